@@ -10,6 +10,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/Contenders.h"
+#include "backend/routes/FieldRules.h"
 #include "backend/routes/FlagBattles.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/Nicknames.h"
@@ -124,7 +125,6 @@ constexpr double MAX_SCORE = 9e18;
 constexpr int RANKING_ROWS = 100;
 constexpr int RANKING_IDS = 50;
 constexpr int PERCENT = 100;
-constexpr TimeSpan KOREAN_OFFSET = TimeSpan::FromHours(9);
 
 int NowServer(Context& context, int characterId) {
     return World::ServerOf(context, characterId);
@@ -138,50 +138,18 @@ DateTime NextReset(Context& context) {
     return Today(context) + TimeSpan::FromDays(1);
 }
 
-/// Draws a position by the rows' chances; -1 when no row has any.
-template <class Data, class Matches>
-int DrawByChance(Context& context, const std::vector<Data>& rows, Matches matches) {
-    int total = 0;
-    for (const Data& row : rows) {
-        total += matches(row) ? std::max(row.appearanceChance, 0) : 0;
-    }
-    if (total <= 0) {
-        return -1;
-    }
-    int roll = context.random.Range(0, total);
-    for (size_t index = 0; index < rows.size(); ++index) {
-        if (!matches(rows[index])) {
-            continue;
-        }
-        roll -= std::max(rows[index].appearanceChance, 0);
-        if (roll < 0) {
-            return static_cast<int>(index);
-        }
-    }
-    return -1;
-}
-
 int BoardScore(double score) {
     return static_cast<int>(std::min(score, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
-/// The event's times are Korean, as the game compares them.
-bool IsEventOn(Context& context) {
-    const BattleFieldEventData& event = *context.Shared().battleFieldEventData;
-    const std::optional<DateTime> start = DateTime::TryParse(event.startEventTime);
-    const std::optional<DateTime> end = DateTime::TryParse(event.endEventTime);
-    const DateTime koreanNow = context.now + KOREAN_OFFSET;
-    return event.isEventActivate && start && end && *start <= koreanNow && koreanNow <= *end;
-}
-
 void Spawn(Context& context, int server, int region, bool boss, int position, DateTime at) {
     const SharedStaticDataWrapper& shared = context.Shared();
-    const int kind =
-        DrawByChance(context, shared.battleFieldMonsterData.Rows(), [&](const BattleFieldMonsterData& row) {
+    const int kind = FieldRules::DrawByChance(
+        context, shared.battleFieldMonsterData.Rows(), [&](const BattleFieldMonsterData& row) {
             return row.region == region && (row.grade == BattleFieldMonsterDto::BOSS_GRADE) == boss;
         });
-    const int style = DrawByChance(context, shared.battleFieldMonsterDeleteTimeData.Rows(),
-                                   [](const BattleFieldMonsterDeleteTimeData&) { return true; });
+    const int style = FieldRules::DrawByChance(context, shared.battleFieldMonsterDeleteTimeData.Rows(),
+                                               [](const BattleFieldMonsterDeleteTimeData&) { return true; });
     if (kind < 0 || style < 0) {
         return;
     }
@@ -220,16 +188,6 @@ void FillRegion(Context& context, int server, int region, DateTime at) {
     if (rules.enableBoss && !hasBoss) {
         Spawn(context, server, region, true, -1, at);
     }
-}
-
-int RankOf(Context& context, int monster, int characterId, int score) {
-    return context.db
-        .One(
-            "SELECT count(*) AS n FROM battle_field_scores WHERE monster = ? AND (score > ? OR (score = ? "
-            "AND "
-            "character < ?))",
-            {monster, score, score, characterId})
-        .Int("n");
 }
 
 /// Keeps the character's best against the monster.
@@ -299,7 +257,8 @@ void Settle(Context& context, const Row& monster) {
     const BattleFieldRewardGroupData& group =
         shared.battleFieldRewardGroupData.Clamped(monster.Int("reward_group"));
     const Table<BattleFieldRewardData>& rewards =
-        IsEventOn(context) ? shared.battleFieldEventRewardData : shared.battleFieldRewardData;
+        FieldRules::IsEventOn(*shared.battleFieldEventData, context.now) ? shared.battleFieldEventRewardData
+                                                                         : shared.battleFieldRewardData;
     const std::vector<Row> board = context.db.Rows(
         "SELECT character FROM battle_field_scores WHERE monster = ? ORDER BY score DESC, character",
         {monster.Int("id")});
@@ -479,14 +438,6 @@ void RequireOpenDay(Call& call) {
     }
 }
 
-void UseDay(Context& context, int characterId, int entries, int seconds) {
-    context.db.Run(
-        "INSERT INTO battle_field_days (character, day, entries, seconds) VALUES (?, ?, ?, ?) ON CONFLICT "
-        "(character, day) DO UPDATE SET entries = entries + excluded.entries, seconds = seconds + "
-        "excluded.seconds",
-        {characterId, Today(context), entries, seconds});
-}
-
 /// The day's highest allowance; an open fight is closed unfinished once this has passed since its start.
 int LongestFight(Context& context, int characterId) {
     return Rules(context).userTimeLimit + PassEffectsOf(context, characterId).seconds;
@@ -508,7 +459,7 @@ ResponseGetBattleFieldStatus BattleStart(Call& call, const MonsterBody& body) {
                 {call.characterId});
     call.db.Run("INSERT INTO battle_field_fights (character, monster, granted, started) VALUES (?, ?, ?, ?)",
                 {call.characterId, monster.Int("id"), status.dailyPlayableSeconds, call.now});
-    UseDay(call, call.characterId, 1, 0);
+    FieldRules::UseDay<"battle_field_days">(call, call.characterId, 1, 0);
     BeastDemonEvents::CountQuest(call, call.characterId, MissionPassMissionType::ChallengeBattlefield, 1);
     return StatusAnswer(call, call.characterId);
 }
@@ -545,7 +496,7 @@ ResponseGetBattleFieldStatus BattleFinish(Call& call, const FinishBody& body) {
     const double updated = original + added;
     PairedFights::Take<FieldFight>(call, fight->Int("id"),
                                    {.won = updated > ATTEMPT_SCORE, .firstHp = updated, .secondHp = seconds});
-    UseDay(call, call.characterId, 0, static_cast<int>(seconds));
+    FieldRules::UseDay<"battle_field_days">(call, call.characterId, 0, static_cast<int>(seconds));
     if (updated > ATTEMPT_SCORE) {
         RecordScore(call, body.battlefieldId, call.characterId, BoardScore(updated));
     }
@@ -609,7 +560,8 @@ BattleFieldRankingDto CharacterBoard(Call& call, const Row& monster, std::option
                       {board.battlefieldId, call.characterId});
     if (own) {
         board.myRanking->score = own->Int("score");
-        board.myRanking->rank = RankOf(call, board.battlefieldId, call.characterId, own->Int("score"));
+        board.myRanking->rank = FieldRules::RankOf<"battle_field_scores">(
+            call, board.battlefieldId, call.characterId, own->Int("score"));
     }
     return board;
 }
@@ -679,7 +631,8 @@ ResponseGetBattleFieldRecord GetRecord(Call& call) {
         record.battlefieldId = row.Int("id");
         record.score = row.Int("score");
         record.createdTime = row.IsoTime("created");
-        record.rank = RankOf(call, record.battlefieldId, call.characterId, record.score);
+        record.rank = FieldRules::RankOf<"battle_field_scores">(call, record.battlefieldId, call.characterId,
+                                                                record.score);
         record.battlefield = MonsterOf(call, row, call.characterId);
         answer.records.push_back(std::move(record));
     }

@@ -10,6 +10,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/BattleFields.h"
 #include "backend/routes/Contenders.h"
+#include "backend/routes/FieldRules.h"
 #include "backend/routes/FlagBattles.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/PairedFights.h"
@@ -134,7 +135,6 @@ constexpr double WORLD_SHARE_MIN = 0.2;
 constexpr double ATTEMPT_SCORE = 1;
 constexpr int PERCENT = 100;
 constexpr int DEFAULT_SEASON_DAYS = 7;
-constexpr TimeSpan KOREAN_OFFSET = TimeSpan::FromHours(9);
 /// A Sunday, Korean midnight: seasons count in whole intervals from its week's opening.
 const DateTime SEASON_EPOCH_KST(2024, 1, 7);
 
@@ -160,7 +160,7 @@ TimeSpan SeasonLength(const WorldBattleFieldConstData& rules) {
 
 DateTime FirstSeasonStart(const WorldBattleFieldConstData& rules) {
     return SEASON_EPOCH_KST + TimeSpan::FromDays(std::clamp(rules.openWeekDay, 0, 6)) + OpenTimeOfDay(rules) -
-           KOREAN_OFFSET;
+           FieldRules::KOREAN_OFFSET;
 }
 
 Season SeasonById(Context& context, int id) {
@@ -187,33 +187,14 @@ DateTime Today(Context& context) {
     return Contenders::KoreanDayStart(context.now);
 }
 
-/// Draws a position by the rows' chances; -1 when no row has any.
-template <class Data, class Matches>
-int DrawByChance(Context& context, const std::vector<Data>& rows, Matches matches) {
-    int total = 0;
-    for (const Data& row : rows) {
-        total += matches(row) ? std::max(row.appearanceChance, 0) : 0;
-    }
-    int roll = total > 0 ? context.random.Range(0, total) : 0;
-    for (size_t index = 0; total > 0 && index < rows.size(); ++index) {
-        if (matches(rows[index])) {
-            roll -= std::max(rows[index].appearanceChance, 0);
-        }
-        if (matches(rows[index]) && roll < 0) {
-            return static_cast<int>(index);
-        }
-    }
-    return -1;
-}
-
 void Spawn(Context& context, int group, int season, int region, bool boss, int position, DateTime at) {
     const SharedStaticDataWrapper& shared = context.Shared();
-    const int kind = DrawByChance(
+    const int kind = FieldRules::DrawByChance(
         context, shared.worldBattleFieldMonsterData.Rows(), [&](const BattleFieldMonsterData& row) {
             return row.region == region && (row.grade == BattleFieldMonsterDto::BOSS_GRADE) == boss;
         });
-    const int style = DrawByChance(context, shared.worldBattleFieldMonsterDeleteTimeData.Rows(),
-                                   [](const BattleFieldMonsterDeleteTimeData&) { return true; });
+    const int style = FieldRules::DrawByChance(context, shared.worldBattleFieldMonsterDeleteTimeData.Rows(),
+                                               [](const BattleFieldMonsterDeleteTimeData&) { return true; });
     if (kind < 0 || style < 0) {
         return;
     }
@@ -323,15 +304,6 @@ void WorldFights(Context& context, int group, const Population& population, Date
     }
 }
 
-/// The world's event times are Korean, as the game compares them.
-bool IsEventOn(Context& context) {
-    const WorldBattleFieldEventData& event = *context.Shared().worldBattleFieldEventData;
-    const std::optional<DateTime> start = DateTime::TryParse(event.startEventTime);
-    const std::optional<DateTime> end = DateTime::TryParse(event.endEventTime);
-    const DateTime koreanNow = context.now + KOREAN_OFFSET;
-    return event.isEventActivate && start && end && *start <= koreanNow && koreanNow <= *end;
-}
-
 /// The range of the monster's rank table that holds the place; -1 when none does.
 int RangeOf(Context& context, int place) {
     const Table<WorldBattleFieldRewardByRankData>& ranks = context.Shared().worldBattleFieldRewardByRankData;
@@ -349,7 +321,9 @@ void Settle(Context& context, const Row& monster) {
     context.db.Run("UPDATE world_battle_field_monsters SET settled = 1 WHERE id = ?", {monster.Int("id")});
     const SharedStaticDataWrapper& shared = context.Shared();
     const Table<BattleFieldRewardData>& rewards =
-        IsEventOn(context) ? shared.battleFieldEventRewardData : shared.battleFieldRewardData;
+        FieldRules::IsEventOn(*shared.worldBattleFieldEventData, context.now)
+            ? shared.battleFieldEventRewardData
+            : shared.battleFieldRewardData;
     if (shared.worldBattleFieldRewardGroupData.empty() || rewards.empty()) {
         return;
     }
@@ -461,14 +435,6 @@ BattleFieldStatusDto DayOf(Context& context, int characterId) {
     return status;
 }
 
-void UseDay(Context& context, int characterId, int entries, int seconds) {
-    context.db.Run(
-        "INSERT INTO world_battle_field_days (character, day, entries, seconds) VALUES (?, ?, ?, ?) ON "
-        "CONFLICT (character, day) DO UPDATE SET entries = entries + excluded.entries, seconds = seconds + "
-        "excluded.seconds",
-        {characterId, Today(context), entries, seconds});
-}
-
 ResponseGetWorldBattleFieldStatus GetStatus(Call& call) {
     return StatusAnswer(call, call.characterId);
 }
@@ -565,7 +531,7 @@ ResponseGetWorldBattleFieldStatus BattleStart(Call& call, const MonsterBody& bod
     call.db.Run(
         "INSERT INTO world_battle_field_fights (character, monster, granted, started) VALUES (?, ?, ?, ?)",
         {call.characterId, monster.Int("id"), day.dailyPlayableSeconds, call.now});
-    UseDay(call, call.characterId, 1, 0);
+    FieldRules::UseDay<"world_battle_field_days">(call, call.characterId, 1, 0);
     return StatusAnswer(call, call.characterId);
 }
 
@@ -602,7 +568,7 @@ ResponseGetWorldBattleFieldStatus BattleFinish(Call& call, const FinishBody& bod
     const double updated = original + added;
     PairedFights::Take<WorldFight>(call, fight->Int("id"),
                                    {.won = updated > ATTEMPT_SCORE, .firstHp = updated, .secondHp = seconds});
-    UseDay(call, call.characterId, 0, static_cast<int>(seconds));
+    FieldRules::UseDay<"world_battle_field_days">(call, call.characterId, 0, static_cast<int>(seconds));
     const std::optional<Row> monster =
         MonsterRowOf(call, GroupOfCharacter(call, call.characterId), body.worldBattlefieldId);
     if (monster && updated > ATTEMPT_SCORE) {
@@ -675,12 +641,7 @@ int WorldBattleFields::BoardScore(double score) {
 }
 
 int WorldBattleFields::RankOf(Context& context, int monster, int characterId, int score) {
-    return context.db
-        .One(
-            "SELECT count(*) AS n FROM world_battle_field_scores WHERE monster = ? AND (score > ? OR "
-            "(score = ? AND character < ?))",
-            {monster, score, score, characterId})
-        .Int("n");
+    return FieldRules::RankOf<"world_battle_field_scores">(context, monster, characterId, score);
 }
 
 void WorldBattleFields::Advance(Context& context, int group) {

@@ -1,43 +1,15 @@
 #pragma once
 
-#include "engine/async/Task.h"
 #include "player/models/battle_field/BattleField.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "screens/battle_field/FieldRecordListPopup.h"
 
 namespace ember {
 
-class Button;
-class Text;
-class UIReuseScrollView;
-class ViewBattleFieldRecordSlot;
+/// The server's own field's records.
+using BattleFieldRecordSource =
+    FieldRecordSource<Player::BattleField::MonsterList, vantel::ResponseGetBattleFieldRecord>;
 
-/// The battle field monsters the player has fought, each with its level and name, when, the rank reached
-/// and its detail.
-class UIBattleFieldRecordListPopup : public UIManagedPanel {
-public:
-    Task<> AsyncRefreshUI();
-    void RefreshUI();
-
-    int OnGetRecordItemCount() const;
-    void OnUpdateRecordItem(int index, ViewBattleFieldRecordSlot& row);
-
-    void Bind(Bindings& b) override;
-
-protected:
-    void OnOpen() override;
-    void OnClose() override {}
-
-private:
-    void Init();
-    void OnClickClose();
-
-    Ref<Button> _buttonClose;
-    Ref<UIReuseScrollView> _reuseScrollView;
-    Ref<Text> EmptyText;
-    /// The model's own record list once a load has delivered one: it rebuilds it in place at each load.
-    const Player::BattleField::MonsterList* _caches = nullptr;
-    bool _init = false;
-    int _lastCount = -1;
-};
+/// The battle field monsters the player has fought: see `FieldRecordListPopup`.
+class UIBattleFieldRecordListPopup : public FieldRecordListPopup<BattleFieldRecordSource> {};
 
 }  // namespace ember

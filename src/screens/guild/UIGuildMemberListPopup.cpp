@@ -11,6 +11,7 @@
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "screens/guild/MemberListPopupImpl.h"
 #include "screens/guild/UIGuildMemberDetailPopup.h"
 #include "screens/guild/ViewGuildMemberSlot.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
@@ -91,78 +92,34 @@ void OpenProfile(int characterId) {
 
 }  // namespace GuildMemberRows
 
-REGISTER_COMPONENT(UIGuildMemberListPopup);
-
-void UIGuildMemberListPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("_reuseScrollView", _reuseScrollView);
-    b("_buttonClose", _buttonClose);
-    b("_goEmptyGuide", _goEmptyGuide);
-}
-
-void UIGuildMemberListPopup::OnOpen() {
-    Init();
-    RefreshUI();
-}
-
-void UIGuildMemberListPopup::Init() {
-    if (_init) {
-        return;
-    }
-    _init = true;
-    lastMemberCount = -1;
-    _buttonClose->SetOnClick(this, [] { PopPanel(); });
-}
-
-double UIGuildMemberListPopup::SortKey(const vantel::GuildMemberUnitDto& member, DateTime nowKst) {
-    return GuildMemberRows::ActivitySortKey(member.position, member.weeklyContributionPoint, member.stage,
-                                            member.lastUpdateTime, nowKst);
-}
-
-void UIGuildMemberListPopup::RefreshUI() {
+template <>
+std::vector<vantel::GuildMemberUnitDto> GuildMemberListSource::Roster() {
     const auto& guild = QXVantelManager::Instance().Of<GuildCalls>().MyGuildDto();
-    guildMemberList = guild ? guild->guildMembers : std::vector<vantel::GuildMemberUnitDto>{};
-    const DateTime now = TimeManager::ServerTimeKstNow();
-    std::ranges::stable_sort(
-        guildMemberList, std::greater<>(),
-        [now](const vantel::GuildMemberUnitDto& member) { return SortKey(member, now); });
-    const int count = OnGetMemberItemCount();
-    _goEmptyGuide->SetActive(count == 0);
-    if (lastMemberCount < 0 || count != lastMemberCount) {
-        lastMemberCount = count;
-        _reuseScrollView->Init<ViewGuildMemberSlot>(this, &UIGuildMemberListPopup::OnUpdateMemberItem,
-                                                    &UIGuildMemberListPopup::OnGetMemberItemCount);
-    }
-    _reuseScrollView->Refresh(true);
+    return guild ? guild->guildMembers : std::vector<vantel::GuildMemberUnitDto>{};
 }
 
-int UIGuildMemberListPopup::OnGetMemberItemCount() const {
-    return static_cast<int>(guildMemberList.size());
+template <>
+std::string GuildMemberListSource::PositionText(int position) {
+    return Localization::Dev(GuildCalls::GetGuildRoleData(position).lmk);
 }
 
-void UIGuildMemberListPopup::OnUpdateMemberItem(int index, ViewGuildMemberSlot& row) {
-    if (index < 0 || index >= OnGetMemberItemCount()) {
-        row.SetActive(false);
-        return;
-    }
-    const vantel::GuildMemberUnitDto member = guildMemberList[index];
+template <>
+bool GuildMemberListSource::MayControl(int position) {
     const GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
-    const bool isMe = member.characterId == QXVantelManager::Instance().CharacterId();
-    const bool isMaster = member.position == static_cast<int>(vantel::GuildMemberRole::Master);
-    const bool canManage =
-        ContainsRole(guild.MyGuildRoleData().controlAbleRoles, member.position) && !isMe && !isMaster;
-    row.SetTextUserName(member.characterNickname)
-        .SetTextScore(std::to_string(member.weeklyContributionPoint))
-        .SetTextPosition(Localization::Dev(GuildCalls::GetGuildRoleData(member.position).lmk))
-        .SetTextStage(GuildMemberRows::StageText(member.stage))
-        .SetTextState(GuildMemberRows::StateText(member.lastUpdateTime))
-        .SetActiveManagementButton(canManage)
-        .SetOnClickManagement([member] { PushPanel<UIGuildMemberDetailPopup>(member); })
-        .SetActiveConfirmButton(false)
-        .SetActiveRejectButton(false)
-        .SetOnClickProfile([id = member.characterId] { GuildMemberRows::OpenProfile(id); })
-        .SetImageProfile(GuildMemberRows::PortraitOf(member.appearanceType))
-        .SetActive(true);
+    return ContainsRole(guild.MyGuildRoleData().controlAbleRoles, position);
 }
+
+template <>
+std::string GuildMemberListSource::ScoreText(const Member& member) {
+    return std::to_string(member.weeklyContributionPoint);
+}
+
+template <>
+void GuildMemberListSource::OpenDetail(const Member& member) {
+    PushPanel<UIGuildMemberDetailPopup>(member);
+}
+
+template class MemberListPopup<GuildMemberListSource>;
+REGISTER_COMPONENT(UIGuildMemberListPopup);
 
 }  // namespace ember

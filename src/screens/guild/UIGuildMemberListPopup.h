@@ -2,51 +2,18 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/base/DateTime.h"
+#include "screens/guild/MemberListPopup.h"
 #include "sdk/cloud/guild/GuildRecords.h"
-#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
-class Button;
-class UIReuseScrollView;
-class ViewGuildMemberSlot;
+/// The guild's members, with their weekly contribution.
+using GuildMemberListSource = MemberListSource<vantel::GuildMemberUnitDto>;
 
-/// The members of the player's guild, those active within the last minute first, with position, weekly
-/// contribution, stage and last activity. A row opens the member's sheet and, where the player's position
-/// allows, the member's detail for appointing or expelling.
-class UIGuildMemberListPopup : public UIManagedPanel {
-public:
-    /// Sorts the guild's members as the server last sent them, and draws them.
-    void RefreshUI();
-    int OnGetMemberItemCount() const;
-    void OnUpdateMemberItem(int index, ViewGuildMemberSlot& row);
-
-    /// Larger comes first: active members by position, contribution and stage, then the others by their
-    /// last activity.
-    static double SortKey(const vantel::GuildMemberUnitDto& member, DateTime nowKst);
-
-    const std::vector<vantel::GuildMemberUnitDto>& Members() const { return guildMemberList; }
-
-    void Bind(Bindings& b) override;
-
-protected:
-    void OnOpen() override;
-    void OnClose() override {}
-
-private:
-    void Init();
-
-    Ref<UIReuseScrollView> _reuseScrollView;
-    Ref<Button> _buttonClose;
-    Ref<Node> _goEmptyGuide;
-
-    std::vector<vantel::GuildMemberUnitDto> guildMemberList;
-    int lastMemberCount = -1;
-    bool _init = false;
-};
+/// The members of the player's guild: see `MemberListPopup`.
+class UIGuildMemberListPopup : public MemberListPopup<GuildMemberListSource> {};
 
 /// What a member row shows of any guild or troop member, in the member lists and the join requests.
 namespace GuildMemberRows {

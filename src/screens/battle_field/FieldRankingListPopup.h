@@ -1,0 +1,106 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "player/rules/rankings/RankingData.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Button;
+class Text;
+class UIRankingEventPhaseSlot;
+class UIRankingEventRankingSlot;
+class UIReuseScrollView;
+class UIShockTroopRankingPhaseSlot;
+
+/// What a field's ranking popup asks of it; each field defines these members for its own records.
+template <class RankingRecord, class RankResponse, bool SaysRefusal>
+struct FieldRankingSource {
+    using Ranking = RankingRecord;
+    using Entry = typename decltype(Ranking::rankings)::value_type;
+    using Response = RankResponse;
+    /// Whether a refused load says so and lets the popup close, or keeps the loading look.
+    static constexpr bool SAYS_REFUSAL = SaysRefusal;
+
+    static int MonsterId();
+    static bool IsMonsterBoss();
+    static Task<Response> Players(int monsterId);
+    static Task<Response> ShockTroops(int monsterId);
+    static Task<Ranking> Members(int monsterId, int shockTroopId);
+    static std::string EntryName(const Entry& entry, bool ranksTroops);
+    /// The server whose sheet a character's name opens.
+    static int EntryServer(const Entry& entry);
+    static std::string OwnRowName(const std::string& name);
+};
+
+/// The score ranking of the monster whose detail is open: characters for an ordinary monster, shock troops
+/// for a boss, and from a troop the ranking of its members and back. A podium, the whole list and the
+/// player's own (or own troop's) row; a character's name opens that character's sheet. `Source` is the
+/// field: its requests, how its names read and whether a refused load says so.
+template <class Source>
+class FieldRankingListPopup : public UIManagedPanel {
+public:
+    static constexpr int NO_SHOCK_TROOP = -1;
+
+    Task<> RankingInit();
+    Task<> ShockTroopRankingInit();
+    Task<> ShockTroopMemberRankingInit();
+
+    int OnGetRankingCount() const;
+    void OnUpdateRankingSlot(int index, UIRankingEventRankingSlot& slot);
+
+    bool IsShockTroop() const { return _isShockTroop; }
+    int SelectShockTroopId() const { return _selectShockTroopId; }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    using Ranking = typename Source::Ranking;
+    using Entry = typename Source::Entry;
+
+    enum class View {
+        Players,
+        ShockTroops,
+        Members
+    };
+
+    void Init();
+    void OnClickBack();
+    /// From the troop ranking, by the podium, the own row or a list row.
+    void OpenMembers(int shockTroopId);
+    void BeginLoad(View view);
+    void EndLoad();
+    /// Where the field says so, a refused load tells it in place of the loading text and the popup may be
+    /// closed; elsewhere the loading look stays.
+    void FailLoad();
+    void Show(View view, const Ranking& ranking);
+    void ShowPodium(View view, const Ranking& ranking);
+    void ShowRows(View view, const Ranking& ranking);
+    void ShowOwnRow(View view, const Ranking& ranking);
+
+    std::vector<Ref<UIRankingEventPhaseSlot>> top3PhaseSlots;
+    std::vector<Ref<UIShockTroopRankingPhaseSlot>> shockTroopTop3PhaseSlots;
+    Ref<UIReuseScrollView> _rankingSlotsScrollView;
+    Ref<Node> _goLoading;
+    Ref<Node> _goWrap;
+    Ref<Button> _buttonClose;
+    Ref<UIRankingEventRankingSlot> _myRankingSlot;
+    Ref<Node> _goDefaultTop3Wrap;
+    Ref<Node> _goShockTroopTop3Wrap;
+    Ref<Button> _buttonBack;
+    Ref<Text> _textTitle;
+    bool _init = false;
+    bool _isShockTroop = false;
+    int _selectShockTroopId = NO_SHOCK_TROOP;
+    std::vector<UserRaidRankingData> _rankingUserDatas;
+    Ranking _rankingData;
+};
+
+}  // namespace ember

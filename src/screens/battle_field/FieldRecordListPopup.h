@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Button;
+class Text;
+class UIReuseScrollView;
+class ViewBattleFieldRecordSlot;
+
+/// What a field's record popup asks of it; each field defines these members for its own records.
+template <class Monsters, class RecordResponse>
+struct FieldRecordSource {
+    using MonsterList = Monsters;
+    using Response = RecordResponse;
+
+    static Task<Response> Load();
+    static const MonsterList& Records();
+    static void OpenDetail(typename MonsterList::value_type cache);
+};
+
+/// The field monsters the player has fought, each with its level and name, when, the rank reached and its
+/// detail. Each opening loads them again; a failed load keeps what was shown. `Source` is the field: its
+/// request, its record list and its detail panel.
+template <class Source>
+class FieldRecordListPopup : public UIManagedPanel {
+public:
+    Task<> AsyncRefreshUI();
+    void RefreshUI();
+
+    int OnGetRecordItemCount() const;
+    void OnUpdateRecordItem(int index, ViewBattleFieldRecordSlot& row);
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnOpen() override;
+    void OnClose() override {}
+
+private:
+    void Init();
+    void OnClickClose();
+
+    Ref<Button> _buttonClose;
+    Ref<UIReuseScrollView> _reuseScrollView;
+    Ref<Text> EmptyText;
+    /// The model's own record list once a load has delivered one: it rebuilds it in place at each load.
+    const typename Source::MonsterList* _caches = nullptr;
+    bool _init = false;
+    int _lastCount = -1;
+};
+
+}  // namespace ember
