@@ -276,8 +276,10 @@ Population PopulationOf(Context& context, int group) {
 
 int DrawFighter(Context& context, const Population& population) {
     const int from = context.random.Range(population.low, population.high + 1);
+    // The + keeps the servers' index out: walking the characters from `from` stops at the first of the group,
+    // where the index would sort every character of its servers.
     const std::optional<Row> row = context.db.First(
-        "SELECT character FROM world_characters WHERE character >= ? AND server BETWEEN ? AND ? ORDER BY "
+        "SELECT character FROM world_characters WHERE character >= ? AND +server BETWEEN ? AND ? ORDER BY "
         "character LIMIT 1",
         {from, population.firstServer, population.lastServer});
     return row ? row->Int("character") : population.high;

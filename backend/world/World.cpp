@@ -31,7 +31,8 @@ constexpr double PACE_OCTAVES = 1;
 /// How far the clock moves before the world grows again.
 constexpr TimeSpan GROWTH_STEP = TimeSpan::FromMinutes(10);
 
-const Schema SCHEMA{"world", {R"(
+const Schema SCHEMA{"world",
+                    {R"(
     CREATE TABLE world (
         id INTEGER PRIMARY KEY,
         account INTEGER NOT NULL REFERENCES accounts,
@@ -49,6 +50,10 @@ const Schema SCHEMA{"world", {R"(
     ) STRICT;
 
     CREATE INDEX world_power ON world_characters (power)
+)",
+                     // A random character of a server is drawn by its place in this order.
+                     R"(
+    CREATE INDEX world_server ON world_characters (server, character)
 )"}};
 
 /// Writes only the scores that differ from those `before`, which the boards already hold; all without it.

@@ -24,11 +24,15 @@ constexpr const char* EXIT_SCENE = "GetOutScene";
 
 Application::StaticsScope::~StaticsScope() {
     ResetStatics();
+    // The game's scenes, tables and backend are gone; a game started again in this process would otherwise
+    // lay its own over the holes that they left.
+    Memory::ReturnFreePages();
 }
 
 Application::Application(const StartOptions& options) {
     // Before the local backend starts its threads.
     Memory::ShareHeapsAmongThreads();
+    Memory::GiveLargeBlocksTheirOwnPages();
     if (options.seed) {
         Random::Seed(*options.seed);
     }

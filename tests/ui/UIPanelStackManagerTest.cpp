@@ -252,6 +252,18 @@ TEST_F(UIPanelStackManagerTest, APanelIsBuiltOnceForEachScene) {
     EXPECT_FALSE(UIManagedPanel::Get<FetchedPanel>()->ActiveSelf());
 }
 
+TEST_F(UIPanelStackManagerTest, APanelThatTheSceneHoldsIsFoundUntilItIsDestroyed) {
+    Templates::Define("FetchedPanel", R"(<Popup class="FetchedPanel"/>)");
+    Node& holder = Window("Holder").GetNode();
+    FetchedPanel& placed = *holder.AddComponent<FetchedPanel>();
+    EXPECT_EQ(UIManagedPanel::Get<FetchedPanel>().Get(), &placed) << "not built from its template";
+
+    holder.Destroy();
+    const Ref<FetchedPanel> built = UIManagedPanel::Get<FetchedPanel>();
+    ASSERT_TRUE(built);
+    EXPECT_NE(&built->GetNode(), &holder) << "the destroyed one is not handed out";
+}
+
 TEST_F(UIPanelStackManagerTest, APanelWithoutATemplateIsAbsent) {
     EXPECT_FALSE(PushPanel<PanelWithoutTemplate>());
     EXPECT_TRUE(stack.IsEmpty());

@@ -8,4 +8,12 @@ namespace ember::Memory {
 /// between calls. Affects the whole process, for threads started later too.
 void ShareHeapsAmongThreads();
 
+/// Has large blocks take pages of their own, returned when they are freed, and the heaps keep little free
+/// memory, so that what the process holds follows what it uses. Affects the whole process.
+void GiveLargeBlocksTheirOwnPages();
+
+/// Gives the system back the pages that the heaps hold free, which they would otherwise keep for later
+/// allocations. For the end of something large, such as a game that starts again in the same process.
+void ReturnFreePages();
+
 }  // namespace ember::Memory

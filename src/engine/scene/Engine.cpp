@@ -4,6 +4,7 @@
 
 #include "engine/async/MainThread.h"
 #include "engine/base/Resettable.h"
+#include "engine/platform/Memory.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Scenes.h"
 
@@ -95,9 +96,13 @@ void Engine::Step(double realSeconds) {
     SystemsOf(FramePhase::LAYOUT).Emit();
     SystemsOf(FramePhase::DRAW).Emit();
 
-    Scenes::SwapIfRequested();
+    const bool isNewScene = Scenes::SwapIfRequested();
     AdvanceQuit();
     registry.FreeDestroyed();
+    if (isNewScene) {
+        // The old scene's memory goes back to the system rather than waiting under the new one's.
+        Memory::ReturnFreePages();
+    }
 }
 
 void Engine::SetPaused(bool paused) {

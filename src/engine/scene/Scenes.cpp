@@ -44,11 +44,11 @@ Signal<const std::string&>& Loaded() {
     return state->loaded;
 }
 
-void SwapIfRequested() {
+bool SwapIfRequested() {
     const std::optional<Request> request = std::exchange(state->request, std::nullopt);
     Node* scene = request ? Templates::Instantiate(request->name, nullptr, Spawn::INACTIVE) : nullptr;
     if (!scene) {
-        return;
+        return false;
     }
 
     DestroyAllBut(scene);
@@ -56,6 +56,7 @@ void SwapIfRequested() {
     scene->SetActive(true);
     state->loaded.Emit(request->name);
     request->loaded.SetResult();
+    return true;
 }
 
 }  // namespace ember::Scenes

@@ -18,7 +18,7 @@ const std::string& ActiveName();
 /// Emitted with the scene's name after its components are enabled, and before they start.
 Signal<const std::string&>& Loaded();
 
-/// For the frame loop.
-void SwapIfRequested();
+/// For the frame loop. Answers whether another scene took the place of the old one.
+bool SwapIfRequested();
 
 }  // namespace ember::Scenes

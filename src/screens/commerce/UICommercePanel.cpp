@@ -153,8 +153,9 @@ void UICommercePanel::Bind(Bindings& b) {
 
 void UICommercePanel::Open() {
     Init();
-    SetUI();
+    // Shown first, so that the reset countdown has an active node to run on.
     PushPanel(*this);
+    SetUI();
     ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::COMMERCE), false);
     for (const Ref<ViewCommerceBigCategorySlot>& slot : _bigCategorySlots) {
         RectTransform::Of(*slot->TrsCategoryListHolder).RebuildLayout();
@@ -640,6 +641,11 @@ Task<> UICommercePanel::SearchSecretItemByCode(std::string code) {
 }
 
 void UICommercePanel::StartCountdown(TimeSpan timeLeft, Ref<Text> text) {
+    // An answer may come after the panel has closed; the next opening starts the countdown again.
+    if (!ActiveInHierarchy()) {
+        text->SetText(CommerceGoods::ResetText(std::max(timeLeft, TimeSpan())));
+        return;
+    }
     RestartRoutine(_leftTimeCor, IeUpdateTimeText(timeLeft, std::move(text)));
 }
 

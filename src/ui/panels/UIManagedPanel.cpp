@@ -11,20 +11,36 @@ namespace {
 /// By class name. An entry reads as absent once its scene has gone.
 Resettable<std::unordered_map<std::string, Ref<UIManagedPanel>>> uiManagedPanelDic;
 
+/// Every panel that exists, in the order they were made, so that finding one that a template placed looks
+/// at the panels rather than at every component of the scene. A removed one stays until it is freed.
+std::vector<UIManagedPanel*>& LivePanels() {
+    // Outlasts the panels, which may be freed after the statics.
+    static auto* panels = new std::vector<UIManagedPanel*>;
+    return *panels;
+}
+
 UIManagedPanel* FindInScene(const std::string& className) {
     const ComponentType* type = ComponentType::Find(className);
     if (!type) {
         return nullptr;
     }
 
-    const std::vector<UIManagedPanel*> panels = Node::FindComponents<UIManagedPanel>(Inactive::INCLUDE);
-    const auto found = std::ranges::find_if(panels, type->isBaseOf);
-    return found == panels.end() ? nullptr : *found;
+    const auto found = std::ranges::find_if(
+        LivePanels(), [type](UIManagedPanel* panel) { return panel->IsAlive() && type->isBaseOf(panel); });
+    return found == LivePanels().end() ? nullptr : *found;
 }
 
 }  // namespace
 
 REGISTER_COMPONENT(UIManagedPanel);
+
+UIManagedPanel::UIManagedPanel() {
+    LivePanels().push_back(this);
+}
+
+UIManagedPanel::~UIManagedPanel() {
+    std::erase(LivePanels(), this);
+}
 
 UIManagedPanel* UIManagedPanel::Get(const std::string& className) {
     Ref<UIManagedPanel>& panel = (*uiManagedPanelDic)[className];

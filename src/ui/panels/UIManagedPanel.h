@@ -22,6 +22,9 @@ class UIManagedPanel : public Component {
 public:
     using Attachment = std::monostate;
 
+    UIManagedPanel();
+    ~UIManagedPanel() override;
+
     /// The panel of the class, found in the scene or else built, but not opened. A failure is reported and
     /// leaves the result absent.
     template <class T>

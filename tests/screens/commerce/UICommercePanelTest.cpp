@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/texts/Localization.h"
+#include "engine/base/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
@@ -180,6 +181,20 @@ TEST_F(UICommercePanelTest, ThePrivatePurchaseBoxShowsOnlyWithALimitAndFindsList
     EXPECT_EQ(SearchRow(0).GetNode().FindDescendant("_textSinglePrice")->GetComponent<Text>()->GetText(),
               "3");
     EXPECT_FALSE(IsShown("_goSearchEmpty"));
+}
+
+TEST_F(UICommercePanelTest, APrivatePurchaseLimitKnownBeforeTheOpeningStartsItsCountdownAtOnce) {
+    *Commerce::secretBuyCountLimit = 3;
+    std::string warnings;
+    const Log::Sink previous = Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) {
+            warnings += line;
+        }
+    });
+    Popup().Open();
+    Log::SetSink(previous);
+    EXPECT_TRUE(IsShown("_searchPageSecretRect"));
+    EXPECT_THAT(warnings, testing::Not(testing::HasSubstr("was not started")));
 }
 
 constexpr const char* MY_PRODUCTS = R"({"objects": [
