@@ -15,6 +15,7 @@
 #include "backend/routes/PairedFights.h"
 #include "backend/routes/Progress.h"
 #include "backend/routes/SeasonPasses.h"
+#include "backend/routes/ShockTroopShared.h"
 #include "backend/world/World.h"
 #include "engine/json/Fields.h"
 #include "sdk/cloud/covenant/CovenantRecords.h"
@@ -232,6 +233,8 @@ CovenantUnitDto UnitOf(Context& context, int characterId) {
         return unit;
     }
     unit.nickname = Nicknames::Of(context, characterId).name;
+    // The portrait of the look that the character's save shows, as every other profile has it.
+    unit.appearanceType = ShockTroops::ProfileOf(context, characterId).appearanceType;
     unit.bestStage = Progress::StageOf(context, characterId);
     // The game caps a pass holder's members in the fight's debuff.
     unit.isActiveSeasonPass = SeasonPasses::HasActiveSeasonPass(context, characterId);

@@ -6,6 +6,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
+#include "backend/routes/PlaceRewards.h"
 #include "backend/routes/Progress.h"
 #include "backend/routes/Rankings.h"
 #include "backend/routes/SummonEvents.h"
@@ -18,7 +19,8 @@
 // The ranking events: the slots of `rankingEventRotationData` run in turns of days from the server's opening
 // Korean midnight, each run with an id of its own, and count what their players report within what play
 // allows. Some of the world's characters take part in each run, by their stage or at a pace of their own,
-// so that a board is never empty.
+// so that a board is never empty. When a run ends, each player who scored in it is mailed the season reward
+// of its place, once, at its next look at the list.
 
 namespace ember::backend {
 namespace {
@@ -38,6 +40,7 @@ constexpr int64_t STAGE_CLEARS_SINCE_SAVE = 100;
 constexpr int EVERY_MISSION = -1;
 constexpr const char* MISSION_TAG = "ranking event mission";
 constexpr const char* SHOP_TAG = "ranking event shop";
+constexpr const char* RANKING_TAG = "ranking event ranking";
 /// More than the store's count selector offers; each unit mails its bundles once.
 constexpr int MAX_SHOP_UNITS = 999;
 /// How many of the world's characters take part in a run.
@@ -82,6 +85,18 @@ const Schema SCHEMA{"ranking_events",
     CREATE TABLE ranking_event_world_scored (
         run INTEGER PRIMARY KEY,
         scored INTEGER NOT NULL
+    ) STRICT
+)",
+                     R"(
+    -- The runs that a character scored in, and whether their season rewards are mailed.
+    CREATE TABLE ranking_event_entries (
+        character INTEGER NOT NULL REFERENCES characters,
+        run INTEGER NOT NULL,
+        slot INTEGER NOT NULL,
+        start INTEGER NOT NULL,
+        finish INTEGER NOT NULL,
+        settled INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (character, run)
     ) STRICT
 )"}};
 
@@ -143,14 +158,21 @@ DateTime OpenedOf(Context& context) {
     return context.db.One("SELECT opened FROM server").Time("opened");
 }
 
+/// The event that the slot runs; none for a position beyond the table.
+const RankingEventData* EventOf(Context& context, const RankingEventRotationData& slot) {
+    const auto& events = context.Shared().rankingEventData;
+    if (slot.rankingEventId < 0 || slot.rankingEventId >= static_cast<int>(events.size())) {
+        return nullptr;
+    }
+    return &events[slot.rankingEventId];
+}
+
 /// The slot's run that holds now, or none between runs, before the first and after a single one.
 std::optional<Run> RunningRun(Context& context, const RankingEventRotationData& slot) {
-    const auto& events = context.Shared().rankingEventData;
-    if (!slot.isService || slot.eventDurationDay <= 0 || slot.rankingEventId < 0 ||
-        slot.rankingEventId >= static_cast<int>(events.size())) {
+    const RankingEventData* event = EventOf(context, slot);
+    if (!slot.isService || slot.eventDurationDay <= 0 || !event) {
         return std::nullopt;
     }
-    const RankingEventData& event = events[slot.rankingEventId];
     const DateTime first = Contenders::KoreanDayStart(OpenedOf(context)).AddDays(slot.startDelayDay);
     if (context.now < first) {
         return std::nullopt;
@@ -166,7 +188,7 @@ std::optional<Run> RunningRun(Context& context, const RankingEventRotationData& 
     const auto day = static_cast<int64_t>((start - DateTime::UnixEpoch()).TotalDays());
     return Run{.runId = slot.id * RUN_IDS_PER_SLOT + static_cast<int>(day % RUN_IDS_PER_SLOT),
                .slot = &slot,
-               .event = &event,
+               .event = event,
                .start = start,
                .finish = finish};
 }
@@ -197,17 +219,6 @@ RankingEventDto DtoOf(const Run& run) {
             .eventUuid = "ranking-event-" + std::to_string(run.runId)};
 }
 
-ResponseGetPlayAbleRankingEvent GetPlayable(Call& call) {
-    const int start = std::max(0, call.QueryInt("start"));
-    const int length = std::max(0, call.QueryInt("length"));
-    const std::vector<Run> runs = RunningRuns(call);
-    ResponseGetPlayAbleRankingEvent answer;
-    for (size_t index = start; index < runs.size() && index < static_cast<size_t>(start) + length; ++index) {
-        answer.eventList.push_back(DtoOf(runs[index]));
-    }
-    return answer;
-}
-
 // The world's entrants.
 
 std::vector<int> WorldEntrants(Context& context, int runId) {
@@ -234,11 +245,18 @@ int64_t WorldScoreOf(Context& context, const Run& run, int characterId) {
     return static_cast<int64_t>(std::floor(pace * std::max((until - run.start).TotalHours(), 0.0)));
 }
 
+/// Scores the entrants again once the clock has moved a step, and a last time once the run has finished, so
+/// that the places its rewards are paid by are the same for every player.
 void ScoreWorld(Context& context, const Run& run) {
     const std::optional<Row> scored =
         context.db.First("SELECT scored FROM ranking_event_world_scored WHERE run = ?", {run.runId});
-    if (scored && context.now - scored->Time("scored") < SCORING_STEP) {
-        return;
+    if (scored) {
+        const DateTime last = scored->Time("scored");
+        const bool isFinal = last >= run.finish;
+        const bool isFresh = context.now < run.finish && context.now - last < SCORING_STEP;
+        if (isFinal || isFresh) {
+            return;
+        }
     }
     for (const int character : WorldEntrants(context, run.runId)) {
         const int64_t score = WorldScoreOf(context, run, character);
@@ -251,6 +269,60 @@ int64_t ScoreOf(Context& context, int characterId, int runId) {
     const std::optional<Row> row = context.db.First(
         "SELECT score FROM ranking_event_scores WHERE character = ? AND run = ?", {characterId, runId});
     return row ? row->Int64("score") : 0;
+}
+
+// The season rewards of ended runs.
+
+/// A run that a character scored in, from its entry; none once its slot or its event has left the tables.
+std::optional<Run> EnteredRun(Context& context, const Row& entry) {
+    const RankingEventRotationData* slot =
+        context.Shared().rankingEventRotationData.Find(&RankingEventRotationData::id, entry.Int("slot"));
+    const RankingEventData* event = slot ? EventOf(context, *slot) : nullptr;
+    if (!event) {
+        return std::nullopt;
+    }
+    return Run{.runId = entry.Int("run"),
+               .slot = slot,
+               .event = event,
+               .start = entry.Time("start"),
+               .finish = entry.Time("finish")};
+}
+
+void MailSeasonReward(Context& context, int characterId, const Run& run) {
+    ScoreWorld(context, run);
+    const auto isOwn = [&](const RankingEventRewardData& band) {
+        return band.rankingEventRotationDataId == run.slot->id;
+    };
+    PlaceRewards::Mail(context, characterId, context.Shared().rankingEventRewardData, isOwn,
+                       BoardOf(run.runId), RANKING_TAG, run.event->titleLmk);
+}
+
+/// Mails the character the season reward of each run that it scored in and that has finished, once.
+void SettleEnded(Context& context, int characterId) {
+    const std::vector<Row> ended = context.db.Rows(
+        "SELECT run, slot, start, finish FROM ranking_event_entries "
+        "WHERE character = ? AND settled = 0 AND finish <= ?",
+        {characterId, context.now});
+    for (const Row& entry : ended) {
+        if (const std::optional<Run> run = EnteredRun(context, entry); run && run->event->hasRankingReward) {
+            MailSeasonReward(context, characterId, *run);
+        }
+        context.db.Run("UPDATE ranking_event_entries SET settled = 1 WHERE character = ? AND run = ?",
+                       {characterId, entry.Int("run")});
+    }
+}
+
+ResponseGetPlayAbleRankingEvent GetPlayable(Call& call) {
+    // The game asks for the list as it starts and after each report, so ended runs pay out here.
+    SettleEnded(call, call.characterId);
+    const int start = std::max(0, call.QueryInt("start"));
+    const int length = std::max(0, call.QueryInt("length"));
+    const std::vector<Run> runs = RunningRuns(call);
+    ResponseGetPlayAbleRankingEvent answer;
+    for (size_t index = start; index < runs.size() && index < static_cast<size_t>(start) + length; ++index) {
+        answer.eventList.push_back(DtoOf(runs[index]));
+    }
+    return answer;
 }
 
 /// What the report may make of the score: stage clears by the saves, all else by what one batch adds.
@@ -279,6 +351,10 @@ ResponsePostClearMission ClearMission(Call& call, const ClearBody& body) {
         call.db.Run("REPLACE INTO ranking_event_scores VALUES (?, ?, ?)",
                     {call.characterId, run->runId, score});
         Rankings::SetScore(call, BoardOf(run->runId), call.characterId, static_cast<double>(score));
+        call.db.Run(
+            "INSERT OR IGNORE INTO ranking_event_entries (character, run, slot, start, finish) "
+            "VALUES (?, ?, ?, ?, ?)",
+            {call.characterId, run->runId, run->slot->id, run->start, run->finish});
     }
     return {};
 }

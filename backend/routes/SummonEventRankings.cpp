@@ -9,6 +9,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Nicknames.h"
+#include "backend/routes/PlaceRewards.h"
 #include "backend/routes/Rankings.h"
 #include "backend/routes/Rewards.h"
 #include "backend/routes/SummonEvents.h"
@@ -274,19 +275,10 @@ TextId EventNameOf(Context& context, int eventId) {
 
 void MailPlaceRewards(Context& context, int characterId, const Table<SummonEventRankingRewardData>& rewards,
                       int eventId, const std::string& board, const char* tag) {
-    const int place = Rankings::PlaceOf(context, board, characterId);
-    if (place < 0) {
-        return;
-    }
-    for (const SummonEventRankingRewardData& reward : rewards) {
-        if (reward.eventId == eventId && place >= reward.minRank &&
-            (reward.maxRank < 0 || place <= reward.maxRank)) {
-            for (const int bundle : reward.mailBundleIds) {
-                Contenders::MailBundle(context, characterId, bundle, tag, 1, EventNameOf(context, eventId));
-            }
-            return;
-        }
-    }
+    PlaceRewards::Mail(
+        context, characterId, rewards,
+        [&](const SummonEventRankingRewardData& band) { return band.eventId == eventId; }, board, tag,
+        EventNameOf(context, eventId));
 }
 
 }  // namespace

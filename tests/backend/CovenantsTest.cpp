@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "backend/framework/Context.h"
+#include "core/save/Compresson.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/covenant/CovenantRequests.h"
+#include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/cloud/season_pass/SeasonPassRequests.h"
 #include "tests/support/BackendTest.h"
 
@@ -90,6 +92,24 @@ TEST_F(BackendCovenantsTest, OnePlayerBindsAnotherAndBothSeeTheHoldingAndTheReco
     const ResponseSearch bobSearch = Await(Of(bob).SearchCovenantList("", 0, 5, 0, {}));
     ASSERT_THAT(bobSearch.hostileProfiles, SizeIs(1));
     EXPECT_EQ(bobSearch.hostileProfiles[0].characterId, ann.characterId);
+}
+
+TEST_F(BackendCovenantsTest, EveryProfileShowsTheLookOfTheCharactersSave) {
+    constexpr int BOBS_LOOK = 5;
+    const std::string stat =
+        Compresson::CompressString(R"({"AbilityMap":{},"UserStatInfo":{"Level":9,"AppearanceType":5}})");
+    ASSERT_FALSE(Await(CloudOf(bob).Save().RequestPutUserDataString({"stat"}, {stat}, {})).error);
+
+    const ResponseSearch found = Await(Of(ann).SearchCovenantList("", 0, 5, 1, {}));
+    ASSERT_EQ(found.profiles.at(0).characterId, bob.characterId);
+    EXPECT_EQ(found.profiles[0].appearanceType, BOBS_LOOK);
+    Bind(ann, bob);
+    EXPECT_EQ(Covenant(ann).covenants.at(0).appearanceType, BOBS_LOOK);
+    EXPECT_EQ(Await(Of(ann).GetCovenantofBloodBattleRecord({})).records.at(0).opponentProfile.appearanceType,
+              BOBS_LOOK);
+    EXPECT_EQ(Await(Of(bob).GetCovenantofBloodBattleRecord({})).records.at(0).opponentProfile.appearanceType,
+              0)
+        << "Ann saved no look";
 }
 
 TEST_F(BackendCovenantsTest, AHoldingWhoseCharacterIsGoneShowsNobodyOnEitherSide) {

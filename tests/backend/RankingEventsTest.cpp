@@ -18,7 +18,10 @@ using testing::SizeIs;
 /// is out of service.
 class BackendRankingEventsTest : public BackendTest {
 protected:
-    explicit BackendRankingEventsTest(int worldSize = 0) : BackendTest(worldSize) {
+    explicit BackendRankingEventsTest(int worldSize = 0) : BackendTest(worldSize) { PublishEvents(); }
+
+    /// The backend keeps what is published only while it runs.
+    void PublishEvents() {
         Publish("rankingEventConstantData", R"({"isService": true, "maxRankingCount": 100})");
         Publish("rankingEventData", R"([{"id": 0, "missionType": 3}, {"id": 1, "missionType": 1}])");
         Publish("rankingEventRotationData", R"([
@@ -164,6 +167,66 @@ TEST_F(BackendRankingEventsTest, TheShopsSellWhatIsOnSaleWithinTheLimitAndThePri
                 ElementsAre(Field(&RankingEventShopProductDto::purchaseCount, 1)));
 }
 
+/// The skill summon event pays its first place one mail and every later place two.
+class BackendRankingEventSeasonTest : public BackendRankingEventsTest {
+protected:
+    BackendRankingEventSeasonTest() { PublishRewards(); }
+
+    void RestartAndPublish() {
+        RestartBoth();
+        PublishEvents();
+        PublishRewards();
+    }
+
+    void PublishRewards() {
+        Publish("rankingEventData", R"([{"id": 0, "missionType": 3, "hasRankingReward": true}])");
+        Publish("rankingEventRewardData", R"([
+            {"id": 1, "rankingEventRotationDataId": 1, "minRank": 0, "maxRank": 0, "mailBundleIds": [0]},
+            {"id": 2, "rankingEventRotationDataId": 1, "minRank": 1, "maxRank": -1, "mailBundleIds": [0, 0]},
+            {"id": 3, "rankingEventRotationDataId": 2, "minRank": 0, "maxRank": -1, "mailBundleIds": [0]}])");
+    }
+
+    /// The mails that the player's next look at the list brings.
+    size_t MailsOfALook(const TestPlayer& player) {
+        const size_t before = MailCountOf(player);
+        Playable(player);
+        return MailCountOf(player) - before;
+    }
+
+    const TestPlayer bob = SignUp("bob");
+    const TestPlayer cid = SignUp("cid");
+};
+
+TEST_F(BackendRankingEventSeasonTest, EachPlaceIsPaidOnceAtTheRunsEndAcrossRestartsAndNoScoreGetsNothing) {
+    const RankingEventDto run = Playable(ann).at(0);
+    ASSERT_EQ(Report(ann, RankingEventMissionType::SummonSkill, 20, 20), 0);
+    ASSERT_EQ(Report(bob, RankingEventMissionType::SummonSkill, 10, 10), 0);
+    EXPECT_EQ(MailsOfALook(ann), 0U) << "not before the finish";
+
+    WallClock().SetUtcNow(DateTime::Parse(run.finishedTime));
+    RestartAndPublish();
+    const TestPlayer annAgain = LogIn("ann");
+    const TestPlayer bobAgain = LogIn("bob");
+    const TestPlayer cidAgain = LogIn("cid");
+    EXPECT_EQ(MailsOfALook(annAgain), 1U) << "the first place's band";
+    EXPECT_EQ(MailsOfALook(bobAgain), 2U) << "the second place's band";
+    EXPECT_EQ(MailsOfALook(cidAgain), 0U) << "no score, no place";
+
+    RestartAndPublish();
+    EXPECT_EQ(MailsOfALook(LogIn("ann")), 0U);
+    EXPECT_EQ(MailsOfALook(LogIn("bob")), 0U);
+}
+
+TEST_F(BackendRankingEventSeasonTest, AnEventWithoutRankingRewardsPaysNoPlace) {
+    Publish("rankingEventData", R"([{"id": 0, "missionType": 3}])");
+    const RankingEventDto run = Playable(ann).at(0);
+    ASSERT_EQ(Report(ann, RankingEventMissionType::SummonSkill, 20, 20), 0);
+    WallClock().SetUtcNow(DateTime::Parse(run.finishedTime));
+    EXPECT_EQ(MailsOfALook(ann), 0U);
+    Publish("rankingEventData", R"([{"id": 0, "missionType": 3, "hasRankingReward": true}])");
+    EXPECT_EQ(MailsOfALook(ann), 0U) << "settled without pay, once";
+}
+
 /// The same events, with a small world beside the players.
 class BackendRankingEventsWorldTest : public BackendRankingEventsTest {
 protected:
@@ -193,6 +256,22 @@ TEST_F(BackendRankingEventsWorldTest, TheWorldsEntrantsFillTheBoardAtTheirPaceAn
     const ResponseGetMissionRank later = Await(Events(ann).RequestGetMissionRank(run.eventId, 0, 99, {}));
     EXPECT_GT(later.rankList.front().score, board.rankList.front().score)
         << "the world goes on with the clock";
+}
+
+TEST_F(BackendRankingEventsWorldTest, TheSeasonRewardGoesByThePlaceAmongTheWorldsFinalScores) {
+    Publish("rankingEventData", R"([{"id": 0, "missionType": 3, "hasRankingReward": true}])");
+    Publish("rankingEventRewardData", R"([
+        {"id": 1, "rankingEventRotationDataId": 1, "minRank": 0, "maxRank": 0, "mailBundleIds": [0]}])");
+    const RankingEventDto run = Playable(ann).at(0);
+    ASSERT_EQ(Report(ann, RankingEventMissionType::SummonSkill, 1000, 1000), 0);
+    ASSERT_EQ(Await(Events(ann).RequestGetMissionRank(run.eventId, 0, 0, {})).myRank.rank, 0)
+        << "ahead of the world on the first day";
+
+    // By the end the world has passed the player, though nobody looked at the board since.
+    WallClock().SetUtcNow(DateTime::Parse(run.finishedTime));
+    const size_t before = MailCountOf(ann);
+    Playable(ann);
+    EXPECT_EQ(MailCountOf(ann), before) << "no longer first";
 }
 
 }  // namespace
