@@ -35,8 +35,8 @@ constexpr int NO_GROUP = -1;
 /// The game tells a group's news as soon as the server has answered the act.
 constexpr TimeSpan NEWS_WINDOW = TimeSpan::FromMinutes(1);
 
-/// The sender's ended fights against another player, of the arenas, the covenant and the towns' invasions,
-/// newest first: the opponent, and whether the sender won.
+/// The sender's ended fights against another player, of the arenas, the covenant, the towns' invasions, the
+/// flag battles and the labyrinth's gates, newest first: the opponent, and whether the sender won.
 std::vector<Row> FightsOf(Context& context, int senderId) {
     return context.db.Rows(
         "SELECT opponent, is_won FROM ("
@@ -55,6 +55,14 @@ std::vector<Row> FightsOf(Context& context, int senderId) {
         "  SELECT CASE WHEN invader = ?1 THEN defender ELSE invader END, defender_won = (defender = ?1), "
         "ended"
         "  FROM invade_fights WHERE (invader = ?1 OR defender = ?1) AND is_end"
+        "  UNION ALL"
+        "  SELECT CASE WHEN attacker = ?1 THEN defender ELSE attacker END, attacker_won = (attacker = ?1), "
+        "ended"
+        "  FROM flag_battles WHERE (attacker = ?1 OR defender = ?1) AND is_end"
+        "  UNION ALL"
+        "  SELECT CASE WHEN attacker = ?1 THEN defender ELSE attacker END, attacker_won = (attacker = ?1), "
+        "ended"
+        "  FROM labyrinth_battles WHERE (attacker = ?1 OR defender = ?1) AND is_end"
         ") ORDER BY ended DESC LIMIT ?2",
         {senderId, SHAREABLE_FIGHTS});
 }

@@ -399,6 +399,46 @@ TEST_F(BackendChatTest, AnInvasionsDuelIsOneOfTheSendersFights) {
     EXPECT_TRUE(post(NameOf(bob) + "," + NameOf(eve) + "," + NameOf(eve)));
 }
 
+TEST_F(BackendChatTest, AFlagBattleOrALabyrinthFightIsOneOfTheSendersFights) {
+    ChatRequests chat = CloudOf(bob).Of<ChatRequests>();
+    const auto post = [&](const TestPlayer& defender, const TestPlayer& winner) {
+        const ChatDto line =
+            ParameterLine(ChatType::PVPServer, NameOf(bob) + "," + NameOf(defender) + "," + NameOf(winner));
+        return Await(chat.PostSendChatMessage(static_cast<int>(line.chatType), Json::Write(line), NO_ONE, "",
+                                              NO_ONE, NO_ONE, {}))
+            .IsSuccess();
+    };
+    // Bob took Eve's flag and lost at Ann's gate; Eve's win at Ann's gate was not his.
+    backend->Operate([&](Context& context) {
+        context.db.Run(
+            "INSERT INTO flag_battles (uuid, kind, field, region, attacker, defender, defender_troop, "
+            "attacker_debuff, defender_debuff, hp_start, started, is_end, ended, attacker_won) "
+            "VALUES ('flag', 0, 1, 1, ?1, ?2, 1, 0, 0, 100, ?3, 1, ?3, 1)",
+            {bob.characterId, eve.characterId, context.now});
+        context.db.Run("INSERT INTO labyrinth_seasons (id, start, end, next_start) VALUES (1, 0, ?1, ?1)",
+                       {context.now});
+        context.db.Run(
+            "INSERT INTO labyrinth_gates (id, season, number, server, barrier_end) "
+            "VALUES (1, 1, 1, 1, 0)");
+        const auto gateFight = [&](const std::string& uuid, const TestPlayer& attacker,
+                                   const TestPlayer& defender, int attackerWon) {
+            context.db.Run(
+                "INSERT INTO labyrinth_battles (uuid, season, gate, attacker, defender, attacker_debuff, "
+                "defender_debuff, hp_start, started, is_end, ended, attacker_won) "
+                "VALUES (?1, 1, 1, ?2, ?3, 0, 0, 100, ?4, 1, ?4, ?5)",
+                {uuid, attacker.characterId, defender.characterId, context.now, attackerWon});
+        };
+        gateFight("gate", bob, ann, 0);
+        gateFight("others", eve, ann, 1);
+    });
+
+    EXPECT_FALSE(post(ann, bob)) << "the gate's defence won";
+    EXPECT_FALSE(post(eve, eve)) << "another's fight";
+    TakeErrors();
+    EXPECT_TRUE(post(eve, bob));
+    EXPECT_TRUE(post(ann, ann));
+}
+
 /// A guild's or troop's news, as the game sends it after the act.
 ChatDto NewsLine(ChatType type, const std::string& name, int form, int role) {
     return ParameterLine(type, Format("{0},{1},{2}", name, form, role));

@@ -56,6 +56,7 @@ constexpr TextId ALREADY_SHARED_TEXT{12223};
 constexpr TextId NO_GUILD_TEXT{12088};
 constexpr TextId CONFIRM_TEXT{12267};
 constexpr TextId SHARED_TEXT{12232};
+constexpr TextId NOT_SHARED_TEXT{940190};
 constexpr TextId SERVER_CHAT_TEXT{11797};
 constexpr TextId GUILD_CHAT_TEXT{11799};
 constexpr int NO_GUILD = -1;
@@ -67,7 +68,20 @@ bool HasGuild() {
     return QXVantelManager::Instance().HasGuild();
 }
 
-using Post = void (*)(const std::string&, const std::string&, const std::string&, int);
+using Post = Task<bool> (*)(const std::string&, const std::string&, const std::string&, int);
+
+/// Only a line that the server took reads as shared and marks the chat as done for this fight.
+Task<> PostAndTell(Post post, int guildId, Fight fight, std::function<void()> onShared) {
+    const bool isPosted = co_await post(fight.attacker, fight.defender, fight.winner, guildId);
+    if (!isPosted) {
+        UINoticeManager::ShowDefaultNotice(NOT_SHARED_TEXT);
+        co_return;
+    }
+    UINoticeManager::ShowDefaultNotice(SHARED_TEXT);
+    if (onShared) {
+        onShared();
+    }
+}
 
 void ConfirmAndPost(bool isShared, TextId chatName, Post post, int guildId, Fight fight,
                     std::function<void()> onShared) {
@@ -79,11 +93,7 @@ void ConfirmAndPost(bool isShared, TextId chatName, Post post, int guildId, Figh
     UIConfirmPopupManager::CreateConfirmPopup(
         message, BtnType::TWO_BTN,
         {.onLeftClick = [post, guildId, fight = std::move(fight), onShared = std::move(onShared)] {
-            post(fight.attacker, fight.defender, fight.winner, guildId);
-            UINoticeManager::ShowDefaultNotice(SHARED_TEXT);
-            if (onShared) {
-                onShared();
-            }
+            [[maybe_unused]] const Task<> posting = PostAndTell(post, guildId, fight, onShared);
         }});
 }
 

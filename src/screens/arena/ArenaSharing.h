@@ -43,7 +43,7 @@ struct Fight {
 /// The guild button's label, grey for a player without a guild.
 std::string GuildLabel();
 
-/// Asks first; `onShared` runs once the line is posted. A fight shared there already is refused.
+/// Asks first; `onShared` runs once the server has taken the line. A fight shared there already is refused.
 void ShareToServer(bool isShared, Fight fight, std::function<void()> onShared);
 /// The same for the guild's chat, which a player without a guild cannot reach.
 void ShareToGuild(bool isShared, Fight fight, std::function<void()> onShared);

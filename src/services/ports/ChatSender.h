@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/async/Task.h"
 #include "engine/base/TextId.h"
 #include "sdk/cloud/chat/ChatRecords.h"
 #include "tables/shared/ChatRows.h"
@@ -21,11 +22,12 @@ void SendShockTroopSystemMessage(const std::string& nickname, TextId formId, int
 vantel::ChatDto DemonPowerSystemLine(vantel::VantelSummonItemType summonType, int64_t id, int upgrade);
 void SendDemonPowerSystemMessage(vantel::VantelSummonItemType summonType, int64_t id, int upgrade);
 
-/// A shared fight between players. The winner is the attacker or the defender.
-void SendPVPServerMessage(const std::string& attacker, const std::string& defender, const std::string& winner,
-                          int guildId);
-void SendPVPGuildMessage(const std::string& attacker, const std::string& defender, const std::string& winner,
-                         int guildId);
+/// A shared fight between players. The winner is the attacker or the defender. Ends true once the server
+/// has taken the line: it refuses a fight that was not the sender's.
+Task<bool> SendPVPServerMessage(const std::string& attacker, const std::string& defender,
+                                const std::string& winner, int guildId);
+Task<bool> SendPVPGuildMessage(const std::string& attacker, const std::string& defender,
+                               const std::string& winner, int guildId);
 
 /// A call for help with the host's fight.
 void SendHelpServerMessage(const std::string& user, const std::string& host, const std::string& content,

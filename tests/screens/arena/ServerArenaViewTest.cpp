@@ -35,6 +35,9 @@ constexpr const char* RECORD_URL = "/server-arena/7/battle/record";
 constexpr const char* SETTLING = "The day's results are being settled. Please come back shortly.";
 constexpr const char* CLOSED = "The server arena is closed right now.";
 constexpr const char* ALREADY_SHARED = "You have already shared this fight there.";
+constexpr const char* SHARED = "The fight was shared.";
+constexpr const char* NOT_SHARED = "The fight could not be shared.";
+constexpr const char* CHAT_SEND_URL = "/chat/7/send";
 constexpr double ANSWER_SECONDS = 1;
 
 /// A Korean time as the server writes it, in UTC.
@@ -164,12 +167,13 @@ TEST_F(ServerArenaViewTest, ADefenceLostShowsTheOpponentLeftAsWinnerAndARowShare
     EXPECT_TRUE(UITest::IsTextShown(twoHoursAgo)) << "a defence is dated from its end";
 
     ViewArenaRecordSlot* row = Node::FindComponents<ViewArenaRecordSlot>().at(0);
+    network->Answer(CHAT_SEND_URL, R"({"successCode": 0, "message": "{}"})");
     for (int share = 0; share < 2; ++share) {
         popup->OnClickServerSharing(popup->Records()[0], *row);
         Step();
         if (const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup()) {
             question->BtnList[0]->TargetButton()->clicked.Emit();
-            Step();
+            StepSeconds(ANSWER_SECONDS);
         }
     }
     EXPECT_TRUE(row->IsServerSharing);
@@ -188,14 +192,26 @@ TEST_F(ServerArenaViewTest, AResultIsSharedOnceToEachChatUntilTheNextResult) {
     result->SetUI({}, true);
     result->OnClickSharing();
     UIpvpSharingPopup& sharing = *Node::FindComponents<UIpvpSharingPopup>().front();
-    for (int share = 0; share < 2; ++share) {
+    const auto shareToServer = [&] {
         sharing.OnClickServerSharing();
         Step();
         if (const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup()) {
             question->BtnList[0]->TargetButton()->clicked.Emit();
             StepSeconds(ANSWER_SECONDS);
         }
+    };
+    network->Answer(CHAT_SEND_URL, R"({"successCode": 1})");
+    shareToServer();
+    EXPECT_TRUE(UITest::IsTextShown(NOT_SHARED));
+    EXPECT_FALSE(UITest::IsTextShown(SHARED)) << "a refused line is never called shared";
+    EXPECT_FALSE(UIpvpSharingPopup::IsServerSharing) << "a refused share may be tried again";
+    EXPECT_TRUE(sharing.GetNode().ActiveInHierarchy());
+
+    network->Answer(CHAT_SEND_URL, R"({"successCode": 0, "message": "{}"})");
+    for (int share = 0; share < 2; ++share) {
+        shareToServer();
     }
+    EXPECT_TRUE(UITest::IsTextShown(SHARED));
     EXPECT_TRUE(UIpvpSharingPopup::IsServerSharing);
     EXPECT_FALSE(sharing.GetNode().ActiveInHierarchy()) << "a share closes the chooser";
     EXPECT_TRUE(UITest::IsTextShown(ALREADY_SHARED));

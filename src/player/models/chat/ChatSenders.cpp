@@ -46,19 +46,23 @@ bool IsTester() {
     return QXVantelManager::Instance().IsTester();
 }
 
-void Post(ChatDto line) {
-    [[maybe_unused]] const Task<vantel::ResponseChatSaveDtoWrap> posted =
-        QXVantelManager::Instance().Of<ChatCalls>().PostSendChatMessage(
-            ChatLines::MakeChatDto(std::move(line)));
+Task<vantel::ResponseChatSaveDtoWrap> Posting(ChatDto line) {
+    return QXVantelManager::Instance().Of<ChatCalls>().PostSendChatMessage(
+        ChatLines::MakeChatDto(std::move(line)));
 }
 
-void SendPVPMessage(ChatType type, const std::string& attacker, const std::string& defender,
-                    const std::string& winner, int guildId) {
+void Post(ChatDto line) {
+    [[maybe_unused]] const Task<vantel::ResponseChatSaveDtoWrap> posted = Posting(std::move(line));
+}
+
+Task<bool> SendPVPMessage(ChatType type, const std::string& attacker, const std::string& defender,
+                          const std::string& winner, int guildId) {
     ChatDto line = BaseLine(type, attacker + "," + defender + "," + winner);
     line.fromNickname = attacker;
     line.avatarId = OwnAvatar();
     line.guildId = guildId;
-    Post(std::move(line));
+    const vantel::ResponseChatSaveDtoWrap answer = co_await Posting(std::move(line));
+    co_return answer.IsSuccess();
 }
 
 ChatDto HelpLine(ChatType type, std::string parameters, const std::string& user, int hostCharacterId,
@@ -109,14 +113,14 @@ void SendDemonPowerSystemMessage(vantel::VantelSummonItemType summonType, int64_
     Post(DemonPowerSystemLine(summonType, id, upgrade));
 }
 
-void SendPVPServerMessage(const std::string& attacker, const std::string& defender, const std::string& winner,
-                          int guildId) {
-    SendPVPMessage(ChatType::PVPServer, attacker, defender, winner, guildId);
+Task<bool> SendPVPServerMessage(const std::string& attacker, const std::string& defender,
+                                const std::string& winner, int guildId) {
+    return SendPVPMessage(ChatType::PVPServer, attacker, defender, winner, guildId);
 }
 
-void SendPVPGuildMessage(const std::string& attacker, const std::string& defender, const std::string& winner,
-                         int guildId) {
-    SendPVPMessage(ChatType::PVPGuild, attacker, defender, winner, guildId);
+Task<bool> SendPVPGuildMessage(const std::string& attacker, const std::string& defender,
+                               const std::string& winner, int guildId) {
+    return SendPVPMessage(ChatType::PVPGuild, attacker, defender, winner, guildId);
 }
 
 void SendHelpServerMessage(const std::string& user, const std::string& host, const std::string& content,

@@ -69,8 +69,9 @@ protected:
 };
 
 TEST_F(ChatLinesTest, ASharedFightIsPostedOnceWithItsParameters) {
-    ChatSender::SendPVPServerMessage("Ann", "Bob", "Bob", -1);
+    const Task<bool> posting = ChatSender::SendPVPServerMessage("Ann", "Bob", "Bob", -1);
     StepSeconds(1);
+    EXPECT_TRUE(posting.Result());
 
     const std::vector<ChatDto> lines = Posted();
     ASSERT_EQ(lines.size(), 1u);
