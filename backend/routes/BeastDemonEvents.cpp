@@ -418,7 +418,7 @@ bool IsLimited(ResetType reset) {
 /// A package of the running event and what the character bought of it in the period.
 struct PackageSale {
     BeastDemonEventPackageData row;
-    int bought = 0;
+    Contenders::PeriodPurchases<PackageShop> purchases;
 };
 
 /// Refuses a package that the event does not sell, or whose limit `count` more would pass.
@@ -428,25 +428,22 @@ PackageSale SaleOf(Context& context, int characterId, int productId, int count) 
     const std::vector<BeastDemonEventPackageData> rows = PackageRows(context, run.eventId);
     const auto row = std::ranges::find(rows, productId, &BeastDemonEventPackageData::id);
     Require(row != rows.end(), "No such package in the event");
-    const int bought =
-        Contenders::PurchasedInPeriod<PackageShop>(context, characterId, row->id, row->resetType);
-    if (IsLimited(row->resetType) && bought + count > row->sellCount) {
+    Contenders::PeriodPurchases<PackageShop> purchases(context, characterId, row->id, row->resetType);
+    if (!purchases.Allows(count, IsLimited(row->resetType) ? std::optional(row->sellCount) : std::nullopt)) {
         throw Refusal::ByRule("The package's limit is reached");
     }
-    return {*row, bought};
+    return {*row, purchases};
 }
 
-void Deliver(Context& context, int characterId, const PackageSale& sale, int count) {
-    context.db.Run("REPLACE INTO beast_demon_event_purchases VALUES (?, ?, ?, ?)",
-                   {characterId, sale.row.id, Contenders::PeriodStart(sale.row.resetType, context.now),
-                    sale.bought + count});
+void Deliver(Context& context, int characterId, PackageSale& sale, int count) {
+    sale.purchases.Add(context, count);
     Contenders::MailBundle(context, characterId, sale.row.rewardMailBundleId, PACKAGE_TAG, count,
                            sale.row.nameLmk);
 }
 
 /// A price in a currency that this server holds is taken here; any other the game has taken already.
 ResponseSuccessCodeBase BuyPackage(Call& call, const PurchaseBody& body) {
-    const PackageSale sale = SaleOf(call, call.characterId, body.productId, body.count);
+    PackageSale sale = SaleOf(call, call.characterId, body.productId, body.count);
     Currencies::Spend(call, call.characterId, sale.row.priceId,
                       static_cast<int64_t>(sale.row.priceAmount) * body.count);
     Deliver(call, call.characterId, sale, body.count);
@@ -505,7 +502,7 @@ const Route ROUTES[] = {
 void BeastDemonEvents::GrantBought(Context& context, int characterId, int packageId,
                                    const std::string& receipt) {
     constexpr int ONE_PACKAGE = 1;
-    const PackageSale sale = SaleOf(context, characterId, packageId, ONE_PACKAGE);
+    PackageSale sale = SaleOf(context, characterId, packageId, ONE_PACKAGE);
     if (context.db.Run("INSERT OR IGNORE INTO beast_demon_event_receipts VALUES (?, ?, ?, ?)",
                        {characterId, receipt, packageId, context.now}) == 0) {
         throw Refusal::ByRule("The receipt was used already");

@@ -40,6 +40,45 @@ int PurchasedInPeriod(Context& context, int characterId, int productId, vantel::
     return row->Int("count");
 }
 
+/// A period's limit as the tables that write none as zero give it.
+inline std::optional<int> LimitUnlessZero(int most) {
+    return most > 0 ? std::optional(most) : std::nullopt;
+}
+
+/// A character's purchases of one product within the current period of its reset, read once and then
+/// grown by each sale, in the shop's table that `Shop::PURCHASES` names.
+template <class Shop>
+class PeriodPurchases {
+public:
+    PeriodPurchases(Context& context, int characterId, int productId, vantel::ResetType reset)
+        : characterId_(characterId),
+          productId_(productId),
+          reset_(reset),
+          bought_(PurchasedInPeriod<Shop>(context, characterId, productId, reset)) {}
+
+    int Bought() const { return bought_; }
+
+    /// Whether `count` more stay within the period's `most`. Each shop's table marks a product without
+    /// limit in its own way, so the shop passes none for it.
+    bool Allows(int count, std::optional<int> most) const { return !most || bought_ + count <= *most; }
+
+    /// Writes `count` more as bought in this period; a row of an earlier period starts over from them.
+    void Add(Context& context, int count) {
+        bought_ += count;
+        context.db.Run(
+            JOINED_SQL<"INSERT INTO ", Shop::PURCHASES,
+                       " (character, product, period, count) VALUES (?, ?, ?, ?) "
+                       "ON CONFLICT DO UPDATE SET period = excluded.period, count = excluded.count">,
+            {characterId_, productId_, PeriodStart(reset_, context.now), bought_});
+    }
+
+private:
+    int characterId_;
+    int productId_;
+    vantel::ResetType reset_;
+    int bought_;
+};
+
 /// A hit-point percent as the client writes it, in the invariant form; a comma or anything else is no ratio.
 double HpRatioOf(const std::string& text);
 

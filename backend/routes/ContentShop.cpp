@@ -133,16 +133,14 @@ ResponseBase Purchase(Call& call, const PurchaseBody& body) {
         throw Refusal::ByRule("The product is not on sale");
     }
     RequireStepOpen(call, product);
-    const int purchased = PurchasedNow(call, call.characterId, product);
-    if (IsLimited(product) && purchased + body.count > product.maxPurchaseCount) {
+    Contenders::PeriodPurchases<ContentShop> purchases(call, call.characterId, product.id,
+                                                       product.purchaseResetType);
+    if (!purchases.Allows(body.count,
+                          IsLimited(product) ? std::optional(product.maxPurchaseCount) : std::nullopt)) {
         throw Refusal::ByRule("The product's limit is reached");
     }
     Currencies::Spend(call, call.characterId, product.costKey, int64_t{product.costValue} * body.count);
-    call.db.Run(
-        "INSERT INTO content_shop_purchases VALUES (?, ?, ?, ?) "
-        "ON CONFLICT DO UPDATE SET period = excluded.period, count = excluded.count",
-        {call.characterId, product.id, Contenders::PeriodStart(product.purchaseResetType, call.now),
-         purchased + body.count});
+    purchases.Add(call, body.count);
     Contenders::MailBundle(call, call.characterId, product.mailBundleId, PURCHASE_TAG, body.count,
                            product.nameLmk);
     return {};

@@ -616,16 +616,13 @@ ResponseBase ShopPurchase(Call& call, const ShopBody& body) {
     if (!product || !product->isService) {
         throw Refusal::ByRule("The blood shop has no such product");
     }
-    const int before = BloodShopPurchased(call, call.characterId, *product);
-    if (product->maxPurchaseCount > 0 && before + body.count > product->maxPurchaseCount) {
+    Contenders::PeriodPurchases<BloodShop> purchases(
+        call, call.characterId, static_cast<int>(product->productId), product->purchaseResetType);
+    if (!purchases.Allows(body.count, Contenders::LimitUnlessZero(product->maxPurchaseCount))) {
         throw Refusal::ByRule("The product is sold out for the character");
     }
     Currencies::Spend(call, call.characterId, product->costKey, int64_t{product->costValue} * body.count);
-    call.db.Run(
-        "INSERT INTO covenant_purchases (character, product, count, period) VALUES (?, ?, ?, ?) "
-        "ON CONFLICT DO UPDATE SET count = excluded.count, period = excluded.period",
-        {call.characterId, body.productId, before + body.count,
-         Contenders::PeriodStart(product->purchaseResetType, call.now)});
+    purchases.Add(call, body.count);
     for (const int bundle : product->mailBundleIds) {
         Contenders::MailBundle(call, call.characterId, bundle, "blood shop", body.count);
     }

@@ -784,16 +784,13 @@ ResponseSuccessCodeBase BuyProduct(Call& call, const ProductBody& body) {
     if (AnglerOf(call, call.characterId, season).points < row->minPoint) {
         throw Refusal::ByRule("Not enough fishing points for the product");
     }
-    const int bought =
-        Contenders::PurchasedInPeriod<FishingShop>(call, call.characterId, row->id, row->sellType);
-    if (row->sellCount > 0 && bought + body.count > row->sellCount) {
+    Contenders::PeriodPurchases<FishingShop> purchases(call, call.characterId, row->id, row->sellType);
+    if (!purchases.Allows(body.count, Contenders::LimitUnlessZero(row->sellCount))) {
         throw Refusal::ByRule("The product's limit is reached");
     }
     Currencies::Spend(call, call.characterId, row->priceCurrencyId,
                       static_cast<int64_t>(row->priceCurrencyAmount) * body.count);
-    call.db.Run(
-        "REPLACE INTO fishing_purchases VALUES (?, ?, ?, ?)",
-        {call.characterId, row->id, Contenders::PeriodStart(row->sellType, call.now), bought + body.count});
+    purchases.Add(call, body.count);
     Contenders::MailBundle(call, call.characterId, row->mailBundleId, SHOP_TAG, body.count, row->nameLmk);
     return {};
 }

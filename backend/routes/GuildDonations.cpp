@@ -197,16 +197,14 @@ ResponseBase Purchase(Call& call, const ShopBody& body) {
     if (!guild || Guilds::LevelOf(call, guild->exp) < product->minGuildLevel) {
         throw Refusal::ByRule("The guild's level is too low for that product");
     }
-    const int purchased = PurchasedNow(call, call.characterId, *product);
-    if (product->purchaseResetType != ResetType::None && purchased + body.count > product->maxPurchaseCount) {
+    Contenders::PeriodPurchases<GuildShop> purchases(call, call.characterId, product->id,
+                                                     product->purchaseResetType);
+    const bool limited = product->purchaseResetType != ResetType::None;
+    if (!purchases.Allows(body.count, limited ? std::optional(product->maxPurchaseCount) : std::nullopt)) {
         throw Refusal::ByRule("The product's limit is reached");
     }
     Currencies::Spend(call, call.characterId, product->costKey, int64_t{product->costValue} * body.count);
-    call.db.Run(
-        "INSERT INTO guild_shop_purchases VALUES (?, ?, ?, ?) "
-        "ON CONFLICT DO UPDATE SET period = excluded.period, count = excluded.count",
-        {call.characterId, product->id, Contenders::PeriodStart(product->purchaseResetType, call.now),
-         purchased + body.count});
+    purchases.Add(call, body.count);
     return {};
 }
 

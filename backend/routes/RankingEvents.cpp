@@ -478,16 +478,13 @@ ResponseSuccessCodeBase Purchase(Call& call, const PurchaseBody& body) {
     if (!product || !IsOnSale(call, *product)) {
         throw Refusal::ByRule("The product is not on sale");
     }
-    const int bought =
-        Contenders::PurchasedInPeriod<Shop>(call, call.characterId, product->id, product->sellType);
-    if (product->sellCount > 0 && bought + body.count > product->sellCount) {
+    Contenders::PeriodPurchases<Shop> purchases(call, call.characterId, product->id, product->sellType);
+    if (!purchases.Allows(body.count, Contenders::LimitUnlessZero(product->sellCount))) {
         throw Refusal::ByRule("The product's limit is reached");
     }
     Currencies::Spend(call, call.characterId, product->priceCurrencyId,
                       static_cast<int64_t>(product->priceCurrencyAmount) * body.count);
-    call.db.Run(JOINED_SQL<"REPLACE INTO ", Shop::PURCHASES, " VALUES (?, ?, ?, ?)">,
-                {call.characterId, product->id, Contenders::PeriodStart(product->sellType, call.now),
-                 bought + body.count});
+    purchases.Add(call, body.count);
     for (const int bundle : product->mailBundleIds) {
         Contenders::MailBundle(call, call.characterId, bundle, SHOP_TAG, body.count, product->nameLmk);
     }

@@ -435,11 +435,15 @@ ResponseGetSummonEventPurchaseAble GetProducts(Call& call) {
     return answer;
 }
 
-int MostAtOnce(const SummonEventProductData& product, int bought) {
+/// Whether one purchase may take `count` units: what the period leaves of a limited product, or a purchase's
+/// quantity of one that never resets.
+bool Allows(const Contenders::PeriodPurchases<Shop>& purchases, const SummonEventProductData& product,
+            int count) {
     if (product.sellType != ResetType::None) {
-        return product.sellCount - bought;
+        return purchases.Allows(count, product.sellCount);
     }
-    return product.quantityPerPurchase > 0 ? product.quantityPerPurchase : DEFAULT_QUANTITY_PER_PURCHASE;
+    return count <=
+           (product.quantityPerPurchase > 0 ? product.quantityPerPurchase : DEFAULT_QUANTITY_PER_PURCHASE);
 }
 
 ResponseSuccessCodeBase Purchase(Call& call, const PurchaseBody& body) {
@@ -453,16 +457,13 @@ ResponseSuccessCodeBase Purchase(Call& call, const PurchaseBody& body) {
     if (!run || !IsOnSale(call, *product, *run)) {
         throw Refusal::ByRule("The product is not on sale");
     }
-    const int bought =
-        Contenders::PurchasedInPeriod<Shop>(call, call.characterId, product->id, product->sellType);
-    if (body.count < 1 || body.count > MostAtOnce(*product, bought)) {
+    Contenders::PeriodPurchases<Shop> purchases(call, call.characterId, product->id, product->sellType);
+    if (body.count < 1 || !Allows(purchases, *product, body.count)) {
         throw Refusal::ByRule("The product's limit does not allow that many");
     }
     Currencies::Spend(call, call.characterId, product->priceCurrencyId,
                       int64_t{product->priceCurrencyAmount} * body.count);
-    call.db.Run("REPLACE INTO summon_event_purchases VALUES (?, ?, ?, ?)",
-                {call.characterId, product->id, Contenders::PeriodStart(product->sellType, call.now),
-                 bought + body.count});
+    purchases.Add(call, body.count);
     for (const int bundle : product->mailBundleIds) {
         Contenders::MailBundle(call, call.characterId, bundle, SHOP_TAG, body.count, product->nameLmk);
     }

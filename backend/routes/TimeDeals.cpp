@@ -135,12 +135,12 @@ struct PurchaseBody {
     }
 };
 
-/// The units that one purchase may take: what is left of the period's limit, or the popup's most.
-int UnitsLeft(const TimedealProductData& row, int bought) {
+/// The units that a period sells, or none for a deal that never resets, which only the popup's most limits.
+std::optional<int> LimitOf(const TimedealProductData& row) {
     if (row.sellType == ResetType::None || row.sellType == ResetType::Undefined) {
-        return UNLIMITED_UNITS;
+        return std::nullopt;
     }
-    return row.sellCount - bought;
+    return row.sellCount;
 }
 
 ResponsePurchaseTimeDealProduct Purchase(Call& call, const PurchaseBody& body) {
@@ -150,18 +150,16 @@ ResponsePurchaseTimeDealProduct Purchase(Call& call, const PurchaseBody& body) {
         throw Refusal::ByRule("The time deal is not on sale");
     }
     Require(body.count >= 1 && body.count <= UNLIMITED_UNITS, "a purchase of one to the popup's most");
-    const int bought = PurchasedNow(call, call.characterId, *row);
+    Contenders::PeriodPurchases<TimeDealShop> purchases(call, call.characterId, row->id, row->sellType);
     // An ad pays for one unit only.
-    if (body.count > UnitsLeft(*row, bought) || (row->priceCurrencyId == AD_ITEM && body.count > 1)) {
+    if (!purchases.Allows(body.count, LimitOf(*row)) || (row->priceCurrencyId == AD_ITEM && body.count > 1)) {
         throw Refusal::ByRule("The time deal's limit is reached");
     }
     if (row->priceCurrencyId != AD_ITEM) {
         Currencies::Spend(call, call.characterId, row->priceCurrencyId,
                           int64_t{row->priceCurrencyAmount} * body.count);
     }
-    call.db.Run(
-        "REPLACE INTO time_deal_purchases VALUES (?, ?, ?, ?)",
-        {call.characterId, row->id, Contenders::PeriodStart(row->sellType, call.now), bought + body.count});
+    purchases.Add(call, body.count);
     for (const int bundle : row->mailBundleIds) {
         Contenders::MailBundle(call, call.characterId, bundle, PURCHASE_TAG, body.count, row->nameLmk);
     }
