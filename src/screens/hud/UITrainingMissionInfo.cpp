@@ -1,6 +1,8 @@
 #include "screens/hud/UITrainingMissionInfo.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
@@ -14,6 +16,8 @@
 #include "screens/passes/UISeasonPassPopup.h"
 #include "screens/tutorial/UITrainingMissionInfoPanel.h"
 #include "screens/tutorial/UITutorialPanel.h"
+#include "services/analytics/AnalyticsKinds.h"
+#include "services/analytics/FirebaseLogger.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
@@ -35,6 +39,11 @@ constexpr TextId CHAIN_ENDED_TEXT{10053};
 constexpr TextId REWARD_TOAST_TEXT{10452};
 constexpr int ALWAYS_UPLOAD = 100;
 
+/// The funnel step of each collected mission, by its displayed number; later missions share the last one.
+constexpr std::array FUNNEL_INDICES{50,  100, 110, 120, 130, 140, 150, 160, 210, 215,
+                                    220, 225, 230, 250, 255, 260, 265, 270, 275, 310,
+                                    340, 350, 410, 420, 430, 440, 450, 460, 470, 480};
+
 TrainingMissionRules& Training() {
     return UserInfoManager::Instance().TrainingMissions();
 }
@@ -42,6 +51,16 @@ TrainingMissionRules& Training() {
 }  // namespace
 
 REGISTER_COMPONENT(UITrainingMissionInfo);
+
+void UITrainingMissionInfo::LogCollected(const TrainingMissionInfoData& row) {
+    FirebaseLogger& logger = FirebaseLogger::Instance();
+    logger.LogMissionClear(LogMissionType::guide, std::string(EnumName(row.MissionType)), row.MissionNo);
+    const int number = DisplayedNumberOf(row.MissionNo);
+    const size_t step =
+        static_cast<size_t>(std::clamp(number - 1, 0, static_cast<int>(FUNNEL_INDICES.size()) - 1));
+    logger.Logd0_flow_check(FUNNEL_INDICES[step], std::string(EnumName(LogUserInflowType::complete_mission)) +
+                                                      std::to_string(number));
+}
 
 void UITrainingMissionInfo::Bind(Bindings& b) {
     b("TitleText", TitleText);
@@ -116,6 +135,12 @@ void UITrainingMissionInfo::OnReceiveBtnClick() {
         if (reward.id > 0) {
             UINoticeManager::ShowItemNotice(reward.id, reward.count, Localization::Dev(REWARD_TOAST_TEXT));
         }
+    }
+    const bool rewarded =
+        std::ranges::any_of(rewards, [](const TrainingReward& reward) { return reward.id > 0; });
+    const TrainingMissionInfoData* collected = TableManager::TrainingMissionInfoTable().GetValue(missionId);
+    if (rewarded && collected) {
+        LogCollected(*collected);
     }
     if (training.IsLastTrainingMission()) {
         Player::NewUserGuideEvent::CreateEvent();

@@ -9,6 +9,7 @@ namespace ember {
 
 class Text;
 class UITweenAlpha;
+struct TrainingMissionInfoData;
 
 /// The bar on the game panel that shows the current training mission and how far the player has come.
 /// It hides itself once the chain has ended.
@@ -28,6 +29,8 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    /// The mission clear and the funnel step of a collected mission.
+    static void LogCollected(const TrainingMissionInfoData& row);
     void SetCountText();
     /// At the end of the chain, while its day lasts.
     void OfferCompletionReward();

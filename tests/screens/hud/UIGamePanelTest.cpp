@@ -4,10 +4,15 @@
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UITrainingMissionInfo.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "services/analytics/FirebaseLogger.h"
 #include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/StageRows.h"
+#include "tables/shared/ContentsRows.h"
+#include "tests/support/NotedAnalytics.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -156,6 +161,44 @@ TEST_F(UIGamePanelTest, TheTrainingBarCountsTheMissionAndGoesWithTheChain) {
     UIEventManager::Call(UIEventType::UPDATE_TRAINING_MISSION,
                          UpdateTrainingMissionEventData{.ResetUI = true});
     EXPECT_FALSE(IsShown("TrainingMissionInfo"));
+}
+
+TEST_F(UIGamePanelTest, ACollectedTrainingRewardReportsTheClearAndTheFunnelStepOfItsPlace) {
+    constexpr int64_t GOLD = 1;
+    auto shared =
+        SharedTables({{"firebaseEventData", R"([{"logName": "mission_clear", "isService": true}])"}});
+    Edit(shared->tutorialOrder, [](auto& order) { order.tutorialOrders = {7, 4, 9}; });
+    vantel::VantelStaticData::Get().SetShared(shared);
+    auto owned = std::make_unique<NotedAnalytics>();
+    NotedAnalytics& analytics = *owned;
+    FirebaseLogger::Install(std::move(owned));
+    FirebaseLogger::SetIsFirebaseInitDone(true);
+    PutRows(TableManager::ItemInfoTable(), {{.Id = GOLD}});
+    ReplaceRows(TableManager::TrainingMissionInfoTable(), {});
+    PutRows(TableManager::TrainingMissionInfoTable(),
+            {{.Id = 4,
+              .MissionNo = 4,
+              .MissionType = TrainingMissionType::LEVEL_UP,
+              .MissionValue = 5,
+              .RewardId1 = GOLD,
+              .RewardValue1 = 10},
+             {.Id = 9, .MissionNo = 9, .MissionType = TrainingMissionType::COMPLETE}});
+    user->TrainingMissions().SetTrainingMission(4, 5);
+    panel->Show();
+
+    panel->GetNode()
+        .FindDescendant("TrainingMissionInfo")
+        ->GetComponent<UITrainingMissionInfo>()
+        ->OnReceiveBtnClick();
+    Step();
+    ASSERT_EQ(analytics.events, std::vector<std::string>{"mission_clear"});
+    EXPECT_EQ(std::get<std::string>(analytics.lastParameters.at(1).value), "LEVEL_UP");
+    EXPECT_EQ(std::get<int64_t>(analytics.lastParameters.at(2).value), 4);
+    Step();
+    ASSERT_EQ(analytics.events.back(), "d0_flow_check");
+    // Mission 4 is second in the server's order.
+    EXPECT_EQ(std::get<int64_t>(analytics.lastParameters.at(0).value), 100);
+    EXPECT_EQ(std::get<std::string>(analytics.lastParameters.at(1).value), "complete_mission2");
 }
 
 }  // namespace
