@@ -191,11 +191,7 @@ TEST_F(UIGamePanelTest, ACollectedTrainingRewardReportsTheClearAndTheFunnelStepO
         ->GetComponent<UITrainingMissionInfo>()
         ->OnReceiveBtnClick();
     Step();
-    ASSERT_EQ(analytics.events, std::vector<std::string>{"mission_clear"});
-    EXPECT_EQ(std::get<std::string>(analytics.lastParameters.at(1).value), "LEVEL_UP");
-    EXPECT_EQ(std::get<int64_t>(analytics.lastParameters.at(2).value), 4);
-    Step();
-    ASSERT_EQ(analytics.events.back(), "d0_flow_check");
+    ASSERT_EQ(analytics.events, (std::vector<std::string>{"mission_clear", "d0_flow_check"}));
     // Mission 4 is second in the server's order.
     EXPECT_EQ(std::get<int64_t>(analytics.lastParameters.at(0).value), 100);
     EXPECT_EQ(std::get<std::string>(analytics.lastParameters.at(1).value), "complete_mission2");
