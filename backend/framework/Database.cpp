@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -69,7 +70,8 @@ SqlValue CellOf(sqlite3_stmt* statement, int column) {
 
 Row RowOf(sqlite3_stmt* statement) {
     Row row;
-    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+    const int columns = sqlite3_column_count(statement);
+    for (int column = 0; column < columns; ++column) {
         row.Add(sqlite3_column_name(statement, column), CellOf(statement, column));
     }
     return row;
@@ -78,16 +80,18 @@ Row RowOf(sqlite3_stmt* statement) {
 }  // namespace
 
 void Row::Add(std::string column, SqlValue value) {
-    cells.emplace(std::move(column), std::move(value));
+    if (std::ranges::find(cells, column, &NamedCell::column) == cells.end()) {
+        cells.push_back({std::move(column), std::move(value)});
+    }
 }
 
 template <class T>
 const T& Row::Cell(const std::string& column) const {
-    const auto cell = cells.find(column);
-    if (cell == cells.end() || !std::holds_alternative<T>(cell->second.content)) {
+    const auto cell = std::ranges::find(cells, column, &NamedCell::column);
+    if (cell == cells.end() || !std::holds_alternative<T>(cell->value.content)) {
         throw DatabaseError("The row has no column " + column + " of that type");
     }
-    return std::get<T>(cell->second.content);
+    return std::get<T>(cell->value.content);
 }
 
 int64_t Row::Int64(const std::string& column) const {

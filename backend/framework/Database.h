@@ -64,7 +64,13 @@ private:
     template <class T>
     const T& Cell(const std::string& column) const;
 
-    std::map<std::string, SqlValue> cells;
+    struct NamedCell {
+        std::string column;
+        SqlValue value;
+    };
+    /// A row has a few columns, so a search of them costs less than a tree's nodes; the first of a name
+    /// holds.
+    std::vector<NamedCell> cells;
 };
 
 /// The backend's SQLite file, for one thread at a time. Each `?` of a statement takes the next parameter.

@@ -12,6 +12,18 @@ using namespace testing;
 
 using DatabaseTest = EngineTest;
 
+TEST_F(DatabaseTest, ARowGivesEachColumnByNameAndTheFirstOfARepeatedName) {
+    const TemporaryFolder folder;
+    Database database(folder.PathOf("backend.db"));
+    const Row row = database.One("SELECT 7 AS id, 'seven' AS name, 2.5 AS share, 9 AS id");
+
+    EXPECT_EQ(row.Int("id"), 7);
+    EXPECT_EQ(row.Text("name"), "seven");
+    EXPECT_DOUBLE_EQ(row.Real("share"), 2.5);
+    EXPECT_THROW(row.Text("id"), DatabaseError);
+    EXPECT_THROW(row.Int("missing"), DatabaseError);
+}
+
 TEST_F(DatabaseTest, AFullDiskUndoesTheWholeCallAndIsReported) {
     std::vector<StorageFault> reported;
     StorageFaults::Reported().Subscribe([&](StorageFault fault) { reported.push_back(fault); });
