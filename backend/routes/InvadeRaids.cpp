@@ -221,8 +221,9 @@ DemonTownInvadeDefenseBattleStatusDto FightStart(Call& call, const Row& raid, Fi
 DemonTownInvadeDefenseBattleStatusDto DefenseStart(Call& call, const UuidBody& body) {
     Settle(call);
     const Row raid = RaidNamed(call, body.invadeUuid);
-    if (raid.Int("host") != call.characterId) {
-        throw Refusal::WithCode(NOT_A_DEFENDER, "Only the town's owner or its allies defend it");
+    // The owner defends, and so may any other player who answers a call for help; never the raider.
+    if (raid.Int("invader") == call.characterId) {
+        throw Refusal::WithCode(NOT_A_DEFENDER, "The raider does not defend the town it raids");
     }
     const std::vector<int> defenders = DefendersOf(call, body.invadeUuid);
     if (std::ranges::find(defenders, call.characterId) != defenders.end()) {

@@ -243,6 +243,41 @@ TEST_F(BackendInvadeTest, TheHostsDefenceIsTiedToItsFightBoundedAndTakenOnce) {
     EXPECT_EQ(History(bob).history.at(0).invade.defenderCharacterId, ann.characterId);
 }
 
+TEST_F(BackendInvadeTest, AnotherPlayerAnswersTheCallForHelpOnceAndHoldsTheTown) {
+    const TestPlayer cyd = SignUp("cyd");
+    FillMillOf(ann);
+    const DemonTownInvadeBattleStatusDto raid = Start(bob, RANDOM, ann.characterId);
+    ASSERT_EQ(raid.successCode, 0);
+    const auto fight = [&](const TestPlayer& defender, const std::string& invaderHp,
+                           const std::string& defenderHp) {
+        const InvadeRequests town = Invade(defender);
+        EXPECT_EQ(Await(town.RequestDemonTownInvadeDefenseBattleStart(raid.invadeUuid, {})).successCode, 0);
+        WallClock().Advance(FIGHT);
+        EXPECT_EQ(
+            Await(town.RequestDemonTownInvadeDefenseBattleFinish(raid.invadeUuid, invaderHp, defenderHp, {}))
+                .successCode,
+            0);
+    };
+    const auto startBy = [&](const TestPlayer& player) {
+        return Await(Invade(player).RequestDemonTownInvadeDefenseBattleStart(raid.invadeUuid, {}))
+            .successCode;
+    };
+    fight(ann, "60.0000", "0.0000");
+    EXPECT_EQ(startBy(ann), 210);
+    EXPECT_EQ(startBy(bob), 213);
+    fight(cyd, "0.0000", "80.0000");
+    // The helper's win ends the raid.
+    EXPECT_EQ(startBy(cyd), 208);
+
+    const ResponseGetDemonTownInvadeBattleRecord records =
+        Await(Invade(bob).RequestGetDemonTownInvadeBattleRecord(1, 30, {}));
+    ASSERT_EQ(records.record.size(), 2u);
+    EXPECT_EQ(std::ranges::count_if(records.record, [](const auto& record) { return record.isDefenderWin; }),
+              1);
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
+    EXPECT_EQ(TimberOf(ann), MILL_CAP);
+}
+
 TEST_F(BackendInvadeTest, AGeneratedTownDefendsItselfAndGivesUpItsLoadToTheRaiderWhoWins) {
     RestoreStage(bob, STRONGEST_STAGE);
     const int town = WorldTown();
