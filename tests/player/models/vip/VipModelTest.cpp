@@ -147,5 +147,19 @@ TEST_F(VipModelTest, RowsAreFoundByLevelOrByPositionAndDailyRewardsByItem) {
     EXPECT_EQ(Vip::GetMailBundleDtoByLevelAndId(3, GOLD_ITEM), nullptr);
 }
 
+// A VIP whom the exchange lets in must also be let list something there.
+TEST_F(VipModelTest, EveryShippedLevelThatOpensTheExchangeAllowsListings) {
+    vantel::VantelStaticData::Get().SetShared(SharedTables());
+    int openLevels = 0;
+    for (const vantel::VipData& row : SharedData().vipData) {
+        if (Vip::GetBuffValueByVipLevel(row.level, BuffType::OPEN_EXCHANGE) > 0) {
+            ++openLevels;
+            EXPECT_GT(Vip::GetBuffValueByVipLevel(row.level, BuffType::EXCHANGE_MAX_REGISTER_COUNT), 0)
+                << row.level;
+        }
+    }
+    EXPECT_GT(openLevels, 0);
+}
+
 }  // namespace
 }  // namespace ember::Player
