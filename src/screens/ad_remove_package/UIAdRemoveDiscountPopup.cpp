@@ -218,7 +218,8 @@ void UIAdRemoveDiscountPopup::OnIapFinished(bool isSuccess) {
     }
     SingularEventManager::PurchasePackage(PURCHASE_EVENT);
     OnBackBtnClick();
-    (void)Activate();
+    // The store's grant has given the pass already, once for the receipt.
+    (void)SettleOffer();
 }
 
 // The pass comes only once the price is paid; a refused spend leaves the popup as it was.
@@ -229,7 +230,8 @@ void UIAdRemoveDiscountPopup::PurchaseWithCurrency() {
                                .callback = Callback(this, [this, lock] {
                                    lock->Release();
                                    OnBackBtnClick();
-                                   (void)Activate();
+                                   GrantAdPass();
+                                   (void)SettleOffer();
                                })};
     const bool spent = UserInfoManager::Instance().Items().UseItem(
         packageData->priceId, Decimal(packageData->priceAmount), LogSourceType::season_pass, options);
@@ -238,15 +240,18 @@ void UIAdRemoveDiscountPopup::PurchaseWithCurrency() {
     }
 }
 
-Task<> UIAdRemoveDiscountPopup::Activate() {
-    const InputLock lock;
+void UIAdRemoveDiscountPopup::GrantAdPass() {
     UserInfoManager& user = UserInfoManager::Instance();
     user.Store().ActivateAdPass();
     UINoticeManager::ShowDefaultNotice(AD_PASS_BOUGHT_TEXT);
     user.Store().BuyStoreItem(GameVariables::AdPassStoreId, ONE_PASS);
     user.Passes().SetAdsPass(true);
+}
+
+Task<> UIAdRemoveDiscountPopup::SettleOffer() {
+    const InputLock lock;
     AdRemovePackage::UpdateIcon();
-    co_await user.CloudSave().SaveDataToServer(LocalSaveDataType::ETC);
+    co_await UserInfoManager::Instance().CloudSave().SaveDataToServer(LocalSaveDataType::ETC);
 }
 
 }  // namespace ember

@@ -39,7 +39,9 @@ private:
     Routine RemainTimeRoutine(TimeSpan left);
     void OnIapFinished(bool isSuccess);
     void PurchaseWithCurrency();
-    Task<> Activate();
+    static void GrantAdPass();
+    /// With the pass held the offer ends: its icon goes and the record of it is uploaded.
+    static Task<> SettleOffer();
 
     Ref<ViewSeasonPassListSlot> _viewSeasonPassListSlot;
     Ref<Text> _textRemainTime;

@@ -26,6 +26,7 @@
 #include "screens/passes/ViewSeasonPassListSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/rewards/RewardSlots.h"
+#include "screens/store/CashStoreGrant.h"
 #include "screens/vip/UIVipDailyRewardSlot.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "services/analytics/SingularEventManager.h"
@@ -370,7 +371,7 @@ void UISeasonPassDetailPopup::OnIapFinished(bool isSuccess, std::string productI
     } else if (_seasonPassCache->IsSeasonPass()) {
         Task<> refetch = RefetchSeasonPassAfterIap();
     } else {
-        PurchaseOldSeasonPass();
+        PurchaseOldSeasonPassInStore(productId);
     }
     UIEventManager::Call(UIEventType::EVENT_PURCHASE_CASH_SUCCESS);
 }
@@ -414,6 +415,7 @@ void UISeasonPassDetailPopup::PurchaseMissionPass() {
 
 void UISeasonPassDetailPopup::PurchaseOldSeasonPass() {
     Close();
+    ReportAdRemoval();
     switch (_seasonPassCache->SeasonPassType()) {
         case SeasonPassType::Torch:
             User().Store().SetMonthlyPassBuyTime(TimeManager::ServerTimeKstNow().Ticks());
@@ -422,7 +424,6 @@ void UISeasonPassDetailPopup::PurchaseOldSeasonPass() {
             User().Passes().SetTorchPass(true);
             break;
         case SeasonPassType::AdPass:
-            SingularEventManager::PurchasePackage(AD_REMOVE_EVENT);
             User().Store().ActivateAdPass();
             UINoticeManager::ShowDefaultNotice(AD_PASS_BOUGHT_TEXT);
             User().Store().BuyStoreItem(GameVariables::AdPassStoreId, ONE_PASS);
@@ -432,6 +433,23 @@ void UISeasonPassDetailPopup::PurchaseOldSeasonPass() {
             break;
     }
     RunCallback();
+}
+
+void UISeasonPassDetailPopup::PurchaseOldSeasonPassInStore(const std::string& productId) {
+    if (!CashStoreGrant::Delivers(productId)) {
+        PurchaseOldSeasonPass();
+        return;
+    }
+    // The store's grant has given the pass already, once for the receipt.
+    Close();
+    ReportAdRemoval();
+    RunCallback();
+}
+
+void UISeasonPassDetailPopup::ReportAdRemoval() const {
+    if (_seasonPassCache->SeasonPassType() == SeasonPassType::AdPass) {
+        SingularEventManager::PurchasePackage(AD_REMOVE_EVENT);
+    }
 }
 
 void UISeasonPassDetailPopup::RunCallback() const {

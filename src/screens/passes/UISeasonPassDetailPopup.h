@@ -76,6 +76,9 @@ private:
     void PayOldSeasonPass(int priceCurrencyId, int price);
     void LogRedGemPurchase(int passId, int price, TextId titleLmk) const;
     void OnIapFinished(bool isSuccess, std::string productId);
+    void PurchaseOldSeasonPassInStore(const std::string& productId);
+    /// The attribution service hears of each ad removal bought.
+    void ReportAdRemoval() const;
     Task<> RefetchSeasonPassAfterIap();
     Task<> RefetchMissionPassAfterIap();
     void RunCallback() const;

@@ -66,11 +66,16 @@ bool CashStoreGrant::Grant(const ProductDto& record) {
         UserInfoManager::Instance().Items().AddItemCount(row->SellItemId, Decimal(row->SellItemCount),
                                                          LogSourceType::store);
     }
-    // The server counts the goods in the currencies that it holds from the same row, and holds a pass.
-    RequestCurrencyGrant(vantel::CurrencyGrantSource::StorePurchase, row->Id);
+    // The server counts the goods in the currencies that it holds from the same row, and holds a pass, once
+    // for the receipt.
+    RequestCurrencyGrant(vantel::CurrencyGrantSource::StorePurchase, row->Id, record.transactionID);
     DebugWrapper::LogFormat("The goods of {0} were granted", record.id);
     SaveLoadManager::SaveChangedDataToServer(100, {LocalSaveDataType::SUB_DATA, LocalSaveDataType::ITEM});
     return true;
+}
+
+bool CashStoreGrant::Delivers(const std::string& productId) {
+    return FindEventPackage(productId) || FindCashStoreRow(productId);
 }
 
 Task<> CashStoreGrant::LastDelivery() {

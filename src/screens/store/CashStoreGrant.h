@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/async/Task.h"
 
 namespace ember {
@@ -13,6 +15,8 @@ namespace CashStoreGrant {
 
 /// False for a product that no offer of the store sells.
 bool Grant(const ProductDto& record);
+/// Whether `Grant` delivers the goods of the product, so that the screen that sold it gives nothing more.
+bool Delivers(const std::string& productId);
 /// Has the purchase manager deliver through `Grant`; once the player's state is whole.
 void Install();
 /// The server's answer to the last event package handed to it; done when there was none. What the server

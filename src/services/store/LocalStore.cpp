@@ -14,7 +14,6 @@
 #include "services/store/CashStoreRows.h"
 #include "services/store/ProductDto.h"
 #include "services/store/PurchasePendingManager.h"
-#include "services/store/QXIAPManager.h"
 #include "tables/rows/StoreRows.h"
 #include "tables/shared/BeastDemonEventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -53,12 +52,6 @@ std::optional<TextId> PackageNameOf(const std::string& productId) {
     if (const auto* row = shared.beastDemonEventPackageData.Find(
             &vantel::BeastDemonEventPackageData::inAppProductId, productId)) {
         return row->nameLmk;
-    }
-    // A discounted ad removal is the ad removal under another price.
-    if (shared.adRemovePackageData.Find(&vantel::AdRemovePackageData::inAppProductId, productId)) {
-        const StoreInfoData* adRemoval =
-            FindCashStoreRow(QXIAPManager::GetProductIdByIAPItemType(IAPItemType::ADREMOVE));
-        return adRemoval ? std::optional(adRemoval->Name) : std::nullopt;
     }
     return std::nullopt;
 }

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/input/InputManager.h"
+#include "engine/json/Json.h"
+#include "player/models/season_pass/SeasonPass.h"
+#include "player/rules/buffs/BuffRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/store/StoreRules.h"
+#include "screens/ad_remove_package/UIAdRemoveDiscountPopup.h"
+#include "screens/passes/PassLists.h"
+#include "screens/passes/UISeasonPassDetailPopup.h"
+#include "screens/store/CashStoreGrant.h"
+#include "sdk/cloud/currency/CurrencyRecords.h"
+#include "services/store/LocalStore.h"
+#include "services/store/PurchasePendingManager.h"
+#include "services/store/QXIAPManager.h"
+#include "tables/GameVariables.h"
+#include "tables/shared/PassRows.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* GRANT_URL = "/currency/7/grant";
+constexpr const char* SPEND_URL = "/consume/redgem";
+constexpr const char* AD_REMOVAL = "zr_adremove";
+constexpr int PRICE = 4900;
+
+/// The shipped Ad Pass, sold for red gems or in a store whose sheet the test answers.
+class AdRemovalPurchaseTest : public PanelSessionTest<UISeasonPassDetailPopup> {
+protected:
+    AdRemovalPurchaseTest() {
+        network->Answer(GRANT_URL, R"({"currency": {}})");
+        QXIAPManager::InstallStore(std::make_unique<LocalStore>(
+            [this](const StoreProduct& product, std::function<void(bool)> answer) {
+                asked.push_back(product.definition.id);
+                answer(sheetConfirms);
+            }));
+        CashStoreGrant::Install();
+        QXIAPManager::Instance().IAPInit();
+        Player::SeasonPass::UpdateSeasonPassList({});
+        Step();
+    }
+
+    void OpenAdPass() {
+        Popup().Open(PassLists::SeasonPassOfType(vantel::SeasonPassType::AdPass), {});
+        Step();
+    }
+    void Gems(int amount) { user->Items().SetItem(GameVariables::GemItemId, Decimal(amount)); }
+    bool HasAdPass() const { return user->Buffs().IsAdPassActivated(); }
+    int Bought() const { return user->Store().GetBuyStoreItemCount(GameVariables::AdPassStoreId); }
+    std::vector<vantel::PendingGrant> Grants() const {
+        std::vector<vantel::PendingGrant> grants;
+        for (const HttpRequest& request : network->Sent(GRANT_URL)) {
+            grants.push_back(Json::Parse<vantel::PendingGrant>(request.body));
+        }
+        return grants;
+    }
+    static void Replay(const std::string& productId, const std::string& transactionId) {
+        PurchasePendingManager& pending = PurchasePendingManager::Instance();
+        pending.AddPendingPurchase(PurchasePendingManager::ToProduct(
+            {.id = productId, .type = "Consumable", .transactionID = transactionId}));
+        pending.ProcessPendingPurchases();
+    }
+
+    std::vector<std::string> asked;
+    bool sheetConfirms = true;
+};
+
+TEST_F(AdRemovalPurchaseTest, TheAdPassBoughtInTheStoreIsGrantedOnceForItsReceipt) {
+    OpenAdPass();
+    ASSERT_TRUE(IsShown("_buttonPurchaseByIap")) << "a player short of red gems is sent to the store";
+    Popup().OnClickPurchaseByIap();
+    StepSeconds(1);
+
+    EXPECT_EQ(asked, std::vector<std::string>{AD_REMOVAL});
+    EXPECT_TRUE(HasAdPass());
+    EXPECT_EQ(Bought(), 1) << "the store's grant and the popup do not both count it";
+    const std::vector<vantel::PendingGrant> grants = Grants();
+    ASSERT_EQ(grants.size(), 1U);
+    EXPECT_EQ(grants[0].source, vantel::CurrencyGrantSource::StorePurchase);
+    EXPECT_EQ(grants[0].id, GameVariables::AdPassStoreId);
+    ASSERT_FALSE(grants[0].grantId.empty()) << "under the receipt";
+    EXPECT_FALSE(InputManager::IsLocked());
+
+    Replay(AD_REMOVAL, grants[0].grantId);
+    EXPECT_EQ(Bought(), 1);
+    EXPECT_EQ(Grants().size(), 1U);
+}
+
+TEST_F(AdRemovalPurchaseTest, TheDiscountPopupsStorePurchaseIsGrantedOnce) {
+    PushPanel<UIAdRemoveDiscountPopup>()->SetUI();
+    Step();
+    UIManagedPanel::Get<UIAdRemoveDiscountPopup>()->OnClickPurchase();
+    StepSeconds(1);
+
+    EXPECT_TRUE(HasAdPass());
+    EXPECT_EQ(Bought(), 1);
+    EXPECT_EQ(Grants().size(), 1U);
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(AdRemovalPurchaseTest, ADiscountBoughtButLeftPendingIsGrantedAtTheNextStartOnce) {
+    Replay("zr_adremove_3300", "t-1");
+    Replay("zr_adremove_3300", "t-1");
+
+    EXPECT_TRUE(HasAdPass());
+    EXPECT_EQ(Bought(), 1);
+    EXPECT_EQ(Grants().size(), 1U);
+    EXPECT_TRUE(PurchasePendingManager::Instance().PendingPurchases().empty());
+}
+
+TEST_F(AdRemovalPurchaseTest, ARefusedOrFailedPurchaseGrantsNothing) {
+    struct Case {
+        const char* name;
+        int gems;
+        bool sheetConfirms;
+        const char* spendAnswer;
+    };
+    const Case cases[] = {
+        {"cancelled on the store's sheet", 0, false, "{}"},
+        {"the server refuses the red gems", PRICE, true, R"({"successCode": 1})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Gems(c.gems);
+        sheetConfirms = c.sheetConfirms;
+        network->Answer(SPEND_URL, c.spendAnswer);
+        OpenAdPass();
+        if (c.gems >= PRICE) {
+            Popup().OnClickPurchaseByRedGem();
+        } else {
+            Popup().OnClickPurchaseByIap();
+        }
+        StepSeconds(1);
+
+        EXPECT_FALSE(HasAdPass());
+        EXPECT_EQ(Bought(), 0);
+        EXPECT_TRUE(Grants().empty());
+        EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(c.gems));
+        EXPECT_FALSE(InputManager::IsLocked());
+        UIPanelStackManager::Instance().PopPanelAll();
+    }
+}
+
+TEST_F(AdRemovalPurchaseTest, RedGemsBuyTheAdPassOnceTheServerHasTakenThem) {
+    Gems(PRICE);
+    network->Answer(SPEND_URL, "{}");
+    OpenAdPass();
+    ASSERT_TRUE(IsShown("_buttonPurchaseByRedgem"));
+    Popup().OnClickPurchaseByRedGem();
+    StepSeconds(1);
+
+    EXPECT_TRUE(HasAdPass());
+    EXPECT_EQ(Bought(), 1);
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(0));
+    EXPECT_TRUE(asked.empty()) << "nothing is bought in the store";
+}
+
+}  // namespace
+}  // namespace ember
