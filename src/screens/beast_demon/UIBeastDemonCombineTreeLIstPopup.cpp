@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Format.h"
+#include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "screens/beast_demon/BeastDemonMaterials.h"
@@ -15,6 +15,7 @@ namespace {
 
 /// The table's rows show a count only for a material taken more than once.
 constexpr int SHOWN_COUNT_FROM = 2;
+constexpr TextId COUNT_TEXT{12260};
 
 using Player::BeastDemon;
 using Player::BeastDemonPromoteCache;
@@ -85,7 +86,8 @@ void UIBeastDemonCombineTreeLIstPopup::OnUpdateBeastDemonList(int index,
             continue;
         }
         BeastDemonMaterials::DrawEmpty(view, grades[entry], stars[entry]);
-        view.SetTextCount(amounts[entry] >= SHOWN_COUNT_FROM ? Format("X{0}", amounts[entry]) : "");
+        view.SetTextCount(amounts[entry] >= SHOWN_COUNT_FROM ? Localization::Dev(COUNT_TEXT, amounts[entry])
+                                                             : "");
     }
     row._plusMark->SetActive(entries >= sides.size());
     BeastDemonMaterials::DrawEmpty(*row.ViewBeastDemonSlotResult, promotion.Grade(), promotion.StarGrade());

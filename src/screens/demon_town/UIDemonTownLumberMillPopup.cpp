@@ -44,7 +44,8 @@ constexpr TextId HELP_TEXT{21075};
 constexpr TextId BARRIER_TEXT{21608};
 constexpr TextId UNLOCKS_AT_TEXT{21033};
 constexpr const char* TITLE_FORMAT = "Lv.{0} {1}";
-constexpr const char* PER_MINUTE_FORMAT = "{0:0.##}/m";
+constexpr TextId PER_MINUTE_TEXT{961030};
+constexpr const char* RATE_FORMAT = "{0:0.##}";
 constexpr double SECONDS_PER_MINUTE = 60.0;
 constexpr const char* AMOUNT_FORMAT = "{0}/{1}";
 constexpr const char* PERCENT_FORMAT = "P0";
@@ -62,7 +63,7 @@ int ValueAt(const std::vector<int>& values, int index) {
 /// The mill cuts a batch every lead time, mostly longer than a minute: the text reads per minute.
 std::string PerMinuteText(int amountPerLeadTime, int leadSeconds) {
     const double perMinute = leadSeconds > 0 ? amountPerLeadTime * SECONDS_PER_MINUTE / leadSeconds : 0.0;
-    return Format(PER_MINUTE_FORMAT, perMinute);
+    return Localization::Dev(PER_MINUTE_TEXT, Format(RATE_FORMAT, perMinute));
 }
 
 }  // namespace

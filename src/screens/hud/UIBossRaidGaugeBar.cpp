@@ -30,7 +30,7 @@ constexpr const char* BAR_SPRITE = "ui_gauge_bar_continuous_{0}";
 constexpr const char* BAR_COUNT = "X{0}";
 constexpr const char* BAR_COUNT_FILLING = "x{0}";
 constexpr const char* LEVEL_NAME = "Lv.{0} {1}";
-constexpr const char* WAVE_NAME = "Wave.{0} {1}";
+constexpr TextId WAVE_NAME_TEXT{917016};
 // The single bar shows the second colour over the first.
 constexpr int SINGLE_BAR_INDEX = 1;
 
@@ -102,7 +102,7 @@ void UIBossRaidGaugeBar::InitName(int64_t monsterId, NameForm form) {
     if (form == NameForm::LEVEL && monster) {
         BossNameText->SetText(Format(LEVEL_NAME, GuildBossLevel(*monster), MonsterName(*row)));
     } else if (form == NameForm::WAVE && monster) {
-        BossNameText->SetText(Format(WAVE_NAME, monster->WaveLevel, MonsterName(*row)));
+        BossNameText->SetText(Localization::Dev(WAVE_NAME_TEXT, monster->WaveLevel, MonsterName(*row)));
     } else {
         BossNameText->SetText(MonsterName(*row));
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/texts/Localization.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Node.h"
@@ -26,7 +27,7 @@
 namespace ember {
 namespace {
 
-constexpr const char* SCORE_TITLE = "Score";
+constexpr TextId SCORE_TITLE_TEXT{997005};
 constexpr double REVEAL_STEP_SECONDS = 0.05;
 /// Entries shown above the player's own.
 constexpr int ENTRIES_ABOVE_OWN = 2;
@@ -135,7 +136,7 @@ std::pair<std::vector<Ref<UIRankingBattleFieldRankingSlot>>, int> FillRows(
 
 void UIGamePanel::SetScoreTextValue(double score) {
     RaidDamageTweener->StartTween();
-    RaidDamageTitleText->SetText(SCORE_TITLE);
+    RaidDamageTitleText->SetText(Localization::Dev(SCORE_TITLE_TEXT));
     RaidDamageText->SetText(ToString(score));
     if (*Player::WorldBattleField::IsWorldBattleField) {
         SetWorldBattleFieldRanking(score);

@@ -20,7 +20,7 @@ namespace {
 constexpr TextId DAMAGE_TITLE_TEXT{10964};
 constexpr TextId BEST_DAMAGE_TEXT{10697};
 constexpr TextId COMBO_TEXT{10839};
-constexpr const char* EVENT_DUNGEON_SCORE_TITLE = "SCORE";
+constexpr TextId EVENT_DUNGEON_SCORE_TITLE_TEXT{997005};
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void UIGamePanel::SetDamageTextValue(double damage) {
 
 void UIGamePanel::SetEventDungeonScoreTextValue(double damage) {
     RaidDamageTweener->StartTween();
-    RaidDamageTitleText->SetText(EVENT_DUNGEON_SCORE_TITLE);
+    RaidDamageTitleText->SetText(Localization::Dev(EVENT_DUNGEON_SCORE_TITLE_TEXT));
     RaidDamageText->SetText(CommonUI::GetDamageText(damage));
     RaidBestDamageText->SetText("");
 }

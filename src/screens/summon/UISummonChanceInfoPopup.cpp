@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 
 namespace ember {
+namespace {
+
+constexpr TextId LEVEL_TEXT{10337};
+
+}  // namespace
 
 REGISTER_COMPONENT(UISummonChanceInfoPopup);
 
@@ -40,7 +46,7 @@ void UISummonChanceInfoPopup::ChangeDifficulty(int changeValue) {
 }
 
 void UISummonChanceInfoPopup::SetViewDifficulty() {
-    _textLevel->SetText(Format("LEVEL {0}", _summonLevel));
+    _textLevel->SetText(Localization::Dev(LEVEL_TEXT, _summonLevel));
     _buttonLeft->GetNode().SetActive(_summonLevel > MIN_LEVEL);
     _buttonRight->GetNode().SetActive(_summonLevel < MAX_LEVEL);
 }
