@@ -22,7 +22,7 @@ namespace {
 
 using Player::BattleField;
 
-constexpr TextId SURRENDER_TEXT{982000};
+constexpr TextId SURRENDER_TEXT{12414};
 constexpr const char* SCORE_FORMAT = "N0";
 
 template <class Call>

@@ -28,7 +28,7 @@ namespace {
 using Player::BattleField;
 using Player::WorldBattleField;
 
-constexpr TextId SECONDS_BOUND_TEXT{982001};
+constexpr TextId SECONDS_BOUND_TEXT{7969};
 
 /// The day's seconds that are left to play, of the field being fought.
 int DailyPlayableSeconds() {

@@ -18,7 +18,7 @@
 namespace ember {
 namespace {
 
-constexpr TextId AUTO_END_TEXT{982002};
+constexpr TextId AUTO_END_TEXT{15469};
 
 }  // namespace
 

@@ -34,8 +34,8 @@ namespace {
 using Player::WorldBattleField;
 using RankingList = UIServerBattleFieldRankingListPopup::RankingList;
 
-constexpr TextId CHARACTER_TITLE_TEXT{982010};
-constexpr TextId SHOCK_TROOP_TITLE_TEXT{982011};
+constexpr TextId CHARACTER_TITLE_TEXT{15486};
+constexpr TextId SHOCK_TROOP_TITLE_TEXT{15487};
 constexpr TextId SERVER_TITLE_TEXT{982012};
 constexpr TextId ATTACKER_TITLE_TEXT{15778};
 constexpr TextId DEFENDER_TITLE_TEXT{15779};

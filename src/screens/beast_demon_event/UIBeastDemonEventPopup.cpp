@@ -22,7 +22,7 @@
 namespace ember {
 namespace {
 
-constexpr TextId SPAWN_COUNT_TEXT{972001};
+constexpr TextId SPAWN_COUNT_TEXT{31693};
 constexpr TextId REMAIN_TIME_TEXT{972002};
 constexpr TextId EVENT_ENDED_TEXT{9167};
 constexpr double TICK_SECONDS = 1;

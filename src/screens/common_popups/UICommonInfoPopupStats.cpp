@@ -64,7 +64,7 @@ constexpr TextId SOLDIER_TRAIT_EMPTY_TEXT{9741};
 constexpr TextId SOLDIER_TRAIT_TITLE_TEXT{10668};
 constexpr TextId FOOD_EMPTY_TEXT{10291};
 // The title text of this list was taken by the sign-in wording, so it has an id of its own.
-constexpr TextId FOOD_TITLE_TEXT{935003};
+constexpr TextId FOOD_TITLE_TEXT{9852};
 using enum StatType;
 constexpr StatType SOUL_STATS[] = {
     MOD_EXP_UP,

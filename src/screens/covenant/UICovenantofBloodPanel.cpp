@@ -48,10 +48,10 @@ UserInfoManager& User() {
 }
 
 constexpr TextId HELP_TITLE_TEXT{12168};
-constexpr TextId HELP_TEXT{947100};
+constexpr TextId HELP_TEXT{12327};
 constexpr TextId STORE_TITLE_TEXT{12277};
 constexpr TextId STAGE_TEXT{3838};
-constexpr TextId FIRE_CONFIRM_TEXT{947101};
+constexpr TextId FIRE_CONFIRM_TEXT{12352};
 
 constexpr Color EMPTY_TINT{0.5f, 0.5f, 0.5f, 1};
 constexpr Color FILLED_TINT{1, 0, 0, 1};

@@ -37,10 +37,10 @@ namespace {
 
 constexpr const char* OPEN_SOUND = "Healing_Impact_04";
 constexpr TextId HELP_TITLE_TEXT{12168};
-constexpr TextId HELP_TEXT{947108};
-constexpr TextId TOO_LITTLE_TEXT{947109};
-constexpr TextId RESULT_TITLE_TEXT{947110};
-constexpr TextId RESULT_DESC_TEXT{947111};
+constexpr TextId HELP_TEXT{12328};
+constexpr TextId TOO_LITTLE_TEXT{12330};
+constexpr TextId RESULT_TITLE_TEXT{12279};
+constexpr TextId RESULT_DESC_TEXT{12280};
 
 constexpr const char* GAUGE_FORMAT = "{0:D2}:{1:D2}:{2:D2}";
 constexpr const char* RATE_FORMAT = "0.000";

@@ -29,9 +29,9 @@ namespace {
 
 constexpr TextId STAGE_TEXT{3838};
 constexpr TextId NO_GUILD_TEXT{12353};
-constexpr TextId HELP_NOT_NEEDED_TEXT{947102};
-constexpr TextId NO_BATTLE_LEFT_TEXT{947103};
-constexpr TextId BATTLE_REFUSED_TEXT{947104};
+constexpr TextId HELP_NOT_NEEDED_TEXT{12307};
+constexpr TextId NO_BATTLE_LEFT_TEXT{12349};
+constexpr TextId BATTLE_REFUSED_TEXT{12329};
 
 constexpr const char* COUNT_FORMAT = "{0}/{1}";
 

@@ -19,8 +19,8 @@
 namespace ember {
 namespace {
 
-constexpr TextId NORMAL_LABEL_TEXT{955131};
-constexpr TextId MYTHIC_LABEL_TEXT{955132};
+constexpr TextId NORMAL_LABEL_TEXT{32010};
+constexpr TextId MYTHIC_LABEL_TEXT{32011};
 constexpr int MYTHIC_GRADE = 6;
 constexpr const char* ATLAS = "PublicAtlas";
 

@@ -33,14 +33,14 @@
 namespace ember {
 namespace {
 
-constexpr TextId TITLE_TEXT{955102};
-constexpr TextId CHARGE_TIME_TEXT{955103};
+constexpr TextId TITLE_TEXT{32002};
+constexpr TextId CHARGE_TIME_TEXT{32003};
 constexpr TextId SETTLING_TEXT{955105};
 constexpr TextId DAY_ENDS_TEXT{955106};
-constexpr TextId EVENT_ENDS_TEXT{955107};
-constexpr TextId AUTO_FISH_CONFIRM_TEXT{955109};
-constexpr TextId AUTO_RESULT_TITLE_TEXT{955110};
-constexpr TextId AUTO_RESULT_TEXT{955111};
+constexpr TextId EVENT_ENDS_TEXT{32057};
+constexpr TextId AUTO_FISH_CONFIRM_TEXT{32063};
+constexpr TextId AUTO_RESULT_TITLE_TEXT{32067};
+constexpr TextId AUTO_RESULT_TEXT{32068};
 constexpr TextId MATCHED_SERVERS_TEXT{955112};
 constexpr TextId TIME_OVER_TEXT{955113};
 constexpr int FULL_GAUGE = 100;

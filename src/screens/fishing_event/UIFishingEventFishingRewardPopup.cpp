@@ -20,8 +20,8 @@
 namespace ember {
 namespace {
 
-constexpr TextId CATCH_TITLE_TEXT{955104};
-constexpr TextId POINT_GAIN_TEXT{955108};
+constexpr TextId CATCH_TITLE_TEXT{32014};
+constexpr TextId POINT_GAIN_TEXT{32062};
 constexpr TextId COIN_GAIN_TEXT{955127};
 constexpr int MYTHIC_GRADE = 6;
 

@@ -14,9 +14,9 @@
 namespace ember {
 namespace {
 
-constexpr TextId STARTS_AT_TEXT{955128};
-constexpr TextId PREPARING_TEXT{955129};
-constexpr TextId CLOSING_TEXT{955130};
+constexpr TextId STARTS_AT_TEXT{31971};
+constexpr TextId PREPARING_TEXT{31969};
+constexpr TextId CLOSING_TEXT{31970};
 constexpr double TICK_SECONDS = 1;
 
 using Player::FishingEvent;

@@ -31,9 +31,9 @@ using FishingEventRewards::FirstRewardOf;
 
 using Player::FishingEvent;
 
-constexpr TextId DRAW_IN_TEXT{975010};
-constexpr TextId DRAWING_TEXT{975011};
-constexpr TextId POINTS_TEXT{975012};
+constexpr TextId DRAW_IN_TEXT{32032};
+constexpr TextId DRAWING_TEXT{32029};
+constexpr TextId POINTS_TEXT{31995};
 constexpr const char* POINTS_FORMAT = "N0";
 constexpr const char* RATE_FORMAT = "{0:f2}%";
 /// The roulette always shows a sliver of either side.

@@ -13,9 +13,9 @@
 namespace ember {
 namespace {
 
-constexpr TextId RESULT_TITLE_TEXT{975013};
-constexpr TextId WIN_TEXT{975014};
-constexpr TextId LOSE_TEXT{975015};
+constexpr TextId RESULT_TITLE_TEXT{32017};
+constexpr TextId WIN_TEXT{32018};
+constexpr TextId LOSE_TEXT{32019};
 constexpr const char* LOSE_TRIGGER = "End";
 constexpr const char* WIN_TRIGGER = "End2";
 /// The stop state takes over only after this wait.

@@ -17,7 +17,7 @@ namespace ember {
 namespace {
 
 constexpr TextId HELP_TITLE_TEXT{955100};
-constexpr TextId HELP_TEXT{955101};
+constexpr TextId HELP_TEXT{32028};
 
 using Player::FishingEvent;
 using EventState = FishingEvent::EventState;

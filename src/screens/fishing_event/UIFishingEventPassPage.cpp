@@ -25,7 +25,7 @@ namespace {
 using Player::FishingEvent;
 using PassType = FishingEvent::PassType;
 
-constexpr TextId BONUS_DESC_TEXT{975000};
+constexpr TextId BONUS_DESC_TEXT{31985};
 constexpr const char* PROGRESS_FORMAT = "{0}/{1}";
 /// Our lists place the entry at a fraction of the list at their top, so without a level reached the first
 /// shows.

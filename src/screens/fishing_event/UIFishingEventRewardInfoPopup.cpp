@@ -16,7 +16,7 @@
 namespace ember {
 namespace {
 
-constexpr TextId PLACE_TEXT{975033};
+constexpr TextId PLACE_TEXT{8583};
 constexpr TextId OTHERS_TEXT{12412};
 constexpr const char* PLACE_FORMAT = "N0";
 constexpr const char* RANGE_FORMAT = "{0}~{1}";

@@ -55,10 +55,10 @@ using Player::FishingEvent;
 using EventState = FishingEvent::EventState;
 using vantel::FishingEventStoreData;
 
-constexpr TextId NOT_ON_SALE_TEXT{975041};
+constexpr TextId NOT_ON_SALE_TEXT{32069};
 constexpr TextId SOLD_OUT_TEXT{975043};
-constexpr TextId ENDS_SOON_TEXT{975044};
-constexpr TextId MIN_POINT_TEXT{975045};
+constexpr TextId ENDS_SOON_TEXT{32204};
+constexpr TextId MIN_POINT_TEXT{32012};
 constexpr TextId CANNOT_PAY_TEXT{975046};
 constexpr TextId ARRIVED_TEXT{9682};
 constexpr TextId REFUSED_TEXT{975049};

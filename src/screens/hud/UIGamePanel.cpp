@@ -72,7 +72,7 @@ constexpr TextId SPEED_MODE_ENDING_TEXT{16077};
 constexpr TextId REPEAT_ADVENTURE_TITLE{9943};
 constexpr TextId REPEAT_DUNGEON_TITLE{10493};
 // Its own id: the shared one already words the terms of service.
-constexpr TextId REPEAT_THEME_BOSS_COUNT{917015};
+constexpr TextId REPEAT_THEME_BOSS_COUNT{9833};
 constexpr TextId AUTO_BOSS_TITLE{10829};
 constexpr TextId AUTO_BOSS_COUNT{11764};
 constexpr TextId CANCEL_THEME_BOSS_REPEAT{10056};

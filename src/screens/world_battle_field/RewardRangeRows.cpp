@@ -20,8 +20,8 @@ namespace {
 constexpr TextId RANK_TEXT{8831};
 constexpr TextId OPEN_RANGE_TEXT{12412};
 constexpr const char* RANGE_FORMAT = "{0}~{1}";
-constexpr TextId BOSS_WARNING_TEXT{998003};
-constexpr TextId POINTS_WARNING_TEXT{998004};
+constexpr TextId BOSS_WARNING_TEXT{13795};
+constexpr TextId POINTS_WARNING_TEXT{15533};
 
 template <class Rows>
 auto* RowAt(const Rows& rows, int64_t position) {

@@ -21,7 +21,8 @@ namespace {
 constexpr TextId EGO_DUNGEON_TEXT{15693};
 constexpr TextId LEVEL_TEXT{12721};
 constexpr TextId CLEAR_DESC_TEXT{944049};
-constexpr TextId DAILY_DESC_TEXT{944050};
+constexpr TextId DAILY_TITLE_TEXT{15701};
+constexpr TextId DAILY_DESC_TEXT{15702};
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
 
 EgoCalls& Calls() {
@@ -96,13 +97,15 @@ void Ego::ShowDungeonReward(const vantel::ResponseEgoDungeonClear& res, int leve
     reward.itemId = itemId;
     reward.itemCount = res.rewardAmount;
     UserInfoManager::Instance().Mail().ReceiveMailItem(reward);
-    const std::string title =
+    const std::string floor =
         Localization::Dev(EGO_DUNGEON_TEXT) + " " + Localization::Dev(LEVEL_TEXT, level);
     const bool daily = onClose == nullptr;
+    const std::string title = daily ? Localization::Dev(DAILY_TITLE_TEXT, floor) : floor;
+    const std::string description =
+        daily ? Localization::Dev(DAILY_DESC_TEXT, floor) : Localization::Dev(CLEAR_DESC_TEXT);
     ResultScreens::ShowBulkUpgradeResult(
         {DropItemData(itemId, Decimal(res.rewardAmount), MailType::Normal, Decimal(res.addedRewardAmount))},
-        title, Localization::Dev(daily ? DAILY_DESC_TEXT : CLEAR_DESC_TEXT), RESULT_DELAY_SECONDS,
-        std::move(onClose));
+        title, description, RESULT_DELAY_SECONDS, std::move(onClose));
 }
 
 }  // namespace ember::Player

@@ -31,16 +31,16 @@ namespace ember::Player {
 
 namespace {
 
-constexpr TextId PASS_REWARD_TITLE{955000};
-constexpr TextId QUEST_REWARD_TITLE{955001};
+constexpr TextId PASS_REWARD_TITLE{31930};
+constexpr TextId QUEST_REWARD_TITLE{31692};
 constexpr TextId REWARD_DESC{21423};
 constexpr TextId BUY_CONFIRM_TEXT{22361};
-constexpr TextId FISHING_PASS_NAME{955002};
-constexpr TextId MASTER_PASS_NAME{955003};
-constexpr TextId FISHING_CLOSED_TEXT{955004};
-constexpr TextId FISHING_REFUSED_TEXT{955005};
-constexpr TextId PURCHASE_CLOSED_TEXT{955006};
-constexpr TextId ENDS_SOON_TEXT{955007};
+constexpr TextId FISHING_PASS_NAME{31947};
+constexpr TextId MASTER_PASS_NAME{31948};
+constexpr TextId FISHING_CLOSED_TEXT{32051};
+constexpr TextId FISHING_REFUSED_TEXT{32015};
+constexpr TextId PURCHASE_CLOSED_TEXT{32069};
+constexpr TextId ENDS_SOON_TEXT{32204};
 constexpr float RESULT_DELAY_SECONDS = 0.1F;
 constexpr int FULL_UPLOAD_CHANCE = 100;
 /// The product id under which the analytics count a pass bought with red gems.

@@ -23,7 +23,7 @@ namespace ember::Player {
 namespace {
 
 constexpr TextId FIGHT_REFUSED_TEXT{11375};
-constexpr TextId SEASON_REWARD_TITLE_TEXT{998000};
+constexpr TextId SEASON_REWARD_TITLE_TEXT{15494};
 constexpr TextId SEASON_REWARD_DESC_TEXT{12219};
 constexpr float REWARD_REVEAL_SECONDS = 0.1F;
 constexpr bool SHOW_LOADING = true;

@@ -218,7 +218,7 @@ TEST_F(FishingEventModelTest, APassHeldAlreadyOrOutsideItsDaysIsNotOffered) {
 
     FishingEvent::cacheData = Season(now, now + TimeSpan::FromHours(1));
     FishingEvent::PurchasePass(FishingEvent::PassType::Expert);
-    EXPECT_EQ(LastNotice(), "The fishing pass is not on sale right now.") << "preparing";
+    EXPECT_EQ(LastNotice(), "The fishing event is not selling this right now.") << "preparing";
 }
 
 TEST_F(FishingEventModelTest, LookupsAnswerFromTheFirstEntryOfTheirIdAndNothingForAnUnknownOne) {
