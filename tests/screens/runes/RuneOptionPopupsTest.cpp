@@ -82,7 +82,7 @@ TEST_F(RuneOptionPopupsTest, TheOptionFilterSelectsAllAndNone) {
 TEST_F(RuneOptionPopupsTest, TheSummonLevelStaysBetweenOneAndNine) {
     Ref<UISummonChanceInfoPopup> popup = PushPanel<UISummonChanceInfoPopup>();
     popup->Open(SummonType::RUNE);
-    EXPECT_EQ(WordsOf("_textLevel"), "LEVEL 1");
+    EXPECT_EQ(WordsOf("_textLevel"), "Level 1");
 
     popup->ChangeDifficulty(4);
     EXPECT_EQ(popup->SummonLevel(), 5);
@@ -90,7 +90,7 @@ TEST_F(RuneOptionPopupsTest, TheSummonLevelStaysBetweenOneAndNine) {
     EXPECT_EQ(popup->SummonLevel(), 1);
     popup->ChangeDifficulty(20);
     EXPECT_EQ(popup->SummonLevel(), 9);
-    EXPECT_EQ(WordsOf("_textLevel"), "LEVEL 9");
+    EXPECT_EQ(WordsOf("_textLevel"), "Level 9");
 }
 
 }  // namespace

@@ -55,8 +55,9 @@ void Post(ChatDto line) {
     [[maybe_unused]] const Task<vantel::ResponseChatSaveDtoWrap> posted = Posting(std::move(line));
 }
 
-Task<bool> SendPVPMessage(ChatType type, const std::string& attacker, const std::string& defender,
-                          const std::string& winner, int guildId) {
+// A coroutine keeps its parameters by value: its callers' strings may be gone when it resumes.
+Task<bool> SendPVPMessage(ChatType type, std::string attacker, std::string defender, std::string winner,
+                          int guildId) {
     ChatDto line = BaseLine(type, attacker + "," + defender + "," + winner);
     line.fromNickname = attacker;
     line.avatarId = OwnAvatar();
