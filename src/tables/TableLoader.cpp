@@ -1,5 +1,7 @@
 #include "tables/TableLoader.h"
 
+#include <filesystem>
+
 #include "core/files/LegacyDataFile.h"
 #include "core/files/SympleEncrypt.h"
 #include "core/log/DebugWrapper.h"
@@ -35,6 +37,10 @@ std::any DecodeFile(const std::string& tableName, const std::string& filePath) {
 }  // namespace
 
 REGISTER_COMPONENT(TableLoader);
+
+std::string TableInfoData::GetFilePath() const {
+    return (std::filesystem::path(FilePath) / FileName).string();
+}
 
 TableLoader& TableLoader::ClearTableInfoList() {
     tableInfoList.clear();

@@ -16,8 +16,12 @@ using TableNames = std::set<std::string>;
 
 /// A registered table, and how it adopts a loaded container. It is also the job that loads the table.
 struct TableInfoData {
+    static constexpr std::string_view FilePath = "Tables";
+
     std::string FileName;
     std::function<void(const std::any& container)> OnLoad;
+
+    std::string GetFilePath() const;
 };
 
 /// Fills the registered tables, each from its shipped holder, a download or the cached copy of one.

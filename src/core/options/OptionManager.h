@@ -15,6 +15,8 @@ public:
     /// The labels of the two values of `NUMBER_FORMAT`.
     static constexpr std::array NumberFormatTitle{"한국어\n(만단위)", "ABC\n(천단위)"};
 
+    static constexpr std::array OnDemendLevel{2, 1};
+
     /// The applied value: 0 without a manager, and before the option has been applied.
     static float GetOption(OptionType type);
 

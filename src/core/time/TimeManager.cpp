@@ -94,6 +94,7 @@ void TimeManager::StartInitTimer() {
 
 void TimeManager::OnApplicationFocus(bool) {
     // The engine tells only of changes, so there is no notice at launch to pass over.
+    ++focuseTime;
     CheckMailIfLoaded();
 }
 

@@ -6,6 +6,14 @@
 
 namespace ember {
 
+/// A server time as the backend once reported it, with the device's time when it arrived.
+struct ServerTimeData {
+    DateTime datetime;
+    DateTime currentDateTime;
+
+    std::string ToString() const { return datetime.ToString(); }
+};
+
 /// The game's clock: server time in Korean Standard Time, kept as an offset from the device's clock. Until
 /// the first server time arrives it reads as local time. The clock is static and lasts the whole run; the
 /// timers and their callbacks belong to the manager of the scene.
@@ -94,6 +102,10 @@ private:
     TimerCallbacks nextHourDelegateList;
     TimerCallbacks nextMinDelegateList;
     TimerCallbacks nextSecondDelegateList;
+
+    /// Nothing fills it: the clock lives in the offset alone.
+    [[maybe_unused]] ServerTimeData lastSyncServerTime;
+    int32_t focuseTime = 0;
 };
 
 }  // namespace ember

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <optional>
+#include <string>
 
 #include "core/singletons/SingletonObject.h"
 #include "engine/base/OrderedMap.h"
@@ -21,6 +23,18 @@ namespace ember {
 class SaveLoadManager : public SingletonObject<SaveLoadManager> {
 public:
     using LoadCallback = std::function<void(LocalSaveDataType, const std::string&)>;
+
+    /// The message shapes of one record's trip to the server and back.
+    struct RequestData {
+        LocalSaveDataType DataType{};
+        std::any Data;
+    };
+
+    struct ResponseData {
+        LocalSaveDataType DataType{};
+        std::string JsonResult;
+        std::string Error;
+    };
 
     /// Makes the type one of those that `SaveAll` and `DeleteSaveDataAll` mean.
     static void Register(LocalSaveDataType type);

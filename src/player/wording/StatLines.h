@@ -6,6 +6,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Enum.h"
 #include "engine/base/OrderedMap.h"
+#include "tables/types/EffectType.h"
 #include "tables/types/EquipmentOwnerType.h"
 #include "tables/values/StatData.h"
 
@@ -66,5 +67,9 @@ void SetEquipmentStatCompareSlot(PlayerState& state, int64_t dbKey, int index, S
 /// Line 0 is the rune's main stat, and the others are its options.
 void SetRuneStatUI(PlayerState& state, int64_t dbKey, int index, StatSlot& slot,
                    const std::vector<StatData>& statList);
+
+// Traces of how an orb's or a soul's effect value was reached. Shipped builds log nothing.
+inline void GetOrbDebugLog(EffectType, double, double, double, bool) {}
+inline void GetSoulDebugLog(EffectType, double, double, double, bool) {}
 
 }  // namespace ember::CommonGame

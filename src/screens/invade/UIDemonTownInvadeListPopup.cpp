@@ -274,7 +274,7 @@ Task<> UIDemonTownInvadeListPopup::WorldRefreshUI() {
     const Player::WorldInvadeStatusCache& season = **Invade::WorldInvadeSeasonStatusCache;
     if (TimeManager::ServerTimeKstNow() < season.EndTime()) {
         _timerCts.Cancel();
-        _timerCts = CancellationSource();
+        _timerCts = CancellationSource::Linked({_token});
         (void)WorldSeasonCountdown(season.EndTime(), _timerCts.Token());
     }
     _textGroupServer->SetText(Localization::Dev(GROUP_SERVER_TEXT, GroupServersText(season.GroupServers())));
@@ -360,7 +360,7 @@ void UIDemonTownInvadeListPopup::DrawCoolDown() {
     _textWaitingTime->GetNode().SetActive(inCoolDown);
     if (inCoolDown && endTime > TimeManager::ServerTimeKstNow()) {
         _waitingTimerCts.Cancel();
-        _waitingTimerCts = CancellationSource();
+        _waitingTimerCts = CancellationSource::Linked({_waitingToken});
         (void)CoolDownCountdown(endTime, _waitingTimerCts.Token());
     }
 }

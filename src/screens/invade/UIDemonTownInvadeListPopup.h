@@ -134,6 +134,9 @@ private:
     int _page = 0;
     int _size = PAGE_SIZE;
     std::unique_ptr<PageController> _pageController;
+    // Nothing cancels these yet; each countdown is linked to its own so that an owner could end it.
+    CancellationToken _token;
+    CancellationToken _waitingToken;
     CancellationSource _timerCts;
     CancellationSource _waitingTimerCts;
     CancellationSource _timerRoutine;

@@ -62,6 +62,8 @@ public:
     void RefreshUI(ItemType type, bool resetTab, bool resetItems);
     void RefreshUI();
     void OnTurnOffManufactureReddotClick();
+    /// The tabs choose through their own buttons, so a tap by index changes nothing.
+    void OnManufactureTabClick(int) {}
 
     /// The row of each result of the current tab, for the guides that point at one.
     std::map<int64_t, Ref<UIItemViewManufactureSlot>> manufactureSlotMap;

@@ -43,6 +43,8 @@ private:
     bool IsInSeasonUntil(int64_t endTick) const;
 
     ContentsLockSaveData contentsLockData;
+    // Nothing forces the locks: they follow the saved switches alone.
+    [[maybe_unused]] bool contentsLockForce = false;
 };
 
 }  // namespace ember

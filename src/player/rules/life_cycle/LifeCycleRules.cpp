@@ -82,6 +82,10 @@ void LifeCycleRules::InitTrainingMission() {
     }
 }
 
+void LifeCycleRules::InitMystericPower() {
+    state.MystericPowers().AddMystericPowerOpenRewardTrigger();
+}
+
 void LifeCycleRules::InitUserData() {
     if (IsPlayed()) {
         InitPlayedState();
@@ -113,7 +117,7 @@ void LifeCycleRules::InitPlayedState() {
     InitPossessions();
     InitPrompts();
     state.Items().AdjustInvalidData();
-    state.MystericPowers().AddMystericPowerOpenRewardTrigger();
+    InitMystericPower();
     InitOffers();
     state.Rule<RepairRules>().ClearNewItemReddots();
 

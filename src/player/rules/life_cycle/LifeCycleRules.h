@@ -23,6 +23,8 @@ public:
     /// Takes up the training missions, unless one is under way.
     void InitTrainingMission();
 
+    void InitMystericPower();
+
 private:
     // A snapshot is taken as it was stored, with its own tabs, and no time passes for it.
     bool IsPlayed() const { return !services.IsSnapshot(); }

@@ -54,6 +54,10 @@ public:
     int GetSkillAttackCount(int64_t skillId) const;
     double GetSkillBaseDamageMod(int64_t skillId) const;
     float GetSkillEffectTime(int64_t skillId) const;
+
+private:
+    // Nothing counts with it; each slot keeps its own cooldown.
+    [[maybe_unused]] int32_t skillCoolTimeCount = 0;
 };
 
 }  // namespace ember
