@@ -259,7 +259,7 @@ TEST_F(UIBeastDemonPromotePanelTest, TheCombinationTableJoinsTwoMaterialsWithAPl
         const char* leftCount;
     };
     // One material, two of one each, then one material taken three times.
-    const std::vector<Case> cases{{false, ""}, {true, ""}, {false, "X3"}};
+    const std::vector<Case> cases{{false, ""}, {true, ""}, {false, "x3"}};
     for (size_t index = 0; index < cases.size(); ++index) {
         const ViewBeastDemonCombineTreeListSlot& row = *rows[index];
         EXPECT_EQ(row._plusMark->ActiveSelf(), cases[index].twoMaterials) << index;
