@@ -33,6 +33,7 @@ constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
 constexpr const char* FILE_TYPE = "application/octet-stream";
 constexpr const char* PAGE_TYPE = "text/html; charset=utf-8";
 constexpr const char* PNG_TYPE = "image/png";
+constexpr const char* STYLESHEET_TYPE = "text/css; charset=utf-8";
 constexpr const char* EVENT_STREAM_TYPE = "text/event-stream";
 
 const char* MediaTypeOf(BodyType type) {
@@ -45,6 +46,8 @@ const char* MediaTypeOf(BodyType type) {
             return PAGE_TYPE;
         case BodyType::Png:
             return PNG_TYPE;
+        case BodyType::Stylesheet:
+            return STYLESHEET_TYPE;
         case BodyType::EventStream:
             return EVENT_STREAM_TYPE;
     }

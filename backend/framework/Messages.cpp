@@ -17,6 +17,10 @@ Response Response::Png(std::string bytes) {
     return {.body = std::move(bytes), .type = BodyType::Png};
 }
 
+Response Response::Stylesheet(std::string css) {
+    return {.body = std::move(css), .type = BodyType::Stylesheet};
+}
+
 Response Response::Refused(Status status, std::string reason) {
     const vantel::Exception409 error{.code = static_cast<int>(status), .systemMessage = std::move(reason)};
     return {.status = status, .body = Json::Write(vantel::Vantel409Exception{error})};

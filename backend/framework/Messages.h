@@ -45,6 +45,8 @@ enum class BodyType {
     Page,
     /// A PNG picture, which a browser shows as it is.
     Png,
+    /// The style sheet that web pages link.
+    Stylesheet,
     /// Server-sent events, which go on for as long as the stream writes them.
     EventStream,
 };
@@ -73,6 +75,7 @@ struct Response {
     static Response File(std::string bytes);
     static Response Page(std::string html);
     static Response Png(std::string bytes);
+    static Response Stylesheet(std::string css);
 
     /// Has the body in which the client looks for the reason.
     static Response Refused(Status status, std::string reason);

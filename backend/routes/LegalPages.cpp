@@ -3,8 +3,9 @@
 #include "engine/platform/Assets.h"
 
 // The game's own web pages: the terms of service and privacy policy, which the terms popup and the options
-// open, and the page for returning players. The client finds them at the paths that it adds to its web site's
-// address, which is this backend's while it uses it, and names its language in the query.
+// open, and the page for returning players, with the one style sheet that they all link. The client finds
+// them at the paths that it adds to its web site's address, which is this backend's while it uses it, and
+// names its language in the query.
 
 namespace ember::backend {
 namespace {
@@ -13,6 +14,7 @@ using enum HttpMethod;
 
 constexpr const char* PAGES_FOLDER = "web/";
 constexpr const char* LANGUAGE_QUERY = "language";
+constexpr const char* PAGE_STYLE = "web/pages.css";
 
 /// The page in the asked language, or in English where that language has none. The folder comes from the
 /// list of known languages, never from the query itself.
@@ -40,10 +42,16 @@ Response ReturningPlayers(Call& call) {
     return Response::Page(PageIn(call, "returning-players.html"));
 }
 
+// One for every language: the pages differ only in their words.
+Response PageStyle(Call& /*call*/) {
+    return Response::Stylesheet(Assets::Read(PAGE_STYLE));
+}
+
 const Route ROUTES[] = {
     {GET, "/terms-of-service", Access::Open, TermsOfService},
     {GET, "/privacy-policy", Access::Open, PrivacyPolicy},
     {GET, "/returning-players", Access::Open, ReturningPlayers},
+    {GET, "/pages.css", Access::Open, PageStyle},
 };
 
 }  // namespace

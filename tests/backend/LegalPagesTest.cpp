@@ -44,5 +44,20 @@ TEST_F(BackendLegalPagesTest, AnyOtherLanguageReadsTheEnglishPage) {
     }
 }
 
+TEST_F(BackendLegalPagesTest, EveryPageInEveryLanguageLinksTheOneStyleSheetThatIsServed) {
+    const HttpResponse sheet =
+        Await(Http::Send(HttpRequest{.method = HttpMethod::GET, .url = backend->BaseUrl() + "/pages.css"}));
+    EXPECT_EQ(sheet.status, 200);
+    EXPECT_THAT(sheet.headers.Find("Content-Type").value_or(""), StartsWith("text/css"));
+    EXPECT_THAT(sheet.body, HasSubstr("body {"));
+    for (const char* path : {"/terms-of-service", "/privacy-policy", "/returning-players"}) {
+        for (const char* language : {"", "korean", "chineseTraditional", "chineseSimplified"}) {
+            const std::string page = Page(std::string(path) + "?language=" + language);
+            EXPECT_THAT(page, HasSubstr(R"(<link rel="stylesheet" href="pages.css">)")) << path << language;
+            EXPECT_THAT(page, Not(HasSubstr("<style>"))) << path << language;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ember::backend

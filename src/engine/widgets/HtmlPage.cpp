@@ -36,6 +36,8 @@ constexpr float FULL_BYTE = 255.0f;
 
 /// As browsers cap it: the layout recurses once a level, so a page nested deeper could exhaust the stack.
 constexpr int MAX_NESTING = 512;
+/// A page's own style is one sheet or two; what it links beyond these it reads without.
+constexpr size_t MAX_WANTED_SHEETS = 8;
 /// Elements that never hold others, and so take no level.
 constexpr std::string_view EMPTY_ELEMENTS[] = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
                                                "input", "link", "meta", "param", "source", "track", "wbr"};
@@ -114,32 +116,29 @@ litehtml::context& SharedContext() {
 /// from the page's top, until `CanvasRect` turns them into the painter's.
 class HtmlPage::Document final : public litehtml::document_container {
 public:
+    /// A new page asks for its own pictures, even those that the one before had been given.
     void Load(std::string_view html, const std::string& url) {
-        // The layouts are only a cache, and may not outlive the fonts that they are keyed by.
-        layouts.clear();
-        std::vector<std::unique_ptr<Font>> oldFonts = std::move(fonts);
-        const std::string oldBase = std::exchange(baseUrl, url);
-        caption.clear();
-        std::vector<std::string> oldWanted = std::exchange(wanted, {});
-        const std::string text(html);
-        litehtml::document::ptr loaded =
-            litehtml::document::createFromString(text.c_str(), this, &SharedContext());
-        if (!HasContent(loaded)) {
-            layouts.clear();
-            fonts = std::move(oldFonts);
-            baseUrl = oldBase;
-            wanted = std::move(oldWanted);
-            throw ParseError("The page has nothing to show");
+        std::map<std::string, Sprite> oldPictures = std::exchange(pictures, {});
+        try {
+            Parse(std::string(html), url);
+        } catch (const ParseError&) {
+            pictures = std::move(oldPictures);
+            throw;
         }
-        pictures.clear();
-        page = std::move(loaded);
-        laidOutWidth = 0;
-        title = caption;
+    }
+
+    /// The sheet is kept even when the page is gone, for the next page that links it.
+    void SetStylesheet(const std::string& url, std::string css) {
+        sheets.insert_or_assign(url, std::move(css));
+        if (page && std::ranges::find(wantedSheets, url) != wantedSheets.end()) {
+            Parse(source, baseUrl);
+        }
     }
 
     bool HasPage() const { return page != nullptr; }
     const std::string& Title() const { return title; }
     const std::vector<std::string>& WantedPictures() const { return wanted; }
+    const std::vector<std::string>& WantedStylesheets() const { return wantedSheets; }
 
     void SetPicture(const std::string& url, Sprite picture) {
         if (!picture || std::erase(wanted, url) == 0) {
@@ -286,11 +285,28 @@ public:
 
     void set_caption(const litehtml::tchar_t* text) override { caption = text; }
     void set_base_url(const litehtml::tchar_t* url) override { baseUrl = Url::Resolve(baseUrl, url); }
-    // The page's own style sheets are those inside it.
+    // What `import_css` did not take: a link to no style sheet, or to one not given yet.
     void link(const std::shared_ptr<litehtml::document>& /*doc*/,
               const litehtml::element::ptr& /*el*/) override {}
-    void import_css(litehtml::tstring& /*text*/, const litehtml::tstring& /*url*/,
-                    litehtml::tstring& /*baseurl*/) override {}
+    // A sheet that has not been given yet leaves the page in the viewer's own style, and is asked for.
+    void import_css(litehtml::tstring& text, const litehtml::tstring& url,
+                    litehtml::tstring& baseurl) override {
+        const std::string address =
+            Url::Resolve(baseurl.empty() ? baseUrl : Url::Resolve(baseUrl, baseurl), url);
+        if (address.empty()) {
+            return;
+        }
+        const auto given = sheets.find(address);
+        if (given != sheets.end()) {
+            text = given->second;
+            baseurl = address;
+            return;
+        }
+        const bool isNew = std::ranges::find(wantedSheets, address) == wantedSheets.end();
+        if (isNew && wantedSheets.size() < MAX_WANTED_SHEETS) {
+            wantedSheets.push_back(address);
+        }
+    }
     // Links are followed by the screen that holds the page, through `LinkAt`.
     void on_anchor_click(const litehtml::tchar_t* /*url*/, const litehtml::element::ptr& /*el*/) override {}
     void set_cursor(const litehtml::tchar_t* /*cursor*/) override {}
@@ -343,6 +359,32 @@ private:
         Rect rect;
         float alpha = 1;
     };
+
+    /// Shows `html` with the pictures and sheets given so far; the page shown before stays when it has
+    /// nothing to show.
+    void Parse(std::string html, std::string url) {
+        // The layouts are only a cache, and may not outlive the fonts that they are keyed by.
+        layouts.clear();
+        std::vector<std::unique_ptr<Font>> oldFonts = std::move(fonts);
+        std::string oldBase = std::exchange(baseUrl, std::move(url));
+        caption.clear();
+        std::vector<std::string> oldWanted = std::exchange(wanted, {});
+        std::vector<std::string> oldWantedSheets = std::exchange(wantedSheets, {});
+        litehtml::document::ptr loaded =
+            litehtml::document::createFromString(html.c_str(), this, &SharedContext());
+        if (!HasContent(loaded)) {
+            layouts.clear();
+            fonts = std::move(oldFonts);
+            baseUrl = std::move(oldBase);
+            wanted = std::move(oldWanted);
+            wantedSheets = std::move(oldWantedSheets);
+            throw ParseError("The page has nothing to show");
+        }
+        page = std::move(loaded);
+        source = std::move(html);
+        laidOutWidth = 0;
+        title = caption;
+    }
 
     void LayOut(float width) {
         const int pixels = std::max(1, static_cast<int>(width / SCALE));
@@ -404,6 +446,8 @@ private:
     }
 
     litehtml::document::ptr page;
+    /// The page as it came, to be read again once a sheet arrives.
+    std::string source;
     std::string baseUrl;
     std::string caption;
     std::string title;
@@ -414,6 +458,9 @@ private:
     /// By absolute address: those the page asks for and has not been given, and those it has.
     std::vector<std::string> wanted;
     std::map<std::string, Sprite> pictures;
+    /// By absolute address: those the page links and has not been given, and all that have been given.
+    std::vector<std::string> wantedSheets;
+    std::map<std::string, std::string> sheets;
     std::optional<Target> target;
     std::vector<Painter> clips;
 };
@@ -433,6 +480,21 @@ void HtmlPage::SetHtml(std::string_view html, const std::string& url) {
         throw ParseError("The page nests too deep");
     }
     document->Load(html, url);
+    InvalidateLayout();
+}
+
+std::vector<std::string> HtmlPage::WantedStylesheets() const {
+    return document->WantedStylesheets();
+}
+
+void HtmlPage::SetStylesheet(const std::string& url, std::string css) {
+    if (css.size() > MAX_STYLESHEET_BYTES) {
+        throw ParseError("The style sheet is too large");
+    }
+    if (!IsValidUtf8(css)) {
+        throw ParseError("The style sheet is not UTF-8 text");
+    }
+    document->SetStylesheet(url, std::move(css));
     InvalidateLayout();
 }
 

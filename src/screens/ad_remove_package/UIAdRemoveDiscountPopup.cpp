@@ -5,15 +5,11 @@
 
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
-#include "core/time/TimeManager.h"
 #include "engine/async/Callback.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Routine.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/ad_remove_package/AdRemovePackage.h"
@@ -22,7 +18,6 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/passes/PassRules.h"
 #include "player/rules/store/StoreRules.h"
-#include "screens/hud/PopupStatusBar.h"
 #include "screens/passes/ViewSeasonPassListSlot.h"
 #include "services/analytics/SingularEventManager.h"
 #include "services/store/QXIAPManager.h"
@@ -31,8 +26,6 @@
 #include "tables/shared/PassRows.h"
 #include "tables/shared/ShopRows.h"
 #include "tables/types/LogSourceType.h"
-#include "tables/wording/AmountTexts.h"
-#include "tables/wording/DurationTexts.h"
 #include "tables/wording/Icons.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -52,7 +45,6 @@ constexpr const char* PERCENT_FORMAT = "{0}%";
 constexpr const char* PURCHASE_EVENT = "pu_ad_remove";
 constexpr const char* SPEND_TAG_FORMAT = "SEASON_PASS_{0}";
 constexpr int ONE_PASS = 1;
-constexpr double TICK_SECONDS = 1;
 
 /// Null while the passes have no row for it.
 const SeasonPassCache* AdPass() {
@@ -81,21 +73,8 @@ std::string ColoredText(const std::string& colorKey, const std::string& text) {
 REGISTER_COMPONENT(UIAdRemoveDiscountPopup);
 
 void UIAdRemoveDiscountPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
+    TimedOfferPopup::Bind(b);
     b("_viewSeasonPassListSlot", _viewSeasonPassListSlot);
-    b("_textRemainTime", _textRemainTime);
-    b("_goSticker", _goSticker);
-    b("_textStickerPercent", _textStickerPercent);
-    b("_buttonPurchase", _buttonPurchase);
-    b("_buttonClose", _buttonClose);
-    b("_goCurrencyPrice", _goCurrencyPrice);
-    b("_imageCost", _imageCost);
-    b("_textCost", _textCost);
-    b("_imageBaseCost", _imageBaseCost);
-    b("_textBaseCost", _textBaseCost);
-    b("_goCashPrice", _goCashPrice);
-    b("_textPrice", _textPrice);
-    b("_textBasePrice", _textBasePrice);
 }
 
 void UIAdRemoveDiscountPopup::SetUI() {
@@ -104,30 +83,17 @@ void UIAdRemoveDiscountPopup::SetUI() {
         return;
     }
     packageData = row;
-    if (!_hasInitOnce) {
-        _hasInitOnce = true;
-        _buttonClose->SetOnClick(this, &UIAdRemoveDiscountPopup::OnBackBtnClick);
-        _buttonPurchase->SetOnClick(this, &UIAdRemoveDiscountPopup::OnClickPurchase);
-    }
+    BindButtonsOnce();
     RefreshUI();
 }
 
-void UIAdRemoveDiscountPopup::OnOpen() {
-    OnMaximize();
-}
-
-void UIAdRemoveDiscountPopup::OnMaximize() {
-    PopupStatusBar::Show({GameVariables::GemItemId});
-}
-
-void UIAdRemoveDiscountPopup::OnMinimize() {
-    PopupStatusBar::Hide();
-}
-
-void UIAdRemoveDiscountPopup::OnClose() {
-    PopupStatusBar::Hide();
-    _remainTimeRoutine.StopAndClear();
+void UIAdRemoveDiscountPopup::OnOfferClosed() {
     AdRemovePackage::UpdateIcon();
+}
+
+// The popup stays open at the end, and its purchase still works.
+void UIAdRemoveDiscountPopup::OnRemainTimeOver() {
+    _textRemainTime->SetText("");
 }
 
 bool UIAdRemoveDiscountPopup::HoldsPrice() const {
@@ -137,14 +103,9 @@ bool UIAdRemoveDiscountPopup::HoldsPrice() const {
 
 void UIAdRemoveDiscountPopup::RefreshUI() {
     ShowPassEntry();
-    _remainTimeRoutine.StopAndClear();
-    if (ActiveInHierarchy()) {
-        StartRoutine(_remainTimeRoutine, RemainTimeRoutine(AdRemovePackage::GetRemainTime()));
-    }
-    const bool hasSticker = packageData->worthValue > 0;
-    _goSticker->SetActive(hasSticker);
-    _textStickerPercent->SetText(
-        Localization::Dev(STICKER_TEXT, Format(PERCENT_FORMAT, packageData->worthValue)));
+    StartRemainTime(REMAIN_TIME_TEXT, AdRemovePackage::GetRemainTime());
+    ShowSticker(packageData->worthValue > 0,
+                Localization::Dev(STICKER_TEXT, Format(PERCENT_FORMAT, packageData->worthValue)));
     ShowPrice();
 }
 
@@ -170,30 +131,14 @@ void UIAdRemoveDiscountPopup::ShowPassEntry() {
 }
 
 void UIAdRemoveDiscountPopup::ShowPrice() {
-    const bool currency = HoldsPrice();
-    _goCurrencyPrice->SetActive(currency);
-    _goCashPrice->SetActive(!currency);
-    if (currency) {
-        CommonUI::SetCostImage(_imageCost, packageData->priceId);
-        CommonUI::SetCostImage(_imageBaseCost, packageData->priceId);
-        CommonUI::SetCostText(_textCost, Decimal(packageData->priceAmount));
-        CommonUI::SetCostText(_textBaseCost, Decimal(BasePriceAmount(*packageData)));
+    if (HoldsPrice()) {
+        ShowCurrencyPrice(packageData->priceId, Decimal(packageData->priceAmount),
+                          Decimal(BasePriceAmount(*packageData)));
         return;
     }
     const QXIAPManager& store = QXIAPManager::Instance();
-    _textPrice->SetText(store.GetLocalPriceString(packageData->inAppProductId));
-    _textBasePrice->SetText(store.GetLocalPriceString(BaseProductId(*packageData)));
-}
-
-// The popup stays open at the end, and its purchase still works.
-Routine UIAdRemoveDiscountPopup::RemainTimeRoutine(TimeSpan left) {
-    const DateTime end = TimeManager::ServerTimeKstNow() + left;
-    while (end - TimeManager::ServerTimeKstNow() > TimeSpan{}) {
-        _textRemainTime->SetText(Localization::Dev(
-            REMAIN_TIME_TEXT, CommonUI::GetRemainTimeText(end - TimeManager::ServerTimeKstNow())));
-        co_await WaitSeconds(TICK_SECONDS);
-    }
-    _textRemainTime->SetText("");
+    ShowCashPrice(store.GetLocalPriceString(packageData->inAppProductId),
+                  store.GetLocalPriceString(BaseProductId(*packageData)));
 }
 
 void UIAdRemoveDiscountPopup::OnClickPurchase() {
@@ -204,12 +149,7 @@ void UIAdRemoveDiscountPopup::OnClickPurchase() {
         PurchaseWithCurrency();
         return;
     }
-    auto lock = std::make_shared<InputLock>();
-    QXIAPManager::Instance().TryBuyProduct(packageData->inAppProductId, false,
-                                           Callback(this, [this, lock](bool isSuccess) {
-                                               lock->Release();
-                                               OnIapFinished(isSuccess);
-                                           }));
+    BuyInStore(packageData->inAppProductId, [this](bool isSuccess) { OnIapFinished(isSuccess); });
 }
 
 void UIAdRemoveDiscountPopup::OnIapFinished(bool isSuccess) {

@@ -1,31 +1,29 @@
 #pragma once
 
-#include "ui/controls/UIShortCutBtnBase.h"
+#include "screens/timed_offers/TimedOfferIcon.h"
 
 namespace ember {
 
 class Image;
 
 /// The game panel's shortcut to the running ad-removal discount, with its size and time left.
-class UIAdRemovePackageIcon : public UIShortCutBtnBase {
+class UIAdRemovePackageIcon : public TimedOfferIcon {
 public:
     void SetActiveIcon(bool active, bool needRedDot);
     void UpdateRedDot() { SetActiveRedDot(false); }
     /// Nothing sets it; there is one package at a time.
     int PackageId() const { return packageId; }
 
-    void OnClickIcon();
+    void OnClickIcon() override;
 
     void Bind(Bindings& b) override;
 
-private:
-    void StartCountdown();
-    Routine CountdownRoutine(TimeSpan left);
+protected:
+    bool IsOfferOver() const override;
 
+private:
     Ref<Image> _imageIcon;
     Ref<Text> _textDiscount;
-    bool _hasInitOnce = false;
-    RoutineSlot _countdownRoutine;
     int packageId = 0;
 };
 

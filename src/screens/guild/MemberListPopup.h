@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "ui/lists/ListPopup.h"
 
 namespace ember {
 
-class Button;
-class UIReuseScrollView;
 class ViewGuildMemberSlot;
 
 /// What a member list asks of its group; each group defines these members for its own records.
@@ -30,7 +28,7 @@ struct MemberListSource {
 /// last activity. A row opens the member's sheet and, where the player's position allows, the member's
 /// detail for appointing or expelling. `Source` is the group: its roster, positions and detail.
 template <class Source>
-class MemberListPopup : public UIManagedPanel {
+class MemberListPopup : public ListPopup {
 public:
     using Member = typename Source::Member;
 
@@ -45,8 +43,6 @@ public:
 
     const std::vector<Member>& Members() const { return memberList; }
 
-    void Bind(Bindings& b) override;
-
 protected:
     void OnOpen() override;
     void OnClose() override {}
@@ -54,12 +50,7 @@ protected:
 private:
     void Init();
 
-    Ref<UIReuseScrollView> _reuseScrollView;
-    Ref<Button> _buttonClose;
-    Ref<Node> _goEmptyGuide;
-
     std::vector<Member> memberList;
-    int lastMemberCount = -1;
     bool _init = false;
 };
 

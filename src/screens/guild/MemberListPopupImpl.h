@@ -19,14 +19,6 @@
 namespace ember {
 
 template <class Source>
-void MemberListPopup<Source>::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("_reuseScrollView", _reuseScrollView);
-    b("_buttonClose", _buttonClose);
-    b("_goEmptyGuide", _goEmptyGuide);
-}
-
-template <class Source>
 void MemberListPopup<Source>::OnOpen() {
     Init();
     RefreshUI();
@@ -38,8 +30,7 @@ void MemberListPopup<Source>::Init() {
         return;
     }
     _init = true;
-    lastMemberCount = -1;
-    _buttonClose->SetOnClick(this, [] { PopPanel(); });
+    BindClose();
 }
 
 template <class Source>
@@ -54,14 +45,8 @@ void MemberListPopup<Source>::RefreshUI() {
     const DateTime now = TimeManager::ServerTimeKstNow();
     std::ranges::stable_sort(memberList, std::greater<>(),
                              [now](const Member& member) { return SortKey(member, now); });
-    const int count = OnGetMemberItemCount();
-    _goEmptyGuide->SetActive(count == 0);
-    if (lastMemberCount < 0 || count != lastMemberCount) {
-        lastMemberCount = count;
-        _reuseScrollView->template Init<ViewGuildMemberSlot>(this, &MemberListPopup::OnUpdateMemberItem,
-                                                             &MemberListPopup::OnGetMemberItemCount);
-    }
-    _reuseScrollView->Refresh(true);
+    this->template DrawList<ViewGuildMemberSlot>(this, &MemberListPopup::OnUpdateMemberItem,
+                                                 &MemberListPopup::OnGetMemberItemCount);
 }
 
 template <class Source>

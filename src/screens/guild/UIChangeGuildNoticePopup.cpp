@@ -1,74 +1,47 @@
 #include "screens/guild/UIChangeGuildNoticePopup.h"
 
-#include "engine/scene/Bindings.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/TextInput.h"
+#include "screens/guild/NoticePopupImpl.h"
 #include "screens/guild/UIGuildPanel.h"
 #include "session/QXVantelManager.h"
 #include "session/guild/GuildCalls.h"
-#include "ui/notices/UINoticeManager.h"
-#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
 
-constexpr TextId BANNED_WORD_TEXT{12147};
 constexpr TextId REFUSED_TEXT{11375};
-constexpr int BANNED_WORD_CODE = 5;
+
+GuildCalls& Guild() {
+    return QXVantelManager::Instance().Of<GuildCalls>();
+}
 
 }  // namespace
 
-REGISTER_COMPONENT(UIChangeGuildNoticePopup);
-
-void UIChangeGuildNoticePopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("_inputField", _inputField);
-    b("_buttonModify", _buttonModify);
-    b("_buttonClose", _buttonClose);
+template <>
+std::string GuildNoticeSource::StoredNotice() {
+    const auto& guild = Guild().MyGuildDto();
+    return guild ? guild->notice : std::string{};
 }
 
-void UIChangeGuildNoticePopup::OnOpen() {
-    Init();
+template <>
+Task<vantel::ResponseBase> GuildNoticeSource::AsyncSendNotice(std::string notice) {
+    const int joinType = Guild().MyGuildDto() ? Guild().MyGuildDto()->joinType : 0;
+    co_return co_await Guild().AsyncModifyInfoGuild(Guild().GuildId(), joinType, std::move(notice));
 }
 
-void UIChangeGuildNoticePopup::Init() {
-    const auto& guild = QXVantelManager::Instance().Of<GuildCalls>().MyGuildDto();
-    _inputField->SetTextWithoutNotify(guild ? guild->notice : std::string{});
-    if (_init) {
-        return;
-    }
-    _init = true;
-    _buttonClose->SetOnClick(this, &UIChangeGuildNoticePopup::OnClickClose);
-    _buttonModify->SetOnClick(this, &UIChangeGuildNoticePopup::OnClickModify);
+template <>
+std::optional<TextId> GuildNoticeSource::RefusalNotice() {
+    return REFUSED_TEXT;
 }
 
-void UIChangeGuildNoticePopup::OnClickModify() {
-    (void)AsyncModifyInfoGuild(_inputField->GetText());
-}
-
-void UIChangeGuildNoticePopup::OnClickClose() {
-    PopPanel();
-}
-
-Task<> UIChangeGuildNoticePopup::AsyncModifyInfoGuild(std::string notice) {
-    GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
-    const int joinType = guild.MyGuildDto() ? guild.MyGuildDto()->joinType : 0;
-    const vantel::ResponseBase answer =
-        co_await guild.AsyncModifyInfoGuild(guild.GuildId(), joinType, notice);
-    // A refused notice keeps the popup open with the typed text, to be mended and sent again.
-    if (answer.successCode == BANNED_WORD_CODE) {
-        UINoticeManager::ShowDefaultNotice(BANNED_WORD_TEXT);
-        co_return;
-    }
-    if (!answer.IsSuccess()) {
-        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
-        co_return;
-    }
-    PopPanel();
+template <>
+void GuildNoticeSource::ReloadPanel() {
     if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
         panel->InitNoticeTranslate();
         panel->SetUI(GuildTabType::INFO);
     }
 }
+
+template class NoticePopup<GuildNoticeSource>;
+REGISTER_COMPONENT(UIChangeGuildNoticePopup);
 
 }  // namespace ember

@@ -1,35 +1,14 @@
 #pragma once
 
-#include <string>
-
-#include "engine/async/Task.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "screens/guild/NoticePopup.h"
+#include "sdk/cloud/guild/GuildRecords.h"
 
 namespace ember {
 
-class Button;
-class TextInput;
+/// The guild's notice; any other refusal also keeps the popup open.
+using GuildNoticeSource = NoticeSource<vantel::GuildUnitDto>;
 
-/// Edits the guild's notice, which its members read on the guild panel's info page.
-class UIChangeGuildNoticePopup : public UIManagedPanel {
-public:
-    void OnClickModify();
-    void OnClickClose();
-    Task<> AsyncModifyInfoGuild(std::string notice);
-
-    void Bind(Bindings& b) override;
-
-protected:
-    void OnOpen() override;
-    void OnClose() override {}
-
-private:
-    void Init();
-
-    Ref<TextInput> _inputField;
-    Ref<Button> _buttonModify;
-    Ref<Button> _buttonClose;
-    bool _init = false;
-};
+/// Edits the guild's notice: see `NoticePopup`.
+class UIChangeGuildNoticePopup : public NoticePopup<GuildNoticeSource> {};
 
 }  // namespace ember

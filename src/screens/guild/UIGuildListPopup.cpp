@@ -24,13 +24,6 @@ constexpr const char* COUNT_FORMAT = "{0}/{1}";
 
 REGISTER_COMPONENT(UIGuildListPopup);
 
-void UIGuildListPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("_reuseScrollView", _reuseScrollView);
-    b("_buttonClose", _buttonClose);
-    b("_goEmptyGuide", _goEmptyGuide);
-}
-
 void UIGuildListPopup::OnOpen() {
     Init();
     (void)AsyncRefreshUI();
@@ -41,12 +34,7 @@ void UIGuildListPopup::Init() {
         return;
     }
     _init = true;
-    lastMemberCount = -1;
-    _buttonClose->SetOnClick(this, &UIGuildListPopup::OnClickClose);
-}
-
-void UIGuildListPopup::OnClickClose() {
-    PopPanel();
+    BindClose();
 }
 
 Task<> UIGuildListPopup::AsyncRefreshUI() {
@@ -59,14 +47,8 @@ Task<> UIGuildListPopup::AsyncRefreshUI() {
 }
 
 void UIGuildListPopup::RefreshUI() {
-    const int count = OnGetMemberItemCount();
-    _goEmptyGuide->SetActive(count == 0);
-    if (lastMemberCount < 0 || count != lastMemberCount) {
-        lastMemberCount = count;
-        _reuseScrollView->Init<ViewGuildLIstSlot>(this, &UIGuildListPopup::OnUpdateGuildItem,
-                                                  &UIGuildListPopup::OnGetMemberItemCount);
-    }
-    _reuseScrollView->Refresh(true);
+    DrawList<ViewGuildLIstSlot>(this, &UIGuildListPopup::OnUpdateGuildItem,
+                                &UIGuildListPopup::OnGetMemberItemCount);
 }
 
 int UIGuildListPopup::OnGetMemberItemCount() const {

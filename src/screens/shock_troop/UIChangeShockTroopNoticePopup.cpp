@@ -1,69 +1,48 @@
 #include "screens/shock_troop/UIChangeShockTroopNoticePopup.h"
 
-#include "engine/scene/Bindings.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/TextInput.h"
+#include "screens/guild/NoticePopupImpl.h"
 #include "screens/shock_troop/UIShockTroopPanel.h"
 #include "session/QXVantelManager.h"
 #include "session/shock_troop/ShockTroopCalls.h"
-#include "ui/notices/UINoticeManager.h"
-#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
 
-constexpr TextId BANNED_WORD_TEXT{12147};
-constexpr int BANNED_WORD_CODE = 5;
+ShockTroopCalls& ShockTroops() {
+    return QXVantelManager::Instance().Of<ShockTroopCalls>();
+}
+
+vantel::ShockTroopUnitDto StoredTroop() {
+    return ShockTroops().MyShockTroopDto().value_or(vantel::ShockTroopUnitDto{});
+}
 
 }  // namespace
 
+template <>
+std::string ShockTroopNoticeSource::StoredNotice() {
+    return StoredTroop().notice;
+}
+
+template <>
+Task<vantel::ResponseBase> ShockTroopNoticeSource::AsyncSendNotice(std::string notice) {
+    const vantel::ShockTroopUnitDto troop = StoredTroop();
+    co_return co_await ShockTroops().AsyncModifyInfoShockTroop(troop.id, troop.joinType, std::move(notice));
+}
+
+template <>
+std::optional<TextId> ShockTroopNoticeSource::RefusalNotice() {
+    return std::nullopt;
+}
+
+template <>
+void ShockTroopNoticeSource::ReloadPanel() {
+    if (const Ref<UIShockTroopPanel> panel = UIManagedPanel::Get<UIShockTroopPanel>()) {
+        panel->InitNoticeTranslate();
+        panel->SetUI(static_cast<int>(ShockTroopTabType::INFO));
+    }
+}
+
+template class NoticePopup<ShockTroopNoticeSource>;
 REGISTER_COMPONENT(UIChangeShockTroopNoticePopup);
-
-void UIChangeShockTroopNoticePopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("_inputField", _inputField);
-    b("_buttonModify", _buttonModify);
-    b("_buttonClose", _buttonClose);
-}
-
-void UIChangeShockTroopNoticePopup::OnOpen() {
-    Init();
-}
-
-void UIChangeShockTroopNoticePopup::Init() {
-    const auto& troop = QXVantelManager::Instance().Of<ShockTroopCalls>().MyShockTroopDto();
-    _inputField->SetTextWithoutNotify(troop ? troop->notice : std::string{});
-    if (_init) {
-        return;
-    }
-    _init = true;
-    _uIShockTroopPanel = UIManagedPanel::Get<UIShockTroopPanel>();
-    _buttonClose->SetOnClick(this, &UIChangeShockTroopNoticePopup::OnClickClose);
-    _buttonModify->SetOnClick(this, &UIChangeShockTroopNoticePopup::OnClickModify);
-}
-
-void UIChangeShockTroopNoticePopup::OnClickModify() {
-    (void)AsyncModifyInfoShockTroop(_inputField->GetText());
-}
-
-void UIChangeShockTroopNoticePopup::OnClickClose() {
-    PopPanel();
-}
-
-Task<> UIChangeShockTroopNoticePopup::AsyncModifyInfoShockTroop(std::string notice) {
-    ShockTroopCalls& troops = QXVantelManager::Instance().Of<ShockTroopCalls>();
-    const vantel::ShockTroopUnitDto troop = troops.MyShockTroopDto().value_or(vantel::ShockTroopUnitDto{});
-    const vantel::ResponseBase answer =
-        co_await troops.AsyncModifyInfoShockTroop(troop.id, troop.joinType, notice);
-    if (answer.successCode == BANNED_WORD_CODE) {
-        UINoticeManager::ShowDefaultNotice(BANNED_WORD_TEXT);
-        co_return;
-    }
-    PopPanel();
-    if (_uIShockTroopPanel) {
-        _uIShockTroopPanel->InitNoticeTranslate();
-        _uIShockTroopPanel->SetUI(static_cast<int>(ShockTroopTabType::INFO));
-    }
-}
 
 }  // namespace ember

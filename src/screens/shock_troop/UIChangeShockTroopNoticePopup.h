@@ -1,37 +1,15 @@
 #pragma once
 
-#include <string>
-
-#include "engine/async/Task.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "screens/guild/NoticePopup.h"
+#include "sdk/cloud/shock_troop/ShockTroopRecords.h"
 
 namespace ember {
 
-class Button;
-class TextInput;
-class UIShockTroopPanel;
+/// The troop's notice; any answer but a banned word closes the popup, and the reloaded panel shows what
+/// the server holds.
+using ShockTroopNoticeSource = NoticeSource<vantel::ShockTroopUnitDto>;
 
-/// Edits the troop's notice, which is sent as typed; the troop's join type goes along unchanged.
-class UIChangeShockTroopNoticePopup : public UIManagedPanel {
-public:
-    void OnClickModify();
-    void OnClickClose();
-    Task<> AsyncModifyInfoShockTroop(std::string notice);
-
-    void Bind(Bindings& b) override;
-
-protected:
-    void OnOpen() override;
-    void OnClose() override {}
-
-private:
-    void Init();
-
-    Ref<TextInput> _inputField;
-    Ref<Button> _buttonModify;
-    Ref<Button> _buttonClose;
-    Ref<UIShockTroopPanel> _uIShockTroopPanel;
-    bool _init = false;
-};
+/// Edits the troop's notice: see `NoticePopup`.
+class UIChangeShockTroopNoticePopup : public NoticePopup<ShockTroopNoticeSource> {};
 
 }  // namespace ember

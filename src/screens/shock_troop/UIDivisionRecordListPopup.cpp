@@ -54,13 +54,6 @@ void OpenDistributorSheet(int characterId) {
 
 REGISTER_COMPONENT(UIDivisionRecordListPopup);
 
-void UIDivisionRecordListPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("_reuseScrollView", _reuseScrollView);
-    b("_buttonClose", _buttonClose);
-    b("_goEmptyGuide", _goEmptyGuide);
-}
-
 void UIDivisionRecordListPopup::OnOpen() {
     Init();
     (void)AsyncRefreshUI();
@@ -71,14 +64,10 @@ void UIDivisionRecordListPopup::Init() {
         return;
     }
     _init = true;
-    _buttonClose->SetOnClick(this, &UIDivisionRecordListPopup::OnClickClose);
+    BindClose();
     _reuseScrollView->Init<ViewDivisionRecordSlot>(this, &UIDivisionRecordListPopup::OnUpdateItem,
                                                    &UIDivisionRecordListPopup::OnGetItemCount);
     _reuseScrollView->Refresh(true);
-}
-
-void UIDivisionRecordListPopup::OnClickClose() {
-    PopPanel();
 }
 
 // The lock is released however the call ends, also when it raises.

@@ -4,27 +4,22 @@
 
 #include "engine/async/Task.h"
 #include "sdk/cloud/shock_troop/ShockTroopRecords.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "ui/lists/ListPopup.h"
 
 namespace ember {
 
-class Button;
-class UIReuseScrollView;
 class ViewDivisionRecordSlot;
 
 /// What the troop's storage handed out, and to whom: each distribution by a member or by the server.
-class UIDivisionRecordListPopup : public UIManagedPanel {
+class UIDivisionRecordListPopup : public ListPopup {
 public:
     Task<> AsyncRefreshUI();
     void RefreshUI();
 
     int OnGetItemCount() const;
     void OnUpdateItem(int index, ViewDivisionRecordSlot& row);
-    void OnClickClose();
 
     const std::vector<vantel::StorageDivisionRecordDto>& Records() const { return _recordUnitDtos; }
-
-    void Bind(Bindings& b) override;
 
 protected:
     void OnOpen() override;
@@ -33,9 +28,6 @@ protected:
 private:
     void Init();
 
-    Ref<UIReuseScrollView> _reuseScrollView;
-    Ref<Button> _buttonClose;
-    Ref<Node> _goEmptyGuide;
     bool _init = false;
     std::vector<vantel::StorageDivisionRecordDto> _recordUnitDtos;
 };

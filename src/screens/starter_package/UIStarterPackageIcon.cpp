@@ -1,10 +1,7 @@
 #include "screens/starter_package/UIStarterPackageIcon.h"
 
 #include "core/resources/ResourceManager.h"
-#include "core/time/TimeLeft.h"
-#include "core/time/TimeManager.h"
 #include "engine/scene/Bindings.h"
-#include "engine/scene/Routine.h"
 #include "engine/widgets/Image.h"
 #include "player/models/starter_package/StarterPackage.h"
 #include "screens/starter_package/UIStarterPackagePopup.h"
@@ -19,8 +16,6 @@ namespace {
 namespace StarterPackage = Player::StarterPackage;
 using vantel::StarterPackageData;
 
-constexpr double TICK_SECONDS = 1;
-
 }  // namespace
 
 REGISTER_COMPONENT(UIStarterPackageIcon);
@@ -33,13 +28,7 @@ void UIStarterPackageIcon::Bind(Bindings& b) {
 void UIStarterPackageIcon::SetActiveIcon(bool active, int packageId, bool needRedDot) {
     _packageId = packageId;
     if (active) {
-        if (!_hasInitOnce) {
-            _hasInitOnce = true;
-            SetOnClick(this, &UIStarterPackageIcon::OnClickIcon);
-        }
-        SetActiveRedDot(needRedDot);
-        SetActive(true);
-        StartCountdown();
+        ShowIcon(needRedDot, StarterPackage::GetRemainTime(_packageId));
     } else {
         SetActive(false);
     }
@@ -55,22 +44,8 @@ void UIStarterPackageIcon::OnClickIcon() {
     }
 }
 
-void UIStarterPackageIcon::StartCountdown() {
-    SetLeftTimeText("");
-    StartRoutine(_countdownRoutine, CountdownRoutine(StarterPackage::GetRemainTime(_packageId)));
-}
-
-// The first step runs as the routine starts, before the text is cleared: the text shows from the second on.
-Routine UIStarterPackageIcon::CountdownRoutine(TimeSpan left) {
-    const DateTime end = TimeManager::ServerTimeKstNow() + left;
-    while (GameExtensions::GetLeftTimeSpan(end) > TimeSpan{}) {
-        co_await WaitSeconds(TICK_SECONDS);
-        SetLeftTimeText(GameExtensions::GetLeftTimeString(end));
-    }
-    SetLeftTimeText("");
-    if (StarterPackage::IsEventEnd(_packageId)) {
-        SetActive(false);
-    }
+bool UIStarterPackageIcon::IsOfferOver() const {
+    return StarterPackage::IsEventEnd(_packageId);
 }
 
 }  // namespace ember

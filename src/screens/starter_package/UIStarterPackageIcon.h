@@ -1,29 +1,27 @@
 #pragma once
 
-#include "ui/controls/UIShortCutBtnBase.h"
+#include "screens/timed_offers/TimedOfferIcon.h"
 
 namespace ember {
 
 class Image;
 
 /// The game panel's shortcut to one running starter package, with its time left.
-class UIStarterPackageIcon : public UIShortCutBtnBase {
+class UIStarterPackageIcon : public TimedOfferIcon {
 public:
     void SetActiveIcon(bool active, int packageId, bool needRedDot);
     void UpdateRedDot() { SetActiveRedDot(false); }
     int PackageId() const { return _packageId; }
 
-    void OnClickIcon();
+    void OnClickIcon() override;
 
     void Bind(Bindings& b) override;
 
-private:
-    void StartCountdown();
-    Routine CountdownRoutine(TimeSpan left);
+protected:
+    bool IsOfferOver() const override;
 
+private:
     Ref<Image> _imageIcon;
-    bool _hasInitOnce = false;
-    RoutineSlot _countdownRoutine;
     int _packageId = -1;
 };
 

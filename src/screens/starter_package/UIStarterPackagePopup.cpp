@@ -22,7 +22,6 @@
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
-#include "screens/hud/PopupStatusBar.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardSlots.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"
@@ -56,7 +55,6 @@ constexpr TextId CONFIRM_TEXT{22361};
 constexpr TextId GOODS_ARRIVED_TEXT{9682};
 constexpr const char* PERCENT_FORMAT = "{0}%";
 constexpr const char* PURCHASE_EVENT = "pu_starter_package";
-constexpr double TICK_SECONDS = 1;
 constexpr double REOPEN_DELAY_SECONDS = 1;
 constexpr float PERCENT = 100;
 
@@ -73,24 +71,11 @@ Decimal WorthOf(Decimal price, float worthValue) {
 REGISTER_COMPONENT(UIStarterPackagePopup);
 
 void UIStarterPackagePopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
+    TimedOfferPopup::Bind(b);
     b("_textTitle", _textTitle);
-    b("_textRemainTime", _textRemainTime);
     b("_textDesc", _textDesc);
     b("_textSubTitle", _textSubTitle);
     b("_imagePackage", _imagePackage);
-    b("_goSticker", _goSticker);
-    b("_textStickerPercent", _textStickerPercent);
-    b("_buttonPurchase", _buttonPurchase);
-    b("_buttonClose", _buttonClose);
-    b("_goCurrencyPrice", _goCurrencyPrice);
-    b("_imageCost", _imageCost);
-    b("_textCost", _textCost);
-    b("_imageBaseCost", _imageBaseCost);
-    b("_textBaseCost", _textBaseCost);
-    b("_goCashPrice", _goCashPrice);
-    b("_textPrice", _textPrice);
-    b("_textBasePrice", _textBasePrice);
     b("_rewardSlots", _rewardSlots);
 }
 
@@ -101,44 +86,27 @@ void UIStarterPackagePopup::SetUI(int packageId) {
         return;
     }
     packageData = row;
-    if (!_hasInitOnce) {
-        _hasInitOnce = true;
-        _buttonClose->SetOnClick(this, &UIStarterPackagePopup::OnBackBtnClick);
-        _buttonPurchase->SetOnClick(this, &UIStarterPackagePopup::OnClickPurchase);
-    }
+    BindButtonsOnce();
     RefreshUI();
 }
 
-void UIStarterPackagePopup::OnOpen() {
-    OnMaximize();
-}
-
-void UIStarterPackagePopup::OnMaximize() {
-    PopupStatusBar::Show({GameVariables::GemItemId});
-}
-
-void UIStarterPackagePopup::OnMinimize() {
-    PopupStatusBar::Hide();
-}
-
-void UIStarterPackagePopup::OnClose() {
-    PopupStatusBar::Hide();
-    _remainTimeRoutine.StopAndClear();
+void UIStarterPackagePopup::OnOfferClosed() {
     StarterPackage::UpdateIcon();
+}
+
+void UIStarterPackagePopup::OnRemainTimeOver() {
+    _textRemainTime->SetText(Localization::Dev(REMAIN_TIME_TEXT, Localization::Dev(NO_TIME_TEXT)));
+    OnBackBtnClick();
 }
 
 void UIStarterPackagePopup::RefreshUI() {
     const StarterPackageData& row = *packageData;
-    _remainTimeRoutine.StopAndClear();
-    if (ActiveInHierarchy()) {
-        StartRoutine(_remainTimeRoutine, RemainTimeRoutine(StarterPackage::GetRemainTime(row.id)));
-    }
+    StartRemainTime(REMAIN_TIME_TEXT, StarterPackage::GetRemainTime(row.id));
     _textTitle->SetText(Localization::Dev(row.nameLmk));
     _textSubTitle->SetText(Localization::Dev(row.subTitleLmk));
     _textDesc->SetText(Localization::Dev(row.descLmk));
     ResourceManager::SetSprite(_imagePackage, ResourceType::ATLAS_PUBLIC, row.resName);
-    _goSticker->SetActive(row.worthValue > 0);
-    _textStickerPercent->SetText(Format(PERCENT_FORMAT, row.worthValue));
+    ShowSticker(row.worthValue > 0, Format(PERCENT_FORMAT, row.worthValue));
     ShowRewards();
     ShowPrice();
 }
@@ -166,31 +134,13 @@ bool UIStarterPackagePopup::PaysWithCurrency() const {
 
 void UIStarterPackagePopup::ShowPrice() {
     const StarterPackageData& row = *packageData;
-    const bool currency = PaysWithCurrency();
-    _goCurrencyPrice->SetActive(currency);
-    _goCashPrice->SetActive(!currency);
-    if (currency) {
-        CommonUI::SetCostImage(_imageCost, row.priceId);
-        CommonUI::SetCostImage(_imageBaseCost, row.priceId);
-        CommonUI::SetCostText(_textCost, Decimal(row.priceAmount));
-        CommonUI::SetCostText(_textBaseCost, WorthOf(Decimal(row.priceAmount), row.worthValue));
+    if (PaysWithCurrency()) {
+        ShowCurrencyPrice(row.priceId, Decimal(row.priceAmount),
+                          WorthOf(Decimal(row.priceAmount), row.worthValue));
         return;
     }
-    const QXIAPManager& store = QXIAPManager::Instance();
-    const std::string price = store.GetLocalPriceString(row.inAppProductId);
-    _textPrice->SetText(price);
-    _textBasePrice->SetText(QXIAPManager::MultiplyFromPriceString(price, Decimal(row.worthValue / PERCENT)));
-}
-
-Routine UIStarterPackagePopup::RemainTimeRoutine(TimeSpan left) {
-    const DateTime end = TimeManager::ServerTimeKstNow() + left;
-    while (end - TimeManager::ServerTimeKstNow() > TimeSpan{}) {
-        _textRemainTime->SetText(Localization::Dev(
-            REMAIN_TIME_TEXT, CommonUI::GetRemainTimeText(end - TimeManager::ServerTimeKstNow())));
-        co_await WaitSeconds(TICK_SECONDS);
-    }
-    _textRemainTime->SetText(Localization::Dev(REMAIN_TIME_TEXT, Localization::Dev(NO_TIME_TEXT)));
-    OnBackBtnClick();
+    const std::string price = QXIAPManager::Instance().GetLocalPriceString(row.inAppProductId);
+    ShowCashPrice(price, QXIAPManager::MultiplyFromPriceString(price, Decimal(row.worthValue / PERCENT)));
 }
 
 void UIStarterPackagePopup::OnClickPurchase() {
@@ -202,12 +152,8 @@ void UIStarterPackagePopup::OnClickPurchase() {
         return;
     }
     const int packageId = packageData->id;
-    auto lock = std::make_shared<InputLock>();
-    QXIAPManager::Instance().TryBuyProduct(packageData->inAppProductId, false,
-                                           Callback(this, [this, lock, packageId](bool isSuccess) {
-                                               lock->Release();
-                                               OnIapFinished(isSuccess, packageId);
-                                           }));
+    BuyInStore(packageData->inAppProductId,
+               [this, packageId](bool isSuccess) { OnIapFinished(isSuccess, packageId); });
 }
 
 void UIStarterPackagePopup::ConfirmCurrencyPurchase() {

@@ -28,6 +28,7 @@ constexpr int HTTP_OK = 200;
 constexpr float PAGE_TIMEOUT_SECONDS = 15;
 constexpr std::string_view PAGE_TYPE = "text/html";
 constexpr std::string_view PICTURE_TYPES[] = {"image/png", "image/jpeg"};
+constexpr std::string_view STYLESHEET_TYPE = "text/css";
 constexpr Vector2 PAGE_TOP{0, 1};
 /// Above either a picture is left out, as one that would take too long to fetch or too much to hold.
 constexpr size_t MAX_PICTURE_BYTES = 8 * 1024 * 1024;
@@ -179,6 +180,7 @@ Task<bool> UIWebViewPopup::Load(std::string url) {
             Page().SetPicture(url, std::move(picture));
         } else if (TypeOf(answer).starts_with(PAGE_TYPE)) {
             ShowPage(answer.body, url);
+            co_await LoadStylesheets();
         } else {
             throw ParseError("The address holds no web page");
         }
@@ -191,6 +193,26 @@ Task<bool> UIWebViewPopup::Load(std::string url) {
     isLoading = false;
     LoadPictures(++pageCount);
     co_return true;
+}
+
+// Awaited while the page loads, so that it is first seen in its own style; one that cannot be fetched leaves
+// it a plain page.
+Task<> UIWebViewPopup::LoadStylesheets() {
+    for (const std::string& url : Page().WantedStylesheets()) {
+        // Only the site's own, as for pictures.
+        if (!IsOwnPage(url)) {
+            continue;
+        }
+        try {
+            const HttpResponse answer = co_await Fetch(url);
+            if (!TypeOf(answer).starts_with(STYLESHEET_TYPE)) {
+                throw ParseError("The address holds no style sheet");
+            }
+            Page().SetStylesheet(url, answer.body);
+        } catch (const Error& error) {
+            DebugWrapper::LogWarningFormat("The style sheet {0} could not be read - {1}", url, error.what());
+        }
+    }
 }
 
 Task<> UIWebViewPopup::LoadPictures(int forPage) {

@@ -39,6 +39,8 @@ private:
     /// Fetches and shows the page; true when it is shown.
     Task<bool> Load(std::string url);
     void ShowPage(const std::string& html, const std::string& url);
+    /// Fetches the style sheets of the page on show, from the site alone.
+    Task<> LoadStylesheets();
     /// Fetches the pictures of the page on show, and stops once another is shown.
     Task<> LoadPictures(int forPage);
     Task<> Go(int step);

@@ -13,6 +13,7 @@ namespace ember {
 namespace {
 
 constexpr const char* SITE = "http://127.0.0.1:8080/terms-of-service";
+constexpr const char* STYLESHEET = "http://127.0.0.1:8080/pages.css";
 constexpr float WIDTH = 1000;
 constexpr int PICTURE_ROWS = 200;
 
@@ -33,6 +34,8 @@ TEST_F(HtmlPageTest, AGamePageIsLaidOutAtItsWidthAndDrawnInItsColours) {
     page.SetHtml(Assets::Read("web/terms-of-service.html"), SITE);
     EXPECT_TRUE(page.HasPage());
     EXPECT_EQ(page.Title(), "Emberhorn: Terms of Service");
+    ASSERT_EQ(page.WantedStylesheets(), std::vector<std::string>{STYLESHEET});
+    page.SetStylesheet(STYLESHEET, Assets::Read("web/pages.css"));
 
     const float wide = page.NaturalHeight(WIDTH);
     const float narrow = page.NaturalHeight(WIDTH / 2);
@@ -44,6 +47,34 @@ TEST_F(HtmlPageTest, AGamePageIsLaidOutAtItsWidthAndDrawnInItsColours) {
     page.Paint(Painter(bitmap), {0, 0, WIDTH, wide});
     // The page's dark background, behind its first heading.
     EXPECT_EQ(bitmap.At(2, height - 2), ToPixel(Color{0x16 / 255.0f, 0x11 / 255.0f, 0x0f / 255.0f}));
+}
+
+TEST_F(HtmlPageTest, ALinkedStyleSheetIsAskedForAndThePageReadsPlainInTheMeantime) {
+    constexpr const char* LINKED =
+        R"(<link rel="stylesheet" href="/pages.css"><link rel="icon" href="a.ico">)"
+        R"(<body style="margin:0"><p>Text</p></body>)";
+    const auto paintedCorner = [this] {
+        const float height = page.NaturalHeight(WIDTH);
+        Bitmap bitmap({static_cast<int>(WIDTH), static_cast<int>(height)});
+        page.Paint(Painter(bitmap), {0, 0, WIDTH, height});
+        return bitmap.At(2, static_cast<int>(height) - 2);
+    };
+    page.SetHtml(LINKED, SITE);
+    EXPECT_EQ(page.WantedStylesheets(), std::vector<std::string>{STYLESHEET});
+    const Pixel plain = paintedCorner();
+
+    page.SetStylesheet(STYLESHEET, "body { background: #ff0000; }");
+    EXPECT_TRUE(page.WantedStylesheets().empty());
+    EXPECT_NE(paintedCorner(), plain);
+    EXPECT_EQ(paintedCorner(), ToPixel(Color{1, 0, 0}));
+
+    // Kept for the next page that links it; one that is refused changes nothing.
+    page.SetHtml(LINKED, SITE);
+    EXPECT_TRUE(page.WantedStylesheets().empty());
+    EXPECT_THROW(page.SetStylesheet(STYLESHEET, std::string(HtmlPage::MAX_STYLESHEET_BYTES + 1, ' ')),
+                 ParseError);
+    EXPECT_THROW(page.SetStylesheet(STYLESHEET, "body { color: \xff; }"), ParseError);
+    EXPECT_EQ(paintedCorner(), ToPixel(Color{1, 0, 0}));
 }
 
 TEST_F(HtmlPageTest, ALinkIsFoundUnderThePointAndMadeAbsolute) {

@@ -234,6 +234,33 @@ TEST_F(UIShockTroopPanelTest, TheRenameAndTheNoticeSendTheTroopsIdAndKeepItsJoin
     EXPECT_TRUE(IsShown("infoPage/translateButton"));
 }
 
+TEST_F(UIShockTroopPanelTest, ANoticeRefusedForABannedWordStaysOpenAndAnyOtherAnswerReloads) {
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    Open();
+    const struct {
+        int code;
+        bool staysOpen;
+    } cases[] = {{5, true}, {6, false}, {1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Answer(MODIFY, R"({"successCode": )" + std::to_string(c.code) + "}");
+        Click("infoPage/noticeEditButton");
+        InPopup<UIChangeShockTroopNoticePopup>("noticeField")
+            ->GetComponent<TextInput>()
+            ->SetText("Hold fast");
+        const size_t reloads = TroopLoads();
+        Click(InPopup<UIChangeShockTroopNoticePopup>("modifyButton"));
+        StepSeconds(ANSWER_SECONDS);
+        const bool isOpen =
+            UIManagedPanel::Get<UIChangeShockTroopNoticePopup>()->GetNode().ActiveInHierarchy();
+        EXPECT_EQ(isOpen, c.staysOpen);
+        EXPECT_EQ(TroopLoads() > reloads, !c.staysOpen);
+        if (isOpen) {
+            PopPanel();
+        }
+    }
+}
+
 TEST_F(UIShockTroopPanelTest, TheMarkEditorStartsFromTheStoredMarkAndSendsOnlyWhenSaved) {
     ServeMyTroop({{.characterId = ME, .position = 4}});
     Answer(MARK, R"({"successCode": 1})");

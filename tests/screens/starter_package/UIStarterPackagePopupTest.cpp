@@ -144,9 +144,12 @@ TEST_F(UIStarterPackagePopupTest, TheIconCountsDownItsPackageAndOpensItsPopup) {
     Step();
     EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
 
+    // The first package's count stops with its place taken: it writes over the next one's no more.
     icon.SetActiveIcon(true, NO_TIME, false);
     StepSeconds(ANSWER_SECONDS);
     EXPECT_FALSE(icon.IsActive());
+    StepSeconds(2 * ANSWER_SECONDS);
+    EXPECT_EQ(icon.GetNode().FindDescendant("textLeftTime")->GetComponent<Text>()->GetText(), "");
     icon.SetActiveIcon(false, -1, false);
     EXPECT_EQ(icon.PackageId(), -1);
 }

@@ -183,5 +183,34 @@ TEST_F(UIWebViewPopupTest, APagesOwnPicturesFollowItAndOneThatCannotBeShownIsLef
     EXPECT_FALSE(IsTextShown(PAGE_ERROR));
 }
 
+TEST_F(UIWebViewPopupTest, APageOpensInTheSitesOwnStyleSheetAndOneFromElsewhereIsNeverAskedFor) {
+    Serve("/pages.css", "body { color: #f0b35a; }", "text/css; charset=utf-8");
+    Serve("/plain.css", "body { color: #f0b35a; }");
+    Serve("/rules",
+          R"(<link rel="stylesheet" href="pages.css"><link rel="stylesheet" href="/plain.css">)"
+          R"(<link rel="stylesheet" href="https://example.com/track.css"><title>Rules</title><p>Text</p>)");
+    Serve("/more", R"(<link rel="stylesheet" href="pages.css"><title>More</title><p>Text</p>)");
+    int outsideAsks = 0;
+    network.Route("example.com", [&outsideAsks](const HttpRequest&) {
+        ++outsideAsks;
+        return HttpResponse::Answered(200, "");
+    });
+
+    Open("/rules");
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(network.Sent("/pages.css").size(), 1u);
+    // A sheet that is not served as one is left out, and the page reads on without it.
+    EXPECT_EQ(ShownPage().WantedStylesheets(),
+              (std::vector<std::string>{std::string(SITE) + "/plain.css", "https://example.com/track.css"}));
+    EXPECT_EQ(outsideAsks, 0);
+    EXPECT_FALSE(IsTextShown(PAGE_ERROR));
+
+    // The next page of the site finds the sheet at once.
+    Open("/more");
+    EXPECT_EQ(Title(), "More");
+    EXPECT_TRUE(ShownPage().WantedStylesheets().empty());
+    EXPECT_EQ(network.Sent("/pages.css").size(), 1u);
+}
+
 }  // namespace
 }  // namespace ember

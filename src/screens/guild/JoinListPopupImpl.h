@@ -1,0 +1,156 @@
+#pragma once
+
+// The body of the join request list popups, which each group's file instantiates.
+
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "screens/guild/JoinListPopup.h"
+#include "screens/guild/UIGuildMemberListPopup.h"
+#include "screens/guild/ViewGuildMemberSlot.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+
+namespace JoinListTexts {
+
+inline constexpr TextId GROUP_FULL{12158};
+inline constexpr TextId AUTO_JOIN_CONFIRM{12152};
+
+}  // namespace JoinListTexts
+
+template <class Source>
+void JoinListPopup<Source>::Bind(Bindings& b) {
+    ListPopup::Bind(b);
+    b("_buttonJoinType", _buttonJoinType);
+    b("_goJoinTypeCheckmark", _goJoinTypeCheckmark);
+}
+
+template <class Source>
+void JoinListPopup<Source>::OnOpen() {
+    Init();
+    (void)AsyncRefreshUI();
+}
+
+template <class Source>
+void JoinListPopup<Source>::Init() {
+    if (_init) {
+        return;
+    }
+    _init = true;
+    ReadJoinType();
+    BindClose();
+    _buttonJoinType->SetOnClick(this, &JoinListPopup::OnClickJoinType);
+}
+
+template <class Source>
+void JoinListPopup<Source>::ReadJoinType() {
+    _isAutoJoin = Source::JoinsAutomatically();
+    _goJoinTypeCheckmark->SetActive(_isAutoJoin);
+}
+
+// An answer without a list keeps the requests shown before.
+template <class Source>
+Task<> JoinListPopup<Source>::AsyncRefreshUI() {
+    const InputLock lock(true);
+    std::optional<std::vector<Request>> requests =
+        co_await Source::AsyncRequests(REQUEST_START, REQUEST_LENGTH);
+    if (requests) {
+        requestList = std::move(*requests);
+    }
+    RefreshUI();
+}
+
+template <class Source>
+void JoinListPopup<Source>::RefreshUI() {
+    ReadJoinType();
+    this->template DrawList<ViewGuildMemberSlot>(this, &JoinListPopup::OnUpdateMemberItem,
+                                                 &JoinListPopup::OnGetMemberItemCount);
+}
+
+template <class Source>
+int JoinListPopup<Source>::OnGetMemberItemCount() const {
+    return static_cast<int>(requestList.size());
+}
+
+template <class Source>
+void JoinListPopup<Source>::OnUpdateMemberItem(int index, ViewGuildMemberSlot& row) {
+    if (index < 0 || index >= OnGetMemberItemCount()) {
+        row.SetActive(false);
+        return;
+    }
+    const Request& request = requestList[index];
+    const int id = request.characterId;
+    row.SetTextUserName(request.characterNickname)
+        .SetTextPosition("")
+        .SetTextScore("")
+        .SetTextStage(GuildMemberRows::StageText(request.stage))
+        .SetTextState(GuildMemberRows::StateText(request.lastUpdateTime))
+        .SetOnClickConfirm([this, id] { OnClickConfirm(id); })
+        .SetOnClickReject([this, id] { OnClickReject(id); })
+        .SetActiveManagementButton(false)
+        .SetActiveConfirmButton(true)
+        .SetActiveRejectButton(true)
+        .SetOnClickProfile([id] { GuildMemberRows::OpenProfile(id); })
+        .SetImageProfile(GuildMemberRows::PortraitOf(request.appearanceType))
+        .SetActive(true);
+}
+
+template <class Source>
+void JoinListPopup<Source>::OnClickConfirm(int characterId) {
+    if (Source::IsFull()) {
+        UINoticeManager::ShowDefaultNotice(JoinListTexts::GROUP_FULL);
+        return;
+    }
+    (void)AsyncConfirm(characterId);
+}
+
+template <class Source>
+Task<> JoinListPopup<Source>::AsyncConfirm(int characterId) {
+    const InputLock lock(true);
+    co_await Source::AsyncConfirm(characterId);
+    co_await AsyncRefreshUI();
+    Source::ReloadPanel({});
+}
+
+template <class Source>
+void JoinListPopup<Source>::OnClickReject(int characterId) {
+    (void)AsyncReject(characterId);
+}
+
+// The panel is not reloaded: a refused request changes no member count.
+template <class Source>
+Task<> JoinListPopup<Source>::AsyncReject(int characterId) {
+    const InputLock lock(true);
+    co_await Source::AsyncReject(characterId);
+    co_await AsyncRefreshUI();
+}
+
+template <class Source>
+void JoinListPopup<Source>::OnClickJoinType() {
+    if (_isAutoJoin) {
+        _isAutoJoin = false;
+        (void)AsyncModifyInfo();
+        return;
+    }
+    UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(JoinListTexts::AUTO_JOIN_CONFIRM),
+                                              BtnType::TWO_BTN, {.onLeftClick = Callback(this, [this] {
+                                                                     _isAutoJoin = true;
+                                                                     (void)AsyncModifyInfo();
+                                                                 })});
+}
+
+// The checkmark follows the group that the panel fetches afterwards, so it shows what the server holds.
+template <class Source>
+Task<> JoinListPopup<Source>::AsyncModifyInfo() {
+    const InputLock lock(true);
+    co_await Source::AsyncSendJoinType(_isAutoJoin);
+    Source::ReloadPanel(Callback(this, &JoinListPopup::RefreshUI));
+}
+
+}  // namespace ember

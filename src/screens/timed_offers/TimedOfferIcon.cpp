@@ -1,0 +1,37 @@
+#include "screens/timed_offers/TimedOfferIcon.h"
+
+#include "core/time/TimeLeft.h"
+#include "core/time/TimeManager.h"
+
+namespace ember {
+namespace {
+
+constexpr double TICK_SECONDS = 1;
+
+}  // namespace
+
+void TimedOfferIcon::ShowIcon(bool needRedDot, TimeSpan left) {
+    if (!_hasInitOnce) {
+        _hasInitOnce = true;
+        SetOnClick(this, &TimedOfferIcon::OnClickIcon);
+    }
+    SetActiveRedDot(needRedDot);
+    SetActive(true);
+    SetLeftTimeText("");
+    RestartRoutine(_countdownRoutine, CountdownRoutine(left));
+}
+
+// The time shows from the first second on.
+Routine TimedOfferIcon::CountdownRoutine(TimeSpan left) {
+    const DateTime end = TimeManager::ServerTimeKstNow() + left;
+    while (GameExtensions::GetLeftTimeSpan(end) > TimeSpan{}) {
+        co_await WaitSeconds(TICK_SECONDS);
+        SetLeftTimeText(GameExtensions::GetLeftTimeString(end));
+    }
+    SetLeftTimeText("");
+    if (IsOfferOver()) {
+        SetActive(false);
+    }
+}
+
+}  // namespace ember
