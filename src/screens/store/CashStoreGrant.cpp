@@ -18,14 +18,6 @@
 namespace ember {
 namespace {
 
-/// Using a pass item is what starts the pass.
-void GrantPass(int64_t passItemId) {
-    ItemRules& items = UserInfoManager::Instance().Items();
-    UserItemInfo* item = items.AddItemCount(passItemId, 1, LogSourceType::none);
-    items.SetItemNew(item, false);
-    items.UseItem(passItemId, 1, LogSourceType::store);
-}
-
 Resettable<Task<>> lastDelivery;
 
 const vantel::BeastDemonEventPackageData* FindEventPackage(const std::string& productId) {
@@ -59,9 +51,9 @@ bool CashStoreGrant::Grant(const ProductDto& record) {
         return false;
     }
     if (row->Id == GameVariables::MonthlyPassStoreId) {
-        GrantPass(GameVariables::TorchPassId);
+        UserInfoManager::Instance().Items().GrantPass(GameVariables::TorchPassId);
     } else if (row->Id == GameVariables::AdPassStoreId) {
-        GrantPass(GameVariables::AdPassId);
+        UserInfoManager::Instance().Items().GrantPass(GameVariables::AdPassId);
     } else {
         UserInfoManager::Instance().Items().AddItemCount(row->SellItemId, Decimal(row->SellItemCount),
                                                          LogSourceType::store);

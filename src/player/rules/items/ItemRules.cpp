@@ -350,6 +350,12 @@ void ItemRules::ApplyEffectOfUse(int64_t id, Decimal count, LogSourceType source
     }
 }
 
+void ItemRules::GrantPass(int64_t passItemId) {
+    UserItemInfo* item = AddItemCount(passItemId, 1, LogSourceType::none);
+    SetItemNew(item, false);
+    UseItem(passItemId, 1, LogSourceType::store);
+}
+
 void ItemRules::ActivatePass(int64_t passItemId, int64_t storeId, TextId notice) {
     services.ShowNotice(notice);
     state.Store().BuyStoreItem(storeId, 1);
