@@ -1,7 +1,6 @@
 #include "screens/store/CashStoreGrant.h"
 
 #include "core/log/DebugWrapper.h"
-#include "engine/base/Resettable.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/ItemSpending.h"
 #include "player/rules/items/ItemRules.h"
@@ -18,8 +17,6 @@
 namespace ember {
 namespace {
 
-Resettable<Task<>> lastDelivery;
-
 const vantel::BeastDemonEventPackageData* FindEventPackage(const std::string& productId) {
     const auto& data = vantel::VantelStaticData::Get();
     if (productId.empty() || !data.HasShared()) {
@@ -30,25 +27,30 @@ const vantel::BeastDemonEventPackageData* FindEventPackage(const std::string& pr
 }
 
 /// The server mails an event package, once for the receipt.
-void DeliverEventPackage(const vantel::BeastDemonEventPackageData& package, const ProductDto& record) {
-    *lastDelivery = RequestCurrencyGrant(vantel::CurrencyGrantSource::BeastDemonEventPackagePurchase,
-                                         package.id, record.transactionID);
-    DebugWrapper::LogFormat("The event package of {0} was sent to be mailed", record.id);
+Task<QXIAPManager::GrantResult> DeliverEventPackage(int packageId, ProductDto record) {
+    const bool delivered = co_await RequestStoreDelivery(
+        vantel::CurrencyGrantSource::BeastDemonEventPackagePurchase, packageId, record.transactionID);
+    if (!delivered) {
+        DebugWrapper::LogWarningFormat("The server did not take the event package of {0}; it stays pending",
+                                       record.id);
+        co_return QXIAPManager::GrantResult::NOT_YET;
+    }
+    DebugWrapper::LogFormat("The event package of {0} was mailed", record.id);
+    co_return QXIAPManager::GrantResult::GRANTED;
 }
 
 }  // namespace
 
-bool CashStoreGrant::Grant(const ProductDto& record) {
+Task<QXIAPManager::GrantResult> CashStoreGrant::Grant(ProductDto record) {
     if (!UserInfoManager::Find()) {
-        return false;
+        co_return QXIAPManager::GrantResult::NOT_YET;
     }
     if (const vantel::BeastDemonEventPackageData* package = FindEventPackage(record.id)) {
-        DeliverEventPackage(*package, record);
-        return true;
+        co_return co_await DeliverEventPackage(package->id, std::move(record));
     }
     const StoreInfoData* row = FindCashStoreRow(record.id);
     if (!row) {
-        return false;
+        co_return QXIAPManager::GrantResult::NOT_SOLD;
     }
     if (row->Id == GameVariables::MonthlyPassStoreId) {
         UserInfoManager::Instance().Items().GrantPass(GameVariables::TorchPassId);
@@ -63,15 +65,11 @@ bool CashStoreGrant::Grant(const ProductDto& record) {
     RequestCurrencyGrant(vantel::CurrencyGrantSource::StorePurchase, row->Id, record.transactionID);
     DebugWrapper::LogFormat("The goods of {0} were granted", record.id);
     SaveLoadManager::SaveChangedDataToServer(100, {LocalSaveDataType::SUB_DATA, LocalSaveDataType::ITEM});
-    return true;
+    co_return QXIAPManager::GrantResult::GRANTED;
 }
 
 bool CashStoreGrant::Delivers(const std::string& productId) {
     return FindEventPackage(productId) || FindCashStoreRow(productId);
-}
-
-Task<> CashStoreGrant::LastDelivery() {
-    return *lastDelivery;
 }
 
 void CashStoreGrant::Install() {
