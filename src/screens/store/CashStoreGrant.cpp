@@ -2,6 +2,7 @@
 
 #include "core/log/DebugWrapper.h"
 #include "player/UserInfoManager.h"
+#include "player/models/starter_package/StarterPackage.h"
 #include "player/ports/ItemSpending.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveLoadManager.h"
@@ -13,6 +14,7 @@
 #include "tables/rows/StoreRows.h"
 #include "tables/shared/BeastDemonEventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/ShopRows.h"
 
 namespace ember {
 namespace {
@@ -24,6 +26,26 @@ const vantel::BeastDemonEventPackageData* FindEventPackage(const std::string& pr
     }
     return data.Shared().beastDemonEventPackageData.Find(&vantel::BeastDemonEventPackageData::inAppProductId,
                                                          productId);
+}
+
+const vantel::StarterPackageData* FindStarterPackage(const std::string& productId) {
+    const auto& data = vantel::VantelStaticData::Get();
+    if (productId.empty() || !data.HasShared()) {
+        return nullptr;
+    }
+    return data.Shared().starterPackageData.Find(&vantel::StarterPackageData::inAppProductId, productId);
+}
+
+/// The server mails a starter package, once for the receipt; the offer is then over.
+Task<QXIAPManager::GrantResult> DeliverStarterPackage(int packageId, ProductDto record) {
+    if (!co_await RequestStoreDelivery(vantel::CurrencyGrantSource::StarterPackagePurchase, packageId,
+                                       record.transactionID)) {
+        DebugWrapper::LogWarningFormat("The server did not take the starter package of {0}; it stays pending",
+                                       record.id);
+        co_return QXIAPManager::GrantResult::NOT_YET;
+    }
+    Player::StarterPackage::SetPurchased(packageId);
+    co_return QXIAPManager::GrantResult::GRANTED;
 }
 
 /// The server mails an event package, once for the receipt.
@@ -48,6 +70,9 @@ Task<QXIAPManager::GrantResult> CashStoreGrant::Grant(ProductDto record) {
     if (const vantel::BeastDemonEventPackageData* package = FindEventPackage(record.id)) {
         co_return co_await DeliverEventPackage(package->id, std::move(record));
     }
+    if (const vantel::StarterPackageData* package = FindStarterPackage(record.id)) {
+        co_return co_await DeliverStarterPackage(package->id, std::move(record));
+    }
     const StoreInfoData* row = FindCashStoreRow(record.id);
     if (!row) {
         co_return QXIAPManager::GrantResult::NOT_SOLD;
@@ -69,7 +94,7 @@ Task<QXIAPManager::GrantResult> CashStoreGrant::Grant(ProductDto record) {
 }
 
 bool CashStoreGrant::Delivers(const std::string& productId) {
-    return FindEventPackage(productId) || FindCashStoreRow(productId);
+    return FindEventPackage(productId) || FindStarterPackage(productId) || FindCashStoreRow(productId);
 }
 
 void CashStoreGrant::Install() {

@@ -101,6 +101,19 @@ protected:
         Step();
     }
 
+    /// The package page of a run with one package on sale, and a server that mails what the store sold.
+    void OpenThePackagesBesideTheStore() {
+        OpenStore();
+        const std::string onSale = R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])";
+        Answer(STATUS_URL, onSale);
+        Answer(QUEST_URL, "\"quest\": []");
+        Answer(PRODUCT_URL, onSale);
+        network->Answer(GRANT_URL, R"({"currency": {}})");
+        Open();
+        Popup().SetPage(Page::Package);
+        StepSeconds(0.5);
+    }
+
     void TapBuy() {
         Below("buy/button")->GetComponentInChildren<Button>()->clicked.Emit();
         StepSeconds(0.5);
@@ -166,15 +179,7 @@ TEST_F(UIBeastDemonEventPopupTest, APackageIsPaidBeforeTheServerAndARefusalGives
 }
 
 TEST_F(UIBeastDemonEventPopupTest, APlayerShortOfThePriceBuysInTheStoreAndTheServerMailsOncePerReceipt) {
-    OpenStore();
-    const std::string onSale = R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])";
-    Answer(STATUS_URL, onSale);
-    Answer(QUEST_URL, "\"quest\": []");
-    Answer(PRODUCT_URL, onSale);
-    network->Answer(GRANT_URL, R"({"currency": {}})");
-    Open();
-    Popup().SetPage(Page::Package);
-    StepSeconds(0.5);
+    OpenThePackagesBesideTheStore();
     ASSERT_TRUE(IsShown("_textCache")) << "the store's price for a player without the currency";
     EXPECT_EQ(TextOf("_textCache"), "₩1,100");
 
@@ -200,15 +205,7 @@ TEST_F(UIBeastDemonEventPopupTest, APlayerShortOfThePriceBuysInTheStoreAndTheSer
 }
 
 TEST_F(UIBeastDemonEventPopupTest, ADeliveryRefusedAfterTheStoreTookTheMoneyStaysPendingUntilItIsDelivered) {
-    OpenStore();
-    const std::string onSale = R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])";
-    Answer(STATUS_URL, onSale);
-    Answer(QUEST_URL, "\"quest\": []");
-    Answer(PRODUCT_URL, onSale);
-    network->Answer(GRANT_URL, R"({"currency": {}})");
-    Open();
-    Popup().SetPage(Page::Package);
-    StepSeconds(0.5);
+    OpenThePackagesBesideTheStore();
     // The run ends between the store's answer and the delivery, so the server refuses to mail the package.
     whenPaid = [this] { network->Answer(GRANT_URL, R"({"successCode": 1})"); };
 
