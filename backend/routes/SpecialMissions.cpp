@@ -7,6 +7,8 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Rewards.h"
+#include "backend/routes/Saves.h"
+#include "player/records/UserSubInfo.h"
 #include "sdk/auth/AuthRecords.h"
 #include "sdk/cloud/special_mission/SpecialMissionRecords.h"
 #include "tables/GameVariables.h"
@@ -25,6 +27,8 @@ namespace {
 
 using namespace vantel;
 using enum HttpMethod;
+
+constexpr const char* SUB_DATA_TABLE = "sub_data";
 
 enum class Mission {
     Account,
@@ -85,7 +89,12 @@ bool HasChosenNickname(Context& context, int characterId) {
         .has_value();
 }
 
+/// The game keeps the ad pass itself, whether bought for red gems or in the store: each way leaves it active
+/// in the save's sub data. A pass given as a reward is held here as well.
 bool HoldsAdPass(Context& context, int characterId) {
+    if (Saves::Read<UserSubInfo>(context, characterId, SUB_DATA_TABLE).IsAdPassActivated) {
+        return true;
+    }
     const SeasonPassData* pass =
         context.Shared().seasonPassData.Find(&SeasonPassData::seasonPassType, SeasonPassType::AdPass);
     return pass &&

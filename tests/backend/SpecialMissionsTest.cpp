@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/save/Compresson.h"
 #include "engine/base/Clock.h"
 #include "sdk/auth/VantelLogin.h"
 #include "sdk/cloud/account/AccountRequests.h"
 #include "sdk/cloud/currency/CurrencyRequests.h"
+#include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/cloud/special_mission/SpecialMissionRequests.h"
 #include "tests/support/BackendTest.h"
 
@@ -21,6 +23,7 @@ constexpr int EXTENSION_HOURS = 24;
 constexpr int EXTENSIONS = 2;
 constexpr size_t NICKNAME = 1;
 constexpr size_t RED_GEMS = 2;
+constexpr size_t REMOVE_AD = 4;
 
 /// The special mission as the backend holds it: started once, cleared from what the player did, each reward
 /// step paid once while the time runs, and extended only once the time is up.
@@ -54,6 +57,13 @@ protected:
     }
 
     void SpendRedGems() { Spend(RED_GEM); }
+
+    void UploadSubData(const std::string& json) {
+        SaveRequests& save = CloudOf(ann).Save();
+        Await(save.LoadUserDataAll({}));
+        ASSERT_FALSE(
+            Await(save.RequestPutUserDataString({"sub_data"}, {Compresson::CompressString(json)}, {})).error);
+    }
 
     const TestPlayer ann = SignUp("ann");
 };
@@ -90,6 +100,18 @@ TEST_F(BackendSpecialMissionsTest, EachStepIsPaidOnceForItsCountOfClearedMission
     EXPECT_THAT(second.receivedBundles, ElementsAre(Field(&SpecialMissionRewardDto::mailType, 3)));
     EXPECT_THAT(State().missionReward, ElementsAre(Field(&SpecialMissionRewardDataDto::isRewarded, true),
                                                    Field(&SpecialMissionRewardDataDto::isRewarded, true)));
+}
+
+// Bought for red gems or in the store, the ad pass leaves the same trace: the save's sub data holds it
+// active.
+TEST_F(BackendSpecialMissionsTest, TheAdPassStepIsClearedByTheSavesActivePassWhicheverWayItWasBought) {
+    ASSERT_EQ(Await(Mission().AsyncStartSpecialMission({})).successCode, 0);
+    SpendRedGems();
+    UploadSubData(R"({"IsAdPassActivated": false})");
+    EXPECT_FALSE(State().mission.at(REMOVE_AD).isCleared) << "red gems spent on something else";
+
+    UploadSubData(R"({"IsAdPassActivated": true})");
+    EXPECT_TRUE(State().mission.at(REMOVE_AD).isCleared);
 }
 
 TEST_F(BackendSpecialMissionsTest, RedGemsSpentBeforeTheStartAnotherCurrencyAndAGuestKeyClearNothing) {

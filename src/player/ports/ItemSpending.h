@@ -17,6 +17,11 @@ Task<vantel::ResponseBase> RequestItemConsume(int64_t paidItemId, int count, int
 /// that has an id of its own, as a store's receipt, is sent under it; any other under a new one.
 Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id, std::string grantId = {});
 
+/// As `RequestCurrencyGrant`, for goods that the server delivers for a store's receipt: true once the server
+/// has taken it. A refusal or a lost answer is false, and the purchase is to be completed again later; the
+/// receipt has the server count it once.
+Task<bool> RequestStoreDelivery(vantel::CurrencyGrantSource source, int64_t id, std::string receipt);
+
 /// Starts the mission pass model's `AsyncMissionPassClearMission` for `UseChallengeKey`.
 void CountChallengeKeysForMissionPass(int64_t count);
 

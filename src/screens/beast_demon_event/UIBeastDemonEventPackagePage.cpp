@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "core/input/InputManager.h"
-#include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Callback.h"
@@ -24,7 +23,6 @@
 #include "screens/beast_demon_event/BeastDemonEventRewards.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/mail/UIMailInfoPopup.h"
-#include "screens/store/CashStoreGrant.h"
 #include "screens/store/CommonProductDto.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "services/analytics/FirebaseLogger.h"
@@ -327,14 +325,8 @@ void UIBeastDemonEventPackagePage::BuyInStore(const BeastDemonEventPackageData& 
         }));
 }
 
-// The list counts the purchase once the server has mailed it. A delivery whose answer is lost is sent
-// again later, and the list shows it then.
+// The store's success comes once the server has mailed the package, so the list counts it.
 Task<> UIBeastDemonEventPackagePage::ReloadAfterStorePurchase() {
-    try {
-        co_await CashStoreGrant::LastDelivery();
-    } catch (const std::exception& error) {
-        DebugWrapper::LogWarningFormat("The event package's delivery has no answer yet: {0}", error.what());
-    }
     co_await BeastDemonEvent::AsyncDataProduct(Callback(this, [this] {
         RefreshUI(false);
         ShowPurchased();

@@ -4,7 +4,6 @@
 
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
-#include "core/time/TimeManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
@@ -57,8 +56,6 @@ constexpr TextId OWNED_TEXT{16054};
 constexpr TextId PURCHASE_RESULT_TITLE_TEXT{10356};
 constexpr TextId PURCHASE_RESULT_DESC_TEXT{9682};
 constexpr TextId MISSION_PASS_BOUGHT_TEXT{21425};
-constexpr TextId TORCH_PASS_BOUGHT_TEXT{9947};
-constexpr TextId AD_PASS_BOUGHT_TEXT{10241};
 constexpr const char* WORTH_FORMAT = "{0}%";
 constexpr const char* AMOUNT_FORMAT = "x {0}";
 constexpr const char* OLD_PASS_TAG_FORMAT = "SEASON_PASS_{0}";
@@ -98,6 +95,18 @@ void FillRewardRow(const std::optional<std::vector<vantel::MailBundleDto>>& rewa
 
 int CountOf(const std::optional<std::vector<vantel::MailBundleDto>>& rewards) {
     return rewards ? static_cast<int>(rewards->size()) : 0;
+}
+
+/// The item whose use starts a pass that the game keeps itself; none for a pass the server holds.
+std::optional<int64_t> PassItemOf(SeasonPassType type) {
+    switch (type) {
+        case SeasonPassType::Torch:
+            return GameVariables::TorchPassId;
+        case SeasonPassType::AdPass:
+            return GameVariables::AdPassId;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -416,21 +425,8 @@ void UISeasonPassDetailPopup::PurchaseMissionPass() {
 void UISeasonPassDetailPopup::PurchaseOldSeasonPass() {
     Close();
     ReportAdRemoval();
-    switch (_seasonPassCache->SeasonPassType()) {
-        case SeasonPassType::Torch:
-            User().Store().SetMonthlyPassBuyTime(TimeManager::ServerTimeKstNow().Ticks());
-            UINoticeManager::ShowDefaultNotice(TORCH_PASS_BOUGHT_TEXT);
-            User().Store().BuyStoreItem(GameVariables::MonthlyPassStoreId, ONE_PASS);
-            User().Passes().SetTorchPass(true);
-            break;
-        case SeasonPassType::AdPass:
-            User().Store().ActivateAdPass();
-            UINoticeManager::ShowDefaultNotice(AD_PASS_BOUGHT_TEXT);
-            User().Store().BuyStoreItem(GameVariables::AdPassStoreId, ONE_PASS);
-            User().Passes().SetAdsPass(true);
-            break;
-        default:
-            break;
+    if (const std::optional<int64_t> passItem = PassItemOf(_seasonPassCache->SeasonPassType())) {
+        User().Items().GrantPass(*passItem);
     }
     RunCallback();
 }

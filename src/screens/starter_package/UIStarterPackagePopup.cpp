@@ -18,7 +18,6 @@
 #include "player/PlayerState.h"
 #include "player/UserInfoManager.h"
 #include "player/models/starter_package/StarterPackage.h"
-#include "player/ports/ItemSpending.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
@@ -184,9 +183,8 @@ Task<> UIStarterPackagePopup::PurchaseWithCurrency(int packageId, int priceId, i
 }
 
 void UIStarterPackagePopup::OnIapFinished(bool isSuccess, int packageId) {
+    // The store's success comes once the server has mailed the rewards for the receipt.
     if (isSuccess) {
-        // The store has taken the money: the server mails the rewards, once.
-        Task<> grant = RequestCurrencyGrant(vantel::CurrencyGrantSource::StarterPackagePurchase, packageId);
         OnPurchased(packageId);
     }
 }

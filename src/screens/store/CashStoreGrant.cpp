@@ -1,8 +1,8 @@
 #include "screens/store/CashStoreGrant.h"
 
 #include "core/log/DebugWrapper.h"
-#include "engine/base/Resettable.h"
 #include "player/UserInfoManager.h"
+#include "player/models/starter_package/StarterPackage.h"
 #include "player/ports/ItemSpending.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveLoadManager.h"
@@ -14,19 +14,10 @@
 #include "tables/rows/StoreRows.h"
 #include "tables/shared/BeastDemonEventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/ShopRows.h"
 
 namespace ember {
 namespace {
-
-/// Using a pass item is what starts the pass.
-void GrantPass(int64_t passItemId) {
-    ItemRules& items = UserInfoManager::Instance().Items();
-    UserItemInfo* item = items.AddItemCount(passItemId, 1, LogSourceType::none);
-    items.SetItemNew(item, false);
-    items.UseItem(passItemId, 1, LogSourceType::store);
-}
-
-Resettable<Task<>> lastDelivery;
 
 const vantel::BeastDemonEventPackageData* FindEventPackage(const std::string& productId) {
     const auto& data = vantel::VantelStaticData::Get();
@@ -37,31 +28,59 @@ const vantel::BeastDemonEventPackageData* FindEventPackage(const std::string& pr
                                                          productId);
 }
 
+const vantel::StarterPackageData* FindStarterPackage(const std::string& productId) {
+    const auto& data = vantel::VantelStaticData::Get();
+    if (productId.empty() || !data.HasShared()) {
+        return nullptr;
+    }
+    return data.Shared().starterPackageData.Find(&vantel::StarterPackageData::inAppProductId, productId);
+}
+
+/// The server mails a starter package, once for the receipt; the offer is then over.
+Task<QXIAPManager::GrantResult> DeliverStarterPackage(int packageId, ProductDto record) {
+    if (!co_await RequestStoreDelivery(vantel::CurrencyGrantSource::StarterPackagePurchase, packageId,
+                                       record.transactionID)) {
+        DebugWrapper::LogWarningFormat("The server did not take the starter package of {0}; it stays pending",
+                                       record.id);
+        co_return QXIAPManager::GrantResult::NOT_YET;
+    }
+    Player::StarterPackage::SetPurchased(packageId);
+    co_return QXIAPManager::GrantResult::GRANTED;
+}
+
 /// The server mails an event package, once for the receipt.
-void DeliverEventPackage(const vantel::BeastDemonEventPackageData& package, const ProductDto& record) {
-    *lastDelivery = RequestCurrencyGrant(vantel::CurrencyGrantSource::BeastDemonEventPackagePurchase,
-                                         package.id, record.transactionID);
-    DebugWrapper::LogFormat("The event package of {0} was sent to be mailed", record.id);
+Task<QXIAPManager::GrantResult> DeliverEventPackage(int packageId, ProductDto record) {
+    const bool delivered = co_await RequestStoreDelivery(
+        vantel::CurrencyGrantSource::BeastDemonEventPackagePurchase, packageId, record.transactionID);
+    if (!delivered) {
+        DebugWrapper::LogWarningFormat("The server did not take the event package of {0}; it stays pending",
+                                       record.id);
+        co_return QXIAPManager::GrantResult::NOT_YET;
+    }
+    DebugWrapper::LogFormat("The event package of {0} was mailed", record.id);
+    co_return QXIAPManager::GrantResult::GRANTED;
 }
 
 }  // namespace
 
-bool CashStoreGrant::Grant(const ProductDto& record) {
+Task<QXIAPManager::GrantResult> CashStoreGrant::Grant(ProductDto record) {
     if (!UserInfoManager::Find()) {
-        return false;
+        co_return QXIAPManager::GrantResult::NOT_YET;
     }
     if (const vantel::BeastDemonEventPackageData* package = FindEventPackage(record.id)) {
-        DeliverEventPackage(*package, record);
-        return true;
+        co_return co_await DeliverEventPackage(package->id, std::move(record));
+    }
+    if (const vantel::StarterPackageData* package = FindStarterPackage(record.id)) {
+        co_return co_await DeliverStarterPackage(package->id, std::move(record));
     }
     const StoreInfoData* row = FindCashStoreRow(record.id);
     if (!row) {
-        return false;
+        co_return QXIAPManager::GrantResult::NOT_SOLD;
     }
     if (row->Id == GameVariables::MonthlyPassStoreId) {
-        GrantPass(GameVariables::TorchPassId);
+        UserInfoManager::Instance().Items().GrantPass(GameVariables::TorchPassId);
     } else if (row->Id == GameVariables::AdPassStoreId) {
-        GrantPass(GameVariables::AdPassId);
+        UserInfoManager::Instance().Items().GrantPass(GameVariables::AdPassId);
     } else {
         UserInfoManager::Instance().Items().AddItemCount(row->SellItemId, Decimal(row->SellItemCount),
                                                          LogSourceType::store);
@@ -71,15 +90,11 @@ bool CashStoreGrant::Grant(const ProductDto& record) {
     RequestCurrencyGrant(vantel::CurrencyGrantSource::StorePurchase, row->Id, record.transactionID);
     DebugWrapper::LogFormat("The goods of {0} were granted", record.id);
     SaveLoadManager::SaveChangedDataToServer(100, {LocalSaveDataType::SUB_DATA, LocalSaveDataType::ITEM});
-    return true;
+    co_return QXIAPManager::GrantResult::GRANTED;
 }
 
 bool CashStoreGrant::Delivers(const std::string& productId) {
-    return FindEventPackage(productId) || FindCashStoreRow(productId);
-}
-
-Task<> CashStoreGrant::LastDelivery() {
-    return *lastDelivery;
+    return FindEventPackage(productId) || FindStarterPackage(productId) || FindCashStoreRow(productId);
 }
 
 void CashStoreGrant::Install() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/async/Task.h"
+#include "services/store/QXIAPManager.h"
 
 namespace ember {
 
@@ -13,15 +14,13 @@ struct ProductDto;
 /// purchase made now or one left pending by an earlier run.
 namespace CashStoreGrant {
 
-/// False for a product that no offer of the store sells.
-bool Grant(const ProductDto& record);
+/// Not sold for a product that no offer of the store sells. An event package is granted once the server has
+/// taken its delivery; one that it refused, as when the event ended meanwhile, stays pending.
+Task<QXIAPManager::GrantResult> Grant(ProductDto record);
 /// Whether `Grant` delivers the goods of the product, so that the screen that sold it gives nothing more.
 bool Delivers(const std::string& productId);
 /// Has the purchase manager deliver through `Grant`; once the player's state is whole.
 void Install();
-/// The server's answer to the last event package handed to it; done when there was none. What the server
-/// mails shows only after it.
-Task<> LastDelivery();
 
 }  // namespace CashStoreGrant
 }  // namespace ember

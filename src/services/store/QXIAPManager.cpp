@@ -161,11 +161,15 @@ void QXIAPManager::OnPurchaseComplete(const StoreProduct& product) {
 }
 
 void QXIAPManager::OnCheckDoneReceipt(const StoreProduct& product, bool isSuccess) {
+    Task<> completion = CompleteReported(product, isSuccess);
+}
+
+Task<> QXIAPManager::CompleteReported(StoreProduct product, bool isSuccess) {
     const bool forRunningPurchase = IsPurchasing() && product.definition.id == purchasingProductId;
     const ProductDto record = PurchasePendingManager::ToDto(product);
     bool granted = false;
     if (isSuccess) {
-        granted = GrantOnce(record, forRunningPurchase);
+        granted = co_await GrantOnce(record, forRunningPurchase);
         if (granted) {
             ReportCompleted(record);
             SingularEventManager::LogPurchase(product);
@@ -173,7 +177,8 @@ void QXIAPManager::OnCheckDoneReceipt(const StoreProduct& product, bool isSucces
         }
     }
 
-    // A failed purchase stays pending and is completed at the next start; the store need not report it again.
+    // A failed purchase, or one whose delivery the server did not take, stays pending and is completed at the
+    // next start; the store need not report it again.
     store->ConfirmPendingPurchase(product);
     if (forRunningPurchase) {
         Finish(granted);
@@ -181,16 +186,20 @@ void QXIAPManager::OnCheckDoneReceipt(const StoreProduct& product, bool isSucces
 }
 
 void QXIAPManager::OnCheckDoneReceipt(const ProductDto& record, bool isSuccess) {
+    Task<> completion = CompletePending(record, isSuccess);
+}
+
+Task<> QXIAPManager::CompletePending(ProductDto record, bool isSuccess) {
     if (isSuccess && IsSoldByNoOne(record)) {
         // No grant and no screen will ever pay it out: kept, it would be tried again at every start.
         DebugWrapper::LogWarningFormat(
             "The pending purchase {0} of {1}, which the game does not sell, is dropped", record.transactionID,
             record.id);
         PurchasePendingManager::Instance().RemovePendingPurchase(record);
-        return;
+        co_return;
     }
-    if (!isSuccess || !GrantOnce(record, false)) {
-        return;
+    if (!isSuccess || !co_await GrantOnce(record, false)) {
+        co_return;
     }
     ReportCompleted(record);
     SingularEventManager::LogPurchase(record);
@@ -266,20 +275,26 @@ void QXIAPManager::Finish(bool isSuccess) {
     }
 }
 
-bool QXIAPManager::GrantOnce(const ProductDto& record, bool forRunningPurchase) {
+Task<bool> QXIAPManager::GrantOnce(ProductDto record, bool forRunningPurchase) {
     PurchasePendingManager& pending = PurchasePendingManager::Instance();
     if (pending.IsGranted(record.transactionID)) {
         // Already paid out, in this run or an earlier one: a replay only clears the record.
-        return !forRunningPurchase;
+        co_return !forRunningPurchase;
     }
-    const bool granted = productGrant && productGrant(record);
-    // Goods that the grant does not know are granted by the running purchase's screen, when it hears of the
+    if (!granting.insert(record.transactionID).second) {
+        // Its goods are on their way; the record stays until they arrive.
+        co_return false;
+    }
+    const GrantResult result = productGrant ? co_await productGrant(record) : GrantResult::NOT_SOLD;
+    granting.erase(record.transactionID);
+    // Goods that the grant does not sell are granted by the running purchase's screen, when it hears of the
     // success; a purchase that no screen waits for stays pending until they can be granted.
-    if (!granted && !forRunningPurchase) {
-        return false;
+    const bool screenGrants = result == GrantResult::NOT_SOLD && forRunningPurchase;
+    if (result != GrantResult::GRANTED && !screenGrants) {
+        co_return false;
     }
     pending.MarkGranted(record.transactionID);
-    return true;
+    co_return true;
 }
 
 bool QXIAPManager::IsSoldByNoOne(const ProductDto& record) const {

@@ -3,10 +3,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/async/Object.h"
+#include "engine/async/Task.h"
 #include "engine/base/Decimal.h"
 #include "services/store/IAPItemType.h"
 #include "services/store/StoreService.h"
@@ -27,9 +29,15 @@ struct ProductDto;
 class QXIAPManager : public Object, public StoreListener {
 public:
     using PurchaseCallback = std::function<void(bool)>;
-    /// Grants a product's goods; false when it does not know the product or cannot grant now, so that a
-    /// purchase that no screen waits for stays pending.
-    using ProductGrant = std::function<bool(const ProductDto&)>;
+    enum class GrantResult {
+        GRANTED,
+        /// The grant does not sell the product: the running purchase's screen grants it.
+        NOT_SOLD,
+        /// It cannot be granted now, or the server did not take its delivery: the purchase stays pending.
+        NOT_YET
+    };
+    /// Grants a product's goods, or has the server deliver them.
+    using ProductGrant = std::function<Task<GrantResult>(const ProductDto&)>;
 
     static constexpr const char* STORE_ID = "GooglePlay";
     static constexpr const char* APPLE_STORE_ID = "AppleAppStore";
@@ -88,8 +96,11 @@ public:
 private:
     void OnInitializeFailed(StoreFailureReason reason);
     void Finish(bool isSuccess);
+    /// The running purchase's screen hears how it ended only once its goods are granted or delivered.
+    Task<> CompleteReported(StoreProduct product, bool isSuccess);
+    Task<> CompletePending(ProductDto record, bool isSuccess);
     /// Grants the goods of a transaction unless that was done; false when they could not be granted.
-    bool GrantOnce(const ProductDto& record, bool forRunningPurchase);
+    Task<bool> GrantOnce(ProductDto record, bool forRunningPurchase);
     void ReportCompleted(const ProductDto& record) const;
     /// A record of a product that the game no longer sells, once the grant is there to tell.
     bool IsSoldByNoOne(const ProductDto& record) const;
@@ -103,6 +114,8 @@ private:
     std::string purchasingProductId;
     bool redgemImmediate = false;
     ProductGrant productGrant;
+    /// Transactions whose goods are on their way, which a second report must not grant again.
+    std::set<std::string> granting;
 };
 
 }  // namespace ember

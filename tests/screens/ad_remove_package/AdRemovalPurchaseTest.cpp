@@ -35,7 +35,8 @@ constexpr int PRICE = 4900;
 /// The shipped Ad Pass, sold for red gems or in a store whose sheet the test answers.
 class AdRemovalPurchaseTest : public PanelSessionTest<UISeasonPassDetailPopup> {
 protected:
-    AdRemovalPurchaseTest() {
+    explicit AdRemovalPurchaseTest(vantel::ShippedSharedTables::JsonByKey tables = {})
+        : PanelSessionTest(std::move(tables)) {
         network->Answer(GRANT_URL, R"({"currency": {}})");
         QXIAPManager::InstallStore(std::make_unique<LocalStore>(
             [this](const StoreProduct& product, std::function<void(bool)> answer) {
@@ -162,6 +163,68 @@ TEST_F(AdRemovalPurchaseTest, RedGemsBuyTheAdPassOnceTheServerHasTakenThem) {
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(0));
     EXPECT_TRUE(asked.empty()) << "nothing is bought in the store";
 }
+
+/// The shipped Ad Pass, and a torch pass that the store sells as the monthly pass's row.
+const vantel::ShippedSharedTables::JsonByKey WITH_TORCH_PASS = {
+    {"seasonPassData", R"([
+        {"id": 4, "seasonPassType": 6, "isService": true, "isSeasonPass": false, "priceCurrencyId": 102,
+         "priceCurrencyAmount": 4900, "productId": "zr_adremove", "canIap": true, "titleLmk": 1090000,
+         "sortingOrder": 4},
+        {"id": 5, "seasonPassType": 8, "isService": true, "isSeasonPass": false, "priceCurrencyId": 102,
+         "priceCurrencyAmount": 25000, "productId": "zr_torchbuff", "canIap": true, "titleLmk": 1090001,
+         "sortingOrder": 5}])"},
+};
+
+struct PassPurchase {
+    const char* name;
+    vantel::SeasonPassType type;
+    int64_t storeId;
+    int price;
+    bool inTheStore;
+
+    friend void PrintTo(const PassPurchase& purchase, std::ostream* out) { *out << purchase.name; }
+};
+
+const PassPurchase PASS_PURCHASES[] = {
+    {"TorchPassInTheStore", vantel::SeasonPassType::Torch, GameVariables::MonthlyPassStoreId, 25000, true},
+    {"TorchPassForRedGems", vantel::SeasonPassType::Torch, GameVariables::MonthlyPassStoreId, 25000, false},
+    {"AdPassInTheStore", vantel::SeasonPassType::AdPass, GameVariables::AdPassStoreId, PRICE, true},
+    {"AdPassForRedGems", vantel::SeasonPassType::AdPass, GameVariables::AdPassStoreId, PRICE, false},
+};
+
+class PassPurchaseTest : public AdRemovalPurchaseTest, public testing::WithParamInterface<PassPurchase> {
+protected:
+    PassPurchaseTest() : AdRemovalPurchaseTest(WITH_TORCH_PASS) {}
+
+    bool Holds(vantel::SeasonPassType type) const {
+        return type == vantel::SeasonPassType::Torch ? user->Store().IsMonthlyPassActivate() : HasAdPass();
+    }
+};
+
+/// Bought for red gems or in the store, a pass that the game keeps itself is granted once, by its item.
+TEST_P(PassPurchaseTest, ThePassIsGrantedOnceWhicheverWayItIsBought) {
+    const PassPurchase& purchase = GetParam();
+    network->Answer(SPEND_URL, "{}");
+    Gems(purchase.inTheStore ? 0 : purchase.price);
+    Popup().Open(PassLists::SeasonPassOfType(purchase.type), {});
+    Step();
+    if (purchase.inTheStore) {
+        Popup().OnClickPurchaseByIap();
+    } else {
+        Popup().OnClickPurchaseByRedGem();
+    }
+    StepSeconds(1);
+
+    EXPECT_TRUE(Holds(purchase.type));
+    EXPECT_EQ(user->Store().GetBuyStoreItemCount(purchase.storeId), 1) << "granted once";
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(0));
+    EXPECT_EQ(Grants().size(), purchase.inTheStore ? 1U : 0U) << "the store's receipt, once";
+    EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy()) << "the popup closes";
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(, PassPurchaseTest, testing::ValuesIn(PASS_PURCHASES),
+                         [](const testing::TestParamInfo<PassPurchase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace ember

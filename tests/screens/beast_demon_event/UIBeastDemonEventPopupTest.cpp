@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/input/InputManager.h"
@@ -19,6 +20,7 @@
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"
 #include "services/store/LocalStore.h"
+#include "services/store/PurchasePendingManager.h"
 #include "services/store/QXIAPManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/BeastDemonEventRows.h"
@@ -83,16 +85,33 @@ protected:
 
     static bool DotOn(std::string_view path) { return Below(path)->GetComponent<UIReddot>()->IsRedDotOn(); }
 
-    /// A store whose sheet the player confirms, delivering as the game does.
+    /// A store whose sheet the player confirms, delivering as the game does. `whenPaid` runs once the store
+    /// has taken the money and before the game hears of it.
     void OpenStore() {
         QXIAPManager::InstallStore(std::make_unique<LocalStore>(
             [this](const StoreProduct& product, std::function<void(bool)> answer) {
                 asked.push_back(product.definition.id);
+                if (whenPaid) {
+                    whenPaid();
+                }
                 answer(true);
             }));
         CashStoreGrant::Install();
         QXIAPManager::Instance().IAPInit();
         Step();
+    }
+
+    /// The package page of a run with one package on sale, and a server that mails what the store sold.
+    void OpenThePackagesBesideTheStore() {
+        OpenStore();
+        const std::string onSale = R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])";
+        Answer(STATUS_URL, onSale);
+        Answer(QUEST_URL, "\"quest\": []");
+        Answer(PRODUCT_URL, onSale);
+        network->Answer(GRANT_URL, R"({"currency": {}})");
+        Open();
+        Popup().SetPage(Page::Package);
+        StepSeconds(0.5);
     }
 
     void TapBuy() {
@@ -101,6 +120,7 @@ protected:
     }
 
     std::vector<std::string> asked;
+    std::function<void()> whenPaid;
 };
 
 TEST_F(UIBeastDemonEventPopupTest, OpeningShowsTheQuestsClaimableFirstThenUnderWayThenDone) {
@@ -159,15 +179,7 @@ TEST_F(UIBeastDemonEventPopupTest, APackageIsPaidBeforeTheServerAndARefusalGives
 }
 
 TEST_F(UIBeastDemonEventPopupTest, APlayerShortOfThePriceBuysInTheStoreAndTheServerMailsOncePerReceipt) {
-    OpenStore();
-    const std::string onSale = R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])";
-    Answer(STATUS_URL, onSale);
-    Answer(QUEST_URL, "\"quest\": []");
-    Answer(PRODUCT_URL, onSale);
-    network->Answer(GRANT_URL, R"({"currency": {}})");
-    Open();
-    Popup().SetPage(Page::Package);
-    StepSeconds(0.5);
+    OpenThePackagesBesideTheStore();
     ASSERT_TRUE(IsShown("_textCache")) << "the store's price for a player without the currency";
     EXPECT_EQ(TextOf("_textCache"), "₩1,100");
 
@@ -190,6 +202,33 @@ TEST_F(UIBeastDemonEventPopupTest, APlayerShortOfThePriceBuysInTheStoreAndTheSer
     const std::vector<HttpRequest> again = network->Sent(GRANT_URL);
     ASSERT_EQ(again.size(), 2U) << "a second purchase is a second receipt";
     EXPECT_NE(Json::Parse<vantel::PendingGrant>(again[1].body).grantId, grant.grantId);
+}
+
+TEST_F(UIBeastDemonEventPopupTest, ADeliveryRefusedAfterTheStoreTookTheMoneyStaysPendingUntilItIsDelivered) {
+    OpenThePackagesBesideTheStore();
+    // The run ends between the store's answer and the delivery, so the server refuses to mail the package.
+    whenPaid = [this] { network->Answer(GRANT_URL, R"({"successCode": 1})"); };
+
+    TapBuy();
+    ASSERT_EQ(network->Sent(GRANT_URL).size(), 1U);
+    const std::string receipt = Json::Parse<vantel::PendingGrant>(network->Sent(GRANT_URL)[0].body).grantId;
+    EXPECT_NE(LastNotice(), "Your goods have arrived.");
+    EXPECT_EQ(BeastDemonEvent::beastDemonEventCache->value().product[0].purchaseCount, 0);
+    EXPECT_FALSE(InputManager::IsLocked());
+    PurchasePendingManager& pending = PurchasePendingManager::Instance();
+    ASSERT_EQ(pending.PendingPurchases().size(), 1U) << "the paid purchase is kept";
+    EXPECT_FALSE(pending.IsGranted(receipt));
+
+    // At a later start the server takes it, under the same receipt, once.
+    network->Answer(GRANT_URL, R"({"currency": {}})");
+    pending.ProcessPendingPurchases();
+    StepSeconds(0.5);
+    pending.ProcessPendingPurchases();
+    StepSeconds(0.5);
+    const std::vector<HttpRequest> grants = network->Sent(GRANT_URL);
+    ASSERT_EQ(grants.size(), 2U);
+    EXPECT_EQ(Json::Parse<vantel::PendingGrant>(grants[1].body).grantId, receipt);
+    EXPECT_TRUE(pending.PendingPurchases().empty());
 }
 
 TEST_F(UIBeastDemonEventPopupTest, TapsWhileAPurchaseIsOnItsWaySendNothingMore) {

@@ -27,6 +27,7 @@
 #include "player/save/SaveCodec.h"
 #include "screens/invade/InvadeScreens.h"
 #include "session/QXVantelManager.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -311,6 +312,17 @@ void RefusalWorld::OpenATownToInvade(int invadesDone) {
     // As the invasion list would have told it.
     (*Player::Invade::LastStatusCache)->UpdateInvadeCount(invadesDone, limit, 0, 0, false, "", false, "");
     OpenInvadeUserDetailFromHistory(SAME_SERVER, town);
+}
+
+void RefusalWorld::FoundAGuild() {
+    constexpr int FOUNDING_GEMS = 100000;
+    GiveCounted(GameVariables::GemItemId, FOUNDING_GEMS);
+    for (const char* step : {"open UIGuildPanel", "wait 1", "tap selectPage/createButton",
+                             "type UICreateGuildPopup/nameField Embers", "tap UICreateGuildPopup/foundButton",
+                             "tap UIConfirmPopup/first", "wait 2"}) {
+        current->Run(step);
+    }
+    current->CloseAll();
 }
 
 int RefusalWorld::InvadesStarted() {

@@ -78,6 +78,9 @@ public:
     /// The town built, and the detail of a generated town of the player's server open, its timber full;
     /// the game has been told that this many of the day's invasions of the server are used.
     static void OpenATownToInvade(int invadesDone);
+    /// The player founds a guild by taps, paying its red gems, and stands on the main view again; the guild
+    /// panel then opens on the guild's own pages.
+    static void FoundAGuild();
     /// The invasions that the player has started, as the backend counts them.
     static int InvadesStarted();
     /// These records of the save, in the form in which they are uploaded.

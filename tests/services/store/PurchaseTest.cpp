@@ -42,7 +42,8 @@ protected:
             }));
         iap().SetProductGrant([this](const ProductDto& record) {
             granted.push_back(record.transactionID);
-            return grants;
+            return TaskFromResult(grants ? QXIAPManager::GrantResult::GRANTED
+                                         : QXIAPManager::GrantResult::NOT_SOLD);
         });
         iap().IAPInit();
         Step();

@@ -44,11 +44,14 @@ Task<vantel::ResponseBase> RequestItemConsume(int64_t paidItemId, int count, int
     }
 }
 
-Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id, std::string grantId) {
+namespace {
+
+/// True when the server has taken the grant.
+Task<bool> SendGrant(vantel::CurrencyGrantSource source, int64_t id, std::string grantId) {
     // Nothing counts for a game that has not signed in to a character.
     QXVantelManager* session = QXVantelManager::Find();
     if (!session || session->CharacterId() == NO_CHARACTER) {
-        co_return;
+        co_return false;
     }
     const vantel::PendingGrant grant{.grantId = grantId.empty() ? Encoding::NewUuid() : std::move(grantId),
                                      .characterId = session->CharacterId(),
@@ -57,13 +60,26 @@ Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id, std:
     // Kept until its answer is read: one that is lost is sent again once the server answers, counted once.
     PendingCurrencyCalls::Keep(grant);
     PendingCurrencyCalls::Sending sending(grant.grantId);
+    const vantel::ResponseCurrencyGrant answer = co_await session->Of<CurrencyCalls>().GrantAsync(grant);
+    if (!PendingCurrencyCalls::IsAnswered(answer)) {
+        co_return false;
+    }
+    sending.Answered();
+    PendingCurrencyCalls::ForgetGrant(grant.grantId);
+    co_return answer.IsSuccess();
+}
+
+}  // namespace
+
+Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id, std::string grantId) {
     // The game has granted already. A refusal means that the server has counted this row before, and the
     // next load brings the save back to the server's count; spends that are under way would be undone if
     // the answer's balances were taken now.
-    if (PendingCurrencyCalls::IsAnswered(co_await session->Of<CurrencyCalls>().GrantAsync(grant))) {
-        sending.Answered();
-        PendingCurrencyCalls::ForgetGrant(grant.grantId);
-    }
+    co_await SendGrant(source, id, std::move(grantId));
+}
+
+Task<bool> RequestStoreDelivery(vantel::CurrencyGrantSource source, int64_t id, std::string receipt) {
+    co_return co_await SendGrant(source, id, std::move(receipt));
 }
 
 }  // namespace ember

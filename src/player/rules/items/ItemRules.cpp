@@ -25,6 +25,8 @@ namespace {
 
 constexpr TextId MONTHLY_PASS_ACTIVATED_TEXT{9947};
 constexpr TextId AD_PASS_ACTIVATED_TEXT{10241};
+/// The chance in 100 that makes an upload certain.
+constexpr int CERTAIN_UPLOAD = 100;
 
 constexpr int64_t RETIRED_ITEM_IDS[] = {408, 410, 411, 412, 413, 414, 415, 416,
                                         417, 418, 420, 421, 423, 425, 426, 427};
@@ -348,6 +350,14 @@ void ItemRules::ApplyEffectOfUse(int64_t id, Decimal count, LogSourceType source
     } else if (id == GameVariables::ChallengeKeyItemId) {
         services.Of<ItemServices>().CountChallengeKeys(count.ToInt64());
     }
+}
+
+void ItemRules::GrantPass(int64_t passItemId) {
+    UserItemInfo* item = AddItemCount(passItemId, 1, LogSourceType::none);
+    SetItemNew(item, false);
+    UseItem(passItemId, 1, LogSourceType::store);
+    // At once, as the server's missions read the pass from the save.
+    services.SaveChangedDataToServer(CERTAIN_UPLOAD, {LocalSaveDataType::SUB_DATA, LocalSaveDataType::ITEM});
 }
 
 void ItemRules::ActivatePass(int64_t passItemId, int64_t storeId, TextId notice) {

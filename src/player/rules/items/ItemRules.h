@@ -40,6 +40,10 @@ public:
     /// When the player cannot pay, this is false and nothing at all happens.
     bool UseItem(int64_t id, Decimal count, LogSourceType source, const SpendOptions& options = {});
 
+    /// Starts the pass of a pass item (the ad pass or the torch pass) by using one: the one way a pass is
+    /// granted, whether it was bought for red gems or in the store.
+    void GrantPass(int64_t passItemId);
+
     /// Only tells the backend; `UseItem` lowers the count as well.
     Task<> ItemConsumeAsync(int64_t paidItemId, Decimal count, SpendOptions options);
 
