@@ -5,6 +5,7 @@
 #include "backend/framework/Refusal.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Nicknames.h"
+#include "backend/routes/PracticeFights.h"
 #include "backend/routes/ShockTroops.h"
 #include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
@@ -73,6 +74,20 @@ bool IsOnRecord(Context& context, int senderId, const std::string& senderName,
         const std::string opponent = Nicknames::Of(context, fight.Int("opponent")).name;
         const std::string& winner = fight.Bool("is_won") ? senderName : opponent;
         if (parameters[PVP_OPPONENT] == opponent && parameters[PVP_WINNER] == winner) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A practice fight is the game's alone, so either side may have won it; its opponent is one whose profile
+/// the sender has just opened.
+bool IsPractice(Context& context, int senderId, const std::string& senderName,
+                const std::vector<std::string>& parameters) {
+    for (const int opponentId : PracticeFights::RecentOpponents(context, senderId)) {
+        const std::string opponent = Nicknames::Of(context, opponentId).name;
+        const std::string& winner = parameters[PVP_WINNER];
+        if (parameters[PVP_OPPONENT] == opponent && (winner == senderName || winner == opponent)) {
             return true;
         }
     }
@@ -179,7 +194,8 @@ void ChatStamps::Stamp(Context& context, const std::string& senderName, ChatDto&
         case PVPGuild:
             RequireLength(parameters, PVP_PARAMETERS);
             parameters[NAMED_PLAYER] = senderName;
-            if (!IsOnRecord(context, senderId, senderName, parameters)) {
+            if (!IsOnRecord(context, senderId, senderName, parameters) &&
+                !IsPractice(context, senderId, senderName, parameters)) {
                 throw Refusal(Status::Forbidden, "The result is not one of the sender's fights");
             }
             break;

@@ -10,7 +10,7 @@ namespace ember::backend {
 
 /// What the server writes into a line whose text is a list of parameters, which every reader turns into a
 /// sentence about a player: that player is the sender, and a fight's result is one of the sender's own
-/// fights on the server's record.
+/// fights on the server's record, or a practice fight against a profile that the sender has just opened.
 namespace ChatStamps {
 
 /// Refuses a kind that only the server announces, a list that is not of its kind's length, a result that

@@ -9,6 +9,7 @@
 #include "backend/framework/Throttle.h"
 #include "backend/routes/Characters.h"
 #include "backend/routes/Nicknames.h"
+#include "backend/routes/PracticeFights.h"
 #include "backend/world/World.h"
 #include "backend/world/WorldSaves.h"
 #include "core/save/Compresson.h"
@@ -28,6 +29,8 @@ using enum HttpMethod;
 /// The field of a save that holds the player's key to the account.
 constexpr const char* AUTH_KEY = "AuthKey";
 constexpr const char* SUB_DATA_TABLE = "sub_data";
+/// The content for which the game asks another player's view.
+constexpr const char* CONTENT_QUERY = "contentId";
 /// The name that another player sees on the sheet.
 constexpr const char* USER_NAME = "UserName";
 
@@ -357,11 +360,20 @@ JsonObject OpponentAnswer(const JsonObject& shown) {
     return JsonValue(ResponseGetUserData{.data = JsonValue(packed)}).AsObject();
 }
 
+bool IsProfileView(const Call& call) {
+    const auto content = call.request.query.find(CONTENT_QUERY);
+    return content != call.request.query.end() &&
+           TryParseInt(content->second) == PracticeFights::PROFILE_CONTENT;
+}
+
 /// Neither the key nor the save token is in it, nor any table that a sheet or a fight does not read.
 JsonObject ReadOpponent(Call& call) {
     const int targetId = call.PathInt("target");
     if (!Characters::Find(call, targetId)) {
         throw Refusal(Status::NotFound, "There is no such character");
+    }
+    if (IsProfileView(call)) {
+        PracticeFights::NoteProfileOpened(call, call.characterId, targetId);
     }
     JsonObject answer = OpponentAnswer(ShownTablesOf(call, targetId));
     Announce(call, OpponentViewed{targetId, answer});

@@ -15,6 +15,7 @@
 #include "sdk/cloud/chat/ChatRecords.h"
 #include "sdk/cloud/chat/ChatRequests.h"
 #include "sdk/cloud/guild/GuildRequests.h"
+#include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/cloud/shock_troop/ShockTroopRequests.h"
 #include "services/chat/ChatService.h"
 #include "tables/shared/GuildRows.h"
@@ -437,6 +438,30 @@ TEST_F(BackendChatTest, AFlagBattleOrALabyrinthFightIsOneOfTheSendersFights) {
     TakeErrors();
     EXPECT_TRUE(post(eve, bob));
     EXPECT_TRUE(post(ann, ann));
+}
+
+TEST_F(BackendChatTest, APracticeFightIsSharedAgainstAProfileOpenedWithinTheHour) {
+    constexpr int PROFILE = -1;
+    constexpr int ARENA = 0;
+    ChatRequests chat = CloudOf(bob).Of<ChatRequests>();
+    const auto post = [&](const TestPlayer& opponent, const TestPlayer& winner) {
+        const ChatDto line =
+            ParameterLine(ChatType::PVPServer, NameOf(bob) + "," + NameOf(opponent) + "," + NameOf(winner));
+        return Await(chat.PostSendChatMessage(static_cast<int>(line.chatType), Json::Write(line), NO_ONE, "",
+                                              NO_ONE, NO_ONE, {}))
+            .IsSuccess();
+    };
+    // Bob opened Eve's profile, from which a practice fight starts; Ann's he saw only for the arena.
+    Await(CloudOf(bob).Save().LoadEnemyUserDataAll(eve.characterId, PROFILE, {}));
+    Await(CloudOf(bob).Save().LoadEnemyUserDataAll(ann.characterId, ARENA, {}));
+
+    EXPECT_TRUE(post(eve, eve));
+    EXPECT_TRUE(post(eve, bob));
+    EXPECT_FALSE(post(eve, ann));
+    EXPECT_FALSE(post(ann, bob));
+    WallClock().Advance(TimeSpan::FromHours(2));
+    EXPECT_FALSE(post(eve, bob));
+    TakeErrors();
 }
 
 /// A guild's or troop's news, as the game sends it after the act.

@@ -283,7 +283,8 @@ Task<std::optional<vantel::ResponseGetMyMissionPass>> MissionPass::AsyncGetMyMis
 Task<> MissionPass::AsyncMissionPassClearMission(vantel::MissionPassMissionType missionType,
                                                  int64_t processAmount, int64_t totalProcessAmount) {
     const std::shared_ptr<MissionPassMissionCache> mission = GetMissionCacheOnDuration(missionType);
-    if (!mission) {
+    // A summon that drew nothing did nothing to count, and the server refuses such a report.
+    if (!mission || processAmount <= 0) {
         co_return;
     }
     const vantel::ResponseGetMyMissionPass res =

@@ -145,11 +145,13 @@ TEST_F(PassModelsTest, AMissionForThePassesBuyersFeedsOnlyABuyerAsTheServerCount
     }
 }
 
-TEST_F(PassModelsTest, AReportIsSentOnlyForARunningMissionAndCountsLocallyOnceAccepted) {
+TEST_F(PassModelsTest, AReportIsSentOnlyForARunningMissionAndSomeProgressAndCountsLocallyOnceAccepted) {
     constexpr auto SUMMON = MissionPassMissionType::SummonDoll;
     InitMissionPasses({Running(1, {Mission(10, SUMMON, 50)})});
     Await(MissionPass::AsyncMissionPassClearMission(MissionPassMissionType::ClearStage, 1, 1));
-    EXPECT_EQ(SentTo("/mission-pass/"), 0u);
+    // A summon that drew nothing has nothing to report.
+    Await(MissionPass::AsyncMissionPassClearMission(SUMMON, 0, 0));
+    EXPECT_EQ(SentTo("/clear/mission"), 0u);
 
     network->Answer("/mission-pass/7/clear/mission", R"({"successCode": 1})");
     Await(MissionPass::AsyncMissionPassClearMission(SUMMON, 3, 3));
