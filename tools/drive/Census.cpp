@@ -7,12 +7,15 @@
 #include "core/time/TimeManager.h"
 #include "engine/async/Signal.h"
 #include "engine/async/TaskBase.h"
+#include "engine/platform/Memory.h"
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 
 namespace ember {
 namespace {
+
+constexpr int64_t BYTES_PER_KB = 1024;
 
 int CountBelow(const Node& node) {
     int count = 1;
@@ -50,6 +53,7 @@ Census Census::Take() {
         .subscriptions = SignalBase::LiveSubscriptionCount(),
         .residentKb = StatusKb("VmRSS"),
         .peakResidentKb = StatusKb("VmHWM"),
+        .heapKb = Memory::LiveHeapBytes() / BYTES_PER_KB,
     };
     if (const UserInfoManager* user = UserInfoManager::Find()) {
         census.serverDate = TimeManager::ServerTimeKstNow().ToString("yyyy-MM-dd");
@@ -59,9 +63,10 @@ Census Census::Take() {
 }
 
 std::string Census::ToLine() const {
-    return fmt::format("nodes={} tasks={} subscriptions={} resident_kb={} peak_kb={} date={} day_reset={}",
-                       nodes, tasks, subscriptions, residentKb, peakResidentKb,
-                       serverDate.empty() ? "-" : serverDate, dayResetTicks);
+    return fmt::format(
+        "nodes={} tasks={} subscriptions={} resident_kb={} peak_kb={} heap_kb={} date={} day_reset={}", nodes,
+        tasks, subscriptions, residentKb, peakResidentKb, heapKb, serverDate.empty() ? "-" : serverDate,
+        dayResetTicks);
 }
 
 }  // namespace ember

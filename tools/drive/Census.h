@@ -13,6 +13,8 @@ struct Census {
     int subscriptions = 0;
     int64_t residentKb = 0;
     int64_t peakResidentKb = 0;
+    /// What the live allocations hold, which a sanitizer's own memory does not swell.
+    int64_t heapKb = 0;
     /// The server's date and the time of the last day mission reset, which changes once a day; empty and zero
     /// while there is no player.
     std::string serverDate;

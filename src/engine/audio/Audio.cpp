@@ -37,9 +37,7 @@ float SecondsOf(const std::string& wave) {
 
 AudioClip Audio::Load(std::string_view name) {
     try {
-        std::string bytes = Assets::Read(FileOf(name));
-        const float seconds = SecondsOf(bytes);
-        return std::make_shared<Sound>(std::string(name), seconds, std::move(bytes));
+        return std::make_shared<Sound>(std::string(name), SecondsOf(ReadWave(name)));
     } catch (const std::exception&) {
         ReportCurrentException("Sound " + std::string(name));
         return nullptr;
@@ -48,6 +46,10 @@ AudioClip Audio::Load(std::string_view name) {
 
 bool Audio::HasClip(std::string_view name) {
     return Assets::Exists(FileOf(name));
+}
+
+std::string Audio::ReadWave(std::string_view name) {
+    return Assets::Read(FileOf(name));
 }
 
 void Audio::SetDevice(std::shared_ptr<AudioDevice> device) {

@@ -8,12 +8,11 @@ namespace ember {
 
 class AudioDevice;
 
-/// A loaded sound.
+/// A loaded sound: its length only. A device reads the file when it first plays it, so that a silent game
+/// holds no samples and a playing one holds them once, in the device's own format.
 struct Sound {
     std::string name;
     float seconds = 0;
-    /// The whole WAV file.
-    std::string bytes;
 };
 
 /// A handle to a sound, or null for none.
@@ -25,6 +24,8 @@ public:
     /// Logs an error and gives no clip when the sound is missing or damaged.
     static AudioClip Load(std::string_view name);
     static bool HasClip(std::string_view name);
+    /// The whole WAV file of a sound. Throws when it cannot be read.
+    static std::string ReadWave(std::string_view name);
 
     /// Without a device, as at the start, everything plays silently.
     static void SetDevice(std::shared_ptr<AudioDevice> device);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/base/Log.h"
+
 namespace ember {
 namespace {
 
@@ -18,6 +20,19 @@ constexpr int ALL_CHANNELS = -1;
 
 using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
+/// Null when the file is gone or damaged since the sound was loaded; the sound then plays silently.
+Chunk Load(const Sound& sound) {
+    std::string wave;
+    try {
+        wave = Audio::ReadWave(sound.name);
+    } catch (const std::exception&) {
+        ReportCurrentException("Sound " + sound.name);
+        return {nullptr, Mix_FreeChunk};
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
+    return {Mix_LoadWAV_RW(stream, SDL_TRUE), Mix_FreeChunk};
+}
+
 }  // namespace
 
 struct SpeakerDevice::Mixer {
@@ -29,8 +44,7 @@ struct SpeakerDevice::Mixer {
     Mix_Chunk* ChunkOf(const Sound& sound) {
         auto found = chunks.find(sound.name);
         if (found == chunks.end()) {
-            SDL_RWops* stream = SDL_RWFromConstMem(sound.bytes.data(), static_cast<int>(sound.bytes.size()));
-            found = chunks.emplace(sound.name, Chunk(Mix_LoadWAV_RW(stream, SDL_TRUE), Mix_FreeChunk)).first;
+            found = chunks.emplace(sound.name, Load(sound)).first;
         }
         return found->second.get();
     }

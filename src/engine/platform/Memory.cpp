@@ -4,6 +4,18 @@
 #include <malloc.h>
 #endif
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define EMBER_ADDRESS_SANITIZER 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define EMBER_ADDRESS_SANITIZER 1
+#endif
+
+#if defined(EMBER_ADDRESS_SANITIZER)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace ember {
 namespace {
 
@@ -35,6 +47,19 @@ void Memory::GiveLargeBlocksTheirOwnPages() {
 void Memory::ReturnFreePages() {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+int64_t Memory::LiveHeapBytes() {
+#if defined(EMBER_ADDRESS_SANITIZER)
+    // The sanitizer replaces the allocator, whose own figures would then stay at zero.
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#elif defined(__GLIBC__)
+    // Blocks cut from the heaps, and those with pages of their own.
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<int64_t>(info.uordblks + info.hblkhd);
+#else
+    return 0;
 #endif
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 /// How the process takes memory from the system.
 namespace ember::Memory {
 
@@ -15,5 +17,9 @@ void GiveLargeBlocksTheirOwnPages();
 /// Gives the system back the pages that the heaps hold free, which they would otherwise keep for later
 /// allocations. For the end of something large, such as a game that starts again in the same process.
 void ReturnFreePages();
+
+/// The bytes that the process's allocations hold now, without what the allocator keeps free or adds for its
+/// own bookkeeping; under the address sanitizer, without its shadow and guard zones. 0 where it cannot tell.
+int64_t LiveHeapBytes();
 
 }  // namespace ember::Memory

@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/LayoutItem.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/SettingWords.h"
 
@@ -135,6 +136,11 @@ void UISideButtonColumns::FoldExtraButtons() {
             shown.push_back(button.Get());
         }
     }
+    FoldInputs inputs = InputsOf(shown);
+    if (inputs == lastFold) {
+        return;
+    }
+    lastFold = std::move(inputs);
     const std::vector<Node*> kept = KeptButtons(shown);
     const bool folds = kept.size() < shown.size();
     if (Toggle->ActiveSelf() != folds) {
@@ -175,6 +181,19 @@ void UISideButtonColumns::FoldExtraButtons() {
             drawer->InvalidateLayout();
         }
     }
+}
+
+UISideButtonColumns::FoldInputs UISideButtonColumns::InputsOf(const std::vector<Node*>& shown) const {
+    FoldInputs inputs{.room = RoomHeight()};
+    for (const Node* button : shown) {
+        const LayoutItem item(*button->GetComponent<RectTransform>());
+        const float width = item.PreferredWidth();
+        inputs.buttons.emplace_back(button, Vector2{width, item.PreferredHeight(width)});
+    }
+    const LayoutItem toggle(*Toggle->GetComponent<RectTransform>());
+    const float toggleWidth = toggle.PreferredWidth();
+    inputs.buttons.emplace_back(Toggle.Get(), Vector2{toggleWidth, toggle.PreferredHeight(toggleWidth)});
+    return inputs;
 }
 
 void UISideButtonColumns::SetRoom(RectTransform* room) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/widgets/LayoutGroup.h"
@@ -70,6 +72,15 @@ private:
     Ref<Node> Toggle;
     Ref<Node> Pinned;
     std::vector<Ref<Node>> foldOrder;
+    /// What the buttons were last sorted by: each shown one and the toggle with its preferred size, and the
+    /// room. Sorting them takes a trial of the columns for each button, which most frames would repeat.
+    struct FoldInputs {
+        std::vector<std::pair<const Node*, Vector2>> buttons;
+        float room = 0;
+        bool operator==(const FoldInputs&) const = default;
+    };
+    FoldInputs InputsOf(const std::vector<Node*>& shown) const;
+    std::optional<FoldInputs> lastFold;
     bool isDrawerOpen = false;
     /// The room's height and the number of columns when the width was last measured.
     mutable float measuredRoomHeight = 0;

@@ -141,6 +141,37 @@ TEST_F(UISideButtonColumnsTest, APinnedButtonStaysInTheColumnsAndTheOthersFoldAr
     EXPECT_FLOAT_EQ(PlaceOf("toggle").x - PlaceOf("map").x, 110);
 }
 
+// The sorting is kept from frame to frame, but not past a change of the buttons' sizes.
+TEST_F(UISideButtonColumnsTest, ButtonsThatShrinkMakeRoomForAFoldedOne) {
+    Show(R"(
+        <Row name="room" anchor="top-left" size="1000 100">
+          <Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
+                maxColumns="3" Drawer="drawer" Toggle="toggle">
+            <Box name="b0" size="100 100"/>
+            <Box name="b1" size="100 100"/>
+            <Box name="b2" size="100 100"/>
+            <Box name="b3" size="100 100"/>
+            <Button name="toggle" size="100 100" active="false"/>
+          </Rect>
+          <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
+                active="false"/>
+        </Row>)");
+    Step();
+    Step();
+    const auto node = [](std::string_view name) -> Node& { return *Shown("room").FindDescendant(name); };
+    ASSERT_EQ(node("b2").Parent(), &node("drawer"));
+
+    // Two of them now share a column.
+    for (const char* name : {"b0", "b1"}) {
+        node(name).GetComponent<RectTransform>()->SetSize({100, 40});
+    }
+    Step();
+    Step();
+    EXPECT_EQ(node("b2").Parent(), &Shown("buttons"));
+    EXPECT_EQ(node("b3").Parent(), &Shown("buttons"));
+    EXPECT_FALSE(node("toggle").ActiveSelf());
+}
+
 // Each frame of the fight would lay the whole screen out again.
 TEST_F(UISideButtonColumnsTest, SettledColumnsAreNotLaidOutAgainInLaterFrames) {
     const std::string_view groups[] = {

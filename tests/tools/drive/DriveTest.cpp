@@ -473,7 +473,8 @@ TEST_F(DriveTest, CountsWhatTheGameHoldsALineAtATime) {
     ASSERT_EQ(Run(fmt::format("stats {}\nstats {}", path, path)), "");
     EXPECT_THAT(Files::Read(path),
                 testing::ContainsRegex("^nodes=[1-9][0-9]* tasks=[0-9]+ subscriptions=[0-9]+ "
-                                       "resident_kb=[1-9][0-9]* peak_kb=[1-9][0-9]* date=[-0-9]+ "
+                                       "resident_kb=[1-9][0-9]* peak_kb=[1-9][0-9]* heap_kb=[1-9][0-9]* "
+                                       "date=[-0-9]+ "
                                        "day_reset=[0-9]+\n.*\n$"));
 }
 

@@ -37,6 +37,8 @@ GlyphPicture PictureOf(const FT_GlyphSlotRec& slot, Pixel color) {
 }  // namespace
 
 struct FontFace::Handles {
+    /// The file, mapped once for both the outlines and the shaper, which read the same tables of it.
+    hb_blob_t* file = nullptr;
     FT_Library library = nullptr;
     FT_Face outlines = nullptr;
     hb_font_t* shaper = nullptr;
@@ -48,21 +50,24 @@ FontFace::FontFace() : handles(std::make_unique<Handles>()) {}
 FontFace::~FontFace() {
     hb_font_destroy(handles->shaper);
     FT_Done_FreeType(handles->library);
+    hb_blob_destroy(handles->file);
 }
 
 std::unique_ptr<FontFace> FontFace::Open(const std::string& path, int index) {
     std::unique_ptr<FontFace> font(new FontFace);
     Handles& handles = *font->handles;
-    if (FT_Init_FreeType(&handles.library) ||
-        FT_New_Face(handles.library, path.c_str(), index, &handles.outlines)) {
+    handles.file = hb_blob_create_from_file(path.c_str());
+    unsigned int length = 0;
+    const char* bytes = hb_blob_get_data(handles.file, &length);
+    if (length == 0 || FT_Init_FreeType(&handles.library) ||
+        FT_New_Memory_Face(handles.library, reinterpret_cast<const FT_Byte*>(bytes),
+                           static_cast<FT_Long>(length), index, &handles.outlines)) {
         return nullptr;
     }
 
-    hb_blob_t* file = hb_blob_create_from_file(path.c_str());
-    hb_face_t* face = hb_face_create(file, index);
+    hb_face_t* face = hb_face_create(handles.file, index);
     handles.shaper = hb_font_create(face);
     hb_face_destroy(face);
-    hb_blob_destroy(file);
     return font;
 }
 
