@@ -22,6 +22,7 @@
 #include "screens/account/UIAccountDeleteConfirmPopup.h"
 #include "screens/account/UIAccountSettingPopup.h"
 #include "session/save/SaveNames.h"
+#include "tests/support/Tables.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
@@ -121,6 +122,18 @@ TEST_F(DriveTest, TapsByClassNameIndexAndLabel) {
                   "Page/first Go on"),
               "");
     EXPECT_EQ(clicks, "second first second ");
+}
+
+TEST_F(DriveTest, ATextByIdTakesItsValuesATextByIdAmongThemAndAStarForAnyWords) {
+    LoadShippedTexts();
+    Add<Text>("note", {0, 0, 900, 100})->SetText("<b>VIP 4</b> lowers the fee by 1,500%.");
+
+    EXPECT_EQ(Run("expect Page/note lmk=15842|lmk=952013|1,500\nexpect Page/note lmk=15842|*|1,500\n"
+                  "until \"lmk=15842|*|*\" 1"),
+              "");
+    for (const char* other : {"lmk=15842|VIP 3|1,500", "lmk=15842|*|15", "lmk=15842", "lmk=15842|*"}) {
+        EXPECT_NE(Run(std::string("expect Page/note ") + other), "") << other;
+    }
 }
 
 TEST_F(DriveTest, ShowsATemplateOnTopAndTypesIntoItsField) {
