@@ -380,8 +380,8 @@ CommercePriceInformationDto PricesOf(Context& context, int serverId, int orbId, 
             .lastPrice = static_cast<float>(last ? last->Real("unit") : 0)};
 }
 
-/// A listing as a buyer finds it, with its kind's market figures. It is itself on sale, so the lowest price is
-/// never above its own, also when it is the only one or a private one, which the public figures leave out.
+/// A listing as a buyer finds it, with its kind's market figures. It is itself on sale, so the lowest price
+/// is never above its own, also when it is the only one or a private one, which the public figures leave out.
 CommerceProductDto WithPrices(Context& context, int serverId, CommerceProductDto product, const Row& row) {
     // A currency's row holds no orb and no set, as the figures of a currency ask.
     const CommercePriceInformationDto prices =

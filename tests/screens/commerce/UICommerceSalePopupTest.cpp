@@ -145,10 +145,10 @@ TEST_F(UICommerceSalePopupTest, TheVipHintShowsOnlyWhereTheLevelItNamesLowersThe
     OpenTickets(5);
     EXPECT_FALSE(IsShown("_goVipDesc")) << "no level lowers the fee";
 
-    vantel::VantelStaticData::Get().SetShared(SharedTables(
-        {{"commerceConstData", COMMERCE_CONSTANTS},
-         {"vipData", R"([{"level": 5, "titleLmk": 952013, "buffIds": [1]}])"},
-         {"vipBuffData", R"([{"id": 1, "buffType": 7, "buffValues": [10]}])"}}));
+    vantel::VantelStaticData::Get().SetShared(
+        SharedTables({{"commerceConstData", COMMERCE_CONSTANTS},
+                      {"vipData", R"([{"level": 5, "titleLmk": 952013, "buffIds": [1]}])"},
+                      {"vipBuffData", R"([{"id": 1, "buffType": 7, "buffValues": [10]}])"}}));
     Popup().SetUI();
     EXPECT_TRUE(IsShown("_goVipDesc"));
     EXPECT_FALSE(Below("_textVipDesc")->GetComponent<Text>()->GetText().empty());
