@@ -176,14 +176,11 @@ void Expect(Driver&, ScriptLine& line) {
     }
     std::erase(readings, "");
 
-    const bool isMet = expected.IsEmpty()
-                           ? readings.empty()
-                           : std::ranges::any_of(readings, [&](const std::string& words) {
-                                 return expected.Matches(words);
-                             });
+    const auto isMeant = [&expected](const std::string& words) { return expected.Matches(words); };
+    const bool isMet = expected.IsEmpty() ? readings.empty() : std::ranges::any_of(readings, isMeant);
     if (!isMet) {
-        throw DriveError(fmt::format("{} reads \"{}\", not \"{}\"", query, Join("\", \"", readings),
-                                     expected.Words()));
+        throw DriveError(
+            fmt::format("{} reads \"{}\", not \"{}\"", query, Join("\", \"", readings), expected.Words()));
     }
 }
 

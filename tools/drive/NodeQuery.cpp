@@ -82,8 +82,8 @@ std::string TextOfId(std::string_view id) {
     return Localization::Dev(TextId{ParseInt(id)});
 }
 
-/// A number, written as the game writes it plainly, fills a number's format, as "{0:N0}" or a plural; anything
-/// else, as "+4" or "05:00", stands as written.
+/// A number, written as the game writes it plainly, fills a number's format, as "{0:N0}" or a plural;
+/// anything else, as "+4" or "05:00", stands as written.
 FormatArgument ValueOf(std::string_view written) {
     if (written == ANY_VALUE) {
         return ANY_MARK;

@@ -343,6 +343,10 @@ TEST_F(DriveTest, ShotSeesWhatAPlayerSees) {
          R"(<Rect name="note" anchor="bottom-left" x="100" y="900" size="200 200">
               <Text anchor="fill" fontSize="22" literal="欢迎你，恶魔！收下这些金币，踏上前方的旅程吧。"/></Rect>)",
          ""},
+        {"a Chinese sentence with a figure in it, that wraps",
+         R"(<Rect name="note" anchor="bottom-left" x="100" y="900" size="200 200">
+              <Text anchor="fill" fontSize="22" literal="每次強化裝備時消耗一個。+4 之前不會失敗。"/></Rect>)",
+         ""},
         {"a Chinese time left broken over two lines under its icon",
          R"(<Rect name="icon" anchor="bottom-left" x="100" y="900" size="60 120">
               <Text name="time" anchor="fill" fontSize="22" literal="67天20小时"/></Rect>)",
