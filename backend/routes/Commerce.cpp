@@ -358,6 +358,42 @@ int CheckPassword(Call& call, const Row& listing, const std::string& password) {
     return WRONG_PASSWORD;
 }
 
+/// The market's figures of one kind of object: the cheapest on sale, and the average and last of its sales;
+/// a currency's by the unit.
+CommercePriceInformationDto PricesOf(Context& context, int serverId, int orbId, int setId, int currencyKey) {
+    const Database::Parameters kind{serverId, currencyKey, orbId, setId, setId};
+    Database::Parameters onSale = kind;
+    onSale.insert(onSale.end(), {context.now, context.now});
+    const Row lowest = context.db.One(
+        JOINED_SQL<"SELECT COALESCE(min(CAST(price AS REAL) / amount), 0.0) AS unit", OF_KIND, ON_SALE>,
+        onSale);
+    const Row mean =
+        context.db.One(JOINED_SQL<"SELECT COALESCE(avg(CAST(price AS REAL) / amount), 0.0) AS unit", OF_KIND,
+                                  " AND buyer != 0">,
+                       kind);
+    const std::optional<Row> last =
+        context.db.First(JOINED_SQL<"SELECT CAST(price AS REAL) / amount AS unit", OF_KIND,
+                                    " AND buyer != 0 ORDER BY bought DESC, id DESC">,
+                         kind);
+    return {.minPrice = static_cast<float>(lowest.Real("unit")),
+            .avgPrice = static_cast<float>(mean.Real("unit")),
+            .lastPrice = static_cast<float>(last ? last->Real("unit") : 0)};
+}
+
+/// A listing as a buyer finds it, with its kind's market figures. It is itself on sale, so the lowest price
+/// is never above its own, also when it is the only one or a private one, which the public figures leave out.
+CommerceProductDto WithPrices(Context& context, int serverId, CommerceProductDto product, const Row& row) {
+    // A currency's row holds no orb and no set, as the figures of a currency ask.
+    const CommercePriceInformationDto prices =
+        PricesOf(context, serverId, row.Int("orb_id"), row.Int("set_id"), product.currencyKey);
+    const float ownUnit = static_cast<float>(product.objectRegisteredPrice) / product.objectRegisteredAmount;
+    const bool othersOnSale = prices.minPrice > 0;
+    product.minPrice = othersOnSale ? std::min(prices.minPrice, ownUnit) : ownUnit;
+    product.avgPrice = prices.avgPrice;
+    product.lastPrice = prices.lastPrice;
+    return product;
+}
+
 ResponseGetCommerceProductList Search(Call& call) {
     Settle(call);
     const std::vector<int> objectTypes = ListOf(call, "objectTypes");
@@ -376,7 +412,8 @@ ResponseGetCommerceProductList Search(Call& call) {
 
     const int direction = order.starts_with("DESC") ? -1 : 1;
     const int byUnit = order.ends_with("_EACH") ? 1 : 0;
-    const Database::Parameters filters{World::ServerOf(call, call.characterId),
+    const int serverId = World::ServerOf(call, call.characterId);
+    const Database::Parameters filters{serverId,
                                        call.now,
                                        call.now,
                                        Json::Write(objectTypes),
@@ -402,32 +439,10 @@ ResponseGetCommerceProductList Search(Call& call) {
                         " ORDER BY (CASE WHEN ? THEN CAST(price AS REAL) / amount ELSE price END) * ?, "
                         "id LIMIT ? OFFSET ?">,
              paged)) {
-        answer.objects.push_back(ProductOf(row, call.characterId));
+        answer.objects.push_back(WithPrices(call, serverId, ProductOf(row, call.characterId), row));
     }
     AddCounters(call, call.characterId, answer);
     return answer;
-}
-
-/// The market's figures of one kind of object: the cheapest on sale, and the average and last of its sales;
-/// a currency's by the unit.
-CommercePriceInformationDto PricesOf(Context& context, int serverId, int orbId, int setId, int currencyKey) {
-    const Database::Parameters kind{serverId, currencyKey, orbId, setId, setId};
-    Database::Parameters onSale = kind;
-    onSale.insert(onSale.end(), {context.now, context.now});
-    const Row lowest = context.db.One(
-        JOINED_SQL<"SELECT COALESCE(min(CAST(price AS REAL) / amount), 0.0) AS unit", OF_KIND, ON_SALE>,
-        onSale);
-    const Row mean =
-        context.db.One(JOINED_SQL<"SELECT COALESCE(avg(CAST(price AS REAL) / amount), 0.0) AS unit", OF_KIND,
-                                  " AND buyer != 0">,
-                       kind);
-    const std::optional<Row> last =
-        context.db.First(JOINED_SQL<"SELECT CAST(price AS REAL) / amount AS unit", OF_KIND,
-                                    " AND buyer != 0 ORDER BY bought DESC, id DESC">,
-                         kind);
-    return {.minPrice = static_cast<float>(lowest.Real("unit")),
-            .avgPrice = static_cast<float>(mean.Real("unit")),
-            .lastPrice = static_cast<float>(last ? last->Real("unit") : 0)};
 }
 
 CommercePriceInformationDto PriceInformation(Call& call) {
@@ -467,13 +482,14 @@ ResponseGetCommerceProductList CurrencyInformation(Call& call) {
 
 ResponseGetCommerceProductList SearchByStringId(Call& call) {
     Settle(call);
+    const int serverId = World::ServerOf(call, call.characterId);
     ResponseGetCommerceProductList answer;
     for (const Row& row : call.db.Rows(
              "SELECT * FROM commerce_listings WHERE string_id = ? AND string_id != '' AND server = ? AND "
              "ended = 0 "
              "AND buyer = 0 AND release <= ? AND close > ? ORDER BY id",
-             {call.Query("stringId"), World::ServerOf(call, call.characterId), call.now, call.now})) {
-        CommerceProductDto product = ProductOf(row, call.characterId);
+             {call.Query("stringId"), serverId, call.now, call.now})) {
+        CommerceProductDto product = WithPrices(call, serverId, ProductOf(row, call.characterId), row);
         const Attempts attempts = AttemptsOf(call, product.id, call.characterId);
         const ResponseValidationInfo validation = ValidationOf(call, attempts);
         product.validationFailCount = validation.validationFailCount;

@@ -193,6 +193,32 @@ TEST_F(BackendCommerceTest, TheSearchFiltersPagesAndOrdersByTotalOrUnitPrice) {
     EXPECT_EQ(currencies.objects[0].totalCount, 2);
 }
 
+TEST_F(BackendCommerceTest, AFoundListingCarriesItsKindsLowestPriceWhichIsItsOwnWhenAlone) {
+    GiveItem(ann, TICKET, 100);
+    ListTickets(ann, 300, 10);  // 30 a unit
+    WaitForRelease();
+    const ResponseGetCommerceProductList alone = Search(bob, {CURRENCY});
+    ASSERT_THAT(alone.objects, SizeIs(1));
+    EXPECT_FLOAT_EQ(alone.objects[0].minPrice, 30) << "the only one on sale is the lowest";
+    EXPECT_FLOAT_EQ(alone.objects[0].lastPrice, 0) << "nothing sold yet";
+
+    ListTickets(ann, 200, 10);  // 20 a unit
+    WaitForRelease();
+    for (const CommerceProductDto& product : Search(bob, {CURRENCY}).objects) {
+        EXPECT_FLOAT_EQ(product.minPrice, 20) << product.objectRegisteredPrice;
+    }
+
+    // A private listing is left out of the public figures, but is itself on sale at its own price.
+    const ResponseCommercePurchase secret =
+        Await(Market(ann).RequestCommerceRegisterProduct(CURRENCY, TICKET, 500, 1, 1, "190909", {}));
+    ASSERT_TRUE(secret.IsSuccess());
+    WaitForRelease();
+    const std::string code = Await(Market(ann).RequestGetCommerceMyRegisteredProduct({})).objects[2].stringId;
+    const auto found = Await(Market(bob).RequestGetCommercePriceInformationById(code, {}));
+    ASSERT_THAT(found.objects, SizeIs(1));
+    EXPECT_FLOAT_EQ(found.objects[0].minPrice, 20);
+}
+
 TEST_F(BackendCommerceTest, APrivateListingIsFoundByItsCodeAndBoughtOnlyWithItsPassword) {
     GiveItem(ann, TICKET, 10);
     ASSERT_TRUE(Await(Market(ann).RequestCommerceRegisterProduct(CURRENCY, TICKET, 100, 1, 1, "12a456", {}))

@@ -167,7 +167,7 @@ void Back(Driver& driver, ScriptLine&) {
 
 void Expect(Driver&, ScriptLine& line) {
     const std::string query = line.Word();
-    const std::string expected = ScriptWords(line.Rest());
+    const ScriptText expected(line.Rest());
 
     std::vector<std::string> readings;
     for (Node* node : RequireNodes(query)) {
@@ -176,9 +176,11 @@ void Expect(Driver&, ScriptLine& line) {
     }
     std::erase(readings, "");
 
-    const bool isMet = expected.empty() ? readings.empty() : std::ranges::count(readings, expected) > 0;
+    const auto isMeant = [&expected](const std::string& words) { return expected.Matches(words); };
+    const bool isMet = expected.IsEmpty() ? readings.empty() : std::ranges::any_of(readings, isMeant);
     if (!isMet) {
-        throw DriveError(fmt::format("{} reads \"{}\"", query, Join("\", \"", readings)));
+        throw DriveError(
+            fmt::format("{} reads \"{}\", not \"{}\"", query, Join("\", \"", readings), expected.Words()));
     }
 }
 

@@ -1,6 +1,12 @@
 #include "tools/drive/NodeQuery.h"
 
+#include <fmt/format.h>
+
+#include <ranges>
+
 #include "core/texts/Localization.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Format.h"
 #include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/text/Markup.h"
@@ -14,6 +20,10 @@ namespace {
 constexpr std::string_view TEXT_PREFIX = "text=";
 /// A text by its id, read in the run's language, so that one script walks the game in every language.
 constexpr std::string_view TEXT_ID_PREFIX = "lmk=";
+constexpr char VALUE_SEPARATOR = '|';
+constexpr std::string_view ANY_VALUE = "*";
+/// Stands in the formatted text where any words may be; no text of the game holds it.
+constexpr std::string_view ANY_MARK = "\x1F";
 
 bool HidesItself(const Node& node) {
     const auto* group = node.GetComponent<CanvasGroup>();
@@ -63,9 +73,46 @@ bool IsBelowAny(const Node& node, const std::vector<Node*>& ancestors) {
                                [&](const Node* other) { return &node != other && node.IsChildOf(other); });
 }
 
-std::vector<Node*> ReadingExactly(std::vector<Node*> scope, std::string_view label) {
-    std::erase_if(scope, [&](const Node* node) { return label.empty() || WordsOf(*node) != label; });
+std::vector<Node*> Reading(std::vector<Node*> scope, const ScriptText& label) {
+    std::erase_if(scope, [&](const Node* node) { return label.IsEmpty() || !label.Matches(WordsOf(*node)); });
     return scope;
+}
+
+std::string TextOfId(std::string_view id) {
+    return Localization::Dev(TextId{ParseInt(id)});
+}
+
+/// A number, written as the game writes it plainly, fills a number's format, as "{0:N0}" or a plural;
+/// anything else, as "+4" or "05:00", stands as written.
+FormatArgument ValueOf(std::string_view written) {
+    if (written == ANY_VALUE) {
+        return ANY_MARK;
+    }
+    if (written.starts_with(TEXT_ID_PREFIX)) {
+        return TextOfId(written.substr(TEXT_ID_PREFIX.size()));
+    }
+    if (const std::optional<int64_t> whole = TryParseInt64(written); whole && ToString(*whole) == written) {
+        return *whole;
+    }
+    if (const std::optional<double> real = TryParseDouble(written); real && ToString(*real) == written) {
+        return *real;
+    }
+    return written;
+}
+
+std::string Resolved(std::string_view written) {
+    if (!written.starts_with(TEXT_ID_PREFIX)) {
+        return std::string(written);
+    }
+    const std::vector<std::string> parts = Split(written.substr(TEXT_ID_PREFIX.size()), VALUE_SEPARATOR);
+    std::vector<FormatArgument> values;
+    std::ranges::transform(parts | std::views::drop(1), std::back_inserter(values), ValueOf);
+    const std::string text = TextOfId(parts.front());
+    try {
+        return PlainWords(values.empty() ? text : FormatList(text, values));
+    } catch (const FormatError& error) {
+        throw DriveError(fmt::format("{} does not fit \"{}\": {}", written, text, error.what()));
+    }
 }
 
 }  // namespace
@@ -73,10 +120,10 @@ std::vector<Node*> ReadingExactly(std::vector<Node*> scope, std::string_view lab
 std::vector<Node*> FindNodes(std::string_view query) {
     std::vector<Node*> scope = AllVisible();
     if (query.starts_with(TEXT_PREFIX)) {
-        return ReadingExactly(std::move(scope), query.substr(TEXT_PREFIX.size()));
+        return Reading(std::move(scope), ScriptText(query.substr(TEXT_PREFIX.size())));
     }
     if (query.starts_with(TEXT_ID_PREFIX)) {
-        return ReadingExactly(std::move(scope), ScriptWords(query));
+        return Reading(std::move(scope), ScriptText(query));
     }
 
     std::vector<Node*> matches;
@@ -101,12 +148,29 @@ std::vector<Node*> VisibleSubtree(Node& root) {
     return found;
 }
 
-std::string ScriptWords(std::string_view written) {
-    if (!written.starts_with(TEXT_ID_PREFIX)) {
-        return std::string(written);
+ScriptText::ScriptText(std::string_view written) : fixed(Split(Resolved(written), ANY_MARK)) {}
+
+std::string ScriptText::Words() const {
+    return Join(ANY_VALUE, fixed);
+}
+
+/// Each value written `*` takes at least one letter; the fixed words between them come in their order.
+bool ScriptText::Matches(std::string_view words) const {
+    if (fixed.size() == 1) {
+        return words == fixed.front();
     }
-    const TextId id{ParseInt(written.substr(TEXT_ID_PREFIX.size()))};
-    return PlainWords(Localization::Dev(id));
+    if (!words.starts_with(fixed.front()) || !words.ends_with(fixed.back())) {
+        return false;
+    }
+    size_t next = fixed.front().size() + 1;
+    for (const std::string& piece : fixed | std::views::drop(1) | std::views::take(fixed.size() - 2)) {
+        const size_t found = words.find(piece, next);
+        if (found == std::string_view::npos) {
+            return false;
+        }
+        next = found + piece.size() + 1;
+    }
+    return next + fixed.back().size() <= words.size();
 }
 
 std::string WordsOf(const Node& node) {

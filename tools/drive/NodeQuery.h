@@ -19,9 +19,23 @@ std::vector<Node*> VisibleSubtree(Node& root);
 
 /// What the node's own text reads, without tags; empty when it has none.
 std::string WordsOf(const Node& node);
-/// What a script means by a text: its words as written, or for `lmk=ID` the text of that id in the run's
-/// language, tags aside.
-std::string ScriptWords(std::string_view written);
+/// What a script means by a text, tags aside: its words as written; for `lmk=ID` the text of that id in the
+/// run's language; for `lmk=ID|V0|V1...` that text with its values in place, where a value `lmk=ID` is the
+/// text of that id and `*` stands for any words.
+class ScriptText {
+public:
+    explicit ScriptText(std::string_view written);
+
+    bool Matches(std::string_view words) const;
+    /// Whether the script means no text at all.
+    bool IsEmpty() const { return fixed.size() == 1 && fixed.front().empty(); }
+    /// The words meant, with `*` where any may stand.
+    std::string Words() const;
+
+private:
+    /// The words between which the values written `*` lie.
+    std::vector<std::string> fixed;
+};
 
 /// The classes of its components.
 std::vector<std::string> ClassesOf(const Node& node);

@@ -87,6 +87,14 @@ bool IsWrittenWithoutSpaces(std::string_view piece) {
     });
 }
 
+/// A full stop or comma of Chinese and Japanese: no figure holds one, however many digits lie around it.
+bool HasSentencePunctuation(std::string_view piece) {
+    constexpr char32_t PUNCTUATION[] = {U'\u3001', U'\u3002', U'\uFF01', U'\uFF0C', U'\uFF1F'};
+    return std::ranges::any_of(ToCodePoints(piece), [&](char32_t c) {
+        return std::ranges::find(PUNCTUATION, c) != std::end(PUNCTUATION);
+    });
+}
+
 /// A time or a count broken over two lines, as "67d" above "20h": its box was laid out for one.
 bool BreaksAFigure(const Node& node) {
     const std::string words = WordsOf(node);
@@ -100,7 +108,8 @@ bool BreaksAFigure(const Node& node) {
     };
     const auto wordCount = std::ranges::count_if(pieces, isWord);
     const bool isSentence =
-        wordCount == std::ssize(pieces) && std::ranges::any_of(pieces, IsWrittenWithoutSpaces);
+        (wordCount == std::ssize(pieces) && std::ranges::any_of(pieces, IsWrittenWithoutSpaces)) ||
+        std::ranges::any_of(pieces, HasSentencePunctuation);
     const Vector2 box = node.GetComponent<RectTransform>()->CurrentRect().Size();
     return !isSentence && pieces.size() <= MOST_PIECES_OF_A_FIGURE && wordCount <= MOST_WORDS_OF_A_FIGURE &&
            node.GetComponent<Text>()->Lines().Arrange(box).lines.size() > 1;

@@ -90,13 +90,14 @@ float BuffOfLevel(const vantel::VipData& row, vantel::BuffType type) {
     return value;
 }
 
+/// Empty when the level has no row or lowers no fee, as such a hint would offer a raise with nothing to gain.
 std::string VipHint(int level) {
     const vantel::VipData* row = VipLevel(level);
-    if (!row) {
+    const float discount = row ? BuffOfLevel(*row, vantel::BuffType::EXCHANGE_COMMISSION_DISCOUNT) : 0;
+    if (discount <= 0) {
         return {};
     }
-    return Localization::Dev(VIP_DISCOUNT_TEXT, Localization::Dev(row->titleLmk),
-                             BuffOfLevel(*row, vantel::BuffType::EXCHANGE_COMMISSION_DISCOUNT));
+    return Localization::Dev(VIP_DISCOUNT_TEXT, Localization::Dev(row->titleLmk), discount);
 }
 
 /// Empty reads as 0; what is no whole number in range reads as the nearest bound.
@@ -231,18 +232,16 @@ void UICommerceSalePopup::DrawGoods() {
 
 void UICommerceSalePopup::DrawVip() {
     const float discount = VipBuff(vantel::BuffType::EXCHANGE_COMMISSION_DISCOUNT);
-    _goVipDesc->SetActive(discount <= 0);
+    const std::string hint = discount <= 0 ? VipHint(HINT_VIP_LEVEL) : std::string();
+    _goVipDesc->SetActive(!hint.empty());
     _goDiscount->SetActive(discount > 0);
-    if (discount <= 0) {
-        _textVipDesc->SetText(VipHint(HINT_VIP_LEVEL));
-    }
+    _textVipDesc->SetText(hint);
     const int level = Player::Vip::Level();
     const bool hasHigher =
         level > TOP_HINT_FROM_LEVEL && level < static_cast<int>(SharedData().vipData.size());
-    _goTopVipDesc->SetActive(hasHigher);
-    if (hasHigher) {
-        _textTopVipDesc->SetText(VipHint(level + 1));
-    }
+    const std::string topHint = hasHigher ? VipHint(level + 1) : std::string();
+    _goTopVipDesc->SetActive(!topHint.empty());
+    _textTopVipDesc->SetText(topHint);
     _textDiscountRata->SetText("\n(" + Localization::Dev(DISCOUNT_RATE_TEXT, discount) + ")");
 }
 

@@ -36,13 +36,13 @@ namespace {
 constexpr TextId TITLE_TEXT{32002};
 constexpr TextId CHARGE_TIME_TEXT{32003};
 constexpr TextId SETTLING_TEXT{955105};
-constexpr TextId DAY_ENDS_TEXT{955106};
+constexpr TextId DAY_ENDS_TEXT{9495};
 constexpr TextId EVENT_ENDS_TEXT{32057};
 constexpr TextId AUTO_FISH_CONFIRM_TEXT{32063};
 constexpr TextId AUTO_RESULT_TITLE_TEXT{32067};
 constexpr TextId AUTO_RESULT_TEXT{32068};
 constexpr TextId MATCHED_SERVERS_TEXT{955112};
-constexpr TextId TIME_OVER_TEXT{955113};
+constexpr TextId TIME_OVER_TEXT{9470};
 constexpr int FULL_GAUGE = 100;
 constexpr Color CAST_COLOR = Color::FromBytes(0x43, 0xB4, 0x6A);
 constexpr Color MYTHIC_CAST_COLOR = Color::FromBytes(0xD2, 0x36, 0x36);

@@ -56,7 +56,7 @@ using EventState = FishingEvent::EventState;
 using vantel::FishingEventStoreData;
 
 constexpr TextId NOT_ON_SALE_TEXT{32069};
-constexpr TextId SOLD_OUT_TEXT{975043};
+constexpr TextId SOLD_OUT_TEXT{9123};
 constexpr TextId ENDS_SOON_TEXT{32204};
 constexpr TextId MIN_POINT_TEXT{32012};
 constexpr TextId CANNOT_PAY_TEXT{975046};

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/log/DebugWrapper.h"
+#include "core/texts/Localization.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/graphics/ImageCodec.h"
@@ -24,6 +25,8 @@ namespace ember {
 namespace {
 
 constexpr TextId PAGE_ERROR_TEXT{987201};
+/// The band's title for a page that names none, as a picture alone.
+constexpr TextId UNTITLED_PAGE_TEXT{987204};
 constexpr int HTTP_OK = 200;
 constexpr float PAGE_TIMEOUT_SECONDS = 15;
 constexpr std::string_view PAGE_TYPE = "text/html";
@@ -239,7 +242,8 @@ Task<> UIWebViewPopup::LoadPictures(int forPage) {
 
 void UIWebViewPopup::ShowPage(const std::string& html, const std::string& url) {
     Page().SetHtml(html, url);
-    _textTitle->SetText(request.title.empty() ? Page().Title() : request.title);
+    const std::string title = request.title.empty() ? Page().Title() : request.title;
+    _textTitle->SetText(title.empty() ? Localization::Dev(UNTITLED_PAGE_TEXT) : title);
     _pageScroll->SetNormalizedPosition(PAGE_TOP);
 }
 

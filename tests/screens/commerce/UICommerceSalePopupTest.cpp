@@ -3,6 +3,7 @@
 #include "core/texts/Localization.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/models/commerce/Commerce.h"
 #include "player/models/orbs/Orb.h"
@@ -28,12 +29,13 @@ constexpr TextId NO_SECRET_SALE_LEFT_TEXT{22303};
 constexpr TextId NO_TRADES_LEFT_TEXT{15559};
 constexpr const char* REGISTRATION = "/object/registration/";
 
+constexpr const char* COMMERCE_CONSTANTS = R"({"commission": 0.1, "registerFeeRate": 0.05,
+                                                "registerFeeCostKey": 100, "maxSalesAmount": 100})";
+
 /// The sale of a currency over a scripted server.
 class UICommerceSalePopupTest : public PanelSessionTest<UICommerceSalePopup> {
 protected:
-    UICommerceSalePopupTest()
-        : PanelSessionTest({{"commerceConstData", R"({"commission": 0.1, "registerFeeRate": 0.05,
-                                                      "registerFeeCostKey": 100, "maxSalesAmount": 100})"}}) {
+    UICommerceSalePopupTest() : PanelSessionTest({{"commerceConstData", COMMERCE_CONSTANTS}}) {
         network->Answer("/price-information", R"({"minPrice": 2.5})");
         network->Answer("/orb/7/", R"({"orbList": []})");
         sold = Commerce::OnChangeSale->Subscribe([this] { ++sales; });
@@ -137,6 +139,19 @@ TEST_F(UICommerceSalePopupTest, OnlyAVipLevelThatSellsPrivatelyShowsThePrivateSa
     StepSeconds(1);
     Below("_buttonRegister")->GetComponent<Button>()->clicked.Emit();
     EXPECT_EQ(LastNotice(), Localization::Dev(NO_TRADES_LEFT_TEXT));
+}
+
+TEST_F(UICommerceSalePopupTest, TheVipHintShowsOnlyWhereTheLevelItNamesLowersTheFee) {
+    OpenTickets(5);
+    EXPECT_FALSE(IsShown("_goVipDesc")) << "no level lowers the fee";
+
+    vantel::VantelStaticData::Get().SetShared(
+        SharedTables({{"commerceConstData", COMMERCE_CONSTANTS},
+                      {"vipData", R"([{"level": 5, "titleLmk": 952013, "buffIds": [1]}])"},
+                      {"vipBuffData", R"([{"id": 1, "buffType": 7, "buffValues": [10]}])"}}));
+    Popup().SetUI();
+    EXPECT_TRUE(IsShown("_goVipDesc"));
+    EXPECT_FALSE(Below("_textVipDesc")->GetComponent<Text>()->GetText().empty());
 }
 
 TEST_F(UICommerceSalePopupTest, ThePasswordTakesSixDigitsAndNothingElse) {

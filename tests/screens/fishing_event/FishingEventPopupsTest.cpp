@@ -283,7 +283,7 @@ TEST_F(UIFishingEventShopPopupTest, ATapOffersAsManyAsTheCoinsAndTheLimitAllowAn
     }
     tap(2);
     StepSeconds(0.5);
-    EXPECT_EQ(LastNotice(), "This product is sold out.");
+    EXPECT_EQ(LastNotice(), "Sold Out");
 }
 
 TEST_F(UIFishingEventShopPopupTest, AFishCoinPriceIsGivenBackWhenTheServerRefuses) {

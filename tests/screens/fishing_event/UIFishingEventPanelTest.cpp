@@ -75,7 +75,7 @@ TEST_F(UIFishingEventPanelTest, OpeningLandsOnAFreshFishingPageAndATabReloadsOnl
     EXPECT_EQ(SentTo(STATUS_URL), 2U) << "the login's load is the model's; the window reloads once more";
     EXPECT_TRUE(IsShown("fishPage"));
     EXPECT_FALSE(IsShown("loading"));
-    EXPECT_TRUE(TextOf("remainTimeText").starts_with("Fishing ends in ")) << TextOf("remainTimeText");
+    EXPECT_TRUE(TextOf("remainTimeText").starts_with("Ends in ")) << TextOf("remainTimeText");
 
     Tap("fishingTab");
     EXPECT_EQ(SentTo(STATUS_URL), 2U) << "the selected tab does nothing";

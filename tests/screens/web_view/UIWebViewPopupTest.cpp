@@ -149,6 +149,7 @@ TEST_F(UIWebViewPopupTest, APicturesAddressShowsThePictureAsABrowserDoes) {
     Serve("/chances/market.png", Png(2000), "image/png");
     Open("/chances/market.png");
     ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Title(), "Page") << "a picture names no title";
     EXPECT_TRUE(ShownPage().WantedPictures().empty());
     const float width = RectTransform::Of(Shown("_pageRoot")).WorldRect().width;
     EXPECT_NEAR(ShownPage().NaturalHeight(width), width, width / 20);

@@ -22,6 +22,7 @@
 #include "screens/account/UIAccountDeleteConfirmPopup.h"
 #include "screens/account/UIAccountSettingPopup.h"
 #include "session/save/SaveNames.h"
+#include "tests/support/Tables.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
@@ -121,6 +122,18 @@ TEST_F(DriveTest, TapsByClassNameIndexAndLabel) {
                   "Page/first Go on"),
               "");
     EXPECT_EQ(clicks, "second first second ");
+}
+
+TEST_F(DriveTest, ATextByIdTakesItsValuesATextByIdAmongThemAndAStarForAnyWords) {
+    LoadShippedTexts();
+    Add<Text>("note", {0, 0, 900, 100})->SetText("<b>VIP 4</b> lowers the fee by 1,500%.");
+
+    EXPECT_EQ(Run("expect Page/note lmk=15842|lmk=952013|1,500\nexpect Page/note lmk=15842|*|1,500\n"
+                  "until \"lmk=15842|*|*\" 1"),
+              "");
+    for (const char* other : {"lmk=15842|VIP 3|1,500", "lmk=15842|*|15", "lmk=15842", "lmk=15842|*"}) {
+        EXPECT_NE(Run(std::string("expect Page/note ") + other), "") << other;
+    }
 }
 
 TEST_F(DriveTest, ShowsATemplateOnTopAndTypesIntoItsField) {
@@ -329,6 +342,10 @@ TEST_F(DriveTest, ShotSeesWhatAPlayerSees) {
         {"a Chinese sentence, written without spaces, that wraps",
          R"(<Rect name="note" anchor="bottom-left" x="100" y="900" size="200 200">
               <Text anchor="fill" fontSize="22" literal="欢迎你，恶魔！收下这些金币，踏上前方的旅程吧。"/></Rect>)",
+         ""},
+        {"a Chinese sentence with a figure in it, that wraps",
+         R"(<Rect name="note" anchor="bottom-left" x="100" y="900" size="200 200">
+              <Text anchor="fill" fontSize="22" literal="每次強化裝備時消耗一個。+4 之前不會失敗。"/></Rect>)",
          ""},
         {"a Chinese time left broken over two lines under its icon",
          R"(<Rect name="icon" anchor="bottom-left" x="100" y="900" size="60 120">
