@@ -360,13 +360,14 @@ void AddToMyGuild(Context& context, const Guilds::MyGuildRead& read) {
 }
 
 /// The world's members fight as their power allows, so their guilds' rankings move while the player is away.
+/// Most have not moved since the last growth, and their rows are left as they are.
 void ScoreWorldMembers(Context& context, const Guilds::WorldGuildsGrown&) {
     context.db.Run(
         "INSERT INTO guild_raid_scores (character, guild, score) SELECT m.character, m.guild, ROUND(w.power "
         "* ?) "
         "FROM guild_members m JOIN world_characters w ON w.character = m.character JOIN guilds g ON g.id = "
         "m.guild WHERE g.is_world = 1 ON CONFLICT (character) DO UPDATE SET guild = excluded.guild, score = "
-        "excluded.score",
+        "excluded.score WHERE guild != excluded.guild OR score != excluded.score",
         {WORLD_SCORE_PER_POWER});
 }
 

@@ -15,6 +15,8 @@ constexpr double STAGE_DAYS = 60;
 constexpr double LEVEL_SCALE = 1.31;
 constexpr double LEVEL_EXPONENT = 0.83;
 constexpr int MAX_LEVEL = 1000;
+/// A move is looked for this much sooner than the curve says, so that rounding never hides one.
+constexpr TimeSpan MOVE_MARGIN = TimeSpan::FromMinutes(1);
 
 constexpr double FIRST_POWER = 100;
 /// Power doubles every so many stages, as the gear and skills of a steady player do.
@@ -49,6 +51,18 @@ int Growth::StageAt(const GrowthPlan& plan, DateTime now) {
     const double days = std::max(0.0, (now - plan.born).TotalDays()) * plan.pace;
     const double share = 1 - std::exp(-days / STAGE_DAYS);
     return FIRST_STAGE + static_cast<int>((Growth::LATE_STAGE - FIRST_STAGE) * share);
+}
+
+/// The inverse of `StageAt`: the days after which the share of the late stage reaches the next stage's.
+DateTime Growth::NextMoveAt(const GrowthPlan& plan, int stage) {
+    if (stage >= Growth::LATE_STAGE) {
+        return DateTime::MaxValue();
+    }
+    const double share = static_cast<double>(stage + 1 - FIRST_STAGE) / (Growth::LATE_STAGE - FIRST_STAGE);
+    // The late stage comes only once the share rounds up to a whole, after the nearest share below it.
+    const double reachable = std::min(share, std::nextafter(1.0, 0.0));
+    const double days = -STAGE_DAYS * std::log1p(-reachable) / plan.pace;
+    return plan.born + TimeSpan::FromDays(days) - MOVE_MARGIN;
 }
 
 GrowthProgress Growth::At(const GrowthPlan& plan, DateTime now, const PowerOfStage& powerOf) {

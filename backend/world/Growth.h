@@ -44,6 +44,9 @@ GrowthProgress At(const GrowthPlan& plan, DateTime now, const PowerOfStage& powe
 GrowthProgress AtStage(int stage, double power);
 /// The stage alone, which needs no power: the world asks it of every character to find those that moved.
 int StageAt(const GrowthPlan& plan, DateTime now);
+/// When a character at the stage moves on: never later, and at most a minute sooner, so that the world need
+/// read only those that are due. Never for one that can go no further.
+DateTime NextMoveAt(const GrowthPlan& plan, int stage);
 
 /// The level that a character has at a stage.
 int LevelAt(int stage);

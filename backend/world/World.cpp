@@ -54,6 +54,12 @@ const Schema SCHEMA{"world",
                      // A random character of a server is drawn by its place in this order.
                      R"(
     CREATE INDEX world_server ON world_characters (server, character)
+)",
+                     // When the stage next moves, so that a growth reads only those that are due. An older
+                     // world's are all due at its next growth, which stores them.
+                     R"(
+    ALTER TABLE world_characters ADD COLUMN moves INTEGER NOT NULL DEFAULT 0;
+    CREATE INDEX world_moves ON world_characters (moves)
 )"}};
 
 /// Writes only the scores that differ from those `before`, which the boards already hold; all without it.
@@ -96,9 +102,45 @@ void AddCharacter(Context& context, int characterId, int serverId, const GrowthP
 
     const GrowthProgress progress =
         Growth::At(plan, context.now, WorldSaves::PowerCurve(context, characterId));
-    context.db.Run("INSERT INTO world_characters VALUES (?, ?, ?, ?, ?, ?)",
-                   {characterId, serverId, plan.born, plan.pace, progress.stage, progress.power});
+    context.db.Run("INSERT INTO world_characters VALUES (?, ?, ?, ?, ?, ?, ?)",
+                   {characterId, serverId, plan.born, plan.pace, progress.stage, progress.power,
+                    Growth::NextMoveAt(plan, progress.stage)});
     PutOnBoards(context, characterId, progress);
+}
+
+/// A character whose stage may have moved, as the world stored it.
+struct DueCharacter {
+    int characterId;
+    GrowthPlan plan;
+    GrowthProgress before;
+    DateTime moves;
+};
+
+DueCharacter DueCharacterOf(const Row& row) {
+    return {.characterId = row.Int("character"),
+            .plan = {.born = row.Time("born"), .pace = row.Real("pace")},
+            .before = Growth::AtStage(row.Int("stage"), row.Real("power")),
+            .moves = row.Time("moves")};
+}
+
+/// Only a character whose stage moved changes, since all else follows from it: only those look up the power
+/// of their build, and only the scores that moved are written. One that the margin found due a little early
+/// keeps its time, and one of an older world learns it.
+void MoveOn(Context& context, const DueCharacter& character) {
+    const int stage = Growth::StageAt(character.plan, context.now);
+    const DateTime moves = Growth::NextMoveAt(character.plan, stage);
+    if (stage == character.before.stage) {
+        if (moves != character.moves) {
+            context.db.Run("UPDATE world_characters SET moves = ? WHERE character = ?",
+                           {moves, character.characterId});
+        }
+        return;
+    }
+    const double power = WorldSaves::PowerCurve(context, character.characterId)(stage);
+    const GrowthProgress progress = Growth::AtStage(stage, power);
+    context.db.Run("UPDATE world_characters SET stage = ?, power = ?, moves = ? WHERE character = ?",
+                   {stage, power, moves, character.characterId});
+    PutOnBoards(context, character.characterId, progress, character.before);
 }
 
 WorldCharacter CharacterOf(const Row& row) {
@@ -133,35 +175,18 @@ void World::Populate(Context& context, const WorldOptions& options) {
     ShockTroops::PopulateWorld(context, options.seed);
 }
 
-/// Only a character whose stage moved changes, since all else follows from it.
 void World::Grow(Context& context) {
     const std::optional<Row> world = context.db.First("SELECT grown FROM world");
     if (!world || context.now - world->Time("grown") < GROWTH_STEP) {
         return;
     }
-    // Read a row at a time and written after, so that the whole world is never held at once. The stage alone
-    // tells who moved; only those look up the power of their build, and only the scores that moved are
-    // written.
-    struct Moved {
-        int characterId;
-        GrowthPlan plan;
-        GrowthProgress before;
-    };
-    std::vector<Moved> moved;
+    // Read first and written after, since a statement must not change the rows that it reads.
+    std::vector<DueCharacter> due;
     context.db.Each(
-        "SELECT character, born, pace, stage, power FROM world_characters", {}, [&](const Row& row) {
-            const GrowthPlan plan{.born = row.Time("born"), .pace = row.Real("pace")};
-            if (Growth::StageAt(plan, context.now) != row.Int("stage")) {
-                moved.push_back(
-                    {row.Int("character"), plan, Growth::AtStage(row.Int("stage"), row.Real("power"))});
-            }
-        });
-    for (const Moved& character : moved) {
-        const GrowthProgress progress =
-            Growth::At(character.plan, context.now, WorldSaves::PowerCurve(context, character.characterId));
-        context.db.Run("UPDATE world_characters SET stage = ?, power = ? WHERE character = ?",
-                       {progress.stage, progress.power, character.characterId});
-        PutOnBoards(context, character.characterId, progress, character.before);
+        "SELECT character, born, pace, stage, power, moves FROM world_characters WHERE moves <= ?",
+        {context.now}, [&](const Row& row) { due.push_back(DueCharacterOf(row)); });
+    for (const DueCharacter& character : due) {
+        MoveOn(context, character);
     }
     Guilds::GrowWorld(context);
     ShockTroops::GrowWorld(context);

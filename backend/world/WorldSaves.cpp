@@ -1,7 +1,9 @@
 #include "backend/world/WorldSaves.h"
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Errors.h"
@@ -17,17 +19,6 @@ namespace {
 /// The bot id of an early step, which no row names.
 constexpr int NO_BOT = 0;
 
-/// One build's saves, in the order of their stages.
-using Steps = std::vector<std::shared_ptr<const WorldSave>>;
-
-/// The saves of one bot table, each build's apart. They are read once, since a call may need one for each of
-/// thousands of characters.
-struct LoadedSteps {
-    std::mutex mutex;
-    std::string rowsKey;
-    std::shared_ptr<const std::vector<Steps>> builds;
-};
-
 /// What the build writes for a bot.
 struct SaveFile {
     int level = 0;
@@ -41,43 +32,97 @@ struct SaveFile {
     }
 };
 
+/// The part of the file that matching needs. The tables are passed over unread.
+struct SaveSummary {
+    int level = 0;
+    double power = 0;
+
+    void Describe(Fields& f) {
+        f("level", level);
+        f("power", power);
+    }
+};
+
+/// One step of a build. Its power is read with the steps, and its tables only when the save is first shown:
+/// a growth asks the power of every character that moved, and a view the tables of one.
+class Step {
+public:
+    Step(std::string path, WorldSave summary) : path(std::move(path)), summary(std::move(summary)) {}
+
+    int Stage() const { return summary.stage; }
+    int BotId() const { return summary.botId; }
+    double Power() const { return summary.power; }
+
+    /// Null where the tables cannot be read.
+    std::shared_ptr<const WorldSave> Save() const {
+        const std::scoped_lock lock(mutex);
+        if (!isRead) {
+            isRead = true;
+            save = ReadSave();
+        }
+        return save;
+    }
+
+private:
+    std::shared_ptr<const WorldSave> ReadSave() const {
+        try {
+            WorldSave full = summary;
+            full.tables = Json::Parse<SaveFile>(Assets::Read(path)).tables.AsObject();
+            return std::make_shared<const WorldSave>(std::move(full));
+        } catch (const Error&) {
+            return nullptr;
+        }
+    }
+
+    std::string path;
+    WorldSave summary;
+    mutable std::mutex mutex;
+    mutable bool isRead = false;
+    mutable std::shared_ptr<const WorldSave> save;
+};
+
+/// One build's steps, in the order of their stages.
+using Steps = std::vector<std::shared_ptr<const Step>>;
+
+/// What a bot's saves depend on: its id and its stage.
+using BotKey = std::pair<int, int>;
+
+BotKey KeyOf(const vantel::UserBotData& bot) {
+    return {bot.dbId, bot.maxStage};
+}
+
+/// The steps of one bot table, each build's apart. They are read once, since a call may need one for each of
+/// thousands of characters.
+struct LoadedSteps {
+    std::mutex mutex;
+    std::vector<BotKey> rowsKey;
+    std::shared_ptr<const std::vector<Steps>> builds;
+};
+
 Resettable<LoadedSteps> loaded;
 
 /// A step whose file is missing or unreadable has no save in that build, and a character at its stage shows
 /// the step before. An early step has no bot.
-std::shared_ptr<const WorldSave> Load(const std::string& fileName, int botId, int stage) {
-    const std::string path = std::string(WorldSaves::FOLDER) + "/" + fileName;
+std::shared_ptr<const Step> Load(const std::string& fileName, int botId, int stage) {
+    std::string path = std::string(WorldSaves::FOLDER) + "/" + fileName;
     if (!Assets::Exists(path)) {
         return nullptr;
     }
     try {
-        const auto file = Json::Parse<SaveFile>(Assets::Read(path));
-        return std::make_shared<const WorldSave>(WorldSave{
-            .botId = botId,
-            .stage = stage,
-            .level = file.level,
-            .power = file.power,
-            .tables = file.tables.AsObject(),
-        });
+        const auto file = Json::Parse<SaveSummary>(Assets::Read(path));
+        return std::make_shared<const Step>(
+            std::move(path),
+            WorldSave{.botId = botId, .stage = stage, .level = file.level, .power = file.power});
     } catch (const Error&) {
         return nullptr;
     }
 }
 
-/// The bots' saves change only with their rows.
-std::string KeyOf(const std::vector<vantel::UserBotData>& rows) {
-    std::string key;
-    for (const vantel::UserBotData& bot : rows) {
-        key += std::to_string(bot.dbId) + ":" + std::to_string(bot.maxStage) + ";";
-    }
-    return key;
-}
-
 Steps StepsOf(const std::vector<vantel::UserBotData>& rows, size_t build) {
     Steps steps;
-    const auto keep = [&](std::shared_ptr<const WorldSave> save) {
-        if (save) {
-            steps.push_back(std::move(save));
+    const auto keep = [&](std::shared_ptr<const Step> step) {
+        if (step) {
+            steps.push_back(std::move(step));
         }
     };
     for (const vantel::UserBotData& bot : rows) {
@@ -86,16 +131,17 @@ Steps StepsOf(const std::vector<vantel::UserBotData>& rows, size_t build) {
     for (const int stage : WorldSaves::EARLY_STAGES) {
         keep(Load(WorldSaves::EarlyFileName(stage, build), NO_BOT, stage));
     }
-    std::ranges::stable_sort(steps, {}, &WorldSave::stage);
+    std::ranges::stable_sort(steps, {}, &Step::Stage);
     return steps;
 }
 
 /// The builds that have saves; none where the build wrote no files.
 std::shared_ptr<const std::vector<Steps>> BuildsOf(Context& context) {
     const std::vector<vantel::UserBotData>& rows = context.Shared().userBotData.Rows();
-    const std::string rowsKey = KeyOf(rows);
     const std::scoped_lock lock(loaded->mutex);
-    if (loaded->builds && loaded->rowsKey == rowsKey) {
+    // The bots' saves change only with their rows. A growth asks for each character that moved, so the
+    // check builds nothing.
+    if (loaded->builds && std::ranges::equal(loaded->rowsKey, rows, {}, {}, KeyOf)) {
         return loaded->builds;
     }
     auto builds = std::make_shared<std::vector<Steps>>();
@@ -104,7 +150,8 @@ std::shared_ptr<const std::vector<Steps>> BuildsOf(Context& context) {
             builds->push_back(std::move(steps));
         }
     }
-    loaded->rowsKey = rowsKey;
+    loaded->rowsKey.clear();
+    std::ranges::transform(rows, std::back_inserter(loaded->rowsKey), KeyOf);
     loaded->builds = std::move(builds);
     return loaded->builds;
 }
@@ -118,9 +165,9 @@ const Steps* StepsOfCharacter(const std::vector<Steps>& builds, int characterId)
     return &builds[static_cast<size_t>(((characterId % count) + count) % count)];
 }
 
-std::shared_ptr<const WorldSave> StepAt(const Steps& steps, int stage) {
-    const auto after = std::ranges::upper_bound(steps, stage, {}, &WorldSave::stage);
-    return after == steps.begin() ? steps.front() : *std::prev(after);
+const Step& StepAt(const Steps& steps, int stage) {
+    const auto after = std::ranges::upper_bound(steps, stage, {}, &Step::Stage);
+    return after == steps.begin() ? *steps.front() : **std::prev(after);
 }
 
 }  // namespace
@@ -136,7 +183,7 @@ std::string WorldSaves::EarlyFileName(int stage, size_t build) {
 std::shared_ptr<const WorldSave> WorldSaves::At(Context& context, int stage, int characterId) {
     const std::shared_ptr<const std::vector<Steps>> builds = BuildsOf(context);
     const Steps* steps = StepsOfCharacter(*builds, characterId);
-    return steps ? StepAt(*steps, stage) : nullptr;
+    return steps ? StepAt(*steps, stage).Save() : nullptr;
 }
 
 Growth::PowerOfStage WorldSaves::PowerCurve(Context& context, int characterId) {
@@ -146,12 +193,12 @@ Growth::PowerOfStage WorldSaves::PowerCurve(Context& context, int characterId) {
         return Growth::PowerAt;
     }
     // The steps stay alive with the builds that the curve holds.
-    return [builds = std::move(builds), steps](int stage) { return StepAt(*steps, stage)->power; };
+    return [builds = std::move(builds), steps](int stage) { return StepAt(*steps, stage).Power(); };
 }
 
 double WorldSaves::SteadyPowerAt(Context& context, int stage) {
     const std::shared_ptr<const std::vector<Steps>> builds = BuildsOf(context);
-    return builds->empty() ? Growth::PowerAt(stage) : StepAt(builds->front(), stage)->power;
+    return builds->empty() ? Growth::PowerAt(stage) : StepAt(builds->front(), stage).Power();
 }
 
 std::shared_ptr<const WorldSave> WorldSaves::OfBot(Context& context, int botId) {
@@ -159,9 +206,9 @@ std::shared_ptr<const WorldSave> WorldSaves::OfBot(Context& context, int botId) 
     if (builds->empty() || botId == NO_BOT) {
         return nullptr;
     }
-    for (const std::shared_ptr<const WorldSave>& save : builds->front()) {
-        if (save->botId == botId) {
-            return save;
+    for (const std::shared_ptr<const Step>& step : builds->front()) {
+        if (step->BotId() == botId) {
+            return step->Save();
         }
     }
     return nullptr;

@@ -43,7 +43,7 @@ std::string FileName(int botId, size_t build);
 std::string EarlyFileName(int stage, size_t build);
 
 /// The furthest step at or below the stage, else the first, in the character's build. Null where the build
-/// wrote none.
+/// wrote none, or its tables cannot be read.
 std::shared_ptr<const WorldSave> At(Context& context, int stage, int characterId);
 
 /// The power of the step that a stage has reached in the character's build, so that its sheet shows the

@@ -1,4 +1,6 @@
+#include "backend/routes/Rankings.h"
 #include "backend/world/World.h"
+#include "backend/world/WorldSaves.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/ranking/RankingRequests.h"
 #include "tests/support/BackendTest.h"
@@ -130,6 +132,33 @@ TEST(WorldStartTest, TheWorldGrowsAtTheStartBeforeAnyCall) {
     });
 }
 
+TEST_F(WorldTest, EachGrowthBringsEveryCharacterToItsPlansStageAlsoInAnOlderWorld) {
+    // An older world has no times of the next moves, so all of its characters are due at once.
+    backend->Operate([](Context& context) { context.db.Run("UPDATE world_characters SET moves = 0"); });
+    for (const TimeSpan away : {TimeSpan::FromMinutes(10), TimeSpan::FromMinutes(10), TimeSpan::FromHours(1),
+                                TimeSpan::FromDays(1), TimeSpan::FromDays(30)}) {
+        WallClock().Advance(away);
+        backend->Operate([&](Context& context) {
+            World::Grow(context);
+            const std::vector<Row> rows = context.db.Rows(
+                "SELECT character, born, pace, stage, power, moves, score FROM world_characters "
+                "JOIN scores USING (character) WHERE board = ?",
+                {Rankings::STAGE_BOARD});
+            ASSERT_EQ(rows.size(), WORLD_SIZE);
+            for (const Row& row : rows) {
+                const GrowthPlan plan{.born = row.Time("born"), .pace = row.Real("pace")};
+                const int characterId = row.Int("character");
+                const int stage = Growth::StageAt(plan, context.now);
+                ASSERT_EQ(row.Int("stage"), stage) << characterId << " after " << away.TotalMinutes();
+                EXPECT_EQ(row.Real("score"), stage) << characterId;
+                EXPECT_EQ(row.Real("power"), WorldSaves::PowerCurve(context, characterId)(stage))
+                    << characterId;
+                EXPECT_EQ(row.Time("moves"), Growth::NextMoveAt(plan, stage)) << characterId;
+            }
+        });
+    }
+}
+
 TEST_F(WorldTest, PlayersAndGeneratedCharactersShareOneOrderedBoard) {
     const TestPlayer bob = SignUp("bob");
     const int64_t top = TopStage();
@@ -192,6 +221,24 @@ TEST(GrowthTest, TheCurveNeverGoesBackAndOpensEachRaidAtItsStage) {
 
     const DateTime month = born + TimeSpan::FromDays(30);
     EXPECT_GT(Growth::At({.born = born, .pace = 2}, month).stage, Growth::At(steady, month).stage);
+}
+
+TEST(GrowthTest, TheNextMoveIsNeverLateAndAtMostAMinuteEarly) {
+    constexpr TimeSpan MARGIN = TimeSpan::FromMinutes(1) + TimeSpan::FromSeconds(1);
+    const DateTime born = DateTime::MinValue() + TimeSpan::FromDays(1000);
+    for (const double pace : {0.5, 1.0, 2.0}) {
+        const GrowthPlan plan{.born = born, .pace = pace};
+        for (const int stage : {1, 2, 43, 500, 1500, 2500, Growth::LATE_STAGE - 2}) {
+            const DateTime moves = Growth::NextMoveAt(plan, stage);
+            EXPECT_LE(Growth::StageAt(plan, moves), stage) << pace << " " << stage;
+            EXPECT_GT(Growth::StageAt(plan, moves + MARGIN), stage) << pace << " " << stage;
+        }
+        // The late stage comes only when the curve rounds up to it, and nothing comes after.
+        const DateTime last = Growth::NextMoveAt(plan, Growth::LATE_STAGE - 1);
+        EXPECT_EQ(Growth::StageAt(plan, last), Growth::LATE_STAGE - 1) << pace;
+        EXPECT_EQ(Growth::StageAt(plan, last + TimeSpan::FromDays(200)), Growth::LATE_STAGE) << pace;
+        EXPECT_EQ(Growth::NextMoveAt(plan, Growth::LATE_STAGE), DateTime::MaxValue());
+    }
 }
 
 TEST(GrowthTest, EachRaidScoresFromTheVeryStageThatOpensIt) {
