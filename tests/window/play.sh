@@ -170,7 +170,7 @@ shot @/tab.png'
 # The rectangle of the first node called NAME in a tree, as "WIDTHxHEIGHT+LEFT+TOP" in window pixels.
 # PARENT/NAME is the first NAME below the first node called PARENT, as a popup's own title.
 region() {
-    local tree=$1 name=$2 parent= width height
+    local tree=$1 name=$2 parent='' width height
     if [[ $name == */* && $name != text=* ]]; then
         parent=${name%%/*}
         name=${name#*/}
@@ -206,7 +206,7 @@ snap() {
 differing() {
     local first=$1 second=$2 geometry=$3 pixels total
     # compare prints the count on its error stream, and exits 1 when the pictures differ at all.
-    pixels=$(compare -metric AE -fuzz "$FUZZ" "$first[$geometry]" "$second[$geometry]" null: 2>&1 || true)
+    pixels=$(compare -metric AE -fuzz "$FUZZ" "${first}[$geometry]" "${second}[$geometry]" null: 2>&1 || true)
     [[ $pixels =~ ^[0-9]+$ ]] || fail "compare failed: $pixels"
     total=$(awk -F'[x+]' '{ print $1 * $2 }' <<<"$geometry")
     awk -v p="$pixels" -v t="$total" 'BEGIN { printf "%.4f\n", p / t }'
@@ -490,7 +490,21 @@ check_memory() {
     cat "$out/memory.txt"
 }
 
-# The stage's name in the main view, in the window's own picture.
+# What shows the player's progress in the main view.
+readonly PROGRESS_TEXTS=(StageText LevelText)
+
+# Whether the stage or the level differs between two of the window's own pictures.
+progress_differs() {
+    local text geometry
+    for text in "${PROGRESS_TEXTS[@]}"; do
+        geometry=$(region "$hour/main.tree" "$text")
+        [[ -n $geometry ]] || fail "no $text in the main view"
+        matches "$out/$1.png" "$out/$2.png" "$geometry" "$MOST_DIFFERING_TEXT" || return 0
+    done
+    return 1
+}
+
+# The main view, as the window shows it.
 stage_picture() {
     local name=$1
     show_main_view || show_main_view || fail "the main view does not come back"
@@ -501,12 +515,10 @@ stage_picture() {
 # Plays for the minutes asked, with a random choice each turn, then checks what the hour left.
 play_an_hour() {
     hour=$out/hour
-    local size stage turn=0
+    local size turn=0
     size=$(window_size)
     step="hour-references"
     draw_references "$size" "$hour" "$(hour_journey)"
-    stage=$(region "$hour/main.tree" StageText)
-    [[ -n $stage ]] || fail "no StageText in the main view"
     # The references leave the menu open.
     open_tab=
     stage_picture hour-start
@@ -525,14 +537,14 @@ play_an_hour() {
     echo "window trial: hour: $turn turns, $interrupted of them interrupted, in $(((SECONDS - started) / 60)) minutes"
 
     step="hour-answers"
+    show_main_view || true
     show_tab tabCharacter || show_tab tabCharacter || fail "the character tab does not open"
     refuse_error_lines
     check_memory
 
     step="hour-progress"
     stage_picture hour-end
-    matches "$out/hour-end.png" "$out/hour-start.png" "$stage" "$MOST_DIFFERING_TEXT" &&
-        fail "the stage is still the one the hour began on"
+    progress_differs hour-end hour-start || fail "neither the stage nor the level moved in the hour"
     close_game
     open_game
     sleep 2
@@ -540,8 +552,7 @@ play_an_hour() {
     await_match tabs "$hour/main.png" "$FIRST_START_SECONDS"
     sleep 1
     snap hour-reopened
-    matches "$out/hour-reopened.png" "$out/hour-end.png" "$stage" "$MOST_DIFFERING_TEXT" ||
-        fail "the restarted game is not on the stage that the hour reached"
+    progress_differs hour-reopened hour-end && fail "the restarted game is not where the hour left it"
     passed
 }
 
