@@ -7,9 +7,10 @@
 # Each step compares a part of the window with the same part of a picture that `drive` draws of the same
 # moment at the same size, so the check follows the layout instead of fixed coordinates. `--short` stops
 # after the first tab, then closes and reopens. `--hour` then goes on playing for an hour (or so many minutes):
-# it taps the tabs and the menu's popups now and then, lets the fight run, minimises and restores, and at the end
-# checks that the game still answers, logged no error, kept its memory low and flat, and that a restart finds
-# the progress. Pictures and logs go to build/PRESET/window/.
+# it taps the tabs and the menu's popups now and then, claims the guide's missions and challenges the boss,
+# lets the fight run, minimises and restores, and at the end checks that the game still answers, logged no
+# error, kept its memory low and flat, and that a restart finds the progress. Pictures and logs go to
+# build/PRESET/window/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -424,6 +425,8 @@ visit_popup() {
 }
 
 # Reads the memory, and keeps a picture, when each is due.
+# What the end of the hour found wrong, all told together.
+hour_faults=()
 started=0
 next_memory=0
 next_picture=0
@@ -453,6 +456,20 @@ let_the_fight_run() {
     step="hour-fight"
     show_main_view || true
     pass_time $((10 + RANDOM % LONGEST_FIGHT_SECONDS))
+}
+
+# Claims the guide's mission and challenges the stage's boss, as a newcomer does between other things; what
+# either opens is answered as what comes by itself.
+play_the_stage() {
+    step="hour-stage"
+    show_main_view || return 0
+    tap "$hour/main.tree" TrainingMissionInfo
+    pass_time 3
+    clear_interruptions
+    show_main_view || return 0
+    tap "$hour/main.tree" StageBossBtn
+    pass_time $((20 + RANDOM % LONGEST_FIGHT_SECONDS))
+    clear_interruptions
 }
 
 # Xvfb has no window manager to minimise with: unmapping the window is what the game sees of it.
@@ -486,8 +503,8 @@ check_memory() {
                 peak / 1024, first / 1024, second / 1024
             if (peak > most) { print "over the bound"; exit 1 }
             if (second > first + growth) { print "growing"; exit 1 }
-        }' "$samples" >"$out/memory.txt" || fail "memory: $(paste -sd' ' "$out/memory.txt")"
-    cat "$out/memory.txt"
+        }' "$samples" >"$out/memory.txt" || hour_faults+=("memory $(tail -1 "$out/memory.txt")")
+    head -1 "$out/memory.txt"
 }
 
 # What shows the player's progress in the main view.
@@ -526,11 +543,12 @@ play_an_hour() {
     started=$SECONDS
     while ((SECONDS < until)); do
         note_the_hour
-        case $((RANDOM % 4)) in
+        case $((RANDOM % 5)) in
             0) visit_tab ;;
             1) visit_popup ;;
             2) let_the_fight_run ;;
             3) minimise_and_restore ;;
+            4) play_the_stage ;;
         esac
         ((++turn))
     done
@@ -544,7 +562,7 @@ play_an_hour() {
 
     step="hour-progress"
     stage_picture hour-end
-    progress_differs hour-end hour-start || fail "neither the stage nor the level moved in the hour"
+    progress_differs hour-end hour-start || hour_faults+=("neither the stage nor the level moved in the hour")
     close_game
     open_game
     sleep 2
@@ -552,7 +570,8 @@ play_an_hour() {
     await_match tabs "$hour/main.png" "$FIRST_START_SECONDS"
     sleep 1
     snap hour-reopened
-    progress_differs hour-reopened hour-end && fail "the restarted game is not where the hour left it"
+    progress_differs hour-reopened hour-end && hour_faults+=("the restarted game is not where the hour left it")
+    ((${#hour_faults[@]} == 0)) || fail "$(printf '%s; ' "${hour_faults[@]}")"
     passed
 }
 
