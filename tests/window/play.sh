@@ -7,10 +7,9 @@
 # Each step compares a part of the window with the same part of a picture that `drive` draws of the same
 # moment at the same size, so the check follows the layout instead of fixed coordinates. `--short` stops
 # after the first tab, then closes and reopens. `--hour` then goes on playing for an hour (or so many minutes):
-# it taps the tabs and the menu's popups now and then, claims the guide's missions and challenges the boss,
-# lets the fight run, minimises and restores, and at the end checks that the game still answers, logged no
-# error, kept its memory low and flat, and that a restart finds the progress. Pictures and logs go to
-# build/PRESET/window/.
+# it taps the tabs and the menu's popups now and then, challenges the boss, lets the fight run, minimises and
+# restores, and at the end checks that the game still answers, logged no error, kept its memory low and flat,
+# and that a restart finds the progress. Pictures and logs go to build/PRESET/window/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -458,14 +457,10 @@ let_the_fight_run() {
     pass_time $((10 + RANDOM % LONGEST_FIGHT_SECONDS))
 }
 
-# Claims the guide's mission and challenges the stage's boss, as a newcomer does between other things; what
-# either opens is answered as what comes by itself.
+# Challenges the stage's boss, as a newcomer does between other things. The guide's missions are left alone:
+# claiming one starts a lesson whose pointer waits for its own taps.
 play_the_stage() {
     step="hour-stage"
-    show_main_view || return 0
-    tap "$hour/main.tree" TrainingMissionInfo
-    pass_time 3
-    clear_interruptions
     show_main_view || return 0
     tap "$hour/main.tree" StageBossBtn
     pass_time $((20 + RANDOM % LONGEST_FIGHT_SECONDS))
