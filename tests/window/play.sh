@@ -531,6 +531,8 @@ play_an_hour() {
     size=$(window_size)
     step="hour-references"
     draw_references "$size" "$hour" "$(hour_journey)"
+    # A reopened game need not keep the size that the window was given.
+    draw_interruptions "$size" "$hour/interruptions"
     # The references leave the menu open.
     open_tab=
     stage_picture hour-start
