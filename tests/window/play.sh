@@ -243,7 +243,8 @@ answer_interruption() {
         popup=${entry%%:*}
         if matches "$picture" "$interruptions/$popup.png" "$(region "$interruptions/$popup.tree" "$popup")" \
             "$MOST_DIFFERING_POPUP"; then
-            echo "window trial: $step: answered $popup"
+            # On the error stream, as a caller may be reading what a look names.
+            echo "window trial: $step: answered $popup" >&2
             tap "$interruptions/$popup.tree" "${entry#*:}"
             sleep 2
             return 0
