@@ -2,22 +2,28 @@
 # Plays the real window under Xvfb with real pointer and key events, as a newcomer would: the terms, the
 # fight, a tab, the options' list and the nickname popup, a resize, closing and reopening.
 #
-#   tests/window/play.sh [dev|check|release] [--short]
+#   tests/window/play.sh [dev|check|release] [--short | --hour[=MINUTES]]
 #
 # Each step compares a part of the window with the same part of a picture that `drive` draws of the same
 # moment at the same size, so the check follows the layout instead of fixed coordinates. `--short` stops
-# after the first tab, then closes and reopens. Pictures and logs go to build/PRESET/window/.
+# after the first tab, then closes and reopens. `--hour` then goes on playing for an hour (or so many minutes):
+# it taps the tabs and the menu's popups now and then, challenges the boss, lets the fight run, minimises and
+# restores, and at the end checks that the game still answers, logged no error, kept its memory low and flat,
+# and that a restart finds the progress. Pictures and logs go to build/PRESET/window/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 preset=dev
 short=false
+hour_minutes=0
 for argument in "$@"; do
     case $argument in
         dev | check | release) preset=$argument ;;
         --short) short=true ;;
+        --hour) hour_minutes=60 ;;
+        --hour=[1-9]*) hour_minutes=${argument#--hour=} ;;
         *)
-            echo "usage: tests/window/play.sh [dev|check|release] [--short]" >&2
+            echo "usage: tests/window/play.sh [dev|check|release] [--short | --hour[=MINUTES]]" >&2
             exit 2
             ;;
     esac
@@ -46,11 +52,31 @@ game_pid=
 # window shade a little unlike those that drive draws, which the first allows; a text differs in few pixels.
 readonly MOST_DIFFERING=0.08
 readonly MOST_DIFFERING_TEXT=0.006
+# A popup that comes by itself may still be settling into place, a few pixels from where drive draws it.
+readonly MOST_DIFFERING_POPUP=0.25
 readonly FUZZ=10%
 readonly FIRST_START_SECONDS=90
 readonly STEP_SECONDS=20
 readonly CLOSE_SECONDS=20
 readonly RESIZED=600x800
+# The hour: how often memory is read and a picture kept, the most that the release build may hold, and how much
+# more the hour's second half may reach than its first, once the first tenth has warmed up.
+readonly MEMORY_EVERY_SECONDS=30
+readonly PICTURE_EVERY_SECONDS=300
+readonly MOST_RESIDENT_KB=$((100 * 1024))
+readonly MOST_GROWTH_KB=$((8 * 1024))
+readonly LONGEST_FIGHT_SECONDS=120
+readonly LONGEST_MINIMISED_SECONDS=30
+readonly TABS=(tabCharacter tabItem tabSkill tabDoll tabShop)
+# The menu's entries above its fold, each with the node of what it opens that keeps the same look all hour.
+readonly POPUPS=(
+    Notice:UIArticlePopup/titleText
+    Mail:UIMailInfoPopup/titleText
+    Missions:UIMissionInfoPanel/windowHeader
+    Events:UIEventInfoPanel/windowHeader
+    Attendance:UIAttendancePopup/titleText
+    Rankings:UIRankingInfoPopup/titleText
+)
 
 # A game or display that has already ended must not keep the other from being stopped.
 cleanup() {
@@ -113,6 +139,7 @@ shot @/menu.png
 scroll BtnListView -10
 wait 1
 tree @/menu_scrolled.tree
+shot @/menu_scrolled.png
 tap text=Options
 until UIOptionPopupSlot
 wait 1
@@ -141,11 +168,20 @@ tree @/tab.tree
 shot @/tab.png'
 
 # The rectangle of the first node called NAME in a tree, as "WIDTHxHEIGHT+LEFT+TOP" in window pixels.
+# PARENT/NAME is the first NAME below the first node called PARENT, as a popup's own title.
 region() {
-    local tree=$1 name=$2 width height
+    local tree=$1 name=$2 parent='' width height
+    if [[ $name == */* && $name != text=* ]]; then
+        parent=${name%%/*}
+        name=${name#*/}
+    fi
     read -r width height < <(identify -format '%w %h' "${tree%.tree}.png")
-    awk -v name="$name" -v W="$width" -v H="$height" '
+    awk -v name="$name" -v parent="$parent" -v W="$width" -v H="$height" '
+        function depth() { return match($0, /[^ ]/) }
         NR == 1 { split($0, root, " size "); split(root[2], canvas, "x"); sx = W / canvas[1]; sy = H / canvas[2] }
+        parent != "" && below == 0 && $1 == parent { below = depth(); next }
+        parent != "" && below > 0 && depth() <= below { exit }
+        parent != "" && below == 0 { next }
         (name ~ /^text=/ ? index($0, "\"" substr(name, 6) "\"") > 0 : $1 == name) {
             split($0, parts, " at "); split(parts[2], rest, " size ")
             split(rest[1], at, ","); split(rest[2], size, /[x ]/)
@@ -170,7 +206,7 @@ snap() {
 differing() {
     local first=$1 second=$2 geometry=$3 pixels total
     # compare prints the count on its error stream, and exits 1 when the pictures differ at all.
-    pixels=$(compare -metric AE -fuzz "$FUZZ" "$first[$geometry]" "$second[$geometry]" null: 2>&1 || true)
+    pixels=$(compare -metric AE -fuzz "$FUZZ" "${first}[$geometry]" "${second}[$geometry]" null: 2>&1 || true)
     [[ $pixels =~ ^[0-9]+$ ]] || fail "compare failed: $pixels"
     total=$(awk -F'[x+]' '{ print $1 * $2 }' <<<"$geometry")
     awk -v p="$pixels" -v t="$total" 'BEGIN { printf "%.4f\n", p / t }'
@@ -182,9 +218,44 @@ matches() {
     awk -v d="$(differing "$1" "$2" "$3")" -v most="$most" 'BEGIN { exit !(d <= most) }'
 }
 
+# What may come over the screen by itself, each with the button that a player answers with: on a first day the
+# spirit blessing invites, and the desktop's tracking prompt asks; both ignore the back key.
+readonly INTERRUPTIONS=(UISpiritBlessingPopup:_ButtonConfirm UITrackingPromptPopup:allowBtn)
+# Where their references are drawn at the window's size, once it is known.
+interruptions=
+
+blessing_journey() {
+    printf '%s\n' 'prompt on' enter 'until UISpiritBlessingPopup 300' 'wait 1' 'tree @/UISpiritBlessingPopup.tree' \
+        'shot @/UISpiritBlessingPopup.png' 'tap _ButtonConfirm' 'until UITrackingPromptPopup 10' 'wait 1' \
+        'tree @/UITrackingPromptPopup.tree' 'shot @/UITrackingPromptPopup.png' 'tap allowBtn' 'wait 1'
+}
+
+draw_interruptions() {
+    interruptions=$2
+    draw_references "$1" "$interruptions" "$(blessing_journey)"
+}
+
+# Answers what came over the screen in the picture, if it is one of those. Answers false if none is.
+answer_interruption() {
+    local picture=$1 entry popup
+    [[ -n $interruptions ]] || return 1
+    for entry in "${INTERRUPTIONS[@]}"; do
+        popup=${entry%%:*}
+        if matches "$picture" "$interruptions/$popup.png" "$(region "$interruptions/$popup.tree" "$popup")" \
+            "$MOST_DIFFERING_POPUP"; then
+            # On the error stream, as a caller may be reading what a look names.
+            echo "window trial: $step: answered $popup" >&2
+            tap "$interruptions/$popup.tree" "${entry#*:}"
+            sleep 2
+            return 0
+        fi
+    done
+    return 1
+}
+
 # Waits until the node's region of the window looks as in the reference picture, twice in a row, so that a
-# screen still fading in does not count.
-await_match() {
+# screen still fading in does not count. Answers false if it does not within the seconds.
+looks_as() {
     local name=$1 reference=$2 seconds=$3 most=${4:-$MOST_DIFFERING} geometry in_a_row=0
     geometry=$(region "${reference%.png}.tree" "$name")
     [[ -n $geometry ]] || fail "no $name in the reference"
@@ -196,10 +267,18 @@ await_match() {
             ((++in_a_row < 2)) || return 0
         else
             in_a_row=0
+            answer_interruption "$out/$step.png"
         fi
         sleep 1
     done
-    fail "$name does not look as in $reference ($(differing "$out/$step.png" "$reference" "$geometry") differs)"
+    return 1
+}
+
+await_match() {
+    looks_as "$@" && return
+    local geometry
+    geometry=$(region "${2%.png}.tree" "$1")
+    fail "$1 does not look as in $2 ($(differing "$out/$step.png" "$2" "$geometry") differs)"
 }
 
 game_is_running() {
@@ -244,6 +323,256 @@ passed() {
     echo "window trial: $step: ok"
 }
 
+refuse_error_lines() {
+    if grep -q '^\[error\]' "$out/game.log"; then
+        fail "the game logged an error: $(grep -m1 '^\[error\]' "$out/game.log")"
+    fi
+}
+
+# The journey that draws the hour's references: the main view, each tab, and each popup of the menu.
+hour_journey() {
+    local tab entry
+    printf '%s\n' enter 'wait 5' 'tree @/main.tree' 'shot @/main.png'
+    for tab in "${TABS[@]}" tabMenu; do
+        printf '%s\n' "tap $tab" 'wait 1' "tree @/$tab.tree" "shot @/$tab.png"
+    done
+    for entry in "${POPUPS[@]}"; do
+        printf '%s\n' "tap text=${entry%%:*}" 'wait 2' "tree @/${entry%%:*}.tree" "shot @/${entry%%:*}.png" back \
+            'wait 1'
+    done
+    printf '%s\n' 'tap tabMenu' 'wait 1'
+}
+
+readonly MOST_ESCAPES=3
+interrupted=0
+
+# The tab whose reference the tab bar looks like, "main" for none, or nothing if something covers the bar.
+tab_in_view() {
+    local tab
+    for tab in main "${TABS[@]}" tabMenu; do
+        if looks_as tabs "$hour/$tab.png" 3; then
+            echo "$tab"
+            return
+        fi
+    done
+}
+
+# Answers what came by itself, until the tab bar shows again, and notes which tab is open.
+clear_interruptions() {
+    local escapes=0 seen
+    while true; do
+        seen=$(tab_in_view)
+        if [[ -n $seen ]]; then
+            [[ $seen == main ]] && open_tab= || open_tab=$seen
+            return
+        fi
+        snap "$step"
+        answer_interruption "$out/$step.png" && continue
+        ((escapes++ < MOST_ESCAPES)) || fail "something covers the tab bar that Escape does not close"
+        xdotool key Escape
+        sleep 2
+    done
+}
+
+# Waits for a look in the hour; if it does not come, answers what came over it instead, once.
+hour_await() {
+    looks_as "$@" && return
+    ((++interrupted))
+    clear_interruptions
+    return 1
+}
+
+# The tab in view, if any: a tab tapped again closes.
+open_tab=
+
+show_tab() {
+    local tab=$1
+    if [[ $tab == "$open_tab" ]]; then
+        return
+    fi
+    tap "$hour/main.tree" "$tab"
+    hour_await tabs "$hour/$tab.png" "$STEP_SECONDS" && open_tab=$tab
+}
+
+show_main_view() {
+    if [[ -z $open_tab ]]; then
+        return
+    fi
+    tap "$hour/main.tree" "$open_tab"
+    hour_await tabs "$hour/main.png" "$STEP_SECONDS" && open_tab=
+}
+
+visit_tab() {
+    local tab=${TABS[RANDOM % ${#TABS[@]}]}
+    step="hour-$tab"
+    if [[ $tab == "$open_tab" ]]; then
+        show_main_view || true
+    else
+        show_tab "$tab" || true
+    fi
+}
+
+# Opens a popup from the menu and goes back with Escape, as a player would.
+visit_popup() {
+    local entry=${POPUPS[RANDOM % ${#POPUPS[@]}]}
+    local label=${entry%%:*} node=${entry#*:}
+    step="hour-$label"
+    show_tab tabMenu || return 0
+    tap "$hour/tabMenu.tree" "text=$label"
+    hour_await "$node" "$hour/$label.png" "$STEP_SECONDS" || return 0
+    xdotool key Escape
+    hour_await tabs "$hour/tabMenu.png" "$STEP_SECONDS" || true
+}
+
+# Reads the memory, and keeps a picture, when each is due.
+# What the end of the hour found wrong, all told together.
+hour_faults=()
+started=0
+next_memory=0
+next_picture=0
+note_the_hour() {
+    local at=$((SECONDS - started))
+    if ((SECONDS >= next_memory)); then
+        echo "$at $(resident_kb)" >>"$out/memory.tsv"
+        next_memory=$((SECONDS + MEMORY_EVERY_SECONDS))
+    fi
+    if ((SECONDS >= next_picture)); then
+        snap "hour-$(printf %03d $((at / 60)))"
+        next_picture=$((SECONDS + PICTURE_EVERY_SECONDS))
+    fi
+}
+
+# Waits as the game goes on by itself, watching that it stays open.
+pass_time() {
+    local until=$((SECONDS + $1))
+    while ((SECONDS < until)); do
+        game_is_running || fail "the game ended: $(tail -3 "$out/game.log")"
+        note_the_hour
+        sleep 5
+    done
+}
+
+let_the_fight_run() {
+    step="hour-fight"
+    show_main_view || true
+    pass_time $((10 + RANDOM % LONGEST_FIGHT_SECONDS))
+}
+
+# Challenges the stage's boss, as a newcomer does between other things. The guide's missions are left alone:
+# claiming one starts a lesson whose pointer waits for its own taps.
+play_the_stage() {
+    step="hour-stage"
+    show_main_view || return 0
+    tap "$hour/main.tree" StageBossBtn
+    pass_time $((20 + RANDOM % LONGEST_FIGHT_SECONDS))
+    clear_interruptions
+}
+
+# Xvfb has no window manager to minimise with: unmapping the window is what the game sees of it.
+minimise_and_restore() {
+    step="hour-minimised"
+    xdotool windowunmap --sync "$window"
+    pass_time $((5 + RANDOM % LONGEST_MINIMISED_SECONDS))
+    xdotool windowmap --sync "$window"
+    # As a window manager gives the restored window the keys again.
+    xdotool windowfocus --sync "$window"
+    step="hour-restored"
+    hour_await tabs "$hour/${open_tab:-main}.png" "$STEP_SECONDS" || true
+}
+
+resident_kb() {
+    awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status"
+}
+
+# Memory must stay under the release bound, and its second half reach no higher than its first, warm-up aside.
+check_memory() {
+    local samples=$out/memory.tsv
+    awk -v most="$MOST_RESIDENT_KB" -v growth="$MOST_GROWTH_KB" '
+        { at[NR] = $1; kb[NR] = $2; if ($2 > peak) peak = $2 }
+        END {
+            warm = int(NR / 10) + 1; middle = int((warm + NR) / 2)
+            for (i = warm; i <= NR; i++) {
+                if (i <= middle && kb[i] > first) first = kb[i]
+                if (i > middle && kb[i] > second) second = kb[i]
+            }
+            printf "window trial: memory: peak %.1f MB, after warming up %.1f then %.1f MB\n", \
+                peak / 1024, first / 1024, second / 1024
+            if (peak > most) { print "over the bound"; exit 1 }
+            if (second > first + growth) { print "growing"; exit 1 }
+        }' "$samples" >"$out/memory.txt" || hour_faults+=("memory $(tail -1 "$out/memory.txt")")
+    head -1 "$out/memory.txt"
+}
+
+# What shows the player's progress in the main view.
+readonly PROGRESS_TEXTS=(StageText LevelText)
+
+# Whether the stage or the level differs between two of the window's own pictures.
+progress_differs() {
+    local text geometry
+    for text in "${PROGRESS_TEXTS[@]}"; do
+        geometry=$(region "$hour/main.tree" "$text")
+        [[ -n $geometry ]] || fail "no $text in the main view"
+        matches "$out/$1.png" "$out/$2.png" "$geometry" "$MOST_DIFFERING_TEXT" || return 0
+    done
+    return 1
+}
+
+# The main view, as the window shows it.
+stage_picture() {
+    local name=$1
+    show_main_view || show_main_view || fail "the main view does not come back"
+    sleep 1
+    snap "$name"
+}
+
+# Plays for the minutes asked, with a random choice each turn, then checks what the hour left.
+play_an_hour() {
+    hour=$out/hour
+    local size turn=0
+    size=$(window_size)
+    step="hour-references"
+    draw_references "$size" "$hour" "$(hour_journey)"
+    # A reopened game need not keep the size that the window was given.
+    draw_interruptions "$size" "$hour/interruptions"
+    # The references leave the menu open.
+    open_tab=
+    stage_picture hour-start
+    local until=$((SECONDS + hour_minutes * 60))
+    started=$SECONDS
+    while ((SECONDS < until)); do
+        note_the_hour
+        case $((RANDOM % 5)) in
+            0) visit_tab ;;
+            1) visit_popup ;;
+            2) let_the_fight_run ;;
+            3) minimise_and_restore ;;
+            4) play_the_stage ;;
+        esac
+        ((++turn))
+    done
+    echo "window trial: hour: $turn turns, $interrupted of them interrupted, in $(((SECONDS - started) / 60)) minutes"
+
+    step="hour-answers"
+    show_main_view || true
+    show_tab tabCharacter || show_tab tabCharacter || fail "the character tab does not open"
+    refuse_error_lines
+    check_memory
+
+    step="hour-progress"
+    stage_picture hour-end
+    progress_differs hour-end hour-start || hour_faults+=("neither the stage nor the level moved in the hour")
+    close_game
+    open_game
+    sleep 2
+    xdotool mousemove --window "$window" "$((${size%x*} / 2))" "$((${size#*x} / 3))" click 1
+    await_match tabs "$hour/main.png" "$FIRST_START_SECONDS"
+    sleep 1
+    snap hour-reopened
+    progress_differs hour-reopened hour-end && hour_faults+=("the restarted game is not where the hour left it")
+    ((${#hour_faults[@]} == 0)) || fail "$(printf '%s; ' "${hour_faults[@]}")"
+    passed
+}
+
 start_xvfb
 first=$out/first
 
@@ -251,6 +580,7 @@ step=title
 open_game
 size=$(window_size)
 draw_references "$size" "$first" "$FIRST_JOURNEY"
+draw_interruptions "$size" "$first/interruptions"
 await_match UITermsOfUsePopup "$first/terms.png" "$FIRST_START_SECONDS"
 passed
 
@@ -313,6 +643,7 @@ if ! $short; then
     sleep 1
     [[ $(window_size) == "$RESIZED" ]] || fail "the window is $(window_size), not $RESIZED"
     draw_references "$RESIZED" "$resized" "$RESIZED_JOURNEY"
+    draw_interruptions "$RESIZED" "$resized/interruptions"
     await_match tabs "$resized/menu.png" "$STEP_SECONDS"
     tap "$resized/menu.tree" tabItem
     await_match tabs "$resized/tab.png" "$STEP_SECONDS"
@@ -338,7 +669,14 @@ passed
 # A new guest would be given the next nickname.
 step=same-player
 await_match NameText "${reference_tree%.tree}.png" "$STEP_SECONDS" "$MOST_DIFFERING_TEXT"
-grep -q '^\[error\]' "$out/game.log" && fail "the game logged an error: $(grep -m1 '^\[error\]' "$out/game.log")"
+refuse_error_lines
+passed
+
+if ((hour_minutes > 0)); then
+    play_an_hour
+fi
+
+step=closed
 close_game
 passed
 

@@ -35,7 +35,9 @@ public:
         Exact,
     };
 
-    static constexpr size_t DEFAULT_BUDGET_BYTES = size_t{160} << 20;
+    /// Many screenfuls of a portrait window, yet a small share of what the whole game may hold: a window that
+    /// draws every frame fills the budget with texts of counts gone by, and keeps it full.
+    static constexpr size_t DEFAULT_BUDGET_BYTES = size_t{32} << 20;
 
     explicit RasterCache(size_t budgetBytes = DEFAULT_BUDGET_BYTES) : budgetBytes(budgetBytes) {}
 
