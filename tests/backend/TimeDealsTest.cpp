@@ -120,5 +120,27 @@ TEST_F(BackendTimeDealsTest, AnAdPaysForOneUnitAndCostsNoCurrency) {
     EXPECT_EQ(Bought(AD_PRICED), 1);
 }
 
+TEST_F(BackendTimeDealsTest, ASaleRunsFromItsStartUntilItsEndAndDailyDealsTakeTurns) {
+    // A Korean day of even number since the calendar's start: the deals of even sorting order sell on it.
+    const DateTime now = DateTime::Parse("2026-01-06T00:00:00Z");
+    WallClock().SetUtcNow(now);
+    Publish("timedealProductData", R"([
+        {"id": 10, "isService": true, "sellType": 2, "sellCount": 1, "sortingOrder": 1,
+         "sellStartTimeIsoString": "2026-01-06T00:00:00Z", "sellEndTimeIsoString": "2026-01-06T01:00:00Z"},
+        {"id": 11, "isService": true, "sellType": 2, "sellCount": 1, "sortingOrder": 2,
+         "sellStartTimeIsoString": "2026-01-05T23:00:00Z", "sellEndTimeIsoString": "2026-01-06T00:00:00Z"},
+        {"id": 12, "isService": true, "sellType": 2, "sellCount": 1, "sortingOrder": 3,
+         "sellEndTimeIsoString": "2026-01-05T23:00:00Z"},
+        {"id": 20, "isService": true, "sellType": 1, "sellCount": 1, "sortingOrder": 4},
+        {"id": 21, "isService": true, "sellType": 1, "sellCount": 1, "sortingOrder": 5}])");
+    constexpr int STARTS_NOW = 10;
+    constexpr int EVEN_DAILY = 20;
+    constexpr int ODD_DAILY = 21;
+    EXPECT_THAT(OnSale(), ElementsAre(STARTS_NOW, EVEN_DAILY));
+
+    WallClock().SetUtcNow(now + TimeSpan::FromDays(1));
+    EXPECT_THAT(OnSale(), ElementsAre(ODD_DAILY));
+}
+
 }  // namespace
 }  // namespace ember::backend
