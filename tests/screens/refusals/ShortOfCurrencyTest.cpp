@@ -3,46 +3,28 @@
 #include <memory>
 
 #include "player/UserInfoManager.h"
-#include "player/models/starter_package/StarterPackage.h"
-#include "player/ports/StageFlow.h"
 #include "player/records/ItemRecords.h"
 #include "player/records/SkillRecords.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/character/CharacterRules.h"
-#include "player/rules/contents/ContentRules.h"
 #include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/exchange/ExchangeRules.h"
 #include "player/rules/items/ItemRules.h"
-#include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "player/rules/skills/SkillRules.h"
-#include "screens/starter_package/UIStarterPackagePopup.h"
-#include "screens/store/UIStoreConfirmPopup.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
-#include "tables/shared/ContentsRows.h"
 #include "tests/screens/refusals/GrowthSetUps.h"
 #include "tests/screens/refusals/RefusalWorld.h"
-#include "ui/panels/UIPanelStackManager.h"
+#include "tests/screens/refusals/ShortSpend.h"
 
 namespace ember {
 namespace {
 
 using enum LocalSaveDataType;
 using namespace GrowthSetUps;
-
-constexpr int64_t GOLD = GameVariables::GoldItemId;
-constexpr int64_t BLUE_GEM = GameVariables::BlueGemItemId;
-constexpr int64_t MEAT = GameVariables::StatUpgradeCostId;
-constexpr int64_t MAGIC_POWDER = GameVariables::MagicPowderId;
-constexpr int64_t DARK_STONE = GameVariables::DarkStoneId;
-constexpr int64_t MYSTERIC_POWDER = GameVariables::MystericPowderId;
-constexpr int64_t TOPAZ = GameVariables::TopazId;
-constexpr int64_t AMETHYST = GameVariables::AmethystId;
-constexpr int64_t RED_GEM = GameVariables::GemItemId;
-constexpr int64_t DEMON_GEM = GameVariables::DemonGemItemId;
 
 /// The town and its building panels fetch what they show before they take a tap.
 constexpr const char* TOWN_LOADS = "wait 2";
@@ -150,14 +132,6 @@ void UseUpFreeRenames() {
         vantel::ServerDataWrapper{.freeNicknameChangeCount = 1, .freeNicknameChangeLimit = 1});
 }
 
-const std::string OFFERS_DEMON_GEMS =
-    "expect UIConfirmPopup \"You don't have enough Demon Gem.\\nGo to the store to get more Demon Gem?\"";
-const std::string OFFERS_BLUE_GEMS =
-    "expect UIConfirmPopup \"You don't have enough Blue Gem.\\nGo to the store to get more Blue Gem?\"";
-const std::string DECLINE = "tap UIConfirmPopup/second";
-const std::string OFFERS_RED_GEMS =
-    "expect UIConfirmPopup \"You don't have enough Red Gem.\\nGo to the store to get more Red Gem?\"";
-
 /// With one scroll that gives an orb back an enchant try.
 void OpenOrbsWithAScroll() {
     OpenOrbs();
@@ -170,8 +144,6 @@ void HoldAnUncountedOrbBox() {
     GiveSeen(ORB_BOX);
 }
 
-/// A spend of the first hour that the player cannot pay: what the player holds besides its price, the steps
-/// up to its button, and what it says.
 /// A mine without a pickaxe, whose charges are still to be had.
 void BuildAMineWithoutPickaxes() {
     RefusalWorld::BuildTheMine({});
@@ -197,60 +169,6 @@ void SpendTheInvades() {
     constexpr int ALL_OF_THEM = 99;
     RefusalWorld::OpenATownToInvade(ALL_OF_THEM);
 }
-
-/// The training is done, which offers the growth season pass.
-void FinishTheTraining() {
-    constexpr int64_t LAST_TRAINING_MISSION = 36000;
-    UserInfoManager::Instance().TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
-}
-
-/// Every content open, as for a player past the tutorial.
-void OpenEveryContent() {
-    User().Contents().SetContentsLockData(vantel::ContentsLock{});
-    FinishTheTraining();
-}
-
-/// The first starter package, on offer in its popup.
-void OfferTheStarterPackage() {
-    constexpr int FIRST_PACKAGE = 1;
-    OpenEveryContent();
-    Player::StarterPackage::CreateEvent(FIRST_PACKAGE);
-    PushPanel<UIStarterPackagePopup>()->SetUI(FIRST_PACKAGE);
-}
-
-/// The first clear of the stage that offers the first instant package.
-void OfferAnInstantPackage() {
-    constexpr int64_t FIRST_OFFERING_STAGE = 10080150;
-    OpenEveryContent();
-    TriggerStageClearPackage(FIRST_OFFERING_STAGE);
-}
-
-/// A row of a shop that the backend sells from, in its purchase popup.
-template <int64_t STORE_ID>
-void OfferBackendShopRow() {
-    PushPanel<UIStoreConfirmPopup>()->SetUI(STORE_ID);
-}
-
-/// A member of a new guild, in front of the guild store's amethysts.
-void OfferTheGuildStore() {
-    constexpr int64_t GUILD_AMETHYSTS = 17010;
-    RefusalWorld::FoundAGuild();
-    OfferBackendShopRow<GUILD_AMETHYSTS>();
-}
-
-constexpr int64_t BLOOD_SHOP_AMETHYSTS = 20010;
-
-struct ShortSpend {
-    const char* name;
-    void (*setUp)();
-    std::vector<std::string> steps;
-    /// Null for a currency that the store sells, whose lack the steps answer by declining the store's offer.
-    const char* notice;
-    /// The records that it would change, had it been paid.
-    std::vector<LocalSaveDataType> records;
-
-    friend void PrintTo(const ShortSpend& spend, std::ostream* out) { *out << spend.name; }
-};
 
 const ShortSpend SHORT_SPENDS[] = {
     {"StatUpgrade",
@@ -859,44 +777,6 @@ const ShortSpend SHORT_SPENDS[] = {
       "tap UIServerRandomBoxInfoPopUp/_buttonUse"},
      "The box could not be opened. Nothing was used.",
      {}},
-    {"TimeDealPurchase",
-     nullptr,
-     {"open UITimedealPopup", "wait 1", "tap \"UITimedealProductSlot[0]/button\"", OFFERS_RED_GEMS, DECLINE},
-     nullptr,
-     {}},
-    // Short of red gems, the package is sold in the store instead; the player turns the store's sheet down.
-    {"StarterPackageDeclinedInTheStore",
-     OfferTheStarterPackage,
-     {"tap _buttonPurchase", "until UIPurchaseSheetPopup 5", "back"},
-     nullptr,
-     {ETC}},
-    {"InstantPackagePurchase",
-     OfferAnInstantPackage,
-     {"until UIInstantPackagePopup 5", "tap UIInstantPackagePopup/_buttonBuy", "until UIPurchaseSheetPopup 5",
-      "back"},
-     nullptr,
-     {INSTANT_PACKAGE}},
-    {"GuildStorePurchase",
-     OfferTheGuildStore,
-     {"tap UIStoreConfirmPopup/ConfirmBtn"},
-     "Not enough Guild Coin.",
-     {PURCHASE_LOG}},
-    {"BloodShopPurchase",
-     OfferBackendShopRow<BLOOD_SHOP_AMETHYSTS>,
-     {"tap UIStoreConfirmPopup/ConfirmBtn"},
-     "Not enough Blood Essence.",
-     {PURCHASE_LOG}},
-    {"RankingEventShopPurchase",
-     OpenEveryContent,
-     {"open UIRankingEventPopup", "wait 1", "tap UIRankingEventSlot/_buttonEnter", "wait 1", "tap text=Shop",
-      "wait 1", "tap UIRankingEventProductSlot/button", OFFERS_RED_GEMS, DECLINE},
-     nullptr,
-     {}},
-    {"BattlePassStorePurchase",
-     OpenEveryContent,
-     {"open UIBattlePassShopPopup", "wait 1", "tap UIBattlePassProductSlot/buy", OFFERS_RED_GEMS, DECLINE},
-     nullptr,
-     {}},
 };
 
 /// Every spend of the first hour, for a player who holds none of its price: the notice says why, nothing
@@ -907,31 +787,10 @@ protected:
 };
 
 TEST_P(ShortOfCurrencyTest, TheNoticeSaysWhyAndNothingIsSpent) {
-    const ShortSpend& spend = GetParam();
-    world->Prepare(spend.setUp);
-    for (const int64_t currency : {GOLD, BLUE_GEM, MEAT, MAGIC_POWDER, DARK_STONE, MYSTERIC_POWDER, TOPAZ,
-                                   AMETHYST, RED_GEM, DEMON_GEM}) {
-        RefusalWorld::Give(currency, 0);
-    }
-    std::vector<LocalSaveDataType> kept = spend.records;
-    kept.push_back(ITEM);
-    const std::string before = RefusalWorld::Records(kept);
-
-    for (const std::string& step : spend.steps) {
-        world->Run(step);
-        world->Run("wait 0.3");
-    }
-    if (spend.notice) {
-        EXPECT_EQ(RefusalWorld::LastNotice(), spend.notice);
-    }
-    world->Settle();
-    EXPECT_EQ(RefusalWorld::Records(kept), before);
-    EXPECT_FALSE(RefusalWorld::IsInputLocked());
-    world->CloseAll();
+    ExpectNothingSpent(*world, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShortOfCurrencyTest, testing::ValuesIn(SHORT_SPENDS),
-                         [](const testing::TestParamInfo<ShortSpend>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, ShortOfCurrencyTest, testing::ValuesIn(SHORT_SPENDS), ShortSpendName);
 
 }  // namespace
 }  // namespace ember
