@@ -34,8 +34,14 @@ MENU_WHEEL_NOTCHES = 10
 # xdotool's mouse button for a notch of the wheel towards the end of a list.
 WHEEL_TOWARDS_END = "5"
 # The first start (terms, guest sign-in, a character) happens in drive, which also writes where the
-# controls are; the window then makes a second start into the fight.
-PROBE = f"""enter
+# controls are; the window then makes a second start into the fight. The probe answers the spirit blessing's
+# invitation and the device's tracking prompt, which would otherwise cover the window's menu.
+PROBE = f"""prompt on
+enter
+until UISpiritBlessingPopup 120
+tap _ButtonConfirm
+until UITrackingPromptPopup 10
+tap allowBtn
 wait 3
 tree {{folder}}/main.txt
 tap text=Menu
