@@ -19,17 +19,24 @@ const Schema SCHEMA{"throttle", {R"(
 }  // namespace
 
 void Throttle::Count(Context& context, const RateLimit& limit, const std::string& client) {
+    if (!Take(context, limit, client)) {
+        throw Refusal(Status::TooManyRequests, "The client has made too many of these calls of late");
+    }
+}
+
+bool Throttle::Take(Context& context, const RateLimit& limit, const std::string& client) {
     const std::optional<Row> row = context.db.First(
         "SELECT window_start, count FROM throttle WHERE action = ? AND client = ?", {limit.action, client});
     if (!row || context.now >= row->Time("window_start") + limit.window) {
         context.db.Run("REPLACE INTO throttle VALUES (?, ?, ?, 1)", {limit.action, client, context.now});
-        return;
+        return true;
     }
     if (row->Int("count") >= limit.most) {
-        throw Refusal(Status::TooManyRequests, "The client has made too many of these calls of late");
+        return false;
     }
     context.db.Run("UPDATE throttle SET count = count + 1 WHERE action = ? AND client = ?",
                    {limit.action, client});
+    return true;
 }
 
 }  // namespace ember::backend

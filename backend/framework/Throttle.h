@@ -21,6 +21,10 @@ namespace Throttle {
 /// Refuses the call with 429 when the client has had its share of this window.
 void Count(Context& context, const RateLimit& limit, const std::string& client);
 
+/// Counts the call and tells whether it is within the client's share, for a route that refuses by its own
+/// rule: a call past the share is not counted.
+bool Take(Context& context, const RateLimit& limit, const std::string& client);
+
 }  // namespace Throttle
 
 }  // namespace ember::backend

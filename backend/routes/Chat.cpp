@@ -216,13 +216,21 @@ ChatAudience Stamp(Call& call, ChatType type, const SendBody& body, ChatDto& lin
     return audience;
 }
 
+/// The window paces what a player types well below the limits, but the announcements of a bulk reward come
+/// all at once. A line past them is refused as by a rule, which the game takes as a line not sent.
+void RequireShare(Call& call) {
+    const std::string account = std::to_string(call.accountId);
+    if (!Throttle::Take(call, BURST_LIMIT, account) || !Throttle::Take(call, SEND_LIMIT, account)) {
+        throw Refusal::ByRule("The account has sent too many chat lines of late");
+    }
+}
+
 ResponseChatSaveDtoWrap Send(Call& call, const SendBody& body) {
     const ChatType type = TypeOf(body.chatType);
     if (IsNotice(type)) {
         throw Refusal(Status::Forbidden, "Only the operator announces notices");
     }
-    Throttle::Count(call, BURST_LIMIT, std::to_string(call.accountId));
-    Throttle::Count(call, SEND_LIMIT, std::to_string(call.accountId));
+    RequireShare(call);
 
     ChatDto line = LineOf(body.message);
     const ChatAudience audience = Stamp(call, type, body, line);

@@ -147,7 +147,7 @@ int GroupOfNews(Context& context, int senderId, int namedId, const std::vector<s
         return sender.leftGroup;
     }
     if (sender.group == NO_GROUP) {
-        throw Refusal(Status::Forbidden, "The sender is in no group whose news it could tell");
+        throw Refusal::ByRule("The sender is in no group whose news it could tell");
     }
     if (form == forms.expelled && isRoleless && named.leftGroup == sender.group) {
         return sender.group;
@@ -155,7 +155,7 @@ int GroupOfNews(Context& context, int senderId, int namedId, const std::vector<s
     if (form == forms.roleChanged && role && named.group == sender.group && named.role == *role) {
         return sender.group;
     }
-    throw Refusal(Status::Forbidden, "The group's record does not tell this news");
+    throw Refusal::ByRule("The group's record does not tell this news");
 }
 
 /// Names the member as the record does, and sends the news to the group that it tells of.
@@ -164,7 +164,7 @@ void StampGroupNews(Context& context, int senderId, std::vector<std::string>& pa
     RequireLength(parameters, NEWS_PARAMETERS);
     const std::optional<int> namedId = Nicknames::CharacterNamed(context, parameters[NAMED_PLAYER]);
     if (!namedId) {
-        throw Refusal(Status::Forbidden, "The news names nobody");
+        throw Refusal::ByRule("The news names nobody");
     }
     parameters[NAMED_PLAYER] = Nicknames::Of(context, *namedId).name;
     if (line.chatType == GuildSystem) {
@@ -180,6 +180,8 @@ void StampGroupNews(Context& context, int senderId, std::vector<std::string>& pa
 
 }  // namespace
 
+// A fight or a group's news that the record does not hold is refused by rule, not as a fault: a sound game
+// sends one when a sheet stayed open past the practice window, or when another game changed the group first.
 void ChatStamps::Stamp(Context& context, const std::string& senderName, ChatDto& line,
                        ChatAudience& audience) {
     const int senderId = audience.sender;
@@ -196,7 +198,7 @@ void ChatStamps::Stamp(Context& context, const std::string& senderName, ChatDto&
             parameters[NAMED_PLAYER] = senderName;
             if (!IsOnRecord(context, senderId, senderName, parameters) &&
                 !IsPractice(context, senderId, senderName, parameters)) {
-                throw Refusal(Status::Forbidden, "The result is not one of the sender's fights");
+                throw Refusal::ByRule("The result is not one of the sender's fights");
             }
             break;
         case HelpServer:

@@ -7,6 +7,8 @@
 #include "backend/framework/Database.h"
 #include "backend/routes/Chat.h"
 #include "backend/routes/ChatHub.h"
+#include "backend/routes/Nicknames.h"
+#include "backend/world/World.h"
 #include "engine/async/MainThread.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
@@ -17,6 +19,7 @@
 #include "sdk/cloud/guild/GuildRequests.h"
 #include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/cloud/shock_troop/ShockTroopRequests.h"
+#include "sdk/web/Req.h"
 #include "services/chat/ChatService.h"
 #include "tables/shared/GuildRows.h"
 #include "tests/support/BackendTest.h"
@@ -454,14 +457,55 @@ TEST_F(BackendChatTest, APracticeFightIsSharedAgainstAProfileOpenedWithinTheHour
     // Bob opened Eve's profile, from which a practice fight starts; Ann's he saw only for the arena.
     Await(CloudOf(bob).Save().LoadEnemyUserDataAll(eve.characterId, PROFILE, {}));
     Await(CloudOf(bob).Save().LoadEnemyUserDataAll(ann.characterId, ARENA, {}));
+    int serverErrors = 0;
+    Req::OnServerError().Subscribe([&](int) { ++serverErrors; });
 
     EXPECT_TRUE(post(eve, eve));
     EXPECT_TRUE(post(eve, bob));
     EXPECT_FALSE(post(eve, ann));
     EXPECT_FALSE(post(ann, bob));
+    // A sheet left open past the hour still starts a fight: its share is refused as by a rule.
     WallClock().Advance(TimeSpan::FromHours(2));
     EXPECT_FALSE(post(eve, bob));
-    TakeErrors();
+    EXPECT_EQ(serverErrors, 0) << "a refused share ends no game";
+}
+
+/// The chat's limits hold what one account sends, and a line past them is a line not sent, which ends no
+/// game: the announcements of a bulk reward come all at once.
+TEST_F(BackendChatTest, ALinePastTheChatsLimitsIsNotSentAndEndsNoGame) {
+    constexpr int BURST = 10;
+    int serverErrors = 0;
+    Req::OnServerError().Subscribe([&](int) { ++serverErrors; });
+    ChatRequests chat = CloudOf(ann).Of<ChatRequests>();
+    int sent = 0;
+    const auto announce = [&] {
+        const ChatDto line = ParameterLine(ChatType::ServerSystem, Format("{0},10,5,{1}", NameOf(ann), sent));
+        const bool isSent = Await(chat.PostSendChatMessage(static_cast<int>(line.chatType), Json::Write(line),
+                                                           NO_ONE, "", NO_ONE, NO_ONE, {}))
+                                .IsSuccess();
+        sent += isSent;
+        return isSent;
+    };
+    const auto burst = [&] {
+        int taken = 0;
+        for (int i = 0; i <= BURST; ++i) {
+            taken += announce();
+        }
+        return taken;
+    };
+
+    EXPECT_EQ(burst(), BURST) << "ten in ten seconds";
+    WallClock().Advance(TimeSpan::FromSeconds(10));
+    EXPECT_EQ(burst(), BURST);
+    WallClock().Advance(TimeSpan::FromSeconds(10));
+    EXPECT_EQ(burst(), BURST);
+    WallClock().Advance(TimeSpan::FromSeconds(10));
+    EXPECT_FALSE(announce()) << "thirty in a minute";
+    WallClock().Advance(TimeSpan::FromMinutes(1));
+    EXPECT_TRUE(announce());
+
+    EXPECT_EQ(HistoryOf(bob).size(), static_cast<size_t>(sent)) << "a refused line is not stored";
+    EXPECT_EQ(serverErrors, 0);
 }
 
 /// A guild's or troop's news, as the game sends it after the act.
@@ -705,6 +749,43 @@ TEST(ChatAudienceTest, ALineIsReadByThoseItIsFor) {
     }
     EXPECT_FALSE(
         IsReadBy({.type = ChatType::Guild, .sender = ANN, .guild = -1}, {.character = BOB, .guild = -1}));
+}
+
+}  // namespace
+}  // namespace ember::backend
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+
+/// A backend whose world has grown its own players.
+class BackendWorldChatTest : public BackendTest {
+protected:
+    static constexpr int WORLD_SIZE = 20;
+
+    BackendWorldChatTest() : BackendTest(WORLD_SIZE) {}
+};
+
+/// A generated player's profile is read as any other, so a practice fight against it is shared as well.
+TEST_F(BackendWorldChatTest, APracticeFightAgainstAGeneratedPlayerIsShared) {
+    constexpr int PROFILE = -1;
+    const TestPlayer bob = SignUp("bob");
+    const int generated = World::FIRST_CHARACTER_ID + WORLD_SIZE / 2;
+    std::string opponent;
+    backend->Operate([&](Context& context) { opponent = Nicknames::Of(context, generated).name; });
+    const std::string me = Format("Demon{0:D4}", bob.characterId);
+    ChatRequests chat = CloudOf(bob).Of<ChatRequests>();
+    const auto share = [&] {
+        const ChatDto line{.msg = me + "," + opponent + "," + opponent, .chatType = ChatType::PVPServer};
+        return Await(chat.PostSendChatMessage(static_cast<int>(line.chatType), Json::Write(line), NO_ONE, "",
+                                              NO_ONE, NO_ONE, {}))
+            .IsSuccess();
+    };
+
+    EXPECT_FALSE(share());
+    ASSERT_TRUE(Await(CloudOf(bob).Save().LoadEnemyUserDataAll(generated, PROFILE, {})).IsObject());
+    EXPECT_TRUE(share());
 }
 
 }  // namespace
