@@ -476,13 +476,13 @@ TEST_F(BackendChatTest, ALinePastTheChatsLimitsIsNotSentAndEndsNoGame) {
     constexpr int BURST = 10;
     int serverErrors = 0;
     Req::OnServerError().Subscribe([&](int) { ++serverErrors; });
-    ChatRequests chat = CloudOf(ann).Of<ChatRequests>();
     int sent = 0;
     const auto announce = [&] {
         const ChatDto line = ParameterLine(ChatType::ServerSystem, Format("{0},10,5,{1}", NameOf(ann), sent));
-        const bool isSent = Await(chat.PostSendChatMessage(static_cast<int>(line.chatType), Json::Write(line),
-                                                           NO_ONE, "", NO_ONE, NO_ONE, {}))
-                                .IsSuccess();
+        const bool isSent =
+            Await(CloudOf(ann).Of<ChatRequests>().PostSendChatMessage(
+                      static_cast<int>(line.chatType), Json::Write(line), NO_ONE, "", NO_ONE, NO_ONE, {}))
+                .IsSuccess();
         sent += isSent;
         return isSent;
     };
@@ -495,6 +495,7 @@ TEST_F(BackendChatTest, ALinePastTheChatsLimitsIsNotSentAndEndsNoGame) {
     };
 
     EXPECT_EQ(burst(), BURST) << "ten in ten seconds";
+    EXPECT_TRUE(Send(bob, ChatType::Server, "still heard").IsSuccess()) << "another account";
     WallClock().Advance(TimeSpan::FromSeconds(10));
     EXPECT_EQ(burst(), BURST);
     WallClock().Advance(TimeSpan::FromSeconds(10));
@@ -504,7 +505,7 @@ TEST_F(BackendChatTest, ALinePastTheChatsLimitsIsNotSentAndEndsNoGame) {
     WallClock().Advance(TimeSpan::FromMinutes(1));
     EXPECT_TRUE(announce());
 
-    EXPECT_EQ(HistoryOf(bob).size(), static_cast<size_t>(sent)) << "a refused line is not stored";
+    EXPECT_EQ(HistoryOf(eve).size(), static_cast<size_t>(sent + 1)) << "a refused line is not stored";
     EXPECT_EQ(serverErrors, 0);
 }
 
@@ -602,16 +603,6 @@ TEST_F(BackendChatTest, AWhisperStaysInTheHistoryUnderAFloodOfOtherLines) {
     const std::vector<std::string> history = HistoryOf(bob);
     EXPECT_THAT(history, testing::Contains("for bob"));
     EXPECT_THAT(HistoryOf(eve), testing::Not(testing::Contains("for bob")));
-}
-
-TEST_F(BackendChatTest, AnAccountSendsOnlyAFewLinesAtATime) {
-    int sent = 0;
-    for (int line = 0; line < 30; ++line) {
-        sent += Send(ann, ChatType::Server, "spam").IsSuccess() ? 1 : 0;
-    }
-    TakeErrors();
-    EXPECT_LT(sent, 30);
-    EXPECT_TRUE(Send(bob, ChatType::Server, "still heard").IsSuccess());
 }
 
 TEST_F(BackendChatTest, AnAccountsNewStreamTakesTheOldestsPlaceAndLeavesOthersTheirs) {
