@@ -1,6 +1,7 @@
 #include "core/texts/Localization.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
+#include "engine/base/Resettable.h"
 #include "player/PlayerState.h"
 #include "player/UserInfoManager.h"
 #include "player/models/chat/ChatLines.h"
@@ -51,8 +52,28 @@ Task<vantel::ResponseChatSaveDtoWrap> Posting(ChatDto line) {
         ChatLines::MakeChatDto(std::move(line)));
 }
 
+/// The announcements of a bulk reward come all at once. The server takes only a burst of them, and a request
+/// queue that long reads as a lost connection, so past this many unanswered lines the rest are not sent.
+constexpr int MOST_LINES_IN_FLIGHT = 10;
+
+Resettable<int> linesInFlight;
+
+Task<> PostCounted(ChatDto line) {
+    ++*linesInFlight;
+    try {
+        co_await Posting(std::move(line));
+    } catch (...) {
+        --*linesInFlight;
+        throw;
+    }
+    --*linesInFlight;
+}
+
 void Post(ChatDto line) {
-    [[maybe_unused]] const Task<vantel::ResponseChatSaveDtoWrap> posted = Posting(std::move(line));
+    if (*linesInFlight >= MOST_LINES_IN_FLIGHT) {
+        return;
+    }
+    [[maybe_unused]] const Task<> posted = PostCounted(std::move(line));
 }
 
 // A coroutine keeps its parameters by value: its callers' strings may be gone when it resumes.

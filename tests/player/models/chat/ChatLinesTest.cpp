@@ -14,6 +14,7 @@
 #include "player/ports/CompanionScreens.h"
 #include "player/rules/account/AccountRules.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "sdk/web/RequestHandler.h"
 #include "services/ports/ChatSender.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -91,6 +92,25 @@ TEST_F(ChatLinesTest, ATestersAcquisitionIsNotAnnounced) {
     StepSeconds(1);
     ASSERT_EQ(Posted().size(), 1u);
     EXPECT_EQ(Posted()[0].paramStrings, "Ann,11,11,0");
+}
+
+/// A bulk reward announces each rare companion at once: the lines beyond a burst are not sent, so the request
+/// queue never grows long enough to read as a lost connection.
+TEST_F(ChatLinesTest, ABulkRewardsAnnouncementsNeverFillTheRequestQueue) {
+    constexpr int ANNOUNCED = 60;
+    constexpr size_t BURST = 10;
+    int congestions = 0;
+    vantel::RequestHandler::OnExceedQueueLimit().Subscribe([&] { ++congestions; });
+    for (int id = 0; id < ANNOUNCED; ++id) {
+        ChatSender::SendDemonPowerSystemMessage(vantel::VantelSummonItemType::WING, id, 0);
+    }
+    StepSeconds(5);
+    EXPECT_EQ(congestions, 0);
+    EXPECT_EQ(Posted().size(), BURST);
+
+    ChatSender::SendDemonPowerSystemMessage(vantel::VantelSummonItemType::WING, ANNOUNCED, 0);
+    StepSeconds(1);
+    EXPECT_EQ(Posted().size(), BURST + 1) << "once answered, a line goes again";
 }
 
 TEST_F(ChatLinesTest, ARareCompanionReachesChatNamedInTheReadersText) {
