@@ -218,7 +218,7 @@ ChatAudience Stamp(Call& call, ChatType type, const SendBody& body, ChatDto& lin
 
 /// The window paces what a player types well below the limits, but the announcements of a bulk reward come
 /// all at once. A line past them is refused as by a rule, which the game takes as a line not sent.
-void RequireShare(Call& call) {
+void RequireWithinLimits(Call& call) {
     const std::string account = std::to_string(call.accountId);
     if (!Throttle::Take(call, BURST_LIMIT, account) || !Throttle::Take(call, SEND_LIMIT, account)) {
         throw Refusal::ByRule("The account has sent too many chat lines of late");
@@ -230,7 +230,7 @@ ResponseChatSaveDtoWrap Send(Call& call, const SendBody& body) {
     if (IsNotice(type)) {
         throw Refusal(Status::Forbidden, "Only the operator announces notices");
     }
-    RequireShare(call);
+    RequireWithinLimits(call);
 
     ChatDto line = LineOf(body.message);
     const ChatAudience audience = Stamp(call, type, body, line);
