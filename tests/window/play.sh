@@ -63,7 +63,15 @@ readonly RESIZED=600x800
 # more the hour's second half may reach than its first, once the first tenth has warmed up.
 readonly MEMORY_EVERY_SECONDS=30
 readonly PICTURE_EVERY_SECONDS=300
-readonly MOST_RESIDENT_KB=$((100 * 1024))
+# The game without a window is bound to 100 MB over a day of play (scripts/trials endurance, which peaks at 92).
+# A window draws every frame, which a headless game does only for a picture: the raster cache keeps up to 32 MB,
+# and more for a moment while a new screen fills it before it trims; the heap that rastering churns keeps some of
+# what it freed; the window's shared surface is 1.9 MB at the trial's size; the display and sound libraries page
+# in 2.4 MB more of their code. Over the same journey for an hour, the window's game peaked 54 MB above drive's
+# 101 MB, and stood some 40 MB above it between peaks.
+readonly HEADLESS_RESIDENT_KB=$((100 * 1024))
+readonly DRAWING_KB=$((60 * 1024))
+readonly MOST_RESIDENT_KB=$((HEADLESS_RESIDENT_KB + DRAWING_KB))
 readonly MOST_GROWTH_KB=$((8 * 1024))
 readonly LONGEST_FIGHT_SECONDS=120
 readonly LONGEST_MINIMISED_SECONDS=30
