@@ -63,7 +63,15 @@ readonly RESIZED=600x800
 # more the hour's second half may reach than its first, once the first tenth has warmed up.
 readonly MEMORY_EVERY_SECONDS=30
 readonly PICTURE_EVERY_SECONDS=300
-readonly MOST_RESIDENT_KB=$((100 * 1024))
+# The game without a window is bound to 100 MB over a day of play (scripts/trials endurance, which peaks at 92).
+# A window draws every frame, which a headless game does only for a picture: the raster cache keeps up to 32 MB,
+# and more for a moment while a new screen fills it before it trims; the heap that rastering churns keeps some of
+# what it freed; the window's shared surface is 1.9 MB at the trial's size; the display and sound libraries page
+# in 2.4 MB more of their code. Over the same journey for an hour, the window's game peaked 54 MB above drive's
+# 101 MB, and stood some 40 MB above it between peaks.
+readonly HEADLESS_RESIDENT_KB=$((100 * 1024))
+readonly DRAWING_KB=$((60 * 1024))
+readonly MOST_RESIDENT_KB=$((HEADLESS_RESIDENT_KB + DRAWING_KB))
 readonly MOST_GROWTH_KB=$((8 * 1024))
 readonly LONGEST_FIGHT_SECONDS=120
 readonly LONGEST_MINIMISED_SECONDS=30
@@ -202,20 +210,29 @@ snap() {
     import -window "$window" "$out/$1.png"
 }
 
-# How many pixels of a region differ between two pictures, as a share of the region.
-differing() {
-    local first=$1 second=$2 geometry=$3 pixels total
+# How many pixels of a region differ between two pictures.
+differing_pixels() {
+    local first=$1 second=$2 geometry=$3 pixels
     # compare prints the count on its error stream, and exits 1 when the pictures differ at all.
     pixels=$(compare -metric AE -fuzz "$FUZZ" "${first}[$geometry]" "${second}[$geometry]" null: 2>&1 || true)
     [[ $pixels =~ ^[0-9]+$ ]] || fail "compare failed: $pixels"
+    echo "$pixels"
+}
+
+# The same, as a share of the region.
+differing() {
+    local first=$1 second=$2 geometry=$3 pixels total
+    # A failed compare has told why; here it must end the trial, not count as no difference.
+    pixels=$(differing_pixels "$first" "$second" "$geometry") || exit 1
     total=$(awk -F'[x+]' '{ print $1 * $2 }' <<<"$geometry")
     awk -v p="$pixels" -v t="$total" 'BEGIN { printf "%.4f\n", p / t }'
 }
 
 # Whether a region of two pictures looks alike, allowing a share of differing pixels (MOST_DIFFERING unless given).
 matches() {
-    local most=${4:-$MOST_DIFFERING}
-    awk -v d="$(differing "$1" "$2" "$3")" -v most="$most" 'BEGIN { exit !(d <= most) }'
+    local most=${4:-$MOST_DIFFERING} share
+    share=$(differing "$1" "$2" "$3") || exit 1
+    awk -v d="$share" -v most="$most" 'BEGIN { exit !(d <= most) }'
 }
 
 # What may come over the screen by itself, each with the button that a player answers with: on a first day the
@@ -503,16 +520,21 @@ check_memory() {
     head -1 "$out/memory.txt"
 }
 
-# What shows the player's progress in the main view.
-readonly PROGRESS_TEXTS=(StageText LevelText)
+# What shows the player's progress in the main view. The level's text is as wide as "Lv.1" in the references,
+# so a second digit falls outside it; its row holds it whole, and the name beside it moves over as it grows.
+readonly PROGRESS_TEXTS=(StageText TopStatusBar/Row)
+# The window draws the same text to the same pixels, while one digit more or another differs in some 35 to 55 of
+# them at the hour's size. A share would not do: one digit is under half a percent of the stage's wide line.
+readonly MOST_DIFFERING_PROGRESS_PIXELS=10
 
 # Whether the stage or the level differs between two of the window's own pictures.
 progress_differs() {
-    local text geometry
+    local text geometry pixels
     for text in "${PROGRESS_TEXTS[@]}"; do
         geometry=$(region "$hour/main.tree" "$text")
         [[ -n $geometry ]] || fail "no $text in the main view"
-        matches "$out/$1.png" "$out/$2.png" "$geometry" "$MOST_DIFFERING_TEXT" || return 0
+        pixels=$(differing_pixels "$out/$1.png" "$out/$2.png" "$geometry") || exit 1
+        ((pixels <= MOST_DIFFERING_PROGRESS_PIXELS)) || return 0
     done
     return 1
 }
