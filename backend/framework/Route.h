@@ -68,6 +68,11 @@ public:
 
     Access RequiredAccess() const { return access; }
 
+    HttpMethod Method() const { return method; }
+
+    /// The pattern's steps, a `{name}` for each that takes any value.
+    const std::vector<std::string>& Steps() const { return steps; }
+
     /// Reads the body outside the database's lock. A body that does not fit is refused only when the handler
     /// runs, after the caller's access has been checked.
     Handler Prepare(const Request& request) const { return prepare(request); }

@@ -28,8 +28,11 @@ const Schema SCHEMA{"operators", {R"(
 
 std::string KeyOf(const std::string& dataFolder) {
     const std::string path = Files::PathInside(dataFolder, Operators::KEY_FILE);
-    if (const std::optional<std::string> key = Files::ReadIfExists(path)) {
-        return Trim(*key);
+    if (const std::optional<std::string> stored = Files::ReadIfExists(path)) {
+        // An emptied file would let in a call that brings an empty key, so it gets a new one.
+        if (std::string key = Trim(*stored); !key.empty()) {
+            return key;
+        }
     }
     const std::string key = Crypto::RandomText(KEY_LENGTH, KEY_ALPHABET);
     Files::Write(path, key + "\n", {.ownerOnly = true});

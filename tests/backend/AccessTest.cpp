@@ -76,6 +76,61 @@ const std::vector<Probe> FLAG_AND_WORLD_BATTLE_FIELD_CALLS{
     {POST, "/world-battlefield-flag/1/defense-order/increase", R"({"groupId":1})"},
 };
 
+/// The loadout presets, the labyrinth's gate battles and the calls of a character's own account, for
+/// character 1.
+const std::vector<Probe> PRESET_LABYRINTH_AND_CHARACTER_CALLS{
+    {GET, "/preset/1/"},
+    {GET, "/preset/1/content"},
+    {GET, "/preset/1/demon"},
+    {GET, "/preset/1/transport"},
+    {POST, "/preset/1/content", R"({"presetContents":[{"contentId":1,"presetId":1}]})"},
+    {POST, "/preset/1/demon/detail", R"({"presetDemonId":1,"soulId":1,"wingId":1,"egoId":1})"},
+    {POST, "/preset/1/demon/equip", R"({"presetId":1,"presetDemonId":1})"},
+    {POST, "/preset/1/equip", R"({"presetId":1})"},
+    {POST, "/preset/1/name", R"({"presetType":0,"presetId":1,"name":"A"})"},
+    {POST, "/preset/1/passive/equip", R"({"presetId":1,"equippedPassiveTabIndex":0})"},
+    {POST, "/preset/1/skill/equip", R"({"presetId":1,"equippedSkillTabIndex":0})"},
+    {POST, "/preset/1/transport/detail", R"({"presetTransportId":1,"carriageId":1,"beastDemonPkId":1})"},
+    {POST, "/preset/1/transport/equip", R"({"presetId":1,"presetTransportId":1})"},
+    {GET, "/demon-town/1/labyrinth/gate/detail?gateId=1"},
+    {GET, "/demon-town/1/labyrinth/gate/battle/defense/list?gateId=1"},
+    {GET, "/demon-town/1/labyrinth/gate/battle/record?gateId=1&page=1&count=30"},
+    {GET, "/demon-town/1/labyrinth/gate/battle/record/me?page=1&count=30"},
+    {GET, "/demon-town/1/labyrinth/rank/defender?start=0&stop=-1"},
+    {POST, "/demon-town/1/labyrinth/gate/battle/defense/join", R"({"gateId":1})"},
+    {POST, "/demon-town/1/labyrinth/gate/battle/defense/cancel", R"({"gateId":1})"},
+    {POST, "/demon-town/1/labyrinth/gate/battle/defense-order/increase", R"({"gateId":1})"},
+    {POST, "/demon-town/1/labyrinth/gate/expedition/sub/start", R"({"mainExpeditionUuid":"a","soulId":1})"},
+    {POST, "/demon-town/1/labyrinth/gate/expedition/reward/receive", "{}"},
+    {POST, "/demon-town/1/labyrinth/subslot/open", "{}"},
+    {GET, "/battlefield/1/detail/monster?battlefieldId=1"},
+    {GET, "/battlefield/1/rank/big-boss/shock-troop?battlefieldIds=%5b1%5d"},
+    {GET, "/battlefield/1/rank/big-boss/member?battlefieldId=1&shockTroopId=1"},
+    {POST, "/battlefield/1/battle/check", R"({"battlefieldId":1})"},
+    {PUT, "/character/1/data/common", SOUND_SAVE},
+    {PUT, "/character/1/data/initialSync", "{}"},
+    {GET, "/character/1/data/integrated"},
+    {GET, "/character/1/data/common/target/2"},
+    {GET, "/character/1/mail/receivable/list"},
+    {GET, "/character/1/nickname"},
+    {PUT, "/character/1/nickname", R"({"nickname":"Ember"})"},
+    {POST, "/character/1/nickname/check", R"({"nickname":"Ember"})"},
+    {GET, "/character/1/server/createdTime"},
+    {GET, "/character/1/1/ranking/board/Stage"},
+    {GET, "/demon-deal/1/"},
+    {POST, "/demon-deal/1/partial-apply/", R"({"costAmount":1})"},
+    {GET, "/demon-ego/1/"},
+    {POST, "/demon-ego/1/apply/", "{}"},
+    {POST, "/soul/1/upgrade/", R"({"soulId":1,"level":0})"},
+    {POST, "/soul/1/unequip/", R"({"soulId":1})"},
+    {POST, "/wing/1/unequip/", R"({"wingId":1})"},
+    {POST, "/ego/1/equip/", R"({"egoId":1})"},
+    {POST, "/special-appearance/1/upgrade/", R"({"specialAppearanceId":1,"level":0})"},
+    {POST, "/fcm/1/register/token", R"({"fcmToken":"t","utcOffsetHour":9,"language":"english"})"},
+    {GET, "/zovuri/1/variation"},
+    {POST, "/zovuri/1/variation/set", R"({"experimentKey":1,"variation":"A","reason":"x"})"},
+};
+
 std::vector<Attempt> Expecting(int status, const std::vector<Probe>& probes) {
     std::vector<Attempt> attempts;
     for (const Probe& probe : probes) {
@@ -262,9 +317,12 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, POST, "/accumulate-amount-event/1/receive/reward/", R"({"eventId":0,"missionId":1})"},
             {401, POST, "/app-tracking-approval/1", "{}"},
             {401, POST, "/app-tracking-approval/1/update", R"({"approval":true})"},
+            {401, POST, "/auth/provider/unlink", R"({"providerKey":"Gmail"})"},
+            {401, POST, "/user/sync-device", R"({"instanceId":"a","gaid":"","asid":"","idfa":"","idfv":""})"},
         };
         ExpectAll(token, attempts);
         ExpectAll(token, Expecting(401, FLAG_AND_WORLD_BATTLE_FIELD_CALLS));
+        ExpectAll(token, Expecting(401, PRESET_LABYRINTH_AND_CHARACTER_CALLS));
     }
 }
 
@@ -579,6 +637,7 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
     };
     ExpectAll(stranger.accessToken, attempts);
     ExpectAll(stranger.accessToken, Expecting(403, FLAG_AND_WORLD_BATTLE_FIELD_CALLS));
+    ExpectAll(stranger.accessToken, Expecting(403, PRESET_LABYRINTH_AND_CHARACTER_CALLS));
 }
 
 TEST_F(BackendAccessTest, LoginAndLinkNeedThePassword) {

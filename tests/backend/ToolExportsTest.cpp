@@ -71,6 +71,13 @@ TEST_F(ToolExportsTest, OnlyTheOperatorsKeyOpensTheCalls) {
     EXPECT_FALSE(Files::Exists(DataFolder::PathOf("datas/tool_input/data.json")));
 }
 
+TEST_F(ToolExportsTest, AnEmptiedKeyFileGetsANewKeyAndOpensNothing) {
+    Files::Write(DataFolder::PathOf("operator.key"), "\n");
+    RestartBoth();
+    EXPECT_EQ(Send(POST, "/operator/export", "Operator ").status, 401);
+    EXPECT_EQ(Send(POST, "/operator/export", OperatorKey()).status, 200);
+}
+
 TEST_F(ToolExportsTest, TheExportHoldsEveryCharacterUnderItsIdAndNoLoginKey) {
     const JsonObject document = Export();
     const JsonObject& users = document.At("user").AsObject();
