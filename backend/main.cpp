@@ -4,6 +4,7 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/routes/ToolExports.h"
+#include "engine/base/Clock.h"
 #include "engine/platform/Memory.h"
 
 namespace ember::backend {
@@ -34,6 +35,16 @@ void WriteExport(const BackendOptions& options) {
         [](Context& context) { std::cout << JsonValue(ToolExports::Write(context)) << std::endl; });
 }
 
+/// How far a clock that reads `date` now is ahead of the real one, or behind it; none for a text that is not
+/// a UTC date.
+std::optional<TimeSpan> AheadOfRealClock(const std::string& date) {
+    const std::optional<DateTime> start = DateTime::TryParse(date);
+    if (!start || start->Kind() != DateTimeKind::Utc) {
+        return std::nullopt;
+    }
+    return *start - Clock::UtcNow();
+}
+
 }  // namespace
 }  // namespace ember::backend
 
@@ -59,6 +70,11 @@ int main(int argc, char** argv) {
            "Runs its clock so many minutes ahead of the real one, as if the world had been left alone")
         ->check(CLI::NonNegativeNumber.description(""))
         ->type_name("MINUTES");
+    std::string clockStart;
+    app.add_option(
+           "--clock", clockStart,
+           "Sets its clock to that UTC date at the start and runs it on from there; --away moves it further")
+        ->type_name("DATE");
     std::vector<int64_t> gifts;
     app.add_option("--start-with", gifts,
                    "Gives every new character so much of a currency that the backend counts, as pairs")
@@ -71,6 +87,14 @@ int main(int argc, char** argv) {
         "ends");
     CLI11_PARSE(app, argc, argv);
     options.clockAhead = ember::TimeSpan::FromMinutes(awayMinutes);
+    if (!clockStart.empty()) {
+        const std::optional<ember::TimeSpan> ahead = AheadOfRealClock(clockStart);
+        if (!ahead) {
+            std::cerr << "local-backend: --clock takes a UTC date, such as 2026-01-05T03:00:00Z\n";
+            return EXIT_FAILURE;
+        }
+        options.clockAhead += *ahead;
+    }
     if (gifts.size() % 2 != 0) {
         std::cerr << "local-backend: --start-with takes an item and an amount\n";
         return EXIT_FAILURE;
