@@ -360,15 +360,20 @@ void AddToMyGuild(Context& context, const Guilds::MyGuildRead& read) {
 }
 
 /// The world's members fight as their power allows, so their guilds' rankings move while the player is away.
-/// Most have not moved since the last growth, and their rows are left as they are.
-void ScoreWorldMembers(Context& context, const Guilds::WorldGuildsGrown&) {
+/// A member's score changes only with its power, so only those who moved are scored again, unless the world's
+/// guilds have no scores yet, as in a world older than the raids.
+void ScoreWorldMembers(Context& context, const Guilds::WorldGuildsGrown& grown) {
+    const bool isWhole = grown.moves.isWhole || !context.db.First(
+                                                    "SELECT 1 FROM guild_raid_scores s JOIN "
+                                                    "guilds g ON g.id = s.guild WHERE "
+                                                    "g.is_world = 1 LIMIT 1");
     context.db.Run(
         "INSERT INTO guild_raid_scores (character, guild, score) SELECT m.character, m.guild, ROUND(w.power "
-        "* ?) "
-        "FROM guild_members m JOIN world_characters w ON w.character = m.character JOIN guilds g ON g.id = "
-        "m.guild WHERE g.is_world = 1 ON CONFLICT (character) DO UPDATE SET guild = excluded.guild, score = "
-        "excluded.score WHERE guild != excluded.guild OR score != excluded.score",
-        {WORLD_SCORE_PER_POWER});
+        "* ?1) FROM guild_members m JOIN world_characters w ON w.character = m.character JOIN guilds g ON "
+        "g.id = m.guild WHERE g.is_world = 1 AND (?2 OR m.character IN (SELECT value FROM json_each(?3))) "
+        "ON CONFLICT (character) DO UPDATE SET guild = excluded.guild, score = excluded.score WHERE guild != "
+        "excluded.guild OR score != excluded.score",
+        {WORLD_SCORE_PER_POWER, isWhole, grown.moves.CharactersJson()});
 }
 
 /// A member who leaves ranks no more, and starts again if it comes back.

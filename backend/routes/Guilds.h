@@ -22,8 +22,21 @@ struct MyGuildRead {
     vantel::ResponseMyGuildDto& answer;
 };
 
+/// What a growth of the world moved: the generated characters whose stage moved, and when the world grew
+/// before, so that only what they touch is counted again. The world's first growth counts everything.
+struct WorldMoves {
+    std::vector<int> characters;
+    DateTime since;
+    bool isWhole = false;
+
+    /// The characters as the statements read them, with `json_each`.
+    std::string CharactersJson() const;
+};
+
 /// Announced when the world's guilds have grown with the clock, so that their contents grow with them.
-struct WorldGuildsGrown {};
+struct WorldGuildsGrown {
+    const WorldMoves& moves;
+};
 
 /// Announced when a character leaves its guild or is sent away, so that what it held there ends with it.
 struct MemberLeft {
@@ -82,6 +95,6 @@ Membership RequireMember(Context& context, int characterId, int guildId);
 void PopulateWorld(Context& context, uint64_t seed);
 
 /// Brings the world's guilds up to their members' growth, and lets their masters answer waiting requests.
-void GrowWorld(Context& context);
+void GrowWorld(Context& context, const WorldMoves& moves);
 
 }  // namespace ember::backend::Guilds

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/framework/Context.h"
+#include "backend/routes/Guilds.h"
 #include "sdk/cloud/labyrinth/LabyrinthRecords.h"  // the mark unit
 #include "tables/shared/GuildRows.h"
 
@@ -48,7 +49,7 @@ constexpr int NONE = -1;
 void PopulateWorld(Context& context, uint64_t seed);
 
 /// Brings the world's troops up to their members' growth, and lets their masters answer waiting requests.
-void GrowWorld(Context& context);
+void GrowWorld(Context& context, const Guilds::WorldMoves& moves);
 
 /// The character's troop, or `NONE`.
 int TroopOf(Context& context, int characterId);

@@ -125,8 +125,8 @@ DueCharacter DueCharacterOf(const Row& row) {
 
 /// Only a character whose stage moved changes, since all else follows from it: only those look up the power
 /// of their build, and only the scores that moved are written. One that the margin found due a little early
-/// keeps its time, and one of an older world learns it.
-void MoveOn(Context& context, const DueCharacter& character) {
+/// keeps its time, and one of an older world learns it. True where the stage moved.
+bool MoveOn(Context& context, const DueCharacter& character) {
     const int stage = Growth::StageAt(character.plan, context.now);
     const DateTime moves = Growth::NextMoveAt(character.plan, stage);
     if (stage == character.before.stage) {
@@ -134,13 +134,14 @@ void MoveOn(Context& context, const DueCharacter& character) {
             context.db.Run("UPDATE world_characters SET moves = ? WHERE character = ?",
                            {moves, character.characterId});
         }
-        return;
+        return false;
     }
     const double power = WorldSaves::PowerCurve(context, character.characterId)(stage);
     const GrowthProgress progress = Growth::AtStage(stage, power);
     context.db.Run("UPDATE world_characters SET stage = ?, power = ?, moves = ? WHERE character = ?",
                    {stage, power, moves, character.characterId});
     PutOnBoards(context, character.characterId, progress, character.before);
+    return true;
 }
 
 WorldCharacter CharacterOf(const Row& row) {
@@ -185,11 +186,14 @@ void World::Grow(Context& context) {
     context.db.Each(
         "SELECT character, born, pace, stage, power, moves FROM world_characters WHERE moves <= ?",
         {context.now}, [&](const Row& row) { due.push_back(DueCharacterOf(row)); });
+    Guilds::WorldMoves moves{.since = world->Time("grown")};
     for (const DueCharacter& character : due) {
-        MoveOn(context, character);
+        if (MoveOn(context, character)) {
+            moves.characters.push_back(character.characterId);
+        }
     }
-    Guilds::GrowWorld(context);
-    ShockTroops::GrowWorld(context);
+    Guilds::GrowWorld(context, moves);
+    ShockTroops::GrowWorld(context, moves);
     Chatter(context);
     context.db.Run("UPDATE world SET grown = ?", {context.now});
 }

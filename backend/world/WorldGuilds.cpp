@@ -7,6 +7,7 @@
 #include "backend/world/World.h"
 #include "backend/world/WorldNames.h"
 #include "engine/base/Random.h"
+#include "engine/json/Json.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
 // The world's own guilds, founded once with the world from its seed: each generated character of a server
@@ -150,17 +151,23 @@ void Guilds::PopulateWorld(Context& context, uint64_t seed) {
         static_cast<int>(context.db.One("SELECT COUNT(*) AS count FROM world_characters").Int64("count"));
     std::vector<WorldGuild> guilds = FoundWorldGuilds(context, random, characters);
     FillWorldGuilds(context, random, guilds);
-    GrowWorld(context);
+    GrowWorld(context, {.isWhole = true});
 }
 
-/// One statement over the index of the members, so it stays cheap for the whole world.
-void Guilds::GrowWorld(Context& context) {
+std::string Guilds::WorldMoves::CharactersJson() const {
+    return Json::Write(characters);
+}
+
+/// Only the guilds that a moved character is in, or that one left, have a sum that changed.
+void Guilds::GrowWorld(Context& context, const WorldMoves& moves) {
     context.db.Run(
-        "UPDATE guilds SET exp = exp_base + ? * (SELECT COALESCE(SUM(w.stage), 0) FROM guild_members m "
-        "JOIN world_characters w ON w.character = m.character WHERE m.guild = guilds.id) WHERE is_world = 1",
-        {EXP_PER_MEMBER_STAGE});
+        "UPDATE guilds SET exp = exp_base + ?1 * (SELECT COALESCE(SUM(w.stage), 0) FROM guild_members m "
+        "JOIN world_characters w ON w.character = m.character WHERE m.guild = guilds.id) WHERE is_world = 1 "
+        "AND (?2 OR id IN (SELECT guild FROM guild_members WHERE character IN (SELECT value FROM "
+        "json_each(?3))) OR id IN (SELECT guild FROM guild_leaves WHERE left >= ?4))",
+        {EXP_PER_MEMBER_STAGE, moves.isWhole, moves.CharactersJson(), moves.since});
     AnswerWorldRequests(context);
-    Announce(context, WorldGuildsGrown{});
+    Announce(context, WorldGuildsGrown{moves});
 }
 
 }  // namespace ember::backend

@@ -106,16 +106,19 @@ void ShockTroops::PopulateWorld(Context& context, uint64_t seed) {
                                 DrawName(context, random, names));
         }
     }
-    GrowWorld(context);
+    GrowWorld(context, {.isWhole = true});
 }
 
-/// A generated member's stage is the one that the world's last growth stored.
-void ShockTroops::GrowWorld(Context& context) {
+/// A generated member's stage is the one that the world's last growth stored. Only the troops that a moved
+/// character is in, or that one left, have a sum that changed.
+void ShockTroops::GrowWorld(Context& context, const Guilds::WorldMoves& moves) {
     context.db.Run(
-        "UPDATE shock_troops SET exp = max(exp_base + ? * (SELECT COALESCE(SUM(w.stage), 0) FROM "
+        "UPDATE shock_troops SET exp = max(exp_base + ?1 * (SELECT COALESCE(SUM(w.stage), 0) FROM "
         "shock_troop_members m JOIN world_characters w ON w.character = m.character WHERE m.troop = "
-        "shock_troops.id), 0) WHERE is_world = 1",
-        {EXP_PER_STAGE});
+        "shock_troops.id), 0) WHERE is_world = 1 AND (?2 OR id IN (SELECT troop FROM shock_troop_members "
+        "WHERE character IN (SELECT value FROM json_each(?3))) OR id IN (SELECT troop FROM "
+        "shock_troop_departures WHERE left_at >= ?4))",
+        {EXP_PER_STAGE, moves.isWhole, moves.CharactersJson(), moves.since});
     for (const Row& troop : context.db.Rows("SELECT DISTINCT r.troop FROM shock_troop_requests r JOIN "
                                             "shock_troops t ON t.id = r.troop WHERE t.is_world = 1 "
                                             "ORDER BY r.troop")) {

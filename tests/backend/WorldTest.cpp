@@ -1,4 +1,6 @@
+#include "backend/routes/Guilds.h"
 #include "backend/routes/Rankings.h"
+#include "backend/routes/ShockTroops.h"
 #include "backend/world/World.h"
 #include "backend/world/WorldSaves.h"
 #include "engine/base/Clock.h"
@@ -32,6 +34,41 @@ std::vector<Drawn> WorldOf(LocalBackend& backend) {
         }
     });
     return world;
+}
+
+/// The world's guilds' and troops' experience and the raid scores of their members, one line each.
+std::vector<std::string> CountsOf(Context& context) {
+    std::vector<std::string> counts;
+    const auto add = [&](const std::vector<Row>& rows) {
+        for (const Row& row : rows) {
+            counts.push_back(row.Text("line"));
+        }
+    };
+    add(context.db.Rows(
+        "SELECT 'guild ' || id || ' ' || exp AS line FROM guilds WHERE is_world = 1 ORDER BY id"));
+    add(context.db.Rows(
+        "SELECT 'troop ' || id || ' ' || exp AS line FROM shock_troops WHERE is_world = 1 ORDER BY id"));
+    add(
+        context.db.Rows("SELECT character || ' ' || guild || ' ' || score AS line FROM guild_raid_scores "
+                        "ORDER BY character"));
+    return counts;
+}
+
+/// The last generated member of a guild and of a troop sent away, as their masters send one away, so that the
+/// next growth must count that guild and troop again.
+void SendAwayMembers(Context& context) {
+    const Row guildMember = context.db.One(
+        "SELECT character, guild FROM guild_members JOIN world_characters USING (character) "
+        "ORDER BY character DESC");
+    context.db.Run("DELETE FROM guild_members WHERE character = ?", {guildMember.Int("character")});
+    context.db.Run("REPLACE INTO guild_leaves (character, left, guild) VALUES (?, ?, ?)",
+                   {guildMember.Int("character"), context.now, guildMember.Int("guild")});
+    const Row troopMember = context.db.One(
+        "SELECT character, troop FROM shock_troop_members JOIN world_characters USING (character) "
+        "ORDER BY character DESC");
+    context.db.Run("DELETE FROM shock_troop_members WHERE character = ?", {troopMember.Int("character")});
+    context.db.Run("REPLACE INTO shock_troop_departures (character, left_at, troop) VALUES (?, ?, ?)",
+                   {troopMember.Int("character"), context.now, troopMember.Int("troop")});
 }
 
 class WorldTest : public BackendTest {
@@ -155,6 +192,20 @@ TEST_F(WorldTest, EachGrowthBringsEveryCharacterToItsPlansStageAlsoInAnOlderWorl
                     << characterId;
                 EXPECT_EQ(row.Time("moves"), Growth::NextMoveAt(plan, stage)) << characterId;
             }
+        });
+    }
+}
+
+TEST_F(WorldTest, AGrowthCountsOnlyWhatMovedYetLeavesWhatAFullCountWould) {
+    for (const TimeSpan away : {TimeSpan::FromMinutes(10), TimeSpan::FromHours(1), TimeSpan::FromDays(3)}) {
+        WallClock().Advance(away);
+        backend->Operate([&](Context& context) {
+            SendAwayMembers(context);
+            World::Grow(context);
+            const std::vector<std::string> grown = CountsOf(context);
+            Guilds::GrowWorld(context, {.isWhole = true});
+            ShockTroops::GrowWorld(context, {.isWhole = true});
+            EXPECT_EQ(grown, CountsOf(context)) << away.TotalMinutes();
         });
     }
 }
