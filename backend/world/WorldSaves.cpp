@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <mutex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -101,12 +102,43 @@ struct LoadedSteps {
 
 Resettable<LoadedSteps> loaded;
 
+/// The saves' levels and powers by their file names, as the build listed them; none where it listed none.
+using PowerIndex = std::unordered_map<std::string, WorldSaves::SavePower>;
+
+std::string PathOf(const std::string& fileName) {
+    return std::string(WorldSaves::FOLDER) + "/" + fileName;
+}
+
+PowerIndex ReadPowerIndex() {
+    PowerIndex index;
+    const std::string path = PathOf(WorldSaves::POWERS_FILE);
+    if (!Assets::Exists(path)) {
+        return index;
+    }
+    try {
+        for (WorldSaves::SavePower& line :
+             Json::Parse<std::vector<WorldSaves::SavePower>>(Assets::Read(path))) {
+            std::string file = line.file;
+            index.emplace(std::move(file), std::move(line));
+        }
+    } catch (const Error&) {
+        index.clear();
+    }
+    return index;
+}
+
 /// A step whose file is missing or unreadable has no save in that build, and a character at its stage shows
-/// the step before. An early step has no bot.
-std::shared_ptr<const Step> Load(const std::string& fileName, int botId, int stage) {
-    std::string path = std::string(WorldSaves::FOLDER) + "/" + fileName;
+/// the step before. An early step has no bot. A save that the index lists is not read until it is shown.
+std::shared_ptr<const Step> Load(const PowerIndex& index, const std::string& fileName, int botId, int stage) {
+    std::string path = PathOf(fileName);
     if (!Assets::Exists(path)) {
         return nullptr;
+    }
+    if (const auto listed = index.find(fileName); listed != index.end()) {
+        return std::make_shared<const Step>(std::move(path), WorldSave{.botId = botId,
+                                                                       .stage = stage,
+                                                                       .level = listed->second.level,
+                                                                       .power = listed->second.power});
     }
     try {
         const auto file = Json::Parse<SaveSummary>(Assets::Read(path));
@@ -118,7 +150,7 @@ std::shared_ptr<const Step> Load(const std::string& fileName, int botId, int sta
     }
 }
 
-Steps StepsOf(const std::vector<vantel::UserBotData>& rows, size_t build) {
+Steps StepsOf(const PowerIndex& index, const std::vector<vantel::UserBotData>& rows, size_t build) {
     Steps steps;
     const auto keep = [&](std::shared_ptr<const Step> step) {
         if (step) {
@@ -126,10 +158,10 @@ Steps StepsOf(const std::vector<vantel::UserBotData>& rows, size_t build) {
         }
     };
     for (const vantel::UserBotData& bot : rows) {
-        keep(Load(WorldSaves::FileName(bot.dbId, build), bot.dbId, bot.maxStage));
+        keep(Load(index, WorldSaves::FileName(bot.dbId, build), bot.dbId, bot.maxStage));
     }
     for (const int stage : WorldSaves::EARLY_STAGES) {
-        keep(Load(WorldSaves::EarlyFileName(stage, build), NO_BOT, stage));
+        keep(Load(index, WorldSaves::EarlyFileName(stage, build), NO_BOT, stage));
     }
     std::ranges::stable_sort(steps, {}, &Step::Stage);
     return steps;
@@ -145,8 +177,9 @@ std::shared_ptr<const std::vector<Steps>> BuildsOf(Context& context) {
         return loaded->builds;
     }
     auto builds = std::make_shared<std::vector<Steps>>();
+    const PowerIndex index = ReadPowerIndex();
     for (size_t build = 0; build < std::size(WorldSaves::BUILD_NAMES); ++build) {
-        if (Steps steps = StepsOf(rows, build); !steps.empty()) {
+        if (Steps steps = StepsOf(index, rows, build); !steps.empty()) {
             builds->push_back(std::move(steps));
         }
     }

@@ -6,6 +6,7 @@
 
 #include "backend/framework/Context.h"
 #include "backend/world/Growth.h"
+#include "engine/json/Fields.h"
 #include "engine/json/JsonValue.h"
 
 namespace ember::backend {
@@ -28,6 +29,22 @@ namespace WorldSaves {
 
 /// Where the build writes them, among the generated assets.
 constexpr const char* FOLDER = "bots";
+
+/// The level and power of each save, which the build writes beside them so that matching reads none of them.
+constexpr const char* POWERS_FILE = "powers.json";
+
+/// One save's line in `POWERS_FILE`.
+struct SavePower {
+    std::string file;
+    int level = 0;
+    double power = 0;
+
+    void Describe(Fields& f) {
+        f("file", file);
+        f("level", level);
+        f("power", power);
+    }
+};
 
 /// What each build's file carries after the bot's id. The first is the bot's own save, which its row serves.
 constexpr std::string_view BUILD_NAMES[] = {"", "-striker", "-sturdy"};

@@ -10,6 +10,7 @@
 #include "backend/world/WorldSaves.h"
 #include "core/save/Compresson.h"
 #include "engine/json/Json.h"
+#include "engine/platform/Assets.h"
 #include "player/EnemyInfoManager.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
@@ -194,6 +195,38 @@ TEST_F(WorldSavesTest, EachBotsFileIsServedWhereItsRowLeads) {
     UserBotData missing = bots.front();
     missing.dataUrl = "/bots/0.json";
     EXPECT_THROW(DownloadBot(missing), Error);
+}
+
+/// The index that the build writes beside the saves lists every save with the level and power that it holds.
+TEST_F(WorldSavesTest, ThePowersIndexListsEachSaveAsItsFileHoldsIt) {
+    struct Summary {
+        int level = 0;
+        double power = 0;
+
+        void Describe(Fields& f) {
+            f("level", level);
+            f("power", power);
+        }
+    };
+    const std::string folder = std::string(WorldSaves::FOLDER) + "/";
+    const auto index =
+        Json::Parse<std::vector<WorldSaves::SavePower>>(Assets::Read(folder + WorldSaves::POWERS_FILE));
+    std::set<std::string> listed;
+    for (const WorldSaves::SavePower& line : index) {
+        const auto file = Json::Parse<Summary>(Assets::Read(folder + line.file));
+        EXPECT_EQ(line.level, file.level) << line.file;
+        EXPECT_EQ(line.power, file.power) << line.file;
+        listed.insert(line.file);
+    }
+    const auto& bots = VantelStaticData::Get().Shared().userBotData.Rows();
+    for (size_t build = 0; build < std::size(WorldSaves::BUILD_NAMES); ++build) {
+        for (const UserBotData& bot : bots) {
+            EXPECT_TRUE(listed.contains(WorldSaves::FileName(bot.dbId, build))) << bot.dbId;
+        }
+        for (const int stage : WorldSaves::EARLY_STAGES) {
+            EXPECT_TRUE(listed.contains(WorldSaves::EarlyFileName(stage, build))) << stage;
+        }
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 #include "backend/world/WorldSaves.h"
 #include "core/texts/LocalizationDataSO.h"
 #include "core/texts/LocalizationReader.h"
 #include "engine/base/Random.h"
+#include "engine/json/Json.h"
 #include "engine/platform/DataFolder.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameTables.h"
@@ -38,26 +40,32 @@ void LoadShippedGame() {
     LocalizationReader::SetDatas(LocalizationDataSO::Load().RuntimeDictionary);
 }
 
-/// Each build's save of a stage, under the names that the build's index gives.
+/// Each build's save of a stage, under the names that the build's index gives, and its line in `powers`.
 template <class NameOf>
-void WriteStage(const std::filesystem::path& folder, int stage, NameOf nameOf) {
+void WriteStage(const std::filesystem::path& folder, int stage, NameOf nameOf,
+                std::vector<backend::WorldSaves::SavePower>& powers) {
     for (size_t build = 0; build < std::size(BotSaves::BUILDS); ++build) {
         Random::Seed(SEED);
-        std::ofstream(folder / nameOf(build))
-            << BotSaves::ToJson(BotSaves::Play(stage, BotSaves::BUILDS[build]));
+        const BotSave save = BotSaves::Play(stage, BotSaves::BUILDS[build]);
+        std::ofstream(folder / nameOf(build)) << BotSaves::ToJson(save);
+        powers.push_back({.file = nameOf(build), .level = save.level, .power = save.power});
     }
 }
 
 void WriteBots(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
+    std::vector<backend::WorldSaves::SavePower> powers;
     for (const vantel::UserBotData& bot : vantel::VantelStaticData::Get().Shared().userBotData.Rows()) {
-        WriteStage(folder, bot.maxStage,
-                   [&](size_t build) { return backend::WorldSaves::FileName(bot.dbId, build); });
+        WriteStage(
+            folder, bot.maxStage,
+            [&](size_t build) { return backend::WorldSaves::FileName(bot.dbId, build); }, powers);
     }
     for (const int stage : backend::WorldSaves::EARLY_STAGES) {
-        WriteStage(folder, stage,
-                   [&](size_t build) { return backend::WorldSaves::EarlyFileName(stage, build); });
+        WriteStage(
+            folder, stage, [&](size_t build) { return backend::WorldSaves::EarlyFileName(stage, build); },
+            powers);
     }
+    std::ofstream(folder / backend::WorldSaves::POWERS_FILE) << Json::Write(powers);
 }
 
 }  // namespace
