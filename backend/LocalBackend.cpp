@@ -117,6 +117,12 @@ void LocalBackend::GrowAfterStart(DateTime startedAt) {
     }
 }
 
+Response LocalBackend::ServeAtOnce(const Request& request, const Router::Prepared& prepared) {
+    // The route touches neither the database nor what its transactions change, so it needs no turn.
+    Context context{db, publication, service, random, settings, baseUrl, Clock::UtcNow() + clockAhead};
+    return Router::Serve(context, request, prepared);
+}
+
 /// The last port is preferred because the game's cache of shared tables goes by their URL.
 int LocalBackend::BindPort(std::optional<int> wanted, std::optional<int> last) {
     std::optional<int> port = server.Bind(wanted.value_or(last.value_or(HttpServer::ANY_PORT)));
@@ -135,10 +141,14 @@ Response LocalBackend::Serve(const Request& request) {
         Response response;
         // Calls take turns at the database, so what needs none of it is done first, on the caller's thread.
         const Router::Prepared prepared = Router::Prepare(request);
-        // The world grows on the server's own time, outside the budget of the call that found it due.
-        Operate([](Context& context) { World::Grow(context); });
-        Transact([&](Context& context) { response = Router::Serve(context, request, prepared); },
-                 CALL_WORK_BUDGET);
+        if (prepared.route->ServedIn() == Turn::AtOnce) {
+            response = ServeAtOnce(request, prepared);
+        } else {
+            // The world grows on the server's own time, outside the budget of the call that found it due.
+            Operate([](Context& context) { World::Grow(context); });
+            Transact([&](Context& context) { response = Router::Serve(context, request, prepared); },
+                     CALL_WORK_BUDGET);
+        }
         return response;
     } catch (const Refusal& refusal) {
         if (refusal.Answer().status != Status::Ok) {

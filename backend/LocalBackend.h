@@ -13,6 +13,7 @@
 #include "backend/framework/Faults.h"
 #include "backend/framework/HttpServer.h"
 #include "backend/framework/Publication.h"
+#include "backend/framework/Router.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Settings.h"
@@ -58,6 +59,8 @@ private:
     void TransactAt(DateTime now, const std::function<void(Context&)>& work,
                     std::optional<Database::Budget> budget);
     Response Serve(const Request& request);
+    /// For a route that waits for no turn at the database, such as the start's first calls.
+    Response ServeAtOnce(const Request& request, const Router::Prepared& prepared);
     void GrowAfterStart(DateTime startedAt);
     void AwaitStartGrowth() const;
 
@@ -71,8 +74,9 @@ private:
 
     std::mutex mutex;
     /// The world's growth for the time that the backend was away, begun at the start on a thread of its own
-    /// while the game loads, so that the game's first call finds it done. Every transaction waits for it, and
-    /// it grows to the start's time whoever comes first, so that a seeded run repeats.
+    /// while the game loads. The game's first calls need no database and are answered meanwhile, so that
+    /// its first call that does finds the growth done. Every transaction waits for it, and it grows to the
+    /// start's time whoever comes first, so that a seeded run repeats.
     std::shared_future<void> grownAtStart;
     Faults faults;
     /// Last, so that its threads end before all that they use.

@@ -1,5 +1,7 @@
 #include "backend/framework/Publication.h"
 
+#include <mutex>
+
 #include "backend/framework/Context.h"
 #include "backend/framework/Schema.h"
 #include "engine/json/Json.h"
@@ -56,15 +58,23 @@ void Publication::Publish(Context& context, const JsonByKey& changed) {
         catalog.collection.push_back(EntryOf(context, key, json));
     }
 
+    std::string json = Json::Write(catalog);
+    const std::unique_lock lock(filesMutex);
     jsonByKey = std::move(all);
-    catalogJson = Json::Write(catalog);
+    catalogJson = std::move(json);
     tables.reset();
 }
 
-const std::string* Publication::FindTable(const std::string& fileName) const {
+std::string Publication::CatalogJson() const {
+    const std::shared_lock lock(filesMutex);
+    return catalogJson;
+}
+
+std::optional<std::string> Publication::FindTable(const std::string& fileName) const {
     // The hash is not compared: a game that read the catalog just before a change gets the newer table.
+    const std::shared_lock lock(filesMutex);
     const auto table = jsonByKey.find(fileName.substr(0, fileName.rfind(KEY_END)));
-    return table == jsonByKey.end() ? nullptr : &table->second;
+    return table == jsonByKey.end() ? std::nullopt : std::optional(table->second);
 }
 
 const vantel::SharedStaticDataWrapper& Publication::Tables() {

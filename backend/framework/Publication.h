@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <shared_mutex>
 #include <string>
 
 #include "tables/shared/ShippedSharedTables.h"
@@ -11,6 +13,8 @@ struct Context;
 
 /// The shared tables on offer: their catalog, their files, and the same tables as rows for the backend's
 /// own rules. A table keeps its time from run to run until its text changes, so the game's cache stays good.
+/// The catalog and the files are read at once by calls that wait for no turn at the database, so they are
+/// guarded apart; the rows are for calls in their turn.
 class Publication {
 public:
     using JsonByKey = vantel::ShippedSharedTables::JsonByKey;
@@ -18,15 +22,16 @@ public:
     /// Adds or replaces the given tables. A running game takes them over at its next reload.
     void Publish(Context& context, const JsonByKey& changed);
 
-    const std::string& CatalogJson() const { return catalogJson; }
+    std::string CatalogJson() const;
 
-    /// The JSON behind a file name of the catalog, or null.
-    const std::string* FindTable(const std::string& fileName) const;
+    /// The JSON behind a file name of the catalog, if any.
+    std::optional<std::string> FindTable(const std::string& fileName) const;
 
     /// Read on first use, which keeps the start quick.
     const vantel::SharedStaticDataWrapper& Tables();
 
 private:
+    mutable std::shared_mutex filesMutex;
     JsonByKey jsonByKey;
     std::string catalogJson;
     std::shared_ptr<vantel::SharedStaticDataWrapper> tables;

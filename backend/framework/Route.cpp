@@ -8,11 +8,12 @@ std::vector<std::string> StepsOf(std::string_view path) {
     return Split(path, '/', SplitOptions::RemoveEmpty);
 }
 
-Route::Route(HttpMethod method, std::string_view pattern, Access access, Preparer prepare)
+Route::Route(HttpMethod method, std::string_view pattern, Access access, Turn turn, Preparer prepare)
     : Registered(this),
       method(method),
       steps(StepsOf(pattern)),
       access(access),
+      turn(turn),
       prepare(std::move(prepare)) {}
 
 Route::Handler Route::PrepareWith(const std::function<Handler()>& prepare) {

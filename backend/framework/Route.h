@@ -28,6 +28,17 @@ enum class Access {
     Operator,
 };
 
+/// When a call is served.
+enum class Turn {
+    /// In its turn at the database, which it waits for, also while the world grows.
+    Database,
+    /// At once, on the caller's thread, also while another call or the world's growth holds the database:
+    /// for a call that reads only what is fixed at the start or guarded apart, the published files and the
+    /// settings. It must be open, since proving any access reads the database, and must not touch the
+    /// database, the random source or the operator's announcements.
+    AtOnce,
+};
+
 /// A body that reads itself with `static Body Prepare(const Request&)`, which may do all of the call's work
 /// that needs no database: it runs before the call's turn, so however long it takes costs only its caller.
 template <class Body>
@@ -49,14 +60,16 @@ public:
     using Handler = std::function<Response(Call&)>;
 
     template <class Reply>
-    Route(HttpMethod method, std::string_view pattern, Access access, Reply (*handler)(Call&))
-        : Route(method, pattern, access, Preparer([handler](const Request&) {
+    Route(HttpMethod method, std::string_view pattern, Access access, Reply (*handler)(Call&),
+          Turn turn = Turn::Database)
+        : Route(method, pattern, access, turn, Preparer([handler](const Request&) {
                     return Handler([handler](Call& call) { return Respond(handler(call)); });
                 })) {}
 
     template <class Reply, class Body>
-    Route(HttpMethod method, std::string_view pattern, Access access, Reply (*handler)(Call&, const Body&))
-        : Route(method, pattern, access, Preparer([handler](const Request& request) {
+    Route(HttpMethod method, std::string_view pattern, Access access, Reply (*handler)(Call&, const Body&),
+          Turn turn = Turn::Database)
+        : Route(method, pattern, access, turn, Preparer([handler](const Request& request) {
                     return PrepareWith(std::function<Handler()>([handler, &request] {
                         auto body = std::make_shared<const Body>(ReadBodyOf<Body>(request));
                         return Handler([handler, body](Call& call) { return Respond(handler(call, *body)); });
@@ -67,6 +80,7 @@ public:
     std::optional<PathValues> Match(HttpMethod requestMethod, const std::vector<std::string>& path) const;
 
     Access RequiredAccess() const { return access; }
+    Turn ServedIn() const { return turn; }
 
     HttpMethod Method() const { return method; }
 
@@ -80,7 +94,7 @@ public:
 private:
     using Preparer = std::function<Handler(const Request&)>;
 
-    Route(HttpMethod method, std::string_view pattern, Access access, Preparer prepare);
+    Route(HttpMethod method, std::string_view pattern, Access access, Turn turn, Preparer prepare);
 
     /// A handler that throws the refusal that preparing met.
     static Handler PrepareWith(const std::function<Handler()>& prepare);
@@ -106,6 +120,7 @@ private:
     HttpMethod method;
     std::vector<std::string> steps;
     Access access;
+    Turn turn;
     Preparer prepare;
 };
 

@@ -39,7 +39,7 @@ ResponseServerCreatedTimeDto GetCreatedTime(Call& call) {
 }
 
 const Route ROUTES[] = {
-    {GET, Server::CONFIG_PATH, Access::Open, GetConfig},
+    {GET, Server::CONFIG_PATH, Access::Open, GetConfig, Turn::AtOnce},
     {GET, "/game-status", Access::Open, GetGameStatus},
     {GET, "/character/{character}/server/createdTime", Access::OwnCharacter, GetCreatedTime},
 };

@@ -22,7 +22,7 @@ Response GetCatalog(Call& call) {
 }
 
 Response GetSharedTable(Call& call) {
-    const std::string* json = call.publication.FindTable(call.Path("file"));
+    const std::optional<std::string> json = call.publication.FindTable(call.Path("file"));
     if (!json) {
         throw NoSuchFile();
     }
@@ -39,9 +39,9 @@ Response GetGameTable(Call& call) {
 }
 
 const Route ROUTES[] = {
-    {GET, "/shared/static-data/{version}/_catalog.json", Access::Open, GetCatalog},
-    {GET, "/shared/static-data/{version}/{file}", Access::Open, GetSharedTable},
-    {GET, "/shared/static-data/{version}/legacyStaticData/{file}", Access::Open, GetGameTable},
+    {GET, "/shared/static-data/{version}/_catalog.json", Access::Open, GetCatalog, Turn::AtOnce},
+    {GET, "/shared/static-data/{version}/{file}", Access::Open, GetSharedTable, Turn::AtOnce},
+    {GET, "/shared/static-data/{version}/legacyStaticData/{file}", Access::Open, GetGameTable, Turn::AtOnce},
 };
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "app/Application.h"
 #include "backend/LocalBackend.h"
@@ -106,6 +108,34 @@ TEST_F(LocalBackendTest, OnlyAChangedTableIsDownloadedAgain) {
     Publish("gameStatus", R"({"buildVersion": "9.0.0"})");
     EXPECT_TRUE(Await(VantelStaticData::Get().ReloadShared({}, false)));
     EXPECT_EQ(VantelStaticData::Get().Shared().gameStatus->buildVersion, "9.0.0");
+}
+
+TEST_F(LocalBackendTest, TheStartsFirstCallsAreAnsweredWhileTheDatabaseIsHeld) {
+    // As the world's growth holds it at a start, until it is let go.
+    std::promise<void> held;
+    std::promise<void> letGo;
+    std::thread holder([&] {
+        backend->Operate([&](Context&) {
+            held.set_value();
+            letGo.get_future().wait();
+        });
+    });
+    held.get_future().wait();
+
+    EXPECT_EQ(Await(Http::Send({.url = backend->ConfigUrl()})).status, 200);
+    EXPECT_GT(LoadStaticData().gameStatus->queueLimitCount, 0);
+    EXPECT_TRUE(Await(LegacyDataFile::Download("PromotionInfoTable")));
+
+    // A call that reads the database waits for its turn, and then sees what the holder left.
+    SetWaitsForOutsideWork(false);
+    const Task<ResponseGetGameStatusData> status =
+        VantelManager::Get().RequestGetGameStatusData(ServerKey::ko0, "0.1.0", {});
+    StepSeconds(1);
+    EXPECT_FALSE(status.IsDone());
+    letGo.set_value();
+    holder.join();
+    SetWaitsForOutsideWork(true);
+    EXPECT_EQ(Await(status).serverState, ServerState::Play);
 }
 
 TEST_F(LocalBackendTest, ServesTheGamesOwnTableFiles) {
