@@ -68,8 +68,7 @@ LocalBackend::LocalBackend(const BackendOptions& options)
         Server::NoteStart(context, port);
         baseUrl = Format("http://{0}:{1}", HttpServer::HOST, port);
     });
-    const DateTime startedAt = Clock::UtcNow() + clockAhead;
-    grownAtStart = std::async(std::launch::async, [this, startedAt] { GrowAfterStart(startedAt); }).share();
+    growsTo = Clock::UtcNow() + clockAhead;
     server.Start();
 }
 
@@ -101,10 +100,20 @@ void LocalBackend::TransactAt(DateTime now, const std::function<void(Context&)>&
     db.Transact([&] { work(context); }, budget);
 }
 
-void LocalBackend::AwaitStartGrowth() const {
+std::shared_future<void> LocalBackend::BeginStartGrowth() {
+    const std::lock_guard lock(growthMutex);
     // The start's own set-up runs before the growth begins.
-    if (grownAtStart.valid()) {
-        grownAtStart.wait();
+    if (growsTo && !grownAtStart.valid()) {
+        grownAtStart = std::async(std::launch::async, [this, startedAt = *growsTo] {
+                           GrowAfterStart(startedAt);
+                       }).share();
+    }
+    return grownAtStart;
+}
+
+void LocalBackend::AwaitStartGrowth() {
+    if (const std::shared_future<void> growth = BeginStartGrowth(); growth.valid()) {
+        growth.wait();
     }
 }
 
@@ -143,6 +152,8 @@ Response LocalBackend::Serve(const Request& request) {
         const Router::Prepared prepared = Router::Prepare(request);
         if (prepared.route->ServedIn() == Turn::AtOnce) {
             response = ServeAtOnce(request, prepared);
+            // The game's first call is one of these, and it loads for a while after the answer.
+            BeginStartGrowth();
         } else {
             // The world grows on the server's own time, outside the budget of the call that found it due.
             Operate([](Context& context) { World::Grow(context); });

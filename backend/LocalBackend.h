@@ -62,7 +62,9 @@ private:
     /// For a route that waits for no turn at the database, such as the start's first calls.
     Response ServeAtOnce(const Request& request, const Router::Prepared& prepared);
     void GrowAfterStart(DateTime startedAt);
-    void AwaitStartGrowth() const;
+    /// Once, after the start's set-up; invalid before it.
+    std::shared_future<void> BeginStartGrowth();
+    void AwaitStartGrowth();
 
     TimeSpan clockAhead;
     Settings settings;
@@ -73,10 +75,13 @@ private:
     std::string baseUrl;
 
     std::mutex mutex;
-    /// The world's growth for the time that the backend was away, begun at the start on a thread of its own
-    /// while the game loads. The game's first calls need no database and are answered meanwhile, so that
-    /// its first call that does finds the growth done. Every transaction waits for it, and it grows to the
-    /// start's time whoever comes first, so that a seeded run repeats.
+    /// The world's growth for the time that the backend was away. It begins on a thread of its own once the
+    /// game's first call is answered, while the game loads: that call and the others of the start's first
+    /// moments need no database and never wait for it, so that the first call that does finds it done.
+    /// Every transaction waits for it, beginning it if no call has yet, and it grows to the start's time
+    /// whoever comes first, so that a seeded run repeats.
+    std::mutex growthMutex;
+    std::optional<DateTime> growsTo;
     std::shared_future<void> grownAtStart;
     Faults faults;
     /// Last, so that its threads end before all that they use.

@@ -4,6 +4,7 @@
 #include "backend/world/World.h"
 #include "backend/world/WorldSaves.h"
 #include "engine/base/Clock.h"
+#include "engine/platform/Http.h"
 #include "sdk/cloud/ranking/RankingRequests.h"
 #include "tests/support/BackendTest.h"
 #include "tests/support/TemporaryFolder.h"
@@ -166,6 +167,24 @@ TEST(WorldStartTest, TheWorldGrowsAtTheStartBeforeAnyCall) {
     EXPECT_GT(topStage(backend), before);
     backend.Operate([&](Context& context) {
         EXPECT_EQ(context.db.One("SELECT grown FROM world").Time("grown"), startedAt);
+    });
+}
+
+TEST_F(WorldTest, ABoardReadJustAfterTheStartsFirstAnswerShowsTheWholeGrowth) {
+    WallClock().Advance(TimeSpan::FromDays(20));
+    const DateTime restarted = Clock::UtcNow();
+    RestartBoth();
+
+    // The configuration needs no database: the growth begins once it is answered, and the board waits for it.
+    EXPECT_EQ(Await(Http::Send({.url = backend->ConfigUrl()})).status, 200);
+    const DateTime answered = Clock::UtcNow();
+    const int64_t shown = TopStage();
+    backend->Operate([&](Context& context) {
+        EXPECT_EQ(shown, context.db.One("SELECT max(stage) AS top FROM world_characters").Int64("top"));
+        // To the start's own time, not the board's.
+        const DateTime grown = context.db.One("SELECT grown FROM world").Time("grown");
+        EXPECT_GE(grown, restarted);
+        EXPECT_LE(grown, answered);
     });
 }
 
