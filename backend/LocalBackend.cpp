@@ -119,7 +119,14 @@ void LocalBackend::AwaitStartGrowth() {
 
 void LocalBackend::GrowAfterStart(DateTime startedAt) {
     try {
-        TransactAt(startedAt, [](Context& context) { World::Grow(context); }, std::nullopt);
+        TransactAt(
+            startedAt,
+            [](Context& context) {
+                World::Grow(context);
+                // The start's calls read the shared tables, which are read once: here, while the game loads.
+                context.Shared();
+            },
+            std::nullopt);
     } catch (const std::exception&) {
         // The first call grows it again.
         ReportCurrentException("Local backend: the world's growth at the start");
