@@ -304,5 +304,58 @@ TEST_F(BackendSummonEventsTest, AnotherPlayersRunsAreTheirOwn) {
     EXPECT_THAT(ranking.rankList, Each(Field(&MissionRankingDto::score, testing::Ge(0))));
 }
 
+TEST_F(BackendSummonEventsTest, AnEventWithoutLengthNeverRuns) {
+    // A fixed event that finishes as it starts, though its shop would stay open, and a turning one of no
+    // days.
+    Publish("summonEventData", R"([
+        {"id": 1, "addPivotType": 3, "eventDurationDay": 0, "isService": true},
+        {"id": 2, "addPivotType": 1, "isService": true, "fixedEventStartTime": "2030-01-01T00:00:00Z",
+         "fixedEventFinishTime": "2030-01-01T00:00:00Z", "fixedEventShopFinishTime": "2030-01-09T00:00:00Z"}])");
+    WallClock().SetUtcNow(DateTime::Parse("2030-01-02T00:00:00Z"));
+    const TestPlayer cat = SignUp("cat");
+    EXPECT_THAT(Await(Events(cat).RequestGetSummonEvent({})).activeEvents, SizeIs(0));
+    for (const int event : {LIVE, ENDED}) {
+        EXPECT_NE(Await(Events(cat).RequestGetSummonEventAttendance(event, {})).successCode, 0) << event;
+    }
+}
+
+TEST_F(BackendSummonEventsTest, ARunAndItsShopOpenAtItsFirstMomentAndAProductLeavesAtItsLast) {
+    // Midnight in Korea, when the new player's first day begins.
+    constexpr const char* MIDNIGHT = "2030-01-01T15:00:00Z";
+    WallClock().SetUtcNow(DateTime::Parse(MIDNIGHT));
+    // Beside the products of the pages and of the event, one whose own sale begins now and one whose ends
+    // now.
+    const std::string midnight = std::string("\"") + MIDNIGHT + "\"";
+    Publish("summonEventShopProductData", R"([
+        {"id": 1, "eventId": 1, "isService": true, "mailBundleIds": [2], "productFinishType": 1},
+        {"id": 2, "eventId": 1, "isService": true, "mailBundleIds": [1], "productFinishType": 0},
+        {"id": 7, "eventId": 1, "isService": true, "productFinishType": 1, "sellStartTimeIsoString": )" +
+                                              midnight + R"(},
+        {"id": 8, "eventId": 1, "isService": true, "productFinishType": 1, "sellEndTimeIsoString": )" +
+                                              midnight + "}]");
+    const TestPlayer cat = SignUp("cat");
+    const ResponseGetSummonEvent list = Await(Events(cat).RequestGetSummonEvent({}));
+    ASSERT_THAT(list.activeEvents, ElementsAre(Field(&ActiveSummonEventDto::eventId, LIVE)));
+    EXPECT_THAT(Await(Events(cat).RequestGetSummonEventPurchase(LIVE, {})).purchases,
+                ElementsAre(Field(&TimeDealProductDto::id, 1), Field(&TimeDealProductDto::id, 2),
+                            Field(&TimeDealProductDto::id, 7)));
+
+    AdvanceTo(list.activeEvents[0].contentFinishedTime, TimeSpan());
+    EXPECT_THAT(Await(Events(cat).RequestGetSummonEventPurchase(LIVE, {})).purchases,
+                ElementsAre(Field(&TimeDealProductDto::id, 1), Field(&TimeDealProductDto::id, 7)))
+        << "the product of the pages has left";
+}
+
+TEST_F(BackendSummonEventsTest, AFixedEventBeginsAtItsStartAndNotBefore) {
+    constexpr int FIXED = 2;
+    Publish("summonEventData", R"([{"id": 2, "addPivotType": 1, "isService": true,
+        "fixedEventStartTime": "2030-01-01T00:00:00Z", "fixedEventFinishTime": "2030-01-10T00:00:00Z"}])");
+    WallClock().SetUtcNow(DateTime::Parse("2029-12-31T23:59:59Z"));
+    const TestPlayer cat = SignUp("cat");
+    EXPECT_NE(Await(Events(cat).RequestGetSummonEventAttendance(FIXED, {})).successCode, 0);
+    WallClock().SetUtcNow(DateTime::Parse("2030-01-01T00:00:00Z"));
+    EXPECT_EQ(Await(Events(cat).RequestGetSummonEventAttendance(FIXED, {})).successCode, 0);
+}
+
 }  // namespace
 }  // namespace ember::backend
