@@ -334,7 +334,10 @@ TEST_F(BackendSummonEventsTest, ARunAndItsShopOpenAtItsFirstMomentAndAProductLea
         {"id": 8, "eventId": 1, "isService": true, "productFinishType": 1, "sellEndTimeIsoString": )" +
                                               midnight + "}]");
     const TestPlayer cat = SignUp("cat");
+    // Signing up takes a moment of the clock.
+    WallClock().SetUtcNow(DateTime::Parse(MIDNIGHT));
     const ResponseGetSummonEvent list = Await(Events(cat).RequestGetSummonEvent({}));
+    WallClock().SetUtcNow(DateTime::Parse(MIDNIGHT));
     ASSERT_THAT(list.activeEvents, ElementsAre(Field(&ActiveSummonEventDto::eventId, LIVE)));
     EXPECT_THAT(Await(Events(cat).RequestGetSummonEventPurchase(LIVE, {})).purchases,
                 ElementsAre(Field(&TimeDealProductDto::id, 1), Field(&TimeDealProductDto::id, 2),
