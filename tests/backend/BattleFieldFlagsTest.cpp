@@ -21,6 +21,7 @@ constexpr int RED_GEM = 102;
 constexpr int FUNDS = 5000;
 constexpr int REGION = 2;
 constexpr int OTHER_REGION = 1;
+constexpr int FIRST_REGION = 0;
 constexpr int NO_REGION = -1;
 constexpr int NO_TROOP = 9;
 constexpr int NOT_HELD = 7;
@@ -29,6 +30,7 @@ constexpr int ATTACKER_RESTS = 6;
 constexpr int ATTACK_COOLING = 10;
 constexpr int NOT_GIVABLE_NOW = 12;
 constexpr int NOT_A_LEADER = 13;
+constexpr int DEFENDER_DOWN = 16;
 constexpr int ORDER_COOLING = 17;
 /// Past the shortest fight that may be won.
 constexpr TimeSpan FOUGHT = TimeSpan::FromSeconds(5);
@@ -225,6 +227,7 @@ TEST_F(BattleFieldFlagsTest, AFallenDefenderWaitsItsDebuffsRevivalWhileTheNextOn
     // The first stacks revive after the defender table's first row, five minutes.
     EXPECT_NEAR((DateTime::Parse(fallen.defenderStatus[0].birthTime) - Clock::UtcNow()).TotalSeconds(), 300,
                 2);
+    EXPECT_EQ(Await(Flags(ann).BattleFieldFlagDefenseOrder({})).successCode, DEFENDER_DOWN);
     WallClock().Advance(RESTED);
     const ResponseGetBattleFieldFlagDetail back = Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {}));
     EXPECT_FALSE(back.defenderStatus[0].isWaitRevival);
@@ -235,6 +238,7 @@ TEST_F(BattleFieldFlagsTest, AFallenDefenderWaitsItsDebuffsRevivalWhileTheNextOn
 TEST_F(BattleFieldFlagsTest, AnAttackNeedsATroopAndAnotherTroopsFlag) {
     EXPECT_EQ(Start(cid).successCode, NO_TROOP);
     EXPECT_EQ(Start(bob, OTHER_REGION).successCode, NOT_HELD);
+    EXPECT_EQ(Start(bob, FIRST_REGION).successCode, NOT_HELD) << "the first region is a region too";
     EXPECT_EQ(Start(ann).successCode, OWN_FLAG);
 }
 
@@ -309,6 +313,15 @@ TEST_F(BattleFieldFlagsWorldTest, WhileItsDefenderIsAwayTheWorldsTroopsTakeTheFl
     EXPECT_TRUE(std::ranges::any_of(records.records, [&](const FlagBattleRecordDto& record) {
         return record.defenderProfile.characterId == ann.characterId && record.isAttackerWin;
     }));
+}
+
+TEST_F(BattleFieldFlagsWorldTest, AWorldVisitedHourByHourFightsEveryHourAsOneVisitedADayLater) {
+    constexpr int HOURS = 24;
+    for (int hour = 0; hour < HOURS; ++hour) {
+        WallClock().Advance(TimeSpan::FromMinutes(61));
+        HolderOf(REGION, ann);
+    }
+    EXPECT_NE(HolderOf(REGION, ann), annTroop) << "each whole hour that passed has had its fights";
 }
 
 }  // namespace

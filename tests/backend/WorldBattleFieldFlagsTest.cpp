@@ -209,5 +209,23 @@ TEST_F(WorldBattleFieldFlagsTest, ASeasonsEndPaysEachFlagPlaceOnce) {
         Await(CloudOf(bob).Of<WorldBattleFieldRequests>().WorldBattleFieldRewardReceive({})).IsSuccess());
 }
 
+TEST_F(WorldBattleFieldFlagsTest, AFallenAttackerRestsByTheWorldsOwnRevivalTable) {
+    constexpr double WORLD_REST_SECONDS = 700;
+    Publish("worldBattleFieldFlagAttackerRevivalData",
+            R"([{"id": 0, "debuffCountStart": 0, "debuffCountEnd": 99, "revivalTime": 700}])");
+    const BattleFieldFlagBattleStatusDto fight =
+        Await(Flags(bob).WorldBattleFieldFlagBattleStart(group, REGION, {}));
+    WallClock().Advance(FOUGHT);
+    ASSERT_EQ(Await(Flags(bob).WorldBattleFieldFlagBattleFinish(fight.recordUuid, "100.0000", "0.0000", {}))
+                  .successCode,
+              0);
+
+    const ResponseGetBattleFieldFlagDetail detail =
+        Await(Flags(bob).GetWorldBattleFieldFlagDetail(group, REGION, {}));
+    ASSERT_TRUE(detail.attackerStatus);
+    EXPECT_NEAR((DateTime::Parse(detail.attackerStatus->restEndTime) - Clock::UtcNow()).TotalSeconds(),
+                WORLD_REST_SECONDS, 2);
+}
+
 }  // namespace
 }  // namespace ember::backend

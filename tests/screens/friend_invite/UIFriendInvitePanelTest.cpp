@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/options/OptionManager.h"
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "screens/friend_invite/UIFriendInvitePanel.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* STATUS_URL = "/invitation/";
+constexpr const char* LINK_URL = "/link/invite-code";
+constexpr const char* RECEIVE_URL = "/receive/reward";
+constexpr const char* OWN_CODE = "EMBER000007";
+constexpr TextId GOAL_TEXT{15474};
+constexpr TextId NOTHING_TO_RECEIVE_TEXT{12086};
+constexpr TextId RECEIVED_TEXT{12219};
+constexpr TextId LINKED_TEXT{21912};
+constexpr TextId OWN_CODE_TEXT{21913};
+constexpr TextId ALREADY_LINKED_TEXT{21914};
+constexpr TextId NO_SUCH_CODE_TEXT{21915};
+constexpr TextId TOO_LATE_TEXT{21916};
+
+/// Three rewards, for one, two and five friends.
+const vantel::ShippedSharedTables::JsonByKey TRACK = {
+    {"friendInviteRewardData", R"([{"id": 0, "goalAmount": 1, "mailBundleIds": []},
+                                   {"id": 1, "goalAmount": 2, "mailBundleIds": []},
+                                   {"id": 2, "goalAmount": 5, "mailBundleIds": []}])"},
+};
+
+struct Status {
+    int invited = 0;
+    int lastReceived = -1;
+    bool linked = false;
+    double daysToDeadline = 3;
+};
+
+class UIFriendInvitePanelTest : public PanelSessionTest<UIFriendInvitePanel> {
+protected:
+    UIFriendInvitePanelTest() : PanelSessionTest(TRACK) {
+        OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    }
+
+    static std::string Json(const Status& status) {
+        const DateTime limit = TimeManager::ServerTimeKstNow().AddHours(-9).AddDays(status.daysToDeadline);
+        return R"({"inviteCode": ")" + std::string(OWN_CODE) + R"(", "alreadyLinked": )" +
+               (status.linked ? "true" : "false") + R"(, "linkLimitDate": ")" + limit.ToString("o") +
+               R"(", "invitedCount": )" + std::to_string(status.invited) + R"(, "lastReceivedRewardId": )" +
+               std::to_string(status.lastReceived) + "}";
+    }
+
+    void Open(const Status& status) {
+        network->Answer(STATUS_URL, Json(status));
+        UIFriendInvitePanel::Open();
+        StepSeconds(0.5);
+    }
+
+    /// The row of the reward for that many friends.
+    static const Node* Row(int goal) {
+        const std::string title = Localization::Dev(GOAL_TEXT, goal);
+        for (const auto* row : Popup().GetNode().GetComponentsInChildren<UIFriendInviteRewardSlot>()) {
+            const Node* text = row->GetNode().FindDescendant("_textTitle");
+            if (row->GetNode().ActiveInHierarchy() && text->GetComponent<Text>()->GetText() == title) {
+                return &row->GetNode();
+            }
+        }
+        return nullptr;
+    }
+
+    static bool RowShows(int goal, std::string_view part) {
+        const Node* row = Row(goal);
+        return row && row->FindDescendant(part)->ActiveInHierarchy();
+    }
+
+    static bool ReceiveDotIsOn() { return Below("receiveDot")->GetComponent<UIReddot>()->IsRedDotOn(); }
+
+    void Link(const std::string& code) {
+        Popup().OnClickInputFriendCode();
+        Step();
+        Popup().PostLinkFriend(code);
+        StepSeconds(0.5);
+    }
+};
+
+TEST_F(UIFriendInvitePanelTest, TheCodeShowsAndACodeMayBeEnteredOnlyUnlinkedBeforeTheDeadline) {
+    struct Case {
+        Status status;
+        bool canEnter;
+    };
+    const std::vector<Case> cases{
+        {{}, true},
+        {{.linked = true}, false},
+        {{.daysToDeadline = -1}, false},
+    };
+    for (const Case& c : cases) {
+        Open(c.status);
+        EXPECT_EQ(TextOf("_textInviteCode"), OWN_CODE);
+        EXPECT_FALSE(IsShown("_goLoading"));
+        EXPECT_EQ(IsShown("_buttonInputFriendCode"), c.canEnter) << c.status.daysToDeadline;
+        UIPanelStackManager::Instance().PopPanel();
+        Step();
+    }
+}
+
+TEST_F(UIFriendInvitePanelTest, AFailedStatusLeavesTheLoadingInView) {
+    network->Answer(STATUS_URL, R"({"successCode": 1})");
+    UIFriendInvitePanel::Open();
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("_goLoading"));
+    EXPECT_FALSE(IsShown("_goWrap"));
+}
+
+TEST_F(UIFriendInvitePanelTest, RowsReachedByTheCountCanBeReceivedAndOnlyTheNextOneCounts) {
+    Open({.invited = 2});
+    EXPECT_TRUE(RowShows(1, "_canGet"));
+    EXPECT_TRUE(RowShows(2, "_canGet"));
+    EXPECT_FALSE(RowShows(5, "_canGet"));
+    EXPECT_TRUE(RowShows(5, "_goGlow")) << "the last row glows until received";
+    EXPECT_FALSE(RowShows(1, "_goGlow"));
+    EXPECT_TRUE(Popup().CanReceiveAnyReward());
+    EXPECT_TRUE(ReceiveDotIsOn());
+
+    UIPanelStackManager::Instance().PopPanel();
+    Open({.invited = 4, .lastReceived = 1});
+    EXPECT_TRUE(RowShows(1, "_goReceivedCheck"));
+    EXPECT_TRUE(RowShows(2, "_goReceivedCheck"));
+    EXPECT_FALSE(RowShows(2, "_canGet"));
+    EXPECT_FALSE(RowShows(5, "_goReceivedCheck"));
+    EXPECT_FALSE(Popup().CanReceiveAnyReward()) << "four friends are short of the next goal";
+    EXPECT_FALSE(ReceiveDotIsOn());
+}
+
+TEST_F(UIFriendInvitePanelTest, NothingToReceiveIsToldWithoutAskingTheServer) {
+    Open({});
+    Popup().OnClickReceiveReward();
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), Localization::Dev(NOTHING_TO_RECEIVE_TEXT));
+    EXPECT_EQ(SentTo(RECEIVE_URL), 0U);
+}
+
+TEST_F(UIFriendInvitePanelTest, AReceivedRewardChecksItsRowsAndARefusalChangesNothing) {
+    Open({.invited = 2});
+    network->Answer(RECEIVE_URL, R"({"successCode": 3})");
+    Popup().OnClickReceiveReward();
+    StepSeconds(1);
+    EXPECT_EQ(LastNotice(), "");
+    EXPECT_TRUE(Popup().CanReceiveAnyReward());
+
+    network->Answer(RECEIVE_URL, R"({"lastReceivedRewardId": 1, "invitedCount": 2})");
+    Popup().OnClickReceiveReward();
+    StepSeconds(1);
+    EXPECT_EQ(LastNotice(), Localization::Dev(RECEIVED_TEXT));
+    EXPECT_TRUE(RowShows(1, "_goReceivedCheck"));
+    EXPECT_TRUE(RowShows(2, "_goReceivedCheck"));
+    EXPECT_FALSE(RowShows(5, "_goReceivedCheck"));
+    EXPECT_FALSE(Popup().CanReceiveAnyReward());
+}
+
+TEST_F(UIFriendInvitePanelTest, EachAnswerToALinkHasItsNotice) {
+    struct Case {
+        int successCode;
+        std::string notice;
+    };
+    const std::vector<Case> cases{
+        {1, Localization::Dev(OWN_CODE_TEXT)},
+        {2, Localization::Dev(OWN_CODE_TEXT)},
+        {3, Localization::Dev(ALREADY_LINKED_TEXT)},
+        {4, Localization::Dev(NO_SUCH_CODE_TEXT)},
+        {5, Localization::Dev(TOO_LATE_TEXT)},
+        {6, ""},
+        {-1, ""},
+    };
+    Open({});
+    for (const Case& c : cases) {
+        StepSeconds(10);
+        network->Answer(LINK_URL, R"({"successCode": )" + std::to_string(c.successCode) + "}");
+        Link("EMBER000042");
+        EXPECT_EQ(LastNotice(), c.notice) << c.successCode;
+        EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIInputFriendCodePopup>()))
+            << "a refused code leaves the popup open to try again";
+        UIPanelStackManager::Instance().PopPanel();
+        Step();
+    }
+}
+
+TEST_F(UIFriendInvitePanelTest, ALinkClosesThePopupAndHidesTheEntryButTheOwnCodeIsNeverSent) {
+    Open({});
+    Link(OWN_CODE);
+    EXPECT_EQ(LastNotice(), Localization::Dev(OWN_CODE_TEXT));
+    EXPECT_EQ(SentTo(LINK_URL), 0U);
+    UIPanelStackManager::Instance().PopPanel();
+    Step();
+
+    network->Answer(LINK_URL, R"({"successCode": 0})");
+    network->Answer(STATUS_URL, Json({.linked = true}));
+    network->Answer(LINK_URL, R"({"successCode": 0})");
+    Link("EMBER000042");
+    EXPECT_EQ(LastNotice(), Localization::Dev(LINKED_TEXT));
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIInputFriendCodePopup>()));
+    EXPECT_FALSE(IsShown("_buttonInputFriendCode"));
+}
+
+}  // namespace
+}  // namespace ember
