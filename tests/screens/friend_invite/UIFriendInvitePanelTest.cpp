@@ -117,6 +117,17 @@ TEST_F(UIFriendInvitePanelTest, AFailedStatusLeavesTheLoadingInView) {
     EXPECT_FALSE(IsShown("_goWrap"));
 }
 
+TEST_F(UIFriendInvitePanelTest, EachOpeningHidesTheLastStatusUntilTheNewOneArrives) {
+    Open({});
+    UIPanelStackManager::Instance().PopPanel();
+    network->Stall(STATUS_URL);
+    UIFriendInvitePanel::Open();
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("_goLoading"));
+    EXPECT_FALSE(IsShown("_goWrap"));
+    EXPECT_EQ(TextOf("_textInviteCode"), "");
+}
+
 TEST_F(UIFriendInvitePanelTest, RowsReachedByTheCountCanBeReceivedAndOnlyTheNextOneCounts) {
     Open({.invited = 2});
     EXPECT_TRUE(RowShows(1, "_canGet"));
@@ -161,6 +172,19 @@ TEST_F(UIFriendInvitePanelTest, AReceivedRewardChecksItsRowsAndARefusalChangesNo
     EXPECT_TRUE(RowShows(2, "_goReceivedCheck"));
     EXPECT_FALSE(RowShows(5, "_goReceivedCheck"));
     EXPECT_FALSE(Popup().CanReceiveAnyReward());
+}
+
+TEST_F(UIFriendInvitePanelTest, ATapWhileReceivingAsksNothingMoreButTheNextRewardIsReceivedAfter) {
+    Open({.invited = 2});
+    network->Answer(RECEIVE_URL, R"({"lastReceivedRewardId": 0, "invitedCount": 2})");
+    Popup().OnClickReceiveReward();
+    Popup().OnClickReceiveReward();
+    StepSeconds(1);
+    EXPECT_EQ(SentTo(RECEIVE_URL), 1U);
+
+    Popup().OnClickReceiveReward();
+    StepSeconds(1);
+    EXPECT_EQ(SentTo(RECEIVE_URL), 2U);
 }
 
 TEST_F(UIFriendInvitePanelTest, EachAnswerToALinkHasItsNotice) {
