@@ -109,6 +109,17 @@ TEST_F(BackendBeastDemonEventsTest, ARunStartsOnceFromTheKoreanMidnightForItsDay
     EXPECT_EQ(load.beastDemonEvent.As<ResponseBeastDemonEventDto>().startTime, started.startTime);
 }
 
+TEST_F(BackendBeastDemonEventsTest, ADelayedRunHoldsFromItsFirstMomentAndNotBefore) {
+    Publish("beastDemonEventData",
+            R"([{"id": 0, "canStart": true, "startDelayDay": 1, "eventDurationDay": 2}])");
+    const DateTime start = DateTime::Parse(Start().startTime);
+    EXPECT_EQ(start, Contenders::KoreanDayStart(Clock::UtcNow()) + TimeSpan::FromDays(1));
+    WallClock().SetUtcNow(start - TimeSpan::FromSeconds(1));
+    EXPECT_NE(Report(CLEAR_BOSS_RAID, 1).successCode, 0) << "not yet";
+    WallClock().SetUtcNow(start);
+    EXPECT_EQ(Report(CLEAR_BOSS_RAID, 1).quest[0].progressAmount, 1);
+}
+
 TEST_F(BackendBeastDemonEventsTest, AFinishedRunGivesWayToTheNextRowThatMayStartAndThenStays) {
     Start();
     Pass(TimeSpan::FromDays(3));
@@ -152,7 +163,8 @@ TEST_F(BackendBeastDemonEventsTest, ReportsCountUpToTheGoalForTheDayAndTheServer
     backend->Operate([&](Context& context) {
         BeastDemonEvents::CountQuest(context, ann.characterId, MissionPassMissionType::InputChat, 1);
     });
-    EXPECT_THAT(ItemsOf(TakeQuests()), testing::ElementsAre(101, 102));
+    EXPECT_THAT(ItemsOf(TakeQuests(1)), testing::ElementsAre(102)) << "the quest asked for alone";
+    EXPECT_THAT(ItemsOf(TakeQuests()), testing::ElementsAre(101));
     EXPECT_NE(TakeQuests().successCode, 0) << "taken for the day";
 
     Pass(TimeSpan::FromDays(1));

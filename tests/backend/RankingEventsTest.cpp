@@ -38,11 +38,12 @@ protected:
              "mailBundleIds": [0, 0]},
             {"id": 3, "rankingEventRotationDataId": 2, "sortingOrder": 0, "missionGoalAmount": 1}])");
         Publish("currencyData", R"([{"key": 101, "isSync": true}])");
-        // Two a Korean day; one of the resting slot; one sold out of season.
+        // Two a Korean day; one of the resting slot; one sold out of season; one out of service.
         Publish("rankingEventStoreData", R"([
             {"id": 1, "isService": true, "sellType": 1, "sellCount": 2, "mailBundleIds": [0]},
             {"id": 2, "isService": true, "isSellOnSpecificEventRotation": true, "rankingEventRotationId": 2},
-            {"id": 3, "isService": true, "sellEndTimeIsoString": "2020-01-01T00:00:00Z"}])");
+            {"id": 3, "isService": true, "sellEndTimeIsoString": "2020-01-01T00:00:00Z"},
+            {"id": 4, "isService": false}])");
         Publish("rankingEventRedgemProductData", R"([
             {"id": 1, "isService": true, "isSellOnSpecificEventRotation": true, "rankingEventRotationId": 1,
              "priceCurrencyId": 101, "priceCurrencyAmount": 30, "mailBundleIds": [0]}])");
@@ -90,6 +91,31 @@ TEST_F(BackendRankingEventsTest, OnlyTheSlotInServiceRunsAndANewRunFollowsItsRes
     EXPECT_NE(next[0].eventUuid, run.eventUuid);
 }
 
+TEST_F(BackendRankingEventsTest, ASlotBeginsAtItsFirstMidnightAndOneThatDoesNotLoopRunsOnce) {
+    const DateTime opening = DateTime::Parse(Playable(ann).at(0).startedTime);
+    Publish("rankingEventRotationData", R"([
+        {"id": 2, "rankingEventId": 1, "startDelayDay": 3, "eventDurationDay": 7, "isService": true}])");
+    const DateTime first = opening.AddDays(3);
+    WallClock().SetUtcNow(first - TimeSpan::FromSeconds(1));
+    EXPECT_THAT(Playable(ann), IsEmpty());
+    WallClock().SetUtcNow(first);
+    EXPECT_THAT(Playable(ann), ElementsAre(Field(&RankingEventDto::startedTime, first.ToString("o"))));
+    WallClock().SetUtcNow(first.AddDays(7));
+    EXPECT_THAT(Playable(ann), IsEmpty()) << "no second run";
+}
+TEST_F(BackendRankingEventsTest, TheListIsPagedByItsStartAndLength) {
+    Publish("rankingEventRotationData", R"([
+        {"id": 1, "rankingEventId": 0, "eventDurationDay": 7, "isService": true},
+        {"id": 2, "rankingEventId": 1, "eventDurationDay": 7, "isService": true}])");
+    const auto page = [&](int start, int length) {
+        return Await(Events(ann).RequestGetPlayAbleRankingEvent(start, length, {})).eventList;
+    };
+    EXPECT_THAT(page(0, 1), ElementsAre(Field(&RankingEventDto::rotationId, 1)));
+    EXPECT_THAT(page(1, 1), ElementsAre(Field(&RankingEventDto::rotationId, 2)));
+    EXPECT_THAT(page(0, 4), SizeIs(2));
+    EXPECT_THAT(page(2, 4), IsEmpty());
+}
+
 TEST_F(BackendRankingEventsTest, AReportCountsOnlyForARunningEventAndWithinWhatOneBatchAdds) {
     const int eventId = Playable(ann).at(0).eventId;
     EXPECT_EQ(Report(ann, RankingEventMissionType::NormalStageClear, 5, 5), 1) << "no stage event runs";
@@ -103,6 +129,24 @@ TEST_F(BackendRankingEventsTest, AReportCountsOnlyForARunningEventAndWithinWhatO
     EXPECT_EQ(ScoreOf(ann, eventId), 1020) << "no batch summons more than a thousand";
     EXPECT_NE(Report(ann, RankingEventMissionType::SummonSkill, -3, 0), 0);
     EXPECT_EQ(ScoreOf(ann, eventId), 1020);
+}
+
+TEST_F(BackendRankingEventsTest, EverySummonKindIsBoundedByTheLargestBatchAndOtherKindsAreNot) {
+    const struct {
+        RankingEventMissionType type;
+        int64_t counted;
+    } cases[] = {
+        {RankingEventMissionType::SummonSkill, 1000},
+        {RankingEventMissionType::SummonCook, 1000},
+        {RankingEventMissionType::UseCurrency, 1000000},
+    };
+    for (const auto& each : cases) {
+        Publish("rankingEventData",
+                R"([{"id": 0, "missionType": )" + std::to_string(static_cast<int>(each.type)) + "}]");
+        const TestPlayer player = SignUp("p" + std::to_string(static_cast<int>(each.type)));
+        ASSERT_EQ(Report(player, each.type, 1000000, 1000000), 0);
+        EXPECT_EQ(ScoreOf(player, 0), each.counted) << static_cast<int>(each.type);
+    }
 }
 
 TEST_F(BackendRankingEventsTest, AStageRushCountsTheStageThatTheServerBelievesNotTheClaim) {
@@ -133,12 +177,15 @@ TEST_F(BackendRankingEventsTest, EachMissionIsClaimedOnceWhenTheScoreReachesIt) 
     EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(eventId, 1, {})).successCode, 0)
         << "30 not reached";
     const size_t mailsBefore = MailCountOf(ann);
-    const ResponsePostReceiveMissionReward claimed =
-        Await(Events(ann).RequestPostReceiveMissionReward(eventId, -1, {}));
-    EXPECT_THAT(claimed.receivedMissionIndex, ElementsAre(0));
+    EXPECT_THAT(Await(Events(ann).RequestPostReceiveMissionReward(eventId, 0, {})).receivedMissionIndex,
+                ElementsAre(0));
     EXPECT_EQ(MailCountOf(ann), mailsBefore + 2) << "each bundle of the row";
-    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(eventId, 0, {})).successCode, 0) << "once";
+    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(eventId, -1, {})).successCode, 0) << "once";
     EXPECT_TRUE(Await(Events(ann).RequestGetMissionProcess(eventId, {})).missions[0].hasRewarded);
+    Report(ann, RankingEventMissionType::SummonSkill, 10, 30);
+    EXPECT_THAT(Await(Events(ann).RequestPostReceiveMissionReward(eventId, -1, {})).receivedMissionIndex,
+                ElementsAre(1))
+        << "every mission that is due";
     EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(eventId, 7, {})).successCode, 0);
     EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(1, -1, {})).successCode, 0)
         << "an event that does not run";
@@ -165,6 +212,22 @@ TEST_F(BackendRankingEventsTest, TheShopsSellWhatIsOnSaleWithinTheLimitAndThePri
     EXPECT_EQ(Balance(ann, 101), 20) << "too little is refused whole";
     EXPECT_THAT(Await(Events(ann).RequestGetRankingEventRedGemShopProduct({})).purchases,
                 ElementsAre(Field(&RankingEventShopProductDto::purchaseCount, 1)));
+}
+
+TEST_F(BackendRankingEventsTest, AProductIsOnSaleFromItsFirstMomentUntilItsLast) {
+    constexpr const char* MOMENT = "2030-01-01T00:00:00Z";
+    const std::string moment = std::string("\"") + MOMENT + "\"";
+    Publish("rankingEventStoreData", R"([
+        {"id": 1, "isService": true, "sellStartTimeIsoString": )" +
+                                         moment + R"(},
+        {"id": 2, "isService": true, "sellEndTimeIsoString": )" +
+                                         moment + "}]");
+    WallClock().SetUtcNow(DateTime::Parse(MOMENT) - TimeSpan::FromSeconds(1));
+    const TestPlayer cat = SignUp("cat");
+    const auto onSale = [&] { return Await(Events(cat).RequestGetRankingEventShopProduct({})).purchases; };
+    EXPECT_THAT(onSale(), ElementsAre(Field(&RankingEventShopProductDto::productId, 2)));
+    WallClock().SetUtcNow(DateTime::Parse(MOMENT));
+    EXPECT_THAT(onSale(), ElementsAre(Field(&RankingEventShopProductDto::productId, 1)));
 }
 
 /// The skill summon event pays its first place one mail and every later place two.
