@@ -173,6 +173,33 @@ TEST_F(BackendBeastDemonEventsTest, ReportsCountUpToTheGoalForTheDayAndTheServer
     EXPECT_FALSE(state.quest[0].isRewarded);
 }
 
+TEST_F(BackendBeastDemonEventsTest, ASpendGivenBackLeavesTodaysQuestUnlessItsRewardWasTaken) {
+    Publish("beastDemonEventDailyQuestData",
+            R"([{"id": 2, "eventId": 0, "questType": 0, "questValue": 50, "rewardMailBundleId": 1}])");
+    const CurrencyRequests currency = CloudOf(ann).Of<CurrencyRequests>();
+    const auto spend = [&](const std::string& spendId) {
+        return Await(currency.Spend({.spendId = spendId, .key = SYNCED_GEM, .amount = 30}, {})).IsSuccess();
+    };
+    const auto giveBack = [&](const std::string& spendId) {
+        return Await(currency.ReturnSpend(spendId, {})).IsSuccess();
+    };
+    Start();
+    GiveItem(ann, SYNCED_GEM, 90);
+    ASSERT_TRUE(spend("yesterday"));
+    Pass(TimeSpan::FromDays(1));
+    ASSERT_TRUE(spend("first"));
+    ASSERT_TRUE(giveBack("yesterday"));
+    EXPECT_EQ(State().quest[0].progressAmount, 30)
+        << "an earlier day's spend counted on quests that are over";
+    ASSERT_TRUE(giveBack("first"));
+    EXPECT_EQ(State().quest[0].progressAmount, 0);
+
+    ASSERT_TRUE(spend("second"));
+    ASSERT_TRUE(spend("third"));
+    ASSERT_EQ(TakeQuests().successCode, 0);
+    EXPECT_FALSE(giveBack("third")) << "its reward was taken";
+}
+
 TEST_F(BackendBeastDemonEventsTest, PackagesAreMailedWithinTheirLimitAndASyncedPriceIsTakenHere) {
     Start();
     GiveItem(ann, SYNCED_GEM, 25);
