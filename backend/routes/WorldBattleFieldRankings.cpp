@@ -74,14 +74,15 @@ WorldBattleFieldRankingData ServerEntryOf(int server, int score, int rank) {
     return entry;
 }
 
-/// A board of rows already in order; the caller's own entry is the one that `isOwn` picks, or `own` unranked.
-template <class Make, class IsOwn>
-WorldBattleFieldRankingDto BoardOf(const std::vector<Row>& rows, Make make, IsOwn isOwn,
+/// A board of items already in order; the caller's own entry is the one that `isOwn` picks, or `own`
+/// unranked.
+template <class Item, class Make, class IsOwn>
+WorldBattleFieldRankingDto BoardOf(const std::vector<Item>& items, Make make, IsOwn isOwn,
                                    WorldBattleFieldRankingData own) {
     WorldBattleFieldRankingDto board;
     board.myRanking = std::move(own);
-    for (size_t place = 0; place < rows.size(); ++place) {
-        WorldBattleFieldRankingData entry = make(rows[place], static_cast<int>(place));
+    for (size_t place = 0; place < items.size(); ++place) {
+        WorldBattleFieldRankingData entry = make(items[place], static_cast<int>(place));
         if (isOwn(entry)) {
             board.myRanking = entry;
         }
@@ -90,6 +91,16 @@ WorldBattleFieldRankingDto BoardOf(const std::vector<Row>& rows, Make make, IsOw
         }
     }
     return board;
+}
+
+/// Troops by their members' summed scores; the caller's own entry is its troop's, unranked when it has none
+/// or its troop scored nothing. The rows leave out characters without a troop.
+WorldBattleFieldRankingDto TroopBoardOf(Call& call, const std::vector<Row>& rows) {
+    const int own = ShockTroops::TroopOf(call, call.characterId);
+    return BoardOf(
+        rows, [&](const Row& row, int place) { return TroopEntryOf(call, row, place); },
+        [&](const WorldBattleFieldRankingData& entry) { return entry.shockTroopId == own; },
+        TroopEntryOf(call, own, ServerOf(call, call.characterId), 0, NO_PLACE));
 }
 
 /// The monster's characters, or those of one troop, in order, and the caller's own place.
@@ -111,7 +122,8 @@ WorldBattleFieldRankingDto CharacterBoard(Call& call, const Row& monster, std::o
         [&](const Row& row, int place) {
             return EntryOf(call, row.Int("character"), row.Int("score"), place);
         },
-        [&](const WorldBattleFieldRankingData&) { return false; }, EntryOf(call, call.characterId, 0, -1));
+        [&](const WorldBattleFieldRankingData&) { return false; },
+        EntryOf(call, call.characterId, 0, NO_PLACE));
     const std::optional<Row> own =
         call.db.First("SELECT score FROM world_battle_field_scores WHERE monster = ? AND character = ?",
                       {id, call.characterId});
@@ -133,13 +145,7 @@ WorldBattleFieldRankingDto TroopBoard(Call& call, const Row& monster) {
         "t.troop "
         "ORDER BY total DESC, t.troop",
         {monster.Int("season"), monster.Int("id"), ShockTroops::NONE});
-    const int own = ShockTroops::TroopOf(call, call.characterId);
-    WorldBattleFieldRankingDto board = BoardOf(
-        rows, [&](const Row& row, int place) { return TroopEntryOf(call, row, place); },
-        [&](const WorldBattleFieldRankingData& entry) {
-            return own != ShockTroops::NONE && entry.shockTroopId == own;
-        },
-        TroopEntryOf(call, own, ServerOf(call, call.characterId), 0, -1));
+    WorldBattleFieldRankingDto board = TroopBoardOf(call, rows);
     board.worldBattlefieldId = monster.Int("id");
     board.monster = MonsterOf(call, monster, call.characterId);
     return board;
@@ -201,7 +207,7 @@ WorldBattleFieldRankingDto SeasonCharacterBoard(Call& call, std::optional<int> s
             return EntryOf(call, row.Int("character"), row.Int("score"), place);
         },
         [&](const WorldBattleFieldRankingData& entry) { return entry.characterId == call.characterId; },
-        EntryOf(call, call.characterId, 0, -1));
+        EntryOf(call, call.characterId, 0, NO_PLACE));
 }
 
 WorldBattleFieldRankingDto GetSeasonCharacters(Call& call) {
@@ -226,13 +232,7 @@ WorldBattleFieldRankingDto GetSeasonTroops(Call& call) {
         "season = ? AND group_id = ? AND "
         "troop != ? GROUP BY troop ORDER BY total DESC, troop",
         {ShownSeason(call), QueryGroup(call), ShockTroops::NONE});
-    const int own = ShockTroops::TroopOf(call, call.characterId);
-    return BoardOf(
-        rows, [&](const Row& row, int place) { return TroopEntryOf(call, row, place); },
-        [&](const WorldBattleFieldRankingData& entry) {
-            return own != ShockTroops::NONE && entry.shockTroopId == own;
-        },
-        TroopEntryOf(call, own, ServerOf(call, call.characterId), 0, -1));
+    return TroopBoardOf(call, rows);
 }
 
 WorldBattleFieldRankingDto GetSeasonServers(Call& call) {
@@ -250,7 +250,7 @@ WorldBattleFieldRankingDto GetSeasonServers(Call& call) {
                                  place);
         },
         [&](const WorldBattleFieldRankingData& entry) { return entry.languageDivisionServerId == own; },
-        ServerEntryOf(own, 0, -1));
+        ServerEntryOf(own, 0, NO_PLACE));
 }
 
 /// The season's flag fights of the group on one side, best first.
@@ -266,20 +266,13 @@ WorldBattleFieldRankingDto GetFlagBoard(Call& call) {
     RequireWholeBoard(call);
     const int group = QueryGroup(call);
     const std::vector<FlagBattles::Standing> standings = FlagStandings(call, group, ShownSeason(call), SIDE);
-    WorldBattleFieldRankingDto board;
-    board.myRanking = EntryOf(call, call.characterId, 0, -1);
-    for (size_t place = 0; place < standings.size(); ++place) {
-        const FlagBattles::Standing& standing = standings[place];
-        WorldBattleFieldRankingData entry =
-            EntryOf(call, standing.characterId, standing.score, static_cast<int>(place));
-        if (standing.characterId == call.characterId) {
-            board.myRanking = entry;
-        }
-        if (place < RANKING_ROWS) {
-            board.rankings.push_back(std::move(entry));
-        }
-    }
-    return board;
+    return BoardOf(
+        standings,
+        [&](const FlagBattles::Standing& standing, int place) {
+            return EntryOf(call, standing.characterId, standing.score, place);
+        },
+        [&](const WorldBattleFieldRankingData& entry) { return entry.characterId == call.characterId; },
+        EntryOf(call, call.characterId, 0, NO_PLACE));
 }
 
 /// The character's fights that the records keep, newest first, with their places now.

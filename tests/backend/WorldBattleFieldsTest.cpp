@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "backend/routes/ShockTroops.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/mail/MailRequests.h"
+#include "sdk/cloud/shock_troop/ShockTroopRequests.h"
 #include "sdk/cloud/world_battle_field/WorldBattleFieldRequests.h"
 #include "tests/support/BackendTest.h"
 
@@ -25,6 +27,12 @@ constexpr int ALREADY_ATTACKED = 403;
 constexpr int NO_REWARD = 409;
 constexpr int WHOLE_START = 0;
 constexpr int WHOLE_STOP = -1;
+constexpr int NO_PLACE = -1;
+constexpr int SHOWN_ROWS = 100;
+constexpr int RED_GEM = 102;
+constexpr int TROOP_FUNDS = 5000;
+const std::vector<int> MARKS{0, 1, 2};
+const std::vector<int> COLORS{3, 4, 5};
 
 /// The world battle field over a small world of four servers in one group: each region holds one monster and
 /// a boss that stay an hour, and a season lasts a week.
@@ -93,6 +101,54 @@ protected:
                IsSettling(Await(Field(ann).GetWorldBattleFieldStatus({})))) {
             WallClock().Advance(TimeSpan::FromHours(6));
         }
+    }
+
+    int Found(const TestPlayer& player, const std::string& name) {
+        GiveItem(player, RED_GEM, TROOP_FUNDS);
+        ShockTroopRequests troops = CloudOf(player).Of<ShockTroopRequests>();
+        EXPECT_TRUE(Await(troops.CreateShockTroop(name, MARKS, COLORS, {})).IsSuccess());
+        return Await(troops.GetMyShockTroop({})).info->id;
+    }
+
+    int SeasonOf(const TestPlayer& player) {
+        return Await(Field(player).GetWorldBattleFieldStatus({})).seasonStatus->seasonId;
+    }
+
+    WorldBattleFieldMonsterDto BossOf(const TestPlayer& player) {
+        const ResponseGetWorldBattleFieldRegionDetail region =
+            Await(Field(player).GetWorldBattleFieldDetail(GroupOf(player), REGION, {}));
+        const auto boss = std::ranges::find_if(
+            region.worldBattlefields,
+            [](const WorldBattleFieldMonsterDto& monster) { return monster.grade == 3; });
+        EXPECT_NE(boss, region.worldBattlefields.end());
+        return boss == region.worldBattlefields.end() ? WorldBattleFieldMonsterDto{} : *boss;
+    }
+
+    /// Puts a character on the season's board of the group, as a fight of its troop would.
+    void ScoreSeason(int season, int group, int characterId, int troop, int score) {
+        backend->Operate([&](Context& context) {
+            context.db.Run(
+                "INSERT INTO world_battle_field_seasons (season, group_id, character, server, troop, score) "
+                "VALUES (?, ?, ?, 1, ?, ?)",
+                {season, group, characterId, troop, score});
+        });
+    }
+
+    void ScoreMonster(int monster, int characterId, int score) {
+        backend->Operate([&](Context& context) {
+            context.db.Run(
+                "INSERT INTO world_battle_field_scores (monster, character, score, created) VALUES (?, ?, ?, "
+                "?)",
+                {monster, characterId, score, context.now});
+        });
+    }
+
+    static std::vector<int> TroopsOf(const WorldBattleFieldRankingDto& board) {
+        std::vector<int> troops;
+        for (const WorldBattleFieldRankingData& row : board.rankings) {
+            troops.push_back(row.shockTroopId);
+        }
+        return troops;
     }
 
     static bool IsSettling(const ResponseGetWorldBattleFieldStatus& status) {
@@ -263,6 +319,114 @@ TEST_F(BackendWorldBattleFieldTest,
     EXPECT_FALSE(Await(flags.WorldBattleFieldFlagDefenseOrder(group, {})).IsSuccess());
     EXPECT_TRUE(Await(flags.GetWorldBattleFieldFlagAttackerRank(WHOLE_START, WHOLE_STOP, group, {}))
                     .rankings.empty());
+}
+
+TEST_F(BackendWorldBattleFieldTest, TheTroopBoardsNameTheCallersOwnTroopWhereverItStands) {
+    IntoTheSeason();
+    const int season = SeasonOf(ann);
+    const int group = GroupOf(ann);
+    const int boss = BossOf(ann).id;
+    const TestPlayer cat = SignUp("cat");
+    const TestPlayer dan = SignUp("dan");
+    const int annTroop = Found(ann, "Hellwardens");
+    const int bobTroop = Found(bob, "Ashguard");
+    const int catTroop = Found(cat, "Emberfang");
+    // Ann's troop stands between the first and the last, so neither end passes for hers.
+    for (const auto& [player, troop, score] :
+         {std::tuple{&bob, bobTroop, 1000}, std::tuple{&ann, annTroop, 500},
+          std::tuple{&cat, catTroop, 10}}) {
+        ScoreSeason(season, group, player->characterId, troop, score);
+        ScoreMonster(boss, player->characterId, score);
+    }
+    const auto bossBoard = [&](const TestPlayer& player) {
+        const ResponseGetWorldBattleFieldRank answer =
+            Await(Field(player).GetWorldBattleFieldShockTroopRank({boss}, {}));
+        EXPECT_EQ(answer.details.size(), 1U);
+        return answer.details.empty() ? WorldBattleFieldRankingDto{} : answer.details.front();
+    };
+    const auto seasonBoard = [&](const TestPlayer& player) {
+        return Await(
+            Field(player).GetGroupShockTroopWorldBattleFieldRank(WHOLE_START, WHOLE_STOP, group, {}));
+    };
+    for (const auto& [board, kind] :
+         {std::pair{bossBoard(ann), "boss"}, std::pair{seasonBoard(ann), "season"}}) {
+        EXPECT_EQ(TroopsOf(board), (std::vector<int>{bobTroop, annTroop, catTroop})) << kind;
+        ASSERT_TRUE(board.myRanking) << kind;
+        EXPECT_EQ(board.myRanking->shockTroopId, annTroop) << kind;
+        EXPECT_EQ(board.myRanking->shockTroopName, "Hellwardens") << kind;
+        EXPECT_EQ(board.myRanking->rank, 1) << kind;
+        EXPECT_EQ(board.myRanking->score, 500) << kind;
+    }
+    for (const auto& [board, kind] :
+         {std::pair{bossBoard(dan), "boss"}, std::pair{seasonBoard(dan), "season"}}) {
+        ASSERT_TRUE(board.myRanking) << kind;
+        EXPECT_EQ(board.myRanking->shockTroopId, ShockTroops::NONE) << kind;
+        EXPECT_EQ(board.myRanking->rank, NO_PLACE) << kind;
+        EXPECT_EQ(board.myRanking->score, 0) << kind;
+    }
+}
+
+TEST_F(BackendWorldBattleFieldTest, ABoardShowsItsFirstHundredRowsAndTheCallersPlaceBeyondThem) {
+    constexpr int AHEAD = SHOWN_ROWS + 2;
+    constexpr int FIRST_OTHER = 900000;
+    IntoTheSeason();
+    const int season = SeasonOf(ann);
+    const int group = GroupOf(ann);
+    const int annTroop = Found(ann, "Hellwardens");
+    for (int place = 0; place < AHEAD; ++place) {
+        ScoreSeason(season, group, FIRST_OTHER + place, FIRST_OTHER + place, 1000 - place);
+    }
+    ScoreSeason(season, group, ann.characterId, annTroop, 1);
+
+    const WorldBattleFieldRankingDto board =
+        Await(Field(ann).GetGroupShockTroopWorldBattleFieldRank(WHOLE_START, WHOLE_STOP, group, {}));
+    ASSERT_EQ(board.rankings.size(), static_cast<size_t>(SHOWN_ROWS));
+    EXPECT_EQ(board.rankings.back().rank, SHOWN_ROWS - 1);
+    EXPECT_EQ(board.rankings.back().shockTroopId, FIRST_OTHER + SHOWN_ROWS - 1);
+    ASSERT_TRUE(board.myRanking);
+    EXPECT_EQ(board.myRanking->shockTroopId, annTroop);
+    EXPECT_EQ(board.myRanking->rank, AHEAD);
+    EXPECT_EQ(board.myRanking->score, 1);
+}
+
+TEST_F(BackendWorldBattleFieldTest, TheSeasonsEndPaysEachPlaceTheBandFromItsFirstToItsLastRank) {
+    // Far above what the world's characters score in a week, so that the test's players take the first
+    // places.
+    constexpr int TOP_SCORE = 2000000000;
+    Publish("worldBattleFieldRewardByGroupCharacterRankData",
+            R"([{"id": 0, "rangeStart": 0, "rangeEnd": 0, "mailBundleIds": [1]},
+                {"id": 1, "rangeStart": 1, "rangeEnd": 2, "mailBundleIds": [2]},
+                {"id": 2, "rangeStart": 3, "rangeEnd": 4, "mailBundleIds": [3]}])");
+    Publish("mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\":100,\"itemCount\":1}"},
+                                 {"id": 1, "bundle": "{\"itemId\":101,\"itemCount\":300}"},
+                                 {"id": 2, "bundle": "{\"itemId\":101,\"itemCount\":200}"},
+                                 {"id": 3, "bundle": "{\"itemId\":101,\"itemCount\":100}"}])");
+    struct Case {
+        const char* name;
+        std::vector<int> bundles;
+    };
+    // By place: the first band holds place 0 alone, and past the last band nothing is paid.
+    const std::vector<Case> cases{{"ann", {1}}, {"bob", {2}}, {"cat", {2}},
+                                  {"dan", {3}}, {"eve", {3}}, {"fay", {}}};
+    IntoTheSeason();
+    const int season = SeasonOf(ann);
+    const int group = GroupOf(ann);
+    std::vector<TestPlayer> players{ann, bob};
+    for (size_t place = players.size(); place < cases.size(); ++place) {
+        players.push_back(SignUp(cases[place].name));
+    }
+    for (size_t place = 0; place < cases.size(); ++place) {
+        ScoreSeason(season, group, players[place].characterId, ShockTroops::NONE,
+                    TOP_SCORE - static_cast<int>(place));
+    }
+
+    WallClock().Advance(TimeSpan::FromDays(SEASON_DAYS));
+    for (size_t place = 0; place < cases.size(); ++place) {
+        const ResponseWorldBattleFieldRewardReceive reward =
+            Await(Field(players[place]).WorldBattleFieldRewardReceive({}));
+        ASSERT_TRUE(reward.IsSuccess()) << cases[place].name;
+        EXPECT_EQ(reward.rewardedMailBundleIds, cases[place].bundles) << "place " << place;
+    }
 }
 
 }  // namespace
