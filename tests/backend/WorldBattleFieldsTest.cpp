@@ -28,6 +28,7 @@ constexpr int NO_REWARD = 409;
 constexpr int WHOLE_START = 0;
 constexpr int WHOLE_STOP = -1;
 constexpr int NO_PLACE = -1;
+constexpr int BOSS_GRADE = 3;
 constexpr int SHOWN_ROWS = 100;
 constexpr int RED_GEM = 102;
 constexpr int TROOP_FUNDS = 5000;
@@ -69,15 +70,19 @@ protected:
         return Await(Field(player).GetWorldBattleFieldStatus({})).seasonStatus->groupId;
     }
 
-    WorldBattleFieldMonsterDto NormalOf(const TestPlayer& player) {
+    /// The region's first monster that is a boss, or that is none.
+    WorldBattleFieldMonsterDto MonsterOf(const TestPlayer& player, bool boss) {
         const ResponseGetWorldBattleFieldRegionDetail region =
             Await(Field(player).GetWorldBattleFieldDetail(GroupOf(player), REGION, {}));
-        const auto normal = std::ranges::find_if(
+        const auto found = std::ranges::find_if(
             region.worldBattlefields,
-            [](const WorldBattleFieldMonsterDto& monster) { return monster.grade != 3; });
-        EXPECT_NE(normal, region.worldBattlefields.end());
-        return normal == region.worldBattlefields.end() ? WorldBattleFieldMonsterDto{} : *normal;
+            [&](const WorldBattleFieldMonsterDto& monster) { return (monster.grade == BOSS_GRADE) == boss; });
+        EXPECT_NE(found, region.worldBattlefields.end());
+        return found == region.worldBattlefields.end() ? WorldBattleFieldMonsterDto{} : *found;
     }
+
+    WorldBattleFieldMonsterDto NormalOf(const TestPlayer& player) { return MonsterOf(player, false); }
+    WorldBattleFieldMonsterDto BossOf(const TestPlayer& player) { return MonsterOf(player, true); }
 
     ResponseGetWorldBattleFieldStatus Start(const TestPlayer& player, int monster) {
         return Await(Field(player).WorldBattleFieldBattleStart(monster, {}));
@@ -112,16 +117,6 @@ protected:
 
     int SeasonOf(const TestPlayer& player) {
         return Await(Field(player).GetWorldBattleFieldStatus({})).seasonStatus->seasonId;
-    }
-
-    WorldBattleFieldMonsterDto BossOf(const TestPlayer& player) {
-        const ResponseGetWorldBattleFieldRegionDetail region =
-            Await(Field(player).GetWorldBattleFieldDetail(GroupOf(player), REGION, {}));
-        const auto boss = std::ranges::find_if(
-            region.worldBattlefields,
-            [](const WorldBattleFieldMonsterDto& monster) { return monster.grade == 3; });
-        EXPECT_NE(boss, region.worldBattlefields.end());
-        return boss == region.worldBattlefields.end() ? WorldBattleFieldMonsterDto{} : *boss;
     }
 
     /// Puts a character on the season's board of the group, as a fight of its troop would.
@@ -294,9 +289,9 @@ TEST_F(BackendWorldBattleFieldTest,
     IntoTheSeason();
     const ResponseGetWorldBattleFieldAllDetail all = Await(Field(ann).GetWorldBattleFieldAllDetail(-1, {}));
     ASSERT_EQ(all.regions.size(), 4U);
-    const auto boss =
-        std::ranges::find_if(all.regions.front().worldBattlefields,
-                             [](const WorldBattleFieldMonsterDto& monster) { return monster.grade == 3; });
+    const auto boss = std::ranges::find_if(
+        all.regions.front().worldBattlefields,
+        [](const WorldBattleFieldMonsterDto& monster) { return monster.grade == BOSS_GRADE; });
     ASSERT_NE(boss, all.regions.front().worldBattlefields.end());
     const ResponseGetWorldBattleFieldRank troops =
         Await(Field(ann).GetWorldBattleFieldShockTroopRank({boss->id}, {}));
