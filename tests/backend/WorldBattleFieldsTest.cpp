@@ -424,5 +424,26 @@ TEST_F(BackendWorldBattleFieldTest, TheSeasonsEndPaysEachPlaceTheBandFromItsFirs
     }
 }
 
+TEST_F(BackendWorldBattleFieldTest, TheBoardsServeTheWholeRankingOfTheCallersGroupForAtMostFiftyMonsters) {
+    constexpr int MOST_MONSTERS = 50;
+    constexpr int OUTSIDE_SERVER = 5;
+    const int group = GroupOf(ann);
+    const int monster = NormalOf(ann).id;
+    EXPECT_TRUE(
+        Await(Field(ann).GetWorldBattleFieldRank(std::vector<int>(MOST_MONSTERS, monster), {})).IsSuccess());
+    EXPECT_ANY_THROW(
+        Await(Field(ann).GetWorldBattleFieldRank(std::vector<int>(MOST_MONSTERS + 1, monster), {})));
+    // Refusals of a read are raised.
+    for (const auto& [start, stop] : {std::pair{1, WHOLE_STOP}, std::pair{WHOLE_START, 10}}) {
+        EXPECT_ANY_THROW(Await(Field(ann).GetGroupCharacterWorldBattleFieldRank(start, stop, group, {})))
+            << start << ".." << stop;
+    }
+    EXPECT_TRUE(
+        Await(Field(ann).GetServerCharacterWorldBattleFieldRank(WHOLE_START, WHOLE_STOP, 4, group, {}))
+            .IsSuccess());
+    EXPECT_ANY_THROW(Await(Field(ann).GetServerCharacterWorldBattleFieldRank(WHOLE_START, WHOLE_STOP,
+                                                                             OUTSIDE_SERVER, group, {})));
+}
+
 }  // namespace
 }  // namespace ember::backend
