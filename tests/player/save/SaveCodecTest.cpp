@@ -69,7 +69,8 @@ TEST_F(SaveCodecTest, TheLateGamesBossDollsSpendTheirPointsOnlyOnStatsThatABossD
 TEST_F(SaveCodecTest, TheLateGameFarmsAnOpenNormalAdventureStage) {
     LoadLateGame();
     const UserStageInfo& stages = records.userStageInfo;
-    const std::optional<CommonGame::StageRows> farmed = CommonGame::FindStageRows(stages.PrevAdventureStageId);
+    const std::optional<CommonGame::StageRows> farmed =
+        CommonGame::FindStageRows(stages.PrevAdventureStageId);
     ASSERT_TRUE(farmed);
     EXPECT_EQ(farmed->ContentsType(), ThemeContentsType::ADVENTURE);
     EXPECT_FALSE(farmed->stage.IsBossStage);

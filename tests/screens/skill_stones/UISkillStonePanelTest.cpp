@@ -209,9 +209,10 @@ TEST_F(UISkillStonePanelTest, AStoneListPutsTheSocketedStoneFirstAndOneOfEachKin
     // A stone of another attack skill does not fit this one.
     Give(StoneOf(6, 4));
     // The filter keeps out the socketed stone's effect, which still shows.
-    CommonGame::SaveSkillStoneOptionList(GameVariables::SkillStoneListPopupOptionIndex,
-                                         {SkillStoneEffectType::ADD_DAMAGE_TO_BOSS_MONSTER,
-                                          SkillStoneEffectType::HEAL_PER_ATTACK, SkillStoneEffectType::MOD_POWER});
+    CommonGame::SaveSkillStoneOptionList(
+        GameVariables::SkillStoneListPopupOptionIndex,
+        {SkillStoneEffectType::ADD_DAMAGE_TO_BOSS_MONSTER, SkillStoneEffectType::HEAL_PER_ATTACK,
+         SkillStoneEffectType::MOD_POWER});
 
     Ref<UISkillStoneListPopup> list = PushPanel<UISkillStoneListPopup>();
     list->SetUI(FIRST_SKILL);
