@@ -522,8 +522,10 @@ ResponseBase Fire(Call& call, const TargetBody& body) {
     return {};
 }
 
-/// Blood essence per minute: the holder's and its members' best stages, each up to the cap, by the divisor.
-double EssencePerMinute(Context& context, int characterId) {
+/// Blood essence per minute: the holder's and its members' best stages, each up to the cap, by the divisor,
+/// less the employer's share when someone holds the character. Single precision, as the game's preview
+/// counts.
+float EssencePerMinute(Context& context, int characterId) {
     const CovenantofBloodConstData& rules = Rules(context);
     if (rules.rewardDivisionValue <= 0) {
         return 0;
@@ -532,7 +534,9 @@ double EssencePerMinute(Context& context, int characterId) {
     for (const Row& member : MembersOf(context, characterId)) {
         stages += std::min(Progress::StageOf(context, member.Int("member")), rules.maxRewardStage);
     }
-    return (1 - rules.rewardPercentage) * stages / rules.rewardDivisionValue;
+    const bool isHeld = HolderOf(context, characterId) != NO_CHARACTER;
+    const float share = isHeld ? 1 - rules.rewardPercentage : 1;
+    return share * (static_cast<float>(stages) / rules.rewardDivisionValue);
 }
 
 ResponseCovenantReceiveReward ReceiveReward(Call& call) {
@@ -543,7 +547,7 @@ ResponseCovenantReceiveReward ReceiveReward(Call& call) {
         throw Refusal::ByRule("The reward has not accrued yet");
     }
     ResponseCovenantReceiveReward answer;
-    answer.rewardEssence = static_cast<int>(minutes * EssencePerMinute(call, call.characterId));
+    answer.rewardEssence = static_cast<int>(std::floor(EssencePerMinute(call, call.characterId) * minutes));
     call.db.Run("UPDATE covenant_states SET rewarded = ? WHERE character = ?", {call.now, call.characterId});
     Currencies::Add(call, call.characterId, BLOOD_ESSENCE, answer.rewardEssence);
     return answer;

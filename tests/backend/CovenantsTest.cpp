@@ -269,6 +269,22 @@ TEST_F(BackendCovenantsTest, TheRewardAccruesByTimeAndIsTakenOnce) {
     EXPECT_EQ(Covenant(ann).accumulatedMinutes, 720) << "the cap";
 }
 
+// The game previews the same figure: the shipped rate is a thousandth of the stages a minute, and an employer
+// keeps a fifth of it.
+TEST_F(BackendCovenantsTest, TheRewardPaysTheStagesRateAndOnlyAHeldPlayerGivesUpTheEmployersShare) {
+    constexpr int STAGE = 2000;
+    constexpr int MINUTES = 61;
+    Bind(ann, bob);
+    RestoreStage(bob, STAGE);
+    RestoreStage(eve, STAGE);
+    Covenant(bob);
+    Covenant(eve);
+    WallClock().Advance(TimeSpan::FromMinutes(MINUTES));
+
+    EXPECT_EQ(Await(Of(eve).CovenantofBloodReceiveReward({})).rewardEssence, 122);
+    EXPECT_EQ(Await(Of(bob).CovenantofBloodReceiveReward({})).rewardEssence, 97) << "floor(0.8 x 2 x 61)";
+}
+
 TEST_F(BackendCovenantsTest, TheShopSellsNothingItDoesNotList) {
     EXPECT_FALSE(Await(Of(ann).BloodShopPurchase(0, 999, 1, {})).IsSuccess());
 }

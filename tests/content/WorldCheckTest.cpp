@@ -6,6 +6,7 @@
 
 #include "backend/world/Growth.h"
 #include "player/rules/contents/OpeningCheck.h"
+#include "player/rules/skill_stones/SkillStoneRules.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
@@ -201,6 +202,29 @@ TEST_F(ContentCheck, NoMonsterSkillCanBeSummoned) {
     for (const auto& [id, skill] : TableManager::SkillInfoTable()) {
         if (id >= GameVariables::MonsterNormalAttackId1) {
             EXPECT_EQ(skill.SkillType, SkillType::NORMAL_ATTACK) << "skill " << id;
+        }
+    }
+}
+
+// A stat stone's effects are read as stats at every refresh, and an effect that acts in battle has none: its
+// stone belongs to the attack skill that the damage rules read it from.
+TEST_F(ContentCheck, AStoneThatActsInBattleBelongsToAnAttackSkill) {
+    LoadShippedTables();
+
+    for (const auto& [id, stone] : TableManager::SkillStoneInfoTable()) {
+        SCOPED_TRACE(testing::Message() << "stone " << id);
+        for (const SkillStoneEffectType effect : {stone.EffectType1, stone.EffectType2}) {
+            const bool isStat = SkillStoneRules::GetSkillStoneStatValue(effect) != StatType::NONE;
+            if (effect != SkillStoneEffectType::NONE && !isStat) {
+                EXPECT_EQ(stone.StoneType, SkillStoneType::ATTACK) << EnumName(effect);
+            }
+        }
+        const SkillInfoData* skill = TableManager::SkillInfoTable().TryGetValue(stone.SkillId);
+        if (stone.StoneType == SkillStoneType::ATTACK) {
+            ASSERT_TRUE(skill);
+            EXPECT_EQ(skill->SkillType, SkillType::ATTACK);
+        } else {
+            EXPECT_EQ(stone.SkillId, 0);
         }
     }
 }

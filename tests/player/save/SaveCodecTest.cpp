@@ -4,6 +4,8 @@
 #include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/save/SaveCodec.h"
 #include "session/save/SaveNames.h"
+#include "tables/StageKinds.h"
+#include "tables/rows/StageRows.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -61,6 +63,19 @@ TEST_F(SaveCodecTest, TheLateGamesBossDollsSpendTheirPointsOnlyOnStatsThatABossD
                 << EnumName(type) << " " << EnumName(stat);
         }
     }
+}
+
+// A content's end goes back to this stage, and a boss stage is not one that a content may return to.
+TEST_F(SaveCodecTest, TheLateGameFarmsAnOpenNormalAdventureStage) {
+    LoadLateGame();
+    const UserStageInfo& stages = records.userStageInfo;
+    const std::optional<CommonGame::StageRows> farmed =
+        CommonGame::FindStageRows(stages.PrevAdventureStageId);
+    ASSERT_TRUE(farmed);
+    EXPECT_EQ(farmed->ContentsType(), ThemeContentsType::ADVENTURE);
+    EXPECT_FALSE(farmed->stage.IsBossStage);
+    EXPECT_TRUE(stages.ClearStageSet.Contains(farmed->stage.ActivateStageId));
+    EXPECT_LE(stages.PrevAdventureStageId, stages.LastAdventureStageId);
 }
 
 TEST_F(SaveCodecTest, RowsThatTheTablesLackAreRefusedAsTheyAreRead) {

@@ -203,13 +203,16 @@ TEST_F(UISkillStonePanelTest, AStoneListPutsTheSocketedStoneFirstAndOneOfEachKin
     const int64_t socketed = Give(StoneOf(1, 1));
     EquipSkillStoneErrorType error{};
     ASSERT_TRUE(player->SkillStones().EquipSkillStone(socketed, FIRST_SKILL, error));
-    const int64_t first = Give(StoneOf(6, 4));
-    Give(StoneOf(6, 4));
+    const int64_t first = Give(StoneOf(6, 3));
+    Give(StoneOf(6, 3));
     const int64_t other = Give(StoneOf(2, 1));
+    // A stone of another attack skill does not fit this one.
+    Give(StoneOf(6, 4));
     // The filter keeps out the socketed stone's effect, which still shows.
     CommonGame::SaveSkillStoneOptionList(
         GameVariables::SkillStoneListPopupOptionIndex,
-        {SkillStoneEffectType::HEAL_PER_ATTACK, SkillStoneEffectType::MOD_POWER});
+        {SkillStoneEffectType::ADD_DAMAGE_TO_BOSS_MONSTER, SkillStoneEffectType::HEAL_PER_ATTACK,
+         SkillStoneEffectType::MOD_POWER});
 
     Ref<UISkillStoneListPopup> list = PushPanel<UISkillStoneListPopup>();
     list->SetUI(FIRST_SKILL);

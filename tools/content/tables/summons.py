@@ -39,8 +39,10 @@ SKILL_STONES = 7000
 STONE_CUTS = ids.GROWTH_WORDS + 60
 STONE_KINDS = ids.GROWTH_WORDS + 70
 STONE_DESCRIPTIONS = ids.GROWTH_WORDS + 80
-STONE_EFFECTS = [("MOD_POWER", 4), ("MOD_SKILL_DMG", 5), ("ADD_DAMAGE_TO_BOSS_MONSTER", 8),
-                 ("HEAL_PER_ATTACK", 0.2), ("ADD_STIGMA_DEBUFF", 3)]
+# A kind's effect, its value at grade 1, and the attack skill that it belongs to. A stone that gives a stat fits
+# any skill; one whose effect acts in battle belongs to one attack skill, as the damage rules read it from there.
+STONE_EFFECTS = [("MOD_POWER", 4, None), ("MOD_SKILL_DMG", 5, None), ("ADD_DAMAGE_TO_BOSS_MONSTER", 8, 11),
+                 ("HEAL_PER_ATTACK", 0.2, 12), ("ADD_STIGMA_DEBUFF", 3, 14)]
 
 # The products that the game knows to sell a stone. The thousands of an id are its store.
 STONE_PRODUCTS = [*range(5020, 5071, 10), *range(8060, 8091, 10), *range(10006, 10011), *range(12011, 12016),
@@ -118,13 +120,14 @@ def add_rune_options(tables):
 
 def add_skill_stone(tables, grade, kind):
     stone = stone_id(grade, kind)
-    effect, value = STONE_EFFECTS[kind - 1]
+    effect, value, skill = STONE_EFFECTS[kind - 1]
     name = tables.compose(ids.ITEM_NAMES + stone, ids.unspaced_in_chinese("{0} {1}"), STONE_CUTS + grade,
                           STONE_KINDS + kind)
     growth = PERCENT_GRADE_STEP ** (grade - 1)
     shared = dict(Id=stone, Name=name, ResName=f"icon_skill_stone_{kind}", Grade=grade)
     tables.add("SkillStoneInfoTable", **shared, Desc=STONE_DESCRIPTIONS + kind, GroupNo=kind,
-               StoneType="NORMAL", EffectType1=effect, EffectValue1=tidy(value * growth, 2))
+               StoneType="ATTACK" if skill else "NORMAL", SkillId=skill, EffectType1=effect,
+               EffectValue1=tidy(value * growth, 2))
     tables.add("ItemInfoTable", **shared, Desc=STONE_DESCRIPTIONS, Type="SKILL_STONE", LinkType="SKILL_STONE",
                LinkId=stone, ChanceGroupId=-1)
     tables.add("SkillStoneCollectionInfoTable", SkillStoneId=stone,
