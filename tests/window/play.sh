@@ -447,13 +447,15 @@ hour_faults=()
 started=0
 next_memory=0
 next_picture=0
+# An unmapped window has no picture to take: one due while minimised waits for the restore.
+minimised=false
 note_the_hour() {
     local at=$((SECONDS - started))
     if ((SECONDS >= next_memory)); then
         echo "$at $(resident_kb)" >>"$out/memory.tsv"
         next_memory=$((SECONDS + MEMORY_EVERY_SECONDS))
     fi
-    if ((SECONDS >= next_picture)); then
+    if ! $minimised && ((SECONDS >= next_picture)); then
         snap "hour-$(printf %03d $((at / 60)))"
         next_picture=$((SECONDS + PICTURE_EVERY_SECONDS))
     fi
@@ -488,9 +490,11 @@ play_the_stage() {
 # Xvfb has no window manager to minimise with: unmapping the window is what the game sees of it.
 minimise_and_restore() {
     step="hour-minimised"
+    minimised=true
     xdotool windowunmap --sync "$window"
     pass_time $((5 + RANDOM % LONGEST_MINIMISED_SECONDS))
     xdotool windowmap --sync "$window"
+    minimised=false
     # As a window manager gives the restored window the keys again.
     xdotool windowfocus --sync "$window"
     step="hour-restored"
