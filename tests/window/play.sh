@@ -67,10 +67,10 @@ readonly PICTURE_EVERY_SECONDS=300
 # A window draws every frame, which a headless game does only for a picture: the raster cache keeps up to 32 MB,
 # and more for a moment while a new screen fills it before it trims; the heap that rastering churns keeps some of
 # what it freed; the window's shared surface is 1.9 MB at the trial's size; the display and sound libraries page
-# in 2.4 MB more of their code. Over the same journey for an hour, the window's game peaked 54 MB above drive's
-# 101 MB, and stood some 40 MB above it between peaks.
+# in 2.4 MB more of their code. On the same journey drive peaked at 101 MB; the window's game stood some 40 MB
+# above that between screens and peaked 67 MB above it, at 168 MB, in 45 minutes of the hour.
 readonly HEADLESS_RESIDENT_KB=$((100 * 1024))
-readonly DRAWING_KB=$((60 * 1024))
+readonly DRAWING_KB=$((75 * 1024))
 readonly MOST_RESIDENT_KB=$((HEADLESS_RESIDENT_KB + DRAWING_KB))
 readonly MOST_GROWTH_KB=$((8 * 1024))
 readonly LONGEST_FIGHT_SECONDS=120
@@ -505,11 +505,18 @@ resident_kb() {
     awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status"
 }
 
-# Memory must stay under the release bound, and its second half reach no higher than its first, warm-up aside.
+# The most that the game has held since it started. A new screen's rastering lifts it for moments that samples
+# half a minute apart mostly miss.
+peak_resident_kb() {
+    awk '/^VmHWM:/ { print $2 }' "/proc/$game_pid/status"
+}
+
+# The peak must stay under the release bound, and the samples of the second half reach no higher than those of
+# the first, warm-up aside.
 check_memory() {
     local samples=$out/memory.tsv
-    awk -v most="$MOST_RESIDENT_KB" -v growth="$MOST_GROWTH_KB" '
-        { at[NR] = $1; kb[NR] = $2; if ($2 > peak) peak = $2 }
+    awk -v peak="$(peak_resident_kb)" -v most="$MOST_RESIDENT_KB" -v growth="$MOST_GROWTH_KB" '
+        { kb[NR] = $2 }
         END {
             warm = int(NR / 10) + 1; middle = int((warm + NR) / 2)
             for (i = warm; i <= NR; i++) {
