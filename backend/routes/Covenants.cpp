@@ -260,9 +260,17 @@ int BattlesToday(Context& context, const Row& state) {
     return state.Time("battle_day") == today ? state.Int("battles") : 0;
 }
 
+/// The reward's full time: the rule's minutes, and for a holder of the contract pass its extra whole minutes,
+/// as the game's reward popup shows it.
+int MaxRewardMinutes(Context& context, int characterId) {
+    const float bonus = SeasonPasses::BuffValueOf(context, characterId, SeasonPassType::ContractofBlood,
+                                                  BuffType::COVENANT_MAX_REWARD_TIME_UP);
+    return std::max(0, Rules(context).maxRewardMinutes + static_cast<int>(bonus));
+}
+
 int AccruedMinutes(Context& context, const Row& state) {
     const double minutes = (context.now - state.Time("rewarded")).TotalMinutes();
-    return std::clamp(static_cast<int>(minutes), 0, Rules(context).maxRewardMinutes);
+    return std::clamp(static_cast<int>(minutes), 0, MaxRewardMinutes(context, state.Int("character")));
 }
 
 ResponseGetCovenant CovenantOf(Context& context, int characterId) {

@@ -203,6 +203,12 @@ void AddSeasonPasses(Context& context, const IntegratedLoad& load) {
     load.answer.seasonPass = JsonValue(StateOf(context, load.characterId));
 }
 
+/// The pass of that type when the character holds it, else null.
+const SeasonPassData* HeldPassOf(Context& context, int characterId, SeasonPassType type) {
+    const SeasonPassData* pass = context.Shared().seasonPassData.Find(&SeasonPassData::seasonPassType, type);
+    return pass && IsHeld(*pass, HoldingOf(context, characterId, pass->id), context.now) ? pass : nullptr;
+}
+
 const Listener<RewardGranted> ON_REWARD{GrantRewarded};
 const Listener<IntegratedLoad> ON_LOAD{AddSeasonPasses};
 
@@ -225,6 +231,29 @@ bool SeasonPasses::HasActiveSeasonPass(Context& context, int characterId) {
         }
     }
     return false;
+}
+
+bool SeasonPasses::Holds(Context& context, int characterId, SeasonPassType type) {
+    return HeldPassOf(context, characterId, type) != nullptr;
+}
+
+float SeasonPasses::BuffValueOf(Context& context, int characterId, SeasonPassType type, BuffType buff) {
+    const SeasonPassData* pass = HeldPassOf(context, characterId, type);
+    if (!pass) {
+        return 0;
+    }
+    const auto& buffs = context.Shared().seasonPassBuffData;
+    // A pass that lists a buff's type twice is worth its first row, as the game counts it.
+    for (const int position : pass->buffIds) {
+        if (position < 0 || static_cast<size_t>(position) >= buffs.size()) {
+            continue;
+        }
+        const SeasonPassBuffData& row = buffs[position];
+        if (row.buffType == buff) {
+            return row.buffValues.empty() ? 0 : row.buffValues.front();
+        }
+    }
+    return 0;
 }
 
 }  // namespace ember::backend

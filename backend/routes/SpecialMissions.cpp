@@ -8,6 +8,7 @@
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Rewards.h"
 #include "backend/routes/Saves.h"
+#include "backend/routes/SeasonPasses.h"
 #include "player/records/UserSubInfo.h"
 #include "sdk/auth/AuthRecords.h"
 #include "sdk/cloud/special_mission/SpecialMissionRecords.h"
@@ -95,12 +96,7 @@ bool HoldsAdPass(Context& context, int characterId) {
     if (Saves::Read<UserSubInfo>(context, characterId, SUB_DATA_TABLE).IsAdPassActivated) {
         return true;
     }
-    const SeasonPassData* pass =
-        context.Shared().seasonPassData.Find(&SeasonPassData::seasonPassType, SeasonPassType::AdPass);
-    return pass &&
-           context.db
-               .First("SELECT 1 FROM season_passes WHERE character = ? AND pass = ?", {characterId, pass->id})
-               .has_value();
+    return SeasonPasses::Holds(context, characterId, SeasonPassType::AdPass);
 }
 
 /// By `MISSIONS`' order.

@@ -269,6 +269,40 @@ TEST_F(BackendCovenantsTest, TheRewardAccruesByTimeAndIsTakenOnce) {
     EXPECT_EQ(Covenant(ann).accumulatedMinutes, 720) << "the cap";
 }
 
+// The game's reward popup lets a contract pass holder's time run past the plain cap by the pass's whole
+// minutes, and the server pays what it shows.
+TEST_F(BackendCovenantsTest, TheContractPassLengthensTheRewardTimeByItsWholeMinutesWhileItIsHeld) {
+    constexpr int PASS_GEM = 20300;
+    constexpr int PRICE = 300;
+    constexpr int STAGE = 1000;
+    constexpr int PLAIN_CAP = 720;
+    constexpr int PASS_CAP = PLAIN_CAP + 30;
+    Publish("currencyData", R"([{"key": 20300, "isSync": true}])");
+    Publish("seasonPassBuffData", R"([{"id": 0, "buffType": 12, "buffValues": [500]},
+                                       {"id": 1, "buffType": 13, "buffValues": [30.9]},
+                                       {"id": 2, "buffType": 13, "buffValues": [90]}])");
+    Publish("seasonPassData", R"([{"id": 1, "seasonPassType": 3, "isService": true, "isSeasonPass": true,
+                                   "durationDay": 30, "priceCurrencyId": 20300, "priceCurrencyAmount": 300,
+                                   "buffIds": [0, 3, 1, 2]}])");
+    GiveItem(bob, PASS_GEM, PRICE);
+    ASSERT_TRUE(Await(CloudOf(bob).Of<SeasonPassRequests>().RequestPurchaseSeasonPass(1, {})).IsSuccess());
+    for (const TestPlayer* player : {&ann, &bob}) {
+        RestoreStage(*player, STAGE);
+        Covenant(*player);
+    }
+    WallClock().Advance(TimeSpan::FromDays(2));
+
+    EXPECT_EQ(Covenant(ann).accumulatedMinutes, PLAIN_CAP);
+    EXPECT_EQ(Covenant(bob).accumulatedMinutes, PASS_CAP);
+    EXPECT_EQ(Await(Of(ann).CovenantofBloodReceiveReward({})).rewardEssence, PLAIN_CAP) << "a stage a minute";
+    EXPECT_EQ(Await(Of(bob).CovenantofBloodReceiveReward({})).rewardEssence, PASS_CAP);
+
+    // Past the pass's thirty days, within the login's.
+    WallClock().Advance(TimeSpan::FromDays(29));
+    EXPECT_EQ(Covenant(bob).accumulatedMinutes, PLAIN_CAP) << "the pass has run out";
+    EXPECT_EQ(Await(Of(bob).CovenantofBloodReceiveReward({})).rewardEssence, PLAIN_CAP);
+}
+
 // The game previews the same figure: the shipped rate is a thousandth of the stages a minute, and an employer
 // keeps a fifth of it.
 TEST_F(BackendCovenantsTest, TheRewardPaysTheStagesRateAndOnlyAHeldPlayerGivesUpTheEmployersShare) {

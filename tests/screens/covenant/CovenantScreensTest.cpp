@@ -13,6 +13,7 @@
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/red_dots/ReddotRules.h"
+#include "player/services/PassBuffServices.h"
 #include "screens/covenant/UICovenantofBloodHelpPopup.h"
 #include "screens/covenant/UICovenantofBloodListPopup.h"
 #include "screens/covenant/UICovenantofBloodPanel.h"
@@ -25,6 +26,7 @@
 #include "screens/top_bar/UITopBar.h"
 #include "session/covenant/CovenantCalls.h"
 #include "tables/GameVariables.h"
+#include "tables/shared/PassRows.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -321,6 +323,38 @@ TEST_F(CovenantScreensTest, TheRewardPreviewCountsCappedStagesLessTheEmployersSh
         EXPECT_EQ(In<Reward>("_textAmounPerMinute")->GetComponent<Text>()->GetText(), each.perMinute)
             << each.name;
         EXPECT_EQ(UIManagedPanel::Get<Reward>()->PreviewedEssence(), Decimal(each.essence)) << each.name;
+        PopPanel();
+        Step();
+    }
+}
+
+/// A holder of the covenant's pass, whose reward time runs longer.
+struct ContractPass : PassBuffServices {
+    float GetSeasonPassBuffValue(vantel::SeasonPassType pass, vantel::BuffType buff) const override {
+        const bool longer = pass == vantel::SeasonPassType::ContractofBlood &&
+                            buff == vantel::BuffType::COVENANT_MAX_REWARD_TIME_UP;
+        return longer ? 30.9f : 0;
+    }
+};
+
+TEST_F(CovenantScreensTest, TheContractPassLengthensTheFullRewardTimeByItsWholeMinutes) {
+    using Reward = UICovenantofBloodRewardPopup;
+    const struct {
+        bool hasPass;
+        int minutes;
+        const char* gauge;
+    } cases[] = {{false, 720, "12:00:00"}, {true, 750, "12:30:00"}};
+    for (const auto& each : cases) {
+        if (each.hasPass) {
+            user->Services().Install<PassBuffServices, ContractPass>();
+        }
+        network->Answer(MINE, Covenant(NO_HOST, "", 0, 5, FromNow(-2000 * 60), 1000));
+        OpenPanel();
+        Click(Below("actions/_buttonReward"));
+        EXPECT_EQ(UIManagedPanel::Get<Reward>()->RewardTime(), TimeSpan::FromMinutes(each.minutes))
+            << each.hasPass;
+        EXPECT_EQ(In<Reward>("GaugeText")->GetComponent<Text>()->GetText(), each.gauge) << each.hasPass;
+        EXPECT_EQ(UIManagedPanel::Get<Reward>()->PreviewedEssence(), Decimal(each.minutes)) << each.hasPass;
         PopPanel();
         Step();
     }
