@@ -197,6 +197,11 @@ TEST_F(BattleFieldFlagsTest, AWinReportedSoonerThanAFightCanBeWonIsTheAttackersL
     EXPECT_EQ(HolderOf(REGION, bob), annTroop);
     EXPECT_EQ(Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {})).defenderStatus[0].currentHpRatio, 100);
     EXPECT_EQ(Start(bob).successCode, ATTACKER_RESTS);
+    const ResponseGetFlagBattleRecord records =
+        Await(Flags(bob).GetBattleFieldFlagBattleRecord(REGION, 30, 1, {}));
+    ASSERT_EQ(records.records.size(), 1u);
+    EXPECT_FALSE(records.records[0].isAttackerWin);
+    EXPECT_FLOAT_EQ(records.records[0].attackerProfile.hpRatioAtFinish, 0);
 }
 
 TEST_F(BattleFieldFlagsTest, AWoundGoesNoFurtherThanTheAttackersPowerTakesInTheFightsTime) {

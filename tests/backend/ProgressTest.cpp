@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "backend/routes/Progress.h"
 #include "engine/base/Clock.h"
 #include "tests/support/BackendTest.h"
@@ -27,6 +30,20 @@ TEST_F(BackendProgressTest, TimeAwayFromTheGameCreditsAnHoursClimbAtMost) {
     WallClock().Advance(TimeSpan::FromMinutes(1));
     ClaimStage(ann, CLAIMED_STAGE);
     EXPECT_EQ(BelievedStage(ann), 2 * CREDITED_STAGES + 20);
+}
+
+TEST_F(BackendProgressTest, AnOperatorVouchesForAnyStageOfTheAdventureAndNoOther) {
+    const TestPlayer ann = SignUp("ann");
+    const std::vector<std::pair<int, int>> vouched{
+        {Progress::MAX_STAGE, Progress::MAX_STAGE},
+        {0, 0},
+        {-1, 0},
+        {Progress::MAX_STAGE + 1, 0},
+    };
+    for (const auto& [stage, believed] : vouched) {
+        RestoreStage(ann, stage);
+        EXPECT_EQ(BelievedStage(ann), believed) << stage;
+    }
 }
 
 }  // namespace
