@@ -95,7 +95,6 @@ const Schema SCHEMA{"flag_battles", {R"(
 struct FlagFight {
     static constexpr SqlPart TABLE{"flag_battles"};
     static constexpr SqlPart KEY{"uuid"};
-    static constexpr SqlPart OWNER{"attacker"};
     static constexpr SqlPart WON{"attacker_won"};
     static constexpr SqlPart FIRST_HP_END{"hp_end"};
     static constexpr SqlPart SECOND_HP_END{"attacker_hp_end"};
@@ -377,6 +376,32 @@ DateTime StaleBefore(const Field& field, DateTime now) {
     return PairedFights::StaleBefore(now, RulesOf(field).flagBattleLimitedTimeSeconds);
 }
 
+/// The attacker's open fights of the field that started before the time given count as lost, as a losing
+/// fight that was dropped would have been: each ends when its time ran out, or now if sooner, leaving its
+/// defender as it stood, and the attacker falls and rests as after any fall.
+void Forfeit(Context& context, const Field& field, int characterId, DateTime startedBefore) {
+    const std::vector<Row> open = context.db.Rows(
+        "SELECT uuid, started, hp_start FROM flag_battles WHERE attacker = ? AND kind = ? AND field = ? "
+        "AND NOT closed AND started < ? ORDER BY started",
+        {characterId, KindOf(field), field.id, startedBefore});
+    for (const Row& fight : open) {
+        const DateTime lost = std::min(
+            context.now, fight.Time("started").AddSeconds(RulesOf(field).flagBattleLimitedTimeSeconds));
+        context.db.Run(
+            "UPDATE flag_battles SET closed = 1, is_end = 1, ended = ?, attacker_won = 0, hp_end = ?, "
+            "attacker_hp_end = 0 WHERE uuid = ?",
+            {lost, fight.Real("hp_start"), fight.Text("uuid")});
+        Fought(context, field, characterId, true, lost);
+    }
+}
+
+/// A refusal that keeps what the call did before it, as a forfeit.
+BattleFieldFlagBattleStatusDto RefusedStart(RefusalCode code) {
+    BattleFieldFlagBattleStatusDto refused;
+    refused.successCode = code;
+    return refused;
+}
+
 std::optional<Row> OpenFightAgainst(Context& context, const Field& field, int defenderId) {
     return context.db.First(
         "SELECT * FROM flag_battles WHERE defender = ? AND NOT closed AND kind = ? AND field = ? AND started "
@@ -545,7 +570,7 @@ int DrawWorldTroop(Context& context, const Field& field, int holderTroop) {
 }
 
 double PowerWeight(Context& context, int attackerId, int defenderId) {
-    const double defender = std::max(Progress::PowerOf(context, defenderId), 1.0);
+    const double defender = std::max(Progress::PowerOf(context, defenderId), Progress::LEAST_POWER);
     return std::clamp(Progress::PowerOf(context, attackerId) / defender, POWER_WEIGHT_MIN, POWER_WEIGHT_MAX);
 }
 
@@ -724,15 +749,15 @@ BattleFieldFlagBattleStatusDto FlagBattles::Start(Context& context, const Field&
     if (holder->troopId == troop) {
         throw Refusal::WithCode(OWN_FLAG, "The character's own troop holds the flag");
     }
+    // An unfinished fight is lost, and its rest holds up this start; the refusal keeps the loss.
+    Forfeit(context, field, characterId, DateTime::MaxValue());
     const Fighter attacker = FighterOf(context, field, characterId);
     if (attacker.restEnd > context.now) {
-        throw Refusal::WithCode(ATTACKER_RESTS, "The attacker rests");
+        return RefusedStart(ATTACKER_RESTS);
     }
     if (attacker.nextAttack > context.now) {
-        throw Refusal::WithCode(ATTACK_COOLING, "The attacker cannot attack again yet");
+        return RefusedStart(ATTACK_COOLING);
     }
-    // A new start closes the open one unfinished, as a client that lost its fight would.
-    context.db.Run("UPDATE flag_battles SET closed = 1 WHERE attacker = ? AND NOT closed", {characterId});
     const std::optional<int> defender = NextDefender(context, field, holder->troopId, context.now);
     if (!defender) {
         throw Refusal::WithCode(NO_DEFENDER, "No defender of the flag can fight now");
@@ -759,7 +784,7 @@ BattleFieldFlagBattleStatusDto FlagBattles::Start(Context& context, const Field&
 ResponseBase FlagBattles::Finish(Context& context, const Field& field, int characterId,
                                  const PairedFights::RecordFinishBody& body) {
     const PairedFights::Report reported = PairedFights::ReportOf(body.currentHpRatio, body.attackerHpRatio);
-    PairedFights::CloseStale<FlagFight>(context, characterId, RulesOf(field).flagBattleLimitedTimeSeconds);
+    Forfeit(context, field, characterId, StaleBefore(field, context.now));
     const std::optional<Row> fight = context.db.First(
         "SELECT * FROM flag_battles WHERE uuid = ? AND attacker = ? AND kind = ? AND field = ? AND NOT "
         "closed",
@@ -768,24 +793,15 @@ ResponseBase FlagBattles::Finish(Context& context, const Field& field, int chara
         throw Refusal::ByRule("The character has no such flag fight open");
     }
     const int defenderId = fight->Int("defender");
-    const double hpStart = fight->Real("hp_start");
-    double defenderHp = PairedFights::Bounded(reported.first, hpStart);
-    double attackerHp = PairedFights::Bounded(reported.second, FULL_HP);
-    // A win that cannot have happened is the attacker's loss.
-    if (defenderHp <= 0 &&
-        !PairedFights::IsBelievedWin(context, fight->Time("started"), characterId, defenderId)) {
-        defenderHp = hpStart;
-        attackerHp = 0;
-    }
-    const bool attackerWon = defenderHp <= 0;
-    PairedFights::Take<FlagFight>(context, body.recordUuid,
-                                  {.won = attackerWon, .firstHp = defenderHp, .secondHp = attackerHp});
-    Fought(context, field, characterId, attackerHp <= 0, context.now);
+    const PairedFights::Ending ending = PairedFights::BelievedEnding(
+        context, reported, fight->Real("hp_start"), fight->Time("started"), characterId, defenderId);
+    PairedFights::Take<FlagFight>(context, body.recordUuid, ending);
+    Fought(context, field, characterId, ending.secondHp <= 0, context.now);
     const std::optional<Holder> holder = HolderIn(context, field, fight->Int("region"));
     // The flag may have changed hands meanwhile; the fight then moves nothing on it.
     if (holder && holder->troopId == fight->Int("defender_troop")) {
-        Settle(context, field, *holder, defenderId, defenderHp, ShockTroops::TroopOf(context, characterId),
-               context.now);
+        Settle(context, field, *holder, defenderId, ending.firstHp,
+               ShockTroops::TroopOf(context, characterId), context.now);
     }
     return {};
 }

@@ -24,8 +24,8 @@ using namespace vantel;
 using enum HttpMethod;
 
 constexpr const char* INVITE_CODE_PATTERN = "EMBER{0:D6}";
-/// The code as the pattern writes it; the digits are the owner's id.
-const std::regex INVITE_CODE{"EMBER([0-9]{6,9})"};
+/// The code as the pattern writes it, in any case, as a player may type it; the digits are the owner's id.
+const std::regex INVITE_CODE{"EMBER([0-9]{6,9})", std::regex::icase};
 /// The row before the track's first, so that the first due is 0.
 constexpr int NONE_RECEIVED = -1;
 constexpr const char* REWARD_TAG = "friend invitation";
@@ -84,9 +84,14 @@ DateTime LinkLimitOf(Context& context, const Member& member) {
     return member.created.AddDays(context.Shared().friendInviteConstantData->inviteLimitDay);
 }
 
+/// One account is one friend, however many of its characters linked the code.
 int InvitedCount(Context& context, int characterId) {
-    return context.db.First("SELECT count(*) AS n FROM invitation_links WHERE inviter = ?", {characterId})
-        ->Int("n");
+    return context.db
+        .One(
+            "SELECT count(DISTINCT characters.account) AS n FROM invitation_links JOIN characters ON "
+            "characters.id = invitation_links.invitee WHERE invitation_links.inviter = ?",
+            {characterId})
+        .Int("n");
 }
 
 int LastReceived(Context& context, int characterId) {
@@ -95,15 +100,21 @@ int LastReceived(Context& context, int characterId) {
     return row ? row->Int("last_received") : NONE_RECEIVED;
 }
 
-bool IsLinked(Context& context, int characterId) {
-    return context.db.First("SELECT 1 FROM invitation_links WHERE invitee = ?", {characterId}).has_value();
+/// An account links once: a link of any of its characters holds for all.
+bool IsLinked(Context& context, int accountId) {
+    return context.db
+        .First(
+            "SELECT 1 FROM invitation_links JOIN characters ON characters.id = invitation_links.invitee "
+            "WHERE characters.account = ?",
+            {accountId})
+        .has_value();
 }
 
 ResponseGetFriendInvite StatusOf(Call& call) {
     const Member character = MemberOf(call, call.characterId).value();
     return {
         .inviteCode = Format(INVITE_CODE_PATTERN, call.characterId),
-        .alreadyLinked = IsLinked(call, call.characterId),
+        .alreadyLinked = IsLinked(call, character.accountId),
         .linkLimitDate = LinkLimitOf(call, character).ToString("o"),
         .invitedCount = InvitedCount(call, call.characterId),
         .lastReceivedRewardId = LastReceived(call, call.characterId),
@@ -176,7 +187,7 @@ int Invitations::Link(Context& context, int characterId, const std::string& invi
     if (owner->accountId == invitee.accountId) {
         return OWN_ACCOUNT;
     }
-    if (IsLinked(context, characterId)) {
+    if (IsLinked(context, invitee.accountId)) {
         return ALREADY_LINKED;
     }
     if (context.now > LinkLimitOf(context, invitee)) {

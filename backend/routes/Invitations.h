@@ -20,8 +20,8 @@ constexpr int TOO_LATE = 5;
 /// A receipt with no reward due.
 constexpr int NOTHING_TO_RECEIVE = 1;
 
-/// Links the character to the owner of the code, once and before its deadline. Returns one of the answers
-/// above; only `LINKED` changes anything.
+/// Links the character to the owner of the code, once for its account and before its deadline. The code is
+/// read in any case. Returns one of the answers above; only `LINKED` changes anything.
 int Link(Context& context, int characterId, const std::string& inviteCode);
 
 /// The code of an invitation link that a new account came with. Its first character links it when it is

@@ -336,13 +336,14 @@ DemonTownGateBattleStatusDto BattleFinish(Call& call, const PairedFights::Record
         throw Refusal::ByRule("The character has no such fight open");
     }
     const double hpStart = fight->Real("hp_start");
-    const double defenderHp = PairedFights::Bounded(reported.first, hpStart);
-    const double attackerHp = PairedFights::Bounded(reported.second, FULL_HP);
-    const bool attackerWon = defenderHp <= 0;
-    PairedFights::Take<GateFight>(call, body.recordUuid,
-                                  {.won = attackerWon, .firstHp = defenderHp, .secondHp = attackerHp});
-
     const int defenderId = fight->Int("defender");
+    const PairedFights::Ending ending = PairedFights::BelievedEnding(
+        call, reported, hpStart, fight->Time("started"), call.characterId, defenderId);
+    PairedFights::Take<GateFight>(call, body.recordUuid, ending);
+    const double defenderHp = ending.firstHp;
+    const double attackerHp = ending.secondHp;
+    const bool attackerWon = ending.won;
+
     const int threshold = std::max(1, rules.damageRewardThreshold);
     int attackScore = static_cast<int>((hpStart - defenderHp) / threshold) * rules.damageRewardScore;
     const std::optional<Row> defender = DefenderRowOf(call, season.id, defenderId);

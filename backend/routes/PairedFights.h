@@ -6,10 +6,10 @@
 #include "backend/framework/SqlText.h"
 #include "engine/json/Fields.h"
 
-// What the invasion's and the labyrinth's fights share. The server starts a fight and keeps its row; the
-// client fights and reports both sides' hit points; the server ties the report to the open fight it started,
-// bounds each side by what it had at the start and takes the report once. A kind names its table and the
-// columns that differ:
+// What the fights between players share. The server starts a fight and keeps its row; the client fights and
+// reports both sides' hit points; the server ties the report to the open fight it started, bounds each side
+// by what it had at the start and by what the other's power can have taken in the fight's time, and takes the
+// report once. A kind names its table and the columns that differ:
 //
 //     struct GateFight {
 //         static constexpr SqlPart TABLE{"labyrinth_battles"};
@@ -34,6 +34,10 @@ constexpr int MAX_PAGE = 100;
 constexpr TimeSpan SHORTEST_WIN = TimeSpan::FromSeconds(3);
 /// A player beats one of at most this many times its power, never a stronger one.
 constexpr double MAX_BEATEN_POWER_RATIO = 3;
+/// The least fighting, after the lead-in, that fells an opponent of equal power; a stronger one holds out
+/// longer by the ratio of the powers. A power is the blow's worth times the hit points' worth, so the fastest
+/// builds of the late game fell an equal in a few blows, and no faster.
+constexpr TimeSpan SHORTEST_EQUAL_FELL = TimeSpan::FromSeconds(1);
 
 /// The finish of a fight that the start's record id names, with the defender's and the attacker's hit points.
 struct RecordFinishBody {
@@ -57,22 +61,40 @@ struct Report {
 
 Report ReportOf(const std::string& first, const std::string& second);
 
-/// A reported ratio within what the side had at the fight's start: a fight only takes hit points.
-double Bounded(double reported, double atStart);
-
-/// A win that the client reports counts only once the fight can have been won, and against a defender within
-/// reach of the attacker's power as the server believes both; any other report is the attacker's loss.
-bool IsBelievedWin(Context& context, DateTime started, int attackerId, int defenderId);
-
-/// Fights that started before this ran past their time and the grace: they are over, unfinished.
-DateTime StaleBefore(DateTime now, int battleSeconds);
-
 /// How a fight ended, as its kind's table keeps it.
 struct Ending {
     bool won = false;
     double firstHp = 0;
     double secondHp = 0;
 };
+
+/// A reported ratio within what the side had at the fight's start: a fight only takes hit points.
+double Bounded(double reported, double atStart);
+
+/// The most of the defender's hit points, in percent of the whole, that the attacker's power takes in a fight
+/// that started then, as the server believes both: none before the lead-in, then as fast as the ratio of the
+/// powers lets the blows fall, and of a defender more than `MAX_BEATEN_POWER_RATIO` times stronger only the
+/// share that the attacker deals before it falls.
+double WoundReach(Context& context, DateTime started, int attackerId, int defenderId);
+
+/// Whether the attacker's win over the defender can be believed at all, given the time: a defender of at most
+/// `MAX_BEATEN_POWER_RATIO` times its power, as the server believes both. A matcher offers only these.
+bool CanBeat(Context& context, int attackerId, int defenderId);
+
+/// A win that the client reports counts only against a defender that the attacker can beat, and once the
+/// attacker's power can have taken the hit points that the defender had at the start; any other report is the
+/// attacker's loss.
+bool IsBelievedWin(Context& context, DateTime started, int attackerId, int defenderId,
+                   double defenderHpAtStart = FULL_HP);
+
+/// A reported ending as the server believes it: a fall of the defender (first) that cannot have happened is
+/// the attacker's, a wound goes no further than what the attacker can have taken since the start, and neither
+/// side gains.
+Ending BelievedEnding(Context& context, const Report& reported, double defenderHpAtStart, DateTime started,
+                      int attackerId, int defenderId);
+
+/// Fights that started before this ran past their time and the grace: they are over, unfinished.
+DateTime StaleBefore(DateTime now, int battleSeconds);
 
 /// Closes the owner's open fights that ran out of time; each keeps the hit points its sides had.
 template <class Kind>

@@ -11,9 +11,6 @@
 namespace ember::backend {
 namespace {
 
-/// A power for a character that has saved no stage yet, so that bounds never multiply by 0.
-constexpr double LEAST_POWER = 1;
-
 const Schema SCHEMA{"progress", {R"(
     -- The stage that the server believes, and when it last rose, which bounds how far the next save may take it.
     CREATE TABLE seen_stages (
@@ -79,7 +76,8 @@ int Progress::See(Context& context, int characterId, int claimed) {
     if (claimed <= seen.stage) {
         return seen.stage;
     }
-    const int64_t fights = (context.now - seen.risen).Ticks() / SHORTEST_STAGE.Ticks();
+    const TimeSpan credited = std::min(context.now - seen.risen, LONGEST_CREDIT);
+    const int64_t fights = credited.Ticks() / SHORTEST_STAGE.Ticks();
     const int64_t reachable = seen.stage + std::max<int64_t>(fights, 0);
     const int believed = static_cast<int>(std::min<int64_t>(claimed, reachable));
     if (believed > seen.stage) {

@@ -14,9 +14,15 @@ constexpr int MAX_STAGE = 10'000;
 /// A counted stage takes an ordinary fight and a boss fight, each with its walk-in and its fall, even at the
 /// speed mode's double speed.
 constexpr TimeSpan SHORTEST_STAGE = TimeSpan::FromSeconds(3);
+/// Time away from the game banks no more fights than this: a game uploads every few minutes while it plays,
+/// so an honest one never needs more, and a claim after a long absence is believed only an hour's climb
+/// further.
+constexpr TimeSpan LONGEST_CREDIT = TimeSpan::FromHours(1);
 /// The most that a demon's blows, skills and companions deal in a second, in multiples of its power. Far
 /// above any fight, so that only a claim that no fight could make is refused.
 constexpr double DAMAGE_PER_POWER_SECOND = 1000;
+/// A power for a character that has saved no stage yet, so that bounds never multiply or divide by 0.
+constexpr double LEAST_POWER = 1;
 
 /// The stage that the server believes; 0 for a character that has saved none.
 int StageOf(Context& context, int characterId);
@@ -27,8 +33,9 @@ double PowerOf(Context& context, int characterId);
 /// The most damage that the character's believed power deals in that many seconds.
 double DamageReach(Context& context, int characterId, double seconds);
 
-/// Takes a stage that a save claims, as far as the time since the stage last rose allows, and answers the
-/// stage now believed. The rest comes with a later save, once time allows it.
+/// Takes a stage that a save claims, as far as the time since the stage last rose allows (at most
+/// `LONGEST_CREDIT` of it), and answers the stage now believed. The rest comes with a later save, once time
+/// allows it.
 int See(Context& context, int characterId, int claimed);
 
 /// An operator's power: believes a stage as it stands, as when a player's own progress is restored. A stage

@@ -32,6 +32,10 @@ constexpr TimeSpan FIGHT = TimeSpan::FromSeconds(40);
 /// Far beyond a new character.
 constexpr int LATE_STAGE = 2500;
 constexpr int STRONGEST_STAGE = 9000;
+constexpr int CLAIMED_STAGE = 9'999;
+constexpr int OPPONENT_STAGE = 2'988;
+/// Just past the lead-in of a fight.
+constexpr TimeSpan QUICK_FIGHT = TimeSpan::FromSeconds(3.2);
 
 /// The arena and the server arena as two players and the generated world play them.
 class BackendArenaTest : public BackendTest {
@@ -180,6 +184,25 @@ TEST_F(BackendArenaTest, AWinBeforeAFightCanEndOrOverAFarStrongerOpponentIsTheAt
     ASSERT_TRUE(Await(Arena(ann).ArenaBattleStart(bob.characterId, FREE_TRY, {})).IsSuccess());
     EXPECT_FALSE(FightAndEnd(bob.characterId, ann.characterId).result.isWin);
     EXPECT_EQ(StatusOf(ann).myInfo->point, START_POINT - 2 * LOSE_SCORE);
+}
+
+TEST_F(BackendArenaTest, AWinReportedSoonerThanTheAttackersPowerFellsTheOpponentIsTheAttackersLoss) {
+    JoinNextSeason();
+    const auto fightFor = [&](TimeSpan fought) {
+        EXPECT_TRUE(Await(Arena(ann).ArenaBattleStart(bob.characterId, FREE_TRY, {})).IsSuccess());
+        WallClock().Advance(fought);
+        const bool won = Await(Arena(ann).ArenaBattleEnd(bob.characterId, ann.characterId, {})).result.isWin;
+        WallClock().Advance(TimeSpan::FromDays(1));
+        return won;
+    };
+    // Days away credit an hour's climb, far short of the end of the adventure that ann claims.
+    ClaimStage(ann, CLAIMED_STAGE);
+    RestoreStage(bob, OPPONENT_STAGE);
+    EXPECT_FALSE(fightFor(QUICK_FIGHT));
+    // Even an equal takes its blows after the lead-in.
+    RestoreStage(ann, OPPONENT_STAGE);
+    EXPECT_FALSE(fightFor(QUICK_FIGHT));
+    EXPECT_TRUE(fightFor(FIGHT));
 }
 
 TEST_F(BackendArenaTest, AWinAgainstAnOpponentNeverFoughtIsRefused) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/routes/FlagBattles.h"
+#include "backend/routes/PairedFights.h"
 #include "backend/routes/Server.h"
 #include "backend/routes/ShockTroops.h"
 #include "engine/base/Clock.h"
@@ -32,6 +33,8 @@ constexpr int NOT_GIVABLE_NOW = 12;
 constexpr int NOT_A_LEADER = 13;
 constexpr int DEFENDER_DOWN = 16;
 constexpr int ORDER_COOLING = 17;
+/// Far beyond a new character.
+constexpr int LATE_STAGE = 2500;
 /// Past the shortest fight that may be won.
 constexpr TimeSpan FOUGHT = TimeSpan::FromSeconds(5);
 /// Past the attack rest and the revival of a first fall.
@@ -194,6 +197,71 @@ TEST_F(BattleFieldFlagsTest, AWinReportedSoonerThanAFightCanBeWonIsTheAttackersL
     EXPECT_EQ(HolderOf(REGION, bob), annTroop);
     EXPECT_EQ(Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {})).defenderStatus[0].currentHpRatio, 100);
     EXPECT_EQ(Start(bob).successCode, ATTACKER_RESTS);
+    const ResponseGetFlagBattleRecord records =
+        Await(Flags(bob).GetBattleFieldFlagBattleRecord(REGION, 30, 1, {}));
+    ASSERT_EQ(records.records.size(), 1u);
+    EXPECT_FALSE(records.records[0].isAttackerWin);
+    EXPECT_FLOAT_EQ(records.records[0].attackerProfile.hpRatioAtFinish, 0);
+}
+
+TEST_F(BattleFieldFlagsTest, AWoundGoesNoFurtherThanTheAttackersPowerTakesInTheFightsTime) {
+    struct Case {
+        const char* what;
+        int defenderStage;
+        TimeSpan fought;
+        float mostTaken;
+    };
+    // A late player loses next to nothing to a new one in the whole of a fight; half a second of blows after
+    // the lead-in takes about half of an equal's hit points, as the calls take their moments too.
+    const std::vector<Case> cases{
+        {"a late player, the whole fight long", LATE_STAGE, TimeSpan::FromSeconds(60), 5},
+        {"an equal, half a second past the lead-in", 0,
+         PairedFights::SHORTEST_WIN + TimeSpan::FromSeconds(0.5), 55},
+    };
+    for (const Case& c : cases) {
+        RestoreStage(ann, c.defenderStage);
+        const BattleFieldFlagBattleStatusDto fight = Start(bob);
+        ASSERT_EQ(fight.defenderCharacterId, ann.characterId) << c.what;
+        WallClock().Advance(c.fought);
+        ASSERT_EQ(Finish(bob, fight.recordUuid, "0.0100", "100.0000").successCode, 0) << c.what;
+        const float left =
+            Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {})).defenderStatus[0].currentHpRatio;
+        EXPECT_GE(left, fight.currentHpRatio - c.mostTaken) << c.what;
+        EXPECT_EQ(HolderOf(REGION, bob), annTroop) << c.what;
+        WallClock().Advance(RESTED);
+        WallClock().Advance(RESTED);
+    }
+}
+
+TEST_F(BattleFieldFlagsTest, AFightLeftUnfinishedIsLostWhenTheNextStarts) {
+    const BattleFieldFlagBattleStatusDto dropped = Start(bob);
+    ASSERT_EQ(dropped.successCode, 0);
+    WallClock().Advance(FOUGHT);
+    EXPECT_EQ(Start(bob).successCode, ATTACKER_RESTS);
+    EXPECT_NE(Finish(bob, dropped.recordUuid, "0.0000", "100.0000").successCode, 0);
+    const ResponseGetFlagBattleRecord records =
+        Await(Flags(bob).GetBattleFieldFlagBattleRecord(REGION, 30, 1, {}));
+    ASSERT_EQ(records.records.size(), 1u);
+    EXPECT_FALSE(records.records[0].isAttackerWin);
+    EXPECT_FLOAT_EQ(records.records[0].attackerProfile.hpRatioAtFinish, 0);
+    EXPECT_FLOAT_EQ(records.records[0].defenderProfile.hpRatioAtFinish, 100);
+
+    WallClock().Advance(RESTED);
+    const BattleFieldFlagBattleStatusDto next = Start(bob);
+    ASSERT_EQ(next.successCode, 0);
+    EXPECT_EQ(next.attackerDebuffCount, 1);
+}
+
+TEST_F(BattleFieldFlagsTest, OnlyTheFightsAttackerFinishesIt) {
+    CidJoinsAnn();
+    const BattleFieldFlagBattleStatusDto fight = Start(bob);
+    WallClock().Advance(FOUGHT);
+    for (const TestPlayer* other : {&ann, &cid}) {
+        EXPECT_NE(Finish(*other, fight.recordUuid, "0.0000", "100.0000").successCode, 0);
+    }
+    EXPECT_EQ(Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {})).defenderStatus[0].currentHpRatio, 100);
+    EXPECT_EQ(Finish(bob, fight.recordUuid, "0.0000", "100.0000").successCode, 0);
+    EXPECT_TRUE(Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {})).defenderStatus[0].isWaitRevival);
 }
 
 TEST_F(BattleFieldFlagsTest, AWoundedDefenderStartsItsNextFightWithWhatItHasLeftAndNoMore) {
@@ -202,8 +270,8 @@ TEST_F(BattleFieldFlagsTest, AWoundedDefenderStartsItsNextFightWithWhatItHasLeft
     ASSERT_EQ(Finish(bob, first.recordUuid, "150.0000", "30.0000").successCode, 0);
     EXPECT_EQ(Start(bob).successCode, ATTACK_COOLING);
     WallClock().Advance(RESTED);
-    EXPECT_EQ(Start(bob).currentHpRatio, 100);
     const BattleFieldFlagBattleStatusDto second = Start(bob);
+    EXPECT_EQ(second.currentHpRatio, 100);
     WallClock().Advance(FOUGHT);
     ASSERT_EQ(Finish(bob, second.recordUuid, "40.0000", "30.0000").successCode, 0);
     WallClock().Advance(RESTED);

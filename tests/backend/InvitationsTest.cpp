@@ -3,6 +3,8 @@
 #include "backend/routes/Invitations.h"
 #include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Unicode.h"
+#include "sdk/auth/VantelLogin.h"
 #include "sdk/cloud/invitation/InvitationRequests.h"
 #include "tests/support/BackendTest.h"
 
@@ -11,8 +13,6 @@ namespace {
 
 using namespace testing;
 using namespace vantel;
-
-constexpr TimeSpan PAST_THE_DEADLINE = TimeSpan::FromDays(8);
 
 class BackendInvitationsTest : public BackendTest {
 protected:
@@ -33,6 +33,15 @@ protected:
 
     ResponseGetFriendInvite Receive(const TestPlayer& player) {
         return Await(InvitationRequests(&CloudOf(player)).AsyncPostFriendInviteReceiveReward({}));
+    }
+
+    /// Another character of the player's account, as a game makes one after giving up the last.
+    TestPlayer AnotherCharacter(const std::string& authKey) {
+        VantelLogin& login = VantelLogin::Get();
+        TestPlayer another = LogIn(authKey);
+        EXPECT_FALSE(Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error);
+        another.characterId = Await(login.GetCharacterListAsync(ServerKey::ko0)).back().id;
+        return another;
     }
 
     int MailCount(const TestPlayer& player) {
@@ -79,7 +88,6 @@ TEST_F(BackendInvitationsTest, ACodeThatIsNoFriendsIsRefusedAndChangesNothing) {
     const std::vector<std::pair<std::string, int>> refusals{
         {StatusOf(cat).inviteCode, Invitations::OWN_CODE},
         {"EMBER999999", Invitations::NO_SUCH_CODE},
-        {"ember" + annsCode.substr(5), Invitations::NO_SUCH_CODE},
         {annsCode + " ", Invitations::NO_SUCH_CODE},
         {"\"'\\; DROP TABLE invitation_links", Invitations::NO_SUCH_CODE},
         {"", Invitations::NO_SUCH_CODE},
@@ -91,13 +99,47 @@ TEST_F(BackendInvitationsTest, ACodeThatIsNoFriendsIsRefusedAndChangesNothing) {
     EXPECT_EQ(StatusOf(ann).invitedCount, 0);
 }
 
-TEST_F(BackendInvitationsTest, NoCodeIsLinkedAfterTheDeadline) {
+TEST_F(BackendInvitationsTest, ACodeIsLinkedUpToItsDeadlineAndNotAfter) {
     const TestPlayer ann = SignUp("ann");
     const TestPlayer bob = SignUp("bob");
-    WallClock().Advance(PAST_THE_DEADLINE);
+    const TestPlayer cat = SignUp("cat");
+    const std::string annsCode = StatusOf(ann).inviteCode;
+    const DateTime bobsDeadline = DateTime::Parse(StatusOf(bob).linkLimitDate);
+    const DateTime catsDeadline = DateTime::Parse(StatusOf(cat).linkLimitDate);
 
-    EXPECT_EQ(Link(bob, StatusOf(ann).inviteCode), Invitations::TOO_LATE);
-    EXPECT_EQ(StatusOf(ann).invitedCount, 0);
+    WallClock().SetUtcNow(bobsDeadline);
+    EXPECT_EQ(Link(bob, annsCode), Invitations::LINKED);
+    WallClock().SetUtcNow(catsDeadline + TimeSpan(1));
+    EXPECT_EQ(Link(cat, annsCode), Invitations::TOO_LATE);
+    EXPECT_EQ(StatusOf(ann).invitedCount, 1);
+}
+
+TEST_F(BackendInvitationsTest, ACodeIsReadInAnyCase) {
+    const TestPlayer ann = SignUp("ann");
+    const std::string annsCode = StatusOf(ann).inviteCode;
+
+    EXPECT_EQ(Link(SignUp("bob"), ToLower(annsCode)), Invitations::LINKED);
+    EXPECT_EQ(Link(SignUp("cat"), "Ember" + annsCode.substr(5)), Invitations::LINKED);
+    EXPECT_EQ(Link(ann, ToLower(annsCode)), Invitations::OWN_CODE);
+    EXPECT_EQ(StatusOf(ann).invitedCount, 2);
+}
+
+TEST_F(BackendInvitationsTest, OneAccountIsOneFriendHoweverManyOfItsCharactersLink) {
+    const TestPlayer ann = SignUp("ann");
+    const TestPlayer bob = SignUp("bob");
+    const std::string annsCode = StatusOf(ann).inviteCode;
+    const TestPlayer annsSecond = AnotherCharacter("ann");
+    const TestPlayer bobsSecond = AnotherCharacter("bob");
+    ASSERT_NE(annsSecond.characterId, ann.characterId);
+
+    // A character of the inviter's own account is no friend.
+    EXPECT_EQ(Link(annsSecond, annsCode), Invitations::OWN_ACCOUNT);
+    EXPECT_EQ(Link(bob, annsCode), Invitations::LINKED);
+    EXPECT_EQ(Link(bobsSecond, annsCode), Invitations::ALREADY_LINKED);
+    EXPECT_EQ(Link(bobsSecond, StatusOf(annsSecond).inviteCode), Invitations::ALREADY_LINKED);
+    EXPECT_TRUE(StatusOf(bobsSecond).alreadyLinked);
+    EXPECT_EQ(StatusOf(ann).invitedCount, 1);
+    EXPECT_EQ(StatusOf(annsSecond).invitedCount, 0);
 }
 
 TEST_F(BackendInvitationsTest, TheCodeOfAnInvitationLinkIsLinkedByTheNewAccountsCharacter) {

@@ -2,6 +2,7 @@
 
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Labyrinth.h"
+#include "backend/routes/Progress.h"
 #include "backend/routes/Server.h"
 #include "backend/routes/Souls.h"
 #include "backend/world/World.h"
@@ -23,6 +24,8 @@ constexpr int STAMINA_POTION = 20218;
 constexpr int ELIXIR = 20220;
 constexpr int OWN_SERVER = Server::ID;
 constexpr TimeSpan PAST_BARRIER = TimeSpan::FromHours(2);
+/// As long as a fight between two players takes.
+constexpr TimeSpan FOUGHT = TimeSpan::FromSeconds(40);
 
 /// The labyrinth over a small world: four servers with two gates each, and souls that earn by the minute.
 class BackendLabyrinthTest : public BackendTest {
@@ -240,6 +243,8 @@ TEST_F(BackendLabyrinthTest, AnElixirOrAPotionIsSpentOnlyFromWhatTheCharacterHol
 
 TEST_F(BackendLabyrinthTest, DefeatingEveryDefenderTakesTheGateForTheAttackersServer) {
     WallClock().Advance(PAST_BARRIER);
+    // Stronger than any generated defender, so that each win is believed.
+    RestoreStage(ann, Progress::MAX_STAGE);
     const int gate = GateOf(false);
     const auto defenders =
         Await(Battles(ann).RequestGetDemonTownGateBattleDetail(gate, {})).defenderStatus.size();
@@ -249,6 +254,7 @@ TEST_F(BackendLabyrinthTest, DefeatingEveryDefenderTakesTheGateForTheAttackersSe
         const DemonTownGateBattleStatusDto fight =
             Await(Battles(ann).RequestDemonTownGateBattleStart(gate, {}));
         ASSERT_EQ(fight.successCode, 0);
+        WallClock().Advance(FOUGHT);
         ASSERT_EQ(Finish(fight.recordUuid, "0.0000", "50.5000").successCode, 0);
         ASSERT_EQ(Await(Labyrinth(ann).RequestUseResurrectionElixir(1, 0, {})).successCode, 0);
     }
@@ -293,8 +299,10 @@ TEST_F(BackendLabyrinthTest, TheDefenceOrderRisesAfterItsCoolDownAndACancelLeave
 
 TEST_F(BackendLabyrinthTest, ASettledSeasonMailsTheRewardsOfItsPlacesOnceAndAMissingRowGivesNothing) {
     WallClock().Advance(PAST_BARRIER);
+    RestoreStage(ann, Progress::MAX_STAGE);
     const DemonTownGateBattleStatusDto fight =
         Await(Battles(ann).RequestDemonTownGateBattleStart(GateOf(false), {}));
+    WallClock().Advance(FOUGHT);
     ASSERT_EQ(Finish(fight.recordUuid, "50.0000", "0.0000").successCode, 0);
 
     WallClock().Advance(TimeSpan::FromDays(7));

@@ -5,6 +5,7 @@
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
@@ -273,7 +274,8 @@ void UIFriendInvitePanel::OnClickMail() {
 }
 
 Task<> UIFriendInvitePanel::PostLinkFriend(std::string code) {
-    if (code == _inviteCode) {
+    // The backend reads a code in any case, so the own code in another case is still the own code.
+    if (EqualsIgnoreCase(code, _inviteCode)) {
         UINoticeManager::ShowDefaultNotice(OWN_CODE_TEXT);
         co_return;
     }

@@ -6,6 +6,7 @@
 #include "core/options/OptionManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/Unicode.h"
 #include "screens/friend_invite/UIFriendInvitePanel.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
@@ -216,11 +217,13 @@ TEST_F(UIFriendInvitePanelTest, EachAnswerToALinkHasItsNotice) {
 
 TEST_F(UIFriendInvitePanelTest, ALinkClosesThePopupAndHidesTheEntryButTheOwnCodeIsNeverSent) {
     Open({});
-    Link(OWN_CODE);
-    EXPECT_EQ(LastNotice(), Localization::Dev(OWN_CODE_TEXT));
-    EXPECT_EQ(SentTo(LINK_URL), 0U);
-    UIPanelStackManager::Instance().PopPanel();
-    Step();
+    for (const std::string& own : {std::string(OWN_CODE), ToLower(OWN_CODE)}) {
+        Link(own);
+        EXPECT_EQ(LastNotice(), Localization::Dev(OWN_CODE_TEXT)) << own;
+        EXPECT_EQ(SentTo(LINK_URL), 0U) << own;
+        UIPanelStackManager::Instance().PopPanel();
+        Step();
+    }
 
     network->Answer(LINK_URL, R"({"successCode": 0})");
     network->Answer(STATUS_URL, Json({.linked = true}));

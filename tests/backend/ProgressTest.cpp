@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "backend/routes/Progress.h"
+#include "engine/base/Clock.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+constexpr int CLAIMED_STAGE = 9'999;
+/// The stages that the longest credit holds.
+constexpr int CREDITED_STAGES =
+    static_cast<int>(Progress::LONGEST_CREDIT.Ticks() / Progress::SHORTEST_STAGE.Ticks());
+
+class BackendProgressTest : public BackendTest {};
+
+TEST_F(BackendProgressTest, TimeAwayFromTheGameCreditsAnHoursClimbAtMost) {
+    const TestPlayer ann = SignUp("ann");
+    WallClock().Advance(TimeSpan::FromHours(10));
+    ClaimStage(ann, CLAIMED_STAGE);
+    EXPECT_EQ(BelievedStage(ann), CREDITED_STAGES);
+
+    // Each later hour brings another hour's climb, and a shorter wait its share.
+    WallClock().Advance(TimeSpan::FromHours(3));
+    ClaimStage(ann, CLAIMED_STAGE);
+    EXPECT_EQ(BelievedStage(ann), 2 * CREDITED_STAGES);
+    WallClock().Advance(TimeSpan::FromMinutes(1));
+    ClaimStage(ann, CLAIMED_STAGE);
+    EXPECT_EQ(BelievedStage(ann), 2 * CREDITED_STAGES + 20);
+}
+
+TEST_F(BackendProgressTest, AnOperatorVouchesForAnyStageOfTheAdventureAndNoOther) {
+    const TestPlayer ann = SignUp("ann");
+    const std::vector<std::pair<int, int>> vouched{
+        {Progress::MAX_STAGE, Progress::MAX_STAGE},
+        {0, 0},
+        {-1, 0},
+        {Progress::MAX_STAGE + 1, 0},
+    };
+    for (const auto& [stage, believed] : vouched) {
+        RestoreStage(ann, stage);
+        EXPECT_EQ(BelievedStage(ann), believed) << stage;
+    }
+}
+
+}  // namespace
+}  // namespace ember::backend
