@@ -22,9 +22,10 @@ double PairedFights::Bounded(double reported, double atStart) {
 }
 
 bool PairedFights::IsBelievedWin(Context& context, DateTime started, int attackerId, int defenderId) {
-    if (context.now - started < SHORTEST_WIN) {
-        return false;
-    }
+    return context.now - started >= SHORTEST_WIN && IsWithinReach(context, attackerId, defenderId);
+}
+
+bool PairedFights::IsWithinReach(Context& context, int attackerId, int defenderId) {
     return Progress::PowerOf(context, defenderId) <=
            Progress::PowerOf(context, attackerId) * MAX_BEATEN_POWER_RATIO;
 }

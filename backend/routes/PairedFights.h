@@ -60,8 +60,12 @@ Report ReportOf(const std::string& first, const std::string& second);
 /// A reported ratio within what the side had at the fight's start: a fight only takes hit points.
 double Bounded(double reported, double atStart);
 
+/// Whether the attacker's power, as the server believes both, reaches the defender's: only then can its win
+/// count, so an opponent is offered only where it does.
+bool IsWithinReach(Context& context, int attackerId, int defenderId);
+
 /// A win that the client reports counts only once the fight can have been won, and against a defender within
-/// reach of the attacker's power as the server believes both; any other report is the attacker's loss.
+/// reach; any other report is the attacker's loss.
 bool IsBelievedWin(Context& context, DateTime started, int attackerId, int defenderId);
 
 /// Fights that started before this ran past their time and the grace: they are over, unfinished.
