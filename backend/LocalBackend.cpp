@@ -9,6 +9,7 @@
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Festivals.h"
 #include "backend/routes/Operators.h"
+#include "backend/routes/Saves.h"
 #include "backend/routes/Server.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
@@ -58,6 +59,7 @@ LocalBackend::LocalBackend(const BackendOptions& options)
     service.newsFolder = Files::PathInside(options.dataFolder, NEWS_FOLDER);
     Operate([&](Context& context) {
         Schema::UpgradeAll(db);
+        Saves::MeasureOlder(context);
         publication.Publish(context,
                             Festivals::InSeason(vantel::ShippedSharedTables::ReadFiles(), context.now));
         World::Populate(context, WorldOptionsOf(options));

@@ -25,7 +25,8 @@ Response GetChancePicture(Call& call) {
 }
 
 const Route ROUTES[] = {
-    {GET, "/chances/{file}", Access::Open, GetChancePicture},
+    // The pictures are files that ship with the backend, so they wait for no turn at the database.
+    {GET, "/chances/{file}", Access::Open, GetChancePicture, Turn::AtOnce},
 };
 
 }  // namespace

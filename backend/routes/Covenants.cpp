@@ -45,6 +45,8 @@ constexpr int OPPONENT_CHANGED = 3;
 constexpr int MAX_SEARCH_COUNT = 50;
 /// The generated characters that a search weighs, nearest stage first.
 constexpr int WORLD_CANDIDATES = 200;
+/// The players that a search weighs, before the generated characters: more than share a backend.
+constexpr int PLAYER_CANDIDATES = 200;
 /// More than the store's count selector offers; each unit mails its bundles once.
 constexpr int MAX_SHOP_UNITS = 999;
 
@@ -319,13 +321,12 @@ std::vector<int> HostilesOf(Context& context, int characterId) {
 }
 
 /// Other players first, then the generated characters nearest the searcher's stage. The world's characters
-/// are many, so only those are weighed.
+/// are many, and players may be, so only so many of each are weighed.
 std::vector<int> CandidatesOf(Call& call, const std::string& keyword) {
     std::vector<int> candidates;
     for (const Row& row :
-         call.db.Rows("SELECT id FROM characters c WHERE id != ? AND NOT EXISTS "
-                      "(SELECT 1 FROM world_characters w WHERE w.character = c.id) ORDER BY id",
-                      {call.characterId})) {
+         call.db.Rows("SELECT id FROM characters WHERE id != ? AND id < ? ORDER BY id LIMIT ?",
+                      {call.characterId, World::FIRST_CHARACTER_ID, PLAYER_CANDIDATES})) {
         candidates.push_back(row.Int("id"));
     }
     const int stage = Progress::StageOf(call, call.characterId);
@@ -346,6 +347,26 @@ std::vector<int> CandidatesOf(Call& call, const std::string& keyword) {
     return candidates;
 }
 
+/// What a search leaves out: the searcher's own members, the held ones when it asks for free ones, those
+/// whose names lack the keyword, its hostiles (listed apart), and those whom a won fight would not count
+/// against, since their power is beyond the searcher's reach.
+struct SearchFilter {
+    const std::string& keyword;
+    bool onlyFree = false;
+    std::vector<int> hostiles;
+
+    bool Offers(Call& call, int candidate) const {
+        const int holder = HolderOf(call, candidate);
+        const bool isMine = holder == call.characterId;
+        const bool taken = onlyFree && holder != NO_CHARACTER;
+        const bool named =
+            keyword.empty() || Nicknames::Of(call, candidate).name.find(keyword) != std::string::npos;
+        const bool isHostile = std::ranges::find(hostiles, candidate) != hostiles.end();
+        return !isMine && !taken && named && !isHostile &&
+               PairedFights::CanBeat(call, call.characterId, candidate);
+    }
+};
+
 ResponseSearch Search(Call& call) {
     Settle(call);
     const std::string& keyword = call.Query("keyword");
@@ -354,28 +375,21 @@ ResponseSearch Search(Call& call) {
     const bool onlyFree = call.QueryInt("isFreeCovenant") != 0;
     Require(page >= 0 && count >= 0 && count <= MAX_SEARCH_COUNT, "No such page");
     ResponseSearch answer;
-    const std::vector<int> hostiles = HostilesOf(call, call.characterId);
+    const SearchFilter filter{
+        .keyword = keyword, .onlyFree = onlyFree, .hostiles = HostilesOf(call, call.characterId)};
     // Counted wide, since a far page times its count overflows an int.
     const int64_t toSkip = int64_t{page} * count;
     int64_t skipped = 0;
+    // Only the page's own profiles are read whole.
     for (const int candidate : CandidatesOf(call, keyword)) {
         if (static_cast<int>(answer.profiles.size()) >= count) {
             break;
         }
-        const int holder = HolderOf(call, candidate);
-        const bool isMine = holder == call.characterId;
-        const bool taken = onlyFree && holder != NO_CHARACTER;
-        const CovenantUnitDto unit = UnitOf(call, candidate);
-        const bool named = keyword.empty() || unit.nickname.find(keyword) != std::string::npos;
-        if (isMine || taken || !named || std::ranges::find(hostiles, candidate) != hostiles.end()) {
-            continue;
+        if (filter.Offers(call, candidate) && skipped++ >= toSkip) {
+            answer.profiles.push_back(UnitOf(call, candidate));
         }
-        if (skipped++ < toSkip) {
-            continue;
-        }
-        answer.profiles.push_back(unit);
     }
-    for (const int hostile : hostiles) {
+    for (const int hostile : filter.hostiles) {
         answer.hostileProfiles.push_back(UnitOf(call, hostile));
     }
     return answer;

@@ -5,11 +5,9 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Nicknames.h"
 #include "backend/routes/Progress.h"
 #include "backend/routes/Saves.h"
 #include "backend/routes/Server.h"
-#include "backend/world/World.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/MathUtil.h"
@@ -141,17 +139,23 @@ void ShowScore(RankData& rank, const std::string& board, double score) {
     }
 }
 
+/// A page of the longest board names thousands of characters, so their names and servers come in the page's
+/// one pass of the index, not in a look-up each.
 ResponseGetRanking GetBoard(Call& call) {
     const std::string& board = call.Path("board");
     const int start = call.QueryInt("start");
     const int stop = call.QueryInt("stop");
     Require(start >= 0 && int64_t{stop} - start < MAX_PAGE_ROWS, "The page is too long");
+    const int count = std::max(0, stop - start + 1);
     ResponseGetRanking answer;
-    for (const Row& row : Rankings::Page(call, board, start, stop)) {
-        const int characterId = row.Int("character");
-        RankData rank{.characterId = characterId,
-                      .nickname = Nicknames::Of(call, characterId).name,
-                      .serverId = World::ServerOf(call, characterId)};
+    for (const Row& row :
+         call.db.Rows("SELECT ranked.character, score, name, coalesce(server, ?) AS server FROM ranked "
+                      "JOIN nicknames ON nicknames.character = ranked.character "
+                      "LEFT JOIN world_characters ON world_characters.character = ranked.character "
+                      "WHERE board = ? ORDER BY score DESC, reached, ranked.character LIMIT ? OFFSET ?",
+                      {Server::ID, board, count, start})) {
+        RankData rank{
+            .characterId = row.Int("character"), .nickname = row.Text("name"), .serverId = row.Int("server")};
         ShowScore(rank, board, row.Real("score"));
         answer.list.push_back(std::move(rank));
     }

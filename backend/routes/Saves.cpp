@@ -1,7 +1,10 @@
 #include "backend/routes/Saves.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <map>
+#include <mutex>
 
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
@@ -14,11 +17,13 @@
 #include "backend/world/WorldSaves.h"
 #include "core/save/Compresson.h"
 #include "engine/base/Parse.h"
+#include "engine/base/Resettable.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Encoding.h"
 #include "player/save/SaveCodec.h"
 #include "sdk/cloud/save/SaveRecords.h"
 #include "session/save/SaveNames.h"
+#include "tables/types/AchievementType.h"
 
 namespace ember::backend {
 namespace {
@@ -33,17 +38,22 @@ constexpr const char* SUB_DATA_TABLE = "sub_data";
 constexpr const char* CONTENT_QUERY = "contentId";
 /// The name that another player sees on the sheet.
 constexpr const char* USER_NAME = "UserName";
+/// Whether the player has given the character up, under the key that the game saves, misspelt as it is.
+constexpr const char* CHARACTER_OFF = "IsCharacrterOff";
 
 /// The game saves 53 kinds of table. More would only make every read of the save longer.
 constexpr size_t MAX_TABLES = 64;
 /// After the first hour the largest table, "stat", unpacks to 30 KB. Reading JSON costs some sixty times its
 /// size in memory, so a packed table is bounded by what it unpacks to.
 constexpr size_t MAX_TABLE_JSON_BYTES = 4 * 1024 * 1024;
-/// All of an upload's tables together. The game's 53 kinds unpack to well under a megabyte after months of
-/// play; unpacking and reading this much costs its caller a second at most.
-constexpr size_t MAX_UPLOAD_JSON_BYTES = 16 * 1024 * 1024;
-/// Values, members and items of all of an upload's tables: a few per byte of the game's own.
-constexpr size_t MAX_UPLOAD_JSON_NODES = 2'000'000;
+/// Values, members and items of one table: the largest that the game writes holds a few thousand.
+constexpr size_t MAX_TABLE_JSON_VALUES = 500'000;
+/// All of a character's stored tables together, whatever uploads brought them: what another player's view
+/// copies and packs under the database's lock. The game's 53 kinds unpack to well under a megabyte after
+/// months of play.
+constexpr size_t MAX_SAVE_JSON_BYTES = 8 * 1024 * 1024;
+/// Values, members and items of all of a character's stored tables: a few per byte of the game's own.
+constexpr size_t MAX_SAVE_JSON_VALUES = 1'000'000;
 /// An upload's tables are unpacked and read before its turn at the database, but not for ever.
 constexpr std::chrono::seconds UPLOAD_READING_BUDGET{5};
 /// Every table that an upload stores read as its record, so it is JSON within the bound.
@@ -87,12 +97,45 @@ constexpr std::string_view SHOWN_TABLES[] = {
     "etc",
 };
 
-/// Of the sub data, the sheet shows the name, and a fight reads the summon levels, the passes, the buffs and
-/// the skill settings. The key, the linked providers and the purchase counts stay out.
+/// Of the sub data, a fight reads the summon levels, the passes, the buffs and the skill settings. The sheet
+/// shows the name, which is put in as it is shown. The key, the linked providers and the purchase counts stay
+/// out.
 constexpr std::string_view SHOWN_SUB_DATA[] = {
-    "UserName",          "IsAutoUseSkillMode",    "OpenedSkillSlotIndex", "RuneGachaLevel",
-    "DollGachaLevel",    "AttackSkillGachaLevel", "IsAdPassActivated",    "MonthlyPassBoughtTimeTick",
-    "BuffEffectTimeMap", "OrdealDungeonBuffId",   "IsCharacterOff",
+    "IsAutoUseSkillMode",
+    "OpenedSkillSlotIndex",
+    "RuneGachaLevel",
+    "DollGachaLevel",
+    "AttackSkillGachaLevel",
+    "IsAdPassActivated",
+    "MonthlyPassBoughtTimeTick",
+    "BuffEffectTimeMap",
+    "OrdealDungeonBuffId",
+    CHARACTER_OFF,
+};
+
+/// Where a field that other features read lies in a table: a member, or a member of a member.
+struct BriefField {
+    std::string_view table;
+    std::array<std::string_view, 2> path;
+};
+
+/// The achievement table is keyed by the number of the achievement's type.
+constexpr std::string_view MAX_STAGE_ACHIEVEMENT = "1";
+static_assert(static_cast<int>(AchievementType::MAX_STAGE_LEVEL) == 1);
+
+/// What the rankings, the special mission and a troop's profiles read of a player's own tables. It is picked
+/// out when the table comes, so that no call parses a whole table under the database's lock.
+constexpr BriefField BRIEFED[] = {
+    {SUB_DATA_TABLE, {CHARACTER_OFF}},
+    {SUB_DATA_TABLE, {"IsAdPassActivated"}},
+    {SUB_DATA_TABLE, {"BestBossRaidScore"}},
+    {SUB_DATA_TABLE, {"BestBossRaidScore2"}},
+    {SUB_DATA_TABLE, {"BestBossRaidScore3"}},
+    {SUB_DATA_TABLE, {"BestBossRaidScore4"}},
+    {SUB_DATA_TABLE, {"BestBossRaidScore5"}},
+    {SUB_DATA_TABLE, {"BestBossRaidScore6"}},
+    {"achievement", {MAX_STAGE_ACHIEVEMENT, "AchievementValue"}},
+    {"stat", {"UserStatInfo", "AppearanceType"}},
 };
 
 const Schema SCHEMA{"saves",
@@ -115,7 +158,36 @@ const Schema SCHEMA{"saves",
 )",
                      // Whether the table unpacked to JSON within the bound when it came. Only such a table is
                      // ever parsed again.
-                     "ALTER TABLE save_tables ADD COLUMN is_checked INTEGER NOT NULL DEFAULT 0"}};
+                     "ALTER TABLE save_tables ADD COLUMN is_checked INTEGER NOT NULL DEFAULT 0",
+                     R"(
+    -- What the table unpacks to, what another player sees of it and what features read of it, all made when it
+    -- came, outside the database's lock. Null for a table stored before, until the start measures it.
+    ALTER TABLE save_tables ADD COLUMN json_bytes INTEGER;
+    ALTER TABLE save_tables ADD COLUMN json_values INTEGER;
+    ALTER TABLE save_tables ADD COLUMN shown TEXT;
+    ALTER TABLE save_tables ADD COLUMN brief TEXT
+)"}};
+
+/// How much a table, or a whole save, unpacks to.
+struct JsonSize {
+    size_t bytes = 0;
+    size_t values = 0;
+
+    bool IsWithin(size_t mostBytes, size_t mostValues) const {
+        return bytes <= mostBytes && values <= mostValues;
+    }
+
+    JsonSize operator+(const JsonSize& other) const {
+        return {.bytes = bytes + other.bytes, .values = values + other.values};
+    }
+};
+
+/// Every value but the first follows a comma or opens a container, also inside texts, so this is never fewer
+/// than the values that a reader makes.
+JsonSize SizeOf(std::string_view json) {
+    const auto opens = [](char c) { return c == ',' || c == '{' || c == '['; };
+    return {.bytes = json.size(), .values = static_cast<size_t>(std::ranges::count_if(json, opens)) + 1};
+}
 
 std::optional<Row> FindSave(Call& call) {
     return call.db.First("SELECT * FROM saves WHERE character = ?", {call.characterId});
@@ -127,10 +199,11 @@ std::optional<std::string> FindTable(Context& context, int characterId, const st
     return row ? std::optional(row->Text("value")) : std::nullopt;
 }
 
-std::optional<std::string> FindCheckedTable(Context& context, int characterId, const std::string& key) {
+std::optional<std::string> FindBrief(Context& context, int characterId, const std::string& key) {
     const std::optional<Row> row = context.db.First(
-        "SELECT value FROM save_tables WHERE character = ? AND key = ? AND is_checked", {characterId, key});
-    return row ? std::optional(row->Text("value")) : std::nullopt;
+        "SELECT brief FROM save_tables WHERE character = ? AND key = ? AND brief IS NOT NULL",
+        {characterId, key});
+    return row ? std::optional(row->Text("brief")) : std::nullopt;
 }
 
 JsonObject AllTables(Context& context, int characterId) {
@@ -140,6 +213,21 @@ JsonObject AllTables(Context& context, int characterId) {
         tables[row.Text("key")] = row.Text("value");
     }
     return tables;
+}
+
+struct StoredSize {
+    size_t tables = 0;
+    JsonSize json;
+};
+
+StoredSize StoredSizeOf(Context& context, int characterId) {
+    const Row total = context.db.One(
+        "SELECT count(*) AS tables, coalesce(sum(json_bytes), 0) AS bytes, coalesce(sum(json_values), 0) AS "
+        "json_values FROM save_tables WHERE character = ?",
+        {characterId});
+    return {.tables = static_cast<size_t>(total.Int64("tables")),
+            .json = {.bytes = static_cast<size_t>(total.Int64("bytes")),
+                     .values = static_cast<size_t>(total.Int64("json_values"))}};
 }
 
 bool IsPacked(std::string_view bytes) {
@@ -168,14 +256,13 @@ std::string Unpack(const std::string& value) {
     }
 }
 
-/// Bounds what the tables of one upload unpack to, together.
+/// Bounds what the tables of one upload unpack to, together, and how long they take to read.
 class ReadingBudget {
 public:
     /// Refuses the table when the upload has unpacked, read or taken more than it may.
-    void Take(std::string_view json) {
-        bytes += json.size();
-        nodes += NodesAtMost(json);
-        if (bytes > MAX_UPLOAD_JSON_BYTES || nodes > MAX_UPLOAD_JSON_NODES) {
+    void Take(const JsonSize& table) {
+        taken = taken + table;
+        if (!taken.IsWithin(MAX_SAVE_JSON_BYTES, MAX_SAVE_JSON_VALUES)) {
             throw Refusal(Status::PayloadTooLarge, "The save unpacks to more than a save holds");
         }
         if (std::chrono::steady_clock::now() > deadline) {
@@ -184,30 +271,94 @@ public:
     }
 
 private:
-    /// Every value but the first follows a comma or opens a container, also inside texts, so this is never
-    /// fewer than the values that a reader makes.
-    static size_t NodesAtMost(std::string_view json) {
-        const auto opens = [](char c) { return c == ',' || c == '{' || c == '['; };
-        return static_cast<size_t>(std::ranges::count_if(json, opens)) + 1;
-    }
-
-    size_t bytes = 0;
-    size_t nodes = 0;
+    JsonSize taken;
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::now() + UPLOAD_READING_BUDGET;
 };
 
-/// The table as it is kept. The key that signs in stays on the owner's device: a restore elsewhere signs in
-/// with its own, and a stored one would only wait for a leak. A table keeps its form, packed or plain.
-std::string AsStored(const std::string& key, const std::string& value, const std::string& json) {
-    if (key != SUB_DATA_TABLE) {
-        return value;
+bool IsShown(std::string_view key) {
+    return std::ranges::find(SHOWN_TABLES, key) != std::end(SHOWN_TABLES);
+}
+
+/// Plain JSON without the name.
+std::string ShownSubData(const JsonValue& subData) {
+    JsonObject shown;
+    for (const std::string_view field : SHOWN_SUB_DATA) {
+        if (const JsonValue* value = subData.Find(std::string(field))) {
+            shown[std::string(field)] = *value;
+        }
     }
+    return JsonValue(shown).ToJson();
+}
+
+/// The name goes first, as the game writes it. The shown sub data is an object of our own writing.
+std::string WithName(const std::string& shownSubData, const std::optional<std::string>& name) {
+    if (!name) {
+        return shownSubData;
+    }
+    const bool isEmpty = shownSubData == "{}";
+    return "{" + JsonValue(USER_NAME).ToJson() + ":" + JsonValue(*name).ToJson() + (isEmpty ? "" : ",") +
+           shownSubData.substr(1);
+}
+
+std::string PackedSubData(const std::string& shownSubData, const std::optional<std::string>& name) {
+    return Compresson::CompressString(WithName(shownSubData, name));
+}
+
+/// Copies the field, if the table has it, into the brief at the same place.
+void CopyInto(JsonObject& brief, const JsonValue& table, const BriefField& field) {
+    const JsonValue* value = &table;
+    for (const std::string_view step : field.path) {
+        if (!step.empty()) {
+            value = value->Find(std::string(step));
+        }
+        if (value == nullptr) {
+            return;
+        }
+    }
+    const bool isNested = !field.path[1].empty();
+    if (!isNested) {
+        brief[std::string(field.path[0])] = *value;
+        return;
+    }
+    JsonValue& outer = brief[std::string(field.path[0])];
+    if (!outer.IsObject()) {
+        outer = JsonObject{};
+    }
+    outer.AsObject()[std::string(field.path[1])] = *value;
+}
+
+std::string BriefOf(const std::string& key, const JsonValue& table) {
+    JsonObject brief;
+    for (const BriefField& field : BRIEFED) {
+        if (field.table == key) {
+            CopyInto(brief, table, field);
+        }
+    }
+    return JsonValue(brief).ToJson();
+}
+
+/// The table as it is kept, shown and read, from the JSON that it unpacked to. The key that signs in stays on
+/// the owner's device: a restore elsewhere signs in with its own, and a stored one would only wait for a
+/// leak. A kept table keeps its form, packed or plain.
+PreparedUpload::Table Kept(const std::string& key, const std::string& value, const std::string& json) {
     JsonValue table = JsonValue::Parse(json);
-    if (!table.IsObject() || !table.AsObject().Remove(AUTH_KEY)) {
-        return value;
-    }
+    const bool hadKey = table.IsObject() && table.AsObject().Remove(AUTH_KEY);
     const bool wasPacked = json != value;
-    return wasPacked ? Compresson::CompressString(table.ToJson()) : table.ToJson();
+    const JsonSize size = SizeOf(json);
+    PreparedUpload::Table kept{.key = key,
+                               .stored = value,
+                               .jsonBytes = size.bytes,
+                               .jsonValues = size.values,
+                               .brief = BriefOf(key, table)};
+    if (hadKey && key == SUB_DATA_TABLE) {
+        kept.stored = wasPacked ? Compresson::CompressString(table.ToJson()) : table.ToJson();
+    }
+    if (key == SUB_DATA_TABLE) {
+        kept.shown = ShownSubData(table);
+    } else if (IsShown(key)) {
+        kept.shown = hadKey ? Compresson::CompressString(table.ToJson()) : value;
+    }
+    return kept;
 }
 
 /// Only the kinds that the game saves are kept, and each must read as its record, since rankings and other
@@ -218,15 +369,49 @@ PreparedUpload::Table CheckedTable(const std::string& key, const std::string& va
     // The key is not quoted: it would reach the log as it came.
     Require(type != LocalSaveDataType::NONE, "A table is of no kind that the game saves");
     const std::string json = Unpack(value);
-    budget.Take(json);
+    const JsonSize size = SizeOf(json);
+    if (size.values > MAX_TABLE_JSON_VALUES) {
+        throw Refusal(Status::PayloadTooLarge, "A table holds more values than a save holds");
+    }
+    budget.Take(size);
     Require(SaveCodec::Reads(type, json), "The table " + key + " does not read as its record");
-    return {.key = key, .stored = AsStored(key, value, json)};
+    return Kept(key, value, json);
 }
 
-void RequireFewTables(Call& call) {
-    const Row count =
-        call.db.One("SELECT count(*) AS count FROM save_tables WHERE character = ?", {call.characterId});
-    Require(static_cast<size_t>(count.Int("count")) <= MAX_TABLES, "The save has too many tables");
+SqlValue OrNull(const std::optional<std::string>& text) {
+    return text ? SqlValue(*text) : SqlValue();
+}
+
+/// Beyond the bound, a table is kept for its owner and read by nobody.
+void KeepUnread(Context& context, int characterId, const std::string& key) {
+    context.db.Run(
+        "UPDATE save_tables SET shown = NULL, brief = NULL, is_checked = 0 WHERE character = ? AND key = ?",
+        {characterId, key});
+}
+
+/// The save is bounded as a whole, whatever uploads brought its tables. One stored before the bound that lies
+/// beyond it may still take tables that do not grow it, but nobody reads them until it is within the bound.
+void Store(Context& context, int characterId, const std::vector<PreparedUpload::Table>& tables) {
+    const StoredSize before = StoredSizeOf(context, characterId);
+    for (const PreparedUpload::Table& table : tables) {
+        context.db.Run(
+            "REPLACE INTO save_tables (character, key, value, is_checked, json_bytes, json_values, shown, "
+            "brief) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            {characterId, table.key, table.stored, IS_READ_AGAIN, table.jsonBytes, table.jsonValues,
+             OrNull(table.shown), table.brief});
+    }
+    const StoredSize after = StoredSizeOf(context, characterId);
+    Require(after.tables <= MAX_TABLES, "The save has too many tables");
+    if (after.json.IsWithin(MAX_SAVE_JSON_BYTES, MAX_SAVE_JSON_VALUES)) {
+        return;
+    }
+    if (after.json.bytes > before.json.bytes || after.json.values > before.json.values) {
+        throw Refusal(Status::PayloadTooLarge, "The save would hold more than a save holds");
+    }
+    for (const PreparedUpload::Table& table : tables) {
+        KeepUnread(context, characterId, table.key);
+    }
 }
 
 /// A game that missed the answer to its own last upload still quotes the token before, with a higher count.
@@ -250,12 +435,7 @@ ResponsePutData Upload(Call& call, const PreparedUpload& upload) {
         throw *upload.refusal;
     }
 
-    for (const PreparedUpload::Table& table : upload.tables) {
-        call.db.Run("REPLACE INTO save_tables VALUES (?, ?, ?, ?)",
-                    {call.characterId, table.key, table.stored, IS_READ_AGAIN});
-    }
-    RequireFewTables(call);
-
+    Store(call, call.characterId, upload.tables);
     const std::string token = Encoding::NewUuid();
     call.db.Run("REPLACE INTO saves VALUES (?, ?, ?, ?, ?)",
                 {call.characterId, token, body.integratedSaveCount, call.sessionId, body.saveToken});
@@ -283,63 +463,89 @@ ResponseGetUserData ReadPart(Call& call) {
     return AnswerToRead(call, value ? JsonValue(UserDataPart{*value}) : JsonValue());
 }
 
-bool IsShown(std::string_view key) {
-    return std::ranges::find(SHOWN_TABLES, key) != std::end(SHOWN_TABLES);
-}
-
-JsonValue ShownSubData(const JsonObject& subData) {
-    JsonObject shown;
-    for (const std::string_view field : SHOWN_SUB_DATA) {
-        if (const JsonValue* value = subData.Find(std::string(field))) {
-            shown[std::string(field)] = *value;
-        }
-    }
-    return shown;
-}
-
-/// The table as another player sees it. It was checked at upload, so it unpacks within the bound. A generated
-/// character's save is the same for all who reached its step, so its name is put in.
-std::string AsShown(const std::string& key, const std::string& value,
-                    const std::optional<std::string>& name = std::nullopt) {
-    JsonValue table = JsonValue::Parse(Unpack(value));
-    if (!table.IsObject()) {
-        return value;
-    }
-    if (key == SUB_DATA_TABLE) {
-        JsonValue shown = ShownSubData(table.AsObject());
-        if (name) {
-            shown.AsObject()[USER_NAME] = *name;
-        }
-        return Compresson::CompressString(shown.ToJson());
-    }
-    const bool hadKey = table.AsObject().Remove(AUTH_KEY);
-    return hadKey ? Compresson::CompressString(table.ToJson()) : value;
-}
-
-/// A player's name is the one the server holds: the save's may be older than the last change, or come from
-/// another character's file.
+/// A player's name is the one the server holds: the save's may be older than the last change. What is shown
+/// was made when each table came, so the view only gathers it.
 JsonObject ShownTables(Context& context, int characterId) {
     JsonObject shown;
-    const std::optional<std::string> name = Nicknames::Of(context, characterId).name;
-    for (const Row& row :
-         context.db.Rows("SELECT key, value FROM save_tables WHERE character = ? AND is_checked ORDER BY key",
-                         {characterId})) {
-        if (IsShown(row.Text("key"))) {
-            shown[row.Text("key")] = AsShown(row.Text("key"), row.Text("value"), name);
-        }
+    const std::string name = Nicknames::Of(context, characterId).name;
+    for (const Row& row : context.db.Rows(
+             "SELECT key, shown FROM save_tables WHERE character = ? AND shown IS NOT NULL ORDER BY key",
+             {characterId})) {
+        const std::string& key = row.Text("key");
+        shown[key] = key == SUB_DATA_TABLE ? PackedSubData(row.Text("shown"), name) : row.Text("shown");
     }
     return shown;
+}
+
+/// What others see of a save of the world's, made once: it is the same for every character that reached its
+/// step, but for the name.
+struct WorldView {
+    /// As a view carries them; the sub data as plain JSON without the name.
+    JsonObject shown;
+    /// Unpacked, as an export carries them.
+    JsonObject plain;
+    /// What features read of each, as of a player's.
+    JsonObject briefs;
+    /// The name in the save's own sub data, which a bot's file shows.
+    std::optional<std::string> savedName;
+};
+
+struct WorldViews {
+    std::mutex mutex;
+    /// The saves are kept with their views, so that no other save takes the place of one.
+    std::map<std::shared_ptr<const WorldSave>, std::shared_ptr<const WorldView>> views;
+};
+
+Resettable<WorldViews> worldViews;
+
+std::optional<std::string> SavedNameOf(const std::string& subDataJson) {
+    const JsonValue* name = JsonValue::Parse(subDataJson).Find(USER_NAME);
+    return name && name->IsString() ? std::optional(name->AsString()) : std::nullopt;
 }
 
 /// A build of the game's own made every table, so each reads.
-JsonObject ShownTables(const WorldSave& save, const std::optional<std::string>& name) {
-    JsonObject shown;
+std::shared_ptr<const WorldView> MakeWorldView(const WorldSave& save) {
+    auto view = std::make_shared<WorldView>();
     for (const auto& [key, value] : save.tables) {
-        if (IsShown(key) && value.IsString()) {
-            shown[key] = AsShown(key, value.AsString(), name);
+        if (!IsShown(key) || !value.IsString()) {
+            continue;
+        }
+        const std::string json = Unpack(value.AsString());
+        const PreparedUpload::Table kept = Kept(key, value.AsString(), json);
+        const std::string& shown = *kept.shown;
+        view->shown[key] = shown;
+        view->briefs[key] = kept.brief;
+        view->plain[key] = key == SUB_DATA_TABLE ? shown : Unpack(shown);
+        if (key == SUB_DATA_TABLE) {
+            view->savedName = SavedNameOf(json);
         }
     }
+    return view;
+}
+
+const WorldView& WorldViewOf(const std::shared_ptr<const WorldSave>& save) {
+    const std::scoped_lock lock(worldViews->mutex);
+    std::shared_ptr<const WorldView>& view = worldViews->views[save];
+    if (!view) {
+        view = MakeWorldView(*save);
+    }
+    return *view;
+}
+
+/// Without a name, the save's own.
+JsonObject ShownTables(const std::shared_ptr<const WorldSave>& save, const std::optional<std::string>& name) {
+    const WorldView& view = WorldViewOf(save);
+    JsonObject shown = view.shown;
+    if (JsonValue* subData = shown.Find(SUB_DATA_TABLE)) {
+        *subData = PackedSubData(subData->AsString(), name ? name : view.savedName);
+    }
     return shown;
+}
+
+/// The save of the step that a generated character has reached; null for a player, or where there is none.
+std::shared_ptr<const WorldSave> WorldSaveOf(Context& context, int characterId) {
+    const std::optional<WorldCharacter> generated = World::Find(context, characterId);
+    return generated ? WorldSaves::At(context, generated->progress.stage, characterId) : nullptr;
 }
 
 /// A generated character shows the save of the step that it has reached, under its own name.
@@ -348,10 +554,8 @@ JsonObject ShownTablesOf(Context& context, int characterId) {
     if (!shown.empty()) {
         return shown;
     }
-    const std::optional<WorldCharacter> generated = World::Find(context, characterId);
-    const std::shared_ptr<const WorldSave> save =
-        generated ? WorldSaves::At(context, generated->progress.stage, characterId) : nullptr;
-    return save ? ShownTables(*save, Nicknames::Of(context, characterId).name) : shown;
+    const std::shared_ptr<const WorldSave> save = WorldSaveOf(context, characterId);
+    return save ? ShownTables(save, Nicknames::Of(context, characterId).name) : shown;
 }
 
 /// The game reads the shown tables as one text, the JSON map packed as a save table is.
@@ -391,7 +595,36 @@ JsonObject ReadBot(Call& call) {
     if (!save) {
         throw Refusal(Status::NotFound, "There is no such bot");
     }
-    return OpponentAnswer(ShownTables(*save, std::nullopt));
+    return OpponentAnswer(ShownTables(save, std::nullopt));
+}
+
+/// Measures a table stored before tables were measured, and makes what is shown and read of it while what
+/// is read of the character's save stays within its bound: a table beyond it is kept for its owner alone.
+void MeasureOlderTable(Context& context, int characterId, const std::string& key, JsonSize& read) {
+    const Row row = context.db.One(
+        "SELECT value, is_checked FROM save_tables WHERE character = ? AND key = ?", {characterId, key});
+    const std::string& value = row.Text("value");
+    std::optional<PreparedUpload::Table> kept;
+    JsonSize size{.bytes = value.size()};
+    if (row.Bool("is_checked")) {
+        try {
+            const std::string json = Unpack(value);
+            size = SizeOf(json);
+            if ((read + size).IsWithin(MAX_SAVE_JSON_BYTES, MAX_SAVE_JSON_VALUES) &&
+                size.values <= MAX_TABLE_JSON_VALUES) {
+                kept = Kept(key, value, json);
+            }
+        } catch (const Error&) {
+        }
+    }
+    if (kept) {
+        read = read + size;
+    }
+    context.db.Run(
+        "UPDATE save_tables SET json_bytes = ?, json_values = ?, shown = ?, brief = ?, is_checked = ? "
+        "WHERE character = ? AND key = ?",
+        {size.bytes, size.values, kept ? OrNull(kept->shown) : SqlValue(),
+         kept ? SqlValue(kept->brief) : SqlValue(), kept.has_value(), characterId, key});
 }
 
 const Route ROUTES[] = {
@@ -425,11 +658,19 @@ PreparedUpload PreparedUpload::Prepare(const Request& request) {
 
 JsonObject Saves::ExportedTablesOf(Context& context, int characterId) {
     JsonObject tables = AllTables(context, characterId);
-    if (tables.empty()) {
-        tables = ShownTablesOf(context, characterId);
+    if (!tables.empty()) {
+        for (auto& [key, value] : tables) {
+            value = Unpack(value.AsString());
+        }
+        return tables;
     }
-    for (auto& [key, value] : tables) {
-        value = Unpack(value.AsString());
+    const std::shared_ptr<const WorldSave> save = WorldSaveOf(context, characterId);
+    if (!save) {
+        return tables;
+    }
+    tables = WorldViewOf(save).plain;
+    if (JsonValue* subData = tables.Find(SUB_DATA_TABLE)) {
+        *subData = WithName(subData->AsString(), Nicknames::Of(context, characterId).name);
     }
     return tables;
 }
@@ -442,27 +683,36 @@ void Saves::Replace(Context& context, int characterId, const JsonObject& tables)
         Require(value.IsString(), "A table is no text");
         checked.push_back(CheckedTable(key, value.AsString(), budget));
     }
-    for (const PreparedUpload::Table& table : checked) {
-        context.db.Run("REPLACE INTO save_tables VALUES (?, ?, ?, ?)",
-                       {characterId, table.key, table.stored, IS_READ_AGAIN});
-    }
+    Store(context, characterId, checked);
     context.db.Run("UPDATE saves SET token = ? WHERE character = ?", {Encoding::NewUuid(), characterId});
 }
 
-std::optional<std::string> Saves::JsonOf(Context& context, int characterId, const std::string& key) {
-    const std::optional<std::string> value = FindCheckedTable(context, characterId, key);
-    return value ? std::optional(Unpack(*value)) : std::nullopt;
+void Saves::MeasureOlder(Context& context) {
+    std::vector<std::pair<int, std::string>> older;
+    context.db.Each("SELECT character, key FROM save_tables WHERE json_bytes IS NULL ORDER BY character, key",
+                    {}, [&](Row&& row) { older.emplace_back(row.Int("character"), row.Text("key")); });
+    std::optional<int> character;
+    JsonSize read;
+    for (const auto& [characterId, key] : older) {
+        if (characterId != character) {
+            character = characterId;
+            read = StoredSizeOf(context, characterId).json;
+        }
+        MeasureOlderTable(context, characterId, key, read);
+    }
 }
 
-std::optional<std::string> Saves::ShownJsonOf(Context& context, int characterId, const std::string& key) {
-    if (std::optional<std::string> own = JsonOf(context, characterId, key)) {
+std::optional<std::string> Saves::BriefOf(Context& context, int characterId, const std::string& key) {
+    return FindBrief(context, characterId, key);
+}
+
+std::optional<std::string> Saves::ShownBriefOf(Context& context, int characterId, const std::string& key) {
+    if (std::optional<std::string> own = FindBrief(context, characterId, key)) {
         return own;
     }
-    const std::optional<WorldCharacter> generated = World::Find(context, characterId);
-    const std::shared_ptr<const WorldSave> save =
-        generated ? WorldSaves::At(context, generated->progress.stage, characterId) : nullptr;
-    const JsonValue* table = save ? save->tables.Find(key) : nullptr;
-    return table && table->IsString() ? std::optional(Unpack(table->AsString())) : std::nullopt;
+    const std::shared_ptr<const WorldSave> save = WorldSaveOf(context, characterId);
+    const JsonValue* brief = save ? WorldViewOf(save).briefs.Find(key) : nullptr;
+    return brief ? std::optional(brief->AsString()) : std::nullopt;
 }
 
 }  // namespace ember::backend

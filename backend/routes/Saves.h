@@ -34,6 +34,13 @@ struct PreparedUpload {
         std::string key;
         /// As it is kept: without the key that signs in.
         std::string stored;
+        /// What it unpacks to, by which the whole save is bounded.
+        size_t jsonBytes = 0;
+        size_t jsonValues = 0;
+        /// What another player sees of it; absent for a table that a sheet and a fight do not read.
+        std::optional<std::string> shown;
+        /// The fields that other features read of it, as JSON.
+        std::string brief;
     };
 
     vantel::PutDataBody body;
@@ -46,14 +53,14 @@ struct PreparedUpload {
 /// The cloud saves. A save is a set of tables, each kept exactly as it was uploaded.
 namespace Saves {
 
-/// Absent when the table was never uploaded, or was no JSON within the bound that an upload checks.
-std::optional<std::string> JsonOf(Context& context, int characterId, const std::string& key);
+/// The fields of a player's table that other features read (the boards' scores, the ad pass, the look), as
+/// JSON: they are picked out when the table comes, so that no call parses a whole table. Absent when the
+/// table was never uploaded, or is not read again.
+std::optional<std::string> BriefOf(Context& context, int characterId, const std::string& key);
 
 /// As others see it: a generated character's is that of the save of the step that it has reached.
-std::optional<std::string> ShownJsonOf(Context& context, int characterId, const std::string& key);
+std::optional<std::string> ShownBriefOf(Context& context, int characterId, const std::string& key);
 
-/// A table that is missing or does not fit the record reads as a new record: its content is the game's
-/// affair.
 /// Every table of the character as plain JSON, by its key: a player's own, or the save of the step that a
 /// generated character has reached, under its name. Neither holds the key that signs in.
 JsonObject ExportedTablesOf(Context& context, int characterId);
@@ -62,6 +69,12 @@ JsonObject ExportedTablesOf(Context& context, int characterId);
 /// copy then quotes a stale token, so it reads the save again rather than overwrite it.
 void Replace(Context& context, int characterId, const JsonObject& tables);
 
+/// Measures the tables stored before the backend measured them as they came, and makes what is shown and read
+/// of them, at the start and before any call: a save beyond its bound shows only the tables within it.
+void MeasureOlder(Context& context);
+
+/// A table that is missing or does not fit the record reads as a new record: its content is the game's
+/// affair.
 template <class Record>
 Record Parse(const std::optional<std::string>& json) {
     try {
@@ -71,9 +84,10 @@ Record Parse(const std::optional<std::string>& json) {
     }
 }
 
+/// Only the fields that `BriefOf` holds are read.
 template <class Record>
 Record Read(Context& context, int characterId, const std::string& key) {
-    return Parse<Record>(JsonOf(context, characterId, key));
+    return Parse<Record>(BriefOf(context, characterId, key));
 }
 
 }  // namespace Saves

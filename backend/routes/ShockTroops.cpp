@@ -801,14 +801,13 @@ ShockTroopMemberUnitDto ShockTroops::ProfileOf(Context& context, int characterId
     const std::optional<Row> character =
         context.db.First("SELECT updated FROM characters WHERE id = ?", {characterId});
     const std::optional<Guilds::Membership> guild = Guilds::Of(context, characterId);
-    return {
-        .characterId = characterId,
-        .appearanceType =
-            Saves::Parse<SavedStat>(Saves::ShownJsonOf(context, characterId, STAT_TABLE)).info.appearanceType,
-        .lastUpdateTime = character ? character->IsoTime("updated") : "",
-        .characterNickname = Nicknames::Of(context, characterId).name,
-        .guildName = guild ? Guilds::NameOf(context, guild->guildId).value_or("") : "",
-        .stage = Progress::StageOf(context, characterId)};
+    return {.characterId = characterId,
+            .appearanceType = Saves::Parse<SavedStat>(Saves::ShownBriefOf(context, characterId, STAT_TABLE))
+                                  .info.appearanceType,
+            .lastUpdateTime = character ? character->IsoTime("updated") : "",
+            .characterNickname = Nicknames::Of(context, characterId).name,
+            .guildName = guild ? Guilds::NameOf(context, guild->guildId).value_or("") : "",
+            .stage = Progress::StageOf(context, characterId)};
 }
 
 int ShockTroops::TroopOf(Context& context, int characterId) {

@@ -1,5 +1,12 @@
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+
 #include "backend/framework/Publication.h"
 #include "backend/framework/Route.h"
+#include "engine/base/Resettable.h"
 #include "engine/platform/Settings.h"
 #include "sdk/web/Wire.h"
 #include "tables/PublishedFiles.h"
@@ -29,10 +36,28 @@ Response GetSharedTable(Call& call) {
     return Response::File(Wire::EncodeTableFile(*json, Wire::SaltOf(call.settings.sdkKey)));
 }
 
+/// The game's own table files, built once for the file key: they change only with the build, and the text
+/// sheet alone is megabytes.
+struct BuiltGameTables {
+    std::mutex mutex;
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<const std::string>> files;
+};
+
+Resettable<BuiltGameTables> builtGameTables;
+
+std::shared_ptr<const std::string> BuiltGameTable(const std::string& name, const std::string& fileKey) {
+    const std::scoped_lock lock(builtGameTables->mutex);
+    std::shared_ptr<const std::string>& file = builtGameTables->files[{name, fileKey}];
+    if (!file) {
+        file = std::make_shared<const std::string>(PublishedFiles::Build(name, fileKey));
+    }
+    return file;
+}
+
 Response GetGameTable(Call& call) {
     for (const std::string& name : PublishedFiles::Names()) {
         if (PublishedFiles::PathOf(name, call.Path("version")) == call.request.path) {
-            return Response::File(PublishedFiles::Build(name, call.settings.fileKey));
+            return Response::File(*BuiltGameTable(name, call.settings.fileKey));
         }
     }
     throw NoSuchFile();

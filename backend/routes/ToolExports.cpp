@@ -32,6 +32,8 @@ constexpr const char* PURCHASE_LOG_TABLE = "purchase_log";
 constexpr int WORLD_ACCOUNT_ID = 0;
 /// The game's login records count in Korean time.
 constexpr TimeSpan KOREAN_OFFSET(9, 0, 0);
+/// An export holds every player's save, so it is as private as the database. It is written again at will.
+constexpr WriteOptions EXPORT_FILE{.ownerOnly = true, .durable = false};
 
 struct RestoreBody {
     OrderedMap<std::string, std::string> tables;
@@ -82,6 +84,8 @@ class DocumentWriter {
 public:
     explicit DocumentWriter(std::string path) : path(std::move(path)), part(this->path + ".part") {
         std::filesystem::create_directories(std::filesystem::path(this->path).parent_path());
+        // Made owner-only before the stream opens it, so that no reader ever finds it open to others.
+        Files::Write(part, "", EXPORT_FILE);
         stream.open(part, std::ios::binary | std::ios::trunc);
         stream << "{\"user\":{";
     }
@@ -110,18 +114,17 @@ private:
 
 void WriteSplitRecords(const std::string& root, const std::string& player, const std::string& records) {
     Files::Write(Files::PathInside(root, std::string(USERS_FOLDER) + "/" + player + ".json"), records,
-                 {.durable = false});
+                 EXPORT_FILE);
 }
 
 void WriteSplitRest(const std::string& root, const Gathered& gathered) {
     Files::CreateFolders(Files::PathInside(root, CHEATERS_FOLDER));
     for (const auto& [player, banned] : gathered.cheaters) {
-        Files::Write(Files::PathInside(root, std::string(CHEATERS_FOLDER) + "/" + player), "",
-                     {.durable = false});
+        Files::Write(Files::PathInside(root, std::string(CHEATERS_FOLDER) + "/" + player), "", EXPORT_FILE);
     }
     for (const auto& [player, login] : gathered.logins) {
         Files::Write(Files::PathInside(root, std::string(LOGINS_FOLDER) + "/" + player + ".json"),
-                     JsonValue(login).ToJson(), {.durable = false});
+                     JsonValue(login).ToJson(), EXPORT_FILE);
     }
 }
 

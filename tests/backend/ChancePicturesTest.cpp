@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "backend/framework/Context.h"
 #include "engine/graphics/ImageCodec.h"
 #include "engine/platform/Http.h"
 #include "tests/support/BackendTest.h"
@@ -23,6 +29,28 @@ TEST_F(BackendChancePicturesTest, EachOfferedLanguageHasAPictureThatABrowserShow
         EXPECT_THAT(picture.headers.Find("Content-Type").value_or(""), StartsWith("image/png")) << language;
         EXPECT_TRUE(ImageCodec::SizeOf(picture.body)) << language;
     }
+}
+
+/// A picture is a file that ships with the backend: no call that holds the database delays it.
+TEST_F(BackendChancePicturesTest, APictureIsServedWhileTheDatabaseIsHeld) {
+    // Long enough that a picture that waited for its turn comes only after the holder lets go.
+    constexpr std::chrono::seconds HOLDER_GIVES_UP{10};
+    std::promise<void> held;
+    std::promise<void> letGo;
+    std::atomic<bool> released = false;
+    std::thread holder([&] {
+        backend->Operate([&](Context&) {
+            held.set_value();
+            letGo.get_future().wait_for(HOLDER_GIVES_UP);
+            released = true;
+        });
+    });
+    held.get_future().wait();
+
+    EXPECT_EQ(Get("/chances/black_market_english.png").status, 200);
+    EXPECT_FALSE(released);
+    letGo.set_value();
+    holder.join();
 }
 
 TEST_F(BackendChancePicturesTest, OnlyThePicturesAreServed) {

@@ -163,6 +163,20 @@ TEST_F(BackendCovenantsTest, APageBeyondEveryCandidateIsEmpty) {
     EXPECT_THAT(Await(Of(ann).SearchCovenantList("", FAR_PAGE, COUNT, 0, {})).profiles, IsEmpty());
 }
 
+/// A win over more than the searcher's reach would be its loss, so the search never offers such an opponent.
+TEST_F(BackendCovenantsTest, TheSearchOffersOnlyOpponentsWhomAWinWouldBind) {
+    RestoreStage(eve, 2500);
+    const auto offered = [&](const TestPlayer& player) {
+        std::vector<int> ids;
+        for (const CovenantUnitDto& unit : Await(Of(player).SearchCovenantList("", 0, 5, 0, {})).profiles) {
+            ids.push_back(unit.characterId);
+        }
+        return ids;
+    };
+    EXPECT_THAT(offered(ann), testing::ElementsAre(bob.characterId));
+    EXPECT_THAT(offered(eve), testing::ElementsAre(ann.characterId, bob.characterId));
+}
+
 TEST_F(BackendCovenantsTest, AFightIsFinishedOnceAndAWinBindsOnce) {
     EXPECT_FALSE(Contract(ann, bob.characterId, 0).IsSuccess()) << "no fight won";
     const CovenantBattleDto fight = Start(ann, bob.characterId, bob.characterId, CONTRACT);

@@ -1,5 +1,6 @@
 #include "backend/routes/Accounts.h"
 #include "backend/routes/Progress.h"
+#include "backend/routes/Saves.h"
 #include "core/save/Compresson.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Encoding.h"
@@ -18,6 +19,20 @@ using namespace vantel;
 constexpr const char* ITEMS =
     R"({"ExchangeItemList":[],"ItemMap":{},"EquipmentMap":{},"EquippedEquipmentMap":{},"CollectionMap":{}})";
 
+/// A stat table as the game writes it, plain.
+constexpr const char* STAT = R"({"AbilityMap":{},"Level":1})";
+
+/// The table with padding that its reader passes over, so that it unpacks to that many bytes more.
+std::string PaddedJson(std::string_view table, size_t bytes) {
+    const bool isEmpty = table == "{}";
+    return std::string(table.substr(0, table.size() - 1)) + (isEmpty ? "" : ",") + R"("padding":")" +
+           std::string(bytes, 'x') + "\"}";
+}
+
+std::string Padded(std::string_view table, size_t bytes) {
+    return Compresson::CompressString(PaddedJson(table, bytes));
+}
+
 class BackendSavesTest : public BackendTest {
 protected:
     /// The code of the refusal, or 0.
@@ -26,17 +41,34 @@ protected:
         return outcome.error ? outcome.error->code : 0;
     }
 
-    /// As a game does that has just started: it reads, and then writes.
-    void Store(const TestPlayer& player, const std::string& key, const std::string& json) {
+    /// As a game does that has just started: it reads, and then writes. The code of the refusal, or 0.
+    int Save(const TestPlayer& player, const std::string& key, const std::string& value) {
         SaveRequests& save = CloudOf(player).Save();
         Await(save.LoadUserData(key, {}));
-        EXPECT_EQ(Upload(save, key, Compresson::CompressString(json)), 0) << key;
+        return Upload(save, key, value);
+    }
+
+    void Store(const TestPlayer& player, const std::string& key, const std::string& json) {
+        EXPECT_EQ(Save(player, key, Compresson::CompressString(json)), 0) << key;
     }
 
     void ReachStage(const TestPlayer& player, int64_t stage) {
         decltype(PlayerRecords::achievementMap) achievements;
         achievements[AchievementType::MAX_STAGE_LEVEL].AchievementValue = stage;
         Store(player, "achievement", Json::Write(achievements));
+    }
+
+    /// The tables of the character's view by their keys, as the game reads them.
+    JsonObject ViewOf(const TestPlayer& viewer, const TestPlayer& viewed) {
+        const JsonValue view = Await(CloudOf(viewer).Save().LoadEnemyUserDataAll(viewed.characterId, 0, {}));
+        JsonObject tables =
+            JsonValue::Parse(Compresson::DecompressString(view.At("data").AsString())).AsObject();
+        for (auto& [key, table] : tables) {
+            std::string json;
+            Compresson::CheckBase64AndDecompress(table.AsString(), json);
+            table = json;
+        }
+        return tables;
     }
 
     ResponseGetUserData ReadHead(SaveRequests& save) {
@@ -155,6 +187,86 @@ TEST_F(BackendSavesTest, AnUploadIsBoundedByWhatAllOfItsTablesUnpackTo) {
     const std::vector<std::string> unknown{"item", "no such kind"};
     EXPECT_EQ(Await(save.RequestPutUserDataString(unknown, {ITEMS, "{}"}, {})).error->code, 400);
     EXPECT_EQ(Upload(save, "item", ITEMS), 0);
+}
+
+/// Each upload within the bound of one, but the tables that they leave together beyond what a save holds.
+TEST_F(BackendSavesTest, ASaveIsBoundedAsAWholeWhateverUploadsBroughtItsTables) {
+    SaveRequests& save = CloudOf(ann).Save();
+    Await(save.LoadUserDataAll({}));
+    constexpr size_t THIRD = 3 << 20;
+    EXPECT_EQ(Upload(save, "etc", Padded("{}", THIRD)), 0);
+    EXPECT_EQ(Upload(save, "item", Padded(ITEMS, THIRD)), 0);
+    EXPECT_EQ(Upload(save, "stat", Padded(STAT, THIRD)), 413);
+    // A table that takes the place of a larger one does not grow the save.
+    EXPECT_EQ(Upload(save, "item", ITEMS), 0);
+    EXPECT_EQ(Upload(save, "stat", Padded(STAT, THIRD)), 0);
+
+    // A table of many small values is bounded by their number, not only by its bytes.
+    std::string zeros = "0";
+    for (int i = 0; i < 600'000; ++i) {
+        zeros += ",0";
+    }
+    EXPECT_EQ(Upload(save, "etc", Compresson::CompressString(R"({"padding":[)" + zeros + "]}")), 413);
+}
+
+/// The stored tables are damaged where only their owner reads them: what others see and read was made when
+/// they came, so no view and no board parses them again under the database's lock.
+TEST_F(BackendSavesTest, WhatOthersSeeAndReadOfATableIsMadeWhenItComes) {
+    Store(ann, "stat", R"({"AbilityMap":{},"Level":3,"UserStatInfo":{"AppearanceType":2,"Exp":9}})");
+    Store(ann, "sub_data", R"({"UserName":"Ann","BestBossRaidScore":3,"RuneGachaLevel":4})");
+    backend->Operate([&](Context& context) {
+        context.db.Run("UPDATE save_tables SET value = 'damaged' WHERE character = ?", {ann.characterId});
+    });
+
+    const JsonObject view = ViewOf(bob, ann);
+    EXPECT_EQ(view.At("stat").AsString(),
+              R"({"AbilityMap":{},"Level":3,"UserStatInfo":{"AppearanceType":2,"Exp":9}})");
+    EXPECT_EQ(view.At("sub_data").AsString(), R"({"UserName":"Demon0001","RuneGachaLevel":4})");
+    backend->Operate([&](Context& context) {
+        EXPECT_EQ(Saves::BriefOf(context, ann.characterId, "stat"),
+                  R"({"UserStatInfo":{"AppearanceType":2}})");
+        EXPECT_EQ(Saves::Read<UserSubInfo>(context, ann.characterId, "sub_data").BestBossRaidScore, 3);
+        EXPECT_EQ(Saves::Read<UserSubInfo>(context, ann.characterId, "sub_data").RuneGachaLevel, 0);
+    });
+}
+
+/// A database of a version that bounded only each upload may hold a save beyond the whole bound. It is
+/// measured at the start, and shows and reads only the tables within the bound, in the order of their keys.
+TEST_F(BackendSavesTest, AnOlderSaveBeyondTheBoundShowsOnlyTheTablesWithinIt) {
+    Store(ann, "sub_data", R"({"UserName":"Ann","RuneGachaLevel":4})");
+    constexpr size_t THIRD = 3 << 20;
+    const std::pair<const char*, std::string> older[] = {{"etc", PaddedJson("{}", THIRD)},
+                                                         {"item", PaddedJson(ITEMS, THIRD)},
+                                                         {"stat", PaddedJson(STAT, THIRD)}};
+    backend->Operate([&](Context& context) {
+        for (const auto& [key, json] : older) {
+            context.db.Run("REPLACE INTO save_tables (character, key, value, is_checked) VALUES (?, ?, ?, 1)",
+                           {ann.characterId, key, Compresson::CompressString(json)});
+        }
+        context.db.Run("UPDATE save_tables SET json_bytes = NULL, shown = NULL, brief = NULL");
+    });
+    RestartBoth();
+
+    const auto shownKeys = [&] {
+        std::vector<std::string> keys;
+        for (const auto& [key, table] : ViewOf(bob, ann)) {
+            keys.push_back(key);
+        }
+        return keys;
+    };
+    EXPECT_THAT(shownKeys(), testing::ElementsAre("etc", "item", "sub_data"));
+    EXPECT_EQ(Compresson::DecompressString(Await(CloudOf(ann).Save().LoadUserData("stat", {})).AsString()),
+              older[2].second)
+        << "the owner keeps it";
+    EXPECT_EQ(Save(ann, "stat", Padded(STAT, THIRD)), 0) << "the save does not grow";
+    EXPECT_EQ(Save(ann, "etc", Padded("{}", THIRD + 1)), 413);
+    EXPECT_THAT(shownKeys(), testing::ElementsAre("etc", "item", "sub_data"))
+        << "nor is it read beyond the bound";
+
+    // Once it shrinks within the bound, its tables are read as they come.
+    EXPECT_EQ(Save(ann, "item", ITEMS), 0);
+    EXPECT_EQ(Save(ann, "stat", STAT), 0);
+    EXPECT_THAT(shownKeys(), testing::ElementsAre("etc", "item", "stat", "sub_data"));
 }
 
 TEST_F(BackendSavesTest, RankingsFollowTheSaves) {

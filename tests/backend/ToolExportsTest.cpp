@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "backend/framework/Context.h"
 #include "core/save/Compresson.h"
 #include "engine/base/Strings.h"
 #include "engine/json/Json.h"
@@ -94,6 +97,31 @@ TEST_F(ToolExportsTest, TheExportHoldsEveryCharacterUnderItsIdAndNoLoginKey) {
     const std::string split = DataFolder::PathOf("datas/split/world");
     EXPECT_EQ(JsonValue::Parse(Files::Read(split + "/users/" + AnnId() + ".json")), JsonValue(annTables));
     EXPECT_TRUE(Files::Exists(split + "/loginDatas/" + AnnId() + ".json"));
+}
+
+/// A save that a version bounding only each upload let grow far beyond what a save holds.
+TEST_F(ToolExportsTest, TheExportOfABloatedSaveSucceedsAndOnlyItsOwnerReadsTheFiles) {
+    const std::string bloated =
+        Compresson::CompressString(R"({"padding":")" + std::string(3 << 20, 'x') + "\"}");
+    backend->Operate([&](Context& context) {
+        for (const char* key : {"etc", "item", "rune", "skill", "stat"}) {
+            context.db.Run("REPLACE INTO save_tables (character, key, value, is_checked) VALUES (?, ?, ?, 1)",
+                           {ann.characterId, key, bloated});
+        }
+        context.db.Run("UPDATE save_tables SET json_bytes = NULL, shown = NULL, brief = NULL");
+    });
+    RestartBoth();
+
+    const JsonObject exported = Export().At("user").AsObject().At(AnnId()).AsObject();
+    EXPECT_EQ(exported.At("stat").AsString().size(), (3u << 20) + 14) << "the owner's tables, all of them";
+    const std::string split = DataFolder::PathOf("datas/split/world");
+    for (const std::string& file :
+         {DataFolder::PathOf("datas/tool_input/data.json"), split + "/users/" + AnnId() + ".json",
+          split + "/loginDatas/" + AnnId() + ".json"}) {
+        using std::filesystem::perms;
+        const perms mode = std::filesystem::status(file).permissions();
+        EXPECT_EQ(mode & (perms::group_all | perms::others_all), perms::none) << file;
+    }
 }
 
 TEST_F(ToolExportsTest, ARestoreRoundTripsThePlayerAndRefusesWhatItCannotPutBack) {
