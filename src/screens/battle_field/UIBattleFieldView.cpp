@@ -41,11 +41,10 @@ void UIBattleFieldView::Bind(Bindings& b) {
 void UIBattleFieldView::Show() {
     Init();
     SetAutoEndText();
+    // The fight needs the whole battle area: a tab left open, as the menu that the fight was entered from,
+    // would squeeze it into a strip above the view.
     if (UIViewController* views = UIViewController::Find()) {
-        UIMainTabView& tabs = views->MainTabView();
-        if (tabs.CurTabType() != MainTabType::MENU) {
-            tabs.OnTabBtnClick(MainTabType::MENU);
-        }
+        views->MainTabView().CloseOpenTab();
     }
     SetActive(true);
 }
