@@ -41,10 +41,13 @@ void UIBattleFieldView::Bind(Bindings& b) {
 void UIBattleFieldView::Show() {
     Init();
     SetAutoEndText();
-    // The fight needs the whole battle area: a tab left open, as the menu that the fight was entered from,
-    // would squeeze it into a strip above the view.
+    // The fight needs the whole battle area: a view left open, as the menu that the fight was entered from,
+    // would squeeze it into a strip above this one. The menu may be open as a tab or by itself, so the views
+    // are laid out anew for the closed tab.
     if (UIViewController* views = UIViewController::Find()) {
-        views->MainTabView().CloseOpenTab();
+        UIMainTabView& tabs = views->MainTabView();
+        tabs.CloseOpenTab();
+        views->OnMainTabBtnClick(tabs.CurTabType());
     }
     SetActive(true);
 }
