@@ -77,6 +77,7 @@ TEST_F(CovenantFightEndTest, AWinThatTheServerDoesNotCountSaysSoWhereOthersSayNo
     } cases[] = {
         {"bound", PVPState::USER_WIN, TARGET, 0, 0, false},
         {"kept as a loss", PVPState::USER_WIN, TARGET, 0, 2, true},
+        {"the first character kept as a loss", PVPState::USER_WIN, 0, 0, 2, true},
         {"finish refused", PVPState::USER_WIN, TARGET, 2, 0, true},
         {"lost", PVPState::ENEMY_WIN, TARGET, 0, 2, false},
         {"a break", PVPState::USER_WIN, NO_TARGET, 0, 2, false},
