@@ -710,7 +710,8 @@ step=battle-field
 tap "$first/menu.tree" text=Battlefield
 await_match _viewBattleFieldEnterSlot/_buttonEnter "$first/battle_field.png" "$STEP_SECONDS"
 tap "$first/battle_field.tree" _viewBattleFieldEnterSlot/_buttonEnter
-await_match fireMap/spot0 "$first/battle_field_map.png" "$STEP_SECONDS"
+# The map's monsters follow the backend's clock, which the window's runs in real time: its day's time left does not.
+await_match _textLeftAttackTime "$first/battle_field_map.png" "$STEP_SECONDS" "$MOST_DIFFERING_TEXT"
 tap "$first/battle_field_map.tree" spot0/_buttonDetail
 await_match EnterBtn "$first/battle_field_monster.png" "$STEP_SECONDS"
 tap "$first/battle_field_monster.tree" EnterBtn
