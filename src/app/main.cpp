@@ -57,8 +57,14 @@ void InstallPlatformServices(const std::string& openingLink) {
     LocalPushManager::InstallService(std::make_unique<DesktopNotifications>(&DesktopNotifier::Show));
 }
 
-/// False when the game could not start.
-bool Play(const StartOptions& options, const std::string& openingLink) {
+enum class Outcome {
+    QUIT,
+    FAILED_TO_START,
+    /// The game asked to be started again, as after a change of language.
+    RESTART,
+};
+
+Outcome Play(const StartOptions& options, const std::string& openingLink) {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
 
@@ -82,7 +88,19 @@ bool Play(const StartOptions& options, const std::string& openingLink) {
         }
         application.Step(pacer.WaitForNextFrame(Screen::TargetFrameRate()));
     }
-    return !application.HasFailedToStart();
+    if (application.HasFailedToStart()) {
+        return Outcome::FAILED_TO_START;
+    }
+    return Engine::IsRestartRequested() ? Outcome::RESTART : Outcome::QUIT;
+}
+
+/// A start again is a new run in the same data folder, which the link that opened the game has served.
+bool PlayUntilQuit(const StartOptions& options, const std::string& openingLink) {
+    Outcome outcome = Play(options, openingLink);
+    while (outcome == Outcome::RESTART && !isQuitSignalled) {
+        outcome = Play(options, {});
+    }
+    return outcome != Outcome::FAILED_TO_START;
 }
 
 }  // namespace
@@ -110,7 +128,7 @@ int main(int argc, char** argv) {
         if (options.dataFolder.empty()) {
             options.dataFolder = DataFolder::DefaultPath();
         }
-        return Play(options, openingLink) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return PlayUntilQuit(options, openingLink) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "emberhorn: " << error.what() << '\n';
         return EXIT_FAILURE;

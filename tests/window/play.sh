@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Plays the real window under Xvfb with real pointer and key events, as a newcomer would: the terms, the
-# fight, a tab, the options' list and the nickname popup, a resize, closing and reopening.
+# fight, a tab, the news and an article, a battle field fight given up, the options' list and the nickname
+# popup, a resize, closing and reopening.
 #
 #   tests/window/play.sh [dev|check|release] [--short | --hour[=MINUTES]]
 #
 # Each step compares a part of the window with the same part of a picture that `drive` draws of the same
 # moment at the same size, so the check follows the layout instead of fixed coordinates. `--short` stops
-# after the first tab, then closes and reopens. `--hour` then goes on playing for an hour (or so many minutes):
+# after the battle field's fight, then closes and reopens. `--hour` then goes on playing for an hour (or so many minutes):
 # it taps the tabs and the menu's popups now and then, challenges the boss, lets the fight run, minimises and
 # restores, and at the end checks that the game still answers, logged no error, kept its memory low and flat,
 # and that a restart finds the progress. Pictures and logs go to build/PRESET/window/.
@@ -144,6 +145,66 @@ tap tabMenu
 wait 1
 tree @/menu.tree
 shot @/menu.png
+tap text=Notice
+until UIArticleCatalogSlot 10
+wait 2
+tree @/news.tree
+shot @/news.png
+tap UIArticleCatalogSlot[0]
+until _goArticleWrap 10
+wait 2
+tree @/article.tree
+shot @/article.png
+back
+wait 1
+tap text=Battlefield
+until _viewBattleFieldEnterSlot/_buttonEnter 10
+wait 1
+tree @/battle_field.tree
+shot @/battle_field.png
+tap _viewBattleFieldEnterSlot/_buttonEnter
+until fireMap/spot0 20
+wait 1
+tree @/battle_field_map.tree
+shot @/battle_field_map.png
+tap fireMap/spot0/_buttonDetail
+until EnterBtn 10
+wait 1
+tree @/battle_field_monster.tree
+shot @/battle_field_monster.png
+tap EnterBtn
+until UIConfirmPopup/first 10
+wait 1
+tree @/battle_field_entry.tree
+shot @/battle_field_entry.png
+tap UIConfirmPopup/first
+until ViewBattleFieldBattleRanking 60
+wait 3
+tree @/battle_field_fight.tree
+shot @/battle_field_fight.png
+tap BattleFieldView/_buttonSurrender
+until BattleFieldConfirmPopup/first 5
+wait 1
+tree @/battle_field_give_up.tree
+shot @/battle_field_give_up.png
+tap BattleFieldConfirmPopup/first
+until UIBattleFieldResultPopup/ConfirmBtn 30
+wait 1
+tree @/battle_field_result.tree
+shot @/battle_field_result.png
+tap UIBattleFieldResultPopup/ConfirmBtn
+until UIBattleFieldMonsterDetailPanel/EnterBtn 30
+wait 1
+tree @/battle_field_back.tree
+shot @/battle_field_back.png
+back
+wait 1
+back
+wait 5
+tree @/adventure.tree
+shot @/adventure.png
+tap tabMenu
+wait 1
 scroll BtnListView -10
 wait 1
 tree @/menu_scrolled.tree
@@ -629,6 +690,45 @@ passed
 step=tab
 tap "$first/main.tree" tabItem
 await_match tabs "$first/tab.png" "$STEP_SECONDS"
+passed
+
+# The news lists the articles that are open now, on the window's running clock as on drive's.
+step=news
+tap "$first/main.tree" tabMenu
+await_match tabs "$first/menu.png" "$STEP_SECONDS"
+tap "$first/menu.tree" text=Notice
+await_match UIArticleCatalogSlot "$first/news.png" "$STEP_SECONDS"
+tap "$first/news.tree" UIArticleCatalogSlot
+await_match _goArticleContentWrap "$first/article.png" "$STEP_SECONDS"
+xdotool key Escape
+await_match tabs "$first/menu.png" "$STEP_SECONDS"
+passed
+
+# A battle field fight from the menu: the fight has the screen, and giving it up leads back over its map to the
+# adventure, whose stage goes on behind.
+step=battle-field
+tap "$first/menu.tree" text=Battlefield
+await_match _viewBattleFieldEnterSlot/_buttonEnter "$first/battle_field.png" "$STEP_SECONDS"
+tap "$first/battle_field.tree" _viewBattleFieldEnterSlot/_buttonEnter
+# The map's monsters follow the backend's clock, which the window's runs in real time: its day's time left does not.
+await_match _textLeftAttackTime "$first/battle_field_map.png" "$STEP_SECONDS" "$MOST_DIFFERING_TEXT"
+tap "$first/battle_field_map.tree" spot0/_buttonDetail
+await_match EnterBtn "$first/battle_field_monster.png" "$STEP_SECONDS"
+tap "$first/battle_field_monster.tree" EnterBtn
+await_match UIConfirmPopup "$first/battle_field_entry.png" "$STEP_SECONDS" "$MOST_DIFFERING_POPUP"
+tap "$first/battle_field_entry.tree" UIConfirmPopup/first
+await_match BattleFieldView "$first/battle_field_fight.png" "$FIRST_START_SECONDS"
+tap "$first/battle_field_fight.tree" _buttonSurrender
+await_match BattleFieldConfirmPopup "$first/battle_field_give_up.png" "$STEP_SECONDS" "$MOST_DIFFERING_POPUP"
+tap "$first/battle_field_give_up.tree" BattleFieldConfirmPopup/first
+await_match UIBattleFieldResultPopup/titleText "$first/battle_field_result.png" "$FIRST_START_SECONDS"
+tap "$first/battle_field_result.tree" UIBattleFieldResultPopup/ConfirmBtn
+await_match EnterBtn "$first/battle_field_back.png" "$STEP_SECONDS"
+xdotool key Escape
+sleep 1
+xdotool key Escape
+await_match tabs "$first/adventure.png" "$STEP_SECONDS"
+await_match StageText "$first/adventure.png" "$STEP_SECONDS" "$MOST_DIFFERING_TEXT"
 passed
 
 if ! $short; then

@@ -32,6 +32,10 @@ void Driver::Step() {
     clock.Advance(TimeSpan::FromSeconds(seconds));
     application->Step(seconds);
     ThrowIfErrors();
+    // The game that asks to be started again is started again, as the program around it does.
+    if (Engine::HasQuit() && Engine::IsRestartRequested()) {
+        Restart();
+    }
 }
 
 void Driver::Wait(double seconds) {

@@ -47,7 +47,9 @@ constexpr TextId FINISH_REFUSED_TEXT{11375};
 constexpr double TICKS_PER_SECOND = 10'000'000;
 constexpr float WALK_IN_STEPS = 5;
 constexpr float MONSTER_SPOTS = 6;
-constexpr float CAMERA_FOLLOW_X = 1.2f;
+// Just ahead of the demon: it and the monster that it fights stand in the middle of the screen, clear of the
+// side buttons at its left. Further ahead, the demon stood at the screen's edge under them.
+constexpr float CAMERA_FOLLOW_X = 0.1f;
 constexpr Vector3 SWEEP_FROM{1.5f, 0, 0};
 constexpr float SWEEP_SECONDS = 1;
 constexpr float SETTLE_SECONDS = 0.5f;

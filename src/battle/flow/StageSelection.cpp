@@ -60,6 +60,13 @@ const PromotionInfoData* PromotionByNumber(int promotionNo) {
 }
 
 /// Tells why the stage is still shut, or false when its unlocking stage is cleared.
+/// A content's end brings the player back to the stage that they farm, which the game's start enters as it
+/// stands. A restored save may farm beyond a stage whose clear it lacks; refusing the return would leave the
+/// player in the finished fight with nothing to tap.
+bool IsReturnToFarming(const StageSelectEventData& data) {
+    return data.IsRetry && data.StageId == User().Stages().GetPrevAdventureStageId();
+}
+
 bool RefuseUnlockedStage(const StageInfoData& next) {
     if (next.ActivateStageId < 1 || User().Stages().IsClearStage(next.ActivateStageId)) {
         return false;
@@ -92,7 +99,7 @@ void StageSelection::OnSelectStage(const StageSelectEventData& eventData) {
     if (!current || !next) {
         return;
     }
-    if (RefuseLockedStage(next->stage)) {
+    if (!IsReturnToFarming(eventData) && RefuseLockedStage(next->stage)) {
         return;
     }
     if (!eventData.IsRetry && nextId == game.CurStageId()) {

@@ -60,7 +60,8 @@ constexpr double TICKS_PER_SECOND = 10'000'000;
 constexpr double TOAST_INTERVAL_SECONDS = 1;
 constexpr int TOAST_DOTS = 3;
 constexpr float FIRST_START_CAMERA_ZOOM = 0.8F;
-constexpr Vector3 CAMERA_FOLLOW_OFFSET{0.55F, 0, 0};
+// The demon stands clear of two columns of side buttons, which a player with many of them has beside it.
+constexpr Vector3 CAMERA_FOLLOW_OFFSET{0.35F, 0, 0};
 constexpr Vector3 FIRST_SWEEP_FROM{1.8F, 0, 0};
 constexpr float FIRST_SWEEP_SECONDS = 2.5F;
 constexpr Vector3 SWEEP_FROM{1.5F, 0, 0};

@@ -15,6 +15,7 @@ struct Application {
     bool isPaused = false;
     bool isFocused = true;
     bool isQuitRequested = false;
+    bool isRestartRequested = false;
     bool hasQuit = false;
     std::optional<double> quitDeadline;
     std::vector<TaskBase> quitDelays;
@@ -123,6 +124,15 @@ void Engine::RequestQuit() {
 
 bool Engine::IsQuitRequested() {
     return application->isQuitRequested;
+}
+
+void Engine::RequestRestart() {
+    application->isRestartRequested = true;
+    RequestQuit();
+}
+
+bool Engine::IsRestartRequested() {
+    return application->isRestartRequested;
 }
 
 Signal<>& Engine::Quitting() {

@@ -51,6 +51,10 @@ public:
     /// At the end of the frame, `OnApplicationQuit` is called and `Quitting` emitted, once.
     static void RequestQuit();
     static bool IsQuitRequested();
+    /// Quits as `RequestQuit` does, and asks the program around the game to start it again in the same data
+    /// folder, as a change that only a new start reads takes effect.
+    static void RequestRestart();
+    static bool IsRestartRequested();
     static Signal<>& Quitting();
 
     /// Keeps the frames coming after a quit until the task has ended, for at most MAX_QUIT_DELAY.

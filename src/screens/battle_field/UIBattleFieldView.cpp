@@ -41,11 +41,13 @@ void UIBattleFieldView::Bind(Bindings& b) {
 void UIBattleFieldView::Show() {
     Init();
     SetAutoEndText();
+    // The fight needs the whole battle area: a view left open, as the menu that the fight was entered from,
+    // would squeeze it into a strip above this one. The menu may be open as a tab or by itself, so the views
+    // are laid out anew for the closed tab.
     if (UIViewController* views = UIViewController::Find()) {
         UIMainTabView& tabs = views->MainTabView();
-        if (tabs.CurTabType() != MainTabType::MENU) {
-            tabs.OnTabBtnClick(MainTabType::MENU);
-        }
+        tabs.CloseOpenTab();
+        views->OnMainTabBtnClick(tabs.CurTabType());
     }
     SetActive(true);
 }

@@ -299,7 +299,9 @@ void UIGamePanel::ShowBattleUI() {
         DefaultGaugeObj->SetActive(false);
         RootCompleteObj->SetActive(false);
         AdventureBtnObj->SetActive(false);
-    } else if (*type == FINAL_TOWER) {
+    } else if (*type == FINAL_TOWER || *type == BattleField) {
+        // A battle field fight takes the whole screen; buttons beside it would cover its fighters and lie
+        // under its result, which the fight's end shows over them.
         GamePanelNormalSideUI->SetActive(false);
         DefaultGaugeObj->SetActive(true);
         RootCompleteObj->SetActive(false);

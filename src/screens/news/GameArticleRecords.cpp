@@ -15,9 +15,12 @@ namespace {
 constexpr int STATE_WEIGHT = 1'000'000;
 constexpr int NO_SERVER = -1;
 
+DateTime KstOr(const std::string& text, DateTime fallback) {
+    return text.empty() ? fallback : GameExtensions::ConvertLocalToKST(GameExtensions::ToDateTime(text));
+}
+
 DateTime KstOrNow(const std::string& text) {
-    return text.empty() ? TimeManager::ServerTimeKstNow()
-                        : GameExtensions::ConvertLocalToKST(GameExtensions::ToDateTime(text));
+    return KstOr(text, TimeManager::ServerTimeKstNow());
 }
 
 vantel::VersionComparisonResult CompareToApp(const std::string& version) {
@@ -51,7 +54,9 @@ DateTime GameArticlePreviewDto::CreatedTime() const {
 }
 
 TimeSpan GameArticlePreviewDto::LeftCreatedTime() const {
-    return CreatedTime() - TimeManager::ServerTimeKstNow();
+    // One reading of the clock: an article without times was created now, not a moment before.
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    return KstOr(startTime.empty() ? createdTime : startTime, now) - now;
 }
 
 bool GameArticlePreviewDto::CheckedEndTime() const {
@@ -66,8 +71,12 @@ int GameArticlePreviewDto::State() {
 }
 
 bool GameArticlePreviewDto::IsOpenTime() const {
+    // Each bound is held to the same reading: a second one of a running clock lies later, and an empty start
+    // read as that later now would keep every article closed.
     const DateTime now = TimeManager::ServerTimeKstNow();
-    return StartTime() <= now && (disappearTime.empty() || DisappearTime() >= now);
+    const bool started = KstOr(startTime, now) <= now;
+    const bool shown = KstOr(disappearTime, now) >= now;
+    return started && shown;
 }
 
 bool GameArticlePreviewDto::CheckedOpenVersion() const {

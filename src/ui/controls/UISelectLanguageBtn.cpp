@@ -7,10 +7,10 @@
 #include "core/texts/LocalizationReader.h"
 #include "engine/async/Callback.h"
 #include "engine/scene/Bindings.h"
+#include "engine/scene/Engine.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/popups/UIConfirmPopupManager.h"
-#include "ui/ports/Restart.h"
 
 namespace ember {
 namespace {
@@ -44,13 +44,15 @@ void UISelectLanguageBtn::OnClickBtn() {
 }
 
 void UISelectLanguageBtn::ChangeLanguage() {
-    // The exit scene unlocks the input.
+    // The game that starts again unlocks the input.
     InputManager::LockInputEvent();
     LocalizationReader::SaveLanguage(language);
     if (const auto action = clickAction) {
         action();
     }
-    GameExtensions::Invoke(RoutineHost(), [] { MoveToRestartGameScene(); }, RESTART_DELAY_SECONDS);
+    // The texts already loaded stay in the old language, so the game starts again, on its quit path that
+    // keeps the player's saves, rather than asking the player to.
+    GameExtensions::Invoke(RoutineHost(), [] { Engine::RequestRestart(); }, RESTART_DELAY_SECONDS);
 }
 
 void UISelectLanguageBtn::Bind(Bindings& b) {

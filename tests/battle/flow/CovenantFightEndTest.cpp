@@ -6,6 +6,7 @@
 #include "engine/json/JsonValue.h"
 #include "session/covenant/CovenantCalls.h"
 #include "tests/screens/profiles/SheetTest.h"
+#include "tests/support/Notices.h"
 
 namespace ember {
 namespace {
@@ -15,6 +16,7 @@ constexpr const char* FINISH = "/covenant/7/battle/finish/";
 constexpr const char* CONTRACT = "/covenant/7/contract/";
 constexpr int TARGET = 21;
 constexpr int NO_TARGET = -1;
+constexpr const char* NOT_COUNTED = "The server did not count this win, so no covenant was made.";
 
 /// A covenant fight that the server started as fight 40 and that has just ended.
 class CovenantFightEndTest : public SheetTest {
@@ -61,6 +63,34 @@ TEST_F(CovenantFightEndTest, OnlyAWonAcceptedContractFightBindsItsTargetIntoTheC
             EXPECT_EQ(contracts.back().body, R"({"targetCharacterId":21,"targetPosition":3})");
         }
         EXPECT_FALSE(InputManager::IsLocked());
+    }
+}
+
+TEST_F(CovenantFightEndTest, AWinThatTheServerDoesNotCountSaysSoWhereOthersSayNothing) {
+    const struct {
+        const char* what;
+        PVPState winner;
+        int target;
+        int finishCode;
+        int contractCode;
+        bool isNoticed;
+    } cases[] = {
+        {"bound", PVPState::USER_WIN, TARGET, 0, 0, false},
+        {"kept as a loss", PVPState::USER_WIN, TARGET, 0, 2, true},
+        {"the first character kept as a loss", PVPState::USER_WIN, 0, 0, 2, true},
+        {"finish refused", PVPState::USER_WIN, TARGET, 2, 0, true},
+        {"lost", PVPState::ENEMY_WIN, TARGET, 0, 2, false},
+        {"a break", PVPState::USER_WIN, NO_TARGET, 0, 2, false},
+    };
+    for (const auto& c : cases) {
+        Step(600);  // the last case's notice fades
+        network->Answer(FINISH, R"({"successCode":)" + std::to_string(c.finishCode) + "}");
+        network->Answer(CONTRACT, R"({"successCode":)" + std::to_string(c.contractCode) + "}");
+        game->SetCurPVPState(c.winner);
+        covenant.CovenantTargetCharacterId = c.target;
+        Await(game->AsyncCovenantBattleFinish());
+
+        EXPECT_EQ(LastNotice() == NOT_COUNTED, c.isNoticed) << c.what;
     }
 }
 

@@ -41,6 +41,8 @@ constexpr int64_t FARMING_THEME = 9100;
 constexpr int64_t FARMING_STAGE = 910001;
 constexpr int64_t PAID_THEME = 9200;
 constexpr int64_t PAID_STAGE = 920001;
+constexpr int64_t LATER_STAGE = 910002;
+constexpr int64_t UNLOCKING_STAGE = 910003;
 constexpr int64_t ARRANGEMENT = 9100;
 constexpr int64_t MONSTER = 9101;
 constexpr int64_t BOSS = 9102;
@@ -66,7 +68,17 @@ protected:
                   .ArrangementIds = {ARRANGEMENT},
                   .MonsterIds = {MONSTER},
                   .BossId = BOSS},
-                 {.Id = PAID_STAGE, .ThemeId = PAID_THEME, .StageNo = 1, .Round = 1}});
+                 {.Id = PAID_STAGE, .ThemeId = PAID_THEME, .StageNo = 1, .Round = 1},
+                 {.Id = LATER_STAGE,
+                  .ThemeId = FARMING_THEME,
+                  .StageNo = 2,
+                  .ActivateStageId = UNLOCKING_STAGE,
+                  .Round = 3,
+                  .MonsterLv = 1,
+                  .ArrangementIds = {ARRANGEMENT},
+                  .MonsterIds = {MONSTER},
+                  .BossId = BOSS},
+                 {.Id = UNLOCKING_STAGE, .ThemeId = FARMING_THEME, .StageNo = 3, .Round = 1}});
         PutRows(TableManager::StageArrangeInfoTable(), {{.Id = ARRANGEMENT, .Arranges = {1, 0, 1}}});
         PutRows(TableManager::MonsterInfoTable(), {{.Id = MONSTER}, {.Id = BOSS}});
         PutRows(TableManager::ItemInfoTable(), {{.Id = ENTRY_ITEM, .Type = ItemType::COST}});
@@ -130,6 +142,20 @@ TEST_F(GameFlowTest, AStageThatCannotBePaidForReturnsToFarming) {
 
     EXPECT_TRUE(StepUntil([this] { return IsFarming(); }));
     EXPECT_EQ(Held(ENTRY_ITEM), 0);
+}
+
+// A restored save may farm beyond a stage whose clear it lacks, which the game's start enters as it stands.
+TEST_F(GameFlowTest, AContentsEndReturnsToTheFarmedStageThatANewChoiceCouldNotEnter) {
+    user.Stages().SetPrevAdventureStageId(LATER_STAGE);
+    game->Stages().CreateStage(PAID_STAGE);
+
+    game->Selection().OnSelectStage({.StageId = LATER_STAGE, .IsRetry = false});
+    Step();
+    EXPECT_EQ(game->CurStageId(), PAID_STAGE) << "a choice of the stage still needs the clear";
+
+    game->Selection().OnSelectStage({.StageId = LATER_STAGE, .IsRetry = true});
+    EXPECT_TRUE(StepUntil(
+        [this] { return game->CurState() == GameState::ROUNDING && game->CurStageId() == LATER_STAGE; }));
 }
 
 TEST_F(GameFlowTest, AStageWithoutARowReturnsToFarming) {

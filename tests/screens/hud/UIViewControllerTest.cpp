@@ -7,6 +7,8 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/battle_field/BattleField.h"
+#include "screens/battle_field/UIBattleFieldView.h"
 #include "screens/hud/IViewBase.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIMainTabView.h"
@@ -279,6 +281,24 @@ TEST_F(UIViewControllerTest, AContentsFightClosesTheOpenTabButTheAdventureAndADu
             EXPECT_EQ(views->View(tab)->ActiveSelf(), !c.closes) << EnumName(c.content);
             EXPECT_EQ(tabs.CurTabType() == tab, !c.closes) << EnumName(c.content);
         }
+    }
+}
+
+TEST_F(UIViewControllerTest, ABattleFieldFightHasNoViewOverItWhetherTheMenuWasATabOrOpenedAlone) {
+    UIMainTabView& tabs = *Node::FindComponent<UIMainTabView>();
+    UIBattleFieldView& fight = *UIBattleFieldView::Find();
+    Player::BattleField::ReservationEndTime = 280;
+    const std::function<void()> openings[] = {
+        [&] { tabs.OnTabBtnClick(MainTabType::MENU); },
+        [&] { views->OnQuickMenuBtnClick(); },
+    };
+    for (const std::function<void()>& open : openings) {
+        open();
+        ASSERT_TRUE(views->View(MainTabType::MENU)->ActiveSelf());
+        fight.Show();
+        EXPECT_FALSE(views->View(MainTabType::MENU)->ActiveSelf());
+        EXPECT_NE(tabs.CurTabType(), MainTabType::MENU);
+        fight.Hide();
     }
 }
 

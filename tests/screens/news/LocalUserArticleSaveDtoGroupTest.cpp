@@ -170,5 +170,14 @@ TEST_F(LocalUserArticleSaveDtoGroupTest, DamagedMarksStartAfresh) {
     EXPECT_THROW(MigrateArticleCatalog("{\"catalog\": ["), JsonError);
 }
 
+// On the device's own clock, which runs on between two readings, as in the game's window.
+TEST(GameArticleOpenTime, AnArticleWithoutTimesIsOpenOnARunningClock) {
+    constexpr int READINGS = 100;
+    const GameArticlePreviewDto preview{.id = 1};
+    for (int reading = 0; reading < READINGS; ++reading) {
+        ASSERT_TRUE(preview.IsOpenTime()) << "reading " << reading;
+    }
+}
+
 }  // namespace
 }  // namespace ember

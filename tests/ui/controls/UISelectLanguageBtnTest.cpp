@@ -1,5 +1,6 @@
 #include "core/input/InputManager.h"
 #include "core/texts/LocalizationReader.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Image.h"
 #include "tests/support/UITest.h"
@@ -58,9 +59,10 @@ TEST_F(UISelectLanguageBtnTest, DecliningChangesNothing) {
     EXPECT_EQ(repaints, 0);
     EXPECT_FALSE(InputManager::IsLocked());
     EXPECT_NE(Scenes::ActiveName(), "GetOutScene");
+    EXPECT_FALSE(Engine::IsQuitRequested());
 }
 
-TEST_F(UISelectLanguageBtnTest, AConfirmedChangeIsStoredAndTheGameLeavesForTheExitScene) {
+TEST_F(UISelectLanguageBtnTest, AConfirmedChangeIsStoredAndTheGameStartsAgain) {
     Tap("korean");
     const Ref<UIConfirmPopup> popup = UIConfirmPopupManager::GetNowConfirmPopup();
     ASSERT_TRUE(popup);
@@ -74,7 +76,10 @@ TEST_F(UISelectLanguageBtnTest, AConfirmedChangeIsStoredAndTheGameLeavesForTheEx
     EXPECT_EQ(ColorOf(*english), UISelectLanguageBtn::buttonDisableColor);
     EXPECT_TRUE(InputManager::IsLocked());
 
-    EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "GetOutScene"; }, 2));
+    EXPECT_FALSE(Engine::IsQuitRequested()) << "the player first sees the choice taken";
+    ASSERT_TRUE(StepUntil(Engine::HasQuit, 2));
+    EXPECT_TRUE(Engine::IsRestartRequested());
+    EXPECT_NE(Scenes::ActiveName(), "GetOutScene") << "its notice would still be in the old language";
 }
 
 }  // namespace
