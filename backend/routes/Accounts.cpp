@@ -33,7 +33,7 @@ constexpr RateLimit LOGINS{"login", 30, TimeSpan::FromMinutes(1)};
 /// A client that names a new installation each time is bounded by what it leaves behind instead: an address
 /// keeps this many accounts that have never logged in, and a newer one takes the oldest's place. A game logs
 /// in a moment after it signs up, so no flood of sign-ups refuses a new player or takes its account.
-constexpr int MAX_UNUSED_ACCOUNTS_OF_AN_ADDRESS = 1000;
+constexpr int MAX_UNUSED_ACCOUNTS_OF_AN_ADDRESS = 300;
 
 const Schema SCHEMA{"accounts",
                     {R"(

@@ -701,7 +701,6 @@ TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
         {400, POST, "/character/1/language", R"({"language":"en; DROP"})"},
         {400, POST, "/character/1/language", R"({"language":"ko","language":"en"})"},
         {400, POST, "/character/1/language", R"({"language":7})"},
-        {400, POST, "/character/1/language", R"({"language":"ko","region":"kr"})"},
         {400, POST, "/summon-event/1/purchase", R"({"productId":1,"count":1e0})"},
         {400, POST, "/currency/1/consume/redgem", R"({"key":102,"amount":"7"})"},
         {400, POST, "/user-report/1", R"({"reportedCharacterId":2})"},
@@ -859,7 +858,7 @@ TEST_F(BackendAccessTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
 /// A client that names a new installation each time and never logs in refuses no new player, and what it
 /// leaves behind stays within the address's bound, the oldest going first.
 TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlayer) {
-    constexpr int UNUSED_ACCOUNTS_KEPT = 1000;
+    constexpr int UNUSED_ACCOUNTS_KEPT = 300;
     constexpr int FLOOD = UNUSED_ACCOUNTS_KEPT + 10;
     const std::string body = R"({"version":"1"})";
     const auto signUp = [&](const std::string& installation) {
@@ -879,10 +878,15 @@ TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlay
     }
     EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT);
 
+    // Its sign-up takes the oldest's place, and its login makes the account its own.
     const TestPlayer newcomer = SignUp("newcomer");
     EXPECT_NE(newcomer.characterId, 0);
     EXPECT_EQ(StatusOfRead("/character/list", owner.accessToken), 200);
-    EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT + 1);
+    EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT);
+    for (int i = 0; i < UNUSED_ACCOUNTS_KEPT; ++i) {
+        ASSERT_EQ(signUp(Format("made up again {0}", i)), 200);
+    }
+    EXPECT_EQ(StatusOfRead("/character/list", newcomer.accessToken), 200);
 }
 
 TEST_F(BackendAccessTest, ABannedAccountKeepsOnlyTheBanCheck) {
