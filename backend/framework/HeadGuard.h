@@ -32,7 +32,7 @@ constexpr size_t MAX_ARRIVING_CONNECTIONS = 16;
 constexpr std::chrono::milliseconds LONG_ARRIVAL{500};
 /// How long a newcomer beyond the cap may take to show its first bytes: a game writes its request as soon as
 /// it has connected.
-constexpr std::chrono::milliseconds FIRST_BYTES_WAIT{20};
+constexpr std::chrono::milliseconds FIRST_BYTES_WAIT{2};
 
 /// A server that guards how its connections' requests arrive.
 std::unique_ptr<httplib::Server> MakeServer();

@@ -25,6 +25,8 @@ constexpr const char* ENCODING_HEADER = "Content-Encoding";
 constexpr std::string_view NO_ENCODING = "identity";
 constexpr const char* LENGTH_HEADER = "Content-Length";
 constexpr time_t SILENT_CLIENT_SECONDS = 1;
+/// Connections that wait for a thread cost only their socket.
+constexpr int LISTEN_BACKLOG = 1024;
 constexpr std::chrono::microseconds START_POLL{100};
 
 constexpr const char* EVERY_PATH = ".*";
@@ -185,12 +187,27 @@ httplib::Server::HandlerWithContentReader AdaptWithBody(HttpMethod method, const
 struct HttpServer::Parts {
     std::unique_ptr<httplib::Server> server = HeadGuard::MakeServer();
     std::future<void> listening;
+    /// The listening socket, once bound.
+    socket_t socket = INVALID_SOCKET;
+
+    /// The library listens with a backlog of a handful, so a client that connects again and again would fill
+    /// it, and an honest game's connection would wait a second for the kernel to try again. Listening again
+    /// on a bound socket only changes its backlog.
+    std::optional<int> Listening(std::optional<int> port) const {
+        if (port) {
+            listen(socket, LISTEN_BACKLOG);
+        }
+        return port;
+    }
 };
 
 HttpServer::HttpServer(Handler handler, TimeSpan clockAhead) : parts(std::make_unique<Parts>()) {
     httplib::Server& server = *parts->server;
     server.new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
-    server.set_socket_options(AllowQuickRebind);
+    server.set_socket_options([&parts = *parts](socket_t socket) {
+        AllowQuickRebind(socket);
+        parts.socket = socket;
+    });
     server.set_tcp_nodelay(true);
     server.set_payload_max_length(MAX_BODY_SIZE);
     server.set_pre_routing_handler(RefuseByHead);
@@ -220,10 +237,10 @@ HttpServer::~HttpServer() {
 
 std::optional<int> HttpServer::Bind(int port) {
     if (port != ANY_PORT) {
-        return parts->server->bind_to_port(HOST, port) ? std::optional(port) : std::nullopt;
+        return parts->Listening(parts->server->bind_to_port(HOST, port) ? std::optional(port) : std::nullopt);
     }
     const int chosen = parts->server->bind_to_any_port(HOST);
-    return chosen > 0 ? std::optional(chosen) : std::nullopt;
+    return parts->Listening(chosen > 0 ? std::optional(chosen) : std::nullopt);
 }
 
 void HttpServer::Start() {

@@ -819,7 +819,7 @@ TEST_F(BackendAccessTest, NoCallTakesMoreThanItsShare) {
         {400, GET, "/ranking/board/Stage/1?start=0&stop=5000"},
         {400, GET, "/ranking/board/Stage/1?start=-1&stop=10"},
         {400, POST, "/chat/1/get/previousList/", R"({"length":5000})"},
-        {413, POST, "/chat/1/send/", R"({"chatType":1,"message":")" + std::string(65 * 1024, 'x') + "\"}"},
+        {413, POST, "/character/1/language", R"({"language":"ko")" + std::string(65 * 1024, ' ') + "}"},
         {413, PUT, SAVE_PATH, save},
         {413, PUT, SAVE_PATH, save, {{"Transfer-Encoding", "chunked"}}},
         {415, PUT, SAVE_PATH, packed, {{"Content-Encoding", "gzip"}}},

@@ -160,7 +160,7 @@ TEST(HttpServerTest, SlowClientsBeyondTheCapDropTheOldestAndEveryHonestCallIsSer
 /// Clients that connect and send nothing, and connect again as soon as they are dropped, hold the places of
 /// the arriving connections by turns: they never drop an honest call, whose request comes as it connects.
 TEST(HttpServerTest, SilentClientsThatKeepConnectingNeverDropAnHonestCall) {
-    constexpr size_t SILENT_CLIENTS = 40;
+    constexpr size_t SILENT_CLIENTS = 200;
     constexpr int HONEST_CALLS = 40;
     HttpServer server(Answer);
     const int port = server.Bind(HttpServer::ANY_PORT).value();

@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "backend/framework/HttpServer.h"
 
 namespace ember::backend {
@@ -67,8 +69,12 @@ bool RawClient::HasClosed(int milliseconds) {
     if (poll(&watched, 1, milliseconds) <= 0) {
         return false;
     }
-    char byte = 0;
-    return recv(socketHandle, &byte, 1, MSG_DONTWAIT) <= 0;
+    // An answer may come before the end, and is passed over.
+    char buffer[1024];
+    ssize_t count = 0;
+    while ((count = recv(socketHandle, buffer, sizeof buffer, MSG_DONTWAIT)) > 0) {
+    }
+    return count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
 }
 
 int PortOf(std::string_view baseUrl) {
