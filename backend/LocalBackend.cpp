@@ -54,8 +54,11 @@ LocalBackend::LocalBackend(const BackendOptions& options)
       settings(Settings::Load(options.dataFolder)),
       db(Files::PathInside(options.dataFolder, DATABASE_FILE)),
       random(SeedOf(options)),
-      server([this](const Request& request) { return faults.Apply(request, [&] { return Serve(request); }); },
-             options.clockAhead) {
+      server(
+          [this](Request& request, const BodyReader& readBody) {
+              return faults.Apply(request, [&] { return Serve(request, readBody); });
+          },
+          options.clockAhead) {
     service.newsFolder = Files::PathInside(options.dataFolder, NEWS_FOLDER);
     Operate([&](Context& context) {
         Schema::UpgradeAll(db);
@@ -154,21 +157,47 @@ int LocalBackend::BindPort(std::optional<int> wanted, std::optional<int> last) {
     return *port;
 }
 
-Response LocalBackend::Serve(const Request& request) {
+int LocalBackend::AdmitHead(const Request& request, const Router::Match& match) {
+    int accountId = 0;
+    Transact([&](Context& context) { accountId = Router::AdmitHead(context, request, match); },
+             CALL_WORK_BUDGET);
+    return accountId;
+}
+
+Router::Prepared LocalBackend::Prepare(Request& request, const BodyReader& readBody, Router::Match match) {
+    std::optional<std::string> body = readBody(match.route->BodyLimit());
+    if (!body) {
+        throw Refusal(Status::PayloadTooLarge, "The body is longer than this call takes");
+    }
+    request.body = std::move(*body);
+    return Router::Prepare(settings, request, std::move(match));
+}
+
+Response LocalBackend::Serve(Request& request, const BodyReader& readBody) {
     try {
         Response response;
-        // Calls take turns at the database, so what needs none of it is done first, on the caller's thread.
-        const Router::Prepared prepared = Router::Prepare(request);
-        if (prepared.route->ServedIn() == Turn::AtOnce) {
-            response = ServeAtOnce(request, prepared);
+        Router::Match match = Router::Find(request);
+        const Route& route = *match.route;
+        if (route.ServedIn() == Turn::AtOnce) {
+            response = ServeAtOnce(request, Prepare(request, readBody, std::move(match)));
             // The game's first call is one of these, and it loads for a while after the answer.
             BeginStartGrowth();
-        } else {
-            // The world grows on the server's own time, outside the budget of the call that found it due.
-            Operate([](Context& context) { World::Grow(context); });
-            Transact([&](Context& context) { response = Router::Serve(context, request, prepared); },
-                     CALL_WORK_BUDGET);
+            return response;
         }
+
+        // The world grows on the server's own time, outside the budget of the call that found it due.
+        Operate([](Context& context) { World::Grow(context); });
+        // A caller who may not make the call costs a look at its token, never the reading of its body.
+        const int accountId = Router::NeedsTurnToAdmit(route) ? AdmitHead(request, match) : 0;
+        // Calls take turns at the database, so what needs none of it is done first, on the caller's thread.
+        // A heavy one keeps its place until it ends, since what it read stays in memory till then.
+        std::optional<Preparations::Turn> heavy;
+        if (route.IsHeavy()) {
+            heavy.emplace(preparations.Await(accountId));
+        }
+        const Router::Prepared prepared = Prepare(request, readBody, std::move(match));
+        Transact([&](Context& context) { response = Router::Serve(context, request, prepared); },
+                 CALL_WORK_BUDGET);
         return response;
     } catch (const Refusal& refusal) {
         if (refusal.Answer().status != Status::Ok) {

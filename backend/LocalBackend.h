@@ -12,6 +12,7 @@
 #include "backend/framework/Context.h"
 #include "backend/framework/Faults.h"
 #include "backend/framework/HttpServer.h"
+#include "backend/framework/Preparations.h"
 #include "backend/framework/Publication.h"
 #include "backend/framework/Router.h"
 #include "backend/world/World.h"
@@ -58,7 +59,11 @@ private:
     void Transact(const std::function<void(Context&)>& work, std::optional<Database::Budget> budget);
     void TransactAt(DateTime now, const std::function<void(Context&)>& work,
                     std::optional<Database::Budget> budget);
-    Response Serve(const Request& request);
+    Response Serve(Request& request, const BodyReader& readBody);
+    /// Reads the body and prepares the call, once the caller has proved what its head can.
+    Router::Prepared Prepare(Request& request, const BodyReader& readBody, Router::Match match);
+    /// The caller's account, 0 for a route that needs none.
+    int AdmitHead(const Request& request, const Router::Match& match);
     /// For a route that waits for no turn at the database, such as the start's first calls.
     Response ServeAtOnce(const Request& request, const Router::Prepared& prepared);
     void GrowAfterStart(DateTime startedAt);
@@ -84,6 +89,7 @@ private:
     std::optional<DateTime> growsTo;
     std::shared_future<void> grownAtStart;
     Faults faults;
+    Preparations preparations;
     /// Last, so that its threads end before all that they use.
     HttpServer server;
 };

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,7 +18,9 @@ namespace ember::backend {
 namespace {
 
 using HeadGuard::BODY_GRACE;
+using HeadGuard::FIRST_BYTES_WAIT;
 using HeadGuard::HEAD_DEADLINE;
+using HeadGuard::LONG_ARRIVAL;
 using HeadGuard::MAX_ARRIVING_CONNECTIONS;
 using HeadGuard::MIN_BODY_BYTES_PER_SECOND;
 
@@ -62,41 +66,63 @@ void AddressOf(socket_t socket, AddressGetter get, std::string& ip, int& port) {
 }
 
 /// The connections whose requests are still arriving, oldest first. When they are at the cap, a newcomer
-/// shuts the oldest one's socket, which wakes its thread to end the connection.
+/// shuts the oldest one's socket, which wakes its thread to end the connection, or is refused.
 class Arrivals {
 public:
-    void Enter(socket_t socket) {
+    /// False when the newcomer is refused. `isSending` tells whether its bytes are coming.
+    bool Enter(socket_t socket, const std::function<bool()>& isSending) {
+        // The wait for a newcomer's bytes happens outside the lock, so that it stalls no other.
+        const bool isFull = Count() >= MAX_ARRIVING_CONNECTIONS;
+        const bool isNewcomerSending = isFull && isSending();
+
         const std::lock_guard lock(mutex);
-        if (arriving.size() == MAX_ARRIVING_CONNECTIONS) {
-            shutdown(arriving.front(), SHUT_RDWR);
+        if (arriving.size() >= MAX_ARRIVING_CONNECTIONS) {
+            const bool hasOldestWaitedLong = SteadyClock::now() - arriving.front().since >= LONG_ARRIVAL;
+            if (!hasOldestWaitedLong && !isNewcomerSending) {
+                return false;
+            }
+            shutdown(arriving.front().socket, SHUT_RDWR);
             arriving.pop_front();
         }
-        arriving.push_back(socket);
+        arriving.push_back({.socket = socket, .since = SteadyClock::now()});
+        return true;
     }
 
     /// Also when the connection was dropped already.
     void Leave(socket_t socket) {
         const std::lock_guard lock(mutex);
-        std::erase(arriving, socket);
+        std::erase_if(arriving, [socket](const Arrival& arrival) { return arrival.socket == socket; });
     }
 
 private:
+    struct Arrival {
+        socket_t socket;
+        SteadyClock::time_point since;
+    };
+
+    size_t Count() {
+        const std::lock_guard lock(mutex);
+        return arriving.size();
+    }
+
     std::mutex mutex;
-    std::deque<socket_t> arriving;
+    std::deque<Arrival> arriving;
 };
 
 /// A connection's place among the arriving ones, given back at the latest when it goes. The socket stays
 /// open for as long as the place is held, so a newcomer never shuts one that has been closed and reused.
 class ArrivalPlace {
 public:
-    ArrivalPlace(Arrivals& arrivals, socket_t socket) : arrivals(arrivals), socket(socket) {
-        arrivals.Enter(socket);
-    }
+    ArrivalPlace(Arrivals& arrivals, socket_t socket, const std::function<bool()>& isSending)
+        : arrivals(arrivals), socket(socket), isHeld(arrivals.Enter(socket, isSending)) {}
 
     ~ArrivalPlace() { GiveBack(); }
 
     ArrivalPlace(const ArrivalPlace&) = delete;
     ArrivalPlace& operator=(const ArrivalPlace&) = delete;
+
+    /// False when the connection was refused a place.
+    bool IsHeld() const { return isHeld; }
 
     void GiveBack() {
         if (std::exchange(isHeld, false)) {
@@ -107,7 +133,7 @@ public:
 private:
     Arrivals& arrivals;
     socket_t socket;
-    bool isHeld = true;
+    bool isHeld;
 };
 
 /// The socket as the library reads it, where every wait before the end of a head also ends at that head's
@@ -120,7 +146,8 @@ public:
         int writeMilliseconds;
     };
 
-    HeadGuardedStream(socket_t socket, Timeouts timeouts) : socketHandle(socket), timeouts(timeouts) {}
+    HeadGuardedStream(socket_t socket, Timeouts timeouts, Arrivals& arrivals)
+        : socketHandle(socket), timeouts(timeouts), arrivals(arrivals) {}
 
     /// The next bytes are a new request, which holds the place until it is in.
     void BeginRequest(ArrivalPlace& holder) {
@@ -134,12 +161,30 @@ public:
 
     bool IsHeadIn() const { return isHeadIn; }
 
-    /// The handler has the whole request.
+    /// The handler has the whole request, or has what it needs before it reads the body.
     void Arrive() {
         isArrived = true;
         if (place) {
             place->GiveBack();
         }
+        bodyPlace.reset();
+    }
+
+    /// The handler reads the body from now on. Without a place its reads fail at once, and the answer still
+    /// goes out.
+    void BeginBody() {
+        bodyPlace.emplace(arrivals, socketHandle, [this] { return IsSending(); });
+        if (!bodyPlace->IsHeld()) {
+            shutdown(socketHandle, SHUT_RD);
+        }
+        isArrived = false;
+        headIn = SteadyClock::now();
+        bodyBytes = 0;
+    }
+
+    /// Whether bytes have come or come within a moment.
+    bool IsSending() const {
+        return HasBuffered() || AwaitSocket(socketHandle, POLLIN, static_cast<int>(FIRST_BYTES_WAIT.count()));
     }
 
     /// Whether another request begins within the time.
@@ -250,7 +295,9 @@ private:
 
     socket_t socketHandle;
     Timeouts timeouts;
+    Arrivals& arrivals;
     ArrivalPlace* place = nullptr;
+    std::optional<ArrivalPlace> bodyPlace;
     SteadyClock::time_point deadline;
     SteadyClock::time_point headIn;
     size_t bodyBytes = 0;
@@ -274,8 +321,28 @@ private:
     Arrivals arrivals;
 };
 
+/// What a client sent that nobody read, after its answer: closed with it unread, the socket would reset the
+/// connection, and the client could lose the answer. A client still sending gets a moment, then the reset.
+void DropUnread(socket_t socket) {
+    constexpr auto LINGER = std::chrono::milliseconds(100);
+    char buffer[4096];
+    if (recv(socket, buffer, sizeof buffer, MSG_PEEK | MSG_DONTWAIT) <= 0) {
+        return;
+    }
+    shutdown(socket, SHUT_WR);
+    const SteadyClock::time_point end = SteadyClock::now() + LINGER;
+    for (auto left = LINGER; left.count() > 0;
+         left = std::chrono::ceil<std::chrono::milliseconds>(end - SteadyClock::now())) {
+        if (!AwaitSocket(socket, POLLIN, static_cast<int>(left.count())) ||
+            recv(socket, buffer, sizeof buffer, MSG_DONTWAIT) <= 0) {
+            return;
+        }
+    }
+}
+
 bool HeadGuardedServer::process_and_close_socket(socket_t socket) {
     Serve(socket);
+    DropUnread(socket);
     shutdown(socket, SHUT_RDWR);
     close(socket);
     return true;
@@ -288,7 +355,7 @@ void HeadGuardedServer::Serve(socket_t socket) {
     };
     const int keepAliveMilliseconds = MillisecondsOf(keep_alive_timeout_sec_, 0);
 
-    HeadGuardedStream stream(socket, timeouts);
+    HeadGuardedStream stream(socket, timeouts, arrivals);
     servedStream = &stream;
     for (size_t served = 0; served < keep_alive_max_count_; ++served) {
         const bool isFirst = served == 0;
@@ -299,7 +366,10 @@ void HeadGuardedServer::Serve(socket_t socket) {
             break;
         }
         // A place among the connections whose request is arriving, given back once the handler has it.
-        ArrivalPlace place(arrivals, socket);
+        ArrivalPlace place(arrivals, socket, [&stream] { return stream.IsSending(); });
+        if (!place.IsHeld()) {
+            break;
+        }
         stream.BeginRequest(place);
         const bool isLast = served + 1 == keep_alive_max_count_;
         bool isClosed = false;
@@ -320,6 +390,12 @@ std::unique_ptr<httplib::Server> HeadGuard::MakeServer() {
 void HeadGuard::NoteArrived() {
     if (servedStream) {
         servedStream->Arrive();
+    }
+}
+
+void HeadGuard::BeginBody() {
+    if (servedStream) {
+        servedStream->BeginBody();
     }
 }
 

@@ -19,12 +19,14 @@ namespace {
 constexpr size_t THREAD_COUNT = 32;
 /// Far above the largest save, and counted as the bytes arrive, so that neither a chunked body nor a
 /// declared length gets past it.
-constexpr size_t MAX_BODY_SIZE = 32 * 1024 * 1024;
+constexpr size_t MAX_BODY_SIZE = HttpServer::MAX_BODY_SIZE;
 /// The game sends its bodies as they are. A compressed one could unpack to any size.
 constexpr const char* ENCODING_HEADER = "Content-Encoding";
 constexpr std::string_view NO_ENCODING = "identity";
 constexpr const char* LENGTH_HEADER = "Content-Length";
 constexpr time_t SILENT_CLIENT_SECONDS = 1;
+/// Connections that wait for a thread cost only their socket.
+constexpr int LISTEN_BACKLOG = 1024;
 constexpr std::chrono::microseconds START_POLL{100};
 
 constexpr const char* EVERY_PATH = ".*";
@@ -60,24 +62,23 @@ void AllowQuickRebind(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
-Request RequestOf(HttpMethod method, const httplib::Request& arrived, std::string body) {
+Request RequestOf(HttpMethod method, const httplib::Request& arrived) {
     return {
         .method = method,
         .path = arrived.path,
         .query = {arrived.params.begin(), arrived.params.end()},
         .authorization = arrived.get_header_value(vantel::Wire::HEADER_AUTHORIZATION_KEY),
         .signature = arrived.get_header_value(vantel::Wire::HEADER_HMAC_KEY),
-        .body = std::move(body),
         .remoteAddress = arrived.remote_addr,
         .installation = arrived.get_header_value(vantel::Wire::HEADER_INSTALLATION_KEY),
     };
 }
 
-/// Absent when the body is longer than the backend takes, or broken off.
-std::optional<std::string> ReadBody(const httplib::ContentReader& reader) {
+/// Absent when the body is longer than the limit, or broken off.
+std::optional<std::string> ReadBody(const httplib::ContentReader& reader, size_t limit) {
     std::string body;
     const bool isWhole = reader([&](const char* data, size_t length) {
-        if (body.size() + length > MAX_BODY_SIZE) {
+        if (body.size() + length > limit) {
             return false;
         }
         body.append(data, length);
@@ -85,6 +86,31 @@ std::optional<std::string> ReadBody(const httplib::ContentReader& reader) {
     });
     return isWhole ? std::optional(std::move(body)) : std::nullopt;
 }
+
+/// Reads the body at most once, and refuses one whose declared length is over the limit without reading it.
+class ArrivingBody {
+public:
+    ArrivingBody(const httplib::Request& arrived, const httplib::ContentReader& reader)
+        : declaredLength(arrived.get_header_value<uint64_t>(LENGTH_HEADER)), reader(reader) {}
+
+    std::optional<std::string> Read(size_t limit) {
+        if (std::exchange(isRead, true)) {
+            throw Error("A body is read once");
+        }
+        if (declaredLength > limit) {
+            return std::nullopt;
+        }
+        HeadGuard::BeginBody();
+        std::optional<std::string> body = ReadBody(reader, std::min(limit, MAX_BODY_SIZE));
+        HeadGuard::NoteArrived();
+        return body;
+    }
+
+private:
+    uint64_t declaredLength;
+    const httplib::ContentReader& reader;
+    bool isRead = false;
+};
 
 std::optional<Status> RefusalOfHead(const httplib::Request& arrived) {
     const std::string encoding = arrived.get_header_value(ENCODING_HEADER);
@@ -138,7 +164,9 @@ void Send(const Response& response, httplib::Response& out, TimeSpan clockAhead)
 httplib::Server::Handler Adapt(HttpMethod method, const HttpServer::Handler& handler, TimeSpan clockAhead) {
     return [method, handler, clockAhead](const httplib::Request& arrived, httplib::Response& out) {
         HeadGuard::NoteArrived();
-        Send(handler(RequestOf(method, arrived, {})), out, clockAhead);
+        Request request = RequestOf(method, arrived);
+        const BodyReader noBody = [](size_t) { return std::optional<std::string>(std::string()); };
+        Send(handler(request, noBody), out, clockAhead);
     };
 }
 
@@ -146,13 +174,11 @@ httplib::Server::HandlerWithContentReader AdaptWithBody(HttpMethod method, const
                                                         TimeSpan clockAhead) {
     return [method, handler, clockAhead](const httplib::Request& arrived, httplib::Response& out,
                                          const httplib::ContentReader& reader) {
-        std::optional<std::string> body = ReadBody(reader);
+        // The head is in; the body arrives when the handler asks for it, and owes its pace from then.
         HeadGuard::NoteArrived();
-        if (!body) {
-            out.status = static_cast<int>(Status::PayloadTooLarge);
-            return;
-        }
-        Send(handler(RequestOf(method, arrived, std::move(*body))), out, clockAhead);
+        Request request = RequestOf(method, arrived);
+        ArrivingBody body(arrived, reader);
+        Send(handler(request, [&body](size_t limit) { return body.Read(limit); }), out, clockAhead);
     };
 }
 
@@ -161,12 +187,27 @@ httplib::Server::HandlerWithContentReader AdaptWithBody(HttpMethod method, const
 struct HttpServer::Parts {
     std::unique_ptr<httplib::Server> server = HeadGuard::MakeServer();
     std::future<void> listening;
+    /// The listening socket, once bound.
+    socket_t socket = INVALID_SOCKET;
+
+    /// The library listens with a backlog of a handful, so a client that connects again and again would fill
+    /// it, and an honest game's connection would wait a second for the kernel to try again. Listening again
+    /// on a bound socket only changes its backlog.
+    std::optional<int> Listening(std::optional<int> port) const {
+        if (port) {
+            listen(socket, LISTEN_BACKLOG);
+        }
+        return port;
+    }
 };
 
 HttpServer::HttpServer(Handler handler, TimeSpan clockAhead) : parts(std::make_unique<Parts>()) {
     httplib::Server& server = *parts->server;
     server.new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
-    server.set_socket_options(AllowQuickRebind);
+    server.set_socket_options([&parts = *parts](socket_t socket) {
+        AllowQuickRebind(socket);
+        parts.socket = socket;
+    });
     server.set_tcp_nodelay(true);
     server.set_payload_max_length(MAX_BODY_SIZE);
     server.set_pre_routing_handler(RefuseByHead);
@@ -196,10 +237,10 @@ HttpServer::~HttpServer() {
 
 std::optional<int> HttpServer::Bind(int port) {
     if (port != ANY_PORT) {
-        return parts->server->bind_to_port(HOST, port) ? std::optional(port) : std::nullopt;
+        return parts->Listening(parts->server->bind_to_port(HOST, port) ? std::optional(port) : std::nullopt);
     }
     const int chosen = parts->server->bind_to_any_port(HOST);
-    return chosen > 0 ? std::optional(chosen) : std::nullopt;
+    return parts->Listening(chosen > 0 ? std::optional(chosen) : std::nullopt);
 }
 
 void HttpServer::Start() {

@@ -15,8 +15,12 @@ public:
     static constexpr const char* HOST = "127.0.0.1";
     static constexpr int ANY_PORT = 0;
 
-    /// Is called on several threads at once, and must not throw.
-    using Handler = std::function<Response(const Request&)>;
+    /// The largest body that it takes on any call, counted as the bytes arrive.
+    static constexpr size_t MAX_BODY_SIZE = 32 * 1024 * 1024;
+
+    /// Is called on several threads at once, and must not throw. The request comes without its body, which
+    /// the handler reads when it is ready for it.
+    using Handler = std::function<Response(Request&, const BodyReader&)>;
 
     /// The clock ahead of the real one is the one that it tells the games.
     explicit HttpServer(Handler handler, TimeSpan clockAhead = {});

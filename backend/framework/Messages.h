@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,11 @@ struct Request {
     /// The installation that the client names, which only a sign-up does; nothing checks it.
     std::string installation;
 };
+
+/// Reads the body of the request that is being served, once the checks that need only its head have passed,
+/// so that a caller who may not make the call sends it in vain. Absent when the body is longer than the
+/// limit, which it refuses without reading the rest, or is broken off. Empty for a request without a body.
+using BodyReader = std::function<std::optional<std::string>(size_t limit)>;
 
 /// How the body is to be read.
 enum class BodyType {

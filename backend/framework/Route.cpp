@@ -1,5 +1,6 @@
 #include "backend/framework/Route.h"
 
+#include "backend/framework/HttpServer.h"
 #include "engine/base/Strings.h"
 
 namespace ember::backend {
@@ -15,6 +16,10 @@ Route::Route(HttpMethod method, std::string_view pattern, Access access, Turn tu
       access(access),
       turn(turn),
       prepare(std::move(prepare)) {}
+
+size_t Route::BodyLimit() const {
+    return isHeavy || access == Access::Operator ? HttpServer::MAX_BODY_SIZE : MAX_BODY_SIZE;
+}
 
 Route::Handler Route::PrepareWith(const std::function<Handler()>& prepare) {
     try {

@@ -41,10 +41,16 @@ enum class Turn {
 
 /// A body that reads itself with `static Body Prepare(const Request&)`, which may do all of the call's work
 /// that needs no database: it runs before the call's turn, so however long it takes costs only its caller.
+/// Such a body is an upload, which may be as long as the server takes any, and its reading and preparing is
+/// heavy work, of which only a few run at once.
 template <class Body>
 concept SelfPreparing = requires(const Request& request) {
     { Body::Prepare(request) } -> std::same_as<Body>;
 };
+
+/// The game's other bodies are lists of ids and a chat line at most, a few kilobytes; the bound keeps what a
+/// call reads before its turn, and how many values it holds, small whoever sends it.
+constexpr size_t MAX_BODY_SIZE = 64 * 1024;
 
 /// One call that the backend serves. A `{name}` in the pattern takes any one step of a path, and a final
 /// slash does not count. The handler takes the body as a record, if it wants it, and returns a record or a
@@ -74,13 +80,20 @@ public:
                         auto body = std::make_shared<const Body>(ReadBodyOf<Body>(request));
                         return Handler([handler, body](Call& call) { return Respond(handler(call, *body)); });
                     }));
-                })) {}
+                })) {
+        isHeavy = SelfPreparing<Body>;
+    }
 
     /// Absent when the request is not for this route.
     std::optional<PathValues> Match(HttpMethod requestMethod, const std::vector<std::string>& path) const;
 
     Access RequiredAccess() const { return access; }
     Turn ServedIn() const { return turn; }
+
+    /// Whether reading and preparing its body is heavy work: that of an upload.
+    bool IsHeavy() const { return isHeavy; }
+    /// The longest body that it takes: an upload's and the operator's may be long.
+    size_t BodyLimit() const;
 
     HttpMethod Method() const { return method; }
 
@@ -122,6 +135,7 @@ private:
     Access access;
     Turn turn;
     Preparer prepare;
+    bool isHeavy = false;
 };
 
 std::vector<std::string> StepsOf(std::string_view path);

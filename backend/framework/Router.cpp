@@ -13,21 +13,16 @@ namespace {
 
 namespace Wire = vantel::Wire;
 
-struct Match {
-    const Route* route;
-    PathValues values;
-};
-
 /// Where several routes fit, the one that spells out more of the path wins.
-Match FindRoute(const Request& request) {
+Router::Match FindRoute(const Request& request) {
     const std::vector<std::string> path = StepsOf(request.path);
     Require(std::ranges::count(path, "..") == 0, "The path climbs");
 
-    std::optional<Match> best;
+    std::optional<Router::Match> best;
     for (const Route* route : Route::All()) {
         std::optional<PathValues> values = route->Match(request.method, path);
         if (values && (!best || values->size() < best->values.size())) {
-            best = Match{route, std::move(*values)};
+            best = Router::Match{route, std::move(*values)};
         }
     }
     if (!best) {
@@ -36,19 +31,32 @@ Match FindRoute(const Request& request) {
     return std::move(*best);
 }
 
-void CheckSignature(const Call& call) {
-    const std::string expected = Wire::Signature(call.request.body, Wire::SaltOf(call.settings.sdkKey));
-    if (!Crypto::SecretsEqual(call.request.signature, expected)) {
+bool IsSigned(const Request& request, Access access) {
+    return access != Access::Operator && access >= Access::Signed && request.method != HttpMethod::GET;
+}
+
+void CheckSignature(const Settings& settings, const Request& request) {
+    const std::string expected = Wire::Signature(request.body, Wire::SaltOf(settings.sdkKey));
+    if (!Crypto::SecretsEqual(request.signature, expected)) {
         throw Refusal(Status::Unauthorized, "The signature is wrong");
     }
 }
 
-void IdentifyAccount(Call& call) {
+/// Whether proving the access keeps the login alive, or only looks.
+enum class Proof {
+    Look,
+    Keep,
+};
+
+void IdentifyAccount(Call& call, Proof proof) {
     const std::string_view prefix = Wire::BEARER_PREFIX;
     const std::string& header = call.request.authorization;
-
+    if (!header.starts_with(prefix)) {
+        throw Refusal(Status::Unauthorized, "This call needs a login");
+    }
+    const std::string token = header.substr(prefix.size());
     const std::optional<Session> session =
-        header.starts_with(prefix) ? Accounts::FindSession(call, header.substr(prefix.size())) : std::nullopt;
+        proof == Proof::Keep ? Accounts::FindSession(call, token) : Accounts::LookUpSession(call, token);
     if (!session) {
         throw Refusal(Status::Unauthorized, "This call needs a login");
     }
@@ -70,16 +78,13 @@ void IdentifyCharacter(Call& call) {
     call.characterId = character->id;
 }
 
-void Admit(Call& call, Access access) {
+void Admit(Call& call, Access access, Proof proof) {
     if (access == Access::Operator) {
         Operators::Admit(call);
         return;
     }
-    if (access >= Access::Signed && call.request.method != HttpMethod::GET) {
-        CheckSignature(call);
-    }
     if (access >= Access::AnyAccount) {
-        IdentifyAccount(call);
+        IdentifyAccount(call, proof);
     }
     if (access >= Access::Account) {
         RequireNotBanned(call);
@@ -91,15 +96,38 @@ void Admit(Call& call, Access access) {
 
 }  // namespace
 
-Router::Prepared Router::Prepare(const Request& request) {
-    Match match = FindRoute(request);
-    return {
-        .route = match.route, .values = std::move(match.values), .handler = match.route->Prepare(request)};
+Router::Match Router::Find(const Request& request) {
+    return FindRoute(request);
+}
+
+int Router::AdmitHead(Context& context, const Request& request, const Match& match) {
+    Call call{context, request, match.values};
+    Admit(call, match.route->RequiredAccess(), Proof::Look);
+    return call.accountId;
+}
+
+bool Router::NeedsTurnToAdmit(const Route& route) {
+    return route.RequiredAccess() >= Access::AnyAccount;
+}
+
+Router::Prepared Router::Prepare(const Settings& settings, const Request& request, Match match) {
+    const Route& route = *match.route;
+    if (request.body.size() > route.BodyLimit()) {
+        throw Refusal(Status::PayloadTooLarge, "The body is longer than this call takes");
+    }
+    if (IsSigned(request, route.RequiredAccess())) {
+        CheckSignature(settings, request);
+    }
+    return {.route = &route, .values = std::move(match.values), .handler = route.Prepare(request)};
+}
+
+Router::Prepared Router::Prepare(const Settings& settings, const Request& request) {
+    return Prepare(settings, request, Find(request));
 }
 
 Response Router::Serve(Context& context, const Request& request, const Prepared& prepared) {
     Call call{context, request, prepared.values};
-    Admit(call, prepared.route->RequiredAccess());
+    Admit(call, prepared.route->RequiredAccess(), Proof::Keep);
     return prepared.handler(call);
 }
 

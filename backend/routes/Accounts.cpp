@@ -27,11 +27,13 @@ constexpr int SESSIONS_KEPT = 16;
 constexpr TimeSpan SESSION_IDLE_LIFETIME = TimeSpan::FromDays(30);
 
 /// A game signs up once, and logs in once a start or when its login has run out. Sign-ups are counted by
-/// installation, so that one game cannot use up those of the others behind its address, and a wider count by
-/// address bounds one that names a new installation each time.
+/// installation, so that one game cannot use up those of the others behind its address.
 constexpr RateLimit SIGN_UPS{"sign-up", 30, TimeSpan::FromMinutes(1)};
-constexpr RateLimit SIGN_UPS_FROM_ADDRESS{"sign-up from an address", 300, TimeSpan::FromMinutes(1)};
 constexpr RateLimit LOGINS{"login", 30, TimeSpan::FromMinutes(1)};
+/// A client that names a new installation each time is bounded by what it leaves behind instead: an address
+/// keeps this many accounts that have never logged in, and a newer one takes the oldest's place. A game logs
+/// in a moment after it signs up, so no flood of sign-ups refuses a new player or takes its account.
+constexpr int MAX_UNUSED_ACCOUNTS_OF_AN_ADDRESS = 300;
 
 const Schema SCHEMA{"accounts",
                     {R"(
@@ -65,6 +67,14 @@ const Schema SCHEMA{"accounts",
         account INTEGER PRIMARY KEY REFERENCES accounts,
         installation TEXT NOT NULL
     ) STRICT
+)",
+                     // The accounts that have never logged in, by the address that made them.
+                     R"(
+    CREATE TABLE unused_accounts (
+        account INTEGER PRIMARY KEY REFERENCES accounts,
+        address TEXT NOT NULL
+    ) STRICT;
+    CREATE INDEX unused_accounts_address ON unused_accounts (address, account)
 )"}};
 
 struct UnlinkBody {
@@ -108,7 +118,13 @@ Character NewestCharacter(Call& call, int accountId) {
     return characters.empty() ? Character() : characters.back();
 }
 
+/// A login or a link makes an account the player's, which no flood of sign-ups takes its place.
+void NoteUsed(Call& call, int accountId) {
+    call.db.Run("DELETE FROM unused_accounts WHERE account = ?", {accountId});
+}
+
 std::string StartSession(Call& call, int accountId) {
+    NoteUsed(call, accountId);
     const std::string token = Encoding::ToHex(Crypto::RandomBytes(TOKEN_BYTES));
     call.db.Run("INSERT INTO sessions (token_digest, account, last_used) VALUES (?, ?, ?)",
                 {Digest(token), accountId, call.now});
@@ -119,9 +135,27 @@ std::string StartSession(Call& call, int accountId) {
     return token;
 }
 
+/// Such an account holds nothing but its own rows: a character, a link and a session each need a login.
+void DeleteUnusedAccount(Context& context, int accountId) {
+    context.db.Run("DELETE FROM unused_accounts WHERE account = ?", {accountId});
+    context.db.Run("DELETE FROM account_installations WHERE account = ?", {accountId});
+    context.db.Run("DELETE FROM accounts WHERE id = ?", {accountId});
+}
+
+/// Keeps the address's accounts that have never logged in within their bound, the oldest going first.
+void NoteUnusedAccount(Call& call, int accountId) {
+    const std::string& address = call.request.remoteAddress;
+    call.db.Run("INSERT INTO unused_accounts VALUES (?, ?)", {accountId, address});
+    const std::vector<Row> surplus = call.db.Rows(
+        "SELECT account FROM unused_accounts WHERE address = ? ORDER BY account DESC LIMIT -1 OFFSET ?",
+        {address, MAX_UNUSED_ACCOUNTS_OF_AN_ADDRESS});
+    for (const Row& row : surplus) {
+        DeleteUnusedAccount(call, row.Int("account"));
+    }
+}
+
 ResponsePostUser CreateAccount(Call& call, const PostUserBody& body) {
     Require(!body.version.empty(), "The version is missing");
-    Throttle::Count(call, SIGN_UPS_FROM_ADDRESS, call.request.remoteAddress);
     Throttle::Count(call, SIGN_UPS, call.request.remoteAddress + " " + Digest(call.request.installation));
 
     const std::string uuid = Encoding::NewUuid();
@@ -129,6 +163,7 @@ ResponsePostUser CreateAccount(Call& call, const PostUserBody& body) {
         call.db.One("INSERT INTO accounts (uuid) VALUES (?) RETURNING id", {uuid}).Int("id");
     call.db.Run("INSERT INTO account_installations VALUES (?, ?)",
                 {accountId, Digest(call.request.installation)});
+    NoteUnusedAccount(call, accountId);
     return {.userUuid = uuid, .password = PasswordOf(call, uuid), .isService = call.service.isService};
 }
 
@@ -156,6 +191,7 @@ ResponsePostAuthProviderLink LinkProvider(Call& call, const ProviderLinkWithInvi
     RequireProvider(body.providerKey);
     Require(!IsBlank(key), "The provider's key is missing");
     const int accountId = Authenticate(call, body.userUuid, body.password).Int("id");
+    NoteUsed(call, accountId);
 
     const std::optional<Row> owner = FindOwner(call, body.providerKey, key);
     if (!owner) {
@@ -218,15 +254,19 @@ const Route ROUTES[] = {
 
 }  // namespace
 
-std::optional<Session> Accounts::FindSession(Context& context, const std::string& accessToken) {
+std::optional<Session> Accounts::LookUpSession(Context& context, const std::string& accessToken) {
     const std::optional<Row> row = context.db.First(
         "SELECT id, account FROM sessions WHERE token_digest = ? AND (last_used = 0 OR last_used > ?)",
         {Digest(accessToken), context.now - SESSION_IDLE_LIFETIME});
-    if (!row) {
-        return std::nullopt;
+    return row ? std::optional(Session{row->Int("id"), row->Int("account")}) : std::nullopt;
+}
+
+std::optional<Session> Accounts::FindSession(Context& context, const std::string& accessToken) {
+    const std::optional<Session> session = LookUpSession(context, accessToken);
+    if (session) {
+        context.db.Run("UPDATE sessions SET last_used = ? WHERE id = ?", {context.now, session->id});
     }
-    context.db.Run("UPDATE sessions SET last_used = ? WHERE id = ?", {context.now, row->Int("id")});
-    return Session{row->Int("id"), row->Int("account")};
+    return session;
 }
 
 bool Accounts::IsBanned(Context& context, int accountId) {

@@ -20,6 +20,8 @@ namespace Accounts {
 
 /// Absent for a token that no login gave, or that has gone unused for a month. Finding one keeps it alive.
 std::optional<Session> FindSession(Context& context, const std::string& accessToken);
+/// The same, but only a look, which changes nothing: for the check of a call's head before its body is read.
+std::optional<Session> LookUpSession(Context& context, const std::string& accessToken);
 
 /// A banned account can still log in and ask for the ban, since that is how the game learns of it. Every
 /// other call of the account or its characters is refused while the ban lasts.

@@ -168,9 +168,18 @@ ChatDto LineOf(const std::string& json) {
     }
 }
 
-/// A whisper to a name that nobody holds reaches its sender alone.
-int AddresseeOf(Context& context, const std::string& nickname) {
-    return Nicknames::CharacterNamed(context, Trim(nickname)).value_or(NO_ONE);
+/// A whisper names its addressee by id or else by name. One to a character or a name that nobody holds
+/// reaches its sender alone.
+int AddresseeOf(Context& context, const SendBody& body) {
+    if (body.toCharacterId > NO_ONE) {
+        return Characters::Find(context, body.toCharacterId) ? body.toCharacterId : NO_ONE;
+    }
+    return Nicknames::CharacterNamed(context, Trim(body.toNickname)).value_or(NO_ONE);
+}
+
+/// The name that the whisper's readers see, as the addressee holds it.
+std::string AddresseeNameOf(Context& context, int addressee, const SendBody& body) {
+    return addressee == NO_ONE ? Trim(body.toNickname) : Nicknames::Of(context, addressee).name;
 }
 
 void Store(Context& context, const ChatAudience& audience, const ChatDto& line) {
@@ -186,11 +195,12 @@ void Store(Context& context, const ChatAudience& audience, const ChatDto& line) 
 /// What the sender may not choose, the server writes: who, where, when, to whom, and whether banned.
 ChatAudience Stamp(Call& call, ChatType type, const SendBody& body, ChatDto& line) {
     const ChatReader sender = ReaderOf(call, call.characterId);
+    const bool isWhisper = type == ChatType::Whisper;
     ChatAudience audience{
         .type = type,
         .server = sender.server,
         .sender = call.characterId,
-        .addressee = type == ChatType::Whisper ? AddresseeOf(call, body.toNickname) : NO_ONE,
+        .addressee = isWhisper ? AddresseeOf(call, body) : NO_ONE,
         .guild = sender.guild,
         .troop = sender.troop,
         .isBlock = IsBanned(call, call.characterId),
@@ -203,7 +213,7 @@ ChatAudience Stamp(Call& call, ChatType type, const SendBody& body, ChatDto& lin
     line.guildId = IsGuildChatType(type) ? sender.guild : NONE;
     line.shockTroopId = IsShockTroopChatType(type) ? sender.troop : NONE;
     line.isBlock = audience.isBlock;
-    line.toNickname = type == ChatType::Whisper ? Trim(body.toNickname) : "";
+    line.toNickname = isWhisper ? AddresseeNameOf(call, audience.addressee, body) : "";
     const std::string name = Nicknames::Of(call, call.characterId).name;
     // A system line made by a game names its kind here, which every reader shows by its kind instead.
     if (IsUserChatType(type) || type == ChatType::PVPServer || type == ChatType::PVPGuild ||
@@ -311,8 +321,7 @@ std::vector<std::string> AwaitLines(ChatHub::Subscription& subscription, const S
 Response Stream(Call& call) {
     const ChatHub::StreamOwner owner{
         .account = call.accountId,
-        .installation = Accounts::InstallationOf(call, call.accountId).value_or(""),
-        .address = call.request.remoteAddress};
+        .installation = Accounts::InstallationOf(call, call.accountId).value_or("")};
     const ChatReader reader = ReaderOf(call, call.characterId);
     const std::shared_ptr<ChatHub::Subscription> subscription = ChatHub::Subscribe(call.db, owner, reader);
     if (!subscription) {

@@ -21,8 +21,6 @@ constexpr size_t MAX_STREAMS = 8;
 /// whatever accounts it makes.
 constexpr size_t MAX_STREAMS_PER_ACCOUNT = 2;
 constexpr size_t MAX_STREAMS_PER_INSTALLATION = 2;
-/// Games elsewhere keep a few places, whatever one address opens.
-constexpr size_t MAX_STREAMS_PER_ADDRESS = 6;
 /// A reader that stops taking loses its oldest lines, as the game's own list does.
 constexpr size_t MAX_WAITING_LINES = 200;
 
@@ -141,12 +139,26 @@ struct Streams {
         }
     }
 
+    /// Every local game connects from the same address, so the places are shared by account: when all are
+    /// taken, a newcomer takes the oldest stream of the account that holds the most, as long as that one
+    /// holds more than the newcomer's would. So each account keeps one while there are places for all.
     bool HasRoomFor(const Database& db, const ChatHub::StreamOwner& owner) {
-        return OpenOf(db).size() < MAX_STREAMS && SharingOf(
-                                                      db,
-                                                      [&](const auto& other) {
-                                                          return other.address == owner.address;
-                                                      }).size() < MAX_STREAMS_PER_ADDRESS;
+        const std::vector<std::shared_ptr<Stream>> open = OpenOf(db);
+        if (open.size() < MAX_STREAMS) {
+            return true;
+        }
+        std::map<int, std::vector<std::shared_ptr<Stream>>> byAccount;
+        for (const std::shared_ptr<Stream>& stream : open) {
+            byAccount[stream->OwnerLocked().account].push_back(stream);
+        }
+        const auto most =
+            std::ranges::max_element(byAccount, {}, [](const auto& entry) { return entry.second.size(); });
+        const size_t newcomersWouldHold = byAccount[owner.account].size() + 1;
+        if (most->second.size() <= newcomersWouldHold) {
+            return false;
+        }
+        most->second.front()->CloseLocked();
+        return true;
     }
 };
 

@@ -57,13 +57,12 @@ struct StreamOwner {
     int account = 0;
     /// The installation that made the account; empty when unknown, which shares with no other.
     std::string installation;
-    std::string address;
 };
 
 /// An account and an installation keep their newest streams: one beyond its share closes its oldest, so a
 /// game that reconnects gets its place at once and neither many characters nor many accounts of one game take
-/// the others'. An address holds fewer than all the places, so that games elsewhere still find one. Absent
-/// when the address's share or every place is taken.
+/// the others'. When every place is taken, an account that holds none takes one from the account that holds
+/// the most. Absent when every place is held by accounts of one stream each.
 std::shared_ptr<Subscription> Subscribe(const Database& db, const StreamOwner& owner,
                                         const ChatReader& reader);
 

@@ -700,6 +700,8 @@ TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
         {400, POST, "/character/1/language", R"({"language":")" + std::string(5008, 'k') + "\"}"},
         {400, POST, "/character/1/language", R"({"language":"en; DROP"})"},
         {400, POST, "/character/1/language", R"({"language":"ko","language":"en"})"},
+        {400, POST, "/character/1/language", R"({"language":7})"},
+        {400, POST, "/summon-event/1/purchase", R"({"productId":1,"count":1e0})"},
         {400, POST, "/currency/1/consume/redgem", R"({"key":102,"amount":"7"})"},
         {400, POST, "/user-report/1", R"({"reportedCharacterId":2})"},
         {400, POST, "/currency/1/consume/redgem", R"({"key":102,"amount":-5})"},
@@ -817,6 +819,7 @@ TEST_F(BackendAccessTest, NoCallTakesMoreThanItsShare) {
         {400, GET, "/ranking/board/Stage/1?start=0&stop=5000"},
         {400, GET, "/ranking/board/Stage/1?start=-1&stop=10"},
         {400, POST, "/chat/1/get/previousList/", R"({"length":5000})"},
+        {413, POST, "/character/1/language", R"({"language":"ko")" + std::string(65 * 1024, ' ') + "}"},
         {413, PUT, SAVE_PATH, save},
         {413, PUT, SAVE_PATH, save, {{"Transfer-Encoding", "chunked"}}},
         {415, PUT, SAVE_PATH, packed, {{"Content-Encoding", "gzip"}}},
@@ -852,15 +855,38 @@ TEST_F(BackendAccessTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
     signUpFrom(200, "hasty");
 }
 
-TEST_F(BackendAccessTest, AClientThatNamesANewInstallationEachTimeIsBoundedByItsAddress) {
-    constexpr int SIGN_UPS_FROM_ONE_ADDRESS = 300;
+/// A client that names a new installation each time and never logs in refuses no new player, and what it
+/// leaves behind stays within the address's bound, the oldest going first.
+TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlayer) {
+    constexpr int UNUSED_ACCOUNTS_KEPT = 300;
+    constexpr int FLOOD = UNUSED_ACCOUNTS_KEPT + 10;
     const std::string body = R"({"version":"1"})";
-    WallClock().Advance(TimeSpan::FromMinutes(1));
-    for (int i = 0; i < SIGN_UPS_FROM_ONE_ADDRESS; ++i) {
-        Expect({200, POST, "/user", body, {{Wire::HEADER_INSTALLATION_KEY, Format("made up {0}", i)}}}, "",
-               Sign(body));
+    const auto signUp = [&](const std::string& installation) {
+        HttpRequest request{.method = POST, .url = backend->BaseUrl() + "/user", .body = body};
+        request.headers.Add(Wire::HEADER_HMAC_KEY, Sign(body));
+        request.headers.Add(Wire::HEADER_INSTALLATION_KEY, installation);
+        return Await(Http::Send(request)).status;
+    };
+    const auto accountCount = [&] {
+        size_t count = 0;
+        backend->Operate([&](Context& context) { count = Accounts::AllAccountIds(context).size(); });
+        return count;
+    };
+    const size_t before = accountCount();
+    for (int i = 0; i < FLOOD; ++i) {
+        ASSERT_EQ(signUp(Format("made up {0}", i)), 200);
     }
-    Expect({429, POST, "/user", body, {{Wire::HEADER_INSTALLATION_KEY, "one more"}}}, "", Sign(body));
+    EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT);
+
+    // Its sign-up takes the oldest's place, and its login makes the account its own.
+    const TestPlayer newcomer = SignUp("newcomer");
+    EXPECT_NE(newcomer.characterId, 0);
+    EXPECT_EQ(StatusOfRead("/character/list", owner.accessToken), 200);
+    EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT);
+    for (int i = 0; i < UNUSED_ACCOUNTS_KEPT; ++i) {
+        ASSERT_EQ(signUp(Format("made up again {0}", i)), 200);
+    }
+    EXPECT_EQ(StatusOfRead("/character/list", newcomer.accessToken), 200);
 }
 
 TEST_F(BackendAccessTest, ABannedAccountKeepsOnlyTheBanCheck) {

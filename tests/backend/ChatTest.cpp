@@ -172,6 +172,21 @@ TEST_F(BackendChatTest, AWhisperReachesItsAddresseeAndItsSenderAlone) {
     EXPECT_THAT(HistoryOf(bob), ElementsAre("marker", "for ann", "for bob"));
 }
 
+TEST_F(BackendChatTest, AWhisperThatNamesOnlyItsAddresseesIdReachesItUnderItsName) {
+    const ChatDto line{.msg = "by id", .chatType = ChatType::Whisper};
+    EXPECT_TRUE(Await(CloudOf(ann).Of<ChatRequests>().PostSendChatMessage(static_cast<int>(ChatType::Whisper),
+                                                                          Json::Write(line), bob.characterId,
+                                                                          "", NO_ONE, NO_ONE, {}))
+                    .IsSuccess());
+
+    const auto history = Await(CloudOf(bob).Of<ChatRequests>().GetPreviousChatMessage(100, {}));
+    ASSERT_EQ(history->messages.size(), 1u);
+    const ChatDto heard = Json::Parse<ChatDto>(history->messages.at(0).message);
+    EXPECT_EQ(heard.msg, "by id");
+    EXPECT_EQ(heard.toNickname, NameOf(bob));
+    EXPECT_THAT(HistoryOf(eve), IsEmpty());
+}
+
 TEST_F(BackendChatTest, AGuildOrTroopLineWithoutAGroupReachesOnlyItsSender) {
     Ear annEar, bobEar, eveEar;
     Open(annEar, ann);
@@ -628,10 +643,9 @@ protected:
 
     ~ChatHubPlacesTest() override { ChatHub::Close(db); }
 
-    Subscription Take(int account, const std::string& address = "10.0.0.1",
-                      const std::string& installation = "") {
+    Subscription Take(int account, const std::string& installation = "") {
         const std::string own = installation.empty() ? Format("installation {0}", account) : installation;
-        return ChatHub::Subscribe(db, {.account = account, .installation = own, .address = address},
+        return ChatHub::Subscribe(db, {.account = account, .installation = own},
                                   {.character = account, .server = 1});
     }
 
@@ -650,12 +664,12 @@ TEST_F(ChatHubPlacesTest, ManyAccountsOfOneInstallationHoldOnlyItsShare) {
     constexpr int SHARE = 2;
     std::vector<Subscription> mallory;
     for (int account = 0; account < ACCOUNTS; ++account) {
-        mallory.push_back(Take(account, "10.0.0.1", "mallory"));
+        mallory.push_back(Take(account, "mallory"));
         ASSERT_NE(mallory.back(), nullptr);
     }
     std::vector<Subscription> others;
     for (int account = ACCOUNTS; account < ACCOUNTS + 4; ++account) {
-        others.push_back(Take(account, "10.0.0.2"));
+        others.push_back(Take(account));
         ASSERT_NE(others.back(), nullptr);
     }
 
@@ -664,26 +678,30 @@ TEST_F(ChatHubPlacesTest, ManyAccountsOfOneInstallationHoldOnlyItsShare) {
     EXPECT_EQ(OpenOf(others), 4);
 }
 
-/// An address leaves places to games elsewhere, and a game that goes frees its place at once.
-TEST_F(ChatHubPlacesTest, OneAddressHoldsFewerThanEveryPlaceAndAGoneGameFreesItsOwn) {
-    constexpr int ADDRESS_SHARE = 6;
+/// Every local game connects from one address, so the places go by account: accounts that hold two streams
+/// each make way for those that hold none, and a game that goes frees its place at once.
+TEST_F(ChatHubPlacesTest, AnAccountWithoutAStreamFindsAPlaceAndAGoneGameFreesItsOwn) {
     constexpr int PLACES = 8;
-    std::vector<Subscription> near;
-    for (int account = 0; account < ADDRESS_SHARE; ++account) {
-        near.push_back(Take(account));
+    constexpr int GREEDY_ACCOUNTS = PLACES / 2;
+    std::vector<Subscription> greedy;
+    for (int account = 0; account < GREEDY_ACCOUNTS; ++account) {
+        greedy.push_back(Take(account));
+        greedy.push_back(Take(account));
     }
-    EXPECT_EQ(Take(ADDRESS_SHARE), nullptr);
+    ASSERT_EQ(OpenOf(greedy), PLACES);
 
-    std::vector<Subscription> far;
-    for (int account = ADDRESS_SHARE; account < PLACES; ++account) {
-        far.push_back(Take(account, "10.0.0.2"));
-        ASSERT_NE(far.back(), nullptr);
+    std::vector<Subscription> newcomers;
+    for (int account = GREEDY_ACCOUNTS; account < PLACES; ++account) {
+        newcomers.push_back(Take(account));
+        ASSERT_NE(newcomers.back(), nullptr);
     }
-    EXPECT_EQ(Take(PLACES, "10.0.0.3"), nullptr);
+    EXPECT_EQ(OpenOf(greedy), GREEDY_ACCOUNTS);
+    EXPECT_EQ(Take(0), nullptr);
+    EXPECT_EQ(Take(PLACES), nullptr);
 
-    near.front().reset();
-    EXPECT_NE(Take(PLACES, "10.0.0.3"), nullptr);
-    EXPECT_EQ(OpenOf(near), ADDRESS_SHARE - 1);
+    newcomers.front().reset();
+    EXPECT_NE(Take(PLACES), nullptr);
+    EXPECT_EQ(OpenOf(greedy), GREEDY_ACCOUNTS);
 }
 
 /// The call's transaction is undone after it moved a stream and pushed a line: neither happened.

@@ -1,9 +1,4 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <future>
@@ -14,6 +9,7 @@
 
 #include "backend/framework/HeadGuard.h"
 #include "backend/framework/HttpServer.h"
+#include "tests/support/RawClient.h"
 
 namespace ember::backend {
 namespace {
@@ -22,76 +18,8 @@ constexpr const char* SLOW_PATH = "/slow";
 constexpr const char* ANSWERED = "HTTP/1.1 200";
 constexpr const char* OPENING_LINE = "GET /ranking HTTP/1.1\r\nHost: here\r\n";
 constexpr size_t TRICKLER_COUNT = 6;
-/// Far past the head's deadline, so a trickler that is never cut fails rather than hangs.
 constexpr int MAX_TRICKLES = 100;
-constexpr int TRICKLE_PAUSE_MILLISECONDS = 100;
-constexpr time_t RECEIVE_PATIENCE_SECONDS = 5;
-
-/// A client that writes the bytes it is told, as slowly as it is told.
-class RawClient {
-public:
-    explicit RawClient(int port) : socketHandle(socket(AF_INET, SOCK_STREAM, 0)) {
-        // A server that never answers fails the test rather than hanging it.
-        const timeval patience{.tv_sec = RECEIVE_PATIENCE_SECONDS, .tv_usec = 0};
-        setsockopt(socketHandle, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-        inet_pton(AF_INET, HttpServer::HOST, &address.sin_addr);
-        EXPECT_EQ(connect(socketHandle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    }
-
-    ~RawClient() { close(socketHandle); }
-
-    RawClient(const RawClient&) = delete;
-    RawClient& operator=(const RawClient&) = delete;
-
-    bool Write(std::string_view bytes) {
-        return send(socketHandle, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
-               static_cast<ssize_t>(bytes.size());
-    }
-
-    /// What the server sent until it closed.
-    std::string ReadAll() {
-        std::string arrived;
-        char buffer[1024];
-        ssize_t count = 0;
-        while ((count = recv(socketHandle, buffer, sizeof buffer, 0)) > 0) {
-            arrived.append(buffer, static_cast<size_t>(count));
-        }
-        return arrived;
-    }
-
-    /// What the server sent until the text arrived, or it closed.
-    std::string ReadUntil(std::string_view text) {
-        std::string arrived;
-        char byte = 0;
-        while (!arrived.ends_with(text) && recv(socketHandle, &byte, 1, 0) > 0) {
-            arrived.push_back(byte);
-        }
-        return arrived;
-    }
-
-    /// Sends a header's bytes one at a time until the server hangs up.
-    bool IsCutWhileTrickling() {
-        for (int trickle = 0; trickle < MAX_TRICKLES; ++trickle) {
-            if (!Write("X") || HasClosed()) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    bool HasClosed() {
-        pollfd watched{.fd = socketHandle, .events = POLLIN, .revents = 0};
-        if (poll(&watched, 1, TRICKLE_PAUSE_MILLISECONDS) <= 0) {
-            return false;
-        }
-        char byte = 0;
-        return recv(socketHandle, &byte, 1, MSG_DONTWAIT) <= 0;
-    }
-
-    int socketHandle;
-};
+constexpr int TRICKLE_PAUSE_MILLISECONDS = RawClient::TRICKLE_PAUSE_MILLISECONDS;
 
 std::string Ask(int port, const std::string& path) {
     RawClient client(port);
@@ -99,7 +27,11 @@ std::string Ask(int port, const std::string& path) {
     return client.ReadAll();
 }
 
-Response Answer(const Request& request) {
+/// Reads the whole body, as a call that may be made does.
+Response Answer(Request& request, const BodyReader& readBody) {
+    if (!readBody(HttpServer::MAX_BODY_SIZE)) {
+        return {.status = Status::PayloadTooLarge};
+    }
     if (request.path == SLOW_PATH) {
         std::this_thread::sleep_for(HeadGuard::HEAD_DEADLINE + std::chrono::milliseconds(500));
     }
@@ -142,7 +74,7 @@ TEST(HttpServerTest, AHeadSplitAcrossPiecesIsServed) {
 /// Waits without writing until its client has gone, and notes that it learned so.
 class SilentStream {
 public:
-    Response Answer(const Request&) {
+    Response Answer() {
         return {.type = BodyType::EventStream, .stream = [this](const StreamWriter& write) {
                     if (!std::exchange(isOpened, true)) {
                         return write(OPENED);
@@ -163,7 +95,7 @@ private:
 
 TEST(HttpServerTest, AWaitingStreamLearnsThatItsClientHasGoneWithoutWriting) {
     SilentStream stream;
-    HttpServer server([&stream](const Request& request) { return stream.Answer(request); });
+    HttpServer server([&stream](Request&, const BodyReader&) { return stream.Answer(); });
     const int port = server.Bind(HttpServer::ANY_PORT).value();
     server.Start();
 
@@ -222,6 +154,39 @@ TEST(HttpServerTest, SlowClientsBeyondTheCapDropTheOldestAndEveryHonestCallIsSer
     }
     isAttacking = false;
     trickling.join();
+    EXPECT_EQ(answered, HONEST_CALLS);
+}
+
+/// Clients that connect and send nothing, and connect again as soon as they are dropped, hold the places of
+/// the arriving connections by turns: they never drop an honest call, whose request comes as it connects.
+TEST(HttpServerTest, SilentClientsThatKeepConnectingNeverDropAnHonestCall) {
+    constexpr size_t SILENT_CLIENTS = 200;
+    constexpr int HONEST_CALLS = 40;
+    HttpServer server(Answer);
+    const int port = server.Bind(HttpServer::ANY_PORT).value();
+    server.Start();
+
+    std::atomic<bool> isAttacking = true;
+    std::thread storm([&] {
+        std::vector<std::unique_ptr<RawClient>> silent;
+        for (size_t i = 0; i < SILENT_CLIENTS; ++i) {
+            silent.push_back(std::make_unique<RawClient>(port));
+        }
+        while (isAttacking) {
+            for (std::unique_ptr<RawClient>& client : silent) {
+                if (client->HasClosed(0)) {
+                    client = std::make_unique<RawClient>(port);
+                }
+            }
+        }
+    });
+
+    int answered = 0;
+    for (int call = 0; call < HONEST_CALLS; ++call) {
+        answered += Ask(port, "/prompt").starts_with(ANSWERED) ? 1 : 0;
+    }
+    isAttacking = false;
+    storm.join();
     EXPECT_EQ(answered, HONEST_CALLS);
 }
 

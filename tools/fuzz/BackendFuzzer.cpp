@@ -132,7 +132,7 @@ public:
     Response Serve(const Request& request) {
         try {
             Response response;
-            const Router::Prepared prepared = Router::Prepare(request);
+            const Router::Prepared prepared = Router::Prepare(settings, request);
             Operate([&](Context& context) { response = Router::Serve(context, request, prepared); });
             return response;
         } catch (const Refusal& refusal) {

@@ -2,6 +2,7 @@
 #define SIMDJSON_DEVELOPMENT_CHECKS 0
 #include <simdjson.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -136,12 +137,30 @@ private:
         }
     }
 
-    /// A whole number or a flag must not come in quotes. Reals may, since JSON cannot write some of them.
+    /// A whole number or a flag must not come in quotes, nor a whole number with a fraction or an exponent,
+    /// and a text must come as one. Reals may come in quotes, since JSON cannot write some of them.
     static void RequireOwnType(ondemand::value value, ValueRef target) {
-        const bool isCounted = target.Kind() == ValueKind::Bool || target.Kind() == ValueKind::Integer;
-        if (isCounted && value.raw_json_token().starts_with('"')) {
+        const std::string_view token = value.raw_json_token();
+        const bool isQuoted = token.starts_with('"');
+        const ValueKind kind = target.Kind();
+        if ((kind == ValueKind::Bool || kind == ValueKind::Integer) && isQuoted) {
             throw ParseError("expected a number or a flag, not a text");
         }
+        if (kind == ValueKind::Integer && !IsWholeNumber(token)) {
+            throw ParseError("expected a whole number");
+        }
+        if (kind == ValueKind::String && !isQuoted) {
+            throw ParseError("expected a text");
+        }
+    }
+
+    /// Digits with an optional sign, as the token stands before the white space after it.
+    static bool IsWholeNumber(std::string_view token) {
+        token = token.substr(0, token.find_first_of(" \t\r\n,]}"));
+        if (token.starts_with('-')) {
+            token.remove_prefix(1);
+        }
+        return !token.empty() && std::ranges::all_of(token, [](char c) { return c >= '0' && c <= '9'; });
     }
 
     static void ReadNull(ondemand::value value, ValueRef target) {

@@ -113,18 +113,19 @@ TEST(JsonTest, StrictModeNamesEveryUnknownKey) {
                 ThrowsMessage<JsonError>(testing::EndsWith(": $.nmae, $.items[1].x")));
 }
 
-TEST(JsonTest, ExactReadingTakesWhatIsWrittenButNoTwiceKeyNorQuotedCount) {
+TEST(JsonTest, ExactReadingTakesOnlyWhatIsWrittenAsItIsWritten) {
     Bag written;
     written.note = "n";
     written.items = {Item{.id = 3, .count = 1.5_m}};
     Bag read;
     Json::ReadExactly(Json::Write(written), read);
     EXPECT_EQ(Json::Write(read), Json::Write(written));
-    Json::ReadExactly(R"({"unknown":"1","id":2})", read);
-    EXPECT_EQ(read.id, 2);
+    Json::ReadExactly(R"({"id": -2 ,"note":"7","unknown":1})", read);
+    EXPECT_EQ(read.id, -2);
 
-    for (const char* refused : {R"({"id":"7"})", R"({"id":1,"id":2})", R"({"best":{"id":1,"id":1}})",
-                                R"({"items":[{"id":"2"}]})"}) {
+    for (const char* refused :
+         {R"({"id":"7"})", R"({"id":1,"id":2})", R"({"best":{"id":1,"id":1}})", R"({"items":[{"id":"2"}]})",
+          R"({"id":1e0})", R"({"id":2.0})", R"({"note":7})", R"({"note":true})"}) {
         Bag bag;
         EXPECT_THROW(Json::ReadExactly(refused, bag), JsonError) << refused;
     }
