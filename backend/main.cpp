@@ -6,6 +6,7 @@
 #include "backend/routes/ToolExports.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Memory.h"
+#include "engine/platform/SharedClock.h"
 
 namespace ember::backend {
 namespace {
@@ -33,6 +34,21 @@ void WriteExport(const BackendOptions& options) {
     LocalBackend backend(options);
     backend.Operate(
         [](Context& context) { std::cout << JsonValue(ToolExports::Write(context)) << std::endl; });
+}
+
+/// Serves, or exports, with every reading of the clock in this process taken from the shared clock's file
+/// when there is one, as the games of a test harness move it.
+void Run(const BackendOptions& options, const std::string& clockFile, bool isExport) {
+    std::optional<SharedClock> shared;
+    std::optional<VirtualClock> followed;
+    if (!clockFile.empty()) {
+        followed.emplace(shared.emplace(clockFile));
+    }
+    if (isExport) {
+        WriteExport(options);
+    } else {
+        ServeUntilSignalled(options);
+    }
 }
 
 /// How far a clock that reads `date` now is ahead of the real one, or behind it; none for a text that is not
@@ -71,10 +87,17 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber.description(""))
         ->type_name("MINUTES");
     std::string clockStart;
+    auto* clockOption = app.add_option("--clock", clockStart,
+                                       "Sets its clock to that UTC date at the start and runs it on from "
+                                       "there; --away moves it further")
+                            ->type_name("DATE");
+    std::string clockFile;
     app.add_option(
-           "--clock", clockStart,
-           "Sets its clock to that UTC date at the start and runs it on from there; --away moves it further")
-        ->type_name("DATE");
+           "--clock-file", clockFile,
+           "Reads its clock from a test harness's clock file, which the games move on, instead of running "
+           "it on in real time; --away moves it further")
+        ->excludes(clockOption)
+        ->type_name("PATH");
     std::vector<int64_t> gifts;
     app.add_option("--start-with", gifts,
                    "Gives every new character so much of a currency that the backend counts, as pairs")
@@ -104,11 +127,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        if (isExport) {
-            WriteExport(options);
-        } else {
-            ServeUntilSignalled(options);
-        }
+        Run(options, clockFile, isExport);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "local-backend: " << error.what() << '\n';

@@ -35,7 +35,8 @@ using namespace vantel;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr auto STREAM_PATIENCE = std::chrono::seconds(3);
+/// Bounds only a failure: a line that comes is taken at once, however slow the build.
+constexpr auto STREAM_PATIENCE = std::chrono::seconds(60);
 constexpr int NO_ONE = -1;
 
 /// A game's open stream and what it has heard.

@@ -10,8 +10,10 @@
 
 namespace ember {
 
-Driver::Driver(const StartOptions& options, PixelSize screenSize)
-    : clock(options.dataFolder), options(options), application(std::make_unique<Application>(options)) {
+Driver::Driver(const StartOptions& options, PixelSize screenSize, const std::string& sharedClockPath)
+    : clock(options.dataFolder, sharedClockPath),
+      options(options),
+      application(std::make_unique<Application>(options)) {
     Screen::SetOffscreenSize(screenSize.width, screenSize.height);
     StartFirstScene();
 }

@@ -21,8 +21,9 @@ struct DriveError : Error {
 /// as soon as the game reports an error.
 class Driver {
 public:
-    /// Returns with the first scene started.
-    Driver(const StartOptions& options, PixelSize screenSize);
+    /// Returns with the first scene started. A shared clock's path has the game move that clock on with its
+    /// own, as the clock of a backend that it shares with other games.
+    Driver(const StartOptions& options, PixelSize screenSize, const std::string& sharedClockPath = {});
 
     void Step();
     void Wait(double seconds);

@@ -17,8 +17,12 @@ DateTime StartFrom(const std::string& path) {
 
 }  // namespace
 
-LastingClock::LastingClock(const std::string& dataFolder)
-    : path(Files::PathInside(dataFolder, FILE_NAME)), clock(StartFrom(path)) {}
+LastingClock::LastingClock(const std::string& dataFolder, const std::string& sharedClockPath)
+    : path(Files::PathInside(dataFolder, FILE_NAME)), clock(StartFrom(path)) {
+    if (!sharedClockPath.empty()) {
+        shared.emplace(sharedClockPath);
+    }
+}
 
 LastingClock::~LastingClock() {
     try {
@@ -36,6 +40,9 @@ void LastingClock::Advance(TimeSpan span) {
         Write(next + WRITTEN_AHEAD);
     }
     clock.SetUtcNow(next);
+    if (shared) {
+        shared->Advance(span);
+    }
 }
 
 void LastingClock::Write(DateTime time) {

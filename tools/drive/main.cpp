@@ -28,11 +28,12 @@ void SetDeviceLanguage(const std::string& locale) {
 }
 
 /// False when the game could not start, as the window says by its exit status.
-bool Drive(const StartOptions& options, PixelSize screenSize, const std::string& scriptPath, bool tidy) {
+bool Drive(const StartOptions& options, PixelSize screenSize, const std::string& scriptPath, bool tidy,
+           const std::string& sharedClockPath) {
     const bool isPiped = scriptPath == STANDARD_INPUT;
     std::istringstream file(isPiped ? "" : Files::Read(scriptPath));
 
-    Driver driver(options, screenSize);
+    Driver driver(options, screenSize, sharedClockPath);
     driver.SetTidiesShots(tidy);
     RunScript(driver, isPiped ? std::cin : file, isPiped ? "input" : scriptPath);
     return !driver.HasFailedToStart();
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     bool tidy = false;
     std::string locale;
+    std::string sharedClockPath;
 
     CLI::App app("Plays the game from a script, without a display and on a virtual clock.", "drive");
     app.add_option("SCRIPT", scriptPath, "A file of commands, or - for standard input")->required();
@@ -65,6 +67,11 @@ int main(int argc, char** argv) {
         ->type_name("WxH");
     app.add_option("--language", locale, "The device's language, as a locale such as ko_KR, zh_TW or zh_CN")
         ->type_name("LOCALE");
+    app.add_option(
+           "--clock-file", sharedClockPath,
+           "A test harness's clock, which the game moves on with its own, as another backend reads it")
+        ->needs("--config-url")
+        ->type_name("PATH");
     app.add_flag("--tidy", tidy, "Every shot fails on the faults that it lists, as tidy does");
     app.footer(DescribeCommands());
     CLI11_PARSE(app, argc, argv);
@@ -73,7 +80,8 @@ int main(int argc, char** argv) {
         if (!locale.empty()) {
             SetDeviceLanguage(locale);
         }
-        return Drive(options, {size.first, size.second}, scriptPath, tidy) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return Drive(options, {size.first, size.second}, scriptPath, tidy, sharedClockPath) ? EXIT_SUCCESS
+                                                                                            : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "drive: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -18,7 +18,7 @@ constinit std::vector<VirtualClock*> virtualClocks;
 DateTime Clock::UtcNow() {
     const std::lock_guard lock(mutex);
     if (!virtualClocks.empty()) {
-        return virtualClocks.back()->utcNow;
+        return virtualClocks.back()->Read();
     }
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return DateTime::UnixEpoch().AddTicks(std::chrono::duration_cast<Ticks>(sinceEpoch).count());
@@ -54,6 +54,11 @@ VirtualClock::VirtualClock(DateTime utcStart, TimeSpan utcOffset)
     virtualClocks.push_back(this);
 }
 
+VirtualClock::VirtualClock(ClockSource& source, TimeSpan utcOffset) : source(&source), utcOffset(utcOffset) {
+    const std::lock_guard lock(mutex);
+    virtualClocks.push_back(this);
+}
+
 VirtualClock::~VirtualClock() {
     const std::lock_guard lock(mutex);
     std::erase(virtualClocks, this);
@@ -61,17 +66,30 @@ VirtualClock::~VirtualClock() {
 
 void VirtualClock::Advance(TimeSpan span) {
     const std::lock_guard lock(mutex);
-    utcNow += span;
+    Write(Read() + span);
 }
 
 void VirtualClock::SetUtcNow(DateTime utc) {
     const std::lock_guard lock(mutex);
-    utcNow = utc.WithKind(DateTimeKind::Utc);
+    Write(utc);
 }
 
 void VirtualClock::SetUtcOffset(TimeSpan offset) {
     const std::lock_guard lock(mutex);
     utcOffset = offset;
+}
+
+DateTime VirtualClock::Read() const {
+    return source ? source->UtcNow() : utcNow;
+}
+
+void VirtualClock::Write(DateTime utc) {
+    const DateTime time = utc.WithKind(DateTimeKind::Utc);
+    if (source) {
+        source->SetUtcNow(time);
+    } else {
+        utcNow = time;
+    }
 }
 
 }  // namespace ember

@@ -8,6 +8,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonValue.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/SharedClock.h"
 #include "engine/platform/Worker.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
@@ -22,6 +23,7 @@
 #include "screens/account/UIAccountDeleteConfirmPopup.h"
 #include "screens/account/UIAccountSettingPopup.h"
 #include "session/save/SaveNames.h"
+#include "tests/support/SharedClockFile.h"
 #include "tests/support/Tables.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Driver.h"
@@ -50,11 +52,11 @@ class DriveTest : public testing::Test {
 protected:
     DriveTest() { Restart(); }
 
-    void Restart() {
+    void Restart(const std::string& sharedClockPath = {}) {
         driver.reset();
         Templates::Define("Stage", "<Node/>");
         driver.emplace(StartOptions{.dataFolder = folder.Path(), .seed = 7, .firstScene = "Stage"},
-                       DEFAULT_DISPLAY_SIZE);
+                       DEFAULT_DISPLAY_SIZE, sharedClockPath);
         canvas = &Node::Create("Page")->AddComponent<Canvas>()->GetNode();
         clicks.clear();
     }
@@ -414,6 +416,21 @@ TEST_F(DriveTest, TheClockWaitsForWorkersAndGoesOnInTheNextRun) {
     Restart();
     EXPECT_NEAR((Clock::UtcNow() - start).TotalMinutes(), 90.5, 0.01);
     EXPECT_EQ(Random::Value(), firstDraw);
+}
+
+TEST_F(DriveTest, AGameMovesTheSharedClockOnWithItsOwnFramesAndJumps) {
+    const std::string clockPath = folder.PathOf("backend-clock");
+    const DateTime backendStart{2026, 4, 27, 3, 0, 0, DateTimeKind::Utc};
+    WriteSharedClock(clockPath, backendStart);
+    Restart(clockPath);
+    const SharedClock backend(clockPath);
+    const TimeSpan sharedBefore = backend.UtcNow() - backendStart;
+    const DateTime gameBefore = Clock::UtcNow();
+
+    EXPECT_EQ(Run("wait 30\naway 90"), "");
+    const TimeSpan gameSpan = Clock::UtcNow() - gameBefore;
+    EXPECT_NEAR(gameSpan.TotalMinutes(), 90.5, 0.01);
+    EXPECT_EQ(backend.UtcNow() - backendStart - sharedBefore, gameSpan);
 }
 
 TEST_F(DriveTest, WindowEventsReachTheHooksAndClosingTakesTheQuitPath) {

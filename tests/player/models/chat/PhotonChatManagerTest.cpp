@@ -22,7 +22,8 @@ constexpr int FUNDS = 1000;  // for founding a guild
 
 using namespace vantel;
 
-constexpr auto PATIENCE = std::chrono::seconds(3);
+/// Bounds only a failure: a line that comes is taken at once, however slow the build.
+constexpr auto PATIENCE = std::chrono::seconds(60);
 constexpr int NO_ONE = -1;
 constexpr const char* CHAT_ON = R"({"isChattingSystemService": 1, "isItemSummonNoticeService": 1,
                                     "maxChatSlotAmount": 3, "minLvelForChatting": 1})";
