@@ -890,4 +890,13 @@ std::vector<Standing> FlagBattles::Board(Context& context, const Field& field, S
     return board;
 }
 
+std::optional<DateTime> FlagBattles::FirstFought(Context& context, const Field& field, int characterId,
+                                                 DateTime from, DateTime until) {
+    const std::optional<Row> first = context.db.First(
+        "SELECT ended FROM flag_battles WHERE kind = ? AND field = ? AND is_end AND ended >= ? AND ended < ? "
+        "AND (attacker = ? OR defender = ?) ORDER BY ended LIMIT 1",
+        {KindOf(field), field.id, from, until, characterId, characterId});
+    return first ? std::optional(first->Time("ended")) : std::nullopt;
+}
+
 }  // namespace ember::backend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "backend/framework/Context.h"
@@ -94,6 +95,9 @@ struct Standing {
 /// The characters who fought on the side from `from` to `until`, best first: an attacker scores the hit
 /// points it took off defenders, a defender each fight it stood.
 std::vector<Standing> Board(Context& context, const Field& field, Side side, DateTime from, DateTime until);
+/// When the character's first fight on either side from `from` to `until` ended, if it fought one.
+std::optional<DateTime> FirstFought(Context& context, const Field& field, int characterId, DateTime from,
+                                    DateTime until);
 
 /// The region whose flag the character's troop holds, the lowest of several, or -1.
 int DefendedRegion(Context& context, const Field& field, int characterId);

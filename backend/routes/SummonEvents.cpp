@@ -384,13 +384,23 @@ DateTime ShopEndOf(const SummonEventProductData& product, const SummonEvents::Ru
                                                                                         : run.end;
 }
 
-bool IsOnSale(Context& context, const SummonEventProductData& product, const SummonEvents::Run& run) {
-    if (!product.isService || context.now < run.start || context.now >= ShopEndOf(product, run)) {
-        return false;
-    }
+struct Sale {
+    DateTime start;
+    DateTime end;
+};
+
+/// The product sells within both the shop's run and its own sale times, where it has them.
+Sale SaleOf(const SummonEventProductData& product, const SummonEvents::Run& run) {
     const std::optional<DateTime> from = DateTime::TryParse(product.sellStartTimeIsoString);
     const std::optional<DateTime> until = DateTime::TryParse(product.sellEndTimeIsoString);
-    return (!from || *from <= context.now) && (!until || context.now < *until);
+    const DateTime shopEnd = ShopEndOf(product, run);
+    return {.start = from ? std::max(*from, run.start) : run.start,
+            .end = until ? std::min(*until, shopEnd) : shopEnd};
+}
+
+bool IsOnSale(Context& context, const SummonEventProductData& product, const SummonEvents::Run& run) {
+    const Sale sale = SaleOf(product, run);
+    return product.isService && sale.start <= context.now && context.now < sale.end;
 }
 
 /// A time deal's sale times are Korean time without a zone, as the game compares them with its Korean clock.
@@ -406,8 +416,9 @@ TimeDealProductDto ProductOf(Context& context, int characterId, const SummonEven
     dto.nameLmk = product.nameLmk;
     dto.priceCurrencyId = product.priceCurrencyId;
     dto.priceCurrencyAmount = product.priceCurrencyAmount;
-    dto.sellStartTimeIsoString = KoreanText(run.start);
-    dto.sellEndTimeIsoString = KoreanText(ShopEndOf(product, run));
+    const Sale sale = SaleOf(product, run);
+    dto.sellStartTimeIsoString = KoreanText(sale.start);
+    dto.sellEndTimeIsoString = KoreanText(sale.end);
     dto.sellType = product.sellType;
     dto.sellCount = product.sellCount;
     dto.currentPurchasedCount =
@@ -436,10 +447,10 @@ ResponseGetSummonEventPurchaseAble GetProducts(Call& call) {
 }
 
 /// Whether one purchase may take `count` units: what the period leaves of a limited product, or a purchase's
-/// quantity of one that never resets.
+/// quantity of one without limit.
 bool Allows(const Contenders::PeriodPurchases<Shop>& purchases, const SummonEventProductData& product,
             int count) {
-    if (product.sellType != ResetType::None) {
+    if (IsCountedLimit(product.sellType)) {
         return purchases.Allows(count, product.sellCount);
     }
     return count <=

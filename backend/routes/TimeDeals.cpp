@@ -135,9 +135,9 @@ struct PurchaseBody {
     }
 };
 
-/// The units that a period sells, or none for a deal that never resets, which only the popup's most limits.
+/// The units that a period sells, or none for a deal without limit, which only the popup's most limits.
 std::optional<int> LimitOf(const TimedealProductData& row) {
-    if (row.sellType == ResetType::None || row.sellType == ResetType::Undefined) {
+    if (!IsCountedLimit(row.sellType)) {
         return std::nullopt;
     }
     return row.sellCount;

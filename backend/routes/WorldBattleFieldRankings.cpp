@@ -191,15 +191,15 @@ WorldBattleFieldRankingDto SeasonCharacterBoard(Call& call, std::optional<int> s
     const std::vector<Row> rows =
         server ? call.db.Rows(
                      "SELECT character, score FROM world_battle_field_seasons WHERE season = ? AND "
-                     "group_id = ? AND server = ? ORDER BY score DESC, character",
+                     "group_id = ? AND server = ? AND score > 0 ORDER BY score DESC, character",
                      {season, group, *server})
         : troop ? call.db.Rows(
                       "SELECT character, score FROM world_battle_field_seasons WHERE season = ? AND "
-                      "group_id = ? AND troop = ? ORDER BY score DESC, character",
+                      "group_id = ? AND troop = ? AND score > 0 ORDER BY score DESC, character",
                       {season, group, *troop})
                 : call.db.Rows(
                       "SELECT character, score FROM world_battle_field_seasons WHERE season = ? AND "
-                      "group_id = ? ORDER BY score DESC, character",
+                      "group_id = ? AND score > 0 ORDER BY score DESC, character",
                       {season, group});
     return BoardOf(
         rows,
@@ -230,7 +230,7 @@ WorldBattleFieldRankingDto GetSeasonTroops(Call& call) {
     const std::vector<Row> rows = call.db.Rows(
         "SELECT troop, min(server) AS server, sum(score) AS total FROM world_battle_field_seasons WHERE "
         "season = ? AND group_id = ? AND "
-        "troop != ? GROUP BY troop ORDER BY total DESC, troop",
+        "troop != ? AND score > 0 GROUP BY troop ORDER BY total DESC, troop",
         {ShownSeason(call), QueryGroup(call), ShockTroops::NONE});
     return TroopBoardOf(call, rows);
 }
@@ -239,8 +239,7 @@ WorldBattleFieldRankingDto GetSeasonServers(Call& call) {
     RequireWholeBoard(call);
     const std::vector<Row> rows = call.db.Rows(
         "SELECT server, sum(score) AS total FROM world_battle_field_seasons WHERE season = ? AND group_id = "
-        "? "
-        "GROUP BY server ORDER BY total DESC, server",
+        "? AND score > 0 GROUP BY server ORDER BY total DESC, server",
         {ShownSeason(call), QueryGroup(call)});
     const int own = ServerOf(call, call.characterId);
     return BoardOf(
@@ -251,14 +250,6 @@ WorldBattleFieldRankingDto GetSeasonServers(Call& call) {
         },
         [&](const WorldBattleFieldRankingData& entry) { return entry.languageDivisionServerId == own; },
         ServerEntryOf(own, 0, NO_PLACE));
-}
-
-/// The season's flag fights of the group on one side, best first.
-std::vector<FlagBattles::Standing> FlagStandings(Context& context, int group, int season,
-                                                 FlagBattles::Side side) {
-    const SeasonTimes times = TimesOf(context, season);
-    return FlagBattles::Board(context, FlagBattles::WorldBattleFieldOf(context, group), side, times.start,
-                              times.end);
 }
 
 template <FlagBattles::Side SIDE>
@@ -313,57 +304,60 @@ int PlaceIn(Context& context, Sql above, std::initializer_list<SqlValue> values)
     return context.db.One(above, values).Int("n");
 }
 
-/// The caller's place on a side of the season's flag fights, or -1 when it fought none there.
-int FlagPlaceOf(Call& call, int group, int season, FlagBattles::Side side) {
-    const std::vector<FlagBattles::Standing> standings = FlagStandings(call, group, season, side);
-    const auto own = std::ranges::find(standings, call.characterId, &FlagBattles::Standing::characterId);
-    return own == standings.end() ? NO_PLACE : static_cast<int>(own - standings.begin());
+/// The character's place among the group's characters; one that scored nothing has none.
+int CharacterPlaceOf(Call& call, const WaitingReward& season) {
+    if (season.score <= 0) {
+        return NO_PLACE;
+    }
+    return PlaceIn(call,
+                   "SELECT count(*) AS n FROM world_battle_field_seasons WHERE season = ? AND "
+                   "group_id = ? AND (score > ? OR (score = ? AND character < ?))",
+                   {season.season, season.group, season.score, season.score, call.characterId});
+}
+
+/// The place of the character's server among the group's; a character that scored nothing added nothing to
+/// it and has none.
+int ServerPlaceOf(Call& call, const WaitingReward& season) {
+    if (season.score <= 0) {
+        return NO_PLACE;
+    }
+    const int64_t serverTotal = call.db
+                                    .One(
+                                        "SELECT sum(score) AS total FROM world_battle_field_seasons WHERE "
+                                        "season = ? AND group_id = ? AND server = ?",
+                                        {season.season, season.group, season.server})
+                                    .Int64("total");
+    return PlaceIn(call,
+                   "SELECT count(*) AS n FROM (SELECT server, sum(score) AS total FROM "
+                   "world_battle_field_seasons WHERE season = ? AND group_id = ? GROUP BY server) "
+                   "WHERE total > ? OR (total = ? AND server < ?)",
+                   {season.season, season.group, serverTotal, serverTotal, season.server});
 }
 
 /// Mails the rewards of the season's places: the character's in the group, its server's, and its places
 /// among the flag's attackers and defenders.
 ResponseWorldBattleFieldRewardReceive RewardReceive(Call& call) {
-    const std::optional<Row> season = WaitingSeason(call, call.characterId);
+    const std::optional<WaitingReward> season = WaitingSeason(call, call.characterId);
     if (!season) {
         throw Refusal::WithCode(NO_REWARD, "No season's reward waits");
     }
     const SharedStaticDataWrapper& shared = call.Shared();
-    const int id = season->Int("season");
-    const int group = season->Int("group_id");
-    const int score = season->Int("score");
-    const int characterPlace =
-        PlaceIn(call,
-                "SELECT count(*) AS n FROM world_battle_field_seasons WHERE season = ? AND "
-                "group_id = ? AND (score > ? OR (score = ? AND character < ?))",
-                {id, group, score, score, call.characterId});
-    const int64_t serverTotal =
-        call.db
-            .One(
-                "SELECT sum(score) AS total FROM world_battle_field_seasons WHERE season "
-                "= ? AND group_id = ? AND server = ?",
-                {id, group, season->Int("server")})
-            .Int64("total");
-    const int serverPlace =
-        PlaceIn(call,
-                "SELECT count(*) AS n FROM (SELECT server, sum(score) AS total FROM "
-                "world_battle_field_seasons WHERE season = ? AND group_id = ? GROUP BY server) "
-                "WHERE total > ? OR (total = ? AND server < ?)",
-                {id, group, serverTotal, serverTotal, season->Int("server")});
     ResponseWorldBattleFieldRewardReceive answer;
     for (const std::vector<int>* bundles :
-         {BundlesAt(shared.worldBattleFieldRewardByGroupCharacterRankData, characterPlace),
-          BundlesAt(shared.worldBattleFieldRewardByGroupServerRankData, serverPlace),
+         {BundlesAt(shared.worldBattleFieldRewardByGroupCharacterRankData, CharacterPlaceOf(call, *season)),
+          BundlesAt(shared.worldBattleFieldRewardByGroupServerRankData, ServerPlaceOf(call, *season)),
           BundlesAt(shared.flagBattleRewardByAttackRankData,
-                    FlagPlaceOf(call, group, id, FlagBattles::Side::Attacker)),
+                    FlagPlaceOf(call, call.characterId, season->group, season->season,
+                                FlagBattles::Side::Attacker)),
           BundlesAt(shared.flagBattleRewardByDefenseRankData,
-                    FlagPlaceOf(call, group, id, FlagBattles::Side::Defender))}) {
+                    FlagPlaceOf(call, call.characterId, season->group, season->season,
+                                FlagBattles::Side::Defender))}) {
         for (const int bundle : bundles ? *bundles : std::vector<int>{}) {
             Contenders::MailBundle(call, call.characterId, bundle, "worldBattleField");
             answer.rewardedMailBundleIds.push_back(bundle);
         }
     }
-    call.db.Run("UPDATE world_battle_field_seasons SET rewarded = 1 WHERE season = ? AND character = ?",
-                {id, call.characterId});
+    MarkRewarded(call, call.characterId, *season);
     return answer;
 }
 

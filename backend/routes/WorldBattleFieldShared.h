@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/framework/Call.h"
+#include "backend/routes/FlagBattles.h"
 #include "sdk/cloud/world_battle_field/WorldBattleFieldRecords.h"
 
 // What the world battle field's map, its rankings and its rewards share.
@@ -29,8 +30,25 @@ struct SeasonTimes {
 
 /// When the season runs, up to its settlement.
 SeasonTimes TimesOf(Context& context, int season);
-/// The oldest season of the character's that has ended and whose rewards it has not collected.
-std::optional<Row> WaitingSeason(Context& context, int characterId);
+/// A season that has ended and whose rewards the character has not collected.
+struct WaitingReward {
+    int season = 0;
+    int group = 0;
+    int server = 0;
+    /// What its monster fights added up to; 0 for a character that fought only for flags.
+    int score = 0;
+};
+
+/// The oldest season in which the character scored against monsters or took a place on a side of the flag
+/// fights, and whose rewards it has not collected.
+std::optional<WaitingReward> WaitingSeason(Context& context, int characterId);
+/// Marks the season's rewards collected; a character that fought only for flags gets a row of no score.
+void MarkRewarded(Context& context, int characterId, const WaitingReward& reward);
+/// The character's place on a side of the group's flag fights in the season, or -1 when it has none there.
+int FlagPlaceOf(Context& context, int characterId, int group, int season, FlagBattles::Side side);
+/// The season's flag fights of the group on one side, best first.
+std::vector<FlagBattles::Standing> FlagStandings(Context& context, int group, int season,
+                                                 FlagBattles::Side side);
 
 std::optional<Row> MonsterRowOf(Context& context, int group, int monster);
 vantel::WorldBattleFieldMonsterDto MonsterOf(Context& context, const Row& row, int characterId);

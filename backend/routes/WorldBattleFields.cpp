@@ -1,6 +1,7 @@
 #include "backend/routes/WorldBattleFields.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -134,6 +135,7 @@ constexpr double WORLD_SHARE_MIN = 0.2;
 /// A fight that scored no more than this was an attempt: the monster stays open to the character.
 constexpr double ATTEMPT_SCORE = 1;
 constexpr int PERCENT = 100;
+constexpr int NO_PLACE = -1;
 constexpr int DEFAULT_SEASON_DAYS = 7;
 /// A Sunday, Korean midnight: seasons count in whole intervals from its week's opening.
 const DateTime SEASON_EPOCH_KST(2024, 1, 7);
@@ -401,6 +403,36 @@ void PlayMap(Context& callContext, int group) {
             "UPDATE SET until = excluded.until",
             {group, at});
     }
+}
+
+bool IsOnAFlagBoard(Context& context, int characterId, int group, int season) {
+    return std::ranges::any_of(std::array{FlagBattles::Side::Attacker, FlagBattles::Side::Defender},
+                               [&](FlagBattles::Side side) {
+                                   return FlagPlaceOf(context, characterId, group, season, side) != NO_PLACE;
+                               });
+}
+
+/// The oldest season before `before` and after the last one collected in which the character took a place
+/// on a side of its group's flag fights and which it has not collected.
+std::optional<int> FlagSeasonBefore(Context& context, int characterId, int before) {
+    const int group = GroupOfCharacter(context, characterId);
+    const FlagBattles::Field field = FlagBattles::WorldBattleFieldOf(context, group);
+    const std::optional<Row> collected = context.db.First(
+        "SELECT season FROM world_battle_field_seasons WHERE character = ? AND rewarded AND season < ? ORDER "
+        "BY season DESC LIMIT 1",
+        {characterId, before});
+    DateTime from = collected ? SeasonById(context, collected->Int("season") + 1).start
+                              : FirstSeasonStart(WorldRules(context));
+    const DateTime until = SeasonById(context, before).start;
+    while (const std::optional<DateTime> fought =
+               FlagBattles::FirstFought(context, field, characterId, from, until)) {
+        const int season = SeasonAt(context, *fought).id;
+        if (IsOnAFlagBoard(context, characterId, group, season)) {
+            return season;
+        }
+        from = SeasonById(context, season + 1).start;
+    }
+    return std::nullopt;
 }
 
 /// The group that the caller names must be its own; -1 is a game that holds no season yet.
@@ -694,13 +726,55 @@ WorldBattleFieldMonsterDto WorldBattleFields::MonsterOf(Context& context, const 
     return monster;
 }
 
-std::optional<Row> WorldBattleFields::WaitingSeason(Context& context, int characterId) {
+std::optional<WaitingReward> WorldBattleFields::WaitingSeason(Context& context, int characterId) {
     const Season current = SeasonAt(context, context.now);
     const int lastEnded = IsRunning(current, context.now) ? current.id - 1 : current.id;
-    return context.db.First(
-        "SELECT * FROM world_battle_field_seasons WHERE character = ? AND NOT rewarded AND season <= ? AND "
-        "score > 0 ORDER BY season LIMIT 1",
+    const std::optional<Row> scored = context.db.First(
+        "SELECT season FROM world_battle_field_seasons WHERE character = ? AND NOT rewarded AND season <= ? "
+        "AND score > 0 ORDER BY season LIMIT 1",
         {characterId, lastEnded});
+    const int before = scored ? scored->Int("season") : lastEnded + 1;
+    std::optional<int> season = FlagSeasonBefore(context, characterId, before);
+    if (!season && scored) {
+        season = scored->Int("season");
+    }
+    if (!season) {
+        return std::nullopt;
+    }
+    const std::optional<Row> row =
+        context.db.First("SELECT * FROM world_battle_field_seasons WHERE season = ? AND character = ?",
+                         {*season, characterId});
+    if (row) {
+        return WaitingReward{.season = *season,
+                             .group = row->Int("group_id"),
+                             .server = row->Int("server"),
+                             .score = row->Int("score")};
+    }
+    return WaitingReward{.season = *season,
+                         .group = GroupOfCharacter(context, characterId),
+                         .server = ServerOf(context, characterId)};
+}
+
+void WorldBattleFields::MarkRewarded(Context& context, int characterId, const WaitingReward& reward) {
+    context.db.Run(
+        "INSERT INTO world_battle_field_seasons (season, group_id, character, server, troop, score, "
+        "rewarded) VALUES (?, ?, ?, ?, ?, 0, 1) ON CONFLICT (season, character) DO UPDATE SET rewarded = 1",
+        {reward.season, reward.group, characterId, reward.server,
+         ShockTroops::TroopOf(context, characterId)});
+}
+
+std::vector<FlagBattles::Standing> WorldBattleFields::FlagStandings(Context& context, int group, int season,
+                                                                    FlagBattles::Side side) {
+    const Season found = SeasonById(context, season);
+    return FlagBattles::Board(context, FlagBattles::WorldBattleFieldOf(context, group), side, found.start,
+                              found.end);
+}
+
+int WorldBattleFields::FlagPlaceOf(Context& context, int characterId, int group, int season,
+                                   FlagBattles::Side side) {
+    const std::vector<FlagBattles::Standing> standings = FlagStandings(context, group, season, side);
+    const auto own = std::ranges::find(standings, characterId, &FlagBattles::Standing::characterId);
+    return own == standings.end() ? NO_PLACE : static_cast<int>(own - standings.begin());
 }
 
 WorldBattleFields::SeasonTimes WorldBattleFields::TimesOf(Context& context, int season) {

@@ -215,6 +215,9 @@ TEST_F(BackendBeastDemonEventsTest, PackagesAreMailedWithinTheirLimitAndASyncedP
     EXPECT_NE(Buy(1, 100).successCode, 0) << "more than the confirm offers";
     Pass(TimeSpan::FromDays(1));
     EXPECT_EQ(State().product[0].purchaseCount, 0) << "the daily limit starts afresh";
+    GiveItem(ann, SYNCED_GEM, 20);
+    EXPECT_EQ(Buy(0, 2).successCode, 0);
+    EXPECT_EQ(Balance(ann, SYNCED_GEM), 5) << "each package of the purchase is paid";
 }
 
 TEST_F(BackendBeastDemonEventsTest, ARefusedPurchaseTakesNothingAndMailsNothing) {

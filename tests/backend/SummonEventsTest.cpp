@@ -148,6 +148,14 @@ TEST_F(BackendSummonEventsTest, DrawsFollowTheBoardsChancesAndCountTowardsTheMis
                                                Field(&SummonEventMissionDto::processAmount, 10)));
 }
 
+TEST_F(BackendSummonEventsTest, AMissionDueWhenThePagesEndCanNoLongerBeClaimed) {
+    ASSERT_TRUE(Await(Events(ann).RequestPostSummonEventDraw(LIVE, 10, {})).successCode == 0);
+    const size_t mails = MailCountOf(ann);
+    AdvanceTo(LiveRun().contentFinishedTime, TimeSpan::FromMinutes(1));
+    EXPECT_FALSE(Await(Events(ann).RequestPostSummonEventMission({0}, {})).successCode == 0);
+    EXPECT_EQ(MailCountOf(ann), mails);
+}
+
 TEST_F(BackendSummonEventsTest, ADrawSpendsItsTicketsAndAPrizeInACountedCurrencyIsCounted) {
     Publish("summonEventSummonData",
             R"([{"id": 6, "summonEventId": 1, "summonChance": 1, "mailBundleIds": [1]}])");
@@ -235,6 +243,26 @@ TEST_F(BackendSummonEventsTest, TheShopKeepsItsLimitsAndMailsWhatIsBought) {
     EXPECT_THAT(Await(Events(ann).RequestGetSummonEventPurchase(LIVE, {})).purchases,
                 ElementsAre(Field(&TimeDealProductDto::id, 1)))
         << "one product leaves with the pages, the other stays until the event ends";
+}
+
+TEST_F(BackendSummonEventsTest, AProductSendsItsOwnSaleEndAndAnUndefinedResetCountsItsLimitForGood) {
+    const DateTime ownEnd = DateTime::Parse(LiveRun().startedTime) + TimeSpan::FromDays(3);
+    const std::string product = R"({"id": 9, "eventId": 1, "isService": true, "sellType": -1, "sellCount": 2,
+        "quantityPerPurchase": 10, "mailBundleIds": [2], "productFinishType": 0, "sellEndTimeIsoString": ")";
+    Publish("summonEventShopProductData", "[" + product + ownEnd.ToString("o") + "\"}]");
+    const ResponseGetSummonEventPurchaseAble shop =
+        Await(Events(ann).RequestGetSummonEventPurchase(LIVE, {}));
+    ASSERT_THAT(shop.purchases, SizeIs(1));
+    EXPECT_EQ(DateTime::Parse(shop.purchases[0].sellEndTimeIsoString).Ticks(),
+              (ownEnd + TimeSpan::FromHours(9)).Ticks())
+        << "its own end, before the shop's";
+
+    EXPECT_FALSE(Await(Events(ann).RequestPostSummonEventPurchase(9, 3, {})).successCode == 0);
+    EXPECT_TRUE(Await(Events(ann).RequestPostSummonEventPurchase(9, 2, {})).successCode == 0);
+    EXPECT_FALSE(Await(Events(ann).RequestPostSummonEventPurchase(9, 1, {})).successCode == 0);
+    WallClock().Advance(DAY);
+    EXPECT_FALSE(Await(Events(ann).RequestPostSummonEventPurchase(9, 1, {})).successCode == 0) << "for good";
+    EXPECT_TRUE(Await(Events(ann).RequestGetSummonEventPurchase(LIVE, {})).purchases.at(0).IsSoldOut());
 }
 
 TEST_F(BackendSummonEventsTest, TheDungeonCountsTheDaysTriesAndRefusesAScoreBeyondItsTime) {

@@ -142,5 +142,37 @@ TEST_F(BackendTimeDealsTest, ASaleRunsFromItsStartUntilItsEndAndDailyDealsTakeTu
     EXPECT_THAT(OnSale(), ElementsAre(ODD_DAILY));
 }
 
+TEST_F(BackendTimeDealsTest, ADailyDealsLimitStartsAfreshOnItsNextDayWithinTheWeek) {
+    // A Tuesday: the daily deal of even sorting order sells today and again on Thursday.
+    const DateTime tuesday = DateTime::Parse("2026-01-06T00:00:00Z");
+    WallClock().SetUtcNow(tuesday);
+    Publish("timedealProductData", R"([{"id": 20, "isService": true, "priceCurrencyId": 20300,
+        "priceCurrencyAmount": 100, "sellType": 1, "sellCount": 1, "sortingOrder": 4, "mailBundleIds": [0]}])");
+    constexpr int DAILY = 20;
+    GiveItem(ann, PAID_GEM, 2 * PRICE);
+    EXPECT_TRUE(Buy(DAILY, 1));
+    EXPECT_FALSE(Buy(DAILY, 1));
+
+    WallClock().SetUtcNow(tuesday + TimeSpan::FromDays(2));
+    EXPECT_EQ(Bought(DAILY), 0);
+    EXPECT_TRUE(Buy(DAILY, 1));
+}
+
+TEST_F(BackendTimeDealsTest, ALimitOfUndefinedResetSellsItsCountOnceAndIsThenSoldOutForGood) {
+    Publish("timedealProductData", R"([{"id": 30, "isService": true, "priceCurrencyId": 20300,
+        "priceCurrencyAmount": 100, "sellType": -1, "sellCount": 2, "mailBundleIds": [0]}])");
+    constexpr int UNDEFINED_RESET = 30;
+    GiveItem(ann, PAID_GEM, 10 * PRICE);
+    EXPECT_FALSE(Buy(UNDEFINED_RESET, 3));
+    EXPECT_TRUE(Buy(UNDEFINED_RESET, 2));
+    EXPECT_FALSE(Buy(UNDEFINED_RESET, 1));
+    WallClock().Advance(WEEK);
+    EXPECT_FALSE(Buy(UNDEFINED_RESET, 1));
+    const std::vector<TimeDealProductDto> products = Await(Deals().AsyncGetTimeDealProduct({})).products;
+    ASSERT_EQ(products.size(), 1u);
+    EXPECT_TRUE(products[0].IsSoldOut()) << "the card reads what the server counts";
+    EXPECT_EQ(Balance(ann, PAID_GEM), 8 * PRICE);
+}
+
 }  // namespace
 }  // namespace ember::backend

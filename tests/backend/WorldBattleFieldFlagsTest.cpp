@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "backend/routes/FlagBattles.h"
 #include "backend/routes/Server.h"
 #include "backend/routes/WorldBattleFields.h"
@@ -63,6 +65,18 @@ protected:
 
     static WorldBattleFieldFlagRequests Flags(const TestPlayer& player) {
         return CloudOf(player).Of<WorldBattleFieldFlagRequests>();
+    }
+
+    static WorldBattleFieldRequests Field(const TestPlayer& player) {
+        return CloudOf(player).Of<WorldBattleFieldRequests>();
+    }
+
+    ResponseGetWorldBattleFieldStatus Status(const TestPlayer& player) {
+        return Await(Field(player).GetWorldBattleFieldStatus({}));
+    }
+
+    ResponseWorldBattleFieldRewardReceive Receive(const TestPlayer& player) {
+        return Await(Field(player).WorldBattleFieldRewardReceive({}));
     }
 
     int Found(const TestPlayer& player, const std::string& name) {
@@ -184,29 +198,44 @@ TEST_F(WorldBattleFieldFlagsTest, TheSeasonRanksAttackersByHitPointsTakenAndDefe
     EXPECT_EQ(defenders.myRanking->rank, -1);
 }
 
-TEST_F(WorldBattleFieldFlagsTest, ASeasonsEndPaysEachFlagPlaceOnce) {
+TEST_F(WorldBattleFieldFlagsTest, ASeasonsEndPaysEachFlagPlaceOnceToFightersWhoFoughtNoMonster) {
     BobFights("60.0000");
-    // Only a character of the season's board collects its rewards.
-    backend->Operate([&](Context& context) {
-        for (const TestPlayer* player : {&ann, &bob}) {
-            context.db.Run(
-                "INSERT INTO world_battle_field_seasons (season, group_id, character, server, troop, score) "
-                "VALUES (?, ?, ?, ?, ?, 10)",
-                {WorldBattleFields::StatusAnswer(context, player->characterId).seasonStatus->seasonId, group,
-                 player->characterId, Server::ID, -1});
-        }
-    });
-    const ResponseGetWorldBattleFieldStatus status =
-        Await(CloudOf(bob).Of<WorldBattleFieldRequests>().GetWorldBattleFieldStatus({}));
-    WallClock().Advance(DateTime::Parse(status.seasonStatus->endTime) - Clock::UtcNow() + RESTED);
-    const ResponseWorldBattleFieldRewardReceive bobs =
-        Await(CloudOf(bob).Of<WorldBattleFieldRequests>().WorldBattleFieldRewardReceive({}));
-    EXPECT_THAT(bobs.rewardedMailBundleIds, testing::ElementsAre(ATTACK_BUNDLE));
-    const ResponseWorldBattleFieldRewardReceive anns =
-        Await(CloudOf(ann).Of<WorldBattleFieldRequests>().WorldBattleFieldRewardReceive({}));
-    EXPECT_THAT(anns.rewardedMailBundleIds, testing::ElementsAre(DEFENSE_BUNDLE));
-    EXPECT_FALSE(
-        Await(CloudOf(bob).Of<WorldBattleFieldRequests>().WorldBattleFieldRewardReceive({})).IsSuccess());
+    EXPECT_FALSE(Status(bob).canReceiveReward) << "the season still runs";
+    WallClock().Advance(DateTime::Parse(Status(bob).seasonStatus->endTime) - Clock::UtcNow() + RESTED);
+
+    for (const TestPlayer* player : {&bob, &ann}) {
+        EXPECT_TRUE(Status(*player).canReceiveReward);
+    }
+    EXPECT_THAT(Receive(bob).rewardedMailBundleIds, testing::ElementsAre(ATTACK_BUNDLE));
+    EXPECT_THAT(Receive(ann).rewardedMailBundleIds, testing::ElementsAre(DEFENSE_BUNDLE));
+    for (const TestPlayer* player : {&bob, &ann}) {
+        EXPECT_FALSE(Status(*player).canReceiveReward);
+        EXPECT_FALSE(Receive(*player).IsSuccess());
+    }
+    // Collecting put nobody on the boards of monster scores.
+    const WorldBattleFieldRankingDto characters =
+        Await(Field(bob).GetGroupCharacterWorldBattleFieldRank(WHOLE_START, WHOLE_STOP, group, {}));
+    EXPECT_TRUE(std::ranges::none_of(characters.rankings, [&](const WorldBattleFieldRankingData& row) {
+        return row.characterId == bob.characterId || row.characterId == ann.characterId;
+    }));
+    EXPECT_EQ(characters.myRanking->rank, -1);
+}
+
+TEST_F(WorldBattleFieldFlagsTest, ASeasonWithoutAFlagPlaceWaitsForNoRewardAndALaterOneStillPays) {
+    // Bob took nothing off Ann: he has no place among the attackers, and she stood the fight.
+    BobFights("100.0000");
+    const int first = Status(bob).seasonStatus->seasonId;
+    WallClock().Advance(DateTime::Parse(Status(bob).seasonStatus->endTime) - Clock::UtcNow() + RESTED);
+    EXPECT_FALSE(Status(bob).canReceiveReward);
+    EXPECT_TRUE(Status(ann).canReceiveReward);
+
+    WallClock().Advance(TimeSpan::FromDays(1));
+    BobFights("70.0000");
+    const ResponseGetWorldBattleFieldStatus second = Status(bob);
+    ASSERT_GT(second.seasonStatus->seasonId, first);
+    WallClock().Advance(DateTime::Parse(second.seasonStatus->endTime) - Clock::UtcNow() + RESTED);
+    EXPECT_THAT(Receive(bob).rewardedMailBundleIds, testing::ElementsAre(ATTACK_BUNDLE));
+    EXPECT_FALSE(Status(bob).canReceiveReward);
 }
 
 TEST_F(WorldBattleFieldFlagsTest, AFallenAttackerRestsByTheWorldsOwnRevivalTable) {

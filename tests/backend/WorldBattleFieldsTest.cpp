@@ -232,6 +232,26 @@ TEST_F(BackendWorldBattleFieldTest, AMonsterThatLeavesMailsItsPlayersTheRewardOf
     EXPECT_EQ(Await(Field(bob).GetWorldBattleFieldRecord({})).records.size(), 0U);
 }
 
+TEST_F(BackendWorldBattleFieldTest, AMonsterOfAnotherGroupIsNeitherFoughtNorRanked) {
+    constexpr int NO_SUCH_MONSTER = 401;
+    IntoTheSeason();
+    const int own = NormalOf(ann).id;
+    int foreign = 0;
+    backend->Operate([&](Context& context) {
+        foreign = context.db
+                      .One(
+                          "INSERT INTO world_battle_field_monsters (group_id, season, kind, region, grade, "
+                          "level, position, style, reward_group, appeared, disappears) SELECT group_id + 1, "
+                          "season, kind, region, grade, level, position, style, reward_group, appeared, "
+                          "disappears FROM world_battle_field_monsters WHERE id = ? RETURNING id",
+                          {own})
+                      .Int("id");
+    });
+    EXPECT_EQ(Start(ann, foreign).successCode, NO_SUCH_MONSTER);
+    EXPECT_TRUE(Await(Field(ann).GetWorldBattleFieldRank({foreign}, {})).details.empty());
+    EXPECT_EQ(Await(Field(ann).GetWorldBattleFieldRank({own}, {})).details.size(), 1U);
+}
+
 TEST_F(BackendWorldBattleFieldTest, AFightThatTakesTheWholeDaysSecondsLeavesNoneForTheNext) {
     IntoTheSeason();
     const int monster = NormalOf(ann).id;

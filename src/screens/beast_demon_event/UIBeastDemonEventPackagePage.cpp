@@ -48,8 +48,8 @@ namespace ember {
 namespace {
 
 constexpr TextId LEFT_COUNT_TEXT{12380};
-constexpr TextId SOLD_OUT_TEXT{972007};
-constexpr TextId NOT_ENOUGH_TEXT{972008};
+constexpr TextId SOLD_OUT_TEXT{9123};
+constexpr TextId NOT_ENOUGH_TEXT{8945};
 constexpr TextId GOODS_ARRIVED_TEXT{9682};
 constexpr TextId GENERAL_FAILURE_TEXT{11375};
 /// How many of a package without a limit the confirm popup offers at most.

@@ -20,7 +20,6 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/EventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
-#include "tables/wording/DurationTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
@@ -40,7 +39,7 @@ constexpr TextId REMAIN_TIME_TEXT{22320};
 constexpr TextId DAY_TITLE_TEXT{22314};
 constexpr TextId AMOUNT_MISSION_TEXT{22366};
 constexpr TextId DAYS_TO_WAIT_TEXT{22315};
-constexpr TextId REWARD_SENT_TEXT{981010};
+constexpr TextId REWARD_SENT_TEXT{16070};
 constexpr TextId EVENT_ENDED_TEXT{9167};
 constexpr TextId SEVEN_DAY_INFO_TEXTS[] = {TextId{22316}, TextId{22317}, TextId{22332}};
 constexpr TextId AMOUNT_INFO_TEXTS[] = {TextId{22369}, TextId{22370}};
@@ -80,10 +79,11 @@ const vantel::AccumulateConsumeEventRewardData* RewardRowOf(EventType kind, int 
         &vantel::AccumulateConsumeEventRewardData::missionId, missionId);
 }
 
-/// Days, hours and minutes, the minutes rounded up so the last seconds still read as a minute.
+/// Days, hours and minutes, the minutes rounded up so the last seconds still read as a minute. The rounding
+/// stays in the minutes: 59 minutes 30 seconds read as 60 minutes, not as an hour.
 std::string RemainTimeText(TimeSpan left) {
-    const TimeSpan shown = CommonUI::RoundedUpToMinute(left);
-    return Localization::Dev(REMAIN_TIME_TEXT, shown.Days(), shown.Hours(), shown.Minutes());
+    const int minutes = left.Minutes() + (left.Seconds() > 0 ? 1 : 0);
+    return Localization::Dev(REMAIN_TIME_TEXT, left.Days(), left.Hours(), minutes);
 }
 
 }  // namespace

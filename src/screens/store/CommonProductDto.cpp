@@ -45,7 +45,7 @@ CommonProductDto::CommonProductDto(std::string forceName, TextId nameLmk, int pr
       forceName(std::move(forceName)) {}
 
 bool CommonProductDto::IsSoldOut() const {
-    return sellType != ResetType::None && currentPurchasedCount >= sellCount;
+    return IsCountedLimit(sellType) && currentPurchasedCount >= sellCount;
 }
 
 DateTime CommonProductDto::SellStartTime() const {

@@ -29,7 +29,7 @@ bool IsServerCurrency(int64_t itemId) {
 }  // namespace
 
 int EventShopPurchase::QuantityLimit(ResetType sellType, int sellCount, int bought, int unlimitedMost) {
-    if (sellType == ResetType::None || sellType == ResetType::Undefined) {
+    if (!IsCountedLimit(sellType)) {
         return unlimitedMost;
     }
     return sellCount - bought;

@@ -13,7 +13,7 @@
 // the purchase itself, which the device pays only once the server has sold.
 namespace ember::EventShopPurchase {
 
-/// What a product with a limit has left of it; one without (`None` or `Undefined`) takes `unlimitedMost`.
+/// What a product with a limit has left of it; one without takes `unlimitedMost`.
 int QuantityLimit(vantel::ResetType sellType, int sellCount, int bought, int unlimitedMost);
 /// The most units, up to `limit`, whose whole price the player holds; at least one.
 int MaxQuantity(int64_t priceItemId, int unitPrice, int limit);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "tables/shared/SummonEventRows.h"
 
@@ -20,6 +21,25 @@ public:
     virtual void Hide() = 0;
     /// Puts the page's lists back to their start.
     virtual void OnReset() = 0;
+};
+
+/// Holds a page's `onShown` and calls it once: when the page reports that it shows, or else when its showing
+/// ends in any other way, as with a request that fails, so that the panel always takes tab taps again.
+class ShownReport {
+public:
+    explicit ShownReport(std::function<void()> onShown) : onShown(std::move(onShown)) {}
+    ShownReport(const ShownReport&) = delete;
+    ShownReport& operator=(const ShownReport&) = delete;
+    ~ShownReport() { Report(); }
+
+    void Report() {
+        if (const std::function<void()> call = std::exchange(onShown, nullptr)) {
+            call();
+        }
+    }
+
+private:
+    std::function<void()> onShown;
 };
 
 }  // namespace ember

@@ -132,15 +132,14 @@ Task<> SummonEventContentAttendance::AsyncShow(int eventId, std::function<void()
 }
 
 Task<> SummonEventContentAttendance::AsyncLoad(std::function<void()> onShown) {
+    ShownReport shown(std::move(onShown));
     {
         const InputLock lock(true);
         CachedGetSummonEventAttendance =
             co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventAttendance(
                 _targetSummonEventId);
     }
-    if (onShown) {
-        onShown();
-    }
+    shown.Report();
     SetAttendanceRemainTimeText();
     if (CachedGetSummonEventAttendance->successCode != 0) {
         co_return;
@@ -175,9 +174,7 @@ void SummonEventContentAttendance::OnReset() {
 }
 
 void SummonEventContentAttendance::SetUI(bool resetPosition) {
-    const bool canClaim =
-        !CachedGetSummonEventAttendance || CachedGetSummonEventAttendance->attendableIndex != -1;
-    _buttonAttendance->DoClick(canClaim && !HasReceivedAllReward());
+    _buttonAttendance->DoClick(!HasNothingToClaim() && !HasReceivedAllReward());
     UpdateTopBar();
     _scrollViewAttendance->Refresh(resetPosition);
     ScrollToFirstUnclaimedDay();
@@ -243,6 +240,10 @@ bool SummonEventContentAttendance::HasReceivedRewardToday() const {
     return CachedGetSummonEventAttendance && CachedGetSummonEventAttendance->attendableIndex == -1;
 }
 
+bool SummonEventContentAttendance::HasNothingToClaim() const {
+    return CachedGetSummonEventAttendance && CachedGetSummonEventAttendance->attendableIndex < 0;
+}
+
 bool SummonEventContentAttendance::IsAttendanceComplete() const {
     return !CachedGetSummonEventAttendance || CachedGetSummonEventAttendance->attendableIndex < 0;
 }
@@ -252,7 +253,7 @@ void SummonEventContentAttendance::OnClickAttendance() {
         UINoticeManager::ShowDefaultNotice(EVENT_ENDED_TEXT);
         return;
     }
-    if (HasReceivedRewardToday() || HasReceivedAllReward()) {
+    if (HasNothingToClaim() || HasReceivedAllReward()) {
         UINoticeManager::ShowDefaultNotice(NOTHING_TO_ATTEND_TEXT);
         return;
     }

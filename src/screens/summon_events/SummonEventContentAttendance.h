@@ -46,6 +46,9 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    /// The server's state says that no day can be claimed now: any negative index, whether today's was
+    /// claimed or the pages have ended.
+    bool HasNothingToClaim() const;
     Task<> AsyncShow(int eventId, std::function<void()> onShown);
     Task<> AsyncLoad(std::function<void()> onShown);
     Task<> AsyncClaim();

@@ -133,6 +133,7 @@ void SummonEventContentDraw::Show(int eventId, std::function<void()> onShown) {
 }
 
 Task<> SummonEventContentDraw::AsyncShow(int eventId, std::function<void()> onShown) {
+    ShownReport shown(std::move(onShown));
     const DateTime now = TimeManager::ServerTimeKstNow();
     const bool dayChanged = SummonEventTimes::IsAnotherDay(_lastCheckTime);
     ClearAllSlot();
@@ -141,9 +142,7 @@ Task<> SummonEventContentDraw::AsyncShow(int eventId, std::function<void()> onSh
         UpdateGachaButton();
         UpdateUITotalSummonCount();
         FocusMissionList();
-        if (onShown) {
-            onShown();
-        }
+        shown.Report();
         co_return;
     }
     _targetSummonEventId = eventId;
@@ -152,9 +151,7 @@ Task<> SummonEventContentDraw::AsyncShow(int eventId, std::function<void()> onSh
         CachedSummonEventMission =
             co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventMission(eventId);
     }
-    if (onShown) {
-        onShown();
-    }
+    shown.Report();
     _buttonClose->SetOnClick(this, &SummonEventContentDraw::Close);
     SummonMissionDatas.clear();
     for (const SummonEventMissionData& mission : SharedData().summonEventMissionData) {

@@ -140,6 +140,7 @@ void SummonEventContentDungeon::WireOnce(int eventId, std::function<void()> onSh
 
 Task<> SummonEventContentDungeon::AsyncShow(int eventId, std::function<void()> onShown) {
     WireOnce(eventId, onShown);
+    ShownReport shown(std::move(onShown));
     _targetSummonEventId = eventId;
     _buttonRanking->GetNode().SetActive(HasDungeonRanking(eventId));
     eventDungeonCache = Player::EventDungeon::GetEventDungeonCacheByEventId(eventId);
@@ -149,9 +150,7 @@ Task<> SummonEventContentDungeon::AsyncShow(int eventId, std::function<void()> o
         eventDungeonCache ? TableManager::MonsterInfoTable().TryGetValue(eventDungeonCache->MonsterId)
                           : nullptr;
     if (!boss || !ShowBoss(boss->ResName)) {
-        if (onShown) {
-            onShown();
-        }
+        shown.Report();
         co_return;
     }
     _textTitle->SetText(eventDungeonCache->Name());
@@ -166,9 +165,7 @@ Task<> SummonEventContentDungeon::AsyncShow(int eventId, std::function<void()> o
         co_await Calls().AsyncGetSummonEventDungeonRank(eventId, 0, 0);
     myScore = rank.myRank.score;
     _buttonAutoClear->DoClick((isFree || isAd) && myScore > 0);
-    if (onShown) {
-        onShown();
-    }
+    shown.Report();
 }
 
 bool SummonEventContentDungeon::ShowBoss(const std::string& resName) {

@@ -46,14 +46,13 @@ void SummonEventContentRanking::Show(int eventId, std::function<void()> onShown)
 }
 
 Task<> SummonEventContentRanking::AsyncShow(int eventId, std::function<void()> onShown) {
+    ShownReport shown(std::move(onShown));
     board.WireOnce(Callback(this, &SummonEventContentRanking::Close));
     _targetSummonEventId = eventId;
     vantel::ResponseGetSummonEventRank answer =
         co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventRank(
             eventId, 0, SummonEventRankingBoard::FIRST_PLACES - 1);
-    if (onShown) {
-        onShown();
-    }
+    shown.Report();
     // Shown first: its countdown runs only while it is active.
     GetNode().SetActive(true);
     board.Fill(eventId, std::move(answer), SharedData().summonEventRankingRewardData);

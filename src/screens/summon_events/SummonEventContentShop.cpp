@@ -102,12 +102,11 @@ void SummonEventContentShop::Show(int eventId, std::function<void()> onShown) {
 }
 
 Task<> SummonEventContentShop::AsyncShow(int eventId, std::function<void()> onShown) {
+    ShownReport shown(std::move(onShown));
     if (!UISummonEventPanel::IsOnEventShopDuration()) {
         UINoticeManager::ShowDefaultNotice(SHOP_CLOSED_TEXT);
         Close();
-        if (onShown) {
-            onShown();
-        }
+        shown.Report();
         co_return;
     }
     if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
@@ -116,9 +115,7 @@ Task<> SummonEventContentShop::AsyncShow(int eventId, std::function<void()> onSh
     if (!SummonEventTimes::IsAnotherDay(_lastCheckTime) && eventId == _targetSummonEventId) {
         GetNode().SetActive(true);
         ShowList(true);
-        if (onShown) {
-            onShown();
-        }
+        shown.Report();
         co_return;
     }
     WireButtons();
@@ -138,9 +135,7 @@ Task<> SummonEventContentShop::AsyncShow(int eventId, std::function<void()> onSh
     ShowList(true);
     timerRoutine.StopAndClear();
     StartRoutine(timerRoutine, TimerRoutine());
-    if (onShown) {
-        onShown();
-    }
+    shown.Report();
 }
 
 void SummonEventContentShop::WireButtons() {

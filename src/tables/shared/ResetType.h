@@ -15,4 +15,10 @@ NAMED_ENUM(ResetType,
     Server = 5,
 );
 
+/// Whether a purchase limit of this reset counts the units sold. Only `None` sells without limit; `Undefined`
+/// counts like the others and never starts afresh. Shops' servers and screens read it alike.
+constexpr bool IsCountedLimit(ResetType reset) {
+    return reset != ResetType::None;
+}
+
 }  // namespace ember::vantel

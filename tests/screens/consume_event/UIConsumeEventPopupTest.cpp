@@ -110,7 +110,7 @@ TEST_F(UIConsumeEventPopupTest, AnHourInTheFirstDayOpensAndTheLaterDaysWaitTheir
     Row("Day 1")->FindDescendant("rewardBtn")->GetComponent<Button>()->clicked.Emit();
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(network->Sent(SEVEN_DAY_REWARD_URL).size(), 1U);
-    EXPECT_EQ(LastNotice(), "The reward has been sent to your mailbox.");
+    EXPECT_EQ(LastNotice(), "The rewards have been sent to your mailbox.");
     const Node& claimed = *Row("Day 1");
     EXPECT_TRUE(Shown(claimed, "clearText"));
     EXPECT_TRUE(Shown(claimed, "clearLock"));
@@ -122,6 +122,12 @@ TEST_F(UIConsumeEventPopupTest, AtTheStartEvenTheFirstDayWaitsAndTheTimeLeftRoun
          Record(TimeSpan::Zero(), TimeSpan::FromSeconds(90), {{1, 1, true, false}}));
     EXPECT_EQ(ButtonWords(*Row("Day 1")), "Opens in 1d");
     EXPECT_EQ(TextOf("_remainTime"), "0d 0h 2m left");
+}
+
+TEST_F(UIConsumeEventPopupTest, TheRoundedMinutesOfTheTimeLeftStayMinutes) {
+    Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL,
+         Record(TimeSpan::Zero(), TimeSpan::FromSeconds(59 * 60 + 30), {{1, 1, true, false}}));
+    EXPECT_EQ(TextOf("_remainTime"), "0d 0h 60m left");
 }
 
 TEST_F(UIConsumeEventPopupTest, AnAmountMissionNeverWaitsForADayAndClaimedOnesComeLast) {

@@ -14,6 +14,7 @@
 #include "player/rules/flags/OfferRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/hud/UIGamePanel.h"
 #include "screens/starter_package/UIStarterPackageIcon.h"
 #include "screens/starter_package/UIStarterPackagePopup.h"
 #include "tables/GameVariables.h"
@@ -152,6 +153,23 @@ TEST_F(UIStarterPackagePopupTest, TheIconCountsDownItsPackageAndOpensItsPopup) {
     EXPECT_EQ(icon.GetNode().FindDescendant("textLeftTime")->GetComponent<Text>()->GetText(), "");
     icon.SetActiveIcon(false, -1, false);
     EXPECT_EQ(icon.PackageId(), -1);
+}
+
+TEST_F(UIStarterPackagePopupTest, AnOfferThatHasEndedLosesItsIconAtTheNextUpdate) {
+    UIGamePanel& panel =
+        *Templates::Instantiate<UIGamePanel>("UIGamePanel", &UIPanelStackManager::Instance().GetNode());
+    Step();
+    StarterPackage::UpdateIcon();
+    const auto icons = panel.GetNode()
+                           .FindDescendant("starterPackageIconList")
+                           ->GetComponentsInChildren<UIStarterPackageIcon>(Inactive::INCLUDE);
+    ASSERT_FALSE(icons.empty());
+    EXPECT_EQ(icons[0]->PackageId(), FIRST);
+    EXPECT_TRUE(icons[0]->IsActive());
+
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow() + TimeSpan::FromMinutes(61));
+    StarterPackage::UpdateIcon();
+    EXPECT_FALSE(icons[0]->IsActive());
 }
 
 }  // namespace

@@ -115,6 +115,18 @@ TEST_F(SummonEventContentShopTest, AProductWithALimitOffersNoMoreThanIsLeftAndTh
     EXPECT_EQ(confirm->MaxQuantity(), 2) << "three left, money for two";
 }
 
+TEST_F(SummonEventContentShopTest, ALimitOfUndefinedResetOffersWhatIsLeftOfItLikeAnyOther) {
+    user->Items().AddItemCount(TICKET, Decimal(200), LogSourceType::draw_event);
+    vantel::TimeDealProductDto& product = Shop().CachedSummonEventProduct->purchases[1];
+    product.sellType = vantel::ResetType::Undefined;
+    product.quantityPerPurchase = 10;
+    ClickCard(1);
+    Step();
+    const Ref<UIVantelPackageConfirmPopup> confirm = UIManagedPanel::Get<UIVantelPackageConfirmPopup>();
+    ASSERT_TRUE(confirm->IsOpen());
+    EXPECT_EQ(confirm->MaxQuantity(), 3) << "three of five left, as the server counts them";
+}
+
 TEST_F(SummonEventContentShopTest, AServerCurrencyIsSentAtOnceAndARefusalGivesThePriceBack) {
     user->Items().AddItemCount(TICKET, Decimal(30), LogSourceType::draw_event);
     network->Answer(BUY_URL, R"({"successCode": 0})");

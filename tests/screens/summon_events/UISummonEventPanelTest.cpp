@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "core/input/InputManager.h"
 #include "core/time/TimeManager.h"
+#include "engine/graphics/Sprites.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
@@ -243,6 +244,30 @@ TEST_F(UISummonEventPanelTest, TheAttendancePageClaimsTheDayThatTheServerOffersO
     Page().OnClickAttendance();
     EXPECT_EQ(LastNotice(), "There is no attendance reward to receive today.");
     EXPECT_THAT(network->Sent("/summon-event/7/attendance"), SizeIs(2)) << "one read and one claim";
+}
+
+TEST_F(UISummonEventPanelTest, AnyNegativeDayOfTheServerLeavesNothingToClaim) {
+    constexpr int PAGES_ENDED = -2;
+    Check(Events({RUNNING}), true, true, Attendance(-1, PAGES_ENDED));
+    const UIButton* button = Below("_buttonAttendance")->GetComponent<UIButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->TargetImage->GetSprite(), Sprites::Get(button->TabOffSpriteName)) << "the off look";
+    Page().OnClickAttendance();
+    Step();
+    EXPECT_EQ(LastNotice(), "There is no attendance reward to receive today.");
+    EXPECT_THAT(network->Sent("/summon-event/7/attendance"), SizeIs(1)) << "the read, and no claim";
+}
+
+TEST_F(UISummonEventPanelTest, APageWhoseRequestFailsLeavesTheTabsTakingTaps) {
+    network->Answer(EVENTS_URL, Events({RUNNING}));
+    network->Drop(ATTENDANCE_URL);
+    UIManagedPanel::Get<UISummonEventListPopup>()->CheckSummonEvent(true, true);
+    Step();
+    ASSERT_TRUE(Popup().IsOpen());
+    TakeErrors();
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));
+    Step();
+    EXPECT_EQ(Popup().CurrentFocusedContentIndex, static_cast<int>(SummonEventContentType::Shop));
 }
 
 TEST_F(UISummonEventPanelTest, ARefusedClaimChangesNothingAndTheSameDayIsNotAskedAgain) {

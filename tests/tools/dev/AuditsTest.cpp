@@ -149,9 +149,9 @@ TEST_F(AuditsTest, TheRefundCountsOnlyRedGemsSpent) {
     tool.CalcPureUsedRedgem_220325();
 
     EXPECT_THAT(RowKeys(), ElementsAre("early", "spender"));
-    EXPECT_EQ(tool.sortedUserDataList[0].ValueText, "a: 5000 u: 0 s: 2750 o: 0[return bluegem: 6255");
-    EXPECT_EQ(tool.sortedUserDataList[1].ValueText, "a: 900 u: 500 s: 0 o: 100[return bluegem: 834");
-    EXPECT_EQ(Files::Read(DataFolder::Path() + "/return_bluegem_list.txt"), "early,6255\nspender,834");
+    EXPECT_EQ(tool.sortedUserDataList[0].ValueText, "a: 5000 u: 0 s: 2750 o: 0[return bluegem: 6255.00");
+    EXPECT_EQ(tool.sortedUserDataList[1].ValueText, "a: 900 u: 500 s: 0 o: 100[return bluegem: 834.00");
+    EXPECT_EQ(Files::Read(DataFolder::Path() + "/return_bluegem_list.txt"), "early,6255.00\nspender,834.00");
 }
 
 TEST_F(AuditsTest, ThePerPlayerListsFindThePlantedPlayersFirst) {

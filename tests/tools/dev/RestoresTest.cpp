@@ -87,6 +87,16 @@ TEST_F(RestoresTest, AKeyThatIsNoFileNameWritesNothing) {
     EXPECT_FALSE(Files::Exists(Output("user_data_ann1.txt")));
 }
 
+TEST_F(RestoresTest, OpeningTheToolLeavesADamagedExportToTheOperationsThatReadIt) {
+    Files::Write(InputFolder() + "/data.json", "{damaged");
+    DatabaseDataTool opened(user, {.dataFolder = DataFolder::Path()},
+                            [](const std::string&, const JsonObject&) {});
+    EXPECT_NO_THROW(opened.OnLoad());
+    EXPECT_FALSE(Files::Exists(InputFolder() + "/out_data.json"));
+    EXPECT_THROW(opened.LoadUserNicknameAll(), ParseError);
+    EXPECT_FALSE(Files::Exists(InputFolder() + "/out_data.json"));
+}
+
 TEST_F(RestoresTest, AMissingExportIsReportedAndWritesNothing) {
     Files::Remove(InputFolder() + "/data.json");
     tool.LoadUserNicknameAll();

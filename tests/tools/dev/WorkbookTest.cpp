@@ -53,6 +53,84 @@ TEST_F(WorkbookTest, WhatIsSavedIsReadBackCellByCell) {
     EXPECT_EQ(loaded.Tables[1].GetValue(1, 1), "보석");
 }
 
+/// Saves the one sheet and reads it back.
+ExcelTable RoundTrip(ExcelTable table, const std::string& path) {
+    Excel xls;
+    xls.Tables.push_back(std::move(table));
+    ExcelHelper::SaveExcel(xls, path);
+    Excel loaded = ExcelHelper::LoadExcel(path);
+    EXPECT_EQ(loaded.Tables.size(), 1u);
+    return loaded.Tables.empty() ? ExcelTable() : loaded.Tables[0];
+}
+
+TEST_F(WorkbookTest, EveryCellComesBackAtItsAddressEmptyOrNot) {
+    struct Case {
+        const char* name;
+        std::vector<std::tuple<int, int, std::string>> cells;
+    };
+    const Case cases[] = {
+        {"only B2", {{2, 2, "x"}}},
+        {"an empty first row", {{2, 1, "id"}, {3, 1, "7"}, {3, 2, "Sword"}}},
+        {"an empty last row and column", {{1, 1, "id"}, {3, 4, ""}}},
+        {"only empty cells", {{2, 3, ""}}},
+    };
+    for (const Case& c : cases) {
+        ExcelTable table("t");
+        for (const auto& [row, column, value] : c.cells) {
+            table.SetValue(row, column, value);
+        }
+        ExcelTable read = RoundTrip(table, path);
+        EXPECT_EQ(read.NumberOfRows, table.NumberOfRows) << c.name;
+        EXPECT_EQ(read.NumberOfColumns, table.NumberOfColumns) << c.name;
+        for (int row = 1; row <= table.NumberOfRows; ++row) {
+            for (int column = 1; column <= table.NumberOfColumns; ++column) {
+                EXPECT_EQ(read.GetValue(row, column), table.GetValue(row, column))
+                    << c.name << " at " << row << "," << column;
+            }
+        }
+    }
+}
+
+TEST_F(WorkbookTest, TextsThatLookLikeTheFilesEscapesComeBackAsTheyWere) {
+    const std::vector<std::string> texts{"_x0041_",  "_x005F_x0041_", "a_x12_b_x00e9_",
+                                         "bell\x07", "tab\there",     "_x"};
+    ExcelTable table("t");
+    for (size_t i = 0; i < texts.size(); ++i) {
+        table.SetValue(static_cast<int>(i) + 1, 1, texts[i]);
+    }
+    ExcelTable read = RoundTrip(table, path);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(read.GetValue(static_cast<int>(i) + 1, 1), texts[i]);
+    }
+}
+
+TEST_F(WorkbookTest, ASaveThatFailsLeavesTheFileAsItWas) {
+    constexpr size_t CELL_LIMIT = 32767;
+    ExcelHelper::CreateExcel(path);
+    const std::string before = Files::Read(path);
+    struct Case {
+        const char* name;
+        std::vector<std::string> sheets;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a text past the cell's limit", {"t"}, std::string(CELL_LIMIT + 1, 'a')},
+        {"a repeated sheet name", {"t", "t"}, "x"},
+        {"a bad sheet name", {"a/b"}, "x"},
+    };
+    for (const Case& c : cases) {
+        Excel xls;
+        for (const std::string& sheet : c.sheets) {
+            xls.AddTable(sheet);
+            xls.Tables.back().SetValue(1, 1, c.text);
+        }
+        EXPECT_ANY_THROW(ExcelHelper::SaveExcel(xls, path)) << c.name;
+        EXPECT_EQ(Files::Read(path), before) << c.name;
+        EXPECT_ANY_THROW(ExcelHelper::SaveExcel(xls, folder.PathOf("new.xlsx"))) << c.name;
+        EXPECT_THAT(Files::List(folder.Path()), ElementsAre("book.xlsx")) << c.name;
+    }
+}
+
 /// Where a spreadsheet program is installed, it opens what we write, and we read what it writes.
 TEST_F(WorkbookTest, ASpreadsheetProgramAndTheUtilityReadEachOthersWorkbooks) {
     if (std::system("command -v libreoffice >/dev/null 2>&1") != 0) {

@@ -2,6 +2,7 @@
 
 #include "core/log/DebugWrapper.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Files.h"
 #include "player/rules/skills/SkillRules.h"
@@ -26,6 +27,8 @@ constexpr Decimal MONTHLY_PASS_RED_GEMS = 2500;
 constexpr Decimal AD_PASS_RED_GEMS = 500;
 /// Blue gems given back for each red gem spent.
 constexpr Decimal BLUE_GEMS_PER_RED_GEM = 2.78_m;
+/// The places of the rate, which a refund keeps even when they are zeros.
+constexpr std::string_view REFUND_FORMAT = "{0:F2}";
 
 bool IsZero(Decimal amount) {
     return (amount <=> Decimal()) == 0;
@@ -170,14 +173,14 @@ void DatabaseDataTool::CalcPureUsedRedgem_220325() {
             const Decimal refund = spent * BLUE_GEMS_PER_RED_GEM;
             AddRow(data, refund,
                    "a: " + added.ToString() + " u: " + passes.ToString() + " s: " + slots.ToString() +
-                       " o: " + held.ToString() + "[return bluegem: " + refund.ToString());
+                       " o: " + held.ToString() + "[return bluegem: " + Format(REFUND_FORMAT, refund));
         }
     }
     ShowSortedRows();
     DebugWrapper::Log("소급 적용 대상자 : " + std::to_string(sortedUserDataList.size()) + "명");
     std::vector<std::string> lines;
     for (const DatabaseDataToolSlotData& row : sortedUserDataList) {
-        lines.push_back(AuthKeyOf(*row.userData) + "," + row.Value.ToString());
+        lines.push_back(AuthKeyOf(*row.userData) + "," + Format(REFUND_FORMAT, row.Value));
     }
     Files::Write(folders.workingFolder + "/" + std::string(REFUND_FILE), Join("\n", lines));
 }

@@ -61,7 +61,6 @@ DatabaseDataTool::DatabaseDataTool(UserInfoManager& user, DatabaseToolFolders fo
 void DatabaseDataTool::OnLoad() {
     SetFolders();
     Log::Warning("데이터 위치 " + DataInputPath);
-    LoadUserNicknameAll();
 }
 
 void DatabaseDataTool::SetFolders() {

@@ -63,7 +63,8 @@ public:
 
     DatabaseDataTool(UserInfoManager& user, DatabaseToolFolders folders, RestoreUploader uploader);
 
-    /// Sets the folders and writes the decompressed listing of the export.
+    /// Sets the folders. The export is read only by the operations that need it: it can be hundreds of
+    /// megabytes, and a damaged one must not stop the others.
     void OnLoad();
     void SetFolders();
     /// The game's tables have been loaded.

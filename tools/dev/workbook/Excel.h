@@ -82,10 +82,12 @@ public:
 /// Loads, makes and saves xlsx workbooks. Each throws `Error` naming the file when it fails.
 namespace ExcelHelper {
 
+/// Each sheet's cells stay at their addresses, from A1 to the last row and column in use.
 Excel LoadExcel(const std::string& path);
 /// A workbook with one empty sheet named "sheet", saved at once.
 Excel CreateExcel(const std::string& path);
-/// Writes every cell of each table's rectangle of counts, creating the missing ones empty on the way.
+/// Writes every cell of each table's rectangle of counts, creating the missing ones empty on the way. The
+/// file is replaced only by a whole workbook: a save that fails leaves what was there.
 void SaveExcel(Excel& xls, const std::string& path);
 
 }  // namespace ExcelHelper

@@ -1,10 +1,12 @@
 #include <xlsxwriter.h>
 
+#include <filesystem>
 #include <map>
 #include <pugixml.hpp>
 
 #include "engine/base/Errors.h"
 #include "engine/base/Parse.h"
+#include "engine/base/Unicode.h"
 #include "engine/platform/Files.h"
 #include "tools/dev/audit/ExportLimits.h"
 #include "tools/dev/workbook/Excel.h"
@@ -16,6 +18,15 @@ namespace {
 constexpr std::string_view NEW_SHEET_NAME = "sheet";
 constexpr size_t LARGEST_WORKBOOK = size_t{256} << 20;
 constexpr int LETTERS = 26;
+/// A spreadsheet reads `_xHHHH_` in a text as the UTF-16 unit HHHH.
+constexpr std::string_view ESCAPE_START = "_x";
+constexpr size_t ESCAPE_DIGITS = 4;
+constexpr size_t ESCAPE_LENGTH = ESCAPE_START.size() + ESCAPE_DIGITS + 1;
+constexpr int HEX = 16;
+/// The escape of the `_` that starts one, which keeps a text that looks like an escape as it is.
+constexpr std::string_view ESCAPED_UNDERSCORE = "_x005F";
+/// Where the workbook is written before it takes the place of the file, so that a failed save leaves none.
+constexpr std::string_view SAVING_SUFFIX = ".saving";
 
 struct CellAddress {
     int row = 0;
@@ -24,6 +35,53 @@ struct CellAddress {
 
 /// The cells of a sheet that hold something, by their address.
 using SheetValues = std::map<std::pair<int, int>, std::string>;
+
+/// The UTF-16 unit of the escape that starts at `position`, if one does.
+std::optional<char16_t> EscapedUnitAt(std::string_view text, size_t position) {
+    if (text.substr(position, ESCAPE_START.size()) != ESCAPE_START ||
+        position + ESCAPE_LENGTH > text.size() || text[position + ESCAPE_LENGTH - 1] != '_') {
+        return std::nullopt;
+    }
+    int unit = 0;
+    for (const char digit : text.substr(position + ESCAPE_START.size(), ESCAPE_DIGITS)) {
+        if (!std::isxdigit(static_cast<unsigned char>(digit))) {
+            return std::nullopt;
+        }
+        unit = unit * HEX + (std::isdigit(static_cast<unsigned char>(digit))
+                                 ? digit - '0'
+                                 : std::tolower(static_cast<unsigned char>(digit)) - 'a' + 10);
+    }
+    return static_cast<char16_t>(unit);
+}
+
+/// What a spreadsheet shows for a text of the file: each escape is its character.
+std::string Unescaped(std::string_view text) {
+    std::string plain;
+    std::u16string units;
+    for (size_t position = 0; position < text.size();) {
+        if (const std::optional<char16_t> unit = EscapedUnitAt(text, position)) {
+            units.push_back(*unit);
+            position += ESCAPE_LENGTH;
+            continue;
+        }
+        plain += FromUtf16(units);
+        units.clear();
+        plain += text[position++];
+    }
+    return plain + FromUtf16(units);
+}
+
+/// The text as the file must hold it for a spreadsheet to show it unchanged.
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    for (size_t position = 0; position < text.size(); ++position) {
+        if (EscapedUnitAt(text, position)) {
+            escaped += ESCAPED_UNDERSCORE;
+        }
+        escaped += text[position];
+    }
+    return escaped;
+}
 
 pugi::xml_document ParseXml(const ZipArchive& archive, const std::string& name) {
     pugi::xml_document document;
@@ -40,7 +98,7 @@ std::string TextOf(const pugi::xml_node& node) {
     for (const pugi::xpath_node& piece : node.select_nodes(".//t")) {
         text += piece.node().text().get();
     }
-    return text;
+    return Unescaped(text);
 }
 
 std::vector<std::string> SharedStrings(const ZipArchive& archive) {
@@ -96,35 +154,27 @@ SheetValues ReadSheet(const ZipArchive& archive, const std::string& member,
     const pugi::xml_document document = ParseXml(archive, member);
     for (const pugi::xml_node& row : document.child("worksheet").child("sheetData").children("row")) {
         for (const pugi::xml_node& cell : row.children("c")) {
-            std::string text = CellText(cell, shared);
-            if (!text.empty()) {
-                const CellAddress address = AddressOf(cell.attribute("r").value());
-                values[{address.row, address.column}] = std::move(text);
-            }
+            const CellAddress address = AddressOf(cell.attribute("r").value());
+            values[{address.row, address.column}] = CellText(cell, shared);
         }
     }
     return values;
 }
 
-/// The range in use is applied from the first row and column, whatever its first cell.
+/// Every cell of the rectangle from A1 to the last row and column in use, each at its own address.
 ExcelTable TableOf(std::string name, const SheetValues& values) {
     ExcelTable table(std::move(name));
     if (values.empty()) {
         return table;
     }
-    int firstRow = values.begin()->first.first;
-    int lastRow = firstRow;
-    int firstColumn = values.begin()->first.second;
-    int lastColumn = firstColumn;
+    int lastRow = 0;
+    int lastColumn = 0;
     for (const auto& [address, text] : values) {
         lastRow = std::max(lastRow, address.first);
-        firstColumn = std::min(firstColumn, address.second);
         lastColumn = std::max(lastColumn, address.second);
     }
-    const int rows = lastRow - firstRow + 1;
-    const int columns = lastColumn - firstColumn + 1;
-    for (int row = 1; row <= rows; ++row) {
-        for (int column = 1; column <= columns; ++column) {
+    for (int row = 1; row <= lastRow; ++row) {
+        for (int column = 1; column <= lastColumn; ++column) {
             const auto found = values.find({row, column});
             table.SetValue(row, column, found != values.end() ? found->second : "");
         }
@@ -146,6 +196,44 @@ void Check(lxw_error result, const std::string& path) {
     if (result != LXW_NO_ERROR) {
         throw FileError("Cannot write the workbook " + path + ": " + lxw_strerror(result));
     }
+}
+
+/// Writes an empty text as a blank cell of the default look: a text would be dropped and take the rectangle
+/// with it.
+void WriteCell(lxw_worksheet* sheet, lxw_format* blank, CellAddress address, const std::string& value,
+               const std::string& path) {
+    const auto row = static_cast<lxw_row_t>(address.row - 1);
+    const auto column = static_cast<lxw_col_t>(address.column - 1);
+    Check(value.empty() ? worksheet_write_blank(sheet, row, column, blank)
+                        : worksheet_write_string(sheet, row, column, Escaped(value).c_str(), nullptr),
+          path);
+}
+
+void WriteWorkbook(Excel& xls, const std::string& path) {
+    lxw_workbook* workbook = workbook_new(path.c_str());
+    if (workbook == nullptr) {
+        throw FileError("Cannot make the workbook " + path);
+    }
+    try {
+        lxw_format* blank = workbook_add_format(workbook);
+        for (ExcelTable& table : xls.Tables) {
+            lxw_worksheet* sheet = workbook_add_worksheet(workbook, table.TableName.c_str());
+            if (sheet == nullptr) {
+                throw ArgumentError("The sheet name \"" + table.TableName +
+                                    "\" cannot be used in a workbook");
+            }
+            for (int row = 1; row <= table.NumberOfRows; ++row) {
+                for (int column = 1; column <= table.NumberOfColumns; ++column) {
+                    WriteCell(sheet, blank, {.row = row, .column = column}, table.GetValue(row, column),
+                              path);
+                }
+            }
+        }
+    } catch (...) {
+        workbook_close(workbook);
+        throw;
+    }
+    Check(workbook_close(workbook), path);
 }
 
 }  // namespace
@@ -176,31 +264,18 @@ Excel CreateExcel(const std::string& path) {
 }
 
 void SaveExcel(Excel& xls, const std::string& path) {
-    lxw_workbook* workbook = workbook_new(path.c_str());
-    if (workbook == nullptr) {
-        throw FileError("Cannot make the workbook " + path);
-    }
+    const std::string saving = path + std::string(SAVING_SUFFIX);
     try {
-        for (ExcelTable& table : xls.Tables) {
-            lxw_worksheet* sheet = workbook_add_worksheet(workbook, table.TableName.c_str());
-            if (sheet == nullptr) {
-                throw ArgumentError("The sheet name \"" + table.TableName +
-                                    "\" cannot be used in a workbook");
-            }
-            for (int row = 1; row <= table.NumberOfRows; ++row) {
-                for (int column = 1; column <= table.NumberOfColumns; ++column) {
-                    const std::string value = table.GetValue(row, column);
-                    Check(worksheet_write_string(sheet, static_cast<lxw_row_t>(row - 1),
-                                                 static_cast<lxw_col_t>(column - 1), value.c_str(), nullptr),
-                          path);
-                }
-            }
+        WriteWorkbook(xls, saving);
+        std::error_code failure;
+        std::filesystem::rename(saving, path, failure);
+        if (failure) {
+            throw FileError("Cannot write the workbook " + path, failure);
         }
     } catch (...) {
-        workbook_close(workbook);
+        Files::Remove(saving);
         throw;
     }
-    Check(workbook_close(workbook), path);
 }
 
 }  // namespace ember::ExcelHelper

@@ -23,7 +23,7 @@ DateTime TimeDealProductDto::TryParseIsoStringToDateTime(const std::string& isoS
 }
 
 bool TimeDealProductDto::IsSoldOut() const {
-    return sellType != ResetType::None && currentPurchasedCount >= sellCount;
+    return IsCountedLimit(sellType) && currentPurchasedCount >= sellCount;
 }
 
 void TimeDealProductDto::Describe(Fields& f) {

@@ -86,6 +86,20 @@ TEST_F(PackageModelsTest, AnOfferWaitsForThePackagesBeforeItAndItsStage) {
     EXPECT_FALSE(StarterPackage::IsActiveEvent(PLAIN));  // bought
 }
 
+TEST_F(PackageModelsTest, AStageOfferOpensOnItsOwnStageAndNotOnALaterOne) {
+    StarterPackage::CreateEventByStageClear({.StageId = FAR_STAGE + 1});
+    EXPECT_THAT(StarterPackage::NowEventIds(), ElementsAre(PLAIN));
+    EXPECT_FALSE(StarterPackage::IsActiveEvent(AT_A_STAGE));
+}
+
+TEST_F(PackageModelsTest, AnOfferThatCannotRunReportsItsOpeningFailed) {
+    EXPECT_FALSE(StarterPackage::CreateEvent(NO_TIME));
+    EXPECT_FALSE(StarterPackage::OpenEvent(AFTER_TWO)) << "never created";
+    EXPECT_TRUE(StarterPackage::NowEventIds().empty());
+    EXPECT_TRUE(StarterPackage::CreateEvent(PLAIN));
+    EXPECT_THAT(StarterPackage::NowEventIds(), ElementsAre(PLAIN));
+}
+
 TEST_F(PackageModelsTest, ARedDotLastsUntilThePopupIsSeenOrTheOfferEnds) {
     StarterPackage::CreateEvent();
     EXPECT_TRUE(StarterPackage::GetReddotState(PLAIN));
