@@ -445,7 +445,7 @@ void Deliver(Context& context, int characterId, PackageSale& sale, int count) {
 /// buys no counted currency.
 ResponseSuccessCodeBase BuyPackage(Call& call, const PurchaseBody& body) {
     PackageSale sale = SaleOf(call, call.characterId, body.productId, body.count);
-    Currencies::RequireSoldFor(call, sale.row.priceId,
+    Currencies::RequireSoldFor(call, {sale.row.priceId, sale.row.priceAmount},
                                Contenders::BundleItems(call, sale.row.rewardMailBundleId));
     Currencies::Spend(call, call.characterId, sale.row.priceId,
                       static_cast<int64_t>(sale.row.priceAmount) * body.count);

@@ -65,7 +65,7 @@ bool IsSoldOut(Context& context, int characterId, const ContentShopProductData& 
 
 /// A product whose goods hold a counted currency for a price that is not counted is never on sale.
 bool IsSoldFor(Context& context, const ContentShopProductData& product) {
-    return Currencies::IsSoldFor(context, product.costKey,
+    return Currencies::IsSoldFor(context, {product.costKey, product.costValue},
                                  Contenders::BundleItems(context, product.mailBundleId));
 }
 

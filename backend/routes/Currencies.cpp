@@ -338,15 +338,16 @@ void Currencies::Spend(Context& context, int characterId, int itemId, int64_t am
     Announce(context, CurrencySpent{characterId, itemId, amount, tag});
 }
 
-bool Currencies::IsSoldFor(Context& context, int priceItemId, const std::vector<MailBundleDto>& goods) {
-    return IsTracked(context, priceItemId) || std::ranges::none_of(goods, [&](const MailBundleDto& good) {
+bool Currencies::IsSoldFor(Context& context, Price price, const std::vector<MailBundleDto>& goods) {
+    return price.amount == 0 || IsTracked(context, price.itemId) ||
+           std::ranges::none_of(goods, [&](const MailBundleDto& good) {
                return static_cast<MailType>(good.mailType) == MailType::Normal &&
                       IsTracked(context, good.itemId);
            });
 }
 
-void Currencies::RequireSoldFor(Context& context, int priceItemId, const std::vector<MailBundleDto>& goods) {
-    if (!IsSoldFor(context, priceItemId, goods)) {
+void Currencies::RequireSoldFor(Context& context, Price price, const std::vector<MailBundleDto>& goods) {
+    if (!IsSoldFor(context, price, goods)) {
         throw Refusal::ByRule("A counted currency is not sold for a price that the server does not count");
     }
 }

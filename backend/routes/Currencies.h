@@ -51,11 +51,17 @@ void SetStartingBalances(Context& context, const std::vector<std::pair<int, int6
 /// Refuses the call when the character has too little.
 void Spend(Context& context, int characterId, int itemId, int64_t amount, const std::string& tag = {});
 
-/// Whether goods may be sold for a price in that currency: a price that the server does not count was never
-/// seen earned, so it buys none of a currency that the server counts.
-bool IsSoldFor(Context& context, int priceItemId, const std::vector<vantel::MailBundleDto>& goods);
+/// What a product costs: an amount of an item.
+struct Price {
+    int itemId = 0;
+    int64_t amount = 0;
+};
+
+/// Whether goods may be sold for the price: one in a currency that the server does not count was never seen
+/// earned, so it buys none of a currency that the server counts. Free goods are the table's to give.
+bool IsSoldFor(Context& context, Price price, const std::vector<vantel::MailBundleDto>& goods);
 /// Refuses the sale that `IsSoldFor` does not allow.
-void RequireSoldFor(Context& context, int priceItemId, const std::vector<vantel::MailBundleDto>& goods);
+void RequireSoldFor(Context& context, Price price, const std::vector<vantel::MailBundleDto>& goods);
 /// The goods of mail bundles, as `IsSoldFor` reads them.
 std::vector<vantel::MailBundleDto> GoodsOf(Context& context, const std::vector<int>& mailBundleIds);
 

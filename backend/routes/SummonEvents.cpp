@@ -459,7 +459,7 @@ ResponseSuccessCodeBase Purchase(Call& call, const PurchaseBody& body) {
         throw Refusal::ByRule("The product is not on sale");
     }
     Progress::RequireLevel(call, call.characterId, product->minLevel);
-    Currencies::RequireSoldFor(call, product->priceCurrencyId,
+    Currencies::RequireSoldFor(call, {product->priceCurrencyId, product->priceCurrencyAmount},
                                Currencies::GoodsOf(call, product->mailBundleIds));
     Contenders::PeriodPurchases<Shop> purchases(call, call.characterId, product->id, product->sellType);
     if (body.count < 1 || !Allows(purchases, *product, body.count)) {

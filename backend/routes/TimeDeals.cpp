@@ -118,7 +118,7 @@ TimeDealProductDto ProductOf(Context& context, int characterId, const TimedealPr
 /// no counted currency.
 bool IsSoldFor(Context& context, const TimedealProductData& row) {
     return row.priceCurrencyId == AD_ITEM ||
-           Currencies::IsSoldFor(context, row.priceCurrencyId,
+           Currencies::IsSoldFor(context, {row.priceCurrencyId, row.priceCurrencyAmount},
                                  Currencies::GoodsOf(context, row.mailBundleIds));
 }
 
