@@ -290,11 +290,14 @@ TEST_F(BackendCurrenciesTest, AOneTimeRewardPaysOnlyOnceTheServerSeesItsConditio
     constexpr int SECOND_TIME_ATTACK = 1;
     constexpr int FIRST_DAYS_QUEST = 1;
     constexpr int LEVEL_40_QUEST = 10;  // on the third day
+    constexpr int SECOND_DAYS_QUEST = 5;
+    constexpr int FIRST_MISSION = 1000;  // before any level is asked
     constexpr int LEVEL_15_MISSION = 22000;
     const auto granted = [&](CurrencyGrantSource source, int64_t id) {
         return Grant(source, id).IsSuccess();
     };
 
+    EXPECT_TRUE(granted(CurrencyGrantSource::TrainingMission, FIRST_MISSION));
     EXPECT_FALSE(granted(CurrencyGrantSource::TrainingMission, LEVEL_15_MISSION)) << "a fresh character";
     EXPECT_FALSE(granted(CurrencyGrantSource::TrainingMission, RED_GEM_TRAINING_MISSION));
     EXPECT_FALSE(granted(CurrencyGrantSource::TimeAttackMission, FIRST_TIME_ATTACK));
@@ -305,12 +308,15 @@ TEST_F(BackendCurrenciesTest, AOneTimeRewardPaysOnlyOnceTheServerSeesItsConditio
     EXPECT_FALSE(granted(CurrencyGrantSource::TimeAttackMission, FIRST_TIME_ATTACK)) << "it counts to 50";
     EXPECT_TRUE(granted(CurrencyGrantSource::TrainingMission, LEVEL_15_MISSION));
     EXPECT_TRUE(granted(CurrencyGrantSource::NewUserGuideQuest, FIRST_DAYS_QUEST));
+    EXPECT_FALSE(granted(CurrencyGrantSource::NewUserGuideQuest, SECOND_DAYS_QUEST)) << "on the first day";
     EXPECT_FALSE(granted(CurrencyGrantSource::NewUserGuideQuest, LEVEL_40_QUEST)) << "its day has not come";
     RestoreStage(ann, GROWN_STAGE);
     EXPECT_FALSE(granted(CurrencyGrantSource::TimeAttackMission, SECOND_TIME_ATTACK)) << "the one before";
     EXPECT_TRUE(granted(CurrencyGrantSource::TimeAttackMission, FIRST_TIME_ATTACK));
     EXPECT_TRUE(granted(CurrencyGrantSource::TimeAttackMission, SECOND_TIME_ATTACK));
-    WallClock().Advance(DAY * 2);
+    WallClock().Advance(DAY);
+    EXPECT_TRUE(granted(CurrencyGrantSource::NewUserGuideQuest, SECOND_DAYS_QUEST));
+    WallClock().Advance(DAY);
     EXPECT_TRUE(granted(CurrencyGrantSource::NewUserGuideQuest, LEVEL_40_QUEST));
     EXPECT_FALSE(granted(CurrencyGrantSource::NewUserGuideAllClear, 0)) << "other quests wait";
 }
