@@ -61,6 +61,9 @@ TEST_F(BackendContentShopTest, ACountedCurrencyIsSoldOnlyForACountedOne) {
 
     GiveItem(ann, RED_GEM, 10);
     EXPECT_TRUE(IsOffered(GEMS_FOR_GEMS));
+    constexpr int OTHER_SHOP = 1;
+    EXPECT_FALSE(Await(Shop().ContentShopPurchase(OTHER_SHOP, GEMS_FOR_GEMS, 1, {})).IsSuccess())
+        << "another shop's product";
     EXPECT_TRUE(Buy(GEMS_FOR_GEMS));
     EXPECT_EQ(MailCount(), mails + 1);
     EXPECT_EQ(Balance(ann, RED_GEM), 0);
