@@ -441,9 +441,12 @@ void Deliver(Context& context, int characterId, PackageSale& sale, int count) {
                            sale.row.nameLmk);
 }
 
-/// A price in a currency that this server holds is taken here; any other the game has taken already.
+/// A price in a currency that this server holds is taken here; any other the game has taken already, and it
+/// buys no counted currency.
 ResponseSuccessCodeBase BuyPackage(Call& call, const PurchaseBody& body) {
     PackageSale sale = SaleOf(call, call.characterId, body.productId, body.count);
+    Currencies::RequireSoldFor(call, {sale.row.priceId, sale.row.priceAmount},
+                               Contenders::BundleItems(call, sale.row.rewardMailBundleId));
     Currencies::Spend(call, call.characterId, sale.row.priceId,
                       static_cast<int64_t>(sale.row.priceAmount) * body.count);
     Deliver(call, call.characterId, sale, body.count);
@@ -508,6 +511,11 @@ void BeastDemonEvents::GrantBought(Context& context, int characterId, int packag
         throw Refusal::ByRule("The receipt was used already");
     }
     Deliver(context, characterId, sale, ONE_PACKAGE);
+}
+
+void BeastDemonEvents::RequireForSale(Context& context, int characterId, int packageId) {
+    constexpr int ONE_PACKAGE = 1;
+    SaleOf(context, characterId, packageId, ONE_PACKAGE);
 }
 
 void BeastDemonEvents::CountSummons(Context& context, int characterId, int count) {

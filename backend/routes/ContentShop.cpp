@@ -5,12 +5,14 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
+#include "backend/routes/Progress.h"
 #include "sdk/cloud/content_shop/ContentShopRecords.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
 
 // The content shops sell the rows of `contentShopProductData`, each within its sale window and its limit for
-// the period of its reset type, and send what was bought by mail.
+// the period of its reset type, from its level on, and send what was bought by mail. A row that would sell a
+// counted currency for an uncounted one is not on sale.
 
 namespace ember::backend {
 namespace {
@@ -61,17 +63,25 @@ bool IsSoldOut(Context& context, int characterId, const ContentShopProductData& 
     return IsLimited(product) && PurchasedNow(context, characterId, product) >= product.maxPurchaseCount;
 }
 
-bool IsOnSale(const ContentShopProductData& product, DateTime now) {
+/// A product whose goods hold a counted currency for a price that is not counted is never on sale.
+bool IsSoldFor(Context& context, const ContentShopProductData& product) {
+    return Currencies::IsSoldFor(context, {product.costKey, product.costValue},
+                                 Contenders::BundleItems(context, product.mailBundleId));
+}
+
+bool IsOnSale(Context& context, const ContentShopProductData& product) {
+    const DateTime now = context.now;
     const auto after = [&](const std::string& text) { return text.empty() || DateTime::Parse(text) <= now; };
     const auto before = [&](const std::string& text) { return text.empty() || now <= DateTime::Parse(text); };
-    return product.isService && after(product.sellStartTimeIsoString) && before(product.sellEndTimeIsoString);
+    return product.isService && IsSoldFor(context, product) && after(product.sellStartTimeIsoString) &&
+           before(product.sellEndTimeIsoString);
 }
 
 ContentShopProductDto ProductOf(Context& context, int characterId, const ContentShopProductData& product) {
     return {.id = product.id,
             .costKey = product.costKey,
             .costValue = product.costValue,
-            .isService = product.isService,
+            .isService = product.isService && IsSoldFor(context, product),
             .purchaseResetType = static_cast<int>(product.purchaseResetType),
             .maxPurchaseCount = product.maxPurchaseCount,
             .mailBundleId = product.mailBundleId,
@@ -129,9 +139,10 @@ void RequireStepOpen(Call& call, const ContentShopProductData& product) {
 ResponseBase Purchase(Call& call, const PurchaseBody& body) {
     Require(body.count > 0 && body.count <= MAX_UNITS, "The count is out of range");
     const ContentShopProductData& product = ProductFor(call, body);
-    if (!IsOnSale(product, call.now)) {
+    if (!IsOnSale(call, product)) {
         throw Refusal::ByRule("The product is not on sale");
     }
+    Progress::RequireLevel(call, call.characterId, product.minLevel);
     RequireStepOpen(call, product);
     Contenders::PeriodPurchases<ContentShop> purchases(call, call.characterId, product.id,
                                                        product.purchaseResetType);

@@ -647,6 +647,8 @@ ResponseBase ShopPurchase(Call& call, const ShopBody& body) {
     if (!purchases.Allows(body.count, Contenders::LimitUnlessZero(product->maxPurchaseCount))) {
         throw Refusal::ByRule("The product is sold out for the character");
     }
+    Currencies::RequireSoldFor(call, {product->costKey, product->costValue},
+                               Currencies::GoodsOf(call, product->mailBundleIds));
     Currencies::Spend(call, call.characterId, product->costKey, int64_t{product->costValue} * body.count);
     purchases.Add(call, body.count);
     for (const int bundle : product->mailBundleIds) {

@@ -54,16 +54,21 @@ const Schema SCHEMA{"currencies",
 /// The game's ids are uuids; this bounds what a client can make the server keep.
 constexpr size_t MAX_CALL_ID_LENGTH = 64;
 
+/// What a tag may name: the game's tags are short names of what it bought.
+constexpr size_t MAX_TAG_LENGTH = 64;
+
 struct ConsumeBody {
     int key = 0;
     int amount = 0;
     /// Made by the game before it sends, so that a spend sent again is not paid twice.
     std::string spendId;
+    std::string tag;
 
     void Describe(Fields& f) {
         f.Required("key", key);
         f.Required("amount", amount);
         f("spendId", spendId);
+        f("tag", tag);
     }
 };
 
@@ -118,8 +123,9 @@ ResponseBase Consume(Call& call, const ConsumeBody& body) {
     if (!IsTracked(call, body.key)) {
         throw Refusal::ByRule("The server holds no balance of that currency");
     }
+    Require(body.tag.size() <= MAX_TAG_LENGTH, "The tag is too long");
     if (body.spendId.empty()) {
-        Currencies::Spend(call, call.characterId, body.key, body.amount);
+        Currencies::Spend(call, call.characterId, body.key, body.amount, body.tag);
         return {};
     }
     Currencies::RequireCallId(body.spendId);
@@ -129,7 +135,7 @@ ResponseBase Consume(Call& call, const ConsumeBody& body) {
         }
         return {};
     }
-    Currencies::Spend(call, call.characterId, body.key, body.amount);
+    Currencies::Spend(call, call.characterId, body.key, body.amount, body.tag);
     Remember(call, body.spendId, {body.key, body.amount, call.now, false});
     return {};
 }
@@ -317,7 +323,8 @@ void Currencies::Set(Context& context, int characterId, int itemId, int64_t amou
     }
 }
 
-void Currencies::Spend(Context& context, int characterId, int itemId, int64_t amount) {
+void Currencies::Spend(Context& context, int characterId, int itemId, int64_t amount,
+                       const std::string& tag) {
     Require(amount >= 0, "The amount is negative");
     // A currency that the game counts itself, such as red gems, has no balance here, but its spends still
     // fill what counts spending.
@@ -328,7 +335,29 @@ void Currencies::Spend(Context& context, int characterId, int itemId, int64_t am
         }
         SetBalance(context, characterId, itemId, balance - amount);
     }
-    Announce(context, CurrencySpent{characterId, itemId, amount});
+    Announce(context, CurrencySpent{characterId, itemId, amount, tag});
+}
+
+bool Currencies::IsSoldFor(Context& context, Price price, const std::vector<MailBundleDto>& goods) {
+    return price.amount == 0 || IsTracked(context, price.itemId) ||
+           std::ranges::none_of(goods, [&](const MailBundleDto& good) {
+               return static_cast<MailType>(good.mailType) == MailType::Normal &&
+                      IsTracked(context, good.itemId);
+           });
+}
+
+void Currencies::RequireSoldFor(Context& context, Price price, const std::vector<MailBundleDto>& goods) {
+    if (!IsSoldFor(context, price, goods)) {
+        throw Refusal::ByRule("A counted currency is not sold for a price that the server does not count");
+    }
+}
+
+std::vector<MailBundleDto> Currencies::GoodsOf(Context& context, const std::vector<int>& mailBundleIds) {
+    std::vector<MailBundleDto> goods;
+    for (const int bundleId : mailBundleIds) {
+        std::ranges::copy(Contenders::BundleItems(context, bundleId), std::back_inserter(goods));
+    }
+    return goods;
 }
 
 ServerDataCurrency Currencies::Of(Context& context, int characterId) {

@@ -9,10 +9,11 @@
 #include "backend/framework/Context.h"
 #include "backend/framework/SqlText.h"
 #include "sdk/cloud/account/AccountRecords.h"
+#include "tables/mail/MailBundleDto.h"
 
 /// The balances of the currencies whose row of `currencyData` has `isSync`. At login they overwrite the
 /// player's counts, so only a currency whose every gain and spend comes through here may have that flag.
-/// Any other item is the game's own to count, and these functions let it pass.
+/// Any other item is the game's own to count, and these functions let it pass, but it buys no counted one.
 namespace ember::backend {
 
 /// Announced for each spend that went through, for the features that count what is spent.
@@ -20,6 +21,8 @@ struct CurrencySpent {
     int characterId = 0;
     int itemId = 0;
     int64_t amount = 0;
+    /// What the game bought with a spend that it prices itself, as it names it; empty for a route's price.
+    std::string tag;
 };
 
 /// Announced when a spend whose answer the game never read is given back, so that what counted the spend
@@ -46,7 +49,21 @@ void Set(Context& context, int characterId, int itemId, int64_t amount);
 void SetStartingBalances(Context& context, const std::vector<std::pair<int, int64_t>>& balances);
 
 /// Refuses the call when the character has too little.
-void Spend(Context& context, int characterId, int itemId, int64_t amount);
+void Spend(Context& context, int characterId, int itemId, int64_t amount, const std::string& tag = {});
+
+/// What a product costs: an amount of an item.
+struct Price {
+    int itemId = 0;
+    int64_t amount = 0;
+};
+
+/// Whether goods may be sold for the price: one in a currency that the server does not count was never seen
+/// earned, so it buys none of a currency that the server counts. Free goods are the table's to give.
+bool IsSoldFor(Context& context, Price price, const std::vector<vantel::MailBundleDto>& goods);
+/// Refuses the sale that `IsSoldFor` does not allow.
+void RequireSoldFor(Context& context, Price price, const std::vector<vantel::MailBundleDto>& goods);
+/// The goods of mail bundles, as `IsSoldFor` reads them.
+std::vector<vantel::MailBundleDto> GoodsOf(Context& context, const std::vector<int>& mailBundleIds);
 
 vantel::ServerDataCurrency Of(Context& context, int characterId);
 

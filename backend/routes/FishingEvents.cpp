@@ -344,8 +344,10 @@ ResponseFishingEventPassInfo PassOf(Context& context, int characterId, const Sea
 std::vector<ResponseFishingEventProduct> ProductsOf(Context& context, int characterId) {
     std::vector<ResponseFishingEventProduct> products;
     for (const FishingEventStoreData& row : context.Shared().fishingEventStoreData) {
+        const bool soldFor = Currencies::IsSoldFor(context, {row.priceCurrencyId, row.priceCurrencyAmount},
+                                                   Contenders::BundleItems(context, row.mailBundleId));
         products.push_back({.id = row.id,
-                            .isService = row.isService,
+                            .isService = row.isService && soldFor,
                             .minPoint = row.minPoint,
                             .nameLmk = row.nameLmk.value,
                             .priceCurrencyId = row.priceCurrencyId,
@@ -780,6 +782,9 @@ ResponseSuccessCodeBase BuyProduct(Call& call, const ProductBody& body) {
         call.Shared().fishingEventStoreData.Find(&FishingEventStoreData::id, body.productId);
     Require(row != nullptr && row->isService, "No such product on sale");
     Require(body.count >= 1, "A purchase buys at least one");
+    // Fish coins are the game's own count, so they buy no currency that the server counts.
+    Currencies::RequireSoldFor(call, {row->priceCurrencyId, row->priceCurrencyAmount},
+                               Contenders::BundleItems(call, row->mailBundleId));
     const Season season = SeasonOf(call);
     if (AnglerOf(call, call.characterId, season).points < row->minPoint) {
         throw Refusal::ByRule("Not enough fishing points for the product");

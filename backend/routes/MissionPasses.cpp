@@ -422,8 +422,8 @@ ResponseGetMyMissionPass Purchase(Call& call, const PassBody& body) {
     if (StateRow(call, call.characterId, pass).Bool("active")) {
         throw Refusal::ByRule("The pass is bought already");
     }
-    // A store product is paid in the store, whose purchase the game reports by this call.
-    if (!pass.row.canIap && pass.row.priceCurrencyAmount > 0) {
+    // The game calls this only to pay the price here: a pass sold in the store never comes by this call.
+    if (pass.row.priceCurrencyAmount > 0) {
         Currencies::Spend(call, call.characterId, pass.row.priceCurrencyId, pass.row.priceCurrencyAmount);
     }
     Activate(call, call.characterId, pass);

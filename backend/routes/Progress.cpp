@@ -5,11 +5,16 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Rankings.h"
+#include "backend/world/Growth.h"
 #include "backend/world/World.h"
 #include "backend/world/WorldSaves.h"
 
 namespace ember::backend {
 namespace {
+
+/// Played saves stand within a few levels of the steady curve at their stage; twice the curve leaves room for
+/// a player who farms one stage for days.
+constexpr int LEVEL_REACH_FACTOR = 2;
 
 const Schema SCHEMA{"progress", {R"(
     -- The stage that the server believes, and when it last rose, which bounds how far the next save may take it.
@@ -64,6 +69,16 @@ double Progress::PowerOf(Context& context, int characterId) {
         return character ? character->progress.power : 0;
     }
     return WorldSaves::SteadyPowerAt(context, StageOf(context, characterId));
+}
+
+int Progress::LevelReach(Context& context, int characterId) {
+    return Growth::LevelAt(StageOf(context, characterId)) * LEVEL_REACH_FACTOR;
+}
+
+void Progress::RequireLevel(Context& context, int characterId, int64_t level) {
+    if (LevelReach(context, characterId) < level) {
+        throw Refusal::ByRule("The character is not of that level");
+    }
 }
 
 double Progress::DamageReach(Context& context, int characterId, double seconds) {

@@ -30,6 +30,14 @@ int StageOf(Context& context, int characterId);
 /// The power of the believed stage; a generated character's is that of the save it has reached.
 double PowerOf(Context& context, int characterId);
 
+/// The highest level that a character at the believed stage can hold: experience comes from the stages'
+/// monsters, so a level far past what the stage gives is no level that the server believes. Generous, as a
+/// player who farms a stage a long time levels past the steady curve.
+int LevelReach(Context& context, int characterId);
+/// Refuses, by rule, what asks for a level beyond the character's reach, such as a shop's product below its
+/// `minLevel`.
+void RequireLevel(Context& context, int characterId, int64_t level);
+
 /// The most damage that the character's believed power deals in that many seconds.
 double DamageReach(Context& context, int characterId, double seconds);
 

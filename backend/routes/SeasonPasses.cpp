@@ -142,8 +142,8 @@ ResponseGetMySeasonPass Purchase(Call& call, const PurchaseBody& body) {
     if (IsHeld(*pass, HoldingOf(call, call.characterId, pass->id), call.now)) {
         throw Refusal::ByRule("The season pass is held already");
     }
-    // A store product is paid in the store, whose purchase the game reports by this call.
-    if (!pass->canIap && pass->priceCurrencyAmount > 0) {
+    // The game calls this only to pay the price here: a pass sold in the store never comes by this call.
+    if (pass->priceCurrencyAmount > 0) {
         Currencies::Spend(call, call.characterId, pass->priceCurrencyId, pass->priceCurrencyAmount);
     }
     Grant(call, call.characterId, *pass);

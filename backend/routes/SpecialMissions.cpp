@@ -7,21 +7,20 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Rewards.h"
-#include "backend/routes/Saves.h"
 #include "backend/routes/SeasonPasses.h"
-#include "player/records/UserSubInfo.h"
 #include "sdk/auth/AuthRecords.h"
 #include "sdk/cloud/special_mission/SpecialMissionRecords.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/MissionRows.h"
 #include "tables/shared/PassRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/ShopRows.h"
 
 // The special mission: started once per character, it runs for the hours of `specialMissionConstData` and may
 // be extended by its extension hours, as often as its limit allows, once the time is up. Its missions are
-// read from what the character has done: a linked account, a chosen nickname, red gems spent, the ad-free
-// pass, and all of them. Each reward step waits for its count of cleared missions and is paid once, while the
-// time runs.
+// read from what the server saw the character do: a linked account, a chosen nickname, red gems spent, the
+// ad-free pass bought, and all of them. Each reward step waits for its count of cleared missions and is paid
+// once, while the time runs.
 
 namespace ember::backend {
 namespace {
@@ -29,7 +28,8 @@ namespace {
 using namespace vantel;
 using enum HttpMethod;
 
-constexpr const char* SUB_DATA_TABLE = "sub_data";
+/// The tag of the game's spend of red gems on the ad-free pass, which it keeps itself.
+constexpr const char* AD_PASS_SPEND_TAG = "SEASON_PASS_AdPass";
 
 enum class Mission {
     Account,
@@ -41,7 +41,8 @@ enum class Mission {
 constexpr Mission MISSIONS[] = {Mission::Account, Mission::NickName, Mission::RedGem, Mission::AllClear,
                                 Mission::RemoveAD};
 
-const Schema SCHEMA{"special_missions", {R"(
+const Schema SCHEMA{"special_missions",
+                    {R"(
     CREATE TABLE special_missions (
         character INTEGER PRIMARY KEY REFERENCES characters,
         start INTEGER NOT NULL,
@@ -53,6 +54,13 @@ const Schema SCHEMA{"special_missions", {R"(
         character INTEGER NOT NULL REFERENCES characters,
         reward INTEGER NOT NULL,
         PRIMARY KEY (character, reward)
+    ) STRICT
+)",
+                     R"(
+    -- The ad-free pass bought for red gems that the server took, by when they were spent.
+    CREATE TABLE special_mission_ad_passes (
+        character INTEGER PRIMARY KEY REFERENCES characters,
+        spent_at INTEGER NOT NULL
     ) STRICT
 )"}};
 
@@ -90,13 +98,12 @@ bool HasChosenNickname(Context& context, int characterId) {
         .has_value();
 }
 
-/// The game keeps the ad pass itself, whether bought for red gems or in the store: each way leaves it active
-/// in the save's sub data. A pass given as a reward is held here as well.
+/// The game keeps the ad pass itself, so only what the server served counts: a purchase in the store and a
+/// reward are held as the season pass, and a purchase for red gems is the spend that the game tags for it.
 bool HoldsAdPass(Context& context, int characterId) {
-    if (Saves::Read<UserSubInfo>(context, characterId, SUB_DATA_TABLE).IsAdPassActivated) {
-        return true;
-    }
-    return SeasonPasses::Holds(context, characterId, SeasonPassType::AdPass);
+    return SeasonPasses::Holds(context, characterId, SeasonPassType::AdPass) ||
+           context.db.First("SELECT 1 FROM special_mission_ad_passes WHERE character = ?", {characterId})
+               .has_value();
 }
 
 /// By `MISSIONS`' order.
@@ -207,9 +214,30 @@ bool IsRedGems(int itemId, int64_t amount) {
     return itemId == GameVariables::GemItemId && amount > 0;
 }
 
+/// The least that the game asks in red gems for the ad-free pass, in any of its offers.
+int64_t LeastAdPassPrice(Context& context) {
+    int64_t least = 0;
+    for (const AdRemovePackageData& offer : context.Shared().adRemovePackageData) {
+        if (offer.priceId == GameVariables::GemItemId && (least == 0 || offer.priceAmount < least)) {
+            least = offer.priceAmount;
+        }
+    }
+    return least;
+}
+
+bool IsAdPassBought(Context& context, const CurrencySpent& spent) {
+    const int64_t price = LeastAdPassPrice(context);
+    return spent.tag == AD_PASS_SPEND_TAG && IsRedGems(spent.itemId, spent.amount) && price > 0 &&
+           spent.amount >= price;
+}
+
 /// Kept as the amount spent since the start, so that a spend given back clears the mission only when no
 /// other spend still holds it.
 void CountRedGems(Context& context, const CurrencySpent& spent) {
+    if (IsAdPassBought(context, spent)) {
+        context.db.Run("REPLACE INTO special_mission_ad_passes VALUES (?, ?)",
+                       {spent.characterId, context.now});
+    }
     if (IsRedGems(spent.itemId, spent.amount)) {
         context.db.Run("UPDATE special_missions SET red_gems_spent = red_gems_spent + ? WHERE character = ?",
                        {spent.amount, spent.characterId});
@@ -223,18 +251,28 @@ bool PaidBeyond(Context& context, int characterId, int cleared) {
     });
 }
 
-/// A spend given back leaves the count, unless a reward step was paid on the missions it cleared.
+/// A spend given back leaves the count, and the ad pass that it bought, unless a reward step was paid on the
+/// missions it cleared.
 void TakeBackRedGems(Context& context, const CurrencyReturned& returned) {
     if (!IsRedGems(returned.itemId, returned.amount)) {
         return;
     }
     const std::optional<Row> before = StateRow(context, returned.characterId);
-    if (!before || returned.spentAt < before->Time("start") || !before->Bool("red_gems_spent")) {
+    const bool passReturned =
+        context.db.Run("DELETE FROM special_mission_ad_passes WHERE character = ? AND spent_at = ?",
+                       {returned.characterId, returned.spentAt}) > 0;
+    if (!before) {
         return;
     }
-    context.db.Run(
-        "UPDATE special_missions SET red_gems_spent = max(0, red_gems_spent - ?) WHERE character = ?",
-        {returned.amount, returned.characterId});
+    const bool counted = returned.spentAt >= before->Time("start") && before->Bool("red_gems_spent");
+    if (counted) {
+        context.db.Run(
+            "UPDATE special_missions SET red_gems_spent = max(0, red_gems_spent - ?) WHERE character = ?",
+            {returned.amount, returned.characterId});
+    }
+    if (!counted && !passReturned) {
+        return;
+    }
     const Row after = *StateRow(context, returned.characterId);
     if (PaidBeyond(context, returned.characterId, CountOf(ClearedOf(context, returned.characterId, after)))) {
         throw Refusal::ByRule("A special mission's reward was taken on that spend");

@@ -10,8 +10,8 @@
 #include "tables/shared/ShopRows.h"
 
 // The starter packages of `starterPackageData`, bought once each for the row's price currency: the price is
-// taken here and the row's rewards are mailed. The store sells the same packages for money, which the game
-// reports as a grant.
+// taken here and the row's rewards are mailed. The store sells the same packages for money, against a
+// purchase that the game opens here first and then reports as a grant.
 
 namespace ember::backend {
 namespace {
@@ -96,6 +96,10 @@ const Route ROUTES[] = {
 
 void StarterPackages::GrantBought(Context& context, int characterId, int packageId) {
     Deliver(context, characterId, ForSale(context, characterId, packageId));
+}
+
+void StarterPackages::RequireForSale(Context& context, int characterId, int packageId) {
+    ForSale(context, characterId, packageId);
 }
 
 }  // namespace ember::backend

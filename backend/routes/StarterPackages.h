@@ -9,4 +9,7 @@ namespace ember::backend::StarterPackages {
 /// character.
 void GrantBought(Context& context, int characterId, int packageId);
 
+/// Refuses a package that is not for sale to the character, before the store takes money for it.
+void RequireForSale(Context& context, int characterId, int packageId);
+
 }  // namespace ember::backend::StarterPackages

@@ -11,6 +11,7 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/EventCalendar.h"
+#include "backend/routes/Progress.h"
 #include "backend/routes/Rankings.h"
 #include "backend/routes/Rewards.h"
 #include "backend/world/World.h"
@@ -468,6 +469,9 @@ ResponseSuccessCodeBase Purchase(Call& call, const PurchaseBody& body) {
     if (!run || !IsOnSale(call, *product, *run)) {
         throw Refusal::ByRule("The product is not on sale");
     }
+    Progress::RequireLevel(call, call.characterId, product->minLevel);
+    Currencies::RequireSoldFor(call, {product->priceCurrencyId, product->priceCurrencyAmount},
+                               Currencies::GoodsOf(call, product->mailBundleIds));
     Contenders::PeriodPurchases<Shop> purchases(call, call.characterId, product->id, product->sellType);
     if (body.count < 1 || !Allows(purchases, *product, body.count)) {
         throw Refusal::ByRule("The product's limit does not allow that many");

@@ -9,6 +9,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
+#include "backend/routes/Progress.h"
 #include "engine/json/Fields.h"
 #include "sdk/cloud/time_deal/TimeDealRecords.h"
 #include "tables/GameVariables.h"
@@ -18,7 +19,8 @@
 // The time deals: the rows of `timedealProductData`, by the operator's calendar and the server's clock. A row
 // with sale times runs within them; one without runs for the Korean week, or for a Korean day when it resets
 // daily, the daily rows taking turns by the parity of their sorting order, so that another day brings other
-// offers. Each sells within its limit for the period of its reset, paid here before its goods are mailed.
+// offers. Each sells within its limit for the period of its reset, from its level on, paid here before its
+// goods are mailed. A deal that would sell a counted currency for an uncounted one is not offered.
 
 namespace ember::backend {
 namespace {
@@ -112,9 +114,20 @@ TimeDealProductDto ProductOf(Context& context, int characterId, const TimedealPr
     return dto;
 }
 
+/// An ad pays for the unit that the deal's limit allows; any other price that the server does not count buys
+/// no counted currency.
+bool IsSoldFor(Context& context, const TimedealProductData& row) {
+    return row.priceCurrencyId == AD_ITEM ||
+           Currencies::IsSoldFor(context, {row.priceCurrencyId, row.priceCurrencyAmount},
+                                 Currencies::GoodsOf(context, row.mailBundleIds));
+}
+
 ResponseGetTimeDealProduct GetPurchasable(Call& call) {
     ResponseGetTimeDealProduct answer;
     for (const TimedealProductData& row : call.Shared().timedealProductData) {
+        if (!IsSoldFor(call, row)) {
+            continue;
+        }
         if (const std::optional<Sale> sale = SaleOf(row, call.now)) {
             answer.products.push_back(ProductOf(call, call.characterId, row, *sale));
         }
@@ -146,9 +159,10 @@ std::optional<int> LimitOf(const TimedealProductData& row) {
 ResponsePurchaseTimeDealProduct Purchase(Call& call, const PurchaseBody& body) {
     const TimedealProductData* row =
         call.Shared().timedealProductData.Find(&TimedealProductData::id, body.productId);
-    if (!row || !SaleOf(*row, call.now)) {
+    if (!row || !SaleOf(*row, call.now) || !IsSoldFor(call, *row)) {
         throw Refusal::ByRule("The time deal is not on sale");
     }
+    Progress::RequireLevel(call, call.characterId, row->minLevel);
     Require(body.count >= 1 && body.count <= UNLIMITED_UNITS, "a purchase of one to the popup's most");
     Contenders::PeriodPurchases<TimeDealShop> purchases(call, call.characterId, row->id, row->sellType);
     // An ad pays for one unit only.

@@ -251,32 +251,36 @@ TEST_F(BackendBeastDemonEventsTest, ARefusedPurchaseTakesNothingAndMailsNothing)
 }
 
 TEST_F(BackendBeastDemonEventsTest, APackageBoughtInTheStoreIsMailedOncePerReceiptWithinItsLimit) {
-    const auto grant = [&](const std::string& receipt, int packageId = 0) {
-        const PendingGrant purchase{.grantId = receipt,
-                                    .source = CurrencyGrantSource::BeastDemonEventPackagePurchase,
-                                    .id = packageId};
+    constexpr CurrencyGrantSource SOURCE = CurrencyGrantSource::BeastDemonEventPackagePurchase;
+    const auto grantUnder = [&](const std::string& purchaseId, int packageId = 0) {
+        const PendingGrant purchase{.grantId = purchaseId, .source = SOURCE, .id = packageId};
         return Await(CloudOf(ann).Of<CurrencyRequests>().Grant(purchase, {})).IsSuccess();
     };
-    EXPECT_FALSE(grant("before")) << "no event runs yet";
+    const auto grant = [&](int packageId = 0) { return BuyForMoney(ann, SOURCE, packageId); };
+    EXPECT_FALSE(grant()) << "no event runs yet";
     Start();
     const size_t mails = MailCount();
 
-    EXPECT_TRUE(grant("first"));
+    const std::string first = OpenPurchase(ann, SOURCE, 0);
+    EXPECT_TRUE(grantUnder(first));
     EXPECT_EQ(MailCount(), mails + 1);
     EXPECT_EQ(State().product[0].purchaseCount, 1);
     EXPECT_EQ(Balance(ann, SYNCED_GEM), 0) << "the store took the price";
 
-    EXPECT_TRUE(grant("first")) << "a receipt sent again is answered";
+    EXPECT_TRUE(grantUnder(first)) << "a receipt sent again is answered";
     backend->Operate([&](Context& context) {
-        EXPECT_THROW(BeastDemonEvents::GrantBought(context, ann.characterId, 0, "first"), Refusal)
+        EXPECT_THROW(BeastDemonEvents::GrantBought(context, ann.characterId, 0, first), Refusal)
             << "also once its grant id is forgotten";
     });
     EXPECT_EQ(MailCount(), mails + 1) << "and mails nothing";
 
-    EXPECT_FALSE(grant("")) << "no receipt";
-    EXPECT_FALSE(grant("unknown", 7));
-    EXPECT_TRUE(grant("second"));
-    EXPECT_FALSE(grant("third")) << "two a day at most";
+    EXPECT_FALSE(grantUnder("")) << "no receipt";
+    EXPECT_FALSE(grantUnder("unknown")) << "no purchase opened";
+    EXPECT_FALSE(grant(7));
+    const std::string third = OpenPurchase(ann, SOURCE, 0);
+    EXPECT_TRUE(grant());
+    EXPECT_FALSE(grantUnder(third)) << "two a day at most";
+    EXPECT_EQ(OpenPurchase(ann, SOURCE, 0), "") << "nor is a third opened";
     EXPECT_EQ(MailCount(), mails + 2);
     EXPECT_EQ(State().product[0].purchaseCount, 2);
 }

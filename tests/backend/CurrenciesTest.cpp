@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "backend/routes/Currencies.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/currency/CurrencyRequests.h"
@@ -20,8 +23,11 @@ constexpr int MONTHLY_PASS_ATTENDANCE = 400;  // red gems on days 1 and 4, of a 
 constexpr int LADDER_DAYS = 7;
 constexpr int RED_GEM_TRAINING_MISSION = 35000;  // 100 red gems beside the game's own rewards
 constexpr int RED_GEM_PACK = 2010;               // 1,000 red gems for money
+constexpr int BIG_RED_GEM_PACK = 2070;           // 300,000 red gems for money
 constexpr int BLUE_GEM_PACK = 3010;
-constexpr int MONTHLY_PASS = 2000;  // paid in red gems, so the store never reports it
+constexpr int MONTHLY_PASS = 2000;  // for money, once an account
+/// A stage whose level is past every level that the shipped missions ask.
+constexpr int GROWN_STAGE = 100;
 
 /// The currencies that buy what the server delivers are counted with the shipped `currencyData`: every gain
 /// that the game grants itself is reported by its row, and every spend is paid from the server's count.
@@ -35,6 +41,11 @@ protected:
         return Await(Currency(ann).RequestGrant(source, id, {}));
     }
 
+    ResponseCurrencyGrant GrantUnder(const std::string& grantId, CurrencyGrantSource source, int64_t id,
+                                     const TestPlayer& player) {
+        return Await(Currency(player).Grant({.grantId = grantId, .source = source, .id = id}, {}));
+    }
+
     ResponseBase Consume(int key, int amount) {
         return Await(Currency(ann).ItemConsume(key, amount, 0, false, "test", {}));
     }
@@ -45,7 +56,7 @@ protected:
 TEST_F(BackendCurrenciesTest, TheAttendancePaysItsLadderStepByStepOnceAKoreanDay) {
     EXPECT_FALSE(Grant(CurrencyGrantSource::Attendance, MONTHLY_PASS_ATTENDANCE).IsSuccess())
         << "the monthly pass's ladder is for its holders";
-    ASSERT_TRUE(Grant(CurrencyGrantSource::StorePurchase, MONTHLY_PASS).IsSuccess());
+    ASSERT_TRUE(BuyForMoney(ann, CurrencyGrantSource::StorePurchase, MONTHLY_PASS));
     const ResponseCurrencyGrant first = Grant(CurrencyGrantSource::Attendance, MONTHLY_PASS_ATTENDANCE);
     ASSERT_TRUE(first.IsSuccess());
     EXPECT_THAT(first.currency.list,
@@ -64,16 +75,73 @@ TEST_F(BackendCurrenciesTest, TheAttendancePaysItsLadderStepByStepOnceAKoreanDay
 }
 
 TEST_F(BackendCurrenciesTest, ATrainingMissionAndAProductForMoneyPayWhatTheirRowsSay) {
+    RestoreStage(ann, GROWN_STAGE);
     ASSERT_TRUE(Grant(CurrencyGrantSource::TrainingMission, RED_GEM_TRAINING_MISSION).IsSuccess());
     EXPECT_FALSE(Grant(CurrencyGrantSource::TrainingMission, RED_GEM_TRAINING_MISSION).IsSuccess())
         << "once each";
     EXPECT_FALSE(Grant(CurrencyGrantSource::TrainingMission, 1).IsSuccess()) << "no such mission";
     EXPECT_EQ(Balance(ann, RED_GEM), 100);
 
-    ASSERT_TRUE(Grant(CurrencyGrantSource::StorePurchase, RED_GEM_PACK).IsSuccess());
-    EXPECT_FALSE(Grant(CurrencyGrantSource::StorePurchase, BLUE_GEM_PACK).IsSuccess())
+    ASSERT_TRUE(BuyForMoney(ann, CurrencyGrantSource::StorePurchase, RED_GEM_PACK));
+    EXPECT_EQ(OpenPurchase(ann, CurrencyGrantSource::StorePurchase, BLUE_GEM_PACK), "")
         << "a product paid in gems comes from no store";
     EXPECT_EQ(Balance(ann, RED_GEM), 1100);
+}
+
+TEST_F(BackendCurrenciesTest, AProductForMoneyPaysOnceForEachPurchaseThatTheServerOpenedForIt) {
+    const TestPlayer bob = SignUp("bob");
+    const std::string bobs = OpenPurchase(bob, CurrencyGrantSource::StorePurchase, BIG_RED_GEM_PACK);
+    const std::string forAnother = OpenPurchase(ann, CurrencyGrantSource::StorePurchase, RED_GEM_PACK);
+    ASSERT_NE(bobs, "");
+    ASSERT_NE(forAnother, "");
+    const std::string refusedIds[] = {"", "made up", bobs, forAnother};
+    for (const std::string& grantId : refusedIds) {
+        EXPECT_FALSE(
+            GrantUnder(grantId, CurrencyGrantSource::StorePurchase, BIG_RED_GEM_PACK, ann).IsSuccess())
+            << "'" << grantId << "'";
+    }
+    EXPECT_FALSE(Grant(CurrencyGrantSource::StarterPackagePurchase, 1).IsSuccess()) << "a package the same";
+    EXPECT_EQ(Balance(ann, RED_GEM), 0);
+
+    const std::string opened = OpenPurchase(ann, CurrencyGrantSource::StorePurchase, BIG_RED_GEM_PACK);
+    ASSERT_TRUE(GrantUnder(opened, CurrencyGrantSource::StorePurchase, BIG_RED_GEM_PACK, ann).IsSuccess());
+    EXPECT_TRUE(GrantUnder(opened, CurrencyGrantSource::StorePurchase, BIG_RED_GEM_PACK, ann).IsSuccess())
+        << "sent again, it has the balances again";
+    EXPECT_EQ(Balance(ann, RED_GEM), 300'000) << "once";
+    EXPECT_TRUE(GrantUnder(forAnother, CurrencyGrantSource::StorePurchase, RED_GEM_PACK, ann).IsSuccess());
+    EXPECT_EQ(Balance(ann, RED_GEM), 301'000) << "the other purchase pays its own row";
+}
+
+TEST_F(BackendCurrenciesTest, AProductForMoneyIsSoldWithinItsRowsLimit) {
+    ASSERT_TRUE(BuyForMoney(ann, CurrencyGrantSource::StorePurchase, MONTHLY_PASS));
+    EXPECT_EQ(OpenPurchase(ann, CurrencyGrantSource::StorePurchase, MONTHLY_PASS), "") << "once an account";
+
+    // Two opened before either was paid: the limit holds at the grant as well.
+    const TestPlayer bob = SignUp("bob");
+    const std::string first = OpenPurchase(bob, CurrencyGrantSource::StorePurchase, MONTHLY_PASS);
+    const std::string second = OpenPurchase(bob, CurrencyGrantSource::StorePurchase, MONTHLY_PASS);
+    EXPECT_TRUE(GrantUnder(first, CurrencyGrantSource::StorePurchase, MONTHLY_PASS, bob).IsSuccess());
+    EXPECT_FALSE(GrantUnder(second, CurrencyGrantSource::StorePurchase, MONTHLY_PASS, bob).IsSuccess());
+}
+
+TEST_F(BackendCurrenciesTest, PurchasesLeftOpenAreForgottenBeyondAFew) {
+    constexpr int OPENED = 25;
+    std::vector<std::string> opened;
+    for (int i = 0; i < OPENED; ++i) {
+        WallClock().Advance(TimeSpan::FromSeconds(1));
+        opened.push_back(OpenPurchase(ann, CurrencyGrantSource::StorePurchase, RED_GEM_PACK));
+    }
+    EXPECT_FALSE(
+        GrantUnder(opened.front(), CurrencyGrantSource::StorePurchase, RED_GEM_PACK, ann).IsSuccess());
+    EXPECT_TRUE(GrantUnder(opened.back(), CurrencyGrantSource::StorePurchase, RED_GEM_PACK, ann).IsSuccess());
+    int kept = 0;
+    backend->Operate([&](Context& context) {
+        kept = context.db
+                   .One("SELECT count(*) AS n FROM currency_store_purchases WHERE character = ?",
+                        {ann.characterId})
+                   .Int("n");
+    });
+    EXPECT_LE(kept, 20);
 }
 
 TEST_F(BackendCurrenciesTest, ASpendBeyondTheServersCountIsRefusedWithTheCurrency) {
@@ -93,6 +161,8 @@ TEST_F(BackendCurrenciesTest, ASpendBeyondTheServersCountIsRefusedWithTheCurrenc
 
 TEST_F(BackendCurrenciesTest, OnePlayersGainsAreTheirOwn) {
     const TestPlayer bob = SignUp("bob");
+    RestoreStage(ann, GROWN_STAGE);
+    RestoreStage(bob, GROWN_STAGE);
     ASSERT_TRUE(Grant(CurrencyGrantSource::TrainingMission, RED_GEM_TRAINING_MISSION).IsSuccess());
     EXPECT_EQ(Balance(bob, RED_GEM), 0);
     EXPECT_TRUE(
@@ -157,16 +227,16 @@ TEST_F(BackendCurrenciesTest, TheIdsOfSpendsAreKeptForABoundedTimeAndCount) {
 }
 
 TEST_F(BackendCurrenciesTest, AGrantIdIsCountedOnceHoweverOftenItComes) {
-    const PendingGrant purchase{
-        .grantId = "bought", .source = CurrencyGrantSource::StorePurchase, .id = RED_GEM_PACK};
-    ASSERT_TRUE(Await(Currency(ann).Grant(purchase, {})).IsSuccess());
-    const ResponseCurrencyGrant again = Await(Currency(ann).Grant(purchase, {}));
+    RestoreStage(ann, GROWN_STAGE);
+    const PendingGrant mission{
+        .grantId = "done", .source = CurrencyGrantSource::TrainingMission, .id = RED_GEM_TRAINING_MISSION};
+    ASSERT_TRUE(Await(Currency(ann).Grant(mission, {})).IsSuccess());
+    const ResponseCurrencyGrant again = Await(Currency(ann).Grant(mission, {}));
     EXPECT_TRUE(again.IsSuccess()) << "the balances again";
-    EXPECT_EQ(Balance(ann, RED_GEM), 1000);
-    ASSERT_TRUE(Await(Currency(ann).Grant(
-                          {.grantId = "bought again", .source = purchase.source, .id = purchase.id}, {}))
-                    .IsSuccess());
-    EXPECT_EQ(Balance(ann, RED_GEM), 2000) << "another purchase of the same product";
+    EXPECT_EQ(Balance(ann, RED_GEM), 100);
+    ASSERT_TRUE(BuyForMoney(ann, CurrencyGrantSource::StorePurchase, RED_GEM_PACK));
+    ASSERT_TRUE(BuyForMoney(ann, CurrencyGrantSource::StorePurchase, RED_GEM_PACK));
+    EXPECT_EQ(Balance(ann, RED_GEM), 2100) << "another purchase of the same product";
 }
 
 TEST_F(BackendCurrenciesTest, TheBundlesOfATimeAttackMissionAndTheNewUserGuidePayOnceAsTheGameGivesThem) {
@@ -174,7 +244,7 @@ TEST_F(BackendCurrenciesTest, TheBundlesOfATimeAttackMissionAndTheNewUserGuidePa
         {"id": 0, "bundle": "{\"itemId\": 102, \"itemCount\": 30}"},
         {"id": 1, "isGroup": true,
          "bundleGroup": "[{\"itemId\": 20007, \"itemCount\": 5}, {\"itemId\": 102, \"itemCount\": 7}]"}])");
-    Publish("timeAttackMissionData", R"([{"id": 8, "mailBundleIds": [0, 1]}])");
+    Publish("timeAttackMissionData", R"([{"id": 8, "mailBundleIds": [0, 1], "prevConditionId": -1}])");
     Publish("newUserGuideEventQuestData", R"([{"id": 3, "rewardMailBundleId": 1}])");
     Publish("newUserGuideEventConstData", R"({"allClearRewardMailBundleId": 1})");
     struct Case {
@@ -191,6 +261,18 @@ TEST_F(BackendCurrenciesTest, TheBundlesOfATimeAttackMissionAndTheNewUserGuidePa
     };
     for (const Case& each : cases) {
         const TestPlayer player = SignUp("p" + std::to_string(static_cast<int>(each.source)));
+        const auto quest = [&] {
+            return Await(Currency(player).RequestGrant(CurrencyGrantSource::NewUserGuideQuest, 3, {}));
+        };
+        if (each.source == CurrencyGrantSource::NewUserGuideAllClear) {
+            EXPECT_FALSE(Await(Currency(player).RequestGrant(each.source, each.id, {})).IsSuccess())
+                << "before the quests";
+            ASSERT_TRUE(quest().IsSuccess());
+            backend->Operate([&](Context& context) {
+                Currencies::Set(context, player.characterId, RED_GEM, 0);
+                Currencies::Set(context, player.characterId, DEMON_GEM, 0);
+            });
+        }
         const auto grant = [&] { return Await(Currency(player).RequestGrant(each.source, each.id, {})); };
         ASSERT_TRUE(grant().IsSuccess()) << static_cast<int>(each.source);
         EXPECT_FALSE(grant().IsSuccess()) << "once";
@@ -199,6 +281,44 @@ TEST_F(BackendCurrenciesTest, TheBundlesOfATimeAttackMissionAndTheNewUserGuidePa
     }
     EXPECT_FALSE(Grant(CurrencyGrantSource::TimeAttackMission, 9).IsSuccess()) << "no such mission";
     EXPECT_FALSE(Grant(CurrencyGrantSource::NewUserGuideQuest, 4).IsSuccess()) << "no such quest";
+}
+
+// The shipped rows: a time attack mission asks level 36 and stage 44 and counts to stage 50, the next waits
+// for it; the guide opens at level 30, a day at a time, with quests of levels.
+TEST_F(BackendCurrenciesTest, AOneTimeRewardPaysOnlyOnceTheServerSeesItsConditionMet) {
+    constexpr int FIRST_TIME_ATTACK = 0;
+    constexpr int SECOND_TIME_ATTACK = 1;
+    constexpr int FIRST_DAYS_QUEST = 1;
+    constexpr int LEVEL_40_QUEST = 10;  // on the third day
+    constexpr int SECOND_DAYS_QUEST = 5;
+    constexpr int FIRST_MISSION = 1000;  // before any level is asked
+    constexpr int LEVEL_15_MISSION = 22000;
+    const auto granted = [&](CurrencyGrantSource source, int64_t id) {
+        return Grant(source, id).IsSuccess();
+    };
+
+    EXPECT_TRUE(granted(CurrencyGrantSource::TrainingMission, FIRST_MISSION));
+    EXPECT_FALSE(granted(CurrencyGrantSource::TrainingMission, LEVEL_15_MISSION)) << "a fresh character";
+    EXPECT_FALSE(granted(CurrencyGrantSource::TrainingMission, RED_GEM_TRAINING_MISSION));
+    EXPECT_FALSE(granted(CurrencyGrantSource::TimeAttackMission, FIRST_TIME_ATTACK));
+    EXPECT_FALSE(granted(CurrencyGrantSource::NewUserGuideQuest, FIRST_DAYS_QUEST));
+    EXPECT_FALSE(granted(CurrencyGrantSource::NewUserGuideAllClear, 0));
+
+    RestoreStage(ann, 49);
+    EXPECT_FALSE(granted(CurrencyGrantSource::TimeAttackMission, FIRST_TIME_ATTACK)) << "it counts to 50";
+    EXPECT_TRUE(granted(CurrencyGrantSource::TrainingMission, LEVEL_15_MISSION));
+    EXPECT_TRUE(granted(CurrencyGrantSource::NewUserGuideQuest, FIRST_DAYS_QUEST));
+    EXPECT_FALSE(granted(CurrencyGrantSource::NewUserGuideQuest, SECOND_DAYS_QUEST)) << "on the first day";
+    EXPECT_FALSE(granted(CurrencyGrantSource::NewUserGuideQuest, LEVEL_40_QUEST)) << "its day has not come";
+    RestoreStage(ann, GROWN_STAGE);
+    EXPECT_FALSE(granted(CurrencyGrantSource::TimeAttackMission, SECOND_TIME_ATTACK)) << "the one before";
+    EXPECT_TRUE(granted(CurrencyGrantSource::TimeAttackMission, FIRST_TIME_ATTACK));
+    EXPECT_TRUE(granted(CurrencyGrantSource::TimeAttackMission, SECOND_TIME_ATTACK));
+    WallClock().Advance(DAY);
+    EXPECT_TRUE(granted(CurrencyGrantSource::NewUserGuideQuest, SECOND_DAYS_QUEST));
+    WallClock().Advance(DAY);
+    EXPECT_TRUE(granted(CurrencyGrantSource::NewUserGuideQuest, LEVEL_40_QUEST));
+    EXPECT_FALSE(granted(CurrencyGrantSource::NewUserGuideAllClear, 0)) << "other quests wait";
 }
 
 }  // namespace

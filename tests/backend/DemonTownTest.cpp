@@ -4,11 +4,9 @@
 #include "backend/routes/DemonTown.h"
 #include "engine/base/Clock.h"
 #include "engine/json/Json.h"
-#include "sdk/cloud/content_shop/ContentShopRequests.h"
 #include "sdk/cloud/demon_town/DemonTownRecords.h"
 #include "sdk/cloud/demon_town/DemonTownRequests.h"
 #include "sdk/cloud/integrated/IntegratedRequests.h"
-#include "sdk/cloud/mail/MailRequests.h"
 #include "tables/shared/DemonTownRows.h"
 #include "tests/support/BackendTest.h"
 
@@ -30,8 +28,6 @@ constexpr int NODE = 1;
 constexpr int TICKETS = 2;
 /// The one paid by watching an advertisement.
 constexpr int AD = 1;
-constexpr int ARENA_SHOP = 0;
-constexpr int TICKET_BUNDLE = 9006;
 constexpr int TICKETS_PER_BUNDLE = 3;
 
 /// A town of a mine, a lumber mill and a laboratory, with one research node and a mine of empty blocks.
@@ -96,16 +92,8 @@ protected:
     }
 
     /// The arena shop's ticket bundle, bought on the server and received from the mail it sends.
-    void BuyTickets() {
-        const ContentShopRequests shop = CloudOf(ann).Of<ContentShopRequests>();
-        ASSERT_TRUE(Await(shop.ContentShopPurchase(ARENA_SHOP, TICKET_BUNDLE, 1, {})).IsSuccess());
-        int mail = 0;
-        backend->Operate([&](Context& context) {
-            mail = context.db.First("SELECT max(id) AS id FROM mails WHERE character = ?", {ann.characterId})
-                       ->Int("id");
-        });
-        ASSERT_TRUE(Await(CloudOf(ann).Of<MailRequests>().ReceiveMailList({mail}, 10, {})).has_value());
-    }
+    /// What the arena shop's bundle held; arena coins, which the game counts itself, no longer buy it.
+    void BuyTickets() { GiveItem(ann, DemonTown::SPEED_UP_TICKET, TICKETS_PER_BUNDLE); }
 
     void BuildMill() {
         ASSERT_EQ(Upgrade(LUMBER_MILL).successCode, 0);
@@ -207,7 +195,7 @@ TEST_F(BackendDemonTownTest, UpgradesKeepTheirOrderAndTheirConditions) {
     EXPECT_NE(Upgrade(LUMBER_MILL).successCode, 0) << "one upgrade at a time";
 }
 
-TEST_F(BackendDemonTownTest, TicketsBoughtInTheArenaShopShortenAnUpgradeAndNoMoreAreUsedThanItNeeds) {
+TEST_F(BackendDemonTownTest, TicketsShortenAnUpgradeAndNoMoreAreUsedThanItNeeds) {
     BuildMill();
     WallClock().Advance(TimeSpan::FromSeconds(900));
     ASSERT_EQ(Upgrade(LUMBER_MILL).successCode, 0);

@@ -138,15 +138,18 @@ TEST_F(BackendPassesTest, APassOutOfServiceOrUnknownIsNotSold) {
     EXPECT_THAT(SeasonOf(ann).seasonPasses, SizeIs(1));
 }
 
-TEST_F(BackendPassesTest, AStoreProductPassTakesNoneOfItsListedCurrencyWhichTheStoreWasPaidInstead) {
+// The store's purchase of a pass never comes by the purchase call, so the call always takes the listed price.
+TEST_F(BackendPassesTest, APassSoldInTheStoreTooIsPaidHereInItsListedCurrency) {
+    constexpr int PRICE = 300;
     Publish("seasonPassData", R"([{"id": 3, "seasonPassType": 5, "isService": true, "isSeasonPass": true,
                                    "durationDay": 30, "canIap": true, "priceCurrencyId": 20300,
                                    "priceCurrencyAmount": 300}])");
-    GiveItem(ann, PAID_GEM, RAID_PASS_PRICE);
+    EXPECT_FALSE(Await(Season(ann).RequestPurchaseSeasonPass(3, {})).IsSuccess()) << "for nothing";
+    GiveItem(ann, PAID_GEM, PRICE);
     const ResponseGetMySeasonPass bought = Await(Season(ann).RequestPurchaseSeasonPass(3, {}));
     ASSERT_TRUE(bought.IsSuccess());
     EXPECT_THAT(bought.seasonPasses, ElementsAre(Field(&ServerDataSeasonPass::isActive, true)));
-    EXPECT_EQ(Balance(ann, PAID_GEM), RAID_PASS_PRICE);
+    EXPECT_EQ(Balance(ann, PAID_GEM), 0);
 }
 
 TEST_F(BackendPassesTest, AHeldPassesDailyRewardIsMailedOnceEachKoreanDay) {

@@ -102,15 +102,36 @@ TEST_F(BackendSpecialMissionsTest, EachStepIsPaidOnceForItsCountOfClearedMission
                                                    Field(&SpecialMissionRewardDataDto::isRewarded, true)));
 }
 
-// Bought for red gems or in the store, the ad pass leaves the same trace: the save's sub data holds it
-// active.
-TEST_F(BackendSpecialMissionsTest, TheAdPassStepIsClearedByTheSavesActivePassWhicheverWayItWasBought) {
+// The game keeps the ad pass itself, so the server believes only the purchases that it served: the store's,
+// opened here, and the red gems that it took for the pass.
+TEST_F(BackendSpecialMissionsTest, TheAdPassStepIsClearedByAPurchaseThatTheServerServed) {
+    constexpr int AD_PASS_STORE_ROW = 1900;
+    constexpr int LEAST_PRICE = 3300;  // the deepest discount of the shipped offers
     ASSERT_EQ(Await(Mission().AsyncStartSpecialMission({})).successCode, 0);
-    SpendRedGems();
-    UploadSubData(R"({"IsAdPassActivated": false})");
-    EXPECT_FALSE(State().mission.at(REMOVE_AD).isCleared) << "red gems spent on something else";
-
     UploadSubData(R"({"IsAdPassActivated": true})");
+    EXPECT_FALSE(State().mission.at(REMOVE_AD).isCleared) << "the save's claim";
+
+    GiveItem(ann, RED_GEM, LEAST_PRICE);
+    const CurrencyRequests currency = CloudOf(ann).Of<CurrencyRequests>();
+    const auto spend = [&](const std::string& spendId, int amount, const std::string& tag) {
+        const PendingSpend pending{.spendId = spendId, .key = RED_GEM, .amount = amount, .tag = tag};
+        ASSERT_TRUE(Await(currency.Spend(pending, {})).IsSuccess());
+    };
+    spend("cheap", 1, "SEASON_PASS_AdPass");
+    spend("other", 1, "SEASON_PASS_BossRaid");
+    EXPECT_FALSE(State().mission.at(REMOVE_AD).isCleared) << "below its price, or another pass";
+    WallClock().Advance(TimeSpan::FromSeconds(1));
+    spend("bought", LEAST_PRICE - 2, "SEASON_PASS_AdPass");
+    EXPECT_FALSE(State().mission.at(REMOVE_AD).isCleared) << "below its price";
+
+    GiveItem(ann, RED_GEM, LEAST_PRICE);
+    WallClock().Advance(TimeSpan::FromSeconds(1));
+    spend("paid", LEAST_PRICE, "SEASON_PASS_AdPass");
+    EXPECT_TRUE(State().mission.at(REMOVE_AD).isCleared);
+    ASSERT_TRUE(Await(currency.ReturnSpend("paid", {})).IsSuccess());
+    EXPECT_FALSE(State().mission.at(REMOVE_AD).isCleared) << "its price given back";
+
+    ASSERT_TRUE(BuyForMoney(ann, CurrencyGrantSource::StorePurchase, AD_PASS_STORE_ROW));
     EXPECT_TRUE(State().mission.at(REMOVE_AD).isCleared);
 }
 

@@ -65,15 +65,20 @@ TEST_F(BackendStarterPackagesTest, RefusesAnUnknownPackageACountOtherThanOneAndA
 
 TEST_F(BackendStarterPackagesTest, APackageBoughtForMoneyIsMailedOnceWithoutThePrice) {
     const auto grant = [&](int id) {
-        return Await(CloudOf(ann).Of<CurrencyRequests>().RequestGrant(
-                         CurrencyGrantSource::StarterPackagePurchase, id, {}))
-            .IsSuccess();
+        return BuyForMoney(ann, CurrencyGrantSource::StarterPackagePurchase, id);
     };
     const size_t mails = MailCount();
     EXPECT_FALSE(grant(NEXT)) << "it waits for the first";
+    const std::string opened = OpenPurchase(ann, CurrencyGrantSource::StarterPackagePurchase, FIRST);
     EXPECT_TRUE(grant(FIRST));
     EXPECT_EQ(MailCount(), mails + 1);
     EXPECT_FALSE(grant(FIRST));
+    EXPECT_FALSE(
+        Await(
+            CloudOf(ann).Of<CurrencyRequests>().Grant(
+                {.grantId = opened, .source = CurrencyGrantSource::StarterPackagePurchase, .id = FIRST}, {}))
+            .IsSuccess())
+        << "a purchase opened before it was sold out";
     EXPECT_FALSE(Buy(FIRST));
     EXPECT_EQ(MailCount(), mails + 1);
 }

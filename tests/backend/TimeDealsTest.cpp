@@ -120,6 +120,31 @@ TEST_F(BackendTimeDealsTest, AnAdPaysForOneUnitAndCostsNoCurrency) {
     EXPECT_EQ(Bought(AD_PRICED), 1);
 }
 
+TEST_F(BackendTimeDealsTest, ACountedCurrencyIsNotSoldForAnUncountedOneNorADealBelowItsLevel) {
+    constexpr int GOLD = 100;  // the game counts it itself
+    constexpr int FOR_GOLD = 5;
+    constexpr int COUNTED_FOR_GOLD = 6;
+    constexpr int FROM_LEVEL_50 = 7;
+    Publish("mailBundleData",
+            R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 101, \"itemCount\": 5}"},
+                                  {"id": 1, "isGroup": false, "bundle": "{\"itemId\": 20300, \"itemCount\": 50}"}])");
+    Publish("timedealProductData", Format(R"([
+        {{"id": 5, "isService": true, "priceCurrencyId": {0}, "priceCurrencyAmount": 1, "mailBundleIds": [0]}},
+        {{"id": 6, "isService": true, "priceCurrencyId": {0}, "priceCurrencyAmount": 1, "mailBundleIds": [0, 1]}},
+        {{"id": 7, "isService": true, "priceCurrencyId": 20300, "priceCurrencyAmount": 1, "minLevel": 50,
+          "mailBundleIds": [0]}}])",
+                                          GOLD));
+    EXPECT_THAT(OnSale(), ElementsAre(FOR_GOLD, FROM_LEVEL_50));
+    GiveItem(ann, PAID_GEM, 1);
+    EXPECT_FALSE(Buy(COUNTED_FOR_GOLD, 1));
+    EXPECT_FALSE(Buy(FROM_LEVEL_50, 1)) << "a fresh character";
+    EXPECT_TRUE(Buy(FOR_GOLD, 1)) << "gold buys the game's own goods";
+    EXPECT_EQ(Balance(ann, PAID_GEM), 1) << "nothing bought, and the price kept";
+
+    RestoreStage(ann, 100);
+    EXPECT_TRUE(Buy(FROM_LEVEL_50, 1));
+}
+
 TEST_F(BackendTimeDealsTest, ASaleRunsFromItsStartUntilItsEndAndDailyDealsTakeTurns) {
     // A Korean day of even number since the calendar's start: the deals of even sorting order sell on it.
     const DateTime now = DateTime::Parse("2026-01-06T00:00:00Z");

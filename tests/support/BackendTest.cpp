@@ -10,6 +10,7 @@
 #include "engine/platform/Encoding.h"
 #include "player/records/PlayerRecords.h"
 #include "sdk/auth/VantelLogin.h"
+#include "sdk/cloud/currency/CurrencyRequests.h"
 #include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/web/VantelManager.h"
 
@@ -81,6 +82,18 @@ double BackendTest::Balance(const TestPlayer& player, int itemId) {
         }
     });
     return balance;
+}
+
+std::string BackendTest::OpenPurchase(const TestPlayer& player, CurrencyGrantSource source, int64_t id) {
+    const ResponseOpenStorePurchase opened =
+        Await(CloudOf(player).Of<CurrencyRequests>().OpenStorePurchase(source, id, {}));
+    return opened.IsSuccess() ? opened.purchaseId : std::string();
+}
+
+bool BackendTest::BuyForMoney(const TestPlayer& player, CurrencyGrantSource source, int64_t id) {
+    const std::string purchaseId = OpenPurchase(player, source, id);
+    const PendingGrant grant{.grantId = purchaseId, .source = source, .id = id};
+    return !purchaseId.empty() && Await(CloudOf(player).Of<CurrencyRequests>().Grant(grant, {})).IsSuccess();
 }
 
 void BackendTest::ClaimStage(const TestPlayer& player, int64_t stage) {

@@ -5,6 +5,7 @@
 
 #include "backend/LocalBackend.h"
 #include "sdk/cloud/VantelCloud.h"
+#include "sdk/cloud/currency/CurrencyRecords.h"
 #include "tests/support/EngineTest.h"
 
 namespace ember::backend {
@@ -42,6 +43,12 @@ protected:
     /// What the server counts of a currency for the character, and a grant of it.
     void GiveItem(const TestPlayer& player, int itemId, int amount);
     double Balance(const TestPlayer& player, int itemId);
+
+    /// Opens a purchase for money of what the source's row sells, as the game does before the store takes it;
+    /// empty when the server refused it.
+    std::string OpenPurchase(const TestPlayer& player, vantel::CurrencyGrantSource source, int64_t id);
+    /// Opens the purchase and reports it paid, as the game does once the store has completed it.
+    bool BuyForMoney(const TestPlayer& player, vantel::CurrencyGrantSource source, int64_t id);
 
     /// Uploads the player's achievements with that adventure stage, as a game does that has just started.
     void ClaimStage(const TestPlayer& player, int64_t stage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -21,6 +22,11 @@ Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id, std:
 /// has taken it. A refusal or a lost answer is false, and the purchase is to be completed again later; the
 /// receipt has the server count it once.
 Task<bool> RequestStoreDelivery(vantel::CurrencyGrantSource source, int64_t id, std::string receipt);
+
+/// The session's `OpenStorePurchaseAsync`: the id of the purchase that the server opened for what the
+/// source's row sells, which the store's transaction is to carry, or none when the server refused it. Empty
+/// without a character, for which no grant is reported either.
+Task<std::optional<std::string>> OpenStorePurchase(vantel::CurrencyGrantSource source, int64_t id);
 
 /// Starts the mission pass model's `AsyncMissionPassClearMission` for `UseChallengeKey`.
 void CountChallengeKeysForMissionPass(int64_t count);

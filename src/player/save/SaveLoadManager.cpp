@@ -87,6 +87,13 @@ void SaveLoadManager::SaveDataToServer(LocalSaveDataType type, SaveCallback onSe
     CloudSave().SaveDataToServer(type, std::move(onSend));
 }
 
+Task<bool> SaveLoadManager::UploadNow(LocalSaveDataType type) {
+    if (!UserInfoManager::Find()) {
+        return TaskFromResult(false);
+    }
+    return CloudSave().SaveDataToServer(type, {});
+}
+
 bool SaveLoadManager::NeedsUpload(const std::vector<LocalSaveDataType>& types) const {
     const auto isNews = [this](LocalSaveDataType type) {
         return changedDataTypes.ValueOr(type, stampMark) != stampMark;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/singletons/SingletonObject.h"
+#include "engine/async/Task.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/OrderedSet.h"
 #include "engine/platform/StorageFaults.h"
@@ -50,6 +51,8 @@ public:
 
     /// Uploads one record at once, and leaves its mark alone.
     static void SaveDataToServer(LocalSaveDataType type, SaveCallback onSend = {});
+    /// The same, to be awaited: true once the server has stored it. False without a player's state.
+    static Task<bool> UploadNow(LocalSaveDataType type);
 
     /// For those who end the run. There is nothing to stop, since all saving is on the main thread.
     static void StopThread() {}

@@ -93,12 +93,28 @@ Task<QXIAPManager::GrantResult> CashStoreGrant::Grant(ProductDto record) {
     co_return QXIAPManager::GrantResult::GRANTED;
 }
 
+Task<std::optional<std::string>> CashStoreGrant::Open(std::string productId) {
+    if (const vantel::BeastDemonEventPackageData* package = FindEventPackage(productId)) {
+        co_return co_await OpenStorePurchase(vantel::CurrencyGrantSource::BeastDemonEventPackagePurchase,
+                                             package->id);
+    }
+    if (const vantel::StarterPackageData* package = FindStarterPackage(productId)) {
+        co_return co_await OpenStorePurchase(vantel::CurrencyGrantSource::StarterPackagePurchase,
+                                             package->id);
+    }
+    if (const StoreInfoData* row = FindCashStoreRow(productId)) {
+        co_return co_await OpenStorePurchase(vantel::CurrencyGrantSource::StorePurchase, row->Id);
+    }
+    co_return std::string();
+}
+
 bool CashStoreGrant::Delivers(const std::string& productId) {
     return FindEventPackage(productId) || FindStarterPackage(productId) || FindCashStoreRow(productId);
 }
 
 void CashStoreGrant::Install() {
     QXIAPManager::Instance().SetProductGrant(&CashStoreGrant::Grant);
+    QXIAPManager::Instance().SetPurchaseOpening(&CashStoreGrant::Open);
 }
 
 }  // namespace ember

@@ -101,12 +101,14 @@ std::optional<StoreProduct> LocalStore::Product(const std::string& productId) co
     return found == products.end() ? std::nullopt : std::optional(*found);
 }
 
-void LocalStore::InitiatePurchase(const std::string& productId) {
+void LocalStore::InitiatePurchase(const std::string& productId, const std::string& purchaseId) {
     std::optional<StoreProduct> product = Product(productId);
     if (!product || !listener) {
         return;
     }
-    ask(*product, Callback(this, [this, bought = *product](bool confirmed) { OnAnswer(bought, confirmed); }));
+    ask(*product, Callback(this, [this, bought = *product, purchaseId](bool confirmed) {
+        OnAnswer(bought, purchaseId, confirmed);
+    }));
 }
 
 void LocalStore::ConfirmPendingPurchase(const StoreProduct& product) {
@@ -147,12 +149,13 @@ StoreProduct LocalStore::Describe(const ProductDefinition& definition) const {
     };
 }
 
-void LocalStore::OnAnswer(StoreProduct product, bool confirmed) {
+void LocalStore::OnAnswer(StoreProduct product, const std::string& purchaseId, bool confirmed) {
     if (!confirmed) {
         listener->OnPurchaseFailed(product, StoreFailureReason::UserCancelled);
         return;
     }
-    product.transactionID = Encoding::NewUuid();
+    // A store ties its transaction to the purchase that the game's server opened; this one makes it that id.
+    product.transactionID = purchaseId.empty() ? Encoding::NewUuid() : purchaseId;
     product.receipt = Format(RECEIPT_FORMAT, product.transactionID);
 
     std::vector<StoreProduct> unconfirmed = Unconfirmed();

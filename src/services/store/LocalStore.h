@@ -10,9 +10,9 @@
 namespace ember {
 
 /// The store of a game that sells nothing for money: it offers every product at its price in won, asks the
-/// player on a sheet that says so, and reports a confirmed purchase with a made-up transaction. No money
-/// moves and nothing leaves the machine. A purchase that is reported and not confirmed is reported again
-/// at the next start, as a real store does.
+/// player on a sheet that says so, and reports a confirmed purchase under the transaction of the purchase
+/// that the game's server opened, or a made-up one. No money moves and nothing leaves the machine. A purchase
+/// that is reported and not confirmed is reported again at the next start, as a real store does.
 class LocalStore : public StoreService, public Object {
 public:
     /// Asks the player whether to buy; answers true to buy.
@@ -27,7 +27,7 @@ public:
 
     void Initialize(const std::vector<ProductDefinition>& products, StoreListener& listener) override;
     std::optional<StoreProduct> Product(const std::string& productId) const override;
-    void InitiatePurchase(const std::string& productId) override;
+    void InitiatePurchase(const std::string& productId, const std::string& purchaseId) override;
     void ConfirmPendingPurchase(const StoreProduct& product) override;
     bool CanRestore() const override { return false; }
     void RestoreTransactions(std::function<void(bool)> onAnswer) override;
@@ -37,7 +37,7 @@ public:
 private:
     Task<> ReportInitialized(int initialization);
     StoreProduct Describe(const ProductDefinition& definition) const;
-    void OnAnswer(StoreProduct product, bool confirmed);
+    void OnAnswer(StoreProduct product, const std::string& purchaseId, bool confirmed);
     void WriteUnconfirmed(const std::vector<StoreProduct>& products) const;
 
     Ask ask;

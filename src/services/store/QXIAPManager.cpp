@@ -142,7 +142,24 @@ void QXIAPManager::TryBuyProduct(const std::string& productId, bool immediate,
         Finish(false);
         return;
     }
-    store->InitiatePurchase(productId);
+    Task<> opening = OpenAndInitiate(productId);
+}
+
+Task<> QXIAPManager::OpenAndInitiate(std::string productId) {
+    // Without an opening, as in a game that has not installed the grant, the product needs no purchase id.
+    std::optional<std::string> purchaseId = std::string();
+    if (purchaseOpening) {
+        purchaseId = co_await purchaseOpening(productId);
+    }
+    if (!IsPurchasing() || purchasingProductId != productId) {
+        co_return;
+    }
+    if (!purchaseId) {
+        DebugWrapper::LogWarningFormat("The server opened no purchase of {0}", productId);
+        Finish(false);
+        co_return;
+    }
+    store->InitiatePurchase(productId, *purchaseId);
 }
 
 ProcessingResult QXIAPManager::ProcessPurchase(const StoreProduct& product) {

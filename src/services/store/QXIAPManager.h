@@ -22,8 +22,9 @@ struct ProductDto;
 /// price texts and the prices in won. A purchase runs here, not in the screen, so it finishes when the screen
 /// goes.
 ///
-/// The product grant that the game sets delivers the goods of every product that it knows, for the running
-/// purchase as for one completed at the next start; the screen that bought only shows them. Goods that the
+/// The purchase opening that the game sets opens each purchase at its server before the store takes it, and
+/// the product grant that it sets delivers the goods of every product that it knows, for the running purchase
+/// as for one completed at the next start; the screen that bought only shows them. Goods that the
 /// grant does not know are granted by the screen that bought, when its callback says true. Each transaction
 /// is granted once.
 class QXIAPManager : public Object, public StoreListener {
@@ -38,6 +39,9 @@ public:
     };
     /// Grants a product's goods, or has the server deliver them.
     using ProductGrant = std::function<Task<GrantResult>(const ProductDto&)>;
+    /// Opens the purchase of a product at the game's server before the store takes it: the purchase's id,
+    /// empty for a product whose goods need none, or none when the server refused it.
+    using PurchaseOpening = std::function<Task<std::optional<std::string>>(const std::string& productId)>;
 
     static constexpr const char* STORE_ID = "GooglePlay";
     static constexpr const char* APPLE_STORE_ID = "AppleAppStore";
@@ -72,6 +76,7 @@ public:
     bool RedgemImmediate() const { return redgemImmediate; }
 
     void SetProductGrant(ProductGrant grant) { productGrant = std::move(grant); }
+    void SetPurchaseOpening(PurchaseOpening opening) { purchaseOpening = std::move(opening); }
 
     // The store's reports
     ProcessingResult ProcessPurchase(const StoreProduct& product) override;
@@ -96,6 +101,8 @@ public:
 private:
     void OnInitializeFailed(StoreFailureReason reason);
     void Finish(bool isSuccess);
+    /// The store takes the purchase once the server has opened it; a refusal ends the purchase.
+    Task<> OpenAndInitiate(std::string productId);
     /// The running purchase's screen hears how it ended only once its goods are granted or delivered.
     Task<> CompleteReported(StoreProduct product, bool isSuccess);
     Task<> CompletePending(ProductDto record, bool isSuccess);
@@ -114,6 +121,7 @@ private:
     std::string purchasingProductId;
     bool redgemImmediate = false;
     ProductGrant productGrant;
+    PurchaseOpening purchaseOpening;
     /// Transactions whose goods are on their way, which a second report must not grant again.
     std::set<std::string> granting;
 };

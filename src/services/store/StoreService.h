@@ -75,7 +75,9 @@ public:
     virtual void Initialize(const std::vector<ProductDefinition>& products, StoreListener& listener) = 0;
     /// Absent before initialisation and for a product that the store does not have.
     virtual std::optional<StoreProduct> Product(const std::string& productId) const = 0;
-    virtual void InitiatePurchase(const std::string& productId) = 0;
+    /// The purchase id is what the game's server opened for it, which the store's transaction carries back;
+    /// empty for a product that needs none.
+    virtual void InitiatePurchase(const std::string& productId, const std::string& purchaseId) = 0;
     /// Ends the store's reports of a purchase.
     virtual void ConfirmPendingPurchase(const StoreProduct& product) = 0;
     /// Only the Apple stores restore earlier purchases.

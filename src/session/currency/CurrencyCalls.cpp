@@ -23,4 +23,9 @@ Task<vantel::ResponseCurrencyGrant> CurrencyCalls::GrantAsync(const vantel::Pend
     return Cloud<vantel::CurrencyRequests>().Grant(grant, Token());
 }
 
+Task<vantel::ResponseOpenStorePurchase> CurrencyCalls::OpenStorePurchaseAsync(
+    vantel::CurrencyGrantSource source, int64_t id) {
+    return Cloud<vantel::CurrencyRequests>().OpenStorePurchase(source, id, Token());
+}
+
 }  // namespace ember

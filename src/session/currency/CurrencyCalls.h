@@ -27,6 +27,8 @@ public:
     Task<vantel::ResponseBase> SpendAsync(const vantel::PendingSpend& spend);
     Task<vantel::ResponseCurrencyGrant> ReturnSpendAsync(const std::string& spendId);
     Task<vantel::ResponseCurrencyGrant> GrantAsync(const vantel::PendingGrant& grant);
+    Task<vantel::ResponseOpenStorePurchase> OpenStorePurchaseAsync(vantel::CurrencyGrantSource source,
+                                                                   int64_t id);
 };
 
 }  // namespace ember

@@ -37,6 +37,7 @@ class AdRemovalPurchaseTest : public PanelSessionTest<UISeasonPassDetailPopup> {
 protected:
     explicit AdRemovalPurchaseTest(vantel::ShippedSharedTables::JsonByKey tables = {})
         : PanelSessionTest(std::move(tables)) {
+        network->Answer("/currency/7/purchase/open", R"({"purchaseId": "opened-1"})");
         network->Answer(GRANT_URL, R"({"currency": {}})");
         QXIAPManager::InstallStore(std::make_unique<LocalStore>(
             [this](const StoreProduct& product, std::function<void(bool)> answer) {

@@ -108,6 +108,7 @@ protected:
         Answer(STATUS_URL, onSale);
         Answer(QUEST_URL, "\"quest\": []");
         Answer(PRODUCT_URL, onSale);
+        network->Answer("/currency/7/purchase/open", R"({"purchaseId": "opened-1"})");
         network->Answer(GRANT_URL, R"({"currency": {}})");
         Open();
         Popup().SetPage(Page::Package);
@@ -191,13 +192,15 @@ TEST_F(UIBeastDemonEventPopupTest, APlayerShortOfThePriceBuysInTheStoreAndTheSer
     const auto grant = Json::Parse<vantel::PendingGrant>(grants[0].body);
     EXPECT_EQ(grant.source, vantel::CurrencyGrantSource::BeastDemonEventPackagePurchase);
     EXPECT_EQ(grant.id, 0);
-    EXPECT_FALSE(grant.grantId.empty()) << "under the receipt";
+    EXPECT_EQ(grant.grantId, "opened-1") << "under the purchase that the server opened";
     EXPECT_EQ(SentTo(PURCHASE_URL), 0U) << "nothing is paid in the currency";
     EXPECT_EQ(LastNotice(), "Your goods have arrived.");
     EXPECT_TRUE(DotOn("_mailRedDot"));
     EXPECT_EQ(BeastDemonEvent::beastDemonEventCache->value().product[0].purchaseCount, 1);
     EXPECT_FALSE(InputManager::IsLocked());
 
+    // The server opens each purchase anew.
+    network->Answer("/currency/7/purchase/open", R"({"purchaseId": "opened-2"})");
     TapBuy();
     const std::vector<HttpRequest> again = network->Sent(GRANT_URL);
     ASSERT_EQ(again.size(), 2U) << "a second purchase is a second receipt";

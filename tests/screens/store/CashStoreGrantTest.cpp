@@ -17,6 +17,8 @@ namespace ember {
 namespace {
 
 constexpr const char* GRANT_URL = "/currency/7/grant";
+constexpr const char* OPEN_URL = "/currency/7/purchase/open";
+constexpr const char* OPENED = R"({"purchaseId": "opened-1"})";
 constexpr const char* TAKEN = R"({"currency": {}})";
 /// As the server answers a package that is no longer sold: the event ended, or the package was bought.
 constexpr const char* REFUSED = R"({"successCode": 1})";
@@ -45,6 +47,7 @@ protected:
             [](const StoreProduct&, std::function<void(bool)> answer) { answer(true); }));
         CashStoreGrant::Install();
         QXIAPManager::Instance().IAPInit();
+        network->Answer(OPEN_URL, OPENED);
         Step();
     }
 
@@ -85,6 +88,10 @@ TEST_P(CashStoreGrantTest, ThePurchaseIsBoughtOnceTheServerMailsItAndARefusalKee
     ASSERT_EQ(refused.size(), 1U);
     EXPECT_EQ(refused[0].source, GetParam().source);
     EXPECT_EQ(refused[0].id, GetParam().packageId);
+    EXPECT_EQ(refused[0].grantId, "opened-1") << "under the purchase that the server opened";
+    const std::vector<HttpRequest> opened = network->Sent(OPEN_URL);
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(Json::Parse<vantel::PendingGrant>(opened[0].body).id, GetParam().packageId);
 
     network->Answer(GRANT_URL, TAKEN);
     PurchasePendingManager::Instance().ProcessPendingPurchases();
@@ -104,6 +111,18 @@ TEST_P(CashStoreGrantTest, APurchaseLeftPendingIsDeliveredOnceForItsReceipt) {
 
     EXPECT_EQ(Grants().size(), 1U);
     EXPECT_EQ(Pending(), 0U);
+}
+
+TEST_P(CashStoreGrantTest, APurchaseThatTheServerDoesNotOpenNeverReachesTheStore) {
+    network->Answer(OPEN_URL, REFUSED);
+    std::vector<bool> heard;
+    QXIAPManager::Instance().TryBuyProduct(GetParam().productId, false,
+                                           [&](bool success) { heard.push_back(success); });
+    StepSeconds(0.5);
+
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_EQ(Pending(), 0U) << "the store took nothing";
+    EXPECT_TRUE(Grants().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, CashStoreGrantTest, testing::ValuesIn(SERVER_DELIVERIES),

@@ -2,6 +2,7 @@
 #include "engine/platform/Encoding.h"
 #include "player/ports/ItemSpending.h"
 #include "player/rules/items/PendingCurrencyCalls.h"
+#include "player/save/SaveLoadManager.h"
 #include "session/QXVantelManager.h"
 #include "session/currency/CurrencyCalls.h"
 
@@ -69,13 +70,38 @@ Task<bool> SendGrant(vantel::CurrencyGrantSource source, int64_t id, std::string
     co_return answer.IsSuccess();
 }
 
+/// The one-time rewards whose conditions the server reads from the stage that the saves have shown it.
+bool IsPaidOnTheStage(vantel::CurrencyGrantSource source) {
+    using enum vantel::CurrencyGrantSource;
+    return source == TrainingMission || source == TimeAttackMission || source == NewUserGuideQuest ||
+           source == NewUserGuideAllClear;
+}
+
 }  // namespace
 
 Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id, std::string grantId) {
+    // The stage goes first, so that the server sees the condition met that the game has just seen.
+    if (IsPaidOnTheStage(source)) {
+        co_await SaveLoadManager::UploadNow(LocalSaveDataType::ACHIEVEMENT);
+    }
     // The game has granted already. A refusal means that the server has counted this row before, and the
     // next load brings the save back to the server's count; spends that are under way would be undone if
     // the answer's balances were taken now.
     co_await SendGrant(source, id, std::move(grantId));
+}
+
+Task<std::optional<std::string>> OpenStorePurchase(vantel::CurrencyGrantSource source, int64_t id) {
+    // A game that has signed in to no character reports no grant either, so it has nothing to open.
+    QXVantelManager* session = QXVantelManager::Find();
+    if (!session || session->CharacterId() == NO_CHARACTER) {
+        co_return std::string();
+    }
+    const vantel::ResponseOpenStorePurchase answer =
+        co_await session->Of<CurrencyCalls>().OpenStorePurchaseAsync(source, id);
+    if (!answer.IsSuccess() || answer.purchaseId.empty()) {
+        co_return std::nullopt;
+    }
+    co_return answer.purchaseId;
 }
 
 Task<bool> RequestStoreDelivery(vantel::CurrencyGrantSource source, int64_t id, std::string receipt) {

@@ -21,6 +21,11 @@ void PendingGrant::Describe(Fields& f) {
     f("id", id);
 }
 
+void ResponseOpenStorePurchase::Describe(Fields& f) {
+    ResponseBase::Describe(f);
+    f("purchaseId", purchaseId);
+}
+
 void ResponseCurrencyGrant::Describe(Fields& f) {
     ResponseBase::Describe(f);
     f("currency", currency);

@@ -15,7 +15,8 @@ enum class CurrencyGrantSource {
     Attendance = 0,
     /// A training mission's rewards, once each; the id is the mission.
     TrainingMission = 1,
-    /// A store product sold for money, which the store has paid; the id is the store row.
+    /// A store product sold for money, which the store has paid; the id is the store row and the grant's id
+    /// the purchase that the server opened for it.
     StorePurchase = 2,
     /// A time attack mission's rewards, once each; the id is the mission.
     TimeAttackMission = 3,
@@ -26,11 +27,11 @@ enum class CurrencyGrantSource {
     /// One sweep of a final tower floor that the server believes cleared, within the day's tickets; the id is
     /// the floor's number.
     FinalTowerSweep = 6,
-    /// A starter package sold for money, which the store has paid; the id is the package. Its rewards are
-    /// mailed.
+    /// A starter package sold for money, which the store has paid; the id is the package and the grant's id
+    /// the purchase that the server opened for it. Its rewards are mailed.
     StarterPackagePurchase = 7,
     /// A beast demon event package sold for money, which the store has paid; the id is the package and the
-    /// grant's id the store's receipt. Its rewards are mailed.
+    /// grant's id the purchase that the server opened for it. Its rewards are mailed.
     BeastDemonEventPackagePurchase = 8,
 };
 
@@ -55,6 +56,14 @@ struct PendingGrant {
     int characterId = 0;
     CurrencyGrantSource source = CurrencyGrantSource::Attendance;
     int64_t id = 0;
+
+    void Describe(Fields& f);
+};
+
+/// A purchase for money that the game opens at the server before the store takes it: the store's transaction
+/// carries the id, and the product's grant is paid once against it.
+struct ResponseOpenStorePurchase : ResponseBase {
+    std::string purchaseId;
 
     void Describe(Fields& f);
 };

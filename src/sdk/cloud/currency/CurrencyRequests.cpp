@@ -35,4 +35,10 @@ Task<ResponseCurrencyGrant> CurrencyRequests::Grant(const PendingGrant& grant,
         {{"source", static_cast<int>(grant.source)}, {"id", grant.id}, {"grantId", grant.grantId}});
 }
 
+Task<ResponseOpenStorePurchase> CurrencyRequests::OpenStorePurchase(CurrencyGrantSource source, int64_t id,
+                                                                    CancellationToken token) const {
+    return PostHmac(token, "{0}/currency/{1}/purchase/open",
+                    {{"source", static_cast<int>(source)}, {"id", id}});
+}
+
 }  // namespace ember::vantel

@@ -35,6 +35,11 @@ public:
     }
     /// The same, with the grant's id, which the server counts once however often it comes.
     Task<ResponseCurrencyGrant> Grant(const PendingGrant& grant, CancellationToken token) const;
+
+    /// Opens a purchase for money of what the source's row sells, before the store takes it; refused when the
+    /// row is not sold for money or its limit is reached.
+    Task<ResponseOpenStorePurchase> OpenStorePurchase(CurrencyGrantSource source, int64_t id,
+                                                      CancellationToken token) const;
 };
 
 }  // namespace ember::vantel

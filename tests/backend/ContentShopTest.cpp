@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "sdk/cloud/content_shop/ContentShopRecords.h"
+#include "sdk/cloud/content_shop/ContentShopRequests.h"
+#include "sdk/cloud/mail/MailRequests.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+
+constexpr int RED_GEM = 102;
+constexpr int SHOP = 0;
+constexpr int GEMS_FOR_COINS = 1;
+constexpr int GEMS_FOR_GEMS = 2;
+constexpr int GOODS_FROM_LEVEL_50 = 3;
+
+/// A shop of red gems sold for arena coins (20159, which the game counts itself) and for red gems, and of the
+/// game's own goods from level 50.
+class BackendContentShopTest : public BackendTest {
+protected:
+    BackendContentShopTest() {
+        Publish("currencyData", R"([{"key": 102, "isSync": true}])");
+        Publish("mailBundleData",
+                R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 102, \"itemCount\": 100}"},
+                    {"id": 1, "isGroup": false, "bundle": "{\"itemId\": 101, \"itemCount\": 5}"}])");
+        Publish("contentShopProductData", R"([
+            {"id": 1, "shopType": 0, "isService": true, "costKey": 20159, "costValue": 10, "mailBundleId": 0},
+            {"id": 2, "shopType": 0, "isService": true, "costKey": 102, "costValue": 10, "mailBundleId": 0},
+            {"id": 3, "shopType": 0, "isService": true, "costKey": 20159, "costValue": 10, "mailBundleId": 1,
+             "minLevel": 50}])");
+    }
+
+    ContentShopRequests Shop() { return CloudOf(ann).Of<ContentShopRequests>(); }
+
+    bool Buy(int productId) { return Await(Shop().ContentShopPurchase(SHOP, productId, 1, {})).IsSuccess(); }
+
+    bool IsOffered(int productId) {
+        for (const ContentShopProductDto& product :
+             Await(Shop().GetContentShopProduct(SHOP, {})).purchasableProducts) {
+            if (product.id == productId) {
+                return product.isService;
+            }
+        }
+        return false;
+    }
+
+    size_t MailCount() {
+        return Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
+    }
+
+    const TestPlayer ann = SignUp("ann");
+};
+
+TEST_F(BackendContentShopTest, ACountedCurrencyIsSoldOnlyForACountedOne) {
+    const size_t mails = MailCount();
+    EXPECT_FALSE(IsOffered(GEMS_FOR_COINS));
+    EXPECT_FALSE(Buy(GEMS_FOR_COINS)) << "a price that the server never saw earned";
+    EXPECT_EQ(MailCount(), mails);
+
+    GiveItem(ann, RED_GEM, 10);
+    EXPECT_TRUE(IsOffered(GEMS_FOR_GEMS));
+    constexpr int OTHER_SHOP = 1;
+    EXPECT_FALSE(Await(Shop().ContentShopPurchase(OTHER_SHOP, GEMS_FOR_GEMS, 1, {})).IsSuccess())
+        << "another shop's product";
+    EXPECT_TRUE(Buy(GEMS_FOR_GEMS));
+    EXPECT_EQ(MailCount(), mails + 1);
+    EXPECT_EQ(Balance(ann, RED_GEM), 0);
+}
+
+TEST_F(BackendContentShopTest, AProductIsSoldFromItsLevelOn) {
+    EXPECT_FALSE(Buy(GOODS_FROM_LEVEL_50)) << "a fresh character";
+    RestoreStage(ann, 100);
+    EXPECT_TRUE(Buy(GOODS_FROM_LEVEL_50)) << "arena coins buy the game's own goods";
+}
+
+}  // namespace
+}  // namespace ember::backend
