@@ -5,6 +5,7 @@
 #include "engine/async/Time.h"
 #include "engine/base/Resettable.h"
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/PressableWhileLocked.h"
 #include "engine/widgets/Text.h"
 
 namespace ember {
@@ -41,7 +42,9 @@ void LoadingDeem::OnStart() {
 }
 
 void LoadingDeem::Update() {
-    waitTime = InputManager::IsLocked() && IsShow() ? waitTime + Time::UnscaledDeltaTime() : 0;
+    // A store's or an ad's own window under the lock is the player's to answer: nothing is loading then.
+    const bool isWaiting = InputManager::IsLocked() && IsShow() && !PressableWhileLocked::AnyOpen();
+    waitTime = isWaiting ? waitTime + Time::UnscaledDeltaTime() : 0;
     if (waitTime >= WAIT_TIME) {
         Open();
     } else {

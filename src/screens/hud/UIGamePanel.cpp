@@ -198,7 +198,7 @@ void UIGamePanel::OnEnable() {
     UIEventManager::Register(UIEventType::UPDATE_TRAINING_MISSION, this,
                              &UIGamePanel::OnUpdateTrainingMission);
     UIEventManager::Register(UIEventType::EVENT_CLEAR_STAGE, this, &UIGamePanel::OnUpdateStageClear);
-    UIEventManager::Register(UIEventType::UPDATE_USER_RANKING, this, &UIGamePanel::OnUpdateStageClear);
+    UIEventManager::Register(UIEventType::UPDATE_USER_RANKING, this, &UIGamePanel::OnUpdateUserRanking);
     UIEventManager::Register(UIEventType::UPDATE_VIP_LEVEL, this, &UIGamePanel::OnUpdateVipLevel);
     UIEventManager::Register(UIEventType::EVENT_UPDATE_PLAYER_EFFECT, this,
                              &UIGamePanel::OnUpdatePlayerEffect);
@@ -569,6 +569,13 @@ void UIGamePanel::OnUpdateTrainingMission(const UpdateTrainingMissionEventData& 
 }
 
 void UIGamePanel::OnUpdateStageClear() {
+    TriggerUpdateRank();
+}
+
+void UIGamePanel::OnUpdateUserRanking() {
+    // The board has just taken the player's stage, or the option changed: the place held for an hour is
+    // stale.
+    _lastRank.reset();
     TriggerUpdateRank();
 }
 

@@ -198,6 +198,7 @@ private:
     void OnUpdateTrainingMissionEvent();
     void OnUpdateTrainingMission(const UpdateTrainingMissionEventData& data);
     void OnUpdateStageClear();
+    void OnUpdateUserRanking();
     void OnUpdateOfflineReward();
     void OnUpdateVipLevel();
 

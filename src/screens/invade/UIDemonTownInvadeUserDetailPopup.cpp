@@ -50,7 +50,8 @@ using vantel::ProductionCurrencyDto;
 
 constexpr TextId HELP_TITLE_TEXT{12168};
 constexpr TextId HELP_TEXT{977004};
-constexpr TextId NONE_TEXT{12353};
+constexpr TextId NO_GUILD_TEXT{12353};
+constexpr TextId NO_TROOP_TEXT{15757};
 constexpr TextId BARRIER_TEXT{21608};
 constexpr TextId LOCKED_TEXT{21609};
 constexpr TextId NOT_PRODUCED_TEXT{21610};
@@ -108,8 +109,8 @@ float FillOf(const ProductionCurrencyDto& stock) {
                                  : 0.0f;
 }
 
-std::string OrNone(int id, const std::string& name) {
-    return id < 0 ? Localization::Dev(NONE_TEXT) : name;
+std::string OrNone(int id, const std::string& name, TextId none) {
+    return id < 0 ? Localization::Dev(none) : name;
 }
 
 }  // namespace
@@ -238,8 +239,8 @@ void UIDemonTownInvadeUserDetailPopup::RefreshUI() {
 
 void UIDemonTownInvadeUserDetailPopup::SetTexts(const DemonTownInvadeUserStatusDto& target) {
     _textNickName->SetText(target.nickname);
-    _textGuildName->SetText(OrNone(target.guildId, target.guildName));
-    _textShockTroopName->SetText(OrNone(target.shockTroopId, target.shockTroopName));
+    _textGuildName->SetText(OrNone(target.guildId, target.guildName, NO_GUILD_TEXT));
+    _textShockTroopName->SetText(OrNone(target.shockTroopId, target.shockTroopName, NO_TROOP_TEXT));
     _textStage->SetText(std::to_string(target.stage));
     _textBuildingLevel->SetText(Format(LEVEL_FORMAT, target.buildingLevel));
 }

@@ -14,7 +14,6 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/TableManager.h"
-#include "tables/rows/GrowthRows.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/shared/PassRows.h"
 #include "tables/wording/AmountTexts.h"
@@ -115,12 +114,8 @@ std::string UIOfflineRewardPopup::AwayText(int offlineMin) {
 void UIOfflineRewardPopup::SetUI(int offlineMin, int64_t /*totalExp*/, const RewardMap& dropItemMap) {
     const CharacterRules& character = User().Character();
     const int level = character.GetUserLevel();
-    const Decimal exp = character.GetExp();
-    const LevelInfoData* row = TableManager::LevelInfoTable().TryGetValue(level);
-    const double levelUpExp = row ? row->LevelUpExp : 0;
     LevelText->SetText(Localization::Dev(LEVEL_TEXT, level));
-    GaugeText->SetText(exp.ToString());
-    GaugeImage->SetFillAmount(levelUpExp > 0 ? static_cast<float>(exp.ToDouble() / levelUpExp) : 0.0f);
+    CommonUI::SetUserExpUI(level, character.GetExp(), GaugeText, GaugeImage);
     TimeText->SetText(AwayText(offlineMin));
 
     sortedDropItemList.clear();

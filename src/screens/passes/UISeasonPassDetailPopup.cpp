@@ -403,13 +403,16 @@ Task<> UISeasonPassDetailPopup::RefetchMissionPassAfterIap() {
 
 void UISeasonPassDetailPopup::PurchaseSeasonPass() {
     Close();
-    if (const Ref<UIBulkUpgradeResultPopup> grid = PushPanel<UIBulkUpgradeResultPopup>()) {
-        std::vector<DropItemData> rewards;
-        for (const vantel::MailBundleDto& reward :
-             GameExtensions::GetMailBundleDtoArrayById(_seasonPassCache->PurchaseRewardMailBundleIds())) {
-            rewards.emplace_back(reward.itemId, reward.itemUpgrade, Decimal(reward.itemCount),
-                                 MailType::Normal, 0);
-        }
+    std::vector<DropItemData> rewards;
+    for (const vantel::MailBundleDto& reward :
+         GameExtensions::GetMailBundleDtoArrayById(_seasonPassCache->PurchaseRewardMailBundleIds())) {
+        rewards.emplace_back(reward.itemId, reward.itemUpgrade, Decimal(reward.itemCount), MailType::Normal,
+                             0);
+    }
+    // A pass that brings only buffs would end on a grid of no goods under "Your goods have arrived".
+    if (rewards.empty()) {
+        UINoticeManager::ShowDefaultNotice(PURCHASE_RESULT_TITLE_TEXT);
+    } else if (const Ref<UIBulkUpgradeResultPopup> grid = PushPanel<UIBulkUpgradeResultPopup>()) {
         grid->SetItemUI(rewards, Localization::Dev(PURCHASE_RESULT_TITLE_TEXT),
                         Localization::Dev(PURCHASE_RESULT_DESC_TEXT), RESULT_DELAY_SECONDS, true, true);
     }

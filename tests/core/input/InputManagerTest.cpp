@@ -4,6 +4,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Input.h"
+#include "engine/widgets/PressableWhileLocked.h"
 #include "engine/widgets/Text.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Tables.h"
@@ -73,6 +74,20 @@ TEST_F(InputManagerTest, ShortLocksInARowAndQuietOnesNeverShowIt) {
         StepSeconds(seconds);
         EXPECT_FALSE(overlay.IsOpen());
     }
+}
+
+TEST_F(InputManagerTest, AWindowThatWaitsOnThePlayerKeepsTheOverlayAway) {
+    const LoadingDeem& overlay = MakeOverlay();
+    Node* sheet = Node::Create("sheet");
+    sheet->AddComponent<PressableWhileLocked>();
+
+    const InputLock lock(true);
+    StepSeconds(LoadingDeem::WAIT_TIME + 1);
+    EXPECT_FALSE(overlay.IsOpen());
+
+    sheet->Destroy();
+    StepSeconds(LoadingDeem::WAIT_TIME + 1);
+    EXPECT_TRUE(overlay.IsOpen());
 }
 
 }  // namespace

@@ -93,6 +93,12 @@ TEST_F(UIArenaPanelTest, TheNextPaidTryCostsThePriceOfItsPlaceInTheDay) {
     }
 }
 
+TEST_F(UIArenaPanelTest, TheWindowIsTitled) {
+    const Node* title = panel->GetNode().FindDescendant("titleText");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<Text>()->GetText(), "Arena");
+}
+
 TEST_F(UIArenaPanelTest, TheCostReadsTheFreeTriesAndThenThePriceOfTheNextPaidOne) {
     network->Answer(RANKING_URL, R"({"ranking": []})");
     AnswerStatus(IN_SEASON, 2, 3);

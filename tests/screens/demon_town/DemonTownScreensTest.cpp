@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/currency/Currency.h"
@@ -164,6 +165,17 @@ TEST_F(DemonTownScreensTest, UsingMoreTicketsThanHeldShowsTheLackAndHandsNothing
     Step();
     EXPECT_FALSE(LastNotice().empty());
     EXPECT_EQ(handed, 0);
+}
+
+TEST_F(DemonTownScreensTest, TheBuildTimeStandsClearOfTheButtonAndNoneInsideTheConditionsList) {
+    InitMine(0);
+    const Node& popup = OpenMine().GetNode();
+    const auto rectOf = [&popup](std::string_view name) {
+        return popup.FindDescendant(name)->GetComponent<RectTransform>()->WorldRect();
+    };
+    EXPECT_FALSE(rectOf("_textButtonRemainTime").Overlaps(rectOf("_buttonUpgrade")));
+    const Rect list = rectOf("_conditionReuseScrollView");
+    EXPECT_TRUE(list.Contains(rectOf("_goConditionEmpty").Center()));
 }
 
 TEST_F(DemonTownScreensTest, AConditionReadsItsPhraseAndTurnsRedWhileUnmet) {

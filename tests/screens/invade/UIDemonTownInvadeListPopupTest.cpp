@@ -7,6 +7,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/demon_town/DemonTown.h"
@@ -207,6 +208,19 @@ TEST_F(UIDemonTownInvadeListPopupTest, NoTownsShowTheEmptyTextsAndNoPager) {
     EXPECT_FALSE(Shown("_viewPage"));
     EXPECT_FALSE(Shown("leftButton"));
     EXPECT_FALSE(Shown("rightButton"));
+}
+
+TEST_F(UIDemonTownInvadeListPopupTest, ThePillsKeepTheirLabelsOffTheirRoundEnds) {
+    OpenOn({});
+    for (const char* pill : {"_buttonHistory", "_buttonRefresh"}) {
+        const Node& button = *popup->GetNode().FindDescendant(pill);
+        const Rect outer = button.GetComponent<RectTransform>()->WorldRect();
+        const Rect label = button.GetComponentInChildren<Text>()->GetComponent<RectTransform>()->WorldRect();
+        // A third of the height keeps the letters clear of the curve of either end.
+        const float margin = outer.height / 3;
+        EXPECT_GE(label.XMin() - outer.XMin(), margin) << pill;
+        EXPECT_GE(outer.XMax() - label.XMax(), margin) << pill;
+    }
 }
 
 TEST_F(UIDemonTownInvadeListPopupTest, ALeftPageBeyondTheNewTabsLastIsPulledBack) {

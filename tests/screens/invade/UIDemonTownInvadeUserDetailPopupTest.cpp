@@ -44,6 +44,8 @@ constexpr const char* STATUS_URL = "/demon-town/7/invade/being-invaded";
 constexpr double ANSWER_SECONDS = 1;
 constexpr TextId TOO_LITTLE_TEXT{21612};
 constexpr TextId NONE_LEFT_TEXT{21756};
+constexpr TextId NO_GUILD_TEXT{12353};
+constexpr TextId NO_TROOP_TEXT{15757};
 
 // The mill makes timber from level 1 and stone from level 5; a level's row lists only what it makes.
 constexpr const char* MILL_LEVELS = R"([
@@ -154,6 +156,10 @@ protected:
         below.FindDescendant(name)->GetComponent<Button>()->clicked.Emit();
     }
 
+    std::string TextOf(std::string_view name) const {
+        return detail->GetNode().FindDescendant(name)->GetComponent<Text>()->GetText();
+    }
+
     bool InfoOpen() const {
         const Ref<Info> info = UIManagedPanel::Get<Info>();
         return info && info->ActiveInHierarchy();
@@ -181,6 +187,12 @@ TEST_F(UIDemonTownInvadeUserDetailPopupTest, TheStocksShareOfItsCapDecidesTheLoo
             Step();
         }
     }
+}
+
+TEST_F(UIDemonTownInvadeUserDetailPopupTest, ATargetWithoutGuildOrTroopSaysWhichItLacks) {
+    OpenOn(Town(STONE_LEVEL, {{.amount = 100}}));
+    EXPECT_EQ(TextOf("_textGuildName"), Localization::Dev(NO_GUILD_TEXT));
+    EXPECT_EQ(TextOf("_textShockTroopName"), Localization::Dev(NO_TROOP_TEXT));
 }
 
 TEST_F(UIDemonTownInvadeUserDetailPopupTest, ACurrencyOpensOnlyWhenBothLumberMillsMakeIt) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
@@ -52,6 +54,8 @@ TEST_F(UIOfflineRewardPopupTest, TheTimeAwayIsPaidOnceAndShown) {
     const Ref<UIOfflineRewardPopup> popup = UIManagedPanel::Get<UIOfflineRewardPopup>();
     ASSERT_TRUE(popup->ActiveInHierarchy());
     EXPECT_EQ(WordsOf("TimeText"), "00:59");
+    // The way to the next level, as the character screen shows it, not the raw points.
+    EXPECT_THAT(WordsOf("GaugeText"), testing::EndsWith("%"));
     ASSERT_FALSE(popup->Rewards().empty());
     EXPECT_EQ(popup->Rewards().front().ItemId, GOLD);
     const Decimal gold = user->Items().GetItemCount(GOLD);

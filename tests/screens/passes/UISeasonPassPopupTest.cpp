@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -122,6 +123,24 @@ TEST_F(UISeasonPassPopupTest, RedGemsAreSpentOnlyOnceTheServerHasSoldThePass) {
     EXPECT_TRUE(ranCallback);
     EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->GetNode().ActiveInHierarchy());
     EXPECT_EQ(network->Sent(PURCHASE_URL).size(), 2U);
+}
+
+TEST_F(UISeasonPassPopupTest, APassThatBringsNoGoodsEndsOnANoticeAndNoEmptyGrid) {
+    Open();
+    const auto& passes = *Player::SeasonPass::SeasonPassCaches;
+    const auto pass = std::ranges::find_if(
+        passes, [](const auto& cache) { return cache->PurchaseRewardMailBundleIds().empty(); });
+    ASSERT_NE(pass, passes.end());
+    UISeasonPassDetailPopup& detail = *UIManagedPanel::Get<UISeasonPassDetailPopup>();
+
+    network->Answer(PURCHASE_URL, SeasonAnswer(false));
+    detail.Open(*pass, {});
+    detail.OnClickPurchaseByRedGem();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(PURCHASE_URL).size(), 1U);
+    EXPECT_EQ(LastNotice(), "Purchase Complete");
+    const Ref<UIBulkUpgradeResultPopup> grid = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    EXPECT_FALSE(grid && grid->GetNode().ActiveInHierarchy());
 }
 
 TEST_F(UISeasonPassPopupTest, ARedGemPurchaseIsLoggedOnceItHasGoneThroughAndOnlyThen) {

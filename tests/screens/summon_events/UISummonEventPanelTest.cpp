@@ -178,6 +178,9 @@ TEST_F(UISummonEventPanelTest, OneRunningEventOpensItsPanelWithATabForEachPageTh
     EXPECT_EQ(Popup().CurrentFocusedContentIndex, static_cast<int>(SummonEventContentType::Attendance));
     EXPECT_TRUE(UISummonEventPanel::IsOnEventDuration());
     EXPECT_THAT(Popup().TargetTopBarIds, ElementsAre(20281, 20280, 102)) << "the draw's ticket added, sorted";
+    // The page's own button closes the panel, and the frame shows no second one.
+    EXPECT_TRUE(IsShown("_buttonClose"));
+    EXPECT_FALSE(IsShown("closeButton"));
 }
 
 TEST_F(UISummonEventPanelTest, SeveralEventsOpenTheListAndAnEventWithoutARowIsLeftOut) {

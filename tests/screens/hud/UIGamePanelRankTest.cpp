@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "core/options/OptionManager.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "screens/hud/UIGamePanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "ui/events/UIEventManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* RANK_URL = "/ranking/board/";
+constexpr double ANSWER_SECONDS = 1;
+constexpr int UNRANKED = -1;
+
+/// The HUD's place on the stage board, over a scripted server.
+class UIGamePanelRankTest : public SessionTest {
+protected:
+    UIGamePanelRankTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        MakePopupManagers();
+        OptionManager::SetOption(OptionType::SHOW_RANKING, 1);
+        panel = Templates::Instantiate<UIGamePanel>("UIGamePanel");
+    }
+
+    /// The server counts places from 0.
+    void AnswerPlace(int place) {
+        network->Answer(RANK_URL, R"({"ranking": )" + std::to_string(place) + "}");
+    }
+
+    std::string RankText() const {
+        return panel->GetNode().FindDescendant("RankingText")->GetComponent<Text>()->GetText();
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+    UIGamePanel* panel = nullptr;
+};
+
+TEST_F(UIGamePanelRankTest, ANewPlaceOnTheBoardReachesTheHudAtOnce) {
+    AnswerPlace(UNRANKED);
+    UIEventManager::Call(UIEventType::EVENT_CLEAR_STAGE);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(RankText(), "Unranked");
+
+    AnswerPlace(1);
+    UIEventManager::Call(UIEventType::EVENT_CLEAR_STAGE);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(RankText(), "Unranked") << "a cleared stage alone waits for the hour";
+
+    UIEventManager::Call(UIEventType::UPDATE_USER_RANKING);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(RankText(), "Rank 2");
+}
+
+}  // namespace
+}  // namespace ember
