@@ -186,25 +186,15 @@ void Open() {
 REGISTER_COMPONENT(UIServerBattleFieldRankingListPopup);
 
 void UIServerBattleFieldRankingListPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("top3PhaseSlots", top3PhaseSlots);
+    RankingListPanel::Bind(b);
     b("shockTroopTop3PhaseSlots", shockTroopTop3PhaseSlots);
     b("serverTop3PhaseSlots", serverTop3PhaseSlots);
     b("_goDefaultTop3Wrap", _goDefaultTop3Wrap);
     b("_goShockTroopTop3Wrap", _goShockTroopTop3Wrap);
     b("_goServerTop3Wrap", _goServerTop3Wrap);
-    b("_rankingSlotsScrollView", _rankingSlotsScrollView);
-    b("_myRankingSlot", _myRankingSlot);
-    b("_goLoading", _goLoading);
-    b("_goWrap", _goWrap);
-    b("_buttonClose", _buttonClose);
     b("_buttonBack", _buttonBack);
-    b("_textTitle", _textTitle);
     b("TabBtnList", TabBtnList);
-    b("_goRewardItem", _goRewardItem);
     b("_imageRewardItem", _imageRewardItem);
-    b("_textSeasonRemainTime", _textSeasonRemainTime);
-    b("_textServers", _textServers);
     b.Handler("OnTabBtnClick", &UIServerBattleFieldRankingListPopup::OnTabBtnClick);
 }
 
@@ -235,10 +225,6 @@ void UIServerBattleFieldRankingListPopup::OnClose() {
         _rankingSlotsScrollView->Refresh(true);
     }
     StopSeasonTimer();
-}
-
-void UIServerBattleFieldRankingListPopup::OnClickClose() {
-    PopPanel();
 }
 
 void UIServerBattleFieldRankingListPopup::OnTabBtnClick(int index) {
@@ -353,12 +339,6 @@ Task<> UIServerBattleFieldRankingListPopup::RankingInit(RankingList list) {
     ShowRows(list, answer);
     ShowOwnRow(list, answer.myRanking);
     SetLoading(false);
-}
-
-void UIServerBattleFieldRankingListPopup::SetLoading(bool isLoading) {
-    _goLoading->SetActive(isLoading);
-    _goWrap->SetActive(!isLoading);
-    _buttonClose->SetInteractable(!isLoading);
 }
 
 void UIServerBattleFieldRankingListPopup::ShowFrame(RankingList list) {

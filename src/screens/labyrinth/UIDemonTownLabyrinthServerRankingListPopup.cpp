@@ -94,22 +94,12 @@ Task<vantel::DemonTownLabyrinthRankingDto> LoadRanking(LabyrinthRankingType tab)
 REGISTER_COMPONENT(UIDemonTownLabyrinthServerRankingListPopup);
 
 void UIDemonTownLabyrinthServerRankingListPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("top3PhaseSlots", top3PhaseSlots);
+    RankingListPanel::Bind(b);
     b("serverTop3PhaseSlots", serverTop3PhaseSlots);
-    b("_rankingSlotsScrollView", _rankingSlotsScrollView);
-    b("_goLoading", _goLoading);
-    b("_goWrap", _goWrap);
-    b("_buttonClose", _buttonClose);
-    b("_myRankingSlot", _myRankingSlot);
     b("_goDefaultTop3Wrap", _goDefaultTop3Wrap);
     b("_goServerTop3Wrap", _goServerTop3Wrap);
-    b("_textTitle", _textTitle);
     b("TabBtnList", TabBtnList);
-    b("_goRewardItem", _goRewardItem);
     b("_imageRewardItem", _imageRewardItem);
-    b("_textSeasonRemainTime", _textSeasonRemainTime);
-    b("_textServers", _textServers);
     b("_goEmptyServer", _goEmptyServer);
     b.Handler("OnTabBtnClick", &UIDemonTownLabyrinthServerRankingListPopup::OnTabBtnClick);
 }
@@ -136,10 +126,6 @@ void UIDemonTownLabyrinthServerRankingListPopup::Init() {
     }
     _init = true;
     _buttonClose->SetOnClick(this, &UIDemonTownLabyrinthServerRankingListPopup::OnClickClose);
-}
-
-void UIDemonTownLabyrinthServerRankingListPopup::OnClickClose() {
-    PopPanel();
 }
 
 void UIDemonTownLabyrinthServerRankingListPopup::OnTabBtnClick(int index) {
@@ -179,12 +165,6 @@ Task<> UIDemonTownLabyrinthServerRankingListPopup::FlagBattleAttackerRankingInit
 
 Task<> UIDemonTownLabyrinthServerRankingListPopup::FlagBattleDefenderRankingInit() {
     return RankingInit(LabyrinthRankingType::Defender);
-}
-
-void UIDemonTownLabyrinthServerRankingListPopup::SetLoading(bool isLoading) {
-    _goLoading->SetActive(isLoading);
-    _goWrap->SetActive(!isLoading);
-    _buttonClose->SetInteractable(!isLoading);
 }
 
 Task<> UIDemonTownLabyrinthServerRankingListPopup::RankingInit(LabyrinthRankingType tab) {
