@@ -141,17 +141,7 @@ void UIDemonTownLabyrinthServerRankingListPopup::SetTabType(LabyrinthRankingType
     UITabButton::Choose(TabBtnList, static_cast<int>(tab));
     _goEmptyServer->SetActive(true);
     _textSeasonRemainTime->SetText(Localization::Dev(NO_SEASON_TEXT));
-    switch (tab) {
-        case LabyrinthRankingType::Coin:
-            (void)CoinRankingInit();
-            break;
-        case LabyrinthRankingType::Attacker:
-            (void)FlagBattleAttackerRankingInit();
-            break;
-        case LabyrinthRankingType::Defender:
-            (void)FlagBattleDefenderRankingInit();
-            break;
-    }
+    (void)RankingInit(tab);
     SetRewardImage();
 }
 
