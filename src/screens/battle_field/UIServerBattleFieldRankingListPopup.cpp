@@ -31,6 +31,8 @@
 namespace ember {
 namespace {
 
+using namespace ranking_list;
+
 using Player::WorldBattleField;
 using RankingList = UIServerBattleFieldRankingListPopup::RankingList;
 
@@ -42,13 +44,7 @@ constexpr TextId DEFENDER_TITLE_TEXT{15779};
 constexpr TextId MEMBER_TITLE_TEXT{13779};
 constexpr TextId NO_SEASON_TEXT{982013};
 constexpr TextId SEASON_LEFT_TEXT{15493};
-constexpr const char* SERVER_NAME = "S{0}";
-constexpr const char* SCORE_FORMAT = "N0";
-constexpr int WHOLE_RANKING_START = 0;
-constexpr int WHOLE_RANKING_STOP = -1;
-constexpr int NO_AVATAR = -1;
 constexpr int NO_ONE = -1;
-constexpr double TICK_SECONDS = 1;
 /// The flag battles' tabs, shown only while flags are on.
 constexpr size_t FIRST_FLAG_TAB = static_cast<size_t>(WorldBattleFieldRankingType::Attacker);
 
@@ -92,10 +88,6 @@ std::optional<TextId> TitleOf(RankingList list) {
 
 bool IsDrillDown(RankingList list) {
     return list == RankingList::ServerCharacters || list == RankingList::ShockTroopMembers;
-}
-
-std::string ServerName(int serverId) {
-    return Format(SERVER_NAME, serverId);
 }
 
 std::string EntryName(RankingList list, const vantel::WorldBattleFieldRankingData& entry) {

@@ -31,6 +31,8 @@ namespace ember {
 
 namespace {
 
+using namespace ranking_list;
+
 using RankingRows::OpenSheet;
 
 constexpr TextId COIN_TITLE_TEXT{15488};
@@ -38,21 +40,11 @@ constexpr TextId ATTACKER_TITLE_TEXT{15778};
 constexpr TextId DEFENDER_TITLE_TEXT{15779};
 constexpr TextId NO_SEASON_TEXT{15492};
 constexpr TextId SEASON_LEFT_TEXT{15493};
-constexpr const char* SERVER_NAME = "S{0}";
-constexpr const char* SCORE_FORMAT = "N0";
-constexpr int WHOLE_RANKING_START = 0;
-constexpr int WHOLE_RANKING_STOP = -1;
-constexpr int NO_AVATAR = -1;
 constexpr int NO_CHARACTER = -1;
 constexpr int NO_SERVER = -1;
-constexpr double TICK_SECONDS = 1;
 
 bool RanksServers(LabyrinthRankingType tab) {
     return tab == LabyrinthRankingType::Coin;
-}
-
-std::string ServerName(int serverId) {
-    return Format(SERVER_NAME, serverId);
 }
 
 std::string PlayerName(const vantel::DemonTownLabyrinthRankinData& entry) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "player/rules/rankings/RankingData.h"
@@ -12,6 +13,22 @@ class Text;
 class UIRankingEventPhaseSlot;
 class UIRankingEventRankingSlot;
 class UIReuseScrollView;
+
+namespace ranking_list {
+
+/// Asks for a ranking from its first place to its last.
+constexpr int WHOLE_RANKING_START = 0;
+constexpr int WHOLE_RANKING_STOP = -1;
+constexpr const char* SCORE_FORMAT = "N0";
+/// A place whose entry has no picture of its own.
+constexpr int NO_AVATAR = -1;
+/// How often a season's countdown ticks, in real seconds.
+constexpr double TICK_SECONDS = 1;
+
+/// A server as the rankings name it.
+std::string ServerName(int serverId);
+
+}  // namespace ranking_list
 
 /// What the season ranking popups share: the podium of players, the list of every entry, the player's own
 /// row, the loading veil, the title, the season's countdown, the servers' names and the closing button.
