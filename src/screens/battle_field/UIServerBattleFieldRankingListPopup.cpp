@@ -31,6 +31,8 @@
 namespace ember {
 namespace {
 
+using namespace ranking_list;
+
 using Player::WorldBattleField;
 using RankingList = UIServerBattleFieldRankingListPopup::RankingList;
 
@@ -42,13 +44,7 @@ constexpr TextId DEFENDER_TITLE_TEXT{15779};
 constexpr TextId MEMBER_TITLE_TEXT{13779};
 constexpr TextId NO_SEASON_TEXT{982013};
 constexpr TextId SEASON_LEFT_TEXT{15493};
-constexpr const char* SERVER_NAME = "S{0}";
-constexpr const char* SCORE_FORMAT = "N0";
-constexpr int WHOLE_RANKING_START = 0;
-constexpr int WHOLE_RANKING_STOP = -1;
-constexpr int NO_AVATAR = -1;
 constexpr int NO_ONE = -1;
-constexpr double TICK_SECONDS = 1;
 /// The flag battles' tabs, shown only while flags are on.
 constexpr size_t FIRST_FLAG_TAB = static_cast<size_t>(WorldBattleFieldRankingType::Attacker);
 
@@ -92,10 +88,6 @@ std::optional<TextId> TitleOf(RankingList list) {
 
 bool IsDrillDown(RankingList list) {
     return list == RankingList::ServerCharacters || list == RankingList::ShockTroopMembers;
-}
-
-std::string ServerName(int serverId) {
-    return Format(SERVER_NAME, serverId);
 }
 
 std::string EntryName(RankingList list, const vantel::WorldBattleFieldRankingData& entry) {
@@ -186,25 +178,15 @@ void Open() {
 REGISTER_COMPONENT(UIServerBattleFieldRankingListPopup);
 
 void UIServerBattleFieldRankingListPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("top3PhaseSlots", top3PhaseSlots);
+    RankingListPanel::Bind(b);
     b("shockTroopTop3PhaseSlots", shockTroopTop3PhaseSlots);
     b("serverTop3PhaseSlots", serverTop3PhaseSlots);
     b("_goDefaultTop3Wrap", _goDefaultTop3Wrap);
     b("_goShockTroopTop3Wrap", _goShockTroopTop3Wrap);
     b("_goServerTop3Wrap", _goServerTop3Wrap);
-    b("_rankingSlotsScrollView", _rankingSlotsScrollView);
-    b("_myRankingSlot", _myRankingSlot);
-    b("_goLoading", _goLoading);
-    b("_goWrap", _goWrap);
-    b("_buttonClose", _buttonClose);
     b("_buttonBack", _buttonBack);
-    b("_textTitle", _textTitle);
     b("TabBtnList", TabBtnList);
-    b("_goRewardItem", _goRewardItem);
     b("_imageRewardItem", _imageRewardItem);
-    b("_textSeasonRemainTime", _textSeasonRemainTime);
-    b("_textServers", _textServers);
     b.Handler("OnTabBtnClick", &UIServerBattleFieldRankingListPopup::OnTabBtnClick);
 }
 
@@ -235,10 +217,6 @@ void UIServerBattleFieldRankingListPopup::OnClose() {
         _rankingSlotsScrollView->Refresh(true);
     }
     StopSeasonTimer();
-}
-
-void UIServerBattleFieldRankingListPopup::OnClickClose() {
-    PopPanel();
 }
 
 void UIServerBattleFieldRankingListPopup::OnTabBtnClick(int index) {
@@ -353,12 +331,6 @@ Task<> UIServerBattleFieldRankingListPopup::RankingInit(RankingList list) {
     ShowRows(list, answer);
     ShowOwnRow(list, answer.myRanking);
     SetLoading(false);
-}
-
-void UIServerBattleFieldRankingListPopup::SetLoading(bool isLoading) {
-    _goLoading->SetActive(isLoading);
-    _goWrap->SetActive(!isLoading);
-    _buttonClose->SetInteractable(!isLoading);
 }
 
 void UIServerBattleFieldRankingListPopup::ShowFrame(RankingList list) {

@@ -7,8 +7,8 @@
 #include "engine/async/Task.h"
 #include "player/rules/rankings/RankingData.h"
 #include "screens/battle_field/WorldBattleFieldRankingType.h"
+#include "screens/ranking_events/RankingListPanel.h"
 #include "sdk/cloud/world_battle_field/WorldBattleFieldRecords.h"
-#include "ui/panels/UIManagedPanel.h"
 
 // The season ranking list of the world battle field's group of servers.
 
@@ -36,7 +36,7 @@ class UITabButton;
 /// and with flag battles their attackers and defenders. A troop or a server opens the list of its own
 /// characters. Each list has a podium, every entry in the server's order and the player's own row, beside the
 /// group's servers, the season's countdown and the first place's reward.
-class UIServerBattleFieldRankingListPopup : public UIManagedPanel {
+class UIServerBattleFieldRankingListPopup : public RankingListPanel {
 public:
     /// The lists that the popup shows: one a tab, and the two that a troop or a server opens.
     enum class RankingList {
@@ -52,7 +52,6 @@ public:
     /// Opens on the tab last shown, reloaded.
     void Open();
     void OnTabBtnClick(int index);
-    void OnClickClose();
     int OnGetRankingCount() const;
     void OnUpdateRankingSlot(int index, UIRankingEventRankingSlot& row);
 
@@ -78,7 +77,6 @@ private:
     /// What the seven loaders share; the list says which call, podium, names and actions.
     Task<> RankingInit(RankingList list);
     Task<vantel::WorldBattleFieldRankingDto> Request(RankingList list) const;
-    void SetLoading(bool isLoading);
     void ShowFrame(RankingList list);
     void ShowPodium(RankingList list, const vantel::WorldBattleFieldRankingDto& answer);
     void ShowRows(RankingList list, const vantel::WorldBattleFieldRankingDto& answer);
@@ -93,24 +91,14 @@ private:
     Task<> BattleFieldTimer(CancellationToken token);
     void StopSeasonTimer();
 
-    std::vector<Ref<UIRankingEventPhaseSlot>> top3PhaseSlots;
     std::vector<Ref<UIShockTroopRankingPhaseSlot>> shockTroopTop3PhaseSlots;
     std::vector<Ref<UIServerRankingPhaseSlot>> serverTop3PhaseSlots;
     Ref<Node> _goDefaultTop3Wrap;
     Ref<Node> _goShockTroopTop3Wrap;
     Ref<Node> _goServerTop3Wrap;
-    Ref<UIReuseScrollView> _rankingSlotsScrollView;
-    Ref<UIRankingEventRankingSlot> _myRankingSlot;
-    Ref<Node> _goLoading;
-    Ref<Node> _goWrap;
-    Ref<Button> _buttonClose;
     Ref<Button> _buttonBack;
-    Ref<Text> _textTitle;
     std::vector<Ref<UITabButton>> TabBtnList;
-    Ref<Node> _goRewardItem;
     Ref<UIItemSlot> _imageRewardItem;
-    Ref<Text> _textSeasonRemainTime;
-    std::vector<Ref<Text>> _textServers;
 
     WorldBattleFieldRankingType curTabType = WorldBattleFieldRankingType::character;
     RankingList shownList = RankingList::GroupCharacters;
@@ -118,10 +106,8 @@ private:
     int _selectShockTroopId = -1;
     int _selectServerId = -1;
     int _groupId = -1;
-    std::vector<UserRaidRankingData> _rankingUserDatas;
     std::optional<vantel::WorldBattleFieldRankingDto> _rankingData;
     Ref<UIEnemyCharacterInfoPopup> _uIEnemyCharacterInfoPopup;
-    bool _init = false;
     std::optional<CancellationSource> _timerCts;
 };
 

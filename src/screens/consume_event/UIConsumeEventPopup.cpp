@@ -20,6 +20,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/EventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "ui/controls/TimeLeftText.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
@@ -44,7 +45,6 @@ constexpr TextId EVENT_ENDED_TEXT{9167};
 constexpr TextId SEVEN_DAY_INFO_TEXTS[] = {TextId{22316}, TextId{22317}, TextId{22332}};
 constexpr TextId AMOUNT_INFO_TEXTS[] = {TextId{22369}, TextId{22370}};
 constexpr const char* GAUGE_FORMAT = "{0}/{1}";
-constexpr double TICK_SECONDS = 1;
 constexpr TimeSpan KST_OFFSET = TimeSpan::FromHours(9);
 /// The seven-day event's rewards are the rows of its first run.
 constexpr int SEVEN_DAY_REWARD_EVENT = 0;
@@ -290,16 +290,7 @@ Routine UIConsumeEventPopup::CloseOnTheNextFrame() {
 }
 
 Routine UIConsumeEventPopup::RemainTimeCountdown(TimeSpan timeLeft) {
-    const DateTime end = TimeManager::ServerTimeKstNow() + timeLeft;
-    while (true) {
-        const TimeSpan left = end - TimeManager::ServerTimeKstNow();
-        if (left <= TimeSpan::Zero()) {
-            break;
-        }
-        _remainTime->SetText(RemainTimeText(left));
-        co_await WaitSeconds(TICK_SECONDS);
-    }
-    _remainTime->SetText(RemainTimeText(TimeSpan::Zero()));
+    co_await CountDownTimeLeft(_remainTime, TimeManager::ServerTimeKstNow() + timeLeft, RemainTimeText);
     _timeCor.Clear();
     if (UIPanelStackManager::Instance().GetLastPanel() == this) {
         OnBackBtnClick();

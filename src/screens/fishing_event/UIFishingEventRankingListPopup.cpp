@@ -77,25 +77,15 @@ void FishingEventPopups::OpenRankingPopup() {
 }
 
 void UIFishingEventRankingListPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("top3PhaseSlots", top3PhaseSlots);
+    RankingListPanel::Bind(b);
     b("shockTroopTop3PhaseSlots", shockTroopTop3PhaseSlots);
-    b("_rankingSlotsScrollView", _rankingSlotsScrollView);
-    b("_goLoading", _goLoading);
-    b("_goWrap", _goWrap);
-    b("_myRankingSlot", _myRankingSlot);
     b("_goTop3Wrap", _goTop3Wrap);
     b("_goShockTroopTop3Wrap", _goShockTroopTop3Wrap);
     b("_buttonBack", _buttonBack);
-    b("_textTitle", _textTitle);
     b("TabList", TabList);
     b("TabBtnList", TabBtnList);
-    b("_goRewardItem", _goRewardItem);
     b("_buttonRewardItem", _buttonRewardItem);
     b("_imageRewardItem", _imageRewardItem);
-    b("_textSeasonRemainTime", _textSeasonRemainTime);
-    b("_textServers", _textServers);
-    b("_buttonClose", _buttonClose);
 }
 
 void UIFishingEventRankingListPopup::OnOpen() {
@@ -109,7 +99,7 @@ void UIFishingEventRankingListPopup::Init() {
     }
     _init = true;
     _uIEnemyCharacterInfoPopup = UIManagedPanel::Get<UIEnemyCharacterInfoPopup>();
-    _buttonClose->SetOnClick(this, [] { PopPanel(); });
+    _buttonClose->SetOnClick(this, &UIFishingEventRankingListPopup::OnClickClose);
     TabBtnList.at(0)->SetOnClick(this, [this] { SetTabType(FishingEventRankingType::Character); });
     TabBtnList.at(1)->SetOnClick(this, [this] { SetTabType(FishingEventRankingType::ShockTroop); });
 }

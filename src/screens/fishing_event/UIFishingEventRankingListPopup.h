@@ -5,8 +5,8 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Routine.h"
 #include "player/rules/rankings/RankingData.h"
+#include "screens/ranking_events/RankingListPanel.h"
 #include "sdk/cloud/fishing_event/FishingEventRecords.h"
-#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -28,7 +28,7 @@ enum class FishingEventRankingType {
 /// The fishing event's rankings of the server group: the players, and the shock troops, from whom a troop's
 /// members can be opened and left again. A podium, the whole list, the player's own row, the first place's
 /// reward with the way to the reward table, the group's servers and the season's time left.
-class UIFishingEventRankingListPopup : public UIManagedPanel {
+class UIFishingEventRankingListPopup : public RankingListPanel {
 public:
     static constexpr int NO_SHOCK_TROOP = -1;
 
@@ -72,29 +72,17 @@ private:
     void ShowOwnRow(View view, const vantel::ResponseFishingEventRankingDto& ranking);
     Routine UpdateTimeText();
 
-    std::vector<Ref<UIRankingEventPhaseSlot>> top3PhaseSlots;
     std::vector<Ref<UIShockTroopRankingPhaseSlot>> shockTroopTop3PhaseSlots;
-    Ref<UIReuseScrollView> _rankingSlotsScrollView;
-    Ref<Node> _goLoading;
-    Ref<Node> _goWrap;
-    Ref<UIRankingEventRankingSlot> _myRankingSlot;
     Ref<Node> _goTop3Wrap;
     Ref<Node> _goShockTroopTop3Wrap;
     Ref<Button> _buttonBack;
-    Ref<Text> _textTitle;
     std::vector<Ref<UITabButton>> TabList;
     std::vector<Ref<Button>> TabBtnList;
-    Ref<Node> _goRewardItem;
     Ref<Button> _buttonRewardItem;
     Ref<Image> _imageRewardItem;
-    Ref<Text> _textSeasonRemainTime;
-    std::vector<Ref<Text>> _textServers;
-    Ref<Button> _buttonClose;
     Ref<UIEnemyCharacterInfoPopup> _uIEnemyCharacterInfoPopup;
-    bool _init = false;
     bool _isDetail = false;
     int _selectShockTroopId = NO_SHOCK_TROOP;
-    std::vector<UserRaidRankingData> _rankingUserDatas;
     vantel::ResponseFishingEventRankingDto _rankingData;
     FishingEventRankingType curTabType = FishingEventRankingType::Character;
     RoutineSlot _timeCor;

@@ -31,6 +31,8 @@ namespace ember {
 
 namespace {
 
+using namespace ranking_list;
+
 using RankingRows::OpenSheet;
 
 constexpr TextId COIN_TITLE_TEXT{15488};
@@ -38,21 +40,11 @@ constexpr TextId ATTACKER_TITLE_TEXT{15778};
 constexpr TextId DEFENDER_TITLE_TEXT{15779};
 constexpr TextId NO_SEASON_TEXT{15492};
 constexpr TextId SEASON_LEFT_TEXT{15493};
-constexpr const char* SERVER_NAME = "S{0}";
-constexpr const char* SCORE_FORMAT = "N0";
-constexpr int WHOLE_RANKING_START = 0;
-constexpr int WHOLE_RANKING_STOP = -1;
-constexpr int NO_AVATAR = -1;
 constexpr int NO_CHARACTER = -1;
 constexpr int NO_SERVER = -1;
-constexpr double TICK_SECONDS = 1;
 
 bool RanksServers(LabyrinthRankingType tab) {
     return tab == LabyrinthRankingType::Coin;
-}
-
-std::string ServerName(int serverId) {
-    return Format(SERVER_NAME, serverId);
 }
 
 std::string PlayerName(const vantel::DemonTownLabyrinthRankinData& entry) {
@@ -94,22 +86,12 @@ Task<vantel::DemonTownLabyrinthRankingDto> LoadRanking(LabyrinthRankingType tab)
 REGISTER_COMPONENT(UIDemonTownLabyrinthServerRankingListPopup);
 
 void UIDemonTownLabyrinthServerRankingListPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("top3PhaseSlots", top3PhaseSlots);
+    RankingListPanel::Bind(b);
     b("serverTop3PhaseSlots", serverTop3PhaseSlots);
-    b("_rankingSlotsScrollView", _rankingSlotsScrollView);
-    b("_goLoading", _goLoading);
-    b("_goWrap", _goWrap);
-    b("_buttonClose", _buttonClose);
-    b("_myRankingSlot", _myRankingSlot);
     b("_goDefaultTop3Wrap", _goDefaultTop3Wrap);
     b("_goServerTop3Wrap", _goServerTop3Wrap);
-    b("_textTitle", _textTitle);
     b("TabBtnList", TabBtnList);
-    b("_goRewardItem", _goRewardItem);
     b("_imageRewardItem", _imageRewardItem);
-    b("_textSeasonRemainTime", _textSeasonRemainTime);
-    b("_textServers", _textServers);
     b("_goEmptyServer", _goEmptyServer);
     b.Handler("OnTabBtnClick", &UIDemonTownLabyrinthServerRankingListPopup::OnTabBtnClick);
 }
@@ -138,10 +120,6 @@ void UIDemonTownLabyrinthServerRankingListPopup::Init() {
     _buttonClose->SetOnClick(this, &UIDemonTownLabyrinthServerRankingListPopup::OnClickClose);
 }
 
-void UIDemonTownLabyrinthServerRankingListPopup::OnClickClose() {
-    PopPanel();
-}
-
 void UIDemonTownLabyrinthServerRankingListPopup::OnTabBtnClick(int index) {
     if (index < static_cast<int>(LabyrinthRankingType::Coin) ||
         index > static_cast<int>(LabyrinthRankingType::Defender)) {
@@ -155,17 +133,7 @@ void UIDemonTownLabyrinthServerRankingListPopup::SetTabType(LabyrinthRankingType
     UITabButton::Choose(TabBtnList, static_cast<int>(tab));
     _goEmptyServer->SetActive(true);
     _textSeasonRemainTime->SetText(Localization::Dev(NO_SEASON_TEXT));
-    switch (tab) {
-        case LabyrinthRankingType::Coin:
-            (void)CoinRankingInit();
-            break;
-        case LabyrinthRankingType::Attacker:
-            (void)FlagBattleAttackerRankingInit();
-            break;
-        case LabyrinthRankingType::Defender:
-            (void)FlagBattleDefenderRankingInit();
-            break;
-    }
+    (void)RankingInit(tab);
     SetRewardImage();
 }
 
@@ -179,12 +147,6 @@ Task<> UIDemonTownLabyrinthServerRankingListPopup::FlagBattleAttackerRankingInit
 
 Task<> UIDemonTownLabyrinthServerRankingListPopup::FlagBattleDefenderRankingInit() {
     return RankingInit(LabyrinthRankingType::Defender);
-}
-
-void UIDemonTownLabyrinthServerRankingListPopup::SetLoading(bool isLoading) {
-    _goLoading->SetActive(isLoading);
-    _goWrap->SetActive(!isLoading);
-    _buttonClose->SetInteractable(!isLoading);
 }
 
 Task<> UIDemonTownLabyrinthServerRankingListPopup::RankingInit(LabyrinthRankingType tab) {

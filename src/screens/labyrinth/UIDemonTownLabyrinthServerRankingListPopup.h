@@ -8,8 +8,8 @@
 #include "engine/base/DateTime.h"
 #include "player/rules/rankings/RankingData.h"
 #include "screens/labyrinth/LabyrinthRankingType.h"
+#include "screens/ranking_events/RankingListPanel.h"
 #include "sdk/cloud/labyrinth/LabyrinthRecords.h"
-#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -26,12 +26,11 @@ class UITabButton;
 /// The labyrinth season's rankings: the coins of the group's servers, and its attackers and defenders, each
 /// with a podium, every entry in the server's order, the player's own row, the season's countdown and the
 /// picture of the first place's reward.
-class UIDemonTownLabyrinthServerRankingListPopup : public UIManagedPanel {
+class UIDemonTownLabyrinthServerRankingListPopup : public RankingListPanel {
 public:
     /// Opens on the tab last shown.
     void Open();
     void OnTabBtnClick(int index);
-    void OnClickClose();
     int OnGetRankingCount() const;
     void OnUpdateRankingSlot(int index, UIRankingEventRankingSlot& row);
 
@@ -51,7 +50,6 @@ private:
     Task<> FlagBattleDefenderRankingInit();
     /// What the three loaders share; the tab says which call, podium and names.
     Task<> RankingInit(LabyrinthRankingType tab);
-    void SetLoading(bool isLoading);
     void ShowPodium(LabyrinthRankingType tab);
     void ShowRows(LabyrinthRankingType tab);
     void ShowOwnRow(LabyrinthRankingType tab);
@@ -60,24 +58,12 @@ private:
     void SetRewardImage();
     void StopSeasonTimer();
 
-    std::vector<Ref<UIRankingEventPhaseSlot>> top3PhaseSlots;
     std::vector<Ref<UIServerRankingPhaseSlot>> serverTop3PhaseSlots;
-    Ref<UIReuseScrollView> _rankingSlotsScrollView;
-    Ref<Node> _goLoading;
-    Ref<Node> _goWrap;
-    Ref<Button> _buttonClose;
-    Ref<UIRankingEventRankingSlot> _myRankingSlot;
     Ref<Node> _goDefaultTop3Wrap;
     Ref<Node> _goServerTop3Wrap;
-    Ref<Text> _textTitle;
     std::vector<Ref<UITabButton>> TabBtnList;
-    Ref<Node> _goRewardItem;
     Ref<UIItemSlot> _imageRewardItem;
-    Ref<Text> _textSeasonRemainTime;
-    std::vector<Ref<Text>> _textServers;
     Ref<Node> _goEmptyServer;
-    bool _init = false;
-    std::vector<UserRaidRankingData> _rankingUserDatas;
     std::optional<vantel::DemonTownLabyrinthRankingDto> _rankingData;
     LabyrinthRankingType curTabType = LabyrinthRankingType::Coin;
     std::optional<CancellationSource> _timerCts;

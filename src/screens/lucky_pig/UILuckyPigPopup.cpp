@@ -33,6 +33,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/StoreItemType.h"
 #include "tables/wording/DurationTexts.h"
+#include "ui/controls/TimeLeftText.h"
 #include "ui/controls/UIButton.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -58,7 +59,6 @@ constexpr const char* AMOUNT_FORMAT = "{0:N0}";
 constexpr const char* MACHINE_IDLE_STATE = "LuckyPigMachineIdle";
 constexpr const char* COIN_SPRITE = "pig_coin";
 constexpr float RESULT_DELAY_SECONDS = 0.1F;
-constexpr double TICK_SECONDS = 1;
 /// A coin slot shows one coin at a time, however many are held.
 constexpr int COINS_IN_THE_SLOT = 1;
 
@@ -286,16 +286,7 @@ void UILuckyPigPopup::OnCoinSlotClick() {
 }
 
 Routine UILuckyPigPopup::RemainTimeCountdown(TimeSpan timeLeft) {
-    const DateTime end = TimeManager::ServerTimeKstNow() + timeLeft;
-    while (true) {
-        const TimeSpan left = end - TimeManager::ServerTimeKstNow();
-        if (left <= TimeSpan::Zero()) {
-            break;
-        }
-        _remainTime->SetText(RemainTimeText(left));
-        co_await WaitSeconds(TICK_SECONDS);
-    }
-    _remainTime->SetText(RemainTimeText(TimeSpan::Zero()));
+    co_await CountDownTimeLeft(_remainTime, TimeManager::ServerTimeKstNow() + timeLeft, RemainTimeText);
     _timeCor.Clear();
     OnBackBtnClick();
 }

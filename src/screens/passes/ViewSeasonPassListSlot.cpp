@@ -11,33 +11,12 @@
 #include "screens/items/UIItemSlot.h"
 
 namespace ember {
-namespace {
-
-void SetTextIfAny(const Ref<Text>& text, std::string_view value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
-
-void SetActionIfAny(const Ref<Button>& button, Component* owner, std::function<void()> action) {
-    if (button) {
-        button->ReplaceOnClick(owner, std::move(action));
-    }
-}
-
-}  // namespace
-
 REGISTER_COMPONENT(ViewSeasonPassListSlot);
 
 void ViewSeasonPassListSlot::Bind(Bindings& b) {
-    b.Optional("_imageBackground", _imageBackground);
-    b.Optional("_textTitle", _textTitle);
+    BannerListSlot::Bind(b);
     b.Optional("_textSubTitle", _textSubTitle);
     b.Optional("_textDuration", _textDuration);
-    b.Optional("_buttonEnter", _buttonEnter);
-    b("_goLoadingImage", _goLoadingImage);
-    b("_goTitleImage", _goTitleImage);
-    b.Optional("_buttonHelp", _buttonHelp);
     b("_rtsBack", _rtsBack);
     b("_goPassWrap", _goPassWrap);
     b("_goRewardWrap", _goRewardWrap);
@@ -48,11 +27,6 @@ void ViewSeasonPassListSlot::Bind(Bindings& b) {
     b("_goDiscountSticker", _goDiscountSticker);
     b("_textDiscountPercent", _textDiscountPercent);
     b("UIItemSlot", itemSlot);
-}
-
-ViewSeasonPassListSlot& ViewSeasonPassListSlot::SetTitleText(std::string_view text) {
-    SetTextIfAny(_textTitle, text);
-    return *this;
 }
 
 ViewSeasonPassListSlot& ViewSeasonPassListSlot::SetSubTitleText(std::string_view text) {
@@ -80,11 +54,6 @@ ViewSeasonPassListSlot& ViewSeasonPassListSlot::SetActiveRewarWrap(bool active) 
     return *this;
 }
 
-ViewSeasonPassListSlot& ViewSeasonPassListSlot::SetActive(bool active) {
-    GetNode().SetActive(active);
-    return *this;
-}
-
 ViewSeasonPassListSlot& ViewSeasonPassListSlot::SetActivePercentSticker(bool active) {
     _goPercentSticker->SetActive(active);
     return *this;
@@ -102,33 +71,6 @@ ViewSeasonPassListSlot& ViewSeasonPassListSlot::SetActiveDiscountSticker(bool ac
 
 ViewSeasonPassListSlot& ViewSeasonPassListSlot::SetTextDiscount(std::string_view text) {
     _textDiscountPercent->SetText(text);
-    return *this;
-}
-
-ViewSeasonPassListSlot& ViewSeasonPassListSlot::SetOnClickEnter(std::function<void()> action) {
-    SetActionIfAny(_buttonEnter, this, std::move(action));
-    return *this;
-}
-
-ViewSeasonPassListSlot& ViewSeasonPassListSlot::SetOnClickHelp(std::function<void()> action) {
-    SetActionIfAny(_buttonHelp, this, std::move(action));
-    return *this;
-}
-
-ViewSeasonPassListSlot& ViewSeasonPassListSlot::SetActiveLoading(bool active) {
-    _goLoadingImage->SetActive(active);
-    return *this;
-}
-
-ViewSeasonPassListSlot& ViewSeasonPassListSlot::SetSprite(Sprite sprite) {
-    if (_imageBackground) {
-        _imageBackground->SetSprite(std::move(sprite));
-    }
-    return *this;
-}
-
-ViewSeasonPassListSlot& ViewSeasonPassListSlot::SetActiveTitleImage(bool active) {
-    _goTitleImage->SetActive(active);
     return *this;
 }
 
@@ -151,7 +93,7 @@ void ViewSeasonPassListSlot::LoadTitlePicture(const std::string& resName) {
     StartRoutine(_titlePicture,
                  GameExtensions::GetImageFromS3(url, [this](bool success, Sprite sprite, float, float) {
                      if (success) {
-                         SetActiveLoading(false).SetSprite(std::move(sprite)).SetActiveTitleImage(true);
+                         ShowTitlePicture(std::move(sprite));
                      }
                  }));
 }

@@ -5,8 +5,7 @@
 #include <string_view>
 
 #include "engine/graphics/Sprite.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Routine.h"
+#include "screens/summon_events/BannerListSlot.h"
 
 namespace ember {
 
@@ -19,25 +18,18 @@ class UIItemSlot;
 /// One row of the pass list: a pass's banner with its name, state and stickers, or the list's last row with
 /// the free daily reward. The pass detail popup shows one as its header. Each setter returns the row, so that
 /// the calls chain; a setter whose element the template leaves out does nothing.
-class ViewSeasonPassListSlot : public Component {
+class ViewSeasonPassListSlot : public BannerListSlot<ViewSeasonPassListSlot> {
 public:
-    ViewSeasonPassListSlot& SetTitleText(std::string_view text);
     ViewSeasonPassListSlot& SetSubTitleText(std::string_view text);
     /// The pill around it is laid out again at once, so that it fits the new text.
     ViewSeasonPassListSlot& SetDurationText(std::string_view text);
     ViewSeasonPassListSlot& SetActivePassWrap(bool active);
     ViewSeasonPassListSlot& SetActiveRewarWrap(bool active);
-    ViewSeasonPassListSlot& SetActive(bool active);
     ViewSeasonPassListSlot& SetActivePercentSticker(bool active);
     ViewSeasonPassListSlot& SetTextPercent(std::string_view text);
     ViewSeasonPassListSlot& SetActiveDiscountSticker(bool active);
     ViewSeasonPassListSlot& SetTextDiscount(std::string_view text);
     /// Replaces every earlier action of the button; an empty action leaves it doing nothing.
-    ViewSeasonPassListSlot& SetOnClickEnter(std::function<void()> action);
-    ViewSeasonPassListSlot& SetOnClickHelp(std::function<void()> action);
-    ViewSeasonPassListSlot& SetActiveLoading(bool active);
-    ViewSeasonPassListSlot& SetSprite(Sprite sprite);
-    ViewSeasonPassListSlot& SetActiveTitleImage(bool active);
     ViewSeasonPassListSlot& SetTextItemName(std::string_view text);
     ViewSeasonPassListSlot& SetCompletedText(bool active);
 
@@ -52,14 +44,8 @@ public:
     void Bind(Bindings& b) override;
 
 private:
-    Ref<Image> _imageBackground;
-    Ref<Text> _textTitle;
     Ref<Text> _textSubTitle;
     Ref<Text> _textDuration;
-    Ref<Button> _buttonEnter;
-    Ref<Node> _goLoadingImage;
-    Ref<Node> _goTitleImage;
-    Ref<Button> _buttonHelp;
     Ref<RectTransform> _rtsBack;
     Ref<Node> _goPassWrap;
     Ref<Node> _goRewardWrap;
@@ -70,7 +56,6 @@ private:
     Ref<Node> _goDiscountSticker;
     Ref<Text> _textDiscountPercent;
     Ref<UIItemSlot> itemSlot;
-    RoutineSlot _titlePicture;
 };
 
 }  // namespace ember

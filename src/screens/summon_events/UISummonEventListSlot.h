@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "engine/graphics/Sprite.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Routine.h"
+#include "screens/summon_events/BannerListSlot.h"
 
 namespace ember {
 
@@ -18,20 +17,13 @@ class Text;
 /// One running summon event of the list: its title picture, name and period, with its help and its way in.
 /// Each setter returns the row; a setter whose element the template leaves out does nothing. The ranking
 /// event list's rows are the same.
-class UISummonEventListSlot : public Component {
+class UISummonEventListSlot : public BannerListSlot<UISummonEventListSlot> {
 public:
     /// Title pictures by address, downloaded while their list is open.
     using TitlePictures = std::map<std::string, Sprite>;
 
-    UISummonEventListSlot& SetActive(bool active);
-    UISummonEventListSlot& SetTitleText(std::string_view text);
     UISummonEventListSlot& SetDurationText(std::string_view text);
     /// Each replaces the button's earlier action.
-    UISummonEventListSlot& SetOnClickHelp(std::function<void()> action);
-    UISummonEventListSlot& SetOnClickEnter(std::function<void()> action);
-    UISummonEventListSlot& SetActiveTitleImage(bool active);
-    UISummonEventListSlot& SetActiveLoading(bool active);
-    UISummonEventListSlot& SetSprite(Sprite sprite);
 
     /// The running download of the title picture, which a new fill of the row stops.
     RoutineSlot& TitlePictureDownload() { return _titlePicture; }
@@ -42,14 +34,7 @@ public:
     void Bind(Bindings& b) override;
 
 private:
-    Ref<Image> _imageBackground;
-    Ref<Text> _textTitle;
     Ref<Text> _textDuration;
-    Ref<Button> _buttonEnter;
-    Ref<Node> _goLoadingImage;
-    Ref<Node> _goTitleImage;
-    Ref<Button> _buttonHelp;
-    RoutineSlot _titlePicture;
 };
 
 }  // namespace ember

@@ -2,8 +2,6 @@
 
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Graphic.h"
-#include "engine/widgets/RectTransform.h"
-#include "ui/TargetOrOwn.h"
 
 namespace ember {
 
@@ -13,62 +11,20 @@ REGISTER_COMPONENT(UITweenScale);
 REGISTER_COMPONENT(UITweenAlpha);
 REGISTER_COMPONENT(UITweenColor);
 
-void UITweenPosition::OnUpdateTween(float value) {
-    if (RectTransform* target = TargetOrOwn(TargetRt, *this)) {
-        target->SetAnchoredPosition(Blend(StartPos, EndPos, value));
-    }
+void UITweenPosition::Show(RectTransform& target, Vector2 position) {
+    target.SetAnchoredPosition(position);
 }
 
-void UITweenPosition::Bind(Bindings& b) {
-    TweenBase::Bind(b);
-    b.Optional("TargetRt", TargetRt);
-    b("StartPos", StartPos);
-    b("EndPos", EndPos);
+void UITweenRotation::Show(RectTransform& target, Vector3 angles) {
+    target.GetNode().SetLocalRotation(angles.z);
 }
 
-void UITweenRotation::OnUpdateTween(float value) {
-    if (RectTransform* target = TargetOrOwn(TargetRt, *this)) {
-        target->GetNode().SetLocalRotation(Blend(StartAngle.z, EndAngle.z, value));
-    }
+void UITweenScale::Show(RectTransform& target, Vector3 scale) {
+    target.GetNode().SetLocalScale(scale);
 }
 
-void UITweenRotation::Bind(Bindings& b) {
-    TweenBase::Bind(b);
-    b.Optional("TargetRt", TargetRt);
-    b("StartAngle", StartAngle);
-    b("EndAngle", EndAngle);
-}
-
-void UITweenScale::OnUpdateTween(float value) {
-    if (RectTransform* target = TargetOrOwn(TargetRt, *this)) {
-        target->GetNode().SetLocalScale(Blend(StartScale, EndScale, value));
-    }
-}
-
-void UITweenScale::Bind(Bindings& b) {
-    TweenBase::Bind(b);
-    b.Optional("TargetRt", TargetRt);
-    b("StartScale", StartScale);
-    b("EndScale", EndScale);
-}
-
-void UITweenAlpha::OnUpdateTween(float value) {
-    SetAlpha(Blend(StartAlpha, EndAlpha, value));
-}
-
-void UITweenAlpha::Bind(Bindings& b) {
-    TweenBase::Bind(b);
-    b("TargetList", TargetList);
-    b("StartAlpha", StartAlpha);
-    b("EndAlpha", EndAlpha);
-}
-
-void UITweenAlpha::SetAlpha(float alpha) const {
-    for (Graphic* target : TargetList) {
-        if (target) {
-            target->SetAlpha(alpha);
-        }
-    }
+void UITweenAlpha::ShowAlpha(Graphic& target, float alpha) {
+    target.SetAlpha(alpha);
 }
 
 void UITweenColor::OnUpdateTween(float value) {

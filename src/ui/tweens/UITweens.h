@@ -1,19 +1,21 @@
 #pragma once
 
-#include "ui/tweens/TweenBase.h"
+#include "engine/widgets/RectTransform.h"
+#include "ui/tweens/PoseTween.h"
 
 // Tweens for the interface. One without a `TargetRt` moves its own rectangle.
 
 namespace ember {
 
 class Graphic;
-class RectTransform;
 
 /// Moves a rectangle from its anchors. A row, column or grid would put it back, so give it an `anchor`.
-class UITweenPosition : public TweenBase {
+class UITweenPosition : public PoseTween<UITweenPosition, RectTransform> {
 public:
-    void OnUpdateTween(float value) override;
-    void Bind(Bindings& b) override;
+    static void Show(RectTransform& target, Vector2 position);
+    PoseFields<RectTransform, Vector2> Poses() {
+        return {{"TargetRt", TargetRt}, {"StartPos", StartPos}, {"EndPos", EndPos}};
+    }
 
     Ref<RectTransform> TargetRt;
     Vector2 StartPos;
@@ -21,10 +23,12 @@ public:
 };
 
 /// Turns a rectangle by the z of its angles, through every degree between them.
-class UITweenRotation : public TweenBase {
+class UITweenRotation : public PoseTween<UITweenRotation, RectTransform> {
 public:
-    void OnUpdateTween(float value) override;
-    void Bind(Bindings& b) override;
+    static void Show(RectTransform& target, Vector3 angles);
+    PoseFields<RectTransform, Vector3> Poses() {
+        return {{"TargetRt", TargetRt}, {"StartAngle", StartAngle}, {"EndAngle", EndAngle}};
+    }
 
     Ref<RectTransform> TargetRt;
     Vector3 StartAngle;
@@ -32,28 +36,22 @@ public:
 };
 
 /// Scales a rectangle about its pivot. The room that it takes in a layout stays the same.
-class UITweenScale : public TweenBase {
+class UITweenScale : public PoseTween<UITweenScale, RectTransform> {
 public:
-    void OnUpdateTween(float value) override;
-    void Bind(Bindings& b) override;
+    static void Show(RectTransform& target, Vector3 scale);
+    PoseFields<RectTransform, Vector3> Poses() {
+        return {{"TargetRt", TargetRt}, {"StartScale", StartScale}, {"EndScale", EndScale}};
+    }
 
     Ref<RectTransform> TargetRt;
     Vector3 StartScale = Vector3::One();
     Vector3 EndScale = Vector3::One();
 };
 
-/// Fades images and texts, and leaves their colours.
-class UITweenAlpha : public TweenBase {
+/// Fades images and texts.
+class UITweenAlpha : public AlphaTween<UITweenAlpha, Graphic> {
 public:
-    void OnUpdateTween(float value) override;
-    void Bind(Bindings& b) override;
-
-    std::vector<Ref<Graphic>> TargetList;
-    float StartAlpha = 0;
-    float EndAlpha = 0;
-
-private:
-    void SetAlpha(float alpha) const;
+    static void ShowAlpha(Graphic& target, float alpha);
 };
 
 /// Blends all four channels of an image or a text.

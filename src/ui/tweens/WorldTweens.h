@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/tweens/TweenBase.h"
+#include "ui/tweens/PoseTween.h"
 
 // Tweens for what stands in the world. One without a `TargetTr` moves its own node.
 
@@ -9,10 +9,12 @@ namespace ember {
 class SpriteRenderer;
 
 /// Moves a node.
-class TweenPosition : public TweenBase {
+class TweenPosition : public PoseTween<TweenPosition, Node> {
 public:
-    void OnUpdateTween(float value) override;
-    void Bind(Bindings& b) override;
+    static void Show(Node& target, Vector3 position);
+    PoseFields<Node, Vector3> Poses() {
+        return {{"TargetTr", TargetTr}, {"StartPos", StartPos}, {"EndPos", EndPos}};
+    }
 
     Ref<Node> TargetTr;
     Vector3 StartPos;
@@ -20,10 +22,12 @@ public:
 };
 
 /// Turns a node by the z of its angles, through every degree between them rather than the short way round.
-class TweenRotation : public TweenBase {
+class TweenRotation : public PoseTween<TweenRotation, Node> {
 public:
-    void OnUpdateTween(float value) override;
-    void Bind(Bindings& b) override;
+    static void Show(Node& target, Vector3 euler);
+    PoseFields<Node, Vector3> Poses() {
+        return {{"TargetTr", TargetTr}, {"StartEuler", StartEuler}, {"EndEuler", EndEuler}};
+    }
 
     Ref<Node> TargetTr;
     Vector3 StartEuler;
@@ -31,10 +35,12 @@ public:
 };
 
 /// Scales a node.
-class TweenScale : public TweenBase {
+class TweenScale : public PoseTween<TweenScale, Node> {
 public:
-    void OnUpdateTween(float value) override;
-    void Bind(Bindings& b) override;
+    static void Show(Node& target, Vector3 scale);
+    PoseFields<Node, Vector3> Poses() {
+        return {{"TargetTr", TargetTr}, {"StartScale", StartScale}, {"EndScale", EndScale}};
+    }
 
     Ref<Node> TargetTr;
     Vector3 StartScale = Vector3::One();
@@ -42,17 +48,9 @@ public:
 };
 
 /// Fades sprites, and leaves their tints.
-class TweenAlpha : public TweenBase {
+class TweenAlpha : public AlphaTween<TweenAlpha, SpriteRenderer> {
 public:
-    void OnUpdateTween(float value) override;
-    void Bind(Bindings& b) override;
-
-    std::vector<Ref<SpriteRenderer>> TargetList;
-    float StartAlpha = 0;
-    float EndAlpha = 0;
-
-private:
-    void SetAlpha(float alpha) const;
+    static void ShowAlpha(SpriteRenderer& target, float alpha);
 };
 
 }  // namespace ember
