@@ -51,35 +51,35 @@ void GroupManagementMenu::Init() {
 }
 
 void GroupManagementMenu::SetUI() {
-    const vantel::GuildMemberRole role = MyRole();
-    const bool isMaster = role == vantel::GuildMemberRole::Master;
-    _buttonJoinList->GetNode().SetActive(MayAcceptMembers());
+    const Standing standing = MyStanding();
+    const bool isMaster = standing.role == vantel::GuildMemberRole::Master;
+    _buttonJoinList->GetNode().SetActive(standing.mayAcceptMembers);
     _buttonLeave->GetNode().SetActive(!isMaster);
     _buttonDelete->GetNode().SetActive(isMaster);
-    SetOwnButtons(role);
+    SetOwnButtons(standing.role);
 }
 
 void GroupManagementMenu::OnClickLeave() {
     UIConfirmPopupManager::CreateConfirmPopup(
-        Localization::Dev(GroupTexts().leaveConfirm), BtnType::TWO_BTN,
+        Localization::Dev(texts.leaveConfirm), BtnType::TWO_BTN,
         {.onLeftClick = Callback(this, [this] { (void)AsyncLeave(); })});
 }
 
 // A group is disbanded only by its last member, the master.
 void GroupManagementMenu::OnClickDelete() {
-    if (MemberCount() > 1) {
-        UINoticeManager::ShowDefaultNotice(GroupTexts().membersLeft);
+    if (MyStanding().memberCount > 1) {
+        UINoticeManager::ShowDefaultNotice(texts.membersLeft);
         return;
     }
     UIConfirmPopupManager::CreateConfirmPopup(
-        Localization::Dev(GroupTexts().deleteConfirm), BtnType::TWO_BTN,
+        Localization::Dev(texts.deleteConfirm), BtnType::TWO_BTN,
         {.onLeftClick = Callback(this, [this] { (void)AsyncDelete(); })});
 }
 
 Task<> GroupManagementMenu::AsyncLeave() {
     const InputLock lock(true);
-    const int groupId = GroupId();
-    const vantel::ResponseBase answer = co_await SendLeave(groupId);
+    const int groupId = MyStanding().groupId;
+    const vantel::ResponseBase answer = co_await Send(Act::LEAVE, groupId);
     if (answer.IsSuccess()) {
         AnnounceLeave(UserInfoManager::Instance().Account().GetUserName(), groupId);
     } else {
@@ -90,7 +90,7 @@ Task<> GroupManagementMenu::AsyncLeave() {
 
 Task<> GroupManagementMenu::AsyncDelete() {
     const InputLock lock(true);
-    const vantel::ResponseBase answer = co_await SendDelete(GroupId());
+    const vantel::ResponseBase answer = co_await Send(Act::DISBAND, MyStanding().groupId);
     if (!answer.IsSuccess()) {
         ShowRefusal(answer.successCode);
     }

@@ -36,29 +36,40 @@ protected:
         TextId membersLeft;
     };
 
+    /// The player's place in the group, read afresh at each opening and each act.
+    struct Standing {
+        vantel::GuildMemberRole role = vantel::GuildMemberRole::Undefined;
+        bool mayAcceptMembers = false;
+        std::size_t memberCount = 0;
+        int groupId = 0;
+    };
+
+    enum class Act {
+        LEAVE,
+        DISBAND
+    };
+
+    explicit GroupManagementMenu(Texts texts) : texts(texts) {}
+
     Task<> AsyncLeave();
     Task<> AsyncDelete();
 
     /// Binds the group's own buttons, and fetches what they open; once, at the first opening.
     virtual void InitOwnButtons() = 0;
     virtual void SetOwnButtons(vantel::GuildMemberRole role) = 0;
-    virtual Texts GroupTexts() const = 0;
-    virtual vantel::GuildMemberRole MyRole() const = 0;
-    virtual bool MayAcceptMembers() const = 0;
-    virtual std::size_t MemberCount() const = 0;
-    virtual int GroupId() const = 0;
+    virtual Standing MyStanding() const = 0;
     virtual void OpenJoinList() = 0;
-    virtual Task<vantel::ResponseBase> SendLeave(int groupId) = 0;
-    virtual Task<vantel::ResponseBase> SendDelete(int groupId) = 0;
-    /// Tells the group's chat that the player has left.
-    virtual void AnnounceLeave(const std::string& nickname, int groupId) = 0;
+    virtual Task<vantel::ResponseBase> Send(Act act, int groupId) = 0;
     /// The notice of a refused leave or disband, where the group explains one.
     virtual void ShowRefusal(int /*successCode*/) {}
+    /// Tells the group's chat that the player has left.
+    virtual void AnnounceLeave(const std::string& nickname, int groupId) = 0;
     virtual void ReloadPanel() = 0;
 
 private:
     void Init();
 
+    Texts texts;
     Ref<Button> _buttonClose;
     Ref<Button> _buttonJoinList;
     Ref<Button> _buttonLeave;

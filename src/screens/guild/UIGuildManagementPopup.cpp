@@ -29,6 +29,11 @@ GuildCalls& Guild() {
 
 REGISTER_COMPONENT(UIGuildManagementPopup);
 
+UIGuildManagementPopup::UIGuildManagementPopup()
+    : GroupManagementMenu({.leaveConfirm = LEAVE_CONFIRM_TEXT,
+                           .deleteConfirm = DELETE_CONFIRM_TEXT,
+                           .membersLeft = MEMBERS_LEFT_TEXT}) {}
+
 void UIGuildManagementPopup::Bind(Bindings& b) {
     GroupManagementMenu::Bind(b);
     b("_buttonGuildList", _buttonGuildList);
@@ -45,39 +50,20 @@ void UIGuildManagementPopup::SetOwnButtons(vantel::GuildMemberRole /*role*/) {
     _buttonGuildList->GetNode().SetActive(true);
 }
 
-GroupManagementMenu::Texts UIGuildManagementPopup::GroupTexts() const {
-    return {.leaveConfirm = LEAVE_CONFIRM_TEXT,
-            .deleteConfirm = DELETE_CONFIRM_TEXT,
-            .membersLeft = MEMBERS_LEFT_TEXT};
-}
-
-vantel::GuildMemberRole UIGuildManagementPopup::MyRole() const {
-    return Guild().MyGuildMemberRoleType();
-}
-
-bool UIGuildManagementPopup::MayAcceptMembers() const {
-    return Guild().MyGuildRoleData().canAcceptMember;
-}
-
-std::size_t UIGuildManagementPopup::MemberCount() const {
+GroupManagementMenu::Standing UIGuildManagementPopup::MyStanding() const {
     const auto& guild = Guild().MyGuildDto();
-    return guild ? guild->guildMembers.size() : 0;
-}
-
-int UIGuildManagementPopup::GroupId() const {
-    return Guild().GuildId();
+    return {.role = Guild().MyGuildMemberRoleType(),
+            .mayAcceptMembers = Guild().MyGuildRoleData().canAcceptMember,
+            .memberCount = guild ? guild->guildMembers.size() : 0,
+            .groupId = Guild().GuildId()};
 }
 
 void UIGuildManagementPopup::OpenJoinList() {
     PushPanel<UIGuildJoinListPopup>();
 }
 
-Task<vantel::ResponseBase> UIGuildManagementPopup::SendLeave(int guildId) {
-    return Guild().AsyncGuildLeave(guildId);
-}
-
-Task<vantel::ResponseBase> UIGuildManagementPopup::SendDelete(int guildId) {
-    return Guild().AsyncGuildDelete(guildId);
+Task<vantel::ResponseBase> UIGuildManagementPopup::Send(Act act, int guildId) {
+    return act == Act::LEAVE ? Guild().AsyncGuildLeave(guildId) : Guild().AsyncGuildDelete(guildId);
 }
 
 void UIGuildManagementPopup::AnnounceLeave(const std::string& nickname, int guildId) {

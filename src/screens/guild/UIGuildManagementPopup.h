@@ -9,19 +9,16 @@ namespace ember {
 /// part of the panel, shown and hidden in place; every button closes it.
 class UIGuildManagementPopup : public GroupManagementMenu {
 public:
+    UIGuildManagementPopup();
+
     void Bind(Bindings& b) override;
 
 private:
     void InitOwnButtons() override;
     void SetOwnButtons(vantel::GuildMemberRole role) override;
-    Texts GroupTexts() const override;
-    vantel::GuildMemberRole MyRole() const override;
-    bool MayAcceptMembers() const override;
-    std::size_t MemberCount() const override;
-    int GroupId() const override;
+    Standing MyStanding() const override;
     void OpenJoinList() override;
-    Task<vantel::ResponseBase> SendLeave(int guildId) override;
-    Task<vantel::ResponseBase> SendDelete(int guildId) override;
+    Task<vantel::ResponseBase> Send(Act act, int guildId) override;
     void AnnounceLeave(const std::string& nickname, int guildId) override;
     void ReloadPanel() override;
 

@@ -31,6 +31,11 @@ ShockTroopCalls& ShockTroops() {
 
 REGISTER_COMPONENT(UIShockTroopManagementPopup);
 
+UIShockTroopManagementPopup::UIShockTroopManagementPopup()
+    : GroupManagementMenu({.leaveConfirm = LEAVE_CONFIRM_TEXT,
+                           .deleteConfirm = DELETE_CONFIRM_TEXT,
+                           .membersLeft = MEMBERS_LEFT_TEXT}) {}
+
 void UIShockTroopManagementPopup::Bind(Bindings& b) {
     GroupManagementMenu::Bind(b);
     b("_buttonFlagBattleSetting", _buttonFlagBattleSetting);
@@ -53,29 +58,13 @@ void UIShockTroopManagementPopup::SetOwnButtons(vantel::GuildMemberRole role) {
     _buttonFlagBattleSetting->GetNode().SetActive(leads);
 }
 
-GroupManagementMenu::Texts UIShockTroopManagementPopup::GroupTexts() const {
-    return {.leaveConfirm = LEAVE_CONFIRM_TEXT,
-            .deleteConfirm = DELETE_CONFIRM_TEXT,
-            .membersLeft = MEMBERS_LEFT_TEXT};
-}
-
-vantel::GuildMemberRole UIShockTroopManagementPopup::MyRole() const {
-    return ShockTroops().MyShockTroopMemberRoleType();
-}
-
-bool UIShockTroopManagementPopup::MayAcceptMembers() const {
+GroupManagementMenu::Standing UIShockTroopManagementPopup::MyStanding() const {
+    const auto& troop = ShockTroops().MyShockTroopDto();
     const vantel::ShockTroopsRoleData* row = ShockTroops().MyShockTroopRoleData();
-    return row && row->canAcceptMember;
-}
-
-std::size_t UIShockTroopManagementPopup::MemberCount() const {
-    const auto& troop = ShockTroops().MyShockTroopDto();
-    return troop ? troop->shockTroopMembers.size() : 0;
-}
-
-int UIShockTroopManagementPopup::GroupId() const {
-    const auto& troop = ShockTroops().MyShockTroopDto();
-    return troop ? troop->id : ShockTroops().ShockTroopId();
+    return {.role = ShockTroops().MyShockTroopMemberRoleType(),
+            .mayAcceptMembers = row && row->canAcceptMember,
+            .memberCount = troop ? troop->shockTroopMembers.size() : 0,
+            .groupId = troop ? troop->id : ShockTroops().ShockTroopId()};
 }
 
 void UIShockTroopManagementPopup::OpenJoinList() {
@@ -84,20 +73,17 @@ void UIShockTroopManagementPopup::OpenJoinList() {
     }
 }
 
-Task<vantel::ResponseBase> UIShockTroopManagementPopup::SendLeave(int shockTroopId) {
-    return ShockTroops().AsyncShockTroopLeave(shockTroopId);
-}
-
-Task<vantel::ResponseBase> UIShockTroopManagementPopup::SendDelete(int shockTroopId) {
-    return ShockTroops().AsyncShockTroopDelete(shockTroopId);
-}
-
-void UIShockTroopManagementPopup::AnnounceLeave(const std::string& nickname, int shockTroopId) {
-    ChatSender::SendShockTroopSystemMessage(nickname, LEFT_FORM_TEXT, shockTroopId, NO_POSITION);
+Task<vantel::ResponseBase> UIShockTroopManagementPopup::Send(Act act, int shockTroopId) {
+    return act == Act::LEAVE ? ShockTroops().AsyncShockTroopLeave(shockTroopId)
+                             : ShockTroops().AsyncShockTroopDelete(shockTroopId);
 }
 
 void UIShockTroopManagementPopup::ShowRefusal(int successCode) {
     ShockTroopRefusals::ShowMemberActRefusal(successCode);
+}
+
+void UIShockTroopManagementPopup::AnnounceLeave(const std::string& nickname, int shockTroopId) {
+    ChatSender::SendShockTroopSystemMessage(nickname, LEFT_FORM_TEXT, shockTroopId, NO_POSITION);
 }
 
 void UIShockTroopManagementPopup::ReloadPanel() {

@@ -12,21 +12,18 @@ class UIShockTroopPanel;
 /// leave or a delete that it explains show their notices.
 class UIShockTroopManagementPopup : public GroupManagementMenu {
 public:
+    UIShockTroopManagementPopup();
+
     void Bind(Bindings& b) override;
 
 private:
     void InitOwnButtons() override;
     void SetOwnButtons(vantel::GuildMemberRole role) override;
-    Texts GroupTexts() const override;
-    vantel::GuildMemberRole MyRole() const override;
-    bool MayAcceptMembers() const override;
-    std::size_t MemberCount() const override;
-    int GroupId() const override;
+    Standing MyStanding() const override;
     void OpenJoinList() override;
-    Task<vantel::ResponseBase> SendLeave(int shockTroopId) override;
-    Task<vantel::ResponseBase> SendDelete(int shockTroopId) override;
-    void AnnounceLeave(const std::string& nickname, int shockTroopId) override;
+    Task<vantel::ResponseBase> Send(Act act, int shockTroopId) override;
     void ShowRefusal(int successCode) override;
+    void AnnounceLeave(const std::string& nickname, int shockTroopId) override;
     void ReloadPanel() override;
 
     Ref<Button> _buttonFlagBattleSetting;
