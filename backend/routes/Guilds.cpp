@@ -11,6 +11,7 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/GroupTexts.h"
+#include "backend/routes/GroupUnits.h"
 #include "backend/routes/GuildShared.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Progress.h"
@@ -400,17 +401,8 @@ std::vector<GuildMarkUnitDto> MarksOf(Context& context, int guildId) {
 /// A search result carries no members.
 GuildUnitDto UnitOf(Context& context, const Row& guild) {
     const int guildId = guild.Int("id");
-    GuildUnitDto unit{GroupUnitDto{.id = guildId,
-                                   .languageDivisionServerId = guild.Int("server"),
-                                   .joinType = guild.Int("join_type"),
-                                   .name = guild.Text("name"),
-                                   .hostCharacterId = guild.Int("host"),
-                                   .maxMemberCount = MemberLimitOf(context, guild.Int("exp")),
-                                   .currentMemberCount = MemberCountOf(context, guildId),
-                                   .exp = guild.Int("exp"),
-                                   .notice = guild.Text("notice"),
-                                   .createdTime = guild.IsoTime("created"),
-                                   .updatedTime = guild.IsoTime("updated")}};
+    GuildUnitDto unit{
+        GroupUnits::Of(guild, MemberLimitOf(context, guild.Int("exp")), MemberCountOf(context, guildId))};
     unit.guildUuid = Format("guild-{0}", guildId);
     unit.guildMarks = MarksOf(context, guildId);
     return unit;

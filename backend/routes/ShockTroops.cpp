@@ -12,6 +12,7 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/GroupTexts.h"
+#include "backend/routes/GroupUnits.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/Nicknames.h"
@@ -291,17 +292,8 @@ std::vector<ShockTroopMemberUnitDto> MembersOf(Context& context, int troopId) {
 /// `members` lists them; a search leaves them out, since a page of troops needs only their counts.
 ShockTroopUnitDto UnitOf(Context& context, const Row& troop, bool withMembers) {
     const int troopId = troop.Int("id");
-    ShockTroopUnitDto unit{GroupUnitDto{.id = troopId,
-                                        .languageDivisionServerId = troop.Int("server"),
-                                        .joinType = troop.Int("join_type"),
-                                        .name = troop.Text("name"),
-                                        .hostCharacterId = troop.Int("host"),
-                                        .maxMemberCount = MaxMembers(context, troop.Int("exp")),
-                                        .currentMemberCount = MemberCount(context, troopId),
-                                        .exp = troop.Int("exp"),
-                                        .notice = troop.Text("notice"),
-                                        .createdTime = troop.IsoTime("created"),
-                                        .updatedTime = troop.IsoTime("updated")}};
+    ShockTroopUnitDto unit{
+        GroupUnits::Of(troop, MaxMembers(context, troop.Int("exp")), MemberCount(context, troopId))};
     unit.shockTroopUuid = UuidOf(troopId);
     if (withMembers) {
         unit.shockTroopMembers = MembersOf(context, troopId);
