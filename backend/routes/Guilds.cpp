@@ -11,6 +11,7 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/GroupTexts.h"
+#include "backend/routes/GroupUnits.h"
 #include "backend/routes/GuildShared.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Progress.h"
@@ -358,30 +359,34 @@ DateTime LastActiveOf(Context& context, int characterId) {
 
 GuildMemberUnitDto ApplicantOf(Context& context, const Row& request) {
     const int characterId = request.Int("character");
-    return {.guildId = request.Int("guild"),
-            .characterId = characterId,
-            .position = static_cast<int>(Role::Regular),
-            .createdTime = request.IsoTime("created"),
-            .lastUpdateTime = LastActiveOf(context, characterId).ToString("o"),
-            .characterNickname = Nicknames::Of(context, characterId).name,
-            .stage = Progress::StageOf(context, characterId)};
+    GuildMemberUnitDto applicant{
+        GroupMemberUnitDto{.characterId = characterId,
+                           .position = static_cast<int>(Role::Regular),
+                           .createdTime = request.IsoTime("created"),
+                           .lastUpdateTime = LastActiveOf(context, characterId).ToString("o"),
+                           .characterNickname = Nicknames::Of(context, characterId).name,
+                           .stage = Progress::StageOf(context, characterId)}};
+    applicant.guildId = request.Int("guild");
+    return applicant;
 }
 
 GuildMemberUnitDto MemberOf(Context& context, const Row& row) {
     const int characterId = row.Int("character");
     const bool isThisWeek = row.Time("week") >= KoreanWeekStart(context.now);
-    return {.guildId = row.Int("guild"),
-            .characterId = characterId,
-            .position = row.Int("position"),
-            .weeklyContributionPoint = isThisWeek ? row.Int("weekly") : 0,
-            .totalContributionPoint = row.Int("total"),
-            .createdTime = row.IsoTime("joined"),
-            .updatedTime = row.IsoTime("joined"),
-            .lastResetTime = row.IsoTime("week"),
-            .lastUpdateTime = LastActiveOf(context, characterId).ToString("o"),
-            .characterNickname = row.Text("nickname"),
-            .stage = row.Int("world_stage") < 0 ? Progress::StageOf(context, characterId)
-                                                : row.Int("world_stage")};
+    GuildMemberUnitDto member{
+        GroupMemberUnitDto{.characterId = characterId,
+                           .position = row.Int("position"),
+                           .weeklyContributionPoint = isThisWeek ? row.Int("weekly") : 0,
+                           .totalContributionPoint = row.Int("total"),
+                           .createdTime = row.IsoTime("joined"),
+                           .updatedTime = row.IsoTime("joined"),
+                           .lastResetTime = row.IsoTime("week"),
+                           .lastUpdateTime = LastActiveOf(context, characterId).ToString("o"),
+                           .characterNickname = row.Text("nickname"),
+                           .stage = row.Int("world_stage") < 0 ? Progress::StageOf(context, characterId)
+                                                               : row.Int("world_stage")}};
+    member.guildId = row.Int("guild");
+    return member;
 }
 
 std::vector<GuildMarkUnitDto> MarksOf(Context& context, int guildId) {
@@ -396,19 +401,11 @@ std::vector<GuildMarkUnitDto> MarksOf(Context& context, int guildId) {
 /// A search result carries no members.
 GuildUnitDto UnitOf(Context& context, const Row& guild) {
     const int guildId = guild.Int("id");
-    return {.id = guildId,
-            .guildUuid = Format("guild-{0}", guildId),
-            .languageDivisionServerId = guild.Int("server"),
-            .joinType = guild.Int("join_type"),
-            .name = guild.Text("name"),
-            .hostCharacterId = guild.Int("host"),
-            .maxMemberCount = MemberLimitOf(context, guild.Int("exp")),
-            .currentMemberCount = MemberCountOf(context, guildId),
-            .exp = guild.Int("exp"),
-            .notice = guild.Text("notice"),
-            .createdTime = guild.IsoTime("created"),
-            .updatedTime = guild.IsoTime("updated"),
-            .guildMarks = MarksOf(context, guildId)};
+    GuildUnitDto unit{
+        GroupUnits::Of(guild, MemberLimitOf(context, guild.Int("exp")), MemberCountOf(context, guildId))};
+    unit.guildUuid = Format("guild-{0}", guildId);
+    unit.guildMarks = MarksOf(context, guildId);
+    return unit;
 }
 
 int ServerOfCaller(Call& call) {

@@ -12,6 +12,7 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/GroupTexts.h"
+#include "backend/routes/GroupUnits.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/Nicknames.h"
@@ -291,21 +292,14 @@ std::vector<ShockTroopMemberUnitDto> MembersOf(Context& context, int troopId) {
 /// `members` lists them; a search leaves them out, since a page of troops needs only their counts.
 ShockTroopUnitDto UnitOf(Context& context, const Row& troop, bool withMembers) {
     const int troopId = troop.Int("id");
-    return {.id = troopId,
-            .shockTroopUuid = UuidOf(troopId),
-            .languageDivisionServerId = troop.Int("server"),
-            .joinType = troop.Int("join_type"),
-            .name = troop.Text("name"),
-            .hostCharacterId = troop.Int("host"),
-            .maxMemberCount = MaxMembers(context, troop.Int("exp")),
-            .currentMemberCount = MemberCount(context, troopId),
-            .exp = troop.Int("exp"),
-            .notice = troop.Text("notice"),
-            .createdTime = troop.IsoTime("created"),
-            .updatedTime = troop.IsoTime("updated"),
-            .shockTroopMembers =
-                withMembers ? MembersOf(context, troopId) : std::vector<ShockTroopMemberUnitDto>{},
-            .shockTroopMarks = MarksOf(troop)};
+    ShockTroopUnitDto unit{
+        GroupUnits::Of(troop, MaxMembers(context, troop.Int("exp")), MemberCount(context, troopId))};
+    unit.shockTroopUuid = UuidOf(troopId);
+    if (withMembers) {
+        unit.shockTroopMembers = MembersOf(context, troopId);
+    }
+    unit.shockTroopMarks = MarksOf(troop);
+    return unit;
 }
 
 const ShockTroopsRoleData* RoleRow(Context& context, GuildMemberRole role) {
@@ -801,13 +795,15 @@ ShockTroopMemberUnitDto ShockTroops::ProfileOf(Context& context, int characterId
     const std::optional<Row> character =
         context.db.First("SELECT updated FROM characters WHERE id = ?", {characterId});
     const std::optional<Guilds::Membership> guild = Guilds::Of(context, characterId);
-    return {.characterId = characterId,
-            .appearanceType = Saves::Parse<SavedStat>(Saves::ShownBriefOf(context, characterId, STAT_TABLE))
-                                  .info.appearanceType,
-            .lastUpdateTime = character ? character->IsoTime("updated") : "",
-            .characterNickname = Nicknames::Of(context, characterId).name,
-            .guildName = guild ? Guilds::NameOf(context, guild->guildId).value_or("") : "",
-            .stage = Progress::StageOf(context, characterId)};
+    ShockTroopMemberUnitDto profile{GroupMemberUnitDto{
+        .characterId = characterId,
+        .appearanceType = Saves::Parse<SavedStat>(Saves::ShownBriefOf(context, characterId, STAT_TABLE))
+                              .info.appearanceType,
+        .lastUpdateTime = character ? character->IsoTime("updated") : "",
+        .characterNickname = Nicknames::Of(context, characterId).name,
+        .stage = Progress::StageOf(context, characterId)}};
+    profile.guildName = guild ? Guilds::NameOf(context, guild->guildId).value_or("") : "";
+    return profile;
 }
 
 int ShockTroops::TroopOf(Context& context, int characterId) {

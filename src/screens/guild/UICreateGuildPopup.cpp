@@ -1,7 +1,6 @@
 #include "screens/guild/UICreateGuildPopup.h"
 
 #include "core/input/InputManager.h"
-#include "core/names/BannedWordManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
@@ -10,7 +9,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/guild/GuildMarkPicture.h"
@@ -34,17 +32,10 @@ namespace {
 
 constexpr TextId CREATE_TITLE_TEXT{11974};
 constexpr TextId RENAME_TITLE_TEXT{11988};
-constexpr TextId UNUSABLE_NAME_TEXT{10098};
 constexpr TextId ALREADY_IN_A_GUILD_TEXT{12069};
-constexpr TextId NAME_TAKEN_TEXT{20997};
-constexpr TextId BANNED_WORD_TEXT{12147};
 constexpr TextId CONFIRM_CREATE_TEXT{991039};
 constexpr TextId CONFIRM_RENAME_TEXT{991040};
 
-constexpr int MIN_NAME_LENGTH = 2;
-constexpr int ALREADY_IN_A_GUILD_CODE = 2;
-constexpr int NAME_TAKEN_CODE = 4;
-constexpr int BANNED_WORD_CODE = 5;
 constexpr std::u32string_view ALLOWED_SIGNS = U"?!^~+:.·";
 
 const vantel::GuildConstData& Constants() {
@@ -81,27 +72,16 @@ void SpendCost(LogSourceType source) {
 REGISTER_COMPONENT(UICreateGuildPopup);
 
 void UICreateGuildPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("_inputField", _inputField);
-    b("_createButton", _createButton);
-    b("_closeButton", _closeButton);
-    b("_textTitle", _textTitle);
+    GroupNamePopup::Bind(b);
     b("_imageCost", _imageCost);
     b("_textCost", _textCost);
 }
 
-void UICreateGuildPopup::OnOpen(int attachment) {
-    _type = attachment;
-    Init();
+TextId UICreateGuildPopup::TitleOf(int type) const {
+    return type == CREATE ? CREATE_TITLE_TEXT : RENAME_TITLE_TEXT;
 }
 
-void UICreateGuildPopup::Init() {
-    _inputField->SetTextWithoutNotify("");
-    _textTitle->SetText(Localization::Dev(_type == CREATE ? CREATE_TITLE_TEXT : RENAME_TITLE_TEXT));
-    if (_init) {
-        return;
-    }
-    _init = true;
+void UICreateGuildPopup::InitButtons() {
     const vantel::GuildConstData& constants = Constants();
     CommonUI::SetCostImage(_imageCost, constants.guildMakeCostId);
     CommonUI::SetCostText(_textCost, constants.guildMakeCostValue);
@@ -110,14 +90,8 @@ void UICreateGuildPopup::Init() {
 }
 
 void UICreateGuildPopup::OnClickCreate() {
-    const std::string typed = _inputField->GetText();
-    if (Utf16Length(typed) < MIN_NAME_LENGTH) {
-        UINoticeManager::ShowDefaultNotice(UNUSABLE_NAME_TEXT);
-        return;
-    }
-    const std::string name = FilterName(typed);
-    if (!CanUseName(name)) {
-        UINoticeManager::ShowDefaultNotice(UNUSABLE_NAME_TEXT);
+    const std::optional<std::string> name = TypedName(&UICreateGuildPopup::FilterName);
+    if (!name) {
         return;
     }
     const vantel::GuildConstData& constants = Constants();
@@ -128,9 +102,9 @@ void UICreateGuildPopup::OnClickCreate() {
     }
     // The price is high and not given back, so the player agrees to it first.
     const TextId question = _type == CREATE ? CONFIRM_CREATE_TEXT : CONFIRM_RENAME_TEXT;
-    UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(question, name, CostWords()),
-                                              BtnType::TWO_BTN,
-                                              {.onLeftClick = Callback(this, [this, name] { Send(name); })});
+    UIConfirmPopupManager::CreateConfirmPopup(
+        Localization::Dev(question, *name, CostWords()), BtnType::TWO_BTN,
+        {.onLeftClick = Callback(this, [this, chosen = *name] { Send(chosen); })});
 }
 
 void UICreateGuildPopup::Send(const std::string& name) {
@@ -149,10 +123,6 @@ std::string UICreateGuildPopup::FilterName(std::string_view text) {
         }
     }
     return FromCodePoints(kept);
-}
-
-bool UICreateGuildPopup::CanUseName(std::string_view text) {
-    return BannedWordManager::Instance().IsUsableName(text);
 }
 
 std::vector<int> UICreateGuildPopup::RandomGuildMark() {
@@ -176,22 +146,19 @@ Task<> UICreateGuildPopup::AsyncCreateGuild(std::string guildName) {
     GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
     const vantel::ResponseBase answer =
         co_await guild.AsyncCreateGuild(guildName, RandomGuildMark(), RandomGuildMarkColor());
-    Answered(answer, LogSourceType::create_guild, {{ALREADY_IN_A_GUILD_CODE, ALREADY_IN_A_GUILD_TEXT}});
+    Answered(answer, LogSourceType::create_guild, ALREADY_IN_A_GUILD_TEXT);
 }
 
 Task<> UICreateGuildPopup::AsyncChangeGuildName(std::string guildName) {
     const InputLock lock(true);
     GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
     const vantel::ResponseBase answer = co_await guild.AsyncChangeGuildName(guild.GuildId(), guildName);
-    Answered(answer, LogSourceType::change_guild_name, {});
+    Answered(answer, LogSourceType::change_guild_name, std::nullopt);
 }
 
 void UICreateGuildPopup::Answered(const vantel::ResponseBase& answer, LogSourceType source,
-                                  std::map<int, TextId> refusals) {
-    refusals.emplace(NAME_TAKEN_CODE, NAME_TAKEN_TEXT);
-    refusals.emplace(BANNED_WORD_CODE, BANNED_WORD_TEXT);
-    if (const auto refusal = refusals.find(answer.successCode); refusal != refusals.end()) {
-        UINoticeManager::ShowDefaultNotice(refusal->second);
+                                  std::optional<TextId> alreadyInGroup) {
+    if (ShowRefusal(answer.successCode, alreadyInGroup)) {
         return;
     }
     // Only an accepted change is paid for; another refusal leaves the popup open as it stands.

@@ -1,12 +1,8 @@
 #include "screens/guild/UIGuildManagementPopup.h"
 
-#include "core/input/InputManager.h"
-#include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
-#include "player/UserInfoManager.h"
-#include "player/rules/account/AccountRules.h"
 #include "screens/guild/UIGuildJoinListPopup.h"
 #include "screens/guild/UIGuildListPopup.h"
 #include "screens/guild/UIGuildPanel.h"
@@ -14,9 +10,7 @@
 #include "services/ports/ChatSender.h"
 #include "session/QXVantelManager.h"
 #include "session/guild/GuildCalls.h"
-#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
-#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
@@ -31,98 +25,55 @@ GuildCalls& Guild() {
     return QXVantelManager::Instance().Of<GuildCalls>();
 }
 
-void ReloadPanel() {
-    if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
-        panel->SetUI(GuildTabType::INFO);
-    }
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(UIGuildManagementPopup);
 
+UIGuildManagementPopup::UIGuildManagementPopup()
+    : GroupManagementMenu({.leaveConfirm = LEAVE_CONFIRM_TEXT,
+                           .deleteConfirm = DELETE_CONFIRM_TEXT,
+                           .membersLeft = MEMBERS_LEFT_TEXT}) {}
+
 void UIGuildManagementPopup::Bind(Bindings& b) {
-    b("_buttonClose", _buttonClose);
-    b("_buttonJoinList", _buttonJoinList);
+    GroupManagementMenu::Bind(b);
     b("_buttonGuildList", _buttonGuildList);
-    b("_buttonLeave", _buttonLeave);
-    b("_buttonDelete", _buttonDelete);
 }
 
-void UIGuildManagementPopup::Open() {
-    Init();
-    SetUI();
-    GetNode().SetActive(true);
-}
-
-void UIGuildManagementPopup::Close() {
-    GetNode().SetActive(false);
-}
-
-void UIGuildManagementPopup::Init() {
-    if (_init) {
-        return;
-    }
-    _init = true;
-    _buttonClose->SetOnClick(this, &UIGuildManagementPopup::Close);
-    _buttonJoinList->SetOnClick(this, [this] {
-        PushPanel<UIGuildJoinListPopup>();
-        Close();
-    });
+void UIGuildManagementPopup::InitOwnButtons() {
     _buttonGuildList->SetOnClick(this, [this] {
         PushPanel<UIGuildListPopup>();
         Close();
     });
-    _buttonLeave->SetOnClick(this, [this] {
-        OnClickLeave();
-        Close();
-    });
-    _buttonDelete->SetOnClick(this, [this] {
-        OnClickDelete();
-        Close();
-    });
 }
 
-void UIGuildManagementPopup::SetUI() {
-    const bool isMaster = Guild().MyGuildMemberRoleType() == vantel::GuildMemberRole::Master;
-    _buttonJoinList->GetNode().SetActive(Guild().MyGuildRoleData().canAcceptMember);
+void UIGuildManagementPopup::SetOwnButtons(vantel::GuildMemberRole /*role*/) {
     _buttonGuildList->GetNode().SetActive(true);
-    _buttonLeave->GetNode().SetActive(!isMaster);
-    _buttonDelete->GetNode().SetActive(isMaster);
 }
 
-void UIGuildManagementPopup::OnClickLeave() {
-    UIConfirmPopupManager::CreateConfirmPopup(
-        Localization::Dev(LEAVE_CONFIRM_TEXT), BtnType::TWO_BTN,
-        {.onLeftClick = Callback(this, [this] { (void)AsyncLeave(); })});
-}
-
-void UIGuildManagementPopup::OnClickDelete() {
+GroupManagementMenu::Standing UIGuildManagementPopup::MyStanding() const {
     const auto& guild = Guild().MyGuildDto();
-    if (guild && guild->guildMembers.size() > 1) {
-        UINoticeManager::ShowDefaultNotice(MEMBERS_LEFT_TEXT);
-        return;
-    }
-    UIConfirmPopupManager::CreateConfirmPopup(
-        Localization::Dev(DELETE_CONFIRM_TEXT), BtnType::TWO_BTN,
-        {.onLeftClick = Callback(this, [this] { (void)AsyncDelete(); })});
+    return {.role = Guild().MyGuildMemberRoleType(),
+            .mayAcceptMembers = Guild().MyGuildRoleData().canAcceptMember,
+            .memberCount = guild ? guild->guildMembers.size() : 0,
+            .groupId = Guild().GuildId()};
 }
 
-Task<> UIGuildManagementPopup::AsyncLeave() {
-    const InputLock lock(true);
-    const int guildId = Guild().GuildId();
-    const vantel::ResponseBase answer = co_await Guild().AsyncGuildLeave(guildId);
-    if (answer.IsSuccess()) {
-        const std::string me = UserInfoManager::Instance().Account().GetUserName();
-        ChatSender::SendGuildSystemMessage(me, LEFT_FORM_TEXT, guildId, NO_POSITION);
-    }
-    ReloadPanel();
+void UIGuildManagementPopup::OpenJoinList() {
+    PushPanel<UIGuildJoinListPopup>();
 }
 
-Task<> UIGuildManagementPopup::AsyncDelete() {
-    const InputLock lock(true);
-    co_await Guild().AsyncGuildDelete(Guild().GuildId());
-    ReloadPanel();
+Task<vantel::ResponseBase> UIGuildManagementPopup::Send(Act act, int guildId) {
+    return act == Act::LEAVE ? Guild().AsyncGuildLeave(guildId) : Guild().AsyncGuildDelete(guildId);
+}
+
+void UIGuildManagementPopup::AnnounceLeave(const std::string& nickname, int guildId) {
+    ChatSender::SendGuildSystemMessage(nickname, LEFT_FORM_TEXT, guildId, NO_POSITION);
+}
+
+void UIGuildManagementPopup::ReloadPanel() {
+    if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
+        panel->SetUI(GuildTabType::INFO);
+    }
 }
 
 }  // namespace ember

@@ -1,36 +1,28 @@
 #pragma once
 
-#include "engine/async/Task.h"
-#include "engine/scene/Component.h"
+#include "screens/guild/GroupManagementMenu.h"
 
 namespace ember {
-
-class Button;
 
 /// The guild panel's small menu behind its management button: the join requests for a position that may
 /// accept members, the guild ranking, leaving for all but the master, and disbanding for the master. It is
 /// part of the panel, shown and hidden in place; every button closes it.
-class UIGuildManagementPopup : public Component {
+class UIGuildManagementPopup : public GroupManagementMenu {
 public:
-    void Open();
-    void Close();
+    UIGuildManagementPopup();
 
     void Bind(Bindings& b) override;
 
 private:
-    void Init();
-    void SetUI();
-    void OnClickLeave();
-    void OnClickDelete();
-    Task<> AsyncLeave();
-    Task<> AsyncDelete();
+    void InitOwnButtons() override;
+    void SetOwnButtons(vantel::GuildMemberRole role) override;
+    Standing MyStanding() const override;
+    void OpenJoinList() override;
+    Task<vantel::ResponseBase> Send(Act act, int guildId) override;
+    void AnnounceLeave(const std::string& nickname, int guildId) override;
+    void ReloadPanel() override;
 
-    Ref<Button> _buttonClose;
-    Ref<Button> _buttonJoinList;
     Ref<Button> _buttonGuildList;
-    Ref<Button> _buttonLeave;
-    Ref<Button> _buttonDelete;
-    bool _init = false;
 };
 
 }  // namespace ember

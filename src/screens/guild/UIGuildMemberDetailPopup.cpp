@@ -1,40 +1,27 @@
 #include "screens/guild/UIGuildMemberDetailPopup.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/texts/Localization.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Format.h"
-#include "engine/scene/Bindings.h"
-#include "engine/widgets/Button.h"
+#include "screens/guild/MemberDetailPopupImpl.h"
 #include "screens/guild/UIGuildMemberListPopup.h"
 #include "screens/guild/UIGuildPanel.h"
 #include "screens/guild/ViewMemberInfoPage.h"
-#include "sdk/cloud/chat/ChatRecords.h"
 #include "services/ports/ChatSender.h"
 #include "session/QXVantelManager.h"
 #include "session/guild/GuildCalls.h"
-#include "ui/notices/UINoticeManager.h"
-#include "ui/panels/UIPanelStackManager.h"
-#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
 
 using vantel::GuildMemberRole;
 
-constexpr TextId APPOINT_CONFIRM_TEXT{21992};
-constexpr TextId KICK_OUT_CONFIRM_TEXT{21993};
-constexpr TextId POSITION_FULL_TEXT{12151};
 constexpr TextId COUNT_LINE_TEXT{12006};
-constexpr TextId POSITION_CHANGED_FORM{vantel::GUILD_NEWS_FORMS.roleChanged};
-constexpr TextId EXPELLED_FORM{vantel::GUILD_NEWS_FORMS.expelled};
 constexpr const char* COUNT_FORMAT = "({0}/{1})";
-constexpr int NO_POSITION = vantel::NO_NEWS_ROLE;
 
 /// The names of the positions in the appointment texts, which differ from the role rows' own.
-TextId PositionName(int position) {
+TextId NameOfPosition(int position) {
     switch (static_cast<GuildMemberRole>(position)) {
         case GuildMemberRole::Master:
             return TextId{11967};
@@ -58,7 +45,7 @@ bool MayControl(int position) {
     return std::ranges::find(roles, static_cast<GuildMemberRole>(position)) != roles.end();
 }
 
-int HeldCount(int position) {
+int HeldIn(int position) {
     const std::shared_ptr<const GuildCalls::MemberCountMap> counts = Guild().CurrentMemberCountMap();
     if (!counts) {
         return 0;
@@ -68,39 +55,17 @@ int HeldCount(int position) {
 }
 
 std::string CountLine(int position) {
-    return Localization::Dev(COUNT_LINE_TEXT, Localization::Dev(PositionName(position)),
+    return Localization::Dev(COUNT_LINE_TEXT, Localization::Dev(NameOfPosition(position)),
                              UIGuildMemberDetailPopup::GetButtonText(position));
 }
 
 }  // namespace
 
+template class MemberDetailPopup<vantel::GuildMemberUnitDto>;
 REGISTER_COMPONENT(UIGuildMemberDetailPopup);
 
-void UIGuildMemberDetailPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("_viewMemberInfoPage", _viewMemberInfoPage);
-    b("_buttonClose", _buttonClose);
-    b("_buttonProfile", _buttonProfile);
-}
-
-void UIGuildMemberDetailPopup::OnOpen(vantel::GuildMemberUnitDto attachment) {
-    _guildMemberUnitDto = std::move(attachment);
-    Init();
-    RefreshUI();
-}
-
-void UIGuildMemberDetailPopup::Init() {
-    if (_init) {
-        return;
-    }
-    _init = true;
-    _buttonClose->SetOnClick(this, [] { PopPanel(); });
-    _buttonProfile->SetOnClick(this,
-                               [this] { GuildMemberRows::OpenProfile(_guildMemberUnitDto.characterId); });
-}
-
 std::string UIGuildMemberDetailPopup::GetButtonText(int position) {
-    return Format(COUNT_FORMAT, HeldCount(position), GuildCalls::GetGuildRoleData(position).maxAmount);
+    return Format(COUNT_FORMAT, HeldIn(position), GuildCalls::GetGuildRoleData(position).maxAmount);
 }
 
 void UIGuildMemberDetailPopup::RefreshUI() {
@@ -148,62 +113,34 @@ void UIGuildMemberDetailPopup::SetAppointButton(int position) {
     }
 }
 
-void UIGuildMemberDetailPopup::ConfirmAppoint(int position) {
-    const std::string message = Localization::Dev(APPOINT_CONFIRM_TEXT, _guildMemberUnitDto.characterNickname,
-                                                  Localization::Dev(PositionName(position)));
-    UIConfirmPopupManager::CreateConfirmPopup(
-        message, BtnType::TWO_BTN,
-        {.onLeftClick = Callback(this, [this, position] { (void)AsyncChangePosition(position); })});
+TextId UIGuildMemberDetailPopup::PositionName(int position) const {
+    return NameOfPosition(position);
 }
 
-void UIGuildMemberDetailPopup::ConfirmKickOut() {
-    const std::string message =
-        Localization::Dev(KICK_OUT_CONFIRM_TEXT, _guildMemberUnitDto.characterNickname);
-    UIConfirmPopupManager::CreateConfirmPopup(
-        message, BtnType::TWO_BTN, {.onLeftClick = Callback(this, [this] { (void)AsyncKickOut(); })});
+int UIGuildMemberDetailPopup::HeldCount(int position) const {
+    return HeldIn(position);
 }
 
-bool UIGuildMemberDetailPopup::PassesClickGuard() {
-    return GuildMemberRows::PassesClickGuard(*LastClickTime, CLICK_GAP_SECONDS);
+int UIGuildMemberDetailPopup::MaxAmountOf(int position) const {
+    return GuildCalls::GetGuildRoleData(position).maxAmount;
 }
 
-Task<> UIGuildMemberDetailPopup::AsyncChangePosition(int position) {
-    const bool isMaster = position == static_cast<int>(GuildMemberRole::Master);
-    if (!isMaster && HeldCount(position) >= GuildCalls::GetGuildRoleData(position).maxAmount) {
-        UINoticeManager::ShowDefaultNotice(POSITION_FULL_TEXT);
-        co_return;
-    }
-    if (!PassesClickGuard()) {
-        co_return;
-    }
-    const vantel::GuildMemberUnitDto member = _guildMemberUnitDto;
-    const vantel::ResponseBase answer =
-        co_await Guild().AsyncChangePosition(Guild().GuildId(), member.characterId, position);
-    if (answer.IsSuccess()) {
-        ChatSender::SendGuildSystemMessage(member.characterNickname, POSITION_CHANGED_FORM, member.guildId,
-                                           position);
-    }
-    AfterAction();
+Task<vantel::ResponseBase> UIGuildMemberDetailPopup::SendChangePosition(int characterId, int position) {
+    return Guild().AsyncChangePosition(Guild().GuildId(), characterId, position);
 }
 
-Task<> UIGuildMemberDetailPopup::AsyncKickOut() {
-    if (!PassesClickGuard()) {
-        co_return;
-    }
-    const vantel::GuildMemberUnitDto member = _guildMemberUnitDto;
-    const vantel::ResponseBase answer = co_await Guild().AsyncKickOut(Guild().GuildId(), member.characterId);
-    if (answer.IsSuccess()) {
-        ChatSender::SendGuildSystemMessage(member.characterNickname, EXPELLED_FORM, member.guildId,
-                                           NO_POSITION);
-    }
-    AfterAction();
+Task<vantel::ResponseBase> UIGuildMemberDetailPopup::SendKickOut(int characterId) {
+    return Guild().AsyncKickOut(Guild().GuildId(), characterId);
+}
+
+void UIGuildMemberDetailPopup::Announce(const vantel::GuildMemberUnitDto& member, TextId form, int position) {
+    ChatSender::SendGuildSystemMessage(member.characterNickname, form, member.guildId, position);
 }
 
 void UIGuildMemberDetailPopup::AfterAction() {
     PopPanel();
-    const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>();
     const Ref<UIGuildMemberListPopup> list = UIManagedPanel::Get<UIGuildMemberListPopup>();
-    if (panel) {
+    if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
         panel->SetUI(GuildTabType::INFO, [list] {
             if (list) {
                 list->RefreshUI();

@@ -1,55 +1,33 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "engine/async/Task.h"
-#include "engine/base/DateTime.h"
-#include "engine/base/Resettable.h"
+#include "screens/guild/MemberDetailPopup.h"
 #include "sdk/cloud/guild/GuildRecords.h"
-#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
-class Button;
-class ViewMemberInfoPage;
-
-/// One member of the player's guild, with the appointments and the expulsion that the player's position
-/// allows. After an action it closes, and the guild panel reloads and the member list sorts again.
-class UIGuildMemberDetailPopup : public UIManagedPanelWith<vantel::GuildMemberUnitDto> {
+/// One member of the player's guild: see `MemberDetailPopup`. It shows the member's contribution and all
+/// five positions.
+class UIGuildMemberDetailPopup : public MemberDetailPopup<vantel::GuildMemberUnitDto> {
 public:
-    static constexpr float CLICK_GAP_SECONDS = 1;
-
-    void RefreshUI();
+    void RefreshUI() override;
     /// "(held/limit)" of a position.
     static std::string GetButtonText(int position);
-    Task<> AsyncChangePosition(int position);
-    Task<> AsyncKickOut();
-
-    /// The last appointment or expulsion let through, for every member shown.
-    static inline Resettable<std::optional<DateTime>> LastClickTime;
-
-    void Bind(Bindings& b) override;
-
-protected:
-    void OnOpen(vantel::GuildMemberUnitDto attachment) override;
-    void OnClose() override {}
 
 private:
-    void Init();
+    vantel::GuildMemberUnitDto& ShownMember() override { return _guildMemberUnitDto; }
     void SetAppointButton(int position);
-    void ConfirmAppoint(int position);
-    void ConfirmKickOut();
-    /// False within a second of the last action let through.
-    static bool PassesClickGuard();
-    void AfterAction();
-
-    Ref<ViewMemberInfoPage> _viewMemberInfoPage;
-    Ref<Button> _buttonClose;
-    Ref<Button> _buttonProfile;
+    TextId PositionName(int position) const override;
+    int HeldCount(int position) const override;
+    int MaxAmountOf(int position) const override;
+    Task<vantel::ResponseBase> SendChangePosition(int characterId, int position) override;
+    Task<vantel::ResponseBase> SendKickOut(int characterId) override;
+    void Announce(const vantel::GuildMemberUnitDto& member, TextId form, int position) override;
+    const vantel::GroupNewsForms& NewsForms() const override { return vantel::GUILD_NEWS_FORMS; }
+    void AfterAction() override;
 
     vantel::GuildMemberUnitDto _guildMemberUnitDto;
-    bool _init = false;
 };
 
 }  // namespace ember

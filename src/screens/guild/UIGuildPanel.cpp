@@ -14,6 +14,7 @@
 #include "player/models/contents_open/ContentsOpen.h"
 #include "player/rules/red_dots/ReddotRules.h"
 #include "player/rules/store/StoreRules.h"
+#include "screens/guild/GroupPanelImpl.h"
 #include "screens/guild/UIChangeGuildNoticePopup.h"
 #include "screens/guild/UICreateGuildPopup.h"
 #include "screens/guild/UIGuildBossRaidPanel.h"
@@ -51,10 +52,6 @@
 namespace ember {
 namespace {
 
-constexpr TextId JOINS_AT_ONCE_TEXT{11385};
-constexpr TextId NEEDS_APPROVAL_TEXT{12065};
-constexpr TextId JOIN_TEXT{12064};
-constexpr TextId CANCEL_REQUEST_TEXT{12068};
 constexpr TextId ALREADY_IN_A_GUILD_TEXT{12069};
 constexpr TextId JOIN_COOLDOWN_TEXT{12070};
 constexpr TextId JOIN_CONFIRM_TEXT{12157};
@@ -67,9 +64,6 @@ constexpr const char* COUNT_FORMAT = "{0}/{1}";
 constexpr const char* INFO_LEVEL_FORMAT = "{0}Lv";
 constexpr const char* ROW_LEVEL_FORMAT = "Lv.{0}";
 constexpr const char* DONATION_POPUP = "UIGuildDonationPopup";
-
-constexpr int JOINED_ELSEWHERE_CODE = 2;
-constexpr int JOIN_COOLDOWN_CODE = 3;
 
 /// The guild shop's row of a store product, which holds its price and the guild level it needs.
 const vantel::ShopProductData* GuildProductOf(int64_t storeId) {
@@ -86,7 +80,10 @@ std::string CountText(int current, int maximum) {
 
 }  // namespace
 
+template class GroupPanel<UIManagedPanelWith<GuildTabType>, GuildTabType>;
 REGISTER_COMPONENT(UIGuildPanel);
+
+UIGuildPanel::UIGuildPanel() : GroupPanel(TopBarType::GUILD_PANEL) {}
 
 bool UIGuildPanel::IsOnDonationRedDot = false;
 bool UIGuildPanel::IsOnRaidRedDot = false;
@@ -117,30 +114,6 @@ void UIGuildPanel::OnOpen(TabType attachment) {
     ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::GUILD), false);
 }
 
-void UIGuildPanel::OnClose() {
-    HideTopBar();
-}
-
-void UIGuildPanel::OnMinimize() {
-    HideTopBar();
-}
-
-void UIGuildPanel::OnMaximize() {
-    ShowTopBar();
-}
-
-void UIGuildPanel::ShowTopBar() {
-    if (UITopBar* bar = UITopBar::Find()) {
-        bar->Show(TopBarType::GUILD_PANEL);
-    }
-}
-
-void UIGuildPanel::HideTopBar() {
-    if (UITopBar* bar = UITopBar::Find()) {
-        bar->Hide();
-    }
-}
-
 void UIGuildPanel::Init() {
     IsOnDonationRedDot = ReddotRules::IsGuildDonationReddot();
     ShowPages(false, false, false);
@@ -150,8 +123,7 @@ void UIGuildPanel::Init() {
     _selectPage->InputFieldGuildName().SetTextWithoutNotify("");
     uIReddotRaid->Show(false);
     uIReddotDonation->Show(false);
-    _infoPage->SetActiveTranslate(true);
-    isTranslateNotice = false;
+    InitNoticeTranslate();
     if (!isInitialized) {
         isInitialized = true;
         _raidRewardPopup = UIManagedPanel::Get<UIGuildRaidRewardPopup>();
@@ -171,17 +143,6 @@ void UIGuildPanel::BindButtons() {
         .SetOnClickManagement([this] { _uIGuildManagementPopup->Open(); })
         .SetOnClickHelp([] { UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, HELP_TEXT); })
         .SetOnClickTranslate([this] { OnClickTranslate(); });
-}
-
-void UIGuildPanel::SetUI(TabType tabIndex, std::function<void()> callback) {
-    (void)AsyncSetUI(tabIndex, std::move(callback));
-}
-
-Task<> UIGuildPanel::AsyncSetUI(TabType tabIndex, std::function<void()> callback) {
-    co_await AsyncRefreshUI(tabIndex);
-    if (callback) {
-        callback();
-    }
 }
 
 Task<> UIGuildPanel::AsyncRefreshUI(TabType tabIndex) {
@@ -294,11 +255,6 @@ void UIGuildPanel::SetGuildDonationReddot(bool state) {
     ReddotRules::SetGuildDonationReddot(state);
 }
 
-void UIGuildPanel::InitNoticeTranslate() {
-    isTranslateNotice = false;
-    _infoPage->SetActiveTranslate(true);
-}
-
 void UIGuildPanel::UpdateGuildUI() {
     if (!GetNode().ActiveInHierarchy()) {
         return;
@@ -338,31 +294,21 @@ void UIGuildPanel::OnClickDonation() {
     }
 }
 
-void UIGuildPanel::OnClickTranslate() {
-    _infoPage->SetActiveTranslate(false);
-    (void)AsyncTranslateNotice();
+void UIGuildPanel::SetActiveTranslate(bool shown) {
+    _infoPage->SetActiveTranslate(shown);
 }
 
-Task<> UIGuildPanel::AsyncTranslateNotice() {
-    const std::string notice = myGuildDto ? myGuildDto->notice : std::string{};
-    translateNotice = co_await RichTextTranslator::TranslateRichText(notice);
-    isTranslateNotice = true;
-    RefreshUI();
+std::string UIGuildPanel::StoredNotice() const {
+    return myGuildDto ? myGuildDto->notice : std::string{};
 }
 
 Task<> UIGuildPanel::AsyncRefreshSearchItemSlots(std::string guildName) {
     const vantel::ResponseGuildSearchListDto answer =
         co_await Guild().AsyncGetSearchGuildList(guildName, SEARCH_START, SEARCH_LENGTH);
     guildSearchList = answer.guilds;
-    const int count = OnGetSearchItemCount();
-    UIReuseScrollView& list = _selectPage->GuildSearchItemListView();
-    if (_lastGuildCount < 0 || count != _lastGuildCount) {
-        _lastGuildCount = count;
-        list.Init<UIGuildSearchInfoSlot>(this, &UIGuildPanel::OnUpdateSearchItem,
-                                         &UIGuildPanel::OnGetSearchItemCount);
-    }
-    list.Refresh(true);
-    _selectPage->SetActiveEmpty(count == 0);
+    ShowSearchList(_selectPage->GuildSearchItemListView(), _lastGuildCount, &UIGuildPanel::OnUpdateSearchItem,
+                   &UIGuildPanel::OnGetSearchItemCount);
+    _selectPage->SetActiveEmpty(guildSearchList.empty());
 }
 
 int UIGuildPanel::OnGetSearchItemCount() const {
@@ -377,12 +323,8 @@ void UIGuildPanel::OnUpdateSearchItem(int index, UIGuildSearchInfoSlot& row) {
     const vantel::GuildUnitDto guild = guildSearchList[index];
     const int level = CommonUI::GetGuildLevel(static_cast<float>(guild.exp)).level;
     const bool joinsAtOnce = guild.joinType == static_cast<int>(vantel::GuildJoinType::Automatic);
-    row.SetTextLeavel(Format(ROW_LEVEL_FORMAT, level))
-        .SetTextName(guild.name)
-        .SetTextMemberCount(CountText(guild.currentMemberCount, guild.maxMemberCount))
-        .SetTextJoinState(Localization::Dev(joinsAtOnce ? JOINS_AT_ONCE_TEXT : NEEDS_APPROVAL_TEXT))
-        .SetTextJoin(Localization::Dev(guild.hasRequestedJoin ? CANCEL_REQUEST_TEXT : JOIN_TEXT))
-        .SetOnClick([this, guild] { OnClickJoin(guild); });
+    row.SetTextLeavel(Format(ROW_LEVEL_FORMAT, level));
+    FillSearchRow(row, guild, joinsAtOnce, [this, guild] { OnClickJoin(guild); });
     DrawMark(row.MarkImages(), guild.guildMarks);
     row.SetActive(true);
 }
@@ -411,11 +353,7 @@ Task<> UIGuildPanel::AsyncJoinCancel(int guildId) {
 Task<> UIGuildPanel::AsyncJoinGuild(int guildId) {
     const InputLock lock(true);
     const vantel::ResponseBase answer = co_await Guild().AsyncJoinGuild(guildId);
-    if (answer.successCode == JOINED_ELSEWHERE_CODE) {
-        UINoticeManager::ShowDefaultNotice(ALREADY_IN_A_GUILD_TEXT);
-    } else if (answer.successCode == JOIN_COOLDOWN_CODE) {
-        UINoticeManager::ShowDefaultNotice(JOIN_COOLDOWN_TEXT);
-    }
+    ShowJoinRefusal(answer.successCode, ALREADY_IN_A_GUILD_TEXT, JOIN_COOLDOWN_TEXT);
     co_await AsyncRefreshUI(TabType::INFO);
 }
 

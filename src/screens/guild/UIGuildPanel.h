@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "screens/guild/GroupPanel.h"
 #include "screens/guild/GuildMarkPicture.h"
 #include "sdk/cloud/guild/GuildRecords.h"
 #include "ui/panels/UIManagedPanel.h"
@@ -38,20 +39,14 @@ enum class GuildTabType {
 /// the player's guild and then shows the search, the guilds found and the founding to a player without
 /// one, or the info, boss raid and store tabs to a member. Every guild screen that changes the guild ends
 /// with `SetUI`, so that what the panel shows always follows the server.
-class UIGuildPanel : public UIManagedPanelWith<GuildTabType> {
+class UIGuildPanel : public GroupPanel<UIManagedPanelWith<GuildTabType>, GuildTabType> {
 public:
     using TabType = GuildTabType;
 
-    static constexpr int SEARCH_START = 0;
-    static constexpr int SEARCH_LENGTH = 10;
+    UIGuildPanel();
 
-    /// Reloads from the server, then shows the tab and calls `callback` when one is given.
-    void SetUI(TabType tabIndex, std::function<void()> callback = {});
     void OnTabBtnClick(int index);
-    /// Shows the current tab without asking the server.
-    void RefreshUI();
-    /// Back to the notice as written, with the translate button shown.
-    void InitNoticeTranslate();
+    void RefreshUI() override;
     void SetRedDot();
     static void SetGuildDonationReddot(bool state);
 
@@ -72,15 +67,13 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen(TabType attachment) override;
-    void OnClose() override;
-    void OnMinimize() override;
-    void OnMaximize() override;
 
 private:
     void Init();
     void BindButtons();
-    Task<> AsyncSetUI(TabType tabIndex, std::function<void()> callback);
-    Task<> AsyncRefreshUI(TabType tabIndex);
+    Task<> AsyncRefreshUI(TabType tabIndex) override;
+    void SetActiveTranslate(bool shown) override;
+    std::string StoredNotice() const override;
     void ShowPages(bool select, bool info, bool store);
     void OpenRaidPanel(bool open);
     Task<> AsyncRefreshRaidRewards();
@@ -93,8 +86,6 @@ private:
     void OnClickMemberInfo();
     Task<> AsyncOpenMemberList();
     void OnClickDonation();
-    void OnClickTranslate();
-    Task<> AsyncTranslateNotice();
     void UpdateGuildUI();
 
     Task<> AsyncRefreshSearchItemSlots(std::string guildName);
@@ -108,9 +99,6 @@ private:
     int OnGetStoreItemCount() const;
     void OnUpdateStoreItem(int index, UIGuildStoreSlot& row);
     void OnClickStoreItem(int64_t storeId);
-
-    static void ShowTopBar();
-    static void HideTopBar();
 
     std::vector<Ref<UITabButton>> TabBtnList;
     Ref<Node> _goMainTab;
@@ -130,8 +118,6 @@ private:
     std::vector<const StoreInfoData*> sortedDataList;
     int _guildLevel = 1;
     int _maxExp = 0;
-    std::string translateNotice;
-    bool isTranslateNotice = false;
     ember::GuildMarkMap guildMarkMap;
     bool isInitialized = false;
 };

@@ -1,13 +1,9 @@
 #include "screens/shock_troop/UISelectShockTroopMarkPopup.h"
 
 #include "core/resources/ResourceManager.h"
-#include "core/scene/Nodes.h"
 #include "engine/scene/Bindings.h"
-#include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/RectTransform.h"
 #include "screens/arena/RankingMarkLayers.h"
-#include "screens/guild/UIGuildMarkIcon.h"
 #include "screens/guild/ViewGuildMarkSettingSlot.h"
 #include "screens/shock_troop/UISelectShockTroopMarkColorPopup.h"
 #include "screens/shock_troop/UIShockTroopPanel.h"
@@ -25,38 +21,19 @@ using vantel::GuildMarkType;
 REGISTER_COMPONENT(UISelectShockTroopMarkPopup);
 
 void UISelectShockTroopMarkPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("_backgroundSetting", _backgroundSetting);
-    b("_decoSetting", _decoSetting);
-    b("_markSetting", _markSetting);
+    MarkEditorPopup::Bind(b);
     b("ImageMarkBackground", ImageMarkBackground);
     b("ImageMarkDeco", ImageMarkDeco);
     b("ImageMark", ImageMark);
-    b("_trsMainScrollView", _trsMainScrollView);
     b.Handler("OnConfirmBtnClick", &UISelectShockTroopMarkPopup::OnConfirmBtnClick);
 }
 
 void UISelectShockTroopMarkPopup::OnOpen() {
     const auto& troop = QXVantelManager::Instance().Of<ShockTroopCalls>().MyShockTroopDto();
-    markIndexs = {};
-    colorIndexs = {};
-    if (troop) {
-        const std::vector<vantel::ShockTroopMarkUnitDto>& marks = troop->shockTroopMarks;
-        for (int layer = 0; layer < LAYER_COUNT && layer < static_cast<int>(marks.size()); ++layer) {
-            markIndexs[layer] = marks[layer].markId;
-            colorIndexs[layer] = marks[layer].colorId;
-        }
-    }
-    Init();
-    SetSettingUI(GuildMarkType::Background, true);
-    SetGuildMark();
+    StartFrom(troop ? troop->shockTroopMarks : std::vector<vantel::ShockTroopMarkUnitDto>{});
 }
 
-void UISelectShockTroopMarkPopup::Init() {
-    if (isInitialized) {
-        return;
-    }
-    isInitialized = true;
+void UISelectShockTroopMarkPopup::InitOnce() {
     _shockTroopMarkMap = Player::ShockTroop::BuildMarkMap();
     _uIShockTroopPanel = UIManagedPanel::Get<UIShockTroopPanel>();
     _uISelectGuildMarkColorPopup = UIManagedPanel::Get<UISelectShockTroopMarkColorPopup>();
@@ -70,82 +47,21 @@ Color UISelectShockTroopMarkPopup::ColorAt(const Player::ShockTroop::MarkMap& ma
     return Color::TryParse(colors->second[colorId].valueKey).value_or(Color::White());
 }
 
-ViewGuildMarkSettingSlot& UISelectShockTroopMarkPopup::SettingOf(int type) const {
-    switch (static_cast<GuildMarkType>(type)) {
-        case GuildMarkType::Background:
-            return *_backgroundSetting;
-        case GuildMarkType::Deco:
-            return *_decoSetting;
-        default:
-            return *_markSetting;
-    }
+int UISelectShockTroopMarkPopup::PartCount(GuildMarkType type) const {
+    const auto parts = _shockTroopMarkMap.find(type);
+    return parts == _shockTroopMarkMap.end() ? 0 : static_cast<int>(parts->second.size());
 }
 
-Ref<Node>& UISelectShockTroopMarkPopup::SelectorOf(int type) {
-    switch (static_cast<GuildMarkType>(type)) {
-        case GuildMarkType::Background:
-            return selectBackgroundFxObj;
-        case GuildMarkType::Deco:
-            return selectDecoFxObj;
-        default:
-            return selectMarkFxObj;
-    }
+std::string UISelectShockTroopMarkPopup::PartSprite(GuildMarkType type, int index) const {
+    const vantel::ShockTroopsMarkData& part = _shockTroopMarkMap.at(type)[index];
+    return MarkLayerSprite(part.markType, part.markIndex);
 }
 
-void UISelectShockTroopMarkPopup::SetSettingUI(GuildMarkType type, bool IsSelect) {
-    const int opened = static_cast<int>(type);
-    if (opened < 0 || opened >= LAYER_COUNT) {
-        return;
+void UISelectShockTroopMarkPopup::OpenColorPicker(int type) {
+    if (_uISelectGuildMarkColorPopup) {
+        PushPanel(*_uISelectGuildMarkColorPopup,
+                  UISelectShockTroopMarkColorPopup::Choice{type, colorIndexs[type]});
     }
-    for (int layer = 0; layer < LAYER_COUNT; ++layer) {
-        SettingOf(layer).IsSelect = layer == opened && IsSelect;
-    }
-    for (int layer = 0; layer < LAYER_COUNT; ++layer) {
-        OnSettingUI(layer, SettingOf(layer), SelectorOf(layer));
-    }
-    if (RectTransform* content = _trsMainScrollView->GetComponent<RectTransform>()) {
-        content->RebuildLayout();
-    }
-}
-
-void UISelectShockTroopMarkPopup::OnSettingUI(int type, ViewGuildMarkSettingSlot& settingSlot,
-                                              Ref<Node>& selector) {
-    Common::SetActive(selector.Get(), false);
-    for (const Ref<UIGuildMarkIcon>& option : settingSlot.UIMarkIcons) {
-        option->GetNode().SetActive(false);
-    }
-    settingSlot.SetActiveImageList();
-    const Ref<ViewGuildMarkSettingSlot> slotRef(&settingSlot);
-    settingSlot
-        .SetOnClickSelect(
-            [this, type, slotRef] { SetSettingUI(static_cast<GuildMarkType>(type), !slotRef->IsSelect); })
-        .SetOnClickSelectColor([this, type] {
-            if (_uISelectGuildMarkColorPopup) {
-                PushPanel(*_uISelectGuildMarkColorPopup,
-                          UISelectShockTroopMarkColorPopup::Choice{type, colorIndexs[type]});
-            }
-        });
-
-    const auto parts = _shockTroopMarkMap.find(static_cast<GuildMarkType>(type));
-    const int count = parts == _shockTroopMarkMap.end() ? 0 : static_cast<int>(parts->second.size());
-    ShowMarkChoices(settingSlot.UIMarkIcons, settingSlot.TrsUIGuildMarkIconHolder(), count, markIndexs[type],
-                    selector, [&](UIGuildMarkIcon& option, int i) {
-                        const vantel::ShockTroopsMarkData& part = parts->second[i];
-                        option.SetUI(i, MarkLayerSprite(part.markType, part.markIndex),
-                                     [this, type, i, slotRef, &selector] {
-                                         markIndexs[type] = i;
-                                         OnSettingUI(type, *slotRef, selector);
-                                         SetGuildMark();
-                                     });
-                    });
-}
-
-void UISelectShockTroopMarkPopup::RefreshColorUI(int type, int index) {
-    if (type < 0 || type >= LAYER_COUNT) {
-        return;
-    }
-    colorIndexs[type] = index;
-    SetGuildMark();
 }
 
 void UISelectShockTroopMarkPopup::SetGuildMark() {

@@ -1,12 +1,8 @@
 #include "screens/shock_troop/UIShockTroopManagementPopup.h"
 
-#include "core/input/InputManager.h"
-#include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
-#include "player/UserInfoManager.h"
-#include "player/rules/account/AccountRules.h"
 #include "screens/shock_troop/ShockTroopRefusals.h"
 #include "screens/shock_troop/UIShockTroopFlagBattleSettingPopup.h"
 #include "screens/shock_troop/UIShockTroopJoinListPopup.h"
@@ -16,9 +12,7 @@
 #include "session/QXVantelManager.h"
 #include "session/shock_troop/ShockTroopCalls.h"
 #include "tables/shared/ShockTroopRows.h"
-#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
-#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
@@ -33,55 +27,23 @@ ShockTroopCalls& ShockTroops() {
     return QXVantelManager::Instance().Of<ShockTroopCalls>();
 }
 
-int MyShockTroopId() {
-    const auto& troop = ShockTroops().MyShockTroopDto();
-    return troop ? troop->id : ShockTroops().ShockTroopId();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(UIShockTroopManagementPopup);
 
+UIShockTroopManagementPopup::UIShockTroopManagementPopup()
+    : GroupManagementMenu({.leaveConfirm = LEAVE_CONFIRM_TEXT,
+                           .deleteConfirm = DELETE_CONFIRM_TEXT,
+                           .membersLeft = MEMBERS_LEFT_TEXT}) {}
+
 void UIShockTroopManagementPopup::Bind(Bindings& b) {
-    b("_buttonJoinList", _buttonJoinList);
+    GroupManagementMenu::Bind(b);
     b("_buttonFlagBattleSetting", _buttonFlagBattleSetting);
-    b("_buttonLeave", _buttonLeave);
-    b("_buttonDelete", _buttonDelete);
-    b("_buttonClose", _buttonClose);
 }
 
-void UIShockTroopManagementPopup::Open() {
-    Init();
-    SetUI();
-    GetNode().SetActive(true);
-}
-
-void UIShockTroopManagementPopup::Close() {
-    GetNode().SetActive(false);
-}
-
-void UIShockTroopManagementPopup::Init() {
-    if (_init) {
-        return;
-    }
-    _init = true;
+void UIShockTroopManagementPopup::InitOwnButtons() {
     _uIShockTroopPanel = UIManagedPanel::Get<UIShockTroopPanel>();
     _uIShockTroopJoinListPopup = UIManagedPanel::Get<UIShockTroopJoinListPopup>();
-    _buttonClose->SetOnClick(this, &UIShockTroopManagementPopup::Close);
-    _buttonJoinList->SetOnClick(this, [this] {
-        if (_uIShockTroopJoinListPopup) {
-            PushPanel(*_uIShockTroopJoinListPopup);
-        }
-        Close();
-    });
-    _buttonLeave->SetOnClick(this, [this] {
-        OnClickLeave();
-        Close();
-    });
-    _buttonDelete->SetOnClick(this, [this] {
-        OnClickDelete();
-        Close();
-    });
     _buttonFlagBattleSetting->SetOnClick(this, [this] {
         if (const Ref<UIShockTroopFlagBattleSettingPopup> setting =
                 UIManagedPanel::Get<UIShockTroopFlagBattleSettingPopup>()) {
@@ -91,51 +53,37 @@ void UIShockTroopManagementPopup::Init() {
     });
 }
 
-void UIShockTroopManagementPopup::SetUI() {
-    const vantel::GuildMemberRole role = ShockTroops().MyShockTroopMemberRoleType();
-    const vantel::ShockTroopsRoleData* row = ShockTroops().MyShockTroopRoleData();
-    const bool isMaster = role == vantel::GuildMemberRole::Master;
-    _buttonJoinList->GetNode().SetActive(row && row->canAcceptMember);
-    _buttonFlagBattleSetting->GetNode().SetActive(isMaster || role == vantel::GuildMemberRole::ViceMaster);
-    _buttonLeave->GetNode().SetActive(!isMaster);
-    _buttonDelete->GetNode().SetActive(isMaster);
+void UIShockTroopManagementPopup::SetOwnButtons(vantel::GuildMemberRole role) {
+    const bool leads = role == vantel::GuildMemberRole::Master || role == vantel::GuildMemberRole::ViceMaster;
+    _buttonFlagBattleSetting->GetNode().SetActive(leads);
 }
 
-void UIShockTroopManagementPopup::OnClickLeave() {
-    UIConfirmPopupManager::CreateConfirmPopup(
-        Localization::Dev(LEAVE_CONFIRM_TEXT), BtnType::TWO_BTN,
-        {.onLeftClick = Callback(this, [this] { (void)AsyncLeave(); })});
-}
-
-void UIShockTroopManagementPopup::OnClickDelete() {
+GroupManagementMenu::Standing UIShockTroopManagementPopup::MyStanding() const {
     const auto& troop = ShockTroops().MyShockTroopDto();
-    if (troop && troop->shockTroopMembers.size() > 1) {
-        UINoticeManager::ShowDefaultNotice(MEMBERS_LEFT_TEXT);
-        return;
-    }
-    UIConfirmPopupManager::CreateConfirmPopup(
-        Localization::Dev(DELETE_CONFIRM_TEXT), BtnType::TWO_BTN,
-        {.onLeftClick = Callback(this, [this] { (void)AsyncShockTroopDelete(); })});
+    const vantel::ShockTroopsRoleData* row = ShockTroops().MyShockTroopRoleData();
+    return {.role = ShockTroops().MyShockTroopMemberRoleType(),
+            .mayAcceptMembers = row && row->canAcceptMember,
+            .memberCount = troop ? troop->shockTroopMembers.size() : 0,
+            .groupId = troop ? troop->id : ShockTroops().ShockTroopId()};
 }
 
-Task<> UIShockTroopManagementPopup::AsyncLeave() {
-    const InputLock lock(true);
-    const int shockTroopId = MyShockTroopId();
-    const vantel::ResponseBase answer = co_await ShockTroops().AsyncShockTroopLeave(shockTroopId);
-    if (answer.IsSuccess()) {
-        const std::string me = UserInfoManager::Instance().Account().GetUserName();
-        ChatSender::SendShockTroopSystemMessage(me, LEFT_FORM_TEXT, shockTroopId, NO_POSITION);
-    } else {
-        ShockTroopRefusals::ShowMemberActRefusal(answer.successCode);
+void UIShockTroopManagementPopup::OpenJoinList() {
+    if (_uIShockTroopJoinListPopup) {
+        PushPanel(*_uIShockTroopJoinListPopup);
     }
-    ReloadPanel();
 }
 
-Task<> UIShockTroopManagementPopup::AsyncShockTroopDelete() {
-    const InputLock lock(true);
-    const vantel::ResponseBase answer = co_await ShockTroops().AsyncShockTroopDelete(MyShockTroopId());
-    ShockTroopRefusals::ShowMemberActRefusal(answer.successCode);
-    ReloadPanel();
+Task<vantel::ResponseBase> UIShockTroopManagementPopup::Send(Act act, int shockTroopId) {
+    return act == Act::LEAVE ? ShockTroops().AsyncShockTroopLeave(shockTroopId)
+                             : ShockTroops().AsyncShockTroopDelete(shockTroopId);
+}
+
+void UIShockTroopManagementPopup::ShowRefusal(int successCode) {
+    ShockTroopRefusals::ShowMemberActRefusal(successCode);
+}
+
+void UIShockTroopManagementPopup::AnnounceLeave(const std::string& nickname, int shockTroopId) {
+    ChatSender::SendShockTroopSystemMessage(nickname, LEFT_FORM_TEXT, shockTroopId, NO_POSITION);
 }
 
 void UIShockTroopManagementPopup::ReloadPanel() {

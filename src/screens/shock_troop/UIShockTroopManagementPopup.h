@@ -1,41 +1,34 @@
 #pragma once
 
-#include "engine/async/Task.h"
-#include "engine/scene/Component.h"
+#include "screens/guild/GroupManagementMenu.h"
 
 namespace ember {
 
-class Button;
 class UIShockTroopJoinListPopup;
 class UIShockTroopPanel;
 
 /// The troop's small menu behind the management button, over the panel: the join requests, the flag
-/// battle defence order, leaving and deleting, as the player's position allows.
-class UIShockTroopManagementPopup : public Component {
+/// battle defence order, leaving and deleting, as the player's position allows. The server's refusals of a
+/// leave or a delete that it explains show their notices.
+class UIShockTroopManagementPopup : public GroupManagementMenu {
 public:
-    void Open();
-    void Close();
-    /// Shows the buttons that the player's position allows.
-    void SetUI();
-    void OnClickLeave();
-    void OnClickDelete();
+    UIShockTroopManagementPopup();
 
     void Bind(Bindings& b) override;
 
 private:
-    void Init();
-    Task<> AsyncLeave();
-    Task<> AsyncShockTroopDelete();
-    void ReloadPanel();
+    void InitOwnButtons() override;
+    void SetOwnButtons(vantel::GuildMemberRole role) override;
+    Standing MyStanding() const override;
+    void OpenJoinList() override;
+    Task<vantel::ResponseBase> Send(Act act, int shockTroopId) override;
+    void ShowRefusal(int successCode) override;
+    void AnnounceLeave(const std::string& nickname, int shockTroopId) override;
+    void ReloadPanel() override;
 
-    Ref<Button> _buttonJoinList;
     Ref<Button> _buttonFlagBattleSetting;
-    Ref<Button> _buttonLeave;
-    Ref<Button> _buttonDelete;
-    Ref<Button> _buttonClose;
     Ref<UIShockTroopPanel> _uIShockTroopPanel;
     Ref<UIShockTroopJoinListPopup> _uIShockTroopJoinListPopup;
-    bool _init = false;
 };
 
 }  // namespace ember

@@ -1,55 +1,36 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "engine/async/Task.h"
-#include "engine/base/DateTime.h"
-#include "engine/base/Resettable.h"
+#include "screens/guild/MemberDetailPopup.h"
 #include "sdk/cloud/shock_troop/ShockTroopRecords.h"
-#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
-class Button;
-class ViewMemberInfoPage;
-
-/// One member of the player's troop, with the appointments (master, vice master, regular) and the
-/// expulsion that the player's position allows. After an action it closes, and the troop panel reloads and
-/// the member list sorts again.
-class UIShockTroopMemberDetailPopup : public UIManagedPanelWith<vantel::ShockTroopMemberUnitDto> {
+/// One member of the player's troop: see `MemberDetailPopup`. A troop appoints to master, vice master and
+/// regular alone, and shows the member's own guild; the server's refusals of an expulsion that it explains
+/// show their notices.
+class UIShockTroopMemberDetailPopup : public MemberDetailPopup<vantel::ShockTroopMemberUnitDto> {
 public:
-    static constexpr float CLICK_GAP_SECONDS = 1;
-
-    void RefreshUI();
+    void RefreshUI() override;
     /// "(held/limit)" of a position.
     static std::string GetButtonText(int position);
     /// Whether the player's position may appoint to, or expel from, that position.
     static bool MayControl(int position);
-    Task<> AsyncChangePosition(int position);
-    Task<> AsyncKickOut();
-
-    /// The last appointment or expulsion let through, for every member shown.
-    static inline Resettable<std::optional<DateTime>> LastClickTime;
-
-    void Bind(Bindings& b) override;
-
-protected:
-    void OnOpen(vantel::ShockTroopMemberUnitDto attachment) override;
-    void OnClose() override {}
 
 private:
-    void Init();
-    void ConfirmAppoint(int position);
-    void ConfirmKickOut();
-    void AfterAction();
-
-    Ref<ViewMemberInfoPage> _viewMemberInfoPage;
-    Ref<Button> _buttonClose;
-    Ref<Button> _buttonProfile;
+    vantel::ShockTroopMemberUnitDto& ShownMember() override { return _shockTroopMemberUnitDto; }
+    TextId PositionName(int position) const override;
+    int HeldCount(int position) const override;
+    int MaxAmountOf(int position) const override;
+    Task<vantel::ResponseBase> SendChangePosition(int characterId, int position) override;
+    Task<vantel::ResponseBase> SendKickOut(int characterId) override;
+    void Announce(const vantel::ShockTroopMemberUnitDto& member, TextId form, int position) override;
+    const vantel::GroupNewsForms& NewsForms() const override { return vantel::SHOCK_TROOP_NEWS_FORMS; }
+    void ShowKickOutRefusal(int successCode) override;
+    void AfterAction() override;
 
     vantel::ShockTroopMemberUnitDto _shockTroopMemberUnitDto;
-    bool _init = false;
 };
 
 }  // namespace ember

@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
 #include "player/models/contents_open/ContentsOpen.h"
+#include "screens/guild/GroupPanelImpl.h"
 #include "screens/shock_troop/UIChangeShockTroopNoticePopup.h"
 #include "screens/shock_troop/UICreateShockTroopPopup.h"
 #include "screens/shock_troop/UIDivisionRecordListPopup.h"
@@ -36,10 +37,6 @@
 namespace ember {
 namespace {
 
-constexpr TextId JOINS_AT_ONCE_TEXT{11385};
-constexpr TextId NEEDS_APPROVAL_TEXT{12065};
-constexpr TextId JOIN_TEXT{12064};
-constexpr TextId CANCEL_REQUEST_TEXT{12068};
 constexpr TextId TROOP_FULL_TEXT{12158};
 constexpr TextId ALREADY_IN_A_TROOP_TEXT{13332};
 constexpr TextId JOIN_COOLDOWN_TEXT{13333};
@@ -50,9 +47,6 @@ constexpr TextId HELP_TEXT{13792};
 
 constexpr const char* COUNT_FORMAT = "{0}/{1}";
 
-constexpr int JOINED_ELSEWHERE_CODE = 2;
-constexpr int JOIN_COOLDOWN_CODE = 3;
-
 constexpr int CREATE_MODE = 0;
 constexpr int RENAME_MODE = 1;
 
@@ -62,7 +56,10 @@ std::string CountText(int current, int maximum) {
 
 }  // namespace
 
+template class GroupPanel<UIManagedPanel, int>;
 REGISTER_COMPONENT(UIShockTroopPanel);
+
+UIShockTroopPanel::UIShockTroopPanel() : GroupPanel(TopBarType::SHOCKTROOP_PANEL) {}
 
 void UIShockTroopPanel::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
@@ -93,30 +90,6 @@ void UIShockTroopPanel::OnOpen() {
     Init();
     SetUI(static_cast<int>(TabType::INFO));
     ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::SHOCKTROOP), false);
-}
-
-void UIShockTroopPanel::OnClose() {
-    HideTopBar();
-}
-
-void UIShockTroopPanel::OnMinimize() {
-    HideTopBar();
-}
-
-void UIShockTroopPanel::OnMaximize() {
-    ShowTopBar();
-}
-
-void UIShockTroopPanel::ShowTopBar() {
-    if (UITopBar* bar = UITopBar::Find()) {
-        bar->Show(TopBarType::SHOCKTROOP_PANEL);
-    }
-}
-
-void UIShockTroopPanel::HideTopBar() {
-    if (UITopBar* bar = UITopBar::Find()) {
-        bar->Hide();
-    }
 }
 
 void UIShockTroopPanel::Init() {
@@ -157,17 +130,6 @@ void UIShockTroopPanel::OnClickClose() {
 void UIShockTroopPanel::OnClickHelp() const {
     UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT,
                                         curTabType == TabType::STORAGE ? STORAGE_HELP_TEXT : HELP_TEXT);
-}
-
-void UIShockTroopPanel::SetUI(int tabIndex, std::function<void()> callback) {
-    (void)AsyncSetUI(tabIndex, std::move(callback));
-}
-
-Task<> UIShockTroopPanel::AsyncSetUI(int tabIndex, std::function<void()> callback) {
-    co_await AsyncRefreshUI(tabIndex);
-    if (callback) {
-        callback();
-    }
 }
 
 Task<> UIShockTroopPanel::AsyncRefreshUI(int tabIndex) {
@@ -240,20 +202,12 @@ std::string UIShockTroopPanel::GetNoticeStr() const {
     return isTranslateNotice ? translateNotice : myShockTroopDto.notice;
 }
 
-void UIShockTroopPanel::InitNoticeTranslate() {
-    isTranslateNotice = false;
-    _infoPage->SetActiveTranslate(true);
+void UIShockTroopPanel::SetActiveTranslate(bool shown) {
+    _infoPage->SetActiveTranslate(shown);
 }
 
-void UIShockTroopPanel::OnClickTranslate() {
-    _infoPage->SetActiveTranslate(false);
-    (void)AsyncTranslateNotice();
-}
-
-Task<> UIShockTroopPanel::AsyncTranslateNotice() {
-    translateNotice = co_await RichTextTranslator::TranslateRichText(myShockTroopDto.notice);
-    isTranslateNotice = true;
-    RefreshUI();
+std::string UIShockTroopPanel::StoredNotice() const {
+    return myShockTroopDto.notice;
 }
 
 void UIShockTroopPanel::OnClickMemberInfo() {
@@ -275,15 +229,9 @@ Task<> UIShockTroopPanel::AsyncRefreshSearchItemSlots(std::string shockTroopName
     const vantel::ResponseShockTroopSearchListDto answer =
         co_await ShockTroops().AsyncGetSearchShockTroopList(shockTroopName, SEARCH_START, SEARCH_LENGTH);
     shockTroopSearchList = answer.shockTroops.value_or(std::vector<vantel::ShockTroopUnitDto>{});
-    const int count = OnGetSearchItemCount();
-    UIReuseScrollView& list = _selectPage->ShockTroopSearchItemListView();
-    if (_lastShockTroopCount < 0 || count != _lastShockTroopCount) {
-        _lastShockTroopCount = count;
-        list.Init<UIShockTroopSearchInfoSlot>(this, &UIShockTroopPanel::OnUpdateSearchItem,
-                                              &UIShockTroopPanel::OnGetSearchItemCount);
-    }
-    list.Refresh(true);
-    _selectPage->SetActiveEmpty(count == 0);
+    ShowSearchList(_selectPage->ShockTroopSearchItemListView(), _lastShockTroopCount,
+                   &UIShockTroopPanel::OnUpdateSearchItem, &UIShockTroopPanel::OnGetSearchItemCount);
+    _selectPage->SetActiveEmpty(shockTroopSearchList.empty());
 }
 
 int UIShockTroopPanel::OnGetSearchItemCount() const {
@@ -297,11 +245,7 @@ void UIShockTroopPanel::OnUpdateSearchItem(int index, UIShockTroopSearchInfoSlot
     }
     const vantel::ShockTroopUnitDto shockTroop = shockTroopSearchList[index];
     const bool joinsAtOnce = shockTroop.joinType == vantel::ShockTroopUnitDto::JOIN_AUTOMATIC;
-    row.SetTextName(shockTroop.name)
-        .SetTextMemberCount(CountText(shockTroop.currentMemberCount, shockTroop.maxMemberCount))
-        .SetTextJoinState(Localization::Dev(joinsAtOnce ? JOINS_AT_ONCE_TEXT : NEEDS_APPROVAL_TEXT))
-        .SetTextJoin(Localization::Dev(shockTroop.hasRequestedJoin ? CANCEL_REQUEST_TEXT : JOIN_TEXT))
-        .SetOnClick([this, shockTroop] { OnClickJoin(shockTroop); });
+    FillSearchRow(row, shockTroop, joinsAtOnce, [this, shockTroop] { OnClickJoin(shockTroop); });
     DrawMarkLayers(row.MarkImages(), shockTroop.shockTroopMarks);
     row.SetActive(true);
 }
@@ -341,11 +285,7 @@ Task<vantel::ResponseBase> UIShockTroopPanel::AsyncJoinShockTroop(int shockTroop
 Task<> UIShockTroopPanel::AsyncJoinAndReload(int shockTroopId) {
     const InputLock lock(true);
     const vantel::ResponseBase answer = co_await AsyncJoinShockTroop(shockTroopId);
-    if (answer.successCode == JOINED_ELSEWHERE_CODE) {
-        UINoticeManager::ShowDefaultNotice(ALREADY_IN_A_TROOP_TEXT);
-    } else if (answer.successCode == JOIN_COOLDOWN_CODE) {
-        UINoticeManager::ShowDefaultNotice(JOIN_COOLDOWN_TEXT);
-    }
+    ShowJoinRefusal(answer.successCode, ALREADY_IN_A_TROOP_TEXT, JOIN_COOLDOWN_TEXT);
     co_await AsyncRefreshUI(static_cast<int>(TabType::INFO));
 }
 

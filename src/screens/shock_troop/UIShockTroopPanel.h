@@ -6,6 +6,7 @@
 
 #include "engine/async/Task.h"
 #include "player/models/shock_troop/ShockTroop.h"
+#include "screens/guild/GroupPanel.h"
 #include "sdk/cloud/shock_troop/ShockTroopRecords.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -43,21 +44,15 @@ enum class ShockTroopOrderType {
 /// server for the player's troop and then shows the search and founding to a player without one, or the
 /// info and storage tabs to a member; a leader divides a storage entry among the members here. Every troop
 /// screen that changes the troop ends with `SetUI`, so that what the panel shows follows the server.
-class UIShockTroopPanel : public UIManagedPanel {
+class UIShockTroopPanel : public GroupPanel<UIManagedPanel, int> {
 public:
     using TabType = ShockTroopTabType;
     using OrderType = ShockTroopOrderType;
 
-    static constexpr int SEARCH_START = 0;
-    static constexpr int SEARCH_LENGTH = 10;
+    UIShockTroopPanel();
 
-    /// Reloads from the server, then shows the tab and calls `callback` when one is given.
-    void SetUI(int tabIndex, std::function<void()> callback = {});
     void OnTabBtnClick(int index);
-    /// Shows the current tab without asking the server.
-    void RefreshUI();
-    /// Back to the notice as written, with the translate button shown.
-    void InitNoticeTranslate();
+    void RefreshUI() override;
     void OnClickJoinShockTroop(int shockTroopId);
     void OnClickJoinCancel(int shockTroopId);
     Task<vantel::ResponseBase> AsyncJoinShockTroop(int shockTroopId);
@@ -86,9 +81,6 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
-    void OnClose() override;
-    void OnMinimize() override;
-    void OnMaximize() override;
 
 private:
     void Init();
@@ -96,8 +88,9 @@ private:
     void BindStorageButtons();
     void BindDivisionButtons();
     void SetShockTroopMarkData();
-    Task<> AsyncSetUI(int tabIndex, std::function<void()> callback);
-    Task<> AsyncRefreshUI(int tabIndex);
+    Task<> AsyncRefreshUI(int tabIndex) override;
+    void SetActiveTranslate(bool shown) override;
+    std::string StoredNotice() const override;
     void ShowPages(bool select, bool info, bool storage, bool division);
     void OnClickClose();
     void OnClickHelp() const;
@@ -106,8 +99,6 @@ private:
 
     void OnClickMemberInfo();
     Task<> AsyncOpenMemberList();
-    void OnClickTranslate();
-    Task<> AsyncTranslateNotice();
 
     void OnClickSearch();
     Task<> AsyncRefreshSearchItemSlots(std::string shockTroopName);
@@ -133,8 +124,6 @@ private:
 
     static ShockTroopCalls& ShockTroops();
     static bool IsLeader();
-    static void ShowTopBar();
-    static void HideTopBar();
 
     std::vector<Ref<UITabButton>> _tabBtnList;
     Ref<Node> _goMainTab;
@@ -151,8 +140,6 @@ private:
     vantel::ShockTroopUnitDto myShockTroopDto;
     std::vector<vantel::ShockTroopUnitDto> shockTroopSearchList;
     int _lastShockTroopCount = -1;
-    std::string translateNotice;
-    bool isTranslateNotice = false;
     Player::ShockTroop::MarkMap ShockTroopMarkMap;
 
     std::vector<Player::ShockTroopStorageCache> _storageItemList;

@@ -30,13 +30,23 @@ void GuildConstData::Describe(Fields& f) {
     f("guildMasterMoveRoleSeconds", guildMasterMoveRoleSeconds);
 }
 
-void GuildLevelData::Describe(Fields& f) {
+void GroupLevelData::Describe(Fields& f) {
     f("id", id);
     f("isMaxLevel", isMaxLevel);
     f("level", level);
+    f("needExpForNextLevel", needExpForNextLevel);
+}
+
+void GroupMarkData::Describe(Fields& f) {
+    f("id", id);
+    f("markIndex", markIndex);
+    f("valueKey", valueKey);
+}
+
+void GuildLevelData::Describe(Fields& f) {
+    GroupLevelData::Describe(f);
     f("maxGuildDungeonRewardBoxCounts", maxGuildDungeonRewardBoxCounts);
     f("maxGuildMemberCount", maxGuildMemberCount);
-    f("needExpForNextLevel", needExpForNextLevel);
 }
 
 void GuildRoleData::Describe(Fields& f) {
@@ -45,10 +55,8 @@ void GuildRoleData::Describe(Fields& f) {
 }
 
 void GuildMarkData::Describe(Fields& f) {
-    f("id", id);
+    GroupMarkData::Describe(f);
     f("guildMarkType", guildMarkType);
-    f("markIndex", markIndex);
-    f("valueKey", valueKey);
 }
 
 void GuildDonationData::Describe(Fields& f) {

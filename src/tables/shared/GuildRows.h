@@ -58,6 +58,25 @@ struct GroupRoleData {
     void Describe(Fields& f);
 };
 
+/// A level of a guild or a shock troop, in ascending order.
+struct GroupLevelData {
+    int id = 0;
+    bool isMaxLevel = false;
+    int level = 0;
+    int needExpForNextLevel = 0;  // experience at which the group leaves this level
+
+    void Describe(Fields& f);
+};
+
+/// One choice for a part of a guild's or a shock troop's mark; each names its part's kind under its own key.
+struct GroupMarkData {
+    int id = 0;
+    int markIndex = 0;
+    std::string valueKey;  // for a colour row, the colour as an HTML colour text
+
+    void Describe(Fields& f);
+};
+
 /// The price of founding a guild, its waiting times and the limits of its boss.
 struct GuildConstData {
     int guildBossAutoClearLevel = 0;  // best boss level from which auto-clear is offered
@@ -75,13 +94,9 @@ struct GuildConstData {
 };
 
 /// A guild level, in ascending order.
-struct GuildLevelData {
-    int id = 0;
-    bool isMaxLevel = false;
-    int level = 0;
+struct GuildLevelData : GroupLevelData {
     std::vector<int> maxGuildDungeonRewardBoxCounts;
     int maxGuildMemberCount = 0;
-    int needExpForNextLevel = 0;  // experience at which the guild leaves this level
 
     void Describe(Fields& f);
 };
@@ -94,11 +109,8 @@ struct GuildRoleData : GroupRoleData {
 };
 
 /// One choice for a part of a guild's mark.
-struct GuildMarkData {
-    int id = 0;
+struct GuildMarkData : GroupMarkData {
     GuildMarkType guildMarkType{};
-    int markIndex = 0;
-    std::string valueKey;  // for a colour row, the colour as an HTML colour text
 
     void Describe(Fields& f);
 };

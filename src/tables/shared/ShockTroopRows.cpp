@@ -14,11 +14,8 @@ void ShockTroopsConstData::Describe(Fields& f) {
 }
 
 void ShockTroopsLevelData::Describe(Fields& f) {
-    f("id", id);
-    f("isMaxLevel", isMaxLevel);
-    f("level", level);
+    GroupLevelData::Describe(f);
     f("maxMemberCount", maxMemberCount);
-    f("needExpForNextLevel", needExpForNextLevel);
 }
 
 void ShockTroopsRoleData::Describe(Fields& f) {
@@ -27,10 +24,8 @@ void ShockTroopsRoleData::Describe(Fields& f) {
 }
 
 void ShockTroopsMarkData::Describe(Fields& f) {
-    f("id", id);
+    GroupMarkData::Describe(f);
     f("markType", markType);
-    f("markIndex", markIndex);
-    f("valueKey", valueKey);
 }
 
 void ShockTroopStoreData::Describe(Fields& f) {

@@ -25,12 +25,8 @@ struct ShockTroopsConstData : ContentGate {
 };
 
 /// A shock troop level.
-struct ShockTroopsLevelData {
-    int id = 0;
-    bool isMaxLevel = false;
-    int level = 0;
+struct ShockTroopsLevelData : GroupLevelData {
     int maxMemberCount = 0;
-    int needExpForNextLevel = 0;
 
     void Describe(Fields& f);
 };
@@ -43,11 +39,8 @@ struct ShockTroopsRoleData : GroupRoleData {
 };
 
 /// One choice for a part of a shock troop's mark.
-struct ShockTroopsMarkData {
-    int id = 0;
+struct ShockTroopsMarkData : GroupMarkData {
     GuildMarkType markType{};
-    int markIndex = 0;
-    std::string valueKey;  // for a colour row, the colour as an HTML colour text
 
     void Describe(Fields& f);
 };

@@ -28,10 +28,10 @@ protected:
         for (int at = 0; at < MEMBERS; ++at) {
             ViewGuildMemberSlot* row =
                 Templates::Instantiate<ViewGuildMemberSlot>("ViewGuildMemberSlot", list);
-            row->Data = {.characterId = 100 + at,
-                         .lastUpdateTime = SEEN,
-                         .characterNickname = "M" + std::to_string(at),
-                         .stage = 10 + at};
+            row->Data = {{.characterId = 100 + at,
+                          .lastUpdateTime = SEEN,
+                          .characterNickname = "M" + std::to_string(at),
+                          .stage = 10 + at}};
             DragAndDrop* drag = row->GetNode().GetOrAddComponent<DragAndDrop>();
             drag->UpdateSlotUI();
             rows.push_back(drag);

@@ -82,7 +82,7 @@ TEST_F(ShockTroopMembersTest, AFullPositionIsRefusedHereButTheMasterIsAlwaysHand
     Answer(POSITION, R"({"successCode": 0})");
     OpenMembers(4,
                 {{.characterId = 8, .position = 3}, {.characterId = 9, .position = 3}, {.characterId = 10}});
-    PushPanel<UIShockTroopMemberDetailPopup>(vantel::ShockTroopMemberUnitDto{.characterId = 10});
+    PushPanel<UIShockTroopMemberDetailPopup>(vantel::ShockTroopMemberUnitDto{{.characterId = 10}});
     (void)Shown<UIShockTroopMemberDetailPopup>().AsyncChangePosition(3);
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(LastNotice(), "That position is already full.");
@@ -97,7 +97,7 @@ TEST_F(ShockTroopMembersTest, AFullPositionIsRefusedHereButTheMasterIsAlwaysHand
 TEST_F(ShockTroopMembersTest, ASecondActWithinASecondIsDropped) {
     Answer(KICK, R"({"successCode": 9})");
     OpenMembers(4);
-    PushPanel<UIShockTroopMemberDetailPopup>(vantel::ShockTroopMemberUnitDto{.characterId = 10});
+    PushPanel<UIShockTroopMemberDetailPopup>(vantel::ShockTroopMemberUnitDto{{.characterId = 10}});
     UIShockTroopMemberDetailPopup& detail = Shown<UIShockTroopMemberDetailPopup>();
     (void)detail.AsyncKickOut();
     (void)detail.AsyncKickOut();

@@ -12,35 +12,14 @@ void GuildMarkUnitDto::Describe(Fields& f) {
 void GuildMemberUnitDto::Describe(Fields& f) {
     f("id", id);
     f("guildId", guildId);
-    f("characterId", characterId);
-    f("position", position);
-    f("weeklyContributionPoint", weeklyContributionPoint);
-    f("totalContributionPoint", totalContributionPoint);
-    f("appearanceType", appearanceType);
-    f("createdTime", createdTime);
-    f("updatedTime", updatedTime);
-    f("lastResetTime", lastResetTime);
-    f("lastUpdateTime", lastUpdateTime);
-    f("characterNickname", characterNickname);
+    DescribeProfile(f);
     f("stage", stage);
 }
 
 void GuildUnitDto::Describe(Fields& f) {
     f("id", id);
     f("guildUuid", guildUuid);
-    f("languageDivisionServerId", languageDivisionServerId);
-    f("joinType", joinType);
-    f("name", name);
-    f("hostCharacterId", hostCharacterId);
-    f("maxMemberCount", maxMemberCount);
-    f("currentMemberCount", currentMemberCount);
-    f("markId", markId);
-    f("exp", exp);
-    f("notice", notice);
-    f("createdTime", createdTime);
-    f("updatedTime", updatedTime);
-    f("deletedTime", deletedTime);
-    f("hasRequestedJoin", hasRequestedJoin);
+    DescribeSettings(f);
     f("guildMembers", guildMembers);
     f("guildMarks", guildMarks);
 }

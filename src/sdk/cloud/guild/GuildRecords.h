@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Enum.h"
+#include "sdk/cloud/guild/GroupRecords.h"
 #include "sdk/cloud/guild/GuildMarkUnitDto.h"
 #include "sdk/web/ResponseRecords.h"
 
@@ -31,47 +32,16 @@ NAMED_ENUM(GuildJoinType,
 );
 
 /// A member of a guild, or one who asks to join it.
-struct GuildMemberUnitDto {
-    int id = 0;
+struct GuildMemberUnitDto : GroupMemberUnitDto {
     int guildId = 0;
-    int characterId = 0;
-    /// A `GuildMemberRole`.
-    int position = 0;
-    int weeklyContributionPoint = 0;
-    int totalContributionPoint = 0;
-    int appearanceType = 0;
-    std::string createdTime;
-    std::string updatedTime;
-    std::string lastResetTime;
-    /// The character's last activity.
-    std::string lastUpdateTime;
-    std::string characterNickname;
-    int stage = 0;
 
     void Describe(Fields& f);
 };
 
 /// A guild: the player's own, or one that a search found.
-struct GuildUnitDto {
-    int id = 0;
+struct GuildUnitDto : GroupUnitDto {
     /// Empty or absent in the player's own guild when the player has none.
     std::string guildUuid;
-    int languageDivisionServerId = 0;
-    /// A `GuildJoinType`.
-    int joinType = 0;
-    std::string name;
-    int hostCharacterId = 0;
-    int maxMemberCount = 0;
-    int currentMemberCount = 0;
-    int markId = 0;
-    /// Accumulated; the level follows from it by the guild level rows.
-    int exp = 0;
-    std::string notice;
-    std::string createdTime;
-    std::string updatedTime;
-    std::string deletedTime;
-    /// In a search: the player has asked to join and waits.
-    bool hasRequestedJoin = false;
     std::vector<GuildMemberUnitDto> guildMembers;
     std::vector<GuildMarkUnitDto> guildMarks;
 

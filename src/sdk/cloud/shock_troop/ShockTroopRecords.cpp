@@ -7,16 +7,7 @@ namespace ember::vantel {
 void ShockTroopMemberUnitDto::Describe(Fields& f) {
     f("id", id);
     f("shockTroopId", shockTroopId);
-    f("characterId", characterId);
-    f("position", position);
-    f("weeklyContributionPoint", weeklyContributionPoint);
-    f("totalContributionPoint", totalContributionPoint);
-    f("appearanceType", appearanceType);
-    f("createdTime", createdTime);
-    f("updatedTime", updatedTime);
-    f("lastResetTime", lastResetTime);
-    f("lastUpdateTime", lastUpdateTime);
-    f("characterNickname", characterNickname);
+    DescribeProfile(f);
     f("guildName", guildName);
     f("stage", stage);
     f("amount", amount);
@@ -25,19 +16,7 @@ void ShockTroopMemberUnitDto::Describe(Fields& f) {
 void ShockTroopUnitDto::Describe(Fields& f) {
     f("id", id);
     f("shockTroopUuid", shockTroopUuid);
-    f("languageDivisionServerId", languageDivisionServerId);
-    f("joinType", joinType);
-    f("name", name);
-    f("hostCharacterId", hostCharacterId);
-    f("maxMemberCount", maxMemberCount);
-    f("currentMemberCount", currentMemberCount);
-    f("markId", markId);
-    f("exp", exp);
-    f("notice", notice);
-    f("createdTime", createdTime);
-    f("updatedTime", updatedTime);
-    f("deletedTime", deletedTime);
-    f("hasRequestedJoin", hasRequestedJoin);
+    DescribeSettings(f);
     f("shockTroopMembers", shockTroopMembers);
     f("shockTroopMarks", shockTroopMarks);
     f("defenseOrder", defenseOrder);

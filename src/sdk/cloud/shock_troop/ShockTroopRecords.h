@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/cloud/guild/GroupRecords.h"
 #include "sdk/cloud/labyrinth/LabyrinthRecords.h"  // the mark unit, which the labyrinth shows too
 #include "sdk/web/ResponseRecords.h"
 #include "tables/mail/MailBundleDto.h"
@@ -19,50 +20,23 @@ class Fields;
 namespace ember::vantel {
 
 /// A member of a troop, or a character that asks to join one.
-struct ShockTroopMemberUnitDto {
-    int id = 0;
+struct ShockTroopMemberUnitDto : GroupMemberUnitDto {
     int shockTroopId = 0;
-    int characterId = 0;
-    int position = 0;  // a `GuildMemberRole`
-    int weeklyContributionPoint = 0;
-    int totalContributionPoint = 0;
-    int appearanceType = 0;
-    std::string createdTime;
-    std::string updatedTime;
-    std::string lastResetTime;
-    std::string lastUpdateTime;
-    std::string characterNickname;
     /// Empty without a guild.
     std::string guildName;
-    int stage = 0;
     /// Units of a storage entry to hand to this member, which only the distribution screen sets.
     int amount = 0;
 
     void Describe(Fields& f);
 };
 
-struct ShockTroopUnitDto {
+struct ShockTroopUnitDto : GroupUnitDto {
     /// `joinType`: join tries are let in at once, or wait as requests.
     static constexpr int JOIN_AUTOMATIC = 0;
     static constexpr int JOIN_BY_REQUEST = 1;
 
-    int id = 0;
     /// Absent for a player without a troop.
     std::optional<std::string> shockTroopUuid;
-    int languageDivisionServerId = 0;
-    int joinType = 0;
-    std::string name;
-    int hostCharacterId = 0;
-    int maxMemberCount = 0;
-    int currentMemberCount = 0;
-    int markId = 0;
-    int exp = 0;
-    std::string notice;
-    std::string createdTime;
-    std::string updatedTime;
-    std::string deletedTime;
-    /// In a search: the asking player waits for an answer to a join request here.
-    bool hasRequestedJoin = false;
     std::vector<ShockTroopMemberUnitDto> shockTroopMembers;
     /// Background, decoration and symbol.
     std::vector<ShockTroopMarkUnitDto> shockTroopMarks;
