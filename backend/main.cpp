@@ -80,6 +80,10 @@ int main(int argc, char** argv) {
                    "How many generated characters a new database gets (default: 10000)")
         ->check(CLI::NonNegativeNumber.description(""))
         ->type_name("N");
+    app.add_option(
+           "--seed", options.seed,
+           "The seed of a new database's world and of the calls' draws (default: a new one every run)")
+        ->type_name("N");
     int awayMinutes = 0;
     app.add_option(
            "--away", awayMinutes,
