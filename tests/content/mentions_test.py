@@ -1,10 +1,11 @@
 """The check that a text calls a thing of the tables by that thing's own name."""
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
-from mentions import mention_faults  # noqa: E402
+from mentions import glossary_terms, mention_faults  # noqa: E402
 from text_files import Text  # noqa: E402
 
 
@@ -36,7 +37,7 @@ class MentionCheckTest(unittest.TestCase):
         found = self.faults(book, box)
         self.assertEqual(len(found), 4, found)
         self.assertTrue(found[0].startswith("assets/texts/tables/items.tsv:10: error: the Korean of text 10"), found)
-        self.assertIn("text 1 (마족의 덩치)", found[0])
+        self.assertIn("otherwise than assets/texts/tables/items.tsv:1 (마족의 덩치)", found[0])
         self.assertTrue(all("text 11" in fault for fault in found[1:]), found)
 
     def test_a_one_word_name_counts_only_where_it_stands_as_a_thing(self):
@@ -58,6 +59,41 @@ class MentionCheckTest(unittest.TestCase):
         found = list(mention_faults([STRIKE, longer, text(30, "Learn a Strike of Dawn.", "새벽의 일격을 배웁니다.",
                                                             "學會黎明一擊。", "学会黎明一击。")], [3, 5]))
         self.assertEqual(found, [])
+
+
+class GlossaryCheckTest(unittest.TestCase):
+    GLOSSARY = {"korean": "Trading Post\t거래소\nWhisper (chat)\t귓속말\n",
+                "traditional_chinese": "# Terms\nTrading Post\t交易所\n", "simplified_chinese": ""}
+
+    def terms(self):
+        folder = Path(tempfile.mkdtemp())
+        for stem, lines in self.GLOSSARY.items():
+            (folder / f"{stem}.tsv").write_text(lines, encoding="utf-8")
+        return glossary_terms(folder)
+
+    def faults(self, *texts):
+        terms = self.terms()
+        return list(mention_faults([*texts, *terms], [term.id for term in terms]))
+
+    def test_each_language_reads_its_own_terms_without_their_sense_notes(self):
+        terms = self.terms()
+        self.assertEqual([term.words for term in terms], [
+            {"English": "Trading Post", "Korean": "거래소"}, {"English": "Whisper", "Korean": "귓속말"},
+            {"English": "Trading Post", "Traditional Chinese": "交易所"}])
+        self.assertTrue(all(term.id < 0 for term in terms))
+
+    def test_a_text_that_uses_another_word_for_a_term_is_named(self):
+        post = text(40, "The Trading Post is open to VIPs only.", "교역소는 VIP 전용입니다.", "交易所僅限VIP使用。",
+                    "交易所仅限VIP使用。")
+        found = self.faults(post)
+        self.assertEqual(len(found), 1, found)
+        self.assertIn("the Korean of text 40", found[0])
+        self.assertIn("korean.tsv:1 (거래소)", found[0])
+
+    def test_a_thing_that_shares_a_terms_english_in_another_sense_is_no_fault(self):
+        skill = text(41, "Whisper", "속삭임", "低語", "低语")
+        terms = self.terms()
+        self.assertEqual(list(mention_faults([skill, *terms], [41, *(term.id for term in terms)])), [])
 
 
 if __name__ == "__main__":

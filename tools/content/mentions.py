@@ -4,9 +4,15 @@ import re
 from collections import defaultdict
 from pathlib import Path
 
+from text_files import Text
 from translations import OFFERED_LANGUAGES
 
 TABLE_FOLDER = Path("assets/tables")
+# The game's own terms, one file a language; a note in brackets tells which sense of the English is meant.
+GLOSSARY_FOLDER = Path("tools/content/glossary")
+GLOSSARY_LANGUAGES = {"korean": "Korean", "traditional_chinese": "Traditional Chinese",
+                      "simplified_chinese": "Simplified Chinese"}
+SENSE_NOTE = re.compile(r"\s*\([^()]*\)$")
 # The column of a row that holds the id of its thing's name.
 NAME_COLUMN = "Name"
 # A name is a whole phrase: "Ice Point" is not named in "Slice Pointer".
@@ -25,6 +31,23 @@ def written_name_ids(folder=TABLE_FOLDER):
         if lines and NAME_COLUMN in lines[0]:
             column = lines[0].index(NAME_COLUMN)
             yield from (int(row[column]) for row in lines[1:] if column < len(row) and row[column].isdecimal())
+
+
+def glossary_terms(folder=GLOSSARY_FOLDER):
+    """Each term of each language as a name of its own, with ids below zero that no text takes."""
+    terms = []
+    for stem, language in GLOSSARY_LANGUAGES.items():
+        path = folder / f"{stem}.tsv"
+        for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
+            if line.strip() and not line.startswith("#"):
+                english, words = line.split("\t")[:2]
+                origin = f"{path}:{number}"
+                terms.append(Text(-1 - len(terms), origin, {"English": SENSE_NOTE.sub("", english), language: words}))
+    return terms
+
+
+def is_term(name_id):
+    return name_id < 0
 
 
 def generated_name_ids(generated):
@@ -67,7 +90,7 @@ def mentions_of(text, names, by_word, by_english):
                   if name_id != text.id and names[name_id].words["English"] in english}
     patterns = [(name_id, name_pattern(names[name_id].words["English"])) for name_id in candidates]
     found = mentioned(english, patterns)
-    if text.id in names:
+    if text.id in names and not is_term(text.id):
         found += [name_id for name_id in by_english[english] if name_id != text.id and name_id not in found]
     return found
 
@@ -77,9 +100,11 @@ def mention_faults(texts, name_ids):
     by_id = {text.id: text for text in texts}
     names = {name_id: by_id[name_id] for name_id in set(name_ids) if name_id in by_id}
     by_word = names_by_first_word(names)
+    # Two things of the tables with the same words are one name; a term may be one sense of several.
     by_english = defaultdict(list)
     for name_id, name in names.items():
-        by_english[name.words["English"]].append(name_id)
+        if not is_term(name_id):
+            by_english[name.words["English"]].append(name_id)
     for text in texts:
         for name_id in mentions_of(text, names, by_word, by_english):
             name = names[name_id]
@@ -87,4 +112,4 @@ def mention_faults(texts, name_ids):
                 own, words = name.words.get(language), text.words.get(language)
                 if own and words and own not in words:
                     yield (f"{text.origin}: error: the {language} of text {text.id} names "
-                           f"\"{name.words['English']}\" otherwise than its name, text {name_id} ({own})")
+                           f"\"{name.words['English']}\" otherwise than {name.origin} ({own})")
