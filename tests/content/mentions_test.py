@@ -5,7 +5,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
-from mentions import glossary_terms, mention_faults  # noqa: E402
+from mentions import glossary_terms, latin_name_faults, mention_faults  # noqa: E402
 from text_files import Text  # noqa: E402
 
 
@@ -59,6 +59,13 @@ class MentionCheckTest(unittest.TestCase):
         found = list(mention_faults([STRIKE, longer, text(30, "Learn a Strike of Dawn.", "새벽의 일격을 배웁니다.",
                                                             "學會黎明一擊。", "学会黎明一击。")], [3, 5]))
         self.assertEqual(found, [])
+
+    def test_a_name_keeps_no_latin_word_but_a_short_sign(self):
+        wrath = text(6, "Emberhorn's Wrath", "엠버혼의 분노", "Emberhorn之怒", "烬角之怒")
+        sign = text(7, "VIP Ticket", "VIP 티켓", "VIP券", "VIP券")
+        found = list(latin_name_faults([wrath, sign, text(8, "Emberhorn", "", "Emberhorn", "")], [6, 7]))
+        self.assertEqual(len(found), 1, found)
+        self.assertIn("Traditional Chinese of name 6 keeps the Latin \"Emberhorn\"", found[0])
 
 
 class GlossaryCheckTest(unittest.TestCase):

@@ -21,6 +21,8 @@ NAME_EDGE = r"(?<![\w'])({0})(?![\w'])"
 # thing: after an article or a level, or in quotes.
 ONE_WORD_NAME = r"(?:\b(?:a|an|A|An)\s|\+\d+\s|[\"“'‘])({0})(?![\w'])"
 WORD = re.compile(r"[\w']+")
+# A name is written in its language's own letters; a short sign such as "VIP" or "HP" may stand as it is.
+LATIN_WORD = re.compile(r"[A-Za-z]{4,}")
 
 
 def written_name_ids(folder=TABLE_FOLDER):
@@ -113,3 +115,15 @@ def mention_faults(texts, name_ids):
                 if own and words and own not in words:
                     yield (f"{text.origin}: error: the {language} of text {text.id} names "
                            f"\"{name.words['English']}\" otherwise than {name.origin} ({own})")
+
+
+def latin_name_faults(texts, name_ids):
+    """Each name that keeps a Latin word in a translation in place of that language's own words."""
+    wanted = set(name_ids)
+    for text in texts:
+        if text.id not in wanted or is_term(text.id):
+            continue
+        for language in OFFERED_LANGUAGES:
+            latin = LATIN_WORD.search(text.words.get(language, ""))
+            if latin:
+                yield f"{text.origin}: error: the {language} of name {text.id} keeps the Latin \"{latin.group()}\""

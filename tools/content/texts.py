@@ -4,7 +4,7 @@ import sys
 from pathlib import Path
 
 from backend_texts import backend_shape_faults, backend_texts
-from mentions import generated_name_ids, glossary_terms, mention_faults, written_name_ids
+from mentions import generated_name_ids, glossary_terms, latin_name_faults, mention_faults, written_name_ids
 from tables import run_generators
 from text_files import TEXT_FOLDER, Text, read_texts
 from translations import check
@@ -39,6 +39,7 @@ def main():
     terms = glossary_terms()
     name_ids = [*written_name_ids(), *generated_name_ids(generated), *(term.id for term in terms)]
     faults += list(mention_faults([*texts, *backend_texts(), *terms], name_ids))
+    faults += list(latin_name_faults(texts, name_ids))
     if faults:
         sys.exit("\n".join(faults))
     lines = [text.sheet_line() for text in texts]
