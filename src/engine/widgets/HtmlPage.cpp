@@ -57,7 +57,8 @@ Color ColorOf(const litehtml::web_color& color) {
 
 /// The white space of HTML, which parts words; a no-break space does not.
 bool IsHtmlSpace(char32_t codePoint) {
-    return codePoint == ' ' || codePoint == '\t' || codePoint == '\n' || codePoint == '\r' || codePoint == '\f';
+    return codePoint == ' ' || codePoint == '\t' || codePoint == '\n' || codePoint == '\r' ||
+           codePoint == '\f';
 }
 
 void EndWord(std::string& word, const std::function<void(const char*)>& onWord) {
@@ -333,7 +334,8 @@ public:
         }
     }
 
-    // A page's words break where the game's own texts break, so that no line starts with "，" or ends with "「".
+    // A page's words break where the game's own texts break, so that no line starts with "，" or ends with
+    // "「".
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override {
         std::string word;

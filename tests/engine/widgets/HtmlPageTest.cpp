@@ -83,7 +83,8 @@ TEST_F(HtmlPageTest, ALineStartsWithNoClosingPunctuationAndEndsWithNoOpeningBrac
     // And "「" goes down with the character after it.
     EXPECT_TRUE(AreAlike(Drawn("<p>甲乙丙丁「戊</p>", width), Drawn("<p>甲乙丙丁<br>「戊</p>", width)));
     // Latin words still break at their spaces.
-    EXPECT_TRUE(AreAlike(Drawn("<p>甲乙丙丁 wording</p>", width), Drawn("<p>甲乙丙丁<br>wording</p>", width)));
+    EXPECT_TRUE(
+        AreAlike(Drawn("<p>甲乙丙丁 wording</p>", width), Drawn("<p>甲乙丙丁<br>wording</p>", width)));
 }
 
 TEST_F(HtmlPageTest, ALinkedStyleSheetIsAskedForAndThePageReadsPlainInTheMeantime) {

@@ -103,8 +103,8 @@ TEST_F(GamePanelWidgetsTest, ABoonTellsItsTimeInItsCoarsestUnitAlone) {
         double seconds;
         std::string text;
     };
-    const Case cases[] = {{24 * 3600, "24h"}, {25 * 3600, "1d"}, {3 * 3600 - 1, "2h"}, {90, "1m"},
-                          {59.9, "59s"},      {2 * 3600, "2h"}, {1000.0 * 24 * 3600, "-"}};
+    const Case cases[] = {{24 * 3600, "24h"}, {25 * 3600, "1d"}, {3 * 3600 - 1, "2h"},     {90, "1m"},
+                          {59.9, "59s"},      {2 * 3600, "2h"},  {1000.0 * 24 * 3600, "-"}};
     for (const Case& c : cases) {
         const auto ticks = static_cast<int64_t>(c.seconds * TICKS_PER_SECOND);
         EXPECT_EQ(UIEventAlarmIcon::FormatTimeLeft(ticks), c.text) << c.seconds;
