@@ -67,7 +67,8 @@ class SharedTableTextsTest(unittest.TestCase):
 
     def test_each_layout_gives_each_language_its_slot_and_addresses_are_no_words(self):
         _, texts = self.texts(self.ROWS)
-        self.assertEqual([text.origin.rsplit(" ", 1)[-1] for text in texts], ["localizedTabNames", "localizedNamePrefixs"])
+        fields = [text.origin.rsplit(" ", 1)[-1] for text in texts]
+        self.assertEqual(fields, ["localizedTabNames", "localizedNamePrefixs"])
         self.assertEqual(texts[0].words["Korean"], "일일 특가")
         self.assertEqual(texts[1].words, {"Korean": "방랑자", "English": "Wanderer", "Japanese": "放浪者",
                                           "Traditional Chinese": "流浪者", "Simplified Chinese": "流浪者"})
