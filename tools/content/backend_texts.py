@@ -17,6 +17,12 @@ PAGE_TAG = re.compile(r"<(/?[a-z0-9]+)")
 PARAGRAPH, PICTURE, BUTTON = 0, 1, 2
 # Each article's texts take their own ids, apart from one another: the title, then each part.
 IDS_PER_ARTICLE = 1000
+# A shared table's row may carry its own words, an array by language. One of six keeps the first slot
+# empty and follows the sheet's languages; one of five starts with Korean. Addresses are no words.
+SHARED_TABLES_FOLDER = Path("assets/shared_tables")
+LOCALIZED_FIELD = re.compile(r"^localized(?!.*Urls$)\w+$")
+SHEET_LANGUAGES = ["Korean", "English", "Japanese", "Traditional Chinese", "Simplified Chinese"]
+LANGUAGES_BY_LENGTH = {len(SHEET_LANGUAGES): SHEET_LANGUAGES, len(SHEET_LANGUAGES) + 1: [None, *SHEET_LANGUAGES]}
 
 
 def article_texts(article):
@@ -102,9 +108,36 @@ def web_page_shape_faults(folder=PAGES_FOLDER):
                 yield f"{path}: error: its elements differ from the English page's"
 
 
+def localized_words(array):
+    """The words of a localized array by language, or None where its length fits no layout."""
+    languages = LANGUAGES_BY_LENGTH.get(len(array))
+    if languages is None:
+        return None
+    return {language: words for language, words in zip(languages, array) if language and words}
+
+
+def shared_table_texts(folder=SHARED_TABLES_FOLDER):
+    """Each localized array of each row of the shared tables; an empty array leaves the row to its text id."""
+    for path in sorted(folder.glob("*.json")):
+        rows = json.loads(path.read_text(encoding="utf-8"))
+        for row in rows if isinstance(rows, list) else []:
+            for field, array in row.items():
+                if LOCALIZED_FIELD.match(field) and isinstance(array, list) and array:
+                    words = localized_words(array) or {}
+                    yield Text(row.get("id", 0), f"{path}: row {row.get('id')} {field}", words)
+
+
+def shared_table_faults(folder=SHARED_TABLES_FOLDER):
+    """A localized array that no language layout fits, or that lacks the English."""
+    for text in shared_table_texts(folder):
+        if "English" not in text.words:
+            yield f"{text.origin}: error: its array fits no layout of the languages or has no English"
+
+
 def backend_texts():
-    return [*read_text_file(CHAT_LINES), *news_texts(), *web_page_texts()]
+    return [*read_text_file(CHAT_LINES), *news_texts(), *web_page_texts(),
+            *(text for text in shared_table_texts() if "English" in text.words)]
 
 
 def backend_shape_faults():
-    return [*news_shape_faults(), *web_page_shape_faults()]
+    return [*news_shape_faults(), *web_page_shape_faults(), *shared_table_faults()]

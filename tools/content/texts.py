@@ -4,13 +4,14 @@ import sys
 from pathlib import Path
 
 from backend_texts import backend_shape_faults, backend_texts
+from mentions import generated_name_ids, glossary_terms, latin_name_faults, mention_faults, written_name_ids
 from tables import run_generators
 from text_files import TEXT_FOLDER, Text, read_texts
 from translations import check
 
 
-def composed_texts():
-    for path, tables in run_generators():
+def composed_texts(generated):
+    for path, tables in generated:
         for text_id, words in tables.texts.items():
             yield Text(text_id, str(path), words)
 
@@ -31,9 +32,14 @@ def merge(texts):
 
 def main():
     sheet = Path(sys.argv[1])
-    texts = merge([*read_texts(TEXT_FOLDER), *composed_texts()])
+    generated = list(run_generators())
+    texts = merge([*read_texts(TEXT_FOLDER), *composed_texts(generated)])
     # The backend's texts answer to the same check, but its own files carry them, not the sheet.
     faults = check([*texts, *backend_texts()]) + backend_shape_faults()
+    terms = glossary_terms()
+    name_ids = [*written_name_ids(), *generated_name_ids(generated), *(term.id for term in terms)]
+    faults += list(mention_faults([*texts, *backend_texts(), *terms], name_ids))
+    faults += list(latin_name_faults(texts, name_ids))
     if faults:
         sys.exit("\n".join(faults))
     lines = [text.sheet_line() for text in texts]

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/base/Unicode.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/TextLayout.h"
+#include "engine/graphics/text/LineBreaking.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Url.h"
 #include "engine/widgets/RectTransform.h"
@@ -51,6 +53,19 @@ struct Font {
 Color ColorOf(const litehtml::web_color& color) {
     return {static_cast<float>(color.red) / FULL_BYTE, static_cast<float>(color.green) / FULL_BYTE,
             static_cast<float>(color.blue) / FULL_BYTE, static_cast<float>(color.alpha) / FULL_BYTE};
+}
+
+/// The white space of HTML, which parts words; a no-break space does not.
+bool IsHtmlSpace(char32_t codePoint) {
+    return codePoint == ' ' || codePoint == '\t' || codePoint == '\n' || codePoint == '\r' ||
+           codePoint == '\f';
+}
+
+void EndWord(std::string& word, const std::function<void(const char*)>& onWord) {
+    if (!word.empty()) {
+        onWord(word.c_str());
+        word.clear();
+    }
 }
 
 std::string_view TagNameAt(std::string_view html, size_t start) {
@@ -317,6 +332,29 @@ public:
         } else if (transform == litehtml::text_transform_lowercase) {
             text = ToLower(text);
         }
+    }
+
+    // A page's words break where the game's own texts break, so that no line starts with "，" or ends with
+    // "「".
+    void split_text(const char* text, const std::function<void(const char*)>& onWord,
+                    const std::function<void(const char*)>& onSpace) override {
+        std::string word;
+        char32_t previous = 0;
+        const std::string_view all(text);
+        for (size_t position = 0; position < all.size();) {
+            const char32_t codePoint = NextCodePoint(all, position);
+            if (IsHtmlSpace(codePoint)) {
+                EndWord(word, onWord);
+                onSpace(FromCodePoints(std::u32string(1, codePoint)).c_str());
+            } else {
+                if (!word.empty() && MayBreakBetween(previous, codePoint)) {
+                    EndWord(word, onWord);
+                }
+                AppendCodePoint(word, codePoint);
+            }
+            previous = codePoint;
+        }
+        EndWord(word, onWord);
     }
 
     void set_clip(const litehtml::position& pos, const litehtml::border_radiuses& /*radius*/, bool /*validX*/,

@@ -64,8 +64,7 @@ std::string UIEventAlarmIcon::FormatTimeLeft(int64_t remainTicks) {
     if (remainTicks >= ENDLESS_TICKS) {
         return "-";
     }
-    // The coarsest unit, then the next one unless it is 0: a whole unit alone would call a freshly drunk
-    // three-hour potion "2h".
+    // One unit alone: in Korean and Chinese two units are too wide for the icon and shrink out of reading.
     return CommonUI::GetRemainTimeBeyondUnitText(TimeSpan(remainTicks));
 }
 

@@ -53,14 +53,13 @@ std::string GetRemainTimeText(TimeSpan time) {
 
 std::string GetRemainTimeBeyondUnitText(TimeSpan time) {
     if (time > TimeSpan::FromDays(1)) {
-        return InUnits(DAYS_TEXT, DAYS_HOURS_TEXT, time.Days(), time.Hours());
+        return RoundedDown(DAYS_TEXT, time.TotalDays());
     }
     if (time > TimeSpan::FromHours(1)) {
-        return InUnits(HOURS_TEXT, HOURS_MINUTES_TEXT, static_cast<int>(time.TotalHours()), time.Minutes());
+        return RoundedDown(HOURS_TEXT, time.TotalHours());
     }
     if (time > TimeSpan::FromMinutes(1)) {
-        return InUnits(MINUTES_TEXT, MINUTES_SECONDS_TEXT, static_cast<int>(time.TotalMinutes()),
-                       time.Seconds());
+        return RoundedDown(MINUTES_TEXT, time.TotalMinutes());
     }
     return RoundedDown(SECONDS_TEXT, std::max(time, TimeSpan::Zero()).TotalSeconds());
 }

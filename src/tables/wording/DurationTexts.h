@@ -15,7 +15,8 @@ namespace ember::CommonUI {
 std::string GetRemainTimeText(TimeSpan time);
 std::string GetRemainTimeText(int64_t tickTime);
 void SetRemainTimeText(Ref<Text> text, int64_t remainTime);
-/// The same, but a unit is taken only beyond one whole of it, so a day is "24h" and a minute "60s".
+/// The largest unit alone, rounded down, taken only beyond one whole of it: a day is "24h", a minute "60s".
+/// It fits a narrow box in every language.
 std::string GetRemainTimeBeyondUnitText(TimeSpan time);
 /// The same, but minutes come without their seconds.
 std::string GetRemainTimeSimpleText(TimeSpan time);

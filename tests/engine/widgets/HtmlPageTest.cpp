@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/base/Errors.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Painter.h"
@@ -27,6 +29,30 @@ protected:
         return repeated;
     }
 
+    /// The page as it is drawn at a width, at its natural height.
+    Bitmap Drawn(const std::string& html, float width) {
+        page.SetHtml(html, SITE);
+        const float height = page.NaturalHeight(width);
+        Bitmap bitmap({static_cast<int>(width), static_cast<int>(height)});
+        page.Paint(Painter(bitmap), {0, 0, width, height});
+        return bitmap;
+    }
+
+    /// The narrowest width at which the page's text stays on one line.
+    float NarrowestOneLine(const std::string& html) {
+        page.SetHtml(html, SITE);
+        const float oneLine = page.NaturalHeight(WIDTH);
+        float width = WIDTH;
+        while (width > 1 && page.NaturalHeight(width - 1) == oneLine) {
+            --width;
+        }
+        return width;
+    }
+
+    static bool AreAlike(const Bitmap& a, const Bitmap& b) {
+        return a.Size() == b.Size() && std::ranges::equal(a.Pixels(), b.Pixels());
+    }
+
     HtmlPage& page = *Make<HtmlPage>();
 };
 
@@ -47,6 +73,18 @@ TEST_F(HtmlPageTest, AGamePageIsLaidOutAtItsWidthAndDrawnInItsColours) {
     page.Paint(Painter(bitmap), {0, 0, WIDTH, wide});
     // The page's dark background, behind its first heading.
     EXPECT_EQ(bitmap.At(2, height - 2), ToPixel(Color{0x16 / 255.0f, 0x11 / 255.0f, 0x0f / 255.0f}));
+}
+
+TEST_F(HtmlPageTest, ALineStartsWithNoClosingPunctuationAndEndsWithNoOpeningBracket) {
+    const float width = NarrowestOneLine("<p>甲乙丙丁戊</p>");
+    // Where "，" or "」" would start the second line, the character before it goes down with it.
+    EXPECT_TRUE(AreAlike(Drawn("<p>甲乙丙丁戊，己</p>", width), Drawn("<p>甲乙丙丁<br>戊，己</p>", width)));
+    EXPECT_TRUE(AreAlike(Drawn("<p>甲乙丙丁戊」己</p>", width), Drawn("<p>甲乙丙丁<br>戊」己</p>", width)));
+    // And "「" goes down with the character after it.
+    EXPECT_TRUE(AreAlike(Drawn("<p>甲乙丙丁「戊</p>", width), Drawn("<p>甲乙丙丁<br>「戊</p>", width)));
+    // Latin words still break at their spaces.
+    EXPECT_TRUE(
+        AreAlike(Drawn("<p>甲乙丙丁 wording</p>", width), Drawn("<p>甲乙丙丁<br>wording</p>", width)));
 }
 
 TEST_F(HtmlPageTest, ALinkedStyleSheetIsAskedForAndThePageReadsPlainInTheMeantime) {

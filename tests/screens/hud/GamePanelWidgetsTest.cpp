@@ -98,13 +98,13 @@ TEST_F(GamePanelWidgetsTest, TheEffectListGoesByIdAndMarksAnEmptyOne) {
     EXPECT_FALSE(popup->GetNode().FindDescendant("EmptyEffectObj")->ActiveSelf());
 }
 
-TEST_F(GamePanelWidgetsTest, ABoonTellsItsTimeInItsCoarsestUnitAndTheNext) {
+TEST_F(GamePanelWidgetsTest, ABoonTellsItsTimeInItsCoarsestUnitAlone) {
     struct Case {
         double seconds;
         std::string text;
     };
-    const Case cases[] = {{24 * 3600, "24h"}, {25 * 3600, "1d 1h"}, {3 * 3600 - 1, "2h 59m"}, {90, "1m 30s"},
-                          {59.9, "59s"},      {2 * 3600, "2h"},     {1000.0 * 24 * 3600, "-"}};
+    const Case cases[] = {{24 * 3600, "24h"}, {25 * 3600, "1d"}, {3 * 3600 - 1, "2h"},     {90, "1m"},
+                          {59.9, "59s"},      {2 * 3600, "2h"},  {1000.0 * 24 * 3600, "-"}};
     for (const Case& c : cases) {
         const auto ticks = static_cast<int64_t>(c.seconds * TICKS_PER_SECOND);
         EXPECT_EQ(UIEventAlarmIcon::FormatTimeLeft(ticks), c.text) << c.seconds;
@@ -129,7 +129,7 @@ TEST_F(GamePanelWidgetsTest, AnAlarmIconRefreshedWhileHiddenCountsDownOnceShown)
     WallClock().Advance(TimeSpan(remain - 90 * TICKS_PER_SECOND));
     holder.SetActive(true);
     const Node& icon = Shown("goldPotion");
-    EXPECT_EQ(WordsOf("TimeText", &icon), "1m 30s");
+    EXPECT_EQ(WordsOf("TimeText", &icon), "1m");
     StepSeconds(31.5);
     EXPECT_EQ(WordsOf("TimeText", &icon), "58s");
 }

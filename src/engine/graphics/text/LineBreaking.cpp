@@ -29,13 +29,7 @@ bool IsUnspaced(char32_t codePoint) {
 }
 
 bool CanBreakBetween(const Glyph& before, const Glyph& after) {
-    if (before.IsSpace()) {
-        return true;
-    }
-    if (IsUnspaced(before.codePoint) || IsUnspaced(after.codePoint)) {
-        return !IsIn(NEVER_STARTS_LINE, after.codePoint) && !IsIn(NEVER_ENDS_LINE, before.codePoint);
-    }
-    return IsIn(BREAKS_BEFORE_LETTER, before.codePoint) && IsLetter(after.codePoint);
+    return before.IsSpace() || MayBreakBetween(before.codePoint, after.codePoint);
 }
 
 TextLine NextLine(std::span<const Glyph> glyphs, size_t begin, float maxWidth) {
@@ -69,6 +63,13 @@ TextLine NextLine(std::span<const Glyph> glyphs, size_t begin, float maxWidth) {
 }
 
 }  // namespace
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (IsUnspaced(before) || IsUnspaced(after)) {
+        return !IsIn(NEVER_STARTS_LINE, after) && !IsIn(NEVER_ENDS_LINE, before);
+    }
+    return IsIn(BREAKS_BEFORE_LETTER, before) && IsLetter(after);
+}
 
 std::vector<TextLine> BreakLines(std::span<const Glyph> glyphs, float maxWidthInEms) {
     std::vector<TextLine> lines{NextLine(glyphs, 0, maxWidthInEms)};

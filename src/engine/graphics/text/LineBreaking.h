@@ -20,6 +20,9 @@ struct TextLine {
 
 /// Breaks Latin and Korean between words, and Japanese and Chinese between characters, but never before
 /// closing punctuation or a small kana, nor after an opening bracket. There is always at least one line.
+/// Whether a line may break between two characters that no space parts, by the rule above.
+bool MayBreakBetween(char32_t before, char32_t after);
+
 std::vector<TextLine> BreakLines(std::span<const Glyph> glyphs, float maxWidthInEms);
 
 }  // namespace ember
