@@ -277,33 +277,13 @@ ResponseGetBattleFieldMonsterDetail GetMonsterDetail(Call& call) {
 
 ResponseGetBattleFieldAllDetail GetAllDetail(Call& call) {
     AdvanceFor(call);
-    ResponseGetBattleFieldAllDetail answer;
-    for (int region = 0; region < REGION_COUNT; ++region) {
-        BattleFieldRegionDto entry;
-        entry.region = region;
-        entry.battlefields = RegionMonsters(call, region);
-        answer.regions.push_back(std::move(entry));
-    }
-    return answer;
+    return FieldRules::AllRegions<ResponseGetBattleFieldAllDetail>(
+        [&](BattleFieldRegionDto& entry) { entry.battlefields = RegionMonsters(call, entry.region); });
 }
 
-struct MonsterBody {
-    int battlefieldId = 0;
-
-    void Describe(Fields& f) { f.Required("battlefieldId", battlefieldId); }
-};
-
-struct FinishBody {
-    int battlefieldId = 0;
-    std::string score;
-    int consumedSeconds = 0;
-
-    void Describe(Fields& f) {
-        f.Required("battlefieldId", battlefieldId);
-        f.Required("score", score);
-        f.Required("consumedSeconds", consumedSeconds);
-    }
-};
+constexpr char BATTLEFIELD_KEY[] = "battlefieldId";
+using MonsterBody = FieldRules::MonsterBody<BATTLEFIELD_KEY>;
+using FinishBody = FieldRules::FinishBody<BATTLEFIELD_KEY>;
 
 /// The monster that the character may enter now, or the refusal of the first test that fails.
 Row EnterableMonster(Call& call, int battlefieldId) {
@@ -325,24 +305,22 @@ void RequireOpenDay(Call& call) {
 ResponseGetBattleFieldStatus BattleStart(Call& call, const MonsterBody& body) {
     AdvanceFor(call);
     RequireOpenDay(call);
-    const Row monster = EnterableMonster(call, body.battlefieldId);
+    const Row monster = EnterableMonster(call, body.monsterId);
     FieldRules::StartFight<"battle_field_fights", "battle_field_days">(call, monster);
     BeastDemonEvents::CountQuest(call, call.characterId, MissionPassMissionType::ChallengeBattlefield, 1);
     return StatusAnswer(call, call.characterId);
 }
 
 ResponseGetBattleFieldStatus BattleCheck(Call& call, const MonsterBody& body) {
-    if (!FieldRules::OpenFight<"battle_field_fights">(call, body.battlefieldId)) {
-        throw Refusal::WithCode(NO_FIGHT, "The character has no such fight open");
-    }
+    FieldRules::RequireOpenFight<"battle_field_fights">(call, body.monsterId);
     return StatusAnswer(call, call.characterId);
 }
 
 ResponseGetBattleFieldStatus BattleFinish(Call& call, const FinishBody& body) {
     const FieldRules::FinishScore score = FieldRules::FinishFight<"battle_field_fights", "battle_field_days">(
-        call, body.battlefieldId, body.score, body.consumedSeconds);
+        call, body.monsterId, body.score, body.consumedSeconds);
     if (score.Counts()) {
-        RecordScore(call, body.battlefieldId, call.characterId, BoardScore(score.updated));
+        RecordScore(call, body.monsterId, call.characterId, BoardScore(score.updated));
     }
     ResponseGetBattleFieldStatus answer = StatusAnswer(call, call.characterId);
     score.Into(answer);

@@ -14,6 +14,7 @@
 #include "backend/routes/PairedFights.h"
 #include "backend/routes/Progress.h"
 #include "engine/base/Random.h"
+#include "engine/json/Fields.h"
 #include "tables/shared/BattleFieldRows.h"
 #include "tables/shared/SharedTable.h"
 
@@ -86,6 +87,7 @@ constexpr double WORLD_SHARE_MIN = 0.2;
 /// A fight that scored no more than this was an attempt: the monster stays open to the character.
 constexpr double ATTEMPT_SCORE = 1;
 constexpr int PERCENT = 100;
+constexpr const char* NO_FIGHT_OPEN = "The character has no such fight open";
 
 /// A fights table, for the fights' shared steps.
 template <SqlPart FIGHTS>
@@ -330,7 +332,7 @@ FinishScore FinishFight(Call& call, int monster, const std::string& score, int c
     Require(consumedSeconds >= 0, "The seconds are negative");
     const std::optional<Row> fight = OpenFight<FIGHTS>(call, monster);
     if (!fight) {
-        throw Refusal::WithCode(BattleFields::NO_FIGHT, "The character has no such fight open");
+        throw Refusal::WithCode(BattleFields::NO_FIGHT, NO_FIGHT_OPEN);
     }
     const FinishScore result = ScoreOf(call, *fight, reported, consumedSeconds);
     PairedFights::Take<FightRow<FIGHTS>>(
@@ -338,6 +340,47 @@ FinishScore FinishFight(Call& call, int monster, const std::string& score, int c
         {.won = result.Counts(), .firstHp = result.updated, .secondHp = result.seconds});
     UseDay<DAYS>(call, call.characterId, 0, static_cast<int>(result.seconds));
     return result;
+}
+
+/// The answer of all regions, each filled by `fill(region)`.
+template <class Answer, class Fill>
+Answer AllRegions(Fill fill) {
+    Answer answer;
+    for (int region = 0; region < REGION_COUNT; ++region) {
+        typename decltype(Answer::regions)::value_type entry;
+        entry.region = region;
+        fill(entry);
+        answer.regions.push_back(std::move(entry));
+    }
+    return answer;
+}
+
+/// A request that names a monster, under the field's own key.
+template <const char* KEY>
+struct MonsterBody {
+    int monsterId = 0;
+
+    void Describe(Fields& f) { f.Required(KEY, monsterId); }
+};
+
+template <const char* KEY>
+struct FinishBody : MonsterBody<KEY> {
+    std::string score;
+    int consumedSeconds = 0;
+
+    void Describe(Fields& f) {
+        MonsterBody<KEY>::Describe(f);
+        f.Required("score", score);
+        f.Required("consumedSeconds", consumedSeconds);
+    }
+};
+
+/// Refuses a check of a fight that the character has not open.
+template <SqlPart FIGHTS>
+void RequireOpenFight(Call& call, int monster) {
+    if (!OpenFight<FIGHTS>(call, monster)) {
+        throw Refusal::WithCode(BattleFields::NO_FIGHT, NO_FIGHT_OPEN);
+    }
 }
 
 }  // namespace ember::backend::FieldRules

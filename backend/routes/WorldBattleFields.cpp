@@ -391,33 +391,15 @@ ResponseGetWorldBattleFieldRegionDetail GetDetail(Call& call) {
 ResponseGetWorldBattleFieldAllDetail GetAllDetail(Call& call) {
     const int group = QueryGroup(call);
     PlayMap(call, group);
-    ResponseGetWorldBattleFieldAllDetail answer;
-    for (int region = 0; region < REGION_COUNT; ++region) {
-        WorldBattleFieldRegionDto entry;
-        entry.region = region;
-        entry.worldBattlefields = RegionMonsters(call, group, region);
-        answer.regions.push_back(std::move(entry));
-    }
-    return answer;
+    return FieldRules::AllRegions<ResponseGetWorldBattleFieldAllDetail>(
+        [&](WorldBattleFieldRegionDto& entry) {
+            entry.worldBattlefields = RegionMonsters(call, group, entry.region);
+        });
 }
 
-struct MonsterBody {
-    int worldBattlefieldId = 0;
-
-    void Describe(Fields& f) { f.Required("worldBattlefieldId", worldBattlefieldId); }
-};
-
-struct FinishBody {
-    int worldBattlefieldId = 0;
-    std::string score;
-    int consumedSeconds = 0;
-
-    void Describe(Fields& f) {
-        f.Required("worldBattlefieldId", worldBattlefieldId);
-        f.Required("score", score);
-        f.Required("consumedSeconds", consumedSeconds);
-    }
-};
+constexpr char WORLD_BATTLEFIELD_KEY[] = "worldBattlefieldId";
+using MonsterBody = FieldRules::MonsterBody<WORLD_BATTLEFIELD_KEY>;
+using FinishBody = FieldRules::FinishBody<WORLD_BATTLEFIELD_KEY>;
 
 /// The monster that the character may enter now, or the refusal of the first test that fails.
 Row EnterableMonster(Call& call, int monsterId) {
@@ -434,24 +416,22 @@ ResponseGetWorldBattleFieldStatus BattleStart(Call& call, const MonsterBody& bod
     if (!IsRunning(SeasonAt(call, call.now), call.now)) {
         throw Refusal::WithCode(SETTLING, "The season is being settled");
     }
-    const Row monster = EnterableMonster(call, body.worldBattlefieldId);
+    const Row monster = EnterableMonster(call, body.monsterId);
     FieldRules::StartFight<"world_battle_field_fights", "world_battle_field_days">(call, monster);
     return StatusAnswer(call, call.characterId);
 }
 
 ResponseGetWorldBattleFieldStatus BattleCheck(Call& call, const MonsterBody& body) {
-    if (!FieldRules::OpenFight<"world_battle_field_fights">(call, body.worldBattlefieldId)) {
-        throw Refusal::WithCode(NO_FIGHT, "The character has no such fight open");
-    }
+    FieldRules::RequireOpenFight<"world_battle_field_fights">(call, body.monsterId);
     return StatusAnswer(call, call.characterId);
 }
 
 ResponseGetWorldBattleFieldStatus BattleFinish(Call& call, const FinishBody& body) {
     const FieldRules::FinishScore score =
         FieldRules::FinishFight<"world_battle_field_fights", "world_battle_field_days">(
-            call, body.worldBattlefieldId, body.score, body.consumedSeconds);
+            call, body.monsterId, body.score, body.consumedSeconds);
     const std::optional<Row> monster =
-        MonsterRowOf(call, GroupOfCharacter(call, call.characterId), body.worldBattlefieldId);
+        MonsterRowOf(call, GroupOfCharacter(call, call.characterId), body.monsterId);
     if (monster && score.Counts()) {
         RecordScore(call, *monster, call.characterId, BoardScore(score.updated));
     }
