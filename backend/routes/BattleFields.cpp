@@ -92,29 +92,14 @@ const Schema SCHEMA{"battle_field", {R"(
     ) STRICT;
 )"}};
 
-/// The battle field fights' row, for the fights' shared steps.
-struct FieldFight {
-    static constexpr SqlPart TABLE{"battle_field_fights"};
-    static constexpr SqlPart KEY{"id"};
-    static constexpr SqlPart OWNER{"character"};
-    static constexpr SqlPart WON{"scored"};
-    static constexpr SqlPart FIRST_HP_END{"score"};
-    static constexpr SqlPart SECOND_HP_END{"seconds"};
-};
+using FieldFight = FieldRules::FightRow<"battle_field_fights">;
+using FieldRules::ATTEMPT_SCORE;
+using FieldRules::REGION_COUNT;
 
-constexpr int REGION_COUNT = 4;
-/// The map moves in steps of the clock: spawns, departures and the world's fights.
-constexpr TimeSpan STEP = TimeSpan::FromMinutes(10);
 /// Keeps the map's stream apart from the world's other streams of the same seed.
 constexpr uint64_t MAP_SALT = 0x6261747466696c64;
-/// A longer absence plays only the last day, whose monsters are the only ones still there.
-constexpr int MAX_STEPS = 144;
 /// Generated characters of the server who fight each monster in a step.
 constexpr int WORLD_FIGHTERS_PER_STEP = 2;
-/// A generated character scores between this share of what it could and all of it.
-constexpr double WORLD_SHARE_MIN = 0.2;
-/// A fight that scored no more than this was an attempt: the monster stays open to the character.
-constexpr double ATTEMPT_SCORE = 1;
 /// No fighter fells waves more often than this, whatever the power.
 constexpr double MIN_SECONDS_PER_BLOW = 0.5;
 /// Each tenfold of power is worth at most this many waves.
@@ -124,18 +109,13 @@ constexpr double MAX_SCORE = 9e18;
 /// Rows of a monster's ranking; the map and the HUD show a few.
 constexpr int RANKING_ROWS = 100;
 constexpr int RANKING_IDS = 50;
-constexpr int PERCENT = 100;
 
 int NowServer(Context& context, int characterId) {
     return World::ServerOf(context, characterId);
 }
 
-DateTime Today(Context& context) {
-    return Contenders::KoreanDayStart(context.now);
-}
-
 DateTime NextReset(Context& context) {
-    return Today(context) + TimeSpan::FromDays(1);
+    return Contenders::KoreanDayStart(context.now) + TimeSpan::FromDays(1);
 }
 
 int BoardScore(double score) {
@@ -144,26 +124,16 @@ int BoardScore(double score) {
 
 void Spawn(Context& context, int server, int region, bool boss, int position, DateTime at) {
     const SharedStaticDataWrapper& shared = context.Shared();
-    const int kind = FieldRules::DrawByChance(
-        context, shared.battleFieldMonsterData.Rows(), [&](const BattleFieldMonsterData& row) {
-            return row.region == region && (row.grade == BattleFieldMonsterDto::BOSS_GRADE) == boss;
-        });
-    const int style = FieldRules::DrawByChance(context, shared.battleFieldMonsterDeleteTimeData.Rows(),
-                                               [](const BattleFieldMonsterDeleteTimeData&) { return true; });
-    if (kind < 0 || style < 0) {
+    const std::optional<FieldRules::SpawnDraw> drawn = FieldRules::DrawSpawn(
+        context, shared.battleFieldMonsterData, shared.battleFieldMonsterDeleteTimeData, region, boss);
+    if (!drawn) {
         return;
     }
-    const BattleFieldMonsterData& row = shared.battleFieldMonsterData[kind];
-    const BattleFieldMonsterDeleteTimeData& stay = shared.battleFieldMonsterDeleteTimeData[style];
-    const int rewardGroup = row.rewardGroupIds.empty() ? 0 : row.rewardGroupIds.front();
-    const int seconds = context.random.Range(stay.minSeconds, std::max(stay.minSeconds, stay.maxSeconds) + 1);
     context.db.Run(
         "INSERT INTO battle_field_monsters (server, kind, region, grade, level, position, style, "
-        "reward_group, "
-        "appeared, disappears) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {server, kind, region, row.grade,
-         context.random.Range(row.minLevel, std::max(row.minLevel, row.maxLevel) + 1), position, style,
-         rewardGroup, at, at + TimeSpan::FromSeconds(seconds)});
+        "reward_group, appeared, disappears) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {server, drawn->kind, region, drawn->grade, drawn->level, position, drawn->style, drawn->rewardGroup,
+         at, at + drawn->stay});
 }
 
 /// Fills the region's free places: a monster on each of the map's slots, and a boss at the boss place while
@@ -175,19 +145,8 @@ void FillRegion(Context& context, int server, int region, DateTime at) {
         "AND "
         "disappears > ?",
         {server, region, at});
-    const int slots = std::max(rules.monsterViewCount - 1, 0);
-    for (int position = 0; position < slots; ++position) {
-        const bool taken =
-            std::ranges::any_of(alive, [&](const Row& row) { return row.Int("position") == position; });
-        if (!taken) {
-            Spawn(context, server, region, false, position, at);
-        }
-    }
-    const bool hasBoss = std::ranges::any_of(
-        alive, [](const Row& row) { return row.Int("grade") == BattleFieldMonsterDto::BOSS_GRADE; });
-    if (rules.enableBoss && !hasBoss) {
-        Spawn(context, server, region, true, -1, at);
-    }
+    FieldRules::FillFreePlaces(
+        rules, alive, [&](bool boss, int position) { Spawn(context, server, region, boss, position, at); });
 }
 
 /// Keeps the character's best against the monster.
@@ -199,22 +158,7 @@ void RecordScore(Context& context, int monster, int characterId, int score) {
         {monster, characterId, ShockTroops::TroopOf(context, characterId), score, context.now});
 }
 
-/// The span of the ids of a server's generated characters, from which fighters are drawn.
-struct Population {
-    int low = 0;
-    int high = -1;
-
-    bool IsEmpty() const { return high < low; }
-};
-
-Population PopulationOf(Context& context, int server) {
-    const Row span = context.db.One(
-        "SELECT coalesce(min(character), 0) AS low, coalesce(max(character), -1) AS high FROM "
-        "world_characters "
-        "WHERE server = ?",
-        {server});
-    return {.low = span.Int("low"), .high = span.Int("high")};
-}
+using FieldRules::Population;
 
 /// A generated character of the server: the first at or after a drawn id, so that a draw reads the index
 /// only.
@@ -233,18 +177,15 @@ void WorldFights(Context& context, int server, const Population& population, Dat
     if (population.IsEmpty()) {
         return;
     }
-    const int daySeconds = Rules(context).userTimeLimit;
-    for (const Row& monster : context.db.Rows(
-             "SELECT id FROM battle_field_monsters WHERE server = ? AND NOT settled AND appeared <= ? AND "
-             "disappears > ?",
-             {server, at, at})) {
-        for (int fighter = 0; fighter < WORLD_FIGHTERS_PER_STEP; ++fighter) {
-            const int characterId = DrawFighter(context, server, population);
-            const double bound = ScoreBound(context, Progress::PowerOf(context, characterId), daySeconds);
-            RecordScore(context, monster.Int("id"), characterId,
-                        BoardScore(bound * context.random.Range(WORLD_SHARE_MIN, 1.0)));
-        }
-    }
+    const std::vector<Row> standing = context.db.Rows(
+        "SELECT id FROM battle_field_monsters WHERE server = ? AND NOT settled AND appeared <= ? AND "
+        "disappears > ?",
+        {server, at, at});
+    FieldRules::WorldFights(
+        context, standing, WORLD_FIGHTERS_PER_STEP, [&] { return DrawFighter(context, server, population); },
+        [&](const Row& monster, int characterId, double score) {
+            RecordScore(context, monster.Int("id"), characterId, BoardScore(score));
+        });
 }
 
 /// Mails each player among the monster's fighters the reward of its place.
@@ -262,23 +203,7 @@ void Settle(Context& context, const Row& monster) {
     const std::vector<Row> board = context.db.Rows(
         "SELECT character FROM battle_field_scores WHERE monster = ? ORDER BY score DESC, character",
         {monster.Int("id")});
-    for (size_t place = 0; place < board.size(); ++place) {
-        const int characterId = board[place].Int("character");
-        if (Contenders::IsGenerated(characterId)) {
-            continue;
-        }
-        for (size_t range = 0; range < shared.battleFieldRewardByRankData.size(); ++range) {
-            const BattleFieldRewardByRankData& rank =
-                shared.battleFieldRewardByRankData[static_cast<int64_t>(range)];
-            const auto at = static_cast<int>(place);
-            const bool inRange = at >= rank.rangeStart && (rank.rangeEnd < 0 || at <= rank.rangeEnd);
-            if (inRange && range < group.rewardIds.size() && !rewards.empty()) {
-                const BattleFieldRewardData& reward = rewards.Clamped(group.rewardIds[range]);
-                Contenders::MailBundle(context, characterId, reward.mailBundleId, "battleField");
-                break;
-            }
-        }
-    }
+    FieldRules::MailPlaces(context, board, shared.battleFieldRewardByRankData, group, rewards, "battleField");
 }
 
 /// A boss that leaves hands its region's flag, when nobody holds it, to the troop first on its board. The
@@ -308,35 +233,9 @@ std::optional<Row> MonsterRowOf(Context& context, int server, int battlefieldId)
                             {battlefieldId, server});
 }
 
-std::optional<Row> LastFightOf(Context& context, int characterId, int monster) {
-    return context.db.First(
-        "SELECT ended FROM battle_field_fights WHERE character = ? AND monster = ? AND is_end ORDER BY id "
-        "DESC "
-        "LIMIT 1",
-        {characterId, monster});
-}
-
 BattleFieldMonsterDto MonsterOf(Context& context, const Row& row, int characterId) {
     BattleFieldMonsterDto monster;
-    monster.id = row.Int("id");
-    monster.monsterId = row.Int("kind");
-    monster.region = row.Int("region");
-    monster.attbute = row.Int("region");
-    monster.grade = row.Int("grade");
-    monster.level = row.Int("level");
-    monster.position = row.Int("position");
-    monster.disappearedTime = row.IsoTime("disappears");
-    monster.disappearedTimeStyle = row.Int("style");
-    monster.rewardGroupId = row.Int("reward_group");
-    monster.hasAttacked = context.db
-                              .First("SELECT 1 FROM battle_field_scores WHERE monster = ? AND character = ?",
-                                     {monster.id, characterId})
-                              .has_value();
-    if (const std::optional<Row> last = LastFightOf(context, characterId, monster.id)) {
-        const DateTime next =
-            last->Time("ended") + TimeSpan::FromSeconds(Rules(context).monsterTryCoolDownTimeSecond);
-        monster.nextCanTryTime = next > context.now ? PairedFights::TimeText(next) : std::string();
-    }
+    FieldRules::FillMonster<"battle_field_scores", "battle_field_fights">(context, row, characterId, monster);
     return monster;
 }
 
@@ -351,11 +250,7 @@ std::vector<BattleFieldMonsterDto> RegionMonsters(Call& call, int region) {
     return monsters;
 }
 
-int RegionOf(Call& call) {
-    const int region = call.QueryInt("region");
-    Require(region >= 0 && region < REGION_COUNT, "No such region");
-    return region;
-}
+using FieldRules::RegionOf;
 
 ResponseGetBattleFieldStatus GetStatus(Call& call) {
     return StatusAnswer(call, call.characterId);
@@ -382,33 +277,13 @@ ResponseGetBattleFieldMonsterDetail GetMonsterDetail(Call& call) {
 
 ResponseGetBattleFieldAllDetail GetAllDetail(Call& call) {
     AdvanceFor(call);
-    ResponseGetBattleFieldAllDetail answer;
-    for (int region = 0; region < REGION_COUNT; ++region) {
-        BattleFieldRegionDto entry;
-        entry.region = region;
-        entry.battlefields = RegionMonsters(call, region);
-        answer.regions.push_back(std::move(entry));
-    }
-    return answer;
+    return FieldRules::AllRegions<ResponseGetBattleFieldAllDetail>(
+        [&](BattleFieldRegionDto& entry) { entry.battlefields = RegionMonsters(call, entry.region); });
 }
 
-struct MonsterBody {
-    int battlefieldId = 0;
-
-    void Describe(Fields& f) { f.Required("battlefieldId", battlefieldId); }
-};
-
-struct FinishBody {
-    int battlefieldId = 0;
-    std::string score;
-    int consumedSeconds = 0;
-
-    void Describe(Fields& f) {
-        f.Required("battlefieldId", battlefieldId);
-        f.Required("score", score);
-        f.Required("consumedSeconds", consumedSeconds);
-    }
-};
+constexpr char BATTLEFIELD_KEY[] = "battlefieldId";
+using MonsterBody = FieldRules::MonsterBody<BATTLEFIELD_KEY>;
+using FinishBody = FieldRules::FinishBody<BATTLEFIELD_KEY>;
 
 /// The monster that the character may enter now, or the refusal of the first test that fails.
 Row EnterableMonster(Call& call, int battlefieldId) {
@@ -416,18 +291,7 @@ Row EnterableMonster(Call& call, int battlefieldId) {
     if (!row) {
         throw Refusal::WithCode(NO_SUCH_MONSTER, "No such monster on the character's server");
     }
-    const DateTime lastEntry =
-        row->Time("disappears") - TimeSpan::FromSeconds(Rules(call).monsterExtinctionOffset);
-    if (row->Bool("settled") || lastEntry <= call.now) {
-        throw Refusal::WithCode(MONSTER_GONE, "The monster is leaving the map");
-    }
-    const BattleFieldMonsterDto monster = MonsterOf(call, *row, call.characterId);
-    if (monster.hasAttacked) {
-        throw Refusal::WithCode(ALREADY_ATTACKED, "The character has fought the monster");
-    }
-    if (!monster.nextCanTryTime.empty()) {
-        throw Refusal::WithCode(TRY_COOLING, "The monster cannot be tried again yet");
-    }
+    FieldRules::RequireEnterable(call, *row, MonsterOf(call, *row, call.characterId));
     return *row;
 }
 
@@ -438,72 +302,28 @@ void RequireOpenDay(Call& call) {
     }
 }
 
-/// The day's highest allowance; an open fight is closed unfinished once this has passed since its start.
-int LongestFight(Context& context, int characterId) {
-    return Rules(context).userTimeLimit + PassEffectsOf(context, characterId).seconds;
-}
-
 ResponseGetBattleFieldStatus BattleStart(Call& call, const MonsterBody& body) {
     AdvanceFor(call);
     RequireOpenDay(call);
-    const Row monster = EnterableMonster(call, body.battlefieldId);
-    const BattleFieldStatusDto status = StatusOf(call, call.characterId);
-    if (status.dailyPlayableCount <= 0) {
-        throw Refusal::WithCode(NO_ENTRIES, "No entries are left today");
-    }
-    if (status.dailyPlayableSeconds <= 0) {
-        throw Refusal::WithCode(NO_SECONDS, "No seconds are left today");
-    }
-    // A new start closes the open one unfinished, as a client that lost its fight would.
-    call.db.Run("UPDATE battle_field_fights SET closed = 1 WHERE character = ? AND NOT closed",
-                {call.characterId});
-    call.db.Run("INSERT INTO battle_field_fights (character, monster, granted, started) VALUES (?, ?, ?, ?)",
-                {call.characterId, monster.Int("id"), status.dailyPlayableSeconds, call.now});
-    FieldRules::UseDay<"battle_field_days">(call, call.characterId, 1, 0);
+    const Row monster = EnterableMonster(call, body.monsterId);
+    FieldRules::StartFight<"battle_field_fights", "battle_field_days">(call, monster);
     BeastDemonEvents::CountQuest(call, call.characterId, MissionPassMissionType::ChallengeBattlefield, 1);
     return StatusAnswer(call, call.characterId);
 }
 
 ResponseGetBattleFieldStatus BattleCheck(Call& call, const MonsterBody& body) {
-    PairedFights::CloseStale<FieldFight>(call, call.characterId, LongestFight(call, call.characterId));
-    const std::optional<Row> fight =
-        call.db.First("SELECT id FROM battle_field_fights WHERE character = ? AND monster = ? AND NOT closed",
-                      {call.characterId, body.battlefieldId});
-    if (!fight) {
-        throw Refusal::WithCode(NO_FIGHT, "The character has no such fight open");
-    }
+    FieldRules::RequireOpenFight<"battle_field_fights">(call, body.monsterId);
     return StatusAnswer(call, call.characterId);
 }
 
 ResponseGetBattleFieldStatus BattleFinish(Call& call, const FinishBody& body) {
-    const double reported = Contenders::HpRatioOf(body.score);
-    Require(std::isfinite(reported) && reported >= 0, "The score is no number");
-    Require(body.consumedSeconds >= 0, "The seconds are negative");
-    PairedFights::CloseStale<FieldFight>(call, call.characterId, LongestFight(call, call.characterId));
-    const std::optional<Row> fight =
-        call.db.First("SELECT * FROM battle_field_fights WHERE character = ? AND monster = ? AND NOT closed",
-                      {call.characterId, body.battlefieldId});
-    if (!fight) {
-        throw Refusal::WithCode(NO_FIGHT, "The character has no such fight open");
-    }
-    // The grace is for the reply's way back, and adds no time to fight in.
-    const double elapsed = (call.now - fight->Time("started")).TotalSeconds();
-    const double seconds = std::min(
-        {static_cast<double>(body.consumedSeconds), elapsed, static_cast<double>(fight->Int("granted"))});
-    const double bound = ScoreBound(call, Progress::PowerOf(call, call.characterId), seconds);
-    const double original = std::min(reported, bound);
-    const double added = original * PassEffectsOf(call, call.characterId).scorePercent / PERCENT;
-    const double updated = original + added;
-    PairedFights::Take<FieldFight>(call, fight->Int("id"),
-                                   {.won = updated > ATTEMPT_SCORE, .firstHp = updated, .secondHp = seconds});
-    FieldRules::UseDay<"battle_field_days">(call, call.characterId, 0, static_cast<int>(seconds));
-    if (updated > ATTEMPT_SCORE) {
-        RecordScore(call, body.battlefieldId, call.characterId, BoardScore(updated));
+    const FieldRules::FinishScore score = FieldRules::FinishFight<"battle_field_fights", "battle_field_days">(
+        call, body.monsterId, body.score, body.consumedSeconds);
+    if (score.Counts()) {
+        RecordScore(call, body.monsterId, call.characterId, BoardScore(score.updated));
     }
     ResponseGetBattleFieldStatus answer = StatusAnswer(call, call.characterId);
-    answer.originalScore = original;
-    answer.addedScore = added;
-    answer.updatedScore = updated;
+    score.Into(answer);
     return answer;
 }
 
@@ -659,26 +479,10 @@ const Route ROUTES[] = {
     {GET, "/battlefield/{character}/record", Access::OwnCharacter, GetRecord},
 };
 
-/// The world's seed, the server and the first step to take: the same world replays the same map.
-uint64_t MapSeedOf(Context& context, int server, DateTime from) {
-    const std::optional<Row> world = context.db.First("SELECT seed FROM world");
-    const uint64_t seed = world ? static_cast<uint64_t>(world->Int64("seed")) : 0;
-    return seed ^ (MAP_SALT + static_cast<uint64_t>(server)) ^ static_cast<uint64_t>(from.Ticks());
-}
-
-}  // namespace
-
-void BattleFields::Advance(Context& callContext, int server) {
-    const std::optional<Row> clock =
-        callContext.db.First("SELECT until FROM battle_field_clock WHERE server = ?", {server});
-    const DateTime earliest = callContext.now - STEP * MAX_STEPS;
-    DateTime at = clock ? std::max(clock->Time("until") + STEP, earliest) : callContext.now;
-    // The map draws from a stream of its own, so that its steps change no other feature's draws.
-    SeededRandom mapRandom(MapSeedOf(callContext, server, at));
-    Context context{callContext.db,       callContext.publication, callContext.service, mapRandom,
-                    callContext.settings, callContext.baseUrl,     callContext.now};
-    const Population population = PopulationOf(context, server);
-    for (; at <= context.now; at += STEP) {
+/// Plays the server's map from the step on, up to the clock.
+void PlayMap(Context& context, int server, DateTime from) {
+    const Population population = FieldRules::PopulationOf(context, server, server);
+    for (DateTime at = from; at <= context.now; at += FieldRules::STEP) {
         for (const Row& gone : context.db.Rows("SELECT id, reward_group, region, grade, disappears FROM "
                                                "battle_field_monsters WHERE server = ? AND NOT settled AND "
                                                "disappears <= ?",
@@ -692,10 +496,19 @@ void BattleFields::Advance(Context& callContext, int server) {
         WorldFights(context, server, population, at);
         context.db.Run(
             "INSERT INTO battle_field_clock (server, until) VALUES (?, ?) ON CONFLICT (server) DO UPDATE SET "
-            "until = "
-            "excluded.until",
+            "until = excluded.until",
             {server, at});
     }
+}
+
+}  // namespace
+
+void BattleFields::Advance(Context& callContext, int server) {
+    const std::optional<Row> clock =
+        callContext.db.First("SELECT until FROM battle_field_clock WHERE server = ?", {server});
+    const DateTime from = FieldRules::FirstStep(callContext, clock);
+    FieldRules::OnOwnStream(callContext, FieldRules::MapSeedOf(callContext, MAP_SALT, server, from),
+                            [&](Context& context) { PlayMap(context, server, from); });
 }
 
 const BattleFieldConstData& BattleFields::Rules(Context& context) {
@@ -703,18 +516,7 @@ const BattleFieldConstData& BattleFields::Rules(Context& context) {
 }
 
 BattleFieldStatusDto BattleFields::StatusOf(Context& context, int characterId) {
-    const BattleFieldConstData& rules = Rules(context);
-    const PassEffects pass = PassEffectsOf(context, characterId);
-    BattleFieldStatusDto status;
-    status.dailyMaxPlayableCount = rules.dailyLimit + pass.entries;
-    status.dailyMaxPlayableSeconds = rules.userTimeLimit + pass.seconds;
-    const std::optional<Row> used =
-        context.db.First("SELECT entries, seconds FROM battle_field_days WHERE character = ? AND day = ?",
-                         {characterId, Today(context)});
-    status.dailyPlayableCount = std::max(status.dailyMaxPlayableCount - (used ? used->Int("entries") : 0), 0);
-    status.dailyPlayableSeconds =
-        std::max(status.dailyMaxPlayableSeconds - (used ? used->Int("seconds") : 0), 0);
-    return status;
+    return FieldRules::DayStatus<"battle_field_days">(context, characterId);
 }
 
 ResponseGetBattleFieldStatus BattleFields::StatusAnswer(Context& context, int characterId) {

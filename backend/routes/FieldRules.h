@@ -1,13 +1,22 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "backend/framework/Call.h"
+#include "backend/framework/Refusal.h"
 #include "backend/framework/SqlText.h"
+#include "backend/routes/BattleFields.h"
 #include "backend/routes/Contenders.h"
+#include "backend/routes/PairedFights.h"
+#include "backend/routes/Progress.h"
 #include "engine/base/Random.h"
+#include "engine/json/Fields.h"
+#include "tables/shared/BattleFieldRows.h"
+#include "tables/shared/SharedTable.h"
 
 // What the battle field and the world battle field do alike, each on its own tables and rows.
 
@@ -66,6 +75,312 @@ void UseDay(Context& context, int characterId, int entries, int seconds) {
                    "day) DO UPDATE SET entries = entries + excluded.entries, seconds = seconds + "
                    "excluded.seconds">,
         {characterId, Contenders::KoreanDayStart(context.now), entries, seconds});
+}
+
+constexpr int REGION_COUNT = 4;
+/// A map moves in steps of the clock: spawns, departures and the world's fights.
+constexpr TimeSpan STEP = TimeSpan::FromMinutes(10);
+/// A longer absence plays only the last day, whose monsters are the only ones still there.
+constexpr int MAX_STEPS = 144;
+/// A generated character scores between this share of what it could and all of it.
+constexpr double WORLD_SHARE_MIN = 0.2;
+/// A fight that scored no more than this was an attempt: the monster stays open to the character.
+constexpr double ATTEMPT_SCORE = 1;
+constexpr int PERCENT = 100;
+constexpr const char* NO_FIGHT_OPEN = "The character has no such fight open";
+
+/// A fights table, for the fights' shared steps.
+template <SqlPart FIGHTS>
+struct FightRow {
+    static constexpr SqlPart TABLE = FIGHTS;
+    static constexpr SqlPart KEY{"id"};
+    static constexpr SqlPart OWNER{"character"};
+    static constexpr SqlPart WON{"scored"};
+    static constexpr SqlPart FIRST_HP_END{"score"};
+    static constexpr SqlPart SECOND_HP_END{"seconds"};
+};
+
+/// The region that the query names.
+int RegionOf(Call& call);
+
+/// The first step to play: after the last one played, at most a day back, or now on a new map.
+DateTime FirstStep(Context& context, const std::optional<Row>& clock);
+
+/// The world's seed, the map's salt and key and the first step to take: the same world replays the same map.
+uint64_t MapSeedOf(Context& context, uint64_t salt, int key, DateTime from);
+
+/// Runs `play` on a context that draws from a stream of its own, so that a map's steps change no other
+/// feature's draws.
+template <class Play>
+void OnOwnStream(Context& callContext, uint64_t seed, Play play) {
+    SeededRandom mapRandom(seed);
+    Context context{callContext.db,       callContext.publication, callContext.service, mapRandom,
+                    callContext.settings, callContext.baseUrl,     callContext.now};
+    play(context);
+}
+
+/// What a spawn drew from a monster table and a table of stays.
+struct SpawnDraw {
+    int kind = 0;
+    int style = 0;
+    int grade = 0;
+    int level = 0;
+    int rewardGroup = 0;
+    TimeSpan stay;
+};
+
+/// Draws a monster of the region, a boss or not, and how long it stays; none when a table has no chances.
+template <class Monsters, class Stays>
+std::optional<SpawnDraw> DrawSpawn(Context& context, const Monsters& monsters, const Stays& stays, int region,
+                                   bool boss) {
+    const int kind = DrawByChance(context, monsters.Rows(), [&](const vantel::BattleFieldMonsterData& row) {
+        return row.region == region && (row.grade == vantel::BattleFieldMonsterDto::BOSS_GRADE) == boss;
+    });
+    const int style = DrawByChance(context, stays.Rows(),
+                                   [](const vantel::BattleFieldMonsterDeleteTimeData&) { return true; });
+    if (kind < 0 || style < 0) {
+        return std::nullopt;
+    }
+    const vantel::BattleFieldMonsterData& row = monsters[kind];
+    const vantel::BattleFieldMonsterDeleteTimeData& stay = stays[style];
+    const int seconds = context.random.Range(stay.minSeconds, std::max(stay.minSeconds, stay.maxSeconds) + 1);
+    const int level = context.random.Range(row.minLevel, std::max(row.minLevel, row.maxLevel) + 1);
+    return SpawnDraw{.kind = kind,
+                     .style = style,
+                     .grade = row.grade,
+                     .level = level,
+                     .rewardGroup = row.rewardGroupIds.empty() ? 0 : row.rewardGroupIds.front(),
+                     .stay = TimeSpan::FromSeconds(seconds)};
+}
+
+/// Calls `spawn(boss, position)` for each of a region's free places: a monster on each of the map's slots,
+/// and a boss at the boss place while the rules enable one.
+template <class Rules, class Spawn>
+void FillFreePlaces(const Rules& rules, const std::vector<Row>& alive, Spawn spawn) {
+    const int slots = std::max(rules.monsterViewCount - 1, 0);
+    for (int position = 0; position < slots; ++position) {
+        if (std::ranges::none_of(alive, [&](const Row& row) { return row.Int("position") == position; })) {
+            spawn(false, position);
+        }
+    }
+    const bool hasBoss = std::ranges::any_of(
+        alive, [](const Row& row) { return row.Int("grade") == vantel::BattleFieldMonsterDto::BOSS_GRADE; });
+    if (rules.enableBoss && !hasBoss) {
+        spawn(true, -1);
+    }
+}
+
+/// The span of the ids of some servers' generated characters, from which fighters are drawn.
+struct Population {
+    int low = 0;
+    int high = -1;
+    int firstServer = 0;
+    int lastServer = 0;
+
+    bool IsEmpty() const { return high < low; }
+};
+
+Population PopulationOf(Context& context, int firstServer, int lastServer);
+
+/// Generated characters fight each standing monster, each scoring a drawn share of what its power and a
+/// day's seconds allow: `record(monster, characterId, score)`.
+template <class Draw, class Record>
+void WorldFights(Context& context, const std::vector<Row>& standing, int fightersPerStep, Draw draw,
+                 Record record) {
+    const int daySeconds = BattleFields::Rules(context).userTimeLimit;
+    for (const Row& monster : standing) {
+        for (int fighter = 0; fighter < fightersPerStep; ++fighter) {
+            const int characterId = draw();
+            const double bound =
+                BattleFields::ScoreBound(context, Progress::PowerOf(context, characterId), daySeconds);
+            record(monster, characterId, bound * context.random.Range(WORLD_SHARE_MIN, 1.0));
+        }
+    }
+}
+
+/// The range of the rank table that holds the place, counted from 0; -1 when none does.
+template <class Ranks>
+int RangeOf(const Ranks& ranks, int place) {
+    for (size_t range = 0; range < ranks.size(); ++range) {
+        const vantel::RankRange& rank = ranks[static_cast<int64_t>(range)];
+        if (place >= rank.rangeStart && (rank.rangeEnd < 0 || place <= rank.rangeEnd)) {
+            return static_cast<int>(range);
+        }
+    }
+    return -1;
+}
+
+/// Mails each player of a departed monster's board, best first, the reward that the group gives its place.
+template <class Ranks>
+void MailPlaces(Context& context, const std::vector<Row>& board, const Ranks& ranks,
+                const vantel::BattleFieldRewardGroupData& group,
+                const vantel::Table<vantel::BattleFieldRewardData>& rewards, const std::string& reason) {
+    for (size_t place = 0; place < board.size(); ++place) {
+        const int characterId = board[place].Int("character");
+        const int range = RangeOf(ranks, static_cast<int>(place));
+        if (Contenders::IsGenerated(characterId) || range < 0 ||
+            static_cast<size_t>(range) >= group.rewardIds.size() || rewards.empty()) {
+            continue;
+        }
+        const vantel::BattleFieldRewardData& reward =
+            rewards.Clamped(group.rewardIds[static_cast<size_t>(range)]);
+        Contenders::MailBundle(context, characterId, reward.mailBundleId, reason);
+    }
+}
+
+/// When the monster may be tried again after the character's last fight against it; empty: now.
+void NextTry(Context& context, const std::optional<Row>& lastFight, vantel::BattleFieldMonsterDto& monster);
+
+/// Fills what a monster's row and the character's fights on the scores and fights tables tell.
+template <SqlPart SCORES, SqlPart FIGHTS>
+void FillMonster(Context& context, const Row& row, int characterId, vantel::BattleFieldMonsterDto& monster) {
+    monster.id = row.Int("id");
+    monster.monsterId = row.Int("kind");
+    monster.region = row.Int("region");
+    monster.attbute = row.Int("region");
+    monster.grade = row.Int("grade");
+    monster.level = row.Int("level");
+    monster.position = row.Int("position");
+    monster.disappearedTime = row.IsoTime("disappears");
+    monster.disappearedTimeStyle = row.Int("style");
+    monster.rewardGroupId = row.Int("reward_group");
+    monster.hasAttacked =
+        context.db
+            .First(JOINED_SQL<"SELECT 1 FROM ", SCORES, " WHERE monster = ? AND character = ?">,
+                   {monster.id, characterId})
+            .has_value();
+    const std::optional<Row> last = context.db.First(
+        JOINED_SQL<"SELECT ended FROM ", FIGHTS,
+                   " WHERE character = ? AND monster = ? AND is_end ORDER BY id DESC LIMIT 1">,
+        {characterId, monster.id});
+    NextTry(context, last, monster);
+}
+
+/// Refuses a monster that is leaving, that the character has fought or that is cooling.
+void RequireEnterable(Context& context, const Row& row, const vantel::BattleFieldMonsterDto& monster);
+
+vantel::BattleFieldStatusDto DayStatusOf(Context& context, int characterId, const std::optional<Row>& used);
+
+/// What the day allows the character and what is left of it by the days table, with the battle pass's
+/// effects.
+template <SqlPart DAYS>
+vantel::BattleFieldStatusDto DayStatus(Context& context, int characterId) {
+    const std::optional<Row> used = context.db.First(
+        JOINED_SQL<"SELECT entries, seconds FROM ", DAYS, " WHERE character = ? AND day = ?">,
+        {characterId, Contenders::KoreanDayStart(context.now)});
+    return DayStatusOf(context, characterId, used);
+}
+
+/// The day's highest allowance; an open fight is closed unfinished once this has passed since its start.
+int LongestFight(Context& context, int characterId);
+
+/// Refuses a start when the day has no entries or seconds left.
+void RequireDayLeft(const vantel::BattleFieldStatusDto& day);
+
+/// Opens a fight against the monster on the fights table, after the day's tests; a new start closes the open
+/// one unfinished, as a client that lost its fight would.
+template <SqlPart FIGHTS, SqlPart DAYS>
+void StartFight(Call& call, const Row& monster) {
+    const vantel::BattleFieldStatusDto day = DayStatus<DAYS>(call, call.characterId);
+    RequireDayLeft(day);
+    call.db.Run(JOINED_SQL<"UPDATE ", FIGHTS, " SET closed = 1 WHERE character = ? AND NOT closed">,
+                {call.characterId});
+    call.db.Run(
+        JOINED_SQL<"INSERT INTO ", FIGHTS, " (character, monster, granted, started) VALUES (?, ?, ?, ?)">,
+        {call.characterId, monster.Int("id"), day.dailyPlayableSeconds, call.now});
+    UseDay<DAYS>(call, call.characterId, 1, 0);
+}
+
+/// The character's open fight against the monster, after the stale ones are closed.
+template <SqlPart FIGHTS>
+std::optional<Row> OpenFight(Call& call, int monster) {
+    PairedFights::CloseStale<FightRow<FIGHTS>>(call, call.characterId, LongestFight(call, call.characterId));
+    return call.db.First(
+        JOINED_SQL<"SELECT * FROM ", FIGHTS, " WHERE character = ? AND monster = ? AND NOT closed">,
+        {call.characterId, monster});
+}
+
+/// What a finished fight scored: the report within the bound of the power and the seconds, and the battle
+/// pass's bonus on it.
+struct FinishScore {
+    double seconds = 0;
+    double original = 0;
+    double added = 0;
+    double updated = 0;
+
+    /// More than an attempt: the score is kept.
+    bool Counts() const { return updated > ATTEMPT_SCORE; }
+
+    template <class Answer>
+    void Into(Answer& answer) const {
+        answer.originalScore = original;
+        answer.addedScore = added;
+        answer.updatedScore = updated;
+    }
+};
+
+/// Bounds the reported score of the open fight; the grace is for the reply's way back, and adds no time to
+/// fight in.
+FinishScore ScoreOf(Call& call, const Row& fight, double reported, int consumedSeconds);
+
+/// Takes the report of the character's open fight against the monster once, and counts its seconds on the
+/// day.
+template <SqlPart FIGHTS, SqlPart DAYS>
+FinishScore FinishFight(Call& call, int monster, const std::string& score, int consumedSeconds) {
+    const double reported = Contenders::HpRatioOf(score);
+    Require(std::isfinite(reported) && reported >= 0, "The score is no number");
+    Require(consumedSeconds >= 0, "The seconds are negative");
+    const std::optional<Row> fight = OpenFight<FIGHTS>(call, monster);
+    if (!fight) {
+        throw Refusal::WithCode(BattleFields::NO_FIGHT, NO_FIGHT_OPEN);
+    }
+    const FinishScore result = ScoreOf(call, *fight, reported, consumedSeconds);
+    PairedFights::Take<FightRow<FIGHTS>>(
+        call, fight->Int("id"),
+        {.won = result.Counts(), .firstHp = result.updated, .secondHp = result.seconds});
+    UseDay<DAYS>(call, call.characterId, 0, static_cast<int>(result.seconds));
+    return result;
+}
+
+/// The answer of all regions, each filled by `fill(region)`.
+template <class Answer, class Fill>
+Answer AllRegions(Fill fill) {
+    Answer answer;
+    for (int region = 0; region < REGION_COUNT; ++region) {
+        typename decltype(Answer::regions)::value_type entry;
+        entry.region = region;
+        fill(entry);
+        answer.regions.push_back(std::move(entry));
+    }
+    return answer;
+}
+
+/// A request that names a monster, under the field's own key.
+template <const char* KEY>
+struct MonsterBody {
+    int monsterId = 0;
+
+    void Describe(Fields& f) { f.Required(KEY, monsterId); }
+};
+
+template <const char* KEY>
+struct FinishBody : MonsterBody<KEY> {
+    std::string score;
+    int consumedSeconds = 0;
+
+    void Describe(Fields& f) {
+        MonsterBody<KEY>::Describe(f);
+        f.Required("score", score);
+        f.Required("consumedSeconds", consumedSeconds);
+    }
+};
+
+/// Refuses a check of a fight that the character has not open.
+template <SqlPart FIGHTS>
+void RequireOpenFight(Call& call, int monster) {
+    if (!OpenFight<FIGHTS>(call, monster)) {
+        throw Refusal::WithCode(BattleFields::NO_FIGHT, NO_FIGHT_OPEN);
+    }
 }
 
 }  // namespace ember::backend::FieldRules

@@ -111,30 +111,12 @@ const Schema SCHEMA{"world_battle_field", {R"(
     ) STRICT;
 )"}};
 
-/// The world fights' row, for the fights' shared steps.
-struct WorldFight {
-    static constexpr SqlPart TABLE{"world_battle_field_fights"};
-    static constexpr SqlPart KEY{"id"};
-    static constexpr SqlPart OWNER{"character"};
-    static constexpr SqlPart WON{"scored"};
-    static constexpr SqlPart FIRST_HP_END{"score"};
-    static constexpr SqlPart SECOND_HP_END{"seconds"};
-};
+using FieldRules::REGION_COUNT;
 
-constexpr int REGION_COUNT = 4;
-/// The map moves in steps of the clock: spawns and the world's fights.
-constexpr TimeSpan STEP = TimeSpan::FromMinutes(10);
 /// Keeps the map's stream apart from the world's other streams of the same seed.
 constexpr uint64_t MAP_SALT = 0x776f726c64626673;
-/// A longer absence plays only the last day, whose monsters are the only ones still there.
-constexpr int MAX_STEPS = 144;
 /// Generated characters of the group who fight each monster in a step.
 constexpr int WORLD_FIGHTERS_PER_STEP = 3;
-/// A generated character scores between this share of what it could and all of it.
-constexpr double WORLD_SHARE_MIN = 0.2;
-/// A fight that scored no more than this was an attempt: the monster stays open to the character.
-constexpr double ATTEMPT_SCORE = 1;
-constexpr int PERCENT = 100;
 constexpr int NO_PLACE = -1;
 constexpr int DEFAULT_SEASON_DAYS = 7;
 /// A Sunday, Korean midnight: seasons count in whole intervals from its week's opening.
@@ -185,31 +167,19 @@ bool IsRunning(const Season& season, DateTime now) {
     return season.start <= now && now < season.end;
 }
 
-DateTime Today(Context& context) {
-    return Contenders::KoreanDayStart(context.now);
-}
-
 void Spawn(Context& context, int group, int season, int region, bool boss, int position, DateTime at) {
     const SharedStaticDataWrapper& shared = context.Shared();
-    const int kind = FieldRules::DrawByChance(
-        context, shared.worldBattleFieldMonsterData.Rows(), [&](const BattleFieldMonsterData& row) {
-            return row.region == region && (row.grade == BattleFieldMonsterDto::BOSS_GRADE) == boss;
-        });
-    const int style = FieldRules::DrawByChance(context, shared.worldBattleFieldMonsterDeleteTimeData.Rows(),
-                                               [](const BattleFieldMonsterDeleteTimeData&) { return true; });
-    if (kind < 0 || style < 0) {
+    const std::optional<FieldRules::SpawnDraw> drawn =
+        FieldRules::DrawSpawn(context, shared.worldBattleFieldMonsterData,
+                              shared.worldBattleFieldMonsterDeleteTimeData, region, boss);
+    if (!drawn) {
         return;
     }
-    const BattleFieldMonsterData& row = shared.worldBattleFieldMonsterData[kind];
-    const BattleFieldMonsterDeleteTimeData& stay = shared.worldBattleFieldMonsterDeleteTimeData[style];
-    const int rewardGroup = row.rewardGroupIds.empty() ? 0 : row.rewardGroupIds.front();
-    const int seconds = context.random.Range(stay.minSeconds, std::max(stay.minSeconds, stay.maxSeconds) + 1);
-    const int level = context.random.Range(row.minLevel, std::max(row.minLevel, row.maxLevel) + 1);
     context.db.Run(
         "INSERT INTO world_battle_field_monsters (group_id, season, kind, region, grade, level, position, "
         "style, reward_group, appeared, disappears) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {group, season, kind, region, row.grade, level, position, style, rewardGroup, at,
-         at + TimeSpan::FromSeconds(seconds)});
+        {group, season, drawn->kind, region, drawn->grade, drawn->level, position, drawn->style,
+         drawn->rewardGroup, at, at + drawn->stay});
 }
 
 /// Fills the region's free places: a monster on each of the map's slots, and a boss at the boss place.
@@ -219,17 +189,9 @@ void FillRegion(Context& context, int group, int season, int region, DateTime at
         "SELECT position, grade FROM world_battle_field_monsters WHERE group_id = ? AND region = ? AND "
         "disappears > ?",
         {group, region, at});
-    const int slots = std::max(rules.monsterViewCount - 1, 0);
-    for (int position = 0; position < slots; ++position) {
-        if (std::ranges::none_of(alive, [&](const Row& row) { return row.Int("position") == position; })) {
-            Spawn(context, group, season, region, false, position, at);
-        }
-    }
-    const bool hasBoss = std::ranges::any_of(
-        alive, [](const Row& row) { return row.Int("grade") == BattleFieldMonsterDto::BOSS_GRADE; });
-    if (rules.enableBoss && !hasBoss) {
-        Spawn(context, group, season, region, true, -1, at);
-    }
+    FieldRules::FillFreePlaces(rules, alive, [&](bool boss, int position) {
+        Spawn(context, group, season, region, boss, position, at);
+    });
 }
 
 /// Keeps the character's best against the monster, and adds what it gained to the monster's season.
@@ -251,29 +213,12 @@ void RecordScore(Context& context, const Row& monster, int characterId, int scor
          ShockTroops::TroopOf(context, characterId), gained, std::numeric_limits<int>::max()});
 }
 
-/// The ids of the group's generated characters, from which fighters are drawn.
-struct Population {
-    int low = 0;
-    int high = -1;
-    int firstServer = 0;
-    int lastServer = 0;
-
-    bool IsEmpty() const { return high < low; }
-};
+using FieldRules::Population;
 
 Population PopulationOf(Context& context, int group) {
     const std::vector<int> servers = ServersOf(group);
-    if (servers.empty()) {
-        return {};
-    }
-    const Row span = context.db.One(
-        "SELECT coalesce(min(character), 0) AS low, coalesce(max(character), -1) AS high FROM "
-        "world_characters WHERE server BETWEEN ? AND ?",
-        {servers.front(), servers.back()});
-    return {.low = span.Int("low"),
-            .high = span.Int("high"),
-            .firstServer = servers.front(),
-            .lastServer = servers.back()};
+    return servers.empty() ? Population{}
+                           : FieldRules::PopulationOf(context, servers.front(), servers.back());
 }
 
 int DrawFighter(Context& context, const Population& population) {
@@ -293,31 +238,14 @@ void WorldFights(Context& context, int group, const Population& population, Date
     if (population.IsEmpty()) {
         return;
     }
-    const int daySeconds = BattleFields::Rules(context).userTimeLimit;
     const std::vector<Row> standing = context.db.Rows(
         "SELECT * FROM world_battle_field_monsters WHERE group_id = ? AND appeared <= ? AND disappears > ?",
         {group, at, at});
-    for (const Row& monster : standing) {
-        for (int fighter = 0; fighter < WORLD_FIGHTERS_PER_STEP; ++fighter) {
-            const int characterId = DrawFighter(context, population);
-            const double bound =
-                BattleFields::ScoreBound(context, Progress::PowerOf(context, characterId), daySeconds);
-            RecordScore(context, monster, characterId,
-                        BoardScore(bound * context.random.Range(WORLD_SHARE_MIN, 1.0)));
-        }
-    }
-}
-
-/// The range of the monster's rank table that holds the place; -1 when none does.
-int RangeOf(Context& context, int place) {
-    const Table<WorldBattleFieldRewardByRankData>& ranks = context.Shared().worldBattleFieldRewardByRankData;
-    for (size_t range = 0; range < ranks.size(); ++range) {
-        const WorldBattleFieldRewardByRankData& rank = ranks[static_cast<int64_t>(range)];
-        if (place >= rank.rangeStart && (rank.rangeEnd < 0 || place <= rank.rangeEnd)) {
-            return static_cast<int>(range);
-        }
-    }
-    return -1;
+    FieldRules::WorldFights(
+        context, standing, WORLD_FIGHTERS_PER_STEP, [&] { return DrawFighter(context, population); },
+        [&](const Row& monster, int characterId, double score) {
+            RecordScore(context, monster, characterId, BoardScore(score));
+        });
 }
 
 /// Mails each player among the departed monster's fighters the reward of its place, once.
@@ -336,16 +264,8 @@ void Settle(Context& context, const Row& monster) {
     const std::vector<Row> board = context.db.Rows(
         "SELECT character FROM world_battle_field_scores WHERE monster = ? ORDER BY score DESC, character",
         {monster.Int("id")});
-    for (size_t place = 0; place < board.size(); ++place) {
-        const int characterId = board[place].Int("character");
-        const int range = RangeOf(context, static_cast<int>(place));
-        if (Contenders::IsGenerated(characterId) || range < 0 ||
-            static_cast<size_t>(range) >= group.rewardIds.size()) {
-            continue;
-        }
-        const BattleFieldRewardData& reward = rewards.Clamped(group.rewardIds[static_cast<size_t>(range)]);
-        Contenders::MailBundle(context, characterId, reward.mailBundleId, "worldBattleFieldMonster");
-    }
+    FieldRules::MailPlaces(context, board, shared.worldBattleFieldRewardByRankData, group, rewards,
+                           "worldBattleFieldMonster");
 }
 
 /// A boss that leaves hands its region's flag, when nobody holds it, to the troop first on its board; a
@@ -365,24 +285,10 @@ void OfferFlag(Context& context, int group, const Row& monster) {
     }
 }
 
-uint64_t MapSeedOf(Context& context, int group, DateTime from) {
-    const std::optional<Row> world = context.db.First("SELECT seed FROM world");
-    const uint64_t seed = world ? static_cast<uint64_t>(world->Int64("seed")) : 0;
-    return seed ^ (MAP_SALT + static_cast<uint64_t>(group)) ^ static_cast<uint64_t>(from.Ticks());
-}
-
-/// Plays the group's map up to the clock, at most the last day of it; only a running season has monsters.
-void PlayMap(Context& callContext, int group) {
-    const std::optional<Row> clock =
-        callContext.db.First("SELECT until FROM world_battle_field_clock WHERE group_id = ?", {group});
-    const DateTime earliest = callContext.now - STEP * MAX_STEPS;
-    DateTime at = clock ? std::max(clock->Time("until") + STEP, earliest) : callContext.now;
-    // The map draws from a stream of its own, so that its steps change no other feature's draws.
-    SeededRandom mapRandom(MapSeedOf(callContext, group, at));
-    Context context{callContext.db,       callContext.publication, callContext.service, mapRandom,
-                    callContext.settings, callContext.baseUrl,     callContext.now};
+/// Plays the group's map from the step on, up to the clock.
+void PlaySteps(Context& context, int group, DateTime from) {
     const Population population = PopulationOf(context, group);
-    for (; at <= context.now; at += STEP) {
+    for (DateTime at = from; at <= context.now; at += FieldRules::STEP) {
         const std::vector<Row> gone = context.db.Rows(
             "SELECT * FROM world_battle_field_monsters WHERE group_id = ? AND NOT settled AND disappears <= "
             "?",
@@ -403,6 +309,15 @@ void PlayMap(Context& callContext, int group) {
             "UPDATE SET until = excluded.until",
             {group, at});
     }
+}
+
+/// Plays the group's map up to the clock, at most the last day of it; only a running season has monsters.
+void PlayMap(Context& callContext, int group) {
+    const std::optional<Row> clock =
+        callContext.db.First("SELECT until FROM world_battle_field_clock WHERE group_id = ?", {group});
+    const DateTime from = FieldRules::FirstStep(callContext, clock);
+    FieldRules::OnOwnStream(callContext, FieldRules::MapSeedOf(callContext, MAP_SALT, group, from),
+                            [&](Context& context) { PlaySteps(context, group, from); });
 }
 
 bool IsOnAFlagBoard(Context& context, int characterId, int group, int season) {
@@ -455,29 +370,14 @@ std::vector<WorldBattleFieldMonsterDto> RegionMonsters(Call& call, int group, in
 }
 
 BattleFieldStatusDto DayOf(Context& context, int characterId) {
-    const BattleFieldConstData& rules = BattleFields::Rules(context);
-    const BattleFields::PassEffects pass = BattleFields::PassEffectsOf(context, characterId);
-    BattleFieldStatusDto status;
-    status.dailyMaxPlayableCount = rules.dailyLimit + pass.entries;
-    status.dailyMaxPlayableSeconds = rules.userTimeLimit + pass.seconds;
-    const std::optional<Row> used = context.db.First(
-        "SELECT entries, seconds FROM world_battle_field_days WHERE character = ? AND day = ?",
-        {characterId, Today(context)});
-    status.dailyPlayableCount = std::max(status.dailyMaxPlayableCount - (used ? used->Int("entries") : 0), 0);
-    status.dailyPlayableSeconds =
-        std::max(status.dailyMaxPlayableSeconds - (used ? used->Int("seconds") : 0), 0);
-    return status;
+    return FieldRules::DayStatus<"world_battle_field_days">(context, characterId);
 }
 
 ResponseGetWorldBattleFieldStatus GetStatus(Call& call) {
     return StatusAnswer(call, call.characterId);
 }
 
-int RegionOf(Call& call) {
-    const int region = call.QueryInt("region");
-    Require(region >= 0 && region < REGION_COUNT, "No such region");
-    return region;
-}
+using FieldRules::RegionOf;
 
 ResponseGetWorldBattleFieldRegionDetail GetDetail(Call& call) {
     const int group = QueryGroup(call);
@@ -491,33 +391,15 @@ ResponseGetWorldBattleFieldRegionDetail GetDetail(Call& call) {
 ResponseGetWorldBattleFieldAllDetail GetAllDetail(Call& call) {
     const int group = QueryGroup(call);
     PlayMap(call, group);
-    ResponseGetWorldBattleFieldAllDetail answer;
-    for (int region = 0; region < REGION_COUNT; ++region) {
-        WorldBattleFieldRegionDto entry;
-        entry.region = region;
-        entry.worldBattlefields = RegionMonsters(call, group, region);
-        answer.regions.push_back(std::move(entry));
-    }
-    return answer;
+    return FieldRules::AllRegions<ResponseGetWorldBattleFieldAllDetail>(
+        [&](WorldBattleFieldRegionDto& entry) {
+            entry.worldBattlefields = RegionMonsters(call, group, entry.region);
+        });
 }
 
-struct MonsterBody {
-    int worldBattlefieldId = 0;
-
-    void Describe(Fields& f) { f.Required("worldBattlefieldId", worldBattlefieldId); }
-};
-
-struct FinishBody {
-    int worldBattlefieldId = 0;
-    std::string score;
-    int consumedSeconds = 0;
-
-    void Describe(Fields& f) {
-        f.Required("worldBattlefieldId", worldBattlefieldId);
-        f.Required("score", score);
-        f.Required("consumedSeconds", consumedSeconds);
-    }
-};
+constexpr char WORLD_BATTLEFIELD_KEY[] = "worldBattlefieldId";
+using MonsterBody = FieldRules::MonsterBody<WORLD_BATTLEFIELD_KEY>;
+using FinishBody = FieldRules::FinishBody<WORLD_BATTLEFIELD_KEY>;
 
 /// The monster that the character may enter now, or the refusal of the first test that fails.
 Row EnterableMonster(Call& call, int monsterId) {
@@ -525,25 +407,8 @@ Row EnterableMonster(Call& call, int monsterId) {
     if (!row) {
         throw Refusal::WithCode(NO_SUCH_MONSTER, "No such monster in the character's group");
     }
-    const DateTime lastEntry =
-        row->Time("disappears") - TimeSpan::FromSeconds(BattleFields::Rules(call).monsterExtinctionOffset);
-    if (lastEntry <= call.now) {
-        throw Refusal::WithCode(MONSTER_GONE, "The monster is leaving the map");
-    }
-    const WorldBattleFieldMonsterDto monster = MonsterOf(call, *row, call.characterId);
-    if (monster.hasAttacked) {
-        throw Refusal::WithCode(ALREADY_ATTACKED, "The character has fought the monster");
-    }
-    if (!monster.nextCanTryTime.empty()) {
-        throw Refusal::WithCode(TRY_COOLING, "The monster cannot be tried again yet");
-    }
+    FieldRules::RequireEnterable(call, *row, MonsterOf(call, *row, call.characterId));
     return *row;
-}
-
-/// The day's highest allowance; an open fight is closed unfinished once this has passed since its start.
-int LongestFight(Context& context, int characterId) {
-    return BattleFields::Rules(context).userTimeLimit +
-           BattleFields::PassEffectsOf(context, characterId).seconds;
 }
 
 ResponseGetWorldBattleFieldStatus BattleStart(Call& call, const MonsterBody& body) {
@@ -551,67 +416,27 @@ ResponseGetWorldBattleFieldStatus BattleStart(Call& call, const MonsterBody& bod
     if (!IsRunning(SeasonAt(call, call.now), call.now)) {
         throw Refusal::WithCode(SETTLING, "The season is being settled");
     }
-    const Row monster = EnterableMonster(call, body.worldBattlefieldId);
-    const BattleFieldStatusDto day = DayOf(call, call.characterId);
-    if (day.dailyPlayableCount <= 0) {
-        throw Refusal::WithCode(NO_ENTRIES, "No entries are left today");
-    }
-    if (day.dailyPlayableSeconds <= 0) {
-        throw Refusal::WithCode(NO_SECONDS, "No seconds are left today");
-    }
-    // A new start closes the open one unfinished, as a client that lost its fight would.
-    call.db.Run("UPDATE world_battle_field_fights SET closed = 1 WHERE character = ? AND NOT closed",
-                {call.characterId});
-    call.db.Run(
-        "INSERT INTO world_battle_field_fights (character, monster, granted, started) VALUES (?, ?, ?, ?)",
-        {call.characterId, monster.Int("id"), day.dailyPlayableSeconds, call.now});
-    FieldRules::UseDay<"world_battle_field_days">(call, call.characterId, 1, 0);
+    const Row monster = EnterableMonster(call, body.monsterId);
+    FieldRules::StartFight<"world_battle_field_fights", "world_battle_field_days">(call, monster);
     return StatusAnswer(call, call.characterId);
 }
 
-std::optional<Row> OpenFight(Call& call, int monster) {
-    PairedFights::CloseStale<WorldFight>(call, call.characterId, LongestFight(call, call.characterId));
-    return call.db.First(
-        "SELECT * FROM world_battle_field_fights WHERE character = ? AND monster = ? AND NOT closed",
-        {call.characterId, monster});
-}
-
 ResponseGetWorldBattleFieldStatus BattleCheck(Call& call, const MonsterBody& body) {
-    if (!OpenFight(call, body.worldBattlefieldId)) {
-        throw Refusal::WithCode(NO_FIGHT, "The character has no such fight open");
-    }
+    FieldRules::RequireOpenFight<"world_battle_field_fights">(call, body.monsterId);
     return StatusAnswer(call, call.characterId);
 }
 
 ResponseGetWorldBattleFieldStatus BattleFinish(Call& call, const FinishBody& body) {
-    const double reported = Contenders::HpRatioOf(body.score);
-    Require(std::isfinite(reported) && reported >= 0, "The score is no number");
-    Require(body.consumedSeconds >= 0, "The seconds are negative");
-    const std::optional<Row> fight = OpenFight(call, body.worldBattlefieldId);
-    if (!fight) {
-        throw Refusal::WithCode(NO_FIGHT, "The character has no such fight open");
-    }
-    // The grace is for the reply's way back, and adds no time to fight in.
-    const double elapsed = (call.now - fight->Time("started")).TotalSeconds();
-    const double seconds = std::min(
-        {static_cast<double>(body.consumedSeconds), elapsed, static_cast<double>(fight->Int("granted"))});
-    const double bound = BattleFields::ScoreBound(call, Progress::PowerOf(call, call.characterId), seconds);
-    const double original = std::min(reported, bound);
-    const double added =
-        original * BattleFields::PassEffectsOf(call, call.characterId).scorePercent / PERCENT;
-    const double updated = original + added;
-    PairedFights::Take<WorldFight>(call, fight->Int("id"),
-                                   {.won = updated > ATTEMPT_SCORE, .firstHp = updated, .secondHp = seconds});
-    FieldRules::UseDay<"world_battle_field_days">(call, call.characterId, 0, static_cast<int>(seconds));
+    const FieldRules::FinishScore score =
+        FieldRules::FinishFight<"world_battle_field_fights", "world_battle_field_days">(
+            call, body.monsterId, body.score, body.consumedSeconds);
     const std::optional<Row> monster =
-        MonsterRowOf(call, GroupOfCharacter(call, call.characterId), body.worldBattlefieldId);
-    if (monster && updated > ATTEMPT_SCORE) {
-        RecordScore(call, *monster, call.characterId, BoardScore(updated));
+        MonsterRowOf(call, GroupOfCharacter(call, call.characterId), body.monsterId);
+    if (monster && score.Counts()) {
+        RecordScore(call, *monster, call.characterId, BoardScore(score.updated));
     }
     ResponseGetWorldBattleFieldStatus answer = StatusAnswer(call, call.characterId);
-    answer.originalScore = original;
-    answer.addedScore = added;
-    answer.updatedScore = updated;
+    score.Into(answer);
     return answer;
 }
 
@@ -697,32 +522,9 @@ std::optional<Row> WorldBattleFields::MonsterRowOf(Context& context, int group, 
 
 WorldBattleFieldMonsterDto WorldBattleFields::MonsterOf(Context& context, const Row& row, int characterId) {
     WorldBattleFieldMonsterDto monster;
-    monster.id = row.Int("id");
-    monster.monsterId = row.Int("kind");
+    FieldRules::FillMonster<"world_battle_field_scores", "world_battle_field_fights">(context, row,
+                                                                                      characterId, monster);
     monster.groupId = row.Int("group_id");
-    monster.region = row.Int("region");
-    monster.attbute = row.Int("region");
-    monster.grade = row.Int("grade");
-    monster.level = row.Int("level");
-    monster.position = row.Int("position");
-    monster.disappearedTime = row.IsoTime("disappears");
-    monster.disappearedTimeStyle = row.Int("style");
-    monster.rewardGroupId = row.Int("reward_group");
-    monster.hasAttacked =
-        context.db
-            .First("SELECT 1 FROM world_battle_field_scores WHERE monster = ? AND character = ?",
-                   {monster.id, characterId})
-            .has_value();
-    const std::optional<Row> last = context.db.First(
-        "SELECT ended FROM world_battle_field_fights WHERE character = ? AND monster = ? AND is_end ORDER BY "
-        "id DESC LIMIT 1",
-        {characterId, monster.id});
-    if (last) {
-        const DateTime next =
-            last->Time("ended") +
-            TimeSpan::FromSeconds(BattleFields::Rules(context).monsterTryCoolDownTimeSecond);
-        monster.nextCanTryTime = next > context.now ? PairedFights::TimeText(next) : std::string();
-    }
     return monster;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/json/JsonValue.h"
 #include "player/models/battle_field/BattleField.h"
 #include "player/models/battle_field/BattleFieldFight.h"
+#include "player/models/battle_field/FieldFightOf.h"
 #include "player/ports/LoginModels.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/FlagBattleRows.h"
@@ -10,30 +11,14 @@
 
 namespace ember {
 
-namespace {
-
 using Player::BattleField;
 
-BattleFieldMonsterCache MonsterOfFight() {
-    const std::shared_ptr<BattleField::BattleFieldMonsterCache>& monster = *BattleField::CurrentMonsterCache;
-    if (!monster) {
-        return {};
-    }
-    return {.AttributeType = static_cast<BattleFieldMonsterCache::Attribute>(monster->AttributeType()),
-            .Param0 = monster->Param0(),
-            .RegionId = monster->RegionId(),
-            .IsBoss = monster->IsBoss()};
-}
-
-BattleFieldFlagBattleStatus FlagBattleOfFight() {
-    const vantel::BattleFieldFlagBattleStatusDto& started = *BattleField::BattleFieldFlagBattleStatus;
+BattleFieldFlagBattleStatus FightFlagBattleOf(const vantel::BattleFieldFlagBattleStatusDto& started) {
     return {.attackerDebuffCount = started.attackerDebuffCount,
             .defenderDebuffCount = started.defenderDebuffCount,
             .currentHpRatio = started.recordUuid.empty() ? BattleFieldFlagBattleStatus::FULL_HP_RATIO
                                                          : started.currentHpRatio};
 }
-
-}  // namespace
 
 /// A load without the battle field leaves the status cache without a status, so the battle field does not
 /// open.
@@ -54,17 +39,15 @@ const BattleFieldFight& BattleFieldFightOf(bool isWorld) {
     const std::shared_ptr<BattleField::StatusCache>& status = *BattleField::LastStatusCache;
     fight = {.IsInContent = *BattleField::IsBattleField,
              .EnableFlag = BattleField::EnableFlag(),
-             .CurrentMonsterCache = MonsterOfFight(),
+             .CurrentMonsterCache = FightMonsterOf(*BattleField::CurrentMonsterCache),
              .IsFlagBattle = *BattleField::IsBattleFieldFlag,
              .StartIncreasingWave = static_cast<int>(BattleField::StartIncreasingWave()),
              .BattleFieldDamagerRate = BattleField::BattleFieldDamagerRate(),
              .DailyPlayableSeconds =
                  status ? static_cast<double>(status->GetCorrectionDailyPlayableSeconds()) : 0.0,
              .ReservationEndTime = static_cast<double>(*BattleField::ReservationEndTime),
-             .FlagBattleStatus = FlagBattleOfFight()};
-    for (const auto& [region, flag] : *BattleField::MapBattleFieldFlagStatusById) {
-        fight.MapBattleFieldFlagStatusById[region] = {.IsMyFlag = flag->IsMyFlag()};
-    }
+             .FlagBattleStatus = FightFlagBattleOf(*BattleField::BattleFieldFlagBattleStatus)};
+    SetFightFlags(*BattleField::MapBattleFieldFlagStatusById, fight);
     return fight;
 }
 

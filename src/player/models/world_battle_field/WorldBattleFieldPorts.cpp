@@ -1,5 +1,6 @@
 #include "engine/json/JsonValue.h"
 #include "player/models/battle_field/BattleFieldFight.h"
+#include "player/models/battle_field/FieldFightOf.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
 #include "player/ports/LoginModels.h"
 #include "tables/ports/SharedData.h"
@@ -10,32 +11,8 @@
 
 namespace ember {
 
-namespace {
-
 using Player::BattleField;
 using Player::WorldBattleField;
-
-BattleFieldMonsterCache MonsterOfFight() {
-    const std::shared_ptr<WorldBattleField::WorldBattleFieldMonsterCache>& monster =
-        *WorldBattleField::CurrentMonsterCache;
-    if (!monster) {
-        return {};
-    }
-    return {.AttributeType = static_cast<BattleFieldMonsterCache::Attribute>(monster->AttributeType()),
-            .Param0 = monster->Param0(),
-            .RegionId = monster->RegionId(),
-            .IsBoss = monster->IsBoss()};
-}
-
-BattleFieldFlagBattleStatus FlagBattleOfFight() {
-    const vantel::BattleFieldFlagBattleStatusDto& started = *WorldBattleField::BattleFieldFlagBattleStatus;
-    return {.attackerDebuffCount = started.attackerDebuffCount,
-            .defenderDebuffCount = started.defenderDebuffCount,
-            .currentHpRatio = started.recordUuid.empty() ? BattleFieldFlagBattleStatus::FULL_HP_RATIO
-                                                         : started.currentHpRatio};
-}
-
-}  // namespace
 
 /// A load without the world battle field leaves the status cache without a status, so it does not open.
 void LoginModels::InitWorldBattleField(const JsonValue& worldBattlefield) {
@@ -53,17 +30,15 @@ const BattleFieldFight& WorldBattleFieldFight() {
     const vantel::WorldBattleFieldConstData& rules = *SharedData().worldBattleFieldConstData;
     fight = {.IsInContent = *WorldBattleField::IsWorldBattleField,
              .EnableFlag = rules.enableFlag,
-             .CurrentMonsterCache = MonsterOfFight(),
+             .CurrentMonsterCache = FightMonsterOf(*WorldBattleField::CurrentMonsterCache),
              .IsFlagBattle = *WorldBattleField::IsWorldBattleFieldFlag,
              .StartIncreasingWave = static_cast<int>(BattleField::StartIncreasingWave()),
              .BattleFieldDamagerRate = BattleField::BattleFieldDamagerRate(),
              .DailyPlayableSeconds =
                  static_cast<double>(WorldBattleField::Status().GetCorrectionDailyPlayableSeconds()),
              .ReservationEndTime = static_cast<double>(*BattleField::ReservationEndTime),
-             .FlagBattleStatus = FlagBattleOfFight()};
-    for (const auto& [region, flag] : *WorldBattleField::MapBattleFieldFlagStatusById) {
-        fight.MapBattleFieldFlagStatusById[region] = {.IsMyFlag = flag->IsMyFlag()};
-    }
+             .FlagBattleStatus = FightFlagBattleOf(*WorldBattleField::BattleFieldFlagBattleStatus)};
+    SetFightFlags(*WorldBattleField::MapBattleFieldFlagStatusById, fight);
     return fight;
 }
 

@@ -34,11 +34,6 @@ void ResponseGetWorldBattleFieldRegionDetail::Describe(Fields& f) {
     f("worldBattlefields", worldBattlefields);
 }
 
-void ResponseGetWorldBattleFieldMonsterDetail::Describe(Fields& f) {
-    ResponseBase::Describe(f);
-    f("battlefield", battlefield);
-}
-
 void WorldBattleFieldRegionDto::Describe(Fields& f) {
     ResponseBase::Describe(f);
     f("region", region);

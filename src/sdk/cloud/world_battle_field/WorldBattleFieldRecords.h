@@ -56,11 +56,7 @@ struct ResponseGetWorldBattleFieldRegionDetail : ResponseBase {
     void Describe(Fields& f);
 };
 
-struct ResponseGetWorldBattleFieldMonsterDetail : ResponseBase {
-    BattleFieldMonsterDto battlefield;
-
-    void Describe(Fields& f);
-};
+struct ResponseGetWorldBattleFieldMonsterDetail : ResponseGetBattleFieldMonsterDetail {};
 
 struct WorldBattleFieldRegionDto : ResponseBase {
     int region = 0;
