@@ -144,6 +144,27 @@ Response LocalBackend::ServeAtOnce(const Request& request, const Router::Prepare
     return Router::Serve(context, request, prepared);
 }
 
+void LocalBackend::ReadApart(const std::function<void(Context&)>& work) {
+    // The operator's announcements may change meanwhile, so the work reads them as they were; the shared
+    // tables load once, in a turn, and are only read after.
+    ServiceState serviceThen;
+    Operate([&](Context& context) {
+        context.Shared();
+        serviceThen = service;
+    });
+    Database reader(db.Path(), Database::Use::ReadOnly);
+    SeededRandom ownRandom(std::random_device{}());
+    Context context{
+        reader, publication, serviceThen, ownRandom, settings, baseUrl, Clock::UtcNow() + clockAhead};
+    reader.Read([&] { work(context); });
+}
+
+Response LocalBackend::ServeApart(const Request& request, const Router::Prepared& prepared) {
+    Response response;
+    ReadApart([&](Context& context) { response = Router::Serve(context, request, prepared); });
+    return response;
+}
+
 /// The last port is preferred because the game's cache of shared tables goes by their URL.
 int LocalBackend::BindPort(std::optional<int> wanted, std::optional<int> last) {
     std::optional<int> port = server.Bind(wanted.value_or(last.value_or(HttpServer::ANY_PORT)));
@@ -188,7 +209,8 @@ Response LocalBackend::Serve(Request& request, const BodyReader& readBody) {
         // The world grows on the server's own time, outside the budget of the call that found it due.
         Operate([](Context& context) { World::Grow(context); });
         // A caller who may not make the call costs a look at its token, never the reading of its body.
-        const int accountId = Router::NeedsTurnToAdmit(route) ? AdmitHead(request, match) : 0;
+        const bool isApart = route.ServedIn() == Turn::Apart;
+        const int accountId = isApart || Router::NeedsTurnToAdmit(route) ? AdmitHead(request, match) : 0;
         // Calls take turns at the database, so what needs none of it is done first, on the caller's thread.
         // A heavy one keeps its place until it ends, since what it read stays in memory till then.
         std::optional<Preparations::Turn> heavy;
@@ -196,6 +218,9 @@ Response LocalBackend::Serve(Request& request, const BodyReader& readBody) {
             heavy.emplace(preparations.Await(accountId));
         }
         const Router::Prepared prepared = Prepare(request, readBody, std::move(match));
+        if (isApart) {
+            return ServeApart(request, prepared);
+        }
         Transact([&](Context& context) { response = Router::Serve(context, request, prepared); },
                  CALL_WORK_BUDGET);
         return response;

@@ -52,6 +52,11 @@ public:
     /// sends a mail or announces maintenance: no route does.
     void Operate(const std::function<void(Context&)>& work);
 
+    /// Runs the work on this thread over a read-only connection of its own, which sees the database as it was
+    /// when the work began: a long read that holds no other call. The work must change nothing, and draws
+    /// from a random source of its own.
+    void ReadApart(const std::function<void(Context&)>& work);
+
     Faults& PlannedFaults() { return faults; }
 
 private:
@@ -66,6 +71,8 @@ private:
     int AdmitHead(const Request& request, const Router::Match& match);
     /// For a route that waits for no turn at the database, such as the start's first calls.
     Response ServeAtOnce(const Request& request, const Router::Prepared& prepared);
+    /// For a route that is served apart from the others' turns, once its caller is admitted.
+    Response ServeApart(const Request& request, const Router::Prepared& prepared);
     void GrowAfterStart(DateTime startedAt);
     /// Once, after the start's set-up; invalid before it.
     std::shared_future<void> BeginStartGrowth();

@@ -29,10 +29,9 @@ void ServeUntilSignalled(const BackendOptions& options) {
     sigwait(&quitSignals, &signal);
 }
 
-/// The whole world at once, which a call would do only within its work budget.
 void WriteExport(const BackendOptions& options) {
     LocalBackend backend(options);
-    backend.Operate(
+    backend.ReadApart(
         [](Context& context) { std::cout << JsonValue(ToolExports::Write(context)) << std::endl; });
 }
 

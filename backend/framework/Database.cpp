@@ -122,6 +122,8 @@ public:
         sqlite3_progress_handler(Get(), STEPS_BETWEEN_CHECKS, &Connection::Interrupts, this);
     }
 
+    const std::string& Path() const { return path; }
+
     void SetDeadline(std::optional<std::chrono::steady_clock::time_point> time) { deadline = time; }
 
     sqlite3* Get() const { return handle.get(); }
@@ -200,13 +202,21 @@ private:
     std::optional<std::chrono::steady_clock::time_point> deadline;
 };
 
-Database::Database(const std::string& path) {
+Database::Database(const std::string& path, Use use) {
     Files::WriteIfAbsent(path, "", {.ownerOnly = true, .durable = false});
     connection = std::make_unique<Connection>(path);
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    if (use == Use::ReadOnly) {
+        // A write would wait for the writer's lock and then hold it, which a reader must never do.
+        RunScript("PRAGMA query_only = ON");
+    }
 }
 
 Database::~Database() = default;
+
+const std::string& Database::Path() const {
+    return connection->Path();
+}
 
 std::vector<Row> Database::Rows(Sql sql, const Parameters& parameters) {
     std::vector<Row> rows;
@@ -276,6 +286,20 @@ void Database::Transact(const std::function<void()>& work, std::optional<Budget>
     for (const std::function<void()>& action : std::exchange(committed, {})) {
         action();
     }
+}
+
+void Database::Read(const std::function<void()>& work) {
+    // A deferred transaction would see the file only from its first read, so one is made at once.
+    RunScript("BEGIN DEFERRED; SELECT COUNT(*) FROM sqlite_schema");
+    try {
+        work();
+    } catch (...) {
+        if (!sqlite3_get_autocommit(connection->Get())) {
+            RunScript("ROLLBACK");
+        }
+        throw;
+    }
+    RunScript("COMMIT");
 }
 
 void Database::AfterCommit(std::function<void()> action) {

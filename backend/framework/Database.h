@@ -78,9 +78,18 @@ class Database {
 public:
     using Parameters = std::vector<SqlValue>;
 
-    /// A new file is owner-only, since saves hold login keys.
-    explicit Database(const std::string& path);
+    /// Whether the connection may change the file.
+    enum class Use {
+        ReadWrite,
+        ReadOnly
+    };
+
+    /// A new file is owner-only, since saves hold login keys. Another connection to the same file, read only,
+    /// reads beside this one without waiting for its transactions.
+    explicit Database(const std::string& path, Use use = Use::ReadWrite);
     ~Database();
+
+    const std::string& Path() const;
 
     std::vector<Row> Rows(Sql sql, const Parameters& parameters = {});
 
@@ -103,6 +112,10 @@ public:
     /// When this returns, all of the work is on the disk. When it throws, none is. With a budget, a statement
     /// that starts or goes on after it is spent throws `WorkBudgetSpent`.
     void Transact(const std::function<void()>& work, std::optional<Budget> budget = std::nullopt);
+
+    /// Runs the work in one read transaction, which sees the file as it was at its first read whatever other
+    /// connections commit meanwhile, and holds no lock that they wait for.
+    void Read(const std::function<void()>& work);
 
     /// Runs the action once the transaction under way is on the disk, and never when it is undone: for what
     /// reaches beyond the database, such as a line pushed to other games. Outside a transaction, at once.

@@ -37,6 +37,10 @@ enum class Turn {
     /// settings. It must be open, since proving any access reads the database, and must not touch the
     /// database, the random source or the operator's announcements.
     AtOnce,
+    /// On the caller's thread, after a turn at the database that only admits the caller, over a read-only
+    /// connection of its own that sees the database as it was when the call began: for an operator's long
+    /// read, whose length then costs no one else. It must change nothing.
+    Apart,
 };
 
 /// A body that reads itself with `static Body Prepare(const Request&)`, which may do all of the call's work

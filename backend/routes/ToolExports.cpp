@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 #include "backend/framework/Route.h"
 #include "backend/routes/Nicknames.h"
@@ -34,6 +35,10 @@ constexpr int WORLD_ACCOUNT_ID = 0;
 constexpr TimeSpan KOREAN_OFFSET(9, 0, 0);
 /// An export holds every player's save, so it is as private as the database. It is written again at will.
 constexpr WriteOptions EXPORT_FILE{.ownerOnly = true, .durable = false};
+
+/// Two exports at once would write over each other's files. One per process, since the folder is the data
+/// folder's and a process serves one.
+std::mutex exporting;
 
 struct RestoreBody {
     OrderedMap<std::string, std::string> tables;
@@ -159,13 +164,18 @@ JsonObject RestorePlayer(Call& call, const RestoreBody& body) {
 }
 
 const Route ROUTES[] = {
-    {POST, "/operator/export", Access::Operator, WriteExport},
+    // Apart, so that however long the export takes it holds no player's call.
+    {POST, "/operator/export", Access::Operator, WriteExport, Turn::Apart},
     {PUT, "/operator/player/{player}/save", Access::Operator, RestorePlayer},
 };
 
 }  // namespace
 
 JsonObject ToolExports::Write(Context& context) {
+    const std::unique_lock turn(exporting, std::try_to_lock);
+    if (!turn.owns_lock()) {
+        throw Refusal(Status::Conflict, "An export is being written; ask again when it is done");
+    }
     const std::string folder = Operators::FolderOf(context);
     const std::string document = Files::PathInside(folder, DOCUMENT_PATH);
     const std::string split = Files::PathInside(folder, SPLIT_PATH);

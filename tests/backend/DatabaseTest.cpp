@@ -24,6 +24,23 @@ TEST_F(DatabaseTest, ARowGivesEachColumnByNameAndTheFirstOfARepeatedName) {
     EXPECT_THROW(row.Int("missing"), DatabaseError);
 }
 
+TEST_F(DatabaseTest, AReaderSeesTheFileAsItWasAtItsStartAndChangesNothing) {
+    const TemporaryFolder folder;
+    Database writer(folder.PathOf("backend.db"));
+    writer.RunScript("CREATE TABLE saves (value TEXT NOT NULL) STRICT");
+    writer.Run("INSERT INTO saves VALUES ('old')");
+    Database reader(folder.PathOf("backend.db"), Database::Use::ReadOnly);
+
+    reader.Read([&] {
+        writer.Transact([&] { writer.Run("UPDATE saves SET value = 'new'"); });
+        EXPECT_EQ(reader.One("SELECT value FROM saves").Text("value"), "old");
+        EXPECT_THROW(reader.Run("UPDATE saves SET value = 'mine'"), DatabaseError);
+    });
+    EXPECT_EQ(reader.One("SELECT value FROM saves").Text("value"), "new");
+    EXPECT_THROW(reader.Read([] { throw DatabaseError("failed"); }), DatabaseError);
+    reader.Read([&] { EXPECT_EQ(reader.Rows("SELECT value FROM saves").size(), 1u); });
+}
+
 TEST_F(DatabaseTest, AFullDiskUndoesTheWholeCallAndIsReported) {
     std::vector<StorageFault> reported;
     StorageFaults::Reported().Subscribe([&](StorageFault fault) { reported.push_back(fault); });

@@ -1,6 +1,8 @@
 #include <filesystem>
+#include <future>
 
 #include "backend/framework/Context.h"
+#include "backend/routes/Nicknames.h"
 #include "core/save/Compresson.h"
 #include "engine/base/Strings.h"
 #include "engine/json/Json.h"
@@ -122,6 +124,22 @@ TEST_F(ToolExportsTest, TheExportOfABloatedSaveSucceedsAndOnlyItsOwnerReadsTheFi
         const perms mode = std::filesystem::status(file).permissions();
         EXPECT_EQ(mode & (perms::group_all | perms::others_all), perms::none) << file;
     }
+}
+
+TEST_F(ToolExportsTest, AnExportReadsTheWorldAsItBeganAndHoldsNoOtherCall) {
+    backend->ReadApart([&](Context& context) {
+        const std::string name = Nicknames::Of(context, ann.characterId).name;
+        // This would wait for ever if the export held the database's turn.
+        std::async(std::launch::async, [&] {
+            backend->Operate([&](Context& other) {
+                other.db.Run("UPDATE nicknames SET name = 'Renamed' WHERE character = ?", {ann.characterId});
+            });
+        }).get();
+        EXPECT_EQ(Nicknames::Of(context, ann.characterId).name, name);
+        EXPECT_THROW(context.db.Run("DELETE FROM nicknames"), DatabaseError);
+    });
+    EXPECT_EQ(Send(POST, "/operator/export", OperatorKey()).status, 200);
+    EXPECT_EQ(Send(POST, "/operator/export", "Operator wrong").status, 401);
 }
 
 TEST_F(ToolExportsTest, ARestoreRoundTripsThePlayerAndRefusesWhatItCannotPutBack) {
