@@ -2,7 +2,7 @@
 #include <future>
 
 #include "backend/framework/Context.h"
-#include "backend/routes/Nicknames.h"
+#include "backend/common/Nicknames.h"
 #include "core/save/Compresson.h"
 #include "engine/base/Strings.h"
 #include "engine/json/Json.h"
