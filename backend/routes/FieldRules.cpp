@@ -1,8 +1,8 @@
 #include "backend/routes/FieldRules.h"
 
-#include "backend/routes/BattleFields.h"
 #include "backend/common/PairedFights.h"
 #include "backend/common/Progress.h"
+#include "backend/routes/BattleFields.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
 namespace ember::backend {
