@@ -2,15 +2,15 @@
 
 #include <random>
 
+#include "backend/common/ChatHub.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Saves.h"
+#include "backend/common/Server.h"
 #include "backend/framework/Refusal.h"
 #include "backend/framework/Router.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/ChatHub.h"
-#include "backend/routes/Currencies.h"
 #include "backend/routes/Festivals.h"
 #include "backend/routes/Operators.h"
-#include "backend/routes/Saves.h"
-#include "backend/routes/Server.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"

@@ -1,8 +1,8 @@
 #include "backend/framework/Router.h"
 
+#include "backend/common/Characters.h"
 #include "backend/framework/Route.h"
 #include "backend/routes/Accounts.h"
-#include "backend/routes/Characters.h"
 #include "backend/routes/Operators.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Settings.h"

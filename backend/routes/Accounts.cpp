@@ -1,9 +1,9 @@
 #include "backend/routes/Accounts.h"
 
+#include "backend/common/Characters.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/Throttle.h"
-#include "backend/routes/Characters.h"
 #include "backend/routes/Invitations.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Crypto.h"

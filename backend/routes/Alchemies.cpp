@@ -1,14 +1,14 @@
 #include <algorithm>
 #include <set>
 
+#include "backend/common/Currencies.h"
+#include "backend/common/Integrated.h"
+#include "backend/common/Rewards.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Integrated.h"
 #include "backend/routes/Orbs.h"
-#include "backend/routes/Rewards.h"
 #include "engine/base/Random.h"
 #include "engine/json/Json.h"
 #include "sdk/cloud/alchemy/AlchemyRecords.h"

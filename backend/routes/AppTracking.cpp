@@ -1,7 +1,7 @@
+#include "backend/common/Contenders.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
 #include "sdk/cloud/app_tracking/AppTrackingRecords.h"
 #include "tables/shared/EventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Integrated.h"
+#include "backend/common/Nicknames.h"
+#include "backend/common/PairedFights.h"
+#include "backend/common/Progress.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Integrated.h"
-#include "backend/routes/Nicknames.h"
-#include "backend/routes/PairedFights.h"
-#include "backend/routes/Progress.h"
 #include "backend/world/World.h"
 #include "sdk/cloud/arena/ArenaRecords.h"
 #include "tables/shared/ArenaRows.h"

@@ -1,8 +1,8 @@
+#include "backend/common/PairedFights.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
 #include "backend/routes/BattleFields.h"
 #include "backend/routes/FlagBattles.h"
-#include "backend/routes/PairedFights.h"
 #include "backend/world/World.h"
 
 // The battle field's flags, one field for each server. Each call first plays the server's map and its flags

@@ -1,10 +1,10 @@
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/PairedFights.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/BattleFields.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/PairedFights.h"
 #include "tables/shared/BattlePassRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 

@@ -4,15 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Integrated.h"
+#include "backend/common/ReportedActions.h"
+#include "backend/common/Rewards.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Integrated.h"
-#include "backend/routes/ReportedActions.h"
-#include "backend/routes/Rewards.h"
 #include "sdk/cloud/beast_demon_event/BeastDemonEventRecords.h"
 #include "tables/shared/BeastDemonEventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <functional>
 
+#include "backend/common/Characters.h"
+#include "backend/common/ChatHub.h"
+#include "backend/common/Nicknames.h"
+#include "backend/common/Server.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/Throttle.h"
 #include "backend/routes/Accounts.h"
 #include "backend/routes/BeastDemonEvents.h"
-#include "backend/routes/Characters.h"
-#include "backend/routes/ChatHub.h"
 #include "backend/routes/ChatStamps.h"
 #include "backend/routes/Guilds.h"
-#include "backend/routes/Nicknames.h"
-#include "backend/routes/Server.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/world/WorldChatLines.h"
 #include "engine/base/Strings.h"

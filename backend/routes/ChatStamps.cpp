@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "backend/common/Nicknames.h"
+#include "backend/common/PracticeFights.h"
 #include "backend/framework/Refusal.h"
 #include "backend/routes/Guilds.h"
-#include "backend/routes/Nicknames.h"
-#include "backend/routes/PracticeFights.h"
 #include "backend/routes/ShockTroops.h"
 #include "engine/base/Parse.h"
 #include "engine/base/Strings.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "backend/common/ChatHub.h"
 #include "backend/framework/Context.h"
-#include "backend/routes/ChatHub.h"
 #include "sdk/cloud/chat/ChatRecords.h"
 
 namespace ember::backend {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Mails.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/SqlText.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Mails.h"
 #include "backend/routes/Orbs.h"
 #include "backend/world/World.h"
 #include "engine/base/Errors.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "backend/common/Integrated.h"
+#include "backend/common/Rewards.h"
+#include "backend/common/Saves.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/SqlText.h"
 #include "backend/routes/CharacterLooks.h"
-#include "backend/routes/Integrated.h"
 #include "backend/routes/Presets.h"
-#include "backend/routes/Rewards.h"
-#include "backend/routes/Saves.h"
 #include "engine/json/Fields.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/MailType.h"

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/EventCalendar.h"
+#include "backend/common/Integrated.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/EventCalendar.h"
-#include "backend/routes/Integrated.h"
 #include "sdk/cloud/consume_event/ConsumeEventRecords.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/EventRows.h"

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Nicknames.h"
+#include "backend/common/PairedFights.h"
+#include "backend/common/Progress.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
 #include "backend/routes/Guilds.h"
-#include "backend/routes/Nicknames.h"
-#include "backend/routes/PairedFights.h"
-#include "backend/routes/Progress.h"
 #include "backend/routes/SeasonPasses.h"
 #include "backend/routes/ShockTroopShared.h"
 #include "backend/world/World.h"

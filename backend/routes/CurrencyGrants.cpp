@@ -4,16 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Progress.h"
+#include "backend/common/Rewards.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/SqlText.h"
 #include "backend/routes/BeastDemonEvents.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
 #include "backend/routes/FinalTower.h"
-#include "backend/routes/Progress.h"
-#include "backend/routes/Rewards.h"
 #include "backend/routes/StarterPackages.h"
 #include "engine/platform/Encoding.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"

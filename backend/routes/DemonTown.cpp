@@ -4,14 +4,14 @@
 #include <cmath>
 #include <optional>
 
+#include "backend/common/Currencies.h"
+#include "backend/common/Integrated.h"
+#include "backend/common/Saves.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Integrated.h"
 #include "backend/routes/Invade.h"
-#include "backend/routes/Saves.h"
 #include "engine/json/Json.h"
 #include "tables/shared/DemonTownRows.h"
 #include "tables/shared/LaboratoryRows.h"

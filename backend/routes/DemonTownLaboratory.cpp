@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <optional>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Integrated.h"
+#include "backend/common/Saves.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
 #include "backend/routes/DemonTown.h"
-#include "backend/routes/Integrated.h"
-#include "backend/routes/Saves.h"
 #include "tables/shared/LaboratoryRows.h"
 #include "tables/shared/LevelRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"

@@ -2,13 +2,13 @@
 #include <optional>
 #include <vector>
 
+#include "backend/common/Integrated.h"
+#include "backend/common/Saves.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/DemonTown.h"
-#include "backend/routes/Integrated.h"
-#include "backend/routes/Saves.h"
 #include "engine/base/Random.h"
 #include "tables/shared/LaboratoryRows.h"
 #include "tables/shared/LevelRows.h"

@@ -2,14 +2,14 @@
 #include <array>
 #include <optional>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Integrated.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
 #include "backend/routes/DemonTown.h"
-#include "backend/routes/Integrated.h"
 #include "engine/base/Random.h"
 #include "engine/json/Json.h"
 #include "tables/shared/DemonTownRows.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "backend/common/Currencies.h"
+#include "backend/common/Integrated.h"
+#include "backend/common/Saves.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/SqlText.h"
 #include "backend/routes/CompanionRoutes.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Integrated.h"
-#include "backend/routes/Saves.h"
 #include "engine/json/Fields.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 

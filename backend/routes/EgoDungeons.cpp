@@ -1,13 +1,13 @@
 #include <optional>
 #include <vector>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Nicknames.h"
+#include "backend/common/Server.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Nicknames.h"
-#include "backend/routes/Server.h"
 #include "engine/json/Fields.h"
 #include "sdk/cloud/ego/EgoRecords.h"
 #include "tables/shared/EgoRows.h"

@@ -1,8 +1,8 @@
 #include "backend/routes/FieldRules.h"
 
+#include "backend/common/PairedFights.h"
+#include "backend/common/Progress.h"
 #include "backend/routes/BattleFields.h"
-#include "backend/routes/PairedFights.h"
-#include "backend/routes/Progress.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
 namespace ember::backend {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/PairedFights.h"
+#include "backend/common/Progress.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Refusal.h"
 #include "backend/framework/SqlText.h"
 #include "backend/routes/BattleFields.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/PairedFights.h"
-#include "backend/routes/Progress.h"
 #include "engine/base/Random.h"
 #include "engine/json/Fields.h"
 #include "tables/shared/BattleFieldRows.h"

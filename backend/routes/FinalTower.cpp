@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Nicknames.h"
+#include "backend/common/Progress.h"
+#include "backend/common/Rankings.h"
+#include "backend/common/Rewards.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Nicknames.h"
-#include "backend/routes/Progress.h"
-#include "backend/routes/Rankings.h"
-#include "backend/routes/Rewards.h"
 #include "backend/world/World.h"
 #include "tables/shared/DungeonRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"

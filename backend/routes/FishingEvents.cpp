@@ -6,16 +6,16 @@
 #include <optional>
 #include <vector>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Nicknames.h"
+#include "backend/common/Progress.h"
+#include "backend/common/Rewards.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Draws.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/SqlText.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Nicknames.h"
-#include "backend/routes/Progress.h"
-#include "backend/routes/Rewards.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"

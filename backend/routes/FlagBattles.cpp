@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Progress.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/BattleFields.h"
-#include "backend/routes/Contenders.h"
 #include "backend/routes/Labyrinth.h"
-#include "backend/routes/Progress.h"
 #include "backend/routes/ShockTroopShared.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/routes/WorldBattleFieldShared.h"

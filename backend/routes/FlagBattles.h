@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "backend/common/PairedFights.h"
 #include "backend/framework/Context.h"
-#include "backend/routes/PairedFights.h"
 #include "sdk/cloud/battle_field/BattleFieldRecords.h"
 
 namespace ember::vantel {

@@ -2,12 +2,12 @@
 #include <optional>
 #include <vector>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
 #include "backend/routes/Guilds.h"
 #include "engine/json/Fields.h"
 #include "sdk/cloud/guild/GuildRaidRecords.h"

@@ -4,15 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Nicknames.h"
+#include "backend/common/Progress.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
 #include "backend/routes/Guilds.h"
-#include "backend/routes/Nicknames.h"
-#include "backend/routes/Progress.h"
 #include "backend/world/World.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"

@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <set>
 
+#include "backend/common/Integrated.h"
+#include "backend/common/Saves.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Integrated.h"
 #include "backend/routes/Orbs.h"
-#include "backend/routes/Saves.h"
 #include "sdk/cloud/hidden_temple/HiddenTempleRecords.h"
 #include "tables/shared/HiddenTempleRows.h"
 #include "tables/shared/OrbRows.h"

@@ -1,11 +1,11 @@
 #include <optional>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Integrated.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Integrated.h"
 #include "sdk/cloud/hot_time/HotTimeRecords.h"
 #include "tables/shared/HotTimeRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Nicknames.h"
+#include "backend/common/PairedFights.h"
+#include "backend/common/Progress.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
 #include "backend/routes/DemonTown.h"
 #include "backend/routes/Guilds.h"
-#include "backend/routes/Nicknames.h"
-#include "backend/routes/PairedFights.h"
-#include "backend/routes/Progress.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"
 #include "tables/shared/CurrencyRows.h"

@@ -1,11 +1,11 @@
 #include <algorithm>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/PairedFights.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
-#include "backend/routes/Contenders.h"
 #include "backend/routes/DemonTown.h"
 #include "backend/routes/Invade.h"
-#include "backend/routes/PairedFights.h"
 #include "backend/world/World.h"
 #include "tables/shared/DemonTownRows.h"
 

@@ -2,13 +2,13 @@
 #include <cmath>
 #include <iterator>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/PairedFights.h"
+#include "backend/common/Progress.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
-#include "backend/routes/Contenders.h"
 #include "backend/routes/Invade.h"
 #include "backend/routes/Labyrinth.h"
-#include "backend/routes/PairedFights.h"
-#include "backend/routes/Progress.h"
 #include "backend/world/World.h"
 #include "tables/shared/DemonTownRows.h"
 

@@ -2,11 +2,11 @@
 
 #include <regex>
 
+#include "backend/common/Characters.h"
+#include "backend/common/Contenders.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Characters.h"
-#include "backend/routes/Contenders.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
 #include "sdk/cloud/invitation/InvitationRecords.h"

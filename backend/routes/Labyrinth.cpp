@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Nicknames.h"
+#include "backend/common/PairedFights.h"
+#include "backend/common/Progress.h"
+#include "backend/common/Server.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Nicknames.h"
-#include "backend/routes/PairedFights.h"
-#include "backend/routes/Progress.h"
-#include "backend/routes/Server.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"
 #include "tables/shared/BattleFieldRows.h"

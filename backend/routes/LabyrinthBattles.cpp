@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/PairedFights.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
 #include "backend/routes/Labyrinth.h"
-#include "backend/routes/PairedFights.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"
 #include "tables/shared/BattleFieldRows.h"

@@ -2,12 +2,12 @@
 #include <optional>
 #include <vector>
 
+#include "backend/common/Currencies.h"
+#include "backend/common/Integrated.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Integrated.h"
 #include "engine/base/Random.h"
 #include "sdk/cloud/lucky_pig/LuckyPigRecords.h"
 #include "tables/GameVariables.h"

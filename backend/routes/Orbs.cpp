@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <set>
 
+#include "backend/common/Currencies.h"
+#include "backend/common/Integrated.h"
+#include "backend/common/Rewards.h"
+#include "backend/common/Saves.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/BeastDemons.h"
 #include "backend/routes/Carriages.h"
-#include "backend/routes/Currencies.h"
 #include "backend/routes/Egos.h"
-#include "backend/routes/Integrated.h"
-#include "backend/routes/Rewards.h"
-#include "backend/routes/Saves.h"
 #include "backend/routes/Souls.h"
 #include "backend/routes/Wings.h"
 #include "engine/base/Random.h"

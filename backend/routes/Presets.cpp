@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "backend/common/Integrated.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/BeastDemons.h"
 #include "backend/routes/Carriages.h"
 #include "backend/routes/Egos.h"
-#include "backend/routes/Integrated.h"
 #include "backend/routes/Souls.h"
 #include "backend/routes/Wings.h"
 #include "sdk/cloud/preset/PresetRecords.h"

@@ -1,7 +1,7 @@
+#include "backend/common/Characters.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/Throttle.h"
-#include "backend/routes/Characters.h"
 #include "engine/base/Unicode.h"
 #include "sdk/web/ResponseRecords.h"
 #include "tables/shared/CommunityRows.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Integrated.h"
+#include "backend/common/Rewards.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Integrated.h"
-#include "backend/routes/Rewards.h"
 #include "backend/routes/Vips.h"
 #include "sdk/cloud/season_pass/SeasonPassRecords.h"
 #include "tables/shared/PassRows.h"

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Integrated.h"
+#include "backend/common/Nicknames.h"
+#include "backend/common/PairedFights.h"
+#include "backend/common/Progress.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Integrated.h"
-#include "backend/routes/Nicknames.h"
-#include "backend/routes/PairedFights.h"
-#include "backend/routes/Progress.h"
 #include "backend/world/World.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"

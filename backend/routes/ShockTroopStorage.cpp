@@ -1,11 +1,11 @@
 #include <set>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Mails.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/SqlText.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Mails.h"
 #include "backend/routes/ShockTroopShared.h"
 #include "backend/routes/ShockTroops.h"
 

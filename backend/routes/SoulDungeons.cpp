@@ -3,14 +3,14 @@
 #include <numeric>
 #include <vector>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Rewards.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/BeastDemonEvents.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Rewards.h"
 #include "engine/json/Fields.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/SoulRows.h"

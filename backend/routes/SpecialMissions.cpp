@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Rewards.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Rewards.h"
 #include "backend/routes/SeasonPasses.h"
 #include "sdk/auth/AuthRecords.h"
 #include "sdk/cloud/special_mission/SpecialMissionRecords.h"

@@ -1,10 +1,10 @@
 #include "backend/routes/StarterPackages.h"
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
 #include "engine/json/Fields.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"

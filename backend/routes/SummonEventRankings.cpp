@@ -3,15 +3,15 @@
 #include <cmath>
 #include <set>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Nicknames.h"
+#include "backend/common/PlaceRewards.h"
+#include "backend/common/Rankings.h"
+#include "backend/common/Rewards.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Nicknames.h"
-#include "backend/routes/PlaceRewards.h"
-#include "backend/routes/Rankings.h"
-#include "backend/routes/Rewards.h"
 #include "backend/routes/SummonEvents.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <set>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/EventCalendar.h"
+#include "backend/common/Progress.h"
+#include "backend/common/Rankings.h"
+#include "backend/common/Rewards.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Draws.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/EventCalendar.h"
-#include "backend/routes/Progress.h"
-#include "backend/routes/Rankings.h"
-#include "backend/routes/Rewards.h"
 #include "backend/world/World.h"
 #include "sdk/cloud/summon_events/SummonEventRecords.h"
 #include "tables/shared/SharedStaticDataWrapper.h"

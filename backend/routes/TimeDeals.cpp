@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Progress.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Progress.h"
 #include "engine/json/Fields.h"
 #include "sdk/cloud/time_deal/TimeDealRecords.h"
 #include "tables/GameVariables.h"

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <mutex>
 
+#include "backend/common/Nicknames.h"
+#include "backend/common/Saves.h"
 #include "backend/framework/Route.h"
-#include "backend/routes/Nicknames.h"
 #include "backend/routes/Operators.h"
-#include "backend/routes/Saves.h"
 #include "engine/base/Parse.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Files.h"

@@ -1,6 +1,6 @@
+#include "backend/common/Characters.h"
+#include "backend/common/Mails.h"
 #include "backend/framework/Listener.h"
-#include "backend/routes/Characters.h"
-#include "backend/routes/Mails.h"
 #include "tables/GameVariables.h"
 
 namespace ember::backend {

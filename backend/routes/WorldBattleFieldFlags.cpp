@@ -1,7 +1,7 @@
+#include "backend/common/PairedFights.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
 #include "backend/routes/FlagBattles.h"
-#include "backend/routes/PairedFights.h"
 #include "backend/routes/WorldBattleFieldShared.h"
 #include "backend/routes/WorldBattleFields.h"
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Nicknames.h"
 #include "backend/framework/Route.h"
 #include "backend/routes/BattleFields.h"
-#include "backend/routes/Contenders.h"
 #include "backend/routes/FlagBattles.h"
-#include "backend/routes/Nicknames.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/routes/WorldBattleFieldShared.h"
 #include "backend/routes/WorldBattleFields.h"

@@ -5,18 +5,18 @@
 #include <cmath>
 #include <limits>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Integrated.h"
+#include "backend/common/PairedFights.h"
+#include "backend/common/Progress.h"
+#include "backend/common/Server.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/BattleFields.h"
-#include "backend/routes/Contenders.h"
 #include "backend/routes/FieldRules.h"
 #include "backend/routes/FlagBattles.h"
-#include "backend/routes/Integrated.h"
-#include "backend/routes/PairedFights.h"
-#include "backend/routes/Progress.h"
-#include "backend/routes/Server.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/routes/WorldBattleFieldShared.h"
 #include "backend/world/World.h"

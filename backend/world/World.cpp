@@ -4,11 +4,11 @@
 #include <cmath>
 #include <ranges>
 
+#include "backend/common/Rankings.h"
+#include "backend/common/Server.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/FinalTower.h"
 #include "backend/routes/Guilds.h"
-#include "backend/routes/Rankings.h"
-#include "backend/routes/Server.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/world/WorldNames.h"
 #include "backend/world/WorldSaves.h"

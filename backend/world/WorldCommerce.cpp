@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/common/Server.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/Commerce.h"
-#include "backend/routes/Server.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"
 #include "tables/shared/CommerceRows.h"

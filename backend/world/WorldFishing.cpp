@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "backend/routes/Contenders.h"
+#include "backend/common/Contenders.h"
 #include "backend/routes/FishingEvents.h"
 #include "backend/routes/ShockTroops.h"
 #include "engine/base/Random.h"

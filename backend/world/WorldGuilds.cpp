@@ -1,9 +1,9 @@
 #include <vector>
 
+#include "backend/common/Server.h"
 #include "backend/framework/Listener.h"
 #include "backend/routes/GuildShared.h"
 #include "backend/routes/Guilds.h"
-#include "backend/routes/Server.h"
 #include "backend/world/World.h"
 #include "backend/world/WorldNames.h"
 #include "engine/base/Random.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "backend/routes/Server.h"
+#include "backend/common/Server.h"
 #include "backend/routes/ShockTroopShared.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/world/World.h"

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "backend/LocalBackend.h"
-#include "backend/routes/Rankings.h"
+#include "backend/common/Rankings.h"
 #include "backend/world/World.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Memory.h"

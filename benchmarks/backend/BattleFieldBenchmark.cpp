@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "backend/common/Server.h"
 #include "backend/routes/BattleFields.h"
 #include "backend/routes/FlagBattles.h"
-#include "backend/routes/Server.h"
 #include "backend/routes/WorldBattleFields.h"
 #include "benchmarks/backend/SeasonSettlement.h"
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "backend/common/Server.h"
 #include "backend/routes/FlagBattles.h"
-#include "backend/routes/Server.h"
 #include "benchmarks/backend/SeasonSettlement.h"
 
 // The battle field's flags over the world at its full size: every region's flag held by one of the world's

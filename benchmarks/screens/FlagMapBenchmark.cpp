@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "backend/LocalBackend.h"
+#include "backend/common/Server.h"
 #include "backend/routes/FlagBattles.h"
-#include "backend/routes/Server.h"
 #include "benchmarks/screens/PanelOpening.h"
 #include "screens/battle_field/UIBattleFieldPanel.h"
 #include "tools/drive/Driver.h"

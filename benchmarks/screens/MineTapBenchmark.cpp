@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "backend/LocalBackend.h"
-#include "backend/routes/Contenders.h"
+#include "backend/common/Contenders.h"
 #include "backend/routes/DemonTown.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"

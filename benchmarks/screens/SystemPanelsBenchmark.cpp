@@ -3,7 +3,7 @@
 #include <string>
 
 #include "backend/LocalBackend.h"
-#include "backend/routes/Mails.h"
+#include "backend/common/Mails.h"
 #include "benchmarks/screens/PanelOpening.h"
 #include "tables/GameVariables.h"
 #include "tools/drive/Commands.h"

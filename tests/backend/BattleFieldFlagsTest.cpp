@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "backend/common/PairedFights.h"
+#include "backend/common/Server.h"
 #include "backend/routes/FlagBattles.h"
-#include "backend/routes/PairedFights.h"
-#include "backend/routes/Server.h"
 #include "backend/routes/ShockTroops.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/battle_field/BattleFieldRequests.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "backend/common/Contenders.h"
 #include "backend/routes/BeastDemonEvents.h"
-#include "backend/routes/Contenders.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/beast_demon_event/BeastDemonEventRequests.h"
 #include "sdk/cloud/currency/CurrencyRequests.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Mails.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Mails.h"
 #include "backend/routes/Orbs.h"
 #include "sdk/cloud/beast_demon/BeastDemonRequests.h"
 #include "sdk/cloud/integrated/IntegratedRecords.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Mails.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Mails.h"
 #include "engine/base/Clock.h"
 #include "sdk/auth/VantelLogin.h"
 #include "sdk/cloud/account/AccountRequests.h"

@@ -4,10 +4,10 @@
 #include <chrono>
 #include <thread>
 
+#include "backend/common/ChatHub.h"
+#include "backend/common/Nicknames.h"
 #include "backend/framework/Database.h"
 #include "backend/routes/Chat.h"
-#include "backend/routes/ChatHub.h"
-#include "backend/routes/Nicknames.h"
 #include "backend/world/World.h"
 #include "engine/async/MainThread.h"
 #include "engine/base/Clock.h"

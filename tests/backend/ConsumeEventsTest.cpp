@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "backend/routes/Currencies.h"
+#include "backend/common/Currencies.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/consume_event/ConsumeEventRequests.h"
 #include "sdk/cloud/currency/CurrencyRequests.h"

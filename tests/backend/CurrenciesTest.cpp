@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/routes/Currencies.h"
+#include "backend/common/Currencies.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/currency/CurrencyRequests.h"
 #include "tests/support/BackendTest.h"

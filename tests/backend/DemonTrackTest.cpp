@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "backend/routes/Currencies.h"
+#include "backend/common/Currencies.h"
 #include "sdk/cloud/soul/SoulRequests.h"
 #include "tests/support/BackendTest.h"
 

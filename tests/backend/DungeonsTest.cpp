@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "backend/routes/Currencies.h"
+#include "backend/common/Currencies.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/ego/EgoRequests.h"
 #include "sdk/cloud/soul/SoulRequests.h"

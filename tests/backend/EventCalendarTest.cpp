@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "backend/routes/EventCalendar.h"
+#include "backend/common/EventCalendar.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/consume_event/ConsumeEventRequests.h"
 #include "sdk/cloud/summon_events/SummonEventRequests.h"

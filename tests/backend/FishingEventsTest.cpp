@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "backend/routes/Contenders.h"
+#include "backend/common/Contenders.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/fishing_event/FishingEventRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "backend/routes/Currencies.h"
+#include "backend/common/Currencies.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Invade.h"
 #include "engine/base/Clock.h"

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "backend/routes/Contenders.h"
+#include "backend/common/Contenders.h"
+#include "backend/common/Progress.h"
 #include "backend/routes/DemonTown.h"
 #include "backend/routes/Invade.h"
-#include "backend/routes/Progress.h"
 #include "backend/world/World.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/demon_town/DemonTownRequests.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "backend/routes/Currencies.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Progress.h"
+#include "backend/common/Server.h"
 #include "backend/routes/Labyrinth.h"
-#include "backend/routes/Progress.h"
-#include "backend/routes/Server.h"
 #include "backend/routes/Souls.h"
 #include "backend/world/World.h"
 #include "engine/base/Clock.h"

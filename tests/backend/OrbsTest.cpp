@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "backend/common/Currencies.h"
 #include "backend/framework/Refusal.h"
-#include "backend/routes/Currencies.h"
 #include "backend/routes/Orbs.h"
 #include "backend/routes/Wings.h"
 #include "engine/base/Clock.h"

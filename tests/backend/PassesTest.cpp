@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "backend/routes/Mails.h"
-#include "backend/routes/ReportedActions.h"
+#include "backend/common/Mails.h"
+#include "backend/common/ReportedActions.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/integrated/IntegratedRecords.h"
 #include "sdk/cloud/integrated/IntegratedRequests.h"

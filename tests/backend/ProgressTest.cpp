@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "backend/routes/Progress.h"
+#include "backend/common/Progress.h"
 #include "engine/base/Clock.h"
 #include "tests/support/BackendTest.h"
 

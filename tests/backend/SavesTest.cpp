@@ -1,6 +1,6 @@
+#include "backend/common/Progress.h"
+#include "backend/common/Saves.h"
 #include "backend/routes/Accounts.h"
-#include "backend/routes/Progress.h"
-#include "backend/routes/Saves.h"
 #include "core/save/Compresson.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Encoding.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "backend/routes/Mails.h"
+#include "backend/common/Mails.h"
 #include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/special_appearance/SpecialAppearanceRequests.h"
 #include "tables/types/MailType.h"

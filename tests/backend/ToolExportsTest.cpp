@@ -1,8 +1,8 @@
 #include <filesystem>
 #include <future>
 
+#include "backend/common/Nicknames.h"
 #include "backend/framework/Context.h"
-#include "backend/routes/Nicknames.h"
 #include "core/save/Compresson.h"
 #include "engine/base/Strings.h"
 #include "engine/json/Json.h"

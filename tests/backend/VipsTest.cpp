@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "backend/routes/Mails.h"
+#include "backend/common/Mails.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/season_pass/SeasonPassRequests.h"

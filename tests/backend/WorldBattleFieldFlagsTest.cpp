@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "backend/common/Server.h"
 #include "backend/routes/FlagBattles.h"
-#include "backend/routes/Server.h"
 #include "backend/routes/WorldBattleFields.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/battle_field/BattleFieldRequests.h"

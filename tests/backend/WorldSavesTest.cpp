@@ -3,9 +3,9 @@
 #include <set>
 #include <vector>
 
+#include "backend/common/Progress.h"
 #include "backend/framework/Context.h"
 #include "backend/framework/Database.h"
-#include "backend/routes/Progress.h"
 #include "backend/world/World.h"
 #include "backend/world/WorldSaves.h"
 #include "core/save/Compresson.h"

@@ -1,5 +1,5 @@
+#include "backend/common/Rankings.h"
 #include "backend/routes/Guilds.h"
-#include "backend/routes/Rankings.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/world/World.h"
 #include "backend/world/WorldSaves.h"

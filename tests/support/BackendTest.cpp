@@ -1,7 +1,7 @@
 #include "tests/support/BackendTest.h"
 
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Progress.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Progress.h"
 #include "core/save/Compresson.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Crypto.h"

@@ -7,9 +7,9 @@
 #include <iostream>
 
 #include "backend/LocalBackend.h"
+#include "backend/common/Currencies.h"
+#include "backend/common/Progress.h"
 #include "backend/routes/Accounts.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Progress.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/LocalizationReader.h"
 #include "engine/base/Strings.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "backend/LocalBackend.h"
-#include "backend/routes/Currencies.h"
+#include "backend/common/Currencies.h"
 #include "engine/platform/Encoding.h"
 #include "player/ports/ItemSpending.h"
 #include "player/rules/items/PendingCurrencyCalls.h"

@@ -1,10 +1,10 @@
 #include "tests/screens/refusals/RefusalWorld.h"
 
 #include "backend/LocalBackend.h"
+#include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
 #include "backend/routes/BeastDemons.h"
 #include "backend/routes/Carriages.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Currencies.h"
 #include "backend/routes/DemonTown.h"
 #include "backend/routes/Invade.h"
 #include "backend/routes/Orbs.h"

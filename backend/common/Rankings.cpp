@@ -1,13 +1,13 @@
-#include "backend/routes/Rankings.h"
+#include "backend/common/Rankings.h"
 
 #include <cmath>
 
+#include "backend/common/Progress.h"
+#include "backend/common/Saves.h"
+#include "backend/common/Server.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Progress.h"
-#include "backend/routes/Saves.h"
-#include "backend/routes/Server.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/MathUtil.h"

@@ -1,4 +1,4 @@
-#include "backend/routes/Server.h"
+#include "backend/common/Server.h"
 
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"

@@ -1,4 +1,4 @@
-#include "backend/routes/EventCalendar.h"
+#include "backend/common/EventCalendar.h"
 
 #include <cmath>
 

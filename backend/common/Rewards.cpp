@@ -1,4 +1,4 @@
-#include "backend/routes/Rewards.h"
+#include "backend/common/Rewards.h"
 
 #include "backend/framework/Listener.h"
 

@@ -1,4 +1,4 @@
-#include "backend/routes/GroupUnits.h"
+#include "backend/common/GroupUnits.h"
 
 #include "backend/framework/Database.h"
 

@@ -1,16 +1,16 @@
-#include "backend/routes/Currencies.h"
+#include "backend/common/Currencies.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
+#include "backend/common/Characters.h"
+#include "backend/common/Contenders.h"
+#include "backend/common/Rewards.h"
 #include "backend/framework/Draws.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Characters.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Rewards.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"
 #include "sdk/cloud/mail/MailRecords.h"
 #include "tables/shared/CurrencyRows.h"

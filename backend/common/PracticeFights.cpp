@@ -1,4 +1,4 @@
-#include "backend/routes/PracticeFights.h"
+#include "backend/common/PracticeFights.h"
 
 #include "backend/framework/Schema.h"
 

@@ -1,10 +1,10 @@
-#include "backend/routes/Progress.h"
+#include "backend/common/Progress.h"
 
 #include <algorithm>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Rankings.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Rankings.h"
 #include "backend/world/Growth.h"
 #include "backend/world/World.h"
 #include "backend/world/WorldSaves.h"

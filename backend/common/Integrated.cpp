@@ -1,9 +1,9 @@
-#include "backend/routes/Integrated.h"
+#include "backend/common/Integrated.h"
 
+#include "backend/common/Currencies.h"
+#include "backend/common/Nicknames.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
-#include "backend/routes/Currencies.h"
-#include "backend/routes/Nicknames.h"
 
 namespace ember::backend {
 namespace {

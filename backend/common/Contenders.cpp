@@ -1,10 +1,10 @@
-#include "backend/routes/Contenders.h"
+#include "backend/common/Contenders.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "backend/routes/Mails.h"
-#include "backend/routes/Nicknames.h"
+#include "backend/common/Mails.h"
+#include "backend/common/Nicknames.h"
 #include "backend/world/World.h"
 #include "engine/json/Json.h"
 #include "tables/shared/ArenaRows.h"

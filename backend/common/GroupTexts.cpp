@@ -1,4 +1,4 @@
-#include "backend/routes/GroupTexts.h"
+#include "backend/common/GroupTexts.h"
 
 #include <algorithm>
 #include <string>

@@ -1,10 +1,10 @@
-#include "backend/routes/Nicknames.h"
+#include "backend/common/Nicknames.h"
 
+#include "backend/common/Characters.h"
+#include "backend/common/Currencies.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Characters.h"
-#include "backend/routes/Currencies.h"
 #include "engine/base/Format.h"
 #include "engine/base/Unicode.h"
 #include "sdk/cloud/account/AccountRecords.h"

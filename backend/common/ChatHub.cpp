@@ -1,4 +1,4 @@
-#include "backend/routes/ChatHub.h"
+#include "backend/common/ChatHub.h"
 
 #include <algorithm>
 #include <condition_variable>

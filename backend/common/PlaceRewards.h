@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "backend/common/Contenders.h"
+#include "backend/common/Rankings.h"
 #include "backend/framework/Context.h"
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Rankings.h"
 
 /// The rewards of an ended ranking's places: bands of places counted from 0, a `maxRank` below 0 leaving a
 /// band open at its end.

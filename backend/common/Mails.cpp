@@ -1,9 +1,9 @@
-#include "backend/routes/Mails.h"
+#include "backend/common/Mails.h"
 
+#include "backend/common/Rewards.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Rewards.h"
 #include "sdk/cloud/mail/MailRecords.h"
 #include "sdk/mail/VantelMailRecords.h"
 

@@ -1,4 +1,4 @@
-#include "backend/routes/ReportedActions.h"
+#include "backend/common/ReportedActions.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "backend/routes/PairedFights.h"
+#include "backend/common/PairedFights.h"
 
 #include <algorithm>
 
-#include "backend/routes/Contenders.h"
-#include "backend/routes/Progress.h"
+#include "backend/common/Contenders.h"
+#include "backend/common/Progress.h"
 #include "engine/base/Random.h"
 
 namespace ember::backend {

@@ -1,15 +1,15 @@
-#include "backend/routes/Characters.h"
+#include "backend/common/Characters.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string_view>
 
+#include "backend/common/Nicknames.h"
+#include "backend/common/Saves.h"
+#include "backend/common/Server.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/Nicknames.h"
-#include "backend/routes/Saves.h"
-#include "backend/routes/Server.h"
 #include "backend/world/World.h"
 #include "sdk/cloud/CloudRecords.h"
 

@@ -1,4 +1,4 @@
-#include "backend/routes/Saves.h"
+#include "backend/common/Saves.h"
 
 #include <algorithm>
 #include <array>
@@ -6,13 +6,13 @@
 #include <map>
 #include <mutex>
 
+#include "backend/common/Characters.h"
+#include "backend/common/Nicknames.h"
+#include "backend/common/PracticeFights.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/Throttle.h"
-#include "backend/routes/Characters.h"
-#include "backend/routes/Nicknames.h"
-#include "backend/routes/PracticeFights.h"
 #include "backend/world/World.h"
 #include "backend/world/WorldSaves.h"
 #include "core/save/Compresson.h"
