@@ -499,7 +499,8 @@ struct WorldViews {
 Resettable<WorldViews> worldViews;
 
 std::optional<std::string> SavedNameOf(const std::string& subDataJson) {
-    const JsonValue* name = JsonValue::Parse(subDataJson).Find(USER_NAME);
+    const JsonValue subData = JsonValue::Parse(subDataJson);
+    const JsonValue* name = subData.Find(USER_NAME);
     return name && name->IsString() ? std::optional(name->AsString()) : std::nullopt;
 }
 
