@@ -8,6 +8,7 @@
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/SeasonPasses.h"
+#include "engine/base/Format.h"
 #include "sdk/auth/AuthRecords.h"
 #include "sdk/cloud/special_mission/SpecialMissionRecords.h"
 #include "tables/GameVariables.h"
@@ -225,10 +226,14 @@ int64_t LeastAdPassPrice(Context& context) {
     return least;
 }
 
+/// The game tags a spend with what it bought and the amount: "SEASON_PASS_AdPass_4900".
+bool NamesAdPass(const CurrencySpent& spent) {
+    return spent.tag == Format("{0}_{1}", AD_PASS_SPEND_TAG, spent.amount);
+}
+
 bool IsAdPassBought(Context& context, const CurrencySpent& spent) {
     const int64_t price = LeastAdPassPrice(context);
-    return spent.tag == AD_PASS_SPEND_TAG && IsRedGems(spent.itemId, spent.amount) && price > 0 &&
-           spent.amount >= price;
+    return NamesAdPass(spent) && IsRedGems(spent.itemId, spent.amount) && price > 0 && spent.amount >= price;
 }
 
 /// Kept as the amount spent since the start, so that a spend given back clears the mission only when no

@@ -2,6 +2,7 @@
 
 #include "core/save/Compresson.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Format.h"
 #include "sdk/auth/VantelLogin.h"
 #include "sdk/cloud/account/AccountRequests.h"
 #include "sdk/cloud/currency/CurrencyRequests.h"
@@ -113,7 +114,9 @@ TEST_F(BackendSpecialMissionsTest, TheAdPassStepIsClearedByAPurchaseThatTheServe
 
     GiveItem(ann, RED_GEM, LEAST_PRICE);
     const CurrencyRequests currency = CloudOf(ann).Of<CurrencyRequests>();
-    const auto spend = [&](const std::string& spendId, int amount, const std::string& tag) {
+    // Tagged as the game tags a spend: what it bought, then the amount.
+    const auto spend = [&](const std::string& spendId, int amount, const std::string& bought) {
+        const std::string tag = Format("{0}_{1}", bought, amount);
         const PendingSpend pending{.spendId = spendId, .key = RED_GEM, .amount = amount, .tag = tag};
         ASSERT_TRUE(Await(currency.Spend(pending, {})).IsSuccess());
     };
