@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include "core/texts/Localization.h"
-#include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "screens/items/UIItemSlot.h"
-#include "screens/rewards/RewardSlots.h"
-#include "tables/mail/MailbundleManager.h"
+#include "screens/world_battle_field/RewardRangeRows.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/BattleFieldRows.h"
-#include "tables/shared/CurrencyRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/WorldBattleFieldRows.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -21,29 +18,15 @@
 namespace ember {
 namespace {
 
-constexpr TextId RANK_TEXT{8831};
-constexpr TextId OPEN_RANGE_TEXT{12412};
 constexpr TextId REWARD_TITLE_TEXT{11092};
 constexpr TextId BOSS_REWARD_TITLE_TEXT{13796};
-constexpr const char* RANGE_FORMAT = "{0}~{1}";
 constexpr float BOSS_HEIGHT = 1270;
 constexpr float PLAIN_HEIGHT = 1150;
-constexpr int NO_BUNDLE = -1;
+using RewardRangeRows::NO_BUNDLE;
 
 template <class Rows>
 auto* RowAt(const Rows& rows, int64_t position) {
     return position >= 0 && static_cast<size_t>(position) < rows.size() ? &rows[position] : nullptr;
-}
-
-/// Ranks count from 0 in the tables and from 1 on screen; the single place is asked before the open range.
-std::string RangeText(const vantel::RankRange& range) {
-    if (range.rangeStart == range.rangeEnd) {
-        return Localization::Dev(RANK_TEXT, range.rangeStart + 1);
-    }
-    if (range.rangeEnd < 0) {
-        return Localization::Dev(OPEN_RANGE_TEXT);
-    }
-    return Localization::Dev(RANK_TEXT, Format(RANGE_FORMAT, range.rangeStart + 1, range.rangeEnd + 1));
 }
 
 /// The monster rule: the group's reward for the row's index pays the bundle of that reward row.
@@ -231,24 +214,8 @@ void UIBattleFieldRewardInfoPopup::FillRanges(const std::vector<vantel::RankRang
 
 void UIBattleFieldRewardInfoPopup::FillRow(UIBattleFieldRewardInfoPopupSlot& row,
                                            const vantel::RankRange& range, int bundlePosition) {
-    row.RankingText->SetText(RangeText(range));
-    for (const Ref<UIItemSlot>& slot : row.ItemSlotList) {
-        slot->GetNode().SetActive(false);
-    }
-    if (const vantel::MailBundleData* bundle = RowAt(SharedData().mailBundleData, bundlePosition)) {
-        const std::vector<vantel::MailBundleDto>& entries = MailbundleManager::GetMailBundle(bundle->id);
-        const size_t wanted = bundle->isGroup ? entries.size() : std::min<size_t>(1, entries.size());
-        const size_t count = std::min(wanted, row.ItemSlotList.size());
-        for (size_t index = 0; index < count; ++index) {
-            const vantel::MailBundleDto entry = entries[index];
-            UIItemSlot& slot = *row.ItemSlotList[index];
-            slot.SetUI(
-                entry.itemId, Decimal(entry.itemCount),
-                [entry](UIItemSlot&) { GameExtensions::SetOnClickItemSlot(entry); },
-                static_cast<MailType>(entry.mailType));
-            slot.GetNode().SetActive(true);
-        }
-    }
+    row.RankingText->SetText(RewardRangeRows::RangeText(range));
+    RewardRangeRows::ShowEntries(row.ItemSlotList, RewardRangeRows::ShownEntries(bundlePosition));
     row.GetNode().SetActive(true);
 }
 

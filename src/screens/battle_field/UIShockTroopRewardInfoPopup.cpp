@@ -17,7 +17,7 @@
 namespace ember {
 namespace {
 
-constexpr int NO_BUNDLE = -1;
+using RewardRangeRows::NO_BUNDLE;
 
 template <class Rows>
 auto* RowAt(const Rows& rows, int64_t position) {

@@ -8,7 +8,9 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardSlots.h"
 #include "tables/mail/MailBundles.h"
+#include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
+#include "tables/shared/CurrencyRows.h"
 #include "tables/shared/RankRange.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/WorldBattleFieldRows.h"
@@ -23,9 +25,22 @@ constexpr const char* RANGE_FORMAT = "{0}~{1}";
 constexpr TextId BOSS_WARNING_TEXT{13795};
 constexpr TextId POINTS_WARNING_TEXT{15533};
 
+constexpr const char* POINT_FORMAT = "+{0}";
+
 template <class Rows>
 auto* RowAt(const Rows& rows, int64_t position) {
     return position >= 0 && static_cast<size_t>(position) < rows.size() ? &rows[position] : nullptr;
+}
+
+/// The reward row that the world monster's group pays for the rank row at that index; none off its tables.
+const vantel::BattleFieldRewardData* WorldRewardOf(
+    const Player::WorldBattleField::WorldBattleFieldMonsterCache& cache, size_t index) {
+    const vantel::WorldBattleFieldRewardGroupData* group =
+        RowAt(SharedData().worldBattleFieldRewardGroupData, cache.RewardGroupId());
+    if (!group || index >= group->rewardIds.size()) {
+        return nullptr;
+    }
+    return RowAt(Player::WorldBattleField::BattleFieldRewardData(), group->rewardIds[index]);
 }
 
 }  // namespace
@@ -38,6 +53,18 @@ std::string RewardRangeRows::RangeText(const vantel::RankRange& range) {
         return Localization::Dev(OPEN_RANGE_TEXT);
     }
     return Localization::Dev(RANK_TEXT, Format(RANGE_FORMAT, range.rangeStart + 1, range.rangeEnd + 1));
+}
+
+std::vector<vantel::MailBundleDto> RewardRangeRows::ShownEntries(int bundlePosition) {
+    const vantel::MailBundleData* bundle = RowAt(SharedData().mailBundleData, bundlePosition);
+    if (!bundle) {
+        return {};
+    }
+    std::vector<vantel::MailBundleDto> entries = MailbundleManager::GetMailBundle(bundle->id);
+    if (!bundle->isGroup && entries.size() > 1) {
+        entries.resize(1);
+    }
+    return entries;
 }
 
 void RewardRangeRows::ShowEntries(const std::vector<Ref<UIItemSlot>>& slots,
@@ -66,14 +93,21 @@ void RewardRangeRows::ShowTroopEntries(Node& list, Node& empty, const std::vecto
     }
 }
 
-const vantel::BattleFieldRewardData* RewardRangeRows::WorldRewardOf(
-    const Player::WorldBattleField::WorldBattleFieldMonsterCache& cache, size_t index) {
-    const vantel::WorldBattleFieldRewardGroupData* group =
-        RowAt(SharedData().worldBattleFieldRewardGroupData, cache.RewardGroupId());
-    if (!group || index >= group->rewardIds.size()) {
-        return nullptr;
+std::vector<RewardRangeRows::WorldRange> RewardRangeRows::WorldRanges(
+    const Player::WorldBattleField::WorldBattleFieldMonsterCache& cache) {
+    std::vector<WorldRange> ranges;
+    for (const vantel::WorldBattleFieldRewardByRankData& rank :
+         SharedData().worldBattleFieldRewardByRankData) {
+        WorldRange& range = ranges.emplace_back(WorldRange{
+            .rank = RangeText(rank),
+            .points = Format(POINT_FORMAT, rank.rewardPoint),
+        });
+        if (const vantel::BattleFieldRewardData* reward = WorldRewardOf(cache, ranges.size() - 1)) {
+            range.memberBundle = reward->mailBundleId;
+            range.troopBundle = reward->shockTroopMailBundleId;
+        }
     }
-    return RowAt(Player::WorldBattleField::BattleFieldRewardData(), group->rewardIds[index]);
+    return ranges;
 }
 
 std::string RewardRangeRows::WorldWarning(bool isBoss) {

@@ -19,8 +19,15 @@ class UIItemSlot;
 /// What the rows of the reward tables by rank share: the range's wording and its reward lists.
 namespace RewardRangeRows {
 
+/// The position of a bundle that does not exist: a list of none.
+constexpr int NO_BUNDLE = -1;
+
 /// One place, an open range or a span; places count from 0 in the tables and from 1 on screen.
 std::string RangeText(const vantel::RankRange& range);
+
+/// The entries that a reward list shows of the bundle at that position: all of a group bundle, the first of
+/// any other, none off the table.
+std::vector<vantel::MailBundleDto> ShownEntries(int bundlePosition);
 
 /// Hides every slot, then shows the entries in slot order, as many as there are slots.
 void ShowEntries(const std::vector<Ref<UIItemSlot>>& slots,
@@ -37,9 +44,17 @@ void HideAll(const std::vector<Ref<Slot>>& rows) {
     }
 }
 
-/// The reward row that the world monster's group pays for the rank row at that index; none off its tables.
-const vantel::BattleFieldRewardData* WorldRewardOf(
-    const Player::WorldBattleField::WorldBattleFieldMonsterCache& cache, size_t index);
+/// A rank row of the world's table as a row shows it, with the bundles that the monster's group pays for it:
+/// `NO_BUNDLE` where the group has no reward row there.
+struct WorldRange {
+    std::string rank;
+    std::string points;
+    int memberBundle = NO_BUNDLE;
+    int troopBundle = NO_BUNDLE;
+};
+
+/// Every rank row of the world's table, first place first, as the monster's group pays it.
+std::vector<WorldRange> WorldRanges(const Player::WorldBattleField::WorldBattleFieldMonsterCache& cache);
 
 /// The boss's line, or an empty one, above the line on points.
 std::string WorldWarning(bool isBoss);

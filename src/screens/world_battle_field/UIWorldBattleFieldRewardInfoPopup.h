@@ -1,31 +1,19 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "player/models/world_battle_field/WorldBattleField.h"
+#include "screens/world_battle_field/WorldRewardRangeSlot.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
 class Text;
-class UIItemSlot;
 
 /// One range of places of a world monster: the points that it gives and its rewards.
-class UIWorldBattleFieldRewardInfoPopupSlot : public Component {
-public:
-    UIWorldBattleFieldRewardInfoPopupSlot& SetTextRank(const std::string& text);
-    UIWorldBattleFieldRewardInfoPopupSlot& SetTextPoint(const std::string& text);
-
-    void Bind(Bindings& b) override;
-
-    std::vector<Ref<UIItemSlot>> ItemSlotList;
-
-private:
-    Ref<Text> _textRank;
-    Ref<Text> _textPoint;
-};
+class UIWorldBattleFieldRewardInfoPopupSlot
+    : public WorldRewardRangeSlot<UIWorldBattleFieldRewardInfoPopupSlot> {};
 
 /// What each range of places earns on a world battle field monster that is no boss. It reads the tables only.
 class UIWorldBattleFieldRewardInfoPopup : public UIManagedPanel {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "player/models/world_battle_field/WorldBattleField.h"
+#include "screens/world_battle_field/WorldRewardRangeSlot.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
@@ -13,22 +13,15 @@ class Text;
 class UIItemSlot;
 
 /// One range of places of a world boss: its points, the member's rewards and the shock troop's.
-class UIWorldBattleFieldShockTroopRewardInfoPopupSlot : public Component {
+class UIWorldBattleFieldShockTroopRewardInfoPopupSlot
+    : public WorldRewardRangeSlot<UIWorldBattleFieldShockTroopRewardInfoPopupSlot> {
 public:
-    UIWorldBattleFieldShockTroopRewardInfoPopupSlot& SetTextRank(const std::string& text);
-    UIWorldBattleFieldShockTroopRewardInfoPopupSlot& SetTextPoint(const std::string& text);
-
     void Bind(Bindings& b) override;
 
-    std::vector<Ref<UIItemSlot>> ItemSlotList;
     std::vector<Ref<UIItemSlot>> DivisionItemSlotList;
     Ref<Node> GoDivisionItemSlotList;
     /// Shown when the range gives the shock troop nothing.
     Ref<Node> GoEmpty;
-
-private:
-    Ref<Text> _textRank;
-    Ref<Text> _textPoint;
 };
 
 /// What each range of places earns on a world battle field boss, for the member and the shock troop.

@@ -31,12 +31,14 @@ protected:
               // The third reward lies off its table and the fourth range has none: both rows show no items.
               {"worldBattleFieldRewardGroupData", R"([{"groupId": 0, "rewardIds": [0, 1, 2]}])"},
               {"battleFieldRewardData", R"([{"rewardId": 0, "mailBundleId": 1, "shockTroopMailBundleId": 0},
-                                            {"rewardId": 1, "mailBundleId": 1, "shockTroopMailBundleId": -1}])"},
+                                            {"rewardId": 1, "mailBundleId": 3, "shockTroopMailBundleId": -1}])"},
               {"worldBattleFieldRewardByGroupShockTroopRankData",
                R"([{"id": 0, "rangeStart": 0, "rangeEnd": 4, "mailBundleIds": [1], "shockTroopMailBundleId": -1}])"},
               {"mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\":100,\"itemCount\":1}"},
                                     {"id": 1, "bundle": "{\"itemId\":101,\"itemCount\":30}"},
-                                    {"id": 2, "bundle": "{\"itemId\":101,\"itemCount\":90}"}])"},
+                                    {"id": 2, "bundle": "{\"itemId\":101,\"itemCount\":90}"},
+                                    {"id": 3, "isGroup": true, "bundleGroup":
+                                     "[{\"itemId\":100,\"itemCount\":5},{\"itemId\":101,\"itemCount\":2}]"}])"},
           }) {
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
     }
@@ -86,6 +88,7 @@ TEST_F(WorldBattleFieldRewardInfoPopupsTest,
     EXPECT_EQ(TextOf(*rows[1], "_textRank"), "Rank 2~5");
     EXPECT_EQ(TextOf(*rows[3], "_textRank"), "Others");
     EXPECT_EQ(ShownItems(*rows[0]), 1);
+    EXPECT_EQ(ShownItems(*rows[1]), 2);
     EXPECT_EQ(ShownItems(*rows[2]), 0);
     EXPECT_EQ(ShownItems(*rows[3]), 0);
 
@@ -107,6 +110,7 @@ TEST_F(WorldBattleFieldRewardInfoPopupsTest,
     EXPECT_FALSE(rows[1]->FindDescendant("GoDivisionItemSlotList")->ActiveSelf());
     EXPECT_TRUE(rows[1]->FindDescendant("GoEmpty")->ActiveSelf());
     EXPECT_EQ(TextOf(*rows[1], "_textPoint"), "+5");
+    EXPECT_EQ(ShownItems(*rows[1]), 2);
 }
 
 TEST_F(WorldBattleFieldRewardInfoPopupsTest, TheTroopSeasonTableHidesTheWarningThatABossShows) {
