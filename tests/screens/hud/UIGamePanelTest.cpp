@@ -26,6 +26,7 @@ using enum ThemeContentsType;
 constexpr int64_t FOREST = 1;
 constexpr int64_t CAVE = 2;
 constexpr int64_t SOUL_TOWER = 200003;
+constexpr int64_t GUILD_HUNT = 15000;
 
 class UIGamePanelTest : public UITest {
 protected:
@@ -34,7 +35,8 @@ protected:
         ReplaceRows(TableManager::ThemeInfoTable(), {});
         PutRows(TableManager::ThemeInfoTable(), {{.Id = FOREST, .ThemeContentsType = ADVENTURE},
                                                  {.Id = CAVE, .ThemeContentsType = ADVENTURE},
-                                                 {.Id = SOUL_TOWER, .ThemeContentsType = SoulTower}});
+                                                 {.Id = SOUL_TOWER, .ThemeContentsType = SoulTower},
+                                                 {.Id = GUILD_HUNT, .ThemeContentsType = GUILDBOSS_RAID}});
         ReplaceRows(TableManager::StageInfoTable(), {});
         PutRows(TableManager::StageInfoTable(),
                 {{.Id = 101, .ThemeId = FOREST, .StageNo = 1, .Name = TextId{917001}},
@@ -44,7 +46,8 @@ protected:
                  {.Id = 105, .ThemeId = FOREST, .StageNo = 5, .IsBossStage = true},
                  {.Id = 106, .ThemeId = FOREST, .StageNo = 6},
                  {.Id = 201, .ThemeId = CAVE, .StageNo = 1, .IsBossStage = true},
-                 {.Id = 707, .ThemeId = SOUL_TOWER, .StageNo = 7}});
+                 {.Id = 707, .ThemeId = SOUL_TOWER, .StageNo = 7},
+                 {.Id = 1501, .ThemeId = GUILD_HUNT, .StageNo = 1}});
         user = Make<UserInfoManager>();
         Make<GameManager>();
         Show(R"(<UIGamePanel name="panel"/>)");
@@ -78,6 +81,16 @@ TEST_F(UIGamePanelTest, AStageWithoutARowChangesNothing) {
 TEST_F(UIGamePanelTest, ATowerTitleNamesTheFloor) {
     panel->SetUI(707);
     EXPECT_EQ(WordsOf("StageText"), "Soul Tower Floor 7");
+}
+
+TEST_F(UIGamePanelTest, InARaidTheDemonsTwoGaugesReadTheSameFigure) {
+    panel->SetUI(101);
+    panel->SetPlayerGaugeBar(900, 1000);
+    panel->SetUI(1501);
+    panel->ShowRaidGauge();
+    panel->SetPlayerGaugeBar(300, 1000);
+    EXPECT_EQ(WordsOf("BossRaidLifeGaugeBar"), "300/1000");
+    EXPECT_EQ(WordsOf("LifeTimeGauge"), "300/1000");
 }
 
 TEST_F(UIGamePanelTest, AFarmedStageOffersTheBossAndABossStageTheSurrender) {
