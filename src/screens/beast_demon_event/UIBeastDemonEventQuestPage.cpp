@@ -19,6 +19,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/BeastDemonEventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/AmountTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 
@@ -170,7 +171,7 @@ void UIBeastDemonEventQuestPage::OnUpdateQuestInfo(int index, ViewBeastDemonEven
     }));
     slot.SetGaugeBar(goal > 0 ? static_cast<float>(static_cast<double>(progress) / static_cast<double>(goal))
                               : 0)
-        .SetGaugeText(Format("{0}/{1}", progress, goal))
+        .SetGaugeText(Format("{0}/{1}", CommonUI::CountUpToGoal(progress, goal), goal))
         .SetActiveLockObj(rewarded)
         .SetActiveClearText(rewarded)
         .SetActiveRewardBtn(!rewarded);

@@ -13,6 +13,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/mail/MailBundles.h"
 #include "tables/shared/FishingEventRows.h"
+#include "tables/wording/AmountTexts.h"
 #include "ui/lists/UIReuseScrollView.h"
 
 namespace ember {
@@ -111,7 +112,7 @@ void UIFishingEventMissionPage::OnUpdateItem(int index, ViewFishingEventMissonSl
     slot.SetGaugeBar(target > 0
                          ? static_cast<float>(static_cast<double>(progress) / static_cast<double>(target))
                          : 0.0f)
-        .SetGaugeText(Format(PROGRESS_FORMAT, progress, target))
+        .SetGaugeText(Format(PROGRESS_FORMAT, CommonUI::CountUpToGoal(progress, target), target))
         .SetActiveLockObj(isRewarded)
         .SetActiveClearText(isRewarded)
         .SetActiveRewardBtn(!isRewarded);

@@ -40,6 +40,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
 #include "tables/types/StoreItemType.h"
+#include "tables/wording/AmountTexts.h"
 #include "tables/wording/GuildNumbers.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -61,8 +62,7 @@ constexpr TextId HELP_TEXT{12167};
 constexpr TextId ENTER_A_NAME_TEXT{10702};
 
 constexpr const char* COUNT_FORMAT = "{0}/{1}";
-constexpr const char* INFO_LEVEL_FORMAT = "{0}Lv";
-constexpr const char* ROW_LEVEL_FORMAT = "Lv.{0}";
+constexpr const char* LEVEL_FORMAT = "Lv.{0}";
 constexpr const char* DONATION_POPUP = "UIGuildDonationPopup";
 
 /// The guild shop's row of a store product, which holds its price and the guild level it needs.
@@ -221,9 +221,9 @@ void UIGuildPanel::RefreshInfoUI() {
     const vantel::GuildRoleData& role = Guild().MyGuildRoleData();
     _infoPage->SetTextGuildName(guild.name)
         .SetTextMemberCount(CountText(guild.currentMemberCount, guild.maxMemberCount))
-        .SetTextGuildLevel(Format(INFO_LEVEL_FORMAT, _guildLevel))
+        .SetTextGuildLevel(Format(LEVEL_FORMAT, _guildLevel))
         .SetTextNotice(notice)
-        .SetTextExp(CountText(guild.exp, _maxExp))
+        .SetTextExp(CountText(static_cast<int>(CommonUI::CountUpToGoal(guild.exp, _maxExp)), _maxExp))
         .SetFillAmount(_maxExp > 0 ? static_cast<float>(guild.exp) / static_cast<float>(_maxExp) : 0.0f)
         .SetActiveMarkEditButton(role.canEditIcon)
         .SetActiveNameEditButton(role.canEditGuilName)
@@ -323,7 +323,7 @@ void UIGuildPanel::OnUpdateSearchItem(int index, UIGuildSearchInfoSlot& row) {
     const vantel::GuildUnitDto guild = guildSearchList[index];
     const int level = CommonUI::GetGuildLevel(static_cast<float>(guild.exp)).level;
     const bool joinsAtOnce = guild.joinType == static_cast<int>(vantel::GuildJoinType::Automatic);
-    row.SetTextLeavel(Format(ROW_LEVEL_FORMAT, level));
+    row.SetTextLeavel(Format(LEVEL_FORMAT, level));
     FillSearchRow(row, guild, joinsAtOnce, [this, guild] { OnClickJoin(guild); });
     DrawMark(row.MarkImages(), guild.guildMarks);
     row.SetActive(true);

@@ -54,8 +54,14 @@ void UIGamePanel::InitPlayerGaugeBar(double curHp, double maxHp) {
 }
 
 void UIGamePanel::SetPlayerGaugeBar(double curHp, double maxHp) {
-    if (UIGaugeBarDefault* gauge = PlayerGauge()) {
-        gauge->SetUI(curHp, maxHp);
+    UIGaugeBarDefault* gauge = PlayerGauge();
+    if (!gauge) {
+        return;
+    }
+    gauge->SetUI(curHp, maxHp);
+    // The gauge at the foot stays in view beside a raid's own, so it follows the same figure.
+    if (gauge != LifeTimeGauge.Get()) {
+        LifeTimeGauge->SetUI(curHp, maxHp);
     }
 }
 

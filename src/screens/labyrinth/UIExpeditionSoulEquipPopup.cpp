@@ -54,7 +54,8 @@ constexpr TextId RESULT_DESC_TEXT{22086};
 constexpr TextId FINISH_CONFIRM_TEXT{22080};
 constexpr TextId NOTHING_EARNED_TEXT{22084};
 constexpr TextId SUBSLOT_OPENED_TEXT{22145};
-constexpr TextId NO_GROUP_TEXT{12353};
+constexpr TextId NO_GUILD_TEXT{12353};
+constexpr TextId NO_TROOP_TEXT{15757};
 constexpr const char* BOOSTED_COIN_FORMAT = "{0}(<color=#{1}>+{2}</color>)/m";
 constexpr const char* COIN_FORMAT = "{0}/m";
 constexpr float OWN_HEIGHT = 1250;
@@ -306,8 +307,8 @@ void UIExpeditionSoulEquipPopup::SetSubSlots() {
 void UIExpeditionSoulEquipPopup::SetOwner() {
     const vantel::DemonTownLabyrinthProfileDto& owner = _mainExpeditionCache->OwnerProfile();
     _textNickName->SetText(owner.nickname);
-    _textGuildName->SetText(owner.guildId < 0 ? Localization::Dev(NO_GROUP_TEXT) : owner.guildName);
-    _textShockTroopName->SetText(owner.shockTroopId < 0 ? Localization::Dev(NO_GROUP_TEXT)
+    _textGuildName->SetText(owner.guildId < 0 ? Localization::Dev(NO_GUILD_TEXT) : owner.guildName);
+    _textShockTroopName->SetText(owner.shockTroopId < 0 ? Localization::Dev(NO_TROOP_TEXT)
                                                         : owner.shockTroopName);
     _textStage->SetText(Format("{0}", owner.bestStage));
     ResourceManager::SetSprite(&_viewProfileSlot->ImageProfile(), ResourceType::ATLAS_PUBLIC,

@@ -33,10 +33,11 @@ constexpr TextId MINUTES_GAUGE_TEXT{951050};
 
 /// The play time counts seconds, and its title speaks of minutes: so its gauge does too, in whole minutes.
 std::string DayMissionGauge(MissionType type, int64_t value, int64_t target) {
+    const int64_t reached = CommonUI::CountUpToGoal(value, target);
     if (type == MissionType::PLAY_TIME) {
-        return Localization::Dev(MINUTES_GAUGE_TEXT, value / SECONDS_PER_MINUTE, target / SECONDS_PER_MINUTE);
+        return Localization::Dev(MINUTES_GAUGE_TEXT, reached / SECONDS_PER_MINUTE, target / SECONDS_PER_MINUTE);
     }
-    return Format("{0}/{1}", value, target);
+    return Format("{0}/{1}", reached, target);
 }
 
 constexpr TextId ADDITIONAL_REWARD_TITLE_TEXT{10603};
@@ -181,6 +182,9 @@ void UIMissionInfoPanelSlot::UpdateAchievementCountUI() {
     }
     const bool isDone = Player().Achievements().IsAchievementDone(curAchievementType);
     SetGauge(target < 1 ? 0 : Ratio(static_cast<double>(value), static_cast<double>(target)), false);
+    if (!isDone) {
+        value = CommonUI::CountUpToGoal(value, target);
+    }
     std::string gauge = CommonUI::GetCostText(Decimal(value));
     if (!isDone) {
         gauge += "/" + CommonUI::GetCostText(Decimal(target));
@@ -226,7 +230,9 @@ void UIMissionInfoPanelSlot::UpdateLevelMissionCountUI() {
                                    static_cast<double>(mission->TargetMissionValue));
         SetGauge(ratio, false);
         GaugeText->SetText(
-            Localization::Dev(LEVEL_GAUGE_TEXT, mission->CurMissionValue, mission->TargetMissionValue));
+            Localization::Dev(LEVEL_GAUGE_TEXT,
+                              CommonUI::CountUpToGoal(mission->CurMissionValue, mission->TargetMissionValue),
+                              mission->TargetMissionValue));
         ShowButton(false, mission->CurMissionValue >= mission->TargetMissionValue);
         return;
     }

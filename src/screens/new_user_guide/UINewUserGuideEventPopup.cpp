@@ -33,6 +33,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/LogSourceType.h"
+#include "tables/wording/AmountTexts.h"
 #include "tables/wording/DurationTexts.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UIButton.h"
@@ -295,7 +296,7 @@ void UINewUserGuideEventPopup::OnUpdateQuest(int index, ViewNewUserGuideEventQue
     const int64_t current = quest->GetQuestCurrentValue();
     const int64_t target = quest->QuestValue();
     slot.SetGaugeBar(target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 0)
-        .SetGaugeText(Format(GAUGE_FORMAT, current, target));
+        .SetGaugeText(Format(GAUGE_FORMAT, CommonUI::CountUpToGoal(current, target), target));
 
     const bool rewarded = quest->GetIsRewarded();
     const bool cleared = quest->GetIsClear();

@@ -1,5 +1,7 @@
 #include "tables/wording/AmountTexts.h"
 
+#include <algorithm>
+
 #include "core/log/DebugWrapper.h"
 #include "core/math/Numbers.h"
 #include "core/texts/NumberTexts.h"
@@ -38,6 +40,10 @@ std::string GetCostText(Decimal value) {
 std::string GetCostText(double value) {
     // Not by way of a decimal, which cannot hold the prices of the late game.
     return value > LARGEST_PLAIN_COST ? GetDamageText(value) : ToString(value, "N0");
+}
+
+int64_t CountUpToGoal(int64_t count, int64_t goal) {
+    return std::clamp<int64_t>(count, 0, std::max<int64_t>(goal, 0));
 }
 
 void SetCostText(Ref<Text> text, Decimal value) {

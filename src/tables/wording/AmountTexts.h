@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/async/Ref.h"
@@ -19,6 +20,8 @@ std::string GetCostText(double value);
 void SetCostText(Ref<Text> text, Decimal value);
 /// In the player's units at any size.
 std::string GetDamageText(double value);
+/// A count on its way to a goal stops at the goal: the player has reached it, and more says nothing.
+int64_t CountUpToGoal(int64_t count, int64_t goal);
 
 void SetStoreLimitCountText(Ref<Text> text, LimitItemType type, int remainCount, int maxCount);
 /// Shows how far the player is on the way to the next level.

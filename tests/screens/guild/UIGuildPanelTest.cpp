@@ -65,7 +65,7 @@ TEST_F(UIGuildPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
         EXPECT_TRUE(IsShown("helpButton"));
         EXPECT_EQ(TextOf("infoPage/nameText"), "Ashen Pact");
         EXPECT_EQ(TextOf("infoPage/memberText"), "2/20");
-        EXPECT_EQ(TextOf("infoPage/levelText"), "2Lv");
+        EXPECT_EQ(TextOf("infoPage/levelText"), "Lv.2");
         EXPECT_EQ(TextOf("infoPage/expGauge/label"), "150/300");
         EXPECT_EQ(TextOf("infoPage/noticeText"), "Raid at nine.");
         EXPECT_EQ(IsShown("infoPage/markEditButton"), c.markEdit);
@@ -74,6 +74,14 @@ TEST_F(UIGuildPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
         EXPECT_EQ(QXVantelManager::Instance().GuildId(), GUILD_ID);
         PopPanel();
     }
+}
+
+TEST_F(UIGuildPanelTest, AGuildAtTheTopLevelShowsItsGaugeFull) {
+    constexpr int PAST_THE_LAST_NEED = 420;
+    Answer(MY_GUILD, R"({"info": )" + GuildJson({{.characterId = ME}}, 20, PAST_THE_LAST_NEED) + "}");
+    Open();
+    EXPECT_EQ(TextOf("infoPage/levelText"), "Lv.3");
+    EXPECT_EQ(TextOf("infoPage/expGauge/label"), "300/300");
 }
 
 TEST_F(UIGuildPanelTest, TheRaidTabOpensTheRaidPanelAndEveryOtherTabClosesIt) {

@@ -3,6 +3,7 @@
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UITrainingMissionInfo.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -17,6 +18,7 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -26,6 +28,7 @@ using enum ThemeContentsType;
 constexpr int64_t FOREST = 1;
 constexpr int64_t CAVE = 2;
 constexpr int64_t SOUL_TOWER = 200003;
+constexpr int64_t GUILD_HUNT = 15000;
 
 class UIGamePanelTest : public UITest {
 protected:
@@ -34,7 +37,8 @@ protected:
         ReplaceRows(TableManager::ThemeInfoTable(), {});
         PutRows(TableManager::ThemeInfoTable(), {{.Id = FOREST, .ThemeContentsType = ADVENTURE},
                                                  {.Id = CAVE, .ThemeContentsType = ADVENTURE},
-                                                 {.Id = SOUL_TOWER, .ThemeContentsType = SoulTower}});
+                                                 {.Id = SOUL_TOWER, .ThemeContentsType = SoulTower},
+                                                 {.Id = GUILD_HUNT, .ThemeContentsType = GUILDBOSS_RAID}});
         ReplaceRows(TableManager::StageInfoTable(), {});
         PutRows(TableManager::StageInfoTable(),
                 {{.Id = 101, .ThemeId = FOREST, .StageNo = 1, .Name = TextId{917001}},
@@ -44,7 +48,8 @@ protected:
                  {.Id = 105, .ThemeId = FOREST, .StageNo = 5, .IsBossStage = true},
                  {.Id = 106, .ThemeId = FOREST, .StageNo = 6},
                  {.Id = 201, .ThemeId = CAVE, .StageNo = 1, .IsBossStage = true},
-                 {.Id = 707, .ThemeId = SOUL_TOWER, .StageNo = 7}});
+                 {.Id = 707, .ThemeId = SOUL_TOWER, .StageNo = 7},
+                 {.Id = 1501, .ThemeId = GUILD_HUNT, .StageNo = 1}});
         user = Make<UserInfoManager>();
         Make<GameManager>();
         Show(R"(<UIGamePanel name="panel"/>)");
@@ -78,6 +83,33 @@ TEST_F(UIGamePanelTest, AStageWithoutARowChangesNothing) {
 TEST_F(UIGamePanelTest, ATowerTitleNamesTheFloor) {
     panel->SetUI(707);
     EXPECT_EQ(WordsOf("StageText"), "Soul Tower Floor 7");
+}
+
+TEST_F(UIGamePanelTest, InARaidTheDemonsTwoGaugesReadTheSameFigure) {
+    panel->SetUI(101);
+    panel->SetPlayerGaugeBar(900, 1000);
+    panel->SetUI(1501);
+    panel->ShowRaidGauge();
+    panel->SetPlayerGaugeBar(300, 1000);
+    EXPECT_EQ(WordsOf("BossRaidLifeGaugeBar"), "300/1000");
+    EXPECT_EQ(WordsOf("LifeTimeGauge"), "300/1000");
+}
+
+TEST_F(UIGamePanelTest, BehindAPopupTheStageChangesWithoutTheBlackCover) {
+    panel->SetUI(101);
+    PushPanel<UIEffectInfoPopup>();
+    panel->FadeIn(1);
+    EXPECT_FALSE(IsShown("FadingImage"));
+    panel->SetBlack();
+    panel->ShowStartStageText();
+    EXPECT_FALSE(IsShown("FadingImage"));
+    panel->FadeOut(1);
+    EXPECT_FALSE(IsShown("FadingImage"));
+
+    // In the open the cover still hides the change.
+    PopPanel();
+    panel->SetBlack();
+    EXPECT_TRUE(IsShown("FadingImage"));
 }
 
 TEST_F(UIGamePanelTest, AFarmedStageOffersTheBossAndABossStageTheSurrender) {

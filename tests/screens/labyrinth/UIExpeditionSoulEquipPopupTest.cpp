@@ -100,5 +100,18 @@ TEST_F(UIExpeditionSoulEquipPopupTest, EndingWithNothingEarnedSaysSoAndClosesThe
     EXPECT_FALSE(Popup().ActiveInHierarchy());
 }
 
+TEST_F(UIExpeditionSoulEquipPopupTest, AnotherPlayersSheetSaysWhichGroupTheOwnerLacks) {
+    vantel::DemonTownLabyrinthMainExpeditionsDto record;
+    record.soulId = MAIN_SOUL;
+    record.ownerProfile.nickname = "Rival";
+    record.ownerProfile.guildId = -1;
+    record.ownerProfile.shockTroopId = -1;
+    Popup().Open(nullptr, std::make_shared<Player::LabyrinthExpeditionCache>(record), false, nullptr);
+    Step();
+
+    EXPECT_EQ(TextOf("_textGuildName"), "No guild");
+    EXPECT_EQ(TextOf("_textShockTroopName"), "No troop");
+}
+
 }  // namespace
 }  // namespace ember

@@ -86,6 +86,22 @@ TEST_F(UIMissionInfoPanelTest, ThePlayTimeCountsInMinutesAsItsTitleDoes) {
     EXPECT_TRUE(IsTextShown(gauge)) << gauge;
 }
 
+TEST_F(UIMissionInfoPanelTest, ACountPastItsGoalReadsTheGoal) {
+    const int64_t kills = Row(MissionType::KILL_MONSTER).Value;
+    const int64_t minutes = Row(MissionType::PLAY_TIME).Value / 60;
+    user->DayMissions().SetDayMission(MissionType::KILL_MONSTER, kills * 2 + 1);
+    user->DayMissions().SetDayMission(MissionType::PLAY_TIME, Row(MissionType::PLAY_TIME).Value * 3);
+    const int64_t dbKey = StartLevelMission();
+    user->LevelMissions().SetLevelMissionValue(dbKey, LEVEL_MISSION_GOAL * 4);
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+
+    EXPECT_TRUE(IsTextShown(Format("{0}/{0}", kills))) << kills;
+    EXPECT_TRUE(IsTextShown(Format("{0}/{0} min", minutes))) << minutes;
+    Tap("levelTab");
+    EXPECT_TRUE(IsTextShown(Format("{0}/{0}", LEVEL_MISSION_GOAL)));
+}
+
 TEST_F(UIMissionInfoPanelTest, ReceiveAllTakesEveryFinishedMissionButNotAnUnfinishedOne) {
     Complete(MissionType::GACHA_DOLL);
     Complete(MissionType::GACHA_RUNE);

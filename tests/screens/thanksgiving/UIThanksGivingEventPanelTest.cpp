@@ -218,6 +218,13 @@ TEST_F(UIThanksGivingEventPanelTest, TheMissionsAreClaimedInOrderAndTheResetGets
     const std::vector<UIThanksGivingEventPanelUseItemSlot*> slots =
         Node::FindComponents<UIThanksGivingEventPanelUseItemSlot>();
     ASSERT_GE(slots.size(), 2u);
+    // What was spent past a mission's goal is not counted on its gauge.
+    for (const UIThanksGivingEventPanelUseItemSlot* slot : slots) {
+        const std::string gauge = WordsOf("GaugeText", &slot->GetNode());
+        const size_t slash = gauge.find('/');
+        ASSERT_NE(slash, std::string::npos) << gauge;
+        EXPECT_LE(std::stoll(gauge.substr(0, slash)), std::stoll(gauge.substr(slash + 1))) << gauge;
+    }
     Tap("RewardBtn", &slots[1]->GetNode());
     EXPECT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(UseItemEventType::USE_DRAW_EVENT_COST), 1);
     EXPECT_EQ(LastNotice(), "Mission reward received!");
