@@ -176,6 +176,7 @@ TEST_F(BackendTimeDealsTest, ADailyDealsLimitStartsAfreshOnItsNextDayWithinTheWe
     constexpr int DAILY = 20;
     GiveItem(ann, PAID_GEM, 2 * PRICE);
     EXPECT_TRUE(Buy(DAILY, 1));
+    EXPECT_EQ(Bought(DAILY), 1) << "the card counts the day's purchase";
     EXPECT_FALSE(Buy(DAILY, 1));
 
     WallClock().SetUtcNow(tuesday + TimeSpan::FromDays(2));

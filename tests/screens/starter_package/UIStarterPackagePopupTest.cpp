@@ -69,6 +69,17 @@ protected:
     void Gold(int amount) { user->Items().SetItem(GameVariables::GoldItemId, Decimal(amount)); }
     Decimal GoldCount() const { return user->Items().GetItemCount(GameVariables::GoldItemId); }
 
+    /// The game panel's offer icons, once they have been updated.
+    std::vector<UIStarterPackageIcon*> GamePanelIcons() {
+        UIGamePanel& panel =
+            *Templates::Instantiate<UIGamePanel>("UIGamePanel", &UIPanelStackManager::Instance().GetNode());
+        Step();
+        StarterPackage::UpdateIcon();
+        return panel.GetNode()
+            .FindDescendant("starterPackageIconList")
+            ->GetComponentsInChildren<UIStarterPackageIcon>(Inactive::INCLUDE);
+    }
+
     void BuyAndConfirm() {
         Popup().OnClickPurchase();
         Step();
@@ -156,18 +167,24 @@ TEST_F(UIStarterPackagePopupTest, TheIconCountsDownItsPackageAndOpensItsPopup) {
 }
 
 TEST_F(UIStarterPackagePopupTest, AnOfferThatHasEndedLosesItsIconAtTheNextUpdate) {
-    UIGamePanel& panel =
-        *Templates::Instantiate<UIGamePanel>("UIGamePanel", &UIPanelStackManager::Instance().GetNode());
-    Step();
-    StarterPackage::UpdateIcon();
-    const auto icons = panel.GetNode()
-                           .FindDescendant("starterPackageIconList")
-                           ->GetComponentsInChildren<UIStarterPackageIcon>(Inactive::INCLUDE);
+    const std::vector<UIStarterPackageIcon*> icons = GamePanelIcons();
     ASSERT_FALSE(icons.empty());
     EXPECT_EQ(icons[0]->PackageId(), FIRST);
     EXPECT_TRUE(icons[0]->IsActive());
 
     TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow() + TimeSpan::FromMinutes(61));
+    StarterPackage::UpdateIcon();
+    EXPECT_FALSE(icons[0]->IsActive());
+}
+
+TEST_F(UIStarterPackagePopupTest, AnOfferSwitchedOffWithinItsTimeLosesItsIconAtTheNextUpdate) {
+    const std::vector<UIStarterPackageIcon*> icons = GamePanelIcons();
+    ASSERT_FALSE(icons.empty());
+    ASSERT_TRUE(icons[0]->IsActive());
+
+    vantel::ContentsLock locked;
+    locked.starterPackage = true;
+    user->Contents().SetContentsLockData(locked);
     StarterPackage::UpdateIcon();
     EXPECT_FALSE(icons[0]->IsActive());
 }

@@ -100,6 +100,16 @@ TEST_F(PackageModelsTest, AnOfferThatCannotRunReportsItsOpeningFailed) {
     EXPECT_THAT(StarterPackage::NowEventIds(), ElementsAre(PLAIN));
 }
 
+TEST_F(PackageModelsTest, TheStartListsTheOffersStillRunningAndNoOther) {
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    user->Offers().SetStarterPackageStartTime(PLAIN, now - TimeSpan::FromMinutes(10));
+    user->Offers().SetStarterPackageEndTime(PLAIN, now + TimeSpan::FromMinutes(50));
+    user->Offers().SetStarterPackageStartTime(AT_A_STAGE, now - TimeSpan::FromMinutes(70));
+    user->Offers().SetStarterPackageEndTime(AT_A_STAGE, now - TimeSpan::FromMinutes(10));
+    StarterPackage::Init();
+    EXPECT_THAT(StarterPackage::NowEventIds(), ElementsAre(PLAIN));
+}
+
 TEST_F(PackageModelsTest, ARedDotLastsUntilThePopupIsSeenOrTheOfferEnds) {
     StarterPackage::CreateEvent();
     EXPECT_TRUE(StarterPackage::GetReddotState(PLAIN));
