@@ -106,6 +106,15 @@ void Until(Driver& driver, ScriptLine& line) {
     }
 }
 
+/// For a screen that must leave, as a fight's view once its result is confirmed.
+void Gone(Driver& driver, ScriptLine& line) {
+    const std::string query = line.Word();
+    const double seconds = line.IsAtEnd() ? DEFAULT_PATIENCE_SECONDS : line.Number();
+    if (!driver.WaitUntil([&] { return FindNodes(query).empty(); }, seconds)) {
+        throw DriveError(fmt::format("{} was still there after {} seconds", query, seconds));
+    }
+}
+
 /// Whether a finger could tap one of the nodes now.
 bool IsReachable(const std::vector<Node*>& nodes) {
     return std::ranges::any_of(nodes,
@@ -508,6 +517,7 @@ constexpr Command COMMANDS[] = {
     {"wait", "SECONDS", "Lets game time pass", Wait},
     {"until", "NODE [SECONDS]", "Waits until the node is visible", Until},
     {"reach", "NODE [SECONDS]", "Waits until a finger can tap the node", Reach},
+    {"gone", "NODE [SECONDS]", "Waits until the node is no longer visible", Gone},
     {"tap", "NODE", "Presses and releases on the node", Tap},
     {"drag", "NODE DX DY", "Presses the node, moves the finger by so much and lifts it", Drag},
     {"scroll", "NODE STEPS", "Turns the wheel over the node, towards the top for more than 0", Scroll},
