@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Plays the real window under Xvfb with real pointer and key events, as a newcomer would: the terms, the
 # fight, a tab, the news and an article, a battle field fight given up, the options' list and the nickname
-# popup, a resize, closing and reopening.
+# popup, a resize, closing and reopening; then a player some hours in wins a server arena fight and closes the
+# arena panel that its result leads to.
 #
 #   tests/window/play.sh [dev|check|release] [--short | --hour[=MINUTES]]
 #
 # Each step compares a part of the window with the same part of a picture that `drive` draws of the same
 # moment at the same size, so the check follows the layout instead of fixed coordinates. `--short` stops
-# after the battle field's fight, then closes and reopens. `--hour` then goes on playing for an hour (or so many minutes):
+# after the battle field's fight, then closes, reopens and plays the arena fight. `--hour` then goes on playing for an hour (or so many minutes):
 # it taps the tabs and the menu's popups now and then, challenges the boss, lets the fight run, minimises and
 # restores, and at the end checks that the game still answers, logged no error, kept its memory low and flat,
 # and that a restart finds the progress. Pictures and logs go to build/PRESET/window/.
@@ -46,6 +47,7 @@ out=build/$preset/window
 rm -rf "$out"
 mkdir -p "$out"
 data=$(mktemp -d)
+arena_data=$(mktemp -d)
 xvfb_pid=
 game_pid=
 
@@ -75,6 +77,12 @@ readonly DRAWING_KB=$((75 * 1024))
 readonly MOST_RESIDENT_KB=$((HEADLESS_RESIDENT_KB + DRAWING_KB))
 readonly MOST_GROWTH_KB=$((8 * 1024))
 readonly LONGEST_FIGHT_SECONDS=120
+# An arena fight ends at its time limit at the latest, and its result follows.
+readonly ARENA_FIGHT_SECONDS=150
+# The server arena settles its day in the last half hour before Korean midnight, and takes no fights then; a
+# trial that starts a little before could not finish its fight.
+readonly ARENA_SETTLES_FROM_MINUTE=$((14 * 60 + 20))
+readonly ARENA_SETTLES_UNTIL_MINUTE=$((15 * 60))
 readonly LONGEST_MINIMISED_SECONDS=30
 readonly TABS=(tabCharacter tabItem tabSkill tabDoll tabShop)
 # The menu's entries above its fold, each with the node of what it opens that keeps the same look all hour.
@@ -95,7 +103,7 @@ cleanup() {
     if [[ -n $xvfb_pid ]]; then
         kill "$xvfb_pid" 2>/dev/null || true
     fi
-    rm -rf "$data"
+    rm -rf "$data" "$arena_data"
 }
 trap cleanup EXIT
 
@@ -222,6 +230,49 @@ type NicknameField Ashling
 wait 1
 tree @/typed.tree
 shot @/typed.png'
+
+# A player of the second hour, whose arena is open, made without a window; checking in keeps the attendance from
+# coming over the adventure at the next start.
+readonly ARENA_PLAYER='until UITermsOfUsePopup 60
+tap Agree1Btn
+tap Agree2Btn
+tap GameStartBtn
+until mainView 120
+load tests/second_hour.json
+until UIAttendancePopup 10
+tap AttendanceBtn
+wait 3'
+
+readonly ARENA_JOURNEY='enter
+wait 5
+tree @/main.tree
+shot @/main.png
+tap UIArenaIcon
+until _enterBtn 10
+wait 1
+tree @/arena.tree
+shot @/arena.png
+tap _enterBtn
+until UIServerArenaSelectPopup 10
+reach challengeBtn 10
+wait 1
+tree @/opponents.tree
+shot @/opponents.png
+tap challengeBtn
+until UIArenaResultPopup 180
+reach UIArenaResultPopup/ConfirmBtn 10
+tree @/result.tree
+shot @/result.png
+tap UIArenaResultPopup/ConfirmBtn
+until UIArenaPanel 10
+wait 1
+tree @/arena_after.tree
+shot @/arena_after.png
+back
+reach tabMenu 25
+wait 2
+tree @/adventure.tree
+shot @/adventure.png'
 
 readonly RESIZED_JOURNEY='enter
 wait 5
@@ -363,8 +414,9 @@ game_is_running() {
     kill -0 "$game_pid" 2>/dev/null
 }
 
+# Opens the game on the trial's data folder, or on the one given.
 open_game() {
-    "$bin/emberhorn" --data-dir "$data" >>"$out/game.log" 2>&1 &
+    "$bin/emberhorn" --data-dir "${1:-$data}" >>"$out/game.log" 2>&1 &
     game_pid=$!
     window=
     for _ in {1..100}; do
@@ -405,6 +457,53 @@ refuse_error_lines() {
     if grep -q '^\[error\]' "$out/game.log"; then
         fail "the game logged an error: $(grep -m1 '^\[error\]' "$out/game.log")"
     fi
+}
+
+# Has a folder that drive made go on from the real time, as the window's game keeps it.
+clock_to_now() {
+    date -u +%Y-%m-%dT%H:%M:%S.0000000Z >"$1/drive-clock.txt"
+}
+
+arena_takes_fights() {
+    local minute=$((10#$(date -u +%H) * 60 + 10#$(date -u +%M)))
+    ((minute < ARENA_SETTLES_FROM_MINUTE || minute >= ARENA_SETTLES_UNTIL_MINUTE))
+}
+
+# Makes the player of the arena in its own folder, and draws the journey from a copy of it at the size that a
+# new window has.
+prepare_arena() {
+    local size=$1
+    arena=$out/arena
+    mkdir -p "$arena"
+    clock_to_now "$arena_data"
+    "$bin/drive" --data-dir "$arena_data" - <<<"$ARENA_PLAYER" >"$arena/player.log" 2>&1 ||
+        fail "drive could not make the arena's player: $(tail -3 "$arena/player.log")"
+    cp -a "$arena_data" "$arena/data"
+    clock_to_now "$arena/data"
+    draw_references "$size" "$arena" "$ARENA_JOURNEY"
+}
+
+# Wins or loses a server arena fight, confirms its result, and closes the arena panel that it leads to: the
+# adventure comes back with its tabs, not the fight's last frame.
+play_the_arena() {
+    prepare_arena "$size"
+    close_game
+    open_game "$arena_data"
+    sleep 2
+    [[ $(window_size) == "$size" ]] || fail "the arena's window is $(window_size), not $size"
+    xdotool mousemove --window "$window" 10 10 click 1
+    await_match tabs "$arena/main.png" "$FIRST_START_SECONDS"
+    tap "$arena/main.tree" arenaIcon
+    await_match _enterBtn "$arena/arena.png" "$STEP_SECONDS"
+    tap "$arena/arena.tree" _enterBtn
+    await_match challengeBtn "$arena/opponents.png" "$STEP_SECONDS"
+    tap "$arena/opponents.tree" challengeBtn
+    # Confirm counts down in the window, as it does not yet in the reference: its neighbour shows the same.
+    await_match UIArenaResultPopup/_buttonSharing "$arena/result.png" "$ARENA_FIGHT_SECONDS"
+    tap "$arena/result.tree" UIArenaResultPopup/ConfirmBtn
+    await_match UIArenaPanel/titleText "$arena/arena_after.png" "$STEP_SECONDS" "$MOST_DIFFERING_TEXT"
+    xdotool key Escape
+    await_match tabs "$arena/adventure.png" "$STEP_SECONDS"
 }
 
 # The journey that draws the hour's references: the main view, each tab, and each popup of the menu.
@@ -807,6 +906,14 @@ passed
 
 if ((hour_minutes > 0)); then
     play_an_hour
+fi
+
+step=arena
+if arena_takes_fights; then
+    play_the_arena
+    passed
+else
+    echo "window trial: arena: skipped, as the server arena is settling its day"
 fi
 
 step=closed
