@@ -17,6 +17,7 @@ namespace {
 
 constexpr int DISCOUNT_PRICE = 400;
 constexpr int PLAYER_LEVEL = 50;
+constexpr int DISCOUNT_LEVEL = 10;
 constexpr TimeSpan PAST_THE_DISCOUNT = TimeSpan::FromMinutes(61);
 
 /// A player of the experiment's variation B, which is offered the ad removal at 400 for an hour from
@@ -55,6 +56,16 @@ TEST_F(AdRemoveDiscountTest, TheDiscountRunsOnceForAPlayerAndNeverStartsAgain) {
     AdRemovePackage::CreateEvent();
     EXPECT_EQ(user.Offers().GetAdRemoveDiscountEndTime(), end) << "not started again";
     EXPECT_FALSE(AdRemovePackage::IsActiveEvent());
+}
+
+TEST_F(AdRemoveDiscountTest, TheDiscountIsOfferedFromItsLevelOn) {
+    user.Character().SetUserLevel(DISCOUNT_LEVEL - 1);
+    AdRemovePackage::CreateEvent();
+    EXPECT_FALSE(user.Offers().IsAdRemoveDiscountOn());
+
+    user.Character().SetUserLevel(DISCOUNT_LEVEL);
+    AdRemovePackage::CreateEvent();
+    EXPECT_TRUE(user.Offers().IsAdRemoveDiscountOn());
 }
 
 }  // namespace
