@@ -35,7 +35,8 @@ constexpr TextId MINUTES_GAUGE_TEXT{951050};
 std::string DayMissionGauge(MissionType type, int64_t value, int64_t target) {
     const int64_t reached = CommonUI::CountUpToGoal(value, target);
     if (type == MissionType::PLAY_TIME) {
-        return Localization::Dev(MINUTES_GAUGE_TEXT, reached / SECONDS_PER_MINUTE, target / SECONDS_PER_MINUTE);
+        return Localization::Dev(MINUTES_GAUGE_TEXT, reached / SECONDS_PER_MINUTE,
+                                 target / SECONDS_PER_MINUTE);
     }
     return Format("{0}/{1}", reached, target);
 }
@@ -229,10 +230,9 @@ void UIMissionInfoPanelSlot::UpdateLevelMissionCountUI() {
         const double ratio = Ratio(static_cast<double>(mission->CurMissionValue),
                                    static_cast<double>(mission->TargetMissionValue));
         SetGauge(ratio, false);
-        GaugeText->SetText(
-            Localization::Dev(LEVEL_GAUGE_TEXT,
-                              CommonUI::CountUpToGoal(mission->CurMissionValue, mission->TargetMissionValue),
-                              mission->TargetMissionValue));
+        GaugeText->SetText(Localization::Dev(
+            LEVEL_GAUGE_TEXT, CommonUI::CountUpToGoal(mission->CurMissionValue, mission->TargetMissionValue),
+            mission->TargetMissionValue));
         ShowButton(false, mission->CurMissionValue >= mission->TargetMissionValue);
         return;
     }

@@ -120,7 +120,8 @@ void UIThanksGivingEventPanelUseItemSlot::SetUI(int64_t id, RewardHandler onRewa
     ResourceManager::SetSprite(FrontGaugeImage, ResourceType::ATLAS_PUBLIC, GAUGE_SPRITE);
     FrontGaugeImage->SetFillAmount(static_cast<float>(spent) /
                                    static_cast<float>(std::max<int64_t>(row->TargetValue, 1)));
-    GaugeText->SetText(Format(GAUGE_FORMAT, CommonUI::CountUpToGoal(spent, row->TargetValue), row->TargetValue));
+    GaugeText->SetText(
+        Format(GAUGE_FORMAT, CommonUI::CountUpToGoal(spent, row->TargetValue), row->TargetValue));
     const bool claimed = Missions().IsReceivedUseItemEventReward(id);
     RewardBtn->GetNode().SetActive(!claimed);
     RewardCompleteText->SetActive(claimed);
