@@ -8,6 +8,7 @@
 #include "backend/framework/Call.h"
 #include "backend/framework/Context.h"
 #include "backend/framework/SqlText.h"
+#include "engine/json/Fields.h"
 #include "sdk/cloud/arena/ArenaRecords.h"
 #include "tables/mail/MailBundleDto.h"
 #include "tables/shared/ResetType.h"
@@ -26,6 +27,23 @@ DateTime KoreanDayStart(DateTime utc);
 
 /// When the current period of a limit began, in Korean days; a limit that never resets has one period.
 DateTime PeriodStart(vantel::ResetType reset, DateTime now);
+
+/// A shop whose table of (character, product, period, count) is `TABLE`.
+template <SqlPart TABLE>
+struct Shop {
+    static constexpr SqlPart PURCHASES = TABLE;
+};
+
+/// A request that buys `count` of a shop's product.
+struct PurchaseBody {
+    int productId = 0;
+    int count = 0;
+
+    void Describe(Fields& f) {
+        f.Required("productId", productId);
+        f.Required("count", count);
+    }
+};
 
 /// How many of a product the character has bought in the current period of its reset, by a shop's table of
 /// (character, product, period, count) that `Shop::PURCHASES` names.
