@@ -42,7 +42,8 @@ constexpr int MAX_RECORD_PAGE = 100;
 constexpr int NO_GROUP = -1;
 constexpr const char* REWARD_TAG = "arena season reward";
 
-const Schema SCHEMA{"arena", {JOINED_SQL<R"(
+/// The arena's tables up to its fights' own columns, which those of every arena follow.
+constexpr SqlPart TABLES_TO_FIGHT_COLUMNS{R"(
     CREATE TABLE arena_seasons (
         id INTEGER PRIMARY KEY,
         start INTEGER NOT NULL,
@@ -80,7 +81,9 @@ const Schema SCHEMA{"arena", {JOINED_SQL<R"(
         attacker INTEGER NOT NULL REFERENCES characters,
         defender INTEGER NOT NULL REFERENCES characters,
         paid INTEGER NOT NULL,
-        )", Contenders::FIGHT_COLUMNS, R"(
+        )"};
+
+const Schema SCHEMA{"arena", {JOINED_SQL<TABLES_TO_FIGHT_COLUMNS, Contenders::FIGHT_COLUMNS, R"(
     ) STRICT;
     CREATE INDEX arena_fights_attacker ON arena_fights (attacker, started);
     CREATE INDEX arena_fights_defender ON arena_fights (defender, started);
@@ -454,7 +457,8 @@ ResponseArenaBattleEnd BattleEnd(Call& call, const EndBody& body) {
                                          .attackerAfter = MovePoints(call, season.id, attacker, change),
                                          .defenderBefore = defender.point,
                                          .defenderAfter = MovePoints(call, season.id, defender, -change)};
-    return {.result = Contenders::EndFight<"arena_fights", "id">(call, fight->Int("id"), attackerWon, points)};
+    return {.result =
+                Contenders::EndFight<"arena_fights", "id">(call, fight->Int("id"), attackerWon, points)};
 }
 
 ResponseGetArenaBattleRecord GetRecords(Call& call) {

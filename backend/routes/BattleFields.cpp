@@ -31,13 +31,7 @@ using enum HttpMethod;
 
 using Field = FieldRules::Field<"battle_field", "server">;
 
-const Schema SCHEMA{"battle_field", {FieldRules::TABLES<Field, R"(
-    -- A monster of a server's map. `kind` is the position of its row of the monster table.
-    CREATE TABLE battle_field_monsters (
-        id INTEGER PRIMARY KEY,
-        server INTEGER NOT NULL,
-        )", R"(
-    ) STRICT;
+const Schema SCHEMA{"battle_field", {FieldRules::TABLES<Field, "server INTEGER NOT NULL,", R"(
     CREATE INDEX battle_field_monsters_alive ON battle_field_monsters (server, settled, disappears);
 
     -- A character's best fight against a monster; a fight that scored no more than an attempt keeps none.
@@ -332,8 +326,8 @@ BattleFieldRankingDto CharacterBoard(Call& call, const Row& monster, std::option
                       {board.battlefieldId, call.characterId});
     if (own) {
         board.myRanking->score = own->Int("score");
-        board.myRanking->rank = FieldRules::RankOf<Field::SCORES>(
-            call, board.battlefieldId, call.characterId, own->Int("score"));
+        board.myRanking->rank =
+            FieldRules::RankOf<Field::SCORES>(call, board.battlefieldId, call.characterId, own->Int("score"));
     }
     return board;
 }
@@ -403,15 +397,16 @@ ResponseGetBattleFieldRecord GetRecord(Call& call) {
         record.battlefieldId = row.Int("id");
         record.score = row.Int("score");
         record.createdTime = row.IsoTime("created");
-        record.rank = FieldRules::RankOf<Field::SCORES>(call, record.battlefieldId, call.characterId,
-                                                                record.score);
+        record.rank =
+            FieldRules::RankOf<Field::SCORES>(call, record.battlefieldId, call.characterId, record.score);
         record.battlefield = MonsterOf(call, row, call.characterId);
         answer.records.push_back(std::move(record));
     }
     return answer;
 }
 
-const Listener<IntegratedLoad> ON_LOAD{FieldRules::AddToLoad<&ResponseGetIntegrated::battlefield, StatusAnswer>};
+const Listener<IntegratedLoad> ON_LOAD{
+    FieldRules::AddToLoad<&ResponseGetIntegrated::battlefield, StatusAnswer>};
 
 const Route ROUTES[] = {
     {GET, "/battlefield/{character}", Access::OwnCharacter, GetStatus},
@@ -450,8 +445,9 @@ void PlayMap(Context& context, int server, DateTime from) {
 }  // namespace
 
 void BattleFields::Advance(Context& context, int server) {
-    FieldRules::PlayOnOwnStream<Field>(context, MAP_SALT, server,
-                                       [&](Context& mapContext, DateTime from) { PlayMap(mapContext, server, from); });
+    FieldRules::PlayOnOwnStream<Field>(context, MAP_SALT, server, [&](Context& mapContext, DateTime from) {
+        PlayMap(mapContext, server, from);
+    });
 }
 
 const BattleFieldConstData& BattleFields::Rules(Context& context) {

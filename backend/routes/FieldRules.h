@@ -90,8 +90,37 @@ constexpr double ATTEMPT_SCORE = 1;
 constexpr int PERCENT = 100;
 constexpr const char* NO_FIGHT_OPEN = "The character has no such fight open";
 
-/// The columns of a map's monster that `FillMonster` reads, after those that name its map.
-constexpr SqlPart MONSTER_COLUMNS{R"(kind INTEGER NOT NULL,
+/// A table's name: the field's prefix and the table's own suffix.
+template <SqlPart PREFIX, SqlPart SUFFIX>
+constexpr auto TABLE_NAME = [] {
+    char name[PREFIX.LENGTH + SUFFIX.LENGTH + 1]{};
+    std::copy_n(SUFFIX.text, SUFFIX.LENGTH, std::copy_n(PREFIX.text, PREFIX.LENGTH, name));
+    return SqlPart<sizeof(name)>(name);
+}();
+
+/// The tables of a field whose names begin with `PREFIX`, and the column `MAP_KEY` that names one of its
+/// maps.
+template <SqlPart PREFIX, SqlPart MAP_KEY>
+struct Field {
+    static constexpr SqlPart MAP = MAP_KEY;
+    static constexpr auto MONSTERS = TABLE_NAME<PREFIX, "_monsters">;
+    static constexpr auto CLOCK = TABLE_NAME<PREFIX, "_clock">;
+    static constexpr auto SCORES = TABLE_NAME<PREFIX, "_scores">;
+    static constexpr auto FIGHTS = TABLE_NAME<PREFIX, "_fights">;
+    static constexpr auto DAYS = TABLE_NAME<PREFIX, "_days">;
+};
+
+/// A field's tables: its monsters with the columns that place them on a map (`MAP_COLUMNS`) and those that
+/// `FillMonster` reads, the field's own tables (`OWN_TABLES`), and the clock, fights and days tables that the
+/// steps below read.
+// clang-format off: the statement reads as the tables that it makes.
+template <class Field, SqlPart MAP_COLUMNS, SqlPart OWN_TABLES>
+constexpr Sql TABLES = JOINED_SQL<R"(
+    -- A monster of one of the field's maps. `kind` is the position of its row of the field's monster table.
+    CREATE TABLE )", Field::MONSTERS, R"( (
+        id INTEGER PRIMARY KEY,
+        )", MAP_COLUMNS, R"(
+        kind INTEGER NOT NULL,
         region INTEGER NOT NULL,
         grade INTEGER NOT NULL,
         level INTEGER NOT NULL,
@@ -101,30 +130,8 @@ constexpr SqlPart MONSTER_COLUMNS{R"(kind INTEGER NOT NULL,
         appeared INTEGER NOT NULL,
         disappears INTEGER NOT NULL,
         -- Its fighters were mailed the rewards of their places.
-        settled INTEGER NOT NULL DEFAULT 0)"};
-
-/// A table's name: the field's prefix and the table's own suffix.
-template <SqlPart PREFIX, SqlPart SUFFIX>
-constexpr auto TABLE_NAME = [] {
-    char name[PREFIX.LENGTH + SUFFIX.LENGTH + 1]{};
-    std::copy_n(SUFFIX.text, SUFFIX.LENGTH, std::copy_n(PREFIX.text, PREFIX.LENGTH, name));
-    return SqlPart<sizeof(name)>(name);
-}();
-
-/// The tables of a field whose names begin with `PREFIX`, and the column `MAP_KEY` that names one of its maps.
-template <SqlPart PREFIX, SqlPart MAP_KEY>
-struct Field {
-    static constexpr SqlPart MAP = MAP_KEY;
-    static constexpr auto CLOCK = TABLE_NAME<PREFIX, "_clock">;
-    static constexpr auto SCORES = TABLE_NAME<PREFIX, "_scores">;
-    static constexpr auto FIGHTS = TABLE_NAME<PREFIX, "_fights">;
-    static constexpr auto DAYS = TABLE_NAME<PREFIX, "_days">;
-};
-
-/// A field's tables: `MONSTERS` opens the monsters' table up to the columns of their own, and `OTHERS`
-/// follows the columns that every map's monster has, up to the shared clock, fights and days tables.
-template <class Field, SqlPart MONSTERS, SqlPart OTHERS>
-constexpr Sql TABLES = JOINED_SQL<MONSTERS, MONSTER_COLUMNS, OTHERS, R"(
+        settled INTEGER NOT NULL DEFAULT 0
+    ) STRICT;)", OWN_TABLES, R"(
     -- Each map is played up to here.
     CREATE TABLE )", Field::CLOCK, R"( (
         )", Field::MAP, R"( INTEGER PRIMARY KEY,
@@ -156,6 +163,7 @@ constexpr Sql TABLES = JOINED_SQL<MONSTERS, MONSTER_COLUMNS, OTHERS, R"(
         PRIMARY KEY (character, day)
     ) STRICT;
 )">;
+// clang-format on
 
 /// A fights table, for the fights' shared steps.
 template <SqlPart FIGHTS>
@@ -194,9 +202,10 @@ void PlayOnOwnStream(Context& callContext, uint64_t salt, int key, Play play) {
 /// Marks the map that `key` names as played up to the step.
 template <class Field>
 void PlayedUntil(Context& context, int key, DateTime step) {
-    context.db.Run(JOINED_SQL<"INSERT INTO ", Field::CLOCK, " (", Field::MAP, ", until) VALUES (?, ?) ON CONFLICT (",
-                              Field::MAP, ") DO UPDATE SET until = excluded.until">,
-                   {key, step});
+    context.db.Run(
+        JOINED_SQL<"INSERT INTO ", Field::CLOCK, " (", Field::MAP, ", until) VALUES (?, ?) ON CONFLICT (",
+                   Field::MAP, ") DO UPDATE SET until = excluded.until">,
+        {key, step});
 }
 
 /// What a spawn drew from a monster table and a table of stays.

@@ -62,7 +62,8 @@ enum RewardKind {
     SEASON_REWARD = 1
 };
 
-const Schema SCHEMA{"server_arena", {JOINED_SQL<R"(
+/// The server arena's tables up to its fights' own columns, which those of every arena follow.
+constexpr SqlPart TABLES_TO_FIGHT_COLUMNS{R"(
     CREATE TABLE server_arena_seasons (
         id INTEGER PRIMARY KEY,
         start INTEGER NOT NULL,
@@ -104,7 +105,9 @@ const Schema SCHEMA{"server_arena", {JOINED_SQL<R"(
         season INTEGER NOT NULL REFERENCES server_arena_seasons,
         attacker INTEGER NOT NULL REFERENCES characters,
         defender INTEGER NOT NULL REFERENCES characters,
-        )", Contenders::FIGHT_COLUMNS, R"(
+        )"};
+
+const Schema SCHEMA{"server_arena", {JOINED_SQL<TABLES_TO_FIGHT_COLUMNS, Contenders::FIGHT_COLUMNS, R"(
     ) STRICT;
     CREATE INDEX server_arena_fights_attacker ON server_arena_fights (attacker, ended);
     CREATE INDEX server_arena_fights_defender ON server_arena_fights (defender, ended);
@@ -502,8 +505,8 @@ ResponseArenaBattleEnd BattleFinish(Call& call, const FinishBody& body) {
         .attackerAfter = MoveScore(call, season, call.characterId, attackerScore, change),
         .defenderBefore = defenderScore,
         .defenderAfter = MoveScore(call, season, defenderId, defenderScore, -change)};
-    return {.result =
-                Contenders::EndFight<"server_arena_fights", "uuid">(call, body.recordUuid, attackerWon, points)};
+    return {.result = Contenders::EndFight<"server_arena_fights", "uuid">(call, body.recordUuid, attackerWon,
+                                                                          points)};
 }
 
 /// The screen asks at every refresh, so nothing waiting is no refusal.

@@ -35,14 +35,11 @@ using enum HttpMethod;
 
 using Field = FieldRules::Field<"world_battle_field", "group_id">;
 
-const Schema SCHEMA{"world_battle_field", {FieldRules::TABLES<Field, R"(
-    -- A monster of a group's map in a season. `kind` is the position of its row of the world's monster table.
-    CREATE TABLE world_battle_field_monsters (
-        id INTEGER PRIMARY KEY,
-        group_id INTEGER NOT NULL,
-        season INTEGER NOT NULL,
-        )", R"(
-    ) STRICT;
+/// A monster's columns that place it on a map.
+constexpr SqlPart MAP_COLUMNS{R"(group_id INTEGER NOT NULL,
+        season INTEGER NOT NULL,)"};
+
+const Schema SCHEMA{"world_battle_field", {FieldRules::TABLES<Field, MAP_COLUMNS, R"(
     CREATE INDEX world_battle_field_monsters_alive ON world_battle_field_monsters (group_id, disappears);
     CREATE INDEX world_battle_field_monsters_leaving ON world_battle_field_monsters (group_id, settled, disappears);
 
@@ -70,7 +67,6 @@ const Schema SCHEMA{"world_battle_field", {FieldRules::TABLES<Field, R"(
     ) STRICT;
     CREATE INDEX world_battle_field_seasons_board ON world_battle_field_seasons (season, group_id, score DESC, character);
     CREATE INDEX world_battle_field_seasons_waiting ON world_battle_field_seasons (character, rewarded, season);
-
 )">}};
 
 using FieldRules::REGION_COUNT;
@@ -272,8 +268,9 @@ void PlaySteps(Context& context, int group, DateTime from) {
 
 /// Plays the group's map up to the clock, at most the last day of it; only a running season has monsters.
 void PlayMap(Context& context, int group) {
-    FieldRules::PlayOnOwnStream<Field>(context, MAP_SALT, group,
-                                       [&](Context& mapContext, DateTime from) { PlaySteps(mapContext, group, from); });
+    FieldRules::PlayOnOwnStream<Field>(context, MAP_SALT, group, [&](Context& mapContext, DateTime from) {
+        PlaySteps(mapContext, group, from);
+    });
 }
 
 bool IsOnAFlagBoard(Context& context, int characterId, int group, int season) {
@@ -378,9 +375,8 @@ ResponseGetWorldBattleFieldStatus BattleStart(Call& call, const MonsterBody& bod
 }
 
 ResponseGetWorldBattleFieldStatus BattleFinish(Call& call, const FinishBody& body) {
-    const FieldRules::FinishScore score =
-        FieldRules::FinishFight<Field::FIGHTS, Field::DAYS>(
-            call, body.monsterId, body.score, body.consumedSeconds);
+    const FieldRules::FinishScore score = FieldRules::FinishFight<Field::FIGHTS, Field::DAYS>(
+        call, body.monsterId, body.score, body.consumedSeconds);
     const std::optional<Row> monster =
         MonsterRowOf(call, GroupOfCharacter(call, call.characterId), body.monsterId);
     if (monster && score.Counts()) {
@@ -389,7 +385,8 @@ ResponseGetWorldBattleFieldStatus BattleFinish(Call& call, const FinishBody& bod
     return score.Into(StatusAnswer(call, call.characterId));
 }
 
-const Listener<IntegratedLoad> ON_LOAD{FieldRules::AddToLoad<&ResponseGetIntegrated::worldBattlefield, StatusAnswer>};
+const Listener<IntegratedLoad> ON_LOAD{
+    FieldRules::AddToLoad<&ResponseGetIntegrated::worldBattlefield, StatusAnswer>};
 
 const Route ROUTES[] = {
     {GET, "/world-battlefield/{character}/season", Access::OwnCharacter, GetStatus},
@@ -468,8 +465,7 @@ std::optional<Row> WorldBattleFields::MonsterRowOf(Context& context, int group, 
 
 WorldBattleFieldMonsterDto WorldBattleFields::MonsterOf(Context& context, const Row& row, int characterId) {
     WorldBattleFieldMonsterDto monster;
-    FieldRules::FillMonster<Field::SCORES, Field::FIGHTS>(context, row,
-                                                                                      characterId, monster);
+    FieldRules::FillMonster<Field::SCORES, Field::FIGHTS>(context, row, characterId, monster);
     monster.groupId = row.Int("group_id");
     return monster;
 }
