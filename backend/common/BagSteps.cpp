@@ -10,13 +10,14 @@ int BagSteps::CapacityAt(const vantel::Table<vantel::BagExpansionData>& steps, i
     return steps.empty() ? DEFAULT_CAPACITY : steps.Clamped(step).bagCount;
 }
 
-void BagSteps::PaySteps(Call& call, const vantel::Table<vantel::BagExpansionData>& steps, int step, int count,
+void BagSteps::PaySteps(Context& context, int characterId,
+                        const vantel::Table<vantel::BagExpansionData>& steps, int step, int count,
                         const std::string& atLargest) {
     for (int k = step; k < step + count; ++k) {
         if (k + 1 >= static_cast<int>(steps.size()) || steps[k].costValue < 1) {
             throw Refusal::ByRule(atLargest);
         }
-        Currencies::Spend(call, call.characterId, steps[k].costKey, steps[k].costValue);
+        Currencies::Spend(context, characterId, steps[k].costKey, steps[k].costValue);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "backend/framework/Call.h"
+#include "backend/framework/Context.h"
 #include "engine/json/Fields.h"
 #include "tables/shared/SharedTable.h"
 
@@ -27,9 +27,9 @@ struct ExpandBody {
     void Describe(Fields& f) { f.Required("upgradeCount", upgradeCount); }
 };
 
-/// Pays for `count` steps from `step` on, each at the price of the row that it leaves. The last row, and a
-/// row that costs nothing, are not left: they refuse with `atLargest`.
-void PaySteps(Call& call, const vantel::Table<vantel::BagExpansionData>& steps, int step, int count,
-              const std::string& atLargest);
+/// The character pays for `count` steps from `step` on, each at the price of the row that it leaves. The last
+/// row, and a row that costs nothing, are not left: they refuse with `atLargest`.
+void PaySteps(Context& context, int characterId, const vantel::Table<vantel::BagExpansionData>& steps,
+              int step, int count, const std::string& atLargest);
 
 }  // namespace ember::backend::BagSteps

@@ -767,7 +767,7 @@ ResponseBase ExpandBag(Call& call, const BagSteps::ExpandBody& body) {
     const int step = StatusRow(call, call.characterId).Int("bag_step");
     Require(body.upgradeCount >= 1 && body.upgradeCount <= static_cast<int>(steps.size()),
             "No such number of steps");
-    BagSteps::PaySteps(call, steps, step, body.upgradeCount, "The bag is at its largest");
+    BagSteps::PaySteps(call, call.characterId, steps, step, body.upgradeCount, "The bag is at its largest");
     call.db.Run("UPDATE beast_demon_status SET bag_step = ? WHERE character = ?",
                 {step + body.upgradeCount, call.characterId});
     return {};

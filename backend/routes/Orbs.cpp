@@ -196,7 +196,7 @@ ResponseBase Expand(Call& call, const BagSteps::ExpandBody& body) {
     if (step < 0 || step + body.upgradeCount >= static_cast<int>(steps.size())) {
         throw Refusal::ByRule("The bag has fewer steps left");
     }
-    BagSteps::PaySteps(call, steps, step, body.upgradeCount, "The bag is fully expanded");
+    BagSteps::PaySteps(call, call.characterId, steps, step, body.upgradeCount, "The bag is fully expanded");
     call.db.Run("REPLACE INTO orb_bags VALUES (?, ?)", {call.characterId, step + body.upgradeCount});
     return {};
 }
