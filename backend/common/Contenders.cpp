@@ -5,6 +5,8 @@
 
 #include "backend/common/Mails.h"
 #include "backend/common/Nicknames.h"
+#include "backend/common/PairedFights.h"
+#include "backend/framework/Refusal.h"
 #include "backend/world/World.h"
 #include "engine/json/Json.h"
 #include "tables/shared/ArenaRows.h"
@@ -106,6 +108,14 @@ vantel::ArenaBattleRecordDto Contenders::RecordOf(Context& context, const Row& f
             .isAttacker = isAttacker,
             .myProfile = isAttacker ? attacker : defender,
             .opponentProfile = isAttacker ? defender : attacker};
+}
+
+bool Contenders::AttackerWon(Call& call, DateTime started, int defenderId, int winnerId) {
+    if (winnerId != call.characterId && winnerId != defenderId) {
+        throw Refusal::ByRule("The winner is neither side of the fight");
+    }
+    return winnerId == call.characterId &&
+           PairedFights::IsBelievedWin(call, started, call.characterId, defenderId);
 }
 
 std::vector<vantel::ArenaBattleRecordDto> Contenders::RecordPage(Call& call, Sql fights, int pageLimit) {

@@ -8,6 +8,7 @@
 #include "backend/framework/Call.h"
 #include "backend/framework/Context.h"
 #include "backend/framework/SqlText.h"
+#include "engine/json/Fields.h"
 #include "sdk/cloud/arena/ArenaRecords.h"
 #include "tables/mail/MailBundleDto.h"
 #include "tables/shared/ResetType.h"
@@ -26,6 +27,23 @@ DateTime KoreanDayStart(DateTime utc);
 
 /// When the current period of a limit began, in Korean days; a limit that never resets has one period.
 DateTime PeriodStart(vantel::ResetType reset, DateTime now);
+
+/// A shop whose table of (character, product, period, count) is `TABLE`.
+template <SqlPart TABLE>
+struct Shop {
+    static constexpr SqlPart PURCHASES = TABLE;
+};
+
+/// A request that buys `count` of a shop's product.
+struct PurchaseBody {
+    int productId = 0;
+    int count = 0;
+
+    void Describe(Fields& f) {
+        f.Required("productId", productId);
+        f.Required("count", count);
+    }
+};
 
 /// How many of a product the character has bought in the current period of its reset, by a shop's table of
 /// (character, product, period, count) that `Shop::PURCHASES` names.
@@ -98,9 +116,47 @@ void MailBundle(Context& context, int characterId, int mailBundleId, const std::
 int AttackerChange(const vantel::Table<vantel::ArenaScoreRuleData>& rules, int attackerPoint,
                    int defenderPoint, bool attackerWon);
 
-/// A finished fight of either arena, as one of its two sides saw it. The two arenas keep their fights in rows
-/// of the same columns.
+/// The columns of an arena's fight from its start on, which `RecordOf` reads and `EndFight` writes. Each
+/// arena's table names the fight, its season and its sides before them.
+constexpr SqlPart FIGHT_COLUMNS{R"(started INTEGER NOT NULL,
+        closed INTEGER NOT NULL DEFAULT 0,
+        is_end INTEGER NOT NULL DEFAULT 0,
+        ended INTEGER NOT NULL DEFAULT 0,
+        attacker_won INTEGER NOT NULL DEFAULT 0,
+        attacker_point INTEGER NOT NULL DEFAULT 0,
+        attacker_change INTEGER NOT NULL DEFAULT 0,
+        defender_point INTEGER NOT NULL DEFAULT 0,
+        defender_change INTEGER NOT NULL DEFAULT 0)"};
+
+/// A finished fight of either arena, as one of its two sides saw it.
 vantel::ArenaBattleRecordDto RecordOf(Context& context, const Row& fight, int characterId);
+
+/// Whether the caller, the attacker of the open fight that started then, won against the defender: by the
+/// finish's winner, believed only within what its power allows. A winner that is neither side is refused.
+bool AttackerWon(Call& call, DateTime started, int defenderId, int winnerId);
+
+/// The points of an arena fight's two sides, before it and after.
+struct PointsMoved {
+    int attackerBefore = 0;
+    int attackerAfter = 0;
+    int defenderBefore = 0;
+    int defenderAfter = 0;
+};
+
+/// Ends the fight that `KEY` names in the arena's table `FIGHTS` with what it moved, and answers with its
+/// record as the caller saw it.
+template <SqlPart FIGHTS, SqlPart KEY>
+vantel::ArenaBattleRecordDto EndFight(Call& call, const SqlValue& fight, bool attackerWon,
+                                      const PointsMoved& points) {
+    const Row ended = call.db.One(
+        JOINED_SQL<"UPDATE ", FIGHTS,
+                   " SET closed = 1, is_end = 1, ended = ?, attacker_won = ?, attacker_point = ?, "
+                   "attacker_change = ?, defender_point = ?, defender_change = ? WHERE ",
+                   KEY, " = ? RETURNING *">,
+        {call.now, attackerWon, points.attackerAfter, points.attackerAfter - points.attackerBefore,
+         points.defenderAfter, points.defenderAfter - points.defenderBefore, fight});
+    return RecordOf(call, ended, call.characterId);
+}
 
 /// The page of the caller's ended fights that the call's `count` and `page` (from 1) ask for, newest first.
 /// `fights` selects them, given the character twice, the count and the offset.

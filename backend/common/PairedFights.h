@@ -24,6 +24,18 @@
 
 namespace ember::backend::PairedFights {
 
+/// The kind of a fight whose table `FIGHTS` names it by the column `ID` and keeps its ending as `RecordOf`
+/// reads it.
+template <SqlPart FIGHTS, SqlPart ID>
+struct AttackerFight {
+    static constexpr SqlPart TABLE = FIGHTS;
+    static constexpr SqlPart KEY = ID;
+    static constexpr SqlPart OWNER{"attacker"};
+    static constexpr SqlPart WON{"attacker_won"};
+    static constexpr SqlPart FIRST_HP_END{"hp_end"};
+    static constexpr SqlPart SECOND_HP_END{"attacker_hp_end"};
+};
+
 /// Hit points are percents of the whole.
 constexpr double FULL_HP = 100;
 /// A finish may arrive this long after the fight's time is up, for the reply's way back.

@@ -7,7 +7,6 @@
 #include "backend/common/Currencies.h"
 #include "backend/common/Integrated.h"
 #include "backend/common/Nicknames.h"
-#include "backend/common/PairedFights.h"
 #include "backend/common/Progress.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
@@ -43,7 +42,8 @@ constexpr int MAX_RECORD_PAGE = 100;
 constexpr int NO_GROUP = -1;
 constexpr const char* REWARD_TAG = "arena season reward";
 
-const Schema SCHEMA{"arena", {R"(
+/// The arena's tables up to its fights' own columns, which those of every arena follow.
+constexpr SqlPart TABLES_TO_FIGHT_COLUMNS{R"(
     CREATE TABLE arena_seasons (
         id INTEGER PRIMARY KEY,
         start INTEGER NOT NULL,
@@ -81,15 +81,9 @@ const Schema SCHEMA{"arena", {R"(
         attacker INTEGER NOT NULL REFERENCES characters,
         defender INTEGER NOT NULL REFERENCES characters,
         paid INTEGER NOT NULL,
-        started INTEGER NOT NULL,
-        closed INTEGER NOT NULL DEFAULT 0,
-        is_end INTEGER NOT NULL DEFAULT 0,
-        ended INTEGER NOT NULL DEFAULT 0,
-        attacker_won INTEGER NOT NULL DEFAULT 0,
-        attacker_point INTEGER NOT NULL DEFAULT 0,
-        attacker_change INTEGER NOT NULL DEFAULT 0,
-        defender_point INTEGER NOT NULL DEFAULT 0,
-        defender_change INTEGER NOT NULL DEFAULT 0
+        )"};
+
+const Schema SCHEMA{"arena", {JOINED_SQL<TABLES_TO_FIGHT_COLUMNS, Contenders::FIGHT_COLUMNS, R"(
     ) STRICT;
     CREATE INDEX arena_fights_attacker ON arena_fights (attacker, started);
     CREATE INDEX arena_fights_defender ON arena_fights (defender, started);
@@ -101,7 +95,7 @@ const Schema SCHEMA{"arena", {R"(
         received INTEGER NOT NULL DEFAULT 0,
         PRIMARY KEY (character, season)
     ) STRICT
-)"}};
+)">}};
 
 struct Season {
     int id = 0;
@@ -453,25 +447,18 @@ ResponseArenaBattleEnd BattleEnd(Call& call, const EndBody& body) {
     if (!fight || fight->Int("season") != season.id) {
         throw Refusal::ByRule("No fight against that character is running");
     }
-    if (body.winnerCharacterId != call.characterId && body.winnerCharacterId != body.targetCharacterId) {
-        throw Refusal::ByRule("The winner is neither side of the fight");
-    }
+    const bool attackerWon =
+        Contenders::AttackerWon(call, fight->Time("started"), body.targetCharacterId, body.winnerCharacterId);
     const Member attacker = *FindMember(call, season.id, call.characterId);
     const Member defender = *FindMember(call, season.id, body.targetCharacterId);
-    const bool attackerWon =
-        body.winnerCharacterId == call.characterId &&
-        PairedFights::IsBelievedWin(call, fight->Time("started"), call.characterId, body.targetCharacterId);
     const int change = Contenders::AttackerChange(call.Shared().arenaScoreRuleData, attacker.point,
                                                   defender.point, attackerWon);
-    const int attackerPoint = MovePoints(call, season.id, attacker, change);
-    const int defenderPoint = MovePoints(call, season.id, defender, -change);
-
-    const Row ended = call.db.One(
-        "UPDATE arena_fights SET closed = 1, is_end = 1, ended = ?, attacker_won = ?, attacker_point = ?, "
-        "attacker_change = ?, defender_point = ?, defender_change = ? WHERE id = ? RETURNING *",
-        {call.now, attackerWon, attackerPoint, attackerPoint - attacker.point, defenderPoint,
-         defenderPoint - defender.point, fight->Int("id")});
-    return {.result = Contenders::RecordOf(call, ended, call.characterId)};
+    const Contenders::PointsMoved points{.attackerBefore = attacker.point,
+                                         .attackerAfter = MovePoints(call, season.id, attacker, change),
+                                         .defenderBefore = defender.point,
+                                         .defenderAfter = MovePoints(call, season.id, defender, -change)};
+    return {.result =
+                Contenders::EndFight<"arena_fights", "id">(call, fight->Int("id"), attackerWon, points)};
 }
 
 ResponseGetArenaBattleRecord GetRecords(Call& call) {

@@ -29,30 +29,10 @@ using namespace vantel;
 using namespace BattleFields;
 using enum HttpMethod;
 
-const Schema SCHEMA{"battle_field", {R"(
-    -- A monster of a server's map. `kind` is the position of its row of the monster table.
-    CREATE TABLE battle_field_monsters (
-        id INTEGER PRIMARY KEY,
-        server INTEGER NOT NULL,
-        kind INTEGER NOT NULL,
-        region INTEGER NOT NULL,
-        grade INTEGER NOT NULL,
-        level INTEGER NOT NULL,
-        position INTEGER NOT NULL,
-        style INTEGER NOT NULL,
-        reward_group INTEGER NOT NULL,
-        appeared INTEGER NOT NULL,
-        disappears INTEGER NOT NULL,
-        -- Its fighters were mailed the rewards of their places.
-        settled INTEGER NOT NULL DEFAULT 0
-    ) STRICT;
-    CREATE INDEX battle_field_monsters_alive ON battle_field_monsters (server, settled, disappears);
+using Field = FieldRules::Field<"battle_field", "server">;
 
-    -- Each server's map is played up to here.
-    CREATE TABLE battle_field_clock (
-        server INTEGER PRIMARY KEY,
-        until INTEGER NOT NULL
-    ) STRICT;
+const Schema SCHEMA{"battle_field", {FieldRules::TABLES<Field, "server INTEGER NOT NULL,", R"(
+    CREATE INDEX battle_field_monsters_alive ON battle_field_monsters (server, settled, disappears);
 
     -- A character's best fight against a monster; a fight that scored no more than an attempt keeps none.
     CREATE TABLE battle_field_scores (
@@ -65,35 +45,8 @@ const Schema SCHEMA{"battle_field", {R"(
     ) STRICT;
     CREATE INDEX battle_field_scores_board ON battle_field_scores (monster, score DESC, character);
     CREATE INDEX battle_field_scores_character ON battle_field_scores (character, created);
+)">}};
 
-    -- `granted` is what was left of the day's seconds at the start.
-    CREATE TABLE battle_field_fights (
-        id INTEGER PRIMARY KEY,
-        character INTEGER NOT NULL,
-        monster INTEGER NOT NULL,
-        granted INTEGER NOT NULL,
-        started INTEGER NOT NULL,
-        closed INTEGER NOT NULL DEFAULT 0,
-        is_end INTEGER NOT NULL DEFAULT 0,
-        ended INTEGER,
-        scored INTEGER NOT NULL DEFAULT 0,
-        score REAL NOT NULL DEFAULT 0,
-        seconds REAL NOT NULL DEFAULT 0
-    ) STRICT;
-    CREATE INDEX battle_field_fights_open ON battle_field_fights (character, closed, monster);
-
-    -- What a character used of a Korean day.
-    CREATE TABLE battle_field_days (
-        character INTEGER NOT NULL,
-        day INTEGER NOT NULL,
-        entries INTEGER NOT NULL DEFAULT 0,
-        seconds INTEGER NOT NULL DEFAULT 0,
-        PRIMARY KEY (character, day)
-    ) STRICT;
-)"}};
-
-using FieldFight = FieldRules::FightRow<"battle_field_fights">;
-using FieldRules::ATTEMPT_SCORE;
 using FieldRules::REGION_COUNT;
 
 /// Keeps the map's stream apart from the world's other streams of the same seed.
@@ -235,7 +188,7 @@ std::optional<Row> MonsterRowOf(Context& context, int server, int battlefieldId)
 
 BattleFieldMonsterDto MonsterOf(Context& context, const Row& row, int characterId) {
     BattleFieldMonsterDto monster;
-    FieldRules::FillMonster<"battle_field_scores", "battle_field_fights">(context, row, characterId, monster);
+    FieldRules::FillMonster<Field::SCORES, Field::FIGHTS>(context, row, characterId, monster);
     return monster;
 }
 
@@ -306,25 +259,18 @@ ResponseGetBattleFieldStatus BattleStart(Call& call, const MonsterBody& body) {
     AdvanceFor(call);
     RequireOpenDay(call);
     const Row monster = EnterableMonster(call, body.monsterId);
-    FieldRules::StartFight<"battle_field_fights", "battle_field_days">(call, monster);
+    FieldRules::StartFight<Field::FIGHTS, Field::DAYS>(call, monster);
     BeastDemonEvents::CountQuest(call, call.characterId, MissionPassMissionType::ChallengeBattlefield, 1);
     return StatusAnswer(call, call.characterId);
 }
 
-ResponseGetBattleFieldStatus BattleCheck(Call& call, const MonsterBody& body) {
-    FieldRules::RequireOpenFight<"battle_field_fights">(call, body.monsterId);
-    return StatusAnswer(call, call.characterId);
-}
-
 ResponseGetBattleFieldStatus BattleFinish(Call& call, const FinishBody& body) {
-    const FieldRules::FinishScore score = FieldRules::FinishFight<"battle_field_fights", "battle_field_days">(
+    const FieldRules::FinishScore score = FieldRules::FinishFight<Field::FIGHTS, Field::DAYS>(
         call, body.monsterId, body.score, body.consumedSeconds);
     if (score.Counts()) {
         RecordScore(call, body.monsterId, call.characterId, BoardScore(score.updated));
     }
-    ResponseGetBattleFieldStatus answer = StatusAnswer(call, call.characterId);
-    score.Into(answer);
-    return answer;
+    return score.Into(StatusAnswer(call, call.characterId));
 }
 
 std::vector<int> IdsOf(Call& call) {
@@ -380,8 +326,8 @@ BattleFieldRankingDto CharacterBoard(Call& call, const Row& monster, std::option
                       {board.battlefieldId, call.characterId});
     if (own) {
         board.myRanking->score = own->Int("score");
-        board.myRanking->rank = FieldRules::RankOf<"battle_field_scores">(
-            call, board.battlefieldId, call.characterId, own->Int("score"));
+        board.myRanking->rank =
+            FieldRules::RankOf<Field::SCORES>(call, board.battlefieldId, call.characterId, own->Int("score"));
     }
     return board;
 }
@@ -451,19 +397,16 @@ ResponseGetBattleFieldRecord GetRecord(Call& call) {
         record.battlefieldId = row.Int("id");
         record.score = row.Int("score");
         record.createdTime = row.IsoTime("created");
-        record.rank = FieldRules::RankOf<"battle_field_scores">(call, record.battlefieldId, call.characterId,
-                                                                record.score);
+        record.rank =
+            FieldRules::RankOf<Field::SCORES>(call, record.battlefieldId, call.characterId, record.score);
         record.battlefield = MonsterOf(call, row, call.characterId);
         answer.records.push_back(std::move(record));
     }
     return answer;
 }
 
-void AddStatus(Context& context, const IntegratedLoad& load) {
-    load.answer.battlefield = JsonValue(StatusAnswer(context, load.characterId));
-}
-
-const Listener<IntegratedLoad> ON_LOAD{AddStatus};
+const Listener<IntegratedLoad> ON_LOAD{
+    FieldRules::AddToLoad<&ResponseGetIntegrated::battlefield, StatusAnswer>};
 
 const Route ROUTES[] = {
     {GET, "/battlefield/{character}", Access::OwnCharacter, GetStatus},
@@ -471,7 +414,8 @@ const Route ROUTES[] = {
     {GET, "/battlefield/{character}/detail/monster", Access::OwnCharacter, GetMonsterDetail},
     {GET, "/battlefield/{character}/detail/all", Access::OwnCharacter, GetAllDetail},
     {POST, "/battlefield/{character}/battle/start", Access::OwnCharacter, BattleStart},
-    {POST, "/battlefield/{character}/battle/check", Access::OwnCharacter, BattleCheck},
+    {POST, "/battlefield/{character}/battle/check", Access::OwnCharacter,
+     FieldRules::CheckFight<Field::FIGHTS, StatusAnswer, MonsterBody>},
     {POST, "/battlefield/{character}/battle/finish", Access::OwnCharacter, BattleFinish},
     {GET, "/battlefield/{character}/rank", Access::OwnCharacter, GetRank<false>},
     {GET, "/battlefield/{character}/rank/big-boss/shock-troop", Access::OwnCharacter, GetRank<true>},
@@ -494,21 +438,16 @@ void PlayMap(Context& context, int server, DateTime from) {
             FillRegion(context, server, region, at);
         }
         WorldFights(context, server, population, at);
-        context.db.Run(
-            "INSERT INTO battle_field_clock (server, until) VALUES (?, ?) ON CONFLICT (server) DO UPDATE SET "
-            "until = excluded.until",
-            {server, at});
+        FieldRules::PlayedUntil<Field>(context, server, at);
     }
 }
 
 }  // namespace
 
-void BattleFields::Advance(Context& callContext, int server) {
-    const std::optional<Row> clock =
-        callContext.db.First("SELECT until FROM battle_field_clock WHERE server = ?", {server});
-    const DateTime from = FieldRules::FirstStep(callContext, clock);
-    FieldRules::OnOwnStream(callContext, FieldRules::MapSeedOf(callContext, MAP_SALT, server, from),
-                            [&](Context& context) { PlayMap(context, server, from); });
+void BattleFields::Advance(Context& context, int server) {
+    FieldRules::PlayOnOwnStream<Field>(context, MAP_SALT, server, [&](Context& mapContext, DateTime from) {
+        PlayMap(mapContext, server, from);
+    });
 }
 
 const BattleFieldConstData& BattleFields::Rules(Context& context) {
@@ -516,7 +455,7 @@ const BattleFieldConstData& BattleFields::Rules(Context& context) {
 }
 
 BattleFieldStatusDto BattleFields::StatusOf(Context& context, int characterId) {
-    return FieldRules::DayStatus<"battle_field_days">(context, characterId);
+    return FieldRules::DayStatus<Field::DAYS>(context, characterId);
 }
 
 ResponseGetBattleFieldStatus BattleFields::StatusAnswer(Context& context, int characterId) {

@@ -401,16 +401,6 @@ ResponseBeastDemonEventReward TakePassSteps(Call& call, const PassRewardBody& bo
     return Rewarded(call, run, body.summonPassDataId, std::move(bundles));
 }
 
-struct PurchaseBody {
-    int productId = 0;
-    int count = 0;
-
-    void Describe(Fields& f) {
-        f.Required("productId", productId);
-        f.Required("count", count);
-    }
-};
-
 bool IsLimited(ResetType reset) {
     return reset != ResetType::None && reset != ResetType::Undefined;
 }
@@ -443,7 +433,7 @@ void Deliver(Context& context, int characterId, PackageSale& sale, int count) {
 
 /// A price in a currency that this server holds is taken here; any other the game has taken already, and it
 /// buys no counted currency.
-ResponseSuccessCodeBase BuyPackage(Call& call, const PurchaseBody& body) {
+ResponseSuccessCodeBase BuyPackage(Call& call, const Contenders::PurchaseBody& body) {
     PackageSale sale = SaleOf(call, call.characterId, body.productId, body.count);
     Currencies::RequireSoldFor(call, {sale.row.priceId, sale.row.priceAmount},
                                Contenders::BundleItems(call, sale.row.rewardMailBundleId));

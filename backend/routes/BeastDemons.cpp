@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "backend/common/BagSteps.h"
 #include "backend/common/Contenders.h"
 #include "backend/common/Currencies.h"
 #include "backend/common/Integrated.h"
@@ -42,8 +43,6 @@ constexpr int MAX_SUMMONS_PER_CALL = 5;
 constexpr int DAILY_BASIC_SUMMONS_PER_CALL = 1;
 /// Far above any bag's room, so a craft's count never overflows its pieces.
 constexpr int MAX_CRAFTS_PER_CALL = 1000;
-/// A bag without expansion rows still holds this many.
-constexpr int DEFAULT_CAPACITY = 50;
 /// The failure code of a beast demon that is worn or in a preset.
 constexpr int IN_USE_CODE = 20;
 /// A promotion names the promoted beast demon, then the ones spent on it.
@@ -149,12 +148,6 @@ struct CraftBody {
     }
 };
 
-struct ExpandBody {
-    int upgradeCount = 0;
-
-    void Describe(Fields& f) { f.Required("upgradeCount", upgradeCount); }
-};
-
 // The records.
 
 BeastDemonDto RecordOf(const Row& row) {
@@ -251,8 +244,7 @@ Row StatusRow(Context& context, int characterId) {
 }
 
 int CapacityAt(Context& context, int step) {
-    const Table<BagExpansionData>& steps = context.Shared().beastDemonBagExpansionData;
-    return steps.empty() ? DEFAULT_CAPACITY : steps.Clamped(step).bagCount;
+    return BagSteps::CapacityAt(context.Shared().beastDemonBagExpansionData, step);
 }
 
 BeastDemonCharacterStatus StatusOf(Context& context, int characterId) {
@@ -770,17 +762,12 @@ ResponseBase CraftPiece(Call& call, const CraftBody& body) {
 }
 
 /// Each step is paid at the price of the step the bag is at; a step that costs nothing is the last.
-ResponseBase ExpandBag(Call& call, const ExpandBody& body) {
+ResponseBase ExpandBag(Call& call, const BagSteps::ExpandBody& body) {
     const Table<BagExpansionData>& steps = call.Shared().beastDemonBagExpansionData;
     const int step = StatusRow(call, call.characterId).Int("bag_step");
     Require(body.upgradeCount >= 1 && body.upgradeCount <= static_cast<int>(steps.size()),
             "No such number of steps");
-    for (int k = step; k < step + body.upgradeCount; ++k) {
-        if (k + 1 >= static_cast<int>(steps.size()) || steps[k].costValue < 1) {
-            throw Refusal::ByRule("The bag is at its largest");
-        }
-        Currencies::Spend(call, call.characterId, steps[k].costKey, steps[k].costValue);
-    }
+    BagSteps::PaySteps(call, call.characterId, steps, step, body.upgradeCount, "The bag is at its largest");
     call.db.Run("UPDATE beast_demon_status SET bag_step = ? WHERE character = ?",
                 {step + body.upgradeCount, call.characterId});
     return {};

@@ -19,6 +19,8 @@
 #include "backend/world/World.h"
 #include "engine/json/Fields.h"
 #include "sdk/cloud/covenant/CovenantRecords.h"
+#include "tables/GameVariables.h"
+#include "tables/shared/ChatType.h"
 #include "tables/shared/CovenantRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
@@ -35,12 +37,16 @@ using enum HttpMethod;
 using PairedFights::TimeText;
 
 constexpr int NO_CHARACTER = -1;
-constexpr int BLOOD_ESSENCE = 20003;
-constexpr int HELP_SERVER = 11;
-constexpr int HELP_GUILD = 12;
+/// The channels that a help is asked in.
+constexpr int HELP_SERVER = static_cast<int>(ChatType::HelpServer);
+constexpr int HELP_GUILD = static_cast<int>(ChatType::HelpGuild);
+
 /// The refusals of a start, by which the game picks its notice.
-constexpr int NO_BATTLES_LEFT = 2;
-constexpr int OPPONENT_CHANGED = 3;
+enum RefusalCode {
+    NO_BATTLES_LEFT = 2,
+    OPPONENT_CHANGED = 3,
+};
+
 /// More than a search page asks for.
 constexpr int MAX_SEARCH_COUNT = 50;
 /// The generated characters that a search weighs, nearest stage first.
@@ -112,36 +118,44 @@ const Schema SCHEMA{"covenant",
                      // The count of a product holds for the period of its reset only.
                      "ALTER TABLE covenant_purchases ADD COLUMN period INTEGER NOT NULL DEFAULT 0"}};
 
-struct CovenantFight {
-    static constexpr SqlPart TABLE{"covenant_fights"};
-    static constexpr SqlPart KEY{"id"};
-    static constexpr SqlPart OWNER{"attacker"};
-    static constexpr SqlPart WON{"attacker_won"};
-    static constexpr SqlPart FIRST_HP_END{"hp_end"};
-    static constexpr SqlPart SECOND_HP_END{"attacker_hp_end"};
+using CovenantFight = PairedFights::AttackerFight<"covenant_fights", "id">;
+
+struct TargetBody {
+    int targetCharacterId = 0;
+
+    void Describe(Fields& f) { f.Required("targetCharacterId", targetCharacterId); }
 };
 
-struct ContractBody {
-    int targetCharacterId = 0;
+struct ContractBody : TargetBody {
     int targetPosition = 0;
 
     void Describe(Fields& f) {
-        f.Required("targetCharacterId", targetCharacterId);
+        TargetBody::Describe(f);
         f.Required("targetPosition", targetPosition);
     }
 };
 
-struct StartBody {
-    int targetCharacterId = 0;
+/// Whom a fight is against, and the channel on which its help was asked for.
+struct OpponentBody {
     int opponentCharacterId = 0;
-    int battleType = 0;
     int chatType = 0;
 
     void Describe(Fields& f) {
-        f.Required("targetCharacterId", targetCharacterId);
         f.Required("opponentCharacterId", opponentCharacterId);
-        f.Required("battleType", battleType);
         f.Required("chatType", chatType);
+    }
+};
+
+/// Help against one's own holder, asked for on a channel.
+using HelpBody = OpponentBody;
+
+struct StartBody : TargetBody, OpponentBody {
+    int battleType = 0;
+
+    void Describe(Fields& f) {
+        TargetBody::Describe(f);
+        OpponentBody::Describe(f);
+        f.Required("battleType", battleType);
     }
 };
 
@@ -152,22 +166,6 @@ struct FinishBody {
     void Describe(Fields& f) {
         f.Required("battleId", battleId);
         f.Required("isWin", isWin);
-    }
-};
-
-struct TargetBody {
-    int targetCharacterId = 0;
-
-    void Describe(Fields& f) { f.Required("targetCharacterId", targetCharacterId); }
-};
-
-struct HelpBody {
-    int opponentCharacterId = 0;
-    int chatType = 0;
-
-    void Describe(Fields& f) {
-        f.Required("opponentCharacterId", opponentCharacterId);
-        f.Required("chatType", chatType);
     }
 };
 
@@ -183,9 +181,7 @@ struct ShopBody {
     }
 };
 
-struct BloodShop {
-    static constexpr SqlPart PURCHASES{"covenant_purchases"};
-};
+using BloodShop = Contenders::Shop<"covenant_purchases">;
 
 int BloodShopPurchased(Context& context, int characterId, const ShopProductData& product) {
     return Contenders::PurchasedInPeriod<BloodShop>(context, characterId, static_cast<int>(product.productId),
@@ -571,7 +567,7 @@ ResponseCovenantReceiveReward ReceiveReward(Call& call) {
     ResponseCovenantReceiveReward answer;
     answer.rewardEssence = static_cast<int>(std::floor(EssencePerMinute(call, call.characterId) * minutes));
     call.db.Run("UPDATE covenant_states SET rewarded = ? WHERE character = ?", {call.now, call.characterId});
-    Currencies::Add(call, call.characterId, BLOOD_ESSENCE, answer.rewardEssence);
+    Currencies::Add(call, call.characterId, GameVariables::BloodEssenceItemId, answer.rewardEssence);
     return answer;
 }
 

@@ -109,9 +109,7 @@ const Schema SCHEMA{"currency_grants",
 /// at a time, and a few are left open by purchases that the player cancelled.
 constexpr int OPEN_PURCHASES_KEPT = 20;
 
-struct StoreRowShop {
-    static constexpr SqlPart PURCHASES{"currency_store_row_purchases"};
-};
+using StoreRowShop = Contenders::Shop<"currency_store_row_purchases">;
 
 struct OpenPurchaseBody {
     int source = 0;

@@ -15,7 +15,7 @@ int FieldRules::RegionOf(Call& call) {
     return region;
 }
 
-DateTime FieldRules::FirstStep(Context& context, const std::optional<Row>& clock) {
+DateTime FieldRules::StepAfter(Context& context, const std::optional<Row>& clock) {
     const DateTime earliest = context.now - STEP * MAX_STEPS;
     return clock ? std::max(clock->Time("until") + STEP, earliest) : context.now;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/common/Contenders.h"
+#include "backend/common/Integrated.h"
 #include "backend/common/PairedFights.h"
 #include "backend/common/Progress.h"
 #include "backend/framework/Call.h"
@@ -89,6 +90,81 @@ constexpr double ATTEMPT_SCORE = 1;
 constexpr int PERCENT = 100;
 constexpr const char* NO_FIGHT_OPEN = "The character has no such fight open";
 
+/// A table's name: the field's prefix and the table's own suffix.
+template <SqlPart PREFIX, SqlPart SUFFIX>
+constexpr auto TABLE_NAME = [] {
+    char name[PREFIX.LENGTH + SUFFIX.LENGTH + 1]{};
+    std::copy_n(SUFFIX.text, SUFFIX.LENGTH, std::copy_n(PREFIX.text, PREFIX.LENGTH, name));
+    return SqlPart<sizeof(name)>(name);
+}();
+
+/// The tables of a field whose names begin with `PREFIX`, and the column `MAP_KEY` that names one of its
+/// maps.
+template <SqlPart PREFIX, SqlPart MAP_KEY>
+struct Field {
+    static constexpr SqlPart MAP = MAP_KEY;
+    static constexpr auto MONSTERS = TABLE_NAME<PREFIX, "_monsters">;
+    static constexpr auto CLOCK = TABLE_NAME<PREFIX, "_clock">;
+    static constexpr auto SCORES = TABLE_NAME<PREFIX, "_scores">;
+    static constexpr auto FIGHTS = TABLE_NAME<PREFIX, "_fights">;
+    static constexpr auto DAYS = TABLE_NAME<PREFIX, "_days">;
+};
+
+/// A field's tables: its monsters with the columns that place them on a map (`MAP_COLUMNS`) and those that
+/// `FillMonster` reads, the field's own tables (`OWN_TABLES`), and the clock, fights and days tables that the
+/// steps below read.
+// clang-format off: the statement reads as the tables that it makes.
+template <class Field, SqlPart MAP_COLUMNS, SqlPart OWN_TABLES>
+constexpr Sql TABLES = JOINED_SQL<R"(
+    -- A monster of one of the field's maps. `kind` is the position of its row of the field's monster table.
+    CREATE TABLE )", Field::MONSTERS, R"( (
+        id INTEGER PRIMARY KEY,
+        )", MAP_COLUMNS, R"(
+        kind INTEGER NOT NULL,
+        region INTEGER NOT NULL,
+        grade INTEGER NOT NULL,
+        level INTEGER NOT NULL,
+        position INTEGER NOT NULL,
+        style INTEGER NOT NULL,
+        reward_group INTEGER NOT NULL,
+        appeared INTEGER NOT NULL,
+        disappears INTEGER NOT NULL,
+        -- Its fighters were mailed the rewards of their places.
+        settled INTEGER NOT NULL DEFAULT 0
+    ) STRICT;)", OWN_TABLES, R"(
+    -- Each map is played up to here.
+    CREATE TABLE )", Field::CLOCK, R"( (
+        )", Field::MAP, R"( INTEGER PRIMARY KEY,
+        until INTEGER NOT NULL
+    ) STRICT;
+
+    -- `granted` is what was left of the day's seconds at the start.
+    CREATE TABLE )", Field::FIGHTS, R"( (
+        id INTEGER PRIMARY KEY,
+        character INTEGER NOT NULL,
+        monster INTEGER NOT NULL,
+        granted INTEGER NOT NULL,
+        started INTEGER NOT NULL,
+        closed INTEGER NOT NULL DEFAULT 0,
+        is_end INTEGER NOT NULL DEFAULT 0,
+        ended INTEGER,
+        scored INTEGER NOT NULL DEFAULT 0,
+        score REAL NOT NULL DEFAULT 0,
+        seconds REAL NOT NULL DEFAULT 0
+    ) STRICT;
+    CREATE INDEX )", Field::FIGHTS, "_open ON ", Field::FIGHTS, R"( (character, closed, monster);
+
+    -- What a character used of a Korean day.
+    CREATE TABLE )", Field::DAYS, R"( (
+        character INTEGER NOT NULL,
+        day INTEGER NOT NULL,
+        entries INTEGER NOT NULL DEFAULT 0,
+        seconds INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (character, day)
+    ) STRICT;
+)">;
+// clang-format on
+
 /// A fights table, for the fights' shared steps.
 template <SqlPart FIGHTS>
 struct FightRow {
@@ -103,20 +179,33 @@ struct FightRow {
 /// The region that the query names.
 int RegionOf(Call& call);
 
-/// The first step to play: after the last one played, at most a day back, or now on a new map.
-DateTime FirstStep(Context& context, const std::optional<Row>& clock);
+/// The first step to play after the clock's last: at most a day back, or now on a new map.
+DateTime StepAfter(Context& context, const std::optional<Row>& clock);
 
 /// The world's seed, the map's salt and key and the first step to take: the same world replays the same map.
 uint64_t MapSeedOf(Context& context, uint64_t salt, int key, DateTime from);
 
-/// Runs `play` on a context that draws from a stream of its own, so that a map's steps change no other
-/// feature's draws.
-template <class Play>
-void OnOwnStream(Context& callContext, uint64_t seed, Play play) {
-    SeededRandom mapRandom(seed);
+/// Plays the map that `key` names from its first step to take on, as `play(context, from)`, on a context that
+/// draws from a stream of its own, so that a map's steps change no other feature's draws. `salt` keeps the
+/// field's stream apart from the world's other streams of the same seed.
+template <class Field, class Play>
+void PlayOnOwnStream(Context& callContext, uint64_t salt, int key, Play play) {
+    const std::optional<Row> clock = callContext.db.First(
+        JOINED_SQL<"SELECT until FROM ", Field::CLOCK, " WHERE ", Field::MAP, " = ?">, {key});
+    const DateTime from = StepAfter(callContext, clock);
+    SeededRandom mapRandom(MapSeedOf(callContext, salt, key, from));
     Context context{callContext.db,       callContext.publication, callContext.service, mapRandom,
                     callContext.settings, callContext.baseUrl,     callContext.now};
-    play(context);
+    play(context, from);
+}
+
+/// Marks the map that `key` names as played up to the step.
+template <class Field>
+void PlayedUntil(Context& context, int key, DateTime step) {
+    context.db.Run(
+        JOINED_SQL<"INSERT INTO ", Field::CLOCK, " (", Field::MAP, ", until) VALUES (?, ?) ON CONFLICT (",
+                   Field::MAP, ") DO UPDATE SET until = excluded.until">,
+        {key, step});
 }
 
 /// What a spawn drew from a monster table and a table of stays.
@@ -311,11 +400,13 @@ struct FinishScore {
     /// More than an attempt: the score is kept.
     bool Counts() const { return updated > ATTEMPT_SCORE; }
 
+    /// The status answer of a finish, with the score.
     template <class Answer>
-    void Into(Answer& answer) const {
+    Answer Into(Answer answer) const {
         answer.originalScore = original;
         answer.addedScore = added;
         answer.updatedScore = updated;
+        return answer;
     }
 };
 
@@ -375,12 +466,20 @@ struct FinishBody : MonsterBody<KEY> {
     }
 };
 
-/// Refuses a check of a fight that the character has not open.
-template <SqlPart FIGHTS>
-void RequireOpenFight(Call& call, int monster) {
-    if (!OpenFight<FIGHTS>(call, monster)) {
+/// The check of a fight: the field's status answer, or a refusal when the character has no fight open against
+/// the monster.
+template <SqlPart FIGHTS, auto STATUS_ANSWER, class Body>
+auto CheckFight(Call& call, const Body& body) {
+    if (!OpenFight<FIGHTS>(call, body.monsterId)) {
         throw Refusal::WithCode(BattleFields::NO_FIGHT, NO_FIGHT_OPEN);
     }
+    return STATUS_ANSWER(call, call.characterId);
+}
+
+/// Puts the field's status answer in its member of the load at login.
+template <auto MEMBER, auto STATUS_ANSWER>
+void AddToLoad(Context& context, const IntegratedLoad& load) {
+    load.answer.*MEMBER = JsonValue(STATUS_ANSWER(context, load.characterId));
 }
 
 }  // namespace ember::backend::FieldRules

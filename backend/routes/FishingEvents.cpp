@@ -767,17 +767,7 @@ ResponseSuccessCodeBase BuyPass(Call& call, const PassPurchaseBody& body) {
     return {};
 }
 
-struct ProductBody {
-    int productId = 0;
-    int count = 0;
-
-    void Describe(Fields& f) {
-        f.Required("productId", productId);
-        f.Required("count", count);
-    }
-};
-
-ResponseSuccessCodeBase BuyProduct(Call& call, const ProductBody& body) {
+ResponseSuccessCodeBase BuyProduct(Call& call, const Contenders::PurchaseBody& body) {
     const FishingEventStoreData* row =
         call.Shared().fishingEventStoreData.Find(&FishingEventStoreData::id, body.productId);
     Require(row != nullptr && row->isService, "No such product on sale");

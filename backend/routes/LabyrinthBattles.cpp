@@ -58,14 +58,7 @@ struct GateBody {
 };
 
 /// The gate fights' row, for the fights' shared steps.
-struct GateFight {
-    static constexpr SqlPart TABLE{"labyrinth_battles"};
-    static constexpr SqlPart KEY{"uuid"};
-    static constexpr SqlPart OWNER{"attacker"};
-    static constexpr SqlPart WON{"attacker_won"};
-    static constexpr SqlPart FIRST_HP_END{"hp_end"};
-    static constexpr SqlPart SECOND_HP_END{"attacker_hp_end"};
-};
+using GateFight = PairedFights::AttackerFight<"labyrinth_battles", "uuid">;
 
 struct ElixirBody {
     int useAmount = 0;

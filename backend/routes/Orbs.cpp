@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "backend/common/BagSteps.h"
 #include "backend/common/Currencies.h"
 #include "backend/common/Integrated.h"
 #include "backend/common/Rewards.h"
@@ -18,6 +19,7 @@
 #include "backend/routes/Wings.h"
 #include "engine/base/Random.h"
 #include "sdk/cloud/bag/BagRecords.h"
+#include "tables/GameVariables.h"
 #include "tables/shared/CarriageRows.h"
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/ItemGrowthRows.h"
@@ -47,12 +49,6 @@ enum class Holder {
 constexpr int NONE = -1;
 /// The trades that a new orb has on the market.
 constexpr int NEW_EXCHANGEABLE_COUNT = 3;
-/// A bag without expansion rows still holds this many.
-constexpr int DEFAULT_CAPACITY = 50;
-/// The only scroll: it gives back one enchant try.
-constexpr int ENCHANTABLE_COUNT_RECOVERY_SCROLL_ID = 20208;
-/// What decomposing pays in.
-constexpr int DEMON_GEM_ITEM_ID = 20007;
 /// The game sends one orb at a time; more in one call are a malformed body.
 constexpr size_t MAX_ORBS_PER_CALL = 1;
 
@@ -104,12 +100,6 @@ struct EquipBody : OrbBody {
         f.Required("equippedObjectId", equippedObjectId);
         f.Required("equippedPositionIndex", equippedPositionIndex);
     }
-};
-
-struct ExpandBody {
-    int upgradeCount = 0;
-
-    void Describe(Fields& f) { f.Required("upgradeCount", upgradeCount); }
 };
 
 struct ScrollBody : OrbBody {
@@ -181,8 +171,7 @@ int StepOf(Context& context, int characterId) {
 }
 
 int CapacityAt(Context& context, int step) {
-    const auto& steps = context.Shared().bagExpansionData;
-    return steps.empty() ? DEFAULT_CAPACITY : steps.Clamped(step).bagCount;
+    return BagSteps::CapacityAt(context.Shared().bagExpansionData, step);
 }
 
 BagDto BagOf(Context& context, int characterId) {
@@ -200,20 +189,14 @@ ResponseGetBagList GetBag(Call& call) {
     return {.bag = BagOf(call, call.characterId)};
 }
 
-ResponseBase Expand(Call& call, const ExpandBody& body) {
+ResponseBase Expand(Call& call, const BagSteps::ExpandBody& body) {
     Require(body.upgradeCount > 0, "The count is not positive");
     const auto& steps = call.Shared().bagExpansionData;
     const int step = StepOf(call, call.characterId);
     if (step < 0 || step + body.upgradeCount >= static_cast<int>(steps.size())) {
         throw Refusal::ByRule("The bag has fewer steps left");
     }
-    // Each step is paid at the row it leaves; a row that costs nothing is the last.
-    for (int k = step; k < step + body.upgradeCount; ++k) {
-        if (steps[k].costValue < 1) {
-            throw Refusal::ByRule("The bag is fully expanded");
-        }
-        Currencies::Spend(call, call.characterId, steps[k].costKey, steps[k].costValue);
-    }
+    BagSteps::PaySteps(call, call.characterId, steps, step, body.upgradeCount, "The bag is fully expanded");
     call.db.Run("REPLACE INTO orb_bags VALUES (?, ?)", {call.characterId, step + body.upgradeCount});
     return {};
 }
@@ -376,7 +359,7 @@ ResponseBase Decompose(Call& call, const OrbBody& body) {
     const OrdDto orb = Orbs::FreeOrb(call, call.characterId, body.orbPkId);
     const OrbData& row = RowOf(call, orb);
     Orbs::Remove(call, call.characterId, orb.orbPkId);
-    Currencies::Add(call, call.characterId, DEMON_GEM_ITEM_ID,
+    Currencies::Add(call, call.characterId, GameVariables::DemonGemItemId,
                     row.decomposeAmount + static_cast<int64_t>(orb.enchantLevel) * row.enchantPerAmount);
     return {};
 }
@@ -403,7 +386,7 @@ ResponseOrbCrafting Crafting(Call& call, const OrbsBody& body) {
 }
 
 ResponseUseOrbScroll UseScroll(Call& call, const ScrollBody& body) {
-    if (body.key != ENCHANTABLE_COUNT_RECOVERY_SCROLL_ID) {
+    if (body.key != GameVariables::EnchantableCountRecoveryScrollId) {
         throw Refusal::ByRule("No such orb scroll");
     }
     const OrdDto orb = HeldOrb(call, call.characterId, body.orbPkId);

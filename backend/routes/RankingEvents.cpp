@@ -100,15 +100,13 @@ const Schema SCHEMA{"ranking_events",
     ) STRICT
 )"}};
 
-struct ItemShop {
-    static constexpr SqlPart PURCHASES{"ranking_event_purchases"};
+struct ItemShop : Contenders::Shop<"ranking_event_purchases"> {
     static const Table<RankingEventProductData>& Rows(Context& context) {
         return context.Shared().rankingEventStoreData;
     }
 };
 
-struct RedGemShop {
-    static constexpr SqlPart PURCHASES{"ranking_event_red_gem_purchases"};
+struct RedGemShop : Contenders::Shop<"ranking_event_red_gem_purchases"> {
     static const Table<RankingEventProductData>& Rows(Context& context) {
         return context.Shared().rankingEventRedgemProductData;
     }
@@ -141,16 +139,6 @@ struct MissionRewardBody {
     void Describe(Fields& f) {
         f.Required("eventId", eventId);
         f.Required("missionIndex", missionIndex);
-    }
-};
-
-struct PurchaseBody {
-    int productId = 0;
-    int count = 0;
-
-    void Describe(Fields& f) {
-        f.Required("productId", productId);
-        f.Required("count", count);
     }
 };
 
@@ -471,7 +459,7 @@ ResponseGetRankingEventShopProduct GetProducts(Call& call) {
 }
 
 template <class Shop>
-ResponseSuccessCodeBase Purchase(Call& call, const PurchaseBody& body) {
+ResponseSuccessCodeBase Purchase(Call& call, const Contenders::PurchaseBody& body) {
     Require(body.count >= 1 && body.count <= MAX_SHOP_UNITS, "a purchase of one to a store's most");
     const RankingEventProductData* product =
         Shop::Rows(call).Find(&RankingEventProductData::id, body.productId);

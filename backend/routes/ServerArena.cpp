@@ -6,7 +6,6 @@
 #include "backend/common/Currencies.h"
 #include "backend/common/Integrated.h"
 #include "backend/common/Nicknames.h"
-#include "backend/common/PairedFights.h"
 #include "backend/common/Progress.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
@@ -63,7 +62,8 @@ enum RewardKind {
     SEASON_REWARD = 1
 };
 
-const Schema SCHEMA{"server_arena", {R"(
+/// The server arena's tables up to its fights' own columns, which those of every arena follow.
+constexpr SqlPart TABLES_TO_FIGHT_COLUMNS{R"(
     CREATE TABLE server_arena_seasons (
         id INTEGER PRIMARY KEY,
         start INTEGER NOT NULL,
@@ -105,15 +105,9 @@ const Schema SCHEMA{"server_arena", {R"(
         season INTEGER NOT NULL REFERENCES server_arena_seasons,
         attacker INTEGER NOT NULL REFERENCES characters,
         defender INTEGER NOT NULL REFERENCES characters,
-        started INTEGER NOT NULL,
-        closed INTEGER NOT NULL DEFAULT 0,
-        is_end INTEGER NOT NULL DEFAULT 0,
-        ended INTEGER NOT NULL DEFAULT 0,
-        attacker_won INTEGER NOT NULL DEFAULT 0,
-        attacker_point INTEGER NOT NULL DEFAULT 0,
-        attacker_change INTEGER NOT NULL DEFAULT 0,
-        defender_point INTEGER NOT NULL DEFAULT 0,
-        defender_change INTEGER NOT NULL DEFAULT 0
+        )"};
+
+const Schema SCHEMA{"server_arena", {JOINED_SQL<TABLES_TO_FIGHT_COLUMNS, Contenders::FIGHT_COLUMNS, R"(
     ) STRICT;
     CREATE INDEX server_arena_fights_attacker ON server_arena_fights (attacker, ended);
     CREATE INDEX server_arena_fights_defender ON server_arena_fights (defender, ended);
@@ -128,7 +122,7 @@ const Schema SCHEMA{"server_arena", {R"(
         received INTEGER NOT NULL DEFAULT 0,
         UNIQUE (character, kind, season, day)
     ) STRICT
-)"}};
+)">}};
 
 struct Season {
     int id = 0;
@@ -500,25 +494,19 @@ ResponseArenaBattleEnd BattleFinish(Call& call, const FinishBody& body) {
         throw Refusal::ByRule("No such fight is running");
     }
     const int defenderId = fight->Int("defender");
-    if (body.winnerCharacterId != call.characterId && body.winnerCharacterId != defenderId) {
-        throw Refusal::ByRule("The winner is neither side of the fight");
-    }
     const bool attackerWon =
-        body.winnerCharacterId == call.characterId &&
-        PairedFights::IsBelievedWin(call, fight->Time("started"), call.characterId, defenderId);
+        Contenders::AttackerWon(call, fight->Time("started"), defenderId, body.winnerCharacterId);
     const int attackerScore = ScoreOf(call, season, call.characterId);
     const int defenderScore = ScoreOf(call, season, defenderId);
     const int change = Contenders::AttackerChange(call.Shared().serverArenaScoreRuleData, attackerScore,
                                                   defenderScore, attackerWon);
-    const int attackerMoved = MoveScore(call, season, call.characterId, attackerScore, change);
-    const int defenderMoved = MoveScore(call, season, defenderId, defenderScore, -change);
-    const Row ended = call.db.One(
-        "UPDATE server_arena_fights SET closed = 1, is_end = 1, ended = ?, attacker_won = ?, attacker_point "
-        "= ?, "
-        "attacker_change = ?, defender_point = ?, defender_change = ? WHERE uuid = ? RETURNING *",
-        {call.now, attackerWon, attackerMoved, attackerMoved - attackerScore, defenderMoved,
-         defenderMoved - defenderScore, body.recordUuid});
-    return {.result = Contenders::RecordOf(call, ended, call.characterId)};
+    const Contenders::PointsMoved points{
+        .attackerBefore = attackerScore,
+        .attackerAfter = MoveScore(call, season, call.characterId, attackerScore, change),
+        .defenderBefore = defenderScore,
+        .defenderAfter = MoveScore(call, season, defenderId, defenderScore, -change)};
+    return {.result = Contenders::EndFight<"server_arena_fights", "uuid">(call, body.recordUuid, attackerWon,
+                                                                          points)};
 }
 
 /// The screen asks at every refresh, so nothing waiting is no refusal.

@@ -32,16 +32,6 @@ const Schema SCHEMA{"starter_packages", {R"(
     ) STRICT
 )"}};
 
-struct PurchaseBody {
-    int productId = 0;
-    int count = 0;
-
-    void Describe(Fields& f) {
-        f.Required("productId", productId);
-        f.Required("count", count);
-    }
-};
-
 bool IsBought(Context& context, int characterId, int packageId) {
     return context.db
         .First("SELECT package FROM starter_package_purchases WHERE character = ? AND package = ?",
@@ -78,7 +68,7 @@ void Deliver(Context& context, int characterId, const StarterPackageData& row) {
                            row.nameLmk);
 }
 
-ResponseBase Purchase(Call& call, const PurchaseBody& body) {
+ResponseBase Purchase(Call& call, const Contenders::PurchaseBody& body) {
     Require(body.count == ONE_PACKAGE, "a purchase of one package");
     const StarterPackageData& row = ForSale(call, call.characterId, body.productId);
     if (row.priceAmount > 0) {

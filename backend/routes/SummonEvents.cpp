@@ -77,9 +77,7 @@ const Schema SCHEMA{"summon_events", {R"(
     ) STRICT
 )"}};
 
-struct Shop {
-    static constexpr SqlPart PURCHASES{"summon_event_purchases"};
-};
+using Shop = Contenders::Shop<"summon_event_purchases">;
 
 struct EventBody {
     int eventId = 0;
@@ -99,16 +97,6 @@ struct DrawBody {
 
     void Describe(Fields& f) {
         f.Required("eventId", eventId);
-        f.Required("count", count);
-    }
-};
-
-struct PurchaseBody {
-    int productId = 0;
-    int count = 0;
-
-    void Describe(Fields& f) {
-        f.Required("productId", productId);
         f.Required("count", count);
     }
 };
@@ -458,7 +446,7 @@ bool Allows(const Contenders::PeriodPurchases<Shop>& purchases, const SummonEven
            (product.quantityPerPurchase > 0 ? product.quantityPerPurchase : DEFAULT_QUANTITY_PER_PURCHASE);
 }
 
-ResponseSuccessCodeBase Purchase(Call& call, const PurchaseBody& body) {
+ResponseSuccessCodeBase Purchase(Call& call, const Contenders::PurchaseBody& body) {
     const SummonEventProductData* product =
         call.Shared().summonEventShopProductData.Find(&SummonEventProductData::id, body.productId);
     if (!product) {

@@ -138,16 +138,6 @@ ResponseGetTimeDealProduct GetPurchasable(Call& call) {
     return answer;
 }
 
-struct PurchaseBody {
-    int productId = 0;
-    int count = 0;
-
-    void Describe(Fields& f) {
-        f.Required("productId", productId);
-        f.Required("count", count);
-    }
-};
-
 /// The units that a period sells, or none for a deal without limit, which only the popup's most limits.
 std::optional<int> LimitOf(const TimedealProductData& row) {
     if (!IsCountedLimit(row.sellType)) {
@@ -156,7 +146,7 @@ std::optional<int> LimitOf(const TimedealProductData& row) {
     return row.sellCount;
 }
 
-ResponsePurchaseTimeDealProduct Purchase(Call& call, const PurchaseBody& body) {
+ResponsePurchaseTimeDealProduct Purchase(Call& call, const Contenders::PurchaseBody& body) {
     const TimedealProductData* row =
         call.Shared().timedealProductData.Find(&TimedealProductData::id, body.productId);
     if (!row || !SaleOf(*row, call.now) || !IsSoldFor(call, *row)) {

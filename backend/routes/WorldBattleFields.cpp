@@ -33,32 +33,15 @@ using namespace vantel;
 using namespace WorldBattleFields;
 using enum HttpMethod;
 
-const Schema SCHEMA{"world_battle_field", {R"(
-    -- A monster of a group's map in a season. `kind` is the position of its row of the world's monster table.
-    CREATE TABLE world_battle_field_monsters (
-        id INTEGER PRIMARY KEY,
-        group_id INTEGER NOT NULL,
-        season INTEGER NOT NULL,
-        kind INTEGER NOT NULL,
-        region INTEGER NOT NULL,
-        grade INTEGER NOT NULL,
-        level INTEGER NOT NULL,
-        position INTEGER NOT NULL,
-        style INTEGER NOT NULL,
-        reward_group INTEGER NOT NULL,
-        appeared INTEGER NOT NULL,
-        disappears INTEGER NOT NULL,
-        -- Its fighters were mailed the rewards of their places.
-        settled INTEGER NOT NULL DEFAULT 0
-    ) STRICT;
+using Field = FieldRules::Field<"world_battle_field", "group_id">;
+
+/// A monster's columns that place it on a map.
+constexpr SqlPart MAP_COLUMNS{R"(group_id INTEGER NOT NULL,
+        season INTEGER NOT NULL,)"};
+
+const Schema SCHEMA{"world_battle_field", {FieldRules::TABLES<Field, MAP_COLUMNS, R"(
     CREATE INDEX world_battle_field_monsters_alive ON world_battle_field_monsters (group_id, disappears);
     CREATE INDEX world_battle_field_monsters_leaving ON world_battle_field_monsters (group_id, settled, disappears);
-
-    -- Each group's map is played up to here.
-    CREATE TABLE world_battle_field_clock (
-        group_id INTEGER PRIMARY KEY,
-        until INTEGER NOT NULL
-    ) STRICT;
 
     -- A character's best fight against a monster; a fight that scored no more than an attempt keeps none.
     CREATE TABLE world_battle_field_scores (
@@ -84,32 +67,7 @@ const Schema SCHEMA{"world_battle_field", {R"(
     ) STRICT;
     CREATE INDEX world_battle_field_seasons_board ON world_battle_field_seasons (season, group_id, score DESC, character);
     CREATE INDEX world_battle_field_seasons_waiting ON world_battle_field_seasons (character, rewarded, season);
-
-    -- `granted` is what was left of the day's seconds at the start.
-    CREATE TABLE world_battle_field_fights (
-        id INTEGER PRIMARY KEY,
-        character INTEGER NOT NULL,
-        monster INTEGER NOT NULL,
-        granted INTEGER NOT NULL,
-        started INTEGER NOT NULL,
-        closed INTEGER NOT NULL DEFAULT 0,
-        is_end INTEGER NOT NULL DEFAULT 0,
-        ended INTEGER,
-        scored INTEGER NOT NULL DEFAULT 0,
-        score REAL NOT NULL DEFAULT 0,
-        seconds REAL NOT NULL DEFAULT 0
-    ) STRICT;
-    CREATE INDEX world_battle_field_fights_open ON world_battle_field_fights (character, closed, monster);
-
-    -- What a character used of a Korean day.
-    CREATE TABLE world_battle_field_days (
-        character INTEGER NOT NULL,
-        day INTEGER NOT NULL,
-        entries INTEGER NOT NULL DEFAULT 0,
-        seconds INTEGER NOT NULL DEFAULT 0,
-        PRIMARY KEY (character, day)
-    ) STRICT;
-)"}};
+)">}};
 
 using FieldRules::REGION_COUNT;
 
@@ -304,20 +262,15 @@ void PlaySteps(Context& context, int group, DateTime from) {
             }
             WorldFights(context, group, population, at);
         }
-        context.db.Run(
-            "INSERT INTO world_battle_field_clock (group_id, until) VALUES (?, ?) ON CONFLICT (group_id) DO "
-            "UPDATE SET until = excluded.until",
-            {group, at});
+        FieldRules::PlayedUntil<Field>(context, group, at);
     }
 }
 
 /// Plays the group's map up to the clock, at most the last day of it; only a running season has monsters.
-void PlayMap(Context& callContext, int group) {
-    const std::optional<Row> clock =
-        callContext.db.First("SELECT until FROM world_battle_field_clock WHERE group_id = ?", {group});
-    const DateTime from = FieldRules::FirstStep(callContext, clock);
-    FieldRules::OnOwnStream(callContext, FieldRules::MapSeedOf(callContext, MAP_SALT, group, from),
-                            [&](Context& context) { PlaySteps(context, group, from); });
+void PlayMap(Context& context, int group) {
+    FieldRules::PlayOnOwnStream<Field>(context, MAP_SALT, group, [&](Context& mapContext, DateTime from) {
+        PlaySteps(mapContext, group, from);
+    });
 }
 
 bool IsOnAFlagBoard(Context& context, int characterId, int group, int season) {
@@ -370,7 +323,7 @@ std::vector<WorldBattleFieldMonsterDto> RegionMonsters(Call& call, int group, in
 }
 
 BattleFieldStatusDto DayOf(Context& context, int characterId) {
-    return FieldRules::DayStatus<"world_battle_field_days">(context, characterId);
+    return FieldRules::DayStatus<Field::DAYS>(context, characterId);
 }
 
 ResponseGetWorldBattleFieldStatus GetStatus(Call& call) {
@@ -417,41 +370,31 @@ ResponseGetWorldBattleFieldStatus BattleStart(Call& call, const MonsterBody& bod
         throw Refusal::WithCode(SETTLING, "The season is being settled");
     }
     const Row monster = EnterableMonster(call, body.monsterId);
-    FieldRules::StartFight<"world_battle_field_fights", "world_battle_field_days">(call, monster);
-    return StatusAnswer(call, call.characterId);
-}
-
-ResponseGetWorldBattleFieldStatus BattleCheck(Call& call, const MonsterBody& body) {
-    FieldRules::RequireOpenFight<"world_battle_field_fights">(call, body.monsterId);
+    FieldRules::StartFight<Field::FIGHTS, Field::DAYS>(call, monster);
     return StatusAnswer(call, call.characterId);
 }
 
 ResponseGetWorldBattleFieldStatus BattleFinish(Call& call, const FinishBody& body) {
-    const FieldRules::FinishScore score =
-        FieldRules::FinishFight<"world_battle_field_fights", "world_battle_field_days">(
-            call, body.monsterId, body.score, body.consumedSeconds);
+    const FieldRules::FinishScore score = FieldRules::FinishFight<Field::FIGHTS, Field::DAYS>(
+        call, body.monsterId, body.score, body.consumedSeconds);
     const std::optional<Row> monster =
         MonsterRowOf(call, GroupOfCharacter(call, call.characterId), body.monsterId);
     if (monster && score.Counts()) {
         RecordScore(call, *monster, call.characterId, BoardScore(score.updated));
     }
-    ResponseGetWorldBattleFieldStatus answer = StatusAnswer(call, call.characterId);
-    score.Into(answer);
-    return answer;
+    return score.Into(StatusAnswer(call, call.characterId));
 }
 
-void AddStatus(Context& context, const IntegratedLoad& load) {
-    load.answer.worldBattlefield = JsonValue(StatusAnswer(context, load.characterId));
-}
-
-const Listener<IntegratedLoad> ON_LOAD{AddStatus};
+const Listener<IntegratedLoad> ON_LOAD{
+    FieldRules::AddToLoad<&ResponseGetIntegrated::worldBattlefield, StatusAnswer>};
 
 const Route ROUTES[] = {
     {GET, "/world-battlefield/{character}/season", Access::OwnCharacter, GetStatus},
     {GET, "/world-battlefield/{character}/detail", Access::OwnCharacter, GetDetail},
     {GET, "/world-battlefield/{character}/detail/all", Access::OwnCharacter, GetAllDetail},
     {POST, "/world-battlefield/{character}/battle/start", Access::OwnCharacter, BattleStart},
-    {POST, "/world-battlefield/{character}/battle/check", Access::OwnCharacter, BattleCheck},
+    {POST, "/world-battlefield/{character}/battle/check", Access::OwnCharacter,
+     FieldRules::CheckFight<Field::FIGHTS, StatusAnswer, MonsterBody>},
     {POST, "/world-battlefield/{character}/battle/finish", Access::OwnCharacter, BattleFinish},
 };
 
@@ -500,7 +443,7 @@ int WorldBattleFields::BoardScore(double score) {
 }
 
 int WorldBattleFields::RankOf(Context& context, int monster, int characterId, int score) {
-    return FieldRules::RankOf<"world_battle_field_scores">(context, monster, characterId, score);
+    return FieldRules::RankOf<Field::SCORES>(context, monster, characterId, score);
 }
 
 void WorldBattleFields::Advance(Context& context, int group) {
@@ -522,8 +465,7 @@ std::optional<Row> WorldBattleFields::MonsterRowOf(Context& context, int group, 
 
 WorldBattleFieldMonsterDto WorldBattleFields::MonsterOf(Context& context, const Row& row, int characterId) {
     WorldBattleFieldMonsterDto monster;
-    FieldRules::FillMonster<"world_battle_field_scores", "world_battle_field_fights">(context, row,
-                                                                                      characterId, monster);
+    FieldRules::FillMonster<Field::SCORES, Field::FIGHTS>(context, row, characterId, monster);
     monster.groupId = row.Int("group_id");
     return monster;
 }
