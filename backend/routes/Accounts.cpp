@@ -79,8 +79,8 @@ const Schema SCHEMA{"accounts",
     ) STRICT;
     CREATE INDEX unused_accounts_address ON unused_accounts (address, account)
 )",
-                     // Whether a link's key is one that the local sign-in makes. Links made before this was
-                     // kept count as any other.
+                     // Whether a link's key is one that the local sign-in makes. Of a link made before this
+                     // was kept, nothing tells.
                      "ALTER TABLE providers ADD COLUMN is_local INTEGER NOT NULL DEFAULT 0"}};
 
 /// The local sign-in's one account of an installation: this prefix and a uuid. It stands in for a Google

@@ -482,12 +482,12 @@ void TakeBackSpent(Context& context, const CurrencyReturned& returned) {
     for (TypedMission& typed :
          MissionsOfType(context, returned.characterId, MissionPassMissionType::UseServerCurrency)) {
         MissionProgress& progress = typed.progress;
-        const int64_t taken = std::min<int64_t>(left, progress.progress);
-        if (taken == 0) {
+        const int64_t takenBack = std::min<int64_t>(left, progress.progress);
+        if (takenBack == 0) {
             continue;
         }
-        progress.progress -= static_cast<int>(taken);
-        left -= taken;
+        progress.progress -= static_cast<int>(takenBack);
+        left -= takenBack;
         if (progress.taken && progress.progress < typed.mission->missionValue) {
             throw Refusal::ByRule("A mission pass's mission was taken on that spend");
         }
