@@ -158,6 +158,7 @@ TEST_F(BackendSpecialMissionsTest, OnlyALinkOfTheLocalSignInClearsTheAccountMiss
     const std::pair<LoginProviderKey, std::string> madeUp[] = {
         {LoginProviderKey::Gmail, "mail"},
         {LoginProviderKey::Gmail, local + "0"},
+        {LoginProviderKey::Gmail, local.substr(0, local.size() - 1) + "z"},
         {LoginProviderKey::Gmail, "google-not-a-uuid-of-the-local-sign-in"},
         {LoginProviderKey::Google, local},
         {LoginProviderKey::Apple, local},
