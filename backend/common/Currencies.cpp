@@ -63,12 +63,16 @@ struct ConsumeBody {
     /// Made by the game before it sends, so that a spend sent again is not paid twice.
     std::string spendId;
     std::string tag;
+    // The game's own bookkeeping of an instant package, which the server neither needs nor checks.
+    bool isInstantConsume = false;
+    int instantPackageDataId = 0;
 
     void Describe(Fields& f) {
         f.Required("key", key);
         f.Required("amount", amount);
         f("spendId", spendId);
         f("tag", tag);
+        f("isInstantConsume", isInstantConsume)("instantPackageDataId", instantPackageDataId);
     }
 };
 

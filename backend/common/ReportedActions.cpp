@@ -57,6 +57,12 @@ double AllowanceNow(Context& context, int characterId, const ReportedActions::Pa
 
 }  // namespace
 
+bool ReportedActions::IsSeenHere(MissionPassMissionType type) {
+    return type == MissionPassMissionType::UseServerCurrency || type == MissionPassMissionType::InputChat ||
+           type == MissionPassMissionType::ChallengeBattlefield ||
+           type == MissionPassMissionType::ClearSoulDungeon;
+}
+
 int64_t ReportedActions::MostAtOnce(MissionPassMissionType type) {
     return IsBatch(type) ? MOST_IN_A_BATCH : 1;
 }

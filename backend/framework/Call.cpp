@@ -3,9 +3,15 @@
 #include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
 #include "engine/json/ExactJson.h"
+#include "engine/json/Fields.h"
 
 namespace ember::backend {
 namespace {
+
+/// What a call that takes no body reads, so that a key there is refused as in any other body.
+struct NoBody {
+    void Describe(Fields&) {}
+};
 
 int NumberOf(const std::string& name, const std::string& text) {
     const std::optional<int> number = TryParseInt(text);
@@ -35,6 +41,13 @@ void ReadRequestBody(std::string_view body, ValueRef record) {
     } catch (const ParseError&) {
         // The reader's own message quotes the body, which may hold a key or a save.
         throw Refusal(Status::BadRequest, "The body is not what this call takes");
+    }
+}
+
+void RequireNoBody(std::string_view body) {
+    if (!IsBlank(body)) {
+        NoBody none;
+        ReadRequestBody(body, none);
     }
 }
 

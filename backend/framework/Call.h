@@ -31,8 +31,11 @@ struct Call : Context {
     int QueryInt(const std::string& name) const;
 };
 
-/// Reads a request's body as its record, strictly: a key comes once, and a whole number or a flag never in
-/// quotes. Refuses with 400 a body that does not fit.
+/// Reads a request's body as its record, strictly: a key comes once and only if the record lists it, and a
+/// whole number or a flag never in quotes. Refuses with 400 a body that does not fit.
 void ReadRequestBody(std::string_view body, ValueRef record);
+
+/// For a call that takes no body: refuses with 400 one that holds anything but an empty object.
+void RequireNoBody(std::string_view body);
 
 }  // namespace ember::backend

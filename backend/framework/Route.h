@@ -72,8 +72,11 @@ public:
     template <class Reply>
     Route(HttpMethod method, std::string_view pattern, Access access, Reply (*handler)(Call&),
           Turn turn = Turn::Database)
-        : Route(method, pattern, access, turn, Preparer([handler](const Request&) {
-                    return Handler([handler](Call& call) { return Respond(handler(call)); });
+        : Route(method, pattern, access, turn, Preparer([handler](const Request& request) {
+                    return PrepareWith(std::function<Handler()>([handler, &request] {
+                        RequireNoBody(request.body);
+                        return Handler([handler](Call& call) { return Respond(handler(call)); });
+                    }));
                 })) {}
 
     template <class Reply, class Body>

@@ -1,5 +1,8 @@
 #include "backend/routes/Accounts.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "backend/common/Characters.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
@@ -75,7 +78,16 @@ const Schema SCHEMA{"accounts",
         address TEXT NOT NULL
     ) STRICT;
     CREATE INDEX unused_accounts_address ON unused_accounts (address, account)
-)"}};
+)",
+                     // Whether a link's key is one that the local sign-in makes. Of a link made before this
+                     // was kept, nothing tells.
+                     "ALTER TABLE providers ADD COLUMN is_local INTEGER NOT NULL DEFAULT 0"}};
+
+/// The local sign-in's one account of an installation: this prefix and a uuid. It stands in for a Google
+/// account, and no other provider has a stand-in here.
+constexpr std::string_view LOCAL_SIGN_IN_PREFIX = "google-";
+constexpr size_t UUID_LENGTH = 36;
+constexpr size_t UUID_HYPHENS[] = {8, 13, 18, 23};
 
 struct UnlinkBody {
     std::string providerKey;
@@ -104,6 +116,25 @@ Row Authenticate(Call& call, const std::string& uuid, const std::string& passwor
         throw Refusal(Status::Unauthorized, "The account or its password is wrong");
     }
     return std::move(*account);
+}
+
+bool IsUuid(std::string_view text) {
+    if (text.size() != UUID_LENGTH) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool isHyphen = std::ranges::find(UUID_HYPHENS, i) != std::end(UUID_HYPHENS);
+        if (isHyphen ? text[i] != '-' : !std::isxdigit(static_cast<unsigned char>(text[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The backend can vouch for no other provider's key, since none of them signs in here.
+bool IsLocalSignIn(const std::string& provider, std::string_view key) {
+    return provider == EnumName(LoginProviderKey::Gmail) && key.starts_with(LOCAL_SIGN_IN_PREFIX) &&
+           IsUuid(key.substr(LOCAL_SIGN_IN_PREFIX.size()));
 }
 
 std::optional<Row> FindOwner(Call& call, const std::string& provider, const std::string& key) {
@@ -195,7 +226,8 @@ ResponsePostAuthProviderLink LinkProvider(Call& call, const ProviderLinkWithInvi
 
     const std::optional<Row> owner = FindOwner(call, body.providerKey, key);
     if (!owner) {
-        call.db.Run("INSERT INTO providers VALUES (?, ?, ?)", {body.providerKey, Digest(key), accountId});
+        call.db.Run("INSERT INTO providers VALUES (?, ?, ?, ?)",
+                    {body.providerKey, Digest(key), accountId, IsLocalSignIn(body.providerKey, key)});
     } else if (owner->Int("id") != accountId) {
         throw Refusal(Status::Conflict, "The provider is linked to another account");
     }
@@ -281,6 +313,11 @@ std::optional<std::string> Accounts::InstallationOf(Context& context, int accoun
     const std::optional<Row> row =
         context.db.First("SELECT installation FROM account_installations WHERE account = ?", {accountId});
     return row ? std::optional(row->Text("installation")) : std::nullopt;
+}
+
+bool Accounts::HasLocalLink(Context& context, int accountId) {
+    return context.db.First("SELECT 1 FROM providers WHERE account = ? AND is_local = 1", {accountId})
+        .has_value();
 }
 
 std::vector<int> Accounts::AllAccountIds(Context& context) {

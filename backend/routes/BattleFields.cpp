@@ -9,11 +9,11 @@
 #include "backend/common/Nicknames.h"
 #include "backend/common/PairedFights.h"
 #include "backend/common/Progress.h"
+#include "backend/common/ReportedActions.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/FieldRules.h"
 #include "backend/routes/FlagBattles.h"
 #include "backend/routes/ShockTroops.h"
@@ -260,7 +260,7 @@ ResponseGetBattleFieldStatus BattleStart(Call& call, const MonsterBody& body) {
     RequireOpenDay(call);
     const Row monster = EnterableMonster(call, body.monsterId);
     FieldRules::StartFight<Field::FIGHTS, Field::DAYS>(call, monster);
-    BeastDemonEvents::CountQuest(call, call.characterId, MissionPassMissionType::ChallengeBattlefield, 1);
+    Announce(call, ActionSeen{call.characterId, MissionPassMissionType::ChallengeBattlefield, 1});
     return StatusAnswer(call, call.characterId);
 }
 

@@ -297,13 +297,6 @@ ResponseBeastDemonEventDto GetState(Call& call) {
     return StateOf(call, call.characterId, LatestOrRefuse(call));
 }
 
-/// The types that the game never reports, since this server sees the calls that make them.
-bool IsCountedHere(MissionPassMissionType type) {
-    return type == MissionPassMissionType::UseServerCurrency || type == MissionPassMissionType::InputChat ||
-           type == MissionPassMissionType::ChallengeBattlefield ||
-           type == MissionPassMissionType::ClearSoulDungeon;
-}
-
 /// Adds to the day's progress of the type, never past the largest goal of the run's quests of that type, so
 /// that an inflated report clears no more than one honest report of a whole quest would.
 void AddProgress(Context& context, int characterId, const Run& run, MissionPassMissionType type,
@@ -333,7 +326,7 @@ struct QuestClearBody {
 ResponseBeastDemonEventDto ClearQuest(Call& call, const QuestClearBody& body) {
     const auto type = static_cast<MissionPassMissionType>(body.questType);
     Require(body.processAmount >= 1, "A report counts at least one");
-    Require(!IsCountedHere(type), "The server counts this quest itself");
+    Require(!ReportedActions::IsSeenHere(type), "The server counts this quest itself");
     const Run run = RunningOrRefuse(call);
     const int64_t counted =
         ReportedActions::Counted(call, call.characterId, REPORTS, type, body.processAmount);
@@ -443,9 +436,18 @@ ResponseSuccessCodeBase BuyPackage(Call& call, const Contenders::PurchaseBody& b
     return {};
 }
 
+void CountQuest(Context& context, int characterId, MissionPassMissionType type, int64_t amount) {
+    if (const std::optional<Run> run = RunningRun(context, characterId)) {
+        AddProgress(context, characterId, *run, type, amount);
+    }
+}
+
 void CountSpent(Context& context, const CurrencySpent& spent) {
-    BeastDemonEvents::CountQuest(context, spent.characterId, MissionPassMissionType::UseServerCurrency,
-                                 spent.amount);
+    CountQuest(context, spent.characterId, MissionPassMissionType::UseServerCurrency, spent.amount);
+}
+
+void CountSeen(Context& context, const ActionSeen& seen) {
+    CountQuest(context, seen.characterId, seen.type, seen.amount);
 }
 
 /// A spend given back leaves today's quest that counted it, unless that quest was rewarded on it. A spend of
@@ -475,6 +477,7 @@ void AddToLoad(Context& context, const IntegratedLoad& load) {
 }
 
 const Listener<CurrencySpent> ON_SPEND{CountSpent};
+const Listener<ActionSeen> ON_SEEN{CountSeen};
 const Listener<CurrencyReturned> ON_RETURN{TakeBackSpent};
 const Listener<IntegratedLoad> ON_LOAD{AddToLoad};
 
@@ -516,13 +519,6 @@ void BeastDemonEvents::CountSummons(Context& context, int characterId, int count
     context.db.Run(
         "UPDATE beast_demon_event_runs SET summons = summons + ? WHERE character = ? AND event = ?",
         {count, characterId, run->eventId});
-}
-
-void BeastDemonEvents::CountQuest(Context& context, int characterId, MissionPassMissionType type,
-                                  int64_t amount) {
-    if (const std::optional<Run> run = RunningRun(context, characterId)) {
-        AddProgress(context, characterId, *run, type, amount);
-    }
 }
 
 }  // namespace ember::backend

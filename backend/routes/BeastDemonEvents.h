@@ -1,17 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-
-#include "tables/shared/MissionPassMissionType.h"
 
 namespace ember::backend {
 struct Context;
 }
 
-/// What other features' calls tell the beast demon event: the summons that its pass counts, the actions
-/// that its quests count, which the game does not report for itself, and the packages that the store sold.
-/// Each counts only within a running run.
+/// What other features' calls tell the beast demon event: the summons that its pass counts and the packages
+/// that the store sold. Each counts only within a running run. The actions that its quests count and the
+/// game does not report come as `ActionSeen`.
 namespace ember::backend::BeastDemonEvents {
 
 void CountSummons(Context& context, int characterId, int count);
@@ -20,6 +17,5 @@ void CountSummons(Context& context, int characterId, int count);
 void GrantBought(Context& context, int characterId, int packageId, const std::string& receipt);
 /// Refuses a package that the running event does not sell the character now, before the store takes money.
 void RequireForSale(Context& context, int characterId, int packageId);
-void CountQuest(Context& context, int characterId, vantel::MissionPassMissionType type, int64_t amount);
 
 }  // namespace ember::backend::BeastDemonEvents

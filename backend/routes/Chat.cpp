@@ -6,12 +6,13 @@
 #include "backend/common/Characters.h"
 #include "backend/common/ChatHub.h"
 #include "backend/common/Nicknames.h"
+#include "backend/common/ReportedActions.h"
 #include "backend/common/Server.h"
+#include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/Throttle.h"
 #include "backend/routes/Accounts.h"
-#include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/ChatStamps.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/ShockTroops.h"
@@ -245,7 +246,7 @@ ResponseChatSaveDtoWrap Send(Call& call, const SendBody& body) {
     ChatDto line = LineOf(body.message);
     const ChatAudience audience = Stamp(call, type, body, line);
     Store(call, audience, line);
-    BeastDemonEvents::CountQuest(call, call.characterId, vantel::MissionPassMissionType::InputChat, 1);
+    Announce(call, ActionSeen{call.characterId, vantel::MissionPassMissionType::InputChat, 1});
 
     const ResponseChatSaveDto saved{.guildId = line.guildId, .shockTroopId = line.shockTroopId};
     ResponseChatSaveDtoWrap answer;

@@ -126,7 +126,7 @@ ResponseGetFriendInvite GetFriendInvite(Call& call) {
 }
 
 /// Every reward whose goal the count has reached is received at once, in the track's order.
-ResponseGetFriendInvite ReceiveReward(Call& call, const JsonObject&) {
+ResponseGetFriendInvite ReceiveReward(Call& call) {
     const int invited = InvitedCount(call, call.characterId);
     int last = LastReceived(call, call.characterId);
     const int before = last;

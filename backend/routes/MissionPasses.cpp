@@ -16,10 +16,12 @@
 
 // Mission passes: each row of `missionPassData` in service runs in periods of its days, from its start time
 // or else from a fixed Korean midnight that every character shares, and starts afresh with each period. The
-// day's missions count what the game reports, bounded by each mission's goal and the day's total that the
-// game keeps, and restart at Korean midnight; a mission taken gives its experience once. Each level's free
-// reward, and its pass reward once the pass is bought, is taken once, as are the bonus rewards that
-// experience past the last level earns, up to the pass's limit.
+// day's missions count what the server sees done (server currencies spent, chat lines, battle field starts,
+// soul dungeon clears) and, of what only the game sees, what it reports, bounded by the pace of the game's
+// actions, each mission's goal and the day's total that the game keeps; they restart at Korean midnight; a
+// mission taken gives its experience once. Each level's free reward, and its pass reward once the pass is
+// bought, is taken once, as are the bonus rewards that experience past the last level earns, up to the pass's
+// limit.
 
 namespace ember::backend {
 namespace {
@@ -286,49 +288,64 @@ ResponseGetMyMissionPass Get(Call& call) {
     return StateOf(call, call.characterId);
 }
 
-/// The mission that a report of the type feeds: as the game picks it, the first of the type in the first
-/// running pass where it is unfinished. A mission for the pass's buyers feeds only them.
-std::optional<std::pair<RunningPass, const MissionPassMissionData*>> FedMission(Call& call, int missionType) {
-    for (const MissionPassData& row : call.Shared().missionPassData) {
-        const std::optional<RunningPass> pass = RunningOf(call, row);
+/// A running pass's mission of a type, with the character's progress in it today.
+struct TypedMission {
+    RunningPass pass;
+    const MissionPassMissionData* mission;
+    MissionProgress progress;
+};
+
+/// The missions of the type in the running passes, in the order in which the game fills them. A mission for
+/// the pass's buyers counts only for them.
+std::vector<TypedMission> MissionsOfType(Context& context, int characterId, MissionPassMissionType type) {
+    std::vector<TypedMission> found;
+    for (const MissionPassData& row : context.Shared().missionPassData) {
+        const std::optional<RunningPass> pass = RunningOf(context, row);
         if (!pass) {
             continue;
         }
-        const std::vector<const MissionPassMissionData*> missions = MissionsOf(call, row.id);
-        const auto mission = std::ranges::find_if(missions, [&](const auto* candidate) {
-            return static_cast<int>(candidate->missionType) == missionType;
-        });
-        if (mission == missions.end()) {
-            continue;
-        }
         // The state comes first: a period that turned clears the progress.
-        const bool active = StateRow(call, call.characterId, *pass).Bool("active");
-        const MissionProgress progress = ProgressOf(call, call.characterId, row.id, (*mission)->id);
-        const bool counts = !(*mission)->passOnlyMission || active;
-        if (counts && progress.progress < (*mission)->missionValue) {
-            return std::make_pair(*pass, *mission);
+        const bool active = StateRow(context, characterId, *pass).Bool("active");
+        for (const MissionPassMissionData* mission : MissionsOf(context, row.id)) {
+            if (mission->missionType == type && (!mission->passOnlyMission || active)) {
+                found.push_back({*pass, mission, ProgressOf(context, characterId, row.id, mission->id)});
+            }
         }
     }
-    return std::nullopt;
+    return found;
 }
 
+/// Feeds the actions to the first unfinished mission of their type, as the game picks it, within its goal and
+/// within the day's total that the game keeps, where it names one.
+void AddProgress(Context& context, int characterId, MissionPassMissionType type, int64_t amount,
+                 int64_t dayTotal = 0) {
+    for (TypedMission& typed : MissionsOfType(context, characterId, type)) {
+        MissionProgress& progress = typed.progress;
+        if (progress.progress >= typed.mission->missionValue) {
+            continue;
+        }
+        int64_t reached = progress.progress + amount;
+        if (dayTotal > 0) {
+            reached = std::min(reached, dayTotal);
+        }
+        progress.progress =
+            static_cast<int>(std::clamp<int64_t>(reached, progress.progress, typed.mission->missionValue));
+        StoreProgress(context, characterId, typed.pass.row.id, typed.mission->id, progress);
+        return;
+    }
+}
+
+/// Only the actions that the server does not see are the game's to report, each one action of the game's.
 ResponseGetMyMissionPass ClearMission(Call& call, const ClearMissionBody& body) {
     Require(body.processAmount > 0 && body.processAmount <= MAX_PROCESS_AT_ONCE,
             "The amount is out of range");
     Require(body.totalProcessAmount >= 0, "The total is negative");
-    if (const auto fed = FedMission(call, body.missionType)) {
-        const auto& [pass, mission] = *fed;
-        MissionProgress progress = ProgressOf(call, call.characterId, pass.row.id, mission->id);
-        const auto type = static_cast<MissionPassMissionType>(body.missionType);
-        int64_t reached = progress.progress +
-                          ReportedActions::Counted(call, call.characterId, REPORTS, type, body.processAmount);
-        // The game's own count of the day bounds what it may claim.
-        if (body.totalProcessAmount > 0) {
-            reached = std::min(reached, body.totalProcessAmount);
-        }
-        progress.progress =
-            static_cast<int>(std::clamp<int64_t>(reached, progress.progress, mission->missionValue));
-        StoreProgress(call, call.characterId, pass.row.id, mission->id, progress);
+    const auto type = static_cast<MissionPassMissionType>(body.missionType);
+    Require(!ReportedActions::IsSeenHere(type), "The server counts this mission itself");
+    if (!MissionsOfType(call, call.characterId, type).empty()) {
+        const int64_t counted =
+            ReportedActions::Counted(call, call.characterId, REPORTS, type, body.processAmount);
+        AddProgress(call, call.characterId, type, counted, body.totalProcessAmount);
     }
     return StateOf(call, call.characterId);
 }
@@ -446,7 +463,42 @@ void AddMissionPasses(Context& context, const IntegratedLoad& load) {
     load.answer.missionPass = JsonValue(StateOf(context, load.characterId));
 }
 
+void CountSpent(Context& context, const CurrencySpent& spent) {
+    AddProgress(context, spent.characterId, MissionPassMissionType::UseServerCurrency, spent.amount);
+}
+
+void CountSeen(Context& context, const ActionSeen& seen) {
+    AddProgress(context, seen.characterId, seen.type, seen.amount);
+}
+
+/// A spend given back leaves today's missions that counted it, unless one of them was taken on it. A spend of
+/// an earlier day counted towards missions that have started afresh.
+void TakeBackSpent(Context& context, const CurrencyReturned& returned) {
+    if (returned.amount <= 0 ||
+        Contenders::KoreanDayStart(returned.spentAt) != Contenders::KoreanDayStart(context.now)) {
+        return;
+    }
+    int64_t left = returned.amount;
+    for (TypedMission& typed :
+         MissionsOfType(context, returned.characterId, MissionPassMissionType::UseServerCurrency)) {
+        MissionProgress& progress = typed.progress;
+        const int64_t takenBack = std::min<int64_t>(left, progress.progress);
+        if (takenBack == 0) {
+            continue;
+        }
+        progress.progress -= static_cast<int>(takenBack);
+        left -= takenBack;
+        if (progress.taken && progress.progress < typed.mission->missionValue) {
+            throw Refusal::ByRule("A mission pass's mission was taken on that spend");
+        }
+        StoreProgress(context, returned.characterId, typed.pass.row.id, typed.mission->id, progress);
+    }
+}
+
 const Listener<RewardGranted> ON_REWARD{GrantRewarded};
+const Listener<CurrencySpent> ON_SPEND{CountSpent};
+const Listener<ActionSeen> ON_SEEN{CountSeen};
+const Listener<CurrencyReturned> ON_RETURN{TakeBackSpent};
 const Listener<IntegratedLoad> ON_LOAD{AddMissionPasses};
 
 const Route ROUTES[] = {

@@ -5,12 +5,12 @@
 
 #include "backend/common/Contenders.h"
 #include "backend/common/Currencies.h"
+#include "backend/common/ReportedActions.h"
 #include "backend/common/Rewards.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/routes/BeastDemonEvents.h"
 #include "engine/json/Fields.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/SoulRows.h"
@@ -128,7 +128,7 @@ ResponseSoulDungeonClear Clear(Call& call, const ClearBody& body) {
     state.adUsed += body.playCount[AD];
     state.maxClear = std::max(state.maxClear, body.dungeonId);
     Store(call, call.characterId, state);
-    BeastDemonEvents::CountQuest(call, call.characterId, MissionPassMissionType::ClearSoulDungeon, plays);
+    Announce(call, ActionSeen{call.characterId, MissionPassMissionType::ClearSoulDungeon, plays});
 
     ResponseSoulDungeonClear answer;
     for (MailBundleDto reward :

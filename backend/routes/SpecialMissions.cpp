@@ -7,9 +7,9 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/routes/Accounts.h"
 #include "backend/routes/SeasonPasses.h"
 #include "engine/base/Format.h"
-#include "sdk/auth/AuthRecords.h"
 #include "sdk/cloud/special_mission/SpecialMissionRecords.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/MissionRows.h"
@@ -83,15 +83,10 @@ Row RunningOrRefuse(Call& call) {
     return *row;
 }
 
-/// A guest's own key is no link.
+/// A guest's own key is no link, and nor is one that a caller made up: only a link of the local sign-in's.
 bool HasLinkedAccount(Context& context, int characterId) {
-    const std::string guest = EnumName(LoginProviderKey::Guest);
-    return context.db
-        .First(
-            "SELECT 1 FROM providers JOIN characters ON characters.account = providers.account "
-            "WHERE characters.id = ? AND provider <> ?",
-            {characterId, guest})
-        .has_value();
+    const Row character = context.db.One("SELECT account FROM characters WHERE id = ?", {characterId});
+    return Accounts::HasLocalLink(context, character.Int("account"));
 }
 
 bool HasChosenNickname(Context& context, int characterId) {

@@ -3,12 +3,15 @@
 #include "core/save/Compresson.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "sdk/auth/VantelLogin.h"
 #include "sdk/cloud/account/AccountRequests.h"
 #include "sdk/web/VantelSettings.h"
 #include "sdk/web/Wire.h"
+#include "tests/support/BackendCorpus.h"
 #include "tests/support/BackendTest.h"
 
 namespace ember::backend {
@@ -889,6 +892,49 @@ TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlay
         ASSERT_EQ(signUp(Format("made up again {0}", i)), 200);
     }
     EXPECT_EQ(StatusOfRead("/character/list", newcomer.accessToken), 200);
+}
+
+/// What each route's request of the fuzzer's corpus is answered, sent as the owner (or the operator) would.
+class BackendAccessBodiesTest : public BackendAccessTest {
+protected:
+    static constexpr std::string_view OPERATOR_ROUTES = "/operator/";
+    static constexpr std::string_view INVENTED_KEY = R"("inventedKey":1,)";
+
+    int StatusOf(const CorpusRequest& corpus, const std::string& body) {
+        HttpRequest request{.method = *TryParseEnum<HttpMethod>(corpus.method),
+                            .url = backend->BaseUrl() + corpus.target,
+                            .body = body};
+        request.headers.Add(Wire::HEADER_CONTENT_TYPE_KEY, Wire::HEADER_CONTENT_TYPE_VALUE);
+        const bool isOperators = corpus.target.starts_with(OPERATOR_ROUTES);
+        const std::string operatorKey = Trim(Files::Read(DataFolder::PathOf("operator.key")));
+        request.headers.Add(Wire::HEADER_AUTHORIZATION_KEY, isOperators
+                                                                ? "Operator " + operatorKey
+                                                                : Wire::BEARER_PREFIX + owner.accessToken);
+        request.headers.Add(Wire::HEADER_HMAC_KEY, Sign(body));
+        return Await(Http::Send(request)).status;
+    }
+
+    /// The body with one more key, which no record lists.
+    static std::string WithInventedKey(const std::string& body) {
+        std::string invented = Trim(body);
+        const bool isEmpty = Trim(invented.substr(1)).starts_with('}');
+        invented.insert(1, isEmpty ? INVENTED_KEY.substr(0, INVENTED_KEY.size() - 1) : INVENTED_KEY);
+        return invented;
+    }
+};
+
+// Every record lists each key that the game sends on its route, so a key that it does not list is no game's.
+TEST_F(BackendAccessBodiesTest, EveryRouteRefusesAKeyThatItsRecordDoesNotListAndTakesItsOwn) {
+    const std::vector<CorpusRequest> corpus = ReadBackendCorpus();
+    ASSERT_THAT(corpus, testing::Not(testing::IsEmpty()));
+    for (const CorpusRequest& request : corpus) {
+        if (!Trim(request.body).starts_with('{')) {
+            continue;
+        }
+        SCOPED_TRACE(request.name);
+        EXPECT_EQ(StatusOf(request, WithInventedKey(request.body)), 400);
+        EXPECT_NE(StatusOf(request, request.body), 400);
+    }
 }
 
 TEST_F(BackendAccessTest, ABannedAccountKeepsOnlyTheBanCheck) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "backend/common/Contenders.h"
+#include "backend/common/ReportedActions.h"
+#include "backend/framework/Listener.h"
 #include "backend/routes/BeastDemonEvents.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/beast_demon_event/BeastDemonEventRequests.h"
@@ -161,7 +163,7 @@ TEST_F(BackendBeastDemonEventsTest, ReportsCountUpToTheGoalForTheDayAndTheServer
     EXPECT_EQ(state.quest[0].progressAmount, 3) << "no more than the goal";
     EXPECT_TRUE(state.quest[0].isCleared);
     backend->Operate([&](Context& context) {
-        BeastDemonEvents::CountQuest(context, ann.characterId, MissionPassMissionType::InputChat, 1);
+        Announce(context, ActionSeen{ann.characterId, MissionPassMissionType::InputChat, 1});
     });
     EXPECT_THAT(ItemsOf(TakeQuests(1)), testing::ElementsAre(102)) << "the quest asked for alone";
     EXPECT_THAT(ItemsOf(TakeQuests()), testing::ElementsAre(101));

@@ -5,6 +5,8 @@
 #include "backend/common/Mails.h"
 #include "backend/common/ReportedActions.h"
 #include "engine/base/Clock.h"
+#include "sdk/cloud/chat/ChatRequests.h"
+#include "sdk/cloud/currency/CurrencyRequests.h"
 #include "sdk/cloud/integrated/IntegratedRecords.h"
 #include "sdk/cloud/integrated/IntegratedRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
@@ -218,6 +220,44 @@ TEST_F(BackendPassesTest, ReportsFasterThanTheGameActsCountAsOneAction) {
     EXPECT_TRUE(Report(SUMMON, 4));
     EXPECT_EQ(ProgressOf(ann, SUMMON_MISSION), MISSION_GOAL);
     EXPECT_EQ(ProgressOf(ann, BUYERS_MISSION), 1);
+}
+
+// What the server sees done counts as it serves it, and the game's word for it counts for nothing.
+TEST_F(BackendPassesTest, TheServerCountsWhatItSeesDoneAndNotWhatTheGameSaysOfIt) {
+    constexpr int SPEND_MISSION = 13;
+    constexpr int CHAT_MISSION = 14;
+    constexpr int SPEND_GOAL = 50;
+    Publish("missionPassMissionData", R"([{"id": 13, "missionPassId": 1, "missionType": 0, "missionValue": 50,
+                                           "exp": 100},
+                                          {"id": 14, "missionPassId": 1, "missionType": 5, "missionValue": 2,
+                                           "exp": 100}])");
+    EXPECT_FALSE(Report(MissionPassMissionType::UseServerCurrency, SPEND_GOAL));
+    EXPECT_FALSE(Report(MissionPassMissionType::InputChat, 2));
+    EXPECT_EQ(ProgressOf(ann, SPEND_MISSION), 0);
+    EXPECT_EQ(ProgressOf(ann, CHAT_MISSION), 0);
+
+    GiveItem(ann, PAID_GEM, SPEND_GOAL);
+    const CurrencyRequests currency = CloudOf(ann).Of<CurrencyRequests>();
+    const auto spend = [&](const std::string& spendId, int amount) {
+        const PendingSpend pending{.spendId = spendId, .key = PAID_GEM, .amount = amount};
+        return Await(currency.Spend(pending, {})).IsSuccess();
+    };
+    ASSERT_TRUE(spend("first", SPEND_GOAL - 10));
+    const ChatDto line{.msg = "hello", .chatType = ChatType::Server};
+    ASSERT_TRUE(Await(CloudOf(ann).Of<ChatRequests>().PostSendChatMessage(
+                          static_cast<int>(ChatType::Server), Json::Write(line), -1, "", -1, -1, {}))
+                    .IsSuccess());
+    EXPECT_EQ(ProgressOf(ann, SPEND_MISSION), SPEND_GOAL - 10);
+    EXPECT_EQ(ProgressOf(ann, CHAT_MISSION), 1);
+
+    // A spend given back leaves the mission, unless the mission was taken on it.
+    ASSERT_TRUE(Await(currency.ReturnSpend("first", {})).IsSuccess());
+    EXPECT_EQ(ProgressOf(ann, SPEND_MISSION), 0);
+    ASSERT_TRUE(spend("second", SPEND_GOAL));
+    ASSERT_TRUE(
+        Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, SPEND_MISSION, {})).IsSuccess());
+    EXPECT_FALSE(Await(currency.ReturnSpend("second", {})).IsSuccess());
+    EXPECT_EQ(Balance(ann, PAID_GEM), 0);
 }
 
 TEST_F(BackendPassesTest, AMissionGivesItsExperienceOnceAndOnlyWhenDone) {

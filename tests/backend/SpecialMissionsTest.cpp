@@ -8,6 +8,7 @@
 #include "sdk/cloud/currency/CurrencyRequests.h"
 #include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/cloud/special_mission/SpecialMissionRequests.h"
+#include "services/sign_in/SignInService.h"
 #include "tests/support/BackendTest.h"
 
 namespace ember::backend {
@@ -22,6 +23,7 @@ constexpr int OTHER_CURRENCY = 20300;
 constexpr int DURATION_HOURS = 72;
 constexpr int EXTENSION_HOURS = 24;
 constexpr int EXTENSIONS = 2;
+constexpr size_t ACCOUNT = 0;
 constexpr size_t NICKNAME = 1;
 constexpr size_t RED_GEMS = 2;
 constexpr size_t REMOVE_AD = 4;
@@ -145,8 +147,28 @@ TEST_F(BackendSpecialMissionsTest, RedGemsSpentBeforeTheStartAnotherCurrencyAndA
     for (const SpecialMissionDataDto& mission : State().mission) {
         EXPECT_FALSE(mission.isCleared) << mission.missionId;
     }
-    ASSERT_FALSE(Await(VantelLogin::Get().LinkUserAsync(LoginProviderKey::Gmail, "mail")).error);
-    EXPECT_TRUE(State().mission.at(0).isCleared);
+}
+
+// The local sign-in is the one provider whose keys the backend knows; any other key its caller may have made
+// up.
+TEST_F(BackendSpecialMissionsTest, OnlyALinkOfTheLocalSignInClearsTheAccountMission) {
+    ASSERT_EQ(Await(Mission().AsyncStartSpecialMission({})).successCode, 0);
+    UploadSubData(R"({"LinkedPlatform": 8})");
+    const std::string local = LocalSignIn::GoogleAccount();
+    const std::pair<LoginProviderKey, std::string> madeUp[] = {
+        {LoginProviderKey::Gmail, "mail"},
+        {LoginProviderKey::Gmail, local + "0"},
+        {LoginProviderKey::Gmail, local.substr(0, local.size() - 1) + "z"},
+        {LoginProviderKey::Gmail, "google-not-a-uuid-of-the-local-sign-in"},
+        {LoginProviderKey::Google, local},
+        {LoginProviderKey::Apple, local},
+    };
+    for (const auto& [provider, key] : madeUp) {
+        ASSERT_FALSE(Await(VantelLogin::Get().LinkUserAsync(provider, key)).error) << key;
+        EXPECT_FALSE(State().mission.at(ACCOUNT).isCleared) << EnumName(provider) << " " << key;
+    }
+    ASSERT_FALSE(Await(VantelLogin::Get().LinkUserAsync(LoginProviderKey::Gmail, local)).error);
+    EXPECT_TRUE(State().mission.at(ACCOUNT).isCleared);
 }
 
 TEST_F(BackendSpecialMissionsTest, ASpendGivenBackClearsNothingUnlessAStepWasPaidOnIt) {

@@ -8,8 +8,8 @@ namespace ember::Json {
 
 /// For what an outside client sends: read as `ReadInto` reads leniently, but no key may come twice in an
 /// object, a whole number or a flag must come as itself, never in quotes, a whole number without a fraction
-/// or an exponent, and a text in quotes. Keys that name no field are passed over, since the game's bodies
-/// carry some that the backend has no use for. Throws `JsonError`.
+/// or an exponent, a text in quotes, and every key must name a field: a record lists each key that its sender
+/// writes, also those that its reader has no use for. Throws `JsonError`.
 void ReadExactly(std::string_view text, ValueRef target);
 
 }  // namespace ember::Json

@@ -230,7 +230,7 @@ private:
 
     // The value is read all the same, because the parser does not check what it skips.
     void PassOver(ondemand::value value) {
-        if (mode == Json::Mode::Strict) {
+        if (mode == Json::Mode::Strict || isExact) {
             unknownKeys.push_back(Path());
         }
         JsonValue ignored;

@@ -120,12 +120,13 @@ TEST(JsonTest, ExactReadingTakesOnlyWhatIsWrittenAsItIsWritten) {
     Bag read;
     Json::ReadExactly(Json::Write(written), read);
     EXPECT_EQ(Json::Write(read), Json::Write(written));
-    Json::ReadExactly(R"({"id": -2 ,"note":"7","unknown":1})", read);
+    Json::ReadExactly(R"({"id": -2 ,"note":"7"})", read);
     EXPECT_EQ(read.id, -2);
 
     for (const char* refused :
          {R"({"id":"7"})", R"({"id":1,"id":2})", R"({"best":{"id":1,"id":1}})", R"({"items":[{"id":"2"}]})",
-          R"({"id":1e0})", R"({"id":2.0})", R"({"note":7})", R"({"note":true})"}) {
+          R"({"id":1e0})", R"({"id":2.0})", R"({"note":7})", R"({"note":true})", R"({"id":1,"unknown":1})",
+          R"({"items":[{"id":1,"unknown":1}]})"}) {
         Bag bag;
         EXPECT_THROW(Json::ReadExactly(refused, bag), JsonError) << refused;
     }

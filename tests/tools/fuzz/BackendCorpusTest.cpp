@@ -2,37 +2,14 @@
 
 #include "backend/framework/Route.h"
 #include "engine/base/Strings.h"
-#include "engine/platform/Assets.h"
+#include "tests/support/BackendCorpus.h"
 
 namespace ember::backend {
 namespace {
 
-constexpr std::string_view CORPUS = "tests/fuzz/backend";
 /// The fuzzer reads a request only when its method and target, authorization and signature each end a line.
 constexpr size_t HEAD_LINES = 3;
 constexpr std::string_view CHARACTER_STEP = "{character}";
-
-struct CorpusRequest {
-    std::string name;
-    std::string method;
-    std::vector<std::string> path;
-    size_t lines = 0;
-};
-
-std::vector<CorpusRequest> ReadCorpus() {
-    std::vector<CorpusRequest> requests;
-    for (const std::string& name : Assets::List(CORPUS)) {
-        const std::string text = Assets::Read(name);
-        const std::string start = text.substr(0, text.find('\n'));
-        const std::vector<std::string> words = Split(start, ' ');
-        const std::string target = words.size() == 2 ? words[1] : "";
-        requests.push_back({.name = name,
-                            .method = words.front(),
-                            .path = StepsOf(target.substr(0, target.find('?'))),
-                            .lines = static_cast<size_t>(std::ranges::count(text, '\n'))});
-    }
-    return requests;
-}
 
 std::string PatternOf(const Route& route) {
     std::string pattern = EnumName(route.Method());
@@ -47,7 +24,7 @@ bool Requests(const CorpusRequest& request, const Route& route) {
 }
 
 TEST(BackendCorpusTest, EveryRequestReachesARoute) {
-    const std::vector<CorpusRequest> corpus = ReadCorpus();
+    const std::vector<CorpusRequest> corpus = ReadBackendCorpus();
     ASSERT_THAT(corpus, testing::Not(testing::IsEmpty()));
     for (const CorpusRequest& request : corpus) {
         SCOPED_TRACE(request.name);
@@ -58,7 +35,7 @@ TEST(BackendCorpusTest, EveryRequestReachesARoute) {
 }
 
 TEST(BackendCorpusTest, EveryRouteHasARequest) {
-    const std::vector<CorpusRequest> corpus = ReadCorpus();
+    const std::vector<CorpusRequest> corpus = ReadBackendCorpus();
     for (const Route* route : Route::All()) {
         EXPECT_TRUE(std::ranges::any_of(corpus, [&](const CorpusRequest& request) {
             return Requests(request, *route);
