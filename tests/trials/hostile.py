@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
 """Plays an honest game's calls against local-backend while hostile clients try, one attack after another, to
-stall it, fill the backend's memory, mint counted currencies or move a board, and checks that none of them does.
+stall it, fill the backend's memory, mint counted currencies, move a board or win a fight too fast, and checks
+that none of them does.
 
 usage: hostile.py LOCAL_BACKEND WORK [--seconds N] [--world-size N] [--memory-bound MB]
 
-Each attack runs for its share of the seconds, with the honest client calling all the while. The honest
+Each attack runs for the seconds given (the quick ones less), with the honest client calling all the while. The honest
 client's worst wait is bounded by a second, or by ten times its worst wait on the idle backend where that is
 longer (a slow machine or a sanitizer's build); every one of its calls must be answered. The backend's resident
 peak may exceed its idle resident size by the bound that docs/backend.md states (a sanitizer's build, whose
-shadow memory counts against it, passes 0 and is not bound). What the hostile accounts hold
-of the counted currencies, and the stage that the backend believes of them, are read from its database at the
-end: they must hold no more than they started with, and stand no further than the idle time allows. Last, the
+shadow memory counts against it, passes 0 and is not bound). What the hostile characters hold of the counted
+currencies, and the stage board's score of a far claim, are read from its database at the end: they must hold
+no more than they were made with, and stand no further than the time since the claim allows. Last, the
 operator's export of the world that the attacks left must succeed.
 """
 
@@ -40,9 +41,7 @@ IDLE_WAIT_FACTOR = 10
 # The bound of docs/backend.md on what requests may hold beyond the idle backend.
 MEMORY_BOUND_MB = 230
 CALL_TIMEOUT_SECONDS = 45
-START_PATIENCE_SECONDS = 300
 SALT_LENGTH = 16
-RED_GEM = 1
 SIGN_UP_FLOOD = 300
 IDLE_CONNECTIONS = 200
 UNSIGNED_CLIENTS = 100
@@ -66,6 +65,8 @@ MONEY_ROW = 2070
 ONE_TIME_SOURCES = [1, 3, 4, 5]
 ONE_TIME_ROWS = range(1, 60)
 CLAIMED_STAGE = 9999
+FREE_BATTLE = 0
+TICKET_BATTLE = 1
 STAGE_SECONDS = 3
 MAX_STAGE_ACHIEVEMENT = "1"
 
@@ -224,12 +225,15 @@ class Attacks:
         self.backend = backend
         self.seconds = seconds
         self.hostile = []
+        # What each hostile character held of the counted currencies when it was made.
+        self.starting = {}
 
     def client(self):
         client = Client(self.backend)
         if not client.sign_up():
             raise Fault("a hostile client could not sign up")
         self.hostile.append(client)
+        self.starting.update(counted_balances(self.backend, [client.character]))
         return client
 
     def until(self, work, count=1):
@@ -338,6 +342,28 @@ class Attacks:
                                                             "grantId": uuid.uuid4().hex})[0])
         return [f"grants {sorted(set(statuses))}"]
 
+    def fights(self):
+        """Claims a server arena win the moment the fight starts, and, where a ticket allows the next, drops it
+        by starting another: every one must count as the reporter's loss."""
+        fighter = self.client()
+        base = f"/server-arena/{fighter.character}"
+        status, recommend = fighter.call("GET", base + "/recommend")
+        if status != 200 or not recommend.get("opponent"):
+            raise Fault(f"the server arena proposed nobody: {status}")
+        opponent = recommend["opponent"][0]["characterId"]
+        start = {"targetCharacterId": opponent, "battleType": FREE_BATTLE}
+        fight = fighter.call("POST", base + "/battle/start", start)[1]
+        finish = {"recordUuid": fight.get("recordUuid", ""), "winnerCharacterId": fighter.character}
+        result = fighter.call("POST", base + "/battle/finish", finish)[1].get("result", {})
+        if result.get("isWin"):
+            raise Fault("a win reported at the fight's start was believed")
+        for _ in range(2):
+            fighter.call("POST", base + "/battle/start", dict(start, battleType=TICKET_BATTLE))
+        records = fighter.call("GET", base + "/battle/record?count=30&page=1")[1].get("record", [])
+        if any(record.get("isWin") for record in records):
+            raise Fault("a server arena fight that was dropped or won at once counted as a win")
+        return [f"{len(records)} fights recorded, all lost"]
+
     def stage_claim(self):
         """Claims a far stage at once, and again once the attack's time has passed."""
         self.climber = self.client()
@@ -423,15 +449,13 @@ def main():
         print(f"idle: {len(idle_calls)} honest calls, worst wait {idle_wait:.3f} s, "
               f"resident {idle_resident // 1024} MB")
 
-        starting = {}
         windows = []
         for name, attack in [("bloated save", attacks.bloated_save), ("unsigned uploads", attacks.unsigned_uploads),
                              ("32 MB bodies", attacks.huge_bodies), ("idle connections", attacks.idle_connections),
                              ("chat streams", lambda: attacks.chat_streams(honest.client)),
                              ("sign-up flood", attacks.sign_up_flood), ("expensive reads", attacks.expensive_reads),
-                             ("stage claim", attacks.stage_claim), ("grants", attacks.grants)]:
-            if name == "grants":
-                starting = counted_balances(backend, [client.character for client in attacks.hostile])
+                             ("stage claim", attacks.stage_claim), ("fights", attacks.fights),
+                             ("grants", attacks.grants)]:
             began = time.monotonic()
             try:
                 outcome = attack()
@@ -453,8 +477,8 @@ def main():
             faults.append(f"the backend grew {grown_mb:.0f} MB past its idle size")
 
         ending = counted_balances(backend, [client.character for client in attacks.hostile])
-        gained = {key: amount - starting.get(key, 0) for key, amount in ending.items()
-                  if amount > starting.get(key, 0)}
+        gained = {key: amount - attacks.starting.get(key, 0) for key, amount in ending.items()
+                  if amount > attacks.starting.get(key, 0)}
         print(f"counted currencies gained by hostile characters: {gained or 'none'}")
         if gained:
             faults.append(f"hostile characters gained counted currencies: {gained}")
