@@ -30,7 +30,7 @@ constexpr size_t MIN_BODY_BYTES_PER_SECOND = 1024 * 1024;
 constexpr size_t MAX_ARRIVING_CONNECTIONS = 16;
 /// An honest game's request arrives within milliseconds on loopback, also on a busy machine, so a connection
 /// that has been arriving this long may make way for a newcomer.
-constexpr std::chrono::milliseconds LONG_ARRIVAL{500};
+constexpr std::chrono::milliseconds LONG_ARRIVAL{100};
 /// How long a newcomer beyond the cap may take to show its first bytes: a game writes its request as soon as
 /// it has connected, but a busy machine may keep its thread from doing so for some milliseconds.
 constexpr std::chrono::milliseconds FIRST_BYTES_WAIT{20};
