@@ -78,7 +78,7 @@ public:
         const std::lock_guard lock(mutex);
         if (arriving.size() >= MAX_ARRIVING_CONNECTIONS) {
             const auto stalled = std::ranges::find_if(arriving, [](const Arrival& arrival) {
-                return HasWaitedLong(arrival) || !HasUnreadBytes(arrival.socket);
+                return HasWaitedLong(arrival) || (IsPastFirstBytes(arrival) && !HasUnreadBytes(arrival.socket));
             });
             // Where every one's bytes wait only for its thread, each arrives in a moment.
             if (stalled != arriving.end()) {
@@ -107,6 +107,11 @@ private:
 
     static bool HasWaitedLong(const Arrival& arrival) {
         return SteadyClock::now() - arrival.since >= LONG_ARRIVAL;
+    }
+
+    /// A connection younger than this may be between reading its head and seeing it whole.
+    static bool IsPastFirstBytes(const Arrival& arrival) {
+        return SteadyClock::now() - arrival.since >= FIRST_BYTES_WAIT;
     }
 
     /// Bytes that came and that the connection's thread has not read yet: a busy machine may keep the thread
