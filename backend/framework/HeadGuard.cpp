@@ -78,7 +78,8 @@ public:
         const std::lock_guard lock(mutex);
         if (arriving.size() >= MAX_ARRIVING_CONNECTIONS) {
             const auto stalled = std::ranges::find_if(arriving, [](const Arrival& arrival) {
-                return HasWaitedLong(arrival) || (IsPastFirstBytes(arrival) && !HasUnreadBytes(arrival.socket));
+                return HasWaitedLong(arrival) ||
+                       (IsPastFirstBytes(arrival) && !HasUnreadBytes(arrival.socket));
             });
             // Where every one's bytes wait only for its thread, each arrives in a moment.
             if (stalled != arriving.end()) {
@@ -308,7 +309,8 @@ private:
         if (window.find(HEAD_END) != std::string::npos) {
             isHeadIn = true;
             headIn = SteadyClock::now();
-            // The head is in, so the connection no longer waits for a slow client, whatever its thread does next.
+            // The head is in, so the connection no longer waits for a slow client, whatever its thread does
+            // next.
             if (place) {
                 place->GiveBack();
             }

@@ -14,9 +14,10 @@ namespace ember::backend {
 /// at a minimum rate. Only so many connections may be arriving at once. A newcomer beyond them drops the one
 /// that has been arriving longest of those that have waited long, or a moment with all their bytes read, if
 /// that one has waited long or the newcomer's bytes are there already, and is refused otherwise; a connection
-/// whose bytes are there and wait only for its thread is never dropped, nor one whose head is in. Without it a client that trickles its request holds a thread for as long as it
-/// likes, and a few such clients stop all service; with it, slow or silent clients cost only themselves,
-/// since an honest game's request arrives in a moment, as soon as it connects.
+/// whose bytes are there and wait only for its thread is never dropped, nor one whose head is in. Without it
+/// a client that trickles its request holds a thread for as long as it likes, and a few such clients stop all
+/// service; with it, slow or silent clients cost only themselves, since an honest game's request arrives in a
+/// moment, as soon as it connects.
 namespace HeadGuard {
 
 /// The game sends a head in one piece on loopback, so this is ample.

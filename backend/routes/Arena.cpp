@@ -442,7 +442,8 @@ void ForfeitOpen(Call& call, const Season& season) {
         if (open.Int("season") == season.id) {
             EndFight(call, season, open, false);
         } else {
-            call.db.Run("UPDATE arena_fights SET closed = 1, ended = ? WHERE id = ?", {call.now, open.Int("id")});
+            call.db.Run("UPDATE arena_fights SET closed = 1, ended = ? WHERE id = ?",
+                        {call.now, open.Int("id")});
         }
     }
 }

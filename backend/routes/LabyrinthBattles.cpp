@@ -222,7 +222,6 @@ ResponseGetDemonTownGateBattleDetail DefenseList(Call& call) {
     return DetailOf(call, season, *gate, call.characterId);
 }
 
-
 void RaiseAttackerDebuff(Context& context, const Season& season, int characterId, int restSeconds) {
     const DemonTownLabyrinthConstData& rules = Rules(context);
     const DemonTownLabyrinthAttackerStatusDto now = AttackerOf(context, season, characterId);
@@ -304,13 +303,11 @@ void Score(Call& call, const Season& season, const Row& fight, const PairedFight
         }
     }
     AddScore(call, season.id, attackerId, attackScore, 0, 0);
-    const int rest =
-        attackerHp <= 0
-            ? RevivalSeconds(call, AttackerOf(call, season, attackerId).attackerDebuffCount + 1,
-                             rules.attackRestSeconds)
-            : rules.attackRestSeconds;
+    const int rest = attackerHp <= 0
+                         ? RevivalSeconds(call, AttackerOf(call, season, attackerId).attackerDebuffCount + 1,
+                                          rules.attackRestSeconds)
+                         : rules.attackRestSeconds;
     RaiseAttackerDebuff(call, season, attackerId, rest);
-
 }
 
 /// The attacker's open fights count as lost when the next one starts, as a losing fight that was dropped
@@ -318,8 +315,8 @@ void Score(Call& call, const Season& season, const Row& fight, const PairedFight
 /// long ago, and its rest with it, is only recorded lost.
 void ForfeitOpen(Call& call, const Season& season) {
     const DateTime staleBefore = PairedFights::StaleBefore(call.now, Rules(call).battleLimitedTimeSeconds);
-    for (const Row& open :
-         call.db.Rows("SELECT * FROM labyrinth_battles WHERE attacker = ? AND NOT closed", {call.characterId})) {
+    for (const Row& open : call.db.Rows("SELECT * FROM labyrinth_battles WHERE attacker = ? AND NOT closed",
+                                        {call.characterId})) {
         const PairedFights::Ending lost{.won = false, .firstHp = open.Real("hp_start"), .secondHp = 0};
         PairedFights::Take<GateFight>(call, open.Text("uuid"), lost);
         if (open.Int("season") == season.id && open.Time("started") >= staleBefore) {

@@ -514,7 +514,6 @@ ResponseServerArenaBattleStart BattleStart(Call& call, const StartBody& body) {
     return answer;
 }
 
-
 ResponseArenaBattleEnd BattleFinish(Call& call, const FinishBody& body) {
     const Season season = CurrentSeason(call);
     const std::optional<Row> fight =

@@ -216,9 +216,10 @@ JsonObject ToolExports::Write(Context& context) {
     DocumentWriter writer(document);
     RecordsWriter quoting;
     Gathered gathered;
-    for (const Row& character : context.db.Rows(
-             "SELECT characters.id, characters.account, characters.updated, accounts.is_banned FROM characters "
-             "JOIN accounts ON accounts.id = characters.account ORDER BY characters.id")) {
+    for (const Row& character :
+         context.db.Rows("SELECT characters.id, characters.account, characters.updated, accounts.is_banned "
+                         "FROM characters "
+                         "JOIN accounts ON accounts.id = characters.account ORDER BY characters.id")) {
         const int characterId = static_cast<int>(character.Int("id"));
         const std::string player = PlayerIdOf(characterId);
         const bool isGenerated = character.Int("account") == WORLD_ACCOUNT_ID;

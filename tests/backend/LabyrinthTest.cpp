@@ -224,7 +224,8 @@ TEST_F(BackendLabyrinthTest, AFinishIsTiedToItsFightClampedAndTakenOnce) {
 TEST_F(BackendLabyrinthTest, AFightLeftUnfinishedIsLostWhenTheNextStartsAndItsRestHoldsThatStart) {
     WallClock().Advance(PAST_BARRIER);
     const int gate = GateOf(false);
-    const DemonTownGateBattleStatusDto dropped = Await(Battles(ann).RequestDemonTownGateBattleStart(gate, {}));
+    const DemonTownGateBattleStatusDto dropped =
+        Await(Battles(ann).RequestDemonTownGateBattleStart(gate, {}));
     ASSERT_EQ(dropped.successCode, 0);
 
     EXPECT_EQ(Await(Battles(ann).RequestDemonTownGateBattleStart(gate, {})).successCode,
