@@ -77,12 +77,18 @@ public:
 
         const std::lock_guard lock(mutex);
         if (arriving.size() >= MAX_ARRIVING_CONNECTIONS) {
-            const bool hasOldestWaitedLong = SteadyClock::now() - arriving.front().since >= LONG_ARRIVAL;
-            if (!hasOldestWaitedLong && !isNewcomerSending) {
-                return false;
+            const auto stalled = std::ranges::find_if(arriving, [](const Arrival& arrival) {
+                return HasWaitedLong(arrival) ||
+                       (IsPastFirstBytes(arrival) && !HasUnreadBytes(arrival.socket));
+            });
+            // Where every one's bytes wait only for its thread, each arrives in a moment.
+            if (stalled != arriving.end()) {
+                if (!HasWaitedLong(*stalled) && !isNewcomerSending) {
+                    return false;
+                }
+                shutdown(stalled->socket, SHUT_RDWR);
+                arriving.erase(stalled);
             }
-            shutdown(arriving.front().socket, SHUT_RDWR);
-            arriving.pop_front();
         }
         arriving.push_back({.socket = socket, .since = SteadyClock::now()});
         return true;
@@ -99,6 +105,22 @@ private:
         socket_t socket;
         SteadyClock::time_point since;
     };
+
+    static bool HasWaitedLong(const Arrival& arrival) {
+        return SteadyClock::now() - arrival.since >= LONG_ARRIVAL;
+    }
+
+    /// A connection younger than this may be between reading its head and seeing it whole.
+    static bool IsPastFirstBytes(const Arrival& arrival) {
+        return SteadyClock::now() - arrival.since >= FIRST_BYTES_WAIT;
+    }
+
+    /// Bytes that came and that the connection's thread has not read yet: a busy machine may keep the thread
+    /// waiting, but the request is there, so the connection is no slow one to make way.
+    static bool HasUnreadBytes(socket_t socket) {
+        char byte = 0;
+        return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+    }
 
     size_t Count() {
         const std::lock_guard lock(mutex);
@@ -287,6 +309,11 @@ private:
         if (window.find(HEAD_END) != std::string::npos) {
             isHeadIn = true;
             headIn = SteadyClock::now();
+            // The head is in, so the connection no longer waits for a slow client, whatever its thread does
+            // next.
+            if (place) {
+                place->GiveBack();
+            }
             return;
         }
         const size_t kept = std::min(window.size(), HEAD_END.size() - 1);

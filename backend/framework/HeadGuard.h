@@ -12,10 +12,12 @@ namespace ember::backend {
 
 /// The library's server, but a request must arrive at a pace: its whole head within a deadline, and its body
 /// at a minimum rate. Only so many connections may be arriving at once. A newcomer beyond them drops the one
-/// that has been arriving longest if that one has waited long or the newcomer's bytes are there already, and
-/// is refused otherwise. Without it a client that trickles its request holds a thread for as long as it
-/// likes, and a few such clients stop all service; with it, slow or silent clients cost only themselves,
-/// since an honest game's request arrives in a moment, as soon as it connects.
+/// that has been arriving longest of those that have waited long, or a moment with all their bytes read, if
+/// that one has waited long or the newcomer's bytes are there already, and is refused otherwise; a connection
+/// whose bytes are there and wait only for its thread is never dropped, nor one whose head is in. Without it
+/// a client that trickles its request holds a thread for as long as it likes, and a few such clients stop all
+/// service; with it, slow or silent clients cost only themselves, since an honest game's request arrives in a
+/// moment, as soon as it connects.
 namespace HeadGuard {
 
 /// The game sends a head in one piece on loopback, so this is ample.
@@ -29,10 +31,10 @@ constexpr size_t MIN_BODY_BYTES_PER_SECOND = 1024 * 1024;
 constexpr size_t MAX_ARRIVING_CONNECTIONS = 16;
 /// An honest game's request arrives within milliseconds on loopback, also on a busy machine, so a connection
 /// that has been arriving this long may make way for a newcomer.
-constexpr std::chrono::milliseconds LONG_ARRIVAL{500};
+constexpr std::chrono::milliseconds LONG_ARRIVAL{100};
 /// How long a newcomer beyond the cap may take to show its first bytes: a game writes its request as soon as
-/// it has connected.
-constexpr std::chrono::milliseconds FIRST_BYTES_WAIT{2};
+/// it has connected, but a busy machine may keep its thread from doing so for some milliseconds.
+constexpr std::chrono::milliseconds FIRST_BYTES_WAIT{20};
 
 /// A server that guards how its connections' requests arrive.
 std::unique_ptr<httplib::Server> MakeServer();

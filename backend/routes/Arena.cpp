@@ -74,7 +74,7 @@ constexpr SqlPart TABLES_TO_FIGHT_COLUMNS{R"(
     ) STRICT;
     CREATE INDEX arena_group_order ON arena_members (season, group_id, point DESC, character);
 
-    -- A fight is open from its start until its end; a new start closes an open one unfinished.
+    -- A fight is open from its start until its end; a new start ends an open one as lost.
     CREATE TABLE arena_fights (
         id INTEGER PRIMARY KEY,
         season INTEGER NOT NULL REFERENCES arena_seasons,
@@ -414,6 +414,40 @@ void PayTry(Call& call, int currencyKey) {
     Currencies::Spend(call, call.characterId, RED_GEM, costs[static_cast<size_t>(used.paid)]);
 }
 
+int MovePoints(Context& context, int seasonId, const Member& member, int change) {
+    const int point = std::max(0, member.point + change);
+    context.db.Run("UPDATE arena_members SET point = ? WHERE season = ? AND character = ?",
+                   {point, seasonId, member.characterId});
+    return point;
+}
+
+/// Moves both sides' points by the fight's outcome, ends it and answers with its record.
+vantel::ArenaBattleRecordDto EndFight(Call& call, const Season& season, const Row& fight, bool attackerWon) {
+    const Member attacker = *FindMember(call, season.id, fight.Int("attacker"));
+    const Member defender = *FindMember(call, season.id, fight.Int("defender"));
+    const int change = Contenders::AttackerChange(call.Shared().arenaScoreRuleData, attacker.point,
+                                                  defender.point, attackerWon);
+    const Contenders::PointsMoved points{.attackerBefore = attacker.point,
+                                         .attackerAfter = MovePoints(call, season.id, attacker, change),
+                                         .defenderBefore = defender.point,
+                                         .defenderAfter = MovePoints(call, season.id, defender, -change)};
+    return Contenders::EndFight<"arena_fights", "id">(call, fight.Int("id"), attackerWon, points);
+}
+
+/// A fight left unfinished when the next one starts is lost, as a losing fight that was dropped would have
+/// been; one of a past season only closes.
+void ForfeitOpen(Call& call, const Season& season) {
+    for (const Row& open :
+         call.db.Rows("SELECT * FROM arena_fights WHERE attacker = ? AND closed = 0", {call.characterId})) {
+        if (open.Int("season") == season.id) {
+            EndFight(call, season, open, false);
+        } else {
+            call.db.Run("UPDATE arena_fights SET closed = 1, ended = ? WHERE id = ?",
+                        {call.now, open.Int("id")});
+        }
+    }
+}
+
 ResponseBase BattleStart(Call& call, const StartBody& body) {
     const Season season = CurrentSeason(call);
     const Member member = RunningMember(call, season);
@@ -425,18 +459,10 @@ ResponseBase BattleStart(Call& call, const StartBody& body) {
         throw Refusal::ByRule("The opponent was challenged today already");
     }
     PayTry(call, body.currencyKey);
-    call.db.Run("UPDATE arena_fights SET closed = 1, ended = ? WHERE attacker = ? AND closed = 0",
-                {call.now, call.characterId});
+    ForfeitOpen(call, season);
     call.db.Run("INSERT INTO arena_fights (season, attacker, defender, paid, started) VALUES (?, ?, ?, ?, ?)",
                 {season.id, call.characterId, target->characterId, body.currencyKey != FREE_TRY, call.now});
     return {};
-}
-
-int MovePoints(Context& context, int seasonId, const Member& member, int change) {
-    const int point = std::max(0, member.point + change);
-    context.db.Run("UPDATE arena_members SET point = ? WHERE season = ? AND character = ?",
-                   {point, seasonId, member.characterId});
-    return point;
 }
 
 ResponseArenaBattleEnd BattleEnd(Call& call, const EndBody& body) {
@@ -449,16 +475,7 @@ ResponseArenaBattleEnd BattleEnd(Call& call, const EndBody& body) {
     }
     const bool attackerWon =
         Contenders::AttackerWon(call, fight->Time("started"), body.targetCharacterId, body.winnerCharacterId);
-    const Member attacker = *FindMember(call, season.id, call.characterId);
-    const Member defender = *FindMember(call, season.id, body.targetCharacterId);
-    const int change = Contenders::AttackerChange(call.Shared().arenaScoreRuleData, attacker.point,
-                                                  defender.point, attackerWon);
-    const Contenders::PointsMoved points{.attackerBefore = attacker.point,
-                                         .attackerAfter = MovePoints(call, season.id, attacker, change),
-                                         .defenderBefore = defender.point,
-                                         .defenderAfter = MovePoints(call, season.id, defender, -change)};
-    return {.result =
-                Contenders::EndFight<"arena_fights", "id">(call, fight->Int("id"), attackerWon, points)};
+    return {.result = EndFight(call, season, *fight, attackerWon)};
 }
 
 ResponseGetArenaBattleRecord GetRecords(Call& call) {

@@ -462,9 +462,11 @@ CovenantBattleDto BattleStart(Call& call, const StartBody& body) {
     if (battles >= Rules(call).dailyBattleCount) {
         throw Refusal::WithCode(NO_BATTLES_LEFT, "No covenant battles left today");
     }
-    // A new start closes the open one unfinished, as a client that lost its fight would.
-    call.db.Run("UPDATE covenant_fights SET closed = 1 WHERE attacker = ? AND NOT closed",
-                {call.characterId});
+    // A new start ends the open one as lost, on both sides' records, as a client that lost its fight would.
+    for (const Row& open : call.db.Rows("SELECT id FROM covenant_fights WHERE attacker = ? AND NOT closed",
+                                        {call.characterId})) {
+        PairedFights::Take<CovenantFight>(call, open.Int("id"), {.won = false});
+    }
     call.db.Run("UPDATE covenant_states SET battle_day = ?, battles = ? WHERE character = ?",
                 {Contenders::KoreanDayStart(call.now), battles + 1, call.characterId});
     const Row fight = call.db.One(

@@ -222,50 +222,6 @@ ResponseGetDemonTownGateBattleDetail DefenseList(Call& call) {
     return DetailOf(call, season, *gate, call.characterId);
 }
 
-DemonTownGateBattleStatusDto BattleStart(Call& call, const GateBody& body) {
-    const Season season = CurrentSeason(call);
-    const Gate gate = OpenGate(call, season, body.gateId);
-    const int server = World::ServerOf(call, call.characterId);
-    if (gate.server == server) {
-        throw Refusal::ByRule("The gate is the character's own server's");
-    }
-    if (call.now < gate.barrierEnd) {
-        throw Refusal::WithCode(IN_BARRIER, "The gate is behind its barrier");
-    }
-    const DemonTownLabyrinthAttackerStatusDto attacker = AttackerOf(call, season, call.characterId);
-    if (!attacker.canAttack) {
-        throw Refusal::WithCode(ATTACKER_RESTS, "The attacker rests");
-    }
-    // A new start closes the open one unfinished, as a client that lost its fight would.
-    call.db.Run("UPDATE labyrinth_battles SET closed = 1 WHERE attacker = ? AND NOT closed",
-                {call.characterId});
-    std::optional<Row> defender;
-    for (const Row& row :
-         call.db.Rows("SELECT * FROM labyrinth_defenders WHERE gate = ? ORDER BY place, id", {gate.id})) {
-        if (!IsWaiting(row, call.now)) {
-            defender = row;
-            break;
-        }
-    }
-    if (!defender) {
-        throw Refusal::WithCode(NO_DEFENDER, "No defender stands on the gate");
-    }
-    const DemonTownLabyrinthDefenderStatusDto status = DefenderOf(call, season, *defender);
-    DemonTownGateBattleStatusDto answer;
-    answer.attackerDebuffCount = attacker.attackerDebuffCount;
-    answer.defenderCharacterId = status.defenderCharacterId;
-    answer.defenderDebuffCount = status.defenderDebuffCount;
-    answer.currentHpRatio = status.currentHpRatio;
-    answer.recordUuid = NewUuid(call);
-    call.db.Run(
-        "INSERT INTO labyrinth_battles (uuid, season, gate, attacker, defender, attacker_debuff, "
-        "defender_debuff, hp_start, started) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {answer.recordUuid, season.id, gate.id, call.characterId, answer.defenderCharacterId,
-         answer.attackerDebuffCount, answer.defenderDebuffCount, static_cast<double>(answer.currentHpRatio),
-         call.now});
-    return answer;
-}
-
 void RaiseAttackerDebuff(Context& context, const Season& season, int characterId, int restSeconds) {
     const DemonTownLabyrinthConstData& rules = Rules(context);
     const DemonTownLabyrinthAttackerStatusDto now = AttackerOf(context, season, characterId);
@@ -317,6 +273,103 @@ bool AnyStands(Context& context, int gateId) {
     return false;
 }
 
+/// Scores a fight's ending: the attacker's damage and a fallen defender's gate, or the defender's hold, and
+/// the attacker's rest, longer after a fall.
+void Score(Call& call, const Season& season, const Row& fight, const PairedFights::Ending& ending) {
+    const DemonTownLabyrinthConstData& rules = Rules(call);
+    const double hpStart = fight.Real("hp_start");
+    const int attackerId = fight.Int("attacker");
+    const int defenderId = fight.Int("defender");
+    const double defenderHp = ending.firstHp;
+    const double attackerHp = ending.secondHp;
+    const bool attackerWon = ending.won;
+
+    const int threshold = std::max(1, rules.damageRewardThreshold);
+    int attackScore = static_cast<int>((hpStart - defenderHp) / threshold) * rules.damageRewardScore;
+    const std::optional<Row> defender = DefenderRowOf(call, season.id, defenderId);
+    const std::optional<Gate> gate = FindGate(call, season.id, fight.Int("gate"));
+    if (defender && defender->Int("gate") == fight.Int("gate")) {
+        if (attackerWon) {
+            attackScore += rules.defeatRewardScore;
+            Fell(call, *defender, call.now);
+            if (gate && !AnyStands(call, gate->id)) {
+                attackScore += rules.finalDefenderDefeatScore;
+                TakeGate(call, season, *gate, attackerId);
+            }
+        } else {
+            call.db.Run("UPDATE labyrinth_defenders SET hp = ? WHERE id = ?",
+                        {defenderHp, defender->Int("id")});
+            AddScore(call, season.id, defenderId, 0, rules.defenderBonusRewardScore, 0);
+        }
+    }
+    AddScore(call, season.id, attackerId, attackScore, 0, 0);
+    const int rest = attackerHp <= 0
+                         ? RevivalSeconds(call, AttackerOf(call, season, attackerId).attackerDebuffCount + 1,
+                                          rules.attackRestSeconds)
+                         : rules.attackRestSeconds;
+    RaiseAttackerDebuff(call, season, attackerId, rest);
+}
+
+/// The attacker's open fights count as lost when the next one starts, as a losing fight that was dropped
+/// would have been: the defender stands as it did, and the attacker falls and rests. One whose time ran out
+/// long ago, and its rest with it, is only recorded lost.
+void ForfeitOpen(Call& call, const Season& season) {
+    const DateTime staleBefore = PairedFights::StaleBefore(call.now, Rules(call).battleLimitedTimeSeconds);
+    for (const Row& open : call.db.Rows("SELECT * FROM labyrinth_battles WHERE attacker = ? AND NOT closed",
+                                        {call.characterId})) {
+        const PairedFights::Ending lost{.won = false, .firstHp = open.Real("hp_start"), .secondHp = 0};
+        PairedFights::Take<GateFight>(call, open.Text("uuid"), lost);
+        if (open.Int("season") == season.id && open.Time("started") >= staleBefore) {
+            Score(call, season, open, lost);
+        }
+    }
+}
+
+DemonTownGateBattleStatusDto BattleStart(Call& call, const GateBody& body) {
+    const Season season = CurrentSeason(call);
+    const Gate gate = OpenGate(call, season, body.gateId);
+    const int server = World::ServerOf(call, call.characterId);
+    if (gate.server == server) {
+        throw Refusal::ByRule("The gate is the character's own server's");
+    }
+    if (call.now < gate.barrierEnd) {
+        throw Refusal::WithCode(IN_BARRIER, "The gate is behind its barrier");
+    }
+    // An unfinished fight is lost, and its rest holds up this start; the refusal keeps the loss.
+    ForfeitOpen(call, season);
+    const DemonTownLabyrinthAttackerStatusDto attacker = AttackerOf(call, season, call.characterId);
+    if (!attacker.canAttack) {
+        DemonTownGateBattleStatusDto refused;
+        refused.successCode = ATTACKER_RESTS;
+        return refused;
+    }
+    std::optional<Row> defender;
+    for (const Row& row :
+         call.db.Rows("SELECT * FROM labyrinth_defenders WHERE gate = ? ORDER BY place, id", {gate.id})) {
+        if (!IsWaiting(row, call.now)) {
+            defender = row;
+            break;
+        }
+    }
+    if (!defender) {
+        throw Refusal::WithCode(NO_DEFENDER, "No defender stands on the gate");
+    }
+    const DemonTownLabyrinthDefenderStatusDto status = DefenderOf(call, season, *defender);
+    DemonTownGateBattleStatusDto answer;
+    answer.attackerDebuffCount = attacker.attackerDebuffCount;
+    answer.defenderCharacterId = status.defenderCharacterId;
+    answer.defenderDebuffCount = status.defenderDebuffCount;
+    answer.currentHpRatio = status.currentHpRatio;
+    answer.recordUuid = NewUuid(call);
+    call.db.Run(
+        "INSERT INTO labyrinth_battles (uuid, season, gate, attacker, defender, attacker_debuff, "
+        "defender_debuff, hp_start, started) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {answer.recordUuid, season.id, gate.id, call.characterId, answer.defenderCharacterId,
+         answer.attackerDebuffCount, answer.defenderDebuffCount, static_cast<double>(answer.currentHpRatio),
+         call.now});
+    return answer;
+}
+
 DemonTownGateBattleStatusDto BattleFinish(Call& call, const PairedFights::RecordFinishBody& body) {
     const PairedFights::Report reported = PairedFights::ReportOf(body.currentHpRatio, body.attackerHpRatio);
     const Season season = CurrentSeason(call);
@@ -333,41 +386,13 @@ DemonTownGateBattleStatusDto BattleFinish(Call& call, const PairedFights::Record
     const PairedFights::Ending ending = PairedFights::BelievedEnding(
         call, reported, hpStart, fight->Time("started"), call.characterId, defenderId);
     PairedFights::Take<GateFight>(call, body.recordUuid, ending);
-    const double defenderHp = ending.firstHp;
-    const double attackerHp = ending.secondHp;
-    const bool attackerWon = ending.won;
-
-    const int threshold = std::max(1, rules.damageRewardThreshold);
-    int attackScore = static_cast<int>((hpStart - defenderHp) / threshold) * rules.damageRewardScore;
-    const std::optional<Row> defender = DefenderRowOf(call, season.id, defenderId);
-    const std::optional<Gate> gate = FindGate(call, season.id, fight->Int("gate"));
-    if (defender && defender->Int("gate") == fight->Int("gate")) {
-        if (attackerWon) {
-            attackScore += rules.defeatRewardScore;
-            Fell(call, *defender, call.now);
-            if (gate && !AnyStands(call, gate->id)) {
-                attackScore += rules.finalDefenderDefeatScore;
-                TakeGate(call, season, *gate, call.characterId);
-            }
-        } else {
-            call.db.Run("UPDATE labyrinth_defenders SET hp = ? WHERE id = ?",
-                        {defenderHp, defender->Int("id")});
-            AddScore(call, season.id, defenderId, 0, rules.defenderBonusRewardScore, 0);
-        }
-    }
-    AddScore(call, season.id, call.characterId, attackScore, 0, 0);
-    const int rest =
-        attackerHp <= 0
-            ? RevivalSeconds(call, AttackerOf(call, season, call.characterId).attackerDebuffCount + 1,
-                             rules.attackRestSeconds)
-            : rules.attackRestSeconds;
-    RaiseAttackerDebuff(call, season, call.characterId, rest);
+    Score(call, season, *fight, ending);
 
     DemonTownGateBattleStatusDto answer;
     answer.attackerDebuffCount = AttackerOf(call, season, call.characterId).attackerDebuffCount;
     answer.defenderCharacterId = defenderId;
     answer.defenderDebuffCount = fight->Int("defender_debuff");
-    answer.currentHpRatio = static_cast<float>(defenderHp);
+    answer.currentHpRatio = static_cast<float>(ending.firstHp);
     answer.recordUuid = body.recordUuid;
     return answer;
 }

@@ -448,6 +448,43 @@ std::string NewUuid(RandomSource& random) {
     return uuid;
 }
 
+int MoveScore(Context& context, const Season& season, int characterId, int score, int change) {
+    const int moved = std::max(0, score + change);
+    context.db.Run("UPDATE server_arena_scores SET score = ? WHERE season = ? AND character = ?",
+                   {moved, season.id, characterId});
+    return moved;
+}
+
+/// Moves both sides' scores by the fight's outcome, ends it and answers with its record.
+vantel::ArenaBattleRecordDto EndFight(Call& call, const Season& season, const Row& fight, bool attackerWon) {
+    const int attackerId = fight.Int("attacker");
+    const int defenderId = fight.Int("defender");
+    const int attackerScore = ScoreOf(call, season, attackerId);
+    const int defenderScore = ScoreOf(call, season, defenderId);
+    const int change = Contenders::AttackerChange(call.Shared().serverArenaScoreRuleData, attackerScore,
+                                                  defenderScore, attackerWon);
+    const Contenders::PointsMoved points{
+        .attackerBefore = attackerScore,
+        .attackerAfter = MoveScore(call, season, attackerId, attackerScore, change),
+        .defenderBefore = defenderScore,
+        .defenderAfter = MoveScore(call, season, defenderId, defenderScore, -change)};
+    return Contenders::EndFight<"server_arena_fights", "uuid">(call, fight.Text("uuid"), attackerWon, points);
+}
+
+/// A fight left unfinished when the next one starts is lost, as a losing fight that was dropped would have
+/// been; one of a past season only closes.
+void ForfeitOpen(Call& call, const Season& season) {
+    for (const Row& open : call.db.Rows("SELECT * FROM server_arena_fights WHERE attacker = ? AND closed = 0",
+                                        {call.characterId})) {
+        if (open.Int("season") == season.id) {
+            EndFight(call, season, open, false);
+        } else {
+            call.db.Run("UPDATE server_arena_fights SET closed = 1, ended = ? WHERE uuid = ?",
+                        {call.now, open.Text("uuid")});
+        }
+    }
+}
+
 ResponseServerArenaBattleStart BattleStart(Call& call, const StartBody& body) {
     const Season season = CurrentSeason(call);
     const int day = season.DayOf(call.now);
@@ -469,20 +506,12 @@ ResponseServerArenaBattleStart BattleStart(Call& call, const StartBody& body) {
     } else {
         throw Refusal::ByRule("No such try");
     }
-    call.db.Run("UPDATE server_arena_fights SET closed = 1, ended = ? WHERE attacker = ? AND closed = 0",
-                {call.now, call.characterId});
+    ForfeitOpen(call, season);
     ResponseServerArenaBattleStart answer{.recordUuid = NewUuid(call.random)};
     call.db.Run(
         "INSERT INTO server_arena_fights (uuid, season, attacker, defender, started) VALUES (?, ?, ?, ?, ?)",
         {answer.recordUuid, season.id, call.characterId, body.targetCharacterId, call.now});
     return answer;
-}
-
-int MoveScore(Context& context, const Season& season, int characterId, int score, int change) {
-    const int moved = std::max(0, score + change);
-    context.db.Run("UPDATE server_arena_scores SET score = ? WHERE season = ? AND character = ?",
-                   {moved, season.id, characterId});
-    return moved;
 }
 
 ResponseArenaBattleEnd BattleFinish(Call& call, const FinishBody& body) {
@@ -496,17 +525,7 @@ ResponseArenaBattleEnd BattleFinish(Call& call, const FinishBody& body) {
     const int defenderId = fight->Int("defender");
     const bool attackerWon =
         Contenders::AttackerWon(call, fight->Time("started"), defenderId, body.winnerCharacterId);
-    const int attackerScore = ScoreOf(call, season, call.characterId);
-    const int defenderScore = ScoreOf(call, season, defenderId);
-    const int change = Contenders::AttackerChange(call.Shared().serverArenaScoreRuleData, attackerScore,
-                                                  defenderScore, attackerWon);
-    const Contenders::PointsMoved points{
-        .attackerBefore = attackerScore,
-        .attackerAfter = MoveScore(call, season, call.characterId, attackerScore, change),
-        .defenderBefore = defenderScore,
-        .defenderAfter = MoveScore(call, season, defenderId, defenderScore, -change)};
-    return {.result = Contenders::EndFight<"server_arena_fights", "uuid">(call, body.recordUuid, attackerWon,
-                                                                          points)};
+    return {.result = EndFight(call, season, *fight, attackerWon)};
 }
 
 /// The screen asks at every refresh, so nothing waiting is no refusal.

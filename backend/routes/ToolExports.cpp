@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <unordered_map>
 
 #include "backend/common/Nicknames.h"
 #include "backend/common/Saves.h"
@@ -76,6 +77,38 @@ std::string LoginOf(Context& context, const Row& character) {
     };
     return Json::Write(login);
 }
+
+/// Writes a player's records as the export holds them: each table's text as a JSON string. The world's
+/// characters show the saves of a few dozen steps, so most of their tables are the same texts, and each of
+/// those is quoted once rather than once for every character that shows it.
+class RecordsWriter {
+public:
+    std::string Write(const JsonObject& tables, bool isGenerated) {
+        std::string records = "{";
+        for (const auto& [key, value] : tables) {
+            if (records.size() > 1) {
+                records += ',';
+            }
+            records += JsonValue(key).ToJson();
+            records += ':';
+            // The sub data carries the character's own name and id.
+            const bool isShared = isGenerated && key != SUB_DATA_TABLE;
+            records += isShared ? Quoted(value.AsString()) : JsonValue(value).ToJson();
+        }
+        return records + '}';
+    }
+
+private:
+    const std::string& Quoted(const std::string& table) {
+        std::string& text = quoted[table];
+        if (text.empty()) {
+            text = JsonValue(table).ToJson();
+        }
+        return text;
+    }
+
+    std::unordered_map<std::string, std::string> quoted;
+};
 
 /// What is small enough to gather before it is written: the players' records go out one at a time.
 struct Gathered {
@@ -181,13 +214,16 @@ JsonObject ToolExports::Write(Context& context) {
     const std::string split = Files::PathInside(folder, SPLIT_PATH);
     std::filesystem::remove_all(split);
     DocumentWriter writer(document);
+    RecordsWriter quoting;
     Gathered gathered;
     for (const Row& character :
-         context.db.Rows("SELECT characters.id, characters.updated, accounts.is_banned FROM characters "
+         context.db.Rows("SELECT characters.id, characters.account, characters.updated, accounts.is_banned "
+                         "FROM characters "
                          "JOIN accounts ON accounts.id = characters.account ORDER BY characters.id")) {
         const int characterId = static_cast<int>(character.Int("id"));
         const std::string player = PlayerIdOf(characterId);
-        const std::string records = JsonValue(ExportedUser(context, characterId)).ToJson();
+        const bool isGenerated = character.Int("account") == WORLD_ACCOUNT_ID;
+        const std::string records = quoting.Write(ExportedUser(context, characterId), isGenerated);
         writer.AddUser(player, records);
         WriteSplitRecords(split, player, records);
         if (character.Int("is_banned") != 0) {

@@ -170,6 +170,42 @@ TEST_F(BackendArenaTest, AFinishedChallengeMovesBothPlayersAndLeavesTheDefenderA
                                                       Field(&ArenaRankingData::isTodayMatched, true))));
 }
 
+TEST_F(BackendArenaTest, AFightLeftUnfinishedIsLostWhenTheNextOneStarts) {
+    JoinNextSeason();
+    ASSERT_TRUE(Await(Arena(ann).ArenaBattleStart(bob.characterId, FREE_TRY, {})).IsSuccess());
+    const std::vector<ArenaRankingData> group = Await(Arena(ann).GetArenaRank(0, -1, {})).ranking;
+    const auto other = std::ranges::find_if(group, [&](const ArenaRankingData& entry) {
+        return entry.characterId != ann.characterId && entry.characterId != bob.characterId;
+    });
+    ASSERT_NE(other, group.end());
+    ASSERT_TRUE(Await(Arena(ann).ArenaBattleStart(other->characterId, FREE_TRY, {})).IsSuccess());
+
+    EXPECT_EQ(StatusOf(ann).myInfo->point, START_POINT - LOSE_SCORE);
+    EXPECT_EQ(StatusOf(bob).myInfo->point, START_POINT + LOSE_SCORE);
+    const ResponseGetArenaBattleRecord defence = Await(Arena(bob).GetArenaBattleRecord(30, 1, {}));
+    ASSERT_THAT(defence.records, SizeIs(1));
+    EXPECT_TRUE(defence.records[0].isWin);
+    EXPECT_FALSE(FightAndEnd(bob.characterId, ann.characterId).IsSuccess());
+}
+
+TEST_F(BackendArenaTest, AServerArenaFightLeftUnfinishedIsLostWhenTheNextOneStarts) {
+    RestoreStage(ann, STRONGEST_STAGE);
+    const ResponseGetServerArenaRecommend recommend = Await(Arena(ann).RequestGetServerArenaRecommend({}));
+    ASSERT_FALSE(recommend.opponent.empty());
+    const int opponent = recommend.opponent[0].characterId;
+    const ResponseServerArenaBattleStart dropped =
+        Await(Arena(ann).RequestServerArenaBattleStart(opponent, 0, {}));
+    ASSERT_TRUE(dropped.IsSuccess());
+    ASSERT_TRUE(Await(Arena(ann).RequestServerArenaBattleStart(opponent, 1, {})).IsSuccess());
+
+    const ResponseGetServerArenaBattleRecord records =
+        Await(Arena(ann).RequestGetServerArenaBattleRecord(30, 1, {}));
+    ASSERT_THAT(records.record, SizeIs(1));
+    EXPECT_FALSE(records.record[0].isWin);
+    EXPECT_EQ(records.record[0].myProfile.pointChange, -LOSE_SCORE);
+    EXPECT_FALSE(FightAndFinish(dropped.recordUuid, ann.characterId).IsSuccess());
+}
+
 TEST_F(BackendArenaTest, AWinBeforeAFightCanEndOrOverAFarStrongerOpponentIsTheAttackersLoss) {
     JoinNextSeason();
     ASSERT_TRUE(Await(Arena(ann).ArenaBattleStart(bob.characterId, FREE_TRY, {})).IsSuccess());

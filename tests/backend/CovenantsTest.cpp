@@ -211,6 +211,18 @@ TEST_F(BackendCovenantsTest, AFightThatRanOutOfTimeIsNotFinished) {
     EXPECT_FALSE(Contract(ann, bob.characterId, 0).IsSuccess());
 }
 
+TEST_F(BackendCovenantsTest, AFightLeftUnfinishedIsLostOnBothRecordsWhenTheNextStarts) {
+    const CovenantBattleDto dropped = Start(ann, bob.characterId, bob.characterId, CONTRACT);
+    ASSERT_TRUE(dropped.IsSuccess());
+    ASSERT_TRUE(Start(ann, eve.characterId, eve.characterId, CONTRACT).IsSuccess());
+
+    EXPECT_FALSE(Finish(ann, dropped.battleId, true).IsSuccess());
+    const ResponseGetCovenantRecords bobRecords = Await(Of(bob).GetCovenantofBloodBattleRecord({}));
+    ASSERT_THAT(bobRecords.records, SizeIs(1));
+    EXPECT_FALSE(bobRecords.records[0].isAttack);
+    EXPECT_TRUE(bobRecords.records[0].isWin);
+}
+
 TEST_F(BackendCovenantsTest, TheStartRefusesWhatHasChangedAndTheDaysBattlesRunOut) {
     Bind(ann, bob);
     EXPECT_EQ(Start(eve, bob.characterId, bob.characterId, CONTRACT).successCode, OPPONENT_CHANGED)

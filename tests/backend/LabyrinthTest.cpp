@@ -221,6 +221,23 @@ TEST_F(BackendLabyrinthTest, AFinishIsTiedToItsFightClampedAndTakenOnce) {
     EXPECT_EQ(second.attackerDebuffCount, 1);
 }
 
+TEST_F(BackendLabyrinthTest, AFightLeftUnfinishedIsLostWhenTheNextStartsAndItsRestHoldsThatStart) {
+    WallClock().Advance(PAST_BARRIER);
+    const int gate = GateOf(false);
+    const DemonTownGateBattleStatusDto dropped =
+        Await(Battles(ann).RequestDemonTownGateBattleStart(gate, {}));
+    ASSERT_EQ(dropped.successCode, 0);
+
+    EXPECT_EQ(Await(Battles(ann).RequestDemonTownGateBattleStart(gate, {})).successCode,
+              ember::backend::Labyrinth::ATTACKER_RESTS);
+    const ResponseGetDemonTownLabyrinthBattleRecord records =
+        Await(Battles(ann).RequestGetDemonTownLabyrinthMyGateBattleRecord(1, 30, {}));
+    ASSERT_EQ(records.record.size(), 1u);
+    EXPECT_FALSE(records.record[0].isAttackerWin);
+    EXPECT_FLOAT_EQ(records.record[0].attackerProfile.hpRatioAtFinish, 0);
+    EXPECT_NE(Finish(dropped.recordUuid, "0.0000", "100.0000").successCode, 0);
+}
+
 TEST_F(BackendLabyrinthTest, AnElixirOrAPotionIsSpentOnlyFromWhatTheCharacterHolds) {
     WallClock().Advance(PAST_BARRIER);
     const int gate = GateOf(false);

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <future>
+#include <set>
 
 #include "backend/common/Nicknames.h"
 #include "backend/framework/Context.h"
@@ -99,6 +100,26 @@ TEST_F(ToolExportsTest, TheExportHoldsEveryCharacterUnderItsIdAndNoLoginKey) {
     const std::string split = DataFolder::PathOf("datas/split/world");
     EXPECT_EQ(JsonValue::Parse(Files::Read(split + "/users/" + AnnId() + ".json")), JsonValue(annTables));
     EXPECT_TRUE(Files::Exists(split + "/loginDatas/" + AnnId() + ".json"));
+}
+
+/// The world's characters show the saves of a few steps, which the export writes once each; the sub data
+/// stays each character's own.
+TEST_F(ToolExportsTest, GeneratedCharactersShareTheirStepsTablesButKeepTheirOwnNameAndId) {
+    const JsonObject document = Export();
+    std::set<std::string> steps;
+    for (const auto& [player, tables] : document.At("user").AsObject()) {
+        if (player == AnnId()) {
+            continue;
+        }
+        const int characterId = std::stoi(player.substr(1));
+        const JsonValue subData = JsonValue::Parse(tables.At("sub_data").AsString());
+        EXPECT_EQ(subData.At("AuthKey").AsString(), player);
+        backend->Operate([&](Context& context) {
+            EXPECT_EQ(subData.At("UserName").AsString(), Nicknames::Of(context, characterId).name) << player;
+        });
+        steps.insert(tables.At("stat").AsString());
+    }
+    EXPECT_LT(steps.size(), static_cast<size_t>(WORLD_SIZE));
 }
 
 /// A save that a version bounding only each upload let grow far beyond what a save holds.
