@@ -280,6 +280,7 @@ float UISideButtonColumns::WidthOf(const std::vector<Column>& columns) const {
 
 float UISideButtonColumns::ContentWidth(const Items& items) const {
     measuredRoomHeight = RoomHeight();
+    measuredLaterRoomHeight = LaterRoomHeight();
     const std::vector<Column> columns = Columns(items);
     measuredColumnCount = columns.size();
     return WidthOf(columns);
