@@ -35,6 +35,11 @@ float HeightOf(const std::vector<float>& column, float gap) {
     return buttons + gap * static_cast<float>(std::max<std::ptrdiff_t>(shown - 1, 0));
 }
 
+/// As last laid out: measuring anew would lay out the columns once more.
+float WorldTopOf(const RectTransform& rt) {
+    return rt.GetNode().WorldTransform().Bounds(rt.CurrentRect()).YMax();
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UISideButtonColumns);
@@ -42,11 +47,13 @@ REGISTER_COMPONENT(UISideButtonColumns);
 void UISideButtonColumns::Bind(Bindings& b) {
     LayoutGroup::Bind(b);
     b.Optional("Room", Room);
+    b.Optional("Floor", Floor);
     BindDistance(b, "gap", gap);
     b.Optional("maxColumns", maxColumns);
     b.Optional("Drawer", Drawer);
     b.Optional("DrawerView", DrawerView);
     b.Optional("Toggle", Toggle);
+    b.Optional("Covered", Covered);
     b.Optional("Pinned", Pinned);
 }
 
@@ -57,11 +64,14 @@ void UISideButtonColumns::Update() {
         FoldExtraButtons();
     }
     const float room = RoomHeight();
-    if (isWidthStale || std::abs(room - measuredRoomHeight) > ROOM_TOLERANCE) {
+    const float laterRoom = LaterRoomHeight();
+    if (isWidthStale || std::abs(room - measuredRoomHeight) > ROOM_TOLERANCE ||
+        std::abs(laterRoom - measuredLaterRoomHeight) > ROOM_TOLERANCE) {
         isWidthStale = false;
         // Asked for once: a width that is not measured anew (kept by the parent, or not fitted at all) would
         // otherwise ask again every frame, and lay out the whole screen with it.
         measuredRoomHeight = room;
+        measuredLaterRoomHeight = laterRoom;
         Rt().InvalidateLayout();
     }
 }
@@ -87,6 +97,9 @@ void UISideButtonColumns::PrepareFolding() {
 void UISideButtonColumns::ToggleDrawer() {
     isDrawerOpen = !isDrawerOpen;
     (DrawerView ? DrawerView : Drawer)->SetActive(isDrawerOpen);
+    if (Covered) {
+        Covered->SetActive(!isDrawerOpen);
+    }
     if (const Node* icon = Toggle->FindDescendant(TOGGLE_ICON_NODE)) {
         ResourceManager::SetSprite(icon->GetComponent<Image>(), ResourceType::ATLAS_PUBLIC,
                                    isDrawerOpen ? CLOSE_DRAWER_ICON : OPEN_DRAWER_ICON);
@@ -98,7 +111,11 @@ size_t UISideButtonColumns::ColumnCountOf(const std::vector<Node*>& buttons) con
     for (Node* button : buttons) {
         items.emplace_back(*button->GetComponent<RectTransform>());
     }
-    return Columns(items).size();
+    const std::vector<Column> columns = Columns(items);
+    if (std::ranges::any_of(columns, &Column::reachesFloor)) {
+        return std::numeric_limits<size_t>::max();
+    }
+    return columns.size();
 }
 
 std::vector<Node*> UISideButtonColumns::KeptButtons(const std::vector<Node*>& shown) const {
@@ -184,7 +201,7 @@ void UISideButtonColumns::FoldExtraButtons() {
 }
 
 UISideButtonColumns::FoldInputs UISideButtonColumns::InputsOf(const std::vector<Node*>& shown) const {
-    FoldInputs inputs{.room = RoomHeight()};
+    FoldInputs inputs{.room = RoomHeight(), .laterRoom = LaterRoomHeight()};
     for (const Node* button : shown) {
         const LayoutItem item(*button->GetComponent<RectTransform>());
         const float width = item.PreferredWidth();
@@ -223,12 +240,24 @@ float UISideButtonColumns::RoomHeight() const {
     return height - Padding().Total().y;
 }
 
-std::vector<UISideButtonColumns::Column> UISideButtonColumns::Columns(const Items& items) const {
+float UISideButtonColumns::LaterRoomHeight() const {
     const float room = RoomHeight();
+    if (!Floor) {
+        return room;
+    }
+    // From the top of the columns, where the group stands at the top of its room.
+    const float top = WorldTopOf(Rt()) - Padding().top;
+    return std::min(room, std::max(top - WorldTopOf(*Floor), 0.f));
+}
+
+std::vector<UISideButtonColumns::Column> UISideButtonColumns::Columns(const Items& items) const {
+    const float firstRoom = RoomHeight();
+    const float laterRoom = LaterRoomHeight();
     std::vector<Column> columns(1);
     for (const LayoutItem& item : items) {
         const float width = item.PreferredWidth();
         const float height = item.PreferredHeight(width);
+        const float room = columns.size() == 1 ? firstRoom : laterRoom;
         const float filled = HeightOf(columns.back().heights, gap);
         if (height > 0 && filled > 0 && filled + gap + height > room) {
             columns.emplace_back();
@@ -236,6 +265,7 @@ std::vector<UISideButtonColumns::Column> UISideButtonColumns::Columns(const Item
         Column& last = columns.back();
         last.heights.push_back(height);
         last.width = std::max(last.width, width);
+        last.reachesFloor = Floor && columns.size() > 1 && HeightOf(last.heights, gap) > laterRoom + ROOM_TOLERANCE;
     }
     return columns;
 }
@@ -250,6 +280,7 @@ float UISideButtonColumns::WidthOf(const std::vector<Column>& columns) const {
 
 float UISideButtonColumns::ContentWidth(const Items& items) const {
     measuredRoomHeight = RoomHeight();
+    measuredLaterRoomHeight = LaterRoomHeight();
     const std::vector<Column> columns = Columns(items);
     measuredColumnCount = columns.size();
     return WidthOf(columns);

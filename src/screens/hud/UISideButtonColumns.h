@@ -19,6 +19,10 @@ class RectTransform;
 /// and a toggle at the group's end opens and closes it: so many buttons over a tab leave the fighters in
 /// view, and each stays a tap or two away. A pinned button, the player's main way on, never folds: the
 /// others fill the columns that it leaves.
+///
+/// With a floor, as the fighters' heads, the columns after the first end above it: the first stands at the
+/// screen's edge beside the fighters, the others would stand over them. A button that finds no room there
+/// folds as one past the most columns does.
 class UISideButtonColumns : public LayoutGroup {
 public:
     void Bind(Bindings& b) override;
@@ -47,21 +51,28 @@ private:
     /// The shown buttons that stay in the group: the pinned one, and the others first to last while the
     /// columns hold them.
     std::vector<Node*> KeptButtons(const std::vector<Node*>& shown) const;
+    /// The columns that the buttons take; none fit where one of them reaches the floor.
     size_t ColumnCountOf(const std::vector<Node*>& buttons) const;
 
     /// The buttons of one column, top to bottom, and its width: that of its widest button.
     struct Column {
         std::vector<float> heights;
         float width = 0;
+        /// A column after the first whose buttons reach below the floor.
+        bool reachesFloor = false;
     };
 
     std::vector<Column> Columns(const Items& items) const;
     float WidthOf(const std::vector<Column>& columns) const;
     /// The height that the room leaves inside its padding, as it was last laid out.
     float RoomHeight() const;
+    /// The height that the columns after the first have: down to the floor, within the room.
+    float LaterRoomHeight() const;
 
     /// The rectangle whose height bounds the columns; without one, they make a single column.
     Ref<RectTransform> Room;
+    /// What the columns after the first keep above; without one, they go as low as the first.
+    Ref<RectTransform> Floor;
     float gap = 0;
     /// The most columns that the group takes; 0 for no bound.
     int maxColumns = 0;
@@ -70,6 +81,8 @@ private:
     /// folded buttons outgrow the room beside the fight); the drawer itself without one.
     Ref<Node> DrawerView;
     Ref<Node> Toggle;
+    /// What the open drawer stands in place of, hidden while it is open; none for nothing.
+    Ref<Node> Covered;
     Ref<Node> Pinned;
     std::vector<Ref<Node>> foldOrder;
     /// What the buttons were last sorted by: each shown one and the toggle with its preferred size, and the
@@ -77,13 +90,15 @@ private:
     struct FoldInputs {
         std::vector<std::pair<const Node*, Vector2>> buttons;
         float room = 0;
+        float laterRoom = 0;
         bool operator==(const FoldInputs&) const = default;
     };
     FoldInputs InputsOf(const std::vector<Node*>& shown) const;
     std::optional<FoldInputs> lastFold;
     bool isDrawerOpen = false;
-    /// The room's height and the number of columns when the width was last measured.
+    /// The rooms' heights and the number of columns when the width was last measured.
     mutable float measuredRoomHeight = 0;
+    mutable float measuredLaterRoomHeight = 0;
     mutable size_t measuredColumnCount = 0;
     /// The columns last arranged are not those that the group's width was measured for.
     mutable bool isWidthStale = false;

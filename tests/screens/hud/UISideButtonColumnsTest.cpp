@@ -1,3 +1,6 @@
+#include <cmath>
+#include <string>
+
 #include <fmt/format.h>
 
 #include "engine/scene/Node.h"
@@ -79,7 +82,7 @@ TEST_F(UISideButtonColumnsTest, ButtonsPastTheMostColumnsFoldIntoADrawerThatTheT
     Show(R"(
         <Row name="room" anchor="top-left" size="1000 100">
           <Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
-                maxColumns="3" Drawer="drawer" Toggle="toggle">
+                maxColumns="3" Drawer="drawer" Toggle="toggle" Covered="banner">
             <Box name="b0" size="100 100"/>
             <Box name="b1" size="100 100"/>
             <Box name="hidden" size="100 100" active="false"/>
@@ -89,6 +92,7 @@ TEST_F(UISideButtonColumnsTest, ButtonsPastTheMostColumnsFoldIntoADrawerThatTheT
           </Rect>
           <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
                 active="false"/>
+          <Box name="banner" size="100 100"/>
         </Row>)");
     Step();
     Step();
@@ -104,6 +108,7 @@ TEST_F(UISideButtonColumnsTest, ButtonsPastTheMostColumnsFoldIntoADrawerThatTheT
     Shown("toggle").GetComponent<Button>()->clicked.Emit();
     Step();
     EXPECT_TRUE(drawer.ActiveInHierarchy());
+    EXPECT_FALSE(node("banner").ActiveSelf()) << "the open drawer takes its room";
 
     // Once one of the kept buttons hides, the first folded one comes back, and with room for all the toggle
     // goes and takes the drawer with it.
@@ -113,6 +118,7 @@ TEST_F(UISideButtonColumnsTest, ButtonsPastTheMostColumnsFoldIntoADrawerThatTheT
     EXPECT_EQ(node("b2").Parent(), &Shown("buttons"));
     EXPECT_FALSE(node("toggle").ActiveSelf());
     EXPECT_FALSE(drawer.ActiveSelf());
+    EXPECT_TRUE(node("banner").ActiveSelf());
     EXPECT_LT(PlaceOf("b1").x, PlaceOf("b2").x);
     EXPECT_LT(PlaceOf("b2").x, PlaceOf("b3").x);
 }
@@ -139,6 +145,65 @@ TEST_F(UISideButtonColumnsTest, APinnedButtonStaysInTheColumnsAndTheOthersFoldAr
     EXPECT_EQ(node("b2").Parent(), &node("drawer"));
     EXPECT_FLOAT_EQ(PlaceOf("map").x - PlaceOf("b0").x, 110);
     EXPECT_FLOAT_EQ(PlaceOf("toggle").x - PlaceOf("map").x, 110);
+}
+
+// The first column stands at the edge beside the fighters; the others would stand over them.
+TEST_F(UISideButtonColumnsTest, TheColumnsAfterTheFirstEndAboveTheFloorAndWhatFindsNoRoomThereFolds) {
+    std::string buttons;
+    for (int index = 0; index < 9; ++index) {
+        buttons += fmt::format(R"(<Box name="b{}" size="100 100"/>)", index);
+    }
+    Show(fmt::format(R"(
+        <Box name="area" anchor="top-left" size="1000 450">
+          <Rect name="floor" anchor="bottom-edge" y="0" height="0"/>
+          <Row name="room" width="fill" height="fill" align="start">
+            <Rect name="buttons" class="UISideButtonColumns" Room="room" Floor="floor" gap="10" width="fit"
+                  height="fit" maxColumns="3" Drawer="drawer" Toggle="toggle">
+              {}
+              <Button name="toggle" size="100 100" active="false"/>
+            </Rect>
+            <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
+                  active="false"/>
+          </Row>
+        </Box>)",
+                     buttons));
+    const auto node = [](std::string_view name) -> Node& { return *Shown("area").FindDescendant(name); };
+    const auto raiseFloor = [this](float height) {
+        Shown("floor").GetComponent<RectTransform>()->SetAnchoredPosition({0, height});
+        for (int frame = 0; frame < 3; ++frame) {
+            Step();
+        }
+    };
+    const auto columnOf = [](std::string_view name) {
+        return static_cast<int>(std::lround((PlaceOf(name).x - PlaceOf("b0").x) / 110));
+    };
+
+    // On the floor, two columns of four and the last button in a third.
+    raiseFloor(0);
+    EXPECT_EQ(columnOf("b4"), 1);
+    EXPECT_EQ(columnOf("b7"), 1);
+    EXPECT_EQ(columnOf("b8"), 2);
+    EXPECT_FALSE(node("toggle").ActiveSelf());
+
+    // Room for two buttons above it: the first column keeps its four, the rest fill two short ones, and what
+    // would take a fourth folds.
+    raiseFloor(230);
+    EXPECT_EQ(columnOf("b3"), 0);
+    EXPECT_EQ(columnOf("b5"), 1);
+    EXPECT_EQ(columnOf("b6"), 2);
+    EXPECT_EQ(columnOf("toggle"), 2);
+    EXPECT_EQ(node("b7").Parent(), &node("drawer"));
+    EXPECT_EQ(node("b8").Parent(), &node("drawer"));
+    const float floorTop = PlaceOf("floor").YMax();
+    for (const std::string_view button : {"b4", "b5", "b6", "toggle"}) {
+        EXPECT_GE(PlaceOf(button).YMin(), floorTop - 0.5f) << button;
+    }
+
+    // Above the room's top: only the first column is left.
+    raiseFloor(500);
+    EXPECT_EQ(columnOf("b2"), 0);
+    EXPECT_EQ(columnOf("toggle"), 0);
+    EXPECT_EQ(node("b3").Parent(), &node("drawer"));
 }
 
 // The sorting is kept from frame to frame, but not past a change of the buttons' sizes.
