@@ -265,7 +265,8 @@ std::vector<UISideButtonColumns::Column> UISideButtonColumns::Columns(const Item
         Column& last = columns.back();
         last.heights.push_back(height);
         last.width = std::max(last.width, width);
-        last.reachesFloor = Floor && columns.size() > 1 && HeightOf(last.heights, gap) > laterRoom + ROOM_TOLERANCE;
+        last.reachesFloor =
+            Floor && columns.size() > 1 && HeightOf(last.heights, gap) > laterRoom + ROOM_TOLERANCE;
     }
     return columns;
 }
