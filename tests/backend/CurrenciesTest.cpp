@@ -1,17 +1,21 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/common/Currencies.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/currency/CurrencyRequests.h"
+#include "sdk/cloud/mail/MailRequests.h"
 #include "tests/support/BackendTest.h"
 
 namespace ember::backend {
 namespace {
 
 using namespace vantel;
+using ::testing::ElementsAre;
+using ::testing::Pair;
 
 constexpr int RED_GEM = 102;
 constexpr int DEMON_GEM = 20007;
@@ -319,6 +323,58 @@ TEST_F(BackendCurrenciesTest, AOneTimeRewardPaysOnlyOnceTheServerSeesItsConditio
     WallClock().Advance(DAY);
     EXPECT_TRUE(granted(CurrencyGrantSource::NewUserGuideQuest, LEVEL_40_QUEST));
     EXPECT_FALSE(granted(CurrencyGrantSource::NewUserGuideAllClear, 0)) << "other quests wait";
+}
+
+/// Boxes of each kind that the server opens, three at once: a random box draws by its cumulative rates, in
+/// which the first bundle here has no chance, and the same rewards of many boxes come as one.
+TEST_F(BackendCurrenciesTest, EachBoxHeldPaysItsBundleForEachBoxAndLikeRewardsComeTogether) {
+    constexpr int RANDOM_BOX = 30001;
+    constexpr int OWNED_RANDOM_BOX = 30003;
+    constexpr int PICK_UP_BOX = 30005;
+    constexpr int PICK_UP_BOX_PAST_ITS_TABLE = 30006;
+    constexpr int UNCOUNTED_BOX = 30007;
+    constexpr int BOXES = 3;
+    constexpr int FIRST_CHOICE = 0;
+    Publish("currencyData", R"([{"key": 101, "isSync": true}, {"key": 20007, "isSync": true},
+        {"key": 30001, "isSync": true, "obtainType": 1, "obtainParams": [7]},
+        {"key": 30003, "isSync": true, "obtainType": 3, "obtainParams": [7]},
+        {"key": 30005, "isSync": true, "obtainType": 5, "obtainParams": [0]},
+        {"key": 30006, "isSync": true, "obtainType": 5, "obtainParams": [1]},
+        {"key": 30007, "isSync": false, "obtainType": 1, "obtainParams": [7]}])");
+    Publish("randomBoxData", R"([{"id": 7, "mailBundleIds": [0, 1], "rates": [0, 1]}])");
+    Publish("pickupBoxData", R"([{"id": 0, "mailBundleIds": [1]}])");
+    Publish("mailBundleData", R"([
+        {"id": 0, "isGroup": false, "bundle": "{\"itemId\": 101, \"itemCount\": 1000}"},
+        {"id": 1, "isGroup": true,
+         "bundleGroup": "[{\"itemId\": 101, \"itemCount\": 2}, {\"itemId\": 20007, \"itemCount\": 3}]"}])");
+    const MailRequests mails = CloudOf(ann).Of<MailRequests>();
+    const auto open = [&](int box, int amount) {
+        return Await(mails.RequestOpenRandomBox(box, amount, FIRST_CHOICE, {}));
+    };
+
+    int paid = 0;
+    for (const int box : {RANDOM_BOX, OWNED_RANDOM_BOX, PICK_UP_BOX}) {
+        GiveItem(ann, box, BOXES);
+        const ResponseOpenRandomBox opened = open(box, BOXES);
+        ASSERT_TRUE(opened.IsSuccess()) << box;
+        ++paid;
+        std::vector<std::pair<int, int>> rewards;
+        for (const MailBundleDto& reward : opened.rewardBundles) {
+            rewards.emplace_back(reward.itemId, reward.itemCount);
+        }
+        EXPECT_THAT(rewards, ElementsAre(Pair(BLUE_GEM, 2 * BOXES), Pair(DEMON_GEM, 3 * BOXES))) << box;
+        EXPECT_EQ(Balance(ann, box), 0) << box;
+        EXPECT_EQ(Balance(ann, BLUE_GEM), 2 * BOXES * paid) << box;
+        EXPECT_EQ(Balance(ann, DEMON_GEM), 3 * BOXES * paid) << box;
+    }
+
+    // A pick-up box whose contents lie past the table, and a box that the server does not count, stay shut.
+    GiveItem(ann, PICK_UP_BOX_PAST_ITS_TABLE, 1);
+    for (const int box : {PICK_UP_BOX_PAST_ITS_TABLE, UNCOUNTED_BOX}) {
+        EXPECT_FALSE(open(box, 1).IsSuccess()) << box;
+    }
+    EXPECT_EQ(Balance(ann, PICK_UP_BOX_PAST_ITS_TABLE), 1);
+    EXPECT_EQ(Balance(ann, BLUE_GEM), 2 * BOXES * paid);
 }
 
 }  // namespace

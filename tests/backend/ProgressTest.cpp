@@ -46,5 +46,28 @@ TEST_F(BackendProgressTest, AnOperatorVouchesForAnyStageOfTheAdventureAndNoOther
     }
 }
 
+TEST_F(BackendProgressTest, AClaimTooSoonForAnotherStageLeavesTheTimeSinceTheLastRiseCredited) {
+    const TestPlayer ann = SignUp("ann");
+    const TimeSpan tooSoon = Progress::SHORTEST_STAGE - TimeSpan::FromSeconds(1);
+    WallClock().Advance(tooSoon);
+    ClaimStage(ann, CLAIMED_STAGE);
+    EXPECT_EQ(BelievedStage(ann), 0);
+    WallClock().Advance(Progress::SHORTEST_STAGE - tooSoon);
+    ClaimStage(ann, CLAIMED_STAGE);
+    EXPECT_EQ(BelievedStage(ann), 1);
+}
+
+TEST_F(BackendProgressTest, ALevelIsBelievedUpToTheReachOfTheBelievedStage) {
+    const TestPlayer ann = SignUp("ann");
+    for (const int stage : {0, 100, Progress::MAX_STAGE}) {
+        RestoreStage(ann, stage);
+        backend->Operate([&](Context& context) {
+            const int reach = Progress::LevelReach(context, ann.characterId);
+            EXPECT_NO_THROW(Progress::RequireLevel(context, ann.characterId, reach)) << stage;
+            EXPECT_THROW(Progress::RequireLevel(context, ann.characterId, reach + 1), Refusal) << stage;
+        });
+    }
+}
+
 }  // namespace
 }  // namespace ember::backend
