@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+#include <vector>
+
 #include "backend/common/PairedFights.h"
 #include "backend/common/Server.h"
 #include "backend/routes/FlagBattles.h"
 #include "backend/routes/ShockTroops.h"
 #include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
 #include "sdk/cloud/battle_field/BattleFieldRequests.h"
 #include "sdk/cloud/shock_troop/ShockTroopRequests.h"
+#include "tables/shared/FlagBattleRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/BackendTest.h"
 
 namespace ember::backend {
@@ -76,6 +82,12 @@ protected:
             FlagBattles::OfferFreeFlag(context, FlagBattles::BattleFieldOf(context, Server::ID), region,
                                        troop, context.now);
         });
+    }
+
+    BattleFieldFlagConstData Rules() {
+        BattleFieldFlagConstData rules;
+        backend->Operate([&](Context& context) { rules = *context.Shared().battleFieldFlagConstData; });
+        return rules;
     }
 
     /// The troop that holds the region's flag, or -1.
@@ -296,6 +308,12 @@ TEST_F(BattleFieldFlagsTest, AFallenDefenderWaitsItsDebuffsRevivalWhileTheNextOn
     EXPECT_NEAR((DateTime::Parse(fallen.defenderStatus[0].birthTime) - Clock::UtcNow()).TotalSeconds(), 300,
                 2);
     EXPECT_EQ(Await(Flags(ann).BattleFieldFlagDefenseOrder({})).successCode, DEFENDER_DOWN);
+    const DateTime revival = DateTime::Parse(fallen.defenderStatus[0].birthTime);
+    WallClock().SetUtcNow(revival - TimeSpan(1));
+    EXPECT_TRUE(Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {})).defenderStatus[0].isWaitRevival);
+    WallClock().SetUtcNow(revival);
+    EXPECT_FALSE(Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {})).defenderStatus[0].isWaitRevival)
+        << "it stands from its revival time on";
     WallClock().Advance(RESTED);
     const ResponseGetBattleFieldFlagDetail back = Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {}));
     EXPECT_FALSE(back.defenderStatus[0].isWaitRevival);
@@ -310,6 +328,32 @@ TEST_F(BattleFieldFlagsTest, AnAttackNeedsATroopAndAnotherTroopsFlag) {
     EXPECT_EQ(Start(ann).successCode, OWN_FLAG);
 }
 
+TEST_F(BattleFieldFlagsTest, ARegionOutsideTheFieldsFourIsRefused) {
+    constexpr int REGIONS = 4;
+    // A region of no field is a bad request, which the client throws for.
+    const auto isServed = [this](auto request) {
+        try {
+            return Await(std::move(request)).IsSuccess();
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    const auto detail = [&](int region) { return isServed(Flags(bob).GetBattleFieldFlagDetail(region, {})); };
+    const auto records = [&](int region) {
+        return isServed(Flags(bob).GetBattleFieldFlagBattleRecord(region, 30, 1, {}));
+    };
+    for (const int region : {NO_REGION, REGIONS}) {
+        EXPECT_FALSE(detail(region)) << region;
+        EXPECT_FALSE(isServed(Flags(bob).BattleFieldFlagBattleStart(region, {}))) << region;
+    }
+    EXPECT_TRUE(detail(REGIONS - 1)) << "the last region";
+    // The records of all regions are asked for with none.
+    EXPECT_TRUE(records(NO_REGION));
+    for (const int region : {NO_REGION - 1, REGIONS}) {
+        EXPECT_FALSE(records(region)) << region;
+    }
+}
+
 TEST_F(BattleFieldFlagsTest, ADefenderMovesUpOnceACoolDownFromNeverHavingMovedUp) {
     CidJoinsAnn();
     const ResponseGetBattleFieldFlagDetail raised = Await(Flags(cid).BattleFieldFlagDefenseOrder({}));
@@ -322,12 +366,49 @@ TEST_F(BattleFieldFlagsTest, ADefenderMovesUpOnceACoolDownFromNeverHavingMovedUp
     EXPECT_EQ(Await(Flags(ann).BattleFieldFlagDefenseOrder({})).successCode, 0);
 }
 
+TEST_F(BattleFieldFlagsTest, ADefenderMovesUpAgainFromTheEndOfItsCoolDownOn) {
+    CidJoinsAnn();
+    const auto raise = [&](const TestPlayer& player) {
+        return Await(Flags(player).BattleFieldFlagDefenseOrder({}));
+    };
+    const ResponseGetBattleFieldFlagDetail raised = raise(cid);
+    ASSERT_EQ(raised.successCode, 0);
+    ASSERT_EQ(raise(ann).successCode, 0) << "she never moved up";
+    const DateTime cooled = DateTime::Parse(raised.lastIncreasingOrderTime) +
+                            TimeSpan::FromSeconds(Rules().increasingDefenseOrderCoolDownSecond);
+    WallClock().SetUtcNow(cooled - TimeSpan(1));
+    EXPECT_EQ(raise(cid).successCode, ORDER_COOLING);
+    WallClock().SetUtcNow(cooled);
+    EXPECT_EQ(raise(cid).successCode, 0);
+}
+
 TEST_F(BattleFieldFlagsTest, OnlyALeaderGivesUpAFlagAndNotSoonAfterItWasTakenOrAttacked) {
     CidJoinsAnn();
     EXPECT_EQ(Await(Flags(cid).BattleFieldFlagCancel({})).successCode, NOT_A_LEADER);
     EXPECT_EQ(Await(Flags(ann).BattleFieldFlagCancel({})).successCode, NOT_GIVABLE_NOW);
     WallClock().Advance(COOLED);
     EXPECT_EQ(Await(Flags(ann).BattleFieldFlagCancel({})).successCode, 0);
+    EXPECT_EQ(HolderOf(REGION, ann), -1);
+}
+
+TEST_F(BattleFieldFlagsTest, AFlagIsGivenUpFromTheEndOfItsLimitsSinceItWasTakenAndAttackedOn) {
+    const auto cancel = [&] { return Await(Flags(ann).BattleFieldFlagCancel({})).successCode; };
+    const TimeSpan takenLimit = TimeSpan::FromSeconds(Rules().cancelCreatedLimitSeconds);
+    const TimeSpan attackedLimit = TimeSpan::FromSeconds(Rules().cancelAttackedLimitSeconds);
+    const DateTime taken = Clock::UtcNow();
+    WallClock().SetUtcNow(taken + takenLimit - TimeSpan(1));
+    EXPECT_EQ(cancel(), NOT_GIVABLE_NOW);
+
+    // A fight holds the flag as long again from its start.
+    WallClock().SetUtcNow(taken + takenLimit);
+    const DateTime attacked = Clock::UtcNow();
+    const BattleFieldFlagBattleStatusDto fight = Start(bob);
+    WallClock().Advance(FOUGHT);
+    ASSERT_EQ(Finish(bob, fight.recordUuid, "100.0000", "0.0000").successCode, 0);
+    WallClock().SetUtcNow(attacked + attackedLimit - TimeSpan(1));
+    EXPECT_EQ(cancel(), NOT_GIVABLE_NOW);
+    WallClock().SetUtcNow(attacked + attackedLimit);
+    EXPECT_EQ(cancel(), 0);
     EXPECT_EQ(HolderOf(REGION, ann), -1);
 }
 
@@ -343,6 +424,58 @@ TEST_F(BattleFieldFlagsTest, AHeldFlagFillsItsHoldersStorageByTheHourUpToItsLoss
     WallClock().Advance(FOUGHT);
     ASSERT_EQ(Finish(bob, fight.recordUuid, "0.0000", "50.0000").successCode, 0);
     EXPECT_EQ(Stored(annTroop), afterTwoHours * 3 / 2);
+}
+
+TEST_F(BattleFieldFlagsTest, AnAttackerThatFellAttacksAgainFromTheEndOfItsRestOn) {
+    const BattleFieldFlagBattleStatusDto fight = Start(bob);
+    WallClock().Advance(FOUGHT);
+    ASSERT_EQ(Finish(bob, fight.recordUuid, "100.0000", "0.0000").successCode, 0);
+    const auto status = [&] {
+        return *Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {})).attackerStatus;
+    };
+    const BattleFieldFlagAttackerStatusDto resting = status();
+    ASSERT_TRUE(resting.isInRest);
+    EXPECT_FALSE(resting.canAttack);
+    const DateTime restEnd = DateTime::Parse(resting.restEndTime);
+    const DateTime next = DateTime::Parse(resting.nextAttackPossibleTime);
+
+    WallClock().SetUtcNow(restEnd);
+    EXPECT_FALSE(status().isInRest);
+    WallClock().SetUtcNow(next - TimeSpan(1));
+    EXPECT_FALSE(status().canAttack);
+    WallClock().SetUtcNow(next);
+    EXPECT_TRUE(status().canAttack);
+    EXPECT_EQ(Start(bob).successCode, 0);
+}
+
+/// Region 2's flag yields the troop reward of region 2's boss, after a monster of the region and another
+/// region's boss with rewards of their own, and no entry of what the reward gives none of.
+TEST_F(BattleFieldFlagsTest, AHeldFlagYieldsTheTroopRewardOfItsOwnRegionsBoss) {
+    constexpr int BLUE_GEM = 101;
+    Publish("battleFieldMonsterData", R"([
+        {"id": 0, "appearanceChance": 1, "grade": 1, "region": 2, "rewardGroupIds": [1]},
+        {"id": 1, "appearanceChance": 1, "grade": 3, "region": 1, "rewardGroupIds": [1]},
+        {"id": 2, "appearanceChance": 1, "grade": 3, "region": 2, "rewardGroupIds": [0]}])");
+    Publish("battleFieldRewardGroupData",
+            R"([{"groupId": 0, "rewardIds": [0]}, {"groupId": 1, "rewardIds": [1]}])");
+    Publish("battleFieldRewardData", R"([{"rewardId": 0, "mailBundleId": -1, "shockTroopMailBundleId": 0},
+                                        {"rewardId": 1, "mailBundleId": -1, "shockTroopMailBundleId": 1}])");
+    Publish("mailBundleData", R"([
+        {"id": 0, "isGroup": true,
+         "bundleGroup": "[{\"itemId\": 101, \"itemCount\": 2}, {\"itemId\": 100, \"itemCount\": 0}]"},
+        {"id": 1, "bundle": "{\"itemId\": 102, \"itemCount\": 5}"}])");
+    WallClock().Advance(TimeSpan::FromMinutes(90));
+    Await(Flags(ann).GetBattleFieldFlagDetailAll({}));
+
+    std::vector<std::pair<int, int>> entries;
+    backend->Operate([&](Context& context) {
+        for (const Row& row :
+             context.db.Rows("SELECT object_id, amount FROM shock_troop_storage WHERE troop = ? ORDER BY id",
+                             {annTroop})) {
+            entries.emplace_back(row.Int("object_id"), row.Int("amount"));
+        }
+    });
+    EXPECT_THAT(entries, testing::ElementsAre(testing::Pair(BLUE_GEM, 2)));
 }
 
 TEST_F(BattleFieldFlagsTest, AFreeFlagGoesToTheTroopFirstOnTheRegionsBossWhenTheBossLeaves) {

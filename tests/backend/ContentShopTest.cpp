@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+#include <vector>
+
+#include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Format.h"
 #include "sdk/cloud/content_shop/ContentShopRecords.h"
 #include "sdk/cloud/content_shop/ContentShopRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
@@ -73,6 +79,27 @@ TEST_F(BackendContentShopTest, AProductIsSoldFromItsLevelOn) {
     EXPECT_FALSE(Buy(GOODS_FROM_LEVEL_50)) << "a fresh character";
     RestoreStage(ann, 100);
     EXPECT_TRUE(Buy(GOODS_FROM_LEVEL_50)) << "arena coins buy the game's own goods";
+}
+
+TEST_F(BackendContentShopTest, AProductIsSoldFromTheStartOfItsSaleToItsEndAndNeitherBeforeNorAfter) {
+    constexpr int TIMED = 4;
+    const DateTime start = Clock::UtcNow().AddDays(1);
+    const DateTime end = start.AddDays(1);
+    Publish("contentShopProductData",
+            Format(R"([{{"id": 4, "shopType": 0, "isService": true, "costKey": 102, "costValue": 1,
+                         "mailBundleId": 0, "sellStartTimeIsoString": "{0}", "sellEndTimeIsoString": "{1}"}}])",
+                   start.ToString("o"), end.ToString("o")));
+    GiveItem(ann, RED_GEM, 10);
+    const std::vector<std::pair<DateTime, bool>> times{
+        {start - TimeSpan(1), false},
+        {start, true},
+        {end, true},
+        {end + TimeSpan(1), false},
+    };
+    for (const auto& [now, isSold] : times) {
+        WallClock().SetUtcNow(now);
+        EXPECT_EQ(Buy(TIMED), isSold) << now.ToString("o");
+    }
 }
 
 }  // namespace

@@ -238,22 +238,33 @@ TEST_F(WorldBattleFieldFlagsTest, ASeasonWithoutAFlagPlaceWaitsForNoRewardAndALa
     EXPECT_FALSE(Status(bob).canReceiveReward);
 }
 
-TEST_F(WorldBattleFieldFlagsTest, AFallenAttackerRestsByTheWorldsOwnRevivalTable) {
+TEST_F(WorldBattleFieldFlagsTest, AFallenAttackerAndAFallenDefenderRestByTheWorldsOwnRevivalTables) {
     constexpr double WORLD_REST_SECONDS = 700;
+    constexpr double WORLD_REVIVAL_SECONDS = 900;
     Publish("worldBattleFieldFlagAttackerRevivalData",
             R"([{"id": 0, "debuffCountStart": 0, "debuffCountEnd": 99, "revivalTime": 700}])");
+    Publish("worldBattleFieldFlagDefenderRevivalData",
+            R"([{"id": 0, "debuffCountStart": 0, "debuffCountEnd": 99, "revivalTime": 900}])");
     const BattleFieldFlagBattleStatusDto fight =
         Await(Flags(bob).WorldBattleFieldFlagBattleStart(group, REGION, {}));
     WallClock().Advance(FOUGHT);
     ASSERT_EQ(Await(Flags(bob).WorldBattleFieldFlagBattleFinish(fight.recordUuid, "100.0000", "0.0000", {}))
                   .successCode,
               0);
-
     const ResponseGetBattleFieldFlagDetail detail =
         Await(Flags(bob).GetWorldBattleFieldFlagDetail(group, REGION, {}));
     ASSERT_TRUE(detail.attackerStatus);
     EXPECT_NEAR((DateTime::Parse(detail.attackerStatus->restEndTime) - Clock::UtcNow()).TotalSeconds(),
                 WORLD_REST_SECONDS, 2);
+
+    WallClock().Advance(TimeSpan::FromSeconds(WORLD_REST_SECONDS + 1));
+    BobFights("0.0000");
+    // Ann's troop has lost its flag with her, so her revival is read where the server keeps it.
+    backend->Operate([&](Context& context) {
+        const Row fighter =
+            context.db.One("SELECT revive_at FROM flag_fighters WHERE character = ?", {ann.characterId});
+        EXPECT_NEAR((fighter.Time("revive_at") - context.now).TotalSeconds(), WORLD_REVIVAL_SECONDS, 2);
+    });
 }
 
 }  // namespace
