@@ -398,9 +398,12 @@ TEST_F(BattleFieldFlagsTest, AFlagIsGivenUpFromTheEndOfItsLimitsSinceItWasTakenA
     const DateTime taken = Clock::UtcNow();
     WallClock().SetUtcNow(taken + takenLimit - TimeSpan(1));
     EXPECT_EQ(cancel(), NOT_GIVABLE_NOW);
-
-    // A fight holds the flag as long again from its start.
     WallClock().SetUtcNow(taken + takenLimit);
+    EXPECT_EQ(cancel(), 0);
+
+    // Held again, and past that limit, a fight holds the flag as long from its start.
+    Hold(annTroop, REGION);
+    WallClock().Advance(takenLimit);
     const DateTime attacked = Clock::UtcNow();
     const BattleFieldFlagBattleStatusDto fight = Start(bob);
     WallClock().Advance(FOUGHT);
@@ -445,6 +448,8 @@ TEST_F(BattleFieldFlagsTest, AnAttackerThatFellAttacksAgainFromTheEndOfItsRestOn
     EXPECT_FALSE(status().canAttack);
     WallClock().SetUtcNow(next);
     EXPECT_TRUE(status().canAttack);
+    // Each answer takes its frame, so the start is put at that moment again.
+    WallClock().SetUtcNow(next);
     EXPECT_EQ(Start(bob).successCode, 0);
 }
 
