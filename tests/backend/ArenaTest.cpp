@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "backend/common/Contenders.h"
 #include "backend/common/Currencies.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "sdk/cloud/arena/ArenaRequests.h"
 #include "sdk/cloud/content_shop/ContentShopRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
+#include "tables/shared/ArenaRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/BackendTest.h"
 
 namespace ember::backend {
@@ -23,6 +26,8 @@ constexpr int FREE_TRY = -1;
 constexpr int FREE_TRIES = 2;
 constexpr int PAID_PRICE = 50;
 constexpr int TIER_REWARD_BUNDLE = 2;
+/// Past the end of the mail bundles' table.
+constexpr int NO_SUCH_BUNDLE = 99;
 constexpr int START_POINT = 1000;
 constexpr int WIN_SCORE = 20;
 constexpr int LOSE_SCORE = 15;
@@ -418,6 +423,68 @@ TEST_F(BackendArenaTest, AContentShopPurchaseKeepsItsLimitAndStepOrder) {
 
     WallClock().Advance(TimeSpan::FromDays(1));
     EXPECT_EQ(Await(shop.GetContentShopProduct(0, {})).purchasableProducts[0].currentPurChaseCount, 0);
+}
+
+TEST_F(BackendArenaTest, PointsMoveByTheRuleOfTheLargestDifferenceAtOrBelowTheDefendersLead) {
+    // Out of order, as nothing asks the table to be sorted.
+    Publish("arenaScoreRuleData", R"([{"diffScore": 0, "winScore": 30, "loseScore": 10},
+                                      {"diffScore": -1000, "winScore": 20, "loseScore": 15},
+                                      {"diffScore": 200, "winScore": 40, "loseScore": 5}])");
+    struct Case {
+        int lead;
+        int won;
+        int lost;
+    };
+    const std::vector<Case> cases{{.lead = 0, .won = 30, .lost = -10},
+                                  {.lead = 200, .won = 40, .lost = -5},
+                                  {.lead = 500, .won = 40, .lost = -5},
+                                  {.lead = -500, .won = 20, .lost = -15},
+                                  {.lead = -1500, .won = 30, .lost = -10}};
+    backend->Operate([&](Context& context) {
+        const Table<ArenaScoreRuleData>& rules = context.Shared().arenaScoreRuleData;
+        for (const Case& c : cases) {
+            const int defender = START_POINT + c.lead;
+            EXPECT_EQ(Contenders::AttackerChange(rules, START_POINT, defender, true), c.won) << c.lead;
+            EXPECT_EQ(Contenders::AttackerChange(rules, START_POINT, defender, false), c.lost) << c.lead;
+        }
+    });
+}
+
+TEST_F(BackendArenaTest, ATiersRewardOfTheFirstBundleIsMailedAndOnePastTheTableMailsNothing) {
+    // The rows that the arenas' other tables name, the first of them paying a mail of its own.
+    Publish("mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\":101,\"itemCount\":7}"},
+                                 {"id": 1, "bundle": "{\"itemId\":102,\"itemCount\":1}"},
+                                 {"id": 2, "bundle": "{\"itemId\":102,\"itemCount\":2}"},
+                                 {"id": 3, "bundle": "{\"itemId\":102,\"itemCount\":3}"}])");
+    const auto tiersPaying = [&](int bundle) {
+        const std::string tier = R"(, "maxGroupPeopleCount": 6, "promotionRatio": 0.5, "mailBundleId": )" +
+                                 std::to_string(bundle) + "}";
+        Publish("arenaTierData", R"([{"id": 0, "tier": 0)" + tier + R"(, {"id": 1, "tier": 1)" + tier + "]");
+    };
+    tiersPaying(0);
+    JoinNextSeason();
+    // The season starts at the first call after the join.
+    ASSERT_TRUE(StatusOf(ann).isJoinSeason);
+    WallClock().Advance(SEASON * 3);
+    const size_t before = MailCountOf(ann);
+    ASSERT_TRUE(Await(Arena(ann).ArenaRewardReceive({})).IsSuccess());
+    EXPECT_EQ(MailCountOf(ann), before + 1);
+
+    tiersPaying(NO_SUCH_BUNDLE);
+    WallClock().Advance(SEASON);
+    ASSERT_TRUE(StatusOf(ann).canReceiveReward);
+    const size_t held = MailCountOf(ann);
+    EXPECT_TRUE(Await(Arena(ann).ArenaRewardReceive({})).IsSuccess());
+    EXPECT_EQ(MailCountOf(ann), held);
+}
+
+TEST_F(BackendArenaTest, ALimitsPeriodBeginsAtTheKoreanMidnightOfItsDayWeekOrMonth) {
+    // Thursday the 18th of March, 05:00 in Korea.
+    const DateTime now = DateTime::Parse("2027-03-17T20:00:00Z");
+    EXPECT_EQ(Contenders::PeriodStart(ResetType::Daily, now), DateTime::Parse("2027-03-17T15:00:00Z"));
+    EXPECT_EQ(Contenders::PeriodStart(ResetType::Weekly, now), DateTime::Parse("2027-03-14T15:00:00Z"));
+    EXPECT_EQ(Contenders::PeriodStart(ResetType::Montly, now), DateTime::Parse("2027-02-28T15:00:00Z"));
+    EXPECT_EQ(Contenders::PeriodStart(ResetType::None, now), DateTime::MinValue());
 }
 
 }  // namespace

@@ -5,21 +5,33 @@
 #include "engine/base/Clock.h"
 #include "sdk/cloud/battle_field/BattleFieldRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
+#include "sdk/cloud/shock_troop/ShockTroopRequests.h"
 #include "tests/support/BackendTest.h"
 
 namespace ember::backend {
 namespace {
 
 using namespace vantel;
+using testing::ElementsAre;
 
 constexpr int WORLD_SIZE = 80;
 constexpr int DAILY_ENTRIES = 2;
 constexpr int DAILY_SECONDS = 300;
 constexpr int MONSTER_STAY_SECONDS = 3600;
+/// Past the departure of a monster that appeared as the fight began.
+constexpr TimeSpan MONSTER_STAY = TimeSpan::FromSeconds(MONSTER_STAY_SECONDS + 1);
+constexpr int COOL_DOWN_SECONDS = 300;
+constexpr TimeSpan MAP_STEP = TimeSpan::FromMinutes(10);
+constexpr TimeSpan KOREAN_OFFSET = TimeSpan::FromHours(9);
+constexpr int BOSS_PLACE = -1;
+/// More places than a monster's board holds here.
+constexpr int SINGLE_RANGES = 100;
 constexpr int REGION = 0;
 constexpr int RED_GEM = 102;
 constexpr int FIRST_PLACE_GEMS = 300;
 constexpr int OTHER_PLACE_GEMS = 30;
+constexpr int EVENT_GEMS = 500;
+constexpr int TROOP_FUNDS = 5000;
 constexpr int NO_FIGHT = 408;
 constexpr int NO_ENTRIES = 405;
 constexpr int ALREADY_ATTACKED = 403;
@@ -34,15 +46,14 @@ constexpr int WAVES_PER_BLOW = 3;
 /// The waves that the power of a few minutes' play takes (a hundred stages believed, about 4,000 power), far
 /// below the 141 of the adventure's end.
 constexpr double NEW_CHARACTER_BOUND = 40 * SCORE_PER_WAVE;
+const std::vector<int> MARKS{0, 1, 2};
+const std::vector<int> COLORS{3, 4, 5};
 
 /// The battle field over a small world: each region holds one monster and a boss that stay an hour.
 class BackendBattleFieldTest : public BackendTest {
 protected:
     BackendBattleFieldTest() : BackendTest(WORLD_SIZE) {
-        Publish("battleFieldConstData", R"({"dailyLimit": 2, "userTimeLimit": 300, "monsterViewCount": 2,
-            "monsterExtinctionOffset": 60, "scorePerWave": 1000, "calculateOffSet": 600, "enableBoss": true,
-            "calculateCount": 2,
-            "monsterTryCoolDownTimeSecond": 300, "rankingRecordAliveSeconds": 604800})");
+        PublishRules(2, true);
         Publish("battleFieldMonsterData", R"([
             {"id": 0, "appearanceChance": 1, "grade": 1, "minLevel": 3, "maxLevel": 3, "monsterId": 810,
              "region": 0, "rewardGroupIds": [0]},
@@ -57,25 +68,41 @@ protected:
                                             {"rewardId": 1, "mailBundleId": 2, "shockTroopMailBundleId": -1}])");
         Publish("mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\":100,\"itemCount\":1}"},
                                      {"id": 1, "bundle": "{\"itemId\":101,\"itemCount\":300}"},
-                                     {"id": 2, "bundle": "{\"itemId\":101,\"itemCount\":30}"}])");
+                                     {"id": 2, "bundle": "{\"itemId\":101,\"itemCount\":30}"},
+                                     {"id": 3, "bundle": "{\"itemId\":101,\"itemCount\":500}"}])");
         Publish("battlePassData", R"([{"id": 7, "costKey": 101, "costValue": 980, "maxPurchaseCount": 1,
             "param0": 30, "passEffectIds": [0, 1], "passType": 0, "productId": 990001, "purchaseResetType": 3}])");
         Publish("battlePassEffectData", R"([{"id": 0, "battlePassEffectType": 0, "passEffectValue": 2},
                                            {"id": 1, "battlePassEffectType": 1, "passEffectValue": 300}])");
     }
 
+    /// A map of `monsterViewCount` views, less the boss's.
+    void PublishRules(int monsterViewCount, bool enableBoss) {
+        Publish("battleFieldConstData", R"({"dailyLimit": 2, "userTimeLimit": 300, "monsterViewCount": )" +
+                                            std::to_string(monsterViewCount) + R"(,
+            "monsterExtinctionOffset": 60, "scorePerWave": 1000, "calculateOffSet": 600, "enableBoss": )" +
+                                            (enableBoss ? "true" : "false") + R"(,
+            "calculateCount": 2,
+            "monsterTryCoolDownTimeSecond": 300, "rankingRecordAliveSeconds": 604800})");
+    }
+
     static BattleFieldRequests Field(const TestPlayer& player) {
         return CloudOf(player).Of<BattleFieldRequests>();
     }
 
-    BattleFieldMonsterDto NormalOf(const TestPlayer& player) {
+    /// The region's first monster that is a boss, or that is none.
+    BattleFieldMonsterDto MonsterOf(const TestPlayer& player, bool boss) {
         const ResponseGetBattleFieldRegionDetail region =
             Await(Field(player).GetBattleFieldDetail(REGION, {}));
-        const auto normal = std::ranges::find_if(
-            region.battlefields, [](const BattleFieldMonsterDto& monster) { return monster.grade != 3; });
-        EXPECT_NE(normal, region.battlefields.end());
-        return normal == region.battlefields.end() ? BattleFieldMonsterDto{} : *normal;
+        const auto found = std::ranges::find_if(
+            region.battlefields,
+            [&](const BattleFieldMonsterDto& monster) { return (monster.grade == 3) == boss; });
+        EXPECT_NE(found, region.battlefields.end());
+        return found == region.battlefields.end() ? BattleFieldMonsterDto{} : *found;
     }
+
+    BattleFieldMonsterDto NormalOf(const TestPlayer& player) { return MonsterOf(player, false); }
+    BattleFieldMonsterDto BossOf(const TestPlayer& player) { return MonsterOf(player, true); }
 
     ResponseGetBattleFieldStatus Start(const TestPlayer& player, int monster) {
         return Await(Field(player).BattleFieldBattleStart(monster, {}));
@@ -99,6 +126,30 @@ protected:
 
     size_t MailCountOf(const TestPlayer& player) {
         return Await(CloudOf(player).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
+    }
+
+    std::optional<MailUnitDto> PlaceMailOf(const TestPlayer& player) {
+        const auto mails = Await(CloudOf(player).Of<MailRequests>().GetMailList(100, {}));
+        const auto reward =
+            std::ranges::find(mails->receivableMails, std::string("battleField"),
+                              [](const MailUnitDto& mail) { return mail.clientMailForm.tag; });
+        return reward == mails->receivableMails.end() ? std::nullopt : std::optional(*reward);
+    }
+
+    /// Fights the region's monster and answers with the player's place on its board.
+    int FoughtPlace(const TestPlayer& player) {
+        const int monster = NormalOf(player).id;
+        EXPECT_TRUE(Start(player, monster).IsSuccess());
+        EXPECT_TRUE(Finish(player, monster, 700, FOUGHT_SECONDS).IsSuccess());
+        return BoardOf(player, monster).myRanking->rank;
+    }
+
+    /// What the mail of the player's place pays once the map has played `wait` on; none is 0.
+    int PlaceRewardOf(const TestPlayer& player, TimeSpan wait) {
+        WallClock().Advance(wait);
+        EXPECT_TRUE(Await(Field(player).GetBattleFieldDetail(REGION, {})).IsSuccess());
+        const std::optional<MailUnitDto> mail = PlaceMailOf(player);
+        return mail ? mail->clientMailForm.bundle.itemCount : 0;
     }
 
     const TestPlayer ann = SignUp("ann");
@@ -208,10 +259,8 @@ TEST_F(BackendBattleFieldTest, AMonsterThatLeavesMailsEachPlayerTheRewardOfItsPl
     const ResponseGetBattleFieldRank gone = Await(Field(ann).GetBattleFieldRank({monster}, {}));
     EXPECT_TRUE(gone.details.empty());
     ASSERT_EQ(MailCountOf(ann), before + 1);
-    const auto mails = Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}));
-    const auto reward = std::ranges::find(mails->receivableMails, std::string("battleField"),
-                                          [](const MailUnitDto& mail) { return mail.clientMailForm.tag; });
-    ASSERT_NE(reward, mails->receivableMails.end());
+    const std::optional<MailUnitDto> reward = PlaceMailOf(ann);
+    ASSERT_TRUE(reward);
     EXPECT_EQ(reward->clientMailForm.bundle.itemCount, place == 0 ? FIRST_PLACE_GEMS : OTHER_PLACE_GEMS);
     Await(Field(ann).GetBattleFieldDetail(REGION, {}));
     EXPECT_EQ(MailCountOf(ann), before + 1);
@@ -294,6 +343,95 @@ TEST_F(BackendBattleFieldTest, ABossRanksShockTroopsAndEveryRegionIsListed) {
         EXPECT_GE(row.shockTroopId, 0);
     }
     EXPECT_EQ(Await(Field(ann).GetBattleFieldShockTroopRank({}, {})).details.size(), 0U);
+}
+
+TEST_F(BackendBattleFieldTest, AnAttemptsMonsterOpensAgainAtTheSecondItsCoolDownEnds) {
+    const int monster = NormalOf(ann).id;
+    ASSERT_TRUE(Start(ann, monster).IsSuccess());
+    ASSERT_TRUE(Finish(ann, monster, 1, QUICK_SECONDS).IsSuccess());
+    WallClock().Advance(TimeSpan::FromSeconds(COOL_DOWN_SECONDS - 1));
+    EXPECT_EQ(Start(ann, monster).successCode, TRY_COOLING);
+    WallClock().Advance(TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(Start(ann, monster).IsSuccess());
+}
+
+TEST_F(BackendBattleFieldTest, EachFreePlaceHoldsOneMonsterAndTheBossComesOnlyWhileEnabled) {
+    PublishRules(3, false);
+    const auto places = [&] {
+        std::vector<int> held;
+        for (const BattleFieldMonsterDto& monster :
+             Await(Field(ann).GetBattleFieldDetail(REGION, {})).battlefields) {
+            held.push_back(monster.position);
+        }
+        std::ranges::sort(held);
+        return held;
+    };
+    EXPECT_THAT(places(), ElementsAre(0, 1));
+    PublishRules(3, true);
+    for (int look = 0; look < 2; ++look) {
+        WallClock().Advance(MAP_STEP);
+        EXPECT_THAT(places(), ElementsAre(BOSS_PLACE, 0, 1)) << look;
+    }
+}
+
+TEST_F(BackendBattleFieldTest, ARangeOfOnePlacePaysThatPlace) {
+    // The world's fighters move the player's place until the monster leaves, so that every place has a range.
+    std::string ranges;
+    std::string rewards;
+    for (int place = 0; place < SINGLE_RANGES; ++place) {
+        const std::string at = std::to_string(place);
+        ranges += std::string(place > 0 ? ", " : "") + R"({"id": )" + at + R"(, "rangeStart": )" + at +
+                  R"(, "rangeEnd": )" + at + "}";
+        rewards += place > 0 ? ", 0" : "0";
+    }
+    Publish("battleFieldRewardByRankData", "[" + ranges + "]");
+    Publish("battleFieldRewardGroupData", R"([{"groupId": 0, "rewardIds": [)" + rewards + "]}]");
+    ASSERT_GE(FoughtPlace(ann), 0);
+    EXPECT_EQ(PlaceRewardOf(ann, MONSTER_STAY), FIRST_PLACE_GEMS);
+}
+
+TEST_F(BackendBattleFieldTest, AMonsterLeavesWithoutARewardWhenNoRewardGroupIsPublished) {
+    Publish("battleFieldRewardGroupData", "[]");
+    ASSERT_GE(FoughtPlace(ann), 0);
+    EXPECT_EQ(PlaceRewardOf(ann, MONSTER_STAY), 0);
+}
+
+TEST_F(BackendBattleFieldTest, AMonsterThatLeavesAsAnEventBeginsPaysTheEventsReward) {
+    // On a whole second, as the event's table writes its times.
+    WallClock().Advance(TimeSpan::FromSeconds(1) -
+                        TimeSpan(Clock::UtcNow().Ticks() % TimeSpan::TICKS_PER_SECOND));
+    const DateTime departure = DateTime::Parse(NormalOf(ann).disappearedTime);
+    ASSERT_GE(FoughtPlace(ann), 0);
+    const DateTime koreanStart = departure + KOREAN_OFFSET;
+    Publish("battleFieldEventData", R"({"isEventActivate": true, "startEventTime": ")" +
+                                        koreanStart.ToString("s") + R"(", "endEventTime": ")" +
+                                        (koreanStart + TimeSpan::FromDays(1)).ToString("s") + R"("})");
+    Publish("battleFieldEventRewardData",
+            R"([{"rewardId": 0, "mailBundleId": 3, "shockTroopMailBundleId": -1},
+                                             {"rewardId": 1, "mailBundleId": 3, "shockTroopMailBundleId": -1}])");
+    EXPECT_EQ(PlaceRewardOf(ann, departure - Clock::UtcNow()), EVENT_GEMS);
+}
+
+TEST_F(BackendBattleFieldTest, EachPlayerOfATroopFindsItsOwnTroopsPlaceOnABossesBoard) {
+    std::vector<std::pair<const TestPlayer*, int>> troops;
+    for (const auto& [player, name] : {std::pair{&ann, "Hellwardens"}, std::pair{&bob, "Ashguard"}}) {
+        GiveItem(*player, RED_GEM, TROOP_FUNDS);
+        ShockTroopRequests requests = CloudOf(*player).Of<ShockTroopRequests>();
+        ASSERT_TRUE(Await(requests.CreateShockTroop(name, MARKS, COLORS, {})).IsSuccess());
+        troops.emplace_back(player, Await(requests.GetMyShockTroop({})).info->id);
+    }
+    const int boss = BossOf(ann).id;
+    for (const auto& [player, troop] : troops) {
+        ASSERT_TRUE(Start(*player, boss).IsSuccess());
+        ASSERT_TRUE(Finish(*player, boss, 500, FOUGHT_SECONDS).IsSuccess());
+    }
+    for (const auto& [player, troop] : troops) {
+        const ResponseGetBattleFieldRank board =
+            Await(Field(*player).GetBattleFieldShockTroopRank({boss}, {}));
+        ASSERT_EQ(board.details.size(), 1U);
+        EXPECT_EQ(board.details.front().myRanking->shockTroopId, troop);
+        EXPECT_GE(board.details.front().myRanking->rank, 0);
+    }
 }
 
 }  // namespace

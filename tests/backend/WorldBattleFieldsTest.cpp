@@ -19,10 +19,12 @@ constexpr int DAILY_ENTRIES = 2;
 constexpr int DAILY_SECONDS = 300;
 constexpr int REGION = 0;
 constexpr int SEASON_DAYS = 7;
+constexpr TimeSpan SETTLEMENT = TimeSpan::FromHours(1);
 constexpr int FIRST_PLACE_GEMS = 300;
 constexpr int NO_FIGHT = 408;
 constexpr int NO_ENTRIES = 405;
 constexpr int NO_SECONDS = 406;
+constexpr int SETTLING = 407;
 constexpr int ALREADY_ATTACKED = 403;
 constexpr int NO_REWARD = 409;
 constexpr int WHOLE_START = 0;
@@ -43,8 +45,7 @@ protected:
         Publish("battleFieldConstData",
                 R"({"dailyLimit": 2, "userTimeLimit": 300, "monsterExtinctionOffset": 60,
             "scorePerWave": 1000, "monsterTryCoolDownTimeSecond": 300, "rankingRecordAliveSeconds": 604800})");
-        Publish("worldBattleFieldConstData", R"({"monsterViewCount": 2, "enableBoss": true, "openWeekDay": 1,
-            "openTime": "00:00", "seasonIntervalDay": 7, "seasonSettlementOffset": 3600})");
+        Publish("worldBattleFieldConstData", RulesWithInterval(SEASON_DAYS));
         Publish("worldBattleFieldMonsterData", R"([
             {"id": 0, "appearanceChance": 1, "grade": 1, "minLevel": 3, "maxLevel": 3, "monsterId": 810, "region": 0},
             {"id": 1, "appearanceChance": 1, "grade": 3, "minLevel": 9, "maxLevel": 9, "monsterId": 850, "region": 0}])");
@@ -60,6 +61,12 @@ protected:
                 R"([{"rewardId": 0, "mailBundleId": 0, "shockTroopMailBundleId": -1}])");
         Publish("mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\":100,\"itemCount\":1}"},
                                      {"id": 1, "bundle": "{\"itemId\":101,\"itemCount\":300}"}])");
+    }
+
+    static std::string RulesWithInterval(int seasonIntervalDay) {
+        return R"({"monsterViewCount": 2, "enableBoss": true, "openWeekDay": 1, "openTime": "00:00",
+            "seasonIntervalDay": )" +
+               std::to_string(seasonIntervalDay) + R"(, "seasonSettlementOffset": 3600})";
     }
 
     static WorldBattleFieldRequests Field(const TestPlayer& player) {
@@ -463,6 +470,30 @@ TEST_F(BackendWorldBattleFieldTest, TheBoardsServeTheWholeRankingOfTheCallersGro
             .IsSuccess());
     EXPECT_ANY_THROW(Await(Field(ann).GetServerCharacterWorldBattleFieldRank(WHOLE_START, WHOLE_STOP,
                                                                              OUTSIDE_SERVER, group, {})));
+}
+
+TEST_F(BackendWorldBattleFieldTest, ASeasonWithoutAnIntervalLastsTheDefaultWeek) {
+    for (const auto& [interval, days] : {std::pair{0, SEASON_DAYS}, std::pair{3, 3}}) {
+        Publish("worldBattleFieldConstData", RulesWithInterval(interval));
+        const ResponseGetWorldBattleFieldStatus status = Await(Field(ann).GetWorldBattleFieldStatus({}));
+        ASSERT_TRUE(status.seasonStatus) << interval;
+        EXPECT_EQ(
+            DateTime::Parse(status.seasonStatus->endTime) - DateTime::Parse(status.seasonStatus->startTime),
+            TimeSpan::FromDays(days) - SETTLEMENT)
+            << interval;
+    }
+}
+
+TEST_F(BackendWorldBattleFieldTest, FightsStartFromTheSeasonsFirstSecondUntilItsSettlement) {
+    IntoTheSeason();
+    const int standing = NormalOf(ann).id;
+    const ResponseGetWorldBattleFieldStatus status = Await(Field(ann).GetWorldBattleFieldStatus({}));
+    const DateTime start = DateTime::Parse(status.seasonStatus->startTime);
+    WallClock().SetUtcNow(DateTime::Parse(status.seasonStatus->endTime));
+    EXPECT_EQ(Start(ann, standing).successCode, SETTLING);
+    // More than a day away, the map plays its last day in steps that meet the start.
+    WallClock().SetUtcNow(start + TimeSpan::FromDays(2 * SEASON_DAYS));
+    EXPECT_TRUE(Start(ann, NormalOf(ann).id).IsSuccess());
 }
 
 }  // namespace
