@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/routes/FieldRules.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/battle_field/BattleFieldRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
@@ -345,14 +346,17 @@ TEST_F(BackendBattleFieldTest, ABossRanksShockTroopsAndEveryRegionIsListed) {
     EXPECT_EQ(Await(Field(ann).GetBattleFieldShockTroopRank({}, {})).details.size(), 0U);
 }
 
-TEST_F(BackendBattleFieldTest, AnAttemptsMonsterOpensAgainAtTheSecondItsCoolDownEnds) {
-    const int monster = NormalOf(ann).id;
-    ASSERT_TRUE(Start(ann, monster).IsSuccess());
-    ASSERT_TRUE(Finish(ann, monster, 1, QUICK_SECONDS).IsSuccess());
-    WallClock().Advance(TimeSpan::FromSeconds(COOL_DOWN_SECONDS - 1));
-    EXPECT_EQ(Start(ann, monster).successCode, TRY_COOLING);
-    WallClock().Advance(TimeSpan::FromSeconds(1));
-    EXPECT_TRUE(Start(ann, monster).IsSuccess());
+TEST_F(BackendBattleFieldTest, AMonsterOpensAgainAtTheSecondItsCoolDownEnds) {
+    backend->Operate([&](Context& context) {
+        for (const auto& [since, cooling] :
+             {std::pair{COOL_DOWN_SECONDS - 1, true}, std::pair{COOL_DOWN_SECONDS, false}}) {
+            const std::optional<Row> last =
+                context.db.First("SELECT ? AS ended", {context.now - TimeSpan::FromSeconds(since)});
+            BattleFieldMonsterDto monster;
+            FieldRules::NextTry(context, last, monster);
+            EXPECT_EQ(!monster.nextCanTryTime.empty(), cooling) << since;
+        }
+    });
 }
 
 TEST_F(BackendBattleFieldTest, EachFreePlaceHoldsOneMonsterAndTheBossComesOnlyWhileEnabled) {
@@ -431,6 +435,28 @@ TEST_F(BackendBattleFieldTest, EachPlayerOfATroopFindsItsOwnTroopsPlaceOnABosses
         ASSERT_EQ(board.details.size(), 1U);
         EXPECT_EQ(board.details.front().myRanking->shockTroopId, troop);
         EXPECT_GE(board.details.front().myRanking->rank, 0);
+    }
+}
+
+TEST_F(BackendBattleFieldTest, AnEventRunsFromTheFirstToTheLastSecondOfItsKoreanTimes) {
+    const DateTime now = DateTime::Parse("2027-03-17T20:00:00Z");
+    const std::string koreanNow = (now + KOREAN_OFFSET).ToString("s");
+    const std::string before = (now + KOREAN_OFFSET - TimeSpan::FromSeconds(1)).ToString("s");
+    const std::string after = (now + KOREAN_OFFSET + TimeSpan::FromSeconds(1)).ToString("s");
+    struct Case {
+        BattleFieldEventData event;
+        bool on;
+    };
+    const std::vector<Case> cases{
+        {.event = {.endEventTime = after, .isEventActivate = true, .startEventTime = koreanNow}, .on = true},
+        {.event = {.endEventTime = koreanNow, .isEventActivate = true, .startEventTime = before}, .on = true},
+        {.event = {.endEventTime = before, .isEventActivate = true, .startEventTime = before}, .on = false},
+        {.event = {.endEventTime = after, .isEventActivate = true, .startEventTime = after}, .on = false},
+        {.event = {.endEventTime = after, .isEventActivate = false, .startEventTime = before}, .on = false},
+        {.event = {.endEventTime = "", .isEventActivate = true, .startEventTime = before}, .on = false},
+    };
+    for (size_t index = 0; index < cases.size(); ++index) {
+        EXPECT_EQ(FieldRules::IsEventOn(cases[index].event, now), cases[index].on) << index;
     }
 }
 

@@ -484,7 +484,7 @@ TEST_F(BackendWorldBattleFieldTest, ASeasonWithoutAnIntervalLastsTheDefaultWeek)
     }
 }
 
-TEST_F(BackendWorldBattleFieldTest, FightsStartFromTheSeasonsFirstSecondUntilItsSettlement) {
+TEST_F(BackendWorldBattleFieldTest, NoFightStartsFromTheSeasonsEndAndTheNextSeasonsMapIsFought) {
     IntoTheSeason();
     const int standing = NormalOf(ann).id;
     const ResponseGetWorldBattleFieldStatus status = Await(Field(ann).GetWorldBattleFieldStatus({}));
