@@ -162,6 +162,8 @@ void LocalBackend::ReadApart(const std::function<void(Context&)>& work) {
 Response LocalBackend::ServeApart(const Request& request, const Router::Prepared& prepared) {
     Response response;
     ReadApart([&](Context& context) { response = Router::Serve(context, request, prepared); });
+    // Only a call that succeeds changes the database.
+    Transact([&](Context& context) { Router::KeepLogin(context, request, prepared); }, CALL_WORK_BUDGET);
     return response;
 }
 

@@ -1,6 +1,7 @@
 #include "backend/common/Rankings.h"
 
 #include <cmath>
+#include <mutex>
 
 #include "backend/common/Progress.h"
 #include "backend/common/Saves.h"
@@ -28,6 +29,13 @@ using Rankings::STAGE_BOARD;
 
 /// The longest board that the game shows, the stage's.
 constexpr int MAX_PAGE_ROWS = 5000;
+/// A page longer than the game's first look at a board, whose building takes a while and holds its rows and
+/// their text.
+constexpr int LONG_PAGE_ROWS = 100;
+
+/// Long pages are built one at a time, so that however many callers ask for them, what they hold stays that
+/// of one.
+std::mutex longPageBuild;
 
 /// A boss raid lasts no longer than this, however well it goes.
 constexpr double LONGEST_RAID_SECONDS = 180;
@@ -141,12 +149,7 @@ void ShowScore(RankData& rank, const std::string& board, double score) {
 
 /// A page of the longest board names thousands of characters, so their names and servers come in the page's
 /// one pass of the index, not in a look-up each.
-ResponseGetRanking GetBoard(Call& call) {
-    const std::string& board = call.Path("board");
-    const int start = call.QueryInt("start");
-    const int stop = call.QueryInt("stop");
-    Require(start >= 0 && int64_t{stop} - start < MAX_PAGE_ROWS, "The page is too long");
-    const int count = std::max(0, stop - start + 1);
+ResponseGetRanking ReadBoard(Call& call, const std::string& board, int start, int count) {
     ResponseGetRanking answer;
     for (const Row& row :
          call.db.Rows("SELECT ranked.character, score, name, coalesce(server, ?) AS server FROM ranked "
@@ -162,6 +165,20 @@ ResponseGetRanking GetBoard(Call& call) {
     return answer;
 }
 
+/// Served apart from the turns at the database, so that a flood of long pages costs only its callers.
+Response GetBoard(Call& call) {
+    const std::string& board = call.Path("board");
+    const int start = call.QueryInt("start");
+    const int stop = call.QueryInt("stop");
+    Require(start >= 0 && int64_t{stop} - start < MAX_PAGE_ROWS, "The page is too long");
+    const int count = std::max(0, stop - start + 1);
+    std::unique_lock build(longPageBuild, std::defer_lock);
+    if (count > LONG_PAGE_ROWS) {
+        build.lock();
+    }
+    return {.body = Json::Write(ReadBoard(call, board, start, count))};
+}
+
 ResponseGetMyRanking GetOwnPlace(Call& call) {
     return {Rankings::PlaceOf(call, call.Path("board"), call.characterId)};
 }
@@ -169,7 +186,7 @@ ResponseGetMyRanking GetOwnPlace(Call& call) {
 const Listener<SaveStored> ON_SAVE{ScoreSave};
 
 const Route ROUTES[] = {
-    {GET, "/ranking/board/{board}/{division}", Access::Account, GetBoard},
+    {GET, "/ranking/board/{board}/{division}", Access::Account, GetBoard, Turn::Apart},
     {GET, "/character/{character}/{division}/ranking/board/{board}", Access::OwnCharacter, GetOwnPlace},
 };
 

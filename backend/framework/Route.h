@@ -38,8 +38,9 @@ enum class Turn {
     /// database, the random source or the operator's announcements.
     AtOnce,
     /// On the caller's thread, after a turn at the database that only admits the caller, over a read-only
-    /// connection of its own that sees the database as it was when the call began: for an operator's long
-    /// read, whose length then costs no one else. It must change nothing.
+    /// connection of its own that sees the database as it was when the call began: for a long read, such as
+    /// the operator's export or a board's long page, whose length then costs no one else. It must change
+    /// nothing; a player's login is kept alive in a short turn once it has succeeded.
     Apart,
 };
 

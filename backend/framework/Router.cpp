@@ -127,8 +127,18 @@ Router::Prepared Router::Prepare(const Settings& settings, const Request& reques
 
 Response Router::Serve(Context& context, const Request& request, const Prepared& prepared) {
     Call call{context, request, prepared.values};
-    Admit(call, prepared.route->RequiredAccess(), Proof::Keep);
+    // A call served apart reads over a connection that may change nothing; its login is kept after it.
+    const bool isApart = prepared.route->ServedIn() == Turn::Apart;
+    Admit(call, prepared.route->RequiredAccess(), isApart ? Proof::Look : Proof::Keep);
     return prepared.handler(call);
+}
+
+void Router::KeepLogin(Context& context, const Request& request, const Prepared& prepared) {
+    if (prepared.route->RequiredAccess() != Access::Operator &&
+        prepared.route->RequiredAccess() >= Access::AnyAccount) {
+        Call call{context, request, prepared.values};
+        IdentifyAccount(call, Proof::Keep);
+    }
 }
 
 }  // namespace ember::backend

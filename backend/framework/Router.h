@@ -40,4 +40,7 @@ Prepared Prepare(const Settings& settings, const Request& request);
 /// Checks the caller's access again, as it stands in the call's turn, and runs the handler. Throws `Refusal`.
 Response Serve(Context& context, const Request& request, const Prepared& prepared);
 
+/// Keeps the caller's login alive, in a turn at the database, once a call served apart has succeeded.
+void KeepLogin(Context& context, const Request& request, const Prepared& prepared);
+
 }  // namespace ember::backend::Router

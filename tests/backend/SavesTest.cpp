@@ -309,6 +309,31 @@ TEST_F(BackendSavesTest, RankingsFollowTheSaves) {
     EXPECT_TRUE(board("Stage", 0).empty());
 }
 
+TEST_F(BackendSavesTest, TheLongestPageIsTheBoardAsItStandsAndKeepsItsReadersLoginAlive) {
+    const auto page = [&](int stop) {
+        return Json::Write(Await(CloudOf(ann).Of<RankingRequests>().GetRanking("Stage", 1, 0, stop, {})));
+    };
+    const auto leader = [&] {
+        return Await(CloudOf(ann).Of<RankingRequests>().GetRanking("Stage", 1, 0, 4'999, {})).at(0);
+    };
+    WallClock().Advance(TimeSpan::FromHours(1));
+    ReachStage(ann, 40);
+    ReachStage(bob, 41);
+    EXPECT_EQ(page(4'999), page(19));
+    EXPECT_EQ(leader().characterId, bob.characterId);
+
+    WallClock().Advance(Progress::SHORTEST_STAGE * 2);
+    ReachStage(ann, 42);
+    EXPECT_EQ(leader().characterId, ann.characterId);
+    EXPECT_EQ(leader().stage, 42);
+
+    // Each read is well within the login's idle lifetime of the one before, though all together are not.
+    for (int read = 0; read < 3; ++read) {
+        WallClock().Advance(TimeSpan::FromDays(20));
+        EXPECT_EQ(leader().stage, 42) << "read " << read;
+    }
+}
+
 TEST_F(BackendSavesTest, TheBoardsBelieveAStageOnlyAsFastAsFightsClearItAndARaidOnlyWhatItsPowerDeals) {
     const auto stageOf = [&](const TestPlayer& player) -> int64_t {
         const std::vector<RankData> rows =
