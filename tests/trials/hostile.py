@@ -3,11 +3,13 @@
 stall it, fill the backend's memory, mint counted currencies, move a board or win a fight too fast, and checks
 that none of them does.
 
-usage: hostile.py LOCAL_BACKEND WORK [--seconds N] [--world-size N] [--memory-bound MB]
+usage: hostile.py LOCAL_BACKEND WORK [--seconds N] [--world-size N] [--memory-bound MB] [--measure-waits]
 
 Each attack runs for the seconds given (the quick ones less), with the honest client calling all the while. The honest
 client's worst wait is bounded by a second, or by ten times its worst wait on the idle backend where that is
-longer (a slow machine or a sanitizer's build); every one of its calls must be answered. The backend's resident
+longer (a slow machine or a sanitizer's build), unless --measure-waits is given: then the waits are reported as
+a benchmark's figures and only what is counted is judged, so that a short run passes at any machine speed, beside
+any other load. Every one of the honest client's calls must be answered. The backend's resident
 peak may exceed its idle resident size by the bound that docs/backend.md states (a sanitizer's build, whose
 shadow memory counts against it, passes 0 and is not bound). What the hostile characters hold of the counted
 currencies, and the stage board's score of a far claim, are read from its database at the end: they must hold
@@ -399,10 +401,11 @@ def is_answered(outcome):
 
 
 def judge_calls(name, calls, wait_bound, faults):
-    """The worst wait of the honest calls in an attack's time, and the faults that they show."""
+    """The worst wait of the honest calls in an attack's time, and the faults that they show. A wait bound of
+    None judges no wait."""
     worst = max((wait for _, wait, _, _ in calls), default=0.0)
     failed = sorted({f"{path}: {outcome}" for _, _, outcome, path in calls if not is_answered(outcome)})
-    if worst > wait_bound:
+    if wait_bound is not None and worst > wait_bound:
         faults.append(f"{name}: the honest game waited {worst:.3f} s (bound {wait_bound:.3f} s)")
     if failed:
         faults.append(f"{name}: the honest game's calls failed: {failed[:4]}")
@@ -429,6 +432,8 @@ def main():
     parser.add_argument("--seconds", type=float, default=20)
     parser.add_argument("--world-size", type=int, default=10000)
     parser.add_argument("--memory-bound", type=int, default=MEMORY_BOUND_MB)
+    parser.add_argument("--measure-waits", action="store_true",
+                        help="report the honest game's waits without judging them")
     args = parser.parse_args()
 
     os.makedirs(args.work, exist_ok=True)
@@ -445,8 +450,9 @@ def main():
         idle_calls = honest.calls_between(began, time.monotonic())
         idle_wait = max(wait for _, wait, _, _ in idle_calls)
         idle_resident = backend.status("VmRSS")
-        wait_bound = max(WORST_WAIT_SECONDS, IDLE_WAIT_FACTOR * idle_wait)
-        print(f"idle: {len(idle_calls)} honest calls, worst wait {idle_wait:.3f} s, "
+        wait_bound = None if args.measure_waits else max(WORST_WAIT_SECONDS, IDLE_WAIT_FACTOR * idle_wait)
+        judged = "measured, not judged" if wait_bound is None else f"bound {wait_bound:.3f} s"
+        print(f"idle: {len(idle_calls)} honest calls, worst wait {idle_wait:.3f} s ({judged}), "
               f"resident {idle_resident // 1024} MB")
 
         windows = []
