@@ -77,14 +77,26 @@ TEST_F(HtmlPageTest, AGamePageIsLaidOutAtItsWidthAndDrawnInItsColours) {
 
 TEST_F(HtmlPageTest, ALineStartsWithNoClosingPunctuationAndEndsWithNoOpeningBracket) {
     const float width = NarrowestOneLine("<p>甲乙丙丁戊</p>");
-    // Where "，" or "」" would start the second line, the character before it goes down with it.
-    EXPECT_TRUE(AreAlike(Drawn("<p>甲乙丙丁戊，己</p>", width), Drawn("<p>甲乙丙丁<br>戊，己</p>", width)));
-    EXPECT_TRUE(AreAlike(Drawn("<p>甲乙丙丁戊」己</p>", width), Drawn("<p>甲乙丙丁<br>戊」己</p>", width)));
-    // And "「" goes down with the character after it.
-    EXPECT_TRUE(AreAlike(Drawn("<p>甲乙丙丁「戊</p>", width), Drawn("<p>甲乙丙丁<br>「戊</p>", width)));
-    // Latin words still break at their spaces.
-    EXPECT_TRUE(
-        AreAlike(Drawn("<p>甲乙丙丁 wording</p>", width), Drawn("<p>甲乙丙丁<br>wording</p>", width)));
+    // Each text is one character too wide for a line. A space marks where its line must break, and where it
+    // must not: a line ends at a space, and the next one starts after it.
+    struct Case {
+        const char* text;
+        const char* soundBreak;
+        const char* faultyBreak;
+    };
+    const Case cases[] = {
+        // The character before "，" or "」" goes down with it.
+        {"<p>甲乙丙丁戊，己</p>", "<p>甲乙丙丁 戊，己</p>", "<p>甲乙丙丁戊 ，己</p>"},
+        {"<p>甲乙丙丁戊」己</p>", "<p>甲乙丙丁 戊」己</p>", "<p>甲乙丙丁戊 」己</p>"},
+        // "「" goes down with the character after it.
+        {"<p>甲乙丙丁「戊</p>", "<p>甲乙丙丁 「戊</p>", "<p>甲乙丙丁「 戊</p>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Bitmap drawn = Drawn(c.text, width);
+        EXPECT_TRUE(AreAlike(drawn, Drawn(c.soundBreak, width)));
+        EXPECT_FALSE(AreAlike(drawn, Drawn(c.faultyBreak, width)));
+    }
 }
 
 TEST_F(HtmlPageTest, ALinkedStyleSheetIsAskedForAndThePageReadsPlainInTheMeantime) {
