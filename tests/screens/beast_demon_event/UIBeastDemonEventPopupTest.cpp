@@ -234,6 +234,29 @@ TEST_F(UIBeastDemonEventPopupTest, ADeliveryRefusedAfterTheStoreTookTheMoneyStay
     EXPECT_TRUE(pending.PendingPurchases().empty());
 }
 
+TEST_F(UIBeastDemonEventPopupTest, ASoldOutPackageOrAPriceBeyondWhatIsHeldSaysWhyAndSendsNothing) {
+    const std::string soldOut =
+        R"("product": [{"id": 0, "sellCount": 2, "resetType": 1, "purchaseCount": 2}])";
+    Answer(STATUS_URL, soldOut);
+    Answer(QUEST_URL, "\"quest\": []");
+    Answer(PRODUCT_URL, soldOut);
+    user->Items().SetItem(SYNCED_PRICE, Decimal(25));
+    Open();
+    Popup().SetPage(Page::Package);
+    StepSeconds(0.5);
+
+    TapBuy();
+    EXPECT_EQ(LastNotice(), "Sold Out");
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), &Popup()) << "no count is offered";
+
+    const vantel::BeastDemonEventPackageData row = SharedData().beastDemonEventPackageData[0];
+    EXPECT_EQ(Await(PackagePage().AsyncProductPurchase(row, false, 3))->successCode, 1) << "thirty of 25";
+    EXPECT_EQ(LastNotice(), "You do not have enough to buy that many.");
+    EXPECT_EQ(user->Items().GetItemCount(SYNCED_PRICE), Decimal(25));
+    EXPECT_EQ(SentTo(PURCHASE_URL), 0U);
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
 TEST_F(UIBeastDemonEventPopupTest, TapsWhileAPurchaseIsOnItsWaySendNothingMore) {
     const std::string onSale = R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])";
     Answer(STATUS_URL, onSale);
