@@ -86,6 +86,7 @@ void ShowAutoStartTimer(const std::map<int64_t, Decimal>& pickedUp);
 
 // The results and banners.
 void HideResultPopup();
+bool IsResultPopupShown();
 void ShowResultPopup(int64_t stageId, bool isCleared, int64_t playTimeTick,
                      const std::map<int64_t, Decimal>& pickedUp);
 void ShowBossStart(int64_t monsterId);

@@ -12,6 +12,9 @@ namespace ember::ContentsOpenScreens {
 /// `GameManager.CurState` is `ROUNDING`: a stage is being played.
 bool IsRounding();
 
+/// The result card of the fight that ended is still on the screen, outside the panel stack.
+bool IsResultShown();
+
 /// Pushes the `UIContentsOpenPopup` with the entries; `onClose` runs once the player has seen them all.
 void ShowContentsOpenPopup(const std::vector<ContensOpenData>& list, std::function<void()> onClose);
 

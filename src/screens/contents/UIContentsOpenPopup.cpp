@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/GameState.h"
+#include "battle/ports/BattleHud.h"
 #include "core/texts/Localization.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/scene/Bindings.h"
@@ -423,6 +424,10 @@ bool CloseContentsOpenPopup(UIManagedPanel& top) {
 bool ContentsOpenScreens::IsRounding() {
     const GameManager* game = GameManager::Find();
     return game && game->CurState() == GameState::ROUNDING;
+}
+
+bool ContentsOpenScreens::IsResultShown() {
+    return BattleHud::IsResultPopupShown();
 }
 
 void ContentsOpenScreens::ShowContentsOpenPopup(const std::vector<ContensOpenData>& list,

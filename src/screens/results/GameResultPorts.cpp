@@ -19,6 +19,11 @@ void BattleHud::HideResultPopup() {
     }
 }
 
+bool BattleHud::IsResultPopupShown() {
+    const UIGameResultPopup* popup = FindResultPopup();
+    return popup && popup->GetNode().ActiveInHierarchy();
+}
+
 void BattleHud::ShowResultPopup(int64_t stageId, bool isCleared, int64_t playTimeTick,
                                 const std::map<int64_t, Decimal>& pickedUp) {
     if (UIGameResultPopup* popup = FindResultPopup()) {

@@ -1,8 +1,11 @@
+#include "battle/GameManager.h"
+#include "battle/GameState.h"
 #include "player/UserInfoManager.h"
 #include "player/models/contents_open/ContentsOpen.h"
 #include "player/ports/ContentsOpenScreens.h"
 #include "player/rules/flags/FlagRules.h"
 #include "screens/contents/UIContentsOpenPopup.h"
+#include "screens/results/UIGameResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -121,6 +124,24 @@ TEST_F(UIContentsOpenPopupTest, AStageClearAnnouncesOnlyWhatItsLockHasOpened) {
     for (const ContentsOpenType type : ContentsOpen::ContentsArray()) {
         EXPECT_FALSE(user->Flags().GetIsShowContentsOpenPopup(type)) << EnumName(type);
     }
+}
+
+TEST_F(UIContentsOpenPopupTest, ANewContentWaitsUntilTheResultOfTheFightThatOpenedItIsGone) {
+    GameManager& game = *Make<GameManager>();
+    Step();
+    game.StopAllRoutines();
+    game.SetState(GameState::ROUNDING, GameResult::NONE);
+    Node& result = Make<UIGameResultPopup>()->GetNode();
+
+    ContentsOpen::ShowContentsPopupIfNotExist(Entries({MYSTERIC_POWER}), false);
+    StepSeconds(1);
+    EXPECT_FALSE(UIPanelStackManager::Instance().GetLastPanel()) << "the result card is still up";
+
+    result.SetActive(false);
+    StepSeconds(1);
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(),
+              UIManagedPanel::Get<UIContentsOpenPopup>().Get());
+    EXPECT_EQ(WordsOf("_unLockText"), "Mystic Power is now open");
 }
 
 }  // namespace

@@ -259,6 +259,10 @@ bool Holds(const std::vector<ContensOpenData>& list, ContentsOpenType type) {
 }
 
 bool IsScreenFree(bool pCheckWindowPopup) {
+    // The fight's result card has no place on the stack, and the icons have no backdrop to hide it.
+    if (ContentsOpenScreens::IsResultShown()) {
+        return false;
+    }
     const UIPanelStackManager& stack = UIPanelStackManager::Instance();
     if (stack.IsEmpty()) {
         return true;
