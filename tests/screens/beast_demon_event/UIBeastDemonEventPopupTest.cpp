@@ -115,6 +115,17 @@ protected:
         StepSeconds(0.5);
     }
 
+    /// The package page of a run with those products, for a player who holds 25 of the currency.
+    void OpenThePackagesHolding25(const std::string& products) {
+        Answer(STATUS_URL, products);
+        Answer(QUEST_URL, "\"quest\": []");
+        Answer(PRODUCT_URL, products);
+        user->Items().SetItem(SYNCED_PRICE, Decimal(25));
+        Open();
+        Popup().SetPage(Page::Package);
+        StepSeconds(0.5);
+    }
+
     void TapBuy() {
         Below("buy/button")->GetComponentInChildren<Button>()->clicked.Emit();
         StepSeconds(0.5);
@@ -235,15 +246,7 @@ TEST_F(UIBeastDemonEventPopupTest, ADeliveryRefusedAfterTheStoreTookTheMoneyStay
 }
 
 TEST_F(UIBeastDemonEventPopupTest, ASoldOutPackageOrAPriceBeyondWhatIsHeldSaysWhyAndSendsNothing) {
-    const std::string soldOut =
-        R"("product": [{"id": 0, "sellCount": 2, "resetType": 1, "purchaseCount": 2}])";
-    Answer(STATUS_URL, soldOut);
-    Answer(QUEST_URL, "\"quest\": []");
-    Answer(PRODUCT_URL, soldOut);
-    user->Items().SetItem(SYNCED_PRICE, Decimal(25));
-    Open();
-    Popup().SetPage(Page::Package);
-    StepSeconds(0.5);
+    OpenThePackagesHolding25(R"("product": [{"id": 0, "sellCount": 2, "resetType": 1, "purchaseCount": 2}])");
 
     TapBuy();
     EXPECT_EQ(LastNotice(), "Sold Out");
@@ -258,14 +261,7 @@ TEST_F(UIBeastDemonEventPopupTest, ASoldOutPackageOrAPriceBeyondWhatIsHeldSaysWh
 }
 
 TEST_F(UIBeastDemonEventPopupTest, TapsWhileAPurchaseIsOnItsWaySendNothingMore) {
-    const std::string onSale = R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])";
-    Answer(STATUS_URL, onSale);
-    Answer(QUEST_URL, "\"quest\": []");
-    Answer(PRODUCT_URL, onSale);
-    user->Items().SetItem(SYNCED_PRICE, Decimal(25));
-    Open();
-    Popup().SetPage(Page::Package);
-    StepSeconds(0.5);
+    OpenThePackagesHolding25(R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])");
     const auto tap = [this](Node& node) {
         Input::InjectTap(RectTransform::Of(node).WorldRect().Center());
         StepSeconds(0.5);
