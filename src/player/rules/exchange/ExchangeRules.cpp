@@ -1,7 +1,5 @@
 #include "player/rules/exchange/ExchangeRules.h"
 
-#include <cmath>
-
 #include "core/log/DebugWrapper.h"
 #include "engine/base/Random.h"
 #include "player/PlayerState.h"
@@ -58,7 +56,8 @@ Decimal ExchangeRules::GetExchangeBasePrice(int64_t itemId, int upgrade) const {
     for (int level = GameVariables::MinExchangeUpgrade + 1; level <= upgrade; ++level) {
         factor *= GameVariables::UpgradeConstant;
     }
-    return Decimal(static_cast<int64_t>(std::ceil(factor * static_cast<float>(row->SellPrice))));
+    // A high upgrade's price passes what a whole number holds, so the ceiling is taken as a decimal.
+    return Ceiling(Decimal(factor * static_cast<float>(row->SellPrice)));
 }
 
 Decimal ExchangeRules::GetCraftingStatValue(const UserEquipmentInfo& piece) {

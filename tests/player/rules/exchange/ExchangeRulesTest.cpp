@@ -31,6 +31,8 @@ TEST_F(ExchangeRulesTest, ThePriceGrowsBy305PercentForEachLevelAboveFive) {
     EXPECT_EQ(exchange.GetExchangeBasePrice(WEAPON_1, 5), 1000);
     EXPECT_EQ(exchange.GetExchangeBasePrice(WEAPON_1, 7), 9303);
     EXPECT_EQ(exchange.GetExchangeBasePrice(777, 7), 0);
+    // Far past what a whole number holds, and still growing.
+    EXPECT_GT(exchange.GetExchangeBasePrice(WEAPON_1, 50), exchange.GetExchangeBasePrice(WEAPON_1, 49));
 }
 
 TEST_F(ExchangeRulesTest, OptionsAddTheirPercentToThePrice) {
