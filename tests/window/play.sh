@@ -113,9 +113,11 @@ fail() {
     exit 1
 }
 
+# Without -noreset the server resets when its last client leaves, and a game reopened in that moment finds no
+# display.
 start_xvfb() {
     local display_file=$out/display
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>"$out/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" 2>"$out/xvfb.log" &
     xvfb_pid=$!
     for _ in {1..50}; do
         [[ -s $display_file ]] && break
