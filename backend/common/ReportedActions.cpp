@@ -25,16 +25,10 @@ const Schema SCHEMA{"reported_actions", {R"(
 
 bool IsBatch(MissionPassMissionType type) {
     switch (type) {
-        case MissionPassMissionType::UseServerCurrency:
         case MissionPassMissionType::UseChallengeKey:
         case MissionPassMissionType::SummonDoll:
         case MissionPassMissionType::SummonSkill:
         case MissionPassMissionType::SummonAccessory:
-        case MissionPassMissionType::Fishing:
-        case MissionPassMissionType::UseLure:
-        case MissionPassMissionType::GetFishingPoint:
-        case MissionPassMissionType::Mining:
-        case MissionPassMissionType::GuildDonation:
             return true;
         default:
             return false;
@@ -58,9 +52,24 @@ double AllowanceNow(Context& context, int characterId, const ReportedActions::Pa
 }  // namespace
 
 bool ReportedActions::IsSeenHere(MissionPassMissionType type) {
-    return type == MissionPassMissionType::UseServerCurrency || type == MissionPassMissionType::InputChat ||
-           type == MissionPassMissionType::ChallengeBattlefield ||
-           type == MissionPassMissionType::ClearSoulDungeon;
+    // Each has a call that does it and announces it; the game's summons and keys are its own to draw and pay.
+    switch (type) {
+        case MissionPassMissionType::UseServerCurrency:
+        case MissionPassMissionType::InputChat:
+        case MissionPassMissionType::ChallengeBattlefield:
+        case MissionPassMissionType::ClearSoulDungeon:
+        case MissionPassMissionType::Fishing:
+        case MissionPassMissionType::UseLure:
+        case MissionPassMissionType::GetFishingPoint:
+        case MissionPassMissionType::ChallengeArena:
+        case MissionPassMissionType::Mining:
+        case MissionPassMissionType::GuildDonation:
+        case MissionPassMissionType::ClearGuildDungeon:
+        case MissionPassMissionType::UseHotTime:
+            return true;
+        default:
+            return false;
+    }
 }
 
 int64_t ReportedActions::MostAtOnce(MissionPassMissionType type) {

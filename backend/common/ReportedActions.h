@@ -34,8 +34,7 @@ struct Pace {
 /// so that the game's reports of them count for nothing.
 bool IsSeenHere(vantel::MissionPassMissionType type);
 
-/// The most that one action of the type makes: a batch (a summon, keys used together, pickaxes, spends) or
-/// one.
+/// The most that one action of the type makes: a batch (a summon, keys used together) or one.
 int64_t MostAtOnce(vantel::MissionPassMissionType type);
 
 /// The part of a report that counts: at most one action's worth of its type, and nothing while the feature

@@ -8,6 +8,7 @@
 #include "backend/common/Integrated.h"
 #include "backend/common/Nicknames.h"
 #include "backend/common/Progress.h"
+#include "backend/common/ReportedActions.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
@@ -462,6 +463,7 @@ ResponseBase BattleStart(Call& call, const StartBody& body) {
     ForfeitOpen(call, season);
     call.db.Run("INSERT INTO arena_fights (season, attacker, defender, paid, started) VALUES (?, ?, ?, ?, ?)",
                 {season.id, call.characterId, target->characterId, body.currencyKey != FREE_TRY, call.now});
+    Announce(call, ActionSeen{call.characterId, MissionPassMissionType::ChallengeArena, 1});
     return {};
 }
 

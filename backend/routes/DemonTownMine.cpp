@@ -5,6 +5,7 @@
 #include "backend/common/Contenders.h"
 #include "backend/common/Currencies.h"
 #include "backend/common/Integrated.h"
+#include "backend/common/ReportedActions.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
@@ -185,6 +186,7 @@ void TakePickaxe(Call& call) {
         throw Refusal::ForLackOf(DemonTown::PICKAXE);
     }
     DemonTown::AddToStock(call, call.characterId, DemonTown::PICKAXE, -1);
+    Announce(call, ActionSeen{call.characterId, MissionPassMissionType::Mining, 1});
 }
 
 MiningRewardDto Give(Call& call, int currencyId, int amount) {
@@ -326,6 +328,7 @@ ResponseGetDemonTownBuildingMine AutoMine(Call& call, const TypeBody& body) {
     }
     TakeTurn(body.type, state.freeAuto, automatic.freeLimitCount, state.adAuto, automatic.adLimitCount);
     DemonTown::AddToStock(call, call.characterId, DemonTown::PICKAXE, -runs * divide);
+    Announce(call, ActionSeen{call.characterId, MissionPassMissionType::Mining, runs * divide});
     Store(call, call.characterId, state);
     ResponseGetDemonTownBuildingMine answer = AnswerOf(call, call.characterId, state);
     for (size_t i = 0; i < automatic.rewardCurrencyIds.size(); ++i) {

@@ -10,9 +10,11 @@
 #include "backend/common/Currencies.h"
 #include "backend/common/Nicknames.h"
 #include "backend/common/Progress.h"
+#include "backend/common/ReportedActions.h"
 #include "backend/common/Rewards.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Draws.h"
+#include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/SqlText.h"
@@ -596,6 +598,13 @@ const Loot& DrawLoot(Context& context, const Table<Loot>& table, size_t& index) 
     return table[index];
 }
 
+/// A cast is what the missions of casts, lures used and points caught count.
+void AnnounceCast(Call& call, int lures, int points) {
+    Announce(call, ActionSeen{call.characterId, MissionPassMissionType::Fishing, 1});
+    Announce(call, ActionSeen{call.characterId, MissionPassMissionType::UseLure, lures});
+    Announce(call, ActionSeen{call.characterId, MissionPassMissionType::GetFishingPoint, points});
+}
+
 ResponesFishingEventFishingResult Fish(Call& call, const FishingBody& body) {
     Require(body.fishingType == NORMAL_CAST || body.fishingType == MYTHIC_CAST, "No such cast");
     const Season season = SeasonOf(call);
@@ -622,6 +631,7 @@ ResponesFishingEventFishingResult Fish(Call& call, const FishingBody& body) {
         answer.lureInfo = LuresOf(call, angler);
         return answer;
     }
+    const int pointsBefore = angler.points;
     angler.lures -= constants.requireLureCnt;
     angler.luresUsed += constants.requireLureCnt;
     ++angler.casts;
@@ -646,6 +656,7 @@ ResponesFishingEventFishingResult Fish(Call& call, const FishingBody& body) {
         answer.obtainFishId = fish.id;
     }
     Store(call, call.characterId, season, angler);
+    AnnounceCast(call, constants.requireLureCnt, angler.points - pointsBefore);
     static_cast<ResponseFishingEventDto&>(answer) = StateOf(call);
     answer.rewardMailBundles = Contenders::BundleItems(call, bundle);
     AnnounceRewards(call, call.characterId, answer.rewardMailBundles);

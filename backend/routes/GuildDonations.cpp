@@ -4,6 +4,7 @@
 
 #include "backend/common/Contenders.h"
 #include "backend/common/Currencies.h"
+#include "backend/common/ReportedActions.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
@@ -92,6 +93,7 @@ void Donate(Call& call, int guildId, const GuildDonationData& step, ResponseDona
     }
     Guilds::AddExp(call, guildId, GUILD_EXP_PER_STEP);
     Guilds::AddContribution(call, call.characterId, CONTRIBUTION_PER_STEP);
+    Announce(call, ActionSeen{call.characterId, MissionPassMissionType::GuildDonation, 1});
 }
 
 int GuildOfCaller(Call& call) {

@@ -8,6 +8,7 @@
 #include "backend/common/Currencies.h"
 #include "backend/common/Nicknames.h"
 #include "backend/common/Progress.h"
+#include "backend/common/ReportedActions.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
@@ -238,6 +239,7 @@ ResponsePlayRaidDto PlayRaid(Call& call, const PlayBody& body) {
     ResponsePlayRaidDto answer;
     answer.challengeRewards = PayReward(call, call.characterId, row.challengeRewardId);
     CountBoxes(call, body.guildId, row);
+    Announce(call, ActionSeen{call.characterId, MissionPassMissionType::ClearGuildDungeon, 1});
     answer.remainRaidTryCount = TriesLeft(call, call.characterId);
     answer.nextRaidCountResetTime = NextResetText(call);
     answer.currentRewardStatus = BoxStatusOf(call, body.guildId);

@@ -2,6 +2,7 @@
 
 #include "backend/common/Contenders.h"
 #include "backend/common/Integrated.h"
+#include "backend/common/ReportedActions.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
@@ -156,6 +157,7 @@ HotTimeDto Start(Call& call) {
     call.db.Run("REPLACE INTO hot_times VALUES (?, ?, ?, ?, ?, ?, ?)",
                 {call.characterId, Contenders::KoreanDayStart(call.now), use.used + 1, open->isEvent,
                  open->index, call.now, end});
+    Announce(call, ActionSeen{call.characterId, MissionPassMissionType::UseHotTime, 1});
     return StateOf(call, call.characterId);
 }
 

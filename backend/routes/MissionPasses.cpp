@@ -16,12 +16,12 @@
 
 // Mission passes: each row of `missionPassData` in service runs in periods of its days, from its start time
 // or else from a fixed Korean midnight that every character shares, and starts afresh with each period. The
-// day's missions count what the server sees done (server currencies spent, chat lines, battle field starts,
-// soul dungeon clears) and, of what only the game sees, what it reports, bounded by the pace of the game's
-// actions, each mission's goal and the day's total that the game keeps; they restart at Korean midnight; a
-// mission taken gives its experience once. Each level's free reward, and its pass reward once the pass is
-// bought, is taken once, as are the bonus rewards that experience past the last level earns, up to the pass's
-// limit.
+// day's missions count what the server sees done (`ReportedActions::IsSeenHere`: server currencies spent,
+// chat lines, fights started, casts, pickaxes, donations, guild raids, blessings) and, of what only the game
+// sees (its own summons, challenge keys), what it reports, bounded by the pace of the game's actions, each
+// mission's goal and the day's total that the game keeps; they restart at Korean midnight; a mission taken
+// gives its experience once. Each level's free reward, and its pass reward once the pass is bought, is taken
+// once, as are the bonus rewards that experience past the last level earns, up to the pass's limit.
 
 namespace ember::backend {
 namespace {

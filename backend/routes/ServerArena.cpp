@@ -7,6 +7,7 @@
 #include "backend/common/Integrated.h"
 #include "backend/common/Nicknames.h"
 #include "backend/common/Progress.h"
+#include "backend/common/ReportedActions.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
@@ -511,6 +512,7 @@ ResponseServerArenaBattleStart BattleStart(Call& call, const StartBody& body) {
     call.db.Run(
         "INSERT INTO server_arena_fights (uuid, season, attacker, defender, started) VALUES (?, ?, ?, ?, ?)",
         {answer.recordUuid, season.id, call.characterId, body.targetCharacterId, call.now});
+    Announce(call, ActionSeen{call.characterId, MissionPassMissionType::ChallengeArena, 1});
     return answer;
 }
 

@@ -7,9 +7,11 @@
 #include "sdk/cloud/arena/ArenaRequests.h"
 #include "sdk/cloud/content_shop/ContentShopRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
+#include "sdk/cloud/mission_pass/MissionPassRequests.h"
 #include "tables/shared/ArenaRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/BackendTest.h"
+#include "tests/support/ServedMissions.h"
 
 namespace ember::backend {
 namespace {
@@ -485,6 +487,24 @@ TEST_F(BackendArenaTest, ALimitsPeriodBeginsAtTheKoreanMidnightOfItsDayWeekOrMon
     EXPECT_EQ(Contenders::PeriodStart(ResetType::Weekly, now), DateTime::Parse("2027-03-14T15:00:00Z"));
     EXPECT_EQ(Contenders::PeriodStart(ResetType::Montly, now), DateTime::Parse("2027-02-28T15:00:00Z"));
     EXPECT_EQ(Contenders::PeriodStart(ResetType::None, now), DateTime::MinValue());
+}
+
+TEST_F(BackendArenaTest, AStartOfEitherArenaCountsOnceForTheMissionPass) {
+    constexpr MissionPassMissionType ARENA = MissionPassMissionType::ChallengeArena;
+    Publish(ServedMissions::PASS_KEY, ServedMissions::PASS_ROWS);
+    Publish(ServedMissions::MISSIONS_KEY, ServedMissions::MissionRows({ARENA}));
+    const auto progress = [&] {
+        return ServedMissions::ProgressIn(
+            Await(CloudOf(ann).Of<MissionPassRequests>().RequestGetMyMissionPass({})), ARENA);
+    };
+    JoinNextSeason();
+    ASSERT_TRUE(Await(Arena(ann).ArenaBattleStart(bob.characterId, FREE_TRY, {})).IsSuccess());
+    EXPECT_EQ(progress(), 1);
+    const ResponseGetServerArenaRecommend recommend = Await(Arena(ann).RequestGetServerArenaRecommend({}));
+    ASSERT_FALSE(recommend.opponent.empty());
+    ASSERT_TRUE(Await(Arena(ann).RequestServerArenaBattleStart(recommend.opponent[0].characterId, 0, {}))
+                    .IsSuccess());
+    EXPECT_EQ(progress(), 2);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "sdk/cloud/demon_town/DemonTownRecords.h"
 #include "sdk/cloud/demon_town/DemonTownRequests.h"
 #include "sdk/cloud/integrated/IntegratedRequests.h"
+#include "sdk/cloud/mission_pass/MissionPassRequests.h"
 #include "tables/shared/DemonTownRows.h"
 #include "tests/support/BackendTest.h"
+#include "tests/support/ServedMissions.h"
 
 namespace ember::backend {
 namespace {
@@ -313,6 +315,25 @@ TEST_F(BackendDemonTownTest, OnePickaxeLeftChargesNothingAndAnAutomaticRunSpends
     EXPECT_EQ(StockOf(DemonTown::PICKAXE), 5);
     EXPECT_NE(Await(Town().RequestDemonTownAutoMining(0, {})).successCode, 0)
         << "the day's free run is taken";
+}
+
+/// The mission pass counts each pickaxe that a dig or an automatic run takes, once.
+TEST_F(BackendDemonTownTest, EachPickaxeUsedCountsForTheMissionPassesMining) {
+    constexpr MissionPassMissionType MINING = MissionPassMissionType::Mining;
+    Publish(ServedMissions::PASS_KEY, ServedMissions::PASS_ROWS);
+    Publish(ServedMissions::MISSIONS_KEY, ServedMissions::MissionRows({MINING}));
+    Publish("demonTownMineAutoMiningData", R"({"id": 1, "minFloor": 1, "minMineLevel": 1, "divideAmount": 10,
+        "freeLimitCount": 1, "adLimitCount": 0, "rewardCurrencyIds": [20196], "rewardCurrencyAmounts": [3]})");
+    const auto progress = [&] {
+        return ServedMissions::ProgressIn(
+            Await(CloudOf(ann).Of<MissionPassRequests>().RequestGetMyMissionPass({})), MINING);
+    };
+    BuildMine();
+    ASSERT_EQ(Await(Town().RequestDemonTownMineChargingFinish(0, {})).successCode, 0);
+    ASSERT_EQ(Await(Town().RequestDemonTownMining(0, 0, {})).successCode, 0);
+    EXPECT_EQ(progress(), 1);
+    ASSERT_EQ(Await(Town().RequestDemonTownAutoMining(0, {})).successCode, 0);
+    EXPECT_EQ(progress(), 1 + 20) << "two whole tens of the 29 left";
 }
 
 TEST_F(BackendDemonTownTest, TheMinesOwnConditionsAreTheFloorsItHasReached) {

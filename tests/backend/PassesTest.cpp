@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 
+#include "backend/common/Contenders.h"
 #include "backend/common/Mails.h"
 #include "backend/common/ReportedActions.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/chat/ChatRequests.h"
 #include "sdk/cloud/currency/CurrencyRequests.h"
+#include "sdk/cloud/fishing_event/FishingEventRequests.h"
+#include "sdk/cloud/guild/GuildRaidRequests.h"
+#include "sdk/cloud/guild/GuildRequests.h"
+#include "sdk/cloud/hot_time/HotTimeRequests.h"
 #include "sdk/cloud/integrated/IntegratedRecords.h"
 #include "sdk/cloud/integrated/IntegratedRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
@@ -15,6 +21,7 @@
 #include "tables/shared/PassRows.h"
 #include "tables/types/MailType.h"
 #include "tests/support/BackendTest.h"
+#include "tests/support/ServedMissions.h"
 
 namespace ember::backend {
 namespace {
@@ -258,6 +265,86 @@ TEST_F(BackendPassesTest, TheServerCountsWhatItSeesDoneAndNotWhatTheGameSaysOfIt
         Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, SPEND_MISSION, {})).IsSuccess());
     EXPECT_FALSE(Await(currency.ReturnSpend("second", {})).IsSuccess());
     EXPECT_EQ(Balance(ann, PAID_GEM), 0);
+}
+
+/// The actions that the server serves, each made as the game makes it: a cast at the fishing event, a
+/// blessing started, a guild raid played and a donation to the guild.
+class BackendServedMissionsTest : public BackendPassesTest {
+protected:
+    static constexpr int AD_DONATION_KIND = 1;
+    static constexpr int AD_DONATION_COST = 0;
+    static constexpr int FISH_POINTS = 10;
+    static constexpr double RAID_SCORE = 500;
+
+    BackendServedMissionsTest() {
+        Publish(ServedMissions::MISSIONS_KEY, ServedMissions::MissionRows(SERVED));
+        Publish("fishingEventConstData", R"({"lureMax": 4, "lureChargeTimeSec": 600, "requireLureCnt": 1})");
+        Publish("fishingEventNormalLootData",
+                R"([{"id": 1, "point": 10, "rate": 1, "gauge": 50, "rewardMailBundleId": 0}])");
+        Publish("hotTime", R"([{"hotTimeType": 0, "buffTitle": "All day", "priority": 1, "isActivated": true,
+                                "dayCheck": [true, true, true, true, true, true, true], "startTimeHour": 0,
+                                "endTimeHour": 24, "durationSecond": 60, "limitCount": 9}])");
+        // An hour into a Korean day, which the fishing event's first call makes its first fishing day.
+        WallClock().SetUtcNow(Contenders::KoreanDayStart(Clock::UtcNow()) + TimeSpan::FromHours(25));
+        const GuildRequests guilds = CloudOf(ann).Of<GuildRequests>();
+        EXPECT_TRUE(Await(guilds.CreateGuild("Ashfall", {1, 2, 3}, {0, 4, 7}, {})).IsSuccess());
+        guildId = Await(guilds.GetMyGuild({})).info->id;
+    }
+
+    bool Cast() {
+        return Await(CloudOf(ann).Of<FishingEventRequests>().AsyncFishingEventFishing(0, {})).IsSuccess();
+    }
+    bool StartBlessing() { return Await(CloudOf(ann).Of<HotTimeRequests>().HotTimeStart({})).IsSuccess(); }
+    bool PlayGuildRaid() {
+        return Await(CloudOf(ann).Of<GuildRaidRequests>().PlayRaid(guildId, 0, 50, 0, RAID_SCORE, {}))
+            .IsSuccess();
+    }
+    bool Donate() {
+        return Await(CloudOf(ann).Of<GuildRaidRequests>().Donation(AD_DONATION_KIND, AD_DONATION_COST, 0, {}))
+            .IsSuccess();
+    }
+
+    int Progress(MissionPassMissionType type) {
+        return ServedMissions::ProgressIn(Await(Mission(ann).RequestGetMyMissionPass({})), type);
+    }
+
+    const std::vector<MissionPassMissionType> SERVED{
+        MissionPassMissionType::Fishing,           MissionPassMissionType::UseLure,
+        MissionPassMissionType::GetFishingPoint,   MissionPassMissionType::UseHotTime,
+        MissionPassMissionType::ClearGuildDungeon, MissionPassMissionType::GuildDonation};
+    int guildId = 0;
+};
+
+TEST_F(BackendServedMissionsTest, AReportOfWhatTheServerServesCountsNothing) {
+    for (const MissionPassMissionType type : SERVED) {
+        EXPECT_FALSE(Report(type, 1)) << static_cast<int>(type);
+        EXPECT_EQ(Progress(type), 0) << static_cast<int>(type);
+    }
+}
+
+TEST_F(BackendServedMissionsTest, EachServedActionCountsOnceForWhatItDid) {
+    using enum MissionPassMissionType;
+    const struct {
+        const char* action;
+        std::function<bool()> serve;
+        std::map<MissionPassMissionType, int> counted;
+    } cases[] = {
+        {"a cast", [this] { return Cast(); }, {{Fishing, 1}, {UseLure, 1}, {GetFishingPoint, FISH_POINTS}}},
+        {"a blessing", [this] { return StartBlessing(); }, {{UseHotTime, 1}}},
+        {"a guild raid", [this] { return PlayGuildRaid(); }, {{ClearGuildDungeon, 1}}},
+        {"a donation", [this] { return Donate(); }, {{GuildDonation, 1}}},
+    };
+    std::map<MissionPassMissionType, int> expected;
+    for (const auto& served : cases) {
+        ASSERT_TRUE(served.serve()) << served.action;
+        for (const auto& [type, amount] : served.counted) {
+            expected[type] += amount;
+        }
+        for (const MissionPassMissionType type : SERVED) {
+            EXPECT_EQ(Progress(type), expected[type])
+                << "after " << served.action << ", " << static_cast<int>(type);
+        }
+    }
 }
 
 TEST_F(BackendPassesTest, AMissionGivesItsExperienceOnceAndOnlyWhenDone) {
