@@ -6,6 +6,7 @@
 #include "backend/common/Progress.h"
 #include "backend/common/Rankings.h"
 #include "backend/framework/Call.h"
+#include "backend/framework/Listener.h"
 #include "backend/framework/Refusal.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
@@ -18,9 +19,9 @@
 
 // The ranking events: the slots of `rankingEventRotationData` run in turns of days from the server's opening
 // Korean midnight, each run with an id of its own, and count what their players report within what play
-// allows. Some of the world's characters take part in each run, by their stage or at a pace of their own,
-// so that a board is never empty. When a run ends, each player who scored in it is mailed the season reward
-// of its place, once, at its next look at the list.
+// allows, but the summon event's draws as the server makes them. Some of the world's characters take part in
+// each run, by their stage or at a pace of their own, so that a board is never empty. When a run ends, each
+// player who scored in it is mailed the season reward of its place, once, at its next look at the list.
 
 namespace ember::backend {
 namespace {
@@ -325,27 +326,49 @@ int64_t BoundedScore(Call& call, RankingEventMissionType type, int64_t old, cons
     return std::min(body.totalProcessAmount, old + std::min(body.processAmount, mostAdded));
 }
 
+/// The running run of the mission's kind, if any.
+std::optional<Run> RunningRunOfMission(Context& context, RankingEventMissionType type) {
+    const std::vector<Run> runs = RunningRuns(context);
+    const auto run = std::ranges::find(runs, type, [](const Run& each) { return each.event->missionType; });
+    return run == runs.end() ? std::nullopt : std::optional<Run>(*run);
+}
+
+/// The character's new score in the run, which enters it into the run.
+void StoreScore(Context& context, int characterId, const Run& run, int64_t score) {
+    context.db.Run("REPLACE INTO ranking_event_scores VALUES (?, ?, ?)", {characterId, run.runId, score});
+    Rankings::SetScore(context, BoardOf(run.runId), characterId, static_cast<double>(score));
+    context.db.Run(
+        "INSERT OR IGNORE INTO ranking_event_entries (character, run, slot, start, finish) "
+        "VALUES (?, ?, ?, ?, ?)",
+        {characterId, run.runId, run.slot->id, run.start, run.finish});
+}
+
 ResponsePostClearMission ClearMission(Call& call, const ClearBody& body) {
     Require(body.processAmount >= 0 && body.totalProcessAmount >= 0, "a negative amount");
     const auto type = static_cast<RankingEventMissionType>(body.missionType);
-    const std::vector<Run> runs = RunningRuns(call);
-    const auto run = std::ranges::find(runs, type, [](const Run& each) { return each.event->missionType; });
-    if (run == runs.end()) {
+    Require(type != RankingEventMissionType::SummonEvent,
+            "The server counts the summon event's draws itself");
+    const std::optional<Run> run = RunningRunOfMission(call, type);
+    if (!run) {
         throw Refusal::WithCode(1, "no ranking event of that mission runs");
     }
     const int64_t old = ScoreOf(call, call.characterId, run->runId);
     const int64_t score = BoundedScore(call, type, old, body);
     if (score > old) {
-        call.db.Run("REPLACE INTO ranking_event_scores VALUES (?, ?, ?)",
-                    {call.characterId, run->runId, score});
-        Rankings::SetScore(call, BoardOf(run->runId), call.characterId, static_cast<double>(score));
-        call.db.Run(
-            "INSERT OR IGNORE INTO ranking_event_entries (character, run, slot, start, finish) "
-            "VALUES (?, ?, ?, ?, ?)",
-            {call.characterId, run->runId, run->slot->id, run->start, run->finish});
+        StoreScore(call, call.characterId, *run, score);
     }
     return {};
 }
+
+/// The summon event's draws are the server's own, so a ranking event of them counts each as it is made.
+void CountDrawn(Context& context, const SummonEvents::Drawn& drawn) {
+    if (const std::optional<Run> run = RunningRunOfMission(context, RankingEventMissionType::SummonEvent)) {
+        StoreScore(context, drawn.characterId, *run,
+                   ScoreOf(context, drawn.characterId, run->runId) + drawn.count);
+    }
+}
+
+const Listener<SummonEvents::Drawn> ON_DRAWN{CountDrawn};
 
 /// The run that is on of an event, by the id of the event's row, which is what the game names it by.
 Run RunningRunOf(Call& call, int eventId) {

@@ -314,6 +314,7 @@ ResponsePostSummonEventDraw Draw(Call& call, const DrawBody& body) {
     call.db.Run("REPLACE INTO summon_event_draws VALUES (?, ?, ?)", {call.characterId, run.runId, total});
     Rankings::SetScore(call, SummonEvents::DrawBoard(run.runId), call.characterId, total);
     SummonEvents::Join(call, call.characterId, run);
+    Announce(call, SummonEvents::Drawn{call.characterId, body.count});
     return answer;
 }
 

@@ -20,6 +20,12 @@ struct ResponseGetSummonEventRank;
 /// own.
 namespace ember::backend::SummonEvents {
 
+/// Announced for each draw that the server made, for what counts the summon event's draws.
+struct Drawn {
+    int characterId = 0;
+    int count = 0;
+};
+
 struct Run {
     int runId = 0;
     const vantel::SummonEventData* event = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/ranking_events/RankingEventRequests.h"
+#include "sdk/cloud/summon_events/SummonEventRequests.h"
 #include "tests/support/BackendTest.h"
 
 namespace ember::backend {
@@ -147,6 +148,30 @@ TEST_F(BackendRankingEventsTest, EverySummonKindIsBoundedByTheLargestBatchAndOth
         ASSERT_EQ(Report(player, each.type, 1000000, 1000000), 0);
         EXPECT_EQ(ScoreOf(player, 0), each.counted) << static_cast<int>(each.type);
     }
+}
+
+/// The summon event's draws are the server's own: a report of them counts nothing, and each draw made counts
+/// once.
+TEST_F(BackendRankingEventsTest, ARankingOfSummonEventDrawsCountsTheDrawsThatTheServerMade) {
+    constexpr int SUMMON_EVENT = 1;
+    constexpr int TICKET = 20280;
+    constexpr int TICKETS = 20;
+    constexpr auto DRAWS = RankingEventMissionType::SummonEvent;
+    Publish("rankingEventData", R"([{"id": 0, "missionType": 11}])");
+    Publish("currencyData", R"([{"key": 101, "isSync": true}, {"key": 20280, "isSync": true}])");
+    Publish("summonEventData", R"([{"id": 1, "addPivotType": 3, "eventDurationDay": 7, "eventActiveDay": 6,
+                                    "isLoop": true, "isService": true, "summonCostKey": 20280,
+                                    "summonCostValue": 1}])");
+    Publish("summonEventSummonData",
+            R"([{"id": 5, "summonEventId": 1, "summonChance": 1, "mailBundleIds": [0]}])");
+    GiveItem(ann, TICKET, TICKETS);
+    Report(ann, DRAWS, 10, 10);
+    EXPECT_EQ(ScoreOf(ann, 0), 0) << "the game's word";
+
+    const SummonEventRequests draws = CloudOf(ann).Of<SummonEventRequests>();
+    ASSERT_EQ(Await(draws.RequestPostSummonEventDraw(SUMMON_EVENT, 10, {})).successCode, 0);
+    ASSERT_EQ(Await(draws.RequestPostSummonEventDraw(SUMMON_EVENT, 1, {})).successCode, 0);
+    EXPECT_EQ(ScoreOf(ann, 0), 11);
 }
 
 TEST_F(BackendRankingEventsTest, AStageRushCountsTheStageThatTheServerBelievesNotTheClaim) {
