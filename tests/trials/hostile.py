@@ -478,7 +478,8 @@ def main():
 
         peak = backend.status("VmHWM")
         grown_mb = (peak - idle_resident) / 1024
-        print(f"memory: peak {peak // 1024} MB, {grown_mb:.0f} MB above idle (bound {args.memory_bound} MB)")
+        bound = f"bound {args.memory_bound} MB" if args.memory_bound else "not judged"
+        print(f"memory: peak {peak // 1024} MB, {grown_mb:.0f} MB above idle ({bound})")
         if args.memory_bound and grown_mb > args.memory_bound:
             faults.append(f"the backend grew {grown_mb:.0f} MB past its idle size")
 
