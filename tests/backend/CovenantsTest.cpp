@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "backend/common/Progress.h"
 #include "backend/framework/Context.h"
+#include "backend/world/World.h"
 #include "core/save/Compresson.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/covenant/CovenantRequests.h"
@@ -376,6 +378,39 @@ TEST_F(BackendCovenantsTest, TheShopSellsARowWithinItsLimitForThePeriodOfItsRese
     WallClock().Advance(TimeSpan::FromDays(1));
     EXPECT_TRUE(Covenant(ann).purchasedProducts->empty());
     EXPECT_TRUE(buy(1));
+}
+
+/// A world with more of the searcher's server than a search weighs.
+class BackendCovenantSearchTest : public BackendTest {
+protected:
+    static constexpr int WORLD_SIZE = 1200;
+    /// The generated characters that a search weighs.
+    static constexpr int WEIGHED = 200;
+    static constexpr int COUNT = 50;
+
+    BackendCovenantSearchTest() : BackendTest(WORLD_SIZE) {}
+
+    const TestPlayer ann = SignUp("ann");
+};
+
+/// However far the page, a search weighs no more of the world than its bound, so a far page costs no more
+/// than the last one within it.
+TEST_F(BackendCovenantSearchTest, APageBeyondTheWeighedCandidatesIsEmptyThoughTheServerHasMore) {
+    // Stronger than all of the world, so that every character is within reach.
+    RestoreStage(ann, Progress::MAX_STAGE);
+    backend->Operate([&](Context& context) {
+        const int onServer = context.db
+                                 .First("SELECT count(*) AS n FROM world_characters WHERE server = ?",
+                                        {World::ServerOf(context, ann.characterId)})
+                                 ->Int("n");
+        ASSERT_GT(onServer, WEIGHED + COUNT);
+    });
+    const auto page = [&](int index) {
+        return Await(CloudOf(ann).Of<CovenantRequests>().SearchCovenantList("", index, COUNT, 0, {}))
+            .profiles.size();
+    };
+    EXPECT_EQ(page(WEIGHED / COUNT - 1), COUNT);
+    EXPECT_EQ(page(WEIGHED / COUNT), 0);
 }
 
 }  // namespace

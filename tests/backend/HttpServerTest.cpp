@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <string>
@@ -188,6 +189,41 @@ TEST(HttpServerTest, SilentClientsThatKeepConnectingNeverDropAnHonestCall) {
     isAttacking = false;
     storm.join();
     EXPECT_EQ(answered, HONEST_CALLS);
+}
+
+/// A connection that has only just begun makes way for no silent newcomer: each newcomer beyond the cap
+/// closes one connection, itself or one older than the call, so a call whose head comes in two pieces is
+/// served though more of them connect between the pieces than the cap holds.
+TEST(HttpServerTest, SilentNewcomersBeyondTheCapNeverDropACallThatHasJustBegun) {
+    constexpr size_t CAP = HeadGuard::MAX_ARRIVING_CONNECTIONS;
+    HttpServer server(Answer);
+    const int port = server.Bind(HttpServer::ANY_PORT).value();
+    server.Start();
+
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (size_t i = 0; i + 1 < CAP; ++i) {
+        silent.push_back(std::make_unique<RawClient>(port));
+    }
+    RawClient honest(port);
+    honest.Write("GET /prompt HTTP/1.1\r\n");
+    for (size_t i = 0; i < CAP; ++i) {
+        silent.push_back(std::make_unique<RawClient>(port));
+    }
+    const auto closedCount = [&] {
+        const auto closed =
+            std::ranges::count_if(silent, [](const auto& client) { return client->HasClosed(0); });
+        return static_cast<size_t>(closed) + (honest.HasClosed(0) ? 1 : 0);
+    };
+    // A guard only, and shorter than the call's own head deadline.
+    constexpr int LOOKS = 100;
+    constexpr auto LOOK_PAUSE = std::chrono::milliseconds(10);
+    for (int look = 0; look < LOOKS && closedCount() < CAP; ++look) {
+        std::this_thread::sleep_for(LOOK_PAUSE);
+    }
+
+    ASSERT_FALSE(honest.HasClosed(0));
+    honest.Write("Host: here\r\n\r\n");
+    EXPECT_TRUE(honest.ReadAll().starts_with(ANSWERED));
 }
 
 }  // namespace

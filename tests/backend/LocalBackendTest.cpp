@@ -7,7 +7,9 @@
 #include "backend/routes/Accounts.h"
 #include "core/files/LegacyDataFile.h"
 #include "core/save/Compresson.h"
+#include "core/texts/LocalizationDataSO.h"
 #include "engine/base/Clock.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
@@ -142,6 +144,28 @@ TEST_F(LocalBackendTest, ServesTheGamesOwnTableFiles) {
     EXPECT_EQ(Await(LegacyDataFile::Download("PromotionInfoTable")),
               PublishedFiles::Build("PromotionInfoTable", Settings::Current().fileKey));
     EXPECT_FALSE(Await(LegacyDataFile::Download("NoSuchTable")));
+}
+
+/// The bytes that this process has read with `read` so far, from files, pipes and the like, as the system
+/// counts them; the sockets' bytes come through `recv` and count apart.
+int64_t BytesReadByProcess() {
+    constexpr std::string_view FIELD = "rchar: ";
+    const std::string counts = Files::Read("/proc/self/io");
+    return std::stoll(counts.substr(counts.find(FIELD) + FIELD.size()));
+}
+
+/// The text sheet is megabytes, built from the shipped texts: once, and not again for each game that asks.
+TEST_F(LocalBackendTest, ServesTheTextSheetBuiltOnce) {
+    const std::string sheet(LocalizationDataSO::SHEET_NAME);
+    const int64_t textsSize = Files::Read(Assets::Locate(LocalizationDataSO::ASSET).value()).size();
+
+    const int64_t beforeFirst = BytesReadByProcess();
+    const std::optional<std::string> first = Await(LegacyDataFile::Download(sheet));
+    const int64_t beforeSecond = BytesReadByProcess();
+    ASSERT_GE(beforeSecond - beforeFirst, textsSize) << "the first call reads the texts";
+    EXPECT_EQ(Await(LegacyDataFile::Download(sheet)), first);
+    EXPECT_LT(BytesReadByProcess() - beforeSecond, textsSize) << "the second call read the texts again";
+    EXPECT_EQ(first, PublishedFiles::Build(sheet, Settings::Current().fileKey));
 }
 
 TEST_F(LocalBackendTest, ServesTheTermsAndThePrivacyPolicyWhereTheGameLooksForThem) {

@@ -16,7 +16,8 @@ constexpr const char* UNAUTHORIZED = "HTTP/1.1 401";
 /// More than any call but an upload takes, and less than the largest upload.
 constexpr size_t BULKY = 16 * 1024 * 1024;
 constexpr size_t CHUNK = 16 * 1024;
-constexpr int CHUNKS_PAST_THE_BOUND = 8;
+/// Ample for an answer that comes at once, and shorter than the server waits for a body's next bytes.
+constexpr int PATIENCE_SECONDS = 2;
 
 /// What a body costs before its caller has proved anything, sent over raw connections so that the test sees
 /// the answer come before the body has.
@@ -31,20 +32,25 @@ protected:
     const int port = PortOf(backend->BaseUrl());
 };
 
-/// Neither a declared length nor a chunked body gets a call to read more than it takes.
+/// Neither a declared length nor a chunked body gets a call to read more than it takes. Each body is sent all
+/// but whole and far ahead of its pace, so a server that read on would wait for the end for seconds, longer
+/// than these clients wait for the answer.
 TEST_F(RequestBodiesTest, ABodyPastItsCallsBoundIsRefusedBeforeItHasArrived) {
     const std::string chatSend = Format("POST /chat/{0}/send/", owner.characterId);
     {
-        RawClient declared(port);
+        RawClient declared(port, PATIENCE_SECONDS);
         declared.Write(Head(chatSend, owner.accessToken, Format("Content-Length: {0}", BULKY)));
+        declared.Write(std::string(BULKY - 1, ' '));
         EXPECT_TRUE(declared.ReadAll().starts_with(TOO_LARGE));
     }
-    RawClient chunked(port);
+    RawClient chunked(port, PATIENCE_SECONDS);
     chunked.Write(Head(chatSend, owner.accessToken, "Transfer-Encoding: chunked"));
     const std::string chunk = Format("{0:x}\r\n{1}\r\n", CHUNK, std::string(CHUNK, ' '));
-    for (int i = 0; i < CHUNKS_PAST_THE_BOUND; ++i) {
-        chunked.Write(chunk);
+    std::string chunks;
+    while (chunks.size() < BULKY) {
+        chunks += chunk;
     }
+    chunked.Write(chunks);
     EXPECT_TRUE(chunked.ReadAll().starts_with(TOO_LARGE));
 }
 

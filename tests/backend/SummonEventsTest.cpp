@@ -183,6 +183,19 @@ TEST_F(BackendSummonEventsTest, AShopProductIsPaidInItsPriceCurrencyForEachOneBo
     EXPECT_EQ(MailCountOf(ann), mails + 1);
 }
 
+TEST_F(BackendSummonEventsTest, AShopProductIsSoldFromItsLevelOn) {
+    constexpr int FROM_LEVEL_50 = 4;
+    Publish("summonEventShopProductData", R"([{"id": 4, "eventId": 1, "isService": true, "sellType": 0,
+        "minLevel": 50, "mailBundleIds": [0], "productFinishType": 0}])");
+    const size_t mails = MailCountOf(ann);
+    EXPECT_NE(Await(Events(ann).RequestPostSummonEventPurchase(FROM_LEVEL_50, 1, {})).successCode, 0)
+        << "a fresh character";
+    EXPECT_EQ(MailCountOf(ann), mails);
+    RestoreStage(ann, 100);
+    EXPECT_EQ(Await(Events(ann).RequestPostSummonEventPurchase(FROM_LEVEL_50, 1, {})).successCode, 0);
+    EXPECT_EQ(MailCountOf(ann), mails + 1);
+}
+
 TEST_F(BackendSummonEventsTest, AnUnknownProductABadCountOrAnEndedEventIsRefusedAndNothingIsSpentOrSent) {
     constexpr int TOKEN = 20281;
     constexpr int HUGE_COUNT = std::numeric_limits<int>::max();

@@ -16,13 +16,13 @@ namespace {
 
 /// Far past the head's deadline, so a trickler that is never cut fails rather than hangs.
 constexpr int MAX_TRICKLES = 100;
-constexpr time_t RECEIVE_PATIENCE_SECONDS = 5;
 
 }  // namespace
 
-RawClient::RawClient(int port) : socketHandle(socket(AF_INET, SOCK_STREAM, 0)) {
-    const timeval patience{.tv_sec = RECEIVE_PATIENCE_SECONDS, .tv_usec = 0};
+RawClient::RawClient(int port, int patienceSeconds) : socketHandle(socket(AF_INET, SOCK_STREAM, 0)) {
+    const timeval patience{.tv_sec = patienceSeconds, .tv_usec = 0};
     setsockopt(socketHandle, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(socketHandle, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
     inet_pton(AF_INET, HttpServer::HOST, &address.sin_addr);
     EXPECT_EQ(connect(socketHandle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);

@@ -6,10 +6,13 @@
 namespace ember::backend {
 
 /// A client that writes the bytes it is told, as slowly as it is told, to a server on the loopback address.
-/// A server that never answers fails the test rather than hanging it.
+/// A server that never answers fails the test rather than hanging it: each read or write waits no longer than
+/// the patience.
 class RawClient {
 public:
-    explicit RawClient(int port);
+    static constexpr int PATIENCE_SECONDS = 5;
+
+    explicit RawClient(int port, int patienceSeconds = PATIENCE_SECONDS);
     ~RawClient();
 
     RawClient(const RawClient&) = delete;
