@@ -3,6 +3,7 @@
 
 #include "backend/common/Progress.h"
 #include "backend/framework/Call.h"
+#include "backend/framework/SqlText.h"
 #include "backend/routes/FlagBattleShared.h"
 #include "backend/routes/FlagBattles.h"
 #include "backend/routes/Labyrinth.h"
@@ -102,6 +103,16 @@ void Forfeit(Context& context, const Field& field, int characterId, DateTime sta
             {lost, fight.Real("hp_start"), fight.Text("uuid")});
         Fought(context, field, characterId, true, lost);
     }
+}
+
+/// The field's open fights that have not gone stale whose column holds the value.
+template <SqlPart COLUMN>
+int OpenFightCount(Context& context, const Field& field, int value) {
+    return context.db
+        .One(JOINED_SQL<"SELECT count(*) AS n FROM flag_battles WHERE ", COLUMN,
+                        " = ? AND NOT closed AND kind = ? AND field = ? AND started >= ?">,
+             {value, KindOf(field), field.id, StaleBefore(field, context.now)})
+        .Int("n");
 }
 
 /// A refusal that keeps what the call did before it, as a forfeit.
@@ -244,23 +255,11 @@ std::optional<Row> FlagBattles::OpenFightAgainst(Context& context, const Field& 
 }
 
 int FlagBattles::OpenFightsAgainst(Context& context, const Field& field, int defenderId) {
-    return context.db
-        .One(
-            "SELECT count(*) AS n FROM flag_battles WHERE defender = ? AND NOT closed AND kind = ? AND field "
-            "= ? AND "
-            "started >= ?",
-            {defenderId, KindOf(field), field.id, StaleBefore(field, context.now)})
-        .Int("n");
+    return OpenFightCount<"defender">(context, field, defenderId);
 }
 
 bool FlagBattles::HasOpenFightOn(Context& context, const Field& field, int troopId) {
-    return context.db
-        .First(
-            "SELECT 1 FROM flag_battles WHERE defender_troop = ? AND NOT closed AND kind = ? AND field = ? "
-            "AND "
-            "started >= ?",
-            {troopId, KindOf(field), field.id, StaleBefore(field, context.now)})
-        .has_value();
+    return OpenFightCount<"defender_troop">(context, field, troopId) > 0;
 }
 
 void FlagBattles::WorldFight(Context& context, const Field& field, const Holder& holder, DateTime at) {
