@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "backend/framework/Call.h"
 #include "backend/framework/SqlText.h"
@@ -114,6 +116,18 @@ void CloseStale(Context& context, const SqlValue& owner, int battleSeconds) {
     context.db.Run(JOINED_SQL<"UPDATE ", Kind::TABLE, " SET closed = 1 WHERE ", Kind::OWNER,
                               " = ? AND NOT closed AND started < ?">,
                    {owner, StaleBefore(context.now, battleSeconds)});
+}
+
+/// The owner's open fight that the key names; a refusal when the owner has no such fight open.
+template <class Kind>
+Row OpenFightOf(Context& context, const SqlValue& fight, const SqlValue& owner) {
+    std::optional<Row> row = context.db.First(JOINED_SQL<"SELECT * FROM ", Kind::TABLE, " WHERE ", Kind::KEY,
+                                                         " = ? AND ", Kind::OWNER, " = ? AND NOT closed">,
+                                              {fight, owner});
+    if (!row) {
+        throw Refusal::ByRule("The character has no such fight open");
+    }
+    return std::move(*row);
 }
 
 /// Records the ending of the open fight; false when it was closed already, so that a report is taken once.

@@ -488,23 +488,18 @@ void Release(Context& context, int holder, int member) {
 
 ResponseBase BattleFinish(Call& call, const FinishBody& body) {
     PairedFights::CloseStale<CovenantFight>(call, call.characterId, BattleSeconds(call));
-    const std::optional<Row> fight =
-        call.db.First("SELECT * FROM covenant_fights WHERE id = ? AND attacker = ? AND NOT closed",
-                      {body.battleId, call.characterId});
-    if (!fight) {
-        throw Refusal::ByRule("The character has no such fight open");
-    }
-    const int opponent = fight->Int("opponent");
+    const Row fight = PairedFights::OpenFightOf<CovenantFight>(call, body.battleId, call.characterId);
+    const int opponent = fight.Int("opponent");
     const bool won =
-        body.isWin && PairedFights::IsBelievedWin(call, fight->Time("started"), call.characterId, opponent);
+        body.isWin && PairedFights::IsBelievedWin(call, fight.Time("started"), call.characterId, opponent);
     if (!PairedFights::Take<CovenantFight>(call, body.battleId, {.won = won})) {
         throw Refusal::ByRule("The fight is over already");
     }
     Settle(call);
-    if (won && fight->Int("type") == BREAK) {
+    if (won && fight.Int("type") == BREAK) {
         Release(call, opponent, call.characterId);
-    } else if (won && fight->Int("type") == HELP) {
-        Release(call, opponent, fight->Int("target"));
+    } else if (won && fight.Int("type") == HELP) {
+        Release(call, opponent, fight.Int("target"));
     }
     return {};
 }

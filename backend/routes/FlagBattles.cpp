@@ -1,13 +1,12 @@
 #include "backend/routes/FlagBattles.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "backend/common/Contenders.h"
-#include "backend/common/Progress.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/BattleFields.h"
+#include "backend/routes/FlagBattleShared.h"
 #include "backend/routes/Labyrinth.h"
 #include "backend/routes/ShockTroopShared.h"
 #include "backend/routes/ShockTroops.h"
@@ -19,13 +18,14 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/WorldBattleFieldRows.h"
 
+// The flags' map: who holds each region's flag, what a held flag yields, how the world plays the field by
+// the clock, and what a player sees of it.
+
 namespace ember::backend {
 namespace {
 
 using namespace vantel;
 using namespace FlagBattles;
-using PairedFights::FULL_HP;
-using PairedFights::RevivalSeconds;
 using PairedFights::TimeText;
 
 const Schema SCHEMA{"flag_battles", {R"(
@@ -91,58 +91,14 @@ const Schema SCHEMA{"flag_battles", {R"(
     ) STRICT;
 )"}};
 
-/// The flag fights' row, for the fights' shared steps.
-struct FlagFight {
-    static constexpr SqlPart TABLE{"flag_battles"};
-    static constexpr SqlPart KEY{"uuid"};
-    static constexpr SqlPart WON{"attacker_won"};
-    static constexpr SqlPart FIRST_HP_END{"hp_end"};
-    static constexpr SqlPart SECOND_HP_END{"attacker_hp_end"};
-};
-
 constexpr int REGION_COUNT = 4;
-/// The flag's rules keep no pace of their own for a debuff's fall: one stack every half hour, as the gates.
-constexpr int DEBUFF_DECREASE_SECONDS = 1800;
 /// The world attacks each held flag once an hour of the clock; a longer gap plays only its last day.
 constexpr int MAX_WORLD_HOURS = 24;
 /// Storage entries expire after a week, so a longer absence yields no more than a week's hours.
 constexpr int MAX_YIELD_HOURS = 7 * 24;
-/// What a world's fight takes off its defender, in percent, before the two sides' power weighs it.
-constexpr double WORLD_DAMAGE_MIN = 20;
-constexpr double WORLD_DAMAGE_MAX = 70;
-/// How far the power of the two sides stretches a world fight's damage.
-constexpr double POWER_WEIGHT_MIN = 0.5;
-constexpr double POWER_WEIGHT_MAX = 2;
-constexpr int NO_REGION = -1;
 constexpr int NO_BUNDLE = -1;
 
-int KindOf(const Field& field) {
-    return static_cast<int>(field.kind);
-}
-
-const BattleFieldFlagConstData& RulesOf(const Field& field) {
-    return *field.rules;
-}
-
-bool IsRegion(int region) {
-    return region >= 0 && region < REGION_COUNT;
-}
-
-void RequireOpen(const Field& field) {
-    if (!field.isOpen) {
-        throw Refusal::WithCode(FLAG_BATTLE_CLOSED, "The flag battle is closed");
-    }
-}
-
 // Holders
-
-struct Holder {
-    int region = 0;
-    int troopId = 0;
-    DateTime taken;
-    DateTime yielded;
-    DateTime attacked;
-};
 
 Holder HolderOf(const Row& row) {
     return {.region = row.Int("region"),
@@ -167,15 +123,6 @@ std::vector<Holder> Holders(Context& context, const Field& field) {
                        {KindOf(field), field.id, holder.region});
     }
     return holders;
-}
-
-std::optional<Holder> HolderIn(Context& context, const Field& field, int region) {
-    for (const Holder& holder : Holders(context, field)) {
-        if (holder.region == region) {
-            return holder;
-        }
-    }
-    return std::nullopt;
 }
 
 std::vector<Holder> HeldBy(Context& context, const Field& field, int troopId) {
@@ -247,218 +194,6 @@ void Yield(Context& context, const Field& field, const Holder& holder, DateTime 
     }
     context.db.Run("UPDATE flag_holders SET yielded = ? WHERE kind = ? AND field = ? AND region = ?",
                    {holder.yielded.AddHours(hours), KindOf(field), field.id, holder.region});
-}
-
-/// The flag changes hands: the old holder is paid up to now and the new one starts afresh.
-void GiveFlag(Context& context, const Field& field, const Holder& from, int troopId, DateTime at) {
-    Yield(context, field, from, at);
-    context.db.Run(
-        "UPDATE flag_holders SET troop = ?, taken = ?, yielded = ?, attacked = ? WHERE kind = ? AND field = "
-        "? AND "
-        "region = ?",
-        {troopId, at, at, at, KindOf(field), field.id, from.region});
-}
-
-// Fighters
-
-struct Fighter {
-    double hp = FULL_HP;
-    int defenderDebuff = 0;
-    DateTime defenderDebuffAt;
-    DateTime reviveAt;
-    int attackerDebuff = 0;
-    DateTime attackerDebuffAt;
-    DateTime restEnd;
-    DateTime nextAttack;
-    DateTime orderAt;
-};
-
-Fighter FighterOf(Context& context, const Field& field, int characterId) {
-    const std::optional<Row> row =
-        context.db.First("SELECT * FROM flag_fighters WHERE kind = ? AND field = ? AND character = ?",
-                         {KindOf(field), field.id, characterId});
-    if (!row) {
-        return {};
-    }
-    return {.hp = row->Real("hp"),
-            .defenderDebuff = row->Int("defender_debuff"),
-            .defenderDebuffAt = row->Time("defender_debuff_at"),
-            .reviveAt = row->Time("revive_at"),
-            .attackerDebuff = row->Int("attacker_debuff"),
-            .attackerDebuffAt = row->Time("attacker_debuff_at"),
-            .restEnd = row->Time("rest_end"),
-            .nextAttack = row->Time("next_attack"),
-            .orderAt = row->Time("order_at")};
-}
-
-void Store(Context& context, const Field& field, int characterId, const Fighter& fighter) {
-    context.db.Run(
-        "INSERT INTO flag_fighters (kind, field, character, hp, defender_debuff, defender_debuff_at, "
-        "revive_at, "
-        "attacker_debuff, attacker_debuff_at, rest_end, next_attack, order_at) VALUES (?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, "
-        "?, ?) ON CONFLICT (kind, field, character) DO UPDATE SET hp = excluded.hp, defender_debuff = "
-        "excluded.defender_debuff, defender_debuff_at = excluded.defender_debuff_at, revive_at = "
-        "excluded.revive_at, "
-        "attacker_debuff = excluded.attacker_debuff, attacker_debuff_at = excluded.attacker_debuff_at, "
-        "rest_end = "
-        "excluded.rest_end, next_attack = excluded.next_attack, order_at = excluded.order_at",
-        {KindOf(field), field.id, characterId, fighter.hp, fighter.defenderDebuff, fighter.defenderDebuffAt,
-         fighter.reviveAt, fighter.attackerDebuff, fighter.attackerDebuffAt, fighter.restEnd,
-         fighter.nextAttack, fighter.orderAt});
-}
-
-bool IsWaitingRevival(const Fighter& fighter, DateTime at) {
-    return fighter.reviveAt > at;
-}
-
-/// A fallen defender is whole again once its revival time has come.
-double DefenderHp(const Fighter& fighter, DateTime at) {
-    return fighter.hp <= 0 && !IsWaitingRevival(fighter, at) ? FULL_HP : fighter.hp;
-}
-
-int DefenderStacks(const Fighter& fighter, DateTime at) {
-    return Labyrinth::StacksNow(fighter.defenderDebuff, fighter.defenderDebuffAt, DEBUFF_DECREASE_SECONDS,
-                                at);
-}
-
-int AttackerStacks(const Fighter& fighter, DateTime at) {
-    return Labyrinth::StacksNow(fighter.attackerDebuff, fighter.attackerDebuffAt, DEBUFF_DECREASE_SECONDS,
-                                at);
-}
-
-const Table<BattleFieldFlagAttackerRevivalData>& AttackerRevivals(Context& context, const Field& field) {
-    return field.kind == FieldKind::WorldBattleField
-               ? context.Shared().worldBattleFieldFlagAttackerRevivalData
-               : context.Shared().battleFieldFlagAttackerRevivalData;
-}
-
-const Table<BattleFieldFlagDefenderRevivalData>& DefenderRevivals(Context& context, const Field& field) {
-    const SharedStaticDataWrapper& shared = context.Shared();
-    return field.kind == FieldKind::WorldBattleField ? shared.worldBattleFieldFlagDefenderRevivalData
-                                                     : shared.battleFieldFlagDefenderRevivalData;
-}
-
-/// The defender fell: it waits for its revival with one more debuff stack.
-void Fell(Context& context, const Field& field, int characterId, DateTime at) {
-    Fighter fighter = FighterOf(context, field, characterId);
-    fighter.defenderDebuff = std::min(DefenderStacks(fighter, at) + 1, RulesOf(field).maxDefenderDebuffCount);
-    fighter.defenderDebuffAt = at;
-    fighter.hp = 0;
-    fighter.reviveAt = at.AddSeconds(RevivalSeconds(DefenderRevivals(context, field), fighter.defenderDebuff,
-                                                    RulesOf(field).defenderRestSeconds));
-    Store(context, field, characterId, fighter);
-}
-
-void Wounded(Context& context, const Field& field, int characterId, double hp) {
-    Fighter fighter = FighterOf(context, field, characterId);
-    fighter.hp = hp;
-    Store(context, field, characterId, fighter);
-}
-
-/// After each fight the attacker waits its rest; one that fell rests as long as its debuff's revival.
-void Fought(Context& context, const Field& field, int characterId, bool fell, DateTime at) {
-    const BattleFieldFlagConstData& rules = RulesOf(field);
-    Fighter fighter = FighterOf(context, field, characterId);
-    fighter.attackerDebuff = std::min(AttackerStacks(fighter, at) + 1, rules.maxAttackerDebuffCount);
-    fighter.attackerDebuffAt = at;
-    fighter.nextAttack = at.AddSeconds(rules.attackRestSeconds);
-    if (fell) {
-        fighter.restEnd = at.AddSeconds(RevivalSeconds(AttackerRevivals(context, field),
-                                                       fighter.attackerDebuff, rules.attackRestSeconds));
-    }
-    Store(context, field, characterId, fighter);
-}
-
-// Fights
-
-DateTime StaleBefore(const Field& field, DateTime now) {
-    return PairedFights::StaleBefore(now, RulesOf(field).flagBattleLimitedTimeSeconds);
-}
-
-/// The attacker's open fights of the field that started before the time given count as lost, as a losing
-/// fight that was dropped would have been: each ends when its time ran out, or now if sooner, leaving its
-/// defender as it stood, and the attacker falls and rests as after any fall.
-void Forfeit(Context& context, const Field& field, int characterId, DateTime startedBefore) {
-    const std::vector<Row> open = context.db.Rows(
-        "SELECT uuid, started, hp_start FROM flag_battles WHERE attacker = ? AND kind = ? AND field = ? "
-        "AND NOT closed AND started < ? ORDER BY started",
-        {characterId, KindOf(field), field.id, startedBefore});
-    for (const Row& fight : open) {
-        const DateTime lost = std::min(
-            context.now, fight.Time("started").AddSeconds(RulesOf(field).flagBattleLimitedTimeSeconds));
-        context.db.Run(
-            "UPDATE flag_battles SET closed = 1, is_end = 1, ended = ?, attacker_won = 0, hp_end = ?, "
-            "attacker_hp_end = 0 WHERE uuid = ?",
-            {lost, fight.Real("hp_start"), fight.Text("uuid")});
-        Fought(context, field, characterId, true, lost);
-    }
-}
-
-/// A refusal that keeps what the call did before it, as a forfeit.
-BattleFieldFlagBattleStatusDto RefusedStart(RefusalCode code) {
-    BattleFieldFlagBattleStatusDto refused;
-    refused.successCode = code;
-    return refused;
-}
-
-std::optional<Row> OpenFightAgainst(Context& context, const Field& field, int defenderId) {
-    return context.db.First(
-        "SELECT * FROM flag_battles WHERE defender = ? AND NOT closed AND kind = ? AND field = ? AND started "
-        ">= ? "
-        "LIMIT 1",
-        {defenderId, KindOf(field), field.id, StaleBefore(field, context.now)});
-}
-
-int OpenFightsAgainst(Context& context, const Field& field, int defenderId) {
-    return context.db
-        .One(
-            "SELECT count(*) AS n FROM flag_battles WHERE defender = ? AND NOT closed AND kind = ? AND field "
-            "= ? AND "
-            "started >= ?",
-            {defenderId, KindOf(field), field.id, StaleBefore(field, context.now)})
-        .Int("n");
-}
-
-bool HasOpenFightOn(Context& context, const Field& field, int troopId) {
-    return context.db
-        .First(
-            "SELECT 1 FROM flag_battles WHERE defender_troop = ? AND NOT closed AND kind = ? AND field = ? "
-            "AND "
-            "started >= ?",
-            {troopId, KindOf(field), field.id, StaleBefore(field, context.now)})
-        .has_value();
-}
-
-/// The first of the holder's members in the defence order who stands and fights nobody else, at the time
-/// given.
-std::optional<int> NextDefender(Context& context, const Field& field, int troopId, DateTime at) {
-    for (const int member : ShockTroops::Members(context, troopId)) {
-        if (!IsWaitingRevival(FighterOf(context, field, member), at) &&
-            !OpenFightAgainst(context, field, member)) {
-            return member;
-        }
-    }
-    return std::nullopt;
-}
-
-bool AnyStands(Context& context, const Field& field, int troopId, DateTime at) {
-    return std::ranges::any_of(ShockTroops::Members(context, troopId), [&](int member) {
-        return !IsWaitingRevival(FighterOf(context, field, member), at);
-    });
-}
-
-/// The defender falls or is wounded; when none of its troop stands, the flag goes to the attacker's troop.
-void Settle(Context& context, const Field& field, const Holder& holder, int defenderId, double defenderHp,
-            int attackerTroop, DateTime at) {
-    if (defenderHp > 0) {
-        Wounded(context, field, defenderId, defenderHp);
-        return;
-    }
-    Fell(context, field, defenderId, at);
-    if (attackerTroop != ShockTroops::NONE && !AnyStands(context, field, holder.troopId, at)) {
-        GiveFlag(context, field, holder, attackerTroop, at);
-    }
 }
 
 // The answers
@@ -536,75 +271,7 @@ BattleFieldFlagDefenderStatusDto OwnDefender(Context& context, const Field& fiel
     return DefenderOf(context, field, held.front(), characterId, place);
 }
 
-FlagBattleProfileDto ProfileOf(Context& context, int characterId) {
-    const ShockTroopMemberUnitDto profile = ShockTroops::ProfileOf(context, characterId);
-    return {.characterId = characterId,
-            .languageDivisionServerId = World::ServerOf(context, characterId),
-            .nickName = profile.characterNickname,
-            .appearanceType = profile.appearanceType};
-}
-
-FlagBattleRecordDto RecordOf(Context& context, const Row& fight) {
-    FlagBattleRecordDto record = PairedFights::RecordOf<FlagBattleRecordDto>(
-        fight, [&context](int characterId) { return ProfileOf(context, characterId); });
-    record.region = fight.Int("region");
-    return record;
-}
-
 // The world
-
-/// A generated troop of the field's servers other than the holder, or `NONE`.
-int DrawWorldTroop(Context& context, const Field& field, int holderTroop) {
-    std::vector<int> troops;
-    for (const int server : field.servers) {
-        for (const Row& row : context.db.Rows(
-                 "SELECT id FROM shock_troops WHERE is_world = 1 AND server = ? AND id != ? ORDER BY id",
-                 {server, holderTroop})) {
-            troops.push_back(row.Int("id"));
-        }
-    }
-    if (troops.empty()) {
-        return ShockTroops::NONE;
-    }
-    return troops[static_cast<size_t>(context.random.Range(0, static_cast<int>(troops.size())))];
-}
-
-double PowerWeight(Context& context, int attackerId, int defenderId) {
-    const double defender = std::max(Progress::PowerOf(context, defenderId), Progress::LEAST_POWER);
-    return std::clamp(Progress::PowerOf(context, attackerId) / defender, POWER_WEIGHT_MIN, POWER_WEIGHT_MAX);
-}
-
-/// One fight of the world's: a member of a generated troop against the flag's next defender, at the hour
-/// given.
-void WorldFight(Context& context, const Field& field, const Holder& holder, DateTime at) {
-    const int troop = DrawWorldTroop(context, field, holder.troopId);
-    const std::vector<int> members =
-        troop == ShockTroops::NONE ? std::vector<int>{} : ShockTroops::Members(context, troop);
-    const std::optional<int> defender = NextDefender(context, field, holder.troopId, at);
-    if (members.empty() || !defender) {
-        return;
-    }
-    const int attacker =
-        members[static_cast<size_t>(context.random.Range(0, static_cast<int>(members.size())))];
-    const Fighter standing = FighterOf(context, field, *defender);
-    const double hpStart = DefenderHp(standing, at);
-    // Whole percents, as a fight's report reads.
-    const double damage = std::round(context.random.Range(WORLD_DAMAGE_MIN, WORLD_DAMAGE_MAX) *
-                                     PowerWeight(context, attacker, *defender));
-    const double hpEnd = std::max(0.0, hpStart - damage);
-    const bool attackerWon = hpEnd <= 0;
-    context.db.Run(
-        "INSERT INTO flag_battles (uuid, kind, field, region, attacker, defender, defender_troop, "
-        "attacker_debuff, "
-        "defender_debuff, hp_start, started, closed, is_end, ended, attacker_won, hp_end, attacker_hp_end) "
-        "VALUES (?, "
-        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, ?, ?, ?, ?)",
-        {PairedFights::NewUuid(context), KindOf(field), field.id, holder.region, attacker, *defender,
-         holder.troopId, AttackerStacks(FighterOf(context, field, attacker), at),
-         DefenderStacks(standing, at), hpStart, at, at, attackerWon, hpEnd, attackerWon ? FULL_HP : 0.0});
-    Fought(context, field, attacker, !attackerWon, at);
-    Settle(context, field, holder, *defender, hpEnd, troop, at);
-}
 
 bool IsWorldTroop(Context& context, int troopId) {
     return context.db.First("SELECT 1 FROM shock_troops WHERE id = ? AND is_world = 1", {troopId})
@@ -640,6 +307,43 @@ DateTime ClockOf(Context& context, const Field& field) {
 }
 
 }  // namespace
+
+int FlagBattles::KindOf(const Field& field) {
+    return static_cast<int>(field.kind);
+}
+
+const BattleFieldFlagConstData& FlagBattles::RulesOf(const Field& field) {
+    return *field.rules;
+}
+
+bool FlagBattles::IsRegion(int region) {
+    return region >= 0 && region < REGION_COUNT;
+}
+
+void FlagBattles::RequireOpen(const Field& field) {
+    if (!field.isOpen) {
+        throw Refusal::WithCode(FLAG_BATTLE_CLOSED, "The flag battle is closed");
+    }
+}
+
+std::optional<Holder> FlagBattles::HolderIn(Context& context, const Field& field, int region) {
+    for (const Holder& holder : Holders(context, field)) {
+        if (holder.region == region) {
+            return holder;
+        }
+    }
+    return std::nullopt;
+}
+
+void FlagBattles::GiveFlag(Context& context, const Field& field, const Holder& from, int troopId,
+                           DateTime at) {
+    Yield(context, field, from, at);
+    context.db.Run(
+        "UPDATE flag_holders SET troop = ?, taken = ?, yielded = ?, attacked = ? WHERE kind = ? AND field = "
+        "? AND "
+        "region = ?",
+        {troopId, at, at, at, KindOf(field), field.id, from.region});
+}
 
 Field FlagBattles::BattleFieldOf(Context& context, int server) {
     return {.kind = FieldKind::BattleField,
@@ -734,78 +438,6 @@ ResponseGetBattleFieldFlagDetail FlagBattles::Detail(Context& context, const Fie
     return answer;
 }
 
-BattleFieldFlagBattleStatusDto FlagBattles::Start(Context& context, const Field& field, int characterId,
-                                                  int region) {
-    Require(IsRegion(region), "No such region");
-    RequireOpen(field);
-    const int troop = ShockTroops::TroopOf(context, characterId);
-    if (troop == ShockTroops::NONE) {
-        throw Refusal::WithCode(NO_TROOP, "The character belongs to no troop");
-    }
-    const std::optional<Holder> holder = HolderIn(context, field, region);
-    if (!holder) {
-        throw Refusal::WithCode(NOT_HELD, "Nobody holds the region's flag");
-    }
-    if (holder->troopId == troop) {
-        throw Refusal::WithCode(OWN_FLAG, "The character's own troop holds the flag");
-    }
-    // An unfinished fight is lost, and its rest holds up this start; the refusal keeps the loss.
-    Forfeit(context, field, characterId, DateTime::MaxValue());
-    const Fighter attacker = FighterOf(context, field, characterId);
-    if (attacker.restEnd > context.now) {
-        return RefusedStart(ATTACKER_RESTS);
-    }
-    if (attacker.nextAttack > context.now) {
-        return RefusedStart(ATTACK_COOLING);
-    }
-    const std::optional<int> defender = NextDefender(context, field, holder->troopId, context.now);
-    if (!defender) {
-        throw Refusal::WithCode(NO_DEFENDER, "No defender of the flag can fight now");
-    }
-    const Fighter standing = FighterOf(context, field, *defender);
-    BattleFieldFlagBattleStatusDto answer;
-    answer.attackerDebuffCount = AttackerStacks(attacker, context.now);
-    answer.defenderCharacterId = *defender;
-    answer.defenderDebuffCount = DefenderStacks(standing, context.now);
-    answer.currentHpRatio = static_cast<float>(DefenderHp(standing, context.now));
-    answer.recordUuid = PairedFights::NewUuid(context);
-    context.db.Run(
-        "INSERT INTO flag_battles (uuid, kind, field, region, attacker, defender, defender_troop, "
-        "attacker_debuff, "
-        "defender_debuff, hp_start, started) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {answer.recordUuid, KindOf(field), field.id, region, characterId, *defender, holder->troopId,
-         answer.attackerDebuffCount, answer.defenderDebuffCount, static_cast<double>(answer.currentHpRatio),
-         context.now});
-    context.db.Run("UPDATE flag_holders SET attacked = ? WHERE kind = ? AND field = ? AND region = ?",
-                   {context.now, KindOf(field), field.id, region});
-    return answer;
-}
-
-ResponseBase FlagBattles::Finish(Context& context, const Field& field, int characterId,
-                                 const PairedFights::RecordFinishBody& body) {
-    const PairedFights::Report reported = PairedFights::ReportOf(body.currentHpRatio, body.attackerHpRatio);
-    Forfeit(context, field, characterId, StaleBefore(field, context.now));
-    const std::optional<Row> fight = context.db.First(
-        "SELECT * FROM flag_battles WHERE uuid = ? AND attacker = ? AND kind = ? AND field = ? AND NOT "
-        "closed",
-        {body.recordUuid, characterId, KindOf(field), field.id});
-    if (!fight) {
-        throw Refusal::ByRule("The character has no such flag fight open");
-    }
-    const int defenderId = fight->Int("defender");
-    const PairedFights::Ending ending = PairedFights::BelievedEnding(
-        context, reported, fight->Real("hp_start"), fight->Time("started"), characterId, defenderId);
-    PairedFights::Take<FlagFight>(context, body.recordUuid, ending);
-    Fought(context, field, characterId, ending.secondHp <= 0, context.now);
-    const std::optional<Holder> holder = HolderIn(context, field, fight->Int("region"));
-    // The flag may have changed hands meanwhile; the fight then moves nothing on it.
-    if (holder && holder->troopId == fight->Int("defender_troop")) {
-        Settle(context, field, *holder, defenderId, ending.firstHp,
-               ShockTroops::TroopOf(context, characterId), context.now);
-    }
-    return {};
-}
-
 ResponseBase FlagBattles::Cancel(Context& context, const Field& field, int characterId) {
     RequireOpen(field);
     const std::optional<TroopMembership> membership = ShockTroops::MembershipOf(context, characterId);
@@ -857,46 +489,6 @@ ResponseGetBattleFieldFlagDetail FlagBattles::RaiseOrder(Context& context, const
     fighter.orderAt = context.now;
     Store(context, field, characterId, fighter);
     return Detail(context, field, characterId, region);
-}
-
-ResponseGetFlagBattleRecord FlagBattles::Records(Call& call, const Field& field, int region) {
-    Require(region == NO_REGION || IsRegion(region), "No such region");
-    const PairedFights::Page page = PairedFights::PageOf(call);
-    ResponseGetFlagBattleRecord answer;
-    for (const Row& row : call.db.Rows("SELECT * FROM flag_battles WHERE kind = ? AND field = ? AND is_end "
-                                       "AND (? < 0 OR region = ?) ORDER BY "
-                                       "ended DESC, uuid LIMIT ? OFFSET ?",
-                                       {KindOf(field), field.id, region, region, page.count, page.offset})) {
-        answer.records.push_back(RecordOf(call, row));
-    }
-    return answer;
-}
-
-std::vector<Standing> FlagBattles::Board(Context& context, const Field& field, Side side, DateTime from,
-                                         DateTime until) {
-    const Sql attackers{
-        "SELECT attacker AS character, CAST(round(total(hp_start - hp_end)) AS INTEGER) AS score FROM "
-        "flag_battles WHERE kind = ? AND field = ? AND is_end AND ended >= ? AND ended < ? GROUP BY attacker "
-        "HAVING score > 0 ORDER BY score DESC, character"};
-    const Sql defenders{
-        "SELECT defender AS character, count(*) AS score FROM flag_battles WHERE kind = ? AND field = ? AND "
-        "is_end AND ended >= ? AND ended < ? AND NOT attacker_won GROUP BY defender ORDER BY score DESC, "
-        "character"};
-    std::vector<Standing> board;
-    for (const Row& row : context.db.Rows(side == Side::Attacker ? attackers : defenders,
-                                          {KindOf(field), field.id, from, until})) {
-        board.push_back({.characterId = row.Int("character"), .score = row.Int("score")});
-    }
-    return board;
-}
-
-std::optional<DateTime> FlagBattles::FirstFought(Context& context, const Field& field, int characterId,
-                                                 DateTime from, DateTime until) {
-    const std::optional<Row> first = context.db.First(
-        "SELECT ended FROM flag_battles WHERE kind = ? AND field = ? AND is_end AND ended >= ? AND ended < ? "
-        "AND (attacker = ? OR defender = ?) ORDER BY ended LIMIT 1",
-        {KindOf(field), field.id, from, until, characterId, characterId});
-    return first ? std::optional(first->Time("ended")) : std::nullopt;
 }
 
 }  // namespace ember::backend

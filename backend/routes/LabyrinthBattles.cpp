@@ -375,23 +375,18 @@ DemonTownGateBattleStatusDto BattleFinish(Call& call, const PairedFights::Record
     const Season season = CurrentSeason(call);
     const DemonTownLabyrinthConstData& rules = Rules(call);
     PairedFights::CloseStale<GateFight>(call, call.characterId, rules.battleLimitedTimeSeconds);
-    const std::optional<Row> fight =
-        call.db.First("SELECT * FROM labyrinth_battles WHERE uuid = ? AND attacker = ? AND NOT closed",
-                      {body.recordUuid, call.characterId});
-    if (!fight) {
-        throw Refusal::ByRule("The character has no such fight open");
-    }
-    const double hpStart = fight->Real("hp_start");
-    const int defenderId = fight->Int("defender");
+    const Row fight = PairedFights::OpenFightOf<GateFight>(call, body.recordUuid, call.characterId);
+    const double hpStart = fight.Real("hp_start");
+    const int defenderId = fight.Int("defender");
     const PairedFights::Ending ending = PairedFights::BelievedEnding(
-        call, reported, hpStart, fight->Time("started"), call.characterId, defenderId);
+        call, reported, hpStart, fight.Time("started"), call.characterId, defenderId);
     PairedFights::Take<GateFight>(call, body.recordUuid, ending);
-    Score(call, season, *fight, ending);
+    Score(call, season, fight, ending);
 
     DemonTownGateBattleStatusDto answer;
     answer.attackerDebuffCount = AttackerOf(call, season, call.characterId).attackerDebuffCount;
     answer.defenderCharacterId = defenderId;
-    answer.defenderDebuffCount = fight->Int("defender_debuff");
+    answer.defenderDebuffCount = fight.Int("defender_debuff");
     answer.currentHpRatio = static_cast<float>(ending.firstHp);
     answer.recordUuid = body.recordUuid;
     return answer;

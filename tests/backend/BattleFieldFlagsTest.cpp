@@ -37,6 +37,7 @@ constexpr int ATTACKER_RESTS = 6;
 constexpr int ATTACK_COOLING = 10;
 constexpr int NOT_GIVABLE_NOW = 12;
 constexpr int NOT_A_LEADER = 13;
+constexpr int BATTLE_ON = 14;
 constexpr int DEFENDER_DOWN = 16;
 constexpr int ORDER_COOLING = 17;
 /// Far beyond a new character.
@@ -413,6 +414,24 @@ TEST_F(BattleFieldFlagsTest, AFlagIsGivenUpFromTheEndOfItsLimitsSinceItWasTakenA
     WallClock().SetUtcNow(attacked + attackedLimit);
     EXPECT_EQ(cancel(), 0);
     EXPECT_EQ(HolderOf(REGION, ann), -1);
+}
+
+TEST_F(BattleFieldFlagsTest, AFightOnTheFlagHoldsItAndShowsOnItsDefenderUntilItEnds) {
+    WallClock().Advance(COOLED);
+    const auto fightsOnAnn = [&] {
+        return Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {})).defenderStatus[0].activeBattleCount;
+    };
+    EXPECT_EQ(fightsOnAnn(), 0);
+    const BattleFieldFlagBattleStatusDto fight = Start(bob);
+    ASSERT_EQ(fight.successCode, 0);
+    EXPECT_EQ(fightsOnAnn(), 1);
+    EXPECT_EQ(Await(Flags(ann).BattleFieldFlagCancel({})).successCode, BATTLE_ON);
+
+    WallClock().Advance(FOUGHT);
+    ASSERT_EQ(Finish(bob, fight.recordUuid, "100.0000", "0.0000").successCode, 0);
+    EXPECT_EQ(fightsOnAnn(), 0);
+    WallClock().Advance(COOLED);
+    EXPECT_EQ(Await(Flags(ann).BattleFieldFlagCancel({})).successCode, 0);
 }
 
 TEST_F(BattleFieldFlagsTest, AHeldFlagFillsItsHoldersStorageByTheHourUpToItsLoss) {

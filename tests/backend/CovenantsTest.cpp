@@ -182,9 +182,9 @@ TEST_F(BackendCovenantsTest, TheSearchOffersOnlyOpponentsWhomAWinWouldBind) {
 TEST_F(BackendCovenantsTest, AFightIsFinishedOnceAndAWinBindsOnce) {
     EXPECT_FALSE(Contract(ann, bob.characterId, 0).IsSuccess()) << "no fight won";
     const CovenantBattleDto fight = Start(ann, bob.characterId, bob.characterId, CONTRACT);
+    EXPECT_FALSE(Finish(eve, fight.battleId, true).IsSuccess()) << "another's fight";
     EXPECT_TRUE(Finish(ann, fight.battleId, true).IsSuccess());
     EXPECT_FALSE(Finish(ann, fight.battleId, true).IsSuccess());
-    EXPECT_FALSE(Finish(eve, fight.battleId, true).IsSuccess()) << "another's fight";
     EXPECT_FALSE(Contract(ann, bob.characterId, 5).IsSuccess()) << "no such slot";
     EXPECT_TRUE(Contract(ann, bob.characterId, 1).IsSuccess());
     EXPECT_FALSE(Contract(ann, bob.characterId, 2).IsSuccess()) << "the win is taken";

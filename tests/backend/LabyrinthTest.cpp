@@ -198,6 +198,11 @@ TEST_F(BackendLabyrinthTest, AFinishIsTiedToItsFightClampedAndTakenOnce) {
     ASSERT_EQ(fight.successCode, 0);
 
     EXPECT_NE(Finish("not-a-fight", "0.0000", "100.0000").successCode, 0);
+    const TestPlayer bob = SignUp("bob");
+    EXPECT_NE(Await(Battles(bob).RequestDemonTownGateBattleFinish(fight.recordUuid, "0.0000", "100.0000", {}))
+                  .successCode,
+              0)
+        << "another's fight";
     // A defender can only lose hit points, and an attacker has no more than all of them.
     const DemonTownGateBattleStatusDto finished = Finish(fight.recordUuid, "145.0000", "250.0000");
     ASSERT_EQ(finished.successCode, 0);

@@ -3,16 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "player/rules/rankings/RankingData.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "screens/ranking_events/RankingBoardPanel.h"
 
 namespace ember {
 
-class Button;
 class Text;
-class UIRankingEventPhaseSlot;
-class UIRankingEventRankingSlot;
-class UIReuseScrollView;
 
 namespace ranking_list {
 
@@ -30,30 +25,16 @@ std::string ServerName(int serverId);
 
 }  // namespace ranking_list
 
-/// What the season ranking popups share: the podium of players, the list of every entry, the player's own
-/// row, the loading veil, the title, the season's countdown, the servers' names and the closing button.
-class RankingListPanel : public UIManagedPanel {
+/// What the season ranking popups share besides the board: the reward, the season's countdown and the
+/// servers' names.
+class RankingListPanel : public RankingBoardPanel {
 public:
-    void OnClickClose();
-
     void Bind(Bindings& b) override;
 
 protected:
-    /// Veils the lists while a ranking loads; the popup cannot be closed meanwhile.
-    void SetLoading(bool isLoading);
-
-    std::vector<Ref<UIRankingEventPhaseSlot>> top3PhaseSlots;
-    Ref<UIReuseScrollView> _rankingSlotsScrollView;
-    Ref<Node> _goLoading;
-    Ref<Node> _goWrap;
-    Ref<Button> _buttonClose;
-    Ref<UIRankingEventRankingSlot> _myRankingSlot;
-    Ref<Text> _textTitle;
     Ref<Node> _goRewardItem;
     Ref<Text> _textSeasonRemainTime;
     std::vector<Ref<Text>> _textServers;
-    bool _init = false;
-    std::vector<UserRaidRankingData> _rankingUserDatas;
 };
 
 }  // namespace ember

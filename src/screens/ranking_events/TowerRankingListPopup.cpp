@@ -9,7 +9,6 @@
 #include "screens/ranking_events/RankingRows.h"
 #include "screens/ranking_events/UIRankingEventSlots.h"
 #include "ui/lists/UIReuseScrollView.h"
-#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 
@@ -25,16 +24,9 @@ constexpr int OWN_ROW_SERVER = -1;
 }  // namespace
 
 void TowerRankingListPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("top3PhaseSlots", top3PhaseSlots);
-    b("_rankingSlotsScrollView", _rankingSlotsScrollView);
-    b("_goLoading", _goLoading);
-    b("_goWrap", _goWrap);
-    b("_buttonClose", _buttonClose);
-    b("_myRankingSlot", _myRankingSlot);
+    RankingBoardPanel::Bind(b);
     b("_goDefaultTop3Wrap", _goDefaultTop3Wrap);
     b("_buttonBack", _buttonBack);
-    b("_textTitle", _textTitle);
 }
 
 void TowerRankingListPopup::OnOpen() {
@@ -49,16 +41,6 @@ void TowerRankingListPopup::OnClose() {
     if (!_rankingUserDatas.empty()) {
         _rankingSlotsScrollView->Refresh(true);
     }
-}
-
-void TowerRankingListPopup::OnClickClose() {
-    PopPanel();
-}
-
-void TowerRankingListPopup::SetLoading(bool isLoading) {
-    _goLoading->SetActive(isLoading);
-    _goWrap->SetActive(!isLoading);
-    _buttonClose->SetInteractable(!isLoading);
 }
 
 Task<> TowerRankingListPopup::RankingInit() {

@@ -5,16 +5,12 @@
 #include <vector>
 
 #include "engine/async/Task.h"
-#include "player/rules/rankings/RankingData.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "screens/ranking_events/RankingBoardPanel.h"
 
 namespace ember {
 
 class Button;
-class Text;
-class UIRankingEventPhaseSlot;
 class UIRankingEventRankingSlot;
-class UIReuseScrollView;
 
 /// One place of a tower's board, whatever the tower ranks by; `rank` counts from 0.
 struct TowerRankingEntry {
@@ -36,9 +32,8 @@ struct TowerRanking {
 /// A server's board of a tower-like content: a podium of the first three, the list of every ranked player
 /// numbered by position, and the player's own row. Each name opens that player's sheet. A load that fails
 /// leaves the loading look; the back key still closes it. The kind says what it loads and how it names.
-class TowerRankingListPopup : public UIManagedPanel {
+class TowerRankingListPopup : public RankingBoardPanel {
 public:
-    void OnClickClose();
     int OnGetRankingCount() const;
     void OnUpdateRankingSlot(int index, UIRankingEventRankingSlot& row);
 
@@ -57,19 +52,9 @@ private:
     Task<> RankingInit();
     void ShowPodium(const TowerRanking& answer);
     void ShowOwnRow(const std::optional<TowerRankingEntry>& own);
-    void SetLoading(bool isLoading);
 
-    std::vector<Ref<UIRankingEventPhaseSlot>> top3PhaseSlots;
-    Ref<UIReuseScrollView> _rankingSlotsScrollView;
-    Ref<Node> _goLoading;
-    Ref<Node> _goWrap;
-    Ref<Button> _buttonClose;
-    Ref<UIRankingEventRankingSlot> _myRankingSlot;
     Ref<Node> _goDefaultTop3Wrap;
     Ref<Button> _buttonBack;
-    Ref<Text> _textTitle;
-    bool _init = false;
-    std::vector<UserRaidRankingData> _rankingUserDatas;
     std::optional<TowerRanking> _rankingData;
 };
 
