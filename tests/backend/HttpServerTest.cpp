@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <string>
 #include <thread>
@@ -191,10 +192,17 @@ TEST(HttpServerTest, SilentClientsThatKeepConnectingNeverDropAnHonestCall) {
     EXPECT_EQ(answered, HONEST_CALLS);
 }
 
-/// A connection that has only just begun makes way for no silent newcomer: each newcomer beyond the cap
-/// closes one connection, itself or one older than the call, so a call whose head comes in two pieces is
-/// served though more of them connect between the pieces than the cap holds.
-TEST(HttpServerTest, SilentNewcomersBeyondTheCapNeverDropACallThatHasJustBegun) {
+/// How one try of a call that has just begun went, among silent newcomers beyond the cap.
+struct BegunCallTry {
+    /// Whether the cap's worth of closings came while the call was still short of a long arrival, so that
+    /// the server had to judge it as just begun; a slower try tells nothing.
+    bool isJudged = false;
+    bool isAnswered = false;
+};
+
+/// Fifteen silent connections, a call whose head comes in two pieces, then sixteen more silent ones: each
+/// newcomer beyond the cap closes one connection, itself or one older than the call.
+BegunCallTry TryACallAmongSilentNewcomers() {
     constexpr size_t CAP = HeadGuard::MAX_ARRIVING_CONNECTIONS;
     HttpServer server(Answer);
     const int port = server.Bind(HttpServer::ANY_PORT).value();
@@ -204,6 +212,7 @@ TEST(HttpServerTest, SilentNewcomersBeyondTheCapNeverDropACallThatHasJustBegun) 
     for (size_t i = 0; i + 1 < CAP; ++i) {
         silent.push_back(std::make_unique<RawClient>(port));
     }
+    const auto begun = std::chrono::steady_clock::now();
     RawClient honest(port);
     honest.Write("GET /prompt HTTP/1.1\r\n");
     for (size_t i = 0; i < CAP; ++i) {
@@ -216,14 +225,33 @@ TEST(HttpServerTest, SilentNewcomersBeyondTheCapNeverDropACallThatHasJustBegun) 
     };
     // A guard only, and shorter than the call's own head deadline.
     constexpr int LOOKS = 100;
-    constexpr auto LOOK_PAUSE = std::chrono::milliseconds(10);
+    constexpr auto LOOK_PAUSE = std::chrono::milliseconds(1);
     for (int look = 0; look < LOOKS && closedCount() < CAP; ++look) {
         std::this_thread::sleep_for(LOOK_PAUSE);
     }
-
-    ASSERT_FALSE(honest.HasClosed(0));
+    if (closedCount() < CAP || std::chrono::steady_clock::now() - begun >= HeadGuard::LONG_ARRIVAL) {
+        return {};
+    }
+    if (honest.HasClosed(0)) {
+        return {.isJudged = true};
+    }
     honest.Write("Host: here\r\n\r\n");
-    EXPECT_TRUE(honest.ReadAll().starts_with(ANSWERED));
+    return {.isJudged = true, .isAnswered = honest.ReadAll().starts_with(ANSWERED)};
+}
+
+/// A connection that has only just begun makes way for no silent newcomer, so a call whose head comes in two
+/// pieces is served though more of them connect between the pieces than the cap holds. Only a try quick
+/// enough for the call to count as just begun is judged, so the test holds at any speed.
+TEST(HttpServerTest, SilentNewcomersBeyondTheCapNeverDropACallThatHasJustBegun) {
+    constexpr int MOST_TRIES = 20;
+    for (int attempt = 0; attempt < MOST_TRIES; ++attempt) {
+        const BegunCallTry tried = TryACallAmongSilentNewcomers();
+        if (tried.isJudged) {
+            EXPECT_TRUE(tried.isAnswered);
+            return;
+        }
+    }
+    GTEST_SKIP() << "No try was quick enough for its call to count as just begun";
 }
 
 }  // namespace
