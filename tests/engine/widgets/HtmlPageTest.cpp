@@ -99,6 +99,28 @@ TEST_F(HtmlPageTest, ALineStartsWithNoClosingPunctuationAndEndsWithNoOpeningBrac
     }
 }
 
+TEST_F(HtmlPageTest, ALineBreakStartsANewLineWhereItStands) {
+    // A notice or a news text writes its lines with breaks; each must read as a line of its own.
+    struct Case {
+        const char* text;
+        const char* asLines;
+    };
+    const Case cases[] = {
+        {"<div>Line one<br>Line two</div>", "<div>Line one</div><div>Line two</div>"},
+        {"<div>Line one<br/>Line two<br>Line three</div>",
+         "<div>Line one</div><div>Line two</div><div>Line three</div>"},
+        {"<div>獎勵將寄送至郵件箱。<br>請查收。</div>", "<div>獎勵將寄送至郵件箱。</div><div>請查收。</div>"},
+        {"<div>Line one <br> Line two</div>", "<div>Line one</div><div>Line two</div>"},
+        // A break that ends its block adds no line; a second break leaves a line empty.
+        {"<div>Line one<br></div><div>Line two</div>", "<div>Line one</div><div>Line two</div>"},
+        {"<div>Line one<br><br>Line two</div>", "<div>Line one</div><div>&nbsp;</div><div>Line two</div>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(AreAlike(Drawn(c.text, WIDTH), Drawn(c.asLines, WIDTH)));
+    }
+}
+
 TEST_F(HtmlPageTest, ALinkedStyleSheetIsAskedForAndThePageReadsPlainInTheMeantime) {
     constexpr const char* LINKED =
         R"(<link rel="stylesheet" href="/pages.css"><link rel="icon" href="a.ico">)"
