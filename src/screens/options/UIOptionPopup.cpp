@@ -24,6 +24,24 @@ namespace {
 // The account, the version, the sign-in provider and the store: the line that support asks for.
 constexpr TextId USER_INFO_TEXT{908622};
 
+// What the line shows for a part that is not known yet, as before the sign-in.
+constexpr const char* NONE = "-";
+
+/// The character and its server, once the sign-in has given them.
+std::string AccountOf(const QXVantelManager* session) {
+    if (!session || session->CharacterId() == 0) {
+        return NONE;
+    }
+    const int server = session->CharacterServer();
+    const std::string id = QXVantelManager::MakedUUIDbyOption();
+    return server < 0 ? id : id + " (" + GameExtensions::ToServerFormString(server) + ")";
+}
+
+/// Before the sign-in the provider is none, which has no name to show.
+std::string ProviderName(vantel::LoginProviderKey provider) {
+    return IsDefined(provider) && provider != vantel::LoginProviderKey::Undefined ? EnumName(provider) : NONE;
+}
+
 /// The number format is a choice for Korean alone.
 bool IsRowShown(OptionPopupMenuType type) {
     return type != OptionPopupMenuType::SELECT_NUMBER_FORMAT ||
@@ -60,15 +78,12 @@ std::string UIOptionPopup::UserInfoText() {
     const QXVantelManager* session = QXVantelManager::Find();
     const vantel::LoginProviderKey provider =
         session ? session->LoginProviderKey() : vantel::LoginProviderKey::Undefined;
-    const std::string id = session ? QXVantelManager::MakedUUIDbyOption() + " (" +
-                                         GameExtensions::ToServerFormString(session->CharacterServer()) + ")"
-                                   : "-";
     std::string market = Common::GetFromInstalledMarket().value_or("");
     if (market.empty()) {
-        market = provider == vantel::LoginProviderKey::Apple ? "AppStore" : "-";
+        market = provider == vantel::LoginProviderKey::Apple ? "AppStore" : NONE;
     }
-    return Localization::Dev(USER_INFO_TEXT, id, ClientVersion::Current().ToString(), EnumName(provider),
-                             market);
+    return Localization::Dev(USER_INFO_TEXT, AccountOf(session), ClientVersion::Current().ToString(),
+                             ProviderName(provider), market);
 }
 
 void UIOptionPopup::OnUpdateItem(int index, UIOptionPopupSlot& slot) {

@@ -6,6 +6,9 @@
 #include "player/UserInfoManager.h"
 #include "screens/options/UIOptionPopup.h"
 #include "screens/options/UIOptionPopupSlot.h"
+#include "sdk/auth/AuthRecords.h"
+#include "session/ClientVersion.h"
+#include "session/QXVantelManager.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -66,6 +69,22 @@ TEST_F(UIOptionPopupTest, OnlyKoreanOffersTheNumberFormat) {
     const auto& rows = PushPanel<UIOptionPopup>()->SortedTypeList();
     EXPECT_EQ(std::ranges::count(rows, OptionPopupMenuType::SELECT_NUMBER_FORMAT), 0);
     EXPECT_EQ(rows.front(), OptionPopupMenuType::CHANGE_NICKNAME);
+}
+
+TEST_F(UIOptionPopupTest, TheSupportLineShowsNoneForWhatTheSignInHasNotGivenYet) {
+    Make<QXVantelManager>();
+    PushPanel<UIOptionPopup>();
+    EXPECT_EQ(WordsOf("userInfoText"), "UUID: - Client: " + ClientVersion::Current().ToString() + " - - - -");
+}
+
+TEST_F(UIOptionPopupTest, TheSupportLineNamesTheCharacterItsServerAndTheProvider) {
+    QXVantelManager& session = *Make<QXVantelManager>();
+    session.SetLoginProviderKey(vantel::LoginProviderKey::Gmail);
+    session.SetCharacterId(12345);
+    session.SetCharacterServer(1);
+    PushPanel<UIOptionPopup>();
+    EXPECT_EQ(WordsOf("userInfoText"),
+              "UUID: 12345 (S0001) Client: " + ClientVersion::Current().ToString() + " - Gmail - -");
 }
 
 TEST(OptionPopupMenuTypeTest, TheRowsOfSettingsAreNamedAsTheSettings) {
