@@ -91,9 +91,10 @@ void UITrainingMissionInfoPanelCompleteSlot::SetUI(int64_t id, Decimal count, in
     itemId = id;
     ItemSlot->SetUI(id, 0, {});
     const std::string name = CommonUI::GetItemName(id);
-    ItemNameText->SetText(
-        upgrade != 0 ? Localization::Dev("+{0} {1} × {2}", upgrade, name, CommonUI::GetCostText(count))
-                     : Localization::Dev("{0} × {1}", name, count));
+    // Written as every count of the game, with its digits grouped.
+    const std::string amount = CommonUI::GetCostText(count);
+    ItemNameText->SetText(upgrade != 0 ? Localization::Dev("+{0} {1} × {2}", upgrade, name, amount)
+                                       : Localization::Dev("{0} × {1}", name, amount));
 }
 
 void UITrainingMissionInfoPanel::Bind(Bindings& b) {
