@@ -31,8 +31,6 @@ class TranslationCheckTest(unittest.TestCase):
             (text("<b>Gold</b>", "골드", "<b>金幣</b>", "<b>金币</b>"), "Korean of text 7 has other tags"),
             (text("One\\nTwo", "하나 둘", "一\\n二", "一\\n二"), "Korean of text 7 has other line breaks"),
             (text("Close", "닫기", "Close", "关闭"), "Traditional Chinese of text 7 is the English copied"),
-            (text("Report {0}?", "{0}님을 신고하시겠습니까?", "要檢舉{0}嗎？", "要举报{0}吗？"),
-             "Korean of text 7 asks with ~시겠습니까"),
         ]
         for fault_text, fault in cases:
             with self.subTest(fault=fault):

@@ -3,6 +3,7 @@
 import sys
 from pathlib import Path
 
+from avoided import avoided_faults, avoided_renderings
 from backend_texts import backend_shape_faults, backend_texts
 from mentions import generated_name_ids, glossary_terms, latin_name_faults, mention_faults, written_name_ids
 from tables import run_generators
@@ -40,6 +41,7 @@ def main():
     name_ids = [*written_name_ids(), *generated_name_ids(generated), *(term.id for term in terms)]
     faults += list(mention_faults([*texts, *backend_texts(), *terms], name_ids))
     faults += list(latin_name_faults(texts, name_ids))
+    faults += list(avoided_faults([*texts, *backend_texts(), *terms], avoided_renderings()))
     if faults:
         sys.exit("\n".join(faults))
     lines = [text.sheet_line() for text in texts]

@@ -15,8 +15,6 @@ LINE_BREAK = re.compile(r"\\n")
 MARKS = {"placeholders": PLACEHOLDER, "tags": TAG, "line breaks": LINE_BREAK}
 # A lone letter is a sign, as the x of "x{0}", and a Roman number reads the same everywhere.
 WORD = re.compile(r"\b(?![IVX]+\b)[A-Za-z]{2,}")
-# The game asks the player in Korean as "~할까요?", never in the stiffer "~시겠습니까?".
-STIFF_KOREAN_QUESTION = re.compile(r"시겠습니까\?")
 
 
 def read_list(path):
@@ -57,8 +55,6 @@ def text_faults(text, not_done, same_as_english):
             yield f"the {language} of text {text.id} has other {name} than the English"
         if words == english and has_words(english) and text.id not in same_as_english:
             yield f"the {language} of text {text.id} is the English copied"
-        if language == "Korean" and STIFF_KOREAN_QUESTION.search(words):
-            yield f"the Korean of text {text.id} asks with ~시겠습니까 where the game asks ~할까요?"
 
 
 def list_faults(texts, not_done):
