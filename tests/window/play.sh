@@ -50,6 +50,7 @@ data=$(mktemp -d)
 arena_data=$(mktemp -d)
 xvfb_pid=
 game_pid=
+backend_pid=
 
 # A region that differs in more than this share of its pixels, beyond the fuzz, does not match. Buttons in the
 # window shade a little unlike those that drive draws, which the first allows; a text differs in few pixels.
@@ -80,9 +81,12 @@ readonly LONGEST_FIGHT_SECONDS=120
 # An arena fight ends at its time limit at the latest, and its result follows.
 readonly ARENA_FIGHT_SECONDS=150
 # The server arena settles its day in the last half hour before Korean midnight, and takes no fights then; a
-# trial that starts a little before could not finish its fight.
+# trial that starts a little before could not finish its fight. Then the arena's player and its backend run on
+# a clock set back to before the settling, on the same Korean day, so that the step plays at any hour.
 readonly ARENA_SETTLES_FROM_MINUTE=$((14 * 60 + 20))
 readonly ARENA_SETTLES_UNTIL_MINUTE=$((15 * 60))
+# Enough to make the arena's player, draw its journey and play its fight.
+readonly ARENA_STEP_MINUTES=15
 readonly LONGEST_MINIMISED_SECONDS=30
 readonly TABS=(tabCharacter tabItem tabSkill tabDoll tabShop)
 # The menu's entries above its fold, each with the node of what it opens that keeps the same look all hour.
@@ -99,6 +103,9 @@ readonly POPUPS=(
 cleanup() {
     if [[ -n $game_pid ]]; then
         kill "$game_pid" 2>/dev/null || true
+    fi
+    if [[ -n $backend_pid ]]; then
+        kill "$backend_pid" 2>/dev/null || true
     fi
     if [[ -n $xvfb_pid ]]; then
         kill "$xvfb_pid" 2>/dev/null || true
@@ -416,9 +423,13 @@ game_is_running() {
     kill -0 "$game_pid" 2>/dev/null
 }
 
-# Opens the game on the trial's data folder, or on the one given.
+# Opens the game on a data folder, with the backend inside it or with another one's configuration.
 open_game() {
-    "$bin/emberhorn" --data-dir "${1:-$data}" >>"$out/game.log" 2>&1 &
+    local backend=()
+    if [[ -n ${2:-} ]]; then
+        backend=(--config-url "$2")
+    fi
+    "$bin/emberhorn" --data-dir "${1:-$data}" "${backend[@]}" >>"$out/game.log" 2>&1 &
     game_pid=$!
     window=
     for _ in {1..100}; do
@@ -461,36 +472,63 @@ refuse_error_lines() {
     fi
 }
 
-# Has a folder that drive made go on from the real time, as the window's game keeps it.
+# Has a folder that drive made go on from the real time, as the window's game keeps it, or from so many
+# minutes before it.
 clock_to_now() {
-    date -u +%Y-%m-%dT%H:%M:%S.0000000Z >"$1/drive-clock.txt"
+    date -u -d "-${2:-0} minutes" +%Y-%m-%dT%H:%M:%S.0000000Z >"$1/drive-clock.txt"
 }
 
-arena_takes_fights() {
+# How many minutes the arena's clock runs behind the real one: none while the server arena would take the
+# step's fight.
+arena_minutes_behind() {
     local minute=$((10#$(date -u +%H) * 60 + 10#$(date -u +%M)))
-    ((minute < ARENA_SETTLES_FROM_MINUTE || minute >= ARENA_SETTLES_UNTIL_MINUTE))
+    local last_start=$((ARENA_SETTLES_FROM_MINUTE - ARENA_STEP_MINUTES))
+    if ((minute < last_start || minute >= ARENA_SETTLES_UNTIL_MINUTE)); then
+        echo 0
+    else
+        echo $((minute - last_start))
+    fi
+}
+
+# Serves the arena's folder on the arena's clock, which the backend inside the game would not keep, and sets
+# `arena_config` to the configuration that the game opens with.
+start_arena_backend() {
+    local behind=$1
+    : >"$arena/backend.url"
+    "$bin/local-backend" --data-dir "$arena_data" --clock "$(date -u -d "-$behind minutes" +%Y-%m-%dT%H:%M:%SZ)" \
+        >"$arena/backend.url" 2>"$arena/backend.log" &
+    backend_pid=$!
+    for _ in {1..100}; do
+        arena_config=$(head -1 "$arena/backend.url")
+        [[ -n $arena_config ]] && return
+        sleep 0.1
+    done
+    fail "the arena's backend did not start: $(tail -3 "$arena/backend.log")"
 }
 
 # Makes the player of the arena in its own folder, and draws the journey from a copy of it at the size that a
 # new window has.
 prepare_arena() {
-    local size=$1
+    local size=$1 behind=$2
     arena=$out/arena
     mkdir -p "$arena"
-    clock_to_now "$arena_data"
+    clock_to_now "$arena_data" "$behind"
     "$bin/drive" --data-dir "$arena_data" - <<<"$ARENA_PLAYER" >"$arena/player.log" 2>&1 ||
         fail "drive could not make the arena's player: $(tail -3 "$arena/player.log")"
     cp -a "$arena_data" "$arena/data"
-    clock_to_now "$arena/data"
+    clock_to_now "$arena/data" "$behind"
     draw_references "$size" "$arena" "$ARENA_JOURNEY"
 }
 
 # Wins or loses a server arena fight, confirms its result, and closes the arena panel that it leads to: the
 # adventure comes back with its tabs, not the fight's last frame.
 play_the_arena() {
-    prepare_arena "$size"
+    local behind
+    behind=$(arena_minutes_behind)
+    prepare_arena "$size" "$behind"
     close_game
-    open_game "$arena_data"
+    start_arena_backend "$behind"
+    open_game "$arena_data" "$arena_config"
     sleep 2
     [[ $(window_size) == "$size" ]] || fail "the arena's window is $(window_size), not $size"
     xdotool mousemove --window "$window" 10 10 click 1
@@ -911,12 +949,8 @@ if ((hour_minutes > 0)); then
 fi
 
 step=arena
-if arena_takes_fights; then
-    play_the_arena
-    passed
-else
-    echo "window trial: arena: skipped, as the server arena is settling its day"
-fi
+play_the_arena
+passed
 
 step=closed
 close_game
