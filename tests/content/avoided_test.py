@@ -15,67 +15,52 @@ def text(english, korean, traditional="", simplified=""):
     return Text(7, "assets/texts/title.tsv:3", {language: cell for language, cell in words.items() if cell})
 
 
-# Each wrong rendering that the texts once held, planted in its old text, beside the text as it now reads.
+# Each wrong rendering that the texts once held, in its old text: the language, the English, the Korean where it
+# tells the sense, the old words, the words as they now read, and what the game writes instead.
 PLANTED = [
-    ("Korean", "인연",
-     text("Good for one monster bond summon.", "몬스터 유대를 1회 소환할 수 있습니다."),
-     text("Good for one monster bond summon.", "몬스터 인연을 1회 소환할 수 있습니다.")),
-    ("Korean", "거래소",
-     text("The Trading Post is open to VIPs only.", "교역소는 VIP 전용입니다."),
-     text("The Trading Post is open to VIPs only.", "거래소는 VIP 전용입니다.")),
-    ("Korean", "~할까요?",
-     text("Report {0}?", "{0}님을 신고하시겠습니까?"),
-     text("Report {0}?", "{0}님을 신고할까요?")),
-    ("Traditional Chinese", "關口",
-     text("{0} took gate {2} from {1}.", "", "{0}從{1}手中奪下了{2}號關門。"),
-     text("{0} took gate {2} from {1}.", "", "{0}從{1}手中奪下了{2}號關口。")),
-    ("Simplified Chinese", "关口",
-     text("{0} took gate {2} from {1}.", "", "", "{0}从{1}手中夺下了{2}号关门。"),
-     text("{0} took gate {2} from {1}.", "", "", "{0}从{1}手中夺下了{2}号关口。")),
-    ("Traditional Chinese", "硬幣",
-     text("You took a lucky coin!", "", "你獲得了一枚幸運金幣！"),
-     text("You took a lucky coin!", "", "你獲得了一枚幸運硬幣！")),
-    ("Simplified Chinese", "硬币",
-     text("Insert Coin", "", "", "投入金币"),
-     text("Insert Coin", "", "", "投入硬币")),
-    ("Traditional Chinese", "應用程式商店",
-     text("Please update it in the store.", "스토어에서 업데이트해 주세요.", "請至商店更新。"),
-     text("Please update it in the store.", "스토어에서 업데이트해 주세요.", "請至應用程式商店更新。")),
-    ("Simplified Chinese", "应用商店",
-     text("Store", "스토어", "", "商店"),
-     text("Store", "스토어", "", "应用商店")),
-    ("Traditional Chinese", "郵件箱",
-     text("Rewards are sent to your mailbox.", "", "獎勵將寄送至郵件。"),
-     text("Rewards are sent to your mailbox.", "", "獎勵將寄送至郵件箱。")),
-    ("Simplified Chinese", "邮箱",
-     text("Your reward is on its way to your mailbox.", "", "", "奖励正发往你的邮件。"),
-     text("Your reward is on its way to your mailbox.", "", "", "奖励正发往你的邮箱。")),
-    ("Traditional Chinese", "先通關下方樓層",
-     text("Clear the floor below first.", "", "請先通關下一層。"),
-     text("Clear the floor below first.", "", "請先通關下方樓層。")),
-    ("Simplified Chinese", "先通关下方楼层",
-     text("Clear the floor below first.", "", "", "请先通关下一层。"),
-     text("Clear the floor below first.", "", "", "请先通关下方楼层。")),
-    ("Traditional Chinese", "燼角之怒",
-     text("Emberhorn's Wrath", "", "Emberhorn之怒"),
-     text("Emberhorn's Wrath", "", "燼角之怒")),
-    ("Simplified Chinese", "烬角之怒",
-     text("Emberhorn's Wrath", "", "", "Emberhorn之怒"),
-     text("Emberhorn's Wrath", "", "", "烬角之怒")),
+    ("Korean", "Good for one monster bond summon.", "", "몬스터 유대를 1회 소환할 수 있습니다.",
+     "몬스터 인연을 1회 소환할 수 있습니다.", "인연"),
+    ("Korean", "The Trading Post is open to VIPs only.", "", "교역소는 VIP 전용입니다.", "거래소는 VIP 전용입니다.",
+     "거래소"),
+    ("Korean", "Report {0}?", "", "{0}님을 신고하시겠습니까?", "{0}님을 신고할까요?", "~할까요?"),
+    ("Traditional Chinese", "{0} took gate {2} from {1}.", "", "{0}從{1}手中奪下了{2}號關門。",
+     "{0}從{1}手中奪下了{2}號關口。", "關口"),
+    ("Simplified Chinese", "{0} took gate {2} from {1}.", "", "{0}从{1}手中夺下了{2}号关门。",
+     "{0}从{1}手中夺下了{2}号关口。", "关口"),
+    ("Traditional Chinese", "You took a lucky coin!", "", "你獲得了一枚幸運金幣！", "你獲得了一枚幸運硬幣！", "硬幣"),
+    ("Simplified Chinese", "Insert Coin", "", "投入金币", "投入硬币", "硬币"),
+    ("Traditional Chinese", "Please update it in the store.", "스토어에서 업데이트해 주세요.", "請至商店更新。",
+     "請至應用程式商店更新。", "應用程式商店"),
+    ("Simplified Chinese", "Store", "스토어", "商店", "应用商店", "应用商店"),
+    ("Traditional Chinese", "Rewards are sent to your mailbox.", "", "獎勵將寄送至郵件。", "獎勵將寄送至郵件箱。",
+     "郵件箱"),
+    ("Simplified Chinese", "Your reward is on its way to your mailbox.", "", "奖励正发往你的邮件。",
+     "奖励正发往你的邮箱。", "邮箱"),
+    ("Traditional Chinese", "Clear the floor below first.", "", "請先通關下一層。", "請先通關下方樓層。",
+     "先通關下方樓層"),
+    ("Simplified Chinese", "Clear the floor below first.", "", "请先通关下一层。", "请先通关下方楼层。",
+     "先通关下方楼层"),
+    ("Traditional Chinese", "Emberhorn's Wrath", "", "Emberhorn之怒", "燼角之怒", "燼角之怒"),
+    ("Simplified Chinese", "Emberhorn's Wrath", "", "Emberhorn之怒", "烬角之怒", "烬角之怒"),
 ]
+
+
+def written(language, english, korean, words):
+    """A text that holds the words in one language, beside the Korean that may tell their sense."""
+    return Text(7, "assets/texts/title.tsv:3", {"English": english, "Korean": korean, language: words})
 
 
 class AvoidedRenderingCheckTest(unittest.TestCase):
     def test_each_wrong_rendering_planted_again_fails_and_its_mend_passes(self):
         renderings = avoided_renderings()
-        for language, instead, planted, mended in PLANTED:
-            with self.subTest(planted=planted.words[language]):
-                found = list(avoided_faults([planted], renderings))
+        for language, english, korean, old, now, instead in PLANTED:
+            with self.subTest(planted=old):
+                found = list(avoided_faults([written(language, english, korean, old)], renderings))
                 self.assertEqual(len(found), 1, found)
                 self.assertTrue(found[0].startswith(f"assets/texts/title.tsv:3: error: the {language} of text 7 "),
                                 found)
                 self.assertIn(f"where the game writes \"{instead}\"", found[0])
-                self.assertEqual(list(avoided_faults([mended], renderings)), [])
+                self.assertEqual(list(avoided_faults([written(language, english, korean, now)], renderings)), [])
 
     def test_words_ruled_out_in_one_sense_stay_right_in_the_others(self):
         sound = [text("Spend gold to level up.", "골드를 써서 레벨을 올리세요.", "花費金幣提升等級。", "花费金币提升等级。"),
