@@ -4,6 +4,9 @@
 #include "core/options/OptionManager.h"
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
+#include "screens/account/UIAccountSettingPopup.h"
+#include "screens/language/UISelectLanguagePopup.h"
+#include "screens/nickname/UIChangeNicknamePopup.h"
 #include "screens/options/UIOptionPopup.h"
 #include "screens/options/UIOptionPopupSlot.h"
 #include "sdk/auth/AuthRecords.h"
@@ -15,6 +18,11 @@
 
 namespace ember {
 namespace {
+
+template <class Panel>
+bool IsA(const UIManagedPanel* panel) {
+    return dynamic_cast<const Panel*>(panel) != nullptr;
+}
 
 class UIOptionPopupTest : public UITest {
 protected:
@@ -48,6 +56,37 @@ TEST_F(UIOptionPopupTest, ASwitchIsOnWhereItSaysOn) {
 
     slot.SetUI(OptionPopupMenuType::AUTO_USE_GOLD_POTION, {});
     EXPECT_EQ(WordsOf("SelectLeftBtn", row), "Manual");
+}
+
+TEST_F(UIOptionPopupTest, EachButtonOfAnotherScreenOpensThatScreen) {
+    Make<UserInfoManager>();
+    Make<QXVantelManager>();
+    struct Case {
+        OptionPopupMenuType row;
+        bool (*opens)(const UIManagedPanel*);
+    };
+    const Case cases[] = {
+        {OptionPopupMenuType::CHANGE_NICKNAME, &IsA<UIChangeNicknamePopup>},
+        {OptionPopupMenuType::SELECT_LANGUAGE, &IsA<UISelectLanguagePopup>},
+        {OptionPopupMenuType::ACCOUNT_SETTING, &IsA<UIAccountSettingPopup>},
+    };
+    PushPanel<UIOptionPopup>();
+    Step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.row));
+        const auto slots = Node::FindComponents<UIOptionPopupSlot>();
+        const auto slot = std::ranges::find(slots, c.row, &UIOptionPopupSlot::CurType);
+        ASSERT_NE(slot, slots.end());
+        (*slot)->OnSingleBtnClick();
+        Step();
+        const UIManagedPanel* top = UIPanelStackManager::Instance().GetLastPanel();
+        ASSERT_TRUE(c.opens(top));
+        if (c.row == OptionPopupMenuType::ACCOUNT_SETTING) {
+            // The options open it with the account's own buttons, which the title's copy leaves out.
+            EXPECT_TRUE(Shown("accountBtns", &top->GetNode()).ActiveInHierarchy());
+        }
+        PressBack();
+    }
 }
 
 TEST_F(UIOptionPopupTest, ACloudSaveThatCannotBeSentSaysSoAndFreesTheScreen) {
