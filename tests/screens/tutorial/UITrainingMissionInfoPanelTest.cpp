@@ -1,8 +1,20 @@
 #include "engine/scene/Node.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "player/rules/buffs/BuffRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "screens/tutorial/UITrainingMissionInfoPanel.h"
 #include "tables/GameVariables.h"
+#include "tables/rows/StoreRows.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UICostConfirmPopup.h"
 
 namespace ember {
 namespace {
@@ -30,6 +42,89 @@ TEST_F(UITrainingMissionInfoPanelTest, AnOfferedCountIsWrittenAsTheGameWritesCou
         slot.SetUI(GameVariables::BlueGemItemId, c.count, c.upgrade);
         EXPECT_EQ(WordsOf("ItemNameText", row), c.shown);
     }
+}
+
+/// A player at the end of the training, with the gems for the offers.
+class UITrainingMissionOfferTest : public PanelSessionTest<UITrainingMissionInfoPanel> {
+protected:
+    static constexpr int64_t LAST_MISSION = 36000;
+    static constexpr int GEMS = 5000;
+    static constexpr int64_t THORNBLADE = 10102;
+    static constexpr int64_t DOLL_TICKET = 130;
+    static constexpr int FIRST_PRICE = 1000;
+    static constexpr int SECOND_PRICE = 3000;
+
+    UITrainingMissionOfferTest() {
+        user->TrainingMissions().SetTrainingMission(LAST_MISSION, 0);
+        user->Items().SetItem(GameVariables::GemItemId, Decimal(GEMS));
+    }
+
+    void Open(bool isSecondOffer) {
+        Ref<UITrainingMissionInfoPanel> panel = UIManagedPanel::Get<UITrainingMissionInfoPanel>();
+        panel->SetRewardType(isSecondOffer);
+        PushPanel(*panel);
+        Step();
+    }
+
+    void BuyAndConfirm() {
+        Popup().OnAddRewardBtnClick();
+        Step();
+        const Ref<UICostConfirmPopup> confirm = UIConfirmPopupManager::GetNowCostConfirmPopup();
+        ASSERT_TRUE(confirm);
+        Node* buy = confirm->GetNode().FindDescendant("buy");
+        ASSERT_NE(buy, nullptr);
+        Input::InjectTap(RectTransform::Of(*buy).WorldRect().Center());
+        Step();
+    }
+
+    Decimal Held(int64_t itemId) const { return user->Items().GetItemCount(itemId); }
+};
+
+TEST_F(UITrainingMissionOfferTest, TheFirstOfferPaysItsItemsAndItsEquipmentAsPieces) {
+    Open(false);
+    BuyAndConfirm();
+    EXPECT_EQ(Held(GameVariables::GemItemId), Decimal(GEMS - FIRST_PRICE));
+    EXPECT_EQ(Held(DOLL_TICKET), Decimal(110));
+    EXPECT_EQ(Held(GameVariables::MileageItemId), Decimal(FIRST_PRICE * GameVariables::MileagePercent / 100));
+    EXPECT_EQ(user->Equipment().GetTotalEquipmentCount(), 1);
+    EXPECT_EQ(Held(THORNBLADE), Decimal(0));
+    EXPECT_FALSE(user->Buffs().HasBuffEffect(BuffEffectType::NEWBIE_EXP_UP));
+}
+
+TEST_F(UITrainingMissionOfferTest, TheSecondOfferAlsoStartsTheNewcomersBuffs) {
+    Open(true);
+    BuyAndConfirm();
+    EXPECT_EQ(Held(GameVariables::GemItemId), Decimal(GEMS - SECOND_PRICE));
+    EXPECT_EQ(Held(GameVariables::BlueGemItemId), Decimal(100000));
+    EXPECT_TRUE(user->Buffs().HasBuffEffect(BuffEffectType::NEWBIE_EXP_UP));
+    EXPECT_TRUE(user->Buffs().HasBuffEffect(BuffEffectType::NEWBIE_GOLD_AMOUNT_UP));
+}
+
+TEST_F(UITrainingMissionOfferTest, AShortPlayerIsShownTheGemPackOfExactlyThePrice) {
+    const StoreInfoData* pack =
+        UITrainingMissionInfoPanel::FindMatchingPack(GameVariables::TutorialCompleteRewardStoreId);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->SellItemId, GameVariables::GemItemId);
+    EXPECT_EQ(pack->SellItemCount, FIRST_PRICE);
+
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(FIRST_PRICE - 1));
+    Open(false);
+    EXPECT_TRUE(IsShown("CacheText"));
+    EXPECT_FALSE(IsShown("CostText"));
+    Popup().OnAddRewardBtnClick();
+    Step();
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowCostConfirmPopup());
+    EXPECT_EQ(Held(GameVariables::GemItemId), Decimal(FIRST_PRICE - 1));
+}
+
+TEST_F(UITrainingMissionOfferTest, BeforeTheTrainingEndsNothingIsSold) {
+    user->TrainingMissions().SetTrainingMission(LAST_MISSION - 1000, 0);
+    Open(false);
+    Popup().OnAddRewardBtnClick();
+    Step();
+    EXPECT_EQ(LastNotice(), "Finish the training first.");
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowCostConfirmPopup());
+    EXPECT_EQ(Held(GameVariables::GemItemId), Decimal(GEMS));
 }
 
 }  // namespace
