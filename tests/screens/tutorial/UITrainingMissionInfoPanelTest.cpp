@@ -44,24 +44,28 @@ TEST_F(UITrainingMissionInfoPanelTest, AnOfferedCountIsWrittenAsTheGameWritesCou
     }
 }
 
+// The training's last mission, after which its offers sell, and more gems than either offer asks.
+constexpr int64_t LAST_MISSION = 36000;
+constexpr int GEMS = 5000;
+
+struct Offer {
+    bool isSecond;
+    int price;
+};
+constexpr Offer FIRST{.isSecond = false, .price = 1000};
+constexpr Offer SECOND{.isSecond = true, .price = 3000};
+
 /// A player at the end of the training, with the gems for the offers.
 class UITrainingMissionOfferTest : public PanelSessionTest<UITrainingMissionInfoPanel> {
 protected:
-    static constexpr int64_t LAST_MISSION = 36000;
-    static constexpr int GEMS = 5000;
-    static constexpr int64_t THORNBLADE = 10102;
-    static constexpr int64_t DOLL_TICKET = 130;
-    static constexpr int FIRST_PRICE = 1000;
-    static constexpr int SECOND_PRICE = 3000;
-
     UITrainingMissionOfferTest() {
         user->TrainingMissions().SetTrainingMission(LAST_MISSION, 0);
         user->Items().SetItem(GameVariables::GemItemId, Decimal(GEMS));
     }
 
-    void Open(bool isSecondOffer) {
+    void Open(const Offer& offer) {
         Ref<UITrainingMissionInfoPanel> panel = UIManagedPanel::Get<UITrainingMissionInfoPanel>();
-        panel->SetRewardType(isSecondOffer);
+        panel->SetRewardType(offer.isSecond);
         PushPanel(*panel);
         Step();
     }
@@ -81,20 +85,22 @@ protected:
 };
 
 TEST_F(UITrainingMissionOfferTest, TheFirstOfferPaysItsItemsAndItsEquipmentAsPieces) {
-    Open(false);
+    constexpr int64_t DOLL_TICKET = 130;
+    constexpr int64_t THORNBLADE = 10102;
+    Open(FIRST);
     BuyAndConfirm();
-    EXPECT_EQ(Held(GameVariables::GemItemId), Decimal(GEMS - FIRST_PRICE));
+    EXPECT_EQ(Held(GameVariables::GemItemId), Decimal(GEMS - FIRST.price));
     EXPECT_EQ(Held(DOLL_TICKET), Decimal(110));
-    EXPECT_EQ(Held(GameVariables::MileageItemId), Decimal(FIRST_PRICE * GameVariables::MileagePercent / 100));
+    EXPECT_EQ(Held(GameVariables::MileageItemId), Decimal(FIRST.price * GameVariables::MileagePercent / 100));
     EXPECT_EQ(user->Equipment().GetTotalEquipmentCount(), 1);
     EXPECT_EQ(Held(THORNBLADE), Decimal(0));
     EXPECT_FALSE(user->Buffs().HasBuffEffect(BuffEffectType::NEWBIE_EXP_UP));
 }
 
 TEST_F(UITrainingMissionOfferTest, TheSecondOfferAlsoStartsTheNewcomersBuffs) {
-    Open(true);
+    Open(SECOND);
     BuyAndConfirm();
-    EXPECT_EQ(Held(GameVariables::GemItemId), Decimal(GEMS - SECOND_PRICE));
+    EXPECT_EQ(Held(GameVariables::GemItemId), Decimal(GEMS - SECOND.price));
     EXPECT_EQ(Held(GameVariables::BlueGemItemId), Decimal(100000));
     EXPECT_TRUE(user->Buffs().HasBuffEffect(BuffEffectType::NEWBIE_EXP_UP));
     EXPECT_TRUE(user->Buffs().HasBuffEffect(BuffEffectType::NEWBIE_GOLD_AMOUNT_UP));
@@ -105,21 +111,21 @@ TEST_F(UITrainingMissionOfferTest, AShortPlayerIsShownTheGemPackOfExactlyThePric
         UITrainingMissionInfoPanel::FindMatchingPack(GameVariables::TutorialCompleteRewardStoreId);
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(pack->SellItemId, GameVariables::GemItemId);
-    EXPECT_EQ(pack->SellItemCount, FIRST_PRICE);
+    EXPECT_EQ(pack->SellItemCount, FIRST.price);
 
-    user->Items().SetItem(GameVariables::GemItemId, Decimal(FIRST_PRICE - 1));
-    Open(false);
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(FIRST.price - 1));
+    Open(FIRST);
     EXPECT_TRUE(IsShown("CacheText"));
     EXPECT_FALSE(IsShown("CostText"));
     Popup().OnAddRewardBtnClick();
     Step();
     EXPECT_FALSE(UIConfirmPopupManager::GetNowCostConfirmPopup());
-    EXPECT_EQ(Held(GameVariables::GemItemId), Decimal(FIRST_PRICE - 1));
+    EXPECT_EQ(Held(GameVariables::GemItemId), Decimal(FIRST.price - 1));
 }
 
 TEST_F(UITrainingMissionOfferTest, BeforeTheTrainingEndsNothingIsSold) {
     user->TrainingMissions().SetTrainingMission(LAST_MISSION - 1000, 0);
-    Open(false);
+    Open(FIRST);
     Popup().OnAddRewardBtnClick();
     Step();
     EXPECT_EQ(LastNotice(), "Finish the training first.");
