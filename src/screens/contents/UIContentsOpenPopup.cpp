@@ -218,6 +218,25 @@ void UIContentsOpenPopup::ClosePopup() {
     }
 }
 
+void UIContentsOpenPopup::StepAside() {
+    // Its backdrop takes every tap, so nothing opens above it.
+    if (UIPanelStackManager::Instance().GetLastPanel() != this) {
+        return;
+    }
+    OnBackBtnClick();
+    (void)AsyncComeBack();
+}
+
+Task<> UIContentsOpenPopup::AsyncComeBack() {
+    co_await ContentsOpen::WaitForFreeScreen(false);
+    // A later opening may have brought it back already.
+    if (contentsOpenList.empty() || UIPanelStackManager::Instance().Contains(*this)) {
+        co_return;
+    }
+    PushPanel(*this);
+    SetUI();
+}
+
 void UIContentsOpenPopup::OnMaximize() {
     if (isCloseFlag) {
         ClosePopup();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Templates.h"
 #include "player/rules/contents/ContentsPopupServices.h"
@@ -36,6 +37,9 @@ public:
     void SetUI(const std::vector<ContensOpenData>& list, std::function<void()> callback);
     void SetUI();
     void ClosePopup();
+    /// Leaves the screen to the fight's result card, which it must not cover. The queue and the callback
+    /// wait, and once the screen is free again the entry it left starts over.
+    void StepAside();
     void RunFadeAnimation();
     void RunColorAnimation();
     void Open() {}
@@ -61,6 +65,7 @@ private:
     Routine ColorAnimationRoutine();
     Routine FadeAnimationRoutine();
     void HidePopupBackdrop() const;
+    Task<> AsyncComeBack();
 
     Ref<RectTransform> _centerIconRect;
     Ref<Text> _titleText;

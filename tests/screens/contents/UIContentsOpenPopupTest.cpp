@@ -1,21 +1,30 @@
 #include "battle/GameManager.h"
 #include "battle/GameState.h"
+#include "battle/ports/BattleHud.h"
+#include "engine/widgets/Graphic.h"
 #include "player/UserInfoManager.h"
 #include "player/models/contents_open/ContentsOpen.h"
 #include "player/ports/ContentsOpenScreens.h"
 #include "player/rules/flags/FlagRules.h"
 #include "screens/contents/UIContentsOpenPopup.h"
 #include "screens/results/UIGameResultPopup.h"
+#include "screens/traits/UITraitInfoPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/StageRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
 
 using enum ContentsOpenType;
+
+constexpr int64_t FOREST = 1;
+constexpr int64_t FIRST_STAGE = 101;
 
 class UIContentsOpenPopupTest : public UITest {
 protected:
@@ -141,6 +150,49 @@ TEST_F(UIContentsOpenPopupTest, ANewContentWaitsUntilTheResultOfTheFightThatOpen
     StepSeconds(1);
     EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(),
               UIManagedPanel::Get<UIContentsOpenPopup>().Get());
+    EXPECT_EQ(WordsOf("_unLockText"), "Mystic Power is now open");
+}
+
+TEST_F(UIContentsOpenPopupTest, AResultCardThatOpensUnderTheIconsTakesTheTapsAndTheIconsComeBackAfterIt) {
+    GameManager& game = *Make<GameManager>();
+    Step();
+    game.StopAllRoutines();
+    // The flow would start the chosen stage; only the choice matters here.
+    UIEventManager::UnregisterAll(&game);
+    int choices = 0;
+    UIEventManager::Register(UIEventType::EVENT_STAGE_SELECT, user.Get(), [&] { ++choices; });
+    PutRows(TableManager::ThemeInfoTable(),
+            {{.Id = FOREST, .ThemeContentsType = ThemeContentsType::ADVENTURE}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = FIRST_STAGE, .ThemeId = FOREST, .StageNo = 1}});
+    Show(R"(<UIGameResultPopup name="result" active="false"/>)");
+    game.SetState(GameState::ROUNDING, GameResult::NONE);
+    ContentsOpen::ShowContentsPopupIfNotExist(Entries({MYSTERIC_POWER}), false);
+    StepSeconds(1);
+    const UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    const Ref<UIContentsOpenPopup> popup = UIManagedPanel::Get<UIContentsOpenPopup>();
+    ASSERT_EQ(stack.GetLastPanel(), popup.Get());
+
+    // The boss wins before the player has looked at the icon.
+    game.SetState(GameState::GAME_OVER, GameResult::FAIL);
+    BattleHud::ShowResultPopup(FIRST_STAGE, false, 0, {});
+    Step();
+    EXPECT_TRUE(stack.IsEmpty());
+    EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
+    Tap("HomeBtn");
+    EXPECT_EQ(choices, 1) << "the card's button took the tap";
+
+    // Nothing comes back over the card, nor over a window opened after it; then the entry starts over.
+    StepSeconds(1);
+    EXPECT_TRUE(stack.IsEmpty());
+    BattleHud::HideResultPopup();
+    game.SetState(GameState::ROUNDING, GameResult::NONE);
+    const Ref<UITraitInfoPanel> window = PushPanel<UITraitInfoPanel>();
+    StepSeconds(1);
+    EXPECT_EQ(stack.GetLastPanel(), window.Get());
+    PopPanel();
+    StepSeconds(1);
+    EXPECT_EQ(stack.GetLastPanel(), popup.Get());
+    EXPECT_EQ(popup->QueuedCount(), 1);
     EXPECT_EQ(WordsOf("_unLockText"), "Mystic Power is now open");
 }
 

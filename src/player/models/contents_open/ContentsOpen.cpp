@@ -459,6 +459,15 @@ void ContentsOpen::OpenFollowingPanels(const std::vector<ContensOpenData>& list)
     }
 }
 
+Task<> ContentsOpen::WaitForFreeScreen(bool pCheckWindowPopup) {
+    while (!ContentsOpenScreens::IsRounding()) {
+        co_await Delay(WAIT_STEP_SECONDS);
+    }
+    while (!IsScreenFree(pCheckWindowPopup)) {
+        co_await Delay(WAIT_STEP_SECONDS);
+    }
+}
+
 Task<> ContentsOpen::AsyncShowContentsPopupIfNotExist(std::vector<ContensOpenData> pContentsOpenList,
                                                       bool pCheckWindowPopup) {
     if (pContentsOpenList.empty()) {
@@ -467,12 +476,7 @@ Task<> ContentsOpen::AsyncShowContentsPopupIfNotExist(std::vector<ContensOpenDat
     for (const ContensOpenData& entry : pContentsOpenList) {
         SetContentsRedDotState(static_cast<int>(entry.ContentsOpenType), true);
     }
-    while (!ContentsOpenScreens::IsRounding()) {
-        co_await Delay(WAIT_STEP_SECONDS);
-    }
-    while (!IsScreenFree(pCheckWindowPopup)) {
-        co_await Delay(WAIT_STEP_SECONDS);
-    }
+    co_await WaitForFreeScreen(pCheckWindowPopup);
     const bool hasFollowers = Holds(pContentsOpenList, GUILD) || Holds(pContentsOpenList, SHOCKTROOP);
     std::function<void()> onClose;
     if (hasFollowers) {

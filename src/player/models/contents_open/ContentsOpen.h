@@ -42,6 +42,10 @@ public:
     static Task<> AsyncShowContentsPopupIfNotExist(std::vector<ContensOpenData> pContentsOpenList,
                                                    bool pCheckWindowPopup);
 
+    /// Waits until a stage is being played and no screen is up that the popup must not cover (with the window
+    /// check, a window may be).
+    static Task<> WaitForFreeScreen(bool pCheckWindowPopup);
+
     static void SetContentsRedDotState(int pContentsOpenType, bool pState);
     static bool GetContentsRedDotState(int pContentsOpenType);
 
