@@ -262,6 +262,9 @@ void UIContentsOpenPopup::StartAni() {
     // A flight that the back key cut short must not close the next entry when it ends.
     fadeAnimationRoutine.StopAndClear();
     runCloseAni = false;
+    // The last entry's flight faded them out.
+    _titleTweenAlpha->Ready();
+    _dimTweenAlpha->Ready();
     _lockIcon->SetActive(true);
     _unLockText->GetNode().SetActive(true);
     _infoText->GetNode().SetActive(true);

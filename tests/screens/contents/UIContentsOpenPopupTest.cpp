@@ -41,6 +41,10 @@ protected:
         return entries;
     }
 
+    static float AlphaOf(std::string_view name) {
+        return Ref(Shown(name).GetComponent<Graphic>())->GetColor().a;
+    }
+
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };
 
@@ -84,6 +88,21 @@ TEST_F(UIContentsOpenPopupTest, TheBackKeyDuringTheFlightMovesOnOnceAndTheFlight
     StepSeconds(2);
     EXPECT_EQ(popup->QueuedCount(), 1);
     EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(UIContentsOpenPopupTest, TheEntryAfterAFlightShowsItsBackdropAndTextsAgain) {
+    Show(R"(<Rect name="tabCharacter" anchor="bottom-left" size="100 100"/>)");
+    ContentsOpenScreens::ShowContentsOpenPopup(Entries({MYSTERIC_POWER, DARK_POEWR}), {});
+    Step();
+    const float shownDim = AlphaOf("dim");
+    UIManagedPanel::Get<UIContentsOpenPopup>()->RunFadeAnimation();
+    StepSeconds(2);
+
+    ASSERT_EQ(WordsOf("_unLockText"), "Dark Power is now open");
+    EXPECT_FLOAT_EQ(AlphaOf("dim"), shownDim);
+    for (const char* text : {"_titleText", "_unLockText", "_infoText"}) {
+        EXPECT_FLOAT_EQ(AlphaOf(text), 1) << text;
+    }
 }
 
 TEST_F(UIContentsOpenPopupTest, NothingInServiceClosesAtOnceWithoutTheCallback) {
