@@ -409,11 +409,30 @@ void UIGamePanel::Update() {
     UpdateSpeedModeTimeText();
 }
 
+// Behind a popup the fight shows dimmed, and its stages change there in view: a black cover would only flash
+// through the popup's backdrop.
+bool UIGamePanel::IsUnderPanel() {
+    return IsAnyPanelOpen();
+}
+
+void UIGamePanel::Uncover() {
+    fadeInOutRoutine.StopAndClear();
+    FadingImage->SetActive(false);
+}
+
 void UIGamePanel::FadeIn(float time) {
+    if (IsUnderPanel()) {
+        Uncover();
+        return;
+    }
     RestartRoutine(fadeInOutRoutine, Fade(true, time));
 }
 
 void UIGamePanel::FadeOut(float time) {
+    // A cover that is not there has nothing to fade from, and fading it would flash it first.
+    if (!FadingImage->ActiveSelf()) {
+        return;
+    }
     RestartRoutine(fadeInOutRoutine, Fade(false, time));
 }
 
@@ -422,11 +441,19 @@ Routine UIGamePanel::Fade(bool towardsBlack, float time) {
 }
 
 void UIGamePanel::SetBlack() {
+    if (IsUnderPanel()) {
+        Uncover();
+        return;
+    }
     StageCover::SetBlack(*FadingImage);
     fadeInOutRoutine.StopAndClear();
 }
 
 void UIGamePanel::ShowStartStageText() {
+    if (IsUnderPanel()) {
+        startStageTextRoutine.StopAndClear();
+        return;
+    }
     RestartRoutine(startStageTextRoutine, StartStageText());
 }
 

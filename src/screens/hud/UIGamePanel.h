@@ -190,6 +190,9 @@ private:
     void StopAutoPlay();
     void OnSpeedModeBtnClick();
     Routine Fade(bool towardsBlack, float time);
+    static bool IsUnderPanel();
+    /// Takes the cover away at once, and stops its fade.
+    void Uncover();
     Routine StartStageText();
     Task<> UpdateRankingText();
     void ShowRank(int rank);

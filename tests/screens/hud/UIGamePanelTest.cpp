@@ -3,6 +3,7 @@
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UITrainingMissionInfo.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -17,6 +18,7 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -91,6 +93,23 @@ TEST_F(UIGamePanelTest, InARaidTheDemonsTwoGaugesReadTheSameFigure) {
     panel->SetPlayerGaugeBar(300, 1000);
     EXPECT_EQ(WordsOf("BossRaidLifeGaugeBar"), "300/1000");
     EXPECT_EQ(WordsOf("LifeTimeGauge"), "300/1000");
+}
+
+TEST_F(UIGamePanelTest, BehindAPopupTheStageChangesWithoutTheBlackCover) {
+    panel->SetUI(101);
+    PushPanel<UIEffectInfoPopup>();
+    panel->FadeIn(1);
+    EXPECT_FALSE(IsShown("FadingImage"));
+    panel->SetBlack();
+    panel->ShowStartStageText();
+    EXPECT_FALSE(IsShown("FadingImage"));
+    panel->FadeOut(1);
+    EXPECT_FALSE(IsShown("FadingImage"));
+
+    // In the open the cover still hides the change.
+    PopPanel();
+    panel->SetBlack();
+    EXPECT_TRUE(IsShown("FadingImage"));
 }
 
 TEST_F(UIGamePanelTest, AFarmedStageOffersTheBossAndABossStageTheSurrender) {
