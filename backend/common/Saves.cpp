@@ -34,6 +34,8 @@ using enum HttpMethod;
 /// The field of a save that holds the player's key to the account.
 constexpr const char* AUTH_KEY = "AuthKey";
 constexpr const char* SUB_DATA_TABLE = "sub_data";
+/// Starts a character written by its number, as any letter of a key may be.
+constexpr std::string_view JSON_ESCAPE = "\\u";
 /// The content for which the game asks another player's view.
 constexpr const char* CONTENT_QUERY = "contentId";
 /// The name that another player sees on the sheet.
@@ -327,6 +329,17 @@ void CopyInto(JsonObject& brief, const JsonValue& table, const BriefField& field
     outer.AsObject()[std::string(field.path[1])] = *value;
 }
 
+bool IsBriefed(std::string_view key) {
+    return std::ranges::any_of(BRIEFED, [key](const BriefField& field) { return field.table == key; });
+}
+
+/// Parsing a large table is most of an upload's cost, and only the sub data, a briefed table and one that may
+/// hold the key that signs in need it; any other is kept as it came. A key can be written with escapes.
+bool IsReadWhole(const std::string& key, std::string_view json) {
+    const auto holds = [json](std::string_view text) { return json.find(text) != std::string_view::npos; };
+    return key == SUB_DATA_TABLE || IsBriefed(key) || holds(AUTH_KEY) || holds(JSON_ESCAPE);
+}
+
 std::string BriefOf(const std::string& key, const JsonValue& table) {
     JsonObject brief;
     for (const BriefField& field : BRIEFED) {
@@ -341,7 +354,7 @@ std::string BriefOf(const std::string& key, const JsonValue& table) {
 /// the owner's device: a restore elsewhere signs in with its own, and a stored one would only wait for a
 /// leak. A kept table keeps its form, packed or plain.
 PreparedUpload::Table Kept(const std::string& key, const std::string& value, const std::string& json) {
-    JsonValue table = JsonValue::Parse(json);
+    JsonValue table = IsReadWhole(key, json) ? JsonValue::Parse(json) : JsonValue();
     const bool hadKey = table.IsObject() && table.AsObject().Remove(AUTH_KEY);
     const bool wasPacked = json != value;
     const JsonSize size = SizeOf(json);

@@ -138,6 +138,16 @@ TEST_F(BackendSavesTest, AnotherPlayerSeesOnlyWhatASheetOrAFightReads) {
     EXPECT_EQ(view.At("saveToken"), JsonValue(""));
 }
 
+TEST_F(BackendSavesTest, AKeyWrittenWithEscapesIsNotShownEither) {
+    SaveRequests& own = CloudOf(ann).Save();
+    Await(own.LoadUserDataAll({}));
+    EXPECT_EQ(Upload(own, "etc", R"({"\u0041uthKey":"ann"})"), 0);
+
+    const JsonValue view = Await(CloudOf(bob).Save().LoadEnemyUserDataAll(ann.characterId, 0, {}));
+    const JsonValue shown = JsonValue::Parse(Compresson::DecompressString(view.At("data").AsString()));
+    EXPECT_EQ(shown.At("etc"), JsonValue(Compresson::CompressString("{}")));
+}
+
 TEST_F(BackendSavesTest, TheKeyThatSignsInIsNeverStoredWithTheSave) {
     SaveRequests& save = CloudOf(ann).Save();
     Await(save.LoadUserDataAll({}));

@@ -390,6 +390,18 @@ bool Node::IsSearched(Inactive inactive) const {
     return activeSelf || inactive == Inactive::INCLUDE;
 }
 
+void* Node::FindInScene(Caster cast, Inactive inactive) {
+    for (const Node* root : SceneRegistry::Current().Roots()) {
+        if (!root->IsSearched(inactive)) {
+            continue;
+        }
+        if (void* found = root->FindBelow(cast, inactive)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 std::vector<void*> Node::Collect(const Node* top, Caster cast, Inactive inactive) {
     std::vector<void*> found;
     if (top) {

@@ -170,10 +170,10 @@ public:
         return Typed<T>(Collect(nullptr, Cast<T>, inactive));
     }
 
+    /// The first of `FindComponents`; the search ends there, as the whole scene is large.
     template <class T>
     static T* FindComponent(Inactive inactive = Inactive::SKIP) {
-        const std::vector<void*> all = Collect(nullptr, Cast<T>, inactive);
-        return all.empty() ? nullptr : static_cast<T*>(all.front());
+        return static_cast<T*>(FindInScene(Cast<T>, inactive));
     }
 
 private:
@@ -202,6 +202,7 @@ private:
     void* FindOwn(Caster cast) const;
     void* FindAbove(Caster cast) const;
     void* FindBelow(Caster cast, Inactive inactive) const;
+    static void* FindInScene(Caster cast, Inactive inactive);
     static std::vector<void*> Collect(const Node* top, Caster cast, Inactive inactive);
     void CollectBelow(Caster cast, Inactive inactive, std::vector<void*>& found) const;
 

@@ -143,5 +143,22 @@ TEST_F(NodeTest, SearchesSkipHiddenNodesUnlessAsked) {
     EXPECT_EQ(child->GetComponentInParent<Witness>(), top->GetComponent<Witness>());
 }
 
+TEST_F(NodeTest, TheSceneSearchFindsTheFirstOfAllThatMatch) {
+    const Ref<Node> shown = Node::Create("shown");
+    shown->AddComponent<Witness>(heard);
+    Node::Create("later child", shown)->AddComponent<Witness>(heard);
+
+    for (const Inactive inactive : {Inactive::SKIP, Inactive::INCLUDE}) {
+        const std::vector<Witness*> all = Node::FindComponents<Witness>(inactive);
+        ASSERT_THAT(all, testing::Not(IsEmpty()));
+        EXPECT_EQ(Node::FindComponent<Witness>(inactive), all.front());
+    }
+    EXPECT_EQ(Node::FindComponent<Witness>(), shown->GetComponent<Witness>());
+    shown->Destroy();
+    Step();
+    EXPECT_EQ(Node::FindComponent<Witness>(), nullptr);
+    EXPECT_EQ(Node::FindComponent<Witness>(Inactive::INCLUDE), top->GetComponent<Witness>());
+}
+
 }  // namespace
 }  // namespace ember
