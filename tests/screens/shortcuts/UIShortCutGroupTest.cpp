@@ -6,6 +6,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "player/rules/store/StoreRules.h"
 #include "screens/shortcuts/UIShortCutGroup.h"
 #include "screens/store/StoreNeighbours.h"
 #include "screens/top_bar/UITopBar.h"
@@ -115,7 +116,20 @@ TEST_F(UIShortCutGroupTest, ACountdownThatRunsOutHidesTheButton) {
     Column();
     ASSERT_TRUE(Shown("graduateOffer").ActiveSelf());
     StepSeconds(4);
+    Node& button = *Shown("column").FindDescendant("graduateOffer");
+    EXPECT_FALSE(button.ActiveSelf());
+
+    button.GetComponent<UIShortcutBtn>()->OnClick();
+    EXPECT_TRUE(IsTextShown("The offer has ended."));
+}
+
+TEST_F(UIShortCutGroupTest, ABoughtOfferLeavesTheColumn) {
+    FinishTraining(TimeSpan::FromHours(1));
+    Column();
+    user->Store().BuyStoreItem(GameVariables::TutorialCompleteRewardStoreId, 1);
+    EXPECT_EQ(UIShortCutGroup::Instance().UpdateShortcutButton(), 1);
     EXPECT_FALSE(Shown("column").FindDescendant("graduateOffer")->ActiveSelf());
+    EXPECT_TRUE(Shown("championOffer").ActiveSelf());
 }
 
 TEST_F(UIShortCutGroupTest, TheSecondOfferOpensThePanelOnIt) {
