@@ -72,48 +72,53 @@ void UIShortcutBtn::OnStart() {
     InitializeItem();
 }
 
+void UIShortcutBtn::OnEnable() {
+    // A countdown ends while the column is hidden, so a shown offer takes it up again.
+    if (IsTutorialOffer() && IsTutorialOfferOpen()) {
+        OnUpdateTimeText();
+    }
+}
+
 void UIShortcutBtn::InitializeItem() {
     const StoreInfoData* row = StoreRow(itemId);
-    if (!row) {
+    const bool open = row && (IsTutorialOffer() ? IsTutorialOfferOpen() : IsOfferValid());
+    if (!open) {
         SetActive(false);
         return;
     }
-    if (IsTutorialOffer()) {
-        if (!IsTutorialOfferOpen()) {
-            SetActive(false);
-            return;
-        }
-        ResourceManager::SetSprite(icon, ResourceType::ATLAS_PUBLIC, row->ResName);
-        OnUpdateTimeText();
-        return;
-    }
-    if (IsOfferValid()) {
-        ResourceManager::SetSprite(icon, ResourceType::ATLAS_PUBLIC, row->ResName);
-        return;
-    }
-    SetActive(false);
+    TakeOffer(*row);
 }
 
 bool UIShortcutBtn::Evaluate() {
-    if (!StoreRow(itemId)) {
-        SetActive(false);
-        return false;
+    const StoreInfoData* row = StoreRow(itemId);
+    const bool shown = row && IsShownOffer();
+    if (shown) {
+        TakeOffer(*row);
     }
+    SetActive(shown);
+    return shown;
+}
+
+bool UIShortcutBtn::IsShownOffer() const {
     if (!IsTutorialOffer()) {
-        const bool shown = !User().Passes().HasPass(itemInfoId);
-        SetActive(shown);
-        return shown;
+        return !User().Passes().HasPass(itemInfoId);
     }
-    if (!IsOfferValid() || !IsTutorialOfferOpen()) {
-        SetActive(false);
-        return false;
+    return IsOfferValid() && IsTutorialOfferOpen();
+}
+
+// A button hidden at start may show later, so whatever shows it takes the icon and the countdown here.
+void UIShortcutBtn::TakeOffer(const StoreInfoData& row) {
+    ResourceManager::SetSprite(icon, ResourceType::ATLAS_PUBLIC, row.ResName);
+    if (IsTutorialOffer()) {
+        OnUpdateTimeText();
     }
-    SetActive(true);
-    OnUpdateTimeText();
-    return true;
 }
 
 void UIShortcutBtn::OnUpdateTimeText() {
+    // A hidden button cannot run it; showing it starts it.
+    if (!GetNode().ActiveInHierarchy()) {
+        return;
+    }
     RestartRoutine(_leftTimeCor, LeftTime());
 }
 

@@ -9,6 +9,7 @@ namespace ember {
 
 class Image;
 class Text;
+struct StoreInfoData;
 
 /// A side button to one limited offer: a pass that the player has not bought yet, or one of the two
 /// completion offers of the training, which count down their day.
@@ -33,7 +34,10 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
     bool IsTutorialOfferOpen() const;
+    bool IsShownOffer() const;
+    void TakeOffer(const StoreInfoData& row);
     bool IsOfferValid() const;
     Routine LeftTime();
 

@@ -1,9 +1,12 @@
+#include "core/resources/ResourceManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/TimeSpan.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "player/rules/store/StoreRules.h"
 #include "screens/shortcuts/UIShortCutGroup.h"
 #include "screens/store/StoreNeighbours.h"
 #include "screens/top_bar/UITopBar.h"
@@ -12,6 +15,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
+#include "tables/rows/StoreRows.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -37,6 +41,15 @@ protected:
     void FinishTraining(TimeSpan ago) {
         user->TrainingMissions().SetTrainingMission(LAST_MISSION, 0);
         user->TrainingMissions().SetTutorialCompleteTime(TimeManager::ServerTimeTick() - ago.Ticks());
+    }
+
+    static std::string IconOf(const Node& button) {
+        return button.FindDescendant("buttonIcon")->GetComponent<Image>()->GetSprite().Name();
+    }
+
+    static std::string IconOfOffer(int64_t storeId) {
+        const StoreInfoData& row = *TableManager::StoreInfoTable().TryGetValue(storeId);
+        return ResourceManager::GetSprite(ResourceType::ATLAS_PUBLIC, row.ResName).Name();
     }
 
     UIShortCutGroup& Column() {
@@ -67,12 +80,56 @@ TEST_F(UIShortCutGroupTest, TheTrainingOffersShowForADayAfterTheEnd) {
     EXPECT_EQ(UIShortCutGroup::Instance().UpdateShortcutButton(), 0);
 }
 
+TEST_F(UIShortCutGroupTest, AnOfferThatOpensAfterTheColumnShowsItsIcon) {
+    user->TrainingMissions().SetTrainingMission(FIRST_MISSION, 0);
+    Column();
+    FinishTraining(TimeSpan::FromHours(1));
+    UIShortCutGroup::Instance().UpdateShortcutButton();
+    Step();
+    ASSERT_FALSE(IconOfOffer(GameVariables::TutorialCompleteRewardStoreId).empty());
+    EXPECT_EQ(IconOf(Shown("graduateOffer")), IconOfOffer(GameVariables::TutorialCompleteRewardStoreId));
+    EXPECT_EQ(IconOf(Shown("championOffer")), IconOfOffer(GameVariables::TutorialCompleteReward2StoreId));
+}
+
+// The column is hidden while another tab is open, as when the training's panel closes on the shop.
+TEST_F(UIShortCutGroupTest, AnOfferShownWhileTheColumnIsHiddenCountsDownOnceItShows) {
+    user->TrainingMissions().SetTrainingMission(FIRST_MISSION, 0);
+    Node& column = Column().GetNode();
+    column.SetActive(false);
+    FinishTraining(TimeSpan::FromHours(1));
+    EXPECT_EQ(UIShortCutGroup::Instance().UpdateShortcutButton(), 2);
+
+    column.SetActive(true);
+    Step();
+    EXPECT_EQ(IconOf(Shown("graduateOffer")), IconOfOffer(GameVariables::TutorialCompleteRewardStoreId));
+    EXPECT_EQ(WordsOf("_textTimer", &Shown("graduateOffer")), "23:00:00");
+
+    column.SetActive(false);
+    StepSeconds(2.5);
+    column.SetActive(true);
+    Step();
+    EXPECT_EQ(WordsOf("_textTimer", &Shown("graduateOffer")), "22:59:57");
+}
+
 TEST_F(UIShortCutGroupTest, ACountdownThatRunsOutHidesTheButton) {
     FinishTraining(TimeSpan::FromHours(24) - TimeSpan::FromSeconds(2));
     Column();
     ASSERT_TRUE(Shown("graduateOffer").ActiveSelf());
     StepSeconds(4);
+    Node& button = *Shown("column").FindDescendant("graduateOffer");
+    EXPECT_FALSE(button.ActiveSelf());
+
+    button.GetComponent<UIShortcutBtn>()->OnClick();
+    EXPECT_TRUE(IsTextShown("The offer has ended."));
+}
+
+TEST_F(UIShortCutGroupTest, ABoughtOfferLeavesTheColumn) {
+    FinishTraining(TimeSpan::FromHours(1));
+    Column();
+    user->Store().BuyStoreItem(GameVariables::TutorialCompleteRewardStoreId, 1);
+    EXPECT_EQ(UIShortCutGroup::Instance().UpdateShortcutButton(), 1);
     EXPECT_FALSE(Shown("column").FindDescendant("graduateOffer")->ActiveSelf());
+    EXPECT_TRUE(Shown("championOffer").ActiveSelf());
 }
 
 TEST_F(UIShortCutGroupTest, TheSecondOfferOpensThePanelOnIt) {
