@@ -223,5 +223,55 @@ TEST_F(BackendSpecialMissionsTest, ARewardTakenInTheExtendedTimeIsStillPaidOnce)
     EXPECT_NE(Receive().successCode, 0);
 }
 
+// The ad pass's price is the least of its offers in red gems: an offer in another currency sets none.
+TEST_F(BackendSpecialMissionsTest, TheAdPassPriceIsTheLeastOfItsOffersInRedGems) {
+    constexpr const char* RED_GEMS_THEN_OTHER = R"([{"priceId": 102, "priceAmount": 500},
+                                                   {"priceId": 20300, "priceAmount": 100}])";
+    constexpr const char* OTHER_ONLY = R"([{"priceId": 20300, "priceAmount": 100}])";
+    const struct {
+        const char* offers;
+        int amount;
+        bool clears;
+    } cases[] = {
+        {OTHER_ONLY, 1, false},
+        {RED_GEMS_THEN_OTHER, 100, false},
+        {RED_GEMS_THEN_OTHER, 500, true},
+    };
+    ASSERT_EQ(Await(Mission().AsyncStartSpecialMission({})).successCode, 0);
+    const CurrencyRequests currency = CloudOf(ann).Of<CurrencyRequests>();
+    for (const auto& [offers, amount, clears] : cases) {
+        Publish("adRemovePackageData", offers);
+        GiveItem(ann, RED_GEM, amount);
+        const std::string tag = Format("SEASON_PASS_AdPass_{0}", amount);
+        const PendingSpend pending{.spendId = tag, .key = RED_GEM, .amount = amount, .tag = tag};
+        ASSERT_TRUE(Await(currency.Spend(pending, {})).IsSuccess());
+        EXPECT_EQ(State().mission.at(REMOVE_AD).isCleared, clears) << offers << " " << amount;
+    }
+}
+
+// The steps paid on two cleared missions stay earned while another spend still holds the red gems mission.
+TEST_F(BackendSpecialMissionsTest, ASpendIsGivenBackAfterThePayWhileAnotherStillHoldsItsMission) {
+    ASSERT_EQ(Await(Mission().AsyncStartSpecialMission({})).successCode, 0);
+    ChooseNickname();
+    SpendRedGems();
+    GiveItem(ann, RED_GEM, 10);
+    const CurrencyRequests currency = CloudOf(ann).Of<CurrencyRequests>();
+    ASSERT_TRUE(Await(currency.Spend({.spendId = "kept", .key = RED_GEM, .amount = 10}, {})).IsSuccess());
+    ASSERT_EQ(Receive().receivedBundles.size(), 2U);
+    EXPECT_TRUE(Await(currency.ReturnSpend("kept", {})).IsSuccess());
+    EXPECT_TRUE(State().mission.at(RED_GEMS).isCleared);
+}
+
+TEST_F(BackendSpecialMissionsTest, MissionsBeyondTheTableKeepTheirPlaceAsTheirId) {
+    Publish("specialMissionMissionData", R"([{"missionId": 11}, {"missionId": 12}, {"missionId": 13}])");
+    const ResponseGetSpecialMissionDto started = Await(Mission().AsyncStartSpecialMission({}));
+    ASSERT_EQ(started.successCode, 0);
+    EXPECT_THAT(started.mission, ElementsAre(Field(&SpecialMissionDataDto::missionId, 11),
+                                             Field(&SpecialMissionDataDto::missionId, 12),
+                                             Field(&SpecialMissionDataDto::missionId, 13),
+                                             Field(&SpecialMissionDataDto::missionId, 3),
+                                             Field(&SpecialMissionDataDto::missionId, 4)));
+}
+
 }  // namespace
 }  // namespace ember::backend

@@ -117,7 +117,9 @@ TEST_F(ToolExportsTest, GeneratedCharactersShareTheirStepsTablesButKeepTheirOwnN
         backend->Operate([&](Context& context) {
             EXPECT_EQ(subData.At("UserName").AsString(), Nicknames::Of(context, characterId).name) << player;
         });
-        steps.insert(tables.At("stat").AsString());
+        const std::string& stat = tables.At("stat").AsString();
+        EXPECT_TRUE(JsonValue::Parse(stat).IsObject()) << "plain, as the tool reads it: " << player;
+        steps.insert(stat);
     }
     EXPECT_LT(steps.size(), static_cast<size_t>(WORLD_SIZE));
 }
