@@ -71,6 +71,27 @@ protected:
         return tables;
     }
 
+    /// As a version stored them that measured no table: kept as they came, and nothing made of them yet.
+    void StoreOlder(const TestPlayer& player,
+                    const std::vector<std::pair<std::string, std::string>>& tables) {
+        backend->Operate([&](Context& context) {
+            for (const auto& [key, json] : tables) {
+                context.db.Run(
+                    "REPLACE INTO save_tables (character, key, value, is_checked) VALUES (?, ?, ?, 1)",
+                    {player.characterId, key, Compresson::CompressString(json)});
+            }
+            context.db.Run("UPDATE save_tables SET json_bytes = NULL, shown = NULL, brief = NULL");
+        });
+    }
+
+    std::vector<std::string> ShownKeys(const TestPlayer& viewer, const TestPlayer& viewed) {
+        std::vector<std::string> keys;
+        for (const auto& [key, table] : ViewOf(viewer, viewed)) {
+            keys.push_back(key);
+        }
+        return keys;
+    }
+
     ResponseGetUserData ReadHead(SaveRequests& save) {
         return Await(save.RequestGetUserDataAll({})).As<ResponseGetUserData>();
     }
@@ -245,25 +266,13 @@ TEST_F(BackendSavesTest, WhatOthersSeeAndReadOfATableIsMadeWhenItComes) {
 TEST_F(BackendSavesTest, AnOlderSaveBeyondTheBoundShowsOnlyTheTablesWithinIt) {
     Store(ann, "sub_data", R"({"UserName":"Ann","RuneGachaLevel":4})");
     constexpr size_t THIRD = 3 << 20;
-    const std::pair<const char*, std::string> older[] = {{"etc", PaddedJson("{}", THIRD)},
-                                                         {"item", PaddedJson(ITEMS, THIRD)},
-                                                         {"stat", PaddedJson(STAT, THIRD)}};
-    backend->Operate([&](Context& context) {
-        for (const auto& [key, json] : older) {
-            context.db.Run("REPLACE INTO save_tables (character, key, value, is_checked) VALUES (?, ?, ?, 1)",
-                           {ann.characterId, key, Compresson::CompressString(json)});
-        }
-        context.db.Run("UPDATE save_tables SET json_bytes = NULL, shown = NULL, brief = NULL");
-    });
+    const std::vector<std::pair<std::string, std::string>> older = {{"etc", PaddedJson("{}", THIRD)},
+                                                                    {"item", PaddedJson(ITEMS, THIRD)},
+                                                                    {"stat", PaddedJson(STAT, THIRD)}};
+    StoreOlder(ann, older);
     RestartBoth();
 
-    const auto shownKeys = [&] {
-        std::vector<std::string> keys;
-        for (const auto& [key, table] : ViewOf(bob, ann)) {
-            keys.push_back(key);
-        }
-        return keys;
-    };
+    const auto shownKeys = [&] { return ShownKeys(bob, ann); };
     EXPECT_THAT(shownKeys(), testing::ElementsAre("etc", "item", "sub_data"));
     EXPECT_EQ(Compresson::DecompressString(Await(CloudOf(ann).Save().LoadUserData("stat", {})).AsString()),
               older[2].second)
@@ -277,6 +286,18 @@ TEST_F(BackendSavesTest, AnOlderSaveBeyondTheBoundShowsOnlyTheTablesWithinIt) {
     EXPECT_EQ(Save(ann, "item", ITEMS), 0);
     EXPECT_EQ(Save(ann, "stat", STAT), 0);
     EXPECT_THAT(shownKeys(), testing::ElementsAre("etc", "item", "stat", "sub_data"));
+}
+
+/// Two older saves, each within the bound and beyond it together: each is measured against its own.
+TEST_F(BackendSavesTest, EachOlderSaveIsMeasuredAgainstItsOwnBound) {
+    constexpr size_t THIRD = 3 << 20;
+    const std::vector<std::pair<std::string, std::string>> older = {{"etc", PaddedJson("{}", THIRD)},
+                                                                    {"item", PaddedJson(ITEMS, THIRD)}};
+    StoreOlder(ann, older);
+    StoreOlder(bob, older);
+    RestartBoth();
+    EXPECT_THAT(ShownKeys(bob, ann), testing::ElementsAre("etc", "item"));
+    EXPECT_THAT(ShownKeys(ann, bob), testing::ElementsAre("etc", "item"));
 }
 
 TEST_F(BackendSavesTest, RankingsFollowTheSaves) {
