@@ -158,10 +158,76 @@ TEST_F(WorkbookTest, ASpreadsheetProgramAndTheUtilityReadEachOthersWorkbooks) {
     EXPECT_EQ(theirs.Tables[0].GetValue(2, 2), "Shield");
 }
 
+/// The number, least byte first, as a zip's headers hold it.
+void PutNumber(std::string& bytes, uint32_t value, int width) {
+    for (int i = 0; i < width; ++i) {
+        bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+    }
+}
+
+/// A zip of stored members, as a program other than ours may write a workbook. No checksum: none is read.
+std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& members) {
+    std::string bytes;
+    std::string directory;
+    for (const auto& [name, data] : members) {
+        const auto header = static_cast<uint32_t>(bytes.size());
+        const auto size = static_cast<uint32_t>(data.size());
+        PutNumber(bytes, 0x04034b50, 4);
+        bytes += std::string(14, '\0');  // version, flags, method 0 (stored), time, date, checksum
+        PutNumber(bytes, size, 4);
+        PutNumber(bytes, size, 4);
+        PutNumber(bytes, static_cast<uint32_t>(name.size()), 2);
+        PutNumber(bytes, 0, 2);
+        bytes += name + data;
+        PutNumber(directory, 0x02014b50, 4);
+        directory += std::string(16, '\0');  // versions, flags, method, time, date, checksum
+        PutNumber(directory, size, 4);
+        PutNumber(directory, size, 4);
+        PutNumber(directory, static_cast<uint32_t>(name.size()), 2);
+        directory += std::string(12, '\0');  // extra, comment, disk, attributes
+        PutNumber(directory, header, 4);
+        directory += name;
+    }
+    const auto count = static_cast<uint32_t>(members.size());
+    const auto start = static_cast<uint32_t>(bytes.size());
+    bytes += directory;
+    PutNumber(bytes, 0x06054b50, 4);
+    PutNumber(bytes, 0, 4);
+    PutNumber(bytes, count, 2);
+    PutNumber(bytes, count, 2);
+    PutNumber(bytes, static_cast<uint32_t>(directory.size()), 4);
+    PutNumber(bytes, start, 4);
+    PutNumber(bytes, 0, 2);
+    return bytes;
+}
+
+/// A workbook of one sheet with one text, "only", and the cell that is given.
+std::string WorkbookWithCell(const std::string& cell) {
+    return StoredZip({
+        {"xl/workbook.xml", R"(<workbook><sheets><sheet name="s" r:id="rId1"/></sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels",
+         R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>)"},
+        {"xl/sharedStrings.xml", "<sst><si><t>only</t></si></sst>"},
+        {"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row>" + cell + "</row></sheetData></worksheet>"},
+    });
+}
+
 TEST_F(WorkbookTest, ADamagedWorkbookIsAnError) {
     Files::Write(path, "PK not really");
     EXPECT_THROW(ExcelHelper::LoadExcel(path), ParseError);
     EXPECT_THROW(ExcelHelper::LoadExcel(folder.PathOf("missing.xlsx")), FileError);
+
+    Files::Write(path, WorkbookWithCell(R"(<c r="B2" t="s"><v>0</v></c>)"));
+    EXPECT_EQ(ExcelHelper::LoadExcel(path).Tables.at(0).GetValue(2, 2), "only") << "the sound workbook";
+    for (const char* damaged : {
+             R"(<c r="B2" t="s"><v>1</v></c>)",  // the text one past the last
+             R"(<c r="B2" t="s"><v>-1</v></c>)",
+             R"(<c r="B" t="s"><v>0</v></c>)",  // no row
+             R"(<c r="2" t="s"><v>0</v></c>)",  // no column
+         }) {
+        Files::Write(path, WorkbookWithCell(damaged));
+        EXPECT_THROW(ExcelHelper::LoadExcel(path), ParseError) << damaged;
+    }
 }
 
 TEST_F(WorkbookTest, CellsRaiseTheCountsAndRowsReadUnderTheirHeader) {
