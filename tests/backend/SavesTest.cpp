@@ -179,9 +179,18 @@ TEST_F(BackendSavesTest, TheKeyThatSignsInIsNeverStoredWithTheSave) {
     EXPECT_EQ(Compresson::DecompressString(storedSubData()), R"({"UserName":"Ann"})");
     EXPECT_EQ(Upload(save, "sub_data", R"({"AuthKey":"ann","UserName":"Ann"})"), 0);
     EXPECT_EQ(storedSubData(), R"({"UserName":"Ann"})");
-    // Another table is the game's own affair, as it came.
-    EXPECT_EQ(Upload(save, "etc", R"({"AuthKey":"ann"})"), 0);
-    EXPECT_EQ(Await(save.LoadUserData("etc", {})), JsonValue(R"({"AuthKey":"ann"})"));
+    // Another table is the game's own affair, as it came, but no other player sees the key in it, also when
+    // it is written with escapes.
+    const std::pair<const char*, const char*> shownOfEtc[] = {
+        {R"({"AuthKey":"ann"})", "{}"},
+        {R"({"\u0041uthKey":"ann"})", "{}"},
+        {R"({"AuthKey":"ann","Note":"\u0041"})", R"({"Note":"A"})"},
+    };
+    for (const auto& [etc, shown] : shownOfEtc) {
+        EXPECT_EQ(Save(ann, "etc", etc), 0);
+        EXPECT_EQ(Await(save.LoadUserData("etc", {})), JsonValue(etc));
+        EXPECT_EQ(ViewOf(bob, ann).At("etc").AsString(), shown) << etc;
+    }
 }
 
 TEST_F(BackendSavesTest, AnUploadIsBoundedByWhatItUnpacksTo) {
