@@ -93,6 +93,14 @@ protected:
     }
 
     Decimal Held(int64_t itemId) const { return user->Items().GetItemCount(itemId); }
+
+    /// The body of the last spend of gems sent to the server.
+    std::string SpendSent() const {
+        const std::vector<HttpRequest> sent = network->Sent(SPEND_URL);
+        return sent.empty() ? std::string{} : sent.back().body;
+    }
+
+    static constexpr const char* SPEND_URL = "/consume/redgem";
 };
 
 TEST_F(UITrainingMissionOfferTest, TheFirstOfferPaysItsItemsAndItsEquipmentAsPieces) {
@@ -107,6 +115,7 @@ TEST_F(UITrainingMissionOfferTest, TheFirstOfferPaysItsItemsAndItsEquipmentAsPie
     EXPECT_EQ(Held(THORNBLADE), Decimal(0));
     EXPECT_FALSE(user->Buffs().HasBuffEffect(BuffEffectType::NEWBIE_EXP_UP));
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup())) << "the sale closes the panel";
+    EXPECT_NE(SpendSent().find(R"("isInstantConsume":false)"), std::string::npos) << SpendSent();
 }
 
 TEST_F(UITrainingMissionOfferTest, TheSecondOfferAlsoStartsTheNewcomersBuffs) {
@@ -169,7 +178,6 @@ protected:
         return column->GetNode().FindDescendant(name)->ActiveSelf();
     }
 
-    static constexpr const char* SPEND_URL = "/consume/redgem";
     Ref<UIShortCutGroup> column;
 };
 
@@ -190,6 +198,7 @@ TEST_F(UITrainingMissionPackTest, TheOfferBoughtThroughThePackLeavesTheColumnAtO
     EXPECT_FALSE(OfferShown("graduateOffer"));
     EXPECT_TRUE(OfferShown("championOffer"));
     EXPECT_TRUE(Node::FindComponent<UIBulkGridResultPopup>()) << "the gems' result stays open";
+    EXPECT_NE(SpendSent().find(R"("isInstantConsume":true)"), std::string::npos) << SpendSent();
 }
 
 }  // namespace
