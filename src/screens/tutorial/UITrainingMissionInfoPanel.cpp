@@ -150,10 +150,14 @@ void UITrainingMissionInfoPanel::OnOpen() {
 }
 
 void UITrainingMissionInfoPanel::OnClose() {
+    RefreshShortcuts();
+    OnMinimize();
+}
+
+void UITrainingMissionInfoPanel::RefreshShortcuts() {
     if (UIShortCutGroup* group = UIShortCutGroup::Find()) {
         group->UpdateShortcutButton();
     }
-    OnMinimize();
 }
 
 void UITrainingMissionInfoPanel::OnMinimize() {
@@ -293,7 +297,6 @@ void UITrainingMissionInfoPanel::OnPackPurchased(bool bought) {
     if (!bought) {
         return;
     }
-    UIPanelStackManager::Instance().PopPanel();
     paysThroughPack = true;
     Grant();
 }
@@ -335,7 +338,17 @@ void UITrainingMissionInfoPanel::AfterSpend() {
     UINoticeManager::ShowItemNotice(GameVariables::MileageItemId, mileage,
                                     Localization::Dev(MILEAGE_TOAST_TEXT, CommonUI::GetCostText(mileage)));
     SaveLoadManager::SaveAll();
-    OnBackBtnClick();
+    CloseAfterSale();
+}
+
+void UITrainingMissionInfoPanel::CloseAfterSale() {
+    // The store closes the panel when the pack is paid, before the offer is bought, and may have opened its
+    // result over it: only the panel itself is closed, and the column hears of the sale either way.
+    if (UIPanelStackManager::Instance().GetLastPanel() == this) {
+        OnBackBtnClick();
+    } else {
+        RefreshShortcuts();
+    }
 }
 
 }  // namespace ember

@@ -63,6 +63,8 @@ private:
     void OnPackPurchased(bool bought);
     void Grant();
     void AfterSpend();
+    void CloseAfterSale();
+    static void RefreshShortcuts();
 
     Ref<Node> CompletePage;
     Ref<UIReuseScrollView> RewardItemListView;

@@ -1,15 +1,26 @@
+#include "core/time/TimeManager.h"
+#include "engine/base/TimeSpan.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
+#include "player/UserInfoManager.h"
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "player/rules/store/StoreRules.h"
+#include "screens/results/UIBulkGridResultPopup.h"
+#include "screens/shortcuts/UIShortCutGroup.h"
+#include "screens/store/CashStoreGrant.h"
+#include "screens/store/UIPurchaseSheetPopup.h"
 #include "screens/tutorial/UITrainingMissionInfoPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "services/store/QXIAPManager.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/StoreRows.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -82,6 +93,14 @@ protected:
     }
 
     Decimal Held(int64_t itemId) const { return user->Items().GetItemCount(itemId); }
+
+    /// The body of the last spend of gems sent to the server.
+    std::string SpendSent() const {
+        const std::vector<HttpRequest> sent = network->Sent(SPEND_URL);
+        return sent.empty() ? std::string{} : sent.back().body;
+    }
+
+    static constexpr const char* SPEND_URL = "/consume/redgem";
 };
 
 TEST_F(UITrainingMissionOfferTest, TheFirstOfferPaysItsItemsAndItsEquipmentAsPieces) {
@@ -95,6 +114,8 @@ TEST_F(UITrainingMissionOfferTest, TheFirstOfferPaysItsItemsAndItsEquipmentAsPie
     EXPECT_EQ(user->Equipment().GetTotalEquipmentCount(), 1);
     EXPECT_EQ(Held(THORNBLADE), Decimal(0));
     EXPECT_FALSE(user->Buffs().HasBuffEffect(BuffEffectType::NEWBIE_EXP_UP));
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup())) << "the sale closes the panel";
+    EXPECT_NE(SpendSent().find(R"("isInstantConsume":false)"), std::string::npos) << SpendSent();
 }
 
 TEST_F(UITrainingMissionOfferTest, TheSecondOfferAlsoStartsTheNewcomersBuffs) {
@@ -131,6 +152,53 @@ TEST_F(UITrainingMissionOfferTest, BeforeTheTrainingEndsNothingIsSold) {
     EXPECT_EQ(LastNotice(), "Finish the training first.");
     EXPECT_FALSE(UIConfirmPopupManager::GetNowCostConfirmPopup());
     EXPECT_EQ(Held(GameVariables::GemItemId), Decimal(GEMS));
+}
+
+/// A player short of gems for the first offer, beside the shortcut column and the app store.
+class UITrainingMissionPackTest : public UITrainingMissionOfferTest {
+protected:
+    static constexpr int GEMS_SHORT_OF_THE_PRICE = 700;
+
+    UITrainingMissionPackTest() {
+        TimeManager::SetServerTickByDateTime(DateTime(2030, 3, 1, 12, 0, 0));
+        user->TrainingMissions().SetTutorialCompleteTime(TimeManager::ServerTimeTick() -
+                                                         TimeSpan::FromHours(1).Ticks());
+        user->Items().SetItem(GameVariables::GemItemId, Decimal(GEMS_SHORT_OF_THE_PRICE));
+        QXIAPManager::Instance().IAPInit();
+        CashStoreGrant::Install();
+        network->Answer("/currency/7/purchase/open", R"({"purchaseId": "opened-1"})");
+        network->Answer("/currency/7/grant", R"({"currency": {}})");
+        network->Answer(SPEND_URL, "{}");
+        column = Templates::Instantiate<UIShortCutGroup>("UIShortCutGroup",
+                                                         &UIPanelStackManager::Instance().GetNode());
+        Step();
+    }
+
+    bool OfferShown(std::string_view name) const {
+        return column->GetNode().FindDescendant(name)->ActiveSelf();
+    }
+
+    Ref<UIShortCutGroup> column;
+};
+
+TEST_F(UITrainingMissionPackTest, TheOfferBoughtThroughThePackLeavesTheColumnAtOnce) {
+    Open(FIRST);
+    ASSERT_TRUE(OfferShown("graduateOffer"));
+    Popup().OnAddRewardBtnClick();
+    Step();
+    const UIPurchaseSheetPopup* sheet = Node::FindComponent<UIPurchaseSheetPopup>();
+    ASSERT_NE(sheet, nullptr);
+    Node* buy = sheet->GetNode().FindDescendant("buyBtn");
+    Input::InjectTap(RectTransform::Of(*buy).WorldRect().Center());
+    StepSeconds(1);
+
+    EXPECT_EQ(user->Store().GetBuyStoreItemCount(GameVariables::TutorialCompleteRewardStoreId), 1);
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(GEMS_SHORT_OF_THE_PRICE));
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_FALSE(OfferShown("graduateOffer"));
+    EXPECT_TRUE(OfferShown("championOffer"));
+    EXPECT_TRUE(Node::FindComponent<UIBulkGridResultPopup>()) << "the gems' result stays open";
+    EXPECT_NE(SpendSent().find(R"("isInstantConsume":true)"), std::string::npos) << SpendSent();
 }
 
 }  // namespace
