@@ -1,5 +1,7 @@
 #include "ui/lists/UIReuseScrollView.h"
 
+#include <algorithm>
+
 #include "core/log/DebugWrapper.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Bindings.h"
@@ -39,7 +41,11 @@ void UIReuseScrollView::Init(ListSource entries) {
     if (!isSetUp) {
         SetUp();
     }
-    CreateItems();
+    if (CanKeepPool()) {
+        KeepPool();
+    } else {
+        CreateItems();
+    }
 }
 
 void UIReuseScrollView::ResetInit() {
@@ -178,8 +184,38 @@ void UIReuseScrollView::CreateItems() {
     isSettling = true;
 }
 
+UIReuseScrollView::Makings UIReuseScrollView::CurrentMakings() const {
+    return {.prefabName = Prefab.Name(),
+            .prefabPattern = Prefab.Pattern(),
+            .cellScale = CellScale,
+            .startFromCenter = StartFromCenter,
+            .cellSize = CellSize,
+            .padding = Padding,
+            .spacing = Spacing};
+}
+
+/// Making a pool costs a copy of the prefab per item, which a screen that fills the list on every opening
+/// would otherwise pay each time.
+bool UIReuseScrollView::CanKeepPool() const {
+    const bool allAlive =
+        std::ranges::all_of(itemList, [](const Ref<RectTransform>& item) { return bool(item); });
+    return !itemList.empty() && allAlive && CurrentMakings() == poolMakings &&
+           CurrentSurroundings() == lastSurroundings;
+}
+
+/// As after `CreateItems`: at the start, and hidden until `Refresh` fills them with the new entries.
+void UIReuseScrollView::KeepPool() {
+    startIndex = 0;
+    PlaceItems(0, PoolSize());
+    for (const Ref<RectTransform>& item : itemList) {
+        item->GetNode().SetActive(false);
+    }
+    isSettling = true;
+}
+
 void UIReuseScrollView::FitPool() {
     lastSurroundings = CurrentSurroundings();
+    poolMakings = CurrentMakings();
 
     // The items in use have been sized to their cells, so only a new one knows its own size.
     RectTransform& sample = CreateItem();

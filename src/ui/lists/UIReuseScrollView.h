@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/lists/ListSource.h"
 #include "ui/lists/ScrollList.h"
 
@@ -12,7 +14,8 @@ namespace ember {
 ///     mailList->Refresh(true);
 class UIReuseScrollView : public ScrollList {
 public:
-    /// Makes the items anew, and leaves them hidden until `Refresh`. See `ListSource::Of`.
+    /// Makes the items, and leaves them hidden until `Refresh`. See `ListSource::Of`. Items made before from
+    /// the same prefab and layout are kept, and filled again by `Refresh`.
     template <class Slot, class Owner, class Fill, class Count>
     void Init(Owner* owner, Fill onUpdateItem, Count onGetItemCount) {
         Init(ListSource::Of<Slot>(owner, std::move(onUpdateItem), std::move(onGetItemCount)));
@@ -67,6 +70,19 @@ private:
     /// The sizes that the pool was made for, in whole pixels and whole units.
     using Surroundings = std::array<int, 4>;
 
+    /// The fields that the pool's items were made and measured from.
+    struct Makings {
+        std::string prefabName;
+        const Node* prefabPattern = nullptr;
+        float cellScale = 1;
+        bool startFromCenter = false;
+        Vector2 cellSize;
+        Vector2 padding;
+        Vector2 spacing;
+
+        bool operator==(const Makings&) const = default;
+    };
+
     void OnBound() override { FindPattern(Prefab); }
     void LateUpdate() override;
 
@@ -75,6 +91,9 @@ private:
     void CheckResolutionChange();
 
     void CreateItems();
+    Makings CurrentMakings() const;
+    bool CanKeepPool() const;
+    void KeepPool();
     void FitPool();
     Vector2 MeasureCell(RectTransform& item) const;
     void CountLines();
@@ -101,6 +120,7 @@ private:
     bool isSetUp = false;
     bool hasInit = false;
     Surroundings lastSurroundings{};
+    Makings poolMakings;
     int changeDelay = 0;
     /// From a refresh to the end of its frame, while the screen may still be showing and hiding things.
     bool isSettling = false;

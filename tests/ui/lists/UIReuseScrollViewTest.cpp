@@ -159,6 +159,34 @@ TEST_F(UIReuseScrollViewTest, EntriesThatAreGoneAreNeverAskedFor) {
     EXPECT_EQ(ShownItems(), 0);
 }
 
+TEST_F(UIReuseScrollViewTest, ALaterInitKeepsThePoolAndFillsItWithTheNewEntries) {
+    UIReuseScrollView& list = ShowGrid(100);
+    ScrollTo({0, 500});
+    const Node* firstItem = &Named("entry15").GetNode();
+
+    owner->SetCount(10);
+    std::ranges::reverse(owner->entries);
+    list.Init<RectTransform>(owner.get(), &ListOwner::Fill, &ListOwner::entries);
+    EXPECT_EQ(ShownItems(), 0) << "hidden until the refresh";
+    list.Refresh(true);
+
+    EXPECT_EQ(Scroll().Content().GetNode().ChildCount(), 48 + 1) << "the pool and its pattern";
+    EXPECT_EQ(ShownItems(), 10);
+    EXPECT_EQ(list.GetItem<RectTransform>(0), &Named("entry9"));
+    EXPECT_EQ(PlaceOf(0), (Vector2{0, -300}));
+    EXPECT_EQ(&list.GetItem<RectTransform>(0)->GetNode(), firstItem) << "the item that was first in view";
+}
+
+TEST_F(UIReuseScrollViewTest, ALaterInitWithAnotherCellMakesThePoolAnew) {
+    UIReuseScrollView& list = ShowGrid(100);
+    list.CellSize = {300, 100};
+    Fill(100);
+
+    EXPECT_EQ(list.ItemColumnCount, 2);
+    EXPECT_EQ(Scroll().Content().GetNode().ChildCount(), 32 + 1);
+    EXPECT_EQ(PlaceOf(1), (Vector2{300, 0}));
+}
+
 TEST_F(UIReuseScrollViewTest, ItIsIdleBeforeInitAfterResetAndWithoutAnItem) {
     ShowGrid(1000).ResetInit();
     ScrollTo({0, 500});
