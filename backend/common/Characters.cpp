@@ -22,7 +22,8 @@ using enum HttpMethod;
 /// The game makes a character only after its player has given up the last one.
 constexpr size_t MAX_CHARACTERS = 10;
 
-const Schema SCHEMA{"characters", {R"(
+const Schema SCHEMA{"characters",
+                    {R"(
     CREATE TABLE characters (
         id INTEGER PRIMARY KEY,
         account INTEGER NOT NULL REFERENCES accounts,
@@ -31,7 +32,9 @@ const Schema SCHEMA{"characters", {R"(
         created INTEGER NOT NULL,
         updated INTEGER NOT NULL
     ) STRICT
-)"}};
+)",
+                     // An account's characters, as a banned one's are found from it.
+                     "CREATE INDEX characters_account ON characters (account)"}};
 
 /// The longest tags have a script and a region, such as "zh-Hant-TW"; the game's own names are longer, as
 /// "chineseTraditional".

@@ -37,6 +37,11 @@ constexpr int LONG_PAGE_ROWS = 100;
 /// of one.
 std::mutex longPageBuild;
 
+/// A score ahead of the one in ?2, ?3 and ?4: higher, or as high and reached earlier, or reached at the same
+/// time by a character of a lower id. A macro, as a query is one literal.
+#define AHEAD_OF_OWN \
+    "(score > ?2 OR (score = ?2 AND (reached < ?3 OR (reached = ?3 AND scores.character < ?4))))"
+
 /// A boss raid lasts no longer than this, however well it goes.
 constexpr double LONGEST_RAID_SECONDS = 180;
 
@@ -206,12 +211,17 @@ int Rankings::PlaceOf(Context& context, const std::string& board, int characterI
     if (!own) {
         return -1;
     }
-    const double score = own->Real("score");
-    const int64_t reached = own->Int64("reached");
-    const Row ahead = context.db.One(
-        "SELECT count(*) AS place FROM ranked WHERE board = ? AND (score > ? OR (score = ? AND "
-        "(reached < ? OR (reached = ? AND character < ?))))",
-        {board, score, score, reached, reached, characterId});
+    // Those ahead are counted on the index alone, and the banned among them, found from the few banned
+    // accounts, taken off: a look-up of each one ahead in the characters and accounts would cost many times
+    // as much. Every score has its character and account, so the banned are all that the board leaves out.
+    const Row ahead =
+        context.db.One("SELECT (SELECT count(*) FROM scores WHERE board = ?1 AND " AHEAD_OF_OWN
+                       ") - "
+                       "(SELECT count(*) FROM accounts "
+                       "CROSS JOIN characters ON characters.account = accounts.id "
+                       "CROSS JOIN scores ON scores.board = ?1 AND scores.character = characters.id "
+                       "WHERE is_banned AND " AHEAD_OF_OWN ") AS place",
+                       {board, own->Real("score"), own->Int64("reached"), characterId});
     return ahead.Int("place");
 }
 

@@ -81,7 +81,9 @@ const Schema SCHEMA{"accounts",
 )",
                      // Whether a link's key is one that the local sign-in makes. Of a link made before this
                      // was kept, nothing tells.
-                     "ALTER TABLE providers ADD COLUMN is_local INTEGER NOT NULL DEFAULT 0"}};
+                     "ALTER TABLE providers ADD COLUMN is_local INTEGER NOT NULL DEFAULT 0",
+                     // The few banned accounts, which a ranking place takes off from those ahead.
+                     "CREATE INDEX banned_accounts ON accounts (id) WHERE is_banned"}};
 
 /// The local sign-in's one account of an installation: this prefix and a uuid. It stands in for a Google
 /// account, and no other provider has a stand-in here.

@@ -1,4 +1,5 @@
 #include "backend/common/Progress.h"
+#include "backend/common/Rankings.h"
 #include "backend/common/Saves.h"
 #include "backend/routes/Accounts.h"
 #include "core/save/Compresson.h"
@@ -347,6 +348,34 @@ TEST_F(BackendSavesTest, RankingsFollowTheSaves) {
 
     Store(bob, "sub_data", Json::Write(UserSubInfo{.IsCharacterOff = true}));
     EXPECT_TRUE(board("Stage", 0).empty());
+}
+
+TEST_F(BackendSavesTest, APlaceCountsThoseAheadByScoreThenTimeThenCharacterAndNoneBanned) {
+    struct Entry {
+        TestPlayer player;
+        double score;
+        int64_t reached;
+        bool isBanned;
+    };
+    // In the order of their characters.
+    const std::vector<Entry> entries = {
+        {SignUp("first"), 10, 5, false},       {SignUp("second"), 10, 5, false},
+        {SignUp("earlier"), 10, 3, false},     {SignUp("banned ahead"), 20, 9, true},
+        {SignUp("banned behind"), 5, 1, true}, {SignUp("third"), 10, 5, false},
+    };
+    const std::vector<int> places = {1, 2, 0, -1, -1, 3};
+
+    backend->Operate([&](Context& context) {
+        for (const Entry& entry : entries) {
+            context.db.Run("INSERT INTO scores VALUES ('Stage', ?, ?, ?)",
+                           {entry.player.characterId, entry.score, entry.reached});
+            Accounts::SetBanned(context, entry.player.accountId, entry.isBanned);
+        }
+        for (size_t index = 0; index < entries.size(); ++index) {
+            EXPECT_EQ(Rankings::PlaceOf(context, "Stage", entries[index].player.characterId), places[index])
+                << index;
+        }
+    });
 }
 
 TEST_F(BackendSavesTest, TheLongestPageIsTheBoardAsItStandsAndKeepsItsReadersLoginAlive) {
