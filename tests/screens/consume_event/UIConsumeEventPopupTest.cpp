@@ -3,13 +3,20 @@
 #include <string>
 
 #include "core/time/TimeManager.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/models/consume_event/ConsumeEvent.h"
 #include "screens/consume_event/UIConsumeEventPopup.h"
+#include "screens/items/UIItemSlot.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -31,6 +38,19 @@ std::string Flag(bool value) {
     return value ? "true" : "false";
 }
 
+/// Mission 1 has a row in a later run of the seven-day event, one in its first run and one in the amount
+/// event, each with its own amount of the same item; mission 2's row comes before mission 1's.
+vantel::ShippedSharedTables::JsonByKey RewardTables() {
+    return {
+        {"accumulateConsumeEventRewardData", R"([
+            {"id": 1, "eventId": 1, "missionId": 1, "rewardMailBundleId": 2},
+            {"id": 2, "eventId": 0, "missionId": 2, "rewardMailBundleId": 5},
+            {"id": 3, "eventId": 0, "missionId": 1, "rewardMailBundleId": 3}])"},
+        {"accumulateAmountEventRewardData",
+         R"([{"id": 1, "eventId": 1, "missionId": 1, "rewardMailBundleId": 7}])"},
+    };
+}
+
 struct Mission {
     int id;
     int day;
@@ -41,6 +61,10 @@ struct Mission {
 /// The popup of an accumulation event over a scripted server.
 class UIConsumeEventPopupTest : public PanelSessionTest<UIConsumeEventPopup> {
 protected:
+    UIConsumeEventPopupTest() : PanelSessionTest(RewardTables()) {
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+    }
+
     std::string Record(TimeSpan sinceStart, TimeSpan left, const std::vector<Mission>& missions) const {
         const DateTime now = TimeManager::ServerTimeKstNow();
         std::string list;
@@ -74,14 +98,32 @@ protected:
         return nullptr;
     }
 
+    /// The words on the button, both of its texts where both show.
     static std::string ButtonWords(const Node& row) {
+        std::vector<std::string> words;
         for (const char* label : {"rewardBtnTextRect2", "label"}) {
             const Node* node = row.FindDescendant(label);
             if (node && node->ActiveInHierarchy()) {
-                return node->GetComponent<Text>()->GetText();
+                words.push_back(node->GetComponent<Text>()->GetText());
             }
         }
-        return "";
+        return Join(" + ", words);
+    }
+
+    static bool Lit(const Node& row) {
+        const UIButton& button = *row.FindDescendant("rewardBtn")->GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() == button.TabOnSpriteName;
+    }
+
+    /// The amounts of the rewards in view.
+    static std::vector<Decimal> Rewards(const Node& row) {
+        std::vector<Decimal> amounts;
+        for (const UIItemSlot* slot : row.GetComponentsInChildren<UIItemSlot>()) {
+            if (slot->GetNode().ActiveInHierarchy()) {
+                amounts.push_back(slot->ItemCount());
+            }
+        }
+        return amounts;
     }
 
     static bool Shown(const Node& row, const char* name) {
@@ -124,10 +166,50 @@ TEST_F(UIConsumeEventPopupTest, AtTheStartEvenTheFirstDayWaitsAndTheTimeLeftRoun
     EXPECT_EQ(TextOf("_remainTime"), "0d 0h 2m left");
 }
 
-TEST_F(UIConsumeEventPopupTest, TheRoundedMinutesOfTheTimeLeftStayMinutes) {
+TEST_F(UIConsumeEventPopupTest, TheRoundedMinutesOfTheTimeLeftStayMinutesAndAWholeMinuteIsNotRounded) {
     Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL,
          Record(TimeSpan::Zero(), TimeSpan::FromSeconds(59 * 60 + 30), {{1, 1, true, false}}));
     EXPECT_EQ(TextOf("_remainTime"), "0d 0h 60m left");
+    StepSeconds(28);
+    EXPECT_EQ(TextOf("_remainTime"), "0d 0h 59m left") << "59 minutes on the dot";
+}
+
+TEST_F(UIConsumeEventPopupTest, EachRowShowsTheLookOfItsStateAlone) {
+    Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL,
+         Record(day * 2 + hour, day * 4,
+                {{1, 1, true, true}, {2, 2, false, false}, {3, 3, true, false}, {4, 4, true, false}}));
+    struct Look {
+        const char* title;
+        const char* words;
+        bool lit;
+        bool claimed;
+    };
+    const Look looks[] = {
+        {"Day 1", "", false, true},
+        {"Day 2", "Claim", false, false},
+        {"Day 3", "Claim", true, false},
+        {"Day 4", "Opens in 1d", false, false},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.title);
+        const Node* row = Row(look.title);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(ButtonWords(*row), look.words);
+        EXPECT_EQ(Shown(*row, "rewardBtn"), !look.claimed);
+        EXPECT_EQ(Shown(*row, "clearText"), look.claimed);
+        EXPECT_EQ(Shown(*row, "clearLock"), look.claimed);
+        if (!look.claimed) {
+            EXPECT_EQ(Lit(*row), look.lit);
+        }
+    }
+}
+
+TEST_F(UIConsumeEventPopupTest, ARowShowsTheRewardsOfItsOwnMissionInItsOwnEvent) {
+    const std::vector<Mission> first = {{1, 1, false, false}};
+    Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL, Record(hour, day * 6, first));
+    EXPECT_EQ(Rewards(*Row("Day 1")), std::vector<Decimal>{Decimal(100)}) << "the first run's row";
+    Open(EventType::AmountEvent, AMOUNT_URL, Record(hour, day, first));
+    EXPECT_EQ(Rewards(*Row("Spend 10 red gems")), std::vector<Decimal>{Decimal(500)});
 }
 
 TEST_F(UIConsumeEventPopupTest, AnAmountMissionNeverWaitsForADayAndClaimedOnesComeLast) {
@@ -144,6 +226,15 @@ TEST_F(UIConsumeEventPopupTest, AnAmountMissionNeverWaitsForADayAndClaimedOnesCo
         }
     }
     EXPECT_EQ(order.size(), 2U);
+}
+
+TEST_F(UIConsumeEventPopupTest, WhenTheTimeRunsOutThePopupClosesAndSaysTheEventHasEnded) {
+    Open(EventType::AmountEvent, AMOUNT_URL, Record(hour, TimeSpan::FromSeconds(3), {{1, 0, false, false}}));
+    for (int second = 0; second < 5 && UIPanelStackManager::Instance().Contains(Popup()); ++second) {
+        StepSeconds(1);
+    }
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_EQ(LastNotice(), "The event has ended.");
 }
 
 TEST_F(UIConsumeEventPopupTest, AnEventWithoutARecordClosesAndAFailedReadKeepsTheBodyHidden) {
