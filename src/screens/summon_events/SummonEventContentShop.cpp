@@ -247,7 +247,8 @@ void SummonEventContentShop::OnClickProduct(int index, bool soldOut, bool belowL
         return;
     }
     const DateTime now = TimeManager::ServerTimeKstNow();
-    if (product.SellStartTime() > now || product.SellEndTime() < now) {
+    // The server sells from the start up to, but not at, the end.
+    if (product.SellStartTime() > now || product.SellEndTime() <= now) {
         Close();
         return;
     }

@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "core/input/InputManager.h"
+#include "core/input/LoadingDeem.h"
+#include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/store/UITimedealProductSlot.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "screens/summon_events/SummonEventContentShop.h"
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
+#include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -17,6 +22,7 @@
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
@@ -47,12 +53,13 @@ vantel::ShippedSharedTables::JsonByKey EventTables() {
     };
 }
 
+/// Its sale times are Korean, without a zone, as the server sends them; they fall on the event's.
 std::string Product(int id, int price, int currency, int sellType, int sellCount, int bought) {
     return R"({"id": )" + std::to_string(id) + R"(, "nameLmk": 953000, "priceCurrencyId": )" +
            std::to_string(currency) + R"(, "priceCurrencyAmount": )" + std::to_string(price) +
            R"(, "sellType": )" + std::to_string(sellType) + R"(, "sellCount": )" + std::to_string(sellCount) +
            R"(, "currentPurchasedCount": )" + std::to_string(bought) +
-           R"(, "sellStartTimeIsoString": "2026-03-01T00:00:00Z", "sellEndTimeIsoString": "2026-03-22T00:00:00Z",
+           R"(, "sellStartTimeIsoString": "2026-03-01T09:00:00", "sellEndTimeIsoString": "2026-03-22T09:00:00",
            "mailBundles": [{"itemId": 101, "itemCount": 5}]})";
 }
 
@@ -90,11 +97,38 @@ protected:
         return ids;
     }
 
-    /// Clicks the card of the product, as the list shows it.
-    static void ClickCard(int position) {
-        const auto cards = Popup().GetNode().GetComponentsInChildren<UITimedealProductSlot>();
-        ASSERT_GT(cards.size(), static_cast<size_t>(position));
-        cards[position]->ButtonPurchase().TargetButton()->clicked.Emit();
+    /// The card of the product, as the list shows it.
+    static UITimedealProductSlot& Card(int position) {
+        return *Popup().GetNode().GetComponentsInChildren<UITimedealProductSlot>().at(position);
+    }
+
+    static void ClickCard(int position) { Card(position).ButtonPurchase().TargetButton()->clicked.Emit(); }
+
+    static bool Shown(const UITimedealProductSlot& card, const char* name) {
+        return card.GetNode().FindDescendant(name)->ActiveInHierarchy();
+    }
+
+    static bool Lit(const UITimedealProductSlot& card) {
+        const UIButton& button = card.ButtonPurchase();
+        return button.TargetImage->GetSprite().Name() == button.TabOnSpriteName;
+    }
+
+    /// The most units that the card of the product offers, its confirmation closed again.
+    int MostOffered(int position) {
+        ClickCard(position);
+        Step();
+        const Ref<UIVantelPackageConfirmPopup> confirm = UIManagedPanel::Get<UIVantelPackageConfirmPopup>();
+        if (!confirm->IsOpen()) {
+            return 0;
+        }
+        const int most = confirm->MaxQuantity();
+        PopPanel();
+        Step();
+        return most;
+    }
+
+    static std::string RemainTime() {
+        return Shop().GetNode().FindDescendant("_textRemainTime")->GetComponent<Text>()->GetText();
     }
 
     Decimal Count(int itemId) const { return user->Items().GetItemCount(itemId); }
@@ -104,6 +138,49 @@ TEST_F(SummonEventContentShopTest, ASoldOutProductSortsLastAndItsCardSaysSo) {
     EXPECT_THAT(Order(), ElementsAre(2, 3, 1));
     ClickCard(2);
     EXPECT_EQ(LastNotice(), "Sold Out");
+}
+
+TEST_F(SummonEventContentShopTest, EveryCardShowsAndOnlyAProductOnSaleThatThePlayerCanPayForIsLit) {
+    user->Items().AddItemCount(TICKET, Decimal(20), LogSourceType::draw_event);
+    Shop().Show(1, {});
+    Step();
+    // In the list's order: gold, of which the player has none; tickets; sold out, though the tickets would
+    // do.
+    const bool lit[] = {false, true, false};
+    for (int position = 0; position < 3; ++position) {
+        EXPECT_TRUE(Shown(Card(position), "_goWrap")) << position;
+        EXPECT_EQ(Lit(Card(position)), lit[position]) << position;
+    }
+}
+
+TEST_F(SummonEventContentShopTest, ACardOpensAtExactlyItsLevel) {
+    const int level = user->Character().GetUserLevel();
+    vantel::TimeDealProductDto& product = Shop().CachedSummonEventProduct->purchases[1];
+    for (const auto& [minLevel, locked] : {std::pair{level, false}, std::pair{level + 1, true}}) {
+        product.minLevel = minLevel;
+        Shop().Show(1, {});
+        Step();
+        EXPECT_EQ(Shown(Card(1), "_goMinLevelLock"), locked) << minLevel;
+    }
+}
+
+TEST_F(SummonEventContentShopTest, AProductWithoutALimitOffersAsManyAsItsOwnMostOr99) {
+    user->Items().AddItemCount(GOLD, Decimal(10000), LogSourceType::draw_event);
+    vantel::TimeDealProductDto& product = Shop().CachedSummonEventProduct->purchases[0];
+    for (const auto& [perPurchase, most] : {std::pair{0, 99}, std::pair{1, 1}, std::pair{5, 5}}) {
+        product.quantityPerPurchase = perPurchase;
+        EXPECT_EQ(MostOffered(0), most) << perPurchase;
+    }
+}
+
+TEST_F(SummonEventContentShopTest, AShortageOfGemsOffersTheStoreWhereOtherShortagesOnlySaySo) {
+    ClickCard(1);
+    EXPECT_EQ(LastNotice(), "Not enough Starfall Token.");
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup());
+    Shop().CachedSummonEventProduct->purchases[1].priceCurrencyId = GameVariables::GemItemId;
+    ClickCard(1);
+    Step();
+    EXPECT_TRUE(UIConfirmPopupManager::GetNowConfirmPopup());
 }
 
 TEST_F(SummonEventContentShopTest, AProductWithALimitOffersNoMoreThanIsLeftAndThePlayerCanPay) {
@@ -182,10 +259,37 @@ TEST_F(SummonEventContentShopTest, ACardRefusesBelowItsLevelAndClosesThePanelOut
     ClickCard(1);
     EXPECT_EQ(LastNotice(), "Opens at level 999.");
     EXPECT_TRUE(Popup().ActiveInHierarchy());
-    TimeManager::SetServerTickByIsoString("2026-03-22T00:00:01Z");
+    user->Items().AddItemCount(GOLD, Decimal(30), LogSourceType::draw_event);
+    TimeManager::SetServerTickByIsoString("2026-03-01T00:00:00Z");
+    EXPECT_EQ(MostOffered(0), 3) << "from the first moment of the sale";
+    TimeManager::SetServerTickByIsoString("2026-03-22T00:00:00Z");
     ClickCard(0);
     Step();
-    EXPECT_FALSE(Popup().ActiveInHierarchy()) << "the sale is over";
+    EXPECT_FALSE(Popup().ActiveInHierarchy()) << "the sale is over at its end, as the server counts it";
+}
+
+TEST_F(SummonEventContentShopTest, AnotherTabHidesTheShop) {
+    ASSERT_TRUE(Shop().GetNode().ActiveInHierarchy());
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Attendance));
+    Step();
+    EXPECT_FALSE(Shop().GetNode().ActiveInHierarchy());
+}
+
+TEST_F(SummonEventContentShopTest, TheShopCountsDownToItsEndAndThenSaysTheEventHasEnded) {
+    EXPECT_THAT(RemainTime(), testing::StartsWith("The shop is open · 11d"));
+    TimeManager::SetServerTickByIsoString("2026-03-22T00:00:01Z");
+    StepSeconds(2);
+    EXPECT_EQ(RemainTime(), "The event has ended");
+}
+
+TEST_F(SummonEventContentShopTest, ANewDayReadsTheListAgainBehindTheLoadingUntilItComes) {
+    TimeManager::SetServerTickByIsoString("2026-03-10T16:00:00Z");
+    network->Stall(LIST_URL);
+    Shop().Show(1, {});
+    Step();
+    EXPECT_THAT(network->Sent(LIST_URL), SizeIs(2));
+    EXPECT_TRUE(InputManager::IsLocked());
+    EXPECT_TRUE(LoadingDeem::IsShow());
 }
 
 TEST_F(SummonEventContentShopTest, EachPurchaseLightsTheMailDotAgainAfterTheMailButtonPutItOut) {
@@ -196,7 +300,9 @@ TEST_F(SummonEventContentShopTest, EachPurchaseLightsTheMailDotAgainAfterTheMail
         return dot->ActiveInHierarchy() && dot->GetComponent<Image>()->Enabled();
     };
     EXPECT_FALSE(dotShown());
+    // The first round with the red-dot option off, the second with it on.
     for (int round = 0; round < 2; ++round) {
+        OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, round);
         Task<vantel::ResponseSuccessCodeBase> bought =
             Shop().AsyncPurchaseSummonEventProduct(Shop().CachedSummonEventProduct->purchases[1], 1);
         Step();
