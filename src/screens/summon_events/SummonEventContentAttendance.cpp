@@ -274,6 +274,8 @@ Task<> SummonEventContentAttendance::AsyncClaim() {
             _targetSummonEventId);
     }
     if (answer.successCode != 0) {
+        // The day was checked ahead of the answer; a refusal takes the check away again.
+        SetUI(false);
         co_return;
     }
     if (CachedGetSummonEventAttendance) {

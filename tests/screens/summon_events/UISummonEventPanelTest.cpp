@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "core/input/InputManager.h"
+#include "core/input/LoadingDeem.h"
 #include "core/time/TimeManager.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/scene/Node.h"
@@ -14,6 +15,7 @@
 #include "screens/event_dungeon/UIEventDungeonRankingListPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/summon_events/SummonChanceDataController.h"
+#include "screens/summon_events/SummonEventAttendanceSlot.h"
 #include "screens/summon_events/SummonEventContentAttendance.h"
 #include "screens/summon_events/SummonEventContentDraw.h"
 #include "screens/summon_events/SummonEventContentDungeon.h"
@@ -50,7 +52,8 @@ constexpr const char* TICKET_PRICED_SHOP = R"([
     {"id": 3, "eventId": 2, "priceCurrencyId": 20280},
     {"id": 4, "eventId": 2, "priceCurrencyId": 102}])";
 
-/// Event 1 has every page, event 2 asks for a high level; event 9 has no row.
+/// Event 1 has every page, event 2 asks for a high level; event 9 has no row. Event 1's second day gives one
+/// item, its first fifty.
 vantel::ShippedSharedTables::JsonByKey EventTables(bool locked) {
     return {
         {"contentsLock", locked ? R"({"summonEvent": true})" : R"({"summonEvent": false})"},
@@ -61,7 +64,7 @@ vantel::ShippedSharedTables::JsonByKey EventTables(bool locked) {
          "activeContentTypes": [0, 3]}])"},
         {"summonEventShopProductData", TICKET_PRICED_SHOP},
         {"summonEventAttendanceData", R"([
-        {"id": 1, "summonEventId": 1, "dayIndex": 1, "mailBundleIds": [114]},
+        {"id": 1, "summonEventId": 1, "dayIndex": 1, "mailBundleIds": [48]},
         {"id": 2, "summonEventId": 1, "dayIndex": 0, "mailBundleIds": [114]},
         {"id": 3, "summonEventId": 2, "dayIndex": 0, "mailBundleIds": [114]}])"},
         {"summonEventSummonData", R"([
@@ -166,6 +169,26 @@ protected:
         Step();
     }
 
+    /// The names of the days' rewards in view.
+    static std::vector<std::string> DayNames() {
+        std::vector<std::string> names;
+        for (const SummonEventAttendanceSlot* slot :
+             Popup().GetNode().GetComponentsInChildren<SummonEventAttendanceSlot>()) {
+            names.push_back(slot->GetNode().FindDescendant("_textName")->GetComponent<Text>()->GetText());
+        }
+        return names;
+    }
+
+    /// Whether each day in view shows the part.
+    static std::vector<bool> DaysShowing(const char* part) {
+        std::vector<bool> shown;
+        for (const SummonEventAttendanceSlot* slot :
+             Popup().GetNode().GetComponentsInChildren<SummonEventAttendanceSlot>()) {
+            shown.push_back(slot->GetNode().FindDescendant(part)->ActiveSelf());
+        }
+        return shown;
+    }
+
     /// The day texts of the rows, with a mark for each claimed one.
     static std::string Days() { return WordsBelow("_scrollViewAttendance"); }
 };
@@ -237,6 +260,8 @@ TEST_F(UISummonEventPanelTest, TheAttendancePageClaimsTheDayThatTheServerOffersO
     EXPECT_LT(Days().find("Day 1"), Days().find("Day 2")) << "by their day, not the table's order";
     EXPECT_THAT(TextOf("_textAttendanceRemainTime"), HasSubstr("Next reward in"));
 
+    EXPECT_FALSE(Page().HasReceivedRewardToday());
+    EXPECT_FALSE(Page().IsAttendanceComplete());
     network->Answer(ATTENDANCE_URL,
                     R"({"successCode": 0, "receivedBundles": [{"itemId": 102, "itemCount": 5}]})");
     Page().OnClickAttendance();
@@ -244,9 +269,37 @@ TEST_F(UISummonEventPanelTest, TheAttendancePageClaimsTheDayThatTheServerOffersO
     ASSERT_TRUE(Page().CachedGetSummonEventAttendance);
     EXPECT_EQ(Page().CachedGetSummonEventAttendance->lastAttendedIndex, 0);
     EXPECT_TRUE(Page().HasReceivedRewardToday());
+    EXPECT_TRUE(Page().IsAttendanceComplete());
     Page().OnClickAttendance();
     EXPECT_EQ(LastNotice(), "There is no attendance reward to receive today.");
     EXPECT_THAT(network->Sent("/summon-event/7/attendance"), SizeIs(2)) << "one read and one claim";
+}
+
+TEST_F(UISummonEventPanelTest, TheAttendancePageShowsItsOwnEventsDaysTheClaimedOnesCheckedAndTheNextAglow) {
+    Check(Events({RUNNING}), true, true, Attendance(0, 1));
+    EXPECT_THAT(DayNames(), ElementsAre("Blue Gem x50", "Scroll of Second Chances")) << "one reward, bare";
+    EXPECT_THAT(DaysShowing("_goReceivedCheck"), ElementsAre(true, false));
+    EXPECT_THAT(DaysShowing("_goGlow"), ElementsAre(false, true));
+}
+
+TEST_F(UISummonEventPanelTest, TheAttendancePageHidesUnderAnotherTabAndComesBackShown) {
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    ASSERT_TRUE(Page().GetNode().FindDescendant("_goWrap")->ActiveInHierarchy());
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));
+    Step();
+    EXPECT_FALSE(Page().GetNode().FindDescendant("_goWrap")->ActiveInHierarchy());
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Attendance));
+    Step();
+    EXPECT_TRUE(Page().GetNode().FindDescendant("_goWrap")->ActiveInHierarchy());
+}
+
+TEST_F(UISummonEventPanelTest, TheAttendancePageLoadsBehindTheLoading) {
+    network->Answer(EVENTS_URL, Events({RUNNING}));
+    network->Stall(ATTENDANCE_URL);
+    UIManagedPanel::Get<UISummonEventListPopup>()->CheckSummonEvent(true, true);
+    Step();
+    EXPECT_TRUE(InputManager::IsLocked());
+    EXPECT_TRUE(LoadingDeem::IsShow());
 }
 
 TEST_F(UISummonEventPanelTest, AnyNegativeDayOfTheServerLeavesNothingToClaim) {
@@ -279,6 +332,8 @@ TEST_F(UISummonEventPanelTest, ARefusedClaimChangesNothingAndTheSameDayIsNotAske
     Page().OnClickAttendance();
     Step();
     EXPECT_EQ(Page().CachedGetSummonEventAttendance->attendableIndex, 1);
+    EXPECT_THAT(DaysShowing("_goReceivedCheck"), ElementsAre(true, false))
+        << "the refused day stays unchecked";
 
     Page().Show(1, {});
     Step();
