@@ -11,6 +11,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/models/event_dungeon/EventDungeon.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/event_dungeon/UIEventDungeonRankingListPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
@@ -144,6 +145,17 @@ protected:
         return tabs;
     }
 
+    /// The tabs that show themselves chosen.
+    static std::vector<std::string> ChosenTabs() {
+        std::vector<std::string> tabs;
+        for (const Node* tab : Below("_buttonTabs")->Children()) {
+            if (tab->ActiveSelf() && tab->FindDescendant("tabOn")->ActiveSelf()) {
+                tabs.push_back(tab->GetComponentsInChildren<Text>().back()->GetText());
+            }
+        }
+        return tabs;
+    }
+
     size_t EventReads() const { return network->Sent(EVENTS_URL).size(); }
     size_t AttendanceReads() const { return network->Sent("/attendance?").size(); }
 
@@ -204,6 +216,21 @@ TEST_F(UISummonEventPanelTest, OneRunningEventOpensItsPanelWithATabForEachPageTh
     // The page's own button closes the panel, and the frame shows no second one.
     EXPECT_TRUE(IsShown("_buttonClose"));
     EXPECT_FALSE(IsShown("closeButton"));
+    EXPECT_FALSE(IsShown("_goLoading"));
+    EXPECT_THAT(ChosenTabs(), ElementsAre("Attendance"));
+    EXPECT_THAT(TextOf("SummonEventContentAttendance/_textRemainTime"),
+                testing::StartsWith("Ends in 9d 21h"));
+}
+
+TEST_F(UISummonEventPanelTest, AnEventOpensAtExactlyItsLevelAndTheCountdownEndsWithIt) {
+    constexpr int EVENT_TWO_LEVEL = 900;
+    user->Character().SetUserLevel(EVENT_TWO_LEVEL);
+    Check(Events({EventRun(2, "2026-03-01T00:00:00Z", "2026-03-20T00:00:00Z", "2026-03-22T00:00:00Z")}), true,
+          true, Attendance(-1, 0));
+    ASSERT_TRUE(Popup().IsOpen());
+    TimeManager::SetServerTickByIsoString("2026-03-20T00:00:01Z");
+    StepSeconds(2);
+    EXPECT_EQ(TextOf("SummonEventContentAttendance/_textRemainTime"), "The event has ended");
 }
 
 TEST_F(UISummonEventPanelTest, SeveralEventsOpenTheListAndAnEventWithoutARowIsLeftOut) {
