@@ -408,7 +408,7 @@ void UIStoreConfirmPopup::GrantFree(const StoreInfoData& row) {
     Player().ActivityLog().AddUserActivityLog(ActivityType::BUY_STORE_ITEM, Decimal(StoreId), 0);
     SaveLoadManager::SaveChangedDataToServer(100, {LocalSaveDataType::SUB_DATA, LocalSaveDataType::ITEM});
     FirebaseWrapper::LogBoughtStoreItemEvent(StoreId);
-    OnBackBtnClick();
+    CloseIfOpen();
     ActivateCallback(true);
 }
 
@@ -434,7 +434,7 @@ void UIStoreConfirmPopup::AfterCashPurchase(int64_t storeId, bool success) {
         abTest->PurchaseIAPEvent(QXIAPManager::GetProductIdByIAPItemType(row->CashItemType));
     }
     FirebaseWrapper::LogBoughtStoreItemEvent(storeId);
-    OnBackBtnClick();
+    CloseIfOpen();
 
     // The purchase manager has delivered the goods; this only shows them.
     if (UIStoreView::IsPassRow(storeId)) {
@@ -543,7 +543,7 @@ void UIStoreConfirmPopup::RunCommonTail(const StoreInfoData& row, int count) {
 
     SaveLoadManager::SaveChangedDataToServer(100, {LocalSaveDataType::SUB_DATA, LocalSaveDataType::ITEM});
     FirebaseWrapper::LogBoughtStoreItemEvent(row.Id);
-    OnBackBtnClick();
+    CloseIfOpen();
 }
 
 Task<> UIStoreConfirmPopup::BuyFromBackendShop(int64_t storeId, StoreItemType type, int count) {
@@ -575,6 +575,13 @@ Task<> UIStoreConfirmPopup::BuyFromBackendShop(int64_t storeId, StoreItemType ty
     }
     Player().ActivityLog().AddUserActivityLog(ActivityType::BUY_STORE_ITEM, Decimal(storeId), 0);
     ActivateCallback(true);
+}
+
+void UIStoreConfirmPopup::CloseIfOpen() {
+    // A screen that buys through it without opening it has its own panel on top, or the result shown over it.
+    if (UIPanelStackManager::Instance().GetLastPanel() == this) {
+        OnBackBtnClick();
+    }
 }
 
 void UIStoreConfirmPopup::ActivateCallback(bool success) {

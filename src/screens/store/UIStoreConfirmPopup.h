@@ -20,8 +20,8 @@ struct StoreInfoData;
 
 /// Where a product of the store is bought. It shows the product, lets the player choose how many, checks
 /// every condition, takes the price, grants the goods (itself, through the app store or through a backend
-/// shop), counts the purchase, closes, and tells whoever asked, once, how it went. Other screens buy through
-/// it without showing it, with `OnPurchaseOnOtherPage`.
+/// shop), counts the purchase, closes if it is open, and tells whoever asked, once, how it went. Other
+/// screens buy through it without showing it, with `OnPurchaseOnOtherPage`.
 class UIStoreConfirmPopup : public UIManagedPanel {
 public:
     using BuyCallback = std::function<void(bool success)>;
@@ -77,6 +77,7 @@ private:
     void GrantLocally(const StoreInfoData& row, int count);
     void RunCommonTail(const StoreInfoData& row, int count);
     Task<> BuyFromBackendShop(int64_t storeId, StoreItemType type, int count);
+    void CloseIfOpen();
     void ActivateCallback(bool success);
 
     Ref<Image> IconImage;

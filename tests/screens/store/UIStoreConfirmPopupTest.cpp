@@ -5,6 +5,8 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/store/StoreRules.h"
+#include "screens/options/UIOptionPopup.h"
+#include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/store/CashStoreGrant.h"
 #include "screens/store/UIPurchaseSheetPopup.h"
 #include "screens/store/UIStoreConfirmPopup.h"
@@ -210,6 +212,77 @@ TEST_F(UIStoreConfirmPopupTest, EveryOfferSoldForMoneyHasAPriceAndDeliversItsGoo
     }
     EXPECT_EQ(outcomes, std::vector<bool>(offers.size(), true));
     EXPECT_TRUE(player->Store().IsMonthlyPassActivate());
+}
+
+/// Another screen's panel on top, and the app store ready to sell.
+class UIStoreConfirmPopupOverAPanelTest : public UIStoreConfirmPopupTest {
+protected:
+    UIStoreConfirmPopupOverAPanelTest() {
+        Make<QXVantelManager>();
+        QXIAPManager::Instance().IAPInit();
+        CashStoreGrant::Install();
+        other = PushPanel<UIOptionPopup>();
+        Step();
+    }
+
+    static int64_t CashGemPack() {
+        for (const StoreInfoData& row : TableManager::StoreInfoTable().Values()) {
+            if (row.CashItemType != IAPItemType::NONE && !UIStoreView::IsPassRow(row.Id)) {
+                return row.Id;
+            }
+        }
+        return 0;
+    }
+
+    void BuyOnTheSheet() {
+        Tap("buyBtn");
+        StepSeconds(1);
+    }
+
+    static bool IsOnStack(const UIManagedPanel& panel) {
+        return UIPanelStackManager::Instance().Contains(panel);
+    }
+    static bool ShowsTheResult() {
+        return dynamic_cast<UIBulkGridResultPopup*>(UIPanelStackManager::Instance().GetLastPanel()) !=
+               nullptr;
+    }
+
+    Ref<UIOptionPopup> other;
+};
+
+TEST_F(UIStoreConfirmPopupOverAPanelTest, ACashPurchaseForAnotherScreenLeavesItsPanelOpenAndShowsTheResult) {
+    Ref<UIStoreConfirmPopup> popup = UIManagedPanel::Get<UIStoreConfirmPopup>();
+    popup->SetCallback([this](bool success) { outcomes.push_back(success); });
+    popup->OnPurchaseOnOtherPage(CashGemPack(), UIStoreConfirmPopup::NO_INSTANT_PACKAGE, 1, true, false);
+    BuyOnTheSheet();
+
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_TRUE(IsOnStack(*other));
+    EXPECT_TRUE(ShowsTheResult());
+    EXPECT_FALSE(IsOnStack(*popup));
+}
+
+TEST_F(UIStoreConfirmPopupOverAPanelTest, APurchaseForAnotherScreenLeavesItsPanelOpen) {
+    player->Items().SetItem(GOLD, 100'000);
+    for (const int64_t storeId : {STONES, FREE_GEMS}) {
+        SCOPED_TRACE(storeId);
+        Ref<UIStoreConfirmPopup> popup = UIManagedPanel::Get<UIStoreConfirmPopup>();
+        popup->SetCallback([this](bool success) { outcomes.push_back(success); });
+        popup->OnPurchaseOnOtherPage(storeId, UIStoreConfirmPopup::NO_INSTANT_PACKAGE, 1, false, false);
+        EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), other.Get());
+    }
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
+}
+
+TEST_F(UIStoreConfirmPopupOverAPanelTest, TheOpenPopupClosesItselfAfterACashPurchase) {
+    Ref<UIStoreConfirmPopup> popup = Open(CashGemPack());
+    Tap("ConfirmBtn");
+    BuyOnTheSheet();
+
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_FALSE(IsOnStack(*popup));
+    EXPECT_TRUE(IsOnStack(*other));
+    EXPECT_TRUE(ShowsTheResult());
 }
 
 TEST_F(UIStoreConfirmPopupTest, ASheetThatGoesWithItsSceneTurnsThePurchaseDownOnce) {
