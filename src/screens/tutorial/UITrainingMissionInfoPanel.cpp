@@ -3,6 +3,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/texts/Localization.h"
+#include "engine/async/Wait.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
@@ -150,6 +151,7 @@ void UITrainingMissionInfoPanel::OnOpen() {
 }
 
 void UITrainingMissionInfoPanel::OnClose() {
+    closeRoutine.StopAndClear();
     RefreshShortcuts();
     OnMinimize();
 }
@@ -342,13 +344,23 @@ void UITrainingMissionInfoPanel::AfterSpend() {
 }
 
 void UITrainingMissionInfoPanel::CloseAfterSale() {
-    // The store closes the panel when the pack is paid, before the offer is bought, and may have opened its
-    // result over it: only the panel itself is closed, and the column hears of the sale either way.
-    if (UIPanelStackManager::Instance().GetLastPanel() == this) {
+    // A pack bought for the price leaves the store's result over the panel: the panel closes once the result
+    // does, and the column hears of the sale at once.
+    if (IsOnTop()) {
         OnBackBtnClick();
     } else {
         RefreshShortcuts();
+        RestartRoutine(closeRoutine, CloseWhenUncovered());
     }
+}
+
+bool UITrainingMissionInfoPanel::IsOnTop() const {
+    return UIPanelStackManager::Instance().GetLastPanel() == this;
+}
+
+Routine UITrainingMissionInfoPanel::CloseWhenUncovered() {
+    co_await WaitUntil([this] { return IsOnTop(); });
+    OnBackBtnClick();
 }
 
 }  // namespace ember

@@ -64,6 +64,8 @@ private:
     void Grant();
     void AfterSpend();
     void CloseAfterSale();
+    bool IsOnTop() const;
+    Routine CloseWhenUncovered();
     static void RefreshShortcuts();
 
     Ref<Node> CompletePage;
@@ -81,6 +83,7 @@ private:
     std::vector<SummonData> RewardItemList;
     RoutineSlot remainTimerRoutine;
     RoutineSlot showRoutine;
+    RoutineSlot closeRoutine;
     bool isReward2 = false;
     bool paysThroughPack = false;
 };

@@ -194,10 +194,13 @@ TEST_F(UITrainingMissionPackTest, TheOfferBoughtThroughThePackLeavesTheColumnAtO
 
     EXPECT_EQ(user->Store().GetBuyStoreItemCount(GameVariables::TutorialCompleteRewardStoreId), 1);
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(GEMS_SHORT_OF_THE_PRICE));
-    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
     EXPECT_FALSE(OfferShown("graduateOffer"));
     EXPECT_TRUE(OfferShown("championOffer"));
     EXPECT_TRUE(Node::FindComponent<UIBulkGridResultPopup>()) << "the gems' result stays open";
+
+    UIPanelStackManager::Instance().PopPanel();
+    Step();
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup())) << "the panel closes under the result";
     EXPECT_NE(SpendSent().find(R"("isInstantConsume":true)"), std::string::npos) << SpendSent();
 }
 
