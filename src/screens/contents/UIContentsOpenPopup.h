@@ -51,6 +51,9 @@ public:
 
     size_t QueuedCount() const { return contentsOpenList.size(); }
 
+    /// Its `dim` fades with the flying icon, which the shared backdrop would not.
+    bool DrawsOwnDim() const override { return true; }
+
     void Bind(Bindings& b) override;
 
 protected:

@@ -44,6 +44,9 @@ public:
     /// What the back key and the frame's close button do: pop the top panel, unless overridden.
     virtual void OnBackBtnClick();
 
+    /// A popup that draws its own dim keeps the shared backdrop away, so that the scene is darkened once.
+    virtual bool DrawsOwnDim() const { return false; }
+
     void Bind(Bindings& b) override;
 
     PanelType Type = PanelType::Window;

@@ -215,7 +215,7 @@ void UIPanelStackManager::SetPopupBackObj() const {
     }
 
     const UIManagedPanel* top = GetLastPanel();
-    if (top && top->Type == PanelType::Popup && top->ActiveSelf()) {
+    if (top && top->Type == PanelType::Popup && top->ActiveSelf() && !top->DrawsOwnDim()) {
         canvas->ShowBackdropUnder(top->GetNode());
     } else {
         canvas->HideBackdrop();

@@ -16,6 +16,7 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -103,6 +104,27 @@ TEST_F(UIContentsOpenPopupTest, TheEntryAfterAFlightShowsItsBackdropAndTextsAgai
     for (const char* text : {"_titleText", "_unLockText", "_infoText"}) {
         EXPECT_FLOAT_EQ(AlphaOf(text), 1) << text;
     }
+}
+
+TEST_F(UIContentsOpenPopupTest, TheSceneIsDimmedOnceAlsoAfterAPopupAboveTheIconsCloses) {
+    ContentsOpenScreens::ShowContentsOpenPopup(Entries({MYSTERIC_POWER}), {});
+    Step();
+    const Ref<Node> backdrop = UICanvas::Instance().GetNode().FindDescendant("PopupBgObj");
+    const float shownDim = AlphaOf("dim");
+    EXPECT_FALSE(backdrop->ActiveSelf()) << "the icons bring their own dim";
+
+    Node* node = Node::Create("above", UICanvas::Instance().GetLayerData(CanvasLayerType::POPUP));
+    node->SetActive(false);
+    UIManagedPanel& above = *node->AddComponent<UIManagedPanel>();
+    above.Type = PanelType::Popup;
+    PushPanel(above);
+    EXPECT_TRUE(backdrop->ActiveSelf()) << "any other popup keeps the backdrop";
+
+    PopPanel();
+    ASSERT_EQ(UIPanelStackManager::Instance().GetLastPanel(),
+              UIManagedPanel::Get<UIContentsOpenPopup>().Get());
+    EXPECT_FALSE(backdrop->ActiveSelf());
+    EXPECT_FLOAT_EQ(AlphaOf("dim"), shownDim);
 }
 
 TEST_F(UIContentsOpenPopupTest, NothingInServiceClosesAtOnceWithoutTheCallback) {
