@@ -1,13 +1,17 @@
+#include "core/resources/ResourceManager.h"
 #include "core/time/TimeManager.h"
+#include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/attendance/AttendanceRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/attendance/UIAttendancePopup.h"
+#include "screens/attendance/UIAttendancePopupSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -17,6 +21,8 @@ constexpr int64_t DEFAULT_GROUP = 300;
 constexpr int64_t TORCH_PASS_GROUP = 400;
 constexpr int64_t FIRST_REWARD = 101;
 constexpr int BOARD_DAYS = 28;
+/// Long enough for the stamp to land and its highlight to appear.
+constexpr double STAMP_SECONDS = 0.5;
 
 class UIAttendancePopupTest : public UITest {
 protected:
@@ -38,6 +44,14 @@ protected:
         return user->Attendance().GetUserAttendanceInfo(group)->AttendanceDay;
     }
 
+    /// Whether the day's slot, counted from 1, carries the highlight of a fresh check-in.
+    static bool IsHighlighted(int day) {
+        const Node& slots = Shown("SlotList");
+        const std::vector<UIAttendancePopupSlot*> days =
+            slots.GetComponentsInChildren<UIAttendancePopupSlot>();
+        return !days.at(day - 1)->GetNode().GetComponentsInChildren<UIFxRectangle>().empty();
+    }
+
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };
 
@@ -51,6 +65,9 @@ TEST_F(UIAttendancePopupTest, OneCheckInADayPaysTheNextReward) {
     Shown("CheckObj");
     // The text is shared with the monthly reset of the ordeal tower: the day's board resets at midnight.
     EXPECT_TRUE(WordsOf("RemainTimeText").starts_with("Resets in "));
+    StepSeconds(STAMP_SECONDS);
+    EXPECT_TRUE(IsHighlighted(1));
+    EXPECT_FALSE(IsHighlighted(2));
 
     // Once more on the same server day: refused, and nothing is paid.
     Tap("AttendanceBtn");
