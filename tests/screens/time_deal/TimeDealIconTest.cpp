@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -24,11 +25,11 @@ constexpr int DEALS_LEVEL = 30;
 constexpr double CHECK_SECONDS = 2;
 constexpr double ANSWER_SECONDS = 0.5;
 
-std::string Deals(const std::string& ids) {
+std::string Deals(std::initializer_list<int> ids) {
     std::string products;
-    for (const char id : ids) {
+    for (const int id : ids) {
         products += products.empty() ? "" : ",";
-        products += R"({"id": )" + std::string(1, id) + R"(, "nameLmk": 952111, "priceCurrencyId": 1,
+        products += R"({"id": )" + std::to_string(id) + R"(, "nameLmk": 952111, "priceCurrencyId": 1,
                        "priceCurrencyAmount": 10, "sellEndTimeIsoString": "2099-01-01T00:00:00"})";
     }
     return R"({"products": [)" + products + "]}";
@@ -45,7 +46,7 @@ protected:
         LoadShippedTables();
         MakePopupManagers();
         user->Character().SetUserLevel(DEALS_LEVEL);
-        network->Answer(DEALS_URL, Deals("12"));
+        network->Answer(DEALS_URL, Deals({1, 2}));
         UIGamePanel& panel =
             *Templates::Instantiate<UIGamePanel>("UIGamePanel", &UIPanelStackManager::Instance().GetNode());
         icon = panel.GetNode().FindDescendant("timeDealIcon")->GetComponent<UITimeDealPackageIcon>();
@@ -89,11 +90,11 @@ TEST_F(TimeDealIconTest, OnlyAChangedSetRaisesTheDotAgainAndNoDealsHideTheIcon) 
     EXPECT_TRUE(icon->IsActive());
     EXPECT_FALSE(icon->RedDotFlag());
 
-    network->Answer(DEALS_URL, Deals("4"));
+    network->Answer(DEALS_URL, Deals({4}));
     StepSeconds(CHECK_SECONDS);
     EXPECT_TRUE(icon->RedDotFlag());
 
-    network->Answer(DEALS_URL, Deals(""));
+    network->Answer(DEALS_URL, Deals({}));
     StepSeconds(CHECK_SECONDS);
     EXPECT_FALSE(icon->IsActive());
     EXPECT_GE(Checks(), 3u);
