@@ -29,6 +29,11 @@ void RunPosted();
 /// this between frames, so that outside work takes no game time. False if the real time ran out first.
 bool Settle(double realSecondsLimit = 60);
 
+/// While held, what other threads post waits for the next `Settle`, so that a frame never takes in the
+/// answer to work that it started itself. A program on a virtual clock holds them: else how fast a worker
+/// runs beside the frame would decide in which frame its answer lands. Call it on the game's thread.
+void HoldOutsideAnswers(bool hold);
+
 void DiscardPosted();
 
 }  // namespace MainThread

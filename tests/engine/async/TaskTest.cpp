@@ -163,5 +163,20 @@ TEST_F(TaskTest, OutsideWorkTakesNoGameTime) {
     EXPECT_EQ(Time::FrameCount(), 1);
 }
 
+TEST_F(TaskTest, HeldAnswersWaitForTheSettleBeforeTheNextFrame) {
+    MainThread::HoldOutsideAnswers(true);
+    bool answered = false;
+    bool ownPostRan = false;
+    std::jthread([&answered] { MainThread::Post([&answered] { answered = true; }); }).join();
+    MainThread::Post([&ownPostRan] { ownPostRan = true; });
+
+    MainThread::RunPosted();
+    EXPECT_TRUE(ownPostRan);
+    EXPECT_FALSE(answered) << "the frame that asked took in the answer";
+    EXPECT_TRUE(MainThread::Settle());
+    EXPECT_TRUE(answered);
+    MainThread::HoldOutsideAnswers(false);
+}
+
 }  // namespace
 }  // namespace ember
