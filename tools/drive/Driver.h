@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "app/Application.h"
-#include "engine/async/MainThread.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Display.h"
@@ -60,16 +59,6 @@ public:
 private:
     void StartFirstScene();
 
-    /// Answers to outside work wait for the settle before the next frame, never the frame that asked, so a
-    /// tap that starts a request is answered a frame later however fast the worker runs.
-    struct HeldAnswers {
-        HeldAnswers() { MainThread::HoldOutsideAnswers(true); }
-        ~HeldAnswers() { MainThread::HoldOutsideAnswers(false); }
-        HeldAnswers(const HeldAnswers&) = delete;
-        HeldAnswers& operator=(const HeldAnswers&) = delete;
-    };
-
-    HeldAnswers heldAnswers;
     ErrorCollector errors;
     LastingClock clock;
     StartOptions options;

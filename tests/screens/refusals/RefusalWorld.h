@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/MainThread.h"
 #include "engine/base/Decimal.h"
 #include "session/save/LocalSaveDataType.h"
 #include "tests/support/TemporaryFolder.h"
@@ -93,6 +94,17 @@ public:
 
 private:
     TemporaryFolder folder;
+    /// Answers to outside work wait for the settle before the next frame, never the frame that asked, so a
+    /// tap that starts a request is answered a frame later however fast the worker runs: a second tap then
+    /// always lands while the first is in flight, as the double taps mean.
+    struct HeldAnswers {
+        HeldAnswers() { MainThread::HoldOutsideAnswers(true); }
+        ~HeldAnswers() { MainThread::HoldOutsideAnswers(false); }
+        HeldAnswers(const HeldAnswers&) = delete;
+        HeldAnswers& operator=(const HeldAnswers&) = delete;
+    };
+
+    HeldAnswers heldAnswers;
     Driver driver;
 };
 
