@@ -28,6 +28,7 @@ import os
 import socket
 import sqlite3
 import subprocess
+import shutil
 import sys
 import tempfile
 import threading
@@ -501,7 +502,11 @@ def main():
     for fault in faults:
         print("fault: " + fault)
     print("hostile clients: " + ("held" if not faults else f"{len(faults)} faults"))
-    return 1 if faults else 0
+    if faults:
+        return 1
+    # Its world and what the attacks stored come to some hundred megabytes; a failed run keeps them.
+    shutil.rmtree(folder)
+    return 0
 
 
 if __name__ == "__main__":
