@@ -437,6 +437,8 @@ def main():
     moments = ", ".join(f"{name} {count}" for name, count in sorted(trial.moments.items()))
     print(f"{trial.kills} kills ({moments}), {trial.uploads} uploads; disk faults: {', '.join(disks)}; "
           f"{time.monotonic() - started:.0f}s")
+    # Each round's and each disk fault's data folder holds a world of some megabytes; a failed run keeps them.
+    shutil.rmtree(trial.work)
     return 0
 
 

@@ -956,4 +956,7 @@ step=closed
 close_game
 passed
 
+# A passed trial keeps its pictures and logs, and drops the data folders that drew its references, each with a
+# world of some megabytes; a failed one keeps them.
+find "$out" -name data -type d -prune -exec rm -rf {} +
 echo "window trial: passed"
