@@ -26,6 +26,12 @@ struct WorkBudgetSpent : DatabaseError {
     using DatabaseError::DatabaseError;
 };
 
+/// The disk is full or read-only, so the transaction was undone. It is the disk's fault, not ours: the game
+/// has been told, and the same work may succeed once the disk has room again.
+struct StorageRefused : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
 /// The text of a statement. It must be a constant, so no input can become part of it.
 struct Sql {
     consteval Sql(const char* text) : text(text) {}
