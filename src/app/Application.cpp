@@ -5,6 +5,7 @@
 #include "battle/ExitMessage.h"
 #include "core/texts/LocalizationDataSO.h"
 #include "core/texts/LocalizationReader.h"
+#include "core/texts/StorageTexts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Resettable.h"
@@ -55,11 +56,9 @@ Application::Application(const StartOptions& options) {
 }
 
 void Application::ShowStartFailure(StorageFault fault) {
-    constexpr TextId DISK_FULL_TEXT{99103};
-    constexpr TextId READ_ONLY_TEXT{99104};
     hasFailedToStart = true;
     LocalizationReader::SetDatas(LocalizationDataSO::Load().RuntimeDictionary);
-    GetOutSceneLmk = fault == StorageFault::FULL ? DISK_FULL_TEXT : READ_ONLY_TEXT;
+    GetOutSceneLmk = StartFailureText(fault);
     Scenes::Load(EXIT_SCENE);
 }
 
