@@ -142,7 +142,7 @@ public:
             if (const int reason = sqlite3_system_errno(Get())) {
                 message += fmt::format(" ({})", std::generic_category().message(reason));
             }
-            throw StorageRefused(message);
+            throw StorageRefused(message, *fault);
         }
         throw DatabaseError(message);
     }

@@ -2,6 +2,7 @@
 
 #include "app/analytics/FirebaseUserProperty.h"
 #include "backend/LocalBackend.h"
+#include "backend/framework/Database.h"
 #include "battle/ExitMessage.h"
 #include "core/texts/LocalizationDataSO.h"
 #include "core/texts/LocalizationReader.h"
@@ -46,16 +47,20 @@ Application::Application(const StartOptions& options) {
         if (!fault) {
             throw;
         }
-        // Also for whoever started the game from a terminal.
-        Log::Warning(error.what());
-        ShowStartFailure(*fault);
+        ShowStartFailure(*fault, error.what());
+        return;
+    } catch (const backend::StorageRefused& refused) {
+        // A folder that the game found room in can still refuse what its backend writes at the start.
+        ShowStartFailure(refused.fault, refused.what());
         return;
     }
     RegisterFirebaseUserProperties();
     Scenes::Load(options.firstScene);
 }
 
-void Application::ShowStartFailure(StorageFault fault) {
+void Application::ShowStartFailure(StorageFault fault, std::string_view reason) {
+    // Also for whoever started the game from a terminal.
+    Log::Warning(reason);
     hasFailedToStart = true;
     LocalizationReader::SetDatas(LocalizationDataSO::Load().RuntimeDictionary);
     GetOutSceneLmk = StartFailureText(fault);

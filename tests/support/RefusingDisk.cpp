@@ -162,9 +162,12 @@ RefusingDisk::~RefusingDisk() {
 }
 
 void RefusingDisk::Refuse(StorageFault fault) {
-    const bool isFull = fault == StorageFault::FULL;
-    refusedWith = isFull ? SQLITE_FULL : SQLITE_READONLY;
-    Files::FailWrites(isFull ? ENOSPC : EROFS);
+    RefuseDatabase(fault);
+    Files::FailWrites(fault == StorageFault::FULL ? ENOSPC : EROFS);
+}
+
+void RefusingDisk::RefuseDatabase(StorageFault fault) {
+    refusedWith = fault == StorageFault::FULL ? SQLITE_FULL : SQLITE_READONLY;
 }
 
 void RefusingDisk::Lift() {

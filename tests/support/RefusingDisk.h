@@ -17,6 +17,8 @@ public:
 
     /// Every write from now on fails for that reason.
     void Refuse(StorageFault fault);
+    /// Only the database's writes fail, as on a disk that has room for the game's small files alone.
+    void RefuseDatabase(StorageFault fault);
     /// The disk has room again.
     void Lift();
 };
