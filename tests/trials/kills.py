@@ -391,7 +391,7 @@ def reach(game, moment, state):
 
 def defect_of(log):
     """What ended the run, unless it ended well or only on a wait that the fault kept from coming true."""
-    _, found, failure = log.rpartition(DRIVE_FAILURE)
+    _, found, failure = ("\n" + log).rpartition(DRIVE_FAILURE)
     if not found or any(words in failure for words in WAITED_IN_VAIN):
         return None
     return failure
@@ -440,6 +440,9 @@ def disk_faults(trial, work, cases):
             game.end(START_PATIENCE_SECONDS)
             if game.process.returncode == 0 or fault.start_refusal() not in game.log():
                 raise Fault(f"a start on a {kind} disk did not say so:\n{game.log()[-3000:]}")
+            # The exit scene says why, and the script waits in vain for the title to go on.
+            if defect := defect_of(game.log()):
+                raise Fault(f"the game failed when it started on a {kind} disk: {defect}")
             if preference_bytes(folder) != kept:
                 raise Fault(f"{PREFERENCE_FILE} changed on a {kind} disk")
         else:
