@@ -47,6 +47,14 @@ std::string LogNameOf(const Request& request) {
     return Format("Local backend: {0} {1}", EnumName(request.method), path);
 }
 
+constexpr std::string_view GROWTH_AT_START = "Local backend: the world's growth at the start";
+
+/// A full or read-only disk is no defect of ours: the game has told the player, and the work was undone, so
+/// the same call can succeed once the disk has room.
+void LogRefusedWrite(std::string_view context, const StorageRefused& refused) {
+    Log::Error(Format("{0}: {1}", context, refused.what()));
+}
+
 }  // namespace
 
 LocalBackend::LocalBackend(const BackendOptions& options)
@@ -132,9 +140,11 @@ void LocalBackend::GrowAfterStart(DateTime startedAt) {
                 context.Shared();
             },
             std::nullopt);
+    } catch (const StorageRefused& refused) {
+        // Either way the first call grows it again.
+        LogRefusedWrite(GROWTH_AT_START, refused);
     } catch (const std::exception&) {
-        // The first call grows it again.
-        ReportCurrentException("Local backend: the world's growth at the start");
+        ReportCurrentException(GROWTH_AT_START);
     }
 }
 
@@ -234,6 +244,9 @@ Response LocalBackend::Serve(Request& request, const BodyReader& readBody) {
     } catch (const WorkBudgetSpent& spent) {
         Log::Warning(LogNameOf(request) + ": " + spent.what());
         return Response::Refused(Status::Unavailable, spent.what());
+    } catch (const StorageRefused& refused) {
+        LogRefusedWrite(LogNameOf(request), refused);
+        return Response::Refused(Status::Unavailable, "The backend's disk refused the write");
     } catch (const std::exception&) {
         ReportCurrentException(LogNameOf(request));
         return Response::Refused(Status::InternalError, "The backend failed");

@@ -142,6 +142,7 @@ public:
             if (const int reason = sqlite3_system_errno(Get())) {
                 message += fmt::format(" ({})", std::generic_category().message(reason));
             }
+            throw StorageRefused(message, *fault);
         }
         throw DatabaseError(message);
     }
@@ -203,7 +204,10 @@ private:
 };
 
 Database::Database(const std::string& path, Use use) {
-    Files::WriteIfAbsent(path, "", {.ownerOnly = true, .durable = false});
+    // A reader comes after the writer that made the file, and must not need room on the disk to read.
+    if (use == Use::ReadWrite) {
+        Files::WriteIfAbsent(path, "", {.ownerOnly = true, .durable = false});
+    }
     connection = std::make_unique<Connection>(path);
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     if (use == Use::ReadOnly) {

@@ -13,6 +13,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Errors.h"
+#include "engine/platform/StorageFaults.h"
 
 namespace ember::backend {
 
@@ -24,6 +25,14 @@ struct DatabaseError : Error {
 /// A transaction ran past its work budget, and was undone.
 struct WorkBudgetSpent : DatabaseError {
     using DatabaseError::DatabaseError;
+};
+
+/// The disk is full or read-only, so the transaction was undone. It is the disk's fault, not ours: the game
+/// has been told, and the same work may succeed once the disk has room again.
+struct StorageRefused : DatabaseError {
+    StorageRefused(const std::string& message, StorageFault fault) : DatabaseError(message), fault(fault) {}
+
+    StorageFault fault;
 };
 
 /// The text of a statement. It must be a constant, so no input can become part of it.

@@ -2,9 +2,11 @@
 
 #include "app/analytics/FirebaseUserProperty.h"
 #include "backend/LocalBackend.h"
+#include "backend/framework/Database.h"
 #include "battle/ExitMessage.h"
 #include "core/texts/LocalizationDataSO.h"
 #include "core/texts/LocalizationReader.h"
+#include "core/texts/StorageTexts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Resettable.h"
@@ -45,21 +47,23 @@ Application::Application(const StartOptions& options) {
         if (!fault) {
             throw;
         }
-        // Also for whoever started the game from a terminal.
-        Log::Warning(error.what());
-        ShowStartFailure(*fault);
+        ShowStartFailure(*fault, error.what());
+        return;
+    } catch (const backend::StorageRefused& refused) {
+        // A folder that the game found room in can still refuse what its backend writes at the start.
+        ShowStartFailure(refused.fault, refused.what());
         return;
     }
     RegisterFirebaseUserProperties();
     Scenes::Load(options.firstScene);
 }
 
-void Application::ShowStartFailure(StorageFault fault) {
-    constexpr TextId DISK_FULL_TEXT{99103};
-    constexpr TextId READ_ONLY_TEXT{99104};
+void Application::ShowStartFailure(StorageFault fault, std::string_view reason) {
+    // Also for whoever started the game from a terminal.
+    Log::Warning(reason);
     hasFailedToStart = true;
     LocalizationReader::SetDatas(LocalizationDataSO::Load().RuntimeDictionary);
-    GetOutSceneLmk = fault == StorageFault::FULL ? DISK_FULL_TEXT : READ_ONLY_TEXT;
+    GetOutSceneLmk = StartFailureText(fault);
     Scenes::Load(EXIT_SCENE);
 }
 

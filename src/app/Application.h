@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/StorageFaults.h"
@@ -53,8 +54,8 @@ private:
     };
 
     void ChooseBackend(const StartOptions& options);
-    /// Lets the player read why the game cannot start, and quit.
-    void ShowStartFailure(StorageFault fault);
+    /// Lets the player read why the game cannot start, and quit. The reason is for the log.
+    void ShowStartFailure(StorageFault fault, std::string_view reason);
     void Dispatch(const DisplayEvent& event);
 
     /// Absent when the disk refused to make it.

@@ -207,6 +207,7 @@ void TitleScene::HideProgress() {
 
 void TitleScene::UpdateState() {
     curState = nextState;
+    storageFaults.Clear();
     TitleScenePanel->SetActiveProgressBar(true);
     TitleScenePanel->ShowUUIDText(true);
     if (!Device::Current().IsNetworkReachable()) {

@@ -6,6 +6,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/base/TextId.h"
+#include "engine/platform/StorageFaults.h"
 #include "engine/scene/Component.h"
 #include "services/sign_in/FirebaseWrapper.h"
 #include "ui/web/WebRequestData.h"
@@ -177,6 +178,8 @@ private:
     static Task<> SyncLoadServerData();
 
     void CheckShowRetryConfirmPopup();
+    /// The disk's refusal, when one came during this step, and else the other reason.
+    TextId FailureText(TextId otherwise) const;
     void CheckShowReloadPopup();
     void CheckShowReLoginPopup();
     void CheckShowRemoveGpgsPopup();
@@ -206,6 +209,9 @@ private:
     bool shouldShowReloadPopup = false;
     bool shouldShowReLoginPopup = false;
     bool shouldShowRemoveGpgsPopup = false;
+    /// What the disk refused since the step began. The local backend keeps its records on the same disk, so
+    /// a call that it failed may be the disk's fault.
+    StorageFaultWatch storageFaults;
     std::string authKey;
 
     bool legacyLoadEnd = false;

@@ -7,6 +7,7 @@
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
 #include "core/texts/LocalizationReader.h"
+#include "core/texts/StorageTexts.h"
 #include "core/time/KoreanTime.h"
 #include "engine/async/Wait.h"
 #include "engine/base/DateTime.h"
@@ -309,7 +310,8 @@ Task<> TitleScene::CreateNoNameNickName() {
         // The preferences hold more than the start's own keys, pending purchases among them: they stay, and
         // the player tries again.
         DebugWrapper::LogError(fmt::format("Making the character failed - {}", failure));
-        UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(CREATION_FAILED_TEXT), BtnType::ONE_BTN,
+        UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(FailureText(CREATION_FAILED_TEXT)),
+                                                  BtnType::ONE_BTN,
                                                   {.onOkClick = Callback(this, &TitleScene::RerunState)});
         co_return;
     }
@@ -427,8 +429,13 @@ void TitleScene::CheckShowRetryConfirmPopup() {
     shouldShowRetryConfirmPopup = false;
     HideProgress();
     const TextId message = Device::Current().IsNetworkReachable() ? NO_SERVER_TEXT : NO_NETWORK_TEXT;
-    AskTwoWays(Localization::Dev(message), {RETRY_TEXT, Callback(this, &TitleScene::RerunState)},
+    AskTwoWays(Localization::Dev(FailureText(message)), {RETRY_TEXT, Callback(this, &TitleScene::RerunState)},
                {QUIT_TEXT, QuitGame});
+}
+
+TextId TitleScene::FailureText(TextId otherwise) const {
+    const std::optional<StorageFault> fault = storageFaults.Last();
+    return fault ? RetryStartText(*fault) : otherwise;
 }
 
 void TitleScene::CheckShowReloadPopup() {

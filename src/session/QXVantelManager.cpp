@@ -2,6 +2,7 @@
 
 #include "core/input/InputManager.h"
 #include "core/log/DebugWrapper.h"
+#include "core/texts/StorageTexts.h"
 #include "engine/async/Wait.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Bindings.h"
@@ -135,13 +136,18 @@ void QXVantelManager::OnSaveConflict() {
 
 Task<> QXVantelManager::SaveAndLeave() {
     const InputLock lock(true);
+    // The local backend keeps its records on the game's disk: a last save that the disk refused says why
+    // the calls failed.
+    const StorageFaultWatch storageFaults;
     try {
         co_await WithTimeout(lastSave(), LAST_SAVE_SECONDS);
     } catch (const std::exception& error) {
         DebugWrapper::LogErrorFormat("[QXVANTEL] The last save failed - {0}", error.what());
     }
 
-    MoveToRestartGameScene(Device::Current().IsNetworkReachable() ? CONNECTION_LOST_TEXT : NO_NETWORK_TEXT);
+    const std::optional<StorageFault> fault = storageFaults.Last();
+    const TextId lost = Device::Current().IsNetworkReachable() ? CONNECTION_LOST_TEXT : NO_NETWORK_TEXT;
+    MoveToRestartGameScene(fault ? StorageFaultText(*fault) : lost);
 }
 
 }  // namespace ember

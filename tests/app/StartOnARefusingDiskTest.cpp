@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
+#include "tests/support/RefusingDisk.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/NodeQuery.h"
@@ -42,6 +43,22 @@ TEST_F(StartOnARefusingDiskTest, TheGameSaysWhyItCannotStartAndQuitsAtTheButton)
         Input::InjectTap(quit.GetComponent<RectTransform>()->WorldRect().Center());
         driver.Step();
         EXPECT_TRUE(Engine::IsQuitRequested());
+        driver.Finish();
+    }
+}
+
+TEST_F(StartOnARefusingDiskTest, AFolderWithRoomForTheGameButNoneForItsBackendSaysWhyToo) {
+    RefusingDisk disk;
+    Driver(StartOptions{.dataFolder = folder.Path(), .seed = 3}, DEFAULT_DISPLAY_SIZE).Finish();
+    const std::pair<StorageFault, const char*> cases[] = {
+        {StorageFault::FULL, "The disk is full, so the game cannot start."},
+        {StorageFault::READ_ONLY, "The game's data folder cannot be written to, so the game cannot start."}};
+    for (const auto& [fault, words] : cases) {
+        disk.RefuseDatabase(fault);
+        Driver driver(StartOptions{.dataFolder = folder.Path(), .seed = 3}, DEFAULT_DISPLAY_SIZE);
+        EXPECT_TRUE(driver.HasFailedToStart());
+        EXPECT_THAT(Notice(), testing::StartsWith(words));
+        disk.Lift();
         driver.Finish();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "battle/ExitMessage.h"
 #include "core/ports/Session.h"
+#include "core/texts/StorageTexts.h"
 #include "engine/scene/Scenes.h"
 #include "sdk/auth/VantelLogin.h"
 #include "sdk/cloud/save/SaveRequests.h"
@@ -76,6 +77,16 @@ TEST_F(QXVantelManagerTest, ALongTimeWithoutNetworkLeavesAfterABoundedWaitForThe
     StepSeconds(vantel::RequestHandler::NotReachableLimitSeconds() + QXVantelManager::LAST_SAVE_SECONDS - 1);
     EXPECT_FALSE(HasLeft());
     ExpectToLeaveWith(NO_NETWORK_TEXT);
+}
+
+TEST_F(QXVantelManagerTest, ALastSaveThatTheDiskRefusedSaysSo) {
+    // The local backend keeps the cloud copy on the game's own disk, and tells the game when that refused it.
+    network->Route(UPLOAD_PATH, [](const HttpRequest&) {
+        StorageFaults::Report(StorageFault::FULL);
+        return HttpResponse::Answered(503, "{}");
+    });
+    FailARequest();
+    ExpectToLeaveWith(StorageFaultText(StorageFault::FULL));
 }
 
 TEST_F(QXVantelManagerTest, AFailedUploadIsLeftToItsRetry) {

@@ -10,8 +10,10 @@ seed: any moment, the middle of an upload or the quit. After every kill the next
 fight comes, the state that it loads is no older than the backend's record, and that record holds each upload
 that the game saw acknowledged.
 
-Then the game starts on a full disk, is in the fight when the disk fills, and starts on a read-only and on an
-unwritable folder: each time the player is told, and the old save stays whole.
+Then the game starts on a full disk, and the disk fills while it enters, in the fight and as an upload begins;
+the game is held still while the disk fills, so that each moment is the same at any speed. Last it starts on a
+read-only and on an unwritable folder. Each time the player is told, the game ends on no error of its own, and
+the old save stays whole.
 """
 
 import argparse
@@ -42,6 +44,8 @@ UPLOAD_START = "서버 데이터 저장 시도"
 UPLOAD_DONE = "반텔 데이터 전송 완료"
 QUIT_START = "종합 테이블 업데이트 시도"
 FIGHT_START = "The player's state comes from the cloud copy"
+# The backend has answered the game's first call, so the start is behind it and the entering has begun.
+ENTERING_START = "반텔 Config 로드 완료"
 DISK_FULL_WORDS = "The disk is full, so your progress is not being saved."
 READ_ONLY_WORDS = "The game's data folder cannot be written to, so your progress is not being saved."
 FULL_DISK_BYTES = 16 * 1024 * 1024
@@ -50,6 +54,12 @@ UNWRITABLE_MODE = 0o555
 WRITABLE_MODE = 0o755
 # A kill aimed at a line falls this long after it, at most.
 AIMED_DELAY_SECONDS = 0.005
+# How drive ends a run when the full disk kept a wait from coming true, as the title's retry or the exit scene
+# do: the game stopped where the disk stopped it, which is no error of its own.
+DRIVE_FAILURE = "\ndrive: "
+WAITED_IN_VAIN = ("did not come within", "did not appear within")
+# What the game logs when a write of its own or of its backend met the full disk.
+DISK_FULL_LINES = (DISK_FULL_WORDS, "database or disk is full", "No space left on device")
 
 
 def play_script(state_path, play_seconds):
@@ -128,6 +138,7 @@ class Game:
     """One run of drive, whose log is read as it comes, so that a kill can wait for a line."""
 
     def __init__(self, drive, folder, script, user=()):
+        self.folder = folder
         self.lines = []
         self.changed = threading.Condition()
         self.process = subprocess.Popen([*user, drive, "--data-dir", folder, "-"], stdin=subprocess.PIPE,
@@ -148,13 +159,27 @@ class Game:
 
     def wait_for(self, marker, count, timeout):
         """Whether the marker has come that many times, before the game ended or the time ran out."""
+        return self.wait_until(lambda: self.count(marker) >= count, timeout)
+
+    def wait_until(self, condition, timeout):
+        """Whether the condition has come true, before the game ended or the time ran out."""
         deadline = time.monotonic() + timeout
         with self.changed:
-            while sum(marker in line for line in self.lines) < count:
+            while not condition():
                 if self.process.poll() is not None or time.monotonic() > deadline:
                     return False
                 self.changed.wait(0.01)
         return True
+
+    def count(self, marker):
+        return sum(marker in line for line in self.lines)
+
+    def hold(self):
+        """Stops every thread of the game where it is, so that nothing of it moves on until `go_on`."""
+        os.kill(self.process.pid, signal.SIGSTOP)
+
+    def go_on(self):
+        os.kill(self.process.pid, signal.SIGCONT)
 
     def end(self, kill_after):
         """Kills the game after that many seconds unless it ends first. Answers whether it was killed."""
@@ -353,6 +378,51 @@ def played_folder(trial, work):
     return source
 
 
+def reach(game, moment, state):
+    """Waits for the moment of a run: early in the entering, the fight on screen, or an upload in the fight."""
+    if moment == "entering":
+        return game.wait_for(ENTERING_START, 1, START_PATIENCE_SECONDS)
+    # The script writes the state once the fight is on screen, outside the folder that the fault is on.
+    in_fight = game.wait_until(lambda: os.path.exists(state), START_PATIENCE_SECONDS)
+    if moment == "fight" or not in_fight:
+        return in_fight
+    return game.wait_for(UPLOAD_START, game.count(UPLOAD_START) + 1, START_PATIENCE_SECONDS)
+
+
+def defect_of(log):
+    """What ended the run, unless it ended well or only on a wait that the fault kept from coming true."""
+    _, found, failure = ("\n" + log).rpartition(DRIVE_FAILURE)
+    if not found or any(words in failure for words in WAITED_IN_VAIN):
+        return None
+    return failure
+
+
+def first_line_index(log, markers):
+    lines = log.splitlines()
+    return next((index for index, line in enumerate(lines) if any(m in line for m in markers)), len(lines))
+
+
+def fault_while_playing(game, kind, moment, state, fault):
+    """Fills the disk at the moment, with the game held still meanwhile. The player must be told, and the game
+    must end on no error of its own."""
+    if not reach(game, moment, state):
+        raise Fault(f"the game never reached the {moment}:\n{game.log()[-3000:]}")
+    game.hold()
+    try:
+        fault.apply()
+    finally:
+        game.go_on()
+    told = game.wait_for(fault.words(), 1, START_PATIENCE_SECONDS)
+    game.end(START_PATIENCE_SECONDS)
+    log = game.log()
+    if not told:
+        raise Fault(f"the player was not told of a {kind} disk at the {moment}:\n{log[-3000:]}")
+    if defect := defect_of(log):
+        raise Fault(f"the game failed when the disk was {kind} at the {moment}: {defect}\n{log[-3000:]}")
+    if moment == "entering" and first_line_index(log, DISK_FULL_LINES) > first_line_index(log, [FIGHT_START]):
+        raise Fault(f"the disk filled only after the entering:\n{log[-3000:]}")
+
+
 def disk_faults(trial, work, cases):
     """The player is told of each fault, and the old save stays whole; once it is gone, the game goes on."""
     source = played_folder(trial, work)
@@ -370,24 +440,24 @@ def disk_faults(trial, work, cases):
             game.end(START_PATIENCE_SECONDS)
             if game.process.returncode == 0 or fault.start_refusal() not in game.log():
                 raise Fault(f"a start on a {kind} disk did not say so:\n{game.log()[-3000:]}")
+            # The exit scene says why, and the script waits in vain for the title to go on.
+            if defect := defect_of(game.log()):
+                raise Fault(f"the game failed when it started on a {kind} disk: {defect}")
+            if preference_bytes(folder) != kept:
+                raise Fault(f"{PREFERENCE_FILE} changed on a {kind} disk")
         else:
-            game = game_of()
-            game.wait_for(FIGHT_START, 1, START_PATIENCE_SECONDS)
-            fault.apply()
-            kept = preference_bytes(folder)
-            told = game.wait_for(fault.words(), 1, START_PATIENCE_SECONDS)
-            game.end(START_PATIENCE_SECONDS)
-            if not told:
-                raise Fault(f"the player was not told of a {kind} disk:\n{game.log()[-3000:]}")
-        if preference_bytes(folder) != kept:
-            raise Fault(f"{PREFERENCE_FILE} changed on a {kind} disk")
+            # Closing, the backend removes its log of changes and so gives the disk room again: the last flush
+            # may then write the preferences, which must be whole.
+            fault_while_playing(game_of(), kind, moment, state, fault)
         check_folder(folder)
         fault.lift()
         trial.next_start(folder, before, 0)
     return [f"{kind} at {moment}" for kind, moment in cases]
 
 
-MOUNTED_CASES = [("full", "start"), ("full", "fight"), ("read-only", "start")]
+# A read-only mount cannot be made while the game holds its files open to write, so only a start meets one.
+MOUNTED_CASES = [("full", "start"), ("full", "entering"), ("full", "fight"), ("full", "upload"),
+                 ("read-only", "start")]
 UNWRITABLE_CASES = [("unwritable", "start")]
 
 

@@ -37,4 +37,8 @@ Signal<StorageFault>& StorageFaults::Reported() {
     return *reported;
 }
 
+StorageFaultWatch::StorageFaultWatch() {
+    StorageFaults::Reported().Subscribe(this, [this](StorageFault fault) { last = fault; });
+}
+
 }  // namespace ember

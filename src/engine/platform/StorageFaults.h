@@ -27,4 +27,17 @@ Signal<StorageFault>& Reported();
 
 }  // namespace StorageFaults
 
+/// Keeps the newest fault that the disk reported since it was made or cleared, for whoever must tell the
+/// player why a piece of work failed: a full disk is no network fault. Belongs to the main thread.
+class StorageFaultWatch : public Object {
+public:
+    StorageFaultWatch();
+
+    std::optional<StorageFault> Last() const { return last; }
+    void Clear() { last.reset(); }
+
+private:
+    std::optional<StorageFault> last;
+};
+
 }  // namespace ember

@@ -43,7 +43,6 @@ REGISTER_COMPONENT(SaveLoadManager);
 void SaveLoadManager::OnCreate() {
     SingletonObject::OnCreate();
     GetNode().SetPersistent();
-    StorageFaults::Reported().Subscribe(this, [this](StorageFault fault) { lastStorageFault = fault; });
 }
 
 void SaveLoadManager::Register(LocalSaveDataType type) {
@@ -172,7 +171,7 @@ void SaveLoadManager::OnUploadEnded(const Marks& sent, bool success) {
 Routine SaveLoadManager::UpdateFailedDelaySave(std::vector<LocalSaveDataType> types) {
     for (int count = 0; count < saveFailedDelayCnt && NeedsUpload(types); ++count) {
         // Only the disk's refusal during this try tells why it failed; the wait after it lets that in.
-        lastStorageFault.reset();
+        storageFaults.Clear();
         Upload upload;
         BringUpToDate(upload);
         if (co_await CloudSave().SaveDataToVantel(std::move(upload.dataMap))) {
@@ -184,8 +183,8 @@ Routine SaveLoadManager::UpdateFailedDelaySave(std::vector<LocalSaveDataType> ty
 
     if (NeedsUpload(types)) {
         StopThread();
-        Session().MoveToRestartGameScene(lastStorageFault ? StorageFaultText(*lastStorageFault)
-                                                          : SAVE_FAILED_TEXT);
+        const std::optional<StorageFault> fault = storageFaults.Last();
+        Session().MoveToRestartGameScene(fault ? StorageFaultText(*fault) : SAVE_FAILED_TEXT);
     }
 }
 

@@ -126,8 +126,8 @@ private:
     int touchIndex = 0;
     float currTouchTime = 0;
 
-    /// What the disk last refused a write for, since the latest retry began: a full disk is no network fault.
-    std::optional<StorageFault> lastStorageFault;
+    /// What the disk last refused a write for, since the latest retry began.
+    StorageFaultWatch storageFaults;
     bool isLock = false;
     int saveFailedDelayCnt = 0;
     float saveFailedDelay = 0;
