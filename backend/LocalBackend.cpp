@@ -83,6 +83,8 @@ LocalBackend::LocalBackend(const BackendOptions& options)
     });
     growsTo = Clock::UtcNow() + clockAhead;
     server.Start();
+    // While the game loads; its first calls need no database, so they never wait for the growth.
+    BeginStartGrowth();
 }
 
 LocalBackend::~LocalBackend() {
@@ -212,10 +214,7 @@ Response LocalBackend::Serve(Request& request, const BodyReader& readBody) {
         Router::Match match = Router::Find(request);
         const Route& route = *match.route;
         if (route.ServedIn() == Turn::AtOnce) {
-            response = ServeAtOnce(request, Prepare(request, readBody, std::move(match)));
-            // The game's first call is one of these, and it loads for a while after the answer.
-            BeginStartGrowth();
-            return response;
+            return ServeAtOnce(request, Prepare(request, readBody, std::move(match)));
         }
 
         // The world grows on the server's own time, outside the budget of the call that found it due.

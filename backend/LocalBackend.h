@@ -87,11 +87,10 @@ private:
     std::string baseUrl;
 
     std::mutex mutex;
-    /// The world's growth for the time that the backend was away. It begins on a thread of its own once the
-    /// game's first call is answered, while the game loads: that call and the others of the start's first
-    /// moments need no database and never wait for it, so that the first call that does finds it done.
-    /// Every transaction waits for it, beginning it if no call has yet, and it grows to the start's time
-    /// whoever comes first, so that a seeded run repeats.
+    /// The world's growth for the time that the backend was away. It begins on a thread of its own at the
+    /// end of the start's set-up, while the game loads: the calls of the start's first moments need no
+    /// database and never wait for it, so that the first call that does finds it done. Every transaction
+    /// waits for it, and it grows to the start's time, so that a seeded run repeats.
     std::mutex growthMutex;
     std::optional<DateTime> growsTo;
     std::shared_future<void> grownAtStart;

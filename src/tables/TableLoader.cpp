@@ -125,7 +125,7 @@ void TableLoader::GiveUp(const Jobs& failedJobs) {
 
 Task<bool> TableLoader::LoadSingleTableSO(TableInfoData job) {
     try {
-        const std::any container = co_await Worker::Run([name = job.FileName] {
+        const std::any container = co_await Worker::RunSideBySide([name = job.FileName] {
             return TableFormat::Named(name).LoadHolder()->GetRuntimeDictionaryObject();
         });
         job.OnLoad(container);

@@ -175,7 +175,7 @@ TEST_F(WorldTest, ABoardReadJustAfterTheStartsFirstAnswerShowsTheWholeGrowth) {
     const DateTime restarted = Clock::UtcNow();
     RestartBoth();
 
-    // The configuration needs no database: the growth begins once it is answered, and the board waits for it.
+    // The configuration needs no database and is answered whatever the growth holds; the board waits for it.
     EXPECT_EQ(Await(Http::Send({.url = backend->ConfigUrl()})).status, 200);
     const DateTime answered = Clock::UtcNow();
     const int64_t shown = TopStage();

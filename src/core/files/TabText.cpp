@@ -1,5 +1,7 @@
 #include "core/files/TabText.h"
 
+#include <utility>
+
 namespace ember {
 
 namespace {
@@ -24,7 +26,8 @@ std::string TabLine::Origin() const {
     return std::string(file) + ":" + std::to_string(number);
 }
 
-void ForEachTabLine(std::string_view text, const std::function<void(const TabLine&)>& visit) {
+void ForEachTabLine(std::string_view text, const std::function<void(const TabLine&)>& visit,
+                    size_t cellCount) {
     TabLine line;
     while (!text.empty()) {
         std::string_view rest = TakePiece(text, '\n');
@@ -35,7 +38,8 @@ void ForEachTabLine(std::string_view text, const std::function<void(const TabLin
         } else if (HoldsCells(rest)) {
             line.cells.clear();
             while (!rest.empty()) {
-                line.cells.push_back(TakePiece(rest, '\t'));
+                line.cells.push_back(line.cells.size() + 1 < cellCount ? TakePiece(rest, '\t')
+                                                                       : std::exchange(rest, {}));
             }
             visit(line);
             line.isFirst = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,9 @@ struct TabLine {
 };
 
 /// Visits the lines that are neither blank nor comments. A text that was joined from several files has
-/// a "#source path" line in front of each, from which its lines are counted anew.
-void ForEachTabLine(std::string_view text, const std::function<void(const TabLine&)>& visit);
+/// a "#source path" line in front of each, from which its lines are counted anew. A line is cut into
+/// `cellCount` cells at most, the last of which then holds the rest of it.
+void ForEachTabLine(std::string_view text, const std::function<void(const TabLine&)>& visit,
+                    size_t cellCount = std::numeric_limits<size_t>::max());
 
 }  // namespace ember

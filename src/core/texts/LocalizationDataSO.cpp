@@ -32,12 +32,14 @@ LocalizationDataSO LocalizationDataSO::Load() {
 }
 
 std::vector<std::pair<int, std::string>> LocalizationDataSO::LoadLanguage(size_t language) {
-    // The first cell is the id, and each language's text opens its pair of entries.
+    // The first cell is the id, and each language's text opens its pair of entries. The cells past that
+    // text are left uncut, since every language's are in the line.
     const size_t cell = 1 + StringListWrapper::ENTRIES_PER_LANGUAGE * language;
     std::vector<std::pair<int, std::string>> texts;
-    ForEachTabLine(Assets::Read(ASSET), [&](const TabLine& line) {
+    const auto take = [&](const TabLine& line) {
         texts.emplace_back(ParseInt(line.cells.front()), line.cells.at(cell));
-    });
+    };
+    ForEachTabLine(Assets::Read(ASSET), take, cell + 2);
     return texts;
 }
 

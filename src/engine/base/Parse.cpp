@@ -1,5 +1,6 @@
 #include "engine/base/Parse.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <utility>
@@ -31,8 +32,31 @@ std::optional<Real> TryParseNonFinite(std::string_view text) {
     return std::nullopt;
 }
 
+bool IsDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+/// Digits, with a sign in front and a fraction after them if any: a form that both readers below take alike.
+bool IsPlainDecimal(std::string_view text) {
+    if (text.starts_with('-')) {
+        text.remove_prefix(1);
+    }
+    const size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == text.npos ? "0" : text.substr(point + 1);
+    return !whole.empty() && !fraction.empty() && std::ranges::all_of(whole, IsDigit) &&
+           std::ranges::all_of(fraction, IsDigit);
+}
+
 template <class Real>
 std::optional<Real> TryParseReal(std::string_view text) {
+    // Tables hold tens of thousands of plain decimals, which need none of the work below.
+    Real plain = 0;
+    if (IsPlainDecimal(text) &&
+        std::from_chars(text.data(), text.data() + text.size(), plain).ec == std::errc()) {
+        return plain;
+    }
+
     const std::string bare = BareNumber(text);
     const auto number = Digits::TryParse(bare);
     if (!number) {

@@ -7,6 +7,8 @@
 namespace ember {
 namespace {
 
+constexpr unsigned char FIRST_NON_ASCII = 0x80;
+
 std::string_view WithoutLeadingSpace(std::string_view text) {
     size_t next = 0;
     while (!text.empty() && IsWhiteSpace(NextCodePoint(text, next))) {
@@ -16,6 +18,11 @@ std::string_view WithoutLeadingSpace(std::string_view text) {
 }
 
 std::string_view WithoutTrailingSpace(std::string_view text) {
+    // A last byte in ASCII is a character of its own: when it is no space, no walk from the start is needed.
+    if (!text.empty() && static_cast<unsigned char>(text.back()) < FIRST_NON_ASCII &&
+        !IsWhiteSpace(text.back())) {
+        return text;
+    }
     size_t end = 0;
     for (size_t next = 0; next < text.size();) {
         if (!IsWhiteSpace(NextCodePoint(text, next))) {

@@ -15,6 +15,9 @@ constexpr int BASE64_DIGIT_BITS = 6;
 constexpr uint32_t BASE64_DIGIT_MASK = 0x3f;
 constexpr size_t BASE64_GROUP_SIZE = 4;
 constexpr size_t BASE64_MAX_PADDING = 2;
+constexpr std::string_view HEX_DIGITS = "0123456789abcdef";
+constexpr int NIBBLE_BITS = 4;
+constexpr unsigned char NIBBLE_MASK = 0xF;
 constexpr int8_t NOT_A_DIGIT = -1;
 constexpr int BYTE_BITS = 8;
 
@@ -106,8 +109,10 @@ std::string Encoding::FromBase64(std::string_view text) {
 
 std::string Encoding::ToHex(std::string_view bytes) {
     std::string text;
+    text.reserve(bytes.size() * 2);
     for (const unsigned char byte : bytes) {
-        text += fmt::format("{:02x}", byte);
+        text += HEX_DIGITS[byte >> NIBBLE_BITS];
+        text += HEX_DIGITS[byte & NIBBLE_MASK];
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/async/MainThread.h"
 #include "engine/base/Resettable.h"
@@ -34,8 +35,16 @@ void Perform(Job job) {
     });
 }
 
-class WorkerThread {
+/// Threads that take the jobs in the order given; with one, they also end in that order.
+template <int THREADS>
+class WorkerThreads {
 public:
+    WorkerThreads() {
+        for (int i = 0; i < THREADS; ++i) {
+            threads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+        }
+    }
+
     void Add(Job job) {
         const std::lock_guard lock(mutex);
         jobs.push_back(std::move(job));
@@ -63,10 +72,15 @@ private:
     std::mutex mutex;
     std::condition_variable_any wake;
     std::deque<Job> jobs;
-    std::jthread thread{[this](const std::stop_token& stop) { Serve(stop); }};
+    // Last, so that they stop before what they serve from goes.
+    std::vector<std::jthread> threads;
 };
 
-Resettable<WorkerThread> worker;
+/// The largest of the tables takes about as long as the others together.
+constexpr int SIDE_BY_SIDE_THREADS = 2;
+
+Resettable<WorkerThreads<1>> worker;
+Resettable<WorkerThreads<SIDE_BY_SIDE_THREADS>> sideBySide;
 
 }  // namespace
 
@@ -74,6 +88,13 @@ Task<> Worker::Run(std::function<void()> job) {
     CompletionSource<> source;
     Task<> task = source.GetTask();
     worker->Add({std::move(job), std::move(source)});
+    return task;
+}
+
+Task<> Worker::RunSideBySide(std::function<void()> job) {
+    CompletionSource<> source;
+    Task<> task = source.GetTask();
+    sideBySide->Add({std::move(job), std::move(source)});
     return task;
 }
 

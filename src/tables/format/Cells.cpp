@@ -1,7 +1,8 @@
 #include "tables/format/Cells.h"
 
+#include <algorithm>
+
 #include "engine/base/Parse.h"
-#include "engine/base/Strings.h"
 
 namespace ember {
 
@@ -9,11 +10,17 @@ namespace {
 
 template <class Number>
 std::vector<Number> ParseList(std::string_view cell, Number (*parse)(std::string_view, NumberStyle)) {
+    // Walked in place rather than split first: tables hold tens of thousands of lists.
     std::vector<Number> numbers;
-    for (const std::string_view piece : SplitViews(cell, LIST_SEPARATOR)) {
-        numbers.push_back(parse(piece, NumberStyle::Integer));
+    numbers.reserve(std::ranges::count(cell, LIST_SEPARATOR.front()) + 1);
+    while (true) {
+        const size_t end = cell.find(LIST_SEPARATOR);
+        numbers.push_back(parse(cell.substr(0, end), NumberStyle::Integer));
+        if (end == cell.npos) {
+            return numbers;
+        }
+        cell.remove_prefix(end + LIST_SEPARATOR.size());
     }
-    return numbers;
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ TEST(StringsTest, SplitsAndReplaces) {
 
 TEST(StringsTest, TrimsAndPadsTextOfAnyScript) {
     EXPECT_EQ(Trim("\u3000\t한 글\u00A0"), "한 글");
+    EXPECT_EQ(Trim("\t글 x"), "글 x");
+    EXPECT_EQ(Trim("x \r\n"), "x");
     EXPECT_EQ(Trim("000", "0"), "");
     EXPECT_TRUE(IsBlank(" \u3000"));
     EXPECT_EQ(PadLeft("한", 3, '.'), "..한");
