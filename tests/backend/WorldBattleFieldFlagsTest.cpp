@@ -45,11 +45,16 @@ protected:
                 R"([{"id": 0, "rangeStart": 0, "rangeEnd": -1, "mailBundleIds": [1]}])");
         Publish("flagBattleRewardByDefenseRankData",
                 R"([{"id": 0, "rangeStart": 0, "rangeEnd": -1, "mailBundleIds": [2]}])");
-        Publish("worldBattleFieldRewardByGroupCharacterRankData", "[]");
-        Publish("worldBattleFieldRewardByGroupServerRankData", "[]");
+        // Every place on the boards of monster scores is paid too, so that a flag fighter who scored no
+        // monster shows that it has no place there.
+        Publish("worldBattleFieldRewardByGroupCharacterRankData",
+                R"([{"id": 0, "rangeStart": 0, "rangeEnd": -1, "mailBundleIds": [3]}])");
+        Publish("worldBattleFieldRewardByGroupServerRankData",
+                R"([{"id": 0, "rangeStart": 0, "rangeEnd": -1, "mailBundleIds": [3]}])");
         Publish("mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\":100,\"itemCount\":1}"},
                                      {"id": 1, "bundle": "{\"itemId\":101,\"itemCount\":30}"},
-                                     {"id": 2, "bundle": "{\"itemId\":101,\"itemCount\":20}"}])");
+                                     {"id": 2, "bundle": "{\"itemId\":101,\"itemCount\":20}"},
+                                     {"id": 3, "bundle": "{\"itemId\":101,\"itemCount\":10}"}])");
         for (const TestPlayer* player : {&ann, &bob}) {
             GiveItem(*player, RED_GEM, FUNDS);
         }
