@@ -72,6 +72,20 @@ protected:
         Files::Write(InputFolder() + "/data.json", JsonValue(document).ToJson());
     }
 
+    /// The same players as an export split into a file each, under the name that the tool is given.
+    void WriteSplit(const std::string& name) {
+        const std::string root = DataFolder::Path() + "/split/" + name;
+        for (const auto& [key, records] : users) {
+            Files::Write(root + "/users/" + key + ".json", JsonValue(records).ToJson());
+        }
+        for (const auto& [key, banned] : cheaters) {
+            Files::Write(root + "/cheaters/" + key + ".txt", "");
+        }
+        for (const auto& [key, login] : logins) {
+            Files::Write(root + "/loginDatas/" + key + ".json", JsonValue(login).ToJson());
+        }
+    }
+
     void LoadExport() {
         WriteExport();
         tool.LoadDataAll();

@@ -23,19 +23,6 @@ protected:
         }
         return keys;
     }
-
-    void WriteSplit(const std::string& name) {
-        const std::string root = DataFolder::Path() + "/split/" + name;
-        for (const auto& [key, records] : users) {
-            Files::Write(root + "/users/" + key + ".json", JsonValue(records).ToJson());
-        }
-        for (const auto& [key, banned] : cheaters) {
-            Files::Write(root + "/cheaters/" + key + ".txt", "");
-        }
-        for (const auto& [key, login] : logins) {
-            Files::Write(root + "/loginDatas/" + key + ".json", JsonValue(login).ToJson());
-        }
-    }
 };
 
 TEST_F(AuditLoadingTest, TheSingleDocumentPassesOverTheAwayTheStudiosOwnAndTheBanned) {

@@ -111,9 +111,25 @@ TEST_F(AuditsTest, TheBriskCoinAuditsSumTheFourCoins) {
     };
     AddPlayer("rich", "Rich", rich);
     AddPlayer("same", "Same", Gained(115, 40));
+    // Neither a cheater nor an upload without a key has a line to be compared by.
+    AddPlayer("cheat", "Cheat", Gained(114, 7));
+    cheaters["cheat"] = true;
+    AddPlayer("keyless", "Keyless", [](PlayerRecords& player) {
+        Gained(114, 9)(player);
+        player.userSubDataInfo.AuthKey = "";
+    });
     LoadExport();
     tool.ExportUserBriskCoinDataList();
     EXPECT_EQ(Files::Read(Output("user_add_briskcoin.txt")), "rich 15\nsame 40");
+    // The split export keeps the cheater among the players; the audits still leave it out.
+    WriteSplit("world");
+    tool.UserNicknameField = "world";
+    tool.LoadDataAllFromFiles();
+    RunRoutines();
+    tool.ExportUserBriskCoinDataList();
+    EXPECT_EQ(Files::Read(Output("user_add_briskcoin.txt")), "rich 15\nsame 40");
+    tool.OnAddedBriskcoinData();
+    EXPECT_THAT(RowKeys(), ElementsAre("same", "rich", ""));
 
     AddPlayer("rich", "Rich", [&](PlayerRecords& player) {
         rich(player);
@@ -124,9 +140,10 @@ TEST_F(AuditsTest, TheBriskCoinAuditsSumTheFourCoins) {
     EXPECT_THAT(RowKeys(), ElementsAre("rich", "same"));
     EXPECT_THAT(RowValues(), ElementsAre("100", "0"));
 
+    // The listing of what was gained needs no key.
     tool.OnAddedBriskcoinData();
-    EXPECT_THAT(RowKeys(), ElementsAre("rich", "same"));
-    EXPECT_THAT(RowValues(), ElementsAre("115", "40"));
+    EXPECT_THAT(RowKeys(), ElementsAre("rich", "same", ""));
+    EXPECT_THAT(RowValues(), ElementsAre("115", "40", "9"));
 }
 
 TEST_F(AuditsTest, TheRefundCountsOnlyRedGemsSpent) {
