@@ -5,21 +5,26 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/stages/StageRules.h"
 #include "screens/arena/UIArenaResultPopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "session/QXVantelManager.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 
 namespace ember {
 namespace {
 
 constexpr int64_t ARENA_MARK = 20159;
 constexpr int64_t RED_GEM = 102;
+constexpr int64_t FARMED_STAGE = 1042;
 
 /// The end of an arena fight shows and rewards only a fight that the server recorded.
 class UIArenaResultPopupTest : public UITest {
@@ -38,10 +43,12 @@ protected:
         Node* game = Node::Create("Game");
         game->SetActive(false);
         game->AddComponent<GameManager>();
-        Show(R"(<UIArenaResultPopup name="result"/>)");
+        popup = Show(R"(<UIArenaResultPopup name="result"/>)")->GetComponentInChildren<UIArenaResultPopup>();
     }
 
-    static UIArenaResultPopup& Popup() { return *Node::FindComponents<UIArenaResultPopup>().front(); }
+    bool IsActive(std::string_view name) const { return popup->GetNode().FindDescendant(name)->ActiveSelf(); }
+
+    UIArenaResultPopup& Popup() const { return *popup; }
 
     int ShownSlots() {
         int shown = 0;
@@ -59,6 +66,7 @@ protected:
     }
 
     UserInfoManager& user = *Make<UserInfoManager>();
+    UIArenaResultPopup* popup = nullptr;
 };
 
 TEST_F(UIArenaResultPopupTest, ARecordedFightShowsBothChangesAndGrantsTheReward) {
@@ -71,6 +79,18 @@ TEST_F(UIArenaResultPopupTest, ARecordedFightShowsBothChangesAndGrantsTheReward)
     EXPECT_EQ(user.Items().GetItemCount(ARENA_MARK), Decimal(20));
 }
 
+TEST_F(UIArenaResultPopupTest, ABotOpponentGoesByItsBotsNameAndThePlayerByTheirOwn) {
+    vantel::ResponseArenaBattleEnd answer = Recorded();
+    answer.result.opponentProfile.isBot = true;
+    answer.result.opponentProfile.characterId = 1;
+    answer.result.myProfile.isBot = true;
+    Make<QXVantelManager>();
+    Popup().SetUI(answer, false);
+    Step(30);
+    EXPECT_EQ(WordsOf("_textRightName"), "Wanderer00001");
+    EXPECT_EQ(WordsOf("_textLeftName"), "Ann") << "a player is never named as a bot";
+}
+
 TEST_F(UIArenaResultPopupTest, ARefusedEndShowsNoPointsAndGrantsNothing) {
     vantel::ResponseArenaBattleEnd refused = Recorded();
     refused.successCode = 3;
@@ -81,6 +101,43 @@ TEST_F(UIArenaResultPopupTest, ARefusedEndShowsNoPointsAndGrantsNothing) {
     EXPECT_EQ(ShownSlots(), 0);
     EXPECT_EQ(user.Items().GetItemCount(ARENA_MARK), Decimal(0));
     EXPECT_EQ(user.Items().GetItemCount(RED_GEM), Decimal(0));
+}
+
+TEST_F(UIArenaResultPopupTest, TheOutcomeComesBeforeTheButtonAndConfirmLeavesForTheFarmedStage) {
+    user.Stages().SetPrevAdventureStageId(FARMED_STAGE);
+    std::vector<StageSelectEventData> selected;
+    UIEventManager::Register(UIEventType::EVENT_STAGE_SELECT, &user,
+                             [&selected](const StageSelectEventData& data) { selected.push_back(data); });
+    Popup().SetUI(Recorded(), false);
+    Step();
+    EXPECT_FALSE(IsActive("_goResult"));
+    EXPECT_FALSE(IsActive("_goButton"));
+    Step(30);
+    EXPECT_TRUE(IsActive("_goResult"));
+    EXPECT_TRUE(IsActive("_goReward"));
+    ASSERT_TRUE(IsActive("_goButton"));
+
+    Popup().OnConfirmBtnClick();
+    EXPECT_FALSE(Popup().GetNode().ActiveSelf());
+    ASSERT_EQ(selected.size(), 1U);
+    EXPECT_EQ(selected[0].StageId, FARMED_STAGE);
+    EXPECT_TRUE(selected[0].IsRetry);
+}
+
+TEST_F(UIArenaResultPopupTest, AChangeOfNoPointsReadsAsNoLoss) {
+    const struct {
+        int change;
+        const char* text;
+    } cases[] = {{20, "1020 <color=#06EC72>(+20)</color>"},
+                 {0, "1020 <color=#06EC72>(+0)</color>"},
+                 {-20, "1020 <color=#D55F63>(-20)</color>"}};
+    for (const auto& each : cases) {
+        vantel::ResponseArenaBattleEnd answer = Recorded();
+        answer.result.myProfile.pointChange = each.change;
+        Popup().SetUI(answer, false);
+        EXPECT_EQ(Popup().GetNode().FindDescendant("_textLeftScore")->GetComponent<Text>()->GetText(),
+                  each.text);
+    }
 }
 
 }  // namespace
