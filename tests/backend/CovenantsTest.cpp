@@ -409,6 +409,7 @@ TEST_F(BackendCovenantSearchTest, APageBeyondTheWeighedCandidatesIsEmptyThoughTh
         return Await(CloudOf(ann).Of<CovenantRequests>().SearchCovenantList("", index, COUNT, 0, {}))
             .profiles.size();
     };
+    EXPECT_EQ(page(0), COUNT) << "a page holds its count while more are left";
     EXPECT_EQ(page(WEIGHED / COUNT - 1), COUNT);
     EXPECT_EQ(page(WEIGHED / COUNT), 0);
 }
