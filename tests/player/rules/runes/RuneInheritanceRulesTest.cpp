@@ -184,6 +184,34 @@ TEST_F(RuneInheritanceRulesTest, ARemovedSetRefundsPartOfItsGold) {
     EXPECT_EQ(error, DONT_HAVE_RUNE);
 }
 
+TEST_F(RuneInheritanceRulesTest, ARefundIsAShareOfTheGoldThatTheTopSetCost) {
+    // Fifteen sets cost their level in hundreds of millions, and the next two what the server lists.
+    constexpr std::pair<int, int64_t> REFUNDS[] = {{3, 90'000'000}, {15, 450'000'000}, {16, 300}, {17, 0}};
+    for (const auto& [sets, refund] : REFUNDS) {
+        EXPECT_EQ(inheritance.GetRemoveInheritStatCost(Target(sets, 1)), refund) << sets << " sets";
+    }
+}
+
+TEST_F(RuneInheritanceRulesTest, ASetPastTheFifteenthTakenInAndOutCostsGold) {
+    const int64_t dbKey = Target(15, 1);
+    const int64_t material = OwnFull(SUNGOLD_RING, {{StatType::ADD_DEX, 20}});
+    Give(SHARD, 3);
+    Give(GOLD, 1000);
+
+    CanInheritRuneOptionErrorType targetError{};
+    CanUseInheritRuneMaterialErrorType materialError{};
+    ASSERT_TRUE(inheritance.InheritRuneOption(dbKey, material, targetError, materialError));
+    // The caller pays, as the inheritance screen does.
+    state.Items().UseItem(GOLD, 1000, LogSourceType::accessory);
+    state.Items().UseItem(SHARD, 3, LogSourceType::accessory);
+
+    Decimal refund;
+    CanRemoveInheritStatErrorType error{};
+    ASSERT_TRUE(inheritance.RemoveInheritStat(dbKey, 15, refund, error));
+    EXPECT_EQ(refund, 300);
+    EXPECT_EQ(CountOf(GOLD), 300);
+}
+
 TEST_F(RuneInheritanceRulesTest, ALimitBreakIsOfferedAtTheFifteenthSet) {
     EXPECT_TRUE(inheritance.CanLimitBreak(Target(15)));
     EXPECT_FALSE(inheritance.CanLimitBreak(Target(14)));
