@@ -271,6 +271,17 @@ std::vector<std::pair<std::string, StatsInStepTest::Action>> StatsInStepTest::Ac
              CanAddEquipmentToShowcaseErrorType error{};
              return state.Showcase().AddEquipmentToShowcase(SparePiece(), error);
          }},
+        {"add a socket to a worn piece",
+         [this] {
+             CanAddSocketToEquipmentErrorType error{};
+             return state.Crafting().AddSocketToEquipment(WornPiece(), error);
+         }},
+        {"put on a shown piece",
+         [this] {
+             const int64_t dbKey = records.showcaseEquipmentMap.Values().front();
+             state.Equipment().EquipEquipment(dbKey);
+             return state.Equipment().IsEquippedEquipment(dbKey);
+         }},
         {"take off every piece",
          [this] {
              const std::vector<ItemType> worn = records.equippedEquipmentMap.Keys();
@@ -317,10 +328,33 @@ std::vector<std::pair<std::string, StatsInStepTest::Action>> StatsInStepTest::Ac
              return state.RuneCollection().LevelUpRuneCollectionLevel(runeId, rewardId, reward);
          }},
         {"upgrade a skill", [this] { return state.Skills().UpgradeSkill(records.skillMap.Keys().front()); }},
+        {"upgrade a skill fully",
+         [this] {
+             int64_t costId = 0;
+             Decimal cost;
+             return std::ranges::any_of(records.skillMap.Keys(), [&](int64_t skillId) {
+                 return state.Skills().UpgradeSkillAll(skillId, costId, cost);
+             });
+         }},
+        {"promote",
+         [this] {
+             state.Character().SetPromotionWithNo(PROMOTION_NO + 1);
+             return true;
+         }},
         {"upgrade a doll",
          [this] {
              return std::ranges::any_of(records.dollMap.Keys(),
                                         [&](int64_t dollId) { return state.Dolls().UpgradeDoll(dollId); });
+         }},
+        {"compose a doll",
+         [this] {
+             return std::ranges::any_of(records.dollMap.Keys(),
+                                        [&](int64_t dollId) { return state.Dolls().ComposeDoll(dollId); });
+         }},
+        {"take off the doll",
+         [this] {
+             state.Dolls().UnEquipDoll();
+             return true;
          }},
         {"put on a doll", [this] { return state.Dolls().EquipDoll(records.dollMap.Keys().back()); }},
         {"level a relic twice",
