@@ -68,8 +68,10 @@ constexpr int AWAKENING_LEVEL = 150;
 constexpr PromotionType FIRST_CLASS = PromotionType::RED1;
 constexpr size_t MAX_SHOWN = 8;
 constexpr int COPIES = 1000;
-constexpr BossDollType BOSS_DOLL{1};
+constexpr BossDollType BOSS_DOLL = BossDollType::UNCOMMON;
 constexpr int MYSTERIC_GROUP = 1;
+/// Enough for every ordeal buff.
+constexpr int ORDEAL_CLEARS = 1000;
 
 /// A late-game player takes each growth action of the game once, in turn; after each, what the rules kept up
 /// must be what a new start builds from the save, and what another player's sheet of it shows.
@@ -99,7 +101,7 @@ protected:
         OpenTheAwakening();
         state.Artifacts().AddArtifact(FirstRowOf(TableManager::ArtifactInfoTable()).Id);
         state.Soldiers().AddSoldier(Soldier());
-        records.userSubDataInfo.OrdealDungeonAccClearCount = COPIES;
+        records.userSubDataInfo.OrdealDungeonAccClearCount = ORDEAL_CLEARS;
         for (const ServerHeldFeature feature : EnumValues<ServerHeldFeature>()) {
             serverHeld.GrowOne(state, feature);
         }
