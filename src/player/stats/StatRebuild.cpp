@@ -42,6 +42,22 @@ bool RepairsItsRecords(const PlayerState& state) {
     return !state.Services().IsSnapshot();
 }
 
+/// A source that is worked out from what other sources give, beside its own records: the sources that it
+/// reads, and the rule that rebuilds it.
+struct Reader {
+    std::vector<StatSource> inputs;
+    void (*rebuild)(PlayerState& state);
+};
+
+const std::vector<Reader>& Readers() {
+    static const std::vector<Reader> READERS = {
+        // The awakening copies the ability slots, and takes a share of the equipment's stats.
+        {{StatSource::ABILITY, StatSource::EQUIPMENT},
+         [](PlayerState& state) { state.Awakening().UpdateCharacterAwakeStat(); }},
+    };
+    return READERS;
+}
+
 }  // namespace
 
 // The order matters: the skills read the totals so far, and the phantoms need their list.
@@ -85,6 +101,14 @@ void RebuildStatSources(PlayerState& state) {
     state.Foods().UpdateFoodStat();
     state.Awakening().UpdateCharacterAwakeStat();
     state.SpecialRelics().UpdateSpecialRelicStat();
+}
+
+void RebuildReadersOf(PlayerState& state, StatSource changed) {
+    for (const Reader& reader : Readers()) {
+        if (std::ranges::find(reader.inputs, changed) != reader.inputs.end()) {
+            reader.rebuild(state);
+        }
+    }
 }
 
 }  // namespace ember

@@ -67,9 +67,13 @@ Dto& OwnedOf(std::vector<Dto>& owned, int Dto::* idField, int id) {
 std::string ServerHeldGrowth::GrowOne(PlayerState& player) {
     const auto features = EnumValues<Feature>();
     const Feature feature = features[static_cast<size_t>(Pick(0, static_cast<int>(features.size()) - 1))];
+    GrowOne(player, feature);
+    return std::string(EnumName(feature));
+}
+
+void ServerHeldGrowth::GrowOne(PlayerState& player, Feature feature) {
     Grow(feature);
     HandTo(player, feature);
-    return std::string(EnumName(feature));
 }
 
 int ServerHeldGrowth::AnyOf(const std::vector<int>& ids) {

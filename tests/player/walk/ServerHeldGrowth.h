@@ -43,6 +43,7 @@ public:
 
     /// Changes one feature at random and hands it to the player; answers which.
     std::string GrowOne(PlayerState& player);
+    void GrowOne(PlayerState& player, ServerHeldFeature feature);
     /// Every feature, in the order of the load at login.
     void HandAllTo(PlayerState& player) const;
     /// Another player's view of this player: the saved records beside what the server holds.

@@ -7,6 +7,7 @@
 #include "player/rules/missions/AchievementRules.h"
 #include "player/rules/missions/LevelMissionRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "player/stats/StatRebuild.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
@@ -147,6 +148,7 @@ void AbilityRules::UpdateAbilityStat() {
             stats.Add(GetUserAbilityStatData(type, slot.StatId));
         }
     }
+    RebuildReadersOf(state, StatSource::ABILITY);
 }
 
 double AbilityRules::GetAbilityStatValue(StatType type) const {

@@ -19,6 +19,7 @@
 #include "player/rules/stats/BattlePower.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/services/AnalyticsServices.h"
+#include "player/stats/StatRebuild.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
@@ -376,6 +377,7 @@ void EquipmentRules::UpdateEquipmentTotalStat() {
             stats.Add(type, value);
         }
     }
+    RebuildReadersOf(state, StatSource::EQUIPMENT);
 }
 
 double EquipmentRules::GetEquipmentTotalStat(StatType type) const {

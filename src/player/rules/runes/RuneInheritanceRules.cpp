@@ -51,6 +51,25 @@ const vantel::AccessoryInheritUpgradeData* MaterialsAfter(int inheritLevel) {
     return rows.empty() ? nullptr : &rows.Clamped(inheritLevel - GameVariables::MaxRuneInheritLevel);
 }
 
+/// What the set at `level` cost of the inheritance's own item: its level in gold up to the fifteenth, then
+/// that item among the materials that the server lists.
+Decimal PaidForSet(int level) {
+    const auto* materials = level > GameVariables::MaxRuneInheritLevel ? MaterialsAfter(level - 1) : nullptr;
+    if (!materials) {
+        return RuneInheritanceRules::GetRuneInheritCostByLevel(level);
+    }
+
+    Decimal paid;
+    const size_t count =
+        std::min(materials->materialCurrencyKeys.size(), materials->materialCurrencyAmounts.size());
+    for (size_t index = 0; index < count; ++index) {
+        if (materials->materialCurrencyKeys[index] == GameVariables::InheritCostItemId) {
+            paid += Decimal(materials->materialCurrencyAmounts[index]);
+        }
+    }
+    return paid;
+}
+
 }  // namespace
 
 RuneInheritanceRules& PlayerState::RuneInheritance() {
@@ -281,7 +300,8 @@ bool RuneInheritanceRules::RemoveInheritStat(int64_t dbKey, int index, Decimal& 
 }
 
 Decimal RuneInheritanceRules::GetRemoveInheritStatCost(int64_t dbKey) const {
-    return GetRuneInheritCostByLevel(GetInheritLevel(dbKey)) * Decimal(REFUND_SHARE);
+    // The top set is refunded, whichever is taken out: so all of them together refund a share of all paid.
+    return PaidForSet(GetInheritLevel(dbKey)) * Decimal(REFUND_SHARE);
 }
 
 void RuneInheritanceRules::ShowRemoveInheritStatNotice(CanRemoveInheritStatErrorType error) const {

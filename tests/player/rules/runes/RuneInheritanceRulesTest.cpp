@@ -9,22 +9,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class RuneInheritanceRulesTest : public RuneTest {
+/// Over the shipped tables.
+class InheritanceTest : public RuneTest {
 protected:
-    RuneInheritanceRulesTest() {
-        Edit(shared.accessoryLimitBreakData, [](auto& rows) {
-            rows = {{.breakLevel = 1, .maxInherit = 17}, {.breakLevel = 2, .maxInherit = 19}};
-        });
-        Edit(shared.accessoryInheritUpgradeData, [](auto& rows) {
-            rows = {{.breakLevel = 1,
-                     .inheritEfficiency = 0.25f,
-                     .inheritLevel = 16,
-                     .materialCurrencyAmounts = {1000, 3},
-                     .materialCurrencyKeys = {static_cast<int>(GOLD), static_cast<int>(SHARD)}},
-                    {.breakLevel = 1, .inheritEfficiency = 0.25f, .inheritLevel = 17}};
-        });
-    }
-
     /// A fully upgraded rune that has inherited this many sets.
     int64_t Target(int sets, int breakLevel = 0) {
         const int64_t dbKey = OwnFull(SUNGOLD_RING, {{StatType::ADD_STR, 20}});
@@ -44,6 +31,73 @@ protected:
         CanUseInheritRuneMaterialErrorType error{};
         inheritance.CanUseInheritRuneMaterial(dbKey, error);
         return error;
+    }
+
+    /// Takes in one more set and pays for it as the inheritance screen does, then takes that set out
+    /// again. Gives back the gold that it paid and the gold that came back.
+    std::pair<Decimal, Decimal> Cycle(int64_t dbKey) {
+        const int level = inheritance.GetInheritLevel(dbKey);
+        std::vector<std::pair<int64_t, Decimal>> price{{GOLD, inheritance.GetRuneInheritCost(dbKey)}};
+        if (const auto& bands = shared.accessoryInheritUpgradeData;
+            level >= GameVariables::MaxRuneInheritLevel && !bands.empty()) {
+            const auto& band = bands.Clamped(level - GameVariables::MaxRuneInheritLevel);
+            price.clear();
+            for (size_t index = 0; index < band.materialCurrencyKeys.size(); ++index) {
+                price.emplace_back(band.materialCurrencyKeys[index], band.materialCurrencyAmounts[index]);
+            }
+        }
+        Decimal paid;
+        for (const auto& [itemId, amount] : price) {
+            Give(itemId, amount);
+            paid += itemId == GOLD ? amount : Decimal();
+        }
+
+        CanInheritRuneOptionErrorType targetError{};
+        CanUseInheritRuneMaterialErrorType materialError{};
+        const int64_t material = OwnFull(SUNGOLD_RING, {{StatType::ADD_DEX, 20}});
+        EXPECT_TRUE(inheritance.InheritRuneOption(dbKey, material, targetError, materialError))
+            << EnumName(targetError) << " " << EnumName(materialError);
+        for (const auto& [itemId, amount] : price) {
+            state.Items().UseItem(itemId, amount, LogSourceType::accessory);
+        }
+
+        Decimal refund;
+        CanRemoveInheritStatErrorType error{};
+        EXPECT_TRUE(inheritance.RemoveInheritStat(dbKey, level, refund, error));
+        return {paid, refund};
+    }
+};
+
+using ShippedInheritanceTest = InheritanceTest;
+
+TEST_F(ShippedInheritanceTest, NoSetTakenInAndOutPaysBackWhatItCost) {
+    int lastLevel = GameVariables::MaxRuneInheritLevel;
+    for (const auto& limitBreak : shared.accessoryLimitBreakData) {
+        lastLevel = std::max(lastLevel, limitBreak.maxInherit);
+    }
+    const int topBreak = static_cast<int>(shared.accessoryLimitBreakData.size());
+
+    for (int sets = 0; sets < lastLevel; ++sets) {
+        const auto [paid, refund] = Cycle(Target(sets, topBreak));
+        EXPECT_LT(refund, paid) << "the set after " << sets;
+    }
+}
+
+/// Two sets past the fifteenth, which the server lists.
+class RuneInheritanceRulesTest : public InheritanceTest {
+protected:
+    RuneInheritanceRulesTest() {
+        Edit(shared.accessoryLimitBreakData, [](auto& rows) {
+            rows = {{.breakLevel = 1, .maxInherit = 17}, {.breakLevel = 2, .maxInherit = 19}};
+        });
+        Edit(shared.accessoryInheritUpgradeData, [](auto& rows) {
+            rows = {{.breakLevel = 1,
+                     .inheritEfficiency = 0.25f,
+                     .inheritLevel = 16,
+                     .materialCurrencyAmounts = {1000, 3},
+                     .materialCurrencyKeys = {static_cast<int>(GOLD), static_cast<int>(SHARD)}},
+                    {.breakLevel = 1, .inheritEfficiency = 0.25f, .inheritLevel = 17}};
+        });
     }
 };
 
@@ -182,6 +236,34 @@ TEST_F(RuneInheritanceRulesTest, ARemovedSetRefundsPartOfItsGold) {
     EXPECT_EQ(error, INHERIT_LEVEL_IS_ZERO);
     EXPECT_FALSE(inheritance.RemoveInheritStat(77, 0, refund, error));
     EXPECT_EQ(error, DONT_HAVE_RUNE);
+}
+
+TEST_F(RuneInheritanceRulesTest, ARefundIsAShareOfTheGoldThatTheTopSetCost) {
+    // Fifteen sets cost their level in hundreds of millions, and the next two what the server lists.
+    constexpr std::pair<int, int64_t> REFUNDS[] = {{3, 90'000'000}, {15, 450'000'000}, {16, 300}, {17, 0}};
+    for (const auto& [sets, refund] : REFUNDS) {
+        EXPECT_EQ(inheritance.GetRemoveInheritStatCost(Target(sets, 1)), refund) << sets << " sets";
+    }
+}
+
+TEST_F(RuneInheritanceRulesTest, ASetPastTheFifteenthTakenInAndOutCostsGold) {
+    const int64_t dbKey = Target(15, 1);
+    const int64_t material = OwnFull(SUNGOLD_RING, {{StatType::ADD_DEX, 20}});
+    Give(SHARD, 3);
+    Give(GOLD, 1000);
+
+    CanInheritRuneOptionErrorType targetError{};
+    CanUseInheritRuneMaterialErrorType materialError{};
+    ASSERT_TRUE(inheritance.InheritRuneOption(dbKey, material, targetError, materialError));
+    // The caller pays, as the inheritance screen does.
+    state.Items().UseItem(GOLD, 1000, LogSourceType::accessory);
+    state.Items().UseItem(SHARD, 3, LogSourceType::accessory);
+
+    Decimal refund;
+    CanRemoveInheritStatErrorType error{};
+    ASSERT_TRUE(inheritance.RemoveInheritStat(dbKey, 15, refund, error));
+    EXPECT_EQ(refund, 300);
+    EXPECT_EQ(CountOf(GOLD), 300);
 }
 
 TEST_F(RuneInheritanceRulesTest, ALimitBreakIsOfferedAtTheFifteenthSet) {
