@@ -7,6 +7,7 @@
 #include "backend/common/ChatHub.h"
 #include "backend/common/Nicknames.h"
 #include "backend/framework/Database.h"
+#include "backend/framework/HttpServer.h"
 #include "backend/routes/Chat.h"
 #include "backend/world/World.h"
 #include "engine/async/MainThread.h"
@@ -681,8 +682,28 @@ TEST_F(ChatHubPlacesTest, ManyAccountsOfOneInstallationHoldOnlyItsShare) {
 
 /// Every local game connects from one address, so the places go by account: accounts that hold two streams
 /// each make way for those that hold none, and a game that goes frees its place at once.
+/// However few accounts open all the streams that they may, the places are far more.
+TEST_F(ChatHubPlacesTest, AFewAccountsWithAllTheirStreamsLeavePlacesForManyOthers) {
+    constexpr int FEW = 8;
+    constexpr int TRIES = 3;
+    constexpr int OTHERS = 32;
+    std::vector<Subscription> few;
+    for (int account = 0; account < FEW; ++account) {
+        for (int stream = 0; stream < TRIES; ++stream) {
+            few.push_back(Take(account));
+        }
+    }
+    std::vector<Subscription> others;
+    for (int account = FEW; account < FEW + OTHERS; ++account) {
+        others.push_back(Take(account));
+    }
+
+    EXPECT_EQ(OpenOf(others), OTHERS);
+    EXPECT_EQ(OpenOf(few), FEW * 2);
+}
+
 TEST_F(ChatHubPlacesTest, AnAccountWithoutAStreamFindsAPlaceAndAGoneGameFreesItsOwn) {
-    constexpr int PLACES = 8;
+    constexpr int PLACES = static_cast<int>(HttpServer::MAX_STREAMS);
     constexpr int GREEDY_ACCOUNTS = PLACES / 2;
     std::vector<Subscription> greedy;
     for (int account = 0; account < GREEDY_ACCOUNTS; ++account) {
@@ -728,6 +749,31 @@ TEST(ChatHubTest, AnUndoneCallNeitherMovesAStreamNorPushesItsLines) {
     db.Transact([&] { ChatHub::SetGuild(db, READER, GUILD); });
     ChatHub::Publish(db, guildLine, "guild");
     EXPECT_THAT(heard(), ElementsAre("guild"));
+    ChatHub::Close(db);
+}
+
+/// A reader that never takes holds only the newest lines of a bounded size, however many and long they came.
+TEST(ChatHubTest, AStreamThatIsNotReadKeepsOnlyItsNewestLines) {
+    constexpr size_t LINES = 100;
+    constexpr size_t LINE_BYTES = 8 * 1024;
+    constexpr size_t MOST_BYTES = 64 * 1024;
+    const TemporaryFolder folder;
+    Database db(folder.PathOf("chat.db"));
+    const std::shared_ptr<ChatHub::Subscription> stream =
+        ChatHub::Subscribe(db, {.account = 1}, {.character = 5, .server = 1});
+    for (size_t line = 0; line < LINES; ++line) {
+        ChatHub::Publish(db, {.type = ChatType::Server, .server = 1, .sender = 9},
+                         std::to_string(line) + std::string(LINE_BYTES, 'x'));
+    }
+
+    const std::vector<std::string> waiting = stream->Take(std::chrono::milliseconds(0));
+    size_t bytes = 0;
+    for (const std::string& line : waiting) {
+        bytes += line.size();
+    }
+    EXPECT_LE(bytes, MOST_BYTES);
+    ASSERT_FALSE(waiting.empty());
+    EXPECT_TRUE(waiting.back().starts_with(std::to_string(LINES - 1)));
     ChatHub::Close(db);
 }
 
