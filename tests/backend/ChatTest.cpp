@@ -157,6 +157,21 @@ TEST_F(BackendChatTest, AServerLineReachesEveryGameStampedWithItsRealSender) {
     EXPECT_THAT(HistoryOf(eve), ElementsAre("hello"));
 }
 
+/// What the sender typed reaches the readers without what a screen would draw over other lines.
+TEST_F(BackendChatTest, ALineReachesItsReadersWithoutControlsOrDirectionMarks) {
+    Ear bobEar;
+    Open(bobEar, bob);
+    const std::string typed =
+        std::string("a") + '\0' + "b\x1b[2J\r\nc \u202Edcba\u202C e\u0301\u0302\u0303\u0304\u0305\u0306";
+
+    EXPECT_TRUE(Send(ann, ChatType::Server, typed).IsSuccess());
+    ASSERT_TRUE(WaitFor([&] { return !bobEar.heard.empty(); }));
+
+    const std::string readable = "ab[2J c dcba e\u0301\u0302\u0303\u0304";
+    EXPECT_EQ(bobEar.heard.at(0).msg, readable);
+    EXPECT_THAT(HistoryOf(eve), ElementsAre(readable));
+}
+
 TEST_F(BackendChatTest, AWhisperReachesItsAddresseeAndItsSenderAlone) {
     Ear annEar, bobEar, eveEar;
     Open(annEar, ann);
