@@ -881,11 +881,8 @@ void ShockTroops::AddExp(Context& context, int troopId, int exp) {
 
 /// Oldest first, while the troop has room; a character that joined elsewhere meanwhile has no request left.
 void ShockTroops::AdmitWaiting(Context& context, int troopId) {
-    for (const Row& request : context.db.Rows(
-             "SELECT character FROM shock_troop_requests WHERE troop = ? ORDER BY asked, character",
-             {troopId})) {
+    for (const int characterId : ApplicantsOf(context, troopId)) {
         const std::optional<Row> troop = TroopRow(context, troopId);
-        const int characterId = request.Int("character");
         if (!troop || IsFull(context, *troop)) {
             return;
         }

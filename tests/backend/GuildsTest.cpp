@@ -2,7 +2,6 @@
 
 #include "backend/common/Currencies.h"
 #include "backend/common/JoinRequests.h"
-#include "backend/common/Progress.h"
 #include "backend/framework/Database.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Invade.h"
@@ -12,6 +11,7 @@
 #include "sdk/cloud/guild/GuildRequests.h"
 #include "sdk/cloud/save/SaveRequests.h"
 #include "tests/support/BackendTest.h"
+#include "tests/support/WorldCrowd.h"
 
 namespace ember::backend {
 namespace {
@@ -414,14 +414,12 @@ protected:
     int Crowd(int guildId) {
         int furthest = 0;
         backend->Operate([&](Context& context) {
-            for (const Row& row :
-                 context.db.Rows("SELECT character FROM world_characters ORDER BY stage, character LIMIT ?",
-                                 {JoinRequests::MAX_PER_GROUP})) {
-                const int character = row.Int("character");
-                furthest = std::max(furthest, Progress::StageOf(context, character));
+            const WorldCrowd crowd = LeastAdvanced(context, JoinRequests::MAX_PER_GROUP);
+            for (const int character : crowd.characters) {
                 context.db.Run("INSERT INTO guild_requests VALUES (?, ?, ?)",
                                {guildId, character, context.now});
             }
+            furthest = crowd.furthestStage;
         });
         return furthest;
     }

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "backend/common/JoinRequests.h"
-#include "backend/common/Progress.h"
 #include "backend/framework/Database.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/world/World.h"
@@ -13,6 +12,7 @@
 #include "sdk/cloud/shock_troop/ShockTroopRequests.h"
 #include "tables/types/MailType.h"
 #include "tests/support/BackendTest.h"
+#include "tests/support/WorldCrowd.h"
 
 namespace ember::backend {
 namespace {
@@ -260,14 +260,12 @@ TEST_F(ShockTroopsTest, AFullJoinListMakesWayOnlyForAnApplicantWhoHasComeFurther
                     .IsSuccess());
     int furthest = 0;
     backend->Operate([&](Context& context) {
-        for (const Row& row :
-             context.db.Rows("SELECT character FROM world_characters ORDER BY stage, character LIMIT ?",
-                             {JoinRequests::MAX_PER_GROUP})) {
-            const int character = row.Int("character");
-            furthest = std::max(furthest, Progress::StageOf(context, character));
+        const WorldCrowd crowd = LeastAdvanced(context, JoinRequests::MAX_PER_GROUP);
+        for (const int character : crowd.characters) {
             context.db.Run("INSERT INTO shock_troop_requests VALUES (?, ?, ?)",
                            {character, troop, context.now});
         }
+        furthest = crowd.furthestStage;
     });
     const TestPlayer eve = SignUp("eve");
     ASSERT_LE(BelievedStage(eve), furthest);
