@@ -11,20 +11,24 @@ std::optional<int> MakeRoom(Context& context, const std::vector<int>& waiting, i
     if (std::ssize(waiting) < MAX_PER_GROUP || std::ranges::find(waiting, applicant) != waiting.end()) {
         return std::nullopt;
     }
-    // Oldest first, so the last of the least advanced is the newest of them.
-    std::optional<int> least;
-    int leastStage = 0;
+    std::vector<int> stages;
     for (const int character : waiting) {
-        const int stage = Progress::StageOf(context, character);
-        if (!least || stage <= leastStage) {
-            least = character;
-            leastStage = stage;
-        }
+        stages.push_back(Progress::StageOf(context, character));
     }
-    if (Progress::StageOf(context, applicant) <= leastStage) {
+    const std::optional<size_t> place = PlaceToFree(stages, Progress::StageOf(context, applicant));
+    if (!place) {
         throw Refusal::ByRule("The group's join list is full of applicants who have come as far");
     }
-    return least;
+    return waiting[*place];
+}
+
+std::optional<size_t> PlaceToFree(const std::vector<int>& stages, int applicantStage) {
+    // The last of the lowest is the newest of them.
+    const auto lowest = std::ranges::min_element(stages.rbegin(), stages.rend());
+    if (lowest == stages.rend() || *lowest >= applicantStage) {
+        return std::nullopt;
+    }
+    return static_cast<size_t>(std::distance(lowest, stages.rend()) - 1);
 }
 
 }  // namespace ember::backend::JoinRequests

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -17,5 +18,9 @@ constexpr int MAX_PER_GROUP = 50;
 /// waits already. `waiting` is the group's applicants, oldest first. Refuses, by rule, an applicant who has
 /// come no further than any who waits on a full list.
 std::optional<int> MakeRoom(Context& context, const std::vector<int>& waiting, int applicant);
+
+/// Of the stages of those who wait, oldest first, the place of the one who goes for an applicant of that
+/// stage; absent when nobody has come less far.
+std::optional<size_t> PlaceToFree(const std::vector<int>& stages, int applicantStage);
 
 }  // namespace ember::backend::JoinRequests

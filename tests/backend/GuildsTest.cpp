@@ -444,6 +444,7 @@ TEST_F(CrowdedGuildTest, AFullJoinListMakesWayOnlyForAnApplicantWhoHasComeFurthe
 
     EXPECT_FALSE(Join(eve, guildId).IsSuccess());
     ASSERT_TRUE(Join(bob, guildId).IsSuccess());
+    ASSERT_TRUE(Join(bob, guildId).IsSuccess());
 
     const std::vector<int> applicants = ApplicantsOf(guildId);
     EXPECT_EQ(applicants.size(), static_cast<size_t>(JoinRequests::MAX_PER_GROUP));
