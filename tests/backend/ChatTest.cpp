@@ -767,28 +767,30 @@ TEST(ChatHubTest, AnUndoneCallNeitherMovesAStreamNorPushesItsLines) {
     ChatHub::Close(db);
 }
 
-/// A reader that never takes holds only the newest lines of a bounded size, however many and long they came.
+/// A reader that never takes holds only the newest lines: 200 short ones, or as many long ones as 64 KB hold.
 TEST(ChatHubTest, AStreamThatIsNotReadKeepsOnlyItsNewestLines) {
-    constexpr size_t LINES = 100;
-    constexpr size_t LINE_BYTES = 8 * 1024;
+    struct Case {
+        size_t lineBytes;
+        size_t kept;
+    };
+    constexpr size_t SENT = 300;
+    constexpr size_t MOST_LINES = 200;
     constexpr size_t MOST_BYTES = 64 * 1024;
+    constexpr size_t LONG_LINE = 8 * 1024;
     const TemporaryFolder folder;
     Database db(folder.PathOf("chat.db"));
-    const std::shared_ptr<ChatHub::Subscription> stream =
-        ChatHub::Subscribe(db, {.account = 1}, {.character = 5, .server = 1});
-    for (size_t line = 0; line < LINES; ++line) {
-        ChatHub::Publish(db, {.type = ChatType::Server, .server = 1, .sender = 9},
-                         std::to_string(line) + std::string(LINE_BYTES, 'x'));
-    }
+    for (const Case each : {Case{1, MOST_LINES}, Case{LONG_LINE, MOST_BYTES / LONG_LINE - 1}}) {
+        const std::shared_ptr<ChatHub::Subscription> stream =
+            ChatHub::Subscribe(db, {.account = 1}, {.character = 5, .server = 1});
+        for (size_t line = 0; line < SENT; ++line) {
+            ChatHub::Publish(db, {.type = ChatType::Server, .server = 1, .sender = 9},
+                             Format("{0:D3}", line) + std::string(each.lineBytes, 'x'));
+        }
 
-    const std::vector<std::string> waiting = stream->Take(std::chrono::milliseconds(0));
-    size_t bytes = 0;
-    for (const std::string& line : waiting) {
-        bytes += line.size();
+        const std::vector<std::string> waiting = stream->Take(std::chrono::milliseconds(0));
+        ASSERT_EQ(waiting.size(), each.kept) << each.lineBytes;
+        EXPECT_TRUE(waiting.front().starts_with(Format("{0:D3}", SENT - each.kept))) << each.lineBytes;
     }
-    EXPECT_LE(bytes, MOST_BYTES);
-    ASSERT_FALSE(waiting.empty());
-    EXPECT_TRUE(waiting.back().starts_with(std::to_string(LINES - 1)));
     ChatHub::Close(db);
 }
 
