@@ -8,21 +8,23 @@
 #include <mutex>
 
 #include "backend/framework/Database.h"
+#include "backend/framework/HttpServer.h"
 
 namespace ember::backend {
 namespace {
 
 using enum vantel::ChatType;
 
-/// Each stream holds one of the server's 32 threads; the rest serve calls and the connections that are
-/// still arriving.
-constexpr size_t MAX_STREAMS = 8;
+/// Each stream holds one of the server's threads, which has as many more than its calls need.
+constexpr size_t MAX_STREAMS = HttpServer::MAX_STREAMS;
 /// A game opens one stream; a second covers the moment of a reconnection. An installation is one game,
 /// whatever accounts it makes.
 constexpr size_t MAX_STREAMS_PER_ACCOUNT = 2;
 constexpr size_t MAX_STREAMS_PER_INSTALLATION = 2;
-/// A reader that stops taking loses its oldest lines, as the game's own list does.
+/// A reader that stops taking loses its oldest lines, as the game's own list does. The bytes bound what all
+/// the streams of readers that never take hold together.
 constexpr size_t MAX_WAITING_LINES = 200;
+constexpr size_t MAX_WAITING_BYTES = 64 * 1024;
 
 bool IsWorldWide(vantel::ChatType type) {
     return type == WorldSystem || type == WorldNotice || type == World;
@@ -50,6 +52,7 @@ public:
         arrived.wait_for(lock, patience, [this] { return isClosed || !waiting.empty(); });
         std::vector<std::string> lines(waiting.begin(), waiting.end());
         waiting.clear();
+        waitingBytes = 0;
         return lines;
     }
 
@@ -64,10 +67,13 @@ public:
         if (!IsReadBy(audience, reader)) {
             return;
         }
-        if (waiting.size() == MAX_WAITING_LINES) {
+        while (!waiting.empty() &&
+               (waiting.size() == MAX_WAITING_LINES || waitingBytes + line.size() > MAX_WAITING_BYTES)) {
+            waitingBytes -= waiting.front().size();
             waiting.pop_front();
         }
         waiting.push_back(line);
+        waitingBytes += line.size();
         arrived.notify_one();
     }
 
@@ -91,6 +97,7 @@ private:
     ChatReader reader;
     std::condition_variable arrived;
     std::deque<std::string> waiting;
+    size_t waitingBytes = 0;
     bool isClosed = false;
 };
 

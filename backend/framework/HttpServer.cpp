@@ -16,7 +16,9 @@ namespace {
 
 /// A client that is slow to send its request holds a thread until it falls behind its pace, and only half
 /// of them may; the calls still take turns at the database.
-constexpr size_t THREAD_COUNT = 32;
+constexpr size_t CALL_THREADS = 32;
+/// The hub opens no more streams than these threads beside the calls'.
+constexpr size_t THREAD_COUNT = CALL_THREADS + HttpServer::MAX_STREAMS;
 /// Far above the largest save, and counted as the bytes arrive, so that neither a chunked body nor a
 /// declared length gets past it.
 constexpr size_t MAX_BODY_SIZE = HttpServer::MAX_BODY_SIZE;

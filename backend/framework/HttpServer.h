@@ -15,6 +15,10 @@ public:
     static constexpr const char* HOST = "127.0.0.1";
     static constexpr int ANY_PORT = 0;
 
+    /// The event streams that may stay open at once. Each holds a thread beside those that serve the calls,
+    /// so that what streams are open delays no call.
+    static constexpr size_t MAX_STREAMS = 64;
+
     /// The largest body that it takes on any call, counted as the bytes arrive.
     static constexpr size_t MAX_BODY_SIZE = 32 * 1024 * 1024;
 

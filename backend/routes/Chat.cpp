@@ -6,6 +6,7 @@
 #include "backend/common/Characters.h"
 #include "backend/common/ChatHub.h"
 #include "backend/common/Nicknames.h"
+#include "backend/common/ReadableTexts.h"
 #include "backend/common/ReportedActions.h"
 #include "backend/common/Server.h"
 #include "backend/framework/Listener.h"
@@ -183,7 +184,16 @@ std::string AddresseeNameOf(Context& context, int addressee, const SendBody& bod
     return addressee == NO_ONE ? Trim(body.toNickname) : Nicknames::Of(context, addressee).name;
 }
 
-void Store(Context& context, const ChatAudience& audience, const ChatDto& line) {
+/// Every reader's screen draws these as they come.
+void KeepReadable(ChatDto& line) {
+    for (std::string* text :
+         {&line.msg, &line.fromNickname, &line.toNickname, &line.paramStrings, &line.friendCode}) {
+        *text = ReadableTexts::OneLine(*text);
+    }
+}
+
+void Store(Context& context, const ChatAudience& audience, ChatDto line) {
+    KeepReadable(line);
     const std::string json = Json::Write(line);
     context.db.Run(
         "INSERT INTO chat_lines (server, type, sender, addressee, guild, troop, is_block, line) "

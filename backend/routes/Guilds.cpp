@@ -8,8 +8,10 @@
 #include "backend/common/Currencies.h"
 #include "backend/common/GroupTexts.h"
 #include "backend/common/GroupUnits.h"
+#include "backend/common/JoinRequests.h"
 #include "backend/common/Nicknames.h"
 #include "backend/common/Progress.h"
+#include "backend/common/ReadableTexts.h"
 #include "backend/common/Saves.h"
 #include "backend/common/Server.h"
 #include "backend/framework/Listener.h"
@@ -425,8 +427,7 @@ ResponseMyGuildDto GetMyGuild(Call& call) {
 /// An empty name lists the server's guilds by experience, as the ranking does.
 ResponseGuildSearchListDto Search(Call& call, const SearchBody& body) {
     Require(body.start >= 0 && body.length >= 0 && body.length <= MAX_PAGE_LENGTH, "No such page of guilds");
-    const std::string pattern =
-        "%" + Replace(Replace(Replace(body.guildName, "\\", "\\\\"), "%", "\\%"), "_", "\\_") + "%";
+    const std::string pattern = GroupTexts::SearchPattern(body.guildName);
     const std::vector<Row> rows = call.db.Rows(
         "SELECT * FROM guilds WHERE server = ? AND name LIKE ? ESCAPE '\\' ORDER BY exp DESC, id LIMIT ? "
         "OFFSET ?",
@@ -468,16 +469,17 @@ ResponseBase ModifyInfo(Call& call, const ModifyInfoBody& body) {
     if (body.joinType != guild.Int("join_type") && !rights.canEditAcceptType) {
         throw Refusal::ByRule("The role may not change how members join");
     }
-    if (body.notice != guild.Text("notice")) {
+    const std::string notice = ReadableTexts::Lines(body.notice);
+    if (notice != guild.Text("notice")) {
         if (!rights.canEditNotice) {
             throw Refusal::ByRule("The role may not change the notice");
         }
-        if (!GroupTexts::IsAllowedNotice(body.notice)) {
+        if (!GroupTexts::IsAllowedNotice(notice)) {
             throw Refusal::WithCode(TEXT_NOT_ALLOWED, "The notice is not allowed");
         }
     }
     call.db.Run("UPDATE guilds SET join_type = ?, notice = ? WHERE id = ?",
-                {body.joinType, body.notice, body.guildId});
+                {body.joinType, notice, body.guildId});
     Touch(call, body.guildId);
     return {};
 }
@@ -505,6 +507,16 @@ ResponseBase ChangeName(Call& call, const NameBody& body) {
     return {};
 }
 
+/// Oldest first, as the join list shows them.
+std::vector<int> ApplicantsOf(Context& context, int guildId) {
+    std::vector<int> applicants;
+    for (const Row& request : context.db.Rows(
+             "SELECT character FROM guild_requests WHERE guild = ? ORDER BY created, character", {guildId})) {
+        applicants.push_back(request.Int("character"));
+    }
+    return applicants;
+}
+
 /// An automatic guild admits at once; one by approval files a request.
 ResponseBase JoinTry(Call& call, const GuildBody& body) {
     const Row guild = RequireGuild(call, body.guildId);
@@ -521,6 +533,11 @@ ResponseBase JoinTry(Call& call, const GuildBody& body) {
         CountOf(call, "SELECT COUNT(*) AS count FROM guild_requests WHERE character = ?", {call.characterId});
     if (pending >= MAX_PENDING_REQUESTS) {
         throw Refusal::ByRule("The character waits on too many guilds");
+    }
+    if (const std::optional<int> displaced =
+            JoinRequests::MakeRoom(call, ApplicantsOf(call, body.guildId), call.characterId)) {
+        call.db.Run("DELETE FROM guild_requests WHERE guild = ? AND character = ?",
+                    {body.guildId, *displaced});
     }
     call.db.Run("INSERT OR IGNORE INTO guild_requests VALUES (?, ?, ?)",
                 {body.guildId, call.characterId, call.now});

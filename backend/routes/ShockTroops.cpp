@@ -9,8 +9,10 @@
 #include "backend/common/GroupTexts.h"
 #include "backend/common/GroupUnits.h"
 #include "backend/common/Integrated.h"
+#include "backend/common/JoinRequests.h"
 #include "backend/common/Nicknames.h"
 #include "backend/common/Progress.h"
+#include "backend/common/ReadableTexts.h"
 #include "backend/common/Saves.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
@@ -439,18 +441,6 @@ ResponseMyShockTroopDto GetMine(Call& call) {
     return MyAnswer(call, call.characterId);
 }
 
-/// LIKE's own marks in a typed name match only themselves.
-std::string LikePattern(const std::string& name) {
-    std::string pattern = "%";
-    for (const char letter : name) {
-        if (letter == '%' || letter == '_' || letter == '\\') {
-            pattern += '\\';
-        }
-        pattern += letter;
-    }
-    return pattern + "%";
-}
-
 ResponseShockTroopSearchListDto Search(Call& call) {
     const std::string name = Trim(call.Query("shockTroopName"));
     const int start = call.QueryInt("start");
@@ -459,7 +449,7 @@ ResponseShockTroopSearchListDto Search(Call& call) {
     const std::vector<Row> troops = call.db.Rows(
         "SELECT * FROM shock_troops WHERE server = ? AND name LIKE ? ESCAPE '\\' "
         "ORDER BY exp DESC, id LIMIT ? OFFSET ?",
-        {World::ServerOf(call, call.characterId), LikePattern(name), length, start});
+        {World::ServerOf(call, call.characterId), GroupTexts::SearchPattern(name), length, start});
     ResponseShockTroopSearchListDto answer{.shockTroops = std::vector<ShockTroopUnitDto>{}};
     for (const Row& troop : troops) {
         ShockTroopUnitDto unit = UnitOf(call, troop, false);
@@ -498,14 +488,15 @@ ResponseBase ModifyInfo(Call& call, const InfoBody& body) {
     if (body.joinType != troop->Int("join_type")) {
         Allowed(call, body.shockTroopId, &ShockTroopsRoleData::canEditAcceptType);
     }
-    if (body.notice != troop->Text("notice")) {
+    const std::string notice = ReadableTexts::Lines(body.notice);
+    if (notice != troop->Text("notice")) {
         Allowed(call, body.shockTroopId, &ShockTroopsRoleData::canEditNotice);
-        if (!GroupTexts::IsAllowedNotice(body.notice)) {
+        if (!GroupTexts::IsAllowedNotice(notice)) {
             throw Refusal::WithCode(TEXT_NOT_ALLOWED, "The notice is too long or holds a banned word");
         }
     }
     call.db.Run("UPDATE shock_troops SET join_type = ?, notice = ? WHERE id = ?",
-                {body.joinType, body.notice, body.shockTroopId});
+                {body.joinType, notice, body.shockTroopId});
     Touch(call, body.shockTroopId);
     return {};
 }
@@ -527,6 +518,17 @@ ResponseBase ChangeName(Call& call, const NameBody& body) {
     return {};
 }
 
+/// Oldest first, as the join list shows them.
+std::vector<int> ApplicantsOf(Context& context, int troopId) {
+    std::vector<int> applicants;
+    for (const Row& request : context.db.Rows(
+             "SELECT character FROM shock_troop_requests WHERE troop = ? ORDER BY asked, character",
+             {troopId})) {
+        applicants.push_back(request.Int("character"));
+    }
+    return applicants;
+}
+
 ResponseBase JoinTry(Call& call, const TroopBody& body) {
     RequireNoTroop(call, call.characterId);
     RequireCooledDown(call, call.characterId);
@@ -546,6 +548,11 @@ ResponseBase JoinTry(Call& call, const TroopBody& body) {
             .Int("n");
     if (pending >= MAX_PENDING_REQUESTS) {
         throw Refusal::ByRule("The character waits on too many troops");
+    }
+    if (const std::optional<int> displaced =
+            JoinRequests::MakeRoom(call, ApplicantsOf(call, body.shockTroopId), call.characterId)) {
+        call.db.Run("DELETE FROM shock_troop_requests WHERE troop = ? AND character = ?",
+                    {body.shockTroopId, *displaced});
     }
     call.db.Run("INSERT INTO shock_troop_requests VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
                 {call.characterId, body.shockTroopId, call.now});
@@ -874,11 +881,8 @@ void ShockTroops::AddExp(Context& context, int troopId, int exp) {
 
 /// Oldest first, while the troop has room; a character that joined elsewhere meanwhile has no request left.
 void ShockTroops::AdmitWaiting(Context& context, int troopId) {
-    for (const Row& request : context.db.Rows(
-             "SELECT character FROM shock_troop_requests WHERE troop = ? ORDER BY asked, character",
-             {troopId})) {
+    for (const int characterId : ApplicantsOf(context, troopId)) {
         const std::optional<Row> troop = TroopRow(context, troopId);
-        const int characterId = request.Int("character");
         if (!troop || IsFull(context, *troop)) {
             return;
         }

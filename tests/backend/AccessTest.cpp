@@ -1,5 +1,8 @@
 #include "backend/framework/Database.h"
 #include "backend/routes/Accounts.h"
+#include "backend/routes/GuildShared.h"
+#include "backend/routes/ShockTroopShared.h"
+#include "backend/world/World.h"
 #include "core/save/Compresson.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
@@ -832,6 +835,22 @@ TEST_F(BackendAccessTest, NoCallTakesMoreThanItsShare) {
     ExpectAll(owner.accessToken, attempts);
     Expect({200, PUT, SAVE_PATH, SOUND_SAVE, {{"Transfer-Encoding", "chunked"}}}, owner.accessToken,
            Sign(SOUND_SAVE));
+}
+
+/// A pattern is matched only against rows, so a guild and a troop stand on the searcher's server.
+TEST_F(BackendAccessTest, ASearchFarLongerThanAnyNameIsABadRequest) {
+    backend->Operate([&](Context& context) {
+        const int server = World::ServerOf(context, owner.characterId);
+        Guilds::Found(context, {.server = server, .name = "Ashfall", .host = owner.characterId});
+        ShockTroops::FoundTroop(context, {.serverId = server, .name = "Hellwardens", .marks = "[0,0,0]"},
+                                {owner.characterId});
+    });
+    const std::vector<Attempt> attempts{
+        {400, POST, "/guild/1/search/",
+         R"({"guildName":")" + std::string(25'000, '%') + R"(","start":0,"length":10})"},
+        {400, GET, "/shock-troop/1/search?shockTroopName=" + std::string(65, 'a') + "&start=0&length=10"},
+    };
+    ExpectAll(owner.accessToken, attempts);
 }
 
 TEST_F(BackendAccessTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {

@@ -7,6 +7,7 @@
 #include "backend/common/ChatHub.h"
 #include "backend/common/Nicknames.h"
 #include "backend/framework/Database.h"
+#include "backend/framework/HttpServer.h"
 #include "backend/routes/Chat.h"
 #include "backend/world/World.h"
 #include "engine/async/MainThread.h"
@@ -154,6 +155,21 @@ TEST_F(BackendChatTest, AServerLineReachesEveryGameStampedWithItsRealSender) {
     EXPECT_EQ(line.fromNickname, NameOf(ann));
     EXPECT_FALSE(line.sendTimeIsoString.empty());
     EXPECT_THAT(HistoryOf(eve), ElementsAre("hello"));
+}
+
+/// What the sender typed reaches the readers without what a screen would draw over other lines.
+TEST_F(BackendChatTest, ALineReachesItsReadersWithoutControlsOrDirectionMarks) {
+    Ear bobEar;
+    Open(bobEar, bob);
+    const std::string typed =
+        std::string("a") + '\0' + "b\x1b[2J\r\nc \u202Edcba\u202C e\u0301\u0302\u0303\u0304\u0305\u0306";
+
+    EXPECT_TRUE(Send(ann, ChatType::Server, typed).IsSuccess());
+    ASSERT_TRUE(WaitFor([&] { return !bobEar.heard.empty(); }));
+
+    const std::string readable = "ab[2J c dcba e\u0301\u0302\u0303\u0304";
+    EXPECT_EQ(bobEar.heard.at(0).msg, readable);
+    EXPECT_THAT(HistoryOf(eve), ElementsAre(readable));
 }
 
 TEST_F(BackendChatTest, AWhisperReachesItsAddresseeAndItsSenderAlone) {
@@ -681,8 +697,28 @@ TEST_F(ChatHubPlacesTest, ManyAccountsOfOneInstallationHoldOnlyItsShare) {
 
 /// Every local game connects from one address, so the places go by account: accounts that hold two streams
 /// each make way for those that hold none, and a game that goes frees its place at once.
+/// However few accounts open all the streams that they may, the places are far more.
+TEST_F(ChatHubPlacesTest, AFewAccountsWithAllTheirStreamsLeavePlacesForManyOthers) {
+    constexpr int FEW = 8;
+    constexpr int TRIES = 3;
+    constexpr int OTHERS = 32;
+    std::vector<Subscription> few;
+    for (int account = 0; account < FEW; ++account) {
+        for (int stream = 0; stream < TRIES; ++stream) {
+            few.push_back(Take(account));
+        }
+    }
+    std::vector<Subscription> others;
+    for (int account = FEW; account < FEW + OTHERS; ++account) {
+        others.push_back(Take(account));
+    }
+
+    EXPECT_EQ(OpenOf(others), OTHERS);
+    EXPECT_EQ(OpenOf(few), FEW * 2);
+}
+
 TEST_F(ChatHubPlacesTest, AnAccountWithoutAStreamFindsAPlaceAndAGoneGameFreesItsOwn) {
-    constexpr int PLACES = 8;
+    constexpr int PLACES = static_cast<int>(HttpServer::MAX_STREAMS);
     constexpr int GREEDY_ACCOUNTS = PLACES / 2;
     std::vector<Subscription> greedy;
     for (int account = 0; account < GREEDY_ACCOUNTS; ++account) {
@@ -728,6 +764,33 @@ TEST(ChatHubTest, AnUndoneCallNeitherMovesAStreamNorPushesItsLines) {
     db.Transact([&] { ChatHub::SetGuild(db, READER, GUILD); });
     ChatHub::Publish(db, guildLine, "guild");
     EXPECT_THAT(heard(), ElementsAre("guild"));
+    ChatHub::Close(db);
+}
+
+/// A reader that never takes holds only the newest lines: 200 short ones, or as many long ones as 64 KB hold.
+TEST(ChatHubTest, AStreamThatIsNotReadKeepsOnlyItsNewestLines) {
+    struct Case {
+        size_t lineBytes;
+        size_t kept;
+    };
+    constexpr size_t SENT = 300;
+    constexpr size_t MOST_LINES = 200;
+    constexpr size_t MOST_BYTES = 64 * 1024;
+    constexpr size_t LONG_LINE = 8 * 1024;
+    const TemporaryFolder folder;
+    Database db(folder.PathOf("chat.db"));
+    for (const Case each : {Case{1, MOST_LINES}, Case{LONG_LINE, MOST_BYTES / LONG_LINE - 1}}) {
+        const std::shared_ptr<ChatHub::Subscription> stream =
+            ChatHub::Subscribe(db, {.account = 1}, {.character = 5, .server = 1});
+        for (size_t line = 0; line < SENT; ++line) {
+            ChatHub::Publish(db, {.type = ChatType::Server, .server = 1, .sender = 9},
+                             Format("{0:D3}", line) + std::string(each.lineBytes, 'x'));
+        }
+
+        const std::vector<std::string> waiting = stream->Take(std::chrono::milliseconds(0));
+        ASSERT_EQ(waiting.size(), each.kept) << each.lineBytes;
+        EXPECT_TRUE(waiting.front().starts_with(Format("{0:D3}", SENT - each.kept))) << each.lineBytes;
+    }
     ChatHub::Close(db);
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "backend/common/Currencies.h"
+#include "backend/common/JoinRequests.h"
+#include "backend/framework/Database.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Invade.h"
 #include "engine/base/Clock.h"
@@ -9,6 +11,7 @@
 #include "sdk/cloud/guild/GuildRequests.h"
 #include "sdk/cloud/save/SaveRequests.h"
 #include "tests/support/BackendTest.h"
+#include "tests/support/WorldCrowd.h"
 
 namespace ember::backend {
 namespace {
@@ -34,7 +37,8 @@ int RoleOf(GuildMemberRole role) {
 /// Players of one backend who found, join and run guilds, each asking the server as its own game would.
 class BackendGuildsTest : public BackendTest {
 protected:
-    BackendGuildsTest() : ann(SignUp("ann")), bob(SignUp("bob")), eve(SignUp("eve")) {
+    explicit BackendGuildsTest(int worldSize = 0)
+        : BackendTest(worldSize), ann(SignUp("ann")), bob(SignUp("bob")), eve(SignUp("eve")) {
         for (const TestPlayer* player : {&ann, &bob, &eve}) {
             GiveItem(*player, RED_GEM, FUNDS);
         }
@@ -310,6 +314,14 @@ TEST_F(BackendGuildsTest, ANoticeWithAForbiddenWordIsRefused) {
     EXPECT_TRUE(Await(GuildsOf(ann).ModifyInfoGuild(guildId, 0, std::string(200, 'a'), {})).IsSuccess());
 }
 
+/// Every member reads the notice: its lines stay, and what a screen would draw over them goes.
+TEST_F(BackendGuildsTest, ANoticeKeepsItsLinesAndLosesItsControls) {
+    const int guildId = FoundWithBob();
+    ASSERT_TRUE(Await(GuildsOf(ann).ModifyInfoGuild(guildId, 0, "Raid\r\nat \x1b[8mnine\u202E\u2066", {}))
+                    .IsSuccess());
+    EXPECT_EQ(MyGuild(bob).info->notice, "Raid\nat [8mnine");
+}
+
 TEST_F(BackendGuildsTest, WeeklyContributionStartsAgainAtTheKoreanWeeksTurn) {
     FoundWithBob();
     backend->Operate([&](Context& context) { Guilds::AddContribution(context, bob.characterId, 30); });
@@ -388,6 +400,56 @@ TEST_F(BackendWorldGuildsTest, TheWorldsGuildsHaveMembersOfTheirServerAndGrowWit
     for (size_t index = 1; index < found.guilds.size(); ++index) {
         EXPECT_GE(found.guilds[index - 1].exp, found.guilds[index].exp);
     }
+}
+
+/// Generated characters stand for a crowd of fresh accounts that wait on one guild.
+class CrowdedGuildTest : public BackendGuildsTest {
+protected:
+    static constexpr int WORLD_SIZE = 80;
+
+    CrowdedGuildTest() : BackendGuildsTest(WORLD_SIZE) {}
+
+    /// Fills the guild's join list with the generated characters that have come least far, and gives the
+    /// furthest stage among them.
+    int Crowd(int guildId) {
+        int furthest = 0;
+        backend->Operate([&](Context& context) {
+            const WorldCrowd crowd = LeastAdvanced(context, JoinRequests::MAX_PER_GROUP);
+            for (const int character : crowd.characters) {
+                context.db.Run("INSERT INTO guild_requests VALUES (?, ?, ?)",
+                               {guildId, character, context.now});
+            }
+            furthest = crowd.furthestStage;
+        });
+        return furthest;
+    }
+
+    std::vector<int> ApplicantsOf(int guildId) {
+        std::vector<int> ids;
+        const ResponseGuildJoinListDto list = Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {}));
+        for (const GuildMemberUnitDto& request : list.requests) {
+            ids.push_back(request.characterId);
+        }
+        return ids;
+    }
+};
+
+TEST_F(CrowdedGuildTest, AFullJoinListMakesWayOnlyForAnApplicantWhoHasComeFurther) {
+    ASSERT_TRUE(Create(ann, "Ashfall").IsSuccess());
+    const int guildId = GuildIdOf(ann);
+    MakeApproval(guildId);
+    const int furthest = Crowd(guildId);
+    ASSERT_LE(BelievedStage(eve), furthest);
+    RestoreStage(bob, furthest + 1);
+
+    EXPECT_FALSE(Join(eve, guildId).IsSuccess());
+    ASSERT_TRUE(Join(bob, guildId).IsSuccess());
+    ASSERT_TRUE(Join(bob, guildId).IsSuccess());
+
+    const std::vector<int> applicants = ApplicantsOf(guildId);
+    EXPECT_EQ(applicants.size(), static_cast<size_t>(JoinRequests::MAX_PER_GROUP));
+    EXPECT_THAT(applicants, testing::Contains(bob.characterId));
+    EXPECT_THAT(applicants, testing::Not(testing::Contains(eve.characterId)));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "backend/common/JoinRequests.h"
+#include "backend/framework/Database.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/world/World.h"
 #include "core/save/Compresson.h"
@@ -10,6 +12,7 @@
 #include "sdk/cloud/shock_troop/ShockTroopRequests.h"
 #include "tables/types/MailType.h"
 #include "tests/support/BackendTest.h"
+#include "tests/support/WorldCrowd.h"
 
 namespace ember::backend {
 namespace {
@@ -248,6 +251,45 @@ TEST_F(ShockTroopsTest, ATroopHoldsAsManyMembersAsItsLevelAllows) {
     EXPECT_EQ(Mine(ann).info->maxMemberCount, 3);
     EXPECT_TRUE(Await(Troops(ann).ShockTroopJoinConfirm(troop, {eve.characterId}, {})).IsSuccess());
     EXPECT_EQ(Mine(eve).info->currentMemberCount, 3);
+}
+
+/// Generated characters that have come least far stand for a crowd of fresh accounts on the troop's list.
+TEST_F(ShockTroopsTest, AFullJoinListMakesWayOnlyForAnApplicantWhoHasComeFurther) {
+    const int troop = Found(ann, "Hellwardens");
+    ASSERT_TRUE(Await(Troops(ann).ModifyInfoShockTroop(troop, ShockTroopUnitDto::JOIN_BY_REQUEST, "", {}))
+                    .IsSuccess());
+    int furthest = 0;
+    backend->Operate([&](Context& context) {
+        const WorldCrowd crowd = LeastAdvanced(context, JoinRequests::MAX_PER_GROUP);
+        for (const int character : crowd.characters) {
+            context.db.Run("INSERT INTO shock_troop_requests VALUES (?, ?, ?)",
+                           {character, troop, context.now});
+        }
+        furthest = crowd.furthestStage;
+    });
+    const TestPlayer eve = SignUp("eve");
+    ASSERT_LE(BelievedStage(eve), furthest);
+    RestoreStage(bob, furthest + 1);
+
+    EXPECT_FALSE(Await(Troops(eve).JoinShockTroop(troop, {})).IsSuccess());
+    ASSERT_TRUE(Await(Troops(bob).JoinShockTroop(troop, {})).IsSuccess());
+
+    std::vector<int> applicants;
+    for (const ShockTroopMemberUnitDto& request :
+         Await(Troops(ann).GetShockTroopJoinList(troop, 0, 50, {})).requests.value()) {
+        applicants.push_back(request.characterId);
+    }
+    EXPECT_EQ(applicants.size(), static_cast<size_t>(JoinRequests::MAX_PER_GROUP));
+    EXPECT_THAT(applicants, testing::Contains(bob.characterId));
+}
+
+/// A notice is read by every member: its lines stay, and what a screen would draw over them goes.
+TEST_F(ShockTroopsTest, ANoticeKeepsItsLinesAndLosesItsControls) {
+    const int troop = Found(ann, "Hellwardens");
+    ASSERT_TRUE(Await(Troops(ann).ModifyInfoShockTroop(troop, ShockTroopUnitDto::JOIN_AUTOMATIC,
+                                                       "Be brave\r\n\x1b[5mfight\u202E", {}))
+                    .IsSuccess());
+    EXPECT_EQ(Mine(ann).info->notice, "Be brave\n[5mfight");
 }
 
 TEST_F(ShockTroopsTest, AJoinByRequestWaitsForALeaderToAcceptOrReject) {

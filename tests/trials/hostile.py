@@ -48,7 +48,8 @@ SALT_LENGTH = 16
 SIGN_UP_FLOOD = 300
 IDLE_CONNECTIONS = 200
 UNSIGNED_CLIENTS = 100
-STREAM_ACCOUNTS = 3
+# Free accounts of installations of their own, each opening all the streams that it may.
+STREAM_ACCOUNTS = 8
 STREAMS_EACH = 2
 HUGE_BODY_BYTES = 32 * 1024 * 1024
 HUGE_BODY_CLIENTS = 4
