@@ -110,9 +110,18 @@ TEST_F(UISideButtonColumnsTest, ButtonsPastTheMostColumnsFoldIntoADrawerThatTheT
     EXPECT_TRUE(drawer.ActiveInHierarchy());
     EXPECT_FALSE(node("banner").ActiveSelf()) << "the open drawer takes its room";
 
-    // Once one of the kept buttons hides, the first folded one comes back, and with room for all the toggle
-    // goes and takes the drawer with it.
+    // A kept button that hides leaves its place empty, so that the next stays under the player's finger.
+    const float b1 = PlaceOf("b1").x;
     node("b0").SetActive(false);
+    Step();
+    Step();
+    EXPECT_FLOAT_EQ(PlaceOf("b1").x, b1);
+    EXPECT_EQ(node("b2").Parent(), &drawer);
+    EXPECT_TRUE(node("toggle").ActiveSelf());
+
+    // A new room lays them out afresh: the first folded one comes back, and with room for all the toggle goes
+    // and takes the drawer with it.
+    Shown("room").GetComponent<RectTransform>()->SetHeight(101);
     Step();
     Step();
     EXPECT_EQ(node("b2").Parent(), &Shown("buttons"));
