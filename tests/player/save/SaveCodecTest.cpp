@@ -2,6 +2,7 @@
 #include "engine/platform/Assets.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "player/save/SaveCodec.h"
 #include "session/save/SaveNames.h"
 #include "tables/StageKinds.h"
@@ -63,6 +64,13 @@ TEST_F(SaveCodecTest, TheLateGamesBossDollsSpendTheirPointsOnlyOnStatsThatABossD
                 << EnumName(type) << " " << EnumName(stat);
         }
     }
+}
+
+// A claim moves the guide on, so play never leaves a paid mission current; a player this far has ended it.
+TEST_F(SaveCodecTest, TheLateGameHasEndedTheGuide) {
+    LoadLateGame();
+    EXPECT_TRUE(state.TrainingMissions().IsLastTrainingMission());
+    EXPECT_EQ(records.curTrainingMission.MissionState, MissionStateType::ACTIVE);
 }
 
 // A content's end goes back to this stage, and a boss stage is not one that a content may return to.
