@@ -66,11 +66,12 @@ TEST_F(SaveCodecTest, TheLateGamesBossDollsSpendTheirPointsOnlyOnStatsThatABossD
     }
 }
 
-// A claim moves the guide on, so play never leaves a paid mission current; a player this far has ended it.
-TEST_F(SaveCodecTest, TheLateGameHasEndedTheGuide) {
+// A claim moves the guide on, so play never leaves a paid mission current. This one's goal, a dark power, is
+// met already, as it is when the guide comes to it.
+TEST_F(SaveCodecTest, TheLateGamesGuideStandsAtAMissionNotYetPaid) {
     LoadLateGame();
-    EXPECT_TRUE(state.TrainingMissions().IsLastTrainingMission());
     EXPECT_EQ(records.curTrainingMission.MissionState, MissionStateType::ACTIVE);
+    EXPECT_TRUE(state.TrainingMissions().CanReceiveTrainingMissionReward());
 }
 
 // A content's end goes back to this stage, and a boss stage is not one that a content may return to.
