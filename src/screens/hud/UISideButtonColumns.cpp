@@ -33,6 +33,13 @@ bool IsSameSize(Vector2 one, Vector2 other) {
     return std::abs(one.x - other.x) <= ROOM_TOLERANCE && std::abs(one.y - other.y) <= ROOM_TOLERANCE;
 }
 
+/// As the columns measure it, its margin included.
+Vector2 PreferredSizeOf(const Node& button) {
+    const LayoutItem item(*button.GetComponent<RectTransform>());
+    const float width = item.PreferredWidth();
+    return {width, item.PreferredHeight(width)};
+}
+
 /// An empty group of buttons takes neither room nor a gap.
 float HeightOf(const std::vector<float>& column, float gap) {
     const float buttons = std::accumulate(column.begin(), column.end(), 0.f);
@@ -113,10 +120,8 @@ void UISideButtonColumns::ToggleDrawer() {
 
 size_t UISideButtonColumns::ColumnCountOf(const std::vector<Node*>& buttons) const {
     std::vector<Vector2> sizes;
-    for (Node* button : buttons) {
-        const LayoutItem item(*button->GetComponent<RectTransform>());
-        const float width = item.PreferredWidth();
-        sizes.push_back({width, item.PreferredHeight(width)});
+    for (const Node* button : buttons) {
+        sizes.push_back(PreferredSizeOf(*button));
     }
     return ColumnCountOf(sizes);
 }
@@ -329,13 +334,9 @@ Node& UISideButtonColumns::HoleAt(size_t index, Vector2 size) {
 UISideButtonColumns::FoldInputs UISideButtonColumns::InputsOf(const std::vector<Node*>& shown) const {
     FoldInputs inputs{.room = RoomHeight(), .laterRoom = LaterRoomHeight()};
     for (const Node* button : shown) {
-        const LayoutItem item(*button->GetComponent<RectTransform>());
-        const float width = item.PreferredWidth();
-        inputs.buttons.emplace_back(button, Vector2{width, item.PreferredHeight(width)});
+        inputs.buttons.emplace_back(button, PreferredSizeOf(*button));
     }
-    const LayoutItem toggle(*Toggle->GetComponent<RectTransform>());
-    const float toggleWidth = toggle.PreferredWidth();
-    inputs.buttons.emplace_back(Toggle.Get(), Vector2{toggleWidth, toggle.PreferredHeight(toggleWidth)});
+    inputs.buttons.emplace_back(Toggle.Get(), PreferredSizeOf(*Toggle));
     return inputs;
 }
 
