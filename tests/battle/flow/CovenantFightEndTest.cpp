@@ -113,6 +113,8 @@ TEST_F(CovenantFightEndTest, TheResultShowsTheServersVerdictAndARefusedContractI
         EXPECT_EQ(popup->GetNode().FindDescendant("_goLeftWin")->ActiveSelf(), c.showsWin) << c.what;
         EXPECT_EQ(game->CurPVPState() == PVPState::USER_WIN, c.showsWin) << c.what;
         EXPECT_EQ(LastNotice() == CONTRACT_REFUSED, c.isNoticed) << c.what;
+        StepSeconds(1);
+        EXPECT_FALSE(popup->GetNode().FindDescendant("_buttonSharing")->ActiveSelf()) << c.what;
     }
 }
 
