@@ -119,7 +119,8 @@ public:
     /// A victory pose on the fight's winner; the result screens call it on leaving.
     void PlayCeremony();
     void ShowPVPResultPopup(ThemeContentsType themeContentsType);
-    /// Shows the result and posts it, also when no result popup exists.
+    /// Posts the result, and shows the server's verdict once it answers; posts it also when no result popup
+    /// exists.
     void ShowCovenantBattleResultPopup(ThemeContentsType themeContentsType);
 
     // The server-held fights post their results; each is started and not awaited.

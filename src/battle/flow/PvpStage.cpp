@@ -332,8 +332,8 @@ void GameManager::ShowPVPResultPopup(ThemeContentsType themeContentsType) {
     BattleHud::ShowPvpResultPopup(isSurrender, themeContentsType);
 }
 
-void GameManager::ShowCovenantBattleResultPopup(ThemeContentsType themeContentsType) {
-    BattleHud::ShowPvpResultPopup(true, themeContentsType);
+// The popup waits for the server's verdict, which the finish shows: a trophy before it may turn out a loss.
+void GameManager::ShowCovenantBattleResultPopup(ThemeContentsType) {
     AsyncCovenantBattleFinish();
 }
 

@@ -57,8 +57,10 @@ const vantel::GameVariableData& Paging() {
     return *SharedData().gameVariableData;
 }
 
-void OpenDetail(int characterId) {
-    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(characterId, true, -1, -1);
+/// Only the search offers a contract fight: the server lists there only those whom a win would count against.
+/// The stage ranking's leaders are mostly beyond that, so from the ranking the detail only shows.
+void OpenDetail(int characterId, bool offersContract) {
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(characterId, offersContract, -1, -1);
 }
 
 }  // namespace
@@ -304,7 +306,7 @@ void UICovenantofBloodListPopup::FillUserRow(const vantel::CovenantUnitDto& prof
         .SetTextStage(Localization::Dev(STAGE_TEXT, profile.bestStage))
         .SetImageProfile(GuildMemberRows::PortraitOf(profile.appearanceType))
         .SetOnClickProfile([id] { GuildMemberRows::OpenProfile(id); })
-        .SetOnClickInfo([id] { OpenDetail(id); })
+        .SetOnClickInfo([id] { OpenDetail(id, true); })
         .SetActive(true);
 }
 
@@ -362,7 +364,7 @@ void UICovenantofBloodListPopup::OnUpdateItem(int index, UIRankingCovenantofBloo
     const UserRankingData& data = sortedDataList[static_cast<size_t>(index)];
     row.SetUI(index + 1, data);
     const auto id = static_cast<int>(data.CharacterId);
-    row.SetOnClickDetail([id] { OpenDetail(id); }).SetOnClickProfile([id] {
+    row.SetOnClickDetail([id] { OpenDetail(id, false); }).SetOnClickProfile([id] {
         GuildMemberRows::OpenProfile(id);
     });
 }

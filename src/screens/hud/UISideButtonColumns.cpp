@@ -27,6 +27,18 @@ constexpr std::string_view TOGGLE_ICON_NODE = "buttonIcon";
 
 /// A change of the room's height smaller than this is rounding.
 constexpr float ROOM_TOLERANCE = 0.5f;
+constexpr std::string_view HOLE_NAME = "heldPlace";
+
+bool IsSameSize(Vector2 one, Vector2 other) {
+    return std::abs(one.x - other.x) <= ROOM_TOLERANCE && std::abs(one.y - other.y) <= ROOM_TOLERANCE;
+}
+
+/// As the columns measure it, its margin included.
+Vector2 PreferredSizeOf(const Node& button) {
+    const LayoutItem item(*button.GetComponent<RectTransform>());
+    const float width = item.PreferredWidth();
+    return {width, item.PreferredHeight(width)};
+}
 
 /// An empty group of buttons takes neither room nor a gap.
 float HeightOf(const std::vector<float>& column, float gap) {
@@ -107,11 +119,15 @@ void UISideButtonColumns::ToggleDrawer() {
 }
 
 size_t UISideButtonColumns::ColumnCountOf(const std::vector<Node*>& buttons) const {
-    Items items;
-    for (Node* button : buttons) {
-        items.emplace_back(*button->GetComponent<RectTransform>());
+    std::vector<Vector2> sizes;
+    for (const Node* button : buttons) {
+        sizes.push_back(PreferredSizeOf(*button));
     }
-    const std::vector<Column> columns = Columns(items);
+    return ColumnCountOf(sizes);
+}
+
+size_t UISideButtonColumns::ColumnCountOf(const std::vector<Vector2>& sizes) const {
+    const std::vector<Column> columns = Columns(sizes);
     if (std::ranges::any_of(columns, &Column::reachesFloor)) {
         return std::numeric_limits<size_t>::max();
     }
@@ -145,7 +161,7 @@ std::vector<Node*> UISideButtonColumns::KeptButtons(const std::vector<Node*>& sh
 }
 
 // The game shows and hides the buttons as it will, so a hidden one waits in the group, and each frame sorts
-// the shown ones anew.
+// the shown ones anew: in their order when the room is new, else each where it stood.
 void UISideButtonColumns::FoldExtraButtons() {
     std::vector<Node*> shown;
     for (const Ref<Node>& button : foldOrder) {
@@ -157,9 +173,100 @@ void UISideButtonColumns::FoldExtraButtons() {
     if (inputs == lastFold) {
         return;
     }
+    const bool isSameRoom = lastFold && std::abs(lastFold->room - inputs.room) <= ROOM_TOLERANCE &&
+                            std::abs(lastFold->laterRoom - inputs.laterRoom) <= ROOM_TOLERANCE;
+    std::optional<std::vector<Place>> settled = isSameRoom ? HeldPlaces(shown, inputs) : std::nullopt;
+    if (!settled) {
+        settled.emplace();
+        const std::vector<Node*> kept = KeptButtons(shown);
+        for (Node* button : shown) {
+            if (std::ranges::find(kept, button) != kept.end()) {
+                settled->push_back({.button = button, .size = SizeIn(inputs, button)});
+            }
+        }
+    }
     lastFold = std::move(inputs);
-    const std::vector<Node*> kept = KeptButtons(shown);
-    const bool folds = kept.size() < shown.size();
+    Settle(*settled, shown);
+}
+
+std::optional<std::vector<UISideButtonColumns::Place>> UISideButtonColumns::HeldPlaces(
+    const std::vector<Node*>& shown, const FoldInputs& inputs) const {
+    std::vector<Place> held;
+    for (const Place& place : places) {
+        if (!place.button || std::ranges::find(shown, place.button) == shown.end()) {
+            held.push_back({.size = place.size, .leftBy = place.button ? place.button : place.leftBy});
+            continue;
+        }
+        const Vector2 size = SizeIn(inputs, place.button);
+        // One that grew or shrank moves those after it whatever happens: the columns are made anew.
+        if (!IsSameSize(size, place.size)) {
+            return std::nullopt;
+        }
+        held.push_back({.button = place.button, .size = size});
+    }
+    std::vector<Node*> newcomers;
+    for (Node* button : shown) {
+        if (std::ranges::none_of(held, [button](const Place& place) { return place.button == button; })) {
+            newcomers.push_back(button);
+        }
+    }
+    // Without a toggle where all fit, else with the toggle's room kept at the end.
+    for (const bool withToggle : {false, true}) {
+        std::optional<std::vector<Place>> settled = Appended(held, newcomers, inputs, withToggle);
+        if (settled) {
+            return settled;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<UISideButtonColumns::Place>> UISideButtonColumns::Appended(
+    std::vector<Place> held, const std::vector<Node*>& newcomers, const FoldInputs& inputs,
+    bool withToggle) const {
+    const auto fits = [&](const std::vector<Place>& trial) {
+        std::vector<Vector2> sizes;
+        std::ranges::transform(trial, std::back_inserter(sizes), &Place::size);
+        if (withToggle) {
+            sizes.push_back(SizeIn(inputs, Toggle.Get()));
+        }
+        return ColumnCountOf(sizes) <= static_cast<size_t>(maxColumns);
+    };
+    bool folds = false;
+    for (Node* button : newcomers) {
+        const Vector2 size = SizeIn(inputs, button);
+        // Another button in the empty place would take a tap aimed at the one that was there.
+        const auto hole = std::ranges::find_if(held, [&](const Place& place) {
+            return !place.button && place.leftBy == button && IsSameSize(place.size, size);
+        });
+        if (hole != held.end()) {
+            *hole = {.button = button, .size = size};
+            continue;
+        }
+        std::vector<Place> trial = held;
+        trial.push_back({.button = button, .size = size});
+        if (fits(trial)) {
+            held = std::move(trial);
+        } else if (button == Pinned.Get() || !withToggle) {
+            return std::nullopt;
+        } else {
+            folds = true;
+        }
+    }
+    // An empty place at the end holds nothing up.
+    while (!held.empty() && !held.back().button) {
+        held.pop_back();
+    }
+    if (folds && !fits(held)) {
+        return std::nullopt;
+    }
+    return held;
+}
+
+void UISideButtonColumns::Settle(const std::vector<Place>& settled, const std::vector<Node*>& shown) {
+    const auto isPlaced = [&settled](const Node* button) {
+        return std::ranges::any_of(settled, [button](const Place& place) { return place.button == button; });
+    };
+    const bool folds = std::ranges::any_of(shown, [&](const Node* button) { return !isPlaced(button); });
     if (Toggle->ActiveSelf() != folds) {
         Toggle->SetActive(folds);
     }
@@ -180,18 +287,28 @@ void UISideButtonColumns::FoldExtraButtons() {
     };
     int inGroup = 0;
     int inDrawer = 0;
+    size_t hole = 0;
+    for (const Place& each : settled) {
+        place(each.button ? *each.button : HoleAt(hole++, each.size), GetNode(), inGroup++);
+    }
+    place(*Toggle, GetNode(), inGroup++);
     for (const Ref<Node>& button : foldOrder) {
-        if (!button) {
+        if (!button || isPlaced(button.Get())) {
             continue;
         }
-        const bool isFolded = button->ActiveSelf() && std::ranges::find(kept, button.Get()) == kept.end();
-        if (isFolded) {
+        if (button->ActiveSelf()) {
             place(*button, *Drawer, inDrawer++);
         } else {
             place(*button, GetNode(), inGroup++);
         }
     }
-    place(*Toggle, GetNode(), inGroup);
+    for (; hole < holes.size(); ++hole) {
+        if (holes[hole] && holes[hole]->ActiveSelf()) {
+            holes[hole]->SetActive(false);
+            moved = true;
+        }
+    }
+    places = settled;
     if (moved) {
         Rt().InvalidateLayout();
         if (auto* drawer = Drawer->GetComponent<RectTransform>()) {
@@ -200,17 +317,32 @@ void UISideButtonColumns::FoldExtraButtons() {
     }
 }
 
+Node& UISideButtonColumns::HoleAt(size_t index, Vector2 size) {
+    if (index >= holes.size()) {
+        holes.emplace_back(Node::Create(std::string(HOLE_NAME), &GetNode()));
+    }
+    Node& hole = *holes[index];
+    RectTransform& rect = RectTransform::Of(hole);
+    rect.SetWidth(size.x);
+    rect.SetHeight(size.y);
+    if (!hole.ActiveSelf()) {
+        hole.SetActive(true);
+    }
+    return hole;
+}
+
 UISideButtonColumns::FoldInputs UISideButtonColumns::InputsOf(const std::vector<Node*>& shown) const {
     FoldInputs inputs{.room = RoomHeight(), .laterRoom = LaterRoomHeight()};
     for (const Node* button : shown) {
-        const LayoutItem item(*button->GetComponent<RectTransform>());
-        const float width = item.PreferredWidth();
-        inputs.buttons.emplace_back(button, Vector2{width, item.PreferredHeight(width)});
+        inputs.buttons.emplace_back(button, PreferredSizeOf(*button));
     }
-    const LayoutItem toggle(*Toggle->GetComponent<RectTransform>());
-    const float toggleWidth = toggle.PreferredWidth();
-    inputs.buttons.emplace_back(Toggle.Get(), Vector2{toggleWidth, toggle.PreferredHeight(toggleWidth)});
+    inputs.buttons.emplace_back(Toggle.Get(), PreferredSizeOf(*Toggle));
     return inputs;
+}
+
+Vector2 UISideButtonColumns::SizeIn(const FoldInputs& inputs, const Node* button) {
+    const auto measured = std::ranges::find(inputs.buttons, button, &std::pair<const Node*, Vector2>::first);
+    return measured == inputs.buttons.end() ? Vector2{} : measured->second;
 }
 
 void UISideButtonColumns::SetRoom(RectTransform* room) {
@@ -251,12 +383,20 @@ float UISideButtonColumns::LaterRoomHeight() const {
 }
 
 std::vector<UISideButtonColumns::Column> UISideButtonColumns::Columns(const Items& items) const {
+    std::vector<Vector2> sizes;
+    for (const LayoutItem& item : items) {
+        const float width = item.PreferredWidth();
+        sizes.push_back({width, item.PreferredHeight(width)});
+    }
+    return Columns(sizes);
+}
+
+std::vector<UISideButtonColumns::Column> UISideButtonColumns::Columns(
+    const std::vector<Vector2>& sizes) const {
     const float firstRoom = RoomHeight();
     const float laterRoom = LaterRoomHeight();
     std::vector<Column> columns(1);
-    for (const LayoutItem& item : items) {
-        const float width = item.PreferredWidth();
-        const float height = item.PreferredHeight(width);
+    for (const auto& [width, height] : sizes) {
         const float room = columns.size() == 1 ? firstRoom : laterRoom;
         const float filled = HeightOf(columns.back().heights, gap);
         if (height > 0 && filled > 0 && filled + gap + height > room) {

@@ -23,6 +23,10 @@ class RectTransform;
 /// With a floor, as the fighters' heads, the columns after the first end above it: the first stands at the
 /// screen's edge beside the fighters, the others would stand over them. A button that finds no room there
 /// folds as one past the most columns does.
+///
+/// A button that comes or goes while the room stays moves no other, so that a tap lands where the player
+/// aimed: one that goes leaves its place empty for its return, and one that comes anew takes the end, or the
+/// drawer. The columns are laid out in their order again when the room changes.
 class UISideButtonColumns : public LayoutGroup {
 public:
     void Bind(Bindings& b) override;
@@ -53,6 +57,29 @@ private:
     std::vector<Node*> KeptButtons(const std::vector<Node*>& shown) const;
     /// The columns that the buttons take; none fit where one of them reaches the floor.
     size_t ColumnCountOf(const std::vector<Node*>& buttons) const;
+    size_t ColumnCountOf(const std::vector<Vector2>& sizes) const;
+
+    /// A place in the group: a button, or the empty place that one left, with its size.
+    struct Place {
+        Node* button = nullptr;
+        Vector2 size;
+        /// For an empty place: the button that left it, which alone takes it back.
+        const Node* leftBy = nullptr;
+    };
+    struct FoldInputs;
+    /// The places after a button came or went, where every other keeps its own; absent where that cannot
+    /// be, as when a kept button changed its size or a pinned one finds no room.
+    std::optional<std::vector<Place>> HeldPlaces(const std::vector<Node*>& shown,
+                                                 const FoldInputs& inputs) const;
+    /// The places with the new buttons at the end while they fit, with the toggle's room or without; absent
+    /// where a pinned button, or without the toggle any, finds no room.
+    std::optional<std::vector<Place>> Appended(std::vector<Place> held, const std::vector<Node*>& newcomers,
+                                               const FoldInputs& inputs, bool withToggle) const;
+    /// Puts the places into the group, the shown buttons that they lack into the drawer, and the toggle
+    /// after the places when it is needed.
+    void Settle(const std::vector<Place>& settled, const std::vector<Node*>& shown);
+    Node& HoleAt(size_t index, Vector2 size);
+    static Vector2 SizeIn(const FoldInputs& inputs, const Node* button);
 
     /// The buttons of one column, top to bottom, and its width: that of its widest button.
     struct Column {
@@ -63,6 +90,7 @@ private:
     };
 
     std::vector<Column> Columns(const Items& items) const;
+    std::vector<Column> Columns(const std::vector<Vector2>& sizes) const;
     float WidthOf(const std::vector<Column>& columns) const;
     /// The height that the room leaves inside its padding, as it was last laid out.
     float RoomHeight() const;
@@ -95,6 +123,10 @@ private:
     };
     FoldInputs InputsOf(const std::vector<Node*>& shown) const;
     std::optional<FoldInputs> lastFold;
+    /// What stands in the group, in its order, as last settled; the toggle aside.
+    std::vector<Place> places;
+    /// The empty places, kept for the next that a button leaves.
+    std::vector<Ref<Node>> holes;
     bool isDrawerOpen = false;
     /// The rooms' heights and the number of columns when the width was last measured.
     mutable float measuredRoomHeight = 0;

@@ -26,6 +26,7 @@
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/ContentsLockType.h"
+#include "tables/wording/AmountTexts.h"
 #include "tables/wording/MissionTexts.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -99,7 +100,7 @@ void UITrainingMissionInfo::SetCountText() {
     const TrainingMissionRules& training = Training();
     const int64_t value = training.GetTrainingMissionValue();
     const int64_t max = training.GetTrainingMissionMaxValue();
-    ValueText->SetText(Localization::Dev("({0}/{1})", value, max));
+    ValueText->SetText(Localization::Dev("({0}/{1})", CommonUI::CountUpToGoal(value, max), max));
     CompleteObj->SetActive(value >= max);
 }
 

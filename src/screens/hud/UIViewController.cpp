@@ -171,9 +171,11 @@ void UIViewController::PlaceFightGround(Vector2 anchoredPosition) {
     camera->RefreshResolutionOffset();
 }
 
+// Laid out for the tab that is open: the layout of a view over the empty tab would leave the bottom of the
+// screen black until a tab was opened and closed.
 void UIViewController::CheckResolutionChange() {
     if (Screen::Width() != lastScreenWidth || Screen::Height() != lastScreenHeight) {
-        UpdateView(false);
+        UpdateView(mainTabView && mainTabView->CurTabType() == MainTabType::EMPTY);
     }
 }
 

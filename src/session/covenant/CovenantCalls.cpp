@@ -104,6 +104,7 @@ Task<vantel::CovenantBattleDto> CovenantCalls::AsyncCovenantofBloodBattleStart(i
     vantel::CovenantBattleDto answer = co_await Cloud<CovenantRequests>().CovenantofBloodBattleStart(
         targetCharacterId, opponentCharacterId, battleType, chatType, Token());
     covenantBattleDto = answer;
+    battleOpponentCharacterId = opponentCharacterId;
     const int myCap = MAX_MY_COVENANT_COUNT - WholePassBuff(BuffType::COVENANT_MAX_DEBUFF);
     myCovenantCount = std::min(answer.myCovenantCount, myCap);
     opponentCovenantCount = answer.opponentProfile.isActiveSeasonPass
@@ -114,6 +115,17 @@ Task<vantel::CovenantBattleDto> CovenantCalls::AsyncCovenantofBloodBattleStart(i
 
 Task<vantel::ResponseBase> CovenantCalls::AsyncCovenantofBloodBattleFinish(int battleId, bool isWin) {
     return Cloud<CovenantRequests>().CovenantofBloodBattleFinish(battleId, isWin, Token());
+}
+
+// The newest record of an attack on that opponent is the fight just finished.
+Task<bool> CovenantCalls::AsyncIsBattleCountedAsWin() {
+    const int opponent = battleOpponentCharacterId;
+    const vantel::ResponseGetCovenantRecords answer = co_await AsyncGetCovenantofBloodBattleRecord();
+    const auto fight =
+        std::ranges::find_if(answer.records, [opponent](const vantel::CovenantRecordUnitDto& record) {
+            return record.isAttack && record.opponentProfile.characterId == opponent;
+        });
+    co_return fight != answer.records.end() && fight->isWin;
 }
 
 Task<vantel::ResponseBase> CovenantCalls::AsyncCovenantFire(int targetCharacterId) {

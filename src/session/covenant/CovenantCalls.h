@@ -66,6 +66,9 @@ public:
                                                                     int opponentCharacterId, int battleType,
                                                                     int chatType);
     Task<vantel::ResponseBase> AsyncCovenantofBloodBattleFinish(int battleId, bool isWin);
+    /// Whether the server kept the fight last started as the player's win, as its records read: the finish
+    /// is taken even where the server believes a loss.
+    Task<bool> AsyncIsBattleCountedAsWin();
     Task<vantel::ResponseBase> AsyncCovenantFire(int targetCharacterId);
     Task<vantel::ResponseCovenantReceiveReward> AsyncCovenantofBloodReceiveReward();
     Task<vantel::ResponseGetCovenant> AsyncGetCovenantDetail(int targetCharacterId, int helpCharacterId,
@@ -82,6 +85,8 @@ private:
     std::optional<vantel::ResponseGetCovenant> myCovenant;
     int covenantCount = 0;
     std::optional<vantel::CovenantBattleDto> covenantBattleDto;
+    /// Whom the fight last started is fought against.
+    int battleOpponentCharacterId = 0;
     int myCovenantCount = 0;
     int opponentCovenantCount = 0;
 };

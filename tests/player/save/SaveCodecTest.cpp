@@ -2,6 +2,7 @@
 #include "engine/platform/Assets.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "player/save/SaveCodec.h"
 #include "session/save/SaveNames.h"
 #include "tables/StageKinds.h"
@@ -63,6 +64,14 @@ TEST_F(SaveCodecTest, TheLateGamesBossDollsSpendTheirPointsOnlyOnStatsThatABossD
                 << EnumName(type) << " " << EnumName(stat);
         }
     }
+}
+
+// A claim moves the guide on, so play never leaves a paid mission current. This one's goal, a dark power, is
+// met already, as it is when the guide comes to it.
+TEST_F(SaveCodecTest, TheLateGamesGuideStandsAtAMissionNotYetPaid) {
+    LoadLateGame();
+    EXPECT_EQ(records.curTrainingMission.MissionState, MissionStateType::ACTIVE);
+    EXPECT_TRUE(state.TrainingMissions().CanReceiveTrainingMissionReward());
 }
 
 // A content's end goes back to this stage, and a boss stage is not one that a content may return to.

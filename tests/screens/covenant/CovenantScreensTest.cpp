@@ -255,6 +255,35 @@ TEST_F(CovenantScreensTest, TheDetailOffersTheFightsThatTheRelationAllows) {
     }
 }
 
+TEST_F(CovenantScreensTest, OnlyTheSearchOffersAContractFightAndTheRankingShowsTheDetailAlone) {
+    constexpr int FOUND = 30;
+    network->Answer(SEARCH, R"({"profiles": [)" + Unit(FOUND, 10) + R"(], "hostileProfiles": []})");
+    network->Answer("/ranking/board/", R"({"ranking": 1, "list": [{"characterId": )" + std::to_string(FOUND) +
+                                           R"(, "nickname": "P30", "stage": 2990, "value": 2990}]})");
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + NO_HOST + R"(, "targetProfile": )" +
+                                Unit(FOUND, 10) + R"(, "covenants": [], "targetGuildName": ""})");
+    OpenPanel();
+    Click(Slot(0).GetNode().FindDescendant("_buttonSelect"));
+    using List = UICovenantofBloodListPopup;
+    using Detail = UICovenantofBloodUserDetailPopup;
+    const struct {
+        int tab;
+        const char* list;
+        const char* button;
+        bool offersContract;
+    } cases[] = {{0, "_etcReuseScrollView", "_buttonInfo", true},
+                 {1, "RakingListView", "_buttonDetail", false}};
+    for (const auto& c : cases) {
+        UIManagedPanel::Get<List>()->OnTabBtnClick(c.tab);
+        StepSeconds(ANSWER_SECONDS);
+        Click(In<List>(c.list)->FindDescendant(c.button));
+        ASSERT_TRUE(UIManagedPanel::Get<Detail>()->ActiveInHierarchy()) << c.list;
+        EXPECT_EQ(In<Detail>("_buttonCovenant")->ActiveSelf(), c.offersContract) << c.list;
+        PopPanel();
+        Step();
+    }
+}
+
 TEST_F(CovenantScreensTest, WithNoFightLeftOnlyTheNoticeShows) {
     network->Answer(MINE, Covenant(NO_HOST, "", 0, 0));
     OpenPanel();

@@ -189,6 +189,13 @@ TEST_F(UIGamePanelTest, TheTrainingBarCountsTheMissionAndGoesWithTheChain) {
     EXPECT_EQ(WordsOf("ValueText"), "(5/5)");
     EXPECT_TRUE(IsShown("CompleteObj"));
 
+    // A level past the goal still reads the goal.
+    training.SetTrainingMission(1, 7);
+    UIEventManager::Call(UIEventType::UPDATE_TRAINING_MISSION,
+                         UpdateTrainingMissionEventData{.ResetUI = false});
+    EXPECT_EQ(WordsOf("ValueText"), "(5/5)");
+    EXPECT_TRUE(IsShown("CompleteObj"));
+
     training.SetTrainingMission(9, 0);
     UIEventManager::Call(UIEventType::UPDATE_TRAINING_MISSION,
                          UpdateTrainingMissionEventData{.ResetUI = true});

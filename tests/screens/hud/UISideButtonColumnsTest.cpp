@@ -110,9 +110,18 @@ TEST_F(UISideButtonColumnsTest, ButtonsPastTheMostColumnsFoldIntoADrawerThatTheT
     EXPECT_TRUE(drawer.ActiveInHierarchy());
     EXPECT_FALSE(node("banner").ActiveSelf()) << "the open drawer takes its room";
 
-    // Once one of the kept buttons hides, the first folded one comes back, and with room for all the toggle
-    // goes and takes the drawer with it.
+    // A kept button that hides leaves its place empty, so that the next stays under the player's finger.
+    const float b1 = PlaceOf("b1").x;
     node("b0").SetActive(false);
+    Step();
+    Step();
+    EXPECT_FLOAT_EQ(PlaceOf("b1").x, b1);
+    EXPECT_EQ(node("b2").Parent(), &drawer);
+    EXPECT_TRUE(node("toggle").ActiveSelf());
+
+    // A new room lays them out afresh: the first folded one comes back, and with room for all the toggle goes
+    // and takes the drawer with it.
+    Shown("room").GetComponent<RectTransform>()->SetHeight(101);
     Step();
     Step();
     EXPECT_EQ(node("b2").Parent(), &Shown("buttons"));
@@ -121,6 +130,32 @@ TEST_F(UISideButtonColumnsTest, ButtonsPastTheMostColumnsFoldIntoADrawerThatTheT
     EXPECT_TRUE(node("banner").ActiveSelf());
     EXPECT_LT(PlaceOf("b1").x, PlaceOf("b2").x);
     EXPECT_LT(PlaceOf("b2").x, PlaceOf("b3").x);
+}
+
+TEST_F(UISideButtonColumnsTest, AButtonThatComesTakesTheEndAndWhereAllFitNeedsNoToggle) {
+    Show(R"(
+        <Row name="room" anchor="top-left" size="1000 100">
+          <Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
+                maxColumns="3" Drawer="drawer" Toggle="toggle">
+            <Box name="b0" size="100 100"/>
+            <Box name="late" size="100 100" active="false"/>
+            <Box name="b1" size="100 100"/>
+            <Button name="toggle" size="100 100" active="false"/>
+          </Rect>
+          <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
+                active="false"/>
+        </Row>)");
+    Step();
+    Step();
+    const auto node = [](std::string_view name) -> Node& { return *Shown("room").FindDescendant(name); };
+    const float b1 = PlaceOf("b1").x;
+    node("late").SetActive(true);
+    Step();
+    Step();
+    EXPECT_EQ(node("late").Parent(), &Shown("buttons"));
+    EXPECT_FALSE(node("toggle").ActiveSelf());
+    EXPECT_FLOAT_EQ(PlaceOf("b1").x, b1);
+    EXPECT_GT(PlaceOf("late").x, b1);
 }
 
 TEST_F(UISideButtonColumnsTest, APinnedButtonStaysInTheColumnsAndTheOthersFoldAroundIt) {

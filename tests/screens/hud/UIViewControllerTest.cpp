@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "battle/flow/StageStarts.h"
 #include "core/camera/CameraHandler.h"
@@ -122,6 +123,30 @@ TEST_F(UIViewControllerTest, TheBottomAreaFollowsTheShapeOfTheScreen) {
     }
 }
 
+TEST_F(UIViewControllerTest, AfterAResizeTheOpenTabIsLaidOutAsWhenItIsOpenedAnew) {
+    struct Size {
+        int width;
+        int height;
+    };
+    const Size sizes[] = {{540, 960}, {1080, 2340}, {800, 600}};
+    UIMainTabView& tabs = views->MainTabView();
+    for (const MainTabType tab : {MainTabType::EMPTY, MainTabType::CHARACTER, MainTabType::NONE}) {
+        for (const Size& size : sizes) {
+            Screen::SetOffscreenSize(1080, 1920);
+            if (tabs.CurTabType() != tab) {
+                tabs.OnTabBtnClick(tab);
+            }
+            Step();
+            Screen::SetOffscreenSize(size.width, size.height);
+            Step();
+            const float resized = BottomHeight();
+            views->OnMainTabBtnClick(tab);
+            EXPECT_NEAR(resized, BottomHeight(), 0.5f)
+                << static_cast<int>(tab) << " " << size.width << "x" << size.height;
+        }
+    }
+}
+
 TEST_F(UIViewControllerTest, TheFightersStandOnTheBottomOfTheBattleAreaOverTheTabs) {
     Screen::SetOffscreenSize(1080, 1920);
     const auto ground = [] { return Shown("FightGround").GetComponent<RectTransform>()->WorldRect().y; };
@@ -242,6 +267,55 @@ TEST_F(UIViewControllerTest, ManySideButtonsFoldOverATabAndEachStaysReachable) {
         hud.FindDescendant("sideButtonsToggle")->GetComponentInChildren<Button>()->clicked.Emit();
         Step();
         EXPECT_FALSE(hud.FindDescendant("sideButtonsDrawerView")->ActiveSelf()) << height;
+    }
+}
+
+TEST_F(UIViewControllerTest, ASideButtonThatComesOrGoesMovesNoOtherAndComesBackToItsPlace) {
+    Node& hud = Shown("UIGamePanel");
+    const auto settle = [this] {
+        for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+            Step();
+        }
+    };
+    const std::string_view buttons[] = {"MissionBtn", "EventBtn", "MailBtn", "AdventureMapBtn"};
+    // Where each button in view stands, the drawer aside.
+    const auto places = [&] {
+        std::map<std::string_view, Vector2> found;
+        for (const std::string_view button : buttons) {
+            if (hud.FindDescendant(button)->ActiveInHierarchy()) {
+                const Rect place = RectOf(button);
+                found[button] = {place.x, place.y};
+            }
+        }
+        return found;
+    };
+    const auto expectKept = [](const auto& before, const auto& after, std::string_view when) {
+        for (const auto& [button, place] : before) {
+            ASSERT_TRUE(after.contains(button)) << button << " " << when;
+            EXPECT_NEAR(after.at(button).x, place.x, 0.5f) << button << " " << when;
+            EXPECT_NEAR(after.at(button).y, place.y, 0.5f) << button << " " << when;
+        }
+    };
+    for (const MainTabType tab : {MainTabType::EMPTY, MainTabType::CHARACTER}) {
+        ShowTab(tab);
+        hud.FindDescendant("EventBtn")->SetActive(true);
+        settle();
+        auto before = places();
+        ASSERT_TRUE(before.contains("MissionBtn")) << static_cast<int>(tab);
+
+        // The offline reward stands before the mission in the order, so it would push all down.
+        hud.FindDescendant("OfflineRewardObj")->SetActive(true);
+        settle();
+        hud.FindDescendant("MissionBtn")->SetActive(false);
+        settle();
+        auto after = places();
+        const Vector2 mission = before.extract("MissionBtn").mapped();
+        expectKept(before, after, "after one came and one went");
+
+        hud.FindDescendant("MissionBtn")->SetActive(true);
+        settle();
+        expectKept(std::map<std::string_view, Vector2>{{"MissionBtn", mission}}, places(), "back");
+        hud.FindDescendant("OfflineRewardObj")->SetActive(false);
     }
 }
 

@@ -147,6 +147,7 @@ void LifeCycleRules::InitProgress() {
     repairs.InitLastUpdateRankingTime();
     state.Items().InitSavedDBKey();
     repairs.InitQuest();
+    state.TrainingMissions().MoveOnFromPaidMission();
     state.UserEvents().InitUserEvent();
     calendar.InitDayMission();
     calendar.InitLimitedTimeContents();

@@ -264,6 +264,13 @@ void TrainingMissionRules::SetTrainingMission(int64_t id, int64_t value) {
     services.Save(LocalSaveDataType::MISSION);
 }
 
+void TrainingMissionRules::MoveOnFromPaidMission() {
+    const UserMissionInfo* mission = GetTrainingMission();
+    if (mission && mission->MissionState == MissionStateType::DONE) {
+        MoveToNextTrainingMission();
+    }
+}
+
 bool TrainingMissionRules::CanReceiveTrainingMissionReward() const {
     const UserMissionInfo* mission = GetTrainingMission();
     const TrainingMissionInfoData* row = GetTrainingMissionRow();

@@ -32,6 +32,9 @@ public:
     /// Makes the next mission of the chain current. A broken chain keeps the current one.
     void MoveToNextTrainingMission();
     void SetTrainingMission(int64_t id, int64_t value);
+    /// A loaded mission whose reward was taken gives way to the next, as the claim would have had it. Where
+    /// the chain cannot go on it stays, paid.
+    void MoveOnFromPaidMission();
 
     /// Null while there is none.
     const UserMissionInfo* GetTrainingMission() const;

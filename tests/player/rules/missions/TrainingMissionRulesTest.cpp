@@ -1,4 +1,6 @@
 #include "core/time/TimeManager.h"
+#include "player/records/MissionRecords.h"
+#include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "tables/GameVariables.h"
@@ -118,6 +120,22 @@ TEST_F(TrainingMissionRulesTest, ABrokenChainNeverPaysTwice) {
     training.MoveToNextTrainingMission();
     EXPECT_FALSE(Claim());
     EXPECT_EQ(CountOf(GEM), 30);
+}
+
+TEST_F(TrainingMissionRulesTest, AtTheStartAPaidMissionGivesWayToTheNextAndAnUnpaidOneStays) {
+    const struct {
+        MissionStateType saved;
+        int64_t current;
+    } cases[] = {{MissionStateType::DONE, SWORD_MISSION}, {MissionStateType::ACTIVE, LEVEL_MISSION}};
+    for (const auto& c : cases) {
+        training.SetTrainingMission(LEVEL_MISSION, 5);
+        records.curTrainingMission.MissionState = c.saved;
+        const std::unique_ptr<PlayerState> loaded = Reloaded();
+        loaded->LifeCycle().InitUserData();
+        const UserMissionInfo& mission = *loaded->TrainingMissions().GetTrainingMission();
+        EXPECT_EQ(mission.MissionId, c.current) << EnumName(c.saved);
+        EXPECT_EQ(mission.MissionState, MissionStateType::ACTIVE) << EnumName(c.saved);
+    }
 }
 
 TEST_F(TrainingMissionRulesTest, OnlyTheCurrentTypeCounts) {
