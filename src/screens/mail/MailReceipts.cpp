@@ -65,11 +65,15 @@ bool Holds(const std::vector<UserMailInfo>& box, const UserMailInfo& mail) {
 }  // namespace
 
 void MailReceipts::Remember(const std::vector<UserMailInfo>& mails) {
-    const MailReceipt receipt{
+    MailReceipt receipt = Read().value_or(MailReceipt{
         .characterId = CharacterId(),
         .askedAt = UserInfoManager::Instance().Services().ServerTimeTick(),
-        .mails = mails,
-    };
+    });
+    for (const UserMailInfo& mail : mails) {
+        if (!Holds(receipt.mails, mail)) {
+            receipt.mails.push_back(mail);
+        }
+    }
     Preferences::SetString(RECEIPT_KEY, Json::Write(receipt));
     Preferences::Flush();
 }
@@ -83,7 +87,8 @@ bool MailReceipts::IsOpen() {
     return Read().has_value();
 }
 
-std::optional<MailGrants> MailReceipts::Settle(const std::vector<UserMailInfo>& receivable) {
+std::optional<MailGrants> MailReceipts::Settle(const std::vector<UserMailInfo>& receivable,
+                                               const std::vector<int>& handedNow) {
     const std::optional<MailReceipt> receipt = Read();
     if (!receipt) {
         return std::nullopt;
@@ -91,8 +96,9 @@ std::optional<MailGrants> MailReceipts::Settle(const std::vector<UserMailInfo>& 
 
     MailGrants grants;
     for (const UserMailInfo& mail : receipt->mails) {
+        const bool isHandedNow = std::ranges::count(handedNow, mail.PublicMailId) > 0;
         // Gone from the box while it was still valid when asked for: the backend handed it over.
-        if (!Holds(receivable, mail) && mail.EndTime > receipt->askedAt) {
+        if (!isHandedNow && !Holds(receivable, mail) && mail.EndTime > receipt->askedAt) {
             grants.Handle(BundleOf(mail));
         }
     }
