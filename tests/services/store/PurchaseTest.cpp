@@ -220,12 +220,14 @@ TEST_F(PurchaseTest, APaidPurchaseOfAProductThatNoTableSellsIsKeptUntilItCanBeGr
     pending().ProcessPendingPurchases();
     ASSERT_EQ(pending().PendingPurchases().size(), 1u);
     EXPECT_FALSE(pending().IsGranted("t-9"));
+    EXPECT_EQ(iap().CountPendingSoldByNoOne(), 1) << "for the title to tell";
 
     NextRun(R"([{"productId": "zr_never_sold", "isService": true}])");
     grants = true;
     pending().ProcessPendingPurchases();
     EXPECT_EQ(granted, (std::vector<std::string>{"t-9", "t-9"}));
     EXPECT_TRUE(pending().PendingPurchases().empty());
+    EXPECT_EQ(iap().CountPendingSoldByNoOne(), 0);
 }
 
 TEST_F(PurchaseTest, AnUnreadableListIsSetAsideAndTheNextPurchaseIsKept) {
