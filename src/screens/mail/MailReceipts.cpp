@@ -65,12 +65,11 @@ bool Holds(const std::vector<UserMailInfo>& box, const UserMailInfo& mail) {
 }  // namespace
 
 void MailReceipts::Remember(const std::vector<UserMailInfo>& mails) {
-    MailReceipt receipt = Read().value_or(MailReceipt{
-        .characterId = CharacterId(),
-        .askedAt = UserInfoManager::Instance().Services().ServerTimeTick(),
-    });
+    const int64_t now = UserInfoManager::Instance().Services().ServerTimeTick();
+    MailReceipt receipt = Read().value_or(MailReceipt{.characterId = CharacterId(), .askedAt = now});
     for (const UserMailInfo& mail : mails) {
-        if (!Holds(receipt.mails, mail)) {
+        // The receipt keeps the time of its first ask, and no mail is handed over once it has run out.
+        if (!Holds(receipt.mails, mail) && mail.EndTime > now) {
             receipt.mails.push_back(mail);
         }
     }
