@@ -85,6 +85,7 @@ constexpr TextId MAINTENANCE_AFTER_TEXT{21854};
 constexpr TextId NOTICE_TEXT{11837};
 constexpr TextId QUIT_TEXT{10780};
 constexpr TextId NO_NAME_TEXT{10140};
+constexpr TextId KEPT_PURCHASES_TEXT{932094};
 
 /// The static data must come within this many seconds, or the state runs again.
 constexpr float STATIC_DATA_SECONDS = 10;
@@ -549,6 +550,7 @@ Task<> TitleScene::LoadScene() {
     // The player's state is whole from here, so goods bought and not yet granted can be granted now.
     CashStoreGrant::Install();
     PurchasePendingManager::Instance().ProcessPendingPurchases();
+    co_await TellKeptPurchases();
     co_await MailReceipts::AsyncSettle();
 
     TitleScenePanel->StartProgressEndRoutine(LOAD_END_PERCENT + LOADER_START_OFFSET);
@@ -601,6 +603,16 @@ Task<> TitleScene::WaitForStore() {
         }
         co_await NextFrame();
     }
+}
+
+Task<> TitleScene::TellKeptPurchases() {
+    const int kept = QXIAPManager::Instance().CountPendingSoldByNoOne();
+    if (kept == 0) {
+        co_return;
+    }
+    const Ref<UIConfirmPopup> popup = UIConfirmPopupManager::CreateConfirmPopup(
+        Localization::Dev(KEPT_PURCHASES_TEXT, kept), BtnType::ONE_BTN);
+    co_await WaitUntil([popup] { return !popup; });
 }
 
 // Popups

@@ -162,6 +162,8 @@ private:
     static Task<> GetServerCreatedTime();
     static Task<> Main();
     static Task<> WaitForStore();
+    /// Until the player has read it: the paid purchases that are kept because no table sells their goods now.
+    static Task<> TellKeptPurchases();
 
     // Popups
 

@@ -12,6 +12,8 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "services/store/PurchasePendingManager.h"
+#include "services/store/StoreService.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -170,6 +172,21 @@ TEST_F(TitleSceneTest, TheKeyThatSignsInStaysOnTheDeviceWhenTheCloudCopyIsLoaded
                 .Text("value");
     });
     EXPECT_THAT(Compresson::DecompressString(cloudSubData), testing::Not(testing::HasSubstr(key)));
+}
+
+TEST_F(TitleSceneTest, APaidPurchaseKeptForGoodsThatNoTableSellsIsToldBeforeTheMainScene) {
+    Run("enter");
+    PurchasePendingManager::Instance().AddPendingPurchase(PurchasePendingManager::ToProduct(
+        {.id = "zr_gone", .type = "Consumable", .transactionID = "t-gone"}));
+
+    Run("restart");
+    ASSERT_TRUE(Reaches("UIConfirmPopup/MessageText", LONG_PATIENCE_SECONDS));
+    Run("expect UIConfirmPopup/MessageText lmk=932094|1");
+    EXPECT_TRUE(FindNodes("mainView").empty()) << "the main scene waits for the player";
+
+    Run("tap UIConfirmPopup/first");
+    ASSERT_TRUE(Reaches("mainView", LONG_PATIENCE_SECONDS));
+    EXPECT_EQ(PurchasePendingManager::Instance().PendingPurchases().size(), 1u);
 }
 
 }  // namespace

@@ -190,11 +190,9 @@ void UIDollView::ComposeDollAll() {
         CommonUI::ShowLackOfResourceNotice(GameVariables::GoldItemId);
         return;
     }
-    // Composing makes copies further up the chain, which are composed in the same pass for as long as the
-    // gold lasts; the price shown counted only the copies held before.
+    // The price shown bounds the charge, whatever the pass finds on its way.
     std::vector<int64_t> results;
-    const Decimal spent =
-        user.Dolls().ComposeDollChain(user.Items().GetItemCount(GameVariables::GoldItemId), results);
+    const Decimal spent = user.Dolls().ComposeDollChain(total, results);
     user.Items().UseItem(GameVariables::GoldItemId, spent, LogSourceType::doll);
     RewardScreens::ShowDollResults(std::move(results));
     UpdateDefaultDollUI(false);

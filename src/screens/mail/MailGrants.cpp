@@ -20,6 +20,11 @@ UserInfoManager& Player() {
 
 }  // namespace
 
+void MailGrants::Add(const MailGrants& other) {
+    results.insert(results.end(), other.results.begin(), other.results.end());
+    hasPassItem = hasPassItem || other.hasPassItem;
+}
+
 void MailGrants::GrantItem(int64_t itemId, Decimal count, int upgrade) {
     if (Player().Mail().ReceiveMailItem(itemId, count, upgrade)) {
         results.emplace_back(itemId, count, MailType::Normal);

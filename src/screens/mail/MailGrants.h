@@ -12,6 +12,8 @@ namespace ember {
 class MailGrants {
 public:
     void Handle(const vantel::MailBundleDto& bundle);
+    /// Takes in what another set of bundles granted.
+    void Add(const MailGrants& other);
 
     std::vector<DropItemData> results;
     bool hasPassItem = false;

@@ -65,11 +65,14 @@ bool Holds(const std::vector<UserMailInfo>& box, const UserMailInfo& mail) {
 }  // namespace
 
 void MailReceipts::Remember(const std::vector<UserMailInfo>& mails) {
-    const MailReceipt receipt{
-        .characterId = CharacterId(),
-        .askedAt = UserInfoManager::Instance().Services().ServerTimeTick(),
-        .mails = mails,
-    };
+    const int64_t now = UserInfoManager::Instance().Services().ServerTimeTick();
+    MailReceipt receipt = Read().value_or(MailReceipt{.characterId = CharacterId(), .askedAt = now});
+    for (const UserMailInfo& mail : mails) {
+        // The receipt keeps the time of its first ask, and no mail is handed over once it has run out.
+        if (!Holds(receipt.mails, mail) && mail.EndTime > now) {
+            receipt.mails.push_back(mail);
+        }
+    }
     Preferences::SetString(RECEIPT_KEY, Json::Write(receipt));
     Preferences::Flush();
 }
@@ -83,7 +86,8 @@ bool MailReceipts::IsOpen() {
     return Read().has_value();
 }
 
-std::optional<MailGrants> MailReceipts::Settle(const std::vector<UserMailInfo>& receivable) {
+std::optional<MailGrants> MailReceipts::Settle(const std::vector<UserMailInfo>& receivable,
+                                               const std::vector<int>& handedNow) {
     const std::optional<MailReceipt> receipt = Read();
     if (!receipt) {
         return std::nullopt;
@@ -91,8 +95,9 @@ std::optional<MailGrants> MailReceipts::Settle(const std::vector<UserMailInfo>& 
 
     MailGrants grants;
     for (const UserMailInfo& mail : receipt->mails) {
+        const bool isHandedNow = std::ranges::count(handedNow, mail.PublicMailId) > 0;
         // Gone from the box while it was still valid when asked for: the backend handed it over.
-        if (!Holds(receivable, mail) && mail.EndTime > receipt->askedAt) {
+        if (!isHandedNow && !Holds(receivable, mail) && mail.EndTime > receipt->askedAt) {
             grants.Handle(BundleOf(mail));
         }
     }

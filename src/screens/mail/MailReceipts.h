@@ -20,7 +20,8 @@ constexpr int MAILBOX_AMOUNT = 10;
 /// The chance in 100 of the upload after a receipt: always.
 constexpr int CERTAIN_UPLOAD = 100;
 
-/// Before the receive call.
+/// Before the receive call. The mails of a receipt that is still open stay remembered beside them, since
+/// its lost answer may have handed them over.
 void Remember(const std::vector<UserMailInfo>& mails);
 /// Once the answer's rewards are granted, or when nothing was handed over.
 void Forget();
@@ -29,8 +30,10 @@ void Forget();
 bool IsOpen();
 
 /// Grants the rewards of the remembered mails that `receivable`, the oldest mails of the box, lacks and that
-/// had not yet expired when they were asked for, and forgets them all. Nothing when no receipt is open.
-std::optional<MailGrants> Settle(const std::vector<UserMailInfo>& receivable);
+/// had not yet expired when they were asked for, and forgets them all. `handedNow` are the ids of an answer
+/// that granted their rewards itself. Nothing when no receipt is open.
+std::optional<MailGrants> Settle(const std::vector<UserMailInfo>& receivable,
+                                 const std::vector<int>& handedNow = {});
 
 /// Asks the backend for the box and settles an open receipt, then uploads what it granted. Does nothing
 /// without one.

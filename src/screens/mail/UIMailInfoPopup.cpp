@@ -197,11 +197,15 @@ Task<> UIMailInfoPopup::AsyncReceiveMailList(std::vector<int> ids, bool reset) {
     for (const vantel::MailBundleDto& bundle : reply->receivedBundles) {
         received.Handle(bundle);
     }
-    MailReceipts::Forget();
-
-    ShowResultGrid(received);
     sortedMailList.clear();
     GameExtensions::ConvertMailGroupDtoToUserMailInfoList(*reply, sortedMailList);
+    // An earlier receive whose answer was lost may have taken mails that this answer no longer names.
+    if (const std::optional<MailGrants> earlier =
+            MailReceipts::Settle(sortedMailList, reply->receivedMailIds)) {
+        received.Add(*earlier);
+    }
+
+    ShowResultGrid(received);
     ShowList(reset);
     AfterGrants(received);
 }

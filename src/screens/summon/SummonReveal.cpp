@@ -198,6 +198,12 @@ std::vector<SummonData> MergeBulkResults(const std::vector<SummonData>& results)
     return merged;
 }
 
+void SortRarestFirst(std::vector<SummonData>& results) {
+    std::ranges::stable_sort(results, std::greater<>(), [](const SummonData& result) {
+        return GradeOf(result.Type, result.Id).value_or(0);
+    });
+}
+
 std::vector<SummonData> MakeChangeList(SummonType kind, const SummonData& result) {
     if (kind == SummonType::MANUFACTURE) {
         if (result.Upgrade != 0) {

@@ -37,6 +37,9 @@ bool IsEffectMode(const std::vector<SummonData>& results);
 /// all were.
 std::vector<SummonData> MergeBulkResults(const std::vector<SummonData>& results);
 
+/// The rarest first, and those of one grade in the order they came in.
+void SortRarestFirst(std::vector<SummonData>& results);
+
 /// The teaser of one result of an effect-mode batch, which always ends with the result.
 std::vector<SummonData> MakeChangeList(SummonType kind, const SummonData& result);
 

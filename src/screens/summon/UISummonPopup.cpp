@@ -244,11 +244,20 @@ std::vector<SummonAnimationData> UISummonPopup::MakeRevealLists(bool needSummonE
         SummonReveal::SortChangeLists(animationDataList);
     } else {
         resultList = SummonReveal::MergeBulkResults(resultList);
+        SummonReveal::SortRarestFirst(resultList);
         for (const SummonData& result : resultList) {
             animationDataList.push_back({{result}});
         }
     }
     return animationDataList;
+}
+
+void UISummonPopup::EnsureSlots(int count) {
+    while (static_cast<int>(PosList.size()) < count) {
+        Node* place = PosList.front()->GetNode().Clone(&RootSlotRt->GetNode(), Spawn::INACTIVE);
+        PosList.emplace_back(place->GetComponent<RectTransform>());
+        slotList.emplace_back(place->GetComponentInChildren<UISummonPopupSlot>(Inactive::INCLUDE));
+    }
 }
 
 Routine UISummonPopup::SummonRoutine() {
@@ -257,6 +266,7 @@ Routine UISummonPopup::SummonRoutine() {
 
     const std::vector<SummonAnimationData> animationDataList = MakeRevealLists(needSummonEffect);
     const int resultCount = static_cast<int>(animationDataList.size());
+    EnsureSlots(resultCount);
     for (size_t i = 0; i < PosList.size(); ++i) {
         PosList[i]->GetNode().SetActive(static_cast<int>(i) < resultCount);
     }
@@ -270,33 +280,30 @@ Routine UISummonPopup::SummonRoutine() {
         co_await NextFrame();
     }
 
-    const int shown = std::min(resultCount, static_cast<int>(slotList.size()));
     for (int i = 0; i < resultCount; ++i) {
         if (needSummonEffect) {
             co_await WaitSecondsRealtime(SummonReveal::RevealDelay(summonType, i, resultCount));
         }
-        if (i < shown) {
-            slotList[i]->SetActive(true);
-            slotList[i]->InitUI(summonType, animationDataList[i].DataList);
-            slotList[i]->Show();
-            if (PlaysRevealSound(i, resultCount)) {
-                SoundManager::Instance().PlaySoundEffect(REVEAL_SOUND);
-            }
+        slotList[i]->SetActive(true);
+        slotList[i]->InitUI(summonType, animationDataList[i].DataList);
+        slotList[i]->Show();
+        if (PlaysRevealSound(i, resultCount)) {
+            SoundManager::Instance().PlaySoundEffect(REVEAL_SOUND);
         }
     }
+    const std::vector<Ref<UISummonPopupSlot>> shownSlots(slotList.begin(), slotList.begin() + resultCount);
 
-    const bool anyChange =
-        std::ranges::any_of(slotList.begin(), slotList.begin() + shown,
-                            [](const Ref<UISummonPopupSlot>& slot) { return slot->HasChangeAnimation(); });
+    const bool anyChange = std::ranges::any_of(
+        shownSlots, [](const Ref<UISummonPopupSlot>& slot) { return slot->HasChangeAnimation(); });
     co_await WaitSecondsRealtime(needSummonEffect && anyChange ? CHANGES_WAIT_SECONDS : SHORT_WAIT_SECONDS);
 
     if (needSummonEffect) {
-        for (int i = 0; i < shown; ++i) {
-            slotList[i]->StartChange(
+        for (const Ref<UISummonPopupSlot>& slot : shownSlots) {
+            slot->StartChange(
                 Callback(this, [this] { CommonUI::AddRectangeFx(CustomColorType::WHITE, &*RootFx); }));
         }
-        while (!std::all_of(slotList.begin(), slotList.begin() + shown,
-                            [](const Ref<UISummonPopupSlot>& slot) { return slot->IsAnimationEnd; })) {
+        while (!std::ranges::all_of(
+            shownSlots, [](const Ref<UISummonPopupSlot>& slot) { return slot->IsAnimationEnd; })) {
             co_await NextFrame();
         }
     }
@@ -305,8 +312,8 @@ Routine UISummonPopup::SummonRoutine() {
     summonRoutine.Clear();
     CloseBtn->SetInteractable(true);
     Player().Manufacture().MakeUpgradeMap();
-    for (int i = 0; i < shown; ++i) {
-        slotList[i]->ShowNameText();
+    for (const Ref<UISummonPopupSlot>& slot : shownSlots) {
+        slot->ShowNameText();
     }
 
     if (IsAutoGachaState()) {

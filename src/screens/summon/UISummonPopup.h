@@ -58,6 +58,8 @@ private:
     Routine SummonRoutine();
     /// What each slot of the reveal shows in turn; a large batch is merged first, into the results too.
     std::vector<SummonAnimationData> MakeRevealLists(bool needSummonEffect);
+    /// Adds places to the grid, and slots in them, until there is one for each of `count` results.
+    void EnsureSlots(int count);
     bool ShouldSummonDelay() const;
     void RunAutoGacha();
     void ShowResummonButtons(const StoreSummonGachaData& summon);

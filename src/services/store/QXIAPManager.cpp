@@ -208,12 +208,9 @@ void QXIAPManager::OnCheckDoneReceipt(const ProductDto& record, bool isSuccess) 
 
 Task<> QXIAPManager::CompletePending(ProductDto record, bool isSuccess) {
     if (isSuccess && IsSoldByNoOne(record)) {
-        // No grant and no screen will ever pay it out: kept, it would be tried again at every start.
-        DebugWrapper::LogWarningFormat(
-            "The pending purchase {0} of {1}, which the game does not sell, is dropped", record.transactionID,
-            record.id);
-        PurchasePendingManager::Instance().RemovePendingPurchase(record);
-        co_return;
+        // It was paid for: kept, it is granted at the first start whose tables sell it again.
+        DebugWrapper::LogWarningFormat("The pending purchase {0} of {1}, which no table sells, is kept",
+                                       record.transactionID, record.id);
     }
     if (!isSuccess || !co_await GrantOnce(record, false)) {
         co_return;
@@ -312,6 +309,12 @@ Task<bool> QXIAPManager::GrantOnce(ProductDto record, bool forRunningPurchase) {
     }
     pending.MarkGranted(record.transactionID);
     co_return true;
+}
+
+int QXIAPManager::CountPendingSoldByNoOne() const {
+    const std::vector<ProductDto> records = PurchasePendingManager::Instance().PendingPurchases();
+    return static_cast<int>(
+        std::ranges::count_if(records, [this](const ProductDto& record) { return IsSoldByNoOne(record); }));
 }
 
 bool QXIAPManager::IsSoldByNoOne(const ProductDto& record) const {

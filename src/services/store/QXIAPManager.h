@@ -84,6 +84,9 @@ public:
     void OnCheckDoneReceipt(const StoreProduct& product, bool isSuccess);
     /// Completes a purchase that was pending from an earlier run.
     void OnCheckDoneReceipt(const ProductDto& record, bool isSuccess);
+    /// The paid purchases that wait for goods which no table sells now. They stay pending, for the player to
+    /// be told.
+    int CountPendingSoldByNoOne() const;
     void OnPurchaseFailed(const StoreProduct& product, StoreFailureReason reason) override;
     void OnInitialized() override;
     void OnInitializeFailed(StoreFailureReason reason, const std::string& message) override;

@@ -11,6 +11,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/wording/AmountTexts.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -70,16 +71,28 @@ TEST_F(UIDollViewTest, ComposingAllGoesUpTheChainAndPaysForEveryComposition) {
     EXPECT_EQ(grid.GetComponentsInChildren<UIDollSlot>().size(), 2U);
 }
 
-TEST_F(UIDollViewTest, ComposingAllStopsWhenTheGoldRunsOut) {
-    // The price shown covers the one set held; the set that composing it makes would cost more than is left.
+TEST_F(UIDollViewTest, TheButtonShowsThePriceThatComposingAllCharges) {
+    // Composing the set held makes a second set further up, which the same press composes.
     user.Dolls().AddDoll(101, 5);
     user.Dolls().AddDoll(102, 4);
-    user.Items().SetItem(GOLD, GRADE_ONE_COST + 10);
+    user.Items().SetItem(GOLD, 2 * GRADE_ONE_COST);
+    view->UpdateDefaultDollUI(false);
+    EXPECT_EQ(WordsOf("cost", &Shown("ComposeAllBtn")), CommonUI::GetCostText(2 * GRADE_ONE_COST));
+
+    ComposeAll();
+    EXPECT_EQ(CopiesOf(103), 1);
+    EXPECT_EQ(Gold(), 0);
+}
+
+TEST_F(UIDollViewTest, ComposingAllForLessThanTheWholeChainChangesNothing) {
+    user.Dolls().AddDoll(101, 5);
+    user.Dolls().AddDoll(102, 4);
+    user.Items().SetItem(GOLD, 2 * GRADE_ONE_COST - 1);
     ComposeAll();
 
-    EXPECT_EQ(CopiesOf(102), 5);
-    EXPECT_EQ(CopiesOf(103), 0);
-    EXPECT_EQ(Gold(), 10);
+    EXPECT_EQ(CopiesOf(101), 5);
+    EXPECT_EQ(CopiesOf(102), 4);
+    EXPECT_EQ(Gold(), 2 * GRADE_ONE_COST - 1);
 }
 
 TEST_F(UIDollViewTest, ComposingAllWithTooLittleGoldChangesNothing) {

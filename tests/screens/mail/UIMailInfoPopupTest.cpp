@@ -91,6 +91,29 @@ TEST_F(UIMailInfoPopupTest, ARefusalGrantsNothingAndUnlocksTheInput) {
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
+TEST_F(UIMailInfoPopupTest, AReceiveAfterALostAnswerGrantsWhatTheLostOneTookOnce) {
+    constexpr int64_t GEMS = 101;
+    network->Answer(LIST_URL, TWO_MAILS);
+    network->Drop(RECEIVE_URL);
+    Ref<UIMailInfoPopup> popup = Open();
+    const Decimal gold = Gold();
+    const Decimal gems = user->Items().GetItemCount(GEMS);
+
+    // The server took both, and its answer was lost; the list still offers them.
+    Tap("ReceiveAllBtn");
+    ASSERT_EQ(popup->Mails().size(), 2);
+    network->Answer(LIST_URL, R"({"receivableMails":[]})");
+    network->Answer(RECEIVE_URL, R"({"receivedMailIds":[],"receivedBundles":[],"receivableMails":[]})");
+    Tap("RecvBtn");
+
+    EXPECT_EQ(Gold(), gold + 500);
+    EXPECT_EQ(user->Items().GetItemCount(GEMS), gems + 30);
+    UIPanelStackManager::Instance().PopPanelAll();
+    StepSeconds(0.5);
+    Open();
+    EXPECT_EQ(Gold(), gold + 500) << "granted once";
+}
+
 TEST_F(UIMailInfoPopupTest, AnEmptyMailboxClearsTheRedDotOnClosing) {
     MailRedDot::NeedRedDot = true;
     network->Answer(LIST_URL, R"({"receivableMails":[]})");

@@ -5,9 +5,11 @@
 #include "player/rules/summons/GachaDrawRules.h"
 #include "screens/summon/SummonReveal.h"
 #include "screens/summon/UISummonPopup.h"
+#include "screens/summon/UISummonPopupSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
+#include "tables/rows/RuneRows.h"
 #include "tables/rows/SummonRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -192,6 +194,33 @@ TEST_F(UISummonPopupTest, ALargeBatchIsMergedByWhatCameUp) {
     EXPECT_EQ(merged[2], SummonData(SummonItemType::DOLL, 101, 1, 0));
     EXPECT_TRUE(SummonReveal::IsEffectMode(std::vector<SummonData>(35)));
     EXPECT_FALSE(SummonReveal::IsEffectMode(std::vector<SummonData>(36)));
+}
+
+TEST_F(UISummonPopupTest, EveryKindOfALargeBatchHasASlotTheRarestFirst) {
+    // The commonest first, as a draw of many would bring them up.
+    std::vector<const RuneInfoData*> rows;
+    for (const auto& [id, row] : TableManager::RuneInfoTable()) {
+        rows.push_back(&row);
+    }
+    std::ranges::stable_sort(rows, {}, &RuneInfoData::Grade);
+    std::vector<SummonData> results;
+    for (const RuneInfoData* row : rows) {
+        results.insert(results.end(), 2, SummonData(SummonItemType::RUNE, row->Id, 1, 0));
+    }
+    ASSERT_GT(rows.size(), static_cast<size_t>(SummonReveal::BULK_RESULT_COUNT));
+
+    Ref<UISummonPopup> popup = PushPanel<UISummonPopup>();
+    popup->SetUI(SummonType::RUNE, 0, results);
+    EndReveal(popup);
+
+    std::vector<int> grades;
+    for (const UISummonPopupSlot* slot : popup->GetNode().GetComponentsInChildren<UISummonPopupSlot>()) {
+        EXPECT_EQ(slot->CurSummonData().Count, 2);
+        grades.push_back(TableManager::RuneInfoTable().GetValue(slot->CurSummonData().Id)->Grade);
+    }
+    ASSERT_EQ(grades.size(), rows.size());
+    EXPECT_EQ(grades.front(), rows.back()->Grade);
+    EXPECT_TRUE(std::ranges::is_sorted(grades, std::greater<>()));
 }
 
 TEST(SummonRevealTest, EachKindOfBoxHasItsOwnReveal) {

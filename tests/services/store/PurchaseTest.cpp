@@ -49,11 +49,11 @@ protected:
         Step();
     }
 
-    void NextRun() {
+    void NextRun(const char* products = PRODUCTS) {
         Restart();
         asked.clear();
         answerSheet = nullptr;
-        StartRun();
+        StartRun(products);
     }
 
     void LoseSession() {
@@ -212,14 +212,22 @@ TEST_F(PurchaseTest, APurchaseThatCannotBeGrantedStaysPending) {
     EXPECT_FALSE(pending().IsGranted("t-2"));
 }
 
-TEST_F(PurchaseTest, APendingPurchaseOfAProductThatTheGameDoesNotSellIsDroppedWithoutAGrant) {
+TEST_F(PurchaseTest, APaidPurchaseOfAProductThatNoTableSellsIsKeptUntilItCanBeGranted) {
+    grants = false;
     pending().AddPendingPurchase(PurchasePendingManager::ToProduct(
         {.id = "zr_never_sold", .type = "Consumable", .transactionID = "t-9"}));
 
     pending().ProcessPendingPurchases();
+    ASSERT_EQ(pending().PendingPurchases().size(), 1u);
+    EXPECT_FALSE(pending().IsGranted("t-9"));
+    EXPECT_EQ(iap().CountPendingSoldByNoOne(), 1) << "for the title to tell";
 
-    EXPECT_TRUE(granted.empty());
+    NextRun(R"([{"productId": "zr_never_sold", "isService": true}])");
+    grants = true;
+    pending().ProcessPendingPurchases();
+    EXPECT_EQ(granted, (std::vector<std::string>{"t-9", "t-9"}));
     EXPECT_TRUE(pending().PendingPurchases().empty());
+    EXPECT_EQ(iap().CountPendingSoldByNoOne(), 0);
 }
 
 TEST_F(PurchaseTest, AnUnreadableListIsSetAsideAndTheNextPurchaseIsKept) {

@@ -5,6 +5,7 @@
 #include "core/texts/Localization.h"
 #include "engine/base/Resettable.h"
 #include "player/ports/FeatureModels.h"
+#include "player/rules/items/Currencies.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
@@ -14,6 +15,8 @@ namespace {
 struct Caches {
     std::map<int, CurrencyCache> byId;
     std::map<vantel::CurrencyType, Currency::Caches> byType;
+    /// The currencies that share their type with no other, by id.
+    std::map<int, Currency::Caches> alone;
 };
 
 Resettable<Caches> caches;
@@ -28,8 +31,13 @@ void Currency::Init() {
     *caches = {};
     for (const vantel::CurrencyData& row : SharedData().currencyData) {
         const auto [cache, isNew] = caches->byId.try_emplace(row.key, row);
-        if (isNew) {
+        if (!isNew) {
+            continue;
+        }
+        if (Currencies::IsOneCurrency(row.currencyType)) {
             caches->byType[row.currencyType].push_back(&cache->second);
+        } else {
+            caches->alone[row.key] = {&cache->second};
         }
     }
 }
@@ -46,7 +54,13 @@ bool Currency::IsTradeAbleItem(int id) {
 
 const Currency::Caches* Currency::GetCurrencyDataByCurrencyType(int id) {
     const CurrencyCache* cache = GetCurrencyCache(id);
-    return cache ? &caches->byType.at(cache->CurrencyType()) : nullptr;
+    if (!cache) {
+        return nullptr;
+    }
+    if (const auto alone = caches->alone.find(id); alone != caches->alone.end()) {
+        return &alone->second;
+    }
+    return &caches->byType.at(cache->CurrencyType());
 }
 
 }  // namespace ember::Player

@@ -42,7 +42,8 @@ public:
     /// False when the item is no currency.
     static bool IsTradeAbleItem(int id);
 
-    /// Every currency of the item's type, its own among them; null when the item is no currency.
+    /// Every currency of the item's type, its own among them; only its own for a type that files unrelated
+    /// goods (`Currencies::IsOneCurrency`). Null when the item is no currency.
     static const Caches* GetCurrencyDataByCurrencyType(int id);
 };
 

@@ -216,9 +216,12 @@ int DollRules::GetDollComposeCost(int64_t dollId) {
 
 Decimal DollRules::GetComposeDollAllCost() const {
     Decimal total;
+    int64_t madeBelow = 0;
     for (int64_t id = GetDollId(1, 1); id != 0 && !IsLastDoll(id); id = GetNextDollId(id)) {
-        const int composeCount = records.dollMap.ValueOr(id).Count / COPIES_PER_COMPOSE;
+        const int64_t held = std::max(records.dollMap.ValueOr(id).Count, 0);
+        const int64_t composeCount = (held + madeBelow) / COPIES_PER_COMPOSE;
         total += Decimal(composeCount) * GetDollComposeCost(id);
+        madeBelow = composeCount;
     }
     return total;
 }

@@ -49,7 +49,8 @@ public:
     int ComposeDollAll(int64_t dollId);
     static int GetDollComposeCost(int64_t dollId);
 
-    /// For the copies held now, and not for those that composing them would add further up.
+    /// What `ComposeDollChain` charges with gold enough: the copies that composing adds further up are
+    /// composed in the same pass, so they are priced too.
     Decimal GetComposeDollAllCost() const;
     /// Composes up the chain, the copies made on the way included, while the gold lasts: no composition
     /// starts that would cost more than is left of it. Appends each doll that received copies, and gives the

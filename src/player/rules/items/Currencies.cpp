@@ -37,10 +37,15 @@ std::optional<Activities> ActivitiesOf(int64_t itemId) {
     return std::nullopt;
 }
 
+bool IsOneCurrency(vantel::CurrencyType type) {
+    using enum vantel::CurrencyType;
+    return type != ETC && type != None && type != Undefined;
+}
+
 std::vector<int64_t> KeysOf(int64_t itemId) {
     const auto& currencies = SharedData().currencyData;
     const vantel::CurrencyData* own = currencies.Find(&vantel::CurrencyData::key, itemId);
-    if (!own) {
+    if (!own || !IsOneCurrency(own->currencyType)) {
         return {};
     }
 

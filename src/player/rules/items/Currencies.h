@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "player/records/ActivityType.h"
+#include "tables/shared/CurrencyType.h"
 
 /// What sets the currencies apart from other items.
 namespace ember::Currencies {
@@ -16,6 +17,10 @@ struct Activities {
 };
 
 std::optional<Activities> ActivitiesOf(int64_t itemId);
+
+/// Whether the ids of a currency type are forms of one currency, such as its paid and free forms. `ETC` files
+/// unrelated goods under one type, and a row without a type names no currency: each of those is alone.
+bool IsOneCurrency(vantel::CurrencyType type);
 
 /// The ids under which this item's currency is held, such as a free and a paid form, in the order in which
 /// they are spent. Empty for an item that is no such currency.

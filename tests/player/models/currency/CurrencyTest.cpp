@@ -3,6 +3,7 @@
 #include "player/models/currency/Currency.h"
 #include "player/ports/FeatureModels.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SharedTables.h"
 
@@ -49,6 +50,21 @@ TEST_F(CurrencyTest, CurrenciesOfOneTypeComeTogether) {
     EXPECT_TRUE(Currency::IsTradeAbleItem(101));
     EXPECT_FALSE(Currency::IsTradeAbleItem(102));
     EXPECT_FALSE(Currency::IsTradeAbleItem(5));
+}
+
+TEST_F(CurrencyTest, EachGoodThatTheShippedTableFilesUnderOneClassIsAloneInIt) {
+    const auto shipped = SharedTables();
+    vantel::VantelStaticData::Get().SetShared(shipped);
+    Currency::Init();
+
+    int goods = 0;
+    for (const vantel::CurrencyData& row : shipped->currencyData) {
+        if (row.currencyType == CurrencyType::ETC) {
+            EXPECT_THAT(KeysOfType(row.key), ElementsAre(row.key));
+            ++goods;
+        }
+    }
+    EXPECT_GE(goods, 13);
 }
 
 TEST_F(CurrencyTest, AMailedBoxIsTakenAsItsCurrencyRowSaysAndAnyOtherItemAsNone) {

@@ -42,14 +42,33 @@ TEST_F(DollRulesTest, NothingIsComposedWhereNoDollFollows) {
     }
 }
 
-TEST_F(DollRulesTest, ThePriceOfComposingAllCountsOnlyTheCopiesHeld) {
-    dolls.AddDoll(101, 10);
-    dolls.AddDoll(102, 4);
-    dolls.AddDoll(LAST_DOLL, 50);
-    EXPECT_EQ(dolls.GetComposeDollAllCost(), 30'000);
+TEST_F(DollRulesTest, ThePriceOfComposingAllIsWhatComposingUpTheChainCharges) {
+    struct Case {
+        std::vector<std::pair<int64_t, int>> held;
+        Decimal price;
+    };
+    const Case cases[] = {
+        {{{101, 10}, {102, 4}, {LAST_DOLL, 50}}, 15'000 * 3},
+        {{{101, 25}, {102, 0}}, 15'000 * (5 + 1)},
+        {{{104, 5}, {201, 4}}, 15'000 + 20'000},
+        {{{101, 4}, {LAST_DOLL, 9}}, 0},
+    };
+    for (const Case& c : cases) {
+        records.dollMap.Clear();
+        for (const auto& [dollId, copies] : c.held) {
+            dolls.AddDoll(dollId, copies);
+        }
+        const Decimal shown = dolls.GetComposeDollAllCost();
+        std::vector<int64_t> results;
 
+        EXPECT_EQ(shown, c.price) << c.held.front().first;
+        EXPECT_EQ(dolls.ComposeDollChain(shown, results), shown) << c.held.front().first;
+        EXPECT_EQ(dolls.GetComposeDollAllCost(), 0) << "nothing is left to compose";
+    }
+
+    records.dollMap.Clear();
     dolls.AddDoll(603, 1'000'000);
-    EXPECT_EQ(dolls.GetComposeDollAllCost(), 8'000'030'000);
+    EXPECT_EQ(dolls.GetComposeDollAllCost(), 8'000'000'000);
     EXPECT_EQ(DollRules::GetDollUpgradeCost(LAST_DOLL, 3000), 3'000'000'000);
 }
 
@@ -66,12 +85,11 @@ TEST_F(DollRulesTest, ComposingUpTheChainTakesTheCopiesMadeOnTheWay) {
 }
 
 TEST_F(DollRulesTest, ComposingUpTheChainStopsWhenTheGoldRunsOut) {
-    // The copies held price one composition, and the cascade a second that the gold does not cover.
     dolls.AddDoll(101, 5);
     dolls.AddDoll(102, 4);
     std::vector<int64_t> results;
 
-    EXPECT_EQ(dolls.ComposeDollChain(dolls.GetComposeDollAllCost(), results), 15'000);
+    EXPECT_EQ(dolls.ComposeDollChain(15'000, results), 15'000);
     EXPECT_THAT(results, ElementsAre(102));
     EXPECT_EQ(CopiesOf(102), 5);
     EXPECT_EQ(CopiesOf(103), 0);

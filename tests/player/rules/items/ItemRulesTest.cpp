@@ -62,7 +62,8 @@ protected:
              {.Id = STONE, .Type = ItemType::SKILL_STONE, .LinkId = GROUP},
              {.Id = BOX, .Type = ItemType::NORMAL, .LinkType = ItemLinkType::GACHA_ITEM, .LinkId = GROUP}});
         PutRows(TableManager::SkillStoneInfoTable(), {{.Id = GROUP}});
-        shared.currencyData.Replace({{.key = FREE_GEM}, {.key = GEM}});
+        shared.currencyData.Replace({{.currencyType = vantel::CurrencyType::RedGem, .key = FREE_GEM},
+                                     {.currencyType = vantel::CurrencyType::RedGem, .key = GEM}});
     }
 
     static void PutPrize(int64_t itemId, double count, int chance) {
@@ -317,6 +318,50 @@ TEST_F(ItemRulesTest, ASnapshotCountsEachIdExactlyAndDropsEmptyRecords) {
     EXPECT_TRUE(theirs.UseItem(GEM, 2.5_m, SOURCE));
     EXPECT_EQ(theirs.GetUserItemInfo(GEM), nullptr);
     EXPECT_EQ(items.GetItemCount(GEM), 102);
+}
+
+/// The currency table as it ships, which files many unrelated goods under one type.
+class ShippedCurrencyTest : public PlayerTest {
+protected:
+    std::vector<int64_t> GoodsOfType(vantel::CurrencyType type) const {
+        std::vector<int64_t> ids;
+        for (const vantel::CurrencyData& row : shared.currencyData) {
+            if (row.currencyType == type) {
+                ids.push_back(row.key);
+            }
+        }
+        return ids;
+    }
+
+    ItemRules& items = state.Items();
+};
+
+TEST_F(ShippedCurrencyTest, EachGoodOfAClassIsCountedAndSpentAlone) {
+    constexpr int64_t SPEED_UP_TICKET = 20203;
+    const std::vector<int64_t> goods = GoodsOfType(vantel::CurrencyType::ETC);
+    ASSERT_GE(goods.size(), 13u);
+    ASSERT_TRUE(std::ranges::count(goods, SPEED_UP_TICKET));
+    for (size_t i = 0; i < goods.size(); ++i) {
+        Give(goods[i], static_cast<int64_t>(i) + 5);
+    }
+
+    EXPECT_TRUE(items.UseItem(SPEED_UP_TICKET, 3, SOURCE));
+
+    for (size_t i = 0; i < goods.size(); ++i) {
+        const Decimal held = static_cast<int64_t>(i) + (goods[i] == SPEED_UP_TICKET ? 2 : 5);
+        EXPECT_EQ(items.GetItemCount(goods[i]), held) << "item " << goods[i];
+    }
+}
+
+TEST_F(ShippedCurrencyTest, AGoodOfAClassIsCountedAsNoneWhenNoneIsHeld) {
+    constexpr int64_t SOUL_TOWER_KEY = 20130;
+    for (const int64_t id : GoodsOfType(vantel::CurrencyType::ETC)) {
+        Give(id, 40);
+    }
+    Give(SOUL_TOWER_KEY, 0);
+
+    EXPECT_EQ(items.GetItemCount(SOUL_TOWER_KEY), 0);
+    EXPECT_FALSE(items.UseItem(SOUL_TOWER_KEY, 1, SOURCE));
 }
 
 }  // namespace
