@@ -13,6 +13,7 @@
 #include "screens/store/UIStoreView.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/ports/StoreSheet.h"
+#include "services/store/ProductDto.h"
 #include "services/store/PurchasePendingManager.h"
 #include "services/store/QXIAPManager.h"
 #include "session/QXVantelManager.h"
@@ -313,8 +314,9 @@ TEST_F(UIStoreConfirmPopupTest, APurchaseLeftPendingIsGrantedAtTheNextStartOnce)
     pending.ProcessPendingPurchases();
 
     EXPECT_EQ(Held(RED_GEMS), 5000);
-    EXPECT_TRUE(pending.PendingPurchases().empty())
-        << "a product that the game does not sell is not kept for ever";
+    const std::vector<ProductDto> left = pending.PendingPurchases();
+    ASSERT_EQ(left.size(), 1U) << "a paid purchase that no table sells waits for its goods";
+    EXPECT_EQ(left.front().id, "zr_unsold");
 }
 
 TEST_F(UIStoreConfirmPopupTest, TheRowsRulesTellItsState) {
