@@ -1,8 +1,5 @@
 #include "backend/routes/Accounts.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "backend/common/Characters.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
@@ -85,12 +82,6 @@ const Schema SCHEMA{"accounts",
                      // The few banned accounts, which a ranking place takes off from those ahead.
                      "CREATE INDEX banned_accounts ON accounts (id) WHERE is_banned"}};
 
-/// The local sign-in's one account of an installation: this prefix and a uuid. It stands in for a Google
-/// account, and no other provider has a stand-in here.
-constexpr std::string_view LOCAL_SIGN_IN_PREFIX = "google-";
-constexpr size_t UUID_LENGTH = 36;
-constexpr size_t UUID_HYPHENS[] = {8, 13, 18, 23};
-
 struct UnlinkBody {
     std::string providerKey;
 
@@ -120,23 +111,12 @@ Row Authenticate(Call& call, const std::string& uuid, const std::string& passwor
     return std::move(*account);
 }
 
-bool IsUuid(std::string_view text) {
-    if (text.size() != UUID_LENGTH) {
-        return false;
-    }
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool isHyphen = std::ranges::find(UUID_HYPHENS, i) != std::end(UUID_HYPHENS);
-        if (isHyphen ? text[i] != '-' : !std::isxdigit(static_cast<unsigned char>(text[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-/// The backend can vouch for no other provider's key, since none of them signs in here.
-bool IsLocalSignIn(const std::string& provider, std::string_view key) {
-    return provider == EnumName(LoginProviderKey::Gmail) && key.starts_with(LOCAL_SIGN_IN_PREFIX) &&
-           IsUuid(key.substr(LOCAL_SIGN_IN_PREFIX.size()));
+/// The local sign-in's one account of an installation stands in for a Google account, and its key carries a
+/// stamp of this data folder's key; no other provider has a stand-in here, and a key of another folder's
+/// game, or an older version's without a stamp, is one that the backend cannot tell from a made-up one.
+bool IsLocalSignIn(const Context& context, const std::string& provider, std::string_view key) {
+    return provider == EnumName(LoginProviderKey::Gmail) &&
+           LocalSignInKeys::IsStamped(key, context.settings.tokenKey);
 }
 
 std::optional<Row> FindOwner(Call& call, const std::string& provider, const std::string& key) {
@@ -229,7 +209,7 @@ ResponsePostAuthProviderLink LinkProvider(Call& call, const ProviderLinkWithInvi
     const std::optional<Row> owner = FindOwner(call, body.providerKey, key);
     if (!owner) {
         call.db.Run("INSERT INTO providers VALUES (?, ?, ?, ?)",
-                    {body.providerKey, Digest(key), accountId, IsLocalSignIn(body.providerKey, key)});
+                    {body.providerKey, Digest(key), accountId, IsLocalSignIn(call, body.providerKey, key)});
     } else if (owner->Int("id") != accountId) {
         throw Refusal(Status::Conflict, "The provider is linked to another account");
     }
