@@ -1,6 +1,7 @@
 #include "backend/routes/Accounts.h"
 
 #include "backend/common/Characters.h"
+#include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/Throttle.h"
@@ -30,10 +31,12 @@ constexpr TimeSpan SESSION_IDLE_LIFETIME = TimeSpan::FromDays(30);
 /// installation, so that one game cannot use up those of the others behind its address.
 constexpr RateLimit SIGN_UPS{"sign-up", 30, TimeSpan::FromMinutes(1)};
 constexpr RateLimit LOGINS{"login", 30, TimeSpan::FromMinutes(1)};
-/// A client that names a new installation each time is bounded by what it leaves behind instead: an address
-/// keeps this many accounts that have never logged in, and a newer one takes the oldest's place. A game logs
-/// in a moment after it signs up, so no flood of sign-ups refuses a new player or takes its account.
-constexpr int MAX_UNUSED_ACCOUNTS_OF_AN_ADDRESS = 300;
+/// A client that names a new installation each time is bounded by what it leaves behind instead: accounts
+/// without a character, which a login or a link alone does not make a player's, are kept up to this many of
+/// all addresses together (every local game has the same one), and a newer one takes the oldest's place. A
+/// game makes its character a moment after it signs up, within the seconds that even a flood of sign-ups and
+/// logins takes to come past so many, so no such flood refuses a new player or takes its account.
+constexpr int MAX_UNUSED_ACCOUNTS = 1000;
 
 const Schema SCHEMA{"accounts",
                     {R"(
@@ -131,13 +134,14 @@ Character NewestCharacter(Call& call, int accountId) {
     return characters.empty() ? Character() : characters.back();
 }
 
-/// A login or a link makes an account the player's, which no flood of sign-ups takes its place.
-void NoteUsed(Call& call, int accountId) {
-    call.db.Run("DELETE FROM unused_accounts WHERE account = ?", {accountId});
+/// Its first character makes an account the player's, which no flood of sign-ups takes its place.
+void NoteUsed(Context& context, const CharacterCreated& created) {
+    context.db.Run(
+        "DELETE FROM unused_accounts WHERE account = (SELECT account FROM characters WHERE id = ?)",
+        {created.characterId});
 }
 
 std::string StartSession(Call& call, int accountId) {
-    NoteUsed(call, accountId);
     const std::string token = Encoding::ToHex(Crypto::RandomBytes(TOKEN_BYTES));
     call.db.Run("INSERT INTO sessions (token_digest, account, last_used) VALUES (?, ?, ?)",
                 {Digest(token), accountId, call.now});
@@ -148,23 +152,29 @@ std::string StartSession(Call& call, int accountId) {
     return token;
 }
 
-/// Such an account holds nothing but its own rows: a character, a link and a session each need a login.
+/// Such an account holds nothing but its own rows, since everything else belongs to a character: its logins,
+/// its links and the invitation that it keeps for the character it never made.
 void DeleteUnusedAccount(Context& context, int accountId) {
     context.db.Run("DELETE FROM unused_accounts WHERE account = ?", {accountId});
     context.db.Run("DELETE FROM account_installations WHERE account = ?", {accountId});
+    context.db.Run("DELETE FROM sessions WHERE account = ?", {accountId});
+    context.db.Run("DELETE FROM providers WHERE account = ?", {accountId});
+    Invitations::ForgetKept(context, accountId);
     context.db.Run("DELETE FROM accounts WHERE id = ?", {accountId});
 }
 
-/// Keeps the address's accounts that have never logged in within their bound, the oldest going first.
-void NoteUnusedAccount(Call& call, int accountId) {
-    const std::string& address = call.request.remoteAddress;
-    call.db.Run("INSERT INTO unused_accounts VALUES (?, ?)", {accountId, address});
-    const std::vector<Row> surplus = call.db.Rows(
-        "SELECT account FROM unused_accounts WHERE address = ? ORDER BY account DESC LIMIT -1 OFFSET ?",
-        {address, MAX_UNUSED_ACCOUNTS_OF_AN_ADDRESS});
-    for (const Row& row : surplus) {
-        DeleteUnusedAccount(call, row.Int("account"));
+void DeleteAll(Context& context, const std::vector<Row>& accounts) {
+    for (const Row& row : accounts) {
+        DeleteUnusedAccount(context, row.Int("account"));
     }
+}
+
+/// Keeps the accounts without a character within their bounds, the oldest going first.
+void NoteUnusedAccount(Call& call, int accountId) {
+    call.db.Run("INSERT INTO unused_accounts VALUES (?, ?)", {accountId, call.request.remoteAddress});
+    DeleteAll(call,
+              call.db.Rows("SELECT account FROM unused_accounts ORDER BY account DESC LIMIT -1 OFFSET ?",
+                           {MAX_UNUSED_ACCOUNTS}));
 }
 
 ResponsePostUser CreateAccount(Call& call, const PostUserBody& body) {
@@ -204,7 +214,6 @@ ResponsePostAuthProviderLink LinkProvider(Call& call, const ProviderLinkWithInvi
     RequireProvider(body.providerKey);
     Require(!IsBlank(key), "The provider's key is missing");
     const int accountId = Authenticate(call, body.userUuid, body.password).Int("id");
-    NoteUsed(call, accountId);
 
     const std::optional<Row> owner = FindOwner(call, body.providerKey, key);
     if (!owner) {
@@ -255,6 +264,8 @@ ResponseGetCheaterData CheckBan(Call& call) {
     return {
         .isBanned = account.Bool("is_banned"), .characterId = character.id, .nickname = character.nickname};
 }
+
+const Listener<CharacterCreated> ON_CHARACTER{NoteUsed};
 
 const Route ROUTES[] = {
     {POST, "/user", Access::Signed, CreateAccount},
