@@ -22,6 +22,9 @@ void ServeUntilSignalled(const BackendOptions& options) {
     pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
 
     ember::Memory::ShareHeapsAmongThreads();
+    // An upload's body and what it unpacks to are large blocks, which go back to the system when the call
+    // ends.
+    ember::Memory::GiveLargeBlocksTheirOwnPages();
     const LocalBackend backend(options);
     std::cout << backend.ConfigUrl() << std::endl;
 

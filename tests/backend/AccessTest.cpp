@@ -820,6 +820,9 @@ TEST_F(BackendAccessTest, NoCallTakesMoreThanItsShare) {
     const std::string save = R"({"saveToken":"t","integratedSaveCount":1,"keys":["a"],"values":[")" +
                              std::string(33 * 1024 * 1024, 'x') + R"("]})";
     const std::string packed = Compresson::CompressString(SOUND_SAVE);
+    // Past what a save of the whole bound comes to, packed or plain, though within the operator's restore.
+    const std::string longUpload = R"({"saveToken":"t","integratedSaveCount":1,"keys":["a"],"values":[")" +
+                                   std::string(17 * 1024 * 1024, 'x') + R"("]})";
 
     const std::vector<Attempt> attempts{
         {400, POST, "/character/1/client-mail/receive/list/v3", mails(1001)},
@@ -829,6 +832,7 @@ TEST_F(BackendAccessTest, NoCallTakesMoreThanItsShare) {
         {400, POST, "/chat/1/get/previousList/", R"({"length":5000})"},
         {413, POST, "/character/1/language", R"({"language":"ko")" + std::string(65 * 1024, ' ') + "}"},
         {413, PUT, SAVE_PATH, save},
+        {413, PUT, SAVE_PATH, longUpload},
         {413, PUT, SAVE_PATH, save, {{"Transfer-Encoding", "chunked"}}},
         {415, PUT, SAVE_PATH, packed, {{"Content-Encoding", "gzip"}}},
     };
