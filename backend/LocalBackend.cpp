@@ -68,6 +68,7 @@ LocalBackend::LocalBackend(const BackendOptions& options)
           },
           options.clockAhead) {
     service.newsFolder = Files::PathInside(options.dataFolder, NEWS_FOLDER);
+    service.freeStore = options.freeStore;
     Operate([&](Context& context) {
         Schema::UpgradeAll(db);
         Saves::MeasureOlder(context);
@@ -205,7 +206,10 @@ Router::Prepared LocalBackend::Prepare(Request& request, const BodyReader& readB
         throw Refusal(Status::PayloadTooLarge, "The body is longer than this call takes");
     }
     request.body = std::move(*body);
-    return Router::Prepare(settings, request, std::move(match));
+    Router::Prepared prepared = Router::Prepare(settings, request, std::move(match));
+    // What the call reads of its body is in the prepared call now, and an upload's would hold its memory.
+    std::string().swap(request.body);
+    return prepared;
 }
 
 Response LocalBackend::Serve(Request& request, const BodyReader& readBody) {
@@ -226,7 +230,7 @@ Response LocalBackend::Serve(Request& request, const BodyReader& readBody) {
         // A heavy one keeps its place until it ends, since what it read stays in memory till then.
         std::optional<Preparations::Turn> heavy;
         if (route.IsHeavy()) {
-            heavy.emplace(preparations.Await(accountId));
+            heavy.emplace(preparations.Await(accountId, Preparations::IsLarge(request.declaredBodyLength)));
         }
         const Router::Prepared prepared = Prepare(request, readBody, std::move(match));
         if (isApart) {

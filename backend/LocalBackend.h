@@ -35,6 +35,9 @@ struct BackendOptions {
     /// What every new character starts with of the currencies that it counts, by item id: an operator's
     /// gift, for a world in which players begin from a save of the tests.
     std::vector<std::pair<int, int64_t>> startingBalances;
+    /// Whether the products for money are given away, as the game's own stand-in store does. A backend that
+    /// other games share would pay its counted currencies to any of them, so only its operator turns it on.
+    bool freeStore = false;
 };
 
 /// A small stand-in for the real backend: HTTP on the loopback address, over one SQLite file. It serves from

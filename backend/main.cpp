@@ -22,6 +22,9 @@ void ServeUntilSignalled(const BackendOptions& options) {
     pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
 
     ember::Memory::ShareHeapsAmongThreads();
+    // An upload's body and what it unpacks to are large blocks, which go back to the system when the call
+    // ends.
+    ember::Memory::GiveLargeBlocksTheirOwnPages();
     const LocalBackend backend(options);
     std::cout << backend.ConfigUrl() << std::endl;
 
@@ -106,6 +109,9 @@ int main(int argc, char** argv) {
                    "Gives every new character so much of a currency that the backend counts, as pairs")
         ->expected(2, CLI::detail::expected_max_vector_size)
         ->type_name("ITEM AMOUNT");
+    app.add_flag("--free-store", options.freeStore,
+                 "Gives away the store's products for money, as the game alone does; off, since every game "
+                 "that shares this backend could take its counted currencies without limit");
     bool isExport = false;
     app.add_flag(
         "--export", isExport,

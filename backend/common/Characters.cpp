@@ -10,6 +10,7 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/framework/Throttle.h"
 #include "backend/world/World.h"
 #include "sdk/cloud/CloudRecords.h"
 
@@ -21,6 +22,12 @@ using enum HttpMethod;
 
 /// The game makes a character only after its player has given up the last one.
 constexpr size_t MAX_CHARACTERS = 10;
+/// A new player makes one character; a game that makes more accounts of the same address, each for its own
+/// installation, is held to a few an hour, since each keeps its account for good.
+constexpr RateLimit NEW_PLAYERS{"new player", 60, TimeSpan::FromHours(1)};
+/// As many players again as the world's own characters, with which the backend runs unnoticed; the
+/// generated characters are not counted.
+constexpr int64_t MAX_PLAYER_CHARACTERS = 10'000;
 
 const Schema SCHEMA{"characters",
                     {R"(
@@ -50,10 +57,26 @@ ResponseGetCharacterList ListCharacters(Call& call) {
     return {.list = Characters::OfAccount(call, call.accountId)};
 }
 
+/// A new account's first character keeps the account for good, so these are bounded by the address, whose
+/// accounts would otherwise fill the database, and as a whole.
+void RequireRoomForNewPlayer(Call& call) {
+    Throttle::Count(call, NEW_PLAYERS, call.request.remoteAddress);
+    const int64_t players =
+        call.db.One("SELECT count(*) AS n FROM characters WHERE id < ?", {World::FIRST_CHARACTER_ID})
+            .Int64("n");
+    if (players >= MAX_PLAYER_CHARACTERS) {
+        throw Refusal(Status::Unavailable, "The backend holds as many players as it may");
+    }
+}
+
 ResponsePostCharacter CreateCharacter(Call& call, const PostCharacterBody& body) {
     Require(!body.version.empty(), "The version is missing");
-    if (Characters::OfAccount(call, call.accountId).size() >= MAX_CHARACTERS) {
+    const size_t held = Characters::OfAccount(call, call.accountId).size();
+    if (held >= MAX_CHARACTERS) {
         throw Refusal::ByRule("The account has as many characters as it may");
+    }
+    if (held == 0) {
+        RequireRoomForNewPlayer(call);
     }
 
     // Below the world's characters, so that the players' ids go on counting from 1.

@@ -50,6 +50,10 @@ constexpr size_t MAX_TABLES = 64;
 constexpr size_t MAX_TABLE_JSON_BYTES = 4 * 1024 * 1024;
 /// Values, members and items of one table: the largest that the game writes holds a few thousand.
 constexpr size_t MAX_TABLE_JSON_VALUES = 500'000;
+/// A packed table is Base64 of GZip, which adds a few bytes a block to what it unpacks to at worst, so a
+/// longer one unpacks to more than a table holds and is refused before it is decoded.
+constexpr size_t GZIP_ROOM = 64 * 1024;
+constexpr size_t MAX_PACKED_TABLE_LENGTH = (MAX_TABLE_JSON_BYTES + GZIP_ROOM + 2) / 3 * 4;
 /// All of a character's stored tables together, whatever uploads brought them: what another player's view
 /// copies and packs under the database's lock. The game's 53 kinds unpack to well under a megabyte after
 /// months of play.
@@ -381,6 +385,9 @@ PreparedUpload::Table CheckedTable(const std::string& key, const std::string& va
     const LocalSaveDataType type = SaveNames::TypeOfDatabaseDataPath(key);
     // The key is not quoted: it would reach the log as it came.
     Require(type != LocalSaveDataType::NONE, "A table is of no kind that the game saves");
+    if (value.size() > MAX_PACKED_TABLE_LENGTH) {
+        throw Refusal(Status::PayloadTooLarge, "A table is larger than a save holds");
+    }
     const std::string json = Unpack(value);
     const JsonSize size = SizeOf(json);
     if (size.values > MAX_TABLE_JSON_VALUES) {
@@ -667,6 +674,8 @@ PreparedUpload PreparedUpload::Prepare(const Request& request) {
         upload.refusal = refusal;
         upload.tables.clear();
     }
+    // The tables keep what is stored; the values would only hold their memory until the call ends.
+    std::vector<std::string>().swap(upload.body.values);
     return upload;
 }
 

@@ -26,6 +26,9 @@ struct ServiceState {
     bool isService = true;
     /// Where an operator puts news files of its own, which come before those that ship.
     std::string newsFolder;
+    /// Whether a purchase for money may be opened: the stand-in store takes no money, so only the game's own
+    /// backend, or one whose operator chose it, gives those products away.
+    bool freeStore = false;
 };
 
 /// All that the backend has, for the length of one transaction. Only one runs at a time.

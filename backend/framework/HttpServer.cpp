@@ -73,12 +73,18 @@ Request RequestOf(HttpMethod method, const httplib::Request& arrived) {
         .signature = arrived.get_header_value(vantel::Wire::HEADER_HMAC_KEY),
         .remoteAddress = arrived.remote_addr,
         .installation = arrived.get_header_value(vantel::Wire::HEADER_INSTALLATION_KEY),
+        .declaredBodyLength = arrived.has_header(LENGTH_HEADER)
+                                  ? std::optional(arrived.get_header_value<uint64_t>(LENGTH_HEADER))
+                                  : std::nullopt,
     };
 }
 
-/// Absent when the body is longer than the limit, or broken off.
-std::optional<std::string> ReadBody(const httplib::ContentReader& reader, size_t limit) {
+/// Absent when the body is longer than the limit, or broken off. A body of a declared length takes its room
+/// at once, which growing as it came would take nearly twice over.
+std::optional<std::string> ReadBody(const httplib::ContentReader& reader, size_t limit,
+                                    uint64_t declaredLength) {
     std::string body;
+    body.reserve(std::min<uint64_t>(declaredLength, limit));
     const bool isWhole = reader([&](const char* data, size_t length) {
         if (body.size() + length > limit) {
             return false;
@@ -103,7 +109,7 @@ public:
             return std::nullopt;
         }
         HeadGuard::BeginBody();
-        std::optional<std::string> body = ReadBody(reader, std::min(limit, MAX_BODY_SIZE));
+        std::optional<std::string> body = ReadBody(reader, std::min(limit, MAX_BODY_SIZE), declaredLength);
         HeadGuard::NoteArrived();
         return body;
     }

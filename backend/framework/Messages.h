@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -36,6 +37,9 @@ struct Request {
     std::string remoteAddress;
     /// The installation that the client names, which only a sign-up does; nothing checks it.
     std::string installation;
+    /// The length that the head declares for the body; absent for a chunked one, whose end nobody knows
+    /// before it comes.
+    std::optional<uint64_t> declaredBodyLength;
 };
 
 /// Reads the body of the request that is being served, once the checks that need only its head have passed,

@@ -18,7 +18,10 @@ Route::Route(HttpMethod method, std::string_view pattern, Access access, Turn tu
       prepare(std::move(prepare)) {}
 
 size_t Route::BodyLimit() const {
-    return isHeavy || access == Access::Operator ? HttpServer::MAX_BODY_SIZE : MAX_BODY_SIZE;
+    if (access == Access::Operator) {
+        return HttpServer::MAX_BODY_SIZE;
+    }
+    return isHeavy ? MAX_UPLOAD_BODY_SIZE : MAX_BODY_SIZE;
 }
 
 Route::Handler Route::PrepareWith(const std::function<Handler()>& prepare) {

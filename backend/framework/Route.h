@@ -56,6 +56,9 @@ concept SelfPreparing = requires(const Request& request) {
 /// The game's other bodies are lists of ids and a chat line at most, a few kilobytes; the bound keeps what a
 /// call reads before its turn, and how many values it holds, small whoever sends it.
 constexpr size_t MAX_BODY_SIZE = 64 * 1024;
+/// An upload's tables unpack to 8 MB of JSON at most, which the game sends packed, in far less; plain, with
+/// its quotes escaped, the same fits in this.
+constexpr size_t MAX_UPLOAD_BODY_SIZE = 16 * 1024 * 1024;
 
 /// One call that the backend serves. A `{name}` in the pattern takes any one step of a path, and a final
 /// slash does not count. The handler takes the body as a record, if it wants it, and returns a record or a
@@ -100,7 +103,7 @@ public:
 
     /// Whether reading and preparing its body is heavy work: that of an upload.
     bool IsHeavy() const { return isHeavy; }
-    /// The longest body that it takes: an upload's and the operator's may be long.
+    /// The longest body that it takes: an upload's and the operator's restore may be long.
     size_t BodyLimit() const;
 
     HttpMethod Method() const { return method; }

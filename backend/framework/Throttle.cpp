@@ -6,7 +6,8 @@
 namespace ember::backend {
 namespace {
 
-const Schema SCHEMA{"throttle", {R"(
+const Schema SCHEMA{"throttle",
+                    {R"(
     CREATE TABLE throttle (
         action TEXT NOT NULL,
         client TEXT NOT NULL,
@@ -14,7 +15,9 @@ const Schema SCHEMA{"throttle", {R"(
         count INTEGER NOT NULL,
         PRIMARY KEY (action, client)
     ) STRICT
-)"}};
+)",
+                     // A client that names itself anew each time leaves a row a call behind.
+                     "CREATE INDEX throttle_windows ON throttle (action, window_start)"}};
 
 }  // namespace
 
@@ -25,6 +28,8 @@ void Throttle::Count(Context& context, const RateLimit& limit, const std::string
 }
 
 bool Throttle::Take(Context& context, const RateLimit& limit, const std::string& client) {
+    context.db.Run("DELETE FROM throttle WHERE action = ? AND window_start <= ?",
+                   {limit.action, context.now - limit.window});
     const std::optional<Row> row = context.db.First(
         "SELECT window_start, count FROM throttle WHERE action = ? AND client = ?", {limit.action, client});
     if (!row || context.now >= row->Time("window_start") + limit.window) {

@@ -1,9 +1,7 @@
 #include "backend/routes/Accounts.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "backend/common/Characters.h"
+#include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/Throttle.h"
@@ -33,10 +31,12 @@ constexpr TimeSpan SESSION_IDLE_LIFETIME = TimeSpan::FromDays(30);
 /// installation, so that one game cannot use up those of the others behind its address.
 constexpr RateLimit SIGN_UPS{"sign-up", 30, TimeSpan::FromMinutes(1)};
 constexpr RateLimit LOGINS{"login", 30, TimeSpan::FromMinutes(1)};
-/// A client that names a new installation each time is bounded by what it leaves behind instead: an address
-/// keeps this many accounts that have never logged in, and a newer one takes the oldest's place. A game logs
-/// in a moment after it signs up, so no flood of sign-ups refuses a new player or takes its account.
-constexpr int MAX_UNUSED_ACCOUNTS_OF_AN_ADDRESS = 300;
+/// A client that names a new installation each time is bounded by what it leaves behind instead: accounts
+/// without a character, which a login or a link alone does not make a player's, are kept up to this many of
+/// all addresses together (every local game has the same one), and a newer one takes the oldest's place. A
+/// game makes its character a moment after it signs up, within the seconds that even a flood of sign-ups and
+/// logins takes to come past so many, so no such flood refuses a new player or takes its account.
+constexpr int MAX_UNUSED_ACCOUNTS = 1000;
 
 const Schema SCHEMA{"accounts",
                     {R"(
@@ -85,12 +85,6 @@ const Schema SCHEMA{"accounts",
                      // The few banned accounts, which a ranking place takes off from those ahead.
                      "CREATE INDEX banned_accounts ON accounts (id) WHERE is_banned"}};
 
-/// The local sign-in's one account of an installation: this prefix and a uuid. It stands in for a Google
-/// account, and no other provider has a stand-in here.
-constexpr std::string_view LOCAL_SIGN_IN_PREFIX = "google-";
-constexpr size_t UUID_LENGTH = 36;
-constexpr size_t UUID_HYPHENS[] = {8, 13, 18, 23};
-
 struct UnlinkBody {
     std::string providerKey;
 
@@ -120,23 +114,12 @@ Row Authenticate(Call& call, const std::string& uuid, const std::string& passwor
     return std::move(*account);
 }
 
-bool IsUuid(std::string_view text) {
-    if (text.size() != UUID_LENGTH) {
-        return false;
-    }
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool isHyphen = std::ranges::find(UUID_HYPHENS, i) != std::end(UUID_HYPHENS);
-        if (isHyphen ? text[i] != '-' : !std::isxdigit(static_cast<unsigned char>(text[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-/// The backend can vouch for no other provider's key, since none of them signs in here.
-bool IsLocalSignIn(const std::string& provider, std::string_view key) {
-    return provider == EnumName(LoginProviderKey::Gmail) && key.starts_with(LOCAL_SIGN_IN_PREFIX) &&
-           IsUuid(key.substr(LOCAL_SIGN_IN_PREFIX.size()));
+/// The local sign-in's one account of an installation stands in for a Google account, and its key carries a
+/// stamp of this data folder's key; no other provider has a stand-in here, and a key of another folder's
+/// game, or an older version's without a stamp, is one that the backend cannot tell from a made-up one.
+bool IsLocalSignIn(const Context& context, const std::string& provider, std::string_view key) {
+    return provider == EnumName(LoginProviderKey::Gmail) &&
+           LocalSignInKeys::IsStamped(key, context.settings.tokenKey);
 }
 
 std::optional<Row> FindOwner(Call& call, const std::string& provider, const std::string& key) {
@@ -151,13 +134,14 @@ Character NewestCharacter(Call& call, int accountId) {
     return characters.empty() ? Character() : characters.back();
 }
 
-/// A login or a link makes an account the player's, which no flood of sign-ups takes its place.
-void NoteUsed(Call& call, int accountId) {
-    call.db.Run("DELETE FROM unused_accounts WHERE account = ?", {accountId});
+/// Its first character makes an account the player's, which no flood of sign-ups takes its place.
+void NoteUsed(Context& context, const CharacterCreated& created) {
+    context.db.Run(
+        "DELETE FROM unused_accounts WHERE account = (SELECT account FROM characters WHERE id = ?)",
+        {created.characterId});
 }
 
 std::string StartSession(Call& call, int accountId) {
-    NoteUsed(call, accountId);
     const std::string token = Encoding::ToHex(Crypto::RandomBytes(TOKEN_BYTES));
     call.db.Run("INSERT INTO sessions (token_digest, account, last_used) VALUES (?, ?, ?)",
                 {Digest(token), accountId, call.now});
@@ -168,23 +152,29 @@ std::string StartSession(Call& call, int accountId) {
     return token;
 }
 
-/// Such an account holds nothing but its own rows: a character, a link and a session each need a login.
+/// Such an account holds nothing but its own rows, since everything else belongs to a character: its logins,
+/// its links and the invitation that it keeps for the character it never made.
 void DeleteUnusedAccount(Context& context, int accountId) {
     context.db.Run("DELETE FROM unused_accounts WHERE account = ?", {accountId});
     context.db.Run("DELETE FROM account_installations WHERE account = ?", {accountId});
+    context.db.Run("DELETE FROM sessions WHERE account = ?", {accountId});
+    context.db.Run("DELETE FROM providers WHERE account = ?", {accountId});
+    Invitations::ForgetKept(context, accountId);
     context.db.Run("DELETE FROM accounts WHERE id = ?", {accountId});
 }
 
-/// Keeps the address's accounts that have never logged in within their bound, the oldest going first.
-void NoteUnusedAccount(Call& call, int accountId) {
-    const std::string& address = call.request.remoteAddress;
-    call.db.Run("INSERT INTO unused_accounts VALUES (?, ?)", {accountId, address});
-    const std::vector<Row> surplus = call.db.Rows(
-        "SELECT account FROM unused_accounts WHERE address = ? ORDER BY account DESC LIMIT -1 OFFSET ?",
-        {address, MAX_UNUSED_ACCOUNTS_OF_AN_ADDRESS});
-    for (const Row& row : surplus) {
-        DeleteUnusedAccount(call, row.Int("account"));
+void DeleteAll(Context& context, const std::vector<Row>& accounts) {
+    for (const Row& row : accounts) {
+        DeleteUnusedAccount(context, row.Int("account"));
     }
+}
+
+/// Keeps the accounts without a character within their bounds, the oldest going first.
+void NoteUnusedAccount(Call& call, int accountId) {
+    call.db.Run("INSERT INTO unused_accounts VALUES (?, ?)", {accountId, call.request.remoteAddress});
+    DeleteAll(call,
+              call.db.Rows("SELECT account FROM unused_accounts ORDER BY account DESC LIMIT -1 OFFSET ?",
+                           {MAX_UNUSED_ACCOUNTS}));
 }
 
 ResponsePostUser CreateAccount(Call& call, const PostUserBody& body) {
@@ -224,12 +214,11 @@ ResponsePostAuthProviderLink LinkProvider(Call& call, const ProviderLinkWithInvi
     RequireProvider(body.providerKey);
     Require(!IsBlank(key), "The provider's key is missing");
     const int accountId = Authenticate(call, body.userUuid, body.password).Int("id");
-    NoteUsed(call, accountId);
 
     const std::optional<Row> owner = FindOwner(call, body.providerKey, key);
     if (!owner) {
         call.db.Run("INSERT INTO providers VALUES (?, ?, ?, ?)",
-                    {body.providerKey, Digest(key), accountId, IsLocalSignIn(body.providerKey, key)});
+                    {body.providerKey, Digest(key), accountId, IsLocalSignIn(call, body.providerKey, key)});
     } else if (owner->Int("id") != accountId) {
         throw Refusal(Status::Conflict, "The provider is linked to another account");
     }
@@ -275,6 +264,8 @@ ResponseGetCheaterData CheckBan(Call& call) {
     return {
         .isBanned = account.Bool("is_banned"), .characterId = character.id, .nickname = character.nickname};
 }
+
+const Listener<CharacterCreated> ON_CHARACTER{NoteUsed};
 
 const Route ROUTES[] = {
     {POST, "/user", Access::Signed, CreateAccount},

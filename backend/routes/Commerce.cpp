@@ -53,6 +53,11 @@ constexpr TimeSpan UNCLAIMED_RETURN = TimeSpan::FromDays(7);
 constexpr int WRONG_PASSWORD = 8;
 constexpr int NO_TRIES_LEFT = 11;
 constexpr int TOO_EARLY = 13;
+/// A listing's wrong passwords are counted whoever types them, and once they reach the table's limit the
+/// listing takes no tries for this long, then starts afresh. Its seller keeps it on sale, and a buyer who was
+/// given the password tries again after the wait; a guesser, however many characters it has, gets the limit's
+/// few tries an hour, about a hundred of the million passwords in a private listing's day.
+constexpr TimeSpan CLOSED_TO_TRIES = TimeSpan::FromHours(1);
 
 /// What the search and its count read: the listings of a server on sale now, each filter empty or met.
 constexpr SqlPart ON_SALE_FILTER{
@@ -77,7 +82,8 @@ enum class Ended {
     RETURNED = 2,
 };
 
-const Schema SCHEMA{"commerce", {R"(
+const Schema SCHEMA{"commerce",
+                    {R"(
     CREATE TABLE commerce_listings (
         id INTEGER PRIMARY KEY,
         uuid TEXT NOT NULL UNIQUE,
@@ -117,6 +123,16 @@ const Schema SCHEMA{"commerce", {R"(
         fails INTEGER NOT NULL,
         next INTEGER NOT NULL,
         PRIMARY KEY (listing, character)
+    ) STRICT
+)",
+                     // A listing's wrong passwords, whoever typed them, since fresh characters
+                     // would each have had tries of their own.
+                     R"(
+    DROP TABLE commerce_attempts;
+    CREATE TABLE commerce_password_tries (
+        listing INTEGER PRIMARY KEY,
+        fails INTEGER NOT NULL,
+        next INTEGER NOT NULL
     ) STRICT
 )"}};
 
@@ -311,15 +327,32 @@ struct Attempts {
     DateTime next;
 };
 
-Attempts AttemptsOf(Context& context, int listingId, int characterId) {
-    const std::optional<Row> row =
-        context.db.First("SELECT fails, next FROM commerce_attempts WHERE listing = ? AND character = ?",
-                         {listingId, characterId});
-    return row ? Attempts{row->Int("fails"), row->Time("next")} : Attempts{};
+bool ReachesLimit(Context& context, int fails) {
+    const int limit = Settings(context).maxPasswordValidationLimit;
+    return limit >= 1 && fails >= limit;
 }
 
-/// Each failure waits longer, by the table's steps, the last of which repeats.
+/// A listing's wrong passwords since it last opened to tries, whoever typed them; a listing whose time closed
+/// to tries is over starts afresh.
+Attempts AttemptsOf(Context& context, int listingId) {
+    const std::optional<Row> row =
+        context.db.First("SELECT fails, next FROM commerce_password_tries WHERE listing = ?", {listingId});
+    if (!row) {
+        return {};
+    }
+    const Attempts attempts{row->Int("fails"), row->Time("next")};
+    if (ReachesLimit(context, attempts.fails) && attempts.next <= context.now) {
+        return {};
+    }
+    return attempts;
+}
+
+/// Each failure waits longer, by the table's steps, the last of which repeats; the failure that reaches the
+/// limit closes the listing to tries for a while.
 DateTime NextTryAfter(Context& context, int fails) {
+    if (ReachesLimit(context, fails)) {
+        return context.now + CLOSED_TO_TRIES;
+    }
     const std::vector<int>& steps = Settings(context).passwordInputCoolTimeSeconds;
     if (steps.empty()) {
         return context.now;
@@ -335,17 +368,13 @@ ResponseValidationInfo ValidationOf(Context& context, const Attempts& attempts) 
 }
 
 /// Checks a password against a private listing and counts a failure, which is kept whatever the call goes on
-/// to do. A caller who has used up the tries or must wait is not checked. Answers the envelope's code: 0 for
+/// to do. A listing that must wait, or is closed to tries, is not checked. Answers the envelope's code: 0 for
 /// the right password.
 int CheckPassword(Call& call, const Row& listing, const std::string& password) {
     const int listingId = listing.Int("id");
-    Attempts attempts = AttemptsOf(call, listingId, call.characterId);
-    const int limit = Settings(call).maxPasswordValidationLimit;
-    if (limit >= 1 && attempts.fails >= limit) {
-        return NO_TRIES_LEFT;
-    }
+    Attempts attempts = AttemptsOf(call, listingId);
     if (attempts.next > call.now) {
-        return TOO_EARLY;
+        return ReachesLimit(call, attempts.fails) ? NO_TRIES_LEFT : TOO_EARLY;
     }
     const std::string tried = HashOf(listing.Text("password_salt"), password);
     if (Crypto::SecretsEqual(tried, listing.Text("password_hash"))) {
@@ -353,8 +382,8 @@ int CheckPassword(Call& call, const Row& listing, const std::string& password) {
     }
     ++attempts.fails;
     attempts.next = NextTryAfter(call, attempts.fails);
-    call.db.Run("REPLACE INTO commerce_attempts VALUES (?, ?, ?, ?)",
-                {listingId, call.characterId, attempts.fails, attempts.next});
+    call.db.Run("REPLACE INTO commerce_password_tries VALUES (?, ?, ?)",
+                {listingId, attempts.fails, attempts.next});
     return WRONG_PASSWORD;
 }
 
@@ -490,7 +519,7 @@ ResponseGetCommerceProductList SearchByStringId(Call& call) {
              "AND buyer = 0 AND release <= ? AND close > ? ORDER BY id",
              {call.Query("stringId"), serverId, call.now, call.now})) {
         CommerceProductDto product = WithPrices(call, serverId, ProductOf(row, call.characterId), row);
-        const Attempts attempts = AttemptsOf(call, product.id, call.characterId);
+        const Attempts attempts = AttemptsOf(call, product.id);
         const ResponseValidationInfo validation = ValidationOf(call, attempts);
         product.validationFailCount = validation.validationFailCount;
         product.validationFailCountLimit = validation.validationFailCountLimit;
@@ -680,7 +709,7 @@ ResponseValidationInfo ValidatePassword(Call& call, const PasswordBody& body) {
         throw Refusal::ByRule("The listing has no password");
     }
     const int code = CheckPassword(call, listing, body.password);
-    ResponseValidationInfo answer = ValidationOf(call, AttemptsOf(call, listing.Int("id"), call.characterId));
+    ResponseValidationInfo answer = ValidationOf(call, AttemptsOf(call, listing.Int("id")));
     answer.successCode = code;
     return answer;
 }

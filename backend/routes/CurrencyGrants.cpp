@@ -453,6 +453,10 @@ void ForgetOldPurchases(Call& call) {
 ResponseOpenStorePurchase OpenPurchase(Call& call, const OpenPurchaseBody& body) {
     const auto source = static_cast<CurrencyGrantSource>(body.source);
     RequireForSale(call, source, body.id);
+    // The stand-in store takes no money, so a purchase opened here is a gift.
+    if (!call.service.freeStore) {
+        throw Refusal::ByRule("This backend sells nothing for money");
+    }
     ForgetOldPurchases(call);
     ResponseOpenStorePurchase answer;
     answer.purchaseId = Encoding::NewUuid();

@@ -160,7 +160,7 @@ void LinkKeptCode(Context& context, const CharacterCreated& created) {
     if (!kept) {
         return;
     }
-    context.db.Run("DELETE FROM invitation_codes_kept WHERE account = ?", {accountId});
+    Invitations::ForgetKept(context, accountId);
     Invitations::Link(context, created.characterId, kept->Text("code"));
 }
 
@@ -206,6 +206,10 @@ void Invitations::KeepForFirstCharacter(Context& context, int accountId, const s
     context.db.Run(
         "INSERT INTO invitation_codes_kept VALUES (?, ?) ON CONFLICT DO UPDATE SET code = excluded.code",
         {accountId, inviteCode});
+}
+
+void Invitations::ForgetKept(Context& context, int accountId) {
+    context.db.Run("DELETE FROM invitation_codes_kept WHERE account = ?", {accountId});
 }
 
 }  // namespace ember::backend

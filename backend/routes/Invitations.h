@@ -27,6 +27,8 @@ int Link(Context& context, int characterId, const std::string& inviteCode);
 /// The code of an invitation link that a new account came with. Its first character links it when it is
 /// made, by the rules of any link; a code that is empty, or over-long, is dropped.
 void KeepForFirstCharacter(Context& context, int accountId, const std::string& inviteCode);
+/// Drops the code that an account kept, as the account goes without having made a character.
+void ForgetKept(Context& context, int accountId);
 
 }  // namespace Invitations
 

@@ -74,7 +74,9 @@ void Application::ChooseBackend(const StartOptions& options) {
     if (!options.configUrl.empty()) {
         settings.UseBackendAt(options.configUrl);
     } else if (settings.env == Env::Local) {
-        const backend::BackendOptions backendOptions{.dataFolder = DataFolder::Path(), .seed = options.seed};
+        // The game alone keeps its free store: no other player shares this backend.
+        const backend::BackendOptions backendOptions{
+            .dataFolder = DataFolder::Path(), .seed = options.seed, .freeStore = true};
         localBackend = std::make_unique<backend::LocalBackend>(backendOptions);
         settings.UseBackendAt(localBackend->ConfigUrl());
     }

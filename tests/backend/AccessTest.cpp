@@ -820,6 +820,9 @@ TEST_F(BackendAccessTest, NoCallTakesMoreThanItsShare) {
     const std::string save = R"({"saveToken":"t","integratedSaveCount":1,"keys":["a"],"values":[")" +
                              std::string(33 * 1024 * 1024, 'x') + R"("]})";
     const std::string packed = Compresson::CompressString(SOUND_SAVE);
+    // Past what a save of the whole bound comes to, packed or plain, though within the operator's restore.
+    const std::string longUpload = R"({"saveToken":"t","integratedSaveCount":1,"keys":["a"],"values":[")" +
+                                   std::string(17 * 1024 * 1024, 'x') + R"("]})";
 
     const std::vector<Attempt> attempts{
         {400, POST, "/character/1/client-mail/receive/list/v3", mails(1001)},
@@ -829,6 +832,7 @@ TEST_F(BackendAccessTest, NoCallTakesMoreThanItsShare) {
         {400, POST, "/chat/1/get/previousList/", R"({"length":5000})"},
         {413, POST, "/character/1/language", R"({"language":"ko")" + std::string(65 * 1024, ' ') + "}"},
         {413, PUT, SAVE_PATH, save},
+        {413, PUT, SAVE_PATH, longUpload},
         {413, PUT, SAVE_PATH, save, {{"Transfer-Encoding", "chunked"}}},
         {415, PUT, SAVE_PATH, packed, {{"Content-Encoding", "gzip"}}},
     };
@@ -879,17 +883,44 @@ TEST_F(BackendAccessTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
     signUpFrom(200, "hasty");
 }
 
-/// A client that names a new installation each time and never logs in refuses no new player, and what it
-/// leaves behind stays within the address's bound, the oldest going first.
-TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlayer) {
-    constexpr int UNUSED_ACCOUNTS_KEPT = 300;
-    constexpr int FLOOD = UNUSED_ACCOUNTS_KEPT + 10;
+// Its first character keeps an account for good, so an address makes a few new players an hour, beside the
+// two of the fixture; a character of a player already there is no new player.
+TEST_F(BackendAccessTest, AnAddressMakesNewPlayersAtAMeasuredPace) {
+    constexpr int NEW_PLAYERS_AN_HOUR = 60;
+    for (int i = 2; i < NEW_PLAYERS_AN_HOUR; ++i) {
+        SignUp(Format("player {0}", i));
+    }
+    VantelLogin& login = VantelLogin::Get();
+    ASSERT_FALSE(Await(login.QXCreateUserAsync(LoginProviderKey::Guest, "one too many", "")).error);
+    LogIn("one too many");
+    EXPECT_TRUE(Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error);
     const std::string body = R"({"version":"1"})";
-    const auto signUp = [&](const std::string& installation) {
-        HttpRequest request{.method = POST, .url = backend->BaseUrl() + "/user", .body = body};
+    Expect({200, POST, "/character", body}, owner.accessToken, Sign(body));
+
+    WallClock().Advance(TimeSpan::FromHours(1));
+    EXPECT_FALSE(Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error);
+}
+
+/// A client that names a new installation each time, and logs in, refuses no new player, and what it leaves
+/// behind stays within the bound of accounts without a character, the oldest going first.
+TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlayer) {
+    constexpr int UNUSED_ACCOUNTS_KEPT = 1000;
+    constexpr int FLOOD = UNUSED_ACCOUNTS_KEPT + 10;
+    const auto send = [&](const std::string& path, const std::string& body, const std::string& installation) {
+        HttpRequest request{.method = POST, .url = backend->BaseUrl() + path, .body = body};
         request.headers.Add(Wire::HEADER_HMAC_KEY, Sign(body));
         request.headers.Add(Wire::HEADER_INSTALLATION_KEY, installation);
-        return Await(Http::Send(request)).status;
+        return Await(Http::Send(request));
+    };
+    // Every other one logs in as well, which alone keeps no account.
+    const auto signUp = [&](int i) {
+        const HttpResponse made = send("/user", R"({"version":"1"})", Format("made up {0}", i));
+        if (made.status != 200 || i % 2 == 0) {
+            return made.status;
+        }
+        const auto account = Json::Parse<ResponsePostUser>(made.body);
+        return send("/auth/login", Json::Write(LoginBody{account.userUuid, account.password, "1"}), "")
+            .status;
     };
     const auto accountCount = [&] {
         size_t count = 0;
@@ -898,19 +929,29 @@ TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlay
     };
     const size_t before = accountCount();
     for (int i = 0; i < FLOOD; ++i) {
-        ASSERT_EQ(signUp(Format("made up {0}", i)), 200);
+        ASSERT_EQ(signUp(i), 200);
     }
     EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT);
 
-    // Its sign-up takes the oldest's place, and its login makes the account its own.
+    // Its sign-up takes the oldest's place, and its character makes the account its own.
     const TestPlayer newcomer = SignUp("newcomer");
     EXPECT_NE(newcomer.characterId, 0);
     EXPECT_EQ(StatusOfRead("/character/list", owner.accessToken), 200);
     EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT);
     for (int i = 0; i < UNUSED_ACCOUNTS_KEPT; ++i) {
-        ASSERT_EQ(signUp(Format("made up again {0}", i)), 200);
+        ASSERT_EQ(signUp(FLOOD + i), 200);
     }
     EXPECT_EQ(StatusOfRead("/character/list", newcomer.accessToken), 200);
+    EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT + 1);
+
+    // Nor do the counts of their sign-ups stay once their minute is over.
+    WallClock().Advance(TimeSpan::FromMinutes(1));
+    ASSERT_EQ(signUp(0), 200);
+    int64_t counts = 0;
+    backend->Operate([&](Context& context) {
+        counts = context.db.One("SELECT count(*) AS n FROM throttle WHERE action = 'sign-up'").Int64("n");
+    });
+    EXPECT_EQ(counts, 1);
 }
 
 /// What each route's request of the fuzzer's corpus is answered, sent as the owner (or the operator) would.

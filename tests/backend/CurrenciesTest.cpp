@@ -128,6 +128,25 @@ TEST_F(BackendCurrenciesTest, AProductForMoneyIsSoldWithinItsRowsLimit) {
     EXPECT_FALSE(GrantUnder(second, CurrencyGrantSource::StorePurchase, MONTHLY_PASS, bob).IsSuccess());
 }
 
+// The stand-in store takes no money, so a backend that other games share gives nothing away for it unless its
+// operator chose to.
+TEST_F(BackendCurrenciesTest, ABackendWithoutTheFreeStoreOpensNoPurchaseForMoney) {
+    EXPECT_FALSE(BackendOptions{}.freeStore) << "off unless the operator turns it on";
+    backend->Operate([](Context& context) { context.service.freeStore = false; });
+    const std::pair<CurrencyGrantSource, int64_t> products[] = {
+        {CurrencyGrantSource::StorePurchase, BIG_RED_GEM_PACK},
+        {CurrencyGrantSource::StorePurchase, MONTHLY_PASS},
+    };
+    for (const auto& [source, id] : products) {
+        EXPECT_EQ(OpenPurchase(ann, source, id), "") << id;
+    }
+    EXPECT_EQ(Balance(ann, RED_GEM), 0);
+
+    backend->Operate([](Context& context) { context.service.freeStore = true; });
+    EXPECT_TRUE(BuyForMoney(ann, CurrencyGrantSource::StorePurchase, BIG_RED_GEM_PACK));
+    EXPECT_EQ(Balance(ann, RED_GEM), 300'000);
+}
+
 TEST_F(BackendCurrenciesTest, PurchasesLeftOpenAreForgottenBeyondAFew) {
     constexpr int OPENED = 25;
     std::vector<std::string> opened;

@@ -13,10 +13,12 @@ namespace {
 
 /// Long enough for a waiting thread to have taken a place had it been given one.
 constexpr auto SETTLING = std::chrono::milliseconds(100);
+constexpr bool SMALL = false;
+constexpr bool LARGE = true;
 
-Status StatusOf(Preparations& preparations, int accountId) {
+Status StatusOf(Preparations& preparations, int accountId, bool isLarge = SMALL) {
     try {
-        preparations.Await(accountId);
+        preparations.Await(accountId, isLarge);
         return Status::Ok;
     } catch (const Refusal& refusal) {
         return refusal.Answer().status;
@@ -25,10 +27,10 @@ Status StatusOf(Preparations& preparations, int accountId) {
 
 TEST(PreparationsTest, TwoRunAtOnceAndTheNextWaitsForTheFirstToEnd) {
     Preparations preparations;
-    std::optional<Preparations::Turn> first(preparations.Await(1));
-    const Preparations::Turn second = preparations.Await(2);
+    std::optional<Preparations::Turn> first(preparations.Await(1, SMALL));
+    const Preparations::Turn second = preparations.Await(2, LARGE);
 
-    std::future<void> third = std::async(std::launch::async, [&] { preparations.Await(3); });
+    std::future<void> third = std::async(std::launch::async, [&] { preparations.Await(3, SMALL); });
     EXPECT_EQ(third.wait_for(SETTLING), std::future_status::timeout);
     first.reset();
     third.get();
@@ -38,19 +40,46 @@ TEST(PreparationsTest, AnAccountHasOneInAtATimeAndFewWait) {
     Preparations preparations;
     // Declared first, so that the turns below end before the waiting threads are joined.
     std::vector<std::future<void>> waiting;
-    const Preparations::Turn first = preparations.Await(1);
-    const Preparations::Turn second = preparations.Await(2);
+    const Preparations::Turn first = preparations.Await(1, SMALL);
+    const Preparations::Turn second = preparations.Await(2, SMALL);
     EXPECT_EQ(StatusOf(preparations, 1), Status::TooManyRequests);
 
     for (int account = 3; account < 3 + static_cast<int>(Preparations::MAX_WAITING); ++account) {
         waiting.push_back(
-            std::async(std::launch::async, [&preparations, account] { preparations.Await(account); }));
+            std::async(std::launch::async, [&preparations, account] { preparations.Await(account, SMALL); }));
     }
     for (const std::future<void>& one : waiting) {
         EXPECT_EQ(one.wait_for(SETTLING), std::future_status::timeout);
     }
     EXPECT_EQ(StatusOf(preparations, 99), Status::Unavailable);
     EXPECT_EQ(StatusOf(preparations, 3), Status::TooManyRequests);
+}
+
+// What the uploads hold in memory is bounded by the one large body being read, whatever many accounts send.
+TEST(PreparationsTest, OneLargeBodyIsReadAtATimeAndSmallOnesPassThoseThatWait) {
+    Preparations preparations;
+    std::vector<std::future<void>> waiting;
+    std::optional<Preparations::Turn> large(preparations.Await(1, LARGE));
+    for (int account = 2; account < 2 + static_cast<int>(Preparations::MAX_WAITING); ++account) {
+        waiting.push_back(
+            std::async(std::launch::async, [&preparations, account] { preparations.Await(account, LARGE); }));
+    }
+    for (const std::future<void>& one : waiting) {
+        EXPECT_EQ(one.wait_for(SETTLING), std::future_status::timeout);
+    }
+    EXPECT_EQ(StatusOf(preparations, 98, LARGE), Status::Unavailable);
+    EXPECT_EQ(StatusOf(preparations, 99, SMALL), Status::Ok) << "the game's small upload goes past them";
+
+    large.reset();
+    for (std::future<void>& one : waiting) {
+        one.get();
+    }
+}
+
+TEST(PreparationsTest, ABodyIsLargeUnlessItsDeclaredLengthIsSmall) {
+    EXPECT_FALSE(Preparations::IsLarge(Preparations::LARGE_BODY));
+    EXPECT_TRUE(Preparations::IsLarge(Preparations::LARGE_BODY + 1));
+    EXPECT_TRUE(Preparations::IsLarge(std::nullopt));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/save/Compresson.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
+#include "engine/platform/Encoding.h"
 #include "sdk/auth/VantelLogin.h"
 #include "sdk/cloud/account/AccountRequests.h"
 #include "sdk/cloud/currency/CurrencyRequests.h"
@@ -149,17 +150,21 @@ TEST_F(BackendSpecialMissionsTest, RedGemsSpentBeforeTheStartAnotherCurrencyAndA
     }
 }
 
-// The local sign-in is the one provider whose keys the backend knows; any other key its caller may have made
-// up.
+// The local sign-in is the one provider whose keys the backend can check, by the stamp of the data folder's
+// key; any other key its caller may have made up, also in the local sign-in's form.
 TEST_F(BackendSpecialMissionsTest, OnlyALinkOfTheLocalSignInClearsTheAccountMission) {
     ASSERT_EQ(Await(Mission().AsyncStartSpecialMission({})).successCode, 0);
     UploadSubData(R"({"LinkedPlatform": 8})");
     const std::string local = LocalSignIn::GoogleAccount();
+    const std::string uuid = Encoding::NewUuid();
     const std::pair<LoginProviderKey, std::string> madeUp[] = {
         {LoginProviderKey::Gmail, "mail"},
         {LoginProviderKey::Gmail, local + "0"},
         {LoginProviderKey::Gmail, local.substr(0, local.size() - 1) + "z"},
         {LoginProviderKey::Gmail, "google-not-a-uuid-of-the-local-sign-in"},
+        {LoginProviderKey::Gmail, "google-" + uuid},
+        {LoginProviderKey::Gmail, LocalSignInKeys::Make(uuid, "another folder's key")},
+        {LoginProviderKey::Gmail, LocalSignInKeys::Make(uuid, "")},
         {LoginProviderKey::Google, local},
         {LoginProviderKey::Apple, local},
     };

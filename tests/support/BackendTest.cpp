@@ -29,8 +29,9 @@ void BackendTest::RestartBoth() {
 }
 
 void BackendTest::Connect() {
-    backend.emplace(
-        BackendOptions{.dataFolder = DataFolder::Path(), .seed = RANDOM_SEED, .worldSize = worldSize});
+    // As the game's own backend, which keeps the free store.
+    backend.emplace(BackendOptions{
+        .dataFolder = DataFolder::Path(), .seed = RANDOM_SEED, .worldSize = worldSize, .freeStore = true});
     Settings::Current().UseBackendAt(backend->ConfigUrl());
     Await(VantelManager::Get().LoadConfigAsync({}));
 }

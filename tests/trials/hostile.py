@@ -42,7 +42,7 @@ WORST_WAIT_SECONDS = 1.0
 # A slow machine's idle wait, this many times over, stands in for the second where it is longer.
 IDLE_WAIT_FACTOR = 10
 # The bound of docs/backend.md on what requests may hold beyond the idle backend.
-MEMORY_BOUND_MB = 230
+MEMORY_BOUND_MB = 150
 CALL_TIMEOUT_SECONDS = 45
 SALT_LENGTH = 16
 SIGN_UP_FLOOD = 300
@@ -53,6 +53,10 @@ STREAM_ACCOUNTS = 8
 STREAMS_EACH = 2
 HUGE_BODY_BYTES = 32 * 1024 * 1024
 HUGE_BODY_CLIENTS = 4
+# Signed uploads of this size from accounts of their own, each in a loop: half of them one plain table, half
+# one of Base64 that is no GZip, the ways to make the backend hold the most of such a body.
+HUGE_UPLOAD_BYTES = 28 * 1024 * 1024
+HUGE_UPLOAD_CLIENTS = 8
 # A bloated save: tables of kinds that the game saves and whose records need no field, each padded with a
 # packed field of numbers, one upload each, together past the whole save's bound of 8 MB.
 BLOATED_TABLES = ["stage", "trait", "phantom", "special_relic", "dark_power_tab", "etc"]
@@ -279,6 +283,14 @@ class Attacks:
         path = f"/chat/{sender.character}/send"
         return self.until(lambda index: sender.call("POST", path, body)[0], HUGE_BODY_CLIENTS)
 
+    def huge_uploads(self, size=HUGE_UPLOAD_BYTES):
+        """Eight accounts upload bodies of about the size at once, again and again."""
+        uploaders = [self.client() for _ in range(HUGE_UPLOAD_CLIENTS)]
+        plain = "x" * size
+        encoded = base64.b64encode(os.urandom(size * 3 // 4)).decode()
+        return self.until(lambda index: uploaders[index].upload({"stat": plain if index % 2 else encoded}),
+                          HUGE_UPLOAD_CLIENTS)
+
     def idle_connections(self):
         sockets = []
         for _ in range(IDLE_CONNECTIONS):
@@ -459,7 +471,8 @@ def main():
 
         windows = []
         for name, attack in [("bloated save", attacks.bloated_save), ("unsigned uploads", attacks.unsigned_uploads),
-                             ("32 MB bodies", attacks.huge_bodies), ("idle connections", attacks.idle_connections),
+                             ("32 MB bodies", attacks.huge_bodies), ("28 MB uploads", attacks.huge_uploads),
+                             ("idle connections", attacks.idle_connections),
                              ("chat streams", lambda: attacks.chat_streams(honest.client)),
                              ("sign-up flood", attacks.sign_up_flood), ("expensive reads", attacks.expensive_reads),
                              ("stage claim", attacks.stage_claim), ("fights", attacks.fights),

@@ -1,6 +1,8 @@
 #include "sdk/auth/AuthRecords.h"
 
 #include "engine/json/Fields.h"
+#include "engine/platform/Crypto.h"
+#include "engine/platform/Encoding.h"
 
 namespace ember::vantel {
 
@@ -78,6 +80,35 @@ void ResponseAuth::Describe(Fields& f) {
     f("fileName", fileName);
     f("lastUpdatedTime", lastUpdatedTime);
     f("privateHash", privateHash);
+}
+
+namespace {
+
+constexpr std::string_view LOCAL_SIGN_IN_PREFIX = "google-";
+constexpr char STAMP_SEPARATOR = '-';
+/// Hexadecimal digits of the stamp: 64 bits, past any guessing over the calls that a backend takes.
+constexpr size_t STAMP_DIGITS = 16;
+
+std::string StampOf(std::string_view uuid, std::string_view folderKey) {
+    const std::string stamped = std::string(LOCAL_SIGN_IN_PREFIX).append(uuid).append(folderKey);
+    return Encoding::ToHex(Crypto::Sha256(stamped)).substr(0, STAMP_DIGITS);
+}
+
+}  // namespace
+
+std::string LocalSignInKeys::Make(std::string_view uuid, std::string_view folderKey) {
+    return std::string(LOCAL_SIGN_IN_PREFIX).append(uuid) + STAMP_SEPARATOR + StampOf(uuid, folderKey);
+}
+
+bool LocalSignInKeys::IsStamped(std::string_view key, std::string_view folderKey) {
+    const size_t separator = key.rfind(STAMP_SEPARATOR);
+    if (folderKey.empty() || !key.starts_with(LOCAL_SIGN_IN_PREFIX) || separator == std::string_view::npos ||
+        separator < LOCAL_SIGN_IN_PREFIX.size()) {
+        return false;
+    }
+    const std::string_view uuid =
+        key.substr(LOCAL_SIGN_IN_PREFIX.size(), separator - LOCAL_SIGN_IN_PREFIX.size());
+    return Crypto::SecretsEqual(key.substr(separator + 1), StampOf(uuid, folderKey));
 }
 
 }  // namespace ember::vantel

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Enum.h"
 #include "sdk/web/ResponseRecords.h"
@@ -134,5 +135,15 @@ struct ResponseAuth {
 
     void Describe(Fields& f);
 };
+
+/// The key of the local sign-in's stand-in Google account, as the Gmail provider's value: "google-", a uuid,
+/// "-" and a stamp made with the data folder's token key. The backend that shares the folder (the game's own)
+/// so knows a link of the local sign-in from a key that its caller made up, which no other caller can stamp.
+namespace LocalSignInKeys {
+
+std::string Make(std::string_view uuid, std::string_view folderKey);
+bool IsStamped(std::string_view key, std::string_view folderKey);
+
+}  // namespace LocalSignInKeys
 
 }  // namespace ember::vantel

@@ -5,6 +5,8 @@
 #include "engine/platform/Encoding.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SealedPreferences.h"
+#include "engine/platform/Settings.h"
+#include "sdk/auth/AuthRecords.h"
 
 namespace ember {
 
@@ -21,10 +23,10 @@ void LocalSignIn::SignInAnonymously(UserResult onResult) {
 namespace {
 
 /// An identity that signs in, made on first use and kept sealed, since it finds the account.
-std::string SealedIdentity(const char* key, std::string_view prefix) {
+std::string SealedIdentity(const char* key, const std::function<std::string(std::string uuid)>& make) {
     std::string identity = SealedPreferences::Get(key);
     if (identity.empty()) {
-        identity = std::string(prefix) + Encoding::NewUuid();
+        identity = make(Encoding::NewUuid());
         SealedPreferences::Set(key, identity);
     }
     return identity;
@@ -86,11 +88,14 @@ std::string LocalSignIn::GuestId() {
         Preferences::DeleteKey(CLEAR_GUEST_ID_KEY);
         Preferences::Flush();
     }
-    return SealedIdentity(GUEST_ID_KEY, "");
+    return SealedIdentity(GUEST_ID_KEY, [](std::string uuid) { return uuid; });
 }
 
 std::string LocalSignIn::GoogleAccount() {
-    return SealedIdentity(GOOGLE_ACCOUNT_KEY, "google-");
+    // An identity of an older version, without its stamp, still signs in, though it clears no mission.
+    return SealedIdentity(GOOGLE_ACCOUNT_KEY, [](std::string uuid) {
+        return vantel::LocalSignInKeys::Make(uuid, Settings::Current().tokenKey);
+    });
 }
 
 }  // namespace ember
