@@ -1,4 +1,7 @@
 #include "core/sound/SoundManager.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Sprites.h"
+#include "engine/graphics/sprites/SpriteSource.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
@@ -23,7 +26,9 @@ namespace {
 constexpr int64_t COIN_ID = 100;
 constexpr int64_t UNKNOWN_ID = -5;
 constexpr double MOVE_SECONDS = 0.2;
-constexpr double DISPLAY_SECONDS = 2.5;
+/// Long enough to read a two-line refusal, and then some.
+constexpr double READING_SECONDS = 3;
+constexpr double DISPLAY_SECONDS = 3.6;
 
 class NoticesTest : public UITest {
 protected:
@@ -85,6 +90,32 @@ TEST_F(NoticesTest, NewNoticesPushOlderOnesUpEvenWhileTheGameIsPaused) {
 
     StepSeconds(DISPLAY_SECONDS);
     EXPECT_TRUE(Heights().empty());
+}
+
+TEST_F(NoticesTest, EveryNoticeStandsLongEnoughToBeReadAndThenGoes) {
+    ListenToPower();
+    UINoticeManager::ShowDefaultNotice("Not enough Monster Meat");
+    UINoticeManager::ShowItemNotice(COIN_ID, 1, "A coin");
+    ChangePower(10, 5000);
+    StepSeconds(READING_SECONDS);
+    EXPECT_TRUE(IsTextShown("Not enough Monster Meat"));
+    EXPECT_TRUE(IsTextShown("A coin"));
+    EXPECT_TRUE(IsTextShown("Power 5,000"));
+
+    StepSeconds(DISPLAY_SECONDS - READING_SECONDS);
+    EXPECT_TRUE(Heights().empty());
+    EXPECT_THROW(Shown("RootPower"), InvalidOperationError);
+}
+
+// The band behind every toast's words hides what lies below it: a refusal over a list reads alone.
+TEST_F(NoticesTest, TheBandBehindTheWordsIsOpaque) {
+    constexpr int WORDS_INSET = 110;
+    const Sprite band = Sprites::Get("PublicAtlas", "frame_toast");
+    const Bitmap pixels = band.Source()->Rasterize(PixelSize::Holding(band.Size()));
+    const int middle = pixels.Height() / 2;
+    for (int x = WORDS_INSET; x < pixels.Width() - WORDS_INSET; ++x) {
+        ASSERT_EQ(AlphaOf(pixels.At(x, middle)), 255) << x;
+    }
 }
 
 TEST_F(NoticesTest, NoticesOfEveryHeightStandApart) {
