@@ -153,11 +153,38 @@ TEST_F(NoticesTest, TheStackAndThePowerStripKeepClearOfTheTopPopupAndComeBackWhe
 
         UIPanelStackManager::Instance().PopPanel();
         Step();
-        EXPECT_EQ(Places(), resting) << contentHeight;
+        // Beside the tallest only the refusal found room; what stands comes back down to the resting places.
+        const std::vector<Rect> back = Places();
+        EXPECT_FALSE(back.empty()) << contentHeight;
+        for (const Rect& place : back) {
+            EXPECT_NE(std::ranges::find(resting, place.y, &Rect::y), resting.end()) << contentHeight;
+        }
         StepSeconds(DISPLAY_SECONDS);
         UIManagedPanel::Get<StandingPopup>()->GetNode().Destroy();
         Step();
     }
+}
+
+// The stack was laid out for the screen; a popup that opens while it stands lifts its foot.
+TEST_F(NoticesTest, APopupOpenedUnderTheStackSendsOffWhatWouldReachPastTheTop) {
+    Make<UserInfoManager>();
+    for (int i = 0; i < 5; ++i) {
+        UINoticeManager::ShowLevelUpNotice("Upgraded");
+    }
+    UINoticeManager::ShowDefaultNotice("Stop it first.");
+    StepSeconds(MOVE_SECONDS);
+    Templates::Define("StandingPopup",
+                      R"(<Popup class="StandingPopup" title="Words"><Rect height="900"/></Popup>)");
+    PushPanel<StandingPopup>();
+    StepSeconds(MOVE_SECONDS);
+
+    const float top = Canvas::SafeArea().YMax();
+    const std::vector<Rect> places = Places();
+    ASSERT_FALSE(places.empty());
+    for (const Rect& place : places) {
+        EXPECT_LE(place.YMax(), top);
+    }
+    EXPECT_TRUE(IsTextShown("Stop it first."));
 }
 
 TEST_F(NoticesTest, BesideATallPopupARefusalOutlastsTheProgressThatFollowsIt) {
