@@ -530,8 +530,7 @@ std::string UIArenaPanel::TimeToStringMMSS(TimeSpan time) {
 }
 
 std::string UIArenaPanel::TimeToStringHHMMSS(TimeSpan time) {
-    return Format("{0:D2}:{1:D2}:{2:D2}", static_cast<int>(time.TotalHours()), time.Minutes(),
-                  time.Seconds());
+    return CommonUI::TimeToStringHHMMSS(time);
 }
 
 }  // namespace ember

@@ -78,6 +78,8 @@ struct OwnState {
     bool isInRest = false;
     bool isWaitRevival = false;
     bool canAttack = false;
+    /// Held back from attacking until a time that the server named.
+    bool waitsToAttack = false;
 };
 
 OwnState ReadOwnState(const std::shared_ptr<FlagStatus>& status) {
@@ -96,6 +98,7 @@ OwnState ReadOwnState(const std::shared_ptr<FlagStatus>& status) {
         state.attackerDebuffCount = status->AttackerDebuffCount();
         state.isInRest = status->IsInRest();
         state.canAttack = status->CanAttack();
+        state.waitsToAttack = !state.canAttack && status->NamesAttackWait();
     }
     return state;
 }
@@ -385,7 +388,7 @@ Task<> UIBattleFieldFlagInfoPopup::MyStateTimer(CancellationToken token) {
         tick(state.isWaitRevival, birth, *_textDefenseText,
              Localization::Dev(BACK_IN_TEXT, CommonUI::TimeToStringHHMMSS(birth)));
         const TimeSpan attack = status->LeftTimeUntilAttackPossible();
-        tick(!state.canAttack, attack, *_textAttackText,
+        tick(state.waitsToAttack, attack, *_textAttackText,
              Localization::Dev(BACK_IN_TEXT, CommonUI::TimeToStringHHMMSS(attack)));
         const TimeSpan defenderDebuff = status->LeftTimeUntilDefenderDebuffDecreas();
         tick(state.defenderDebuffCount > 0, defenderDebuff, *_textDefenseRemainTime,

@@ -716,7 +716,7 @@ void UIBattleFieldPanel::UpdateMyFlagTimers() {
     }
     if (mine->HasAttackerData()) {
         const TimeSpan attack = mine->LeftTimeUntilAttackPossible();
-        update(!mine->CanAttack(), attack, *_textAttackText,
+        update(!mine->CanAttack() && mine->NamesAttackWait(), attack, *_textAttackText,
                Localization::Dev(WAIT_TIME_TEXT, TimeToStringHHMMSS(attack)));
         const TimeSpan debuff = mine->LeftTimeUntilAttackerDebuffDecreas();
         update(mine->AttackerDebuffCount() > 0, debuff, *_textAttackRemainTime,

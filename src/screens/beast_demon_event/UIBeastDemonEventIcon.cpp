@@ -6,6 +6,7 @@
 #include "engine/async/Wait.h"
 #include "player/models/beast_demon_event/BeastDemonEvent.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPopup.h"
+#include "tables/wording/DurationTexts.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -43,7 +44,7 @@ void UIBeastDemonEventIcon::UpdateRedDot() {
 Routine UIBeastDemonEventIcon::IeUpdateTimeText(Ref<UIBeastDemonEventIcon> icon, TimeSpan endTime) {
     const DateTime end = TimeManager::ServerTimeKstNow() + endTime;
     while (icon && end - TimeManager::ServerTimeKstNow() > TimeSpan::Zero()) {
-        icon->SetLeftTimeText(GameExtensions::GetLeftTimeString(end));
+        icon->SetLeftTimeText(CommonUI::TimeToStringHHMMSS(GameExtensions::GetLeftTimeSpan(end)));
         co_await WaitSeconds(TICK_SECONDS);
     }
     if (icon) {

@@ -13,6 +13,7 @@
 #include "screens/chat/UIChatDetailPanel.h"
 #include "screens/chat/UIChattingMessageSlot.h"
 #include "session/chat/RichTextTranslator.h"
+#include "tables/wording/DurationTexts.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -25,7 +26,6 @@ using PrefabType = vantel::ChatDto::PrefabMessageType;
 
 constexpr TextId BLOCK_CONFIRM_TEXT{11814};
 constexpr TextId COPIED_TEXT{21907};
-constexpr const char* DATE_FORMAT = "yyyy-M-d";
 constexpr size_t INVADE_UUID_PARAMETER = 3;
 
 bool IsHelpChatType(ChatType type) {
@@ -120,7 +120,7 @@ void UIChattingMessageSlotGroup::SetUI(const std::optional<ChatDto>& line, bool 
 void UIChattingMessageSlotGroup::ShowDate(const ChatDto& line, bool needDate) {
     _dateLine->SetActive(needDate);
     if (needDate) {
-        _dateText->SetText(line.SendTime().ToString(DATE_FORMAT));
+        _dateText->SetText(CommonUI::GetDayText(line.SendTime()));
     }
 }
 

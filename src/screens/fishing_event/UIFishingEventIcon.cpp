@@ -8,6 +8,7 @@
 #include "engine/async/Wait.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "screens/fishing_event/UIFishingEventPanel.h"
+#include "tables/wording/DurationTexts.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -72,15 +73,18 @@ bool UIFishingEventIcon::WriteTimeText() {
     switch (state) {
         case EventState::Preparing:
             SetLeftTimeText(Localization::Dev(PREPARING_TEXT) + "\n" +
-                            GameExtensions::GetLeftTimeString(FishingEvent::FirstStartTime()));
+                            CommonUI::TimeToStringHHMMSS(
+                                GameExtensions::GetLeftTimeSpan(FishingEvent::FirstStartTime())));
             break;
         case EventState::Closing:
-            SetLeftTimeText(Localization::Dev(CLOSING_TEXT) + "\n" +
-                            GameExtensions::GetLeftTimeString(FishingEvent::FinishTime()));
+            SetLeftTimeText(
+                Localization::Dev(CLOSING_TEXT) + "\n" +
+                CommonUI::TimeToStringHHMMSS(GameExtensions::GetLeftTimeSpan(FishingEvent::FinishTime())));
             break;
         case EventState::InProgress:
         case EventState::Settling:
-            SetLeftTimeText(GameExtensions::GetLeftTimeString(FishingEvent::LastEndTime()));
+            SetLeftTimeText(
+                CommonUI::TimeToStringHHMMSS(GameExtensions::GetLeftTimeSpan(FishingEvent::LastEndTime())));
             break;
         case EventState::None:
             break;

@@ -49,7 +49,8 @@ constexpr int RED_GEM_COST_ID = 102;
 constexpr size_t AD_ROW = 0;
 constexpr size_t BLUE_GEM_ROW = 1;
 constexpr size_t RED_GEM_ROW = 2;
-constexpr const char* LEFT_OF_TOTAL = "{0} {1}/{2}";
+constexpr const char* LEFT_OF_TOTAL = "{0} {1:N0}/{2:N0}";
+constexpr const char* PRICE_FORMAT = "{0:N0}";
 constexpr const char* COST_NAME = "<color=#61d78a>{0}</color>";
 constexpr int SKIP_DAYS = 7;
 
@@ -163,6 +164,12 @@ void UIGuildDonationPopup::RefreshUI() {
                 User().Flags().IsGuildDonationRedgemBatch());
 }
 
+/// Every row counts what is left of its steps; the advertised one too, so that none stands without its count.
+std::string UIGuildDonationPopup::LeftOfTotal(const Group& group) {
+    return Format(LEFT_OF_TOTAL, Localization::Dev(DONATIONS_LEFT_TEXT), group.pending.size(),
+                  group.steps.size());
+}
+
 void UIGuildDonationPopup::DrawAdRow(ViewGuildDonationSlot& row) {
     const Group group = GroupOf(AD_COST_ID);
     row.SetTextTitle(Localization::Dev(AD_TITLE_TEXT))
@@ -170,7 +177,7 @@ void UIGuildDonationPopup::DrawAdRow(ViewGuildDonationSlot& row) {
         .SetActiveCollective(false)
         .SetActiveCurrency(false)
         .SetTextPrice("")
-        .SetTextDonation(Localization::Dev(DONATIONS_LEFT_TEXT))
+        .SetTextDonation(LeftOfTotal(group))
         .SetOnClickCollective(nullptr)
         .SetActive(true);
     row.UIButtonDonation->DoClick(!group.pending.empty());
@@ -195,9 +202,8 @@ void UIGuildDonationPopup::DrawPaidRow(ViewGuildDonationSlot& row, int costId, T
         .SetActiveAD(false)
         .SetActiveCollective(true)
         .SetActiveCurrency(true)
-        .SetTextPrice(Format("{0}", price))
-        .SetTextDonation(Format(LEFT_OF_TOTAL, Localization::Dev(DONATIONS_LEFT_TEXT), group.pending.size(),
-                                group.steps.size()))
+        .SetTextPrice(Format(PRICE_FORMAT, price))
+        .SetTextDonation(LeftOfTotal(group))
         .SetActiveCheck(isBatch)
         .SetOnClickCollective(Callback(this,
                                        [this, costId] {

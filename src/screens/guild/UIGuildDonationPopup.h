@@ -78,6 +78,7 @@ private:
     };
 
     static Group GroupOf(int costId);
+    static std::string LeftOfTotal(const Group& group);
     void DrawAdRow(ViewGuildDonationSlot& row);
     void DrawPaidRow(ViewGuildDonationSlot& row, int costId, TextId title, bool isBatch);
     static void ShowRewards(ViewGuildDonationSlot& row,

@@ -61,7 +61,7 @@ constexpr TextId HELP_TITLE_TEXT{12168};
 constexpr TextId HELP_TEXT{12167};
 constexpr TextId ENTER_A_NAME_TEXT{10702};
 
-constexpr const char* COUNT_FORMAT = "{0}/{1}";
+constexpr const char* COUNT_FORMAT = "{0:N0}/{1:N0}";
 constexpr const char* LEVEL_FORMAT = "Lv.{0}";
 constexpr const char* DONATION_POPUP = "UIGuildDonationPopup";
 

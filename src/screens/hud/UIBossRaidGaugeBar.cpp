@@ -27,8 +27,8 @@ constexpr float FOLLOW_EMPTY = 0.02f;
 constexpr float FOLLOW_RATE = 0.05f;
 constexpr float FLASH_SECONDS = 0.1f;
 constexpr const char* BAR_SPRITE = "ui_gauge_bar_continuous_{0}";
-constexpr const char* BAR_COUNT = "X{0}";
-constexpr const char* BAR_COUNT_FILLING = "x{0}";
+// One form while the count runs up and after, grouped: a full raid boss stands at millions of bars.
+constexpr const char* BAR_COUNT = "x{0:N0}";
 constexpr const char* LEVEL_NAME = "Lv.{0} {1}";
 constexpr TextId WAVE_NAME_TEXT{917016};
 // The single bar shows the second colour over the first.
@@ -270,7 +270,7 @@ Routine UIBossRaidGaugeBar::FillGaugeRoutine(float delay, float time, float fill
         FrontImage->SetFillAmount(fill);
         BackImage->SetFillAmount(fill);
         if (!gameMonster) {
-            HpBarCountText->SetText(Format(BAR_COUNT_FILLING, static_cast<int>(share * frontHpBarIndex)));
+            HpBarCountText->SetText(Format(BAR_COUNT, static_cast<int>(share * frontHpBarIndex)));
         }
         if (timer >= time) {
             co_return;

@@ -5,6 +5,7 @@
 
 #include "core/math/EasingCurve.h"
 #include "engine/async/Time.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
@@ -21,15 +22,17 @@ constexpr float TRAIL_LEAD = 0.01f;
 constexpr float FLASH_SECONDS = 0.1f;
 /// The trailing bar is this much darker than the front bar in each channel.
 constexpr float MIDDLE_DARKENING = 0.1f;
+constexpr const char* GROUPED = "{0:N0}";
 
 float Ratio(double cur, double max) {
     return static_cast<float>(cur / max);
 }
 
-/// The whole current value, a slash, and the whole maximum, which is left out when it is 0.
+/// The whole current value, a slash, and the whole maximum, which is left out when it is 0. Both are grouped:
+/// a boss's hit points run to six figures, and the counts of a wave then read apart from them.
 std::string GaugeWords(double cur, double max) {
-    const std::string maxWords = std::llround(max) == 0 ? "" : std::to_string(std::llround(max));
-    return std::to_string(std::llround(cur)) + "/" + maxWords;
+    const std::string maxWords = std::llround(max) == 0 ? "" : Format(GROUPED, max);
+    return Format(GROUPED, cur) + "/" + maxWords;
 }
 
 void SetAlpha(Image& image, float alpha) {

@@ -11,6 +11,7 @@
 #include "screens/instant_package/UIInstantPackagePopup.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/DurationTexts.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -99,7 +100,7 @@ void InstantPackageManager::CheckInstantPackageIcon() {
 Routine InstantPackageManager::IeUpdateTimeText(DateTime endTime) {
     while (endTime - TimeManager::ServerTimeKstNow() > TimeSpan{}) {
         if (UIInstantPackageIcon* icon = Icon()) {
-            icon->SetLeftTimeText(GameExtensions::GetLeftTimeString(endTime));
+            icon->SetLeftTimeText(CommonUI::TimeToStringHHMMSS(GameExtensions::GetLeftTimeSpan(endTime)));
         }
         co_await WaitSeconds(TICK_SECONDS);
     }

@@ -35,6 +35,7 @@
 #include "tables/shared/ShopRows.h"
 #include "tables/types/LogSourceType.h"
 #include "tables/types/MailType.h"
+#include "tables/wording/DurationTexts.h"
 #include "tables/wording/Icons.h"
 #include "ui/controls/UISliderToggle.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -258,7 +259,8 @@ Routine UIInstantPackagePopup::LimitTimeRoutine() {
     }
     const DateTime end = *TargetEndTime;
     while (end - TimeManager::ServerTimeKstNow() > TimeSpan{}) {
-        _textLimitTime->SetText(Localization::Dev(LIMIT_TIME_TEXT, GameExtensions::GetLeftTimeString(end)));
+        _textLimitTime->SetText(Localization::Dev(
+            LIMIT_TIME_TEXT, CommonUI::TimeToStringHHMMSS(GameExtensions::GetLeftTimeSpan(end))));
         co_await WaitSeconds(TICK_SECONDS);
     }
     PopPanel();

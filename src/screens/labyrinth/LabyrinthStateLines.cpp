@@ -121,8 +121,8 @@ bool TickStateLines(const StateTimerViews& views) {
     passed = Countdown(status->IsWaitRevival(), status->LeftTimeUntilBirth(),
                        hours(*views.defenseText, WAIT_TEXT)) ||
              passed;
-    passed = Countdown(!status->CanAttack(), status->LeftTimeUntilAttackPossible(),
-                       hours(*views.attackText, WAIT_TEXT)) ||
+    passed = Countdown(!status->CanAttack() && status->NamesAttackWait(),
+                       status->LeftTimeUntilAttackPossible(), hours(*views.attackText, WAIT_TEXT)) ||
              passed;
     passed = Countdown(status->DefenderDebuffCount() > 0, status->LeftTimeUntilDefenderDebuffDecreas(),
                        minutes(*views.defenseRemainTime)) ||

@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "player/models/new_user_guide/NewUserGuideEvent.h"
 #include "screens/new_user_guide/UINewUserGuideEventPopup.h"
+#include "tables/wording/DurationTexts.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -61,7 +62,7 @@ void UINewUserGuideEventIcon::StartTimer() {
 Routine UINewUserGuideEventIcon::LeftTimeCountdown(TimeSpan timeLeft) {
     const DateTime end = TimeManager::ServerTimeKstNow() + timeLeft;
     while (end > TimeManager::ServerTimeKstNow()) {
-        SetLeftTimeText(GameExtensions::GetLeftTimeString(end));
+        SetLeftTimeText(CommonUI::TimeToStringHHMMSS(GameExtensions::GetLeftTimeSpan(end)));
         co_await WaitSeconds(TICK_SECONDS);
     }
     SetLeftTimeText("");

@@ -24,6 +24,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/CommunityRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/DurationTexts.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 
@@ -31,7 +32,6 @@ namespace ember {
 namespace {
 
 constexpr TextId ARTICLE_ERROR_TEXT{11838};
-constexpr const char* DATE_FORMAT = "yyyy-M-d";
 constexpr const char* STATE_FORMAT = "<color={0}>{1}</color>";
 /// A link block is its label and its address, joined by a comma.
 constexpr char LINK_SEPARATOR = ',';
@@ -355,7 +355,7 @@ void UIArticlePopup::OnUpdateArticlePreview(int index, UIArticleCatalogSlot& row
     }
     GameArticlePreviewDto& preview = (*previews)[static_cast<size_t>(index)];
     const int state = preview.State();
-    row.SetTextTitle(preview.title).SetTextDate(preview.CreatedTime().ToString(DATE_FORMAT));
+    row.SetTextTitle(preview.title).SetTextDate(CommonUI::GetDayText(preview.CreatedTime()));
     if (const vantel::ArticleFlagData* flag = FlagOf(state)) {
         row.SetTextState(Format(STATE_FORMAT, flag->colorKey, Localization::Dev(flag->lmk)));
     }

@@ -31,7 +31,6 @@ constexpr TextId LOCAL_TIME_TEXT{21925};
 constexpr TextId KOREAN_TIME_TEXT{21926};
 constexpr TextId RUNNING_PERIOD_TEXT{12066};
 constexpr TextId SHOP_TITLE_TEXT{12024};
-constexpr const char* DATE_FORMAT = "yyyy-M-d";
 
 }  // namespace
 
@@ -128,8 +127,8 @@ void UIRankingEventPopup::OnUpdateSlot(int index, UIRankingEventSlot& slot) {
     const TextId title = row.titleLmk;
     const TextId help = row.descLmk;
     slot.SetTitleText(Localization::Dev(title))
-        .SetDurationText(Localization::Dev(RUNNING_PERIOD_TEXT, start.ToString(DATE_FORMAT),
-                                           finish.ToString(DATE_FORMAT),
+        .SetDurationText(Localization::Dev(RUNNING_PERIOD_TEXT, CommonUI::GetDayText(start),
+                                           CommonUI::GetDayText(finish),
                                            CommonUI::GetRemainTimeText(finish - now)))
         .SetActive(true)
         .SetOnClickHelp([title, help] { UIHelpPopupManager::CreateHelpPopup(title, help); })

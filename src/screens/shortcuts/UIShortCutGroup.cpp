@@ -16,6 +16,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StoreRows.h"
+#include "tables/wording/DurationTexts.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -123,9 +124,7 @@ void UIShortcutBtn::OnUpdateTimeText() {
 }
 
 std::string UIShortcutBtn::LeftTimeText(int64_t remainTicks) {
-    const TimeSpan left(remainTicks);
-    return Localization::Dev("{0:00}:{1:00}:{2:00}", static_cast<int>(left.TotalHours()), left.Minutes(),
-                             left.Seconds());
+    return CommonUI::TimeToStringHHMMSS(TimeSpan(remainTicks));
 }
 
 Routine UIShortcutBtn::LeftTime() {

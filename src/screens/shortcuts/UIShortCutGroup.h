@@ -24,7 +24,7 @@ public:
     void OnUpdateTimeText();
     void OnClick();
 
-    /// "{0:00}:{1:00}:{2:00}", with the hours counted whole.
+    /// HH:MM:SS within a day, and days and hours beyond it, as every time left reads.
     static std::string LeftTimeText(int64_t remainTicks);
 
     void Bind(Bindings& b) override;

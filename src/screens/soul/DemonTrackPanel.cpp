@@ -271,11 +271,15 @@ void DemonTrackPanel::ShowEffects() {
     }
 }
 
+// A step that asks for nothing has no figures to show: an empty bar until the top, where it stands full.
 void DemonTrackPanel::ShowGauge(const DemonTrackState& state) {
-    _textGauge->SetText(Format("{0}/{1}", state.used, state.total));
-    const float fill =
-        state.total >= 1 ? static_cast<float>(state.used) / static_cast<float>(state.total) : 1.0f;
-    _imageGauge->SetFillAmount(fill);
+    if (state.total < 1) {
+        _textGauge->SetText(std::string());
+        _imageGauge->SetFillAmount(_isMax ? 1.0f : 0.0f);
+        return;
+    }
+    _textGauge->SetText(Format("{0:N0}/{1:N0}", state.used, state.total));
+    _imageGauge->SetFillAmount(static_cast<float>(state.used) / static_cast<float>(state.total));
 }
 
 // Upgrading

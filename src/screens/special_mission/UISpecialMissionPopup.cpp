@@ -49,7 +49,6 @@ constexpr int NO_COMPANION = -1;
 constexpr float PREVIEW_ORTHOGRAPHIC_SIZE = 1;
 constexpr const char* CHARACTER_TEMPLATE = "{0}_{1}";
 constexpr const char* CHARACTER_PREFIX = "player";
-constexpr const char* REMAIN_TIME_FORMAT = "{0:D2}:{1:D2}:{2:D2}";
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -69,9 +68,7 @@ void ShowMissionRow(SpecialMissionType type, UIButton& moveBtn, const std::vecto
 }
 
 std::string RemainTimeText(TimeSpan left) {
-    const auto hours = static_cast<int>(left.TotalHours());
-    return Localization::Dev(REMAIN_TIME_TEXT,
-                             Format(REMAIN_TIME_FORMAT, hours, left.Minutes(), left.Seconds()));
+    return Localization::Dev(REMAIN_TIME_TEXT, CommonUI::TimeToStringHHMMSS(left));
 }
 
 }  // namespace

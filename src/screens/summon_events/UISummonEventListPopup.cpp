@@ -36,7 +36,6 @@ constexpr TextId LOCAL_TIME_TEXT{21925};
 constexpr TextId KOREAN_TIME_TEXT{21926};
 constexpr TextId RUNNING_PERIOD_TEXT{12066};
 constexpr TextId SHOP_PERIOD_TEXT{9163};
-constexpr const char* DATE_FORMAT = "yyyy-M-d";
 
 const SummonEventData* EventRowOf(int eventId) {
     return SharedData().summonEventData.Find(&SummonEventData::id, eventId);
@@ -199,8 +198,8 @@ void UISummonEventListPopup::OnUpdateSlot(int index, UISummonEventListSlot& slot
     }
     const bool contentRuns = start < now && contentFinish > now;
     const std::string duration =
-        contentRuns ? Localization::Dev(RUNNING_PERIOD_TEXT, start.ToString(DATE_FORMAT),
-                                        contentFinish.ToString(DATE_FORMAT),
+        contentRuns ? Localization::Dev(RUNNING_PERIOD_TEXT, CommonUI::GetDayText(start),
+                                        CommonUI::GetDayText(contentFinish),
                                         CommonUI::GetRemainTimeText(contentFinish - now))
                     : Localization::Dev(SHOP_PERIOD_TEXT, CommonUI::GetRemainTimeText(finish - now));
     const TextId name = row->eventNameLmk;

@@ -8,6 +8,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/DurationTexts.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -68,7 +69,7 @@ void UITimeAttackIcon::OnClick() {
 /// Total hours, so a mission of more than a day reads 25:00:00.
 Routine UITimeAttackIcon::LeftTimeCountdown(DateTime end) {
     while (end > TimeManager::ServerTimeKstNow()) {
-        SetLeftTimeText(GameExtensions::GetLeftTimeString(end));
+        SetLeftTimeText(CommonUI::TimeToStringHHMMSS(GameExtensions::GetLeftTimeSpan(end)));
         co_await WaitSeconds(TICK_SECONDS);
     }
     SetLeftTimeText(Localization::Dev(NOT_STARTED_TEXT));

@@ -2,6 +2,7 @@
 
 #include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
+#include "tables/wording/DurationTexts.h"
 
 namespace ember {
 namespace {
@@ -26,7 +27,7 @@ Routine TimedOfferIcon::CountdownRoutine(TimeSpan left) {
     const DateTime end = TimeManager::ServerTimeKstNow() + left;
     while (GameExtensions::GetLeftTimeSpan(end) > TimeSpan{}) {
         co_await WaitSeconds(TICK_SECONDS);
-        SetLeftTimeText(GameExtensions::GetLeftTimeString(end));
+        SetLeftTimeText(CommonUI::TimeToStringHHMMSS(GameExtensions::GetLeftTimeSpan(end)));
     }
     SetLeftTimeText("");
     if (IsOfferOver()) {

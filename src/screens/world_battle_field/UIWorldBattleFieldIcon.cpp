@@ -11,6 +11,7 @@
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/ContentsLockType.h"
+#include "tables/wording/DurationTexts.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
@@ -64,7 +65,7 @@ Routine UIWorldBattleFieldIcon::IeUpdateTimeText(Ref<UIWorldBattleFieldIcon> ico
             co_return;
         }
         icon->SetLeftTimeText(Localization::Dev(CONTENT_NAME_TEXT) + "\n" +
-                              GameExtensions::GetLeftTimeString(endTime));
+                              CommonUI::TimeToStringHHMMSS(GameExtensions::GetLeftTimeSpan(endTime)));
         icon->UpdateRedDot();
         co_await WaitSeconds(TICK_SECONDS);
     }

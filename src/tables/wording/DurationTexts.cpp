@@ -16,6 +16,7 @@ constexpr TextId HOURS_TEXT{10615};
 constexpr TextId HOURS_MINUTES_TEXT{9824};
 constexpr TextId DAYS_TEXT{10099};
 constexpr TextId DAYS_HOURS_TEXT{10396};
+constexpr const char* DAY_PATTERN = "yyyy-MM-dd";
 
 std::string InUnits(TextId largeOnly, TextId both, int large, int small) {
     return small == 0 ? Localization::Dev(largeOnly, large) : Localization::Dev(both, large, small);
@@ -95,12 +96,19 @@ std::string TimeToStringMMSS(TimeSpan timeSpan) {
 }
 
 std::string TimeToStringHHMMSS(TimeSpan timeSpan) {
+    if (timeSpan >= TimeSpan::FromDays(1)) {
+        return GetRemainTimeText(timeSpan);
+    }
     const auto hours = static_cast<int>(timeSpan.TotalHours());
     return Format("{0:D2}:{1:D2}:{2:D2}", hours, timeSpan.Minutes(), timeSpan.Seconds());
 }
 
 std::string TimeToStringCountdown(TimeSpan timeSpan) {
     return std::abs(timeSpan.TotalHours()) >= 1 ? TimeToStringHHMMSS(timeSpan) : TimeToStringMMSS(timeSpan);
+}
+
+std::string GetDayText(DateTime day) {
+    return day.ToString(DAY_PATTERN);
 }
 
 }  // namespace ember::CommonUI

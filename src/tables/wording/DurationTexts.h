@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/async/Ref.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/TimeSpan.h"
 
 namespace ember {
@@ -28,9 +29,14 @@ TimeSpan RoundedUpToMinute(TimeSpan time);
 
 /// Drops the hours and days.
 std::string TimeToStringMMSS(TimeSpan timeSpan);
-/// The hours count on past a day.
+/// HH:MM:SS within a day; from a whole day on, the days and hours as every other time left reads ("6d 1h"),
+/// never a count of hours past 24.
 std::string TimeToStringHHMMSS(TimeSpan timeSpan);
-/// MM:SS, with the hours in front once there are any, so that a long countdown never reads as a short one.
+/// MM:SS, with the hours in front once there are any, so that a long countdown never reads as a short one;
+/// days as above.
 std::string TimeToStringCountdown(TimeSpan timeSpan);
+
+/// A day as the news, the chat and the event lists show it.
+std::string GetDayText(DateTime day);
 
 }  // namespace ember::CommonUI

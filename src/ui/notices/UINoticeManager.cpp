@@ -79,9 +79,22 @@ void UINoticeManager::OnCreate() {
     restingFoot = RectTransform::Of(*RootNotice).AnchoredPosition();
 }
 
-// Each frame, since a popup may open or close while the toasts stand.
+// Each frame, since a popup may open or close while the toasts stand. One that opens lifts the foot, and then
+// the stack is laid out again for the room left above it.
 void UINoticeManager::LateUpdate() {
-    RectTransform::Of(*RootNotice).SetAnchoredPosition(FootPosition());
+    RectTransform& root = RectTransform::Of(*RootNotice);
+    const Vector2 foot = FootPosition();
+    if (root.AnchoredPosition() == foot) {
+        return;
+    }
+    root.SetAnchoredPosition(foot);
+    std::vector<NoticeBase*> newestFirst;
+    for (const Ref<NoticeBase>& stacked : std::views::reverse(noticeList)) {
+        newestFirst.push_back(&*stacked);
+    }
+    if (!newestFirst.empty()) {
+        Restack(newestFirst);
+    }
 }
 
 Vector2 UINoticeManager::FootPosition() {
@@ -186,7 +199,10 @@ bool UINoticeManager::MakeRoomFor(NoticeBase& notice) {
     for (const Ref<NoticeBase>& older : std::views::reverse(noticeList)) {
         newestFirst.push_back(&*older);
     }
+    return Restack(newestFirst);
+}
 
+bool UINoticeManager::Restack(const std::vector<NoticeBase*>& newestFirst) {
     // One that would reach past the top of the screen goes, as one pushed too far up does.
     const float room = Canvas::SafeArea().YMax() - RectTransform::Of(*RootNotice).WorldRect().y;
     const std::vector<bool> kept = ChooseKept(newestFirst, room);

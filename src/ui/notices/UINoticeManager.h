@@ -63,6 +63,9 @@ private:
     /// Moves the stacked notices up to make room for the new one, and hides those that find none. False when
     /// the new one is itself hidden.
     bool MakeRoomFor(NoticeBase& notice);
+    /// Lays the notices out from the foot, newest first, and hides those that find no room below the top of
+    /// the screen; the newest stays where it stands. False when the newest is itself hidden.
+    bool Restack(const std::vector<NoticeBase*>& newestFirst);
 
     Ref<Node> RootNotice;
     /// Where the template puts the foot of the stack, for when no popup is open.

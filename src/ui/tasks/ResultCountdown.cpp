@@ -1,13 +1,28 @@
 #include "ui/tasks/ResultCountdown.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "core/texts/Localization.h"
 #include "engine/async/Wait.h"
-#include "engine/base/Format.h"
 #include "engine/widgets/Text.h"
 
 namespace ember {
+
+namespace {
+
+constexpr TextId SECONDS_TEXT{10605};
+/// Tenths taken from a float leave a little over or under: 10 less ten tenths is 9, not 9.0000005.
+constexpr float ROUNDING_SLACK = 1e-3f;
+
+/// The seconds left, rounded up: a countdown reads 1s until it ends.
+std::string SecondsLeft(float remain) {
+    return Localization::Dev(SECONDS_TEXT,
+                             static_cast<int>(std::ceil(std::max(remain, 0.0f) - ROUNDING_SLACK)));
+}
+
+}  // namespace
 
 void ResultCountdown::Start(Ref<Text> text, float seconds, std::function<void()> onEnd) {
     CountDown(std::move(text), seconds, std::move(onEnd), source.Restart());
@@ -20,7 +35,7 @@ Task<> ResultCountdown::CountDown(Ref<Text> text, float seconds, std::function<v
         co_await DelayRealtime(TICK_SECONDS, token);
         remain -= TICK_SECONDS;
         if (text) {
-            text->SetText(Format("{0:N1}", std::max(remain, 0.0f)));
+            text->SetText(SecondsLeft(remain));
         }
     } while (remain > 0);
     co_await DelayRealtime(TICK_SECONDS, token);

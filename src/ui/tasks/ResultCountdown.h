@@ -10,7 +10,8 @@ namespace ember {
 
 class Text;
 
-/// The countdown of a result popup: tenths of real time counted down on a text, then the way out. A new
+/// The countdown of a result popup: tenths of real time counted down, shown on a text in whole seconds, then
+/// the way out. A new
 /// start, a stop or the owner's end cancels it, and a cancelled countdown never takes the way out.
 class ResultCountdown {
 public:

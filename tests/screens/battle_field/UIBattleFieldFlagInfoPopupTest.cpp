@@ -196,6 +196,33 @@ TEST_F(UIBattleFieldFlagInfoPopupTest,
     EXPECT_EQ(LastNotice(), "Your attacker is still resting.");
 }
 
+// An attacker held back for want of a troop or an open field has no wait to count down.
+TEST_F(UIBattleFieldFlagInfoPopupTest, OnlyAWaitThatTheServerNamesIsCountedDown) {
+    struct Case {
+        const char* attacker;
+        const char* defender;
+        const char* attackLine;
+        const char* defenceLine;
+    };
+    const Case cases[] = {
+        {R"({"canAttack": false})", R"({"region": -1, "isWaitRevival": true})", "Ready to attack",
+         "Defending nothing"},
+        {R"({"canAttack": false, "nextAttackPossibleTime": "2999-01-01T00:00:00Z"})",
+         R"({"region": -1, "isWaitRevival": true, "birthTime": "2999-01-01T00:00:00Z"})", "Back in",
+         "Back in"},
+    };
+    for (const Case& c : cases) {
+        SetStatus(std::string(R"({"attackerStatus": )") + c.attacker + R"(, "defenderStatus": )" +
+                  c.defender + "}");
+        OpenFlag(OTHER_TROOP, Defender(8), FIRE, std::string(R"(, "attackerStatus": )") + c.attacker);
+        StepSeconds(1.5);
+        EXPECT_TRUE(TextOf("_textAttackText").starts_with(c.attackLine)) << TextOf("_textAttackText");
+        EXPECT_TRUE(TextOf("_textDefenseText").starts_with(c.defenceLine)) << TextOf("_textDefenseText");
+        Popup().OnBackBtnClick();
+        Step();
+    }
+}
+
 TEST_F(UIBattleFieldFlagInfoPopupTest, MovingUpIsRefusedWhileWaitingOrCoolingDownAndAServerRefusalIsWorded) {
     JoinTroop(MEMBER);
     SetStatus(R"({"defenderStatus": {"region": 0, "birthTime": ")" + std::string(LATER) +

@@ -78,7 +78,7 @@ TEST_F(UIChattingMessageSlotGroupTest, EachHoldOfAPlayersLineCopiesItsWordsOnce)
 TEST_F(UIChattingMessageSlotGroupTest, TheFirstLineOfADayCarriesItsDate) {
     row->SetUI(Line(ChatType::Server, OTHER_CHARACTER, "2026-03-01T12:00:00Z"), true);
     EXPECT_TRUE(IsShown("_dateLine"));
-    EXPECT_EQ(row->GetNode().FindDescendant("_dateText")->GetComponent<Text>()->PlainText(), "2026-3-1");
+    EXPECT_EQ(row->GetNode().FindDescendant("_dateText")->GetComponent<Text>()->PlainText(), "2026-03-01");
     row->SetUI(Line(ChatType::Server, OTHER_CHARACTER, "2026-03-01T12:00:00Z"), false);
     EXPECT_FALSE(IsShown("_dateLine"));
 }

@@ -347,7 +347,7 @@ TEST_F(GuildDonationPopupTest, ARefusedDonationSpendsAndGrantsNothing) {
 }
 
 TEST_F(GuildDonationPopupTest, TheAdvertisedRowWithNoStepLeftRefusesWithoutSending) {
-    EXPECT_EQ(TextOf("ad/_textDonation"), "Donations left");
+    EXPECT_EQ(TextOf("ad/_textDonation"), "Donations left 0/3") << "counted as the other rows are";
     EXPECT_FALSE(IsShown("ad/_goCollective"));
     Node* button = Popup().GetNode().FindDescendant("ad")->FindDescendant("UIButtonDonation");
     Input::InjectTap(RectTransform::Of(*button).WorldRect().Center());

@@ -8,7 +8,9 @@
 #include "screens/guild/UICreateGuildPopup.h"
 #include "screens/guild/UIGuildListPopup.h"
 #include "screens/guild/ViewGuildLIstSlot.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tests/screens/guild/GuildTest.h"
+#include "tests/support/SharedTables.h"
 #include "ui/red_dots/UIReddot.h"
 
 namespace ember {
@@ -76,12 +78,16 @@ TEST_F(UIGuildPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
     }
 }
 
-TEST_F(UIGuildPanelTest, AGuildAtTheTopLevelShowsItsGaugeFull) {
-    constexpr int PAST_THE_LAST_NEED = 420;
+TEST_F(UIGuildPanelTest, AGuildAtTheTopLevelShowsItsGaugeFullInGroupedFigures) {
+    constexpr int PAST_THE_LAST_NEED = 4200;
+    vantel::VantelStaticData::Get().SetShared(SharedTables({{"guildLevelData", R"([
+        {"id": 1, "level": 1, "needExpForNextLevel": 1000, "maxGuildMemberCount": 20},
+        {"id": 2, "level": 2, "needExpForNextLevel": 3000, "maxGuildMemberCount": 22},
+        {"id": 3, "level": 3, "needExpForNextLevel": 3000, "maxGuildMemberCount": 24, "isMaxLevel": true}])"}}));
     Answer(MY_GUILD, R"({"info": )" + GuildJson({{.characterId = ME}}, 20, PAST_THE_LAST_NEED) + "}");
     Open();
     EXPECT_EQ(TextOf("infoPage/levelText"), "Lv.3");
-    EXPECT_EQ(TextOf("infoPage/expGauge/label"), "300/300");
+    EXPECT_EQ(TextOf("infoPage/expGauge/label"), "3,000/3,000");
 }
 
 TEST_F(UIGuildPanelTest, TheRaidTabOpensTheRaidPanelAndEveryOtherTabClosesIt) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/sound/SoundManager.h"
 #include "engine/async/Time.h"
 #include "engine/widgets/Image.h"
@@ -34,7 +36,7 @@ TEST_F(BossGaugeTest, AFullRaidBossFillsTheWholeStackAndShowsTheNextColourThroug
     gauge->Init(BOSS_ID, RAID_HP, RAID_HP);
 
     EXPECT_EQ(gauge->FrontHpBarIndex(), 5'000'000);
-    EXPECT_EQ(WordsOf("HpBarCountText"), "X5000000");
+    EXPECT_EQ(WordsOf("HpBarCountText"), "x5,000,000") << "grouped, as the count runs up";
     EXPECT_FLOAT_EQ(gauge->FrontImage->FillAmount(), 0) << "an exact multiple leaves no remainder";
     EXPECT_TRUE(gauge->BackImage->ActiveSelf());
 }
@@ -48,7 +50,15 @@ TEST_F(BossGaugeTest, AnEmptyRaidBossShowsTheFirstColourEmptyAndNoBackBar) {
     EXPECT_FLOAT_EQ(gauge->FrontImage->FillAmount(), 0);
     EXPECT_EQ(SpriteOf(gauge->BackImage), back) << "bar -1 keeps its sprite";
     EXPECT_FALSE(gauge->BackImage->ActiveSelf());
-    EXPECT_EQ(WordsOf("HpBarCountText"), "X0");
+    EXPECT_EQ(WordsOf("HpBarCountText"), "x0");
+}
+
+TEST_F(BossGaugeTest, TheBarCountRunsUpInTheSameFormAsItThenStands) {
+    gauge->Init(BOSS_ID, RAID_HP, RAID_HP);
+    gauge->FillGauge(0, 2, 1);
+    StepSeconds(1);
+    const std::string halfway = WordsOf("HpBarCountText");
+    EXPECT_THAT(halfway, testing::MatchesRegex("x2,[0-9]{3},[0-9]{3}"));
 }
 
 TEST_F(BossGaugeTest, TenColoursGoRoundTheStack) {

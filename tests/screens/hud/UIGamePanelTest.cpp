@@ -91,8 +91,8 @@ TEST_F(UIGamePanelTest, InARaidTheDemonsTwoGaugesReadTheSameFigure) {
     panel->SetUI(1501);
     panel->ShowRaidGauge();
     panel->SetPlayerGaugeBar(300, 1000);
-    EXPECT_EQ(WordsOf("BossRaidLifeGaugeBar"), "300/1000");
-    EXPECT_EQ(WordsOf("LifeTimeGauge"), "300/1000");
+    EXPECT_EQ(WordsOf("BossRaidLifeGaugeBar"), "300/1,000");
+    EXPECT_EQ(WordsOf("LifeTimeGauge"), "300/1,000");
 }
 
 TEST_F(UIGamePanelTest, BehindAPopupTheStageChangesWithoutTheBlackCover) {

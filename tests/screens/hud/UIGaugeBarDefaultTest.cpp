@@ -21,13 +21,14 @@ protected:
     UIGaugeBarDefault* gauge = nullptr;
 };
 
-TEST_F(UIGaugeBarDefaultTest, TheTextShowsWholeValuesAndNoNegativeOnes) {
+TEST_F(UIGaugeBarDefaultTest, TheTextShowsWholeGroupedValuesAndNoNegativeOnes) {
     struct Case {
         double cur;
         double max;
         const char* words;
     };
-    for (const Case& c : {Case{12.4, 30, "12/30"}, Case{-5, 30, "0/30"}, Case{7, 0, "7/"}}) {
+    for (const Case& c : {Case{12.4, 30, "12/30"}, Case{-5, 30, "0/30"}, Case{7, 0, "7/"},
+                          Case{0, 264156, "0/264,156"}, Case{4532.6, 4533, "4,533/4,533"}}) {
         gauge->SetUI(c.cur, c.max);
         EXPECT_EQ(WordsOf("GaugeText"), c.words);
     }

@@ -32,7 +32,7 @@ protected:
 constexpr int ONE_HOUR_TWO_MINUTES_THREE = 3723;
 constexpr int THIRTY_HOURS = 30 * 3600;
 
-TEST_F(ExpeditionSoulSlotsTest, TheElapsedTimeCountsUpInWholeHoursPastADay) {
+TEST_F(ExpeditionSoulSlotsTest, TheElapsedTimeCountsUpByTheSecondAndInDaysPastADay) {
     ViewLabyrinthGateSoulSlot& slot = GateSlot();
     slot.SetTimeRoutineToStartTime(Ago(ONE_HOUR_TWO_MINUTES_THREE), In(600), nullptr);
     EXPECT_EQ(WordsOf("_textRemainTime"), "01:02:03");
@@ -41,7 +41,7 @@ TEST_F(ExpeditionSoulSlotsTest, TheElapsedTimeCountsUpInWholeHoursPastADay) {
 
     ViewLobbyExplorationSoulSlot& lobby = LobbySlot();
     lobby.SetTimeRoutineToStartTime(Ago(THIRTY_HOURS), In(600), nullptr);
-    EXPECT_EQ(WordsOf("_textExplorationTime", &lobby.GetNode()), "30:00:00");
+    EXPECT_EQ(WordsOf("_textExplorationTime", &lobby.GetNode()), "1d 6h");
 }
 
 TEST_F(ExpeditionSoulSlotsTest, TheLastSecondEmptiesTheTextAndCallsBackOnce) {

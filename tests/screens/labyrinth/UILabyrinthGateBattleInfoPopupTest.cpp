@@ -146,6 +146,20 @@ TEST_F(UILabyrinthGateBattleInfoPopupTest, ADebuffBoxShowsOnlyForACountAndAnAtta
     EXPECT_EQ(RowText(1, "_textDebuffCount"), "3");
 }
 
+// Between seasons the server lets nobody attack and names no time: there is nothing to count down.
+TEST_F(UILabyrinthGateBattleInfoPopupTest, OnlyAWaitThatTheServerNamesIsCountedDown) {
+    const auto attackLine = [] { return Below("_textAttackText")->GetComponent<Text>()->GetText(); };
+    SetStatus(R"({"defenderStatus": {"gateId": -1}, "attackerStatus": {"canAttack": false}})");
+    OpenBattle(OWN_SERVER, Defender(8));
+    StepSeconds(1.5);
+    EXPECT_EQ(attackLine(), "Ready to attack");
+
+    SetStatus(R"({"defenderStatus": {"gateId": -1}, "attackerStatus": {"canAttack": false,
+                  "nextAttackPossibleTime": "2999-01-01T00:00:00Z"}})");
+    StepSeconds(1.5);
+    EXPECT_TRUE(attackLine().starts_with("Back in")) << attackLine();
+}
+
 TEST_F(UILabyrinthGateBattleInfoPopupTest, AConfirmedAttackLeavesTheSheet) {
     // The attack waits for the game's stage before it asks the server.
     Node::Create("Resources")->AddComponent<ResourceManager>();

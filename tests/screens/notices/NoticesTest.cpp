@@ -1,4 +1,7 @@
 #include "core/sound/SoundManager.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Sprites.h"
+#include "engine/graphics/sprites/SpriteSource.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
@@ -23,7 +26,9 @@ namespace {
 constexpr int64_t COIN_ID = 100;
 constexpr int64_t UNKNOWN_ID = -5;
 constexpr double MOVE_SECONDS = 0.2;
-constexpr double DISPLAY_SECONDS = 2.5;
+/// Long enough to read a two-line refusal, and then some.
+constexpr double READING_SECONDS = 3;
+constexpr double DISPLAY_SECONDS = 3.6;
 
 class NoticesTest : public UITest {
 protected:
@@ -87,6 +92,32 @@ TEST_F(NoticesTest, NewNoticesPushOlderOnesUpEvenWhileTheGameIsPaused) {
     EXPECT_TRUE(Heights().empty());
 }
 
+TEST_F(NoticesTest, EveryNoticeStandsLongEnoughToBeReadAndThenGoes) {
+    ListenToPower();
+    UINoticeManager::ShowDefaultNotice("Not enough Monster Meat");
+    UINoticeManager::ShowItemNotice(COIN_ID, 1, "A coin");
+    ChangePower(10, 5000);
+    StepSeconds(READING_SECONDS);
+    EXPECT_TRUE(IsTextShown("Not enough Monster Meat"));
+    EXPECT_TRUE(IsTextShown("A coin"));
+    EXPECT_TRUE(IsTextShown("Power 5,000"));
+
+    StepSeconds(DISPLAY_SECONDS - READING_SECONDS);
+    EXPECT_TRUE(Heights().empty());
+    EXPECT_THROW(Shown("RootPower"), InvalidOperationError);
+}
+
+// The band behind every toast's words hides what lies below it: a refusal over a list reads alone.
+TEST_F(NoticesTest, TheBandBehindTheWordsIsOpaque) {
+    constexpr int WORDS_INSET = 110;
+    const Sprite band = Sprites::Get("PublicAtlas", "frame_toast");
+    const Bitmap pixels = band.Source()->Rasterize(PixelSize::Holding(band.Size()));
+    const int middle = pixels.Height() / 2;
+    for (int x = WORDS_INSET; x < pixels.Width() - WORDS_INSET; ++x) {
+        ASSERT_EQ(AlphaOf(pixels.At(x, middle)), 255) << x;
+    }
+}
+
 TEST_F(NoticesTest, NoticesOfEveryHeightStandApart) {
     Make<UserInfoManager>();
     ShowABurst();
@@ -122,11 +153,38 @@ TEST_F(NoticesTest, TheStackAndThePowerStripKeepClearOfTheTopPopupAndComeBackWhe
 
         UIPanelStackManager::Instance().PopPanel();
         Step();
-        EXPECT_EQ(Places(), resting) << contentHeight;
+        // Beside the tallest only the refusal found room; what stands comes back down to the resting places.
+        const std::vector<Rect> back = Places();
+        EXPECT_FALSE(back.empty()) << contentHeight;
+        for (const Rect& place : back) {
+            EXPECT_NE(std::ranges::find(resting, place.y, &Rect::y), resting.end()) << contentHeight;
+        }
         StepSeconds(DISPLAY_SECONDS);
         UIManagedPanel::Get<StandingPopup>()->GetNode().Destroy();
         Step();
     }
+}
+
+// The stack was laid out for the screen; a popup that opens while it stands lifts its foot.
+TEST_F(NoticesTest, APopupOpenedUnderTheStackSendsOffWhatWouldReachPastTheTop) {
+    Make<UserInfoManager>();
+    for (int i = 0; i < 5; ++i) {
+        UINoticeManager::ShowLevelUpNotice("Upgraded");
+    }
+    UINoticeManager::ShowDefaultNotice("Stop it first.");
+    StepSeconds(MOVE_SECONDS);
+    Templates::Define("StandingPopup",
+                      R"(<Popup class="StandingPopup" title="Words"><Rect height="900"/></Popup>)");
+    PushPanel<StandingPopup>();
+    StepSeconds(MOVE_SECONDS);
+
+    const float top = Canvas::SafeArea().YMax();
+    const std::vector<Rect> places = Places();
+    ASSERT_FALSE(places.empty());
+    for (const Rect& place : places) {
+        EXPECT_LE(place.YMax(), top);
+    }
+    EXPECT_TRUE(IsTextShown("Stop it first."));
 }
 
 TEST_F(NoticesTest, BesideATallPopupARefusalOutlastsTheProgressThatFollowsIt) {

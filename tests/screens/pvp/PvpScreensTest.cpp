@@ -202,8 +202,10 @@ TEST_F(UIPvpResultPopupTest, AFightWithoutAWinnerReadsAsALossForThePlayer) {
 TEST_F(UIPvpResultPopupTest, TheCountdownLeavesByItselfUnlessConfirmedFirst) {
     Popup().SetUI(false, ThemeContentsType::PVP);
     StepSeconds(0.3 + 0.1);
-    EXPECT_EQ(WordsOf("remain"), "9.9");
-    StepSeconds(9.5);
+    EXPECT_EQ(WordsOf("remain"), "10s") << "whole seconds, as a player counts them";
+    StepSeconds(1);
+    EXPECT_EQ(WordsOf("remain"), "9s");
+    StepSeconds(8.5);
     EXPECT_TRUE(IsOpen());
     StepSeconds(0.5);
     EXPECT_FALSE(IsOpen());

@@ -61,9 +61,10 @@ protected:
     UserInfoManager* user = nullptr;
 };
 
-TEST(UIShortcutBtnTest, TheTimeLeftCountsWholeHours) {
+TEST_F(UIShortCutGroupTest, AButtonsTimeLeftReadsAsEveryTimeLeft) {
     EXPECT_EQ(UIShortcutBtn::LeftTimeText(TimeSpan::FromSeconds(10).Ticks()), "00:00:10");
-    EXPECT_EQ(UIShortcutBtn::LeftTimeText(TimeSpan::FromHours(25.5).Ticks()), "25:30:00");
+    EXPECT_EQ(UIShortcutBtn::LeftTimeText(TimeSpan::FromHours(25.5).Ticks()), "1d 1h")
+        << "as every time left";
 }
 
 TEST_F(UIShortCutGroupTest, TheTrainingOffersShowForADayAfterTheEnd) {

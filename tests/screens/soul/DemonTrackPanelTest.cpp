@@ -2,6 +2,7 @@
 
 #include "core/input/InputManager.h"
 #include "engine/json/Json.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -102,6 +103,15 @@ protected:
         return "(hidden)";
     }
 
+    static float FillOf(std::string_view name) {
+        for (Image* image : UICanvas::Instance().GetNode().GetComponentsInChildren<Image>()) {
+            if (image->GetNode().Name() == name && image->GetNode().ActiveInHierarchy()) {
+                return image->FillAmount();
+            }
+        }
+        return -1;
+    }
+
     /// How many fire marks of that row are shown, and how many of those are lit.
     static std::pair<int, int> Fires(std::string_view row) {
         int shown = 0;
@@ -136,6 +146,8 @@ TEST_F(DemonTrackPanelTest, AFreeStepIsAppliedWholeAndItsSoulIsWornWhenNoneIs) {
     network->Answer("/soul/7", R"({"souls":[{"soulId":1,"level":0,"count":1}]})");
     UISoulPanel& panel = Open<UISoulPanel>();
     EXPECT_EQ(TextOf("cost"), "Free");
+    EXPECT_EQ(TextOf("_textGauge"), "") << "nothing to pay in: no 0/0";
+    EXPECT_FLOAT_EQ(FillOf("_imageGauge"), 0) << "and nothing paid in";
 
     Upgrade(panel);
 
@@ -169,6 +181,7 @@ TEST_F(DemonTrackPanelTest, AtTheTopNothingIsSentAndTheCostIsHidden) {
     EXPECT_EQ(TextOf("_textNextLevel"), "");
     EXPECT_EQ(TextOf("label"), "Max level");
     EXPECT_EQ(TextOf("cost"), "(hidden)");
+    EXPECT_FLOAT_EQ(FillOf("_imageGauge"), 1) << "the deal is whole";
     Upgrade(panel);
     EXPECT_TRUE(IsTextShown("The demon deal is complete."));
     EXPECT_TRUE(network->Sent("/demon-deal").empty());

@@ -248,7 +248,7 @@ TEST_F(UISummonEventPanelTest, SeveralEventsOpenTheListAndAnEventWithoutARowIsLe
     }
     EXPECT_THAT(rows, HasSubstr("Starfall Summoning"));
     EXPECT_THAT(rows, HasSubstr("Ember Moon Summoning"));
-    EXPECT_THAT(rows, HasSubstr("2026-3-1 – 2026-3-20"));
+    EXPECT_THAT(rows, HasSubstr("2026-03-01 – 2026-03-20"));
 
     Popup().OpenSummonEventPanel(2, false, SummonEventContentType::Attendance);
     EXPECT_FALSE(Popup().IsOpen()) << "level 900";

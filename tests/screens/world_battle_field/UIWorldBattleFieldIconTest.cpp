@@ -57,13 +57,13 @@ protected:
     UIWorldBattleFieldIcon* icon = nullptr;
 };
 
-TEST_F(UIWorldBattleFieldIconTest, TheIconNamesTheContentWithTheSeasonsTimeLeftInHours) {
+TEST_F(UIWorldBattleFieldIconTest, TheIconNamesTheContentWithTheSeasonsTimeLeftInDaysPastADay) {
     struct Case {
         TimeSpan left;
         std::string text;
     };
     for (const Case& each : std::vector<Case>{{TimeSpan::FromSeconds(2 * 3600 + 3 * 60 + 4), "02:03:04"},
-                                              {TimeSpan::FromHours(100), "100:00:00"}}) {
+                                              {TimeSpan::FromHours(100), "4d 4h"}}) {
         SeasonEndsIn(each.left);
         icon->SetActiveIcon(true);
         Step();

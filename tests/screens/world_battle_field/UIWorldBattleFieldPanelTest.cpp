@@ -86,9 +86,9 @@ protected:
     }
 };
 
-TEST_F(UIWorldBattleFieldPanelTest, TheChargeLineCountsHoursToTheSeasonsEndAndNoMarkShowsThePassBadge) {
+TEST_F(UIWorldBattleFieldPanelTest, TheChargeLineCountsDownToTheSeasonsEndAndNoMarkShowsThePassBadge) {
     Draw({Monster(0)});
-    EXPECT_EQ(TextOf("_textWhenChargeAttack"), "Season ends in 48:00:05");
+    EXPECT_EQ(TextOf("_textWhenChargeAttack"), "Season ends in 2d");
     std::vector<ViewBattleFieldAttackCount*> shown;
     for (ViewBattleFieldAttackCount* mark : Node::FindComponents<ViewBattleFieldAttackCount>()) {
         if (mark->GetNode().ActiveInHierarchy()) {

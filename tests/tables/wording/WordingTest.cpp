@@ -69,7 +69,23 @@ TEST_F(WordingTest, DurationsShowTheirLargestUnits) {
     }
 
     EXPECT_EQ(TimeToStringMMSS(TimeSpan(1, 2, 3)), "02:03");
-    EXPECT_EQ(TimeToStringHHMMSS(TimeSpan(26, 5, 7)), "26:05:07");
+}
+
+TEST_F(WordingTest, ADayIsWrittenWithEveryDigitOfItsMonthAndDay) {
+    EXPECT_EQ(GetDayText(DateTime(2026, 1, 2)), "2026-01-02");
+    EXPECT_EQ(GetDayText(DateTime(2026, 11, 23, 23, 59, 59)), "2026-11-23");
+}
+
+TEST_F(WordingTest, ClockTimesPastADayTakeTheDaysAsEveryOtherTimeLeft) {
+    const std::tuple<TimeSpan, const char*, const char*> cases[] = {
+        {TimeSpan(0, 5, 7), "00:05:07", "05:07"},  {TimeSpan(23, 59, 59), "23:59:59", "23:59:59"},
+        {TimeSpan(26, 5, 7), "1d 2h", "1d 2h"},    {TimeSpan(58, 50, 45), "2d 10h", "2d 10h"},
+        {TimeSpan(145, 16, 44), "6d 1h", "6d 1h"},
+    };
+    for (const auto& [time, clock, countdown] : cases) {
+        EXPECT_EQ(TimeToStringHHMMSS(time), clock);
+        EXPECT_EQ(TimeToStringCountdown(time), countdown);
+    }
 }
 
 TEST_F(WordingTest, MinutesRoundedUpCarryIntoHoursAndDays) {

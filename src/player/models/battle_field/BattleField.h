@@ -293,6 +293,9 @@ public:
     bool IsInRest() const { return AttackerStatus().isInRest; }
     DateTime NextAttackPossibleTime() const;
     TimeSpan LeftTimeUntilAttackPossible() const;
+    /// Whether the server named when the attacker may attack again. An attacker held back for want of a troop
+    /// or an open field has no such time, and nothing to count down.
+    bool NamesAttackWait() const;
     DateTime AttackerDebuffDecreaseTime() const;
     TimeSpan LeftTimeUntilAttackerDebuffDecreas() const;
     DateTime RestEndTime() const;

@@ -317,6 +317,11 @@ DateTime BattleField::FlagUserStatusCache::NextAttackPossibleTime() const {
     return KstOrNow(AttackerTime(&vantel::BattleFieldFlagAttackerStatusDto::nextAttackPossibleTime));
 }
 
+bool BattleField::FlagUserStatusCache::NamesAttackWait() const {
+    const std::string* next = AttackerTime(&vantel::BattleFieldFlagAttackerStatusDto::nextAttackPossibleTime);
+    return next && !next->empty();
+}
+
 TimeSpan BattleField::FlagUserStatusCache::LeftTimeUntilAttackPossible() const {
     return NextAttackPossibleTime() - Now();
 }

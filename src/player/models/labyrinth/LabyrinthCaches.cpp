@@ -156,6 +156,10 @@ DateTime StatusCache::NextAttackPossibleTime() const {
     return HasAttackerData() ? KstOf(AttackerStatus().nextAttackPossibleTime) : Now();
 }
 
+bool StatusCache::NamesAttackWait() const {
+    return HasAttackerData() && !AttackerStatus().nextAttackPossibleTime.empty();
+}
+
 TimeSpan StatusCache::LeftTimeUntilAttackPossible() const {
     return NextAttackPossibleTime() - Now();
 }

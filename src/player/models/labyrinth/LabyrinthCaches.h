@@ -161,6 +161,9 @@ public:
     bool CanAttack() const { return AttackerStatus().canAttack; }
     DateTime NextAttackPossibleTime() const;
     TimeSpan LeftTimeUntilAttackPossible() const;
+    /// Whether the server named when the attacker may attack again; between seasons it names none, and there
+    /// is nothing to count down.
+    bool NamesAttackWait() const;
     DateTime AttackerDebuffDecreaseTime() const;
     TimeSpan LeftTimeUntilAttackerDebuffDecreas() const;
     DateTime LastIncreasingOrderTime() const;
