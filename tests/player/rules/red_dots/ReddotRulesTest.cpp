@@ -103,6 +103,15 @@ TEST_F(ReddotRulesTest, StatUpgradesWaitForTheDearestNextLevel) {
     EXPECT_TRUE(dots.ShowReddot(CAN_STAT_UPGRADE));
 }
 
+TEST_F(ReddotRulesTest, ASummonLevelFarPastTheLastLooksOnlyAtTheLevelsWithRewards) {
+    records.userSubDataInfo.DollGachaLevel = INT_MAX;
+    records.userSubDataInfo.RewardDollGachaLevel = GameVariables::MaxGachaLevel - 1;
+    EXPECT_TRUE(dots.ShowReddot(STORE_VIEW_GACHA_DOLL_SLOT));
+
+    records.userSubDataInfo.RewardDollGachaLevel = GameVariables::MaxGachaLevel;
+    EXPECT_FALSE(dots.ShowReddot(STORE_VIEW_GACHA_DOLL_SLOT));
+}
+
 TEST_F(ReddotRulesTest, ASnapshotKnowsOnlyTheOlderDots) {
     records.newAppearanceList = {3};
     EXPECT_TRUE(dots.ShowReddot(NEW_APPEARANCE, true));
