@@ -232,6 +232,7 @@ Decimal UISkillView::GetUpgradeAllCost() const {
             continue;
         }
         UserSkillInfo copy = *record;
+        copy.Level = std::max(copy.Level, 1);  // as the upgrade takes a saved level below the first
         while (copy.Level < row->MaxLevel &&
                copy.Count >= SkillRules::GetSkillUpgradeCount(row->Id, copy.Level)) {
             total += SkillRules::GetSkillUpgradeCost(row->Id, copy.Level);

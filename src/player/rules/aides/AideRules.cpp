@@ -96,8 +96,9 @@ void AideRules::InitAideData() {
 }
 
 int AideRules::GetAideLevel(int64_t aideId) const {
+    // A saved level outside the table's would open slots, or price a level, that none can have.
     const UserAideInfoData* aide = GetUserInfoAide(aideId);
-    return aide ? aide->Level : 0;
+    return aide ? std::clamp(aide->Level, 0, GameVariables::MaxAideLevel) : 0;
 }
 
 UserAideInfoData* AideRules::GetUserInfoAide(int64_t aideId) const {
@@ -134,7 +135,7 @@ bool AideRules::CanLevelUpAide(int64_t aideId, LevelUpAideErrorType& error) cons
     if (!IsOpenedAide(aideId)) {
         return Refuse(error, NOT_OPEN_AIDE);
     }
-    if (aide->Level >= GameVariables::MaxAideLevel) {
+    if (GetAideLevel(aideId) >= GameVariables::MaxAideLevel) {
         return Refuse(error, MAX_AIDE_LEVEL);
     }
     if (!state.Items().CheckItemEnough(GameVariables::LevelUpAideCostId, GetLevelUpAideCost(aideId))) {
@@ -148,7 +149,7 @@ bool AideRules::LevelUpAide(int64_t aideId, LevelUpAideErrorType& error) {
         return false;
     }
 
-    ++GetUserInfoAide(aideId)->Level;
+    GetUserInfoAide(aideId)->Level = GetAideLevel(aideId) + 1;
     services.Save(LocalSaveDataType::AIDE);
     UpdateAideAndArtifactStat();
     return true;
@@ -261,7 +262,7 @@ bool AideRules::CanEquipArtifactToAide(int64_t artifactId, int64_t aideId, int s
     if (!IsOpenedAide(aideId)) {
         return Refuse(error, NOT_OPEN_AIDE);
     }
-    if (IsArtifactSlotLocked(aide->Level, slotIndex)) {
+    if (IsArtifactSlotLocked(GetAideLevel(aideId), slotIndex)) {
         return Refuse(error, IS_LOCKED_ARTIFACT_SLOT);
     }
     if (!state.Artifacts().HasArtifact(artifactId)) {
@@ -473,9 +474,13 @@ bool AideRules::GetArtifactStatData(int64_t id, int addedLevel, int addedPolishi
     equipStats.clear();
     endowmentStats.clear();
 
-    const UserArtifactData* owned = records.artifactMap.Find(id);
-    const int steps = owned ? addedLevel + owned->Level - 1 : -1;
-    const int polishing = owned ? owned->PolishingLevel + addedPolishing : 0;
+    const ArtifactRules& artifacts = state.Artifacts();
+    const bool owned = records.artifactMap.Contains(id);
+    const int steps = owned ? addedLevel + artifacts.GetArtifactLevel(id) - 1 : -1;
+    const int polishing =
+        owned ? static_cast<int>(std::min<int64_t>(
+                    int64_t{artifacts.GetArtifactPolishingLevel(id)} + addedPolishing, INT_MAX))
+              : 0;
     const ArtifactInfoData* row = ArtifactRowOf(id);
     if (!row) {
         return false;
@@ -532,7 +537,7 @@ void AideRules::AddStatsOfAide(const UserAideInfoData& aide) {
     std::vector<StatData> endowmentStats;
     for (int position = 0; position < static_cast<int>(aide.ArtifactSlotDataList.size()); ++position) {
         const int64_t artifactId = aide.ArtifactSlotDataList[position].EquippedArtifactId;
-        if (artifactId != 0 && !IsArtifactSlotLocked(aide.Level, position) &&
+        if (artifactId != 0 && !IsArtifactSlotLocked(GetAideLevel(aide.AideId), position) &&
             GetArtifactStatData(artifactId, 0, 0, equipStats, endowmentStats)) {
             stats.AddAll(equipStats);
         }

@@ -92,12 +92,15 @@ int ArtifactRules::GetArtifactCount(int64_t artifactId) const {
     return records.artifactMap.ValueOr(artifactId).Count;
 }
 
+// A save can hold any level. An upgrade is read within the table's levels, and polishing, which has no top,
+// from nothing up.
 int ArtifactRules::GetArtifactLevel(int64_t artifactId) const {
-    return records.artifactMap.ValueOr(artifactId).Level;
+    const UserArtifactData* artifact = Find(artifactId);
+    return artifact ? std::clamp(artifact->Level, 1, GameVariables::MaxArtifactUpgradeLevel) : 0;
 }
 
 int ArtifactRules::GetArtifactPolishingLevel(int64_t artifactId) const {
-    return records.artifactMap.ValueOr(artifactId).PolishingLevel;
+    return std::max(records.artifactMap.ValueOr(artifactId).PolishingLevel, 0);
 }
 
 std::vector<UserArtifactData> ArtifactRules::GetArtifactList() const {
@@ -124,7 +127,7 @@ bool ArtifactRules::CanUpgradeArtifact(int64_t artifactId, UpgradeArtifactErrorT
     if (!artifact) {
         return Refuse(error, DONT_HAVE_ARTIFACT);
     }
-    if (artifact->Level >= GameVariables::MaxArtifactUpgradeLevel) {
+    if (GetArtifactLevel(artifactId) >= GameVariables::MaxArtifactUpgradeLevel) {
         return Refuse(error, MAX_UPGRADE_LEVEL);
     }
     if (!state.Items().CheckItemEnough(GameVariables::UpgradeArtifactCostId,
@@ -139,7 +142,7 @@ bool ArtifactRules::UpgradeArtifact(int64_t artifactId, UpgradeArtifactErrorType
         return false;
     }
 
-    ++Find(artifactId)->Level;
+    Find(artifactId)->Level = GetArtifactLevel(artifactId) + 1;
     state.Aides().UpdateAideAndArtifactStat();
     services.Save(LocalSaveDataType::ARTIFACT);
     return true;
@@ -163,8 +166,9 @@ void ArtifactRules::ShowUpgradeArtifactErrorNotice(UpgradeArtifactErrorType erro
 }
 
 float ArtifactRules::GetPolishingArtifactChance(int64_t artifactId) const {
-    const int polishing = GetArtifactPolishingLevel(artifactId);
-    const int chance = std::max(FULL_CHANCE - CHANCE_LOST_PER_POLISHING * polishing, LOWEST_POLISHING_CHANCE);
+    const int64_t polishing = GetArtifactPolishingLevel(artifactId);
+    const int64_t chance =
+        std::max<int64_t>(FULL_CHANCE - CHANCE_LOST_PER_POLISHING * polishing, LOWEST_POLISHING_CHANCE);
     return static_cast<float>(chance) / FULL_CHANCE;
 }
 
@@ -173,7 +177,8 @@ Decimal ArtifactRules::GetPolishingArtifactCostValue(int64_t artifactId) const {
     if (!row) {
         return UNAFFORDABLE;
     }
-    return (GetArtifactPolishingLevel(artifactId) * POLISHING_COST_STEP + POLISHING_COST_STEP) * row->Grade;
+    return (Decimal(GetArtifactPolishingLevel(artifactId)) * POLISHING_COST_STEP + POLISHING_COST_STEP) *
+           row->Grade;
 }
 
 bool ArtifactRules::CanPolishingArtifact(int64_t artifactId, PolishingArtifactErrorType& error) const {
@@ -202,12 +207,13 @@ bool ArtifactRules::PolishingArtifact(int64_t artifactId, int& result, Polishing
     UserArtifactData& artifact = *Find(artifactId);
     if (GetPolishingArtifactChance(artifactId) >= Random::Range(0.0F, 1.0F)) {
         result = 1;
-    } else if (static_cast<float>(artifact.PolishingLevel) * SETBACK_PER_POLISHING >
+    } else if (static_cast<float>(GetArtifactPolishingLevel(artifactId)) * SETBACK_PER_POLISHING >
                Random::Range(0.0F, 1.0F)) {
         result = -1;
     }
 
-    artifact.PolishingLevel += result;
+    const int64_t polishing = int64_t{GetArtifactPolishingLevel(artifactId)} + result;
+    artifact.PolishingLevel = static_cast<int>(std::min<int64_t>(polishing, INT_MAX));
     artifact.Count -= GameVariables::NeedArtifactCountForPolishingArtifact;
     state.Aides().UpdateAideAndArtifactStat();
     services.Save(LocalSaveDataType::ARTIFACT);

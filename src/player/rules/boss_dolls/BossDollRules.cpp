@@ -77,8 +77,9 @@ int BossDollRules::GetBossDollLevel(BossDollType type) const {
 }
 
 int BossDollRules::GetBossDollEvolveLevel(BossDollType type) const {
+    // A saved evolution outside the table's would walk, size and price by it.
     const UserBossDollData* doll = GetBossDollData(type);
-    return doll ? doll->Evolve : 0;
+    return doll ? std::clamp(doll->Evolve, 1, GameVariables::MaxBossDollEvolveLevel) : 0;
 }
 
 int64_t BossDollRules::GetBossDollLevelUpMaterialId(BossDollType type) {
@@ -233,7 +234,7 @@ bool BossDollRules::EvolveBossDoll(BossDollType type) {
     }
 
     UserBossDollData& doll = records.bossDollMap.At(type);
-    ++doll.Evolve;
+    doll.Evolve = GetBossDollEvolveLevel(type) + 1;
 
     // Not every evolution has a look of its own.
     const auto look = std::ranges::find(*evolutions, doll.Evolve, &BossDollInfoData::Evolve);

@@ -25,6 +25,12 @@ const StatUpgradeInfoData* RowOf(int id) {
     return TableManager::StatUpgradeInfoTable().GetValue(id);
 }
 
+/// A save can hold any level; only those that the table lets a player buy count or are refunded.
+int HeldLevel(int id, int level) {
+    const StatUpgradeInfoData* row = RowOf(id);
+    return row ? std::clamp(level, 0, std::max(row->MaxLevel, 0)) : 0;
+}
+
 }  // namespace
 
 StatUpgradeRules& PlayerState::StatUpgrades() {
@@ -32,13 +38,14 @@ StatUpgradeRules& PlayerState::StatUpgrades() {
 }
 
 int StatUpgradeRules::GetStatUpgradeLevel(StatUpgradeType type) const {
-    return records.userStatInfo.StatUpgradeMap.ValueOr(static_cast<int>(type));
+    const int id = static_cast<int>(type);
+    return HeldLevel(id, records.userStatInfo.StatUpgradeMap.ValueOr(id));
 }
 
 int StatUpgradeRules::GetTotalStatUpgradeLevel() const {
     int total = 0;
     for (const auto& [id, level] : records.userStatInfo.StatUpgradeMap) {
-        total += level;
+        total += HeldLevel(id, level);
     }
     return total;
 }
@@ -51,7 +58,7 @@ bool StatUpgradeRules::IsMaxStatUpgradeValue(StatUpgradeType type) const {
 }
 
 Decimal StatUpgradeRules::GetStatUpgradeCost(int statLevel) {
-    return FIRST_PRICE + statLevel / LEVELS_PER_PRICE;
+    return FIRST_PRICE + std::max(statLevel, 0) / LEVELS_PER_PRICE;
 }
 
 bool StatUpgradeRules::CanUpgradeStatUpgrade(StatUpgradeType type, StatUpgradeErrorType& error) const {
@@ -71,7 +78,7 @@ bool StatUpgradeRules::AddStatUpgradeValue(StatUpgradeType type, StatUpgradeErro
         return false;
     }
 
-    ++records.userStatInfo.StatUpgradeMap[static_cast<int>(type)];
+    records.userStatInfo.StatUpgradeMap[static_cast<int>(type)] = GetStatUpgradeLevel(type) + 1;
     UpdateStatUpgradeTotalStat();
 
     state.TrainingMissions().AddTrainingMissionValue(TrainingMissionType::UPGRADE_STAT, 0, 1);
@@ -113,7 +120,7 @@ void StatUpgradeRules::UpdateStatUpgradeTotalStat() {
     stats.Clear();
     for (const auto& [id, level] : records.userStatInfo.StatUpgradeMap) {
         if (const StatUpgradeInfoData* row = RowOf(id)) {
-            stats.Add(row->StatType, row->Value * level);
+            stats.Add(row->StatType, row->Value * HeldLevel(id, level));
         }
     }
 }
@@ -125,7 +132,7 @@ double StatUpgradeRules::GetUpgradeStatTotalStat(StatType type) const {
 Decimal StatUpgradeRules::MeatSpent() const {
     Decimal spent;
     for (const auto& [id, level] : records.userStatInfo.StatUpgradeMap) {
-        for (int step = 0; step < level; ++step) {
+        for (int step = 0; step < HeldLevel(id, level); ++step) {
             spent += GetStatUpgradeCost(step);
         }
     }

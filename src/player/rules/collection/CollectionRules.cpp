@@ -82,12 +82,9 @@ bool CollectionRules::CanRegisterCollection(int64_t collectionId, int upgrade) c
 }
 
 bool CollectionRules::CanRegisterCollection(int64_t collectionId) const {
-    for (int upgrade = 0; upgrade <= GetMaxEquipmentUpgradeValue(collectionId); ++upgrade) {
-        if (CanRegisterCollection(collectionId, upgrade)) {
-            return true;
-        }
-    }
-    return false;
+    // Over the slots, not up to the saved upgrade, which can lie far past them.
+    return std::ranges::any_of(SLOT_LEVELS,
+                               [&](int upgrade) { return CanRegisterCollection(collectionId, upgrade); });
 }
 
 Decimal CollectionRules::GetCollectionReward(int64_t itemId, int upgrade) const {

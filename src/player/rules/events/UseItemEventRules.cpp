@@ -66,7 +66,8 @@ int UseItemEventRules::GetUseItemEventValue(UseItemEventType eventType) const {
 }
 
 int UseItemEventRules::GetReceivedUseItemEventLevel(UseItemEventType eventType) const {
-    return records.userSubDataInfo.ReceivedUseItemEventMap.ValueOr(eventType, 0);
+    // A saved level below the first would index before the ladder.
+    return std::max(records.userSubDataInfo.ReceivedUseItemEventMap.ValueOr(eventType, 0), 0);
 }
 
 bool UseItemEventRules::CanReceiveUseItemEventReward(UseItemEventType eventType,

@@ -37,6 +37,10 @@ constexpr int SECOND_CHAIN_END = 6;
 constexpr int UNKNOWN_MATERIAL_COUNT = 1000;
 constexpr int MAX_GRADE_FOR_COUNT = 7;
 
+/// Each level is a cook that uses the food up, so no player comes near this; a saved level is held to it so
+/// that the growth raised to the level's power stays a number.
+constexpr int MAX_FOOD_LEVEL = 1000;
+
 /// The order that cooking a food of each order from 1 leads to.
 constexpr std::array<int, 6> NEXT_ORDERS = {2, 3, 7, 5, 6, 7};
 
@@ -53,6 +57,11 @@ const FoodInfoData* RowOf(int64_t id) {
 
 bool IsChainEnd(int order) {
     return order == FIRST_CHAIN_END || order == SECOND_CHAIN_END;
+}
+
+/// A saved count or level can be the largest there is; it stays there.
+int SaturatedSum(int value, int added) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{value} + added, INT_MIN, INT_MAX));
 }
 
 std::string FoodName(const FoodInfoData& row) {
@@ -72,7 +81,7 @@ void FoodRules::AddFood(int64_t id, int count) {
     }
 
     if (UserFoodInfoData* food = records.foodInfoMap.Find(id)) {
-        food->Count += count;
+        food->Count = SaturatedSum(food->Count, count);
     } else {
         records.foodInfoMap.Add(id, UserFoodInfoData(id, count));
         UpdateFoodStat();
@@ -97,7 +106,7 @@ void FoodRules::LevelUpFood(int64_t id, int addLevel) {
         return;
     }
 
-    food->Level += addLevel;
+    food->Level = SaturatedSum(food->Level, addLevel);
     UpdateFoodStat();
     services.Save(LocalSaveDataType::FOOD);
 }
@@ -464,10 +473,12 @@ void FoodRules::GetFoodStatData(int64_t id, int level, StatData& stat1, StatData
     if (!row) {
         return;
     }
-    const int steps = level - 1;
-    stat1 = {row->StatType, row->StatValue + row->AddStatValue * steps * std::pow(row->PowStatValue, level)};
+    const int heldLevel = std::clamp(level, 1, MAX_FOOD_LEVEL);
+    const int steps = heldLevel - 1;
+    stat1 = {row->StatType,
+             row->StatValue + row->AddStatValue * steps * std::pow(row->PowStatValue, heldLevel)};
     stat2 = {row->StatType2,
-             row->StatValue2 + row->AddStatValue2 * steps * std::pow(row->PowStatValue2, level)};
+             row->StatValue2 + row->AddStatValue2 * steps * std::pow(row->PowStatValue2, heldLevel)};
 }
 
 void FoodRules::UpdateFoodStat() {

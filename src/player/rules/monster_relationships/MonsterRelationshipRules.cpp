@@ -110,7 +110,8 @@ StatData MonsterRelationshipRules::GetMonsterRelationshipStatData(int64_t id, in
 std::vector<StatData> MonsterRelationshipRules::GetMonsterRelationshipStatList(int64_t id) const {
     std::vector<StatData> stats;
     if (const UserMonsterRelationshipData* bond = GetMonsterRelationshipData(id)) {
-        for (int grade = 1; grade <= bond->Grade; ++grade) {
+        // A saved grade can lie past the table's; those add nothing.
+        for (int grade = 1; grade <= std::min(bond->Grade, MAX_GRADE); ++grade) {
             stats.push_back(GetMonsterRelationshipStatData(id, grade));
         }
     }

@@ -41,6 +41,16 @@ constexpr int DEAREST_GROUP_FACTOR = 25;
 constexpr int FIRST_RESET_COST = 100;
 constexpr int RESET_COST_PER_GROUP = 50;
 
+// A save can hold any level and any count of acquisitions: they are read within the levels and the count
+// that a reset allows.
+int HeldLevel(int level) {
+    return std::clamp(level, 0, MAX_LEVEL);
+}
+
+int HeldAcquisitions(int count) {
+    return std::clamp(count, 0, GameVariables::MaxMystericPowerAcquireCount);
+}
+
 const MystericPowerInfoData* RowOf(int64_t id) {
     return TableManager::MystericPowerInfoTable().GetValue(id);
 }
@@ -72,7 +82,7 @@ bool MystericPowerRules::CanAcquireMystericPower(int groupNo) {
     }
     const UserMystericPowerInfo* group = records.mystericPowerMap.Find(groupNo);
     return !group || (!IsMystericPowerMaxLevelAll(groupNo) &&
-                      group->AcquireCount < GameVariables::MaxMystericPowerAcquireCount);
+                      HeldAcquisitions(group->AcquireCount) < GameVariables::MaxMystericPowerAcquireCount);
 }
 
 // The group's rows are looked for before its record is made, so that a refusal leaves nothing behind.
@@ -102,14 +112,14 @@ bool MystericPowerRules::AcquireMystericPower(int groupNo, std::vector<int64_t>&
 
         std::vector<int> weights;
         for (const MystericPowerInfoData* row : candidates) {
-            weights.push_back(MAX_LEVEL - group.LevelMap.ValueOr(row->Id));
+            weights.push_back(MAX_LEVEL - HeldLevel(group.LevelMap.ValueOr(row->Id)));
         }
         const int64_t id = candidates[Common::GetIndexOfChances(weights)]->Id;
-        ++group.LevelMap[id];
+        group.LevelMap[id] = HeldLevel(group.LevelMap[id]) + 1;
         resultIdList.push_back(id);
     }
 
-    ++group.AcquireCount;
+    group.AcquireCount = HeldAcquisitions(group.AcquireCount) + 1;
     UpdateMystericPowerStat();
     CountAcquisition();
     services.Save(LocalSaveDataType::MYSTERIC_POWER);
@@ -128,11 +138,11 @@ Decimal MystericPowerRules::GetMystericPowerAcquireCost(int groupNo) const {
 Decimal MystericPowerRules::GetMystericPowerAcquireCost(int groupNo, int usedCount) const {
     const int base = PRICE_PER_GROUP * groupNo + PRICE_PER_GROUP;
     const int factor = PricesByGroup() ? PriceFactorOf(groupNo) : 1;
-    return Decimal(factor) * (base / PRICE_STEP_SHARE * usedCount + base);
+    return Decimal(factor) * (base / PRICE_STEP_SHARE * HeldAcquisitions(usedCount) + base);
 }
 
 int MystericPowerRules::GetMystericPowerAcquireCount(int groupNo) const {
-    return records.mystericPowerMap.ValueOr(groupNo).AcquireCount;
+    return HeldAcquisitions(records.mystericPowerMap.ValueOr(groupNo).AcquireCount);
 }
 
 int MystericPowerRules::GetMystericPowerRemainCount(int groupNo) const {
@@ -142,7 +152,7 @@ int MystericPowerRules::GetMystericPowerRemainCount(int groupNo) const {
 int MystericPowerRules::GetMystericPowerLevel(int64_t id) const {
     const MystericPowerInfoData* row = RowOf(id);
     const UserMystericPowerInfo* group = row ? records.mystericPowerMap.Find(row->GroupNo) : nullptr;
-    return group ? group->LevelMap.ValueOr(id) : 0;
+    return group ? HeldLevel(group->LevelMap.ValueOr(id)) : 0;
 }
 
 double MystericPowerRules::GetMystericPowerStatValue(int64_t id, int level) {
@@ -164,7 +174,7 @@ int MystericPowerRules::GetMystericPowerTotalLevel(int groupNo) const {
     }
     int total = 0;
     for (const auto& [id, level] : group->LevelMap) {
-        total += level;
+        total += HeldLevel(level);
     }
     return total;
 }
@@ -227,7 +237,7 @@ void MystericPowerRules::UpdateMystericPowerStat() {
         for (const auto& [id, level] : group.LevelMap) {
             const MystericPowerInfoData* row = RowOf(id);
             if (row && level >= 1) {
-                stats.Add(row->StatType, GetMystericPowerStatValue(id, level));
+                stats.Add(row->StatType, GetMystericPowerStatValue(id, HeldLevel(level)));
             }
         }
         if (IsMystericPowerMaxLevelAll(groupNo)) {

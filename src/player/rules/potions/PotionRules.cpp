@@ -87,6 +87,15 @@ std::vector<int> DrawRun() {
     return gains;
 }
 
+// A save can hold any level and any count of tries: they are read within the run and the levels.
+int HeldLevel(int upgrade) {
+    return std::clamp(upgrade, 0, MAX_LEVEL);
+}
+
+int TriesTaken(const UserPotionGroupInfoData& group) {
+    return std::clamp(group.TryCount, 0, TRIES_PER_RUN);
+}
+
 /// Logs an error that has no name; true for the one that asks for the group's aide.
 template <class Error>
 bool WantsTheAide(Error error) {
@@ -122,7 +131,7 @@ bool PotionRules::IsMaxPotionUpgradeLevel(int groupNo) const {
 
 int PotionRules::GetRemainPotionUpgradeTryCount(int groupNo) const {
     const UserPotionGroupInfoData* group = records.potionGroupInfoMap.Find(groupNo);
-    return group ? TRIES_PER_RUN - group->TryCount : 0;
+    return group ? TRIES_PER_RUN - TriesTaken(*group) : 0;
 }
 
 int PotionRules::GetPotionTotalUpgradeLevel(int groupNo) const {
@@ -160,7 +169,8 @@ std::vector<int> PotionRules::GetPotionUpgradeResult(int totalTryCount) {
 }
 
 int PotionRules::GetPotionTotalUpgradeRealLevel(int totalUpgrade) {
-    return totalUpgrade + totalUpgrade / LEVELS_PER_BONUS;
+    const int level = HeldLevel(totalUpgrade);
+    return level + level / LEVELS_PER_BONUS;
 }
 
 int PotionRules::GetPotionUpgradeLevel(int totalLevel, int order) {
@@ -194,8 +204,9 @@ std::vector<StatData> PotionRules::GetPotionStatDataList(int groupNo, int totalU
     if (isDefault) {
         return *stats;
     }
-    const size_t opened = std::clamp<size_t>(GetPotionTotalUpgradeRealLevel(totalUpgrade), 0, stats->size());
-    return {stats->begin(), stats->begin() + static_cast<std::ptrdiff_t>(opened)};
+    const auto opened =
+        std::min<std::ptrdiff_t>(GetPotionTotalUpgradeRealLevel(totalUpgrade), std::ssize(*stats));
+    return {stats->begin(), stats->begin() + opened};
 }
 
 void PotionRules::UpdatePotionStat() {
@@ -218,7 +229,7 @@ double PotionRules::GetPotionStatValue(StatType type) const {
 }
 
 Decimal PotionRules::GetUpgradePotionCost(int groupNo) const {
-    const int step = records.potionGroupInfoMap.ValueOr(groupNo).TryCount / TRIES_PER_PRICE_STEP;
+    const int step = TriesTaken(records.potionGroupInfoMap.ValueOr(groupNo)) / TRIES_PER_PRICE_STEP;
     if (groupNo <= LAST_SMALL_GROUP) {
         return SMALL_GROUP_PRICE * groupNo * (step + 1) + BASE_TRY_COST;
     }
@@ -264,22 +275,27 @@ bool PotionRules::UpgradePotion(int groupNo, int& result, CanUpgradePotionErrorT
         return false;
     }
     UserPotionGroupInfoData& group = records.potionGroupInfoMap.At(groupNo);
+    const int tryIndex = TriesTaken(group);
     // A run drawn short of its tries ends there.
-    if (group.TryCount >= static_cast<int>(group.ResultList.size())) {
+    if (tryIndex >= std::ssize(group.ResultList)) {
         return Refuse(error, CanUpgradePotionErrorType::NO_COUNT_LEFT);
     }
 
     state.Items().UseItem(GameVariables::UpgradePotionCostId, GetUpgradePotionCost(groupNo),
                           LogSourceType::potion);
-    const int level = std::clamp(group.Upgrade + group.ResultList[group.TryCount], 0, MAX_LEVEL);
-    result = level - group.Upgrade;
+    const int before = HeldLevel(group.Upgrade);
+    const int64_t reached = int64_t{before} + group.ResultList[tryIndex];
+    const int level = static_cast<int>(std::clamp<int64_t>(reached, 0, MAX_LEVEL));
+    result = level - before;
     group.Upgrade = level;
     if (level >= MAX_LEVEL && RowsOf(groupNo + 1)) {
         AddPotionData(groupNo + 1);
     }
 
-    ++group.TryCount;
-    ++group.TotalTryCount;
+    group.TryCount = tryIndex + 1;
+    if (group.TotalTryCount < INT_MAX) {
+        ++group.TotalTryCount;
+    }
     services.Save(LocalSaveDataType::POTION);
     UpdatePotionStat();
     return true;

@@ -182,7 +182,8 @@ bool ReddotRules::CanLevelUpDollCollection() const {
 }
 
 bool ReddotRules::CanReceiveGachaReward(GachaType type, int reachedLevel) const {
-    for (int level = 1; level <= reachedLevel; ++level) {
+    // A saved level can lie far past the last that has a reward.
+    for (int level = 1; level <= std::min(reachedLevel, GameVariables::MaxGachaLevel); ++level) {
         if (state.Summons().CanReceiveGachaLevelUpReward(type, level)) {
             return true;
         }

@@ -62,6 +62,15 @@ double LuckyChanceOf(int totalTries) {
     return MOST_LUCKY_CHANCE;
 }
 
+// A save can hold any level and any count of tries: they are read within the levels and the run.
+int HeldLevel(int level) {
+    return std::clamp(level, 0, MAX_LEVEL);
+}
+
+int TriesTaken(const UserSpecialRelicData& page) {
+    return std::clamp(page.UsedUpgradeCount, 0, TRIES);
+}
+
 const SpecialRelicInfoData* RowOf(int64_t id) {
     return TableManager::SpecialRelicInfoTable().GetValue(id);
 }
@@ -82,7 +91,7 @@ UserSpecialRelicData* SpecialRelicRules::GetSpecialRelicData(int pageNo) const {
 
 int SpecialRelicRules::GetRemainSpecialRelicUpgradeCount(int pageNo) const {
     const UserSpecialRelicData* page = GetSpecialRelicData(pageNo);
-    return page ? std::max(TRIES - page->UsedUpgradeCount, 0) : 0;
+    return page ? TRIES - TriesTaken(*page) : 0;
 }
 
 int SpecialRelicRules::GetSpecialRelicLevel(int64_t id) const {
@@ -91,12 +100,16 @@ int SpecialRelicRules::GetSpecialRelicLevel(int64_t id) const {
     if (!page || row->Order < 0 || row->Order >= std::ssize(page->RelicLevels)) {
         return 0;
     }
-    return page->RelicLevels[row->Order];
+    return HeldLevel(page->RelicLevels[row->Order]);
 }
 
 int SpecialRelicRules::GetSpecialRelicTotalLevel(int pageNo) const {
     const UserSpecialRelicData* page = GetSpecialRelicData(pageNo);
-    return page ? std::accumulate(page->RelicLevels.begin(), page->RelicLevels.end(), 0) : 0;
+    if (!page) {
+        return 0;
+    }
+    return std::accumulate(page->RelicLevels.begin(), page->RelicLevels.end(), 0,
+                           [](int total, int level) { return total + HeldLevel(level); });
 }
 
 int SpecialRelicRules::GetSpecialRelicSpecialUpgradeCount(int pageNo) const {
@@ -155,7 +168,8 @@ bool SpecialRelicRules::UpgradeSpecialRelic(int pageNo, CanUpgradeSpecialRelicEr
         return false;
     }
     UserSpecialRelicData& page = *GetSpecialRelicData(pageNo);
-    if (page.UsedUpgradeCount >= std::ssize(page.CachedResultList)) {
+    const int tryIndex = TriesTaken(page);
+    if (tryIndex >= std::ssize(page.CachedResultList)) {
         return Refuse(errorType, CanUpgradeSpecialRelicErrorType::TABLE_ERROR);
     }
     if (!state.Items().UseItem(GameVariables::UpgradeSpecialRelicCostId, GetUpgradeSpecialRelicCost(pageNo),
@@ -163,9 +177,11 @@ bool SpecialRelicRules::UpgradeSpecialRelic(int pageNo, CanUpgradeSpecialRelicEr
         return Refuse(errorType, CanUpgradeSpecialRelicErrorType::NOT_ENOUGH_COST);
     }
 
-    DealLevels(page.RelicLevels, page.CachedResultList[page.UsedUpgradeCount]);
-    ++page.TotalUpgradeCount;
-    ++page.UsedUpgradeCount;
+    DealLevels(page.RelicLevels, page.CachedResultList[tryIndex]);
+    if (page.TotalUpgradeCount < INT_MAX) {
+        ++page.TotalUpgradeCount;
+    }
+    page.UsedUpgradeCount = tryIndex + 1;
     UpdateSpecialRelicStat();
     services.Save(LocalSaveDataType::SPECIAL_RELIC);
     return true;
@@ -175,6 +191,7 @@ bool SpecialRelicRules::UpgradeSpecialRelic(int pageNo, CanUpgradeSpecialRelicEr
 // start past it for the rest of the try.
 void SpecialRelicRules::DealLevels(std::vector<int>& levels, int points) {
     levels.resize(std::max<size_t>(levels.size(), LAST_ORDER + 1));
+    std::ranges::transform(levels, levels.begin(), HeldLevel);
     int start = FIRST_ORDER;
     int order = start;
     while (points > 0 && start <= LAST_ORDER) {

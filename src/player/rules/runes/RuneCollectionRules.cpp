@@ -12,6 +12,20 @@ namespace {
 /// The points of a new entry, which pay for its first level.
 constexpr int FIRST_POINTS = 5;
 
+// A save can hold any level and points; below nothing they would pay for levels, and so rewards, without
+// end. The level's price is counted wide, so that the largest level still has one.
+int64_t HeldLevel(const UserRuneCollectionData& entry) {
+    return std::max(entry.CurLevel, 0);
+}
+
+int64_t HeldPoints(const UserRuneCollectionData& entry) {
+    return std::max(entry.CurExp, 0);
+}
+
+int64_t PointsToLeave(int64_t level) {
+    return std::max<int64_t>(level, 0) + FIRST_POINTS;
+}
+
 const RuneCollectionInfoData* RowOf(int64_t runeId) {
     return TableManager::RuneCollectionInfoTable().GetValue(runeId);
 }
@@ -45,20 +59,20 @@ int RuneCollectionRules::GetUserRuneCollectionExp(int64_t runeId) const {
 }
 
 int RuneCollectionRules::GetUserRuneCollectionMaxExp(int collectionLevel) {
-    return collectionLevel + FIRST_POINTS;
+    return static_cast<int>(std::min<int64_t>(PointsToLeave(collectionLevel), INT_MAX));
 }
 
 bool RuneCollectionRules::CanLevelUpRuneCollectionLevel(int64_t runeId) const {
     const UserRuneCollectionData* entry = records.runeCollectionMap.Find(runeId);
-    return entry && entry->CurExp >= GetUserRuneCollectionMaxExp(entry->CurLevel);
+    return entry && HeldPoints(*entry) >= PointsToLeave(HeldLevel(*entry));
 }
 
 int RuneCollectionRules::GetRuneCollectionLevelUpCount(int64_t runeId, int& remainExp) const {
     const UserRuneCollectionData* entry = records.runeCollectionMap.Find(runeId);
-    remainExp = entry ? entry->CurExp : 0;
+    remainExp = entry ? static_cast<int>(HeldPoints(*entry)) : 0;
     int count = 0;
-    while (entry && remainExp >= GetUserRuneCollectionMaxExp(entry->CurLevel + count)) {
-        remainExp -= GetUserRuneCollectionMaxExp(entry->CurLevel + count);
+    while (entry && remainExp >= PointsToLeave(HeldLevel(*entry) + count)) {
+        remainExp -= static_cast<int>(PointsToLeave(HeldLevel(*entry) + count));
         ++count;
     }
     return count;
@@ -96,7 +110,8 @@ bool RuneCollectionRules::LevelUpRuneCollectionLevel(int64_t runeId, int64_t& re
 
     int remainExp = 0;
     UserRuneCollectionData& entry = records.runeCollectionMap.At(runeId);
-    entry.CurLevel += GetRuneCollectionLevelUpCount(runeId, remainExp);
+    const int64_t level = HeldLevel(entry) + GetRuneCollectionLevelUpCount(runeId, remainExp);
+    entry.CurLevel = static_cast<int>(std::min<int64_t>(level, INT_MAX));
     entry.CurExp = remainExp;
 
     UpdateRuneCollectionStat();

@@ -55,6 +55,11 @@ std::vector<StatType> OptionStatTypes() {
     return types;
 }
 
+/// A save can hold any upgrade; a rune is read, priced and raised within the table's.
+int HeldUpgrade(int upgrade) {
+    return std::clamp(upgrade, 0, GameVariables::MaxRuneUpgradeLevel);
+}
+
 }  // namespace
 
 RuneRules& PlayerState::Runes() {
@@ -191,7 +196,7 @@ int RuneRules::GetRuneUpgradeCost(int64_t runeId, int curUpgrade) {
     if (!row) {
         return std::numeric_limits<int>::max();
     }
-    return (row->Grade * GOLD_PER_GRADE + BASE_GOLD) * (curUpgrade + 1);
+    return (row->Grade * GOLD_PER_GRADE + BASE_GOLD) * (HeldUpgrade(curUpgrade) + 1);
 }
 
 bool RuneRules::IsMaxRuneLevel(int64_t dbKey) const {
@@ -229,7 +234,7 @@ bool RuneRules::UpgradeRune(int64_t dbKey, RuneStatChange& change) {
         DebugWrapper::LogError("이미 최대치 도달. 업그레이'드 하기전에 체크할 필요 있음");
         return false;
     }
-    if (Random::Range(0.0, PERCENT) >= GetRuneUpgradeChance(rune->Upgrade)) {
+    if (Random::Range(0.0, PERCENT) >= GetRuneUpgradeChance(HeldUpgrade(rune->Upgrade))) {
         return false;
     }
 
@@ -246,7 +251,7 @@ bool RuneRules::UpgradeRune(int64_t dbKey, RuneStatChange& change) {
 
 RuneStatChange RuneRules::RaiseUpgrade(UserRuneInfo& rune) {
     const int optionCount = rune.StatLevelMap.Count();
-    ++rune.Upgrade;
+    rune.Upgrade = HeldUpgrade(rune.Upgrade) + 1;
     if (!IsEvenLevel(rune.Upgrade)) {
         return {};
     }
@@ -295,7 +300,7 @@ std::vector<StatData> RuneRules::GetRuneStatDataList(int64_t dbKey, bool include
 
     std::vector<StatData> stats;
     if (includeMainStat) {
-        stats.push_back({row->StatType1, row->StatValue1 + row->StatValueAdd1 * rune->Upgrade});
+        stats.push_back({row->StatType1, row->StatValue1 + row->StatValueAdd1 * HeldUpgrade(rune->Upgrade)});
     }
 
     StatValues options;

@@ -76,8 +76,13 @@ const SkillArousalStatInfoData* RowOfStep(const SkillInfoData& skill, int step) 
     return position >= 0 ? (*rows)[position] : nullptr;
 }
 
+/// A saved arousal can be anything; the steps past the table's last add nothing.
+int StepsReached(int arousal) {
+    return std::clamp(arousal, 0, static_cast<int>(std::ssize(AROUSAL_TYPE_COLUMNS)));
+}
+
 void AddHoldingEffects(StatMap& stats, const SkillInfoData& skill, int arousal) {
-    for (int step = 1; step <= arousal; ++step) {
+    for (int step = 1; step <= StepsReached(arousal); ++step) {
         const SkillArousalStatInfoData* row = RowOfStep(skill, step);
         if (!row || static_cast<ArousalEffectType>(row->ArousalEffectType) != ArousalEffectType::POSSESSION) {
             continue;
@@ -112,9 +117,10 @@ Decimal SkillArousalRules::GetSkillArousalCost(int64_t skillId, int arousal) {
         return std::numeric_limits<int>::max();
     }
 
-    const int rate = arousal < EARLY_AROUSAL_COUNT ? EARLY_BASE_RATE + row->Grade * EARLY_RATE_PER_GRADE
-                                                   : row->Grade * LATE_RATE_PER_GRADE;
-    return rate * (arousal + 1);
+    const int step = StepsReached(arousal);
+    const int rate = step < EARLY_AROUSAL_COUNT ? EARLY_BASE_RATE + row->Grade * EARLY_RATE_PER_GRADE
+                                                : row->Grade * LATE_RATE_PER_GRADE;
+    return Decimal(rate) * (step + 1);
 }
 
 int SkillArousalRules::GetUpgradeValueForArousal(int arousal) {
@@ -128,8 +134,9 @@ bool SkillArousalRules::CanArouseSkill(int64_t skillId) const {
         return false;
     }
 
-    const Decimal cost = GetSkillArousalCost(skillId, skill->Arousal);
-    return skill->Level >= GetUpgradeValueForArousal(skill->Arousal + 1) &&
+    const int step = StepsReached(skill->Arousal);
+    const Decimal cost = GetSkillArousalCost(skillId, step);
+    return skill->Level >= GetUpgradeValueForArousal(step + 1) &&
            state.Items().CheckItemEnough(GameVariables::SkillArousalCostId, cost);
 }
 
@@ -138,7 +145,8 @@ bool SkillArousalRules::ArouseSkill(int64_t skillId) {
         return false;
     }
 
-    ++records.skillMap.At(skillId).Arousal;
+    UserSkillInfo& skill = records.skillMap.At(skillId);
+    skill.Arousal = StepsReached(skill.Arousal) + 1;
     UpdateSkillStat();
     state.Achievements().AddAchievementValue(AchievementType::ACC_SKILL_AROUSAL_COUNT, 1);
     services.Save(LocalSaveDataType::SKILL);
@@ -156,7 +164,7 @@ double SkillArousalRules::GetArousalEffectValue(int64_t skillId, ArousalStatType
     const int arousal = skill ? records.skillMap.ValueOr(skillId).Arousal : 0;
 
     double sum = 0;
-    for (int step = 1; step <= arousal; ++step) {
+    for (int step = 1; step <= StepsReached(arousal); ++step) {
         const SkillArousalStatInfoData* row = RowOfStep(*skill, step);
         if (row && row->ArousalType == statType) {
             sum += row->EffectValue;
@@ -174,7 +182,8 @@ void SkillArousalRules::UpdateSkillStat() {
     double skillDamage = 0;
     for (const auto& [skillId, skill] : records.skillMap) {
         if (const SkillInfoData* row = RowOf(skillId)) {
-            skillDamage += skill.Level * row->Grade * row->Grade * SKILL_DAMAGE_PER_LEVEL;
+            skillDamage +=
+                static_cast<double>(skill.Level) * row->Grade * row->Grade * SKILL_DAMAGE_PER_LEVEL;
             AddPassiveEffect(stats, *row, skill.Level, passiveFactor);
             AddHoldingEffects(stats, *row, skill.Arousal);
         }

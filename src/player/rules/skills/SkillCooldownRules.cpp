@@ -130,7 +130,7 @@ double SkillCooldownRules::GetSkillBaseDamageMod(int64_t skillId) const {
     }
 
     const UserSkillInfo* skill = state.Skills().GetSkillInfo(skillId);
-    const double damage = row->ModDamage + (skill ? skill->Level - 1 : 0) * row->AddModDamage;
+    const double damage = row->ModDamage + (skill ? skill->Level - 1.0 : 0) * row->AddModDamage;
     const double percent =
         state.SkillArousal().GetArousalEffectValue(skillId, ArousalStatType::ADD_SKILL_DMG);
     return damage * (1 + std::max(percent / 100, 0.0));
@@ -149,7 +149,7 @@ float SkillCooldownRules::GetSkillEffectTime(int64_t skillId) const {
     if (!effect) {
         return 0;
     }
-    const double gained = effect->AddValue1 * (state.Skills().GetSkillLevel(skillId) - 1);
+    const double gained = effect->AddValue1 * (state.Skills().GetSkillLevel(skillId) - 1.0);
     return row->EffectTime + std::max(static_cast<float>(gained), 0.0f);
 }
 

@@ -52,6 +52,11 @@ const SkillInfoData* RowOf(int64_t skillId) {
     return TableManager::SkillInfoTable().GetValue(skillId);
 }
 
+/// A saved level below the first is taken as the first, so that it neither mints copies nor walks far.
+int HeldLevel(int level) {
+    return std::max(level, 1);
+}
+
 bool IsSlot(int index) {
     return index >= 0 && index < SLOT_COUNT;
 }
@@ -151,7 +156,7 @@ void SkillRules::LearnSkill(int64_t skillId) {
 
 bool SkillRules::UseSkillCount(int64_t skillId, int skillCount) {
     UserSkillInfo* skill = GetSkillInfo(skillId);
-    if (!skill || skill->Count < skillCount) {
+    if (!skill || skillCount < 0 || skill->Count < skillCount) {
         return false;
     }
 
@@ -180,17 +185,18 @@ int SkillRules::GetSkillUpgradeCount(int64_t skillId, int skillLevel) {
         return UNREACHABLE;
     }
 
-    const int copiesPerLevel = std::max(MYTH_GRADE - row->Grade, 1);
+    const int64_t level = HeldLevel(skillLevel);
+    const int64_t copiesPerLevel = std::max(MYTH_GRADE - row->Grade, 1);
     const bool flattens = row->SkillType == SkillType::PASSIVE || row->SkillType == SkillType::BUFF;
-    if (flattens && skillLevel > LAST_STEEP_LEVEL) {
-        return LAST_STEEP_LEVEL * copiesPerLevel + (skillLevel - LAST_STEEP_LEVEL);
-    }
-    return skillLevel * copiesPerLevel;
+    const int64_t copies = flattens && level > LAST_STEEP_LEVEL
+                               ? LAST_STEEP_LEVEL * copiesPerLevel + (level - LAST_STEEP_LEVEL)
+                               : level * copiesPerLevel;
+    return static_cast<int>(std::min<int64_t>(copies, UNREACHABLE));
 }
 
 Decimal SkillRules::GetSkillUpgradeCost(int64_t skillId, int skillLevel) {
     const SkillInfoData* row = RowOf(skillId);
-    return row ? Decimal(skillLevel) * row->Grade * GOLD_PER_LEVEL_AND_GRADE : Decimal::MaxValue();
+    return row ? Decimal(HeldLevel(skillLevel)) * row->Grade * GOLD_PER_LEVEL_AND_GRADE : Decimal::MaxValue();
 }
 
 int SkillRules::GetRemainSkillCountForMaxLevel(int64_t skillId) const {
@@ -200,7 +206,7 @@ int SkillRules::GetRemainSkillCountForMaxLevel(int64_t skillId) const {
     }
 
     int needed = 0;
-    for (int level = GetSkillLevel(skillId); level < row->MaxLevel; ++level) {
+    for (int level = HeldLevel(GetSkillLevel(skillId)); level < row->MaxLevel; ++level) {
         needed += GetSkillUpgradeCount(skillId, level);
     }
     return std::max(needed - GetSkillCount(skillId), 0);
@@ -229,7 +235,7 @@ bool SkillRules::UpgradeSkill(int64_t skillId) {
 
     UserSkillInfo& skill = records.skillMap.At(skillId);
     UseSkillCount(skillId, GetSkillUpgradeCount(skillId, skill.Level));
-    ++skill.Level;
+    skill.Level = HeldLevel(skill.Level) + 1;
 
     state.Achievements().AddAchievementValue(AchievementType::ACC_SKILL_UPGRADE_COUNT, 1);
     state.Quests().AddQuest(QuestType::UPGRADE_SKILL, 1);
@@ -242,7 +248,7 @@ bool SkillRules::UpgradeSkill(int64_t skillId) {
 bool SkillRules::UpgradeSkillAll(int64_t skillId, int64_t& costId, Decimal& costValue) {
     costId = GameVariables::GoldItemId;
     costValue = 0;
-    for (int level = GetSkillLevel(skillId); UpgradeSkill(skillId); ++level) {
+    for (int level = HeldLevel(GetSkillLevel(skillId)); UpgradeSkill(skillId); ++level) {
         costValue += GetSkillUpgradeCost(skillId, level);
     }
     return costValue > 0;

@@ -35,7 +35,9 @@ const OrderedMap<int64_t, UserStatBookData>& StatBookRules::GetUserStatBookMap()
 }
 
 int StatBookRules::GetStatBookLevel(int64_t statBookId) const {
-    return records.statBookMap.ValueOr(statBookId).Level;
+    // A save can hold any level; only the reads that the book's grade allows count.
+    const int level = records.statBookMap.ValueOr(statBookId).Level;
+    return std::clamp(level, 0, std::max(GetMaxStatBookUseCount(statBookId), 0));
 }
 
 int StatBookRules::GetMaxStatBookUseCount(int64_t statBookId) {

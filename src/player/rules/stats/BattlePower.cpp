@@ -106,6 +106,15 @@ constexpr double REDUCTION_TO_DOUBLE = 400;
 constexpr double SPEED_TO_DOUBLE = 200;
 constexpr double FINAL_SKILL_DAMAGE_TO_DOUBLE = 400;
 
+/// Stats past any that play gives multiply beyond what a double holds. What is shown, saved and uploaded
+/// stops at the largest number instead, and what has no value counts for nothing.
+double Finite(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return std::clamp(value, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+}
+
 double PercentOf(double value, double percent) {
     return value * percent / PERCENT;
 }
@@ -207,7 +216,7 @@ StatMap GetBattlePowerStatMap(const StatMap& totals) {
 
     StatMap listed;
     for (const StatType type : LISTED_STATS) {
-        listed.Set(type, derived[type]);
+        listed.Set(type, Finite(derived[type]));
     }
     return listed;
 }
@@ -222,7 +231,7 @@ double GetFinalPower(const StatMap& stats, int level, Shortfalls shortfalls) {
     factor += stats[ADD_EVA] / EVASION_TO_DOUBLE;
     factor += stats[DAMAGE_REDUCTION] / REDUCTION_TO_DOUBLE;
     factor += Excess(stats[ATK_SPEED] + stats[MOVE_SPEED], PLAIN_SPEEDS, shortfalls) / SPEED_TO_DOUBLE;
-    return offence * factor;
+    return Finite(offence * factor);
 }
 
 }  // namespace BattlePower

@@ -22,6 +22,12 @@ const TraitInfoData* RowOf(int64_t traitId) {
     return TableManager::TraitInfoTable().GetValue(traitId);
 }
 
+/// A save can hold any level; only those that the table lets a player buy count or are refunded.
+int HeldLevel(int64_t traitId, int level) {
+    const TraitInfoData* row = RowOf(traitId);
+    return row ? std::clamp(level, 0, std::max(row->MaxLevel, 0)) : 0;
+}
+
 std::span<const TraitInfoData* const> TraitsOfGroup(int groupId) {
     if (const auto* traits = TableManager::CachedTraitInfoTable().GetValue(groupId)) {
         return *traits;
@@ -36,13 +42,13 @@ TraitRules& PlayerState::Traits() {
 }
 
 int TraitRules::GetTraitLevel(int64_t traitId) const {
-    return records.userTraitData.TraitLevelMap.ValueOr(traitId);
+    return HeldLevel(traitId, records.userTraitData.TraitLevelMap.ValueOr(traitId));
 }
 
 int TraitRules::GetTotalTraitLevel() const {
     int total = 0;
     for (const auto& [id, level] : records.userTraitData.TraitLevelMap) {
-        total += level;
+        total += HeldLevel(id, level);
     }
     return total;
 }
@@ -87,7 +93,7 @@ bool TraitRules::LevelUpTrait(int64_t traitId, LevelUpTraitErrorType& error) {
         return false;
     }
 
-    ++records.userTraitData.TraitLevelMap[traitId];
+    records.userTraitData.TraitLevelMap[traitId] = GetTraitLevel(traitId) + 1;
     UpdateTraitStat();
     services.Save(LocalSaveDataType::TRAIT);
     return true;
@@ -101,7 +107,7 @@ Decimal TraitRules::GetUsedTotalAppleCount() const {
     Decimal apples;
     for (const auto& [id, level] : records.userTraitData.TraitLevelMap) {
         if (const TraitInfoData* row = RowOf(id)) {
-            apples += Decimal(level) * row->CostValue;
+            apples += Decimal(HeldLevel(id, level)) * row->CostValue;
         }
     }
     return apples;
@@ -139,7 +145,7 @@ StatData TraitRules::GetTraitStatValue(int64_t traitId, int traitLevel) {
     if (!row) {
         return {};
     }
-    return {row->StatType, row->BaseStatValue + std::max(row->AddStatValue * (traitLevel - 1), 0.0)};
+    return {row->StatType, row->BaseStatValue + std::max(row->AddStatValue * (traitLevel - 1.0), 0.0)};
 }
 
 double TraitRules::GetTraitStatValue(StatType type) const {
@@ -150,7 +156,8 @@ void TraitRules::UpdateTraitStat() {
     StatMap& stats = state.StatsOf(StatSource::TRAIT);
     stats.Clear();
     for (const auto& [id, level] : records.userTraitData.TraitLevelMap) {
-        if (const StatData stat = GetTraitStatValue(id, level); level != 0 && stat.Value > 0) {
+        const int held = HeldLevel(id, level);
+        if (const StatData stat = GetTraitStatValue(id, held); held != 0 && stat.Value > 0) {
             stats.Add(stat);
         }
     }

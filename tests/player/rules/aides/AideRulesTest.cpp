@@ -122,6 +122,22 @@ TEST_F(AideRulesTest, ALevelUpIsRefusedInOrder) {
     EXPECT_EQ(aides.GetLevelUpAideCost(2), (12 * 30 + 100) * 2);
 }
 
+TEST_F(AideRulesTest, ASavedLevelOutsideTheTableReadsAsItsEnds) {
+    Give(BLOOD, 1'000'000);
+    const std::pair<int, int> cases[] = {
+        {-1, 0}, {INT_MIN, 0}, {MAX_LEVEL + 1, MAX_LEVEL}, {INT_MAX, MAX_LEVEL}};
+    for (const auto& [saved, held] : cases) {
+        RaiseAide(1, saved);
+        EXPECT_EQ(aides.GetAideLevel(1), held) << saved;
+        EXPECT_EQ(aides.GetLevelUpAideCost(1), held * 30 + 100) << saved;
+        EXPECT_EQ(aides.IsArtifactSlotLocked(aides.GetAideLevel(1), 0), held == 0) << saved;
+    }
+
+    RaiseAide(1, INT_MIN);
+    EXPECT_TRUE(aides.LevelUpAide(1, levelError));
+    EXPECT_EQ(aides.GetAideLevel(1), 1);
+}
+
 TEST_F(AideRulesTest, AnEmptyAbilityStatMovesTheLaterOnesForward) {
     EXPECT_THAT(AideRules::GetAideAbilityStatList(2),
                 ElementsAre(FieldsAre(ADD_STR, 10), FieldsAre(ADD_AGI, 30), FieldsAre(ADD_LUK, 40),

@@ -100,6 +100,28 @@ TEST_F(ArtifactRulesTest, PolishingUsesASpareAndNeverFailsAtLevelZero) {
     EXPECT_FLOAT_EQ(artifacts.GetPolishingArtifactChance(12), 0.1F);
 }
 
+TEST_F(ArtifactRulesTest, SavedLevelsOutsideTheirRangeReadAsItsEnds) {
+    constexpr int TOP = GameVariables::MaxArtifactUpgradeLevel;
+    OwnCopies(12, 0);
+    const std::tuple<int, int, int> cases[] = {
+        {INT_MIN, 1, 0}, {0, 1, 0}, {TOP + 1, TOP, TOP + 1}, {INT_MAX, TOP, INT_MAX}};
+    for (const auto& [saved, level, polishing] : cases) {
+        records.artifactMap.At(12).Level = saved;
+        records.artifactMap.At(12).PolishingLevel = saved;
+        EXPECT_EQ(artifacts.GetArtifactLevel(12), level) << saved;
+        EXPECT_EQ(artifacts.GetArtifactPolishingLevel(12), polishing) << saved;
+        EXPECT_EQ(artifacts.GetPolishingArtifactCostValue(12),
+                  (Decimal(polishing) * 1'000'000 + 1'000'000) * 2)
+            << saved;
+        EXPECT_FLOAT_EQ(artifacts.GetPolishingArtifactChance(12), polishing == 0 ? 1.0F : 0.1F) << saved;
+    }
+
+    records.artifactMap.At(12).Level = INT_MIN;
+    Give(SLUSH, 1'000'000);
+    EXPECT_TRUE(artifacts.UpgradeArtifact(12, upgradeError));
+    EXPECT_EQ(artifacts.GetArtifactLevel(12), 2);
+}
+
 TEST_F(ArtifactRulesTest, FiveSparesComposeIntoTheNextGradeOfTheGroup) {
     OwnCopies(12, 7);
     int64_t resultId = 0;

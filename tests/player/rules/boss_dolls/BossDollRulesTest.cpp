@@ -128,6 +128,19 @@ TEST_F(BossDollRulesTest, LevelsAndEvolutionsTakeTurnsUpToTheTop) {
     EXPECT_EQ(doll.SummonedId, 109);
 }
 
+TEST_F(BossDollRulesTest, ASavedEvolutionOutsideTheTableReadsAsItsEnds) {
+    // The saved evolution, the one read, the top level it allows and the ability slots of its first page.
+    const std::tuple<int, int, int, int> cases[] = {
+        {INT_MAX, 12, 900, 12}, {13, 12, 900, 12}, {0, 1, 20, 1}, {INT_MIN, 1, 20, 1}};
+    for (const auto& [saved, held, maxLevel, slots] : cases) {
+        records.bossDollMap.Remove(UNCOMMON);
+        Own(UNCOMMON, saved);
+        EXPECT_EQ(dolls.GetBossDollEvolveLevel(UNCOMMON), held) << saved;
+        EXPECT_EQ(dolls.GetBossDollMaxLevel(UNCOMMON), maxLevel) << saved;
+        EXPECT_EQ(std::ssize(*abilities.MakeEmptyBossDollAbilityStat(UNCOMMON, 0)), slots) << saved;
+    }
+}
+
 TEST_F(BossDollRulesTest, OnlyEarnedPointsCanBeSpent) {
     UserBossDollData& doll = Own(UNCOMMON);
     ExpectNoChange([&] { EXPECT_FALSE(dolls.AddBossDollStat(UNCOMMON, StatType::ADD_HP)); });

@@ -61,5 +61,26 @@ TEST_F(StatUpgradeRulesTest, AResetGivesBackTheMeatAndReportsIt) {
     EXPECT_EQ(upgrades.GetUpgradeStatTotalStat(StatType::ATK_SPEED), 0);
 }
 
+TEST_F(StatUpgradeRulesTest, ASavedLevelOutsideTheTableCountsAndRefundsOnlyWhatCouldBeBought) {
+    const std::pair<int, int> cases[] = {{-1, 0}, {INT_MIN, 0}, {7, 6}, {INT_MAX, 6}};
+    for (const auto& [saved, held] : cases) {
+        records.userStatInfo.StatUpgradeMap = {{1, saved}};
+        upgrades.UpdateStatUpgradeTotalStat();
+        EXPECT_EQ(upgrades.GetStatUpgradeLevel(SPEED), held) << saved;
+        EXPECT_EQ(upgrades.GetTotalStatUpgradeLevel(), held) << saved;
+        EXPECT_EQ(upgrades.GetUpgradeStatTotalStat(StatType::ATK_SPEED), 0.5 * held) << saved;
+
+        int64_t refundId = 0;
+        Decimal refund;
+        Give(BLUE_GEM, 1'000);
+        EXPECT_EQ(upgrades.ResetStatUpgrade(refundId, refund), held != 0) << saved;
+        EXPECT_EQ(refund, held == 0 ? 0 : 5 * 5 + 6) << saved;
+    }
+
+    records.userStatInfo.StatUpgradeMap = {{1, INT_MIN}};
+    EXPECT_TRUE(upgrades.AddStatUpgradeValue(SPEED, error));
+    EXPECT_EQ(upgrades.GetStatUpgradeLevel(SPEED), 1);
+}
+
 }  // namespace
 }  // namespace ember

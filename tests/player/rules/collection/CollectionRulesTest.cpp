@@ -39,6 +39,15 @@ TEST_F(CollectionRulesTest, ASlotOpensOnceAnyPieceReachedItsLevelAndNeedsNoPiece
     EXPECT_FALSE(collection.CanRegisterCollection(WEAPON_3));
 }
 
+TEST_F(CollectionRulesTest, ASavedUpgradeFarPastTheSlotsLooksOnlyAtTheSlots) {
+    records.maxEquipmentUpgradeValueMap.Set(WEAPON_1, INT_MAX);
+    EXPECT_TRUE(collection.CanRegisterCollection(WEAPON_1));
+    for (const int upgrade : GameVariables::CollectionItemUpgradeValues) {
+        ASSERT_TRUE(Register(upgrade)) << upgrade;
+    }
+    EXPECT_FALSE(collection.CanRegisterCollection(WEAPON_1));
+}
+
 TEST_F(CollectionRulesTest, TheRewardIsAQuarterOfThePriceAtThatLevel) {
     EXPECT_EQ(collection.GetCollectionReward(WEAPON_1, 0), 25);
     EXPECT_EQ(collection.GetCollectionReward(WEAPON_1, 5), 25);

@@ -35,6 +35,12 @@ TEST_F(ExchangeRulesTest, ThePriceGrowsBy305PercentForEachLevelAboveFive) {
     EXPECT_GT(exchange.GetExchangeBasePrice(WEAPON_1, 50), exchange.GetExchangeBasePrice(WEAPON_1, 49));
 }
 
+TEST_F(ExchangeRulesTest, AnUpgradeFarPastTheTopHasTheHighestPrice) {
+    const Decimal highest = exchange.GetExchangeBasePrice(WEAPON_1, 1000);
+    EXPECT_GT(highest, exchange.GetExchangeBasePrice(WEAPON_1, 50));
+    EXPECT_EQ(exchange.GetExchangeBasePrice(WEAPON_1, INT_MAX), highest);
+}
+
 TEST_F(ExchangeRulesTest, OptionsAddTheirPercentToThePrice) {
     PutRows(TableManager::CraftingStatInfoTable(),
             {{.Id = 9001, .ModSellPrice = 10}, {.Id = 9002, .ModSellPrice = 15}});

@@ -1,6 +1,7 @@
 #include "player/records/PlayerRecords.h"
 #include "player/rules/foods/FoodRules.h"
 #include "player/rules/items/ItemServices.h"
+#include "player/rules/stats/TotalStatRules.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/FoodRows.h"
 #include "tables/rows/ItemRows.h"
@@ -232,6 +233,32 @@ TEST_F(FoodRulesTest, StatsGrowWithThePowerOfTheLevel) {
     EXPECT_DOUBLE_EQ(first.Value, 5 + 2 * 2 * 1.331);
     FoodRules::GetFoodStatData(999, 3, first, second);
     EXPECT_EQ(first, StatData());
+}
+
+TEST_F(FoodRulesTest, ASavedLevelPastAnyCookKeepsTheStatsAndThePowerFinite) {
+    StatData top;
+    StatData second;
+    FoodRules::GetFoodStatData(51, 1000, top, second);
+    ASSERT_TRUE(std::isfinite(top.Value));
+
+    foods.AddFood(51, 1);
+    for (const int saved : {1001, 100'000, INT_MAX}) {
+        records.foodInfoMap.At(51).Level = saved;
+        foods.UpdateFoodStat();
+        EXPECT_EQ(foods.GetFoodStatValue(StatType::ADD_POWER), top.Value) << saved;
+        EXPECT_TRUE(std::isfinite(state.TotalStats().UpdateUserBattlePower(false))) << saved;
+    }
+
+    for (const int saved : {-1, INT_MIN}) {
+        FoodRules::GetFoodStatData(51, saved, top, second);
+        EXPECT_EQ(top.Value, 5) << saved;
+    }
+
+    foods.LevelUpFood(51, 1);
+    EXPECT_EQ(foods.GetFoodLevel(51), INT_MAX);
+    records.foodInfoMap.At(51).Count = INT_MAX;
+    foods.AddFood(51, 1);
+    EXPECT_EQ(foods.GetFoodCount(51), INT_MAX);
 }
 
 TEST_F(FoodRulesTest, ALaterGroupOpensWithTwoFoodsOfTheOneBefore) {

@@ -14,6 +14,8 @@ constexpr int64_t GOLD = GameVariables::MonsterRelationshipUpgradeCostId;
 constexpr int TIERS = 3;
 
 // Three tiers of four bonds; each grade adds one more of its grade's number to ADD_STR.
+constexpr int MAX_GRADE = GameVariables::MaxMonsterRelationshipGrade;
+
 class MonsterRelationshipRulesTest : public PlayerTest {
 protected:
     MonsterRelationshipRulesTest() {
@@ -123,6 +125,16 @@ TEST_F(MonsterRelationshipRulesTest, AFullTierAddsABuffOfItsLowestGrade) {
     bonds.UpdateMonsterRelationshipStat();
     EXPECT_EQ(bonds.GetMonsterRelationshipStatValue(ADD_HP), 100 + 2 * 10);
     EXPECT_FALSE(bonds.GetMonsterRelationshipBuffStat(9, true, buff));
+}
+
+TEST_F(MonsterRelationshipRulesTest, ASavedGradePastTheTopGivesTheStatsOfTheTop) {
+    Own(1001, MAX_GRADE, 0);
+    const std::vector<StatData> top = bonds.GetMonsterRelationshipStatList(1001);
+    ASSERT_EQ(top.size(), MAX_GRADE);
+    for (const int saved : {MAX_GRADE + 1, 1'000'000}) {
+        Own(1001, saved, 0);
+        EXPECT_EQ(bonds.GetMonsterRelationshipStatList(1001), top) << saved;
+    }
 }
 
 TEST_F(MonsterRelationshipRulesTest, EveryDrawRaisesTheSummonLevelTowardsTheLast) {

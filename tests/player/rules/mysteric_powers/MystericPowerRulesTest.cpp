@@ -153,6 +153,29 @@ TEST_F(MystericPowerRulesTest, TenAcquisitionsNeedAReset) {
     EXPECT_TRUE(powers.CanAcquireMystericPower(GROUP));
 }
 
+TEST_F(MystericPowerRulesTest, SavedLevelsAndAcquisitionsAreReadWithinTheirBounds) {
+    for (const int saved : {-1, INT_MIN}) {
+        SetLevels({{STRENGTH, INT_MIN}, {DEXTERITY, 16}, {POWER, INT_MAX}, {ACCURACY, 15}});
+        Group().AcquireCount = saved;
+        EXPECT_EQ(powers.GetMystericPowerAcquireCount(GROUP), 0) << saved;
+        EXPECT_EQ(powers.GetMystericPowerRemainCount(GROUP), 10) << saved;
+        EXPECT_EQ(powers.GetMystericPowerAcquireCost(GROUP), 40) << saved;
+        EXPECT_EQ(powers.GetMystericPowerLevel(STRENGTH), 0) << saved;
+        EXPECT_EQ(powers.GetMystericPowerLevel(POWER), 15) << saved;
+        EXPECT_EQ(powers.GetMystericPowerTotalLevel(GROUP), 45) << saved;
+
+        // Only strength is below the top, so every raise goes to it.
+        const auto raised = Acquire();
+        EXPECT_EQ(powers.GetMystericPowerLevel(STRENGTH), std::ssize(raised)) << saved;
+        EXPECT_EQ(powers.GetMystericPowerAcquireCount(GROUP), 1) << saved;
+        EXPECT_EQ(powers.GetMystericPowerTotalStat(StatType::ADD_DEX), 15) << saved;
+    }
+
+    Group().AcquireCount = INT_MAX;
+    EXPECT_EQ(powers.GetMystericPowerRemainCount(GROUP), 0);
+    EXPECT_EQ(powers.GetMystericPowerAcquireCost(GROUP), powers.GetMystericPowerAcquireCost(GROUP, 10));
+}
+
 TEST_F(MystericPowerRulesTest, AGroupWithoutPowersLeavesNoRecord) {
     records.userStatInfo.Level = 150;
     Give(POWDER, 1'000'000);

@@ -157,5 +157,49 @@ TEST_F(PotionRulesTest, ASnapshotAndAReloadCountTheSameStats) {
     EXPECT_EQ(potions.GetPotionStatValue(ADD_STR), 4);
 }
 
+TEST_F(PotionRulesTest, ASavedTryCountIsReadWithinTheRun) {
+    Give(RED_POTION, 10'000);
+    Group(1).ResultList = std::vector<int>(15, 2);
+    Group(1).ResultList[0] = 4;
+    int result = 0;
+    for (const int saved : {-1, -1'000'000'000, INT_MIN}) {
+        Group(1).TryCount = saved;
+        Group(1).Upgrade = 0;
+        EXPECT_EQ(potions.GetRemainPotionUpgradeTryCount(1), 15) << saved;
+        EXPECT_EQ(potions.GetUpgradePotionCost(1), 100) << saved;
+
+        EXPECT_TRUE(potions.UpgradePotion(1, result, upgradeError)) << saved;
+        EXPECT_EQ(result, 4) << saved;
+        EXPECT_EQ(Group(1).TryCount, 1) << saved;
+    }
+    EXPECT_EQ(CountOf(RED_POTION), 10'000 - 3 * 100);
+
+    for (const int saved : {15, INT_MAX}) {
+        Group(1).TryCount = saved;
+        EXPECT_EQ(potions.GetRemainPotionUpgradeTryCount(1), 0) << saved;
+        EXPECT_EQ(potions.GetUpgradePotionCost(1), 130) << saved;
+        ExpectNoChange([&] { EXPECT_FALSE(potions.UpgradePotion(1, result, upgradeError)); });
+        EXPECT_EQ(upgradeError, CanUpgradePotionErrorType::NO_COUNT_LEFT) << saved;
+    }
+}
+
+TEST_F(PotionRulesTest, ASavedLevelOutsideTheLevelsOpensWhatTheirEndsOpen) {
+    const std::pair<int, size_t> cases[] = {{-1, 0}, {INT_MIN, 0}, {MAX_LEVEL + 1, 70}, {INT_MAX, 70}};
+    for (const auto& [saved, opened] : cases) {
+        EXPECT_EQ(potions.GetPotionStatDataList(1, saved, false).size(), opened) << saved;
+        Group(1).Upgrade = saved;
+        potions.UpdatePotionStat();
+        EXPECT_EQ(potions.GetPotionStatValue(ADD_HP), opened == 0 ? 0 : 10) << saved;
+    }
+
+    Give(RED_POTION, 10'000);
+    Group(1).Upgrade = 55;
+    Group(1).ResultList = std::vector<int>(15, INT_MAX);
+    int result = 0;
+    EXPECT_TRUE(potions.UpgradePotion(1, result, upgradeError));
+    EXPECT_EQ(result, 5);
+    EXPECT_EQ(Group(1).Upgrade, MAX_LEVEL);
+}
+
 }  // namespace
 }  // namespace ember

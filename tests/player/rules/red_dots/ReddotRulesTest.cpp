@@ -91,8 +91,8 @@ TEST_F(ReddotRulesTest, ParentsAndUnknownTypesAreNeverOnByThemselves) {
 TEST_F(ReddotRulesTest, StatUpgradesWaitForTheDearestNextLevel) {
     ReplaceRows(TableManager::StatUpgradeInfoTable(), {});
     PutRows(TableManager::StatUpgradeInfoTable(),
-            {{.Id = static_cast<int64_t>(StatUpgradeType::ATK_SPEED)},
-             {.Id = static_cast<int64_t>(StatUpgradeType::MOVE_SPEED)}});
+            {{.Id = static_cast<int64_t>(StatUpgradeType::ATK_SPEED), .MaxLevel = 20},
+             {.Id = static_cast<int64_t>(StatUpgradeType::MOVE_SPEED), .MaxLevel = 20}});
     records.userStatInfo.StatUpgradeMap[static_cast<int>(StatUpgradeType::MOVE_SPEED)] =
         10;  // The next level costs 7, the other 5.
 
@@ -101,6 +101,15 @@ TEST_F(ReddotRulesTest, StatUpgradesWaitForTheDearestNextLevel) {
 
     Give(GameVariables::StatUpgradeCostId, 7);
     EXPECT_TRUE(dots.ShowReddot(CAN_STAT_UPGRADE));
+}
+
+TEST_F(ReddotRulesTest, ASummonLevelFarPastTheLastLooksOnlyAtTheLevelsWithRewards) {
+    records.userSubDataInfo.DollGachaLevel = INT_MAX;
+    records.userSubDataInfo.RewardDollGachaLevel = GameVariables::MaxGachaLevel - 1;
+    EXPECT_TRUE(dots.ShowReddot(STORE_VIEW_GACHA_DOLL_SLOT));
+
+    records.userSubDataInfo.RewardDollGachaLevel = GameVariables::MaxGachaLevel;
+    EXPECT_FALSE(dots.ShowReddot(STORE_VIEW_GACHA_DOLL_SLOT));
 }
 
 TEST_F(ReddotRulesTest, ASnapshotKnowsOnlyTheOlderDots) {

@@ -110,6 +110,24 @@ TEST_F(SpecialRelicRulesTest, ATryIsCheckedInOrder) {
     EXPECT_EQ(error, NOT_ENOUGH_REMAIN_COUNT);
 }
 
+TEST_F(SpecialRelicRulesTest, SavedTriesAndLevelsAreReadWithinTheRunAndTheLevels) {
+    Give(TRY_ITEM, 600);
+    CanUpgradeSpecialRelicErrorType error{};
+    for (const int saved : {-1, INT_MIN}) {
+        Page(1).UsedUpgradeCount = saved;
+        Page(1).RelicLevels = {0, -2'000'000'000, INT_MAX, 0, 0, 0, 0};
+        Page(1).CachedResultList[0] = 7;
+        EXPECT_EQ(relics.GetRemainSpecialRelicUpgradeCount(1), 20) << saved;
+        EXPECT_EQ(relics.GetSpecialRelicLevel(11), 0) << saved;
+        EXPECT_EQ(relics.GetSpecialRelicLevel(12), 15) << saved;
+        EXPECT_EQ(relics.GetSpecialRelicTotalLevel(1), 15) << saved;
+
+        EXPECT_TRUE(relics.UpgradeSpecialRelic(1, error)) << saved;
+        EXPECT_EQ(Page(1).UsedUpgradeCount, 1) << saved;
+        EXPECT_THAT(Page(1).RelicLevels, ElementsAre(0, 1, 15, 2, 2, 1, 1)) << saved;
+    }
+}
+
 TEST_F(SpecialRelicRulesTest, AResetStartsThePageAgainWithANewRoll) {
     using enum CanResetSpecialRelicErrorType;
 

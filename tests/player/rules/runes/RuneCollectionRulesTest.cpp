@@ -61,6 +61,27 @@ TEST_F(RuneCollectionRulesTest, ALevelUpPaysTheRewardAndTheStat) {
     EXPECT_EQ(reloaded->StatsOf(StatSource::RUNE_COLLECTION), state.StatsOf(StatSource::RUNE_COLLECTION));
 }
 
+TEST_F(RuneCollectionRulesTest, SavedLevelsAndPointsBelowNothingPayForNothing) {
+    int remain = -1;
+    for (const auto& [level, points] : std::vector<std::pair<int, int>>{{-1'000'000'000, 0}, {0, INT_MIN}}) {
+        Hold(COPPER_EARRING, level, points);
+        EXPECT_FALSE(collection.CanLevelUpRuneCollectionLevel(COPPER_EARRING)) << level;
+        EXPECT_EQ(collection.GetRuneCollectionLevelUpCount(COPPER_EARRING, remain), 0) << level;
+        EXPECT_EQ(collection.GetTotalRuneCollectionRewardValue(COPPER_EARRING), 0) << level;
+    }
+
+    Hold(COPPER_EARRING, INT_MIN, 5 + 6);
+    int64_t rewardId = 0;
+    Decimal reward;
+    EXPECT_TRUE(collection.LevelUpRuneCollectionLevel(COPPER_EARRING, rewardId, reward));
+    EXPECT_EQ(reward, 200);
+    EXPECT_EQ(collection.GetUserRuneCollectionLevel(COPPER_EARRING), 2);
+
+    Hold(COPPER_EARRING, INT_MAX, INT_MAX);
+    EXPECT_EQ(RuneCollectionRules::GetUserRuneCollectionMaxExp(INT_MAX), INT_MAX);
+    EXPECT_EQ(collection.GetRuneCollectionLevelUpCount(COPPER_EARRING, remain), 0);
+}
+
 TEST_F(RuneCollectionRulesTest, AllEntriesLevelUpTogether) {
     int64_t rewardId = 0;
     Decimal reward;

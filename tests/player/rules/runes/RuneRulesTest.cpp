@@ -99,6 +99,24 @@ TEST_F(RuneRulesTest, AnUpgradeIsCheckedInOrder) {
     ExpectNoChange([&] { EXPECT_FALSE(runes.UpgradeRune(dbKey, change)); });
 }
 
+TEST_F(RuneRulesTest, ASavedUpgradeOutsideTheTableReadsAsItsEnds) {
+    constexpr int TOP = GameVariables::MaxRuneUpgradeLevel;
+    const int64_t dbKey = OwnFull(SUNGOLD_RING, {});
+    const std::pair<int, int> cases[] = {{-1, 0}, {INT_MIN, 0}, {TOP + 1, TOP}, {INT_MAX, TOP}};
+    for (const auto& [saved, held] : cases) {
+        RuneOf(dbKey).Upgrade = saved;
+        EXPECT_THAT(runes.GetRuneStatDataList(dbKey, true, false),
+                    ElementsAre(StatData{MAIN_STAT, 50 + 2.0 * held}))
+            << saved;
+        EXPECT_EQ(RuneRules::GetRuneUpgradeCost(SUNGOLD_RING, saved), 8000 * (held + 1)) << saved;
+    }
+
+    RuneOf(dbKey).Upgrade = INT_MIN;
+    RuneStatChange change;
+    EXPECT_TRUE(runes.UpgradeRune(dbKey, change));
+    EXPECT_EQ(RuneOf(dbKey).Upgrade, 1);
+}
+
 TEST_F(RuneRulesTest, EvenLevelsAddAnOptionAndThenRaiseOne) {
     const int64_t dbKey = Own(COPPER_EARRING);
     RuneStatChange change;

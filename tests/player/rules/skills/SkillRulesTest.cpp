@@ -385,5 +385,78 @@ TEST_F(SkillRulesTest, ARandomClearReadiesOneEquippedSkill) {
     EXPECT_THAT(remaining, testing::AnyOf(ElementsAre(0, 20), ElementsAre(10, 0)));
 }
 
+/// What a fight and the stats read of a skill's arousal.
+struct ArousalReads {
+    int range;
+    int attackCount;
+    double damage;
+    float cooldown;
+    double holdingPower;
+
+    bool operator==(const ArousalReads&) const = default;
+};
+
+ArousalReads ReadsOf(PlayerState& player, int64_t skillId) {
+    const SkillCooldownRules& cooldowns = player.SkillCooldowns();
+    player.SkillArousal().UpdateSkillStat();
+    return {cooldowns.GetSkillRange(skillId), cooldowns.GetSkillAttackCount(skillId),
+            cooldowns.GetSkillBaseDamageMod(skillId), cooldowns.GetSkillCoolTime(skillId),
+            player.SkillArousal().GetTotalSkillStatValue(StatType::ADD_POWER)};
+}
+
+TEST_F(SkillRulesTest, ASavedArousalPastTheStepsReadsAsTheirEnd) {
+    constexpr int LAST_STEP = 10;
+    UserSkillInfo& skill = Own(NOVA, 1, LAST_STEP);
+    const ArousalReads top = ReadsOf(state, NOVA);
+    skill.Arousal = 0;
+    const ArousalReads none = ReadsOf(state, NOVA);
+    ASSERT_NE(top, none);
+
+    const std::pair<int, ArousalReads> cases[] = {
+        {LAST_STEP + 1, top}, {2'000'000'000, top}, {INT_MAX, top}, {-1, none}, {INT_MIN, none}};
+    for (const auto& [saved, expected] : cases) {
+        skill.Arousal = saved;
+        EXPECT_EQ(ReadsOf(state, NOVA), expected) << saved;
+        EXPECT_EQ(ReadsOf(*Snapshot(), NOVA), expected) << saved;
+    }
+}
+
+TEST_F(SkillRulesTest, ASavedArousalBelowTheFirstStepPaysAndGoesOnFromIt) {
+    UserSkillInfo& skill = Own(NOVA, 30, -3);
+    Give(GameVariables::SkillArousalCostId, 2500);
+    EXPECT_EQ(SkillArousalRules::GetSkillArousalCost(NOVA, -3), 2500);
+    EXPECT_EQ(SkillArousalRules::GetSkillArousalCost(NOVA, INT_MAX), 27'000 * 11 / 6);
+
+    EXPECT_TRUE(arousal.ArouseSkill(NOVA));
+    EXPECT_EQ(skill.Arousal, 1);
+}
+
+TEST_F(SkillRulesTest, ASavedLevelBelowTheFirstUpgradesAsTheFirst) {
+    for (const int saved : {0, -1'000'000'000, INT_MIN}) {
+        UserSkillInfo& skill = Own(SLASH, saved);
+        skill.Count = 100;
+        EXPECT_EQ(skills.GetRemainSkillCountForMaxLevel(SLASH), 0) << saved;
+        skill.Count = 4;
+        EXPECT_EQ(skills.GetRemainSkillCountForMaxLevel(SLASH), 5 + 10 + 15 - 4) << saved;
+        EXPECT_EQ(SkillRules::GetSkillUpgradeCount(SLASH, saved), 5) << saved;
+        EXPECT_EQ(SkillRules::GetSkillUpgradeCost(SLASH, saved), 5000) << saved;
+
+        skill.Count = 5;
+        Give(GOLD, 5000);
+        EXPECT_TRUE(skills.UpgradeSkill(SLASH)) << saved;
+        EXPECT_EQ(skill.Level, 2) << saved;
+        EXPECT_EQ(skill.Count, 0) << saved;
+        records.skillMap.Remove(SLASH);
+    }
+}
+
+TEST_F(SkillRulesTest, AHugeSavedLevelKeepsItsFiguresWhole) {
+    Own(NOVA, INT_MAX);
+    arousal.UpdateSkillStat();
+    EXPECT_DOUBLE_EQ(arousal.GetTotalSkillStatValue(StatType::MOD_SKILL_DMG), INT_MAX * 9.0 * 0.05);
+    EXPECT_DOUBLE_EQ(cooldowns.GetSkillBaseDamageMod(NOVA), 100 + (INT_MAX - 1.0) * 10);
+    EXPECT_EQ(SkillRules::GetSkillUpgradeCount(SLASH, INT_MAX), INT_MAX);
+}
+
 }  // namespace
 }  // namespace ember

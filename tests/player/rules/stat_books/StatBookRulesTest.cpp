@@ -55,5 +55,20 @@ TEST_F(StatBookRulesTest, ABookIsReadAsOftenAsItsGradeAllows) {
     ExpectRefused(ITEM, MAX_STAT_BOOK_COUNT, "This book has nothing more to teach you.");
 }
 
+TEST_F(StatBookRulesTest, ASavedLevelCountsOnlyTheReadsThatTheGradeAllows) {
+    const std::pair<int, int> cases[] = {{-1, 0}, {INT_MIN, 0}, {81, 80}, {INT_MAX, 80}};
+    for (const auto& [saved, held] : cases) {
+        records.statBookMap.Set(BOOK, {.Id = BOOK, .Level = saved});
+        books.UpdateStatBookStats();
+        EXPECT_EQ(books.GetStatBookLevel(BOOK), held) << saved;
+        EXPECT_EQ(books.GetStatBookStat(StatType::ADD_HP), 5 * held) << saved;
+    }
+
+    records.statBookMap.Set(BOOK, {.Id = BOOK, .Level = INT_MIN});
+    Give(ITEM, 1);
+    EXPECT_TRUE(books.UseStatBook(ITEM, error));
+    EXPECT_EQ(books.GetStatBookStat(StatType::ADD_HP), 5);
+}
+
 }  // namespace
 }  // namespace ember

@@ -71,6 +71,23 @@ TEST_F(TotalStatRulesTest, EveryStatHasItsWeightInThePowerAndChancesAreCapped) {
     EXPECT_EQ(totals.GetBattlePowerStatMap().Entries().size(), 55);
 }
 
+TEST_F(TotalStatRulesTest, StatsPastAnyPlayKeepThePowerAndItsFiguresFinite) {
+    constexpr double HUGE_STAT = 1e200;
+    const auto snapshot = Snapshot();
+    for (PlayerState* owner : {&state, snapshot.get()}) {
+        for (const StatType type : EnumValues<StatType>()) {
+            owner->StatsOf(StatSource::BASE).Set(type, HUGE_STAT);
+        }
+        EXPECT_EQ(owner->TotalStats().GetUserFinalPower(), std::numeric_limits<double>::max());
+        for (const StatData& stat : owner->TotalStats().GetBattlePowerStatMap().Entries()) {
+            EXPECT_TRUE(std::isfinite(stat.Value)) << EnumName(stat.Type);
+        }
+
+        owner->StatsOf(StatSource::BASE).Set(ADD_HP, -HUGE_STAT);
+        EXPECT_TRUE(std::isfinite(owner->TotalStats().GetUserFinalPower()));
+    }
+}
+
 TEST_F(TotalStatRulesTest, OnlyASnapshotLosesPowerForWeakStats) {
     EXPECT_NEAR(PowerWithAllStatsFrom(state, 1), 405.950878792, 1e-6);
     EXPECT_NEAR(PowerWithAllStatsFrom(*Snapshot(), 1), -37.7632555751, 1e-6);

@@ -100,5 +100,23 @@ TEST_F(TraitRulesTest, AResetGivesBackTheApplesOnce) {
     ExpectResetRefused(CommonErrorType::NONE);
 }
 
+TEST_F(TraitRulesTest, ASavedLevelOutsideTheTableCountsAndRefundsOnlyWhatCouldBeBought) {
+    const std::pair<int, int> cases[] = {{-1, 0}, {INT_MIN, 0}, {4, 3}, {INT_MAX, 3}};
+    for (const auto& [saved, held] : cases) {
+        records.userTraitData.TraitLevelMap = {{ROOT, saved}};
+        traits.UpdateTraitStat();
+        EXPECT_EQ(traits.GetTraitLevel(ROOT), held) << saved;
+        EXPECT_EQ(traits.GetTotalTraitLevel(), held) << saved;
+        EXPECT_EQ(traits.GetResetTraitCost(), 20 * held) << saved;
+        EXPECT_EQ(traits.GetTraitStatValue(StatType::ADD_EVA), held == 0 ? 0 : 18) << saved;
+        EXPECT_EQ(traits.GetUsedTotalAppleCount(), 2 * held) << saved;
+    }
+
+    records.userTraitData.TraitLevelMap = {{ROOT, INT_MIN}};
+    Give(APPLE, 2);
+    EXPECT_TRUE(traits.LevelUpTrait(ROOT, error));
+    EXPECT_EQ(traits.GetTraitLevel(ROOT), 1);
+}
+
 }  // namespace
 }  // namespace ember
