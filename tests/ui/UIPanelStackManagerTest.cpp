@@ -137,6 +137,15 @@ TEST_F(UIPanelStackManagerTest, PushingAgainClosesWhatIsAboveAndReplacesTheCallb
     EXPECT_TRUE(stack.IsEmpty());
 }
 
+TEST_F(UIPanelStackManagerTest, APopupPushedAgainFromAWindowShowsWhatTheWindowHid) {
+    PushAll({&a, &q, &p, &w});
+
+    PushPanel(p);
+    EXPECT_EQ(Told(), "w:close q:max a:max p:open ");
+    EXPECT_TRUE(a.ActiveSelf() && q.ActiveSelf());
+    EXPECT_TRUE(IsOnBackdrop(p));
+}
+
 TEST_F(UIPanelStackManagerTest, ListenersHearWindowsOrAllPanelsUntilTheStackIsCleared) {
     Object owner;
     int windows = 0;

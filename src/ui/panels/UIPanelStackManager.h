@@ -87,6 +87,8 @@ private:
 
     void Close(Entry entry);
     void CloseAbove(const Entry& entry);
+    /// Down to the nearest window.
+    void MaximizeBelow(const Entry& entry);
 
     void MinimizeDownToWindow();
     void MaximizeDownToWindow();
