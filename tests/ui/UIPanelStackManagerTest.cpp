@@ -177,6 +177,18 @@ TEST_F(UIPanelStackManagerTest, LateAnswersOpenAPanelOnlyOnce) {
     EXPECT_EQ(stack.GetLastPanel(), &q);
 }
 
+TEST_F(UIPanelStackManagerTest, AWindowThatIsNotReadyShowsAgainWhatItHid) {
+    PushAll({&a, &p});
+    w.answersLate = true;
+    PushPanel(w);
+    EXPECT_EQ(Told(), "p:min a:min ");
+
+    w.answers.at(0)(false);
+    EXPECT_EQ(Told(), "p:max a:max ");
+    EXPECT_TRUE(a.ActiveSelf() && IsOnBackdrop(p));
+    EXPECT_FALSE(stack.Contains(w));
+}
+
 TEST_F(UIPanelStackManagerTest, ALateAnswerOfADestroyedPanelDoesNothing) {
     p.answersLate = true;
     PushPanel(p);

@@ -67,6 +67,8 @@ void UIPanelStackManager::PushPanel(UIManagedPanel* panel, std::any attachment, 
             ReopenPanel(opening);
         } else if (isReady && !isReopening) {
             OpenPanel(opening);
+        } else if (!isReopening && opening.entry.type == PanelType::Window) {
+            ShowWhatIsHidden();
         }
     });
     RunOn(opening.entry.panel, [&](UIManagedPanel& asked) { asked.OnReady(onReady); });
@@ -218,6 +220,18 @@ void UIPanelStackManager::MaximizeDownToWindow() {
             return;
         }
     }
+}
+
+void UIPanelStackManager::ShowWhatIsHidden() {
+    for (const Entry& entry : FromTheTop()) {
+        if (Holds(entry) && entry.panel && !entry.panel->ActiveSelf()) {
+            MaximizePanel(entry.panel);
+        }
+        if (entry.type == PanelType::Window) {
+            break;
+        }
+    }
+    SetPopupBackObj();
 }
 
 void UIPanelStackManager::MinimizePanel(Ref<UIManagedPanel> panel) {

@@ -92,6 +92,8 @@ private:
 
     void MinimizeDownToWindow();
     void MaximizeDownToWindow();
+    /// What a window minimised and then did not cover, down to the nearest window.
+    void ShowWhatIsHidden();
     static void MinimizePanel(Ref<UIManagedPanel> panel);
     static void MaximizePanel(Ref<UIManagedPanel> panel);
 
