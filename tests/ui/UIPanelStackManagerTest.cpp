@@ -137,6 +137,15 @@ TEST_F(UIPanelStackManagerTest, PushingAgainClosesWhatIsAboveAndReplacesTheCallb
     EXPECT_TRUE(stack.IsEmpty());
 }
 
+TEST_F(UIPanelStackManagerTest, APopupPushedAgainFromAWindowShowsWhatTheWindowHid) {
+    PushAll({&a, &q, &p, &w});
+
+    PushPanel(p);
+    EXPECT_EQ(Told(), "w:close q:max a:max p:open ");
+    EXPECT_TRUE(a.ActiveSelf() && q.ActiveSelf());
+    EXPECT_TRUE(IsOnBackdrop(p));
+}
+
 TEST_F(UIPanelStackManagerTest, ListenersHearWindowsOrAllPanelsUntilTheStackIsCleared) {
     Object owner;
     int windows = 0;
@@ -166,6 +175,18 @@ TEST_F(UIPanelStackManagerTest, LateAnswersOpenAPanelOnlyOnce) {
     PopPanel();
     EXPECT_FALSE(stack.Contains(p));
     EXPECT_EQ(stack.GetLastPanel(), &q);
+}
+
+TEST_F(UIPanelStackManagerTest, AWindowThatIsNotReadyShowsAgainWhatItHid) {
+    PushAll({&a, &p});
+    w.answersLate = true;
+    PushPanel(w);
+    EXPECT_EQ(Told(), "p:min a:min ");
+
+    w.answers.at(0)(false);
+    EXPECT_EQ(Told(), "p:max a:max ");
+    EXPECT_TRUE(a.ActiveSelf() && IsOnBackdrop(p));
+    EXPECT_FALSE(stack.Contains(w));
 }
 
 TEST_F(UIPanelStackManagerTest, ALateAnswerOfADestroyedPanelDoesNothing) {

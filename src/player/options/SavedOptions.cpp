@@ -133,7 +133,7 @@ TopBarResIds GetTopBarResId() {
     TopBarResIds resIds = DEFAULT_TOP_BAR;
     for (size_t place = 0; place < resIds.size(); ++place) {
         if (const int64_t id = TryParseInt64(Preferences::GetString(TOP_BAR_KEYS[place])).value_or(0);
-            id != 0) {
+            id > 0) {
             resIds[place] = id;
         }
     }

@@ -27,6 +27,8 @@ void UISummonChanceInfoPopup::Bind(Bindings& b) {
 
 void UISummonChanceInfoPopup::Open(SummonType summonType) {
     _summonType = summonType;
+    // The popup is kept between openings, and each of them starts at the lowest level.
+    _summonLevel = MIN_LEVEL;
     Init();
 }
 

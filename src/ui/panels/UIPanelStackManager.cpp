@@ -67,6 +67,8 @@ void UIPanelStackManager::PushPanel(UIManagedPanel* panel, std::any attachment, 
             ReopenPanel(opening);
         } else if (isReady && !isReopening) {
             OpenPanel(opening);
+        } else if (!isReopening && opening.entry.type == PanelType::Window) {
+            ShowWhatIsHidden();
         }
     });
     RunOn(opening.entry.panel, [&](UIManagedPanel& asked) { asked.OnReady(onReady); });
@@ -165,11 +167,33 @@ void UIPanelStackManager::Close(Entry entry) {
 }
 
 void UIPanelStackManager::CloseAbove(const Entry& entry) {
+    bool closedAWindow = false;
     for (const Entry& above : FromTheTop()) {
         if (above.panel == entry.panel) {
-            return;
+            break;
         }
         Close(above);
+        closedAWindow = closedAWindow || above.type == PanelType::Window;
+    }
+    // A window above had hidden what lies under the popup, as popping it would show again.
+    if (closedAWindow && entry.type == PanelType::Popup) {
+        MaximizeBelow(entry);
+    }
+}
+
+void UIPanelStackManager::MaximizeBelow(const Entry& entry) {
+    const std::vector<Entry> fromTheTop = FromTheTop();
+    auto below = std::ranges::find(fromTheTop, entry.panel, &Entry::panel);
+    if (below == fromTheTop.end()) {
+        return;
+    }
+    for (++below; below != fromTheTop.end(); ++below) {
+        if (Holds(*below)) {
+            MaximizePanel(below->panel);
+        }
+        if (below->type == PanelType::Window) {
+            return;
+        }
     }
 }
 
@@ -196,6 +220,18 @@ void UIPanelStackManager::MaximizeDownToWindow() {
             return;
         }
     }
+}
+
+void UIPanelStackManager::ShowWhatIsHidden() {
+    for (const Entry& entry : FromTheTop()) {
+        if (Holds(entry) && entry.panel && !entry.panel->ActiveSelf()) {
+            MaximizePanel(entry.panel);
+        }
+        if (entry.type == PanelType::Window) {
+            break;
+        }
+    }
+    SetPopupBackObj();
 }
 
 void UIPanelStackManager::MinimizePanel(Ref<UIManagedPanel> panel) {

@@ -87,9 +87,13 @@ private:
 
     void Close(Entry entry);
     void CloseAbove(const Entry& entry);
+    /// Down to the nearest window.
+    void MaximizeBelow(const Entry& entry);
 
     void MinimizeDownToWindow();
     void MaximizeDownToWindow();
+    /// What a window minimised and then did not cover, down to the nearest window.
+    void ShowWhatIsHidden();
     static void MinimizePanel(Ref<UIManagedPanel> panel);
     static void MaximizePanel(Ref<UIManagedPanel> panel);
 

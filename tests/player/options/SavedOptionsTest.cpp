@@ -44,6 +44,7 @@ TEST_F(SavedOptionsTest, EachSkillStoneFilterStartsWithEveryEffect) {
 
 TEST_F(SavedOptionsTest, TheTopBarChangesOnlyWhereItIsGivenAnItem) {
     Preferences::SetString(GameVariables::SavedTopBarResIdKey1, "gold");
+    Preferences::SetString(GameVariables::SavedTopBarResIdKey3, "-7");
     SaveTopBarResId({0, 205, -1});
     EXPECT_THAT(GetTopBarResId(), ElementsAre(108, 205, 100));
 }

@@ -39,6 +39,21 @@ TEST_F(RewardsTest, OnlyItemsAreGrantedAsItems) {
     EXPECT_EQ(CountOf(GOLD), 5);
 }
 
+TEST_F(RewardsTest, EquipmentComesPieceByPieceAndNoMoreThanABagHolds) {
+    constexpr int WEAPON = 10101;
+    vantel::MailBundleDto line = Line(MailType::Normal, WEAPON, 3);
+    line.itemUpgrade = 4;
+    GameExtensions::AddItem(state, line, LogSourceType{});
+    ASSERT_EQ(records.equipmentMap.Count(), 3);
+    for (const UserEquipmentInfo& piece : records.equipmentMap.Values()) {
+        EXPECT_EQ(piece.Upgrade, 4);
+    }
+
+    records.equipmentMap.Clear();
+    Grant(MailType::Normal, WEAPON, GameVariables::ExpanedMaxEquipmentCount + 5);
+    EXPECT_EQ(records.equipmentMap.Count(), GameVariables::ExpanedMaxEquipmentCount);
+}
+
 TEST_F(RewardsTest, APackageSellsTheProductOfThePlayersStep) {
     PutRows(TableManager::StoreInfoTable(), {{.Id = 1, .SellItemId = GOLD, .SellItemCount = 10},
                                              {.Id = 2, .SellItemId = GOLD, .SellItemCount = 1000}});

@@ -91,6 +91,10 @@ TEST_F(RuneOptionPopupsTest, TheSummonLevelStaysBetweenOneAndNine) {
     popup->ChangeDifficulty(20);
     EXPECT_EQ(popup->SummonLevel(), 9);
     EXPECT_EQ(WordsOf("_textLevel"), "Level 9");
+
+    PopPanel();
+    PushPanel<UISummonChanceInfoPopup>()->Open(SummonType::RUNE);
+    EXPECT_EQ(WordsOf("_textLevel"), "Level 1");
 }
 
 }  // namespace
