@@ -45,6 +45,8 @@ constexpr int HELP_GUILD = static_cast<int>(ChatType::HelpGuild);
 enum RefusalCode {
     NO_BATTLES_LEFT = 2,
     OPPONENT_CHANGED = 3,
+    /// A win over the opponent would not count, as its power is beyond the attacker's reach.
+    OUT_OF_REACH = 4,
 };
 
 /// More than a search page asks for.
@@ -399,6 +401,11 @@ ResponseGetCovenant Detail(Call& call) {
     }
     ResponseGetCovenant answer = CovenantOf(call, target);
     answer.targetProfile = UnitOf(call, target);
+    // The reader's fight against either of them, a contract, a break or a help, counts only within reach.
+    answer.targetProfile.isWithinReach = PairedFights::CanBeat(call, call.characterId, target);
+    if (answer.host.characterId != NO_CHARACTER) {
+        answer.host.isWithinReach = PairedFights::CanBeat(call, call.characterId, answer.host.characterId);
+    }
     const std::optional<Guilds::Membership> guild = Guilds::Of(call, target);
     answer.targetGuildName = guild ? Guilds::NameOf(call, guild->guildId).value_or("") : "";
     if (helped != NO_CHARACTER) {
@@ -457,6 +464,10 @@ void RequireFightable(Call& call, const StartBody& body) {
 CovenantBattleDto BattleStart(Call& call, const StartBody& body) {
     Settle(call);
     RequireFightable(call, body);
+    // A fight whose win could not count would only spend the day's battle.
+    if (!PairedFights::CanBeat(call, call.characterId, body.opponentCharacterId)) {
+        throw Refusal::WithCode(OUT_OF_REACH, "A win over that opponent would not count");
+    }
     const Row state = StateOf(call, call.characterId);
     const int battles = BattlesToday(call, state);
     if (battles >= Rules(call).dailyBattleCount) {

@@ -24,6 +24,9 @@ constexpr int BREAK = 2;
 constexpr int HELP_SERVER = 11;
 constexpr int NO_BATTLES_LEFT = 2;
 constexpr int OPPONENT_CHANGED = 3;
+constexpr int OUT_OF_REACH = 4;
+/// A stage whose power is beyond the reach of a new player.
+constexpr int FAR_STAGE = 2500;
 /// The shipped covenant's battles a day, contract days and reward minutes.
 constexpr int DAILY_BATTLES = 5;
 constexpr int CONTRACT_DAYS = 3;
@@ -195,15 +198,39 @@ TEST_F(BackendCovenantsTest, AFightIsFinishedOnceAndAWinBindsOnce) {
     EXPECT_FALSE(Contract(ann, eve.characterId, 0).IsSuccess());
 }
 
-TEST_F(BackendCovenantsTest, AWinReportedAtOnceOrOverAFarStrongerPlayerBindsNobody) {
+TEST_F(BackendCovenantsTest, AWinReportedAtOnceOrOverAPlayerWhoGrewFarStrongerBindsNobody) {
     const CovenantBattleDto instant = Start(ann, bob.characterId, bob.characterId, CONTRACT);
     EXPECT_TRUE(Await(Of(ann).CovenantofBloodBattleFinish(instant.battleId, true, {})).IsSuccess());
     EXPECT_FALSE(Contract(ann, bob.characterId, 0).IsSuccess());
 
-    RestoreStage(eve, 2500);
-    const CovenantBattleDto stronger = Start(ann, eve.characterId, eve.characterId, CONTRACT);
-    EXPECT_TRUE(Finish(ann, stronger.battleId, true).IsSuccess());
+    const CovenantBattleDto fight = Start(ann, eve.characterId, eve.characterId, CONTRACT);
+    ASSERT_TRUE(fight.IsSuccess());
+    RestoreStage(eve, FAR_STAGE);
+    EXPECT_TRUE(Finish(ann, fight.battleId, true).IsSuccess());
     EXPECT_FALSE(Contract(ann, eve.characterId, 0).IsSuccess());
+}
+
+// Eve, far stronger, holds Ann: neither Ann's break nor Bob's help could count, while Eve's fights could.
+TEST_F(BackendCovenantsTest, TheDetailTellsWhoIsWithinReachAndNoFightStartsThatCouldNotCount) {
+    RestoreStage(eve, FAR_STAGE);
+    Bind(eve, ann);
+    ASSERT_TRUE(Await(Of(ann).CovenantofBloodHelp(eve.characterId, HELP_SERVER, {})).IsSuccess());
+
+    const ResponseGetCovenant employerForAnn =
+        Await(Of(ann).GetCovenantDetail(eve.characterId, NONE, NONE, {}));
+    EXPECT_FALSE(employerForAnn.targetProfile.isWithinReach);
+    const ResponseGetCovenant annForBob = Await(Of(bob).GetCovenantDetail(ann.characterId, NONE, NONE, {}));
+    EXPECT_TRUE(annForBob.targetProfile.isWithinReach);
+    EXPECT_FALSE(annForBob.host.isWithinReach) << "a contract for Ann fights Eve";
+    const ResponseGetCovenant annForEve = Await(Of(eve).GetCovenantDetail(ann.characterId, NONE, NONE, {}));
+    EXPECT_TRUE(annForEve.targetProfile.isWithinReach);
+    EXPECT_TRUE(annForEve.host.isWithinReach);
+
+    EXPECT_EQ(Start(ann, eve.characterId, eve.characterId, BREAK).successCode, OUT_OF_REACH);
+    EXPECT_EQ(Start(bob, ann.characterId, eve.characterId, HELP, HELP_SERVER).successCode, OUT_OF_REACH);
+    EXPECT_EQ(Start(bob, ann.characterId, eve.characterId, CONTRACT).successCode, OUT_OF_REACH);
+    EXPECT_EQ(Covenant(ann).leftBattleCount, DAILY_BATTLES) << "a refused start spends no battle";
+    EXPECT_TRUE(Start(eve, bob.characterId, bob.characterId, CONTRACT).IsSuccess());
 }
 
 TEST_F(BackendCovenantsTest, AFightThatRanOutOfTimeIsNotFinished) {

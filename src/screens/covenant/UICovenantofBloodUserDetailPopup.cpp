@@ -32,12 +32,14 @@ constexpr TextId NO_GUILD_TEXT{12353};
 constexpr TextId HELP_NOT_NEEDED_TEXT{12307};
 constexpr TextId NO_BATTLE_LEFT_TEXT{12349};
 constexpr TextId BATTLE_REFUSED_TEXT{12329};
+constexpr TextId OUT_OF_REACH_TEXT{947148};
 
 constexpr const char* COUNT_FORMAT = "{0}/{1}";
 
 constexpr int SUCCESS_CODE = 0;
 constexpr int REFUSED_CODE = 2;
 constexpr int HELP_GONE_CODE = 3;
+constexpr int OUT_OF_REACH_CODE = 4;
 
 CovenantCalls& Covenants() {
     return QXVantelManager::Instance().Of<CovenantCalls>();
@@ -164,6 +166,11 @@ Task<> UICovenantofBloodUserDetailPopup::AsyncOpen(int characterId, bool isSearc
         UINoticeManager::ShowDefaultNotice(HELP_NOT_NEEDED_TEXT);
         co_return;
     }
+    // The employer is all that a help offers to fight.
+    if (_isHelp && !_covenantData.targetProfile.isWithinReach) {
+        ShowOutOfReach(_covenantData.targetProfile);
+        co_return;
+    }
     PushPanel(*this);
 }
 
@@ -172,6 +179,14 @@ bool UICovenantofBloodUserDetailPopup::IsHelpStillWanted() const {
         _covenantData.covenants,
         [this](const vantel::CovenantUnitDto& covenant) { return covenant.characterId == _helpCharacterId; });
     return isStillHeld && !_covenantData.isHelpedToday;
+}
+
+void UICovenantofBloodUserDetailPopup::ShowOutOfReach(const vantel::CovenantUnitDto& opponent) {
+    UINoticeManager::ShowDefaultNotice(Localization::Dev(OUT_OF_REACH_TEXT, opponent.nickname));
+}
+
+const vantel::CovenantUnitDto& UICovenantofBloodUserDetailPopup::ContractOpponent() const {
+    return _covenantData.host.characterId >= 0 ? _covenantData.host : _covenantData.targetProfile;
 }
 
 void UICovenantofBloodUserDetailPopup::Init() {
@@ -199,22 +214,25 @@ void UICovenantofBloodUserDetailPopup::RefreshUI() {
     RefreshCovenantList();
 }
 
+// No fight is offered whose win the server could not count. Others may still beat an employer beyond the
+// player's own reach, so the call for help stays.
 void UICovenantofBloodUserDetailPopup::RefreshButtons() {
-    const int shownId = _covenantData.targetProfile.characterId;
+    const vantel::CovenantUnitDto& shown = _covenantData.targetProfile;
     const int myId = MyCharacterId();
     if (_isHelp) {
         _buttonCovenant->GetNode().SetActive(false);
         _buttonBreaking->GetNode().SetActive(false);
         _buttonHelpRequest->GetNode().SetActive(false);
-        _buttonHelp->GetNode().SetActive(shownId != myId);
+        _buttonHelp->GetNode().SetActive(shown.characterId != myId && shown.isWithinReach);
         return;
     }
     const int myEmployer = MyEmployerId();
-    const bool isMyEmployer = myEmployer >= 0 && myEmployer == shownId;
-    const bool canContract =
-        _isSearch && shownId != myId && _covenantData.host.characterId != myId && !isMyEmployer;
+    const bool isMyEmployer = myEmployer >= 0 && myEmployer == shown.characterId;
+    const bool canContract = _isSearch && shown.characterId != myId &&
+                             _covenantData.host.characterId != myId && !isMyEmployer &&
+                             ContractOpponent().isWithinReach;
     _buttonCovenant->GetNode().SetActive(canContract);
-    _buttonBreaking->GetNode().SetActive(isMyEmployer);
+    _buttonBreaking->GetNode().SetActive(isMyEmployer && shown.isWithinReach);
     _buttonHelpRequest->GetNode().SetActive(isMyEmployer);
     _buttonHelp->GetNode().SetActive(false);
 }
@@ -279,9 +297,7 @@ void UICovenantofBloodUserDetailPopup::OnClickStartBattle() {
     SoulTowerSweeps::SetEndPanelOn(true);
     const int target = _covenantData.targetProfile.characterId;
     Covenants().CovenantTargetCharacterId = target;
-    const int hostId = _covenantData.host.characterId;
-    const int opponent = hostId >= 0 ? hostId : target;
-    (void)AsyncStartBattle(target, opponent, CONTRACT, NONE);
+    (void)AsyncStartBattle(target, ContractOpponent().characterId, CONTRACT, NONE);
 }
 
 void UICovenantofBloodUserDetailPopup::OnClickBreaking() {
@@ -326,6 +342,13 @@ Task<> UICovenantofBloodUserDetailPopup::AsyncStartBattle(int targetCharacterId,
     }
     if (answer.successCode == REFUSED_CODE) {
         UINoticeManager::ShowDefaultNotice(BATTLE_REFUSED_TEXT);
+        co_return;
+    }
+    // The opponent has grown beyond reach since the detail was read, which no longer holds.
+    if (answer.successCode == OUT_OF_REACH_CODE) {
+        ShowOutOfReach(opponentCharacterId == _covenantData.host.characterId ? _covenantData.host
+                                                                             : _covenantData.targetProfile);
+        PopPanel();
         co_return;
     }
     if (answer.successCode != SUCCESS_CODE) {

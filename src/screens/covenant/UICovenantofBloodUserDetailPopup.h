@@ -75,6 +75,10 @@ protected:
 private:
     void Init();
     bool IsHelpStillWanted() const;
+    /// Whom a contract fight for the shown player fights: its employer, or itself when free.
+    const vantel::CovenantUnitDto& ContractOpponent() const;
+    /// The server's verdict on a fight against that opponent: a win would not count.
+    static void ShowOutOfReach(const vantel::CovenantUnitDto& opponent);
     void RefreshButtons();
     void RefreshProfile();
     void RefreshEmployer();

@@ -40,6 +40,15 @@ Vector2 PreferredSizeOf(const Node& button) {
     return {width, item.PreferredHeight(width)};
 }
 
+/// A box whose button is hidden shows nothing, as a hidden button does.
+bool IsShown(const Node& button) {
+    if (!button.ActiveSelf()) {
+        return false;
+    }
+    const Vector2 size = PreferredSizeOf(button);
+    return size.x > ROOM_TOLERANCE && size.y > ROOM_TOLERANCE;
+}
+
 /// An empty group of buttons takes neither room nor a gap.
 float HeightOf(const std::vector<float>& column, float gap) {
     const float buttons = std::accumulate(column.begin(), column.end(), 0.f);
@@ -67,13 +76,14 @@ void UISideButtonColumns::Bind(Bindings& b) {
     b.Optional("Toggle", Toggle);
     b.Optional("Covered", Covered);
     b.Optional("Pinned", Pinned);
+    b.Optional("holdsPlaces", holdsPlaces);
 }
 
 // The room is no child of this group, so a change of its height does not have the width measured anew by
 // itself; the columns would then spill out of the group.
 void UISideButtonColumns::Update() {
-    if (Folds()) {
-        FoldExtraButtons();
+    if (HoldsPlaces()) {
+        SortButtons();
     }
     const float room = RoomHeight();
     const float laterRoom = LaterRoomHeight();
@@ -90,16 +100,19 @@ void UISideButtonColumns::Update() {
 
 void UISideButtonColumns::OnStart() {
     LendRoomToNestedGroups();
-    if (Folds()) {
-        PrepareFolding();
+    if (HoldsPlaces()) {
+        PrepareSorting();
     }
 }
 
-void UISideButtonColumns::PrepareFolding() {
+void UISideButtonColumns::PrepareSorting() {
     for (Node* child : GetNode().ChildrenView()) {
         if (child != Toggle.Get()) {
             foldOrder.emplace_back(child);
         }
+    }
+    if (!Folds()) {
+        return;
     }
     if (auto* button = Toggle->GetComponentInChildren<Button>(Inactive::INCLUDE)) {
         button->SetOnClick(this, &UISideButtonColumns::ToggleDrawer);
@@ -136,7 +149,7 @@ size_t UISideButtonColumns::ColumnCountOf(const std::vector<Vector2>& sizes) con
 
 std::vector<Node*> UISideButtonColumns::KeptButtons(const std::vector<Node*>& shown) const {
     const auto columnLimit = static_cast<size_t>(maxColumns);
-    if (ColumnCountOf(shown) <= columnLimit) {
+    if (!Folds() || ColumnCountOf(shown) <= columnLimit) {
         return shown;
     }
     const auto isPinned = [this](const Node* button) { return button == Pinned.Get(); };
@@ -162,10 +175,10 @@ std::vector<Node*> UISideButtonColumns::KeptButtons(const std::vector<Node*>& sh
 
 // The game shows and hides the buttons as it will, so a hidden one waits in the group, and each frame sorts
 // the shown ones anew: in their order when the room is new, else each where it stood.
-void UISideButtonColumns::FoldExtraButtons() {
+void UISideButtonColumns::SortButtons() {
     std::vector<Node*> shown;
     for (const Ref<Node>& button : foldOrder) {
-        if (button && button->ActiveSelf()) {
+        if (button && IsShown(*button)) {
             shown.push_back(button.Get());
         }
     }
@@ -198,8 +211,9 @@ std::optional<std::vector<UISideButtonColumns::Place>> UISideButtonColumns::Held
             continue;
         }
         const Vector2 size = SizeIn(inputs, place.button);
-        // One that grew or shrank moves those after it whatever happens: the columns are made anew.
-        if (!IsSameSize(size, place.size)) {
+        // One that grew or shrank moves those after it whatever happens: where buttons fold, the columns are
+        // made anew.
+        if (Folds() && !IsSameSize(size, place.size)) {
             return std::nullopt;
         }
         held.push_back({.button = place.button, .size = size});
@@ -224,6 +238,9 @@ std::optional<std::vector<UISideButtonColumns::Place>> UISideButtonColumns::Appe
     std::vector<Place> held, const std::vector<Node*>& newcomers, const FoldInputs& inputs,
     bool withToggle) const {
     const auto fits = [&](const std::vector<Place>& trial) {
+        if (!Folds()) {
+            return true;
+        }
         std::vector<Vector2> sizes;
         std::ranges::transform(trial, std::back_inserter(sizes), &Place::size);
         if (withToggle) {
@@ -234,9 +251,10 @@ std::optional<std::vector<UISideButtonColumns::Place>> UISideButtonColumns::Appe
     bool folds = false;
     for (Node* button : newcomers) {
         const Vector2 size = SizeIn(inputs, button);
-        // Another button in the empty place would take a tap aimed at the one that was there.
+        // Another button in the empty place would take a tap aimed at the one that was there. Where nothing
+        // folds, a button has only the one place, whatever size it comes back at.
         const auto hole = std::ranges::find_if(held, [&](const Place& place) {
-            return !place.button && place.leftBy == button && IsSameSize(place.size, size);
+            return !place.button && place.leftBy == button && (!Folds() || IsSameSize(place.size, size));
         });
         if (hole != held.end()) {
             *hole = {.button = button, .size = size};
@@ -252,8 +270,9 @@ std::optional<std::vector<UISideButtonColumns::Place>> UISideButtonColumns::Appe
             folds = true;
         }
     }
-    // An empty place at the end holds nothing up.
-    while (!held.empty() && !held.back().button) {
+    // An empty place at the end holds nothing up, where buttons fold. Elsewhere it is kept, so that buttons
+    // that all go at once, as between two fights, come back each to its own.
+    while (Folds() && !held.empty() && !held.back().button) {
         held.pop_back();
     }
     if (folds && !fits(held)) {
@@ -267,7 +286,7 @@ void UISideButtonColumns::Settle(const std::vector<Place>& settled, const std::v
         return std::ranges::any_of(settled, [button](const Place& place) { return place.button == button; });
     };
     const bool folds = std::ranges::any_of(shown, [&](const Node* button) { return !isPlaced(button); });
-    if (Toggle->ActiveSelf() != folds) {
+    if (Toggle && Toggle->ActiveSelf() != folds) {
         Toggle->SetActive(folds);
     }
     if (!folds && isDrawerOpen) {
@@ -291,12 +310,14 @@ void UISideButtonColumns::Settle(const std::vector<Place>& settled, const std::v
     for (const Place& each : settled) {
         place(each.button ? *each.button : HoleAt(hole++, each.size), GetNode(), inGroup++);
     }
-    place(*Toggle, GetNode(), inGroup++);
+    if (Toggle) {
+        place(*Toggle, GetNode(), inGroup++);
+    }
     for (const Ref<Node>& button : foldOrder) {
         if (!button || isPlaced(button.Get())) {
             continue;
         }
-        if (button->ActiveSelf()) {
+        if (Drawer && std::ranges::find(shown, button.Get()) != shown.end()) {
             place(*button, *Drawer, inDrawer++);
         } else {
             place(*button, GetNode(), inGroup++);
@@ -311,7 +332,7 @@ void UISideButtonColumns::Settle(const std::vector<Place>& settled, const std::v
     places = settled;
     if (moved) {
         Rt().InvalidateLayout();
-        if (auto* drawer = Drawer->GetComponent<RectTransform>()) {
+        if (auto* drawer = Drawer ? Drawer->GetComponent<RectTransform>() : nullptr) {
             drawer->InvalidateLayout();
         }
     }
@@ -336,7 +357,9 @@ UISideButtonColumns::FoldInputs UISideButtonColumns::InputsOf(const std::vector<
     for (const Node* button : shown) {
         inputs.buttons.emplace_back(button, PreferredSizeOf(*button));
     }
-    inputs.buttons.emplace_back(Toggle.Get(), PreferredSizeOf(*Toggle));
+    if (Toggle) {
+        inputs.buttons.emplace_back(Toggle.Get(), PreferredSizeOf(*Toggle));
+    }
     return inputs;
 }
 
@@ -446,7 +469,9 @@ void UISideButtonColumns::ArrangeContent(const Items& items, const Rect& area) c
         float top = area.YMax();
         for (const float height : column.heights) {
             top -= height;
-            items[next++].PlaceIn({left, top, column.width, height}, Alignment::Center, Alignment::Stretch);
+            const LayoutItem& item = items[next++];
+            item.PlaceIn({left, top, column.width, height}, item.AlignmentOr(Alignment::Center),
+                         Alignment::Stretch);
             if (height > 0) {
                 top -= gap;
             }

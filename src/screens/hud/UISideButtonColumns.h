@@ -26,7 +26,8 @@ class RectTransform;
 ///
 /// A button that comes or goes while the room stays moves no other, so that a tap lands where the player
 /// aimed: one that goes leaves its place empty for its return, and one that comes anew takes the end, or the
-/// drawer. The columns are laid out in their order again when the room changes.
+/// drawer. The columns are laid out in their order again when the room changes. A group that folds holds the
+/// places so; one that does not, as the stage buttons, holds them where it is asked to.
 class UISideButtonColumns : public LayoutGroup {
 public:
     void Bind(Bindings& b) override;
@@ -47,11 +48,12 @@ private:
     /// Has the groups of buttons among these flow by the same room.
     void LendRoomToNestedGroups();
     bool Folds() const { return maxColumns > 0 && Drawer && Toggle; }
+    bool HoldsPlaces() const { return holdsPlaces || Folds(); }
     /// Takes the buttons' order, that they keep wherever they go, and wires the toggle.
-    void PrepareFolding();
-    /// Keeps as many of the shown buttons as the columns hold with the toggle after them, and puts the
-    /// others into the drawer, in their order.
-    void FoldExtraButtons();
+    void PrepareSorting();
+    /// Keeps the shown buttons in their places, as many as the columns hold with the toggle after them where
+    /// buttons fold, and puts the others into the drawer, in their order.
+    void SortButtons();
     /// The shown buttons that stay in the group: the pinned one, and the others first to last while the
     /// columns hold them.
     std::vector<Node*> KeptButtons(const std::vector<Node*>& shown) const;
@@ -112,6 +114,8 @@ private:
     /// What the open drawer stands in place of, hidden while it is open; none for nothing.
     Ref<Node> Covered;
     Ref<Node> Pinned;
+    /// The buttons keep their places as others come and go, also without a drawer.
+    bool holdsPlaces = false;
     std::vector<Ref<Node>> foldOrder;
     /// What the buttons were last sorted by: each shown one and the toggle with its preferred size, and the
     /// room. Sorting them takes a trial of the columns for each button, which most frames would repeat.

@@ -2,6 +2,7 @@
 #include "engine/platform/Assets.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
+#include "player/rules/contents/OpeningCheck.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/save/SaveCodec.h"
 #include "session/save/SaveNames.h"
@@ -66,12 +67,17 @@ TEST_F(SaveCodecTest, TheLateGamesBossDollsSpendTheirPointsOnlyOnStatsThatABossD
     }
 }
 
-// A claim moves the guide on, so play never leaves a paid mission current. This one's goal, a dark power, is
-// met already, as it is when the guide comes to it.
-TEST_F(SaveCodecTest, TheLateGamesGuideStandsAtAMissionNotYetPaid) {
+// A claim moves the guide on, so play never leaves a paid mission current; a player this far has ended it,
+// and the contents that wait for its end are open.
+TEST_F(SaveCodecTest, TheLateGameHasEndedTheGuideAndHasWhatWaitsForItsEnd) {
     LoadLateGame();
+    EXPECT_TRUE(state.TrainingMissions().IsLastTrainingMission());
     EXPECT_EQ(records.curTrainingMission.MissionState, MissionStateType::ACTIVE);
-    EXPECT_TRUE(state.TrainingMissions().CanReceiveTrainingMissionReward());
+    const OpeningCheck opening(state, false);
+    for (const ContentsLockType type :
+         {ContentsLockType::DEMONTOWN, ContentsLockType::SERVER_ARENA, ContentsLockType::FISHING_EVENT}) {
+        EXPECT_TRUE(opening.IsOpen(type)) << EnumName(type);
+    }
 }
 
 // A content's end goes back to this stage, and a boss stage is not one that a content may return to.

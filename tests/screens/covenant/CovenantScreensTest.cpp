@@ -70,6 +70,12 @@ std::string Covenant(const std::string& host, const std::string& covenants, int 
 
 const std::string NO_HOST = Unit(-1, 0);
 
+/// The unit as the server reads it for a player whose win over it would not count.
+std::string BeyondReach(std::string unit) {
+    unit.insert(unit.size() - 1, R"(, "isWithinReach": false)");
+    return unit;
+}
+
 class CovenantScreensTest : public PanelSessionTest<UICovenantofBloodPanel> {
 protected:
     CovenantScreensTest() {
@@ -324,6 +330,53 @@ TEST_F(CovenantScreensTest, AHelpCallStillWantedOffersOnlyTheHelpFight) {
     EXPECT_FALSE(In<Detail>("_buttonBreaking")->ActiveSelf());
     EXPECT_FALSE(In<Detail>("_buttonHelpRequest")->ActiveSelf());
     EXPECT_FALSE(In<Detail>("_goEmptyGuide")->ActiveSelf());
+}
+
+// The server counts no win over an opponent far stronger than the player, so no such fight is offered.
+TEST_F(CovenantScreensTest, TheDetailOffersNoFightAgainstAnOpponentBeyondReach) {
+    constexpr int SHOWN = 30;
+    constexpr int HOST = 31;
+    const struct {
+        const char* name;
+        int myEmployer;
+        std::string shownHost;
+        std::string shown;
+        bool covenant;
+        bool breaking;
+    } cases[] = {
+        {"my employer beyond reach", SHOWN, NO_HOST, BeyondReach(Unit(SHOWN, 10)), false, false},
+        {"a free player beyond reach", -1, NO_HOST, BeyondReach(Unit(SHOWN, 10)), false, false},
+        {"a player held by one beyond reach", -1, BeyondReach(Unit(HOST, 10)), Unit(SHOWN, 10), false, false},
+        {"a player beyond reach held by one within", -1, Unit(HOST, 10), BeyondReach(Unit(SHOWN, 10)), true,
+         false},
+    };
+    for (const auto& each : cases) {
+        network->Answer(MINE, Covenant(Unit(each.myEmployer, 10), ""));
+        OpenPanel();
+        network->Answer(DETAIL, R"({"successCode": 0, "host": )" + each.shownHost + R"(, "targetProfile": )" +
+                                    each.shown + R"(, "covenants": [], "targetGuildName": ""})");
+        UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(SHOWN, true, -1, -1);
+        StepSeconds(ANSWER_SECONDS);
+
+        using Detail = UICovenantofBloodUserDetailPopup;
+        EXPECT_EQ(In<Detail>("_buttonCovenant")->ActiveSelf(), each.covenant) << each.name;
+        EXPECT_EQ(In<Detail>("_buttonBreaking")->ActiveSelf(), each.breaking) << each.name;
+        EXPECT_EQ(In<Detail>("_buttonHelpRequest")->ActiveSelf(), each.myEmployer == SHOWN)
+            << each.name << ": others may beat the employer";
+        PopPanel();
+        Step();
+    }
+}
+
+TEST_F(CovenantScreensTest, AHelpCallAgainstAnEmployerBeyondReachShowsWhyAndNoPopup) {
+    OpenPanel();
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
+                                BeyondReach(Unit(30, 10)) + R"(, "covenants": [)" + Unit(40, 10) + "]}");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, 40, 11);
+    StepSeconds(ANSWER_SECONDS);
+
+    EXPECT_EQ(LastNotice(), "A win over P30 would not count: their power is far beyond yours.");
+    EXPECT_FALSE(UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->ActiveInHierarchy());
 }
 
 struct RewardCase {

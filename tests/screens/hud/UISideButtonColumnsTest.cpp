@@ -182,6 +182,49 @@ TEST_F(UISideButtonColumnsTest, APinnedButtonStaysInTheColumnsAndTheOthersFoldAr
     EXPECT_FLOAT_EQ(PlaceOf("toggle").x - PlaceOf("map").x, 110);
 }
 
+// The stage buttons: the challenge's box empties in a boss fight, where surrender and the wide repeat-play
+// block come, and each button stays where the player's finger was, at the edge where the column stands.
+TEST_F(UISideButtonColumnsTest, AGroupThatHoldsPlacesKeepsEachButtonWhereItStoodAsOthersComeAndGo) {
+    Show(R"(
+        <Column name="room" anchor="top-left" size="600 800" align="end">
+          <Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
+                holdsPlaces="true">
+            <Box name="challengeBox" alignSelf="end"><Box name="challenge" size="100 100"/></Box>
+            <Box name="autoPlay" size="200 100" alignSelf="end" active="false"/>
+            <Box name="surrender" size="100 100" alignSelf="end" active="false"/>
+            <Box name="speed" size="100 100" alignSelf="end"/>
+          </Rect>
+        </Column>)");
+    Step();
+    Step();
+    const auto node = [](std::string_view name) -> Node& { return *Shown("room").FindDescendant(name); };
+    const Rect challenge = PlaceOf("challenge");
+    const Rect speed = PlaceOf("speed");
+    // All go while the next stage is prepared, and come back as its fight begins.
+    const auto fight = [&](bool isBoss) {
+        for (const char* name : {"challenge", "autoPlay", "surrender", "speed"}) {
+            node(name).SetActive(false);
+        }
+        Step();
+        node("challenge").SetActive(!isBoss);
+        node("autoPlay").SetActive(isBoss);
+        node("surrender").SetActive(isBoss);
+        node("speed").SetActive(true);
+        Step();
+        Step();
+    };
+
+    fight(true);
+    EXPECT_FLOAT_EQ(PlaceOf("speed").x, speed.x);
+    EXPECT_FLOAT_EQ(PlaceOf("speed").y, speed.y);
+    EXPECT_LT(PlaceOf("surrender").YMax(), speed.y) << "a newcomer takes the end";
+    EXPECT_LT(PlaceOf("autoPlay").YMax(), speed.y);
+    fight(false);
+    EXPECT_FLOAT_EQ(PlaceOf("challenge").x, challenge.x);
+    EXPECT_FLOAT_EQ(PlaceOf("challenge").y, challenge.y);
+    EXPECT_FLOAT_EQ(PlaceOf("speed").y, speed.y);
+}
+
 // The first column stands at the edge beside the fighters; the others would stand over them.
 TEST_F(UISideButtonColumnsTest, TheColumnsAfterTheFirstEndAboveTheFloorAndWhatFindsNoRoomThereFolds) {
     std::string buttons;

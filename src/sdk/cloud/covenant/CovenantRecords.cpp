@@ -12,6 +12,7 @@ void CovenantUnitDto::Describe(Fields& f) {
     f("firedTime", firedTime);
     f("position", position);
     f("isActiveSeasonPass", isActiveSeasonPass);
+    f("isWithinReach", isWithinReach);
 }
 
 void PurchasedProductsUnitDto::Describe(Fields& f) {

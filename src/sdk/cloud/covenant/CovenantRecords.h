@@ -28,6 +28,9 @@ struct CovenantUnitDto {
     int position = 0;
     /// An opponent with the pass counts at most four of its members in the fight's debuff.
     bool isActiveSeasonPass = false;
+    /// Whether the reader's win over this player would count. A detail read tells it of the shown player and
+    /// its employer; every other read leaves it set, as a search lists only those within reach.
+    bool isWithinReach = true;
 
     void Describe(Fields& f);
 };
