@@ -42,7 +42,8 @@ void QXVantelManager::OnCreate() {
     vantelLogin = std::make_unique<QXVantelLogin>();
 
     vantel::RequestHandler::OnExceedQueueLimit().Subscribe(this, &QXVantelManager::OnServerError);
-    vantel::Req::OnServerError().Subscribe(this, &QXVantelManager::OnRequestFailed);
+    // The uploads of the save are not told here: the save scheduler tries them again.
+    vantel::Req::OnServerError().Subscribe(this, &QXVantelManager::OnServerError);
     vantel::SaveRequests::OnConflict().Subscribe(this, &QXVantelManager::OnSaveConflict);
 }
 
@@ -106,14 +107,6 @@ void QXVantelManager::Lock() {
     isLoaded = false;
     staticLoad = false;
     StopSignIn();
-}
-
-void QXVantelManager::OnRequestFailed() {
-    // A failed upload is tried again by the save scheduler, which also decides when to give up.
-    const bool isUpload = vantelCloud && vantelCloud->Save().IsUploading();
-    if (!isUpload) {
-        OnServerError();
-    }
 }
 
 void QXVantelManager::OnServerError() {

@@ -167,7 +167,6 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    void OnRequestFailed();
     void OnSaveConflict();
     Task<> SaveAndLeave();
 

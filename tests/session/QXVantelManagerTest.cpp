@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "sdk/auth/VantelLogin.h"
 #include "sdk/cloud/save/SaveRequests.h"
+#include "sdk/mail/VantelMail.h"
 #include "sdk/web/RequestHandler.h"
 #include "session/mail/MailCalls.h"
 #include "session/mail/MailRedDot.h"
@@ -100,6 +101,20 @@ TEST_F(QXVantelManagerTest, AFailedUploadIsLeftToItsRetry) {
     Step(2);
     EXPECT_TRUE(session.IsLoaded());
     EXPECT_FALSE(HasLeft());
+}
+
+TEST_F(QXVantelManagerTest, AnotherCallThatFailsWhileAnUploadRunsStillLeaves) {
+    network->Stall(UPLOAD_PATH);
+    const auto upload = Upload();
+    Step(1);
+    ASSERT_THAT(network->Sent(UPLOAD_PATH), SizeIs(1));
+
+    // The mail's receive does not wait for the upload to leave the queue.
+    network->Answer("/mail/receive/list", "{}", 500);
+    const auto& mail = vantel::VantelMail::Get(ACCESS_TOKEN, vantel::ServerKey::ko0, CHARACTER_ID);
+    EXPECT_THROW(Await(mail.RequestPostMailAsync(1, {})), Error);
+    ExpectToLeaveWith(CONNECTION_LOST_TEXT);
+    EXPECT_THROW(Await(upload), Error);
 }
 
 TEST_F(QXVantelManagerTest, AConflictLeavesAndNothingIsUploadedAfterIt) {

@@ -35,6 +35,11 @@ Exception409 RefusalOf(const HttpResponse& response) {
     return refusal;
 }
 
+/// Whether the body is there and names no error. Throws when it is not JSON.
+bool IsValidAnswer(const std::string& body) {
+    return !body.empty() && Json::Parse<ResponseCommonDto>(body).IsValidBearer();
+}
+
 Task<HttpResponse> SendCatchingCancellation(HttpRequest request, CancellationToken token) {
     try {
         co_return co_await Http::Send(std::move(request), token);
@@ -127,20 +132,17 @@ Task<Answer> Req::SendPost(CancellationToken token, std::string url, RequestBody
     return SendUnsigned(*this, std::move(request), std::move(token));
 }
 
-Task<Answer> Req::SendSigned(CancellationToken token, HttpMethod method, std::string url,
-                             RequestBody body) const {
+Task<Answer> Req::SendSigned(CancellationToken token, HttpMethod method, std::string url, RequestBody body,
+                             FailureReport report) const {
     HttpRequest request = NewRequest(method, std::move(url));
     request.headers.Add(Wire::HEADER_HMAC_KEY, Wire::Signature(body.json, VantelSettings::Get().Salt()));
     SetJsonBody(request, std::move(body));
-    return SendAndReport(*this, std::move(request), std::move(token));
+    return SendAndReport(*this, std::move(request), std::move(token), report);
 }
 
 bool Req::CheckValidBearerToken(const std::string& body) const {
-    if (body.empty()) {
-        return false;
-    }
-    const bool isValid = Json::Parse<ResponseCommonDto>(body).IsValidBearer();
-    if (!isValid) {
+    const bool isValid = IsValidAnswer(body);
+    if (!body.empty() && !isValid) {
         ReportServerError();
     }
     return isValid;
@@ -161,11 +163,13 @@ Task<Answer> Req::SendQuietly(Req client, HttpRequest request, CancellationToken
     co_return client.Check(std::move(response));
 }
 
-Task<Answer> Req::SendAndReport(Req client, HttpRequest request, CancellationToken token) {
+Task<Answer> Req::SendAndReport(Req client, HttpRequest request, CancellationToken token,
+                                FailureReport report) {
     HttpResponse response = co_await SendCatchingCancellation(std::move(request), token);
     if (!response.IsSuccess()) {
         const Answer failure{response.body, RefusalOf(response), response.status};
-        if (!failure.IsConflict() || !client.state->areConflictsAnswers) {
+        const bool isAnswer = failure.IsConflict() && client.state->areConflictsAnswers;
+        if (report == FailureReport::SERVER_ERROR && !isAnswer) {
             client.ReportServerError();
         }
         if (failure.IsConflict()) {
@@ -175,7 +179,7 @@ Task<Answer> Req::SendAndReport(Req client, HttpRequest request, CancellationTok
     }
 
     const std::string date = response.headers.Find("date").value_or("");
-    Answer answer = client.Check(std::move(response));
+    Answer answer = client.Check(std::move(response), report);
     if (!answer.refusal) {
         OnGetServerTime().Emit(date);
     }
@@ -193,9 +197,11 @@ HttpRequest Req::NewRequest(HttpMethod method, std::string url) const {
     return request;
 }
 
-Answer Req::Check(HttpResponse response) const {
+Answer Req::Check(HttpResponse response, FailureReport report) const {
     Answer answer{.status = response.status};
-    if (!CheckValidBearerToken(response.body)) {
+    const bool isValid = report == FailureReport::SERVER_ERROR ? CheckValidBearerToken(response.body)
+                                                               : IsValidAnswer(response.body);
+    if (!isValid) {
         answer.refusal = RefusalOf(response);
     }
     answer.body = std::move(response.body);

@@ -24,6 +24,14 @@ struct RequestBody {
     std::string json = "{}";
 };
 
+/// Who hears that a signed call failed.
+enum class FailureReport {
+    /// OnServerError, as for every call by default.
+    SERVER_ERROR,
+    /// Only the caller, through the answer, since it tries again or gives up by itself.
+    CALLER,
+};
+
 /// The SDK's HTTP client. It carries one bearer token or none, signs the calls that change state, and tells
 /// listeners about server errors, conflicts and the server's clock. Copies are handles to the same client.
 ///
@@ -113,8 +121,8 @@ public:
     Task<Answer> SendGet(CancellationToken token, std::string url) const;
     Task<Answer> SendGetOrEmpty(CancellationToken token, std::string url) const;
     Task<Answer> SendPost(CancellationToken token, std::string url, RequestBody body) const;
-    Task<Answer> SendSigned(CancellationToken token, HttpMethod method, std::string url,
-                            RequestBody body) const;
+    Task<Answer> SendSigned(CancellationToken token, HttpMethod method, std::string url, RequestBody body,
+                            FailureReport report = FailureReport::SERVER_ERROR) const;
 
     /// Whether the body is there and names no error; one that does is reported through OnServerError.
     /// Throws when the body is not JSON.
@@ -126,10 +134,11 @@ private:
     // A call holds a handle of its own, since its client may be replaced while it waits.
     static Task<Answer> SendUnsigned(Req client, HttpRequest request, CancellationToken token);
     static Task<Answer> SendQuietly(Req client, HttpRequest request, CancellationToken token);
-    static Task<Answer> SendAndReport(Req client, HttpRequest request, CancellationToken token);
+    static Task<Answer> SendAndReport(Req client, HttpRequest request, CancellationToken token,
+                                      FailureReport report);
 
     HttpRequest NewRequest(HttpMethod method, std::string url) const;
-    Answer Check(HttpResponse response) const;
+    Answer Check(HttpResponse response, FailureReport report = FailureReport::SERVER_ERROR) const;
     void ReportServerError() const;
 
     std::shared_ptr<State> state;

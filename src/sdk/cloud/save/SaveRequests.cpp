@@ -74,9 +74,9 @@ Task<ResponsePutData> SaveRequests::Upload(CloudPath path, Texts keys, Texts val
         co_return ResponsePutData{.error = {refusal}};
     }
 
-    transfer =
-        cloud.Client().SendSigned(token, HttpMethod::PUT, url, NextBody(std::move(keys), std::move(values)));
-    const Answer answer = co_await transfer;
+    // A failed upload is the save scheduler's to try again, not a reason to end the run.
+    const Answer answer = co_await cloud.Client().SendSigned(
+        token, HttpMethod::PUT, url, NextBody(std::move(keys), std::move(values)), FailureReport::CALLER);
     if (answer.IsConflict()) {
         OnConflict().Emit();
     }

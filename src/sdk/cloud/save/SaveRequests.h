@@ -15,7 +15,8 @@ namespace ember::vantel {
 ///
 /// Each upload quotes a save token and a running count, which follow the server's answers to uploads and
 /// reads. The server refuses a stale token, so that one device cannot overwrite what another has saved since.
-/// A failed upload therefore changes neither, apart from having used up its count.
+/// A failed upload therefore changes neither, apart from having used up its count. Its failure is told only
+/// to its caller, never through `Req::OnServerError`.
 class SaveRequests : public Object, private CloudRequests {
 public:
     using Texts = std::vector<std::string>;
@@ -59,9 +60,6 @@ public:
 
     void ResetSaveCount(int count, std::string token);
 
-    /// Whether an upload is on the wire, and so is the cause of a server error that is raised now.
-    bool IsUploading() const { return !transfer.IsDone(); }
-
     /// From now on every upload is refused without being sent, those that wait for their turn too.
     void StopUploads() { areUploadsStopped = true; }
 
@@ -82,7 +80,6 @@ private:
     std::string lastSaveToken;
     int integratedSaveCount = 0;
     std::shared_ptr<CloudDataWrapper> data = std::make_shared<CloudDataWrapper>();
-    Task<Answer> transfer;
     bool areUploadsStopped = false;
 };
 
