@@ -23,13 +23,22 @@ void ViewSpriteEffect::SetSortingOrder(int order) const {
 
 Task<> ViewSpriteEffect::PlayAnimationAsync(std::vector<Sprite> sprites, float delay,
                                             CancellationToken token) {
+    const int play = ++plays;
     // Always a new source: a kept one would let an earlier caller cancel this play.
     const CancellationSource linked = CancellationSource::Linked({token, tokenSource.Restart()});
     const double seconds = std::trunc(delay * MILLISECONDS_PER_SECOND) / double{MILLISECONDS_PER_SECOND};
 
-    for (const Sprite& sprite : sprites) {
-        sr->SetSprite(sprite);
-        co_await Delay(seconds, linked.Token());
+    try {
+        for (const Sprite& sprite : sprites) {
+            sr->SetSprite(sprite);
+            co_await Delay(seconds, linked.Token());
+        }
+    } catch (const OperationCanceled&) {
+        // A newer play that took the view over shows its own frames; any other end leaves nothing behind.
+        if (play == plays) {
+            SetVisible(false);
+        }
+        throw;
     }
 }
 

@@ -26,6 +26,7 @@ public:
 private:
     Ref<SpriteRenderer> sr;
     CancellationSource tokenSource;
+    int plays = 0;
 };
 
 /// Plays short flip-books in the world, on a fixed pool of views that it hands out in turn.
@@ -36,8 +37,7 @@ public:
     /// Makes the manager and its pool when there is none. It outlasts scenes.
     static SpriteEffectManager& Get();
 
-    /// It is cancelled by the token, or when the turn comes round to its view again. The view then stays as
-    /// it is until its next play.
+    /// It is cancelled by the token, which hides its view, or when the turn comes round to its view again.
     Task<> PlayAnimationAsync(Vector2 position, std::vector<Sprite> sprites, float delay, int sortingOrder,
                               CancellationToken token = {});
 

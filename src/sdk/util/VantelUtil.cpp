@@ -1,5 +1,7 @@
 #include "sdk/util/VantelUtil.h"
 
+#include <cmath>
+
 #include "engine/async/Wait.h"
 #include "engine/base/Errors.h"
 #include "engine/base/MathUtil.h"
@@ -115,7 +117,8 @@ int VantelUtil::GetYmd(DateTime date) {
 }
 
 int VantelUtil::GetRandomIndex(std::span<const float> weights) {
-    if (weights.empty() || !(weights.back() >= 0)) {
+    // An infinite total times a zero draw is no number, and no weight would qualify.
+    if (weights.empty() || !std::isfinite(weights.back()) || weights.back() < 0) {
         throw ArgumentError("The weights have no total to draw from");
     }
     // The last weight always qualifies, so one draw is enough.

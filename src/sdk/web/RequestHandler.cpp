@@ -30,6 +30,12 @@ struct State {
 
 Resettable<State> state;
 
+/// A table that lacks a limit reads it as 0, which would stop the game at every second request or offline
+/// second.
+bool IsSetLimit(int limit) {
+    return limit > 0;
+}
+
 bool IsCongested() {
     return RequestHandler::LoadingQueueCount() >= state->loadingLimit;
 }
@@ -95,7 +101,9 @@ int RequestHandler::LoadingLimit() {
 }
 
 void RequestHandler::SetQueueLimitCount(int count) {
-    state->loadingLimit = count;
+    if (IsSetLimit(count)) {
+        state->loadingLimit = count;
+    }
 }
 
 int RequestHandler::NotReachableLimitSeconds() {
@@ -103,7 +111,9 @@ int RequestHandler::NotReachableLimitSeconds() {
 }
 
 void RequestHandler::SetNotReachableLimitSeconds(int seconds) {
-    state->notReachableLimitSeconds = seconds;
+    if (IsSetLimit(seconds)) {
+        state->notReachableLimitSeconds = seconds;
+    }
 }
 
 Task<RequestTurn> RequestHandler::Enqueue(CancellationToken token, std::string url) {

@@ -39,9 +39,11 @@ Signal<>& OnResolveQueueLimit();
 int LoadingQueueCount();
 
 int LoadingLimit();
+/// A limit below 1 keeps the one before.
 void SetQueueLimitCount(int count);
 
 int NotReachableLimitSeconds();
+/// A limit below 1 keeps the one before.
 void SetNotReachableLimitSeconds(int seconds);
 
 /// Ends when the request may be sent. Keep the turn until its answer has been dealt with:

@@ -48,6 +48,25 @@ TEST_F(SpriteEffectManagerTest, OnlyANewerPlayOrItsOwnTokenCancelsAPlay) {
     EXPECT_EQ(ShownViews(), 0u);
 }
 
+TEST_F(SpriteEffectManagerTest, APlayCancelledByItsCallerLeavesNoFrameBehind) {
+    CancellationSource caller;
+    const Task<> play = Play(caller.Token());
+    StepFrameOf(0.05);
+    caller.Cancel();
+    StepFrameOf(0.05);
+
+    EXPECT_TRUE(play.IsCanceled());
+    EXPECT_EQ(ShownViews(), 0u);
+
+    std::vector<Task<>> plays;
+    for (int count = 0; count <= SpriteEffectManager::PoolSize; ++count) {
+        plays.push_back(Play());
+    }
+    StepFrameOf(0.05);
+    EXPECT_TRUE(plays.front().IsCanceled());
+    EXPECT_EQ(ShownViews(), size_t{SpriteEffectManager::PoolSize});
+}
+
 class SpriteFontManagerTest : public EngineTest {
 protected:
     Node& Draw(Vector2 position, std::string_view text = "1", SpriteFontKey font = SpriteFontKey::Hit1) {

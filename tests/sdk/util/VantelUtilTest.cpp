@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Random.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/sprites/SpriteSource.h"
 #include "sdk/util/VantelExtension.h"
@@ -88,6 +89,18 @@ TEST_F(VantelUtilTest, DrawsByCumulativeWeight) {
     }
     EXPECT_THAT(counts, ElementsAre(AllOf(Gt(60), Lt(140)), 0, _));
     EXPECT_THROW(GetRandomIndex({}), ArgumentError);
+}
+
+struct LowestDraw final : RandomSource {
+    double NextDouble() override { return 0; }
+};
+
+TEST_F(VantelUtilTest, RefusesWeightsWithoutAFiniteTotal) {
+    Random::SetSource(std::make_unique<LowestDraw>());
+    constexpr float INFINITE = std::numeric_limits<float>::infinity();
+    for (const float total : {INFINITE, -1.f, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_THROW(GetRandomIndex(std::array{1.f, total}), ArgumentError) << total;
+    }
 }
 
 TEST_F(VantelUtilTest, PushesAfterADelayUnlessCancelled) {

@@ -103,5 +103,20 @@ TEST_F(RequestHandlerTest, WaitsOutAnOutageAndReportsALongOneEvenWhilePaused) {
     EXPECT_TRUE(Await(request, 1).IsSuccess());
 }
 
+TEST_F(RequestHandlerTest, ALimitMissingFromTheTableKeepsTheOneBefore) {
+    for (const int missing : {0, -1}) {
+        RequestHandler::SetQueueLimitCount(missing);
+        RequestHandler::SetNotReachableLimitSeconds(missing);
+    }
+    device->isNetworkReachable = false;
+    Post("/1");
+    Post("/2");
+
+    StepSeconds(10.5);
+    EXPECT_EQ(exceeded, 0);
+    EXPECT_EQ(RequestHandler::LoadingLimit(), 50);
+    EXPECT_EQ(RequestHandler::NotReachableLimitSeconds(), 15);
+}
+
 }  // namespace
 }  // namespace ember::vantel
