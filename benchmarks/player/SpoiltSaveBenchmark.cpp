@@ -1,0 +1,54 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "session/save/SaveNames.h"
+#include "tests/support/LateGamePlayer.h"
+#include "tests/support/SpoiltSaves.h"
+#include "tests/support/TestEngine.h"
+
+namespace ember {
+namespace {
+
+using namespace SpoiltSaves;
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The late game's save with each number spoilt in turn, as the tests sweep it. The budget is 50 ms for the
+/// slowest of them to load and be read, as the player's and as an opponent's: a save that another player
+/// uploaded stalls nobody who opens its profile or fights it.
+void LoadSpoiltSaves(benchmark::State& state) {
+    TestEngine engine;
+    LoadShippedGame();
+    const Save save = LateGame();
+    std::vector<Case> cases;
+    for (const LocalSaveDataType type : SaveNames::AllTypes()) {
+        std::ranges::move(CasesOf(save, type), std::back_inserter(cases));
+    }
+    std::erase_if(cases, IsKnown);
+
+    double slowestPlayer = 0;
+    double slowestOpponent = 0;
+    for (auto _ : state) {
+        for (const Case& spoilt : cases) {
+            const Save copy = Spoilt(save, spoilt);
+            Clock::time_point start = Clock::now();
+            benchmark::DoNotOptimize(PlayAsThePlayer(copy));
+            slowestPlayer = std::max(slowestPlayer, MillisecondsSince(start));
+
+            start = Clock::now();
+            benchmark::DoNotOptimize(PlayAsAnOpponent(copy));
+            slowestOpponent = std::max(slowestOpponent, MillisecondsSince(start));
+        }
+    }
+    state.counters["cases"] = static_cast<double>(cases.size());
+    state.counters["slowest_player_ms"] = slowestPlayer;
+    state.counters["slowest_opponent_ms"] = slowestOpponent;
+}
+BENCHMARK(LoadSpoiltSaves)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace ember
