@@ -17,6 +17,19 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+/// The longest that one case took, and which it was.
+struct Slowest {
+    double milliseconds = 0;
+    std::string name;
+
+    void Take(double time, const Case& spoilt) {
+        if (time > milliseconds) {
+            milliseconds = time;
+            name = spoilt.Name();
+        }
+    }
+};
+
 /// The late game's save with each number spoilt in turn, as the tests sweep it. The budget is 50 ms for the
 /// slowest of them to load and be read, as the player's and as an opponent's: a save that another player
 /// uploaded stalls nobody who opens its profile or fights it.
@@ -30,23 +43,24 @@ void LoadSpoiltSaves(benchmark::State& state) {
     }
     std::erase_if(cases, IsKnown);
 
-    double slowestPlayer = 0;
-    double slowestOpponent = 0;
+    Slowest player;
+    Slowest opponent;
     for (auto _ : state) {
         for (const Case& spoilt : cases) {
             const Save copy = Spoilt(save, spoilt);
             Clock::time_point start = Clock::now();
             benchmark::DoNotOptimize(PlayAsThePlayer(copy));
-            slowestPlayer = std::max(slowestPlayer, MillisecondsSince(start));
+            player.Take(MillisecondsSince(start), spoilt);
 
             start = Clock::now();
             benchmark::DoNotOptimize(PlayAsAnOpponent(copy));
-            slowestOpponent = std::max(slowestOpponent, MillisecondsSince(start));
+            opponent.Take(MillisecondsSince(start), spoilt);
         }
     }
     state.counters["cases"] = static_cast<double>(cases.size());
-    state.counters["slowest_player_ms"] = slowestPlayer;
-    state.counters["slowest_opponent_ms"] = slowestOpponent;
+    state.counters["slowest_player_ms"] = player.milliseconds;
+    state.counters["slowest_opponent_ms"] = opponent.milliseconds;
+    state.SetLabel("player: " + player.name + "; opponent: " + opponent.name);
 }
 BENCHMARK(LoadSpoiltSaves)->Unit(benchmark::kMillisecond)->Iterations(1);
 
