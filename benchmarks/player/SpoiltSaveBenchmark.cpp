@@ -41,7 +41,6 @@ void LoadSpoiltSaves(benchmark::State& state) {
     for (const LocalSaveDataType type : SaveNames::AllTypes()) {
         std::ranges::move(CasesOf(save, type), std::back_inserter(cases));
     }
-    std::erase_if(cases, IsKnown);
 
     Slowest player;
     Slowest opponent;

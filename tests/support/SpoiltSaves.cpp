@@ -22,14 +22,6 @@ constexpr std::string_view DECIMAL_MAX = "79228162514264337593543950335";
 constexpr std::string_view DECIMAL_MIN = "-79228162514264337593543950335";
 constexpr std::string_view HUGE_REAL = "1e30";
 
-/// Each case whose mend is on its way, by its name.
-constexpr std::string_view KNOWN_CASES[] = {
-    "SKILL.SkillMap[0].Arousal highest",
-    "MONSTER_RELATIONSHIP[0].Grade highest",
-    "ITEM.MaxEquipmentUpgradeValueMap[0] highest",
-    "BOSS_DOLL[0].Evolve highest",
-};
-
 JsonValue Number(std::string_view text) {
     return JsonValue(JsonNumber{std::string(text)});
 }
@@ -297,10 +289,6 @@ std::vector<std::string> PlayAsAnOpponent(const Save& save) {
     Figures figures;
     figures.ReadAll(opponent);
     return figures.notFinite;
-}
-
-bool IsKnown(const Case& spoilt) {
-    return std::ranges::count(KNOWN_CASES, spoilt.Name()) > 0;
 }
 
 }  // namespace ember::SpoiltSaves

@@ -60,7 +60,4 @@ std::vector<std::string> PlayAsThePlayer(const Save& save);
 /// with each figure that is not finite.
 std::vector<std::string> PlayAsAnOpponent(const Save& save);
 
-/// The spoilt numbers whose mends are still on their way. They are left out until then.
-bool IsKnown(const Case& spoilt);
-
 }  // namespace ember::SpoiltSaves

@@ -25,9 +25,6 @@ protected:
     void Sweep(const Save& save) {
         const std::vector<Case> cases = CasesOf(save, GetParam());
         for (const Case& spoilt : cases) {
-            if (IsKnown(spoilt)) {
-                continue;
-            }
             SCOPED_TRACE(spoilt.Name());
             try {
                 const Save copy = Spoilt(save, spoilt);
