@@ -12,6 +12,10 @@ DateTime GetDateTimeByMilliseconds(int64_t date) {
 }
 
 bool CheckDateHasChanged(int64_t lastTimeTick, int64_t curTimeTick, DayOffsetType type) {
+    // The last time comes from a save, and only a damaged one holds a time that no date has.
+    if (lastTimeTick < DateTime::MinValue().Ticks() || lastTimeTick > DateTime::MaxValue().Ticks()) {
+        return type != DayOffsetType::NONE;
+    }
     const DateTime last(lastTimeTick);
     const DateTime current(curTimeTick);
     const int daysPassed = (current.Date() - last.Date()).Days();

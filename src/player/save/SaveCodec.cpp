@@ -1,6 +1,7 @@
 #include "player/save/SaveCodec.h"
 
 #include "core/log/DebugWrapper.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Strings.h"
 #include "player/records/PlayerRecords.h"
 
@@ -63,6 +64,7 @@ struct Kind {
     std::string (*writeEmpty)();
     void (*read)(PlayerRecords& records, std::string_view json);
     bool (*isValid)(const PlayerRecords& records);
+    ValueRef (*record)(PlayerRecords& records);
 };
 
 /// `Place::In` finds the record among the others.
@@ -81,6 +83,7 @@ constexpr Kind MakeKind(LocalSaveDataType type) {
                 static_cast<Value&>(Place::In(records)) = ParseAside<Value>(json);
             },
         .isValid = [](const PlayerRecords& records) { return IsValid<Value>(Place::In(records)); },
+        .record = [](PlayerRecords& records) { return ValueRef(static_cast<Value&>(Place::In(records))); },
     };
 }
 
@@ -216,6 +219,14 @@ bool Reads(LocalSaveDataType type, std::string_view json) {
     } catch (const ParseError&) {
         return false;
     }
+}
+
+ValueRef RecordOf(PlayerRecords& records, LocalSaveDataType type) {
+    const Kind* kind = FindKind(type);
+    if (!kind) {
+        throw ArgumentError(Format("{0} has no record", EnumName(type)));
+    }
+    return kind->record(records);
 }
 
 bool IsValidData(const PlayerRecords& records, LocalSaveDataType type) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/json/ValueRef.h"
 #include "session/save/LocalSaveDataType.h"
 
 namespace ember {
@@ -25,6 +26,9 @@ std::string WriteEmpty(LocalSaveDataType type);
 /// Whether the text reads as the record, tried aside: nothing changes and nothing is logged. False for a
 /// type without a record.
 bool Reads(LocalSaveDataType type, std::string_view json);
+
+/// The record itself, for code that walks its fields. Throws `ArgumentError` for a type without a record.
+ValueRef RecordOf(PlayerRecords& records, LocalSaveDataType type);
 
 /// Whether the record holds real player data. One that has no such test does.
 bool IsValidData(const PlayerRecords& records, LocalSaveDataType type);

@@ -142,5 +142,16 @@ TEST(CalendarTest, TellsWhetherADayWeekOrMonthHasBegun) {
     }
 }
 
+// Only a damaged save holds a time that no date has, and it counts as long ago.
+TEST(CalendarTest, ALastTimeOutsideTheDatesCountsAsAnEarlierPeriod) {
+    const int64_t now = DateTime(2026, 1, 2, 12).Ticks();
+    for (const int64_t last : {int64_t{-1}, std::numeric_limits<int64_t>::min(),
+                               std::numeric_limits<int64_t>::max(), DateTime::MaxValue().Ticks() + 1}) {
+        for (const DayOffsetType type : {DAY, WEEK, MONTH}) {
+            EXPECT_TRUE(Common::CheckDateHasChanged(last, now, type)) << last << " " << EnumName(type);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ember

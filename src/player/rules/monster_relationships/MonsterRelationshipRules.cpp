@@ -86,8 +86,9 @@ int MonsterRelationshipRules::GetMonsterRelationshipCount(int64_t id) const {
     return records.monsterRelationshipMap.ValueOr(id).Count;
 }
 
+// A save is outside input: a grade that no upgrade reaches reads as the nearest that one does.
 int MonsterRelationshipRules::GetMonsterRelationshipGrade(int64_t id) const {
-    return records.monsterRelationshipMap.ValueOr(id).Grade;
+    return std::clamp(records.monsterRelationshipMap.ValueOr(id).Grade, 0, MAX_GRADE);
 }
 
 int64_t MonsterRelationshipRules::GetMonsterRelationshipId(int tier, int order) {

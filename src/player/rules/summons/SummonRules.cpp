@@ -83,9 +83,10 @@ SummonRules& PlayerState::Summons() {
     return Rule<SummonRules>();
 }
 
+// A save is outside input: a level that the tables lack reads as the nearest that they give.
 int SummonRules::GetGachaLevel(GachaType type) const {
     const auto fields = FieldsOfSummon(records.userSubDataInfo, type);
-    return fields ? fields->level : 0;
+    return fields ? std::clamp(fields->level, 0, GameVariables::MaxGachaLevel) : 0;
 }
 
 int SummonRules::GetGachaExp(GachaType type) const {
@@ -106,7 +107,7 @@ double SummonRules::GetGachaLevelStat(GachaType type) const {
 
 int SummonRules::GetGachaRewardLevel(GachaType type) const {
     const auto fields = FieldsOfSummon(records.userSubDataInfo, type);
-    return fields ? fields->rewardLevel : 0;
+    return fields ? std::clamp(fields->rewardLevel, 0, GameVariables::MaxGachaLevel) : 0;
 }
 
 bool SummonRules::CanReceiveGachaLevelUpReward(GachaType type, int level) const {

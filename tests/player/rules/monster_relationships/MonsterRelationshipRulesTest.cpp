@@ -173,5 +173,25 @@ TEST_F(MonsterRelationshipRulesTest, ASnapshotAndAReloadCountTheSameStats) {
     EXPECT_EQ(bonds.GetMonsterRelationshipStatValue(ADD_HP), 100);
 }
 
+// A save is outside input: a grade that no upgrade reaches is priced as the nearest that one does.
+TEST_F(MonsterRelationshipRulesTest, ASavedGradeIsPricedAsAGradeThatTheTablesGive) {
+    constexpr int MAX_GRADE = GameVariables::MaxMonsterRelationshipGrade;
+    Own(1001, MAX_GRADE, 0);
+    const Decimal topCost = bonds.GetMonsterRelationshipUpgradeCost(1001);
+    Own(1001, 0, 0);
+    const Decimal bottomCost = bonds.GetMonsterRelationshipUpgradeCost(1001);
+
+    for (const int grade : {MAX_GRADE + 1, 1000, std::numeric_limits<int>::max()}) {
+        Own(1001, grade, 0);
+        EXPECT_EQ(bonds.GetMonsterRelationshipGrade(1001), MAX_GRADE) << grade;
+        EXPECT_EQ(bonds.GetMonsterRelationshipUpgradeCost(1001), topCost) << grade;
+    }
+    for (const int grade : {-1, std::numeric_limits<int>::min()}) {
+        Own(1001, grade, 0);
+        EXPECT_EQ(bonds.GetMonsterRelationshipGrade(1001), 0) << grade;
+        EXPECT_EQ(bonds.GetMonsterRelationshipUpgradeCost(1001), bottomCost) << grade;
+    }
+}
+
 }  // namespace
 }  // namespace ember
