@@ -1,9 +1,16 @@
 #include "core/time/Calendar.h"
 
+#include <algorithm>
+
 namespace ember::Common {
 namespace {
 
 constexpr int DAYS_PER_WEEK = 7;
+
+// Saved times can lie outside the dates; one before the first is simply long ago.
+DateTime WithinDates(int64_t ticks) {
+    return DateTime(std::clamp<int64_t>(ticks, 0, DateTime::MaxValue().Ticks()));
+}
 
 }  // namespace
 
@@ -12,8 +19,8 @@ DateTime GetDateTimeByMilliseconds(int64_t date) {
 }
 
 bool CheckDateHasChanged(int64_t lastTimeTick, int64_t curTimeTick, DayOffsetType type) {
-    const DateTime last(lastTimeTick);
-    const DateTime current(curTimeTick);
+    const DateTime last = WithinDates(lastTimeTick);
+    const DateTime current = WithinDates(curTimeTick);
     const int daysPassed = (current.Date() - last.Date()).Days();
 
     switch (type) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/time/Calendar.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeLeft.h"
@@ -140,6 +142,18 @@ TEST(CalendarTest, TellsWhetherADayWeekOrMonthHasBegun) {
         EXPECT_EQ(Common::CheckDateHasChanged(last.Ticks(), current.Ticks(), type), expected)
             << last << " " << current;
     }
+}
+
+TEST(CalendarTest, TakesASavedTimeOutsideTheDatesAsAnotherDay) {
+    constexpr int64_t LOWEST = std::numeric_limits<int64_t>::min();
+    constexpr int64_t HIGHEST = std::numeric_limits<int64_t>::max();
+    const int64_t now = DateTime(2026, 1, 2).Ticks();
+    for (const int64_t saved : {int64_t{-1}, LOWEST, HIGHEST}) {
+        EXPECT_TRUE(Common::CheckDateHasChanged(saved, now, DAY)) << saved;
+    }
+    EXPECT_TRUE(Common::CheckDateHasChanged(LOWEST, now, WEEK));
+    EXPECT_TRUE(Common::CheckDateHasChanged(-1, now, MONTH));
+    EXPECT_FALSE(Common::CheckDateHasChanged(HIGHEST, now, MONTH));
 }
 
 }  // namespace
