@@ -42,6 +42,8 @@ constexpr float HIT_RISE = 0.1F;
 constexpr TextId ATTACK_RESET_TEXT{10012};
 constexpr TextId MISS_TEXT{10593};
 constexpr int SWORD_SOUNDS = 3;
+constexpr float LAST_MONSTER_REFILL_DELAY = 0.5F;
+constexpr float LAST_MONSTER_REFILL_SECONDS = 1;
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -216,6 +218,17 @@ int MonsterDamage::CountRemaining() const {
     }
 }
 
+void MonsterDamage::RefillForLastMonster() {
+    // A boss left alone reads its own hit points from the start of the refill, not the count of the wave.
+    const auto standing = std::ranges::find_if(game.monsterList, [](const GameMonster* monster) {
+        return !monster->IsDead() && !monster->WillDie();
+    });
+    if (standing != game.monsterList.end() && (*standing)->IsBoss) {
+        BattleHud::SetMonsterGaugeBar(0, (*standing)->MaxHp);
+    }
+    BattleHud::FillMonsterGaugeBar(LAST_MONSTER_REFILL_DELAY, LAST_MONSTER_REFILL_SECONDS, 1);
+}
+
 void MonsterDamage::OnKilled(GameMonster& monster, int remaining) {
     const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(game.CurStageId());
     const ThemeContentsType type = rows ? rows->ContentsType() : ThemeContentsType::ADVENTURE;
@@ -227,7 +240,7 @@ void MonsterDamage::OnKilled(GameMonster& monster, int remaining) {
             BattleHud::SetMonsterGaugeBar(remaining - 1, game.totalMonsterCount - 1);
             BattleHud::ShowMonsterGaugeBarEffect();
             if (remaining == 1) {
-                BattleHud::FillMonsterGaugeBar(0.5F, 1, 1);
+                RefillForLastMonster();
             }
         } else {
             BattleHud::ShakeCamera(0.06F, 0.15F, 8);

@@ -27,6 +27,8 @@ private:
     void ShowHit(GameMonster& monster, DamageType type, double damage, bool isOnScreen);
     /// The monsters still standing; the contents of one boss always count 1.
     int CountRemaining() const;
+    /// The stage gauge fills again for the one monster left.
+    void RefillForLastMonster();
     void OnKilled(GameMonster& monster, int remaining);
 
     GameManager& game;

@@ -24,16 +24,20 @@ namespace {
 
 constexpr TextId TITLE_TEXT{21820};
 constexpr TextId FED_TEXT{21819};
-constexpr const char* GAUGE_FORMAT = "{0}/{1}";
+constexpr const char* GAUGE_FORMAT = "{0:N0}/{1:N0}";
 constexpr const char* COST_FORMAT = "n0";
 
 ItemRules& Items() {
     return UserInfoManager::Instance().Items();
 }
 
-/// An empty gauge reads as full, as the server has nothing left to take.
+/// A gauge that asks for nothing stands empty, without figures.
 float Fill(int used, int total) {
-    return total >= 1 ? static_cast<float>(used) / static_cast<float>(total) : 1.0f;
+    return total >= 1 ? static_cast<float>(used) / static_cast<float>(total) : 0.0f;
+}
+
+std::string GaugeWords(int used, int total) {
+    return total >= 1 ? Format(GAUGE_FORMAT, used, total) : std::string();
 }
 
 }  // namespace
@@ -114,7 +118,7 @@ void UIDemonTownGolemInputPopup::SetQuantityView(int value) {
 void UIDemonTownGolemInputPopup::SetGauge() {
     const int used = _golemCache->UsedMaterialCurrencyAmount();
     const int total = _golemCache->TotalMaterialCurrencyAmount();
-    _textGauge->SetText(Format(GAUGE_FORMAT, used, total));
+    _textGauge->SetText(GaugeWords(used, total));
     _imageGauge->SetFillAmount(Fill(used, total));
 }
 

@@ -22,15 +22,20 @@
 namespace ember {
 namespace {
 
-constexpr const char* GAUGE_FORMAT = "{0}/{1}";
+constexpr const char* GAUGE_FORMAT = "{0:N0}/{1:N0}";
 constexpr const char* COST_FORMAT = "n0";
 
 ItemRules& Items() {
     return UserInfoManager::Instance().Items();
 }
 
+/// A gauge that asks for nothing stands empty, without figures.
 float Fill(int used, int total) {
-    return total >= 1 ? static_cast<float>(used) / static_cast<float>(total) : 1.0f;
+    return total >= 1 ? static_cast<float>(used) / static_cast<float>(total) : 0.0f;
+}
+
+std::string GaugeWords(int used, int total) {
+    return total >= 1 ? Format(GAUGE_FORMAT, used, total) : std::string();
 }
 
 template <class Panel>
@@ -117,7 +122,7 @@ void DemonUpgradePopup::SetQuantityView(int quantity) {
 
 void DemonUpgradePopup::SetGauge() {
     const DemonTrackState state = State();
-    _textGauge->SetText(Format(GAUGE_FORMAT, state.used, state.total));
+    _textGauge->SetText(GaugeWords(state.used, state.total));
     _imageGauge->SetFillAmount(Fill(state.used, state.total));
 }
 

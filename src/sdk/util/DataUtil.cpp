@@ -13,9 +13,9 @@ namespace {
 constexpr int HOURS_PER_DAY = 24;
 constexpr int SATURDAY = static_cast<int>(DayOfWeek::Saturday);
 
-/// May lie before or after the UTC day.
-int ShiftedHour(int utc0Hour) {
-    return utc0Hour + static_cast<int>(Clock::UtcOffset().TotalHours());
+/// May lie before or after the UTC day, and past the integers when a server text names an hour at their end.
+int64_t ShiftedHour(int utc0Hour) {
+    return int64_t{utc0Hour} + static_cast<int64_t>(Clock::UtcOffset().TotalHours());
 }
 
 /// Absent for a kind of tag that this version does not know.
@@ -42,12 +42,12 @@ DateTime DataUtil::GetDateTimeByIsoString(std::string_view isoString) {
 }
 
 int DataUtil::GetLocalHour(int utc0Hour) {
-    return (ShiftedHour(utc0Hour) % HOURS_PER_DAY + HOURS_PER_DAY) % HOURS_PER_DAY;
+    return static_cast<int>((ShiftedHour(utc0Hour) % HOURS_PER_DAY + HOURS_PER_DAY) % HOURS_PER_DAY);
 }
 
 DataUtil::WeekHour DataUtil::GetLocalWeekHour(int dayOfWeek, int utc0Hour) {
     int day = dayOfWeek;
-    if (const int hour = ShiftedHour(utc0Hour); hour < 0) {
+    if (const int64_t hour = ShiftedHour(utc0Hour); hour < 0) {
         day--;
     } else if (hour >= HOURS_PER_DAY) {
         day++;

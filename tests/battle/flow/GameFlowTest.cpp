@@ -18,6 +18,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Text.h"
 #include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/effects/PlayerEffectRules.h"
@@ -28,11 +29,13 @@
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "player/stats/StatSource.h"
+#include "screens/hud/UIGamePanel.h"
 #include "services/sign_in/FirebaseWrapper.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
 #include "tests/support/PlayerTest.h"
+#include "ui/panels/UICanvas.h"
 
 namespace ember {
 namespace {
@@ -226,6 +229,31 @@ TEST_F(GameFlowTest, KillingTheLastMonsterClearsTheStageAndFarmsOn) {
     EXPECT_EQ(game->CurState(), GameState::CLEAR);
     EXPECT_TRUE(user.Stages().IsClearStage(FARMING_STAGE));
     EXPECT_TRUE(StepUntil([this] { return IsFarming(); }));
+}
+
+TEST_F(GameFlowTest, TheStageGaugeReadsTheBossFromTheMomentItStandsAlone) {
+    for (const char* name : {"UIManagers", "UICanvas"}) {
+        Templates::Instantiate(name);
+    }
+    Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+    game->Stages().StartStage(FARMING_STAGE, 0);
+    ASSERT_TRUE(StepUntil([this] { return IsFarming(); }));
+    UIGamePanel::Instance().SetUI(FARMING_STAGE);
+    const auto gauge = [] {
+        const Node* bar = UIGamePanel::Instance().GetNode().FindDescendant("MonsterGauge");
+        return bar->GetComponentInChildren<Text>()->GetText();
+    };
+
+    for (GameMonster* monster : game->MonsterList()) {
+        monster->CurHp = monster->EstimatedHp = monster->MaxHp = monster->IsBoss ? 5000 : 10;
+    }
+    for (GameMonster* monster : std::vector(game->MonsterList())) {
+        if (!monster->IsBoss) {
+            game->MonsterHits().DamageToMonster(*monster,
+                                                {.SkillId = 0, .Target = monster, .DamageToTarget = 20});
+        }
+    }
+    EXPECT_EQ(gauge(), "0/5,000");
 }
 
 TEST_F(GameFlowTest, AnOrdinaryStageIsLostAtItsTimeLimitWhateverTheSoulsImmunity) {

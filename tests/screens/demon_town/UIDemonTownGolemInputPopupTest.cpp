@@ -44,8 +44,8 @@ protected:
     }
     int Held() const { return user->Items().GetItemCount(SAP).ToInt(); }
 
-    UIDemonTownGolemInputPopup& Open() {
-        OpenGolemInputPopup(GolemAt(USED, TOTAL), [this] { ++fed; });
+    UIDemonTownGolemInputPopup& Open(int used = USED, int total = TOTAL) {
+        OpenGolemInputPopup(GolemAt(used, total), [this] { ++fed; });
         StepSeconds(0.5);
         return *UIManagedPanel::Get<UIDemonTownGolemInputPopup>();
     }
@@ -84,6 +84,23 @@ TEST_F(UIDemonTownGolemInputPopupTest, ThePickerRunsToTheGaugesRestAndStartsAtWh
         Picker(popup).SetToMinQuantity();
         Picker(popup).SetToMaxQuantity();
         EXPECT_EQ(Picker(popup).GetCurrentQuantity(), c.start) << "the maximum button returns to the start";
+        popup.OnBackBtnClick();
+        Step();
+    }
+}
+
+TEST_F(UIDemonTownGolemInputPopupTest, TheGaugeGroupsItsFiguresAndAGolemThatTakesNothingStandsEmpty) {
+    struct Case {
+        int used;
+        int total;
+        const char* words;
+        float fill;
+    };
+    for (const Case& c : {Case{1000, 5000, "1,000/5,000", 0.2f}, Case{0, 0, "", 0.0f}}) {
+        SCOPED_TRACE(c.total);
+        UIDemonTownGolemInputPopup& popup = Open(c.used, c.total);
+        EXPECT_EQ(Ref(Part(popup, "_textGauge").GetComponent<Text>())->PlainText(), c.words);
+        EXPECT_FLOAT_EQ(Ref(Part(popup, "_imageGauge").GetComponent<Image>())->FillAmount(), c.fill);
         popup.OnBackBtnClick();
         Step();
     }

@@ -53,9 +53,9 @@ std::vector<vantel::DemonDealData> DealSteps() {
     return rows;
 }
 
-std::string DealAt(int level, int used) {
-    return Format(R"({{"grade":0,"level":{0},"usedCurrencyAmount":{1},"totalCurrencyAmount":50}})", level,
-                  used);
+std::string DealAt(int level, int used, int total = STEP_COST) {
+    return Format(R"({{"grade":0,"level":{0},"usedCurrencyAmount":{1},"totalCurrencyAmount":{2}}})", level,
+                  used, total);
 }
 
 class DemonUpgradePopupTest : public SessionTest {
@@ -73,8 +73,8 @@ protected:
         Step();
     }
 
-    void StandAt(int level, int used) {
-        const std::string deal = "{\"demonDeal\":" + DealAt(level, used) + "}";
+    void StandAt(int level, int used, int total = STEP_COST) {
+        const std::string deal = "{\"demonDeal\":" + DealAt(level, used, total) + "}";
         Player::Soul::Init(Json::Parse<vantel::ResponseGetDemonDeal>(deal), {});
     }
 
@@ -136,6 +136,22 @@ TEST_F(DemonUpgradePopupTest, ThePickerRunsToWhatTheStepMissesAndStartsAtWhatIsH
         EXPECT_EQ(Words(popup, "titleText"), "Demon Deal");
         popup.OnBackBtnClick();
         Step();
+    }
+}
+
+TEST_F(DemonUpgradePopupTest, TheGaugeGroupsItsFiguresAndAStepThatAsksForNothingStandsEmpty) {
+    struct Case {
+        int used;
+        int total;
+        const char* words;
+        float fill;
+    };
+    for (const Case& c : {Case{1000, 5000, "1,000/5,000", 0.2f}, Case{0, 0, "", 0.0f}}) {
+        SCOPED_TRACE(c.total);
+        StandAt(1, c.used, c.total);
+        UIDemonDealPopup& popup = Open();
+        EXPECT_EQ(Words(popup, "_textGauge"), c.words);
+        EXPECT_FLOAT_EQ(Ref(Part(popup, "_imageGauge").GetComponent<Image>())->FillAmount(), c.fill);
     }
 }
 

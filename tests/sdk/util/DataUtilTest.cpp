@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/base/Clock.h"
 #include "sdk/util/DataUtil.h"
 
@@ -35,6 +37,14 @@ TEST(DataUtilTest, ShiftsHoursAcrossTheEndsOfTheWeek) {
     }
 }
 
+TEST(DataUtilTest, AnHourAtTheEndOfTheIntegersShiftsWithoutWrapping) {
+    const VirtualClock clock = DeviceAt(9);
+    constexpr int LAST = std::numeric_limits<int>::max();
+    EXPECT_EQ(GetLocalHour(LAST), 16);
+    EXPECT_EQ(GetLocalWeekHour(6, LAST), (WeekHour{DayOfWeek::Sunday, 16}));
+    EXPECT_EQ(GetIsoStringTagConvertedContent("<isoTime>0_2147483647</isoTime>", "{0} at {1}"), "16");
+}
+
 TEST(DataUtilTest, ReplacesTimeTagsUnlessOneIsBroken) {
     const VirtualClock clock = DeviceAt(9);
     const auto convert = [](const std::string& text) {
@@ -48,6 +58,18 @@ TEST(DataUtilTest, ReplacesTimeTagsUnlessOneIsBroken) {
         const std::string text = "<isoTime>0_20</isoTime><isoTime>" + body + "</isoTime>";
         EXPECT_EQ(convert(text), text);
     }
+}
+
+TEST(DataUtilTest, ExpandCutsOrFillsToTheSize) {
+    const std::tuple<std::vector<int>, int, std::vector<int>> cases[] = {
+        {{1, 2, 3}, 5, {1, 2, 3, 0, 0}},
+        {{1, 2, 3}, 2, {1, 2}},
+        {{}, 2, {0, 0}},
+    };
+    for (const auto& [array, size, expected] : cases) {
+        EXPECT_EQ(Expand(array, size, 0), expected) << size;
+    }
+    EXPECT_THROW(Expand(std::vector<int>{1}, -1, 0), ArgumentError);
 }
 
 }  // namespace
