@@ -13,6 +13,7 @@
 #include "player/models/demon_town/MagicLab.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/demon_town/TownRefusals.h"
+#include "screens/widgets/CountGauge.h"
 #include "screens/widgets/QuantityCost.h"
 #include "tables/wording/Icons.h"
 #include "ui/controls/QuantityController.h"
@@ -24,20 +25,10 @@ namespace {
 
 constexpr TextId TITLE_TEXT{21820};
 constexpr TextId FED_TEXT{21819};
-constexpr const char* GAUGE_FORMAT = "{0:N0}/{1:N0}";
 constexpr const char* COST_FORMAT = "n0";
 
 ItemRules& Items() {
     return UserInfoManager::Instance().Items();
-}
-
-/// A gauge that asks for nothing stands empty, without figures.
-float Fill(int used, int total) {
-    return total >= 1 ? static_cast<float>(used) / static_cast<float>(total) : 0.0f;
-}
-
-std::string GaugeWords(int used, int total) {
-    return total >= 1 ? Format(GAUGE_FORMAT, used, total) : std::string();
 }
 
 }  // namespace
@@ -112,14 +103,14 @@ void UIDemonTownGolemInputPopup::SetQuantityView(int value) {
     ShowQuantityCost(*_textCostAmount, material, value, ToString(value, COST_FORMAT));
     const int used = _golemCache->UsedMaterialCurrencyAmount();
     const int total = _golemCache->TotalMaterialCurrencyAmount();
-    _imageTotalGauge->SetFillAmount(std::clamp(Fill(used + value, total), 0.0f, 1.0f));
+    _imageTotalGauge->SetFillAmount(std::clamp(CountGauge::Fill(used + value, total), 0.0f, 1.0f));
 }
 
 void UIDemonTownGolemInputPopup::SetGauge() {
     const int used = _golemCache->UsedMaterialCurrencyAmount();
     const int total = _golemCache->TotalMaterialCurrencyAmount();
-    _textGauge->SetText(GaugeWords(used, total));
-    _imageGauge->SetFillAmount(Fill(used, total));
+    _textGauge->SetText(CountGauge::Words(used, total));
+    _imageGauge->SetFillAmount(CountGauge::Fill(used, total));
 }
 
 void UIDemonTownGolemInputPopup::OnClickUpgrade() {

@@ -13,6 +13,7 @@
 #include "screens/soul/UIDemonEgoPanel.h"
 #include "screens/soul/UIDemonWingPanel.h"
 #include "screens/soul/UISoulPanel.h"
+#include "screens/widgets/CountGauge.h"
 #include "screens/widgets/QuantityCost.h"
 #include "tables/wording/Icons.h"
 #include "ui/controls/QuantityController.h"
@@ -22,20 +23,10 @@
 namespace ember {
 namespace {
 
-constexpr const char* GAUGE_FORMAT = "{0:N0}/{1:N0}";
 constexpr const char* COST_FORMAT = "n0";
 
 ItemRules& Items() {
     return UserInfoManager::Instance().Items();
-}
-
-/// A gauge that asks for nothing stands empty, without figures.
-float Fill(int used, int total) {
-    return total >= 1 ? static_cast<float>(used) / static_cast<float>(total) : 0.0f;
-}
-
-std::string GaugeWords(int used, int total) {
-    return total >= 1 ? Format(GAUGE_FORMAT, used, total) : std::string();
 }
 
 template <class Panel>
@@ -117,13 +108,14 @@ void DemonUpgradePopup::SetUI() {
 void DemonUpgradePopup::SetQuantityView(int quantity) {
     ShowQuantityCost(*_textCostAmount, _step.costId, quantity, ToString(quantity, COST_FORMAT));
     const DemonTrackState state = State();
-    _imageTotalGauge->SetFillAmount(std::clamp(Fill(state.used + quantity, state.total), 0.0f, 1.0f));
+    _imageTotalGauge->SetFillAmount(
+        std::clamp(CountGauge::Fill(state.used + quantity, state.total), 0.0f, 1.0f));
 }
 
 void DemonUpgradePopup::SetGauge() {
     const DemonTrackState state = State();
-    _textGauge->SetText(GaugeWords(state.used, state.total));
-    _imageGauge->SetFillAmount(Fill(state.used, state.total));
+    _textGauge->SetText(CountGauge::Words(state.used, state.total));
+    _imageGauge->SetFillAmount(CountGauge::Fill(state.used, state.total));
 }
 
 void DemonUpgradePopup::OnClickUpgrade() {
