@@ -6,6 +6,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Overlay.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -144,16 +145,32 @@ bool MayLeaveFrame(const Node& node, const Node& popup) {
     return false;
 }
 
-/// What a popup shows beyond its frame, as content that the frame has no room for: only the outermost of
-/// each branch, since what it holds goes with it.
+/// Where what a popup holds may lie: inside the frame's border for what the frame lays out, and anywhere on
+/// its picture for what hangs from its anchors, as its crest and its close button.
+Rect RoomOf(const Node& piece, Node& popup, const Rect& frame) {
+    const Node* top = &piece;
+    while (top->Parent() != &popup) {
+        top = top->Parent();
+    }
+    const auto* layout = popup.GetComponent<LayoutGroup>();
+    const auto* transform = top->GetComponent<RectTransform>();
+    const bool isLaidOut = transform && !transform->Element().ignoreLayout;
+    return layout && isLaidOut ? layout->Padding().Shrink(frame) : frame;
+}
+
+/// What a popup shows beyond its frame or over its border, as content that the frame has no room for: only
+/// the outermost of each branch, since what it holds goes with it.
 void AddEscapes(Node& popup, const Rect& frame, std::vector<std::string>& faults) {
     std::vector<const Node*> escaped;
     for (const Node* node : VisibleSubtree(popup)) {
+        if (node == &popup) {
+            continue;
+        }
         const Rect rect = UnmaskedRect(*node);
         const bool isInsideEscaped =
             std::ranges::any_of(escaped, [&](const Node* outer) { return node->IsChildOf(outer); });
-        if (node == &popup || isInsideEscaped || rect.IsEmpty() || !IsPainted(*node) || Holds(frame, rect) ||
-            MayLeaveFrame(*node, popup)) {
+        if (isInsideEscaped || rect.IsEmpty() || !IsPainted(*node) ||
+            Holds(RoomOf(*node, popup, frame), rect) || MayLeaveFrame(*node, popup)) {
             continue;
         }
         escaped.push_back(node);

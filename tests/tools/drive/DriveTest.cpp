@@ -357,9 +357,17 @@ TEST_F(DriveTest, ShotSeesWhatAPlayerSees) {
          R"(<Column name="popup" class="UIManagedPanel" panelType="Popup" anchor="center" size="600 300"
                     background="#302840" padding="20"><Image name="box" size="400 400" color="#101018"/></Column>)",
          "outside its frame: Page/popup/box beyond Page/popup"},
-        {"a popup whose content fits, and a seal that says it hangs over the frame's edge",
+        {"a popup whose row of buttons is too wide for it and runs over its border",
+         R"(<Column name="popup" class="UIManagedPanel" panelType="Popup" anchor="center" size="600 300"
+                    background="#302840" padding="20"><Row gap="10">
+              <Image name="left" size="300 100" color="#101018"/><Image name="right" size="300 100" color="#101018"/>
+            </Row></Column>)",
+         "outside its frame: Page/popup/Row/right beyond Page/popup"},
+        {"a popup whose content fits, a close button on its border and a seal that says it hangs over its "
+         "edge",
          R"(<Column name="popup" class="UIManagedPanel" panelType="Popup" anchor="center" size="600 300"
                     background="#302840" padding="20"><Image name="box" size="400 200" color="#101018"/>
+              <Image name="close" anchor="top-right" x="-4" y="-4" size="40 40" color="#101018"/>
               <Image name="seal" anchor="top" y="60" size="100 100" color="#101018"><Overlay/></Image></Column>)",
          ""},
         {"numbers of a fight, one over the other",
