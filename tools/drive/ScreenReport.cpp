@@ -146,16 +146,19 @@ bool MayLeaveFrame(const Node& node, const Node& popup) {
 }
 
 /// Where what a popup holds may lie: inside the frame's border for what the frame lays out, and anywhere on
-/// its picture for what hangs from its anchors, as its crest and its close button.
-Rect RoomOf(const Node& piece, Node& popup, const Rect& frame) {
-    const Node* top = &piece;
-    while (top->Parent() != &popup) {
-        top = top->Parent();
-    }
+/// its picture for what hangs from anchors, as its crest, its close button or a badge on a slot.
+Rect RoomOf(const Node& piece, const Node& popup, const Rect& frame) {
     const auto* layout = popup.GetComponent<LayoutGroup>();
-    const auto* transform = top->GetComponent<RectTransform>();
-    const bool isLaidOut = transform && !transform->Element().ignoreLayout;
-    return layout && isLaidOut ? layout->Padding().Shrink(frame) : frame;
+    if (!layout) {
+        return frame;
+    }
+    for (const Node* step = &piece; step != &popup; step = step->Parent()) {
+        const auto* transform = step->GetComponent<RectTransform>();
+        if (!transform || transform->Element().ignoreLayout) {
+            return frame;
+        }
+    }
+    return layout->Padding().Shrink(frame);
 }
 
 /// What a popup shows beyond its frame or over its border, as content that the frame has no room for: only
