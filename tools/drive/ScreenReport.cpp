@@ -5,6 +5,8 @@
 #include "engine/base/Strings.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Overlay.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -12,6 +14,7 @@
 #include "tools/drive/NodeQuery.h"
 #include "tools/drive/Reach.h"
 #include "tools/drive/SeenFaults.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -118,6 +121,66 @@ void AddControlFaults(const std::vector<ShownControl>& controls, std::vector<std
     }
 }
 
+/// A popup's frame is the picture on its own node, unless it covers the whole screen as a backdrop does.
+std::optional<Rect> FrameOf(const Node& node) {
+    const auto* panel = node.GetComponent<UIManagedPanel>();
+    if (!panel || panel->Type != PanelType::Popup || !node.GetComponent<Image>()) {
+        return std::nullopt;
+    }
+    const Rect frame = UnmaskedRect(node);
+    return Holds(frame, CanvasRect()) ? std::nullopt : std::optional(frame);
+}
+
+bool IsPainted(const Node& node) {
+    return node.GetComponent<Image>() || node.GetComponent<Control>() || !WordsOf(node).empty();
+}
+
+/// Whether an overlay between the popup and the node lets it lie beyond the frame on purpose.
+bool MayLeaveFrame(const Node& node, const Node& popup) {
+    for (const Node* step = &node; step && step != &popup; step = step->Parent()) {
+        if (step->GetComponent<Overlay>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Where what a popup holds may lie: inside the frame's border for what the frame lays out, and anywhere on
+/// its picture for what hangs from anchors, as its crest, its close button or a badge on a slot.
+Rect RoomOf(const Node& piece, const Node& popup, const Rect& frame) {
+    const auto* layout = popup.GetComponent<LayoutGroup>();
+    if (!layout) {
+        return frame;
+    }
+    for (const Node* step = &piece; step != &popup; step = step->Parent()) {
+        const auto* transform = step->GetComponent<RectTransform>();
+        if (!transform || transform->Element().ignoreLayout) {
+            return frame;
+        }
+    }
+    return layout->Padding().Shrink(frame);
+}
+
+/// What a popup shows beyond its frame or over its border, as content that the frame has no room for: only
+/// the outermost of each branch, since what it holds goes with it.
+void AddEscapes(Node& popup, const Rect& frame, std::vector<std::string>& faults) {
+    std::vector<const Node*> escaped;
+    for (const Node* node : VisibleSubtree(popup)) {
+        if (node == &popup) {
+            continue;
+        }
+        const Rect rect = UnmaskedRect(*node);
+        const bool isInsideEscaped =
+            std::ranges::any_of(escaped, [&](const Node* outer) { return node->IsChildOf(outer); });
+        if (isInsideEscaped || rect.IsEmpty() || !IsPainted(*node) ||
+            Holds(RoomOf(*node, popup, frame), rect) || MayLeaveFrame(*node, popup)) {
+            continue;
+        }
+        escaped.push_back(node);
+        faults.push_back("outside its frame: " + node->Path() + " beyond " + popup.Path());
+    }
+}
+
 }  // namespace
 
 std::string DescribeTree() {
@@ -131,12 +194,15 @@ std::string DescribeTree() {
 std::vector<std::string> FindLayoutFaults() {
     std::vector<std::string> faults;
     std::vector<ShownControl> controls;
-    for (const Node* node : ShownNodes()) {
+    for (Node* node : ShownNodes()) {
         if (IsCutOff(*node)) {
             faults.push_back("text cut off: " + node->Path() + " " + Quoted(WordsOf(*node)));
         }
         if (node->GetComponent<Control>() && !UnmaskedRect(*node).IsEmpty()) {
             controls.push_back({node, UnmaskedRect(*node), ReachablePoint(*node).has_value()});
+        }
+        if (const std::optional<Rect> frame = FrameOf(*node)) {
+            AddEscapes(*node, *frame, faults);
         }
     }
 

@@ -72,6 +72,11 @@ void UIOptionPopup::OnCreate() {
 
 void UIOptionPopup::OnOpen() {
     SlotListView->Refresh(true);
+    userInfoText->SetText(UserInfoText());
+}
+
+void UIOptionPopup::OnMaximize() {
+    userInfoText->SetText(UserInfoText());
 }
 
 std::string UIOptionPopup::UserInfoText() {

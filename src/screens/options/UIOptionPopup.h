@@ -26,6 +26,8 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
+    /// The account settings above may have linked another provider.
+    void OnMaximize() override;
 
 private:
     void OnUpdateItem(int index, UIOptionPopupSlot& slot);

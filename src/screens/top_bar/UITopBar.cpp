@@ -6,6 +6,7 @@
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "screens/hud/UIResValue.h"
 #include "tables/GameVariables.h"
@@ -21,8 +22,10 @@ struct Row {
 };
 
 constexpr TextId EMPTY_TITLE{0};
-/// What the counters take of the bar's left, as the template leaves it to them.
-constexpr float COUNTERS_ROOM = 540;
+/// What a panel's close button takes of the bar's right.
+constexpr float CLOSE_BUTTON_ROOM = 240;
+/// Between the counters and the title.
+constexpr float TITLE_GAP = 20;
 
 // The ids are the game's constants: gold 100, blue gem 101, gem 102 and so on.
 std::vector<Row> MakeRows() {
@@ -123,34 +126,32 @@ void UITopBar::Show(TopBarType type) {
     NameText->GetNode().SetLocalScale({1, 1, 1});
     const int index = static_cast<int>(type);
     if (index < 0 || index >= TOP_BAR_TYPE_COUNT) {
+        PlaceTitle();
         return;
     }
     if (IsRoutineEvent(type)) {
         const int64_t cost = type == TopBarType::THANKS_GIVING_EVENT_PANEL_3
                                  ? GameVariables::ThanksgivingEventCostId()
                                  : GameVariables::ThanksgivingDrawEventCostId();
-        SetResValues({cost});
         NameText->SetText(GameVariables::ThanksgivingEventName());
+        SetResValues({cost});
         return;
     }
+    // The title comes first, since where it stands depends on its width.
     const Row& row = Rows()[index];
-    SetResValues(row.ids);
-    if (!row.title) {
-        return;
-    }
-    if (*row.title == EMPTY_TITLE) {
+    if (row.title == EMPTY_TITLE) {
         NameText->SetText(std::string_view{});
-        return;
+    } else if (row.title) {
+        NameText->SetText(*row.title);
+        if (type == TopBarType::DEMON_TOWN_PANEL) {
+            NameText->GetNode().SetLocalScale({DEMON_TOWN_TITLE_SCALE, DEMON_TOWN_TITLE_SCALE, 1});
+        }
     }
-    NameText->SetText(*row.title);
-    if (type == TopBarType::DEMON_TOWN_PANEL) {
-        NameText->GetNode().SetLocalScale({DEMON_TOWN_TITLE_SCALE, DEMON_TOWN_TITLE_SCALE, 1});
-    }
+    SetResValues(row.ids);
 }
 
 void UITopBar::SetResValues(std::vector<int64_t> ids) {
     std::ranges::sort(ids);
-    PlaceTitle(!ids.empty());
     const std::array<UIResValue*, 3> counters = {ResValue1, ResValue2, ResValue3};
     for (size_t i = 0; i < counters.size(); ++i) {
         const bool isShown = i < ids.size();
@@ -159,16 +160,33 @@ void UITopBar::SetResValues(std::vector<int64_t> ids) {
             counters[i]->SetUI(ids[i]);
         }
     }
+    PlaceTitle();
 }
 
-void UITopBar::PlaceTitle(bool besideCounters) {
-    auto* column = NameText->GetNode().Parent()->GetComponent<LayoutGroup>();
-    if (!column) {
+float UITopBar::CountersEnd() const {
+    float end = 0;
+    const float barLeft = RootObj->GetComponent<RectTransform>()->WorldRect().x;
+    for (const UIResValue* counter : {ResValue1.Get(), ResValue2.Get(), ResValue3.Get()}) {
+        if (counter->GetNode().ActiveSelf()) {
+            end = std::max(end, RectTransform::Of(counter->GetNode()).WorldRect().XMax() - barLeft);
+        }
+    }
+    return end;
+}
+
+void UITopBar::PlaceTitle() {
+    auto* band = NameText->GetNode().Parent()->GetComponent<LayoutGroup>();
+    if (!band) {
         return;
     }
-    Insets padding = column->Padding();
-    padding.left = besideCounters ? COUNTERS_ROOM : padding.right;
-    column->SetPadding(padding);
+    const float countersEnd = CountersEnd();
+    const float side = std::max(CLOSE_BUTTON_ROOM, countersEnd + TITLE_GAP);
+    const float titleWidth = NameText->PreferredWidth() * NameText->GetNode().LocalScale().x;
+    const bool fitsInMiddle = titleWidth <= band->Rt().Width() - 2 * side;
+    Insets padding = band->Padding();
+    padding.left = fitsInMiddle ? side : countersEnd + TITLE_GAP;
+    padding.right = fitsInMiddle ? side : CLOSE_BUTTON_ROOM;
+    band->SetPadding(padding);
 }
 
 void UITopBar::Hide() {

@@ -98,8 +98,11 @@ public:
     void Bind(Bindings& b) override;
 
 private:
-    /// In the middle of the bar, or to the right of the counters while there are any.
-    void PlaceTitle(bool besideCounters);
+    /// In the middle of the bar, clear of the counters and of the panel's close button; to the right of the
+    /// counters when the middle has no room for it.
+    void PlaceTitle();
+    /// Where the last shown counter ends, from the bar's left; 0 without counters.
+    float CountersEnd() const;
 
     Ref<Node> RootObj;
     Ref<Text> NameText;

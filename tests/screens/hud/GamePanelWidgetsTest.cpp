@@ -5,12 +5,14 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/text/TextBlock.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/effects/PlayerEffectRules.h"
+#include "screens/hud/UIBossStart.h"
 #include "screens/hud/UIEffectIcon.h"
 #include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIEventAlarm.h"
@@ -36,6 +38,7 @@ constexpr int BUFF = 5;
 constexpr int OTHER_BUFF = 30;
 constexpr int DEBUFF = 999;
 constexpr int64_t TICKS_PER_SECOND = 10'000'000;
+constexpr int64_t BOSS_ID = 990201;
 
 class GamePanelWidgetsTest : public UITest {
 protected:
@@ -80,6 +83,32 @@ TEST_F(GamePanelWidgetsTest, TheEffectRowShowsAsManyIconsAsEffects) {
     }
     for (std::string_view name : {"effect3", "effect4", "effect5", "effect6"}) {
         EXPECT_FALSE(panel.FindDescendant(name)->ActiveSelf()) << name;
+    }
+}
+
+/// However many side buttons stand in columns beside the fight, and whatever bar lies over the foot of it,
+/// the boss's warning crosses the fight at its top, each line whole.
+TEST_F(GamePanelWidgetsTest, TheBossBannerCrossesTheTopOfTheFightWhateverTheSideButtonsTake) {
+    PutRows(TableManager::MonsterInfoTable(), {{.Id = BOSS_ID, .Name = TextId{918001}}});
+    Show(R"(<UIGamePanel name="panel"/>)");
+    Node& panel = UIGamePanel::Instance().GetNode();
+    for (std::string_view name : {"MissionBtn", "EventBtn", "ArticleBtn", "MailBtn", "AdBuffEffectBtnObj",
+                                  "EquipmentBtn", "AdventureMapBtn", "StageBossBtn", "SurrenderBtn"}) {
+        panel.FindDescendant(name)->SetActive(true);
+    }
+    Step();
+    auto* banner = panel.FindDescendant("BossStart")->GetComponent<UIBossStart>();
+    banner->Show(BOSS_ID);
+
+    const Rect band = RectTransform::Of(banner->GetNode()).WorldRect();
+    const Rect fight = RectTransform::Of(*panel.FindDescendant("hudMiddle")).WorldRect();
+    constexpr float TOLERANCE = 2;
+    EXPECT_NEAR(band.x, fight.x, TOLERANCE);
+    EXPECT_NEAR(band.width, fight.width, TOLERANCE);
+    EXPECT_LE(band.YMax(), fight.YMax() + TOLERANCE);
+    EXPECT_GT(band.y, fight.Center().y);
+    for (Text* line : banner->GetNode().GetComponentsInChildren<Text>()) {
+        EXPECT_EQ(line->Lines().Arrange(line->Rt().CurrentRect().Size()).lines.size(), 1u) << line->GetText();
     }
 }
 

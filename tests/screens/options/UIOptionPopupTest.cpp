@@ -126,6 +126,28 @@ TEST_F(UIOptionPopupTest, TheSupportLineNamesTheCharacterItsServerAndTheProvider
               "UUID: 12345 (S0001) Client: " + ClientVersion::Current().ToString() + " - Gmail - -");
 }
 
+TEST_F(UIOptionPopupTest, TheSupportLineFollowsALinkMadeInTheAccountSettingsAndAReopening) {
+    Make<UserInfoManager>();
+    QXVantelManager& session = *Make<QXVantelManager>();
+    session.SetLoginProviderKey(vantel::LoginProviderKey::Guest);
+    PushPanel<UIOptionPopup>();
+    Step();
+    const std::string client = " Client: " + ClientVersion::Current().ToString();
+    EXPECT_EQ(WordsOf("userInfoText"), "UUID: -" + client + " - Guest - -");
+
+    PushPanel<UIAccountSettingPopup>();
+    Step();
+    session.SetLoginProviderKey(vantel::LoginProviderKey::Gmail);
+    PressBack();
+    EXPECT_EQ(WordsOf("userInfoText"), "UUID: -" + client + " - Gmail - -");
+
+    PressBack();
+    session.SetLoginProviderKey(vantel::LoginProviderKey::Apple);
+    PushPanel<UIOptionPopup>();
+    Step();
+    EXPECT_EQ(WordsOf("userInfoText"), "UUID: -" + client + " - Apple - AppStore");
+}
+
 TEST(OptionPopupMenuTypeTest, TheRowsOfSettingsAreNamedAsTheSettings) {
     EXPECT_EQ(EnumValues<OptionPopupMenuType>().size(), 31u);
     EXPECT_EQ(static_cast<int>(OptionPopupMenuType::FRAME_RATE), 8);

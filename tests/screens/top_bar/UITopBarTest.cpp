@@ -1,3 +1,4 @@
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "screens/hud/UIResValue.h"
@@ -73,6 +74,39 @@ TEST_F(UITopBarTest, OnlyTheDemonTownDrawsItsTitleLarger) {
     EXPECT_FLOAT_EQ(Title().GetNode().LocalScale().x, 1);
     bar->Hide();
     EXPECT_FALSE(bar->GetNode().FindDescendant("RootObj")->ActiveSelf());
+}
+
+/// The title stands in the middle of the bar, level with its middle, unless the counters leave it no room
+/// there; then it keeps to their right.
+TEST_F(UITopBarTest, TheTitleStandsInTheMiddleOfTheBarWhereTheCountersLeaveItRoom) {
+    struct Case {
+        std::vector<int64_t> ids;
+        const char* title;
+        bool isCentred;
+    };
+    const Case cases[] = {
+        {{}, "Missions", true},
+        {{101, 102}, "Dark Power", true},
+        {{100, 101, 102}, "Missions", false},
+    };
+    for (const Case& each : cases) {
+        Title().SetText(each.title);
+        bar->SetResValues(each.ids);
+        const Rect title = Title().Rt().WorldRect();
+        const Rect barRect = RectTransform::Of(*bar->GetNode().FindDescendant("RootObj")).WorldRect();
+        constexpr float TOLERANCE = 2;
+        EXPECT_NEAR(title.Center().y, barRect.Center().y, TOLERANCE) << each.title;
+        if (each.isCentred) {
+            EXPECT_NEAR(title.Center().x, barRect.Center().x, TOLERANCE) << each.title;
+        }
+        for (std::string_view name : {"ResValue1", "ResValue2", "ResValue3"}) {
+            Node* counter = bar->GetNode().FindDescendant(name);
+            if (counter->ActiveSelf()) {
+                EXPECT_GE(title.x, RectTransform::Of(*counter).WorldRect().XMax())
+                    << each.title << " " << name;
+            }
+        }
+    }
 }
 
 }  // namespace

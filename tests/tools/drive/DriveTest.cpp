@@ -353,6 +353,23 @@ TEST_F(DriveTest, ShotSeesWhatAPlayerSees) {
          R"(<Rect name="icon" anchor="bottom-left" x="100" y="900" size="60 120">
               <Text name="time" anchor="fill" fontSize="22" literal="67天20小时"/></Rect>)",
          "figure wrapped: Page/icon/time \"67天20小时\""},
+        {"a popup whose content runs below its frame",
+         R"(<Column name="popup" class="UIManagedPanel" panelType="Popup" anchor="center" size="600 300"
+                    background="#302840" padding="20"><Image name="box" size="400 400" color="#101018"/></Column>)",
+         "outside its frame: Page/popup/box beyond Page/popup"},
+        {"a popup whose row of buttons is too wide for it and runs over its border",
+         R"(<Column name="popup" class="UIManagedPanel" panelType="Popup" anchor="center" size="600 300"
+                    background="#302840" padding="20"><Row gap="10">
+              <Image name="left" size="300 100" color="#101018"/><Image name="right" size="300 100" color="#101018"/>
+            </Row></Column>)",
+         "outside its frame: Page/popup/Row/right beyond Page/popup"},
+        {"a popup whose content fits, a close button on its border and a seal that says it hangs over its "
+         "edge",
+         R"(<Column name="popup" class="UIManagedPanel" panelType="Popup" anchor="center" size="600 300"
+                    background="#302840" padding="20"><Image name="box" size="400 200" color="#101018"/>
+              <Image name="close" anchor="top-right" x="-4" y="-4" size="40 40" color="#101018"/>
+              <Image name="seal" anchor="top" y="60" size="100 100" color="#101018"><Overlay/></Image></Column>)",
+         ""},
         {"numbers of a fight, one over the other",
          R"(<Rect name="fight" anchor="fill"><Overlay/>
               <Text anchor="bottom-left" x="100" y="900" size="300 80" literal="816"/>
