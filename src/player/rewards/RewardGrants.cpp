@@ -5,7 +5,6 @@
 #include "player/records/PlayerRecords.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
-#include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
 #include "tables/mail/RewardKinds.h"
@@ -19,9 +18,6 @@
 namespace ember::GameExtensions {
 
 namespace {
-
-/// No bag holds more pieces than this, so a larger count in a line cannot keep the game granting for ever.
-constexpr int64_t MOST_PIECES_AT_ONCE = GameVariables::ExpanedMaxEquipmentCount;
 
 void AddVipLevel(int itemId) {
     if (const vantel::VipData* vip = FindVipReward(itemId)) {
@@ -47,7 +43,8 @@ void AddTableItem(PlayerState& state, const vantel::MailBundleDto& line, LogSour
         return;
     }
 
-    for (int64_t piece = 0; piece < std::min(line.itemCount, MOST_PIECES_AT_ONCE); ++piece) {
+    const int64_t pieces = ItemRules::PiecesOf(Decimal(line.itemCount));
+    for (int64_t piece = 0; piece < pieces; ++piece) {
         state.Equipment().AddEquipment(line.itemId, line.itemUpgrade, source, isNewEvent);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "engine/base/Decimal.h"
@@ -45,12 +47,21 @@ public:
     int ExpOf(int64_t id) const { return entries.ValueOr(id).CurExp; }
 
     /// Adds one experience, or a new entry with enough for its first level. Neither changes a stat yet.
-    void Count(int64_t id) const {
-        if (Entry* entry = entries.Find(id)) {
-            ++entry->CurExp;
-        } else {
-            entries.Add(id, {id, 0, expOfLevel(0)});
+    void Count(int64_t id) const { Count(id, 1); }
+
+    /// Counts `times` at once: the first makes the entry if there is none, and experience stops at the
+    /// largest that an entry holds.
+    void Count(int64_t id, int times) const {
+        if (times <= 0) {
+            return;
         }
+        Entry* entry = entries.Find(id);
+        if (!entry) {
+            entries.Add(id, {id, 0, expOfLevel(0)});
+            entry = entries.Find(id);
+            --times;
+        }
+        entry->CurExp = std::min<int64_t>(int64_t{entry->CurExp} + times, std::numeric_limits<int>::max());
     }
 
     CollectionLevelUps LevelUpsOf(int64_t id) const {

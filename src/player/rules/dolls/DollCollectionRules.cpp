@@ -18,8 +18,8 @@ CollectionLevels<UserDollCollectionData, DollCollectionInfoData> DollCollectionR
     return {records.dollCollectionMap, TableManager::DollCollectionInfoTable(), expOfLevel};
 }
 
-void DollCollectionRules::AddDollCollection(int64_t dollId) {
-    Levels().Count(dollId);
+void DollCollectionRules::AddDollCollection(int64_t dollId, int times) {
+    Levels().Count(dollId, times);
     services.Save(LocalSaveDataType::DOLL);
 }
 

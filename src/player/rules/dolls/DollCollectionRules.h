@@ -14,7 +14,7 @@ class DollCollectionRules : public Rules {
 public:
     using Rules::Rules;
 
-    void AddDollCollection(int64_t dollId);
+    void AddDollCollection(int64_t dollId, int times = 1);
 
     bool HasDollCollection(int64_t dollId) const;
     UserDollCollectionData* GetUserDollCollectionData(int64_t dollId) const;

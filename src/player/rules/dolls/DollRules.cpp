@@ -190,23 +190,30 @@ bool DollRules::ComposeDoll(int64_t dollId) {
     if (!CanComposeDoll(dollId)) {
         return false;
     }
-
-    UseDollCount(dollId, COPIES_PER_COMPOSE);
-    AddDoll(GetNextDollId(dollId), 1);
-    state.DollCollection().AddDollCollection(dollId);
-
-    state.Quests().AddQuest(QuestType::COMPOSE_DOLL, 1);
-    state.Achievements().AddAchievementValue(AchievementType::ACC_COMPOSE_DOLL_COUNT, 1);
-    state.LevelMissions().AddLevelMissionValue(LevelMissionType::COMPOSE_DOLL_COUNT, 0, 1);
+    ComposeDolls(dollId, 1);
     return true;
 }
 
+int DollRules::ComposableCount(int64_t dollId) const {
+    return CanComposeDoll(dollId) ? GetDollInfo(dollId)->Count / COPIES_PER_COMPOSE : 0;
+}
+
+void DollRules::ComposeDolls(int64_t dollId, int times) {
+    UseDollCount(dollId, times * COPIES_PER_COMPOSE);
+    AddDoll(GetNextDollId(dollId), times);
+    state.DollCollection().AddDollCollection(dollId, times);
+
+    state.Quests().AddQuest(QuestType::COMPOSE_DOLL, times);
+    state.Achievements().AddAchievementValue(AchievementType::ACC_COMPOSE_DOLL_COUNT, times);
+    state.LevelMissions().AddLevelMissionValue(LevelMissionType::COMPOSE_DOLL_COUNT, 0, times);
+}
+
 int DollRules::ComposeDollAll(int64_t dollId) {
-    int count = 0;
-    while (ComposeDoll(dollId)) {
-        ++count;
+    const int times = ComposableCount(dollId);
+    if (times > 0) {
+        ComposeDolls(dollId, times);
     }
-    return count;
+    return times;
 }
 
 int DollRules::GetDollComposeCost(int64_t dollId) {
@@ -230,12 +237,11 @@ Decimal DollRules::ComposeDollChain(Decimal gold, std::vector<int64_t>& results)
     Decimal spent;
     for (int64_t id = GetDollId(1, 1); id != 0 && !IsLastDoll(id); id = GetNextDollId(id)) {
         const Decimal cost = GetDollComposeCost(id);
-        bool composed = false;
-        while (spent + cost <= gold && ComposeDoll(id)) {
-            spent += cost;
-            composed = true;
-        }
-        if (composed) {
+        const Decimal affordable = Floor((gold - spent) / cost);
+        const int times = static_cast<int>(std::min<Decimal>(ComposableCount(id), affordable));
+        if (times > 0) {
+            ComposeDolls(id, times);
+            spent += Decimal(times) * cost;
             results.push_back(GetNextDollId(id));
         }
     }

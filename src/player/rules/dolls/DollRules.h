@@ -81,6 +81,11 @@ private:
     bool MarksUnequipping() const { return !services.IsSnapshot(); }
 
     void ObtainDoll(int64_t dollId, int count);
+
+    /// How many compositions the copies held allow.
+    int ComposableCount(int64_t dollId) const;
+    /// Composes `times` at once, as many single compositions would.
+    void ComposeDolls(int64_t dollId, int times);
 };
 
 }  // namespace ember

@@ -283,8 +283,14 @@ std::vector<UserItemInfo*> ItemRules::ListItems(
     return items;
 }
 
+int64_t ItemRules::PiecesOf(Decimal count) {
+    constexpr int64_t MOST_PIECES_AT_ONCE = GameVariables::ExpanedMaxEquipmentCount;
+    return count > 0 ? std::min(Ceiling(count), Decimal(MOST_PIECES_AT_ONCE)).ToInt64() : 0;
+}
+
 void ItemRules::AddPieces(int64_t id, Decimal count, int upgrade, LogSourceType source) {
-    for (Decimal added = 0; added < count; ++added) {
+    const int64_t pieces = PiecesOf(count);
+    for (int64_t piece = 0; piece < pieces; ++piece) {
         state.Equipment().AddEquipment(id, upgrade, source);
     }
 }

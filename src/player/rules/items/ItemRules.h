@@ -37,6 +37,10 @@ public:
     /// Equipment becomes that many new pieces. Null for equipment, an unknown id or a negative count.
     UserItemInfo* AddItemCount(int64_t id, Decimal count, LogSourceType source);
 
+    /// How many pieces a count of equipment grants: a part counts whole, and no more than the largest bag
+    /// holds, so that a count from a save or a mail cannot keep the game granting for ever.
+    static int64_t PiecesOf(Decimal count);
+
     /// When the player cannot pay, this is false and nothing at all happens.
     bool UseItem(int64_t id, Decimal count, LogSourceType source, const SpendOptions& options = {});
 

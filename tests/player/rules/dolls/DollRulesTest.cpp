@@ -5,6 +5,7 @@
 #include "tables/rows/DollRows.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SummonRows.h"
+#include "tables/types/QuestType.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -33,6 +34,29 @@ TEST_F(DollRulesTest, FiveCopiesMakeOneOfTheNextDoll) {
     EXPECT_EQ(CopiesOf(201), 3);
     EXPECT_EQ(collection.GetUserDollCollectionExp(104), 5 + 3);
     EXPECT_EQ(collection.GetUserDollCollectionExp(201), 5);
+}
+
+TEST_F(DollRulesTest, ComposingAllIsOneStepHoweverManyCopiesAreHeld) {
+    constexpr int HELD = std::numeric_limits<int>::max();
+    constexpr int MADE = HELD / 5;
+    const auto composeAll = [&] { return dolls.ComposeDollAll(104); };
+    const auto composeChain = [&] {
+        std::vector<int64_t> results;
+        return static_cast<int>(dolls.ComposeDollChain(Decimal(15'000) * MADE, results) / 15'000);
+    };
+    for (const auto& compose : {std::function<int()>(composeAll), std::function<int()>(composeChain)}) {
+        records.dollMap.Clear();
+        dolls.AddDoll(104, HELD);
+        records.questInfo = {.CurQuestId = static_cast<int64_t>(QuestType::COMPOSE_DOLL)};
+        services.events.clear();
+
+        EXPECT_EQ(compose(), MADE);
+        EXPECT_EQ(CopiesOf(104), HELD % 5);
+        EXPECT_EQ(CopiesOf(201), MADE);
+        EXPECT_EQ(records.questInfo.CurQuestValue, MADE);
+        EXPECT_EQ(std::ranges::count(services.events, UIEventType::UPDATE_QUEST), 1)
+            << "composed in one step";
+    }
 }
 
 TEST_F(DollRulesTest, NothingIsComposedWhereNoDollFollows) {

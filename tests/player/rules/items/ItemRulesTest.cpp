@@ -224,6 +224,15 @@ TEST_F(ItemRulesTest, EquipmentComesAsPieces) {
     EXPECT_EQ(items.GetUserItemInfo(SWORD), nullptr);
 }
 
+TEST_F(ItemRulesTest, NoCountGrantsMorePiecesThanTheLargestBagHolds) {
+    constexpr int64_t LARGEST_BAG = GameVariables::ExpanedMaxEquipmentCount;
+    for (const Decimal count : {Decimal(LARGEST_BAG + 5), Decimal(std::numeric_limits<int64_t>::max())}) {
+        records.equipmentMap.Clear();
+        items.AddItemCount(SWORD, count, SOURCE);
+        EXPECT_EQ(records.equipmentMap.Count(), LARGEST_BAG);
+    }
+}
+
 TEST_F(ItemRulesTest, ListsWhatIsHeldAndMarksWhatIsNew) {
     UserItemInfo* gold = items.SetItem(GOLD, 5);
     UserItemInfo* potion = items.SetItem(POTION, 1);
