@@ -274,9 +274,9 @@ TEST_F(ShockTroopsTest, AFullJoinListMakesWayOnlyForAnApplicantWhoHasComeFurther
     EXPECT_FALSE(Await(Troops(eve).JoinShockTroop(troop, {})).IsSuccess());
     ASSERT_TRUE(Await(Troops(bob).JoinShockTroop(troop, {})).IsSuccess());
 
+    const auto list = Await(Troops(ann).GetShockTroopJoinList(troop, 0, 50, {}));
     std::vector<int> applicants;
-    for (const ShockTroopMemberUnitDto& request :
-         Await(Troops(ann).GetShockTroopJoinList(troop, 0, 50, {})).requests.value()) {
+    for (const ShockTroopMemberUnitDto& request : list.requests.value()) {
         applicants.push_back(request.characterId);
     }
     EXPECT_EQ(applicants.size(), static_cast<size_t>(JoinRequests::MAX_PER_GROUP));
