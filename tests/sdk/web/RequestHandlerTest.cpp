@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "sdk/web/RequestHandler.h"
@@ -15,8 +17,9 @@ protected:
     RequestHandlerTest() {
         network->Answer(GAME_URL, "{}");
         network->Stall("/stall");
-        RequestHandler::OnExceedQueueLimit().Subscribe([this] { exceeded++; });
-        RequestHandler::OnResolveQueueLimit().Subscribe([this] { resolved++; });
+        // The signals outlive the test, so they count into what outlives it too.
+        RequestHandler::OnExceedQueueLimit().Subscribe([counts = counts] { counts->exceeded++; });
+        RequestHandler::OnResolveQueueLimit().Subscribe([counts = counts] { counts->resolved++; });
     }
 
     static Task<ResponseBase> Post(const std::string& path, CancellationToken token = {}) {
@@ -31,8 +34,13 @@ protected:
         return paths;
     }
 
-    int exceeded = 0;
-    int resolved = 0;
+    struct Counts {
+        int exceeded = 0;
+        int resolved = 0;
+    };
+    std::shared_ptr<Counts> counts = std::make_shared<Counts>();
+    int& exceeded = counts->exceeded;
+    int& resolved = counts->resolved;
 };
 
 struct Screen : Object {
