@@ -5,6 +5,7 @@
 #include "backend/framework/Context.h"
 #include "backend/framework/Database.h"
 #include "core/save/Compresson.h"
+#include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Version.h"
 #include "engine/platform/Preferences.h"
@@ -111,6 +112,24 @@ TEST_F(TitleSceneTest, ADownloadedVersionCountsOnlyForTheAppThatStoredIt) {
         TitleScene::SetLoadLocalizationVersion({.appVersion = other, .dataVersion = 3});
         EXPECT_FALSE(TitleScene::GetLoadLocalizationDataVersion()) << other;
     }
+}
+
+TEST_F(TitleSceneTest, APublishedVersionBeyondThirtyTwoBitsIsKeptWhole) {
+    // Versions may be stamps such as 202701011230: one cut to 32 bits would never match again, and every
+    // start would download the table anew.
+    using Version = decltype(LegacyDataVersion::dataVersion);
+    const int64_t stamp = 202'701'011'230;
+    const std::string running(AppVersion());
+    TitleScene::SetLegacyStaticDataVersion(
+        "ItemInfoTable", {.appVersion = running, .dataVersion = static_cast<Version>(stamp)});
+    ASSERT_TRUE(TitleScene::GetLegacyStaticDataVersion("ItemInfoTable"));
+    EXPECT_EQ(TitleScene::GetLegacyStaticDataVersion("ItemInfoTable")->dataVersion, stamp);
+
+    // As an earlier start stored it for the text sheet.
+    SecuredPrefs::SetString(TitleScene::LocalizationDataVersionKey,
+                            fmt::format(R"({{"appVersion":"{}","dataVersion":{}}})", running, stamp));
+    ASSERT_TRUE(TitleScene::GetLoadLocalizationDataVersion());
+    EXPECT_EQ(TitleScene::GetLoadLocalizationDataVersion()->dataVersion, stamp);
 }
 
 constexpr int64_t GOLD_ID = 100;
