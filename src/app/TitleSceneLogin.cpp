@@ -343,6 +343,7 @@ Task<> TitleScene::GetServerCreatedTime() {
 }
 
 Task<> TitleScene::Main() {
+    User().LifeCycle().PrepareForMainScene();
     co_await Player::Integrated::Init();
     co_await StartUpFeatures::SyncDevice();
     co_await StartUpFeatures::AsyncGetMyShockTroop();

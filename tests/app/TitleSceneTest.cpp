@@ -11,10 +11,13 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "services/store/PurchasePendingManager.h"
 #include "services/store/StoreService.h"
+#include "tables/TableManager.h"
+#include "tables/rows/SkillRows.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -99,6 +102,18 @@ TEST_F(TitleSceneTest, AFailedTableVersionOrHandOverNoLongerLeavesTheTitleWaitin
     ASSERT_TRUE(Reaches(fmt::format("text={}", Localization::Dev(RETRY_TEXT))));
     TapText(RETRY_TEXT);
     EXPECT_TRUE(Reaches("SceneLoader"));
+}
+
+TEST_F(TitleSceneTest, TheHandOverCatchesUpTheLastDollAndPutsEverySkillOnAutomaticUse) {
+    ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn"));
+    Run("tap UITermsOfUsePopup/GameStartBtn");
+    ASSERT_TRUE(Reaches("SceneLoader"));
+
+    const PlayerRecords& records = UserInfoManager::Instance().Records();
+    EXPECT_TRUE(records.userSubDataInfo.HasMigrationLastDollCollection);
+    for (const SkillInfoData& skill : TableManager::SkillInfoTable().Values()) {
+        EXPECT_EQ(records.skillAutoMap.ValueOr(static_cast<int>(skill.Id)), true) << skill.Id;
+    }
 }
 
 TEST_F(TitleSceneTest, ADownloadedVersionCountsOnlyForTheAppThatStoredIt) {
