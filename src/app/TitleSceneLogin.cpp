@@ -242,8 +242,15 @@ Task<> TitleScene::ShowLoadFromServerPopup(TextId title, bool isPop) {
 
 Task<> TitleScene::CheckUserCharacter(TextId title, bool isPop) {
     CharacterCalls& characters = Session().Of<CharacterCalls>();
-    // Without an active character the next state makes a new one.
-    if (!co_await characters.CheckCharacter({}, Callback(this, &TitleScene::MoveNextState))) {
+    bool hasNone = false;
+    if (!co_await characters.CheckCharacter({}, [&hasNone] { hasNone = true; })) {
+        // Without an active character the next state makes a new one. Without an answer nothing is known,
+        // and a new character would take the place of the cloud copy.
+        if (hasNone) {
+            MoveNextState();
+        } else {
+            ShowRetryConfirmPopup();
+        }
         co_return;
     }
     DebugWrapper::Log("Checking the player's data");

@@ -53,9 +53,22 @@ protected:
 
     /// Steps until the node is in view, through the errors that a planned fault makes the game log.
     bool Reaches(const std::string& query, double seconds = 60) {
+        return StepsUntil([&] { return !FindNodes(query).empty(); }, seconds);
+    }
+
+    /// Steps until the backend has served `count` calls whose path holds `part`.
+    bool Serves(std::string_view part, std::ptrdiff_t count) {
+        return StepsUntil([&] {
+            return std::ranges::count_if(Faults().SeenPaths(), [&](const std::string& path) {
+                       return path.find(part) != std::string::npos;
+                   }) >= count;
+        });
+    }
+
+    bool StepsUntil(const std::function<bool()>& isDone, double seconds = 60) {
         constexpr double FRAME_SECONDS = 1.0 / 30;
         for (double waited = 0; waited < seconds; waited += FRAME_SECONDS) {
-            if (!FindNodes(query).empty()) {
+            if (isDone()) {
                 return true;
             }
             try {
@@ -77,11 +90,10 @@ protected:
 TEST_F(TitleSceneTest, AFailedCharacterKeepsEveryPreferenceAndTheRetryMakesIt) {
     ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn"));
     Preferences::SetString("pending_purchase", "receipt");
-    // The calls under "/character" up to the creation: the list, the list again, and the creation itself.
-    for (int call = 0; call < 3; ++call) {
-        Faults().Refuse("/character");
-    }
     Run("tap UITermsOfUsePopup/GameStartBtn");
+    // The login's look for a character and the title's own find none; the creation's own look is refused.
+    ASSERT_TRUE(Serves("/character/list", 2));
+    Faults().Refuse("/character");
 
     ASSERT_TRUE(Reaches("UIConfirmPopup"));
     Run("expect UIConfirmPopup The server could not finish this.\\nPlease try again.");
@@ -89,6 +101,20 @@ TEST_F(TitleSceneTest, AFailedCharacterKeepsEveryPreferenceAndTheRetryMakesIt) {
     EXPECT_NE(Scenes::ActiveName(), "MainScene");
 
     Run("tap UIConfirmPopup/first");
+    EXPECT_TRUE(Reaches("SceneLoader"));
+}
+
+TEST_F(TitleSceneTest, ALookForTheCharacterThatGetsNoAnswerOffersTheRetryAndMakesNoNewOne) {
+    ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn"));
+    Run("tap UITermsOfUsePopup/GameStartBtn");
+    // The login's look is answered; the title's own, which chooses between the cloud copy and a new
+    // character, is not.
+    ASSERT_TRUE(Serves("/character/list", 1));
+    Faults().Refuse("/character/list");
+
+    ASSERT_TRUE(Reaches(fmt::format("text={}", Localization::Dev(RETRY_TEXT))));
+    EXPECT_EQ(TitleScene::Find()->CurState(), TitleScene::State::LOAD_USER_DATA);
+    TapText(RETRY_TEXT);
     EXPECT_TRUE(Reaches("SceneLoader"));
 }
 
