@@ -451,7 +451,11 @@ void TitleScene::CheckShowReloadPopup() {
         return;
     }
     shouldShowReloadPopup = false;
-    ShowLoadFromServerPopup(OTHER_ACCOUNT_TEXT, false);
+    // Another account signed in on this device, and it has not logged in yet: nothing can be asked of its
+    // characters now. The state of the one before is set aside; the login then finds this account's
+    // character, and the state step loads its cloud copy.
+    User().ClearUserData();
+    SetUserAndProvider(authKey, Session().LoginProviderKey());
 }
 
 void TitleScene::BackToLogin() {

@@ -8,12 +8,15 @@
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Version.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
+#include "player/records/UserSubInfo.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/save/SaveLoadManager.h"
 #include "services/store/PurchasePendingManager.h"
 #include "services/store/StoreService.h"
 #include "tables/TableManager.h"
@@ -116,6 +119,16 @@ TEST_F(TitleSceneTest, ALookForTheCharacterThatGetsNoAnswerOffersTheRetryAndMake
     EXPECT_EQ(TitleScene::Find()->CurState(), TitleScene::State::LOAD_USER_DATA);
     TapText(RETRY_TEXT);
     EXPECT_TRUE(Reaches("SceneLoader"));
+}
+
+TEST_F(TitleSceneTest, AnotherAccountsLocalSaveGivesWayToTheAccountThatSignedIn) {
+    ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn"));
+    SaveLoadManager::StoreSubData(
+        Json::Write(UserSubInfo{.UserName = "Other", .AuthKey = "another account"}));
+    Run("tap UITermsOfUsePopup/GameStartBtn");
+
+    ASSERT_TRUE(Reaches("SceneLoader"));
+    EXPECT_NE(UserInfoManager::Instance().Account().GetUserAuthKey(), "another account");
 }
 
 TEST_F(TitleSceneTest, AFailedTableVersionOrHandOverNoLongerLeavesTheTitleWaiting) {
