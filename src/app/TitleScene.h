@@ -27,10 +27,11 @@ class UITermsOfUsePopup;
 class UITitleScenePanel;
 
 /// What the device downloaded of a table or of the text sheet, and which version of the app did so. It
-/// counts only for that version.
+/// counts only for that version. The data version is kept whole, as published: one cut short would never
+/// match again.
 struct LegacyDataVersion {
     std::string appVersion;
-    int dataVersion = 0;
+    int64_t dataVersion = 0;
 
     void Describe(Fields& f);
 };

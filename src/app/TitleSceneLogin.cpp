@@ -242,8 +242,15 @@ Task<> TitleScene::ShowLoadFromServerPopup(TextId title, bool isPop) {
 
 Task<> TitleScene::CheckUserCharacter(TextId title, bool isPop) {
     CharacterCalls& characters = Session().Of<CharacterCalls>();
-    // Without an active character the next state makes a new one.
-    if (!co_await characters.CheckCharacter({}, Callback(this, &TitleScene::MoveNextState))) {
+    bool hasNone = false;
+    if (!co_await characters.CheckCharacter({}, [&hasNone] { hasNone = true; })) {
+        // Without an active character the next state makes a new one. Without an answer nothing is known,
+        // and a new character would take the place of the cloud copy.
+        if (hasNone) {
+            MoveNextState();
+        } else {
+            ShowRetryConfirmPopup();
+        }
         co_return;
     }
     DebugWrapper::Log("Checking the player's data");
@@ -343,6 +350,7 @@ Task<> TitleScene::GetServerCreatedTime() {
 }
 
 Task<> TitleScene::Main() {
+    User().LifeCycle().PrepareForMainScene();
     co_await Player::Integrated::Init();
     co_await StartUpFeatures::SyncDevice();
     co_await StartUpFeatures::AsyncGetMyShockTroop();
@@ -443,7 +451,11 @@ void TitleScene::CheckShowReloadPopup() {
         return;
     }
     shouldShowReloadPopup = false;
-    ShowLoadFromServerPopup(OTHER_ACCOUNT_TEXT, false);
+    // Another account signed in on this device, and it has not logged in yet: nothing can be asked of its
+    // characters now. The state of the one before is set aside; the login then finds this account's
+    // character, and the state step loads its cloud copy.
+    User().ClearUserData();
+    SetUserAndProvider(authKey, Session().LoginProviderKey());
 }
 
 void TitleScene::BackToLogin() {

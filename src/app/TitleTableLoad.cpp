@@ -37,9 +37,8 @@ void WriteVersion(std::string_view key, const LegacyDataVersion& record) {
     Preferences::Flush();
 }
 
-/// The stored version is the published one cut to 32 bits.
 LegacyDataVersion DownloadedNow(int64_t version) {
-    return {.appVersion = std::string(AppVersion()), .dataVersion = static_cast<int>(version)};
+    return {.appVersion = std::string(AppVersion()), .dataVersion = version};
 }
 
 std::string TableKey(const std::string& tableName) {

@@ -5,15 +5,22 @@
 #include "backend/framework/Context.h"
 #include "backend/framework/Database.h"
 #include "core/save/Compresson.h"
+#include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Version.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
+#include "player/records/UserSubInfo.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/save/SaveLoadManager.h"
 #include "services/store/PurchasePendingManager.h"
 #include "services/store/StoreService.h"
+#include "tables/TableManager.h"
+#include "tables/rows/SkillRows.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -49,9 +56,22 @@ protected:
 
     /// Steps until the node is in view, through the errors that a planned fault makes the game log.
     bool Reaches(const std::string& query, double seconds = 60) {
+        return StepsUntil([&] { return !FindNodes(query).empty(); }, seconds);
+    }
+
+    /// Steps until the backend has served `count` calls whose path holds `part`.
+    bool Serves(std::string_view part, std::ptrdiff_t count) {
+        return StepsUntil([&] {
+            return std::ranges::count_if(Faults().SeenPaths(), [&](const std::string& path) {
+                       return path.find(part) != std::string::npos;
+                   }) >= count;
+        });
+    }
+
+    bool StepsUntil(const std::function<bool()>& isDone, double seconds = 60) {
         constexpr double FRAME_SECONDS = 1.0 / 30;
         for (double waited = 0; waited < seconds; waited += FRAME_SECONDS) {
-            if (!FindNodes(query).empty()) {
+            if (isDone()) {
                 return true;
             }
             try {
@@ -73,11 +93,10 @@ protected:
 TEST_F(TitleSceneTest, AFailedCharacterKeepsEveryPreferenceAndTheRetryMakesIt) {
     ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn"));
     Preferences::SetString("pending_purchase", "receipt");
-    // The calls under "/character" up to the creation: the list, the list again, and the creation itself.
-    for (int call = 0; call < 3; ++call) {
-        Faults().Refuse("/character");
-    }
     Run("tap UITermsOfUsePopup/GameStartBtn");
+    // The login's look for a character and the title's own find none; the creation's own look is refused.
+    ASSERT_TRUE(Serves("/character/list", 2));
+    Faults().Refuse("/character");
 
     ASSERT_TRUE(Reaches("UIConfirmPopup"));
     Run("expect UIConfirmPopup The server could not finish this.\\nPlease try again.");
@@ -86,6 +105,30 @@ TEST_F(TitleSceneTest, AFailedCharacterKeepsEveryPreferenceAndTheRetryMakesIt) {
 
     Run("tap UIConfirmPopup/first");
     EXPECT_TRUE(Reaches("SceneLoader"));
+}
+
+TEST_F(TitleSceneTest, ALookForTheCharacterThatGetsNoAnswerOffersTheRetryAndMakesNoNewOne) {
+    ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn"));
+    Run("tap UITermsOfUsePopup/GameStartBtn");
+    // The login's look is answered; the title's own, which chooses between the cloud copy and a new
+    // character, is not.
+    ASSERT_TRUE(Serves("/character/list", 1));
+    Faults().Refuse("/character/list");
+
+    ASSERT_TRUE(Reaches(fmt::format("text={}", Localization::Dev(RETRY_TEXT))));
+    EXPECT_EQ(TitleScene::Find()->CurState(), TitleScene::State::LOAD_USER_DATA);
+    TapText(RETRY_TEXT);
+    EXPECT_TRUE(Reaches("SceneLoader"));
+}
+
+TEST_F(TitleSceneTest, AnotherAccountsLocalSaveGivesWayToTheAccountThatSignedIn) {
+    ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn"));
+    SaveLoadManager::StoreSubData(
+        Json::Write(UserSubInfo{.UserName = "Other", .AuthKey = "another account"}));
+    Run("tap UITermsOfUsePopup/GameStartBtn");
+
+    ASSERT_TRUE(Reaches("SceneLoader"));
+    EXPECT_NE(UserInfoManager::Instance().Account().GetUserAuthKey(), "another account");
 }
 
 TEST_F(TitleSceneTest, AFailedTableVersionOrHandOverNoLongerLeavesTheTitleWaiting) {
@@ -100,6 +143,18 @@ TEST_F(TitleSceneTest, AFailedTableVersionOrHandOverNoLongerLeavesTheTitleWaitin
     EXPECT_TRUE(Reaches("SceneLoader"));
 }
 
+TEST_F(TitleSceneTest, TheHandOverCatchesUpTheLastDollAndPutsEverySkillOnAutomaticUse) {
+    ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn"));
+    Run("tap UITermsOfUsePopup/GameStartBtn");
+    ASSERT_TRUE(Reaches("SceneLoader"));
+
+    const PlayerRecords& records = UserInfoManager::Instance().Records();
+    EXPECT_TRUE(records.userSubDataInfo.HasMigrationLastDollCollection);
+    for (const SkillInfoData& skill : TableManager::SkillInfoTable().Values()) {
+        EXPECT_EQ(records.skillAutoMap.ValueOr(static_cast<int>(skill.Id)), true) << skill.Id;
+    }
+}
+
 TEST_F(TitleSceneTest, ADownloadedVersionCountsOnlyForTheAppThatStoredIt) {
     const std::string running(AppVersion());
     TitleScene::SetLegacyStaticDataVersion("ItemInfoTable", {.appVersion = running, .dataVersion = 7});
@@ -111,6 +166,24 @@ TEST_F(TitleSceneTest, ADownloadedVersionCountsOnlyForTheAppThatStoredIt) {
         TitleScene::SetLoadLocalizationVersion({.appVersion = other, .dataVersion = 3});
         EXPECT_FALSE(TitleScene::GetLoadLocalizationDataVersion()) << other;
     }
+}
+
+TEST_F(TitleSceneTest, APublishedVersionBeyondThirtyTwoBitsIsKeptWhole) {
+    // Versions may be stamps such as 202701011230: one cut to 32 bits would never match again, and every
+    // start would download the table anew.
+    using Version = decltype(LegacyDataVersion::dataVersion);
+    const int64_t stamp = 202'701'011'230;
+    const std::string running(AppVersion());
+    TitleScene::SetLegacyStaticDataVersion(
+        "ItemInfoTable", {.appVersion = running, .dataVersion = static_cast<Version>(stamp)});
+    ASSERT_TRUE(TitleScene::GetLegacyStaticDataVersion("ItemInfoTable"));
+    EXPECT_EQ(TitleScene::GetLegacyStaticDataVersion("ItemInfoTable")->dataVersion, stamp);
+
+    // As an earlier start stored it for the text sheet.
+    SecuredPrefs::SetString(TitleScene::LocalizationDataVersionKey,
+                            fmt::format(R"({{"appVersion":"{}","dataVersion":{}}})", running, stamp));
+    ASSERT_TRUE(TitleScene::GetLoadLocalizationDataVersion());
+    EXPECT_EQ(TitleScene::GetLoadLocalizationDataVersion()->dataVersion, stamp);
 }
 
 constexpr int64_t GOLD_ID = 100;

@@ -90,10 +90,8 @@ Task<bool> CharacterCalls::CheckCharacter(std::function<void()> success, std::fu
     } catch (const OperationCanceled&) {
         throw;
     } catch (const std::exception& error) {
+        // No answer says nothing of the account, so it is not the failure callback's "none".
         DebugWrapper::LogErrorFormat("[QXVANTEL]캐릭터 정보 불러오기 실패 - {0}", error.what());
-        if (failure) {
-            failure();
-        }
         co_return false;
     }
 

@@ -35,8 +35,8 @@ public:
     /// session, unless it has no save yet. Leaves the cloud client at the last character that it looked at.
     Task<int> FindActivatedCharacter(vantel::ServerKey serverKey, CancellationToken token);
 
-    /// Makes the active character the one in play. False, with `failure`, when there is none, when it has no
-    /// save yet, or when the server could not say.
+    /// Makes the active character the one in play. False, with `failure`, when there is none or when it has
+    /// no save yet; false without it when the server could not say.
     Task<bool> CheckCharacter(std::function<void()> success = {}, std::function<void()> failure = {});
 
     /// Takes the active character, or makes one and uploads the whole user state as its first save. An empty

@@ -171,8 +171,9 @@ TEST_F(CharacterCallsTest, EveryFailureIsReportedAndUploadsNothing) {
         each.fault();
         failures = 0;
 
+        // A question that got no answer says nothing of the account: no "none" for the title to act on.
         EXPECT_FALSE(Await(calls.CheckCharacter(onSuccess, onFailure)));
-        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(failures, 0);
         EXPECT_TRUE(Await(calls.CreateCharacterAsync("Ash", onSuccess)).error);
         ListCharacters("[]");
     }

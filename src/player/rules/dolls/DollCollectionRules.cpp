@@ -2,12 +2,19 @@
 
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/account/AccountRules.h"
+#include "player/rules/dolls/DollRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
 
 namespace ember {
+namespace {
+
+constexpr int64_t LAST_DOLL_ID = 604;
+
+}  // namespace
 
 DollCollectionRules& PlayerState::DollCollection() {
     return Rule<DollCollectionRules>();
@@ -21,6 +28,26 @@ CollectionLevels<UserDollCollectionData, DollCollectionInfoData> DollCollectionR
 void DollCollectionRules::AddDollCollection(int64_t dollId, int times) {
     Levels().Count(dollId, times);
     services.Save(LocalSaveDataType::DOLL);
+}
+
+void DollCollectionRules::MigrateLastDollCollection() {
+    AccountRules& account = state.Account();
+    if (account.HasMigrationLastDollCollection()) {
+        return;
+    }
+
+    // Every level past the first counts one collection; an entry holds a full level's experience per level.
+    const int64_t levels = std::max(GetUserDollCollectionLevel(LAST_DOLL_ID) - 1, 0);
+    const int64_t counted =
+        GetUserDollCollectionExp(LAST_DOLL_ID) + GameVariables::MaxDollCollectionExp * levels;
+    const int64_t target = std::max(state.Dolls().GetDollLevel(LAST_DOLL_ID) - 1, 0);
+    if (counted < target) {
+        // In one step, however high a saved level claims to be.
+        const int64_t missing = std::min<int64_t>(target - counted, std::numeric_limits<int>::max());
+        AddDollCollection(LAST_DOLL_ID, static_cast<int>(missing));
+    }
+    account.SetHasMigrationLastDollCollection(true);
+    services.Save(LocalSaveDataType::SUB_DATA);
 }
 
 bool DollCollectionRules::HasDollCollection(int64_t dollId) const {

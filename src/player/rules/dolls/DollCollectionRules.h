@@ -16,6 +16,10 @@ public:
 
     void AddDollCollection(int64_t dollId, int times = 1);
 
+    /// Once for each player: the last doll's collection catches up with the doll's level, for the levels that
+    /// were raised before they counted there.
+    void MigrateLastDollCollection();
+
     bool HasDollCollection(int64_t dollId) const;
     UserDollCollectionData* GetUserDollCollectionData(int64_t dollId) const;
     int GetUserDollCollectionLevel(int64_t dollId) const;

@@ -15,6 +15,7 @@
 #include "player/rules/chat/ChatBlockRules.h"
 #include "player/rules/contents/ContentsPopupRules.h"
 #include "player/rules/dark_powers/DarkPowerRules.h"
+#include "player/rules/dolls/DollCollectionRules.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/events/BingoEventRules.h"
 #include "player/rules/events/DrawEventRules.h"
@@ -38,6 +39,8 @@
 #include "player/rules/time_attack/TimeAttackRules.h"
 #include "player/stats/StatRebuild.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/SkillRows.h"
 
 namespace ember {
 namespace {
@@ -45,6 +48,8 @@ namespace {
 constexpr int64_t FIRST_PROMOTION_ID = 101;
 constexpr int64_t FIRST_SKILL_ID = 11;
 constexpr int64_t NEW_PLAYER_ATTENDANCE_GROUP = 300;
+/// Below this level every start puts all skills on automatic use.
+constexpr int AUTO_USE_SKILL_LEVEL_LIMIT = 900;
 
 }  // namespace
 
@@ -73,6 +78,20 @@ void LifeCycleRules::MakeNewData(const std::string& authKey) {
 
     if (IsPlayed()) {
         services.SetOption(OptionType::AUTO_EQUIP_SKILL, 1);
+    }
+}
+
+void LifeCycleRules::PrepareForMainScene() {
+    state.DollCollection().MigrateLastDollCollection();
+    if (state.Character().GetUserLevel() >= AUTO_USE_SKILL_LEVEL_LIMIT) {
+        return;
+    }
+
+    state.Flags().SetAutoUseSkillMode(true);
+    SkillRules& skills = state.Skills();
+    for (const SkillInfoData& skill : TableManager::SkillInfoTable().Values()) {
+        skills.SetAutoUseSkill(skill.Id, true);
+        skills.RegisterAutoUseSkill(skill.Id, true);
     }
 }
 

@@ -20,6 +20,10 @@ public:
     /// on the time away, and then starts the timers. The tables and the server's time must be there.
     void InitUserData();
 
+    /// What every start does to the loaded records before the main scene: the last doll's collection catches
+    /// up once, and a player below the level limit has every skill on automatic use.
+    void PrepareForMainScene();
+
     /// Takes up the training missions, unless one is under way.
     void InitTrainingMission();
 

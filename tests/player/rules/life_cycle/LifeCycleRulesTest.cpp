@@ -3,6 +3,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Templates.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/dolls/DollCollectionRules.h"
+#include "player/rules/dolls/DollRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/life_cycle/CalendarRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
@@ -17,6 +20,7 @@
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/rows/SkillRows.h"
 #include "tables/rows/StoreRows.h"
 #include "tests/support/FakeTransport.h"
 #include "tests/support/PlayerTest.h"
@@ -89,6 +93,57 @@ TEST_F(LifeCycleRulesTest, ANewPlayerOwnsOnlyTheStartingKit) {
     EXPECT_EQ(records.specialRelicDatabase.dataMap.Count(),
               TableManager::CachedSpecialRelicInfoTable().Count());
     EXPECT_GT(state.TotalStats().GetUserBattlePower(), 0);
+}
+
+TEST_F(LifeCycleRulesTest, TheLastDollsCollectionCatchesUpWithItsLevelOnce) {
+    constexpr int64_t LAST_DOLL = 604;
+    const struct {
+        int dollLevel;
+        UserDollCollectionData collection;
+        int expAfter;
+    } cases[] = {
+        // Level 2 and 3 experience count 8 collections, level 11 asks for 10.
+        {11, {LAST_DOLL, 2, 3}, 5},
+        {9, {LAST_DOLL, 2, 3}, 3},
+        {1, {LAST_DOLL, 0, 0}, 0},
+        // A saved level far beyond any table is caught up in one step.
+        {std::numeric_limits<int>::max(), {LAST_DOLL, 1, 0}, std::numeric_limits<int>::max() - 1},
+    };
+    for (const auto& c : cases) {
+        records.userSubDataInfo.HasMigrationLastDollCollection = false;
+        records.dollMap.Clear();
+        state.Dolls().AddDoll(LAST_DOLL, 1);
+        records.dollMap.At(LAST_DOLL).Level = c.dollLevel;
+        records.dollCollectionMap.Clear();
+        records.dollCollectionMap.Add(LAST_DOLL, c.collection);
+
+        state.LifeCycle().PrepareForMainScene();
+        EXPECT_EQ(state.DollCollection().GetUserDollCollectionExp(LAST_DOLL), c.expAfter) << c.dollLevel;
+        EXPECT_TRUE(records.userSubDataInfo.HasMigrationLastDollCollection);
+
+        records.dollMap.At(LAST_DOLL).Level = c.dollLevel / 2 + 20;
+        state.LifeCycle().PrepareForMainScene();
+        EXPECT_EQ(state.DollCollection().GetUserDollCollectionExp(LAST_DOLL), c.expAfter) << "only once";
+    }
+}
+
+TEST_F(LifeCycleRulesTest, BelowTheLevelLimitEveryStartPutsEverySkillOnAutomaticUse) {
+    for (const int level : {899, 900}) {
+        state.LifeCycle().MakeNewData("key");
+        state.Character().SetUserLevel(level);
+        state.Flags().SetAutoUseSkillMode(false);
+        state.Skills().SetAutoUseSkill(11, false);
+
+        state.LifeCycle().PrepareForMainScene();
+        const bool isBelow = level < 900;
+        EXPECT_EQ(state.Flags().IsAutoUseSkillMode(), isBelow) << level;
+        EXPECT_EQ(state.Skills().GetAutoUseSkill(11), isBelow) << level;
+        if (isBelow) {
+            for (const SkillInfoData& skill : TableManager::SkillInfoTable().Values()) {
+                EXPECT_EQ(records.skillAutoMap.ValueOr(static_cast<int>(skill.Id)), true) << skill.Id;
+            }
+        }
+    }
 }
 
 TEST_F(LifeCycleRulesTest, ASnapshotGetsThePlayersStatsWithItsOwnTabsAndNoRepairs) {
