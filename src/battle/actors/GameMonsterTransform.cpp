@@ -108,13 +108,20 @@ void GameMonsterTransform::GetHurt(double damage) {
         return;
     }
     const GameManager* game = GameManager::Find();
-    if (!isTransform && damage >= CurHp && game && game->CurState() == GameState::ROUNDING) {
+    if (!isTransform && damage >= CurHp && game && game->CurState() == GameState::ROUNDING &&
+        CanTransform()) {
         CurHp = 1;
         EstimatedHp = 1;
         RestartRoutine(transformRoutine, TransformRoutine());
         return;
     }
     GameMonster::GetHurt(damage);
+}
+
+bool GameMonsterTransform::CanTransform() const {
+    // Without its second form the change would hold the fight still for good, so the blow kills.
+    return transformActor && TableManager::MonsterInfoTable().TryGetValue(transformId) &&
+           TableManager::MonsterLevelInfoTable().TryGetValue(MonsterLevel);
 }
 
 Routine GameMonsterTransform::TransformRoutine() {

@@ -169,5 +169,15 @@ TEST_F(MonsterVariantsTest, OnlyAKillingBlowMakesTheMonsterTurnIntoItsSecondForm
     EXPECT_TRUE(monster.IsDead()) << "the second form dies like any monster";
 }
 
+TEST_F(MonsterVariantsTest, AMonsterWithoutASecondFormDiesOfItsKillingBlowAndTheFightGoesOn) {
+    auto& monster = Place<GameMonsterTransform>(PLAIN);
+    monster.GetHurt(HP);
+
+    EXPECT_TRUE(monster.IsDead());
+    EXPECT_EQ(monster.State(), MonsterState::DIE);
+    StepSeconds(GameMonsterTransform::TRANSFORM_READY_SECONDS + 0.1);
+    EXPECT_EQ(game->CurState(), GameState::ROUNDING);
+}
+
 }  // namespace
 }  // namespace ember
