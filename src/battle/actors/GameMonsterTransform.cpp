@@ -45,6 +45,21 @@ void RestoreGameSpeed() {
     Time::SetTimeScale(UserInfoManager::Instance().SpeedMode().GetGameSpeed());
 }
 
+/// Slows the game while it lives, so that a monster that falls or is replaced meanwhile leaves no slow motion
+/// behind.
+class SlowMotion {
+public:
+    explicit SlowMotion(float scale) { Time::SetTimeScale(scale); }
+    SlowMotion(const SlowMotion&) = delete;
+    SlowMotion& operator=(const SlowMotion&) = delete;
+    ~SlowMotion() {
+        // A scene that ends takes its routines with it, perhaps after the user state.
+        if (UserInfoManager* user = UserInfoManager::Find()) {
+            Time::SetTimeScale(user->SpeedMode().GetGameSpeed());
+        }
+    }
+};
+
 }  // namespace
 
 REGISTER_COMPONENT(GameMonsterTransform);
@@ -244,9 +259,10 @@ Routine GameMonsterTransform::Monster160Attack4Routine() {
     UserInfoManager::Instance().Effects().AddPlayerEffect(static_cast<int64_t>(EffectType::STUN), 1,
                                                           MONSTER_160_STUN_SECONDS);
     co_await WaitSecondsRealtime(MONSTER_160_SLOW_AFTER);
-    Time::SetTimeScale(MONSTER_160_SLOW_SCALE);
-    co_await WaitSecondsRealtime(MONSTER_160_SLOW_SECONDS);
-    RestoreGameSpeed();
+    {
+        const SlowMotion slowMotion(MONSTER_160_SLOW_SCALE);
+        co_await WaitSecondsRealtime(MONSTER_160_SLOW_SECONDS);
+    }
     co_await WaitSecondsRealtime(MONSTER_160_END_AFTER);
 }
 
