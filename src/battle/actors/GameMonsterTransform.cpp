@@ -4,6 +4,7 @@
 #include "battle/actors/GameActor.h"
 #include "battle/actors/GameMonsterStatusBar.h"
 #include "battle/actors/GamePlayer.h"
+#include "battle/flow/SlowMotion.h"
 #include "battle/ports/BattleHud.h"
 #include "core/camera/CameraHandler.h"
 #include "core/log/DebugWrapper.h"
@@ -44,21 +45,6 @@ void SetCameraOffset(Vector3 offset) {
 void RestoreGameSpeed() {
     Time::SetTimeScale(UserInfoManager::Instance().SpeedMode().GetGameSpeed());
 }
-
-/// Slows the game while it lives, so that a monster that falls or is replaced meanwhile leaves no slow motion
-/// behind.
-class SlowMotion {
-public:
-    explicit SlowMotion(float scale) { Time::SetTimeScale(scale); }
-    SlowMotion(const SlowMotion&) = delete;
-    SlowMotion& operator=(const SlowMotion&) = delete;
-    ~SlowMotion() {
-        // A scene that ends takes its routines with it, perhaps after the user state.
-        if (UserInfoManager* user = UserInfoManager::Find()) {
-            Time::SetTimeScale(user->SpeedMode().GetGameSpeed());
-        }
-    }
-};
 
 }  // namespace
 
