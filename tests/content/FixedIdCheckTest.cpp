@@ -96,6 +96,8 @@ TEST_F(ContentCheck, EveryIdThatARuleNamesHasItsRow) {
     check.Expect("RuneInfoTable", "Summon rewards", {309, 111, 224, 312, 113, 225, 316, 116, 231, 232});
     check.Expect("MonsterInfoTable", "Raid minions", {110, 260, 1450, 1580});
     check.Expect("SkillInfoTable", "The third raid", {16701, 16702, 16703, 16704, 16705, 16706});
+    check.Expect("MonsterLevelInfoTable", "The fifth raid's boss after each groggy",
+                 {1, 300, 700, 1200, 2700, 4100, 6300, 7800, 9000, 10000});
     check.Expect("StageInfoTable", "Feature gates",
                  {OpeningStage::SHOWCASE, OpeningStage::RAID_2, OpeningStage::OLD_DUNGEON,
                   OpeningStage::RAID_3, OpeningStage::RAID_4, OpeningStage::RAID_5, OpeningStage::AWAKENING,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "battle/CameraFit.h"
@@ -10,6 +11,7 @@
 #include "battle/actors/GameActor.h"
 #include "battle/actors/GameMonsterStatusBar.h"
 #include "battle/actors/GamePlayer.h"
+#include "battle/flow/SlowMotion.h"
 #include "battle/flow/StageStarts.h"
 #include "battle/ports/BattleHud.h"
 #include "core/camera/CameraHandler.h"
@@ -354,10 +356,10 @@ Routine GameMonsterContent::GroggyRoutine() {
     MoveCameraOffset(offsetStart, staging.cameraOffsetEnd, staging.cameraMoveSeconds);
     ShakeCamera(staging.shakePower, staging.shakeSeconds, SHAKE_COUNT);
     BattleHud::SetMonsterGroggyGaugeBarColor(CustomColorType::DARK_RED);
-    SetTimeScale(GROGGY_TIME_SCALE);
+    std::optional<SlowMotion> slowMotion(std::in_place, GROGGY_TIME_SCALE);
     co_await WaitSecondsRealtime(staging.slowSeconds);
 
-    RestoreGameSpeed();
+    slowMotion.reset();
     while (true) {
         BattleHud::SetMonsterGroggyGaugeBar(RemainGroggyTime, maxGroggyTime);
         OnGroggyFrame(maxGroggyTime);
@@ -409,20 +411,20 @@ void GameMonsterContent::ZoomBack(const Zoom& zoom, float seconds) {
 }
 
 Routine GameMonsterContent::SpecialAttackRoutine() {
-    SetTimeScale(SLOW_TIME_SCALE);
+    std::optional<SlowMotion> slowMotion(std::in_place, SLOW_TIME_SCALE);
     const Zoom zoom = ZoomIn(SPECIAL_ZOOM_SHARE, ZOOM_SECONDS);
     co_await WaitSecondsRealtime(SPECIAL_SLOW_SECONDS);
-    RestoreGameSpeed();
+    slowMotion.reset();
     ZoomBack(zoom, ZOOM_SECONDS);
 }
 
 Routine GameMonsterContent::SummonAttackRoutine(Summon summon) {
     co_await WaitSecondsRealtime(summon.firstWait);
     const Zoom zoom = ZoomIn(SUMMON_ZOOM_SHARE, ZOOM_SECONDS);
-    SetTimeScale(SLOW_TIME_SCALE);
+    std::optional<SlowMotion> slowMotion(std::in_place, SLOW_TIME_SCALE);
     co_await WaitSecondsRealtime(summon.slowSeconds);
 
-    RestoreGameSpeed();
+    slowMotion.reset();
     if (Node* fx = ResourceManager::Instance().AddFx(ResourceType::PREFAB_GLOBAL, SUMMON_FX, &GetNode())) {
         fx->SetLocalPosition({});
     }
@@ -508,9 +510,9 @@ Routine GameMonsterContent::StunAttackRoutine() {
     co_await WaitSecondsRealtime(STUN_HOLD_SECONDS);
 
     const Zoom zoom = ZoomIn(STUN_ZOOM_SHARE, ZOOM_SECONDS);
-    SetTimeScale(SLOW_TIME_SCALE);
+    std::optional<SlowMotion> slowMotion(std::in_place, SLOW_TIME_SCALE);
     co_await WaitSecondsRealtime(STUN_SLOW_SECONDS);
-    RestoreGameSpeed();
+    slowMotion.reset();
     co_await WaitSecondsRealtime(STUN_AFTER_SECONDS);
     ZoomBack(zoom, ZOOM_SECONDS);
 }

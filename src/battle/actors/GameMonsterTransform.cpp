@@ -4,6 +4,7 @@
 #include "battle/actors/GameActor.h"
 #include "battle/actors/GameMonsterStatusBar.h"
 #include "battle/actors/GamePlayer.h"
+#include "battle/flow/SlowMotion.h"
 #include "battle/ports/BattleHud.h"
 #include "core/camera/CameraHandler.h"
 #include "core/log/DebugWrapper.h"
@@ -108,13 +109,20 @@ void GameMonsterTransform::GetHurt(double damage) {
         return;
     }
     const GameManager* game = GameManager::Find();
-    if (!isTransform && damage >= CurHp && game && game->CurState() == GameState::ROUNDING) {
+    if (!isTransform && damage >= CurHp && game && game->CurState() == GameState::ROUNDING &&
+        CanTransform()) {
         CurHp = 1;
         EstimatedHp = 1;
         RestartRoutine(transformRoutine, TransformRoutine());
         return;
     }
     GameMonster::GetHurt(damage);
+}
+
+bool GameMonsterTransform::CanTransform() const {
+    // Without its second form the change would hold the fight still for good, so the blow kills.
+    return transformActor && TableManager::MonsterInfoTable().TryGetValue(transformId) &&
+           TableManager::MonsterLevelInfoTable().TryGetValue(MonsterLevel);
 }
 
 Routine GameMonsterTransform::TransformRoutine() {
@@ -237,9 +245,10 @@ Routine GameMonsterTransform::Monster160Attack4Routine() {
     UserInfoManager::Instance().Effects().AddPlayerEffect(static_cast<int64_t>(EffectType::STUN), 1,
                                                           MONSTER_160_STUN_SECONDS);
     co_await WaitSecondsRealtime(MONSTER_160_SLOW_AFTER);
-    Time::SetTimeScale(MONSTER_160_SLOW_SCALE);
-    co_await WaitSecondsRealtime(MONSTER_160_SLOW_SECONDS);
-    RestoreGameSpeed();
+    {
+        const SlowMotion slowMotion(MONSTER_160_SLOW_SCALE);
+        co_await WaitSecondsRealtime(MONSTER_160_SLOW_SECONDS);
+    }
     co_await WaitSecondsRealtime(MONSTER_160_END_AFTER);
 }
 

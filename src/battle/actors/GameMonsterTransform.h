@@ -27,6 +27,8 @@ public:
 
 private:
     void StopRoutines();
+    /// Whether its second form and that form's level are there to change into.
+    bool CanTransform() const;
     Routine TransformRoutine();
     Routine EndTransformRoutine();
     void CheckMonster9Skill4();

@@ -32,6 +32,7 @@
 #include "tables/StageKinds.h"
 #include "tables/rows/StageRows.h"
 #include "tables/types/BossDollType.h"
+#include "tables/types/PromotionType.h"
 #include "tables/types/StatType.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/Icons.h"
@@ -257,10 +258,10 @@ void GamePlayer::OnUpdateHottimeState() {
                 ->SetLocalPosition({});
         }
     }
-    // The hot time's status does not say how its giver looks, so the first portrait stands for them.
     const std::string giver =
         CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen, HotTimeGiverName());
-    UINoticeManager::ShowImageNotice(ResourceType::ATLAS_PUBLIC, CommonUI::GetPromotionIcon(int64_t{0}),
+    const auto look = static_cast<PromotionType>(FighterData().HotTime().GetHotTimeRankerAppearance());
+    UINoticeManager::ShowImageNotice(ResourceType::ATLAS_PUBLIC, CommonUI::GetPromotionIcon(look),
                                      Localization::Dev(HOT_TIME_TEXT, giver));
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/Enum.h"
+#include "engine/base/Parse.h"
 #include "engine/base/TextId.h"
 
 // How the text of a cell becomes a field. Each throws `ParseError` for a text that its type refuses.
@@ -25,10 +27,11 @@ void ParseCell(std::string_view cell, TextId& field);
 void ParseCell(std::string_view cell, std::vector<int>& field);
 void ParseCell(std::string_view cell, std::vector<int64_t>& field);
 
-/// Takes a number or a name.
+/// Takes a number, as an int column does, or a name.
 template <NamedEnum E>
 void ParseCell(std::string_view cell, E& field) {
-    field = ParseEnum<E>(cell);
+    const std::optional<int> number = TryParseInt(cell);
+    field = number ? static_cast<E>(*number) : ParseEnum<E>(cell);
 }
 
 }  // namespace ember

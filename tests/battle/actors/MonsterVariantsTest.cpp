@@ -7,6 +7,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/animation/AnimationLibrary.h"
+#include "engine/async/Time.h"
 #include "player/UserInfoManager.h"
 #include "player/stats/StatMap.h"
 #include "player/stats/StatSource.h"
@@ -54,7 +55,8 @@ struct MonsterVariantsTest : EngineTest {
               state landing test_short next=idle
               state transform test_still
               state player_hurt_1 test_short
-              state monster_attack test_still)"}});
+              state monster_attack test_still
+              state attack_4 test_still)"}});
         Templates::Define("player_1", BODY);
         Templates::Define("test_variant_body", BODY);
         Make<ResourceManager>();
@@ -167,6 +169,30 @@ TEST_F(MonsterVariantsTest, OnlyAKillingBlowMakesTheMonsterTurnIntoItsSecondForm
     EXPECT_EQ(monster.State(), MonsterState::IDLE);
     monster.GetHurt(3 * HP);
     EXPECT_TRUE(monster.IsDead()) << "the second form dies like any monster";
+}
+
+TEST_F(MonsterVariantsTest, AMonsterWithoutASecondFormDiesOfItsKillingBlowAndTheFightGoesOn) {
+    auto& monster = Place<GameMonsterTransform>(PLAIN);
+    monster.GetHurt(HP);
+
+    EXPECT_TRUE(monster.IsDead());
+    EXPECT_EQ(monster.State(), MonsterState::DIE);
+    StepSeconds(GameMonsterTransform::TRANSFORM_READY_SECONDS + 0.1);
+    EXPECT_EQ(game->CurState(), GameState::ROUNDING);
+}
+
+TEST_F(MonsterVariantsTest, AMonsterThatFallsInItsOwnSlowMotionGivesTheGameItsSpeedBack) {
+    Templates::Define("monster_160_t_test", BODY);
+    EditRow(TableManager::MonsterInfoTable(), PLAIN,
+            [](MonsterInfoData& row) { row.ResName = "monster_160_t_test"; });
+    EditRow(TableManager::SkillInfoTable(), MONSTER_SKILL,
+            [](SkillInfoData& skill) { skill.AniName = "attack_4"; });
+    auto& monster = Place<GameMonsterTransform>(PLAIN);
+    monster.StartAttack();
+    ASSERT_TRUE(StepUntil([] { return Time::TimeScale() < 1; }, 3));
+
+    monster.SetState(MonsterState::DIE);
+    EXPECT_EQ(Time::TimeScale(), 1);
 }
 
 }  // namespace

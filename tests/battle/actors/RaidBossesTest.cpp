@@ -386,6 +386,19 @@ TEST_F(RaidBossesTest, EveryRaidBossEndsItsEntranceAtAnySpeed) {
     }
 }
 
+TEST_F(RaidBossesTest, ABossThatFallsInTheSlowMotionOfItsAttackGivesTheGameItsSpeedBack) {
+    auto& boss = Entered<GameMonsterBossRaid4>();
+    for (int attacks = 0; attacks < 2 * std::ssize(SKILLS) && Time::TimeScale() >= 1; ++attacks) {
+        boss.SetState(MonsterState::IDLE);
+        boss.StartAttack();
+        StepSeconds(0.2);
+    }
+    ASSERT_LT(Time::TimeScale(), 1);
+
+    boss.SetState(MonsterState::DIE);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), user.SpeedMode().GetGameSpeed());
+}
+
 /// The guild's raid: its boss climbs the guild dungeon's levels of 1,000, 4,000 and 9,000 hit points.
 struct GuildBossTest : RaidBossesTest {
     GuildBossTest() {

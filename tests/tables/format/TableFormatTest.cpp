@@ -2,6 +2,7 @@
 
 #include "engine/base/Errors.h"
 #include "tables/GameTables.h"
+#include "tables/format/Columns.h"
 #include "tables/format/TableFormat.h"
 #include "tables/rows/AllRows.h"
 
@@ -37,6 +38,38 @@ TEST(TableRows, SetFollowsTheParseRuleOfEachType) {
         EXPECT_THROW(row.Set(changed), ParseError) << column << ": " << text;
     }
     EXPECT_THROW(row.Set({"1", "2"}), IndexOutOfRangeError);
+}
+
+/// Whether one cell of that table's column parses, on a row of its own.
+template <class Row>
+bool TakesCell(size_t column, std::string_view cell) {
+    Row row;
+    try {
+        ColumnsOf<Row>().All().at(column).Parse(cell, &row);
+        return true;
+    } catch (const ParseError&) {
+        return false;
+    }
+}
+
+TEST(TableRows, EachColumnTakesWhatItsTypeTakes) {
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"a long column of an enumeration", TakesCell<SkillArousalStatInfoData>(2, "1.0"), true},
+        {"an int column of an enumeration", TakesCell<SkillArousalStatInfoData>(3, "1.0"), false},
+        {"an int column of an id", TakesCell<SoldierTraitInfoData>(1, "1.0"), false},
+        {"a long column of an id", TakesCell<SoulStoneInfoData>(3, "1.0"), true},
+        {"a stat type", TakesCell<AideInfoData>(6, "1.5"), false},
+        {"a stat value", TakesCell<AideInfoData>(7, "1.5"), true},
+        {"an enumeration with a sign", TakesCell<CraftingStatInfoData>(4, " +5 "), true},
+        {"an enumeration with a point", TakesCell<CraftingStatInfoData>(4, "5.0"), false},
+    };
+    for (const auto& [what, taken, expected] : cases) {
+        EXPECT_EQ(taken, expected) << what;
+    }
+
+    CraftingStatInfoData row;
+    ColumnsOf<CraftingStatInfoData>().All().at(4).Parse(" +5 ", &row);
+    EXPECT_EQ(row.StatType, StatType::ADD_AGI);
 }
 
 TEST(TableRows, TheEntryCostFollowsTheStageLevel) {

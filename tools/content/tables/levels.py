@@ -6,6 +6,9 @@ from world import ADVENTURE
 
 CLASS_NAMES = [10245, 10440, 9463, 10158, 9596, 10693, 10042, 10212, 10562, 9434, 10792, 10121]
 
+# The fifth raid's boss climbs to this level with its groggies, past the last stage's.
+TOP_RAID_MONSTER_LEVEL = 10000
+
 # A class opens two ability slots and each further tier one, up to the six that there are.
 TIERS = range(1, 6)
 PROMOTION_NUMBERS = range(1, len(CLASS_NAMES) * len(TIERS) + 1)
@@ -17,7 +20,7 @@ def promotion_level(number):
 
 
 def add_monster_levels(tables):
-    for level in range(1, len(ADVENTURE) + 1):
+    for level in range(1, max(len(ADVENTURE), TOP_RAID_MONSTER_LEVEL) + 1):
         tables.add(
             "MonsterLevelInfoTable",
             Level=level,

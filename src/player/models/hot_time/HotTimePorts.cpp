@@ -22,7 +22,8 @@ public:
                              .ActiveEndTime = cache.ActiveEndTime(),
                              .GoldBuffValue = cache.GoldBuffValue(),
                              .ExpBuffValue = cache.ExpBuffValue(),
-                             .BuffTitle = cache.BuffTitle()};
+                             .BuffTitle = cache.BuffTitle(),
+                             .AppearanceType = cache.AppearanceType()};
     }
 
     void ShowHotTimeIcon() override { HotTimeScreens::SetActiveIcon(true, false); }

@@ -56,4 +56,9 @@ std::string HotTimeRules::GetHotTimeRankerName() const {
     return status ? status->BuffTitle : std::string();
 }
 
+int HotTimeRules::GetHotTimeRankerAppearance() const {
+    const auto status = services.Of<HotTimeServices>().GetHotTimeStatus();
+    return status ? status->AppearanceType : 0;
+}
+
 }  // namespace ember

@@ -23,6 +23,8 @@ public:
     double GetHottimeBuffStatValue(StatType type) const;
     int64_t GetRemainHottimeTick() const;
     std::string GetHotTimeRankerName() const;
+    /// 0 while no hot time is known.
+    int GetHotTimeRankerAppearance() const;
 
 private:
     bool isHottimeActivated = false;

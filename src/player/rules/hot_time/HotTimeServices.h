@@ -14,7 +14,8 @@ struct HotTimeStatus {
     DateTime ActiveEndTime;
     double GoldBuffValue = 0;
     double ExpBuffValue = 0;
-    std::string BuffTitle;  // Who won it for the server.
+    std::string BuffTitle;   // Who won it for the server.
+    int AppearanceType = 0;  // How they look.
 };
 
 /// The hot-time model and its icon. A snapshot and a test know of no hot time.

@@ -25,7 +25,8 @@ protected:
                                      .ActiveEndTime = services.ServerTimeKstNow().AddMinutes(30),
                                      .GoldBuffValue = 50,
                                      .ExpBuffValue = 20,
-                                     .BuffTitle = "Ash"};
+                                     .BuffTitle = "Ash",
+                                     .AppearanceType = 3};
     }
 
     Model& model = services.Install<HotTimeServices, Model>();
@@ -38,6 +39,7 @@ TEST_F(HotTimeRulesTest, OnlyGoldAndExperienceAreRaised) {
     EXPECT_EQ(hotTime.GetHottimeBuffStatValue(StatType::ADD_POWER), 0);
     EXPECT_EQ(hotTime.GetRemainHottimeTick(), 30 * TimeSpan::TICKS_PER_MINUTE);
     EXPECT_EQ(hotTime.GetHotTimeRankerName(), "Ash");
+    EXPECT_EQ(hotTime.GetHotTimeRankerAppearance(), 3);
 }
 
 TEST_F(HotTimeRulesTest, EachChangeOfStateIsToldOnce) {
@@ -61,6 +63,7 @@ TEST_F(HotTimeRulesTest, WithoutAStatusThereIsNoHotTime) {
     EXPECT_THAT(services.events, IsEmpty());
     EXPECT_EQ(hotTime.GetHottimeBuffStatValue(StatType::MOD_EXP_UP), 0);
     EXPECT_EQ(hotTime.GetHotTimeRankerName(), "");
+    EXPECT_EQ(hotTime.GetHotTimeRankerAppearance(), 0);
 }
 
 }  // namespace
