@@ -59,6 +59,11 @@ TEST_F(TimeAttackRulesTest, AMissionThatTheServerNoLongerListsTakesNoOthersPlace
     EXPECT_THAT(listed, testing::ElementsAre(0, 1));
 }
 
+TEST_F(TimeAttackRulesTest, AStartThatASaveHoldsAsNoTimeHasRunOutSoThatTheMissionCanBeRetried) {
+    attack.UpdateTimeAttackData(0, 0, 0, "not a time", std::nullopt, false);
+    EXPECT_TRUE(attack.IsExpired(Mission(0)));
+}
+
 TEST_F(TimeAttackRulesTest, ProgressIsMeasuredFromTheBase) {
     EXPECT_EQ(attack.GetProcessRate(Mission(0)), 0);
     EXPECT_FALSE(attack.IsClearMission(Mission(0)));
