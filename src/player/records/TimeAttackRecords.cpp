@@ -1,6 +1,5 @@
 #include "player/records/TimeAttackRecords.h"
 
-#include "core/time/KoreanTime.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/MissionRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -24,7 +23,8 @@ bool UserTimeAttackData::HasReceivedReward() const {
 }
 
 DateTime UserTimeAttackData::GetLastStartTime() const {
-    return GameExtensions::ToDateTime(StartIsoString.value_or(""));
+    // A start that a save holds as no time counts as long past, so that the mission can be retried.
+    return DateTime::TryParse(StartIsoString.value_or("")).value_or(DateTime::MinValue());
 }
 
 DateTime UserTimeAttackData::GetEndTime() const {

@@ -89,8 +89,9 @@ double BossRaidRules::GetBestBossRaidScore(BossRaidType type) const {
 
 void BossRaidRules::InitTodayBossRaidScore(BossRaidType type) {
     UserSubInfo& info = records.userSubDataInfo;
+    // Only a play of today keeps today's figures: a save may date the last one on any day, even a later one.
     const RaidFields* fields = FieldsOfRaid(type);
-    if (fields && DayNumberOf(info.*fields->lastTime) >= DayNumberOf(services.ServerTimeTick())) {
+    if (fields && DayNumberOf(info.*fields->lastTime) == DayNumberOf(services.ServerTimeTick())) {
         return;
     }
 

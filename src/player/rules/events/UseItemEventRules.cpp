@@ -142,7 +142,9 @@ bool UseItemEventRules::IsUseItemEventMaxLevel(UseItemEventType eventType) const
 }
 
 Decimal UseItemEventRules::GetThanksGivingResetUseItemEventCostValue() const {
-    return Decimal(records.userSubDataInfo.ResetUseItemEventCount) * RESET_COST_STEP + FIRST_RESET_COST;
+    // A saved count below none would make the reset cheaper than the first, or free.
+    const int resets = std::max(records.userSubDataInfo.ResetUseItemEventCount, 0);
+    return Decimal(resets) * RESET_COST_STEP + FIRST_RESET_COST;
 }
 
 bool UseItemEventRules::CanResetUseItemEventToday() const {
@@ -184,9 +186,10 @@ bool UseItemEventRules::ResetUseItemEvent(UseItemEventType eventType,
         return false;
     }
 
-    if (!GameVariables::IsUseItemEventDailyReset) {
-        state.Items().UseItem(GameVariables::ThanksGivingResetUseItemEventCostId(),
-                              GetThanksGivingResetUseItemEventCostValue(), LogSourceType::use_item_event);
+    if (!GameVariables::IsUseItemEventDailyReset &&
+        !state.Items().UseItem(GameVariables::ThanksGivingResetUseItemEventCostId(),
+                               GetThanksGivingResetUseItemEventCostValue(), LogSourceType::use_item_event)) {
+        return Refuse(errorType, CanResetUseItemEventRewardEventErrorType::UNKOWN_ERROR);
     }
 
     UserSubInfo& sub = records.userSubDataInfo;

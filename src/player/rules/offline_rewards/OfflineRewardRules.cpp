@@ -76,8 +76,9 @@ void OfflineRewardRules::RefreshTotalOfflineTimeMin() {
 }
 
 void OfflineRewardRules::AddTotalOfflineTimeMin(int minute) {
-    int& stored = records.userSubDataInfo.TotalOfflineTimeMin;
-    stored = std::min(stored + minute, GameVariables::MaxOfflineRewardTimeMin);
+    const int64_t total = int64_t{GetTotalOfflineTimeMin()} + minute;
+    records.userSubDataInfo.TotalOfflineTimeMin =
+        static_cast<int>(std::clamp<int64_t>(total, 0, GameVariables::MaxOfflineRewardTimeMin));
     ScheduleFullReminder();
     services.Raise(UIEventType::UPDATE_OFFLINE_REWARD);
     services.Save(LocalSaveDataType::SUB_DATA);
@@ -107,7 +108,8 @@ void OfflineRewardRules::ScheduleFullReminder() {
 }
 
 int OfflineRewardRules::GetTotalOfflineTimeMin() const {
-    return records.userSubDataInfo.TotalOfflineTimeMin;
+    // A save is outside input: it pays for no more than the longest time away, and never for less than none.
+    return std::clamp(records.userSubDataInfo.TotalOfflineTimeMin, 0, GameVariables::MaxOfflineRewardTimeMin);
 }
 
 void OfflineRewardRules::ClearTotalOfflineTimeMin() {

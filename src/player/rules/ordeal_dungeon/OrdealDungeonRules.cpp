@@ -112,7 +112,8 @@ void OrdealDungeonRules::SetLastOrdealStageId(int64_t stageId) {
         *last = stageId;
         progress.BestOrdealDungeonNormalStageId = std::max(progress.BestOrdealDungeonNormalStageId, stageId);
     }
-    if (floor >= FIRST_FLOOR) {
+    // A saved count at the top of its type stays there rather than turning negative and locking every buff.
+    if (floor >= FIRST_FLOOR && progress.OrdealDungeonAccClearCount < std::numeric_limits<int>::max()) {
         ++progress.OrdealDungeonAccClearCount;
     }
     services.Save(LocalSaveDataType::SUB_DATA);

@@ -69,11 +69,12 @@ bool SiegeRules::StartProduceSiegeReward(int64_t siegeRewardId) {
 }
 
 int64_t SiegeRules::GetSiegeRewardPassedTimeTicks(int64_t siegeRewardId) const {
-    const int64_t* start = records.siegeInfo.RewardTimeMap.Find(siegeRewardId);
-    if (!start) {
+    // A saved start may be anything: only a production that runs counts, and never less than nothing.
+    if (!IsActivatedSiegeReward(siegeRewardId)) {
         return 0;
     }
-    return std::min(services.ServerTimeTick() - *start, GameVariables::MaxSiegeRewardTimeTicks);
+    const int64_t start = records.siegeInfo.RewardTimeMap.At(siegeRewardId);
+    return std::clamp(services.ServerTimeTick() - start, int64_t{0}, GameVariables::MaxSiegeRewardTimeTicks);
 }
 
 bool SiegeRules::CanReceiveSiegeReward(int64_t siegeRewardId) const {

@@ -192,11 +192,11 @@ int64_t StageRules::GetThemeBossRemainTime(int64_t stageId) const {
     if (!CommonGame::FindStageRows(stageId)) {
         return NO_THEME_BOSS;
     }
+    // Only a clear of today holds the boss back. A saved time may lie anywhere, even past today.
     const int64_t nextDay = TimeManager::NextDayTick();
-    if (nextDay - GetLastThemeBossClearTime(stageId) > TimeSpan::TICKS_PER_DAY) {
-        return 0;
-    }
-    return nextDay - services.ServerTimeTick();
+    const int64_t lastClear = GetLastThemeBossClearTime(stageId);
+    const bool isClearedToday = lastClear >= nextDay - TimeSpan::TICKS_PER_DAY && lastClear < nextDay;
+    return isClearedToday ? nextDay - services.ServerTimeTick() : 0;
 }
 
 void StageRules::SetLastThemeBossClearTime(int64_t stageId, int64_t time) {

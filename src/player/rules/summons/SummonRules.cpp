@@ -172,7 +172,8 @@ void SummonRules::AddGachaExp(GachaType type, int addExp) {
         return;
     }
 
-    int exp = GetGachaExp(type) + addExp;
+    // Counted wide: a saved experience can lie at the top of its type.
+    int64_t exp = int64_t{GetGachaExp(type)} + addExp;
     if (const int needed = GetNeedExpForNextGachaLevel(level); exp >= needed) {
         exp -= needed;
         ++level;
@@ -180,7 +181,9 @@ void SummonRules::AddGachaExp(GachaType type, int addExp) {
 
     SetGachaLevel(type, level);
     if (const auto fields = FieldsOfSummon(records.userSubDataInfo, type)) {
-        fields->exp = level < GameVariables::MaxGachaLevel ? exp : 0;
+        const int64_t kept = level < GameVariables::MaxGachaLevel ? exp : 0;
+        fields->exp = static_cast<int>(
+            std::clamp<int64_t>(kept, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
     services.Save(LocalSaveDataType::SUB_DATA);
 }

@@ -40,11 +40,10 @@ void TimeAttackRules::InitTimeAttackData() {
     cachedIds = entries.Keys();
     SortIds();
 
-    const auto& definitions = SharedData().timeAttackMissionData.Rows();
-    for (size_t index = entries.size(); index < definitions.size(); ++index) {
-        const int id = definitions[index].id;
-        if (entries.TryAdd(id, {.Id = id})) {
-            cachedIds.push_back(id);
+    // Every mission that has no entry gets one, also when the save holds one that the server no longer has.
+    for (const vantel::TimeAttackMissionData& definition : SharedData().timeAttackMissionData.Rows()) {
+        if (entries.TryAdd(definition.id, {.Id = definition.id})) {
+            cachedIds.push_back(definition.id);
         }
     }
     SortIds();
@@ -55,9 +54,10 @@ void TimeAttackRules::SortIds() {
 }
 
 std::vector<UserTimeAttackData*> TimeAttackRules::CachedTimeAttackDataList() const {
+    // A mission that the server no longer lists can be neither played nor passed over.
     std::vector<UserTimeAttackData*> list;
     for (const int id : cachedIds) {
-        if (UserTimeAttackData* entry = GetTimeAttackData(id)) {
+        if (UserTimeAttackData* entry = GetTimeAttackData(id); entry && DefinitionOf(*entry)) {
             list.push_back(entry);
         }
     }

@@ -98,6 +98,17 @@ TEST_F(BossRaidRulesTest, TodaysScoreIsForgottenOnlyOnceANewServerDayHasBegun) {
     EXPECT_TRUE(services.marks.contains(LocalSaveDataType::SUB_DATA));
 }
 
+TEST_F(BossRaidRulesTest, ALastPlayThatASaveDatesPastTodayHoldsNoClearsBack) {
+    for (const int64_t saved : {DateTime(2030, 3, 11).Ticks(), std::numeric_limits<int64_t>::max()}) {
+        info.TodayBossRaidScore = 50;
+        info.BossRaidClearCount = 2;
+        info.LastBossRaidTime = saved;
+        raids.InitTodayBossRaidScore(BossRaidType::RAID_1);
+        EXPECT_EQ(info.TodayBossRaidScore, 0) << saved;
+        EXPECT_EQ(info.BossRaidClearCount, 0) << saved;
+    }
+}
+
 TEST_F(BossRaidRulesTest, TheGuildBossBestsAreOverwrittenAsTheyCome) {
     raids.SetGuildBossBestLevel(7);
     raids.SetBestGuildBossDamagePercent(12.5);

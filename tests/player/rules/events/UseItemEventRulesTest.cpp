@@ -1,7 +1,10 @@
+#include "core/time/TimeManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/events/UseItemEventRules.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/EventRows.h"
+#include "tables/shared/ContentsRows.h"
+#include "tables/shared/EventRows.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -42,6 +45,36 @@ TEST_F(UseItemEventRulesTest, ASavedLevelBelowTheFirstReceivesTheFirstReward) {
         EXPECT_EQ(events.GetReceivedUseItemEventLevel(EVENT), 1) << saved;
     }
     EXPECT_EQ(CountOf(GOLD), 2 * 100);
+}
+
+TEST_F(UseItemEventRulesTest, AResetCostsAtLeastTheFirstPriceWhateverTheSaveCounts) {
+    constexpr int64_t BLUE_GEM = GameVariables::BlueGemItemId;
+    Edit(shared.contentsLock, [](auto& lock) { lock.thanksGivingEvent = false; });
+    Edit(shared.routineEventData, [](auto& event) {
+        event.eventStartTime = "2030-03-01T00:00:00";
+        event.eventEndTime = "2030-03-22T00:00:00";
+        event.useEventResetCostId = BLUE_GEM;
+    });
+    TimeManager::SetServerTickByDateTime(DateTime(2030, 3, 10, 12, 0, 0));
+    UserSubInfo& sub = records.userSubDataInfo;
+
+    for (const int saved : {-1, -3, INT_MIN}) {
+        sub.ResetUseItemEventCount = saved;
+        EXPECT_EQ(events.GetThanksGivingResetUseItemEventCostValue(), 2500) << saved;
+    }
+
+    sub.ResetUseItemEventCount = -3;
+    sub.UseItemEventCountMap.Set(EVENT, 20);
+    sub.ReceivedUseItemEventMap.Set(EVENT, 2);
+    CanResetUseItemEventRewardEventErrorType resetError{};
+    Give(BLUE_GEM, 2499);
+    EXPECT_FALSE(events.ResetUseItemEvent(EVENT, resetError));
+    EXPECT_EQ(resetError, CanResetUseItemEventRewardEventErrorType::NOT_ENOUGH_COST);
+
+    Give(BLUE_GEM, 2500);
+    EXPECT_TRUE(events.ResetUseItemEvent(EVENT, resetError));
+    EXPECT_EQ(CountOf(BLUE_GEM), 0);
+    EXPECT_EQ(events.GetUseItemEventValue(EVENT), 0);
 }
 
 }  // namespace

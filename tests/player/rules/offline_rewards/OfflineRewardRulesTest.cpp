@@ -92,6 +92,30 @@ TEST_F(OfflineRewardRulesTest, TheRewardIsPaidOnceAndTheTimeEmptiedForGood) {
     EXPECT_FALSE(offline.ReceiveOfflineReward(minutes, exp, drops));
 }
 
+TEST_F(OfflineRewardRulesTest, ASavedTimePaysForNoMoreThanTheLongestTimeAwayAndNeverForLessThanNone) {
+    int minutes = 0;
+    int64_t exp = 0;
+    OfflineRewardRules::DropItemMap drops;
+    for (const int saved : {-10, INT_MIN}) {
+        records.userSubDataInfo.TotalOfflineTimeMin = saved;
+        EXPECT_FALSE(offline.ReceiveOfflineReward(minutes, exp, drops)) << saved;
+    }
+    EXPECT_EQ(CountOf(GOLD), 0);
+
+    // 600 minutes at level 1 make 55,405 kills, of which 1,108 are bosses.
+    for (const int saved : {601, INT_MAX}) {
+        records.userStatInfo.Level = 1;
+        records.userSubDataInfo.TotalOfflineTimeMin = saved;
+        ASSERT_TRUE(offline.ReceiveOfflineReward(minutes, exp, drops)) << saved;
+        EXPECT_EQ(minutes, GameVariables::MaxOfflineRewardTimeMin) << saved;
+        EXPECT_EQ(drops.ValueOr(GOLD), (55405 - 1108) * 3) << saved;
+    }
+
+    records.userSubDataInfo.TotalOfflineTimeMin = INT_MAX;
+    offline.AddTotalOfflineTimeMin(5);
+    EXPECT_EQ(records.userSubDataInfo.TotalOfflineTimeMin, GameVariables::MaxOfflineRewardTimeMin);
+}
+
 TEST_F(OfflineRewardRulesTest, AnItemsTimeLeavesTheStoredTimeAlone) {
     offline.AddTotalOfflineTimeMin(10);
     int64_t exp = 0;

@@ -1,4 +1,5 @@
 #include "core/time/TimeManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/DungeonRows.h"
@@ -69,6 +70,12 @@ TEST_F(OrdealDungeonRulesTest, StagesAreBookedStrictlyInOrder) {
     Climb(FLOORS);
     EXPECT_EQ(ordeal.GetNextOrdealStageId(NORMAL), Floor(FLOORS));
     EXPECT_EQ(ordeal.GetOrdealDungeonAccClearCount(), FLOORS);
+}
+
+TEST_F(OrdealDungeonRulesTest, AClearCountThatASaveHoldsAtItsTopStaysThere) {
+    records.userSubDataInfo.OrdealDungeonAccClearCount = std::numeric_limits<int>::max();
+    Climb(1);
+    EXPECT_EQ(ordeal.GetOrdealDungeonAccClearCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(OrdealDungeonRulesTest, AResetKeepsTheBestAndOpensTheSkip) {

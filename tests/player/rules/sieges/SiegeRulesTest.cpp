@@ -83,6 +83,23 @@ TEST_F(SiegeRulesTest, TimePastTheCapIsLost) {
     EXPECT_EQ(records.siegeInfo.RewardTimeMap.At(SWORD_REWARD), services.ServerTimeTick());
 }
 
+TEST_F(SiegeRulesTest, ASavedStartProducesOnlyTheTimeSinceIt) {
+    records.userStageInfo.ClearStageSet.Add(OPENING_STAGE);
+    const int64_t future = (NOON + TimeSpan::FromHours(1)).Ticks();
+    for (const int64_t saved : {int64_t{0}, int64_t{-1}, std::numeric_limits<int64_t>::min(), future}) {
+        records.siegeInfo.RewardTimeMap.Set(GOLD_REWARD, saved);
+        EXPECT_EQ(sieges.GetSiegeRewardPassedTimeTicks(GOLD_REWARD), 0) << saved;
+        EXPECT_EQ(sieges.GetSiegeRewardItemValue(GOLD_REWARD), 0) << saved;
+        EXPECT_FALSE(sieges.CanReceiveSiegeReward(GOLD_REWARD)) << saved;
+        EXPECT_FALSE(sieges.ReceiveSiegeReward(COST, results)) << saved;
+    }
+    EXPECT_EQ(CountOf(GOLD), 0);
+
+    records.siegeInfo.RewardTimeMap.Set(GOLD_REWARD, -1);
+    EXPECT_TRUE(sieges.StartProduceSiegeReward(GOLD_REWARD));
+    EXPECT_EQ(records.siegeInfo.RewardTimeMap.At(GOLD_REWARD), services.ServerTimeTick());
+}
+
 TEST_F(SiegeRulesTest, AConquestIsBookedOnce) {
     EXPECT_FALSE(sieges.IsMaxSiegeRewardAll(COST));
     ExpectChangesMarked([&] { sieges.AddSiegeInfo(3001); });

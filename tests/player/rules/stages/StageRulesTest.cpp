@@ -1,3 +1,5 @@
+#include "core/time/TimeManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/missions/AchievementRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "tables/GameVariables.h"
@@ -89,6 +91,24 @@ TEST_F(StageRulesTest, APeriodResetsOnlyItsOwnThemes) {
     ExpectChangesMarked([&] { stages.InitLimitStageClearCount(DayOffsetType::DAY); });
     EXPECT_EQ(stages.GetLimitStageClearCount(DUNGEON), 0);
     EXPECT_EQ(stages.GetLimitStageClearCount(ADVENTURE), 3);
+}
+
+TEST_F(StageRulesTest, OnlyAThemeBossClearOfTodayHoldsTheBossBack) {
+    const DateTime noon(2030, 1, 25, 12, 0, 0);
+    TimeManager::SetServerTickByDateTime(noon);
+    const struct {
+        int64_t savedClear;
+        int64_t remain;
+    } cases[] = {
+        {noon.AddHours(-4).Ticks(), TimeSpan::FromHours(12).Ticks()},
+        {DateTime(2030, 1, 26).Ticks(), 0},
+        {std::numeric_limits<int64_t>::max(), 0},
+        {std::numeric_limits<int64_t>::min(), 0},
+    };
+    for (const auto& [savedClear, remain] : cases) {
+        records.userStageInfo.LastThemeBossClearTime.Set(BOSS, savedClear);
+        EXPECT_EQ(stages.GetThemeBossRemainTime(BOSS), remain) << savedClear;
+    }
 }
 
 }  // namespace

@@ -27,6 +27,14 @@ TEST_F(SummonLevelsTest, ExperienceRaisesOneLevelAtATimeAndEndsAtTheTop) {
     });
 }
 
+TEST_F(SummonLevelsTest, TheExperienceOfASaveAtItsTopStillRaisesTheLevel) {
+    SummonRules& summons = state.Summons();
+    records.userSubDataInfo.DollGachaExp = std::numeric_limits<int>::max();
+    summons.AddGachaExp(GachaType::DOLL, 1);
+    EXPECT_EQ(summons.GetGachaLevel(GachaType::DOLL), 1);
+    EXPECT_EQ(summons.GetGachaExp(GachaType::DOLL), std::numeric_limits<int>::max() - 400 + 1);
+}
+
 // A save is outside input: a level or a taken reward that the tables lack reads as the nearest that they
 // give.
 TEST_F(SummonLevelsTest, SavedLevelsAreHeldToTheLevelsThatTheTablesGive) {

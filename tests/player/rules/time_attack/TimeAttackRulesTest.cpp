@@ -1,5 +1,7 @@
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
+#include "player/records/PlayerRecords.h"
+#include "player/records/TimeAttackRecords.h"
 #include "player/rules/time_attack/TimeAttackRules.h"
 #include "tables/rows/StageRows.h"
 #include "tables/shared/MissionRows.h"
@@ -42,6 +44,24 @@ TEST_F(TimeAttackRulesTest, EveryMissionGetsAnEntry) {
     EXPECT_FALSE(list.front()->HasStartBefore());
     EXPECT_TRUE(attack.IsPassCondition(Mission(0)));
     EXPECT_FALSE(attack.IsPassCondition(Mission(1)));
+}
+
+TEST_F(TimeAttackRulesTest, AMissionThatTheServerNoLongerListsTakesNoOthersPlace) {
+    records.timeAttackData.dataMap = {};
+    records.timeAttackData.dataMap.Set(7, {.Id = 7, .StartIsoString = GameExtensions::ToIsoString(NOON)});
+    attack.OnRecordsReplaced();
+    attack.InitTimeAttackData();
+
+    std::vector<int> listed;
+    for (const UserTimeAttackData* mission : attack.CachedTimeAttackDataList()) {
+        listed.push_back(mission->Id);
+    }
+    EXPECT_THAT(listed, testing::ElementsAre(0, 1));
+}
+
+TEST_F(TimeAttackRulesTest, AStartThatASaveHoldsAsNoTimeHasRunOutSoThatTheMissionCanBeRetried) {
+    attack.UpdateTimeAttackData(0, 0, 0, "not a time", std::nullopt, false);
+    EXPECT_TRUE(attack.IsExpired(Mission(0)));
 }
 
 TEST_F(TimeAttackRulesTest, ProgressIsMeasuredFromTheBase) {
