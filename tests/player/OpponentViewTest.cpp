@@ -143,9 +143,9 @@ TEST_F(OpponentViewTest, TheWornSoulLendsItsLastElementAndTheWornCarriageShowsIt
     });
     const struct {
         int soulLevel;
-        vantel::ElementType element;
+        ElementType element;
         int counterRow;
-    } cases[] = {{2, vantel::ElementType::Water, 2}, {1, vantel::ElementType::None, 0}};
+    } cases[] = {{2, ElementType::WATER, 2}, {1, ElementType::NONE, 0}};
     for (const auto& [soulLevel, element, counterRow] : cases) {
         EnemyInfoManager seen;
         const JsonObject view = ViewWithMembers(Format(

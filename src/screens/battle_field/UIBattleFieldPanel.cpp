@@ -201,12 +201,13 @@ const std::shared_ptr<BattleField::FlagUserStatusCache>& UIBattleFieldPanel::MyF
     return *BattleField::FlagMyStatusCache;
 }
 
+// A region or attribute past the end of its table reads the last row, as every positional lookup does.
 const vantel::BattleFieldRegionData& UIBattleFieldPanel::regionData() const {
-    return SharedData().battleFieldRegionData[static_cast<int>(curTabType)];
+    return SharedData().battleFieldRegionData.Clamped(static_cast<int>(curTabType));
 }
 
 const vantel::BattleFieldMonsterAttribute& UIBattleFieldPanel::attributeData() const {
-    return SharedData().battleFieldMonsterAttribute[regionData().attributeId];
+    return SharedData().battleFieldMonsterAttribute.Clamped(regionData().attributeId);
 }
 
 std::string UIBattleFieldPanel::TimeToStringMMSS(TimeSpan timeSpan) {

@@ -24,21 +24,14 @@ constexpr float BOSS_HEIGHT = 1270;
 constexpr float PLAIN_HEIGHT = 1150;
 using RewardRangeRows::NO_BUNDLE;
 
-template <class Rows>
-auto* RowAt(const Rows& rows, int64_t position) {
-    return position >= 0 && static_cast<size_t>(position) < rows.size() ? &rows[position] : nullptr;
-}
-
 /// The monster rule: the group's reward for the row's index pays the bundle of that reward row.
 template <class Groups, class Rewards>
 UIBattleFieldRewardInfoPopup::BundleRule MonsterRule(const Groups& groups, const Rewards& rewards,
                                                      int groupId) {
     return [&groups, &rewards, groupId](int index) {
-        const auto* group = RowAt(groups, groupId);
-        if (!group || static_cast<size_t>(index) >= group->rewardIds.size()) {
-            return NO_BUNDLE;
-        }
-        const auto* reward = RowAt(rewards, group->rewardIds[static_cast<size_t>(index)]);
+        const auto* reward =
+            index < 0 ? nullptr
+                      : RewardRangeRows::GroupReward(groups, rewards, groupId, static_cast<size_t>(index));
         return reward ? reward->mailBundleId : NO_BUNDLE;
     };
 }

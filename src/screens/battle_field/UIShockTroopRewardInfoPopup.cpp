@@ -19,11 +19,6 @@ namespace {
 
 using RewardRangeRows::NO_BUNDLE;
 
-template <class Rows>
-auto* RowAt(const Rows& rows, int64_t position) {
-    return position >= 0 && static_cast<size_t>(position) < rows.size() ? &rows[position] : nullptr;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(UIShockTroopRewardInfoPopupSlot);
@@ -69,15 +64,12 @@ void UIShockTroopRewardInfoPopup::Open(WorldBattleFieldRankingType type) {
 void UIShockTroopRewardInfoPopup::SetUI(const Player::BattleField::BattleFieldMonsterCache& cache) {
     HideRows();
     const vantel::SharedStaticDataWrapper& shared = SharedData();
-    const vantel::BattleFieldRewardGroupData* group =
-        RowAt(shared.battleFieldRewardGroupData, cache.RewardGroupId());
     const std::vector<vantel::BattleFieldRewardData>& rewards = Player::BattleField::BattleFieldRewardData();
     const auto& ranks = shared.battleFieldRewardByRankData;
     const size_t shown = std::min(ranks.size(), _uIShockTroopRewardInfoPopupSlot.size());
     for (size_t index = 0; index < shown; ++index) {
-        const bool hasReward = group && index < group->rewardIds.size();
-        const vantel::BattleFieldRewardData* reward =
-            hasReward ? RowAt(rewards, group->rewardIds[index]) : nullptr;
+        const vantel::BattleFieldRewardData* reward = RewardRangeRows::GroupReward(
+            shared.battleFieldRewardGroupData, rewards, cache.RewardGroupId(), index);
         FillRow(*_uIShockTroopRewardInfoPopupSlot[index], ranks[static_cast<int64_t>(index)],
                 reward ? reward->mailBundleId : NO_BUNDLE,
                 reward ? reward->shockTroopMailBundleId : NO_BUNDLE);

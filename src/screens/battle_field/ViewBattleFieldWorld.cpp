@@ -15,6 +15,7 @@
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/UIShockTroopRewardInfoPopup.h"
 #include "screens/shock_troop/ViewShockTroopFlag.h"
+#include "screens/world_battle_field/RewardRangeRows.h"
 #include "screens/world_battle_field/UIWorldBattleFieldRewardInfoPopup.h"
 #include "screens/world_battle_field/UIWorldBattleFieldShockTroopRewardInfoPopup.h"
 #include "tables/TableManager.h"
@@ -42,15 +43,11 @@ auto* RowAt(const Rows& rows, int64_t position) {
     return position >= 0 && static_cast<size_t>(position) < rows.size() ? &rows[position] : nullptr;
 }
 
-/// The entries of the bundle that the first reward of the group pays; none when any id lies off its table.
+/// The entries of the bundle that the group pays the first place; none for a bundle off its table.
 template <class Groups>
 std::vector<vantel::MailBundleDto> FirstRewardEntries(
     const Groups& groups, const std::vector<vantel::BattleFieldRewardData>& rewards, int groupId) {
-    const auto* group = RowAt(groups, groupId);
-    if (!group || group->rewardIds.empty()) {
-        return {};
-    }
-    const vantel::BattleFieldRewardData* reward = RowAt(rewards, group->rewardIds.front());
+    const vantel::BattleFieldRewardData* reward = RewardRangeRows::GroupReward(groups, rewards, groupId, 0);
     if (!reward) {
         return {};
     }

@@ -40,8 +40,9 @@ UserInfoManager& Player() {
     return UserInfoManager::Instance();
 }
 
+/// At the bound, or past it in a save from before the table lowered the bound.
 bool IsPityTry(const UserRuneInfo& rune, const vantel::AccessoryLimitBreakData& row) {
-    return rune.LimitBreakTryCount == row.maxTryCount;
+    return rune.LimitBreakTryCount >= row.maxTryCount;
 }
 
 }  // namespace

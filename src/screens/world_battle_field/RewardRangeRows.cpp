@@ -32,15 +32,12 @@ auto* RowAt(const Rows& rows, int64_t position) {
     return position >= 0 && static_cast<size_t>(position) < rows.size() ? &rows[position] : nullptr;
 }
 
-/// The reward row that the world monster's group pays for the rank row at that index; none off its tables.
+/// The reward row that the world monster's group pays for the rank row at that index.
 const vantel::BattleFieldRewardData* WorldRewardOf(
     const Player::WorldBattleField::WorldBattleFieldMonsterCache& cache, size_t index) {
-    const vantel::WorldBattleFieldRewardGroupData* group =
-        RowAt(SharedData().worldBattleFieldRewardGroupData, cache.RewardGroupId());
-    if (!group || index >= group->rewardIds.size()) {
-        return nullptr;
-    }
-    return RowAt(Player::WorldBattleField::BattleFieldRewardData(), group->rewardIds[index]);
+    return RewardRangeRows::GroupReward(SharedData().worldBattleFieldRewardGroupData,
+                                        Player::WorldBattleField::BattleFieldRewardData(),
+                                        cache.RewardGroupId(), index);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/async/Ref.h"
@@ -22,8 +26,29 @@ namespace RewardRangeRows {
 /// The position of a bundle that does not exist: a list of none.
 constexpr int NO_BUNDLE = -1;
 
+/// The position nearest to `id` among `size` rows; `size` is not 0.
+inline std::ptrdiff_t ClampedPosition(int64_t id, size_t size) {
+    return static_cast<std::ptrdiff_t>(std::clamp<int64_t>(id, 0, static_cast<int64_t>(size) - 1));
+}
+
 /// One place, an open range or a span; places count from 0 in the tables and from 1 on screen.
 std::string RangeText(const vantel::RankRange& range);
+
+/// The reward row that a monster's reward group pays for the rank row at `rankIndex`, read as the server
+/// reads it: a group or reward id past the end of its table takes the last row. Null where the group lists no
+/// reward for that rank row, or a table is empty.
+template <class Groups, class Rewards>
+auto* GroupReward(const Groups& groups, const Rewards& rewards, int groupId, size_t rankIndex) {
+    using Reward = std::remove_cvref_t<decltype(*rewards.begin())>;
+    if (groups.empty() || rewards.empty()) {
+        return static_cast<const Reward*>(nullptr);
+    }
+    const auto& group = *(groups.begin() + ClampedPosition(groupId, groups.size()));
+    if (rankIndex >= group.rewardIds.size()) {
+        return static_cast<const Reward*>(nullptr);
+    }
+    return &*(rewards.begin() + ClampedPosition(group.rewardIds[rankIndex], rewards.size()));
+}
 
 /// The entries that a reward list shows of the bundle at that position: all of a group bundle, the first of
 /// any other, none off the table.

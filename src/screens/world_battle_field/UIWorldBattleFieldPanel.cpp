@@ -57,11 +57,11 @@ int UIWorldBattleFieldPanel::GroupId() {
 }
 
 const vantel::BattleFieldRegionData& UIWorldBattleFieldPanel::regionData() const {
-    return SharedData().worldBattleFieldRegionData[static_cast<int>(CurTabType())];
+    return SharedData().worldBattleFieldRegionData.Clamped(static_cast<int>(CurTabType()));
 }
 
 const vantel::BattleFieldMonsterAttribute& UIWorldBattleFieldPanel::attributeData() const {
-    return SharedData().worldBattleFieldMonsterAttribute[regionData().attributeId];
+    return SharedData().worldBattleFieldMonsterAttribute.Clamped(regionData().attributeId);
 }
 
 void UIWorldBattleFieldPanel::InitContent() {

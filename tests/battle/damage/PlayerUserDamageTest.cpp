@@ -7,9 +7,11 @@
 #include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
 #include "player/models/invade/Invade.h"
+#include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/services/PassBuffServices.h"
 #include "player/stats/StatSource.h"
+#include "sdk/cloud/soul/SoulRecords.h"
 #include "session/QXVantelManager.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
@@ -17,7 +19,9 @@
 #include "tables/shared/FlagBattleRows.h"
 #include "tables/shared/PassRows.h"
 #include "tables/shared/PvpRows.h"
+#include "tables/shared/SoulRows.h"
 #include "tests/support/PlayerTest.h"
+#include "tests/support/SharedTables.h"
 
 namespace ember {
 namespace {
@@ -188,6 +192,43 @@ TEST_F(PlayerUserDamageTest, TheContentsHandicapsComeFromTheirTablesAndNoneElsew
             static_cast<float>(CommonGame::GetContentDebuffValue(c.stage, c.type, c.isEnemy, c.isFixed)),
             c.expected)
             << c.stage << " " << static_cast<int>(c.type) << " " << c.isEnemy;
+    }
+}
+
+TEST_F(PlayerUserDamageTest, TheElementCounterTakesTheAttackersRowAndTheDefendersEntryByTheirElements) {
+    using Effect = vantel::SoulEffectType;
+    shared.elememntCounterData.Replace(SharedTables()->elememntCounterData.Rows());
+    // One soul of each element, and one of none.
+    const Effect elements[] = {Effect::MOD_EXP_UP, Effect::ADD_PVP_FIRE, Effect::ADD_PVP_WATER,
+                               Effect::ADD_PVP_WIND, Effect::ADD_PVP_EARTH};
+    Edit(shared.soulUpgradeData, [&elements](auto& rows) {
+        rows.clear();
+        for (int soul = 0; soul < static_cast<int>(std::size(elements)); ++soul) {
+            vantel::SoulUpgradeData row;
+            row.soulId = soul;
+            row.equipEffecttTypes = {elements[soul]};
+            row.equipEffecttValues = {0};
+            rows.push_back(row);
+        }
+    });
+    const auto equip = [](EnemyInfoManager& side, int soul) {
+        const vantel::SoulDto equipped{.soulId = soul};
+        side.Companions().UpdateSoulData({equipped}, equipped, std::nullopt);
+    };
+    constexpr int NONE = 0, FIRE = 1, WATER = 2, WIND = 3, EARTH = 4;
+    // Fire beats earth, earth wind, wind water and water fire; a soul of no element has no counter.
+    const struct {
+        int attacker;
+        int defender;
+        double factor;
+    } cases[] = {
+        {FIRE, EARTH, 1.2}, {EARTH, WIND, 1.2}, {WIND, WATER, 1.2}, {WATER, FIRE, 1.2}, {EARTH, FIRE, 0.8},
+        {WIND, EARTH, 0.8}, {FIRE, WATER, 0.8}, {EARTH, EARTH, 1},  {NONE, EARTH, 1},   {FIRE, NONE, 1},
+    };
+    for (const auto& c : cases) {
+        equip(game->UserData(), c.attacker);
+        equip(game->EnemyData(), c.defender);
+        EXPECT_NEAR(Blow(), 3 * c.factor, 1e-6) << c.attacker << " against " << c.defender;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
@@ -13,6 +14,9 @@
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/ViewBattleFieldWorld.h"
 #include "screens/shock_troop/ViewShockTroopFlag.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/BattleFieldRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -45,7 +49,8 @@ std::shared_ptr<BattleField::BattleFieldMonsterCache> Monster(int position, bool
 /// which 250 are left, and a region's monsters.
 class UIBattleFieldPanelTest : public PanelSessionTest<UIBattleFieldPanel> {
 protected:
-    UIBattleFieldPanelTest() {
+    explicit UIBattleFieldPanelTest(vantel::ShippedSharedTables::JsonByKey sharedTables = {})
+        : PanelSessionTest(std::move(sharedTables)) {
         BattleField::LastStatusCache = std::make_shared<BattleField::StatusCache>();
         SetStatus({.dailyMaxPlayableCount = 7,
                    .dailyMaxPlayableSeconds = 400,
@@ -182,6 +187,21 @@ TEST_F(UIBattleFieldPanelTest, TheSettlementClosesTheMapItselfOnceAndLeavesWhatL
     UIPanelStackManager& stack = UIPanelStackManager::Instance();
     EXPECT_FALSE(stack.Contains(Popup()));
     EXPECT_TRUE(stack.Contains(*under));
+}
+
+/// One region, whose attribute lies past the end of the attribute table.
+class UIBattleFieldPanelShortTablesTest : public UIBattleFieldPanelTest {
+protected:
+    UIBattleFieldPanelShortTablesTest()
+        : UIBattleFieldPanelTest({{"battleFieldRegionData", R"([{"id": 0, "attributeId": 9}])"}}) {}
+};
+
+TEST_F(UIBattleFieldPanelShortTablesTest, ARegionOrAttributePastItsTableTakesTheLastRow) {
+    Popup().SetTabType(BattleFieldType::Water, false);
+    Draw({});
+    const vantel::BattleFieldMonsterAttribute& last = SharedData().battleFieldMonsterAttribute.Rows().back();
+    EXPECT_EQ(&Popup().attributeData(), &last);
+    EXPECT_EQ(TextOf("_textDesc"), Localization::Dev(last.lmk, last.param0));
 }
 
 }  // namespace

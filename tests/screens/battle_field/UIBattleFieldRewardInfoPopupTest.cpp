@@ -8,6 +8,8 @@
 #include "engine/widgets/Text.h"
 #include "player/models/battle_field/BattleField.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
+#include "screens/items/UIItemSlot.h"
+#include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/PanelSessionTest.h"
@@ -21,9 +23,10 @@ using Player::BattleField;
 constexpr int PLAIN_MONSTER = 0;
 constexpr int BOSS_MONSTER = 3;
 
-std::shared_ptr<BattleField::BattleFieldMonsterCache> Monster(int row) {
+std::shared_ptr<BattleField::BattleFieldMonsterCache> Monster(int row, int rewardGroup = 0) {
     vantel::BattleFieldMonsterDto dto;
     dto.monsterId = row;
+    dto.rewardGroupId = rewardGroup;
     return BattleField::BattleFieldMonsterCache::Of(dto, std::nullopt);
 }
 
@@ -33,7 +36,27 @@ protected:
     UIBattleFieldRewardInfoPopupTest()
         : PanelSessionTest({{"battleFieldRewardByRankData",
                              R"([{"rangeStart": 0, "rangeEnd": 0}, {"rangeStart": 1, "rangeEnd": 2},
-                                 {"rangeStart": 4, "rangeEnd": 5}, {"rangeStart": 10, "rangeEnd": -1}])"}}) {}
+                                 {"rangeStart": 4, "rangeEnd": 5}, {"rangeStart": 10, "rangeEnd": -1}])"}}) {
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+    }
+
+    /// The items that each shown row lists, row by row.
+    static std::vector<std::vector<int64_t>> ShownItems() {
+        std::vector<std::vector<int64_t>> items;
+        for (UIBattleFieldRewardInfoPopupSlot* row :
+             Node::FindComponents<UIBattleFieldRewardInfoPopupSlot>()) {
+            if (!row->GetNode().ActiveInHierarchy()) {
+                continue;
+            }
+            std::vector<int64_t>& shown = items.emplace_back();
+            for (const Ref<UIItemSlot>& slot : row->ItemSlotList) {
+                if (slot->GetNode().ActiveInHierarchy()) {
+                    shown.push_back(slot->ItemId());
+                }
+            }
+        }
+        return items;
+    }
 
     static std::vector<std::string> ShownRanges() {
         std::vector<std::string> ranges;
@@ -67,6 +90,19 @@ TEST_F(UIBattleFieldRewardInfoPopupTest, ABossHasItsOwnTitleAndWarningWhichASeas
     EXPECT_FALSE(IsShown("_goWarningText"));
     EXPECT_EQ(ShownRanges().size(), SharedData().demonTownLabyrinthRewardByCoinRankData.size())
         << "no row of the monster's table is left over";
+}
+
+TEST_F(UIBattleFieldRewardInfoPopupTest, AGroupPastTheEndOfItsTableShowsTheLastGroupAsTheServerPaysIt) {
+    const int lastGroup = static_cast<int>(SharedData().battleFieldRewardGroupData.size()) - 1;
+    Popup().Open(Monster(PLAIN_MONSTER, lastGroup));
+    Step();
+    const std::vector<std::vector<int64_t>> last = ShownItems();
+    ASSERT_FALSE(last.empty());
+    ASSERT_FALSE(last.front().empty());
+
+    Popup().Open(Monster(PLAIN_MONSTER, lastGroup + 5));
+    Step();
+    EXPECT_EQ(ShownItems(), last);
 }
 
 }  // namespace

@@ -121,14 +121,18 @@ TEST_F(UIAccessoryLimitBreakPopupTest, ABreakShowsTheOldLevelUnderLightningThenT
 
 TEST_F(UIAccessoryLimitBreakPopupTest, ThePityTryBreaksWhateverIsDrawnAndShowsACertainChance) {
     const vantel::AccessoryLimitBreakData& first = *UIAccessoryLimitBreakPopup::RowOf(0);
-    Rune().LimitBreakTryCount = first.maxTryCount;
-    GiveTries(1);
-    Ref<UIAccessoryLimitBreakPopup> popup = Open();
-    EXPECT_TRUE(IsTextShown("Success chance: 100%"));
-    Random::SetSource(std::make_unique<SteadyRolls>(LOSES));
-    popup->TryLimitBreak();
-    EXPECT_EQ(Rune().BreakLevel, 1);
-    EXPECT_EQ(Rune().LimitBreakTryCount, 0);
+    // A save may hold more failures than the bound, after the table has lowered it.
+    for (const int beyond : {0, 3}) {
+        Rune().BreakLevel = 0;
+        Rune().LimitBreakTryCount = first.maxTryCount + beyond;
+        GiveTries(1);
+        Ref<UIAccessoryLimitBreakPopup> popup = Open();
+        EXPECT_TRUE(IsTextShown("Success chance: 100%")) << beyond;
+        Random::SetSource(std::make_unique<SteadyRolls>(LOSES));
+        popup->TryLimitBreak();
+        EXPECT_EQ(Rune().BreakLevel, 1) << beyond;
+        EXPECT_EQ(Rune().LimitBreakTryCount, 0) << beyond;
+    }
 }
 
 TEST_F(UIAccessoryLimitBreakPopupTest, AShortMaterialIsShownInRedAndNothingIsRolledOrSpent) {

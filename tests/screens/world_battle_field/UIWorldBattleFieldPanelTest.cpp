@@ -14,6 +14,9 @@
 #include "screens/battle_field/ViewBattleFieldWorld.h"
 #include "screens/world_battle_field/UIWorldBattleFieldPanel.h"
 #include "screens/world_battle_field/UIWorldBattleFieldRewardInfoPopup.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/WorldBattleFieldRows.h"
 #include "tests/support/FakeTransport.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
@@ -49,7 +52,8 @@ std::shared_ptr<WorldBattleField::WorldBattleFieldMonsterCache> Monster(int posi
 /// seconds, and a day of seven attacks of which three are left.
 class UIWorldBattleFieldPanelTest : public PanelSessionTest<UIWorldBattleFieldPanel> {
 protected:
-    UIWorldBattleFieldPanelTest() {
+    explicit UIWorldBattleFieldPanelTest(vantel::ShippedSharedTables::JsonByKey sharedTables = {})
+        : PanelSessionTest(std::move(sharedTables)) {
         SetSeason(ServerTimeIn(-TimeSpan::FromDays(1)), ServerTimeIn(SEASON_LEFT));
     }
 
@@ -143,6 +147,21 @@ TEST_F(UIWorldBattleFieldPanelTest, OutsideTheSeasonTheMapAsksAgainThenTellsWhyA
     EXPECT_EQ(LastNotice(), "The battlefield is being settled. Come back after the reset.");
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
     EXPECT_TRUE(network->Sent(ALL_DETAIL).empty());
+}
+
+/// One region, whose attribute lies past the end of the attribute table.
+class UIWorldBattleFieldPanelShortTablesTest : public UIWorldBattleFieldPanelTest {
+protected:
+    UIWorldBattleFieldPanelShortTablesTest()
+        : UIWorldBattleFieldPanelTest({{"worldBattleFieldRegionData", R"([{"id": 0, "attributeId": 9}])"}}) {}
+};
+
+TEST_F(UIWorldBattleFieldPanelShortTablesTest, ARegionOrAttributePastItsTableTakesTheLastRow) {
+    Popup().SetTabType(BattleFieldType::Earth, false);
+    Draw({});
+    const auto& attributes = SharedData().worldBattleFieldMonsterAttribute;
+    EXPECT_EQ(&Popup().attributeData(), &attributes.Rows().back());
+    EXPECT_EQ(&Popup().regionData(), &SharedData().worldBattleFieldRegionData.Rows().front());
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ protected:
                   {"id": 1, "rangeStart": 1, "rangeEnd": 4, "rewardPoint": 5},
                   {"id": 2, "rangeStart": 5, "rangeEnd": 9, "rewardPoint": 2},
                   {"id": 3, "rangeStart": 10, "rangeEnd": -1, "rewardPoint": 1}])"},
-              // The third reward lies off its table and the fourth range has none: both rows show no items.
+              // The third reward lies off its table and reads its last row, as the server pays it; the fourth
+              // range has none and shows no items.
               {"worldBattleFieldRewardGroupData", R"([{"groupId": 0, "rewardIds": [0, 1, 2]}])"},
               {"battleFieldRewardData", R"([{"rewardId": 0, "mailBundleId": 1, "shockTroopMailBundleId": 0},
                                             {"rewardId": 1, "mailBundleId": 3, "shockTroopMailBundleId": -1}])"},
@@ -89,7 +90,7 @@ TEST_F(WorldBattleFieldRewardInfoPopupsTest,
     EXPECT_EQ(TextOf(*rows[3], "_textRank"), "Others");
     EXPECT_EQ(ShownItems(*rows[0]), 1);
     EXPECT_EQ(ShownItems(*rows[1]), 2);
-    EXPECT_EQ(ShownItems(*rows[2]), 0);
+    EXPECT_EQ(ShownItems(*rows[2]), 2);
     EXPECT_EQ(ShownItems(*rows[3]), 0);
 
     popup.Open(Monster(1));

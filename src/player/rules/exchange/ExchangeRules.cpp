@@ -1,5 +1,7 @@
 #include "player/rules/exchange/ExchangeRules.h"
 
+#include <algorithm>
+
 #include "core/log/DebugWrapper.h"
 #include "engine/base/Random.h"
 #include "player/PlayerState.h"
@@ -131,7 +133,9 @@ int64_t ExchangeRules::EndTimeOf(const UserEquipmentInfo& piece, int64_t now) co
     if (piece.Upgrade < variables.exchageAddUpgrade) {
         return now + spread;
     }
-    const int64_t longerLevels = piece.Upgrade - variables.exchageAddUpgrade + 1;
+    // A saved upgrade past what the upgrades reach waits no longer than the top one.
+    const int upgrade = std::min(piece.Upgrade, GameVariables::MaxEquipmentUpgrade);
+    const int64_t longerLevels = std::max<int64_t>(int64_t{upgrade} - variables.exchageAddUpgrade + 1, 1);
     return now + spread +
            GameVariables::ExchangeTimeMin * TICKS_PER_MINUTE * variables.exchangeHour * longerLevels;
 }

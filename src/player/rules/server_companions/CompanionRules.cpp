@@ -138,7 +138,7 @@ void CompanionRules::UpdateSoulData(const std::vector<vantel::SoulDto>& souls,
         FillCompanionStats(stats, souls, equipped, &vantel::SoulDto::soulId, shared.soulUpgradeData,
                            &vantel::SoulUpgradeData::soulId, &shared.demonDealData, GrowthOf(demonDeal));
     // The last of the equipped soul's element effects names the element; none without one.
-    elementType = vantel::ElementType::None;
+    elementType = ember::ElementType::NONE;
     if (equipSoulUpgrade) {
         for (const vantel::SoulEffectType type : equipSoulUpgrade->equipEffecttTypes) {
             CheckedElementType(type);
@@ -157,16 +157,16 @@ void CompanionRules::UpdateSoulData(const std::vector<vantel::SoulDto>& souls,
 void CompanionRules::CheckedElementType(vantel::SoulEffectType type) {
     switch (type) {
         case vantel::SoulEffectType::ADD_PVP_FIRE:
-            elementType = vantel::ElementType::Fire;
+            elementType = ember::ElementType::FIRE;
             break;
         case vantel::SoulEffectType::ADD_PVP_WATER:
-            elementType = vantel::ElementType::Water;
+            elementType = ember::ElementType::WATER;
             break;
         case vantel::SoulEffectType::ADD_PVP_WIND:
-            elementType = vantel::ElementType::Wind;
+            elementType = ember::ElementType::WIND;
             break;
         case vantel::SoulEffectType::ADD_PVP_EARTH:
-            elementType = vantel::ElementType::Earth;
+            elementType = ember::ElementType::EARTH;
             break;
         default:
             break;

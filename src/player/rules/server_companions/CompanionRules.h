@@ -13,6 +13,7 @@
 #include "sdk/cloud/wing/WingRecords.h"
 #include "tables/shared/PvpRows.h"
 #include "tables/shared/SoulEffectType.h"
+#include "tables/types/ElementType.h"
 #include "tables/types/MailType.h"
 
 namespace ember {
@@ -66,8 +67,9 @@ public:
     /// demon track, as the integrated load names them. A member that is absent leaves its companion as it is.
     void UpdateFromOpponentView(const JsonObject& view);
 
-    /// The element that the equipped soul lends in fights between players; none without a soul of one.
-    vantel::ElementType ElementType() const { return elementType; }
+    /// The element that the equipped soul lends in fights between players, in the game's numbering, which the
+    /// element counter table is laid out by; none without a soul of one.
+    ember::ElementType ElementType() const { return elementType; }
     /// The row of the element counter table at that element, the first for none, or null without a table.
     const vantel::ElementCounterData* ElementCounterData() const;
     /// Takes the element that an effect lends, when it is one of the four elements' effects.
@@ -148,7 +150,7 @@ private:
     void RemoveNew(std::vector<int>& list, LocalSaveDataType type, int id);
     void Announce(MailType kind, int id, int grade, bool isNewEvent);
 
-    vantel::ElementType elementType = vantel::ElementType::None;
+    ember::ElementType elementType = ember::ElementType::NONE;
     std::optional<vantel::SoulDto> equippedSoul;
     std::optional<vantel::WingDto> equippedWing;
     std::optional<vantel::EgoDto> equippedEgo;

@@ -69,6 +69,18 @@ TEST_F(ExchangeRulesTest, AListedPieceLeavesTheInventoryButKeepsItsSockets) {
     EXPECT_LE(listing.EndTime - listing.RegistTime, 600'000'000LL * 60);
 }
 
+TEST_F(ExchangeRulesTest, ASavedUpgradePastTheTopWaitsNoLongerThanTheTopOne) {
+    DrawAlways(0.5);
+    const auto waitOf = [&](int upgrade) {
+        List(100, false, upgrade);
+        const UserExchangeItemInfo& listing = records.exchangeItemList.back();
+        return listing.EndTime - listing.RegistTime;
+    };
+    const int64_t top = waitOf(GameVariables::MaxEquipmentUpgrade);
+    EXPECT_GT(top, waitOf(GameVariables::MaxEquipmentUpgrade - 1));
+    EXPECT_EQ(waitOf(INT_MAX), top);
+}
+
 TEST_F(ExchangeRulesTest, AnOpenListingIsNotPaidAndACancelledOneComesBackWhole) {
     DrawAlways(0.5);
     const int64_t key = List(100, false);
