@@ -47,6 +47,8 @@ constexpr int64_t PAID_STAGE = 920001;
 constexpr int64_t LATER_STAGE = 910002;
 constexpr int64_t UNLOCKING_STAGE = 910003;
 constexpr int64_t ARRANGEMENT = 9100;
+constexpr int64_t LOST_ARRANGEMENT = 9199;
+constexpr int64_t LOST_WAVES_STAGE = 910004;
 constexpr int64_t MONSTER = 9101;
 constexpr int64_t BOSS = 9102;
 constexpr int64_t ENTRY_ITEM = 9301;
@@ -81,7 +83,15 @@ protected:
                   .ArrangementIds = {ARRANGEMENT},
                   .MonsterIds = {MONSTER},
                   .BossId = BOSS},
-                 {.Id = UNLOCKING_STAGE, .ThemeId = FARMING_THEME, .StageNo = 3, .Round = 1}});
+                 {.Id = UNLOCKING_STAGE, .ThemeId = FARMING_THEME, .StageNo = 3, .Round = 1},
+                 {.Id = LOST_WAVES_STAGE,
+                  .ThemeId = FARMING_THEME,
+                  .StageNo = 4,
+                  .Round = 3,
+                  .MonsterLv = 1,
+                  .ArrangementIds = {LOST_ARRANGEMENT},
+                  .MonsterIds = {MONSTER},
+                  .BossId = BOSS}});
         PutRows(TableManager::StageArrangeInfoTable(), {{.Id = ARRANGEMENT, .Arranges = {1, 0, 1}}});
         PutRows(TableManager::MonsterInfoTable(), {{.Id = MONSTER}, {.Id = BOSS}});
         PutRows(TableManager::ItemInfoTable(), {{.Id = ENTRY_ITEM, .Type = ItemType::COST}});
@@ -229,6 +239,19 @@ TEST_F(GameFlowTest, KillingTheLastMonsterClearsTheStageAndFarmsOn) {
     EXPECT_EQ(game->CurState(), GameState::CLEAR);
     EXPECT_TRUE(user.Stages().IsClearStage(FARMING_STAGE));
     EXPECT_TRUE(StepUntil([this] { return IsFarming(); }));
+}
+
+TEST_F(GameFlowTest, AWaveWhoseArrangementIsGoneIsSkippedAndTheStageCanStillBeCleared) {
+    game->Stages().CreateStage(FARMING_STAGE);
+    game->Stages().StartStage(LOST_WAVES_STAGE, 0);
+    ASSERT_TRUE(StepUntil([this] { return game->CurState() == GameState::ROUNDING; }));
+    ASSERT_EQ(game->MonsterList().size(), 1U);
+    GameMonster& boss = *game->MonsterList().front();
+    ASSERT_TRUE(boss.IsBoss);
+    boss.CurHp = boss.EstimatedHp = boss.MaxHp = 10;
+
+    game->MonsterHits().DamageToMonster(boss, {.SkillId = 0, .Target = &boss, .DamageToTarget = 20});
+    EXPECT_EQ(game->CurState(), GameState::CLEAR);
 }
 
 TEST_F(GameFlowTest, TheStageGaugeReadsTheBossFromTheMomentItStandsAlone) {
