@@ -225,6 +225,15 @@ TEST_F(GameFlowTest, DropsArePickedUpOnlyOnceTheDemonReachesThem) {
     EXPECT_EQ(Held(ENTRY_ITEM), 3);
 }
 
+TEST_F(GameFlowTest, ADropBeyondWhatThirtyTwoBitsHoldIsGrantedWhole) {
+    constexpr int64_t LATE_STAGE_GOLD = 3'000'000'000;
+    game->Drops().CreateDropItem(Vector3{}).SetItem(ENTRY_ITEM, LATE_STAGE_GOLD, false);
+
+    game->Drops().GetDroppedItems(false);
+
+    EXPECT_EQ(Held(ENTRY_ITEM), Decimal(LATE_STAGE_GOLD));
+}
+
 TEST_F(GameFlowTest, KillingTheLastMonsterClearsTheStageAndFarmsOn) {
     game->Stages().StartStage(FARMING_STAGE, 0);
     ASSERT_TRUE(StepUntil([this] { return IsFarming(); }));
