@@ -21,6 +21,7 @@
 #include "engine/widgets/Text.h"
 #include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/effects/PlayerEffectRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
@@ -261,6 +262,27 @@ TEST_F(GameFlowTest, AWaveWhoseArrangementIsGoneIsSkippedAndTheStageCanStillBeCl
 
     game->MonsterHits().DamageToMonster(boss, {.SkillId = 0, .Target = &boss, .DamageToTarget = 20});
     EXPECT_EQ(game->CurState(), GameState::CLEAR);
+}
+
+TEST_F(GameFlowTest, EveryKillCountsTowardsTheLevelMissionOfKills) {
+    constexpr int64_t MISSION_KEY = 1;
+    user.Records().levelMissionGroupInfo.ActiveMissionMap.Add(
+        MISSION_KEY, UserLevelMissionInfo{.DBKey = MISSION_KEY,
+                                          .MissionType = LevelMissionType::KILL_MONSTER_COUNT,
+                                          .TargetMissionValue = 100});
+    game->Stages().StartStage(FARMING_STAGE, 0);
+    ASSERT_TRUE(StepUntil([this] { return IsFarming(); }));
+    for (GameMonster* monster : game->MonsterList()) {
+        monster->CurHp = monster->EstimatedHp = monster->MaxHp = 10;
+    }
+
+    const std::vector<GameMonster*> monsters = game->MonsterList();
+    for (GameMonster* monster : monsters) {
+        game->MonsterHits().DamageToMonster(*monster,
+                                            {.SkillId = 0, .Target = monster, .DamageToTarget = 20});
+    }
+    EXPECT_EQ(user.Records().levelMissionGroupInfo.ActiveMissionMap.At(MISSION_KEY).CurMissionValue,
+              std::ssize(monsters));
 }
 
 TEST_F(GameFlowTest, TheStageGaugeReadsTheBossFromTheMomentItStandsAlone) {
