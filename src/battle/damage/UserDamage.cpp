@@ -30,6 +30,7 @@ using namespace DamageSteps;
 
 constexpr double WEAKEN_EVA_FACTOR = 0.0125;
 constexpr int64_t WEAKEN_STAGE_LEVEL = 100;
+constexpr int FIRST_LEVEL = 1;
 
 /// Everything a blow reads of its attacker.
 struct Blow {
@@ -326,11 +327,13 @@ double CommonGame::GetUserDamage(PlayerState& user, int64_t stageId, int64_t use
 
 double CommonGame::GetAttackerChanceToHit(int attackerLevel, double attackerAcc, int defenderLevel,
                                           double defenderEva) {
+    // The levels may come from another player's save: none is below the first.
+    const auto attacker = static_cast<double>(std::max(attackerLevel, FIRST_LEVEL));
+    const auto defender = static_cast<double>(std::max(defenderLevel, FIRST_LEVEL));
     double levelFactor = 1;
-    if (attackerLevel < defenderLevel) {
-        const double deficit = std::sqrt(static_cast<double>(defenderLevel - attackerLevel));
-        levelFactor = (std::pow(defenderLevel, deficit / 1500 + 0.1) * attackerLevel + defenderLevel) /
-                      (2.0 * defenderLevel);
+    if (attacker < defender) {
+        const double deficit = std::sqrt(defender - attacker);
+        levelFactor = (std::pow(defender, deficit / 1500 + 0.1) * attacker + defender) / (2.0 * defender);
     }
     const double weighted = levelFactor * attackerAcc;
     return weighted * 2 / (weighted + defenderEva);

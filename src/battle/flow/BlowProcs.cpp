@@ -93,10 +93,10 @@ void FireItemSkills(PlayerState& state, EquipmentSkillTriggerType trigger,
             !state.Skills().HasSkill(row->SkillId)) {
             continue;
         }
-        const float chance =
-            row->SkillChance +
-            row->AddSkillChance *
-                static_cast<float>(std::max(0, piece->Upgrade - GameVariables::SafeEquipmentUpgrade));
+        // Another player's save may claim any upgrade: none goes past the last that upgrading reaches.
+        const int upgrade = std::clamp(piece->Upgrade, 0, GameVariables::MaxEquipmentUpgrade);
+        const int upgradesPastSafe = std::max(0, upgrade - GameVariables::SafeEquipmentUpgrade);
+        const float chance = row->SkillChance + row->AddSkillChance * static_cast<float>(upgradesPastSafe);
         if (Roll() <= chance) {
             fire(row->SkillId);
         }

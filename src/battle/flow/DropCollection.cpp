@@ -52,7 +52,7 @@ void DropCollection::GetDroppedItems(bool forced) {
             continue;
         }
         const int64_t itemId = item.ItemId;
-        const int count = item.ItemCount;
+        const int64_t count = item.ItemCount;
         DropItemToPlayer(item);
         AddDropItemToMap(itemId, count);
         if (itemId == GameVariables::AppleOfLifeId) {
@@ -69,7 +69,7 @@ void DropCollection::DropItemToPlayer(GameDropItem& item) {
     }
     item.GainItem();
     const int64_t id = item.ItemId;
-    const int count = item.ItemCount;
+    const int64_t count = item.ItemCount;
     if (id == GameVariables::DevilBloodItemId) {
         HealWithDevilBlood(count);
         return;
@@ -83,17 +83,18 @@ void DropCollection::DropItemToPlayer(GameDropItem& item) {
         User().Items().AddItemCount(id, count, source);
     } else {
         // Each piece is a piece of its own.
-        for (int piece = 0; piece < count; ++piece) {
+        for (int64_t piece = 0; piece < count; ++piece) {
             User().Equipment().AddEquipment(id, 0, source, true);
         }
     }
     UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{id, count});
 }
 
-void DropCollection::HealWithDevilBlood(int count) {
+void DropCollection::HealWithDevilBlood(int64_t count) {
     GamePlayer& player = game.ThePlayer();
     const double bonus = User().TotalStats().GetTotalBattleStat(StatType::RESTORATION_OF_POTION);
-    const double heal = count + std::trunc(bonus * count / 100);
+    const auto drops = static_cast<double>(count);
+    const double heal = drops + std::trunc(bonus * drops / 100);
     const double before = player.CurHp;
     player.AddHp(heal);
     BattleHud::ShowPlayerGaugeBarEffect();

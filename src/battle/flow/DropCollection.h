@@ -24,7 +24,7 @@ public:
 
 private:
     /// The devil's blood is not kept: it heals at once.
-    void HealWithDevilBlood(int count);
+    void HealWithDevilBlood(int64_t count);
 
     GameManager& game;
 };

@@ -263,7 +263,7 @@ void MonsterDamage::OnKilled(GameMonster& monster, int remaining) {
             LogSourceType::monster_kill);
     }
     User().TrainingMissions().AddTrainingMissionValue(TrainingMissionType::KILL_MONSTER, 0, 1);
-    User().LevelMissions().SetLevelMissionValue(LevelMissionType::KILL_MONSTER_COUNT, 0, 1);
+    User().LevelMissions().AddLevelMissionValue(LevelMissionType::KILL_MONSTER_COUNT, 0, 1);
     User().Achievements().AddAchievementValue(AchievementType::ACC_KILL_MONSTER_COUNT, 1);
     User().Quests().AddQuest(QuestType::KILL_MONSTER, 1);
     User().DayMissions().AddMissionValue(MissionType::KILL_MONSTER, 1);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "battle/GameManager.h"
 #include "battle/actors/GameDropItem.h"
@@ -17,6 +18,9 @@
 #include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
 #include "player/models/arena/Arena.h"
+#include "player/models/battle_field/BattleFieldFight.h"
+#include "player/models/labyrinth/Labyrinth.h"
+#include "player/ports/Invasion.h"
 #include "player/rules/effects/PlayerEffectRules.h"
 #include "player/rules/skills/SkillCooldownRules.h"
 #include "player/rules/skills/SkillRules.h"
@@ -62,6 +66,7 @@ constexpr float TOMB_WAIT = 0.1F;
 constexpr float FALL_WAIT = 0.5F;
 constexpr float FAIL_WAIT = 1.5F;
 constexpr float ROLL_MAX = 100;
+constexpr float WHOLE_PERCENT = 100;
 constexpr int SILENCE_LEVEL = 1;
 
 double Stat(const GamePlayerUser& fighter, StatType type) {
@@ -88,6 +93,21 @@ void ResetFighterCounts(GamePlayer& fighter) {
     fighter.WingAbyssCount = 0;
     fighter.WingBloodTimeCount = 0;
     fighter.IsFirstSkill = false;
+}
+
+/// The percent of its hit points that the other side keeps from earlier attacks, in the fights that the
+/// server holds.
+std::optional<float> KeptHpPercent(ThemeContentsType type) {
+    switch (type) {
+        case ThemeContentsType::DEMONTOWN_LABYRINTH_BATTLE:
+            return GateBattleStatus().currentHpRatio;
+        case ThemeContentsType::DEMONTOWN_INVADE_BATTLE:
+            return InvadeDefenseBattleStatus().invaderHpRatio;
+        case ThemeContentsType::FlagBattle:
+            return BattleFieldFightOf(BattleFieldFightOf(true).IsFlagBattle).FlagBattleStatus.currentHpRatio;
+        default:
+            return std::nullopt;
+    }
 }
 
 double Barrier(const GamePlayer& fighter) {
@@ -144,6 +164,12 @@ Routine GameManager::StartPVPRoutine(int64_t stageId, float fadeInTime) {
     EnemyPlayer->Init(ENEMY_POSITION, true);
     EnemyPlayer->GetNode().SetLocalScale(MIRRORED);
     ResetFighterCounts(*EnemyPlayer);
+    if (const std::optional<float> kept = KeptHpPercent(ContentsType)) {
+        EnemyPlayer->CurHp = EnemyPlayer->GetMaxHp() * std::clamp(*kept, 0.0F, WHOLE_PERCENT) / WHOLE_PERCENT;
+        if (ContentsType == ThemeContentsType::FlagBattle) {
+            EnemyPlayer->StartHp = EnemyPlayer->CurHp;
+        }
+    }
 
     // The display is shown first: a hidden gauge takes no values, and a display never shown yet would set
     // up its texts afresh when it first appears.

@@ -97,6 +97,15 @@ bool IsBannerlessContent(ThemeContentsType type) {
     }
 }
 
+const StageArrangeInfoData* PickArrangement(const StageInfoData& stage) {
+    if (stage.ArrangementIds.empty()) {
+        return nullptr;
+    }
+    const int64_t arrangementId =
+        stage.ArrangementIds[Random::Range(0, static_cast<int>(stage.ArrangementIds.size()))];
+    return TableManager::StageArrangeInfoTable().TryGetValue(arrangementId);
+}
+
 }  // namespace
 
 void StageStarts::StartStage(int64_t stageId, float fadeInTime) {
@@ -465,22 +474,16 @@ void StageStarts::CreateStage(int64_t stageId) {
     float x = gap;
     const int waves = std::max(0, stage->BossId != 0 ? stage->Round - 1 : stage->Round);
     for (int wave = 0; wave < waves; ++wave) {
-        if (stage->ArrangementIds.empty()) {
-            return;
-        }
-        const int64_t arrangementId =
-            stage->ArrangementIds[Random::Range(0, static_cast<int>(stage->ArrangementIds.size()))];
-        const StageArrangeInfoData* arrangement =
-            TableManager::StageArrangeInfoTable().TryGetValue(arrangementId);
-        if (!arrangement) {
-            return;
-        }
-        for (const int slot : arrangement->Arranges) {
-            x += interval;
-            if (slot >= 1 && !stage->MonsterIds.empty()) {
-                const int64_t monsterId =
-                    stage->MonsterIds[Random::Range(0, static_cast<int>(stage->MonsterIds.size()))];
-                PlaceMonster(monsterId, stage->MonsterLv, false, x);
+        // A wave whose arrangement the tables no longer have is left out: the counts below must still
+        // match the monsters placed, or the stage could never be cleared.
+        if (const StageArrangeInfoData* arrangement = PickArrangement(*stage)) {
+            for (const int slot : arrangement->Arranges) {
+                x += interval;
+                if (slot >= 1 && !stage->MonsterIds.empty()) {
+                    const int64_t monsterId =
+                        stage->MonsterIds[Random::Range(0, static_cast<int>(stage->MonsterIds.size()))];
+                    PlaceMonster(monsterId, stage->MonsterLv, false, x);
+                }
             }
         }
         x += gap;

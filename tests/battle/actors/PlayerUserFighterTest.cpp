@@ -8,6 +8,9 @@
 #include "engine/scene/Node.h"
 #include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
+#include "player/models/battle_field/BattleField.h"
+#include "player/models/invade/Invade.h"
+#include "player/models/labyrinth/Labyrinth.h"
 #include "player/rules/effects/PlayerEffectRules.h"
 #include "player/rules/skills/SkillCooldownRules.h"
 #include "player/rules/skills/SkillRules.h"
@@ -15,6 +18,8 @@
 #include "player/stats/StatSource.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
+#include "tables/shared/DemonTownRows.h"
+#include "tables/shared/FlagBattleRows.h"
 #include "tables/shared/PvpRows.h"
 #include "tests/support/PlayerTest.h"
 #include "ui/events/EventData.h"
@@ -146,6 +151,37 @@ TEST_F(PlayerUserFighterTest, AFightStartsBothFightersFacingEachOtherOnTheTimeLi
     EXPECT_TRUE(theirs->IsEnemy());
     EXPECT_DOUBLE_EQ(mine->CurHp, MAX_HP);
     EXPECT_LE(game->GamePlayTimeTick, FIGHT_SECONDS * TICKS_PER_SECOND);
+}
+
+TEST_F(PlayerUserFighterTest, AFightThatTheServerHoldsStartsTheOtherSideAtTheHitPointsItKeeps) {
+    constexpr float KEPT_PERCENT = 40;
+    Edit(shared.battleFieldFlagConstData,
+         [](auto& flag) { flag.flagBattleLimitedTimeSeconds = FIGHT_SECONDS; });
+    Edit(shared.demonTownInvadeConstData,
+         [](auto& invade) { invade.invadeDefenseBattleSecond = FIGHT_SECONDS; });
+    Player::Labyrinth::DemonTownGateBattleStatus->recordUuid = "gate fight";
+    Player::Labyrinth::DemonTownGateBattleStatus->currentHpRatio = KEPT_PERCENT;
+    Player::Invade::DemonTownInvadeDefenseBattleStatus->invadeUuid = "defence fight";
+    Player::Invade::DemonTownInvadeDefenseBattleStatus->invaderHpRatio = KEPT_PERCENT;
+    *Player::BattleField::IsBattleField = true;
+    *Player::BattleField::IsBattleFieldFlag = true;
+    Player::BattleField::BattleFieldFlagBattleStatus->recordUuid = "flag fight";
+    Player::BattleField::BattleFieldFlagBattleStatus->currentHpRatio = KEPT_PERCENT;
+    for (const ThemeContentsType type :
+         {ThemeContentsType::DEMONTOWN_LABYRINTH_BATTLE, ThemeContentsType::DEMONTOWN_INVADE_BATTLE,
+          ThemeContentsType::FlagBattle}) {
+        PutRows(TableManager::ThemeInfoTable(), {{.Id = FIGHT_THEME, .ThemeContentsType = type}});
+        PutRows(TableManager::StageInfoTable(), {{.Id = FIGHT_STAGE, .ThemeId = FIGHT_THEME}});
+        game->StartRoutine(game->StartPVPRoutine(FIGHT_STAGE, 0));
+
+        ASSERT_TRUE(StepUntil([this] { return game->CurState() == GameState::ROUNDING; })) << EnumName(type);
+        EXPECT_DOUBLE_EQ(theirs->CurHp, theirs->GetMaxHp() * KEPT_PERCENT / 100) << EnumName(type);
+        EXPECT_DOUBLE_EQ(mine->CurHp, mine->GetMaxHp()) << EnumName(type);
+        if (type == ThemeContentsType::FlagBattle) {
+            EXPECT_DOUBLE_EQ(theirs->StartHp, theirs->CurHp);
+        }
+        game->SetState(GameState::END, GameResult::NONE);
+    }
 }
 
 TEST_F(PlayerUserFighterTest, AFightWithoutAStageRowNeverStarts) {

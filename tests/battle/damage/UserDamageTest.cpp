@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "battle/actors/GameMonster.h"
 #include "battle/actors/GamePlayer.h"
 #include "battle/damage/UserDamage.h"
@@ -183,6 +185,14 @@ TEST(UserDamageChanceTest, WeighsLevelsAccuracyAndEvasion) {
     EXPECT_DOUBLE_EQ(CommonGame::GetAttackerChanceToHit(10, 50, 10, 150), 0.5);
     EXPECT_NEAR(CommonGame::GetAttackerChanceToHit(1, 100, 100, 100), 0.6739, 1e-4);
     EXPECT_NEAR(CommonGame::GetAttackerChanceToHit(50, 100, 100, 100), 0.9501, 1e-4);
+}
+
+TEST(UserDamageChanceTest, ALevelBelowTheFirstFromAnotherPlayersSaveCountsAsTheFirst) {
+    const double firstLevel = CommonGame::GetAttackerChanceToHit(1, 100, 10, 100);
+    for (const int level : {0, -5, INT_MIN}) {
+        EXPECT_DOUBLE_EQ(CommonGame::GetAttackerChanceToHit(level, 100, 10, 100), firstLevel) << level;
+        EXPECT_DOUBLE_EQ(CommonGame::GetAttackerChanceToHit(1, 100, level, 100), 1) << level;
+    }
 }
 
 class OrdealDebuffTest : public PlayerTest {};

@@ -21,6 +21,7 @@
 #include "engine/widgets/Text.h"
 #include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/effects/PlayerEffectRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
@@ -47,6 +48,8 @@ constexpr int64_t PAID_STAGE = 920001;
 constexpr int64_t LATER_STAGE = 910002;
 constexpr int64_t UNLOCKING_STAGE = 910003;
 constexpr int64_t ARRANGEMENT = 9100;
+constexpr int64_t LOST_ARRANGEMENT = 9199;
+constexpr int64_t LOST_WAVES_STAGE = 910004;
 constexpr int64_t MONSTER = 9101;
 constexpr int64_t BOSS = 9102;
 constexpr int64_t ENTRY_ITEM = 9301;
@@ -81,7 +84,15 @@ protected:
                   .ArrangementIds = {ARRANGEMENT},
                   .MonsterIds = {MONSTER},
                   .BossId = BOSS},
-                 {.Id = UNLOCKING_STAGE, .ThemeId = FARMING_THEME, .StageNo = 3, .Round = 1}});
+                 {.Id = UNLOCKING_STAGE, .ThemeId = FARMING_THEME, .StageNo = 3, .Round = 1},
+                 {.Id = LOST_WAVES_STAGE,
+                  .ThemeId = FARMING_THEME,
+                  .StageNo = 4,
+                  .Round = 3,
+                  .MonsterLv = 1,
+                  .ArrangementIds = {LOST_ARRANGEMENT},
+                  .MonsterIds = {MONSTER},
+                  .BossId = BOSS}});
         PutRows(TableManager::StageArrangeInfoTable(), {{.Id = ARRANGEMENT, .Arranges = {1, 0, 1}}});
         PutRows(TableManager::MonsterInfoTable(), {{.Id = MONSTER}, {.Id = BOSS}});
         PutRows(TableManager::ItemInfoTable(), {{.Id = ENTRY_ITEM, .Type = ItemType::COST}});
@@ -215,6 +226,15 @@ TEST_F(GameFlowTest, DropsArePickedUpOnlyOnceTheDemonReachesThem) {
     EXPECT_EQ(Held(ENTRY_ITEM), 3);
 }
 
+TEST_F(GameFlowTest, ADropBeyondWhatThirtyTwoBitsHoldIsGrantedWhole) {
+    constexpr int64_t LATE_STAGE_GOLD = 3'000'000'000;
+    game->Drops().CreateDropItem(Vector3{}).SetItem(ENTRY_ITEM, LATE_STAGE_GOLD, false);
+
+    game->Drops().GetDroppedItems(false);
+
+    EXPECT_EQ(Held(ENTRY_ITEM), Decimal(LATE_STAGE_GOLD));
+}
+
 TEST_F(GameFlowTest, KillingTheLastMonsterClearsTheStageAndFarmsOn) {
     game->Stages().StartStage(FARMING_STAGE, 0);
     ASSERT_TRUE(StepUntil([this] { return IsFarming(); }));
@@ -229,6 +249,40 @@ TEST_F(GameFlowTest, KillingTheLastMonsterClearsTheStageAndFarmsOn) {
     EXPECT_EQ(game->CurState(), GameState::CLEAR);
     EXPECT_TRUE(user.Stages().IsClearStage(FARMING_STAGE));
     EXPECT_TRUE(StepUntil([this] { return IsFarming(); }));
+}
+
+TEST_F(GameFlowTest, AWaveWhoseArrangementIsGoneIsSkippedAndTheStageCanStillBeCleared) {
+    game->Stages().CreateStage(FARMING_STAGE);
+    game->Stages().StartStage(LOST_WAVES_STAGE, 0);
+    ASSERT_TRUE(StepUntil([this] { return game->CurState() == GameState::ROUNDING; }));
+    ASSERT_EQ(game->MonsterList().size(), 1U);
+    GameMonster& boss = *game->MonsterList().front();
+    ASSERT_TRUE(boss.IsBoss);
+    boss.CurHp = boss.EstimatedHp = boss.MaxHp = 10;
+
+    game->MonsterHits().DamageToMonster(boss, {.SkillId = 0, .Target = &boss, .DamageToTarget = 20});
+    EXPECT_EQ(game->CurState(), GameState::CLEAR);
+}
+
+TEST_F(GameFlowTest, EveryKillCountsTowardsTheLevelMissionOfKills) {
+    constexpr int64_t MISSION_KEY = 1;
+    user.Records().levelMissionGroupInfo.ActiveMissionMap.Add(
+        MISSION_KEY, UserLevelMissionInfo{.DBKey = MISSION_KEY,
+                                          .MissionType = LevelMissionType::KILL_MONSTER_COUNT,
+                                          .TargetMissionValue = 100});
+    game->Stages().StartStage(FARMING_STAGE, 0);
+    ASSERT_TRUE(StepUntil([this] { return IsFarming(); }));
+    for (GameMonster* monster : game->MonsterList()) {
+        monster->CurHp = monster->EstimatedHp = monster->MaxHp = 10;
+    }
+
+    const std::vector<GameMonster*> monsters = game->MonsterList();
+    for (GameMonster* monster : monsters) {
+        game->MonsterHits().DamageToMonster(*monster,
+                                            {.SkillId = 0, .Target = monster, .DamageToTarget = 20});
+    }
+    EXPECT_EQ(user.Records().levelMissionGroupInfo.ActiveMissionMap.At(MISSION_KEY).CurMissionValue,
+              std::ssize(monsters));
 }
 
 TEST_F(GameFlowTest, TheStageGaugeReadsTheBossFromTheMomentItStandsAlone) {

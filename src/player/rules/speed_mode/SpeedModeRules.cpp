@@ -53,12 +53,19 @@ void SpeedModeRules::SetRemainSpeedModeTime(float remainSpeedModeTime) {
 }
 
 void SpeedModeRules::UpdateRemainSpeedModeTime() {
-    float& remaining = records.userSubDataInfo.RemainSpeedModeTime;
-    remaining = std::max(remaining - Time::FIXED_DELTA_TIME, 0.0f);
+    const float remaining = GetRemainSpeedModeTime();
+    records.userSubDataInfo.RemainSpeedModeTime =
+        remaining > 0 ? std::max(remaining - Time::FIXED_DELTA_TIME, 0.0f) : 0;
 }
 
 float SpeedModeRules::GetRemainSpeedModeTime() const {
-    return records.userSubDataInfo.RemainSpeedModeTime;
+    // The save may hold anything: not a number is none, and no more is left than one use gives.
+    const float remaining = records.userSubDataInfo.RemainSpeedModeTime;
+    if (!(remaining > 0)) {
+        return 0;
+    }
+    const auto mostOfAUse = static_cast<float>(std::max(SharedData().seasonPassConstData->speedModeTime, 0));
+    return std::min(remaining, mostOfAUse);
 }
 
 void SpeedModeRules::SetSpeedModePlayCount(int count) {
@@ -67,7 +74,7 @@ void SpeedModeRules::SetSpeedModePlayCount(int count) {
 }
 
 int SpeedModeRules::GetSpeedModePlayCount() const {
-    return records.userSubDataInfo.SpeedModePlayCount;
+    return std::max(records.userSubDataInfo.SpeedModePlayCount, 0);
 }
 
 void SpeedModeRules::InitSpeedModePlasyCount() {

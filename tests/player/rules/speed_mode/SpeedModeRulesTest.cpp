@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "engine/async/Time.h"
 #include "player/rules/speed_mode/SpeedModeRules.h"
 #include "player/rules/stages/StageFlowServices.h"
 #include "tables/rows/StageRows.h"
@@ -9,6 +12,7 @@ namespace {
 
 constexpr int64_t ADVENTURE_STAGE = 9101;
 constexpr int64_t RAID_STAGE = 9201;
+constexpr int SECONDS_OF_A_USE = 600;
 
 class PlayedStage : public StageFlowServices {
 public:
@@ -28,6 +32,8 @@ protected:
         Edit(shared.seasonPassConstData, [](auto& settings) {
             settings.speedModeMinStageId = 9000;
             settings.speedValue = 1.5f;
+            settings.speedModeTime = SECONDS_OF_A_USE;
+            settings.maxPlayCount = 3;
         });
         records.userStageInfo.LastAdventureStageId = 9000;
         speed.SetRemainSpeedModeTime(0.5f);
@@ -56,6 +62,25 @@ TEST_F(SpeedModeRulesTest, TheTimeDrainsByTheFixedStep) {
     }
     EXPECT_EQ(speed.GetRemainSpeedModeTime(), 0);
     EXPECT_EQ(speed.GetGameSpeed(), 1);
+}
+
+TEST_F(SpeedModeRulesTest, ASavedTimeOrCountIsHeldToWhatAUseGives) {
+    struct Case {
+        float saved;
+        float left;
+    };
+    for (const Case& c :
+         {Case{std::numeric_limits<float>::infinity(), SECONDS_OF_A_USE}, Case{1e30f, SECONDS_OF_A_USE},
+          Case{-5, 0}, Case{std::numeric_limits<float>::quiet_NaN(), 0}, Case{200, 200}}) {
+        records.userSubDataInfo.RemainSpeedModeTime = c.saved;
+        EXPECT_EQ(speed.GetRemainSpeedModeTime(), c.left) << c.saved;
+        speed.UpdateRemainSpeedModeTime();
+        EXPECT_EQ(speed.GetRemainSpeedModeTime(), std::max(c.left - Time::FIXED_DELTA_TIME, 0.f)) << c.saved;
+    }
+
+    records.userSubDataInfo.SpeedModePlayCount = -100;
+    EXPECT_EQ(speed.GetSpeedModePlayCount(), 0);
+    EXPECT_EQ(speed.GetSpeedModeRemainCount(), 3);
 }
 
 }  // namespace
