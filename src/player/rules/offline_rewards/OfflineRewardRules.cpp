@@ -1,5 +1,6 @@
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "player/PlayerState.h"
@@ -77,7 +78,9 @@ void OfflineRewardRules::RefreshTotalOfflineTimeMin() {
 
 void OfflineRewardRules::AddTotalOfflineTimeMin(int minute) {
     int& stored = records.userSubDataInfo.TotalOfflineTimeMin;
-    stored = std::min(stored + minute, GameVariables::MaxOfflineRewardTimeMin);
+    // A saved time below none reads as none, and the sum is taken wide, as a saved time may stand at the top.
+    const int64_t sum = int64_t{std::max(stored, 0)} + minute;
+    stored = static_cast<int>(std::clamp<int64_t>(sum, 0, GameVariables::MaxOfflineRewardTimeMin));
     ScheduleFullReminder();
     services.Raise(UIEventType::UPDATE_OFFLINE_REWARD);
     services.Save(LocalSaveDataType::SUB_DATA);
