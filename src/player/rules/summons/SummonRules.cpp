@@ -172,7 +172,8 @@ void SummonRules::AddGachaExp(GachaType type, int addExp) {
         return;
     }
 
-    int exp = GetGachaExp(type) + addExp;
+    // Added wide, as the saved experience may stand at the top of its count.
+    int64_t exp = int64_t{GetGachaExp(type)} + addExp;
     if (const int needed = GetNeedExpForNextGachaLevel(level); exp >= needed) {
         exp -= needed;
         ++level;
@@ -180,7 +181,8 @@ void SummonRules::AddGachaExp(GachaType type, int addExp) {
 
     SetGachaLevel(type, level);
     if (const auto fields = FieldsOfSummon(records.userSubDataInfo, type)) {
-        fields->exp = level < GameVariables::MaxGachaLevel ? exp : 0;
+        const int kept = static_cast<int>(std::min<int64_t>(exp, std::numeric_limits<int>::max()));
+        fields->exp = level < GameVariables::MaxGachaLevel ? kept : 0;
     }
     services.Save(LocalSaveDataType::SUB_DATA);
 }
