@@ -98,7 +98,9 @@ TEST_F(UIDemonTownGolemInputPopupTest,
         float fill;
         const char* most;
     };
-    for (const Case& c : {Case{1000, 5000, "1,000/5,000", 0.2f, "4,000"}, Case{0, 0, "", 0.0f, "0"}}) {
+    const Case cases[] = {
+        {1000, 5000, "1,000/5,000", 0.2f, "4,000"}, {1, 1, "1/1", 1.0f, "0"}, {0, 0, "", 0.0f, "0"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.total);
         UIDemonTownGolemInputPopup& popup = Open(c.used, c.total);
         EXPECT_EQ(Ref(Part(popup, "_textGauge").GetComponent<Text>())->PlainText(), c.words);
