@@ -1,8 +1,13 @@
 #include "backend/common/GroupUnits.h"
 
+#include "backend/common/ReadableTexts.h"
 #include "backend/framework/Database.h"
 
 namespace ember::backend::GroupUnits {
+
+std::string StoredNotice(const Row& group) {
+    return ReadableTexts::Lines(group.Text("notice"));
+}
 
 vantel::GroupUnitDto Of(const Row& group, int maxMemberCount, int currentMemberCount) {
     return {.id = group.Int("id"),
@@ -13,7 +18,7 @@ vantel::GroupUnitDto Of(const Row& group, int maxMemberCount, int currentMemberC
             .maxMemberCount = maxMemberCount,
             .currentMemberCount = currentMemberCount,
             .exp = group.Int("exp"),
-            .notice = group.Text("notice"),
+            .notice = StoredNotice(group),
             .createdTime = group.IsoTime("created"),
             .updatedTime = group.IsoTime("updated")};
 }

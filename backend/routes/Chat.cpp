@@ -192,6 +192,13 @@ void KeepReadable(ChatDto& line) {
     }
 }
 
+/// A line stored before the server cleaned what it keeps is cleaned as it is read.
+std::string ReadableLine(const std::string& lineJson) {
+    ChatDto line = Json::Parse<ChatDto>(lineJson);
+    KeepReadable(line);
+    return Json::Write(line);
+}
+
 void Store(Context& context, const ChatAudience& audience, ChatDto line) {
     KeepReadable(line);
     const std::string json = Json::Write(line);
@@ -307,7 +314,8 @@ ResponsePreviousChatMessageDtoGroup History(Call& call, const HistoryBody& body)
     const ChatReader reader = ReaderOf(call, call.characterId);
     ResponsePreviousChatMessageDtoGroup group;
     for (const Row& row : ReadableLines(call, reader, length)) {
-        group.messages.push_back({WorldChatLines::ForReader(row.Text("line"), reader.language)});
+        group.messages.push_back(
+            {WorldChatLines::ForReader(ReadableLine(row.Text("line")), reader.language)});
     }
     if (const std::optional<BanWindow> ban = BanOf(call, call.characterId)) {
         group.startTime = ban->start;

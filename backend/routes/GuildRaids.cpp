@@ -39,6 +39,8 @@ constexpr int BOX_KINDS[] = {static_cast<int>(GuildRaidBoxType::NormalBox),
 constexpr double WORLD_SCORE_PER_POWER = 40;
 /// More than any guild has members.
 constexpr int MAX_RANKING_ROWS = 200;
+/// A score goes out as text, which keeps all digits of its real, so that a large one is not rounded.
+constexpr const char* EVERY_DIGIT = "{0:R}";
 
 const Schema SCHEMA{"guild_raids", {R"(
     CREATE TABLE guild_raid_tries (
@@ -322,7 +324,7 @@ ResponseGuildRaidRankingDto GetRaidRanking(Call& call) {
         answer.rankList->push_back({.characterId = characterId,
                                     .rank = start + static_cast<int>(answer.rankList->size()),
                                     .nickname = Nicknames::Of(call, characterId).name,
-                                    .score = Format("{0}", row.Real("score"))});
+                                    .score = Format(EVERY_DIGIT, row.Real("score"))});
     }
     return answer;
 }

@@ -470,7 +470,7 @@ ResponseBase ModifyInfo(Call& call, const ModifyInfoBody& body) {
         throw Refusal::ByRule("The role may not change how members join");
     }
     const std::string notice = ReadableTexts::Lines(body.notice);
-    if (notice != guild.Text("notice")) {
+    if (notice != GroupUnits::StoredNotice(guild)) {
         if (!rights.canEditNotice) {
             throw Refusal::ByRule("The role may not change the notice");
         }

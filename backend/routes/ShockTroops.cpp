@@ -489,7 +489,7 @@ ResponseBase ModifyInfo(Call& call, const InfoBody& body) {
         Allowed(call, body.shockTroopId, &ShockTroopsRoleData::canEditAcceptType);
     }
     const std::string notice = ReadableTexts::Lines(body.notice);
-    if (notice != troop->Text("notice")) {
+    if (notice != GroupUnits::StoredNotice(*troop)) {
         Allowed(call, body.shockTroopId, &ShockTroopsRoleData::canEditNotice);
         if (!GroupTexts::IsAllowedNotice(notice)) {
             throw Refusal::WithCode(TEXT_NOT_ALLOWED, "The notice is too long or holds a banned word");

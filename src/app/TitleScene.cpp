@@ -48,7 +48,6 @@
 #include "screens/title/UITitleScenePanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "sdk/web/Req.h"
-#include "sdk/web/RequestHandler.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsKinds.h"
 #include "services/analytics/FirebaseLogger.h"
@@ -304,9 +303,8 @@ Task<> TitleScene::AfterStaticData() {
                                      Callback(this, &TitleScene::RerunState), STATIC_DATA_SECONDS);
     FirebaseWrapper& signIn = FirebaseWrapper::Instance();
     co_await WaitUntil([&signIn] { return signIn.IsInitDone(); });
-    if (vantel::SharedStaticDataWrapper* shared = SharedData(); shared) {
-        vantel::RequestHandler::SetQueueLimitCount(shared->gameStatus->queueLimitCount);
-        vantel::RequestHandler::SetNotReachableLimitSeconds(shared->gameStatus->notReachableLimitSeconds);
+    if (QXVantelManager* session = QXVantelManager::Find(); session) {
+        session->Of<StaticDataCalls>().TakeQueueLimits();
     }
     QXIAPManager::Instance().InitializePurchasing();
 }

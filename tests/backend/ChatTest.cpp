@@ -157,19 +157,31 @@ TEST_F(BackendChatTest, AServerLineReachesEveryGameStampedWithItsRealSender) {
     EXPECT_THAT(HistoryOf(eve), ElementsAre("hello"));
 }
 
+/// Controls, direction marks and a pile of accents, as a sender may type them, and what readers see of them.
+const std::string TYPED =
+    std::string("a") + '\0' + "b\x1b[2J\r\nc \u202Edcba\u202C e\u0301\u0302\u0303\u0304\u0305\u0306";
+const std::string READABLE = "ab[2J c dcba e\u0301\u0302\u0303\u0304";
+
 /// What the sender typed reaches the readers without what a screen would draw over other lines.
 TEST_F(BackendChatTest, ALineReachesItsReadersWithoutControlsOrDirectionMarks) {
     Ear bobEar;
     Open(bobEar, bob);
-    const std::string typed =
-        std::string("a") + '\0' + "b\x1b[2J\r\nc \u202Edcba\u202C e\u0301\u0302\u0303\u0304\u0305\u0306";
 
-    EXPECT_TRUE(Send(ann, ChatType::Server, typed).IsSuccess());
+    EXPECT_TRUE(Send(ann, ChatType::Server, TYPED).IsSuccess());
     ASSERT_TRUE(WaitFor([&] { return !bobEar.heard.empty(); }));
 
-    const std::string readable = "ab[2J c dcba e\u0301\u0302\u0303\u0304";
-    EXPECT_EQ(bobEar.heard.at(0).msg, readable);
-    EXPECT_THAT(HistoryOf(eve), ElementsAre(readable));
+    EXPECT_EQ(bobEar.heard.at(0).msg, READABLE);
+    EXPECT_THAT(HistoryOf(eve), ElementsAre(READABLE));
+}
+
+TEST_F(BackendChatTest, ALineStoredBeforeTheServerCleanedItIsCleanedAsItIsRead) {
+    EXPECT_TRUE(Send(ann, ChatType::Server, "marker").IsSuccess());
+    backend->Operate([&](Context& context) {
+        ChatDto stored = Json::Parse<ChatDto>(context.db.One("SELECT line FROM chat_lines").Text("line"));
+        stored.msg = TYPED;
+        context.db.Run("UPDATE chat_lines SET line = ?", {Json::Write(stored)});
+    });
+    EXPECT_THAT(HistoryOf(eve), ElementsAre(READABLE));
 }
 
 TEST_F(BackendChatTest, AWhisperReachesItsAddresseeAndItsSenderAlone) {

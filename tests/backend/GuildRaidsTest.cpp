@@ -118,6 +118,19 @@ TEST_F(BackendGuildRaidsTest, TheRaidRankingListsTheGuildsMembersByTheirBestDama
     EXPECT_FALSE(Await(RaidOf(eve).GetGuildRaidRanking(guildId, 0, 9, 0, {}))) << "not a member";
 }
 
+TEST_F(BackendGuildRaidsTest, AScoreBeyondFifteenDigitsReadsBackWithEveryDigit) {
+    constexpr double LARGE = 123456789012345678.0;
+    ASSERT_TRUE(Play(ann, 300).IsSuccess());
+    backend->Operate([&](Context& context) {
+        context.db.Run("UPDATE guild_raid_scores SET score = ? WHERE character = ?",
+                       {LARGE, ann.characterId});
+    });
+    const std::optional<std::vector<GuildRaidRankingUnitDto>> rows =
+        Await(RaidOf(ann).GetGuildRaidRanking(guildId, 0, 9, 0, {}));
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ(rows->at(0).Score(), LARGE);
+}
+
 TEST_F(BackendGuildRaidsTest, AMemberWhoLeftRanksNoMore) {
     ASSERT_TRUE(Play(ann, 300).IsSuccess());
     ASSERT_TRUE(Play(bob, 800).IsSuccess());

@@ -322,6 +322,18 @@ TEST_F(BackendGuildsTest, ANoticeKeepsItsLinesAndLosesItsControls) {
     EXPECT_EQ(MyGuild(bob).info->notice, "Raid\nat [8mnine");
 }
 
+TEST_F(BackendGuildsTest, ANoticeStoredBeforeTheServerCleanedItIsCleanedAsItIsRead) {
+    const int guildId = FoundWithBob();
+    backend->Operate([&](Context& context) {
+        context.db.Run("UPDATE guilds SET notice = ? WHERE id = ?",
+                       {"Raid\r\nat \x1b[8mnine\u202E", guildId});
+    });
+    const std::string read = MyGuild(bob).info->notice;
+    EXPECT_EQ(read, "Raid\nat [8mnine");
+    EXPECT_TRUE(Await(GuildsOf(bob).ModifyInfoGuild(guildId, 0, read, {})).IsSuccess())
+        << "a member who sends back the notice as read changes nothing";
+}
+
 TEST_F(BackendGuildsTest, WeeklyContributionStartsAgainAtTheKoreanWeeksTurn) {
     FoundWithBob();
     backend->Operate([&](Context& context) { Guilds::AddContribution(context, bob.characterId, 30); });

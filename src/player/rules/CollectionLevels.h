@@ -31,6 +31,19 @@ struct CollectionLevelUps {
     int remainExp = 0;
 };
 
+/// What a level of a collection costs in experience: the first level's price, raised by a step at each
+/// level after it.
+struct CollectionLevelCost {
+    int first = 1;
+    int step = 0;
+
+    /// Saturates rather than overflows, since the level comes from a save.
+    int At(int level) const {
+        const int64_t cost = first + int64_t{step} * std::max(level, 0);
+        return static_cast<int>(std::min<int64_t>(cost, std::numeric_limits<int>::max()));
+    }
+};
+
 /// A view of one collection. Each kind of thing that was ever obtained has an entry, which gathers
 /// experience. The player turns that into levels, and each level pays a reward and raises a stat.
 ///
@@ -38,12 +51,11 @@ struct CollectionLevelUps {
 template <class Entry, class Row>
 class CollectionLevels {
 public:
-    using ExpOfLevel = int (*)(int level);
+    CollectionLevels(OrderedMap<int64_t, Entry>& entries, const Table<Row>& rows, CollectionLevelCost cost)
+        : entries(entries), rows(rows), cost(cost) {}
 
-    CollectionLevels(OrderedMap<int64_t, Entry>& entries, const Table<Row>& rows, ExpOfLevel expOfLevel)
-        : entries(entries), rows(rows), expOfLevel(expOfLevel) {}
-
-    int LevelOf(int64_t id) const { return entries.ValueOr(id).CurLevel; }
+    /// A saved level below the first reads as none.
+    int LevelOf(int64_t id) const { return std::max(entries.ValueOr(id).CurLevel, 0); }
     int ExpOf(int64_t id) const { return entries.ValueOr(id).CurExp; }
 
     /// Adds one experience, or a new entry with enough for its first level. Neither changes a stat yet.
@@ -57,24 +69,36 @@ public:
         }
         Entry* entry = entries.Find(id);
         if (!entry) {
-            entries.Add(id, {id, 0, expOfLevel(0)});
+            entries.Add(id, {id, 0, cost.At(0)});
             entry = entries.Find(id);
             --times;
         }
         entry->CurExp = std::min<int64_t>(int64_t{entry->CurExp} + times, std::numeric_limits<int>::max());
     }
 
+    /// The levels stop where a level's count ends, as a saved level may already stand near it.
     CollectionLevelUps LevelUpsOf(int64_t id) const {
         const int level = LevelOf(id);
+        const int room = std::numeric_limits<int>::max() - level;
         CollectionLevelUps ups{.remainExp = ExpOf(id)};
-        while (ups.remainExp >= expOfLevel(level + ups.count)) {
-            ups.remainExp -= expOfLevel(level + ups.count);
+        if (cost.step == 0) {
+            // Levels of one price are counted at once, however much experience a save holds.
+            ups.count = std::clamp(ups.remainExp / cost.first, 0, room);
+            ups.remainExp -= ups.count * cost.first;
+            return ups;
+        }
+        // A rising price ends the walk within some ten thousand levels.
+        while (ups.count < room && ups.remainExp >= cost.At(level + ups.count)) {
+            ups.remainExp -= cost.At(level + ups.count);
             ++ups.count;
         }
         return ups;
     }
 
-    bool CanLevelUp(int64_t id) const { return ExpOf(id) >= expOfLevel(LevelOf(id)); }
+    bool CanLevelUp(int64_t id) const {
+        const int level = LevelOf(id);
+        return level < std::numeric_limits<int>::max() && ExpOf(id) >= cost.At(level);
+    }
 
     Decimal RewardCountOf(int64_t id) const {
         const Row* row = rows.GetValue(id);
@@ -91,7 +115,7 @@ public:
         const CollectionReward reward{row->RewardId, RewardCountOf(id)};
         const CollectionLevelUps ups = LevelUpsOf(id);
         Entry& entry = entries.At(id);
-        entry.CurLevel += ups.count;
+        entry.CurLevel = LevelOf(id) + ups.count;
         entry.CurExp = ups.remainExp;
         return reward;
     }
@@ -126,7 +150,7 @@ public:
 private:
     OrderedMap<int64_t, Entry>& entries;
     const Table<Row>& rows;
-    ExpOfLevel expOfLevel;
+    CollectionLevelCost cost;
 };
 
 }  // namespace ember

@@ -18,6 +18,7 @@
 #include "screens/soul/CompanionSkillTexts.h"
 #include "screens/soul/CompanionSlotViews.h"
 #include "screens/soul/DemonPowerInfoPopup.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/wording/GradeColors.h"
 #include "ui/controls/QuantityController.h"
 #include "ui/notices/UINoticeManager.h"
@@ -116,7 +117,7 @@ void UIBeastDemonPieceInfoPopup::RefreshUI() {
         .SetActiveEquip(piece->IsEquip() && _hasBeastDemon)
         .SetStarGrade(0)
         .SetActive(true)
-        .SetTextCount(Format("{0}/{1}", piece->Count(), perCraft));
+        .SetTextCount(CountGauge::Pair(piece->Count(), perCraft));
     slot.RedDot->Show(false);
     // A kind without a recipe shows an empty gauge rather than dividing by nothing.
     slot.ImageGauge->SetFillAmount(
@@ -137,7 +138,7 @@ void UIBeastDemonPieceInfoPopup::RefreshUI() {
     _maxQuantity = perCraft > 0 ? piece->Count() / perCraft : 0;
     _quantityController->Initialize(_minQuantity, _maxQuantity, _maxQuantity);
     SetQuantityView(_maxQuantity);
-    _textCost->SetText(Format("{0}", perCraft));
+    _textCost->SetText(Format("{0:N0}", perCraft));
     _imageCost->SetSprite(icon);
 }
 

@@ -13,6 +13,7 @@
 #include "player/models/beast_demon_event/BeastDemonEvent.h"
 #include "screens/beast_demon_event/BeastDemonEventRewards.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/widgets/CountGauge.h"
 #include "session/QXVantelManager.h"
 #include "session/beast_demon_event/BeastDemonEventCalls.h"
 #include "tables/mail/MailBundles.h"
@@ -171,7 +172,7 @@ void UIBeastDemonEventQuestPage::OnUpdateQuestInfo(int index, ViewBeastDemonEven
     }));
     slot.SetGaugeBar(goal > 0 ? static_cast<float>(static_cast<double>(progress) / static_cast<double>(goal))
                               : 0)
-        .SetGaugeText(Format("{0}/{1}", CommonUI::CountUpToGoal(progress, goal), goal))
+        .SetGaugeText(CountGauge::Pair(CommonUI::CountUpToGoal(progress, goal), goal))
         .SetActiveLockObj(rewarded)
         .SetActiveClearText(rewarded)
         .SetActiveRewardBtn(!rewarded);

@@ -26,6 +26,7 @@
 #include "screens/soul/DemonPowerCard.h"
 #include "screens/soul/SoulNeighbours.h"
 #include "screens/top_bar/UITopBar.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/types/ContentsLockType.h"
 #include "tables/wording/GradeColors.h"
@@ -287,7 +288,7 @@ void UICarriagePanel::BuildBeastDemonRows() {
 
 void UICarriagePanel::RefreshBagCount() {
     const Player::BeastDemonCharacterStatusCache& status = *BeastDemon::StatusCache;
-    _textBagCount->SetText(Format("{0}/{1}", status.BeastDemonCount(), status.Capacity()));
+    _textBagCount->SetText(CountGauge::Pair(status.BeastDemonCount(), status.Capacity()));
     _textBagCount->SetColor(status.BeastDemonCount() >= status.Capacity() ? Color::Red() : Color::White());
 }
 
@@ -333,7 +334,7 @@ void UICarriagePanel::OnUpdateBeastDemon(int index, ViewBeastDemonSlot& card) {
     bool redDot = !isPiece && IsNew(cache);
     if (isPiece) {
         const int amount = PiecesPerCraft(cache);
-        card.SetTextCount(Format("{0}/{1}", cache.Count(), amount));
+        card.SetTextCount(CountGauge::Pair(cache.Count(), amount));
         card.ImageGauge->SetFillAmount(
             amount > 0 ? static_cast<float>(cache.Count()) / static_cast<float>(amount) : 0.0f);
         redDot = CanCraft(cache);

@@ -30,6 +30,7 @@
 #include "screens/demon_town/UIUseTimeItemPopup.h"
 #include "screens/hud/PopupStatusBar.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/widgets/CountGauge.h"
 #include "services/ads/AdsManager.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/ContentsOpenType.h"
@@ -66,8 +67,6 @@ constexpr TextId RESEARCH_CONFIRM_TEXT{21047};
 constexpr TextId ANOTHER_RESEARCH_TEXT{21080};
 constexpr TextId NO_SPEED_UP_LEFT_TEXT{20991};
 constexpr std::string_view RESEARCH_SOUND = "Heal_10";
-constexpr const char* LEVEL_FORMAT = "{0}/{1}";
-constexpr const char* COUNT_FORMAT = "{0}/{1}";
 constexpr const char* BUILDING_NAME_FORMAT = "Lv.{0} {1}";
 constexpr const char* BUILDING_LEVEL_FORMAT = "{0} Lv.{1}";
 constexpr const char* PERCENT_FORMAT = "P0";
@@ -348,7 +347,7 @@ void DemonTownBuildingLaboratory::SetNodeView(ViewLaboratoryNode& view,
     const bool researching = IsResearching(node.Status());
     const int kind = AbilityKind(row);
     const int nodeId = node.NodeId();
-    view.SetTextLevel(Format(LEVEL_FORMAT, node.Level(), node.MaxLevel()))
+    view.SetTextLevel(CountGauge::Pair(node.Level(), node.MaxLevel()))
         .OnClickAbility([this, nodeId] { SelectNode(nodeId, false); })
         .SetActiveSelect(nodeId == _curNodeId)
         .SetActiveBlock(node.Level() < 1 || researching)
@@ -499,8 +498,8 @@ void DemonTownBuildingLaboratory::SetFreeAcceleration() {
     _goFreeText->SetActive(_isFree);
     // With nothing left the ad's mark stays, over a button that looks off.
     _goAdImage->SetActive(!_isFree);
-    _textCount->SetText(_isFree ? Format(COUNT_FORMAT, freeLimit - freeCount, freeLimit)
-                                : Format(COUNT_FORMAT, adLimit - adCount, adLimit));
+    _textCount->SetText(_isFree ? CountGauge::Pair(freeLimit - freeCount, freeLimit)
+                                : CountGauge::Pair(adLimit - adCount, adLimit));
     _uIButtonFreeAcceleration->DoClick(_isFree || _isAd);
 }
 

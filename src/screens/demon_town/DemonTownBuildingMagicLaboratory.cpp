@@ -29,6 +29,7 @@
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/results/UIBulkGolemEvolutionlResultPopup.h"
 #include "screens/top_bar/UITopBar.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/wording/AmountTexts.h"
@@ -68,7 +69,6 @@ constexpr TextId LOCKED_TAB_TEXT{11734};
 constexpr TextId SHORT_OF_COST_TEXT{10690};
 constexpr const char* MAX_TEXT = "MAX";
 constexpr const char* LEVEL_FORMAT = "Lv.{0}";
-constexpr const char* GAUGE_FORMAT = "{0}/{1}";
 constexpr const char* EMPTY_GAUGE = "0/0";
 constexpr const char* GOLEM_SPRITE = "qx_ui_woodgolem_{0}";
 constexpr const char* PERCENT_FORMAT = "P0";
@@ -336,8 +336,8 @@ void DemonTownBuildingMagicLaboratory::SetGauge() {
     }
     const int used = golem->UsedMaterialCurrencyAmount();
     const int total = golem->TotalMaterialCurrencyAmount();
-    _textGauge->SetText(Format(GAUGE_FORMAT, used, total));
-    _imageGauge->SetFillAmount(total >= 1 ? static_cast<float>(used) / static_cast<float>(total) : 0.0f);
+    _textGauge->SetText(CountGauge::Pair(used, total));
+    _imageGauge->SetFillAmount(CountGauge::Fill(used, total));
 }
 
 void DemonTownBuildingMagicLaboratory::OnTabBtnClick(int index) {

@@ -26,6 +26,7 @@
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/demon_town/ViewMineBlock.h"
 #include "screens/passes/UISeasonPassMoveIcon.h"
+#include "screens/widgets/CountGauge.h"
 #include "services/ads/AdsManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -75,9 +76,8 @@ constexpr double NEXT_FLOOR_SECONDS = 1.0;
 constexpr double TICK_SECONDS = 1.0;
 constexpr const char* DIG_SOUND = "Spell_Magic_03";
 constexpr const char* BLAST_SOUND = "Spell_Fire_02";
-constexpr const char* PAIR_FORMAT = "{0}/{1}";
 constexpr const char* LEVEL_FORMAT = "Lv.{0} {1}";
-constexpr const char* CHARGE_FORMAT = "{0} x{1}";
+constexpr const char* CHARGE_FORMAT = "{0} x{1:N0}";
 
 int MineBuildingId() {
     return static_cast<int>(DemonTownBuildingType::Mine);
@@ -499,7 +499,7 @@ void DemonTownBuildingMine::SetReddot(const Player::DemonTownBuildingCache& buil
 }
 
 void DemonTownBuildingMine::SetPickaxes(const Player::ProductionCurrencyChache& pickaxes) {
-    _textPickaxAmount->SetText(Format(PAIR_FORMAT, pickaxes.Amount(), pickaxes.LimitAmount()));
+    _textPickaxAmount->SetText(CountGauge::Pair(pickaxes.Amount(), pickaxes.LimitAmount()));
     const bool filling = pickaxes.Amount() < pickaxes.LimitAmount();
     _goRemainTime->SetActive(filling);
     if (!filling) {
@@ -530,14 +530,14 @@ void DemonTownBuildingMine::SetCharging(const Player::ProductionCurrencyChache& 
     if (chargeMode) {
         _goFreeText->SetActive(_isFree);
         _goAdImage->SetActive(_isAd);
-        _textCount->SetText(_isFree ? Format(PAIR_FORMAT, freeLimit - freeCount, freeLimit)
-                                    : Format(PAIR_FORMAT, adLimit - adCount, adLimit));
+        _textCount->SetText(_isFree ? CountGauge::Pair(freeLimit - freeCount, freeLimit)
+                                    : CountGauge::Pair(adLimit - adCount, adLimit));
     } else if (empty) {
         _goAmountWrap->SetActive(false);
         _goChargingWrap->SetActive(true);
         _goAdImage->SetActive(true);
         _goFreeText->SetActive(false);
-        _textCount->SetText(Format(PAIR_FORMAT, adLimit - adCount, adLimit));
+        _textCount->SetText(CountGauge::Pair(adLimit - adCount, adLimit));
         _uiButtonCharging->DoClick(false);
     }
     const bool chargeModeNow = chargeMode;

@@ -13,6 +13,7 @@
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/widgets/CountGauge.h"
 #include "services/ads/AdsManager.h"
 #include "tables/GameVariables.h"
 #include "tables/ports/SharedData.h"
@@ -35,8 +36,7 @@ constexpr int PICKAXE = GameVariables::PickaxItemId;
 constexpr int FREE_RUN = 0;
 constexpr int AD_RUN = 1;
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
-constexpr const char* PAIR_FORMAT = "{0}/{1}";
-constexpr const char* PICKAXES_FORMAT = "x{0}";
+constexpr const char* PICKAXES_FORMAT = "x{0:N0}";
 
 int64_t PickaxesInHand() {
     return UserInfoManager::Instance().Items().GetItemCount(PICKAXE).ToInt64();
@@ -102,11 +102,11 @@ void UIAutoMiningPopup::RefreshUI() {
     if (unlimited) {
         _textCount->SetText("");
     } else if (_isAd) {
-        _textCount->SetText(Format(PAIR_FORMAT, runs.adLimit - runs.adUsed, runs.adLimit));
+        _textCount->SetText(CountGauge::Pair(runs.adLimit - runs.adUsed, runs.adLimit));
     } else {
         // With none left the free pair stands, as its label does.
         _goFreeText->SetActive(true);
-        _textCount->SetText(Format(PAIR_FORMAT, runs.freeLimit - runs.freeUsed, runs.freeLimit));
+        _textCount->SetText(CountGauge::Pair(runs.freeLimit - runs.freeUsed, runs.freeLimit));
     }
     const int64_t held = PickaxesInHand();
     _buttonMining->DoClick((unlimited || _isFree || _isAd) && held >= DivideAmount());

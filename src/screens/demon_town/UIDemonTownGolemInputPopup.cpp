@@ -25,7 +25,7 @@ namespace {
 
 constexpr TextId TITLE_TEXT{21820};
 constexpr TextId FED_TEXT{21819};
-constexpr const char* COST_FORMAT = "n0";
+constexpr const char* GROUPED_FORMAT = "n0";
 
 ItemRules& Items() {
     return UserInfoManager::Instance().Items();
@@ -80,8 +80,8 @@ int UIDemonTownGolemInputPopup::StartingQuantity() const {
 void UIDemonTownGolemInputPopup::SetUI() {
     MinQuantity = 1;
     MaxQuantity = _golemCache->TotalMaterialCurrencyAmount() - _golemCache->UsedMaterialCurrencyAmount();
-    _textMin->SetText(std::to_string(MinQuantity));
-    _textMax->SetText(std::to_string(MaxQuantity));
+    _textMin->SetText(ToString(MinQuantity, GROUPED_FORMAT));
+    _textMax->SetText(ToString(MaxQuantity, GROUPED_FORMAT));
     if (!_isInitialized) {
         _isInitialized = true;
         InitializeView();
@@ -100,7 +100,7 @@ void UIDemonTownGolemInputPopup::SetQuantityView(int value) {
         return;
     }
     const int material = _golemCache->MaterialCurrencyKey();
-    ShowQuantityCost(*_textCostAmount, material, value, ToString(value, COST_FORMAT));
+    ShowQuantityCost(*_textCostAmount, material, value, ToString(value, GROUPED_FORMAT));
     const int used = _golemCache->UsedMaterialCurrencyAmount();
     const int total = _golemCache->TotalMaterialCurrencyAmount();
     _imageTotalGauge->SetFillAmount(std::clamp(CountGauge::Fill(used + value, total), 0.0f, 1.0f));

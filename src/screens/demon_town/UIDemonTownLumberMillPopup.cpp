@@ -21,6 +21,7 @@
 #include "screens/demon_town/DemonTownScreens.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/widgets/CountGauge.h"
 #include "session/QXVantelManager.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -47,7 +48,6 @@ constexpr const char* TITLE_FORMAT = "Lv.{0} {1}";
 constexpr TextId PER_MINUTE_TEXT{961030};
 constexpr const char* RATE_FORMAT = "{0:0.##}";
 constexpr double SECONDS_PER_MINUTE = 60.0;
-constexpr const char* AMOUNT_FORMAT = "{0}/{1}";
 constexpr const char* PERCENT_FORMAT = "P0";
 constexpr double TIMER_SECONDS = 1.0;
 
@@ -288,7 +288,7 @@ void UIDemonTownLumberMillPopup::SetProduced(ViewDemonTownLumberMillSlot& view, 
     const int limit = production.LimitAmount();
     const double ratio = limit > 0 ? static_cast<double>(production.Amount()) / limit : 0.0;
     view.SetTextAcquisitionperMinute(PerMinuteText(production.ProductionPerLeadTime(), production.LeadTime()))
-        .SetTextAmount(Format(AMOUNT_FORMAT, production.Amount(), limit))
+        .SetTextAmount(CountGauge::Pair(production.Amount(), limit))
         .SetTextPercent(ToString(ratio, PERCENT_FORMAT))
         .SetActiveLock(false);
     view.ImageGauge().SetFillAmount(static_cast<float>(ratio));
@@ -306,7 +306,7 @@ void UIDemonTownLumberMillPopup::SetNotProduced(ViewDemonTownLumberMillSlot& vie
     const Player::DemonTownBuildingUpgradeCache& current = building.CurDemonTownBuildingUpgradeCache();
     view.SetTextAcquisitionperMinute(PerMinuteText(ValueAt(current.OutputCurrencyAmounts(), index),
                                                    ValueAt(current.LeadTimeSeconds(), index)))
-        .SetTextAmount(Format(AMOUNT_FORMAT, 0, ValueAt(current.MaxCurrencyAmounts(), index)))
+        .SetTextAmount(CountGauge::Pair(0, ValueAt(current.MaxCurrencyAmounts(), index)))
         .SetTextPercent(ToString(0.0, PERCENT_FORMAT))
         .SetActiveLock(true)
         .SetTextCondition(Localization::Dev(UNLOCKS_AT_TEXT, building.Name(), unlockLevel));

@@ -5,7 +5,7 @@
 namespace ember::CountGauge {
 namespace {
 
-constexpr const char* GAUGE_FORMAT = "{0:N0}/{1:N0}";
+constexpr const char* PAIR_FORMAT = "{0:N0}/{1:N0}";
 
 }  // namespace
 
@@ -14,7 +14,11 @@ float Fill(int used, int total) {
 }
 
 std::string Words(int used, int total) {
-    return total >= 1 ? Format(GAUGE_FORMAT, used, total) : std::string();
+    return total >= 1 ? Pair(used, total) : std::string();
+}
+
+std::string Pair(int64_t count, int64_t of) {
+    return Format(PAIR_FORMAT, count, of);
 }
 
 }  // namespace ember::CountGauge

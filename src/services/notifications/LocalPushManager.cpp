@@ -22,8 +22,6 @@ namespace {
 
 constexpr TextId OFFLINE_REWARD_TITLE_TEXT{10051};
 constexpr TextId OFFLINE_REWARD_TEXT{10391};
-// The accessor name of the push rows, whose reload rebuilds the reminders.
-constexpr const char* PUSH_TABLE = "LocalPush";
 constexpr int HOURS_PER_DAY = 24;
 constexpr int MINUTES_PER_HOUR = 60;
 constexpr float OPTION_OFF = 0;
@@ -86,8 +84,6 @@ void LocalPushManager::OnStart() {
     DebugWrapper::Log("로컬 푸시 취소");
     statics->saveFilePath = DataFolder::PathOf(SAVE_FILE_NAME);
     Service().RegisterChannel(channelId, channelId, channelId, NotificationService::DEFAULT_IMPORTANCE);
-    vantel::VantelStaticData::Get().AddStaticDataReload(
-        PUSH_TABLE, Callback(this, &LocalPushManager::RefreshLocalPushes));
 }
 
 void LocalPushManager::OnApplicationPause(bool paused) {
@@ -133,7 +129,11 @@ std::optional<DateTime> LocalPushManager::FireTimeOf(const vantel::LocalPush& ro
         return fireLocal < Clock::Now() ? fireLocal.AddDays(1) : fireLocal;
     }
     if (row.type == RelativeTime) {
-        return Clock::Now().AddMinutes(static_cast<double>(row.hour * MINUTES_PER_HOUR + row.minute));
+        // Counted apart from the row's unsigned figures, which would wrap round; a delay past the last date
+        // throws, and the row is skipped.
+        const double minutes =
+            static_cast<double>(row.hour) * MINUTES_PER_HOUR + static_cast<double>(row.minute);
+        return Clock::Now().AddMinutes(minutes);
     }
     return std::nullopt;
 }

@@ -6,10 +6,12 @@
 #include "engine/async/Wait.h"
 #include "engine/scene/Engine.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "sdk/web/RequestHandler.h"
 #include "session/QXVantelManager.h"
 #include "session/ports/ContentsLock.h"
 #include "session/ports/LocalPushes.h"
 #include "tables/mail/MailbundleManager.h"
+#include "tables/shared/GameStatusRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -20,6 +22,7 @@ constexpr TextId RELOAD_FAILED_TEXT{10798};
 
 constexpr const char* CONTENTS_LOCK_TABLE = "ContentsLock";
 constexpr const char* LOCAL_PUSH_TABLE = "LocalPush";
+constexpr const char* GAME_STATUS_TABLE = "GameStatus";
 
 }  // namespace
 
@@ -29,10 +32,21 @@ void StaticDataCalls::RegisterStaticDataReload() {
     staticData.AddStaticDataReload(CONTENTS_LOCK_TABLE,
                                    Callback(this, &StaticDataCalls::RefreshContentsLock));
     staticData.AddStaticDataReload(LOCAL_PUSH_TABLE, [] { RefreshLocalPushes(); });
+    staticData.AddStaticDataReload(GAME_STATUS_TABLE, Callback(this, &StaticDataCalls::TakeQueueLimits));
 }
 
 void StaticDataCalls::RefreshContentsLock() {
     SetContentsLockData(*session.Static().Shared().contentsLock);
+}
+
+void StaticDataCalls::TakeQueueLimits() {
+    const vantel::VantelStaticData& staticData = session.Static();
+    if (!staticData.HasShared()) {
+        return;
+    }
+    const vantel::GameStatus& status = *staticData.Shared().gameStatus;
+    vantel::RequestHandler::SetQueueLimitCount(status.queueLimitCount);
+    vantel::RequestHandler::SetNotReachableLimitSeconds(status.notReachableLimitSeconds);
 }
 
 void StaticDataCalls::AddStaticDataReload(const std::string& type, std::function<void()> action) {

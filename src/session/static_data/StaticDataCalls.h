@@ -20,11 +20,15 @@ public:
 
     using SessionCalls::SessionCalls;
 
-    /// Copies the content locks now, and then after each reload that changes them; the local notifications
-    /// are planned anew likewise.
+    /// Copies the content locks now, and then after each reload that changes them; the request queue's limits
+    /// and the local notifications follow their tables likewise.
     void RegisterStaticDataReload();
 
     void RefreshContentsLock();
+
+    /// Gives the request queue the game status's limits: at the title, and after each reload that changes
+    /// them.
+    void TakeQueueLimits();
 
     /// `type` is a table's accessor name, such as "ContentsLock".
     void AddStaticDataReload(const std::string& type, std::function<void()> action);

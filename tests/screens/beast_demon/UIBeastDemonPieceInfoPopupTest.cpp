@@ -86,6 +86,13 @@ TEST_F(UIBeastDemonPieceInfoPopupTest, TheCraftIsBoundedByWholeCraftsAndRefusedS
     EXPECT_TRUE(network->Sent(CRAFT_URL).empty());
 }
 
+TEST_F(UIBeastDemonPieceInfoPopupTest, TheCountOfPiecesIsGroupedAsTheAmountToCraftIs) {
+    Hold(12345, 0, 5);
+    Open(SHARD);
+    EXPECT_TRUE(IsTextShown("12,345/10"));
+    EXPECT_TRUE(IsTextShown("Amount: 1,234"));
+}
+
 TEST_F(UIBeastDemonPieceInfoPopupTest, APieceKindWithoutARecipeShowsAnEmptyGaugeAndNeverCrafts) {
     Hold(0, 7, 5);
     UIBeastDemonPieceInfoPopup& popup = Open(ORPHAN);

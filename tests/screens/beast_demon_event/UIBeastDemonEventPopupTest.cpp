@@ -163,6 +163,16 @@ TEST_F(UIBeastDemonEventPopupTest, OpeningShowsTheQuestsClaimableFirstThenUnderW
     EXPECT_EQ(Popup().NowPage(), Page::Quest) << "each opening lands on the quests again";
 }
 
+TEST_F(UIBeastDemonEventPopupTest, AQuestsProgressAndGoalAreGrouped) {
+    Edit(vantel::VantelStaticData::Get().Shared().beastDemonEventDailyQuestData,
+         [](std::vector<vantel::BeastDemonEventDailyQuestData>& rows) { rows.at(0).questValue = 2000; });
+    const std::string quests = R"("quest": [{"id": 0, "progressAmount": 1500}])";
+    Answer(STATUS_URL, quests);
+    Answer(QUEST_URL, quests);
+    Open();
+    EXPECT_THAT(WordsBelow("_questPage"), testing::HasSubstr("1,500/2,000"));
+}
+
 TEST_F(UIBeastDemonEventPopupTest, APackageIsPaidBeforeTheServerAndARefusalGivesThePriceBack) {
     Answer(STATUS_URL, R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])");
     Answer(QUEST_URL, "\"quest\": []");

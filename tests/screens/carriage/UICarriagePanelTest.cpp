@@ -201,6 +201,14 @@ TEST_F(UICarriagePanelTest, APieceCardShowsItsGaugeTowardsACraftAndAKindWithoutA
     EXPECT_FALSE(Ref(orphan.RedDot)->IsRedDotOn());
 }
 
+TEST_F(UICarriagePanelTest, ThePieceCountsAndTheBagCountAreGrouped) {
+    LoadBeastDemons({Pieces(20, 2, 12345)}, 1500, 2000);
+    Open(Tab::BEASTDEMON);
+    EXPECT_EQ(BagCount().PlainText(), "1,500/2,000");
+    ASSERT_FALSE(Cards().empty());
+    EXPECT_EQ(CountOf(*Cards()[0]), "12,345/10");
+}
+
 TEST_F(UICarriagePanelTest, ABagAtItsLastStepRefusesToGrowAndALockedTabKeepsTheOneShown) {
     LoadBeastDemons({}, 0, 5);
     Player::BeastDemon::StatusCache = Player::BeastDemonCharacterStatusCache(

@@ -415,6 +415,30 @@ TEST_F(DemonTownBuildingMineTest, TheChargeCountsTheFreeChargesThenTheAdOnes) {
     }
 }
 
+TEST_F(DemonTownBuildingMineTest, ThePickaxesAndTheCountersAreGrouped) {
+    Build(3, 0);
+    network->Answer(MINE_URL, Format(R"({{"mineData": {{"floor": 3, "mineMap": {0}, "isCleared": false}},
+                                         "pickaxe": {{"currencyKey": 20197, "amount": 0}},
+                                         "freeLimitCountCharging": 1000, "chargingAmount": 5,
+                                         "freeLimitCountAutoMining": 1500}})",
+                                     Json::Write(StartingMap())));
+    OpenDemonTownScreen(DemonTownBuildingType::Mine);
+    Step(10);
+    DemonTownBuildingMine& mine = *Node::FindComponents<DemonTownBuildingMine>(Inactive::INCLUDE).front();
+    EXPECT_EQ(Read(mine, "_textCount"), "1,000/1,000") << "the charges left";
+
+    Ref<UIAutoMiningPopup> popup = UIManagedPanel::Get<UIAutoMiningPopup>();
+    popup->Open([] {});
+    Step();
+    EXPECT_EQ(popup->GetNode().FindDescendant("_textCount")->GetComponent<Text>()->GetText(), "1,500/1,500");
+    popup->OnBackBtnClick();
+    Step();
+
+    user.Items().SetItem(PICKAXE, Decimal(12345));
+    mine.SetUI();
+    EXPECT_THAT(Read(mine, "_textPickaxAmount"), testing::StartsWith("12,345/"));
+}
+
 TEST_F(DemonTownBuildingMineTest, TheMineInFrontOfTheTownHasTheOnlyCloseButton) {
     Build(3, 5);
     network->Answer(MINE_URL, MineAnswer(StartingMap()));

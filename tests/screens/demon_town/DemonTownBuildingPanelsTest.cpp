@@ -18,6 +18,7 @@
 #include "screens/demon_town/DemonTownBuildingMagicLaboratory.h"
 #include "screens/demon_town/GolemViews.h"
 #include "screens/demon_town/LaboratoryViews.h"
+#include "screens/demon_town/UIDemonTownLumberMillPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
@@ -183,6 +184,33 @@ TEST_F(DemonTownBuildingPanelsTest, AGuaranteedTryIsShownInGreenAndAnEmptyGaugeR
     EXPECT_FLOAT_EQ(Ref(lab.GetNode().FindDescendant("_imageGauge")->GetComponent<Image>())->FillAmount(), 0);
 }
 
+TEST_F(DemonTownBuildingPanelsTest, TheMaterialGaugeGroupsItsFigures) {
+    DemonTownBuildingMagicLaboratory& lab =
+        ShowGolem(R"({"grade":2,"level":3,"materialCurrencyKey":20201,"usedMaterialCurrencyAmount":1000,
+                      "totalMaterialCurrencyAmount":5000})");
+    EXPECT_EQ(TextOf(lab, "_textGauge"), "1,000/5,000");
+}
+
+TEST_F(DemonTownBuildingPanelsTest, TheLumberMillGroupsWhatItHoldsOfEachCurrency) {
+    constexpr int TIMBER = 20200;
+    constexpr int HELD = 1500;
+    vantel::ServerDataBuilding mill;
+    mill.buildingId = static_cast<int>(DemonTownBuildingType::LumberMill);
+    mill.level = 1;
+    mill.productionCurrencies = {{.currencyKey = TIMBER, .amount = HELD}};
+    vantel::ResponseGetMyDemonTown town;
+    town.buildings = {mill};
+    Player::DemonTown::Init(town);
+    Hold(TIMBER, HELD);
+    network->Answer(
+        "/demon-town/7/invade/target/detail",
+        Format(R"({{"productionCurrencies":[{{"currencyKey":{0},"amount":{1}}}]}})", TIMBER, HELD));
+    Ref<UIDemonTownLumberMillPopup> popup = UIManagedPanel::Get<UIDemonTownLumberMillPopup>();
+    popup->Open(DemonTownBuildingType::LumberMill);
+    StepSeconds(1);
+    EXPECT_EQ(TextOf(*popup, "_textAmount"), "1,500/200");
+}
+
 TEST_F(DemonTownBuildingPanelsTest, APromotionShortOfItsPriceAsksNothingAndAPaidOneSpendsOnce) {
     DemonTownBuildingMagicLaboratory& lab =
         ShowGolem(R"({"grade":1,"level":4,"canPromote":true,"upgradeCurrencyKeys":[100],
@@ -244,6 +272,7 @@ TEST_F(DemonTownBuildingPanelsTest, TheSpeedUpCounterReadsFreeUsesThenAdvertsAnd
     const Case cases[] = {
         {R"("freeCount":1,"freeLimitCount":3,"adCount":0,"adLimitCount":5)", "2/3", true},
         {R"("freeCount":3,"freeLimitCount":3,"adCount":1,"adLimitCount":5)", "4/5", false},
+        {R"("freeCount":0,"freeLimitCount":1500,"adCount":0,"adLimitCount":5)", "1,500/1,500", true},
         {R"("freeCount":3,"freeLimitCount":3,"adCount":5,"adLimitCount":5)", "0/5", false},
     };
     for (const Case& c : cases) {

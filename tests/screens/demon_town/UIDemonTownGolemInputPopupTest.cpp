@@ -89,17 +89,22 @@ TEST_F(UIDemonTownGolemInputPopupTest, ThePickerRunsToTheGaugesRestAndStartsAtWh
     }
 }
 
-TEST_F(UIDemonTownGolemInputPopupTest, TheGaugeGroupsItsFiguresAndAGolemThatTakesNothingStandsEmpty) {
+TEST_F(UIDemonTownGolemInputPopupTest,
+       TheGaugeAndTheLargestFeedingAreGroupedAndAGolemThatTakesNothingStandsEmpty) {
     struct Case {
         int used;
         int total;
         const char* words;
         float fill;
+        const char* most;
     };
-    for (const Case& c : {Case{1000, 5000, "1,000/5,000", 0.2f}, Case{0, 0, "", 0.0f}}) {
+    const Case cases[] = {
+        {1000, 5000, "1,000/5,000", 0.2f, "4,000"}, {1, 1, "1/1", 1.0f, "0"}, {0, 0, "", 0.0f, "0"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.total);
         UIDemonTownGolemInputPopup& popup = Open(c.used, c.total);
         EXPECT_EQ(Ref(Part(popup, "_textGauge").GetComponent<Text>())->PlainText(), c.words);
+        EXPECT_EQ(Ref(Part(popup, "_textMax").GetComponent<Text>())->PlainText(), c.most);
         EXPECT_FLOAT_EQ(Ref(Part(popup, "_imageGauge").GetComponent<Image>())->FillAmount(), c.fill);
         popup.OnBackBtnClick();
         Step();

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
+#include "engine/base/Format.h"
 #include "sdk/cloud/account/AccountRequests.h"
 #include "sdk/cloud/chat/ChatRequests.h"
 #include "sdk/cloud/currency/CurrencyRequests.h"
@@ -84,6 +87,12 @@ TEST_F(VantelCloudTest, AnswersAreReadIntoWhatTheRequestReturns) {
     EXPECT_EQ(integrated.character.currency.list.at(0).value, 7.5);
     EXPECT_EQ(integrated.demoTownGolem.As<ResponseBase>().successCode, 4);
     EXPECT_FALSE(integrated.wing.As<std::optional<ResponseBase>>());
+}
+
+TEST_F(VantelCloudTest, AServersLastPlaceStaysTheLastRatherThanWrappingRound) {
+    constexpr int LAST = std::numeric_limits<int>::max();
+    network->Answer(GAME_URL, Format(R"({{"ranking":{0}}})", LAST));
+    EXPECT_EQ(Await(ranking.GetMyRanking("Stage", 1, {})), LAST);
 }
 
 TEST_F(VantelCloudTest, NoFailureReadsAsASuccess) {

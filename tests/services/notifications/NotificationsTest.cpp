@@ -78,6 +78,19 @@ TEST_F(NotificationsTest, RemindersFireAtTheirHourOrAfterTheirDelay) {
     EXPECT_EQ(LocalPushManager::FireTimeOf(Row(LocalPushType::ArenaCanChallenge, 1, 0)), std::nullopt);
 }
 
+TEST_F(NotificationsTest, ADelayPastTheLastDateIsSkippedRatherThanWrappedRoundToMinutes) {
+    // Its hours in minutes pass 2^32 by 44.
+    constexpr uint32_t HOURS_PAST_EVERY_DATE = 71'582'789;
+    constexpr uint32_t A_THOUSAND_HOURS = 1000;
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    Step();
+    pushes.CreateLocalPush(Row(LocalPushType::RelativeTime, HOURS_PAST_EVERY_DATE, 0));
+    EXPECT_TRUE(pushes.AndroidLocalPushes().empty());
+    pushes.CreateLocalPush(Row(LocalPushType::RelativeTime, A_THOUSAND_HOURS, 0));
+    ASSERT_EQ(pushes.AndroidLocalPushes().size(), 1u);
+    EXPECT_EQ(pushes.AndroidLocalPushes()[0].fireTime, Clock::Now().AddHours(A_THOUSAND_HOURS));
+}
+
 TEST_F(NotificationsTest, TheOfflineReminderWaitsUntilTheRewardIsFull) {
     const DateTime lateEvening(2026, 3, 2, 23, 0, 0);
     EXPECT_EQ(LocalNotificationManager::ReminderTime(lateEvening, 720, 300), DateTime(2026, 3, 3, 12, 0, 0));

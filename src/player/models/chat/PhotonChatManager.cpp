@@ -87,7 +87,10 @@ PhotonChatManager& PhotonChatManager::Instance() {
 Task<> PhotonChatManager::Start() {
     isInitialized = false;
     const vantel::ChatConstData& limits = CommonGame::ChatConst();
-    *CommonGame::MAX_CHAT_SLOT_AMOUNT = limits.maxChatSlotAmount;
+    // The chat keeps at least one line, so a table without a limit keeps the one before.
+    if (limits.maxChatSlotAmount >= 1) {
+        *CommonGame::MAX_CHAT_SLOT_AMOUNT = limits.maxChatSlotAmount;
+    }
     *CommonGame::MIN_LEVEL_FOR_CHATTING = limits.minLvelForChatting;
 
     co_await WaitUntil([] {

@@ -21,8 +21,8 @@ DollCollectionRules& PlayerState::DollCollection() {
 }
 
 CollectionLevels<UserDollCollectionData, DollCollectionInfoData> DollCollectionRules::Levels() const {
-    const auto expOfLevel = [](int) { return GameVariables::MaxDollCollectionExp; };
-    return {records.dollCollectionMap, TableManager::DollCollectionInfoTable(), expOfLevel};
+    constexpr CollectionLevelCost EVERY_LEVEL_ALIKE{.first = GameVariables::MaxDollCollectionExp};
+    return {records.dollCollectionMap, TableManager::DollCollectionInfoTable(), EVERY_LEVEL_ALIKE};
 }
 
 void DollCollectionRules::AddDollCollection(int64_t dollId, int times) {

@@ -213,12 +213,14 @@ void MonsterRelationshipRules::AddMonsterRelationshipGachaExp() {
     }
 
     const int need = GetMaxMonsterRelationshipGachaExp();
-    int exp = sub.MonsterRelationshipGachaExp + 1;
+    // Added wide, as the saved experience may stand at the top of its count.
+    int64_t exp = int64_t{sub.MonsterRelationshipGachaExp} + 1;
     if (exp >= need) {
         ++sub.MonsterRelationshipGachaLevel;
         exp -= need;
     }
-    sub.MonsterRelationshipGachaExp = exp;
+    sub.MonsterRelationshipGachaExp =
+        static_cast<int>(std::min<int64_t>(exp, std::numeric_limits<int>::max()));
     services.Save(LocalSaveDataType::SUB_DATA);
 }
 

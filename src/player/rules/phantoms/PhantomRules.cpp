@@ -204,13 +204,15 @@ void PhantomRules::IncreasePhantomGachaExp() {
         return;
     }
 
-    int exp = group.GachaExp + 1;
+    // Added wide, as the saved experience may stand at the top of its count.
+    const int64_t exp = int64_t{group.GachaExp} + 1;
     if (exp >= GetMaxPhantomGachaExp(group.GachaLevel)) {
         ++group.GachaLevel;
         UpdateActivatedPhantomList();
-        exp = 0;
+        group.GachaExp = 0;
+    } else {
+        group.GachaExp = static_cast<int>(exp);
     }
-    group.GachaExp = exp;
     services.Save(LocalSaveDataType::PHANTOM);
 }
 

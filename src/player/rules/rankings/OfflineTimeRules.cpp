@@ -1,5 +1,7 @@
 #include "player/rules/rankings/OfflineTimeRules.h"
 
+#include <algorithm>
+
 #include "player/records/PlayerRecords.h"
 #include "tables/GameVariables.h"
 
@@ -27,7 +29,9 @@ void OfflineTimeRules::RefreshLastConnectedGameTime() {
 
 void OfflineTimeRules::AddTotalOfflineTimeMin(int minutes) {
     int& total = records.userSubDataInfo.TotalOfflineTimeMin;
-    total = std::min(total + minutes, GameVariables::MaxOfflineRewardTimeMin);
+    // A saved time below none reads as none, and the sum is taken wide, as a saved time may stand at the top.
+    const int64_t sum = int64_t{std::max(total, 0)} + minutes;
+    total = static_cast<int>(std::clamp<int64_t>(sum, 0, GameVariables::MaxOfflineRewardTimeMin));
     services.Raise(UIEventType::UPDATE_OFFLINE_REWARD);
     services.Save(LocalSaveDataType::SUB_DATA);
 }

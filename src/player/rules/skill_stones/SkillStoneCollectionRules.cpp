@@ -9,7 +9,8 @@
 namespace ember {
 namespace {
 
-constexpr int FIRST_LEVEL_EXP = 5;
+/// Each level takes one stone more than the one before.
+constexpr CollectionLevelCost LEVEL_COST{.first = 5, .step = 1};
 
 }  // namespace
 
@@ -19,8 +20,7 @@ SkillStoneCollectionRules& PlayerState::SkillStoneCollection() {
 
 CollectionLevels<UserSkillStoneCollectionData, SkillStoneCollectionInfoData>
 SkillStoneCollectionRules::Levels() const {
-    return {records.skillStoneCollectionMap, TableManager::SkillStoneCollectionInfoTable(),
-            GetSkillStoneCollectionMaxExp};
+    return {records.skillStoneCollectionMap, TableManager::SkillStoneCollectionInfoTable(), LEVEL_COST};
 }
 
 void SkillStoneCollectionRules::AddSkillStoneCollection(int64_t stoneId) {
@@ -41,7 +41,7 @@ int SkillStoneCollectionRules::GetSkillStoneCollectionExp(int64_t stoneId) const
 }
 
 int SkillStoneCollectionRules::GetSkillStoneCollectionMaxExp(int collectionLevel) {
-    return FIRST_LEVEL_EXP + collectionLevel;
+    return LEVEL_COST.At(collectionLevel);
 }
 
 bool SkillStoneCollectionRules::CanLevelUpSkillStoneCollectionLevel(int64_t stoneId) const {

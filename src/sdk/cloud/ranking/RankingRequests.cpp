@@ -1,10 +1,15 @@
 #include "sdk/cloud/ranking/RankingRequests.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ember::vantel {
 namespace {
 
+/// The server counts from 0. Its last place that an int holds stays the last rather than wrapping round.
 Task<int> PlaceOf(Task<ResponseGetMyRanking> response) {
-    co_return (co_await std::move(response)).ranking + 1;
+    const int64_t place = int64_t{(co_await std::move(response)).ranking} + 1;
+    co_return static_cast<int>(std::min<int64_t>(place, std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -103,6 +103,18 @@ TEST_F(PhotonChatManagerTest, ConnectsWithTheHistoryAndHearsOnlyWhatItsPlayerMay
     EXPECT_EQ(chat.ChatState(), ChatConnectState::Disconnected);
 }
 
+TEST_F(PhotonChatManagerTest, ATableWithoutASlotLimitKeepsTheOneBefore) {
+    Publish("chatConstData", R"({"isChattingSystemService": 1, "isItemSummonNoticeService": 1,
+                                 "maxChatSlotAmount": 0, "minLvelForChatting": 1})");
+    Await(vantel::VantelStaticData::Get().LoadSharedStaticDataAsync({}, StaticDataUrl(), 10));
+    Say(bob, ChatType::Server, "before");
+    Await(chat.Start());
+    bool isConnected = false;
+    chat.TryConnect([&] { isConnected = true; });
+    ASSERT_TRUE(WaitFor([&] { return isConnected; }));
+    EXPECT_THAT(Queued(), testing::ElementsAre("before"));
+}
+
 TEST_F(PhotonChatManagerTest, TheStartLearnsThePlayersGuildAndItsMembersLinesArrive) {
     ASSERT_TRUE(
         Await(CloudOf(bob).Of<GuildRequests>().CreateGuild("Ashfall", {0, 0, 0}, {0, 0, 0}, {})).IsSuccess());

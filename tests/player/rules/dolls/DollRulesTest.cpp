@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "player/rules/dolls/DollCollectionRules.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/summons/SummonRules.h"
@@ -237,6 +239,34 @@ TEST_F(DollRulesTest, TheCollectionPaysForEveryFullLevel) {
         EXPECT_FALSE(collection.LevelUpDollCollectionLevel(FIRST_DOLL));
         EXPECT_FALSE(collection.LevelUpDollCollectionLevel(UNKNOWN_DOLL));
     });
+}
+
+TEST_F(DollRulesTest, ASavedCollectionPaysItsLevelsAtOnceAndStopsWhereALevelsCountEnds) {
+    constexpr int64_t REWARD = GameVariables::BlueGemItemId;
+    constexpr int TOP = std::numeric_limits<int>::max();
+    PutRows(TableManager::DollCollectionInfoTable(),
+            {{.DollId = FIRST_DOLL, .RewardId = REWARD, .RewardCount = 1}});
+    struct Case {
+        int level;
+        int exp;
+        int levelAfter;
+        int expAfter;
+    };
+    const Case cases[] = {
+        {0, 2'000'000'000, 400'000'000, 0},
+        {TOP - 1, 12, TOP, 7},
+        {-5, 5, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        records.dollCollectionMap.Remove(FIRST_DOLL);
+        records.dollCollectionMap.Add(FIRST_DOLL, {FIRST_DOLL, c.level, c.exp});
+        const Decimal levels(static_cast<int64_t>(c.levelAfter) - std::max(c.level, 0));
+        EXPECT_EQ(collection.GetTotalDollCollectionRewardValue(FIRST_DOLL), levels);
+        EXPECT_EQ(collection.LevelUpDollCollectionLevel(FIRST_DOLL), (CollectionReward{REWARD, levels}));
+        EXPECT_EQ(collection.GetUserDollCollectionLevel(FIRST_DOLL), c.levelAfter);
+        EXPECT_EQ(collection.GetUserDollCollectionExp(FIRST_DOLL), c.expAfter);
+    }
 }
 
 }  // namespace

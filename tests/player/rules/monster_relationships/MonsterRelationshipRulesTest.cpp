@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "player/rules/monster_relationships/MonsterRelationshipRules.h"
 #include "player/stats/StatRebuild.h"
 #include "tables/GameVariables.h"
@@ -156,6 +158,15 @@ TEST_F(MonsterRelationshipRulesTest, EveryDrawRaisesTheSummonLevelTowardsTheLast
 
     ExpectNoChange([&] { EXPECT_FALSE(bonds.GachaMonsterRelationship(result, gachaError)); });
     EXPECT_EQ(gachaError, CanGachaMonsterRelationshipErrorType::TABLE_ERROR);
+}
+
+TEST_F(MonsterRelationshipRulesTest, ASavedExperienceAtTheTopOfItsCountStillRaisesTheLevel) {
+    constexpr int TOP = std::numeric_limits<int>::max();
+    records.userSubDataInfo.MonsterRelationshipGachaExp = TOP;
+    const int need = bonds.GetMaxMonsterRelationshipGachaExp();
+    bonds.AddMonsterRelationshipGachaExp();
+    EXPECT_EQ(bonds.GetMonsterRelationshipGachaLevel(), 1);
+    EXPECT_EQ(bonds.GetMonsterRelationshipGachaExp(), TOP - need + 1);
 }
 
 TEST_F(MonsterRelationshipRulesTest, ASnapshotAndAReloadCountTheSameStats) {

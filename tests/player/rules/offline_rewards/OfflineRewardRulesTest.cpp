@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/time/TimeManager.h"
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/rules/offline_rewards/OfflineRewardServices.h"
@@ -67,6 +69,22 @@ TEST_F(OfflineRewardRulesTest, TheTimeIsCappedAndTheReminderFollowsIt) {
     ExpectChangesMarked([&] { offline.AddTotalOfflineTimeMin(110); });
     EXPECT_EQ(offline.GetTotalOfflineTimeMin(), 600);
     EXPECT_EQ(reminders.delays.back(), TimeSpan(9, 30, 0));
+}
+
+TEST_F(OfflineRewardRulesTest, ASavedTimeOutsideItsBoundsComesBackWithinThem) {
+    struct Case {
+        int saved;
+        int added;
+        int total;
+    };
+    const Case cases[] = {{std::numeric_limits<int>::max(), 10, GameVariables::MaxOfflineRewardTimeMin},
+                          {-50, 10, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        records.userSubDataInfo.TotalOfflineTimeMin = c.saved;
+        offline.AddTotalOfflineTimeMin(c.added);
+        EXPECT_EQ(offline.GetTotalOfflineTimeMin(), c.total);
+    }
 }
 
 TEST_F(OfflineRewardRulesTest, KillsGrowFasterWithTheLevel) {

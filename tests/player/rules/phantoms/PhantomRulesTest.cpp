@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/options/OptionType.h"
 #include "player/rules/phantoms/PhantomRules.h"
 #include "player/stats/StatRebuild.h"
@@ -90,6 +92,14 @@ TEST_F(PhantomRulesTest, TheSummonLevelOpensMorePhantoms) {
 
     records.phantomGroupData.GachaLevel = GameVariables::MaxPhantomGachaLevel;
     EXPECT_TRUE(phantoms.GachaPhantom(result, gachaError));
+    EXPECT_EQ(phantoms.GetPhatomGachaExp(), 0);
+}
+
+TEST_F(PhantomRulesTest, ASavedExperienceAtTheTopOfItsCountStillRaisesTheLevel) {
+    records.phantomGroupData.GachaLevel = 1;
+    records.phantomGroupData.GachaExp = std::numeric_limits<int>::max();
+    phantoms.IncreasePhantomGachaExp();
+    EXPECT_EQ(phantoms.GetPhantomGachaLevel(), 2);
     EXPECT_EQ(phantoms.GetPhatomGachaExp(), 0);
 }
 

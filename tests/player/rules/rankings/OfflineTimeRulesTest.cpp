@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/time/TimeManager.h"
 #include "player/rules/rankings/OfflineTimeRules.h"
 #include "tests/support/PlayerTest.h"
@@ -32,6 +34,15 @@ TEST_F(OfflineTimeRulesTest, TheMinutesStopAtTheLimit) {
 
     EXPECT_EQ(offline.GetTotalOfflineTimeMin(), 600);
     EXPECT_THAT(services.events, testing::ElementsAre(UIEventType::UPDATE_OFFLINE_REWARD));
+}
+
+TEST_F(OfflineTimeRulesTest, ASavedTimeOutsideItsBoundsComesBackWithinThem) {
+    records.userSubDataInfo.TotalOfflineTimeMin = std::numeric_limits<int>::max();
+    offline.AddTotalOfflineTimeMin(10);
+    EXPECT_EQ(offline.GetTotalOfflineTimeMin(), 600);
+    records.userSubDataInfo.TotalOfflineTimeMin = -50;
+    offline.AddTotalOfflineTimeMin(10);
+    EXPECT_EQ(offline.GetTotalOfflineTimeMin(), 10);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "player/rules/skill_stones/SkillStoneCollectionRules.h"
 #include "player/rules/skill_stones/SkillStonePresetRules.h"
 #include "player/rules/skill_stones/SkillStoneRules.h"
@@ -249,6 +251,28 @@ TEST_F(SkillStoneRulesTest, EachCollectionLevelTakesOneMoreStone) {
     EXPECT_EQ(collection.GetSkillStoneCollectionTotalStat(StatType::ADD_POWER), 13);
 
     ExpectNoChange([&] { EXPECT_FALSE(collection.LevelUpSkillStoneCollectionLevelAll()); });
+}
+
+TEST_F(SkillStoneRulesTest, ASavedCollectionLevelOutsideItsCountNeitherStallsNorOverflows) {
+    UseOwnRows();
+    constexpr int TOP = std::numeric_limits<int>::max();
+    struct Case {
+        int level;
+        int exp;
+        int levelUps;
+        int expLeft;
+    };
+    // From level 0, levels cost 5, 6, 7...; a negative level reads as none, and the top takes no more.
+    const Case cases[] = {{-2'000'000'000, 12, 2, 1}, {TOP, TOP, 0, TOP}, {TOP - 1, TOP, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        records.skillStoneCollectionMap.Remove(MIGHT_STONE);
+        records.skillStoneCollectionMap.Add(MIGHT_STONE, {MIGHT_STONE, c.level, c.exp});
+        const CollectionLevelUps ups = collection.GetSkillStoneCollectionLevelUpCount(MIGHT_STONE);
+        EXPECT_EQ(ups.count, c.levelUps);
+        EXPECT_EQ(ups.remainExp, c.expLeft);
+        EXPECT_EQ(collection.CanLevelUpSkillStoneCollectionLevel(MIGHT_STONE), c.levelUps > 0);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "player/records/PlayerRecords.h"
 #include "player/rules/summons/SummonRules.h"
 #include "tables/GameVariables.h"
@@ -58,6 +60,16 @@ TEST_F(SummonLevelsTest, SavedLevelsAreHeldToTheLevelsThatTheTablesGive) {
         EXPECT_EQ(summons.GetGachaRewardLevel(GachaType::DOLL), 0) << level;
         EXPECT_EQ(summons.GetGachaLevelStat(GachaType::DOLL), 0) << level;
     }
+}
+
+TEST_F(SummonLevelsTest, ASavedExperienceAtTheTopOfItsCountStillRaisesALevel) {
+    SummonRules& summons = state.Summons();
+    constexpr int TOP = std::numeric_limits<int>::max();
+    constexpr int FIRST_LEVEL_EXP = 400;
+    records.userSubDataInfo.DollGachaExp = TOP;
+    summons.AddGachaExp(GachaType::DOLL, 1);
+    EXPECT_EQ(summons.GetGachaLevel(GachaType::DOLL), 1);
+    EXPECT_EQ(summons.GetGachaExp(GachaType::DOLL), TOP - FIRST_LEVEL_EXP + 1);
 }
 
 }  // namespace
