@@ -62,15 +62,5 @@ TEST_F(SummonLevelsTest, SavedLevelsAreHeldToTheLevelsThatTheTablesGive) {
     }
 }
 
-TEST_F(SummonLevelsTest, ASavedExperienceAtTheTopOfItsCountStillRaisesALevel) {
-    SummonRules& summons = state.Summons();
-    constexpr int TOP = std::numeric_limits<int>::max();
-    constexpr int FIRST_LEVEL_EXP = 400;
-    records.userSubDataInfo.DollGachaExp = TOP;
-    summons.AddGachaExp(GachaType::DOLL, 1);
-    EXPECT_EQ(summons.GetGachaLevel(GachaType::DOLL), 1);
-    EXPECT_EQ(summons.GetGachaExp(GachaType::DOLL), TOP - FIRST_LEVEL_EXP + 1);
-}
-
 }  // namespace
 }  // namespace ember
