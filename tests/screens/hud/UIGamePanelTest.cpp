@@ -85,6 +85,23 @@ TEST_F(UIGamePanelTest, ATowerTitleNamesTheFloor) {
     EXPECT_EQ(WordsOf("StageText"), "Soul Tower Floor 7");
 }
 
+TEST_F(UIGamePanelTest, ABattleFieldFightHasTheRaidLayoutWithoutTheSideButtons) {
+    constexpr auto BATTLE_FIELD = static_cast<int64_t>(BattleField);
+    PutRows(TableManager::ThemeInfoTable(), {{.Id = BATTLE_FIELD, .ThemeContentsType = BattleField}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = BATTLE_FIELD, .ThemeId = BATTLE_FIELD, .StageNo = 1}});
+    panel->SetUI(101);
+    ASSERT_TRUE(IsShown("GamePanelNormalSideUI"));
+    panel->SetUI(BATTLE_FIELD);
+    EXPECT_FALSE(IsShown("GamePanelNormalSideUI"));
+    EXPECT_FALSE(IsShown("DefaultGaugeObj"));
+    EXPECT_FALSE(IsShown("RootCompleteObj"));
+
+    // A guild hunt leaves the side buttons as they were.
+    panel->SetUI(101);
+    panel->SetUI(1501);
+    EXPECT_TRUE(IsShown("GamePanelNormalSideUI"));
+}
+
 TEST_F(UIGamePanelTest, InARaidTheDemonsTwoGaugesReadTheSameFigure) {
     panel->SetUI(101);
     panel->SetPlayerGaugeBar(900, 1000);
@@ -169,6 +186,24 @@ TEST_F(UIGamePanelTest, AfterTheTrainingAQuestInHandOutlivesTheLaunch) {
                          UpdateTrainingMissionEventData{.ResetUI = true});
     EXPECT_EQ(quests.GetCurQuestId(), 80);
     EXPECT_EQ(quests.GetCurQuestValue(), 1);
+}
+
+TEST_F(UIGamePanelTest, TheQuestBarStepsAsideInTheFightsAgainstOthersAndTheEventDungeon) {
+    ReplaceRows(TableManager::TrainingMissionInfoTable(), {});
+    PutRows(TableManager::TrainingMissionInfoTable(),
+            {{.Id = 9, .MissionNo = 9, .MissionType = TrainingMissionType::COMPLETE}});
+    ReplaceRows(TableManager::QuestInfoTable(), {});
+    PutRows(TableManager::QuestInfoTable(), {{.Id = 80, .Value = 10}});
+    user->TrainingMissions().SetTrainingMission(9, 0);
+    for (const ThemeContentsType type : {PVP, CovenantofBlood, BattleField, EVENT_DUNGEON}) {
+        const auto themeId = static_cast<int64_t>(type);
+        PutRows(TableManager::ThemeInfoTable(), {{.Id = themeId, .ThemeContentsType = type}});
+        PutRows(TableManager::StageInfoTable(), {{.Id = themeId, .ThemeId = themeId, .StageNo = 1}});
+        panel->SetUI(101);
+        ASSERT_TRUE(IsShown("ExtendedObj"));
+        panel->SetUI(themeId);
+        EXPECT_FALSE(IsShown("ExtendedObj")) << themeId;
+    }
 }
 
 TEST_F(UIGamePanelTest, TheTrainingBarCountsTheMissionAndGoesWithTheChain) {
