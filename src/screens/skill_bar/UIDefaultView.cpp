@@ -171,10 +171,16 @@ void UIDefaultView::OnEquippedSkillTabBtnClick(int index) {
         return;
     }
     RefreshEquippedSkillTabBtnUI(index);
+    Task<> change = AsyncChangeTab(index);
+}
+
+Task<> UIDefaultView::AsyncChangeTab(int index) {
     // The bar follows when the preset has stored the tab, which raises the tab event.
     if (const std::shared_ptr<Player::PresetCache> preset = Player::Preset::GetPresetCache()) {
-        Task<vantel::ResponseBase> change = preset->AsyncSkillPresetEquip(index);
+        co_await preset->AsyncSkillPresetEquip(index);
     }
+    // A refusal, or a preset that is not the one in use, leaves the skills on their tab.
+    RefreshEquippedSkillTabBtnUI(Skills().GetCurEquippedSkillTabIndex());
 }
 
 void UIDefaultView::OnClickPvpDeck() {
