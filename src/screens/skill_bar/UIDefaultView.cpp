@@ -17,6 +17,7 @@
 #include "screens/hud/UIMainTabView.h"
 #include "screens/hud/UIViewController.h"
 #include "screens/skill_bar/UIBattleSkillSlot.h"
+#include "screens/skill_bar/UIGamePanelSkillListView.h"
 #include "screens/skills/BattleSkillSlot.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SkillRows.h"
@@ -85,6 +86,8 @@ void UIDefaultView::OnEnable() {
                              &UIDefaultView::OnSetEquippedSkillIndexEvent);
     if (UIGamePanel* panel = UIGamePanel::Find()) {
         panel->HideSkillView();
+        // A skill left waiting there would go into whichever slot is tapped when the list comes back.
+        panel->GetSkillView().SetEquipSkillMode(0, false);
     }
     RaiseBottomAnchors(-CHARACTER_LOWER, -BOTTOM_LOWER);
     if (CameraHandler* camera = CameraHandler::Find()) {

@@ -1,4 +1,5 @@
 #include "battle/GameManager.h"
+#include "engine/scene/Templates.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
@@ -6,6 +7,8 @@
 #include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UITrainingMissionInfo.h"
+#include "screens/skill_bar/UIDefaultView.h"
+#include "screens/skill_bar/UIGamePanelSkillListView.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "tables/TableManager.h"
@@ -100,6 +103,15 @@ TEST_F(UIGamePanelTest, ABattleFieldFightHasTheRaidLayoutWithoutTheSideButtons) 
     panel->SetUI(101);
     panel->SetUI(1501);
     EXPECT_TRUE(IsShown("GamePanelNormalSideUI"));
+}
+
+TEST_F(UIGamePanelTest, TheSkillBarTakesTheCompactListsEquipModeAway) {
+    constexpr int64_t WAITING_SKILL = 11;
+    UIGamePanelSkillListView& list = panel->GetSkillView();
+    list.SetEquipSkillMode(WAITING_SKILL, true);
+    ASSERT_TRUE(list.IsEquipMode());
+    Templates::Instantiate<UIDefaultView>("UIDefaultView");
+    EXPECT_FALSE(list.IsEquipMode());
 }
 
 TEST_F(UIGamePanelTest, InARaidTheDemonsTwoGaugesReadTheSameFigure) {
