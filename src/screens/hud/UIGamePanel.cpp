@@ -102,6 +102,12 @@ UserInfoManager& User() {
     return UserInfoManager::Instance();
 }
 
+/// The fights against other players and the event dungeon leave no room for a quest, nor time to go after
+/// one.
+bool HidesQuestBar(ThemeContentsType type) {
+    return type == PVP || type == CovenantofBlood || type == BattleField || type == EVENT_DUNGEON;
+}
+
 /// Events may come before the main scene has its player, as they do on the screens' own test benches.
 bool HasUser() {
     return UserInfoManager::Find() != nullptr;
@@ -254,6 +260,7 @@ void UIGamePanel::SetUI(int64_t stageId) {
     UpdateTimeText();
     UpdateSpeedModeTimeText();
     SetOrdealDungeonDebuffText();
+    QuestInfo->SetActiveQuestInfo(!HidesQuestBar(static_cast<ThemeContentsType>(stage->ThemeId)));
     SetTopStatusBar();
     OfflineRewardObj->SetActive(User().OfflineRewards().HasOfflineReward());
     RefreshSideButtons();
@@ -297,12 +304,15 @@ void UIGamePanel::ShowBattleUI() {
     }
     RaidGaugeObj->SetActive(false);
     if (BossRaidGauge::IsRaidStyleContents(*type)) {
+        if (*type == BattleField) {
+            // A battle field fight takes the whole screen; buttons beside it would cover its fighters and lie
+            // under its result, which the fight's end shows over them.
+            GamePanelNormalSideUI->SetActive(false);
+        }
         DefaultGaugeObj->SetActive(false);
         RootCompleteObj->SetActive(false);
         AdventureBtnObj->SetActive(false);
-    } else if (*type == FINAL_TOWER || *type == BattleField) {
-        // A battle field fight takes the whole screen; buttons beside it would cover its fighters and lie
-        // under its result, which the fight's end shows over them.
+    } else if (*type == FINAL_TOWER) {
         GamePanelNormalSideUI->SetActive(false);
         DefaultGaugeObj->SetActive(true);
         RootCompleteObj->SetActive(false);

@@ -17,6 +17,7 @@
 #include "screens/hud/UIMainTabView.h"
 #include "screens/hud/UIViewController.h"
 #include "screens/skill_bar/UIBattleSkillSlot.h"
+#include "screens/skill_bar/UIGamePanelSkillListView.h"
 #include "screens/skills/BattleSkillSlot.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SkillRows.h"
@@ -85,6 +86,8 @@ void UIDefaultView::OnEnable() {
                              &UIDefaultView::OnSetEquippedSkillIndexEvent);
     if (UIGamePanel* panel = UIGamePanel::Find()) {
         panel->HideSkillView();
+        // A skill left waiting there would go into whichever slot is tapped when the list comes back.
+        panel->GetSkillView().SetEquipSkillMode(0, false);
     }
     RaiseBottomAnchors(-CHARACTER_LOWER, -BOTTOM_LOWER);
     if (CameraHandler* camera = CameraHandler::Find()) {
@@ -171,10 +174,16 @@ void UIDefaultView::OnEquippedSkillTabBtnClick(int index) {
         return;
     }
     RefreshEquippedSkillTabBtnUI(index);
+    Task<> change = AsyncChangeTab(index);
+}
+
+Task<> UIDefaultView::AsyncChangeTab(int index) {
     // The bar follows when the preset has stored the tab, which raises the tab event.
     if (const std::shared_ptr<Player::PresetCache> preset = Player::Preset::GetPresetCache()) {
-        Task<vantel::ResponseBase> change = preset->AsyncSkillPresetEquip(index);
+        co_await preset->AsyncSkillPresetEquip(index);
     }
+    // A refusal, or a preset that is not the one in use, leaves the skills on their tab.
+    RefreshEquippedSkillTabBtnUI(Skills().GetCurEquippedSkillTabIndex());
 }
 
 void UIDefaultView::OnClickPvpDeck() {

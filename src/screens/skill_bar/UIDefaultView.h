@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/base/Geometry.h"
 #include "engine/widgets/PointerEvent.h"
 #include "screens/hud/IViewBase.h"
@@ -53,6 +54,8 @@ private:
     void OnOpenSkillSlotEvent();
     void OnSetEquippedSkillIndexEvent();
     void UnequipAll();
+    /// The server decides the tab; whatever it answers, the buttons then show the tab in use.
+    Task<> AsyncChangeTab(int index);
     /// Empty slots, locked ones and those of a skill without a row are not dragged.
     static bool CanDrag(const UIBattleSkillSlotDraggable& slot);
 

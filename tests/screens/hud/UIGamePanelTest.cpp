@@ -1,4 +1,5 @@
 #include "battle/GameManager.h"
+#include "engine/scene/Templates.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
@@ -6,6 +7,8 @@
 #include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UITrainingMissionInfo.h"
+#include "screens/skill_bar/UIDefaultView.h"
+#include "screens/skill_bar/UIGamePanelSkillListView.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "tables/TableManager.h"
@@ -83,6 +86,32 @@ TEST_F(UIGamePanelTest, AStageWithoutARowChangesNothing) {
 TEST_F(UIGamePanelTest, ATowerTitleNamesTheFloor) {
     panel->SetUI(707);
     EXPECT_EQ(WordsOf("StageText"), "Soul Tower Floor 7");
+}
+
+TEST_F(UIGamePanelTest, ABattleFieldFightHasTheRaidLayoutWithoutTheSideButtons) {
+    constexpr auto BATTLE_FIELD = static_cast<int64_t>(BattleField);
+    PutRows(TableManager::ThemeInfoTable(), {{.Id = BATTLE_FIELD, .ThemeContentsType = BattleField}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = BATTLE_FIELD, .ThemeId = BATTLE_FIELD, .StageNo = 1}});
+    panel->SetUI(101);
+    ASSERT_TRUE(IsShown("GamePanelNormalSideUI"));
+    panel->SetUI(BATTLE_FIELD);
+    EXPECT_FALSE(IsShown("GamePanelNormalSideUI"));
+    EXPECT_FALSE(IsShown("DefaultGaugeObj"));
+    EXPECT_FALSE(IsShown("RootCompleteObj"));
+
+    // A guild hunt leaves the side buttons as they were.
+    panel->SetUI(101);
+    panel->SetUI(1501);
+    EXPECT_TRUE(IsShown("GamePanelNormalSideUI"));
+}
+
+TEST_F(UIGamePanelTest, TheSkillBarTakesTheCompactListsEquipModeAway) {
+    constexpr int64_t WAITING_SKILL = 11;
+    UIGamePanelSkillListView& list = panel->GetSkillView();
+    list.SetEquipSkillMode(WAITING_SKILL, true);
+    ASSERT_TRUE(list.IsEquipMode());
+    Templates::Instantiate<UIDefaultView>("UIDefaultView");
+    EXPECT_FALSE(list.IsEquipMode());
 }
 
 TEST_F(UIGamePanelTest, InARaidTheDemonsTwoGaugesReadTheSameFigure) {
@@ -169,6 +198,24 @@ TEST_F(UIGamePanelTest, AfterTheTrainingAQuestInHandOutlivesTheLaunch) {
                          UpdateTrainingMissionEventData{.ResetUI = true});
     EXPECT_EQ(quests.GetCurQuestId(), 80);
     EXPECT_EQ(quests.GetCurQuestValue(), 1);
+}
+
+TEST_F(UIGamePanelTest, TheQuestBarStepsAsideInTheFightsAgainstOthersAndTheEventDungeon) {
+    ReplaceRows(TableManager::TrainingMissionInfoTable(), {});
+    PutRows(TableManager::TrainingMissionInfoTable(),
+            {{.Id = 9, .MissionNo = 9, .MissionType = TrainingMissionType::COMPLETE}});
+    ReplaceRows(TableManager::QuestInfoTable(), {});
+    PutRows(TableManager::QuestInfoTable(), {{.Id = 80, .Value = 10}});
+    user->TrainingMissions().SetTrainingMission(9, 0);
+    for (const ThemeContentsType type : {PVP, CovenantofBlood, BattleField, EVENT_DUNGEON}) {
+        const auto themeId = static_cast<int64_t>(type);
+        PutRows(TableManager::ThemeInfoTable(), {{.Id = themeId, .ThemeContentsType = type}});
+        PutRows(TableManager::StageInfoTable(), {{.Id = themeId, .ThemeId = themeId, .StageNo = 1}});
+        panel->SetUI(101);
+        ASSERT_TRUE(IsShown("ExtendedObj"));
+        panel->SetUI(themeId);
+        EXPECT_FALSE(IsShown("ExtendedObj")) << themeId;
+    }
 }
 
 TEST_F(UIGamePanelTest, TheTrainingBarCountsTheMissionAndGoesWithTheChain) {

@@ -1,0 +1,70 @@
+#include "core/input/InputManager.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
+#include "player/UserInfoManager.h"
+#include "player/models/preset/Preset.h"
+#include "player/rules/skills/SkillRules.h"
+#include "screens/skill_bar/UIDefaultView.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "ui/controls/UITabButton.h"
+
+namespace ember {
+namespace {
+
+using namespace vantel;
+
+constexpr const char* EQUIP_URL = "/preset/7/skill/equip";
+constexpr double ANSWER_SECONDS = 1;
+
+/// The skill bar's tab buttons over a scripted server, which decides the tab.
+class SkillBarTabTest : public SessionTest {
+protected:
+    SkillBarTabTest() {
+        VantelStaticData::Get().SetShared(SharedTables({{"presetData", R"([{"id": 0}])"}}));
+        LoadShippedTables();
+        Make<InputManager>();
+        user.Skills().SetEquippedSkillIndex(0);
+        Player::Preset::Init(
+            Json::Parse<ResponseGetDemonPreset>(R"({"presetDemons":[]})"),
+            Json::Parse<ResponseGetTransportPreset>(R"({"presetTransports":[]})"),
+            Json::Parse<ResponseGetMyPreset>(
+                R"({"presets":[{"order":0,"presetId":31,"isEquipped":true,"equippedSkillTabIndex":0}]})"),
+            Json::Parse<ResponseGetContentPreset>(R"({"presetContents":[]})"));
+        view = Templates::Instantiate<UIDefaultView>("UIDefaultView");
+        view->Show();
+    }
+
+    /// The tab that the buttons show as chosen, from 0.
+    int ChosenTab() const {
+        int chosen = -1;
+        for (int tab = 0; tab < 5; ++tab) {
+            const Node* button = view->GetNode().FindDescendant("tab" + std::to_string(tab + 1));
+            if (button->GetComponent<UITabButton>()->TabOnObj->ActiveSelf()) {
+                chosen = tab;
+            }
+        }
+        return chosen;
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    UIDefaultView* view = nullptr;
+};
+
+TEST_F(SkillBarTabTest, ARefusedTabChangeGivesTheButtonsBackTheTabInUse) {
+    network->Answer(EQUIP_URL, R"({"error":{"error":{"code":3}}})", 400);
+    view->OnEquippedSkillTabBtnClick(3);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(user.Skills().GetCurEquippedSkillTabIndex(), 0);
+    EXPECT_EQ(ChosenTab(), 0);
+
+    network->Answer(EQUIP_URL, "{}");
+    view->OnEquippedSkillTabBtnClick(3);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(user.Skills().GetCurEquippedSkillTabIndex(), 3);
+    EXPECT_EQ(ChosenTab(), 3);
+}
+
+}  // namespace
+}  // namespace ember
