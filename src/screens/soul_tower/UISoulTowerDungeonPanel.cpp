@@ -507,7 +507,8 @@ void UISoulTowerDungeonPanel::EgoDungeonRefreshUI() {
     if (levels.empty() || _uIItemSlotFirstClearRewards.empty()) {
         return;
     }
-    const vantel::EgoDungeonData& row = levels[static_cast<size_t>(ClampIndex(maxClear - 1, levels.size()))];
+    // The reward of the level to challenge, which its clear pays; the last one once all are cleared.
+    const vantel::EgoDungeonData& row = levels[static_cast<size_t>(ClampIndex(maxClear, levels.size()))];
     const int64_t rewardId = SharedData().egoConstData->rewardCostKey;
     const Decimal amount = row.clearRewardAmount;
     UIItemSlot& slot = *_uIItemSlotFirstClearRewards.front();
