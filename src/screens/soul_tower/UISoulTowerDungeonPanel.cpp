@@ -507,7 +507,8 @@ void UISoulTowerDungeonPanel::EgoDungeonRefreshUI() {
     if (levels.empty() || _uIItemSlotFirstClearRewards.empty()) {
         return;
     }
-    const vantel::EgoDungeonData& row = levels[static_cast<size_t>(ClampIndex(maxClear - 1, levels.size()))];
+    // The reward of the level to challenge, which its clear pays; the last one once all are cleared.
+    const vantel::EgoDungeonData& row = levels[static_cast<size_t>(ClampIndex(maxClear, levels.size()))];
     const int64_t rewardId = SharedData().egoConstData->rewardCostKey;
     const Decimal amount = row.clearRewardAmount;
     UIItemSlot& slot = *_uIItemSlotFirstClearRewards.front();
@@ -624,12 +625,15 @@ void UISoulTowerDungeonPanel::FinalTowerRefreshUI() {
         return;
     }
     _goFinalTowerSweepRewardWrap->SetActive(false);
-    _finalTowerCurIndex = std::clamp(Player::FinalTower::GetMaxClearDungeonId(), 0, floorCount - 1);
+    // The cleared count is the next floor's index: the top floor is done only once it reaches the floor
+    // count.
+    const int cleared = Player::FinalTower::GetMaxClearDungeonId();
+    _finalTowerCurIndex = std::clamp(cleared, 0, floorCount - 1);
     _textFinalTowerFloor->SetText(FloorLabel(FINAL_TOWER_TEXT, _finalTowerCurIndex + 1));
     _finalTowerStageId = Tower().FloorStageId(_finalTowerCurIndex);
     ShowBundle(_uIItemSlotFinalTowerChallengeRewards, Tower().FloorRow(_finalTowerCurIndex).mailBundleId);
 
-    const bool notAll = _finalTowerCurIndex + 1 != floorCount;
+    const bool notAll = cleared < floorCount;
     _goFinalTowerChallengeRewardWrap->SetActive(notAll);
     _finalTowerBeforeIndex = notAll ? _finalTowerCurIndex - 1 : _finalTowerCurIndex;
     if (_finalTowerBeforeIndex >= 0) {
@@ -719,7 +723,8 @@ void UISoulTowerDungeonPanel::StartFinalTowerAutoPlay() {
 
 void UISoulTowerDungeonPanel::RunFastSweep(int fast) {
     const int floorCount = Tower().FloorCount();
-    Player::FinalTower::SetMaxClearDungeonId(std::clamp(fast + 1, 0, std::max(0, floorCount - 1)));
+    // The swept floors are paid their first clears, so they count as cleared, the top one too.
+    Player::FinalTower::SetMaxClearDungeonId(std::clamp(fast + 1, 0, std::max(0, floorCount)));
     std::vector<DropItemData> rewards = Tower().FastSweepRewards(_finalTowerCurIndex, fast);
     Tower().Grant(rewards);
     SaveLoadManager::SaveAll([self = Ref(this), rewards, fast](bool) {

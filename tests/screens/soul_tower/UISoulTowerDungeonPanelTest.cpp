@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "battle/GameManager.h"
+#include "engine/widgets/Button.h"
+#include "player/models/ego/Ego.h"
+#include "player/models/final_tower/FinalTower.h"
+#include "player/rules/final_tower/FinalTowerRules.h"
+#include "player/rules/flags/OfferRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/save/SaveLoadManager.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/soul_tower/UISoulTowerDungeonPanel.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/EgoRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/controls/UIButton.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+using UISoulTowerDungeonPanelTest = PanelSessionTest<UISoulTowerDungeonPanel>;
+
+// The ego tab over the shipped levels, whose clear rewards rise from level to level.
+TEST_F(UISoulTowerDungeonPanelTest, TheEgoTabShowsTheClearRewardOfTheLevelToChallenge) {
+    const auto& levels = SharedData().egoDungeonData;
+    const int last = static_cast<int>(levels.size()) - 1;
+    const struct {
+        int maxClearLevel;
+        int shownRow;
+    } cases[] = {{0, 0}, {1, 1}, {3, 3}, {last, last}, {last + 1, last}};
+    for (const auto& each : cases) {
+        vantel::EgoDungeonDto dungeon;
+        dungeon.maxClearLevel = each.maxClearLevel;
+        *Player::Ego::egoDungeonCache = Player::EgoDungeonCache(dungeon);
+        Popup().EgoDungeonRefreshUI();
+        const auto* slot = Below("egoReward")->GetComponentInChildren<UIItemSlot>();
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->ItemCount(), levels[static_cast<size_t>(each.shownRow)].clearRewardAmount)
+            << each.maxClearLevel;
+    }
+}
+
+/// The shipped floors, each of which the adventure already lets the player sweep at once.
+std::string FloorsSweptAtOnce() {
+    const std::string floors = SharedTableFiles().at("finalTowerDungeonData");
+    return std::regex_replace(floors, std::regex(R"("fastSweepMinStage": \d+)"), R"("fastSweepMinStage": 0)");
+}
+
+class FinalTowerTabTest : public PanelSessionTest<UISoulTowerDungeonPanel> {
+protected:
+    FinalTowerTabTest() : PanelSessionTest({{"finalTowerDungeonData", FloorsSweptAtOnce()}}) {
+        Make<SaveLoadManager>();
+        game = Node::Create("Game")->AddComponent<GameManager>();
+        Step();
+        game->StopAllRoutines();
+    }
+
+    /// The tab's own choice, whichever tab is on show.
+    static bool ChallengeOffered() { return Below("_buttonFinalTowerChallenge")->ActiveSelf(); }
+
+    GameManager* game = nullptr;
+};
+
+// The cleared count is the index of the next floor: the top floor is done only once the count reaches the
+// number of floors.
+TEST_F(FinalTowerTabTest, TheTopFloorIsOfferedUntilItIsCleared) {
+    const int floors = user->Rule<FinalTowerRules>().FloorCount();
+    user->Items().SetItem(FinalTowerRules::TICKET_ITEM_ID, 1);
+    const struct {
+        int cleared;
+        int shownFloor;
+        int sweptFloor;
+        bool challenges;
+    } cases[] = {{0, 0, -1, true},
+                 {5, 5, 4, true},
+                 {floors - 1, floors - 1, floors - 2, true},
+                 {floors, floors - 1, floors - 1, false}};
+    for (const auto& each : cases) {
+        user->Offers().SetFinalTowerMaxClearDungeonId(each.cleared);
+        Popup().FinalTowerRefreshUI();
+        EXPECT_EQ(Popup().FinalTowerCurIndex(), each.shownFloor) << each.cleared;
+        EXPECT_EQ(Popup().FinalTowerBeforeIndex(), each.sweptFloor) << each.cleared;
+        EXPECT_EQ(ChallengeOffered(), each.challenges) << each.cleared;
+    }
+}
+
+// Its rewards are paid, so the top floor is left cleared, as a won fight on it leaves it, and is not offered
+// for a second first clear.
+TEST_F(FinalTowerTabTest, AFastSweepToTheTopLeavesTheTopFloorCleared) {
+    user->Items().SetItem(FinalTowerRules::TICKET_ITEM_ID, 1);
+    Popup().FinalTowerRefreshUI();
+    Popup().RunChallengeBtn();
+    Step();
+    const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(question);
+    question->BtnList[0]->TargetButton()->clicked.Emit();
+    StepSeconds(1);
+
+    const int floors = user->Rule<FinalTowerRules>().FloorCount();
+    EXPECT_EQ(Player::FinalTower::GetMaxClearDungeonId(), floors);
+    Popup().FinalTowerRefreshUI();
+    EXPECT_EQ(Popup().FinalTowerCurIndex(), floors - 1);
+    EXPECT_FALSE(ChallengeOffered());
+}
+
+}  // namespace
+}  // namespace ember
