@@ -117,8 +117,13 @@ void UIGaugeBarDefault::SetUI(double cur, double max, double barrier) {
 }
 
 void UIGaugeBarDefault::UpdateGaugeText() {
-    if (GaugeText && GaugeText->ActiveInHierarchy()) {
+    if (!GaugeText || !GaugeText->ActiveInHierarchy()) {
+        return;
+    }
+    const std::pair<double, double> hp{lastCurHp, lastMaxHp};
+    if (hp != writtenHp) {
         GaugeText->SetText(GaugeWords(lastCurHp, lastMaxHp));
+        writtenHp = hp;
     }
 }
 

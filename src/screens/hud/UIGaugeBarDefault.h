@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
 
@@ -55,6 +58,9 @@ private:
     Vector2 originalAnchorPos;
     double lastCurHp = 0;
     double lastMaxHp = 0;
+    /// The values that the text was last written from: the fight sets the gauge every frame, and grouping
+    /// the figures anew each time costs more than the rest of the gauge.
+    std::optional<std::pair<double, double>> writtenHp;
 };
 
 }  // namespace ember

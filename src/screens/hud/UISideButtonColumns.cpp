@@ -40,12 +40,8 @@ Vector2 PreferredSizeOf(const Node& button) {
     return {width, item.PreferredHeight(width)};
 }
 
-/// A box whose button is hidden shows nothing, as a hidden button does.
-bool IsShown(const Node& button) {
-    if (!button.ActiveSelf()) {
-        return false;
-    }
-    const Vector2 size = PreferredSizeOf(button);
+/// A box whose button is hidden measures nothing, and shows nothing, as a hidden button does.
+bool IsShownAt(Vector2 size) {
     return size.x > ROOM_TOLERANCE && size.y > ROOM_TOLERANCE;
 }
 
@@ -176,15 +172,15 @@ std::vector<Node*> UISideButtonColumns::KeptButtons(const std::vector<Node*>& sh
 // The game shows and hides the buttons as it will, so a hidden one waits in the group, and each frame sorts
 // the shown ones anew: in their order when the room is new, else each where it stood.
 void UISideButtonColumns::SortButtons() {
-    std::vector<Node*> shown;
-    for (const Ref<Node>& button : foldOrder) {
-        if (button && IsShown(*button)) {
-            shown.push_back(button.Get());
-        }
-    }
-    FoldInputs inputs = InputsOf(shown);
+    FoldInputs inputs = ShownInputs();
     if (inputs == lastFold) {
         return;
+    }
+    std::vector<Node*> shown;
+    for (const auto& [button, size] : inputs.buttons) {
+        if (button != Toggle.Get()) {
+            shown.push_back(button);
+        }
     }
     const bool isSameRoom = lastFold && std::abs(lastFold->room - inputs.room) <= ROOM_TOLERANCE &&
                             std::abs(lastFold->laterRoom - inputs.laterRoom) <= ROOM_TOLERANCE;
@@ -352,10 +348,17 @@ Node& UISideButtonColumns::HoleAt(size_t index, Vector2 size) {
     return hole;
 }
 
-UISideButtonColumns::FoldInputs UISideButtonColumns::InputsOf(const std::vector<Node*>& shown) const {
+// Each button is measured once: this runs every frame.
+UISideButtonColumns::FoldInputs UISideButtonColumns::ShownInputs() const {
     FoldInputs inputs{.room = RoomHeight(), .laterRoom = LaterRoomHeight()};
-    for (const Node* button : shown) {
-        inputs.buttons.emplace_back(button, PreferredSizeOf(*button));
+    for (const Ref<Node>& button : foldOrder) {
+        if (!button || !button->ActiveSelf()) {
+            continue;
+        }
+        const Vector2 size = PreferredSizeOf(*button);
+        if (IsShownAt(size)) {
+            inputs.buttons.emplace_back(button.Get(), size);
+        }
     }
     if (Toggle) {
         inputs.buttons.emplace_back(Toggle.Get(), PreferredSizeOf(*Toggle));
@@ -364,7 +367,7 @@ UISideButtonColumns::FoldInputs UISideButtonColumns::InputsOf(const std::vector<
 }
 
 Vector2 UISideButtonColumns::SizeIn(const FoldInputs& inputs, const Node* button) {
-    const auto measured = std::ranges::find(inputs.buttons, button, &std::pair<const Node*, Vector2>::first);
+    const auto measured = std::ranges::find(inputs.buttons, button, &std::pair<Node*, Vector2>::first);
     return measured == inputs.buttons.end() ? Vector2{} : measured->second;
 }
 

@@ -120,12 +120,13 @@ private:
     /// What the buttons were last sorted by: each shown one and the toggle with its preferred size, and the
     /// room. Sorting them takes a trial of the columns for each button, which most frames would repeat.
     struct FoldInputs {
-        std::vector<std::pair<const Node*, Vector2>> buttons;
+        std::vector<std::pair<Node*, Vector2>> buttons;
         float room = 0;
         float laterRoom = 0;
         bool operator==(const FoldInputs&) const = default;
     };
-    FoldInputs InputsOf(const std::vector<Node*>& shown) const;
+    /// The shown buttons in their order, and the toggle last, each with its preferred size, and the room.
+    FoldInputs ShownInputs() const;
     std::optional<FoldInputs> lastFold;
     /// What stands in the group, in its order, as last settled; the toggle aside.
     std::vector<Place> places;

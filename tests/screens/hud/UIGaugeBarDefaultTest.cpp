@@ -43,6 +43,19 @@ TEST_F(UIGaugeBarDefaultTest, AHiddenGaugeIgnoresValues) {
     EXPECT_FLOAT_EQ(gauge->FrontFill(), 1.f / 3);
 }
 
+// The text is written again only when a value changed, so it must still follow what changed while it hid.
+TEST_F(UIGaugeBarDefaultTest, AHiddenTextShowsTheValuesSetMeanwhileOnceShown) {
+    gauge->SetUI(10, 30);
+    Node& text = Shown("GaugeText");
+    text.SetActive(false);
+    gauge->SetUI(20, 30);
+    text.SetActive(true);
+    gauge->UpdateGaugeText();
+    EXPECT_EQ(WordsOf("GaugeText"), "20/30");
+    gauge->SetUI(10, 30);
+    EXPECT_EQ(WordsOf("GaugeText"), "10/30");
+}
+
 TEST_F(UIGaugeBarDefaultTest, TheBarrierOverflowsOrSitsBehindTheBar) {
     gauge->SetUI(800, 1000, 300);
     EXPECT_FLOAT_EQ(Fill("_imageFrontBarrier"), 0.1f);
