@@ -99,12 +99,14 @@ bool DrawEventRules::GachaDrawEvent(int& resultIndex, SummonData& resultData,
     }
 
     // The prize is found before the cost is taken: a table whose chances miss the roll pays nothing, and so
-    // takes nothing either.
+    // takes nothing either. A prize rolled for a row that the table no longer has is rolled again, or no
+    // draw would ever pass until the next season.
     std::vector<int>& next = records.userSubDataInfo.DrawEventNextNumberList;
-    if (next.empty()) {
+    const auto isRow = [&](int index) { return index >= 0 && index < static_cast<int>(rows->size()); };
+    if (next.empty() || !isRow(next.back())) {
         MakeDrawEventResultDataList();
     }
-    if (next.empty() || next.back() < 0 || next.back() >= static_cast<int>(rows->size())) {
+    if (next.empty()) {
         return Refuse(errorType, CanGachaDrawEventErrorType::TABLE_ERROR);
     }
 

@@ -170,6 +170,23 @@ TEST_F(SeasonalEventRulesTest, ADrawThatFindsNoPrizeTakesNothing) {
     EXPECT_EQ(CountOf(GameVariables::ThanksgivingDrawEventCostId()), 10);
 }
 
+TEST_F(SeasonalEventRulesTest, APrizeRolledForARowThatIsGoneIsRolledAgain) {
+    Give(GameVariables::ThanksgivingDrawEventCostId(), 10);
+    for (const int gone : {25, -1}) {
+        records.userSubDataInfo.DrawEventNextNumberList = {gone};
+        records.userSubDataInfo.DrawEventResultSet.Clear();
+        Give(GameVariables::ThanksgivingDrawEventCostId(), 10);
+
+        int index = -1;
+        SummonData prize;
+        EXPECT_TRUE(draw.GachaDrawEvent(index, prize, drawError, 1)) << gone;
+        EXPECT_GE(index, 0);
+        EXPECT_LT(index, 25);
+        EXPECT_EQ(prize, SummonData(SummonItemType::ITEM, PRIZE, index + 1, 0));
+        EXPECT_EQ(CountOf(GameVariables::ThanksgivingDrawEventCostId()), 0);
+    }
+}
+
 TEST_F(SeasonalEventRulesTest, ASnapshotDrawsUntilTheEventsShopCloses) {
     Give(GameVariables::ThanksgivingDrawEventCostId(), 10);
     TimeManager::SetServerTickByDateTime(DateTime(2020, 1, 18));
