@@ -1,4 +1,5 @@
 #include "core/time/TimeManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/mail/MailRules.h"
 #include "player/rules/mail/MailServices.h"
 #include "player/rules/passes/PassRules.h"
@@ -54,6 +55,25 @@ TEST_F(MailRulesTest, EachSkillStoneIsGranted) {
     EXPECT_TRUE(mail.ReceiveMailItem(STONE_ITEM, 2, 0));
     ASSERT_EQ(records.skillStoneMap.size(), 2u);
     EXPECT_EQ(records.skillStoneMap.Values().front().StoneId, STONE);
+}
+
+TEST_F(MailRulesTest, NoMailGrantsMorePiecesOrStonesThanTheLargestBagHolds) {
+    const struct {
+        int64_t itemId;
+        int64_t largest;
+        size_t (*granted)(const PlayerRecords&);
+    } cases[] = {
+        {SWORD, GameVariables::ExpanedMaxEquipmentCount, [](const auto& r) { return r.equipmentMap.size(); }},
+        {STONE_ITEM, GameVariables::MaxSkillStoneCount, [](const auto& r) { return r.skillStoneMap.size(); }},
+    };
+    for (const auto& c : cases) {
+        for (const Decimal count : {Decimal(c.largest + 5), Decimal(std::numeric_limits<int64_t>::max())}) {
+            records.equipmentMap.Clear();
+            records.skillStoneMap.Clear();
+            EXPECT_TRUE(mail.ReceiveMailItem(c.itemId, count, 0));
+            EXPECT_EQ(c.granted(records), static_cast<size_t>(c.largest)) << c.itemId;
+        }
+    }
 }
 
 TEST_F(MailRulesTest, OtherItemsAreCountedAndMarkedNew) {
