@@ -141,16 +141,22 @@ std::vector<UserMailInfo> MailRules::GetUserMailList() const {
 
 bool MailRules::ReceiveMailAll(std::vector<DropItemData>& resultList) {
     resultList.clear();
-    const auto& mails = records.userSubDataInfo.MailInfoList;
+    auto& mails = records.userSubDataInfo.MailInfoList;
+    std::vector<UserMailInfo> kept;
     for (auto mail = mails.rbegin(); mail != mails.rend(); ++mail) {
         if (CanReceiveMail(*mail)) {
             ReceiveMailItem(*mail);
             resultList.emplace_back(mail->ItemId, mail->ItemCount);
+        } else {
+            kept.push_back(*mail);
         }
     }
     if (resultList.empty()) {
         return false;
     }
+    // A received mail leaves the box, or the next call would grant it again.
+    std::ranges::reverse(kept);
+    mails = std::move(kept);
     services.Save(LocalSaveDataType::SUB_DATA);
     return true;
 }

@@ -118,6 +118,17 @@ TEST_F(MailRulesTest, TheMailboxKeepsWhatHasNotExpired) {
     EXPECT_TRUE(mail.GetUserMailList().empty());
 }
 
+TEST_F(MailRulesTest, AMailIsReceivedOnce) {
+    mail.AddMail(GEM, 10, 0, "welcome", Later());
+    std::vector<DropItemData> received;
+    EXPECT_TRUE(mail.ReceiveMailAll(received));
+
+    EXPECT_FALSE(mail.ReceiveMailAll(received));
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(CountOf(GEM), 10);
+    EXPECT_TRUE(Reloaded()->Mail().GetUserMailList().empty());
+}
+
 TEST_F(MailRulesTest, APublicMailIsTakenOverOnce) {
     EXPECT_FALSE(mail.IsReceivedPublicMail(0));
     EXPECT_FALSE(mail.IsReceivedPublicMail(77));
