@@ -142,5 +142,24 @@ TEST_F(EventLogRulesTest, TheGuideEventIsAllClearWhenEveryQuestIsClaimed) {
     EXPECT_EQ(logs.GetNewUserGuideEventEndTime(), DateTime::MinValue());
 }
 
+TEST_F(EventLogRulesTest, OnlyTheQuestsThatTheEventHasCountTowardsAllClear) {
+    Edit(shared.newUserGuideEventQuestData, [](auto& quests) { quests = {{.id = 1}, {.id = 2}}; });
+    const struct {
+        std::vector<std::pair<int, bool>> claims;
+        bool isAllClear;
+    } cases[] = {
+        {{{1, true}, {99, true}}, false},
+        {{{1, true}, {2, false}}, false},
+        {{{1, true}, {2, true}, {3, true}}, true},
+    };
+    for (const auto& c : cases) {
+        records.userEtcInfo.NewUserEventRewardMap.Clear();
+        for (const auto& [id, isClaimed] : c.claims) {
+            records.userEtcInfo.NewUserEventRewardMap.Set(id, isClaimed);
+        }
+        EXPECT_EQ(logs.GetNewUserEventIsAllClear(), c.isAllClear) << c.claims.size();
+    }
+}
+
 }  // namespace
 }  // namespace ember
