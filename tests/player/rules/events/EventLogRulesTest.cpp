@@ -103,6 +103,13 @@ TEST_F(EventLogRulesTest, ARunThatIsOverCountsNothingButCanBeRepaired) {
     models.run->finishTime = Now().AddDays(-1);
     ExpectNoChange(
         [&] { EXPECT_EQ(logs.AddRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 1), 0); });
+    const std::optional<RankingEventRun> over = models.run;
+    models.run.reset();
+    ExpectNoChange([&] {
+        EXPECT_EQ(logs.AddRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 1), 0);
+        EXPECT_EQ(logs.CheckRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 1, 40), 40);
+    });
+    models.run = over;
 
     EXPECT_EQ(logs.CheckRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 1, 40), 3);
     EXPECT_EQ(logs.CheckRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 1, 40), 40);
@@ -123,6 +130,13 @@ TEST_F(EventLogRulesTest, ControlMailsSteerTheGuideEvent) {
     EXPECT_EQ(models.iconRefreshes, 1);
 
     logs.SetNewUserEventGuideData({.itemId = 2, .itemCount = 5});
+    EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 5);
+    ExpectNoChange([&] {
+        for (const int64_t outside : {-1, 6}) {
+            logs.SetNewUserEventGuideData({.itemId = 2, .itemCount = outside});
+        }
+    });
+    logs.SetNewUserEventGuideData({.itemId = 2, .itemCount = 0});
     EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 5);
     logs.SetNewUserEventGuideData({.itemId = 3});
     EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 5 + 15);

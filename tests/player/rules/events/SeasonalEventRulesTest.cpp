@@ -198,6 +198,28 @@ TEST_F(SeasonalEventRulesTest, ASnapshotDrawsUntilTheEventsShopCloses) {
     EXPECT_TRUE(snapshot->DrawEvent().CanGachaDrawEvent(drawError, 1));
 }
 
+TEST_F(SeasonalEventRulesTest, TheDrawNeedsItsSwitchAndOnePrizeLeftIsEnough) {
+    Give(GameVariables::ThanksgivingDrawEventCostId(), 10);
+    records.userSubDataInfo.DrawEventResultSet = {1, 2};
+    EXPECT_TRUE(draw.CanGachaDrawEvent(drawError, 1));
+
+    Edit(shared.routineEventData, [](auto& event) { event.drawEventActivate = false; });
+    EXPECT_FALSE(draw.CanGachaDrawEvent(drawError, 1));
+    EXPECT_EQ(drawError, CanGachaDrawEventErrorType::IS_NOT_OPEN);
+}
+
+TEST_F(SeasonalEventRulesTest, AFirstDrawEventStartsAtLevelOneWithAPrizeRolled) {
+    records.userSubDataInfo.DrawEventLevel = 0;
+    records.userSubDataInfo.DrawEventNextNumberList.clear();
+    draw.InitDrawEvent();
+    EXPECT_EQ(records.userSubDataInfo.DrawEventLevel, 1);
+    EXPECT_EQ(records.userSubDataInfo.DrawEventNextNumberList.size(), 1u);
+
+    records.userSubDataInfo.DrawEventNextNumberList = {7};
+    draw.InitDrawEvent();
+    EXPECT_THAT(records.userSubDataInfo.DrawEventNextNumberList, ElementsAre(7));
+}
+
 TEST_F(SeasonalEventRulesTest, TheDrawStopsAtItsMostPrizesUntilReset) {
     Give(GameVariables::ThanksgivingDrawEventCostId(), 100);
     for (const int won : {1, 2, 3}) {

@@ -57,6 +57,18 @@ TEST_F(MailRulesTest, EachSkillStoneIsGranted) {
     EXPECT_EQ(records.skillStoneMap.Values().front().StoneId, STONE);
 }
 
+TEST_F(MailRulesTest, AMailOfOnePieceOrStoneGrantsOneAndLessThanOneNone) {
+    for (const Decimal count : {Decimal(1), Decimal(0.5)}) {
+        records.equipmentMap.Clear();
+        records.skillStoneMap.Clear();
+        EXPECT_TRUE(mail.ReceiveMailItem(SWORD, count, 0));
+        EXPECT_TRUE(mail.ReceiveMailItem(STONE_ITEM, count, 0));
+        const size_t expected = count >= 1 ? 1 : 0;
+        EXPECT_EQ(records.equipmentMap.size(), expected);
+        EXPECT_EQ(records.skillStoneMap.size(), expected);
+    }
+}
+
 TEST_F(MailRulesTest, NoMailGrantsMorePiecesOrStonesThanTheLargestBagHolds) {
     const struct {
         int64_t itemId;

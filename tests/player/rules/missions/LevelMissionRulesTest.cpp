@@ -168,7 +168,10 @@ TEST_F(LevelMissionRulesTest, AMissionPaysOnceAndThenTwiceAsMuchWithinTheHour) {
     Decimal reward;
     ExpectChangesMarked([&] { EXPECT_TRUE(missions.ReceiveLevelMissionReward(key, rewardId, reward)); });
     EXPECT_EQ(reward, 150);
-    ExpectNoChange([&] { EXPECT_FALSE(missions.ReceiveLevelMissionReward(key, rewardId, reward)); });
+    ExpectNoChange([&] {
+        EXPECT_FALSE(missions.ReceiveLevelMissionReward(key, rewardId, reward));
+        missions.SetLevelMissionValue(key, missions.GetLevelMissionValue(key));
+    });
 
     // The removal is saved, so that a restart cannot pay the double reward again.
     ExpectChangesMarked(
