@@ -53,12 +53,12 @@ void DrawEventRules::MakeDrawEventResultDataList() {
 }
 
 int DrawEventRules::GetDrawEventRemainCount() const {
-    const int won = records.userSubDataInfo.DrawEventResultSet.Count();
+    const int won = records.userSubDataInfo.DrawEventPrizeSet.Count();
     return std::max(0, GameVariables::ThanksgivingDrawEventMaxCount() - won);
 }
 
 bool DrawEventRules::HasDrawEventResult(int index) const {
-    return records.userSubDataInfo.DrawEventResultSet.Contains(index);
+    return records.userSubDataInfo.DrawEventPrizeSet.Contains(index);
 }
 
 bool DrawEventRules::IsOpen() {
@@ -115,7 +115,7 @@ bool DrawEventRules::GachaDrawEvent(int& resultIndex, SummonData& resultData,
 
     resultIndex = next.back();
     next.pop_back();
-    records.userSubDataInfo.DrawEventResultSet.Add(resultIndex);
+    records.userSubDataInfo.DrawEventPrizeSet.Add(resultIndex);
 
     const DrawEventInfoData& row = *(*rows)[resultIndex];
     state.Items().AddItemCount(row.ItemId, Decimal(row.ItemCount), LogSourceType::draw_event);
@@ -136,7 +136,7 @@ void DrawEventRules::ShowGachaDrawEventErrorNotice(CanGachaDrawEventErrorType er
 }
 
 void DrawEventRules::ResetDrawEvent() {
-    records.userSubDataInfo.DrawEventResultSet.Clear();
+    records.userSubDataInfo.DrawEventPrizeSet.Clear();
     MakeDrawEventResultDataList();
     services.Save(LocalSaveDataType::SUB_DATA);
 }

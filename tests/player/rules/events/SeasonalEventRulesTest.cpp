@@ -111,6 +111,24 @@ TEST_F(SeasonalEventRulesTest, AFullBoardMovesOnAndWrapsAfterTheLastLevel) {
     }
 }
 
+TEST_F(SeasonalEventRulesTest, TheBingoAndTheDrawKeepTheirOwnBoards) {
+    Give(TOKEN, 100);
+    records.userSubDataInfo.DrawEventNextNumberList = {15};
+    int index = 0;
+    SummonData prize;
+    ASSERT_TRUE(draw.GachaDrawEvent(index, prize, drawError, 1));
+
+    EXPECT_THAT(PlayBingo(), ElementsAre(1));
+    EXPECT_THAT(PlayBingo(), ElementsAre(2));
+    EXPECT_FALSE(bingo.HasBingEventNumber(15));
+    EXPECT_TRUE(draw.HasDrawEventResult(15));
+    EXPECT_FALSE(draw.HasDrawEventResult(1));
+    EXPECT_EQ(draw.GetDrawEventRemainCount(), 2);
+
+    draw.ResetDrawEvent();
+    EXPECT_TRUE(bingo.HasBingEventNumber(2));
+}
+
 TEST_F(SeasonalEventRulesTest, ABingoPlayIsRefusedWithoutItsCostOrRows) {
     Give(TOKEN, 1);
     std::vector<int> numbers;
@@ -174,7 +192,7 @@ TEST_F(SeasonalEventRulesTest, APrizeRolledForARowThatIsGoneIsRolledAgain) {
     Give(GameVariables::ThanksgivingDrawEventCostId(), 10);
     for (const int gone : {25, -1}) {
         records.userSubDataInfo.DrawEventNextNumberList = {gone};
-        records.userSubDataInfo.DrawEventResultSet.Clear();
+        records.userSubDataInfo.DrawEventPrizeSet.Clear();
         Give(GameVariables::ThanksgivingDrawEventCostId(), 10);
 
         int index = -1;
@@ -200,7 +218,7 @@ TEST_F(SeasonalEventRulesTest, ASnapshotDrawsUntilTheEventsShopCloses) {
 
 TEST_F(SeasonalEventRulesTest, TheDrawNeedsItsSwitchAndOnePrizeLeftIsEnough) {
     Give(GameVariables::ThanksgivingDrawEventCostId(), 10);
-    records.userSubDataInfo.DrawEventResultSet = {1, 2};
+    records.userSubDataInfo.DrawEventPrizeSet = {1, 2};
     EXPECT_TRUE(draw.CanGachaDrawEvent(drawError, 1));
 
     Edit(shared.routineEventData, [](auto& event) { event.drawEventActivate = false; });
@@ -223,7 +241,7 @@ TEST_F(SeasonalEventRulesTest, AFirstDrawEventStartsAtLevelOneWithAPrizeRolled) 
 TEST_F(SeasonalEventRulesTest, TheDrawStopsAtItsMostPrizesUntilReset) {
     Give(GameVariables::ThanksgivingDrawEventCostId(), 100);
     for (const int won : {1, 2, 3}) {
-        records.userSubDataInfo.DrawEventResultSet.Add(won);
+        records.userSubDataInfo.DrawEventPrizeSet.Add(won);
     }
     EXPECT_FALSE(draw.CanGachaDrawEvent(drawError, 1));
     EXPECT_EQ(drawError, CanGachaDrawEventErrorType::NEED_TO_RESET);
