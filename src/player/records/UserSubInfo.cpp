@@ -75,6 +75,7 @@ void UserSubInfo::Describe(Fields& f) {
     f("DrawEventLevel", DrawEventLevel);
     f("DrawEventResultList", DrawEventResultSet);
     f("DrawEventNextNumberList", DrawEventNextNumberList);
+    f("DrawEventPrizeList", DrawEventPrizeSet);
     f("LastUseItemEventResetTime", LastUseItemEventResetTime);
     f("ResetUseItemEventCount", ResetUseItemEventCount);
     f("UseItemEventCountMap", UseItemEventCountMap);

@@ -89,8 +89,9 @@ struct UserSubInfo {
 
     // The seasonal event.
     int DrawEventLevel = 0;
-    OrderedSet<int> DrawEventResultSet;
+    OrderedSet<int> DrawEventResultSet;  // The bingo's cells and lines.
     std::vector<int> DrawEventNextNumberList;
+    OrderedSet<int> DrawEventPrizeSet;  // The draw's prizes won, apart from the bingo's board.
     int64_t LastUseItemEventResetTime = 0;
     int ResetUseItemEventCount = 0;
     NumberKeyedMap<UseItemEventType, int> UseItemEventCountMap;

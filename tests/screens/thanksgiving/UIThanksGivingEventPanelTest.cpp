@@ -162,7 +162,7 @@ TEST_F(UIThanksGivingEventPanelTest, ADrawRevealsItsPrizeAndHoldsThePanelWhileIt
 
     StepSeconds(UIThanksGivingEventPanel_Draw::REVEAL_SECONDS + 0.1);
     EXPECT_FALSE(panel->GetDrawPage().IsPlayingGacha());
-    EXPECT_EQ(Sub().DrawEventResultSet.Count(), 1);
+    EXPECT_EQ(Sub().DrawEventPrizeSet.Count(), 1);
 }
 
 TEST_F(UIThanksGivingEventPanelTest, AutomaticDrawsRepeatUntilTheTokensRunOut) {
@@ -194,7 +194,7 @@ TEST_F(UIThanksGivingEventPanelTest, TenDrawsAreMadeOnFreshBoardsAndShownTogethe
     Open(TabType::DRAW);
     Tap("Gacha10Btn");
     EXPECT_EQ(Held(TOKEN), 0);
-    EXPECT_TRUE(Sub().DrawEventResultSet.Count() == 0);
+    EXPECT_TRUE(Sub().DrawEventPrizeSet.Count() == 0);
     Ref<UIBulkGridResultPopup> grid = UIManagedPanel::Get<UIBulkGridResultPopup>();
     EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*grid));
 }

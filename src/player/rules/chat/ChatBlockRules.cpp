@@ -87,9 +87,14 @@ bool ChatBlockRules::AddChatBlock(int characterId, const std::string& nickname, 
         .CharacterId = key,
         .Nickname = nickname,
         .CreateTimeIsoString = GameExtensions::TickToIsoString(services.ServerTimeTick())};
-    if (!records.chatBlockData.dataMap.TryAdd(key, entry)) {
+    // The last unblocked player stays in the map, marked, until the next start: blocking them again takes
+    // that place.
+    auto& blocked = records.chatBlockData.dataMap;
+    const UserChatBlockData* kept = blocked.Find(key);
+    if (kept && !kept->IsRemoved) {
         return false;
     }
+    blocked.Set(key, entry);
 
     CachedChatBlockDatas.push_back(key);
     CachedChatBlockDataByNickname.Set(nickname, key);

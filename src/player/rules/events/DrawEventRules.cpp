@@ -53,12 +53,12 @@ void DrawEventRules::MakeDrawEventResultDataList() {
 }
 
 int DrawEventRules::GetDrawEventRemainCount() const {
-    const int won = records.userSubDataInfo.DrawEventResultSet.Count();
+    const int won = records.userSubDataInfo.DrawEventPrizeSet.Count();
     return std::max(0, GameVariables::ThanksgivingDrawEventMaxCount() - won);
 }
 
 bool DrawEventRules::HasDrawEventResult(int index) const {
-    return records.userSubDataInfo.DrawEventResultSet.Contains(index);
+    return records.userSubDataInfo.DrawEventPrizeSet.Contains(index);
 }
 
 bool DrawEventRules::IsOpen() {
@@ -99,12 +99,14 @@ bool DrawEventRules::GachaDrawEvent(int& resultIndex, SummonData& resultData,
     }
 
     // The prize is found before the cost is taken: a table whose chances miss the roll pays nothing, and so
-    // takes nothing either.
+    // takes nothing either. A prize rolled for a row that the table no longer has is rolled again, or no
+    // draw would ever pass until the next season.
     std::vector<int>& next = records.userSubDataInfo.DrawEventNextNumberList;
-    if (next.empty()) {
+    const auto isRow = [&](int index) { return index >= 0 && index < static_cast<int>(rows->size()); };
+    if (next.empty() || !isRow(next.back())) {
         MakeDrawEventResultDataList();
     }
-    if (next.empty() || next.back() < 0 || next.back() >= static_cast<int>(rows->size())) {
+    if (next.empty()) {
         return Refuse(errorType, CanGachaDrawEventErrorType::TABLE_ERROR);
     }
 
@@ -113,7 +115,7 @@ bool DrawEventRules::GachaDrawEvent(int& resultIndex, SummonData& resultData,
 
     resultIndex = next.back();
     next.pop_back();
-    records.userSubDataInfo.DrawEventResultSet.Add(resultIndex);
+    records.userSubDataInfo.DrawEventPrizeSet.Add(resultIndex);
 
     const DrawEventInfoData& row = *(*rows)[resultIndex];
     state.Items().AddItemCount(row.ItemId, Decimal(row.ItemCount), LogSourceType::draw_event);
@@ -134,7 +136,7 @@ void DrawEventRules::ShowGachaDrawEventErrorNotice(CanGachaDrawEventErrorType er
 }
 
 void DrawEventRules::ResetDrawEvent() {
-    records.userSubDataInfo.DrawEventResultSet.Clear();
+    records.userSubDataInfo.DrawEventPrizeSet.Clear();
     MakeDrawEventResultDataList();
     services.Save(LocalSaveDataType::SUB_DATA);
 }

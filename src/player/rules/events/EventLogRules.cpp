@@ -178,8 +178,12 @@ bool EventLogRules::GetNewUserEventIsRewarded(int id) const {
 }
 
 bool EventLogRules::GetNewUserEventIsAllClear() const {
-    return records.userEtcInfo.NewUserEventRewardMap.Count() ==
-           static_cast<int>(SharedData().newUserGuideEventQuestData.size());
+    // Each quest of the event, and no other, counts: a save may hold quests that the event no longer has.
+    const auto& quests = SharedData().newUserGuideEventQuestData.Rows();
+    return !quests.empty() &&
+           std::ranges::all_of(quests, [&](const vantel::NewUserGuideEventQuestData& quest) {
+               return GetNewUserEventIsRewarded(quest.id);
+           });
 }
 
 void EventLogRules::CompleteNewUserQuest(int position) {

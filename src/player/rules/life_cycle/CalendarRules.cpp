@@ -180,6 +180,7 @@ void CalendarRules::InitThanksGivingEventValue() {
 
     info.DrawEventLevel = 1;
     info.DrawEventResultSet.Clear();
+    info.DrawEventPrizeSet.Clear();
     state.DrawEvent().MakeDrawEventResultDataList();
     services.Save(LocalSaveDataType::SUB_DATA);
 }

@@ -27,6 +27,12 @@ bool IsServerBox(ItemType type) {
     return type == ItemType::SERVER_RANDOM_BOX || type == ItemType::SERVER_FIXED_BOX;
 }
 
+/// One for each whole unit of a mail's count, but never more than a full bag: a count from a save or from
+/// the server must not keep the game granting for ever.
+int64_t WholeUnitsOf(Decimal count, int64_t largestBag) {
+    return count >= 1 ? std::min(Floor(count), Decimal(largestBag)).ToInt64() : 0;
+}
+
 }  // namespace
 
 MailRules& PlayerState::Mail() {
@@ -51,12 +57,13 @@ bool MailRules::ReceiveMailItem(int64_t itemId, Decimal itemCount, int upgrade) 
     if (row->Type == ItemType::COST) {
         state.Items().AddItemCount(itemId, itemCount, LogSourceType::mail);
     } else if (row->Type == ItemType::SKILL_STONE) {
-        for (Decimal added = 0; added + 1 <= itemCount; ++added) {
+        for (int64_t added = WholeUnitsOf(itemCount, GameVariables::MaxSkillStoneCount); added > 0; --added) {
             state.SkillStones().AddSkillStone(row->LinkId);
         }
     } else if (IsEquipmentItemType(row->Type)) {
         // Each piece of the count, all at the mail's upgrade level.
-        for (Decimal added = 0; added + 1 <= itemCount; ++added) {
+        for (int64_t added = WholeUnitsOf(itemCount, GameVariables::ExpanedMaxEquipmentCount); added > 0;
+             --added) {
             state.Equipment().AddEquipment(itemId, upgrade, LogSourceType::mail);
         }
     } else {
@@ -134,16 +141,22 @@ std::vector<UserMailInfo> MailRules::GetUserMailList() const {
 
 bool MailRules::ReceiveMailAll(std::vector<DropItemData>& resultList) {
     resultList.clear();
-    const auto& mails = records.userSubDataInfo.MailInfoList;
+    auto& mails = records.userSubDataInfo.MailInfoList;
+    std::vector<UserMailInfo> kept;
     for (auto mail = mails.rbegin(); mail != mails.rend(); ++mail) {
         if (CanReceiveMail(*mail)) {
             ReceiveMailItem(*mail);
             resultList.emplace_back(mail->ItemId, mail->ItemCount);
+        } else {
+            kept.push_back(*mail);
         }
     }
     if (resultList.empty()) {
         return false;
     }
+    // A received mail leaves the box, or the next call would grant it again.
+    std::ranges::reverse(kept);
+    mails = std::move(kept);
     services.Save(LocalSaveDataType::SUB_DATA);
     return true;
 }

@@ -215,16 +215,32 @@ bool LevelMissionRules::RefreshLevelMission() {
         return false;
     }
 
+    // The level and the last batch come from the save: the batches are counted in 64 bits, and only those
+    // between the first level and the table's last row are looked at, so neither end loops for ever.
+    constexpr int64_t FIRST = GameVariables::LevelMissionStartUserLevel;
+    constexpr int64_t STEP = GameVariables::LevelMissionUserLevelInterval;
     UserLevelMissionGroupInfo& group = records.levelMissionGroupInfo;
-    int next = group.LastLevelMissionLevel == 0
-                   ? GameVariables::LevelMissionStartUserLevel
-                   : group.LastLevelMissionLevel + GameVariables::LevelMissionUserLevelInterval;
-    for (; userLevel >= next; next += GameVariables::LevelMissionUserLevelInterval) {
-        AddNewLevelMission(next);
-        group.LastLevelMissionLevel = next;
+    int64_t next = group.LastLevelMissionLevel == 0 ? FIRST : int64_t{group.LastLevelMissionLevel} + STEP;
+    if (next < FIRST) {
+        next += (FIRST - next + STEP - 1) / STEP * STEP;
+    }
+    if (userLevel >= next) {
+        const int64_t lastBatch = next + (userLevel - next) / STEP * STEP;
+        for (int64_t level = next; level <= std::min(lastBatch, HighestBatchLevel()); level += STEP) {
+            AddNewLevelMission(static_cast<int>(level));
+        }
+        group.LastLevelMissionLevel = static_cast<int>(lastBatch);
     }
     services.Save(LocalSaveDataType::LEVEL_MISSION);
     return true;
+}
+
+int64_t LevelMissionRules::HighestBatchLevel() {
+    int64_t highest = 0;
+    for (const int level : TableManager::LevelMissionInfoTable().Keys()) {
+        highest = std::max<int64_t>(highest, level);
+    }
+    return highest;
 }
 
 void LevelMissionRules::AddNewLevelMission(int missionLevel) {

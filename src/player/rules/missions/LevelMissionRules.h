@@ -56,6 +56,7 @@ public:
     std::vector<UserLevelMissionInfo*> GetUserLevelMissionDataListWithSorting() const;
 
 private:
+    static int64_t HighestBatchLevel();
     int64_t StartingValueOf(LevelMissionType type, int64_t subMissionValue, int64_t targetValue) const;
     void CheckD0Flow(LevelMissionType missionType, int64_t curValue, int64_t addValue);
 };

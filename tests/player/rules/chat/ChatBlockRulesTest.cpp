@@ -103,6 +103,20 @@ TEST_F(ChatBlockRulesTest, TheLastUnblockedStaysMarkedUntilTheNextStart) {
     EXPECT_TRUE(records.chatBlockData.dataMap.empty());
 }
 
+TEST_F(ChatBlockRulesTest, TheLastUnblockedCanBeBlockedAgainBeforeTheNextStart) {
+    blocks.AddChatBlock(11, "Ash", false);
+    blocks.RemoveChatBlock(11);
+    services.Forget();
+
+    ExpectChangesMarked([&] { EXPECT_TRUE(blocks.AddChatBlock(11, "Ash", true)); });
+    EXPECT_TRUE(blocks.IsBlockChatUser(11, "Ash"));
+    EXPECT_EQ(blocks.GetChatBlockLength(), 1);
+    EXPECT_THAT(services.notices, ElementsAre(Localization::Dev(TextId{11815}, "Ash")));
+
+    blocks.InitChatBlock();
+    EXPECT_TRUE(blocks.IsBlockChatUser(11, "Ash"));
+}
+
 TEST_F(ChatBlockRulesTest, ASnapshotHasNoCachesUntilBuilt) {
     blocks.AddChatBlock(11, "Ash", false);
     auto snapshot = Snapshot();

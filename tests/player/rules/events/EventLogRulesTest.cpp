@@ -103,6 +103,13 @@ TEST_F(EventLogRulesTest, ARunThatIsOverCountsNothingButCanBeRepaired) {
     models.run->finishTime = Now().AddDays(-1);
     ExpectNoChange(
         [&] { EXPECT_EQ(logs.AddRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 1), 0); });
+    const std::optional<RankingEventRun> over = models.run;
+    models.run.reset();
+    ExpectNoChange([&] {
+        EXPECT_EQ(logs.AddRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 1), 0);
+        EXPECT_EQ(logs.CheckRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 1, 40), 40);
+    });
+    models.run = over;
 
     EXPECT_EQ(logs.CheckRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 1, 40), 3);
     EXPECT_EQ(logs.CheckRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 1, 40), 40);
@@ -124,6 +131,13 @@ TEST_F(EventLogRulesTest, ControlMailsSteerTheGuideEvent) {
 
     logs.SetNewUserEventGuideData({.itemId = 2, .itemCount = 5});
     EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 5);
+    ExpectNoChange([&] {
+        for (const int64_t outside : {-1, 6}) {
+            logs.SetNewUserEventGuideData({.itemId = 2, .itemCount = outside});
+        }
+    });
+    logs.SetNewUserEventGuideData({.itemId = 2, .itemCount = 0});
+    EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 5);
     logs.SetNewUserEventGuideData({.itemId = 3});
     EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 5 + 15);
     logs.SetNewUserEventGuideData({.itemId = 4});
@@ -140,6 +154,25 @@ TEST_F(EventLogRulesTest, TheGuideEventIsAllClearWhenEveryQuestIsClaimed) {
     logs.addNewUserEventRewardData(2);
     EXPECT_TRUE(logs.GetNewUserEventIsAllClear());
     EXPECT_EQ(logs.GetNewUserGuideEventEndTime(), DateTime::MinValue());
+}
+
+TEST_F(EventLogRulesTest, OnlyTheQuestsThatTheEventHasCountTowardsAllClear) {
+    Edit(shared.newUserGuideEventQuestData, [](auto& quests) { quests = {{.id = 1}, {.id = 2}}; });
+    const struct {
+        std::vector<std::pair<int, bool>> claims;
+        bool isAllClear;
+    } cases[] = {
+        {{{1, true}, {99, true}}, false},
+        {{{1, true}, {2, false}}, false},
+        {{{1, true}, {2, true}, {3, true}}, true},
+    };
+    for (const auto& c : cases) {
+        records.userEtcInfo.NewUserEventRewardMap.Clear();
+        for (const auto& [id, isClaimed] : c.claims) {
+            records.userEtcInfo.NewUserEventRewardMap.Set(id, isClaimed);
+        }
+        EXPECT_EQ(logs.GetNewUserEventIsAllClear(), c.isAllClear) << c.claims.size();
+    }
 }
 
 }  // namespace

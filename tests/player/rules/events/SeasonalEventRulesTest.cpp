@@ -111,6 +111,24 @@ TEST_F(SeasonalEventRulesTest, AFullBoardMovesOnAndWrapsAfterTheLastLevel) {
     }
 }
 
+TEST_F(SeasonalEventRulesTest, TheBingoAndTheDrawKeepTheirOwnBoards) {
+    Give(TOKEN, 100);
+    records.userSubDataInfo.DrawEventNextNumberList = {15};
+    int index = 0;
+    SummonData prize;
+    ASSERT_TRUE(draw.GachaDrawEvent(index, prize, drawError, 1));
+
+    EXPECT_THAT(PlayBingo(), ElementsAre(1));
+    EXPECT_THAT(PlayBingo(), ElementsAre(2));
+    EXPECT_FALSE(bingo.HasBingEventNumber(15));
+    EXPECT_TRUE(draw.HasDrawEventResult(15));
+    EXPECT_FALSE(draw.HasDrawEventResult(1));
+    EXPECT_EQ(draw.GetDrawEventRemainCount(), 2);
+
+    draw.ResetDrawEvent();
+    EXPECT_TRUE(bingo.HasBingEventNumber(2));
+}
+
 TEST_F(SeasonalEventRulesTest, ABingoPlayIsRefusedWithoutItsCostOrRows) {
     Give(TOKEN, 1);
     std::vector<int> numbers;
@@ -170,6 +188,23 @@ TEST_F(SeasonalEventRulesTest, ADrawThatFindsNoPrizeTakesNothing) {
     EXPECT_EQ(CountOf(GameVariables::ThanksgivingDrawEventCostId()), 10);
 }
 
+TEST_F(SeasonalEventRulesTest, APrizeRolledForARowThatIsGoneIsRolledAgain) {
+    Give(GameVariables::ThanksgivingDrawEventCostId(), 10);
+    for (const int gone : {25, -1}) {
+        records.userSubDataInfo.DrawEventNextNumberList = {gone};
+        records.userSubDataInfo.DrawEventPrizeSet.Clear();
+        Give(GameVariables::ThanksgivingDrawEventCostId(), 10);
+
+        int index = -1;
+        SummonData prize;
+        EXPECT_TRUE(draw.GachaDrawEvent(index, prize, drawError, 1)) << gone;
+        EXPECT_GE(index, 0);
+        EXPECT_LT(index, 25);
+        EXPECT_EQ(prize, SummonData(SummonItemType::ITEM, PRIZE, index + 1, 0));
+        EXPECT_EQ(CountOf(GameVariables::ThanksgivingDrawEventCostId()), 0);
+    }
+}
+
 TEST_F(SeasonalEventRulesTest, ASnapshotDrawsUntilTheEventsShopCloses) {
     Give(GameVariables::ThanksgivingDrawEventCostId(), 10);
     TimeManager::SetServerTickByDateTime(DateTime(2020, 1, 18));
@@ -181,10 +216,32 @@ TEST_F(SeasonalEventRulesTest, ASnapshotDrawsUntilTheEventsShopCloses) {
     EXPECT_TRUE(snapshot->DrawEvent().CanGachaDrawEvent(drawError, 1));
 }
 
+TEST_F(SeasonalEventRulesTest, TheDrawNeedsItsSwitchAndOnePrizeLeftIsEnough) {
+    Give(GameVariables::ThanksgivingDrawEventCostId(), 10);
+    records.userSubDataInfo.DrawEventPrizeSet = {1, 2};
+    EXPECT_TRUE(draw.CanGachaDrawEvent(drawError, 1));
+
+    Edit(shared.routineEventData, [](auto& event) { event.drawEventActivate = false; });
+    EXPECT_FALSE(draw.CanGachaDrawEvent(drawError, 1));
+    EXPECT_EQ(drawError, CanGachaDrawEventErrorType::IS_NOT_OPEN);
+}
+
+TEST_F(SeasonalEventRulesTest, AFirstDrawEventStartsAtLevelOneWithAPrizeRolled) {
+    records.userSubDataInfo.DrawEventLevel = 0;
+    records.userSubDataInfo.DrawEventNextNumberList.clear();
+    draw.InitDrawEvent();
+    EXPECT_EQ(records.userSubDataInfo.DrawEventLevel, 1);
+    EXPECT_EQ(records.userSubDataInfo.DrawEventNextNumberList.size(), 1u);
+
+    records.userSubDataInfo.DrawEventNextNumberList = {7};
+    draw.InitDrawEvent();
+    EXPECT_THAT(records.userSubDataInfo.DrawEventNextNumberList, ElementsAre(7));
+}
+
 TEST_F(SeasonalEventRulesTest, TheDrawStopsAtItsMostPrizesUntilReset) {
     Give(GameVariables::ThanksgivingDrawEventCostId(), 100);
     for (const int won : {1, 2, 3}) {
-        records.userSubDataInfo.DrawEventResultSet.Add(won);
+        records.userSubDataInfo.DrawEventPrizeSet.Add(won);
     }
     EXPECT_FALSE(draw.CanGachaDrawEvent(drawError, 1));
     EXPECT_EQ(drawError, CanGachaDrawEventErrorType::NEED_TO_RESET);

@@ -88,6 +88,7 @@ TEST_F(UserEventRulesTest, TheTracksOfAFixedDayCloseForGood) {
     Give(GEM, 5000);
     EXPECT_FALSE(events.CanActivateAdditionalEventReward(KILL));
     EXPECT_FALSE(events.IsExpiredGameEvent(LEVEL, true));
+    EXPECT_FALSE(events.IsExpiredGameEvent(KILL_FIELD_BOSS, true));
     EXPECT_TRUE(events.IsExpiredGameEvent(static_cast<GameEventType>(9), true));
 }
 
@@ -146,6 +147,21 @@ TEST_F(UserEventRulesTest, TheSecondLineOpensOnlyWhenItIsPaid) {
     EXPECT_TRUE(events.ReceiveAdditionalEventReward(1, rewardId, rewardValue));
     EXPECT_EQ(CountOf(EXTRA), 7);
     EXPECT_FALSE(events.CanActivateAdditionalEventReward(KILL_MIMIC));
+}
+
+TEST_F(UserEventRulesTest, TheSecondRewardIsClaimableOnlyOnItsOpenLine) {
+    events.AddEventValue(KILL_MIMIC, 10);
+    int64_t rewardId = 0;
+    Decimal rewardValue;
+    events.ReceiveEventReward(1, rewardId, rewardValue);
+    EXPECT_FALSE(events.CanReceiveAdditionalEventReward(1));
+
+    Give(GEM, 1500);
+    events.ActivateAdditionalEventReward(KILL_MIMIC, GEM, 1500);
+    EXPECT_TRUE(events.CanReceiveAdditionalEventReward(1));
+    EXPECT_FALSE(events.CanReceiveAdditionalEventReward(2));
+    EXPECT_TRUE(events.ReceiveAdditionalEventReward(1, rewardId, rewardValue));
+    EXPECT_FALSE(events.CanReceiveAdditionalEventReward(1));
 }
 
 TEST_F(UserEventRulesTest, TheSecondLineHasAPricePerTrack) {

@@ -1,4 +1,5 @@
 #include "core/time/TimeManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/mail/MailRules.h"
 #include "player/rules/mail/MailServices.h"
 #include "player/rules/passes/PassRules.h"
@@ -56,6 +57,37 @@ TEST_F(MailRulesTest, EachSkillStoneIsGranted) {
     EXPECT_EQ(records.skillStoneMap.Values().front().StoneId, STONE);
 }
 
+TEST_F(MailRulesTest, AMailOfOnePieceOrStoneGrantsOneAndLessThanOneNone) {
+    for (const Decimal count : {Decimal(1), Decimal(0.5)}) {
+        records.equipmentMap.Clear();
+        records.skillStoneMap.Clear();
+        EXPECT_TRUE(mail.ReceiveMailItem(SWORD, count, 0));
+        EXPECT_TRUE(mail.ReceiveMailItem(STONE_ITEM, count, 0));
+        const size_t expected = count >= 1 ? 1 : 0;
+        EXPECT_EQ(records.equipmentMap.size(), expected);
+        EXPECT_EQ(records.skillStoneMap.size(), expected);
+    }
+}
+
+TEST_F(MailRulesTest, NoMailGrantsMorePiecesOrStonesThanTheLargestBagHolds) {
+    const struct {
+        int64_t itemId;
+        int64_t largest;
+        size_t (*granted)(const PlayerRecords&);
+    } cases[] = {
+        {SWORD, GameVariables::ExpanedMaxEquipmentCount, [](const auto& r) { return r.equipmentMap.size(); }},
+        {STONE_ITEM, GameVariables::MaxSkillStoneCount, [](const auto& r) { return r.skillStoneMap.size(); }},
+    };
+    for (const auto& c : cases) {
+        for (const Decimal count : {Decimal(c.largest + 5), Decimal(std::numeric_limits<int64_t>::max())}) {
+            records.equipmentMap.Clear();
+            records.skillStoneMap.Clear();
+            EXPECT_TRUE(mail.ReceiveMailItem(c.itemId, count, 0));
+            EXPECT_EQ(c.granted(records), static_cast<size_t>(c.largest)) << c.itemId;
+        }
+    }
+}
+
 TEST_F(MailRulesTest, OtherItemsAreCountedAndMarkedNew) {
     EXPECT_TRUE(mail.ReceiveMailItem(POTION, 4, 0));
     EXPECT_EQ(CountOf(POTION), 4);
@@ -96,6 +128,17 @@ TEST_F(MailRulesTest, TheMailboxKeepsWhatHasNotExpired) {
     EXPECT_FALSE(mail.ReceiveMailAll(received));
     mail.RemoveExpireMailList();
     EXPECT_TRUE(mail.GetUserMailList().empty());
+}
+
+TEST_F(MailRulesTest, AMailIsReceivedOnce) {
+    mail.AddMail(GEM, 10, 0, "welcome", Later());
+    std::vector<DropItemData> received;
+    EXPECT_TRUE(mail.ReceiveMailAll(received));
+
+    EXPECT_FALSE(mail.ReceiveMailAll(received));
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(CountOf(GEM), 10);
+    EXPECT_TRUE(Reloaded()->Mail().GetUserMailList().empty());
 }
 
 TEST_F(MailRulesTest, APublicMailIsTakenOverOnce) {

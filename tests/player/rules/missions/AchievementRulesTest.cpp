@@ -58,6 +58,7 @@ TEST_F(AchievementRulesTest, ATypeWithoutRowsLeavesTheOthersTheirEntries) {
 TEST_F(AchievementRulesTest, ACounterOnlyRises) {
     achievements.SetAchievementValue(MAX_SKILL_COUNT, 12);
     ExpectNoChange([&] {
+        achievements.SetAchievementValue(MAX_SKILL_COUNT, 12);
         achievements.SetAchievementValue(MAX_SKILL_COUNT, 11);
         achievements.AddAchievementValue(MAX_SKILL_COUNT, -5);
         achievements.AddAchievementValue(MAX_STAGE_LEVEL, 5);
@@ -115,6 +116,13 @@ TEST_F(AchievementRulesTest, AnEntryOnAnotherTypesRowIsRebuiltFromItsCounter) {
 
     EXPECT_EQ(entry.Id, 3);
     EXPECT_EQ(entry.State, AchievementStateType::DONE);
+
+    // A counter on a level's very target has passed that level.
+    entry.AchievementValue = 20;
+    entry.Id = 11;
+    achievements.RefreshAchievementValue();
+    EXPECT_EQ(entry.Id, 3);
+    EXPECT_EQ(entry.State, AchievementStateType::ACTIVE);
 }
 
 }  // namespace

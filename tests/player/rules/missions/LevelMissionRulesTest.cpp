@@ -87,6 +87,30 @@ TEST_F(LevelMissionRulesTest, EveryBatchPassedIsMadeInTurn) {
     EXPECT_EQ(levelMission.RewardValue, 50);
 }
 
+TEST_F(LevelMissionRulesTest, ASavedLevelOrBatchAtItsEndsMakesOnlyTheBatchesThatTheTableHas) {
+    PutRows(TableManager::LevelMissionInfoTable(),
+            {{.ActivateLevel = 50, .AchieveLevel = true}, {.ActivateLevel = 70, .KillMonsterCount = true}});
+    constexpr int MOST = std::numeric_limits<int>::max();
+    constexpr int FAR_BELOW = -2'000'000'000;
+    const struct {
+        int level;
+        int lastBatch;
+        std::vector<LevelMissionType> made;
+        int lastBatchAfter;
+    } cases[] = {
+        {72, MOST - 5, {}, MOST - 5},
+        {72, FAR_BELOW, {ACHIEVE_LEVEL, KILL_MONSTER_COUNT}, 70},
+        {MOST, 0, {ACHIEVE_LEVEL, KILL_MONSTER_COUNT}, MOST - 7},
+    };
+    for (const auto& c : cases) {
+        records.levelMissionGroupInfo = {.LastLevelMissionLevel = c.lastBatch};
+        SetLevel(c.level);
+        missions.RefreshLevelMission();
+        EXPECT_EQ(Types(), c.made) << c.level << " " << c.lastBatch;
+        EXPECT_EQ(records.levelMissionGroupInfo.LastLevelMissionLevel, c.lastBatchAfter);
+    }
+}
+
 TEST_F(LevelMissionRulesTest, TargetsGrowWithTheBatch) {
     PutRows(TableManager::LevelMissionInfoTable(), {{.ActivateLevel = 150,
                                                      .AchieveLevel = true,
@@ -144,7 +168,10 @@ TEST_F(LevelMissionRulesTest, AMissionPaysOnceAndThenTwiceAsMuchWithinTheHour) {
     Decimal reward;
     ExpectChangesMarked([&] { EXPECT_TRUE(missions.ReceiveLevelMissionReward(key, rewardId, reward)); });
     EXPECT_EQ(reward, 150);
-    ExpectNoChange([&] { EXPECT_FALSE(missions.ReceiveLevelMissionReward(key, rewardId, reward)); });
+    ExpectNoChange([&] {
+        EXPECT_FALSE(missions.ReceiveLevelMissionReward(key, rewardId, reward));
+        missions.SetLevelMissionValue(key, missions.GetLevelMissionValue(key));
+    });
 
     // The removal is saved, so that a restart cannot pay the double reward again.
     ExpectChangesMarked(

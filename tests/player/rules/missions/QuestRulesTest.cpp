@@ -71,6 +71,16 @@ TEST_F(QuestRulesTest, TargetAndRewardAreFixedFromTheLevelWhenPicked) {
     EXPECT_EQ(quests.GetQuestMaxValue(), 50);
 }
 
+TEST_F(QuestRulesTest, ATargetGrowsByEvenOneForEachInterval) {
+    EditRow(TableManager::QuestInfoTable(), Id(KILL_MONSTER), [](auto& row) {
+        row.AddValuePerLevelInterval = 1;
+        row.LevelInterval = 1;
+    });
+    Edit(shared.gameVariableData, [](auto& constants) { constants.maxUserLevel = 57; });
+    quests.RefreshQuest();
+    EXPECT_EQ(quests.GetCurMaxQuestValue(), 10 + 57);
+}
+
 TEST_F(QuestRulesTest, TheRewardIsCapped) {
     EditRow(TableManager::QuestInfoTable(), Id(LEVEL_UP), [](auto& row) { row.BaseRewardCount = 5000; });
     quests.RefreshQuest();
