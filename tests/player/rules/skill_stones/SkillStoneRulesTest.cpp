@@ -107,6 +107,15 @@ TEST_F(SkillStoneRulesTest, AStoneSitsInOneSkillAndGivesOnlyThere) {
     EXPECT_EQ(stones.GetSkillStoneEffectValue(SLASH, SkillStoneEffectType::ADD_ATTACK_RANGE), 0);
 }
 
+TEST_F(SkillStoneRulesTest, AStoneThatTheSaveSetsIntoTwoSkillsGivesOnce) {
+    UseOwnRows();
+    const int64_t might = AddInto(NOVA, MIGHT_STONE);
+    records.skillMap.At(SLASH).SkillStoneDBKey = might;
+
+    stones.UpdateSkillStoneStat();
+    EXPECT_EQ(Strength(), 80);
+}
+
 TEST_F(SkillStoneRulesTest, ARefusedStoneChangesNothingAndHasANotice) {
     using enum EquipSkillStoneErrorType;
     UseOwnRows();
