@@ -284,5 +284,14 @@ TEST_F(SkillStoneRulesTest, ASavedCollectionLevelOutsideItsCountNeitherStallsNor
     }
 }
 
+TEST_F(SkillStoneRulesTest, ASavedCollectionLevelBelowTheFirstGivesNoStat) {
+    UseOwnRows();
+    records.skillStoneCollectionMap.Add(MIGHT_STONE, {MIGHT_STONE, -3, 0});
+
+    collection.UpdateSkillStoneCollectionStat();
+    EXPECT_EQ(collection.GetSkillStoneCollectionTotalStat(StatType::ADD_POWER), 0);
+    EXPECT_TRUE(collection.GetSkillStoneCollectionTotalStatMap().Values().empty());
+}
+
 }  // namespace
 }  // namespace ember
