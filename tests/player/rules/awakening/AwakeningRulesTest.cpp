@@ -158,6 +158,17 @@ TEST_F(AwakeningRulesTest, LaterClassesGiveMoreButStopAtTheFirstLockedOne) {
     EXPECT_DOUBLE_EQ(Rebuilt(StatType::PENETRATION_DAMAGE), 120);
 }
 
+TEST_F(AwakeningRulesTest, SavedCellLevelsOutsideTheirRangeReadAsItsEnds) {
+    UserAwakeData& data = Prepare(RED1, 100);
+    data.AbilityLevels.assign(UserAwakeData::ABILITY_COUNT, std::numeric_limits<int>::max());
+    data.AbilityLevels[1] = -7;
+
+    EXPECT_EQ(grid.GetCharacterAwakeAbilityLevel(RED1, 0), 50);
+    EXPECT_EQ(grid.GetCharacterAwakeAbilityLevel(RED1, 1), 0);
+    EXPECT_EQ(grid.GetTotalCharacterAwakeAbilityLevel(RED1, false), 8 * 50);
+    EXPECT_EQ(grid.GetResetCharacterAwakeAbilityCost(RED1), 1000 + 40);
+}
+
 TEST_F(AwakeningRulesTest, TheDeckRaisesEveryCellToFifty) {
     Prepare(RED1, 99);
     ExpectDrawRefused(DrawError::NEED_TO_AWAKE_CHARACTER);
