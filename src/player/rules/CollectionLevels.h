@@ -132,8 +132,9 @@ public:
     OrderedMap<StatType, double> TotalStats() const {
         OrderedMap<StatType, double> totals;
         for (const auto& [id, entry] : entries) {
-            const StatData stat = StatAt(id, entry.CurLevel);
-            if (entry.CurLevel != 0 && stat.Type != StatType::NONE) {
+            const int level = LevelOf(id);
+            const StatData stat = StatAt(id, level);
+            if (level != 0 && stat.Type != StatType::NONE) {
                 totals[stat.Type] += stat.Value;
             }
         }

@@ -1,5 +1,7 @@
 #include "player/rules/awakening/AwakeningAbilityRules.h"
 
+#include <algorithm>
+
 #include "core/log/DebugWrapper.h"
 #include "core/math/Chance.h"
 #include "player/PlayerState.h"
@@ -45,9 +47,15 @@ bool IsLine(int index) {
     return index >= CELL_COUNT && index < AwakeningAbilityRules::INDEX_COUNT;
 }
 
+/// A cell's level comes from the save: read within its range, no sum or price built on it can overflow.
+int CellLevel(const std::vector<int>& cellLevels, int cell) {
+    return std::clamp(cellLevels[cell], 0, MAX_CELL_LEVEL);
+}
+
 int LevelOfLine(const std::vector<int>& cellLevels, int index) {
     const auto [first, second, third] = LINES[index - CELL_COUNT];
-    const int lowest = std::min({cellLevels[first], cellLevels[second], cellLevels[third]});
+    const int lowest =
+        std::min({CellLevel(cellLevels, first), CellLevel(cellLevels, second), CellLevel(cellLevels, third)});
     return lowest / LINE_LEVEL_STEP * LINE_LEVEL_STEP;
 }
 
@@ -72,7 +80,7 @@ int AwakeningAbilityRules::GetCharacterAwakeAbilityLevel(PromotionType type, int
         return 0;
     }
     if (IsCell(index)) {
-        return data->AbilityLevels[index];
+        return CellLevel(data->AbilityLevels, index);
     }
     if (IsLine(index)) {
         return LevelOfLine(data->AbilityLevels, index);
@@ -165,7 +173,7 @@ bool AwakeningAbilityRules::ResetCharacterAwakeAbility(PromotionType type, DrawE
         return Refuse(error, DrawError::UNKOWN_ERROR);
     }
 
-    ++data.AbilityLevels[cell];
+    data.AbilityLevels[cell] = CellLevel(data.AbilityLevels, cell) + 1;
     data.AbilityCandidateList.pop_back();
     state.Awakening().UpdateCharacterAwakeStat();
     services.Save(LocalSaveDataType::STAT);

@@ -1,5 +1,7 @@
 #include "player/rules/awakening/AwakeningRules.h"
 
+#include <algorithm>
+
 #include "core/log/DebugWrapper.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
@@ -89,9 +91,11 @@ UserAwakeData* AwakeningRules::GetCharacterAwakeData(PromotionType type) const {
     return records.userStatInfo.CharacterAwakeMap.Find(type);
 }
 
+// The level comes from the save: read within its range, it can neither lower a price below nothing nor
+// raise a stat past the top.
 int AwakeningRules::GetCharacterAwake(PromotionType type) const {
     const UserAwakeData* data = GetCharacterAwakeData(type);
-    return data ? data->Awake : 0;
+    return data ? std::clamp(data->Awake, 0, GameVariables::MaxCharacterAwakeLevel) : 0;
 }
 
 bool AwakeningRules::CheckActivatedAwakeCharacter(PromotionType type, UnlockError& error) const {
@@ -152,7 +156,7 @@ bool AwakeningRules::AwakeCharacter(PromotionType type, AwakeError& error) {
 
     state.Items().UseItem(GameVariables::CharacterAwakeCostId, GetCharacterAwakeCost(type),
                           LogSourceType::awake_character);
-    ++GetCharacterAwakeData(type)->Awake;
+    GetCharacterAwakeData(type)->Awake = GetCharacterAwake(type) + 1;
     UpdateCharacterAwakeStat();
     services.Save(LocalSaveDataType::STAT);
     return true;

@@ -78,7 +78,14 @@ int64_t BuffRules::GetBuffEffectRemainTime(BuffEffectType type) const {
     if (!start) {
         return 0;
     }
-    return std::max<int64_t>(*start + GetBuffEffectTimeTick(type) - services.ServerTimeTick(), 0);
+
+    // The start comes from the save: one in the future still leaves no more than the buff's length.
+    const int64_t duration = GetBuffEffectTimeTick(type);
+    const int64_t endedIfStartedBefore = services.ServerTimeTick() - duration;
+    if (*start <= endedIfStartedBefore) {
+        return 0;
+    }
+    return std::min(*start - endedIfStartedBefore, duration);
 }
 
 void BuffRules::AddNewServerBoostingBuff() {

@@ -1,5 +1,8 @@
 #include "player/rules/character/StatPresetRules.h"
 
+#include <array>
+#include <cstdint>
+
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/character/CharacterRules.h"
@@ -8,6 +11,19 @@ namespace ember {
 namespace {
 
 constexpr int MAX_PRESET_COUNT = 5;
+
+// A preset comes from the save: a negative count or a sum past `int` would pass the point check.
+bool FitsPoints(const StatPresetData& preset, int totalPoints) {
+    const std::array<int, 4> counts{preset.S, preset.D, preset.L, preset.A};
+    int64_t sum = 0;
+    for (const int count : counts) {
+        if (count < 0) {
+            return false;
+        }
+        sum += count;
+    }
+    return sum <= totalPoints;
+}
 
 }  // namespace
 
@@ -54,7 +70,7 @@ void StatPresetRules::LoadStatPresetData(const std::string& presetName) {
     if (!preset || presetName.empty()) {
         return;
     }
-    if (preset->S + preset->D + preset->L + preset->A > state.Character().GetTotalStatPoint()) {
+    if (!FitsPoints(*preset, state.Character().GetTotalStatPoint())) {
         return;
     }
 

@@ -82,9 +82,15 @@ void DarkPowerRules::OnRecordsReplaced() {
     userPassiveMap.Clear();
 }
 
+// A level whose row is gone from the table would otherwise stand last and send the ladder back to its start.
 int64_t DarkPowerRules::GetLastDarkPowerId() const {
-    const std::vector<int64_t> ids = records.darkPowerMap.Keys();
-    return ids.empty() ? 0 : *std::ranges::max_element(ids);
+    int64_t last = 0;
+    for (const int64_t id : records.darkPowerMap.Keys()) {
+        if (id > last && RowOf(id)) {
+            last = id;
+        }
+    }
+    return last;
 }
 
 bool DarkPowerRules::IsMaxDarkPowerLevel() const {

@@ -484,13 +484,14 @@ void FoodRules::GetFoodStatData(int64_t id, int level, StatData& stat1, StatData
 void FoodRules::UpdateFoodStat() {
     StatMap& stats = state.StatsOf(StatSource::FOOD);
     stats.Clear();
+    // Read by the key that every other rule asks, so that a saved record cannot give another food's stats.
     for (const auto& [id, food] : records.foodInfoMap) {
-        if (food.Id == 0 || food.Level == 0) {
+        if (id == 0 || food.Level == 0) {
             continue;
         }
         StatData first;
         StatData second;
-        GetFoodStatData(food.Id, food.Level, first, second);
+        GetFoodStatData(id, food.Level, first, second);
         for (const StatData& stat : {first, second}) {
             if (stat.Type != StatType::NONE && stat.Value > 0) {
                 stats.Add(stat);

@@ -235,8 +235,9 @@ void MystericPowerRules::UpdateMystericPowerStat() {
     stats.Clear();
     for (const auto& [groupNo, group] : records.mystericPowerMap) {
         for (const auto& [id, level] : group.LevelMap) {
+            // A power that a save files under a group other than its own gives only in its own.
             const MystericPowerInfoData* row = RowOf(id);
-            if (row && level >= 1) {
+            if (row && row->GroupNo == groupNo && level >= 1) {
                 stats.Add(row->StatType, GetMystericPowerStatValue(id, HeldLevel(level)));
             }
         }

@@ -275,6 +275,10 @@ bool PotionRules::UpgradePotion(int groupNo, int& result, CanUpgradePotionErrorT
         return false;
     }
     UserPotionGroupInfoData& group = records.potionGroupInfoMap.At(groupNo);
+    // A save may hold a group without its run: with no try taken it could else neither go on nor reset.
+    if (group.ResultList.empty()) {
+        MakePotionUpgradeResultList(groupNo);
+    }
     const int tryIndex = TriesTaken(group);
     // A run drawn short of its tries ends there.
     if (tryIndex >= std::ssize(group.ResultList)) {

@@ -169,11 +169,13 @@ bool RelicRules::CanResetRelicUpgradeValue(ResetRelicErrorType& errorType) const
     if (!state.Items().CheckItemEnough(GameVariables::ResetRelicTicketId, 1)) {
         return Refuse(errorType, DONT_HAVE_TICKET);
     }
+    // A relic whose row is gone from the table is logged and passed over, as the reset passes it over: it
+    // must not hold back the others for good.
     for (const auto& [type, relic] : records.relicMap) {
         const RelicInfoData* row = RowOf(relic.RelicId);
         if (!row) {
             DebugWrapper::LogError("알 수 없는 에러 발생");
-            return Refuse(errorType, UNKNOWN_ERROR);
+            continue;
         }
         if (row->Level > RESET_LEVEL) {
             return Allow(errorType);

@@ -168,6 +168,10 @@ bool SpecialRelicRules::UpgradeSpecialRelic(int pageNo, CanUpgradeSpecialRelicEr
         return false;
     }
     UserSpecialRelicData& page = *GetSpecialRelicData(pageNo);
+    // A save may hold a page without its roll: with no try taken it could else neither go on nor reset.
+    if (page.CachedResultList.empty()) {
+        page.CachedResultList = MakeSpecialRelicResultList(pageNo);
+    }
     const int tryIndex = TriesTaken(page);
     if (tryIndex >= std::ssize(page.CachedResultList)) {
         return Refuse(errorType, CanUpgradeSpecialRelicErrorType::TABLE_ERROR);

@@ -38,7 +38,7 @@ RuneCollectionRules& PlayerState::RuneCollection() {
 
 void RuneCollectionRules::AddRuneCollection(int64_t runeId) {
     if (UserRuneCollectionData* entry = records.runeCollectionMap.Find(runeId)) {
-        ++entry->CurExp;
+        entry->CurExp = static_cast<int>(std::min<int64_t>(HeldPoints(*entry) + 1, INT_MAX));
     } else {
         records.runeCollectionMap.Add(runeId, {.RuneId = runeId, .CurLevel = 0, .CurExp = FIRST_POINTS});
         UpdateRuneCollectionStat();

@@ -133,7 +133,8 @@ RuneDrawRules::ComposedGrade RuneDrawRules::RollComposedGrade(int curGrade) cons
     if (grade > curGrade) {
         return {grade, 0};
     }
-    if (failures + 1 >= MYTH_COMPOSE_PITY_COUNT) {
+    // Asked without adding one, since a saved count may stand at the top of `int`.
+    if (failures >= MYTH_COMPOSE_PITY_COUNT - 1) {
         return {MYTH_GRADE, 0};
     }
     return {grade, failures + 1};

@@ -200,6 +200,8 @@ bool RuneInheritanceRules::InheritRuneOption(int64_t runeDBKey, int64_t material
 
     state.RuneEquipment().RemoveRune(materialRuneDBKey);
     state.Runes().UpdateRuneStat();
+    // The set changes the rune's stats at the same upgrade, where its estimated power is kept.
+    state.Runes().RemoverunePowerCache(runeDBKey);
     services.Save(LocalSaveDataType::RUNE);
     return true;
 }
@@ -295,6 +297,7 @@ bool RuneInheritanceRules::RemoveInheritStat(int64_t dbKey, int index, Decimal& 
     if (state.RuneEquipment().IsEquippedRune(dbKey)) {
         state.Runes().UpdateRuneStat();
     }
+    state.Runes().RemoverunePowerCache(dbKey);
     services.Save(LocalSaveDataType::RUNE);
     return true;
 }

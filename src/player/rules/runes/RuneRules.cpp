@@ -1,5 +1,7 @@
 #include "player/rules/runes/RuneRules.h"
 
+#include <set>
+
 #include "core/log/DebugWrapper.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
@@ -356,8 +358,12 @@ double RuneRules::GetInheritStatRation(int level) {
 void RuneRules::UpdateRuneStat() {
     StatMap& stats = state.StatsOf(StatSource::RUNE);
     stats.Clear();
+    // A rune gives once, even where a save wears it in several slots.
+    std::set<int64_t> counted;
     for (const auto& [slot, dbKey] : records.equippedRuneMap) {
-        stats.AddAll(GetRuneStatDataList(dbKey, true, true));
+        if (counted.insert(dbKey).second) {
+            stats.AddAll(GetRuneStatDataList(dbKey, true, true));
+        }
     }
 }
 

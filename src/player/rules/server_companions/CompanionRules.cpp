@@ -441,29 +441,34 @@ void CompanionRules::Announce(MailType kind, int id, int grade, bool isNewEvent)
     }
 }
 
+// An id that the tables lack, as from a server ahead of them, is kept as new but told to no one.
 void CompanionRules::AddNewSoulList(int id, bool isNewEvent) {
     if (AddNew(records.newSoulList, LocalSaveDataType::NEW_SOUL, id)) {
-        Announce(MailType::Soul, id, SharedData().soulData.Find(&vantel::SoulData::id, id)->grade,
-                 isNewEvent);
+        if (const auto* row = SharedData().soulData.Find(&vantel::SoulData::id, id)) {
+            Announce(MailType::Soul, id, row->grade, isNewEvent);
+        }
     }
 }
 
 void CompanionRules::AddNewWingList(int id, bool isNewEvent) {
     if (AddNew(records.newWingList, LocalSaveDataType::NEW_WING, id)) {
-        Announce(MailType::Wing, id, SharedData().wingData.Find(&vantel::WingData::id, id)->grade,
-                 isNewEvent);
+        if (const auto* row = SharedData().wingData.Find(&vantel::WingData::id, id)) {
+            Announce(MailType::Wing, id, row->grade, isNewEvent);
+        }
     }
 }
 
 void CompanionRules::AddNewEgoList(int id, bool isNewEvent) {
     if (AddNew(records.newEgoList, LocalSaveDataType::NEW_EGO, id)) {
-        Announce(MailType::Ego, id, SharedData().egoData.Find(&vantel::EgoData::id, id)->grade, isNewEvent);
+        if (const auto* row = SharedData().egoData.Find(&vantel::EgoData::id, id)) {
+            Announce(MailType::Ego, id, row->grade, isNewEvent);
+        }
     }
 }
 
 void CompanionRules::AddNewCarriageList(int id, bool isNewEvent) {
     if (!HasRow(SharedData().carriageData, id)) {
-        throw std::out_of_range("No such carriage");
+        return;
     }
     if (AddNew(records.newCarriageList, LocalSaveDataType::NEW_CARRIAGE, id) && isNewEvent) {
         services.Of<CompanionServices>().OpenItemAcquisition(MailType::Carriage, id);
@@ -472,7 +477,7 @@ void CompanionRules::AddNewCarriageList(int id, bool isNewEvent) {
 
 void CompanionRules::AddNewBeastDemonList(int id, bool isNewEvent) {
     if (!HasRow(SharedData().beastDemonData, id)) {
-        throw std::out_of_range("No such beast demon");
+        return;
     }
     if (AddNew(records.newBeastDemonList, LocalSaveDataType::NEW_BEAST_DEMON, id) && isNewEvent) {
         services.Of<CompanionServices>().OpenItemAcquisition(MailType::BeastDemon, id);

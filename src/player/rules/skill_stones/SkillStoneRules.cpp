@@ -1,5 +1,7 @@
 #include "player/rules/skill_stones/SkillStoneRules.h"
 
+#include <set>
+
 #include "core/log/DebugWrapper.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
@@ -319,11 +321,14 @@ void SkillStoneRules::UpdateSkillStoneStat() {
     StatMap& stats = state.StatsOf(StatSource::SKILL_STONE);
     stats.Clear();
 
+    // A stone gives once, even where a save sets it into several skills.
+    std::set<int64_t> counted;
     for (const auto& [skillId, skill] : records.skillMap) {
         const SkillStoneInfoData* row = RowOfPiece(skill.SkillStoneDBKey);
         StatData first;
         StatData second;
-        if (row && GetSkillStoneStatValue(row->Id, first, second)) {
+        if (row && counted.insert(skill.SkillStoneDBKey).second &&
+            GetSkillStoneStatValue(row->Id, first, second)) {
             stats.Add(first);
             stats.Add(second);
         }

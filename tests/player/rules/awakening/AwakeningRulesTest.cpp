@@ -119,6 +119,20 @@ TEST_F(AwakeningRulesTest, LevelsGoToTheStatsInTurnsOfTen) {
     EXPECT_THAT(statLevelsAt(600), ElementsAre(60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 0));
 }
 
+TEST_F(AwakeningRulesTest, ASavedLevelOutsideItsRangeReadsAsItsEnd) {
+    Give(LEVEL_COST, 1'000'000);
+    const std::pair<int, int> cases[] = {{-5, 0}, {601, 60}, {std::numeric_limits<int>::max(), 60}};
+    for (const auto& [saved, statLevel] : cases) {
+        Prepare(RED1, saved);
+        EXPECT_EQ(awakening.GetCharacterAwakeStatLevel(RED1, 0), statLevel) << saved;
+        EXPECT_GE(awakening.GetCharacterAwakeCost(RED1), 1250) << saved;
+    }
+
+    Prepare(RED1, -5);
+    ASSERT_TRUE(awakening.AwakeCharacter(RED1, awakeError));
+    EXPECT_EQ(awakening.GetCharacterAwake(RED1), 1);
+}
+
 TEST_F(AwakeningRulesTest, FromLevel100CellsMultiplyTheStatsAndTheDiagonalTheLast) {
     state.StatsOf(StatSource::EQUIPMENT).Set(StatType::ADD_HP, 1000);
     Prepare(RED1, 99).AbilityLevels = {25, 19, 30, 0, 47, 0, 0, 0, 31};
@@ -142,6 +156,17 @@ TEST_F(AwakeningRulesTest, LaterClassesGiveMoreButStopAtTheFirstLockedOne) {
 
     records.abilityMap.Remove(RED2);
     EXPECT_DOUBLE_EQ(Rebuilt(StatType::PENETRATION_DAMAGE), 120);
+}
+
+TEST_F(AwakeningRulesTest, SavedCellLevelsOutsideTheirRangeReadAsItsEnds) {
+    UserAwakeData& data = Prepare(RED1, 100);
+    data.AbilityLevels.assign(UserAwakeData::ABILITY_COUNT, std::numeric_limits<int>::max());
+    data.AbilityLevels[1] = -7;
+
+    EXPECT_EQ(grid.GetCharacterAwakeAbilityLevel(RED1, 0), 50);
+    EXPECT_EQ(grid.GetCharacterAwakeAbilityLevel(RED1, 1), 0);
+    EXPECT_EQ(grid.GetTotalCharacterAwakeAbilityLevel(RED1, false), 8 * 50);
+    EXPECT_EQ(grid.GetResetCharacterAwakeAbilityCost(RED1), 1000 + 40);
 }
 
 TEST_F(AwakeningRulesTest, TheDeckRaisesEveryCellToFifty) {

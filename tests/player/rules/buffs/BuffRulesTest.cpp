@@ -67,6 +67,20 @@ TEST_F(BuffRulesTest, ABuffRestartsInsteadOfStackingAndIsSweptOutOnce) {
     EXPECT_THAT(services.events, ElementsAre(UIEventType::UPDATE_EVENT_ALARM));
 }
 
+TEST_F(BuffRulesTest, ASavedStartInTheFutureLastsNoLongerThanTheBuff) {
+    const int64_t duration = TimeSpan::FromMinutes(GameVariables::BuffEffectAdTimeMin).Ticks();
+    const int64_t now = services.ServerTimeTick();
+    const std::pair<int64_t, int64_t> cases[] = {
+        {now + duration * 1000, duration},
+        {std::numeric_limits<int64_t>::max(), duration},
+        {std::numeric_limits<int64_t>::min(), 0},
+    };
+    for (const auto& [start, remaining] : cases) {
+        records.userSubDataInfo.BuffEffectTimeMap.Set(AD_EXP_UP, start);
+        EXPECT_EQ(buffs.GetBuffEffectRemainTime(AD_EXP_UP), remaining) << start;
+    }
+}
+
 TEST_F(BuffRulesTest, APotionIsUsedOnlyWhenAllowedHeldAndNeeded) {
     Give(GameVariables::GoldPotionIItemId, 2);
     ExpectNoChange([&] { buffs.AutoUseGoldPotionBuffEffect(); });

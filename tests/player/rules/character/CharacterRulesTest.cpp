@@ -201,6 +201,20 @@ TEST_F(CharacterRulesTest, APresetReplacesTheSpreadIfTheLevelAffordsIt) {
     EXPECT_EQ(character.GetBaseTotalStat(ADD_LUK), 4);
 }
 
+TEST_F(CharacterRulesTest, ATamperedPresetIsNotApplied) {
+    constexpr int HUGE = std::numeric_limits<int>::max();
+    records.userStatInfo.Level = 2;
+    const int total = character.GetTotalStatPoint();
+    records.userStatInfo.PresetList = {
+        {.N = "negative", .S = -5, .D = total + 5},
+        {.N = "overflow", .S = HUGE, .D = HUGE, .L = 2},
+    };
+
+    ExpectNoChange([&] { presets.LoadStatPresetData("negative"); });
+    ExpectNoChange([&] { presets.LoadStatPresetData("overflow"); });
+    EXPECT_EQ(character.GetUsedStatPoint(), 0);
+}
+
 TEST_F(CharacterRulesTest, PresetsAreLimitedAndRemovedOneAtATime) {
     const auto snapshot = Snapshot();
     for (int count = 0; count < 7; ++count) {

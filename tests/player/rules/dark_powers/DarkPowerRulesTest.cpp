@@ -87,6 +87,18 @@ TEST_F(DarkPowerRulesTest, ALevelIsAcquiredOnceThePlayersLevelAllows) {
     EXPECT_FALSE(powers.CanAddDarkPower());
 }
 
+TEST_F(DarkPowerRulesTest, ALevelWhoseRowIsGoneDoesNotHideTheLadder) {
+    constexpr int64_t GONE = 99;
+    records.darkPowerMap.Add(GONE, {.DarkPowerId = GONE});
+    ASSERT_TRUE(powers.AddDarkPower(FIRST, 0));
+    EXPECT_EQ(powers.GetLastDarkPowerId(), FIRST);
+
+    ASSERT_TRUE(powers.AddDarkPower(SECOND, 0));
+    ASSERT_TRUE(powers.AddDarkPower(THIRD, 0));
+    EXPECT_TRUE(powers.IsMaxDarkPowerLevel());
+    EXPECT_FALSE(powers.CanAddDarkPower());
+}
+
 TEST_F(DarkPowerRulesTest, PicksOfOneTypeAddUp) {
     AcquireAll();
 

@@ -69,6 +69,16 @@ TEST_F(FoodRulesTest, AFoodIsKeptWithItsLevelWhenNoneIsHeld) {
     EXPECT_FALSE(foods.HasFood(52));
 }
 
+TEST_F(FoodRulesTest, ASavedRecordGivesTheStatsOfTheFoodItIsKeptUnder) {
+    foods.AddFood(51, 1);
+    foods.AddFood(52, 1);
+    records.foodInfoMap.At(52).Id = 57;
+
+    foods.UpdateFoodStat();
+    EXPECT_EQ(foods.GetFoodStatValue(StatType::ADD_POWER), 5 + 5);
+    EXPECT_EQ(foods.GetFoodStatValue(StatType::FINAL_DMG), 0);
+}
+
 TEST_F(FoodRulesTest, RecipesFollowTheChains) {
     EXPECT_EQ(FoodRules::GetNextFoodId(51), 52);
     EXPECT_EQ(FoodRules::GetNextFoodId(53), 57);

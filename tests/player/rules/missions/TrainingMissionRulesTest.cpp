@@ -6,6 +6,7 @@
 #include "tables/GameVariables.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/MissionRows.h"
+#include "tables/rows/StageRows.h"
 #include "tables/rows/StoreRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/GrantReports.h"
@@ -146,6 +147,36 @@ TEST_F(TrainingMissionRulesTest, OnlyTheCurrentTypeCounts) {
 
     training.AddTrainingMissionValue(LEVEL_UP, 0, 2);
     EXPECT_EQ(training.GetTrainingMissionValue(), 3);
+}
+
+TEST_F(TrainingMissionRulesTest, AStageGoalIsMetByALaterAdventureStageOnly) {
+    constexpr int64_t ADVENTURE_THEME = 91;
+    constexpr int64_t GOLD_THEME = 92;
+    constexpr int64_t EARLIER = 9101;
+    constexpr int64_t GOAL = 9102;
+    constexpr int64_t LATER = 9103;
+    constexpr int64_t GOLD_STAGE = 9201;
+    constexpr int64_t STAGE_MISSION = 804;
+    PutRows(TableManager::ThemeInfoTable(),
+            {{.Id = ADVENTURE_THEME, .ThemeContentsType = ThemeContentsType::ADVENTURE},
+             {.Id = GOLD_THEME, .ThemeContentsType = ThemeContentsType::GOLD_DUNGEON}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = EARLIER, .ThemeId = ADVENTURE_THEME},
+                                             {.Id = GOAL, .ThemeId = ADVENTURE_THEME},
+                                             {.Id = LATER, .ThemeId = ADVENTURE_THEME},
+                                             {.Id = GOLD_STAGE, .ThemeId = GOLD_THEME}});
+    PutRows(TableManager::TrainingMissionInfoTable(), {{.Id = STAGE_MISSION,
+                                                        .MissionNo = 4,
+                                                        .MissionType = ARRIVE_STAGE,
+                                                        .MissionSubValue = GOAL,
+                                                        .MissionValue = 3}});
+
+    const std::pair<int64_t, int64_t> cases[] = {{EARLIER, 0}, {GOLD_STAGE, 0}, {GOAL, 1}, {LATER, 3}};
+    for (const auto& [stage, expected] : cases) {
+        records.hasTrainingMission = true;
+        records.curTrainingMission = {.MissionId = STAGE_MISSION};
+        training.AddTrainingMissionValue(ARRIVE_STAGE, stage, 1);
+        EXPECT_EQ(training.GetTrainingMissionValue(), expected) << stage;
+    }
 }
 
 TEST_F(TrainingMissionRulesTest, TheEndOfTheChainOpensTheCompletionReward) {

@@ -176,6 +176,16 @@ TEST_F(MystericPowerRulesTest, SavedLevelsAndAcquisitionsAreReadWithinTheirBound
     EXPECT_EQ(powers.GetMystericPowerAcquireCost(GROUP), powers.GetMystericPowerAcquireCost(GROUP, 10));
 }
 
+TEST_F(MystericPowerRulesTest, APowerThatTheSaveFilesUnderAnotherGroupGivesNothingThere) {
+    constexpr int OTHER_GROUP = GROUP + 1;
+    SetLevels({{STRENGTH, 15}});
+    records.mystericPowerMap.Set(OTHER_GROUP, {.GroupNo = OTHER_GROUP});
+    records.mystericPowerMap.At(OTHER_GROUP).LevelMap.Set(STRENGTH, 15);
+
+    powers.UpdateMystericPowerStat();
+    EXPECT_EQ(powers.GetMystericPowerTotalStat(StatType::ADD_STR), 15);
+}
+
 TEST_F(MystericPowerRulesTest, AGroupWithoutPowersLeavesNoRecord) {
     records.userStatInfo.Level = 150;
     Give(POWDER, 1'000'000);

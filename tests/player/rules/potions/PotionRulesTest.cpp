@@ -102,6 +102,16 @@ TEST_F(PotionRulesTest, TriesAreRefusedInOrder) {
     EXPECT_EQ(upgradeError, CanUpgradePotionErrorType::TABLE_ERROR);
 }
 
+TEST_F(PotionRulesTest, AGroupSavedWithoutItsRunGetsOneAtItsFirstTry) {
+    Give(RED_POTION, 10'000);
+    Group(1).ResultList.clear();
+
+    int result = 0;
+    EXPECT_TRUE(potions.UpgradePotion(1, result, upgradeError)) << EnumName(upgradeError);
+    EXPECT_EQ(Group(1).ResultList.size(), 15);
+    EXPECT_EQ(Group(1).TryCount, 1);
+}
+
 TEST_F(PotionRulesTest, ThePricesGrowWithTheGroupAndTheTries) {
     records.potionGroupInfoMap.Add(5, {.GroupNo = 5, .TryCount = 7});
     EXPECT_EQ(potions.GetUpgradePotionCost(5), 190);

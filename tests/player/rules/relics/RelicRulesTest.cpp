@@ -124,6 +124,20 @@ TEST_F(RelicRulesTest, AResetRefundsWhatWasPaidAboveTheFirstLevel) {
     EXPECT_EQ(relics.GetRelicStatValue(StatType::ADD_POWER), 30);
 }
 
+TEST_F(RelicRulesTest, ARelicWhoseRowIsGoneDoesNotHoldBackTheReset) {
+    const int64_t gone = RelicRules::GetRelicIdByTypeAndLevel(CROWN, 9);
+    records.relicMap.At(CROWN).RelicId = gone;
+    SetLevel(MIRROR, 4);
+    Give(TICKET, 1);
+
+    RelicRules::Refunds refunds;
+    ResetRelicErrorType error{};
+    EXPECT_TRUE(relics.ResetRelicUpgradeValue(refunds, error)) << EnumName(error);
+    EXPECT_EQ(refunds.At(STONE), 2 + 3 + 4);
+    EXPECT_EQ(relics.GetUserRelicLevel(MIRROR), 1);
+    EXPECT_EQ(records.relicMap.At(CROWN).RelicId, gone);
+}
+
 TEST_F(RelicRulesTest, AResetNeedsATicketAndARelicAboveTheFirstLevel) {
     using enum ResetRelicErrorType;
 

@@ -77,6 +77,16 @@ TEST_F(SpecialRelicRulesTest, ATryDealsItsLevelsFromTheFirstRelic) {
     EXPECT_EQ(reloaded->StatsOf(StatSource::SPECIAL_RELIC), state.StatsOf(StatSource::SPECIAL_RELIC));
 }
 
+TEST_F(SpecialRelicRulesTest, APageSavedWithoutItsRollGetsOneAtItsFirstTry) {
+    Page(1).CachedResultList.clear();
+    Give(TRY_ITEM, 300);
+
+    CanUpgradeSpecialRelicErrorType error{};
+    EXPECT_TRUE(relics.UpgradeSpecialRelic(1, error)) << EnumName(error);
+    EXPECT_EQ(Page(1).CachedResultList.size(), 20);
+    EXPECT_EQ(relics.GetRemainSpecialRelicUpgradeCount(1), 19);
+}
+
 TEST_F(SpecialRelicRulesTest, LevelsPastTheTopAreLost) {
     Page(1).RelicLevels = {0, 15, 15, 15, 15, 15, 13};
     Page(1).CachedResultList[0] = 6;

@@ -82,6 +82,12 @@ TEST_F(RuneCollectionRulesTest, SavedLevelsAndPointsBelowNothingPayForNothing) {
     EXPECT_EQ(collection.GetRuneCollectionLevelUpCount(COPPER_EARRING, remain), 0);
 }
 
+TEST_F(RuneCollectionRulesTest, SavedPointsAtTheTopStayThere) {
+    Hold(COPPER_EARRING, 0, std::numeric_limits<int>::max());
+    collection.AddRuneCollection(COPPER_EARRING);
+    EXPECT_EQ(collection.GetUserRuneCollectionExp(COPPER_EARRING), std::numeric_limits<int>::max());
+}
+
 TEST_F(RuneCollectionRulesTest, AllEntriesLevelUpTogether) {
     int64_t rewardId = 0;
     Decimal reward;

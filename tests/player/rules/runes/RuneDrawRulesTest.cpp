@@ -154,6 +154,18 @@ TEST_F(RuneDrawRulesTest, GradeFiveFailuresEndInGradeSix) {
     EXPECT_EQ(failures, 7);
 }
 
+TEST_F(RuneDrawRulesTest, ASavedFailureCountPastThePityStillEndsInGradeSix) {
+    for (const int saved : {RuneDrawRules::MYTH_COMPOSE_PITY_COUNT, std::numeric_limits<int>::max()}) {
+        for (int composition = 0; composition < 10; ++composition) {
+            failures = saved;
+            const auto result = draws.ComposeRune(5, Materials(SUNGOLD_RING, 4));
+            ASSERT_TRUE(result);
+            EXPECT_EQ(RuneRules::RowOf(result->Id)->Grade, 6) << saved;
+            EXPECT_EQ(failures, 0) << saved;
+        }
+    }
+}
+
 TEST_F(RuneDrawRulesTest, ACompositionWithoutARuneToGiveChangesNothing) {
     const auto materials = Materials(SUNGOLD_RING, 4);
     ReplaceRows(TableManager::RuneInfoTable(), {});

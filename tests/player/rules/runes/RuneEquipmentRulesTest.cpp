@@ -80,6 +80,16 @@ TEST_F(RuneEquipmentRulesTest, ARemovedRuneLeavesItsSlotAndItsStats) {
     EXPECT_FALSE(equipment.RemoveRune(dbKey));
 }
 
+TEST_F(RuneEquipmentRulesTest, ARuneThatTheSaveWearsInTwoSlotsGivesOnce) {
+    const int64_t dbKey = OwnFull(SUNGOLD_RING, {{StatType::ADD_STR, 4}});
+    ASSERT_TRUE(equipment.EquipRune(dbKey));
+    const double once = runes.GetRuneTotalStat(StatType::ADD_STR);
+    records.equippedRuneMap.Set(RuneEquipType::RING_2, dbKey);
+
+    runes.UpdateRuneStat();
+    EXPECT_EQ(runes.GetRuneTotalStat(StatType::ADD_STR), once);
+}
+
 TEST_F(RuneEquipmentRulesTest, LocksAndNewMarksAreSaved) {
     const int64_t dbKey = Own(COPPER_RING);
     ExpectChangesMarked([&] { equipment.LockUserRune(dbKey, true); });

@@ -193,6 +193,23 @@ TEST_F(RuneInheritanceRulesTest, TheMaterialsOptionsBecomeASet) {
     EXPECT_EQ(CountOf(GOLD), 100'000'000);  // The caller pays.
 }
 
+TEST_F(RuneInheritanceRulesTest, TheEstimatedPowerFollowsASetTakenInAndOut) {
+    Give(GOLD, 100'000'000);
+    const int64_t target = Target(0);
+    const int64_t material = OwnFull(HEARTFIRE_RING, {{StatType::ADD_STR, 20}});
+    const double before = runes.GetRunePower(target, GameVariables::MaxRuneUpgradeLevel);
+
+    CanInheritRuneOptionErrorType targetError{};
+    CanUseInheritRuneMaterialErrorType materialError{};
+    ASSERT_TRUE(inheritance.InheritRuneOption(target, material, targetError, materialError));
+    EXPECT_GT(runes.GetRunePower(target, GameVariables::MaxRuneUpgradeLevel), before);
+
+    Decimal refund;
+    CanRemoveInheritStatErrorType removeError{};
+    ASSERT_TRUE(inheritance.RemoveInheritStat(target, 0, refund, removeError));
+    EXPECT_EQ(runes.GetRunePower(target, GameVariables::MaxRuneUpgradeLevel), before);
+}
+
 TEST_F(RuneInheritanceRulesTest, ARefusedInheritanceKeepsTheMaterial) {
     using enum CanInheritRuneOptionErrorType;
 

@@ -107,6 +107,15 @@ TEST_F(SkillStoneRulesTest, AStoneSitsInOneSkillAndGivesOnlyThere) {
     EXPECT_EQ(stones.GetSkillStoneEffectValue(SLASH, SkillStoneEffectType::ADD_ATTACK_RANGE), 0);
 }
 
+TEST_F(SkillStoneRulesTest, AStoneThatTheSaveSetsIntoTwoSkillsGivesOnce) {
+    UseOwnRows();
+    const int64_t might = AddInto(NOVA, MIGHT_STONE);
+    records.skillMap.At(SLASH).SkillStoneDBKey = might;
+
+    stones.UpdateSkillStoneStat();
+    EXPECT_EQ(Strength(), 80);
+}
+
 TEST_F(SkillStoneRulesTest, ARefusedStoneChangesNothingAndHasANotice) {
     using enum EquipSkillStoneErrorType;
     UseOwnRows();
@@ -273,6 +282,15 @@ TEST_F(SkillStoneRulesTest, ASavedCollectionLevelOutsideItsCountNeitherStallsNor
         EXPECT_EQ(ups.remainExp, c.expLeft);
         EXPECT_EQ(collection.CanLevelUpSkillStoneCollectionLevel(MIGHT_STONE), c.levelUps > 0);
     }
+}
+
+TEST_F(SkillStoneRulesTest, ASavedCollectionLevelBelowTheFirstGivesNoStat) {
+    UseOwnRows();
+    records.skillStoneCollectionMap.Add(MIGHT_STONE, {MIGHT_STONE, -3, 0});
+
+    collection.UpdateSkillStoneCollectionStat();
+    EXPECT_EQ(collection.GetSkillStoneCollectionTotalStat(StatType::ADD_POWER), 0);
+    EXPECT_TRUE(collection.GetSkillStoneCollectionTotalStatMap().Values().empty());
 }
 
 }  // namespace
