@@ -126,6 +126,7 @@ void StageStarts::BeginStage(int64_t stageId, float fadeInTime) {
         UncoverContentFight(rows->ContentsType());
         User().Services().Of<AnalyticsServices>().LogPlayStart(std::string(EnumName(rows->ContentsType())), 0,
                                                                stageId);
+        rows->theme.SetStageLevel(rows->stage.StageNo);
         const bool isPaid =
             rows->theme.EnterCost() >= 1 || rows->ContentsType() == ThemeContentsType::THEME_BOSS;
         if (isPaid && User().Contents().IsLockedContents(ContentsLockType::ADVENTURE_PANEL, false)) {
@@ -237,11 +238,12 @@ Routine StageStarts::StartStageRoutine(int64_t stageId, float fadeInTime) {
     User().AdBird().StopBird(game.ContentsType);
 }
 
-bool StageStarts::PayEntry(const ThemeInfoData& theme) {
+bool StageStarts::PayEntry(const CommonGame::StageRows& rows) {
+    const ThemeInfoData& theme = rows.theme;
     int64_t costItemId = 0;
     std::string costResName;
     Decimal cost;
-    if (!CommonUI::GetThemeEnterCost(theme.Id, costItemId, costResName, cost)) {
+    if (!CommonUI::GetStageEnterCost(rows.stage.Id, costItemId, costResName, cost)) {
         return true;
     }
     if (!User().Items().UseItem(costItemId, cost, CommonGame::GetSourceTypeByThemeData(theme))) {
@@ -325,7 +327,7 @@ Task<bool> StageStarts::EnterStage(int64_t stageId, float fadeInTime) {
     if (!rows) {
         co_return false;
     }
-    if (!PayEntry(rows->theme)) {
+    if (!PayEntry(*rows)) {
         ReturnToFarming(stageId);
         co_return false;
     }

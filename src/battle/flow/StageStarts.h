@@ -16,7 +16,9 @@ namespace ember {
 class GameManager;
 class GameMonster;
 class Node;
-struct ThemeInfoData;
+namespace CommonGame {
+struct StageRows;
+}
 
 /// Starts stages: waits until one may start, builds its waves of monsters and its boss, and brings the
 /// demon in. One start waits at a time.
@@ -61,8 +63,8 @@ private:
     void BeginStage(int64_t stageId, float fadeInTime);
     /// After a stage that could not start, so that the game is not left in START.
     void ReturnToFarming(int64_t failedStageId);
-    /// False when the player cannot pay the theme's entry.
-    bool PayEntry(const ThemeInfoData& theme);
+    /// False when the player cannot pay the theme's entry at the stage's step of it.
+    bool PayEntry(const CommonGame::StageRows& rows);
     /// Pays and fades in; false when the stage cannot start.
     Task<bool> EnterStage(int64_t stageId, float fadeInTime);
     void ArriveAt(int64_t stageId, float playerX, GamePlayer::PlayerState playerState);

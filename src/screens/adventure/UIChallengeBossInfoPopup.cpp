@@ -63,7 +63,7 @@ void UIChallengeBossInfoPopupSlot::SetUI(int64_t newStageId, StageCallback onSta
     int64_t costItemId = 0;
     std::string costIcon;
     Decimal cost;
-    if (CommonUI::GetThemeEnterCost(stage->ThemeId, costItemId, costIcon, cost)) {
+    if (CommonUI::GetStageEnterCost(stageId, costItemId, costIcon, cost)) {
         ResourceManager::SetSprite(CostImage, ResourceType::ATLAS_PUBLIC, costIcon);
     }
     CostText->SetText(CommonUI::GetCostText(cost));

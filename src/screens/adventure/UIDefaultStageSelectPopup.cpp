@@ -70,7 +70,7 @@ void UIDefaultStageSelectPopupSlot::SetUI(int64_t newStageId, StageCallback onSt
     int64_t costItemId = 0;
     std::string costIcon;
     Decimal cost;
-    const bool hasCost = CommonUI::GetThemeEnterCost(stage->ThemeId, costItemId, costIcon, cost);
+    const bool hasCost = CommonUI::GetStageEnterCost(stageId, costItemId, costIcon, cost);
     EnterBtn->GetNode().SetActive(!hasCost);
     CostEnterBtn->GetNode().SetActive(hasCost);
     GlowObj->SetActive(hasCost && User().Stages().CanReceiveFirstReward(stageId));

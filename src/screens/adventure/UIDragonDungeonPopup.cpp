@@ -92,7 +92,7 @@ void UIDragonDungeonPopup::RefreshUI() {
     int64_t costItemId = 0;
     std::string costIcon;
     Decimal cost;
-    if (CommonUI::GetThemeEnterCost(themeId, costItemId, costIcon, cost)) {
+    if (CommonUI::GetStageEnterCost(curStageId, costItemId, costIcon, cost)) {
         ResourceManager::SetSprite(CostImage, ResourceType::ATLAS_PUBLIC, costIcon);
     }
     CommonUI::SetCostText(CostText, cost);

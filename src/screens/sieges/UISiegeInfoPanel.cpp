@@ -16,6 +16,7 @@
 #include "player/save/SaveLoadManager.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/top_bar/UITopBar.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
@@ -75,6 +76,18 @@ const SiegeRewardInfoData* RowOf(int64_t id) {
 
 const ItemInfoData* ItemOf(int64_t id) {
     return TableManager::ItemInfoTable().TryGetValue(id);
+}
+
+void ShowTopBar() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(TopBarType::SIEGE_INFO_PANEL);
+    }
+}
+
+void HideTopBar() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Hide();
+    }
 }
 
 bool IsSiegeLocked() {
@@ -225,7 +238,21 @@ void UISiegeInfoPanel::OnCreate() {
                                              &UISiegeInfoPanel::sortedDataList);
 }
 
+void UISiegeInfoPanel::OnOpen() {
+    ShowTopBar();
+    SetUI();
+}
+
+void UISiegeInfoPanel::OnMaximize() {
+    ShowTopBar();
+}
+
+void UISiegeInfoPanel::OnMinimize() {
+    HideTopBar();
+}
+
 void UISiegeInfoPanel::OnClose() {
+    HideTopBar();
     if (receiveReward) {
         SaveLoadManager::SaveChangedDataToServer(CERTAIN_UPLOAD,
                                                  {LocalSaveDataType::SIEGE, LocalSaveDataType::ITEM});

@@ -87,7 +87,9 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnOpen() override { SetUI(); }
+    void OnOpen() override;
+    void OnMaximize() override;
+    void OnMinimize() override;
     void OnClose() override;
 
 private:

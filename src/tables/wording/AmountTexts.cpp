@@ -95,4 +95,14 @@ bool GetThemeEnterCost(int64_t themeId, int64_t& costItemId, std::string& costRe
     return true;
 }
 
+bool GetStageEnterCost(int64_t stageId, int64_t& costItemId, std::string& costResName, Decimal& cost) {
+    const StageInfoData* stage = TableManager::StageInfoTable().TryGetValue(stageId);
+    const ThemeInfoData* theme = stage ? TableManager::ThemeInfoTable().TryGetValue(stage->ThemeId) : nullptr;
+    // The theme's row keeps the step of whichever stage was priced last.
+    if (theme) {
+        theme->SetStageLevel(stage->StageNo);
+    }
+    return GetThemeEnterCost(stage ? stage->ThemeId : 0, costItemId, costResName, cost);
+}
+
 }  // namespace ember::CommonUI

@@ -29,5 +29,7 @@ void SetUserExpUI(int level, Decimal exp, Ref<Text> expText, Ref<Image> gaugeIma
 
 /// False, with empty outputs, for a theme that is unknown or free to enter.
 bool GetThemeEnterCost(int64_t themeId, int64_t& costItemId, std::string& costResName, Decimal& cost);
+/// The entry of the stage's theme at the stage's own step of it.
+bool GetStageEnterCost(int64_t stageId, int64_t& costItemId, std::string& costResName, Decimal& cost);
 
 }  // namespace ember::CommonUI

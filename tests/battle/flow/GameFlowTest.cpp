@@ -158,6 +158,30 @@ TEST_F(GameFlowTest, AStageThatCannotBePaidForReturnsToFarming) {
     EXPECT_EQ(Held(ENTRY_ITEM), 0);
 }
 
+/// A theme whose price climbs with the stage charges the stage entered at its own step, whatever stage a
+/// screen last priced.
+TEST_F(GameFlowTest, AStageIsPaidAtTheStepOfItsOwnNumber) {
+    constexpr int64_t TIERED_THEME = 9400;
+    constexpr int64_t FIRST_TIERED_STAGE = 940001;
+    constexpr int FIRST_STEP_PRICE = 5;
+    constexpr int TENTH_STAGE = 10;
+    PutRows(TableManager::ThemeInfoTable(), {{.Id = TIERED_THEME,
+                                              .ThemeContentsType = ThemeContentsType::GOLD_DUNGEON,
+                                              .EnterCostId = ENTRY_ITEM,
+                                              .EnterCosts = {FIRST_STEP_PRICE, 9},
+                                              .ChangeCostStageLevel = {1, TENTH_STAGE}}});
+    PutRows(TableManager::StageInfoTable(),
+            {{.Id = FIRST_TIERED_STAGE, .ThemeId = TIERED_THEME, .StageNo = 1, .Round = 1}});
+    constexpr int HELD = 20;
+    user.Items().SetItem(ENTRY_ITEM, HELD);
+    TableManager::ThemeInfoTable().TryGetValue(TIERED_THEME)->SetStageLevel(TENTH_STAGE);
+
+    game->StartRoutine(game->Stages().StartStageRoutine(FIRST_TIERED_STAGE, 0));
+
+    ASSERT_TRUE(StepUntil([this] { return Held(ENTRY_ITEM) != HELD; }));
+    EXPECT_EQ(Held(ENTRY_ITEM), HELD - FIRST_STEP_PRICE);
+}
+
 // A restored save may farm beyond a stage whose clear it lacks, which the game's start enters as it stands.
 TEST_F(GameFlowTest, AContentsEndReturnsToTheFarmedStageThatANewChoiceCouldNotEnter) {
     user.Stages().SetPrevAdventureStageId(LATER_STAGE);

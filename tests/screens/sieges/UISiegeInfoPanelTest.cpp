@@ -6,6 +6,7 @@
 #include "player/rules/sieges/SiegeRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/sieges/UISiegeInfoPanel.h"
+#include "screens/top_bar/UITopBar.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DungeonRows.h"
@@ -101,6 +102,22 @@ TEST_F(UISiegeInfoPanelTest, AStartableRewardMarksItsTab) {
     Open();
     EXPECT_TRUE(Shown("costDot").GetComponent<UIReddot>()->IsRedDotOn());
     EXPECT_FALSE(Shown("equipmentDot").GetComponent<UIReddot>()->IsRedDotOn());
+}
+
+/// The top bar carries the panel's title and the gold and gems while it is on top, and leaves with it.
+TEST_F(UISiegeInfoPanelTest, TheTopBarStandsOverThePanelWhileItIsOpen) {
+    Show(R"(<UITopBar name="bar"/>)");
+    const Node& body = *UITopBar::Instance().GetNode().FindDescendant("RootObj");
+    Open();
+    Step();
+    ASSERT_TRUE(body.ActiveSelf());
+    EXPECT_EQ(WordsOf("NameText", &body), "Siege");
+    for (std::string_view counter : {"ResValue1", "ResValue2"}) {
+        EXPECT_TRUE(body.FindDescendant(counter)->ActiveSelf()) << counter;
+    }
+
+    PressBack();
+    EXPECT_FALSE(body.ActiveSelf());
 }
 
 }  // namespace

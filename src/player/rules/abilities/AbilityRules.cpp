@@ -137,7 +137,11 @@ bool AbilityRules::ResetAbility(PromotionType type) {
 
 StatData AbilityRules::GetUserAbilityStatData(PromotionType type, int64_t abilityStatId) {
     const AbilityStatInfoData* row = AbilitySlots::RowOf({.StatId = abilityStatId});
-    return row ? StatData{row->StatType, row->StatValue * MultiplierOf(type)} : StatData{};
+    // A save may name a class that the game does not have, whose multiplier would grow without end.
+    if (!row || !IsDefined(type)) {
+        return {};
+    }
+    return {row->StatType, row->StatValue * MultiplierOf(type)};
 }
 
 void AbilityRules::UpdateAbilityStat() {

@@ -1,5 +1,8 @@
 #include "player/rules/character/CharacterRules.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/log/DebugWrapper.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
@@ -55,6 +58,16 @@ constexpr Attribute ATTRIBUTES[] = {
     {StatType::ADD_LUK, &UserStatInfo::UserLuk},
     {StatType::ADD_AGI, &UserStatInfo::UserAgi},
 };
+
+/// A saved count below nothing is none: it would hand back points that were never spent.
+int PointsOf(const UserStatInfo& info, const Attribute& attribute) {
+    return std::max(info.*attribute.points, 0);
+}
+
+/// Counts past any play stop at the top of their type rather than wrap.
+int Capped(int64_t count) {
+    return static_cast<int>(std::min<int64_t>(count, std::numeric_limits<int>::max()));
+}
 
 /// A step of the first day's funnel: reaching a level.
 struct LevelCheckpoint {
@@ -170,20 +183,20 @@ void CharacterRules::SetUserLevel(int level) {
 }
 
 int CharacterRules::GetTotalStatPoint() const {
-    return GetUserLevel() * GameVariables::StatPointPerLevel;
+    return Capped(int64_t{GetUserLevel()} * GameVariables::StatPointPerLevel);
 }
 
 int CharacterRules::GetUsedStatPoint() const {
-    int used = 0;
+    int64_t used = 0;
     for (const Attribute& attribute : ATTRIBUTES) {
-        used += records.userStatInfo.*attribute.points;
+        used += PointsOf(records.userStatInfo, attribute);
     }
-    return used;
+    return Capped(used);
 }
 
 int CharacterRules::GetUserStat(StatType type) const {
     const auto attribute = std::ranges::find(ATTRIBUTES, type, &Attribute::type);
-    return attribute != std::end(ATTRIBUTES) ? records.userStatInfo.*attribute->points : 0;
+    return attribute != std::end(ATTRIBUTES) ? PointsOf(records.userStatInfo, *attribute) : 0;
 }
 
 int CharacterRules::GetRemainStatPoint() const {
@@ -201,7 +214,7 @@ void CharacterRules::LevelUpUserStat(StatType type) {
 
     const auto attribute = std::ranges::find(ATTRIBUTES, type, &Attribute::type);
     if (attribute != std::end(ATTRIBUTES)) {
-        ++(records.userStatInfo.*attribute->points);
+        records.userStatInfo.*attribute->points = PointsOf(records.userStatInfo, *attribute) + 1;
     } else {
         DebugWrapper::LogErrorFormat("{0} 은 유저가 가지고있는 고유 스텟이 아님", type);
     }
@@ -238,7 +251,7 @@ void CharacterRules::UpdateCharacterBaseStat() {
     stats.Clear();
     stats.AddAll(STATS_OF_NEW_CHARACTER);
     for (const Attribute& attribute : ATTRIBUTES) {
-        stats.Add(attribute.type, records.userStatInfo.*attribute.points);
+        stats.Add(attribute.type, PointsOf(records.userStatInfo, attribute));
     }
 }
 

@@ -396,7 +396,10 @@ std::vector<StatData> PhantomRules::GetPhantomStatDataList(int64_t phantomId, in
         return {};
     }
 
-    const double growth = level < 1 ? 1 : Common::GetSumOfArithmeticSequence(1, STAT_GROWTH_PER_LEVEL, level);
+    // A save may hold any level; no phantom grows past the top one.
+    const int counted = std::min(level, GameVariables::MaxPhantomLevel);
+    const double growth =
+        counted < 1 ? 1 : Common::GetSumOfArithmeticSequence(1, STAT_GROWTH_PER_LEVEL, counted);
     std::vector<StatData> stats;
     for (const StatData stat :
          {StatData{row->StatType1, row->StatValue1}, StatData{row->StatType2, row->StatValue2},

@@ -187,7 +187,9 @@ int SpecialEquipmentRules::GetSpecialEquipmentUpgradeValue(int64_t id) const {
     }
     const SpecialEquipmentInfoData& row = *RowOf(id);
     const UserSpecialEquipmentInfoData& record = *GetSpecialEquipmentData(row.Type);
-    return row.Order < record.CurEquipmentOrder ? MAX_UPGRADE : record.CurEquipmentUpgrade;
+    // A save may hold any upgrade; only those that a piece can reach count.
+    return row.Order < record.CurEquipmentOrder ? MAX_UPGRADE
+                                                : std::clamp(record.CurEquipmentUpgrade, 0, MAX_UPGRADE);
 }
 
 int SpecialEquipmentRules::GetAcquiredSpecialEquipmentCount(SpecialEquipmentType type) const {
@@ -296,14 +298,15 @@ bool SpecialEquipmentRules::UpgradeSpecialEquipment(int64_t id, bool& isSuccess,
     state.Items().UseItem(GOLD, GetSpecialEquipmentUpgradeCostValue(id), LogSourceType::special_equipment);
 
     isSuccess = Random::Range(0, CERTAIN_CHANCE) < chance;
+    const int upgrade = GetSpecialEquipmentUpgradeValue(id);
     if (isSuccess) {
-        ++record->CurEquipmentUpgrade;
+        record->CurEquipmentUpgrade = upgrade + 1;
         CanAddSpecialEquipmentErrorType addError{};
         if (record->CurEquipmentUpgrade >= MAX_UPGRADE && CanAddNewSpecialEquipment(row->Type, addError)) {
             AddNewSpecialEquipment(row->Type, addError);
         }
     } else {
-        record->CurEquipmentUpgrade = std::max(record->CurEquipmentUpgrade - 1, 0);
+        record->CurEquipmentUpgrade = std::max(upgrade - 1, 0);
     }
     UpdateSpecialEquipmentStat();
     SaveSpecialEquipment();

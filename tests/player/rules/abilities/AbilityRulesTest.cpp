@@ -124,6 +124,13 @@ TEST_F(AbilityRulesTest, LaterClassesMultiplyTheirStats) {
     abilities.UpdateAbilityStat();
 
     EXPECT_EQ(abilities.GetAbilityStatValue(StatType::ADD_HP), 10 + 40 + 560);
+
+    // A class that a save names and no promotion has multiplies nothing.
+    for (const int unknown : {1'000, std::numeric_limits<int>::max()}) {
+        records.abilityMap[static_cast<PromotionType>(unknown)] = {{RARE}};
+    }
+    abilities.UpdateAbilityStat();
+    EXPECT_EQ(abilities.GetAbilityStatValue(StatType::ADD_HP), 10 + 40 + 560);
 }
 
 }  // namespace

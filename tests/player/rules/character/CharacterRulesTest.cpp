@@ -136,6 +136,39 @@ TEST_F(CharacterRulesTest, PointsBuyAttributesUntilTheyAreReset) {
     EXPECT_EQ(character.GetBaseTotalStat(ADD_STR), 0);
 }
 
+/// Points that a save holds below nothing count as none, and points past any play add up without wrapping.
+TEST_F(CharacterRulesTest, SavedPointsCountBetweenNoneAndTheTopOfTheirType) {
+    constexpr int TOP = std::numeric_limits<int>::max();
+    const struct {
+        const char* what;
+        int level;
+        int str;
+        int dex;
+        int remaining;
+        int shownStr;
+    } cases[] = {
+        {"a spread below nothing gives no point back", 1, -50, 0, 5, 0},
+        {"spreads past any play leave no point", 1, TOP, TOP, -TOP + 5, TOP},
+        {"a level past any play gives points at the top", TOP, 0, 0, TOP, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        records.userStatInfo.Level = c.level;
+        records.userStatInfo.UserStr = c.str;
+        records.userStatInfo.UserDex = c.dex;
+        character.UpdateCharacterBaseStat();
+        EXPECT_EQ(character.GetRemainStatPoint(), c.remaining);
+        EXPECT_EQ(character.ShouldLevelUpUserStat(), c.remaining > 0);
+        EXPECT_EQ(character.GetBaseTotalStat(ADD_STR), c.shownStr);
+    }
+
+    records.userStatInfo.Level = 1;
+    records.userStatInfo.UserStr = -50;
+    records.userStatInfo.UserDex = 0;
+    Spend(ADD_STR, 1);
+    EXPECT_EQ(character.GetBaseTotalStat(ADD_STR), 1);
+}
+
 TEST_F(CharacterRulesTest, PointsSpentEarlyInTheTrainingAreReported) {
     constexpr int64_t MISSION = 880001;
     PutRows(TableManager::TrainingMissionInfoTable(), {{.Id = MISSION, .MissionNo = 9}});

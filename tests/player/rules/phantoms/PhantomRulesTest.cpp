@@ -193,6 +193,15 @@ TEST_F(PhantomRulesTest, StatsGrowByHalfASeriesStep) {
     EXPECT_TRUE(PhantomRules::GetPhantomStatDataList(MYTH, 3).empty());
 }
 
+/// A save may hold any level; a phantom gives no more than at the top level that it can reach.
+TEST_F(PhantomRulesTest, ASavedLevelPastTheTopCountsAsTheTop) {
+    constexpr double TOP_LEVEL_STR =
+        10 * (1 + 0.5 * (GameVariables::MaxPhantomLevel - 1) / 2) * GameVariables::MaxPhantomLevel;
+    records.phantomGroupData.PhantomMap.Add(COMMON, {.Id = COMMON, .Level = 1'000'000});
+    phantoms.UpdatePhantomStat();
+    EXPECT_DOUBLE_EQ(phantoms.GetPhantomStatValue(ADD_STR), TOP_LEVEL_STR);
+}
+
 TEST_F(PhantomRulesTest, ASnapshotAndAReloadCountTheSameStats) {
     phantoms.AddPhantom(COMMON);
     phantoms.AddPhantom(MYTH);

@@ -80,6 +80,22 @@ TEST_F(SpecialEquipmentRulesTest, ReachingTenAcquiresTheNextPieceAndThePassedOne
     EXPECT_EQ(upgradeError, CanUpgradeSpecialEquipmentErrorType::MAX_LEVEL);
 }
 
+/// A save may hold any upgrade; a piece counts between plus nothing and its top upgrade.
+TEST_F(SpecialEquipmentRulesTest, ASavedUpgradeCountsWithinTheUpgradesThatExist) {
+    Acquire(CLOAK_1);
+    const auto powerAt = [&](int upgrade) {
+        records.specialEquipmentMap.At(CLOAK_1).CurEquipmentUpgrade = upgrade;
+        special.UpdateSpecialEquipmentStat();
+        return special.GetSpecialEquipmentStatValue(StatType::MOD_POWER);
+    };
+    const double atTop = powerAt(GameVariables::MaxSpecialEquipmentUpgradeLevel);
+    const double atNothing = powerAt(0);
+    EXPECT_GT(atTop, atNothing);
+    EXPECT_EQ(powerAt(1'000'000), atTop);
+    EXPECT_EQ(powerAt(-5), atNothing);
+    EXPECT_EQ(special.GetSpecialEquipmentUpgradeValue(CLOAK_FIRST), 0);
+}
+
 TEST_F(SpecialEquipmentRulesTest, ARefusedUpgradeSpendsNothing) {
     Acquire(CLOAK_1);
     Give(ANVIL, 0);
