@@ -300,6 +300,8 @@ bool CraftingRules::CraftEquipmentOption(int64_t dbKey) {
     }
     piece->CraftingStatIdList = std::move(rolled);
 
+    // The piece's power was weighed with the options it had.
+    state.Equipment().RemoveEquipmentPowerCache(dbKey);
     state.Equipment().UpdateEquippedEquipmentStatValue(dbKey);
     CountCrafting();
     services.Save(LocalSaveDataType::ITEM);

@@ -46,6 +46,24 @@ AnalyticsServices::CurrencyChange ChangeOf(int64_t id, LogSourceType source, Dec
     return {std::to_string(id), Abs(after - before).ToDouble(), source, before.ToDouble(), after.ToDouble()};
 }
 
+/// A count for each id that a currency is held under.
+using KeyCounts = std::vector<std::pair<int64_t, Decimal>>;
+
+KeyCounts HeldOf(const ItemRules& items, const std::vector<int64_t>& keys) {
+    KeyCounts held;
+    for (const int64_t key : keys) {
+        held.emplace_back(key, items.GetItemCount(key, true));
+    }
+    return held;
+}
+
+KeyCounts Subtract(KeyCounts counts, const KeyCounts& taken) {
+    for (size_t i = 0; i < counts.size(); ++i) {
+        counts[i].second -= taken[i].second;
+    }
+    return counts;
+}
+
 template <class Map>
 int64_t HighestKeyOf(const Map& map) {
     int64_t highest = 0;
@@ -138,10 +156,28 @@ bool ItemRules::UseItem(int64_t id, Decimal count, LogSourceType source, const S
         return false;
     }
 
+    std::vector<int64_t> keys = SharedKeysOf(id, options.isSingle);
+    if (keys.empty()) {
+        keys.push_back(id);
+    }
+    const KeyCounts heldBefore = HeldOf(*this, keys);
     Deduct(id, count, options.isSingle);
+    KeyCounts paid = Subtract(heldBefore, HeldOf(*this, keys));
+
     services.Of<AnalyticsServices>().LogCurrencySpend(ChangeOf(id, source, before, before - count));
     ApplyEffectOfUse(id, count, source);
-    ConfirmSpend(id, count, options);
+    // The goods never come for a price that the backend refused, so it is not spent either. Each key gets
+    // back what it paid, so that free gems do not come back as paid ones.
+    SpendOptions confirmed = options;
+    confirmed.onRefused = [this, paid = std::move(paid), refused = options.onRefused] {
+        for (const auto& [key, amount] : paid) {
+            SetItem(key, GetItemCount(key, true) + amount);
+        }
+        if (refused) {
+            refused();
+        }
+    };
+    ConfirmSpend(id, count, std::move(confirmed));
 
     state.ActivityLog().AddUserActivityItemLog(ActivityType::USED_TOTAL_ITEM, id, count);
     state.UseItemEvent().TriggerUseItemEvent(id, count);
@@ -380,13 +416,7 @@ void ItemRules::ConfirmSpend(int64_t id, Decimal count, SpendOptions options) {
         }
     } else {
         options.tag = Format("{0}_{1}", options.tag, count);
-        // The goods never come for a price that the backend refused, so it is not spent either.
-        options.onRefused = Callback(this, [this, id, count, refused = std::move(options.onRefused)] {
-            SetItem(id, CountOfKey(id) + count);
-            if (refused) {
-                refused();
-            }
-        });
+        options.onRefused = Callback(this, std::move(options.onRefused));
         ItemConsumeAsync(id, Truncate(count), std::move(options));
     }
 }

@@ -354,7 +354,10 @@ std::vector<ManufactureRules::Outcome> ManufactureRules::DrawBulkUpgrade(int64_t
             if (index >= thresholds[level]) {
                 continue;
             }
-            if (stones >= level && gold >= stepCost * level) {
+            // A piece pays for the levels that it rises; those that it had were paid for when it rose to
+            // them.
+            const int steps = level - startUpgrade;
+            if (stones >= steps && gold >= stepCost * steps) {
                 taken = level;
             } else {
                 isUnaffordable = true;
@@ -363,12 +366,13 @@ std::vector<ManufactureRules::Outcome> ManufactureRules::DrawBulkUpgrade(int64_t
 
         Outcome outcome{.level = startUpgrade, .survives = false};
         if (taken) {
-            const Decimal goldOfPiece = stepCost * *taken;
-            stones -= *taken;
+            const int steps = *taken - startUpgrade;
+            const Decimal goldOfPiece = stepCost * steps;
+            stones -= steps;
             gold -= goldOfPiece;
-            costs.stones += *taken;
+            costs.stones += steps;
             costs.gold += goldOfPiece;
-            costs.enchantCount += *taken;
+            costs.enchantCount += steps;
             costs.highestLevel = std::max(costs.highestLevel, *taken);
             for (int level = startUpgrade + 1; level <= *taken; ++level) {
                 ++result.upgrades[level];

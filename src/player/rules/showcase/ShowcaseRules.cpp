@@ -1,5 +1,7 @@
 #include "player/rules/showcase/ShowcaseRules.h"
 
+#include <algorithm>
+
 #include "core/log/DebugWrapper.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
@@ -233,8 +235,9 @@ bool ShowcaseRules::CanUpdateShowcaseEquipment(int groupId, OrderedSet<int64_t>*
             continue;
         }
         const UserEquipmentInfo* shown = GetShowcaseEquipmentInfo(row->Id);
-        for (int upgrade = shown ? shown->Upgrade + 1 : 0; upgrade <= GameVariables::MaxEquipmentUpgrade;
-             ++upgrade) {
+        // A saved upgrade may lie below every level of the index.
+        const int firstBetter = shown ? std::max(shown->Upgrade + 1, 0) : 0;
+        for (int upgrade = firstBetter; upgrade <= GameVariables::MaxEquipmentUpgrade; ++upgrade) {
             for (const int64_t dbKey : (*index)[upgrade]) {
                 if (!CanAddEquipmentToShowcase(dbKey, error)) {
                     continue;

@@ -79,6 +79,20 @@ TEST_F(CraftingRulesTest, ACraftRollsADifferentTypeIntoEachSocketWithinThePieces
     EXPECT_EQ(CountOf(MONSTER_EYE), CraftingRules::GetCraftingCost(WEAPON_3)) << "the caller pays";
 }
 
+TEST_F(CraftingRulesTest, ACraftedPieceIsWeighedWithItsNewOptions) {
+    const int64_t dbKey = PieceWithSockets(WEAPON_3, 0, 3);
+    EquipmentRules& equipment = state.Equipment();
+    const double bare = equipment.GetEquipPower(dbKey, 0);
+
+    Give(MONSTER_EYE, CraftingRules::GetCraftingCost(WEAPON_3));
+    ASSERT_TRUE(crafting.CraftEquipmentOption(dbKey));
+    const double crafted = equipment.GetEquipPower(dbKey, 0);
+
+    equipment.RemoveEquipmentPowerCache(dbKey);
+    EXPECT_EQ(crafted, equipment.GetEquipPower(dbKey, 0));
+    EXPECT_GT(crafted, bare);
+}
+
 TEST_F(CraftingRulesTest, APieceWithoutSocketsOrEyesIsNotCrafted) {
     const int64_t bare = PieceWithSockets(WEAPON_1, 0, 0);
     const int64_t socketed = PieceWithSockets(WEAPON_1, 0, 1);

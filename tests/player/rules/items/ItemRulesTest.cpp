@@ -144,6 +144,20 @@ TEST_F(ItemRulesTest, ACurrencyIsCountedAndSpentAcrossItsKeys) {
     EXPECT_EQ(CountOf(GEM), 30);
 }
 
+// Free gems taken with the paid ones go back as free gems: a refusal turns nothing into paid gems.
+TEST_F(ItemRulesTest, ARefusedSpendAcrossKeysGivesEachKeyBackWhatItPaid) {
+    Give(FREE_GEM, 100);
+    Give(GEM, 80);
+
+    EXPECT_TRUE(items.UseItem(GEM, 150, SOURCE, {.tag = "summon", .callback = grant}));
+    ASSERT_EQ(outside.consumes.size(), 1u);
+    outside.consumes[0].RunOnRefused();
+
+    EXPECT_EQ(CountOf(FREE_GEM), 100);
+    EXPECT_EQ(CountOf(GEM), 80);
+    EXPECT_EQ(grants, 0);
+}
+
 TEST_F(ItemRulesTest, PaidGemsLeaveTheGrantToTheBackend) {
     Give(GEM, 100);
 

@@ -2,6 +2,7 @@
 #include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/equipment/EquipmentUpgradeRules.h"
 #include "player/rules/manufacture/ManufactureRules.h"
+#include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/showcase/ShowcaseRules.h"
 #include "tables/rows/ItemRows.h"
 #include "tests/player/rules/equipment/EquipmentTest.h"
@@ -120,11 +121,28 @@ TEST_F(ManufactureRulesTest, ABulkUpgradeHandsOutTheLevelsByTheirShareInListOrde
     EXPECT_FALSE(result.isNotEnoughCost);
     EXPECT_EQ(Piece(firstKey).Upgrade, 7);
     EXPECT_EQ(state.Equipment().GetTotalEquipmentCount(), 10);
-    const int spentStones = 10 * 7 + 30 * 6 + 90 * 5;
+    const int spentStones = 10 * 3 + 30 * 2 + 90 * 1;
     EXPECT_EQ(CountOf(STONE), 1000 - spentStones);
     EXPECT_EQ(CountOf(GOLD), Decimal(1000 - spentStones) * cost);
     EXPECT_EQ(CountOf(POWDER),
               260 * EquipmentUpgradeRules::GetMystericPowderCountByEquipmentUpgradeFail(WEAPON_1));
+}
+
+// The levels that a piece had were paid for when it rose to them.
+TEST_F(ManufactureRulesTest, ABulkUpgradePaysAndCountsOnlyTheLevelsThatThePiecesRise) {
+    const std::vector<UserEquipmentInfo*> pieces = Pieces(3, 10);
+    const int cost = EquipmentUpgradeRules::GetEquipmentUpgradeCost(WEAPON_1);
+    Give(STONE, 11);
+    Give(GOLD, Decimal(11) * cost);
+
+    const ManufactureRules::BulkResult result = manufacture.AutoUpgrade(WEAPON_1, 10, 11, pieces);
+
+    ASSERT_EQ(result.summons.size(), 1u);
+    EXPECT_THAT(result.upgrades, testing::Each(testing::Le(1)));
+    EXPECT_EQ(CountOf(STONE), 10);
+    EXPECT_EQ(CountOf(GOLD), Decimal(10) * cost);
+    EXPECT_EQ(state.DayMissions().GetDayMissionValue(MissionType::ENCHANT_EQUIPMENT), 1);
+    EXPECT_EQ(records.maxEquipmentUpgradeValueMap.ValueOr(WEAPON_1), 11);
 }
 
 TEST_F(ManufactureRulesTest, PiecesThatCannotBePaidForStayAsTheyWere) {
@@ -134,9 +152,10 @@ TEST_F(ManufactureRulesTest, PiecesThatCannotBePaidForStayAsTheyWere) {
 
     const ManufactureRules::BulkResult result = manufacture.AutoUpgrade(WEAPON_1, 4, 7, pieces);
 
-    // The first takes +7; the next twelve would reach a level, but stay; the rest break at once.
+    // The first takes +7 and the next two break at +6; the next ten would reach a level, but stay; the rest
+    // break at once.
     EXPECT_TRUE(result.isNotEnoughCost);
-    EXPECT_EQ(state.Equipment().GetTotalEquipmentCount(), 13);
+    EXPECT_EQ(state.Equipment().GetTotalEquipmentCount(), 11);
     EXPECT_EQ(CountOf(STONE), 0);
     EXPECT_EQ(Piece(pieces[0]->DBKey).Upgrade, 7);
     EXPECT_EQ(Piece(pieces[12]->DBKey).Upgrade, 4);

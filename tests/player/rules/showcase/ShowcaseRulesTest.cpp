@@ -114,6 +114,19 @@ TEST_F(ShowcaseRulesTest, OnlyHigherFreePiecesCanImproveAGroup) {
     EXPECT_NE(same, higher);
 }
 
+// A save can hold a shown piece below every level; each free piece is then better.
+TEST_F(ShowcaseRulesTest, AShownPieceBelowEveryLevelCanBeImprovedByAnyFreePiece) {
+    const int64_t shown = AddPiece(WEAPON_1);
+    ASSERT_TRUE(Show(shown));
+    Piece(shown).Upgrade = -3;
+    const int64_t free = AddPiece(WEAPON_1);
+    state.Manufacture().MakeUpgradeMap();
+    OrderedSet<int64_t> better;
+
+    EXPECT_TRUE(showcase.CanUpdateShowcaseEquipment(GROUP, &better));
+    EXPECT_THAT(better.ToVector(), ElementsAre(free));
+}
+
 TEST_F(ShowcaseRulesTest, ShowingAllTakesTheFirstOfTheBestFreePieces) {
     const int64_t low = AddPiece(WEAPON_1, 5);
     ASSERT_TRUE(Show(low));
