@@ -187,7 +187,9 @@ int SpecialEquipmentRules::GetSpecialEquipmentUpgradeValue(int64_t id) const {
     }
     const SpecialEquipmentInfoData& row = *RowOf(id);
     const UserSpecialEquipmentInfoData& record = *GetSpecialEquipmentData(row.Type);
-    return row.Order < record.CurEquipmentOrder ? MAX_UPGRADE : record.CurEquipmentUpgrade;
+    // A save is outside input: an upgrade that no try reaches reads as the nearest that one does.
+    return row.Order < record.CurEquipmentOrder ? MAX_UPGRADE
+                                                : std::clamp(record.CurEquipmentUpgrade, 0, MAX_UPGRADE);
 }
 
 int SpecialEquipmentRules::GetAcquiredSpecialEquipmentCount(SpecialEquipmentType type) const {
