@@ -8,6 +8,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/aides/AideRules.h"
 #include "player/rules/aides/ArtifactRules.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/TableManager.h"
 #include "tables/rows/AideRows.h"
 #include "tables/wording/AmountTexts.h"
@@ -140,7 +141,7 @@ void UIArtifactSlotTypeB::SetUI(int64_t artifactId, int count, bool isEquipped, 
 void UIArtifactSlotTypeB::SetUseCountText(int useCount) {
     const int held = Artifacts().GetArtifactCount(ArtifactId);
     CountText->GetNode().SetActive(true);
-    CountText->SetText(Localization::Dev("{0}/{1}", held, useCount));
+    CountText->SetText(CountGauge::Pair(held, useCount));
     CommonUI::SetCustomColor(CountText, held < useCount ? CustomColorType::RED : CustomColorType::WHITE);
 }
 

@@ -29,6 +29,7 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/top_bar/UITopBar.h"
+#include "screens/widgets/CountGauge.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -78,7 +79,7 @@ constexpr int WORLD_ARENA_TAB = 1;
 constexpr double TICK_SECONDS = 1;
 constexpr float FX_STEP_SECONDS = 0.05f;
 constexpr const char* NO_TIME = "--";
-constexpr const char* FREE_TRIES_FORMAT = "{0}/{1}";
+constexpr const char* PRICE_FORMAT = "{0:N0}";
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -265,10 +266,10 @@ void UIArenaPanel::ShowTries() {
     _goCostImage->SetActive(free < 1 && paid > 0);
     _textCost->GetNode().SetActive(free >= 1 || paid > 0);
     if (free >= 1) {
-        _textCost->SetText(Format(FREE_TRIES_FORMAT, free, SharedData().arenaConstData->dailyFreeTryCount));
+        _textCost->SetText(CountGauge::Pair(free, SharedData().arenaConstData->dailyFreeTryCount));
     } else if (paid > 0) {
         CommonUI::SetCostImage(_imageCost, RED_GEM);
-        _textCost->SetText(std::to_string(NextTryPrice(paid)));
+        _textCost->SetText(Format(PRICE_FORMAT, NextTryPrice(paid)));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/profiles/ViewProfileSlot.h"
+#include "screens/widgets/CountGauge.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr TextId SEASON_CLOSED_TEXT{15492};
 constexpr TextId SETTLING_TEXT{31813};
-constexpr TextId FREE_TRIES_TEXT{9566};
 constexpr TextId SEASON_REMAIN_TEXT{13992};
 constexpr TextId SEASON_OVER_TEXT{15033};
 constexpr TextId DAILY_SETTLEMENT_TEXT{31818};
@@ -208,9 +208,8 @@ void UIServerArena::ShowFreeTries(const vantel::ResponseGetServerArenaRecommend&
     const bool isKnown = recommend.IsSuccess();
     _freeCntGroup->SetActive(isKnown);
     if (isKnown) {
-        _freeCntText->SetText(
-            Localization::Dev(FREE_TRIES_TEXT, recommend.dailyFreeTryCountLimit - recommend.dailyFreeTryCount,
-                              recommend.dailyFreeTryCountLimit));
+        _freeCntText->SetText(CountGauge::Pair(recommend.dailyFreeTryCountLimit - recommend.dailyFreeTryCount,
+                                               recommend.dailyFreeTryCountLimit));
     }
 }
 

@@ -26,6 +26,7 @@
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/profiles/ViewProfileSlot.h"
 #include "screens/store/UIPurchaseConfirmPopup.h"
+#include "screens/widgets/CountGauge.h"
 #include "services/ads/AdsManager.h"
 #include "session/QXVantelManager.h"
 #include "session/opponents/OpponentCalls.h"
@@ -69,8 +70,8 @@ constexpr int TICKET_BATTLE = 1;
 constexpr int NO_PRICE_ITEM = -1;
 constexpr int ONE = 1;
 constexpr int UPLOAD_ALWAYS = 100;
-constexpr const char* COUNT_FORMAT = "{0}/{1}";
-constexpr const char* PAID_REFRESH_FORMAT = "{0} ({1}/{2})";
+constexpr const char* PAID_REFRESH_FORMAT = "{0:N0} ({1})";
+constexpr const char* AMOUNT_FORMAT = "{0:N0}";
 constexpr const char* HIGH_STAGE_FORMAT = "<color=#FF0000>{0}</color>";
 
 UserInfoManager& User() {
@@ -103,7 +104,7 @@ bool HasFreeTry(const vantel::ResponseGetServerArenaRecommend& r) {
 }
 
 std::string CountText(int used, int limit) {
-    return Format(COUNT_FORMAT, limit - used, limit);
+    return CountGauge::Pair(limit - used, limit);
 }
 
 /// Plays a rewarded ad, or grants at once with the ad pass; an ad that fails says why and grants nothing.
@@ -151,7 +152,7 @@ void UIServerArenaEnemySlot::SetUI(const vantel::ServerArenaProfileDto& entry, i
     ResourceManager::SetSprite(&_viewProfileSlot->ImageProfile(), ResourceType::ATLAS_PUBLIC,
                                CommonUI::GetPromotionIcon(static_cast<PromotionType>(entry.appearanceType)));
     _viewProfileSlot->SetActiveCrown(false);
-    _textScore->SetText(std::to_string(entry.score));
+    _textScore->SetText(Format(AMOUNT_FORMAT, entry.score));
 }
 
 void UIServerArenaEnemySlot::SetChallengeBtnEvent(std::function<void()> action) {
@@ -294,8 +295,7 @@ void UIServerArenaSelectPopup::ShowRefreshButton(const vantel::ResponseGetServer
         _refreshBtn->DoClick(Holds(*price));
         CommonUI::SetCostImage(_costIcon, price->itemId);
         _refreshCnt->SetText(Format(PAID_REFRESH_FORMAT, price->amount,
-                                    r.currencyRefreshCountLimit - r.currencyRefreshCount,
-                                    r.currencyRefreshCountLimit));
+                                    CountText(r.currencyRefreshCount, r.currencyRefreshCountLimit)));
         return;
     }
     _freeLabel->SetActive(false);

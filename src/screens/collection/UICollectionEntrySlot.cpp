@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/GradeColors.h"
@@ -45,7 +46,7 @@ void UICollectionEntrySlot::ShowEntry(const Ref<Image>& icon, const Entry& entry
     NameText->SetText(Localization::Dev(ENTRY_TITLE_TEXT, entry.level, entry.name, entry.exp, entry.needed));
     CommonUI::SetStatValueText(StatText, entry.stat.Type, entry.stat.Value);
 
-    ExpText->SetText(Format("{0}/{1}", entry.exp, entry.needed));
+    ExpText->SetText(CountGauge::Pair(entry.exp, entry.needed));
     const float share = static_cast<float>(entry.exp) / static_cast<float>(entry.needed);
     // A capped bar stays inside its card however much experience waits beyond the level.
     const float fill = entry.capsFill ? std::min(share, FULL_BAR) : share;

@@ -21,6 +21,7 @@
 #include "screens/equipment/UIEquipmentInfoPopup.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/top_bar/UITopBar.h"
+#include "screens/widgets/CountGauge.h"
 #include "screens/widgets/SmallWidgets.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -44,7 +45,6 @@ constexpr TextId NOTHING_REGISTERED_TEXT{9875};
 constexpr TextId RESULT_TITLE_TEXT{10070};
 constexpr TextId RESULT_DESC_TEXT{10305};
 constexpr const char* NO_ROWS_LOG = "{0} 에 해당하는 도감 데이터가 없습니다";
-constexpr const char* GAUGE_FORMAT = "{0}/{1}";
 constexpr const char* PERCENT_FORMAT = "{0}%";
 constexpr int FIRST_TYPE = static_cast<int>(ItemType::WEAPON);
 constexpr int LAST_TYPE = static_cast<int>(ItemType::CHAKRAM);
@@ -165,7 +165,7 @@ void UICollectionPanel::SetInfo(bool reset) {
     EmptyCollectionText->SetActive(done == 0);
     const double share = total > 0 ? static_cast<double>(done) / total : 0;
     GaugeImage->SetFillAmount(static_cast<float>(share));
-    GaugeText->SetText(Format(GAUGE_FORMAT, done, total));
+    GaugeText->SetText(CountGauge::Pair(done, total));
     GaugePercentText->SetText(Format(PERCENT_FORMAT, Common::GetTruncateValue(share * PERCENT, 1)));
 }
 

@@ -20,6 +20,7 @@
 #include "screens/fishing_event/UIFishingEventPanel.h"
 #include "screens/hud/UIResValue.h"
 #include "screens/results/UIBulkGridResultPopup.h"
+#include "screens/widgets/CountGauge.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/FishingEventRows.h"
@@ -56,6 +57,7 @@ constexpr double TICK_SECONDS = 1.0;
 constexpr float AUTO_CLOSE_SECONDS = 1.5f;
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
 constexpr size_t SERVER_LIST_CAPACITY = 20;
+constexpr const char* AMOUNT_FORMAT = "{0:N0}";
 
 using Player::FishingEvent;
 using EventState = FishingEvent::EventState;
@@ -193,7 +195,7 @@ void UIFishingEventFishPage::RefreshUI() {
     SetLures();
     fishCoin->SetUI(GameVariables::FishCoinItemId);
     fishPoint->SetLook(Sprites::Get("PublicAtlas", FISH_POINT_SPRITE),
-                       Format("{0:N0}", FishingEvent::FishPoint()));
+                       Format(AMOUNT_FORMAT, FishingEvent::FishPoint()));
     SetPlayState(FishingEvent::GetEventState());
     if (const Ref<UIFishingEventPanel> panel = Panel()) {
         panel->RefreshRedDotState();
@@ -215,9 +217,9 @@ void UIFishingEventFishPage::SetGauge() {
 
 void UIFishingEventFishPage::SetLures() {
     CommonUI::SetCostImage(lureIcon, FishingEvent::LURE_ITEM_ID);
-    lureCntText->SetText(Format("{0}/{1}", HeldLures(), Constants().lureMax));
+    lureCntText->SetText(CountGauge::Pair(HeldLures(), Constants().lureMax));
     CommonUI::SetCostImage(lureCostIcon, FishingEvent::LURE_ITEM_ID);
-    lureCostCntText->SetText(Format("{0}", Constants().requireLureCnt));
+    lureCostCntText->SetText(Format(AMOUNT_FORMAT, Constants().requireLureCnt));
 }
 
 void UIFishingEventFishPage::SetPlayState(EventState state) {
@@ -333,7 +335,7 @@ void UIFishingEventFishPage::ChargeTick(bool mayCharge) {
         }
     }
     CommonUI::SetCostImage(lureIcon, FishingEvent::LURE_ITEM_ID);
-    lureCntText->SetText(Format("{0}/{1}", HeldLures(), constants.lureMax));
+    lureCntText->SetText(CountGauge::Pair(HeldLures(), constants.lureMax));
 }
 
 // Runs whether or not the ticker shows.

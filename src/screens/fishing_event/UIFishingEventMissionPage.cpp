@@ -10,6 +10,7 @@
 #include "screens/fishing_event/UIFishingEventPanel.h"
 #include "screens/fishing_event/ViewFishingEventMissonSlot.h"
 #include "screens/rewards/RewardSlots.h"
+#include "screens/widgets/CountGauge.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/mail/MailBundles.h"
 #include "tables/shared/FishingEventRows.h"
@@ -21,7 +22,6 @@ namespace {
 
 using Player::FishingEvent;
 
-constexpr const char* PROGRESS_FORMAT = "{0}/{1}";
 /// The quest claim takes every quest that waits.
 constexpr int EVERY_QUEST = -1;
 
@@ -112,7 +112,7 @@ void UIFishingEventMissionPage::OnUpdateItem(int index, ViewFishingEventMissonSl
     slot.SetGaugeBar(target > 0
                          ? static_cast<float>(static_cast<double>(progress) / static_cast<double>(target))
                          : 0.0f)
-        .SetGaugeText(Format(PROGRESS_FORMAT, CommonUI::CountUpToGoal(progress, target), target))
+        .SetGaugeText(CountGauge::Pair(CommonUI::CountUpToGoal(progress, target), target))
         .SetActiveLockObj(isRewarded)
         .SetActiveClearText(isRewarded)
         .SetActiveRewardBtn(!isRewarded);

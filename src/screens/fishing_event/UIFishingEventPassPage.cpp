@@ -12,6 +12,7 @@
 #include "player/models/fishing_event/FishingEvent.h"
 #include "screens/fishing_event/UIFishingEventPanel.h"
 #include "screens/fishing_event/ViewFishingEventPassSlot.h"
+#include "screens/widgets/CountGauge.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/FishingEventRows.h"
 #include "tables/wording/AmountTexts.h"
@@ -26,10 +27,10 @@ using Player::FishingEvent;
 using PassType = FishingEvent::PassType;
 
 constexpr TextId BONUS_DESC_TEXT{31985};
-constexpr const char* PROGRESS_FORMAT = "{0}/{1}";
 /// Our lists place the entry at a fraction of the list at their top, so without a level reached the first
 /// shows.
 constexpr float TOP_POSITION = 0.0f;
+constexpr const char* AMOUNT_FORMAT = "{0:N0}";
 
 const vantel::FishingEventConstData& Constants() {
     return *vantel::VantelStaticData::Get().Shared().fishingEventConstData;
@@ -115,9 +116,9 @@ void UIFishingEventPassPage::RefreshUI() {
 void UIFishingEventPassPage::RefreshBonus() {
     const vantel::FishingEventConstData& constants = Constants();
     textBonusRewardCount->SetText(
-        Format(PROGRESS_FORMAT, FishingEvent::BonusRewardCount(), constants.maxBonusPassRewardCnt));
+        CountGauge::Pair(FishingEvent::BonusRewardCount(), constants.maxBonusPassRewardCnt));
     textBonusRewardLure->SetText(
-        Format(PROGRESS_FORMAT, FishingEvent::BonusProgressAmount(), constants.lurePerBonusPassReward));
+        CountGauge::Pair(FishingEvent::BonusProgressAmount(), constants.lurePerBonusPassReward));
     const float fill = constants.lurePerBonusPassReward > 0
                            ? static_cast<float>(FishingEvent::BonusProgressAmount()) /
                                  static_cast<float>(constants.lurePerBonusPassReward)
@@ -125,7 +126,7 @@ void UIFishingEventPassPage::RefreshBonus() {
     bonusGauge->SetFillAmount(fill);
     const int ready = FishingEvent::CanReceivedBonusRewardCount();
     canReceiveRect->SetActive(ready > 0);
-    canReceiveCntText->SetText(std::to_string(ready));
+    canReceiveCntText->SetText(Format(AMOUNT_FORMAT, ready));
     receiveBtn->DoClick(ready > 0);
     receiveBtn->TargetButton()->SetOnClick(this, [this] { Task<> receive = ReceiveBonus(); });
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "screens/guild/GroupPanel.h"
 #include "screens/top_bar/UITopBar.h"
+#include "screens/widgets/CountGauge.h"
 #include "session/chat/RichTextTranslator.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
@@ -21,7 +22,6 @@ inline constexpr TextId JOINS_AT_ONCE_TEXT{11385};
 inline constexpr TextId NEEDS_APPROVAL_TEXT{12065};
 inline constexpr TextId JOIN_TEXT{12064};
 inline constexpr TextId CANCEL_REQUEST_TEXT{12068};
-inline constexpr const char* COUNT_FORMAT = "{0}/{1}";
 
 }  // namespace GroupPanelCodes
 
@@ -86,7 +86,7 @@ Slot& GroupPanel<Base, Tab>::FillSearchRow(Slot& row, const Unit& group, bool jo
                                            std::function<void()> onJoin) {
     using namespace GroupPanelCodes;
     return row.SetTextName(group.name)
-        .SetTextMemberCount(Format(COUNT_FORMAT, group.currentMemberCount, group.maxMemberCount))
+        .SetTextMemberCount(CountGauge::Pair(group.currentMemberCount, group.maxMemberCount))
         .SetTextJoinState(Localization::Dev(joinsAtOnce ? JOINS_AT_ONCE_TEXT : NEEDS_APPROVAL_TEXT))
         .SetTextJoin(Localization::Dev(group.hasRequestedJoin ? CANCEL_REQUEST_TEXT : JOIN_TEXT))
         .SetOnClick(std::move(onJoin));

@@ -8,6 +8,7 @@
 #include "screens/guild/GuildMarkPicture.h"
 #include "screens/guild/UIGuildPanel.h"
 #include "screens/guild/ViewGuildLIstSlot.h"
+#include "screens/widgets/CountGauge.h"
 #include "session/QXVantelManager.h"
 #include "session/guild/GuildCalls.h"
 #include "tables/wording/GuildNumbers.h"
@@ -18,7 +19,6 @@ namespace ember {
 namespace {
 
 constexpr const char* LEVEL_FORMAT = "Lv.{0}";
-constexpr const char* COUNT_FORMAT = "{0}/{1}";
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void UIGuildListPopup::OnUpdateGuildItem(int index, ViewGuildLIstSlot& row) {
     const int level = CommonUI::GetGuildLevel(static_cast<float>(guild.score)).level;
     row.SetTextName(guild.guildName)
         .SetTextLeavel(Format(LEVEL_FORMAT, level))
-        .SetTextMemberCount(Format(COUNT_FORMAT, guild.currentMemberCount, guild.maxMemberCount));
+        .SetTextMemberCount(CountGauge::Pair(guild.currentMemberCount, guild.maxMemberCount));
     const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>();
     GuildMarkPicture::Draw(row.MarkImages(), guild.guildMarks, panel ? panel->Marks() : GuildMarkMap{});
     row.SetActive(true);

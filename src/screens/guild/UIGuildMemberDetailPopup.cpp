@@ -8,6 +8,7 @@
 #include "screens/guild/UIGuildMemberListPopup.h"
 #include "screens/guild/UIGuildPanel.h"
 #include "screens/guild/ViewMemberInfoPage.h"
+#include "screens/widgets/CountGauge.h"
 #include "services/ports/ChatSender.h"
 #include "session/QXVantelManager.h"
 #include "session/guild/GuildCalls.h"
@@ -18,7 +19,7 @@ namespace {
 using vantel::GuildMemberRole;
 
 constexpr TextId COUNT_LINE_TEXT{12006};
-constexpr const char* COUNT_FORMAT = "({0}/{1})";
+constexpr const char* COUNT_FORMAT = "({0})";
 
 /// The names of the positions in the appointment texts, which differ from the role rows' own.
 TextId NameOfPosition(int position) {
@@ -65,7 +66,8 @@ template class MemberDetailPopup<vantel::GuildMemberUnitDto>;
 REGISTER_COMPONENT(UIGuildMemberDetailPopup);
 
 std::string UIGuildMemberDetailPopup::GetButtonText(int position) {
-    return Format(COUNT_FORMAT, HeldIn(position), GuildCalls::GetGuildRoleData(position).maxAmount);
+    return Format(COUNT_FORMAT,
+                  CountGauge::Pair(HeldIn(position), GuildCalls::GetGuildRoleData(position).maxAmount));
 }
 
 void UIGuildMemberDetailPopup::RefreshUI() {

@@ -30,6 +30,7 @@
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/store/UIStoreViewSlot.h"
 #include "screens/top_bar/UITopBar.h"
+#include "screens/widgets/CountGauge.h"
 #include "session/QXVantelManager.h"
 #include "session/chat/RichTextTranslator.h"
 #include "session/guild/GuildCalls.h"
@@ -61,7 +62,6 @@ constexpr TextId HELP_TITLE_TEXT{12168};
 constexpr TextId HELP_TEXT{12167};
 constexpr TextId ENTER_A_NAME_TEXT{10702};
 
-constexpr const char* COUNT_FORMAT = "{0:N0}/{1:N0}";
 constexpr const char* LEVEL_FORMAT = "Lv.{0}";
 constexpr const char* DONATION_POPUP = "UIGuildDonationPopup";
 
@@ -75,7 +75,7 @@ GuildCalls& Guild() {
 }
 
 std::string CountText(int current, int maximum) {
-    return Format(COUNT_FORMAT, current, maximum);
+    return CountGauge::Pair(current, maximum);
 }
 
 }  // namespace

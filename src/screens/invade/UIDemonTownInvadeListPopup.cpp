@@ -30,6 +30,7 @@
 #include "screens/passes/UISeasonPassMoveIcon.h"
 #include "screens/profiles/ViewProfileSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/widgets/CountGauge.h"
 #include "session/QXVantelManager.h"
 #include "tables/types/ContentsLockType.h"
 #include "tables/types/PromotionType.h"
@@ -58,7 +59,6 @@ constexpr TextId GROUP_SERVER_TEXT{21759};
 constexpr TextId WAITING_TEXT{21764};
 constexpr TextId RESULT_TITLE_TEXT{21844};
 constexpr TextId RESULT_DESC_TEXT{21845};
-constexpr const char* COUNT_FORMAT = "{0}/{1}";
 constexpr const char* SERVER_FORMAT = "[S{0}]";
 constexpr const char* HOST_SERVER_FORMAT = "[S{0:D3}]";
 constexpr const char* PERCENT_FORMAT = "{0}%";
@@ -94,7 +94,7 @@ const vantel::ProductionCurrencyDto* ProductionOf(const InvadeUserStatusCache& t
 }
 
 std::string CountText(TextId text, int count, int limit) {
-    return Localization::Dev(text, Format(COUNT_FORMAT, std::max(0, limit - count), limit));
+    return Localization::Dev(text, CountGauge::Pair(std::max(0, limit - count), limit));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/profiles/ViewProfileSlot.h"
+#include "screens/widgets/CountGauge.h"
 #include "session/QXVantelManager.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -58,7 +59,6 @@ constexpr TextId NOT_PRODUCED_TEXT{21610};
 constexpr TextId BEING_INVADED_TEXT{21611};
 constexpr TextId TOO_LITTLE_TEXT{21612};
 constexpr const char* LEVEL_FORMAT = "Lv.{0}";
-constexpr const char* AMOUNT_FORMAT = "{0}/{1}";
 constexpr const char* PERCENT_FORMAT = "P0";
 constexpr int LUMBER_MILL = static_cast<int>(DemonTownBuildingType::LumberMill);
 constexpr double TIMER_SECONDS = 1.0;
@@ -264,7 +264,7 @@ void UIDemonTownInvadeUserDetailPopup::SetCurrencyRows(const DemonTownInvadeUser
             SetCurrencyRow(row, *stock, isAlly);
             continue;
         }
-        row.SetTextAmount(Format(AMOUNT_FORMAT, 0, 0))
+        row.SetTextAmount(CountGauge::Pair(0, 0))
             .SetTextPercent(ToString(0.0, PERCENT_FORMAT))
             .SetActiveLock(true)
             .SetTextLockDesc(Localization::Dev(NOT_PRODUCED_TEXT))
@@ -283,7 +283,7 @@ void UIDemonTownInvadeUserDetailPopup::SetCurrencyRow(ViewDemonTownInvadeUserCur
     const bool unlocked =
         OwnLumberMillLevel() >= unlockLevel && _demonTownInvadeUserStatusDto->buildingLevel >= unlockLevel;
     const float percent = FillOf(stock);
-    row.SetTextAmount(Format(AMOUNT_FORMAT, stock.amount, stock.limitAmount))
+    row.SetTextAmount(CountGauge::Pair(stock.amount, stock.limitAmount))
         .SetTextPercent(ToString(static_cast<double>(percent), PERCENT_FORMAT))
         .SetActiveLock(!unlocked)
         .SetTextLockDesc(Localization::Dev(LOCKED_TEXT))

@@ -24,6 +24,7 @@
 #include "screens/lucky_pig/UILuckyPigInfoPopup.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/rewards/RewardSlots.h"
+#include "screens/widgets/CountGauge.h"
 #include "session/QXVantelManager.h"
 #include "session/lucky_pig/LuckyPigCalls.h"
 #include "tables/GameVariables.h"
@@ -54,7 +55,6 @@ constexpr TextId RESULT_TITLE_TEXT{22192};
 constexpr TextId RESULT_TEXT{22258};
 constexpr TextId REMAIN_TIME_TEXT{9495};
 constexpr TextId HOURS_MINUTES_TEXT{7973};
-constexpr const char* COUNT_FORMAT = "{0}/{1}";
 constexpr const char* AMOUNT_FORMAT = "{0:N0}";
 constexpr const char* MACHINE_IDLE_STATE = "LuckyPigMachineIdle";
 constexpr const char* COIN_SPRITE = "pig_coin";
@@ -173,7 +173,7 @@ void UILuckyPigPopup::RefreshUI() {
 
     const vantel::LuckyPigData& level = SharedData().luckyPigData[static_cast<size_t>(record->rewardDataId)];
     ShowPrizeSlots(LuckyPigPrizes::Of(level).amounts);
-    _gachaCoinText->SetText(Format(COUNT_FORMAT, record->leftCoinAmount, COINS_IN_THE_SLOT));
+    _gachaCoinText->SetText(CountGauge::Pair(record->leftCoinAmount, COINS_IN_THE_SLOT));
     ShowProgress(record->currPurchaseAmount, record->maxPurchaseAmount);
     _gachaLevelText->SetText(Localization::Dev(LEVEL_TEXT, record->rewardDataId + 1));
 
@@ -210,7 +210,7 @@ void UILuckyPigPopup::ShowPrizeSlots(const std::vector<int>& amounts) {
 void UILuckyPigPopup::ShowProgress(int current, int goal) {
     const int reached = std::min(current, goal);
     _progressHear->SetText(Localization::Dev(GOAL_TEXT, goal));
-    _progressText->SetText(Format(COUNT_FORMAT, reached, goal));
+    _progressText->SetText(CountGauge::Pair(reached, goal));
     _progressBar->SetFillAmount(goal > 0 ? static_cast<float>(reached) / static_cast<float>(goal) : 0);
 }
 

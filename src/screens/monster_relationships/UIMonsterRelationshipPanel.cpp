@@ -26,6 +26,7 @@
 #include "screens/store/UIStoreViewSlot.h"
 #include "screens/summon/UIGachaSlotSummonButton.h"
 #include "screens/summon/UISummonPopup.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -284,7 +285,7 @@ void UIMonsterRelationshipPanel::RefreshSummon() {
     const int needed = bonds.GetMaxMonsterRelationshipGachaExp();
     GachaExpImage->SetFillAmount(
         needed > 0 ? std::min(static_cast<float>(exp) / static_cast<float>(needed), 1.0f) : 0.0f);
-    GachaExpText->SetText(Localization::Dev("{0}/{1}", exp, needed));
+    GachaExpText->SetText(CountGauge::Pair(exp, needed));
 
     CommonUI::SetCostImage(GachaCostImage, GameVariables::SummonMonsterRelationshipCostId);
     CommonUI::SetCostText(GachaCostText, GameVariables::SummonMonsterRelationshipCost11);

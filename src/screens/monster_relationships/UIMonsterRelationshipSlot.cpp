@@ -9,6 +9,7 @@
 #include "player/UserInfoManager.h"
 #include "player/records/CompanionRecords.h"
 #include "player/rules/monster_relationships/MonsterRelationshipRules.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MonsterRelationshipRows.h"
@@ -81,7 +82,7 @@ void UIMonsterRelationshipSlot::Show(int grade, int count, int needed, bool isOw
     CommonUI::SetMonsterRelationshipUI(IconImage, Id);
     CountImage->SetFillAmount(
         needed > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(needed), 0.0f, 1.0f) : 0.0f);
-    CountText->SetText(Localization::Dev("{0}/{1}", count, needed));
+    CountText->SetText(CountGauge::Pair(count, needed));
     LockObj->SetActive(!isOwned);
 }
 

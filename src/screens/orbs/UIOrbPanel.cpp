@@ -16,6 +16,7 @@
 #include "screens/orbs/ViewOrbSlot.h"
 #include "screens/soul/SoulNeighbours.h"
 #include "screens/top_bar/UITopBar.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -135,7 +136,7 @@ void UIOrbPanel::RefreshUI() {
 void UIOrbPanel::RefreshBagCount() {
     const int owned = Orb::ObtainCount();
     const int capacity = *Player::BagExpansion::BagCapacitie;
-    _textBagCount->SetText(Format("{0}/{1}", owned, capacity));
+    _textBagCount->SetText(CountGauge::Pair(owned, capacity));
     _textBagCount->SetColor(owned >= capacity ? Color::Red() : Color::White());
 }
 

@@ -11,6 +11,7 @@
 #include "engine/widgets/TextInput.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardSlots.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/QuantityController.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -18,7 +19,6 @@
 namespace ember {
 namespace {
 
-constexpr const char* GAUGE_FORMAT = "{0}/{1}";
 constexpr const char* AMOUNT_FORMAT = "N0";
 
 /// Digits only; anything else, or nothing, reads as 0, and a number too long for an int as the largest.
@@ -66,8 +66,8 @@ void UIDivisionPopup::Open(vantel::StorageUnitDto storageUnitDto, int curAmount,
 void UIDivisionPopup::SetUI() {
     MinQuantity = 0;
     MaxQuantity = _curAmount + _remainAmount;
-    _textMin->SetText(std::to_string(MinQuantity));
-    _textMax->SetText(std::to_string(MaxQuantity));
+    _textMin->SetText(ToString(MinQuantity, AMOUNT_FORMAT));
+    _textMax->SetText(ToString(MaxQuantity, AMOUNT_FORMAT));
     InitializeView();
     _quantityController->Initialize(MinQuantity, MaxQuantity);
     const vantel::MailBundleDto& bundle = _storageUnitDto.bundle;
@@ -102,7 +102,7 @@ void UIDivisionPopup::SetQuantityView(int value) {
     if (_textAmount->GetText() != grouped) {
         _textAmount->SetText(grouped);
     }
-    _textGauge->SetText(Format(GAUGE_FORMAT, value, MaxQuantity));
+    _textGauge->SetText(CountGauge::Pair(value, MaxQuantity));
     _inputFieldAmount->SetTextWithoutNotify(std::to_string(value));
 }
 

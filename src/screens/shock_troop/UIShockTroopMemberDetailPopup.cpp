@@ -10,6 +10,7 @@
 #include "screens/shock_troop/ShockTroopRefusals.h"
 #include "screens/shock_troop/UIShockTroopMemberListPopup.h"
 #include "screens/shock_troop/UIShockTroopPanel.h"
+#include "screens/widgets/CountGauge.h"
 #include "services/ports/ChatSender.h"
 #include "session/QXVantelManager.h"
 #include "session/shock_troop/ShockTroopCalls.h"
@@ -22,7 +23,7 @@ using vantel::GuildMemberRole;
 
 constexpr TextId COUNT_LINE_TEXT{12006};
 constexpr TextId NO_GUILD_TEXT{12353};
-constexpr const char* COUNT_FORMAT = "({0}/{1})";
+constexpr const char* COUNT_FORMAT = "({0})";
 
 /// The names of the positions in the appointment texts; a troop appoints to these three alone.
 TextId NameOfPosition(int position) {
@@ -71,7 +72,7 @@ bool UIShockTroopMemberDetailPopup::MayControl(int position) {
 }
 
 std::string UIShockTroopMemberDetailPopup::GetButtonText(int position) {
-    return Format(COUNT_FORMAT, HeldIn(position), MaxAmountIn(position));
+    return Format(COUNT_FORMAT, CountGauge::Pair(HeldIn(position), MaxAmountIn(position)));
 }
 
 void UIShockTroopMemberDetailPopup::RefreshUI() {

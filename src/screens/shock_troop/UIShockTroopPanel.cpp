@@ -22,6 +22,7 @@
 #include "screens/shock_troop/ViewShockTroopSelectPage.h"
 #include "screens/shock_troop/ViewShockTroopStoragePage.h"
 #include "screens/top_bar/UITopBar.h"
+#include "screens/widgets/CountGauge.h"
 #include "session/QXVantelManager.h"
 #include "session/chat/RichTextTranslator.h"
 #include "session/shock_troop/ShockTroopCalls.h"
@@ -45,13 +46,11 @@ constexpr TextId HELP_TITLE_TEXT{12168};
 constexpr TextId STORAGE_HELP_TEXT{16015};
 constexpr TextId HELP_TEXT{13792};
 
-constexpr const char* COUNT_FORMAT = "{0}/{1}";
-
 constexpr int CREATE_MODE = 0;
 constexpr int RENAME_MODE = 1;
 
 std::string CountText(int current, int maximum) {
-    return Format(COUNT_FORMAT, current, maximum);
+    return CountGauge::Pair(current, maximum);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeLeft.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "screens/items/UIItemSlot.h"
@@ -44,6 +45,7 @@ constexpr TextId STAGE_TEXT{3838};
 constexpr const char* ASCENDING_SIGN = " ▲";
 constexpr const char* DESCENDING_SIGN = " ▼";
 constexpr bool NOT_A_BOT = false;
+constexpr const char* AMOUNT_FORMAT = "{0:N0}";
 
 std::string HeaderText(TextId header, bool isReversed) {
     return Localization::Dev(header) + (isReversed ? ASCENDING_SIGN : DESCENDING_SIGN);
@@ -203,7 +205,7 @@ void UIShockTroopPanel::RefreshDivisionUI() {
     const vantel::MailBundleDto& bundle = _selectStorageItem.bundle;
     GameExtensions::ShowMailBundle(_divisionPage->SelectUIItemSlot(), bundle);
     const int remaining = RemainAmount();
-    _divisionPage->SetTextItemName(ItemNameOf(bundle)).SetTextRemainAmount(std::to_string(remaining));
+    _divisionPage->SetTextItemName(ItemNameOf(bundle)).SetTextRemainAmount(Format(AMOUNT_FORMAT, remaining));
     _canDivision = remaining < 1;
     _divisionPage->UIButtonDivision().DoClick(_canDivision);
     _divisionPage->UserListView().Refresh(false);
@@ -224,7 +226,7 @@ void UIShockTroopPanel::OnUpdateDivisionUser(int index, ViewDivisionUserSlot& ro
     row.SetTextUserName(member.characterNickname)
         .SetTextPosition(role ? Localization::Dev(role->lmk) : "")
         .SetTextStage(Localization::Dev(STAGE_TEXT, member.stage))
-        .SetTextAmount(std::to_string(member.amount))
+        .SetTextAmount(Format(AMOUNT_FORMAT, member.amount))
         .SetTextState(LastSeenText(member.lastUpdateTime))
         .SetOnClickProfile([characterId] { OpenCharacterSheet(characterId); })
         .SetOnClickDivision([this, index] {

@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/models/shock_troop/ShockTroop.h"
+#include "screens/widgets/CountGauge.h"
 #include "ui/controls/UIButton.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr TextId NONE_LEFT_TEXT{20924};
 constexpr TextId REFUSED_TEXT{20925};
 constexpr TextId MERGED_TEXT{20926};
-constexpr const char* COUNT_FORMAT = "{0}/{1}";
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void UIShockTroopStorageMergePopup::Init() {
 
 void UIShockTroopStorageMergePopup::RefreshUI() {
     const int left = Player::ShockTroop::LeftCombineCount();
-    _textRemainCount->SetText(Format(COUNT_FORMAT, left, *Player::ShockTroop::MaxCombineCount));
+    _textRemainCount->SetText(CountGauge::Pair(left, *Player::ShockTroop::MaxCombineCount));
     _uiButtonMerge->DoClick(left > 0);
 }
 

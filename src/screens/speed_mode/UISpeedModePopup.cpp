@@ -14,6 +14,7 @@
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/speed_mode/SpeedModeRules.h"
 #include "screens/hud/MainEntries.h"
+#include "screens/widgets/CountGauge.h"
 #include "services/ads/AdsManager.h"
 #include "tables/shared/PassRows.h"
 #include "ui/notices/UINoticeManager.h"
@@ -59,8 +60,8 @@ void UISpeedModePopup::Init() {
 
 void UISpeedModePopup::RefreshUI() {
     const SpeedModeRules& speedMode = SpeedMode();
-    _textRemainCount->SetText(
-        Format("{0}/{1}", speedMode.GetSpeedModeRemainCount(), speedMode.GetSpeedModeMaxCount()));
+    _textRemainCount->SetText(CountGauge::Pair(static_cast<int64_t>(speedMode.GetSpeedModeRemainCount()),
+                                               static_cast<int64_t>(speedMode.GetSpeedModeMaxCount())));
     // The way to the pass stays hidden until the season pass screens are built.
     const bool offersPass = !Player::SeasonPass::HasSeasonPass(vantel::SeasonPassType::Special) &&
                             MainEntries::SideButton(SideButtonType::SEASON_PASS_GUIDE);

@@ -1,10 +1,15 @@
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/aides/AideRules.h"
+#include "player/rules/aides/ArtifactRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/aides/UIAidePanel.h"
+#include "screens/aides/UIArtifactSlots.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/AideRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -74,6 +79,17 @@ TEST_F(UIAidePanelTest, BackFromAnAidesPageReturnsToTheList) {
     EXPECT_NO_THROW(Shown("TabObj"));
     PressBack();
     EXPECT_FALSE(UIPanelStackManager::Instance().IsPanelExist());
+}
+
+TEST_F(UIAidePanelTest, TheCopiesAnArtifactHoldsTowardsAStepAreGrouped) {
+    const int64_t artifact = TableManager::ArtifactInfoTable().Values().front().Id;
+    user.Artifacts().AddArtifact(artifact);
+    user.Records().artifactMap.At(artifact).Count = 1500;
+    Show(R"(<UIArtifactSlotTypeB name="material"/>)");
+    UIArtifactSlotTypeB& slot = *Shown("material").GetComponent<UIArtifactSlotTypeB>();
+    slot.SetUI(artifact, nullptr);
+    slot.SetUseCountText(GameVariables::NeedArtifactCountForComposeArtifact);
+    EXPECT_EQ(WordsOf("CountText", &Shown("material")), "1,500/5");
 }
 
 }  // namespace

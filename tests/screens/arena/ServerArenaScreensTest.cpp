@@ -5,6 +5,7 @@
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/arena/Arena.h"
 #include "player/records/PlayerRecords.h"
@@ -12,6 +13,7 @@
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/store/UIPurchaseConfirmPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/shared/ArenaRows.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -112,6 +114,28 @@ TEST_F(ServerArenaScreensTest, ATicketIsGrantedAndPaidForOnlyOnceTheServerAgrees
         UIPanelStackManager::Instance().PopPanelAll();
         Step();
     }
+}
+
+TEST_F(ServerArenaScreensTest, TheCountersThePriceAndTheScoresAreGrouped) {
+    Edit(vantel::VantelStaticData::Get().Shared().serverArenaConstData,
+         [](auto& rules) { rules.refreshCurrencyAmounts = {2500}; });
+    const auto text = [](const UIServerArenaSelectPopup& popup, std::string_view name) {
+        return popup.GetNode().FindDescendant(name)->GetComponent<Text>()->GetText();
+    };
+    const std::string counters = R"("currencyRefreshCountLimit": 2000, "adTicketCountLimit": 1500,
+        "dailyFreeTryCountLimit": 1500, "adTicketCount": 300, "dailyFreeTryCount": 300,
+        "opponent": [{"characterId": 5, "nickname": "Wolf5", "stage": 9, "score": 12345}])";
+    Ref<UIServerArenaSelectPopup> popup =
+        Open(R"({"freeRefreshCountLimit": 1500, "freeRefreshCount": 300, )" + counters + "}");
+    EXPECT_EQ(text(*popup, "_adCnt"), "1,200/1,500");
+    EXPECT_EQ(text(*popup, "_freeCnt"), "1,200/1,500");
+    EXPECT_EQ(text(*popup, "_refreshCnt"), "1,200/1,500");
+    EXPECT_EQ(text(*popup, "_textScore"), "12,345");
+    UIPanelStackManager::Instance().PopPanelAll();
+    Step();
+
+    popup = Open(R"({"freeRefreshCountLimit": 1, "freeRefreshCount": 1, )" + counters + "}");
+    EXPECT_EQ(text(*popup, "_refreshCnt"), "2,500 (2,000/2,000)");
 }
 
 TEST_F(ServerArenaScreensTest, APaidRefreshIsPaidOnlyWhenTheServerDrawsAnew) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "screens/arena/UIArenaRecordListPopup.h"
 #include "screens/arena/UIArenaResultPopup.h"
@@ -123,6 +124,13 @@ TEST_F(ServerArenaViewTest, TheEnterButtonFollowsThePhaseOfTheSeason) {
         UIPanelStackManager::Instance().PopPanelAll();
         Step();
     }
+}
+
+TEST_F(ServerArenaViewTest, TheFreeTriesLeftAreGrouped) {
+    network->Answer("/server-arena/7/recommend",
+                    R"({"dailyFreeTryCountLimit": 1500, "dailyFreeTryCount": 300})");
+    Load(Ranking(0.5, 24, 3));
+    EXPECT_EQ(view->GetNode().FindDescendant("_freeCntText")->GetComponent<Text>()->GetText(), "1,200/1,500");
 }
 
 TEST_F(ServerArenaViewTest, APageWithoutRowsKeepsThePageShownAndPageZeroHasNoPrevious) {

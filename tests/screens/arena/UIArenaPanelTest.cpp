@@ -18,6 +18,7 @@
 #include "screens/arena/UIArenaRewardInfoPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/shared/ArenaRows.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -107,6 +108,20 @@ TEST_F(UIArenaPanelTest, TheCostReadsTheFreeTriesAndThenThePriceOfTheNextPaidOne
     AnswerStatus(IN_SEASON, 0, 1);
     Load();
     EXPECT_EQ(CostText(), "30");
+}
+
+TEST_F(UIArenaPanelTest, TheFreeTriesAndThePriceAreGrouped) {
+    Edit(vantel::VantelStaticData::Get().Shared().arenaConstData, [](auto& rules) {
+        rules.dailyFreeTryCount = 1500;
+        rules.dailyRedGemTryCosts = {2500};
+    });
+    network->Answer(RANKING_URL, R"({"ranking": []})");
+    AnswerStatus(IN_SEASON, 1200, 1);
+    Load();
+    EXPECT_EQ(CostText(), "1,200/1,500");
+    AnswerStatus(IN_SEASON, 0, 1);
+    Load();
+    EXPECT_EQ(CostText(), "2,500");
 }
 
 TEST_F(UIArenaPanelTest, ARankingOfOnlyFoughtOpponentsLeavesTheRandomTryNobody) {

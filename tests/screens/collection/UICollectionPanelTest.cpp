@@ -9,6 +9,7 @@
 #include "screens/collection/UICollectionPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -65,6 +66,26 @@ TEST_F(UICollectionPanelTest, APieceThatReachedALevelOpensThatLevelAndThoseBelow
     }
     EXPECT_EQ(user.Items().GetItemCount(GEM), paid);
     EXPECT_EQ(WordsOf("GaugeText"), Format("5/{0}", CollectionRules::GetTotalCollectionCount()));
+}
+
+TEST_F(UICollectionPanelTest, TheGaugeGroupsTheCollectionsDoneAndInAll) {
+    constexpr int64_t FIRST_EXTRA_ID = 9000000;
+    constexpr int EXTRA_ROWS = 200;
+    Table<CollectionInfoData> rows;
+    for (const auto& [id, row] : TableManager::CollectionInfoTable()) {
+        rows.Add(id, row);
+    }
+    for (int64_t id = FIRST_EXTRA_ID; id < FIRST_EXTRA_ID + EXTRA_ROWS; ++id) {
+        CollectionInfoData extra;
+        extra.ItemId = id;
+        extra.Show = true;
+        rows.Add(id, extra);
+    }
+    ReplaceRows(TableManager::CollectionInfoTable(), rows);
+    const int total = CollectionRules::GetTotalCollectionCount();
+    ASSERT_GE(total, 1000);
+    Open();
+    EXPECT_EQ(WordsOf("GaugeText"), Format("0/{0:N0}", total));
 }
 
 TEST_F(UICollectionPanelTest, RegisterAllWithNothingOpenSaysSoAndPaysNothing) {

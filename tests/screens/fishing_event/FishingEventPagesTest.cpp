@@ -15,11 +15,14 @@
 #include "screens/fishing_event/ViewFishingEventMissonSlot.h"
 #include "screens/fishing_event/ViewFishingEventPassSlot.h"
 #include "screens/items/UIItemSlot.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
+#include "tables/shared/FishingEventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/fishing_event/FishingEventScreenTest.h"
+#include "tests/support/SharedTables.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -175,6 +178,28 @@ TEST_F(FishingEventPagesTest, QuestsWaitingComeFirstThenThoseUnderWayThenThoseTa
     Row<ViewFishingEventMissonSlot>("missionPage", 2).ButtonReceive().TargetButton()->clicked.Emit();
     StepSeconds(0.5);
     EXPECT_EQ(SentTo(QUEST_CLAIM_URL), 1U) << "a quest under way sends nothing";
+}
+
+TEST_F(FishingEventPagesTest, TheBonusCountsAndAQuestsProgressAreGrouped) {
+    Edit(vantel::VantelStaticData::Get().Shared().fishingEventConstData, [](auto& rules) {
+        rules.maxBonusPassRewardCnt = 2000;
+        rules.lurePerBonusPassReward = 2500;
+    });
+    Edit(vantel::VantelStaticData::Get().Shared().fishingEventMissionData,
+         [](auto& rows) { rows.at(0).questValue = 2000; });
+    Answer(R"("fishingPassInfo": {"obtainedBonusRewardCount": 1200, "bonusRewardProgressAmount": 1500,
+                                  "receivableBonusRewardCount": 1300},
+              "quest": [{"id": 1, "progressAmount": 1500}])");
+    Open(UIFishingEventPanel::EventPage::Pass);
+    const auto& pass = PageOf<UIFishingEventPassPage>("passPage");
+    EXPECT_EQ(NodeIn(pass, "textBonusRewardCount").GetComponent<Text>()->GetText(), "1,200/2,000");
+    EXPECT_EQ(NodeIn(pass, "textBonusRewardLure").GetComponent<Text>()->GetText(), "1,500/2,500");
+    EXPECT_EQ(NodeIn(pass, "canReceiveCntText").GetComponent<Text>()->GetText(), "1,300");
+
+    Popup().SetPage(UIFishingEventPanel::EventPage::Quest);
+    StepSeconds(0.5);
+    const ViewFishingEventMissonSlot& quest = Row<ViewFishingEventMissonSlot>("missionPage", 0);
+    EXPECT_EQ(NodeIn(quest, "_textGage").GetComponent<Text>()->GetText(), "1,500/2,000");
 }
 
 TEST_F(FishingEventPagesTest, TheJackpotShowsTheShareOfTheDaysPointsWithTheRouletteHeldOffItsEnds) {

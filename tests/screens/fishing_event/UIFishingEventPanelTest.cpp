@@ -13,9 +13,12 @@
 #include "screens/fishing_event/UIFishingEventFishPage.h"
 #include "screens/fishing_event/UIFishingEventFishingRewardPopup.h"
 #include "screens/fishing_event/UIFishingEventPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/shared/FishingEventRows.h"
 #include "tests/screens/fishing_event/FishingEventScreenTest.h"
+#include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -169,6 +172,17 @@ TEST_F(UIFishingEventPanelTest, MissingLuresComeBackOneASecondUntilTheCap) {
     EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(3)) << "the cap stops the backlog";
     EXPECT_FALSE(IsShown("chargeTimeText"));
     EXPECT_EQ(TextOf("lureCntText"), "3/3");
+}
+
+TEST_F(UIFishingEventPanelTest, TheLuresHeldAndTheLuresACastCostsAreGrouped) {
+    Edit(vantel::VantelStaticData::Get().Shared().fishingEventConstData, [](auto& rules) {
+        rules.lureMax = 1500;
+        rules.requireLureCnt = 1200;
+    });
+    user->Items().SetItem(LURE, Decimal(1400));
+    Open();
+    EXPECT_EQ(TextOf("lureCntText"), "1,400/1,500");
+    EXPECT_EQ(TextOf("lureCostCntText"), "1,200");
 }
 
 TEST_F(UIFishingEventPanelTest, TheCountdownShowsMinutesBeyondNinetyNine) {

@@ -7,7 +7,10 @@
 #include "screens/guild/UIGuildMemberDetailPopup.h"
 #include "screens/guild/UIGuildMemberListPopup.h"
 #include "screens/guild/ViewGuildMemberSlot.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/shared/GuildRows.h"
 #include "tests/screens/guild/GuildTest.h"
+#include "tests/support/SharedTables.h"
 
 namespace ember {
 namespace {
@@ -160,6 +163,16 @@ TEST_F(GuildMembersTest, TheDetailOffersThePositionsThePlayerControlsButTheMembe
     EXPECT_TRUE(DetailShows("_buttonRegular"));
     EXPECT_TRUE(DetailShows("_buttonKickOut"));
     EXPECT_EQ(UIGuildMemberDetailPopup::GetButtonText(3), "(1/2)");
+}
+
+TEST_F(GuildMembersTest, APositionsHoldersAndPlacesAreGrouped) {
+    Edit(vantel::VantelStaticData::Get().Shared().guildRoleData, [](auto& rows) {
+        for (vantel::GuildRoleData& row : rows) {
+            row.maxAmount = 1500;
+        }
+    });
+    OpenGuild({{.characterId = ME, .position = 3}, {.characterId = 8, .position = 1}});
+    EXPECT_EQ(UIGuildMemberDetailPopup::GetButtonText(3), "(1/1,500)");
 }
 
 TEST_F(GuildMembersTest, AFullPositionIsRefusedButTheMastersIsNot) {

@@ -169,6 +169,27 @@ TEST_F(UIGuildPanelTest, TheManagementMenusGuildListShowsTheRankingInTheServersO
     EXPECT_TRUE(list->GetNode().FindDescendant("_goEmptyGuide")->ActiveSelf());
 }
 
+TEST_F(UIGuildPanelTest, TheMemberCountsOfMyGuildAndOfTheGuildListAreGrouped) {
+    ServeMyGuild({{.characterId = ME}}, 1500);
+    Answer(GUILD_RANKING,
+           R"({"rankList": [{"guildId": 40, "rank": 1, "guildName": "Night Court", "score": 320,
+                                            "maxMemberCount": 2000, "currentMemberCount": 1200}]})");
+    Open();
+    EXPECT_EQ(TextOf("infoPage/memberText"), "1/1,500");
+    Click("infoPage/managementButton");
+    Click("management/guildList");
+    const Ref<UIGuildListPopup> list = UIManagedPanel::Get<UIGuildListPopup>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->GetNode().FindDescendant("_textMemberCount")->GetComponent<Text>()->GetText(),
+              "1,200/2,000");
+}
+
+TEST_F(UIGuildPanelTest, ASearchedGuildsMemberCountIsGrouped) {
+    Answer(SEARCH, Found(false, 1200, 1500));
+    Open();
+    EXPECT_EQ(TextOf("_textMemberCount"), "1,200/1,500");
+}
+
 TEST_F(UIGuildPanelTest, AFullGuildIsRefusedAtHomeAndAPendingRequestIsCancelledWithoutAsking) {
     Answer(SEARCH, Found(false, 20, 20));
     Answer(JOIN, R"({"successCode": 0})");

@@ -246,6 +246,13 @@ TEST_F(UIDemonTownInvadeListPopupTest, CountsAboveTheLimitLeaveNoneAndNeverBelow
     EXPECT_EQ(Words("_textInvadeCount"), "Server invasions left: 0/5");
 }
 
+TEST_F(UIDemonTownInvadeListPopupTest, TheInvasionsLeftAreGrouped) {
+    ListAnswer answer;
+    answer.head = R"("invadeServerCount": 0, "invadeServerLimitCount": 1500)";
+    OpenOn(answer);
+    EXPECT_EQ(Words("_textInvadeCount"), "Server invasions left: 1,500/1,500");
+}
+
 TEST_F(UIDemonTownInvadeListPopupTest, ATownWithoutAStockShowsItsCircleEmpty) {
     OpenOn({.towns = Town(100, R"([{"currencyKey": 20200, "amount": 50, "limitAmount": 200}])"),
             .totalCount = 1});

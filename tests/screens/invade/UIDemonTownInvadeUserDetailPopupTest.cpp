@@ -189,6 +189,11 @@ TEST_F(UIDemonTownInvadeUserDetailPopupTest, TheStocksShareOfItsCapDecidesTheLoo
     }
 }
 
+TEST_F(UIDemonTownInvadeUserDetailPopupTest, AStockAndItsCapAreGrouped) {
+    OpenOn(Town(STONE_LEVEL, {{.amount = 1500, .cap = 2000}}));
+    EXPECT_EQ(Row(0).FindDescendant("_textAmount")->GetComponent<Text>()->GetText(), "1,500/2,000");
+}
+
 TEST_F(UIDemonTownInvadeUserDetailPopupTest, ATargetWithoutGuildOrTroopSaysWhichItLacks) {
     OpenOn(Town(STONE_LEVEL, {{.amount = 100}}));
     EXPECT_EQ(TextOf("_textGuildName"), Localization::Dev(NO_GUILD_TEXT));

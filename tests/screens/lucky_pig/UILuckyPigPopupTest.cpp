@@ -103,6 +103,12 @@ TEST_F(UILuckyPigPopupTest, ALevelShowsOnlyThePrizesThatCanBeWonTheLargestFirstA
     EXPECT_EQ(rows, "50.00000% 50.00000% ");
 }
 
+TEST_F(UILuckyPigPopupTest, TheCoinsAndTheRedGemsSpentAreGrouped) {
+    Open({.left = 1200, .spent = 1500, .goal = 2000});
+    EXPECT_EQ(TextOf("_gachaCoinText"), "1,200/1");
+    EXPECT_EQ(TextOf("_progressText"), "1,500/2,000");
+}
+
 TEST_F(UILuckyPigPopupTest, TapsWithoutACoinAskNothingAndOnceEveryCoinIsTakenTheSlotIsDone) {
     Open({});
     TapMachine();

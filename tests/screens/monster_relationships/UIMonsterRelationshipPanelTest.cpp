@@ -1,5 +1,6 @@
 #include "player/UserInfoManager.h"
 #include "player/records/CompanionRecords.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/monster_relationships/MonsterRelationshipRules.h"
@@ -130,6 +131,18 @@ TEST_F(UIMonsterRelationshipPanelTest, ACardNotOwnedShowsItsFirstGradeAndItsUpgr
     EXPECT_EQ(WordsOf("CountText", &Shown("later")),
               "0/" + std::to_string(
                          MonsterRelationshipRules::GetNeedMaterialCountForMonsterRelationshipUpgrade(2)));
+}
+
+TEST_F(UIMonsterRelationshipPanelTest, TheCopiesAndTheSummonsDrawsAreGrouped) {
+    Give(SECOND_BOND, 1501);
+    Show(R"(<UIMonsterRelationshipSlot name="card"/>)");
+    Shown("card").GetComponent<UIMonsterRelationshipSlot>()->SetUI(SECOND_BOND, nullptr);
+    EXPECT_EQ(WordsOf("CountText", &Shown("card")), "1,500/10");
+
+    user.Records().userSubDataInfo.MonsterRelationshipGachaExp = 1200;
+    panel->SetUI();
+    Step();
+    EXPECT_EQ(WordsOf("GachaExpText"), "1,200/3,000");
 }
 
 }  // namespace

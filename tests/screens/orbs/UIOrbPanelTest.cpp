@@ -113,6 +113,13 @@ TEST_F(UIOrbPanelTest, TheBagCountTurnsRedOnceTheBagIsFull) {
     EXPECT_EQ(Shown("_textBagCount").GetComponent<Text>()->GetColor(), Color::White());
 }
 
+TEST_F(UIOrbPanelTest, TheBagCountIsGrouped) {
+    OwnFourOrbs();
+    *Player::BagExpansion::BagCapacitie = 1500;
+    OpenPanel();
+    EXPECT_EQ(WordsOf("_textBagCount"), "4/1,500");
+}
+
 TEST_F(UIOrbPanelTest, ABagAtItsLargestIsNotExpanded) {
     OpenPanel();
     EXPECT_NO_THROW(Shown("_goOrbEmpty"));

@@ -78,6 +78,13 @@ TEST_F(UIRuneCollectionPanelTest, AFreshEntrySortsFirstAndOffersOneLevelsReward)
     EXPECT_EQ(WordsOf("ExpText"), "5/5");
 }
 
+TEST_F(UIRuneCollectionPanelTest, TheCardGroupsItsPoints) {
+    const int64_t runeId = LastEntry().RuneId;
+    Collect(runeId, 1500);
+    Open();
+    EXPECT_EQ(WordsOf("ExpText", &CardOf(runeId).GetNode()), "1,500/5");
+}
+
 TEST_F(UIRuneCollectionPanelTest, TheBarFillsWithPointsAndStaysInsideItsCard) {
     // The first of the table, which still sorts first once it cannot level up.
     const int64_t runeId = TableManager::RuneCollectionInfoTable().Values().front().RuneId;

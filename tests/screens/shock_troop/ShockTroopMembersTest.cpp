@@ -7,7 +7,10 @@
 #include "screens/shock_troop/UIShockTroopJoinListPopup.h"
 #include "screens/shock_troop/UIShockTroopMemberDetailPopup.h"
 #include "screens/shock_troop/UIShockTroopMemberListPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/shared/ShockTroopRows.h"
 #include "tests/screens/shock_troop/ShockTroopTest.h"
+#include "tests/support/SharedTables.h"
 
 namespace ember {
 namespace {
@@ -76,6 +79,16 @@ TEST_F(ShockTroopMembersTest, MembersActiveThisMinuteComeFirstByPosition) {
         order.push_back(member.characterId);
     }
     EXPECT_EQ(order, (std::vector<int>{10, 9, 8, 7}));
+}
+
+TEST_F(ShockTroopMembersTest, APositionsHoldersAndPlacesAreGrouped) {
+    Edit(vantel::VantelStaticData::Get().Shared().shockTroopsRoleData, [](auto& rows) {
+        for (vantel::ShockTroopsRoleData& row : rows) {
+            row.maxAmount = 1500;
+        }
+    });
+    OpenMembers(4, {{.characterId = 8, .position = 3}});
+    EXPECT_EQ(UIShockTroopMemberDetailPopup::GetButtonText(3), "(1/1,500)");
 }
 
 TEST_F(ShockTroopMembersTest, AFullPositionIsRefusedHereButTheMasterIsAlwaysHandedOn) {

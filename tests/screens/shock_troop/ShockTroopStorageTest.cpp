@@ -109,6 +109,34 @@ TEST_F(ShockTroopStorageTest, OnlyLeadersMergeAndDivideAndAnEmptyStorageSaysSo) 
     EXPECT_TRUE(IsShown("storagePage/emptyText"));
 }
 
+TEST_F(ShockTroopStorageTest, TheAmountsToShareAndTheSharesAreGrouped) {
+    StartDivision(12000);
+    EXPECT_EQ(TextOf("divisionPage/_textRemainAmount"), "12,000");
+    Click("divisionPage/evenButton");
+    EXPECT_EQ(TextOf("divisionPage/rows/_textAmount"), "3,000");
+
+    Popup().OnClickDivisionInit();
+    Click("divisionPage/rows/_buttonDivision");
+    const Ref<UIDivisionPopup> popup = UIManagedPanel::Get<UIDivisionPopup>();
+    ASSERT_TRUE(popup && popup->IsOpen());
+    popup->GetNode().FindDescendant("amountField")->GetComponent<TextInput>()->SetText("1500");
+    const auto text = [&](std::string_view name) {
+        return popup->GetNode().FindDescendant(name)->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(text("_textMax"), "12,000");
+    EXPECT_EQ(text("_textGauge"), "1,500/12,000");
+}
+
+TEST_F(ShockTroopStorageTest, TheCombinesLeftAreGrouped) {
+    Answer(STORAGE, R"({"combineCount": 0, "maxCombineCount": 1500, "storage": []})");
+    OpenStorage();
+    Click("storagePage/mergeButton");
+    const Ref<UIShockTroopStorageMergePopup> merge = UIManagedPanel::Get<UIShockTroopStorageMergePopup>();
+    ASSERT_TRUE(merge);
+    EXPECT_EQ(merge->GetNode().FindDescendant("_textRemainCount")->GetComponent<Text>()->GetText(),
+              "1,500/1,500");
+}
+
 TEST_F(ShockTroopStorageTest, AnEvenSplitGivesTheRemainderToTheFirstMembers) {
     const struct {
         int amount;

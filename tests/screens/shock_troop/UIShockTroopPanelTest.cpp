@@ -86,6 +86,18 @@ TEST_F(UIShockTroopPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
     }
 }
 
+TEST_F(UIShockTroopPanelTest, TheMemberCountOfMyTroopIsGrouped) {
+    ServeMyTroop({{.characterId = ME}}, 1500);
+    Open();
+    EXPECT_EQ(TextOf("infoPage/memberText"), "1/1,500");
+}
+
+TEST_F(UIShockTroopPanelTest, ASearchedTroopsMemberCountIsGrouped) {
+    Answer(SEARCH, Found(false, 1200, 1500));
+    Open();
+    EXPECT_EQ(TextOf("selectPage/list/_textMemberCount"), "1,200/1,500");
+}
+
 TEST_F(UIShockTroopPanelTest, AFullTroopIsRefusedHereAndARequestIsCancelledWithoutAsking) {
     Answer(SEARCH, Found(false, 30, 30));
     Open();

@@ -5,6 +5,7 @@
 #include "screens/speed_mode/UIEventDungeonRewardInfoPopup.h"
 #include "screens/speed_mode/UISpeedModePopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/shared/PassRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -39,6 +40,14 @@ TEST_F(UISpeedModePopupTest, TheCountTellsTheUsesLeftOfTheDay) {
     user->SpeedMode().SetSpeedModePlayCount(7);
     Open().RefreshUI();
     EXPECT_EQ(Count(), "0/5");
+}
+
+TEST_F(UISpeedModePopupTest, TheUsesLeftAreGrouped) {
+    Edit(vantel::VantelStaticData::Get().Shared().seasonPassConstData,
+         [](auto& rules) { rules.maxPlayCount = 1500; });
+    user->SpeedMode().SetSpeedModePlayCount(2);
+    Open();
+    EXPECT_EQ(Count(), "1,498/1,500");
 }
 
 TEST_F(UISpeedModePopupTest, AUseStartsTheFullTimeOnceASecond) {

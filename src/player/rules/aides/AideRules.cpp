@@ -1,6 +1,7 @@
 #include "player/rules/aides/AideRules.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/log/DebugWrapper.h"
 #include "core/math/Numbers.h"
@@ -391,8 +392,11 @@ bool AideRules::IsArtifactSynergeActivated(int64_t aideId) const {
         return false;
     }
 
+    // Five different artifacts: a damaged save can hold one in every slot.
+    std::unordered_set<int64_t> worn;
     return std::ranges::all_of(aide->ArtifactSlotDataList, [&](const UserArtifactSlotData& slot) {
-        return std::ranges::find(*group, slot.EquippedArtifactId, &ArtifactInfoData::Id) != group->end();
+        return worn.insert(slot.EquippedArtifactId).second &&
+               std::ranges::find(*group, slot.EquippedArtifactId, &ArtifactInfoData::Id) != group->end();
     });
 }
 
@@ -499,15 +503,32 @@ bool AideRules::GetArtifactStatData(int64_t id, int addedLevel, int addedPolishi
 
 void AideRules::UpdateAideAndArtifactStat() {
     state.StatsOf(StatSource::AIDE).Clear();
-    for (const UserAideInfoData& aide : records.aideMap | std::views::values) {
-        if (IsOpenedAide(aide.AideId)) {
-            AddStatsOfAide(aide);
-        }
-    }
-
     StatMap& stats = state.StatsOf(StatSource::AIDE);
     std::vector<StatData> equipStats;
     std::vector<StatData> endowmentStats;
+    // A damaged save can hold an artifact in several slots, or slots past the five: each worn artifact
+    // counts once, and only in one of the five.
+    std::unordered_set<int64_t> worn;
+    for (const UserAideInfoData& aide : records.aideMap | std::views::values) {
+        if (!IsOpenedAide(aide.AideId)) {
+            continue;
+        }
+        AddStatsOfAide(aide);
+        if (!RowOf(aide.AideId)) {
+            continue;
+        }
+        const int level = GetAideLevel(aide.AideId);
+        const int slots = std::min(static_cast<int>(aide.ArtifactSlotDataList.size()), SLOT_COUNT);
+        for (int position = 0; position < slots; ++position) {
+            const int64_t artifactId = aide.ArtifactSlotDataList[position].EquippedArtifactId;
+            if (artifactId != 0 && !IsArtifactSlotLocked(level, position) && !worn.contains(artifactId) &&
+                GetArtifactStatData(artifactId, 0, 0, equipStats, endowmentStats)) {
+                worn.insert(artifactId);
+                stats.AddAll(equipStats);
+            }
+        }
+    }
+
     for (const int64_t artifactId : records.artifactMap.Keys()) {
         if (GetArtifactStatData(artifactId, 0, 0, equipStats, endowmentStats)) {
             stats.AddAll(endowmentStats);
@@ -516,6 +537,7 @@ void AideRules::UpdateAideAndArtifactStat() {
     DebugWrapper::Log("조력자 스탯 업데이트");
 }
 
+/// The aide's ability stats that its level has opened, and its synergy.
 void AideRules::AddStatsOfAide(const UserAideInfoData& aide) {
     StatMap& stats = state.StatsOf(StatSource::AIDE);
     const std::vector<StatData> abilities = GetAideAbilityStatList(aide.AideId);
@@ -526,21 +548,8 @@ void AideRules::AddStatsOfAide(const UserAideInfoData& aide) {
     }
 
     const AideInfoData* row = RowOf(aide.AideId);
-    if (!row) {
-        return;
-    }
-    if (IsArtifactSynergeActivated(aide.AideId)) {
+    if (row && IsArtifactSynergeActivated(aide.AideId)) {
         stats.Add(row->ArtifactSynergeStatType, row->ArtifactSynergeStatValue);
-    }
-
-    std::vector<StatData> equipStats;
-    std::vector<StatData> endowmentStats;
-    for (int position = 0; position < static_cast<int>(aide.ArtifactSlotDataList.size()); ++position) {
-        const int64_t artifactId = aide.ArtifactSlotDataList[position].EquippedArtifactId;
-        if (artifactId != 0 && !IsArtifactSlotLocked(GetAideLevel(aide.AideId), position) &&
-            GetArtifactStatData(artifactId, 0, 0, equipStats, endowmentStats)) {
-            stats.AddAll(equipStats);
-        }
     }
 }
 

@@ -215,6 +215,12 @@ Decimal BlackMarketRules::GetBlackMarketCostValue(int64_t id, int64_t costId) co
     }
 
     const UserBlackMarketItemData* slot = GetBlackMarketItem(id);
+    // A save can hold any discount; one that no draw gives prices the slot out of reach.
+    if (slot && (slot->DiscountPercent < 0 || slot->DiscountPercent > MOST_DISCOUNT)) {
+        DebugWrapper::LogErrorFormat("The black market row {0} holds a discount of {1}", id,
+                                     slot->DiscountPercent);
+        return Decimal::MaxValue();
+    }
     const Decimal discount = slot ? slot->GetDiscountPercentIncludeRedGemDiscountEvent(costId) : Decimal(0);
     const Decimal original = GetBlackMarketOriginalCostValue(id, costId);
     if (original == 0) {

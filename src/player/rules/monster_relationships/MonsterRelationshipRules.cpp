@@ -27,8 +27,8 @@ constexpr int COPIES_PER_COMPOSE = 5;
 constexpr int EXP_PER_SUMMON_LEVEL = 1500;
 constexpr int EXP_OF_FIRST_SUMMON_LEVEL = 3000;
 
-constexpr int COST_PER_GRADE = 5'000'000;
-constexpr int COST_PER_TIER = 10'000'000;
+constexpr int64_t COST_PER_GRADE = 5'000'000;
+constexpr int64_t COST_PER_TIER = 10'000'000;
 
 /// By the order in the tier, the chance of a draw.
 constexpr std::array<int, ORDERS> ORDER_WEIGHTS = {40, 30, 20, 10};
@@ -52,6 +52,15 @@ const MonsterRelationshipInfoData* RowOf(int64_t id) {
 
 const std::vector<const MonsterRelationshipInfoData*>* TierOf(int tier) {
     return TableManager::CachedMonsterRelationshipInfoTable().GetValue(tier);
+}
+
+/// The last summon level that has rows to draw from; 0 for a table without any.
+int LastSummonLevel() {
+    int last = 0;
+    for (const int level : TableManager::CachedGachaMonsterRelationshipTable().Keys()) {
+        last = std::max(last, level);
+    }
+    return last;
 }
 
 }  // namespace
@@ -190,8 +199,10 @@ bool MonsterRelationshipRules::GachaMonsterRelationship(SummonData& result,
     return true;
 }
 
+// The level stops at the last that has rows, so that the summon never runs out of them; a save from when it
+// rose one past reads as the last.
 int MonsterRelationshipRules::GetMonsterRelationshipGachaLevel() const {
-    return records.userSubDataInfo.MonsterRelationshipGachaLevel;
+    return std::clamp(records.userSubDataInfo.MonsterRelationshipGachaLevel, 0, LastSummonLevel());
 }
 
 int MonsterRelationshipRules::GetMonsterRelationshipGachaExp() const {
@@ -208,13 +219,15 @@ int MonsterRelationshipRules::GetMaxMonsterRelationshipGachaLevel() {
 
 void MonsterRelationshipRules::AddMonsterRelationshipGachaExp() {
     UserSubInfo& sub = records.userSubDataInfo;
-    if (sub.MonsterRelationshipGachaLevel >= GetMaxMonsterRelationshipGachaLevel()) {
+    const int level = GetMonsterRelationshipGachaLevel();
+    if (level >= LastSummonLevel()) {
         return;
     }
 
     const int need = GetMaxMonsterRelationshipGachaExp();
     // Added wide, as the saved experience may stand at the top of its count.
     int64_t exp = int64_t{sub.MonsterRelationshipGachaExp} + 1;
+    sub.MonsterRelationshipGachaLevel = level;
     if (exp >= need) {
         ++sub.MonsterRelationshipGachaLevel;
         exp -= need;

@@ -156,8 +156,11 @@ int PhantomRules::GetPhantomCount(int64_t phantomId) const {
     return records.phantomGroupData.PhantomMap.ValueOr(phantomId).Count;
 }
 
+// A save is outside input: a level that no level-up reaches reads as the nearest that one does, as the stats
+// grow with its square.
 int PhantomRules::GetPhantomLevel(int64_t phantomId) const {
-    return records.phantomGroupData.PhantomMap.ValueOr(phantomId).Level;
+    return std::clamp(records.phantomGroupData.PhantomMap.ValueOr(phantomId).Level, 0,
+                      GameVariables::MaxPhantomLevel);
 }
 
 int PhantomRules::GetPhantomAwakeLevel(int64_t phantomId) const {
@@ -427,7 +430,7 @@ void PhantomRules::UpdatePhantomStat() {
 
 void PhantomRules::AddStatsOfPhantom(const UserPhantomInfoData& phantom) {
     StatMap& stats = state.StatsOf(StatSource::PHANTOM);
-    stats.AddAll(GetPhantomStatDataList(phantom.Id, phantom.Level));
+    stats.AddAll(GetPhantomStatDataList(phantom.Id, GetPhantomLevel(phantom.Id)));
 
     const std::vector<int64_t> passiveIds = GetPhantomPassiveIdList(phantom.Id);
     const int unlocked = std::min(std::max(phantom.AwakeLevel, 0), static_cast<int>(passiveIds.size()));

@@ -47,6 +47,12 @@ const SoulStoneInfoData* StoneRowOf(int64_t soulStoneId) {
     return TableManager::SoulStoneInfoTable().GetValue(soulStoneId);
 }
 
+/// Whether the stone is one of the soldier's own: a damaged save can list another soldier's stones, which
+/// count for neither.
+bool IsStoneOf(const SoulStoneInfoData& stone, int64_t soldierId) {
+    return stone.SoldierId == soldierId;
+}
+
 const std::vector<const SoulStoneInfoData*>* StonesOf(int64_t soldierId) {
     return TableManager::CachedSoulStoneInfoTable().GetValue(soldierId);
 }
@@ -248,7 +254,7 @@ std::vector<SoldierEquipmentStat> SoldierRules::GetSoldierEquipmentStatApplied(i
         if (!stone) {
             return {};
         }
-        if (stone->Grade >= 0 && stone->Grade <= TOP_GRADE) {
+        if (IsStoneOf(*stone, soldierId) && stone->Grade >= 0 && stone->Grade <= TOP_GRADE) {
             ++stonesOfGrade[stone->Grade];
         }
     }
@@ -280,7 +286,8 @@ void SoldierRules::UpdateSoldierTotalStat() {
             }
         }
         for (const int64_t stoneId : soldier.SoulStoneCountMap.Keys()) {
-            if (const SoulStoneInfoData* stone = StoneRowOf(stoneId)) {
+            const SoulStoneInfoData* stone = StoneRowOf(stoneId);
+            if (stone && IsStoneOf(*stone, soldierId)) {
                 stats.Add(stone->StatType1, stone->StatValue1);
                 stats.Add(stone->StatType2, stone->StatValue2);
             }
@@ -360,9 +367,9 @@ bool SoldierRules::HasAllLegendSoulstone(int64_t soldierId) const {
         return false;
     }
 
-    const auto held = std::ranges::count_if(soldier->SoulStoneCountMap.Keys(), [](int64_t stoneId) {
+    const auto held = std::ranges::count_if(soldier->SoulStoneCountMap.Keys(), [&](int64_t stoneId) {
         const SoulStoneInfoData* stone = StoneRowOf(stoneId);
-        return stone && stone->Grade < TOP_GRADE;
+        return stone && IsStoneOf(*stone, soldierId) && stone->Grade < TOP_GRADE;
     });
     return held >= static_cast<int>(stones->size()) - TOP_GRADE_STONES;
 }

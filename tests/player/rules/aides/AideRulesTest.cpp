@@ -220,6 +220,31 @@ TEST_F(AideRulesTest, FiveArtifactsOfTheAidesOwnGroupAddItsSynergy) {
     EXPECT_EQ(Stat(MOD_DEX), 6);
 }
 
+TEST_F(AideRulesTest, ASavedArtifactCountsItsMainStatsOnceAndOnlyInTheFiveSlots) {
+    RaiseAide(1, MAX_LEVEL);
+    RaiseAide(2, MAX_LEVEL);
+    Own({11, 12});
+    const auto wear = [&](int64_t aideId, int slot, int64_t artifactId) {
+        std::vector<UserArtifactSlotData>& slots = records.aideMap.At(aideId).ArtifactSlotDataList;
+        slots.resize(std::max<size_t>(slots.size(), slot + 1));
+        slots[slot] = {.SlotIndex = slot, .EquippedArtifactId = artifactId};
+    };
+    // A damaged save: artifact 11 in two slots of aide 1 and one of aide 2, artifact 12 in a sixth slot.
+    wear(1, 0, 11);
+    wear(1, 1, 11);
+    wear(2, 0, 11);
+    wear(1, 5, 12);
+    aides.InitEquippedArtifactMap();
+    aides.UpdateAideAndArtifactStat();
+    EXPECT_EQ(Stat(ADD_HP), 10);
+    EXPECT_EQ(Stat(MOD_DEX), 2) << "each owned artifact endows once";
+
+    for (int slot = 0; slot < GameVariables::ArtifactSlotCountPerAide; ++slot) {
+        wear(1, slot, 11);
+    }
+    EXPECT_FALSE(aides.IsArtifactSynergeActivated(1)) << "one artifact of the group is not five";
+}
+
 TEST_F(AideRulesTest, ArtifactStatsGrowWithLevelAndPolishing) {
     std::vector<StatData> main;
     std::vector<StatData> endowment;

@@ -70,6 +70,16 @@ TEST_F(BlackMarketRulesTest, APriceTakesTheSlotsDiscountAndDropsTheFraction) {
     EXPECT_EQ(market.GetBlackMarketCostValue(0, AMETHYST), 0);
 }
 
+TEST_F(BlackMarketRulesTest, ASavedDiscountThatNoDrawGivesPutsTheSlotOutOfReach) {
+    for (const int percent : {95, 99, -50}) {
+        SetDiscount(0, percent);
+        EXPECT_EQ(market.GetBlackMarketCostValue(SlotId(0), AMETHYST), Decimal::MaxValue()) << percent;
+        EXPECT_FALSE(market.CanBuyBlackMarketItem(SlotId(0), AMETHYST, error)) << percent;
+    }
+    SetDiscount(0, 90);
+    EXPECT_EQ(market.GetBlackMarketCostValue(SlotId(0), AMETHYST), 100);
+}
+
 TEST_F(BlackMarketRulesTest, AGemSaleReplacesTheSlotsDiscount) {
     Edit(shared.gameVariableData, [](auto& variables) { variables.blackMarketGedGemDiscountRate = 0.7f; });
     SetDiscount(0, 5);

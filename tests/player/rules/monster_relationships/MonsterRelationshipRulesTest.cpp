@@ -152,10 +152,26 @@ TEST_F(MonsterRelationshipRulesTest, EveryDrawRaisesTheSummonLevelTowardsTheLast
 
     ExpectChangesMarked([&] { EXPECT_TRUE(bonds.GachaMonsterRelationship(result, gachaError)); });
     EXPECT_EQ(result.Id / 1000, 3);
-    // The last level counts no more draws.
-    records.userSubDataInfo.MonsterRelationshipGachaLevel = 2;
-    ExpectNoChange([&] { bonds.AddMonsterRelationshipGachaExp(); });
+}
 
+TEST_F(MonsterRelationshipRulesTest, TheLastLevelDrawsOnWithoutCountingTheDraws) {
+    records.userSubDataInfo.MonsterRelationshipGachaLevel = 1;
+    records.userSubDataInfo.MonsterRelationshipGachaExp = 4499;
+    ExpectNoChange([&] { bonds.AddMonsterRelationshipGachaExp(); });
+    SummonData result;
+    EXPECT_TRUE(bonds.GachaMonsterRelationship(result, gachaError));
+    EXPECT_EQ(result.Id / 1000, 3);
+    EXPECT_EQ(bonds.GetMonsterRelationshipGachaLevel(), 1);
+
+    // A saved level past the last, as the level once rose to, draws as the last.
+    for (const int saved : {2, 1000}) {
+        records.userSubDataInfo.MonsterRelationshipGachaLevel = saved;
+        EXPECT_EQ(bonds.GetMonsterRelationshipGachaLevel(), 1) << saved;
+        ASSERT_TRUE(bonds.GachaMonsterRelationship(result, gachaError)) << saved;
+        EXPECT_EQ(result.Id / 1000, 3) << saved;
+    }
+
+    ReplaceRows(TableManager::GachaLevelInfoTable(), {});
     ExpectNoChange([&] { EXPECT_FALSE(bonds.GachaMonsterRelationship(result, gachaError)); });
     EXPECT_EQ(gachaError, CanGachaMonsterRelationshipErrorType::TABLE_ERROR);
 }
@@ -182,6 +198,14 @@ TEST_F(MonsterRelationshipRulesTest, ASnapshotAndAReloadCountTheSameStats) {
                   state.StatsOf(StatSource::MONSTER_RELATIONSHIP));
     }
     EXPECT_EQ(bonds.GetMonsterRelationshipStatValue(ADD_HP), 100);
+}
+
+TEST_F(MonsterRelationshipRulesTest, AHighTiersUpgradeCostsItsWholePrice) {
+    constexpr int TIER = 300;
+    const int64_t id = MonsterRelationshipRules::GetMonsterRelationshipId(TIER, 1);
+    PutRows(TableManager::MonsterRelationshipInfoTable(), {{.Id = id, .Tier = TIER, .Order = 1}});
+    Own(id, 5, 0);
+    EXPECT_EQ(bonds.GetMonsterRelationshipUpgradeCost(id), Decimal(int64_t{3'025'000'000}));
 }
 
 // A save is outside input: a grade that no upgrade reaches is priced as the nearest that one does.

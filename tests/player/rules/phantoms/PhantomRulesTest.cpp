@@ -187,6 +187,17 @@ TEST_F(PhantomRulesTest, APhantomThatTheTableLacksDropsNoneAfterIt) {
     EXPECT_EQ(phantoms.GetPhantomStatValue(ADD_DEX), 4);
 }
 
+TEST_F(PhantomRulesTest, ASavedLevelPastTheTopCountsTheStatsOfTheTop) {
+    constexpr int TOP = GameVariables::MaxPhantomLevel;
+    const double atTop = PhantomRules::GetPhantomStatDataList(COMMON, TOP).front().Value;
+    for (const int saved : {TOP + 1, 1'000'000, std::numeric_limits<int>::max()}) {
+        records.phantomGroupData.PhantomMap.Set(COMMON, {.Id = COMMON, .Level = saved});
+        phantoms.UpdatePhantomStat();
+        EXPECT_EQ(phantoms.GetPhantomStatValue(ADD_STR), atTop) << saved;
+        EXPECT_EQ(phantoms.GetPhantomLevel(COMMON), TOP) << saved;
+    }
+}
+
 TEST_F(PhantomRulesTest, StatsGrowByHalfASeriesStep) {
     EXPECT_THAT(PhantomRules::GetPhantomStatDataList(COMMON, 0), ElementsAre(FieldsAre(ADD_STR, 10)));
     EXPECT_THAT(PhantomRules::GetPhantomStatDataList(COMMON, 3), ElementsAre(FieldsAre(ADD_STR, 45)));

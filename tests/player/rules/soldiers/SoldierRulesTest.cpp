@@ -125,6 +125,20 @@ TEST_F(SoldierRulesTest, EachStoneOfAGradePassesOnAQuarterOfItsStat) {
     EXPECT_TRUE(soldiers.GetSoldierEquipmentStatApplied(1).empty());
 }
 
+TEST_F(SoldierRulesTest, StonesOfAnotherSoldierInASaveCountForNeither) {
+    EditRow(TableManager::ItemInfoTable(), SWORD, [](ItemInfoData& row) { row.BaseStr = 100; });
+    ASSERT_TRUE(soldiers.EquipSoldierEquipment(1, SWORD, equipError));
+    Hold(1, 1, 4);
+    // A damaged save: soldier 2's grade 1 stones, and all its others, held by soldier 1.
+    for (int order = 1; order <= STONES; ++order) {
+        records.soldierInfoMap.At(1).SoulStoneCountMap.Set(SoldierRules::GetSoulStoneId(2, order), 0);
+    }
+    soldiers.UpdateSoldierTotalStat();
+    EXPECT_EQ(soldiers.GetSoldierStatValue(ADD_STR), 100 + 10);
+    EXPECT_EQ(soldiers.GetSoldierStatValue(ADD_HP), 4);
+    EXPECT_FALSE(soldiers.HasAllLegendSoulstone(1));
+}
+
 TEST_F(SoldierRulesTest, APiecesPowerForASoldierIsKeptUntilThePieceIsGone) {
     EditRow(TableManager::ItemInfoTable(), SWORD, [](ItemInfoData& row) { row.BaseStr = 60; });
     const double power = soldiers.GetEquipPowerBySoldier(1, SWORD, 0);

@@ -160,6 +160,20 @@ TEST_F(SpecialEquipmentRulesTest, EnchantingNeedsPlusTenAndSeventyTwoLevelsOfThe
     EXPECT_EQ(special.GetSpecialEquipmentEnchantLevel(BELT_FIRST), 1);
 }
 
+TEST_F(SpecialEquipmentRulesTest, ASavedUpgradePastTenCountsAndReadsAsTen) {
+    Acquire(CLOAK_1);
+    const StatType type = SpecialEquipmentRules::GetSpecialEquipmentStatData(CLOAK_FIRST, 0).Type;
+    records.specialEquipmentMap.At(CLOAK_1).CurEquipmentUpgrade = 10;
+    special.UpdateSpecialEquipmentStat();
+    const double atTen = special.GetSpecialEquipmentStatValue(type);
+    for (const int saved : {11, 1'000'000, std::numeric_limits<int>::max()}) {
+        records.specialEquipmentMap.At(CLOAK_1).CurEquipmentUpgrade = saved;
+        special.UpdateSpecialEquipmentStat();
+        EXPECT_EQ(special.GetSpecialEquipmentUpgradeValue(CLOAK_FIRST), 10) << saved;
+        EXPECT_EQ(special.GetSpecialEquipmentStatValue(type), atTen) << saved;
+    }
+}
+
 TEST_F(SpecialEquipmentRulesTest, TheAcquireBonusSumsTheGradesOfThePiecesHeld) {
     records.specialEquipmentMap.Add(WAND_1, {.CurType = WAND_1, .CurEquipmentOrder = 3});
     EXPECT_EQ(special.GetSpecialEquipmentAcquireStat(WAND_1).Value, 5 + 7.5 + 10);
