@@ -77,8 +77,9 @@ public:
     int Bought() const { return bought_; }
 
     /// Whether `count` more stay within the period's `most`. Each shop's table marks a product without
-    /// limit in its own way, so the shop passes none for it.
-    bool Allows(int count, std::optional<int> most) const { return !most || bought_ + count <= *most; }
+    /// limit in its own way, so the shop passes none for it. Against what is left, since a caller's count
+    /// added to those bought could overflow.
+    bool Allows(int count, std::optional<int> most) const { return !most || count <= *most - bought_; }
 
     /// Writes `count` more as bought in this period; a row of an earlier period starts over from them.
     void Add(Context& context, int count) {

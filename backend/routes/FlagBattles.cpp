@@ -1,6 +1,7 @@
 #include "backend/routes/FlagBattles.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "backend/common/Contenders.h"
 #include "backend/framework/Call.h"
@@ -172,6 +173,12 @@ int YieldBundleOf(Context& context, int region) {
     return NO_BUNDLE;
 }
 
+/// An entry's amount is a 32-bit count, so a yield beyond it fills the entry to the full and no more.
+int YieldAmount(int64_t itemCount, int hours) {
+    constexpr int64_t MOST = std::numeric_limits<int>::max();
+    return static_cast<int>(itemCount > MOST / hours ? MOST : itemCount * hours);
+}
+
 /// The flag fills its holder's storage with each whole hour held up to the time given, one entry for each
 /// reward.
 void Yield(Context& context, const Field& field, const Holder& holder, DateTime until) {
@@ -188,7 +195,7 @@ void Yield(Context& context, const Field& field, const Holder& holder, DateTime 
             ShockTroops::AddToStorage(context, holder.troopId,
                                       {.objectType = item.mailType,
                                        .objectId = item.itemId,
-                                       .amount = static_cast<int>(item.itemCount * paid),
+                                       .amount = YieldAmount(item.itemCount, paid),
                                        .upgrade = item.itemUpgrade});
         }
     }

@@ -557,14 +557,15 @@ ResponseGetServerArenaStatus ObtainTicket(Call& call, const ObtainBody& body) {
     const ServerArenaConstData& rules = *call.Shared().serverArenaConstData;
     const DayCounts counts = CountsOf(call, call.characterId);
     Require(body.count > 0, "No ticket is asked for");
+    // Against what is left, since the day's count plus a caller's count could overflow.
     if (body.obtainType == AD_TICKET) {
-        if (counts.adTicket + body.count > rules.adTicketCountLimit) {
+        if (body.count > rules.adTicketCountLimit - counts.adTicket) {
             throw Refusal::ByRule("No advertisement ticket is left today");
         }
         call.db.Run("UPDATE server_arena_days SET ad_ticket = ad_ticket + ? WHERE character = ?",
                     {body.count, call.characterId});
     } else if (body.obtainType == CURRENCY_TICKET) {
-        if (counts.currencyTicket + body.count > CURRENCY_TICKET_LIMIT) {
+        if (body.count > CURRENCY_TICKET_LIMIT - counts.currencyTicket) {
             throw Refusal::ByRule("No ticket is left to buy today");
         }
         for (int bought = 0; bought < body.count; ++bought) {

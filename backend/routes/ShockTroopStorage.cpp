@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "backend/common/Contenders.h"
@@ -238,7 +239,8 @@ ResponseGetShockTroopDivisionRecordList GetRecords(Call& call) {
     return answer;
 }
 
-/// Entries of one reward become the first of them, holding their sum until the earliest of their expiries.
+/// Entries of one reward become the first of them, holding their sum until the earliest of their expiries;
+/// those whose sum no amount holds stay apart.
 ResponseGetShockTroopStorageList Combine(Call& call) {
     const TroopMembership leader = Leader(call);
     const int done = CombinesToday(call, leader.troopId);
@@ -247,8 +249,9 @@ ResponseGetShockTroopStorageList Combine(Call& call) {
     }
     for (const Row& group : call.db.Rows(
              "SELECT min(id) AS keep, sum(amount) AS total, min(expires) AS expires FROM shock_troop_storage "
-             "WHERE troop = ? GROUP BY object_type, object_id, upgrade HAVING count(*) > 1",
-             {leader.troopId})) {
+             "WHERE troop = ? GROUP BY object_type, object_id, upgrade HAVING count(*) > 1 AND sum(amount) "
+             "<= ?",
+             {leader.troopId, std::numeric_limits<int>::max()})) {
         const std::optional<Row> kept =
             call.db.First("SELECT * FROM shock_troop_storage WHERE id = ?", {group.Int("keep")});
         call.db.Run(

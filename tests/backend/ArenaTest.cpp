@@ -386,6 +386,20 @@ TEST_F(BackendArenaTest, ServerArenaRefreshesAndTicketsSpendOnlyWhatTheDayAllows
     EXPECT_TRUE(none.receivedDailyRewardBundleIds.empty());
 }
 
+TEST_F(BackendArenaTest, ATicketCountPastTheDaysLimitIsRefusedHoweverLarge) {
+    GiveGems(ann, 40);
+    ASSERT_TRUE(Await(Arena(ann).RequestServerArenaObtainTicket(0, 1, {})).IsSuccess());
+    ASSERT_TRUE(Await(Arena(ann).RequestServerArenaObtainTicket(1, 1, {})).IsSuccess());
+    for (const int obtainType : {0, 1}) {
+        SCOPED_TRACE(obtainType);
+        const int count = std::numeric_limits<int>::max();
+        EXPECT_FALSE(Await(Arena(ann).RequestServerArenaObtainTicket(obtainType, count, {})).IsSuccess());
+    }
+    const ResponseGetServerArenaRecommend day = Await(Arena(ann).RequestGetServerArenaRecommend({}));
+    EXPECT_EQ(day.adTicketCount, 1);
+    EXPECT_EQ(day.currencyTicketCount, 1);
+}
+
 TEST_F(BackendArenaTest, TheServerArenaBoardHoldsTheWorldAndEachDayPaysOnce) {
     Publish("serverArenaDailyRankingRewardData",
             R"([{"id": 0, "mailBundleId": 4, "minRank": 0, "maxRank": -1}])");

@@ -502,6 +502,17 @@ TEST_F(BattleFieldFlagsTest, AHeldFlagYieldsTheTroopRewardOfItsOwnRegionsBoss) {
     EXPECT_THAT(entries, testing::ElementsAre(testing::Pair(BLUE_GEM, 2)));
 }
 
+TEST_F(BattleFieldFlagsTest, AYieldBeyondWhatAnEntryHoldsFillsOneEntryToTheFull) {
+    Publish("battleFieldMonsterData",
+            R"([{"id": 0, "appearanceChance": 1, "grade": 3, "region": 2, "rewardGroupIds": [0]}])");
+    Publish("battleFieldRewardGroupData", R"([{"groupId": 0, "rewardIds": [0]}])");
+    Publish("battleFieldRewardData", R"([{"rewardId": 0, "mailBundleId": -1, "shockTroopMailBundleId": 0}])");
+    Publish("mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\": 100, \"itemCount\": 1500000000}"}])");
+    WallClock().Advance(TimeSpan::FromMinutes(150));
+    ASSERT_TRUE(Await(Flags(ann).GetBattleFieldFlagDetailAll({})).IsSuccess());
+    EXPECT_EQ(Stored(annTroop), std::numeric_limits<int>::max());
+}
+
 TEST_F(BattleFieldFlagsTest, AFreeFlagGoesToTheTroopFirstOnTheRegionsBossWhenTheBossLeaves) {
     backend->Operate([&](Context& context) {
         const int boss = LeavingBoss(context, OTHER_REGION);

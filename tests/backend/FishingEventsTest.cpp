@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/fishing_event/FishingEventRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
@@ -212,6 +213,17 @@ TEST_F(BackendFishingEventsTest, TheShopSellsWithinItsLimitToThoseWithTheFishing
     EXPECT_NE(Await(EventOf(ann).AsyncFishingEventProductPurchase(1, 1, {})).successCode, 0) << "sold out";
     const ResponseFishingEventDto products = Await(EventOf(ann).AsyncFishingEventProduct({}));
     EXPECT_EQ(products.product->at(0).purchaseCount, 1);
+}
+
+TEST_F(BackendFishingEventsTest, APurchaseCountPastTheLimitIsRefusedHoweverLarge) {
+    const int count = std::numeric_limits<int>::max();
+    backend->Operate([&](Context& context) {
+        Currencies::Add(context, ann.characterId, SYNCED_GEM, int64_t{10} * count + 10);
+    });
+    ASSERT_TRUE(Cast(ann).IsSuccess());
+    ASSERT_EQ(Await(EventOf(ann).AsyncFishingEventProductPurchase(1, 1, {})).successCode, 0);
+    EXPECT_NE(Await(EventOf(ann).AsyncFishingEventProductPurchase(1, count, {})).successCode, 0);
+    EXPECT_EQ(Await(EventOf(ann).AsyncFishingEventProduct({})).product->at(0).purchaseCount, 1);
 }
 
 TEST_F(BackendFishingEventsTest, TheRankingHoldsTheWorldsAnglersWhoFishByTheClock) {

@@ -403,6 +403,22 @@ TEST_F(ShockTroopsTest, ACombineJoinsEntriesOfOneRewardAFewTimesADay) {
     EXPECT_FALSE(Await(Troops(ann).ShockTroopStorageCombine({})).IsSuccess());
 }
 
+TEST_F(ShockTroopsTest, ACombineLeavesApartEntriesWhoseSumNoAmountHolds) {
+    const int troop = Found(ann, "Hellwardens");
+    const int most = std::numeric_limits<int>::max();
+    Store(troop, most - 1);
+    Store(troop, 2);
+
+    const auto combined = Await(Troops(ann).ShockTroopStorageCombine({}));
+    ASSERT_TRUE(combined.IsSuccess());
+    int64_t total = 0;
+    for (const auto& entry : combined.storage) {
+        EXPECT_GT(entry.amount, 0);
+        total += entry.amount;
+    }
+    EXPECT_EQ(total, int64_t{most} + 1);
+}
+
 TEST_F(ShockTroopsTest, TheWorldsTroopsAreSearchedAndRankedByExperience) {
     const auto found = Await(Troops(ann).GetSearchShockTroopList("", 0, 10, {}));
     ASSERT_TRUE(found.shockTroops);

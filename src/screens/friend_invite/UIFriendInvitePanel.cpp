@@ -1,5 +1,7 @@
 #include "screens/friend_invite/UIFriendInvitePanel.h"
 
+#include <algorithm>
+
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
@@ -202,9 +204,9 @@ bool UIFriendInvitePanel::CanEnterCode(const vantel::ResponseGetFriendInvite& st
 
 void UIFriendInvitePanel::CheckCanReceiveAny() {
     _canReceiveAnyReward = false;
-    const int nextId = LastReceiveRewardId + 1;
-    if (MaxRewardId >= nextId && nextId >= 0) {
-        if (const vantel::FriendInviteRewardData* row = TrackRow(nextId)) {
+    // Compared before the step, since the server's last id may be the largest there is.
+    if (LastReceiveRewardId < MaxRewardId && LastReceiveRewardId >= -1) {
+        if (const vantel::FriendInviteRewardData* row = TrackRow(LastReceiveRewardId + 1)) {
             _canReceiveAnyReward = CurrentInviteCount >= row->goalAmount;
         }
     }
@@ -331,11 +333,11 @@ Task<> UIFriendInvitePanel::PostReceiveReward() {
     IsProcessingReceiveReward = false;
 }
 
+/// The ids come from the server: only those of the track's rows are walked.
 Task<> UIFriendInvitePanel::ShowReceivedChecks(int previous, int received) {
-    for (int id = previous + 1; id <= received; ++id) {
-        if (id >= OnGetCount()) {
-            continue;
-        }
+    const int first = std::max(previous, -1) + 1;
+    const int last = std::min(received, OnGetCount() - 1);
+    for (int id = first; id <= last; ++id) {
         if (UIFriendInviteRewardSlot* row = _scrollViewRewards->GetItem<UIFriendInviteRewardSlot>(id)) {
             row->SetActiveReceivedCheck(true).SetActiveGlow(false);
             row->PlayReceiveCheckAnimation();

@@ -175,6 +175,17 @@ TEST_F(UIFriendInvitePanelTest, AReceivedRewardChecksItsRowsAndARefusalChangesNo
     EXPECT_FALSE(Popup().CanReceiveAnyReward());
 }
 
+TEST_F(UIFriendInvitePanelTest, AReceiptPastTheTracksEndChecksEveryRowAndNoMore) {
+    Open({.invited = 5});
+    network->Answer(RECEIVE_URL, R"({"lastReceivedRewardId": 2147483647, "invitedCount": 5})");
+    Popup().OnClickReceiveReward();
+    StepSeconds(2);
+    for (const int goal : {1, 2, 5}) {
+        EXPECT_TRUE(RowShows(goal, "_goReceivedCheck")) << goal;
+    }
+    EXPECT_FALSE(Popup().CanReceiveAnyReward());
+}
+
 TEST_F(UIFriendInvitePanelTest, ATapWhileReceivingAsksNothingMoreButTheNextRewardIsReceivedAfter) {
     Open({.invited = 2});
     network->Answer(RECEIVE_URL, R"({"lastReceivedRewardId": 0, "invitedCount": 2})");
