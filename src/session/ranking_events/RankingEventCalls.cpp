@@ -39,8 +39,10 @@ Task<ResponseGetPlayAbleRankingEvent> RankingEventCalls::AsyncGetPlayAbleRanking
 
 bool RankingEventCalls::CanReuseList() const {
     const DateTime now = TimeManager::ServerTimeKstNow();
+    // A refusal carries no events: kept, it would hide the day's events until Korean midnight.
     return lastRankingEventCheckTime && lastRankingEventCheckTime->Date() == now.Date() &&
-           lastPlayAbleRankingEvent && (!nextFinishEventTime || *nextFinishEventTime > now);
+           lastPlayAbleRankingEvent && lastPlayAbleRankingEvent->successCode == 0 &&
+           (!nextFinishEventTime || *nextFinishEventTime > now);
 }
 
 Task<> RankingEventCalls::FetchList(int start, int length) {

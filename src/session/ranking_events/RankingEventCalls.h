@@ -13,9 +13,9 @@ namespace ember {
 
 class UIGamePanel;
 
-/// The ranking events on the server. The list of playable events is kept and reused until the Korean day
-/// changes or its earliest event finishes; the event of each mission type is looked up from it, and a
-/// mission clear is sent only while that event runs. The other calls are forwarded as they are.
+/// The ranking events on the server. The list of playable events is kept, and unless refused reused until the
+/// Korean day changes or its earliest event finishes; the event of each mission type is looked up from it,
+/// and a mission clear is sent only while that event runs. The other calls are forwarded as they are.
 class RankingEventCalls : public SessionCalls {
 public:
     using SessionCalls::SessionCalls;

@@ -167,6 +167,16 @@ TEST_F(RankingEventCallsTest, TheStartGoesOnWhenTheListFailsIsRefusedOrIsEmpty) 
     EXPECT_THAT(events.LastPlayAbleRankingEvent()->eventList, IsEmpty()) << "a refusal is stored as it came";
 }
 
+TEST_F(RankingEventCallsTest, ARefusedListIsAskedForAgainAtTheNextCall) {
+    network->Answer(std::string(LIST), R"({"successCode":3})");
+    EXPECT_EQ(Await(events.AsyncGetPlayAbleRankingEvent(0, 4)).successCode, 3);
+
+    ServeList({Event(7, 1, STARTED_AT_11, RUNNING_TILL_15)});
+    EXPECT_THAT(Await(events.AsyncGetPlayAbleRankingEvent(0, 4)).eventList, SizeIs(1));
+    EXPECT_EQ(ListRequests(), 2U);
+    EXPECT_TRUE(events.IsRankingEventOnDuration(RankingEventMissionType::SummonSkill));
+}
+
 TEST_F(RankingEventCallsTest, ThePlainCallsEachSendTheirOwnRequest) {
     network->Answer("/ranking-event/", R"({"successCode":0})");
     Await(events.AsyncGetMissionRank(7, 0, 99));
