@@ -56,15 +56,18 @@ void CovenantCalls::UpdateLocalPush() {
     }
     const std::string title = GameExtensions::GetTitle(*row);
     const std::string text = Localization::Dev(row->descLmk, CovenantPlayer::GetUserName());
-    const int fullMinutes = shared.covenantofBloodConstData->maxRewardMinutes +
-                            WholePassBuff(BuffType::COVENANT_MAX_REWARD_TIME_UP);
-    const DateTime fireTime = LocalPushFireTime(*row, fullMinutes - myCovenant->accumulatedMinutes);
+    const int64_t fullMinutes = int64_t{shared.covenantofBloodConstData->maxRewardMinutes} +
+                                WholePassBuff(BuffType::COVENANT_MAX_REWARD_TIME_UP);
+    // The server's minutes are never taken below none: the reward cannot be further than full.
+    const int64_t gatheredMinutes = std::max(0, myCovenant->accumulatedMinutes);
+    const DateTime fireTime = LocalPushFireTime(*row, fullMinutes - gatheredMinutes);
     pushes->CreateLocalPush(LOCAL_PUSH_NAME, fireTime, title, text, row->smallIcon, row->largeIcon);
 }
 
-DateTime CovenantCalls::LocalPushFireTime(const vantel::LocalPush& row, int remainingMinutes) const {
+DateTime CovenantCalls::LocalPushFireTime(const vantel::LocalPush& row, int64_t remainingMinutes) const {
     if (remainingMinutes >= 1) {
-        return GameExtensions::ConvertKSTToLocal(RewardedTimeTime.AddMinutes(remainingMinutes));
+        return GameExtensions::ConvertKSTToLocal(
+            RewardedTimeTime.AddMinutes(static_cast<double>(remainingMinutes)));
     }
     // Already full: remind at the row's time of day in Korea, today or else tomorrow.
     const DateTime now = Clock::Now();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/base/Clock.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/store/StoreRules.h"
@@ -142,6 +144,14 @@ TEST_F(CovenantCallsTest, TheRewardTimePassAddsWholeMinutes) {
     pass.rewardTimeUp = 30.9F;
     ReadCovenant(CovenantAnswer(600, "2026-03-02T01:00:00Z"));
     EXPECT_EQ(ReminderTime(), DateTime(2026, 3, 2, 3, 30, 0, DateTimeKind::Local));
+}
+
+TEST_F(CovenantCallsTest, MinutesBelowNoneRemindAFullTimeAfterTheReceipt) {
+    // 600 minutes from 10:00 Korean time is 20:00 there, 13:00 on the device.
+    for (const int accumulated : {-1, std::numeric_limits<int>::min()}) {
+        ReadCovenant(CovenantAnswer(accumulated, "2026-03-02T01:00:00Z"));
+        EXPECT_EQ(ReminderTime(), DateTime(2026, 3, 2, 13, 0, 0, DateTimeKind::Local)) << accumulated;
+    }
 }
 
 TEST_F(CovenantCallsTest, AFullRewardRemindsAtTheRowsKoreanTimeOfDayTodayOrTomorrow) {
