@@ -5,6 +5,7 @@
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "engine/base/Clock.h"
+#include "engine/base/MathUtil.h"
 #include "sdk/cloud/covenant/CovenantRequests.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/notifications/LocalPushManager.h"
@@ -26,7 +27,7 @@ constexpr int HOURS_PER_DAY = 24;
 
 /// The pass's buff cut to whole units, as counts and minutes take it.
 int WholePassBuff(BuffType buff) {
-    return static_cast<int>(CovenantPlayer::GetContractPassBuffValue(buff));
+    return ToInt(CovenantPlayer::GetContractPassBuffValue(buff));
 }
 
 }  // namespace
@@ -108,8 +109,10 @@ Task<vantel::CovenantBattleDto> CovenantCalls::AsyncCovenantofBloodBattleStart(i
         targetCharacterId, opponentCharacterId, battleType, chatType, Token());
     covenantBattleDto = answer;
     battleOpponentCharacterId = opponentCharacterId;
-    const int myCap = MAX_MY_COVENANT_COUNT - WholePassBuff(BuffType::COVENANT_MAX_DEBUFF);
-    myCovenantCount = std::min(answer.myCovenantCount, myCap);
+    // However large the pass's buff, the cap is never below none.
+    const int64_t myCap =
+        std::max<int64_t>(0, int64_t{MAX_MY_COVENANT_COUNT} - WholePassBuff(BuffType::COVENANT_MAX_DEBUFF));
+    myCovenantCount = static_cast<int>(std::min<int64_t>(answer.myCovenantCount, myCap));
     opponentCovenantCount = answer.opponentProfile.isActiveSeasonPass
                                 ? std::min(answer.opponentCovenantCount, MAX_PASS_OPPONENT_COVENANT_COUNT)
                                 : answer.opponentCovenantCount;
