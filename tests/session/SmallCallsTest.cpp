@@ -6,6 +6,8 @@
 #include "session/ab_test/ABTestCalls.h"
 #include "session/integrated/IntegratedCalls.h"
 #include "session/invitation/InvitationCalls.h"
+#include "session/mail/MailCalls.h"
+#include "session/mail/MailRedDot.h"
 #include "session/report/ReportCalls.h"
 #include "session/time_deal/TimeDealCalls.h"
 #include "session/translation/TranslationCalls.h"
@@ -64,6 +66,27 @@ TEST_F(SmallCallsTest, AnswersComeBackAsTheyWere) {
     const auto state = Await(vantel::LuckyPigRequests(session.Cloud()).AsyncGetLuckyPigReward({}));
     EXPECT_EQ(state.leftCoinAmount, 2);
     EXPECT_EQ(state.obtainRedgemAmount, 50);
+}
+
+TEST_F(SmallCallsTest, TheMailCheckOnlyRaisesTheRedDot) {
+    struct Case {
+        bool before;
+        std::string answer;
+        bool after;
+    };
+    const std::vector<Case> cases = {
+        {false, R"({"receivableMails":[]})", false},
+        {true, R"({"receivableMails":[]})", true},
+        {true, "", true},
+        {false, R"({"receivableMails":[{"id":4}]})", true},
+    };
+    for (const Case& c : cases) {
+        MailRedDot::NeedRedDot = c.before;
+        network->Answer("/client-mail/receivable/list/", c.answer);
+        Await(session.Of<MailCalls>().AsyncCheckMailRedDot());
+        EXPECT_EQ(*MailRedDot::NeedRedDot, c.after) << c.answer;
+    }
+    EXPECT_EQ(network->Sent().back().body, R"({"mailAmount":1})");
 }
 
 TEST_F(SmallCallsTest, TheInviteStatusKeepsThePlayersCodeEvenWhenRefused) {

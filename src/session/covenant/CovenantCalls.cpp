@@ -5,6 +5,7 @@
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "engine/base/Clock.h"
+#include "engine/base/MathUtil.h"
 #include "sdk/cloud/covenant/CovenantRequests.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/notifications/LocalPushManager.h"
@@ -26,7 +27,7 @@ constexpr int HOURS_PER_DAY = 24;
 
 /// The pass's buff cut to whole units, as counts and minutes take it.
 int WholePassBuff(BuffType buff) {
-    return static_cast<int>(CovenantPlayer::GetContractPassBuffValue(buff));
+    return ToInt(CovenantPlayer::GetContractPassBuffValue(buff));
 }
 
 }  // namespace
@@ -56,15 +57,18 @@ void CovenantCalls::UpdateLocalPush() {
     }
     const std::string title = GameExtensions::GetTitle(*row);
     const std::string text = Localization::Dev(row->descLmk, CovenantPlayer::GetUserName());
-    const int fullMinutes = shared.covenantofBloodConstData->maxRewardMinutes +
-                            WholePassBuff(BuffType::COVENANT_MAX_REWARD_TIME_UP);
-    const DateTime fireTime = LocalPushFireTime(*row, fullMinutes - myCovenant->accumulatedMinutes);
+    const int64_t fullMinutes = int64_t{shared.covenantofBloodConstData->maxRewardMinutes} +
+                                WholePassBuff(BuffType::COVENANT_MAX_REWARD_TIME_UP);
+    // The server's minutes are never taken below none: the reward cannot be further than full.
+    const int64_t gatheredMinutes = std::max(0, myCovenant->accumulatedMinutes);
+    const DateTime fireTime = LocalPushFireTime(*row, fullMinutes - gatheredMinutes);
     pushes->CreateLocalPush(LOCAL_PUSH_NAME, fireTime, title, text, row->smallIcon, row->largeIcon);
 }
 
-DateTime CovenantCalls::LocalPushFireTime(const vantel::LocalPush& row, int remainingMinutes) const {
+DateTime CovenantCalls::LocalPushFireTime(const vantel::LocalPush& row, int64_t remainingMinutes) const {
     if (remainingMinutes >= 1) {
-        return GameExtensions::ConvertKSTToLocal(RewardedTimeTime.AddMinutes(remainingMinutes));
+        return GameExtensions::ConvertKSTToLocal(
+            RewardedTimeTime.AddMinutes(static_cast<double>(remainingMinutes)));
     }
     // Already full: remind at the row's time of day in Korea, today or else tomorrow.
     const DateTime now = Clock::Now();
@@ -105,8 +109,10 @@ Task<vantel::CovenantBattleDto> CovenantCalls::AsyncCovenantofBloodBattleStart(i
         targetCharacterId, opponentCharacterId, battleType, chatType, Token());
     covenantBattleDto = answer;
     battleOpponentCharacterId = opponentCharacterId;
-    const int myCap = MAX_MY_COVENANT_COUNT - WholePassBuff(BuffType::COVENANT_MAX_DEBUFF);
-    myCovenantCount = std::min(answer.myCovenantCount, myCap);
+    // However large the pass's buff, the cap is never below none.
+    const int64_t myCap =
+        std::max<int64_t>(0, int64_t{MAX_MY_COVENANT_COUNT} - WholePassBuff(BuffType::COVENANT_MAX_DEBUFF));
+    myCovenantCount = static_cast<int>(std::min<int64_t>(answer.myCovenantCount, myCap));
     opponentCovenantCount = answer.opponentProfile.isActiveSeasonPass
                                 ? std::min(answer.opponentCovenantCount, MAX_PASS_OPPONENT_COVENANT_COUNT)
                                 : answer.opponentCovenantCount;

@@ -80,7 +80,7 @@ public:
 
 private:
     /// When the reminder should fire, in the device's time.
-    DateTime LocalPushFireTime(const vantel::LocalPush& row, int remainingMinutes) const;
+    DateTime LocalPushFireTime(const vantel::LocalPush& row, int64_t remainingMinutes) const;
 
     std::optional<vantel::ResponseGetCovenant> myCovenant;
     int covenantCount = 0;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/base/Clock.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/store/StoreRules.h"
@@ -144,6 +146,21 @@ TEST_F(CovenantCallsTest, TheRewardTimePassAddsWholeMinutes) {
     EXPECT_EQ(ReminderTime(), DateTime(2026, 3, 2, 3, 30, 0, DateTimeKind::Local));
 }
 
+TEST_F(CovenantCallsTest, MinutesBelowNoneRemindAFullTimeAfterTheReceipt) {
+    // 600 minutes from 10:00 Korean time is 20:00 there, 13:00 on the device.
+    for (const int accumulated : {-1, std::numeric_limits<int>::min()}) {
+        ReadCovenant(CovenantAnswer(accumulated, "2026-03-02T01:00:00Z"));
+        EXPECT_EQ(ReminderTime(), DateTime(2026, 3, 2, 13, 0, 0, DateTimeKind::Local)) << accumulated;
+    }
+}
+
+TEST_F(CovenantCallsTest, APassBuffTooLargeForACountStillLengthensTheWait) {
+    pass.rewardTimeUp = std::numeric_limits<float>::infinity();
+    ReadCovenant(CovenantAnswer(600, "2026-03-02T01:00:00Z"));
+    // Without the pass the reward was full; with it the wait runs on past the row's time of day.
+    EXPECT_GT(ReminderTime(), DateTime(2027, 1, 1, 0, 0, 0, DateTimeKind::Local));
+}
+
 TEST_F(CovenantCallsTest, AFullRewardRemindsAtTheRowsKoreanTimeOfDayTodayOrTomorrow) {
     // 01:30 in Korea has passed at 12:00 there, so tomorrow's: 16:30 UTC, 18:30 on the device.
     ReadCovenant(CovenantAnswer(600, "2026-03-02T01:00:00Z"));
@@ -185,6 +202,8 @@ TEST_F(CovenantCallsTest, TheFightsCountsAreCappedByThePasses) {
         {1, 7, 6, false, {4, 6}},
         {0, 7, 6, true, {5, 4}},
         {1.5F, 2, 3, true, {2, 3}},
+        {1e20F, 2, 3, false, {0, 3}},
+        {std::numeric_limits<float>::infinity(), 2, 3, false, {0, 3}},
     };
     for (const Case& c : cases) {
         pass.maxDebuff = c.maxDebuff;
