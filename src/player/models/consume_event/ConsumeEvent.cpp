@@ -131,14 +131,17 @@ void ConsumeEvent::StoreAndRedraw(EventType eventType, const vantel::ResponseCon
     UpdateIcon(eventType);
 }
 
-// The first look only takes the count, as the last one starts at nothing.
+// The mark is the count at the last read, raised by every gain, so that small spends add up to the hundred.
+// The first look only takes the count, as the mark starts at nothing.
 Routine ConsumeEvent::RedGemWatch() {
     while (true) {
         const Decimal count = HeldRedGems();
         if (*lastRedgemCnt - Decimal(REFRESH_SPEND) >= count) {
             UpdateEvent();
+            lastRedgemCnt = count;
+        } else if (count > *lastRedgemCnt) {
+            lastRedgemCnt = count;
         }
-        lastRedgemCnt = count;
         co_await WaitSecondsRealtime(WATCH_SECONDS);
     }
 }

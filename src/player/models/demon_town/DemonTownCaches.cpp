@@ -416,10 +416,11 @@ void DemonTownBuildingCache::UpdateProductionCurrency(
         if (!productions.Contains(record.currencyKey)) {
             productions.Add(record.currencyKey, std::make_shared<ProductionCurrencyChache>(*this));
         }
-        productions.At(record.currencyKey)->UpdateServerData(record);
+        // The amount goes in first: the full-store notification is timed from it.
         if (UserInfoManager* user = UserInfoManager::Find()) {
             user->Items().SetItem(record.currencyKey, Decimal(record.amount));
         }
+        productions.At(record.currencyKey)->UpdateServerData(record);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/MathUtil.h"
 #include "player/UserInfoManager.h"
 #include "player/models/season_pass/PassStateTexts.h"
 #include "player/ports/PassScreens.h"
@@ -78,6 +79,11 @@ std::string MissionPassMissionCache::Title() const {
 
 vantel::MissionPassMissionType MissionPassMissionCache::missionType() const {
     return static_cast<vantel::MissionPassMissionType>(_serverData->missionType);
+}
+
+void MissionPassMissionCache::SetProcessAmount(int64_t amount) {
+    _serverData->processAmount =
+        ToInt(static_cast<double>(_serverData->processAmount) + static_cast<double>(amount));
 }
 
 int MissionPassMissionCache::SortingOrder() const {
@@ -293,7 +299,7 @@ Task<> MissionPass::AsyncMissionPassClearMission(vantel::MissionPassMissionType 
         co_return;
     }
     // The answer's list is not applied: the local count runs on until the next read.
-    mission->SetProcessAmount(static_cast<int>(processAmount));
+    mission->SetProcessAmount(processAmount);
     PassScreens::RefreshSeasonPassRedDot();
 }
 

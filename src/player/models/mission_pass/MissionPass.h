@@ -60,7 +60,8 @@ public:
     int SortingOrder() const;
     bool CanReceive() const { return ProcessAmount() >= missionValue(); }
     void InitProcessAmount() { _serverData->processAmount = 0; }
-    void SetProcessAmount(int amount) { _serverData->processAmount += amount; }
+    /// Adds to the count; a report past its range fills it rather than wrapping round.
+    void SetProcessAmount(int64_t amount);
 
 private:
     const vantel::MissionPassMissionData* _data;  // null when the table has no row of the id

@@ -252,9 +252,15 @@ Task<> AsyncGetVipStatus() {
 
 Task<> AsyncRefreshVipStatus() {
     const vantel::ResponseGetVipStatus res = co_await Calls().AsyncGetVipStatus();
-    if (res.IsSuccess()) {
-        *level = res.vipLevel;
-        *canReceiveDailyReward = res.canReceiveReward;
+    if (!res.IsSuccess()) {
+        co_return;
+    }
+    const bool moved = *level != res.vipLevel;
+    *level = res.vipLevel;
+    *canReceiveDailyReward = res.canReceiveReward;
+    // No one is told of the level, but the stats its buffs feed must follow it.
+    if (UserInfoManager* user = UserInfoManager::Find(); user && moved) {
+        user->Buffs().UpdateVipBuffEffectValue();
     }
 }
 

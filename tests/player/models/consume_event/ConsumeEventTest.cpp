@@ -117,6 +117,21 @@ TEST_F(ConsumeEventTest, SpendingAHundredRedGemsBetweenTwoLooksReadsBothEventsAg
     EXPECT_EQ(ConsumeEvent::GetEventInfo(EventType::AmountEvent)->EventId(), 5);
 }
 
+TEST_F(ConsumeEventTest, SmallSpendsAddUpToTheHundredThatReadsTheEventsAgain) {
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(1000));
+    ConsumeEvent::Init(EventType::SevenDayConsumeEvent, Running());
+    ConsumeEvent::Init();
+    StepSeconds(1.5);
+    network->Answer(SEVEN_DAY_URL, R"({"eventId": 3})");
+    network->Answer(AMOUNT_URL, R"({"eventId": 5})");
+    // Sixty spent, ten gained, sixty more spent: the hundred is reached across the looks.
+    for (const int held : {940, 950, 890}) {
+        user->Items().SetItem(GameVariables::GemItemId, Decimal(held));
+        StepSeconds(1);
+        EXPECT_EQ(network->Sent(SEVEN_DAY_URL).size(), held == 890 ? 1U : 0U) << held;
+    }
+}
+
 TEST_F(ConsumeEventTest, AFailedReadIsKeptAndCallsNothingBack) {
     ConsumeEvent::Init(EventType::SevenDayConsumeEvent, Running());
     int calls = 0;

@@ -32,7 +32,8 @@ constexpr const char* LEVELS = R"([
      "maxCurrencyAmounts": [30], "leadTimeSeconds": [600], "etcConditions": [3, 5]},
     {"id": 3, "buildingId": 3, "level": 0, "etcConditions": [3], "minStageId": 0, "minUserLevel": 0}])";
 constexpr const char* PUSHES = R"([{"type": 2, "isActivated": true, "title": "Built"},
-                                   {"type": 3, "isActivated": true, "title": "Upgraded"}])";
+                                   {"type": 3, "isActivated": true, "title": "Upgraded"},
+                                   {"type": 5, "isActivated": true, "title": "Full"}])";
 
 /// The town's models over the user state, with a mine and a forge.
 class DemonTownModelTest : public SessionTest {
@@ -174,6 +175,21 @@ TEST_F(DemonTownModelTest, ARunningUpgradeSchedulesItsNoticeUnderTheBuildingsKey
     Step();
     InitTown({Building(MINE, 1, vantel::ServerDataBuilding::STATUS_UPGRADING, "2026-03-02T03:00:00Z")});
     EXPECT_TRUE(pushes.CustomPushes().Contains("BuildingUpgradeComplete_0"));
+}
+
+TEST_F(DemonTownModelTest, AStockRecordSchedulesTheFullStoreFromTheAmountItBrings) {
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    Step();
+    InitTown({Building(MINE, 1)});
+    DemonTownBuildingCache& mine = *DemonTown::GetDemonTownBuildingCacheByBuildingId(MINE);
+    // Whatever was held before, five pickaxes short of 30 at 600 seconds each is full in 3000 seconds.
+    for (const int heldBefore : {30, 10}) {
+        user.Items().SetItem(PICKAXE, Decimal(heldBefore));
+        mine.UpdateProductionCurrency({{.currencyKey = PICKAXE, .amount = 25, .lastChargedTime = UtcAgo(0)}});
+        const Notification* full = pushes.CustomPushes().Find("PickaxMax_20197");
+        ASSERT_NE(full, nullptr) << heldBefore;
+        EXPECT_NEAR((full->fireTime - Clock::Now()).TotalSeconds(), 3000, 5) << heldBefore;
+    }
 }
 
 /// The shipped tables lacked the town's notification rows; a town without them schedules nothing.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Errors.h"
@@ -163,6 +165,17 @@ TEST_F(PassModelsTest, AReportIsSentOnlyForARunningMissionAndSomeProgressAndCoun
                    R"({"missionType":2,"processAmount":3,"totalProcessAmount":6})");
     // The answer's empty list is not applied: the pass and its count stay.
     EXPECT_EQ(MissionPass::GetMissionCacheOnDuration(SUMMON)->ProcessAmount(), 3);
+}
+
+TEST_F(PassModelsTest, AReportPastTheRangeOfTheCountFillsTheMissionRatherThanWrapping) {
+    constexpr auto KEYS = MissionPassMissionType::UseChallengeKey;
+    InitMissionPasses({Running(1, {Mission(10, KEYS, 50, 40)})});
+    const std::shared_ptr<MissionPassMissionCache> mission = MissionPass::GetMissionCacheOnDuration(KEYS);
+    network->Answer("/mission-pass/7/clear/mission", R"({"missionPasses": []})");
+    // Four billion and one keys: cut to 32 bits this would read as one more.
+    Await(MissionPass::AsyncMissionPassClearMission(KEYS, (int64_t{1} << 32) + 1, 0));
+    EXPECT_EQ(mission->ProcessAmount(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(mission->CanReceive());
 }
 
 TEST_F(PassModelsTest, ANewDayClearsTheProgressAndFetchesThePasses) {

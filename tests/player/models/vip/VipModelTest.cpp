@@ -77,6 +77,8 @@ TEST_F(VipModelTest, TheServersStatusIsTakenAsItIsLowerOrNotAndTellsNoOne) {
     EXPECT_EQ(Vip::Level(), 1);
     EXPECT_FALSE(Vip::CanReceiveDailyReward());
     EXPECT_EQ(levelEvents, 1);
+    // The stats follow the level the server gave, not the one held before.
+    EXPECT_NEAR(user->Buffs().GetBuffEffectStatValue(StatType::GOLD_AMOUNT_UP), 10, 1e-4);
 
     network->Answer(STATUS_URL, R"({"successCode": 5, "vipLevel": 3})");
     Await(Vip::AsyncGetVipStatus());
