@@ -1,6 +1,6 @@
 #include "player/UserInfoManager.h"
-#include "player/records/PlayerRecords.h"
 #include "player/rules/account/AccountRules.h"
+#include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "services/ports/Player.h"
 
@@ -30,7 +30,7 @@ std::string PlayerNickname() {
 }
 
 int AccumulatedOfflineMinutes() {
-    return UserInfoManager::Instance().Records().userSubDataInfo.TotalOfflineTimeMin;
+    return UserInfoManager::Instance().OfflineRewards().GetTotalOfflineTimeMin();
 }
 
 }  // namespace ember

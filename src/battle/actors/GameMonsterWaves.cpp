@@ -13,6 +13,21 @@ namespace {
 
 constexpr double WHOLE_PERCENT = 100;
 
+/// The row of that level; past the last row, the last one, so that the waves never run out of hit points.
+const MonsterLevelInfoData* LevelRowOf(int monsterLevel) {
+    const auto& table = TableManager::MonsterLevelInfoTable();
+    if (const MonsterLevelInfoData* row = table.GetValue(monsterLevel)) {
+        return row;
+    }
+    const MonsterLevelInfoData* top = nullptr;
+    for (const MonsterLevelInfoData& row : table.Values()) {
+        if (!top || row.Level > top->Level) {
+            top = &row;
+        }
+    }
+    return top && top->Level < monsterLevel ? top : table.TryGetValue(monsterLevel);
+}
+
 }  // namespace
 
 void GameMonsterWaves::StartWaves() {
@@ -31,7 +46,7 @@ int GameMonsterWaves::SetNextLevel(int monsterLevel) {
 
 double GameMonsterWaves::GetMonsterHp(int monsterLevel) const {
     const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
-    const MonsterLevelInfoData* level = TableManager::MonsterLevelInfoTable().TryGetValue(monsterLevel);
+    const MonsterLevelInfoData* level = LevelRowOf(monsterLevel);
     if (!monster || !level) {
         return 0;
     }

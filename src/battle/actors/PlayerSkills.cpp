@@ -33,6 +33,11 @@ namespace ember {
 namespace {
 
 constexpr TextId STUNNED_TEXT{10345};
+
+/// A saved skill level counts only within the levels of its row, as the heal grows by a power of it.
+int EffectLevelOf(const SkillInfoData& skill, int savedLevel) {
+    return std::clamp(savedLevel, 1, std::max(skill.MaxLevel, 1));
+}
 constexpr TextId SILENCED_TEXT{10418};
 constexpr const char* BUFF_FX = "fx_buff";
 constexpr const char* NO_SOUND = "0";
@@ -121,7 +126,7 @@ bool GamePlayer::CanAutoUseSkillWithCondition(int64_t skillId) const {
             if (!effect || effect->TriggerType != EffectTriggerType::INSTANT) {
                 return false;
             }
-            const int level = FighterData().Skills().GetSkillLevel(skillId);
+            const int level = EffectLevelOf(*skill, FighterData().Skills().GetSkillLevel(skillId));
             return CommonGame::GetEffectValue(skill->EffectId1, level) <= GetMaxHp() - CurHp;
         }
         case EffectType::REMOVE_CURSE:
@@ -204,7 +209,7 @@ void GamePlayer::UseBuffSkill(int64_t skillId) {
                     Format("{0} 는 즉시 사용으로 설정되어있으나 설정이 되지 않고 있음", skill->EffectId1));
                 return;
             }
-            double heal = CommonGame::GetEffectValue(skill->EffectId1, record->Level);
+            double heal = CommonGame::GetEffectValue(skill->EffectId1, EffectLevelOf(*skill, record->Level));
             if (const double greater = BattleStat(fighter, StatType::GREATER_HEAL_RATIO); greater > 0) {
                 heal += greater * GetMaxHp() * 0.01;
                 DebugWrapper::Log(Format("그레이터 힐 적용된 회복량 : {0}", heal));

@@ -171,7 +171,8 @@ int64_t BattleFieldStage::ScoreOfWaves(const GameMonster* boss, int perWave) {
     const double max = boss ? boss->MaxHp : 1;
     const double cur = boss ? boss->CurHp : 1;
     const int wave = boss ? boss->WaveLevel : 1;
-    const double share = std::nearbyint((max - cur) / max * (perWave - 1));
+    // A boss without hit points has no share of its wave to count.
+    const double share = max > 0 ? std::nearbyint((max - cur) / max * (perWave - 1)) : 0;
     const int part = std::max(static_cast<int>(share), 0);
     const int64_t score = static_cast<int64_t>(part) + static_cast<int64_t>(perWave) * (wave - 1);
     return std::min(score, MaxScore);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/input/InputManager.h"
+#include "core/math/Numbers.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
@@ -276,8 +277,8 @@ void UICommerceSalePopup::RefreshUI(const std::string& priceText) {
 
 /// The most of a currency that one sale takes: the table's bound, and what the player holds.
 int UICommerceSalePopup::AmountLimit() const {
-    const int held = static_cast<int>(Items().GetItemCount(_itemData.ItemId).ToDouble());
-    return std::min(Settings().maxSalesAmount, held);
+    const int64_t held = GameExtensions::ToLong(Items().GetItemCount(_itemData.ItemId));
+    return static_cast<int>(std::min<int64_t>(Settings().maxSalesAmount, held));
 }
 
 void UICommerceSalePopup::RefreshCountUI(const std::string& amountText) {

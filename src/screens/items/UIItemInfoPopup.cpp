@@ -1,7 +1,9 @@
 #include "screens/items/UIItemInfoPopup.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "core/math/Numbers.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
@@ -166,8 +168,14 @@ std::optional<std::vector<SummonData>> ResultsOf(const std::optional<Unboxing>& 
     return unboxing->resultList;
 }
 
+/// A held count as a number of uses: a count beyond the range of an int takes the most that it holds.
+int SaturatedCount(Decimal count) {
+    return static_cast<int>(
+        std::clamp<int64_t>(GameExtensions::ToLong(count), 0, std::numeric_limits<int>::max()));
+}
+
 int HeldCount(int64_t itemId) {
-    return static_cast<int>(User().Items().GetItemCount(itemId));
+    return SaturatedCount(User().Items().GetItemCount(itemId));
 }
 
 // The magic powder that one skill book of this grade gives.
@@ -302,7 +310,7 @@ void UIItemInfoPopup::OnAllUseBtnClick() {
 }
 
 void UIItemInfoPopup::OnAllUseNotLimitBtnClick() {
-    UseItem(static_cast<int>(thisItemCnt));
+    UseItem(SaturatedCount(thisItemCnt));
 }
 
 void UIItemInfoPopup::UseItem(int count) {
@@ -475,10 +483,14 @@ void UIItemInfoPopup::TakeOfflineReward(int uses, int minutesEach, vantel::Missi
         UINoticeManager::ShowDefaultNotice(OFFLINE_TIME_WAITING_TEXT);
         return;
     }
-    if (User().Items().UseItem(ItemId, uses, LogSourceType::item_use)) {
-        User().EventLogs().AddNewUserEventQuestData(quest, uses);
+    // One reward counts no more than the longest time, and only the items that it pays for are spent.
+    const int paid = std::min(uses, OfflineRewardRules::MOST_MINUTES_AT_ONCE / minutesEach);
+    if (!User().Items().UseItem(ItemId, paid, LogSourceType::item_use)) {
+        UINoticeManager::ShowDefaultNotice(OFFLINE_REWARD_NOT_GRANTED_TEXT);
+        return;
     }
-    const int minutes = uses * minutesEach;
+    User().EventLogs().AddNewUserEventQuestData(quest, paid);
+    const int minutes = paid * minutesEach;
     int64_t exp = 0;
     OfflineRewardRules::DropItemMap drops;
     const bool granted = offline.ReceiveOfflineRewardbyTime(minutes, exp, drops);

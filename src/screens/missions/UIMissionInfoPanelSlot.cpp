@@ -220,6 +220,15 @@ void UIMissionInfoPanelSlot::SetLevelMissionUI(int64_t dbKey, SlotCallback refre
     UpdateLevelMissionCountUI();
 }
 
+void UIMissionInfoPanelSlot::ShowLevelMissionCount(const UserLevelMissionInfo& mission) {
+    SetGauge(
+        Ratio(static_cast<double>(mission.CurMissionValue), static_cast<double>(mission.TargetMissionValue)),
+        false);
+    GaugeText->SetText(Localization::Dev(
+        LEVEL_GAUGE_TEXT, CommonUI::CountUpToGoal(mission.CurMissionValue, mission.TargetMissionValue),
+        mission.TargetMissionValue));
+}
+
 void UIMissionInfoPanelSlot::UpdateLevelMissionCountUI() {
     LevelMissionRules& missions = Player().LevelMissions();
     const UserLevelMissionInfo* mission = missions.GetLevelMissionData(missionDBKey);
@@ -227,12 +236,7 @@ void UIMissionInfoPanelSlot::UpdateLevelMissionCountUI() {
         return;
     }
     if (mission->CompleteTime < 1) {
-        const double ratio = Ratio(static_cast<double>(mission->CurMissionValue),
-                                   static_cast<double>(mission->TargetMissionValue));
-        SetGauge(ratio, false);
-        GaugeText->SetText(Localization::Dev(
-            LEVEL_GAUGE_TEXT, CommonUI::CountUpToGoal(mission->CurMissionValue, mission->TargetMissionValue),
-            mission->TargetMissionValue));
+        ShowLevelMissionCount(*mission);
         ShowButton(false, mission->CurMissionValue >= mission->TargetMissionValue);
         return;
     }
@@ -241,7 +245,11 @@ void UIMissionInfoPanelSlot::UpdateLevelMissionCountUI() {
     if (!missions.CanReceiveAdditionalLevelMissionReward(missionDBKey)) {
         if (left <= 0) {
             AskRefresh();
+            return;
         }
+        // Paid, and with no bonus to offer: the row still shows its own count, not what it was filled with.
+        ShowLevelMissionCount(*mission);
+        ShowButton(true, false);
         return;
     }
     SetGauge(Ratio(static_cast<double>(left), ADDITIONAL_GAUGE_TICKS), true);

@@ -15,6 +15,7 @@ class UIItemSlot;
 struct UpdateAchievementEventData;
 struct UpdateLevelMissionEventData;
 struct UpdateMissionEventData;
+struct UserLevelMissionInfo;
 
 /// One goal of the missions panel: a daily mission, an achievement or a level mission, with its reward, its
 /// progress and the button that takes it. While shown it follows the player's progress.
@@ -52,6 +53,7 @@ private:
     void ShowReward(int64_t itemId, Decimal count);
     void ShowButton(bool isReceived, bool canReceive);
     void SetGauge(double fill, bool isAdReward);
+    void ShowLevelMissionCount(const UserLevelMissionInfo& mission);
     void AskRefresh();
     Routine TickLevelMission();
 

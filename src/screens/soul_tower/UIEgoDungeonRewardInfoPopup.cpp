@@ -37,12 +37,12 @@ const vantel::EgoConstData& Constants() {
 }
 
 /// The row of that level, counted from 1; the first or last row beyond the table.
-const vantel::EgoDungeonData& RowOfLevel(int level) {
+const vantel::EgoDungeonData& RowOfLevel(int64_t level) {
     const auto& rows = SharedData().egoDungeonData;
     if (rows.empty()) {
         throw KeyNotFoundError("The ego dungeon has no levels.");
     }
-    const int index = std::clamp(level - 1, 0, static_cast<int>(rows.size()) - 1);
+    const int64_t index = std::clamp<int64_t>(level - 1, 0, static_cast<int64_t>(rows.size()) - 1);
     return rows[static_cast<size_t>(index)];
 }
 
@@ -113,7 +113,8 @@ void UIEgoDungeonRewardInfoPopup::OnOpen() {
 void UIEgoDungeonRewardInfoPopup::RefreshUI() {
     const Player::EgoDungeonCache& dungeon = *Player::Ego::egoDungeonCache;
     _dailyEgoDungeonData = RowOfLevel(dungeon.LastClearLevel());
-    ShowRewards(RowOfLevel(dungeon.MaxClearLevel()));
+    // The clear reward of the level to challenge, which its clear pays; the last one once all are cleared.
+    ShowRewards(RowOfLevel(int64_t{dungeon.MaxClearLevel()} + 1));
     ShowCounts();
 }
 

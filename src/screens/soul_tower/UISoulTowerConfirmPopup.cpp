@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/math/Numbers.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int64_t SOUL_ENTRY_ITEM_ID = 20130;
 constexpr int MAX_COUNT_STEP = 999;
 constexpr int RESET_COUNT_STEP = 0;
+constexpr int64_t MOST_PLAYS = 10'000;
 constexpr TextId TITLE_TEXT{21555};
 constexpr TextId RETRY_COUNT_TEXT{21554};
 
@@ -79,7 +81,8 @@ void UISoulTowerConfirmPopup::SetUI() {
 
 void UISoulTowerConfirmPopup::RefreshUI() {
     _textTitle->SetText(Localization::Dev(TITLE_TEXT));
-    maxCount = std::max(1, static_cast<int>(KeysHeld().ToInt64()));
+    // The keys held, taken wide, up to the most plays that the server takes in one sweep.
+    maxCount = static_cast<int>(std::clamp<int64_t>(GameExtensions::ToLong(KeysHeld()), 1, MOST_PLAYS));
     ClampCount();
 }
 

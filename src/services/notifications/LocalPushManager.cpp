@@ -256,7 +256,9 @@ void LocalNotificationManager::OnApplicationFocus(bool focused) {
 
 DateTime LocalNotificationManager::ReminderTime(DateTime now, int maxMinutes, int accumulatedMinutes) {
     const DateTime tomorrowNoon = now.Date().AddDays(1).AddHours(REMINDER_HOUR);
-    const bool fullBefore = (tomorrowNoon - now).TotalMinutes() < maxMinutes - accumulatedMinutes;
+    // Taken wide: the minutes come from a save.
+    const int64_t remainingMinutes = int64_t{maxMinutes} - accumulatedMinutes;
+    const bool fullBefore = (tomorrowNoon - now).TotalMinutes() < static_cast<double>(remainingMinutes);
     return fullBefore ? tomorrowNoon.AddDays(1) : tomorrowNoon;
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "battle/GameManager.h"
 #include "battle/actors/GameMonster.h"
 #include "battle/actors/GamePlayer.h"
@@ -183,6 +185,24 @@ TEST_F(PlayerSkillsTest, AutoPlayWastesNoHealAndCuresOnlyACurse) {
     user.Effects().AddPlayerEffect(static_cast<int64_t>(EffectType::STUN), 1, 10);
     EXPECT_TRUE(player->CanAutoUseSkillWithCondition(CURE));
     EXPECT_TRUE(player->CanAutoUseSkillWithCondition(STRIKE)) << "only buffs have conditions";
+}
+
+TEST_F(PlayerSkillsTest, AHealGrowsWithASavedLevelOnlyUpToItsRowsLast) {
+    constexpr int LAST_LEVEL = 3;
+    constexpr double PER_LEVEL = 10;
+    // At the last level: 300 + 10 x 2 x 2^2.
+    constexpr double LAST_HEAL = HEAL_AMOUNT + PER_LEVEL * 2 * 4;
+    EditRow(TableManager::SkillInfoTable(), HEAL, [](auto& row) { row.MaxLevel = LAST_LEVEL; });
+    EditRow(TableManager::EffectInfoTable(), static_cast<int64_t>(EffectType::HEAL), [](auto& row) {
+        row.AddValue1 = PER_LEVEL;
+        row.ModAddValue = 2;
+    });
+    user.Skills().GetSkillInfo(HEAL)->Level = std::numeric_limits<int>::max();
+
+    player->CurHp = PLAYER_HP - LAST_HEAL;
+    EXPECT_TRUE(player->CanAutoUseSkillWithCondition(HEAL));
+    player->CurHp = PLAYER_HP - LAST_HEAL + 1;
+    EXPECT_FALSE(player->CanAutoUseSkillWithCondition(HEAL));
 }
 
 TEST_F(PlayerSkillsTest, ATappedHealHealsEvenBeyondWhatIsMissing) {

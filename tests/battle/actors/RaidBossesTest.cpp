@@ -515,6 +515,20 @@ TEST_F(BattleFieldBossTest, AnEmptiedBossRisesAsTheNextWavesWithTheExcessCarried
     }
 }
 
+TEST_F(BattleFieldBossTest, PastTheLastLevelRowTheWavesGoOnWithItsHitPoints) {
+    constexpr double TOP_LEVEL_HP = 100.0 * LEVELS;
+    GameMonsterBattleField& boss = Boss();
+    boss.MonsterLevel = LEVEL + LEVELS - 1;
+    boss.GetHurt(boss.CurHp);
+    boss.GetHurt(boss.CurHp / 2);
+
+    EXPECT_EQ(boss.WaveLevel, 2);
+    EXPECT_EQ(boss.MonsterLevel, LEVEL + LEVELS);
+    EXPECT_DOUBLE_EQ(boss.MaxHp, TOP_LEVEL_HP);
+    EXPECT_DOUBLE_EQ(boss.CurHp, TOP_LEVEL_HP / 2);
+    EXPECT_NE(boss.State(), MonsterState::DIE);
+}
+
 TEST_F(BattleFieldBossTest, TheLevelStepGrowsEveryFewWavesUpToItsCap) {
     SetConstants(R"("wavePerLevel": 1, "increaseCycle": 3, "increaseLevel": 2, "maxIncreaseLevel": 4)");
     GameMonsterBattleField& boss = Boss();
@@ -591,6 +605,14 @@ TEST_F(BattleFieldBossTest, TheScoreCountsWholeWavesAndTheShareOfTheCurrentOneRo
         boss.GetNode().Destroy();
         game->MonsterList().clear();
     }
+}
+
+TEST_F(BattleFieldBossTest, ABossWithoutHitPointsScoresOnlyItsWholeWaves) {
+    GameMonsterBattleField& boss = Boss();
+    boss.WaveLevel = 3;
+    boss.MaxHp = 0;
+    boss.CurHp = 0;
+    EXPECT_EQ(BattleFieldStage::GetBattleFieldScore(*game), 200);
 }
 
 TEST_F(BattleFieldBossTest, AStrongMonsterOfTheRunningBattleFieldHasMoreHitPointsInEachWave) {
@@ -697,7 +719,9 @@ TEST_F(EventDungeonBossTest, AnEmptiedBossRisesWithTheExcessCarriedAndItsHitPoin
     EXPECT_DOUBLE_EQ(growing.GetMonsterHp(LEVEL), 100);
     growing.WaveLevel = 4;
     EXPECT_DOUBLE_EQ(growing.GetMonsterHp(LEVEL), 300) << "100 + 100 x 0.5 x 4";
-    EXPECT_DOUBLE_EQ(growing.GetMonsterHp(LEVEL + LEVELS), 0) << "a level without a row";
+    EXPECT_DOUBLE_EQ(growing.GetMonsterHp(LEVEL + LEVELS), growing.GetMonsterHp(LEVEL + LEVELS - 1))
+        << "past the last row, the last row's";
+    EXPECT_DOUBLE_EQ(growing.GetMonsterHp(LEVEL - 1), 0) << "a level before the rows";
 }
 
 TEST_F(EventDungeonBossTest, TheScoreReadsTheBossBehindItsSummons) {

@@ -95,6 +95,16 @@ TEST_F(UICommerceSalePopupTest, AnAmountStaysWithinWhatIsHeldAndTheListingTakesT
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
 }
 
+TEST_F(UICommerceSalePopupTest, AHoldingAboveAnyIntIsBoundOnlyByTheTable) {
+    constexpr int64_t HUGE_HOLDING = 3'000'000'000;
+    OpenTickets(1);
+    user->Items().SetItem(TICKET, Decimal(HUGE_HOLDING));
+    Input("_inputAmount").SetText("80");
+    EXPECT_EQ(Input("_inputAmount").GetText(), "80");
+    Input("_inputAmount").SetText("500");
+    EXPECT_EQ(Input("_inputAmount").GetText(), "100");
+}
+
 TEST_F(UICommerceSalePopupTest, APriceBelowTenOrNoPrivateSaleLeftIsRefusedHere) {
     OpenTickets(5);
     Input("_inputPrice").SetText("9");

@@ -1,4 +1,5 @@
 #include "core/input/InputManager.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -100,6 +101,17 @@ TEST_F(UIMissionInfoPanelTest, ACountPastItsGoalReadsTheGoal) {
     EXPECT_TRUE(IsTextShown(Format("{0}/{0} min", minutes))) << minutes;
     Tap("levelTab");
     EXPECT_TRUE(IsTextShown(Format("{0}/{0}", LEVEL_MISSION_GOAL)));
+}
+
+TEST_F(UIMissionInfoPanelTest, ACompletedMissionWithoutItsBonusShowsItsOwnCount) {
+    constexpr int64_t SAVED_COUNT = 36;
+    const int64_t dbKey = StartLevelMission();
+    UserLevelMissionInfo& saved = user->Records().levelMissionGroupInfo.ActiveMissionMap.At(dbKey);
+    saved.CurMissionValue = SAVED_COUNT;
+    saved.CompleteTime = TimeManager::ServerTimeTick();
+    OpenLevelTab();
+
+    EXPECT_TRUE(IsTextShown(Format("{0}/{1}", SAVED_COUNT, LEVEL_MISSION_GOAL)));
 }
 
 TEST_F(UIMissionInfoPanelTest, ReceiveAllTakesEveryFinishedMissionButNotAnUnfinishedOne) {

@@ -2,8 +2,12 @@
 
 #include "player/UserInfoManager.h"
 #include "player/models/ego/Ego.h"
+#include "screens/items/UIItemSlot.h"
 #include "screens/soul_tower/UIEgoDungeonRewardInfoPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/EgoRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -35,6 +39,24 @@ TEST_F(UIEgoDungeonRewardInfoPopupTest, TheFirstClearedLevelShowsItsDailyRewardA
     EXPECT_FALSE(IsTextShown("Clear a level to earn its daily reward."));
     EXPECT_EQ(WordsOf("_textFreeCost"), "1/1");
     EXPECT_EQ(WordsOf("_textAdCost"), "2/2");
+}
+
+TEST_F(UIEgoDungeonRewardInfoPopupTest, TheClearRewardIsThatOfTheLevelToChallenge) {
+    const auto& levels = SharedData().egoDungeonData;
+    const int last = static_cast<int>(levels.size()) - 1;
+    const struct {
+        int maxClearLevel;
+        int shownRow;
+    } cases[] = {{0, 0}, {1, 1}, {3, 3}, {last, last}, {last + 1, last}};
+    for (const auto& each : cases) {
+        OpenAt(each.maxClearLevel, 0);
+        const auto* slot = Shown("clearRewards").GetComponentInChildren<UIItemSlot>();
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->ItemCount(), levels[static_cast<size_t>(each.shownRow)].clearRewardAmount)
+            << each.maxClearLevel;
+        UIPanelStackManager::Instance().GetLastPanel()->OnBackBtnClick();
+        Step();
+    }
 }
 
 TEST_F(UIEgoDungeonRewardInfoPopupTest, WithNothingClearedThereIsNothingToCollect) {

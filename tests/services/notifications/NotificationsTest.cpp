@@ -1,14 +1,20 @@
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/options/OptionManager.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
+#include "player/UserInfoManager.h"
 #include "player/models/notifications/FirebaseCloudMessaging.h"
+#include "player/records/PlayerRecords.h"
 #include "services/log/ServiceLog.h"
 #include "services/notifications/DesktopNotifications.h"
 #include "services/notifications/LocalPushManager.h"
+#include "services/ports/Player.h"
+#include "tables/GameVariables.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Tables.h"
 
@@ -95,6 +101,19 @@ TEST_F(NotificationsTest, TheOfflineReminderWaitsUntilTheRewardIsFull) {
     const DateTime lateEvening(2026, 3, 2, 23, 0, 0);
     EXPECT_EQ(LocalNotificationManager::ReminderTime(lateEvening, 720, 300), DateTime(2026, 3, 3, 12, 0, 0));
     EXPECT_EQ(LocalNotificationManager::ReminderTime(lateEvening, 900, 0), DateTime(2026, 3, 4, 12, 0, 0));
+    EXPECT_EQ(LocalNotificationManager::ReminderTime(lateEvening, 600, std::numeric_limits<int>::min()),
+              DateTime(2026, 3, 4, 12, 0, 0));
+}
+
+TEST_F(NotificationsTest, TheReminderCountsASavedTimeAsTheRewardWouldPayIt) {
+    UserInfoManager& user = *Make<UserInfoManager>();
+    int& saved = user.Records().userSubDataInfo.TotalOfflineTimeMin;
+    for (const auto& [stored, counted] :
+         {std::pair{-1000, 0}, std::pair{std::numeric_limits<int>::min(), 0},
+          std::pair{5000, GameVariables::MaxOfflineRewardTimeMin}, std::pair{120, 120}}) {
+        saved = stored;
+        EXPECT_EQ(AccumulatedOfflineMinutes(), counted) << stored;
+    }
 }
 
 TEST_F(NotificationsTest, EverythingIsScheduledInTheBackgroundAndCancelledOnReturn) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/math/Numbers.h"
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeLeft.h"
@@ -243,9 +244,9 @@ ProductionCurrencyChache::~ProductionCurrencyChache() {
     StopTimer();
 }
 
-int ProductionCurrencyChache::Amount() const {
+int64_t ProductionCurrencyChache::Amount() const {
     UserInfoManager* user = UserInfoManager::Find();
-    return user ? static_cast<int>(user->Items().GetItemCount(CurrencyKey()).ToDouble()) : 0;
+    return user ? GameExtensions::ToLong(user->Items().GetItemCount(CurrencyKey())) : 0;
 }
 
 DateTime ProductionCurrencyChache::LastChargedTime() const {
@@ -337,7 +338,7 @@ bool ProductionCurrencyChache::Produce() {
         serverData.lastChargedTime = IsoUtc(charged.AddSeconds(LeadTime()));
         if (UserInfoManager* user = UserInfoManager::Find()) {
             user->Items().SetItem(CurrencyKey(),
-                                  Decimal(std::clamp(Amount() + ProductionPerLeadTime(), 0, cap)));
+                                  Decimal(std::clamp<int64_t>(Amount() + ProductionPerLeadTime(), 0, cap)));
         }
         DemonTown::OnChange->Emit();
     }
@@ -365,7 +366,7 @@ void ProductionCurrencyChache::UpdateLocalPush() const {
     if (!row) {
         return;
     }
-    const int missing = std::clamp(LimitAmount() - Amount(), 0, LimitAmount());
+    const int64_t missing = std::clamp<int64_t>(LimitAmount() - Amount(), 0, LimitAmount());
     TownNotices::CreateLocalPush(*row, vantel::LocalPushType::PickaxMax, CurrencyKey(),
                                  LastChargedTime().AddSeconds(static_cast<double>(LeadTime()) * missing),
                                  Localization::Dev(row->descLmk, TownNotices::UserName()));

@@ -96,7 +96,7 @@ public:
     int CurrencyKey() const { return serverData.currencyKey; }
     int ProductionType() const { return serverData.productionType; }
     /// What the player holds now: the cache keeps no count of its own.
-    int Amount() const;
+    int64_t Amount() const;
     int LimitAmount() const { return GetLimitAmount(); }
     int LeadTime() const { return GetLeadTime(); }
     int ProductionPerLeadTime() const { return GetProductionPerLeadTime(); }

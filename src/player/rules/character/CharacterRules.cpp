@@ -16,6 +16,7 @@
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/services/AnalyticsServices.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
@@ -139,7 +140,10 @@ CharacterRules& PlayerState::Character() {
 }
 
 int CharacterRules::GetUserLevel() const {
-    return records.userStatInfo.Level;
+    // A saved level reads within the levels that play reaches, once the shared tables say how far that is.
+    const int level = std::max(records.userStatInfo.Level, 1);
+    const int maxLevel = vantel::VantelStaticData::Get().HasShared() ? GameVariables::MaxUserLevel() : 0;
+    return maxLevel > 0 ? std::min(level, maxLevel) : level;
 }
 
 bool CharacterRules::IsMaxUserLevel() const {

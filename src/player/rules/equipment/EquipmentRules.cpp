@@ -361,7 +361,9 @@ double EquipmentRules::GetEquipmentStatValue(int upgrade, double baseValue, doub
     if (addValue == 0) {
         return baseValue;
     }
-    return std::max((upgrade - 1) * addValue + baseValue, 0.0);
+    // A saved or another player's upgrade counts only within the levels that upgrading reaches.
+    const int reached = std::clamp(upgrade, 0, GameVariables::MaxEquipmentUpgrade);
+    return std::max((reached - 1) * addValue + baseValue, 0.0);
 }
 
 void EquipmentRules::UpdateEquipmentTotalStat() {

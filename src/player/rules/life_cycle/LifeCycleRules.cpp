@@ -115,8 +115,7 @@ void LifeCycleRules::InitUserData() {
 
 void LifeCycleRules::InitSnapshot() {
     state.Skills().CreateBattleSkillList();
-    state.Skills().SetEquippedSkillIndex(records.curEquippedSkillTabIndex);
-    state.DarkPowers().SetEquippedPassiveIndex(records.curEquippedPassiveTabIndex);
+    ApplyTabs({records.curEquippedSkillTabIndex, records.curEquippedPassiveTabIndex});
 
     RebuildStatSources(state);
     state.TotalStats().UpdateUserBattlePower(false);
@@ -151,9 +150,17 @@ void LifeCycleRules::ApplyPresetTabs() {
     const PresetTabs saved{records.curEquippedSkillTabIndex, records.curEquippedPassiveTabIndex};
     const PresetTabs tabs = services.Of<LifeCycleServices>().EquippedPresetTabs().value_or(saved);
 
-    state.Skills().SetEquippedSkillIndex(tabs.skillTabIndex);
+    ApplyTabs(tabs);
     state.Skills().SetDefensePvpTabIndex(records.curDefensePvpTabIndex);
-    state.DarkPowers().SetEquippedPassiveIndex(tabs.passiveTabIndex);
+}
+
+void LifeCycleRules::ApplyTabs(const PresetTabs& tabs) {
+    // A tab from a save or the server that is not one of the tabs starts on the first, which always is.
+    const auto tabOrFirst = [](int tab, int tabCount) { return tab >= 0 && tab < tabCount ? tab : 0; };
+    state.Skills().SetEquippedSkillIndex(
+        tabOrFirst(tabs.skillTabIndex, GameVariables::MaxEquippedSkillTabCount));
+    state.DarkPowers().SetEquippedPassiveIndex(
+        tabOrFirst(tabs.passiveTabIndex, GameVariables::MaxEquippedPassiveTabCount));
 }
 
 void LifeCycleRules::InitProgress() {

@@ -4,6 +4,8 @@
 
 namespace ember {
 
+struct PresetTabs;
+
 /// How a state comes into being: a new player's records, and the preparation of loaded ones for play. This
 /// fixes only the order; the steps belong to their features.
 class LifeCycleRules : public Rules {
@@ -37,6 +39,7 @@ private:
     void InitSnapshot();
 
     void ApplyPresetTabs();
+    void ApplyTabs(const PresetTabs& tabs);
     void InitProgress();
     void InitPossessions();
     void InitPrompts();

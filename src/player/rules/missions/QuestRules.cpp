@@ -1,5 +1,8 @@
 #include "player/rules/missions/QuestRules.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/character/CharacterRules.h"
@@ -47,8 +50,9 @@ int QuestRules::GetQuestMaxValue() const {
         return 0;
     }
     if (row->AddValuePerLevelInterval >= 1 && row->LevelInterval >= 1) {
-        return row->Value +
-               state.Character().GetUserLevel() / row->LevelInterval * row->AddValuePerLevelInterval;
+        const int64_t added =
+            int64_t{state.Character().GetUserLevel() / row->LevelInterval} * row->AddValuePerLevelInterval;
+        return static_cast<int>(std::min<int64_t>(row->Value + added, std::numeric_limits<int>::max()));
     }
     return row->Value;
 }

@@ -26,6 +26,7 @@ constexpr double LEAST_MINUTES_AWAY = 2.0;
 constexpr float SECONDS_PER_KILL = 0.65f;
 constexpr float FASTER_PER_LEVEL = -0.25f / 1000;
 constexpr float FASTEST_SECONDS_PER_KILL = 0.35f;
+constexpr int SECONDS_PER_MINUTE = 60;
 constexpr int KILLS_PER_ROUND_BOSS = 10;
 constexpr int REMINDER_SLACK_MINUTES = 2;
 constexpr Decimal BASE_MONSTER_EXP = 100;
@@ -123,7 +124,8 @@ int OfflineRewardRules::GetOffineMonsterKillCount(int offlineMin) const {
     const auto level = static_cast<float>(state.Character().GetUserLevel());
     const float secondsPerKill =
         std::max(SECONDS_PER_KILL + level * FASTER_PER_LEVEL, FASTEST_SECONDS_PER_KILL);
-    return static_cast<int>(std::floor(static_cast<float>(offlineMin * 60) / secondsPerKill));
+    const int counted = std::clamp(offlineMin, 0, MOST_MINUTES_AT_ONCE);
+    return static_cast<int>(std::floor(static_cast<float>(counted * SECONDS_PER_MINUTE) / secondsPerKill));
 }
 
 void OfflineRewardRules::AddOfflineRewardToMap(DropItemMap& dropItemMap,

@@ -19,6 +19,9 @@ public:
 
     using DropItemMap = OrderedMap<int64_t, Decimal>;
 
+    /// The longest time that one reward counts: its kills, at the fastest pace, still fit their count.
+    static constexpr int MOST_MINUTES_AT_ONCE = 12'526'000;
+
     /// What a bonus of that many per cent adds to an amount, in whole units. The reward lists show it again.
     static double BonusOf(double amount, double percent);
 

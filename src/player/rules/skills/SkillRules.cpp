@@ -386,7 +386,7 @@ const SkillRules::SavedSlots& SkillRules::GetEquippedSkills(int tabIndex) {
 }
 
 void SkillRules::SetEquippedSkillIndex(int tabIndex) {
-    if (tabIndex >= GameVariables::MaxEquippedSkillTabCount) {
+    if (tabIndex < 0 || tabIndex >= GameVariables::MaxEquippedSkillTabCount) {
         return;
     }
 

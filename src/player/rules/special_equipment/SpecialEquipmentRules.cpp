@@ -1,5 +1,6 @@
 #include "player/rules/special_equipment/SpecialEquipmentRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/log/DebugWrapper.h"
@@ -250,8 +251,10 @@ Decimal SpecialEquipmentRules::GetSpecialEquipmentUpgradeCostValue(int64_t id) c
 }
 
 int SpecialEquipmentRules::GetUpgradeSpecialEquipmentChance(int64_t id) const {
-    const int upgrade = GetSpecialEquipmentUpgradeValue(id);
-    return upgrade <= LAST_SAFE_UPGRADE ? CERTAIN_CHANCE : CHANCE_AT_ZERO - CHANCE_LOST_PER_UPGRADE * upgrade;
+    // A saved upgrade counts only up to the last one.
+    const int upgrade = std::min(GetSpecialEquipmentUpgradeValue(id), MAX_UPGRADE);
+    return upgrade <= LAST_SAFE_UPGRADE ? CERTAIN_CHANCE
+                                        : std::max(CHANCE_AT_ZERO - CHANCE_LOST_PER_UPGRADE * upgrade, 0);
 }
 
 bool SpecialEquipmentRules::CanUpgradeSpecialEquipmentSafe(int64_t id) const {

@@ -1,5 +1,7 @@
 #include "player/rules/store/StoreRules.h"
 
+#include <algorithm>
+
 #include "core/log/DebugWrapper.h"
 #include "core/time/Calendar.h"
 #include "player/PlayerState.h"
@@ -173,7 +175,12 @@ void StoreRules::SetMonthlyPassBuyTime(int64_t time) {
 
 int64_t StoreRules::GetMonthlyPassRemainTime() const {
     const int64_t buyTime = GetMonthlyPassBuyTime();
-    return buyTime < 1 ? 0 : buyTime + MONTHLY_PASS_TICKS - services.ServerTimeTick();
+    if (buyTime < 1) {
+        return 0;
+    }
+    // A saved buy time still to come counts as now: the pass lasts no longer than from its purchase.
+    const int64_t now = services.ServerTimeTick();
+    return std::min(buyTime, now) + MONTHLY_PASS_TICKS - now;
 }
 
 void StoreRules::AnnouncePass() {

@@ -152,6 +152,18 @@ TEST_F(DemonTownModelTest, ABacklogOfPickaxesComesABatchASecondAndStopsAtTheCap)
     EXPECT_NEAR(cache.LeftTimeNextProduction().TotalSeconds(), 600, 5);
 }
 
+TEST_F(DemonTownModelTest, AStockPastTheCapAndAboveAnyIntIsKept) {
+    constexpr int64_t HUGE_STOCK = 3'000'000'000;
+    InitTown({Building(MINE, 1)});
+    DemonTownBuildingCache& mine = *DemonTown::GetDemonTownBuildingCacheByBuildingId(MINE);
+    mine.UpdateProductionCurrency({{.currencyKey = PICKAXE, .amount = 0, .lastChargedTime = UtcAgo(1500)}});
+    user.Items().SetItem(PICKAXE, Decimal(HUGE_STOCK));
+
+    StepSeconds(2);
+    EXPECT_EQ(user.Items().GetItemCount(PICKAXE), Decimal(HUGE_STOCK));
+    EXPECT_EQ(mine.GetProductionCurrencyCacheByCurrencyKey(PICKAXE)->Amount(), HUGE_STOCK);
+}
+
 TEST_F(DemonTownModelTest, AnUpgradeRefusedByARuleSpendsNothing) {
     InitTown({});
     user.Items().SetItem(100, Decimal(500));

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/options/OptionType.h"
 #include "core/time/TimeManager.h"
 #include "player/rules/buffs/BuffRules.h"

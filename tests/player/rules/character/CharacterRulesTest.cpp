@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "player/rules/abilities/AbilityRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/character/CharacterServices.h"
@@ -85,6 +87,16 @@ TEST_F(CharacterRulesTest, ExperienceGathersUntilTheLevelIsPaid) {
     EXPECT_THAT(services.notices, IsEmpty());
 }
 
+TEST_F(CharacterRulesTest, ASavedLevelReadsWithinTheLevelsOfPlay) {
+    const int highest = GameVariables::MaxUserLevel();
+    for (const auto& [saved, read] :
+         {std::pair{std::numeric_limits<int>::min(), 1}, std::pair{0, 1}, std::pair{highest + 1, highest},
+          std::pair{std::numeric_limits<int>::max(), highest}}) {
+        records.userStatInfo.Level = saved;
+        EXPECT_EQ(character.GetUserLevel(), read) << saved;
+    }
+}
+
 TEST_F(CharacterRulesTest, TheHighestLevelDropsExperience) {
     const int highest = GameVariables::MaxUserLevel();
     records.userStatInfo.Level = highest - 1;
@@ -139,6 +151,9 @@ TEST_F(CharacterRulesTest, PointsBuyAttributesUntilTheyAreReset) {
 /// Points that a save holds below nothing count as none, and points past any play add up without wrapping.
 TEST_F(CharacterRulesTest, SavedPointsCountBetweenNoneAndTheTopOfTheirType) {
     constexpr int TOP = std::numeric_limits<int>::max();
+    records.userStatInfo.Level = GameVariables::MaxUserLevel();
+    character.UpdateCharacterBaseStat();
+    const int pointsAtTheHighestLevel = character.GetRemainStatPoint();
     const struct {
         const char* what;
         int level;
@@ -149,7 +164,7 @@ TEST_F(CharacterRulesTest, SavedPointsCountBetweenNoneAndTheTopOfTheirType) {
     } cases[] = {
         {"a spread below nothing gives no point back", 1, -50, 0, 5, 0},
         {"spreads past any play leave no point", 1, TOP, TOP, -TOP + 5, TOP},
-        {"a level past any play gives points at the top", TOP, 0, 0, TOP, 0},
+        {"a level past any play gives the points of the highest", TOP, 0, 0, pointsAtTheHighestLevel, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,9 +1,12 @@
+#include <limits>
+
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/equipment/EquipmentServices.h"
 #include "player/rules/showcase/ShowcaseRules.h"
 #include "player/stats/StatRebuild.h"
+#include "tables/GameVariables.h"
 #include "tables/rows/ItemRows.h"
 #include "tests/player/rules/equipment/EquipmentTest.h"
 
@@ -179,6 +182,10 @@ TEST_F(EquipmentRulesTest, AStatGrowsFromItsValueAtThePlusOne) {
     EXPECT_EQ(EquipmentRules::GetEquipmentStatValue(1, 10, 4), 10);
     EXPECT_EQ(EquipmentRules::GetEquipmentStatValue(0, 2, 4), 0);
     EXPECT_EQ(EquipmentRules::GetEquipmentStatValue(5, -3, 0), -3);
+    // A saved or another player's upgrade beyond the levels that upgrading reaches counts as the nearest.
+    EXPECT_EQ(EquipmentRules::GetEquipmentStatValue(std::numeric_limits<int>::min(), 10, 4), 6);
+    EXPECT_EQ(EquipmentRules::GetEquipmentStatValue(std::numeric_limits<int>::max(), 10, 4),
+              10 + 4 * (GameVariables::MaxEquipmentUpgrade - 1));
     EXPECT_EQ(equipment.GetEquipmentStatValueById(WEAPON_1, 0).size(), 21u);
     EXPECT_TRUE(equipment.GetEquipmentStatValueById(777, 0).empty());
 }

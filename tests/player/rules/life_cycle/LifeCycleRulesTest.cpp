@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/platform/Preferences.h"
@@ -159,6 +161,18 @@ TEST_F(LifeCycleRulesTest, ASnapshotGetsThePlayersStatsWithItsOwnTabsAndNoRepair
     EXPECT_EQ(snapshot->Skills().GetCurEquippedSkillTabIndex(), 0);
     EXPECT_TRUE(snapshot->Records().relicMap.empty());
     EXPECT_EQ(snapshot->TotalStats().GetUserBattlePower(), state.TotalStats().GetUserBattlePower());
+}
+
+TEST_F(LifeCycleRulesTest, ASavedTabOutsideTheTabsStartsOnTheFirst) {
+    for (const int saved : {-5, GameVariables::MaxEquippedSkillTabCount, std::numeric_limits<int>::min()}) {
+        state.LifeCycle().MakeNewData("key");
+        records.curEquippedSkillTabIndex = saved;
+        records.curEquippedPassiveTabIndex = saved;
+        state.LifeCycle().InitUserData();
+
+        EXPECT_EQ(state.Skills().GetCurEquippedSkillTabIndex(), 0) << saved;
+        EXPECT_EQ(records.curEquippedPassiveTabIndex, 0) << saved;
+    }
 }
 
 TEST_F(LifeCycleRulesTest, AStartCatchesUpOnThePeriodsThatHaveTurned) {

@@ -92,6 +92,10 @@ TEST_F(LevelMissionRulesTest, ASavedLevelOrBatchAtItsEndsMakesOnlyTheBatchesThat
             {{.ActivateLevel = 50, .AchieveLevel = true}, {.ActivateLevel = 70, .KillMonsterCount = true}});
     constexpr int MOST = std::numeric_limits<int>::max();
     constexpr int FAR_BELOW = -2'000'000'000;
+    records.levelMissionGroupInfo = {};
+    SetLevel(GameVariables::MaxUserLevel());
+    missions.RefreshLevelMission();
+    const int lastBatchAtTheHighestLevel = records.levelMissionGroupInfo.LastLevelMissionLevel;
     const struct {
         int level;
         int lastBatch;
@@ -100,7 +104,7 @@ TEST_F(LevelMissionRulesTest, ASavedLevelOrBatchAtItsEndsMakesOnlyTheBatchesThat
     } cases[] = {
         {72, MOST - 5, {}, MOST - 5},
         {72, FAR_BELOW, {ACHIEVE_LEVEL, KILL_MONSTER_COUNT}, 70},
-        {MOST, 0, {ACHIEVE_LEVEL, KILL_MONSTER_COUNT}, MOST - 7},
+        {MOST, 0, {ACHIEVE_LEVEL, KILL_MONSTER_COUNT}, lastBatchAtTheHighestLevel},
     };
     for (const auto& c : cases) {
         records.levelMissionGroupInfo = {.LastLevelMissionLevel = c.lastBatch};

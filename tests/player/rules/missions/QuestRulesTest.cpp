@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/time/TimeManager.h"
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/stages/StageRules.h"
@@ -66,9 +68,12 @@ TEST_F(QuestRulesTest, TargetAndRewardAreFixedFromTheLevelWhenPicked) {
     EXPECT_EQ(quests.GetCurMaxQuestValue(), 35);
     EXPECT_EQ(quests.GetMaxQuestRewardValue(), 650);
 
+    Edit(shared.gameVariableData, [](auto& constants) { constants.maxUserLevel = 80; });
     SetLevel(80);
     EXPECT_EQ(quests.GetCurMaxQuestValue(), 35);
     EXPECT_EQ(quests.GetQuestMaxValue(), 50);
+    SetLevel(std::numeric_limits<int>::max());
+    EXPECT_EQ(quests.GetQuestMaxValue(), 50) << "a saved level counts up to the highest";
 }
 
 TEST_F(QuestRulesTest, ATargetGrowsByEvenOneForEachInterval) {

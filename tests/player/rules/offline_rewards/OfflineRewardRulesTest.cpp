@@ -93,6 +93,14 @@ TEST_F(OfflineRewardRulesTest, KillsGrowFasterWithTheLevel) {
     EXPECT_EQ(offline.GetOffineMonsterKillCount(1), 171);
 }
 
+TEST_F(OfflineRewardRulesTest, KillsAreCountedForNoMoreThanTheLongestTimeAndNeverForLessThanNone) {
+    records.userStatInfo.Level = 1200;
+    const int most = offline.GetOffineMonsterKillCount(OfflineRewardRules::MOST_MINUTES_AT_ONCE);
+    EXPECT_GT(most, 0);
+    EXPECT_EQ(offline.GetOffineMonsterKillCount(std::numeric_limits<int>::max()), most);
+    EXPECT_EQ(offline.GetOffineMonsterKillCount(-5), 0);
+}
+
 TEST_F(OfflineRewardRulesTest, TheRewardIsPaidOnceAndTheTimeEmptiedForGood) {
     int minutes = 0;
     int64_t exp = 0;

@@ -180,6 +180,7 @@ TEST_F(SkillRulesTest, ASkillSitsInOneSlotAndTheLayoutIsSaved) {
         skills.ChangeEquippedSkillSlotIndex(0, 3);
         skills.ChangeEquippedSkillSlotIndex(3, -1);
         skills.SetEquippedSkillIndex(GameVariables::MaxEquippedSkillTabCount);
+        skills.SetEquippedSkillIndex(-1);
     });
 
     ExpectChangesMarked([&] { skills.UnequipSkillAll(); });

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "player/rules/special_equipment/SpecialEquipmentRules.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/shared/ItemGrowthRows.h"
@@ -57,6 +59,12 @@ TEST_F(SpecialEquipmentRulesTest, TriesAreSafeToFiveAndAFailureAboveCostsALevel)
     Acquire(CLOAK_1);
     UpgradeTo(CLOAK_FIRST, 6);
     EXPECT_EQ(special.GetUpgradeSpecialEquipmentChance(CLOAK_FIRST), 85);
+    UserSpecialEquipmentInfoData& saved = *special.GetSpecialEquipmentData(CLOAK_1);
+    saved.CurEquipmentUpgrade = std::numeric_limits<int>::max();
+    EXPECT_EQ(special.GetUpgradeSpecialEquipmentChance(CLOAK_FIRST),
+              175 - 15 * GameVariables::MaxSpecialEquipmentUpgradeLevel)
+        << "a saved upgrade counts up to the last";
+    saved.CurEquipmentUpgrade = 6;
 
     DrawAlways(FAILURE);
     bool isSuccess = true;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/time/Calendar.h"
 #include "engine/base/Clock.h"
 #include "player/rules/store/StoreRules.h"
@@ -120,6 +122,12 @@ TEST_F(StoreRulesTest, TheMonthlyPassIsUploadedAtOnceAndLasts) {
 
     WallClock().Advance(TimeSpan::FromDays(9999));
     EXPECT_EQ(store.GetMonthlyPassRemainTime(), TimeSpan::TICKS_PER_DAY);
+}
+
+TEST_F(StoreRulesTest, ASavedBuyTimeStillToComeLastsThePassFromNow) {
+    const int64_t whole = TimeSpan::FromDays(10'000).Ticks();
+    records.userSubDataInfo.MonthlyPassBoughtTimeTick = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(store.GetMonthlyPassRemainTime(), whole);
 }
 
 }  // namespace
