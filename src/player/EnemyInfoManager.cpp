@@ -1,5 +1,6 @@
 #include "player/EnemyInfoManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/save/Compresson.h"
@@ -11,6 +12,7 @@
 #include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/services/GameServices.h"
+#include "session/save/SaveNames.h"
 
 namespace ember {
 namespace {
@@ -31,6 +33,18 @@ JsonValue RecordsOf(const JsonValue& data) {
     }
 }
 
+/// A player who never saved anything has nothing to fight with: such a view is no side.
+bool HoldsAnyRecord(const JsonValue& records) {
+    if (!records.IsObject()) {
+        return false;
+    }
+    const JsonObject& object = records.AsObject();
+    return std::ranges::any_of(SaveNames::AllTypes(), [&object](LocalSaveDataType type) {
+        const JsonValue* record = object.Find(SaveNames::GetDatabaseDataPath(type));
+        return record && !record->IsNull();
+    });
+}
+
 }  // namespace
 
 const StatMap& EnemyInfoManager::hiddenStatMap() const {
@@ -48,7 +62,11 @@ EnemyInfoManager::EnemyInfoManager() : PlayerState(GameServices::ForSnapshot()) 
 
 bool EnemyInfoManager::LoadOpponentView(const JsonObject& view, Side side) {
     const JsonValue* data = view.Find(DATA_KEY);
-    if (!data || !CloudSave().LoadUserDataFromServerAll(RecordsOf(*data))) {
+    if (!data) {
+        return false;
+    }
+    const JsonValue records = RecordsOf(*data);
+    if (!HoldsAnyRecord(records) || !CloudSave().LoadUserDataFromServerAll(records)) {
         return false;
     }
     LifeCycle().InitUserData();

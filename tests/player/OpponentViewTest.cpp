@@ -60,6 +60,8 @@ TEST_F(OpponentViewTest, AViewThatDoesNotLoadWholeIsNoSideOfAFight) {
         JsonObject{},
         ViewWith(JsonValue()),
         ViewWith(JsonValue("not a save")),
+        ViewWith(JsonObject{}),
+        ViewWith(JsonValue("{}")),
         ViewWith(JsonObject{{"sub_data", JsonValue(R"({"UserName":)")}}),
     };
     for (const JsonObject& view : views) {

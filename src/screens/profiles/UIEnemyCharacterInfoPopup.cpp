@@ -123,6 +123,10 @@ Task<bool> UIEnemyCharacterInfoPopup::LoadEnemyDataFromVantel(int64_t characterI
     }
     _characterId = characterId;
     const InputLock lock(true);
+    // A bot's file is found through its row: a bot that the tables lack has no view to load.
+    if (isBot && !Opponents().GetUserBotDatById(BotIdOf(characterId))) {
+        co_return RefuseLoad();
+    }
     const OpponentCalls::EnemyLoadData view =
         co_await Opponents().GetEnemyLoadData(characterId, isBot, contentId);
     if (!view) {

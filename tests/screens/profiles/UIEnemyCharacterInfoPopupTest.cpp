@@ -39,5 +39,15 @@ TEST_F(UIEnemyCharacterInfoPopupTest, ALoadThatDidNotArriveWholeIsNoSideToFightO
     EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*sheet)) << "the other side's load opens the sheet";
 }
 
+TEST_F(UIEnemyCharacterInfoPopupTest, ABotThatTheTablesLackLoadsAsNoAnswer) {
+    constexpr int64_t UNKNOWN_BOT = 987654;
+    bool loaded = true;
+    EXPECT_NO_THROW(loaded = Await(sheet->LoadEnemyDataFromVantel(
+                        UNKNOWN_BOT, true, UIEnemyCharacterInfoPopup::VIEW_CONTENT_ID, true)));
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(InputManager::IsLocked());
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*sheet));
+}
+
 }  // namespace
 }  // namespace ember

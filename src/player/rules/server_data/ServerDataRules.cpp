@@ -1,5 +1,7 @@
 #include "player/rules/server_data/ServerDataRules.h"
 
+#include <tuple>
+
 #include "core/save/SecuredPrefs.h"
 #include "engine/json/Json.h"
 #include "player/PlayerState.h"
@@ -62,8 +64,10 @@ void ServerDataRules::SetPublicMailData(const JsonValue& result) {
 }
 
 void ServerDataRules::SortHottime() {
-    std::ranges::sort(hottimeDataList, {}, [](const HottimeBuffServerData& row) {
-        return std::tuple(-row.priority, -row.StartTimeHour, row.EndTimeHour);
+    // Compared rather than negated: the lowest priority a row can hold has no negative.
+    std::ranges::sort(hottimeDataList, [](const HottimeBuffServerData& a, const HottimeBuffServerData& b) {
+        return std::tie(b.priority, b.StartTimeHour, a.EndTimeHour) <
+               std::tie(a.priority, a.StartTimeHour, b.EndTimeHour);
     });
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/save/SecuredPrefs.h"
 #include "player/rules/server_data/ServerDataRules.h"
 #include "tables/shared/HotTimeRows.h"
@@ -12,7 +14,10 @@ protected:
 };
 
 TEST_F(ServerDataRulesTest, HotTimesSortByPriorityThenLaterStartThenEarlierEnd) {
-    const std::vector<std::array<int, 3>> sorted = {{3, 20, 22}, {3, 12, 14}, {3, 12, 18}, {1, 23, 24}};
+    // The table's lowest priority comes last, however far down it lies.
+    constexpr int LOWEST = std::numeric_limits<int>::min();
+    const std::vector<std::array<int, 3>> sorted = {
+        {3, 20, 22}, {3, 12, 14}, {3, 12, 18}, {1, 23, 24}, {LOWEST, 5, 7}};
     for (const auto& [priority, start, end] : sorted | std::views::reverse) {
         vantel::HotTime row;
         row.priority = priority;
