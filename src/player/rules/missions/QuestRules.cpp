@@ -39,7 +39,10 @@ void QuestRules::AddQuest(QuestType type, int addValue) {
     if (!IsQuest(records.questInfo.CurQuestId, type)) {
         return;
     }
-    records.questInfo.CurQuestValue += addValue;
+    // Added wide: a saved progress may stand at the top of its count.
+    const int64_t value = int64_t{records.questInfo.CurQuestValue} + addValue;
+    records.questInfo.CurQuestValue = static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     services.Raise(UIEventType::UPDATE_QUEST);
     services.Save(LocalSaveDataType::MISSION);
 }

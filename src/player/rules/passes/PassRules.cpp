@@ -18,13 +18,25 @@ void PassRules::OnRecordsReplaced() {
 
 bool PassRules::HasPass(int64_t itemId) const {
     if (itemId == AD_PASS_ID && !hasCheckAd) {
-        SetFlag(AD_PASS_ID, records.userSubDataInfo.IsAdPassActivated);
+        SetFlag(AD_PASS_ID, IsBought(AD_PASS_ID));
         hasCheckAd = true;
     } else if (itemId == TORCH_PASS_ID && !hasCheckTorch) {
-        SetFlag(TORCH_PASS_ID, state.Store().IsMonthlyPassActivate());
+        SetFlag(TORCH_PASS_ID, IsBought(TORCH_PASS_ID));
         hasCheckTorch = true;
     }
-    return BuffDictionary.ValueOr(itemId, false);
+    // Not every way of buying a pass switches its flag on: one bought after the first question counts too.
+    return BuffDictionary.ValueOr(itemId, false) || IsBought(itemId);
+}
+
+bool PassRules::IsBought(int64_t itemId) const {
+    switch (itemId) {
+        case AD_PASS_ID:
+            return records.userSubDataInfo.IsAdPassActivated;
+        case TORCH_PASS_ID:
+            return state.Store().IsMonthlyPassActivate();
+        default:
+            return false;
+    }
 }
 
 void PassRules::SetFlag(int64_t id, bool active) const {

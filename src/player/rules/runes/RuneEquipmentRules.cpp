@@ -52,17 +52,22 @@ bool RuneEquipmentRules::EquipRune(int64_t dbKey) {
     }
 
     const auto slots = GetAvailableRuneEquipType(row->RuneType);
-    const auto free = std::ranges::find_if(
-        slots, [&](RuneEquipType slot) { return !records.equippedRuneMap.Contains(slot); });
+    const auto free = std::ranges::find_if(slots, [&](RuneEquipType slot) { return IsFreeSlot(slot); });
     if (free == slots.end()) {
         return false;
     }
 
-    records.equippedRuneMap.Add(*free, dbKey);
+    records.equippedRuneMap.Set(*free, dbKey);
     state.Runes().UpdateRuneStat();
     CountEquip(row->Grade);
     services.Save(LocalSaveDataType::RUNE);
     return true;
+}
+
+// A save may leave a slot to a rune that it no longer holds: no screen shows that slot worn.
+bool RuneEquipmentRules::IsFreeSlot(RuneEquipType slot) const {
+    const int64_t* worn = records.equippedRuneMap.Find(slot);
+    return !worn || !state.Runes().HasRune(*worn);
 }
 
 void RuneEquipmentRules::CountEquip(int grade) {
@@ -117,7 +122,9 @@ bool RuneEquipmentRules::RemoveRune(int64_t dbKey) {
         return false;
     }
 
-    UnEquipRune(dbKey);
+    // A save may wear one rune in several slots.
+    while (UnEquipRune(dbKey)) {
+    }
     records.runeMap.Remove(dbKey);
     state.Runes().RemoverunePowerCache(dbKey);
     services.Save(LocalSaveDataType::RUNE);

@@ -57,6 +57,7 @@ private:
     bool ReportsEquippedRunes() const { return !services.IsSnapshot(); }
     bool CountsForNewUserEvent() const { return !services.IsSnapshot(); }
 
+    bool IsFreeSlot(RuneEquipType slot) const;
     void CountEquip(int grade);
 };
 

@@ -576,11 +576,10 @@ void UIRuneInfoPopup::OnEquipBtnClick() {
 void UIRuneInfoPopup::EquipIntoEmptyPlace(RuneType kind) {
     RuneEquipmentRules& equipment = Player().RuneEquipment();
     const OrderedMap<RuneEquipType, int64_t> worn = equipment.GetEquippedRuneMap();
-    for (const RuneEquipType place : RuneEquipmentRules::GetAvailableRuneEquipType(kind)) {
-        if (!worn.Find(place) && equipment.EquipRune(dbKey)) {
-            AfterEquip();
-            return;
-        }
+    // The rules know which places are free.
+    if (equipment.EquipRune(dbKey)) {
+        AfterEquip();
+        return;
     }
 
     if (kind != RuneType::NECKLACE) {

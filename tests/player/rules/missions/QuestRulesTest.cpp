@@ -99,6 +99,14 @@ TEST_F(QuestRulesTest, OnlyTheCurrentQuestCounts) {
     EXPECT_EQ(quests.GetCurQuestValue(), 1);
 }
 
+TEST_F(QuestRulesTest, ProgressAtTheTopOfItsCountStaysThere) {
+    quests.SetQuest(KILL_MONSTER);
+    records.questInfo.CurQuestValue = std::numeric_limits<int>::max() - 1;
+    quests.AddQuest(KILL_MONSTER, 3);
+    EXPECT_EQ(quests.GetCurQuestValue(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(quests.CanReceiveQuestReward());
+}
+
 TEST_F(QuestRulesTest, TwiceTheTargetPaysMore) {
     quests.SetQuest(KILL_MONSTER);
     bool isOverachievement = false;

@@ -1,5 +1,6 @@
 #include "player/rules/passes/PassRules.h"
 #include "player/rules/purchase_log/PurchaseLogRules.h"
+#include "player/rules/store/StoreRules.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -31,6 +32,16 @@ TEST_F(PassRulesTest, AFlagCanOnlyBeSwitchedOn) {
     EXPECT_FALSE(passes.HasAdsPass());
 
     passes.SetTorchPass(true);
+    EXPECT_TRUE(passes.HasPass(PassRules::TORCH_PASS_ID));
+}
+
+TEST_F(PassRulesTest, APurchaseAfterTheFirstQuestionSwitchesTheFlagOn) {
+    ASSERT_FALSE(passes.HasAdsPass());
+    ASSERT_FALSE(passes.HasPass(PassRules::TORCH_PASS_ID));
+
+    state.Store().ActivateAdPass();
+    state.Store().SetMonthlyPassBuyTime(services.ServerTimeTick());
+    EXPECT_TRUE(passes.HasAdsPass());
     EXPECT_TRUE(passes.HasPass(PassRules::TORCH_PASS_ID));
 }
 

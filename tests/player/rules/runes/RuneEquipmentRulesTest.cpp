@@ -90,6 +90,23 @@ TEST_F(RuneEquipmentRulesTest, ARuneThatTheSaveWearsInTwoSlotsGivesOnce) {
     EXPECT_EQ(runes.GetRuneTotalStat(StatType::ADD_STR), once);
 }
 
+// A slot that a save left to a rune it no longer holds shows empty, and no screen can free it.
+TEST_F(RuneEquipmentRulesTest, ASlotOfARuneThatIsGoneCanBeFilledAgain) {
+    const int64_t twice = Own(SUNGOLD_RING);
+    ASSERT_TRUE(equipment.EquipRune(twice));
+    records.equippedRuneMap.Set(RuneEquipType::RING_2, twice);
+    ASSERT_TRUE(equipment.RemoveRune(twice));
+    EXPECT_TRUE(equipment.GetEquippedRuneMap().empty());
+
+    constexpr int64_t LOST_RUNE = 987654;
+    for (const RuneEquipType slot : RuneEquipmentRules::GetAvailableRuneEquipType(RuneType::RING)) {
+        records.equippedRuneMap.Set(slot, LOST_RUNE);
+    }
+    const int64_t ring = Own(COPPER_RING);
+    EXPECT_TRUE(equipment.EquipRune(ring));
+    EXPECT_EQ(equipment.GetEquippedRuneMap().At(RuneEquipType::RING_1), ring);
+}
+
 TEST_F(RuneEquipmentRulesTest, LocksAndNewMarksAreSaved) {
     const int64_t dbKey = Own(COPPER_RING);
     ExpectChangesMarked([&] { equipment.LockUserRune(dbKey, true); });
