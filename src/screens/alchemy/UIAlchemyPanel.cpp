@@ -41,6 +41,7 @@ constexpr TextId HELP_TEXT{15898};
 constexpr TextId MAX_LEVEL_TEXT{15895};
 constexpr TextId ALCHEMY_LEVEL_NEEDED_TEXT{15900};
 constexpr TextId LEVEL_NEEDED_TEXT{12614};
+constexpr const char* EXP_FORMAT = "{0:N0}/{1:N0}";
 constexpr TextId SOLD_OUT_TEXT{16022};
 constexpr const char* BIG_TEMPLATE = "ViewAlchemyBigCategorySlot";
 
@@ -110,7 +111,7 @@ void UIAlchemyPanel::RefreshLevel() {
     const double need = row ? row->needExpForNextLevel : 0;
     const double fill = isMax ? 1 : std::clamp(need > 0 ? *Alchemy::Exp / need : 0.0, 0.0, 1.0);
     _imageProgress->SetFillAmount(static_cast<float>(fill));
-    _textExp->SetText(isMax ? Localization::Dev(MAX_LEVEL_TEXT) : Format("{0}/{1}", *Alchemy::Exp, need));
+    _textExp->SetText(isMax ? Localization::Dev(MAX_LEVEL_TEXT) : Format(EXP_FORMAT, *Alchemy::Exp, need));
     _textLevelName->SetText(LevelName(level));
     CommonUI::SetGradeColor(Ref<Graphic>(_textLevelName.Get()), level);
 }

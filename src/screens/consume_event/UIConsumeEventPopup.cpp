@@ -16,6 +16,7 @@
 #include "player/models/consume_event/ConsumeEvent.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardSlots.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/mail/MailBundles.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/EventRows.h"
@@ -44,7 +45,6 @@ constexpr TextId REWARD_SENT_TEXT{16070};
 constexpr TextId EVENT_ENDED_TEXT{9167};
 constexpr TextId SEVEN_DAY_INFO_TEXTS[] = {TextId{22316}, TextId{22317}, TextId{22332}};
 constexpr TextId AMOUNT_INFO_TEXTS[] = {TextId{22369}, TextId{22370}};
-constexpr const char* GAUGE_FORMAT = "{0}/{1}";
 constexpr TimeSpan KST_OFFSET = TimeSpan::FromHours(9);
 /// The seven-day event's rewards are the rows of its first run.
 constexpr int SEVEN_DAY_REWARD_EVENT = 0;
@@ -113,7 +113,7 @@ void UIConsumeEventProductSlot::SetUI(int nowDay, EventType kind, const Mission&
         titleText->SetText(Localization::Dev(AMOUNT_MISSION_TEXT, mission.maxProgressAmount));
         nowDay = 0;
     }
-    gaugeText->SetText(Format(GAUGE_FORMAT, mission.progressAmount, mission.maxProgressAmount));
+    gaugeText->SetText(CountGauge::Pair(mission.progressAmount, mission.maxProgressAmount));
     gauge->SetFillAmount(mission.maxProgressAmount > 0 ? static_cast<float>(mission.progressAmount) /
                                                              static_cast<float>(mission.maxProgressAmount)
                                                        : 0);

@@ -10,6 +10,7 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/dolls/DollRules.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
@@ -61,7 +62,7 @@ void UIDollSlot::SetUI(int64_t dollId, OnClick handler, int index) {
         GaugeImage->SetFillAmount(
             std::clamp(static_cast<float>(owned->Count) / static_cast<float>(needed), 0.0f, 1.0f));
         IconImage->SetColor(Color::White());
-        GaugeText->SetText(Localization::Dev("{0}/{1}", owned->Count, needed));
+        GaugeText->SetText(CountGauge::Pair(owned->Count, needed));
         const bool isLast = DollRules::IsLastDoll(dollId);
         LevelText->GetNode().SetActive(isLast);
         if (isLast) {

@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/foods/FoodRules.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/TableManager.h"
 #include "tables/rows/FoodRows.h"
 #include "tables/wording/ColorHelpers.h"
@@ -73,7 +74,7 @@ void UIFoodSlot::SetUI(int64_t foodId, int count, bool showGauge, OnClick onClic
         GaugeImage->SetFillAmount(
             needed > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(needed), 0.0f, 1.0f)
                        : 0.0f);
-        GaugeText->SetText(Localization::Dev("{0}/{1}", count, needed));
+        GaugeText->SetText(CountGauge::Pair(count, needed));
     } else {
         CountText->SetText(Localization::Dev("{0}", isOwned ? count : 0));
     }

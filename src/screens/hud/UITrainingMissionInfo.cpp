@@ -16,6 +16,7 @@
 #include "screens/passes/UISeasonPassPopup.h"
 #include "screens/tutorial/UITrainingMissionInfoPanel.h"
 #include "screens/tutorial/UITutorialPanel.h"
+#include "screens/widgets/CountGauge.h"
 #include "services/analytics/AnalyticsKinds.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "tables/GameVariables.h"
@@ -39,6 +40,7 @@ namespace {
 constexpr TextId CHAIN_ENDED_TEXT{10053};
 constexpr TextId REWARD_TOAST_TEXT{10452};
 constexpr int ALWAYS_UPLOAD = 100;
+constexpr const char* BRACKETED_FORMAT = "({0})";
 
 /// The funnel step of each collected mission, by its displayed number; later missions share the last one.
 constexpr std::array FUNNEL_INDICES{50,  100, 110, 120, 130, 140, 150, 160, 210, 215,
@@ -100,7 +102,8 @@ void UITrainingMissionInfo::SetCountText() {
     const TrainingMissionRules& training = Training();
     const int64_t value = training.GetTrainingMissionValue();
     const int64_t max = training.GetTrainingMissionMaxValue();
-    ValueText->SetText(Localization::Dev("({0}/{1})", CommonUI::CountUpToGoal(value, max), max));
+    ValueText->SetText(
+        Localization::Dev(BRACKETED_FORMAT, CountGauge::Pair(CommonUI::CountUpToGoal(value, max), max)));
     CompleteObj->SetActive(value >= max);
 }
 

@@ -25,6 +25,7 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardSlots.h"
 #include "screens/soul/DemonPowerCard.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/LabyrinthRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -47,7 +48,6 @@ constexpr TextId STAMINA_MAX_TIME_TEXT{22144};
 constexpr TextId SEASON_CLOSING_TEXT{31822};
 constexpr TextId JOINED_DEFENCE_TEXT{31978};
 constexpr const char* LEVEL_FORMAT = "{0} <color=white>{1}</color>";
-constexpr const char* EXP_FORMAT = "{0}/{1}";
 constexpr const char* COIN_FORMAT = "{0}/m";
 constexpr const char* GATE_FORMAT = "G{0}";
 constexpr float SENDING_HEIGHT = 1350;
@@ -220,7 +220,7 @@ void UIExpeditionInfoPopup::SetUI() {
     _viewSoulSlot->SetImageIcon(picture);
     _imageSoulIcon->SetSprite(picture);
     _sliderExp->SetValue(Ratio(entry.ExpeditionExp(), entry.ExpeditionMaxExp()));
-    _textExp->SetText(Format(EXP_FORMAT, entry.ExpeditionExp(), entry.ExpeditionMaxExp()));
+    _textExp->SetText(CountGauge::Pair(entry.ExpeditionExp(), entry.ExpeditionMaxExp()));
     _textName->SetText(soul.Name());
     _textLevel->SetText(Format(LEVEL_FORMAT, Localization::Dev(LEVEL_TEXT), entry.ExpeditionLevel()));
     _textStamina->SetText(StaminaText(entry.Stamina()) + "/" + StaminaText(entry.MaxStamina()));

@@ -24,6 +24,7 @@
 #include "screens/equipment/UIEquipmentInfoPopupStatSlot.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardScreens.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -51,7 +52,6 @@ constexpr TextId MAKE_ROOM_TEXT{9890};
 constexpr TextId RESULTS_TITLE_TEXT{9998};
 constexpr TextId RESULTS_TEXT{10229};
 constexpr TextId NO_RESULTS_TEXT{9465};
-constexpr const char* GAUGE_FORMAT = "{0}/{1}";
 constexpr const char* MATERIAL_FORMAT = "{0} / {1}";
 constexpr int HIGHEST_AUTO_ENCHANT_GRADE = 5;
 constexpr int AUTO_ENCHANT_STEPS = 4;
@@ -116,7 +116,7 @@ void UIManufactureBtnSet::SetUI(int64_t id, int64_t /*initCount*/, OnManufacture
 
 void UIManufactureBtnSet::Refresh() {
     maxManufactureCount = Decimal(User().Manufacture().GetMaxManufactureCount(itemId, true));
-    GaugeText->SetText(Format(GAUGE_FORMAT, curItemCount, maxManufactureCount));
+    GaugeText->SetText(CountGauge::Pair(curItemCount.ToInt64(), maxManufactureCount.ToInt64()));
     GaugeImage->SetFillAmount(maxManufactureCount > 0 ? (curItemCount / maxManufactureCount).ToFloat() : 0);
     ManufactureBtn->DoClick(maxManufactureCount > 0 && curItemCount > 0);
 }

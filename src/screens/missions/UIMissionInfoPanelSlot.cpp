@@ -12,6 +12,7 @@
 #include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/missions/LevelMissionRules.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -42,7 +43,6 @@ std::string DayMissionGauge(MissionType type, int64_t value, int64_t target) {
 }
 
 constexpr TextId ADDITIONAL_REWARD_TITLE_TEXT{10603};
-constexpr TextId LEVEL_GAUGE_TEXT{9826};
 constexpr TextId REMAIN_TIME_TEXT{10495};
 
 constexpr double TIMER_SECONDS = 1;
@@ -224,9 +224,9 @@ void UIMissionInfoPanelSlot::ShowLevelMissionCount(const UserLevelMissionInfo& m
     SetGauge(
         Ratio(static_cast<double>(mission.CurMissionValue), static_cast<double>(mission.TargetMissionValue)),
         false);
-    GaugeText->SetText(Localization::Dev(
-        LEVEL_GAUGE_TEXT, CommonUI::CountUpToGoal(mission.CurMissionValue, mission.TargetMissionValue),
-        mission.TargetMissionValue));
+    GaugeText->SetText(
+        CountGauge::Pair(CommonUI::CountUpToGoal(mission.CurMissionValue, mission.TargetMissionValue),
+                         mission.TargetMissionValue));
 }
 
 void UIMissionInfoPanelSlot::UpdateLevelMissionCountUI() {

@@ -27,6 +27,7 @@
 #include "screens/passes/ViewMissionPassRewardSlot.h"
 #include "screens/rewards/RewardSlots.h"
 #include "screens/store/UIStoreView.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/mail/MailBundles.h"
 #include "tables/types/ContentsLockType.h"
 #include "tables/wording/DurationTexts.h"
@@ -53,7 +54,6 @@ constexpr TextId MISSION_NOT_DONE_TEXT{21421};
 constexpr TextId MISSION_CLAIMED_TEXT{21422};
 constexpr TextId MINE_CLOSED_TEXT{8157};
 constexpr TextId MINE_NOT_BUILT_TEXT{21583};
-constexpr const char* COUNT_FORMAT = "{0}/{1}";
 /// Sent for a mission reward: the server credits every complete mission.
 constexpr int ANY_MISSION = -1;
 constexpr int MINE_BUILDING = 0;
@@ -65,7 +65,7 @@ float FillOf(int have, int need) {
 }
 
 std::string CountText(int have, int need) {
-    return Format(COUNT_FORMAT, have, need);
+    return CountGauge::Pair(have, need);
 }
 
 /// Shows a bundle's rewards on the slots, the cover on each taken one and the red dot on each that waits.

@@ -28,6 +28,7 @@
 #include "screens/quest_bar/LevelMissionPick.h"
 #include "screens/quest_bar/QuestGuides.h"
 #include "screens/tutorial/GuideControls.h"
+#include "screens/widgets/CountGauge.h"
 #include "sdk/ui/VantelButton.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -55,6 +56,11 @@ constexpr TextId MISSION_REWARD_TEXT{10136};
 constexpr TextId UNFINISHED_QUEST_TEXT{10329};
 constexpr TextId OVERACHIEVED_TEXT{10806};
 constexpr TextId QUEST_REWARD_TEXT{10687};
+constexpr const char* BRACKETED_FORMAT = "({0})";
+
+std::string Bracketed(int64_t count, int64_t of) {
+    return Localization::Dev(BRACKETED_FORMAT, CountGauge::Pair(count, of));
+}
 
 /// The quests that the adventure panel leads to: its tab, the stage button of the world that the finger
 /// points at, and whether the difficulty is chosen before the tab.
@@ -211,7 +217,7 @@ void UIQuestInfo::UpdateLevelMissionCountText() {
     if (!mission) {
         return;
     }
-    ValueText->SetText(Localization::Dev("({0}/{1})", mission->CurMissionValue, mission->TargetMissionValue));
+    ValueText->SetText(Bracketed(mission->CurMissionValue, mission->TargetMissionValue));
     CompleteObj->SetActive(mission->CurMissionValue >= mission->TargetMissionValue);
 }
 
@@ -219,7 +225,7 @@ void UIQuestInfo::UpdateQuestCountText() {
     const QuestRules& quests = User().Quests();
     const int current = quests.GetCurQuestValue();
     const int target = quests.GetCurMaxQuestValue();
-    ValueText->SetText(Localization::Dev("({0}/{1})", current, target));
+    ValueText->SetText(Bracketed(current, target));
     CompleteObj->SetActive(current >= target);
 }
 

@@ -17,6 +17,7 @@
 #include "screens/ranking_events/UIRankingEventSlots.h"
 #include "screens/store/UIStoreView.h"
 #include "screens/summon_events/SummonEventTimes.h"
+#include "screens/widgets/CountGauge.h"
 #include "session/QXVantelManager.h"
 #include "session/ranking_events/RankingEventCalls.h"
 #include "tables/ports/SharedData.h"
@@ -52,7 +53,6 @@ constexpr int RECEIVED_SORT_OFFSET = 10000;
 constexpr int NO_SERVER = -1;
 constexpr int NO_AVATAR = -1;
 constexpr const char* EMPTY_SCORE = "0";
-constexpr const char* GAUGE_FORMAT = "{0}/{1}";
 constexpr double END_TIME_STEP_SECONDS = 1;
 
 std::string ScoreText(int64_t score) {
@@ -434,9 +434,8 @@ void RankingEventPopupBase::OnUpdateRankingEventMission(int index, UIRankingEven
         .SetActiveReceiveButton(!state.isReceived)
         .SetImageFillAmount(state.fill)
         .SetTextTitle(Localization::Dev(EventRow().missionStateFormLmk, mission.missionGoalAmount))
-        .SetTextGage(Format(GAUGE_FORMAT,
-                            static_cast<float>(std::clamp<int64_t>(state.used, 0, mission.missionGoalAmount)),
-                            mission.missionGoalAmount))
+        .SetTextGage(CountGauge::Pair(std::clamp<int64_t>(state.used, 0, mission.missionGoalAmount),
+                                      mission.missionGoalAmount))
         .SetActiveWrap(true);
     FillRewards(slot.ItemSlots(), mission.mailBundleIds);
 }

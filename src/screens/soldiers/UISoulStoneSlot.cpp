@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/soldiers/SoldierRules.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SoldierRows.h"
@@ -44,7 +45,7 @@ void UISoulStoneSlot::SetUI(int64_t soulStoneId, int count, ClickAction click, i
     GaugeObj->SetActive(true);
     CountText->GetNode().SetActive(false);
     GaugeCountImage->SetFillAmount(std::min(static_cast<float>(count) / NEEDED, 1.0f));
-    GaugeCountText->SetText(Localization::Dev("{0}/{1}", count, NEEDED));
+    GaugeCountText->SetText(CountGauge::Pair(count, NEEDED));
     const bool isHeld = UserInfoManager::Instance().Soldiers().HasSoulStone(soulStoneId);
     IconImage->SetColor(isHeld ? CommonUI::GetGradeColor(row->Grade) : Color::Black());
 }

@@ -9,6 +9,7 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/summons/SummonRules.h"
 #include "screens/summon/UIGachaSlotSummonButton.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/GameVariables.h"
 #include "tables/types/ContentsLockType.h"
 #include "tables/types/StatType.h"
@@ -90,7 +91,7 @@ void UIStoreViewGachaSlot::RefreshLevel() {
 
     if (level < GameVariables::MaxGachaLevel) {
         GaugeImage->SetFillAmount(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 0);
-        GaugeText->SetText(Format("{0}/{1}", exp, need));
+        GaugeText->SetText(CountGauge::Pair(exp, need));
     } else {
         GaugeImage->SetFillAmount(1);
         GaugeText->SetText(Localization::Dev(MAX_LEVEL_TEXT));

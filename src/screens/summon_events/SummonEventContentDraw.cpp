@@ -32,6 +32,7 @@
 #include "screens/summon_events/UISummonEventDrawMissionSlot.h"
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
+#include "screens/widgets/CountGauge.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "session/QXVantelManager.h"
 #include "session/summon_events/SummonEventCalls.h"
@@ -66,7 +67,6 @@ constexpr TextId CONFIRM_TEXT{7814};
 constexpr TextId MISSION_REWARD_TEXT{12737};
 constexpr TextId NOT_ENOUGH_COST_TEXT{11767};
 constexpr const char* SKIP_KEY_FORMAT = "IsSkipAnimation{0}";
-constexpr const char* MISSION_FORMAT = "{0}/{1}";
 constexpr const char* SUMMON_ACTION = "summon";
 constexpr int ONCE = 1;
 constexpr int TEN = 10;
@@ -499,8 +499,7 @@ void SummonEventContentDraw::OnUpdateMissionSlot(int index, UISummonEventDrawMis
     }
     slot.SetActiveGlow(receivable)
         .SetRedDot(receivable)
-        .SetTextMission(
-            Format(MISSION_FORMAT, std::clamp(total, 0, mission.missionValue), mission.missionValue))
+        .SetTextMission(CountGauge::Pair(std::clamp(total, 0, mission.missionValue), mission.missionValue))
         .SetActive(true);
 }
 

@@ -16,6 +16,7 @@
 #include "screens/common_popups/UICommonPopupManager.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardScreens.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/EventRows.h"
@@ -47,7 +48,6 @@ constexpr TextId EVENT_OVER_TEXT{9470};
 constexpr TextId FREE_RESET_TEXT{10842};
 constexpr TextId NEXT_RESET_TEXT{10144};
 constexpr const char* GAUGE_SPRITE = "ui_icon_half_yellow_1";
-constexpr const char* GAUGE_FORMAT = "{0}/{1}";
 constexpr const char* CLAIM_EFFECT = "UI_Fx_Universal";
 constexpr double TIMER_SECONDS = 1;
 
@@ -120,8 +120,7 @@ void UIThanksGivingEventPanelUseItemSlot::SetUI(int64_t id, RewardHandler onRewa
     ResourceManager::SetSprite(FrontGaugeImage, ResourceType::ATLAS_PUBLIC, GAUGE_SPRITE);
     FrontGaugeImage->SetFillAmount(static_cast<float>(spent) /
                                    static_cast<float>(std::max<int64_t>(row->TargetValue, 1)));
-    GaugeText->SetText(
-        Format(GAUGE_FORMAT, CommonUI::CountUpToGoal(spent, row->TargetValue), row->TargetValue));
+    GaugeText->SetText(CountGauge::Pair(CommonUI::CountUpToGoal(spent, row->TargetValue), row->TargetValue));
     const bool claimed = Missions().IsReceivedUseItemEventReward(id);
     RewardBtn->GetNode().SetActive(!claimed);
     RewardCompleteText->SetActive(claimed);

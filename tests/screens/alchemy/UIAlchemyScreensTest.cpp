@@ -165,6 +165,14 @@ TEST_F(UIAlchemyScreensTest, ACancelledCountdownSendsNothing) {
     EXPECT_EQ(Shards(), PRICE);
 }
 
+TEST_F(UIAlchemyScreensTest, TheExperienceIsGrouped) {
+    network->Answer(STATE_URL, R"({"level": 0, "exp": 1200})");
+    UIAlchemyPanel& panel = *UIManagedPanel::Get<UIAlchemyPanel>();
+    Task<> open = panel.Open();
+    StepSeconds(0.2);
+    EXPECT_EQ(panel.GetNode().FindDescendant("_textExp")->GetComponent<Text>()->GetText(), "1,200/50");
+}
+
 TEST_F(UIAlchemyScreensTest, ThePanelListsOnlyEnabledCategoriesAndRefusesASoldOutRecipe) {
     Alchemy::Init(
         Json::Parse<vantel::ResponseGetMyAlchemy>(R"({"alchemyData":[{"id":0,"currQuantity":2}]})"));

@@ -204,6 +204,17 @@ TEST_F(UIConsumeEventPopupTest, EachRowShowsTheLookOfItsStateAlone) {
     }
 }
 
+TEST_F(UIConsumeEventPopupTest, TheProgressIsGrouped) {
+    std::string record = Record(day * 2 + hour, day * 4, {{2, 2, false, false}});
+    const std::string progress = R"("progressAmount": 5, "maxProgressAmount": 10)";
+    record.replace(record.find(progress), progress.size(),
+                   R"("progressAmount": 1500, "maxProgressAmount": 2000)");
+    Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL, record);
+    const Node* row = Row("Day 2");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->FindDescendant("gaugeText")->GetComponent<Text>()->GetText(), "1,500/2,000");
+}
+
 TEST_F(UIConsumeEventPopupTest, ARowShowsTheRewardsOfItsOwnMissionInItsOwnEvent) {
     const std::vector<Mission> first = {{1, 1, false, false}};
     Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL, Record(hour, day * 6, first));

@@ -249,6 +249,15 @@ TEST_F(UIGamePanelTest, TheTrainingBarCountsTheMissionAndGoesWithTheChain) {
     EXPECT_FALSE(IsShown("TrainingMissionInfo"));
 }
 
+TEST_F(UIGamePanelTest, TheTrainingCountIsGrouped) {
+    ReplaceRows(TableManager::TrainingMissionInfoTable(), {});
+    PutRows(TableManager::TrainingMissionInfoTable(),
+            {{.Id = 1, .MissionNo = 1, .MissionType = TrainingMissionType::LEVEL_UP, .MissionValue = 5000}});
+    user->TrainingMissions().SetTrainingMission(1, 1200);
+    panel->Show();
+    EXPECT_EQ(WordsOf("ValueText"), "(1,200/5,000)");
+}
+
 TEST_F(UIGamePanelTest, ACollectedTrainingRewardReportsTheClearAndTheFunnelStepOfItsPlace) {
     constexpr int64_t GOLD = 1;
     auto shared =

@@ -43,11 +43,11 @@ TEST_F(UIExpeditionInfoPopupTest, ASoulNotHeldIsShownBlankWithoutAskingAndItsPot
 
 TEST_F(UIExpeditionInfoPopupTest, ASubSoulsSheetHidesTheRewardsAndRefusesTheRecovery) {
     network->Answer(SOUL_URL, R"({"souls": [{"soulId": 2, "stamina": 60, "maxStamina": 7200,
-                                             "expeditionLevel": 3, "expeditionExp": 5, "expeditionMaxExp": 20}]})");
+                                             "expeditionLevel": 3, "expeditionExp": 1500, "expeditionMaxExp": 2000}]})");
     Popup().Open(HELD_SOUL, SoulEquipType::SubExpeditionInfo);
     StepSeconds(0.5);
 
-    EXPECT_EQ(TextOf("_textExp"), "5/20");
+    EXPECT_EQ(TextOf("_textExp"), "1,500/2,000");
     EXPECT_FALSE(IsShown("_goRewardWrap"));
     EXPECT_FALSE(IsShown("_goEffectWrap"));
     Popup().OnClickRecovery();

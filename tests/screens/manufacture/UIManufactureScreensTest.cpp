@@ -57,6 +57,12 @@ protected:
     UserInfoManager& user = *Make<UserInfoManager>();
 };
 
+TEST_F(UIManufactureScreensTest, TheCountIsGrouped) {
+    user.Items().SetItem(ORE, 1500 * ORE_PER_SWORD);
+    Open(SWORD);
+    EXPECT_EQ(WordsOf("gauge"), "1,500/1,500");
+}
+
 TEST_F(UIManufactureScreensTest, TheCountStartsAtTheMostThatCanBeMade) {
     user.Items().SetItem(ORE, 7 * ORE_PER_SWORD + 1);
     Open(SWORD);

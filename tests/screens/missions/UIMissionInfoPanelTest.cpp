@@ -87,6 +87,14 @@ TEST_F(UIMissionInfoPanelTest, ThePlayTimeCountsInMinutesAsItsTitleDoes) {
     EXPECT_TRUE(IsTextShown(gauge)) << gauge;
 }
 
+TEST_F(UIMissionInfoPanelTest, ALevelMissionsCountIsGrouped) {
+    user->LevelMissions().MakeLevelMissionData(LevelMissionType::KILL_MONSTER_COUNT, 50, 0, 5000);
+    const int64_t dbKey = user->Records().levelMissionGroupInfo.ActiveMissionMap.begin()->first;
+    user->LevelMissions().SetLevelMissionValue(dbKey, 1200);
+    OpenLevelTab();
+    EXPECT_TRUE(IsTextShown("1,200/5,000"));
+}
+
 TEST_F(UIMissionInfoPanelTest, ACountPastItsGoalReadsTheGoal) {
     const int64_t kills = Row(MissionType::KILL_MONSTER).Value;
     const int64_t minutes = Row(MissionType::PLAY_TIME).Value / 60;

@@ -66,6 +66,16 @@ protected:
     }
 };
 
+TEST_F(UIMissionPassDetailPopupTest, TheExperienceAndTheRestAreGrouped) {
+    vantel::ServerDataMissionPass record = Record();
+    record.exp = 1600;
+    record.restExp = 3000;
+    record.rewardInfo[1].levelUpExp = 2500;
+    OpenOn(record);
+    EXPECT_EQ(TextOf("_textMissionExp"), "1,500/2,400");
+    EXPECT_EQ(TextOf("_textBonusRewardExp"), "3,000/0");
+}
+
 TEST_F(UIMissionPassDetailPopupTest, TheBarCountsFromTheLastLevelAndTakenMissionsSortLast) {
     OpenOn(Record());
     EXPECT_EQ(TextOf("_textMissionLevel"), "2");

@@ -80,6 +80,26 @@ TEST_F(UIQuestInfoTest, TheQuestWaitsForTheEndOfTheTrainingAndTheOption) {
     EXPECT_EQ(bar->ShownLevelMission(), 0);
 }
 
+TEST_F(UIQuestInfoTest, TheQuestAndTheLevelMissionCountsAreGrouped) {
+    PutRows(TableManager::QuestInfoTable(), {{.Id = static_cast<int64_t>(PLAY_TIME_QUEST),
+                                              .TitleText = TextId{917001},
+                                              .Value = 3600,
+                                              .RewardId = COIN_ID,
+                                              .BaseRewardCount = 5}});
+    user->Quests().SetQuest(PLAY_TIME_QUEST);
+    bar->Show();
+    EXPECT_EQ(WordsOf("ValueText", &bar->GetNode()), "(0/3,600)");
+
+    LevelMissionRules& missions = user->LevelMissions();
+    missions.MakeLevelMissionData(LevelMissionType::KILL_MONSTER_COUNT, 50, 0, 5000);
+    bar->Show();
+    const int64_t shown = bar->ShownLevelMission();
+    ASSERT_NE(shown, 0);
+    missions.SetLevelMissionValue(shown, 1200);
+    UIEventManager::Call(UIEventType::UPDATE_LEVEL_MISSION, UpdateLevelMissionEventData{.DBKey = shown});
+    EXPECT_EQ(WordsOf("ValueText", &bar->GetNode()), "(1,200/5,000)");
+}
+
 TEST_F(UIQuestInfoTest, ALevelMissionStaysUntilItsRewardIsTaken) {
     LevelMissionRules& missions = user->LevelMissions();
     missions.MakeLevelMissionData(LevelMissionType::KILL_MONSTER_COUNT, 50, 0, 10);

@@ -55,7 +55,7 @@ vantel::ShippedSharedTables::JsonByKey EventTables() {
             {"id": 0, "rankingEventId": 0, "eventDurationDay": 7, "isService": true},
             {"id": 1, "rankingEventId": 1, "eventDurationDay": 7, "isService": true}])"},
         {"rankingEventMissionData", R"([
-            {"id": 0, "rankingEventRotationDataId": 0, "sortingOrder": 1, "missionGoalAmount": 20,
+            {"id": 0, "rankingEventRotationDataId": 0, "sortingOrder": 1, "missionGoalAmount": 20000000,
              "mailBundleIds": [3, 8]},
             {"id": 1, "rankingEventRotationDataId": 0, "sortingOrder": 0, "missionGoalAmount": 10,
              "mailBundleIds": [3]}])"},
@@ -93,7 +93,7 @@ protected:
         this->network->Answer(RANK_URL, NO_RANKING);
         this->network->Answer(SHOP_URL, R"({"successCode": 0, "purchases": []})");
         this->network->Answer(STATUS_URL, R"({"successCode": 0, "missions": [
-            {"missionIndex": 0, "usedAmount": 15}, {"missionIndex": 1, "usedAmount": 15}]})");
+            {"missionIndex": 0, "usedAmount": 15}, {"missionIndex": 1, "usedAmount": 16777217}]})");
     }
 
     /// The missions' indexes in the order that the list shows them, a received one marked with a star.
@@ -172,7 +172,7 @@ TEST_F(UIRankingEventContentPopupTest, AReceiveClaimsEveryClearedMissionAndMoves
     Task<> init = Popup().Init(RunOf(0, 0), false);
     Step();
     EXPECT_THAT(MissionOrder(Popup()), ElementsAre("0", "1"));
-    EXPECT_THAT(WordsBelow("_missionSlotsScrollView"), HasSubstr("15/20"));
+    EXPECT_THAT(WordsBelow("_missionSlotsScrollView"), HasSubstr("16,777,217/20,000,000"));
 
     network->Answer(RECEIVE_URL, R"({"successCode": 0, "receivedMissionIndex": [0]})");
     Click(FirstRow<UIRankingEventMissionSlot>("_missionSlotsScrollView").ButtonReceive());

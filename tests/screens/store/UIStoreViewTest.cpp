@@ -6,6 +6,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/store/StoreRules.h"
 #include "player/rules/summons/SummonCostRules.h"
+#include "player/rules/summons/SummonRules.h"
 #include "screens/store/UIStoreView.h"
 #include "screens/store/UIStoreViewGachaSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -70,6 +71,17 @@ TEST_F(UIStoreViewTest, AProductBoughtOutMovesBehindThoseStillForSale) {
         return;
     }
     FAIL() << "No tab sells a product with a limit beside another";
+}
+
+TEST_F(UIStoreViewTest, ASummonsExperienceIsGrouped) {
+    constexpr int LEVEL = 2;
+    UserInfoManager::Instance().Summons().SetGachaLevel(GachaType::DOLL, LEVEL);
+    UserInfoManager::Instance().Summons().AddGachaExp(GachaType::DOLL, 1200);
+    view->OnTabBtnClick(static_cast<int>(StoreItemType::SUMMON));
+    const auto slots = Node::FindComponents<UIStoreViewGachaSlot>();
+    const auto doll = std::ranges::find(slots, GachaType::DOLL, &UIStoreViewGachaSlot::CurType);
+    ASSERT_NE(doll, slots.end());
+    EXPECT_EQ(WordsOf("GaugeText", &(*doll)->GetNode()), "1,200/1,600");
 }
 
 TEST_F(UIStoreViewTest, ASummonNamesItsCountAndPriceAndOneThatCannotBePaidIsRefusedAtOnce) {

@@ -82,7 +82,7 @@ vantel::ShippedSharedTables::JsonByKey EventTables(bool locked) {
             {"id": 1, "eventId": 1, "minRank": 0, "maxRank": 0, "mailBundleIds": [114]},
             {"id": 3, "eventId": 2, "minRank": 0, "maxRank": 0, "mailBundleIds": [114]}])"},
         {"summonEventMissionData", R"([
-            {"id": 0, "summonEventId": 1, "missionValue": 20, "mailBundleIds": [114]},
+            {"id": 0, "summonEventId": 1, "missionValue": 2000, "mailBundleIds": [114]},
             {"id": 1, "summonEventId": 1, "missionValue": 10, "mailBundleIds": [114]}])"},
     };
 }
@@ -372,6 +372,11 @@ TEST_F(UISummonEventPanelTest, ARefusedClaimChangesNothingAndTheSameDayIsNotAske
     EXPECT_EQ(AttendanceReads(), 2u) << "a new Korean day";
     EXPECT_EQ(TextOf("_textAttendanceRemainTime"), "Come back tomorrow for the next reward.");
     EXPECT_TRUE(Page().HasReceivedAllReward());
+}
+
+TEST_F(UISummonEventPanelTest, TheDrawMissionsCountsAreGrouped) {
+    OpenDraw(0, R"({"successCode": 0, "totalSummonCostUseCount": 1500})");
+    EXPECT_THAT(WordsBelow("_scrollMission"), HasSubstr("1,500/2,000"));
 }
 
 TEST_F(UISummonEventPanelTest, ATenDrawPaysMarksEachDrawnSlotAndCountsTowardsTheMissions) {

@@ -218,13 +218,17 @@ TEST_F(UIThanksGivingEventPanelTest, TheMissionsAreClaimedInOrderAndTheResetGets
     const std::vector<UIThanksGivingEventPanelUseItemSlot*> slots =
         Node::FindComponents<UIThanksGivingEventPanelUseItemSlot>();
     ASSERT_GE(slots.size(), 2u);
-    // What was spent past a mission's goal is not counted on its gauge.
+    // What was spent past a mission's goal is not counted on its gauge, and the figures are grouped.
+    std::vector<std::string> gauges;
     for (const UIThanksGivingEventPanelUseItemSlot* slot : slots) {
-        const std::string gauge = WordsOf("GaugeText", &slot->GetNode());
+        std::string gauge = WordsOf("GaugeText", &slot->GetNode());
+        gauges.push_back(gauge);
+        std::erase(gauge, ',');
         const size_t slash = gauge.find('/');
         ASSERT_NE(slash, std::string::npos) << gauge;
         EXPECT_LE(std::stoll(gauge.substr(0, slash)), std::stoll(gauge.substr(slash + 1))) << gauge;
     }
+    EXPECT_THAT(gauges, testing::Contains("40/1,000"));
     Tap("RewardBtn", &slots[1]->GetNode());
     EXPECT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(UseItemEventType::USE_DRAW_EVENT_COST), 1);
     EXPECT_EQ(LastNotice(), "Mission reward received!");
