@@ -340,6 +340,19 @@ TEST_F(SkillRulesTest, ASavedLevelPastTheSkillsLastReadsAsItsLastHoweverTheEffec
     }
 }
 
+TEST_F(SkillRulesTest, AnOpponentsSlowdownAndCooldownStatBeyondReasonStillLetASkillComeReady) {
+    Own(NOVA, 1, 2);
+    skills.EquipSkill(NOVA, 0);
+    const auto opponent = Snapshot();
+    opponent->StatsOf(StatSource::EQUIPMENT).Set(StatType::MOD_PVP_SKILL_COOLTIME, 1e9);
+    cooldowns.ResetSkillCoolTime(NOVA, {}, opponent.get());
+    const float longest = cooldowns.GetRemainSkillCooltime(NOVA);
+    EXPECT_EQ(longest, 2 * cooldowns.GetSkillCoolTime(NOVA)) << "no more than doubled";
+
+    CountDown(10, {}, {.wingSlowdown = 5, .beastDemonSlowdown = 5});
+    EXPECT_LT(cooldowns.GetRemainSkillCooltime(NOVA), longest) << "slowed, yet falling";
+}
+
 TEST_F(SkillRulesTest, LevelsAndArousalRaiseTheBattleValues) {
     EXPECT_EQ(cooldowns.GetSkillBaseDamageMod(NOVA), 100);
 
