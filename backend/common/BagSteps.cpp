@@ -13,7 +13,8 @@ int BagSteps::CapacityAt(const vantel::Table<vantel::BagExpansionData>& steps, i
 void BagSteps::PaySteps(Context& context, int characterId,
                         const vantel::Table<vantel::BagExpansionData>& steps, int step, int count,
                         const std::string& atLargest) {
-    for (int k = step; k < step + count; ++k) {
+    for (int paid = 0; paid < count; ++paid) {
+        const int k = step + paid;
         if (k + 1 >= static_cast<int>(steps.size()) || steps[k].costValue < 1) {
             throw Refusal::ByRule(atLargest);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "backend/framework/Context.h"
@@ -13,6 +14,9 @@ struct RewardGranted {
     int characterId = 0;
     const vantel::MailBundleDto& reward;
 };
+
+/// A bundle's 64-bit count as the int that copies and answers count in, saturated rather than wrapped.
+int NarrowedCount(int64_t count);
 
 /// Announces each reward of an answer from which the game grants, so that the server keeps its own count.
 void AnnounceRewards(Context& context, int characterId, const std::vector<vantel::MailBundleDto>& rewards);

@@ -792,7 +792,7 @@ void CountReward(Context& context, const RewardGranted& granted) {
     const MailBundleDto& reward = granted.reward;
     if (static_cast<MailType>(reward.mailType) == MailType::BeastDemon) {
         Grant(context, granted.characterId, reward.itemId,
-              static_cast<int>(std::max<int64_t>(reward.itemCount, 1)));
+              NarrowedCount(std::max<int64_t>(reward.itemCount, 1)));
     }
 }
 

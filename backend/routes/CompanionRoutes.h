@@ -172,7 +172,7 @@ public:
         const vantel::MailBundleDto& reward = granted.reward;
         if (static_cast<MailType>(reward.mailType) == Kind::MAIL) {
             Grant(context, granted.characterId, reward.itemId,
-                  static_cast<int>(std::max<int64_t>(reward.itemCount, 1)));
+                  NarrowedCount(std::max<int64_t>(reward.itemCount, 1)));
         }
     }
 

@@ -129,14 +129,15 @@ ResponseEgoDungeonClear ReceiveReward(Call& call, const RewardBody& body) {
     Require(body.rewardCount.size() == REWARD_KINDS, "The reward counts are not two");
     const int free = body.rewardCount[FREE];
     const int ad = body.rewardCount[AD];
-    Require(free >= 0 && ad >= 0 && free + ad > 0, "The reward counts are not positive");
+    Require(free >= 0 && ad >= 0 && (free > 0 || ad > 0), "The reward counts are not positive");
     EgoDungeonDto state = StateOf(call, call.characterId);
     if (state.lastClearLevel < 1) {
         throw Refusal::ByRule("No level is cleared");
     }
     const EgoConstData& constants = *call.Shared().egoConstData;
-    if (state.freeRewardedCount + free > constants.freeRewardCount ||
-        state.adRewardedCount + ad > constants.adRewardCount) {
+    // Against what is left, since the day's count plus a caller's count could overflow.
+    if (free > constants.freeRewardCount - state.freeRewardedCount ||
+        ad > constants.adRewardCount - state.adRewardedCount) {
         throw Refusal::ByRule("No such rewards are left today");
     }
     const auto& levels = call.Shared().egoDungeonData;

@@ -193,7 +193,8 @@ ResponseBase Expand(Call& call, const BagSteps::ExpandBody& body) {
     Require(body.upgradeCount > 0, "The count is not positive");
     const auto& steps = call.Shared().bagExpansionData;
     const int step = StepOf(call, call.characterId);
-    if (step < 0 || step + body.upgradeCount >= static_cast<int>(steps.size())) {
+    // Against what is left, since the step plus a caller's count could overflow.
+    if (step < 0 || body.upgradeCount >= static_cast<int>(steps.size()) - step) {
         throw Refusal::ByRule("The bag has fewer steps left");
     }
     BagSteps::PaySteps(call, call.characterId, steps, step, body.upgradeCount, "The bag is fully expanded");

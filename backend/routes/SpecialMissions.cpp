@@ -196,7 +196,7 @@ ResponseGetSpecialMissionRewardDto Receive(Call& call) {
         for (const MailBundleDto& item : Contenders::BundleItems(call, step->rewardMailBundleId)) {
             Announce(call, RewardGranted{call.characterId, item});
             answer.receivedBundles.push_back({.itemId = item.itemId,
-                                              .itemCount = static_cast<int>(item.itemCount),
+                                              .itemCount = NarrowedCount(item.itemCount),
                                               .mailType = item.mailType});
         }
     }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "backend/common/Currencies.h"
 #include "backend/common/Mails.h"
 #include "backend/routes/Orbs.h"
@@ -223,6 +225,20 @@ TEST_F(BackendBeastDemonsTest, ReplacingAndAwakeningArePaidBeforeTheyChangeAnyth
     EXPECT_EQ(Balance(ann, GEM), 0);
     EXPECT_FALSE(Await(beasts.RequestAwakeningBeastDemon(held, false, 0, {})).IsSuccess());
     EXPECT_EQ(ListOf(ann).characterStatus->awakeningCount, 2);
+}
+
+TEST_F(BackendBeastDemonsTest, MailedPiecesPastWhatAnIntHoldsGiveTheMostAnIntHolds) {
+    backend->Operate([&](Context& context) {
+        Mails::Send(context, ann.characterId,
+                    {{.itemId = SHARD,
+                      .mailType = static_cast<int>(MailType::BeastDemon),
+                      .itemCount = (int64_t{1} << 32) + 12}});
+    });
+    const auto mails = Await(CloudOf(ann).Of<MailRequests>().GetMailList(10, {}))->receivableMails;
+    ASSERT_FALSE(mails.empty());
+    Await(CloudOf(ann).Of<MailRequests>().ReceiveMailList({mails.back().id}, 10, {}));
+    ASSERT_THAT(Held(ann), SizeIs(1));
+    EXPECT_EQ(Held(ann).at(0).count, std::numeric_limits<int>::max());
 }
 
 TEST_F(BackendBeastDemonsTest, PiecesMailedBagStepsAndCollectionsReachTheirOwner) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "backend/common/Currencies.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/ego/EgoRequests.h"
@@ -147,6 +149,15 @@ TEST_F(BackendEgoDungeonTest, TheDailyRewardIsTakenWithinTheDaysCountsAndComesBa
     EXPECT_THAT(std::tuple(State().freeRewardedCount, State().adRewardedCount), FieldsAre(0, 0));
     EXPECT_TRUE(Await(egos.EgoDungeonDailyRewardReceive(1, {})).IsSuccess());
     EXPECT_EQ(State().lastClearLevel, 1);
+}
+
+TEST_F(BackendEgoDungeonTest, ARewardCountPastWhatIsLeftTodayIsRefusedHoweverLarge) {
+    ASSERT_TRUE(Await(egos.EgoDungeonClear(1, {})).IsSuccess());
+    ASSERT_TRUE(Receive({1, 1}).IsSuccess());
+    const int huge = std::numeric_limits<int>::max();
+    EXPECT_FALSE(Receive({huge, 0}).IsSuccess());
+    EXPECT_FALSE(Receive({0, huge}).IsSuccess());
+    EXPECT_THAT(std::tuple(State().freeRewardedCount, State().adRewardedCount), FieldsAre(1, 1));
 }
 
 TEST_F(BackendEgoDungeonTest, TheBoardRanksByTheHighestLevel) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "backend/common/Currencies.h"
 #include "backend/framework/Refusal.h"
 #include "backend/routes/Orbs.h"
@@ -161,6 +163,15 @@ TEST_F(BackendOrbsTest, TheBagLimitsTheOrbsAndGrowsByPaidSteps) {
     EXPECT_TRUE(Await(bag.BagExpand(1, {})).IsSuccess());
     EXPECT_EQ(Await(bag.GetBagList({})).bag.capacity, 4);
     EXPECT_FALSE(Await(bag.BagExpand(1, {})).IsSuccess());
+}
+
+TEST_F(BackendOrbsTest, AStepCountPastWhatIsLeftOfTheBagIsRefusedHoweverLarge) {
+    const BagRequests bag = CloudOf(ann).Of<BagRequests>();
+    GiveItem(ann, POWDER, 10);
+    ASSERT_TRUE(Await(bag.BagExpand(1, {})).IsSuccess());
+    EXPECT_FALSE(Await(bag.BagExpand(std::numeric_limits<int>::max(), {})).IsSuccess());
+    const BagDto grown = Await(bag.GetBagList({})).bag;
+    EXPECT_THAT(std::tuple(grown.bagId, grown.capacity), testing::FieldsAre(1, 4));
 }
 
 TEST_F(BackendOrbsTest, AnAltarTakesTheOrbsItsLevelAsksForOnce) {

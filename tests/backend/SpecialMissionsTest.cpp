@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/save/Compresson.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
@@ -108,6 +110,15 @@ TEST_F(BackendSpecialMissionsTest, EachStepIsPaidOnceForItsCountOfClearedMission
 
 // The game keeps the ad pass itself, so the server believes only the purchases that it served: the store's,
 // opened here, and the red gems that it took for the pass.
+TEST_F(BackendSpecialMissionsTest, AStepsCountPastWhatAnIntHoldsAnswersTheMostAnIntHolds) {
+    Publish("mailBundleData",
+            R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 101, \"itemCount\": 3000000000}"}])");
+    ASSERT_EQ(Await(Mission().AsyncStartSpecialMission({})).successCode, 0);
+    ChooseNickname();
+    EXPECT_THAT(Receive().receivedBundles,
+                ElementsAre(Field(&SpecialMissionRewardDto::itemCount, std::numeric_limits<int>::max())));
+}
+
 TEST_F(BackendSpecialMissionsTest, TheAdPassStepIsClearedByAPurchaseThatTheServerServed) {
     constexpr int AD_PASS_STORE_ROW = 1900;
     constexpr int LEAST_PRICE = 3300;  // the deepest discount of the shipped offers

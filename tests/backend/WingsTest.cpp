@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "backend/common/Currencies.h"
 #include "backend/common/Mails.h"
 #include "backend/routes/Wings.h"
@@ -46,7 +48,7 @@ protected:
     WingRequests Wings(const TestPlayer& player) { return CloudOf(player).Of<WingRequests>(); }
     ResponseGetWingList ListOf(const TestPlayer& player) { return Await(Wings(player).GetWingList({})); }
 
-    void Mail(const TestPlayer& player, int wingId, int count) {
+    void Mail(const TestPlayer& player, int wingId, int64_t count) {
         backend->Operate([&](Context& context) {
             Mails::Send(
                 context, player.characterId,
@@ -77,6 +79,14 @@ TEST_F(BackendWingsTest, AMailedWingReachesItsOwnerOnly) {
     Await(CloudOf(ann).Of<MailRequests>().ReceiveMailList(ids, 10, {}));
     EXPECT_THAT(ListOf(ann).wings, ElementsAre(FieldsAre(FIRST, 3, 0)));
     EXPECT_TRUE(ListOf(bob).wings.empty());
+}
+
+TEST_F(BackendWingsTest, AMailedCountPastWhatAnIntHoldsGivesTheMostAnIntHolds) {
+    Mail(ann, FIRST, int64_t{1} << 31);
+    const auto mails = Await(CloudOf(ann).Of<MailRequests>().GetMailList(10, {}))->receivableMails;
+    ASSERT_FALSE(mails.empty());
+    Await(CloudOf(ann).Of<MailRequests>().ReceiveMailList({mails.back().id}, 10, {}));
+    EXPECT_THAT(ListOf(ann).wings, ElementsAre(FieldsAre(FIRST, std::numeric_limits<int>::max(), 0)));
 }
 
 TEST_F(BackendWingsTest, AnUpgradeSpendsItsCopiesOnceAndIsRefusedWithTooFew) {

@@ -121,13 +121,6 @@ bool CanGiveUp() {
     return role == vantel::GuildMemberRole::Master || role == vantel::GuildMemberRole::ViceMaster;
 }
 
-std::string RegionName(int region) {
-    const bool known =
-        region >= 0 && region < static_cast<int>(UIBattleFieldFlagInfoPopup::mapNameKey.size());
-    return known ? Localization::Dev(UIBattleFieldFlagInfoPopup::mapNameKey[static_cast<size_t>(region)])
-                 : "";
-}
-
 void ShowGiveUpAnswer(const vantel::ResponseBase& answer) {
     if (answer.IsSuccess()) {
         UINoticeManager::ShowDefaultNotice(GIVEN_UP_TEXT);
@@ -298,7 +291,7 @@ void UIBattleFieldFlagInfoPopup::RefreshUI() {
     for (const Ref<ViewFlagInfoUserSlot>& row : _viewFlagInfoUserSlots) {
         row->SetActive(false);
     }
-    _textShockTroopTitle->SetText(Localization::Dev(TITLE_TEXT, RegionName(_region)));
+    _textShockTroopTitle->SetText(Localization::Dev(TITLE_TEXT, UIBattleFieldPanel::RegionName(_region)));
     _buttonAttack->GetNode().SetActive(false);
     _buttonGiveingUp->GetNode().SetActive(false);
     OpenRewards(false);
@@ -356,7 +349,8 @@ void UIBattleFieldFlagInfoPopup::SetMyState() {
     }
     if (state.hasDefender) {
         if (state.region >= 0) {
-            _textDefenseText->SetText(Localization::Dev(DEFENDING_TEXT, RegionName(state.region)));
+            _textDefenseText->SetText(
+                Localization::Dev(DEFENDING_TEXT, UIBattleFieldPanel::RegionName(state.region)));
         }
         _goDefenseDebuff->SetActive(state.defenderDebuffCount > 0);
         _textDefenseDebuffCount->SetText(std::to_string(state.defenderDebuffCount));

@@ -1,5 +1,6 @@
 #include "screens/battle_field/UIBattleFieldPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/input/InputManager.h"
@@ -208,6 +209,11 @@ const vantel::BattleFieldRegionData& UIBattleFieldPanel::regionData() const {
 
 const vantel::BattleFieldMonsterAttribute& UIBattleFieldPanel::attributeData() const {
     return SharedData().battleFieldMonsterAttribute.Clamped(regionData().attributeId);
+}
+
+std::string UIBattleFieldPanel::RegionName(int region) {
+    const bool known = region >= 0 && region < RegionCount;
+    return known ? Localization::Dev(mapNameKey[static_cast<size_t>(region)]) : "";
 }
 
 std::string UIBattleFieldPanel::TimeToStringMMSS(TimeSpan timeSpan) {
@@ -431,7 +437,7 @@ void UIBattleFieldPanel::SetPlayableTime() {
 
 void UIBattleFieldPanel::SetAttackCounts() {
     const MapStatus status = StatusNow();
-    const int maxCount = status.maxCount;
+    const int maxCount = std::min(status.maxCount, MostAttackMarks);
     const int left = status.leftCount;
     for (const Ref<ViewBattleFieldAttackCount>& mark : _viewBattleFieldAttackCounts) {
         mark->GetNode().SetActive(false);
@@ -599,8 +605,7 @@ void UIBattleFieldPanel::SetFlag() {
             });
         }
         if (isOwn) {
-            _textDefenseText->SetText(Localization::Dev(
-                DEFENDING_REGION_TEXT, Localization::Dev(mapNameKey[static_cast<size_t>(region)])));
+            _textDefenseText->SetText(Localization::Dev(DEFENDING_REGION_TEXT, RegionName(region)));
             ownRegions.push_back(region);
         }
     }

@@ -73,6 +73,8 @@ public:
     UIBattleFieldPanel();
 
     static constexpr int RegionCount = 4;
+    /// The row holds this many attack marks at most, however many the server counts.
+    static constexpr int MostAttackMarks = 20;
     /// Where the map scrolls to for each spot: five spots, then the boss.
     static constexpr std::array<float, 6> _scrollRectPositions{0, 0, 0, 1, 1, 0.5f};
     static constexpr std::array<TextId, RegionCount> mapNameKey{TextId{12384}, TextId{12385}, TextId{12386},
@@ -86,6 +88,8 @@ public:
     void RefreshMap();
     void SetFlag();
 
+    /// The region's name, or nothing for a region outside the map's, which another player's data may name.
+    static std::string RegionName(int region);
     static std::string TimeToStringMMSS(TimeSpan timeSpan);
     static std::string TimeToStringHHMMSS(TimeSpan timeSpan);
     /// Of all shown spots, the scroll position nearest to the current one; the earlier wins a tie.

@@ -86,9 +86,7 @@ void UIBattleFieldResultPopup::Fill(int64_t stageId, double score, int attackTim
                                     const std::string& nameWithLevel, int rank, double bonusScore) {
     _stageId = stageId;
     _score = std::floor(score);
-    const std::array<TextId, UIBattleFieldPanel::RegionCount>& regions = UIBattleFieldPanel::mapNameKey;
-    _textTitle->SetText(
-        Localization::Dev(TITLE_TEXT, Localization::Dev(regions.at(static_cast<size_t>(regionId)))));
+    _textTitle->SetText(Localization::Dev(TITLE_TEXT, UIBattleFieldPanel::RegionName(regionId)));
     _textSubTitle->SetText(nameWithLevel);
     std::string scoreText = ToString(_score, SCORE_FORMAT);
     if (bonusScore > 0) {

@@ -510,8 +510,8 @@ void UIBlackMarketConfirmPopup::SetUI(int64_t id) {
     }
     ItemText->SetText(Localization::Dev(row->TitleText));
     ResourceManager::SetSprite(CostImage, ResourceType::ATLAS_PUBLIC, cost->ResName);
-    const std::string count =
-        CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen, WholeNumber(offer->ItemCount));
+    const std::string count = CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen,
+                                                         WholeNumber(Decimal(row->Count)));
     const std::string name =
         CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen, Localization::Dev(item->Name));
     DescText->SetText(Localization::Dev(OFFER_DESC_TEXT, count, name) + "\n\n" +
@@ -554,7 +554,8 @@ void UIBlackMarketConfirmPopup::BuyBlackMarketItem() {
         UICommonPopupManager::ShowCurrencyStoreConfirmPopup(CostId, Callback(this, [this] { SetUI(Id); }));
         return;
     }
-    const Decimal count = offer->ItemCount;
+    // What the purchase gives is the row's count; the slot's saved one may say otherwise.
+    const Decimal count(row->Count);
     BuyBlackMarketItemErrorType error{};
     if (!Market().BuyBlackMarketItem(Id, CostId, price, error)) {
         Market().ShowBuyBlackMarketItemErrorNotice(error);

@@ -540,12 +540,14 @@ void UIEventInfoPanel::BuyAdditionalReward() {
         return;
     }
     const Decimal price = UserEventRules::GetActivateAdditionalEventRewardCost(curEventType);
-    if (!Events().ActivateAdditionalEventReward(curEventType, GameVariables::GemItemId, price)) {
+    // Bought only once the backend has taken the gems, which may come after this returns.
+    const auto onOpened = Callback(this, [this] {
+        RefreshUI(false);
+        UINoticeManager::ShowDefaultNotice(PASS_BOUGHT_TEXT);
+    });
+    if (!Events().ActivateAdditionalEventReward(curEventType, GameVariables::GemItemId, price, onOpened)) {
         UINoticeManager::ShowDefaultNotice(PASS_REFUSED_TEXT);
-        return;
     }
-    RefreshUI(false);
-    UINoticeManager::ShowDefaultNotice(PASS_BOUGHT_TEXT);
 }
 
 // Starting over

@@ -108,6 +108,12 @@ TEST_F(UIBattleFieldPanelTest, TheDaysAttacksShowAsMarksWithThePassBadgeBeyondTh
     EXPECT_FALSE(IsShown("_textLeftAttackBonusTime")) << "no bonus without the pass";
 }
 
+TEST_F(UIBattleFieldPanelTest, AHugeDailyCountFromTheServerShowsNoMoreThanTheMostMarks) {
+    SetStatus({.dailyMaxPlayableCount = 1000, .dailyPlayableCount = 5});
+    Draw({});
+    EXPECT_EQ(ShownMarks().size(), static_cast<size_t>(UIBattleFieldPanel::MostAttackMarks));
+}
+
 TEST_F(UIBattleFieldPanelTest, MonstersStandAtTheirSpotsFramedByWhetherTheyCanStillBeChallenged) {
     Draw({Monster(0), Monster(1, true), Monster(2, false, LONG_AGO), Monster(9), Monster(-1)});
     EXPECT_TRUE(Area("spot0").GetNode().ActiveSelf());

@@ -18,9 +18,9 @@ using Player::WorldBattleField;
 /// The result of a fight on a water monster, filled as the fight's end fills it.
 class UIBattleFieldResultPopupTest : public PanelSessionTest<UIBattleFieldResultPopup> {
 protected:
-    static void Show(double score, int attackTime, int rank, double bonus) {
+    static void Show(double score, int attackTime, int rank, double bonus, int region = 1) {
         vantel::BattleFieldMonsterDto dto;
-        dto.region = 1;
+        dto.region = region;
         dto.level = 7;
         auto cache = BattleField::BattleFieldMonsterCache::Of(dto, std::nullopt);
         vantel::BattleFieldRankingDto ranking;
@@ -52,6 +52,15 @@ TEST_F(UIBattleFieldResultPopupTest, TheScoreTimeAndPlaceReadAsThePlayerExpects)
         EXPECT_EQ(TextOf("_textRank"), each.rankText);
     }
     EXPECT_EQ(TextOf("titleText"), "Water Battlefield");
+}
+
+TEST_F(UIBattleFieldResultPopupTest, AMonsterOfAnUnknownRegionShowsItsResultUnderABareTitle) {
+    for (const int region : {-1, 4, 1000}) {
+        SCOPED_TRACE(region);
+        Show(98.6, 59, 9, 0, region);
+        EXPECT_EQ(TextOf("_textScore"), "98");
+        EXPECT_EQ(TextOf("titleText"), " Battlefield");
+    }
 }
 
 TEST_F(UIBattleFieldResultPopupTest, TheLinesShowOneByOneBeforeTheWayBack) {

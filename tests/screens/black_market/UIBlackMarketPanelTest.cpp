@@ -8,6 +8,8 @@
 #include "screens/black_market/UIBlackMarketPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/StoreRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -68,6 +70,20 @@ TEST_F(UIBlackMarketPanelTest, TheLastSlotStaysLockedAndAnOpenOneAsksToBuy) {
     panel.OnSlotClick(SlotAt(0));
     EXPECT_EQ(UIManagedPanel::Get<UIBlackMarketConfirmPopup>()->Id,
               Market().GetBlackMarketItemList().front().Id);
+}
+
+TEST_F(UIBlackMarketPanelTest, TheConfirmShowsTheCountThatTheOfferGivesWhateverTheSaveSays) {
+    UIBlackMarketPanel& panel = Open();
+    UserBlackMarketItemData& offer = Market().GetBlackMarketItemList().front();
+    const BlackMarketInfoData& row = *TableManager::BlackMarketInfoTable().GetValue(offer.Id);
+    offer.ItemCount = Decimal(row.Count) + 777'000;
+    panel.OnSlotClick(SlotAt(0));
+    Step();
+    const std::string desc =
+        WordsOf("DescText", &UIManagedPanel::Get<UIBlackMarketConfirmPopup>()->GetNode());
+    std::string shownCount = desc.substr(0, desc.find(' '));
+    std::erase(shownCount, ',');
+    EXPECT_EQ(shownCount, std::to_string(static_cast<int64_t>(row.Count))) << desc;
 }
 
 TEST_F(UIBlackMarketPanelTest, ARedrawOnTheSameDayCostsTheDarkStonesOnce) {

@@ -97,12 +97,12 @@ TEST_F(UIFinalTowerSweepPopupTest, TheSliderRoundsHalvesToTheEvenCountAndFillsFo
     EXPECT_EQ(CountSlider().Value(), 1.0F) << "the one ticket held is all of them";
 }
 
-TEST_F(UIFinalTowerSweepPopupTest, TicketsBeyondThirtyTwoBitsCanAllBeChosen) {
-    const int64_t many = 3'000'000'000;
-    UIFinalTowerSweepPopup& popup = OpenWith(many);
+TEST_F(UIFinalTowerSweepPopupTest, TicketsBeyondThirtyTwoBitsOfferTheMostSweepsAtOnce) {
+    UIFinalTowerSweepPopup& popup = OpenWith(3'000'000'000);
     popup.OnCountBtnClick(UIFinalTowerSweepPopup::MAX_COUNT_STEP);
-    EXPECT_EQ(popup.CurCount(), many);
-    EXPECT_EQ(popup.ResultList()[0].ItemCount, Decimal(many) * 10);
+    const int64_t most = FinalTowerRules::MOST_SWEEPS_AT_ONCE;
+    EXPECT_EQ(popup.CurCount(), most);
+    EXPECT_EQ(popup.ResultList()[0].ItemCount, Decimal(most) * 10);
 }
 
 TEST_F(UIFinalTowerSweepPopupTest, ASweepPaysATicketEachAndGivesWhatItShowed) {

@@ -5,7 +5,9 @@
 #include "backend/LocalBackend.h"
 #include "backend/common/Currencies.h"
 #include "engine/platform/Encoding.h"
+#include "player/UserInfoManager.h"
 #include "player/ports/ItemSpending.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/items/PendingCurrencyCalls.h"
 #include "session/QXVantelManager.h"
 #include "session/currency/CurrencyCalls.h"
@@ -69,6 +71,17 @@ TEST_F(PendingCurrencyCallsTest, ALostSpendIsGivenBackOnceTheServerAnswersAgain)
     world->Settle();
     EXPECT_EQ(third.Result().successCode, 0);
     EXPECT_EQ(ServerRedGems(), RED_GEMS - 2 * NEXT_PRICE) << "given back once";
+}
+
+TEST_F(PendingCurrencyCallsTest, ATaggedSpendPastWhatTheServersCountHoldsIsRefusedAndTakesNothing) {
+    constexpr int64_t HUGE_PRICE = int64_t{3'000'000'000};
+    RefusalWorld::GiveCounted(GameVariables::GemItemId, HUGE_PRICE);
+    const Decimal before = RefusalWorld::Held(GameVariables::GemItemId);
+    EXPECT_FALSE(UserInfoManager::Instance().Items().UseItem(GameVariables::GemItemId, Decimal(HUGE_PRICE),
+                                                             LogSourceType::none, {.tag = "test"}));
+    world->Settle();
+    EXPECT_EQ(RefusalWorld::Held(GameVariables::GemItemId), before);
+    EXPECT_EQ(ServerRedGems(), static_cast<double>(HUGE_PRICE));
 }
 
 }  // namespace

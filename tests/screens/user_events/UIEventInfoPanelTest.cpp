@@ -6,6 +6,7 @@
 #include "player/records/PlayerRecords.h"
 #include "player/rules/events/UserEventRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/items/ItemServices.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/user_events/UIEventInfoPanel.h"
@@ -137,6 +138,32 @@ TEST_F(UIEventInfoPanelTest, TheBonusLineIsBoughtOnceWithGems) {
     Tap("AcquireAdditionalRewardBtn");
     EXPECT_EQ(LastNotice(), "The bonus rewards are already unlocked.");
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(GEMS - LEVEL_PRICE));
+}
+
+/// A spend that waits for the backend's answer until the test gives it.
+struct HeldSpend : ItemServices {
+    Task<> ItemConsumeAsync(int64_t, Decimal, SpendOptions options) override {
+        held = std::move(options);
+        co_return;
+    }
+
+    SpendOptions held;
+};
+
+TEST_F(UIEventInfoPanelTest, TheBonusLineReadsAsBoughtOnlyOnceTheBackendTakesTheGems) {
+    HeldSpend& backend = user->Services().Install<ItemServices, HeldSpend>();
+    user->Items().AddItemCount(GameVariables::GemItemId, Decimal(6000), LogSourceType::none);
+    Record(GameEventType::LEVEL).EventValue = 1;
+    Open();
+    Tap("AcquireAdditionalRewardBtn");
+    Tap("first");
+    EXPECT_NE(LastNotice(), "Bonus rewards unlocked!");
+    EXPECT_FALSE(user->UserEvents().IsActivatedAdditionalEventReward(GameEventType::LEVEL));
+
+    backend.held.RunCallback();
+    Step();
+    EXPECT_EQ(LastNotice(), "Bonus rewards unlocked!");
+    EXPECT_TRUE(user->UserEvents().IsActivatedAdditionalEventReward(GameEventType::LEVEL));
 }
 
 TEST_F(UIEventInfoPanelTest, ARowPaysItsRewardOnATapAndOnlyOnce) {

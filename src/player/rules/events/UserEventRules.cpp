@@ -268,19 +268,28 @@ bool UserEventRules::CanActivateAdditionalEventReward(GameEventType type) const 
                                          GetActivateAdditionalEventRewardCost(type));
 }
 
-bool UserEventRules::ActivateAdditionalEventReward(GameEventType type, int64_t costId, Decimal cost) {
+bool UserEventRules::ActivateAdditionalEventReward(GameEventType type, int64_t costId, Decimal cost,
+                                                   std::function<void()> onOpened) {
     if (!CanActivateAdditionalEventReward(type)) {
         return false;
     }
     if (!PaysForAdditionalLine()) {
         OpenAdditionalLine(type);
+        if (onOpened) {
+            onOpened();
+        }
         return true;
     }
 
     // The gems are taken by the backend, so the line opens only when it agrees. A short balance sends
     // nothing and opens nothing.
     const SpendOptions options{.tag = "EVENT_" + EnumName(type),
-                               .callback = Callback(this, [this, type] { OnAdditionalLinePaid(type); })};
+                               .callback = Callback(this, [this, type, onOpened = std::move(onOpened)] {
+                                   OnAdditionalLinePaid(type);
+                                   if (onOpened) {
+                                       onOpened();
+                                   }
+                               })};
     return state.Items().UseItem(costId, cost, LogSourceType::additional_event, options);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/base/Decimal.h"
 #include "player/rules/Rules.h"
 #include "tables/types/GameEventType.h"
@@ -55,8 +57,10 @@ public:
     // The second line, paid in red gems
     bool CanActivateAdditionalEventReward(GameEventType type) const;
     static Decimal GetActivateAdditionalEventRewardCost(GameEventType type);
-    /// True once the spend has started: the line opens when the backend has taken the gems.
-    bool ActivateAdditionalEventReward(GameEventType type, int64_t costId, Decimal cost);
+    /// True once the spend has started: the line opens when the backend has taken the gems, and then
+    /// `onOpened` runs.
+    bool ActivateAdditionalEventReward(GameEventType type, int64_t costId, Decimal cost,
+                                       std::function<void()> onOpened = {});
 
     /// Counts towards the use-item event.
     void AddUseItemEventValue(UseItemEventType eventType, int addCount);

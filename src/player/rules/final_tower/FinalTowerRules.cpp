@@ -97,12 +97,15 @@ std::vector<DropItemData> FinalTowerRules::SweepRewards(int floorIndex, int64_t 
 }
 
 int64_t FinalTowerRules::MaxSweepCount() const {
-    return state.Items().GetItemCount(TICKET_ITEM_ID).ToInt64();
+    return std::min(state.Items().GetItemCount(TICKET_ITEM_ID).ToInt64(), MOST_SWEEPS_AT_ONCE);
 }
 
 std::optional<std::vector<DropItemData>> FinalTowerRules::Sweep(int floorIndex, int64_t count) {
     const vantel::FinalTowerDungeonData& row = FloorRow(floorIndex);
     const int64_t sweeps = std::max<int64_t>(count, 1);
+    if (sweeps > MOST_SWEEPS_AT_ONCE) {
+        return std::nullopt;
+    }
     std::vector<DropItemData> rewards = SweepRewards(floorIndex, sweeps);
     const auto grant = Callback(this, [this, rewards, sweeps, floor = row.floor] {
         Grant(rewards);

@@ -38,9 +38,13 @@ public:
 
     /// The rewards of `count` sweeps of a floor, one entry of each reward.
     std::vector<DropItemData> SweepRewards(int floorIndex, int64_t count) const;
-    /// How many sweeps the tickets held pay for.
+    /// The most sweeps at once, each reported to the backend on its own, however many tickets a save holds.
+    static constexpr int64_t MOST_SWEEPS_AT_ONCE = 100;
+
+    /// How many sweeps the tickets held pay for, up to the most at once.
     int64_t MaxSweepCount() const;
-    /// Pays `count` entry costs and gives the rewards. None, and nothing changes, when it cannot be paid.
+    /// Pays `count` entry costs and gives the rewards. None, and nothing changes, when it cannot be paid or
+    /// is more than the most at once.
     std::optional<std::vector<DropItemData>> Sweep(int floorIndex, int64_t count);
 
     /// The last floor from `fromIndex` up whose fast sweep the boss stages cleared in the adventure allow;

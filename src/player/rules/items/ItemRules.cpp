@@ -1,5 +1,7 @@
 #include "player/rules/items/ItemRules.h"
 
+#include <limits>
+
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/Draws.h"
@@ -33,6 +35,16 @@ constexpr int64_t RETIRED_ITEM_IDS[] = {408, 410, 411, 412, 413, 414, 415, 416,
 
 const ItemInfoData* RowOf(int64_t id) {
     return TableManager::ItemInfoTable().GetValue(id);
+}
+
+/// Whether the backend hears of the spend, as a tagged spend of a currency that it counts.
+bool IsSentToServer(int64_t id, const SpendOptions& options) {
+    return !options.tag.empty() && Currencies::IsServerCounted(id);
+}
+
+/// The server counts a spend in 32 bits, so a larger one could never be sent, and its price would be lost.
+bool FitsTheServersCount(int64_t id, Decimal count, const SpendOptions& options) {
+    return !IsSentToServer(id, options) || Truncate(count) <= Decimal(std::numeric_limits<int>::max());
 }
 
 const GachaItemBoxInfoData* DrawFromBox(const ItemInfoData& box) {
@@ -152,7 +164,7 @@ UserItemInfo* ItemRules::AddItemCount(int64_t id, Decimal count, LogSourceType s
 
 bool ItemRules::UseItem(int64_t id, Decimal count, LogSourceType source, const SpendOptions& options) {
     const Decimal before = GetItemCount(id, options.isSingle);
-    if (count < 0 || count > before) {
+    if (count < 0 || count > before || !FitsTheServersCount(id, count, options)) {
         return false;
     }
 
@@ -409,7 +421,7 @@ void ItemRules::ActivatePass(int64_t passItemId, int64_t storeId, TextId notice)
 }
 
 void ItemRules::ConfirmSpend(int64_t id, Decimal count, SpendOptions options) {
-    if (options.tag.empty() || !Currencies::IsServerCounted(id)) {
+    if (!IsSentToServer(id, options)) {
         // An untagged spend stands for a price that a route of the backend took already.
         if (id != GameVariables::GemItemId) {
             options.RunCallback();

@@ -1,5 +1,7 @@
 #include "player/rules/skills/SkillArousalRules.h"
 
+#include <algorithm>
+
 #include "core/log/DebugWrapper.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
@@ -97,6 +99,11 @@ void AddHoldingEffects(StatMap& stats, const SkillInfoData& skill, int arousal) 
     }
 }
 
+/// A saved level past the skill's last reads as its last, since an effect may grow by a power of it.
+int LevelWithin(const SkillInfoData& skill, int saved) {
+    return skill.MaxLevel > 0 ? std::min(saved, skill.MaxLevel) : saved;
+}
+
 void AddPassiveEffect(StatMap& stats, const SkillInfoData& skill, int level, double factor) {
     if (skill.SkillType == SkillType::PASSIVE &&
         TableManager::EffectInfoTable().ContainsKey(skill.EffectId1)) {
@@ -182,9 +189,9 @@ void SkillArousalRules::UpdateSkillStat() {
     double skillDamage = 0;
     for (const auto& [skillId, skill] : records.skillMap) {
         if (const SkillInfoData* row = RowOf(skillId)) {
-            skillDamage +=
-                static_cast<double>(skill.Level) * row->Grade * row->Grade * SKILL_DAMAGE_PER_LEVEL;
-            AddPassiveEffect(stats, *row, skill.Level, passiveFactor);
+            const int level = LevelWithin(*row, skill.Level);
+            skillDamage += static_cast<double>(level) * row->Grade * row->Grade * SKILL_DAMAGE_PER_LEVEL;
+            AddPassiveEffect(stats, *row, level, passiveFactor);
             AddHoldingEffects(stats, *row, skill.Arousal);
         }
     }

@@ -1,5 +1,7 @@
 #include "player/rules/skills/SkillCooldownRules.h"
 
+#include <algorithm>
+
 #include "engine/async/Time.h"
 #include "engine/base/MathUtil.h"
 #include "player/PlayerState.h"
@@ -13,6 +15,12 @@
 
 namespace ember {
 namespace {
+
+/// However much the opponent slows them, cooldowns still fall at a tenth of their normal speed.
+constexpr float SLOWEST_COOLDOWN_SPEED = 0.1f;
+/// The opponent's stat lengthens a cooldown by this many percent at most: it comes from another player's
+/// data.
+constexpr double MOST_PVP_COOLDOWN_PERCENT = 100;
 
 const SkillInfoData* RowOf(int64_t skillId) {
     return TableManager::SkillInfoTable().GetValue(skillId);
@@ -34,7 +42,8 @@ void SkillCooldownRules::UpdateSkillCooltime(const CompanionCooldownEffects& own
     const double percent = state.TotalStats().GetTotalBattleStat(StatType::SKILL_COOLTIME_ACCELERATION);
     const float acceleration = own.soulAcceleration + own.wingAcceleration + own.beastDemonAcceleration;
     const float slowdown = opposing.wingSlowdown + opposing.beastDemonSlowdown;
-    const float speed = acceleration - slowdown + (static_cast<float>(percent / 100) + 1);
+    const float speed =
+        std::max(acceleration - slowdown + (static_cast<float>(percent / 100) + 1), SLOWEST_COOLDOWN_SPEED);
 
     const float elapsed = Time::DeltaTime();
     for (auto& [skillId, skill] : state.Skills().GetBattleSkillList()) {
@@ -52,7 +61,9 @@ void SkillCooldownRules::ResetSkillCoolTime(int64_t skillId, const CompanionCool
 
     float seconds = GetSkillCoolTime(skillId);
     if (opponent) {
-        const double percent = opponent->TotalStats().GetTotalBattleStat(StatType::MOD_PVP_SKILL_COOLTIME);
+        const double percent =
+            std::min(opponent->TotalStats().GetTotalBattleStat(StatType::MOD_PVP_SKILL_COOLTIME),
+                     MOST_PVP_COOLDOWN_PERCENT);
         seconds += seconds * static_cast<float>(percent) / 100;
     }
     skill->RemainCooltime = std::max(seconds - own.beastDemonReduction, 0.0f);

@@ -25,6 +25,11 @@ constexpr int64_t GOLD = GameVariables::SpecialEquipmentUpgradeCostId;
 constexpr int MAX_UPGRADE = GameVariables::MaxSpecialEquipmentUpgradeLevel;
 constexpr int MAX_ENCHANT = GameVariables::MaxSpecialEquipmentEnchantLevel;
 
+/// A saved enchant level past the last reads as the last, for its stat and for the type's count alike.
+int EnchantWithin(int saved) {
+    return std::clamp(saved, 0, MAX_ENCHANT);
+}
+
 constexpr int CERTAIN_CHANCE = 100;
 constexpr int LAST_SAFE_UPGRADE = 5;
 constexpr int CHANCE_AT_ZERO = 175;
@@ -342,7 +347,7 @@ void SpecialEquipmentRules::ShowUpgradeSpecialEquipmentErrorNotice(
 int SpecialEquipmentRules::GetSpecialEquipmentEnchantLevel(int64_t id) const {
     const SpecialEquipmentInfoData* row = RowOf(id);
     const UserSpecialEquipmentInfoData* record = row ? GetSpecialEquipmentData(row->Type) : nullptr;
-    return record ? record->EnchantMap.ValueOr(id) : 0;
+    return record ? EnchantWithin(record->EnchantMap.ValueOr(id)) : 0;
 }
 
 bool SpecialEquipmentRules::IsMaxSpecialEquipmentEnchantLevel(int64_t id) const {
@@ -385,7 +390,7 @@ int SpecialEquipmentRules::GetSpecialEquipmentTotalEnchantCount(SpecialEquipment
     int total = 0;
     if (record) {
         for (const int level : record->EnchantMap.Values()) {
-            total += level;
+            total += EnchantWithin(level);
         }
     }
     return total;

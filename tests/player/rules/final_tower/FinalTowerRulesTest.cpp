@@ -75,13 +75,21 @@ TEST_F(FinalTowerRulesTest, AFloorIsClampedIntoTheTable) {
 TEST_F(FinalTowerRulesTest, TicketsBeyondThirtyTwoBitsAllCountForSweeps) {
     const int64_t many = 3'000'000'000;
     Give(TICKET, many);
-    EXPECT_EQ(tower.MaxSweepCount(), many);
 
     const std::optional<std::vector<DropItemData>> rewards = tower.Sweep(0, 3);
     ASSERT_TRUE(rewards);
     EXPECT_EQ(CountOf(TICKET), many - 3);
     EXPECT_EQ(CountOf(RED_GEM), 30);
     EXPECT_EQ(CountOf(GOLD), 1'500'000);
+}
+
+TEST_F(FinalTowerRulesTest, ASweepGoesNoFurtherThanTheMostAtOnceHoweverManyTicketsAreHeld) {
+    Give(TICKET, 3'000'000'000);
+    EXPECT_EQ(tower.MaxSweepCount(), FinalTowerRules::MOST_SWEEPS_AT_ONCE);
+    ExpectNoChange([&] { EXPECT_FALSE(tower.Sweep(0, FinalTowerRules::MOST_SWEEPS_AT_ONCE + 1)); });
+    EXPECT_TRUE(outside.grants.empty());
+    ASSERT_TRUE(tower.Sweep(0, FinalTowerRules::MOST_SWEEPS_AT_ONCE));
+    EXPECT_EQ(outside.grants.size(), static_cast<size_t>(FinalTowerRules::MOST_SWEEPS_AT_ONCE));
 }
 
 TEST_F(FinalTowerRulesTest, EachSweepIsReportedToTheBackendByItsFloorsNumberAndAClearIsNot) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/save/SecuredPrefs.h"
 #include "player/rules/skills/SkillArousalRules.h"
 #include "player/rules/skills/SkillCooldownRules.h"
@@ -323,6 +325,32 @@ TEST_F(SkillRulesTest, OwnedSkillsPassivesAndHoldingEffectsMakeTheStats) {
         state.StatsOf(StatSource::SKILL).Entries(),
         testing::UnorderedElementsAre(StatData{StatType::ADD_POWER, 30}, StatData{StatType::MOD_POWER, 24},
                                       StatData{StatType::MOD_SKILL_DMG, 4.5 + 0.2}));
+}
+
+TEST_F(SkillRulesTest, ASavedLevelPastTheSkillsLastReadsAsItsLastHoweverTheEffectGrows) {
+    EditRow(TableManager::SkillInfoTable(), MIGHT, [](auto& row) { row.MaxLevel = 20; });
+    EditRow(TableManager::EffectInfoTable(), POWER_EFFECT, [](auto& row) { row.ModAddValue = 2; });
+    UserSkillInfo& skill = Own(MIGHT, 20);
+    arousal.UpdateSkillStat();
+    const std::vector<StatData> atLast = state.StatsOf(StatSource::SKILL).Entries();
+    for (const int saved : {21, 5000, std::numeric_limits<int>::max()}) {
+        skill.Level = saved;
+        arousal.UpdateSkillStat();
+        EXPECT_EQ(state.StatsOf(StatSource::SKILL).Entries(), atLast) << saved;
+    }
+}
+
+TEST_F(SkillRulesTest, AnOpponentsSlowdownAndCooldownStatBeyondReasonStillLetASkillComeReady) {
+    Own(NOVA, 1, 2);
+    skills.EquipSkill(NOVA, 0);
+    const auto opponent = Snapshot();
+    opponent->StatsOf(StatSource::EQUIPMENT).Set(StatType::MOD_PVP_SKILL_COOLTIME, 1e9);
+    cooldowns.ResetSkillCoolTime(NOVA, {}, opponent.get());
+    const float longest = cooldowns.GetRemainSkillCooltime(NOVA);
+    EXPECT_EQ(longest, 2 * cooldowns.GetSkillCoolTime(NOVA)) << "no more than doubled";
+
+    CountDown(10, {}, {.wingSlowdown = 5, .beastDemonSlowdown = 5});
+    EXPECT_LT(cooldowns.GetRemainSkillCooltime(NOVA), longest) << "slowed, yet falling";
 }
 
 TEST_F(SkillRulesTest, LevelsAndArousalRaiseTheBattleValues) {

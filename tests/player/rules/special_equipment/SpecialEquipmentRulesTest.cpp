@@ -39,6 +39,8 @@ protected:
         }
     }
 
+    auto& EnchantMapOf(SpecialEquipmentType type) { return records.specialEquipmentMap.At(type).EnchantMap; }
+
     SpecialEquipmentRules& special = state.SpecialEquipment();
     CanAddSpecialEquipmentErrorType addError{};
     CanUpgradeSpecialEquipmentErrorType upgradeError{};
@@ -163,9 +165,28 @@ TEST_F(SpecialEquipmentRulesTest, EnchantingNeedsPlusTenAndSeventyTwoLevelsOfThe
     EXPECT_EQ(enchantError, CanEnchantSpecialEquipmentErrorType::IS_NOT_ACHIEVED_CONDITION);
 
     records.specialEquipmentMap.Add(CLOAK_1, {.CurType = CLOAK_1, .CurEquipmentOrder = 1});
-    records.specialEquipmentMap.At(CLOAK_1).EnchantMap.Set(CLOAK_FIRST, 72);
+    // Twelve pieces at the most enchant levels each.
+    for (int64_t piece = CLOAK_FIRST; piece < CLOAK_FIRST + 12; ++piece) {
+        records.specialEquipmentMap.At(CLOAK_1).EnchantMap.Set(piece, 6);
+    }
     ExpectChangesMarked([&] { EXPECT_TRUE(special.EnchantSpecialEquipment(BELT_FIRST, enchantError)); });
     EXPECT_EQ(special.GetSpecialEquipmentEnchantLevel(BELT_FIRST), 1);
+}
+
+TEST_F(SpecialEquipmentRulesTest, ASavedEnchantPastSixCountsAndReadsAsSix) {
+    Acquire(CLOAK_1);
+    const StatType type = SpecialEquipmentRules::GetSpecialEquipmentEnchantStatData(CLOAK_FIRST, 6).Type;
+    EnchantMapOf(CLOAK_1).Set(CLOAK_FIRST, 6);
+    special.UpdateSpecialEquipmentStat();
+    const double atSix = special.GetSpecialEquipmentStatValue(type);
+    for (const int saved : {7, 72, std::numeric_limits<int>::max()}) {
+        EnchantMapOf(CLOAK_1).Set(CLOAK_FIRST, saved);
+        EXPECT_EQ(special.GetSpecialEquipmentEnchantLevel(CLOAK_FIRST), 6) << saved;
+        EXPECT_EQ(special.GetSpecialEquipmentTotalEnchantCount(CLOAK_1), 6) << saved;
+        EXPECT_FALSE(special.IsSpeicalEquipmentEnchantConditionActivated(BELT_FIRST)) << saved;
+        special.UpdateSpecialEquipmentStat();
+        EXPECT_EQ(special.GetSpecialEquipmentStatValue(type), atSix) << saved;
+    }
 }
 
 TEST_F(SpecialEquipmentRulesTest, ASavedUpgradePastTenCountsAndReadsAsTen) {
