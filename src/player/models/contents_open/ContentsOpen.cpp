@@ -310,11 +310,16 @@ const Row* RowAt(const vantel::Table<Row>& table, int64_t position) {
     return position >= 0 && position < static_cast<int64_t>(table.size()) ? &table[position] : nullptr;
 }
 
-/// An event's picture, or nothing when it cannot be had or is no image.
-Task<Sprite> AsyncGetThumbnail(const std::string& path) {
+/// An event's banner: none for an event without a picture, which keeps the popup's drawn one; nothing at
+/// all when its picture cannot be had or is no image.
+Task<std::optional<Sprite>> AsyncGetThumbnail(const std::string& path) {
+    if (path.empty()) {
+        co_return Sprite();
+    }
     const std::optional<std::string> bytes =
         co_await GameExtensions::GetBytesFromS3(Settings::Current().contentUrl + "/" + path);
-    co_return bytes ? Sprites::FromImage(*bytes, path) : Sprite();
+    Sprite picture = bytes ? Sprites::FromImage(*bytes, path) : Sprite();
+    co_return picture ? std::optional<Sprite>(std::move(picture)) : std::nullopt;
 }
 
 ContentsOpenType SummonEventContentOf(const vantel::SummonEventData& row) {
@@ -572,9 +577,9 @@ Task<> ContentsOpen::AsyncShowSummonEventContentsPopup() {
         }
         const ContentsOpenType type = SummonEventContentOf(*row);
         const std::string name = Localization::Dev(row->eventNameLmk);
-        if (Sprite banner = co_await AsyncGetThumbnail(row->renewalThumbnailUrl)) {
+        if (std::optional<Sprite> banner = co_await AsyncGetThumbnail(row->renewalThumbnailUrl)) {
             collected.push_back(
-                {.ContentsOpenType = type, .ContentsBanner = std::move(banner), .ContentsName = name});
+                {.ContentsOpenType = type, .ContentsBanner = std::move(*banner), .ContentsName = name});
         }
     }
     AsyncShowContentsPopupIfNotExist(std::move(collected), false);
@@ -608,11 +613,11 @@ Task<> ContentsOpen::AsyncShowRankingEventContentsPopup() {
         if (!row) {
             continue;
         }
-        Sprite banner = co_await AsyncGetThumbnail(row->renewalThumbnailUrl);
+        std::optional<Sprite> banner = co_await AsyncGetThumbnail(row->renewalThumbnailUrl);
         const std::optional<ContentsOpenType> type = RankingEventContentOf(row->id);
         if (banner && type) {
             collected.push_back({.ContentsOpenType = *type,
-                                 .ContentsBanner = std::move(banner),
+                                 .ContentsBanner = std::move(*banner),
                                  .ContentsName = Localization::Dev(row->titleLmk)});
         }
     }

@@ -39,10 +39,13 @@ protected:
                  {"id": 2, "activeContentTypes": [1, 6], "renewalThumbnailUrl": "dungeon.png"},
                  {"id": 3, "activeContentTypes": [1], "renewalThumbnailUrl": "missing.png"}])"},
             {"rankingEventRotationData",
-             R"([{"id": 0, "rankingEventId": 1}, {"id": 1, "rankingEventId": 0}])"},
-            {"contentsOpenInfo", R"([{"id": 26, "eventIds": [7]}, {"id": 28, "eventIds": [40]}])"},
+             R"([{"id": 0, "rankingEventId": 1}, {"id": 1, "rankingEventId": 0},
+                                              {"id": 2, "rankingEventId": 2}])"},
+            {"contentsOpenInfo",
+             R"([{"id": 26, "eventIds": [7]}, {"id": 28, "eventIds": [40]}, {"id": 47, "eventIds": [42]}])"},
             {"rankingEventData", R"([{"id": 40, "renewalThumbnailUrl": "rune.png"},
-                                     {"id": 41, "renewalThumbnailUrl": "nobody.png"}])"},
+                                     {"id": 41, "renewalThumbnailUrl": "nobody.png"},
+                                     {"id": 42, "renewalThumbnailUrl": ""}])"},
         }));
         user.DatabaseTool_GetUserData().userStatInfo.Level = 999;
         Settings::Current().contentUrl = CDN_URL;
@@ -113,7 +116,7 @@ TEST_F(ContentsOpenEventsTest, AListThatCannotBeHadAnnouncesNothingAndLeavesTheE
 
 TEST_F(ContentsOpenEventsTest, ARankingEventIsAnnouncedUnderTheContentWhoseRowListsIt) {
     vantel::ResponseGetPlayAbleRankingEvent list;
-    for (const auto [id, rotation] : {std::pair{21, 1}, {22, 0}, {23, 7}}) {
+    for (const auto [id, rotation] : {std::pair{21, 1}, {22, 0}, {23, 7}, {24, 2}}) {
         list.eventList.push_back({.id = id,
                                   .rotationId = rotation,
                                   .startedTime = ServerText(now - TimeSpan::FromDays(1)),
@@ -122,12 +125,12 @@ TEST_F(ContentsOpenEventsTest, ARankingEventIsAnnouncedUnderTheContentWhoseRowLi
     network->Answer("/ranking-event/", Json::Write(list));
     Await(ContentsOpen::AsyncShowRankingEventContentsPopup());
 
-    for (const int id : {21, 22, 23}) {
+    for (const int id : {21, 22, 23, 24}) {
         EXPECT_TRUE(user.Flags().GetIsShowRankingEventOpenPopupList(id)) << id;
     }
     EXPECT_TRUE(HasDot(SUMMON_RUNE));
-    for (const ContentsOpenType other :
-         {SUMMON_SKILL, SUMMON_DOLL, RANKING_EGODUNGEON, RANKING_SOULTOWER, RANKING_NEW_STAGE}) {
+    EXPECT_TRUE(HasDot(RANKING_NEW_STAGE)) << "an event without a picture keeps the drawn banner";
+    for (const ContentsOpenType other : {SUMMON_SKILL, SUMMON_DOLL, RANKING_EGODUNGEON, RANKING_SOULTOWER}) {
         EXPECT_FALSE(HasDot(other)) << static_cast<int>(other);
     }
 }
