@@ -4,7 +4,6 @@
 #include "battle/GameState.h"
 #include "battle/ports/BattleHud.h"
 #include "core/texts/Localization.h"
-#include "engine/graphics/Sprites.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Graphic.h"
@@ -309,9 +308,9 @@ void UIContentsOpenPopup::UpdateIcon() {
     }
     copyObj = icon.Instantiate(&_centerIconRect->GetNode());
     copyObj->SetActive(true);
-    if (IsEventKind(entry.ContentsOpenType) && !entry.ContentsBanner.empty()) {
+    if (IsEventKind(entry.ContentsOpenType) && entry.ContentsBanner) {
         if (Image* image = copyObj->GetComponent<Image>()) {
-            image->SetSprite(Sprites::Get(entry.ContentsBanner));
+            image->SetSprite(entry.ContentsBanner);
         }
     }
     copyObj->SetLocalScale(copyObj->LocalScale() * _iconScale);

@@ -3,6 +3,7 @@
 #include "core/texts/Localization.h"
 #include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/Errors.h"
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleField.h"
 #include "player/models/season_pass/SeasonPass.h"
@@ -64,13 +65,23 @@ void ApplyPurchases(const std::vector<vantel::PurchasedProductsUnitDto>& purchas
     }
 }
 
+/// The pass is in the player's hands already: a status or a list that cannot be read now only leaves the
+/// screens showing what they knew.
 Task<> RefreshAfterMail() {
-    co_await BattleField::AsyncGetBattleFieldStatus();
+    try {
+        co_await BattleField::AsyncGetBattleFieldStatus();
+    } catch (const Error&) {
+        // The panel keeps the status it had.
+    }
     if (OnChange->HasSubscribers()) {
         OnChange->Emit();
         co_return;
     }
-    co_await Init();
+    try {
+        co_await Init();
+    } catch (const Error&) {
+        co_return;
+    }
     SeasonPass::OnChangeSeasonPass();
 }
 

@@ -31,6 +31,12 @@ int ItemGrade(int64_t itemId) {
     return item ? item->Grade : 0;
 }
 
+/// The storage is shared by the troop, so an entry may name an orb that these tables no longer hold.
+int OrbGrade(int orbId) {
+    const std::shared_ptr<OrbCache>* orb = Orb::OrbIdMap->Find(orbId);
+    return orb ? (*orb)->Grade() : 0;
+}
+
 int PackageGrade(int packageId) {
     const StoreInfoData* product = GameExtensions::FindPackageProduct(UserInfoManager::Instance(), packageId);
     return ItemGrade(product ? product->SellItemId : NO_ITEM_ID);
@@ -59,7 +65,7 @@ int ShockTroopStorageCache::GetGrade() const {
         case MailType::Normal:
             return ItemGrade(serverData.objectId);
         case MailType::Orb:
-            return Orb::GetOrbCache(serverData.objectId).Grade();
+            return OrbGrade(serverData.objectId);
         case MailType::PackageItem:
             return PackageGrade(serverData.objectId);
         default:

@@ -74,5 +74,17 @@ TEST_F(BattlePassModelTest, ARefusedLoadLeavesWhatWasKnown) {
     EXPECT_TRUE(BattlePass::GetBattlePassEndTime(vantel::BattlePassType::BattleField));
 }
 
+TEST_F(BattlePassModelTest, APassFromTheMailRefreshesTheOpenPanelAlsoWhenTheBattleFieldCannotBeRead) {
+    int changes = 0;
+    BattlePass::OnChange->Subscribe([&changes] { ++changes; });
+    network->Answer("/battlefield/7", "", 500);
+
+    BattlePass::RefreshBattleFieldUI();
+    StepSeconds(1);
+
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 }  // namespace
 }  // namespace ember

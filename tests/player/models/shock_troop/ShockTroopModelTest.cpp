@@ -86,6 +86,7 @@ TEST_F(ShockTroopModelTest, AnEntrysGradeIsItsItemsOrThatOfThePackagesStepClampe
     EXPECT_EQ(entry(MailType::Normal, 9002).GetGrade(), 5);
     EXPECT_EQ(entry(MailType::Normal, 12345678).GetGrade(), 0);
     EXPECT_EQ(entry(MailType::Soul, 9002).GetGrade(), 0);
+    EXPECT_EQ(entry(MailType::Orb, 12345678).GetGrade(), 0) << "an orb that the tables no longer hold";
     const struct {
         int packageIndex;
         int grade;
