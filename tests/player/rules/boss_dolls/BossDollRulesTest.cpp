@@ -364,6 +364,17 @@ TEST_F(BossDollRulesTest, LocksMakeARerollDearerUntilNothingIsLeftToRoll) {
     ExpectNoChange([&] { EXPECT_FALSE(abilities.ResetBossDollAbility(UNCOMMON, 0)); });
 }
 
+// A damaged save can hold a page far longer than twelve slots: its price must not wrap into a gift.
+TEST_F(BossDollRulesTest, ASavedPageOfManyLocksIsNeverCheapToReroll) {
+    UserBossDollData& doll = Own(UNCOMMON, 12);
+    AbilitySlotList page(30'000, UserAbilityStatInfo{.IsLock = true});
+    page.emplace_back();
+    doll.AbilityMap.Set(0, page);
+
+    EXPECT_EQ(abilities.GetResetBossDollAbilityCost(UNCOMMON, 0), std::numeric_limits<int>::max());
+    ExpectNoChange([&] { EXPECT_FALSE(abilities.ResetBossDollAbility(UNCOMMON, 0)); });
+}
+
 TEST_F(BossDollRulesTest, MultipliersComeUpOnlyWithManyLocks) {
     using enum StatType;
     Own(UNCOMMON, 12);
