@@ -41,6 +41,11 @@ const OrderedMap<StatType, double> STAT_PER_POINT = {
     {StatType::ADD_EVA, 0.5},
 };
 
+/// Points are only ever added, so a saved count below none frees no points and takes no stat away.
+int PointsOf(int saved) {
+    return std::max(saved, 0);
+}
+
 template <class Key, class Value>
 Value ValueOfType(const OrderedMap<Key, Value>& values, Key type) {
     if (!values.Contains(type)) {
@@ -150,17 +155,18 @@ bool BossDollRules::LevelUpBossDoll(BossDollType type) {
 }
 
 int BossDollRules::GetTotalBossDollStat(BossDollType type) const {
-    return GetBossDollLevel(type) * GameVariables::BossDollStatPointPerLevel;
+    const int64_t earned = int64_t{GetBossDollLevel(type)} * GameVariables::BossDollStatPointPerLevel;
+    return static_cast<int>(std::clamp<int64_t>(earned, 0, std::numeric_limits<int>::max()));
 }
 
 int BossDollRules::GetUsedBossDollStatPoint(BossDollType type) const {
-    int used = 0;
+    int64_t used = 0;
     if (const UserBossDollData* doll = GetBossDollData(type)) {
         for (const auto& [statType, points] : doll->StatMap) {
-            used += points;
+            used += PointsOf(points);
         }
     }
-    return used;
+    return static_cast<int>(std::min<int64_t>(used, std::numeric_limits<int>::max()));
 }
 
 int BossDollRules::GetRemainBossDollStat(BossDollType type) const {
@@ -169,7 +175,7 @@ int BossDollRules::GetRemainBossDollStat(BossDollType type) const {
 
 int BossDollRules::GetBossDollStatLevel(BossDollType type, StatType statType) const {
     const UserBossDollData* doll = GetBossDollData(type);
-    return doll ? doll->StatMap.ValueOr(statType) : 0;
+    return doll ? PointsOf(doll->StatMap.ValueOr(statType)) : 0;
 }
 
 double BossDollRules::GetBossDollStatValuePerStatLevel(StatType statType) {
@@ -262,7 +268,7 @@ OrderedMap<StatType, double> BossDollRules::StatsOfDoll(BossDollType type,
                                                         const UserBossDollData& doll) const {
     OrderedMap<StatType, double> stats;
     for (const auto& [statType, points] : doll.StatMap) {
-        stats[statType] += points * GetBossDollStatValuePerStatLevel(statType);
+        stats[statType] += PointsOf(points) * GetBossDollStatValuePerStatLevel(statType);
     }
     state.BossDollEquipment().AddEquipmentStats(type, doll, stats);
     BossDollAbilityRules::AddAbilityStats(doll, stats);

@@ -162,6 +162,33 @@ TEST_F(BossDollRulesTest, OnlyEarnedPointsCanBeSpent) {
     EXPECT_TRUE(dolls.CanResetBossDollStat(UNCOMMON));
 }
 
+// Neither a negative count nor a sum past an int may free points, nor make a reset cost nothing.
+TEST_F(BossDollRulesTest, SavedPointsNeverFreeMoreThanTheLevelEarns) {
+    using enum StatType;
+    // The saved points, then the points read as spent, and the price of a reset.
+    const std::tuple<NumberKeyedMap<StatType, int>, int, int> cases[] = {
+        {{{ADD_EVA, -1000}}, 0, 0},
+        {{{ADD_EVA, -1000}, {MOD_POWER, 4}}, 4, 2},
+        {{{MOD_POWER, INT_MAX}, {ADD_ACC, INT_MAX}}, INT_MAX, 858'993'460},
+    };
+    for (const auto& [saved, used, resetCost] : cases) {
+        records.bossDollMap.Remove(UNCOMMON);
+        Own(UNCOMMON).StatMap = saved;
+        dolls.UpdateBossDollTotalStat();
+
+        EXPECT_EQ(dolls.GetUsedBossDollStatPoint(UNCOMMON), used);
+        EXPECT_EQ(dolls.GetRemainBossDollStat(UNCOMMON), 10 - used);
+        EXPECT_EQ(dolls.GetResetBossDollStatCost(UNCOMMON), resetCost);
+        EXPECT_EQ(dolls.GetBossDollStatLevel(UNCOMMON, ADD_EVA), 0);
+    }
+
+    // The points a saved level earns, however far past the top it lies.
+    for (const auto& [level, earned] : {std::pair{INT_MAX, INT_MAX}, std::pair{INT_MIN, 0}}) {
+        records.bossDollMap.At(UNCOMMON).Level = level;
+        EXPECT_EQ(dolls.GetTotalBossDollStat(UNCOMMON), earned) << level;
+    }
+}
+
 TEST_F(BossDollRulesTest, APieceIsWornByOneDollInTheSlotOfItsType) {
     Own(UNCOMMON);
     Own(RARE);
