@@ -312,11 +312,12 @@ OrderedMap<StatType, double> BossDollEquipmentRules::GetEquipmentTotalStatMap(in
 }
 
 void BossDollEquipmentRules::AddEquipmentStats(BossDollType type, const UserBossDollData& doll,
-                                               OrderedMap<StatType, double>& stats) const {
+                                               OrderedMap<StatType, double>& stats,
+                                               std::unordered_set<int64_t>& counted) const {
     for (const auto& [itemType, dbKey] : doll.EquippedItemMap) {
         const UserEquipmentInfo* piece = state.Equipment().GetEquipment(dbKey);
         const ItemInfoData* row = RowOf(piece);
-        if (!row || row->Grade > GetBossDollSlotLevel(type, row->Type) + 1) {
+        if (!row || row->Grade > GetBossDollSlotLevel(type, row->Type) + 1 || !counted.insert(dbKey).second) {
             continue;
         }
 

@@ -264,13 +264,13 @@ void BossDollRules::AnnounceLook(BossDollType type) {
     services.Raise(UIEventType::EVENT_SUMMON_DOLL, SummonDollEventData{.CurBossDollType = type});
 }
 
-OrderedMap<StatType, double> BossDollRules::StatsOfDoll(BossDollType type,
-                                                        const UserBossDollData& doll) const {
+OrderedMap<StatType, double> BossDollRules::StatsOfDoll(BossDollType type, const UserBossDollData& doll,
+                                                        std::unordered_set<int64_t>& countedPieces) const {
     OrderedMap<StatType, double> stats;
     for (const auto& [statType, points] : doll.StatMap) {
         stats[statType] += PointsOf(points) * GetBossDollStatValuePerStatLevel(statType);
     }
-    state.BossDollEquipment().AddEquipmentStats(type, doll, stats);
+    state.BossDollEquipment().AddEquipmentStats(type, doll, stats, countedPieces);
     BossDollAbilityRules::AddAbilityStats(doll, stats);
     BossDollAbilityRules::AddPassiveStats(doll, stats);
     return stats;
@@ -285,16 +285,18 @@ OrderedMap<StatType, double> BossDollRules::GetBossDollStatMap(BossDollType type
     if (state.BossDollEquipment().TakeOffMissingEquipment(*doll)) {
         UpdateBossDollTotalStat();
     }
-    return StatsOfDoll(type, *doll);
+    std::unordered_set<int64_t> countedPieces;
+    return StatsOfDoll(type, *doll, countedPieces);
 }
 
 void BossDollRules::UpdateBossDollTotalStat() {
     StatMap& totals = state.StatsOf(StatSource::BOSS_DOLL);
     totals.Clear();
 
+    std::unordered_set<int64_t> countedPieces;
     for (auto& [type, doll] : records.bossDollMap) {
         state.BossDollEquipment().TakeOffMissingEquipment(doll);
-        for (const auto& [statType, value] : StatsOfDoll(type, doll)) {
+        for (const auto& [statType, value] : StatsOfDoll(type, doll, countedPieces)) {
             totals.Add(statType, std::max(value, 0.0));
         }
     }

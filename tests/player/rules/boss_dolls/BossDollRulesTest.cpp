@@ -316,6 +316,20 @@ TEST_F(BossDollRulesTest, APieceThatIsGoneIsTakenOffAndNoDollCountsTwice) {
     EXPECT_EQ(dolls.GetBossDollTotalStat(StatType::ADD_EVA), 5);
 }
 
+// The equipping rules never put one piece in two slots, but a damaged save can.
+TEST_F(BossDollRulesTest, APieceInSeveralSavedSlotsCountsOnce) {
+    const int64_t weapon = AddPiece(WEAPON);
+    Own(UNCOMMON).EquippedItemMap.Add(ItemType::WEAPON, weapon);
+    UserBossDollData& rare = Own(RARE);
+    rare.EquippedItemMap.Add(ItemType::WEAPON, weapon);
+    rare.EquippedItemMap.Add(ItemType::HELMET, weapon);
+
+    dolls.UpdateBossDollTotalStat();
+    for (const auto& [type, value] : equipment.GetEquipmentTotalStatMap(weapon, 0)) {
+        EXPECT_EQ(dolls.GetBossDollTotalStat(type), value) << EnumName(type);
+    }
+}
+
 TEST_F(BossDollRulesTest, SlotsOpenAndAreRaisedInTurn) {
     UseSlotRows();
     bool isMaxLevel = true;
