@@ -195,7 +195,7 @@ bool BossDollRules::AddBossDollStat(BossDollType type, StatType statType) {
         return false;
     }
 
-    ++records.bossDollMap.At(type).StatMap[statType];
+    records.bossDollMap.At(type).StatMap.Set(statType, GetBossDollStatLevel(type, statType) + 1);
     CommitChange();
     return true;
 }

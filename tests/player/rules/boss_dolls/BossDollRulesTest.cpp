@@ -182,6 +182,13 @@ TEST_F(BossDollRulesTest, SavedPointsNeverFreeMoreThanTheLevelEarns) {
         EXPECT_EQ(dolls.GetBossDollStatLevel(UNCOMMON, ADD_EVA), 0);
     }
 
+    // A point put on a stat saved below none counts at once.
+    records.bossDollMap.Remove(UNCOMMON);
+    Own(UNCOMMON).StatMap = {{ADD_EVA, -1000}};
+    EXPECT_TRUE(dolls.AddBossDollStat(UNCOMMON, ADD_EVA));
+    EXPECT_EQ(dolls.GetBossDollStatLevel(UNCOMMON, ADD_EVA), 1);
+    EXPECT_EQ(dolls.GetRemainBossDollStat(UNCOMMON), 9);
+
     // The points a saved level earns, however far past the top it lies.
     for (const auto& [level, earned] : {std::pair{INT_MAX, INT_MAX}, std::pair{INT_MIN, 0}}) {
         records.bossDollMap.At(UNCOMMON).Level = level;
