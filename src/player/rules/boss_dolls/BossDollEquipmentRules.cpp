@@ -220,7 +220,8 @@ std::optional<BossDollEquipmentRules::EquipmentList> BossDollEquipmentRules::Get
 }
 
 bool BossDollEquipmentRules::CountsIn(const ItemInfoData& row, BossDollType type, ItemType slot) const {
-    return row.Grade <= GetBossDollSlotLevel(type, slot) + 1;
+    // Counted below the slot's level, which a save can raise to the top of its range.
+    return int64_t{row.Grade} - 1 <= GetBossDollSlotLevel(type, slot);
 }
 
 void BossDollEquipmentRules::AutoEquipBossDoll(BossDollType type, const EquipmentList& shown,
@@ -317,7 +318,7 @@ void BossDollEquipmentRules::AddEquipmentStats(BossDollType type, const UserBoss
     for (const auto& [itemType, dbKey] : doll.EquippedItemMap) {
         const UserEquipmentInfo* piece = state.Equipment().GetEquipment(dbKey);
         const ItemInfoData* row = RowOf(piece);
-        if (!row || row->Grade > GetBossDollSlotLevel(type, row->Type) + 1 || !counted.insert(dbKey).second) {
+        if (!row || !CountsIn(*row, type, row->Type) || !counted.insert(dbKey).second) {
             continue;
         }
 

@@ -234,6 +234,10 @@ TEST_F(BossDollRulesTest, APieceCountsUpToOneGradeAboveItsSlot) {
 
     equipment.SetBossDollSlotLevel(UNCOMMON, ItemType::LEGGINGS, grade - 1);
     EXPECT_EQ(dolls.GetBossDollStatMap(UNCOMMON), equipment.GetEquipmentTotalStatMap(leggings, 0));
+
+    // However high a save has raised the slot.
+    equipment.SetBossDollSlotLevel(UNCOMMON, ItemType::LEGGINGS, INT64_MAX);
+    EXPECT_EQ(dolls.GetBossDollStatMap(UNCOMMON), equipment.GetEquipmentTotalStatMap(leggings, 0));
 }
 
 TEST_F(BossDollRulesTest, ADollChoosesFromFreePiecesAndItsOwnWhichComeFirst) {
