@@ -12,6 +12,7 @@
 #include "player/rules/showcase/ShowcaseRules.h"
 #include "player/rules/soldiers/SoldierRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/DollRows.h"
@@ -304,7 +305,9 @@ OrderedMap<StatType, double> BossDollEquipmentRules::GetEquipmentTotalStatMap(in
     }
 
     OrderedMap<StatType, double> stats = state.Equipment().GetEquipmentStatValueById(piece->ItemId, upgrade);
-    for (const int64_t optionId : piece->CraftingStatIdList) {
+    // A saved list can run past the most sockets a piece can open: those past it bring nothing.
+    for (const int64_t optionId :
+         piece->CraftingStatIdList | std::views::take(GameVariables::MaxEquipmentSocketCount)) {
         if (const auto option = state.Crafting().GetEquipmentCraftingStat(piece->ItemId, optionId)) {
             stats[option->Type] += option->Value;
         }

@@ -341,6 +341,22 @@ TEST_F(BossDollRulesTest, APieceInSeveralSavedSlotsCountsOnce) {
     }
 }
 
+// No piece opens more sockets than the most there are, so a saved list past them brings no more stats.
+TEST_F(BossDollRulesTest, APieceCountsNoMoreSocketsThanThereAre) {
+    constexpr int64_t OPTION = 9001;
+    PutRows(TableManager::CraftingStatInfoTable(),
+            {{.Id = OPTION, .StatType = StatType::ADD_HP, .StatValue = 7}});
+    const int64_t full = AddPiece(WEAPON);
+    const int64_t overfull = AddPiece(WEAPON);
+    state.Equipment().GetEquipment(full)->CraftingStatIdList.assign(GameVariables::MaxEquipmentSocketCount,
+                                                                    OPTION);
+    state.Equipment().GetEquipment(overfull)->CraftingStatIdList.assign(100, OPTION);
+
+    EXPECT_EQ(equipment.GetEquipmentTotalStatMap(overfull, 0), equipment.GetEquipmentTotalStatMap(full, 0));
+    EXPECT_EQ(equipment.GetEquipmentTotalStatMap(full, 0).ValueOr(StatType::ADD_HP),
+              TableManager::ItemInfoTable()[WEAPON].BaseAddTime + 6 * 7);
+}
+
 TEST_F(BossDollRulesTest, SlotsOpenAndAreRaisedInTurn) {
     UseSlotRows();
     bool isMaxLevel = true;
