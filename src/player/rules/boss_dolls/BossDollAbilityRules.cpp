@@ -155,11 +155,14 @@ bool BossDollAbilityRules::CheckUnlockBossDollAbilityLegendStat(BossDollType typ
 
 int BossDollAbilityRules::GetResetBossDollAbilityCost(BossDollType type, int page) const {
     // Locks get dear once there are enough of them to roll for a multiplier.
-    const int locks = GetBossDollAbilityStatLockCount(type, page);
-    const int lockFactor = locks < GameVariables::BossDollBonusAbilityLockCount ? 1 : locks / 2;
+    const int64_t locks = GetBossDollAbilityStatLockCount(type, page);
+    const int64_t lockFactor = locks < GameVariables::BossDollBonusAbilityLockCount ? 1 : locks / 2;
 
-    const int slotCost = REROLL_COST_PER_SLOT_AND_PAGE * (page + 1) * GetMaxBossDollAbilityCount(type, page);
-    return slotCost + REROLL_COST_PER_LOCK * locks * lockFactor;
+    const int64_t slotCost =
+        int64_t{REROLL_COST_PER_SLOT_AND_PAGE} * (page + 1) * GetMaxBossDollAbilityCount(type, page);
+    // A saved page can hold far more locks than slots open, whose square would wrap into a gift.
+    const int64_t cost = slotCost + REROLL_COST_PER_LOCK * locks * lockFactor;
+    return static_cast<int>(std::min<int64_t>(cost, std::numeric_limits<int>::max()));
 }
 
 bool BossDollAbilityRules::CanResetBossDollAbilityStat(BossDollType type, int page) const {

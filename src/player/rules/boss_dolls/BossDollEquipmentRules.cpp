@@ -12,6 +12,7 @@
 #include "player/rules/showcase/ShowcaseRules.h"
 #include "player/rules/soldiers/SoldierRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/DollRows.h"
@@ -220,7 +221,8 @@ std::optional<BossDollEquipmentRules::EquipmentList> BossDollEquipmentRules::Get
 }
 
 bool BossDollEquipmentRules::CountsIn(const ItemInfoData& row, BossDollType type, ItemType slot) const {
-    return row.Grade <= GetBossDollSlotLevel(type, slot) + 1;
+    // Counted below the slot's level, which a save can raise to the top of its range.
+    return int64_t{row.Grade} - 1 <= GetBossDollSlotLevel(type, slot);
 }
 
 void BossDollEquipmentRules::AutoEquipBossDoll(BossDollType type, const EquipmentList& shown,
@@ -303,7 +305,9 @@ OrderedMap<StatType, double> BossDollEquipmentRules::GetEquipmentTotalStatMap(in
     }
 
     OrderedMap<StatType, double> stats = state.Equipment().GetEquipmentStatValueById(piece->ItemId, upgrade);
-    for (const int64_t optionId : piece->CraftingStatIdList) {
+    // A saved list can run past the most sockets a piece can open: those past it bring nothing.
+    for (const int64_t optionId :
+         piece->CraftingStatIdList | std::views::take(GameVariables::MaxEquipmentSocketCount)) {
         if (const auto option = state.Crafting().GetEquipmentCraftingStat(piece->ItemId, optionId)) {
             stats[option->Type] += option->Value;
         }
@@ -312,11 +316,12 @@ OrderedMap<StatType, double> BossDollEquipmentRules::GetEquipmentTotalStatMap(in
 }
 
 void BossDollEquipmentRules::AddEquipmentStats(BossDollType type, const UserBossDollData& doll,
-                                               OrderedMap<StatType, double>& stats) const {
+                                               OrderedMap<StatType, double>& stats,
+                                               std::unordered_set<int64_t>& counted) const {
     for (const auto& [itemType, dbKey] : doll.EquippedItemMap) {
         const UserEquipmentInfo* piece = state.Equipment().GetEquipment(dbKey);
         const ItemInfoData* row = RowOf(piece);
-        if (!row || row->Grade > GetBossDollSlotLevel(type, row->Type) + 1) {
+        if (!row || !CountsIn(*row, type, row->Type) || !counted.insert(dbKey).second) {
             continue;
         }
 

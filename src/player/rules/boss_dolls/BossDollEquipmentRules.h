@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Enum.h"
@@ -68,8 +69,10 @@ public:
     // Stats
     /// What any piece that is held would give at that upgrade, its sockets included.
     OrderedMap<StatType, double> GetEquipmentTotalStatMap(int64_t dbKey, int upgrade) const;
+    /// Adds the pieces that are not in `counted` yet, and enters them there: a damaged save can hold one
+    /// piece in several slots.
     void AddEquipmentStats(BossDollType type, const UserBossDollData& doll,
-                           OrderedMap<StatType, double>& stats) const;
+                           OrderedMap<StatType, double>& stats, std::unordered_set<int64_t>& counted) const;
 
     /// True when there was any. It leaves the rebuilding of the stats to the caller.
     bool TakeOffMissingEquipment(UserBossDollData& doll);

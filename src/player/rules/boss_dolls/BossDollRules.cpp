@@ -41,6 +41,11 @@ const OrderedMap<StatType, double> STAT_PER_POINT = {
     {StatType::ADD_EVA, 0.5},
 };
 
+/// Points are only ever added, so a saved count below none frees no points and takes no stat away.
+int PointsOf(int saved) {
+    return std::max(saved, 0);
+}
+
 template <class Key, class Value>
 Value ValueOfType(const OrderedMap<Key, Value>& values, Key type) {
     if (!values.Contains(type)) {
@@ -150,17 +155,18 @@ bool BossDollRules::LevelUpBossDoll(BossDollType type) {
 }
 
 int BossDollRules::GetTotalBossDollStat(BossDollType type) const {
-    return GetBossDollLevel(type) * GameVariables::BossDollStatPointPerLevel;
+    const int64_t earned = int64_t{GetBossDollLevel(type)} * GameVariables::BossDollStatPointPerLevel;
+    return static_cast<int>(std::clamp<int64_t>(earned, 0, std::numeric_limits<int>::max()));
 }
 
 int BossDollRules::GetUsedBossDollStatPoint(BossDollType type) const {
-    int used = 0;
+    int64_t used = 0;
     if (const UserBossDollData* doll = GetBossDollData(type)) {
         for (const auto& [statType, points] : doll->StatMap) {
-            used += points;
+            used += PointsOf(points);
         }
     }
-    return used;
+    return static_cast<int>(std::min<int64_t>(used, std::numeric_limits<int>::max()));
 }
 
 int BossDollRules::GetRemainBossDollStat(BossDollType type) const {
@@ -169,7 +175,7 @@ int BossDollRules::GetRemainBossDollStat(BossDollType type) const {
 
 int BossDollRules::GetBossDollStatLevel(BossDollType type, StatType statType) const {
     const UserBossDollData* doll = GetBossDollData(type);
-    return doll ? doll->StatMap.ValueOr(statType) : 0;
+    return doll ? PointsOf(doll->StatMap.ValueOr(statType)) : 0;
 }
 
 double BossDollRules::GetBossDollStatValuePerStatLevel(StatType statType) {
@@ -189,7 +195,7 @@ bool BossDollRules::AddBossDollStat(BossDollType type, StatType statType) {
         return false;
     }
 
-    ++records.bossDollMap.At(type).StatMap[statType];
+    records.bossDollMap.At(type).StatMap.Set(statType, GetBossDollStatLevel(type, statType) + 1);
     CommitChange();
     return true;
 }
@@ -258,13 +264,13 @@ void BossDollRules::AnnounceLook(BossDollType type) {
     services.Raise(UIEventType::EVENT_SUMMON_DOLL, SummonDollEventData{.CurBossDollType = type});
 }
 
-OrderedMap<StatType, double> BossDollRules::StatsOfDoll(BossDollType type,
-                                                        const UserBossDollData& doll) const {
+OrderedMap<StatType, double> BossDollRules::StatsOfDoll(BossDollType type, const UserBossDollData& doll,
+                                                        std::unordered_set<int64_t>& countedPieces) const {
     OrderedMap<StatType, double> stats;
     for (const auto& [statType, points] : doll.StatMap) {
-        stats[statType] += points * GetBossDollStatValuePerStatLevel(statType);
+        stats[statType] += PointsOf(points) * GetBossDollStatValuePerStatLevel(statType);
     }
-    state.BossDollEquipment().AddEquipmentStats(type, doll, stats);
+    state.BossDollEquipment().AddEquipmentStats(type, doll, stats, countedPieces);
     BossDollAbilityRules::AddAbilityStats(doll, stats);
     BossDollAbilityRules::AddPassiveStats(doll, stats);
     return stats;
@@ -279,16 +285,18 @@ OrderedMap<StatType, double> BossDollRules::GetBossDollStatMap(BossDollType type
     if (state.BossDollEquipment().TakeOffMissingEquipment(*doll)) {
         UpdateBossDollTotalStat();
     }
-    return StatsOfDoll(type, *doll);
+    std::unordered_set<int64_t> countedPieces;
+    return StatsOfDoll(type, *doll, countedPieces);
 }
 
 void BossDollRules::UpdateBossDollTotalStat() {
     StatMap& totals = state.StatsOf(StatSource::BOSS_DOLL);
     totals.Clear();
 
+    std::unordered_set<int64_t> countedPieces;
     for (auto& [type, doll] : records.bossDollMap) {
         state.BossDollEquipment().TakeOffMissingEquipment(doll);
-        for (const auto& [statType, value] : StatsOfDoll(type, doll)) {
+        for (const auto& [statType, value] : StatsOfDoll(type, doll, countedPieces)) {
             totals.Add(statType, std::max(value, 0.0));
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_set>
 
 #include "player/records/DollRecords.h"
 #include "player/rules/Rules.h"
@@ -74,7 +75,9 @@ public:
 
 private:
     bool HasHeartsForNextLevel(BossDollType type) const;
-    OrderedMap<StatType, double> StatsOfDoll(BossDollType type, const UserBossDollData& doll) const;
+    /// `countedPieces` holds the pieces that other dolls have counted already.
+    OrderedMap<StatType, double> StatsOfDoll(BossDollType type, const UserBossDollData& doll,
+                                             std::unordered_set<int64_t>& countedPieces) const;
 };
 
 }  // namespace ember

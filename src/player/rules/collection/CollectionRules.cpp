@@ -152,9 +152,11 @@ void CollectionRules::UpdateCollectionStat() {
 }
 
 int CollectionRules::GetCompleteCollectionCount() const {
+    // Only the slots of the levels that can be registered: a saved record can hold any number.
     int count = 0;
-    for (const UserCollectionInfo& collection : records.collectionMap.Values()) {
-        count += static_cast<int>(std::ranges::count(collection.RegiInfos, true));
+    for (const int64_t collectionId : records.collectionMap.Keys()) {
+        count += static_cast<int>(std::ranges::count_if(
+            SLOT_LEVELS, [&](int upgrade) { return IsRegisteredCollection(collectionId, upgrade); }));
     }
     return count;
 }

@@ -162,6 +162,40 @@ TEST_F(BossDollRulesTest, OnlyEarnedPointsCanBeSpent) {
     EXPECT_TRUE(dolls.CanResetBossDollStat(UNCOMMON));
 }
 
+// Neither a negative count nor a sum past an int may free points, nor make a reset cost nothing.
+TEST_F(BossDollRulesTest, SavedPointsNeverFreeMoreThanTheLevelEarns) {
+    using enum StatType;
+    // The saved points, then the points read as spent, and the price of a reset.
+    const std::tuple<NumberKeyedMap<StatType, int>, int, int> cases[] = {
+        {{{ADD_EVA, -1000}}, 0, 0},
+        {{{ADD_EVA, -1000}, {MOD_POWER, 4}}, 4, 2},
+        {{{MOD_POWER, INT_MAX}, {ADD_ACC, INT_MAX}}, INT_MAX, 858'993'460},
+    };
+    for (const auto& [saved, used, resetCost] : cases) {
+        records.bossDollMap.Remove(UNCOMMON);
+        Own(UNCOMMON).StatMap = saved;
+        dolls.UpdateBossDollTotalStat();
+
+        EXPECT_EQ(dolls.GetUsedBossDollStatPoint(UNCOMMON), used);
+        EXPECT_EQ(dolls.GetRemainBossDollStat(UNCOMMON), 10 - used);
+        EXPECT_EQ(dolls.GetResetBossDollStatCost(UNCOMMON), resetCost);
+        EXPECT_EQ(dolls.GetBossDollStatLevel(UNCOMMON, ADD_EVA), 0);
+    }
+
+    // A point put on a stat saved below none counts at once.
+    records.bossDollMap.Remove(UNCOMMON);
+    Own(UNCOMMON).StatMap = {{ADD_EVA, -1000}};
+    EXPECT_TRUE(dolls.AddBossDollStat(UNCOMMON, ADD_EVA));
+    EXPECT_EQ(dolls.GetBossDollStatLevel(UNCOMMON, ADD_EVA), 1);
+    EXPECT_EQ(dolls.GetRemainBossDollStat(UNCOMMON), 9);
+
+    // The points a saved level earns, however far past the top it lies.
+    for (const auto& [level, earned] : {std::pair{INT_MAX, INT_MAX}, std::pair{INT_MIN, 0}}) {
+        records.bossDollMap.At(UNCOMMON).Level = level;
+        EXPECT_EQ(dolls.GetTotalBossDollStat(UNCOMMON), earned) << level;
+    }
+}
+
 TEST_F(BossDollRulesTest, APieceIsWornByOneDollInTheSlotOfItsType) {
     Own(UNCOMMON);
     Own(RARE);
@@ -199,6 +233,10 @@ TEST_F(BossDollRulesTest, APieceCountsUpToOneGradeAboveItsSlot) {
     EXPECT_TRUE(dolls.GetBossDollStatMap(UNCOMMON).empty());
 
     equipment.SetBossDollSlotLevel(UNCOMMON, ItemType::LEGGINGS, grade - 1);
+    EXPECT_EQ(dolls.GetBossDollStatMap(UNCOMMON), equipment.GetEquipmentTotalStatMap(leggings, 0));
+
+    // However high a save has raised the slot.
+    equipment.SetBossDollSlotLevel(UNCOMMON, ItemType::LEGGINGS, INT64_MAX);
     EXPECT_EQ(dolls.GetBossDollStatMap(UNCOMMON), equipment.GetEquipmentTotalStatMap(leggings, 0));
 }
 
@@ -289,6 +327,36 @@ TEST_F(BossDollRulesTest, APieceThatIsGoneIsTakenOffAndNoDollCountsTwice) {
     EXPECT_EQ(dolls.GetBossDollTotalStat(StatType::ADD_EVA), 5);
 }
 
+// The equipping rules never put one piece in two slots, but a damaged save can.
+TEST_F(BossDollRulesTest, APieceInSeveralSavedSlotsCountsOnce) {
+    const int64_t weapon = AddPiece(WEAPON);
+    Own(UNCOMMON).EquippedItemMap.Add(ItemType::WEAPON, weapon);
+    UserBossDollData& rare = Own(RARE);
+    rare.EquippedItemMap.Add(ItemType::WEAPON, weapon);
+    rare.EquippedItemMap.Add(ItemType::HELMET, weapon);
+
+    dolls.UpdateBossDollTotalStat();
+    for (const auto& [type, value] : equipment.GetEquipmentTotalStatMap(weapon, 0)) {
+        EXPECT_EQ(dolls.GetBossDollTotalStat(type), value) << EnumName(type);
+    }
+}
+
+// No piece opens more sockets than the most there are, so a saved list past them brings no more stats.
+TEST_F(BossDollRulesTest, APieceCountsNoMoreSocketsThanThereAre) {
+    constexpr int64_t OPTION = 9001;
+    PutRows(TableManager::CraftingStatInfoTable(),
+            {{.Id = OPTION, .StatType = StatType::ADD_HP, .StatValue = 7}});
+    const int64_t full = AddPiece(WEAPON);
+    const int64_t overfull = AddPiece(WEAPON);
+    state.Equipment().GetEquipment(full)->CraftingStatIdList.assign(GameVariables::MaxEquipmentSocketCount,
+                                                                    OPTION);
+    state.Equipment().GetEquipment(overfull)->CraftingStatIdList.assign(100, OPTION);
+
+    EXPECT_EQ(equipment.GetEquipmentTotalStatMap(overfull, 0), equipment.GetEquipmentTotalStatMap(full, 0));
+    EXPECT_EQ(equipment.GetEquipmentTotalStatMap(full, 0).ValueOr(StatType::ADD_HP),
+              TableManager::ItemInfoTable()[WEAPON].BaseAddTime + 6 * 7);
+}
+
 TEST_F(BossDollRulesTest, SlotsOpenAndAreRaisedInTurn) {
     UseSlotRows();
     bool isMaxLevel = true;
@@ -361,6 +429,17 @@ TEST_F(BossDollRulesTest, LocksMakeARerollDearerUntilNothingIsLeftToRoll) {
         ExpectChangesMarked([&] { abilities.ToggleLockBossABilityAbilityStat(slot); });
     }
     EXPECT_THAT(costs, ElementsAre(120, 125, 130, 135, 140, 145, 150, 155, 160, 165, 370, 395));
+    ExpectNoChange([&] { EXPECT_FALSE(abilities.ResetBossDollAbility(UNCOMMON, 0)); });
+}
+
+// A damaged save can hold a page far longer than twelve slots: its price must not wrap into a gift.
+TEST_F(BossDollRulesTest, ASavedPageOfManyLocksIsNeverCheapToReroll) {
+    UserBossDollData& doll = Own(UNCOMMON, 12);
+    AbilitySlotList page(30'000, UserAbilityStatInfo{.IsLock = true});
+    page.emplace_back();
+    doll.AbilityMap.Set(0, page);
+
+    EXPECT_EQ(abilities.GetResetBossDollAbilityCost(UNCOMMON, 0), std::numeric_limits<int>::max());
     ExpectNoChange([&] { EXPECT_FALSE(abilities.ResetBossDollAbility(UNCOMMON, 0)); });
 }
 

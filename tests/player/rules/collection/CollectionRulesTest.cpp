@@ -97,5 +97,15 @@ TEST_F(CollectionRulesTest, AShortRecordFromAnOldSaveGrowsToTakeASlot) {
     EXPECT_EQ(collection.GetCollectionTotalStat(StatType::ADD_STR), 101);
 }
 
+// Only the levels that can be registered count: else a damaged record would finish missions out of nothing.
+TEST_F(CollectionRulesTest, ASavedRecordCountsNoMoreThanItsLevels) {
+    UserCollectionInfo damaged(WEAPON_1);
+    damaged.RegiInfos.assign(40, true);
+    records.collectionMap.Add(WEAPON_1, damaged);
+
+    EXPECT_EQ(collection.GetCompleteCollectionCount(),
+              std::ssize(GameVariables::CollectionItemUpgradeValues));
+}
+
 }  // namespace
 }  // namespace ember
