@@ -152,16 +152,23 @@ void CollectionRules::UpdateCollectionStat() {
 }
 
 int CollectionRules::GetCompleteCollectionCount() const {
+    // A saved record may hold flags at levels that have no slot; only the slots count.
     int count = 0;
     for (const UserCollectionInfo& collection : records.collectionMap.Values()) {
-        count += static_cast<int>(std::ranges::count(collection.RegiInfos, true));
+        const auto& flags = collection.RegiInfos;
+        count += static_cast<int>(std::ranges::count_if(SLOT_LEVELS, [&](int upgrade) {
+            return upgrade < static_cast<int>(flags.size()) && flags[upgrade];
+        }));
     }
     return count;
 }
 
 int CollectionRules::GetTotalCollectionCount() {
-    const auto shown = std::ranges::count_if(TableManager::CollectionInfoTable().Values(),
-                                             [](const CollectionInfoData& row) { return row.Show; });
+    // As the panel lists them: shown rows whose item exists.
+    const auto shown = std::ranges::count_if(
+        TableManager::CollectionInfoTable().Values(), [](const CollectionInfoData& row) {
+            return row.Show && TableManager::ItemInfoTable().ContainsKey(row.ItemId);
+        });
     return static_cast<int>(shown) * static_cast<int>(SLOT_LEVELS.size());
 }
 
