@@ -1,5 +1,7 @@
 #include "player/rules/boss_dolls/BossDollAbilityRules.h"
 
+#include <algorithm>
+
 #include "core/log/DebugWrapper.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
@@ -154,11 +156,13 @@ bool BossDollAbilityRules::CheckUnlockBossDollAbilityLegendStat(BossDollType typ
 }
 
 int BossDollAbilityRules::GetResetBossDollAbilityCost(BossDollType type, int page) const {
-    // Locks get dear once there are enough of them to roll for a multiplier.
-    const int locks = GetBossDollAbilityStatLockCount(type, page);
+    // Locks get dear once there are enough of them to roll for a multiplier. A saved page may be longer
+    // than its slots; no more locks count than there are slots.
+    const int slots = GetMaxBossDollAbilityCount(type, page);
+    const int locks = std::min(GetBossDollAbilityStatLockCount(type, page), slots);
     const int lockFactor = locks < GameVariables::BossDollBonusAbilityLockCount ? 1 : locks / 2;
 
-    const int slotCost = REROLL_COST_PER_SLOT_AND_PAGE * (page + 1) * GetMaxBossDollAbilityCount(type, page);
+    const int slotCost = REROLL_COST_PER_SLOT_AND_PAGE * (page + 1) * slots;
     return slotCost + REROLL_COST_PER_LOCK * locks * lockFactor;
 }
 
@@ -375,8 +379,11 @@ void BossDollAbilityRules::AddAbilityStats(const UserBossDollData& doll,
 void BossDollAbilityRules::AddPassiveStats(const UserBossDollData& doll,
                                            OrderedMap<StatType, double>& stats) {
     for (const auto& [passiveId, level] : doll.PassiveLevelMap) {
-        if (passiveId != 0 && level != 0) {
-            const StatData stat = GetBossDollPassiveStatValue(passiveId, level);
+        const BossDollPassiveInfoData* row = PassiveRow(passiveId);
+        // A saved level counts within the passive's own levels.
+        const int counted = row ? std::clamp(level, 0, std::max(row->MaxPassiveLevel, 0)) : 0;
+        if (passiveId != 0 && counted != 0) {
+            const StatData stat = GetBossDollPassiveStatValue(passiveId, counted);
             stats[stat.Type] += stat.Value;
         }
     }
