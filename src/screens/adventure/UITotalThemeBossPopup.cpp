@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/math/Numbers.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
@@ -150,9 +151,10 @@ int UITotalThemeBossPopup::GetAutoPlayStageCount() const {
 }
 
 int UITotalThemeBossPopup::GetAutoClearMaxCount() const {
-    const auto tickets =
-        static_cast<int>(User().Items().GetItemCount(GameVariables::AutoClearTickerId).ToDouble());
-    return std::min(tickets, GetAutoPlayStageCount());
+    // The tickets taken wide: a save may hold more than an int.
+    const int64_t tickets =
+        GameExtensions::ToLong(User().Items().GetItemCount(GameVariables::AutoClearTickerId));
+    return static_cast<int>(std::min<int64_t>(tickets, GetAutoPlayStageCount()));
 }
 
 void UITotalThemeBossPopup::OnAutoBattleBtnClick() {

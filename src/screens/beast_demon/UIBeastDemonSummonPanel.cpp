@@ -186,8 +186,6 @@ Task<> UIBeastDemonSummonPanel::SummonRoutine(int summonType, int count) {
         // The server has taken the same price already; this keeps the bag's count in step with it.
         UserInfoManager::Instance().Items().UseItem(costId, daily ? DailySummonPrice() : count,
                                                     LogSourceType::item_use);
-        // The event's pass counts these too; the server's own count replaces this at the next load.
-        Player::BeastDemonEvent::spawnCnt = *Player::BeastDemonEvent::spawnCnt + count;
         std::vector<SummonData> results = BeastDemonSummonResults(res.receivedBeastDemonIds);
         Ref<UIBeastDemonSummonPopup> popup = UIManagedPanel::Get<UIBeastDemonSummonPopup>();
         if (!results.empty() && popup) {

@@ -145,7 +145,7 @@ int UIDemonTownInvadeListPopup::SearchTypeOf(MainTabType mainTab, SubTabType sub
 
 DropItemData UIDemonTownInvadeListPopup::ResultRewardOf(const vantel::DemonTownInvadeMyStatusDto& ended) {
     return {ended.currencyKey, ended.actualObtainAmount, MailType::Normal,
-            std::max(0, ended.actualObtainAmount - ended.obtainAmount)};
+            Decimal(std::max<int64_t>(0, int64_t{ended.actualObtainAmount} - ended.obtainAmount))};
 }
 
 std::string UIDemonTownInvadeListPopup::GroupServersText(const std::vector<int>& servers) {

@@ -483,6 +483,11 @@ void UIItemInfoPopup::TakeOfflineReward(int uses, int minutesEach, vantel::Missi
         UINoticeManager::ShowDefaultNotice(OFFLINE_TIME_WAITING_TEXT);
         return;
     }
+    // Without a stage the reward pays nothing, so nothing is spent for it.
+    if (!offline.HasStageToFarm()) {
+        UINoticeManager::ShowDefaultNotice(OFFLINE_REWARD_NOT_GRANTED_TEXT);
+        return;
+    }
     // One reward counts no more than the longest time, and only the items that it pays for are spent.
     const int paid = std::min(uses, OfflineRewardRules::MOST_MINUTES_AT_ONCE / minutesEach);
     if (!User().Items().UseItem(ItemId, paid, LogSourceType::item_use)) {

@@ -18,6 +18,7 @@
 #include "screens/adventure/UINewAdeventurePanelWorld.h"
 #include "screens/adventure/UIStagePopupMajorDropList.h"
 #include "screens/adventure/UIThemeBossConfirmPopup.h"
+#include "screens/adventure/UITotalThemeBossPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
@@ -236,6 +237,14 @@ TEST(UIAdventureStageBtnIcons, TheTileMapIconFollowsTheContentAndTheDifficulty) 
     for (const auto& [type, difficulty, bossReady, icon] : cases) {
         EXPECT_EQ(UIAdventureStageBtn::IconNameOf(type, difficulty, bossReady), icon) << icon;
     }
+}
+
+TEST_F(AdventureScreensTest, TicketsHeldPastTheIntRangeClearAsManyBossesAsAMillionDo) {
+    Ref<UITotalThemeBossPopup> popup = PushPanel<UITotalThemeBossPopup>();
+    user->Items().SetItem(GameVariables::AutoClearTickerId, Decimal(1'000'000));
+    const int fromAMillion = popup->GetAutoClearMaxCount();
+    user->Items().SetItem(GameVariables::AutoClearTickerId, Decimal(3'000'000'000));
+    EXPECT_EQ(popup->GetAutoClearMaxCount(), fromAMillion);
 }
 
 class AutoPlayTest : public AdventureScreensTest {

@@ -8,6 +8,7 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
+#include "player/models/beast_demon_event/BeastDemonEvent.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/beast_demon/UIBeastDemonSummonChancePopup.h"
 #include "screens/beast_demon/UIBeastDemonSummonPanel.h"
@@ -141,8 +142,10 @@ TEST_F(UIBeastDemonSummonPanelTest, AFiveDrawShowsEachResultAndTheRepeatStopsWhe
     Status(3, 20);
     Items().SetItem(TICKET, 10);
     network->Answer(SUMMON_URL, R"({"receivedBeastDemonIds":[0,1,2,3,4]})");
+    Player::BeastDemonEvent::spawnCnt = 0;
     Open().OnClickSummon(5);
     StepSeconds(0.5);
+    EXPECT_EQ(*Player::BeastDemonEvent::spawnCnt, 5);
     Ref<UIBeastDemonSummonPopup> popup = UIManagedPanel::Get<UIBeastDemonSummonPopup>();
     EXPECT_FALSE(UIBeastDemonSummonPopup::IsAutoGachaState());
     EXPECT_EQ(popup->LastSummonCount(), 5);
@@ -153,6 +156,7 @@ TEST_F(UIBeastDemonSummonPanelTest, AFiveDrawShowsEachResultAndTheRepeatStopsWhe
     StepSeconds(2);
     // The second five spent the last tickets; the repeat then stops with the buttons back.
     EXPECT_EQ(network->Sent(SUMMON_URL).size(), 2u);
+    EXPECT_EQ(*Player::BeastDemonEvent::spawnCnt, 10) << "the event's pass counts the draws again too";
     EXPECT_EQ(Items().GetItemCount(TICKET), Decimal(0));
     EXPECT_TRUE(popup->GetNode().FindDescendant("RootSummonBtn")->ActiveInHierarchy());
     EXPECT_FALSE(InputManager::IsLocked());

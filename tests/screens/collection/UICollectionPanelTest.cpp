@@ -75,13 +75,22 @@ TEST_F(UICollectionPanelTest, TheGaugeGroupsTheCollectionsDoneAndInAll) {
     for (const auto& [id, row] : TableManager::CollectionInfoTable()) {
         rows.Add(id, row);
     }
+    Table<ItemInfoData> items;
+    for (const auto& [id, row] : TableManager::ItemInfoTable()) {
+        items.Add(id, row);
+    }
     for (int64_t id = FIRST_EXTRA_ID; id < FIRST_EXTRA_ID + EXTRA_ROWS; ++id) {
         CollectionInfoData extra;
         extra.ItemId = id;
         extra.Show = true;
         rows.Add(id, extra);
+        ItemInfoData item;
+        item.Id = id;
+        item.Type = ItemType::WEAPON;
+        items.Add(id, item);
     }
     ReplaceRows(TableManager::CollectionInfoTable(), rows);
+    ReplaceRows(TableManager::ItemInfoTable(), items);
     const int total = CollectionRules::GetTotalCollectionCount();
     ASSERT_GE(total, 1000);
     Open();

@@ -401,6 +401,12 @@ TEST_F(UIDemonTownInvadeListPopupTest, TheResultCountsWhatWasTakenAboveTheNomina
     EXPECT_EQ(Popup::ResultRewardOf(ended), DropItemData(20200, 52, MailType::Normal, 12));
     ended.actualObtainAmount = 30;
     EXPECT_EQ(Popup::ResultRewardOf(ended), DropItemData(20200, 30, MailType::Normal, 0));
+
+    constexpr int MOST = std::numeric_limits<int>::max();
+    ended.obtainAmount = -MOST;
+    ended.actualObtainAmount = MOST;
+    EXPECT_EQ(Popup::ResultRewardOf(ended),
+              DropItemData(20200, MOST, MailType::Normal, Decimal(int64_t{MOST} * 2)));
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ constexpr int64_t SECRET_CASE = 8910;
 /// A consumable that no screen here uses.
 constexpr int64_t UNUSABLE = 8911;
 constexpr int64_t BLESSED_SCROLL = 8912;
+constexpr int64_t SLEEPING_PILL = 8913;
 constexpr int CHANCE_GROUP = 7;
 constexpr int BAD_CHANCE_GROUP = 8;
 constexpr int64_t POWDER = GameVariables::MagicPowderId;
@@ -91,6 +92,10 @@ protected:
                   .ResName = "gallery_gem",
                   .Type = USABLE,
                   .LinkType = ItemLinkType::OFFLINE_EXP_POTION_1_HOUR},
+                 {.Id = SLEEPING_PILL,
+                  .ResName = "gallery_gem",
+                  .Type = USABLE,
+                  .LinkType = ItemLinkType::OFFLINE_REWARD},
                  {.Id = WEAPON_CASE,
                   .ResName = "gallery_gem",
                   .Type = USABLE,
@@ -224,12 +229,16 @@ TEST_F(UIItemInfoPopupTest, StatBooksAreSpentOnlyForTheReadingsThatTheBookStillA
 }
 
 // Without a stage to fight on there is no experience to grant, so no potion may be spent for it.
-TEST_F(UIItemInfoPopupTest, ExpPotionsThatGrantNothingAreKept) {
-    Open(EXP_POTION, 3);
-    Tap("allUseBtn");
+TEST_F(UIItemInfoPopupTest, PotionsAndPillsThatGrantNothingWithoutAStageAreKept) {
+    for (const int64_t item : {EXP_POTION, SLEEPING_PILL}) {
+        Open(item, 3);
+        Tap("allUseBtn");
 
-    EXPECT_EQ(Held(EXP_POTION), 3);
-    EXPECT_TRUE(IsOpen());
+        EXPECT_EQ(Held(item), 3) << item;
+        EXPECT_TRUE(IsOpen()) << item;
+        UIPanelStackManager::Instance().PopPanelAll();
+        Step();
+    }
 }
 
 TEST_F(UIItemInfoPopupTest, UsingTenBoxesWhileHoldingThreeOpensThree) {

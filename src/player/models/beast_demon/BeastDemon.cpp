@@ -4,6 +4,7 @@
 
 #include "core/texts/Localization.h"
 #include "player/UserInfoManager.h"
+#include "player/models/beast_demon_event/BeastDemonEvent.h"
 #include "player/models/orbs/Orb.h"
 #include "player/models/preset/Preset.h"
 #include "player/models/preset/PresetCache.h"
@@ -352,6 +353,8 @@ Task<vantel::ResponseSummonBeastDemon> BeastDemon::AsyncSummonBeastDemon(int sum
     vantel::ResponseSummonBeastDemon res = co_await Calls().AsyncSummonBeastDemon(summonType, count);
     if (res.IsSuccess()) {
         ApplyStatus(res.characterStatus);
+        // The event's pass counts every draw too; the server's own count replaces this at the next load.
+        BeastDemonEvent::spawnCnt = *BeastDemonEvent::spawnCnt + count;
         co_await AsyncGetBeastDemonList(true);
         OnChangeBeastDemon();
     }

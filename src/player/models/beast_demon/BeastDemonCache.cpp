@@ -1,6 +1,7 @@
 #include "player/models/beast_demon/BeastDemonCache.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "player/models/companions/CompanionCache.h"
 #include "player/models/preset/Preset.h"
@@ -118,6 +119,13 @@ BeastDemonCharacterStatusCache::BeastDemonCharacterStatusCache(
     }
     const auto step = std::clamp<int64_t>(data.bagId, 0, static_cast<int64_t>(expansions.size()) - 1);
     _isMax = expansions[step].costValue < 1;
+}
+
+int BeastDemonCharacterStatusCache::LeftBagCapacities() const {
+    // Both counts come from the server; their difference is taken wide and held within an int.
+    const int64_t left = int64_t{Capacity()} - BeastDemonCount();
+    return static_cast<int>(
+        std::clamp<int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int BeastDemonCharacterStatusCache::LeftSummonCount() const {

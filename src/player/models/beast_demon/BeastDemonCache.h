@@ -165,7 +165,7 @@ public:
     int LeftSummonCount() const;
     int LeftAwakeningCount() const;
     /// Below 0 when the bag holds more than its room.
-    int LeftBagCapacities() const { return Capacity() - BeastDemonCount(); }
+    int LeftBagCapacities() const;
     bool CheckBagCapacityIsFull(int count) const { return LeftBagCapacities() < count; }
     void UpdateAwakeningCount(int awakeningCount);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/math/Numbers.h"
 #include "core/options/OptionManager.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
@@ -125,9 +126,9 @@ bool IsReddotOn() {
     return OptionManager::GetOption(OptionType::TURN_ON_REDDOT_SYSTEM) == 1;
 }
 
-int LureCount() {
+int64_t LureCount() {
     UserInfoManager* user = UserInfoManager::Find();
-    return user ? static_cast<int>(user->Items().GetItemCount(FishingEvent::LURE_ITEM_ID).ToDouble()) : 0;
+    return user ? GameExtensions::ToLong(user->Items().GetItemCount(FishingEvent::LURE_ITEM_ID)) : 0;
 }
 
 bool HasTakeableStep(const vantel::ResponseFishingEventPass& step) {

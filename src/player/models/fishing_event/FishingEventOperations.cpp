@@ -261,8 +261,8 @@ Task<> FishingEvent::UpdateFishingJackpotData() {
 
 Task<std::optional<vantel::ResponesFishingEventFishingResult>> FishingEvent::RunFishing(
     bool IsMythicFishing, std::function<void()> /*callback*/) {
-    if (Constants().requireLureCnt >
-        static_cast<int>(UserInfoManager::Instance().Items().GetItemCount(LURE_ITEM_ID).ToDouble())) {
+    if (Decimal(Constants().requireLureCnt) >
+        UserInfoManager::Instance().Items().GetItemCount(LURE_ITEM_ID)) {
         CommonUI::ShowLackOfResourceNotice(LURE_ITEM_ID, false);
         co_return std::nullopt;
     }

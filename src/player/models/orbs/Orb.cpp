@@ -1,6 +1,7 @@
 #include "player/models/orbs/Orb.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "player/UserInfoManager.h"
 #include "player/models/carriage/Carriage.h"
@@ -58,7 +59,10 @@ OrbCache& Orb::GetOrbCache(int id) {
 }
 
 int Orb::LeftBagCapacities() {
-    return *BagExpansion::BagCapacitie - ObtainCount();
+    // The capacity comes from the server; the difference is taken wide and held within an int.
+    const int64_t left = int64_t{*BagExpansion::BagCapacitie} - ObtainCount();
+    return static_cast<int>(
+        std::clamp<int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool Orb::CheckBagCapacityIsFull(int count) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "core/log/DebugWrapper.h"
 #include "core/math/Chance.h"
@@ -76,7 +77,10 @@ UserArtifactData* ArtifactRules::Find(int64_t artifactId) const {
 
 void ArtifactRules::AddArtifact(int64_t artifactId) {
     if (UserArtifactData* artifact = Find(artifactId)) {
-        ++artifact->Count;
+        // A save may already hold the most spares; another copy keeps them there.
+        if (artifact->Count < std::numeric_limits<int>::max()) {
+            ++artifact->Count;
+        }
     } else {
         records.artifactMap.Add(artifactId, UserArtifactData(artifactId, 0));
         state.Aides().UpdateAideAndArtifactStat();

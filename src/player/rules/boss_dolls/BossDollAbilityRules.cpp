@@ -1,5 +1,7 @@
 #include "player/rules/boss_dolls/BossDollAbilityRules.h"
 
+#include <algorithm>
+
 #include "core/log/DebugWrapper.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
@@ -154,13 +156,13 @@ bool BossDollAbilityRules::CheckUnlockBossDollAbilityLegendStat(BossDollType typ
 }
 
 int BossDollAbilityRules::GetResetBossDollAbilityCost(BossDollType type, int page) const {
-    // Locks get dear once there are enough of them to roll for a multiplier.
-    const int64_t locks = GetBossDollAbilityStatLockCount(type, page);
+    // Locks get dear once there are enough of them to roll for a multiplier. A saved page may be longer
+    // than its slots; no more locks count than there are slots.
+    const int slots = GetMaxBossDollAbilityCount(type, page);
+    const int64_t locks = std::min(GetBossDollAbilityStatLockCount(type, page), slots);
     const int64_t lockFactor = locks < GameVariables::BossDollBonusAbilityLockCount ? 1 : locks / 2;
 
-    const int64_t slotCost =
-        int64_t{REROLL_COST_PER_SLOT_AND_PAGE} * (page + 1) * GetMaxBossDollAbilityCount(type, page);
-    // A saved page can hold far more locks than slots open, whose square would wrap into a gift.
+    const int64_t slotCost = int64_t{REROLL_COST_PER_SLOT_AND_PAGE} * (page + 1) * slots;
     const int64_t cost = slotCost + REROLL_COST_PER_LOCK * locks * lockFactor;
     return static_cast<int>(std::min<int64_t>(cost, std::numeric_limits<int>::max()));
 }
@@ -378,8 +380,11 @@ void BossDollAbilityRules::AddAbilityStats(const UserBossDollData& doll,
 void BossDollAbilityRules::AddPassiveStats(const UserBossDollData& doll,
                                            OrderedMap<StatType, double>& stats) {
     for (const auto& [passiveId, level] : doll.PassiveLevelMap) {
-        if (passiveId != 0 && level != 0) {
-            const StatData stat = GetBossDollPassiveStatValue(passiveId, level);
+        const BossDollPassiveInfoData* row = PassiveRow(passiveId);
+        // A saved level counts within the passive's own levels.
+        const int counted = row ? std::clamp(level, 0, std::max(row->MaxPassiveLevel, 0)) : 0;
+        if (passiveId != 0 && counted != 0) {
+            const StatData stat = GetBossDollPassiveStatValue(passiveId, counted);
             stats[stat.Type] += stat.Value;
         }
     }

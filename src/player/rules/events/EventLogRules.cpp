@@ -1,6 +1,7 @@
 #include "player/rules/events/EventLogRules.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/time/KoreanTime.h"
 #include "player/PlayerState.h"
@@ -32,6 +33,13 @@ enum class GuideMailAction {
     COMPLETE_ALL = 3,
     START = 4
 };
+
+/// Adds to a saved total, which stops at the ends of an int rather than wrapping.
+void AddTo(int& total, int amount) {
+    const int64_t sum = int64_t{total} + amount;
+    total = static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 std::string PeriodOf(DateTime start, DateTime end) {
     return GameExtensions::ToIsoString(start) + PERIOD_SEPARATOR + GameExtensions::ToIsoString(end);
@@ -74,8 +82,8 @@ int EventLogRules::AddMissionPassLog(vantel::MissionPassMissionType missionType,
     }
 
     UserMissionPassLogData& log = today.At(mission->missionId);
-    log.CurrencyDataMap[currencyKey] += currencyAmount;
-    log.TotalProcessAmount += processAmount;
+    AddTo(log.CurrencyDataMap[currencyKey], currencyAmount);
+    AddTo(log.TotalProcessAmount, processAmount);
     services.Save(LocalSaveDataType::MISSION_PASS_LOG);
     return log.TotalProcessAmount;
 }
@@ -114,11 +122,11 @@ int EventLogRules::CountRankingProgress(const RankingEventRun& run,
                                         vantel::RankingEventMissionType missionType, int processAmount,
                                         int currencyKey, int currencyAmount) {
     UserRankingEventLogData& log = records.rankingEventLogMap.At(run.eventUuid);
-    log.CurrencyDataMap[currencyKey] += currencyAmount;
+    AddTo(log.CurrencyDataMap[currencyKey], currencyAmount);
     if (missionType == vantel::RankingEventMissionType::NormalStageClear) {
         log.TotalProcessAmount = processAmount;
     } else {
-        log.TotalProcessAmount += processAmount;
+        AddTo(log.TotalProcessAmount, processAmount);
     }
     services.Save(LocalSaveDataType::RANKING_EVENT_LOG);
     return log.TotalProcessAmount;

@@ -1,5 +1,6 @@
 #include "player/rules/missions/LevelMissionRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -443,9 +444,14 @@ int64_t LevelMissionRules::GetAdditionalLevelMissionRewardEndTime(int64_t dbKey)
 }
 
 int64_t LevelMissionRules::GetRemainAdditionalLevelMissionRewardTime(int64_t dbKey) const {
-    const int64_t end = GetAdditionalLevelMissionRewardEndTime(dbKey);
-    const int64_t now = services.ServerTimeTick();
-    return end >= now ? end - now : 0;
+    const UserLevelMissionInfo* mission = GetLevelMissionData(dbKey);
+    if (!mission || mission->CompleteTime < 1) {
+        return 0;
+    }
+    // Counted from the time since completion, so that a completion saved in the future leaves the hour
+    // and no more.
+    const int64_t sinceDone = std::max<int64_t>(services.ServerTimeTick() - mission->CompleteTime, 0);
+    return std::max<int64_t>(ADDITIONAL_REWARD_TICKS - sinceDone, 0);
 }
 
 bool LevelMissionRules::CanReceiveAdditionalLevelMissionReward(int64_t dbKey) const {

@@ -334,8 +334,13 @@ int64_t TrainingMissionRules::GetTutorialCompleteTime() const {
 }
 
 int64_t TrainingMissionRules::GetRemainTutorialAddRewardTime() const {
-    const int64_t end = records.tutorialCompleteTime + TimeSpan::TICKS_PER_DAY;
-    return std::max<int64_t>(end - services.ServerTimeTick(), 0);
+    if (records.tutorialCompleteTime < 1) {
+        return 0;
+    }
+    // Counted from the time since completion, so that a completion saved in the future leaves the day
+    // and no more.
+    const int64_t sinceDone = std::max<int64_t>(services.ServerTimeTick() - records.tutorialCompleteTime, 0);
+    return std::max<int64_t>(TimeSpan::TICKS_PER_DAY - sinceDone, 0);
 }
 
 bool TrainingMissionRules::CanReceiveTrainingMissionAddReward(int64_t storeId) const {

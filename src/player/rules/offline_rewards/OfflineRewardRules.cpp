@@ -185,7 +185,11 @@ void OfflineRewardRules::Grant(const StageInfoData& stage, int offlineMin, int64
 }
 
 bool OfflineRewardRules::HasOfflineReward() const {
-    return GetTotalOfflineTimeMin() != 0 && StageOf(state.Stages().GetPrevAdventureStageId());
+    return GetTotalOfflineTimeMin() != 0 && HasStageToFarm();
+}
+
+bool OfflineRewardRules::HasStageToFarm() const {
+    return StageOf(state.Stages().GetPrevAdventureStageId()) != nullptr;
 }
 
 bool OfflineRewardRules::ReceiveOfflineReward(int& offlineMin, int64_t& totalExp, DropItemMap& dropItemMap) {

@@ -44,6 +44,8 @@ public:
     bool HasOfflineReward() const;
     bool ReceiveOfflineReward(int& offlineMin, int64_t& totalExp, DropItemMap& dropItemMap);
 
+    /// Whether there is a stage whose farming the reward pays: the one before the next adventure stage.
+    bool HasStageToFarm() const;
     /// Pays that many minutes, and leaves the stored ones alone.
     bool ReceiveOfflineRewardbyTime(int rewardTime, int64_t& totalExp, DropItemMap& dropItemMap);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "core/log/DebugWrapper.h"
 #include "core/math/Chance.h"
@@ -106,7 +107,9 @@ bool SoulStoneRules::AddSoulStone(int64_t soulStoneId, int addCount) {
     }
 
     if (int* spares = soldier->SoulStoneCountMap.Find(soulStoneId)) {
-        *spares += addCount;
+        // A save may hold spares near the most an int holds; more stones stop there.
+        *spares =
+            static_cast<int>(std::min<int64_t>(int64_t{*spares} + addCount, std::numeric_limits<int>::max()));
     } else {
         soldier->SoulStoneCountMap.Add(soulStoneId, addCount - 1);
         state.Soldiers().OpenNewSoldier();

@@ -262,9 +262,10 @@ void StageClearRules::AddThemeBossDrops(DropItemMap& drops) {
 
     const float extraHearts = services.Of<PassBuffServices>().GetSeasonPassBuffValue(
         vantel::SeasonPassType::Special, vantel::BuffType::BOSS_HEART_COUNT_UP);
+    const Decimal multiplier(int64_t{1} + std::max(0, ToInt(extraHearts)));
     for (const int64_t heartId : BOSS_HEART_IDS) {
         if (Decimal* hearts = drops.Find(heartId)) {
-            *hearts *= 1 + std::max(0, static_cast<int>(extraHearts));
+            *hearts *= multiplier;
         }
     }
 }

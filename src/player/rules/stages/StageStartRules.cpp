@@ -1,6 +1,7 @@
 #include "player/rules/stages/StageStartRules.h"
 
 #include "core/log/DebugWrapper.h"
+#include "engine/base/MathUtil.h"
 #include "player/PlayerState.h"
 #include "player/rules/Refusals.h"
 #include "player/rules/boss_raids/BossRaidRules.h"
@@ -195,7 +196,8 @@ int64_t StageStartRules::FindNextUncleared(int64_t curStageId, ThemeFilter takes
 int StageStartRules::DailyRaidLimit() const {
     const float extraRaids = services.Of<PassBuffServices>().GetSeasonPassBuffValue(
         vantel::SeasonPassType::BossRaid, vantel::BuffType::BOSSRAID_COUNT_UP);
-    return FREE_RAIDS_PER_DAY + static_cast<int>(extraRaids);
+    // Summed as reals so that a buff past the int range saturates rather than wraps.
+    return ToInt(FREE_RAIDS_PER_DAY + static_cast<double>(extraRaids));
 }
 
 std::optional<ContentsLockType> StageStartRules::RaidLockOf(BossRaidType type) {

@@ -180,6 +180,18 @@ TEST_F(BeastDemonTest, TheCountersNeverGoBelowZeroAndTheBagReadsItsNearestStep) 
     EXPECT_TRUE(BeastDemonCache().AwakeningAbilitySlot().empty());
 }
 
+TEST_F(BeastDemonTest, TheRoomLeftOfServerCountsFarApartStopsAtTheEndsOfAnInt) {
+    Load({});
+    const std::vector<BagExpansionData> steps = *BeastDemon::BagExpansionData;
+    constexpr int MOST = std::numeric_limits<int>::max();
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    for (const auto& [capacity, held, left] : {std::tuple{MOST, -5, MOST}, std::tuple{LEAST, 5, LEAST}}) {
+        const BeastDemonCharacterStatusCache status(
+            BeastDemonCharacterStatus{.beastDemonCount = held, .capacity = capacity}, steps);
+        EXPECT_EQ(status.LeftBagCapacities(), left) << capacity;
+    }
+}
+
 TEST_F(BeastDemonTest, AnAwakeningReplacesItsOwnSlotOrAddsIt) {
     BeastDemonCache held(SharedData().beastDemonData[HOUND], BeastDemonDto{.pkId = 1, .beastDemonType = 1});
     held.UpdateAwakening({.slotNumber = 0, .awakeningCount = 1}, false, 0);

@@ -181,6 +181,17 @@ TEST_F(FishingEventModelTest, ThePageRedDotsShowAFullLureStoreAndRewardsThePlaye
     EXPECT_FALSE(FishingEvent::GetFishPageReddotState());
 }
 
+TEST_F(FishingEventModelTest, LuresHeldPastTheIntRangeStillFillTheStoreAndPayForACast) {
+    FishingEvent::cacheData = Season(now - TimeSpan::FromDays(2), now - TimeSpan::FromDays(1));
+    MoveTo(now + TimeSpan::FromMinutes(90));
+    user.Items().SetItem(LURE, Decimal(3'000'000'000));
+    EXPECT_TRUE(FishingEvent::GetFishPageReddotState());
+
+    network->Answer("/fishing-event/7/fishing/", R"({"successCode": 4})");
+    Await(FishingEvent::RunFishing(false));
+    EXPECT_EQ(network->Sent("/fishing").size(), 1U);
+}
+
 TEST_F(FishingEventModelTest, TheStatusIsKeptAsItComesAndItsLuresGoIntoTheItems) {
     network->Answer("/fishing-event/7/event-status/",
                     R"({"seasonInfo": {"seasonId": 9}, "lureInfo": {"currencyKey": 20245, "amount": 2,

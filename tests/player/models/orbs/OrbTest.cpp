@@ -196,6 +196,8 @@ TEST_F(OrbTest, TheBagCountsItsRoomFromTheCapacityTheServerLastSent) {
     Orb::Init(List(R"({"orbList":[{"orbPkId":1,"orbId":0},{"orbPkId":2,"orbId":0}]})"));
     EXPECT_EQ(Orb::LeftBagCapacities(), -1);
     EXPECT_TRUE(Orb::CheckBagCapacityIsFull(0));
+    BagExpansion::Init(Json::Parse<ResponseGetBagList>(R"({"bag":{"bagId":0,"capacity":-2147483648}})"));
+    EXPECT_EQ(Orb::LeftBagCapacities(), std::numeric_limits<int>::min()) << "a capacity at the end of an int";
     EXPECT_TRUE(BagExpansion::CheckBagItemId(20160));
     EXPECT_FALSE(BagExpansion::CheckBagItemId(20161));
 

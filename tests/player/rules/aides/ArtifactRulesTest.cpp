@@ -58,6 +58,13 @@ TEST_F(ArtifactRulesTest, TheFirstCopyIsOwnedAndTheNextAreSpares) {
     EXPECT_EQ(state.Aides().GetTotalAideAndArtifactStat(ADD_HP), 10);
 }
 
+TEST_F(ArtifactRulesTest, ACopyOverTheMostSparesASaveCanHoldKeepsTheMost) {
+    artifacts.AddArtifact(12);
+    records.artifactMap.At(12).Count = INT_MAX;
+    artifacts.AddArtifact(12);
+    EXPECT_EQ(artifacts.GetArtifactCount(12), INT_MAX);
+}
+
 TEST_F(ArtifactRulesTest, AnUpgradeIsCheckedAndRaisesTheLevel) {
     EXPECT_EQ(artifacts.GetUpgradeArtifactCostValue(99), std::numeric_limits<int>::max());
     OwnCopies(13, 0);

@@ -432,15 +432,11 @@ TEST_F(BossDollRulesTest, LocksMakeARerollDearerUntilNothingIsLeftToRoll) {
     ExpectNoChange([&] { EXPECT_FALSE(abilities.ResetBossDollAbility(UNCOMMON, 0)); });
 }
 
-// A damaged save can hold a page far longer than twelve slots: its price must not wrap into a gift.
-TEST_F(BossDollRulesTest, ASavedPageOfManyLocksIsNeverCheapToReroll) {
+TEST_F(BossDollRulesTest, ASavedPageLongerThanItsSlotsCountsTheLocksOfItsSlotsOnly) {
     UserBossDollData& doll = Own(UNCOMMON, 12);
-    AbilitySlotList page(30'000, UserAbilityStatInfo{.IsLock = true});
-    page.emplace_back();
-    doll.AbilityMap.Set(0, page);
-
-    EXPECT_EQ(abilities.GetResetBossDollAbilityCost(UNCOMMON, 0), std::numeric_limits<int>::max());
-    ExpectNoChange([&] { EXPECT_FALSE(abilities.ResetBossDollAbility(UNCOMMON, 0)); });
+    doll.AbilityMap.Set(0, AbilitySlotList(100'000, {.StatId = 0, .IsLock = true}));
+    // Twelve slots, all locked: the price of twelve locks.
+    EXPECT_EQ(abilities.GetResetBossDollAbilityCost(UNCOMMON, 0), 120 + 5 * 12 * 6);
 }
 
 TEST_F(BossDollRulesTest, MultipliersComeUpOnlyWithManyLocks) {
@@ -528,6 +524,23 @@ TEST_F(BossDollRulesTest, PassivesAreRaisedInOrderForHearts) {
     raiseCurrent();
     EXPECT_EQ(CountOf(HEART), 20 - 5 - 5 - 6);
     EXPECT_EQ(abilities.GetCurrentBossDollPassiveId(UNCOMMON), 2);
+}
+
+TEST_F(BossDollRulesTest, ASavedPassiveLevelOutsideItsRangeGivesTheStatOfItsEnds) {
+    ReplaceRows(TableManager::BossDollPassiveInfoTable(), {});
+    PutRows(TableManager::BossDollPassiveInfoTable(), {{.Id = 1,
+                                                        .BossDollType = UNCOMMON,
+                                                        .Order = 1,
+                                                        .StatType = StatType::ADD_HP,
+                                                        .PassiveValue = 10,
+                                                        .AddPassiveValue = 3,
+                                                        .MaxPassiveLevel = 2}});
+    UserBossDollData& doll = Own(UNCOMMON);
+    for (const auto& [saved, hp] : {std::pair{1'000'000, 13.0}, std::pair{-4, 0.0}}) {
+        doll.PassiveLevelMap.Set(1, saved);
+        dolls.UpdateBossDollTotalStat();
+        EXPECT_EQ(dolls.GetBossDollTotalStat(StatType::ADD_HP), hp) << saved;
+    }
 }
 
 TEST_F(BossDollRulesTest, AnyLookThatIsReachedCanBeChosen) {

@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "core/time/TimeManager.h"
 #include "player/rules/boss_raids/BossRaidRules.h"
+#include "player/rules/stages/StageStartRules.h"
 #include "player/services/PassBuffServices.h"
 #include "tables/rows/DungeonRows.h"
 #include "tables/shared/PassRows.h"
@@ -16,6 +19,13 @@ struct RaidPass : PassBuffServices {
         const bool isRaidBonus =
             pass == vantel::SeasonPassType::BossRaid && buff == vantel::BuffType::BOSSRAID_REWARD_UP;
         return isRaidBonus ? 0.1F : 0;
+    }
+};
+
+/// A pass whose buff does not fit in a count.
+struct BoundlessPass : PassBuffServices {
+    float GetSeasonPassBuffValue(vantel::SeasonPassType, vantel::BuffType) const override {
+        return std::numeric_limits<float>::infinity();
     }
 };
 
@@ -64,6 +74,11 @@ TEST_F(BossRaidRulesTest, AClearedRaidPaysItsRewardWithThePassBonus) {
     EXPECT_EQ(CountOf(RAID_TICKET), Decimal(1100));
     EXPECT_EQ(raids.GetTodayBossRaidClearCount(BossRaidType::RAID_2), 1);
     EXPECT_THAT(services.uploadChances, testing::ElementsAre(PlayerServices::CERTAIN_UPLOAD));
+}
+
+TEST_F(BossRaidRulesTest, APassBuffTooLargeForACountAllowsTheMostRaids) {
+    services.Install<PassBuffServices, BoundlessPass>();
+    EXPECT_EQ(state.StageStarts().DailyRaidLimit(), std::numeric_limits<int>::max());
 }
 
 TEST_F(BossRaidRulesTest, TheGuildRaidKeepsScoresButCountsNoClears) {

@@ -86,6 +86,21 @@ TEST_F(CollectionRulesTest, AHiddenRowIsNeitherRegisteredNorCounted) {
     EXPECT_FALSE(collection.CanReceiveCollectionReward());
 }
 
+TEST_F(CollectionRulesTest, ARowWithoutItsItemIsNotCountedAmongTheSlots) {
+    const int shown = CollectionRules::GetTotalCollectionCount();
+    constexpr int64_t NO_ITEM = 999'999;
+    PutRows(TableManager::CollectionInfoTable(), {{.ItemId = NO_ITEM, .Show = true}});
+    EXPECT_EQ(CollectionRules::GetTotalCollectionCount(), shown);
+}
+
+TEST_F(CollectionRulesTest, ASavedRecordCountsOnlyItsFlagsAtTheLevelsThatHaveASlot) {
+    UserCollectionInfo saved(WEAPON_1);
+    saved.RegiInfos.assign(GameVariables::MaxCollectionUpgradeLevel + 5, true);
+    records.collectionMap.Add(WEAPON_1, saved);
+    EXPECT_EQ(collection.GetCompleteCollectionCount(),
+              static_cast<int>(GameVariables::CollectionItemUpgradeValues.size()));
+}
+
 TEST_F(CollectionRulesTest, AShortRecordFromAnOldSaveGrowsToTakeASlot) {
     AddPiece(WEAPON_1, 10);
     UserCollectionInfo old(WEAPON_1);

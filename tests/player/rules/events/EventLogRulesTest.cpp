@@ -92,6 +92,24 @@ TEST_F(EventLogRulesTest, ARankingEventKeepsThreeRuns) {
     EXPECT_EQ(logs.GetTotalProcessAmount("d"), 5);
 }
 
+TEST_F(EventLogRulesTest, TotalsNearTheMostAnIntHoldsStopThere) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    StartRun("a");
+    logs.AddRankingEventLog(RankingEventMissionType::SummonDoll, 1, 1, 1);
+    UserRankingEventLogData& ranking = records.rankingEventLogMap.At("a");
+    ranking.TotalProcessAmount = MOST - 1;
+    ranking.CurrencyDataMap.At(1) = MOST - 1;
+    EXPECT_EQ(logs.AddRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 3), MOST);
+    EXPECT_EQ(ranking.CurrencyDataMap.At(1), MOST);
+
+    logs.AddMissionPassLog(MissionPassMissionType::SummonDoll, 1, 1, 1);
+    UserMissionPassLogData& pass = records.missionPassLogMap.At("2030-05-01").At(MISSION);
+    pass.TotalProcessAmount = MOST - 1;
+    pass.CurrencyDataMap.At(1) = MOST - 1;
+    EXPECT_EQ(logs.AddMissionPassLog(MissionPassMissionType::SummonDoll, 3, 1, 3), MOST);
+    EXPECT_EQ(pass.CurrencyDataMap.At(1), MOST);
+}
+
 TEST_F(EventLogRulesTest, AStageClearSetsTheTotal) {
     StartRun("a");
     logs.AddRankingEventLog(RankingEventMissionType::NormalStageClear, 300, 0, 0);

@@ -202,6 +202,18 @@ TEST_F(LevelMissionRulesTest, TheDoubleRewardEndsAfterAnHour) {
     EXPECT_THAT(records.levelMissionGroupInfo.ActiveMissionMap, IsEmpty());
 }
 
+TEST_F(LevelMissionRulesTest, ACompletionSavedInTheFutureLeavesNoMoreThanTheHour) {
+    const int64_t key = FinishedMission();
+    int64_t rewardId = 0;
+    Decimal reward;
+    ASSERT_TRUE(missions.ReceiveLevelMissionReward(key, rewardId, reward));
+    const int64_t now = services.ServerTimeTick();
+    for (const int64_t saved : {now + TimeSpan::TICKS_PER_DAY, std::numeric_limits<int64_t>::max()}) {
+        records.levelMissionGroupInfo.ActiveMissionMap.At(key).CompleteTime = saved;
+        EXPECT_EQ(missions.GetRemainAdditionalLevelMissionRewardTime(key), TimeSpan::TICKS_PER_HOUR) << saved;
+    }
+}
+
 TEST_F(LevelMissionRulesTest, ClaimableMissionsComeFirstThenTheLatestClaimed) {
     missions.MakeLevelMissionData(KILL_MONSTER_COUNT, 50, 0, 10);  // 1: open
     missions.MakeLevelMissionData(GACHA_DOLL_COUNT, 50, 0, 10);    // 2: claimed

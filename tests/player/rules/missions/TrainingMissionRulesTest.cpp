@@ -197,6 +197,14 @@ TEST_F(TrainingMissionRulesTest, TheEndOfTheChainOpensTheCompletionReward) {
     EXPECT_TRUE(training.CanReceiveTrainingMissionAddReward(1600));
 }
 
+TEST_F(TrainingMissionRulesTest, ACompletionSavedInTheFutureLeavesNoMoreThanTheDay) {
+    const int64_t now = services.ServerTimeTick();
+    for (const int64_t saved : {now + TimeSpan::TICKS_PER_DAY * 30, std::numeric_limits<int64_t>::max()}) {
+        training.SetTutorialCompleteTime(saved);
+        EXPECT_EQ(training.GetRemainTutorialAddRewardTime(), TimeSpan::TICKS_PER_DAY) << saved;
+    }
+}
+
 TEST_F(TrainingMissionRulesTest, AQuestInProgressOutlivesTheLaunchesAfterTheTraining) {
     QuestRules& quests = state.Quests();
     ReplaceRows(TableManager::QuestInfoTable(), {});

@@ -157,6 +157,13 @@ TEST_F(SoldierRulesTest, EachHeldStoneAddsItsOwnStatsOnce) {
     EXPECT_EQ(soldiers.GetSoldierStatValue(ADD_HP), 4);
 }
 
+TEST_F(SoldierRulesTest, StonesOverTheMostSparesASaveCanHoldKeepTheMost) {
+    Hold(1, 1, 4);
+    records.soldierInfoMap.At(1).SoulStoneCountMap.At(1001) = INT_MAX - 1;
+    EXPECT_TRUE(stones.AddSoulStone(1001, 5));
+    EXPECT_EQ(soldiers.GetSoulStoneCount(1001), INT_MAX);
+}
+
 TEST_F(SoldierRulesTest, ASoldierOpensWhenTheOneBeforeHoldsAllBelowTheTopGrade) {
     Hold(1, 1, 5);
     soldiers.OpenNewSoldier();

@@ -30,6 +30,14 @@ struct Passes : PassBuffServices {
     float GetSeasonPassBuffValue(vantel::SeasonPassType, vantel::BuffType) const override { return 2.5f; }
 };
 
+/// A season pass whose buff does not fit in a count.
+struct BoundlessPasses : PassBuffServices {
+    float GetVipBuffValue(vantel::BuffType) const override { return 0; }
+    float GetSeasonPassBuffValue(vantel::SeasonPassType, vantel::BuffType) const override {
+        return std::numeric_limits<float>::infinity();
+    }
+};
+
 class StageClearRulesTest : public PlayerTest {
 protected:
     /// Two rounds of five monsters, and then a boss. Each kill drops its item for certain.
@@ -97,6 +105,14 @@ TEST_F(StageClearRulesTest, TheSeasonPassMultipliesOnlyTheHeartsOfAThemeBoss) {
 
     EXPECT_EQ(CountOf(HEART), 9);
     EXPECT_EQ(CountOf(MEAT), 10);
+}
+
+TEST_F(StageClearRulesTest, ASeasonPassBuffTooLargeForACountMultipliesTheHeartsByTheMost) {
+    services.Install<PassBuffServices, BoundlessPasses>();
+    MakeStage(THEME_BOSS);
+    Sweep();
+
+    EXPECT_EQ(CountOf(HEART), Decimal(3 * (int64_t{std::numeric_limits<int>::max()} + 1)));
 }
 
 TEST_F(StageClearRulesTest, GoldGrowsWithTheLevelInItsDungeonAndOutgrowsThirtyTwoBits) {
