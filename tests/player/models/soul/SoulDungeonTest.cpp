@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "player/models/soul/Soul.h"
+#include "screens/results/UIBulkGridResultPopup.h"
+#include "tests/screens/profiles/SheetTest.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* CLEAR_ONE = "/soul/7/dungeon/clear/";
+constexpr const char* CLEAR_MANY = "/soul/7/dungeon/clear/v2/";
+constexpr const char* NOTHING_RECEIVED = R"({"receivedBundles":[]})";
+/// Longer than the shipped countdown of the soul tower's result.
+constexpr double PAST_THE_COUNTDOWN = 6;
+/// Enough for the server's answer to arrive.
+constexpr double ANSWER_SECONDS = 0.5;
+
+using SoulDungeonTest = SheetTest;
+
+// An automatic run clears its floors through the bulk clear, and goes on only once its result has closed.
+TEST_F(SoulDungeonTest, ABulkClearsResultClosesItselfAndASingleClearsWaitsForThePlayer) {
+    network->Answer(CLEAR_MANY, NOTHING_RECEIVED);
+    bool bulkClosed = false;
+    Player::Soul::AsyncDungeonClear(std::vector<int>{1, 0, 0}, [&] { bulkClosed = true; });
+    StepSeconds(ANSWER_SECONDS);
+    const Ref<UIBulkGridResultPopup> grid = UIManagedPanel::Get<UIBulkGridResultPopup>();
+    ASSERT_TRUE(grid->ActiveInHierarchy());
+    EXPECT_TRUE(grid->IsCountingDown());
+    StepSeconds(PAST_THE_COUNTDOWN);
+    EXPECT_FALSE(grid->ActiveInHierarchy());
+    EXPECT_TRUE(bulkClosed);
+
+    network->Answer(CLEAR_ONE, NOTHING_RECEIVED);
+    bool singleClosed = false;
+    Player::Soul::AsyncDungeonClear([&] { singleClosed = true; });
+    StepSeconds(ANSWER_SECONDS);
+    const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    ASSERT_TRUE(result->ActiveInHierarchy());
+    StepSeconds(PAST_THE_COUNTDOWN);
+    EXPECT_TRUE(result->ActiveInHierarchy());
+    EXPECT_FALSE(singleClosed);
+    result->OnBackBtnClick();
+    EXPECT_TRUE(singleClosed);
+}
+
+}  // namespace
+}  // namespace ember
