@@ -53,7 +53,7 @@ void ResultScreens::ShowCountdownResult(const std::vector<DropItemData>& rewards
 }
 
 void ResultScreens::ShowStageMoveResult(const std::vector<DropItemData>& rewards, const std::string& title,
-                                        const std::string& desc, float delaySeconds,
+                                        const std::string& desc, bool isAuto, float delaySeconds,
                                         std::function<void()> onClose) {
     Ref<UIBulkStageMoveResultPopup> popup = UICanvas::IsState()
                                                 ? UIManagedPanel::Get<UIBulkStageMoveResultPopup>()
@@ -65,7 +65,7 @@ void ResultScreens::ShowStageMoveResult(const std::vector<DropItemData>& rewards
         return;
     }
     PushPanel(*popup);
-    popup->SetItemUI(rewards, title, desc, false, std::move(onClose), delaySeconds, true);
+    popup->SetItemUI(rewards, title, desc, isAuto, std::move(onClose), delaySeconds, true);
 }
 
 }  // namespace ember

@@ -6,6 +6,7 @@
 #include "player/models/ego/Ego.h"
 #include "player/models/ego/EgoDungeonFight.h"
 #include "player/ports/ResultScreens.h"
+#include "player/ports/StageFlow.h"
 #include "player/rules/mail/MailRules.h"
 #include "session/QXVantelManager.h"
 #include "session/ego/EgoCalls.h"
@@ -103,9 +104,15 @@ void Ego::ShowDungeonReward(const vantel::ResponseEgoDungeonClear& res, int leve
     const std::string title = daily ? Localization::Dev(DAILY_TITLE_TEXT, floor) : floor;
     const std::string description =
         daily ? Localization::Dev(DAILY_DESC_TEXT, floor) : Localization::Dev(CLEAR_DESC_TEXT);
-    ResultScreens::ShowBulkUpgradeResult(
-        {DropItemData(itemId, Decimal(res.rewardAmount), MailType::Normal, Decimal(res.addedRewardAmount))},
-        title, description, RESULT_DELAY_SECONDS, std::move(onClose));
+    const std::vector<DropItemData> shown{
+        DropItemData(itemId, Decimal(res.rewardAmount), MailType::Normal, Decimal(res.addedRewardAmount))};
+    if (daily) {
+        ResultScreens::ShowBulkUpgradeResult(shown, title, description, RESULT_DELAY_SECONDS, nullptr);
+        return;
+    }
+    // A won floor's grid closes itself, so that an automatic run goes on to the next floor.
+    ResultScreens::ShowStageMoveResult(shown, title, description, IsAutoStageBossMode(), RESULT_DELAY_SECONDS,
+                                       std::move(onClose));
 }
 
 }  // namespace ember::Player

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "player/models/ego/Ego.h"
 #include "player/models/soul/Soul.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "tests/screens/profiles/SheetTest.h"
@@ -9,16 +10,17 @@ namespace {
 
 constexpr const char* CLEAR_ONE = "/soul/7/dungeon/clear/";
 constexpr const char* CLEAR_MANY = "/soul/7/dungeon/clear/v2/";
+constexpr const char* CLEAR_EGO = "/ego/7/dungeon/clear/";
 constexpr const char* NOTHING_RECEIVED = R"({"receivedBundles":[]})";
 /// Longer than the shipped countdown of the soul tower's result.
 constexpr double PAST_THE_COUNTDOWN = 6;
 /// Enough for the server's answer to arrive.
 constexpr double ANSWER_SECONDS = 0.5;
 
-using SoulDungeonTest = SheetTest;
+using DungeonClearTest = SheetTest;
 
 // An automatic run clears its floors through the bulk clear, and goes on only once its result has closed.
-TEST_F(SoulDungeonTest, ABulkClearsResultClosesItselfAndASingleClearsWaitsForThePlayer) {
+TEST_F(DungeonClearTest, ABulkClearsResultClosesItselfAndASingleClearsWaitsForThePlayer) {
     network->Answer(CLEAR_MANY, NOTHING_RECEIVED);
     bool bulkClosed = false;
     Player::Soul::AsyncDungeonClear(std::vector<int>{1, 0, 0}, [&] { bulkClosed = true; });
@@ -41,6 +43,19 @@ TEST_F(SoulDungeonTest, ABulkClearsResultClosesItselfAndASingleClearsWaitsForThe
     EXPECT_FALSE(singleClosed);
     result->OnBackBtnClick();
     EXPECT_TRUE(singleClosed);
+}
+
+TEST_F(DungeonClearTest, AnEgoFloorsResultClosesItselfAndTheRunGoesOn) {
+    network->Answer(CLEAR_EGO, R"({"rewardAmount":5})");
+    bool closed = false;
+    Player::Ego::AsyncEgoDungeonClear([&] { closed = true; });
+    StepSeconds(ANSWER_SECONDS);
+    const Ref<UIBulkStageMoveResultPopup> result = UIManagedPanel::Get<UIBulkStageMoveResultPopup>();
+    ASSERT_TRUE(result->ActiveInHierarchy());
+    EXPECT_TRUE(result->IsCountingDown());
+    StepSeconds(PAST_THE_COUNTDOWN);
+    EXPECT_FALSE(result->ActiveInHierarchy());
+    EXPECT_TRUE(closed);
 }
 
 }  // namespace
