@@ -3,6 +3,9 @@
 #include "player/models/ego/Ego.h"
 #include "player/models/soul/Soul.h"
 #include "screens/results/UIBulkGridResultPopup.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/EgoRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/profiles/SheetTest.h"
 
 namespace ember {
@@ -56,6 +59,20 @@ TEST_F(DungeonClearTest, AnEgoFloorsResultClosesItselfAndTheRunGoesOn) {
     StepSeconds(PAST_THE_COUNTDOWN);
     EXPECT_FALSE(result->ActiveInHierarchy());
     EXPECT_TRUE(closed);
+}
+
+TEST_F(DungeonClearTest, AnAutomaticEgoRunFightsTheLevelAfterTheOneItWon) {
+    Player::Ego::egoDungeonCache->SetMaxClearLevel(0);
+    *Player::Ego::CurentDungeonData = SharedData().egoDungeonData[0];
+    network->Answer(CLEAR_EGO, R"({"rewardAmount":20,"maxClearLevel":1})");
+    game->SetAutoStageBossMode(true);
+
+    game->ShowEgoDungeonResultPopup();
+    StepSeconds(ANSWER_SECONDS + PAST_THE_COUNTDOWN);
+
+    ASSERT_TRUE(Player::Ego::CurentDungeonData->has_value());
+    EXPECT_EQ((*Player::Ego::CurentDungeonData)->level, 2);
+    EXPECT_EQ(Player::Ego::egoDungeonCache->MaxClearLevel(), 1);
 }
 
 }  // namespace

@@ -32,11 +32,8 @@ EgoCalls& Calls() {
 
 }  // namespace
 
-void EgoDungeonCache::Update(const vantel::ResponseEgoDungeonClear& res, bool cleared) {
+void EgoDungeonCache::Update(const vantel::ResponseEgoDungeonClear& res) {
     _data.maxClearLevel = res.maxClearLevel;
-    if (cleared) {
-        _data.lastClearLevel = res.maxClearLevel;
-    }
     _data.freeRewardedCount = res.freeRewardedCount;
     _data.adRewardedCount = res.adRewardedCount;
 }
@@ -72,7 +69,6 @@ Task<vantel::ResponseEgoDungeonClear> Ego::AsyncEgoDungeonClear(std::function<vo
         CurentDungeonData->has_value() ? (*CurentDungeonData)->level : egoDungeonCache->MaxClearLevel() + 1;
     vantel::ResponseEgoDungeonClear res = co_await Calls().AsyncEgoDungeonClear(level);
     if (res.IsSuccess()) {
-        egoDungeonCache->Update(res, true);
         ShowDungeonReward(res, level, std::move(callback));
     }
     co_return res;
@@ -84,7 +80,7 @@ Task<vantel::ResponseEgoDungeonClear> Ego::AsyncEgoDungeonDailyRewardReceive(int
     vantel::ResponseEgoDungeonClear res =
         co_await Calls().AsyncEgoDungeonDailyRewardReceive(std::move(rewardCount));
     if (res.IsSuccess()) {
-        egoDungeonCache->Update(res, false);
+        egoDungeonCache->Update(res);
         ShowDungeonReward(res, level, nullptr);
     }
     co_return res;
