@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "player/models/ego/Ego.h"
 #include "player/models/soul/Soul.h"
 #include "screens/results/UIBulkGridResultPopup.h"
@@ -7,6 +9,7 @@
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/profiles/SheetTest.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -14,13 +17,23 @@ namespace {
 constexpr const char* CLEAR_ONE = "/soul/7/dungeon/clear/";
 constexpr const char* CLEAR_MANY = "/soul/7/dungeon/clear/v2/";
 constexpr const char* CLEAR_EGO = "/ego/7/dungeon/clear/";
+constexpr const char* EGO_RECORD = "/ego/7/dungeon/";
+constexpr const char* EGO_DAILY_ONCE = "/ego/7/dungeon/receive/reward/";
 constexpr const char* NOTHING_RECEIVED = R"({"receivedBundles":[]})";
 /// Longer than the shipped countdown of the soul tower's result.
 constexpr double PAST_THE_COUNTDOWN = 6;
 /// Enough for the server's answer to arrive.
 constexpr double ANSWER_SECONDS = 0.5;
 
-using DungeonClearTest = SheetTest;
+class DungeonClearTest : public SheetTest {
+protected:
+    /// Reads of the ego dungeon's record, which the other ego dungeon calls extend.
+    size_t EgoRecordReads() const {
+        return std::ranges::count_if(network->Sent(EGO_RECORD), [](const HttpRequest& request) {
+            return request.url.ends_with(EGO_RECORD);
+        });
+    }
+};
 
 // An automatic run clears its floors through the bulk clear, and goes on only once its result has closed.
 TEST_F(DungeonClearTest, ABulkClearsResultClosesItselfAndASingleClearsWaitsForThePlayer) {
@@ -73,6 +86,25 @@ TEST_F(DungeonClearTest, AnAutomaticEgoRunFightsTheLevelAfterTheOneItWon) {
     ASSERT_TRUE(Player::Ego::CurentDungeonData->has_value());
     EXPECT_EQ((*Player::Ego::CurentDungeonData)->level, 2);
     EXPECT_EQ(Player::Ego::egoDungeonCache->MaxClearLevel(), 1);
+}
+
+TEST_F(DungeonClearTest, ADailyRewardOfOneKindReadsTheRecordAgainEvenWhenRefused) {
+    network->Answer(EGO_RECORD, R"({"maxClearLevel":4})");
+    for (const int code : {0, 3}) {
+        SCOPED_TRACE(code);
+        network->Answer(EGO_DAILY_ONCE,
+                        R"({"successCode":)" + std::to_string(code) + R"(,"rewardAmount":5})");
+        Player::Ego::egoDungeonCache->SetMaxClearLevel(0);
+        const size_t readsBefore = EgoRecordReads();
+
+        Player::Ego::AsyncEgoDungeonDailyRewardReceive(4, 0);
+        StepSeconds(ANSWER_SECONDS);
+
+        EXPECT_EQ(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->ActiveInHierarchy(), code == 0);
+        EXPECT_EQ(EgoRecordReads(), readsBefore + 1);
+        EXPECT_EQ(Player::Ego::egoDungeonCache->MaxClearLevel(), 4);
+        UIPanelStackManager::Instance().PopPanelAll();
+    }
 }
 
 }  // namespace

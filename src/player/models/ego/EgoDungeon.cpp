@@ -74,6 +74,16 @@ Task<vantel::ResponseEgoDungeonClear> Ego::AsyncEgoDungeonClear(std::function<vo
     co_return res;
 }
 
+Task<vantel::ResponseEgoDungeonClear> Ego::AsyncEgoDungeonDailyRewardReceive(int level, int rewardType) {
+    const InputLock lock(true);
+    vantel::ResponseEgoDungeonClear res = co_await Calls().AsyncEgoDungeonDailyRewardReceive(rewardType);
+    if (res.IsSuccess()) {
+        ShowDungeonReward(res, level, nullptr);
+    }
+    co_await AsyncGetEgoDungeon();
+    co_return res;
+}
+
 Task<vantel::ResponseEgoDungeonClear> Ego::AsyncEgoDungeonDailyRewardReceive(int level,
                                                                              std::vector<int> rewardCount) {
     const InputLock lock(true);
