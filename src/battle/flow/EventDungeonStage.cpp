@@ -67,7 +67,7 @@ Task<> PostEventDungeonClear(Ref<GameManager> fight) {
     const std::string title = dungeon ? dungeon->Name() : std::string{};
     ResultScreens::ShowStageMoveResult(shown, title,
                                        Localization::Dev(SCORE_TEXT, CommonUI::GetDamageText(score)),
-                                       REWARD_DELAY_SECONDS, LeaveDungeon);
+                                       /*isAuto=*/false, REWARD_DELAY_SECONDS, LeaveDungeon);
     if (const std::optional<int> runId = EventDungeonScreens::ActiveSummonEventRunId(eventId)) {
         FirebaseLogger::Instance().LogEventAction(title, DUNGEON_ACTION, answer.rewardBundles, *runId);
     }

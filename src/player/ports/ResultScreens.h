@@ -18,9 +18,16 @@ void ShowBulkUpgradeResult(const std::vector<DropItemData>& rewards, TextId titl
 void ShowBulkUpgradeResult(const std::vector<DropItemData>& rewards, const std::string& title,
                            const std::string& desc, float delaySeconds, std::function<void()> onClose);
 
-/// The grid of a dungeon clear before the game moves on, counting down; `onClose` runs when it closes, or at
-/// once where there is no grid to show.
+/// The grid of repeated clears, which counts `seconds` down and closes itself; `onClose` runs when it closes,
+/// or at once where there is no grid to show.
+void ShowCountdownResult(const std::vector<DropItemData>& rewards, const std::string& title,
+                         const std::string& desc, float delaySeconds, float seconds,
+                         std::function<void()> onClose);
+
+/// The grid of a dungeon clear before the game moves on, counting down, and in an automatic run saying that
+/// the next stage follows; `onClose` runs when it closes, or at once where there is no grid to show.
 void ShowStageMoveResult(const std::vector<DropItemData>& rewards, const std::string& title,
-                         const std::string& desc, float delaySeconds, std::function<void()> onClose);
+                         const std::string& desc, bool isAuto, float delaySeconds,
+                         std::function<void()> onClose);
 
 }  // namespace ember::ResultScreens

@@ -36,8 +36,24 @@ void ResultScreens::ShowBulkUpgradeResult(const std::vector<DropItemData>& rewar
     popup->SetItemUI(rewards, title, desc, std::move(onClose), delaySeconds, true);
 }
 
+void ResultScreens::ShowCountdownResult(const std::vector<DropItemData>& rewards, const std::string& title,
+                                        const std::string& desc, float delaySeconds, float seconds,
+                                        std::function<void()> onClose) {
+    Ref<UIBulkGridResultPopup> popup =
+        UICanvas::IsState() ? UIManagedPanel::Get<UIBulkGridResultPopup>() : Ref<UIBulkGridResultPopup>();
+    if (!popup) {
+        if (onClose) {
+            onClose();
+        }
+        return;
+    }
+    PushPanel(*popup);
+    popup->SetItemUI(rewards, title, desc, std::move(onClose), delaySeconds, true);
+    popup->SetTimer(seconds);
+}
+
 void ResultScreens::ShowStageMoveResult(const std::vector<DropItemData>& rewards, const std::string& title,
-                                        const std::string& desc, float delaySeconds,
+                                        const std::string& desc, bool isAuto, float delaySeconds,
                                         std::function<void()> onClose) {
     Ref<UIBulkStageMoveResultPopup> popup = UICanvas::IsState()
                                                 ? UIManagedPanel::Get<UIBulkStageMoveResultPopup>()
@@ -49,7 +65,7 @@ void ResultScreens::ShowStageMoveResult(const std::vector<DropItemData>& rewards
         return;
     }
     PushPanel(*popup);
-    popup->SetItemUI(rewards, title, desc, false, std::move(onClose), delaySeconds, true);
+    popup->SetItemUI(rewards, title, desc, isAuto, std::move(onClose), delaySeconds, true);
 }
 
 }  // namespace ember

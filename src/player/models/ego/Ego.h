@@ -75,6 +75,9 @@ public:
     static Task<vantel::EgoDungeonDto> AsyncGetEgoDungeon();
     /// Posts the clear of `CurentDungeonData`; `callback` runs when the result closes.
     static Task<vantel::ResponseEgoDungeonClear> AsyncEgoDungeonClear(std::function<void()> callback);
+    /// Takes the daily reward of that level once, of one kind, and then reads the dungeon's record again,
+    /// whether or not the server gave it.
+    static Task<vantel::ResponseEgoDungeonClear> AsyncEgoDungeonDailyRewardReceive(int level, int rewardType);
     /// Takes the daily reward of that level: free takes, then advertised takes.
     static Task<vantel::ResponseEgoDungeonClear> AsyncEgoDungeonDailyRewardReceive(
         int level, std::vector<int> rewardCount);

@@ -6,6 +6,7 @@
 #include "player/models/ego/Ego.h"
 #include "player/models/ego/EgoDungeonFight.h"
 #include "player/ports/ResultScreens.h"
+#include "player/ports/StageFlow.h"
 #include "player/rules/mail/MailRules.h"
 #include "session/QXVantelManager.h"
 #include "session/ego/EgoCalls.h"
@@ -31,11 +32,8 @@ EgoCalls& Calls() {
 
 }  // namespace
 
-void EgoDungeonCache::Update(const vantel::ResponseEgoDungeonClear& res, bool cleared) {
+void EgoDungeonCache::Update(const vantel::ResponseEgoDungeonClear& res) {
     _data.maxClearLevel = res.maxClearLevel;
-    if (cleared) {
-        _data.lastClearLevel = res.maxClearLevel;
-    }
     _data.freeRewardedCount = res.freeRewardedCount;
     _data.adRewardedCount = res.adRewardedCount;
 }
@@ -71,9 +69,18 @@ Task<vantel::ResponseEgoDungeonClear> Ego::AsyncEgoDungeonClear(std::function<vo
         CurentDungeonData->has_value() ? (*CurentDungeonData)->level : egoDungeonCache->MaxClearLevel() + 1;
     vantel::ResponseEgoDungeonClear res = co_await Calls().AsyncEgoDungeonClear(level);
     if (res.IsSuccess()) {
-        egoDungeonCache->Update(res, true);
         ShowDungeonReward(res, level, std::move(callback));
     }
+    co_return res;
+}
+
+Task<vantel::ResponseEgoDungeonClear> Ego::AsyncEgoDungeonDailyRewardReceive(int level, int rewardType) {
+    const InputLock lock(true);
+    vantel::ResponseEgoDungeonClear res = co_await Calls().AsyncEgoDungeonDailyRewardReceive(rewardType);
+    if (res.IsSuccess()) {
+        ShowDungeonReward(res, level, nullptr);
+    }
+    co_await AsyncGetEgoDungeon();
     co_return res;
 }
 
@@ -83,7 +90,7 @@ Task<vantel::ResponseEgoDungeonClear> Ego::AsyncEgoDungeonDailyRewardReceive(int
     vantel::ResponseEgoDungeonClear res =
         co_await Calls().AsyncEgoDungeonDailyRewardReceive(std::move(rewardCount));
     if (res.IsSuccess()) {
-        egoDungeonCache->Update(res, false);
+        egoDungeonCache->Update(res);
         ShowDungeonReward(res, level, nullptr);
     }
     co_return res;
@@ -103,9 +110,15 @@ void Ego::ShowDungeonReward(const vantel::ResponseEgoDungeonClear& res, int leve
     const std::string title = daily ? Localization::Dev(DAILY_TITLE_TEXT, floor) : floor;
     const std::string description =
         daily ? Localization::Dev(DAILY_DESC_TEXT, floor) : Localization::Dev(CLEAR_DESC_TEXT);
-    ResultScreens::ShowBulkUpgradeResult(
-        {DropItemData(itemId, Decimal(res.rewardAmount), MailType::Normal, Decimal(res.addedRewardAmount))},
-        title, description, RESULT_DELAY_SECONDS, std::move(onClose));
+    const std::vector<DropItemData> shown{
+        DropItemData(itemId, Decimal(res.rewardAmount), MailType::Normal, Decimal(res.addedRewardAmount))};
+    if (daily) {
+        ResultScreens::ShowBulkUpgradeResult(shown, title, description, RESULT_DELAY_SECONDS, nullptr);
+        return;
+    }
+    // A won floor's grid closes itself, so that an automatic run goes on to the next floor.
+    ResultScreens::ShowStageMoveResult(shown, title, description, IsAutoStageBossMode(), RESULT_DELAY_SECONDS,
+                                       std::move(onClose));
 }
 
 }  // namespace ember::Player

@@ -16,8 +16,9 @@ public:
     int FreeRewardedCount() const { return _data.freeRewardedCount; }
     int AdRewardedCount() const { return _data.adRewardedCount; }
 
-    /// After a clear or a daily reward.
-    void Update(const vantel::ResponseEgoDungeonClear& res, bool cleared);
+    /// After a daily reward. A won level is recorded by the game flow as it moves on, and the dungeon window
+    /// reads the record again whenever it opens.
+    void Update(const vantel::ResponseEgoDungeonClear& res);
 
 private:
     vantel::EgoDungeonDto _data;

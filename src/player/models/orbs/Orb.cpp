@@ -135,6 +135,13 @@ void Orb::PlaceOnHolder(const std::shared_ptr<OrbCache>& cache) {
 }
 
 void Orb::UpdateOrbList(const std::vector<vantel::OrdDto>& serverDataOrbs) {
+    // The new list alone says where each orb is set: an orb that it no longer sets leaves its slot.
+    for (const std::shared_ptr<OrbCache>& old : *ObtainOrbs) {
+        if (OrbSlots* holder = FindHolder(static_cast<OrbEquipType>(old->EquippedObjectType()),
+                                          old->EquippedObjectId(), old->EquippedObjectPkId())) {
+            holder->UnEquipOrb(old);
+        }
+    }
     ClearOwned();
     for (const vantel::OrbType type : ORB_TYPES) {
         SortedCaches->Set(type, {});

@@ -22,7 +22,7 @@ namespace ember::Player {
 namespace {
 
 /// What the demon preset shows while no soul is worn.
-constexpr int NO_WING = -1;
+constexpr int NO_SOUL = -1;
 
 SoulCalls& Calls() {
     return QXVantelManager::Instance().Of<SoulCalls>();
@@ -201,7 +201,7 @@ Task<vantel::ResponseBase> Soul::AsyncUnEquipSoul(int soulId) {
             (*cache)->UpdateEquipData(std::nullopt);
         }
         co_await AsyncGetSoulList();
-        SetPresetSoul(NO_WING);
+        SetPresetSoul(NO_SOUL);
         CompanionModels::UpdateOrbData();
         UpdateBattlePower();
     }

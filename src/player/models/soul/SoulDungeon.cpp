@@ -85,16 +85,24 @@ void Soul::SettleDungeon(const vantel::ResponseSoulDungeonClear& res, int paidEn
     }
     const std::string floor =
         Localization::Dev(SOUL_TOWER_TEXT) + " " + Localization::Dev(FLOOR_TEXT, *CurentDungeonId + 1);
-    ResultScreens::ShowBulkUpgradeResult(shown, Localization::Dev(RESULT_TITLE_TEXT, floor),
-                                         Localization::Dev(RESULT_DESC_TEXT, floor), RESULT_DELAY_SECONDS,
-                                         [callback = std::move(callback), single] {
-                                             if (callback) {
-                                                 callback();
-                                             }
-                                             if (single ? IsEndPanelOn() : !IsAutoStageBossMode()) {
-                                                 DungeonScreens::OpenSoulTowerDungeonPanel();
-                                             }
-                                         });
+    const std::string title = Localization::Dev(RESULT_TITLE_TEXT, floor);
+    const std::string desc = Localization::Dev(RESULT_DESC_TEXT, floor);
+    auto onClose = [callback = std::move(callback), single] {
+        if (callback) {
+            callback();
+        }
+        if (single ? IsEndPanelOn() : !IsAutoStageBossMode()) {
+            DungeonScreens::OpenSoulTowerDungeonPanel();
+        }
+    };
+    // Repeated clears, the automatic run's among them, go on without waiting for the player.
+    if (single) {
+        ResultScreens::ShowBulkUpgradeResult(shown, title, desc, RESULT_DELAY_SECONDS, std::move(onClose));
+    } else {
+        ResultScreens::ShowCountdownResult(shown, title, desc, RESULT_DELAY_SECONDS,
+                                           SharedData().soulConstData->soulResultTimeLimit,
+                                           std::move(onClose));
+    }
     OnDungeonChange->Emit();
 }
 

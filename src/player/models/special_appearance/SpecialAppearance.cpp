@@ -1,10 +1,9 @@
 #include "player/models/special_appearance/SpecialAppearance.h"
 
 #include "core/texts/Localization.h"
-#include "core/time/KoreanTime.h"
-#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "player/UserInfoManager.h"
+#include "player/models/companions/CompanionCache.h"
 #include "player/ports/AppearanceScreens.h"
 #include "player/rules/server_companions/SpecialAppearanceStats.h"
 #include "player/rules/stats/TotalStatRules.h"
@@ -44,10 +43,7 @@ std::string SpecialAppearanceCache::SpecialResName() const {
 }
 
 bool SpecialAppearanceCache::IsOpen() const {
-    if (!_data || _data->openTime.empty()) {
-        return true;
-    }
-    return GameExtensions::ToDateTime(_data->openTime) <= TimeManager::ServerTimeKstNow();
+    return !_data || companion_cache::IsOpen(_data->openTime);
 }
 
 std::string SpecialAppearanceUpgradeCache::ResName() const {

@@ -105,6 +105,23 @@ TEST_F(OrbTest, AnOrbOnTheEquippedWingGivesItsLevelsValueAndTheSubStepsItOpened)
     EXPECT_EQ(Wing::GetWingCache(OTHER_WING).EquipOrbs().size(), 1u);
 }
 
+// A failed unequip reads the list again to learn where the orbs are; the wing's slots must follow it.
+TEST_F(OrbTest, AnOrbThatTheNextListNoLongerSetsLeavesTheWingsSlots) {
+    Orb::Init(List(R"({"orbList":[{"orbPkId":1,"orbId":0,"equippedObjectType":1,"equippedObjectId":1},
+                                  {"orbPkId":2,"orbId":0,"equippedObjectType":1,"equippedObjectId":1}]})"));
+    ASSERT_EQ(Wing::GetWingCache(WING).EquipOrbs().size(), 2u);
+
+    Orb::UpdateOrbList(List(R"({"orbList":[{"orbPkId":1,"orbId":0,"equippedObjectType":-1},
+                                           {"orbPkId":2,"orbId":0,"equippedObjectType":1,
+                                            "equippedObjectId":1}]})")
+                           .orbList);
+
+    const OrbList& slots = Wing::GetWingCache(WING).EquipOrbs();
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(slots[0]->OrbPkId(), 2);
+    EXPECT_EQ(slots[0], Orb::ObtainOrbs->at(1));
+}
+
 TEST_F(OrbTest, AnOrbOnTheEquippedBeastDemonCountsByItsOwnIdAndAnUnknownCraftedEffectAddsNothing) {
     user.Companions().UpdateBeastDemonData(BeastDemonDto{.pkId = 900, .beastDemonId = 1, .beastDemonType = 1},
                                            std::nullopt);

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "player/models/ego/Ego.h"
+#include "player/models/soul/Soul.h"
+#include "screens/results/UIBulkGridResultPopup.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/EgoRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/screens/profiles/SheetTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* CLEAR_ONE = "/soul/7/dungeon/clear/";
+constexpr const char* CLEAR_MANY = "/soul/7/dungeon/clear/v2/";
+constexpr const char* CLEAR_EGO = "/ego/7/dungeon/clear/";
+constexpr const char* EGO_RECORD = "/ego/7/dungeon/";
+constexpr const char* EGO_DAILY_ONCE = "/ego/7/dungeon/receive/reward/";
+constexpr const char* NOTHING_RECEIVED = R"({"receivedBundles":[]})";
+/// Longer than the shipped countdown of the soul tower's result.
+constexpr double PAST_THE_COUNTDOWN = 6;
+/// Enough for the server's answer to arrive.
+constexpr double ANSWER_SECONDS = 0.5;
+
+class DungeonClearTest : public SheetTest {
+protected:
+    /// Reads of the ego dungeon's record, which the other ego dungeon calls extend.
+    size_t EgoRecordReads() const {
+        return std::ranges::count_if(network->Sent(EGO_RECORD), [](const HttpRequest& request) {
+            return request.url.ends_with(EGO_RECORD);
+        });
+    }
+};
+
+// An automatic run clears its floors through the bulk clear, and goes on only once its result has closed.
+TEST_F(DungeonClearTest, ABulkClearsResultClosesItselfAndASingleClearsWaitsForThePlayer) {
+    network->Answer(CLEAR_MANY, NOTHING_RECEIVED);
+    bool bulkClosed = false;
+    Player::Soul::AsyncDungeonClear(std::vector<int>{1, 0, 0}, [&] { bulkClosed = true; });
+    StepSeconds(ANSWER_SECONDS);
+    const Ref<UIBulkGridResultPopup> grid = UIManagedPanel::Get<UIBulkGridResultPopup>();
+    ASSERT_TRUE(grid->ActiveInHierarchy());
+    EXPECT_TRUE(grid->IsCountingDown());
+    StepSeconds(PAST_THE_COUNTDOWN);
+    EXPECT_FALSE(grid->ActiveInHierarchy());
+    EXPECT_TRUE(bulkClosed);
+
+    network->Answer(CLEAR_ONE, NOTHING_RECEIVED);
+    bool singleClosed = false;
+    Player::Soul::AsyncDungeonClear([&] { singleClosed = true; });
+    StepSeconds(ANSWER_SECONDS);
+    const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    ASSERT_TRUE(result->ActiveInHierarchy());
+    StepSeconds(PAST_THE_COUNTDOWN);
+    EXPECT_TRUE(result->ActiveInHierarchy());
+    EXPECT_FALSE(singleClosed);
+    result->OnBackBtnClick();
+    EXPECT_TRUE(singleClosed);
+}
+
+TEST_F(DungeonClearTest, AnEgoFloorsResultClosesItselfAndTheRunGoesOn) {
+    network->Answer(CLEAR_EGO, R"({"rewardAmount":5})");
+    bool closed = false;
+    Player::Ego::AsyncEgoDungeonClear([&] { closed = true; });
+    StepSeconds(ANSWER_SECONDS);
+    const Ref<UIBulkStageMoveResultPopup> result = UIManagedPanel::Get<UIBulkStageMoveResultPopup>();
+    ASSERT_TRUE(result->ActiveInHierarchy());
+    EXPECT_TRUE(result->IsCountingDown());
+    StepSeconds(PAST_THE_COUNTDOWN);
+    EXPECT_FALSE(result->ActiveInHierarchy());
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(DungeonClearTest, AnAutomaticEgoRunFightsTheLevelAfterTheOneItWon) {
+    Player::Ego::egoDungeonCache->SetMaxClearLevel(0);
+    *Player::Ego::CurentDungeonData = SharedData().egoDungeonData[0];
+    network->Answer(CLEAR_EGO, R"({"rewardAmount":20,"maxClearLevel":1})");
+    game->SetAutoStageBossMode(true);
+
+    game->ShowEgoDungeonResultPopup();
+    StepSeconds(ANSWER_SECONDS + PAST_THE_COUNTDOWN);
+
+    ASSERT_TRUE(Player::Ego::CurentDungeonData->has_value());
+    EXPECT_EQ((*Player::Ego::CurentDungeonData)->level, 2);
+    EXPECT_EQ(Player::Ego::egoDungeonCache->MaxClearLevel(), 1);
+}
+
+TEST_F(DungeonClearTest, ADailyRewardOfOneKindReadsTheRecordAgainEvenWhenRefused) {
+    network->Answer(EGO_RECORD, R"({"maxClearLevel":4})");
+    for (const int code : {0, 3}) {
+        SCOPED_TRACE(code);
+        network->Answer(EGO_DAILY_ONCE,
+                        R"({"successCode":)" + std::to_string(code) + R"(,"rewardAmount":5})");
+        Player::Ego::egoDungeonCache->SetMaxClearLevel(0);
+        const size_t readsBefore = EgoRecordReads();
+
+        Player::Ego::AsyncEgoDungeonDailyRewardReceive(4, 0);
+        StepSeconds(ANSWER_SECONDS);
+
+        EXPECT_EQ(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->ActiveInHierarchy(), code == 0);
+        EXPECT_EQ(EgoRecordReads(), readsBefore + 1);
+        EXPECT_EQ(Player::Ego::egoDungeonCache->MaxClearLevel(), 4);
+        UIPanelStackManager::Instance().PopPanelAll();
+    }
+}
+
+}  // namespace
+}  // namespace ember
