@@ -4,6 +4,7 @@
 #include "battle/GameState.h"
 #include "battle/ports/BattleHud.h"
 #include "core/texts/Localization.h"
+#include "engine/graphics/Sprites.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Graphic.h"
@@ -308,9 +309,9 @@ void UIContentsOpenPopup::UpdateIcon() {
     }
     copyObj = icon.Instantiate(&_centerIconRect->GetNode());
     copyObj->SetActive(true);
-    if (IsEventKind(entry.ContentsOpenType) && entry.ContentsBanner) {
+    if (IsEventKind(entry.ContentsOpenType) && !entry.ContentsBanner.empty()) {
         if (Image* image = copyObj->GetComponent<Image>()) {
-            image->SetSprite(entry.ContentsBanner);
+            image->SetSprite(Sprites::Get(entry.ContentsBanner));
         }
     }
     copyObj->SetLocalScale(copyObj->LocalScale() * _iconScale);

@@ -5,17 +5,16 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
-#include "engine/graphics/Sprite.h"
 #include "player/services/PlayerServices.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/types/DemonTownBuildingType.h"
 
 namespace ember {
 
-/// One content of a popup request. Only an event has a banner and a name; a fixed content shows its row.
+/// One content of a popup request. The banner and name are for the screen; the rules leave them empty.
 struct ContensOpenData {
     ember::ContentsOpenType ContentsOpenType{};
-    Sprite ContentsBanner;
+    std::string ContentsBanner;
     std::string ContentsName;
 };
 
