@@ -4,6 +4,10 @@
 
 namespace ember::backend {
 
+void Faults::Pass(std::string pathPart) {
+    Add({Kind::Pass, std::move(pathPart)});
+}
+
 void Faults::Drop(std::string pathPart) {
     Add({Kind::Drop, std::move(pathPart)});
 }
@@ -34,7 +38,7 @@ std::vector<std::string> Faults::SeenPaths() {
 
 Response Faults::Apply(const Request& request, const std::function<Response()>& serve) {
     const std::optional<Order> order = Take(request.path);
-    if (!order) {
+    if (!order || order->kind == Kind::Pass) {
         return serve();
     }
     if (order->kind == Kind::Refuse) {

@@ -15,6 +15,10 @@ namespace ember::backend {
 /// request whose path contains the text. Any thread may give them.
 class Faults {
 public:
+    /// The call is carried out and answered as usual: it lets a call through, so that the orders given after
+    /// it spoil a later call of the same path, whatever moment the test gives them at.
+    void Pass(std::string pathPart);
+
     /// The call is carried out, but its answer is lost.
     void Drop(std::string pathPart);
 
@@ -37,6 +41,7 @@ public:
 
 private:
     enum class Kind {
+        Pass,
         Drop,
         Delay,
         Refuse,

@@ -59,15 +59,6 @@ protected:
         return StepsUntil([&] { return !FindNodes(query).empty(); }, seconds);
     }
 
-    /// Steps until the backend has served `count` calls whose path holds `part`.
-    bool Serves(std::string_view part, std::ptrdiff_t count) {
-        return StepsUntil([&] {
-            return std::ranges::count_if(Faults().SeenPaths(), [&](const std::string& path) {
-                       return path.find(part) != std::string::npos;
-                   }) >= count;
-        });
-    }
-
     bool StepsUntil(const std::function<bool()>& isDone, double seconds = 60) {
         constexpr double FRAME_SECONDS = 1.0 / 30;
         for (double waited = 0; waited < seconds; waited += FRAME_SECONDS) {
@@ -93,10 +84,11 @@ protected:
 TEST_F(TitleSceneTest, AFailedCharacterKeepsEveryPreferenceAndTheRetryMakesIt) {
     ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn"));
     Preferences::SetString("pending_purchase", "receipt");
-    Run("tap UITermsOfUsePopup/GameStartBtn");
     // The login's look for a character and the title's own find none; the creation's own look is refused.
-    ASSERT_TRUE(Serves("/character/list", 2));
-    Faults().Refuse("/character");
+    Faults().Pass("/character/list");
+    Faults().Pass("/character/list");
+    Faults().Refuse("/character/list");
+    Run("tap UITermsOfUsePopup/GameStartBtn");
 
     ASSERT_TRUE(Reaches("UIConfirmPopup"));
     Run("expect UIConfirmPopup The server could not finish this.\\nPlease try again.");
@@ -109,11 +101,11 @@ TEST_F(TitleSceneTest, AFailedCharacterKeepsEveryPreferenceAndTheRetryMakesIt) {
 
 TEST_F(TitleSceneTest, ALookForTheCharacterThatGetsNoAnswerOffersTheRetryAndMakesNoNewOne) {
     ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn"));
-    Run("tap UITermsOfUsePopup/GameStartBtn");
     // The login's look is answered; the title's own, which chooses between the cloud copy and a new
     // character, is not.
-    ASSERT_TRUE(Serves("/character/list", 1));
+    Faults().Pass("/character/list");
     Faults().Refuse("/character/list");
+    Run("tap UITermsOfUsePopup/GameStartBtn");
 
     ASSERT_TRUE(Reaches(fmt::format("text={}", Localization::Dev(RETRY_TEXT))));
     EXPECT_EQ(TitleScene::Find()->CurState(), TitleScene::State::LOAD_USER_DATA);
