@@ -320,16 +320,18 @@ bool OrdealDungeonRules::SkipOrdealDungeon(int difficulty, OrderedMap<int64_t, D
         return false;
     }
 
+    // A stage without boss drops is passed all the same: left uncleared, it would stop every later stage
+    // from being booked, and the skip would pay for them again and again.
     for (const int64_t stageId : skipped) {
-        const StageInfoData* stage = StageOf(stageId);
-        const auto* drops =
-            stage ? TableManager::CachedDropInfoTable().GetValue(stage->BossDropItemGroupNo) : nullptr;
-        if (!drops) {
-            continue;
-        }
-        state.StageRewards().GetAutoPlayDropItem(*drops, stage->BossDropGold, BOSS_KILLS_PER_STAGE,
-                                                 ThemeContentsType::ORDEAL_DUNGEON, totalDropItemMap);
         SetLastOrdealStageId(stageId);
+        if (GetLastOrdealStageId(difficulty) != stageId) {
+            break;
+        }
+        const StageInfoData& stage = *StageOf(stageId);
+        if (const auto* drops = TableManager::CachedDropInfoTable().GetValue(stage.BossDropItemGroupNo)) {
+            state.StageRewards().GetAutoPlayDropItem(*drops, stage.BossDropGold, BOSS_KILLS_PER_STAGE,
+                                                     ThemeContentsType::ORDEAL_DUNGEON, totalDropItemMap);
+        }
     }
 
     // Equipment comes as that many pieces.
