@@ -1,5 +1,6 @@
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
 
+#include "core/log/DebugWrapper.h"
 #include "engine/async/Callback.h"
 #include "engine/base/Format.h"
 #include "engine/base/TextId.h"
@@ -100,10 +101,15 @@ void OrdealDungeonRules::SetLastOrdealStageId(int64_t stageId) {
     const int floor = rows->stage.StageNo;
     if (GetLastOrdealStageId(difficulty) != 0) {
         const StageInfoData* last = LastStageOf(difficulty);
-        if (!last || floor != last->StageNo + 1) {
+        if (!last) {
+            return;
+        }
+        if (floor != last->StageNo + 1) {
+            DebugWrapper::Log("스테이지 id를 설정할 때는, 이전의 stageNo 보다 1 큰 스테이지만 설정 가능");
             return;
         }
     } else if (floor != FIRST_FLOOR) {
+        DebugWrapper::Log("현재 stage id 가 0 일 때는 no 이 1 인 스테이지만 설정 가능");
         return;
     }
 
@@ -111,6 +117,8 @@ void OrdealDungeonRules::SetLastOrdealStageId(int64_t stageId) {
     if (int64_t* last = LastStageField(difficulty)) {
         *last = stageId;
         progress.BestOrdealDungeonNormalStageId = std::max(progress.BestOrdealDungeonNormalStageId, stageId);
+    } else {
+        DebugWrapper::LogFormat("{0} 는 정의되지 않은 난이도", difficulty);
     }
     // A saved count at the top of its type stays there rather than turning negative and locking every buff.
     if (floor >= FIRST_FLOOR && progress.OrdealDungeonAccClearCount < std::numeric_limits<int>::max()) {
@@ -320,16 +328,18 @@ bool OrdealDungeonRules::SkipOrdealDungeon(int difficulty, OrderedMap<int64_t, D
         return false;
     }
 
+    // A stage without boss drops is passed all the same: left uncleared, it would stop every later stage
+    // from being booked, and the skip would pay for them again and again.
     for (const int64_t stageId : skipped) {
-        const StageInfoData* stage = StageOf(stageId);
-        const auto* drops =
-            stage ? TableManager::CachedDropInfoTable().GetValue(stage->BossDropItemGroupNo) : nullptr;
-        if (!drops) {
-            continue;
-        }
-        state.StageRewards().GetAutoPlayDropItem(*drops, stage->BossDropGold, BOSS_KILLS_PER_STAGE,
-                                                 ThemeContentsType::ORDEAL_DUNGEON, totalDropItemMap);
         SetLastOrdealStageId(stageId);
+        if (GetLastOrdealStageId(difficulty) != stageId) {
+            break;
+        }
+        const StageInfoData& stage = *StageOf(stageId);
+        if (const auto* drops = TableManager::CachedDropInfoTable().GetValue(stage.BossDropItemGroupNo)) {
+            state.StageRewards().GetAutoPlayDropItem(*drops, stage.BossDropGold, BOSS_KILLS_PER_STAGE,
+                                                     ThemeContentsType::ORDEAL_DUNGEON, totalDropItemMap);
+        }
     }
 
     // Equipment comes as that many pieces.

@@ -175,11 +175,13 @@ std::vector<StatData> ShowcaseRules::GetShowcaseEquipmentStatMapByItemId(int64_t
         return {};
     }
 
-    const double squared = static_cast<double>(upgrade) * upgrade;
+    // A saved or another player's upgrade counts only within the levels that upgrading reaches.
+    const int reached = std::clamp(upgrade, 0, GameVariables::MaxEquipmentUpgrade);
+    const double squared = static_cast<double>(reached) * reached;
     std::vector<StatData> stats = {
         StatData(row->BaseStatType, row->BaseStatValue + squared * row->AddBaseStatValue)};
     for (const FurtherStat& further : FURTHER_STATS) {
-        if (allStats || upgrade >= further.upgrade) {
+        if (allStats || reached >= further.upgrade) {
             stats.emplace_back(row->*further.type, row->*further.value);
         }
     }

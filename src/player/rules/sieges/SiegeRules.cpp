@@ -1,5 +1,6 @@
 #include "player/rules/sieges/SiegeRules.h"
 
+#include "core/log/DebugWrapper.h"
 #include "engine/base/TimeSpan.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
@@ -36,6 +37,7 @@ bool SiegeRules::IsClearSiege(int64_t themeId) const {
 
 void SiegeRules::AddSiegeInfo(int64_t themeId) {
     if (IsClearSiege(themeId)) {
+        DebugWrapper::Log("이미 클리어 한 점령전입니다");
         return;
     }
     records.siegeInfo.ClearMap.Set(themeId, services.ServerTimeTick());

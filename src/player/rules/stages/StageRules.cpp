@@ -1,5 +1,6 @@
 #include "player/rules/stages/StageRules.h"
 
+#include "core/log/DebugWrapper.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/TimeSpan.h"
 #include "player/PlayerState.h"
@@ -173,6 +174,8 @@ bool StageRules::CheckThemeCostItemEnough(int64_t stageId, bool showNotice) {
     theme.SetStageLevel(rows->stage.StageNo);
     const int cost = theme.EnterCost();
     if (cost == 0) {
+        DebugWrapper::LogFormat("{0} 에 {1} 는 설정되어있으나 {2} 는 0 이므로 잘못되어있는 셋팅", theme.Id,
+                                theme.EnterCostId, cost);
         return false;
     }
     if (state.Items().CheckItemEnough(theme.EnterCostId, cost)) {
@@ -286,6 +289,7 @@ int64_t* StageRules::MaxStageField(ThemeContentsType type) const {
         case WORLD_BOSS:
             return &stages.MaxWorldBossDungeonStageId;
         default:
+            DebugWrapper::LogFormat("{0} - 존재하지 않는 스테이지 타입", static_cast<int>(type));
             return nullptr;
     }
 }

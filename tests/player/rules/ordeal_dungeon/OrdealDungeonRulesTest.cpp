@@ -1,8 +1,10 @@
 #include "core/time/TimeManager.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/DungeonRows.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/rows/StageRows.h"
 #include "tests/support/PlayerTest.h"
 
@@ -96,6 +98,26 @@ TEST_F(OrdealDungeonRulesTest, AResetKeepsTheBestAndOpensTheSkip) {
     EXPECT_EQ(skippable, (std::vector<int64_t>{Floor(5)}));
     ordeal.SetLastOrdealStageId(Floor(5));
     EXPECT_FALSE(ordeal.CanSkipOrdealDungeon(NORMAL, skippable));
+}
+
+TEST_F(OrdealDungeonRulesTest, AStageWithoutBossDropsIsStillPassedBySkipping) {
+    constexpr int64_t DROPS = 7;
+    PutRows(TableManager::DropInfoTable(),
+            {{.Id = 1, .GroupNo = DROPS, .ItemId = GEM, .MinCount = 1, .MaxCount = 1, .Chance = 100}});
+    for (int number = 1; number <= 5; ++number) {
+        EditRow(TableManager::StageInfoTable(), Floor(number),
+                [&](StageInfoData& row) { row.BossDropItemGroupNo = number == 3 ? 0 : DROPS; });
+    }
+    Climb(25);
+    ordeal.InitOrdealStageAll(OrdealDungeonResetType::Item);
+
+    OrderedMap<int64_t, Decimal> drops;
+    ASSERT_TRUE(ordeal.SkipOrdealDungeon(NORMAL, drops));
+    const Decimal gems = state.Items().GetItemCount(GEM);
+
+    EXPECT_EQ(ordeal.GetLastOrdealStageId(NORMAL), Floor(5));
+    EXPECT_FALSE(ordeal.SkipOrdealDungeon(NORMAL, drops));
+    EXPECT_EQ(state.Items().GetItemCount(GEM), gems);
 }
 
 TEST_F(OrdealDungeonRulesTest, TheMonthlyResetComesOnceAMonthToACharacterOlderThanTheMonth) {

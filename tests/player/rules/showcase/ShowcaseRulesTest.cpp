@@ -47,6 +47,20 @@ TEST_F(ShowcaseRulesTest, APieceGivesItsBaseStatBySquareAndTheFurtherStatsAtThei
     EXPECT_TRUE(ShowcaseRules::GetShowcaseEquipmentStatMapByItemId(777, 8, true).empty());
 }
 
+TEST_F(ShowcaseRulesTest, AnUpgradeBeyondTheReachableLevelsCountsAsTheNearestLevel) {
+    struct Case {
+        int upgrade;
+        int counted;
+    };
+    for (const Case& c : {Case{-11, 0}, Case{12, 11}, Case{2'000'000'000, 11}}) {
+        const std::vector<StatData> stats =
+            ShowcaseRules::GetShowcaseEquipmentStatMapByItemId(WEAPON_1, c.upgrade, false);
+        const std::vector<StatData> reachable =
+            ShowcaseRules::GetShowcaseEquipmentStatMapByItemId(WEAPON_1, c.counted, false);
+        EXPECT_EQ(stats, reachable) << c.upgrade;
+    }
+}
+
 TEST_F(ShowcaseRulesTest, ShowingABetterPieceFreesTheOldOneAndChangesTheStats) {
     const int64_t old = AddPiece(WEAPON_1, 6);
     const int64_t better = AddPiece(WEAPON_1, 9);
