@@ -18,6 +18,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UICharacterIcon.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
@@ -290,7 +291,7 @@ void UIChangeAppearancePopup::ShowSelectedSpecial(const SpecialAppearanceCache& 
         return;
     }
     SetEffect(*_upgradeCache, *_nextUpgradeCache);
-    _textCost->SetText(Format("{0}/{1}", selected.Count(), _upgradeCache->UpgradeCount()));
+    _textCost->SetText(CountGauge::Pair(selected.Count(), _upgradeCache->UpgradeCount()));
     ResourceManager::SetSprite(_imageCost, ResourceType::ATLAS_PUBLIC, selected.ResName());
     const bool isSpecialTab = _curTabType == TabType::Special;
     _buttonUpgrade->SetActive(selected.HasSpecialAppearance() && selected.Level() < rows - 1 && isSpecialTab);

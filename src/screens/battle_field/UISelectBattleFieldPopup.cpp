@@ -23,6 +23,7 @@
 #include "screens/battle_field/UIBattleFieldRecordListPopup.h"
 #include "screens/battle_field/UIServerBattleFieldRankingListPopup.h"
 #include "screens/battle_field/ViewBattleFieldEnterSlot.h"
+#include "screens/widgets/CountGauge.h"
 #include "screens/world_battle_field/WorldBattleFieldScreens.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/types/ContentsLockType.h"
@@ -41,7 +42,6 @@ constexpr TextId NO_STATUS_TEXT{11808};
 constexpr TextId SEASON_CLOSED_TEXT{982013};
 constexpr TextId SEASON_LEFT_TEXT{15493};
 constexpr TextId SEASON_NOT_OPEN_TEXT{15500};
-constexpr const char* COUNT_FORMAT = "{0}/{1}";
 constexpr const char* FIRST_SERVER_FORMAT = "S{0}";
 constexpr const char* NEXT_SERVER_FORMAT = ",S{0}";
 constexpr double TIMER_STEP_SECONDS = 1;
@@ -53,10 +53,6 @@ constexpr bool NOT_DETAIL = false;
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
-}
-
-std::string CountText(int left, int max) {
-    return Format(COUNT_FORMAT, left, max);
 }
 
 std::string PlayableTimeText(int seconds) {
@@ -160,7 +156,7 @@ void UISelectBattleFieldPopup::SetBattleFieldSlot() {
     const int left = status ? status->LeftCount() : 0;
     const int max = status ? status->MaxCount() : 0;
     const int seconds = status ? status->DailyPlayableSeconds() : 0;
-    _viewBattleFieldEnterSlot->SetTextAttackCount(CountText(left, max))
+    _viewBattleFieldEnterSlot->SetTextAttackCount(CountGauge::Pair(left, max))
         .SetTextRemainTime(PlayableTimeText(seconds))
         .SetOnClickRecord([] { PushPanel<UIBattleFieldRecordListPopup>(); })
         .SetOnClickEnter([] {
@@ -177,7 +173,7 @@ void UISelectBattleFieldPopup::SetBattleFieldSlot() {
 bool UISelectBattleFieldPopup::SetWorldBattleFieldSlot() {
     const bool isSeasonOn = IsSeasonOn();
     const WorldBattleField::StatusCache& world = WorldBattleField::Status();
-    _viewWorldBattleFieldEnterSlot->SetTextAttackCount(CountText(world.LeftCount(), world.MaxCount()))
+    _viewWorldBattleFieldEnterSlot->SetTextAttackCount(CountGauge::Pair(world.LeftCount(), world.MaxCount()))
         .SetTextRemainTime(PlayableTimeText(world.DailyPlayableSeconds()))
         .SetOnClickRecord([] { WorldBattleFieldScreens::OpenRecordList(); })
         .SetOnClickEnter([this, isSeasonOn] { OnClickWorldBattleFieldEnter(isSeasonOn); })

@@ -14,6 +14,7 @@
 #include "screens/boss_raids/UIBossRaidPanel.h"
 #include "screens/common_popups/SmallViews.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
@@ -33,6 +34,7 @@ constexpr TextId NOTHING_CLEARED_TEXT{21568};
 constexpr TextId REWARD_TITLE_TEXT{9693};
 constexpr TextId REWARD_DESC_TEXT{9634};
 constexpr float REWARD_DELAY_SECONDS = 0.1f;
+constexpr const char* RAID_COUNT_FORMAT = "({0})";
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -88,7 +90,7 @@ void UIBossRaidAutoClearAllPopup::OnUpdateItem(int index, UIBossRaidAutoClearAll
     const bool isOpen =
         best > 0 && User().Contents().CheckContentsActivate(_lockTypes[static_cast<size_t>(index)], false);
     slot.SetTextName(Localization::Dev(boss->Name))
-        .SetTextRaidCount(Format("({0}/{1})", std::max(0, limit - cleared), limit))
+        .SetTextRaidCount(Format(RAID_COUNT_FORMAT, CountGauge::Pair(std::max(0, limit - cleared), limit)))
         .SetActiveLock(!isOpen)
         .SetActiveCheck(User().Flags().GetBossRaidAutoClearAllCheck(index))
         .SetOnClickCheck(Callback(this, [this, index] { FlipCheck(index); }))

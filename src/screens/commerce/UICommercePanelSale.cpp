@@ -17,6 +17,7 @@
 #include "screens/commerce/CommerceSlotViews.h"
 #include "screens/commerce/UICommercePanel.h"
 #include "screens/commerce/UICommercePasswordConfirmPopup.h"
+#include "screens/widgets/CountGauge.h"
 #include "session/QXVantelManager.h"
 #include "tables/types/LogSourceType.h"
 #include "tables/wording/DurationTexts.h"
@@ -39,7 +40,6 @@ constexpr TextId SETTLED_TEXT{15564};
 constexpr TextId SECRET_SALES_LEFT_TEXT{22170};
 constexpr TextId TIME_AGO_TEXT{12000};
 constexpr const char* COUNT_FORMAT = "{0:N0}";
-constexpr const char* REGISTER_COUNT_FORMAT = "{0}/{1}";
 
 using Player::Commerce;
 using Player::CommerceProductCache;
@@ -93,7 +93,8 @@ Task<> UICommercePanel::LoadSaleTab() {
 
 void UICommercePanel::DrawSaleList() {
     const Player::CommerceProductList products = *Commerce::MyCommerceCaches;
-    const std::string count = Format(REGISTER_COUNT_FORMAT, products.size(), Commerce::MaxRegisterCount());
+    const std::string count = CountGauge::Pair(static_cast<int64_t>(products.size()),
+                                               static_cast<int64_t>(Commerce::MaxRegisterCount()));
     _textProductCount->SetText(Localization::Dev(PRODUCT_COUNT_TEXT, count));
     _goRegisterNoneText->SetActive(products.empty());
     const DateTime now = TimeManager::ServerTimeKstNow();

@@ -15,6 +15,7 @@
 #include "screens/guild/UIGuildMemberListPopup.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/soul_tower/SoulTowerSweeps.h"
+#include "screens/widgets/CountGauge.h"
 #include "session/QXVantelManager.h"
 #include "session/covenant/CovenantCalls.h"
 #include "tables/ports/SharedData.h"
@@ -33,8 +34,6 @@ constexpr TextId HELP_NOT_NEEDED_TEXT{12307};
 constexpr TextId NO_BATTLE_LEFT_TEXT{12349};
 constexpr TextId BATTLE_REFUSED_TEXT{12329};
 constexpr TextId OUT_OF_REACH_TEXT{947148};
-
-constexpr const char* COUNT_FORMAT = "{0}/{1}";
 
 constexpr int SUCCESS_CODE = 0;
 constexpr int REFUSED_CODE = 2;
@@ -241,8 +240,8 @@ void UICovenantofBloodUserDetailPopup::RefreshProfile() {
     const vantel::CovenantUnitDto& target = _covenantData.targetProfile;
     _textName->SetText(target.nickname);
     _textStage->SetText(ToString(target.bestStage));
-    _textCovenantCount->SetText(Format(COUNT_FORMAT, _covenantData.covenants.size(),
-                                       SharedData().covenantofBloodConstData->maxSlots));
+    _textCovenantCount->SetText(CountGauge::Pair(static_cast<int64_t>(_covenantData.covenants.size()),
+                                                 SharedData().covenantofBloodConstData->maxSlots));
     _textGuildName->SetText(_covenantData.targetGuildName.empty() ? Localization::Dev(NO_GUILD_TEXT)
                                                                   : _covenantData.targetGuildName);
     SetPortrait(_imageUser, target.appearanceType);

@@ -28,6 +28,7 @@
 #include "screens/rewards/RewardScreens.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/top_bar/UITopBar.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -50,7 +51,7 @@ namespace {
 
 constexpr const char* ExchangePanel_Sort_Save_Key = "Exchange_Panel_Sort_Save_Key";
 constexpr const char* SALE_SOUND = "Low_Heal_01";
-constexpr const char* COUNT_FORMAT = "({0}/{1})";
+constexpr const char* COUNT_FORMAT = "({0})";
 constexpr const char* UNKNOWN_TAB_ERROR = "{0} 은 알 수 없는 타입";
 constexpr const char* NOT_OWNED_ERROR = "없는 아이템을 판매소에 등록할 수 없음 ";
 constexpr TextId NO_SALES_TEXT{9669};
@@ -372,8 +373,8 @@ void UIExchangePanel::RefreshSellItemSlots() {
 
 void UIExchangePanel::ShowRegisterCount() {
     CurRegiText->GetNode().SetActive(true);
-    CurRegiText->SetText(Format(COUNT_FORMAT, Exchange().GetRegisteredExchangeItemCount(),
-                                Exchange().GetMaxExchangeRegisterCount()));
+    CurRegiText->SetText(Format(COUNT_FORMAT, CountGauge::Pair(Exchange().GetRegisteredExchangeItemCount(),
+                                                               Exchange().GetMaxExchangeRegisterCount())));
 }
 
 void UIExchangePanel::RefreshEquipmentList(bool reset) {

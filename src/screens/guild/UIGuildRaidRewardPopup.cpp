@@ -15,6 +15,7 @@
 #include "screens/guild/UIGuildBossRaidPanel.h"
 #include "screens/guild/UIGuildPanel.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/widgets/CountGauge.h"
 #include "session/QXVantelManager.h"
 #include "session/guild/GuildCalls.h"
 #include "tables/values/DropItemData.h"
@@ -40,7 +41,7 @@ constexpr TextId HELP_TEXT{12166};
 constexpr TextId HELP_TITLE_TEXT{12168};
 constexpr TextId REFUSED_TEXT{11375};
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
-constexpr const char* COUNT_OF_CAP = "{0}/{1}";
+constexpr const char* GROUPED = "{0:N0}";
 constexpr const char* NORMAL_BOX_SPRITE = "guild_raid_box_normal";
 constexpr const char* UNCOMMON_BOX_SPRITE = "guild_raid_box_uncommon";
 
@@ -161,9 +162,10 @@ void UIGuildRaidRewardPopup::SetBoxRow(ViewGuildRaidRewardBoxSlot& row, GuildRai
     }
     row.SetImageBox(look.sprite)
         .SetTextName(Localization::Dev(look.name))
-        .SetTextAmount(box == boxMap.end() ? Localization::Dev(NO_BOX_TEXT)
-                                           : Localization::Dev(BOXES_WAITING_TEXT, box->second.count))
-        .SetTextTodayCount(Localization::Dev(TODAY_COUNT_TEXT, Format(COUNT_OF_CAP, today, cap)))
+        .SetTextAmount(box == boxMap.end()
+                           ? Localization::Dev(NO_BOX_TEXT)
+                           : Localization::Dev(BOXES_WAITING_TEXT, Format(GROUPED, box->second.count)))
+        .SetTextTodayCount(Localization::Dev(TODAY_COUNT_TEXT, CountGauge::Pair(today, cap)))
         .SetOnClickReward([this, kind, receivable] {
             if (receivable) {
                 OnClickReceive(kind);

@@ -17,6 +17,7 @@
 #include "screens/hot_time/UIHotTimeIcon.h"
 #include "screens/profiles/ViewProfileSlot.h"
 #include "screens/vip/UIBuffSlot.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/types/PromotionType.h"
 #include "tables/wording/DurationTexts.h"
@@ -53,7 +54,6 @@ constexpr TextId GOLD_TEXT{14023};
 constexpr TextId EXP_TEXT{14024};
 constexpr const char* GOLD_SPRITE = "ui_icon_misc_potion_1";
 constexpr const char* EXP_SPRITE = "ui_icon_misc_potion_2";
-constexpr const char* COUNT_FORMAT = "{0}/{1}";
 constexpr const char* HOUR_FORMAT = "{0:D2}";
 constexpr const char* ZERO_TIME = "00:00:00";
 constexpr double TICK_SECONDS = 1;
@@ -150,7 +150,7 @@ void UIHotTimePopup::SetUI() {
         Ref(&_viewProfileSlot->ImageProfile()), ResourceType::ATLAS_PUBLIC,
         CommonUI::GetPromotionIcon(static_cast<PromotionType>(Status().AppearanceType())));
     _textName->SetText(Localization::Dev(GIVER_TEXT, Status().BuffTitle()));
-    _textCount->SetText(Format(COUNT_FORMAT, Status().LeftUsedCount(), Status().LimitCount()));
+    _textCount->SetText(CountGauge::Pair(Status().LeftUsedCount(), Status().LimitCount()));
 
     _isReceive = Status().UsedCount() < Status().LimitCount();
     _buttonReceive->DoClick(_isReceive && !Status().ActiveHotTime());

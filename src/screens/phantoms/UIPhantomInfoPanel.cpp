@@ -29,6 +29,7 @@
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/summon/UIGachaSlotSummonButton.h"
 #include "screens/summon/UISummonPopup.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -55,7 +56,6 @@ namespace {
 
 constexpr TextId LEVEL_NAME_TEXT{10141};
 constexpr TextId AWAKE_LEVEL_TEXT{9874};
-constexpr TextId COPIES_TEXT{9826};
 constexpr TextId LEVEL_TEXT{10734};
 constexpr TextId AWAKEN_TEXT{10979};
 constexpr TextId SUMMON_LEVEL_TEXT{10244};
@@ -230,7 +230,7 @@ void UIPhantomInfoPanel::RefreshUI(bool reset) {
     const int material = PhantomRules::GetLevelUpPhantomMaterialValue(id, level);
     CountImage->SetFillAmount(
         material > 0 ? std::min(static_cast<float>(copies) / static_cast<float>(material), 1.0f) : 1.0f);
-    CountText->SetText(Localization::Dev(COPIES_TEXT, copies, material));
+    CountText->SetText(CountGauge::Pair(copies, material));
 
     const std::vector<StatData> stats = PhantomRules::GetPhantomStatDataList(id, level);
     for (size_t i = 0; i < StatTextList.size(); ++i) {

@@ -10,6 +10,7 @@
 #include "player/UserInfoManager.h"
 #include "player/records/CompanionRecords.h"
 #include "player/rules/phantoms/PhantomRules.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/TableManager.h"
 #include "tables/rows/PhantomRows.h"
 #include "tables/wording/ColorHelpers.h"
@@ -20,7 +21,6 @@ namespace ember {
 namespace {
 
 constexpr TextId LEVEL_TEXT{10734};
-constexpr TextId COPIES_TEXT{9826};
 constexpr TextId OPENS_AT_SUMMON_LEVEL_TEXT{9769};
 constexpr const char* SUMMON_LEVEL_COLOR = "FFA6A6";
 
@@ -72,7 +72,7 @@ void UIPhantomSlot::SetUI(const UserPhantomInfoData& phantom, OnClick handler) {
     FrontCountImage->SetFillAmount(
         material > 0 ? std::min(static_cast<float>(phantom.Count) / static_cast<float>(material), 1.0f)
                      : 1.0f);
-    CountText->SetText(Localization::Dev(COPIES_TEXT, phantom.Count, material));
+    CountText->SetText(CountGauge::Pair(phantom.Count, material));
 
     const bool isDrawable = phantoms.IsActivatedPhantom(Id);
     ActivateObj->SetActive(!isDrawable);

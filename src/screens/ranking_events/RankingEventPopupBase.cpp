@@ -53,6 +53,7 @@ constexpr int RECEIVED_SORT_OFFSET = 10000;
 constexpr int NO_SERVER = -1;
 constexpr int NO_AVATAR = -1;
 constexpr const char* EMPTY_SCORE = "0";
+constexpr const char* GROUPED = "{0:N0}";
 constexpr double END_TIME_STEP_SECONDS = 1;
 
 std::string ScoreText(int64_t score) {
@@ -433,7 +434,8 @@ void RankingEventPopupBase::OnUpdateRankingEventMission(int index, UIRankingEven
         .SetActiveReceiveDone(state.isReceived)
         .SetActiveReceiveButton(!state.isReceived)
         .SetImageFillAmount(state.fill)
-        .SetTextTitle(Localization::Dev(EventRow().missionStateFormLmk, mission.missionGoalAmount))
+        .SetTextTitle(
+            Localization::Dev(EventRow().missionStateFormLmk, Format(GROUPED, mission.missionGoalAmount)))
         .SetTextGage(CountGauge::Pair(std::clamp<int64_t>(state.used, 0, mission.missionGoalAmount),
                                       mission.missionGoalAmount))
         .SetActiveWrap(true);

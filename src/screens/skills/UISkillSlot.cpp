@@ -11,6 +11,7 @@
 #include "player/records/SkillRecords.h"
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/skills/SkillRules.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/wording/ColorHelpers.h"
@@ -24,7 +25,6 @@ constexpr TextId LEVEL_TEXT{10734};
 constexpr TextId LEVEL_AND_AROUSAL_TEXT{9844};
 constexpr TextId MAX_LEVEL_TEXT{9903};
 constexpr TextId MAX_LEVEL_AND_AROUSAL_TEXT{10765};
-constexpr TextId COPIES_TEXT{9826};
 constexpr const char* LEVEL_DIFF_FORMAT = "▲{0}";
 /// Buff and passive pictures have more room around them.
 constexpr float ROUND_ICON_SCALE = 1.3f;
@@ -98,7 +98,7 @@ void UISkillSlot::ShowCopies(int64_t skillId) {
     const int needed = SkillRules::GetSkillUpgradeCount(skillId, record ? record->Level : 1);
     const int have = record ? record->Count : 0;
     const float fill = record && needed > 0 ? static_cast<float>(have) / static_cast<float>(needed) : 0;
-    GaugeText->SetText(Localization::Dev(COPIES_TEXT, have, needed));
+    GaugeText->SetText(CountGauge::Pair(have, needed));
     FrontGaugeImage->SetFillAmount(fill);
 }
 

@@ -14,6 +14,7 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardSlots.h"
 #include "screens/soul_tower/DungeonAds.h"
+#include "screens/widgets/CountGauge.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/PassRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -28,8 +29,7 @@ constexpr TextId NOTHING_TO_COLLECT_TEXT{15704};
 constexpr TextId EGO_DUNGEON_TEXT{15693};
 constexpr TextId LEVEL_TEXT{12721};
 constexpr TextId LOCK_TEXT{10175};
-constexpr const char* COUNT_FORMAT = "{0}/{1}";
-constexpr const char* COUNT_WITH_BONUS_FORMAT = "{0}/{1} (<color=#61D78A>+{2}</color>)";
+constexpr const char* COUNT_WITH_BONUS_FORMAT = "{0} (<color=#61D78A>+{1:N0}</color>)";
 constexpr const char* ROW_NAME_FORMAT = "● {0} {1}";
 
 const vantel::EgoConstData& Constants() {
@@ -140,10 +140,11 @@ void UIEgoDungeonRewardInfoPopup::ShowCounts() {
     const bool cleared = dungeon.LastClearLevel() > 0;
     _goRewardOn->SetActive(cleared);
     _goRewardOff->SetActive(!cleared);
-    _textFreeCost->SetText(Format(COUNT_FORMAT, counts.freeLeft, counts.freeTotal));
-    _textAdCost->SetText(counts.bonus < 1
-                             ? Format(COUNT_FORMAT, counts.adLeft, counts.adTotal)
-                             : Format(COUNT_WITH_BONUS_FORMAT, counts.adLeft, counts.adTotal, counts.bonus));
+    _textFreeCost->SetText(CountGauge::Pair(counts.freeLeft, counts.freeTotal));
+    _textAdCost->SetText(
+        counts.bonus < 1
+            ? CountGauge::Pair(counts.adLeft, counts.adTotal)
+            : Format(COUNT_WITH_BONUS_FORMAT, CountGauge::Pair(counts.adLeft, counts.adTotal), counts.bonus));
     _uiButtonReceive->DoClick(cleared && (_isFree || _isAd));
 }
 

@@ -37,6 +37,7 @@
 #include "screens/soul_tower/UIEgoDungeonRewardInfoPopup.h"
 #include "screens/soul_tower/UISoulTowerSweepPopup.h"
 #include "screens/top_bar/UITopBar.h"
+#include "screens/widgets/CountGauge.h"
 #include "services/ads/AdsManager.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
@@ -112,7 +113,7 @@ std::string FloorLabel(TextId content, int floorNumber) {
 }
 
 std::string Fraction(int left, int most) {
-    return Format("{0}/{1}", left, most);
+    return CountGauge::Pair(left, most);
 }
 
 void ShowTopBar(TopBarType type) {

@@ -17,6 +17,7 @@
 #include "screens/soul_tower/DungeonAds.h"
 #include "screens/soul_tower/SoulTowerSweeps.h"
 #include "screens/soul_tower/UISoulTowerConfirmPopup.h"
+#include "screens/widgets/CountGauge.h"
 #include "services/analytics/AnalyticsKinds.h"
 #include "tables/mail/MailBundles.h"
 #include "tables/ports/SharedData.h"
@@ -84,8 +85,8 @@ void UISoulTowerSweepPopup::RefreshUI() {
     _textTitle->SetText(Localization::Dev(belowTop ? SWEEP_TITLE_TEXT : TOP_FLOOR_SWEEP_TITLE_TEXT));
 
     const SoulTowerTries tries = SoulTowerSweeps::TriesLeft();
-    _textFreeCount->SetText(Format("{0}/{1}", tries.free, tries.maxFree));
-    _textAdCount->SetText(Format("{0}/{1}", tries.ad, tries.maxAd));
+    _textFreeCount->SetText(CountGauge::Pair(tries.free, tries.maxFree));
+    _textAdCount->SetText(CountGauge::Pair(tries.ad, tries.maxAd));
     _isFree = tries.free > 0;
     _isAd = !_isFree && tries.ad > 0;
     _isClear = tries.maxClear >= _curIndex;

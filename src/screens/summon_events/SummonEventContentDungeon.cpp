@@ -20,6 +20,7 @@
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/speed_mode/UIEventDungeonRewardInfoPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
+#include "screens/widgets/CountGauge.h"
 #include "services/ads/AdsManager.h"
 #include "session/QXVantelManager.h"
 #include "session/summon_events/SummonEventCalls.h"
@@ -49,7 +50,6 @@ constexpr TextId AUTO_CLEAR_TEXT{31882};
 constexpr TextId CONFIRM_LABEL_TEXT{9640};
 constexpr TextId CANCEL_LABEL_TEXT{10803};
 constexpr TextId SCORE_TEXT{20944};
-constexpr const char* COUNT_FORMAT = "{0}/{1}";
 constexpr Vector3 MODEL_OFFSET{0, -0.5f, 0};
 constexpr float MODEL_ORTH_SIZE = 0.9f;
 constexpr float MODEL_SCALE = 0.7f;
@@ -192,9 +192,9 @@ void SummonEventContentDungeon::ShowTries(int freeTryCount, int freeTryLimit, in
     _goFreeText->SetActive(isFree);
     _goAdImage->SetActive(isAd);
     if (isFree) {
-        _textCount->SetText(Format(COUNT_FORMAT, freeTryLimit - freeTryCount, freeTryLimit));
+        _textCount->SetText(CountGauge::Pair(freeTryLimit - freeTryCount, freeTryLimit));
     } else if (isAd) {
-        _textCount->SetText(Format(COUNT_FORMAT, adTryLimit - adTryCount, adTryLimit));
+        _textCount->SetText(CountGauge::Pair(adTryLimit - adTryCount, adTryLimit));
     } else {
         _textCount->SetText("");
     }

@@ -84,6 +84,21 @@ TEST_F(UIChangeAppearancePopupTest, TheStatButtonOpensTheStatsOfTheSpecialLooks)
     EXPECT_TRUE(stats->GetNode().ActiveInHierarchy());
 }
 
+TEST_F(UIChangeAppearancePopupTest, AHeapOfCopiesOfASpecialLookIsGrouped) {
+    constexpr int SPECIAL_LOOK = 7;
+    vantel::VantelStaticData::Get().SetShared(SharedTables({
+        {"specialAppearanceData", R"([{"id": 101, "appearanceType": 7, "isSpecialAppearance": true}])"},
+        {"specialAppearanceUpgradeData", R"([{"id": 1, "appearanceId": 101, "level": 0, "upgradeCount": 1000},
+            {"id": 2, "appearanceId": 101, "level": 1, "upgradeCount": 2000},
+            {"id": 3, "appearanceId": 101, "level": 2, "upgradeCount": 3000}])"},
+    }));
+    Player::SpecialAppearance::Init(Json::Parse<vantel::ResponseGetSpecialAppearanceList>(
+        R"({"specialAppearances":[{"specialAppearanceId":101,"level":1,"count":1500}]})"));
+    user->Character().SetAppearanceType(static_cast<PromotionType>(SPECIAL_LOOK));
+    Open();
+    EXPECT_EQ(WordsOf("_textCost"), "1,500/2,000");
+}
+
 TEST_F(UIChangeAppearancePopupTest, AnUnknownLookIsDrawnAsTheFirstOne) {
     constexpr int SPECIAL_LOOK = 13;
     constexpr int UNKNOWN_LOOK = 99;

@@ -50,6 +50,14 @@ TEST_F(UISelectBattleFieldPopupTest, TheBattleFieldSlotShowsTheDayLeftWithoutIts
     EXPECT_TRUE(IsTop(*UIManagedPanel::Get<UIBattleFieldRecordListPopup>()));
 }
 
+TEST_F(UISelectBattleFieldPopupTest, AHeapOfEntriesIsGrouped) {
+    network->Answer(STATUS_URL, R"({"userStatus": {"dailyMaxPlayableCount": 2000, "dailyPlayableCount": 1500,
+        "dailyPlayableSeconds": 3725}, "nextResetTime": "2099-01-01T00:00:00Z"})");
+    Popup().Open();
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf("_viewBattleFieldEnterSlot/_textAttackCount"), "1,500/2,000");
+}
+
 TEST_F(UISelectBattleFieldPopupTest, AWorldBattleFieldWithoutAGroupIsLockedAndItsEntryRefused) {
     Open();
     EXPECT_FALSE(IsShown("_viewWorldBattleFieldEnterSlot/_goInfo"));

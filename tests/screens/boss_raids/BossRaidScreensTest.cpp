@@ -9,6 +9,7 @@
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "player/services/PassBuffServices.h"
 #include "screens/boss_raids/UIBossRaidAutoClearAllPopup.h"
 #include "screens/boss_raids/UIBossRaidPanel.h"
 #include "screens/boss_raids/UIBossRaidResultPopup.h"
@@ -45,6 +46,14 @@ class CountingRaids : public BossRaidServices {
 public:
     void CountBossRaidClear() override { ++clears; }
     int clears = 0;
+};
+
+/// A pass that adds a heap of raids to each day.
+class HeapOfRaids : public PassBuffServices {
+public:
+    float GetSeasonPassBuffValue(vantel::SeasonPassType /*pass*/, vantel::BuffType buff) const override {
+        return buff == vantel::BuffType::BOSSRAID_COUNT_UP ? 1499 : 0;
+    }
 };
 
 class BossRaidScreensTest : public UITest {
@@ -136,6 +145,14 @@ TEST_F(BossRaidScreensTest, ClearingAllReportsEachClearOnceAndSumsTheirRewards) 
     EXPECT_EQ(counting->clears, 1) << "the raid with nothing left is not reported";
     EXPECT_EQ(Clears(BossRaidType::RAID_1), 1);
     EXPECT_EQ(Clears(BossRaidType::RAID_2), 1);
+}
+
+TEST_F(BossRaidScreensTest, ClearingAllCountsAHeapOfRaidsGrouped) {
+    user->Services().Install<PassBuffServices, HeapOfRaids>();
+    OpenPanel();
+    UIBossRaidAutoClearAllPopup::Open();
+    Step();
+    EXPECT_TRUE(IsTextShown("(1,500/1,500)"));
 }
 
 TEST_F(BossRaidScreensTest, ClearingAllWithNothingToClearSaysSoAndStaysOpen) {

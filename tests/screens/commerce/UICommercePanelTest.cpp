@@ -233,6 +233,20 @@ TEST_F(UICommercePanelTest, EachOwnProductShowsTheButtonOfItsState) {
     EXPECT_EQ(popup.GetNode().FindDescendant("_textPassword")->GetComponent<Text>()->GetText(), "123456");
 }
 
+TEST_F(UICommercePanelTest, AHeapOfOwnProductsIsCountedGrouped) {
+    constexpr int HEAP = 1500;
+    std::string objects;
+    for (int i = 0; i < HEAP; ++i) {
+        objects += std::string(i > 0 ? "," : "") + R"({"exchangeUuid": "p)" + std::to_string(i) +
+                   R"(", "currencyKey": 20203, "objectRegisteredPrice": 100, "objectRegisteredAmount": 1})";
+    }
+    network->Answer(MY_LIST, R"({"objects": [)" + objects + "]}");
+    Open();
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::Sale));
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("_textProductCount"), Localization::Dev(PRODUCT_COUNT_TEXT, "1,500/0"));
+}
+
 TEST_F(UICommercePanelTest, SettlingPaysTheRewardAndAFailedOrBlockedTakeBackReloadsOrStops) {
     network->Answer(MY_LIST, MY_PRODUCTS);
     Open();

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <string>
@@ -288,6 +288,22 @@ TEST_F(CovenantScreensTest, OnlyTheSearchOffersAContractFightAndTheRankingShowsT
         PopPanel();
         Step();
     }
+}
+
+TEST_F(CovenantScreensTest, TheDetailCountsAHeapOfCovenantsGrouped) {
+    constexpr int HEAP = 1500;
+    std::string covenants;
+    for (int id = 1; id <= HEAP; ++id) {
+        covenants += (id > 1 ? "," : "") + Unit(1000 + id, 10);
+    }
+    network->Answer(MINE, Covenant(NO_HOST, ""));
+    OpenPanel();
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
+                                Unit(30, 10) + R"(, "covenants": [)" + covenants + "]}");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, true, -1, -1);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_THAT(In<UICovenantofBloodUserDetailPopup>("_textCovenantCount")->GetComponent<Text>()->GetText(),
+                testing::StartsWith("1,500/"));
 }
 
 TEST_F(CovenantScreensTest, WithNoFightLeftOnlyTheNoticeShows) {

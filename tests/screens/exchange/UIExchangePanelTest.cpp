@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
 #include "core/save/SecuredPrefs.h"
 #include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
@@ -175,6 +179,20 @@ TEST_F(UIExchangePanelTest, ASaleCanBeTakenBackBeforeItEnds) {
     Tap("first");
     EXPECT_TRUE(user.Exchange().GetExchangeItemInfoList().empty());
     EXPECT_TRUE(user.Equipment().HasEquipment(good));
+}
+
+// A save may hold more listings than the limit lets one put up.
+TEST_F(UIExchangePanelTest, AHeapOfListingsIsCountedGrouped) {
+    constexpr int HEAP = 1500;
+    const int64_t good = AddPiece();
+    for (int i = 0; i < HEAP; ++i) {
+        user.Exchange().GetExchangeItemInfoList().push_back(
+            {.ExchangeDBKey = i + 1,
+             .EquipmentInfo = *user.Equipment().GetEquipment(good),
+             .EndTime = std::numeric_limits<int64_t>::max()});
+    }
+    Open(0);
+    EXPECT_THAT(WordsOf("CurRegiText"), testing::StartsWith("(1,500/"));
 }
 
 TEST_F(UIExchangePanelTest, CollectingAnEmptySettlementPaysNothing) {

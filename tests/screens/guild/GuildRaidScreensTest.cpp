@@ -156,6 +156,16 @@ TEST_F(GuildRaidRewardPopupTest, EachKindShowsWhatWaitsAndTheGuildsCountOfTheDay
     EXPECT_TRUE(network->Sent(RECEIVE_URL).empty());
 }
 
+TEST_F(GuildRaidRewardPopupTest, HeapsOfBoxesAreGrouped) {
+    network->Answer(MY_GUILD_URL, R"({"info":{"id":3,"guildUuid":"g"},"remainRaidTryCount":2,
+        "nextRaidCountResetTime":"2999-01-01T00:00:00Z",
+        "currentRewardStatus":[{"rewardId":101,"totalCount":1500,"maxCount":2000}]})");
+    Await(Guild().AsyncGetMyGuildInfo());
+    Open(R"({"receivableRaidRewards":[{"rewardId":101,"count":2500}]})");
+    EXPECT_EQ(TextOf("_viewNormalGuildRaidRewardBoxSlot/_textAmount"), "2,500 to open");
+    EXPECT_EQ(TextOf("_viewNormalGuildRaidRewardBoxSlot/_textTodayCount"), "Guild today: 1,500/2,000");
+}
+
 TEST_F(GuildRaidRewardPopupTest, OpeningAKindSumsWhatItsBoxesHeldByItem) {
     Open(R"({"receivableRaidRewards":[{"rewardId":102,"count":3}]})");
     network->Answer(RECEIVE_URL, R"({"receivedRewards":[{"rewardId":102,"count":3,"rewardCurrencies":[

@@ -49,6 +49,11 @@ TEST_F(UIHotTimePopupTest, WithNoStartLeftTheButtonIsOffAndATapAsksNothing) {
     EXPECT_TRUE(network->Sent(START_URL).empty());
 }
 
+TEST_F(UIHotTimePopupTest, AHeapOfStartsIsGrouped) {
+    Open(StatusJson(500, 2000, false));
+    EXPECT_EQ(TextOf("_textCount"), "1,500/2,000");
+}
+
 TEST_F(UIHotTimePopupTest, ARunningBuffIsNotStartedAgainAndItsEndFetchesTheStatus) {
     Open(StatusJson(1, 3, true, 5));
     TapStart();

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "battle/GameManager.h"
 #include "player/UserInfoManager.h"
 #include "player/records/CompanionRecords.h"
 #include "player/records/PlayerRecords.h"
@@ -5,11 +8,13 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/phantoms/PhantomRules.h"
 #include "screens/phantoms/UIPhantomInfoPanel.h"
+#include "screens/phantoms/UIPhantomSlot.h"
 #include "screens/summon/UISummonPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/PhantomRows.h"
+#include "tables/rows/StageRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -23,6 +28,7 @@ namespace {
 constexpr int64_t GEMS = GameVariables::GachaPhantomCostId;
 constexpr int64_t GOLD = GameVariables::LevelUpPhantomCostId;
 constexpr int PURSE = 100'000;
+constexpr int HEAP = 1500;
 constexpr int SUMMON_COUNT = 11;
 constexpr int SUMMON_PRICE = GameVariables::SummonPhantomCost11;
 
@@ -120,6 +126,27 @@ TEST_F(UIPhantomInfoPanelTest, LevelUpAllServesTheEndOfTheListFirstWhileGoldLast
     EXPECT_EQ(user.Phantoms().GetPhantomLevel(last), lastLevel + 1);
     EXPECT_EQ(user.Phantoms().GetPhantomLevel(first), PhantomRules::GetPhantomStartLevel(first));
     EXPECT_EQ(user.Items().GetItemCount(GOLD), 0);
+}
+
+// A heap of copies reads grouped, on the panel's detail as on the card.
+TEST_F(UIPhantomInfoPanelTest, AHeapOfCopiesIsGrouped) {
+    constexpr int64_t THEME = 1;
+    constexpr int64_t STAGE = 101;
+    PutRows(TableManager::ThemeInfoTable(), {{.Id = THEME}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = STAGE, .ThemeId = THEME, .StageNo = 1}});
+    Make<GameManager>()->SetCurStageId(STAGE);
+    user.Records().phantomGroupData.GachaLevel = 1;
+    Open();
+    const int64_t id = panel->SelectedPhantomId();
+    for (int copy = 0; copy <= HEAP; ++copy) {
+        user.Phantoms().AddPhantom(id);
+    }
+    panel->RefreshUI(false);
+    EXPECT_THAT(WordsOf("CountText", &panel->GetNode()), testing::StartsWith("1,500/"));
+
+    auto& card = *Show("<UIPhantomSlot/>")->GetComponent<UIPhantomSlot>();
+    card.SetUI({.Id = id, .Level = 1, .Count = HEAP}, {});
+    EXPECT_THAT(WordsOf("CountText", &card.GetNode()), testing::StartsWith("1,500/"));
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ TEST_F(UIRankingEventContentPopupTest, AReceiveClaimsEveryClearedMissionAndMoves
     Step();
     EXPECT_THAT(MissionOrder(Popup()), ElementsAre("0", "1"));
     EXPECT_THAT(WordsBelow("_missionSlotsScrollView"), HasSubstr("16,777,217/20,000,000"));
+    EXPECT_THAT(WordsBelow("_missionSlotsScrollView"), HasSubstr("Stages cleared: 20,000,000"));
 
     network->Answer(RECEIVE_URL, R"({"successCode": 0, "receivedMissionIndex": [0]})");
     Click(FirstRow<UIRankingEventMissionSlot>("_missionSlotsScrollView").ButtonReceive());

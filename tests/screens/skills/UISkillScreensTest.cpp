@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/platform/Preferences.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
@@ -104,6 +106,16 @@ TEST_F(UISkillScreensTest, AnUnownedSkillIsDrawnDarkWithoutALevel) {
     EXPECT_EQ(WordsOf("LevelText"), "MAX ★2");
     slot.SetLevelDiffText(true, 3);
     EXPECT_EQ(WordsOf("LevelDiffText"), "▲3");
+}
+
+TEST_F(UISkillScreensTest, AHeapOfCopiesIsGrouped) {
+    constexpr int HEAP = 1500;
+    for (int copy = 0; copy <= HEAP; ++copy) {
+        user.Skills().AddSkill(SLASH);
+    }
+    auto& slot = *Show("<UISkillSlot/>")->GetComponent<UISkillSlot>();
+    slot.SetUI(SLASH, 1, 0, true, {}, 0);
+    EXPECT_THAT(WordsOf("GaugeText"), testing::StartsWith("1,500/"));
 }
 
 TEST_F(UISkillScreensTest, LevellingUpIsRefusedWithoutCopiesAndPaidForWithThem) {

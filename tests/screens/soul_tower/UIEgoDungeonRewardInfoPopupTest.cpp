@@ -41,6 +41,14 @@ TEST_F(UIEgoDungeonRewardInfoPopupTest, TheFirstClearedLevelShowsItsDailyRewardA
     EXPECT_EQ(WordsOf("_textAdCost"), "2/2");
 }
 
+TEST_F(UIEgoDungeonRewardInfoPopupTest, HeapsOfTakesAreGrouped) {
+    vantel::VantelStaticData::Get().SetShared(SharedTables({{"egoConstData", R"({"rewardCostKey": 20160,
+        "freeRewardCount": 1500, "adRewardCount": 2000, "egoResultTimeLimit": 5})"}}));
+    OpenAt(1, 0);
+    EXPECT_EQ(WordsOf("_textFreeCost"), "1,500/1,500");
+    EXPECT_EQ(WordsOf("_textAdCost"), "2,000/2,000");
+}
+
 TEST_F(UIEgoDungeonRewardInfoPopupTest, TheClearRewardIsThatOfTheLevelToChallenge) {
     const auto& levels = SharedData().egoDungeonData;
     const int last = static_cast<int>(levels.size()) - 1;

@@ -644,6 +644,16 @@ TEST_F(SummonEventDungeonPageTest, FreeTriesComeFirstThenAdTriesAndTheDungeonIsT
     EXPECT_EQ((*Player::EventDungeon::CurrentEventDungeonCache)->StageId, 2000070011);
 }
 
+TEST_F(SummonEventDungeonPageTest, AHeapOfTriesIsGrouped) {
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    network->Answer(DUNGEON_URL, R"({"successCode": 0, "freeTryLimit": 2000, "adTryLimit": 2,
+        "freeTryCount": 500, "adTryCount": 0})");
+    network->Answer(DUNGEON_RANK_URL, MyScore(0));
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Dungeon));
+    Step();
+    EXPECT_EQ(TextOf("_textCount"), "1,500/2,000");
+}
+
 TEST_F(SummonEventDungeonPageTest, WithoutTriesOrAScoreNeitherWayInIsTaken) {
     OpenDungeon(3, 2, 500);
     Dungeon().OnEnterBtnClick();
