@@ -162,8 +162,11 @@ int CollectionRules::GetCompleteCollectionCount() const {
 }
 
 int CollectionRules::GetTotalCollectionCount() {
-    const auto shown = std::ranges::count_if(TableManager::CollectionInfoTable().Values(),
-                                             [](const CollectionInfoData& row) { return row.Show; });
+    // As the panel lists them: shown rows whose item exists.
+    const auto shown = std::ranges::count_if(
+        TableManager::CollectionInfoTable().Values(), [](const CollectionInfoData& row) {
+            return row.Show && TableManager::ItemInfoTable().ContainsKey(row.ItemId);
+        });
     return static_cast<int>(shown) * static_cast<int>(SLOT_LEVELS.size());
 }
 
