@@ -247,24 +247,30 @@ TEST_F(DemonTownScreensTest, TheThiefStandsOnTheLumberMillOnlyWhileARaidRuns) {
     Step();
 }
 
-/// A building's red dot asks for an upgrade that can start now: none while one runs or the price is lacking.
+/// A building's red dot asks for an upgrade that can start now: none while one runs, the price is lacking or
+/// the level has no row above it, also when the server's level lies past the table's last row.
 TEST_F(DemonTownScreensTest, TheMinesRedDotShowsOnlyAnUpgradeThatCanStartNow) {
     OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
     const struct {
+        int level;
         int status;
         int gold;
         bool isDotted;
-    } cases[] = {{0, 50, true}, {vantel::ServerDataBuilding::STATUS_UPGRADING, 50, false}, {0, 49, false}};
+    } cases[] = {{0, 0, 50, true},
+                 {0, vantel::ServerDataBuilding::STATUS_UPGRADING, 50, false},
+                 {0, 0, 49, false},
+                 {2, 0, 50, false},
+                 {3, 0, 50, false}};
     Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
     town->Open(DemonTownBuildingType::Undefined, true);
     Step(3);
     for (const auto& each : cases) {
-        InitMine(0, each.status, each.status == 0 ? 0 : 600);
+        InitMine(each.level, each.status, each.status == 0 ? 0 : 600);
         Hold(GOLD, each.gold);
         town->Open(DemonTownBuildingType::Undefined, false);
         Step(3);
         EXPECT_EQ(town->GetDemonTownBuilding(MINE)->GetUIReddot().IsRedDotOn(), each.isDotted)
-            << each.status << " with " << each.gold << " gold";
+            << "level " << each.level << ", status " << each.status << " with " << each.gold << " gold";
     }
 }
 
