@@ -12,6 +12,7 @@
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/demon_town/Laboratory.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/demon_town/BuildingRowViews.h"
 #include "screens/demon_town/DemonTownScreens.h"
 #include "screens/demon_town/UIDemonTownBuildingInfoPopup.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
@@ -360,6 +361,26 @@ TEST_F(DemonTownScreensTest, ATapOpensABuiltBuildingsContentAndOffersToBuildAnot
         EXPECT_EQ(isOffered, each.level == 0) << each.level;
         UIPanelStackManager::Instance().PopPanelAll();
         Step();
+    }
+}
+
+/// A table's effect values arrive as floats: 0.29 reads 0.289999, which is no reason to show 0.28.
+TEST_F(DemonTownScreensTest, AnEffectValueIsCutToHundredthsAsTheTableWroteIt) {
+    const struct {
+        float current;
+        float next;
+        const char* shown;
+    } cases[] = {
+        {1.239F, 1.239F, "1.23"},
+        {-0.5F, -0.5F, "-0.5"},
+        {0.29F, 0.29F, "0.29"},
+        {1.15F, 2.01F, "1.15  <color=#61d78a>▶  2.01</color>"},
+    };
+    auto* view = Templates::Instantiate<ViewBuildingEffectSlot>("ViewBuildingEffectSlot");
+    for (const auto& each : cases) {
+        view->SetUI(StatType::ADD_STR, each.current, each.next, false);
+        EXPECT_EQ(view->GetNode().FindDescendant("_textVaiue")->GetComponent<Text>()->GetText(), each.shown)
+            << each.current;
     }
 }
 
