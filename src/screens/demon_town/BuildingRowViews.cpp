@@ -30,6 +30,8 @@ constexpr TextId OUTPUT_PER_MINUTES_TEXT{21134};
 constexpr int SECONDS_PER_MINUTE = 60;
 constexpr int SINGLE_MINUTE_BELOW = 2;
 constexpr double HUNDREDTHS = 100;
+// Table values come as floats, a hair below what the table wrote (0.29 is 0.2899999); the cut forgives that.
+constexpr double FLOAT_SLACK = 1e-4;
 
 std::string Plain(double value) {
     return Format("{0}", value);
@@ -37,7 +39,7 @@ std::string Plain(double value) {
 
 /// Cut, not rounded, to two decimals.
 std::string CutToHundredths(double value) {
-    return Plain(std::trunc(value * HUNDREDTHS) / HUNDREDTHS);
+    return Plain(std::trunc(value * HUNDREDTHS + std::copysign(FLOAT_SLACK, value)) / HUNDREDTHS);
 }
 
 std::string Compare(double current, double next, std::string (*format)(double)) {

@@ -125,6 +125,11 @@ int BuildingLevel(int buildingId) {
     return building ? building->Level() : 0;
 }
 
+/// At its last row, or past it when the server holds a level that the table no longer has.
+bool IsAtTop(const DemonTownLaboratoryCache& node) {
+    return node.Level() >= node.MaxLevel();
+}
+
 /// The laboratory does not upgrade while it researches.
 bool CanUpgradeLaboratory(const Player::DemonTownBuildingCache& building) {
     return !IsResearching(building.Status()) && CanUpgradeBuilding(building);
@@ -309,7 +314,7 @@ void DemonTownBuildingLaboratory::SetLargeNode(const DemonTownLaboratoryCache& n
         .SetActiveGradationPassive(kind == PASSIVE_ABILITY)
         .SetActiveClockIcon(false)
         .SetActiveResearchText(false)
-        .SetActiveMax(node.Level() == node.MaxLevel())
+        .SetActiveMax(IsAtTop(node))
         .SetActive(true);
     SetIcon(view, row);
     view.GetUIReddot().Show(false);
@@ -355,11 +360,11 @@ void DemonTownBuildingLaboratory::SetNodeView(ViewLaboratoryNode& view,
         .SetActiveGradationPassive(kind == PASSIVE_ABILITY)
         .SetActiveClockIcon(researching)
         .SetActiveResearchText(researching)
-        .SetActiveMax(node.Level() == node.MaxLevel())
+        .SetActiveMax(IsAtTop(node))
         .SetActive(true);
     SetIcon(view, row);
     view.GetUIReddot().Show(!researching && node.CheckResearchCurrency() && node.CheckResearchCondition() &&
-                            node.Level() != node.MaxLevel() && !*Laboratory::IsResearch);
+                            !IsAtTop(node) && !*Laboratory::IsResearch);
 }
 
 void DemonTownBuildingLaboratory::PaintConnectors(ViewLaboratoryNodeWrap& view,

@@ -321,10 +321,7 @@ void DemonTownBuildingMagicLaboratory::SetBuildingRedDot() {
         _UIReddotBuilding->Show(false);
         return;
     }
-    const Player::DemonTownBuildingUpgradeCache& row = building->CurDemonTownBuildingUpgradeCache();
-    _UIReddotBuilding->Show(building->Status() != vantel::ServerDataBuilding::STATUS_UPGRADING &&
-                            row.CheckUpgradeCondition() && row.CheckUpgradeCurrency() &&
-                            building->Level() != building->MaxLevel());
+    _UIReddotBuilding->Show(CanUpgradeBuilding(*building));
 }
 
 void DemonTownBuildingMagicLaboratory::SetGauge() {

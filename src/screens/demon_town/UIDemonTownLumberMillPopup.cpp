@@ -216,10 +216,7 @@ void UIDemonTownLumberMillPopup::SetUI() {
     if (!building) {
         return;
     }
-    const Player::DemonTownBuildingUpgradeCache& row = building->CurDemonTownBuildingUpgradeCache();
-    _UIReddotBuilding->Show(building->Status() != vantel::ServerDataBuilding::STATUS_UPGRADING &&
-                            row.CheckUpgradeCondition() && row.CheckUpgradeCurrency() &&
-                            building->Level() != building->MaxLevel());
+    _UIReddotBuilding->Show(CanUpgradeBuilding(*building));
     _reuseScrollView->Refresh(true);
     _textName->SetText(Format(TITLE_FORMAT, building->Level(), building->Name()));
     SetBarrier();

@@ -75,7 +75,7 @@ Task<vantel::DemonTownInvadeStatusDto> OwnInvadeStatus() {
 bool CanUpgradeBuilding(const Player::DemonTownBuildingCache& cache) {
     const Player::DemonTownBuildingUpgradeCache& row = cache.CurDemonTownBuildingUpgradeCache();
     return cache.Status() != vantel::ServerDataBuilding::STATUS_UPGRADING && row.CheckUpgradeCondition() &&
-           row.CheckUpgradeCurrency() && cache.Level() != cache.MaxLevel();
+           row.CheckUpgradeCurrency() && cache.Level() < cache.MaxLevel();
 }
 
 std::optional<ContentsOpenType> BuildingContentRedDot(DemonTownBuildingType type) {

@@ -282,7 +282,7 @@ Task<> UIDemonTownInvadeListPopup::WorldRefreshUI() {
 
 void UIDemonTownInvadeListPopup::RefreshUI() {
     _buttonRefresh->GetNode().SetActive(IsWorld() || _subTabType == SubTabType::ServerRandom);
-    _refreshTimeTicks = UserInfoManager::Instance().Reddots().GetDemonTownInvadeRefresh();
+    _refreshTimeTicks = StoredRefreshTicks();
     RestartRefreshWatch();
     _goWorldTabLock->SetActive(!WorldInvadeOpen(false));
     DrawCount();
@@ -408,6 +408,16 @@ Task<> UIDemonTownInvadeListPopup::InvadeSuccessRoutine(std::string invadeUuid) 
     SetUI();
 }
 
+int64_t UIDemonTownInvadeListPopup::RefreshWaitTicks() {
+    return static_cast<int64_t>(Invade::refreshSeconds()) * TimeSpan::TICKS_PER_SECOND;
+}
+
+// The store is the device's: a clock that ran ahead or a damaged value waits no longer than one refresh.
+int64_t UIDemonTownInvadeListPopup::StoredRefreshTicks() {
+    const int64_t stored = UserInfoManager::Instance().Reddots().GetDemonTownInvadeRefresh();
+    return std::min(stored, TimeManager::ServerTimeTick() + RefreshWaitTicks());
+}
+
 bool UIDemonTownInvadeListPopup::IsRefreshAllowed() const {
     return _refreshTimeTicks <= TimeManager::ServerTimeTick();
 }
@@ -416,8 +426,8 @@ void UIDemonTownInvadeListPopup::OnClickRefresh() {
     if (!IsRefreshAllowed()) {
         return;
     }
-    const int64_t wait = static_cast<int64_t>(Invade::refreshSeconds()) * TimeSpan::TICKS_PER_SECOND;
-    UserInfoManager::Instance().Reddots().SetDemonTownInvadeRefresh(TimeManager::ServerTimeTick() + wait);
+    UserInfoManager::Instance().Reddots().SetDemonTownInvadeRefresh(TimeManager::ServerTimeTick() +
+                                                                    RefreshWaitTicks());
     _invalidateCache = 1;
     SetUI();
 }

@@ -77,6 +77,8 @@ protected:
     void OnClose() override;
 
 private:
+    static int64_t RefreshWaitTicks();
+    static int64_t StoredRefreshTicks();
     int SearchType() const { return SearchTypeOf(_mainTabType, _subTabType); }
     bool IsWorld() const { return _mainTabType == MainTabType::World; }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/input/InputManager.h"
+#include "core/options/OptionManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
@@ -25,6 +26,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -326,6 +328,20 @@ TEST_F(DemonTownBuildingPanelsTest, TheTreeLocksTheNodesNotYetResearchedAndMarks
         EXPECT_EQ(node.FindDescendant("_goBlock")->ActiveSelf(), c.locked);
         EXPECT_EQ(node.FindDescendant("_goMax")->ActiveSelf(), c.top);
     }
+}
+
+/// A node the server holds past the table's last row, as after a table cut short, is at its top: marked so
+/// in the tree and the detail, and offering no research by its red dot.
+TEST_F(DemonTownBuildingPanelsTest, ANodePastItsLastRowIsAtItsTop) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    Hold(GOLD, 1'000'000);
+    DemonTownBuildingLaboratory& lab = ShowLaboratory(6, R"([{"nodeId":1,"currLevel":6}])");
+    TapNode(lab, 0, 1);
+    Node& node = NodeAt(lab, 0, 1);
+    EXPECT_TRUE(node.FindDescendant("_goMax")->ActiveSelf());
+    EXPECT_FALSE(node.GetComponentInChildren<UIReddot>(Inactive::INCLUDE)->IsRedDotOn());
+    EXPECT_TRUE(Shows(lab, "_goMaxLevelWrap"));
+    EXPECT_TRUE(lab.GetNode().FindDescendant("_viewlaboratoryNode")->FindDescendant("_goMax")->ActiveSelf());
 }
 
 TEST_F(DemonTownBuildingPanelsTest, TheChosenNodeShowsItsCostItsUnmetConditionsOrItsTop) {

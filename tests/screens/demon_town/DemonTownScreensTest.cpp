@@ -12,6 +12,7 @@
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/demon_town/Laboratory.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/demon_town/BuildingRowViews.h"
 #include "screens/demon_town/DemonTownScreens.h"
 #include "screens/demon_town/UIDemonTownBuildingInfoPopup.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
@@ -247,24 +248,30 @@ TEST_F(DemonTownScreensTest, TheThiefStandsOnTheLumberMillOnlyWhileARaidRuns) {
     Step();
 }
 
-/// A building's red dot asks for an upgrade that can start now: none while one runs or the price is lacking.
+/// A building's red dot asks for an upgrade that can start now: none while one runs, the price is lacking or
+/// the level has no row above it, also when the server's level lies past the table's last row.
 TEST_F(DemonTownScreensTest, TheMinesRedDotShowsOnlyAnUpgradeThatCanStartNow) {
     OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
     const struct {
+        int level;
         int status;
         int gold;
         bool isDotted;
-    } cases[] = {{0, 50, true}, {vantel::ServerDataBuilding::STATUS_UPGRADING, 50, false}, {0, 49, false}};
+    } cases[] = {{0, 0, 50, true},
+                 {0, vantel::ServerDataBuilding::STATUS_UPGRADING, 50, false},
+                 {0, 0, 49, false},
+                 {2, 0, 50, false},
+                 {3, 0, 50, false}};
     Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
     town->Open(DemonTownBuildingType::Undefined, true);
     Step(3);
     for (const auto& each : cases) {
-        InitMine(0, each.status, each.status == 0 ? 0 : 600);
+        InitMine(each.level, each.status, each.status == 0 ? 0 : 600);
         Hold(GOLD, each.gold);
         town->Open(DemonTownBuildingType::Undefined, false);
         Step(3);
         EXPECT_EQ(town->GetDemonTownBuilding(MINE)->GetUIReddot().IsRedDotOn(), each.isDotted)
-            << each.status << " with " << each.gold << " gold";
+            << "level " << each.level << ", status " << each.status << " with " << each.gold << " gold";
     }
 }
 
@@ -354,6 +361,26 @@ TEST_F(DemonTownScreensTest, ATapOpensABuiltBuildingsContentAndOffersToBuildAnot
         EXPECT_EQ(isOffered, each.level == 0) << each.level;
         UIPanelStackManager::Instance().PopPanelAll();
         Step();
+    }
+}
+
+/// A table's effect values arrive as floats: 0.29 reads 0.289999, which is no reason to show 0.28.
+TEST_F(DemonTownScreensTest, AnEffectValueIsCutToHundredthsAsTheTableWroteIt) {
+    const struct {
+        float current;
+        float next;
+        const char* shown;
+    } cases[] = {
+        {1.239F, 1.239F, "1.23"},
+        {-0.5F, -0.5F, "-0.5"},
+        {0.29F, 0.29F, "0.29"},
+        {1.15F, 2.01F, "1.15  <color=#61d78a>▶  2.01</color>"},
+    };
+    auto* view = Templates::Instantiate<ViewBuildingEffectSlot>("ViewBuildingEffectSlot");
+    for (const auto& each : cases) {
+        view->SetUI(StatType::ADD_STR, each.current, each.next, false);
+        EXPECT_EQ(view->GetNode().FindDescendant("_textVaiue")->GetComponent<Text>()->GetText(), each.shown)
+            << each.current;
     }
 }
 

@@ -288,6 +288,19 @@ TEST_F(UIDemonTownInvadeListPopupTest, ARefreshAsksForNewTownsThenWaitsAlsoAfter
     EXPECT_FALSE(Shown("_goRefreshBlock"));
 }
 
+/// The stored wait is the device's own, and a clock that ran ahead or a damaged store must not shut the
+/// refresh for longer than one refresh's wait.
+TEST_F(UIDemonTownInvadeListPopupTest, AStoredWaitLongerThanARefreshsIsCutToOne) {
+    constexpr int64_t TEN_DAYS = 10LL * 24 * 3600 * TimeSpan::TICKS_PER_SECOND;
+    user->Reddots().SetDemonTownInvadeRefresh(TimeManager::ServerTimeTick() + TEN_DAYS);
+    OpenOn({.towns = Towns(5), .totalCount = 5});
+    EXPECT_TRUE(Shown("_goRefreshBlock"));
+    EXPECT_LE(std::stoll(Words("_textRefreshRemainTime")), REFRESH_SECONDS);
+
+    StepSeconds(REFRESH_SECONDS);
+    EXPECT_FALSE(Shown("_goRefreshBlock"));
+}
+
 TEST_F(UIDemonTownInvadeListPopupTest, TheWorldTabStaysShutWhileItsContentIsLocked) {
     SetWorldLock(true);
     OpenOn({.towns = Towns(2), .totalCount = 2});
