@@ -4,7 +4,6 @@
 #include "battle/GameState.h"
 #include "battle/ports/BattleHud.h"
 #include "core/texts/Localization.h"
-#include "engine/graphics/Sprites.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Graphic.h"
@@ -15,6 +14,9 @@
 #include "player/models/contents_open/ContentsOpen.h"
 #include "player/ports/ContentsOpenScreens.h"
 #include "player/rules/contents/ContentRules.h"
+#include "screens/adventure/UIAdventurePanel.h"
+#include "screens/aides/UIAidePanel.h"
+#include "screens/demon_town/UIDemonTownPanel.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/types/ContentsLockType.h"
 #include "ui/effects/SpriteAnimator.h"
@@ -58,74 +60,116 @@ bool IsKnownKind(ContentsOpenType type) {
     return value >= 1 && value <= LAST_CONTENT_TYPE;
 }
 
-/// The HUD node that the icon flies to, by its name; null while that part of the HUD is not built.
-const char* TargetNameOf(ContentsOpenType type) {
+/// Where an icon flies: a node of the HUD, or of a screen that may not be loaded yet.
+enum class TargetScreen {
+    Hud,
+    Aides,
+    Adventure,
+    DemonTown
+};
+
+struct Target {
+    TargetScreen screen = TargetScreen::Hud;
+    const char* name = nullptr;
+};
+
+/// The aide screen's tab buttons, by their place in its tab row.
+constexpr int AIDE_ARTIFACT_TAB = 1;
+constexpr int AIDE_POTION_TAB = 2;
+
+/// The node that the icon flies to, by its name; none for a type outside the contents.
+Target TargetOf(ContentsOpenType type) {
+    using enum TargetScreen;
     switch (type) {
         case MYSTERIC_POWER:
         case DARK_POEWR:
         case TRAIT:
         case AIDE:
         case SOLDIER:
-            return "tabCharacter";
+            return {Hud, "tabCharacter"};
         case SPECIAL_EQUIPMENT:
-            return "tabItem";
+            return {Hud, "tabItem"};
         case SKILL_STONE:
-            return "tabSkill";
+            return {Hud, "tabSkill"};
         case PHANTOM:
         case MONSTER_RELATIONSHIP:
-            return "tabDoll";
+            return {Hud, "tabDoll"};
         case AIDE_ARTIFACT:
-            return "aideArtifactTab";
         case AIDE_POTION:
-            return "aidePotionTab";
+            return {Aides, "TabObj"};
         case SUMMON_SKILL:
         case SUMMON_DOLL:
         case SUMMON_RUNE:
         case RANKING_EGODUNGEON:
         case RANKING_SOULTOWER:
         case RANKING_NEW_STAGE:
-            return "RankingEventIcon";
+            return {Hud, "_rankingEventIconObj"};
         case SPECIAL_SUMMON:
         case SPECIAL_DUNGEON:
-            return "SummonEventIcon";
+            return {Hud, "_summonEventIconObj"};
         case HOT_TIME:
-            return "HotTimeIcon";
+            return {Hud, "hotTimeIcon"};
         case LUCKY_PIG:
-            return "LuckyPigIcon";
+            return {Hud, "luckyPigIcon"};
         case SERVER_ARENA:
-            return "ArenaIcon";
+            return {Hud, "arenaIcon"};
         case FISHING_EVENT:
-            return "FishingEventIcon";
+            return {Hud, "fishingEventIcon"};
         case NEW_USER_GUIDE_EVENT:
-            return "NewUserGuideEventIcon";
+            return {Hud, "newUserGuideEventIcon"};
         case SOUL_EGO:
         case FINAL_TOWER:
-            return "SoulTowerDungeonBtn";
+            return {Adventure, "SoulTowerDungeonBtn"};
         case BOSS_RAID:
-            return "RaidBtn";
+            return {Adventure, "RaidBtn"};
         case ORDEAL_DUNGEON:
-            return "OrdealDungeonBtn";
+            return {Adventure, "OrdealDungeonBtn"};
         case DEMONTOWN_MINE:
-            return "MineBuilding";
+            return {DemonTown, "mine"};
         case DEMONTOWN_LUMBERMILL:
-            return "LumberMillBuilding";
+            return {DemonTown, "lumberMill"};
         case DEMONTOWN_LABYRINTH:
-            return "LabyrinthBuilding";
+            return {DemonTown, "labyrinth"};
         case DEMONTOWN_MAGICLABORATORY:
-            return "MagicLaboratoryBuilding";
+            return {DemonTown, "magicLaboratory"};
         case DEMONTOWN_LABORATORY:
-            return "LaboratoryBuilding";
+            return {DemonTown, "laboratory"};
         default:
-            return IsKnownKind(type) ? "tabMenu" : nullptr;
+            return {Hud, IsKnownKind(type) ? "tabMenu" : nullptr};
     }
 }
 
+/// The root that holds the target: a screen that is not loaded yet is built for it.
+Node* RootOf(TargetScreen screen) {
+    UIManagedPanel* panel = nullptr;
+    switch (screen) {
+        case TargetScreen::Hud:
+            return &UICanvas::Instance().GetNode();
+        case TargetScreen::Aides:
+            panel = UIManagedPanel::Get<UIAidePanel>().Get();
+            break;
+        case TargetScreen::Adventure:
+            panel = UIManagedPanel::Get<UIAdventurePanel>().Get();
+            break;
+        case TargetScreen::DemonTown:
+            panel = UIManagedPanel::Get<UIDemonTownPanel>().Get();
+            break;
+    }
+    return panel ? &panel->GetNode() : nullptr;
+}
+
 Node* FindTarget(ContentsOpenType type) {
-    const char* name = TargetNameOf(type);
-    if (!name || !UICanvas::IsState()) {
+    const Target target = TargetOf(type);
+    if (!target.name || !UICanvas::IsState()) {
         return nullptr;
     }
-    return UICanvas::Instance().GetNode().FindDescendant(name);
+    Node* root = RootOf(target.screen);
+    Node* found = root ? root->FindDescendant(target.name) : nullptr;
+    if (!found || target.screen != TargetScreen::Aides) {
+        return found;
+    }
+    const int tab = type == AIDE_ARTIFACT ? AIDE_ARTIFACT_TAB : AIDE_POTION_TAB;
+    return tab < found->ChildCount() ? found->Child(tab) : nullptr;
 }
 
 bool IsPopupUnlocked() {
@@ -309,9 +353,9 @@ void UIContentsOpenPopup::UpdateIcon() {
     }
     copyObj = icon.Instantiate(&_centerIconRect->GetNode());
     copyObj->SetActive(true);
-    if (IsEventKind(entry.ContentsOpenType) && !entry.ContentsBanner.empty()) {
+    if (IsEventKind(entry.ContentsOpenType) && entry.ContentsBanner) {
         if (Image* image = copyObj->GetComponent<Image>()) {
-            image->SetSprite(Sprites::Get(entry.ContentsBanner));
+            image->SetSprite(entry.ContentsBanner);
         }
     }
     copyObj->SetLocalScale(copyObj->LocalScale() * _iconScale);

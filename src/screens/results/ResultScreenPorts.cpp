@@ -8,6 +8,20 @@
 
 namespace ember {
 
+namespace {
+
+// Outside the main scene there is no popup: the caller's close still runs so its flow goes on.
+template <typename Popup>
+Ref<Popup> ResultPopupOrClose(const std::function<void()>& onClose) {
+    Ref<Popup> popup = UICanvas::IsState() ? UIManagedPanel::Get<Popup>() : Ref<Popup>();
+    if (!popup && onClose) {
+        onClose();
+    }
+    return popup;
+}
+
+}  // namespace
+
 void ResultScreens::ShowBulkUpgradeResult(const std::vector<DropItemData>& rewards, TextId title, TextId desc,
                                           float delaySeconds) {
     // Outside the main scene there is no grid to show them in.
@@ -23,13 +37,8 @@ void ResultScreens::ShowBulkUpgradeResult(const std::vector<DropItemData>& rewar
 void ResultScreens::ShowBulkUpgradeResult(const std::vector<DropItemData>& rewards, const std::string& title,
                                           const std::string& desc, float delaySeconds,
                                           std::function<void()> onClose) {
-    Ref<UIBulkUpgradeResultPopup> popup = UICanvas::IsState()
-                                              ? UIManagedPanel::Get<UIBulkUpgradeResultPopup>()
-                                              : Ref<UIBulkUpgradeResultPopup>();
+    Ref<UIBulkUpgradeResultPopup> popup = ResultPopupOrClose<UIBulkUpgradeResultPopup>(onClose);
     if (!popup) {
-        if (onClose) {
-            onClose();
-        }
         return;
     }
     PushPanel(*popup);
@@ -39,12 +48,8 @@ void ResultScreens::ShowBulkUpgradeResult(const std::vector<DropItemData>& rewar
 void ResultScreens::ShowCountdownResult(const std::vector<DropItemData>& rewards, const std::string& title,
                                         const std::string& desc, float delaySeconds, float seconds,
                                         std::function<void()> onClose) {
-    Ref<UIBulkGridResultPopup> popup =
-        UICanvas::IsState() ? UIManagedPanel::Get<UIBulkGridResultPopup>() : Ref<UIBulkGridResultPopup>();
+    Ref<UIBulkGridResultPopup> popup = ResultPopupOrClose<UIBulkGridResultPopup>(onClose);
     if (!popup) {
-        if (onClose) {
-            onClose();
-        }
         return;
     }
     PushPanel(*popup);
@@ -55,13 +60,8 @@ void ResultScreens::ShowCountdownResult(const std::vector<DropItemData>& rewards
 void ResultScreens::ShowStageMoveResult(const std::vector<DropItemData>& rewards, const std::string& title,
                                         const std::string& desc, bool isAuto, float delaySeconds,
                                         std::function<void()> onClose) {
-    Ref<UIBulkStageMoveResultPopup> popup = UICanvas::IsState()
-                                                ? UIManagedPanel::Get<UIBulkStageMoveResultPopup>()
-                                                : Ref<UIBulkStageMoveResultPopup>();
+    Ref<UIBulkStageMoveResultPopup> popup = ResultPopupOrClose<UIBulkStageMoveResultPopup>(onClose);
     if (!popup) {
-        if (onClose) {
-            onClose();
-        }
         return;
     }
     PushPanel(*popup);

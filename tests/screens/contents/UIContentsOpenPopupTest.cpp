@@ -156,6 +156,21 @@ TEST_F(UIContentsOpenPopupTest, AnEntryWithoutItsButtonWaitsAtTheFrontForTheNext
     EXPECT_EQ(WordsOf("_unLockText"), "Mystic Power is now open");
 }
 
+TEST_F(UIContentsOpenPopupTest, EachIconFliesToItsButtonAlsoOnAScreenNotOpenYet) {
+    Show(R"(<UIGamePanel name="panel"/>)");
+    for (const ContentsOpenType type : {SERVER_ARENA, NEW_USER_GUIDE_EVENT, BOSS_RAID, FINAL_TOWER}) {
+        ContentsOpenScreens::ShowContentsOpenPopup(Entries({type}), {});
+        Step();
+        Ref<UIContentsOpenPopup> popup = UIManagedPanel::Get<UIContentsOpenPopup>();
+        ASSERT_EQ(popup->QueuedCount(), 1) << static_cast<int>(type);
+        popup->RunFadeAnimation();
+        StepSeconds(2);
+        // An icon with nowhere to fly would wait at the front and come up again at the next opening.
+        EXPECT_EQ(popup->QueuedCount(), 0) << static_cast<int>(type);
+        EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty()) << static_cast<int>(type);
+    }
+}
+
 TEST_F(UIContentsOpenPopupTest, AContentIsAnnouncedOnceAndCarriesARedDot) {
     ContentsOpen::ShowContentsPopupIfNotExist(Entries({MYSTERIC_POWER}), false);
     EXPECT_TRUE(user->Flags().GetIsShowContentsOpenPopup(MYSTERIC_POWER));

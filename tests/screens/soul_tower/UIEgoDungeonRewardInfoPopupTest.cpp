@@ -8,6 +8,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/screens/soul_tower/EgoClearRewardCases.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -50,18 +51,11 @@ TEST_F(UIEgoDungeonRewardInfoPopupTest, HeapsOfTakesAreGrouped) {
 }
 
 TEST_F(UIEgoDungeonRewardInfoPopupTest, TheClearRewardIsThatOfTheLevelToChallenge) {
-    const auto& levels = SharedData().egoDungeonData;
-    const int last = static_cast<int>(levels.size()) - 1;
-    const struct {
-        int maxClearLevel;
-        int shownRow;
-    } cases[] = {{0, 0}, {1, 1}, {3, 3}, {last, last}, {last + 1, last}};
-    for (const auto& each : cases) {
+    for (const auto& each : EgoClearRewardCases()) {
         OpenAt(each.maxClearLevel, 0);
         const auto* slot = Shown("clearRewards").GetComponentInChildren<UIItemSlot>();
         ASSERT_NE(slot, nullptr);
-        EXPECT_EQ(slot->ItemCount(), levels[static_cast<size_t>(each.shownRow)].clearRewardAmount)
-            << each.maxClearLevel;
+        EXPECT_EQ(slot->ItemCount(), each.shownAmount) << each.maxClearLevel;
         UIPanelStackManager::Instance().GetLastPanel()->OnBackBtnClick();
         Step();
     }

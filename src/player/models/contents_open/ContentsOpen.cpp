@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "core/files/RemoteFile.h"
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Enum.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Resettable.h"
+#include "engine/graphics/Sprites.h"
+#include "engine/platform/Settings.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/ContentsOpenScreens.h"
 #include "player/rules/character/CharacterRules.h"
@@ -12,6 +20,11 @@
 #include "player/rules/contents/ContentsPopupRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/flags/OfferRules.h"
+#include "sdk/cloud/ranking_events/RankingEventRecords.h"
+#include "sdk/cloud/summon_events/SummonEventRecords.h"
+#include "session/QXVantelManager.h"
+#include "session/ranking_events/RankingEventCalls.h"
+#include "session/summon_events/SummonEventCalls.h"
 #include "tables/GameVariables.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/ArenaRows.h"
@@ -24,9 +37,11 @@
 #include "tables/shared/EventRows.h"
 #include "tables/shared/GameStatusRows.h"
 #include "tables/shared/HotTimeRows.h"
+#include "tables/shared/RankingEventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShockTroopRows.h"
 #include "tables/shared/SoulRows.h"
+#include "tables/shared/SummonEventRows.h"
 #include "tables/shared/WingRows.h"
 #include "tables/shared/WorldBattleFieldRows.h"
 #include "tables/types/ContentsLockType.h"
@@ -46,7 +61,13 @@ constexpr double WAIT_STEP_SECONDS = 0.1;
 /// The demon town's building that gives each of its contents, with a level of at least one.
 constexpr int FIRST_BUILDING_LEVEL = 1;
 
+/// The contents whose rows list the ranking events they announce, in the order they are asked.
+constexpr ContentsOpenType RANKING_EVENT_CONTENTS[] = {
+    SUMMON_SKILL, SUMMON_DOLL, SUMMON_RUNE, RANKING_EGODUNGEON, RANKING_SOULTOWER, RANKING_NEW_STAGE};
+
 Resettable<bool> initFlag{false};
+Resettable<std::optional<vantel::ResponseGetSummonEvent>> cachedSummonEvents;
+Resettable<std::optional<vantel::ResponseGetPlayAbleRankingEvent>> lastActiveEvent;
 
 UserInfoManager& Player() {
     return UserInfoManager::Instance();
@@ -274,6 +295,51 @@ bool IsScreenFree(bool pCheckWindowPopup) {
     return top && top->Type == PanelType::Window;
 }
 
+DateTime KstOf(const std::string& utcText) {
+    return GameExtensions::ConvertUtcToKST(DateTime::TryParse(utcText).value_or(DateTime{}));
+}
+
+bool IsRunning(const vantel::ActiveSummonEventDto& event) {
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    return now >= KstOf(event.startedTime) && now <= KstOf(event.contentFinishedTime);
+}
+
+/// The row at a position that the server names, or none when the tables have no such row.
+template <class Row>
+const Row* RowAt(const vantel::Table<Row>& table, int64_t position) {
+    return position >= 0 && position < static_cast<int64_t>(table.size()) ? &table[position] : nullptr;
+}
+
+/// An event's banner: none for an event without a picture, which keeps the popup's drawn one; nothing at
+/// all when its picture cannot be had or is no image.
+Task<std::optional<Sprite>> AsyncGetThumbnail(const std::string& path) {
+    if (path.empty()) {
+        co_return Sprite();
+    }
+    const std::optional<std::string> bytes =
+        co_await GameExtensions::GetBytesFromS3(Settings::Current().contentUrl + "/" + path);
+    Sprite picture = bytes ? Sprites::FromImage(*bytes, path) : Sprite();
+    co_return picture ? std::optional<Sprite>(std::move(picture)) : std::nullopt;
+}
+
+ContentsOpenType SummonEventContentOf(const vantel::SummonEventData& row) {
+    const bool hasDungeon =
+        std::ranges::find(row.activeContentTypes, vantel::SummonEventContentType::Dungeon) !=
+        row.activeContentTypes.end();
+    return hasDungeon ? SPECIAL_DUNGEON : SPECIAL_SUMMON;
+}
+
+/// The first content whose row lists the ranking event.
+std::optional<ContentsOpenType> RankingEventContentOf(int rankingEventId) {
+    for (const ContentsOpenType type : RANKING_EVENT_CONTENTS) {
+        const vantel::ContentsOpenInfo* row = ContentsOpen::GetContentsInfo(static_cast<int>(type));
+        if (row && std::ranges::find(row->eventIds, rankingEventId) != row->eventIds.end()) {
+            return type;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::vector<ContentsOpenType>& ContentsOpen::ContentsArray() {
@@ -483,6 +549,87 @@ Task<> ContentsOpen::AsyncShowContentsPopupIfNotExist(std::vector<ContensOpenDat
         onClose = [list = pContentsOpenList] { OpenFollowingPanels(list); };
     }
     ContentsOpenScreens::ShowContentsOpenPopup(pContentsOpenList, std::move(onClose));
+}
+
+Task<> ContentsOpen::AsyncShowSummonEventContentsPopup() {
+    if (!IsPopupUnlocked() || SharedData().contentsLock->summonEvent) {
+        co_return;
+    }
+    try {
+        const InputLock lock;
+        cachedSummonEvents =
+            co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEvent();
+    } catch (const Error&) {
+        // The events stay unannounced until the next time the list is asked for.
+        co_return;
+    }
+    const std::vector<vantel::ActiveSummonEventDto> events = (*cachedSummonEvents)->activeEvents;
+    std::vector<ContensOpenData> collected;
+    for (const vantel::ActiveSummonEventDto& event : events) {
+        if (Player().Flags().GetIsShowSummonEventOpenPopupList(event.id)) {
+            continue;
+        }
+        Player().Flags().AddIsShowSummonEventOpenPopupList(event.id);
+        const vantel::SummonEventData* row =
+            SharedData().summonEventData.Find(&vantel::SummonEventData::id, event.eventId);
+        if (!row || !IsRunning(event)) {
+            continue;
+        }
+        const ContentsOpenType type = SummonEventContentOf(*row);
+        const std::string name = Localization::Dev(row->eventNameLmk);
+        if (std::optional<Sprite> banner = co_await AsyncGetThumbnail(row->renewalThumbnailUrl)) {
+            collected.push_back(
+                {.ContentsOpenType = type, .ContentsBanner = std::move(*banner), .ContentsName = name});
+        }
+    }
+    AsyncShowContentsPopupIfNotExist(std::move(collected), false);
+}
+
+Task<> ContentsOpen::AsyncShowRankingEventContentsPopup() {
+    if (!IsPopupUnlocked()) {
+        co_return;
+    }
+    const vantel::SharedStaticDataWrapper& data = SharedData();
+    try {
+        const InputLock lock;
+        lastActiveEvent =
+            co_await QXVantelManager::Instance().Of<RankingEventCalls>().AsyncGetPlayAbleRankingEvent(
+                0, static_cast<int>(data.rankingEventRotationData.size()));
+    } catch (const Error&) {
+        // The events stay unannounced until the next time the list is asked for.
+        co_return;
+    }
+    const std::vector<vantel::RankingEventDto> events = (*lastActiveEvent)->eventList;
+    std::vector<ContensOpenData> collected;
+    for (const vantel::RankingEventDto& event : events) {
+        if (Player().Flags().GetIsShowRankingEventOpenPopupList(event.id)) {
+            continue;
+        }
+        Player().Flags().AddIsShowRankingEventOpenPopupList(event.id);
+        const vantel::RankingEventRotationData* rotation =
+            RowAt(data.rankingEventRotationData, event.rotationId);
+        const vantel::RankingEventData* row =
+            rotation ? RowAt(data.rankingEventData, rotation->rankingEventId) : nullptr;
+        if (!row) {
+            continue;
+        }
+        std::optional<Sprite> banner = co_await AsyncGetThumbnail(row->renewalThumbnailUrl);
+        const std::optional<ContentsOpenType> type = RankingEventContentOf(row->id);
+        if (banner && type) {
+            collected.push_back({.ContentsOpenType = *type,
+                                 .ContentsBanner = std::move(*banner),
+                                 .ContentsName = Localization::Dev(row->titleLmk)});
+        }
+    }
+    AsyncShowContentsPopupIfNotExist(std::move(collected), false);
+}
+
+const vantel::ResponseGetSummonEvent* ContentsOpen::CachedResponseGetSummonEvent() {
+    return cachedSummonEvents->has_value() ? &**cachedSummonEvents : nullptr;
+}
+
+const vantel::ResponseGetPlayAbleRankingEvent* ContentsOpen::LastActiveEvent() {
+    return lastActiveEvent->has_value() ? &**lastActiveEvent : nullptr;
 }
 
 Task<> ContentsOpen::AsyncShowContentsPopup(std::vector<ContensOpenData> pContentsOpenList) {

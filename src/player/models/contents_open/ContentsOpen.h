@@ -13,7 +13,9 @@ struct UpdateUserExpEventData;
 
 namespace vantel {
 struct ContentsOpenInfo;
-}
+struct ResponseGetSummonEvent;
+struct ResponseGetPlayAbleRankingEvent;
+}  // namespace vantel
 
 /// Announces each content once, when it opens by the stage reached, the level or the VIP level: it marks it
 /// as announced, gives it a red dot until its screen is opened, and shows the contents-open popup when the
@@ -37,6 +39,16 @@ public:
     static void ShowContentsPopupWorldBattleField();
     static void ShowLuckyPigEventContentsPopup();
     static void ShowFishingEventContentsPopup(int eventId);
+
+    /// Announces each running summon event once, with its banner; one that has not begun or is over is
+    /// recorded all the same. Nothing when the list cannot be had.
+    static Task<> AsyncShowSummonEventContentsPopup();
+    /// Announces each playable ranking event once, under the content row that lists it.
+    static Task<> AsyncShowRankingEventContentsPopup();
+
+    /// The lists that the last announcements read, if any.
+    static const vantel::ResponseGetSummonEvent* CachedResponseGetSummonEvent();
+    static const vantel::ResponseGetPlayAbleRankingEvent* LastActiveEvent();
 
     static Task<> AsyncShowContentsPopup(std::vector<ContensOpenData> pContentsOpenList);
     static Task<> AsyncShowContentsPopupIfNotExist(std::vector<ContensOpenData> pContentsOpenList,

@@ -25,6 +25,12 @@ public:
         ContentsOpen::ShowContentsPopup(popups);
     }
 
+    void ShowSummonEventContentsPopup() override {
+        Task<> announcing = ContentsOpen::AsyncShowSummonEventContentsPopup();
+    }
+    void ShowRankingEventContentsPopup() override {
+        Task<> announcing = ContentsOpen::AsyncShowRankingEventContentsPopup();
+    }
     void ShowWorldBattleFieldContentsPopup() override { ContentsOpen::ShowContentsPopupWorldBattleField(); }
     void ShowLuckyPigContentsPopup() override { ContentsOpen::ShowLuckyPigEventContentsPopup(); }
     void ShowFishingEventContentsPopup(int eventId) override {

@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/graphics/Sprite.h"
 #include "player/services/PlayerServices.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/types/DemonTownBuildingType.h"
 
 namespace ember {
 
-/// One content of a popup request. The banner and name are for the screen; the rules leave them empty.
+/// One content of a popup request. Only an event has a banner and a name; a fixed content shows its row.
 struct ContensOpenData {
     ember::ContentsOpenType ContentsOpenType{};
-    std::string ContentsBanner;
+    Sprite ContentsBanner;
     std::string ContentsName;
 };
 
