@@ -118,6 +118,8 @@ Task<> UIAwakeningReplacePopup::AwakeningRoutine(std::shared_ptr<Player::BeastDe
     SlotRecord res = co_await BeastDemon::AsyncAwakeningBeastDemon(cache->PkId(), isExtra, slotNumber);
     if (res.IsSuccess()) {
         TakeRecord(res);
+        // An empty slot takes its first roll at once, so the worn beast demon's stats may have changed.
+        RebuildWornStats();
         BeastDemon::StatusCache->UpdateAwakeningCount(res.awakeningCount);
         // The server has taken the same price already; this keeps the bag's count in step with it.
         const vantel::BeastDemonAwakeningData& row = *cache->AwakeningData();
@@ -149,14 +151,18 @@ Task<> UIAwakeningReplacePopup::ReplaceRoutine(std::shared_ptr<Player::BeastDemo
     if (res.IsSuccess()) {
         res.candidateAbility.reset();
         TakeRecord(res);
-        const std::shared_ptr<Player::BeastDemonCache>& worn = *BeastDemon::EquipBeastDemonCache;
-        User().Companions().UpdateBeastDemonData(worn ? worn->ServerData() : std::nullopt,
-                                                 User().Companions().BeastDemoncCollections());
-        User().TotalStats().UpdateUserBattlePower(true);
+        RebuildWornStats();
         BeastDemon::OnChangeBeastDemon();
         UINoticeManager::ShowDefaultNotice(REPLACED_TEXT);
     }
     RefreshUI();
+}
+
+void UIAwakeningReplacePopup::RebuildWornStats() {
+    const std::shared_ptr<Player::BeastDemonCache>& worn = *BeastDemon::EquipBeastDemonCache;
+    User().Companions().UpdateBeastDemonData(worn ? worn->ServerData() : std::nullopt,
+                                             User().Companions().BeastDemoncCollections());
+    User().TotalStats().UpdateUserBattlePower(true);
 }
 
 void UIAwakeningReplacePopup::TakeRecord(SlotRecord record) {

@@ -39,6 +39,8 @@ private:
     Task<> ReplaceRoutine(std::shared_ptr<Player::BeastDemonCache> cache, int slotNumber, bool isExtra);
     /// Takes a record the server returned for the popup's slot into the popup and the beast demon.
     void TakeRecord(SlotRecord record);
+    /// The beast demon stats and the battle power, from the worn beast demon as it now stands.
+    void RebuildWornStats();
     int Element() const;
 
     Ref<UIButton> _buttonReplace;

@@ -204,22 +204,35 @@ const vantel::BeastDemonReplaceData* UIBeastDemonPromotePanel::ReplaceRow() cons
 void UIBeastDemonPromotePanel::RefreshUI(bool reset) {
     ShowVisibility();
     _textTitle->SetText(TITLE_TEXT);
-    if (curTabType == TabType::Replace) {
+    const bool replace = curTabType == TabType::Replace;
+    _curGrade = replace ? REPLACE_GRADE : FIRST_LISTED_GRADE + static_cast<int>(curTabType);
+    ListBeastDemons();
+    if (replace) {
         _textTitle->SetText(REPLACE_TITLE_TEXT);
-        _curGrade = REPLACE_GRADE;
         ShowReplaceModel();
     } else {
-        _curGrade = FIRST_LISTED_GRADE + static_cast<int>(curTabType);
         SetMaterIal(reset);
     }
     SetDescText();
-    _beastDemonCaches = BeastDemonMaterials::FreeOfGrade(_curGrade);
-    if (curTabType == TabType::Replace) {
-        std::erase_if(_beastDemonCaches,
-                      [](const std::shared_ptr<BeastDemonCache>& cache) { return cache->StarGrade() != 0; });
-    }
     _goEmpty->SetActive(_beastDemonCaches.empty());
     _listView->Refresh(false);
+}
+
+void UIBeastDemonPromotePanel::ListBeastDemons() {
+    _beastDemonCaches = BeastDemonMaterials::FreeOfGrade(_curGrade);
+    if (curTabType != TabType::Replace) {
+        return;
+    }
+    std::erase_if(_beastDemonCaches,
+                  [](const std::shared_ptr<BeastDemonCache>& cache) { return cache->StarGrade() != 0; });
+    // The choice outlives the panel; once worn, set in a preset or promoted elsewhere it is no longer
+    // offered.
+    const auto listed = [this](const std::shared_ptr<BeastDemonCache>& cache) {
+        return cache->PkId() == _selectChache->PkId();
+    };
+    if (_selectChache && std::ranges::none_of(_beastDemonCaches, listed)) {
+        _selectChache = nullptr;
+    }
 }
 
 void UIBeastDemonPromotePanel::ShowVisibility() {

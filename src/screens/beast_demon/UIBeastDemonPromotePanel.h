@@ -70,6 +70,8 @@ private:
     void ShowVisibility();
     void SetMaterIal(bool reset);
     void SetDescText();
+    /// The free beast demons of the tab's grade; the replace tab's choice only while it is among them.
+    void ListBeastDemons();
     void ShowReplaceModel();
     void OnUpdateBeastDemonList(int index, ViewBeastDemonSlot& view);
     Task<> PromoteRoutine(int promoteDataId, std::vector<std::vector<int>> materials);

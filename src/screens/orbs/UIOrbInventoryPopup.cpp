@@ -4,6 +4,8 @@
 
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
+#include "player/models/orbs/Orb.h"
+#include "player/models/orbs/OrbCache.h"
 #include "player/ports/OrbScreens.h"
 #include "screens/orbs/ViewOrbSlot.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -50,8 +52,14 @@ void UIOrbInventoryPopup::Open(OrbEquipType orbEquipType, int equipId, int equip
     RefreshUI();
 }
 
+const UIOrbInventoryPopup::OrbList& UIOrbInventoryPopup::HeldOrbs() const {
+    // What the target holds now: an orb taken off from this picker frees its kind again.
+    Player::OrbSlots* holder = Orb::FindHolder(_orbEquipType, _equipId, _equipPkId);
+    return holder ? holder->EquipOrbs() : _equipOrbCaches;
+}
+
 bool UIOrbInventoryPopup::CheckedEquipOrbType(const OrbCache& orbCache) const {
-    return std::ranges::none_of(_equipOrbCaches,
+    return std::ranges::none_of(HeldOrbs(),
                                 [&](const auto& held) { return held->OrbType() == orbCache.OrbType(); });
 }
 

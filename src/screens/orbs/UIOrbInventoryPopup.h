@@ -31,6 +31,8 @@ protected:
     void OnClose() override;
 
 private:
+    /// The orbs the target holds, as its cache has them; the list given at opening without one.
+    const OrbList& HeldOrbs() const;
     bool IsOnThisSlot(const Player::OrbCache& orb) const;
     void OnUpdateOrb(int index, ViewOrbSlot& slot);
     int OnGetOrbCount() const { return static_cast<int>(_orbCaches.size()); }

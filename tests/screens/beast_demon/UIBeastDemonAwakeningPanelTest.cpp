@@ -6,7 +6,10 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/server_companions/CompanionRules.h"
+#include "player/rules/stats/TotalStatRules.h"
 #include "screens/beast_demon/UIAwakeningReplacePopup.h"
 #include "screens/beast_demon/UIBeastDemonAwakeningChancePopup.h"
 #include "screens/beast_demon/UIBeastDemonAwakeningPanel.h"
@@ -172,6 +175,27 @@ TEST_F(UIBeastDemonAwakeningPanelTest, TheClientPaysOnlyAfterTheServerAwakenedAn
     EXPECT_FALSE(slot->candidateAbility.has_value());
     EXPECT_EQ(LastNotice(), "Replaced");
     EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIBeastDemonAwakeningPanelTest, AnAwakeningThatFillsAnEmptySlotOfTheWornBeastDemonCountsAtOnce) {
+    vantel::ResponseGetBeastDemonList worn = Json::Parse<vantel::ResponseGetBeastDemonList>(HELD);
+    worn.beastDemon[0].isEquipped = true;
+    worn.equippedBeastDemon = worn.beastDemon[0];
+    Player::BeastDemon::Init(worn, {});
+    const StatMap& stats = user.StatsOf(StatSource::BEAST_DEMON);
+    const double before = stats[StatType::MOD_STR];
+    user.Items().AddItemCount(PRICE_ID, PRICE, LogSourceType::item_use);
+    UIAwakeningReplacePopup& popup = OpenSlot(1, true);
+    // An empty slot takes the roll at once, as the equipped ability.
+    network->Answer(AWAKEN_URL, R"({"awakeningCount": 5, "equippedAbility":
+        {"grade": 1, "elementType": 1, "effectTypeIndex": 0, "effectValue": 1.5, "isEquipped": true}})");
+    popup.OnClickAwakening();
+    StepSeconds(0.3);
+    EXPECT_DOUBLE_EQ(stats[StatType::MOD_STR], before + 1.5);
+    const double live = user.Records().userStatInfo.UserPower;
+    user.Companions().UpdateBeastDemonData((*Player::BeastDemon::EquipBeastDemonCache)->ServerData(),
+                                           user.Companions().BeastDemoncCollections());
+    EXPECT_DOUBLE_EQ(live, user.TotalStats().UpdateUserBattlePower(false));
 }
 
 TEST_F(UIBeastDemonAwakeningPanelTest, TheChanceTabsRunFromTheLowestGradesMinimumToTheHighestsMaximum) {

@@ -191,6 +191,26 @@ TEST_F(UIBeastDemonPromotePanelTest, TheBeastDemonChosenForReplaceIsMarkedUntilI
     EXPECT_FALSE(marked());
 }
 
+TEST_F(UIBeastDemonPromotePanelTest, AReplaceChoiceThatIsNoLongerListedIsDroppedAtTheNextOpening) {
+    Player::BeastDemon::Init(
+        Json::Parse<vantel::ResponseGetBeastDemonList>(
+            R"({"beastDemon":[{"pkId":21,"beastDemonId":2,"beastDemonType":1,"grade":5}]})"),
+        {});
+    UIBeastDemonPromotePanel& panel = OpenPanel();
+    panel.OnTabBtnClick(static_cast<int>(UIBeastDemonPromotePanel::TabType::Replace));
+    panel.OnClickBeastDemon(0);
+    panel.OnBackBtnClick();
+    StepSeconds(0.3);
+    // Worn since: the replace tab no longer offers it.
+    Player::BeastDemon::ObtainBeastDemonPkIdMap->At(21)->UpdateEquipData(true);
+    OpenPanel();
+    EXPECT_THAT(panel.Listed(), IsEmpty());
+    panel.OnClickReplace();
+    EXPECT_EQ(LastNotice(), "Choose a beast demon to replace.");
+    StepSeconds(0.3);
+    EXPECT_TRUE(Node::FindComponents<UIConfirmPopup>().empty());
+}
+
 TEST_F(UIBeastDemonPromotePanelTest, TheBulkPromotionOffersOnlyFreeBeastDemonsOnceEach) {
     Ref<UIBeastDemonCombineAllPopup> popup = UIManagedPanel::Get<UIBeastDemonCombineAllPopup>();
     popup->Open();

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
@@ -166,7 +168,12 @@ TEST_F(UIOrbInfoPopupTest, ThePickerListsTheSlotsOwnOrbFirstAndNoFreeOrbOfAKindT
     EXPECT_EQ(picker.Listed()[0], Owned(3));
     EXPECT_EQ(picker.Listed()[1], Owned(1));
 
-    Orb::OpenOrbInventoryPopUp(OrbEquipType::Wing, WING, 1, -1, {Owned(3), Owned(1)});
+    // Another slot: the free orb of the held kind stays out; once the other kind is set elsewhere, nothing is
+    // left.
+    Orb::OpenOrbInventoryPopUp(OrbEquipType::Wing, WING, 1, -1, {Owned(3)});
+    Step();
+    EXPECT_THAT(picker.Listed(), testing::ElementsAre(Owned(1)));
+    Owned(1)->UpdateIsEquipped(true, static_cast<int>(OrbEquipType::Wing), WING + 1, 0, -1);
     Step();
     EXPECT_TRUE(picker.Listed().empty());
     EXPECT_TRUE(Node::FindComponents<UIOrbInventoryPopup>()
@@ -174,6 +181,25 @@ TEST_F(UIOrbInfoPopupTest, ThePickerListsTheSlotsOwnOrbFirstAndNoFreeOrbOfAKindT
                     ->GetNode()
                     .FindDescendant("_textEmpty")
                     ->ActiveInHierarchy());
+}
+
+TEST_F(UIOrbInfoPopupTest, AnOrbUnequippedFromThePickerIsOfferedAgainWithItsKind) {
+    Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(R"({"orbList":[
+        {"orbPkId":2,"orbId":1,"equippedObjectType":-1,"setEffectId":-1},
+        {"orbPkId":3,"orbId":1,"equippedObjectType":1,"equippedObjectId":1,"equippedPositionIndex":0,
+         "setEffectId":-1}]})"));
+    Orb::OpenOrbInventoryPopUp(OrbEquipType::Wing, WING, 0, -1, {Owned(3)});
+    Step();
+    const UIOrbInventoryPopup& picker = *Node::FindComponents<UIOrbInventoryPopup>().front();
+    ASSERT_EQ(picker.Listed().size(), 1u);
+    UIOrbInfoPopup& popup = OpenOn(Owned(3), /*slot=*/0);
+    network->Answer("/orb/7/unequip", R"({"successCode":0})");
+    popup.OnClickUnEquip();
+    StepSeconds(0.5);
+    ASSERT_FALSE(Owned(3)->IsEquipped());
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(picker));
+    // The slot is empty now: both orbs of the kind may go into it.
+    EXPECT_EQ(picker.Listed().size(), 2u);
 }
 
 }  // namespace
