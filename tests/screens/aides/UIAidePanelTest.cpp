@@ -10,6 +10,7 @@
 #include "player/rules/potions/PotionRules.h"
 #include "screens/aides/UIAidePanel.h"
 #include "screens/aides/UIAidePanelPotionPage.h"
+#include "screens/aides/UIArtifactInfoPopup.h"
 #include "screens/aides/UIArtifactSlots.h"
 #include "screens/foods/UIFoodInfoPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -31,6 +32,7 @@ constexpr int PURSE = 10'000;
 constexpr int FIRST_POTIONS = 1;
 constexpr size_t POTION_TAB = 2;
 constexpr TextId TRIES_TEXT{10577};
+constexpr TextId POLISHING_CHANCE_TEXT{9649};
 
 class UIAidePanelTest : public UITest {
 protected:
@@ -116,6 +118,29 @@ TEST_F(UIAidePanelTest, APotionTryWhoseWalkACoveringWindowCutShortLeavesThePageF
     EXPECT_EQ(WordsOf("RemainCountText"), Localization::Dev(TRIES_TEXT, tries - 1));
     Tap("UpgradeBtn");
     EXPECT_EQ(user.Potions().GetRemainPotionUpgradeTryCount(FIRST_POTIONS), tries - 2);
+}
+
+TEST_F(UIAidePanelTest, ThePolishingChanceReadsInWholePercents) {
+    const int64_t artifact = TableManager::ArtifactInfoTable().Values().front().Id;
+    user.Artifacts().AddArtifact(artifact);
+    const Ref<UIArtifactInfoPopup> popup = PushPanel<UIArtifactInfoPopup>();
+    popup->SetInfoUI(artifact);
+    Step();
+    // Polishing is the last of the tabs.
+    const std::vector<UITabButton*> tabs = popup->GetNode().GetComponentsInChildren<UITabButton>();
+    Input::InjectTap(RectTransform::Of(tabs.back()->GetNode()).WorldRect().Center());
+    Step();
+
+    struct Case {
+        int polishing;
+        int percent;
+    };
+    for (const Case c : {Case{0, 100}, Case{1, 90}, Case{3, 70}, Case{9, 10}}) {
+        user.Records().artifactMap.At(artifact).PolishingLevel = c.polishing;
+        popup->SetInfoUI(artifact);
+        EXPECT_EQ(WordsOf("PolishingChanceText"), Localization::Dev(POLISHING_CHANCE_TEXT, c.percent))
+            << c.polishing;
+    }
 }
 
 TEST_F(UIAidePanelTest, TheCopiesAnArtifactHoldsTowardsAStepAreGrouped) {
