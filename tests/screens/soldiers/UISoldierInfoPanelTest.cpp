@@ -1,3 +1,4 @@
+#include "core/texts/Localization.h"
 #include "engine/base/Errors.h"
 #include "engine/platform/Preferences.h"
 #include "player/UserInfoManager.h"
@@ -7,6 +8,8 @@
 #include "player/rules/soldiers/SoulStoneRules.h"
 #include "screens/soldiers/UISoldierInfoPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/SoldierRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -53,6 +56,16 @@ TEST_F(UISoldierInfoPanelTest, TheFirstOpeningGrantsTheFirstSoldierAndAStrangerF
     PressBack();
     Preferences::SetInt(SOLDIER_KEY, static_cast<int>(SECOND_SOLDIER));
     EXPECT_EQ(Open()->CurSoldierId(), FIRST_SOLDIER);
+}
+
+TEST_F(UISoldierInfoPanelTest, ASoldierWhoseRowIsGoneFallsBackToTheFirst) {
+    constexpr int64_t RETIRED_SOLDIER = 99;
+    user.Soldiers().AddSoldier(RETIRED_SOLDIER);
+    Preferences::SetInt(SOLDIER_KEY, static_cast<int>(RETIRED_SOLDIER));
+    Ref<UISoldierInfoPanel> panel;
+    EXPECT_NO_THROW(panel = Open());
+    EXPECT_EQ(panel->CurSoldierId(), FIRST_SOLDIER);
+    EXPECT_EQ(WordsOf("NameText"), Localization::Dev(TableManager::SoldierInfoTable()[FIRST_SOLDIER].Name));
 }
 
 TEST_F(UISoldierInfoPanelTest, TheRightArrowStopsAtASoldierNotYetOwned) {
