@@ -728,6 +728,10 @@ void UISoldierInfoPanel::OnSoldierSlotClick(UISoldierSlot& slot) {
         return;
     }
     SelectSoldier(slot.CurSoldierId);
+    // As the arrows do: the stone shown must be one of this soldier's.
+    if (curTabType == TabType::SOULSTONE) {
+        AfterTabBtnClick(TabType::SOULSTONE);
+    }
     RefreshUI(true);
 }
 

@@ -7,6 +7,8 @@
 #include "player/rules/soldiers/SoldierRules.h"
 #include "player/rules/soldiers/SoulStoneRules.h"
 #include "screens/soldiers/UISoldierInfoPanel.h"
+#include "screens/soldiers/UISoldierListPopup.h"
+#include "screens/soldiers/UISoulStoneSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SoldierRows.h"
@@ -126,6 +128,24 @@ TEST_F(UISoldierInfoPanelTest, ChangingSoldierOnTheSoulStoneTabStartsOnItsFirstS
     Tap("_uiButtonRight");
     EXPECT_EQ(panel->CurSoldierId(), SECOND_SOLDIER);
     EXPECT_EQ(panel->CurSoulStoneId(), SECOND_SOLDIERS_FIRST_STONE);
+}
+
+TEST_F(UISoldierInfoPanelTest, ChoosingASoldierFromTheListOnTheSoulStoneTabStartsOnItsFirstStone) {
+    user.Soldiers().AddSoldier(FIRST_SOLDIER);
+    user.Soldiers().AddSoldier(SECOND_SOLDIER);
+    const Ref<UISoldierInfoPanel> panel = Open();
+    panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::SOULSTONE));
+    Tap("soldierListBtn");
+    for (UISoldierSlot* card : Node::FindComponents<UISoldierSlot>()) {
+        if (card->CurSoldierId == SECOND_SOLDIER) {
+            card->OnSlotClick();
+            break;
+        }
+    }
+    Step();
+    ASSERT_EQ(panel->CurSoldierId(), SECOND_SOLDIER);
+    EXPECT_EQ(panel->CurSoulStoneId(), SECOND_SOLDIERS_FIRST_STONE);
+    EXPECT_EQ(Shown("SoulStoneSlot").GetComponent<UISoulStoneSlot>()->Id, SECOND_SOLDIERS_FIRST_STONE);
 }
 
 TEST_F(UISoldierInfoPanelTest, AutoEquipTakesTheStrongerPieceAndCanLeaveAWornSlot) {
