@@ -1,6 +1,9 @@
+#include <cmath>
+
 #include "core/texts/Localization.h"
 #include "engine/base/Errors.h"
 #include "engine/platform/Preferences.h"
+#include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
@@ -146,6 +149,19 @@ TEST_F(UISoldierInfoPanelTest, ChoosingASoldierFromTheListOnTheSoulStoneTabStart
     ASSERT_EQ(panel->CurSoldierId(), SECOND_SOLDIER);
     EXPECT_EQ(panel->CurSoulStoneId(), SECOND_SOLDIERS_FIRST_STONE);
     EXPECT_EQ(Shown("SoulStoneSlot").GetComponent<UISoulStoneSlot>()->Id, SECOND_SOLDIERS_FIRST_STONE);
+}
+
+TEST_F(UISoldierInfoPanelTest, TheDiagonalsMarkStandsAtAnEndOfTheDiagonalItCounts) {
+    const Ref<UISoldierInfoPanel> panel = Open();
+    panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::TRAIT));
+    Step();
+    // The line of slots 4, 14, 16 and 10 runs from the top right corner to the bottom left one.
+    const auto centre = [](std::string_view name) {
+        return RectTransform::Of(Shown(name)).WorldRect().Center();
+    };
+    const auto distance = [](Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    const Vector2 mark = centre("m21");
+    EXPECT_LT(distance(mark, centre("o10")), distance(mark, centre("o7")));
 }
 
 TEST_F(UISoldierInfoPanelTest, AutoEquipTakesTheStrongerPieceAndCanLeaveAWornSlot) {
