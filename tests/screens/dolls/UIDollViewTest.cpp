@@ -86,6 +86,19 @@ TEST_F(UIDollViewTest, TheButtonShowsThePriceThatComposingAllCharges) {
     EXPECT_EQ(Gold(), 0);
 }
 
+TEST_F(UIDollViewTest, AfterComposingInTheInfoPopupTheButtonShowsThePriceLeft) {
+    user.Dolls().AddDoll(101, 5);
+    user.Items().SetItem(GOLD, 2 * GRADE_ONE_COST);
+    view->UpdateDefaultDollUI(false);
+    ASSERT_EQ(WordsOf("cost", &Shown("ComposeAllBtn")), CommonUI::GetCostText(GRADE_ONE_COST));
+
+    Tap("UIDollSlot");
+    Tap("UpgradeBtn");
+    ASSERT_EQ(CopiesOf(102), 1);
+    PressBack();
+    EXPECT_EQ(WordsOf("cost", &Shown("ComposeAllBtn")), CommonUI::GetCostText(0));
+}
+
 TEST_F(UIDollViewTest, ComposingAllForLessThanTheWholeChainChangesNothing) {
     user.Dolls().AddDoll(101, 5);
     user.Dolls().AddDoll(102, 4);
