@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "core/math/Chance.h"
 #include "core/resources/ResourceManager.h"
@@ -207,6 +208,25 @@ void UIAidePanelPotionPage::OnCreate() {
     }
     StatListView->Init<UIDefaultStatSlot>(this, &UIAidePanelPotionPage::OnUpdateStat,
                                           &UIAidePanelPotionPage::sortedStatTextList);
+}
+
+void UIAidePanelPotionPage::OnEnable() {
+    if (std::exchange(isWalkCutShort, false)) {
+        RefreshUI();
+    }
+}
+
+// Hiding the page stops its walk. The try took place already, so the run ends as after its last step, or the
+// page would refuse every action from then on.
+void UIAidePanelPotionPage::OnDisable() {
+    if (!std::exchange(isUpgrading, false)) {
+        return;
+    }
+    isWalkCutShort = true;
+    // The scene may be closing, with the player gone first.
+    if (UserInfoManager* user = UserInfoManager::Find()) {
+        user->TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+    }
 }
 
 void UIAidePanelPotionPage::SetUI() {

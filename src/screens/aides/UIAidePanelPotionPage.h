@@ -58,6 +58,8 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     enum class StepKind {
@@ -99,6 +101,8 @@ private:
     std::vector<int> groupNoList;
     std::vector<std::string> sortedStatTextList;
     bool isUpgrading = false;
+    /// A walk was cut short while the page was hidden, so what it shows is a step of it.
+    bool isWalkCutShort = false;
     int _totalStatDataCount = 0;
     std::string _potionName;
     RoutineSlot upgradeRoutine;

@@ -262,7 +262,8 @@ void UIArtifactInfoPopup::RefreshPolishingUI() {
         !TableManager::ItemInfoTable().GetValue(GameVariables::PolishingArtifactCostId)) {
         return;
     }
-    const double percent = static_cast<double>(Artifacts().GetPolishingArtifactChance(ArtifactId)) * 100;
+    // Kept a float: widened to a double, a chance of 0.9 would read 89.9999976158142.
+    const float percent = Artifacts().GetPolishingArtifactChance(ArtifactId) * 100;
     PolishingChanceText->SetText(Localization::Dev(CHANCE_TEXT, percent));
     MaterialArtifactSlot->SetUI(ArtifactId, nullptr);
     MaterialArtifactSlot->SetUseCountText(GameVariables::NeedArtifactCountForPolishingArtifact);

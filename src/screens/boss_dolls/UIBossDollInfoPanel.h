@@ -87,6 +87,8 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
@@ -179,6 +181,8 @@ private:
     int abilityPageIndex = 0;
     OrderedMap<StatType, int> abilityOptionMap;
     RoutineSlot autoResetAbilityRoutine;
+    /// The loop was stopped while the panel was hidden, so its page still reads as if it ran.
+    bool isLoopCutShort = false;
     ItemType curEquipmentTabType = ItemType::SPECIAL;
     std::vector<UserEquipmentInfo*> sortedEquipmentList;
     OrderedSet<int64_t> equippedEquipmentDBkeySet;

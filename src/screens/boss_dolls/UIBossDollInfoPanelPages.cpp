@@ -1,5 +1,6 @@
 // The PASSIVE and ABILITY_1 pages of the boss doll panel.
 #include <algorithm>
+#include <utility>
 
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
@@ -330,6 +331,22 @@ void UIBossDollInfoPanel::OnResetAbilityBtnClick() {
         return;
     }
     ResetAbility();
+}
+
+void UIBossDollInfoPanel::OnEnable() {
+    if (std::exchange(isLoopCutShort, false) && curTabType == TabType::ABILITY_1) {
+        RefreshAbilityUI(false);
+    }
+}
+
+// Hiding the panel stops its routines. A loop that stopped so must not count as running, or the panel would
+// refuse its tabs and its back button from then on.
+void UIBossDollInfoPanel::OnDisable() {
+    if (autoResetAbilityRoutine) {
+        autoResetAbilityRoutine.StopAndClear();
+        isLoopCutShort = true;
+    }
+    UIManagedPanel::OnDisable();
 }
 
 void UIBossDollInfoPanel::StartAutoReset() {

@@ -7,6 +7,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/texts/Localization.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
@@ -273,15 +274,20 @@ void UIBossDollSlotUpgradePopup::RunUpgrade() {
         UINoticeManager::ShowDefaultNotice(NOTHING_TO_UPGRADE_TEXT);
         return;
     }
-    ItemRules& items = User().Items();
+    // A bundle may list an item twice, and then it is paid for both.
+    OrderedMap<int64_t, Decimal> price;
     for (const vantel::MailBundleDto& material : mailBundleDtos) {
-        if (!items.CheckItemEnough(material.itemId, Decimal(material.itemCount))) {
+        price[material.itemId] += Decimal(material.itemCount);
+    }
+    ItemRules& items = User().Items();
+    for (const auto& [itemId, count] : price) {
+        if (!items.CheckItemEnough(itemId, count)) {
             UINoticeManager::ShowDefaultNotice(NOT_ENOUGH_MATERIAL_TEXT);
             return;
         }
     }
-    for (const vantel::MailBundleDto& material : mailBundleDtos) {
-        items.SetItem(material.itemId, items.GetItemCount(material.itemId) - Decimal(material.itemCount));
+    for (const auto& [itemId, count] : price) {
+        items.SetItem(itemId, items.GetItemCount(itemId) - count);
     }
 
     const vantel::BossDollEquipmentSlotUpgradeData row = *upgradeData;

@@ -173,6 +173,8 @@ void UIDollInfoPopup::OnUpgradeBtnClick() {
         return;
     }
     User().Items().UseItem(GameVariables::GoldItemId, cost, LogSourceType::doll);
+    // The summoned doll's stats grow with its level.
+    User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
     RefreshUI(false);
     UINoticeManager::ShowDollNotice(DollId, Localization::Dev(UPGRADED_TEXT, dolls.GetDollLevel(DollId)));
 }

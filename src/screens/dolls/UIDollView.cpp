@@ -156,7 +156,8 @@ void UIDollView::UpdateDefaultDollUI(bool reset) {
 }
 
 void UIDollView::AfterDollUpgrade() {
-    DollListView->Refresh(false);
+    // What the popup composed changes the price of composing all too.
+    UpdateDefaultDollUI(false);
 }
 
 void UIDollView::OnDollSlotClick(UIDollSlot& slot) {

@@ -284,7 +284,9 @@ void UISoldierInfoPanel::SetUI() {
 void UISoldierInfoPanel::SetDefaultSoldierId() {
     if (Preferences::HasKey(SOLDIER_KEY)) {
         curSoldierId = Preferences::GetInt(SOLDIER_KEY);
-        if (!Soldiers().HasSoldier(curSoldierId)) {
+        // A soldier whose row a later table dropped could not be shown, and would be shown at every opening.
+        if (!Soldiers().HasSoldier(curSoldierId) ||
+            !TableManager::SoldierInfoTable().GetValue(curSoldierId)) {
             curSoldierId = GameVariables::DefaultSoldierId;
         }
     } else if (curSoldierId == 0) {
@@ -318,6 +320,9 @@ void UISoldierInfoPanel::RefreshUI(bool reset) {
             return;
         }
         Soldiers().AddSoldier(curSoldierId);
+    }
+    if (!TableManager::SoldierInfoTable().TryGetValue(curSoldierId)) {
+        return;
     }
     switch (curTabType) {
         case TabType::INFO:
@@ -723,6 +728,10 @@ void UISoldierInfoPanel::OnSoldierSlotClick(UISoldierSlot& slot) {
         return;
     }
     SelectSoldier(slot.CurSoldierId);
+    // As the arrows do: the stone shown must be one of this soldier's.
+    if (curTabType == TabType::SOULSTONE) {
+        AfterTabBtnClick(TabType::SOULSTONE);
+    }
     RefreshUI(true);
 }
 

@@ -1,11 +1,18 @@
+#include "core/texts/Localization.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/aides/AideRules.h"
 #include "player/rules/aides/ArtifactRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/potions/PotionRules.h"
 #include "screens/aides/UIAidePanel.h"
+#include "screens/aides/UIAidePanelPotionPage.h"
+#include "screens/aides/UIArtifactInfoPopup.h"
 #include "screens/aides/UIArtifactSlots.h"
+#include "screens/foods/UIFoodInfoPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -13,6 +20,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UITabButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -21,6 +29,10 @@ namespace {
 constexpr int64_t BLOOD = GameVariables::LevelUpAideCostId;
 constexpr int64_t FIRST_AIDE = 1;
 constexpr int PURSE = 10'000;
+constexpr int FIRST_POTIONS = 1;
+constexpr size_t POTION_TAB = 2;
+constexpr TextId TRIES_TEXT{10577};
+constexpr TextId POLISHING_CHANCE_TEXT{9649};
 
 class UIAidePanelTest : public UITest {
 protected:
@@ -52,6 +64,13 @@ protected:
         return {};
     }
 
+    UIAidePanelPotionPage& ShowPotions() {
+        const std::vector<UITabButton*> tabs = Node::FindComponents<UITabButton>();
+        Input::InjectTap(RectTransform::Of(tabs.at(POTION_TAB)->GetNode()).WorldRect().Center());
+        Step();
+        return *Node::FindComponents<UIAidePanelPotionPage>().at(0);
+    }
+
     int Level() const { return user.Aides().GetAideLevel(FIRST_AIDE); }
     Decimal Blood() const { return user.Items().GetItemCount(BLOOD); }
 
@@ -79,6 +98,49 @@ TEST_F(UIAidePanelTest, BackFromAnAidesPageReturnsToTheList) {
     EXPECT_NO_THROW(Shown("TabObj"));
     PressBack();
     EXPECT_FALSE(UIPanelStackManager::Instance().IsPanelExist());
+}
+
+TEST_F(UIAidePanelTest, APotionTryWhoseWalkACoveringWindowCutShortLeavesThePageFree) {
+    if (!user.Potions().HasPotionGroup(FIRST_POTIONS)) {
+        user.Potions().AddPotionData(FIRST_POTIONS);
+    }
+    user.Items().SetItem(GameVariables::UpgradePotionCostId, PURSE);
+    UIAidePanelPotionPage& page = ShowPotions();
+    const int tries = user.Potions().GetRemainPotionUpgradeTryCount(FIRST_POTIONS);
+    Tap("UpgradeBtn");
+    ASSERT_TRUE(page.IsUpgrading(false));
+
+    PushPanel<UIFoodInfoPanel>();
+    Step();
+    PopPanel();
+    Step();
+    EXPECT_FALSE(page.IsUpgrading(false));
+    EXPECT_EQ(WordsOf("RemainCountText"), Localization::Dev(TRIES_TEXT, tries - 1));
+    Tap("UpgradeBtn");
+    EXPECT_EQ(user.Potions().GetRemainPotionUpgradeTryCount(FIRST_POTIONS), tries - 2);
+}
+
+TEST_F(UIAidePanelTest, ThePolishingChanceReadsInWholePercents) {
+    const int64_t artifact = TableManager::ArtifactInfoTable().Values().front().Id;
+    user.Artifacts().AddArtifact(artifact);
+    const Ref<UIArtifactInfoPopup> popup = PushPanel<UIArtifactInfoPopup>();
+    popup->SetInfoUI(artifact);
+    Step();
+    // Polishing is the last of the tabs.
+    const std::vector<UITabButton*> tabs = popup->GetNode().GetComponentsInChildren<UITabButton>();
+    Input::InjectTap(RectTransform::Of(tabs.back()->GetNode()).WorldRect().Center());
+    Step();
+
+    struct Case {
+        int polishing;
+        int percent;
+    };
+    for (const Case c : {Case{0, 100}, Case{1, 90}, Case{3, 70}, Case{9, 10}}) {
+        user.Records().artifactMap.At(artifact).PolishingLevel = c.polishing;
+        popup->SetInfoUI(artifact);
+        EXPECT_EQ(WordsOf("PolishingChanceText"), Localization::Dev(POLISHING_CHANCE_TEXT, c.percent))
+            << c.polishing;
+    }
 }
 
 TEST_F(UIAidePanelTest, TheCopiesAnArtifactHoldsTowardsAStepAreGrouped) {

@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include "core/texts/Localization.h"
+#include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/options/SavedOptions.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/boss_dolls/BossDollAbilityRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
@@ -13,6 +15,7 @@
 #include "screens/boss_dolls/UIBossDollInfoPanel.h"
 #include "screens/dolls/UIDollView.h"
 #include "screens/dolls/UIDollViewBossDollSlot.h"
+#include "screens/foods/UIFoodInfoPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -28,6 +31,9 @@ namespace ember {
 namespace {
 
 constexpr BossDollType DOLL = BossDollType::UNCOMMON;
+constexpr int UNREACHABLE_GRADE = 99;
+constexpr TextId AUTO_RESET_LABEL_TEXT{923027};
+constexpr TextId REROLL_LABEL_TEXT{10828};
 
 class UIBossDollInfoPanelTest : public UITest {
 protected:
@@ -116,6 +122,36 @@ TEST_F(UIBossDollInfoPanelTest, ThePassivesOpenAtTheirLevelWithTheLastOfTheChain
     Tap("PassiveLevelUpBtn");
     EXPECT_EQ(passives.GetBossDollPassiveLevel(DOLL, current), 1);
     EXPECT_EQ(user.Items().GetItemCount(row.LevelUpCostId), 0);
+}
+
+TEST_F(UIBossDollInfoPanelTest, ARerollLoopThatACoveringWindowStoppedLeavesThePanelFree) {
+    user.Items().SetItem(Heart(), 1);
+    ASSERT_TRUE(user.BossDolls().AddBossDoll(DOLL));
+    user.Items().SetItem(GameVariables::ResetBossDollAbilityCostId, 1'000'000);
+    // A target that no roll meets, so that the loop goes on until something stops it.
+    CommonGame::SaveAbilityOptionDataList(GameVariables::BossDollAbilityOptionKey,
+                                          {{.Type = StatType::MOD_POWER, .Grade = UNREACHABLE_GRADE}});
+    const Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
+    panel->SetUI(DOLL);
+    panel->OnTabBtnClick(static_cast<int>(UIBossDollInfoPanel::TabType::ABILITY_1));
+    Step();
+    for (const Text* label : Node::FindComponents<Text>()) {
+        if (label->PlainText() == Localization::Dev(AUTO_RESET_LABEL_TEXT)) {
+            Input::InjectTap(RectTransform::Of(label->GetNode()).WorldRect().Center());
+        }
+    }
+    Step();
+    Tap("ResetAbilityBtn");
+    ASSERT_TRUE(panel->IsAutoResetting(false));
+
+    PushPanel<UIFoodInfoPanel>();
+    Step();
+    UIPanelStackManager::Instance().PopPanel();
+    Step();
+    EXPECT_FALSE(panel->IsAutoResetting(false));
+    EXPECT_EQ(WordsOf("ResetAbilityBtn"), Localization::Dev(REROLL_LABEL_TEXT));
+    PressBack();
+    EXPECT_FALSE(panel->GetNode().ActiveInHierarchy());
 }
 
 TEST_F(UIBossDollInfoPanelTest, AnAbilityEntryShowsItsLockOnlyWhileItIsLocked) {

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
@@ -11,6 +12,7 @@
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/shared/ContentsRows.h"
+#include "tables/shared/CurrencyRows.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -52,12 +54,12 @@ protected:
     }
 
     /// One star of the first slot, at that chance and with that many tries before a sure one.
-    void UseRow(double successRates, int maxUpgradeCnt) {
+    void UseRow(double successRates, int maxUpgradeCnt, int materials = MATERIALS) {
         shared->bossDollEquipmentSlotUpgradeData.Replace({{.id = 1,
                                                            .bossDollType = vantel::BossDollType::UNCOMMON,
                                                            .itemType = static_cast<int>(SLOT),
                                                            .maxUpgradeCnt = maxUpgradeCnt,
-                                                           .requireMailBundleId = MATERIALS,
+                                                           .requireMailBundleId = materials,
                                                            .star = 0,
                                                            .successRates = successRates}});
     }
@@ -115,6 +117,30 @@ TEST_F(UIBossDollSlotUpgradePopupTest, AShortMaterialSpendsNothing) {
     EXPECT_EQ(user.Items().GetItemCount(DARK_STONE), STONES_PER_TRY - 1);
     EXPECT_EQ(user.Items().GetItemCount(GOLD), 100'000'000);
     EXPECT_TRUE(IsTextShown("You lack the materials."));
+}
+
+TEST_F(UIBossDollSlotUpgradePopupTest, AMaterialListedTwiceMustBeHeldForBoth) {
+    // A bundle of its own, since the others are read already.
+    std::vector<vantel::MailBundleData> bundles = shared->mailBundleData.Rows();
+    const int twice = static_cast<int>(bundles.size());
+    bundles.push_back({.id = twice,
+                       .bundleGroup = Format(
+                           R"([{{"itemId": {0}, "itemCount": {1}}}, {{"itemId": {0}, "itemCount": {1}}}])",
+                           DARK_STONE, STONES_PER_TRY),
+                       .isGroup = true});
+    shared->mailBundleData.Replace(std::move(bundles));
+    MailbundleManager::InitMailBundleCache(&shared->mailBundleData.Rows());
+    UseRow(100, 1, twice);
+    GiveMaterials(STONES_PER_TRY * 2 - 1, 0);
+    Upgrade(0);
+    EXPECT_EQ(Stars(), 0);
+    EXPECT_EQ(user.Items().GetItemCount(DARK_STONE), STONES_PER_TRY * 2 - 1);
+    UIPanelStackManager::Instance().PopPanel();
+
+    GiveMaterials(STONES_PER_TRY * 2, 0);
+    Upgrade(0);
+    EXPECT_EQ(Stars(), 1);
+    EXPECT_EQ(user.Items().GetItemCount(DARK_STONE), 0);
 }
 
 }  // namespace

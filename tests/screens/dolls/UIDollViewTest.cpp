@@ -2,6 +2,7 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/stats/TotalStatRules.h"
 #include "screens/dolls/UIDollInfoPopup.h"
 #include "screens/dolls/UIDollSlot.h"
 #include "screens/dolls/UIDollView.h"
@@ -15,6 +16,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
@@ -84,6 +86,19 @@ TEST_F(UIDollViewTest, TheButtonShowsThePriceThatComposingAllCharges) {
     EXPECT_EQ(Gold(), 0);
 }
 
+TEST_F(UIDollViewTest, AfterComposingInTheInfoPopupTheButtonShowsThePriceLeft) {
+    user.Dolls().AddDoll(101, 5);
+    user.Items().SetItem(GOLD, 2 * GRADE_ONE_COST);
+    view->UpdateDefaultDollUI(false);
+    ASSERT_EQ(WordsOf("cost", &Shown("ComposeAllBtn")), CommonUI::GetCostText(GRADE_ONE_COST));
+
+    Tap("UIDollSlot");
+    Tap("UpgradeBtn");
+    ASSERT_EQ(CopiesOf(102), 1);
+    PressBack();
+    EXPECT_EQ(WordsOf("cost", &Shown("ComposeAllBtn")), CommonUI::GetCostText(0));
+}
+
 TEST_F(UIDollViewTest, ComposingAllForLessThanTheWholeChainChangesNothing) {
     user.Dolls().AddDoll(101, 5);
     user.Dolls().AddDoll(102, 4);
@@ -123,6 +138,29 @@ TEST_F(UIDollViewTest, TheInfoPopupComposesOnlyWithFiveCopiesAndTheGold) {
     Tap("EquipBtn");
     EXPECT_TRUE(user.Dolls().IsEquippedDoll(101));
     EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UIDollViewTest, UpgradingTheSummonedLastDollRaisesTheBattlePowerShown) {
+    constexpr int64_t LAST_DOLL = 604;
+    PutRows(TableManager::DollInfoTable(), {{.Id = LAST_DOLL,
+                                             .IconResName = "gallery_gem",
+                                             .Grade = 6,
+                                             .Step = 4,
+                                             .StatType1 = StatType::ADD_POWER,
+                                             .StatValue1 = 100,
+                                             .StatValueUp1 = 50}});
+    user.Dolls().AddDoll(LAST_DOLL, GameVariables::NeedDollCountForUpgrade);
+    user.Dolls().EquipDoll(LAST_DOLL);
+    const double before = user.TotalStats().UpdateUserBattlePower(/*showNotice=*/false);
+    user.Items().SetItem(GOLD, 10'000'000);
+    Ref<UIDollInfoPopup> popup = PushPanel<UIDollInfoPopup>();
+    popup->SetUI(LAST_DOLL, 0, {&TableManager::DollInfoTable()[LAST_DOLL]});
+    Step();
+
+    Tap("UpgradeBtn");
+    ASSERT_EQ(user.Dolls().GetDollLevel(LAST_DOLL), 2);
+    EXPECT_GT(user.TotalStats().GetUserFinalPower(), before);
+    EXPECT_EQ(user.TotalStats().GetUserBattlePower(), user.TotalStats().GetUserFinalPower());
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
+#include <cmath>
+
+#include "core/texts/Localization.h"
 #include "engine/base/Errors.h"
 #include "engine/platform/Preferences.h"
+#include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/soldiers/SoldierRules.h"
 #include "player/rules/soldiers/SoulStoneRules.h"
 #include "screens/soldiers/UISoldierInfoPanel.h"
+#include "screens/soldiers/UISoldierListPopup.h"
+#include "screens/soldiers/UISoulStoneSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/SoldierRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -53,6 +61,16 @@ TEST_F(UISoldierInfoPanelTest, TheFirstOpeningGrantsTheFirstSoldierAndAStrangerF
     PressBack();
     Preferences::SetInt(SOLDIER_KEY, static_cast<int>(SECOND_SOLDIER));
     EXPECT_EQ(Open()->CurSoldierId(), FIRST_SOLDIER);
+}
+
+TEST_F(UISoldierInfoPanelTest, ASoldierWhoseRowIsGoneFallsBackToTheFirst) {
+    constexpr int64_t RETIRED_SOLDIER = 99;
+    user.Soldiers().AddSoldier(RETIRED_SOLDIER);
+    Preferences::SetInt(SOLDIER_KEY, static_cast<int>(RETIRED_SOLDIER));
+    Ref<UISoldierInfoPanel> panel;
+    EXPECT_NO_THROW(panel = Open());
+    EXPECT_EQ(panel->CurSoldierId(), FIRST_SOLDIER);
+    EXPECT_EQ(WordsOf("NameText"), Localization::Dev(TableManager::SoldierInfoTable()[FIRST_SOLDIER].Name));
 }
 
 TEST_F(UISoldierInfoPanelTest, TheRightArrowStopsAtASoldierNotYetOwned) {
@@ -113,6 +131,37 @@ TEST_F(UISoldierInfoPanelTest, ChangingSoldierOnTheSoulStoneTabStartsOnItsFirstS
     Tap("_uiButtonRight");
     EXPECT_EQ(panel->CurSoldierId(), SECOND_SOLDIER);
     EXPECT_EQ(panel->CurSoulStoneId(), SECOND_SOLDIERS_FIRST_STONE);
+}
+
+TEST_F(UISoldierInfoPanelTest, ChoosingASoldierFromTheListOnTheSoulStoneTabStartsOnItsFirstStone) {
+    user.Soldiers().AddSoldier(FIRST_SOLDIER);
+    user.Soldiers().AddSoldier(SECOND_SOLDIER);
+    const Ref<UISoldierInfoPanel> panel = Open();
+    panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::SOULSTONE));
+    Tap("soldierListBtn");
+    for (UISoldierSlot* card : Node::FindComponents<UISoldierSlot>()) {
+        if (card->CurSoldierId == SECOND_SOLDIER) {
+            card->OnSlotClick();
+            break;
+        }
+    }
+    Step();
+    ASSERT_EQ(panel->CurSoldierId(), SECOND_SOLDIER);
+    EXPECT_EQ(panel->CurSoulStoneId(), SECOND_SOLDIERS_FIRST_STONE);
+    EXPECT_EQ(Shown("SoulStoneSlot").GetComponent<UISoulStoneSlot>()->Id, SECOND_SOLDIERS_FIRST_STONE);
+}
+
+TEST_F(UISoldierInfoPanelTest, TheDiagonalsMarkStandsAtAnEndOfTheDiagonalItCounts) {
+    const Ref<UISoldierInfoPanel> panel = Open();
+    panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::TRAIT));
+    Step();
+    // The line of slots 4, 14, 16 and 10 runs from the top right corner to the bottom left one.
+    const auto centre = [](std::string_view name) {
+        return RectTransform::Of(Shown(name)).WorldRect().Center();
+    };
+    const auto distance = [](Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    const Vector2 mark = centre("m21");
+    EXPECT_LT(distance(mark, centre("o10")), distance(mark, centre("o7")));
 }
 
 TEST_F(UISoldierInfoPanelTest, AutoEquipTakesTheStrongerPieceAndCanLeaveAWornSlot) {
