@@ -154,8 +154,15 @@ void UIEquipmentInfoPopup::SetUI(EquipmentOwnerType owner, int64_t dbKey,
 
 void UIEquipmentInfoPopup::SetUI(EquipmentOwnerType owner, int64_t dbKey, int index,
                                  std::vector<UserEquipmentInfo*> list) {
+    sortedEquipmentList.clear();
+    for (const UserEquipmentInfo* piece : list) {
+        sortedEquipmentList.push_back(piece->DBKey);
+    }
+    ShowListed(owner, dbKey, index);
+}
+
+void UIEquipmentInfoPopup::ShowListed(EquipmentOwnerType owner, int64_t dbKey, int index) {
     _currentIndex = index;
-    sortedEquipmentList = std::move(list);
     SetUI(owner, dbKey, onEquip);
     ShowArrows(true);
 }
@@ -546,14 +553,14 @@ void UIEquipmentInfoPopup::OnClickLeft(int index) {
     if (index < 1 || index > static_cast<int>(sortedEquipmentList.size())) {
         return;
     }
-    SetUI(ownerType, sortedEquipmentList[index - 1]->DBKey, index - 1, sortedEquipmentList);
+    ShowListed(ownerType, sortedEquipmentList[index - 1], index - 1);
 }
 
 void UIEquipmentInfoPopup::OnClickRight(int index) {
     if (index < 0 || index >= static_cast<int>(sortedEquipmentList.size()) - 1) {
         return;
     }
-    SetUI(ownerType, sortedEquipmentList[index + 1]->DBKey, index + 1, sortedEquipmentList);
+    ShowListed(ownerType, sortedEquipmentList[index + 1], index + 1);
 }
 
 void RewardScreens::OpenEquipmentInfo(int64_t itemId, int upgrade) {

@@ -54,6 +54,8 @@ private:
     void ShowDefaultPage(EquipmentOwnerType owner, int64_t itemId, int upgrade, bool isInfo);
     void RefreshUI(int64_t itemId, int upgrade, bool isLocked, bool reset, bool isInfo);
     void ShowArrows(bool shown);
+    /// One entry of the caller's list, with the arrows to its neighbours.
+    void ShowListed(EquipmentOwnerType owner, int64_t dbKey, int index);
     void ShowUpgradeCost(int64_t itemId, int upgrade);
     void ShowStats(int64_t itemId, int upgrade, bool reset, bool isInfo);
     bool IsEquippedItem() const;
@@ -98,7 +100,8 @@ private:
     EquipmentOwnerType ownerType = EquipmentOwnerType::NONE;
     std::function<void(int64_t)> onEquip;
     int _currentIndex = 0;
-    std::vector<UserEquipmentInfo*> sortedEquipmentList;
+    /// The caller's list by key: a piece may be sold or destroyed while the popup is open.
+    std::vector<int64_t> sortedEquipmentList;
     EquipmentStatDesc desc;
     StatValues myStatMap;
     bool isCompareMode = false;
