@@ -16,6 +16,7 @@ class UIEquipmentSlot;
 class UIItemSlot;
 class UIReuseScrollView;
 class UIEquipmentInfoPopupStatSlot;
+class UIShowcaseEquipmentInfoPopupSlot;
 struct UserEquipmentInfo;
 
 /// The details of one piece of equipment. For a piece the player owns it is also where the piece is equipped,
@@ -66,6 +67,9 @@ private:
     void AfterLinkedScreen();
     void OnUpdateStatSlot(int index, UIEquipmentInfoPopupStatSlot& slot);
     int StatLineCount() const;
+    /// The five stats that the piece gives standing in the showcase, each from its level.
+    void ShowShowcaseStats(int64_t itemId, int upgrade);
+    void OnUpdateShowcaseStatSlot(int index, UIShowcaseEquipmentInfoPopupSlot& slot);
 
     void StartUpgrade();
     /// Whether a try was made; `upgradeResult` tells whether the level rose.
@@ -94,6 +98,7 @@ private:
     Ref<Text> UpgradeCostText;
     Ref<Text> NameText;
     Ref<UIReuseScrollView> StatDescListView;
+    Ref<UIReuseScrollView> ShowcaseStatListView;
     Ref<Text> UpgradeDescText;
 
     int64_t equipmentDBKey = 0;
@@ -103,6 +108,7 @@ private:
     /// The caller's list by key: a piece may be sold or destroyed while the popup is open.
     std::vector<int64_t> sortedEquipmentList;
     EquipmentStatDesc desc;
+    std::vector<StatData> sortedShowcaseStatDataList;
     StatValues myStatMap;
     bool isCompareMode = false;
     RoutineSlot upgradeRoutine;
