@@ -4,9 +4,18 @@
 
 namespace ember::Common {
 
+namespace {
+
+/// How far below a whole number a scaled value may fall and still count as that number: 1.15 is
+/// 1.1499999999999999 in binary, and scaled by 100 it must still give 115.
+constexpr double SCALING_TOLERANCE = 1e-12;
+
+}  // namespace
+
 double GetTruncateValue(double value, int numberOfDecimalPlaces) {
     const double power = std::pow(10.0, numberOfDecimalPlaces);
-    return std::floor(value * power) / power;
+    const double scaled = value * power;
+    return std::floor(scaled + std::abs(scaled) * SCALING_TOLERANCE) / power;
 }
 
 Decimal GetTruncateValue(Decimal value, int numberOfDecimalPlaces) {

@@ -31,6 +31,7 @@
 #include "screens/hud/PopupStatusBar.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardScreens.h"
+#include "screens/showcase/UIShowcaseEquipmentInfoPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -67,6 +68,8 @@ constexpr TextId DOLL_SLOT_TOO_LOW_TEXT{32155};
 constexpr TextId NOW_LOCKED_TEXT{9957};
 constexpr TextId NOW_UNLOCKED_TEXT{9703};
 constexpr TextId PIECE_GONE_TEXT{10732};
+constexpr TextId TAKE_OUT_LABEL_TEXT{9519};
+constexpr TextId PLACE_LABEL_TEXT{10081};
 const UIEquipmentSlot::SlotAction NO_ACTION;
 constexpr const char* LOCKED_SPRITE = "NX_icon_lock_red";
 constexpr const char* UNLOCKED_SPRITE = "NX_icon_lock_green";
@@ -74,6 +77,7 @@ constexpr const char* NOT_OWNED_ERROR = "{0} 의 dbkey 를 가진 장비 없음"
 constexpr const char* UNKNOWN_OWNER_ERROR = "{0} 은 알 수 없는 타입";
 constexpr const char* UNKNOWN_OWNER_EQUIP_ERROR = "알 수 없는 ownertype 으로 아이템 장착 불가";
 constexpr const char* NO_STONE_ERROR = "강화석 부족하여 강화 실패";
+constexpr const char* NO_CONDITION_ERROR = "{0}가 잘못되어 conditionValue를 찾을 수 없음";
 constexpr double PERCENT = 100;
 /// Server saves are kept for the upgrades that can destroy a piece.
 constexpr int SERVER_SAVE_CHANCE = 100;
@@ -117,6 +121,7 @@ void UIEquipmentInfoPopup::Bind(Bindings& b) {
     b("UpgradeCostText", UpgradeCostText);
     b("NameText", NameText);
     b("StatDescListView", StatDescListView);
+    b("ShowcaseStatListView", ShowcaseStatListView);
     b("UpgradeDescText", UpgradeDescText);
     b.Handler("OnUpgradeBtnClick", &UIEquipmentInfoPopup::OnUpgradeBtnClick);
     b.Handler("OnEquipBtnClick", &UIEquipmentInfoPopup::OnEquipBtnClick);
@@ -132,6 +137,9 @@ void UIEquipmentInfoPopup::Bind(Bindings& b) {
 void UIEquipmentInfoPopup::OnCreate() {
     StatDescListView->Init<UIEquipmentInfoPopupStatSlot>(this, &UIEquipmentInfoPopup::OnUpdateStatSlot,
                                                          &UIEquipmentInfoPopup::StatLineCount);
+    ShowcaseStatListView->Init<UIShowcaseEquipmentInfoPopupSlot>(
+        this, &UIEquipmentInfoPopup::OnUpdateShowcaseStatSlot,
+        &UIEquipmentInfoPopup::sortedShowcaseStatDataList);
     CraftingBtn->SetActive(CraftingScreens::HasCraftingPopup());
     UpgradeAllBtn->SetActive(EquipmentNeighbours::HasBulkEnchantPopup());
     CollectionBtn->SetActive(EquipmentNeighbours::HasCollectionPanel());
@@ -154,8 +162,15 @@ void UIEquipmentInfoPopup::SetUI(EquipmentOwnerType owner, int64_t dbKey,
 
 void UIEquipmentInfoPopup::SetUI(EquipmentOwnerType owner, int64_t dbKey, int index,
                                  std::vector<UserEquipmentInfo*> list) {
+    sortedEquipmentList.clear();
+    for (const UserEquipmentInfo* piece : list) {
+        sortedEquipmentList.push_back(piece->DBKey);
+    }
+    ShowListed(owner, dbKey, index);
+}
+
+void UIEquipmentInfoPopup::ShowListed(EquipmentOwnerType owner, int64_t dbKey, int index) {
     _currentIndex = index;
-    sortedEquipmentList = std::move(list);
     SetUI(owner, dbKey, onEquip);
     ShowArrows(true);
 }
@@ -211,8 +226,16 @@ void UIEquipmentInfoPopup::RefreshUI(int64_t itemId, int upgrade, bool isLocked,
     UpgradeEquipmentSlot->SetUI(equipmentDBKey, itemId, upgrade, equipped, NO_ACTION, NO_ACTION, 0);
     DefaultItemSlot->SetUI(equipmentDBKey, itemId, upgrade, equipped, NO_ACTION, NO_ACTION, 0);
     ShowUpgradeCost(itemId, upgrade);
-    ShowStats(itemId, upgrade, reset, isInfo);
-    EquipBtn->SetBtnText(equipped ? EQUIPPED_LABEL_TEXT : EQUIP_LABEL_TEXT);
+    const bool isShowcase = ownerType == EquipmentOwnerType::SHOWCASE;
+    StatDescListView->GetNode().SetActive(!isShowcase);
+    ShowcaseStatListView->GetNode().SetActive(isShowcase);
+    if (isShowcase) {
+        ShowShowcaseStats(itemId, upgrade);
+        EquipBtn->SetBtnText(equipped ? TAKE_OUT_LABEL_TEXT : PLACE_LABEL_TEXT);
+    } else {
+        ShowStats(itemId, upgrade, reset, isInfo);
+        EquipBtn->SetBtnText(equipped ? EQUIPPED_LABEL_TEXT : EQUIP_LABEL_TEXT);
+    }
     EquipBtn->DoClick(equipmentDBKey > 0);
 }
 
@@ -263,6 +286,24 @@ void UIEquipmentInfoPopup::ShowStats(int64_t itemId, int upgrade, bool reset, bo
         }
     }
     StatDescListView->Refresh(reset);
+}
+
+void UIEquipmentInfoPopup::ShowShowcaseStats(int64_t itemId, int upgrade) {
+    sortedShowcaseStatDataList =
+        ShowcaseRules::GetShowcaseEquipmentStatMapByItemId(itemId, upgrade, /*allStats=*/true);
+    ShowcaseStatListView->Refresh(true);
+}
+
+void UIEquipmentInfoPopup::OnUpdateShowcaseStatSlot(int index, UIShowcaseEquipmentInfoPopupSlot& slot) {
+    const auto& unlockLevels = UIShowcaseEquipmentInfoPopup::UNLOCK_LEVELS;
+    if (index >= static_cast<int>(std::size(unlockLevels))) {
+        DebugWrapper::LogErrorFormat(NO_CONDITION_ERROR, index);
+        return;
+    }
+    const UserEquipmentInfo* piece = User().Equipment().GetEquipment(equipmentDBKey);
+    const int unlockLevel = unlockLevels[index];
+    const StatData& stat = sortedShowcaseStatDataList[index];
+    slot.SetUI(stat.Type, stat.Value, !piece || piece->Upgrade < unlockLevel, unlockLevel);
 }
 
 int UIEquipmentInfoPopup::StatLineCount() const {
@@ -546,14 +587,14 @@ void UIEquipmentInfoPopup::OnClickLeft(int index) {
     if (index < 1 || index > static_cast<int>(sortedEquipmentList.size())) {
         return;
     }
-    SetUI(ownerType, sortedEquipmentList[index - 1]->DBKey, index - 1, sortedEquipmentList);
+    ShowListed(ownerType, sortedEquipmentList[index - 1], index - 1);
 }
 
 void UIEquipmentInfoPopup::OnClickRight(int index) {
     if (index < 0 || index >= static_cast<int>(sortedEquipmentList.size()) - 1) {
         return;
     }
-    SetUI(ownerType, sortedEquipmentList[index + 1]->DBKey, index + 1, sortedEquipmentList);
+    ShowListed(ownerType, sortedEquipmentList[index + 1], index + 1);
 }
 
 void RewardScreens::OpenEquipmentInfo(int64_t itemId, int upgrade) {

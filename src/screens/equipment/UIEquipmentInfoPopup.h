@@ -16,6 +16,7 @@ class UIEquipmentSlot;
 class UIItemSlot;
 class UIReuseScrollView;
 class UIEquipmentInfoPopupStatSlot;
+class UIShowcaseEquipmentInfoPopupSlot;
 struct UserEquipmentInfo;
 
 /// The details of one piece of equipment. For a piece the player owns it is also where the piece is equipped,
@@ -54,6 +55,8 @@ private:
     void ShowDefaultPage(EquipmentOwnerType owner, int64_t itemId, int upgrade, bool isInfo);
     void RefreshUI(int64_t itemId, int upgrade, bool isLocked, bool reset, bool isInfo);
     void ShowArrows(bool shown);
+    /// One entry of the caller's list, with the arrows to its neighbours.
+    void ShowListed(EquipmentOwnerType owner, int64_t dbKey, int index);
     void ShowUpgradeCost(int64_t itemId, int upgrade);
     void ShowStats(int64_t itemId, int upgrade, bool reset, bool isInfo);
     bool IsEquippedItem() const;
@@ -64,6 +67,9 @@ private:
     void AfterLinkedScreen();
     void OnUpdateStatSlot(int index, UIEquipmentInfoPopupStatSlot& slot);
     int StatLineCount() const;
+    /// The five stats that the piece gives standing in the showcase, each from its level.
+    void ShowShowcaseStats(int64_t itemId, int upgrade);
+    void OnUpdateShowcaseStatSlot(int index, UIShowcaseEquipmentInfoPopupSlot& slot);
 
     void StartUpgrade();
     /// Whether a try was made; `upgradeResult` tells whether the level rose.
@@ -92,14 +98,17 @@ private:
     Ref<Text> UpgradeCostText;
     Ref<Text> NameText;
     Ref<UIReuseScrollView> StatDescListView;
+    Ref<UIReuseScrollView> ShowcaseStatListView;
     Ref<Text> UpgradeDescText;
 
     int64_t equipmentDBKey = 0;
     EquipmentOwnerType ownerType = EquipmentOwnerType::NONE;
     std::function<void(int64_t)> onEquip;
     int _currentIndex = 0;
-    std::vector<UserEquipmentInfo*> sortedEquipmentList;
+    /// The caller's list by key: a piece may be sold or destroyed while the popup is open.
+    std::vector<int64_t> sortedEquipmentList;
     EquipmentStatDesc desc;
+    std::vector<StatData> sortedShowcaseStatDataList;
     StatValues myStatMap;
     bool isCompareMode = false;
     RoutineSlot upgradeRoutine;

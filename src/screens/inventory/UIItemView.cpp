@@ -104,6 +104,11 @@ std::vector<ItemType> EquipmentTypes() {
     return types;
 }
 
+/// Only the stacks of these types come marked new.
+bool CarriesNewMark(ItemType type) {
+    return type == ItemType::MATERIAL || type == ItemType::NORMAL || type == ItemType::CONSUMABLE;
+}
+
 /// The order of the item lists: boxes first, then consumables, materials and the rest.
 int ItemTypePriority(ItemType type) {
     switch (type) {
@@ -608,6 +613,8 @@ void UIItemView::OpenEquipmentInfo(const UIEquipmentSlot& slot, std::vector<User
 void UIItemView::AfterPopup() {
     RefreshUseEquipmentSlots();
     RefreshListView(false);
+    // A box opened or an item used there may have brought new stacks.
+    RefreshItemTabReddot();
 }
 
 void UIItemView::OnDropItemEvent(const DropItemEventData& drop) {
@@ -617,6 +624,10 @@ void UIItemView::OnDropItemEvent(const DropItemEventData& drop) {
     const ItemInfoData* row = RowOf(drop.ItemId);
     if (!row) {
         return;
+    }
+    // A stack gained for the first time comes new, and its tab says so at once.
+    if (CarriesNewMark(row->Type)) {
+        RefreshItemTabReddot();
     }
     const bool onEquipmentTab = curItemTabType == ItemTabType::EQUIPMENT;
     if (IsEquipmentItemType(row->Type)) {

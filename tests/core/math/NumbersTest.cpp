@@ -20,6 +20,15 @@ TEST(NumbersTest, RoundsDownAndStopsAtTheEndsOfTheRange) {
     EXPECT_EQ(GameExtensions::ToLong(Decimal::MinValue()), Limits::min());
 }
 
+// A stat of 1.15 is 1.149999... in binary, and it is still shown as 1.15.
+TEST(NumbersTest, AValueWithNoMorePlacesThanKeptIsNotCutBelowItself) {
+    for (const double value : {0.29, 1.15, 4.35, 2.01, -0.29, 12.34}) {
+        EXPECT_EQ(Common::GetTruncateValue(value, 2), value) << value;
+    }
+    EXPECT_EQ(Common::GetTruncateValue(1.999, 2), 1.99);
+    EXPECT_EQ(Common::GetTruncateValue(-1.234, 2), -1.24);
+}
+
 TEST(NumbersTest, CountsAndListsCombinations) {
     EXPECT_EQ(Common::Comb(5, 2), 10);
     EXPECT_EQ(Common::Comb(64, 32), 1832624140942590534);

@@ -117,6 +117,17 @@ TEST_F(UIEquipmentInfoPopupTest, TheArrowsStepThroughTheListAndStopAtItsEnds) {
     EXPECT_EQ(WordsOf("cost"), "6,000");
 }
 
+// The axe is sold on the exchange while the popup stays open, and a new piece takes its place in memory.
+TEST_F(UIEquipmentInfoPopupTest, AnArrowToAPieceGoneMeanwhileShowsNoOtherPiece) {
+    Open(sword);
+    user.Equipment().RemoveEquipment(axe, LogSourceType::exchange);
+    const int64_t crafted = user.Equipment().AddEquipment(AXE, 0, LogSourceType::item_use)->DBKey;
+    ASSERT_NE(crafted, axe);
+
+    Tap("rightArrow");
+    EXPECT_EQ(WordsOf("cost"), "6,000");
+}
+
 TEST_F(UIEquipmentInfoPopupTest, ARewardComparesWithThePieceWorn) {
     user.Equipment().EquipEquipment(sword);
     Ref<UIEquipmentInfoPopup> popup = PushPanel<UIEquipmentInfoPopup>();

@@ -91,6 +91,28 @@ TEST_F(UIItemViewTest, ADropRedrawsOnlyTheCountOfAKnownStack) {
     EXPECT_EQ(view->sortedItemList.size(), 2);
 }
 
+TEST_F(UIItemViewTest, ADroppedNewConsumableLightsItsTab) {
+    view->Show();
+    const Node& dot = *Shown("ItemTabObj").FindDescendant("consumableDot");
+    EXPECT_FALSE(dot.ActiveSelf());
+
+    user->Items().SetItem(POTION, 1);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = POTION, .ItemCount = 1});
+    EXPECT_TRUE(dot.ActiveSelf());
+}
+
+TEST_F(UIItemViewTest, ANewConsumableGainedUnderAPopupLightsItsTab) {
+    user->Items().SetItem(HERB, 2);
+    view->Show();
+    view->OnItemTabBtnClick(1);
+    const Node& dot = *Shown("ItemTabObj").FindDescendant("consumableDot");
+
+    Tap("IconImage", &Shown("ItemListView"));
+    user->Items().SetItem(POTION, 1);
+    PressBack();
+    EXPECT_TRUE(dot.ActiveSelf());
+}
+
 TEST_F(UIItemViewTest, AutoEquipPutsOnTheBestPieceOfEachType) {
     const UserEquipmentInfo* rusty = user->Equipment().AddEquipment(RUSTY_SWORD, 0, LogSourceType::item_use);
     const UserEquipmentInfo* fine = user->Equipment().AddEquipment(FINE_SWORD, 0, LogSourceType::item_use);

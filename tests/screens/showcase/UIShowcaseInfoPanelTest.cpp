@@ -1,6 +1,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/showcase/ShowcaseRules.h"
+#include "screens/equipment/UIEquipmentInfoPopup.h"
 #include "screens/showcase/UIShowcaseEquipmentInfoPopup.h"
 #include "screens/showcase/UIShowcaseInfoPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -40,6 +41,23 @@ protected:
 
     UserInfoManager& user = *Make<UserInfoManager>();
 };
+
+// A piece tapped in the showcase is shown with its showcase stats, and its button places it or takes it out.
+TEST_F(UIShowcaseInfoPanelTest, APieceOfTheShowcaseShowsItsShowcaseStatsAndPlacesIt) {
+    const int64_t sword = Give(SWORD, 5);
+    Ref<UIEquipmentInfoPopup> popup = PushPanel<UIEquipmentInfoPopup>();
+    popup->SetUI(EquipmentOwnerType::SHOWCASE, sword, nullptr);
+    Step();
+
+    const Node& stats = Shown("ShowcaseStatListView");
+    EXPECT_THROW(Shown("StatDescListView"), std::exception);
+    EXPECT_EQ(WordsOf("EquipBtn"), "Place");
+    // The first two stats count from level 0 and 5; the third waits for level 7.
+    EXPECT_EQ(WordsOf("ConditionText", &stats), "From +7");
+
+    popup->OnEquipBtnClick();
+    EXPECT_EQ(Placed(SWORD), sword);
+}
 
 TEST_F(UIShowcaseInfoPanelTest, AnEmptyCaseShowsNothingToPlaceAndNoRedDot) {
     UIShowcaseInfoPanel& panel = Open();
