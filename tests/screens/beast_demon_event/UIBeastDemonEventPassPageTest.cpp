@@ -14,6 +14,7 @@
 #include "screens/beast_demon_event/UIBeastDemonEventPopup.h"
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/ServerTimes.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -26,10 +27,6 @@ constexpr const char* QUEST_URL = "/beast-demon-event/7/daily-quest";
 constexpr const char* PASS_URL = "/beast-demon-event/7/summon-pass";
 constexpr const char* CLAIM_URL = "/beast-demon-event/7/receive/reward/summon-pass";
 constexpr int REWARD_ITEM = 20129;
-
-std::string ServerText(DateTime kst) {
-    return (kst - TimeSpan::FromHours(9)).ToString("o");
-}
 
 /// What one level's slot draws.
 struct Drawn {

@@ -28,6 +28,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/ServerTimes.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -44,10 +45,6 @@ constexpr const char* PURCHASE_URL = "/beast-demon-event/7/product/purchase";
 constexpr const char* GRANT_URL = "/currency/7/grant";
 constexpr const char* STORE_PRODUCT = "beast_demon_event_package_0";
 constexpr int SYNCED_PRICE = 20129;
-
-std::string ServerText(DateTime kst) {
-    return (kst - TimeSpan::FromHours(9)).ToString("o");
-}
 
 /// The event's popup over a scripted server, in a running event whose one package costs ten of a currency
 /// that the server holds.

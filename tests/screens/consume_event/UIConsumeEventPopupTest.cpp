@@ -16,6 +16,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/ServerTimes.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -29,10 +30,6 @@ constexpr const char* SEVEN_DAY_URL = "/accumulate-consume-event/7/";
 constexpr const char* SEVEN_DAY_REWARD_URL = "/accumulate-consume-event/7/receive/reward/";
 constexpr const char* AMOUNT_URL = "/accumulate-amount-event/7/";
 constexpr double ANSWER_SECONDS = 1;
-
-std::string ServerText(DateTime kst) {
-    return (kst - TimeSpan::FromHours(9)).ToString("o");
-}
 
 std::string Flag(bool value) {
     return value ? "true" : "false";

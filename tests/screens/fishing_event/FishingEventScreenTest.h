@@ -13,14 +13,10 @@
 #include "tables/rows/MissionRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/ServerTimes.h"
 #include "tests/support/Tables.h"
 
 namespace ember {
-
-/// The server writes its times in UTC.
-inline std::string ServerText(DateTime kst) {
-    return (kst - TimeSpan::FromHours(9)).ToString("o");
-}
 
 /// The event's status in a season of one fishing day, from a day ago to a day ahead, with the parts
 /// given.

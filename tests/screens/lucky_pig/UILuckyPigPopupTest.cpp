@@ -15,6 +15,7 @@
 #include "tables/GameVariables.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/ServerTimes.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -35,10 +36,6 @@ const vantel::ShippedSharedTables::JsonByKey LEVELS = {
         {"id": 1, "purchaseRedgemAmount": 50, "accPurchaseRedgemAmount": 80,
          "rewardRedgemAmount": [5], "rewardRedgemRate": [1]}])"},
 };
-
-std::string ServerText(DateTime kst) {
-    return (kst - TimeSpan::FromHours(9)).ToString("o");
-}
 
 struct Coins {
     int level = 0;

@@ -12,6 +12,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/ServerTimes.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -32,10 +33,6 @@ const vantel::ShippedSharedTables::JsonByKey STEPS = {
         {"rewardId": 4, "rewardMailBundleId": 236, "sortOrder": 3},
         {"rewardId": 5, "rewardMailBundleId": 237, "sortOrder": 4}])"},
 };
-
-std::string ServerText(DateTime kst) {
-    return (kst - TimeSpan::FromHours(9)).ToString("o");
-}
 
 std::string Flag(bool value) {
     return value ? "true" : "false";

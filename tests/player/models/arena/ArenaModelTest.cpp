@@ -4,17 +4,13 @@
 #include "player/models/arena/Arena.h"
 #include "player/models/shop/Shop.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ServerTimes.h"
 
 namespace ember::Player {
 namespace {
 
 using vantel::ArenaSeasonStatusDto;
 using vantel::ResponseGetArenaStatus;
-
-/// A server time in UTC text, from a Korean time.
-std::string ServerText(DateTime kst) {
-    return (kst - TimeSpan::FromHours(9)).ToString("o");
-}
 
 class ArenaModelTest : public EngineTest {
 protected:

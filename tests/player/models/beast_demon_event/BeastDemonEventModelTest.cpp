@@ -9,6 +9,7 @@
 #include "player/rules/contents/ContentRules.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/ContentsRows.h"
+#include "tests/support/ServerTimes.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -18,11 +19,6 @@ namespace {
 
 using MissionType = BeastDemonEvent::MissionType;
 using vantel::ResponseBeastDemonEventDto;
-
-/// A server time in UTC text, from a Korean time.
-std::string ServerText(DateTime kst) {
-    return (kst - TimeSpan::FromHours(9)).ToString("o");
-}
 
 /// The model over its requests, for a player for whom the event is open, with a quest of three boss raids
 /// and a pass step of two summons.

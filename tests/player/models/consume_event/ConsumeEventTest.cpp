@@ -11,6 +11,7 @@
 #include "tables/GameVariables.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/ServerTimes.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 
@@ -22,10 +23,6 @@ using EventType = ConsumeEvent::EventType;
 constexpr const char* SEVEN_DAY_URL = "/accumulate-consume-event/7/";
 constexpr const char* AMOUNT_URL = "/accumulate-amount-event/7/";
 constexpr int64_t LAST_TRAINING = 36000;
-
-std::string ServerText(DateTime kst) {
-    return (kst - TimeSpan::FromHours(9)).ToString("o");
-}
 
 /// The consume events' model for a player past the training, with both contents open.
 class ConsumeEventTest : public SessionTest {

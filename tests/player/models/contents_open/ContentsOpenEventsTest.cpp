@@ -14,6 +14,7 @@
 #include "sdk/cloud/ranking_events/RankingEventRecords.h"
 #include "sdk/cloud/summon_events/SummonEventRecords.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/ServerTimes.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -22,11 +23,6 @@ namespace ember {
 namespace {
 
 using enum ContentsOpenType;
-
-/// A server time in UTC text, from a Korean time.
-std::string ServerText(DateTime kst) {
-    return (kst - TimeSpan::FromHours(9)).ToString("o");
-}
 
 /// The event announcements over their requests, for a player for whom the popups are open.
 class ContentsOpenEventsTest : public SessionTest {

@@ -17,6 +17,7 @@
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/ServerTimes.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -29,11 +30,6 @@ using State = FishingEvent::EventState;
 constexpr int LAST_TRAINING = 1;
 constexpr int LURE = FishingEvent::LURE_ITEM_ID;
 constexpr int RED_GEM = 102;
-
-/// A server time in UTC text, from a Korean time.
-std::string ServerText(DateTime kst) {
-    return (kst - TimeSpan::FromHours(9)).ToString("o");
-}
 
 /// The model over its requests, for a player for whom the event is open, in a season of two days that the
 /// tests place around now.

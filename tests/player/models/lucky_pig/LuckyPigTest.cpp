@@ -10,16 +10,12 @@
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/EventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/ServerTimes.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 
 namespace ember::Player {
 namespace {
-
-/// A server time in UTC text, from a Korean time.
-std::string ServerText(DateTime kst) {
-    return (kst - TimeSpan::FromHours(9)).ToString("o");
-}
 
 /// The lucky pig model over its requests.
 class LuckyPigTest : public SessionTest {

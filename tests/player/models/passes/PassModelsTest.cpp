@@ -16,6 +16,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/shared/ContentsRows.h"
+#include "tests/support/ServerTimes.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -27,11 +28,6 @@ using vantel::MissionPassMissionType;
 using vantel::SeasonPassType;
 using vantel::ServerDataMissionPass;
 using vantel::ServerDataSeasonPass;
-
-/// A server time in UTC text, from a Korean time.
-std::string ServerText(DateTime kst) {
-    return (kst - TimeSpan::FromHours(9)).ToString("o");
-}
 
 vantel::cloud::MissionPassMissionData Mission(int id, MissionPassMissionType type, int value, int done = 0) {
     return {.id = id, .missionType = static_cast<int>(type), .missionValue = value, .processAmount = done};

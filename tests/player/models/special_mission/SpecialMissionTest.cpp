@@ -9,6 +9,7 @@
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/ServerTimes.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -19,11 +20,6 @@ namespace {
 using MissionType = SpecialMission::MissionType;
 
 constexpr int64_t REWARD_ITEM = 101;
-
-/// A server time in UTC text, from a Korean time.
-std::string ServerText(DateTime kst) {
-    return (kst - TimeSpan::FromHours(9)).ToString("o");
-}
 
 /// The special mission's model over its requests, with two reward steps.
 class SpecialMissionTest : public SessionTest {
