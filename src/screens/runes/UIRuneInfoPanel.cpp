@@ -292,15 +292,7 @@ void UIRuneInfoPanel::OnRuneCollectionBtnClick() {
 
 void UIRuneInfoPanel::SetGachaUI() {
     const StoreSummonGachaData& summon = CommonGame::SummonGachaDataDic().At(SummonType::RUNE);
-    int shown = 1;
-    for (size_t i = 0; i < summon.costs.size(); ++i) {
-        const SummonCost& cost = summon.costs[i];
-        if (Player().Items().CheckItemEnough(cost.ticketId, cost.ticketAmount)) {
-            shown = static_cast<int>(i);
-        }
-    }
-    shown = std::min(shown, static_cast<int>(summon.costs.size()) - 1);
-    CommonUI::SetUIGachaSummonButton(*_gachaSummonBtn, summon, shown,
+    CommonUI::SetUIGachaSummonButton(*_gachaSummonBtn, summon, CommonUI::GetHeldTicketCostIndex(summon),
                                      Callback(this, &UIRuneInfoPanel::OnSummon));
 }
 

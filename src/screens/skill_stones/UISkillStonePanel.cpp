@@ -78,8 +78,6 @@ constexpr const char* STALE_LIST_WARNING = "list refresh 가 필요합니다";
 constexpr int TOPAZ_SUMMON_COUNT = 11;
 constexpr int FIVE_STAR = 5;
 constexpr int SIX_STAR = 6;
-/// With no ticket for any size, the button offers this one.
-constexpr int DEFAULT_COST_INDEX = 1;
 constexpr int OPTION_INDEX = GameVariables::SkillStonePanelOptionIndex;
 
 /// The currencies that the store takes.
@@ -235,16 +233,7 @@ void UISkillStonePanel::ShowSummons() {
     if (!summon || summon->costs.empty()) {
         return;
     }
-    int shown = DEFAULT_COST_INDEX;
-    for (int i = static_cast<int>(summon->costs.size()) - 1; i >= 0; --i) {
-        const SummonCost& cost = summon->costs[i];
-        if (Player().Items().CheckItemEnough(cost.ticketId, cost.ticketAmount)) {
-            shown = i;
-            break;
-        }
-    }
-    shown = std::min(shown, static_cast<int>(summon->costs.size()) - 1);
-    CommonUI::SetUIGachaSummonButton(*GachaSummonBtn, *summon, shown,
+    CommonUI::SetUIGachaSummonButton(*GachaSummonBtn, *summon, CommonUI::GetHeldTicketCostIndex(*summon),
                                      Callback(this, &UISkillStonePanel::OnSummon));
 }
 

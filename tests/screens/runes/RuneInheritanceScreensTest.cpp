@@ -124,6 +124,27 @@ TEST_F(RuneInheritanceScreensTest, UndoingAnInheritanceRefundsItsShareAndMovesTh
     EXPECT_EQ(popup->SortedDataList().size(), 3u);
 }
 
+// Past the fifteenth a set gives the share of its band, and its row says so.
+TEST_F(RuneInheritanceScreensTest, TheUndoRowsShowWhatTheirSetsGive) {
+    const int steps = GameVariables::MaxRuneInheritLevel + 2;
+    const int64_t dbKey = OwnInherited(steps);
+    Ref<UIRemoveInheritRuneStatPopup> popup = PushPanel<UIRemoveInheritRuneStatPopup>();
+    popup->SetUI(dbKey);
+    const std::vector<std::vector<StatData>>& sets = popup->SortedDataList();
+    ASSERT_EQ(sets.size(), static_cast<size_t>(steps + 1));
+    UIRemoveInheritRuneStatPopupSlot& row = *Node::FindComponents<UIRemoveInheritRuneStatPopupSlot>().front();
+
+    double shown = 0;
+    for (int index = 0; index < steps; ++index) {
+        row.SetUI(index, sets[index + 1], nullptr, dbKey);
+        ASSERT_EQ(row.SortedStatList().size(), 1u);
+        shown += row.SortedStatList().front().Value;
+    }
+    RuneRules::StatValues given;
+    player->Runes().GetInheritedStatMap(dbKey, given);
+    EXPECT_NEAR(shown, given.ValueOr(sets[1].front().Type), 1e-9);
+}
+
 TEST_F(RuneInheritanceScreensTest, BulkTriesThatFailStillCostGoldAndCount) {
     Random::SetSource(std::make_unique<SteadyRolls>(LOSES));
     const int64_t dbKey = Own(1, 0);

@@ -377,6 +377,27 @@ TEST_F(UIRuneInfoPopupTest, TheArrowsStepThroughTheListAndSayWhereItEnds) {
     EXPECT_EQ(popup.DBKey(), list[0].DBKey);
 }
 
+// Inheriting into one rune of the list uses up another, which the arrows then pass by.
+TEST_F(UIRuneInfoPopupTest, TheArrowsPassARuneThatIsNoLongerHeld) {
+    std::vector<UserRuneInfo> list;
+    for (int i = 0; i < 3; ++i) {
+        list.push_back(*player->Runes().GetUserRuneInfo(Own(RuneType::RING)));
+    }
+    OpenRuneInfoPopup(list[0].DBKey, 0, list, nullptr);
+    UIRuneInfoPopup& popup = *UIManagedPanel::Get<UIRuneInfoPopup>();
+    ASSERT_TRUE(player->RuneEquipment().RemoveRune(list[1].DBKey));
+
+    Tap("rightArrow");
+    EXPECT_EQ(popup.DBKey(), list[2].DBKey);
+    Tap("leftArrow");
+    EXPECT_EQ(popup.DBKey(), list[0].DBKey);
+
+    ASSERT_TRUE(player->RuneEquipment().RemoveRune(list[2].DBKey));
+    Tap("rightArrow");
+    EXPECT_EQ(popup.DBKey(), list[0].DBKey);
+    EXPECT_EQ(LastNotice(), "This is the last rune.");
+}
+
 TEST_F(UIRuneInfoPopupTest, TheLockTogglesAndTellsWhichWay) {
     const int64_t rune = Own(RuneType::RING);
     Open(rune);

@@ -71,9 +71,10 @@ void UIRemoveInheritRuneStatPopupSlot::SetUI(int inheritIndex, std::vector<StatD
     sortedStatList = std::move(statList);
     const bool isOwn = inheritIndex < 0;
     if (!isOwn) {
-        // An inherited set counts at its share.
+        // An inherited set counts at the share of its place: past the fifteenth, that of its band.
+        const double share = RuneRules::GetInheritStatRation(inheritIndex + 1);
         for (StatData& stat : sortedStatList) {
-            stat.Value *= GameVariables::InheritStatRatio;
+            stat.Value *= share;
         }
     }
     StatListView->Refresh(true);

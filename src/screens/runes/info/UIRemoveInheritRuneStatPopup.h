@@ -26,6 +26,8 @@ public:
 
     /// -1 for the rune's own options.
     int InheritIndex = -1;
+    /// The rows as shown: an inherited set at the share that its place gives.
+    const std::vector<StatData>& SortedStatList() const { return sortedStatList; }
 
     void Bind(Bindings& b) override;
 

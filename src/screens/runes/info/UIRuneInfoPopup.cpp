@@ -235,21 +235,31 @@ void UIRuneInfoPopup::ShowArrows(bool shown) {
 }
 
 void UIRuneInfoPopup::OnClickLeft(int index) {
-    if (index < 1) {
+    const std::optional<int> previous = HeldNeighbour(index, -1);
+    if (!previous) {
         UINoticeManager::ShowDefaultNotice(FIRST_RUNE_TEXT);
         return;
     }
-    const int previous = index - 1;
-    SetUI(sortedRuneList.at(previous).DBKey, previous, sortedRuneList);
+    SetUI(sortedRuneList.at(*previous).DBKey, *previous, sortedRuneList);
 }
 
 void UIRuneInfoPopup::OnClickRight(int index) {
-    if (index >= static_cast<int>(sortedRuneList.size()) - 1) {
+    const std::optional<int> next = HeldNeighbour(index, 1);
+    if (!next) {
         UINoticeManager::ShowDefaultNotice(LAST_RUNE_TEXT);
         return;
     }
-    const int next = index + 1;
-    SetUI(sortedRuneList.at(next).DBKey, next, sortedRuneList);
+    SetUI(sortedRuneList.at(*next).DBKey, *next, sortedRuneList);
+}
+
+// An inheritance uses up its material, which may be a rune of the list.
+std::optional<int> UIRuneInfoPopup::HeldNeighbour(int index, int step) const {
+    for (int i = index + step; i >= 0 && i < static_cast<int>(sortedRuneList.size()); i += step) {
+        if (Player().Runes().HasRune(sortedRuneList[i].DBKey)) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 void UIRuneInfoPopup::RefreshUI() {
@@ -272,8 +282,8 @@ void UIRuneInfoPopup::UpdateCommonUI() {
         return;
     }
 
-    _uiButtonLeft->DoClick(_currentIndex > 0);
-    _uiButtonRight->DoClick(_currentIndex < static_cast<int>(sortedRuneList.size()) - 1);
+    _uiButtonLeft->DoClick(HeldNeighbour(_currentIndex, -1).has_value());
+    _uiButtonRight->DoClick(HeldNeighbour(_currentIndex, 1).has_value());
 
     NameText->SetText(CommonUI::GetRuneName(rune->RuneId, rune->Upgrade));
     CommonUI::SetGradeColor(NameText, row->Grade);

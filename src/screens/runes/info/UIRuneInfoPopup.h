@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "player/records/RuneRecords.h"
@@ -90,6 +91,8 @@ private:
     /// Both forms of `SetUI` end here: a fresh start for the rune of that key.
     void ShowRune(int64_t newDBKey);
     void ShowArrows(bool shown);
+    /// The nearest place of the browse list past `index`, one `step` at a time, whose rune is still held.
+    std::optional<int> HeldNeighbour(int index, int step) const;
     void AfterTabBtnClick(TabType type);
 
     void UpdateCommonUI();
