@@ -158,8 +158,9 @@ Task<bool> UILabyrinthGateBattleInfoPopup::AsyncRefreshUI(bool isOpen) {
     const vantel::ResponseGetDemonTownGateBattleDetail answer =
         co_await Player::Labyrinth::AsyncGetDemonTownGateBattleDetail(_gateCache->GateId());
     if (!answer.IsSuccess()) {
-        // The first load opens nothing; an open sheet with a stale gate goes.
-        if (!isOpen && GetNode().ActiveSelf()) {
+        // The first load opens nothing; an open sheet with a stale gate goes, but only from the top: a back
+        // step from under another popup would close that one.
+        if (!isOpen && UIPanelStackManager::Instance().GetLastPanel() == this) {
             OnBackBtnClick();
         }
         co_return false;

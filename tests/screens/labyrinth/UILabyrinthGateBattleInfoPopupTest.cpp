@@ -19,6 +19,7 @@
 #include "tables/TableManager.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
@@ -286,6 +287,18 @@ TEST_F(UILabyrinthGateBattleInfoPopupTest, AFailedFirstLoadOpensNothingAndAFaile
     (void)Popup().AsyncRefreshUI(false);
     StepSeconds(0.5);
     EXPECT_FALSE(Popup().ActiveInHierarchy());
+}
+
+TEST_F(UILabyrinthGateBattleInfoPopupTest, AFailedReloadUnderAnotherPopupLeavesThatPopupOpen) {
+    OpenBattle(OWN_SERVER, "");
+    UIConfirmPopupManager::CreateConfirmPopup("Over the sheet", BtnType::ONE_BTN, {});
+    Step();
+    const UIManagedPanel* over = UIPanelStackManager::Instance().GetLastPanel();
+    ASSERT_NE(over, &Popup());
+    network->Answer(BATTLE_URL, R"({"successCode": 1})");
+    (void)Popup().AsyncRefreshUI(false);
+    StepSeconds(0.5);
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), over);
 }
 
 using GateWithBattleTest = PanelSessionTest<UILabyrinthGatePopup>;
