@@ -147,12 +147,13 @@ TEST_F(ServerArenaViewTest, APageWithoutRowsKeepsThePageShownAndPageZeroHasNoPre
     EXPECT_NE(network->Sent(RANKING_URL).back().url.find("start=10"), std::string::npos);
 }
 
-TEST_F(ServerArenaViewTest, APlaceEarnsTheFirstBandThatHoldsItOrTheOpenOne) {
+TEST_F(ServerArenaViewTest, APlaceEarnsTheFirstBandThatHoldsItAsTheServerPaysIt) {
     using Tab = UIServerArenaRewardInfoPopup::TabType;
+    // Places 1 and 2 lie in no band and before the open one: the server pays them nothing.
     const struct {
         int rank;
         int bundle;
-    } cases[] = {{-1, -1}, {0, 21}, {1, 23}, {3, 22}, {9, 22}, {10, 23}, {500, 23}};
+    } cases[] = {{-1, -1}, {0, 21}, {1, -1}, {2, -1}, {3, 22}, {9, 22}, {10, 23}, {500, 23}};
     for (const auto& c : cases) {
         EXPECT_EQ(UIServerArenaRewardInfoPopup::RewardBundleOf(Tab::Daily, c.rank), c.bundle) << c.rank;
     }
