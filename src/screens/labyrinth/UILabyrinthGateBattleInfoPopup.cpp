@@ -306,11 +306,8 @@ void UILabyrinthGateBattleInfoPopup::OnClickDefenseOrder() {
 
 Task<> UILabyrinthGateBattleInfoPopup::AsyncGateBattleDefenseOrder() {
     const InputLock lock(true);
-    const vantel::ResponseGetDemonTownGateBattleDetail answer =
-        co_await Player::Labyrinth::AsyncDemonTownGateBattleDefenseOrder(_gateCache->GateId());
-    if (answer.successCode != 0) {
-        UINoticeManager::ShowDefaultNotice(WAITING_REVIVAL_TEXT);
-    }
+    // A refusal is told by the model in its own words; none of them is a revival.
+    co_await Player::Labyrinth::AsyncDemonTownGateBattleDefenseOrder(_gateCache->GateId());
     co_await AsyncRefreshUI(false);
 }
 
