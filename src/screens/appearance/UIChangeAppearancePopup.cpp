@@ -104,10 +104,19 @@ void ViewSoulEffectSlot::SetUI(const std::string& name, float value, float nextV
 void ViewSoulEffectSlot::SetDemonPowerUI(const std::string& name, float value, float nextValue,
                                          const std::string& format) {
     const std::string shown = format.empty() ? "{0}" : format;
-    const bool rises = nextValue >= value;
+    NameText->SetText(name);
+    // An effect that neither side has is its name alone, and one that stays the same is marked neither way.
+    if (value <= 0 && nextValue <= 0) {
+        ValueText->SetText(std::string_view{});
+        return;
+    }
+    if (nextValue == value) {
+        ValueText->SetText(Format(shown, value) + " > " + Format(shown, nextValue));
+        return;
+    }
+    const bool rises = nextValue > value;
     const std::string difference =
         Format(rises ? "(▲{0})" : "(▼{0})", Format(shown, std::abs(nextValue - value)));
-    NameText->SetText(name);
     ValueText->SetText(Format(shown, value) + " > " +
                        CommonUI::AddColorToString(rises ? GameVariables::HexColorString_BrightGreen
                                                         : GameVariables::HexColorString_BrightRed,

@@ -1,5 +1,6 @@
 #include "screens/arena/ArenaSharing.h"
 
+#include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
@@ -72,6 +73,8 @@ using Post = Task<bool> (*)(const std::string&, const std::string&, const std::s
 
 /// Only a line that the server took reads as shared and marks the chat as done for this fight.
 Task<> PostAndTell(Post post, int guildId, Fight fight, std::function<void()> onShared) {
+    // Until the server has answered the fight counts as not shared: a second tap must not post it again.
+    const InputLock lock(true);
     const bool isPosted = co_await post(fight.attacker, fight.defender, fight.winner, guildId);
     if (!isPosted) {
         UINoticeManager::ShowDefaultNotice(NOT_SHARED_TEXT);

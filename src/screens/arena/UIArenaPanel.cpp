@@ -174,7 +174,11 @@ void UIArenaPanel::Open(TabType pTab, bool isOpen) {
 Task<> UIArenaPanel::OpenOnTab(TabType pTab, bool isOpen) {
     const InputLock lock(true);
     co_await TryOpen(isOpen);
-    SelectTab(pTab);
+    // Without a panel to show (no status, or the settlement) no tab is seen: its top bar, its red dot and the
+    // server arena's load wait for an opening that shows it.
+    if (UIPanelStackManager::Instance().Contains(*this)) {
+        SelectTab(pTab);
+    }
 }
 
 /// Once a server day, until the world arena's tab is seen.

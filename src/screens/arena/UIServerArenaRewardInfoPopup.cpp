@@ -140,14 +140,10 @@ int UIServerArenaRewardInfoPopup::RewardBundleOf(TabType tab, int rank) {
     if (rank == NO_RANK) {
         return NO_RANK;
     }
-    const std::vector<vantel::ServerArenaDailyRankingRewardData> bands = BandsOf(tab);
-    for (const vantel::ServerArenaDailyRankingRewardData& band : bands) {
-        if (band.minRank <= rank && rank <= band.maxRank) {
-            return band.mailBundleId;
-        }
-    }
-    for (const vantel::ServerArenaDailyRankingRewardData& band : bands) {
-        if (rank >= 1 && band.maxRank == OPEN_END) {
+    // As the server pays it: the first band in table order that holds the place, an open band from its
+    // first place on. A place that no band holds earns nothing, so none is shown.
+    for (const vantel::ServerArenaDailyRankingRewardData& band : BandsOf(tab)) {
+        if (band.minRank <= rank && (band.maxRank == OPEN_END || rank <= band.maxRank)) {
             return band.mailBundleId;
         }
     }

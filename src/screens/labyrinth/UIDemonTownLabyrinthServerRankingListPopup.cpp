@@ -243,6 +243,8 @@ void UIDemonTownLabyrinthServerRankingListPopup::SetSeasonInfo() {
         text->GetNode().SetActive(false);
     }
     const vantel::DemonTownLabyrinthSeasonDto& season = _rankingData->seasonStatus;
+    // The last answer's countdown goes with it, whether or not this one has a group.
+    StopSeasonTimer();
     _textSeasonRemainTime->SetText(Localization::Dev(NO_SEASON_TEXT));
     if (season.groupId < 0) {
         _goEmptyServer->SetActive(true);
@@ -253,7 +255,6 @@ void UIDemonTownLabyrinthServerRankingListPopup::SetSeasonInfo() {
         _textServers[index]->SetText(ServerName(season.groupServers[index]));
         _textServers[index]->GetNode().SetActive(true);
     }
-    StopSeasonTimer();
     const DateTime now = TimeManager::ServerTimeKstNow();
     const DateTime end = season.endTime.empty()
                              ? now

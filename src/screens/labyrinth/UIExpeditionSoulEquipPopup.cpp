@@ -451,8 +451,13 @@ Task<> UIExpeditionSoulEquipPopup::Timer(CancellationToken token) {
         const TimeSpan running = main.RightTimeUntilExpeditionStart();
         _textExpeditionTime->SetText(CommonUI::TimeToStringHHMMSS(running));
         if (running.TotalSeconds() > rules.gateExpeditionSecond) {
-            Close();
-            co_return;
+            // An ended expedition earns nothing more; under another popup the sheet waits to be on top, so
+            // that closing it never closes what the player has open.
+            if (UIPanelStackManager::Instance().GetLastPanel() == this) {
+                Close();
+                co_return;
+            }
+            continue;
         }
         if (++tick < rewardSeconds) {
             continue;

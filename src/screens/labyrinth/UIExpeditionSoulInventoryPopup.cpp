@@ -166,14 +166,17 @@ void UIExpeditionSoulInventoryPopup::AfterPick() {
 }
 
 Task<> UIExpeditionSoulInventoryPopup::Timer(CancellationToken token) {
-    while (!token.IsCancellationRequested()) {
+    // Only the server says that the wait is over, so a wait that has run out asks it again. That is from the
+    // second pass on: a server that still reports the wait is asked at most once a second.
+    for (bool asks = false; !token.IsCancellationRequested(); asks = true) {
         const TimeSpan left =
             Player::Labyrinth::ExpeditionCoolDownEndTime() - TimeManager::ServerTimeKstNow();
-        if (Player::Labyrinth::CanExpeditionAction() && left <= TimeSpan::Zero()) {
+        if (left <= TimeSpan::Zero() && asks) {
             (void)AsyncRefreshUI(false);
             co_return;
         }
-        _textWaitingTime->SetText(Localization::Dev(WAITING_TIME_TEXT, CommonUI::TimeToStringHHMMSS(left)));
+        _textWaitingTime->SetText(Localization::Dev(
+            WAITING_TIME_TEXT, CommonUI::TimeToStringHHMMSS(std::max(left, TimeSpan::Zero()))));
         co_await DelayRealtime(TICK_SECONDS, token);
     }
 }

@@ -158,8 +158,9 @@ Task<bool> UILabyrinthGateBattleInfoPopup::AsyncRefreshUI(bool isOpen) {
     const vantel::ResponseGetDemonTownGateBattleDetail answer =
         co_await Player::Labyrinth::AsyncGetDemonTownGateBattleDetail(_gateCache->GateId());
     if (!answer.IsSuccess()) {
-        // The first load opens nothing; an open sheet with a stale gate goes.
-        if (!isOpen && GetNode().ActiveSelf()) {
+        // The first load opens nothing; an open sheet with a stale gate goes, but only from the top: a back
+        // step from under another popup would close that one.
+        if (!isOpen && UIPanelStackManager::Instance().GetLastPanel() == this) {
             OnBackBtnClick();
         }
         co_return false;
@@ -305,11 +306,8 @@ void UILabyrinthGateBattleInfoPopup::OnClickDefenseOrder() {
 
 Task<> UILabyrinthGateBattleInfoPopup::AsyncGateBattleDefenseOrder() {
     const InputLock lock(true);
-    const vantel::ResponseGetDemonTownGateBattleDetail answer =
-        co_await Player::Labyrinth::AsyncDemonTownGateBattleDefenseOrder(_gateCache->GateId());
-    if (answer.successCode != 0) {
-        UINoticeManager::ShowDefaultNotice(WAITING_REVIVAL_TEXT);
-    }
+    // A refusal is told by the model in its own words; none of them is a revival.
+    co_await Player::Labyrinth::AsyncDemonTownGateBattleDefenseOrder(_gateCache->GateId());
     co_await AsyncRefreshUI(false);
 }
 

@@ -209,7 +209,7 @@ void UILabyrinthGatePopup::SetSubSoul(ViewExpeditionSoulSlot& view, int index, c
                     [this] { (void)TryOpen(false); });
             });
         } else {
-            view.SetOnClickDetail([this, index] { OfferSubslotAt(index); });
+            view.SetOnClickDetail([this] { OfferNextSubslot(); });
         }
     } else {
         view.SetActiveIcon(filled).SetOnClickDetail({});
@@ -221,15 +221,15 @@ void UILabyrinthGatePopup::SetSubSoul(ViewExpeditionSoulSlot& view, int index, c
     }
 }
 
-void UILabyrinthGatePopup::OfferSubslotAt(int index) {
-    const vantel::Table<vantel::DemonTownLabyrinthExpeditionSubslotData>& rows =
-        SharedData().demonTownLabyrinthExpeditionSubslotData;
-    if (index < 0 || index >= static_cast<int>(rows.size())) {
+void UILabyrinthGatePopup::OfferNextSubslot() {
+    // The server opens the next sub-slot at that row's price, whichever locked view was tapped.
+    const vantel::DemonTownLabyrinthExpeditionSubslotData* row = NextSubslotRow();
+    if (!row) {
         return;
     }
-    OfferSubslot(
-        rows[static_cast<size_t>(index)],
-        [this](const vantel::DemonTownLabyrinthExpeditionSubslotData& row) { (void)OpenSubslotAsync(row); });
+    OfferSubslot(*row, [this](const vantel::DemonTownLabyrinthExpeditionSubslotData& price) {
+        (void)OpenSubslotAsync(price);
+    });
 }
 
 Task<> UILabyrinthGatePopup::OpenSubslotAsync(vantel::DemonTownLabyrinthExpeditionSubslotData row) {

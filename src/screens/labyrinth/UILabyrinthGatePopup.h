@@ -51,7 +51,7 @@ private:
                        std::shared_ptr<Player::LabyrinthExpeditionCache> cache);
     void SetSubSoul(ViewExpeditionSoulSlot& view, int index,
                     const std::shared_ptr<Player::LabyrinthExpeditionCache>& cache, bool mine);
-    void OfferSubslotAt(int index);
+    void OfferNextSubslot();
     Task<> OpenSubslotAsync(vantel::DemonTownLabyrinthExpeditionSubslotData row);
     Task<> MyStateTimer(CancellationToken token);
     void StopTimer();

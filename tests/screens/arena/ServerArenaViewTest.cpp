@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/GameManager.h"
+#include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
@@ -147,12 +148,13 @@ TEST_F(ServerArenaViewTest, APageWithoutRowsKeepsThePageShownAndPageZeroHasNoPre
     EXPECT_NE(network->Sent(RANKING_URL).back().url.find("start=10"), std::string::npos);
 }
 
-TEST_F(ServerArenaViewTest, APlaceEarnsTheFirstBandThatHoldsItOrTheOpenOne) {
+TEST_F(ServerArenaViewTest, APlaceEarnsTheFirstBandThatHoldsItAsTheServerPaysIt) {
     using Tab = UIServerArenaRewardInfoPopup::TabType;
+    // Places 1 and 2 lie in no band and before the open one: the server pays them nothing.
     const struct {
         int rank;
         int bundle;
-    } cases[] = {{-1, -1}, {0, 21}, {1, 23}, {3, 22}, {9, 22}, {10, 23}, {500, 23}};
+    } cases[] = {{-1, -1}, {0, 21}, {1, -1}, {2, -1}, {3, 22}, {9, 22}, {10, 23}, {500, 23}};
     for (const auto& c : cases) {
         EXPECT_EQ(UIServerArenaRewardInfoPopup::RewardBundleOf(Tab::Daily, c.rank), c.bundle) << c.rank;
     }
@@ -189,6 +191,24 @@ TEST_F(ServerArenaViewTest, ADefenceLostShowsTheOpponentLeftAsWinnerAndARowShare
 
     popup->RefreshUI();
     EXPECT_FALSE(row->IsServerSharing) << "a rebound row can share again";
+}
+
+TEST_F(ServerArenaViewTest, AShareOnItsWayHoldsInputSoTheFightCannotBeSharedTwice) {
+    network->Answer(RECORD_URL, R"({"record": [{"isWin": true, "isAttacker": true, "startTime": ")" +
+                                    Hours(-1) + R"(", "opponentProfile": {"nickName": "Wolf5"}}]})");
+    Ref<UIArenaRecordListPopup> popup = PushPanel<UIArenaRecordListPopup>();
+    popup->SetUI(true);
+    StepSeconds(ANSWER_SECONDS);
+    ViewArenaRecordSlot* row = Node::FindComponents<ViewArenaRecordSlot>().at(0);
+    network->Stall(CHAT_SEND_URL);
+    popup->OnClickServerSharing(popup->Records()[0], *row);
+    Step();
+    const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(question);
+    question->BtnList[0]->TargetButton()->clicked.Emit();
+    Step();
+    EXPECT_EQ(network->Sent(CHAT_SEND_URL).size(), 1u);
+    EXPECT_TRUE(InputManager::IsLocked());
 }
 
 TEST_F(ServerArenaViewTest, AResultIsSharedOnceToEachChatUntilTheNextResult) {

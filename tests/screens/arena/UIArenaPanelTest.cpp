@@ -12,6 +12,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/arena/UIArenaPanel.h"
 #include "screens/arena/UIArenaRankingSlot.h"
@@ -216,6 +217,16 @@ TEST_F(UIArenaPanelTest, TheSettlementShowsANoticeAndClosesNoOtherPanel) {
     EXPECT_EQ(stack.GetLastPanel(), other.Get());
     EXPECT_FALSE(stack.Contains(*panel));
     EXPECT_TRUE(IsTextShown("The season is being settled. The next one opens soon."));
+}
+
+TEST_F(UIArenaPanelTest, AnOpeningDuringTheSettlementVisitsNoTab) {
+    // No panel opens, so the world arena is not seen and its red dot stays for the day.
+    const DateTime before = user->Flags().GetWorldArenaVisitTime();
+    AnswerStatus(SETTLING, 5, 0);
+    panel->Open(UIArenaPanel::TabType::WorldArena, true);
+    StepSeconds(0.5);
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*panel));
+    EXPECT_EQ(user->Flags().GetWorldArenaVisitTime(), before);
 }
 
 TEST_F(UIArenaPanelTest, TheRedDotOfALockedWorldArenaStaysHiddenWithoutANotice) {

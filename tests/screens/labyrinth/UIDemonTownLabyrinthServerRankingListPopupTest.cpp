@@ -65,6 +65,20 @@ TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest,
     EXPECT_FALSE(IsShown("_goRewardItem"));
 }
 
+TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, AGroupThatEndsStopsTheLastGroupsCountdown) {
+    network->Answer(COIN_URL, R"({"seasonStatus": {"groupId": 3, "groupServers": [1],
+                                                   "endTime": "2099-01-01T00:00:00Z"}})");
+    PushPanel<UIDemonTownLabyrinthServerRankingListPopup>();
+    StepSeconds(0.5);
+    ASSERT_NE(TextOf("_textSeasonRemainTime").find("Season ends in"), std::string::npos);
+
+    network->Answer(DEFENDER_URL, R"({"seasonStatus": {"groupId": -1}})");
+    Popup().OnTabBtnClick(static_cast<int>(LabyrinthRankingType::Defender));
+    StepSeconds(2.5);
+    EXPECT_TRUE(IsShown("_goEmptyServer"));
+    EXPECT_EQ(TextOf("_textSeasonRemainTime"), "The server arena is closed right now.");
+}
+
 TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, AnEmptyRewardTableOpensWithItsNotice) {
     UIManagedPanel::Get<UIBattleFieldRewardInfoPopup>()->Open(LabyrinthRankingType::Attacker);
     Step();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
 #include "player/models/labyrinth/Labyrinth.h"
@@ -7,7 +9,9 @@
 #include "screens/labyrinth/UIExpeditionSoulEquipPopup.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/SharedTables.h"
 #include "ui/controls/UIButton.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -111,6 +115,28 @@ TEST_F(UIExpeditionSoulEquipPopupTest, AnotherPlayersSheetSaysWhichGroupTheOwner
 
     EXPECT_EQ(TextOf("_textGuildName"), "No guild");
     EXPECT_EQ(TextOf("_textShockTroopName"), "No troop");
+}
+
+TEST_F(UIExpeditionSoulEquipPopupTest, AnExpeditionThatEndsUnderAnotherPopupClosesOnlyItsOwnSheet) {
+    Edit(vantel::VantelStaticData::Get().Shared().demonTownLabyrinthConstData,
+         [](auto& rules) { rules.gateExpeditionSecond = 2; });
+    vantel::DemonTownLabyrinthMainExpeditionsDto record;
+    record.soulId = MAIN_SOUL;
+    record.expeditionStartTime =
+        GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() - TimeSpan::FromHours(9));
+    Popup().Open(nullptr, std::make_shared<Player::LabyrinthExpeditionCache>(record), false, nullptr);
+    Step();
+    UIConfirmPopupManager::CreateConfirmPopup("Over the sheet", BtnType::ONE_BTN, {});
+    Step();
+    const UIManagedPanel* over = UIPanelStackManager::Instance().GetLastPanel();
+    ASSERT_NE(over, &Popup());
+
+    StepSeconds(4);
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), over);
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+    PopPanel();
+    StepSeconds(1.5);
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
 }
 
 }  // namespace

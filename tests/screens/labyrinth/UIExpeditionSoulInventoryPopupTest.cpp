@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/soul/Soul.h"
@@ -90,6 +93,22 @@ TEST_F(UIExpeditionSoulInventoryPopupTest, WithoutLabyrinthSoulsTheEmptyLineShow
     network->Answer(SOUL_URL, R"({"souls": [], "canExpeditionAction": true})");
     Open(SoulEquipType::Expedition);
     EXPECT_TRUE(IsShown("_textEmpty"));
+    EXPECT_FALSE(IsShown("_goWaitingTime"));
+}
+
+TEST_F(UIExpeditionSoulInventoryPopupTest, AWaitThatRunsOutAsksTheServerAgainAndTheLineGoes) {
+    const std::string soon = GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() -
+                                                         TimeSpan::FromHours(9) + TimeSpan::FromSeconds(2));
+    network->Answer(
+        SOUL_URL,
+        R"({"souls": [], "canExpeditionAction": false, "expeditionCoolDownEndTime": ")" + soon + R"("})");
+    Open(SoulEquipType::Expedition);
+    ASSERT_TRUE(IsShown("_goWaitingTime"));
+    const size_t asked = network->Sent(SOUL_URL).size();
+
+    network->Answer(SOUL_URL, R"({"souls": [], "canExpeditionAction": true})");
+    StepSeconds(4);
+    EXPECT_EQ(network->Sent(SOUL_URL).size(), asked + 1);
     EXPECT_FALSE(IsShown("_goWaitingTime"));
 }
 

@@ -6,6 +6,7 @@
 #include "battle/GameManager.h"
 #include "battle/actors/GamePlayer.h"
 #include "core/resources/ResourceManager.h"
+#include "core/texts/Localization.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
 #include "player/models/labyrinth/Labyrinth.h"
@@ -19,6 +20,7 @@
 #include "tables/TableManager.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
@@ -134,6 +136,15 @@ TEST_F(UILabyrinthGateBattleInfoPopupTest, ADefenderWhoNeverMovedUpMayMoveUpAtOn
     Popup().OnClickDefenseOrder();
     StepSeconds(0.5);
     EXPECT_EQ(network->Sent(ORDER_URL).size(), 1U);
+}
+
+TEST_F(UILabyrinthGateBattleInfoPopupTest, ARefusedMoveUpSaysOnlyWhyTheServerRefusedIt) {
+    SetStatus(R"({"defenderStatus": {"gateId": 5, "birthTime": "2000-01-01T00:00:00Z"}})");
+    OpenBattle(OWN_SERVER, Defender(8) + "," + Defender(CHARACTER_ID));
+    network->Answer(ORDER_URL, R"({"successCode": 429})");
+    Popup().OnClickDefenseOrder();
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), Localization::Dev(TextId{22071}));
 }
 
 TEST_F(UILabyrinthGateBattleInfoPopupTest, ADebuffBoxShowsOnlyForACountAndAnAttackerCountsFromOne) {
@@ -286,6 +297,18 @@ TEST_F(UILabyrinthGateBattleInfoPopupTest, AFailedFirstLoadOpensNothingAndAFaile
     (void)Popup().AsyncRefreshUI(false);
     StepSeconds(0.5);
     EXPECT_FALSE(Popup().ActiveInHierarchy());
+}
+
+TEST_F(UILabyrinthGateBattleInfoPopupTest, AFailedReloadUnderAnotherPopupLeavesThatPopupOpen) {
+    OpenBattle(OWN_SERVER, "");
+    UIConfirmPopupManager::CreateConfirmPopup("Over the sheet", BtnType::ONE_BTN, {});
+    Step();
+    const UIManagedPanel* over = UIPanelStackManager::Instance().GetLastPanel();
+    ASSERT_NE(over, &Popup());
+    network->Answer(BATTLE_URL, R"({"successCode": 1})");
+    (void)Popup().AsyncRefreshUI(false);
+    StepSeconds(0.5);
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), over);
 }
 
 using GateWithBattleTest = PanelSessionTest<UILabyrinthGatePopup>;

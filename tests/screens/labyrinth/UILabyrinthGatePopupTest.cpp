@@ -168,5 +168,24 @@ TEST_F(UILabyrinthGatePopupTest, ABoughtSubSlotWaitsUnderTheLoadingCover) {
     EXPECT_TRUE(LoadingDeem::IsShow());
 }
 
+TEST_F(UILabyrinthGatePopupTest, AnyLockedSubSlotSellsTheNextOneToOpenAtItsPrice) {
+    // The server opens and charges the next sub-slot, whichever locked view was tapped.
+    *Player::Labyrinth::OpenedSubslotCount = 1;
+    user->Items().SetItem(RED_GEM, 100);
+    OpenGate(OWN_SERVER, OwnExpeditionAt(1));
+    network->Answer(SUBSLOT_URL, R"({"openedSubslotCount": 2, "maxSubslotCount": 3})");
+    SubSoul(1, 2).GetComponent<Button>()->clicked.Emit();
+    Step();
+    const Ref<UICostConfirmPopup> confirm = UIConfirmPopupManager::GetNowCostConfirmPopup();
+    ASSERT_TRUE(confirm);
+    const Node* price = confirm->GetNode().FindDescendant("firstCost");
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->GetComponentInChildren<Text>()->GetText(), "20");
+    confirm->GetNode().FindDescendant("buy")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    EXPECT_EQ(network->Sent(SUBSLOT_URL).size(), 1U);
+    EXPECT_EQ(user->Items().GetItemCount(RED_GEM), Decimal(80));
+}
+
 }  // namespace
 }  // namespace ember
