@@ -173,6 +173,28 @@ TEST_F(SpecialEquipmentRulesTest, EnchantingNeedsPlusTenAndSeventyTwoLevelsOfThe
     EXPECT_EQ(special.GetSpecialEquipmentEnchantLevel(BELT_FIRST), 1);
 }
 
+// A chain shorter than twelve pieces cannot hold 72 levels: all that it holds then opens the next.
+TEST_F(SpecialEquipmentRulesTest, EveryLevelOfAShortChainBeforeOpensEnchanting) {
+    Acquire(BELT_1);
+    UpgradeTo(BELT_FIRST, 10);
+    Give(ROD, 1000);
+    const auto& cloaks = *TableManager::CachedSpecialEquipmentInfoTable().GetValue(CLOAK_1);
+    ASSERT_LT(std::ssize(cloaks) * GameVariables::MaxSpecialEquipmentEnchantLevel,
+              SpecialEquipmentRules::ENCHANT_CONDITION_COUNT);
+    records.specialEquipmentMap.Add(CLOAK_1, {.CurType = CLOAK_1, .CurEquipmentOrder = 1});
+    for (const SpecialEquipmentInfoData* cloak : cloaks) {
+        EnchantMapOf(CLOAK_1).Set(cloak->Id, GameVariables::MaxSpecialEquipmentEnchantLevel - 1);
+    }
+    EXPECT_FALSE(special.IsSpeicalEquipmentEnchantConditionActivated(BELT_FIRST));
+
+    for (const SpecialEquipmentInfoData* cloak : cloaks) {
+        EnchantMapOf(CLOAK_1).Set(cloak->Id, GameVariables::MaxSpecialEquipmentEnchantLevel);
+    }
+    EXPECT_EQ(SpecialEquipmentRules::GetSpecialEquipmentEnchantConditionCount(BELT_FIRST),
+              std::ssize(cloaks) * GameVariables::MaxSpecialEquipmentEnchantLevel);
+    EXPECT_TRUE(special.EnchantSpecialEquipment(BELT_FIRST, enchantError));
+}
+
 TEST_F(SpecialEquipmentRulesTest, ASavedEnchantPastSixCountsAndReadsAsSix) {
     Acquire(CLOAK_1);
     const StatType type = SpecialEquipmentRules::GetSpecialEquipmentEnchantStatData(CLOAK_FIRST, 6).Type;
