@@ -400,8 +400,10 @@ int SpecialEquipmentRules::GetSpecialEquipmentTotalEnchantCount(SpecialEquipment
     const UserSpecialEquipmentInfoData* record = GetSpecialEquipmentData(type);
     int total = 0;
     if (record) {
-        for (const int level : record->EnchantMap.Values()) {
-            total += EnchantWithin(level);
+        // A saved record may name any piece: only those of this chain count toward the next one.
+        for (const auto& [id, level] : record->EnchantMap) {
+            const SpecialEquipmentInfoData* row = RowOf(id);
+            total += row && row->Type == type ? EnchantWithin(level) : 0;
         }
     }
     return total;

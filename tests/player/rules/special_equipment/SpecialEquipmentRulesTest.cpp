@@ -156,7 +156,7 @@ TEST_F(SpecialEquipmentRulesTest, ASnapshotReckonsItsOwnCosts) {
     EXPECT_EQ(theirs.GetNeedEnchantSpecialEquipmentMaterialCount(303), 3);
 }
 
-TEST_F(SpecialEquipmentRulesTest, EnchantingNeedsPlusTenAndSeventyTwoLevelsOfTheTypeBefore) {
+TEST_F(SpecialEquipmentRulesTest, EnchantingNeedsPlusTenAndTheEnchantLevelsOfTheTypeBefore) {
     Acquire(BELT_1);
     UpgradeTo(BELT_FIRST, 10);
     Give(ROD, 1000);
@@ -165,9 +165,10 @@ TEST_F(SpecialEquipmentRulesTest, EnchantingNeedsPlusTenAndSeventyTwoLevelsOfThe
     EXPECT_EQ(enchantError, CanEnchantSpecialEquipmentErrorType::IS_NOT_ACHIEVED_CONDITION);
 
     records.specialEquipmentMap.Add(CLOAK_1, {.CurType = CLOAK_1, .CurEquipmentOrder = 1});
-    // Twelve pieces at the most enchant levels each.
-    for (int64_t piece = CLOAK_FIRST; piece < CLOAK_FIRST + 12; ++piece) {
-        records.specialEquipmentMap.At(CLOAK_1).EnchantMap.Set(piece, 6);
+    // Every piece of the chain at the most enchant levels.
+    for (const SpecialEquipmentInfoData* cloak :
+         *TableManager::CachedSpecialEquipmentInfoTable().GetValue(CLOAK_1)) {
+        records.specialEquipmentMap.At(CLOAK_1).EnchantMap.Set(cloak->Id, 6);
     }
     ExpectChangesMarked([&] { EXPECT_TRUE(special.EnchantSpecialEquipment(BELT_FIRST, enchantError)); });
     EXPECT_EQ(special.GetSpecialEquipmentEnchantLevel(BELT_FIRST), 1);
@@ -209,6 +210,18 @@ TEST_F(SpecialEquipmentRulesTest, ASavedEnchantPastSixCountsAndReadsAsSix) {
         special.UpdateSpecialEquipmentStat();
         EXPECT_EQ(special.GetSpecialEquipmentStatValue(type), atSix) << saved;
     }
+}
+
+TEST_F(SpecialEquipmentRulesTest, ASavedEnchantOfAPieceOutsideTheChainCountsNothing) {
+    Acquire(CLOAK_1);
+    // Belt pieces and pieces that no table holds, each at the most enchant levels.
+    for (int64_t piece = 0; piece < 12; ++piece) {
+        EnchantMapOf(CLOAK_1).Set(BELT_FIRST + piece, 6);
+        EnchantMapOf(CLOAK_1).Set(90'000 + piece, 6);
+    }
+
+    EXPECT_EQ(special.GetSpecialEquipmentTotalEnchantCount(CLOAK_1), 0);
+    EXPECT_FALSE(special.IsSpeicalEquipmentEnchantConditionActivated(BELT_FIRST));
 }
 
 TEST_F(SpecialEquipmentRulesTest, ASavedUpgradePastTenCountsAndReadsAsTen) {
