@@ -200,7 +200,8 @@ int SpecialEquipmentRules::GetSpecialEquipmentUpgradeValue(int64_t id) const {
 
 int SpecialEquipmentRules::GetAcquiredSpecialEquipmentCount(SpecialEquipmentType type) const {
     const UserSpecialEquipmentInfoData* record = GetSpecialEquipmentData(type);
-    return record ? record->CurEquipmentOrder : 0;
+    // A save may hold any order; only the pieces that the chain has can be held.
+    return record ? std::clamp(record->CurEquipmentOrder, 0, GetTotalSpecialEquipmentCount(type)) : 0;
 }
 
 int SpecialEquipmentRules::GetTotalSpecialEquipmentCount(SpecialEquipmentType type) {

@@ -238,6 +238,14 @@ TEST_F(SpecialEquipmentRulesTest, ASavedUpgradePastTenCountsAndReadsAsTen) {
     }
 }
 
+TEST_F(SpecialEquipmentRulesTest, ASavedOrderCountsWithinThePiecesOfTheChain) {
+    const int chain = SpecialEquipmentRules::GetTotalSpecialEquipmentCount(WAND_1);
+    for (const auto& [saved, held] : {std::pair{1'000, chain}, std::pair{-5, 0}, std::pair{2, 2}}) {
+        records.specialEquipmentMap.Set(WAND_1, {.CurType = WAND_1, .CurEquipmentOrder = saved});
+        EXPECT_EQ(special.GetAcquiredSpecialEquipmentCount(WAND_1), held) << saved;
+    }
+}
+
 TEST_F(SpecialEquipmentRulesTest, TheAcquireBonusSumsTheGradesOfThePiecesHeld) {
     records.specialEquipmentMap.Add(WAND_1, {.CurType = WAND_1, .CurEquipmentOrder = 3});
     EXPECT_EQ(special.GetSpecialEquipmentAcquireStat(WAND_1).Value, 5 + 7.5 + 10);
