@@ -1,5 +1,8 @@
 #include "player/options/SavedOptions.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/save/SecuredPrefs.h"
 #include "engine/base/Parse.h"
 #include "engine/json/Fields.h"
@@ -86,8 +89,12 @@ void SaveAbilityOptionDataList(std::string_view abilityKey, const std::vector<Cr
 }
 
 AutoCraftingOptionData GetAutoCraftingOptionData() {
-    return Read<AutoCraftingOptionData>(GameVariables::AutoCraftingOptionKey)
-        .value_or(AutoCraftingOptionData());
+    AutoCraftingOptionData data =
+        Read<AutoCraftingOptionData>(GameVariables::AutoCraftingOptionKey).value_or(AutoCraftingOptionData());
+    // Past the highest reachable price auto crafting would never stop until the monster eyes ran out.
+    data.PriceRatio = std::isnan(data.PriceRatio) ? AutoCraftingOptionData().PriceRatio
+                                                  : std::clamp(data.PriceRatio, 0.0f, 1.0f);
+    return data;
 }
 
 void SaveAutoCraftingOptionData(AutoCraftingOptionType type, float priceRatio) {

@@ -85,6 +85,14 @@ private:
     std::map<int64_t, Decimal> items;
 };
 
+/// The material slots that each take a piece of equipment.
+int PieceMaterialCount(const ManufactureRules::Materials& materials) {
+    return static_cast<int>(std::ranges::count_if(materials, [](const ManufactureRules::Material& material) {
+        return material.itemId != 0 && TableManager::ItemInfoTable().TryGetValue(material.itemId) &&
+               User().Equipment().IsEquipmentItemType(material.itemId);
+    }));
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UICraftAllPopup);
@@ -194,6 +202,9 @@ void UICraftAllPopup::Plan() {
     totalGold = Decimal();
     totalUpgradeStone = Decimal();
     Stock stock;
+    // A copy takes a place in the inventory and frees one for each piece it is made of.
+    const EquipmentRules& equipment = User().Equipment();
+    Decimal room(std::max(equipment.GetMaxEquipmentCount() - equipment.GetTotalEquipmentCount(), 0));
     for (const int64_t itemId : cachedManufactureDataList) {
         const ManufactureRules::Materials materials = ManufactureRules::GetManufactureMaterials(itemId);
         // No material yet limits the copies.
@@ -214,10 +225,15 @@ void UICraftAllPopup::Plan() {
         if (!copies) {
             continue;
         }
+        const int growth = 1 - PieceMaterialCount(materials);
+        if (growth > 0) {
+            copies = std::min(*copies, room / Decimal(growth));
+        }
         const Decimal count = Truncate(std::max(*copies, Decimal()));
         if (count <= Decimal()) {
             continue;
         }
+        room -= count * Decimal(growth);
         for (const ManufactureRules::Material& material : materials) {
             if (material.itemId == 0 || !TableManager::ItemInfoTable().TryGetValue(material.itemId)) {
                 continue;
@@ -228,7 +244,7 @@ void UICraftAllPopup::Plan() {
                 stock.Items(material.itemId) -= count * Decimal(material.count);
             }
         }
-        createList.emplace_back(itemId, static_cast<int64_t>(count.ToDouble()));
+        createList.emplace_back(itemId, count.ToInt64());
         const Decimal target(targetUpgradeValue);
         totalGold += target * Decimal(EquipmentUpgradeRules::GetEquipmentUpgradeCost(itemId)) * count;
         totalUpgradeStone += target * count;

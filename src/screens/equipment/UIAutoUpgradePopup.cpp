@@ -9,7 +9,6 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ItemRecords.h"
-#include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/equipment/EquipmentUpgradeRules.h"
@@ -18,8 +17,6 @@
 #include "player/save/SaveLoadManager.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/GameVariables.h"
-#include "tables/TableManager.h"
-#include "tables/rows/ItemRows.h"
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/Icons.h"
 #include "ui/controls/UITabButton.h"
@@ -84,9 +81,7 @@ void UIAutoUpgradePopup::UpgradeUI(int targetUpgrade) {
     // Groups of one item at one level, as the rule takes them.
     OrderedMap<std::pair<int64_t, int>, int64_t> groups;
     for (const auto& [dbKey, piece] : User().Equipment().GetUserEquipmentMap()) {
-        const bool isFree = !User().BossDollEquipment().IsEquippedAnyContents(dbKey);
-        if (isFree && TableManager::ItemInfoTable().TryGetValue(piece->ItemId) && !piece->IsLocked &&
-            piece->Upgrade < targetUpgrade) {
+        if (User().Manufacture().IsAutoUpgradeCandidate(*piece, targetUpgrade)) {
             ++groups[{piece->ItemId, piece->Upgrade}];
         }
     }

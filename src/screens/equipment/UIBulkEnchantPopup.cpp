@@ -215,7 +215,7 @@ void UIBulkEnchantPopup::RefreshUI(bool reset) {
                           (onlyCompleted && User().Collection().GetMaxEquipmentUpgradeValue(piece->ItemId) <
                                                 GameVariables::MaxCollectionUpgradeLevel) ||
                           piece->IsLocked || (row->Grade >= MYTH_GRADE && !includesMyth) ||
-                          piece->Upgrade >= targetUpgradeValue;
+                          !IsReachableBelowTarget(piece->Upgrade);
         if (!skip) {
             candidates.push_back(piece);
         }
@@ -294,6 +294,11 @@ void UIBulkEnchantPopup::OnUpdateItem(int index, UIEquipmentSlot& slot) {
     slot.SetUI(piece->DBKey, piece->ItemId, piece->Upgrade, /*isEquipped=*/false,
                Callback(this, &UIBulkEnchantPopup::OnEquipmentSlotClick), nullptr, index);
     slot.SetSelectObj(IsSelectedEquipment(piece));
+}
+
+bool UIBulkEnchantPopup::IsReachableBelowTarget(int upgrade) const {
+    // A level below zero comes only from a damaged save; the count of the levels reached has no place for it.
+    return upgrade >= 0 && upgrade < targetUpgradeValue;
 }
 
 int UIBulkEnchantPopup::OnGetItemCount() const {

@@ -120,6 +120,7 @@ private:
     void StartRun();
     void OnUpdateItem(int index, UIEquipmentSlot& slot);
     int OnGetItemCount() const;
+    bool IsReachableBelowTarget(int upgrade) const;
 
     std::vector<Ref<UIEquipmentSlot>> EquipmentSlotList;
     Ref<UIReuseScrollView> EquipmentListView;

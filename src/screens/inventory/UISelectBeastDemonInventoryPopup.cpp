@@ -1,5 +1,8 @@
 #include "screens/inventory/UISelectBeastDemonInventoryPopup.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
@@ -112,7 +115,9 @@ void UISelectBeastDemonInventoryPopup::Initialize() {
 
 void UISelectBeastDemonInventoryPopup::SetUI() {
     _minQuantity = 1;
-    _maxQuantity = Items().GetItemCount(_itemId).ToInt();
+    // The amount is a 32-bit count: a larger stock opens at most that many at once.
+    const Decimal held = Items().GetItemCount(_itemId);
+    _maxQuantity = std::min(held, Decimal(std::numeric_limits<int>::max())).ToInt();
     _quantityController->Initialize(_minQuantity, _maxQuantity, _maxQuantity);
     SetAmountText(_maxQuantity);
     Refresh();

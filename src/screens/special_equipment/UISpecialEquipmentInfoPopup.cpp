@@ -215,9 +215,9 @@ void UISpecialEquipmentInfoPopup::RefreshEnchantUI(int level) {
     const SpecialEquipmentInfoData* row = RowOf(CurEquipmentId);
     const float maxEnchants =
         static_cast<float>(ChainLength(*row) * GameVariables::MaxSpecialEquipmentEnchantLevel);
-    const float share = maxEnchants > 0 ? static_cast<float>(SpecialEquipmentRules::ENCHANT_CONDITION_COUNT) /
-                                              maxEnchants * static_cast<float>(PERCENT)
-                                        : 0.f;
+    const auto needed =
+        static_cast<float>(SpecialEquipmentRules::GetSpecialEquipmentEnchantConditionCount(row->Id));
+    const float share = maxEnchants > 0 ? needed / maxEnchants * static_cast<float>(PERCENT) : 0.f;
     UpgradeWarningText->SetText(Localization::Dev(LOCKED_ENCHANT_TEXT, share));
 }
 
@@ -286,7 +286,7 @@ void UISpecialEquipmentInfoPopup::OnEnchantBtnClickl() {
     SpecialEquipmentRules& rules = User().SpecialEquipment();
     CanEnchantSpecialEquipmentErrorType error{};
     if (!rules.EnchantSpecialEquipment(CurEquipmentId, error)) {
-        rules.ShowEnchantSpecialEquipemntErrorNotice(error);
+        rules.ShowEnchantSpecialEquipemntErrorNotice(error, CurEquipmentId);
         return;
     }
     const std::string letter = Green(

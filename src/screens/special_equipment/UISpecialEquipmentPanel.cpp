@@ -204,10 +204,11 @@ void UISpecialEquipmentPanel::ShowGauges() {
     if (first && rules.IsSpeicalEquipmentEnchantConditionActivated(first->Id)) {
         EnchantCountText->SetText(Localization::Dev(COUNT_TEXT, enchants, maxEnchants));
     } else {
-        const float share = maxEnchants > 0
-                                ? static_cast<float>(SpecialEquipmentRules::ENCHANT_CONDITION_COUNT) /
-                                      static_cast<float>(maxEnchants) * static_cast<float>(PERCENT)
-                                : 0.f;
+        const auto needed = static_cast<float>(
+            first ? SpecialEquipmentRules::GetSpecialEquipmentEnchantConditionCount(first->Id)
+                  : SpecialEquipmentRules::ENCHANT_CONDITION_COUNT);
+        const float share =
+            maxEnchants > 0 ? needed / static_cast<float>(maxEnchants) * static_cast<float>(PERCENT) : 0.f;
         EnchantCountText->SetText(Localization::Dev(LOCKED_ENCHANT_TEXT, share));
     }
     const StatData stat = rules.GetSpecialEquipmentAcquireStat(curType);

@@ -33,6 +33,18 @@ TEST_F(SavedOptionsTest, ListsKeepTheirStoredFormAndDamageReadsAsTheDefault) {
     EXPECT_EQ(GetSaveRuneComposeAllFilterIndex(GameVariables::RuneComposeAllFilterKey), 1);
 }
 
+TEST_F(SavedOptionsTest, TheAutoCraftingPriceRatioReadsWithinNoneAndAll) {
+    const std::pair<const char*, float> cases[] = {
+        {R"({"OptionType":1,"PriceRatio":5})", 1.0f},
+        {R"({"OptionType":1,"PriceRatio":-2})", 0.0f},
+        {R"({"OptionType":1,"PriceRatio":0.5})", 0.5f},
+    };
+    for (const auto& [stored, ratio] : cases) {
+        SecuredPrefs::SetString(GameVariables::AutoCraftingOptionKey, stored);
+        EXPECT_EQ(GetAutoCraftingOptionData().PriceRatio, ratio) << stored;
+    }
+}
+
 TEST_F(SavedOptionsTest, EachSkillStoneFilterStartsWithEveryEffect) {
     SaveSkillStoneOptionList(1, {SkillStoneEffectType::ADD_STR});
 

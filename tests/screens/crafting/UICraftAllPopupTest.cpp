@@ -80,6 +80,21 @@ TEST_F(UICraftAllPopupTest, ThePlanTakesWhatTheMaterialsAllowAndCostsTheTargetUp
               Decimal(10 * COPIES * EquipmentUpgradeRules::GetEquipmentUpgradeCost(piece)));
 }
 
+TEST_F(UICraftAllPopupTest, ThePlanMakesNoMoreThanTheInventoryHasRoomFor) {
+    constexpr int OWNED = 3;
+    const int room = player->Equipment().GetMaxEquipmentCount() - OWNED;
+    const int64_t piece = GiveMaterialsOfOnePiece(room + 10);
+    ASSERT_NE(piece, 0);
+    for (int i = 0; i < OWNED; ++i) {
+        player->Equipment().AddEquipment(piece, 0, LogSourceType::item_use);
+    }
+
+    UICraftAllPopup& popup = Open();
+
+    ASSERT_EQ(popup.CreateList().size(), 1u);
+    EXPECT_EQ(popup.CreateList()[0].second, room);
+}
+
 TEST_F(UICraftAllPopupTest, TooFewStonesForTheUpgradesMakesNothing) {
     GiveMaterialsOfOnePiece(COPIES);
     player->Items().SetItem(STONES, 0);

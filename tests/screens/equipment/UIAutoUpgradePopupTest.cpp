@@ -57,6 +57,22 @@ TEST_F(UIAutoUpgradePopupTest, TheEstimateCountsOnlyFreeUnlockedPiecesBelowTheTa
     EXPECT_EQ(popup.CostUpgradeStone(), 3 * 3 + 2);
 }
 
+TEST_F(UIAutoUpgradePopupTest, APieceSavedBelowLevelZeroIsNeitherCountedNorTouched) {
+    const int64_t sword = Give(SWORD);
+    const int64_t damaged = Give(HELM);
+    user.Equipment().GetEquipment(damaged)->Upgrade = -3;
+    user.Items().SetItem(STONE, 100);
+    user.Items().SetItem(GOLD, 1'000'000);
+
+    UIAutoUpgradePopup& popup = Open();
+    EXPECT_EQ(popup.CostUpgradeStone(), 1);
+    Tap("AutoUpgradeBtn");
+
+    EXPECT_EQ(UpgradeOf(sword), 1);
+    EXPECT_EQ(UpgradeOf(damaged), -3);
+    EXPECT_EQ(user.Items().GetItemCount(STONE), 99);
+}
+
 TEST_F(UIAutoUpgradePopupTest, ShortOfTheEstimateNothingIsUpgraded) {
     const int64_t sword = Give(SWORD);
     user.Items().SetItem(STONE, 1);

@@ -85,6 +85,23 @@ TEST_F(UIBulkEnchantPopupTest, OnlyFreeUnlockedPiecesBelowTheTargetAreListed) {
     EXPECT_EQ(popup.SortedEquipmentList().size(), 2U);
 }
 
+TEST_F(UIBulkEnchantPopupTest, APieceSavedBelowLevelZeroIsNeitherListedNorEnchanted) {
+    const int64_t sword = Give(SWORD);
+    const int64_t damaged = Give(SWORD);
+    user.Equipment().GetEquipment(damaged)->Upgrade = -3;
+    user.Items().SetItem(STONE, 10);
+    user.Items().SetItem(GOLD, 1'000'000);
+
+    UIBulkEnchantPopup& popup = Open();
+    EXPECT_EQ(popup.SortedEquipmentList(), std::vector<int64_t>{sword});
+    Tap("fillBtn");
+    Tap("upgradeBtn");
+    StepSeconds(1);
+
+    EXPECT_EQ(UpgradeOf(sword), 1);
+    EXPECT_EQ(UpgradeOf(damaged), -3);
+}
+
 TEST_F(UIBulkEnchantPopupTest, TheTypeFilterIsKeptAndListsOneTypeOrAll) {
     Give(SWORD);
     Give(HELM);

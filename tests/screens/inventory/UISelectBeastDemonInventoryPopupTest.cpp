@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/input/InputManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Input.h"
@@ -108,6 +110,12 @@ TEST_F(UISelectBeastDemonInventoryPopupTest, ItStartsAtEveryCageHeldAndATapToggl
     EXPECT_EQ(LastNotice(), "Choose a beast demon first.");
     EXPECT_TRUE(network->Sent(OPEN_URL).empty());
     EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(UISelectBeastDemonInventoryPopupTest, MoreCagesThanTheAmountCanNameOpenAtTheLargestAmount) {
+    user.Items().AddItemCount(CAGE, Decimal(int64_t{5'000'000'000}), LogSourceType::none);
+    UISelectBeastDemonInventoryPopup& box = OpenHolding(0);
+    EXPECT_EQ(box.MaxQuantity(), std::numeric_limits<int>::max());
 }
 
 TEST_F(UISelectBeastDemonInventoryPopupTest, OnlyTheCagesThatTheServerCountsOpenHere) {

@@ -48,6 +48,11 @@ double SlotValue(const CollectionInfoData& row, int upgrade) {
     }
 }
 
+/// As the panel lists them: shown rows whose item exists.
+bool IsListed(const CollectionInfoData& row) {
+    return row.Show && TableManager::ItemInfoTable().ContainsKey(row.ItemId);
+}
+
 }  // namespace
 
 CollectionRules& PlayerState::Collection() {
@@ -152,9 +157,14 @@ void CollectionRules::UpdateCollectionStat() {
 }
 
 int CollectionRules::GetCompleteCollectionCount() const {
-    // Only the slots of the levels that can be registered: a saved record can hold any number.
+    // Only the slots of the levels that can be registered, of the rows that the book lists: a saved record
+    // can hold any number of either.
     int count = 0;
     for (const int64_t collectionId : records.collectionMap.Keys()) {
+        const CollectionInfoData* row = CollectionRowOf(collectionId);
+        if (!row || !IsListed(*row)) {
+            continue;
+        }
         count += static_cast<int>(std::ranges::count_if(
             SLOT_LEVELS, [&](int upgrade) { return IsRegisteredCollection(collectionId, upgrade); }));
     }
@@ -162,12 +172,8 @@ int CollectionRules::GetCompleteCollectionCount() const {
 }
 
 int CollectionRules::GetTotalCollectionCount() {
-    // As the panel lists them: shown rows whose item exists.
-    const auto shown = std::ranges::count_if(
-        TableManager::CollectionInfoTable().Values(), [](const CollectionInfoData& row) {
-            return row.Show && TableManager::ItemInfoTable().ContainsKey(row.ItemId);
-        });
-    return static_cast<int>(shown) * static_cast<int>(SLOT_LEVELS.size());
+    const auto listed = std::ranges::count_if(TableManager::CollectionInfoTable().Values(), IsListed);
+    return static_cast<int>(listed) * static_cast<int>(SLOT_LEVELS.size());
 }
 
 std::optional<StatData> CollectionRules::GetCollectionStat(int64_t collectionId, int upgrade) {

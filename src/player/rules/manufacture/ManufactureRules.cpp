@@ -421,8 +421,7 @@ ManufactureRules::BulkResult ManufactureRules::AutoUpgradeAll(int targetUpgrade)
     EquipmentRules& equipment = state.Equipment();
     EquipmentRules::EquipmentList candidates;
     for (auto& [dbKey, piece] : records.equipmentMap) {
-        const bool isFree = !state.BossDollEquipment().IsEquippedAnyContents(dbKey);
-        if (isFree && ItemRowOf(piece.ItemId) && !piece.IsLocked && piece.Upgrade < targetUpgrade) {
+        if (IsAutoUpgradeCandidate(piece, targetUpgrade)) {
             candidates.push_back(&piece);
         }
     }
@@ -448,6 +447,13 @@ ManufactureRules::BulkResult ManufactureRules::AutoUpgradeAll(int targetUpgrade)
     }
     services.Save(LocalSaveDataType::ITEM);
     return result;
+}
+
+bool ManufactureRules::IsAutoUpgradeCandidate(const UserEquipmentInfo& piece, int targetUpgrade) const {
+    // A level below zero comes only from a damaged save; the levels it would pass index nothing.
+    const bool isReachable = piece.Upgrade >= 0 && piece.Upgrade < targetUpgrade;
+    return isReachable && !piece.IsLocked && ItemRowOf(piece.ItemId) &&
+           !state.BossDollEquipment().IsEquippedAnyContents(piece.DBKey);
 }
 
 bool ManufactureRules::UpgradeEquipment(int64_t dbKey, bool& isUpgraded) {

@@ -68,6 +68,7 @@ public:
                            const std::vector<UserEquipmentInfo*>& pieces);
     /// Every free, unlocked piece below the target.
     BulkResult AutoUpgradeAll(int targetUpgrade);
+    bool IsAutoUpgradeCandidate(const UserEquipmentInfo& piece, int targetUpgrade) const;
 
     /// One try of the gold upgrade, which also pays for itself.
     bool UpgradeEquipment(int64_t dbKey, bool& isUpgraded);

@@ -237,8 +237,9 @@ bool ShowcaseRules::CanUpdateShowcaseEquipment(int groupId, OrderedSet<int64_t>*
             continue;
         }
         const UserEquipmentInfo* shown = GetShowcaseEquipmentInfo(row->Id);
-        // A saved upgrade may lie below every level of the index.
-        const int firstBetter = shown ? std::max(shown->Upgrade + 1, 0) : 0;
+        // A saved upgrade may lie below or above every level of the index.
+        const int firstBetter =
+            shown ? std::clamp(shown->Upgrade, -1, GameVariables::MaxEquipmentUpgrade) + 1 : 0;
         for (int upgrade = firstBetter; upgrade <= GameVariables::MaxEquipmentUpgrade; ++upgrade) {
             for (const int64_t dbKey : (*index)[upgrade]) {
                 if (!CanAddEquipmentToShowcase(dbKey, error)) {

@@ -200,7 +200,8 @@ int SpecialEquipmentRules::GetSpecialEquipmentUpgradeValue(int64_t id) const {
 
 int SpecialEquipmentRules::GetAcquiredSpecialEquipmentCount(SpecialEquipmentType type) const {
     const UserSpecialEquipmentInfoData* record = GetSpecialEquipmentData(type);
-    return record ? record->CurEquipmentOrder : 0;
+    // A save may hold any order; only the pieces that the chain has can be held.
+    return record ? std::clamp(record->CurEquipmentOrder, 0, GetTotalSpecialEquipmentCount(type)) : 0;
 }
 
 int SpecialEquipmentRules::GetTotalSpecialEquipmentCount(SpecialEquipmentType type) {
@@ -382,15 +383,28 @@ bool SpecialEquipmentRules::IsSpeicalEquipmentEnchantConditionActivated(int64_t 
         return true;
     }
     return GetSpecialEquipmentTotalEnchantCount(static_cast<SpecialEquipmentType>(type - 1)) >=
-           ENCHANT_CONDITION_COUNT;
+           GetSpecialEquipmentEnchantConditionCount(id);
+}
+
+int SpecialEquipmentRules::GetSpecialEquipmentEnchantConditionCount(int64_t id) {
+    const SpecialEquipmentInfoData* row = RowOf(id);
+    const int type = row ? static_cast<int>(row->Type) : 0;
+    if (type == 0) {
+        return 0;
+    }
+    const int chainLevels =
+        GetTotalSpecialEquipmentCount(static_cast<SpecialEquipmentType>(type - 1)) * MAX_ENCHANT;
+    return std::min(ENCHANT_CONDITION_COUNT, chainLevels);
 }
 
 int SpecialEquipmentRules::GetSpecialEquipmentTotalEnchantCount(SpecialEquipmentType type) const {
     const UserSpecialEquipmentInfoData* record = GetSpecialEquipmentData(type);
     int total = 0;
     if (record) {
-        for (const int level : record->EnchantMap.Values()) {
-            total += EnchantWithin(level);
+        // A saved record may name any piece: only those of this chain count toward the next one.
+        for (const auto& [id, level] : record->EnchantMap) {
+            const SpecialEquipmentInfoData* row = RowOf(id);
+            total += row && row->Type == type ? EnchantWithin(level) : 0;
         }
     }
     return total;
@@ -440,8 +454,8 @@ bool SpecialEquipmentRules::EnchantSpecialEquipment(int64_t id, CanEnchantSpecia
     return true;
 }
 
-void SpecialEquipmentRules::ShowEnchantSpecialEquipemntErrorNotice(
-    CanEnchantSpecialEquipmentErrorType error) const {
+void SpecialEquipmentRules::ShowEnchantSpecialEquipemntErrorNotice(CanEnchantSpecialEquipmentErrorType error,
+                                                                   int64_t id) const {
     using enum CanEnchantSpecialEquipmentErrorType;
 
     switch (error) {
@@ -456,7 +470,7 @@ void SpecialEquipmentRules::ShowEnchantSpecialEquipemntErrorNotice(
         case NOT_ENOUGH_MATERIAL:
             return services.ShowLackOfResourceNotice(ENCHANT_MATERIAL);
         case IS_NOT_ACHIEVED_CONDITION:
-            return services.ShowNotice(ENCHANT_CONDITION_TEXT, ENCHANT_CONDITION_COUNT);
+            return services.ShowNotice(ENCHANT_CONDITION_TEXT, GetSpecialEquipmentEnchantConditionCount(id));
         case TABLE_ERROR:
             return services.ShowNotice(ENCHANT_TABLE_TEXT);
         case UNKNOWN_ERROR:

@@ -45,8 +45,8 @@ NAMED_ENUM(CanEnchantSpecialEquipmentErrorType,
 ///
 /// Each type is a chain of pieces. The player holds the chain up to its current piece, whose upgrade is a
 /// gamble above +5; reaching +10 acquires the next piece at +0, and the pieces passed stay at +10. Pieces at
-/// +10 can be enchanted six times, once the type before has 72 enchant levels in all. The player's costs
-/// come from the backend's table; a snapshot reckons its own.
+/// +10 can be enchanted six times, once the type before has 72 enchant levels in all, or all that its chain
+/// holds. The player's costs come from the backend's table; a snapshot reckons its own.
 class SpecialEquipmentRules : public Rules {
 public:
     static constexpr int ENCHANT_CONDITION_COUNT = 72;
@@ -83,11 +83,14 @@ public:
     bool IsMaxSpecialEquipmentEnchantLevel(int64_t id) const;
     Decimal GetNeedEnchantSpecialEquipmentMaterialCount(int64_t id) const;
     bool IsSpeicalEquipmentEnchantConditionActivated(int64_t id) const;
-    static int GetSpecialEquipmentEnchantConditionCount() { return ENCHANT_CONDITION_COUNT; }
+    /// The enchant levels of the type before that open enchanting for the piece's type: 72, or every level
+    /// of that chain when it holds fewer. 0 for the first type, which is always open.
+    static int GetSpecialEquipmentEnchantConditionCount(int64_t id);
     int GetSpecialEquipmentTotalEnchantCount(SpecialEquipmentType type) const;
     bool CanEnchantSpecialEquipment(int64_t id, CanEnchantSpecialEquipmentErrorType& error) const;
     bool EnchantSpecialEquipment(int64_t id, CanEnchantSpecialEquipmentErrorType& error);
-    void ShowEnchantSpecialEquipemntErrorNotice(CanEnchantSpecialEquipmentErrorType error) const;
+    /// `id` is the piece that was refused, whose type the condition names.
+    void ShowEnchantSpecialEquipemntErrorNotice(CanEnchantSpecialEquipmentErrorType error, int64_t id) const;
 
     // Stats
     StatData GetSpecialEquipmentStatData(int64_t id) const;

@@ -112,6 +112,21 @@ TEST_F(CollectionRulesTest, AShortRecordFromAnOldSaveGrowsToTakeASlot) {
     EXPECT_EQ(collection.GetCollectionTotalStat(StatType::ADD_STR), 101);
 }
 
+// A record whose row the book no longer lists is left out of the count, as it is of the total.
+TEST_F(CollectionRulesTest, ARecordOfNoListedRowCountsNoLevel) {
+    constexpr int64_t NO_ROW = 999'998;
+    constexpr int64_t NO_ITEM = 999'999;
+    PutRows(TableManager::CollectionInfoTable(), {{.ItemId = NO_ITEM, .Show = true}});
+    EditRow(TableManager::CollectionInfoTable(), WEAPON_1, [](CollectionInfoData& row) { row.Show = false; });
+    for (const int64_t collectionId : {NO_ROW, NO_ITEM, WEAPON_1}) {
+        UserCollectionInfo saved(collectionId);
+        saved.RegiInfos.assign(GameVariables::MaxCollectionUpgradeLevel + 1, true);
+        records.collectionMap.Add(collectionId, saved);
+    }
+
+    EXPECT_EQ(collection.GetCompleteCollectionCount(), 0);
+}
+
 // Only the levels that can be registered count: else a damaged record would finish missions out of nothing.
 TEST_F(CollectionRulesTest, ASavedRecordCountsNoMoreThanItsLevels) {
     UserCollectionInfo damaged(WEAPON_1);

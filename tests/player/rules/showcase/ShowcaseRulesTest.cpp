@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
@@ -139,6 +141,16 @@ TEST_F(ShowcaseRulesTest, AShownPieceBelowEveryLevelCanBeImprovedByAnyFreePiece)
 
     EXPECT_TRUE(showcase.CanUpdateShowcaseEquipment(GROUP, &better));
     EXPECT_THAT(better.ToVector(), ElementsAre(free));
+}
+
+TEST_F(ShowcaseRulesTest, AShownPieceSavedFarPastTheTopLevelIsImprovedByNone) {
+    const int64_t shown = AddPiece(WEAPON_1);
+    ASSERT_TRUE(Show(shown));
+    Piece(shown).Upgrade = std::numeric_limits<int>::max();
+    AddPiece(WEAPON_1, GameVariables::MaxEquipmentUpgrade);
+    state.Manufacture().MakeUpgradeMap();
+
+    EXPECT_FALSE(showcase.CanUpdateShowcaseEquipment(GROUP, nullptr));
 }
 
 TEST_F(ShowcaseRulesTest, ShowingAllTakesTheFirstOfTheBestFreePieces) {

@@ -156,7 +156,7 @@ TEST_F(SpecialEquipmentRulesTest, ASnapshotReckonsItsOwnCosts) {
     EXPECT_EQ(theirs.GetNeedEnchantSpecialEquipmentMaterialCount(303), 3);
 }
 
-TEST_F(SpecialEquipmentRulesTest, EnchantingNeedsPlusTenAndSeventyTwoLevelsOfTheTypeBefore) {
+TEST_F(SpecialEquipmentRulesTest, EnchantingNeedsPlusTenAndTheEnchantLevelsOfTheTypeBefore) {
     Acquire(BELT_1);
     UpgradeTo(BELT_FIRST, 10);
     Give(ROD, 1000);
@@ -165,12 +165,35 @@ TEST_F(SpecialEquipmentRulesTest, EnchantingNeedsPlusTenAndSeventyTwoLevelsOfThe
     EXPECT_EQ(enchantError, CanEnchantSpecialEquipmentErrorType::IS_NOT_ACHIEVED_CONDITION);
 
     records.specialEquipmentMap.Add(CLOAK_1, {.CurType = CLOAK_1, .CurEquipmentOrder = 1});
-    // Twelve pieces at the most enchant levels each.
-    for (int64_t piece = CLOAK_FIRST; piece < CLOAK_FIRST + 12; ++piece) {
-        records.specialEquipmentMap.At(CLOAK_1).EnchantMap.Set(piece, 6);
+    // Every piece of the chain at the most enchant levels.
+    for (const SpecialEquipmentInfoData* cloak :
+         *TableManager::CachedSpecialEquipmentInfoTable().GetValue(CLOAK_1)) {
+        records.specialEquipmentMap.At(CLOAK_1).EnchantMap.Set(cloak->Id, 6);
     }
     ExpectChangesMarked([&] { EXPECT_TRUE(special.EnchantSpecialEquipment(BELT_FIRST, enchantError)); });
     EXPECT_EQ(special.GetSpecialEquipmentEnchantLevel(BELT_FIRST), 1);
+}
+
+// A chain shorter than twelve pieces cannot hold 72 levels: all that it holds then opens the next.
+TEST_F(SpecialEquipmentRulesTest, EveryLevelOfAShortChainBeforeOpensEnchanting) {
+    Acquire(BELT_1);
+    UpgradeTo(BELT_FIRST, 10);
+    Give(ROD, 1000);
+    const auto& cloaks = *TableManager::CachedSpecialEquipmentInfoTable().GetValue(CLOAK_1);
+    ASSERT_LT(std::ssize(cloaks) * GameVariables::MaxSpecialEquipmentEnchantLevel,
+              SpecialEquipmentRules::ENCHANT_CONDITION_COUNT);
+    records.specialEquipmentMap.Add(CLOAK_1, {.CurType = CLOAK_1, .CurEquipmentOrder = 1});
+    for (const SpecialEquipmentInfoData* cloak : cloaks) {
+        EnchantMapOf(CLOAK_1).Set(cloak->Id, GameVariables::MaxSpecialEquipmentEnchantLevel - 1);
+    }
+    EXPECT_FALSE(special.IsSpeicalEquipmentEnchantConditionActivated(BELT_FIRST));
+
+    for (const SpecialEquipmentInfoData* cloak : cloaks) {
+        EnchantMapOf(CLOAK_1).Set(cloak->Id, GameVariables::MaxSpecialEquipmentEnchantLevel);
+    }
+    EXPECT_EQ(SpecialEquipmentRules::GetSpecialEquipmentEnchantConditionCount(BELT_FIRST),
+              std::ssize(cloaks) * GameVariables::MaxSpecialEquipmentEnchantLevel);
+    EXPECT_TRUE(special.EnchantSpecialEquipment(BELT_FIRST, enchantError));
 }
 
 TEST_F(SpecialEquipmentRulesTest, ASavedEnchantPastSixCountsAndReadsAsSix) {
@@ -189,6 +212,18 @@ TEST_F(SpecialEquipmentRulesTest, ASavedEnchantPastSixCountsAndReadsAsSix) {
     }
 }
 
+TEST_F(SpecialEquipmentRulesTest, ASavedEnchantOfAPieceOutsideTheChainCountsNothing) {
+    Acquire(CLOAK_1);
+    // Belt pieces and pieces that no table holds, each at the most enchant levels.
+    for (int64_t piece = 0; piece < 12; ++piece) {
+        EnchantMapOf(CLOAK_1).Set(BELT_FIRST + piece, 6);
+        EnchantMapOf(CLOAK_1).Set(90'000 + piece, 6);
+    }
+
+    EXPECT_EQ(special.GetSpecialEquipmentTotalEnchantCount(CLOAK_1), 0);
+    EXPECT_FALSE(special.IsSpeicalEquipmentEnchantConditionActivated(BELT_FIRST));
+}
+
 TEST_F(SpecialEquipmentRulesTest, ASavedUpgradePastTenCountsAndReadsAsTen) {
     Acquire(CLOAK_1);
     const StatType type = SpecialEquipmentRules::GetSpecialEquipmentStatData(CLOAK_FIRST, 0).Type;
@@ -200,6 +235,14 @@ TEST_F(SpecialEquipmentRulesTest, ASavedUpgradePastTenCountsAndReadsAsTen) {
         special.UpdateSpecialEquipmentStat();
         EXPECT_EQ(special.GetSpecialEquipmentUpgradeValue(CLOAK_FIRST), 10) << saved;
         EXPECT_EQ(special.GetSpecialEquipmentStatValue(type), atTen) << saved;
+    }
+}
+
+TEST_F(SpecialEquipmentRulesTest, ASavedOrderCountsWithinThePiecesOfTheChain) {
+    const int chain = SpecialEquipmentRules::GetTotalSpecialEquipmentCount(WAND_1);
+    for (const auto& [saved, held] : {std::pair{1'000, chain}, std::pair{-5, 0}, std::pair{2, 2}}) {
+        records.specialEquipmentMap.Set(WAND_1, {.CurType = WAND_1, .CurEquipmentOrder = saved});
+        EXPECT_EQ(special.GetAcquiredSpecialEquipmentCount(WAND_1), held) << saved;
     }
 }
 
