@@ -39,19 +39,26 @@ struct DemonLookBody {
     }
 };
 
-/// A look is of a companion that the tables know, or the equipped one's own.
+/// A look is of a companion that the tables know and the character holds, or the equipped one's own: others
+/// see it, so it shows nothing that the character has not got. `heldSql` finds the character's copies of it.
 template <class Row>
-void RequireLook(const Table<Row>& rows, int id) {
-    if (id > OWN_LOOK && !rows.Find(&Row::id, id)) {
+void RequireLook(Call& call, const Table<Row>& rows, Sql heldSql, int id) {
+    if (id <= OWN_LOOK) {
+        return;
+    }
+    if (!rows.Find(&Row::id, id)) {
         throw Refusal::ByRule("There is no such look");
+    }
+    if (!call.db.First(heldSql, {call.characterId, id})) {
+        throw Refusal::ByRule("The character does not hold that look");
     }
 }
 
 ResponseBase ChangeDemonLook(Call& call, const DemonLookBody& body) {
     const SharedStaticDataWrapper& shared = call.Shared();
-    RequireLook(shared.soulData, body.soulId);
-    RequireLook(shared.wingData, body.wingId);
-    RequireLook(shared.egoData, body.egoId);
+    RequireLook(call, shared.soulData, "SELECT 1 FROM souls WHERE character = ? AND soul = ?", body.soulId);
+    RequireLook(call, shared.wingData, "SELECT 1 FROM wings WHERE character = ? AND wing = ?", body.wingId);
+    RequireLook(call, shared.egoData, "SELECT 1 FROM egos WHERE character = ? AND ego = ?", body.egoId);
     call.db.Run("REPLACE INTO demon_looks VALUES (?, ?, ?, ?)",
                 {call.characterId, body.soulId, body.wingId, body.egoId});
     return {};

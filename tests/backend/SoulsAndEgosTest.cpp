@@ -56,5 +56,15 @@ TEST_F(BackendSoulsAndEgosTest, EachDemonTrackGrantsItsOwnKindIntoTheLoad) {
     EXPECT_EQ(load.demonEgo.As<ResponseGetDemonEgo>().demonEgo->level, 1);
 }
 
+TEST_F(BackendSoulsAndEgosTest, ALookIsThatOfACompanionHeldOrNoneOrTheWornOnesOwn) {
+    const SoulRequests souls = CloudOf(ann).Of<SoulRequests>();
+    EXPECT_FALSE(Await(souls.ChangeDemonPowerLook(SOUL, -2, -2, {})).IsSuccess());
+    EXPECT_FALSE(Await(souls.ChangeDemonPowerLook(-2, -2, EGO, {})).IsSuccess());
+    EXPECT_TRUE(Await(souls.ChangeDemonPowerLook(-2, -1, -2, {})).IsSuccess());
+
+    EXPECT_TRUE(Await(souls.PartialApplyDemonDeal(5, {})).IsSuccess());
+    EXPECT_TRUE(Await(souls.ChangeDemonPowerLook(SOUL, -2, -2, {})).IsSuccess());
+}
+
 }  // namespace
 }  // namespace ember::backend

@@ -30,8 +30,17 @@ constexpr TextId NOT_CLEARED_TEXT{31907};
 using Player::BeastDemon;
 using Collection = vantel::BeastDemonawCollectionDto;
 
+const auto& CollectionRows() {
+    return vantel::VantelStaticData::Get().Shared().beastDemonCollectionData;
+}
+
 const vantel::BeastDemonCollectionData& RowOf(const Collection& collection) {
-    return vantel::VantelStaticData::Get().Shared().beastDemonCollectionData[collection.collectionId];
+    return CollectionRows()[collection.collectionId];
+}
+
+bool HasRow(const Collection& collection) {
+    return collection.collectionId >= 0 &&
+           collection.collectionId < static_cast<int>(CollectionRows().size());
 }
 
 std::string EffectText(vantel::SoulEffectType type, float value) {
@@ -134,6 +143,9 @@ Task<> UIBeastDemonCollectionPanel::TryOpen(bool isOpen) {
 }
 
 void UIBeastDemonCollectionPanel::TakeCollections(std::vector<Collection> collections) {
+    // A record of a collection that the tables lack can be neither drawn nor counted, and would stop the
+    // whole list from drawing.
+    std::erase_if(collections, [](const Collection& collection) { return !HasRow(collection); });
     _collections = std::move(collections);
     std::ranges::stable_sort(_collections, std::greater{}, &Collection::isCleared);
     std::ranges::stable_sort(_collections, std::less{}, &Collection::isEnrolled);

@@ -19,7 +19,7 @@
 #include "screens/beast_demon/BeastDemonNeighbours.h"
 #include "screens/beast_demon/ViewBeastDemonAwakeningEffectSlot.h"
 #include "screens/carriage/UICarriagePanel.h"
-#include "screens/orbs/UIOrbSetInfoPopup.h"
+#include "screens/orbs/OrbSockets.h"
 #include "screens/orbs/ViewOrbSetIcon.h"
 #include "screens/orbs/ViewOrbSlot.h"
 #include "screens/soul/CompanionSkillTexts.h"
@@ -47,11 +47,9 @@ constexpr TextId WORN_TEXT{12754};
 constexpr TextId NOT_WORN_TEXT{12755};
 constexpr TextId TAKEN_OFF_TEXT{12756};
 constexpr TextId OPENS_AT_STARS_TEXT{31737};
-constexpr int NO_GRADE = 0;
 
 using Player::BeastDemon;
 using Player::BeastDemonCache;
-using Player::OrbCache;
 using Player::OrbEquipType;
 
 }  // namespace
@@ -212,71 +210,13 @@ void UIBeastDemonInfoPopup::SetEffect(const Player::BeastDemonUpgradeCache& curr
 }
 
 void UIBeastDemonInfoPopup::SetOrbSlots(BeastDemonCache& cache) {
-    const int pkId = cache.PkId();
-    for (size_t i = 0; i < _viewOrbSlots.size(); ++i) {
-        const int position = static_cast<int>(i);
-        const auto& orbs = *Player::Orb::ObtainOrbs;
-        const auto found = std::ranges::find_if(orbs, [&](const std::shared_ptr<OrbCache>& orb) {
-            return orb->EquippedObjectType() == static_cast<int>(OrbEquipType::BeastDemon) &&
-                   orb->EquippedObjectPkId() == pkId && orb->EquippedPositionIndex() == position;
-        });
-        const OrbCache* orb = found != orbs.end() ? found->get() : nullptr;
-        const bool open = position < cache.OrbCount();
-        const bool shown = open && orb && _hasBeastDemon;
-        ViewOrbSlot& view = *_viewOrbSlots[i];
-        view.SetActiveLock(!open)
-            .SetActivePlus(open && !shown)
-            .SetImageGrade(orb ? orb->Grade() : NO_GRADE)
-            .SetActiveIcon(shown)
-            .SetActiveSetIcon(shown && orb->SetEffectId() >= 0)
-            .SetActiveTradeIcon(shown && orb->ExchangeableCount() > 0)
-            .SetActiveEquip(false)
-            .SetActiveRedDot(false)
-            .SetTextLevel(shown ? ViewOrbSlot::LevelText(orb->EnchantLevel()) : std::string{})
-            .SetActive(true);
-        if (shown) {
-            view.SetImageSetIcon(orb->SetResName()).SetImageIcon(orb->ResName());
-        }
-        ViewOrbSlot::OnClick onClick;
-        if (_hasBeastDemon && open) {
-            onClick = [id = cache.Id(), position, pkId] {
-                const std::shared_ptr<BeastDemonCache> holder =
-                    BeastDemon::ObtainBeastDemonPkIdMap->ValueOr(pkId, nullptr);
-                if (holder) {
-                    Player::Orb::OpenOrbInventoryPopUp(OrbEquipType::BeastDemon, id, position, pkId,
-                                                       holder->EquipOrbs());
-                }
-            };
-        }
-        view.SetOnClickDetail(std::move(onClick));
-    }
+    OrbSockets::Show(_viewOrbSlots,
+                     {.type = OrbEquipType::BeastDemon, .id = cache.Id(), .pkId = cache.PkId()},
+                     cache.OrbCount(), _hasBeastDemon);
 }
 
 void UIBeastDemonInfoPopup::SetOrbSetIcons(BeastDemonCache& cache) {
-    for (const Ref<ViewOrbSetIcon>& icon : _viewOrbSetIcons) {
-        icon->SetActive(false);
-    }
-    if (!_hasBeastDemon) {
-        return;
-    }
-    std::vector<int> shownSets;
-    for (const std::shared_ptr<OrbCache>& orb : cache.EquipOrbs()) {
-        if (std::ranges::find(shownSets, orb->SetEffectId()) != shownSets.end()) {
-            continue;
-        }
-        if (shownSets.size() >= _viewOrbSetIcons.size()) {
-            break;
-        }
-        ViewOrbSetIcon& icon = *_viewOrbSetIcons[shownSets.size()];
-        shownSets.push_back(orb->SetEffectId());
-        ResourceManager::SetSprite(icon.SetIcon(), ResourceType::ATLAS_ORB, orb->SetResName());
-        icon.SetOnClickSeticon([orb] {
-            if (Ref<UIOrbSetInfoPopup> popup = PushPanel<UIOrbSetInfoPopup>()) {
-                popup->Open(orb, 0);
-            }
-        });
-        icon.SetActive(true);
-    }
+    OrbSockets::ShowSetIcons(_viewOrbSetIcons, cache.EquipOrbs(), _hasBeastDemon);
 }
 
 void UIBeastDemonInfoPopup::SetAwakeningEffect() {

@@ -19,6 +19,7 @@ using CarriageInfoModel =
 /// and its skill is only told to be there.
 struct CarriageInfoKind : CarriageInfoModel {
     static constexpr ResourceType ATLAS = ResourceType::ATLAS_CARRIAGE;
+    static constexpr Player::OrbEquipType ORB_EQUIP_TYPE = Player::OrbEquipType::Carriage;
     static constexpr MailType MAIL_KIND = MailType::Carriage;
     static constexpr TextId FIRST_IN_LIST_TEXT{20909};
     static constexpr TextId LAST_IN_LIST_TEXT{20910};

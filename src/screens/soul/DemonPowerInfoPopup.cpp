@@ -4,6 +4,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/orbs/ViewOrbSetIcon.h"
+#include "screens/orbs/ViewOrbSlot.h"
 #include "screens/soul/DemonPowerCard.h"
 #include "screens/soul/UISoulInventoryPanel.h"
 #include "ui/controls/UIButton.h"
@@ -36,6 +38,8 @@ void DemonPowerInfoPopupBase::Bind(Bindings& b) {
     b("_uiButtonAppearance", _uiButtonAppearance);
     b("_buttonExpeditionDetail", _buttonExpeditionDetail);
     b("_textAppearance", _textAppearance);
+    b("_viewOrbSlots", _viewOrbSlots);
+    b("_viewOrbSetIcons", _viewOrbSetIcons);
 }
 
 void DemonPowerInfoPopupBase::ShowArrows(bool hasList, int index, int count) {

@@ -13,6 +13,8 @@ class Image;
 class Text;
 class UIButton;
 class UISoulInventoryPanel;
+class ViewOrbSetIcon;
+class ViewOrbSlot;
 class ViewSoulEffectSlot;
 class ViewSoulSlot;
 
@@ -65,7 +67,11 @@ protected:
     Ref<Node> _uiButtonAppearance;
     Ref<Text> _textAppearance;
     Ref<Node> _buttonExpeditionDetail;
+    std::vector<Ref<ViewOrbSlot>> _viewOrbSlots;
+    std::vector<Ref<ViewOrbSetIcon>> _viewOrbSetIcons;
     Ref<UISoulInventoryPanel> _uISoulInventoryPanel;
+    /// The popup follows the orb model.
+    bool _isInitialized = false;
 };
 
 /// The info popup of one soul, wing or ego: its effects at its level and the next, its skill, and the
@@ -110,6 +116,8 @@ private:
     Task<> UnEquipRoutine(int id);
     Task<> ChangeLookAsync();
     void AfterAction();
+    void Init();
+    void ShowOrbs();
 
     int _id = 0;
     bool _owned = false;

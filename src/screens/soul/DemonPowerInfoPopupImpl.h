@@ -12,7 +12,9 @@
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "player/models/orbs/Orb.h"
 #include "player/models/soul/Soul.h"
+#include "screens/orbs/OrbSockets.h"
 #include "screens/soul/CompanionSkillTexts.h"
 #include "screens/soul/DemonPowerCard.h"
 #include "screens/soul/DemonPowerInfoPopup.h"
@@ -108,8 +110,19 @@ void DemonPowerInfoPopup<Kind>::Open(Cache& cache, bool owned, std::optional<int
     }
     _buttonPreview->SetActive(demon_power_info::HasLook<Kind> && HasDemonPowerLevelInfo());
     _buttonOrb->SetActive(HasOrbEffectInfo());
+    Init();
     RefreshUI();
     UIPanelStackManager::Instance().PushPanel(this);
+}
+
+template <class Kind>
+void DemonPowerInfoPopup<Kind>::Init() {
+    if (_isInitialized) {
+        return;
+    }
+    _isInitialized = true;
+    // An orb set or taken off in the picker above redraws the sockets, shown or not.
+    Player::Orb::OnChange->Subscribe(this, &DemonPowerInfoPopup::RefreshUI);
 }
 
 template <class Kind>
@@ -163,6 +176,15 @@ void DemonPowerInfoPopup<Kind>::RefreshUI() {
     _buttonEquip->SetActive(_owned);
     _textEquip->SetText(cache.IsEquip() ? TAKE_OFF_TEXT : WEAR_TEXT);
     _textObtained->SetText(Localization::Dev(OBTAINED_TEXT, cache.ObtainedName()));
+    ShowOrbs();
+}
+
+template <class Kind>
+void DemonPowerInfoPopup<Kind>::ShowOrbs() {
+    Cache& cache = Current();
+    OrbSockets::Show(_viewOrbSlots, {.type = Kind::ORB_EQUIP_TYPE, .id = cache.Id()}, cache.OrbCount(),
+                     _owned);
+    OrbSockets::ShowSetIcons(_viewOrbSetIcons, cache.EquipOrbs(), _owned);
 }
 
 template <class Kind>

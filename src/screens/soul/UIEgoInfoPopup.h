@@ -14,6 +14,7 @@ using EgoInfoModel =
 /// The ego popup's atlas, mail kind and texts.
 struct EgoInfoKind : EgoInfoModel {
     static constexpr ResourceType ATLAS = ResourceType::ATLAS_EGO;
+    static constexpr Player::OrbEquipType ORB_EQUIP_TYPE = Player::OrbEquipType::Ego;
     static constexpr MailType MAIL_KIND = MailType::Ego;
     static constexpr TextId FIRST_IN_LIST_TEXT{20907};
     static constexpr TextId LAST_IN_LIST_TEXT{20908};

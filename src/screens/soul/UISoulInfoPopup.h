@@ -14,6 +14,7 @@ using SoulInfoModel =
 /// The soul popup's atlas, mail kind and texts.
 struct SoulInfoKind : SoulInfoModel {
     static constexpr ResourceType ATLAS = ResourceType::ATLAS_SOUL;
+    static constexpr Player::OrbEquipType ORB_EQUIP_TYPE = Player::OrbEquipType::Soul;
     static constexpr MailType MAIL_KIND = MailType::Soul;
     static constexpr TextId FIRST_IN_LIST_TEXT{20903};
     static constexpr TextId LAST_IN_LIST_TEXT{20904};

@@ -14,6 +14,7 @@ using WingInfoModel =
 /// The wing popup's atlas, mail kind and texts.
 struct WingInfoKind : WingInfoModel {
     static constexpr ResourceType ATLAS = ResourceType::ATLAS_WING;
+    static constexpr Player::OrbEquipType ORB_EQUIP_TYPE = Player::OrbEquipType::Wing;
     static constexpr MailType MAIL_KIND = MailType::Wing;
     static constexpr TextId FIRST_IN_LIST_TEXT{20905};
     static constexpr TextId LAST_IN_LIST_TEXT{20906};

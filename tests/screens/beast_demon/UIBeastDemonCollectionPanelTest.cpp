@@ -100,5 +100,15 @@ TEST_F(UIBeastDemonCollectionPanelTest, AFailedFetchKeepsTheListItHad) {
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
+TEST_F(UIBeastDemonCollectionPanelTest, ACollectionThatTheTablesLackIsLeftOut) {
+    network->Answer(LIST_URL, R"({"collection":[{"collectionId":9,"isCleared":true,"isEnrolled":true},
+                                                {"collectionId":-1,"isCleared":true},
+                                                {"collectionId":1,"isCleared":true,"isEnrolled":true}]})");
+    const UIBeastDemonCollectionPanel& panel = Open();
+    EXPECT_THAT(Ids(panel), ElementsAre(1));
+    ASSERT_EQ(panel.StatRows().size(), 1u);
+    EXPECT_EQ(panel.StatRows()[0].Value, 4);
+}
+
 }  // namespace
 }  // namespace ember

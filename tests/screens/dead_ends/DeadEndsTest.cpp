@@ -134,6 +134,8 @@ const ScreenGroup CARRIAGE_GROUP = {
     }};
 
 constexpr const char* SHOWN_FOR_ITSELF = "it shows what the popup is about, and its screen gives it no tap";
+constexpr const char* COMPANION_SOCKET =
+    "a socket of a companion not held, or beyond its orb count, is drawn empty or closed";
 constexpr const char* ALREADY_SO = "it chooses what is already chosen";
 constexpr const char* COUNT_AT_BOUND =
     "the count stays within what the player can pay for, which it is already at";
@@ -179,6 +181,10 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
      "the slots are drawn with no tap; the awakening button opens them"},
     {"UIBeastDemonInfoPopup/body/scrollContent/orbs/ViewOrbSlot",
      "a socket beyond the beast demon's orb count is drawn closed"},
+    {"UISoulInfoPopup/Row/orbs/ViewOrbSlot", COMPANION_SOCKET},
+    {"UIWingInfoPopup/Row/orbs/ViewOrbSlot", COMPANION_SOCKET},
+    {"UIEgoInfoPopup/Row/orbs/ViewOrbSlot", COMPANION_SOCKET},
+    {"UICarriageInfoPopup/Row/orbs/ViewOrbSlot", COMPANION_SOCKET},
     {"_slotListView/scrollContent/ViewBeastDemonAwakeningEffectSlot",
      "a locked slot says the stars that open it"},
     {"UIBeastDemonInfoPopup/Row/rightBtn",

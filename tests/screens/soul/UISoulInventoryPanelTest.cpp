@@ -8,12 +8,17 @@
 #include "player/UserInfoManager.h"
 #include "player/models/ego/Ego.h"
 #include "player/models/labyrinth/Labyrinth.h"
+#include "player/models/orbs/Orb.h"
 #include "player/models/soul/Soul.h"
 #include "player/models/wing/Wing.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "screens/labyrinth/UIExpeditionInfoPopup.h"
 #include "screens/orbs/UIOrbEffectInfoPopup.h"
+#include "screens/orbs/UIOrbInventoryPopup.h"
+#include "screens/orbs/UIOrbSetInfoPopup.h"
+#include "screens/orbs/ViewOrbSetIcon.h"
+#include "screens/orbs/ViewOrbSlot.h"
 #include "screens/soul/DemonPowerCard.h"
 #include "screens/soul/UIDemonPowerLevelInfoPopup.h"
 #include "screens/soul/UISoulInfoPopup.h"
@@ -155,6 +160,12 @@ protected:
         popup->Open(cache, cache.IsHeld(), index, panel.SoulCaches());
         StepSeconds(0.5);
         return *popup;
+    }
+
+    static long SetIconsShown(const UISoulInfoPopup& popup) {
+        return std::ranges::count_if(
+            popup.GetNode().GetComponentsInChildren<ViewOrbSetIcon>(),
+            [](const ViewOrbSetIcon* set) { return set->GetNode().ActiveInHierarchy(); });
     }
 
     std::shared_ptr<vantel::SharedStaticDataWrapper> shared;
@@ -344,6 +355,57 @@ TEST_F(UISoulInventoryPanelTest, TheLevelPopupStartsAtTheNextLevelAndRefusesToPa
     EXPECT_TRUE(IsTextShown("This is the last level."));
     levels->OnClickLeft(levels->CurLevel());
     EXPECT_EQ(levels->CurLevel(), 3);
+}
+
+TEST_F(UISoulInventoryPanelTest, AHeldSoulShowsItsOrbsInItsOpenSocketsWhichOpenThePicker) {
+    // The soul at its last level has two sockets, the first holding an orb at +2 of set 1; the held soul
+    // has an orb of no set.
+    Player::Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(R"({"orbList":[
+        {"orbPkId":1,"orbId":0,"enchantLevel":2,"equippedObjectType":0,"equippedObjectId":3,
+         "equippedPositionIndex":0,"setEffectId":1,"exchangeableCount":0},
+        {"orbPkId":2,"orbId":0,"equippedObjectType":0,"equippedObjectId":2,"equippedPositionIndex":0,
+         "setEffectId":-1}]})"));
+    UISoulInventoryPanel& panel = Open();
+    const UISoulInfoPopup& popup = Info(panel, MAXED_SOUL);
+    const std::vector<ViewOrbSlot*> sockets = popup.GetNode().GetComponentsInChildren<ViewOrbSlot>();
+    ASSERT_EQ(sockets.size(), 3u);
+    struct Socket {
+        bool icon, plus, lock;
+    };
+    const Socket expected[] = {{true, false, false}, {false, true, false}, {false, false, true}};
+    for (size_t i = 0; i < sockets.size(); ++i) {
+        const Node& socket = sockets[i]->GetNode();
+        EXPECT_EQ(IsShownBelow(socket, "_goIcon"), expected[i].icon) << i;
+        EXPECT_EQ(IsShownBelow(socket, "_goPlus"), expected[i].plus) << i;
+        EXPECT_EQ(IsShownBelow(socket, "_goLock"), expected[i].lock) << i;
+    }
+    EXPECT_TRUE(IsTextShown("+2"));
+    EXPECT_FALSE(IsShownBelow(sockets[0]->GetNode(), "_goTradeIcon"));
+    EXPECT_EQ(SetIconsShown(popup), 1);
+    EXPECT_EQ(SetIconsShown(Info(panel, HELD_SOUL)), 0);
+
+    Info(panel, MAXED_SOUL);
+    TapAt(sockets[1]->GetNode());
+    EXPECT_TRUE(UIManagedPanel::Get<UIOrbInventoryPopup>()->GetNode().ActiveInHierarchy());
+    // The orb that the picker sets in the second socket shows there at once.
+    Player::Orb::UpdateOrbList(Json::Parse<vantel::ResponseGetOrbList>(R"({"orbList":[
+        {"orbPkId":1,"orbId":0,"equippedObjectType":0,"equippedObjectId":3,"equippedPositionIndex":1,
+         "setEffectId":1,"exchangeableCount":2}]})")
+                                   .orbList);
+    Player::Orb::OnChange->Emit();
+    EXPECT_TRUE(IsShownBelow(sockets[1]->GetNode(), "_goIcon"));
+    EXPECT_TRUE(IsShownBelow(sockets[1]->GetNode(), "_goTradeIcon"));
+    EXPECT_FALSE(IsShownBelow(sockets[0]->GetNode(), "_goIcon"));
+}
+
+TEST_F(UISoulInventoryPanelTest, ASoulNotHeldShowsOnlyEmptySocketsThatDoNothing) {
+    UISoulInventoryPanel& panel = Open();
+    const UISoulInfoPopup& popup = Info(panel, TOP_SOUL);
+    const std::vector<ViewOrbSlot*> sockets = popup.GetNode().GetComponentsInChildren<ViewOrbSlot>();
+    ASSERT_FALSE(sockets.empty());
+    EXPECT_TRUE(IsShownBelow(sockets[0]->GetNode(), "_goPlus"));
+    TapAt(sockets[0]->GetNode());
+    EXPECT_FALSE(UIManagedPanel::Get<UIOrbInventoryPopup>()->GetNode().ActiveInHierarchy());
 }
 
 }  // namespace
