@@ -9,7 +9,10 @@
 #include "player/rules/summons/SummonRules.h"
 #include "screens/store/UIStoreView.h"
 #include "screens/store/UIStoreViewGachaSlot.h"
+#include "screens/store/UIStoreViewSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
 #include "tables/rows/StoreRows.h"
 #include "tables/wording/NameTexts.h"
 #include "tests/support/SharedTables.h"
@@ -103,6 +106,25 @@ TEST_F(UIStoreViewTest, ASummonNamesItsCountAndPriceAndOneThatCannotBePaidIsRefu
     (*doll)->OnSummonProcess(1);
     ASSERT_EQ(Node::FindComponents<UIConfirmPopup>().size(), asked + 1);
     EXPECT_TRUE(IsTextShown("Summon dolls?\n" + price)) << price;
+}
+
+TEST_F(UIStoreViewTest, AGraduationChestShowsTheGemPacksPriceOnlyWhileItsGemsAreShort) {
+    constexpr int64_t CHEST = GameVariables::TutorialCompleteRewardStoreId;
+    UserInfoManager& player = UserInfoManager::Instance();
+    const StoreInfoData& chest = *TableManager::StoreInfoTable().GetValue(CHEST);
+    Ref<UIStoreViewSlot> slot(Show("<UIStoreViewSlot/>")->GetComponent<UIStoreViewSlot>());
+    const auto showsItsOwnPrice = [&] {
+        slot->SetUI(CHEST, nullptr);
+        return slot->GetNode().FindDescendant("CostText")->ActiveSelf() &&
+               !slot->GetNode().FindDescendant("CostCashText")->ActiveSelf();
+    };
+
+    EXPECT_FALSE(showsItsOwnPrice());
+    player.Items().SetItem(GameVariables::GemItemId, Decimal(chest.PaidItemCount));
+    EXPECT_TRUE(showsItsOwnPrice());
+    // Bought out, it is not sold for money either.
+    player.Store().BuyStoreItem(CHEST, chest.LimitItemCount);
+    EXPECT_TRUE(showsItsOwnPrice());
 }
 
 }  // namespace
