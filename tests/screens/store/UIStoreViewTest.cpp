@@ -1,12 +1,15 @@
 #include <algorithm>
 
+#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/store/StoreRules.h"
 #include "player/rules/summons/SummonCostRules.h"
 #include "player/rules/summons/SummonRules.h"
+#include "screens/store/UIStorePopup.h"
 #include "screens/store/UIStoreView.h"
 #include "screens/store/UIStoreViewGachaSlot.h"
 #include "screens/store/UIStoreViewSlot.h"
@@ -18,6 +21,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
@@ -125,6 +129,26 @@ TEST_F(UIStoreViewTest, AGraduationChestShowsTheGemPacksPriceOnlyWhileItsGemsAre
     // Bought out, it is not sold for money either.
     player.Store().BuyStoreItem(CHEST, chest.LimitItemCount);
     EXPECT_TRUE(showsItsOwnPrice());
+}
+
+TEST_F(UIStoreViewTest, TheGemStoreOffersTheTutorialChestsOnlyWhileTheStoreDoes) {
+    const auto offersChest = [] {
+        const auto slots = Node::FindComponents<UIStoreViewSlot>();
+        return std::ranges::any_of(slots, [](const UIStoreViewSlot* slot) {
+            return slot->GetNode().ActiveInHierarchy() &&
+                   slot->StoreId == GameVariables::TutorialCompleteRewardStoreId;
+        });
+    };
+    view->Hide();
+    Ref<UIStorePopup> popup = PushPanel<UIStorePopup>();
+    popup->SetUI(StoreItemType::GEM);
+    Step();
+    EXPECT_FALSE(offersChest());
+
+    UserInfoManager::Instance().TrainingMissions().SetTutorialCompleteTime(TimeManager::ServerTimeTick());
+    popup->SetUI(StoreItemType::GEM);
+    Step();
+    EXPECT_TRUE(offersChest());
 }
 
 }  // namespace
