@@ -314,7 +314,9 @@ void UIBlackMarketPanel::RefreshUI() {
 }
 
 int UIBlackMarketPanel::KeeperOf(int resetCount) {
-    return resetCount % static_cast<int>(KEEPER_LINES.size()) + 1;
+    // The count comes from a save, which may hold a negative one: the keeper still picks a line.
+    const int keepers = static_cast<int>(KEEPER_LINES.size());
+    return (resetCount % keepers + keepers) % keepers + 1;
 }
 
 void UIBlackMarketPanel::SetCharacterUI() {

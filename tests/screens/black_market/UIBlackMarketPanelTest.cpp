@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/save/SecuredPrefs.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Text.h"
@@ -57,6 +59,11 @@ TEST_F(UIBlackMarketPanelTest, TheKeeperTurnsOverEveryTwentyRedraws) {
     EXPECT_EQ(UIBlackMarketPanel::KeeperOf(19), 20);
     EXPECT_EQ(UIBlackMarketPanel::KeeperOf(20), 1);
     EXPECT_EQ(UIBlackMarketPanel::KeeperOf(39), 20);
+    // A save may hold any count; the keeper is one of the twenty whatever it says.
+    for (const int fromSave : {-1, -20, -21, std::numeric_limits<int>::min()}) {
+        const int keeper = UIBlackMarketPanel::KeeperOf(fromSave);
+        EXPECT_TRUE(keeper >= 1 && keeper <= 20) << fromSave << " gives " << keeper;
+    }
 }
 
 TEST_F(UIBlackMarketPanelTest, TheLastSlotStaysLockedAndAnOpenOneAsksToBuy) {
