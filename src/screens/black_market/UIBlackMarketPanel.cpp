@@ -559,11 +559,15 @@ void UIBlackMarketConfirmPopup::BuyBlackMarketItem() {
     // What the purchase gives is the row's count; the slot's saved one may say otherwise.
     const Decimal count(row->Count);
     BuyBlackMarketItemErrorType error{};
-    if (!Market().BuyBlackMarketItem(Id, CostId, price, error)) {
+    const int64_t itemId = row->ItemId;
+    // Said only once the item is the player's, which for red gems waits for the backend.
+    const auto tellBought = [itemId, count] {
+        IconNotices::ShowItemNotice(itemId, count, Localization::Dev(BOUGHT_TEXT));
+    };
+    if (!Market().BuyBlackMarketItem(Id, CostId, price, error, tellBought)) {
         Market().ShowBuyBlackMarketItemErrorNotice(error);
         return;
     }
-    IconNotices::ShowItemNotice(row->ItemId, count, Localization::Dev(BOUGHT_TEXT));
     OnBackBtnClick();
 }
 

@@ -7,6 +7,7 @@
 #include "player/records/ShopRecords.h"
 #include "player/rules/black_market/BlackMarketRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/items/ItemServices.h"
 #include "screens/black_market/UIBlackMarketPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
@@ -120,6 +121,37 @@ TEST_F(UIBlackMarketPanelTest, AfterMidnightTheOffersAreSoldOutAndTheRedrawIsFre
     panel.ResetBlackMarketItems();
     ASSERT_TRUE(StepUntil([&] { return Market().GetBlackMarketResetCount() > resets; }));
     EXPECT_EQ(player->Items().GetItemCount(DARK_STONE), 0);
+}
+
+/// A backend that turns every spend of a currency that it counts down.
+struct RefusingSpend : ItemServices {
+    Task<> ItemConsumeAsync(int64_t, Decimal, SpendOptions options) override {
+        options.RunOnRefused();
+        co_return;
+    }
+};
+
+TEST_F(UIBlackMarketPanelTest, AnOfferForRedGemsReadsAsBoughtOnlyOnceTheBackendTakesThem) {
+    BlackMarketRules::SetBlackMarketCostId(GameVariables::GemItemId);
+    player->Items().AddItemCount(GameVariables::GemItemId, Decimal(1'000'000), LogSourceType::none);
+    UIBlackMarketPanel& panel = Open();
+    const int64_t offer = Market().GetBlackMarketItemList().front().Id;
+    const auto buy = [&] {
+        panel.OnSlotClick(SlotAt(0));
+        UIManagedPanel::Get<UIBlackMarketConfirmPopup>()->BuyBlackMarketItem();
+        Step();
+    };
+
+    player->Services().Install<ItemServices, RefusingSpend>();
+    buy();
+    EXPECT_FALSE(IsTextShown("Bought!"));
+    EXPECT_FALSE(Market().IsSoldOutBlackMarketItem(offer));
+    EXPECT_EQ(player->Items().GetItemCount(GameVariables::GemItemId), Decimal(1'000'000));
+
+    player->Services().Install<ItemServices, ItemServices>();
+    buy();
+    EXPECT_TRUE(IsTextShown("Bought!"));
+    EXPECT_TRUE(Market().IsSoldOutBlackMarketItem(offer));
 }
 
 TEST_F(UIBlackMarketPanelTest, TheCurrencySwitchGoesBetweenAmethystAndRedGems) {
