@@ -314,7 +314,9 @@ void UIBlackMarketPanel::RefreshUI() {
 }
 
 int UIBlackMarketPanel::KeeperOf(int resetCount) {
-    return resetCount % static_cast<int>(KEEPER_LINES.size()) + 1;
+    // The count comes from a save, which may hold a negative one: the keeper still picks a line.
+    const int keepers = static_cast<int>(KEEPER_LINES.size());
+    return (resetCount % keepers + keepers) % keepers + 1;
 }
 
 void UIBlackMarketPanel::SetCharacterUI() {
@@ -557,11 +559,15 @@ void UIBlackMarketConfirmPopup::BuyBlackMarketItem() {
     // What the purchase gives is the row's count; the slot's saved one may say otherwise.
     const Decimal count(row->Count);
     BuyBlackMarketItemErrorType error{};
-    if (!Market().BuyBlackMarketItem(Id, CostId, price, error)) {
+    const int64_t itemId = row->ItemId;
+    // Said only once the item is the player's, which for red gems waits for the backend.
+    const auto tellBought = [itemId, count] {
+        IconNotices::ShowItemNotice(itemId, count, Localization::Dev(BOUGHT_TEXT));
+    };
+    if (!Market().BuyBlackMarketItem(Id, CostId, price, error, tellBought)) {
         Market().ShowBuyBlackMarketItemErrorNotice(error);
         return;
     }
-    IconNotices::ShowItemNotice(row->ItemId, count, Localization::Dev(BOUGHT_TEXT));
     OnBackBtnClick();
 }
 

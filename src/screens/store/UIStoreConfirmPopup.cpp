@@ -457,8 +457,12 @@ void UIStoreConfirmPopup::BuyWithCurrency(const StoreInfoData& row, bool instant
     SpendOptions options{.instantPackageDataId = InstantPackageId,
                          .isInstantConsume = instantConsume,
                          .tag = Format("STORE_{0}_{1}", EnumName(row.StoreType), storeId),
-                         .callback = Callback(this, [this, storeId, count] { AfterPaid(storeId, count); })};
-    Player().Items().UseItem(row.PaidItemId, GetTotalPrice(), LogSourceType::store, options);
+                         .callback = Callback(this, [this, storeId, count] { AfterPaid(storeId, count); }),
+                         // Those waiting must hear of a refusal, or the next purchase answers for this one.
+                         .onRefused = Callback(this, [this] { ActivateCallback(false); })};
+    if (!Player().Items().UseItem(row.PaidItemId, GetTotalPrice(), LogSourceType::store, options)) {
+        ActivateCallback(false);
+    }
 }
 
 void UIStoreConfirmPopup::AfterPaid(int64_t storeId, int count) {

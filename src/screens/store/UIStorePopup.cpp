@@ -10,6 +10,7 @@
 #include "screens/hud/PopupStatusBar.h"
 #include "screens/store/StoreNeighbours.h"
 #include "screens/store/UIStoreConfirmPopup.h"
+#include "screens/store/UIStoreView.h"
 #include "screens/store/UIStoreViewSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -58,7 +59,8 @@ void UIStorePopup::SetUI(StoreItemType type) {
     topBarCostIdList.clear();
     const StoreRules& store = UserInfoManager::Instance().Store();
     for (const auto& [storeId, row] : TableManager::StoreInfoTable()) {
-        if (!row.IsShow || !store.IsValidStoreItem(row.Id, type, false)) {
+        if (!row.IsShow || !store.IsValidStoreItem(row.Id, type, false) ||
+            UIStoreView::IsTutorialRewardOver(row.Id)) {
             continue;
         }
         sortedDataList.push_back(&row);

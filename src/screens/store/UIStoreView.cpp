@@ -161,6 +161,10 @@ bool UIStoreView::IsTutorialRewardRow(int64_t storeId) {
            storeId == GameVariables::TutorialCompleteReward2StoreId;
 }
 
+bool UIStoreView::IsTutorialRewardOver(int64_t storeId) {
+    return IsTutorialRewardRow(storeId) && Player().TrainingMissions().GetRemainTutorialAddRewardTime() < 1;
+}
+
 bool UIStoreView::IsPassRow(int64_t storeId) {
     return storeId == GameVariables::AdPassStoreId || storeId == GameVariables::MonthlyPassStoreId;
 }
@@ -348,7 +352,7 @@ void UIStoreView::MakeSortedDataList() {
 }
 
 bool UIStoreView::IsListed(const StoreInfoData& row) const {
-    if (IsTutorialRewardRow(row.Id) && Player().TrainingMissions().GetRemainTutorialAddRewardTime() < 1) {
+    if (IsTutorialRewardOver(row.Id)) {
         return false;
     }
     if (row.LimitedMaxLevel > 0 && Player().Character().GetUserLevel() > row.LimitedMaxLevel) {

@@ -37,6 +37,8 @@ public:
     static bool CanBuyItem(int64_t storeId);
     /// The two rewards of the tutorial, which are offered for an hour after it ends.
     static bool IsTutorialRewardRow(int64_t storeId);
+    /// A reward of the tutorial whose hour has passed, which no store offers any more.
+    static bool IsTutorialRewardOver(int64_t storeId);
     /// The ad-free and monthly passes, which the shortcut buttons offer.
     static bool IsPassRow(int64_t storeId);
 

@@ -8,6 +8,7 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/store/StoreRules.h"
 #include "screens/store/UIStoreView.h"
 #include "services/store/QXIAPManager.h"
@@ -119,7 +120,8 @@ void UIStoreViewSlot::SetDefaultUI() {
     } else if (TableManager::ItemInfoTable().GetValue(row->PaidItemId)) {
         const StoreInfoData* gem =
             UIStoreView::IsTutorialRewardRow(StoreId) ? GemProductSelling(*row) : nullptr;
-        if (gem && !canBuy) {
+        // Only a price that is short sends the player to the gems; a row bought out stays off.
+        if (gem && !Player().Items().CheckItemEnough(row->PaidItemId, Decimal(row->PaidItemCount))) {
             ShowCashPrice(QXIAPManager::Instance().GetLocalPriceString(gem->CashItemType));
             canBuy = true;
         } else {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/save/SecuredPrefs.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Text.h"
@@ -5,6 +7,7 @@
 #include "player/records/ShopRecords.h"
 #include "player/rules/black_market/BlackMarketRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/items/ItemServices.h"
 #include "screens/black_market/UIBlackMarketPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
@@ -57,6 +60,11 @@ TEST_F(UIBlackMarketPanelTest, TheKeeperTurnsOverEveryTwentyRedraws) {
     EXPECT_EQ(UIBlackMarketPanel::KeeperOf(19), 20);
     EXPECT_EQ(UIBlackMarketPanel::KeeperOf(20), 1);
     EXPECT_EQ(UIBlackMarketPanel::KeeperOf(39), 20);
+    // A save may hold any count; the keeper is one of the twenty whatever it says.
+    for (const int fromSave : {-1, -20, -21, std::numeric_limits<int>::min()}) {
+        const int keeper = UIBlackMarketPanel::KeeperOf(fromSave);
+        EXPECT_TRUE(keeper >= 1 && keeper <= 20) << fromSave << " gives " << keeper;
+    }
 }
 
 TEST_F(UIBlackMarketPanelTest, TheLastSlotStaysLockedAndAnOpenOneAsksToBuy) {
@@ -113,6 +121,37 @@ TEST_F(UIBlackMarketPanelTest, AfterMidnightTheOffersAreSoldOutAndTheRedrawIsFre
     panel.ResetBlackMarketItems();
     ASSERT_TRUE(StepUntil([&] { return Market().GetBlackMarketResetCount() > resets; }));
     EXPECT_EQ(player->Items().GetItemCount(DARK_STONE), 0);
+}
+
+/// A backend that turns every spend of a currency that it counts down.
+struct RefusingSpend : ItemServices {
+    Task<> ItemConsumeAsync(int64_t, Decimal, SpendOptions options) override {
+        options.RunOnRefused();
+        co_return;
+    }
+};
+
+TEST_F(UIBlackMarketPanelTest, AnOfferForRedGemsReadsAsBoughtOnlyOnceTheBackendTakesThem) {
+    BlackMarketRules::SetBlackMarketCostId(GameVariables::GemItemId);
+    player->Items().AddItemCount(GameVariables::GemItemId, Decimal(1'000'000), LogSourceType::none);
+    UIBlackMarketPanel& panel = Open();
+    const int64_t offer = Market().GetBlackMarketItemList().front().Id;
+    const auto buy = [&] {
+        panel.OnSlotClick(SlotAt(0));
+        UIManagedPanel::Get<UIBlackMarketConfirmPopup>()->BuyBlackMarketItem();
+        Step();
+    };
+
+    player->Services().Install<ItemServices, RefusingSpend>();
+    buy();
+    EXPECT_FALSE(IsTextShown("Bought!"));
+    EXPECT_FALSE(Market().IsSoldOutBlackMarketItem(offer));
+    EXPECT_EQ(player->Items().GetItemCount(GameVariables::GemItemId), Decimal(1'000'000));
+
+    player->Services().Install<ItemServices, ItemServices>();
+    buy();
+    EXPECT_TRUE(IsTextShown("Bought!"));
+    EXPECT_TRUE(Market().IsSoldOutBlackMarketItem(offer));
 }
 
 TEST_F(UIBlackMarketPanelTest, TheCurrencySwitchGoesBetweenAmethystAndRedGems) {

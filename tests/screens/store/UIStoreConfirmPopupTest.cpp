@@ -4,6 +4,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/items/ItemServices.h"
 #include "player/rules/store/StoreRules.h"
 #include "screens/options/UIOptionPopup.h"
 #include "screens/results/UIBulkGridResultPopup.h"
@@ -156,6 +157,34 @@ TEST_F(UIStoreConfirmPopupTest, RedGemsEarnMileage) {
     EXPECT_EQ(Held(RED_GEMS), 0);
     EXPECT_EQ(Held(GEMS), 3000);
     EXPECT_EQ(Held(MILEAGE), 30);
+}
+
+/// A backend that turns every spend of a currency that it counts down.
+struct RefusingSpend : ItemServices {
+    Task<> ItemConsumeAsync(int64_t, Decimal, SpendOptions options) override {
+        options.RunOnRefused();
+        co_return;
+    }
+};
+
+TEST_F(UIStoreConfirmPopupTest, RedGemsTheBackendRefusesBuyNothingAndTellTheBuyerOnce) {
+    player->Services().Install<ItemServices, RefusingSpend>();
+    player->Items().SetItem(RED_GEMS, 300);
+    Ref<UIStoreConfirmPopup> popup = Open(GEM_PACK);
+    Tap("ConfirmBtn");
+    StepSeconds(1);
+
+    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_EQ(Held(RED_GEMS), 300);
+    EXPECT_EQ(Held(GEMS), 0);
+    EXPECT_EQ(Bought(GEM_PACK), 0);
+
+    // The handler was told; a later purchase is not taken for this one.
+    player->Services().Install<ItemServices, ItemServices>();
+    popup->OnPurchaseOnOtherPage(GEM_PACK, UIStoreConfirmPopup::NO_INSTANT_PACKAGE, 1, false, false);
+    StepSeconds(1);
+    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_EQ(Held(GEMS), 1000);
 }
 
 TEST_F(UIStoreConfirmPopupTest, TheCountStaysBetweenOneAndWhatCanBePaid) {

@@ -1,20 +1,27 @@
 #include <algorithm>
 
+#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/store/StoreRules.h"
 #include "player/rules/summons/SummonCostRules.h"
 #include "player/rules/summons/SummonRules.h"
+#include "screens/store/UIStorePopup.h"
 #include "screens/store/UIStoreView.h"
 #include "screens/store/UIStoreViewGachaSlot.h"
+#include "screens/store/UIStoreViewSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
 #include "tables/rows/StoreRows.h"
 #include "tables/wording/NameTexts.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
@@ -103,6 +110,45 @@ TEST_F(UIStoreViewTest, ASummonNamesItsCountAndPriceAndOneThatCannotBePaidIsRefu
     (*doll)->OnSummonProcess(1);
     ASSERT_EQ(Node::FindComponents<UIConfirmPopup>().size(), asked + 1);
     EXPECT_TRUE(IsTextShown("Summon dolls?\n" + price)) << price;
+}
+
+TEST_F(UIStoreViewTest, AGraduationChestShowsTheGemPacksPriceOnlyWhileItsGemsAreShort) {
+    constexpr int64_t CHEST = GameVariables::TutorialCompleteRewardStoreId;
+    UserInfoManager& player = UserInfoManager::Instance();
+    const StoreInfoData& chest = *TableManager::StoreInfoTable().GetValue(CHEST);
+    Ref<UIStoreViewSlot> slot(Show("<UIStoreViewSlot/>")->GetComponent<UIStoreViewSlot>());
+    const auto showsItsOwnPrice = [&] {
+        slot->SetUI(CHEST, nullptr);
+        return slot->GetNode().FindDescendant("CostText")->ActiveSelf() &&
+               !slot->GetNode().FindDescendant("CostCashText")->ActiveSelf();
+    };
+
+    EXPECT_FALSE(showsItsOwnPrice());
+    player.Items().SetItem(GameVariables::GemItemId, Decimal(chest.PaidItemCount));
+    EXPECT_TRUE(showsItsOwnPrice());
+    // Bought out, it is not sold for money either.
+    player.Store().BuyStoreItem(CHEST, chest.LimitItemCount);
+    EXPECT_TRUE(showsItsOwnPrice());
+}
+
+TEST_F(UIStoreViewTest, TheGemStoreOffersTheTutorialChestsOnlyWhileTheStoreDoes) {
+    const auto offersChest = [] {
+        const auto slots = Node::FindComponents<UIStoreViewSlot>();
+        return std::ranges::any_of(slots, [](const UIStoreViewSlot* slot) {
+            return slot->GetNode().ActiveInHierarchy() &&
+                   slot->StoreId == GameVariables::TutorialCompleteRewardStoreId;
+        });
+    };
+    view->Hide();
+    Ref<UIStorePopup> popup = PushPanel<UIStorePopup>();
+    popup->SetUI(StoreItemType::GEM);
+    Step();
+    EXPECT_FALSE(offersChest());
+
+    UserInfoManager::Instance().TrainingMissions().SetTutorialCompleteTime(TimeManager::ServerTimeTick());
+    popup->SetUI(StoreItemType::GEM);
+    Step();
+    EXPECT_TRUE(offersChest());
 }
 
 }  // namespace

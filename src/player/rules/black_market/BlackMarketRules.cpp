@@ -266,7 +266,8 @@ bool BlackMarketRules::CanBuyBlackMarketItem(int64_t id, int64_t costId,
 }
 
 bool BlackMarketRules::BuyBlackMarketItem(int64_t id, int64_t costId, Decimal price,
-                                          BuyBlackMarketItemErrorType& errorType) {
+                                          BuyBlackMarketItemErrorType& errorType,
+                                          std::function<void()> onHandedOver) {
     if (!CanBuyBlackMarketItem(id, costId, errorType)) {
         return false;
     }
@@ -278,19 +279,27 @@ bool BlackMarketRules::BuyBlackMarketItem(int64_t id, int64_t costId, Decimal pr
     if (!PaysForPurchases()) {
         HandOver(id);
         services.Save(LocalSaveDataType::BLACK_MARKET);
+        if (onHandedOver) {
+            onHandedOver();
+        }
         return true;
     }
 
     // Red gems are taken by the backend, so the item comes when it agrees.
     const SpendOptions options{.tag = SPEND_TAG + row->ResName,
-                               .callback = Callback(this, [this, id] { OnPurchasePaid(id); })};
+                               .callback = Callback(this, [this, id, onHandedOver = std::move(onHandedOver)] {
+                                   OnPurchasePaid(id, onHandedOver);
+                               })};
     return state.Items().UseItem(costId, price, LogSourceType::black_market, options);
 }
 
-void BlackMarketRules::OnPurchasePaid(int64_t id) {
+void BlackMarketRules::OnPurchasePaid(int64_t id, const std::function<void()>& onHandedOver) {
     HandOver(id);
     services.SaveChangedDataToServer(PlayerServices::CERTAIN_UPLOAD,
                                      {LocalSaveDataType::BLACK_MARKET, LocalSaveDataType::ITEM});
+    if (onHandedOver) {
+        onHandedOver();
+    }
 }
 
 void BlackMarketRules::HandOver(int64_t id) {

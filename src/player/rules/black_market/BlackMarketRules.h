@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -55,9 +56,10 @@ public:
     Decimal GetBlackMarketCostValue(int64_t id, int64_t costId) const;
 
     bool CanBuyBlackMarketItem(int64_t id, int64_t costId, BuyBlackMarketItemErrorType& errorType) const;
-    /// True once the spend has started: the slot is paid out when the price is taken.
-    bool BuyBlackMarketItem(int64_t id, int64_t costId, Decimal price,
-                            BuyBlackMarketItemErrorType& errorType);
+    /// True once the spend has started: the slot is paid out when the price is taken, and then, not before,
+    /// `onHandedOver` runs. For red gems that is when the backend agrees, and never when it refuses.
+    bool BuyBlackMarketItem(int64_t id, int64_t costId, Decimal price, BuyBlackMarketItemErrorType& errorType,
+                            std::function<void()> onHandedOver = {});
     void ShowBuyBlackMarketItemErrorNotice(BuyBlackMarketItemErrorType errorType);
 
     /// True too for a row that is on no slot.
@@ -81,7 +83,7 @@ private:
     std::optional<UserBlackMarketItemData> DrawSlot(const std::vector<UserBlackMarketItemData>& drawn) const;
     int WeightOf(const BlackMarketInfoData& row) const;
     static Decimal DrawDiscount(const BlackMarketInfoData& row);
-    void OnPurchasePaid(int64_t id);
+    void OnPurchasePaid(int64_t id, const std::function<void()>& onHandedOver);
     void HandOver(int64_t id);
 };
 
