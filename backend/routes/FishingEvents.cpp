@@ -496,6 +496,21 @@ ResponseFishingEventCharacterInfo CharacterInfoOf(Context& context, int characte
             .isActivateMasterPass = angler.master};
 }
 
+/// The bonus bundle as a day's winner got it: the jackpot row's bonus column holds how many times it was
+/// mailed.
+std::vector<MailBundleDto> BonusBundlesOf(Context& context, const Row& jackpot) {
+    const int times = jackpot.Int("bonus");
+    if (times < 1) {
+        return {};
+    }
+    std::vector<MailBundleDto> bonus =
+        Contenders::BundleItems(context, Constants(context).jackpotBonusRewardMailBundleId);
+    for (MailBundleDto& item : bonus) {
+        item.itemCount *= times;
+    }
+    return bonus;
+}
+
 std::vector<ResponseFishingEventHistory> HistoryOf(Context& context, const Season& season) {
     const FishingEventConstData& constants = Constants(context);
     std::vector<ResponseFishingEventHistory> history;
@@ -510,15 +525,8 @@ std::vector<ResponseFishingEventHistory> HistoryOf(Context& context, const Seaso
                                           .nickname = Nicknames::Of(context, winner).name,
                                           .stage = Progress::StageOf(context, winner),
                                           .basicRewardBundles = Contenders::BundleItems(
-                                              context, constants.jackpotDefaultRewardMailBundleId)};
-        // The bonus column holds how many times the bonus bundle was mailed.
-        if (const int times = row.Int("bonus"); times != 0) {
-            entry.bonusRewardBundles =
-                Contenders::BundleItems(context, constants.jackpotBonusRewardMailBundleId);
-            for (MailBundleDto& item : entry.bonusRewardBundles) {
-                item.itemCount *= times;
-            }
-        }
+                                              context, constants.jackpotDefaultRewardMailBundleId),
+                                          .bonusRewardBundles = BonusBundlesOf(context, row)};
         history.push_back(std::move(entry));
     }
     return history;
@@ -825,11 +833,8 @@ JackpotAnswer GetJackpot(Call& call) {
     if (answer.isWin) {
         const FishingEventConstData& constants = Constants(call);
         answer.rewardedBundles = Contenders::BundleItems(call, constants.jackpotDefaultRewardMailBundleId);
-        if (last->Int("bonus") != 0) {
-            const std::vector<MailBundleDto> bonus =
-                Contenders::BundleItems(call, constants.jackpotBonusRewardMailBundleId);
-            answer.rewardedBundles.insert(answer.rewardedBundles.end(), bonus.begin(), bonus.end());
-        }
+        const std::vector<MailBundleDto> bonus = BonusBundlesOf(call, *last);
+        answer.rewardedBundles.insert(answer.rewardedBundles.end(), bonus.begin(), bonus.end());
     }
     return answer;
 }

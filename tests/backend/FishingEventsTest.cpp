@@ -161,6 +161,10 @@ TEST_F(BackendFishingEventsTest, TheJackpotBonusGrowsWithTheSeasonsFishPointsInW
     ASSERT_TRUE(jackpot.history && jackpot.history->size() == 1);
     EXPECT_THAT(jackpot.history->front().bonusRewardBundles,
                 testing::ElementsAre(testing::Field(&MailBundleDto::itemCount, 2)));
+    const ResponseFishingEventJackpotResult won = Await(EventOf(ann).AsyncFishingEventJackpotResult({}));
+    EXPECT_THAT(won.rewardedBundles, testing::ElementsAre(testing::Field(&MailBundleDto::itemCount, 7),
+                                                          testing::Field(&MailBundleDto::itemCount, 2)))
+        << "the result shows the bonus as often as it was mailed";
 }
 
 TEST_F(BackendFishingEventsTest, PassStepsAndQuestsAreCountedFromTheCastsAndTakenOnce) {
