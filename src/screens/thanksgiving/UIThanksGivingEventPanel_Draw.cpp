@@ -174,7 +174,7 @@ void UIThanksGivingEventPanel_Draw::RefreshUI(bool updateSlots) {
     if (updateSlots) {
         UpdateSlotUI();
     }
-    StartRoutine(timerRoutine, TimerRoutine());
+    RestartRoutine(timerRoutine, TimerRoutine());
     const int64_t costId = GameVariables::ThanksgivingDrawEventCostId();
     const Decimal cost = GameVariables::ThanksgivingDrawEventCostValue();
     CommonUI::SetCostImage(GachaCostImage, costId);

@@ -3,6 +3,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/attendance/AttendanceRules.h"
@@ -269,6 +270,31 @@ TEST_F(UIThanksGivingEventPanelTest, TheRaidShowsTheDaysScoreAndLetsInOnceADay) 
     StepSeconds(1.1);
     EXPECT_EQ(WordsOf("amount", &Shown("today")), CommonUI::GetDamageText(0));
     EXPECT_THAT(WordsOf("RemainTimeText"), HasSubstr("Ends in"));
+}
+
+// Every tab click refreshes its page: its countdowns start again, and none that ran before ticks on beside
+// them.
+TEST_F(UIThanksGivingEventPanelTest, ARefreshRestartsEachCountdownInPlaceOfAddingOne) {
+    constexpr const char* UNTOUCHED = "untouched";
+    const std::pair<TabType, const char*> countdowns[] = {{TabType::ATTENDANCE, "AttendanceRemainTimeText"},
+                                                          {TabType::SHOP, "StoreRemainTimeText"},
+                                                          {TabType::DRAW, "ExpireTimeText"},
+                                                          {TabType::USE_ITEM, "ExpireTimeText"},
+                                                          {TabType::RAID_BOSS, "RemainTimeText"},
+                                                          {TabType::BINGO, "RemainTimeText"}};
+    Templates::Instantiate("UIModeling");
+    const Ref<UIThanksGivingEventPanel> panel = Open();
+    for (const auto& [tab, name] : countdowns) {
+        SCOPED_TRACE(name);
+        panel->OnTabBtnClick(static_cast<int>(tab));
+        StepSeconds(0.5);
+        panel->OnTabBtnClick(static_cast<int>(tab));
+        Step();
+        Text& countdown = *Shown(name).GetComponent<Text>();
+        countdown.SetText(UNTOUCHED);
+        StepSeconds(0.6);
+        EXPECT_EQ(countdown.GetText(), UNTOUCHED) << "the countdown begun before the refresh still ticks";
+    }
 }
 
 }  // namespace
