@@ -166,6 +166,24 @@ TEST_F(UIThanksGivingEventPanelTest, ADrawRevealsItsPrizeAndHoldsThePanelWhileIt
     EXPECT_EQ(Sub().DrawEventPrizeSet.Count(), 1);
 }
 
+// A window pushed over the panel hides it, which ends the reveal with the page.
+TEST_F(UIThanksGivingEventPanelTest, ADrawCutShortByAWindowOverThePanelLeavesItFreeToUseAndLeave) {
+    Give(TOKEN, 20);
+    Ref<UIThanksGivingEventPanel> panel = Open(TabType::DRAW);
+    Tap("GachaBtn");
+    panel->GetNode().SetActive(false);
+    Step();
+    panel->GetNode().SetActive(true);
+    Step();
+    EXPECT_FALSE(panel->GetDrawPage().IsPlayingGacha());
+    EXPECT_EQ(Sub().DrawEventPrizeSet.Count(), 1) << "the prize was drawn before the reveal";
+    Tap("GachaBtn");
+    EXPECT_EQ(Held(TOKEN), 0) << "the next draw is made";
+    StepSeconds(UIThanksGivingEventPanel_Draw::REVEAL_SECONDS + 0.1);
+    PressBack();
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*panel));
+}
+
 TEST_F(UIThanksGivingEventPanelTest, AutomaticDrawsRepeatUntilTheTokensRunOut) {
     Give(TOKEN, 30);
     Ref<UIThanksGivingEventPanel> panel = Open(TabType::DRAW);
