@@ -48,6 +48,8 @@ constexpr int MYTHIC_CAST = 1;
 constexpr int EXPERT_TRACK = 0;
 constexpr int MASTER_TRACK = 1;
 constexpr int FREE_TRACK = 2;
+/// The pass step or quest that the game's pages claim: every one whose reward waits.
+constexpr int EVERY_WAITING = -1;
 /// Refusal codes of a cast, by which the game picks its notice.
 constexpr int CODE_SETTLING = 2;
 constexpr int CODE_NO_LURES = 4;
@@ -496,6 +498,21 @@ ResponseFishingEventCharacterInfo CharacterInfoOf(Context& context, int characte
             .isActivateMasterPass = angler.master};
 }
 
+/// The bonus bundle as a day's winner got it: the jackpot row's bonus column holds how many times it was
+/// mailed.
+std::vector<MailBundleDto> BonusBundlesOf(Context& context, const Row& jackpot) {
+    const int times = jackpot.Int("bonus");
+    if (times < 1) {
+        return {};
+    }
+    std::vector<MailBundleDto> bonus =
+        Contenders::BundleItems(context, Constants(context).jackpotBonusRewardMailBundleId);
+    for (MailBundleDto& item : bonus) {
+        item.itemCount *= times;
+    }
+    return bonus;
+}
+
 std::vector<ResponseFishingEventHistory> HistoryOf(Context& context, const Season& season) {
     const FishingEventConstData& constants = Constants(context);
     std::vector<ResponseFishingEventHistory> history;
@@ -510,15 +527,8 @@ std::vector<ResponseFishingEventHistory> HistoryOf(Context& context, const Seaso
                                           .nickname = Nicknames::Of(context, winner).name,
                                           .stage = Progress::StageOf(context, winner),
                                           .basicRewardBundles = Contenders::BundleItems(
-                                              context, constants.jackpotDefaultRewardMailBundleId)};
-        // The bonus column holds how many times the bonus bundle was mailed.
-        if (const int times = row.Int("bonus"); times != 0) {
-            entry.bonusRewardBundles =
-                Contenders::BundleItems(context, constants.jackpotBonusRewardMailBundleId);
-            for (MailBundleDto& item : entry.bonusRewardBundles) {
-                item.itemCount *= times;
-            }
-        }
+                                              context, constants.jackpotDefaultRewardMailBundleId),
+                                          .bonusRewardBundles = BonusBundlesOf(context, row)};
         history.push_back(std::move(entry));
     }
     return history;
@@ -669,21 +679,43 @@ struct QuestBody {
     void Describe(Fields& f) { f.Required("questId", questId); }
 };
 
-ResponseFishingEventQuestReward TakeQuest(Call& call, const QuestBody& body) {
-    const FishingEventMissionData* row =
-        call.Shared().fishingEventMissionData.Find(&FishingEventMissionData::id, body.questId);
-    Require(row != nullptr, "No such quest");
+/// Marks the quest's reward taken and gives its items, when it is cleared and not yet taken.
+std::vector<MailBundleDto> TakeQuestIfWaiting(Call& call, const Season& season, const Angler& angler,
+                                              const FishingEventMissionData& row) {
+    if (ProgressOf(angler, row.questType) < row.questValue ||
+        IsTaken(call, call.characterId, season, QUEST_TAKEN, row.id)) {
+        return {};
+    }
+    MarkTaken(call, call.characterId, season, QUEST_TAKEN, row.id);
+    return Contenders::BundleItems(call, row.rewardMailBundleId);
+}
+
+/// The rewards that a claim takes: of the row with the asked id, or of every row for `EVERY_WAITING`.
+template <class Row, class Take>
+std::vector<MailBundleDto> TakeAsked(Call& call, const Table<Row>& rows, int askedId, const std::string& what,
+                                     Take takeIfWaiting) {
+    const Row* asked = rows.Find(&Row::id, askedId);
+    Require(asked != nullptr || askedId == EVERY_WAITING, "No such " + what);
     const Season season = SeasonOf(call);
     const Angler angler = AnglerOf(call, call.characterId, season);
-    if (ProgressOf(angler, row->questType) < row->questValue) {
-        throw Refusal::ByRule("The quest is not cleared");
+    std::vector<MailBundleDto> rewarded;
+    for (const Row& row : rows) {
+        if (&row == asked || askedId == EVERY_WAITING) {
+            const std::vector<MailBundleDto> items = takeIfWaiting(call, season, angler, row);
+            rewarded.insert(rewarded.end(), items.begin(), items.end());
+        }
     }
-    if (IsTaken(call, call.characterId, season, QUEST_TAKEN, row->id)) {
-        throw Refusal::ByRule("The quest's reward is taken");
+    if (rewarded.empty()) {
+        throw Refusal::ByRule("No " + what + " waits");
     }
-    MarkTaken(call, call.characterId, season, QUEST_TAKEN, row->id);
+    return rewarded;
+}
+
+ResponseFishingEventQuestReward TakeQuest(Call& call, const QuestBody& body) {
+    std::vector<MailBundleDto> rewarded =
+        TakeAsked(call, call.Shared().fishingEventMissionData, body.questId, "quest", TakeQuestIfWaiting);
     ResponseFishingEventQuestReward answer = AfterAction<ResponseFishingEventQuestReward>(call);
-    answer.rewardedBundles = Contenders::BundleItems(call, row->rewardMailBundleId);
+    answer.rewardedBundles = std::move(rewarded);
     AnnounceRewards(call, call.characterId, answer.rewardedBundles);
     return answer;
 }
@@ -695,30 +727,29 @@ struct PassRewardBody {
 };
 
 /// Takes every track of a cleared step that the player holds and has not taken.
-ResponseFishingEventPassReward TakePassStep(Call& call, const PassRewardBody& body) {
-    const FishingEventPassData* row =
-        call.Shared().fishingEventPassData.Find(&FishingEventPassData::id, body.fishingPassDataId);
-    Require(row != nullptr, "No such pass step");
-    const Season season = SeasonOf(call);
-    const Angler angler = AnglerOf(call, call.characterId, season);
-    if (angler.luresUsed < row->missionValue) {
-        throw Refusal::ByRule("The pass step is not cleared");
+std::vector<MailBundleDto> TakePassStepIfWaiting(Call& call, const Season& season, const Angler& angler,
+                                                 const FishingEventPassData& row) {
+    if (angler.luresUsed < row.missionValue) {
+        return {};
     }
-    const std::pair<int, int> tracks[] = {{FREE_TRACK, row->freeRewardMailBundleId},
-                                          {EXPERT_TRACK, angler.expert ? row->exportRewardMailBundleId : 0},
-                                          {MASTER_TRACK, angler.master ? row->masterRewardMailBundleId : 0}};
+    const std::pair<int, int> tracks[] = {{FREE_TRACK, row.freeRewardMailBundleId},
+                                          {EXPERT_TRACK, angler.expert ? row.exportRewardMailBundleId : 0},
+                                          {MASTER_TRACK, angler.master ? row.masterRewardMailBundleId : 0}};
     std::vector<MailBundleDto> rewarded;
     for (const auto& [track, bundle] : tracks) {
-        if (bundle == 0 || IsTaken(call, call.characterId, season, track, row->id)) {
+        if (bundle == 0 || IsTaken(call, call.characterId, season, track, row.id)) {
             continue;
         }
-        MarkTaken(call, call.characterId, season, track, row->id);
+        MarkTaken(call, call.characterId, season, track, row.id);
         const std::vector<MailBundleDto> items = Contenders::BundleItems(call, bundle);
         rewarded.insert(rewarded.end(), items.begin(), items.end());
     }
-    if (rewarded.empty()) {
-        throw Refusal::ByRule("Nothing of the pass step waits");
-    }
+    return rewarded;
+}
+
+ResponseFishingEventPassReward TakePassStep(Call& call, const PassRewardBody& body) {
+    std::vector<MailBundleDto> rewarded = TakeAsked(
+        call, call.Shared().fishingEventPassData, body.fishingPassDataId, "pass step", TakePassStepIfWaiting);
     AnnounceRewards(call, call.characterId, rewarded);
     ResponseFishingEventPassReward answer = AfterAction<ResponseFishingEventPassReward>(call);
     answer.rewardedBundles = std::move(rewarded);
@@ -825,11 +856,8 @@ JackpotAnswer GetJackpot(Call& call) {
     if (answer.isWin) {
         const FishingEventConstData& constants = Constants(call);
         answer.rewardedBundles = Contenders::BundleItems(call, constants.jackpotDefaultRewardMailBundleId);
-        if (last->Int("bonus") != 0) {
-            const std::vector<MailBundleDto> bonus =
-                Contenders::BundleItems(call, constants.jackpotBonusRewardMailBundleId);
-            answer.rewardedBundles.insert(answer.rewardedBundles.end(), bonus.begin(), bonus.end());
-        }
+        const std::vector<MailBundleDto> bonus = BonusBundlesOf(call, *last);
+        answer.rewardedBundles.insert(answer.rewardedBundles.end(), bonus.begin(), bonus.end());
     }
     return answer;
 }

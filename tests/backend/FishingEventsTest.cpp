@@ -21,6 +21,8 @@ constexpr int SYNCED_GEM = 20300;
 constexpr int NO_LURES = 4;
 constexpr int SETTLING = 2;
 constexpr int NOT_FULL = 5;
+/// What the game's pass and quest pages claim: every reward that waits.
+constexpr int EVERYTHING_WAITING = -1;
 
 /// A small event: four lures, a fish that fills half the gauge, one mythic fish, two pass steps of two lures
 /// each and a bonus for every lure beyond, a quest of two casts and one product.
@@ -161,6 +163,10 @@ TEST_F(BackendFishingEventsTest, TheJackpotBonusGrowsWithTheSeasonsFishPointsInW
     ASSERT_TRUE(jackpot.history && jackpot.history->size() == 1);
     EXPECT_THAT(jackpot.history->front().bonusRewardBundles,
                 testing::ElementsAre(testing::Field(&MailBundleDto::itemCount, 2)));
+    const ResponseFishingEventJackpotResult won = Await(EventOf(ann).AsyncFishingEventJackpotResult({}));
+    EXPECT_THAT(won.rewardedBundles, testing::ElementsAre(testing::Field(&MailBundleDto::itemCount, 7),
+                                                          testing::Field(&MailBundleDto::itemCount, 2)))
+        << "the result shows the bonus as often as it was mailed";
 }
 
 TEST_F(BackendFishingEventsTest, PassStepsAndQuestsAreCountedFromTheCastsAndTakenOnce) {
@@ -199,6 +205,27 @@ TEST_F(BackendFishingEventsTest, PassStepsAndQuestsAreCountedFromTheCastsAndTake
     ASSERT_TRUE(bonus.IsSuccess());
     EXPECT_EQ(bonus.rewardedBundles.size(), 1U);
     EXPECT_FALSE(Await(EventOf(ann).AsyncFishingEventPassBonusReward({})).IsSuccess());
+}
+
+TEST_F(BackendFishingEventsTest, AClaimOfEveryPassStepOrQuestTakesAllThatWaitAndThenNothing) {
+    for (int cast = 0; cast < LURE_MAX; ++cast) {
+        ASSERT_TRUE(Cast(ann).IsSuccess());
+    }
+    const ResponseFishingEventPassReward steps =
+        Await(EventOf(ann).AsyncFishingEventPassReward(EVERYTHING_WAITING, {}));
+    ASSERT_TRUE(steps.IsSuccess());
+    EXPECT_THAT(steps.rewardedBundles, testing::ElementsAre(testing::Field(&MailBundleDto::itemId, 101),
+                                                            testing::Field(&MailBundleDto::itemId, 101)))
+        << "the free track of both cleared steps";
+    EXPECT_TRUE(steps.fishingPassInfo->fishingPass.at(1).isFreePassRewarded);
+    EXPECT_FALSE(Await(EventOf(ann).AsyncFishingEventPassReward(EVERYTHING_WAITING, {})).IsSuccess());
+
+    const ResponseFishingEventQuestReward quests =
+        Await(EventOf(ann).AsyncFishingEventQuestReward(EVERYTHING_WAITING, {}));
+    ASSERT_TRUE(quests.IsSuccess());
+    EXPECT_THAT(quests.rewardedBundles, testing::ElementsAre(testing::Field(&MailBundleDto::itemId, 103)));
+    EXPECT_TRUE(quests.quest->at(0).isRewarded);
+    EXPECT_FALSE(Await(EventOf(ann).AsyncFishingEventQuestReward(EVERYTHING_WAITING, {})).IsSuccess());
 }
 
 TEST_F(BackendFishingEventsTest, TheShopSellsWithinItsLimitToThoseWithTheFishingPoints) {

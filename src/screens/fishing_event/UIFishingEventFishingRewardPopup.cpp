@@ -82,11 +82,12 @@ void UIFishingEventFishingRewardPopup::SetUI(int fishId, bool isMythic) {
         _uiTweenScale->StartTween();
         _uiTweenAlpha->StartTween();
     };
+    // The server names a mythic catch by its place in the table, as the catch's animation reads it, and a
+    // normal one by its id.
     if (isMythic) {
-        for (const vantel::FishingEventMythicLootData& row : shared.fishingEventMythicLootData) {
-            if (row.id == fishId) {
-                apply(row, MYTHIC_GRADE);
-            }
+        const vantel::Table<vantel::FishingEventMythicLootData>& mythic = shared.fishingEventMythicLootData;
+        if (fishId >= 0 && fishId < static_cast<int>(mythic.size())) {
+            apply(mythic[fishId], MYTHIC_GRADE);
         }
         return;
     }

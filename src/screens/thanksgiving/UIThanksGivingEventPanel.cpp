@@ -216,7 +216,7 @@ void UIThanksGivingEventPanel::AfterTabBtnClick(TabType type) {
 
 void UIThanksGivingEventPanel::RefreshUI(bool reset) {
     if (reset) {
-        StartRoutine(timerRoutine, TimerRoutine());
+        RestartRoutine(timerRoutine, TimerRoutine());
     }
     RefreshTopBarUI();
     RefreshAttendanceUI(reset);

@@ -118,7 +118,7 @@ void UIThanksGivingEventPanel_Bingo::RefreshUI() {
         return;
     }
     TitleText->SetText(Localization::Dev(TITLE_TEXT, Bingo().GetBingoEventLevel()));
-    StartRoutine(timerRoutine, TimerRoutine());
+    RestartRoutine(timerRoutine, TimerRoutine());
     for (size_t index = 0; index < SlotList.size() && index < rows->size(); ++index) {
         const int number = static_cast<int>(index) + 1;
         SlotList[index]->SetUI((*rows)[index]->Id, !Bingo().HasBingEventNumber(number));

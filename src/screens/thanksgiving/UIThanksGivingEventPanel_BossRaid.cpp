@@ -75,8 +75,8 @@ void UIThanksGivingEventPanel_BossRaid::Bind(Bindings& b) {
 
 void UIThanksGivingEventPanel_BossRaid::SetUI() {
     RefreshUI();
-    StartRoutine(showRoutine, ShowRoutine());
-    StartRoutine(timerRoutine, TimerRoutine());
+    RestartRoutine(showRoutine, ShowRoutine());
+    RestartRoutine(timerRoutine, TimerRoutine());
 }
 
 void UIThanksGivingEventPanel_BossRaid::RefreshUI() {

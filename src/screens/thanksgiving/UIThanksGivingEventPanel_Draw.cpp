@@ -174,7 +174,7 @@ void UIThanksGivingEventPanel_Draw::RefreshUI(bool updateSlots) {
     if (updateSlots) {
         UpdateSlotUI();
     }
-    StartRoutine(timerRoutine, TimerRoutine());
+    RestartRoutine(timerRoutine, TimerRoutine());
     const int64_t costId = GameVariables::ThanksgivingDrawEventCostId();
     const Decimal cost = GameVariables::ThanksgivingDrawEventCostValue();
     CommonUI::SetCostImage(GachaCostImage, costId);
@@ -265,6 +265,21 @@ std::vector<int> UIThanksGivingEventPanel_Draw::GetAvailableSlotIndexList() cons
         }
     }
     return cells;
+}
+
+void UIThanksGivingEventPanel_Draw::OnEnable() {
+    if (wasCutShort) {
+        wasCutShort = false;
+        UpdateGachaBtnUI();
+    }
+}
+
+// A draw routine ends with the page when a window hides the panel. Its prize was granted before the reveal,
+// so only the buttons are left to give back; else the page would stay drawing and the panel closed to
+// leaving.
+void UIThanksGivingEventPanel_Draw::OnDisable() {
+    wasCutShort = isPlayingGacha;
+    isPlayingGacha = false;
 }
 
 void UIThanksGivingEventPanel_Draw::StopGacha() {

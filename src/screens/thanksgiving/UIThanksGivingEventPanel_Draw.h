@@ -63,6 +63,8 @@ public:
 
 protected:
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void OnGachaBtnClick();
@@ -99,6 +101,8 @@ private:
     RoutineSlot timerRoutine;
     RoutineSlot gachaRoutine;
     bool isPlayingGacha = false;
+    /// A draw routine ended with the page, whose buttons are drawn again when it shows.
+    bool wasCutShort = false;
     bool isAutoGachaMode = false;
 };
 

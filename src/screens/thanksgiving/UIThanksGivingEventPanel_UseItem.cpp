@@ -190,7 +190,7 @@ bool UIThanksGivingEventPanel_UseItem::IsListOpen() {
 }
 
 void UIThanksGivingEventPanel_UseItem::RefreshUI(bool reset) {
-    StartRoutine(timerRoutine, TimerRoutine());
+    RestartRoutine(timerRoutine, TimerRoutine());
     const bool open = IsListOpen();
     if (open) {
         SortMissions();

@@ -158,6 +158,26 @@ TEST_F(UIFishingEventPanelTest, ACatchKeepsTheWindowOpenUntilItIsShownAndOpensIt
     EXPECT_TRUE(popup->isClose) << "its OK closes the catch";
 }
 
+// The server names a mythic catch by its place in the table, as the catch's animation does.
+TEST_F(UIFishingEventPanelTest, AMythicCatchsPopupShowsTheFishAtTheServersPlace) {
+    const std::pair<int, const char*> catches[] = {{0, "You caught a Leviathan!"},
+                                                   {2, "You caught a World Serpent!"}};
+    user->Items().SetItem(LURE, Decimal(3));
+    Open();
+    for (const auto& [place, title] : catches) {
+        network->Answer(FISHING_URL, R"({"successCode": 0, "obtainFishId": )" + std::to_string(place) +
+                                         R"(, "isMythicFishing": true, "rewardMailBundles": []})");
+        Below("challengeButton")->GetComponent<Button>()->clicked.Emit();
+        StepSeconds(3);
+        const Ref<UIFishingEventFishingRewardPopup> popup =
+            UIManagedPanel::Get<UIFishingEventFishingRewardPopup>();
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->GetNode().FindDescendant("titleText")->GetComponent<Text>()->GetText(), title);
+        popup->OnBackBtnClick();
+        Step();
+    }
+}
+
 TEST_F(UIFishingEventPanelTest, MissingLuresComeBackOneASecondUntilTheCap) {
     user->Items().SetItem(LURE, Decimal(0));
     const DateTime now = TimeManager::ServerTimeKstNow();

@@ -3,6 +3,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/attendance/AttendanceRules.h"
@@ -165,6 +166,24 @@ TEST_F(UIThanksGivingEventPanelTest, ADrawRevealsItsPrizeAndHoldsThePanelWhileIt
     EXPECT_EQ(Sub().DrawEventPrizeSet.Count(), 1);
 }
 
+// A window pushed over the panel hides it, which ends the reveal with the page.
+TEST_F(UIThanksGivingEventPanelTest, ADrawCutShortByAWindowOverThePanelLeavesItFreeToUseAndLeave) {
+    Give(TOKEN, 20);
+    Ref<UIThanksGivingEventPanel> panel = Open(TabType::DRAW);
+    Tap("GachaBtn");
+    panel->GetNode().SetActive(false);
+    Step();
+    panel->GetNode().SetActive(true);
+    Step();
+    EXPECT_FALSE(panel->GetDrawPage().IsPlayingGacha());
+    EXPECT_EQ(Sub().DrawEventPrizeSet.Count(), 1) << "the prize was drawn before the reveal";
+    Tap("GachaBtn");
+    EXPECT_EQ(Held(TOKEN), 0) << "the next draw is made";
+    StepSeconds(UIThanksGivingEventPanel_Draw::REVEAL_SECONDS + 0.1);
+    PressBack();
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*panel));
+}
+
 TEST_F(UIThanksGivingEventPanelTest, AutomaticDrawsRepeatUntilTheTokensRunOut) {
     Give(TOKEN, 30);
     Ref<UIThanksGivingEventPanel> panel = Open(TabType::DRAW);
@@ -269,6 +288,31 @@ TEST_F(UIThanksGivingEventPanelTest, TheRaidShowsTheDaysScoreAndLetsInOnceADay) 
     StepSeconds(1.1);
     EXPECT_EQ(WordsOf("amount", &Shown("today")), CommonUI::GetDamageText(0));
     EXPECT_THAT(WordsOf("RemainTimeText"), HasSubstr("Ends in"));
+}
+
+// Every tab click refreshes its page: its countdowns start again, and none that ran before ticks on beside
+// them.
+TEST_F(UIThanksGivingEventPanelTest, ARefreshRestartsEachCountdownInPlaceOfAddingOne) {
+    constexpr const char* UNTOUCHED = "untouched";
+    const std::pair<TabType, const char*> countdowns[] = {{TabType::ATTENDANCE, "AttendanceRemainTimeText"},
+                                                          {TabType::SHOP, "StoreRemainTimeText"},
+                                                          {TabType::DRAW, "ExpireTimeText"},
+                                                          {TabType::USE_ITEM, "ExpireTimeText"},
+                                                          {TabType::RAID_BOSS, "RemainTimeText"},
+                                                          {TabType::BINGO, "RemainTimeText"}};
+    Templates::Instantiate("UIModeling");
+    const Ref<UIThanksGivingEventPanel> panel = Open();
+    for (const auto& [tab, name] : countdowns) {
+        SCOPED_TRACE(name);
+        panel->OnTabBtnClick(static_cast<int>(tab));
+        StepSeconds(0.5);
+        panel->OnTabBtnClick(static_cast<int>(tab));
+        Step();
+        Text& countdown = *Shown(name).GetComponent<Text>();
+        countdown.SetText(UNTOUCHED);
+        StepSeconds(0.6);
+        EXPECT_EQ(countdown.GetText(), UNTOUCHED) << "the countdown begun before the refresh still ticks";
+    }
 }
 
 }  // namespace
