@@ -46,6 +46,7 @@ TEST(UIPVPHpLineTest, MarksStandForTenthsOfAUnitAndStopAtAHundredSteps) {
              MarkCase{HUGE_LINE * 2.5f, 24, 2, 0.04f},  // huge at 10/25 and 20/25
              MarkCase{HUGE_LINE * 10, 99, 9, 0.01f},    // capped at a hundred steps
              MarkCase{HUGE_LINE * 1e6f, 99, 9, 0.01f},
+             MarkCase{HUGE_LINE * 1e12f, 99, 9, 0.01f},  // more steps than an int holds
          }) {
         const std::vector<Mark> marks = UIPVPHpLine::MarksFor(each.hp, BIG, HUGE_LINE);
         EXPECT_EQ(marks.size(), each.count) << each.hp;
