@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
@@ -54,6 +55,16 @@ UserInfoManager& User() {
 
 const vantel::GameVariableData& Paging() {
     return *SharedData().gameVariableData;
+}
+
+/// Asks for the next page; one that fails to come adds nothing, and its show-more row may ask again.
+Task<bool> AppendPage(ServerSaveDataType board, int start, int end) {
+    try {
+        co_await User().Rule<RankingRules>().AppendRankList(board, start, end);
+        co_return true;
+    } catch (const std::exception&) {
+        co_return false;
+    }
 }
 
 /// The stage ranking lists the player's own server only.
@@ -278,7 +289,10 @@ Task<> UIRaidRankingInfoPopup::LoadMore() {
     const int shown = static_cast<int>(sortedRankingDataList.size());
     const int page = Paging().loadRankingCnt;
     const ServerSaveDataType board = GetServerSaveDataTypeFromRaidType(curRaidType);
-    co_await User().Rule<RankingRules>().AppendRankList(board, shown, shown + page);
+    if (!co_await AppendPage(board, shown, shown + page)) {
+        isClickReload = false;
+        co_return;
+    }
     const std::vector<UserRaidRankingData> fresh =
         User().Rule<RankingRules>().GetRaidRankingDataList(curRaidType);
     for (size_t each = static_cast<size_t>(shown);
@@ -430,7 +444,10 @@ Task<> UIRankingInfoPopup::LoadMore() {
     isClickReload = true;
     const int shown = static_cast<int>(sortedDataList.size());
     const int last = shown + Paging().loadRankingCnt - 1;
-    co_await User().Rule<RankingRules>().AppendRankList(ServerSaveDataType::GET_RANKING_STAGE, shown, last);
+    if (!co_await AppendPage(ServerSaveDataType::GET_RANKING_STAGE, shown, last)) {
+        isClickReload = false;
+        co_return;
+    }
     sortedDataList = User().Rule<RankingRules>().GetRankingDataList();
     if (last >= static_cast<int>(sortedDataList.size())) {
         needMoreButton = false;

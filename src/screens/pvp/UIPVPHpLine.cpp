@@ -37,7 +37,8 @@ std::vector<UIPVPHpLine::Mark> UIPVPHpLine::MarksFor(float curHp, float bigLineV
     if (!std::isfinite(steps) || steps < 2) {
         return {};
     }
-    const int count = std::min(static_cast<int>(steps), MAX_COUNT);
+    // Capped before it narrows: great hit points give more steps than an int holds.
+    const int count = static_cast<int>(std::min(steps, static_cast<float>(MAX_COUNT)));
     std::vector<Mark> marks;
     for (int j = 1; j < count; ++j) {
         const bool isWhole = j % STEPS_PER_UNIT == 0;

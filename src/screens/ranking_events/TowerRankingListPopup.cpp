@@ -50,7 +50,12 @@ Task<> TowerRankingListPopup::RankingInit() {
     _textTitle->SetText(Localization::Dev(TITLE_TEXT));
 
     std::optional<TowerRanking> answer = co_await LoadRanking();
-    if (!answer || !ActiveInHierarchy()) {
+    if (!ActiveInHierarchy()) {
+        co_return;
+    }
+    if (!answer) {
+        // A list that will not come keeps its loading look, but is never a popup that cannot be closed.
+        _buttonClose->SetInteractable(true);
         co_return;
     }
     _rankingData = std::move(answer);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/Button.h"
 #include "screens/final_tower/UIFinalTowerRankingListPopup.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -46,10 +47,12 @@ TEST_F(UIFinalTowerRankingListPopupTest, TheOwnRowShowsThePlayersFloorAndPlace) 
     EXPECT_EQ(TextOf("_myRankingSlot/_textValue"), "12");
 }
 
-TEST_F(UIFinalTowerRankingListPopupTest, ARefusedAnswerKeepsTheLoadingLook) {
+TEST_F(UIFinalTowerRankingListPopupTest, ARefusedAnswerKeepsTheLoadingLookAndCanStillBeClosed) {
     Open(R"({"successCode": 3, "ranking": [{"floor": 9}]})");
     EXPECT_TRUE(IsShown("_goLoading"));
     EXPECT_FALSE(IsShown("_goWrap"));
+    // The list that will not come is no trap: its close button still closes it.
+    EXPECT_TRUE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
 }
 
 }  // namespace

@@ -49,5 +49,29 @@ TEST_F(UIEnemyCharacterInfoPopupTest, ABotThatTheTablesLackLoadsAsNoAnswer) {
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*sheet));
 }
 
+TEST_F(UIEnemyCharacterInfoPopupTest, OnlyAnotherPlayerOfTheOwnServerOffersAFight) {
+    constexpr int OWN_SERVER = 3;
+    session.SetCharacterServer(OWN_SERVER);
+    const struct {
+        int64_t characterId;
+        int serverId;
+        bool offersFight;
+    } cases[] = {
+        {OTHER, OWN_SERVER, true},
+        {OTHER, OWN_SERVER + 1, false},
+        {CHARACTER_ID, OWN_SERVER, false},
+    };
+    for (const auto& c : cases) {
+        network->Answer(VIEW_URL, ViewOf("Gore6742"));
+        sheet->OnClickUserInfo(c.characterId, c.serverId, false);
+        StepSeconds(0.5);
+        ASSERT_TRUE(sheet->ActiveInHierarchy()) << c.characterId << "/" << c.serverId;
+        EXPECT_EQ(sheet->GetNode().FindDescendant("_buttonPVP")->ActiveInHierarchy(), c.offersFight)
+            << c.characterId << "/" << c.serverId;
+        UIPanelStackManager::Instance().PopPanel();
+        StepSeconds(0.5);
+    }
+}
+
 }  // namespace
 }  // namespace ember

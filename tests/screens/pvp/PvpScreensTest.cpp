@@ -8,12 +8,15 @@
 #include "engine/async/Time.h"
 #include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
+#include "player/models/battle_field/BattleField.h"
+#include "player/models/world_battle_field/WorldBattleField.h"
 #include "screens/arena/UIpvpSharingPopup.h"
 #include "screens/pvp/UIPVPHpLine.h"
 #include "screens/pvp/UIPVPPanel.h"
 #include "screens/pvp/UIPvpResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
+#include "tables/GameVariables.h"
 #include "tables/types/EffectType.h"
 #include "tables/types/ThemeContentsType.h"
 #include "tests/support/SharedTables.h"
@@ -46,6 +49,7 @@ TEST(UIPVPHpLineTest, MarksStandForTenthsOfAUnitAndStopAtAHundredSteps) {
              MarkCase{HUGE_LINE * 2.5f, 24, 2, 0.04f},  // huge at 10/25 and 20/25
              MarkCase{HUGE_LINE * 10, 99, 9, 0.01f},    // capped at a hundred steps
              MarkCase{HUGE_LINE * 1e6f, 99, 9, 0.01f},
+             MarkCase{HUGE_LINE * 1e12f, 99, 9, 0.01f},  // more steps than an int holds
          }) {
         const std::vector<Mark> marks = UIPVPHpLine::MarksFor(each.hp, BIG, HUGE_LINE);
         EXPECT_EQ(marks.size(), each.count) << each.hp;
@@ -78,6 +82,10 @@ protected:
                                  "hpBarHugeLineValue": 10000})"},
             {"arenaConstData", R"({"checkedSeconds": [0], "timeScales": [1]})"},
             {"battleFieldConstData", R"({"battleFieldResultTimeLimit": 10})"},
+            {"battleFieldFlagConstData",
+             R"({"maxAttackerDebuffCount": 3, "maxDefenderDebuffCount": 5,
+                 "debuffByAttackerDamageDebuff": [0, 0.1, 0.2, 0.3, 0.4, 0.5],
+                 "debuffByDefenderDamageDebuff": [0, 0.1, 0.2, 0.3, 0.4, 0.5]})"},
         }));
         LoadShippedTables();
         Make<ResourceManager>();
@@ -167,6 +175,34 @@ TEST_F(UIPVPPanelTest, EffectsShowOnTheSideTheyCameFromAndAnEmptyListChangesNoth
     EXPECT_EQ(shownIcons("enemyBuffs"), 2);
 }
 
+TEST_F(UIPVPPanelTest, AFlagFightShowsTheDebuffsOfBothSidesCappedByTheFlagRules) {
+    const auto shownCount = [](std::string_view icon) {
+        const Node* node = Shown("hud").FindDescendant(icon);
+        return node && node->ActiveInHierarchy() ? WordsOf(icon) : std::string{"none"};
+    };
+    game->SetCurStageId(GameVariables::FlagBattleStageId);
+    const struct {
+        bool isWorld;
+        vantel::BattleFieldFlagBattleStatusDto status;
+        const char* user;
+        const char* enemy;
+    } cases[] = {
+        {false, {.attackerDebuffCount = 9, .defenderDebuffCount = 2}, "3", "2"},
+        {true, {.attackerDebuffCount = 1, .defenderDebuffCount = 7}, "1", "5"},
+        {false, {.attackerDebuffCount = 0, .defenderDebuffCount = 4}, "none", "4"},
+    };
+    for (const auto& c : cases) {
+        Player::BattleField::IsBattleFieldFlag = !c.isWorld;
+        Player::WorldBattleField::IsWorldBattleFieldFlag = c.isWorld;
+        (c.isWorld ? Player::WorldBattleField::BattleFieldFlagBattleStatus
+                   : Player::BattleField::BattleFieldFlagBattleStatus) = c.status;
+        Panel().SetUI();
+        Panel().SetDebuffUI(ThemeContentsType::FlagBattle);
+        EXPECT_EQ(shownCount("userDebuff"), c.user) << c.isWorld;
+        EXPECT_EQ(shownCount("enemyDebuff"), c.enemy) << c.isWorld;
+    }
+}
+
 /// The result of a practice fight and its way back.
 class UIPvpResultPopupTest : public UIPVPPanelTest {
 protected:
@@ -209,6 +245,18 @@ TEST_F(UIPvpResultPopupTest, TheCountdownLeavesByItselfUnlessConfirmedFirst) {
     EXPECT_TRUE(IsOpen());
     StepSeconds(0.5);
     EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(UIPvpResultPopupTest, LeavingAResultEndsTheMarksOfBothFieldsFights) {
+    Player::BattleField::IsBattleField = true;
+    Player::BattleField::IsBattleFieldFlag = true;
+    Player::WorldBattleField::IsWorldBattleFieldFlag = true;
+    Popup().SetUI(true, ThemeContentsType::PVP);
+    StepSeconds(1);
+    Popup().OnConfirmBtnClick();
+    EXPECT_FALSE(Player::BattleField::IsBattleField.Get());
+    EXPECT_FALSE(Player::BattleField::IsBattleFieldFlag.Get()) << "a later fight would read as a flag fight";
+    EXPECT_FALSE(Player::WorldBattleField::IsWorldBattleFieldFlag.Get());
 }
 
 TEST_F(UIPvpResultPopupTest, AConfirmedResultNeverLeavesASecondTime) {

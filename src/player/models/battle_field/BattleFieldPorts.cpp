@@ -31,8 +31,9 @@ const BattleFieldFight& BattleFieldFightOf(bool isWorld) {
         return WorldBattleFieldFight();
     }
     // Outside the battle field a fight reads nothing of it, not even its tables, which a fight need not load.
+    // A flag fight is inside it: it reads its flag battle's status.
     static const BattleFieldFight notInContent;
-    if (!*BattleField::IsBattleField) {
+    if (!*BattleField::IsBattleField && !*BattleField::IsBattleFieldFlag) {
         return notInContent;
     }
     static BattleFieldFight fight;
