@@ -75,7 +75,10 @@ private:
     void OnClickBack();
     /// From the troop ranking, by the podium, the own row or a list row.
     void OpenMembers(int shockTroopId);
-    void BeginLoad(View view);
+    /// Shows the view loading; the number it gives names this load among the popup's loads.
+    int BeginLoad(View view);
+    /// Whether no load has begun since this one: an answer for a list that the player has left is dropped.
+    bool IsLatest(int load) const { return load == latestLoad; }
     void EndLoad();
     /// Where the field says so, a refused load tells it in place of the loading text and the popup may be
     /// closed; elsewhere the loading look stays.
@@ -99,6 +102,7 @@ private:
     bool _init = false;
     bool _isShockTroop = false;
     int _selectShockTroopId = NO_SHOCK_TROOP;
+    int latestLoad = 0;
     std::vector<UserRaidRankingData> _rankingUserDatas;
     Ranking _rankingData;
 };

@@ -100,7 +100,7 @@ void FieldRankingListPopup<Source>::OpenMembers(int shockTroopId) {
 }
 
 template <class Source>
-void FieldRankingListPopup<Source>::BeginLoad(View view) {
+int FieldRankingListPopup<Source>::BeginLoad(View view) {
     using namespace field_ranking_list;
     if constexpr (Source::SAYS_REFUSAL) {
         SetLoadingText(*_goLoading, LOADING_TEXT);
@@ -113,6 +113,7 @@ void FieldRankingListPopup<Source>::BeginLoad(View view) {
     _buttonBack->GetNode().SetActive(view == View::Members);
     _textTitle->SetText(
         Localization::Dev(view == View::Players ? PLAYER_TITLE_TEXT : SHOCK_TROOP_TITLE_TEXT));
+    return ++latestLoad;
 }
 
 template <class Source>
@@ -132,8 +133,11 @@ void FieldRankingListPopup<Source>::FailLoad() {
 
 template <class Source>
 Task<> FieldRankingListPopup<Source>::RankingInit() {
-    BeginLoad(View::Players);
+    const int load = BeginLoad(View::Players);
     const typename Source::Response answer = co_await Source::Players(Source::MonsterId());
+    if (!IsLatest(load)) {
+        co_return;
+    }
     if (answer.IsSuccess() && !answer.details.empty()) {
         _rankingData = answer.details.front();
         Show(View::Players, _rankingData);
@@ -144,8 +148,11 @@ Task<> FieldRankingListPopup<Source>::RankingInit() {
 
 template <class Source>
 Task<> FieldRankingListPopup<Source>::ShockTroopRankingInit() {
-    BeginLoad(View::ShockTroops);
+    const int load = BeginLoad(View::ShockTroops);
     const typename Source::Response answer = co_await Source::ShockTroops(Source::MonsterId());
+    if (!IsLatest(load)) {
+        co_return;
+    }
     if (answer.IsSuccess() && !answer.details.empty()) {
         _rankingData = answer.details.front();
         Show(View::ShockTroops, _rankingData);
@@ -156,8 +163,11 @@ Task<> FieldRankingListPopup<Source>::ShockTroopRankingInit() {
 
 template <class Source>
 Task<> FieldRankingListPopup<Source>::ShockTroopMemberRankingInit() {
-    BeginLoad(View::Members);
+    const int load = BeginLoad(View::Members);
     const Ranking answer = co_await Source::Members(Source::MonsterId(), _selectShockTroopId);
+    if (!IsLatest(load)) {
+        co_return;
+    }
     if (answer.IsSuccess()) {
         Show(View::Members, answer);
     } else {

@@ -80,7 +80,7 @@ void UIBattleFieldConfirmPopup::Open(std::string_view message, BtnType type,
     }
     GetNode().SetActive(true);
     const UIStopTimer* timer = StopTimer();
-    _stopSeconds = timer ? timer->Seconds() : 0;
+    _stopSeconds = timer ? std::optional<float>(timer->Seconds()) : std::nullopt;
 }
 
 void UIBattleFieldConfirmPopup::Close() {
@@ -91,9 +91,10 @@ void UIBattleFieldConfirmPopup::Close() {
         ResumeFight();
     }
     GetNode().SetActive(false);
-    if (UIStopTimer* timer = StopTimer()) {
-        timer->DecrementSecond(_stopSeconds);
+    if (UIStopTimer* timer = StopTimer(); timer && _stopSeconds) {
+        timer->DecrementSecond(*_stopSeconds);
     }
+    _stopSeconds.reset();
 }
 
 void UIBattleFieldConfirmPopup::AddListener(UIButton& button, std::function<void()> action, bool popPanel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,9 @@ private:
     std::vector<Ref<Text>> BtnTextList;
     Ref<RectTransform> rt;
     BtnType btnType = BtnType::ONE_BTN;
-    float _stopSeconds = 0;
+    /// The stop timer's seconds when the question opened; none once its close has charged the pause, so a
+    /// close of a question that is not open charges nothing.
+    std::optional<float> _stopSeconds;
 };
 
 }  // namespace ember

@@ -81,16 +81,17 @@ void UIBattleFieldReservationPopup::Open() {
     SetUI();
     GetNode().SetActive(true);
     const UIStopTimer* timer = StopTimer();
-    _stopSeconds = timer ? timer->Seconds() : 0;
+    _stopSeconds = timer ? std::optional<float>(timer->Seconds()) : std::nullopt;
 }
 
 void UIBattleFieldReservationPopup::Close() {
     Time::SetTimeScale(UserInfoManager::Instance().SpeedMode().GetGameSpeed());
     *BattleField::IsStop = false;
     GetNode().SetActive(false);
-    if (UIStopTimer* timer = StopTimer()) {
-        timer->DecrementSecond(_stopSeconds);
+    if (UIStopTimer* timer = StopTimer(); timer && _stopSeconds) {
+        timer->DecrementSecond(*_stopSeconds);
     }
+    _stopSeconds.reset();
 }
 
 void UIBattleFieldReservationPopup::SetUI() {

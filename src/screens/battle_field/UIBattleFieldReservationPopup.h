@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -42,7 +43,9 @@ private:
     int MinQuantity = 0;
     int MaxQuantity = 0;
     bool _isInitialized = false;
-    float _stopSeconds = 0;
+    /// The stop timer's seconds when the question opened; none once its close has charged the pause, so a
+    /// close of a question that is not open charges nothing.
+    std::optional<float> _stopSeconds;
 };
 
 }  // namespace ember

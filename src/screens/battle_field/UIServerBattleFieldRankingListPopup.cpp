@@ -312,11 +312,13 @@ Task<vantel::WorldBattleFieldRankingDto> UIServerBattleFieldRankingListPopup::Re
 
 Task<> UIServerBattleFieldRankingListPopup::RankingInit(RankingList list) {
     shownList = list;
+    const int load = ++latestLoad;
     SetLoading(true);
     ShowFrame(list);
     vantel::WorldBattleFieldRankingDto answer = co_await Request(list);
-    // An answer for a list that the player has left since is dropped.
-    if (!ActiveInHierarchy() || shownList != list) {
+    // An answer for a list that the player has left since, even for the same list of another troop or server,
+    // is dropped.
+    if (!ActiveInHierarchy() || load != latestLoad) {
         co_return;
     }
     if (!answer.IsSuccess()) {

@@ -102,6 +102,8 @@ private:
 
     WorldBattleFieldRankingType curTabType = WorldBattleFieldRankingType::character;
     RankingList shownList = RankingList::GroupCharacters;
+    /// Counts the loads begun: only the answer of the last one is shown.
+    int latestLoad = 0;
     bool _isDetail = false;
     int _selectShockTroopId = -1;
     int _selectServerId = -1;

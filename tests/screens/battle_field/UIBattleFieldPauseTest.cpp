@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -220,6 +221,22 @@ TEST_F(UIBattleFieldPauseTest, OutsideAFightClosingTheQuestionLeavesTheSpeedButC
     Confirm().Close();
     EXPECT_EQ(Time::TimeScale(), 0.5f);
     EXPECT_EQ(Timer().Seconds(), PAUSE_BUDGET - 1);
+}
+
+TEST_F(UIBattleFieldPauseTest, ClosingAQuestionThatIsNotOpenChargesNoPause) {
+    const std::vector<std::function<void()>> closes{[this] { Confirm().Close(); },
+                                                    [this] { Reservation().Close(); }};
+    const std::vector<std::function<void()>> opens{[] { RaidSurrender::ConfirmBattleFieldSurrender(); },
+                                                   [this] { Reservation().Open(); }};
+    for (size_t each = 0; each < closes.size(); ++each) {
+        Timer().Show(PAUSE_BUDGET, "Paused", nullptr);
+        opens[each]();
+        closes[each]();
+        // The next fight: the flow closes both questions whether or not they are open.
+        Timer().Show(PAUSE_BUDGET, "Paused", nullptr);
+        closes[each]();
+        EXPECT_EQ(Timer().Seconds(), PAUSE_BUDGET) << each;
+    }
 }
 
 TEST_F(UIBattleFieldPauseTest, LeavingTheAppAndComingBackOffersTheAutomaticEnd) {

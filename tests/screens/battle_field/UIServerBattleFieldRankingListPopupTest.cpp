@@ -127,6 +127,23 @@ TEST_F(UIServerBattleFieldRankingListPopupTest, TheOwnTroopsRowOpensItsMembers) 
     EXPECT_EQ(TextOf("podium/first/_textName"), "");
 }
 
+TEST_F(UIServerBattleFieldRankingListPopupTest, TheMembersOfATroopThePlayerHasLeftAreNotShownForAnother) {
+    network->Answer(TROOPS_URL, R"({"rankings": [{"rank": 0, "score": 70, "shockTroopId": 41}],
+                                    "myRanking": {"rank": 1, "score": 60, "characterId": 40}})");
+    network->Answer(MEMBERS_URL,
+                    R"({"rankings": [{"rank": 0, "score": 9, "characterId": 3, "nickname": "Bob"}]})");
+    OpenOn(Tab::ShockTroop);
+
+    // The first troop's members, back, then the own troop's, which are slow, before any has come.
+    Tap("_rankingSlotsScrollView/_buttonDetail");
+    Tap("_buttonBack");
+    network->Stall(MEMBERS_URL);
+    Tap("_myRankingSlot/_buttonDetail");
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("_goLoading"));
+    EXPECT_EQ(Rows().find("Bob"), std::string::npos) << Rows();
+}
+
 TEST_F(UIServerBattleFieldRankingListPopupTest, ARefusedListStaysLoadingButCanBeClosed) {
     network->Answer(CHARACTERS_URL, R"({"successCode": 5})");
     OpenOn(Tab::character);

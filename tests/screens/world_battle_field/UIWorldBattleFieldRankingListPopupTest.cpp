@@ -100,6 +100,23 @@ TEST_F(UIWorldBattleFieldRankingListPopupTest, ABossRanksTroopsWhoseRowsAndOwnRo
     EXPECT_EQ(Popup().SelectShockTroopId(), OWN_TROOP);
 }
 
+TEST_F(UIWorldBattleFieldRankingListPopupTest, AnAnswerForAListThePlayerHasLeftIsDropped) {
+    network->Answer(TROOP_URL, R"({"details": [{"worldBattlefieldId": 40, "rankings": [
+        {"shockTroopId": 91, "shockTroopName": "Grey Hounds", "score": 500, "rank": 0}]}]})");
+    network->Answer(MEMBER_URL, R"({"worldBattlefieldId": 40, "rankings": [
+        {"characterId": 12, "nickname": "Bob", "score": 250, "rank": 0}]})");
+    Open(BOSS_MONSTER);
+
+    // Back to the troops before the members have come; the troops' second answer is slow.
+    Tap("_rankingSlotsScrollView/_buttonDetail");
+    network->Stall(TROOP_URL);
+    Tap("_buttonBack");
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("_goLoading"));
+    EXPECT_FALSE(IsShown("_goWrap"));
+    EXPECT_EQ(WordsBelow("_rankingSlotsScrollView").find("Bob"), std::string::npos);
+}
+
 TEST_F(UIWorldBattleFieldRankingListPopupTest, AnAnswerWithoutARankingKeepsTheLoadingLook) {
     network->Answer(PLAYER_URL, R"({"details": []})");
     Open(ORDINARY_MONSTER);
