@@ -330,7 +330,7 @@ Task<bool> SummonEventContentDraw::AsyncSummonCycle(int amount, int64_t costItem
     UpdateGachaButton();
     StartSpinAnimation();
     // Input stays locked through the highlight's run; the dim goes once the server has answered.
-    const InputLock animation(false);
+    InputLock animation(false);
     vantel::ResponsePostSummonEventDraw answer;
     {
         const InputLock waiting(true);
@@ -372,6 +372,8 @@ Task<bool> SummonEventContentDraw::AsyncSummonCycle(int amount, int64_t costItem
     }
     SpinType = SLOWING;
     co_await WaitUntil([this] { return SpinType == STOPPED; });
+    // The results take taps, so that an automatic run can be stopped from them.
+    animation.Release();
     SpinType = SHOWING;
     ShowResults(answer, std::move(results), CanPay(cost));
     co_await Delay(static_cast<double>(answer.receivedBundles.size()) * REVEAL_SECONDS + RESULT_WAIT_SECONDS);

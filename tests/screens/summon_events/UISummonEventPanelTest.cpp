@@ -14,6 +14,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/event_dungeon/UIEventDungeonRankingListPopup.h"
+#include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/summon_events/SummonChanceDataController.h"
 #include "screens/summon_events/SummonEventAttendanceSlot.h"
@@ -422,6 +423,28 @@ TEST_F(UISummonEventPanelTest, AutoDrawTurnsSkipOnAndRunsUntilTheTicketsAreGone)
     Draw().OnClickAutoGacha();
     Draw().OnClickAutoGacha();
     EXPECT_TRUE(Draw().IsSkip) << "turning auto off leaves skip";
+}
+
+TEST_F(UISummonEventPanelTest, TheResultsOfAnAutoDrawTakeTapsSoItsStopButtonEndsTheRun) {
+    OpenDraw(10);
+    Draw().OnClickAutoGacha();
+    network->Answer("/summon-event/7/summon", R"({"successCode": 0, "receivedRewardIds": [11]})");
+    Draw().RequestSummonOnce();
+
+    Ref<UIBulkGridResultPopup> grid;
+    for (int frame = 0; frame < 600 && !grid; ++frame) {
+        StepSeconds(0.05);
+        const Ref<UIBulkGridResultPopup> shown = UIManagedPanel::Get<UIBulkGridResultPopup>();
+        if (shown && shown->ActiveInHierarchy() && Draw().IsOnGacha && !InputManager::IsLocked()) {
+            grid = shown;
+        }
+    }
+    ASSERT_TRUE(grid) << "the results of each draw came up behind a lock";
+    grid->OnClickStopAutoGacha();
+    StepSeconds(30);
+    EXPECT_EQ(network->Sent("/summon-event/7/summon").size(), 1u);
+    EXPECT_FALSE(Draw().IsOnGacha);
+    EXPECT_EQ(Tickets(), Decimal(9));
 }
 
 /// A button that asks the server, on a page of the panel.
