@@ -390,6 +390,7 @@ void SummonEventContentDraw::ShowResults(const vantel::ResponsePostSummonEventDr
                         REVEAL_SECONDS, true, false);
         grid->SetTextConfirmBtn(
             Localization::Dev(affordable && IsAutoGachaMode ? DRAW_AGAIN_TEXT : CONFIRM_TEXT));
+        grid->SetActiveStopAutoButton(IsAutoGachaMode);
         grid->SetConfirmButtonEvent(Callback(this, [this] {
             if (!_itemQueue->empty()) {
                 if (const Ref<UIItemAcquisitionPopup> popup = UIManagedPanel::Get<UIItemAcquisitionPopup>()) {

@@ -440,11 +440,23 @@ TEST_F(UISummonEventPanelTest, TheResultsOfAnAutoDrawTakeTapsSoItsStopButtonEnds
         }
     }
     ASSERT_TRUE(grid) << "the results of each draw came up behind a lock";
-    grid->OnClickStopAutoGacha();
+    Node* stop = grid->GetNode().FindDescendant("stopAutoBtn");
+    ASSERT_TRUE(stop && stop->ActiveInHierarchy()) << "the results of an automatic draw offer to stop it";
+    Input::InjectTap(RectTransform::Of(*stop).WorldRect().Center());
     StepSeconds(30);
     EXPECT_EQ(network->Sent("/summon-event/7/summon").size(), 1u);
     EXPECT_FALSE(Draw().IsOnGacha);
     EXPECT_EQ(Tickets(), Decimal(9));
+}
+
+TEST_F(UISummonEventPanelTest, TheResultsOfASingleDrawOfferNoStop) {
+    OpenDraw(1);
+    network->Answer("/summon-event/7/summon", R"({"successCode": 0, "receivedRewardIds": [11]})");
+    Draw().RequestSummonOnce();
+    StepSeconds(10);
+    const Ref<UIBulkGridResultPopup> grid = UIManagedPanel::Get<UIBulkGridResultPopup>();
+    ASSERT_TRUE(grid && grid->ActiveInHierarchy());
+    EXPECT_FALSE(grid->GetNode().FindDescendant("stopAutoBtn")->ActiveSelf());
 }
 
 /// A button that asks the server, on a page of the panel.
