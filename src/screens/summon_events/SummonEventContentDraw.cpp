@@ -137,7 +137,9 @@ Task<> SummonEventContentDraw::AsyncShow(int eventId, std::function<void()> onSh
     const DateTime now = TimeManager::ServerTimeKstNow();
     const bool dayChanged = SummonEventTimes::IsAnotherDay(_lastCheckTime);
     ClearAllSlot();
-    if (eventId == _targetSummonEventId && !dayChanged) {
+    // Missions that could not be read would count from nothing, so the next look reads them again.
+    const bool wasRead = CachedSummonEventMission && CachedSummonEventMission->successCode == 0;
+    if (eventId == _targetSummonEventId && !dayChanged && wasRead) {
         GetNode().SetActive(true);
         UpdateGachaButton();
         UpdateUITotalSummonCount();

@@ -354,6 +354,19 @@ TEST_F(UISummonEventPanelTest, APageWhoseRequestFailsLeavesTheTabsTakingTaps) {
     EXPECT_EQ(Popup().CurrentFocusedContentIndex, static_cast<int>(SummonEventContentType::Shop));
 }
 
+TEST_F(UISummonEventPanelTest, AnAttendanceThatCouldNotBeReadIsReadAgainAtTheNextLook) {
+    Check(Events({RUNNING}), true, true, R"({"successCode": 5})");
+    EXPECT_FALSE(Page().GetNode().FindDescendant("_goWrap")->ActiveSelf());
+
+    network->Answer(ATTENDANCE_URL, Attendance(0, 1));
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));
+    Step();
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Attendance));
+    Step();
+    EXPECT_EQ(AttendanceReads(), 2u);
+    EXPECT_THAT(DaysShowing("_goReceivedCheck"), ElementsAre(true, false));
+}
+
 TEST_F(UISummonEventPanelTest, ARefusedClaimChangesNothingAndTheSameDayIsNotAskedAgain) {
     Check(Events({RUNNING}), true, true, Attendance(0, 1));
     network->Answer(ATTENDANCE_URL, R"({"successCode": 3})");
@@ -378,6 +391,19 @@ TEST_F(UISummonEventPanelTest, ARefusedClaimChangesNothingAndTheSameDayIsNotAske
 TEST_F(UISummonEventPanelTest, TheDrawMissionsCountsAreGrouped) {
     OpenDraw(0, R"({"successCode": 0, "totalSummonCostUseCount": 1500})");
     EXPECT_THAT(WordsBelow("_scrollMission"), HasSubstr("1,500/2,000"));
+}
+
+TEST_F(UISummonEventPanelTest, DrawMissionsThatCouldNotBeReadAreReadAgainAtTheNextLook) {
+    OpenDraw(0, R"({"successCode": 5})");
+    EXPECT_EQ(TextOf("_textTotalSummonCount"), "0");
+
+    network->Answer("/mission?", R"({"successCode": 0, "totalSummonCostUseCount": 1500})");
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));
+    Step();
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Draw));
+    Step();
+    EXPECT_EQ(network->Sent("/mission?").size(), 2u);
+    EXPECT_EQ(TextOf("_textTotalSummonCount"), "1,500");
 }
 
 TEST_F(UISummonEventPanelTest, ATenDrawPaysMarksEachDrawnSlotAndCountsTowardsTheMissions) {
