@@ -388,6 +388,16 @@ TEST_F(UISummonEventPanelTest, ARefusedClaimChangesNothingAndTheSameDayIsNotAske
     EXPECT_TRUE(Page().HasReceivedAllReward());
 }
 
+TEST_F(UISummonEventPanelTest, TheMissionTabTakesTheNextTapAfterASecond) {
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Mission));
+    StepSeconds(2);
+    EXPECT_TRUE(Popup().CanClickTab);
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));
+    Step();
+    EXPECT_EQ(Popup().CurrentFocusedContentIndex, static_cast<int>(SummonEventContentType::Shop));
+}
+
 TEST_F(UISummonEventPanelTest, TheDrawMissionsCountsAreGrouped) {
     OpenDraw(0, R"({"successCode": 0, "totalSummonCostUseCount": 1500})");
     EXPECT_THAT(WordsBelow("_scrollMission"), HasSubstr("1,500/2,000"));
