@@ -119,7 +119,9 @@ void UIAttendancePopup::RefreshUI() {
 
     const bool canCheckIn = Attendance().CanAttendance(curTabType);
     int day = record ? record->AttendanceDay : 0;
-    if (canCheckIn && day >= static_cast<int>(rows->size())) {
+    // A day off the board, taken to its end or from a broken save, starts it over.
+    const bool isOffBoard = day < 0 || day >= static_cast<int>(rows->size());
+    if (canCheckIn && isOffBoard) {
         Attendance().ResetAttendance(curTabType);
         day = 0;
     }

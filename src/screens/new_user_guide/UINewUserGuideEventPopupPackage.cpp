@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
@@ -37,12 +39,13 @@ constexpr TextId ANALYTICS_EVENT_TEXT{32094};
 constexpr float RESULT_DELAY_SECONDS = 0.1F;
 constexpr int MIN_UNITS = 1;
 
-/// Held units over the price, within what the limit leaves; the held count is read as 32-bit.
+/// Held units over the price, within what the limit leaves; a balance past 32 bits is neither cut nor
+/// wrapped.
 int MaxUnits(const Product& product) {
-    const auto held =
-        static_cast<int>(UserInfoManager::Instance().Items().GetItemCount(product.CostKey()).ToInt64());
-    const int affordable = product.CostValue() == 0 ? 0 : held / product.CostValue();
-    return std::min(affordable, product.MaxPurchaseCount() - Purchased(product));
+    const int64_t held = UserInfoManager::Instance().Items().GetItemCount(product.CostKey()).ToInt64();
+    const int64_t affordable = product.CostValue() == 0 ? 0 : held / product.CostValue();
+    const int64_t left = product.MaxPurchaseCount() - Purchased(product);
+    return static_cast<int>(std::max<int64_t>(0, std::min(affordable, left)));
 }
 
 bool IsOutsideSale(const Product& product) {

@@ -348,6 +348,8 @@ Task<> UISeasonPassPopup::AsyncReceiveReward() {
     }
     UINoticeManager::ShowDefaultNotice(RECEIVED_NOTICE_TEXT);
     RefreshReceiveRewardUI();
+    // The free reward's row shows whether it is taken.
+    _seasonPassReuseScrollView->Refresh(false);
     if (SeasonPassIcon) {
         SeasonPassIcon->SetActiveRedDot(false);
     }

@@ -35,6 +35,17 @@ void ShowCountdownLabel(Ref<Text> remainTime, Ref<Text> confirm) {
 REGISTER_COMPONENT(UIBulkGridResultPopup);
 REGISTER_COMPONENT(UIBulkStageMoveResultPopup);
 
+void UIBulkGridResultPopup::Bind(Bindings& b) {
+    UIBulkUpgradeResultPopup::Bind(b);
+    b.Optional("stopAutoBtn", stopAutoButton);
+}
+
+void UIBulkGridResultPopup::SetActiveStopAutoButton(bool active) {
+    if (stopAutoButton) {
+        stopAutoButton->SetActive(active);
+    }
+}
+
 void UIBulkGridResultPopup::SetTimer(float seconds) {
     timerRoutine.StopAndClear();
     if (ActiveInHierarchy()) {
@@ -89,6 +100,7 @@ void UIBulkGridResultPopup::OnClickStopAutoGacha() {
 
 void UIBulkGridResultPopup::OnClose() {
     StopTimer();
+    SetActiveStopAutoButton(false);
 }
 
 void UIBulkStageMoveResultPopup::Bind(Bindings& b) {

@@ -1,5 +1,7 @@
 #include "screens/store/EventShopPurchase.h"
 
+#include <algorithm>
+
 #include "core/input/InputManager.h"
 #include "engine/base/Decimal.h"
 #include "player/UserInfoManager.h"
@@ -36,14 +38,18 @@ int EventShopPurchase::QuantityLimit(ResetType sellType, int sellCount, int boug
 }
 
 int EventShopPurchase::MaxQuantity(int64_t priceItemId, int unitPrice, int limit) {
-    int most = 1;
-    for (int quantity = 1; quantity <= limit; ++quantity) {
-        if (!Holds(priceItemId, static_cast<int64_t>(unitPrice) * quantity)) {
-            break;
+    // The server's limit may be vast, so the count is halved into rather than counted up to.
+    int64_t most = 0;
+    int64_t beyond = int64_t{std::max(limit, 0)} + 1;
+    while (beyond - most > 1) {
+        const int64_t quantity = most + (beyond - most) / 2;
+        if (Holds(priceItemId, unitPrice * quantity)) {
+            most = quantity;
+        } else {
+            beyond = quantity;
         }
-        most = quantity;
     }
-    return most;
+    return static_cast<int>(std::max<int64_t>(most, 1));
 }
 
 Task<ResponseSuccessCodeBase> EventShopPurchase::PayAndPost(Order order, Post post) {

@@ -100,7 +100,9 @@ Task<> SummonEventContentAttendance::AsyncShow(int eventId, std::function<void()
     if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
         _imageSubThumbnail->SetSprite(panel->GetSubThumbnailSprite());
     }
-    if (eventId == _targetSummonEventId && !dayChanged) {
+    // A read that failed shows nothing, so the next look reads again.
+    const bool wasRead = CachedGetSummonEventAttendance && CachedGetSummonEventAttendance->successCode == 0;
+    if (eventId == _targetSummonEventId && !dayChanged && wasRead) {
         _goWrap->SetActive(true);
         SetUI(false);
         if (onShown) {

@@ -137,7 +137,9 @@ Task<> SummonEventContentDraw::AsyncShow(int eventId, std::function<void()> onSh
     const DateTime now = TimeManager::ServerTimeKstNow();
     const bool dayChanged = SummonEventTimes::IsAnotherDay(_lastCheckTime);
     ClearAllSlot();
-    if (eventId == _targetSummonEventId && !dayChanged) {
+    // Missions that could not be read would count from nothing, so the next look reads them again.
+    const bool wasRead = CachedSummonEventMission && CachedSummonEventMission->successCode == 0;
+    if (eventId == _targetSummonEventId && !dayChanged && wasRead) {
         GetNode().SetActive(true);
         UpdateGachaButton();
         UpdateUITotalSummonCount();
@@ -330,7 +332,7 @@ Task<bool> SummonEventContentDraw::AsyncSummonCycle(int amount, int64_t costItem
     UpdateGachaButton();
     StartSpinAnimation();
     // Input stays locked through the highlight's run; the dim goes once the server has answered.
-    const InputLock animation(false);
+    InputLock animation(false);
     vantel::ResponsePostSummonEventDraw answer;
     {
         const InputLock waiting(true);
@@ -372,6 +374,8 @@ Task<bool> SummonEventContentDraw::AsyncSummonCycle(int amount, int64_t costItem
     }
     SpinType = SLOWING;
     co_await WaitUntil([this] { return SpinType == STOPPED; });
+    // The results take taps, so that an automatic run can be stopped from them.
+    animation.Release();
     SpinType = SHOWING;
     ShowResults(answer, std::move(results), CanPay(cost));
     co_await Delay(static_cast<double>(answer.receivedBundles.size()) * REVEAL_SECONDS + RESULT_WAIT_SECONDS);
@@ -388,6 +392,7 @@ void SummonEventContentDraw::ShowResults(const vantel::ResponsePostSummonEventDr
                         REVEAL_SECONDS, true, false);
         grid->SetTextConfirmBtn(
             Localization::Dev(affordable && IsAutoGachaMode ? DRAW_AGAIN_TEXT : CONFIRM_TEXT));
+        grid->SetActiveStopAutoButton(IsAutoGachaMode);
         grid->SetConfirmButtonEvent(Callback(this, [this] {
             if (!_itemQueue->empty()) {
                 if (const Ref<UIItemAcquisitionPopup> popup = UIManagedPanel::Get<UIItemAcquisitionPopup>()) {

@@ -112,7 +112,9 @@ Task<> SummonEventContentShop::AsyncShow(int eventId, std::function<void()> onSh
     if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
         _imageSubThumbnail->SetSprite(panel->GetSubThumbnailSprite());
     }
-    if (!SummonEventTimes::IsAnotherDay(_lastCheckTime) && eventId == _targetSummonEventId) {
+    // A list that could not be read shows nothing, so the next look reads it again.
+    const bool wasRead = CachedSummonEventProduct && CachedSummonEventProduct->successCode == 0;
+    if (!SummonEventTimes::IsAnotherDay(_lastCheckTime) && eventId == _targetSummonEventId && wasRead) {
         GetNode().SetActive(true);
         ShowList(true);
         shown.Report();

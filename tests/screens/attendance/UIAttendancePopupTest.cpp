@@ -80,19 +80,24 @@ TEST_F(UIAttendancePopupTest, OneCheckInADayPaysTheNextReward) {
     EXPECT_EQ(DaysTaken(DEFAULT_GROUP), 2);
 }
 
-TEST_F(UIAttendancePopupTest, AFinishedBoardStartsOverOnTheNextDay) {
-    user->Attendance().ResetAttendance(DEFAULT_GROUP);
-    UserAttendanceInfo& record = *user->Attendance().GetUserAttendanceInfo(DEFAULT_GROUP);
-    record.AttendanceDay = BOARD_DAYS;
-    record.LastAttendanceTimeIsoString = "2030-02-28T10:00:00";
+TEST_F(UIAttendancePopupTest, AFinishedBoardOrADayOffItStartsOverOnTheNextDay) {
+    // A saved day below the board's first can only come from a broken save.
+    for (const int saved : {BOARD_DAYS, -3}) {
+        user->Attendance().ResetAttendance(DEFAULT_GROUP);
+        user->Items().SetItem(FIRST_REWARD, 0);
+        UserAttendanceInfo& record = *user->Attendance().GetUserAttendanceInfo(DEFAULT_GROUP);
+        record.AttendanceDay = saved;
+        record.LastAttendanceTimeIsoString = "2030-02-28T10:00:00";
 
-    Open();
-    EXPECT_EQ(DaysTaken(DEFAULT_GROUP), 0);
-    EXPECT_THROW(Shown("CheckObj"), std::exception);
+        Open();
+        EXPECT_EQ(DaysTaken(DEFAULT_GROUP), 0) << saved;
+        EXPECT_THROW(Shown("CheckObj"), std::exception) << saved;
 
-    Tap("AttendanceBtn");
-    EXPECT_EQ(user->Items().GetItemCount(FIRST_REWARD), 300);
-    EXPECT_EQ(DaysTaken(DEFAULT_GROUP), 1);
+        Tap("AttendanceBtn");
+        EXPECT_EQ(user->Items().GetItemCount(FIRST_REWARD), 300) << saved;
+        EXPECT_EQ(DaysTaken(DEFAULT_GROUP), 1) << saved;
+        PopPanel();
+    }
 }
 
 TEST_F(UIAttendancePopupTest, TheTorchPassBoardWaitsForThePass) {

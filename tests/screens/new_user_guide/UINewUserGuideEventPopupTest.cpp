@@ -9,8 +9,10 @@
 #include "player/rules/flags/OfferRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/content_shop/UIContentShopPopup.h"
 #include "screens/new_user_guide/UINewUserGuideEventPopup.h"
 #include "screens/results/UIBulkGridResultPopup.h"
+#include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
@@ -100,6 +102,25 @@ TEST_F(UINewUserGuideEventPopupTest, TheLastSecondsOfAnHourReadAsTheNextHour) {
                                                   TimeSpan::FromSeconds(20));
     Open();
     EXPECT_EQ(TextOf("_remainTime"), "0d 1h 0m left");
+}
+
+TEST_F(UINewUserGuideEventPopupTest, AProductOffersWhatABalancePast32BitsPaysForWithinItsLimit) {
+    constexpr int GOLD = 100;
+    network->Answer("/content-shop/", R"({"purchasableProducts": [{"id": 1, "costKey": 100, "costValue": 1,
+        "isService": true, "purchaseResetType": 1, "maxPurchaseCount": 3, "mailBundleId": 114,
+        "shopType": 9, "nameLmk": 953000}]})");
+    user->Items().SetItem(GOLD, Decimal(int64_t{3'000'000'000}));
+    Open();
+    Tap("tabs/packageTab");
+    StepSeconds(OPEN_SECONDS);
+    const std::vector<UIContentShopProductSlot*> rows =
+        Below("_reuseScrollViewPackage")->GetComponentsInChildren<UIContentShopProductSlot>();
+    ASSERT_FALSE(rows.empty()) << WordsBelow("_reuseScrollViewPackage");
+    rows.front()->OnClickPurchase();
+    Step();
+    const Ref<UIVantelPackageConfirmPopup> confirm = UIManagedPanel::Get<UIVantelPackageConfirmPopup>();
+    ASSERT_TRUE(confirm && confirm->IsOpen());
+    EXPECT_EQ(confirm->MaxQuantity(), 3);
 }
 
 }  // namespace

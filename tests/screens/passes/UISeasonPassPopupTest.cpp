@@ -96,10 +96,12 @@ TEST_F(UISeasonPassPopupTest, TheDailyButtonSendsNothingWhenNothingWaitsAndTakes
     Popup().CheckSeasonPass();
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(TextOf("_buttonReceiveReward/label"), "Claim");
+    EXPECT_EQ(Rows().find("Claimed"), std::string::npos);
     Below("_buttonReceiveReward")->GetComponent<Button>()->clicked.Emit();
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(network->Sent(DAILY_URL).size(), 1U);
     EXPECT_EQ(TextOf("_buttonReceiveReward/label"), "Claimed");
+    EXPECT_NE(Rows().find("Claimed"), std::string::npos) << "the free row reads as taken at once";
 }
 
 TEST_F(UISeasonPassPopupTest, RedGemsAreSpentOnlyOnceTheServerHasSoldThePass) {

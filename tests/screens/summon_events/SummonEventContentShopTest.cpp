@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/input/InputManager.h"
 #include "core/input/LoadingDeem.h"
 #include "core/options/OptionManager.h"
@@ -173,6 +175,17 @@ TEST_F(SummonEventContentShopTest, AProductWithoutALimitOffersAsManyAsItsOwnMost
     }
 }
 
+TEST_F(SummonEventContentShopTest, AVastLimitOffersWhatThePlayerCanPayForAtOnce) {
+    constexpr int VAST = std::numeric_limits<int>::max();
+    vantel::TimeDealProductDto& product = Shop().CachedSummonEventProduct->purchases[0];
+    product.priceCurrencyAmount = 1;
+    product.quantityPerPurchase = VAST;
+    for (const auto& [gold, most] : {std::pair{int64_t{3}, 3}, std::pair{int64_t{5'000'000'000}, VAST}}) {
+        user->Items().SetItem(GOLD, Decimal(gold));
+        EXPECT_EQ(MostOffered(0), most) << gold;
+    }
+}
+
 TEST_F(SummonEventContentShopTest, AShortageOfGemsOffersTheStoreWhereOtherShortagesOnlySaySo) {
     ClickCard(1);
     EXPECT_EQ(LastNotice(), "Not enough Starfall Token.");
@@ -290,6 +303,20 @@ TEST_F(SummonEventContentShopTest, ANewDayReadsTheListAgainBehindTheLoadingUntil
     EXPECT_THAT(network->Sent(LIST_URL), SizeIs(2));
     EXPECT_TRUE(InputManager::IsLocked());
     EXPECT_TRUE(LoadingDeem::IsShow());
+}
+
+TEST_F(SummonEventContentShopTest, AListThatCouldNotBeReadIsReadAgainAtTheNextLook) {
+    TimeManager::SetServerTickByIsoString("2026-03-10T16:00:00Z");
+    network->Answer(LIST_URL, R"({"successCode": 5})");
+    Shop().Show(1, {});
+    Step();
+    EXPECT_THAT(Shop().CachedSummonEventProduct->purchases, testing::IsEmpty());
+
+    network->Answer(LIST_URL, PRODUCTS);
+    Shop().Show(1, {});
+    Step();
+    EXPECT_THAT(network->Sent(LIST_URL), SizeIs(3));
+    EXPECT_THAT(Order(), SizeIs(3));
 }
 
 TEST_F(SummonEventContentShopTest, EachPurchaseLightsTheMailDotAgainAfterTheMailButtonPutItOut) {

@@ -14,6 +14,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/event_dungeon/UIEventDungeonRankingListPopup.h"
+#include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/summon_events/SummonChanceDataController.h"
 #include "screens/summon_events/SummonEventAttendanceSlot.h"
@@ -353,6 +354,19 @@ TEST_F(UISummonEventPanelTest, APageWhoseRequestFailsLeavesTheTabsTakingTaps) {
     EXPECT_EQ(Popup().CurrentFocusedContentIndex, static_cast<int>(SummonEventContentType::Shop));
 }
 
+TEST_F(UISummonEventPanelTest, AnAttendanceThatCouldNotBeReadIsReadAgainAtTheNextLook) {
+    Check(Events({RUNNING}), true, true, R"({"successCode": 5})");
+    EXPECT_FALSE(Page().GetNode().FindDescendant("_goWrap")->ActiveSelf());
+
+    network->Answer(ATTENDANCE_URL, Attendance(0, 1));
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));
+    Step();
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Attendance));
+    Step();
+    EXPECT_EQ(AttendanceReads(), 2u);
+    EXPECT_THAT(DaysShowing("_goReceivedCheck"), ElementsAre(true, false));
+}
+
 TEST_F(UISummonEventPanelTest, ARefusedClaimChangesNothingAndTheSameDayIsNotAskedAgain) {
     Check(Events({RUNNING}), true, true, Attendance(0, 1));
     network->Answer(ATTENDANCE_URL, R"({"successCode": 3})");
@@ -374,9 +388,32 @@ TEST_F(UISummonEventPanelTest, ARefusedClaimChangesNothingAndTheSameDayIsNotAske
     EXPECT_TRUE(Page().HasReceivedAllReward());
 }
 
+TEST_F(UISummonEventPanelTest, TheMissionTabTakesTheNextTapAfterASecond) {
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Mission));
+    StepSeconds(2);
+    EXPECT_TRUE(Popup().CanClickTab);
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));
+    Step();
+    EXPECT_EQ(Popup().CurrentFocusedContentIndex, static_cast<int>(SummonEventContentType::Shop));
+}
+
 TEST_F(UISummonEventPanelTest, TheDrawMissionsCountsAreGrouped) {
     OpenDraw(0, R"({"successCode": 0, "totalSummonCostUseCount": 1500})");
     EXPECT_THAT(WordsBelow("_scrollMission"), HasSubstr("1,500/2,000"));
+}
+
+TEST_F(UISummonEventPanelTest, DrawMissionsThatCouldNotBeReadAreReadAgainAtTheNextLook) {
+    OpenDraw(0, R"({"successCode": 5})");
+    EXPECT_EQ(TextOf("_textTotalSummonCount"), "0");
+
+    network->Answer("/mission?", R"({"successCode": 0, "totalSummonCostUseCount": 1500})");
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));
+    Step();
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Draw));
+    Step();
+    EXPECT_EQ(network->Sent("/mission?").size(), 2u);
+    EXPECT_EQ(TextOf("_textTotalSummonCount"), "1,500");
 }
 
 TEST_F(UISummonEventPanelTest, ATenDrawPaysMarksEachDrawnSlotAndCountsTowardsTheMissions) {
@@ -422,6 +459,40 @@ TEST_F(UISummonEventPanelTest, AutoDrawTurnsSkipOnAndRunsUntilTheTicketsAreGone)
     Draw().OnClickAutoGacha();
     Draw().OnClickAutoGacha();
     EXPECT_TRUE(Draw().IsSkip) << "turning auto off leaves skip";
+}
+
+TEST_F(UISummonEventPanelTest, TheResultsOfAnAutoDrawTakeTapsSoItsStopButtonEndsTheRun) {
+    OpenDraw(10);
+    Draw().OnClickAutoGacha();
+    network->Answer("/summon-event/7/summon", R"({"successCode": 0, "receivedRewardIds": [11]})");
+    Draw().RequestSummonOnce();
+
+    Ref<UIBulkGridResultPopup> grid;
+    for (int frame = 0; frame < 600 && !grid; ++frame) {
+        StepSeconds(0.05);
+        const Ref<UIBulkGridResultPopup> shown = UIManagedPanel::Get<UIBulkGridResultPopup>();
+        if (shown && shown->ActiveInHierarchy() && Draw().IsOnGacha && !InputManager::IsLocked()) {
+            grid = shown;
+        }
+    }
+    ASSERT_TRUE(grid) << "the results of each draw came up behind a lock";
+    Node* stop = grid->GetNode().FindDescendant("stopAutoBtn");
+    ASSERT_TRUE(stop && stop->ActiveInHierarchy()) << "the results of an automatic draw offer to stop it";
+    Input::InjectTap(RectTransform::Of(*stop).WorldRect().Center());
+    StepSeconds(30);
+    EXPECT_EQ(network->Sent("/summon-event/7/summon").size(), 1u);
+    EXPECT_FALSE(Draw().IsOnGacha);
+    EXPECT_EQ(Tickets(), Decimal(9));
+}
+
+TEST_F(UISummonEventPanelTest, TheResultsOfASingleDrawOfferNoStop) {
+    OpenDraw(1);
+    network->Answer("/summon-event/7/summon", R"({"successCode": 0, "receivedRewardIds": [11]})");
+    Draw().RequestSummonOnce();
+    StepSeconds(10);
+    const Ref<UIBulkGridResultPopup> grid = UIManagedPanel::Get<UIBulkGridResultPopup>();
+    ASSERT_TRUE(grid && grid->ActiveInHierarchy());
+    EXPECT_FALSE(grid->GetNode().FindDescendant("stopAutoBtn")->ActiveSelf());
 }
 
 /// A button that asks the server, on a page of the panel.
