@@ -589,6 +589,29 @@ TEST_F(CovenantScreensTest, TheFilterAloneDoesNotSearchAndRefreshWaitsItsTurn) {
     EXPECT_EQ(network->Sent(SEARCH).size(), 2u);
 }
 
+TEST_F(CovenantScreensTest, AnAnswerWithoutAListKeepsTheOneShownBefore) {
+    network->Answer(SEARCH,
+                    R"({"profiles": [)" + Unit(20, 10) + R"(], "hostileProfiles": [)" + Unit(21, 10) + "]}");
+    OpenPanel();
+    Click(Slot(0).GetNode().FindDescendant("_buttonSelect"));
+    UICovenantofBloodListPopup& search = *UIManagedPanel::Get<UICovenantofBloodListPopup>();
+    ASSERT_EQ(search.Profiles().size(), 1u);
+
+    network->Answer(SEARCH, R"({"successCode": 5})");
+    search.OnTabBtnClick(0);
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(network->Sent(SEARCH).size(), 2u);
+    EXPECT_EQ(search.Profiles().size(), 1u);
+    EXPECT_EQ(search.HostileProfiles().size(), 1u);
+    EXPECT_FALSE(In<UICovenantofBloodListPopup>("_goEtcEmptyGuide")->ActiveSelf());
+
+    network->Answer(SEARCH, R"({"profiles": [], "hostileProfiles": []})");
+    search.OnTabBtnClick(0);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(search.Profiles().empty());
+    EXPECT_TRUE(In<UICovenantofBloodListPopup>("_goEnemyEmptyGuide")->ActiveSelf());
+}
+
 /// The player's own circle and each held covenant's are filled, the others wait with their plus, and a
 /// covenant past the circles is left out.
 TEST_F(CovenantScreensTest, EachHeldCovenantFillsItsOwnCircleAndTheOthersStayEmpty) {
