@@ -332,6 +332,32 @@ TEST_F(CovenantScreensTest, AHelpCallForARequesterSinceReleasedShowsANoticeAndNo
     EXPECT_FALSE(UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->ActiveInHierarchy());
 }
 
+/// A refused detail keeps the last one read, which may be of another player: that one is not shown as this.
+TEST_F(CovenantScreensTest, ARefusedDetailOfAnotherPlayerShowsNoPopup) {
+    using Detail = UICovenantofBloodUserDetailPopup;
+    const struct {
+        const char* name;
+        int helpCharacterId;
+        const char* notice;
+    } cases[] = {{"from the search", -1, ""}, {"from a help call", 40, "That player no longer needs help."}};
+    OpenPanel();
+    for (const auto& c : cases) {
+        network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
+                                    Unit(30, 10) + R"(, "covenants": [)" + Unit(40, 10) + "]}");
+        UIManagedPanel::Get<Detail>()->Open(30, c.helpCharacterId < 0, c.helpCharacterId, 11);
+        StepSeconds(ANSWER_SECONDS);
+        ASSERT_TRUE(UIManagedPanel::Get<Detail>()->ActiveInHierarchy()) << c.name;
+        PopPanel();
+        Step();
+
+        network->Answer(DETAIL, R"({"successCode": 1})");
+        UIManagedPanel::Get<Detail>()->Open(31, c.helpCharacterId < 0, c.helpCharacterId, 11);
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_FALSE(UIManagedPanel::Get<Detail>()->ActiveInHierarchy()) << c.name;
+        EXPECT_EQ(LastNotice(), c.notice) << c.name;
+    }
+}
+
 TEST_F(CovenantScreensTest, AHelpCallStillWantedOffersOnlyTheHelpFight) {
     OpenPanel();
     network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
@@ -515,6 +541,8 @@ TEST_F(CovenantScreensTest, TheHelpViewRefusesAChannelNotOfferedAndAnyAfterOneCa
     network->Answer(HELP, R"({"successCode": 0})");
     network->Answer(HELP_CHECK,
                     R"({"successCode": 0, "records": [{"chatType": 11, "isHelpedToday": false}]})");
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + NO_HOST + R"(, "targetProfile": )" +
+                                Unit(30, 10) + R"(, "covenants": []})");
     UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, -1, -1);
     StepSeconds(ANSWER_SECONDS);
     UICovenantofBloodHelpPopup& help = *In<UICovenantofBloodUserDetailPopup>("_uICovenantofBloodHelpPopup")
