@@ -567,6 +567,24 @@ TEST_F(CovenantScreensTest, TheHelpViewRefusesAChannelNotOfferedAndAnyAfterOneCa
     EXPECT_EQ(LastNotice(), "You have already asked for help there today.");
 }
 
+TEST_F(CovenantScreensTest, ARefusedRecordLoadKeepsTheRecordsShownBefore) {
+    network->Answer(RECORDS, R"({"records": [{"isWin": true, "isAttack": true, "createdTime": ")" +
+                                 FromNow(-600) + R"(", "opponentProfile": )" + Unit(20, 10) + "}]}");
+    OpenPanel();
+    PushPanel<UICovenantofBloodRecordListPopup>();
+    StepSeconds(ANSWER_SECONDS);
+    UICovenantofBloodRecordListPopup& popup = *UIManagedPanel::Get<UICovenantofBloodRecordListPopup>();
+    ASSERT_EQ(popup.Records().size(), 1u);
+    PopPanel();
+    Step();
+
+    network->Answer(RECORDS, R"({"successCode": 5})");
+    PushPanel<UICovenantofBloodRecordListPopup>();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(popup.Records().size(), 1u);
+    EXPECT_FALSE(In<UICovenantofBloodRecordListPopup>("_goEmptyGuide")->ActiveSelf());
+}
+
 TEST_F(CovenantScreensTest, ARecordPutsTheWinnersMarkOnItsSideAndIsSharedOnce) {
     network->Answer(RECORDS, R"({"records": [
         {"isWin": true, "isAttack": true, "createdTime": ")" +
