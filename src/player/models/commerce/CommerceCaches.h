@@ -86,7 +86,7 @@ public:
     float MinPrice() const { return record.minPrice; }
     float AvgPrice() const { return record.avgPrice; }
     float LastPrice() const { return record.lastPrice; }
-    int SortingOrder() const { return GetSrtingOrder(); }
+    int64_t SortingOrder() const { return GetSrtingOrder(); }
     bool IsSecret() const { return record.isSecret; }
     const std::string& StringId() const { return record.stringId; }
     const std::string& PassWord() const { return record.password; }
@@ -106,7 +106,7 @@ private:
     static DateTime KstOf(const std::string& iso);
     static bool HasPassed(const std::string& iso);
     /// Listing count first, then the item's grade, then its id.
-    int GetSrtingOrder() const;
+    int64_t GetSrtingOrder() const;
 
     vantel::CommerceProductDto record;
     std::shared_ptr<OrbCache> orbCache;
