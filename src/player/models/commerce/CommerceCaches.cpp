@@ -58,6 +58,12 @@ bool CommerceProductCache::IsRelease() const {
     return !record.releaseTime.empty() && ReleaseTime() >= TimeManager::ServerTimeKstNow();
 }
 
+double CommerceProductCache::UnitPrice() const {
+    return record.objectRegisteredAmount > 0
+               ? static_cast<double>(record.objectRegisteredPrice) / record.objectRegisteredAmount
+               : 0;
+}
+
 // Wide: past 2,147 listings the weighted count passes what an int holds.
 int64_t CommerceProductCache::GetSrtingOrder() const {
     const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(record.currencyKey);

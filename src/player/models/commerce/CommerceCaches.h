@@ -65,6 +65,8 @@ public:
     int Id() const { return record.id; }
     int Price() const { return record.objectRegisteredPrice; }
     int Amount() const { return record.objectRegisteredAmount; }
+    /// The price of one unit; 0 for a listing of no units, whose quotient has no end.
+    double UnitPrice() const;
     int CurrencyKey() const { return record.currencyKey; }
     const std::string& CommerceUuid() const { return record.exchangeUuid; }
     /// None for a currency listing, and for an orb that the tables lack.
