@@ -372,7 +372,8 @@ ResponseSearch Search(Call& call) {
     const int count = call.QueryInt("count");
     const bool onlyFree = call.QueryInt("isFreeCovenant") != 0;
     Require(page >= 0 && count >= 0 && count <= MAX_SEARCH_COUNT, "No such page");
-    ResponseSearch answer;
+    std::vector<CovenantUnitDto> profiles;
+    std::vector<CovenantUnitDto> hostileProfiles;
     const SearchFilter filter{
         .keyword = keyword, .onlyFree = onlyFree, .hostiles = HostilesOf(call, call.characterId)};
     // Counted wide, since a far page times its count overflows an int.
@@ -380,16 +381,19 @@ ResponseSearch Search(Call& call) {
     int64_t skipped = 0;
     // Only the page's own profiles are read whole.
     for (const int candidate : CandidatesOf(call, keyword)) {
-        if (static_cast<int>(answer.profiles.size()) >= count) {
+        if (static_cast<int>(profiles.size()) >= count) {
             break;
         }
         if (filter.Offers(call, candidate) && skipped++ >= toSkip) {
-            answer.profiles.push_back(UnitOf(call, candidate));
+            profiles.push_back(UnitOf(call, candidate));
         }
     }
     for (const int hostile : filter.hostiles) {
-        answer.hostileProfiles.push_back(UnitOf(call, hostile));
+        hostileProfiles.push_back(UnitOf(call, hostile));
     }
+    ResponseSearch answer;
+    answer.profiles = std::move(profiles);
+    answer.hostileProfiles = std::move(hostileProfiles);
     return answer;
 }
 

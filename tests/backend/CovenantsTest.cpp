@@ -15,6 +15,7 @@ namespace {
 
 using namespace vantel;
 using testing::IsEmpty;
+using testing::Optional;
 using testing::SizeIs;
 
 constexpr int NONE = -1;
@@ -72,8 +73,8 @@ protected:
 
 TEST_F(BackendCovenantsTest, OnePlayerBindsAnotherAndBothSeeTheHoldingAndTheRecord) {
     const ResponseSearch found = Await(Of(ann).SearchCovenantList("", 0, 5, 1, {}));
-    ASSERT_THAT(found.profiles, SizeIs(2));
-    EXPECT_EQ(found.profiles[0].characterId, bob.characterId);
+    ASSERT_THAT(found.profiles, Optional(SizeIs(2)));
+    EXPECT_EQ((*found.profiles)[0].characterId, bob.characterId);
 
     Bind(ann, bob);
     const ResponseGetCovenant mine = Covenant(ann);
@@ -93,10 +94,10 @@ TEST_F(BackendCovenantsTest, OnePlayerBindsAnotherAndBothSeeTheHoldingAndTheReco
     EXPECT_EQ(bobRecords.records[0].opponentProfile.characterId, ann.characterId);
 
     // A bound player is no longer offered as free, and the holder is Bob's enemy.
-    EXPECT_THAT(Await(Of(eve).SearchCovenantList("", 0, 5, 1, {})).profiles, SizeIs(1));
+    EXPECT_THAT(Await(Of(eve).SearchCovenantList("", 0, 5, 1, {})).profiles, Optional(SizeIs(1)));
     const ResponseSearch bobSearch = Await(Of(bob).SearchCovenantList("", 0, 5, 0, {}));
-    ASSERT_THAT(bobSearch.hostileProfiles, SizeIs(1));
-    EXPECT_EQ(bobSearch.hostileProfiles[0].characterId, ann.characterId);
+    ASSERT_THAT(bobSearch.hostileProfiles, Optional(SizeIs(1)));
+    EXPECT_EQ((*bobSearch.hostileProfiles)[0].characterId, ann.characterId);
 }
 
 TEST_F(BackendCovenantsTest, EveryProfileShowsTheLookOfTheCharactersSave) {
@@ -106,8 +107,8 @@ TEST_F(BackendCovenantsTest, EveryProfileShowsTheLookOfTheCharactersSave) {
     ASSERT_FALSE(Await(CloudOf(bob).Save().RequestPutUserDataString({"stat"}, {stat}, {})).error);
 
     const ResponseSearch found = Await(Of(ann).SearchCovenantList("", 0, 5, 1, {}));
-    ASSERT_EQ(found.profiles.at(0).characterId, bob.characterId);
-    EXPECT_EQ(found.profiles[0].appearanceType, BOBS_LOOK);
+    ASSERT_EQ(found.profiles.value().at(0).characterId, bob.characterId);
+    EXPECT_EQ((*found.profiles)[0].appearanceType, BOBS_LOOK);
     Bind(ann, bob);
     EXPECT_EQ(Covenant(ann).covenants.at(0).appearanceType, BOBS_LOOK);
     EXPECT_EQ(Await(Of(ann).GetCovenantofBloodBattleRecord({})).records.at(0).opponentProfile.appearanceType,
@@ -138,11 +139,13 @@ TEST_F(BackendCovenantsTest, AHoldingWhoseCharacterIsGoneShowsNobodyOnEitherSide
 }
 
 TEST_F(BackendCovenantsTest, TheSearchFindsAPlayerByPartOfItsName) {
-    const std::string name = Await(Of(ann).SearchCovenantList("", 0, 5, 0, {})).profiles.at(1).nickname;
+    const std::string name =
+        Await(Of(ann).SearchCovenantList("", 0, 5, 0, {})).profiles.value().at(1).nickname;
     const ResponseSearch byName = Await(Of(ann).SearchCovenantList(name.substr(1), 0, 5, 0, {}));
-    ASSERT_THAT(byName.profiles, SizeIs(1));
-    EXPECT_EQ(byName.profiles[0].characterId, eve.characterId);
-    EXPECT_THAT(Await(Of(ann).SearchCovenantList("no such & name", 0, 5, 0, {})).profiles, IsEmpty());
+    ASSERT_THAT(byName.profiles, Optional(SizeIs(1)));
+    EXPECT_EQ((*byName.profiles)[0].characterId, eve.characterId);
+    EXPECT_THAT(Await(Of(ann).SearchCovenantList("no such & name", 0, 5, 0, {})).profiles,
+                Optional(IsEmpty()));
 }
 
 TEST_F(BackendCovenantsTest, AnOpponentWhoHoldsATimedSeasonPassIsShownAsOne) {
@@ -165,7 +168,7 @@ TEST_F(BackendCovenantsTest, APageBeyondEveryCandidateIsEmpty) {
     // The page times its count passes the largest int.
     constexpr int FAR_PAGE = 1 << 29;
     constexpr int COUNT = 8;
-    EXPECT_THAT(Await(Of(ann).SearchCovenantList("", FAR_PAGE, COUNT, 0, {})).profiles, IsEmpty());
+    EXPECT_THAT(Await(Of(ann).SearchCovenantList("", FAR_PAGE, COUNT, 0, {})).profiles, Optional(IsEmpty()));
 }
 
 /// A win over more than the searcher's reach would be its loss, so the search never offers such an opponent.
@@ -173,7 +176,8 @@ TEST_F(BackendCovenantsTest, TheSearchOffersOnlyOpponentsWhomAWinWouldBind) {
     RestoreStage(eve, 2500);
     const auto offered = [&](const TestPlayer& player) {
         std::vector<int> ids;
-        for (const CovenantUnitDto& unit : Await(Of(player).SearchCovenantList("", 0, 5, 0, {})).profiles) {
+        const ResponseSearch found = Await(Of(player).SearchCovenantList("", 0, 5, 0, {}));
+        for (const CovenantUnitDto& unit : found.profiles.value()) {
             ids.push_back(unit.characterId);
         }
         return ids;
@@ -434,7 +438,8 @@ TEST_F(BackendCovenantSearchTest, APageBeyondTheWeighedCandidatesIsEmptyThoughTh
     });
     const auto page = [&](int index) {
         return Await(CloudOf(ann).Of<CovenantRequests>().SearchCovenantList("", index, COUNT, 0, {}))
-            .profiles.size();
+            .profiles.value()
+            .size();
     };
     EXPECT_EQ(page(0), COUNT) << "a page holds its count while more are left";
     EXPECT_EQ(page(WEIGHED / COUNT - 1), COUNT);

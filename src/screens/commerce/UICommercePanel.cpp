@@ -569,8 +569,7 @@ void UICommercePanel::DrawListRow(ViewCommerceProductSlot& row,
 void UICommercePanel::DrawCurrencyDetailRow(ViewCommerceProductSlot& row,
                                             std::shared_ptr<CommerceProductCache> product) {
     const CommerceProductCache& p = *product;
-    const double singlePrice = static_cast<double>(p.Price()) / p.Amount();
-    row.SetTextSinglePrice(Format(SINGLE_PRICE_FORMAT, singlePrice))
+    row.SetTextSinglePrice(Format(SINGLE_PRICE_FORMAT, p.UnitPrice()))
         .SetActiveSinglePrice(true)
         .SetTextPrice(Format(COUNT_FORMAT, p.Price()))
         .SetActivePrice(true)

@@ -99,8 +99,7 @@ void UICommercePurchasePopup::SetUI() {
         _textWarning->SetText(Localization::Dev(ORB_WARNING_TEXT));
     } else {
         _goSinglePrice->SetActive(true);
-        const double unitPrice = static_cast<double>(product.Price()) / product.Amount();
-        _textSinglePrice->SetText(Format(PRICE_FORMAT, unitPrice));
+        _textSinglePrice->SetText(Format(PRICE_FORMAT, product.UnitPrice()));
         _textWarning->SetText(Localization::Dev(CURRENCY_WARNING_TEXT));
     }
     _texCost->SetText(Format(COUNT_FORMAT, product.Price()));

@@ -243,8 +243,12 @@ Task<> UICovenantofBloodListPopup::AsyncRefreshUI(bool isRefresh) {
     if (isRefresh || _profiles.empty()) {
         vantel::ResponseSearch answer = co_await Covenants().AsyncSearchCovenantList(
             "", SEARCH_PAGE, SEARCH_COUNT, _isFreeCovenant ? SEARCH_ONLY_FREE : SEARCH_ALL);
-        _profiles = std::move(answer.profiles);
-        _hostileProfiles = std::move(answer.hostileProfiles);
+        if (answer.profiles) {
+            _profiles = std::move(*answer.profiles);
+        }
+        if (answer.hostileProfiles) {
+            _hostileProfiles = std::move(*answer.hostileProfiles);
+        }
     }
     RefreshSearchUI();
 }

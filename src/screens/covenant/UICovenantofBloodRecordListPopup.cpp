@@ -68,7 +68,10 @@ Task<> UICovenantofBloodRecordListPopup::AsyncRefreshUI() {
     const InputLock lock(true);
     vantel::ResponseGetCovenantRecords answer =
         co_await QXVantelManager::Instance().Of<CovenantCalls>().AsyncGetCovenantofBloodBattleRecord();
-    _covenantRecordUnitDtos = std::move(answer.records);
+    // A refusal comes without the list, and keeps the one shown before.
+    if (answer.IsSuccess()) {
+        _covenantRecordUnitDtos = std::move(answer.records);
+    }
     RefreshUI();
 }
 

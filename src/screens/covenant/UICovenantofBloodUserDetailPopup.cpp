@@ -161,6 +161,13 @@ Task<> UICovenantofBloodUserDetailPopup::AsyncOpen(int characterId, bool isSearc
         }
         RefreshUI();
     }
+    // A refusal keeps the last detail read; one of another player would aim the fights at the wrong one.
+    if (_covenantData.targetProfile.characterId != characterId) {
+        if (_isHelp) {
+            UINoticeManager::ShowDefaultNotice(HELP_NOT_NEEDED_TEXT);
+        }
+        co_return;
+    }
     if (_isHelp && !IsHelpStillWanted()) {
         UINoticeManager::ShowDefaultNotice(HELP_NOT_NEEDED_TEXT);
         co_return;

@@ -93,7 +93,7 @@ void UIDivisionPopup::RefreshUI(const std::string& amount) {
     const int64_t typed = ParseAmount(amount.empty() ? "0" : amount);
     const int clamped = static_cast<int>(std::clamp<int64_t>(typed, MinQuantity, MaxQuantity));
     _inputFieldAmount->SetTextWithoutNotify(std::to_string(clamped));
-    _quantityController->SetToCurrentQuantity(static_cast<float>(clamped));
+    _quantityController->SetToCurrentQuantity(clamped);
 }
 
 // The input shows plain digits, which it reads back; the grouped form is for the amount text alone.

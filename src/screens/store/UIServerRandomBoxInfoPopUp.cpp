@@ -1,5 +1,8 @@
 #include "screens/store/UIServerRandomBoxInfoPopUp.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
@@ -153,7 +156,9 @@ void UIServerRandomBoxInfoPopUp::SetUsable(bool canUse, int64_t itemId) {
         return;
     }
     _minQuantity = 1;
-    _maxQuantity = UserInfoManager::Instance().Items().GetItemCount(itemId).ToInt();
+    // One opening names its count as an int: a larger heap offers the most that one call takes.
+    const Decimal held = UserInfoManager::Instance().Items().GetItemCount(itemId);
+    _maxQuantity = std::min(held, Decimal(std::numeric_limits<int>::max())).ToInt();
     _quantityController->Initialize(_minQuantity, _maxQuantity, _maxQuantity);
     SetQuantityView(_maxQuantity);
 }

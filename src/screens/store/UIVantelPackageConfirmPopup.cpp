@@ -40,7 +40,7 @@ constexpr Vector2 CENTRE{0.5F, 0.5F};
 constexpr Color AFFORDABLE_COLOR = Color::White();
 constexpr Color UNAFFORDABLE_COLOR = Color::Red();
 
-bool Holds(int itemId, int amount) {
+bool Holds(int itemId, int64_t amount) {
     return UserInfoManager::Instance().Items().CheckItemEnough(itemId, Decimal(amount));
 }
 
@@ -95,8 +95,9 @@ bool UIVantelPackageConfirmPopup::IsAdPriced() const {
     return _targetPackageDto && _targetPackageDto->priceCurrencyId == GameVariables::ADItemId;
 }
 
-int UIVantelPackageConfirmPopup::TotalPrice(int quantity) const {
-    return _targetPackageDto ? quantity * _targetPackageDto->priceCurrencyAmount : 0;
+// Wide: a large unit price times the quantity passes what an int holds.
+int64_t UIVantelPackageConfirmPopup::TotalPrice(int quantity) const {
+    return _targetPackageDto ? int64_t{quantity} * _targetPackageDto->priceCurrencyAmount : 0;
 }
 
 bool UIVantelPackageConfirmPopup::CanPay(int quantity) const {

@@ -44,7 +44,7 @@ protected:
 
 private:
     bool IsAdPriced() const;
-    int TotalPrice(int quantity) const;
+    int64_t TotalPrice(int quantity) const;
     bool CanPay(int quantity) const;
     void FillView(PurchaseCallback onPurchase);
     void ShowTitle();

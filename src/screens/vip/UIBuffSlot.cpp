@@ -49,6 +49,10 @@ void UIBuffSlot::SetUI(int id) {
 void UIBuffSlot::SetUI(int id, int prevId) {
     SetUI(id);
     SetBuff(prevId, _textPrevValue.Get(), nullptr, nullptr);
+    // The replaced buff's fill drew its own lock; the lock is the shown buff's.
+    if (const vantel::VipBuffData* shown = BuffRow(id)) {
+        ShowLevelLock(shown->minLevel);
+    }
     _textPrevValue->GetNode().SetActive(_textPrevValue->GetText() != _textValue->GetText());
 }
 
@@ -67,9 +71,13 @@ void UIBuffSlot::SetBuff(int id, Text* targetValueText, Text* targetNameText, Im
     if (targetValueText) {
         targetValueText->SetText(Localization::Dev(row->defaultFormLmk, value));
     }
+    ShowLevelLock(row->minLevel);
+}
+
+void UIBuffSlot::ShowLevelLock(int minLevel) {
     const int userLevel = UserInfoManager::Instance().Character().GetUserLevel();
-    _goMinLevel->SetActive(userLevel < row->minLevel);
-    _textMinLevel->SetText(Localization::Dev(MIN_LEVEL_TEXT, row->minLevel));
+    _goMinLevel->SetActive(userLevel < minLevel);
+    _textMinLevel->SetText(Localization::Dev(MIN_LEVEL_TEXT, minLevel));
 }
 
 void UIBuffSlot::SetBuff(std::string_view targetName, double targetValue, std::string_view targetIconImage) {

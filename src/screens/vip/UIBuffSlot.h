@@ -33,6 +33,9 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    /// Covers the buff while the user level is below the one that it needs.
+    void ShowLevelLock(int minLevel);
+
     Ref<Text> _textName;
     Ref<Text> _textValue;
     Ref<Text> _textPrevValue;

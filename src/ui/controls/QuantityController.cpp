@@ -72,7 +72,11 @@ void QuantityController::Reset(int min, int max, int quantity) {
 
 void QuantityController::SetQuantity(int quantity) {
     currentQuantity = quantity;
-    quantitySlider->SetValue(quantity);
+    quantitySlider->SetValue(static_cast<float>(quantity));
+    // The slider reports back its float, which rounds a count past 2^24: within the bounds the count stands.
+    if (quantity >= minQuantity && quantity <= maxQuantity) {
+        currentQuantity = quantity;
+    }
     UpdateButtons();
     onQuantityChanged.Emit(currentQuantity);
 }

@@ -25,6 +25,8 @@ public:
     void SetToMinQuantity() { SetQuantity(minQuantity); }
     void SetToMaxQuantity() { SetQuantity(MaxButtonQuantity()); }
     void SetToCurrentQuantity(float value) { SetQuantity(ToInt(value)); }
+    /// A typed count, which a float would round past 2^24.
+    void SetToCurrentQuantity(int value) { SetQuantity(value); }
     void OnSliderValueChanged(float value);
 
     int GetCurrentQuantity() const { return currentQuantity; }

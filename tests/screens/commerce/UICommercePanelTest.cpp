@@ -183,6 +183,18 @@ TEST_F(UICommercePanelTest, ThePrivatePurchaseBoxShowsOnlyWithALimitAndFindsList
     EXPECT_FALSE(IsShown("_goSearchEmpty"));
 }
 
+TEST_F(UICommercePanelTest, AListingOfNoUnitsShowsNoEndlessSinglePrice) {
+    Open();
+    network->Answer(ORB_LIST, R"({"objects": [], "totalCount": 0, "secretBuyCountLimit": 3})");
+    Tap("_buttonPriceOrder");
+    network->Answer(BY_CODE, R"({"objects": [{"exchangeUuid": "s1", "currencyKey": 20203, "stringId": "AB12",
+        "objectType": 1, "objectRegisteredPrice": 9, "objectRegisteredAmount": 0}]})");
+    Below("_searchSecretItemByCode")->GetComponent<TextInput>()->SetText("AB12");
+    Tap("_buttonSearchSecretItem");
+    EXPECT_EQ(SearchRow(0).GetNode().FindDescendant("_textSinglePrice")->GetComponent<Text>()->GetText(),
+              "0");
+}
+
 TEST_F(UICommercePanelTest, APrivatePurchaseLimitKnownBeforeTheOpeningStartsItsCountdownAtOnce) {
     *Commerce::secretBuyCountLimit = 3;
     std::string warnings;

@@ -332,6 +332,32 @@ TEST_F(CovenantScreensTest, AHelpCallForARequesterSinceReleasedShowsANoticeAndNo
     EXPECT_FALSE(UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->ActiveInHierarchy());
 }
 
+/// A refused detail keeps the last one read, which may be of another player: that one is not shown as this.
+TEST_F(CovenantScreensTest, ARefusedDetailOfAnotherPlayerShowsNoPopup) {
+    using Detail = UICovenantofBloodUserDetailPopup;
+    const struct {
+        const char* name;
+        int helpCharacterId;
+        const char* notice;
+    } cases[] = {{"from the search", -1, ""}, {"from a help call", 40, "That player no longer needs help."}};
+    OpenPanel();
+    for (const auto& c : cases) {
+        network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
+                                    Unit(30, 10) + R"(, "covenants": [)" + Unit(40, 10) + "]}");
+        UIManagedPanel::Get<Detail>()->Open(30, c.helpCharacterId < 0, c.helpCharacterId, 11);
+        StepSeconds(ANSWER_SECONDS);
+        ASSERT_TRUE(UIManagedPanel::Get<Detail>()->ActiveInHierarchy()) << c.name;
+        PopPanel();
+        Step();
+
+        network->Answer(DETAIL, R"({"successCode": 1})");
+        UIManagedPanel::Get<Detail>()->Open(31, c.helpCharacterId < 0, c.helpCharacterId, 11);
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_FALSE(UIManagedPanel::Get<Detail>()->ActiveInHierarchy()) << c.name;
+        EXPECT_EQ(LastNotice(), c.notice) << c.name;
+    }
+}
+
 TEST_F(CovenantScreensTest, AHelpCallStillWantedOffersOnlyTheHelpFight) {
     OpenPanel();
     network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
@@ -515,6 +541,8 @@ TEST_F(CovenantScreensTest, TheHelpViewRefusesAChannelNotOfferedAndAnyAfterOneCa
     network->Answer(HELP, R"({"successCode": 0})");
     network->Answer(HELP_CHECK,
                     R"({"successCode": 0, "records": [{"chatType": 11, "isHelpedToday": false}]})");
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + NO_HOST + R"(, "targetProfile": )" +
+                                Unit(30, 10) + R"(, "covenants": []})");
     UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, -1, -1);
     StepSeconds(ANSWER_SECONDS);
     UICovenantofBloodHelpPopup& help = *In<UICovenantofBloodUserDetailPopup>("_uICovenantofBloodHelpPopup")
@@ -537,6 +565,24 @@ TEST_F(CovenantScreensTest, TheHelpViewRefusesAChannelNotOfferedAndAnyAfterOneCa
 
     help.OnClickServer();
     EXPECT_EQ(LastNotice(), "You have already asked for help there today.");
+}
+
+TEST_F(CovenantScreensTest, ARefusedRecordLoadKeepsTheRecordsShownBefore) {
+    network->Answer(RECORDS, R"({"records": [{"isWin": true, "isAttack": true, "createdTime": ")" +
+                                 FromNow(-600) + R"(", "opponentProfile": )" + Unit(20, 10) + "}]}");
+    OpenPanel();
+    PushPanel<UICovenantofBloodRecordListPopup>();
+    StepSeconds(ANSWER_SECONDS);
+    UICovenantofBloodRecordListPopup& popup = *UIManagedPanel::Get<UICovenantofBloodRecordListPopup>();
+    ASSERT_EQ(popup.Records().size(), 1u);
+    PopPanel();
+    Step();
+
+    network->Answer(RECORDS, R"({"successCode": 5})");
+    PushPanel<UICovenantofBloodRecordListPopup>();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(popup.Records().size(), 1u);
+    EXPECT_FALSE(In<UICovenantofBloodRecordListPopup>("_goEmptyGuide")->ActiveSelf());
 }
 
 TEST_F(CovenantScreensTest, ARecordPutsTheWinnersMarkOnItsSideAndIsSharedOnce) {
@@ -587,6 +633,29 @@ TEST_F(CovenantScreensTest, TheFilterAloneDoesNotSearchAndRefreshWaitsItsTurn) {
     search.OnClickRefresh();
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(network->Sent(SEARCH).size(), 2u);
+}
+
+TEST_F(CovenantScreensTest, AnAnswerWithoutAListKeepsTheOneShownBefore) {
+    network->Answer(SEARCH,
+                    R"({"profiles": [)" + Unit(20, 10) + R"(], "hostileProfiles": [)" + Unit(21, 10) + "]}");
+    OpenPanel();
+    Click(Slot(0).GetNode().FindDescendant("_buttonSelect"));
+    UICovenantofBloodListPopup& search = *UIManagedPanel::Get<UICovenantofBloodListPopup>();
+    ASSERT_EQ(search.Profiles().size(), 1u);
+
+    network->Answer(SEARCH, R"({"successCode": 5})");
+    search.OnTabBtnClick(0);
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(network->Sent(SEARCH).size(), 2u);
+    EXPECT_EQ(search.Profiles().size(), 1u);
+    EXPECT_EQ(search.HostileProfiles().size(), 1u);
+    EXPECT_FALSE(In<UICovenantofBloodListPopup>("_goEtcEmptyGuide")->ActiveSelf());
+
+    network->Answer(SEARCH, R"({"profiles": [], "hostileProfiles": []})");
+    search.OnTabBtnClick(0);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(search.Profiles().empty());
+    EXPECT_TRUE(In<UICovenantofBloodListPopup>("_goEnemyEmptyGuide")->ActiveSelf());
 }
 
 /// The player's own circle and each held covenant's are filled, the others wait with their plus, and a

@@ -231,6 +231,22 @@ TEST_F(ShockTroopStorageTest, TheQuantityPopupRangesFromNoneToTheShareAndWhatIsF
     EXPECT_EQ(Shares().front(), 4);
 }
 
+// Past 2^24 a float no longer holds every whole number.
+TEST_F(ShockTroopStorageTest, ATypedShareOfALargeStockIsTakenToTheUnit) {
+    constexpr int STOCK = 20'000'001;
+    StartDivision(STOCK);
+    Click("divisionPage/rows/_buttonDivision");
+    const Ref<UIDivisionPopup> popup = UIManagedPanel::Get<UIDivisionPopup>();
+    ASSERT_TRUE(popup && popup->IsOpen());
+    popup->GetNode().FindDescendant("amountField")->GetComponent<TextInput>()->SetText("16777217");
+    const QuantityController& picker =
+        *popup->GetNode().FindDescendant("_quantityController")->GetComponent<QuantityController>();
+    EXPECT_EQ(picker.GetCurrentQuantity(), 16'777'217);
+    Click(popup->GetNode().FindDescendant("assignButton"));
+    EXPECT_EQ(Shares().front(), 16'777'217);
+    EXPECT_EQ(Popup().RemainAmount(), STOCK - 16'777'217);
+}
+
 TEST_F(ShockTroopStorageTest, ACombineIsRefusedWhenNoneIsLeftAndEveryAnswerRedrawsTheStorage) {
     ServeStorage({Entry(1, 100, 5)}, 3);
     OpenStorage();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/input/InputManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
@@ -92,6 +94,16 @@ TEST_F(UIServerRandomBoxInfoPopUpTest, FromTheBagItStartsAtEveryBoxHeld) {
     EXPECT_TRUE(UITest::IsTextShown("Amount: 12"));
     EXPECT_TRUE(UITest::IsTextShown("12.5000%"));
     EXPECT_TRUE(UseShown());
+}
+
+// An opening names its count as an int, so a heap past that range offers as many as one call takes.
+TEST_F(UIServerRandomBoxInfoPopUpTest, AHeapOfBoxesPastTheIntRangeOffersTheMostOneOpeningTakes) {
+    user.Items().AddItemCount(ORB_BOX, Decimal(int64_t{3'000'000'000}), LogSourceType::none);
+    popup = PushPanel<UIServerRandomBoxInfoPopUp>();
+    popup->SetUI(ORB_BOX, 1, true);
+    Step();
+    EXPECT_TRUE(UseShown());
+    EXPECT_EQ(popup->MaxQuantity(), std::numeric_limits<int>::max());
 }
 
 TEST_F(UIServerRandomBoxInfoPopUpTest, AnItemThatIsNoRandomBoxClosesThePopup) {

@@ -96,6 +96,23 @@ TEST_F(UIVantelPackageConfirmPopupTest, TheTotalTurnsRedPastWhatThePlayerHoldsAn
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::GoldItemId), Decimal(2 * PRICE));
 }
 
+// 30 units at 100,000,000 is past what an int holds.
+TEST_F(UIVantelPackageConfirmPopupTest, ATotalPastTheIntRangeIsShownAndAskedForWhole) {
+    constexpr int BIG_PRICE = 100'000'000;
+    constexpr int UNITS = 30;
+    CommonProductDto dto = Product(GameVariables::GoldItemId);
+    dto.priceCurrencyAmount = BIG_PRICE;
+    Gold(BIG_PRICE);
+    Open(std::move(dto), 1, UNITS);
+    Quantity().SetToMaxQuantity();
+    EXPECT_EQ(TextOf("_buttonBuy/cost"), "3,000,000,000");
+    EXPECT_EQ(CostColor(), Color::Red());
+    Popup().OnClickBuy();
+    Step();
+    EXPECT_TRUE(Popup().IsOpen());
+    EXPECT_FALSE(bought);
+}
+
 TEST_F(UIVantelPackageConfirmPopupTest, AnAdPricedProductShowsTheAdAndConfirmsWithoutAskingForCurrency) {
     Open(Product(static_cast<int>(GameVariables::ADItemId)), 1, 1);
     EXPECT_TRUE(IsShown("_goAdIcon"));

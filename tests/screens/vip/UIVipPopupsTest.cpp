@@ -94,6 +94,33 @@ TEST_F(UIVipPurchasePopupTest, TheNextLevelShowsWhatChangesFromTheCurrentOne) {
     EXPECT_NE(WordsBelow("_scrollViewFixedBuff").find("+10%"), std::string::npos);
 }
 
+/// Two VIP levels whose gold buffs differ in the user level that they need.
+class UIVipBuffLockTest : public PanelSessionTest<UIVipPurchasePopup> {
+protected:
+    UIVipBuffLockTest()
+        : PanelSessionTest({
+              {"vipBuffData",
+               R"([{"id": 0, "buffType": 0, "buffValues": [0.1], "minLevel": 0, "titleLmk": 952020,
+                    "defaultFormLmk": 952040},
+                   {"id": 1, "buffType": 0, "buffValues": [0.2], "minLevel": 500, "titleLmk": 952020,
+                    "defaultFormLmk": 952040}])"},
+              {"vipData", R"([{"id": 0, "level": 1, "buffIds": [0], "titleLmk": 952010},
+                               {"id": 1, "level": 2, "buffIds": [1], "titleLmk": 952011}])"},
+          }) {
+        network->Answer(STATUS_URL, Status(1, false));
+    }
+};
+
+// The lock is the offered buff's, whatever the buff that it replaces needs.
+TEST_F(UIVipBuffLockTest, TheOfferedBuffShowsItsOwnLevelLock) {
+    Vip::SetVipLevel(1);
+    PushPanel<UIVipPurchasePopup>();
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(Popup().CachedPurchaseVipLevel(), 2);
+    EXPECT_TRUE(IsShown("_scrollViewFixedBuff/_goMinLevel"));
+    EXPECT_NE(WordsBelow("_scrollViewFixedBuff").find("500"), std::string::npos);
+}
+
 TEST_F(UIVipPurchasePopupTest, GemsAreSpentOnlyOnceTheServerHasSoldTheLevel) {
     Gems(FIRST_PRICE);
     network->Answer(PURCHASE_URL, R"({"successCode": 1})");

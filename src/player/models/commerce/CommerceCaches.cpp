@@ -58,13 +58,17 @@ bool CommerceProductCache::IsRelease() const {
     return !record.releaseTime.empty() && ReleaseTime() >= TimeManager::ServerTimeKstNow();
 }
 
-int CommerceProductCache::GetSrtingOrder() const {
+double CommerceProductCache::UnitPrice() const {
+    return record.objectRegisteredAmount > 0
+               ? static_cast<double>(record.objectRegisteredPrice) / record.objectRegisteredAmount
+               : 0;
+}
+
+// Wide: past 2,147 listings the weighted count passes what an int holds.
+int64_t CommerceProductCache::GetSrtingOrder() const {
     const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(record.currencyKey);
     const int grade = item ? item->Grade : 0;
-    // Wraps as the server's 32-bit sums do for counts past two thousand.
-    const auto sum = static_cast<int64_t>(record.totalCount) * COUNT_WEIGHT + int64_t{grade} * GRADE_WEIGHT +
-                     record.currencyKey;
-    return static_cast<int>(static_cast<uint32_t>(sum));
+    return int64_t{record.totalCount} * COUNT_WEIGHT + int64_t{grade} * GRADE_WEIGHT + record.currencyKey;
 }
 
 Task<vantel::ResponseCommercePurchase> CommerceProductCache::TryPurchase(std::string password) const {

@@ -65,6 +65,8 @@ public:
     int Id() const { return record.id; }
     int Price() const { return record.objectRegisteredPrice; }
     int Amount() const { return record.objectRegisteredAmount; }
+    /// The price of one unit; 0 for a listing of no units, whose quotient has no end.
+    double UnitPrice() const;
     int CurrencyKey() const { return record.currencyKey; }
     const std::string& CommerceUuid() const { return record.exchangeUuid; }
     /// None for a currency listing, and for an orb that the tables lack.
@@ -86,7 +88,7 @@ public:
     float MinPrice() const { return record.minPrice; }
     float AvgPrice() const { return record.avgPrice; }
     float LastPrice() const { return record.lastPrice; }
-    int SortingOrder() const { return GetSrtingOrder(); }
+    int64_t SortingOrder() const { return GetSrtingOrder(); }
     bool IsSecret() const { return record.isSecret; }
     const std::string& StringId() const { return record.stringId; }
     const std::string& PassWord() const { return record.password; }
@@ -106,7 +108,7 @@ private:
     static DateTime KstOf(const std::string& iso);
     static bool HasPassed(const std::string& iso);
     /// Listing count first, then the item's grade, then its id.
-    int GetSrtingOrder() const;
+    int64_t GetSrtingOrder() const;
 
     vantel::CommerceProductDto record;
     std::shared_ptr<OrbCache> orbCache;

@@ -69,8 +69,9 @@ struct ResponseGetCovenant : ResponseBase {
 
 /// Players offered for a contract, and the player's enemies apart.
 struct ResponseSearch : ResponseBase {
-    std::vector<CovenantUnitDto> profiles;
-    std::vector<CovenantUnitDto> hostileProfiles;
+    /// Absent in a refusal, which keeps the lists shown before.
+    std::optional<std::vector<CovenantUnitDto>> profiles;
+    std::optional<std::vector<CovenantUnitDto>> hostileProfiles;
 
     void Describe(Fields& f);
 };

@@ -117,6 +117,21 @@ TEST_F(CommerceTest, AListingIsAnOrbByItsNegativeKeyAndReadsItsTimesInKoreanTime
     EXPECT_FALSE(Listing(R"({"releaseTime": ")" + earlier + R"("})").IsRelease());
 }
 
+// Past 2,147 listings the weighted count passes what an int holds.
+TEST_F(CommerceTest, MoreListingsSortFirstAtAnyCount) {
+    const struct {
+        int more;
+        int fewer;
+    } cases[] = {{3, 2}, {2'148, 2'147}, {3'000, 100}, {2'000'000, 1'000'000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.more);
+        const auto listing = [](int count) {
+            return Listing(R"({"currencyKey": 100, "totalCount": )" + std::to_string(count) + "}");
+        };
+        EXPECT_GT(listing(c.more).SortingOrder(), listing(c.fewer).SortingOrder());
+    }
+}
+
 TEST_F(CommerceTest, APurchaseSendsThePasswordOnlyWhenThereIsOne) {
     const CommerceProductCache listing = Listing(R"({"exchangeUuid": "u1"})");
     Await(listing.TryPurchase());
