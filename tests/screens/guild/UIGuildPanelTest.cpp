@@ -406,6 +406,20 @@ TEST_F(GuildStoreTest, RowsShowTheServersPricesInOrderWithWhatTheLevelLocksLast)
     EXPECT_EQ(locks, (std::vector<bool>{false, false, true}));
 }
 
+TEST_F(GuildStoreTest, TheLocksFollowTheGuildsLevelThoughTheInfoPageWasNeverShown) {
+    constexpr int THIRD_LEVEL_EXP = 300;
+    Answer(MY_GUILD, R"({"info": )" + GuildJson({{.characterId = ME}}, 20, THIRD_LEVEL_EXP) + "}");
+    Open(GuildTabType::STORE);
+
+    const std::vector<const UIGuildStoreSlot*> rows = ShownRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Popup().GuildLevel(), 3);
+    EXPECT_EQ(PriceOf(*rows[0]), "1,200") << "the guild's level sells it, so it is sorted with the rest";
+    for (const UIGuildStoreSlot* row : rows) {
+        EXPECT_FALSE(row->GetNode().FindDescendant("lock")->ActiveSelf());
+    }
+}
+
 TEST_F(GuildStoreTest, APurchaseCostsThePriceThatTheRowShows) {
     ServeMyGuild({{.characterId = ME}});
     Answer(PURCHASE, "{}");
