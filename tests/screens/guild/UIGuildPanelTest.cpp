@@ -8,6 +8,7 @@
 #include "screens/guild/UICreateGuildPopup.h"
 #include "screens/guild/UIGuildListPopup.h"
 #include "screens/guild/UIGuildStoreSlot.h"
+#include "screens/guild/UISelectGuildMarkPopup.h"
 #include "screens/guild/ViewGuildLIstSlot.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -436,6 +437,28 @@ TEST_F(GuildStoreTest, APurchaseCostsThePriceThatTheRowShows) {
 
     ASSERT_EQ(network->Sent(PURCHASE).size(), 1u);
     EXPECT_EQ(UserInfoManager::Instance().Items().GetItemCount(GUILD_COIN), Decimal(850));
+}
+
+TEST_F(UIGuildPanelTest, TheMarkEditorSendsItsPlacesOnceAndLeavesThePanelOpen) {
+    constexpr const char* MARK = "/guild/7/change/mark/";
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Answer(MARK, "{}");
+    Open();
+    Click("infoPage/markEditButton");
+    UISelectGuildMarkPopup& editor = *UIManagedPanel::Get<UISelectGuildMarkPopup>();
+    ASSERT_TRUE(editor.GetNode().ActiveInHierarchy());
+    editor.RefreshColorUI(1, 2);
+
+    // A second tap while the first is on its way.
+    editor.OnConfirmBtnClick();
+    editor.OnConfirmBtnClick();
+    StepSeconds(ANSWER_SECONDS);
+
+    ASSERT_EQ(network->Sent(MARK).size(), 1u);
+    const std::string body = network->Sent(MARK)[0].body;
+    EXPECT_NE(body.find(R"("markIds":[1,0,3],"colorIds":[2,2,1])"), std::string::npos) << body;
+    EXPECT_FALSE(editor.GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
 }
 
 TEST_F(UIGuildPanelTest, TheNoticeIsDrawnAsItsWriterTypedIt) {
