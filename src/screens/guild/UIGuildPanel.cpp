@@ -263,10 +263,10 @@ void UIGuildPanel::SetGuildDonationReddot(bool state) {
 }
 
 void UIGuildPanel::UpdateGuildUI() {
-    if (!GetNode().ActiveInHierarchy()) {
-        return;
+    // The donations start again each day, and so does their dot, whether or not the guild is in view.
+    if (GetNode().ActiveInHierarchy()) {
+        UIPanelStackManager::Instance().PopPanelAll();
     }
-    UIPanelStackManager::Instance().PopPanelAll();
     SetGuildDonationReddot(false);
 }
 

@@ -461,6 +461,28 @@ TEST_F(UIGuildPanelTest, TheMarkEditorSendsItsPlacesOnceAndLeavesThePanelOpen) {
     EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
 }
 
+TEST_F(UIGuildPanelTest, TheDonationDotComesBackAtTheDayBoundaryWhetherOrNotThePanelIsOpen) {
+    constexpr double DAY_CHECK_SECONDS = 6;
+    ServeMyGuild({{.characterId = ME}});
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow());
+    TimeManager::Instance().StartInitTimer();
+    for (const bool staysOpen : {true, false}) {
+        SCOPED_TRACE(staysOpen);
+        Open();
+        Click("infoPage/donationButton");
+        ASSERT_TRUE(UIGuildPanel::IsOnDonationRedDot);
+        PopPanel();
+        if (!staysOpen) {
+            PopPanel();
+        }
+        TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().AddDays(1));
+        StepSeconds(DAY_CHECK_SECONDS);
+        EXPECT_FALSE(UIGuildPanel::IsOnDonationRedDot);
+        EXPECT_EQ(Popup().GetNode().ActiveInHierarchy(), false)
+            << "an open guild window closes for the new day";
+    }
+}
+
 TEST_F(UIGuildPanelTest, TheNoticeIsDrawnAsItsWriterTypedIt) {
     std::string guild = GuildJson({{.characterId = ME, .position = 4}}, 20);
     const std::string typed = "<b>Raid</b> at <color=red>nine";
