@@ -66,6 +66,7 @@ TEST_F(UIGuildPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
         SCOPED_TRACE(c.position);
         EXPECT_TRUE(IsShown("infoPage"));
         EXPECT_FALSE(IsShown("selectPage"));
+        EXPECT_FALSE(IsShown("storePage"));
         EXPECT_TRUE(IsShown("tabs"));
         EXPECT_TRUE(IsShown("helpButton"));
         EXPECT_EQ(TextOf("infoPage/nameText"), "Ashen Pact");
@@ -395,6 +396,9 @@ TEST_F(GuildStoreTest, RowsShowTheServersPricesInOrderWithWhatTheLevelLocksLast)
     ServeMyGuild({{.characterId = ME}});
     Open(GuildTabType::STORE);
 
+    EXPECT_TRUE(IsShown("storePage"));
+    EXPECT_FALSE(IsShown("infoPage"));
+    EXPECT_FALSE(IsShown("selectPage"));
     const std::vector<const UIGuildStoreSlot*> rows = ShownRows();
     ASSERT_EQ(rows.size(), 3u);
     std::vector<std::string> prices;
