@@ -193,6 +193,9 @@ void UIRaidRankingInfoPopupSlot::OnClickShowMore() {
 }
 
 ServerSaveDataType UIRaidRankingInfoPopup::GetServerSaveDataTypeFromRaidType(BossRaidType type) {
+    if (type == BossRaidType::GUILD_RAID_1) {
+        return ServerSaveDataType::GET_RANKING_GUILD_BOSS_RAID1;
+    }
     const int raid = static_cast<int>(type);
     if (raid < static_cast<int>(BossRaidType::RAID_1) || raid > static_cast<int>(BossRaidType::RAID_6)) {
         return ServerSaveDataType::NONE;

@@ -148,6 +148,8 @@ void UIGuildPanel::BindButtons() {
 Task<> UIGuildPanel::AsyncRefreshUI(TabType tabIndex) {
     const vantel::ResponseMyGuildDto answer = co_await Guild().AsyncGetMyGuildInfo();
     myGuildDto = answer.info;
+    // The store's locks read the level too, and a tab other than the info page may be the first shown.
+    UpdateGuildLevel();
     if (myGuildDto && !myGuildDto->guildUuid.empty()) {
         Guild().SetGuildId(myGuildDto->id);
         OnTabBtnClick(static_cast<int>(tabIndex));
@@ -214,9 +216,7 @@ void UIGuildPanel::OpenRaidPanel(bool open) {
 void UIGuildPanel::RefreshInfoUI() {
     (void)AsyncRefreshRaidRewards();
     const vantel::GuildUnitDto guild = myGuildDto.value_or(vantel::GuildUnitDto{});
-    const CommonUI::GuildLevel level = CommonUI::GetGuildLevel(static_cast<float>(guild.exp));
-    _guildLevel = level.level;
-    _maxExp = level.needExp;
+    UpdateGuildLevel();
     const std::string& notice = isTranslateNotice ? translateNotice : guild.notice;
     const vantel::GuildRoleData& role = Guild().MyGuildRoleData();
     _infoPage->SetTextGuildName(guild.name)
@@ -229,6 +229,13 @@ void UIGuildPanel::RefreshInfoUI() {
         .SetActiveNameEditButton(role.canEditGuilName)
         .SetActiveNoticeEditButton(role.canEditNotice);
     DrawMark(_infoPage->MarkImages(), guild.guildMarks);
+}
+
+void UIGuildPanel::UpdateGuildLevel() {
+    const int exp = myGuildDto ? myGuildDto->exp : 0;
+    const CommonUI::GuildLevel level = CommonUI::GetGuildLevel(static_cast<float>(exp));
+    _guildLevel = level.level;
+    _maxExp = level.needExp;
 }
 
 void UIGuildPanel::DrawMark(const std::vector<Ref<Image>>& layers,
@@ -256,10 +263,10 @@ void UIGuildPanel::SetGuildDonationReddot(bool state) {
 }
 
 void UIGuildPanel::UpdateGuildUI() {
-    if (!GetNode().ActiveInHierarchy()) {
-        return;
+    // The donations start again each day, and so does their dot, whether or not the guild is in view.
+    if (GetNode().ActiveInHierarchy()) {
+        UIPanelStackManager::Instance().PopPanelAll();
     }
-    UIPanelStackManager::Instance().PopPanelAll();
     SetGuildDonationReddot(false);
 }
 

@@ -78,6 +78,7 @@ private:
     void OpenRaidPanel(bool open);
     Task<> AsyncRefreshRaidRewards();
     void RefreshInfoUI();
+    void UpdateGuildLevel();
     void RefreshStoreUI();
     void DrawMark(const std::vector<Ref<Image>>& layers,
                   const std::vector<vantel::GuildMarkUnitDto>& marks) const;

@@ -56,10 +56,20 @@ void UISelectGuildMarkPopup::OnConfirmBtnClick() {
 }
 
 Task<> UISelectGuildMarkPopup::AsyncModifyInfoGuild() {
+    if (isSending) {
+        co_return;
+    }
+    isSending = true;
     GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
     const std::vector<int> marks(markIndexs.begin(), markIndexs.end());
     const std::vector<int> colors(colorIndexs.begin(), colorIndexs.end());
-    co_await guild.AsyncChangeGuildMark(guild.GuildId(), marks, colors);
+    try {
+        co_await guild.AsyncChangeGuildMark(guild.GuildId(), marks, colors);
+    } catch (...) {
+        isSending = false;
+        throw;
+    }
+    isSending = false;
     PopPanel();
     if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
         panel->SetUI(GuildTabType::INFO);

@@ -51,11 +51,14 @@ ViewStorageItemSlot& ViewStorageItemSlot::SetTimeRoutineToEndTime(const std::str
                                                                   TextId timeFormLmk,
                                                                   std::function<void()> callback) {
     _callback = std::move(callback);
+    // A recycled row may still count down the entry that it showed before.
+    _corUpdateTime.StopAndClear();
     const DateTime end = GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(expiredTime));
     if (!GetNode().ActiveInHierarchy() || TimeManager::ServerTimeKstNow() >= end) {
+        _textRemainTime->SetText("");
         return *this;
     }
-    RestartRoutine(_corUpdateTime, IeUpdateLimitTimeText(end, timeFormLmk));
+    StartRoutine(_corUpdateTime, IeUpdateLimitTimeText(end, timeFormLmk));
     return *this;
 }
 

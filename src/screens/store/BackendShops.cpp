@@ -166,6 +166,15 @@ Task<std::optional<BackendShopSale>> BuyBattlePasses(int64_t storeId, int count)
 
 }  // namespace
 
+Decimal StorePrice(const StoreInfoData& row) {
+    if (row.StoreType == StoreItemType::GUILDSTORE) {
+        if (const ShopProductData* product = GuildProduct(row.Id)) {
+            return Decimal(product->costValue);
+        }
+    }
+    return Decimal(row.PaidItemCount);
+}
+
 bool HasBackendShopProduct(StoreItemType type, int64_t storeId) {
     switch (type) {
         case StoreItemType::GUILDSTORE:

@@ -13,6 +13,8 @@
 
 namespace ember {
 
+struct StoreInfoData;
+
 /// What the backend sold of one purchase.
 struct BackendShopSale {
     /// The units paid for on the server; the game mirrors that price.
@@ -26,6 +28,10 @@ bool HasBackendShopProduct(StoreItemType type, int64_t storeId);
 /// Sends the purchase of `count` and gives what the backend sold, or nothing when it sold none. Goods that
 /// the backend does not mail (the guild shop's) are granted here, once.
 Task<std::optional<BackendShopSale>> PurchaseFromBackendShop(StoreItemType type, int64_t storeId, int count);
+
+/// The price of one unit of a store row. The guild shop's products are priced in the backend's shared
+/// data, which is what the backend charges.
+Decimal StorePrice(const StoreInfoData& row);
 
 /// Whether the rewards of that shop are saved whole once they have been granted.
 bool SavesAllAfterBackendShop(StoreItemType type);

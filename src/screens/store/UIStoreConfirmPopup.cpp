@@ -278,12 +278,13 @@ int UIStoreConfirmPopup::GetMaxBuyCount() const {
     if (!row) {
         return 0;
     }
-    if (row->PaidItemCount == 0) {
+    const Decimal price = StorePrice(*row);
+    if (price == 0) {
         return 1;
     }
 
     const Decimal held = Player().Items().GetItemCount(row->PaidItemId);
-    Decimal most = std::min(Decimal(GameVariables::MaxStoreBuyCount), held / Decimal(row->PaidItemCount));
+    Decimal most = std::min(Decimal(GameVariables::MaxStoreBuyCount), held / price);
     if (row->LimitItemCount > 0) {
         const int left = row->LimitItemCount - Player().Store().GetBuyStoreItemCount(StoreId);
         most = std::min(most, Decimal(left));
@@ -313,7 +314,7 @@ Decimal UIStoreConfirmPopup::GetTotalPrice() const {
     if (!row) {
         return Decimal::MaxValue();
     }
-    return Decimal(row->PaidItemCount) * curCount;
+    return StorePrice(*row) * curCount;
 }
 
 bool UIStoreConfirmPopup::IsSkillStoneStoreIds(int64_t storeId) {
@@ -568,8 +569,7 @@ Task<> UIStoreConfirmPopup::BuyFromBackendShop(int64_t storeId, StoreItemType ty
     }
 
     // The backend has taken the price of what it sold; the game's own count follows it.
-    Player().Items().UseItem(row->PaidItemId, Decimal(row->PaidItemCount) * sale->units,
-                             LogSourceType::store);
+    Player().Items().UseItem(row->PaidItemId, StorePrice(*row) * sale->units, LogSourceType::store);
     RunCommonTail(*row, sale->units);
     if (!sale->rewards.empty()) {
         ShowRewards(std::move(sale->rewards));

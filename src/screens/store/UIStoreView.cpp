@@ -20,6 +20,7 @@
 #include "player/rules/summons/SummonCostRules.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UIResValue.h"
+#include "screens/store/BackendShops.h"
 #include "screens/store/StoreNeighbours.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/store/UIStoreViewGachaSlot.h"
@@ -192,8 +193,7 @@ bool UIStoreView::CanBuyItem(int64_t storeId) {
     if (!row) {
         return false;
     }
-    return Player().Items().CheckItemEnough(row->PaidItemId, Decimal(row->PaidItemCount)) &&
-           !IsSoldoutItem(storeId);
+    return Player().Items().CheckItemEnough(row->PaidItemId, StorePrice(*row)) && !IsSoldoutItem(storeId);
 }
 
 // The view

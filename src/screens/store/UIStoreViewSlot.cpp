@@ -10,6 +10,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/store/StoreRules.h"
+#include "screens/store/BackendShops.h"
 #include "screens/store/UIStoreView.h"
 #include "services/store/QXIAPManager.h"
 #include "tables/GameVariables.h"
@@ -128,7 +129,7 @@ void UIStoreViewSlot::SetDefaultUI() {
             CostImage->SetActive(true);
             CostText->SetActive(true);
             CommonUI::SetCostImage(CostImage, row->PaidItemId);
-            CommonUI::SetCostText(CostText, Decimal(row->PaidItemCount));
+            CommonUI::SetCostText(CostText, StorePrice(*row));
             CostCashText->SetActive(false);
         }
         Reddot->SetActive(false);

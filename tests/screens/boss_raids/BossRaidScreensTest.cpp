@@ -207,12 +207,18 @@ TEST_F(BossRaidScreensTest, TheRewardStepsShowInTheOrderOfTheirLevels) {
 }
 
 TEST_F(BossRaidScreensTest, EachRaidHasItsOwnRankingBoard) {
-    EXPECT_EQ(UIRaidRankingInfoPopup::GetServerSaveDataTypeFromRaidType(BossRaidType::RAID_1),
-              ServerSaveDataType::GET_RANKING_BOSS_RAID1);
-    EXPECT_EQ(UIRaidRankingInfoPopup::GetServerSaveDataTypeFromRaidType(BossRaidType::RAID_6),
-              ServerSaveDataType::GET_RANKING_BOSS_RAID6);
-    EXPECT_EQ(UIRaidRankingInfoPopup::GetServerSaveDataTypeFromRaidType(BossRaidType::RAID_100),
-              ServerSaveDataType::NONE);
+    const struct {
+        BossRaidType raid;
+        ServerSaveDataType board;
+    } cases[] = {{BossRaidType::RAID_1, ServerSaveDataType::GET_RANKING_BOSS_RAID1},
+                 {BossRaidType::RAID_6, ServerSaveDataType::GET_RANKING_BOSS_RAID6},
+                 {BossRaidType::GUILD_RAID_1, ServerSaveDataType::GET_RANKING_GUILD_BOSS_RAID1},
+                 {BossRaidType::RAID_100, ServerSaveDataType::NONE},
+                 {BossRaidType::NONE, ServerSaveDataType::NONE}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(UIRaidRankingInfoPopup::GetServerSaveDataTypeFromRaidType(c.raid), c.board)
+            << static_cast<int>(c.raid);
+    }
 }
 
 /// The result of a raid of the day's one entry, with the best of an earlier day.

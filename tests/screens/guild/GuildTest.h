@@ -26,10 +26,9 @@ protected:
     static constexpr double ANSWER_SECONDS = 1;
     static constexpr int GUILD_ID = 31;
 
-    GuildTest()
-        : PanelSessionTest({{"guildRoleData", ROLES},
-                            {"guildLevelData", LEVELS},
-                            {"guildConstData", R"({"guildMakeCostId": 100, "guildMakeCostValue": 500})"}}) {
+    /// `moreTables` adds shared tables to the guild's own, or replaces them.
+    explicit GuildTest(vantel::ShippedSharedTables::JsonByKey moreTables = {})
+        : PanelSessionTest(WithGuildTables(std::move(moreTables))) {
         Answer(MY_GUILD, R"({"info": null})");
         Answer(SEARCH, R"({"guilds": []})");
     }
@@ -121,6 +120,14 @@ protected:
     }
 
     static GuildCalls& Guild() { return QXVantelManager::Instance().Of<GuildCalls>(); }
+
+    static vantel::ShippedSharedTables::JsonByKey WithGuildTables(
+        vantel::ShippedSharedTables::JsonByKey tables) {
+        tables.try_emplace("guildRoleData", ROLES);
+        tables.try_emplace("guildLevelData", LEVELS);
+        tables.try_emplace("guildConstData", R"({"guildMakeCostId": 100, "guildMakeCostValue": 500})");
+        return tables;
+    }
 
     static constexpr const char* ROLES = R"([
         {"id": 0, "roleType": 0, "lmk": 11963, "maxAmount": 99},

@@ -7,7 +7,10 @@
 #include "screens/guild/UIChangeGuildNoticePopup.h"
 #include "screens/guild/UICreateGuildPopup.h"
 #include "screens/guild/UIGuildListPopup.h"
+#include "screens/guild/UIGuildStoreSlot.h"
+#include "screens/guild/UISelectGuildMarkPopup.h"
 #include "screens/guild/ViewGuildLIstSlot.h"
+#include "screens/store/UIStoreConfirmPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/screens/guild/GuildTest.h"
 #include "tests/support/SharedTables.h"
@@ -63,6 +66,7 @@ TEST_F(UIGuildPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
         SCOPED_TRACE(c.position);
         EXPECT_TRUE(IsShown("infoPage"));
         EXPECT_FALSE(IsShown("selectPage"));
+        EXPECT_FALSE(IsShown("storePage"));
         EXPECT_TRUE(IsShown("tabs"));
         EXPECT_TRUE(IsShown("helpButton"));
         EXPECT_EQ(TextOf("infoPage/nameText"), "Ashen Pact");
@@ -353,6 +357,133 @@ TEST_F(UICreateGuildPopupTest, ARandomMarkTakesOnePlaceOfEachLayerAndAColourForE
                       static_cast<int>(map.at(static_cast<vantel::GuildMarkType>(layer)).size()));
             EXPECT_LT(colors[layer], static_cast<int>(map.at(vantel::GuildMarkType::Color).size()));
         }
+    }
+}
+
+/// The guild store of a second-level guild. The server prices its products in the shared table, here
+/// apart from the store table's prices (100, 300 and 1,000), and sells the third from the third level.
+class GuildStoreTest : public GuildTest {
+protected:
+    static constexpr int64_t GUILD_COIN = 20001;
+    static constexpr const char* PURCHASE = "/guild/7/purchase/shop";
+
+    GuildStoreTest() : GuildTest({{"guildShopProductData", PRODUCTS}}) {}
+
+    static std::vector<const UIGuildStoreSlot*> ShownRows() {
+        std::vector<const UIGuildStoreSlot*> rows;
+        for (const UIGuildStoreSlot* row : Popup().GetNode().GetComponentsInChildren<UIGuildStoreSlot>()) {
+            if (row->GetNode().ActiveInHierarchy()) {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    }
+
+    static std::string PriceOf(const UIGuildStoreSlot& row) {
+        return row.GetNode().FindDescendant("CostText")->GetComponent<Text>()->GetText();
+    }
+
+    static constexpr const char* PRODUCTS = R"([
+        {"id": 1, "productId": 17010, "costKey": 20001, "costValue": 150, "isService": true, "minGuildLevel": 1,
+         "sortingOrder": 2, "maxPurchaseCount": 5, "purchaseResetType": 1},
+        {"id": 2, "productId": 17020, "costKey": 20001, "costValue": 350, "isService": true, "minGuildLevel": 1,
+         "sortingOrder": 1, "maxPurchaseCount": 3, "purchaseResetType": 2},
+        {"id": 3, "productId": 17030, "costKey": 20001, "costValue": 1200, "isService": true, "minGuildLevel": 3,
+         "sortingOrder": 0, "maxPurchaseCount": 1, "purchaseResetType": 3}])";
+};
+
+TEST_F(GuildStoreTest, RowsShowTheServersPricesInOrderWithWhatTheLevelLocksLast) {
+    ServeMyGuild({{.characterId = ME}});
+    Open(GuildTabType::STORE);
+
+    EXPECT_TRUE(IsShown("storePage"));
+    EXPECT_FALSE(IsShown("infoPage"));
+    EXPECT_FALSE(IsShown("selectPage"));
+    const std::vector<const UIGuildStoreSlot*> rows = ShownRows();
+    ASSERT_EQ(rows.size(), 3u);
+    std::vector<std::string> prices;
+    std::vector<bool> locks;
+    for (const UIGuildStoreSlot* row : rows) {
+        prices.push_back(PriceOf(*row));
+        locks.push_back(row->GetNode().FindDescendant("lock")->ActiveSelf());
+    }
+    EXPECT_EQ(prices, (std::vector<std::string>{"350", "150", "1,200"}));
+    EXPECT_EQ(locks, (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(GuildStoreTest, TheLocksFollowTheGuildsLevelThoughTheInfoPageWasNeverShown) {
+    constexpr int THIRD_LEVEL_EXP = 300;
+    Answer(MY_GUILD, R"({"info": )" + GuildJson({{.characterId = ME}}, 20, THIRD_LEVEL_EXP) + "}");
+    Open(GuildTabType::STORE);
+
+    const std::vector<const UIGuildStoreSlot*> rows = ShownRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Popup().GuildLevel(), 3);
+    EXPECT_EQ(PriceOf(*rows[0]), "1,200") << "the guild's level sells it, so it is sorted with the rest";
+    for (const UIGuildStoreSlot* row : rows) {
+        EXPECT_FALSE(row->GetNode().FindDescendant("lock")->ActiveSelf());
+    }
+}
+
+TEST_F(GuildStoreTest, APurchaseCostsThePriceThatTheRowShows) {
+    ServeMyGuild({{.characterId = ME}});
+    Answer(PURCHASE, "{}");
+    UserInfoManager::Instance().Items().SetItem(GUILD_COIN, 1000);
+    Open(GuildTabType::STORE);
+
+    Click(ShownRows()[1]->GetNode().FindDescendant("BuyBtn"));
+    StepSeconds(ANSWER_SECONDS);
+    const Ref<UIStoreConfirmPopup> confirm = UIManagedPanel::Get<UIStoreConfirmPopup>();
+    ASSERT_TRUE(confirm && confirm->GetNode().ActiveInHierarchy());
+    EXPECT_EQ(confirm->GetNode().FindDescendant("CostText")->GetComponent<Text>()->GetText(), "150");
+    Click(confirm->GetNode().FindDescendant("ConfirmBtn"));
+    StepSeconds(ANSWER_SECONDS);
+
+    ASSERT_EQ(network->Sent(PURCHASE).size(), 1u);
+    EXPECT_EQ(UserInfoManager::Instance().Items().GetItemCount(GUILD_COIN), Decimal(850));
+}
+
+TEST_F(UIGuildPanelTest, TheMarkEditorSendsItsPlacesOnceAndLeavesThePanelOpen) {
+    constexpr const char* MARK = "/guild/7/change/mark/";
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Answer(MARK, "{}");
+    Open();
+    Click("infoPage/markEditButton");
+    UISelectGuildMarkPopup& editor = *UIManagedPanel::Get<UISelectGuildMarkPopup>();
+    ASSERT_TRUE(editor.GetNode().ActiveInHierarchy());
+    editor.RefreshColorUI(1, 2);
+
+    // A second tap while the first is on its way.
+    editor.OnConfirmBtnClick();
+    editor.OnConfirmBtnClick();
+    StepSeconds(ANSWER_SECONDS);
+
+    ASSERT_EQ(network->Sent(MARK).size(), 1u);
+    const std::string body = network->Sent(MARK)[0].body;
+    EXPECT_NE(body.find(R"("markIds":[1,0,3],"colorIds":[2,2,1])"), std::string::npos) << body;
+    EXPECT_FALSE(editor.GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UIGuildPanelTest, TheDonationDotComesBackAtTheDayBoundaryWhetherOrNotThePanelIsOpen) {
+    constexpr double DAY_CHECK_SECONDS = 6;
+    ServeMyGuild({{.characterId = ME}});
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow());
+    TimeManager::Instance().StartInitTimer();
+    for (const bool staysOpen : {true, false}) {
+        SCOPED_TRACE(staysOpen);
+        Open();
+        Click("infoPage/donationButton");
+        ASSERT_TRUE(UIGuildPanel::IsOnDonationRedDot);
+        PopPanel();
+        if (!staysOpen) {
+            PopPanel();
+        }
+        TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().AddDays(1));
+        StepSeconds(DAY_CHECK_SECONDS);
+        EXPECT_FALSE(UIGuildPanel::IsOnDonationRedDot);
+        EXPECT_EQ(Popup().GetNode().ActiveInHierarchy(), false)
+            << "an open guild window closes for the new day";
     }
 }
 

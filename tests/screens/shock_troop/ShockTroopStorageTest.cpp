@@ -86,6 +86,18 @@ TEST_F(ShockTroopStorageTest, TheStorageSortsByTimeLeftAndEachHeaderReversesItsO
     EXPECT_EQ(TextOf("storagePage/gradeButton/label"), "Grade ▼");
 }
 
+TEST_F(ShockTroopStorageTest, ARowBoundToAnExpiredEntryStopsTheCountdownOfTheEntryItShowedBefore) {
+    ServeStorage({Entry(1, 100, 5)});
+    OpenStorage();
+    ASSERT_NE(TextOf("storagePage/list/rows/_textRemainTime"), "");
+
+    ServeStorage({Entry(2, 100, -1)});
+    Popup().OnTabBtnClick(static_cast<int>(ShockTroopTabType::STORAGE));
+    StepSeconds(ANSWER_SECONDS + 2);
+    ASSERT_EQ(StorageIds(), (std::vector<int>{2}));
+    EXPECT_EQ(TextOf("storagePage/list/rows/_textRemainTime"), "");
+}
+
 TEST_F(ShockTroopStorageTest, OnlyLeadersMergeAndDivideAndAnEmptyStorageSaysSo) {
     const struct {
         int position;
