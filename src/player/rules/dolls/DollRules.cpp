@@ -1,5 +1,8 @@
 #include "player/rules/dolls/DollRules.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/log/DebugWrapper.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
@@ -111,7 +114,9 @@ bool DollRules::HasAboveLegendDollOrSkill() const {
 
 void DollRules::AddDoll(int64_t dollId, int count) {
     if (UserDollInfo* doll = GetDollInfo(dollId)) {
-        doll->Count += count;
+        // A saved count may already stand at the top.
+        doll->Count = static_cast<int>(
+            std::min<int64_t>(int64_t{doll->Count} + count, std::numeric_limits<int>::max()));
     } else {
         ObtainDoll(dollId, count);
     }
@@ -309,7 +314,8 @@ void DollRules::InitPlayerDoll() {
 }
 
 std::vector<StatData> DollRules::GetEquipDollStat(int64_t dollId, int level) {
-    if (level == 0) {
+    // Levels start at 1; a saved one below that gives nothing.
+    if (level < 1) {
         DebugWrapper::LogError("인형 레벨이 0 이라서 인형 스탯 반환 불가");
         return {};
     }

@@ -49,11 +49,16 @@ BingoEventRules& PlayerState::BingoEvent() {
 
 void BingoEventRules::InitBingoEvent() {
     UserSubInfo& sub = records.userSubDataInfo;
-    if (sub.ThanksGivingEventStartTime < GameVariables::ThanksgivingEventStartTimeTick()) {
+    const bool isNewSeason = sub.ThanksGivingEventStartTime < GameVariables::ThanksgivingEventStartTimeTick();
+    if (sub.DrawEventLevel == 0 && !isNewSeason) {
+        sub.DrawEventLevel = 1;
+    }
+    // A board saved at a level that the table no longer has could never be played or reset.
+    const bool isKnownLevel =
+        TableManager::CachedDrawEventInfoTable().GetValue(sub.DrawEventLevel) != nullptr;
+    if (isNewSeason || !isKnownLevel) {
         sub.DrawEventLevel = 1;
         sub.DrawEventResultSet.Clear();
-    } else if (sub.DrawEventLevel == 0) {
-        sub.DrawEventLevel = 1;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "player/rules/exchange/ExchangeRules.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/log/DebugWrapper.h"
 #include "engine/base/Random.h"
@@ -70,7 +71,9 @@ Decimal ExchangeRules::GetExchangeBasePrice(int64_t itemId, int upgrade) const {
 
 Decimal ExchangeRules::GetCraftingStatValue(const UserEquipmentInfo& piece) {
     Decimal percent = 0;
-    for (const int64_t optionId : piece.CraftingStatIdList) {
+    // A saved list can run past the most sockets a piece can open: those past it are worth nothing.
+    for (const int64_t optionId :
+         piece.CraftingStatIdList | std::views::take(GameVariables::MaxEquipmentSocketCount)) {
         const CraftingStatInfoData* option =
             optionId != 0 ? TableManager::CraftingStatInfoTable().GetValue(optionId) : nullptr;
         if (option) {

@@ -165,6 +165,26 @@ TEST_F(DollRulesTest, TheCompanionAddsItsStatsToTheHoldingBonus) {
     EXPECT_FALSE(dolls.IsEquippedDoll(0));
 }
 
+TEST_F(DollRulesTest, ASavedLevelBelowTheFirstGivesTheCompanionNoStats) {
+    PutRows(TableManager::DollInfoTable(), {{.Id = LAST_DOLL,
+                                             .Grade = 6,
+                                             .Step = 4,
+                                             .StatType1 = StatType::ADD_POWER,
+                                             .StatValue1 = 100,
+                                             .StatValueUp1 = 10}});
+    for (const int level : {-3, std::numeric_limits<int>::min()}) {
+        EXPECT_THAT(dolls.GetEquipDollStat(LAST_DOLL, level), testing::IsEmpty()) << level;
+    }
+}
+
+TEST_F(DollRulesTest, CopiesStopAtTheLargestCountInsteadOfWrapping) {
+    dolls.AddDoll(FIRST_DOLL, 1);
+    records.dollMap.At(FIRST_DOLL).Count = std::numeric_limits<int>::max();
+
+    dolls.AddDoll(FIRST_DOLL, 1);
+    EXPECT_EQ(CopiesOf(FIRST_DOLL), std::numeric_limits<int>::max());
+}
+
 TEST_F(DollRulesTest, EveryCompanionIsAnnouncedAtTheStart) {
     dolls.AddDoll(FIRST_DOLL, 1);
     dolls.EquipDoll(FIRST_DOLL);

@@ -157,6 +157,20 @@ TEST_F(SeasonalEventRulesTest, ANewSeasonClearsTheBoard) {
     EXPECT_FALSE(bingo.HasBingEventNumber(1));
 }
 
+TEST_F(SeasonalEventRulesTest, ABoardSavedAtALevelTheTableNoLongerHasStartsOver) {
+    Give(TOKEN, 2);
+    UserSubInfo& sub = records.userSubDataInfo;
+    sub.ThanksGivingEventStartTime = GameVariables::ThanksgivingEventStartTimeTick();
+    for (const int level : {7, -1}) {
+        sub.DrawEventLevel = level;
+        sub.DrawEventResultSet.Add(1);
+        bingo.InitBingoEvent();
+        EXPECT_EQ(sub.DrawEventLevel, 1) << level;
+        EXPECT_FALSE(bingo.HasBingEventNumber(1)) << level;
+    }
+    EXPECT_THAT(PlayBingo(), ElementsAre(1));
+}
+
 TEST_F(SeasonalEventRulesTest, ADrawChecksTheWholeBatchButPaysAndGrantsOne) {
     Give(GameVariables::ThanksgivingDrawEventCostId(), 30);
     records.userSubDataInfo.DrawEventNextNumberList = {4};

@@ -51,6 +51,14 @@ TEST_F(ExchangeRulesTest, OptionsAddTheirPercentToThePrice) {
     EXPECT_EQ(exchange.GetUserEquipmentExchangePrice(dbKey + 1), 0);
 }
 
+TEST_F(ExchangeRulesTest, SavedSocketsPastTheMostAPieceOpensAddNothingToThePrice) {
+    PutRows(TableManager::CraftingStatInfoTable(), {{.Id = 9001, .ModSellPrice = 10}});
+    const int64_t dbKey = AddPiece(WEAPON_1, 5);
+    Piece(dbKey).CraftingStatIdList.assign(GameVariables::MaxEquipmentSocketCount + 2, 9001);
+
+    EXPECT_EQ(exchange.GetUserEquipmentExchangePrice(dbKey), 1600);
+}
+
 TEST_F(ExchangeRulesTest, AListedPieceLeavesTheInventoryButKeepsItsSockets) {
     const int64_t dbKey = AddPiece(WEAPON_1, 5);
     Piece(dbKey).CraftingStatIdList = {0, 0};
