@@ -1,5 +1,7 @@
 #include "player/models/chat/ChatLines.h"
 
+#include <utility>
+
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/base/Parse.h"
@@ -133,6 +135,10 @@ std::optional<std::string> RowName(const Row* row, const std::string& color) {
 
 template <class IdMap>
 std::optional<std::string> CacheName(IdMap& caches, int64_t id) {
+    // The caches go by int; a wider id from another player's line names nothing, not its low bits.
+    if (!std::in_range<int>(id)) {
+        return std::nullopt;
+    }
     const auto* found = caches->Find(static_cast<int>(id));
     if (!found || !*found) {
         return std::nullopt;

@@ -133,6 +133,12 @@ TEST_F(ChatLinesTest, ARareCompanionReachesChatNamedInTheReadersText) {
 
     ChatDto unknown = ChatLines::MakeChatDto({.msg = "Ann,15,999999,0", .chatType = ChatType::ServerSystem});
     EXPECT_EQ(ChatLines::MigrationSystemDto(unknown).msg, "");
+
+    // An id past the int range names no companion, not the one its low bits would.
+    const int64_t wide = beastDemon.Id() + (int64_t{1} << 32);
+    ChatDto widened =
+        ChatLines::MakeChatDto({.msg = Format("Ann,15,{0},0", wide), .chatType = ChatType::ServerSystem});
+    EXPECT_EQ(ChatLines::MigrationSystemDto(widened).msg, "");
 }
 
 TEST_F(ChatLinesTest, AFightsWinnerIsWhiteWhenTheDefenderWon) {
