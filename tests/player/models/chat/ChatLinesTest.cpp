@@ -175,6 +175,10 @@ TEST_F(ChatLinesTest, GuildNewsIsRebuiltFromItsFormAndAMissingPositionNamesNoRol
 
     ChatDto broken = ChatLines::MakeChatDto({.msg = "Ann,form,1", .chatType = ChatType::ShockTroopSystem});
     EXPECT_EQ(ChatLines::MigrationShockTroopSystemDto(broken).msg, "");
+
+    // The form comes from another player's line: one that wants more values than a news line has is no news.
+    ChatDto greedy = ChatLines::MakeChatDto({.msg = "Ann,10087,1", .chatType = ChatType::GuildSystem});
+    EXPECT_EQ(ChatLines::MigrationGuildSystemDto(greedy).msg, "");
 }
 
 TEST_F(ChatLinesTest, LabelsAndRowLooksFollowTheKind) {
