@@ -151,10 +151,10 @@ int UITotalThemeBossPopup::GetAutoPlayStageCount() const {
 }
 
 int UITotalThemeBossPopup::GetAutoClearMaxCount() const {
-    // The tickets taken wide: a save may hold more than an int.
+    // The tickets taken wide: a save may hold more than an int, or less than none.
     const int64_t tickets =
         GameExtensions::ToLong(User().Items().GetItemCount(GameVariables::AutoClearTickerId));
-    return static_cast<int>(std::min<int64_t>(tickets, GetAutoPlayStageCount()));
+    return static_cast<int>(std::clamp<int64_t>(tickets, 0, GetAutoPlayStageCount()));
 }
 
 void UITotalThemeBossPopup::OnAutoBattleBtnClick() {
@@ -184,7 +184,7 @@ void UITotalThemeBossPopup::OnAutoPlayBtnClick() {
         UINoticeManager::ShowDefaultNotice(NO_BOSS_TO_CLEAR);
         return;
     }
-    if (tickets == 0) {
+    if (tickets <= 0) {
         CommonUI::ShowLackOfResourceNotice(GameVariables::AutoClearTickerId, /*isAuto=*/false);
         return;
     }

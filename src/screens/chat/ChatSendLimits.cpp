@@ -29,14 +29,16 @@ ChatSendLimits& ChatSendLimits::Instance() {
 
 int ChatSendLimits::CurrentChattingMessageAmountForMinute() {
     if (!messageAmount) {
-        messageAmount = Preferences::GetInt(MESSAGE_AMOUNT_KEY, 0);
+        // The device's store is outside input too: a negative count would send past the burst.
+        messageAmount = std::max(Preferences::GetInt(MESSAGE_AMOUNT_KEY, 0), 0);
     }
     return *messageAmount;
 }
 
 int ChatSendLimits::WarningStack() {
     if (!warningStack) {
-        warningStack = Preferences::GetInt(WARNING_STACK_KEY, 0);
+        warningStack =
+            std::clamp(Preferences::GetInt(WARNING_STACK_KEY, 0), 0, CommonGame::MAX_WANRING_STACK_COUNT());
     }
     return *warningStack;
 }

@@ -71,12 +71,13 @@ void UIChatBlockAddPopup::OnClickClose() {
 }
 
 void UIChatBlockAddPopup::OnClickAdd() {
-    const std::string& typed = _nicknameField->GetText();
-    if (Utf16Length(typed) < MIN_NICKNAME_LENGTH) {
+    // Measured after the filter, which only removes: what it strips, such as "#$%", would block an empty
+    // name.
+    const std::string nickname = GameExtensions::ToFilteredString(_nicknameField->GetText());
+    if (Utf16Length(nickname) < MIN_NICKNAME_LENGTH) {
         UINoticeManager::ShowDefaultNotice(NICKNAME_TOO_SHORT_TEXT);
         return;
     }
-    const std::string nickname = GameExtensions::ToFilteredString(typed);
     PlayerState& player = UserInfoManager::Instance();
     if (nickname == player.Account().GetUserName()) {
         UINoticeManager::ShowDefaultNotice(OWN_NICKNAME_TEXT);

@@ -32,6 +32,7 @@
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
 #include "ui/ports/Models.h"
 
 namespace ember {
@@ -245,6 +246,21 @@ TEST_F(AdventureScreensTest, TicketsHeldPastTheIntRangeClearAsManyBossesAsAMilli
     const int fromAMillion = popup->GetAutoClearMaxCount();
     user->Items().SetItem(GameVariables::AutoClearTickerId, Decimal(3'000'000'000));
     EXPECT_EQ(popup->GetAutoClearMaxCount(), fromAMillion);
+}
+
+TEST_F(AdventureScreensTest, ANegativeTicketCountFromASaveOffersNoAutoClear) {
+    for (const StageInfoData* stage :
+         CommonGame::StagesOfTheme(CommonGame::ThemesOfType(ThemeContentsType::THEME_BOSS).front()->Id)) {
+        user->Stages().CheatAddClearStage(stage->ActivateStageId);
+        user->Stages().CheatAddClearStage(stage->Id);
+    }
+    user->Items().SetItem(GameVariables::AutoClearTickerId, Decimal(-3));
+    Ref<UITotalThemeBossPopup> popup = PushPanel<UITotalThemeBossPopup>();
+    EXPECT_EQ(popup->GetAutoClearMaxCount(), 0);
+    EXPECT_EQ(WordsOf("cost", &Shown("AutoPlayBtn")), "0");
+    popup->OnAutoPlayBtnClick();
+    Step();
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowCostConfirmPopup());
 }
 
 class AutoPlayTest : public AdventureScreensTest {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Clock.h"
+#include "engine/platform/Preferences.h"
 #include "screens/chat/ChatSendLimits.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/ChatRows.h"
@@ -101,6 +102,16 @@ TEST_F(ChatSendLimitsTest, TheUsedBurstAndTheWarningsOutlastARestart) {
     ChatSendLimits restarted;
     EXPECT_EQ(restarted.CurrentChattingMessageAmountForMinute(), 2);
     EXPECT_EQ(restarted.WarningStack(), 0);
+}
+
+TEST_F(ChatSendLimitsTest, StoredCountsOutsideTheirBoundsAreReadWithinThem) {
+    // A stack past the most would hold the burst back for ages; a negative burst would send past the limit.
+    Preferences::SetInt(ChatSendLimits::WARNING_STACK_KEY, 1'000'000'000);
+    Preferences::SetInt(ChatSendLimits::MESSAGE_AMOUNT_KEY, -50);
+    ChatSendLimits restarted;
+    EXPECT_EQ(restarted.WarningStack(), 3);
+    EXPECT_EQ(restarted.ChatCoolTime(), FULL_CHARGE_SECONDS * 4);
+    EXPECT_EQ(restarted.CurrentChattingMessageAmountForMinute(), 0);
 }
 
 TEST_F(ChatSendLimitsTest, ASystemLineKeepsThePaceOfTheSendButton) {

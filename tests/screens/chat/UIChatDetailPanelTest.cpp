@@ -138,6 +138,19 @@ TEST_F(UIChatDetailPanelTest, TheWhisperFieldShowsOnlyForTheWhisperChannel) {
     EXPECT_FALSE(panel->GetNode().FindDescendant("_whisperRoot")->ActiveSelf());
 }
 
+TEST_F(UIChatDetailPanelTest, ANicknameThatItsFilterEmptiesBlocksNobody) {
+    panel->OnClickTab(static_cast<int>(ChatDetailPanelCategory::Block));
+    panel->OnClickBlockAdd();
+    StepSeconds(0.5);
+    Ref<UIChatBlockAddPopup> popup = UIManagedPanel::Get<UIChatBlockAddPopup>();
+    popup->GetNode().FindDescendant("_nicknameField")->GetComponent<TextInput>()->SetTextWithoutNotify("#$%");
+    popup->OnClickAdd();
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsTextShown("Enter at least two characters."));
+    EXPECT_EQ(user->ChatBlocks().GetChatBlockLength(), 0);
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*popup));
+}
+
 TEST_F(UIChatDetailPanelTest, TheBlockTabAddsByNicknameRefusesShortAndOwnNamesAndUnblocksByItsRow) {
     panel->OnClickTab(static_cast<int>(ChatDetailPanelCategory::Block));
     Ref<UIChatBlockAddPopup> popup = UIManagedPanel::Get<UIChatBlockAddPopup>();

@@ -179,11 +179,11 @@ TEST_F(NotificationsTest, APushMessageBecomesANotificationInFiveSeconds) {
     FirebaseCloudMessaging::OnMessageReceived(
         PushMessage{.data = {{"pushMessageType", "9"}, {"titleLmk", "abc"}, {"bodyLmk", "10391"}}});
 
-    ASSERT_EQ(service->scheduled.size(), 2u);
+    // A kind that this game has no texts for would post a blank notification, so it posts none.
+    ASSERT_EQ(service->scheduled.size(), 1u);
     EXPECT_EQ(service->scheduled[0].title, "Your offline reward is waiting");
     EXPECT_EQ(service->scheduled[0].smallIcon, LocalNotificationManager::PUSH_ICON);
     EXPECT_EQ(service->scheduled[0].fireTime, Clock::Now().AddSeconds(5));
-    EXPECT_EQ(service->scheduled[1].title, "");
 }
 
 TEST_F(NotificationsTest, TheOffsetHourIsTheWholeHoursOfTheZone) {

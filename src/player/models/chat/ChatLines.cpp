@@ -1,6 +1,9 @@
 #include "player/models/chat/ChatLines.h"
 
+#include <utility>
+
 #include "core/texts/Localization.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
@@ -110,13 +113,21 @@ std::string ShockTroopRoleText(int position) {
     return role ? Localization::Dev(role->lmk) : "";
 }
 
+/// The form is any text id that the sender chose; one that wants more than a name and a role is no news.
+std::string GroupNewsText(int form, std::string_view name, const std::string& role) {
+    try {
+        return Localization::Dev(TextId{form}, PlainWords(name), role);
+    } catch (const FormatError&) {
+        return "";
+    }
+}
+
 ChatDto& MigrateGroupNews(ChatDto& line, std::string (*roleText)(int)) {
     const std::vector<std::string> parts = ParametersOf(line);
     const std::optional<int> form = parts.size() >= LEAST_PARAMETERS ? TryParseInt(parts[1]) : std::nullopt;
     const std::optional<int> position =
         parts.size() >= LEAST_PARAMETERS ? TryParseInt(parts[2]) : std::nullopt;
-    line.msg =
-        form && position ? Localization::Dev(TextId{*form}, PlainWords(parts[0]), roleText(*position)) : "";
+    line.msg = form && position ? GroupNewsText(*form, parts[0], roleText(*position)) : "";
     return line;
 }
 
@@ -133,6 +144,10 @@ std::optional<std::string> RowName(const Row* row, const std::string& color) {
 
 template <class IdMap>
 std::optional<std::string> CacheName(IdMap& caches, int64_t id) {
+    // The caches go by int; a wider id from another player's line names nothing, not its low bits.
+    if (!std::in_range<int>(id)) {
+        return std::nullopt;
+    }
     const auto* found = caches->Find(static_cast<int>(id));
     if (!found || !*found) {
         return std::nullopt;

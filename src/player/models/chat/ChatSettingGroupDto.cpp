@@ -1,5 +1,6 @@
 #include "player/models/chat/ChatSettingGroupDto.h"
 
+#include "engine/base/Errors.h"
 #include "engine/base/Parse.h"
 #include "engine/base/Resettable.h"
 #include "engine/base/Strings.h"
@@ -44,7 +45,12 @@ ChatSettingGroupDto& ChatSettingGroupDto::Instance() {
 
 ChatSettingGroupDto ChatSettingGroupDto::Load() {
     const std::string stored = Preferences::GetString(PREFERENCE_KEY);
-    return Json::Parse<ChatSettingGroupDto>(stored.empty() ? GetDefaultJsonString() : stored);
+    // A spoilt record would refuse every line the chat asks about; it starts over with every group on.
+    try {
+        return Json::Parse<ChatSettingGroupDto>(stored.empty() ? GetDefaultJsonString() : stored);
+    } catch (const ParseError&) {
+        return Json::Parse<ChatSettingGroupDto>(GetDefaultJsonString());
+    }
 }
 
 std::string ChatSettingGroupDto::GetDefaultJsonString() {

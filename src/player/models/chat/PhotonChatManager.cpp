@@ -158,7 +158,13 @@ void PhotonChatManager::OnConnected() {
 }
 
 Task<> PhotonChatManager::FinishConnect() {
-    co_await RefreshChattingMessage();
+    // Without its history the chat still opens, on the lines that come from now on; else the window waits
+    // for a connection that never finishes.
+    try {
+        co_await RefreshChattingMessage();
+    } catch (const Error&) {
+        // The refresh emptied the list before it asked.
+    }
     chatState = ChatConnectState::Connected;
     if (const std::function<void()> callback = std::exchange(onConnect, nullptr)) {
         callback();

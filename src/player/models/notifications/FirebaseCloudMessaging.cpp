@@ -123,7 +123,8 @@ void FirebaseCloudMessaging::OnMessageReceived(const std::optional<PushMessage>&
             bodyText = Localization::Dev(TextId{*body});
             break;
         default:
-            break;
+            // A kind that this game has no texts for would show a blank notification.
+            return;
     }
     if (LocalNotificationManager* notifications = LocalNotificationManager::Find()) {
         notifications->RunNotification(titleText, bodyText, LocalNotificationManager::PUSH_ICON);

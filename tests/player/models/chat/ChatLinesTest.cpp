@@ -133,6 +133,12 @@ TEST_F(ChatLinesTest, ARareCompanionReachesChatNamedInTheReadersText) {
 
     ChatDto unknown = ChatLines::MakeChatDto({.msg = "Ann,15,999999,0", .chatType = ChatType::ServerSystem});
     EXPECT_EQ(ChatLines::MigrationSystemDto(unknown).msg, "");
+
+    // An id past the int range names no companion, not the one its low bits would.
+    const int64_t wide = beastDemon.Id() + (int64_t{1} << 32);
+    ChatDto widened =
+        ChatLines::MakeChatDto({.msg = Format("Ann,15,{0},0", wide), .chatType = ChatType::ServerSystem});
+    EXPECT_EQ(ChatLines::MigrationSystemDto(widened).msg, "");
 }
 
 TEST_F(ChatLinesTest, AFightsWinnerIsWhiteWhenTheDefenderWon) {
@@ -169,6 +175,10 @@ TEST_F(ChatLinesTest, GuildNewsIsRebuiltFromItsFormAndAMissingPositionNamesNoRol
 
     ChatDto broken = ChatLines::MakeChatDto({.msg = "Ann,form,1", .chatType = ChatType::ShockTroopSystem});
     EXPECT_EQ(ChatLines::MigrationShockTroopSystemDto(broken).msg, "");
+
+    // The form comes from another player's line: one that wants more values than a news line has is no news.
+    ChatDto greedy = ChatLines::MakeChatDto({.msg = "Ann,10087,1", .chatType = ChatType::GuildSystem});
+    EXPECT_EQ(ChatLines::MigrationGuildSystemDto(greedy).msg, "");
 }
 
 TEST_F(ChatLinesTest, LabelsAndRowLooksFollowTheKind) {

@@ -53,6 +53,15 @@ TEST_F(ChatSettingGroupDtoTest, AStoredShortListGainsNewGroupsSwitchedOn) {
     EXPECT_THAT(settings.SettingActives(), testing::ElementsAre(false, true, true));
 }
 
+TEST_F(ChatSettingGroupDtoTest, AnUnreadableStoredRecordReadsAsEveryGroupOn) {
+    for (const char* stored : {"not a record", R"({"settingActives":"yes"})"}) {
+        Preferences::SetString(ChatSettingGroupDto::PREFERENCE_KEY, stored);
+        ChatSettingGroupDto settings = ChatSettingGroupDto::Load();
+        EXPECT_THAT(settings.SettingActives(), testing::ElementsAre(true, true, true)) << stored;
+        EXPECT_TRUE(settings.IsChatTypeActive(ChatType::Whisper)) << stored;
+    }
+}
+
 TEST_F(ChatSettingGroupDtoTest, APlainItemNoticeAndAnotherServersWhisperNeverShow) {
     EXPECT_FALSE(
         ChatSettingGroupDto::IsChatActive({.chatType = ChatType::ServerSystem, .paramStrings = "Ann,0,5"}));

@@ -115,6 +115,17 @@ TEST_F(PhotonChatManagerTest, ATableWithoutASlotLimitKeepsTheOneBefore) {
     EXPECT_THAT(Queued(), testing::ElementsAre("before"));
 }
 
+TEST_F(PhotonChatManagerTest, AHistoryThatFailsStillLetsTheWindowConnect) {
+    Await(chat.Start());
+    bool isConnected = false;
+    chat.TryConnect([&] { isConnected = true; });
+    // The stream is already asked for; the history after it is refused.
+    session.SetAccessToken("expired");
+    ASSERT_TRUE(WaitFor([&] { return isConnected; }));
+    EXPECT_EQ(chat.ChatState(), ChatConnectState::Connected);
+    EXPECT_THAT(Queued(), testing::IsEmpty());
+}
+
 TEST_F(PhotonChatManagerTest, TheStartLearnsThePlayersGuildAndItsMembersLinesArrive) {
     ASSERT_TRUE(
         Await(CloudOf(bob).Of<GuildRequests>().CreateGuild("Ashfall", {0, 0, 0}, {0, 0, 0}, {})).IsSuccess());
