@@ -86,6 +86,11 @@ bool Holds(int priceId, int64_t amount) {
     return Items().CheckItemEnough(priceId, Decimal(amount));
 }
 
+/// What the header counts as left: none once the purchases reach or pass what the table sells.
+int LeftOf(const BeastDemonEventPackageData& row, int bought) {
+    return std::max(row.sellCount - bought, 0);
+}
+
 bool IsSoldOut(const BeastDemonEventPackageData& row, int bought) {
     return bought >= row.sellCount && row.resetType != ResetType::None;
 }
@@ -278,7 +283,7 @@ void UIBeastDemonEventPackagePage::OnUpdatePackageInfo(int index, ViewBeastDemon
     const bool affordable = Holds(row.priceId, row.priceAmount);
     const ItemInfoData* priceItem = TableManager::ItemInfoTable().GetValue(row.priceId);
     slot.SetTextTitle(Localization::Dev(row.nameLmk))
-        .SetButtonHeaderText(Localization::Dev(LEFT_COUNT_TEXT, row.sellCount - bought, row.sellCount))
+        .SetButtonHeaderText(Localization::Dev(LEFT_COUNT_TEXT, LeftOf(row, bought), row.sellCount))
         .SetActiveSoldOut(IsSoldOut(row, bought))
         .SetActivePriceRect(affordable)
         .SetActiveCache(!affordable)

@@ -267,6 +267,23 @@ TEST_F(UIBeastDemonEventPopupTest, ASoldOutPackageOrAPriceBeyondWhatIsHeldSaysWh
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
+// More bought than the table now sells (its limit lowered, or a package without one) leaves none, not
+// fewer than none.
+TEST_F(UIBeastDemonEventPopupTest, TheCountLeftOfAPackageNeverFallsBelowNone) {
+    const struct {
+        int bought;
+        const char* header;
+    } cases[] = {{0, "Per account 2/2"}, {1, "Per account 1/2"}, {5, "Per account 0/2"}};
+    for (const auto& c : cases) {
+        OpenThePackagesHolding25(
+            R"("product": [{"id": 0, "sellCount": 2, "resetType": 1, "purchaseCount": )" +
+            std::to_string(c.bought) + "}]");
+        EXPECT_EQ(TextOf("buy/_buttonHeader"), c.header) << c.bought << " bought";
+        Popup().OnBackBtnClick();
+        StepSeconds(0.5);
+    }
+}
+
 TEST_F(UIBeastDemonEventPopupTest, TapsWhileAPurchaseIsOnItsWaySendNothingMore) {
     OpenThePackagesHolding25(R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])");
     const auto tap = [this](Node& node) {
