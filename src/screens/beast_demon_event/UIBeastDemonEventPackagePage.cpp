@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <exception>
-#include <memory>
 
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Callback.h"
-#include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
@@ -123,11 +121,6 @@ void LogRedGemPurchase(const BeastDemonEventPackageData& row, int amount) {
         row.id, amount * row.priceAmount, amount,
         name + Localization::GetForceLanguageValue(LocalizationLanguage::Korean, row.nameLmk));
 }
-
-struct PurchaseState {
-    bool paid = false;
-    bool rewardable = false;
-};
 
 }  // namespace
 
@@ -367,10 +360,8 @@ Task<std::optional<vantel::ResponseSuccessCodeBase>> UIBeastDemonEventPackagePag
     BeastDemonEventPackageData packageData, bool buyCache, int amount) {
     InputLock lock(true);
     const auto price = static_cast<int64_t>(packageData.priceAmount) * amount;
-    const auto state = std::make_shared<PurchaseState>();
-    if (buyCache) {
-        *state = {.paid = true, .rewardable = true};
-    } else {
+    bool rewardable = true;
+    if (!buyCache) {
         if (!Holds(packageData.priceId, price)) {
             lock.Release();
             UINoticeManager::ShowDefaultNotice(NOT_ENOUGH_TEXT);
@@ -382,22 +373,18 @@ Task<std::optional<vantel::ResponseSuccessCodeBase>> UIBeastDemonEventPackagePag
         if (packageData.priceId == GameVariables::GemItemId) {
             LogRedGemPurchase(packageData, amount);
         }
-        if (IsServerCurrency(packageData.priceId)) {
-            *state = {.paid = true, .rewardable = true};
-        } else {
-            SaveLoadManager::SaveDataToServer(LocalSaveDataType::ITEM, [state](bool isSuccess) {
-                *state = {.paid = true, .rewardable = isSuccess};
-            });
+        // Awaited: an upload that sends nothing, as for a damaged record, never calls back.
+        if (!IsServerCurrency(packageData.priceId)) {
+            rewardable = co_await SaveLoadManager::UploadNow(LocalSaveDataType::ITEM);
         }
     }
-    co_await WaitUntil([state] { return state->paid; });
     // Paid before the answer: a price that never reached the server, or that it refused, is given back.
     const auto refund = [&packageData, price, buyCache] {
         if (!buyCache) {
             Items().AddItemCount(packageData.priceId, Decimal(price), LogSourceType::none);
         }
     };
-    if (!state->rewardable) {
+    if (!rewardable) {
         refund();
         lock.Release();
         UINoticeManager::ShowDefaultNotice(GENERAL_FAILURE_TEXT);
