@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <exception>
-#include <memory>
 
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Callback.h"
-#include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
@@ -86,6 +84,11 @@ bool Holds(int priceId, int64_t amount) {
     return Items().CheckItemEnough(priceId, Decimal(amount));
 }
 
+/// What the header counts as left: none once the purchases reach or pass what the table sells.
+int LeftOf(const BeastDemonEventPackageData& row, int bought) {
+    return std::max(row.sellCount - bought, 0);
+}
+
 bool IsSoldOut(const BeastDemonEventPackageData& row, int bought) {
     return bought >= row.sellCount && row.resetType != ResetType::None;
 }
@@ -118,11 +121,6 @@ void LogRedGemPurchase(const BeastDemonEventPackageData& row, int amount) {
         row.id, amount * row.priceAmount, amount,
         name + Localization::GetForceLanguageValue(LocalizationLanguage::Korean, row.nameLmk));
 }
-
-struct PurchaseState {
-    bool paid = false;
-    bool rewardable = false;
-};
 
 }  // namespace
 
@@ -278,7 +276,7 @@ void UIBeastDemonEventPackagePage::OnUpdatePackageInfo(int index, ViewBeastDemon
     const bool affordable = Holds(row.priceId, row.priceAmount);
     const ItemInfoData* priceItem = TableManager::ItemInfoTable().GetValue(row.priceId);
     slot.SetTextTitle(Localization::Dev(row.nameLmk))
-        .SetButtonHeaderText(Localization::Dev(LEFT_COUNT_TEXT, row.sellCount - bought, row.sellCount))
+        .SetButtonHeaderText(Localization::Dev(LEFT_COUNT_TEXT, LeftOf(row, bought), row.sellCount))
         .SetActiveSoldOut(IsSoldOut(row, bought))
         .SetActivePriceRect(affordable)
         .SetActiveCache(!affordable)
@@ -362,10 +360,8 @@ Task<std::optional<vantel::ResponseSuccessCodeBase>> UIBeastDemonEventPackagePag
     BeastDemonEventPackageData packageData, bool buyCache, int amount) {
     InputLock lock(true);
     const auto price = static_cast<int64_t>(packageData.priceAmount) * amount;
-    const auto state = std::make_shared<PurchaseState>();
-    if (buyCache) {
-        *state = {.paid = true, .rewardable = true};
-    } else {
+    bool rewardable = true;
+    if (!buyCache) {
         if (!Holds(packageData.priceId, price)) {
             lock.Release();
             UINoticeManager::ShowDefaultNotice(NOT_ENOUGH_TEXT);
@@ -377,22 +373,18 @@ Task<std::optional<vantel::ResponseSuccessCodeBase>> UIBeastDemonEventPackagePag
         if (packageData.priceId == GameVariables::GemItemId) {
             LogRedGemPurchase(packageData, amount);
         }
-        if (IsServerCurrency(packageData.priceId)) {
-            *state = {.paid = true, .rewardable = true};
-        } else {
-            SaveLoadManager::SaveDataToServer(LocalSaveDataType::ITEM, [state](bool isSuccess) {
-                *state = {.paid = true, .rewardable = isSuccess};
-            });
+        // Awaited: an upload that sends nothing, as for a damaged record, never calls back.
+        if (!IsServerCurrency(packageData.priceId)) {
+            rewardable = co_await SaveLoadManager::UploadNow(LocalSaveDataType::ITEM);
         }
     }
-    co_await WaitUntil([state] { return state->paid; });
     // Paid before the answer: a price that never reached the server, or that it refused, is given back.
     const auto refund = [&packageData, price, buyCache] {
         if (!buyCache) {
             Items().AddItemCount(packageData.priceId, Decimal(price), LogSourceType::none);
         }
     };
-    if (!state->rewardable) {
+    if (!rewardable) {
         refund();
         lock.Release();
         UINoticeManager::ShowDefaultNotice(GENERAL_FAILURE_TEXT);

@@ -42,11 +42,9 @@ void UIDungeonView::Show() {
             tabs.OnTabBtnClick(MainTabType::MENU);
         }
     }
-    if (CharacterBottomPos) {
-        lastCharacterBottomPos = CharacterBottomPos->AnchoredPosition();
-    }
-    if (UIBottomPos) {
-        lastBottomPos = UIBottomPos->AnchoredPosition();
+    // While shown the rectangles stand raised: where to put them back was taken when the view came.
+    if (!IsActiveAndEnabled()) {
+        RememberPositions();
     }
     originalBottomPos = ORIGINAL_POS;
     originalCharacterBottomPos = ORIGINAL_POS;
@@ -57,6 +55,15 @@ void UIDungeonView::Show() {
     }
     SetDescription();
     SetActive(true);
+}
+
+void UIDungeonView::RememberPositions() {
+    if (CharacterBottomPos) {
+        lastCharacterBottomPos = CharacterBottomPos->AnchoredPosition();
+    }
+    if (UIBottomPos) {
+        lastBottomPos = UIBottomPos->AnchoredPosition();
+    }
 }
 
 void UIDungeonView::Hide() {

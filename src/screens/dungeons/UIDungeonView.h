@@ -29,6 +29,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void SetDescription();
+    void RememberPositions();
 
     Ref<Button> _buttonSkip;
     Ref<Text> _textDesc;

@@ -1,6 +1,8 @@
 #include "screens/news/GameArticleRecords.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
@@ -96,9 +98,12 @@ bool GameArticlePreviewDto::IsActive() const {
     return IsOpenTime() && CheckedOpenVersion() && CheckedTargetServer();
 }
 
+// Worked out wide, as the catalog's state and times are outside input, and held to the range of an int.
 int GameArticlePreviewDto::SortingOrder() {
-    const int minutes = static_cast<int>(LeftCreatedTime().TotalMinutes());
-    return State() * STATE_WEIGHT - minutes;
+    const double minutes = std::trunc(LeftCreatedTime().TotalMinutes());
+    const double order = static_cast<double>(State()) * STATE_WEIGHT - minutes;
+    return static_cast<int>(
+        std::clamp<double>(order, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void GameArticleCatalogDto::Describe(Fields& f) {

@@ -77,13 +77,16 @@ void SummonEventRankingBoard::WireOnce(std::function<void()> onClose) {
 
 void SummonEventRankingBoard::Fill(int eventId, vantel::ResponseGetSummonEventRank answer,
                                    const vantel::Table<SummonEventRankingRewardData>& rewards) {
+    const bool isReload = eventId == _targetSummonEventId;
     _targetSummonEventId = eventId;
     if (!_uIEnemyCharacterInfoPopup) {
         _uIEnemyCharacterInfoPopup = UIManagedPanel::Get<UIEnemyCharacterInfoPopup>();
     }
     CachedResponseGetSummonEventRank = std::move(answer);
     ShowPodium();
-    if (!CachedResponseGetSummonEventRank->rankList.empty()) {
+    // A refused reload keeps what the ranking showed; an answer, even an empty one, is the ranking, and
+    // another event's players never stay.
+    if (CachedResponseGetSummonEventRank->successCode == 0 || !isReload) {
         _rankingUserDatas.clear();
         for (const MissionRankingDto& entry : CachedResponseGetSummonEventRank->rankList) {
             _rankingUserDatas.push_back(RowOf(entry, true));

@@ -12,6 +12,7 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/models/beast_demon_event/BeastDemonEvent.h"
+#include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPackagePage.h"
@@ -265,6 +266,48 @@ TEST_F(UIBeastDemonEventPopupTest, ASoldOutPackageOrAPriceBeyondWhatIsHeldSaysWh
     EXPECT_EQ(user->Items().GetItemCount(SYNCED_PRICE), Decimal(25));
     EXPECT_EQ(SentTo(PURCHASE_URL), 0U);
     EXPECT_FALSE(InputManager::IsLocked());
+}
+
+// More bought than the table now sells (its limit lowered, or a package without one) leaves none, not
+// fewer than none.
+TEST_F(UIBeastDemonEventPopupTest, TheCountLeftOfAPackageNeverFallsBelowNone) {
+    const struct {
+        int bought;
+        const char* header;
+    } cases[] = {{0, "Per account 2/2"}, {1, "Per account 1/2"}, {5, "Per account 0/2"}};
+    for (const auto& c : cases) {
+        OpenThePackagesHolding25(
+            R"("product": [{"id": 0, "sellCount": 2, "resetType": 1, "purchaseCount": )" +
+            std::to_string(c.bought) + "}]");
+        EXPECT_EQ(TextOf("buy/_buttonHeader"), c.header) << c.bought << " bought";
+        Popup().OnBackBtnClick();
+        StepSeconds(0.5);
+    }
+}
+
+// A price in an item that the game holds is uploaded before the server sells. A damaged item record is never
+// uploaded, and that upload never calls back: the purchase must not wait on it.
+TEST_F(UIBeastDemonEventPopupTest, APriceInAHeldItemIsUploadedFirstAndOneThatCannotBeIsGivenBack) {
+    constexpr int LOCAL_PRICE = 101;
+    constexpr const char* SAVE_URL = "/character/7/data/common/string";
+    OpenThePackagesHolding25(R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])");
+    user->Items().SetItem(LOCAL_PRICE, Decimal(25));
+    vantel::BeastDemonEventPackageData row = SharedData().beastDemonEventPackageData[0];
+    row.priceId = LOCAL_PRICE;
+
+    network->Answer(PURCHASE_URL, R"({"successCode": 0})");
+    EXPECT_EQ(Await(PackagePage().AsyncProductPurchase(row, false, 1))->successCode, 0);
+    EXPECT_EQ(SentTo(SAVE_URL), 1U);
+    EXPECT_EQ(user->Items().GetItemCount(LOCAL_PRICE), Decimal(15));
+
+    ASSERT_FALSE(user->CloudSave().LoadUserDataFromServerAll(JsonObject{{"item", "{damaged"}}));
+    Task<std::optional<vantel::ResponseSuccessCodeBase>> purchase =
+        PackagePage().AsyncProductPurchase(row, false, 1);
+    ASSERT_TRUE(StepUntil([&purchase] { return purchase.IsDone(); }));
+    EXPECT_FALSE(purchase.TakeResult());
+    EXPECT_FALSE(InputManager::IsLocked());
+    EXPECT_EQ(user->Items().GetItemCount(LOCAL_PRICE), Decimal(15));
+    EXPECT_EQ(SentTo(PURCHASE_URL), 1U) << "nothing sold for a price that did not reach the server";
 }
 
 TEST_F(UIBeastDemonEventPopupTest, TapsWhileAPurchaseIsOnItsWaySendNothingMore) {

@@ -37,6 +37,15 @@ TEST_F(UIDungeonViewTest, ShowingRaisesTheFightersAndTheHudAndHidingPutsThemBack
     EXPECT_EQ(hud->AnchoredPosition(), (Vector2{0, 20}));
 }
 
+// The final tower's floors follow one another in automatic mode, each showing the view again.
+TEST_F(UIDungeonViewTest, ShowingAgainWhileShownStillPutsThemBackWhereTheyWere) {
+    view->Show();
+    view->Show();
+    view->Hide();
+    EXPECT_EQ(fighters->AnchoredPosition(), (Vector2{0, 10}));
+    EXPECT_EQ(hud->AnchoredPosition(), (Vector2{0, 20}));
+}
+
 TEST_F(UIDungeonViewTest, AStageOfNoDungeonKeepsTheDescription) {
     view->Show();
     Text& desc = *Shown("_textDesc", &view->GetNode()).GetComponent<Text>();

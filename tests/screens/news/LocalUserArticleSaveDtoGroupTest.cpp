@@ -95,6 +95,20 @@ TEST_F(LocalUserArticleSaveDtoGroupTest, TabsCollectTheirFirstArticlesThenSortTh
     EXPECT_EQ(LocalUserArticleSaveDtoGroup::MAX_COUNT(), 5);
 }
 
+// A catalog is outside input: a state far past the flags, or a start centuries ahead, still sorts in order.
+TEST_F(LocalUserArticleSaveDtoGroupTest, AnArticleOfALargeStateOrAFarStartSortsInItsPlace) {
+    GameArticlePreviewDto faraway = Preview(1);
+    faraway.state = 3000;
+    GameArticlePreviewDto future = Preview(2);
+    future.startTime = "9999-12-30T00:00:00Z";
+    GameArticlePreviewDto past = Preview(3);
+    past.startTime = "0001-01-02T00:00:00Z";
+
+    EXPECT_GT(faraway.SortingOrder(), Preview(4).SortingOrder()) << "a higher state comes later";
+    EXPECT_LT(future.SortingOrder(), Preview(4).SortingOrder()) << "a newer article comes first";
+    EXPECT_GT(past.SortingOrder(), Preview(4).SortingOrder());
+}
+
 TEST_F(LocalUserArticleSaveDtoGroupTest, OnlyArticlesOpenNowForThisVersionAndServerAreListed) {
     const std::string app = Device::Current().Version();
     struct Case {

@@ -43,6 +43,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 using vantel::SummonEventContentType;
 
@@ -804,6 +805,40 @@ TEST_F(SummonEventDungeonPageTest, TheDungeonRankingListsItsOwnRewardsByRowAndAP
     popup->OnClickTab(1);
     const std::string rewards = words("_rankingRewardSlotsScrollView");
     EXPECT_EQ(std::ranges::count(rewards, ' '), 2) << "this event's two tiers only: " << rewards;
+}
+
+// An event that nobody has a score in yet lists nobody, not the players of the ranking opened before it.
+// Only a refused reload of the same ranking keeps its rows.
+TEST_F(SummonEventDungeonPageTest, AnEmptyRankingListsNobodyFromTheRankingShownBefore) {
+    const Ref<UIEventDungeonRankingListPopup> popup = UIManagedPanel::Get<UIEventDungeonRankingListPopup>();
+    const auto listed = [&] {
+        std::string shown;
+        for (const Text* text :
+             popup->GetNode().FindDescendant("_rankingSlotsScrollView")->GetComponentsInChildren<Text>()) {
+            shown += text->GetNode().ActiveInHierarchy() ? text->GetText() + " " : "";
+        }
+        return shown;
+    };
+    network->Answer(DUNGEON_RANK_URL, R"({"successCode": 0, "rankList": [{"characterId": 5, "rank": 0,
+        "nickname": "Ann", "languageDivisionServerId": 3, "score": 4200}]})");
+    popup->Open(1, {});
+    Step();
+    ASSERT_THAT(listed(), HasSubstr("Ann"));
+    popup->OnBackBtnClick();
+    Step();
+
+    network->Answer(DUNGEON_RANK_URL, R"({"successCode": 1})");
+    popup->Open(1, {});
+    Step();
+    EXPECT_THAT(listed(), HasSubstr("Ann")) << "a refused reload keeps the ranking it had";
+    popup->OnBackBtnClick();
+    Step();
+
+    network->Answer(DUNGEON_RANK_URL, R"({"successCode": 0, "rankList": []})");
+    popup->Open(2, {});
+    Step();
+    ASSERT_TRUE(popup->ActiveInHierarchy());
+    EXPECT_THAT(listed(), Not(HasSubstr("Ann")));
 }
 
 }  // namespace
