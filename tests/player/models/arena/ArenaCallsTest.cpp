@@ -54,6 +54,9 @@ TEST_F(ArenaCallsTest, AServerArenaFinishEndsTheArenasTimingOnlyWhenTheServerTak
     EXPECT_TRUE(Await(Arena::AsyncServerArenaBattleFinish("record", 7)).IsSuccess());
     EXPECT_FALSE(Arena::IsArena.Get());
     EXPECT_TRUE(Arena::IsServerArena.Get()) << "the result screen still reopens the server arena";
+
+    Arena::MarkArenaFight(43);
+    EXPECT_FALSE(Arena::IsServerArena.Get()) << "the next arena fight ends as the arena's";
 }
 
 TEST_F(ArenaCallsTest, ARewardOfAnUnknownBundleIsPassedOverAndTheStatusIsReadAgain) {
