@@ -29,8 +29,11 @@ std::string GetLeftTimeString(DateTime endTime) {
 }
 
 bool IsOnDuration(std::string_view startTimeIsoString, std::string_view endTimeIsoString) {
+    // A table may leave a time out or garble it; that names no duration rather than stopping the caller.
+    const std::optional<DateTime> start = DateTime::TryParse(startTimeIsoString);
+    const std::optional<DateTime> end = DateTime::TryParse(endTimeIsoString);
     const DateTime now = TimeManager::ServerTimeKstNow();
-    return ToDateTime(startTimeIsoString) <= now && now <= ToDateTime(endTimeIsoString);
+    return start && end && *start <= now && now <= *end;
 }
 
 }  // namespace ember::GameExtensions

@@ -21,7 +21,8 @@ DateTime KstOfUtcTextOrNow(std::string_view utcIsoString);
 /// Hours, minutes and seconds, such as 50:03:04.
 std::string GetLeftTimeString(DateTime endTime);
 
-/// Whether now lies between the two, both included. Zone marks in the texts are not converted.
+/// Whether now lies between the two, both included; never when either is no date. Zone marks in the texts
+/// are not converted.
 bool IsOnDuration(std::string_view startTimeIsoString, std::string_view endTimeIsoString);
 
 }  // namespace ember::GameExtensions

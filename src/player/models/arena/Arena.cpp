@@ -311,9 +311,15 @@ Task<vantel::ResponseServerArenaBattleStart> Arena::AsyncServerArenaBattleStart(
     return Calls().AsyncServerArenaBattleStart(targetCharacterId, battleType);
 }
 
+/// Ends the arena's timing as the arena's end does, so that a fight of another kind next does not run on it.
 Task<vantel::ResponseArenaBattleEnd> Arena::AsyncServerArenaBattleFinish(std::string recordUuid,
                                                                          int winnerCharacterId) {
-    return Calls().AsyncServerArenaBattleFinish(std::move(recordUuid), winnerCharacterId);
+    vantel::ResponseArenaBattleEnd response =
+        co_await Calls().AsyncServerArenaBattleFinish(std::move(recordUuid), winnerCharacterId);
+    if (response.IsSuccess()) {
+        IsArena = false;
+    }
+    co_return response;
 }
 
 /// The server arena asks at every refresh of its screen, so only a grant shows.

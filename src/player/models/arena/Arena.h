@@ -59,7 +59,7 @@ public:
 
     static inline Resettable<StatusCache> LastStatusCache;
 
-    /// Set by a successful start of either arena's fight; a successful arena end clears it.
+    /// Set by a successful start of either arena's fight; a successful end of either clears it.
     static inline Resettable<bool> IsArena{false};
     static inline Resettable<int> TargetCharacterId{0};
     static inline Resettable<std::string> RecordUuid;

@@ -1,10 +1,7 @@
 #include "player/models/battle_field/BattleField.h"
 
 #include "core/input/InputManager.h"
-#include "core/time/KoreanTime.h"
-#include "core/time/TimeManager.h"
-#include "engine/base/DateTime.h"
-#include "engine/base/Errors.h"
+#include "core/time/TimeLeft.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/BattleFieldScreens.h"
 #include "player/rules/stages/StageRules.h"
@@ -31,14 +28,6 @@ BattleFieldCalls& Calls() {
 
 const vantel::BattleFieldConstData& Rules() {
     return *SharedData().battleFieldConstData;
-}
-
-std::optional<DateTime> EventTime(const std::string& text) {
-    try {
-        return GameExtensions::ToDateTime(text);
-    } catch (const ParseError&) {
-        return std::nullopt;
-    }
 }
 
 /// Hands each ranking of an answer to its monster, which the hide list then no longer holds.
@@ -86,13 +75,7 @@ float BattleField::PauseSeconds() {
 
 bool BattleField::IsBattleFieldEventOnDuration() {
     const vantel::BattleFieldEventData& event = *SharedData().battleFieldEventData;
-    const std::optional<DateTime> start = EventTime(event.startEventTime);
-    const std::optional<DateTime> end = EventTime(event.endEventTime);
-    if (!event.isEventActivate || !start || !end) {
-        return false;
-    }
-    const DateTime now = TimeManager::ServerTimeKstNow();
-    return *start <= now && now <= *end;
+    return event.isEventActivate && GameExtensions::IsOnDuration(event.startEventTime, event.endEventTime);
 }
 
 const std::vector<vantel::BattleFieldRewardData>& BattleField::BattleFieldRewardData() {

@@ -43,6 +43,22 @@ TEST_F(ArenaCallsTest, ARefusedEndKeepsTheFightMarkedAndTheStatusAsItWas) {
     EXPECT_EQ(Arena::LastStatusCache->Point(), 1040);
 }
 
+TEST_F(ArenaCallsTest, AServerArenaFinishEndsTheArenasTimingOnlyWhenTheServerTakesIt) {
+    Arena::MarkServerArenaFight(42, "record");
+    network->Answer("/server-arena/7/battle/finish", R"({"successCode": 3})");
+    EXPECT_FALSE(Await(Arena::AsyncServerArenaBattleFinish("record", 7)).IsSuccess());
+    EXPECT_TRUE(Arena::IsArena.Get());
+
+    // Else the next fight of another kind would run on the arena's clock.
+    network->Answer("/server-arena/7/battle/finish", R"({"result": {"isWin": true}})");
+    EXPECT_TRUE(Await(Arena::AsyncServerArenaBattleFinish("record", 7)).IsSuccess());
+    EXPECT_FALSE(Arena::IsArena.Get());
+    EXPECT_TRUE(Arena::IsServerArena.Get()) << "the result screen still reopens the server arena";
+
+    Arena::MarkArenaFight(43);
+    EXPECT_FALSE(Arena::IsServerArena.Get()) << "the next arena fight ends as the arena's";
+}
+
 TEST_F(ArenaCallsTest, ARewardOfAnUnknownBundleIsPassedOverAndTheStatusIsReadAgain) {
     network->Answer("/arena/7/reward/receive", R"({"rewardedMailBundleIds": [0, 99, -1]})");
     EXPECT_TRUE(Await(Arena::AsyncArenaRewardReceive()).IsSuccess());

@@ -43,6 +43,7 @@ TEST_F(ArenaModelTest, WithoutAStatusTheCacheAnswersAsForAPlayerWhoHasNone) {
     EXPECT_TRUE(matching.IsSeasonMatching());
     EXPECT_EQ(matching.Tier(), 0);
     EXPECT_EQ(matching.LeftFreeTryCount(), 3);
+    EXPECT_FALSE(matching.CanReceiveReward()) << "a status says when a reward waits";
 }
 
 TEST_F(ArenaModelTest, TheSettlementRunsFromJustAfterTheEndToTheNextStartIncluded) {

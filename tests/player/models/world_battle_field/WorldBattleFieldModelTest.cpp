@@ -8,6 +8,7 @@
 #include "player/models/battle_field/BattleFieldFight.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/shared/WorldBattleFieldRows.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -287,6 +288,27 @@ TEST_F(WorldBattleFieldModelTest, TheMapCountsRegionsByTheServersGradeAndTheFlag
     network->Answer("/world-battlefield-flag/7/battle/start", R"({"successCode": 6, "recordUuid": "r"})");
     Await(WorldBattleField::AsyncWorldBattleFieldFlagBattleStart(GROUP, 1));
     EXPECT_EQ(WorldBattleField::BattleFieldFlagBattleStatus->recordUuid, "r");
+}
+
+TEST_F(WorldBattleFieldModelTest, AnActiveEventWithoutTwoDatesIsOffAndTheNormalRewardsApply) {
+    const std::string hourAgo =
+        GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() - TimeSpan::FromHours(1));
+    const std::string hourOn =
+        GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() + TimeSpan::FromHours(1));
+    const std::pair<std::string, std::string> windows[] = {
+        {hourAgo, hourOn}, {"", hourOn}, {hourAgo, "soon"}};
+    for (const auto& [start, end] : windows) {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({
+            {"worldBattleFieldEventData",
+             Json::Write(vantel::BattleFieldEventData{
+                 .endEventTime = end, .isEventActivate = true, .startEventTime = start})},
+            {"battleFieldRewardData", R"([{"rewardId": 1}])"},
+            {"battleFieldEventRewardData", R"([{"rewardId": 2}])"},
+        }));
+        const bool runs = start == hourAgo && end == hourOn;
+        EXPECT_EQ(WorldBattleField::IsBattleFieldEventOnDuration(), runs) << start << " " << end;
+        EXPECT_EQ(WorldBattleField::BattleFieldRewardData().front().rewardId, runs ? 2 : 1);
+    }
 }
 
 }  // namespace
