@@ -358,7 +358,8 @@ bool SoulStoneRules::AddSoldierTrait(int64_t soldierId, CanAddSoldierTraitErrorT
 
     state.Items().UseItem(GameVariables::AddSoldierTraitCostId, GetSoldierTraitCostValue(soldierId),
                           LogSourceType::soldier_trait);
-    ++records.soldierInfoMap.At(soldierId).TraitLevel;
+    int& level = records.soldierInfoMap.At(soldierId).TraitLevel;
+    level = BoardLevel(level) + 1;
     UpdateSoldierTraitStat();
     services.Save(LocalSaveDataType::SOLDIER);
     return true;

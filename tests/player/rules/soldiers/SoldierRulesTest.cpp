@@ -288,6 +288,8 @@ TEST_F(SoldierRulesTest, ASavedTraitLevelOutsideTheBoardIsNeverPaidBackAndAsksFo
     records.soldierInfoMap.At(1).TraitLevel = -5;
     EXPECT_TRUE(stones.AddSoldierTrait(1, traitError));
     EXPECT_EQ(CountOf(TRAIT_COST_ID), 1'000'000 - 350);
+    EXPECT_EQ(stones.GetSoldierTraitLevel(1), 1) << "the roll fills the first cell";
+    EXPECT_EQ(stones.GetSoldierTraitGradeMap(1, false).At(1), 1);
 }
 
 TEST_F(SoldierRulesTest, TheRefusalOfAMissingStoneNamesIt) {
