@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "screens/guild/GuildMarkPicture.h"
 #include "sdk/cloud/guild/GuildMarkUnitDto.h"
 #include "ui/panels/UIManagedPanel.h"
@@ -38,6 +40,10 @@ protected:
     /// Starts from the stored mark: the background's row open and the preview drawn.
     void StartFrom(const std::vector<vantel::GuildMarkUnitDto>& marks);
 
+    /// Runs the send of the choices unless one is on its way, and says whether it ran: another confirm
+    /// would send the mark again and close the window below the editor too.
+    Task<bool> SendOnce(std::function<Task<>()> send);
+
     /// Reads the group's mark table, and fetches what the editor opens; once, at the first opening.
     virtual void InitOnce() = 0;
     virtual int PartCount(vantel::GuildMarkType type) const = 0;
@@ -60,6 +66,7 @@ private:
     Ref<Node> selectMarkFxObj;
     Ref<Node> _trsMainScrollView;
     bool isInitialized = false;
+    bool isSending = false;
 };
 
 }  // namespace ember

@@ -56,20 +56,13 @@ void UISelectGuildMarkPopup::OnConfirmBtnClick() {
 }
 
 Task<> UISelectGuildMarkPopup::AsyncModifyInfoGuild() {
-    if (isSending) {
-        co_return;
-    }
-    isSending = true;
     GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
     const std::vector<int> marks(markIndexs.begin(), markIndexs.end());
     const std::vector<int> colors(colorIndexs.begin(), colorIndexs.end());
-    try {
-        co_await guild.AsyncChangeGuildMark(guild.GuildId(), marks, colors);
-    } catch (...) {
-        isSending = false;
-        throw;
+    if (!co_await SendOnce(
+            [&]() -> Task<> { co_await guild.AsyncChangeGuildMark(guild.GuildId(), marks, colors); })) {
+        co_return;
     }
-    isSending = false;
     PopPanel();
     if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
         panel->SetUI(GuildTabType::INFO);

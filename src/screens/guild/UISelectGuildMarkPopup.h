@@ -32,8 +32,6 @@ private:
 
     GuildMarkMap _guildMarkMap;
     std::vector<Ref<Image>> _previewImages;
-    /// A mark is on its way: another confirm would send it again and close the guild window too.
-    bool isSending = false;
 };
 
 }  // namespace ember

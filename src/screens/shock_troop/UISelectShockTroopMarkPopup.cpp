@@ -85,7 +85,10 @@ Task<> UISelectShockTroopMarkPopup::AsyncModifyInfoShockTroop() {
     const int shockTroopId = troops.MyShockTroopDto() ? troops.MyShockTroopDto()->id : troops.ShockTroopId();
     const std::vector<int> marks(markIndexs.begin(), markIndexs.end());
     const std::vector<int> colors(colorIndexs.begin(), colorIndexs.end());
-    co_await troops.AsyncChangeShockTroopMark(shockTroopId, marks, colors);
+    if (!co_await SendOnce(
+            [&]() -> Task<> { co_await troops.AsyncChangeShockTroopMark(shockTroopId, marks, colors); })) {
+        co_return;
+    }
     PopPanel();
     if (_uIShockTroopPanel) {
         _uIShockTroopPanel->SetUI(static_cast<int>(ShockTroopTabType::INFO));

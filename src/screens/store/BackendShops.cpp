@@ -167,12 +167,13 @@ Task<std::optional<BackendShopSale>> BuyBattlePasses(int64_t storeId, int count)
 }  // namespace
 
 Decimal StorePrice(const StoreInfoData& row) {
+    const ShopProductData* product = nullptr;
     if (row.StoreType == StoreItemType::GUILDSTORE) {
-        if (const ShopProductData* product = GuildProduct(row.Id)) {
-            return Decimal(product->costValue);
-        }
+        product = GuildProduct(row.Id);
+    } else if (row.StoreType == StoreItemType::BLOODSTORE) {
+        product = BloodProduct(row.Id);
     }
-    return Decimal(row.PaidItemCount);
+    return product ? Decimal(product->costValue) : Decimal(row.PaidItemCount);
 }
 
 bool HasBackendShopProduct(StoreItemType type, int64_t storeId) {

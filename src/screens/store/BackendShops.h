@@ -29,8 +29,8 @@ bool HasBackendShopProduct(StoreItemType type, int64_t storeId);
 /// the backend does not mail (the guild shop's) are granted here, once.
 Task<std::optional<BackendShopSale>> PurchaseFromBackendShop(StoreItemType type, int64_t storeId, int count);
 
-/// The price of one unit of a store row. The guild shop's products are priced in the backend's shared
-/// data, which is what the backend charges.
+/// The price of one unit of a store row. The guild and blood shops' products are priced in the backend's
+/// shared data, which is what the backend charges.
 Decimal StorePrice(const StoreInfoData& row);
 
 /// Whether the rewards of that shop are saved whole once they have been granted.

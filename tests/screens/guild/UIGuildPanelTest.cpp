@@ -443,6 +443,35 @@ TEST_F(GuildStoreTest, APurchaseCostsThePriceThatTheRowShows) {
     EXPECT_EQ(UserInfoManager::Instance().Items().GetItemCount(GUILD_COIN), Decimal(850));
 }
 
+/// The covenant's blood shop, whose server prices its amethysts at 150 where the store table says 200.
+class BloodShopTest : public GuildTest {
+protected:
+    static constexpr int64_t AMETHYSTS = 20010;
+    static constexpr int64_t BLOOD_ESSENCE = 20003;
+    static constexpr const char* PURCHASE = "/covenant/7/purchase/shop";
+
+    BloodShopTest() : GuildTest({{"bloodShopProductData", PRODUCTS}}) {}
+
+    static constexpr const char* PRODUCTS = R"([
+        {"id": 1, "productId": 20010, "costKey": 20003, "costValue": 150, "isService": true, "minGuildLevel": 0,
+         "sortingOrder": 1, "maxPurchaseCount": 10, "purchaseResetType": 1, "mailBundleIds": []}])";
+};
+
+TEST_F(BloodShopTest, APurchaseShowsAndCostsTheServersPrice) {
+    ServeMyGuild({{.characterId = ME}});
+    Answer(PURCHASE, "{}");
+    UserInfoManager::Instance().Items().SetItem(BLOOD_ESSENCE, 1000);
+    Open();
+    const Ref<UIStoreConfirmPopup> confirm = PushPanel<UIStoreConfirmPopup>();
+    confirm->SetUI(AMETHYSTS);
+    EXPECT_EQ(confirm->GetNode().FindDescendant("CostText")->GetComponent<Text>()->GetText(), "150");
+    Click(confirm->GetNode().FindDescendant("ConfirmBtn"));
+    StepSeconds(ANSWER_SECONDS);
+
+    ASSERT_EQ(network->Sent(PURCHASE).size(), 1u);
+    EXPECT_EQ(UserInfoManager::Instance().Items().GetItemCount(BLOOD_ESSENCE), Decimal(850));
+}
+
 TEST_F(UIGuildPanelTest, TheMarkEditorSendsItsPlacesOnceAndLeavesThePanelOpen) {
     constexpr const char* MARK = "/guild/7/change/mark/";
     ServeMyGuild({{.characterId = ME, .position = 4}});

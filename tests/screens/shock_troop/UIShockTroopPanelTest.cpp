@@ -303,6 +303,24 @@ TEST_F(UIShockTroopPanelTest, TheMarkEditorStartsFromTheStoredMarkAndSendsOnlyWh
     EXPECT_EQ(editor.ColorIndexs(), (Layers{2, 0, 1}));
 }
 
+TEST_F(UIShockTroopPanelTest, TheMarkEditorSendsOnceHoweverOftenItsSaveIsTappedAndLeavesThePanelOpen) {
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    Answer(MARK, R"({"successCode": 1})");
+    Open();
+    Click("infoPage/markEditButton");
+    UISelectShockTroopMarkPopup& editor = *UIManagedPanel::Get<UISelectShockTroopMarkPopup>();
+    ASSERT_TRUE(editor.GetNode().ActiveInHierarchy());
+
+    // A second tap while the first is on its way.
+    editor.OnConfirmBtnClick();
+    editor.OnConfirmBtnClick();
+    StepSeconds(ANSWER_SECONDS);
+
+    EXPECT_EQ(network->Sent(MARK).size(), 1u);
+    EXPECT_FALSE(editor.GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
+}
+
 TEST_F(UIShockTroopPanelTest, ARankingFlagTakesTheFrameOfItsPlace) {
     const struct {
         int rank;

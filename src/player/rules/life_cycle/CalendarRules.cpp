@@ -14,6 +14,7 @@
 #include "player/rules/life_cycle/LifeCycleServices.h"
 #include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
+#include "player/rules/red_dots/ReddotRules.h"
 #include "player/rules/speed_mode/SpeedModeRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/store/StoreRules.h"
@@ -122,6 +123,8 @@ void CalendarRules::ResetDailyCounters() {
     if (KeepsDailyCounters()) {
         state.Flags().SetIsDailyBattleFieldReddot(false);
         state.SpeedMode().SetSpeedModePlayCount(0);
+        // The donations start again each day: their dot comes back also for a day that turned while away.
+        ReddotRules::SetGuildDonationReddot(false);
     }
 }
 

@@ -108,8 +108,12 @@ int SpecialRelicRules::GetSpecialRelicTotalLevel(int pageNo) const {
     if (!page) {
         return 0;
     }
-    return std::accumulate(page->RelicLevels.begin(), page->RelicLevels.end(), 0,
-                           [](int total, int level) { return total + HeldLevel(level); });
+    // A save may hold levels outside the six places of the relics: they belong to none.
+    int total = 0;
+    for (int order = FIRST_ORDER; order <= LAST_ORDER && order < std::ssize(page->RelicLevels); ++order) {
+        total += HeldLevel(page->RelicLevels[order]);
+    }
+    return total;
 }
 
 int SpecialRelicRules::GetSpecialRelicSpecialUpgradeCount(int pageNo) const {

@@ -85,6 +85,12 @@ int GradeOfCell(int traitLevel, int cell, bool showDefault) {
     return std::max(traitLevel - cell, 0) / CELLS + 1;
 }
 
+/// The board's passes and prices count a saved level within the board: one below it would pay the player for
+/// a roll, one far above it would wrap.
+int BoardLevel(int traitLevel) {
+    return std::clamp(traitLevel, 0, MAX_TRAIT_LEVEL);
+}
+
 /// The stone's grade and name, in its grade's colour.
 std::string StoneName(const SoulStoneInfoData& stone) {
     const std::string name =
@@ -305,7 +311,7 @@ bool SoulStoneRules::IsMaxSoldierTraitLevel(int64_t soldierId) const {
 
 Decimal SoulStoneRules::GetSoldierTraitCostValue(int64_t soldierId) const {
     return Decimal((soldierId * TRAIT_PRICE_PER_SOLDIER + TRAIT_BASE_PRICE) *
-                   (GetSoldierTraitLevel(soldierId) + 1));
+                   (BoardLevel(GetSoldierTraitLevel(soldierId)) + 1));
 }
 
 bool SoulStoneRules::GetNeedSoulstoneForSoldierTrait(int64_t soldierId, int64_t& soulStoneId) const {
@@ -315,7 +321,7 @@ bool SoulStoneRules::GetNeedSoulstoneForSoldierTrait(int64_t soldierId, int64_t&
         return false;
     }
 
-    const int passes = GetSoldierTraitLevel(soldierId) / CELLS;
+    const int passes = BoardLevel(GetSoldierTraitLevel(soldierId)) / CELLS;
     const int count = static_cast<int>(stones->size());
     const int position = std::clamp(count - STONES_FOR_PASSES + passes, 0, count - 1);
     soulStoneId = (*stones)[position]->Id;
@@ -352,7 +358,8 @@ bool SoulStoneRules::AddSoldierTrait(int64_t soldierId, CanAddSoldierTraitErrorT
 
     state.Items().UseItem(GameVariables::AddSoldierTraitCostId, GetSoldierTraitCostValue(soldierId),
                           LogSourceType::soldier_trait);
-    ++records.soldierInfoMap.At(soldierId).TraitLevel;
+    int& level = records.soldierInfoMap.At(soldierId).TraitLevel;
+    level = BoardLevel(level) + 1;
     UpdateSoldierTraitStat();
     services.Save(LocalSaveDataType::SOLDIER);
     return true;

@@ -448,7 +448,8 @@ bool SpecialEquipmentRules::EnchantSpecialEquipment(int64_t id, CanEnchantSpecia
         return Refuse(error, UNKNOWN_ERROR);
     }
 
-    ++record->EnchantMap[id];
+    // From the level that was paid for: a saved level below none would take the material and stay at none.
+    record->EnchantMap.Set(id, GetSpecialEquipmentEnchantLevel(id) + 1);
     UpdateSpecialEquipmentStat();
     SaveSpecialEquipment();
     return true;

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "core/options/OptionManager.h"
+#include "core/save/SecuredPrefs.h"
 #include "core/time/TimeManager.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Templates.h"
@@ -15,6 +16,7 @@
 #include "player/rules/life_cycle/RepairRules.h"
 #include "player/rules/life_cycle/TimerRules.h"
 #include "player/rules/missions/DayMissionRules.h"
+#include "player/rules/red_dots/ReddotRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/rules/store/StoreRules.h"
@@ -208,6 +210,23 @@ TEST_F(LifeCycleRulesTest, ADayThatTurnedDuringPlayIsNotRefilledAgainAtTheNextSt
     BuyEach(user);
     user.LifeCycle().InitUserData();
     EXPECT_EQ(Purchases(user), (std::array{1, 1, 1}));
+}
+
+TEST_F(LifeCycleRulesTest, TheGuildDonationIsUnseenAgainAtADayThatTurnedWhileAwayOrInPlay) {
+    SecuredPrefs::Init();
+    TimeManager::SetServerTickByDateTime(DateTime(2030, 1, 25, 12));
+    calendar.InitLimitedTimeContents();
+    ReddotRules::SetGuildDonationReddot(true);
+    calendar.InitLimitedTimeContents();
+    EXPECT_TRUE(ReddotRules::IsGuildDonationReddot()) << "the same day";
+
+    TimeManager::SetServerTickByDateTime(DateTime(2030, 1, 26, 1));
+    calendar.InitLimitedTimeContents();
+    EXPECT_FALSE(ReddotRules::IsGuildDonationReddot()) << "a start on the next day";
+
+    ReddotRules::SetGuildDonationReddot(true);
+    calendar.OnNextDay();
+    EXPECT_FALSE(ReddotRules::IsGuildDonationReddot()) << "a day that turns in play";
 }
 
 TEST_F(LifeCycleRulesTest, PlayTimeCountsRealSecondsOnce) {

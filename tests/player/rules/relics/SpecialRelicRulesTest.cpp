@@ -138,6 +138,18 @@ TEST_F(SpecialRelicRulesTest, SavedTriesAndLevelsAreReadWithinTheRunAndTheLevels
     }
 }
 
+TEST_F(SpecialRelicRulesTest, OnlyThePagesSixRelicsCountTowardItsTotal) {
+    Page(1).RelicLevels = {15, 15, 15, 15, 15, 15, 0, 15, 15};
+    EXPECT_EQ(relics.GetSpecialRelicTotalLevel(1), 75);
+    EXPECT_FALSE(relics.IsOpenedSpecialRelic(2));
+
+    Give(TRY_ITEM, 300);
+    Page(1).CachedResultList[0] = 1;
+    CanUpgradeSpecialRelicErrorType error{};
+    EXPECT_TRUE(relics.UpgradeSpecialRelic(1, error));
+    EXPECT_EQ(relics.GetSpecialRelicTotalLevel(1), 76);
+}
+
 TEST_F(SpecialRelicRulesTest, AResetStartsThePageAgainWithANewRoll) {
     using enum CanResetSpecialRelicErrorType;
 

@@ -264,6 +264,34 @@ TEST_F(SoldierRulesTest, EachPassAsksForTheNextOfTheLastSixStones) {
     EXPECT_EQ(traitError, CanAddSoldierTraitErrorType::IS_MAX_TRAIT_LEVEL);
 }
 
+TEST_F(SoldierRulesTest, ASavedTraitLevelOutsideTheBoardIsNeverPaidBackAndAsksForAStoneOfTheBoard) {
+    const struct {
+        int level;
+        Decimal cost;
+        int64_t needed;
+    } cases[] = {
+        {-5, 350, 1005},
+        {-40, 350, 1005},
+        {std::numeric_limits<int>::max(), Decimal(350) * 97, 1010},
+    };
+    Give(TRAIT_COST_ID, 1'000'000);
+    Hold(1, 1, STONES);
+    for (const auto& [level, cost, needed] : cases) {
+        SCOPED_TRACE(level);
+        records.soldierInfoMap.At(1).TraitLevel = level;
+        EXPECT_EQ(stones.GetSoldierTraitCostValue(1), cost);
+        int64_t stone = 0;
+        EXPECT_TRUE(stones.GetNeedSoulstoneForSoldierTrait(1, stone));
+        EXPECT_EQ(stone, needed);
+    }
+
+    records.soldierInfoMap.At(1).TraitLevel = -5;
+    EXPECT_TRUE(stones.AddSoldierTrait(1, traitError));
+    EXPECT_EQ(CountOf(TRAIT_COST_ID), 1'000'000 - 350);
+    EXPECT_EQ(stones.GetSoldierTraitLevel(1), 1) << "the roll fills the first cell";
+    EXPECT_EQ(stones.GetSoldierTraitGradeMap(1, false).At(1), 1);
+}
+
 TEST_F(SoldierRulesTest, TheRefusalOfAMissingStoneNamesIt) {
     stones.ShowAddSoldierTraitErrorNotice(1, CanAddSoldierTraitErrorType::DONT_HAVE_SOULSTONE);
     ASSERT_EQ(services.notices.size(), 1);

@@ -212,6 +212,17 @@ TEST_F(SpecialEquipmentRulesTest, ASavedEnchantPastSixCountsAndReadsAsSix) {
     }
 }
 
+TEST_F(SpecialEquipmentRulesTest, AnEnchantOverASavedLevelBelowNoneReachesTheFirst) {
+    Acquire(CLOAK_1);
+    UpgradeTo(CLOAK_FIRST, 10);
+    Give(ROD, 1000);
+    EnchantMapOf(CLOAK_1).Set(CLOAK_FIRST, -3);
+
+    EXPECT_TRUE(special.EnchantSpecialEquipment(CLOAK_FIRST, enchantError));
+    EXPECT_EQ(special.GetSpecialEquipmentEnchantLevel(CLOAK_FIRST), 1);
+    EXPECT_EQ(EnchantMapOf(CLOAK_1).At(CLOAK_FIRST), 1);
+}
+
 TEST_F(SpecialEquipmentRulesTest, ASavedEnchantOfAPieceOutsideTheChainCountsNothing) {
     Acquire(CLOAK_1);
     // Belt pieces and pieces that no table holds, each at the most enchant levels.
