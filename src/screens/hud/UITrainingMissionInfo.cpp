@@ -8,10 +8,16 @@
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/ab_test/VantelZovuriManager.h"
 #include "player/models/new_user_guide/NewUserGuideEvent.h"
+#include "player/ports/FeatureModels.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/contents/ContentsPopupRules.h"
+#include "player/rules/events/UserEventRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "player/rules/spirit_blessing/SpiritBlessingRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "screens/hud/UIGamePanel.h"
 #include "screens/passes/UISeasonPassIcon.h"
 #include "screens/passes/UISeasonPassPopup.h"
 #include "screens/tutorial/UITrainingMissionInfoPanel.h"
@@ -41,6 +47,7 @@ constexpr TextId CHAIN_ENDED_TEXT{10053};
 constexpr TextId REWARD_TOAST_TEXT{10452};
 constexpr int ALWAYS_UPLOAD = 100;
 constexpr const char* BRACKETED_FORMAT = "({0})";
+constexpr const char* TRAINING_END_EXPOSURE = "funnel_0";
 
 /// The funnel step of each collected mission, by its displayed number; later missions share the last one.
 constexpr std::array FUNNEL_INDICES{50,  100, 110, 120, 130, 140, 150, 160, 210, 215,
@@ -130,6 +137,9 @@ void UITrainingMissionInfo::OnReceiveBtnClick() {
         UITutorialPanel::Instance().Show(true);
         return;
     }
+    if (UIGamePanel* panel = UIGamePanel::Find()) {
+        panel->CloseMissionDeem();
+    }
     TrainingMissionRules::Rewards rewards;
     int missionId = 0;
     if (!training.ReceiveTrainingMissionReward(rewards, missionId)) {
@@ -147,8 +157,13 @@ void UITrainingMissionInfo::OnReceiveBtnClick() {
         LogCollected(*collected);
     }
     if (training.IsLastTrainingMission()) {
-        Player::NewUserGuideEvent::CreateEvent();
         OfferCompletionReward();
+        OpenWhatTheTrainingUnlocks();
+        Player::NewUserGuideEvent::CreateEvent();
+        if (VantelZovuriManager* abTest = VantelZovuriManager::Find()) {
+            abTest->TreatmentExposureEvent(VantelZovuriManager::TUTORIAL_EXPERIMENT_KEY,
+                                           TRAINING_END_EXPOSURE);
+        }
     } else {
         Show();
     }
@@ -168,6 +183,20 @@ void UITrainingMissionInfo::OfferCompletionReward() {
     if (offer && offer->IsShow) {
         PushPanel<UITrainingMissionInfoPanel>();
     }
+}
+
+// What waited for the end of the training opens with it, not at the next start or the next day.
+void UITrainingMissionInfo::OpenWhatTheTrainingUnlocks() {
+    UserInfoManager& user = UserInfoManager::Instance();
+    user.SpiritBlessing().CreateStarterPackage();
+    user.SpiritBlessing().CreateSpecialMission();
+    FeatureModels::CreateLuckyPig();
+    user.UserEvents().CreateConsume();
+    ContentsPopupRules& popups = user.ContentsPopups();
+    popups.ShowRankingEventContentsPopup();
+    popups.ShowDemonTownContentsPopup();
+    popups.ShowHotTimeContentsPopup();
+    popups.ShowServerArenaContentsPopup();
 }
 
 Routine UITrainingMissionInfo::ShowEffect() {

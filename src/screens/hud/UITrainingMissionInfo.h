@@ -34,6 +34,8 @@ private:
     void SetCountText();
     /// At the end of the chain, while its day lasts.
     void OfferCompletionReward();
+    /// The offers, events and content notices that the end of the chain opens.
+    static void OpenWhatTheTrainingUnlocks();
     Routine ShowEffect();
 
     Ref<Text> TitleText;

@@ -1,5 +1,8 @@
 #include "screens/mail/MailBags.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "player/ports/MailModels.h"
 
 namespace ember {
@@ -19,8 +22,27 @@ MailBags MailBags::Live() {
     };
 }
 
+namespace {
+
+constexpr int MOST_PLACES = std::numeric_limits<int>::max();
+
+/// A running total of places that stays a whole number however many mails come.
+int AddPlaces(int total, int places) {
+    return static_cast<int>(std::min<int64_t>(int64_t{total} + places, MOST_PLACES));
+}
+
+}  // namespace
+
+// The count is the server's word: one past what a whole number holds fills the bag rather than wrapping, and
+// a negative one frees no places for the mails after it.
 int MailBags::PlacesOf(const UserMailInfo& mail) {
-    return static_cast<int>(mail.ItemCount.ToInt64());
+    if (mail.ItemCount <= Decimal(0)) {
+        return 0;
+    }
+    if (mail.ItemCount >= Decimal(MOST_PLACES)) {
+        return MOST_PLACES;
+    }
+    return mail.ItemCount.ToInt();
 }
 
 ReceiveAllPick PickReceiveAll(const std::vector<UserMailInfo>& mails, const MailBags& bags) {
@@ -29,12 +51,12 @@ ReceiveAllPick PickReceiveAll(const std::vector<UserMailInfo>& mails, const Mail
     ReceiveAllPick pick;
     for (const UserMailInfo& mail : mails) {
         if (bags.isOrbLike(mail)) {
-            orbTotal += MailBags::PlacesOf(mail);
+            orbTotal = AddPlaces(orbTotal, MailBags::PlacesOf(mail));
             if (bags.isOrbBagFull(orbTotal)) {
                 continue;
             }
         } else if (bags.isCompleteBeastDemon(mail)) {
-            beastDemonTotal += MailBags::PlacesOf(mail);
+            beastDemonTotal = AddPlaces(beastDemonTotal, MailBags::PlacesOf(mail));
             if (bags.isBeastDemonBagFull(beastDemonTotal)) {
                 continue;
             }

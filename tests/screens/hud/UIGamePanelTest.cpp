@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "battle/GameManager.h"
 #include "engine/scene/Templates.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/events/EventServices.h"
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "player/rules/spirit_blessing/SpiritBlessingServices.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIGamePanel.h"
@@ -247,6 +251,44 @@ TEST_F(UIGamePanelTest, TheTrainingBarCountsTheMissionAndGoesWithTheChain) {
     UIEventManager::Call(UIEventType::UPDATE_TRAINING_MISSION,
                          UpdateTrainingMissionEventData{.ResetUI = true});
     EXPECT_FALSE(IsShown("TrainingMissionInfo"));
+}
+
+class NotedBlessingServices : public SpiritBlessingServices {
+public:
+    void CreateSpecialMission() override { asked.emplace_back("special mission"); }
+    void CreateStarterPackage() override { asked.emplace_back("starter package"); }
+
+    std::vector<std::string> asked;
+};
+
+class NotedEventServices : public EventServices {
+public:
+    void CreateConsumeEvent() override { ++consumeEvents; }
+
+    int consumeEvents = 0;
+};
+
+TEST_F(UIGamePanelTest, CollectingTheLastMissionOpensWhatTheEndOfTheTrainingOffers) {
+    auto shared = SharedTables();
+    Edit(shared->tutorialOrder, [](auto& order) { order.tutorialOrders = {1, 9}; });
+    vantel::VantelStaticData::Get().SetShared(shared);
+    ReplaceRows(TableManager::TrainingMissionInfoTable(), {});
+    PutRows(TableManager::TrainingMissionInfoTable(),
+            {{.Id = 1, .MissionNo = 1, .MissionType = TrainingMissionType::LEVEL_UP, .MissionValue = 5},
+             {.Id = 9, .MissionNo = 9, .MissionType = TrainingMissionType::COMPLETE}});
+    auto& blessing = user->Services().Install<SpiritBlessingServices, NotedBlessingServices>();
+    auto& events = user->Services().Install<EventServices, NotedEventServices>();
+    user->TrainingMissions().SetTrainingMission(1, 5);
+    panel->Show();
+
+    panel->GetNode()
+        .FindDescendant("TrainingMissionInfo")
+        ->GetComponent<UITrainingMissionInfo>()
+        ->OnReceiveBtnClick();
+
+    ASSERT_TRUE(user->TrainingMissions().IsLastTrainingMission());
+    EXPECT_THAT(blessing.asked, testing::ElementsAre("starter package", "special mission"));
+    EXPECT_EQ(events.consumeEvents, 1);
 }
 
 TEST_F(UIGamePanelTest, TheTrainingCountIsGrouped) {

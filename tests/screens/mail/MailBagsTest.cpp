@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "screens/mail/MailBags.h"
 
 namespace ember {
@@ -13,8 +15,8 @@ constexpr int64_t BAG_FILTER_ITEM = 777;
 constexpr int64_t WHOLE_BEAST_DEMON = 10;
 constexpr int64_t BEAST_DEMON_PIECE = 11;
 
-UserMailInfo Mail(int64_t id, MailType type, int64_t itemId, int count) {
-    return {.PublicMailId = id, .MailType = type, .ItemId = itemId, .ItemCount = Decimal(count)};
+UserMailInfo Mail(int64_t id, MailType type, int64_t itemId, Decimal count) {
+    return {.PublicMailId = id, .MailType = type, .ItemId = itemId, .ItemCount = count};
 }
 
 MailBags Bags() {
@@ -58,6 +60,34 @@ TEST(MailBagsTest, MailsThatAllFitAreAllTaken) {
         PickReceiveAll({Mail(1, MailType::Orb, 5, 6), Mail(2, MailType::Normal, 100, 1)}, Bags());
     EXPECT_THAT(pick.ids, ElementsAre(1, 2));
     EXPECT_FALSE(pick.isOrbBagOverflowing);
+}
+
+// The count of a mail is the server's word: beyond what a whole number holds it still fills the bag, and it
+// never frees places for the mails after it.
+TEST(MailBagsTest, ACountBeyondTheBagHoldsTheOrbsBackHoweverLarge) {
+    constexpr int64_t MOST_INT = std::numeric_limits<int>::max();
+    const struct {
+        const char* what;
+        std::vector<Decimal> counts;
+    } cases[] = {
+        {"past 32 bits", {Decimal(int64_t{1} << 32) + 1}},
+        {"past 64 bits", {Decimal(std::numeric_limits<int64_t>::max()) * 10}},
+        {"a total past 32 bits", {Decimal(MOST_INT), Decimal(MOST_INT), Decimal(3)}},
+        {"a negative count before", {Decimal(-5), Decimal(FREE_ORB_PLACES + 2)}},
+    };
+    for (const auto& [what, counts] : cases) {
+        std::vector<UserMailInfo> mails;
+        for (const Decimal& count : counts) {
+            mails.push_back(Mail(std::ssize(mails) + 1, MailType::Orb, 5, count));
+        }
+        mails.push_back(Mail(99, MailType::Normal, 100, 1));
+        ReceiveAllPick pick;
+        ASSERT_NO_THROW(pick = PickReceiveAll(mails, Bags())) << what;
+        EXPECT_EQ(pick.ids.back(), 99) << what;
+        EXPECT_TRUE(pick.isOrbBagOverflowing) << what;
+        const int lastOrb = static_cast<int>(counts.size());
+        EXPECT_THAT(pick.ids, testing::Not(testing::Contains(lastOrb))) << what;
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "player/rules/contents/ContentsPopupRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "services/ports/Session.h"
 #include "session/QXVantelManager.h"
 #include "session/lucky_pig/LuckyPigCalls.h"
 #include "tables/ports/SharedData.h"
@@ -98,7 +99,8 @@ void LuckyPig::OpenLuckyPig() {
 }
 
 void LuckyPig::CreateLuckyPig() {
-    if (*startFlag) {
+    // The event lives on the server: a game that never signed in has none to ask for.
+    if (*startFlag || !HasBackendSession()) {
         return;
     }
     AsyncData(0, &LuckyPig::OpenLuckyPig);

@@ -95,7 +95,7 @@ void SpecialMission::Init() {
 }
 
 void SpecialMission::Create() {
-    if (CheckContentsLocked() || *hasInit) {
+    if (CheckContentsLocked() || !HasBackendSession() || *hasInit) {
         return;
     }
     AsyncStart();
