@@ -115,11 +115,17 @@ void LeaveFight(GameManager& game) {
     game.Ending().GoToNormalStage();
 }
 
+/// The fight's mode is off, and so is the stop that giving up may have put on it.
+template <class Kind>
+void EndFieldMode() {
+    *Kind::IN_CONTENT = false;
+    *BattleField::IsStop = false;
+}
+
 template <class Kind>
 Task<> PostFight(Ref<GameManager> fight) {
     if (BattleHud::IsBattleFieldStopTimerOut()) {
-        *Kind::IN_CONTENT = false;
-        *BattleField::IsStop = false;
+        EndFieldMode<Kind>();
         UINoticeManager::ShowDefaultNotice(TIMED_OUT_TEXT);
         LeaveFight<Kind>(*fight);
         *BattleField::Score = 0;
@@ -136,6 +142,9 @@ Task<> PostFight(Ref<GameManager> fight) {
     const auto answer = co_await Kind::FINISH(cache ? cache->Id() : 0, score, consumedSeconds);
     co_await Preset::UpdateContentPresetUserData(OWN_PRESET_ID);
     if (!answer.IsSuccess() || !cache) {
+        // A successful finish ends the mode in the model; without this the adventure's monsters would keep
+        // the field's strength.
+        EndFieldMode<Kind>();
         UINoticeManager::ShowDefaultNotice(FINISH_REFUSED_TEXT);
         LeaveFight<Kind>(*fight);
         *BattleField::Score = 0;

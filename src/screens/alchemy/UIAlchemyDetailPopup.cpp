@@ -396,8 +396,11 @@ Task<> UIAlchemyDetailPopup::TryDuctilityAsync() {
         if (usesCarriages) {
             co_await Player::Carriage::AsyncGetCarriageList();
         }
-        // The model has read the recipe's count again after the craft; adding this one on top would count it
-        // twice.
+        // The model has read the recipe's count again after the craft, into a new cache; adding this one on
+        // top would count it twice, and keeping the old cache would offer what is no longer left.
+        if (std::shared_ptr<Player::AlchemyCache> fresh = Alchemy::GetAlchemyCache(recipe->Id())) {
+            _alchemyCache = std::move(fresh);
+        }
         _isDuctility = false;
     }
     SetUI();

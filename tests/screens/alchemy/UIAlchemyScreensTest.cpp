@@ -150,6 +150,20 @@ TEST_F(UIAlchemyScreensTest, ARefusedCraftKeepsTheMaterialsAndASuccessSpendsThem
     EXPECT_EQ(Alchemy::GetAlchemyCache(0)->CurrQuantity(), 1);
 }
 
+TEST_F(UIAlchemyScreensTest, AfterACraftTheOpenPopupCountsWhatIsLeftToday) {
+    Hold(5 * PRICE);
+    UIAlchemyDetailPopup& popup = OpenRecipe(0);
+    network->Answer(CRAFT_URL, R"({"craftedBundles":[{"itemId":20208,"itemCount":1}]})");
+    network->Answer(STATE_URL, R"({"alchemyData":[{"id":0,"currQuantity":1}]})");
+    popup.OnClickDuctility();
+    ConfirmAndWait();
+    ASSERT_FALSE(popup.IsDuctility());
+    // One of two made today: one more is all the server will take.
+    EXPECT_EQ(popup.GetMaxCount(), 1);
+    popup.TryPlus();
+    EXPECT_EQ(popup.CurrentCount(), 1);
+}
+
 TEST_F(UIAlchemyScreensTest, ACancelledCountdownSendsNothing) {
     Hold(PRICE);
     UIAlchemyDetailPopup& popup = OpenRecipe(0);

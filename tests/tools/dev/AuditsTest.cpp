@@ -11,6 +11,7 @@ namespace {
 
 using enum ActivityType;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -321,6 +322,32 @@ TEST_F(AuditsTest, TheThanksGivingCorrectionRemovesTheFaultAndMailsTheBuyers) {
     const auto items = Json::Parse<UserItemSaveData>(uploads[0].records.At("item").AsString());
     EXPECT_TRUE(items.equipmentMap.Contains(1));
     EXPECT_FALSE(items.equipmentMap.Contains(2));
+}
+
+TEST_F(AuditsTest, TheCorrectionMailsTheBuyersOnlyUntilTheCompensationEnds) {
+    struct Case {
+        DateTime now;
+        std::vector<std::pair<int64_t, int>> mails;
+    };
+    for (const Case& each :
+         {Case{DateTime(2022, 9, 19, 23, 0), {{509, 2}, {510, 1}}}, Case{DateTime(2022, 9, 20, 1, 0), {}}}) {
+        TimeManager::SetServerTickByDateTime(each.now);
+        uploads.clear();
+        AddPlayer("buyer", "Buyer", [](PlayerRecords& player) {
+            player.userSubDataInfo.BuyStoreItemMap[THANKS_GIVING_SWORD] = 2;
+            player.userSubDataInfo.BuyStoreItemMap[THANKS_GIVING_HELMET] = 1;
+        });
+        WriteExport();
+        Files::Write(Output("thanks_giving_day_bug_user_auth_key.txt"), "buyer");
+        tool.ProcessThanksGivingBugUser();
+        RunRoutines();
+        ASSERT_EQ(uploads.size(), 1u);
+        std::vector<std::pair<int64_t, int>> mails;
+        for (const UserMailInfo& mail : user.DatabaseTool_GetUserData().userSubDataInfo.MailInfoList) {
+            mails.emplace_back(mail.ItemId, mail.ItemCount.ToInt());
+        }
+        EXPECT_THAT(mails, ElementsAreArray(each.mails)) << each.now.ToString();
+    }
 }
 
 TEST_F(AuditsTest, TheOldUserListTakesDecember2022) {

@@ -224,6 +224,11 @@ TEST_F(WorkbookTest, ADamagedWorkbookIsAnError) {
              R"(<c r="B2" t="s"><v>-1</v></c>)",
              R"(<c r="B" t="s"><v>0</v></c>)",  // no row
              R"(<c r="2" t="s"><v>0</v></c>)",  // no column
+             // Past the format's last row and last column, and past what any count can hold.
+             R"(<c r="A1048577" t="s"><v>0</v></c>)",
+             R"(<c r="XFE1" t="s"><v>0</v></c>)",
+             R"(<c r="A3000000000" t="s"><v>0</v></c>)",
+             R"(<c r="ZZZZZZZ1" t="s"><v>0</v></c>)",
          }) {
         Files::Write(path, WorkbookWithCell(damaged));
         EXPECT_THROW(ExcelHelper::LoadExcel(path), ParseError) << damaged;

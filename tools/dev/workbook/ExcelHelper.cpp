@@ -1,5 +1,6 @@
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <pugixml.hpp>
@@ -18,6 +19,10 @@ namespace {
 constexpr std::string_view NEW_SHEET_NAME = "sheet";
 constexpr size_t LARGEST_WORKBOOK = size_t{256} << 20;
 constexpr int LETTERS = 26;
+constexpr int DECIMAL = 10;
+/// The last row and the last column (XFD) that the format has room for.
+constexpr int MAX_ROWS = 1 << 20;
+constexpr int MAX_COLUMNS = 1 << 14;
 /// A spreadsheet reads `_xHHHH_` in a text as the UTF-16 unit HHHH.
 constexpr std::string_view ESCAPE_START = "_x";
 constexpr size_t ESCAPE_DIGITS = 4;
@@ -116,14 +121,16 @@ std::vector<std::string> SharedStrings(const ZipArchive& archive) {
 CellAddress AddressOf(std::string_view reference) {
     CellAddress address;
     size_t i = 0;
+    // Each count stops one past its limit, so that no address can wrap into a sound one.
     for (; i < reference.size() && std::isalpha(static_cast<unsigned char>(reference[i])); ++i) {
-        address.column =
-            address.column * LETTERS + (std::toupper(static_cast<unsigned char>(reference[i])) - 'A' + 1);
+        const int letter = std::toupper(static_cast<unsigned char>(reference[i])) - 'A' + 1;
+        address.column = std::min(address.column * LETTERS + letter, MAX_COLUMNS + 1);
     }
     for (; i < reference.size() && std::isdigit(static_cast<unsigned char>(reference[i])); ++i) {
-        address.row = address.row * 10 + (reference[i] - '0');
+        address.row = std::min(address.row * DECIMAL + (reference[i] - '0'), MAX_ROWS + 1);
     }
-    if (address.row == 0 || address.column == 0 || i != reference.size()) {
+    if (address.row == 0 || address.column == 0 || address.row > MAX_ROWS || address.column > MAX_COLUMNS ||
+        i != reference.size()) {
         throw ParseError("The workbook has a cell at " + std::string(reference) + ", which is no address");
     }
     return address;

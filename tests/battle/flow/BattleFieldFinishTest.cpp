@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "battle/GameManager.h"
+#include "battle/actors/GamePlayer.h"
+#include "core/input/InputManager.h"
+#include "engine/json/Json.h"
+#include "engine/scene/Node.h"
+#include "player/models/battle_field/BattleField.h"
+#include "player/models/preset/Preset.h"
+#include "player/models/world_battle_field/WorldBattleField.h"
+#include "tests/screens/profiles/SheetTest.h"
+#include "tests/support/Notices.h"
+
+namespace ember {
+namespace {
+
+using Player::BattleField;
+using Player::WorldBattleField;
+
+/// A battle field's fight, or a world battle field's, that has ended and waits for its finish to be posted.
+class BattleFieldFinishTest : public SheetTest {
+protected:
+    BattleFieldFinishTest() {
+        game->Player = Node::Create("Player", &game->GetNode())->AddComponent<GamePlayer>();
+        // The finish puts the player's own preset back and reads the player's own data again.
+        Player::Preset::Init(
+            Json::Parse<vantel::ResponseGetDemonPreset>(R"({"presetDemons":[]})"),
+            Json::Parse<vantel::ResponseGetTransportPreset>(R"({"presetTransports":[]})"),
+            Json::Parse<vantel::ResponseGetMyPreset>(R"({"presets":[{"presetId":31,"isEquipped":true}]})"),
+            Json::Parse<vantel::ResponseGetContentPreset>(R"({"presetContents":[]})"));
+        network->Answer("/data/common/target/7?contentId=-1", R"({"data":"{}"})");
+    }
+};
+
+TEST_F(BattleFieldFinishTest, ARefusedFinishEndsTheFieldsModeAsATimeOutDoes) {
+    const struct {
+        bool world;
+        const char* route;
+    } cases[] = {{false, "/battlefield/7/battle/finish"}, {true, "/world-battlefield/7/battle/finish"}};
+    for (const auto& each : cases) {
+        *BattleField::IsBattleField = !each.world;
+        *WorldBattleField::IsWorldBattleField = each.world;
+        *BattleField::IsStop = true;
+        *BattleField::CurrentMonsterCache =
+            BattleField::BattleFieldMonsterCache::Of({.id = 11}, std::nullopt);
+        *WorldBattleField::CurrentMonsterCache =
+            WorldBattleField::WorldBattleFieldMonsterCache::Of({{.id = 11}}, std::nullopt);
+        network->Answer(each.route, R"({"successCode": 500})");
+        if (each.world) {
+            game->AsyncWorldBattleFieldBattleFinish();
+        } else {
+            game->AsyncBattleFieldBattleFinish();
+        }
+        StepSeconds(0.5);
+        ASSERT_EQ(network->Sent(each.route).size(), 1u) << each.route;
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << each.route;
+        // The adventure's monsters would otherwise keep the field's strength.
+        EXPECT_FALSE(*BattleField::IsBattleField) << each.route;
+        EXPECT_FALSE(*WorldBattleField::IsWorldBattleField) << each.route;
+        EXPECT_FALSE(*BattleField::IsStop) << each.route;
+        EXPECT_FALSE(InputManager::IsLocked()) << each.route;
+    }
+}
+
+}  // namespace
+}  // namespace ember
