@@ -3,6 +3,7 @@
 #include "core/log/DebugWrapper.h"
 #include "player/UserInfoManager.h"
 #include "player/models/starter_package/StarterPackage.h"
+#include "player/models/vip/Vip.h"
 #include "player/ports/ItemSpending.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveLoadManager.h"
@@ -15,6 +16,7 @@
 #include "tables/shared/BeastDemonEventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
+#include "tables/shared/VipRows.h"
 
 namespace ember {
 namespace {
@@ -34,6 +36,27 @@ const vantel::StarterPackageData* FindStarterPackage(const std::string& productI
         return nullptr;
     }
     return data.Shared().starterPackageData.Find(&vantel::StarterPackageData::inAppProductId, productId);
+}
+
+const vantel::VipData* FindVipLevel(const std::string& productId) {
+    const auto& data = vantel::VantelStaticData::Get();
+    if (productId.empty() || !data.HasShared()) {
+        return nullptr;
+    }
+    return data.Shared().vipData.Find(&vantel::VipData::productId, productId);
+}
+
+/// The server raises the VIP level once for the receipt, without its price in gems, and mails the level's
+/// first-purchase rewards.
+Task<QXIAPManager::GrantResult> DeliverVipLevel(int level, ProductDto record) {
+    if (!co_await RequestStoreDelivery(vantel::CurrencyGrantSource::VipPurchase, level,
+                                       record.transactionID)) {
+        DebugWrapper::LogWarningFormat("The server did not take the VIP level of {0}; it stays pending",
+                                       record.id);
+        co_return QXIAPManager::GrantResult::NOT_YET;
+    }
+    Player::Vip::SetVipLevel(level);
+    co_return QXIAPManager::GrantResult::GRANTED;
 }
 
 /// The server mails a starter package, once for the receipt; the offer is then over.
@@ -73,6 +96,9 @@ Task<QXIAPManager::GrantResult> CashStoreGrant::Grant(ProductDto record) {
     if (const vantel::StarterPackageData* package = FindStarterPackage(record.id)) {
         co_return co_await DeliverStarterPackage(package->id, std::move(record));
     }
+    if (const vantel::VipData* vip = FindVipLevel(record.id)) {
+        co_return co_await DeliverVipLevel(vip->level, std::move(record));
+    }
     const StoreInfoData* row = FindCashStoreRow(record.id);
     if (!row) {
         co_return QXIAPManager::GrantResult::NOT_SOLD;
@@ -102,6 +128,9 @@ Task<std::optional<std::string>> CashStoreGrant::Open(std::string productId) {
         co_return co_await OpenStorePurchase(vantel::CurrencyGrantSource::StarterPackagePurchase,
                                              package->id);
     }
+    if (const vantel::VipData* vip = FindVipLevel(productId)) {
+        co_return co_await OpenStorePurchase(vantel::CurrencyGrantSource::VipPurchase, vip->level);
+    }
     if (const StoreInfoData* row = FindCashStoreRow(productId)) {
         co_return co_await OpenStorePurchase(vantel::CurrencyGrantSource::StorePurchase, row->Id);
     }
@@ -109,7 +138,8 @@ Task<std::optional<std::string>> CashStoreGrant::Open(std::string productId) {
 }
 
 bool CashStoreGrant::Delivers(const std::string& productId) {
-    return FindEventPackage(productId) || FindStarterPackage(productId) || FindCashStoreRow(productId);
+    return FindEventPackage(productId) || FindStarterPackage(productId) || FindVipLevel(productId) ||
+           FindCashStoreRow(productId);
 }
 
 void CashStoreGrant::Install() {
