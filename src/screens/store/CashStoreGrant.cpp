@@ -1,5 +1,8 @@
 #include "screens/store/CashStoreGrant.h"
 
+#include <cstdint>
+#include <string_view>
+
 #include "core/log/DebugWrapper.h"
 #include "player/UserInfoManager.h"
 #include "player/models/starter_package/StarterPackage.h"
@@ -46,38 +49,40 @@ const vantel::VipData* FindVipLevel(const std::string& productId) {
     return data.Shared().vipData.Find(&vantel::VipData::productId, productId);
 }
 
-/// The server raises the VIP level once for the receipt, without its price in gems, and mails the level's
-/// first-purchase rewards.
+/// Has the server deliver what the store sold, once for the receipt; a refusal keeps the purchase pending.
+Task<bool> Delivered(vantel::CurrencyGrantSource source, int64_t id, const ProductDto& record,
+                     std::string_view what) {
+    if (co_await RequestStoreDelivery(source, id, record.transactionID)) {
+        co_return true;
+    }
+    DebugWrapper::LogWarningFormat("The server did not take the {0} of {1}; it stays pending", what,
+                                   record.id);
+    co_return false;
+}
+
+/// The server raises the VIP level, without its price in gems, and mails the level's first-purchase rewards.
 Task<QXIAPManager::GrantResult> DeliverVipLevel(int level, ProductDto record) {
-    if (!co_await RequestStoreDelivery(vantel::CurrencyGrantSource::VipPurchase, level,
-                                       record.transactionID)) {
-        DebugWrapper::LogWarningFormat("The server did not take the VIP level of {0}; it stays pending",
-                                       record.id);
+    if (!co_await Delivered(vantel::CurrencyGrantSource::VipPurchase, level, record, "VIP level")) {
         co_return QXIAPManager::GrantResult::NOT_YET;
     }
     Player::Vip::SetVipLevel(level);
     co_return QXIAPManager::GrantResult::GRANTED;
 }
 
-/// The server mails a starter package, once for the receipt; the offer is then over.
+/// The server mails a starter package; the offer is then over.
 Task<QXIAPManager::GrantResult> DeliverStarterPackage(int packageId, ProductDto record) {
-    if (!co_await RequestStoreDelivery(vantel::CurrencyGrantSource::StarterPackagePurchase, packageId,
-                                       record.transactionID)) {
-        DebugWrapper::LogWarningFormat("The server did not take the starter package of {0}; it stays pending",
-                                       record.id);
+    if (!co_await Delivered(vantel::CurrencyGrantSource::StarterPackagePurchase, packageId, record,
+                            "starter package")) {
         co_return QXIAPManager::GrantResult::NOT_YET;
     }
     Player::StarterPackage::SetPurchased(packageId);
     co_return QXIAPManager::GrantResult::GRANTED;
 }
 
-/// The server mails an event package, once for the receipt.
+/// The server mails an event package.
 Task<QXIAPManager::GrantResult> DeliverEventPackage(int packageId, ProductDto record) {
-    const bool delivered = co_await RequestStoreDelivery(
-        vantel::CurrencyGrantSource::BeastDemonEventPackagePurchase, packageId, record.transactionID);
-    if (!delivered) {
-        DebugWrapper::LogWarningFormat("The server did not take the event package of {0}; it stays pending",
-                                       record.id);
+    if (!co_await Delivered(vantel::CurrencyGrantSource::BeastDemonEventPackagePurchase, packageId, record,
+                            "event package")) {
         co_return QXIAPManager::GrantResult::NOT_YET;
     }
     DebugWrapper::LogFormat("The event package of {0} was mailed", record.id);
