@@ -15,6 +15,7 @@
 #include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/FinalTower.h"
 #include "backend/routes/StarterPackages.h"
+#include "backend/routes/Vips.h"
 #include "engine/platform/Encoding.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"
 #include "tables/GameTables.h"
@@ -31,12 +32,12 @@
 #include "tables/types/MailType.h"
 
 // The gains that the game makes itself, of currencies that the server counts: the attendance, the training
-// and time attack missions, the new-user guide, the final tower's sweeps and the store's money products and
-// packages. The game names the row, the server reads what it pays from the game's own table, and each row
-// pays only as often as the game's rule allows and once the server sees its condition met (the level and
-// stage that it believes, the missions that come before), so a report repeated or made up gains nothing. A
-// product for money pays only against a purchase that the game opened here before the store took it, once,
-// and within the row's limit.
+// and time attack missions, the new-user guide, the final tower's sweeps and the store's money products,
+// packages and VIP levels. The game names the row, the server reads what it pays from the game's own table,
+// and each row pays only as often as the game's rule allows and once the server sees its condition met (the
+// level and stage that it believes, the missions that come before), so a report repeated or made up gains
+// nothing. A product for money pays only against a purchase that the game opened here before the store took
+// it, once, and within the row's limit.
 namespace ember::backend {
 namespace {
 
@@ -419,7 +420,8 @@ bool IsFirstCome(Call& call, const std::string& grantId) {
 bool IsForMoney(CurrencyGrantSource source) {
     return source == CurrencyGrantSource::StorePurchase ||
            source == CurrencyGrantSource::StarterPackagePurchase ||
-           source == CurrencyGrantSource::BeastDemonEventPackagePurchase;
+           source == CurrencyGrantSource::BeastDemonEventPackagePurchase ||
+           source == CurrencyGrantSource::VipPurchase;
 }
 
 /// What the store is to take money for must be on sale to the character now, or the money would buy nothing.
@@ -433,6 +435,9 @@ void RequireForSale(Call& call, CurrencyGrantSource source, int64_t id) {
             break;
         case CurrencyGrantSource::BeastDemonEventPackagePurchase:
             BeastDemonEvents::RequireForSale(call, call.characterId, static_cast<int>(id));
+            break;
+        case CurrencyGrantSource::VipPurchase:
+            Vips::RequireForSale(call, call.characterId, static_cast<int>(id));
             break;
         default:
             throw Refusal(Status::BadRequest, "No such source of a purchase");
@@ -509,6 +514,9 @@ void CountGrant(Call& call, const GrantBody& body) {
         case CurrencyGrantSource::BeastDemonEventPackagePurchase:
             // The grant's id is the purchase, which the event keeps as its receipt.
             BeastDemonEvents::GrantBought(call, call.characterId, static_cast<int>(body.id), body.grantId);
+            break;
+        case CurrencyGrantSource::VipPurchase:
+            Vips::GrantBought(call, call.characterId, static_cast<int>(body.id));
             break;
         default:
             throw Refusal(Status::BadRequest, "No such source of a grant");

@@ -12,9 +12,9 @@
 #include "tables/shared/VipRows.h"
 #include "tables/types/MailType.h"
 
-// VIP: the levels of `vipData`, bought one after another for the row's price currency or in the store, whose
-// purchase the game reports by the same call. A level never falls. Each Korean day the held level's daily
-// reward waits for the receipt, which mails it; a purchase makes the new level's reward wait at once.
+// VIP: the levels of `vipData`, bought one after another for the row's price currency, or in the store
+// against a purchase opened with the currency grants. A level never falls. Each Korean day the held level's
+// daily reward waits for the receipt, which mails it; a purchase makes the new level's reward wait at once.
 
 namespace ember::backend {
 namespace {
@@ -57,15 +57,34 @@ bool IsDue(Context& context, const Holding& holding) {
            holding.lastDaily < Contenders::KoreanDayStart(context.now);
 }
 
-/// Raises the level; a lower one leaves it. The new level's daily reward waits.
-void RaiseTo(Context& context, int characterId, int level) {
+/// Raises the level; a lower one leaves it. The new level's daily reward waits. False when it was held.
+bool RaiseTo(Context& context, int characterId, int level) {
     if (level <= HoldingOf(context, characterId).level) {
-        return;
+        return false;
     }
     context.db.Run(
         "INSERT INTO vips (character, level) VALUES (?, ?) "
         "ON CONFLICT DO UPDATE SET level = excluded.level, last_daily = 0",
         {characterId, level});
+    return true;
+}
+
+/// The next level only: the top one is never sold again, as it would be paid for nothing.
+const VipData& NextForSale(Context& context, int characterId) {
+    const VipData* row = RowOfLevel(context, HoldingOf(context, characterId).level + 1);
+    if (!row) {
+        throw Refusal::ByRule("No further VIP level is sold");
+    }
+    return *row;
+}
+
+void RaiseBought(Context& context, int characterId, const VipData& row) {
+    if (!RaiseTo(context, characterId, row.level)) {
+        return;
+    }
+    for (const int bundle : row.firstPurchaseRewardMailBundleIds) {
+        Contenders::MailBundle(context, characterId, bundle, PURCHASE_TAG, 1, row.titleLmk);
+    }
 }
 
 ResponseGetVipStatus StatusOf(Context& context, int characterId) {
@@ -80,20 +99,12 @@ ResponseGetVipStatus Get(Call& call) {
     return StatusOf(call, call.characterId);
 }
 
-/// The next level only: the top one is never sold again, as it would be paid for nothing.
 ResponseBase Purchase(Call& call) {
-    const int level = HoldingOf(call, call.characterId).level + 1;
-    const VipData* row = RowOfLevel(call, level);
-    if (!row) {
-        throw Refusal::ByRule("No further VIP level is sold");
+    const VipData& row = NextForSale(call, call.characterId);
+    if (row.priceCurrencyAmount > 0) {
+        Currencies::Spend(call, call.characterId, row.priceCurrencyId, row.priceCurrencyAmount);
     }
-    if (row->priceCurrencyAmount > 0) {
-        Currencies::Spend(call, call.characterId, row->priceCurrencyId, row->priceCurrencyAmount);
-    }
-    RaiseTo(call, call.characterId, level);
-    for (const int bundle : row->firstPurchaseRewardMailBundleIds) {
-        Contenders::MailBundle(call, call.characterId, bundle, PURCHASE_TAG, 1, row->titleLmk);
-    }
+    RaiseBought(call, call.characterId, row);
     return {};
 }
 
@@ -133,6 +144,20 @@ const Route ROUTES[] = {
 
 bool Vips::IsDailyDue(Context& context, int characterId) {
     return IsDue(context, HoldingOf(context, characterId));
+}
+
+void Vips::RequireForSale(Context& context, int characterId, int level) {
+    if (NextForSale(context, characterId).level != level) {
+        throw Refusal::ByRule("Only the next VIP level is sold");
+    }
+}
+
+void Vips::GrantBought(Context& context, int characterId, int level) {
+    const VipData* row = RowOfLevel(context, level);
+    if (!row) {
+        throw Refusal::ByRule("No such VIP level");
+    }
+    RaiseBought(context, characterId, *row);
 }
 
 }  // namespace ember::backend

@@ -2,6 +2,7 @@
 
 #include "backend/common/Mails.h"
 #include "engine/base/Clock.h"
+#include "sdk/cloud/currency/CurrencyRecords.h"
 #include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/season_pass/SeasonPassRequests.h"
 #include "sdk/cloud/vip/VipRequests.h"
@@ -91,6 +92,20 @@ TEST_F(BackendVipsTest, LevelsAreSoldInTurnForTheirPriceAndTheLastIsNotSoldAgain
     EXPECT_FALSE(Buy(ann));
     EXPECT_EQ(StatusOf(ann).vipLevel, 2);
     EXPECT_EQ(Balance(ann, PAID_GEM), 1);
+}
+
+TEST_F(BackendVipsTest, TheStoreSellsTheNextLevelWithoutGemsAgainstItsOpenedPurchase) {
+    const auto grant = [&](int level) { return BuyForMoney(ann, CurrencyGrantSource::VipPurchase, level); };
+    const size_t mails = MailCountOf(ann);
+    EXPECT_FALSE(grant(2)) << "not before the first";
+    ASSERT_TRUE(grant(1));
+    EXPECT_EQ(StatusOf(ann).vipLevel, 1);
+    EXPECT_EQ(Balance(ann, PAID_GEM), 0);
+    EXPECT_EQ(MailCountOf(ann), mails + 1);  // the first purchase's reward
+    EXPECT_FALSE(grant(1)) << "a level held is not sold again";
+    ASSERT_TRUE(grant(2));
+    EXPECT_EQ(StatusOf(ann).vipLevel, 2);
+    EXPECT_FALSE(grant(3)) << "past the last level";
 }
 
 TEST_F(BackendVipsTest, TheDailyRewardIsMailedOnceAKoreanDayAndANewLevelsWaitsAtOnce) {

@@ -55,7 +55,7 @@ void UIAdBuffEffectPopup::RefreshUI() {
     ExpBuffText->SetText(Localization::Dev(EXP_BONUS_TEXT, BuffRules::GetBuffEffectValue(AD_EXP_UP)));
     DescText->SetText(Localization::Dev(DESC_TEXT, GameVariables::BuffEffectAdTimeMin));
     if (Buffs().HasBuffEffect(AD_EXP_UP)) {
-        StartRoutine(timerRoutine, RefreshEachSecond());
+        RestartRoutine(timerRoutine, RefreshEachSecond());
     } else {
         timerRoutine.StopAndClear();
     }

@@ -135,7 +135,7 @@ void UIBuffEffectInfoPopupSlot::SetUI(EventAlarmType type) {
     alarmType = type;
     SetTexts(type);
     rt->SetHeight(GetSlotHeight());
-    StartRoutine(timerRoutine, TimerRoutine());
+    RestartRoutine(timerRoutine, TimerRoutine());
 }
 
 void UIBuffEffectInfoPopupSlot::SetTexts(EventAlarmType type) {

@@ -143,7 +143,7 @@ void UIThemeBossConfirmPopup::RefreshUI() {
     BossText->SetText(Localization::Dev(boss->Name));
     CommonUI::SetElementIconImage(ElementImage, rows->stage.StageElementType);
     StartBtn->DoClick(User().StageStarts().CanStartStage(curStageId));
-    StartRoutine(bossTimerRoutine, BossTimerRoutine());
+    RestartRoutine(bossTimerRoutine, BossTimerRoutine());
     MajorDropList->SetUI(rows->theme.Id, &StageEntry::OpenItemInfo);
 }
 

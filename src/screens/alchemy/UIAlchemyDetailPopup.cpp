@@ -440,7 +440,12 @@ void UIAlchemyDetailPopup::ShowItemRow(const vantel::MailBundleDto& entry, int64
 
 void UIAlchemyDetailPopup::ShowOrbRow(int index, const vantel::MailBundleDto& entry, int64_t need,
                                       ViewBossDollUpgradeMaterialItemSlot& slot) {
-    const Player::OrbCache& catalogue = Player::Orb::GetOrbCache(entry.itemId);
+    const std::shared_ptr<Player::OrbCache>* found = Player::Orb::OrbIdMap->Find(entry.itemId);
+    if (!found || !*found) {
+        ShowUnknownOrbRow(need, slot);
+        return;
+    }
+    const Player::OrbCache& catalogue = **found;
     const std::shared_ptr<Player::OrbCache> chosen = Alchemy::GetUpgradeSlot(index);
     const int setId = entry.appendix.empty() ? ANY_SET : entry.appendix.front();
     const std::string have = chosen ? "1" : Red("0");
@@ -467,6 +472,19 @@ void UIAlchemyDetailPopup::ShowOrbRow(int index, const vantel::MailBundleDto& en
                 picker->Open(type, grade, level, setId, Player::OrbDetailType::Alchemy);
             }
         })
+        .SetActive(true);
+}
+
+void UIAlchemyDetailPopup::ShowUnknownOrbRow(int64_t need, ViewBossDollUpgradeMaterialItemSlot& slot) {
+    // An orb that the tables lack, as the server may name: none can be picked for it.
+    slot.UIItemSlot->SetActive(false);
+    slot.SetTextItemName("")
+        .SetTextItemAmount(Format("{0}/{1}", Red("0"), need))
+        .SetActiveBlock(true)
+        .SetActiveUnSelected(false)
+        .SetActiveChangeIcon(false)
+        .SetEnableSelectedButton(false)
+        .OnClickSelected({})
         .SetActive(true);
 }
 

@@ -81,6 +81,7 @@ private:
     void OnUpdateItem(int index, ViewBossDollUpgradeMaterialItemSlot& slot);
     void ShowItemRow(const vantel::MailBundleDto& entry, int64_t need,
                      ViewBossDollUpgradeMaterialItemSlot& slot);
+    void ShowUnknownOrbRow(int64_t need, ViewBossDollUpgradeMaterialItemSlot& slot);
     void ShowOrbRow(int index, const vantel::MailBundleDto& entry, int64_t need,
                     ViewBossDollUpgradeMaterialItemSlot& slot);
     void ShowCarriageRow(int index, const vantel::MailBundleDto& entry, int64_t need,

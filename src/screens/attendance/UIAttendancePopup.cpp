@@ -152,7 +152,7 @@ void UIAttendancePopup::RefreshButtons(bool canCheckIn) {
     if (canCheckIn) {
         timerRoutine.StopAndClear();
     } else {
-        StartRoutine(timerRoutine, CountDown());
+        RestartRoutine(timerRoutine, CountDown());
     }
 
     const bool needsPass = NeedsTorchPass();

@@ -54,7 +54,7 @@ void UIAttendancePopupSlot::SetUI(int64_t rowId, bool isMarked) {
 }
 
 void UIAttendancePopupSlot::ShowFx() {
-    StartRoutine(showFxRoutine, PlayFx());
+    RestartRoutine(showFxRoutine, PlayFx());
 }
 
 Routine UIAttendancePopupSlot::PlayFx() {

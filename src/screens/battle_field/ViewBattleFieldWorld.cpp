@@ -250,10 +250,16 @@ bool ViewBattleFieldMonsterArea::ShowRewardEntry(const std::vector<vantel::MailB
         return false;
     }
     const vantel::MailBundleDto& entry = entries.front();
+    const bool isOrb = static_cast<MailType>(entry.mailType) == MailType::Orb;
+    const std::shared_ptr<Player::OrbCache>* orb =
+        isOrb ? Player::Orb::OrbIdMap->Find(entry.itemId) : nullptr;
+    // An orb that the tables lack, as the server may name, has no icon to show.
+    if (isOrb && (!orb || !*orb)) {
+        return false;
+    }
     SetActiveRewardItem(true).SetOnClickRewardItem(std::move(onClick));
-    if (static_cast<MailType>(entry.mailType) == MailType::Orb) {
-        SetImageRewardItem(ResourceManager::GetSprite(ResourceType::ATLAS_ORB,
-                                                      Player::Orb::GetOrbCache(entry.itemId).ResName()));
+    if (isOrb) {
+        SetImageRewardItem(ResourceManager::GetSprite(ResourceType::ATLAS_ORB, (*orb)->ResName()));
     } else if (const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(entry.itemId)) {
         SetImageRewardItem(ResourceManager::GetSprite(ResourceType::ATLAS_PUBLIC, item->ResName));
     }

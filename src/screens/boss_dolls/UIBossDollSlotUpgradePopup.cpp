@@ -25,6 +25,7 @@
 #include "screens/results/UIBulkBossDollSlotUpgradeResultPopup.h"
 #include "screens/rewards/RewardSlots.h"
 #include "sdk/ui/VantelButton.h"
+#include "tables/mail/MailBundleTotals.h"
 #include "tables/mail/MailBundles.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/ItemGrowthRows.h"
@@ -274,11 +275,7 @@ void UIBossDollSlotUpgradePopup::RunUpgrade() {
         UINoticeManager::ShowDefaultNotice(NOTHING_TO_UPGRADE_TEXT);
         return;
     }
-    // A bundle may list an item twice, and then it is paid for both.
-    OrderedMap<int64_t, Decimal> price;
-    for (const vantel::MailBundleDto& material : mailBundleDtos) {
-        price[material.itemId] += Decimal(material.itemCount);
-    }
+    const OrderedMap<int64_t, Decimal> price = GameExtensions::SumCountsByItem(mailBundleDtos);
     ItemRules& items = User().Items();
     for (const auto& [itemId, count] : price) {
         if (!items.CheckItemEnough(itemId, count)) {

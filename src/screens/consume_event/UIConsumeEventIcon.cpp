@@ -42,7 +42,7 @@ void UIConsumeEventIcon::StartTimer() {
     SetLeftTimeText("");
     const Player::ConsumeEventInfo* info = ConsumeEvent::GetEventInfo(eventType);
     if (info && GetNode().ActiveInHierarchy()) {
-        StartRoutine(_leftTimeCor, LeftTimeCountdown(info->GetRemainTime()));
+        RestartRoutine(_leftTimeCor, LeftTimeCountdown(info->GetRemainTime()));
     }
 }
 

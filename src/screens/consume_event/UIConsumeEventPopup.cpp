@@ -217,7 +217,7 @@ void UIConsumeEventPopup::RefreshUI() {
     std::ranges::stable_sort(_responseConsumeQuestInfo, {}, DisplayGroup);
     _scrollView->Refresh(true);
 
-    StartRoutine(_timeCor, RemainTimeCountdown(info->GetRemainTime()));
+    RestartRoutine(_timeCor, RemainTimeCountdown(info->GetRemainTime()));
     ShowInfoLines();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/texts/Localization.h"
 #include "engine/base/Parse.h"
@@ -40,8 +41,13 @@ bool InItemTable(int itemId) {
     return TableManager::ItemInfoTable().TryGetValue(itemId) != nullptr;
 }
 
+Decimal Held(int itemId) {
+    return UserInfoManager::Instance().Items().GetItemCount(itemId);
+}
+
+/// A use names its count as an int: a larger heap offers the most that one use takes.
 int HeldCount(int itemId) {
-    return UserInfoManager::Instance().Items().GetItemCount(itemId).ToInt();
+    return std::min(Held(itemId), Decimal(std::numeric_limits<int>::max())).ToInt();
 }
 
 std::string Hms(double seconds) {
@@ -73,7 +79,7 @@ void TimeItemCountPopup::Fill(int itemId, int maxSeconds, TextId timeText_, Text
     _maxTimeLocalizeKey = maxTimeText_;
     _callback = std::move(callback);
     PushPanel(*this);
-    _uIItemSlot->SetUI(itemId, HeldCount(itemId), OpenSlotItemInfo);
+    _uIItemSlot->SetUI(itemId, Held(itemId), OpenSlotItemInfo);
     if (ActiveInHierarchy()) {
         PopupStatusBar::Show({itemId});
     }

@@ -239,8 +239,8 @@ void UIOrdealDungeonPanel::RefreshUI() {
     ShowPreview(*stage, *boss);
     CanStartOrdealDungeonErrorType error{};
     EnterBtn->DoClick(User().StageStarts().CanStartOrdealDungeon(curStageId, error));
-    StartRoutine(animationRoutine, AnimationRoutine());
-    StartRoutine(timerRoutine, TimerRoutine());
+    RestartRoutine(animationRoutine, AnimationRoutine());
+    RestartRoutine(timerRoutine, TimerRoutine());
 }
 
 void UIOrdealDungeonPanel::ShowPreview(const StageInfoData& stage, const MonsterInfoData& boss) {

@@ -163,9 +163,9 @@ void UIHotTimePopup::SetUI() {
 
     _textTime->SetText(CommonUI::TimeToStringHHMMSS(TimeSpan::FromSeconds(Status().DurationSecond())));
     if (Status().ActiveHotTime()) {
-        StartRoutine(IeTimerCor, BuffCountdown());
+        RestartRoutine(IeTimerCor, BuffCountdown());
     }
-    StartRoutine(initTimerCor, ResetCountdown());
+    RestartRoutine(initTimerCor, ResetCountdown());
 }
 
 void UIHotTimePopup::OnUpdateBuffSlot(int index, UIBuffSlot& slot) {

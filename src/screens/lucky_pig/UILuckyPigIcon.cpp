@@ -41,7 +41,7 @@ void UILuckyPigIcon::OnClick() {
 
 void UILuckyPigIcon::StartTimer() {
     if (GetNode().ActiveInHierarchy()) {
-        StartRoutine(_leftTimeCor, LeftTimeCountdown(LuckyPig::GetRemainTime()));
+        RestartRoutine(_leftTimeCor, LeftTimeCountdown(LuckyPig::GetRemainTime()));
     }
     SetLeftTimeText(Localization::Dev(TIME_UP_TEXT));
 }

@@ -168,7 +168,7 @@ void UILuckyPigPopup::RefreshUI() {
         OnBackBtnClick();
         return;
     }
-    StartRoutine(_timeCor, RemainTimeCountdown(LuckyPig::GetRemainTime()));
+    RestartRoutine(_timeCor, RemainTimeCountdown(LuckyPig::GetRemainTime()));
     _body->SetActive(true);
 
     const vantel::LuckyPigData& level = SharedData().luckyPigData[static_cast<size_t>(record->rewardDataId)];

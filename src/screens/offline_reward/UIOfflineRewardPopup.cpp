@@ -125,7 +125,7 @@ void UIOfflineRewardPopup::SetUI(int offlineMin, int64_t /*totalExp*/, const Rew
         }
     }
     SlotListView->Refresh(true);
-    StartRoutine(showRoutine, ShowRoutine());
+    RestartRoutine(showRoutine, ShowRoutine());
 }
 
 void UIOfflineRewardPopup::OnUpdateItem(int index, UIOfflineRewardPopupSlot& slot) {

@@ -90,7 +90,8 @@ void UIOrbEnchantPopup::RefreshUI() {
     }
     const Player::OrbCache& orb = *_orbCache;
     RefreshCard();
-    const bool isMax = orb.EnchantLevel() == orb.MaxEnchantLevel();
+    // A saved level may lie past a maximum that the tables lowered since.
+    const bool isMax = orb.EnchantLevel() >= orb.MaxEnchantLevel();
     RefreshCost(isMax);
     _textEnchantableCount->SetText(Localization::Dev(ENCHANTABLE_TEXT, orb.EnchantableCount()));
     _textUpgrade->SetText(Localization::Dev(isMax ? MAX_LEVEL_BUTTON_TEXT : ENCHANT_BUTTON_TEXT));

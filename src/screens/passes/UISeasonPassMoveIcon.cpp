@@ -55,7 +55,7 @@ void UISeasonPassMoveIcon::Init() {
     SetActive(true);
     _goLeftTime->SetActive(false);
     if (pass.GetHasPass()) {
-        StartRoutine(_leftTimeCor, LeftTime());
+        RestartRoutine(_leftTimeCor, LeftTime());
     }
 }
 

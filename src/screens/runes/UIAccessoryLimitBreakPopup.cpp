@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
@@ -20,6 +21,7 @@
 #include "screens/results/UIBulkAccessoryLimitBreakResultPopup.h"
 #include "screens/rewards/RewardSlots.h"
 #include "screens/runes/RuneNeighbours.h"
+#include "tables/mail/MailBundleTotals.h"
 #include "tables/mail/MailBundles.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/ItemGrowthRows.h"
@@ -41,6 +43,16 @@ UserInfoManager& Player() {
 }
 
 /// At the bound, or past it in a save from before the table lowered the bound.
+/// The first item of the price held short, summed over its listings.
+std::optional<int64_t> FirstShort(ItemRules& items, const OrderedMap<int64_t, Decimal>& price) {
+    for (const auto& [itemId, count] : price) {
+        if (!items.CheckItemEnough(itemId, count)) {
+            return itemId;
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsPityTry(const UserRuneInfo& rune, const vantel::AccessoryLimitBreakData& row) {
     return rune.LimitBreakTryCount >= row.maxTryCount;
 }
@@ -128,25 +140,15 @@ void UIAccessoryLimitBreakPopup::FillMaterial(const vantel::MailBundleDto& mater
         .SetActive(true);
 }
 
-const vantel::MailBundleDto* UIAccessoryLimitBreakPopup::FirstShort(
-    const std::vector<vantel::MailBundleDto>& materials) const {
-    for (const vantel::MailBundleDto& material : materials) {
-        if (!Player().Items().CheckItemEnough(material.itemId, Decimal(material.itemCount))) {
-            return &material;
-        }
-    }
-    return nullptr;
-}
-
 void UIAccessoryLimitBreakPopup::TryLimitBreak() {
     UserRuneInfo* rune = Player().Runes().GetUserRuneInfo(DBKey);
     const vantel::AccessoryLimitBreakData* row = RowOf(rune ? rune->BreakLevel : 0);
     if (!rune || !row) {
         return;
     }
-    const std::vector<vantel::MailBundleDto> materials = MaterialsOf(*row);
-    if (const vantel::MailBundleDto* missing = FirstShort(materials)) {
-        CommonUI::ShowLackOfResourceNotice(missing->itemId, /*isAuto=*/false);
+    const OrderedMap<int64_t, Decimal> price = GameExtensions::SumCountsByItem(MaterialsOf(*row));
+    if (const std::optional<int64_t> missing = FirstShort(Player().Items(), price)) {
+        CommonUI::ShowLackOfResourceNotice(*missing, /*isAuto=*/false);
         return;
     }
     const InputLock lock(/*showLoading=*/false);
@@ -160,9 +162,8 @@ void UIAccessoryLimitBreakPopup::TryLimitBreak() {
     } else {
         ++rune->LimitBreakTryCount;
     }
-    for (const vantel::MailBundleDto& material : materials) {
-        Player().Items().UseItem(material.itemId, Decimal(material.itemCount),
-                                 LogSourceType::accessory_limit_break);
+    for (const auto& [itemId, count] : price) {
+        Player().Items().UseItem(itemId, count, LogSourceType::accessory_limit_break);
     }
     Upload(success);
     if (const std::function<void()> callback = _callback) {

@@ -44,8 +44,6 @@ private:
     void SetUI();
     void FillMaterial(const vantel::MailBundleDto& material, ViewBossDollUpgradeMaterialItemSlot& view);
     std::vector<vantel::MailBundleDto> MaterialsOf(const vantel::AccessoryLimitBreakData& row) const;
-    /// The first material held short, or null.
-    const vantel::MailBundleDto* FirstShort(const std::vector<vantel::MailBundleDto>& materials) const;
     void Upload(bool success);
 
     Ref<Text> _textChance;

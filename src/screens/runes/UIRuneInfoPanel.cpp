@@ -429,7 +429,8 @@ bool UIRuneInfoPanel::ComposeRunes(int grade, std::vector<SummonData>& resultDat
 
     const std::optional<std::vector<SummonData>> results =
         Player().RuneDraws().ComposeRuneAll(grade, candidates, needSave);
-    if (!results) {
+    // Nothing composed leaves the same candidates, so the caller's loop would never end.
+    if (!results || results->empty()) {
         return false;
     }
     resultDataList.insert(resultDataList.end(), results->begin(), results->end());

@@ -148,7 +148,7 @@ void UISiegeInfoPanelSlot::SetUI(int64_t newId, std::function<void(UISiegeInfoPa
                 Localization::Dev(OPENS_WITH_TEXT, Localization::Dev(rows->theme.Name)));
         }
     }
-    StartRoutine(timerRoutine, TimerRoutine());
+    RestartRoutine(timerRoutine, TimerRoutine());
 }
 
 int64_t UISiegeInfoPanelSlot::GetPassedCount() const {
@@ -338,7 +338,7 @@ void UISiegeInfoPanel::RefreshUI(bool reset) {
     SlotListView->Refresh(reset);
     AcquireBtn->DoClick(Sieges().CanReceiveSiegeReward(curTabType));
     RefreshReddot();
-    StartRoutine(timerRoutine, TimerRoutine());
+    RestartRoutine(timerRoutine, TimerRoutine());
 }
 
 void UISiegeInfoPanel::ScrollingToStartProducingItem() {

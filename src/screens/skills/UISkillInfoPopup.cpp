@@ -16,6 +16,7 @@
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/skills/SkillArousalRules.h"
 #include "player/rules/skills/SkillCooldownRules.h"
+#include "player/rules/skills/SkillLevels.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/hud/PopupStatusBar.h"
@@ -203,7 +204,7 @@ void UISkillInfoPopup::RefreshUI(bool reset) {
 
     const UserSkillInfo* record = User().Skills().GetSkillInfo(SkillId);
     const bool isOwned = record != nullptr;
-    const int level = isOwned ? record->Level : 1;
+    const int level = isOwned ? SkillLevelWithin(*row, record->Level) : 1;
     const int arousal = isOwned ? record->Arousal : 0;
     SkillIcon->SetUI(SkillId, isOwned ? level : 0, arousal, true, {}, 0);
 
@@ -338,7 +339,8 @@ void UISkillInfoPopup::UpdateDescText() {
         const UserSkillInfo* record = User().Skills().GetSkillInfo(SkillId);
         const EffectInfoData* effect = TableManager::EffectInfoTable().TryGetValue(row->EffectId1);
         if (effect) {
-            const double value = CommonGame::GetEffectValue(row->EffectId1, record ? record->Level : 1);
+            const double value = CommonGame::GetEffectValue(
+                row->EffectId1, record ? SkillLevelWithin(*row, record->Level) : 1);
             DescText->SetText(Localization::Dev(effect->Desc, value));
         }
         return;

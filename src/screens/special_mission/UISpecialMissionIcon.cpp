@@ -41,7 +41,7 @@ void UISpecialMissionIcon::OnClick() {
 
 void UISpecialMissionIcon::StartTimer() {
     if (GetNode().ActiveInHierarchy()) {
-        StartRoutine(_leftTimeCor, LeftTimeCountdown(SpecialMission::GetRemainTime()));
+        RestartRoutine(_leftTimeCor, LeftTimeCountdown(SpecialMission::GetRemainTime()));
     }
     SetLeftTimeText(Localization::Dev(TIME_UP_TEXT));
 }

@@ -227,7 +227,7 @@ void UISpecialMissionPopup::UpdateCharacterImg() {
 }
 
 void UISpecialMissionPopup::RefreshUI() {
-    StartRoutine(_timeCor, RemainTimeCountdown(SpecialMission::GetRemainTime()));
+    RestartRoutine(_timeCor, RemainTimeCountdown(SpecialMission::GetRemainTime()));
     UpdateCharacterImg();
     RefreshMissionRows();
     RefreshRewardTrack();

@@ -1,8 +1,12 @@
 #include "screens/store/CashStoreGrant.h"
 
+#include <cstdint>
+#include <string_view>
+
 #include "core/log/DebugWrapper.h"
 #include "player/UserInfoManager.h"
 #include "player/models/starter_package/StarterPackage.h"
+#include "player/models/vip/Vip.h"
 #include "player/ports/ItemSpending.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveLoadManager.h"
@@ -15,6 +19,7 @@
 #include "tables/shared/BeastDemonEventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
+#include "tables/shared/VipRows.h"
 
 namespace ember {
 namespace {
@@ -36,25 +41,48 @@ const vantel::StarterPackageData* FindStarterPackage(const std::string& productI
     return data.Shared().starterPackageData.Find(&vantel::StarterPackageData::inAppProductId, productId);
 }
 
-/// The server mails a starter package, once for the receipt; the offer is then over.
+const vantel::VipData* FindVipLevel(const std::string& productId) {
+    const auto& data = vantel::VantelStaticData::Get();
+    if (productId.empty() || !data.HasShared()) {
+        return nullptr;
+    }
+    return data.Shared().vipData.Find(&vantel::VipData::productId, productId);
+}
+
+/// Has the server deliver what the store sold, once for the receipt; a refusal keeps the purchase pending.
+Task<bool> Delivered(vantel::CurrencyGrantSource source, int64_t id, const ProductDto& record,
+                     std::string_view what) {
+    if (co_await RequestStoreDelivery(source, id, record.transactionID)) {
+        co_return true;
+    }
+    DebugWrapper::LogWarningFormat("The server did not take the {0} of {1}; it stays pending", what,
+                                   record.id);
+    co_return false;
+}
+
+/// The server raises the VIP level, without its price in gems, and mails the level's first-purchase rewards.
+Task<QXIAPManager::GrantResult> DeliverVipLevel(int level, ProductDto record) {
+    if (!co_await Delivered(vantel::CurrencyGrantSource::VipPurchase, level, record, "VIP level")) {
+        co_return QXIAPManager::GrantResult::NOT_YET;
+    }
+    Player::Vip::SetVipLevel(level);
+    co_return QXIAPManager::GrantResult::GRANTED;
+}
+
+/// The server mails a starter package; the offer is then over.
 Task<QXIAPManager::GrantResult> DeliverStarterPackage(int packageId, ProductDto record) {
-    if (!co_await RequestStoreDelivery(vantel::CurrencyGrantSource::StarterPackagePurchase, packageId,
-                                       record.transactionID)) {
-        DebugWrapper::LogWarningFormat("The server did not take the starter package of {0}; it stays pending",
-                                       record.id);
+    if (!co_await Delivered(vantel::CurrencyGrantSource::StarterPackagePurchase, packageId, record,
+                            "starter package")) {
         co_return QXIAPManager::GrantResult::NOT_YET;
     }
     Player::StarterPackage::SetPurchased(packageId);
     co_return QXIAPManager::GrantResult::GRANTED;
 }
 
-/// The server mails an event package, once for the receipt.
+/// The server mails an event package.
 Task<QXIAPManager::GrantResult> DeliverEventPackage(int packageId, ProductDto record) {
-    const bool delivered = co_await RequestStoreDelivery(
-        vantel::CurrencyGrantSource::BeastDemonEventPackagePurchase, packageId, record.transactionID);
-    if (!delivered) {
-        DebugWrapper::LogWarningFormat("The server did not take the event package of {0}; it stays pending",
-                                       record.id);
+    if (!co_await Delivered(vantel::CurrencyGrantSource::BeastDemonEventPackagePurchase, packageId, record,
+                            "event package")) {
         co_return QXIAPManager::GrantResult::NOT_YET;
     }
     DebugWrapper::LogFormat("The event package of {0} was mailed", record.id);
@@ -72,6 +100,9 @@ Task<QXIAPManager::GrantResult> CashStoreGrant::Grant(ProductDto record) {
     }
     if (const vantel::StarterPackageData* package = FindStarterPackage(record.id)) {
         co_return co_await DeliverStarterPackage(package->id, std::move(record));
+    }
+    if (const vantel::VipData* vip = FindVipLevel(record.id)) {
+        co_return co_await DeliverVipLevel(vip->level, std::move(record));
     }
     const StoreInfoData* row = FindCashStoreRow(record.id);
     if (!row) {
@@ -102,6 +133,9 @@ Task<std::optional<std::string>> CashStoreGrant::Open(std::string productId) {
         co_return co_await OpenStorePurchase(vantel::CurrencyGrantSource::StarterPackagePurchase,
                                              package->id);
     }
+    if (const vantel::VipData* vip = FindVipLevel(productId)) {
+        co_return co_await OpenStorePurchase(vantel::CurrencyGrantSource::VipPurchase, vip->level);
+    }
     if (const StoreInfoData* row = FindCashStoreRow(productId)) {
         co_return co_await OpenStorePurchase(vantel::CurrencyGrantSource::StorePurchase, row->Id);
     }
@@ -109,7 +143,8 @@ Task<std::optional<std::string>> CashStoreGrant::Open(std::string productId) {
 }
 
 bool CashStoreGrant::Delivers(const std::string& productId) {
-    return FindEventPackage(productId) || FindStarterPackage(productId) || FindCashStoreRow(productId);
+    return FindEventPackage(productId) || FindStarterPackage(productId) || FindVipLevel(productId) ||
+           FindCashStoreRow(productId);
 }
 
 void CashStoreGrant::Install() {

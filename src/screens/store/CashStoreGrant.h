@@ -11,9 +11,10 @@ namespace ember {
 struct ProductDto;
 
 /// Delivers the goods of the store's offers sold for money: the offer's goods, for a pass the pass itself,
-/// and for an event package the server's mail. Each purchase is opened at the server first, and its goods are
-/// reported under that purchase. The purchase manager calls it once per transaction, for a
-/// purchase made now or one left pending by an earlier run.
+/// for an event package the server's mail, and
+/// for a VIP level the level that the server raises. Each purchase is opened at the server first, and its
+/// goods are reported under that purchase. The purchase manager calls it once per transaction, for a purchase
+/// made now or one left pending by an earlier run.
 namespace CashStoreGrant {
 
 /// Not sold for a product that no offer of the store sells. An event package is granted once the server has

@@ -156,7 +156,7 @@ void UIEventInfoPanelSlot::SetUI(int64_t id, ReceiveHandler onReceive, ItemInfoH
     onReceiveReward = std::move(onReceive);
     onItemInfoClick = std::move(onItemInfo);
     RefreshUI();
-    StartRoutine(timerRoutine, TimerRoutine());
+    RestartRoutine(timerRoutine, TimerRoutine());
 }
 
 void UIEventInfoPanelSlot::RefreshUI() {
@@ -350,7 +350,7 @@ void UIEventInfoPanel::RefreshUI(bool reset) {
     if (reset) {
         ScrollToFirstOpenRow();
     }
-    StartRoutine(remainTimeRoutine, RemainTimeRoutine());
+    RestartRoutine(remainTimeRoutine, RemainTimeRoutine());
     UpdateRemainTimeText();
     CommonUI::SetCostImage(CostImage, GameVariables::GemItemId);
     CommonUI::SetCostText(CostText, UserEventRules::GetActivateAdditionalEventRewardCost(curEventType));

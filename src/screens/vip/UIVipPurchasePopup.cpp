@@ -38,7 +38,6 @@ using vantel::VipData;
 
 constexpr TextId GOODS_ARRIVED_TEXT{9682};
 constexpr TextId PURCHASE_RESULT_TITLE_TEXT{10356};
-constexpr TextId GENERAL_FAILURE_TEXT{11375};
 constexpr const char* CHANGED_AMOUNT_FORMAT = "<color=#BCBCBC>{0}</color> <color=#5BFF4F> > {1}</color>";
 constexpr const char* PURCHASE_EVENT = "pu_vip_pass";
 constexpr Color BETTER_VALUE_COLOR = Color::FromRgb(0x5BFF4F);
@@ -235,14 +234,7 @@ void UIVipPurchasePopup::OnIapFinished(bool isSuccess, std::string productId, in
     if (VantelZovuriManager* abTest = VantelZovuriManager::Find()) {
         abTest->PurchaseIAPEvent(productId);
     }
-    Task<> report = ReportIapPurchase(level);
-}
-
-Task<> UIVipPurchasePopup::ReportIapPurchase(int level) {
-    if (!co_await Vip::AsyncPurchaseVip()) {
-        UINoticeManager::ShowDefaultNotice(GENERAL_FAILURE_TEXT);
-        co_return;
-    }
+    // The store's grant has had the server raise the level against the purchase that it opened.
     UINoticeManager::ShowDefaultNotice(GOODS_ARRIVED_TEXT);
     Vip::SetCanReceiveDailyReward(true);
     PurchaseVip(level);

@@ -54,8 +54,6 @@ private:
     void RefreshPrice(int priceCurrencyId, int priceCurrencyAmount, const std::string& productId);
     Task<> PurchaseByRedGem(int level, int priceCurrencyId, int price);
     void OnIapFinished(bool isSuccess, std::string productId, int level);
-    /// The store has taken the money: the server records the level, which it then grants.
-    Task<> ReportIapPurchase(int level);
     void ShowPurchaseResult(int level);
 
     Ref<Image> _imageCurrentVipIcon;

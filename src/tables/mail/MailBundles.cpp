@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/texts/Localization.h"
+#include "tables/mail/MailBundleTotals.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/CurrencyRows.h"
@@ -20,6 +21,14 @@ std::vector<vantel::MailBundleDto> GetMailBundleDtoArrayById(int mailBundleId) {
         return {};
     }
     return MailbundleManager::GetMailBundle(rows[mailBundleId].id);
+}
+
+OrderedMap<int64_t, Decimal> SumCountsByItem(const std::vector<vantel::MailBundleDto>& lines) {
+    OrderedMap<int64_t, Decimal> totals;
+    for (const vantel::MailBundleDto& line : lines) {
+        totals[line.itemId] += Decimal(line.itemCount);
+    }
+    return totals;
 }
 
 std::vector<vantel::MailBundleDto> GetMailBundleDtoArrayById(const std::vector<int>& mailBundleIds) {

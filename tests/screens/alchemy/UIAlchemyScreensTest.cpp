@@ -130,6 +130,16 @@ TEST_F(UIAlchemyScreensTest, MissingMaterialsOrAMissingOrbAreRefusedBeforeAnythi
     EXPECT_TRUE(network->Sent(CRAFT_URL).empty());
 }
 
+TEST_F(UIAlchemyScreensTest, AnOrbThatTheTablesLackShowsItsRowAndIsNeverHeld) {
+    Player::Orb::OrbIdMap->Remove(0);
+    UIAlchemyDetailPopup& popup = OpenRecipe(1);
+    EXPECT_TRUE(popup.GetNode().ActiveInHierarchy());
+    popup.OnClickDuctility();
+    StepSeconds(0.2);
+    EXPECT_EQ(LastNotice(), "Not enough materials.");
+    EXPECT_TRUE(network->Sent(CRAFT_URL).empty());
+}
+
 TEST_F(UIAlchemyScreensTest, ARefusedCraftKeepsTheMaterialsAndASuccessSpendsThemOnce) {
     Hold(2 * PRICE);
     UIAlchemyDetailPopup& popup = OpenRecipe(0);

@@ -10,10 +10,12 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/models/battle_field/BattleField.h"
+#include "player/models/orbs/Orb.h"
 #include "screens/battle_field/UIBattleFieldPanel.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/ViewBattleFieldWorld.h"
 #include "screens/shock_troop/ViewShockTroopFlag.h"
+#include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/BattleFieldRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -201,6 +203,27 @@ protected:
     UIBattleFieldPanelShortTablesTest()
         : UIBattleFieldPanelTest({{"battleFieldRegionData", R"([{"id": 0, "attributeId": 9}])"}}) {}
 };
+
+/// The first reward of every monster is an orb that the tables lack, as the server may name.
+class UIBattleFieldPanelUnknownOrbTest : public UIBattleFieldPanelTest {
+protected:
+    UIBattleFieldPanelUnknownOrbTest()
+        : UIBattleFieldPanelTest(
+              {{"battleFieldRewardGroupData", R"([{"groupId": 0, "rewardIds": [0]}])"},
+               {"battleFieldRewardData",
+                R"([{"rewardId": 0, "mailBundleId": 0, "shockTroopMailBundleId": -1}])"},
+               {"mailBundleData",
+                R"([{"id": 0, "bundle": "{\"itemId\": 999, \"itemCount\": 1, \"mailType\": 4}"}])"},
+               {"orbData", "[]"}}) {
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        Player::Orb::Init({});
+    }
+};
+
+TEST_F(UIBattleFieldPanelUnknownOrbTest, AnOrbRewardThatTheTablesLackShowsTheMonsterWithoutItsIcon) {
+    Draw({Monster(0)});
+    EXPECT_TRUE(Area("spot0").GetNode().ActiveSelf());
+}
 
 TEST_F(UIBattleFieldPanelShortTablesTest, ARegionOrAttributePastItsTableTakesTheLastRow) {
     Popup().SetTabType(BattleFieldType::Water, false);

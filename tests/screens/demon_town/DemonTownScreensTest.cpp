@@ -156,6 +156,14 @@ TEST_F(DemonTownScreensTest, TheTicketCountStopsAtWhatCoversTheTimeOrWhatIsHeldA
     }
 }
 
+TEST_F(DemonTownScreensTest, AHeapOfTicketsPastTheIntRangeOpensThePopupAtWhatCoversTheTime) {
+    user.Items().SetItem(TICKET, Decimal(1'000'000'000'000));
+    Ref<UIUseSpeedUpTicketPopup> popup = UIManagedPanel::Get<UIUseSpeedUpTicketPopup>();
+    popup->Open(3600, [](int) {});
+    Step();
+    EXPECT_EQ(popup->GetMaxCount(), 6);
+}
+
 TEST_F(DemonTownScreensTest, UsingMoreTicketsThanHeldShowsTheLackAndHandsNothingBack) {
     Hold(TICKET, 0);
     int handed = 0;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Input.h"
@@ -97,6 +99,18 @@ TEST_F(UIOrbEnchantPopupTest, EachRefusalComesInItsOrderAndChangesNothing) {
         EXPECT_EQ(LastNotice(), c.notice) << c.notice;
     }
     EXPECT_TRUE(network->Sent(ENCHANT_URL).empty());
+}
+
+TEST_F(UIOrbEnchantPopupTest, ALevelAtOrPastTheMaximumLooksFinished) {
+    // The saved level, and whether the popup offers an enchant.
+    const std::pair<int, bool> cases[] = {{1, true}, {2, false}, {3, false}};
+    for (const auto& [level, offered] : cases) {
+        UIOrbEnchantPopup& popup = Open(OwnOrb(level, 1));
+        Node& button = *popup.GetNode().FindDescendant("_buttonUpgrade");
+        EXPECT_EQ(button.FindDescendant("cost")->ActiveSelf(), offered) << level;
+        EXPECT_EQ(button.FindDescendant("label")->GetComponent<Text>()->GetText() == "Upgrade", offered)
+            << level;
+    }
 }
 
 TEST_F(UIOrbEnchantPopupTest, AFailedTryAtTheLastTrySpendsThePriceAndLeavesNoTries) {

@@ -1,6 +1,9 @@
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/input/InputManager.h"
+#include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -16,6 +19,7 @@
 #include "tables/TableManager.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/rows/RuneRows.h"
+#include "tables/shared/CurrencyRows.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -146,6 +150,33 @@ TEST_F(UIAccessoryLimitBreakPopupTest, AShortMaterialIsShownInRedAndNothingIsRol
     EXPECT_EQ(Rune().LimitBreakTryCount, 0);
     EXPECT_EQ(player->Items().GetItemCount(GOLD), GOLD_PER_TRY);
     EXPECT_EQ(callbacks, 0);
+}
+
+TEST_F(UIAccessoryLimitBreakPopupTest, AMaterialListedTwiceMustBeHeldForBothAndIsSpentForBoth) {
+    // A bundle of its own, since the others are read already.
+    std::vector<vantel::MailBundleData> bundles = shared->mailBundleData.Rows();
+    const int twice = static_cast<int>(bundles.size());
+    bundles.push_back(
+        {.id = twice,
+         .bundleGroup = Format(
+             R"([{{"itemId": {0}, "itemCount": {1}}}, {{"itemId": {0}, "itemCount": {1}}}])", STONE, STONES),
+         .isGroup = true});
+    shared->mailBundleData.Replace(std::move(bundles));
+    MailbundleManager::InitMailBundleCache(&shared->mailBundleData.Rows());
+    std::vector<vantel::AccessoryLimitBreakData> rows = shared->accessoryLimitBreakData.Rows();
+    rows.front().materialMailbundleId = twice;
+    shared->accessoryLimitBreakData.Replace(std::move(rows));
+
+    player->Items().SetItem(STONE, STONES * 2 - 1);
+    Try(WINS);
+    EXPECT_EQ(Rune().BreakLevel, 0);
+    EXPECT_EQ(player->Items().GetItemCount(STONE), STONES * 2 - 1);
+    EXPECT_EQ(callbacks, 0);
+
+    player->Items().SetItem(STONE, STONES * 2 + 1);
+    Try(WINS);
+    EXPECT_EQ(Rune().BreakLevel, 1);
+    EXPECT_EQ(player->Items().GetItemCount(STONE), 1);
 }
 
 TEST_F(UIAccessoryLimitBreakPopupTest, ABreakLevelOutsideTheTableReadsItsNearestRow) {

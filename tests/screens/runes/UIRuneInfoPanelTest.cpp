@@ -1,3 +1,6 @@
+#include <memory>
+
+#include "engine/base/Random.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/RuneRecords.h"
@@ -100,6 +103,29 @@ TEST_F(UIRuneInfoPanelTest, ComposingAllUsesFourRunesOfAGradeForOne) {
     StepSeconds(1);
 
     EXPECT_EQ(player->RuneEquipment().GetTotalRuneCount(), 1);
+}
+
+/// Every roll of a composition succeeds.
+class SucceedingRolls final : public RandomSource {
+public:
+    double NextDouble() override { return 0.999; }
+};
+
+TEST_F(UIRuneInfoPanelTest, ComposingAllEndsWhenNoRuneOfTheGradeAboveExists) {
+    constexpr int64_t LONE_RING = 9001;
+    ReplaceRows(TableManager::RuneInfoTable(), {});
+    PutRows(TableManager::RuneInfoTable(), {{.Id = LONE_RING, .RuneType = RuneType::RING, .Grade = 1}});
+    for (int i = 0; i < 4; ++i) {
+        player->Runes().AddRune(LONE_RING, 0);
+    }
+    Random::SetSource(std::make_unique<SucceedingRolls>());
+    Ref<UIRuneInfoPanel> panel = PushPanel<UIRuneInfoPanel>();
+    panel->OnComposeAllBtnClick();
+    Tap("first");
+    StepSeconds(1);
+
+    EXPECT_EQ(LastNotice(), "There are no runes to compose.");
+    EXPECT_EQ(player->RuneEquipment().GetTotalRuneCount(), 4);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <utility>
+
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/SkillRecords.h"
 #include "player/rules/contents/ContentRules.h"
@@ -137,6 +142,21 @@ TEST_F(UISkillScreensTest, LevellingUpIsRefusedWithoutCopiesAndPaidForWithThem) 
     Tap("UpgradeBtn");
     EXPECT_EQ(user.Skills().GetSkillLevel(SLASH), 2);
     EXPECT_EQ(user.Items().GetItemCount(GOLD), Decimal(1'000'000) - cost);
+}
+
+TEST_F(UISkillScreensTest, TheInfoShowsASavedLevelWithinTheSkillsLevels) {
+    user.Skills().AddSkill(SLASH);
+    Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+    // The saved level, and the one shown on the popup's card.
+    const std::pair<int, const char*> cases[] = {{INT_MAX, "MAX"}, {6, "MAX"}, {-3, "Lv.1"}, {0, "Lv.1"}};
+    for (const auto& [saved, shown] : cases) {
+        user.Skills().GetSkillInfo(SLASH)->Level = saved;
+        popup->SetUI(SLASH);
+        Step();
+        const Node& level = *popup->GetNode().FindDescendant("SkillIcon")->FindDescendant("LevelText");
+        EXPECT_TRUE(level.ActiveSelf()) << saved;
+        EXPECT_THAT(level.GetComponent<Text>()->GetText(), testing::StartsWith(shown)) << saved;
+    }
 }
 
 TEST_F(UISkillScreensTest, TheArrowsStopAtTheEndsOfTheList) {

@@ -5,6 +5,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "player/models/special_mission/SpecialMission.h"
 #include "player/rules/flags/FlagRules.h"
 #include "screens/special_mission/UISpecialMissionPopup.h"
@@ -122,6 +123,19 @@ TEST_F(UISpecialMissionPopupTest, WithoutAStateThePopupClosesAtOnce) {
     PushPanel<UISpecialMissionPopup>();
     StepSeconds(ANSWER_SECONDS);
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
+// A refresh starts the countdown again, and none that ran before ticks on beside it.
+TEST_F(UISpecialMissionPopupTest, ARefreshRestartsTheCountdownInPlaceOfAddingOne) {
+    constexpr const char* UNTOUCHED = "untouched";
+    Open(0, 0, day);
+    StepSeconds(0.5);
+    Popup().RefreshUI();
+    Step();
+    Text& countdown = *const_cast<Node*>(Below("_remainTime"))->GetComponent<Text>();
+    countdown.SetText(UNTOUCHED);
+    StepSeconds(0.6);
+    EXPECT_EQ(countdown.GetText(), UNTOUCHED) << "the countdown begun before the refresh still ticks";
 }
 
 }  // namespace

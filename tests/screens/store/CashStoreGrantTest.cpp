@@ -36,6 +36,7 @@ const ServerDelivery SERVER_DELIVERIES[] = {
     {"EventPackage", "beast_demon_event_package_0",
      vantel::CurrencyGrantSource::BeastDemonEventPackagePurchase, 0},
     {"StarterPackage", "zr_starter_1", vantel::CurrencyGrantSource::StarterPackagePurchase, 1},
+    {"VipLevel", "zr_vip_1", vantel::CurrencyGrantSource::VipPurchase, 1},
 };
 
 /// The shipped packages that the store sells for money and the server mails, over a scripted server.

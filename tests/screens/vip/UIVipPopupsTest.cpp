@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/options/OptionManager.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "player/models/vip/Vip.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/store/CashStoreGrant.h"
 #include "screens/vip/UIVipPurchasePopup.h"
 #include "screens/vip/UIVipRewardReceivePopup.h"
+#include "sdk/cloud/currency/CurrencyRecords.h"
+#include "services/store/LocalStore.h"
+#include "services/store/QXIAPManager.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
@@ -28,6 +36,8 @@ namespace Vip = Player::Vip;
 constexpr const char* STATUS_URL = "/vip/7";
 constexpr const char* PURCHASE_URL = "/vip/7/purchase";
 constexpr const char* DAILY_URL = "/vip/7/receive/daily-reward";
+constexpr const char* OPEN_URL = "/currency/7/purchase/open";
+constexpr const char* GRANT_URL = "/currency/7/grant";
 constexpr double ANSWER_SECONDS = 1;
 constexpr int FIRST_PRICE = 300;
 
@@ -143,6 +153,31 @@ TEST_F(UIVipPurchasePopupTest, GemsAreSpentOnlyOnceTheServerHasSoldTheLevel) {
     EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->GetNode().ActiveInHierarchy());
     EXPECT_TRUE(UIManagedPanel::Get<UIVipRewardReceivePopup>()->GetNode().ActiveInHierarchy());
     EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UIVipPurchasePopupTest, ALevelBoughtInTheStoreIsRaisedAgainstItsOpenedPurchaseWithoutGems) {
+    QXIAPManager::InstallStore(std::make_unique<LocalStore>(
+        [](const StoreProduct&, std::function<void(bool)> answer) { answer(true); }));
+    CashStoreGrant::Install();
+    QXIAPManager::Instance().IAPInit();
+    network->Answer(OPEN_URL, R"({"purchaseId": "opened-1"})");
+    network->Answer(GRANT_URL, R"({"currency": {}})");
+    // As the server answers a sale for gems that the player lacks.
+    network->Answer(PURCHASE_URL, R"({"successCode": 1})");
+    Open();
+    network->Answer(STATUS_URL, Status(1, true));
+    Popup().OnClickPurchaseByIap();
+    StepSeconds(ANSWER_SECONDS);
+
+    EXPECT_EQ(Vip::Level(), 1);
+    EXPECT_TRUE(network->Sent(PURCHASE_URL).empty()) << "no sale for gems";
+    const std::vector<HttpRequest> grants = network->Sent(GRANT_URL);
+    ASSERT_EQ(grants.size(), 1U);
+    const auto grant = Json::Parse<vantel::PendingGrant>(grants[0].body);
+    EXPECT_EQ(grant.source, vantel::CurrencyGrantSource::VipPurchase);
+    EXPECT_EQ(grant.id, 1);
+    EXPECT_EQ(grant.grantId, "opened-1");
+    EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->GetNode().ActiveInHierarchy());
 }
 
 TEST_F(UIVipPurchasePopupTest, TheInfoOfAVipRewardLeadsToTheOwnLevelsRewardOrToTheSale) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +33,11 @@ public:
     int MinAlchemyLevel() const { return _data->minAlchemyLevel; }
     int MaxProduceCount() const { return _data->maxProduceCount; }
     int CurrQuantity() const { return _serverData ? _serverData->currQuantity : 0; }
-    int LeftCurrQuantity() const { return MaxProduceCount() - CurrQuantity(); }
+    /// Never below none nor past the maximum, whatever count the server sent.
+    int LeftCurrQuantity() const {
+        const int most = std::max(MaxProduceCount(), 0);
+        return static_cast<int>(std::clamp<int64_t>(int64_t{most} - CurrQuantity(), 0, most));
+    }
     vantel::ResetType ResetType() const { return _data->resetType; }
     int QuantityPerProduction() const { return _data->quantityPerProduction; }
     bool Enable() const { return _data->enable; }

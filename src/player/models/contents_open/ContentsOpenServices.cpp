@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/contents_open/ContentsOpen.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/models/hot_time/HotTime.h"
@@ -50,8 +53,8 @@ public:
     bool IsLuckyPigActive() const override { return Player::LuckyPig::IsActiveEvent(); }
 };
 
-/// The red dots that the contents-open model and the covenant keep; the other markers stay off until their
-/// models come.
+/// The red dots that the contents-open model, the covenant and the beast demon collections keep; the other
+/// markers stay off until their models come.
 class LiveReddotServices : public ReddotServices {
 public:
     bool GetContentsRedDotState(ContentsOpenType type) const override {
@@ -60,6 +63,12 @@ public:
     bool HasCovenant() const override { return Covenants().MyCovenant().has_value(); }
     bool IsCovenantMaxReward() const override { return Covenants().IsMaxReward(); }
     bool HasNewUserGuideEventReward() const override { return Player::NewUserGuideEvent::HasReward(); }
+    bool CanEnrollBeastDemonCollection() const override {
+        return std::ranges::any_of(*Player::BeastDemon::BeastDemonCollection,
+                                   [](const vantel::BeastDemonawCollectionDto& collection) {
+                                       return collection.isCleared && !collection.isEnrolled;
+                                   });
+    }
 
 private:
     static const CovenantCalls& Covenants() { return QXVantelManager::Instance().Of<CovenantCalls>(); }

@@ -1,6 +1,8 @@
 #include "player/models/shock_troop/ShockTroop.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
@@ -49,7 +51,10 @@ ShockTroopCalls& Session() {
 }  // namespace
 
 int ShockTroopStorageCache::itemOrder() const {
-    return serverData.objectId + serverData.objectType * ORDER_PER_KIND;
+    // Both come from the server: taken wide and held within an int.
+    const int64_t order = int64_t{serverData.objectId} + int64_t{serverData.objectType} * ORDER_PER_KIND;
+    return static_cast<int>(
+        std::clamp<int64_t>(order, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 DateTime ShockTroopStorageCache::ExpiredTime() const {

@@ -209,8 +209,9 @@ std::vector<EquippedArtifactData> AideRules::GetEquippedArtifactList(int64_t aid
     std::vector<EquippedArtifactData> slots;
     if (const UserAideInfoData* aide = GetUserInfoAide(aideId)) {
         for (int position = 0; position < static_cast<int>(aide->ArtifactSlotDataList.size()); ++position) {
+            // Every rule finds a slot by its position, so a saved index that differs would open another.
             const UserArtifactSlotData& slot = aide->ArtifactSlotDataList[position];
-            slots.push_back({slot.EquippedArtifactId, slot.SlotIndex, IsArtifactSlotLocked(level, position)});
+            slots.push_back({slot.EquippedArtifactId, position, IsArtifactSlotLocked(level, position)});
         }
         return slots;
     }

@@ -77,8 +77,9 @@ int64_t BossDollRules::GetBossDollShownLookId(BossDollType type) const {
 }
 
 int BossDollRules::GetBossDollLevel(BossDollType type) const {
+    // A saved level past its evolution's top would earn points that spending them all walks one by one.
     const UserBossDollData* doll = GetBossDollData(type);
-    return doll ? doll->Level : 0;
+    return doll ? std::clamp(doll->Level, 0, GetBossDollMaxLevel(type)) : 0;
 }
 
 int BossDollRules::GetBossDollEvolveLevel(BossDollType type) const {

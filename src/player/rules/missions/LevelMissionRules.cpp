@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "core/log/DebugWrapper.h"
@@ -440,7 +441,13 @@ bool LevelMissionRules::ReceiveLevelMissionReward(int64_t dbKey, int64_t& reward
 
 int64_t LevelMissionRules::GetAdditionalLevelMissionRewardEndTime(int64_t dbKey) const {
     const UserLevelMissionInfo* mission = GetLevelMissionData(dbKey);
-    return mission ? mission->CompleteTime + ADDITIONAL_REWARD_TICKS : 0;
+    if (!mission) {
+        return 0;
+    }
+    // A completion saved near the end of time ends there.
+    const int64_t latest = std::numeric_limits<int64_t>::max() - ADDITIONAL_REWARD_TICKS;
+    return mission->CompleteTime > latest ? std::numeric_limits<int64_t>::max()
+                                          : mission->CompleteTime + ADDITIONAL_REWARD_TICKS;
 }
 
 int64_t LevelMissionRules::GetRemainAdditionalLevelMissionRewardTime(int64_t dbKey) const {

@@ -7,6 +7,7 @@
 #include "player/records/PlayerRecords.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/AchievementRules.h"
+#include "player/rules/skills/SkillLevels.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -99,11 +100,6 @@ void AddHoldingEffects(StatMap& stats, const SkillInfoData& skill, int arousal) 
     }
 }
 
-/// A saved level past the skill's last reads as its last, since an effect may grow by a power of it.
-int LevelWithin(const SkillInfoData& skill, int saved) {
-    return skill.MaxLevel > 0 ? std::min(saved, skill.MaxLevel) : saved;
-}
-
 void AddPassiveEffect(StatMap& stats, const SkillInfoData& skill, int level, double factor) {
     if (skill.SkillType == SkillType::PASSIVE &&
         TableManager::EffectInfoTable().ContainsKey(skill.EffectId1)) {
@@ -189,7 +185,7 @@ void SkillArousalRules::UpdateSkillStat() {
     double skillDamage = 0;
     for (const auto& [skillId, skill] : records.skillMap) {
         if (const SkillInfoData* row = RowOf(skillId)) {
-            const int level = LevelWithin(*row, skill.Level);
+            const int level = SkillLevelWithin(*row, skill.Level);
             skillDamage += static_cast<double>(level) * row->Grade * row->Grade * SKILL_DAMAGE_PER_LEVEL;
             AddPassiveEffect(stats, *row, level, passiveFactor);
             AddHoldingEffects(stats, *row, skill.Arousal);

@@ -33,6 +33,9 @@ enum class CurrencyGrantSource {
     /// A beast demon event package sold for money, which the store has paid; the id is the package and the
     /// grant's id the purchase that the server opened for it. Its rewards are mailed.
     BeastDemonEventPackagePurchase = 8,
+    /// A VIP level sold for money, which the store has paid; the id is the level and the grant's id the
+    /// purchase that the server opened for it. Its first-purchase rewards are mailed.
+    VipPurchase = 9,
 };
 
 /// A spend as the game sends it, kept until an answer is read: one whose answer was lost is given back at

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
@@ -43,6 +45,16 @@ TEST_F(ShockTroopModelTest, TheStorageAndItsCountsFollowOnlyASuccessfulAnswer) {
     Await(ShockTroop::AsyncShockTroopStorageCombine());
     EXPECT_THAT(*ShockTroop::ShockTroopStorageCaches, IsEmpty());
     EXPECT_EQ(ShockTroop::LeftCombineCount(), 0);
+}
+
+TEST_F(ShockTroopModelTest, TheOrderOfAnEntryOfHugeKindOrIdStaysWithinAnInt) {
+    network->Answer("/shock-troop-storage/7/", R"({"storage": [
+        {"storageId": 1, "objectType": 2147483647, "objectId": 2147483647, "amount": 1, "expiredTime": ""},
+        {"storageId": 2, "objectType": -2147483648, "objectId": -2147483648, "amount": 1, "expiredTime": ""}]})");
+    Await(ShockTroop::AsyncGetShockTroopStorageList());
+    ASSERT_THAT(*ShockTroop::ShockTroopStorageCaches, SizeIs(2));
+    EXPECT_EQ(ShockTroop::ShockTroopStorageCaches->at(0).itemOrder(), std::numeric_limits<int>::max());
+    EXPECT_EQ(ShockTroop::ShockTroopStorageCaches->at(1).itemOrder(), std::numeric_limits<int>::min());
 }
 
 TEST_F(ShockTroopModelTest, AnEntryWithoutExpiryHasNoTimeLeftAndAnotherCountsToItsKoreanExpiry) {

@@ -90,6 +90,20 @@ TEST_F(AideRulesTest, ANewPlayerHasEveryAideAtLevelZeroAndOnlyTheFirstOpen) {
     EXPECT_TRUE(aides.IsLastAide(7));
 }
 
+TEST_F(AideRulesTest, EachSlotIsViewedAtItsPositionWhateverIndexTheSaveHolds) {
+    RaiseAide(1, 1);
+    auto& slots = records.aideMap.At(1).ArtifactSlotDataList;
+    ASSERT_GE(slots.size(), 2U);
+    slots[0].SlotIndex = 4;
+    slots[1].SlotIndex = -7;
+    const std::vector<EquippedArtifactData> viewed = aides.GetEquippedArtifactList(1);
+    ASSERT_EQ(viewed.size(), slots.size());
+    for (size_t position = 0; position < viewed.size(); ++position) {
+        EXPECT_EQ(viewed[position].SlotIndex, static_cast<int>(position));
+        EXPECT_EQ(viewed[position].IsLocked, AideRules::IsArtifactSlotLocked(1, static_cast<int>(position)));
+    }
+}
+
 TEST_F(AideRulesTest, TheThirteenthLevelOpensTheNextAide) {
     Give(BLOOD, 1'000'000);
     EXPECT_EQ(aides.GetLevelUpAideCost(1), 100);

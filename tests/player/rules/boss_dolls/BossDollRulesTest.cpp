@@ -189,10 +189,14 @@ TEST_F(BossDollRulesTest, SavedPointsNeverFreeMoreThanTheLevelEarns) {
     EXPECT_EQ(dolls.GetBossDollStatLevel(UNCOMMON, ADD_EVA), 1);
     EXPECT_EQ(dolls.GetRemainBossDollStat(UNCOMMON), 9);
 
-    // The points a saved level earns, however far past the top it lies.
-    for (const auto& [level, earned] : {std::pair{INT_MAX, INT_MAX}, std::pair{INT_MIN, 0}}) {
+    // A saved level past the top of its evolution reads as that top, 20 at the first, and earns its points
+    // only, so that spending all points ends soon.
+    for (const auto& [level, read] : {std::pair{INT_MAX, 20}, std::pair{21, 20}, std::pair{INT_MIN, 0}}) {
         records.bossDollMap.At(UNCOMMON).Level = level;
-        EXPECT_EQ(dolls.GetTotalBossDollStat(UNCOMMON), earned) << level;
+        EXPECT_EQ(dolls.GetBossDollLevel(UNCOMMON), read) << level;
+        EXPECT_EQ(dolls.GetTotalBossDollStat(UNCOMMON), read * GameVariables::BossDollStatPointPerLevel)
+            << level;
+        EXPECT_TRUE(dolls.IsBossDollMaxLevel(UNCOMMON) || read == 0) << level;
     }
 }
 

@@ -211,6 +211,8 @@ TEST_F(LevelMissionRulesTest, ACompletionSavedInTheFutureLeavesNoMoreThanTheHour
     for (const int64_t saved : {now + TimeSpan::TICKS_PER_DAY, std::numeric_limits<int64_t>::max()}) {
         records.levelMissionGroupInfo.ActiveMissionMap.At(key).CompleteTime = saved;
         EXPECT_EQ(missions.GetRemainAdditionalLevelMissionRewardTime(key), TimeSpan::TICKS_PER_HOUR) << saved;
+        EXPECT_GE(missions.GetAdditionalLevelMissionRewardEndTime(key), saved)
+            << "an hour on, at most to the end";
     }
 }
 
