@@ -293,7 +293,12 @@ void UIChangeAppearancePopup::ShowNormalList() {
 }
 
 void UIChangeAppearancePopup::ShowSelectedSpecial(const SpecialAppearanceCache& selected) {
+    // The buttons go by what is held, also for a look whose upgrade rows are missing.
     const int rows = UpgradeRowCount(selected.Id());
+    const bool isSpecialTab = _curTabType == TabType::Special;
+    _buttonUpgrade->SetActive(selected.HasSpecialAppearance() && selected.Level() < rows - 1 && isSpecialTab);
+    _buttonEquip->SetActive(selected.HasSpecialAppearance() && isSpecialTab);
+
     _upgradeCache = UpgradeAt(selected.Id(), selected.HasSpecialAppearance() ? selected.Level() : 0);
     _nextUpgradeCache = UpgradeAt(selected.Id(), selected.Level() + 1);
     if (!_upgradeCache || !_nextUpgradeCache) {
@@ -302,9 +307,6 @@ void UIChangeAppearancePopup::ShowSelectedSpecial(const SpecialAppearanceCache& 
     SetEffect(*_upgradeCache, *_nextUpgradeCache);
     _textCost->SetText(CountGauge::Pair(selected.Count(), _upgradeCache->UpgradeCount()));
     ResourceManager::SetSprite(_imageCost, ResourceType::ATLAS_PUBLIC, selected.ResName());
-    const bool isSpecialTab = _curTabType == TabType::Special;
-    _buttonUpgrade->SetActive(selected.HasSpecialAppearance() && selected.Level() < rows - 1 && isSpecialTab);
-    _buttonEquip->SetActive(selected.HasSpecialAppearance() && isSpecialTab);
     if (_upgradeCache->Level() >= 1) {
         NameText->SetText(Format("+{0} {1}", _upgradeCache->Level(), CommonUI::GetPromotionName(curType)));
     }

@@ -59,9 +59,13 @@ void UISpecialAppearanceInfoPopup::SetEffect() {
         const auto& types = first.HoldingEffecttTypes();
         const auto& values = first.HoldingEffecttValues();
         for (size_t i = 0; i < types.size(); ++i) {
-            const auto& effect = Player::SpecialAppearance::GetSoulEffectCache(types[i]);
+            // An effect that the effect table no longer has has no name to show.
+            const auto* effect = Player::SpecialAppearance::SpecialAppearanceEffectTypeMap->Find(types[i]);
+            if (!effect) {
+                continue;
+            }
             const float value = i < values.size() ? values[i] : 0.0f;
-            rows.push_back({.name = effect.Name, .format = effect.Format, .current = value, .next = value});
+            rows.push_back({.name = effect->Name, .format = effect->Format, .current = value, .next = value});
         }
     }
     // Not owned yet: each effect shows as what owning it would give.

@@ -15,6 +15,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -97,6 +98,25 @@ TEST_F(UIChangeAppearancePopupTest, AHeapOfCopiesOfASpecialLookIsGrouped) {
     user->Character().SetAppearanceType(static_cast<PromotionType>(SPECIAL_LOOK));
     Open();
     EXPECT_EQ(WordsOf("_textCost"), "1,500/2,000");
+}
+
+TEST_F(UIChangeAppearancePopupTest, ASpecialLookNotHeldOffersNoWearingEvenWithoutUpgradeRows) {
+    vantel::VantelStaticData::Get().SetShared(SharedTables({
+        {"specialAppearanceData", R"([{"id": 101, "appearanceType": 7, "isSpecialAppearance": true}])"},
+        {"specialAppearanceUpgradeData", "[]"},
+    }));
+    Player::SpecialAppearance::Init(
+        Json::Parse<vantel::ResponseGetSpecialAppearanceList>(R"({"specialAppearances":[]})"));
+    UIChangeAppearancePopup& popup = Open();
+    popup.OnTabBtnClick(static_cast<int>(UIChangeAppearancePopup::TabType::Special));
+    const std::vector<UICharacterIcon*> icons =
+        UICanvas::Instance().GetNode().GetComponentsInChildren<UICharacterIcon>();
+    ASSERT_EQ(icons.size(), 1U);
+    icons.front()->OnIconClick();
+    ASSERT_EQ(popup.CurType(), static_cast<PromotionType>(7));
+
+    EXPECT_THROW(Shown("_buttonEquip"), std::exception);
+    EXPECT_THROW(Shown("_buttonUpgrade"), std::exception);
 }
 
 TEST_F(UIChangeAppearancePopupTest, AnUnknownLookIsDrawnAsTheFirstOne) {

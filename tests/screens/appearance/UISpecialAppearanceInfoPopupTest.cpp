@@ -48,5 +48,13 @@ TEST_F(UISpecialAppearanceInfoPopupTest, TheFirstLevelsEffectsShowAsAGainFromNot
     EXPECT_TRUE(IsTextShown("0% > 5%"));
 }
 
+TEST_F(UISpecialAppearanceInfoPopupTest, AnEffectThatTheTableNoLongerKnowsIsLeftOut) {
+    Load(R"([{"id": 1, "appearanceId": 1, "level": 0, "holdingEffecttTypes": ["MOD_DEX", "MOD_STR"],
+              "holdingEffecttValues": [3, 5]}])");
+    EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+    EXPECT_TRUE(IsTextShown("Strength"));
+    EXPECT_TRUE(IsTextShown("0% > 5%"));
+}
+
 }  // namespace
 }  // namespace ember

@@ -34,10 +34,6 @@ constexpr int REGISTER_LIMIT_WITH_PASS = 40;
 constexpr int LONGEST_PASS_WAIT_MINUTES = 9;
 constexpr int PERCENT = 100;
 
-/// A saved upgrade can lie far past the top. Its price stops here, where a decimal still holds it with the
-/// percentages of its options, so that the walk ends and no sum with it overflows.
-constexpr float MOST_BASE_PRICE = 1e25F;
-
 constexpr TextId NOT_HELD_TEXT{10520};
 constexpr TextId LOCKED_TEXT{10448};
 constexpr TextId MAX_REGISTER_TEXT{9685};
@@ -59,14 +55,14 @@ Decimal ExchangeRules::GetExchangeBasePrice(int64_t itemId, int upgrade) const {
         return 0;
     }
 
-    const auto sellPrice = static_cast<float>(row->SellPrice);
+    // A saved upgrade past what the upgrades reach is worth no more than the top one, as its stats are.
+    const int reached = std::min(upgrade, GameVariables::MaxEquipmentUpgrade);
     float factor = 1;
-    for (int level = GameVariables::MinExchangeUpgrade + 1;
-         level <= upgrade && factor * sellPrice < MOST_BASE_PRICE; ++level) {
+    for (int level = GameVariables::MinExchangeUpgrade + 1; level <= reached; ++level) {
         factor *= GameVariables::UpgradeConstant;
     }
-    // A high upgrade's price passes what a whole number holds, so the ceiling is taken as a decimal.
-    return Ceiling(Decimal(std::min(factor * sellPrice, MOST_BASE_PRICE)));
+    // The top price of the largest sell price passes what an int holds, so the ceiling is taken as a decimal.
+    return Ceiling(Decimal(factor * static_cast<float>(row->SellPrice)));
 }
 
 Decimal ExchangeRules::GetCraftingStatValue(const UserEquipmentInfo& piece) {

@@ -30,15 +30,20 @@ TEST_F(ExchangeRulesTest, ThePriceGrowsBy305PercentForEachLevelAboveFive) {
     EXPECT_EQ(exchange.GetExchangeBasePrice(WEAPON_1, 4), 0);
     EXPECT_EQ(exchange.GetExchangeBasePrice(WEAPON_1, 5), 1000);
     EXPECT_EQ(exchange.GetExchangeBasePrice(WEAPON_1, 7), 9303);
+    EXPECT_EQ(exchange.GetExchangeBasePrice(WEAPON_1, GameVariables::MaxEquipmentUpgrade), 805006);
     EXPECT_EQ(exchange.GetExchangeBasePrice(777, 7), 0);
-    // Far past what a whole number holds, and still growing.
-    EXPECT_GT(exchange.GetExchangeBasePrice(WEAPON_1, 50), exchange.GetExchangeBasePrice(WEAPON_1, 49));
 }
 
-TEST_F(ExchangeRulesTest, AnUpgradeFarPastTheTopHasTheHighestPrice) {
-    const Decimal highest = exchange.GetExchangeBasePrice(WEAPON_1, 1000);
-    EXPECT_GT(highest, exchange.GetExchangeBasePrice(WEAPON_1, 50));
-    EXPECT_EQ(exchange.GetExchangeBasePrice(WEAPON_1, INT_MAX), highest);
+TEST_F(ExchangeRulesTest, AnUpgradeSavedPastTheTopIsPricedAsTheTop) {
+    const Decimal top = exchange.GetExchangeBasePrice(WEAPON_1, GameVariables::MaxEquipmentUpgrade);
+    for (const int upgrade : {GameVariables::MaxEquipmentUpgrade + 1, 1000, INT_MAX}) {
+        EXPECT_EQ(exchange.GetExchangeBasePrice(WEAPON_1, upgrade), top) << upgrade;
+    }
+
+    const int64_t atTop = AddPiece(WEAPON_1, GameVariables::MaxEquipmentUpgrade);
+    const int64_t pastTop = AddPiece(WEAPON_1, 1000);
+    EXPECT_EQ(state.Crafting().GetDisassembleEquipmentReward(pastTop),
+              state.Crafting().GetDisassembleEquipmentReward(atTop));
 }
 
 TEST_F(ExchangeRulesTest, OptionsAddTheirPercentToThePrice) {
