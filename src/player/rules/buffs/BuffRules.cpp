@@ -143,7 +143,10 @@ void BuffRules::UpdateBuffEffectStatValue() {
     stats.Clear();
     for (const auto& [type, start] : records.userSubDataInfo.BuffEffectTimeMap) {
         const BuffKind kind = KindOf(type, "{0} 이 정의 되어 있지 않아 버프 효과가 스탯에 적용되지 않음");
-        stats.Add(kind.stat, kind.percent);
+        // Nothing sweeps out a snapshot's buffs, so one that has run out must not count.
+        if (kind.type != NONE && HasBuffEffect(type)) {
+            stats.Add(kind.stat, kind.percent);
+        }
     }
     for (const StatType stat : VIP_STATS) {
         stats.Add(stat, services.Of<BuffServices>().GetVipBuffValue(stat) * PERCENT);

@@ -7,6 +7,7 @@
 #include "player/PlayerState.h"
 #include "player/rules/Draws.h"
 #include "player/rules/skills/SkillArousalRules.h"
+#include "player/rules/skills/SkillLevels.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "tables/TableManager.h"
@@ -141,7 +142,8 @@ double SkillCooldownRules::GetSkillBaseDamageMod(int64_t skillId) const {
     }
 
     const UserSkillInfo* skill = state.Skills().GetSkillInfo(skillId);
-    const double damage = row->ModDamage + (skill ? skill->Level - 1.0 : 0) * row->AddModDamage;
+    const double levelsGained = skill ? SkillLevelWithin(*row, skill->Level) - 1.0 : 0;
+    const double damage = row->ModDamage + levelsGained * row->AddModDamage;
     const double percent =
         state.SkillArousal().GetArousalEffectValue(skillId, ArousalStatType::ADD_SKILL_DMG);
     return damage * (1 + std::max(percent / 100, 0.0));
@@ -160,7 +162,8 @@ float SkillCooldownRules::GetSkillEffectTime(int64_t skillId) const {
     if (!effect) {
         return 0;
     }
-    const double gained = effect->AddValue1 * (state.Skills().GetSkillLevel(skillId) - 1.0);
+    const double gained =
+        effect->AddValue1 * (SkillLevelWithin(*row, state.Skills().GetSkillLevel(skillId)) - 1.0);
     return row->EffectTime + std::max(static_cast<float>(gained), 0.0f);
 }
 

@@ -49,7 +49,19 @@ TEST_F(BuffRulesTest, KindsAddUpWithTheVipLevelWhichASnapshotLacks) {
     PassMinutes(100 * MINUTES_PER_DAY);
     const auto snapshot = Snapshot();
     snapshot->Buffs().UpdateBuffEffectStatValue();
-    EXPECT_EQ(snapshot->Buffs().GetBuffEffectStatValue(GOLD), 350);
+    EXPECT_EQ(snapshot->Buffs().GetBuffEffectStatValue(GOLD), 0);
+}
+
+TEST_F(BuffRulesTest, OnlyTheBuffsStillRunningCount) {
+    buffs.AddBuffEffect(POTION_GOLD_AMOUNT_UP);
+    buffs.AddBuffEffect(NEWBIE_GOLD_AMOUNT_UP);
+    PassMinutes(GameVariables::BuffEffectPotionTimeMin + 1);
+
+    // Nothing sweeps a snapshot's buffs: what it counts must not outlast them.
+    const auto snapshot = Snapshot();
+    snapshot->Buffs().UpdateBuffEffectStatValue();
+    EXPECT_FALSE(snapshot->Buffs().HasBuffEffect(POTION_GOLD_AMOUNT_UP));
+    EXPECT_EQ(snapshot->Buffs().GetBuffEffectStatValue(GOLD), 100);
 }
 
 TEST_F(BuffRulesTest, ABuffRestartsInsteadOfStackingAndIsSweptOutOnce) {

@@ -340,6 +340,24 @@ TEST_F(SkillRulesTest, ASavedLevelPastTheSkillsLastReadsAsItsLastHoweverTheEffec
     }
 }
 
+TEST_F(SkillRulesTest, ASavedLevelPastTheSkillsLastFightsAsItsLast) {
+    for (const int64_t skillId : {NOVA, RAGE}) {
+        EditRow(TableManager::SkillInfoTable(), skillId, [](auto& row) { row.MaxLevel = 11; });
+    }
+    UserSkillInfo& nova = Own(NOVA, 11);
+    UserSkillInfo& rage = Own(RAGE, 11);
+    const double damageAtLast = cooldowns.GetSkillBaseDamageMod(NOVA);
+    const float berserkAtLast = cooldowns.GetSkillEffectTime(RAGE);
+
+    // Another player's save may say anything; a berserk without end would never wear off.
+    for (const int saved : {12, 5000, std::numeric_limits<int>::max()}) {
+        nova.Level = saved;
+        rage.Level = saved;
+        EXPECT_EQ(cooldowns.GetSkillBaseDamageMod(NOVA), damageAtLast) << saved;
+        EXPECT_EQ(cooldowns.GetSkillEffectTime(RAGE), berserkAtLast) << saved;
+    }
+}
+
 TEST_F(SkillRulesTest, AnOpponentsSlowdownAndCooldownStatBeyondReasonStillLetASkillComeReady) {
     Own(NOVA, 1, 2);
     skills.EquipSkill(NOVA, 0);
