@@ -284,6 +284,23 @@ TEST_F(SaveLoadManagerTest, AnUnreadableRecordIsReportedAndNeverUploaded) {
     }
 }
 
+TEST_F(SaveLoadManagerTest, AnUploadThatSendsNothingStillAnswersThatNothingWasStored) {
+    ASSERT_FALSE(User().CloudSave().LoadUserDataFromServerAll(JsonObject{{"item", "{damaged"}}));
+    CloudSaveRules& cloud = User().CloudSave();
+    std::vector<bool> heard;
+    const SaveCallback hear = [&](bool isStored) { heard.push_back(isStored); };
+
+    EXPECT_FALSE(Await(cloud.SaveDataToServer(ITEM, hear)));
+    EXPECT_FALSE(Await(cloud.SaveDataToServer(NONE, hear)));
+    EXPECT_FALSE(Await(cloud.SaveDataToVantel(NONE, "{}", hear)));
+    EXPECT_FALSE(Await(cloud.UpdateUserDataToServer({}, hear)));
+    SaveLoadManager::SaveDataToServer(ITEM, hear);
+
+    EXPECT_THAT(heard, ElementsAre(false, false, false, false, false));
+    EXPECT_THAT(server->requests, IsEmpty());
+    TakeErrors();
+}
+
 TEST_F(SaveLoadManagerTest, ReadsAndDeletesTheLocalCopy) {
     EXPECT_FALSE(SaveLoadManager::HasSaveData());
 
