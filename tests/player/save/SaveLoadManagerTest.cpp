@@ -301,6 +301,17 @@ TEST_F(SaveLoadManagerTest, AnUploadThatSendsNothingStillAnswersThatNothingWasSt
     TakeErrors();
 }
 
+TEST_F(SaveLoadManagerTest, EachWholeSaveHearsTheUploadThatEndsFirst) {
+    std::vector<std::pair<int, bool>> heard;
+    for (const int caller : {1, 2}) {
+        SaveLoadManager::SaveAll([&heard, caller](bool isStored) { heard.emplace_back(caller, isStored); });
+    }
+    Answer(0, false);
+
+    EXPECT_THAT(heard, ElementsAre(std::pair{1, false}, std::pair{2, false}));
+    TakeErrors();
+}
+
 TEST_F(SaveLoadManagerTest, ReadsAndDeletesTheLocalCopy) {
     EXPECT_FALSE(SaveLoadManager::HasSaveData());
 
@@ -376,6 +387,15 @@ TEST_F(LocalGuestKeyTest, AKeySealedByAnotherInstallationIsDroppedAndTheRestStay
     EXPECT_EQ(ReloadedKey(), "");
     EXPECT_EQ(User().Account().GetUserName(), "Ember");
     Settings::Current().tokenKey = ownKey;
+}
+
+/// The scheduler lives with the player's managers; a screen may ask before they exist.
+using SaveLoadManagerMissingTest = PlayerTest;
+
+TEST_F(SaveLoadManagerMissingTest, AWholeSaveWithoutTheSchedulerHearsThatNothingWasStored) {
+    std::vector<bool> heard;
+    SaveLoadManager::SaveAll([&](bool isStored) { heard.push_back(isStored); });
+    EXPECT_THAT(heard, ElementsAre(false));
 }
 
 }  // namespace
