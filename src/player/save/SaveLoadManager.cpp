@@ -22,6 +22,16 @@ namespace {
 
 constexpr TextId SAVE_FAILED_TEXT{10721};
 
+SaveCallback BothHear(SaveCallback earlier, SaveCallback later) {
+    if (!earlier || !later) {
+        return earlier ? std::move(earlier) : std::move(later);
+    }
+    return [earlier = std::move(earlier), later = std::move(later)](bool isStored) {
+        earlier(isStored);
+        later(isStored);
+    };
+}
+
 constexpr int CERTAIN_UPLOAD = PlayerServices::CERTAIN_UPLOAD;
 constexpr int LAST_IDLE_STAGE = 4;
 
@@ -76,10 +86,16 @@ void SaveLoadManager::SaveChangedDataToServer(int chance, const std::vector<Loca
 }
 
 void SaveLoadManager::SaveAll(SaveCallback onFinishSaveAll) {
-    if (SaveLoadManager* manager = Find()) {
-        manager->onFinishSaveAll = std::move(onFinishSaveAll);
-        SaveChangedDataToServer(CERTAIN_UPLOAD, manager->saveDataList.ToVector());
+    SaveLoadManager* manager = Find();
+    if (!manager) {
+        if (onFinishSaveAll) {
+            onFinishSaveAll(false);
+        }
+        return;
     }
+    // A caller that asked before still waits on its callback, so both hear the same upload.
+    manager->onFinishSaveAll = BothHear(std::move(manager->onFinishSaveAll), std::move(onFinishSaveAll));
+    SaveChangedDataToServer(CERTAIN_UPLOAD, manager->saveDataList.ToVector());
 }
 
 void SaveLoadManager::SaveDataToServer(LocalSaveDataType type, SaveCallback onSend) {

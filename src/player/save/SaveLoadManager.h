@@ -46,7 +46,8 @@ public:
     /// With that chance in 100, marks these records and uploads all that has changed.
     static void SaveChangedDataToServer(int chance, const std::vector<LocalSaveDataType>& saveTypes = {});
 
-    /// Marks and uploads everything. The callback hears of the next upload to end, and of none while locked.
+    /// Marks and uploads everything. The callback hears of the next upload to end, as do those of earlier
+    /// calls still waiting; it hears of none while locked, and false at once without a scheduler.
     static void SaveAll(SaveCallback onFinishSaveAll = {});
 
     /// Uploads one record at once, and leaves its mark alone.

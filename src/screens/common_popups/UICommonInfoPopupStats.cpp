@@ -255,6 +255,7 @@ void UICommonInfoPopup::SetCraftingStatUI(int64_t itemId, ItemType type, int gra
         }
         double min = std::numeric_limits<double>::max();
         double max = std::numeric_limits<double>::lowest();
+        bool canRoll = false;
         for (const CraftingStatInfoData* row : *table.GetValue(stat)) {
             if (row->Grade > grade) {
                 continue;
@@ -262,7 +263,12 @@ void UICommonInfoPopup::SetCraftingStatUI(int64_t itemId, ItemType type, int gra
             if (const std::optional<StatData> value = crafting.GetEquipmentCraftingStat(itemId, row->Id)) {
                 min = std::min(min, value->Value);
                 max = std::max(max, value->Value);
+                canRoll = true;
             }
+        }
+        // A stat that no row of this grade gives has no range to show.
+        if (!canRoll) {
+            continue;
         }
         sortedDataList.push_back(InfoData::Range(CommonUI::GetStatTitleText(stat),
                                                  ToString(Common::GetTruncateValue(min, RANGE_DECIMALS)),

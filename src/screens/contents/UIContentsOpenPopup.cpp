@@ -215,8 +215,8 @@ void UIContentsOpenPopup::HidePopupBackdrop() const {
 }
 
 void UIContentsOpenPopup::SetUI(const std::vector<ContensOpenData>& list, std::function<void()> callback) {
-    _callback = std::move(callback);
     HidePopupBackdrop();
+    const size_t queuedBefore = contentsOpenList.size();
     if (IsPopupUnlocked()) {
         for (const ContensOpenData& entry : list) {
             const vantel::ContentsOpenInfo* row =
@@ -226,6 +226,9 @@ void UIContentsOpenPopup::SetUI(const std::vector<ContensOpenData>& list, std::f
             }
         }
     }
+    if (contentsOpenList.size() > queuedBefore) {
+        QueueCallback(std::move(callback));
+    }
     // An empty list asks for nothing, even when an entry waits from an earlier opening.
     if (IsPopupUnlocked() && !list.empty() && !contentsOpenList.empty()) {
         isCloseFlag = false;
@@ -233,6 +236,18 @@ void UIContentsOpenPopup::SetUI(const std::vector<ContensOpenData>& list, std::f
         return;
     }
     OnBackBtnClick();
+}
+
+// An opening still showing keeps its own: it may open the screen of a content that it announced.
+void UIContentsOpenPopup::QueueCallback(std::function<void()> callback) {
+    if (!_callback || !callback) {
+        _callback = _callback ? std::move(_callback) : std::move(callback);
+        return;
+    }
+    _callback = [earlier = std::move(_callback), later = std::move(callback)] {
+        earlier();
+        later();
+    };
 }
 
 void UIContentsOpenPopup::SetUI() {

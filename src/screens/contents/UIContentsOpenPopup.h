@@ -60,6 +60,8 @@ protected:
     void OnMaximize() override;
 
 private:
+    /// Runs at the end of the queue, after the callbacks of the openings queued before.
+    void QueueCallback(std::function<void()> callback);
     void StartAni();
     void EndAni();
     void UpdateIcon();

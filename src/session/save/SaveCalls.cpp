@@ -30,21 +30,22 @@ bool IsEmptyCopy(const JsonValue& data) {
 
 }  // namespace
 
+// Every path ends with the callback: screens lock input or hold a step until they hear it.
 Task<bool> SaveCalls::SaveData(SaveDataMap dataMap, SaveCallback onSend) {
+    const bool isStored = co_await Send(std::move(dataMap));
+    if (onSend) {
+        onSend(isStored);
+    }
+    co_return isStored;
+}
+
+Task<bool> SaveCalls::Send(SaveDataMap dataMap) {
     if (dataMap.empty()) {
         DebugWrapper::Log("[QXVANTEL]저장을 시도했지만 저장할 데이터가 없습니다.");
         co_return false;
     }
-    switch (co_await FindCharacter()) {
-        case Lookup::FOUND:
-            break;
-        case Lookup::MISSING:
-            co_return false;
-        case Lookup::FAILED:
-            if (onSend) {
-                onSend(false);
-            }
-            co_return false;
+    if (co_await FindCharacter() != Lookup::FOUND) {
+        co_return false;
     }
 
     const std::optional<std::string> failure = co_await Upload(std::move(dataMap));
@@ -52,9 +53,6 @@ Task<bool> SaveCalls::SaveData(SaveDataMap dataMap, SaveCallback onSend) {
         DebugWrapper::LogErrorFormat("[QXVANTEL]반텔 데이터 전송 실패 - {0}", *failure);
     } else {
         DebugWrapper::Log("[QXVANTEL]반텔 데이터 전송 완료");
-    }
-    if (onSend) {
-        onSend(!failure);
     }
     co_return !failure;
 }

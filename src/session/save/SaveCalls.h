@@ -23,8 +23,8 @@ public:
     static constexpr int MAX_CHARACTER_LOOKUPS = 5;
 
     /// Compresses the records and uploads them in one request. True when the server stored them, which the
-    /// callback hears too. It never throws. With an empty map, the callback is not called; without a
-    /// character after the lookups, the player is asked to quit.
+    /// callback hears too, also when nothing was sent: an empty map, or no character after the lookups
+    /// (the player is then asked to quit). It never throws.
     Task<bool> SaveData(SaveDataMap dataMap, SaveCallback onSend = {});
 
     /// Reads the whole cloud copy, a JSON object of texts by table, and takes over its save token. An empty
@@ -48,6 +48,9 @@ private:
     /// Looks for the character in play while there is none. `MISSING` comes after the quit popup, when none
     /// is found; `FAILED` at once, when a lookup throws.
     Task<Lookup> FindCharacter();
+
+    /// What `SaveData` tells its callback.
+    Task<bool> Send(SaveDataMap dataMap);
 
     /// Uploads, and gives the server's refusal or the error, or nothing when it stored them.
     Task<std::optional<std::string>> Upload(SaveDataMap dataMap);

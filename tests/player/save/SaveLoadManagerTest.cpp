@@ -284,6 +284,34 @@ TEST_F(SaveLoadManagerTest, AnUnreadableRecordIsReportedAndNeverUploaded) {
     }
 }
 
+TEST_F(SaveLoadManagerTest, AnUploadThatSendsNothingStillAnswersThatNothingWasStored) {
+    ASSERT_FALSE(User().CloudSave().LoadUserDataFromServerAll(JsonObject{{"item", "{damaged"}}));
+    CloudSaveRules& cloud = User().CloudSave();
+    std::vector<bool> heard;
+    const SaveCallback hear = [&](bool isStored) { heard.push_back(isStored); };
+
+    EXPECT_FALSE(Await(cloud.SaveDataToServer(ITEM, hear)));
+    EXPECT_FALSE(Await(cloud.SaveDataToServer(NONE, hear)));
+    EXPECT_FALSE(Await(cloud.SaveDataToVantel(NONE, "{}", hear)));
+    EXPECT_FALSE(Await(cloud.UpdateUserDataToServer({}, hear)));
+    SaveLoadManager::SaveDataToServer(ITEM, hear);
+
+    EXPECT_THAT(heard, ElementsAre(false, false, false, false, false));
+    EXPECT_THAT(server->requests, IsEmpty());
+    TakeErrors();
+}
+
+TEST_F(SaveLoadManagerTest, EachWholeSaveHearsTheUploadThatEndsFirst) {
+    std::vector<std::pair<int, bool>> heard;
+    for (const int caller : {1, 2}) {
+        SaveLoadManager::SaveAll([&heard, caller](bool isStored) { heard.emplace_back(caller, isStored); });
+    }
+    Answer(0, false);
+
+    EXPECT_THAT(heard, ElementsAre(std::pair{1, false}, std::pair{2, false}));
+    TakeErrors();
+}
+
 TEST_F(SaveLoadManagerTest, ReadsAndDeletesTheLocalCopy) {
     EXPECT_FALSE(SaveLoadManager::HasSaveData());
 
@@ -359,6 +387,15 @@ TEST_F(LocalGuestKeyTest, AKeySealedByAnotherInstallationIsDroppedAndTheRestStay
     EXPECT_EQ(ReloadedKey(), "");
     EXPECT_EQ(User().Account().GetUserName(), "Ember");
     Settings::Current().tokenKey = ownKey;
+}
+
+/// The scheduler lives with the player's managers; a screen may ask before they exist.
+using SaveLoadManagerMissingTest = PlayerTest;
+
+TEST_F(SaveLoadManagerMissingTest, AWholeSaveWithoutTheSchedulerHearsThatNothingWasStored) {
+    std::vector<bool> heard;
+    SaveLoadManager::SaveAll([&](bool isStored) { heard.push_back(isStored); });
+    EXPECT_THAT(heard, ElementsAre(false));
 }
 
 }  // namespace

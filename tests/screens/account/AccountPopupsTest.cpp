@@ -3,6 +3,7 @@
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
+#include "player/rules/cloud_save/CloudSaveRules.h"
 #include "screens/account/UIAccountDeleteConfirmPopup.h"
 #include "screens/account/UIAccountLogOutPopup.h"
 #include "screens/account/UIAccountSettingPopup.h"
@@ -45,18 +46,26 @@ TEST_F(AccountPopupsTest, TheSwitchRunsOnlyAfterTheExactWordAndTheLastQuestion) 
 }
 
 TEST_F(AccountPopupsTest, ADeletionThatTheServerNeverHeardOfLeavesTheCharacterOn) {
-    // No session: the upload of the switched-off character cannot be sent.
-    Ref<UIAccountDeleteConfirmPopup> popup = PushPanel<UIAccountDeleteConfirmPopup>();
-    Step();
-    Type("DELETE");
-    Tap("_buttonConfirm");
-    // The agreeing button carries the typed word.
-    Tap("first");
-    Step();
+    // No session: the upload of the switched-off character cannot be sent; a damaged record is never sent.
+    for (const bool isDamaged : {false, true}) {
+        if (isDamaged) {
+            ASSERT_FALSE(user->CloudSave().LoadUserDataFromServerAll(JsonObject{{"sub_data", "{damaged"}}));
+        }
+        Ref<UIAccountDeleteConfirmPopup> popup = PushPanel<UIAccountDeleteConfirmPopup>();
+        Step();
+        Type("DELETE");
+        Tap("_buttonConfirm");
+        // The agreeing button carries the typed word.
+        Tap("first");
+        Step();
 
-    EXPECT_FALSE(user->Account().GetCharacterOff());
-    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*popup));
-    EXPECT_FALSE(InputManager::IsLocked());
+        EXPECT_FALSE(user->Account().GetCharacterOff()) << isDamaged;
+        EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*popup)) << isDamaged;
+        EXPECT_FALSE(InputManager::IsLocked()) << isDamaged;
+        UIPanelStackManager::Instance().PopPanelAll();
+        Step();
+    }
+    TakeErrors();
 }
 
 TEST_F(AccountPopupsTest, ALinkedProviderIsCheckedAndAPressOnlyTellsSo) {

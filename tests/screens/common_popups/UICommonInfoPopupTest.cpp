@@ -1,7 +1,10 @@
 #include "player/UserInfoManager.h"
+#include "player/rules/crafting/CraftingRules.h"
 #include "player/stats/StatSource.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIManagedPanel.h"
@@ -56,6 +59,32 @@ TEST_F(UICommonInfoPopupTest, AbilityRangesLeaveOutTheBossDollStats) {
     for (const auto& row : popup->Rows()) {
         EXPECT_FALSE(row.LeftText.empty());
     }
+}
+
+TEST_F(UICommonInfoPopupTest, ACraftingRangeListsOnlyTheStatsThatTheGradeCanRoll) {
+    const ItemInfoData* piece = nullptr;
+    for (const ItemInfoData& item : TableManager::ItemInfoTable().Values()) {
+        if (!user.Crafting().GetAvailableCraftingStatTypeByItemType(item.Type).empty()) {
+            piece = &item;
+            break;
+        }
+    }
+    ASSERT_TRUE(piece);
+    int lowestGrade = std::numeric_limits<int>::max();
+    for (const CraftingStatInfoData& row : TableManager::CraftingStatInfoTable().Values()) {
+        lowestGrade = std::min(lowestGrade, row.Grade);
+    }
+    Ref<UICommonInfoPopup> popup = PushPanel<UICommonInfoPopup>();
+
+    popup->SetCraftingStatUI(piece->Id, piece->Type, lowestGrade);
+    ASSERT_FALSE(popup->Rows().empty());
+    for (const auto& row : popup->Rows()) {
+        EXPECT_TRUE(Decimal::TryParse(row.LeftText)) << row.TitleText << ": " << row.LeftText;
+        EXPECT_TRUE(Decimal::TryParse(row.RightText)) << row.TitleText << ": " << row.RightText;
+    }
+
+    popup->SetCraftingStatUI(piece->Id, piece->Type, lowestGrade - 1);
+    EXPECT_TRUE(popup->Rows().empty());
 }
 
 TEST_F(UICommonInfoPopupTest, APrizeIsNamedWithItsUpgradeAndItsCount) {

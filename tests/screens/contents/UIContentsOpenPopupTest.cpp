@@ -71,6 +71,20 @@ TEST_F(UIContentsOpenPopupTest, EntriesInServiceAreShownOneAfterAnotherAndTheCal
     EXPECT_EQ(closings, 1);
 }
 
+TEST_F(UIContentsOpenPopupTest, AnOpeningQueuedBehindAnotherKeepsTheFirstOnesCallback) {
+    int closings = 0;
+    ContentsOpenScreens::ShowContentsOpenPopup(Entries({MYSTERIC_POWER}), [&] { ++closings; });
+    Step();
+    ContentsOpenScreens::ShowContentsOpenPopup(Entries({DARK_POEWR}), {});
+    Step();
+    ASSERT_EQ(UIManagedPanel::Get<UIContentsOpenPopup>()->QueuedCount(), 2);
+
+    PressBack();
+    PressBack();
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+    EXPECT_EQ(closings, 1);
+}
+
 TEST_F(UIContentsOpenPopupTest, TheBackKeyDuringTheFlightMovesOnOnceAndTheFlightEndsNothingMore) {
     // The character tab that the mysteric power's icon flies to.
     Show(R"(<Rect name="tabCharacter" anchor="bottom-left" size="100 100"/>)");

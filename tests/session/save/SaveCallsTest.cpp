@@ -8,6 +8,7 @@
 #include "sdk/cloud/save/SaveRequests.h"
 #include "session/save/SaveCalls.h"
 #include "tests/support/SessionTest.h"
+#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
@@ -93,9 +94,26 @@ TEST_F(SaveCallsTest, AFailedLookupOfTheCharacterIsHeardAtOnceAsNotStored) {
     TakeErrors();
 }
 
-TEST_F(SaveCallsTest, NothingToSaveSendsNothing) {
-    EXPECT_THAT(Save({}), IsEmpty());
+TEST_F(SaveCallsTest, NothingToSaveSendsNothingAndIsHeardAsNotStored) {
+    EXPECT_THAT(Save({}), ElementsAre(false));
     EXPECT_THAT(network->Sent(), IsEmpty());
+}
+
+TEST_F(SaveCallsTest, ACharacterNeverFoundIsHeardAsNotStoredBehindTheQuitPopup) {
+    MakePopupManagers();
+    LogInToSdk();
+    session.SetCharacterId(0);
+    int lookups = 0;
+    network->Route(GAME_URL + "/character/list", [&](const HttpRequest&) {
+        ++lookups;
+        return HttpResponse::Answered(200, R"({"list":[]})");
+    });
+
+    EXPECT_THAT(Save({{"stat", "{}"}}), ElementsAre(false));
+    EXPECT_EQ(lookups, SaveCalls::MAX_CHARACTER_LOOKUPS);
+    EXPECT_THAT(network->Sent(UPLOAD), IsEmpty());
+    EXPECT_TRUE(UIConfirmPopupManager::GetNowConfirmPopup());
+    TakeErrors();
 }
 
 TEST_F(SaveCallsTest, ARefusalOrAFailureIsHeardAsNotStored) {

@@ -10,7 +10,11 @@
 namespace ember {
 namespace {
 
-Task<bool> NothingSent() {
+/// A caller may be waiting on the callback, so it hears that nothing was stored.
+Task<bool> NothingSent(const SaveCallback& onSend) {
+    if (onSend) {
+        onSend(false);
+    }
     co_return false;
 }
 
@@ -57,7 +61,7 @@ bool CloudSaveRules::AddJsonDataToMap(SaveDataMap& dataMap, LocalSaveDataType ty
 
 Task<bool> CloudSaveRules::UpdateUserDataToServer(SaveDataMap dataMap, SaveCallback onFinish) {
     if (dataMap.empty()) {
-        return NothingSent();
+        return NothingSent(onFinish);
     }
 
     DebugWrapper::Log("서버 데이터 저장 시도 (UpdateUserDataToServer)");
@@ -72,18 +76,18 @@ Task<bool> CloudSaveRules::SaveDataToVantel(SaveDataMap dataMap, SaveCallback on
 Task<bool> CloudSaveRules::SaveDataToVantel(LocalSaveDataType type, std::string json, SaveCallback onSend) {
     const std::optional<std::string> tableName = SaveNames::GetServerTableName(type);
     if (!tableName) {
-        return NothingSent();
+        return NothingSent(onSend);
     }
     return SaveDataToVantel(SaveDataMap{{*tableName, std::move(json)}}, std::move(onSend));
 }
 
 Task<bool> CloudSaveRules::SaveDataToServer(LocalSaveDataType type, SaveCallback onSend) {
     if (SaveNames::GetCloudProtocolType(type) == CloudProtocolType::NONE) {
-        return NothingSent();
+        return NothingSent(onSend);
     }
 
     std::optional<std::string> json = JsonToSend(type);
-    return json ? SaveDataToVantel(type, std::move(*json), std::move(onSend)) : NothingSent();
+    return json ? SaveDataToVantel(type, std::move(*json), std::move(onSend)) : NothingSent(onSend);
 }
 
 SaveDataMap CloudSaveRules::StampAndCollectAll() {

@@ -11,8 +11,8 @@ namespace ember {
 /// Sends records to the cloud copy and takes them back from it. These act at once and never retry; it is the
 /// `SaveLoadManager` that decides when changes travel. A record that could not be read is never sent.
 ///
-/// Each upload's task tells whether the server stored it, as does its callback. With nothing to send the task
-/// is false and the callback is not called.
+/// Each upload's task tells whether the server stored it, as does its callback. With nothing to send both say
+/// false, so that no caller waits for ever.
 class CloudSaveRules : public Rules {
 public:
     using Rules::Rules;
