@@ -11,10 +11,14 @@ std::vector<EffectRow> BeastDemonEffectRows(const Player::BeastDemonUpgradeCache
     const std::vector<float>& nextValues = next.EquipEffecttValues();
     std::vector<EffectRow> rows;
     for (size_t i = 0; i < types.size(); ++i) {
-        const Player::BeastDemon::SoulEffectCache& effect = Player::BeastDemon::GetSoulEffectCache(types[i]);
+        // An effect that the effect table no longer has has no name to show.
+        const auto* effect = Player::BeastDemon::BeastDemonEffectTypeMap->Find(types[i]);
+        if (!effect) {
+            continue;
+        }
         const float value = i < values.size() ? values[i] : 0.0f;
-        rows.push_back({.name = effect.Name,
-                        .format = effect.Format,
+        rows.push_back({.name = effect->Name,
+                        .format = effect->Format,
                         .current = value,
                         .next = i < nextValues.size() ? nextValues[i] : value});
     }

@@ -96,7 +96,10 @@ void UIBeastDemonAwakeningChancePopup::RefreshUI() {
     }
     const std::vector<vantel::SoulEffectType>& types = rows->front()->EffectTypes();
     for (size_t i = 0; i < types.size() && i < _effectSlots.size(); ++i) {
-        _effectSlots[i]->SetEffectUI(BeastDemon::GetSoulEffectCache(types[i]).Name, RangeText(i));
+        // An effect that the effect table no longer has has no name to show.
+        if (const auto* effect = BeastDemon::BeastDemonEffectTypeMap->Find(types[i])) {
+            _effectSlots[i]->SetEffectUI(effect->Name, RangeText(i));
+        }
     }
 }
 

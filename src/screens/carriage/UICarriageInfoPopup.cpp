@@ -42,8 +42,8 @@ void CarriageInfoKind::RefreshOwnerPanel() {
     }
 }
 
-const Player::Carriage::SoulEffectCache& CarriageInfoKind::GetSoulEffectCache(vantel::SoulEffectType type) {
-    return Player::Carriage::GetSoulEffectCache(type);
+const Player::Carriage::SoulEffectCache* CarriageInfoKind::FindSoulEffectCache(vantel::SoulEffectType type) {
+    return Player::Carriage::CarriageEffectTypeMap->Find(type);
 }
 
 template class DemonPowerInfoPopup<CarriageInfoKind>;

@@ -30,7 +30,8 @@ struct CarriageInfoKind : CarriageInfoModel {
 
     /// The carriage panel, when it is alive.
     static void RefreshOwnerPanel();
-    static const Player::Carriage::SoulEffectCache& GetSoulEffectCache(vantel::SoulEffectType type);
+    /// None when the carriage effect table lacks the type.
+    static const Player::Carriage::SoulEffectCache* FindSoulEffectCache(vantel::SoulEffectType type);
 };
 
 /// The info popup of one carriage: see `DemonPowerInfoPopup`.

@@ -301,14 +301,18 @@ void DemonTownBuildingMagicLaboratory::SetEffects(const MagicLabGolemCache& gole
     }
     const std::vector<vantel::SoulEffectType>& types = next->EffectTypes();
     for (size_t i = 0; i < types.size() && i < _viewSoulEffectSlots.size(); ++i) {
+        // An effect that the effect table no longer has has no name to show.
+        const auto* effect = Player::Soul::SoulEffectTypeMap->Find(types[i]);
+        if (!effect) {
+            continue;
+        }
         const float now = i < current->EffectValues().size() ? current->EffectValues()[i] : 0.0f;
         const float later = i < next->EffectValues().size() ? next->EffectValues()[i] : 0.0f;
-        const Player::Soul::SoulEffectCache& effect = Player::Soul::GetSoulEffectCache(types[i]);
         ViewSoulEffectSlot& row = *_viewSoulEffectSlots[i];
         if (now != later) {
-            row.SetDemonPowerUI(effect.Name, now, later, effect.Format);
+            row.SetDemonPowerUI(effect->Name, now, later, effect->Format);
         } else {
-            row.SetUI(effect.Name, now, effect.Format);
+            row.SetUI(effect->Name, now, effect->Format);
         }
         row.GetNode().SetActive(later > 0);
     }

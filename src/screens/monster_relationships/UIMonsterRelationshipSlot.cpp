@@ -57,7 +57,8 @@ void UIMonsterRelationshipSlot::SetUI(int64_t id, OnClick onClick) {
     }
     const Bonds& rules = UserInfoManager::Instance().MonsterRelationships();
     if (const UserMonsterRelationshipData* owned = rules.GetMonsterRelationshipData(id)) {
-        Show(owned->Grade, owned->Count, NeededAt(owned->Grade), true);
+        const int grade = rules.GetMonsterRelationshipGrade(id);
+        Show(grade, owned->Count, NeededAt(grade), true);
     } else {
         Show(1, 0, Bonds::GetNeedMaterialCountForMonsterRelationshipUpgrade(1), false);
     }
@@ -69,8 +70,9 @@ void UIMonsterRelationshipSlot::SetExpectedUpgradeResultUI(int64_t id, OnClick o
     }
     const Bonds& rules = UserInfoManager::Instance().MonsterRelationships();
     if (const UserMonsterRelationshipData* owned = rules.GetMonsterRelationshipData(id)) {
-        const int spare = std::max(0, owned->Count - NeededAt(owned->Grade));
-        Show(owned->Grade + 1, spare, NeededAt(owned->Grade + 1), true);
+        const int grade = rules.GetMonsterRelationshipGrade(id);
+        const int spare = std::max(0, owned->Count - NeededAt(grade));
+        Show(grade + 1, spare, NeededAt(grade + 1), true);
     } else {
         Show(2, 0, Bonds::GetNeedMaterialCountForMonsterRelationshipUpgrade(2), false);
     }

@@ -81,11 +81,12 @@ void UIBulkGolemEvolutionlResultPopup::GolemEvolutionSuccessUI(const Player::Mag
         // A previous row with fewer values counts the missing ones as nothing.
         const float was = before ? ValueAt(before->EffectValues(), i) : 0.0f;
         const float now = ValueAt(current->EffectValues(), i);
-        if (now <= was) {
+        // An effect that the effect table no longer has has no name to show.
+        const auto* effect = Player::Soul::SoulEffectTypeMap->Find(types[i]);
+        if (now <= was || !effect) {
             continue;
         }
-        const Player::Soul::SoulEffectCache& effect = Player::Soul::GetSoulEffectCache(types[i]);
-        _viewSoulEffectSlots[i]->SetDemonPowerUI(effect.Name, was, now, effect.Format);
+        _viewSoulEffectSlots[i]->SetDemonPowerUI(effect->Name, was, now, effect->Format);
         _viewSoulEffectSlots[i]->GetNode().SetActive(true);
     }
 }

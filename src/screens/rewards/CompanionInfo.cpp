@@ -15,12 +15,17 @@ namespace {
 
 constexpr int NO_TARGET = -1;
 
-void OpenOrbInfo(int id) {
-    const std::shared_ptr<Player::OrbCache>* cache = Player::Orb::OrbIdMap->Find(id);
-    if (!cache || !*cache) {
-        return;
+/// A mail can name a companion that the tables no longer have: that one has nothing to show.
+template <class Cache, class Open>
+void OpenIfKnown(const OrderedMap<int, std::shared_ptr<Cache>>& caches, int id, Open open) {
+    const std::shared_ptr<Cache>* cache = caches.Find(id);
+    if (cache && *cache) {
+        open(*cache);
     }
-    Player::Orb::OpenOrbInfoPopUp(*cache, false, Player::OrbEquipType::None, NO_TARGET, NO_TARGET, false,
+}
+
+void OpenOrbInfo(const std::shared_ptr<Player::OrbCache>& cache) {
+    Player::Orb::OpenOrbInfoPopUp(cache, false, Player::OrbEquipType::None, NO_TARGET, NO_TARGET, false,
                                   Player::OrbDetailType::Equip, 0, NO_TARGET, {});
 }
 
@@ -29,26 +34,33 @@ void OpenOrbInfo(int id) {
 void RewardScreens::OpenCompanionInfo(MailType kind, int id) {
     switch (kind) {
         case MailType::Soul:
-            Player::Soul::OpenSoulInfoPopUp(Player::Soul::GetSoulCache(id), false, 0);
+            OpenIfKnown(*Player::Soul::SoulIdMap, id,
+                        [](const auto& cache) { Player::Soul::OpenSoulInfoPopUp(*cache, false, 0); });
             return;
         case MailType::Wing:
-            Player::Wing::OpenWingInfoPopUp(Player::Wing::GetWingCache(id), false, 0);
+            OpenIfKnown(*Player::Wing::WingIdMap, id,
+                        [](const auto& cache) { Player::Wing::OpenWingInfoPopUp(*cache, false, 0); });
             return;
         case MailType::Ego:
-            Player::Ego::OpenEgoInfoPopUp(Player::Ego::GetEgoCache(id), false, 0);
+            OpenIfKnown(*Player::Ego::EgoIdMap, id,
+                        [](const auto& cache) { Player::Ego::OpenEgoInfoPopUp(*cache, false, 0); });
             return;
         case MailType::Carriage:
-            Player::Carriage::OpenCarriageInfoPopUp(Player::Carriage::GetCarriageCache(id), false, 0);
+            OpenIfKnown(*Player::Carriage::CarriageIdMap, id,
+                        [](const auto& cache) { Player::Carriage::OpenCarriageInfoPopUp(*cache, false, 0); });
             return;
         case MailType::BeastDemon:
-            Player::BeastDemon::OpenBeastDemonInfoPopUp(Player::BeastDemon::GetBeastDemonCache(id), false, 0);
+            OpenIfKnown(*Player::BeastDemon::BeastDemonIdMap, id, [](const auto& cache) {
+                Player::BeastDemon::OpenBeastDemonInfoPopUp(*cache, false, 0);
+            });
             return;
         case MailType::Orb:
-            OpenOrbInfo(id);
+            OpenIfKnown(*Player::Orb::OrbIdMap, id, OpenOrbInfo);
             return;
         case MailType::SpecialAppearance:
-            Player::SpecialAppearance::OpenSpecialAppearanceInfoPopUp(
-                Player::SpecialAppearance::GetSpecialAppearanceCache(id), false);
+            OpenIfKnown(*Player::SpecialAppearance::SpecialAppearanceIdMap, id, [](const auto& cache) {
+                Player::SpecialAppearance::OpenSpecialAppearanceInfoPopUp(*cache, false);
+            });
             return;
         default:
             return;

@@ -122,15 +122,19 @@ void CompanionLevelInfoPopup::ShowEffects(const std::vector<vantel::SoulEffectTy
         row->GetNode().SetActive(false);
     }
     for (size_t i = 0; i < types.size() && i < rows.size(); ++i) {
-        const auto& effect = Player::Soul::GetSoulEffectCache(types[i]);
+        // An effect that the effect table no longer has has no name to show.
+        const auto* effect = Player::Soul::SoulEffectTypeMap->Find(types[i]);
+        if (!effect) {
+            continue;
+        }
         const float now = ParamAt(present, static_cast<int>(i));
         const float then = ParamAt(preview, static_cast<int>(i));
         if (!_hasDemonPower) {
-            rows[i]->SetDemonPowerUI(effect.Name, 0, then, effect.Format);
+            rows[i]->SetDemonPowerUI(effect->Name, 0, then, effect->Format);
         } else if (now != then) {
-            rows[i]->SetDemonPowerUI(effect.Name, now, then, effect.Format);
+            rows[i]->SetDemonPowerUI(effect->Name, now, then, effect->Format);
         } else {
-            rows[i]->SetUI(effect.Name, now, effect.Format);
+            rows[i]->SetUI(effect->Name, now, effect->Format);
         }
         rows[i]->GetNode().SetActive(true);
     }

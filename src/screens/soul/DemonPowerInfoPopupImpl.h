@@ -70,13 +70,14 @@ concept GoesOnExpeditions = requires(int id) {
     Kind::OpenExpeditionDetail(id);
 };
 
-/// The name and format of an effect, from the kind's own model where it keeps them.
+/// The name and format of an effect, from the kind's own model where it keeps them; none when its table
+/// lacks the type.
 template <class Kind>
-const auto& EffectOf(vantel::SoulEffectType type) {
-    if constexpr (requires { Kind::GetSoulEffectCache(type); }) {
-        return Kind::GetSoulEffectCache(type);
+const auto* EffectOf(vantel::SoulEffectType type) {
+    if constexpr (requires { Kind::FindSoulEffectCache(type); }) {
+        return Kind::FindSoulEffectCache(type);
     } else {
-        return Player::Soul::GetSoulEffectCache(type);
+        return Player::Soul::SoulEffectTypeMap->Find(type);
     }
 }
 
@@ -197,10 +198,14 @@ auto DemonPowerInfoPopup<Kind>::EffectRows(bool equip) const -> std::vector<Effe
     const auto& nextValues = equip ? next.EquipEffecttValues() : next.HoldingEffecttValues();
     std::vector<EffectRow> rows;
     for (size_t i = 0; i < types.size(); ++i) {
-        const auto& effect = demon_power_info::EffectOf<Kind>(types[i]);
+        // An effect that the effect table no longer has has no name to show.
+        const auto* effect = demon_power_info::EffectOf<Kind>(types[i]);
+        if (!effect) {
+            continue;
+        }
         const float value = i < values.size() ? values[i] : 0.0f;
-        rows.push_back({.name = effect.Name,
-                        .format = effect.Format,
+        rows.push_back({.name = effect->Name,
+                        .format = effect->Format,
                         .current = value,
                         .next = i < nextValues.size() ? nextValues[i] : value});
     }

@@ -260,12 +260,16 @@ void DemonTrackPanel::ShowEffects() {
     const size_t count = std::min(_current.effectTypes.size(), _viewSoulEffectSlots.size());
     for (size_t i = 0; i < count && i < _current.effectValues.size(); ++i) {
         const vantel::SoulEffectType type = _current.effectTypes[i];
-        const Player::Soul::SoulEffectCache& effect = Player::Soul::GetSoulEffectCache(type);
+        // An effect that the effect table no longer has has no name to show.
+        const auto* effect = Player::Soul::SoulEffectTypeMap->Find(type);
+        if (!effect) {
+            continue;
+        }
         ViewSoulEffectSlot& row = *_viewSoulEffectSlots[i];
         const float value = _current.effectValues[i];
-        row.SetUI(effect.Name, value, effect.Format);
+        row.SetUI(effect->Name, value, effect->Format);
         if (i < _next.effectValues.size() && _next.effectValues[i] > value) {
-            row.SetUI(effect.Name, value, _next.effectValues[i], effect.Format);
+            row.SetUI(effect->Name, value, _next.effectValues[i], effect->Format);
         }
         row.GetNode().SetActive(true);
     }

@@ -133,6 +133,16 @@ TEST_F(UIMonsterRelationshipPanelTest, ACardNotOwnedShowsItsFirstGradeAndItsUpgr
                          MonsterRelationshipRules::GetNeedMaterialCountForMonsterRelationshipUpgrade(2)));
 }
 
+TEST_F(UIMonsterRelationshipPanelTest, ACardSavedBelowTheBottomGradeShowsAsTheBottom) {
+    Give(SECOND_BOND, 3);
+    user.MonsterRelationships().GetMonsterRelationshipData(SECOND_BOND)->Grade = -1;
+    Show(R"(<UIMonsterRelationshipSlot name="card"/>)");
+    Shown("card").GetComponent<UIMonsterRelationshipSlot>()->SetUI(SECOND_BOND, nullptr);
+    EXPECT_EQ(WordsOf("CountText", &Shown("card")),
+              "2/" + std::to_string(
+                         MonsterRelationshipRules::GetNeedMaterialCountForMonsterRelationshipUpgrade(0)));
+}
+
 TEST_F(UIMonsterRelationshipPanelTest, TheCopiesAndTheSummonsDrawsAreGrouped) {
     Give(SECOND_BOND, 1501);
     Show(R"(<UIMonsterRelationshipSlot name="card"/>)");

@@ -232,6 +232,17 @@ TEST_F(DemonTrackPanelTest, TheFireRowsCountTheLevelsOfTheGrade) {
     }
 }
 
+TEST_F(DemonTrackPanelTest, AnEffectThatTheTableDoesNotKnowIsLeftOut) {
+    std::vector<vantel::DemonDealData> steps = DealSteps(3, 2);
+    for (vantel::DemonDealData& step : steps) {
+        step.mainEffectTypes = {vantel::SoulEffectType::ADD_PVP_FIRE, vantel::SoulEffectType::MOD_STR};
+        step.mainEffectValues = {1.0f, 2.0f};
+    }
+    UseDeal(steps, DealAt(0, 1));
+    Open<UISoulPanel>();
+    EXPECT_TRUE(IsTextShown("Strength"));
+}
+
 // The wing shows the grade's first reward until the track passes it; the ego the first one not yet passed.
 TEST_F(DemonTrackPanelTest, TheWingAndEgoShowTheRewardAheadOfTheTrack) {
     Player::Wing::Init(Json::Parse<vantel::ResponseGetDemonWing>(R"({"demonWing":{"grade":0,"level":6}})"),

@@ -265,10 +265,11 @@ bool MonsterRelationshipRules::CanUpgradeMonsterRelationship(
     if (!bond) {
         return Refuse(error, DONT_HAVE_MONSTER);
     }
-    if (bond->Grade >= MAX_GRADE) {
+    const int grade = GetMonsterRelationshipGrade(id);
+    if (grade >= MAX_GRADE) {
         return Refuse(error, IS_MAX_GRADE);
     }
-    if (bond->Count < GetNeedMaterialCountForMonsterRelationshipUpgrade(bond->Grade)) {
+    if (bond->Count < GetNeedMaterialCountForMonsterRelationshipUpgrade(grade)) {
         return Refuse(error, NOT_ENOUGH_MATERIAL_COUNT);
     }
     if (!state.Items().CheckItemEnough(GameVariables::MonsterRelationshipUpgradeCostId,
@@ -287,8 +288,9 @@ bool MonsterRelationshipRules::UpgradeMonsterRelationship(int64_t id,
     state.Items().UseItem(GameVariables::MonsterRelationshipUpgradeCostId,
                           GetMonsterRelationshipUpgradeCost(id), LogSourceType::monster_relationship);
     UserMonsterRelationshipData& bond = *GetMonsterRelationshipData(id);
-    bond.Count -= GetNeedMaterialCountForMonsterRelationshipUpgrade(bond.Grade);
-    ++bond.Grade;
+    const int grade = GetMonsterRelationshipGrade(id);
+    bond.Count -= GetNeedMaterialCountForMonsterRelationshipUpgrade(grade);
+    bond.Grade = grade + 1;
     services.Save(LocalSaveDataType::MONSTER_RELATIONSHIP);
     UpdateMonsterRelationshipStat();
     return true;

@@ -228,5 +228,16 @@ TEST_F(MonsterRelationshipRulesTest, ASavedGradeIsPricedAsAGradeThatTheTablesGiv
     }
 }
 
+TEST_F(MonsterRelationshipRulesTest, ASavedGradeBelowTheBottomUpgradesAsTheBottom) {
+    const int copies = MonsterRelationshipRules::GetNeedMaterialCountForMonsterRelationshipUpgrade(0);
+    for (const int grade : {-1, std::numeric_limits<int>::min()}) {
+        Own(1001, grade, copies);
+        Give(GOLD, 10'000'000);
+        EXPECT_TRUE(bonds.UpgradeMonsterRelationship(1001, upgradeError)) << grade;
+        EXPECT_EQ(bonds.GetMonsterRelationshipGrade(1001), 1) << grade;
+        EXPECT_EQ(bonds.GetMonsterRelationshipCount(1001), 0) << grade;
+    }
+}
+
 }  // namespace
 }  // namespace ember
