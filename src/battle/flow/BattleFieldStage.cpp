@@ -11,8 +11,10 @@
 #include "battle/flow/StageStarts.h"
 #include "battle/ports/BattleHud.h"
 #include "core/input/InputManager.h"
+#include "core/log/DebugWrapper.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Errors.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "player/UserInfoManager.h"
@@ -122,6 +124,16 @@ void EndFieldMode() {
     *BattleField::IsStop = false;
 }
 
+/// The player's own preset back in place. Own data that cannot be read back leaves the content's loadout on
+/// until the next load, but must not keep the fight from being finished.
+Task<> RestoreOwnPreset() {
+    try {
+        co_await Preset::UpdateContentPresetUserData(OWN_PRESET_ID);
+    } catch (const ParseError& error) {
+        DebugWrapper::LogWarningFormat("The own preset was not put back: {0}", std::string(error.what()));
+    }
+}
+
 template <class Kind>
 Task<> PostFight(Ref<GameManager> fight) {
     if (BattleHud::IsBattleFieldStopTimerOut()) {
@@ -140,7 +152,7 @@ Task<> PostFight(Ref<GameManager> fight) {
         frozen > 0 ? frozen : static_cast<double>(BattleFieldStage::GetBattleFieldScore(*fight));
     const auto cache = *Kind::Model::CurrentMonsterCache;
     const auto answer = co_await Kind::FINISH(cache ? cache->Id() : 0, score, consumedSeconds);
-    co_await Preset::UpdateContentPresetUserData(OWN_PRESET_ID);
+    co_await RestoreOwnPreset();
     if (!answer.IsSuccess() || !cache) {
         // A successful finish ends the mode in the model; without this the adventure's monsters would keep
         // the field's strength.

@@ -4,6 +4,7 @@
 #include "battle/flow/StageEnding.h"
 #include "core/input/InputManager.h"
 #include "player/models/battle_field/BattleField.h"
+#include "player/models/battle_field/BattleFieldFight.h"
 #include "player/models/invade/Invade.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
@@ -36,6 +37,7 @@ void ShowResultIfTaken(GameManager& game, bool isTaken, ThemeContentsType type) 
         return;
     }
     game.EndPanelOn = false;
+    ClearBattleFieldMarks();
     game.Ending().GoToNormalStage();
 }
 

@@ -98,12 +98,4 @@ void PvpReturns::ReopenFlagBattleMap() {
     }
 }
 
-// The battle field's flag mark goes too: left on, the next fight of the battle field would read as a flag
-// fight.
-void PvpReturns::ClearBattleFieldMarks() {
-    BattleField::IsBattleField = false;
-    BattleField::IsBattleFieldFlag = false;
-    WorldBattleField::IsWorldBattleFieldFlag = false;
-}
-
 }  // namespace ember

@@ -7,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
+#include "player/models/battle_field/BattleFieldFight.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/arena/UIpvpSharingPopup.h"
@@ -98,7 +99,7 @@ void UIPvpResultPopup::GoToNormalStage() {
         PvpReturns::ReopenContentScreen(_themeContentsType);
         game.EndPanelOn = false;
     }
-    PvpReturns::ClearBattleFieldMarks();
+    ClearBattleFieldMarks();
 }
 
 }  // namespace ember

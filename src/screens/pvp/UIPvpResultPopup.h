@@ -62,7 +62,6 @@ void ReopenContentScreen(ThemeContentsType type);
 /// The battle field's or the world battle field's map, by the flag fight's mark.
 void ReopenFlagBattleMap();
 void ReopenCovenantofBlood();
-void ClearBattleFieldMarks();
 }  // namespace PvpReturns
 
 }  // namespace ember

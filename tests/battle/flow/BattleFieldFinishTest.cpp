@@ -28,8 +28,11 @@ protected:
             Json::Parse<vantel::ResponseGetTransportPreset>(R"({"presetTransports":[]})"),
             Json::Parse<vantel::ResponseGetMyPreset>(R"({"presets":[{"presetId":31,"isEquipped":true}]})"),
             Json::Parse<vantel::ResponseGetContentPreset>(R"({"presetContents":[]})"));
-        network->Answer("/data/common/target/7?contentId=-1", R"({"data":"{}"})");
+        network->Answer(OWN_DATA, R"({"data":"{}"})");
     }
+
+    static constexpr const char* OWN_DATA = "/data/common/target/7?contentId=-1";
+    static constexpr const char* FINISH = "/battlefield/7/battle/finish";
 };
 
 TEST_F(BattleFieldFinishTest, ARefusedFinishEndsTheFieldsModeAsATimeOutDoes) {
@@ -59,6 +62,36 @@ TEST_F(BattleFieldFinishTest, ARefusedFinishEndsTheFieldsModeAsATimeOutDoes) {
         EXPECT_FALSE(*WorldBattleField::IsWorldBattleField) << each.route;
         EXPECT_FALSE(*BattleField::IsStop) << each.route;
         EXPECT_FALSE(InputManager::IsLocked()) << each.route;
+    }
+}
+
+TEST_F(BattleFieldFinishTest, OwnDataThatCannotBeReadBackStillFinishesTheFight) {
+    const struct {
+        const char* finish;
+        bool isTaken;
+    } cases[] = {{R"({"successCode": 500})", false}, {R"({"updatedScore": 40, "addedScore": 4})", true}};
+    for (const auto& each : cases) {
+        BattleField::Init(Json::Parse<vantel::ResponseGetBattleFieldStatus>("{}"));
+        network->Answer(OWN_DATA, "", 500);
+        network->Answer(FINISH, each.finish);
+        network->Answer("/battlefield/7/rank?battlefieldIds=11", "{}");
+        *BattleField::IsBattleField = true;
+        *BattleField::Score = 25;
+        *BattleField::CurrentMonsterCache =
+            BattleField::BattleFieldMonsterCache::Of({.id = 11}, std::nullopt);
+        const size_t loadsBefore = network->Sent(OWN_DATA).size();
+        const size_t ranksBefore = network->Sent("/battlefield/7/rank").size();
+        game->AsyncBattleFieldBattleFinish();
+        StepSeconds(0.5);
+        ASSERT_EQ(network->Sent(OWN_DATA).size(), loadsBefore + 1) << each.finish;
+        if (!each.isTaken) {
+            EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+            EXPECT_FALSE(*BattleField::IsBattleField);
+        }
+        EXPECT_EQ(network->Sent("/battlefield/7/rank").size(), ranksBefore + (each.isTaken ? 1 : 0))
+            << each.finish;
+        EXPECT_EQ(*BattleField::Score, 0) << each.finish;
+        EXPECT_FALSE(InputManager::IsLocked()) << each.finish;
     }
 }
 

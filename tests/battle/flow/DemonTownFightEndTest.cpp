@@ -6,8 +6,10 @@
 #include "core/input/InputManager.h"
 #include "engine/json/JsonValue.h"
 #include "player/EnemyInfoManager.h"
+#include "player/models/battle_field/BattleField.h"
 #include "player/models/invade/Invade.h"
 #include "player/models/labyrinth/Labyrinth.h"
+#include "player/models/world_battle_field/WorldBattleField.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/stats/StatSource.h"
 #include "screens/pvp/UIPvpResultPopup.h"
@@ -27,6 +29,8 @@ constexpr int64_t FIGHT_THEME = 8300;
 constexpr const char* DEFENSE_FINISH = "/invade/defense/finish";
 constexpr const char* AUTO_DEFENSE_FINISH = "/invade/auto-defense/finish";
 constexpr const char* GATE_FINISH = "/labyrinth/gate/battle/finish";
+constexpr const char* FLAG_FINISH = "/battlefield-flag/7/battle/finish";
+constexpr const char* WORLD_FLAG_FINISH = "/world-battlefield-flag/7/battle/finish";
 
 /// A fight of the town's defence or of a gate, with both fighters on the field, ending or ended.
 class DemonTownFightEndTest : public SheetTest {
@@ -171,6 +175,27 @@ TEST_F(DemonTownFightEndTest, ARefusedFinishShowsTheModelsNoticeAndNoResult) {
         EXPECT_EQ(selections, 1) << c.route << ": back to the farming stage";
         EXPECT_FALSE(game->EndPanelOn) << c.route;
         EXPECT_FALSE(InputManager::IsLocked()) << c.route;
+    }
+}
+
+TEST_F(DemonTownFightEndTest, ARefusedFlagFinishEndsTheFlagFightsMarks) {
+    using Player::BattleField;
+    using Player::WorldBattleField;
+    for (const bool isWorld : {false, true}) {
+        const char* route = isWorld ? WORLD_FLAG_FINISH : FLAG_FINISH;
+        network->Answer(route, R"({"successCode":500})");
+        BattleField::IsBattleField = !isWorld;
+        BattleField::IsBattleFieldFlag = !isWorld;
+        WorldBattleField::IsWorldBattleFieldFlag = isWorld;
+        selections = 0;
+        Ended(PVPState::USER_WIN, MAX_HP, 0);
+        Await(game->AsyncFlagBattleFinish());
+        ASSERT_EQ(network->Sent(route).size(), 1u) << route;
+        EXPECT_EQ(selections, 1) << route << ": back to the farming stage";
+        // Left on, the next duel would be fought as a flag fight.
+        EXPECT_FALSE(*BattleField::IsBattleField) << route;
+        EXPECT_FALSE(*BattleField::IsBattleFieldFlag) << route;
+        EXPECT_FALSE(*WorldBattleField::IsWorldBattleFieldFlag) << route;
     }
 }
 

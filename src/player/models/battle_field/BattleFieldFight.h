@@ -54,6 +54,9 @@ struct BattleFieldFight {
 const BattleFieldFight& BattleFieldFightOf(bool isWorld);
 /// The world battle field model's side of `BattleFieldFightOf`.
 const BattleFieldFight& WorldBattleFieldFight();
+/// Out of both battle fields and their flag fights. Left on, a mark makes the next fight read as the field's,
+/// or as a flag fight.
+void ClearBattleFieldMarks();
 /// The flag battle's boss damage bonus, in percent.
 int BattleFieldFlagBossDmgBuffRatio();
 

@@ -42,4 +42,10 @@ const BattleFieldFight& WorldBattleFieldFight() {
     return fight;
 }
 
+void ClearBattleFieldMarks() {
+    *BattleField::IsBattleField = false;
+    *BattleField::IsBattleFieldFlag = false;
+    *WorldBattleField::IsWorldBattleFieldFlag = false;
+}
+
 }  // namespace ember
