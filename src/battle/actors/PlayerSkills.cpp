@@ -33,11 +33,6 @@ namespace ember {
 namespace {
 
 constexpr TextId STUNNED_TEXT{10345};
-
-/// A saved skill level counts only within the levels of its row, as the heal grows by a power of it.
-int EffectLevelOf(const SkillInfoData& skill, int savedLevel) {
-    return std::clamp(savedLevel, 1, std::max(skill.MaxLevel, 1));
-}
 constexpr TextId SILENCED_TEXT{10418};
 constexpr const char* BUFF_FX = "fx_buff";
 constexpr const char* NO_SOUND = "0";
@@ -56,6 +51,11 @@ bool IsBlocked(PlayerState& fighter) {
 
 const SkillInfoData* SkillRow(int64_t skillId) {
     return TableManager::SkillInfoTable().TryGetValue(skillId);
+}
+
+/// A saved skill level counts only within the levels of its row, as a buff or heal grows by a power of it.
+int EffectLevelOf(const SkillInfoData& skill, int savedLevel) {
+    return std::clamp(savedLevel, 1, std::max(skill.MaxLevel, 1));
 }
 
 bool IsRounding() {
@@ -182,7 +182,8 @@ void GamePlayer::UseBuffSkill(int64_t skillId) {
     }
     const auto type = static_cast<EffectType>(skill->EffectId1);
     const auto addEffect = [&] {
-        AddSkillEffect(skill->EffectId1, record->Level, fighter.SkillCooldowns().GetSkillEffectTime(skillId));
+        const int level = EffectLevelOf(*skill, record->Level);
+        AddSkillEffect(skill->EffectId1, level, fighter.SkillCooldowns().GetSkillEffectTime(skillId));
     };
     switch (effect->TriggerType) {
         case EffectTriggerType::CONTINUOUS:
@@ -378,7 +379,7 @@ Routine GamePlayer::BerserkPlayerRoutine() {
     Wing.BloodTime(*this);
     const float seconds = fighter.SkillCooldowns().GetSkillEffectTime(BERSERK_SKILL_ID) *
                           static_cast<float>(1 + Wing.BloodTimeBerserkerDuration);
-    AddSkillEffect(skill->EffectId1, record->Level, seconds);
+    AddSkillEffect(skill->EffectId1, EffectLevelOf(*skill, record->Level), seconds);
     ShowBuffIcon(static_cast<EffectType>(skill->EffectId1), BUFF_FX);
     while (fighter.Effects().HasPlayerEffect(EffectType::BERSERK)) {
         if (Actor) {

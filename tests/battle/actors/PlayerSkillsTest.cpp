@@ -1,4 +1,6 @@
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "battle/GameManager.h"
 #include "battle/actors/GameMonster.h"
@@ -203,6 +205,44 @@ TEST_F(PlayerSkillsTest, AHealGrowsWithASavedLevelOnlyUpToItsRowsLast) {
     EXPECT_TRUE(player->CanAutoUseSkillWithCondition(HEAL));
     player->CurHp = PLAYER_HP - LAST_HEAL + 1;
     EXPECT_FALSE(player->CanAutoUseSkillWithCondition(HEAL));
+}
+
+TEST_F(PlayerSkillsTest, ABuffAndBerserkGrowWithASavedLevelOnlyUpToTheirRowsLast) {
+    constexpr int LAST_LEVEL = 3;
+    constexpr double PER_LEVEL = 10;
+    // At the last level a buff is worth 10 x 2 x 2^2 above its first.
+    constexpr double LAST_GROWTH = PER_LEVEL * 2 * 4;
+    struct Case {
+        int64_t skill;
+        EffectType effect;
+        double firstValue;
+        std::function<void(GamePlayer&)> cast;
+    };
+    PutRows(TableManager::SkillInfoTable(), {{.Id = GamePlayer::BERSERK_SKILL_ID,
+                                              .SkillType = SkillType::PASSIVE,
+                                              .EffectId1 = static_cast<int64_t>(EffectType::BERSERK),
+                                              .EffectTime = 10}});
+    user.Skills().AddSkill(GamePlayer::BERSERK_SKILL_ID);
+    EditRow(TableManager::SkillInfoTable(), GROW, [](auto& row) { row.EffectTime = 10; });
+    const auto castGrow = [](GamePlayer& fighter) { fighter.UseBuffSkill(GROW); };
+    const auto castBerserk = [](GamePlayer& fighter) { fighter.StartBerserkMode(); };
+    const std::vector<Case> cases{{GROW, EffectType::MOD_MAX_HP, 50, castGrow},
+                                  {GamePlayer::BERSERK_SKILL_ID, EffectType::BERSERK, 1, castBerserk}};
+    for (const auto& [skill, effect, firstValue, cast] : cases) {
+        EditRow(TableManager::SkillInfoTable(), skill, [](auto& row) { row.MaxLevel = LAST_LEVEL; });
+        EditRow(TableManager::EffectInfoTable(), static_cast<int64_t>(effect), [](auto& row) {
+            row.AddValue1 = PER_LEVEL;
+            row.ModAddValue = 2;
+        });
+        // Another player's save may say anything; a power of it would make the buff endless.
+        user.Skills().GetSkillInfo(skill)->Level = std::numeric_limits<int>::max();
+        cast(*player);
+
+        const std::vector<EffectData>& active = user.Effects().GetPlayerEffectList();
+        const auto added = std::ranges::find(active, effect, &EffectData::EffectType);
+        ASSERT_NE(added, active.end()) << skill;
+        EXPECT_DOUBLE_EQ(added->EffectValue, firstValue + LAST_GROWTH) << skill;
+    }
 }
 
 TEST_F(PlayerSkillsTest, ATappedHealHealsEvenBeyondWhatIsMissing) {

@@ -48,8 +48,9 @@ bool IsLine(int index) {
 }
 
 /// A cell's level comes from the save: read within its range, no sum or price built on it can overflow.
+// A save may hold fewer cells than the grid has: those it lacks have not been raised.
 int CellLevel(const std::vector<int>& cellLevels, int cell) {
-    return std::clamp(cellLevels[cell], 0, MAX_CELL_LEVEL);
+    return cell < std::ssize(cellLevels) ? std::clamp(cellLevels[cell], 0, MAX_CELL_LEVEL) : 0;
 }
 
 int LevelOfLine(const std::vector<int>& cellLevels, int index) {
@@ -173,7 +174,11 @@ bool AwakeningAbilityRules::ResetCharacterAwakeAbility(PromotionType type, DrawE
         return Refuse(error, DrawError::UNKOWN_ERROR);
     }
 
-    data.AbilityLevels[cell] = CellLevel(data.AbilityLevels, cell) + 1;
+    const int raised = CellLevel(data.AbilityLevels, cell) + 1;
+    if (std::ssize(data.AbilityLevels) < CELL_COUNT) {
+        data.AbilityLevels.resize(CELL_COUNT);
+    }
+    data.AbilityLevels[cell] = raised;
     data.AbilityCandidateList.pop_back();
     state.Awakening().UpdateCharacterAwakeStat();
     services.Save(LocalSaveDataType::STAT);

@@ -169,6 +169,20 @@ TEST_F(AwakeningRulesTest, SavedCellLevelsOutsideTheirRangeReadAsItsEnds) {
     EXPECT_EQ(grid.GetResetCharacterAwakeAbilityCost(RED1), 1000 + 40);
 }
 
+TEST_F(AwakeningRulesTest, ASavedGridWithCellsMissingReadsThemAsZeroAndFillsThemWhenDrawn) {
+    UserAwakeData& data = Prepare(RED1, 100);
+    data.AbilityLevels = {50, 50};
+    data.AbilityCandidateList = {8};
+
+    EXPECT_EQ(grid.GetCharacterAwakeAbilityLevel(RED1, 1), 50);
+    EXPECT_EQ(grid.GetCharacterAwakeAbilityLevel(RED1, 8), 0);
+    EXPECT_EQ(grid.GetTotalCharacterAwakeAbilityLevel(RED1, true), 2 * 50);
+
+    Give(DRAW_COST, 1'000'000);
+    ASSERT_TRUE(grid.ResetCharacterAwakeAbility(RED1, drawError));
+    EXPECT_EQ(grid.GetCharacterAwakeAbilityLevel(RED1, 8), 1);
+}
+
 TEST_F(AwakeningRulesTest, TheDeckRaisesEveryCellToFifty) {
     Prepare(RED1, 99);
     ExpectDrawRefused(DrawError::NEED_TO_AWAKE_CHARACTER);
