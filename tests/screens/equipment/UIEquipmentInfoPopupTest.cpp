@@ -186,8 +186,14 @@ TEST_F(UIEquipmentInfoPopupTest, AnArrowToAPieceGoneMeanwhileShowsNoOtherPiece) 
 }
 
 TEST_F(UIEquipmentInfoPopupTest, ARewardComparesWithThePieceWorn) {
-    user.Equipment().EquipEquipment(sword);
     Ref<UIEquipmentInfoPopup> popup = PushPanel<UIEquipmentInfoPopup>();
+    popup->SetDefaultInfoUI(EquipmentOwnerType::NONE, AXE, 0);
+    Step();
+    EXPECT_EQ(WordsOf("StatTextCenter"), "20") << "with nothing worn, the value alone";
+    EXPECT_THROW(Shown("ArrowObj"), std::exception);
+    EXPECT_THROW(Shown("ChangeStatObj"), std::exception);
+
+    user.Equipment().EquipEquipment(sword);
     popup->SetDefaultInfoUI(EquipmentOwnerType::NONE, AXE, 0);
     Step();
     EXPECT_THROW(Shown("upgradeButtons"), std::exception);
