@@ -20,6 +20,8 @@ constexpr TextId CHANGE_LANGUAGE_TEXT{11772};
 /// Lets the player see that the choice was taken before the game leaves.
 constexpr float RESTART_DELAY_SECONDS = 1;
 
+constexpr bool SHOW_LOADING_DIM = true;
+
 }  // namespace
 
 REGISTER_COMPONENT(UISelectLanguageBtn);
@@ -44,8 +46,8 @@ void UISelectLanguageBtn::OnClickBtn() {
 }
 
 void UISelectLanguageBtn::ChangeLanguage() {
-    // The game that starts again unlocks the input.
-    InputManager::LockInputEvent();
+    // The game that starts again unlocks the input; the dim shows the wait for it.
+    InputManager::LockInputEvent(SHOW_LOADING_DIM);
     LocalizationReader::SaveLanguage(language);
     if (const auto action = clickAction) {
         action();

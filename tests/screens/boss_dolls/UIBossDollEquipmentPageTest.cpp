@@ -119,6 +119,20 @@ TEST_F(UIBossDollEquipmentPageTest, APieceIsPutOnInItsPopupAndTheBackKeyComesBac
     EXPECT_TRUE(IsShown("EquipObj", "EquipmentListView"));
 }
 
+TEST_F(UIBossDollEquipmentPageTest, APieceTooGoodForItsSlotIsRefusedAndThePopupStays) {
+    OpenExpansion();
+    user.BossDollEquipment().SetBossDollSlotLevel(DOLL, ItemType::LEGGINGS, 2);
+    const int64_t leggings = AddPiece(LEGGINGS_OF_GRADE_4);
+    Ref<UIEquipmentInfoPopup> popup = PushPanel<UIEquipmentInfoPopup>();
+    popup->SetUI(EquipmentOwnerType::BOSS_DOLL_1, leggings, 0, {user.Equipment().GetEquipment(leggings)});
+    Step();
+
+    Tap("EquipBtn");
+    EXPECT_TRUE(IsTextShown("The doll's slot is too low for this piece."));
+    EXPECT_FALSE(user.BossDollEquipment().IsEquippedBossDollEquipment(DOLL, leggings));
+    EXPECT_TRUE(popup->GetNode().ActiveInHierarchy());
+}
+
 TEST_F(UIBossDollEquipmentPageTest, TheExpandedSlotsShowTheirStarsLocksAndPiecesThatDoNotCount) {
     ASSERT_TRUE(ExpandWithStarredLeggingsAndAClosedGlove());
     BossDollEquipmentRules& equipment = user.BossDollEquipment();

@@ -1,3 +1,4 @@
+#include "engine/base/Random.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ItemRecords.h"
 #include "player/rules/contents/ContentRules.h"
@@ -7,6 +8,7 @@
 #include "screens/equipment/UIEquipmentInfoPopup.h"
 #include "screens/equipment/UIEquipmentListPopup.h"
 #include "screens/equipment/UIEquipmentSlot.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -15,6 +17,7 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
@@ -24,6 +27,12 @@ constexpr int64_t AXE = 602;
 constexpr int64_t GOLD = GameVariables::GoldItemId;
 constexpr int64_t STONE = GameVariables::UpgradeStoneItemId;
 constexpr int SWORD_UPGRADE_COST = 2 * 1000 + 4000;
+
+/// Every chance is missed.
+class MissingRolls final : public RandomSource {
+public:
+    double NextDouble() override { return 0.999; }
+};
 
 class UIEquipmentInfoPopupTest : public UITest {
 protected:
@@ -102,6 +111,54 @@ TEST_F(UIEquipmentInfoPopupTest, ARefusedUpgradeSpendsNothing) {
     EXPECT_EQ(Held(STONE), 1);
 }
 
+TEST_F(UIEquipmentInfoPopupTest, AtTheSafeLevelsAnUpgradeAsksNothingAndAboveThemItAsksFirst) {
+    user.Items().SetItem(GOLD, SWORD_UPGRADE_COST);
+    user.Items().SetItem(STONE, 1);
+    const int64_t third = user.Equipment().AddEquipment(SWORD, 3, LogSourceType::item_use)->DBKey;
+    Open(third);
+    Tap("upgradeBtn");
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup());
+    EXPECT_EQ(UpgradeOf(third), 4);
+    EXPECT_EQ(Held(STONE), 0);
+}
+
+TEST_F(UIEquipmentInfoPopupTest, AtTheHighestLevelTheQuestionComesFirstAndNothingIsCharged) {
+    user.Items().SetItem(GOLD, SWORD_UPGRADE_COST);
+    user.Items().SetItem(STONE, 1);
+    const int64_t top = user.Equipment()
+                            .AddEquipment(SWORD, GameVariables::MaxEquipmentUpgrade, LogSourceType::item_use)
+                            ->DBKey;
+    Open(top);
+    Tap("upgradeBtn");
+    const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(question);
+    Tap("first", &question->GetNode());
+
+    EXPECT_TRUE(IsTextShown("Already at the highest level."));
+    EXPECT_EQ(UpgradeOf(top), GameVariables::MaxEquipmentUpgrade);
+    EXPECT_EQ(Held(GOLD), SWORD_UPGRADE_COST);
+    EXPECT_EQ(Held(STONE), 1);
+    EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(UIEquipmentInfoPopupTest, AFailedRiskyUpgradeClosesThePopupForTheResult) {
+    user.Items().SetItem(GOLD, SWORD_UPGRADE_COST);
+    user.Items().SetItem(STONE, 1);
+    const int64_t risky =
+        user.Equipment()
+            .AddEquipment(SWORD, GameVariables::SafeEquipmentUpgrade, LogSourceType::item_use)
+            ->DBKey;
+    Random::SetSource(std::make_unique<MissingRolls>());
+    Ref<UIEquipmentInfoPopup> popup = &Open(risky);
+    Tap("upgradeBtn");
+    Tap("first", &UIConfirmPopupManager::GetNowConfirmPopup()->GetNode());
+
+    ASSERT_TRUE(StepUntil([&] { return !popup->GetNode().ActiveInHierarchy(); }, 2));
+    EXPECT_FALSE(user.Equipment().GetEquipment(risky));
+    EXPECT_EQ(Held(STONE), 0);
+    EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->GetNode().ActiveInHierarchy());
+}
+
 TEST_F(UIEquipmentInfoPopupTest, TheArrowsStepThroughTheListAndStopAtItsEnds) {
     // The price of an upgrade tells the two apart.
     UIEquipmentInfoPopup& popup = Open(sword);
@@ -129,8 +186,14 @@ TEST_F(UIEquipmentInfoPopupTest, AnArrowToAPieceGoneMeanwhileShowsNoOtherPiece) 
 }
 
 TEST_F(UIEquipmentInfoPopupTest, ARewardComparesWithThePieceWorn) {
-    user.Equipment().EquipEquipment(sword);
     Ref<UIEquipmentInfoPopup> popup = PushPanel<UIEquipmentInfoPopup>();
+    popup->SetDefaultInfoUI(EquipmentOwnerType::NONE, AXE, 0);
+    Step();
+    EXPECT_EQ(WordsOf("StatTextCenter"), "20") << "with nothing worn, the value alone";
+    EXPECT_THROW(Shown("ArrowObj"), std::exception);
+    EXPECT_THROW(Shown("ChangeStatObj"), std::exception);
+
+    user.Equipment().EquipEquipment(sword);
     popup->SetDefaultInfoUI(EquipmentOwnerType::NONE, AXE, 0);
     Step();
     EXPECT_THROW(Shown("upgradeButtons"), std::exception);

@@ -1,4 +1,5 @@
 #include "core/input/InputManager.h"
+#include "core/input/LoadingDeem.h"
 #include "core/texts/LocalizationReader.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
@@ -75,6 +76,7 @@ TEST_F(UISelectLanguageBtnTest, AConfirmedChangeIsStoredAndTheGameStartsAgain) {
     EXPECT_EQ(ColorOf(*korean), UISelectLanguageBtn::buttonDefaultColor);
     EXPECT_EQ(ColorOf(*english), UISelectLanguageBtn::buttonDisableColor);
     EXPECT_TRUE(InputManager::IsLocked());
+    EXPECT_TRUE(LoadingDeem::IsShow()) << "the wait for the restart is shown";
 
     EXPECT_FALSE(Engine::IsQuitRequested()) << "the player first sees the choice taken";
     ASSERT_TRUE(StepUntil(Engine::HasQuit, 2));
