@@ -15,6 +15,7 @@
 #include "player/rules/abilities/AbilityRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/rules/summons/SummonRules.h"
+#include "screens/common_popups/UICommonInfoPopupTexts.h"
 #include "screens/store/StoreNeighbours.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -32,20 +33,16 @@ namespace ember {
 
 namespace {
 
+using namespace info_popup;
+
 constexpr TextId DOLL_STEP_CHANCE_TEXT{9862};
-constexpr TextId DRAW_LEVEL_TEXT{9705};
-constexpr TextId DRAW_CHANCE_TITLE_TEXT{9553};
 constexpr TextId SOUL_STONE_CHANCE_TITLE_TEXT{9584};
 constexpr TextId ALCHEMY_SUCCESS_TEXT{15896};
 constexpr TextId ALCHEMY_GREAT_SUCCESS_TEXT{15897};
 constexpr TextId ALCHEMY_TITLE_TEXT{15899};
-constexpr TextId DETAIL_STAT_TITLE_TEXT{9469};
-constexpr TextId STAT_RANGE_TITLE_TEXT{9609};
 constexpr TextId RUNE_STAT_TITLE_TEXT{9749};
 constexpr const char* GREAT_SUCCESS_COLOR = "#E0CD8C";
-constexpr double PLAIN_VALUE_LIMIT = 1000;
 constexpr int CHANCE_DECIMALS = 3;
-constexpr int RANGE_DECIMALS = 2;
 
 /// The doll steps and the chance of each, before the first draw level.
 struct DollStepChance {
@@ -116,15 +113,6 @@ const RowGroups<int, GachaLevelInfoData>* LevelTableOf(GachaType type) {
         default:
             return nullptr;
     }
-}
-
-std::string RangeValueText(double value) {
-    return ToString(Common::GetTruncateValue(value, RANGE_DECIMALS));
-}
-
-/// Below a thousand, floored to one decimal; from there on, whole with group separators.
-std::string ShortStatText(double value) {
-    return value < PLAIN_VALUE_LIMIT ? ToString(Common::GetTruncateValue(value, 1)) : ToString(value, "n0");
 }
 
 UICommonInfoPopup::InfoData GradeRow(int grade, std::string value) {

@@ -21,6 +21,7 @@
 #include "player/rules/soldiers/SoulStoneRules.h"
 #include "player/rules/special_equipment/SpecialEquipmentRules.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
+#include "screens/common_popups/UICommonInfoPopupTexts.h"
 #include "tables/TableManager.h"
 #include "tables/mail/MailBundleDto.h"
 #include "tables/mail/MailBundles.h"
@@ -42,9 +43,8 @@ namespace ember {
 
 namespace {
 
-constexpr TextId DRAW_LEVEL_TEXT{9705};
-constexpr TextId DRAW_CHANCE_TITLE_TEXT{9553};
-constexpr TextId STAT_RANGE_TITLE_TEXT{9609};
+using namespace info_popup;
+
 constexpr TextId SUMMON_EVENT_TITLE_TEXT{11114};
 constexpr TextId PHANTOM_TITLE_TEXT{9776};
 constexpr TextId PHANTOM_LAST_TEXT{10380};
@@ -57,7 +57,6 @@ constexpr TextId AIDE_TITLE_TEXT{10742};
 constexpr TextId MONSTER_RELATIONSHIP_TITLE_TEXT{10338};
 constexpr TextId SPECIAL_EQUIPMENT_TITLE_TEXT{10675};
 constexpr TextId SOLDIER_TITLE_TEXT{10370};
-constexpr TextId DETAIL_STAT_TITLE_TEXT{9469};
 constexpr TextId SHOWCASE_EMPTY_TEXT{10298};
 constexpr TextId SHOWCASE_TITLE_TEXT{10458};
 constexpr TextId SOLDIER_TRAIT_EMPTY_TEXT{9741};
@@ -159,8 +158,6 @@ constexpr StatType CARRIAGE_STATS[] = {
 constexpr StatType SPECIAL_APPEARANCE_STATS[] = {MOD_APPEARANCE_POWER, MOD_APPEARANCE_SKILL_DMG,
                                                  MOD_APPEARANCE_HP};
 constexpr int PHANTOM_GRADES = 6;
-constexpr double PLAIN_VALUE_LIMIT = 1000;
-constexpr int RANGE_DECIMALS = 2;
 constexpr int FINE_DECIMALS = 3;
 constexpr int HASH_SEED = 17;
 constexpr int HASH_FACTOR = 23;
@@ -169,10 +166,6 @@ using InfoData = UICommonInfoPopup::InfoData;
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
-}
-
-std::string ShortStatText(double value) {
-    return value < PLAIN_VALUE_LIMIT ? ToString(Common::GetTruncateValue(value, 1)) : ToString(value, "n0");
 }
 
 /// Half a hundredth goes to the even neighbour, as the decimal rounding does.
@@ -270,9 +263,8 @@ void UICommonInfoPopup::SetCraftingStatUI(int64_t itemId, ItemType type, int gra
         if (!canRoll) {
             continue;
         }
-        sortedDataList.push_back(InfoData::Range(CommonUI::GetStatTitleText(stat),
-                                                 ToString(Common::GetTruncateValue(min, RANGE_DECIMALS)),
-                                                 ToString(Common::GetTruncateValue(max, RANGE_DECIMALS))));
+        sortedDataList.push_back(
+            InfoData::Range(CommonUI::GetStatTitleText(stat), RangeValueText(min), RangeValueText(max)));
     }
     Finish(STAT_RANGE_TITLE_TEXT);
 }

@@ -45,6 +45,12 @@ bool IsNotice(ChatType type) {
     return type == ServerNotice || type == WorldNotice;
 }
 
+/// The sending client writes the time, and every screen of the chat shows it; a line whose time cannot be
+/// read is dropped as it arrives, so it never breaks another player's chat.
+bool HasReadableTime(const ChatDto& line) {
+    return DateTime::TryParse(line.sendTimeIsoString).has_value();
+}
+
 /// History lines are rebuilt whatever the notice switch says; live ones only while it is on, and a live
 /// world notice of a find keeps its text.
 ChatDto& MigrateHistoryLine(ChatDto& line) {
@@ -209,7 +215,8 @@ bool PhotonChatManager::IsOutsideMyGroups(const ChatDto& line) const {
 void PhotonChatManager::OnMessage(const std::string& json) {
     try {
         ChatDto line = Json::Parse<ChatDto>(json);
-        if (line.toServerId != serverId || IsHidden(line) || IsOutsideMyGroups(line)) {
+        if (line.toServerId != serverId || !HasReadableTime(line) || IsHidden(line) ||
+            IsOutsideMyGroups(line)) {
             return;
         }
         if (IsItemNoticeSystemService()) {
@@ -261,7 +268,7 @@ Task<> PhotonChatManager::RefreshChattingMessage() {
         for (auto entry = group->messages.rbegin(); entry != group->messages.rend(); ++entry) {
             ChatDto line = Json::Parse<ChatDto>(entry->message);
             ChatLines::ChangeFilterBannedMessage(line);
-            if (!IsHidden(line)) {
+            if (HasReadableTime(line) && !IsHidden(line)) {
                 AddChatDto(MigrateHistoryLine(line));
             }
         }
@@ -283,7 +290,7 @@ Task<> PhotonChatManager::UpdateMiniChattingMessage() {
     try {
         for (const vantel::ResponsePreviousChatMessageDto& entry : group->messages) {
             ChatDto line = Json::Parse<ChatDto>(entry.message);
-            if (IsHidden(line) || !ChatSettingGroupDto::IsChatActive(line)) {
+            if (!HasReadableTime(line) || IsHidden(line) || !ChatSettingGroupDto::IsChatActive(line)) {
                 continue;
             }
             ChatLines::ChangeFilterBannedMessage(MigrationByChatDto(line));

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "backend/framework/Context.h"
+#include "backend/framework/Database.h"
 #include "engine/async/MainThread.h"
 #include "engine/json/Json.h"
 #include "player/UserInfoManager.h"
@@ -25,6 +27,8 @@ using namespace vantel;
 /// Bounds only a failure: a line that comes is taken at once, however slow the build.
 constexpr auto PATIENCE = std::chrono::seconds(60);
 constexpr int NO_ONE = -1;
+/// A time that another player's client may have written in place of the server's.
+constexpr const char* UNREADABLE_TIME = "soon";
 constexpr const char* CHAT_ON = R"({"isChattingSystemService": 1, "isItemSummonNoticeService": 1,
                                     "maxChatSlotAmount": 3, "minLvelForChatting": 1})";
 
@@ -66,6 +70,16 @@ protected:
             }
         }
         return texts;
+    }
+
+    void SpoilNewestTime() {
+        backend->Operate([](Context& context) {
+            const Row newest = context.db.One("SELECT id, line FROM chat_lines ORDER BY id DESC LIMIT 1");
+            ChatDto line = Json::Parse<ChatDto>(newest.Text("line"));
+            line.sendTimeIsoString = UNREADABLE_TIME;
+            context.db.Run("UPDATE chat_lines SET line = ? WHERE id = ?",
+                           {Json::Write(line), newest.Int("id")});
+        });
     }
 
     QXVantelManager& session = *Make<QXVantelManager>();
@@ -142,6 +156,30 @@ TEST_F(PhotonChatManagerTest, TheStartLearnsThePlayersGuildAndItsMembersLinesArr
     Say(eve, ChatType::Server, "last");
     ASSERT_TRUE(WaitFor([&] { return Queued().size() == 2; }));
     EXPECT_THAT(Queued(), testing::ElementsAre("to the guild", "last"));
+    chat.TryDisconnect({});
+}
+
+TEST_F(PhotonChatManagerTest, ALineWhoseTimeCannotBeReadIsDroppedAloneLiveAndFromTheHistory) {
+    Say(bob, ChatType::Server, "first");
+    Say(bob, ChatType::Server, "second");
+    Say(bob, ChatType::Server, "spoiled");
+    SpoilNewestTime();
+    Await(chat.Start());
+    std::vector<std::string> recent;
+    [[maybe_unused]] const Subscription listening =
+        chat.OnGetMessageRecent.Subscribe([&](const ChatDto& line) { recent.push_back(line.msg); });
+
+    Await(chat.UpdateMiniChattingMessage());
+    EXPECT_THAT(recent, testing::ElementsAre("second"));
+
+    bool isConnected = false;
+    chat.TryConnect([&] { isConnected = true; });
+    ASSERT_TRUE(WaitFor([&] { return isConnected; }));
+    EXPECT_THAT(Queued(), testing::ElementsAre("first", "second"));
+
+    chat.OnMessage(Json::Write(ChatDto{
+        .toServerId = 1, .msg = "live", .chatType = ChatType::Server, .sendTimeIsoString = UNREADABLE_TIME}));
+    EXPECT_THAT(Queued(), testing::ElementsAre("first", "second"));
     chat.TryDisconnect({});
 }
 
