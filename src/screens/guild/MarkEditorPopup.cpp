@@ -22,21 +22,6 @@ void MarkEditorPopup::Bind(Bindings& b) {
     b("_trsMainScrollView", _trsMainScrollView);
 }
 
-Task<bool> MarkEditorPopup::SendOnce(std::function<Task<>()> send) {
-    if (isSending) {
-        co_return false;
-    }
-    isSending = true;
-    try {
-        co_await send();
-    } catch (...) {
-        isSending = false;
-        throw;
-    }
-    isSending = false;
-    co_return true;
-}
-
 void MarkEditorPopup::StartFrom(const std::vector<vantel::GuildMarkUnitDto>& marks) {
     markIndexs = {};
     colorIndexs = {};

@@ -40,9 +40,20 @@ protected:
     /// Starts from the stored mark: the background's row open and the preview drawn.
     void StartFrom(const std::vector<vantel::GuildMarkUnitDto>& marks);
 
-    /// Runs the send of the choices unless one is on its way, and says whether it ran: another confirm
-    /// would send the mark again and close the window below the editor too.
-    Task<bool> SendOnce(std::function<Task<>()> send);
+    /// Holds the editor as sending for as long as it lives. A confirm while a send is on its way sends
+    /// nothing: it would send the mark again and close the window below the editor too.
+    class Sending {
+    public:
+        explicit Sending(MarkEditorPopup& editor) : editor(editor) { editor.isSending = true; }
+        ~Sending() { editor.isSending = false; }
+        Sending(const Sending&) = delete;
+        Sending& operator=(const Sending&) = delete;
+
+    private:
+        MarkEditorPopup& editor;
+    };
+
+    bool IsSending() const { return isSending; }
 
     /// Reads the group's mark table, and fetches what the editor opens; once, at the first opening.
     virtual void InitOnce() = 0;

@@ -56,12 +56,15 @@ void UISelectGuildMarkPopup::OnConfirmBtnClick() {
 }
 
 Task<> UISelectGuildMarkPopup::AsyncModifyInfoGuild() {
+    if (IsSending()) {
+        co_return;
+    }
     GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
     const std::vector<int> marks(markIndexs.begin(), markIndexs.end());
     const std::vector<int> colors(colorIndexs.begin(), colorIndexs.end());
-    if (!co_await SendOnce(
-            [&]() -> Task<> { co_await guild.AsyncChangeGuildMark(guild.GuildId(), marks, colors); })) {
-        co_return;
+    {
+        const Sending sending(*this);
+        co_await guild.AsyncChangeGuildMark(guild.GuildId(), marks, colors);
     }
     PopPanel();
     if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {

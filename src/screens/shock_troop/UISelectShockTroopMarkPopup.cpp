@@ -81,13 +81,16 @@ void UISelectShockTroopMarkPopup::OnConfirmBtnClick() {
 
 // The answer is not read: the panel shows the mark that the server holds.
 Task<> UISelectShockTroopMarkPopup::AsyncModifyInfoShockTroop() {
+    if (IsSending()) {
+        co_return;
+    }
     ShockTroopCalls& troops = QXVantelManager::Instance().Of<ShockTroopCalls>();
     const int shockTroopId = troops.MyShockTroopDto() ? troops.MyShockTroopDto()->id : troops.ShockTroopId();
     const std::vector<int> marks(markIndexs.begin(), markIndexs.end());
     const std::vector<int> colors(colorIndexs.begin(), colorIndexs.end());
-    if (!co_await SendOnce(
-            [&]() -> Task<> { co_await troops.AsyncChangeShockTroopMark(shockTroopId, marks, colors); })) {
-        co_return;
+    {
+        const Sending sending(*this);
+        co_await troops.AsyncChangeShockTroopMark(shockTroopId, marks, colors);
     }
     PopPanel();
     if (_uIShockTroopPanel) {

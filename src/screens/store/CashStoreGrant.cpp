@@ -50,8 +50,7 @@ const vantel::VipData* FindVipLevel(const std::string& productId) {
 }
 
 /// Has the server deliver what the store sold, once for the receipt; a refusal keeps the purchase pending.
-Task<bool> Delivered(vantel::CurrencyGrantSource source, int64_t id, const ProductDto& record,
-                     std::string_view what) {
+Task<bool> Delivered(vantel::CurrencyGrantSource source, int64_t id, ProductDto record, std::string what) {
     if (co_await RequestStoreDelivery(source, id, record.transactionID)) {
         co_return true;
     }

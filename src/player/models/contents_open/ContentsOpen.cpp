@@ -312,7 +312,7 @@ const Row* RowAt(const vantel::Table<Row>& table, int64_t position) {
 
 /// An event's banner: none for an event without a picture, which keeps the popup's drawn one; nothing at
 /// all when its picture cannot be had or is no image.
-Task<std::optional<Sprite>> AsyncGetThumbnail(const std::string& path) {
+Task<std::optional<Sprite>> AsyncGetThumbnail(std::string path) {
     if (path.empty()) {
         co_return Sprite();
     }
