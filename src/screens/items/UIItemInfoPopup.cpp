@@ -626,7 +626,9 @@ bool UIItemInfoPopup::ReadStatBooks(const ItemInfoData& item, int uses) {
             User().Items().UseItem(ItemId, 1, LogSourceType::item_use);
             ++read;
         } else {
+            // A refusal changes nothing, so every later copy would be refused the same way.
             books.ShowUseStatBookErrorNotice(error);
+            break;
         }
     }
     if (read > 0) {

@@ -1,4 +1,7 @@
+#include "core/texts/Localization.h"
 #include "engine/platform/VirtualDevice.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/contents/ContentRules.h"
@@ -21,6 +24,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -47,6 +51,15 @@ constexpr int CHANCE_GROUP = 7;
 constexpr int BAD_CHANCE_GROUP = 8;
 constexpr int64_t POWDER = GameVariables::MagicPowderId;
 constexpr auto EXP_BUFF = BuffEffectType::POTION_EXP_UP;
+constexpr TextId BOOK_MASTERED_TEXT{11759};
+
+int NoticesReading(const std::string& text) {
+    int shown = 0;
+    for (const UINoticeDefault* notice : Node::FindComponents<UINoticeDefault>()) {
+        shown += Ref(notice->GetNode().GetComponentInChildren<Text>())->PlainText() == text ? 1 : 0;
+    }
+    return shown;
+}
 
 class UIItemInfoPopupTest : public UITest {
 protected:
@@ -226,6 +239,8 @@ TEST_F(UIItemInfoPopupTest, StatBooksAreSpentOnlyForTheReadingsThatTheBookStillA
 
     EXPECT_EQ(user.StatBooks().GetStatBookLevel(STRENGTH_BOOK), readable);
     EXPECT_EQ(Held(STAT_BOOK), 8);
+    // The book at its cap is told once, not once for each copy left.
+    EXPECT_EQ(NoticesReading(Localization::Dev(BOOK_MASTERED_TEXT)), 1);
 }
 
 // Without a stage to fight on there is no experience to grant, so no potion may be spent for it.

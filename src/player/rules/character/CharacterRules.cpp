@@ -360,7 +360,10 @@ void CharacterRules::OnLevelUp(int prevLevel, bool showNotice, LogSourceType sou
 
     auto& analytics = services.Of<AnalyticsServices>();
     analytics.LogLevelUp(source, prevLevel, gained);
-    analytics.LogLevelForAttribution(level);
+    // The attribution events mark levels reached, and one gain may pass several of them.
+    for (int reached = prevLevel + 1; reached <= level; ++reached) {
+        analytics.LogLevelForAttribution(reached);
+    }
     CheckLevelD0Flow(level, prevLevel);
 }
 

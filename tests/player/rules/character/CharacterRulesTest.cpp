@@ -1,4 +1,5 @@
 #include <limits>
+#include <ranges>
 
 #include "player/rules/abilities/AbilityRules.h"
 #include "player/rules/character/CharacterRules.h"
@@ -30,9 +31,11 @@ struct FakeModels : CharacterServices {
 struct FakeAnalytics : AnalyticsServices {
     void LogLevelUp(LogSourceType, int from, int amount) override { levelUps.emplace_back(from, amount); }
     void Logd0_flow_check(int index, const std::string&) override { checkpoints.push_back(index); }
+    void LogLevelForAttribution(int level) override { attributedLevels.push_back(level); }
 
     std::vector<std::pair<int, int>> levelUps;
     std::vector<int> checkpoints;
+    std::vector<int> attributedLevels;
 };
 
 class CharacterRulesTest : public PlayerTest {
@@ -74,6 +77,8 @@ TEST_F(CharacterRulesTest, OneGainMayRaiseManyLevelsAndIsAnnouncedOnce) {
     EXPECT_THAT(services.notices, testing::Contains("Level 25 reached!"));
     EXPECT_THAT(analytics.levelUps, ElementsAre(std::pair(5, 20)));
     EXPECT_THAT(analytics.checkpoints, ElementsAre(200, 300));
+    // Each level passed on the way is attributed, so a listed level within the jump is not missed.
+    EXPECT_THAT(analytics.attributedLevels, testing::ElementsAreArray(std::views::iota(6, 26)));
 }
 
 TEST_F(CharacterRulesTest, ExperienceGathersUntilTheLevelIsPaid) {
