@@ -62,7 +62,11 @@ const vantel::BeastDemonAwakeningData* BeastDemonCache::AwakeningData() const {
 }
 
 void BeastDemonCache::UpdateServerData(const vantel::BeastDemonDto& record) {
-    _data = &SharedData().beastDemonData[record.beastDemonId];
+    // The record names its kind by id, which need not be the row's place; an unknown kind keeps the row held.
+    if (const vantel::BeastDemonData* row =
+            SharedData().beastDemonData.Find(&vantel::BeastDemonData::id, record.beastDemonId)) {
+        _data = row;
+    }
     _serverData = record;
 }
 

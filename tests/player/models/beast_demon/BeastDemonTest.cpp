@@ -99,6 +99,20 @@ TEST_F(BeastDemonTest, ARecordOfAnUnknownKindIsLeftOutAndTheRestLoads) {
     EXPECT_TRUE(BeastDemon::ObtainBeastDemonPkIdMap->Find(3));
 }
 
+// The kinds are named by id, which need not be their place in the table.
+TEST_F(BeastDemonTest, AnOwnedBeastDemonTakesTheRowOfItsIdWhereverTheRowStands) {
+    VantelStaticData::Get().SetShared(SharedTables({
+        {"beastDemonData", R"([{"id": 0, "grade": 1, "beastDemonType": 1},
+                               {"id": 7, "grade": 3, "beastDemonType": 1, "resId": 9}])"},
+        {"beastDemonBagExpansionData", R"([{"id": 0, "bagCount": 2, "costValue": 10}])"},
+    }));
+    Load({R"({"pkId":4,"beastDemonId":7,"beastDemonType":1,"grade":3})"});
+    const BeastDemonCache& owned = *BeastDemon::ObtainBeastDemonPkIdMap->At(4);
+    EXPECT_EQ(owned.Id(), 7);
+    EXPECT_EQ(owned.Grade(), 3);
+    EXPECT_EQ(owned.ResName(), "qx_beastDemon_9");
+}
+
 TEST_F(BeastDemonTest, OnlyWholeBeastDemonsNewSinceStartUpAreMarkedUntilOpened) {
     Load({Whole(1)});
     EXPECT_THAT(*BeastDemon::BeastDEmonRedDotPkIds, IsEmpty());
