@@ -206,6 +206,29 @@ TEST_F(BeastDemonTest, TheRoomLeftOfServerCountsFarApartStopsAtTheEndsOfAnInt) {
     }
 }
 
+// A count used below none, or at the far end of an int, must leave no more than the limit.
+TEST_F(BeastDemonTest, WhatIsLeftOfALimitNeverPassesTheLimitWhateverTheServerCounted) {
+    Load({});
+    const std::vector<BagExpansionData> steps = *BeastDemon::BagExpansionData;
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    const struct {
+        int used;
+        int left;
+    } cases[] = {{-5, 2}, {LEAST, 2}, {1, 1}, {3, 0}};
+    for (const auto& c : cases) {
+        const BeastDemonCharacterStatusCache status(BeastDemonCharacterStatus{.summonCount = c.used,
+                                                                              .fixedSummonCount = 2,
+                                                                              .awakeningCount = c.used,
+                                                                              .fixedAwakeningCount = 2},
+                                                    steps);
+        EXPECT_EQ(status.LeftSummonCount(), c.left) << c.used;
+        EXPECT_EQ(status.LeftAwakeningCount(), c.left) << c.used;
+        const BeastDemonCache replaced(SharedData().beastDemonData[HOUND],
+                                       BeastDemonDto{.pkId = 1, .beastDemonType = 1, .replaceCount = c.used});
+        EXPECT_EQ(replaced.LimitReplaceCount(), c.left) << c.used;
+    }
+}
+
 TEST_F(BeastDemonTest, AnAwakeningReplacesItsOwnSlotOrAddsIt) {
     BeastDemonCache held(SharedData().beastDemonData[HOUND], BeastDemonDto{.pkId = 1, .beastDemonType = 1});
     held.UpdateAwakening({.slotNumber = 0, .awakeningCount = 1}, false, 0);
