@@ -15,6 +15,12 @@ namespace {
 /// The word that the beast demons' sprite and model names use.
 constexpr std::string_view KIND_NAME = "beastDemon";
 
+/// What a limit leaves after the uses that the server counted: a count below none uses nothing, and what is
+/// left stays within the limit.
+int LeftOf(int limit, int used) {
+    return std::max(0, limit - std::clamp(used, 0, std::max(limit, 0)));
+}
+
 }  // namespace
 
 BeastDemonCache::BeastDemonCache(const vantel::BeastDemonData& data)
@@ -49,7 +55,7 @@ bool BeastDemonCache::IsPresetEquip() const {
 
 int BeastDemonCache::LimitReplaceCount() const {
     const int allowed = SharedData().beastDemonConstData->legendaryGradeReplaceCount;
-    return std::max(0, allowed - ReplaceCount());
+    return LeftOf(allowed, ReplaceCount());
 }
 
 const std::vector<BeastDemonCache::AbilitySlot>& BeastDemonCache::AwakeningAbilitySlot() const {
@@ -62,7 +68,11 @@ const vantel::BeastDemonAwakeningData* BeastDemonCache::AwakeningData() const {
 }
 
 void BeastDemonCache::UpdateServerData(const vantel::BeastDemonDto& record) {
-    _data = &SharedData().beastDemonData[record.beastDemonId];
+    // The record names its kind by id, which need not be the row's place; an unknown kind keeps the row held.
+    if (const vantel::BeastDemonData* row =
+            SharedData().beastDemonData.Find(&vantel::BeastDemonData::id, record.beastDemonId)) {
+        _data = row;
+    }
     _serverData = record;
 }
 
@@ -129,11 +139,11 @@ int BeastDemonCharacterStatusCache::LeftBagCapacities() const {
 }
 
 int BeastDemonCharacterStatusCache::LeftSummonCount() const {
-    return std::max(0, FixedSummonCount() - SummonCount());
+    return LeftOf(FixedSummonCount(), SummonCount());
 }
 
 int BeastDemonCharacterStatusCache::LeftAwakeningCount() const {
-    return std::max(0, FixedAwakeningCount() - AwakeningCount());
+    return LeftOf(FixedAwakeningCount(), AwakeningCount());
 }
 
 void BeastDemonCharacterStatusCache::UpdateAwakeningCount(int awakeningCount) {

@@ -204,6 +204,8 @@ std::shared_ptr<ContentSettingCache> Preset::GetContentSettingCacheById(int id) 
 void Preset::UpdatePresetData(int index) {
     CurrentPresetIndex = index;
     SetUserTabs(*GetPresetCache());
+    // The new preset's passive tab changes the stats that the loadout's power was counted with.
+    User().TotalStats().UpdateUserBattlePower(SHOW_POWER_NOTICE);
 }
 
 void Preset::OnChangePreset() {

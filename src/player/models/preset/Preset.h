@@ -59,7 +59,7 @@ public:
     static std::shared_ptr<TransportSettingCache> GetTransportSettingCacheById(int id);
     static std::shared_ptr<ContentSettingCache> GetContentSettingCacheById(int id);
 
-    /// Makes the preset of that order the current one, with its tabs.
+    /// Makes the preset of that order the current one, with its tabs and the power they give.
     static void UpdatePresetData(int index);
     static void OnChangePreset();
     /// Whether any transport setting uses that beast demon.

@@ -1,6 +1,7 @@
 #include "player/rules/store/StoreRules.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/log/DebugWrapper.h"
 #include "core/time/Calendar.h"
@@ -31,6 +32,8 @@ constexpr std::pair<LimitItemType, DayOffsetType> REFILL_PERIODS[] = {
     {LimitItemType::MONTH, DayOffsetType::MONTH},
 };
 
+constexpr int64_t LARGEST_COUNT = std::numeric_limits<int>::max();
+
 const StoreInfoData* RowOf(int64_t storeId) {
     return TableManager::StoreInfoTable().GetValue(storeId);
 }
@@ -42,7 +45,8 @@ StoreRules& PlayerState::Store() {
 }
 
 int StoreRules::GetBuyStoreItemCount(int64_t storeId) const {
-    return records.userSubDataInfo.BuyStoreItemMap.ValueOr(storeId);
+    // A save may hold a count below none, which would leave a limited product more to sell than it has.
+    return std::max(records.userSubDataInfo.BuyStoreItemMap.ValueOr(storeId), 0);
 }
 
 void StoreRules::SetStoreItemCount(int64_t storeId, int count) {
@@ -51,7 +55,8 @@ void StoreRules::SetStoreItemCount(int64_t storeId, int count) {
 }
 
 void StoreRules::BuyStoreItem(int64_t storeId, int count) {
-    SetStoreItemCount(storeId, GetBuyStoreItemCount(storeId) + count);
+    const int64_t total = int64_t{GetBuyStoreItemCount(storeId)} + count;
+    SetStoreItemCount(storeId, static_cast<int>(std::clamp<int64_t>(total, 0, LARGEST_COUNT)));
 }
 
 void StoreRules::ResetBuyStoreItemCount(LimitItemType limitType) {

@@ -99,6 +99,20 @@ TEST_F(BeastDemonTest, ARecordOfAnUnknownKindIsLeftOutAndTheRestLoads) {
     EXPECT_TRUE(BeastDemon::ObtainBeastDemonPkIdMap->Find(3));
 }
 
+// The kinds are named by id, which need not be their place in the table.
+TEST_F(BeastDemonTest, AnOwnedBeastDemonTakesTheRowOfItsIdWhereverTheRowStands) {
+    VantelStaticData::Get().SetShared(SharedTables({
+        {"beastDemonData", R"([{"id": 0, "grade": 1, "beastDemonType": 1},
+                               {"id": 7, "grade": 3, "beastDemonType": 1, "resId": 9}])"},
+        {"beastDemonBagExpansionData", R"([{"id": 0, "bagCount": 2, "costValue": 10}])"},
+    }));
+    Load({R"({"pkId":4,"beastDemonId":7,"beastDemonType":1,"grade":3})"});
+    const BeastDemonCache& owned = *BeastDemon::ObtainBeastDemonPkIdMap->At(4);
+    EXPECT_EQ(owned.Id(), 7);
+    EXPECT_EQ(owned.Grade(), 3);
+    EXPECT_EQ(owned.ResName(), "qx_beastDemon_9");
+}
+
 TEST_F(BeastDemonTest, OnlyWholeBeastDemonsNewSinceStartUpAreMarkedUntilOpened) {
     Load({Whole(1)});
     EXPECT_THAT(*BeastDemon::BeastDEmonRedDotPkIds, IsEmpty());
@@ -189,6 +203,29 @@ TEST_F(BeastDemonTest, TheRoomLeftOfServerCountsFarApartStopsAtTheEndsOfAnInt) {
         const BeastDemonCharacterStatusCache status(
             BeastDemonCharacterStatus{.beastDemonCount = held, .capacity = capacity}, steps);
         EXPECT_EQ(status.LeftBagCapacities(), left) << capacity;
+    }
+}
+
+// A count used below none, or at the far end of an int, must leave no more than the limit.
+TEST_F(BeastDemonTest, WhatIsLeftOfALimitNeverPassesTheLimitWhateverTheServerCounted) {
+    Load({});
+    const std::vector<BagExpansionData> steps = *BeastDemon::BagExpansionData;
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    const struct {
+        int used;
+        int left;
+    } cases[] = {{-5, 2}, {LEAST, 2}, {1, 1}, {3, 0}};
+    for (const auto& c : cases) {
+        const BeastDemonCharacterStatusCache status(BeastDemonCharacterStatus{.summonCount = c.used,
+                                                                              .fixedSummonCount = 2,
+                                                                              .awakeningCount = c.used,
+                                                                              .fixedAwakeningCount = 2},
+                                                    steps);
+        EXPECT_EQ(status.LeftSummonCount(), c.left) << c.used;
+        EXPECT_EQ(status.LeftAwakeningCount(), c.left) << c.used;
+        const BeastDemonCache replaced(SharedData().beastDemonData[HOUND],
+                                       BeastDemonDto{.pkId = 1, .beastDemonType = 1, .replaceCount = c.used});
+        EXPECT_EQ(replaced.LimitReplaceCount(), c.left) << c.used;
     }
 }
 

@@ -5,9 +5,13 @@
 #include "player/models/integrated/Integrated.h"
 #include "player/models/preset/Preset.h"
 #include "player/ports/FeatureModels.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/skills/SkillRules.h"
+#include "player/rules/stats/TotalStatRules.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -142,6 +146,29 @@ TEST_F(PresetTest, OnlyTheCurrentPresetsTabReachesTheUser) {
 
     Preset::UpdatePresetData(0);
     EXPECT_EQ(UserSkillTab(), 4);
+}
+
+// The passive tab of the preset switched to changes the stats, so the power kept must follow it.
+TEST_F(PresetTest, SwitchingToAPresetOfAnotherPassiveTabKeepsThePowerInStep) {
+    constexpr int64_t DARK_POWER = 900001;
+    constexpr int PASSIVE_TAB = 1;
+    LoadShippedTables();
+    ReplaceRows(TableManager::DarkPowerInfoTable(), {});
+    PutRows(TableManager::DarkPowerInfoTable(),
+            {{.Id = DARK_POWER, .Order = 1, .PassiveType1 = UserPassiveType::CRI_DMG, .PassiveLevel1 = 5}});
+    ReplaceRows(TableManager::UserPassiveInfoTable(), {});
+    PutRows(TableManager::UserPassiveInfoTable(),
+            {{.Id = static_cast<int64_t>(UserPassiveType::CRI_DMG), .Value = 50}});
+    user.Records().savedEquippedPassiveMap.Add(PASSIVE_TAB, {{DARK_POWER, {.DarkPowerId = DARK_POWER}}});
+    user.Character().UpdateCharacterBaseStat();
+    InitFromServer();
+    Preset::GetPresetCacheById(0)->SetEquippedPassiveTabIndex(PASSIVE_TAB);
+    user.TotalStats().UpdateUserBattlePower(false);
+    const double before = user.TotalStats().GetUserBattlePower();
+
+    Preset::UpdatePresetData(0);
+    EXPECT_NE(user.TotalStats().GetUserFinalPower(), before);
+    EXPECT_EQ(user.TotalStats().GetUserBattlePower(), user.TotalStats().GetUserFinalPower());
 }
 
 TEST_F(PresetTest, ASkillTabIsChosenOnTheServerFirst) {

@@ -89,6 +89,34 @@ TEST_F(StoreRulesTest, AFollowUpProductWaitsForPurchasesOfTheEarlierOne) {
     EXPECT_TRUE(store.IsValidStoreItem(PRODUCT, PAGE));
 }
 
+// A saved count below none would let the purchase limit allow more than it sells, and one at the top of
+// a whole number would wrap on the next purchase.
+TEST_F(StoreRulesTest, ASavedPurchaseCountReadsAtLeastNoneAndStopsAtTheLargestCount) {
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    const struct {
+        int saved;
+        int bought;
+        int read;
+        int afterPurchase;
+    } cases[] = {
+        {-5, 2, 0, 2},
+        {std::numeric_limits<int>::min(), 1, 0, 1},
+        {LARGEST - 1, 5, LARGEST - 1, LARGEST},
+        {LARGEST, 1, LARGEST, LARGEST},
+    };
+    for (const auto& c : cases) {
+        records.userSubDataInfo.BuyStoreItemMap.Set(PRODUCT, c.saved);
+        EXPECT_EQ(store.GetBuyStoreItemCount(PRODUCT), c.read) << c.saved << " saved";
+        store.BuyStoreItem(PRODUCT, c.bought);
+        EXPECT_EQ(store.GetBuyStoreItemCount(PRODUCT), c.afterPurchase) << c.saved << " saved";
+    }
+
+    records.userSubDataInfo.BuyStoreItemMap.Set(PRODUCT, -5);
+    Offer({.LimitItemType = ACCOUNT, .LimitItemCount = 1});
+    store.BuyStoreItem(PRODUCT, 1);
+    EXPECT_FALSE(store.IsValidStoreItem(PRODUCT, PAGE));
+}
+
 TEST_F(StoreRulesTest, TheGemProductsLeaveOutPassesAndWhatThePlayerHasOutgrown) {
     ReplaceRows(TableManager::StoreInfoTable(), {});
     Offer({.LimitedMaxLevel = 5});
