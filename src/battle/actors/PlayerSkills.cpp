@@ -16,6 +16,7 @@
 #include "player/rules/effects/PlayerEffectRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/skills/SkillCooldownRules.h"
+#include "player/rules/skills/SkillLevels.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "tables/StageKinds.h"
@@ -51,11 +52,6 @@ bool IsBlocked(PlayerState& fighter) {
 
 const SkillInfoData* SkillRow(int64_t skillId) {
     return TableManager::SkillInfoTable().TryGetValue(skillId);
-}
-
-/// A saved skill level counts only within the levels of its row, as a buff or heal grows by a power of it.
-int EffectLevelOf(const SkillInfoData& skill, int savedLevel) {
-    return std::clamp(savedLevel, 1, std::max(skill.MaxLevel, 1));
 }
 
 bool IsRounding() {
@@ -126,7 +122,7 @@ bool GamePlayer::CanAutoUseSkillWithCondition(int64_t skillId) const {
             if (!effect || effect->TriggerType != EffectTriggerType::INSTANT) {
                 return false;
             }
-            const int level = EffectLevelOf(*skill, FighterData().Skills().GetSkillLevel(skillId));
+            const int level = SkillLevelWithin(*skill, FighterData().Skills().GetSkillLevel(skillId));
             return CommonGame::GetEffectValue(skill->EffectId1, level) <= GetMaxHp() - CurHp;
         }
         case EffectType::REMOVE_CURSE:
@@ -182,7 +178,7 @@ void GamePlayer::UseBuffSkill(int64_t skillId) {
     }
     const auto type = static_cast<EffectType>(skill->EffectId1);
     const auto addEffect = [&] {
-        const int level = EffectLevelOf(*skill, record->Level);
+        const int level = SkillLevelWithin(*skill, record->Level);
         AddSkillEffect(skill->EffectId1, level, fighter.SkillCooldowns().GetSkillEffectTime(skillId));
     };
     switch (effect->TriggerType) {
@@ -210,7 +206,8 @@ void GamePlayer::UseBuffSkill(int64_t skillId) {
                     Format("{0} 는 즉시 사용으로 설정되어있으나 설정이 되지 않고 있음", skill->EffectId1));
                 return;
             }
-            double heal = CommonGame::GetEffectValue(skill->EffectId1, EffectLevelOf(*skill, record->Level));
+            double heal =
+                CommonGame::GetEffectValue(skill->EffectId1, SkillLevelWithin(*skill, record->Level));
             if (const double greater = BattleStat(fighter, StatType::GREATER_HEAL_RATIO); greater > 0) {
                 heal += greater * GetMaxHp() * 0.01;
                 DebugWrapper::Log(Format("그레이터 힐 적용된 회복량 : {0}", heal));
@@ -379,7 +376,7 @@ Routine GamePlayer::BerserkPlayerRoutine() {
     Wing.BloodTime(*this);
     const float seconds = fighter.SkillCooldowns().GetSkillEffectTime(BERSERK_SKILL_ID) *
                           static_cast<float>(1 + Wing.BloodTimeBerserkerDuration);
-    AddSkillEffect(skill->EffectId1, EffectLevelOf(*skill, record->Level), seconds);
+    AddSkillEffect(skill->EffectId1, SkillLevelWithin(*skill, record->Level), seconds);
     ShowBuffIcon(static_cast<EffectType>(skill->EffectId1), BUFF_FX);
     while (fighter.Effects().HasPlayerEffect(EffectType::BERSERK)) {
         if (Actor) {
