@@ -11,7 +11,7 @@ namespace ember {
 namespace {
 
 /// A caller may be waiting on the callback, so it hears that nothing was stored.
-Task<bool> NothingSent(const SaveCallback& onSend) {
+Task<bool> NothingSent(SaveCallback onSend) {
     if (onSend) {
         onSend(false);
     }
