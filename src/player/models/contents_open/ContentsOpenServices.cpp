@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/contents_open/ContentsOpen.h"
@@ -53,8 +54,8 @@ public:
     bool IsLuckyPigActive() const override { return Player::LuckyPig::IsActiveEvent(); }
 };
 
-/// The red dots that the contents-open model, the covenant and the beast demon collections keep; the other
-/// markers stay off until their models come.
+/// The red dots that the contents-open model, the covenant and the beast demons keep; the other markers stay
+/// off until their models come.
 class LiveReddotServices : public ReddotServices {
 public:
     bool GetContentsRedDotState(ContentsOpenType type) const override {
@@ -63,6 +64,10 @@ public:
     bool HasCovenant() const override { return Covenants().MyCovenant().has_value(); }
     bool IsCovenantMaxReward() const override { return Covenants().IsMaxReward(); }
     bool HasNewUserGuideEventReward() const override { return Player::NewUserGuideEvent::HasReward(); }
+    bool HasNewBeastDemon() const override { return !Player::BeastDemon::BeastDEmonRedDotPkIds->empty(); }
+    bool HasReplaceableBeastDemon() const override {
+        return std::ranges::any_of(*Player::BeastDemon::ObtainBeastDemons, IsReplaceable);
+    }
     bool CanEnrollBeastDemonCollection() const override {
         return std::ranges::any_of(*Player::BeastDemon::BeastDemonCollection,
                                    [](const vantel::BeastDemonawCollectionDto& collection) {
@@ -71,6 +76,16 @@ public:
     }
 
 private:
+    /// The grade of the beast demons that the replace tab lists.
+    static constexpr int REPLACEABLE_GRADE = 5;
+
+    /// A whole beast demon of that grade and no star, free to spend, with a replacement left.
+    static bool IsReplaceable(const std::shared_ptr<Player::BeastDemonCache>& beastDemon) {
+        return beastDemon->IsComplete() && !beastDemon->IsEquip() && !beastDemon->IsPresetEquip() &&
+               beastDemon->Grade() >= REPLACEABLE_GRADE && beastDemon->StarGrade() == 0 &&
+               beastDemon->LimitReplaceCount() >= 1;
+    }
+
     static const CovenantCalls& Covenants() { return QXVantelManager::Instance().Of<CovenantCalls>(); }
 };
 

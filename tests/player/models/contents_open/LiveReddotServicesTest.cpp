@@ -4,13 +4,20 @@
 #include <vector>
 
 #include "player/models/beast_demon/BeastDemon.h"
+#include "player/models/preset/Preset.h"
 #include "player/rules/red_dots/ReddotServices.h"
 #include "sdk/cloud/beast_demon/BeastDemonRecords.h"
+#include "sdk/cloud/preset/PresetRecords.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/SharedTables.h"
 
 namespace ember {
 namespace {
 
 using Player::BeastDemon;
+using Player::BeastDemonCache;
+using Player::Preset;
 
 TEST(LiveReddotServicesTest, ABeastDemonCollectionClearedAndNotEnrolledCanBeEnrolled) {
     const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
@@ -31,6 +38,59 @@ TEST(LiveReddotServicesTest, ABeastDemonCollectionClearedAndNotEnrolledCanBeEnro
         EXPECT_EQ(services->CanEnrollBeastDemonCollection(), c.canEnroll) << c.collections.size();
     }
     BeastDemon::BeastDemonCollection->clear();
+}
+
+/// Beast demons of the replace tab's grade and the one below, each allowed one replacement.
+class BeastDemonReplaceDotTest : public EngineTest {
+protected:
+    BeastDemonReplaceDotTest() {
+        vantel::VantelStaticData::Get().SetShared(
+            SharedTables({{"beastDemonConstData", R"({"legendaryGradeReplaceCount": 1})"}}));
+        legendary.grade = 5;
+        legendary.beastDemonType = vantel::beastDemonType::CompleteItem;
+        epic = legendary;
+        epic.grade = 4;
+        piece = legendary;
+        piece.beastDemonType = vantel::beastDemonType::Piece;
+    }
+    ~BeastDemonReplaceDotTest() override {
+        BeastDemon::ObtainBeastDemons->clear();
+        Preset::UpdateTransportSettingtList({});
+    }
+
+    /// Whether the replace dot lights with that one beast demon owned.
+    bool LightsWith(const vantel::BeastDemonData& row, const vantel::BeastDemonDto& record) {
+        *BeastDemon::ObtainBeastDemons = {std::make_shared<BeastDemonCache>(row, record)};
+        return services->HasReplaceableBeastDemon();
+    }
+
+    static constexpr int PRESET_PK_ID = 6;
+
+    const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
+    vantel::BeastDemonData legendary;
+    vantel::BeastDemonData epic;
+    vantel::BeastDemonData piece;
+};
+
+TEST_F(BeastDemonReplaceDotTest, AFreeLegendaryWithoutStarsAndAReplacementLeftLightsTheDot) {
+    Preset::UpdateTransportSettingtList({{.presetTransportId = 50, .beastDemonPkId = PRESET_PK_ID}});
+    EXPECT_FALSE(services->HasReplaceableBeastDemon());
+    EXPECT_TRUE(LightsWith(legendary, {.pkId = 1}));
+    EXPECT_FALSE(LightsWith(legendary, {.pkId = 1, .isEquipped = true}));
+    EXPECT_FALSE(LightsWith(legendary, {.pkId = PRESET_PK_ID}));
+    EXPECT_FALSE(LightsWith(legendary, {.pkId = 1, .starGrade = 1}));
+    EXPECT_FALSE(LightsWith(legendary, {.pkId = 1, .replaceCount = 1}));
+    EXPECT_FALSE(LightsWith(epic, {.pkId = 1}));
+    EXPECT_FALSE(LightsWith(piece, {.pkId = 1, .count = 3}));
+}
+
+TEST(LiveReddotServicesTest, ABeastDemonNewSinceStartUpAndNotOpenedLightsItsDot) {
+    const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
+    EXPECT_FALSE(services->HasNewBeastDemon());
+    *BeastDemon::BeastDEmonRedDotPkIds = {4};
+    EXPECT_TRUE(services->HasNewBeastDemon());
+    BeastDemon::RemoveNewBeastDemonList(4);
+    EXPECT_FALSE(services->HasNewBeastDemon());
 }
 
 }  // namespace
