@@ -3,14 +3,18 @@
 
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/contents_open/ContentsOpen.h"
+#include "player/models/ego/Ego.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/models/hot_time/HotTime.h"
 #include "player/models/lucky_pig/LuckyPig.h"
 #include "player/models/new_user_guide/NewUserGuideEvent.h"
+#include "player/models/orbs/Orb.h"
 #include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/red_dots/ReddotServices.h"
 #include "session/QXVantelManager.h"
 #include "session/covenant/CovenantCalls.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 
 namespace ember {
 namespace {
@@ -54,8 +58,8 @@ public:
     bool IsLuckyPigActive() const override { return Player::LuckyPig::IsActiveEvent(); }
 };
 
-/// The red dots that the contents-open model, the covenant and the beast demons keep; the other markers stay
-/// off until their models come.
+/// The red dots that the contents-open model, the covenant, the orbs, the ego dungeon and the beast demons
+/// keep; the other markers stay off until their models come.
 class LiveReddotServices : public ReddotServices {
 public:
     bool GetContentsRedDotState(ContentsOpenType type) const override {
@@ -64,6 +68,17 @@ public:
     bool HasCovenant() const override { return Covenants().MyCovenant().has_value(); }
     bool IsCovenantMaxReward() const override { return Covenants().IsMaxReward(); }
     bool HasNewUserGuideEventReward() const override { return Player::NewUserGuideEvent::HasReward(); }
+    bool HasNewOrb() const override { return !Player::Orb::OrbRodDotPkIds->empty(); }
+    bool HasEgoDungeonReward() const override {
+        // A dungeon never cleared has no daily reward.
+        const Player::EgoDungeonCache& dungeon = *Player::Ego::egoDungeonCache;
+        if (dungeon.LastClearLevel() <= 0) {
+            return false;
+        }
+        const vantel::EgoConstData& limits = *SharedData().egoConstData;
+        return dungeon.FreeRewardedCount() < limits.freeRewardCount ||
+               dungeon.AdRewardedCount() < limits.adRewardCount;
+    }
     bool HasNewBeastDemon() const override { return !Player::BeastDemon::BeastDEmonRedDotPkIds->empty(); }
     bool HasReplaceableBeastDemon() const override {
         return std::ranges::any_of(*Player::BeastDemon::ObtainBeastDemons, IsReplaceable);

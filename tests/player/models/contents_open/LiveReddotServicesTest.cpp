@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "player/models/beast_demon/BeastDemon.h"
+#include "player/models/ego/Ego.h"
+#include "player/models/orbs/Orb.h"
 #include "player/models/preset/Preset.h"
 #include "player/rules/red_dots/ReddotServices.h"
 #include "sdk/cloud/beast_demon/BeastDemonRecords.h"
+#include "sdk/cloud/ego/EgoRecords.h"
 #include "sdk/cloud/preset/PresetRecords.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/EngineTest.h"
@@ -91,6 +94,46 @@ TEST(LiveReddotServicesTest, ABeastDemonNewSinceStartUpAndNotOpenedLightsItsDot)
     EXPECT_TRUE(services->HasNewBeastDemon());
     BeastDemon::RemoveNewBeastDemonList(4);
     EXPECT_FALSE(services->HasNewBeastDemon());
+}
+
+TEST(LiveReddotServicesTest, AnOrbNewSinceLoginAndNotOpenedLightsItsDot) {
+    const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
+    EXPECT_FALSE(services->HasNewOrb());
+    *Player::Orb::OrbRodDotPkIds = {7};
+    EXPECT_TRUE(services->HasNewOrb());
+    Player::Orb::OrbRodDotPkIds->clear();
+}
+
+/// An ego dungeon that gives one free and one advertised reward a day.
+class EgoDungeonRewardDotTest : public EngineTest {
+protected:
+    EgoDungeonRewardDotTest() {
+        vantel::VantelStaticData::Get().SetShared(
+            SharedTables({{"egoConstData", R"({"freeRewardCount": 1, "adRewardCount": 1})"}}));
+    }
+    ~EgoDungeonRewardDotTest() override { *Player::Ego::egoDungeonCache = {}; }
+
+    const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
+};
+
+TEST_F(EgoDungeonRewardDotTest, AClearedDungeonWithARewardLeftTodayLightsTheDot) {
+    struct Case {
+        vantel::EgoDungeonDto dungeon;
+        bool hasReward;
+    };
+    const Case cases[] = {
+        {{.lastClearLevel = 0}, false},
+        {{.lastClearLevel = 3}, true},
+        {{.lastClearLevel = 3, .freeRewardedCount = 1}, true},
+        {{.lastClearLevel = 3, .adRewardedCount = 1}, true},
+        {{.lastClearLevel = 3, .freeRewardedCount = 1, .adRewardedCount = 1}, false},
+    };
+    for (const Case& c : cases) {
+        *Player::Ego::egoDungeonCache = Player::EgoDungeonCache(c.dungeon);
+        EXPECT_EQ(services->HasEgoDungeonReward(), c.hasReward)
+            << c.dungeon.lastClearLevel << " " << c.dungeon.freeRewardedCount << " "
+            << c.dungeon.adRewardedCount;
+    }
 }
 
 }  // namespace
