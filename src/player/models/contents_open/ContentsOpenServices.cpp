@@ -9,6 +9,7 @@
 #include "player/models/lucky_pig/LuckyPig.h"
 #include "player/models/new_user_guide/NewUserGuideEvent.h"
 #include "player/models/orbs/Orb.h"
+#include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/red_dots/ReddotServices.h"
 #include "session/QXVantelManager.h"
@@ -58,8 +59,8 @@ public:
     bool IsLuckyPigActive() const override { return Player::LuckyPig::IsActiveEvent(); }
 };
 
-/// The red dots that the contents-open model, the covenant, the orbs, the ego dungeon and the beast demons
-/// keep; the other markers stay off until their models come.
+/// The red dots that the contents-open model, the covenant, the special looks, the orbs, the ego dungeon and
+/// the beast demons keep; the other markers stay off until their models come.
 class LiveReddotServices : public ReddotServices {
 public:
     bool GetContentsRedDotState(ContentsOpenType type) const override {
@@ -68,6 +69,12 @@ public:
     bool HasCovenant() const override { return Covenants().MyCovenant().has_value(); }
     bool IsCovenantMaxReward() const override { return Covenants().IsMaxReward(); }
     bool HasNewUserGuideEventReward() const override { return Player::NewUserGuideEvent::HasReward(); }
+    bool CanUpgradeSpecialAppearance() const override {
+        return std::ranges::any_of(*Player::SpecialAppearance::SpecialAppearances,
+                                   [](const std::shared_ptr<Player::SpecialAppearanceCache>& appearance) {
+                                       return Player::SpecialAppearance::CanUpgrade(*appearance);
+                                   });
+    }
     bool HasNewOrb() const override { return !Player::Orb::OrbRodDotPkIds->empty(); }
     bool HasEgoDungeonReward() const override {
         // A dungeon never cleared has no daily reward.
