@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <memory>
+#include <optional>
 
+#include "player/models/battle_field/BattleField.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/contents_open/ContentsOpen.h"
 #include "player/models/ego/Ego.h"
@@ -59,8 +61,8 @@ public:
     bool IsLuckyPigActive() const override { return Player::LuckyPig::IsActiveEvent(); }
 };
 
-/// The red dots that the contents-open model, the covenant, the special looks, the orbs, the ego dungeon and
-/// the beast demons keep; the other markers stay off until their models come.
+/// The red dots that the contents-open model, the covenant, the battle field, the special looks, the orbs,
+/// the ego dungeon and the beast demons keep; the other markers stay off until their models come.
 class LiveReddotServices : public ReddotServices {
 public:
     bool GetContentsRedDotState(ContentsOpenType type) const override {
@@ -69,6 +71,11 @@ public:
     bool HasCovenant() const override { return Covenants().MyCovenant().has_value(); }
     bool IsCovenantMaxReward() const override { return Covenants().IsMaxReward(); }
     bool HasNewUserGuideEventReward() const override { return Player::NewUserGuideEvent::HasReward(); }
+    std::optional<int> BattleFieldLeftCount() const override {
+        const std::shared_ptr<Player::BattleField::StatusCache>& status =
+            *Player::BattleField::LastStatusCache;
+        return status ? std::optional<int>(status->LeftCount()) : std::nullopt;
+    }
     bool CanUpgradeSpecialAppearance() const override {
         return std::ranges::any_of(*Player::SpecialAppearance::SpecialAppearances,
                                    [](const std::shared_ptr<Player::SpecialAppearanceCache>& appearance) {
