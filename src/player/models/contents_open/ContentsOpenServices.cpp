@@ -11,6 +11,7 @@
 #include "player/models/lucky_pig/LuckyPig.h"
 #include "player/models/new_user_guide/NewUserGuideEvent.h"
 #include "player/models/orbs/Orb.h"
+#include "player/models/soul/Soul.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/red_dots/ReddotServices.h"
@@ -61,8 +62,9 @@ public:
     bool IsLuckyPigActive() const override { return Player::LuckyPig::IsActiveEvent(); }
 };
 
-/// The red dots that the contents-open model, the covenant, the battle field, the special looks, the orbs,
-/// the ego dungeon and the beast demons keep; the other markers stay off until their models come.
+/// The red dots that the contents-open model, the covenant, the battle field, the special looks, the soul
+/// tower, the orbs, the ego dungeon and the beast demons keep; the other markers stay off until their models
+/// come.
 class LiveReddotServices : public ReddotServices {
 public:
     bool GetContentsRedDotState(ContentsOpenType type) const override {
@@ -81,6 +83,11 @@ public:
                                    [](const std::shared_ptr<Player::SpecialAppearanceCache>& appearance) {
                                        return Player::SpecialAppearance::CanUpgrade(*appearance);
                                    });
+    }
+    bool HasSoulDungeonPlay() const override {
+        const std::optional<Player::SoulDungeonCache>& dungeon = *Player::Soul::soulDungeonCache;
+        return dungeon && Player::Soul::demonDealCache->HasDemonDeal() &&
+               (dungeon->DailyFreePlayCount() > 0 || dungeon->DailyAdPlayCount() >= 1);
     }
     bool HasNewOrb() const override { return !Player::Orb::OrbRodDotPkIds->empty(); }
     bool HasEgoDungeonReward() const override {

@@ -7,10 +7,12 @@
 #include "player/models/ego/Ego.h"
 #include "player/models/orbs/Orb.h"
 #include "player/models/preset/Preset.h"
+#include "player/models/soul/Soul.h"
 #include "player/rules/red_dots/ReddotServices.h"
 #include "sdk/cloud/beast_demon/BeastDemonRecords.h"
 #include "sdk/cloud/ego/EgoRecords.h"
 #include "sdk/cloud/preset/PresetRecords.h"
+#include "sdk/cloud/soul/SoulRecords.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SharedTables.h"
@@ -134,6 +136,32 @@ TEST_F(EgoDungeonRewardDotTest, AClearedDungeonWithARewardLeftTodayLightsTheDot)
             << c.dungeon.lastClearLevel << " " << c.dungeon.freeRewardedCount << " "
             << c.dungeon.adRewardedCount;
     }
+}
+
+TEST(LiveReddotServicesTest, TheSoulTowerDotNeedsTheDemonDealAndAFreeOrAdvertisedTryLeftToday) {
+    using Player::Soul;
+    const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
+    struct Case {
+        bool hasDemonDeal;
+        vantel::SoulDungeonDto dungeon;
+        bool canPlay;
+    };
+    const Case cases[] = {
+        {false, {.dailyFreePlayCount = 1}, false},
+        {true, {}, false},
+        {true, {.dailyFreePlayCount = 1}, true},
+        {true, {.dailyAdPlayCount = 1}, true},
+    };
+    for (const Case& c : cases) {
+        *Soul::demonDealCache =
+            c.hasDemonDeal ? Player::DemonDealCache(vantel::DemonDealDto(1, 0)) : Player::DemonDealCache();
+        *Soul::soulDungeonCache = Player::SoulDungeonCache(c.dungeon, 1, 1);
+        EXPECT_EQ(services->HasSoulDungeonPlay(), c.canPlay)
+            << c.hasDemonDeal << " " << c.dungeon.dailyFreePlayCount << " " << c.dungeon.dailyAdPlayCount;
+    }
+    *Soul::soulDungeonCache = std::nullopt;
+    EXPECT_FALSE(services->HasSoulDungeonPlay());
+    *Soul::demonDealCache = {};
 }
 
 }  // namespace
