@@ -13,6 +13,7 @@
 #include "player/models/orbs/Orb.h"
 #include "player/models/soul/Soul.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
+#include "player/models/wing/Wing.h"
 #include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/red_dots/ReddotServices.h"
 #include "session/QXVantelManager.h"
@@ -62,9 +63,9 @@ public:
     bool IsLuckyPigActive() const override { return Player::LuckyPig::IsActiveEvent(); }
 };
 
-/// The red dots that the contents-open model, the covenant, the battle field, the special looks, the soul
-/// tower, the orbs, the ego dungeon and the beast demons keep; the other markers stay off until their models
-/// come.
+/// The red dots that the contents-open model, the covenant, the battle field, the special looks, the demon
+/// deal, wing and ego, the soul tower, the orbs, the ego dungeon and the beast demons keep; the other markers
+/// stay off until their models come.
 class LiveReddotServices : public ReddotServices {
 public:
     bool GetContentsRedDotState(ContentsOpenType type) const override {
@@ -83,6 +84,17 @@ public:
                                    [](const std::shared_ptr<Player::SpecialAppearanceCache>& appearance) {
                                        return Player::SpecialAppearance::CanUpgrade(*appearance);
                                    });
+    }
+    std::optional<DemonUpgradeStep> DemonDealStep() const override {
+        return StepOf(*Player::Soul::demonDealCache, *Player::Soul::DemonDealIdMap,
+                      *Player::Soul::LastDemonDealId);
+    }
+    std::optional<DemonUpgradeStep> DemonWingStep() const override {
+        return StepOf(*Player::Wing::demonWingCache, *Player::Wing::DemonWingIdMap,
+                      *Player::Wing::LastDemonWingId);
+    }
+    std::optional<DemonUpgradeStep> DemonEgoStep() const override {
+        return StepOf(*Player::Ego::demonEgoCache, *Player::Ego::DemonEgoIdMap, *Player::Ego::LastDemonEgoId);
     }
     bool HasSoulDungeonPlay() const override {
         const std::optional<Player::SoulDungeonCache>& dungeon = *Player::Soul::soulDungeonCache;
@@ -112,6 +124,23 @@ public:
     }
 
 private:
+    /// The step of the growth's grade at its level, held to the steps that the grade has; none before the
+    /// server has sent the growth.
+    template <class Growth, class StepsByGrade>
+    static std::optional<DemonUpgradeStep> StepOf(const Growth& growth, const StepsByGrade& stepsByGrade,
+                                                  int lastId) {
+        const auto* steps = stepsByGrade.Find(growth.Grade());
+        if (!growth.Data() || !steps || steps->empty()) {
+            return std::nullopt;
+        }
+        const int lastIndex = static_cast<int>(steps->size()) - 1;
+        const auto& step = *(*steps)[std::clamp(growth.Level(), 0, lastIndex)];
+        return DemonUpgradeStep{.id = step.Id(),
+                                .costId = step.UpgradeCostId(),
+                                .costAmount = Decimal(step.UpgradeCostAmount()),
+                                .lastId = lastId};
+    }
+
     /// The grade of the beast demons that the replace tab lists.
     static constexpr int REPLACEABLE_GRADE = 5;
 

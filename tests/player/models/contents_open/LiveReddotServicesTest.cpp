@@ -8,6 +8,7 @@
 #include "player/models/orbs/Orb.h"
 #include "player/models/preset/Preset.h"
 #include "player/models/soul/Soul.h"
+#include "player/models/wing/Wing.h"
 #include "player/rules/red_dots/ReddotServices.h"
 #include "sdk/cloud/beast_demon/BeastDemonRecords.h"
 #include "sdk/cloud/ego/EgoRecords.h"
@@ -23,6 +24,8 @@ namespace {
 using Player::BeastDemon;
 using Player::BeastDemonCache;
 using Player::Preset;
+
+constexpr int DEMON_COST_ID = 7;
 
 TEST(LiveReddotServicesTest, ABeastDemonCollectionClearedAndNotEnrolledCanBeEnrolled) {
     const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
@@ -162,6 +165,64 @@ TEST(LiveReddotServicesTest, TheSoulTowerDotNeedsTheDemonDealAndAFreeOrAdvertise
     *Soul::soulDungeonCache = std::nullopt;
     EXPECT_FALSE(services->HasSoulDungeonPlay());
     *Soul::demonDealCache = {};
+}
+
+/// A step of a demon growth's table.
+template <class Row>
+Row StepRow(int id, int grade, int level, int costAmount) {
+    Row row;
+    row.id = id;
+    row.grade = grade;
+    row.level = level;
+    row.upgradeCostId = DEMON_COST_ID;
+    row.upgradeCostAmount = costAmount;
+    return row;
+}
+
+TEST(LiveReddotServicesTest, EachDemonGrowthOffersTheStepOfItsGradeAtItsLevelHeldToTheLastStep) {
+    using Player::Ego;
+    using Player::Soul;
+    using Player::Wing;
+    const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
+    EXPECT_FALSE(services->DemonDealStep().has_value());
+
+    const auto first = StepRow<vantel::DemonDealData>(10, 2, 0, 5);
+    const auto second = StepRow<vantel::DemonDealData>(11, 2, 1, 9);
+    (*Soul::DemonDealIdMap)[2] = {std::make_shared<Player::DemonDealUpgradeCache>(first),
+                                  std::make_shared<Player::DemonDealUpgradeCache>(second)};
+    *Soul::LastDemonDealId = 11;
+    struct Case {
+        int level;
+        int64_t stepId;
+    };
+    for (const Case c : {Case{0, 10}, Case{1, 11}, Case{5, 11}}) {
+        *Soul::demonDealCache = Player::DemonDealCache(vantel::DemonDealDto(2, c.level));
+        const std::optional<DemonUpgradeStep> step = services->DemonDealStep();
+        ASSERT_TRUE(step.has_value()) << c.level;
+        EXPECT_EQ(step->id, c.stepId) << c.level;
+        EXPECT_EQ(step->costId, DEMON_COST_ID);
+        EXPECT_EQ(step->lastId, 11);
+    }
+    EXPECT_EQ(services->DemonDealStep()->costAmount, Decimal(9));
+    // A grade without steps offers none.
+    *Soul::demonDealCache = Player::DemonDealCache(vantel::DemonDealDto(3, 0));
+    EXPECT_FALSE(services->DemonDealStep().has_value());
+
+    const auto wing = StepRow<vantel::DemonWingData>(20, 1, 0, 3);
+    (*Wing::DemonWingIdMap)[1] = {std::make_shared<Player::DemonWingUpgradeCache>(wing)};
+    *Wing::demonWingCache = Player::DemonWingCache(vantel::DemonWingDto(1, 0));
+    EXPECT_EQ(services->DemonWingStep()->id, 20);
+    const auto ego = StepRow<vantel::DemonEgoData>(30, 1, 0, 4);
+    (*Ego::DemonEgoIdMap)[1] = {std::make_shared<Player::DemonEgoUpgradeCache>(ego)};
+    *Ego::demonEgoCache = Player::DemonEgoCache(vantel::DemonEgoDto(1, 0));
+    EXPECT_EQ(services->DemonEgoStep()->id, 30);
+
+    Soul::DemonDealIdMap->Clear();
+    Wing::DemonWingIdMap->Clear();
+    Ego::DemonEgoIdMap->Clear();
+    *Soul::demonDealCache = {};
+    *Wing::demonWingCache = {};
+    *Ego::demonEgoCache = {};
 }
 
 }  // namespace
