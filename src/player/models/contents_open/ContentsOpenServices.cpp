@@ -63,14 +63,15 @@ public:
     bool IsLuckyPigActive() const override { return Player::LuckyPig::IsActiveEvent(); }
 };
 
-/// The red dots that the contents-open model, the covenant, the battle field, the special looks, the demon
-/// deal, wing and ego, the soul tower, the orbs, the ego dungeon and the beast demons keep; the other markers
-/// stay off until their models come.
+/// The red dots that the contents-open model, the guild membership, the covenant, the battle field, the
+/// special looks, the demon deal, wing and ego, the soul tower, the orbs, the ego dungeon and the beast
+/// demons keep; the other markers stay off until their models come.
 class LiveReddotServices : public ReddotServices {
 public:
     bool GetContentsRedDotState(ContentsOpenType type) const override {
         return ContentsOpen::GetContentsRedDotState(static_cast<int>(type));
     }
+    bool HasGuild() const override { return QXVantelManager::Instance().HasGuild(); }
     bool HasCovenant() const override { return Covenants().MyCovenant().has_value(); }
     bool IsCovenantMaxReward() const override { return Covenants().IsMaxReward(); }
     bool HasNewUserGuideEventReward() const override { return Player::NewUserGuideEvent::HasReward(); }

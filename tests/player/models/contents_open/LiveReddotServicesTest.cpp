@@ -16,6 +16,7 @@
 #include "sdk/cloud/soul/SoulRecords.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 
 namespace ember {
@@ -223,6 +224,15 @@ TEST(LiveReddotServicesTest, EachDemonGrowthOffersTheStepOfItsGradeAtItsLevelHel
     *Soul::demonDealCache = {};
     *Wing::demonWingCache = {};
     *Ego::demonEgoCache = {};
+}
+
+class LiveGuildDotTest : public SessionTest {};
+
+TEST_F(LiveGuildDotTest, TheGuildDotsAskWhetherThePlayerIsInAGuild) {
+    const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
+    EXPECT_FALSE(services->HasGuild());
+    session.SetGuildId(5);
+    EXPECT_TRUE(services->HasGuild());
 }
 
 }  // namespace
