@@ -322,6 +322,12 @@ Task<> TitleScene::CreateNoNameNickName() {
                                                   {.onOkClick = Callback(this, &TitleScene::RerunState)});
         co_return;
     }
+    if (outcome->error && !Session().Cloud()) {
+        // No character was taken, so the scene could not load: its button makes the character again.
+        UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(NAME_TAKEN_TEXT), BtnType::ONE_BTN,
+                                                  {.onOkClick = Callback(this, &TitleScene::RerunState)});
+        co_return;
+    }
     if (outcome->error) {
         UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(NAME_TAKEN_TEXT), BtnType::ONE_BTN);
     }

@@ -4,6 +4,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/framework/Context.h"
 #include "backend/framework/Database.h"
+#include "backend/framework/Messages.h"
 #include "core/save/Compresson.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
@@ -31,6 +32,7 @@ namespace ember {
 namespace {
 
 constexpr TextId RETRY_TEXT{10724};
+constexpr TextId NAME_TAKEN_TEXT{9986};
 /// Long enough for the time-outs of the table versions and the shared tables.
 constexpr double LONG_PATIENCE_SECONDS = 120;
 
@@ -95,6 +97,21 @@ TEST_F(TitleSceneTest, AFailedCharacterKeepsEveryPreferenceAndTheRetryMakesIt) {
     EXPECT_EQ(Preferences::GetString("pending_purchase"), "receipt");
     EXPECT_NE(Scenes::ActiveName(), "MainScene");
 
+    Run("tap UIConfirmPopup/first");
+    EXPECT_TRUE(Reaches("SceneLoader"));
+}
+
+TEST_F(TitleSceneTest, ACreationThatConflictsWithoutACharacterIsMadeAgainAfterItsPopup) {
+    ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn"));
+    // The login's, the title's and the creation's looks find none; the creation itself conflicts.
+    for (int look = 0; look < 3; ++look) {
+        Faults().Pass("/character/list");
+    }
+    Faults().Refuse("/character", backend::Status::Conflict);
+    Run("tap UITermsOfUsePopup/GameStartBtn");
+
+    ASSERT_TRUE(Reaches(fmt::format("text={}", Localization::Dev(NAME_TAKEN_TEXT))));
+    EXPECT_EQ(TitleScene::Find()->CurState(), TitleScene::State::MAKE_NICKNAME);
     Run("tap UIConfirmPopup/first");
     EXPECT_TRUE(Reaches("SceneLoader"));
 }

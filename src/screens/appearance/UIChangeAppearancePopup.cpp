@@ -258,10 +258,7 @@ void UIChangeAppearancePopup::ShowSpecialList() {
             RefreshUI();
         });
         icon.SetCoverObj(!entry->HasSpecialAppearance());
-        const std::shared_ptr<SpecialAppearanceUpgradeCache> row = UpgradeAt(entry->Id(), entry->Level());
-        const bool canUpgrade = entry->HasSpecialAppearance() &&
-                                entry->Level() < UpgradeRowCount(entry->Id()) - 1 && row &&
-                                entry->Count() >= row->UpgradeCount();
+        const bool canUpgrade = SpecialAppearance::CanUpgrade(*entry);
         const bool isNew = std::ranges::find(fresh, entry->Id()) != fresh.end();
         if (Node* dot = icon.GetNode().FindDescendant("UIReddot")) {
             dot->GetComponent<UIReddot>()->Show(isNew || canUpgrade);

@@ -1,15 +1,25 @@
 #include <algorithm>
+#include <memory>
+#include <optional>
 
+#include "player/models/battle_field/BattleField.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/contents_open/ContentsOpen.h"
+#include "player/models/ego/Ego.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/models/hot_time/HotTime.h"
 #include "player/models/lucky_pig/LuckyPig.h"
 #include "player/models/new_user_guide/NewUserGuideEvent.h"
+#include "player/models/orbs/Orb.h"
+#include "player/models/soul/Soul.h"
+#include "player/models/special_appearance/SpecialAppearance.h"
+#include "player/models/wing/Wing.h"
 #include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/red_dots/ReddotServices.h"
 #include "session/QXVantelManager.h"
 #include "session/covenant/CovenantCalls.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 
 namespace ember {
 namespace {
@@ -53,16 +63,60 @@ public:
     bool IsLuckyPigActive() const override { return Player::LuckyPig::IsActiveEvent(); }
 };
 
-/// The red dots that the contents-open model, the covenant and the beast demon collections keep; the other
-/// markers stay off until their models come.
+/// The red dots that the contents-open model, the guild membership, the covenant, the battle field, the
+/// special looks, the demon deal, wing and ego, the soul tower, the orbs, the ego dungeon and the beast
+/// demons keep; the other markers stay off until their models come.
 class LiveReddotServices : public ReddotServices {
 public:
     bool GetContentsRedDotState(ContentsOpenType type) const override {
         return ContentsOpen::GetContentsRedDotState(static_cast<int>(type));
     }
+    bool HasGuild() const override { return QXVantelManager::Instance().HasGuild(); }
     bool HasCovenant() const override { return Covenants().MyCovenant().has_value(); }
     bool IsCovenantMaxReward() const override { return Covenants().IsMaxReward(); }
     bool HasNewUserGuideEventReward() const override { return Player::NewUserGuideEvent::HasReward(); }
+    std::optional<int> BattleFieldLeftCount() const override {
+        const std::shared_ptr<Player::BattleField::StatusCache>& status =
+            *Player::BattleField::LastStatusCache;
+        return status ? std::optional<int>(status->LeftCount()) : std::nullopt;
+    }
+    bool CanUpgradeSpecialAppearance() const override {
+        return std::ranges::any_of(*Player::SpecialAppearance::SpecialAppearances,
+                                   [](const std::shared_ptr<Player::SpecialAppearanceCache>& appearance) {
+                                       return Player::SpecialAppearance::CanUpgrade(*appearance);
+                                   });
+    }
+    std::optional<DemonUpgradeStep> DemonDealStep() const override {
+        return StepOf(*Player::Soul::demonDealCache, *Player::Soul::DemonDealIdMap,
+                      *Player::Soul::LastDemonDealId);
+    }
+    std::optional<DemonUpgradeStep> DemonWingStep() const override {
+        return StepOf(*Player::Wing::demonWingCache, *Player::Wing::DemonWingIdMap,
+                      *Player::Wing::LastDemonWingId);
+    }
+    std::optional<DemonUpgradeStep> DemonEgoStep() const override {
+        return StepOf(*Player::Ego::demonEgoCache, *Player::Ego::DemonEgoIdMap, *Player::Ego::LastDemonEgoId);
+    }
+    bool HasSoulDungeonPlay() const override {
+        const std::optional<Player::SoulDungeonCache>& dungeon = *Player::Soul::soulDungeonCache;
+        return dungeon && Player::Soul::demonDealCache->HasDemonDeal() &&
+               (dungeon->DailyFreePlayCount() > 0 || dungeon->DailyAdPlayCount() >= 1);
+    }
+    bool HasNewOrb() const override { return !Player::Orb::OrbRodDotPkIds->empty(); }
+    bool HasEgoDungeonReward() const override {
+        // A dungeon never cleared has no daily reward.
+        const Player::EgoDungeonCache& dungeon = *Player::Ego::egoDungeonCache;
+        if (dungeon.LastClearLevel() <= 0) {
+            return false;
+        }
+        const vantel::EgoConstData& limits = *SharedData().egoConstData;
+        return dungeon.FreeRewardedCount() < limits.freeRewardCount ||
+               dungeon.AdRewardedCount() < limits.adRewardCount;
+    }
+    bool HasNewBeastDemon() const override { return !Player::BeastDemon::BeastDEmonRedDotPkIds->empty(); }
+    bool HasReplaceableBeastDemon() const override {
+        return std::ranges::any_of(*Player::BeastDemon::ObtainBeastDemons, IsReplaceable);
+    }
     bool CanEnrollBeastDemonCollection() const override {
         return std::ranges::any_of(*Player::BeastDemon::BeastDemonCollection,
                                    [](const vantel::BeastDemonawCollectionDto& collection) {
@@ -71,6 +125,33 @@ public:
     }
 
 private:
+    /// The step of the growth's grade at its level, held to the steps that the grade has; none before the
+    /// server has sent the growth.
+    template <class Growth, class StepsByGrade>
+    static std::optional<DemonUpgradeStep> StepOf(const Growth& growth, const StepsByGrade& stepsByGrade,
+                                                  int lastId) {
+        const auto* steps = stepsByGrade.Find(growth.Grade());
+        if (!growth.Data() || !steps || steps->empty()) {
+            return std::nullopt;
+        }
+        const int lastIndex = static_cast<int>(steps->size()) - 1;
+        const auto& step = *(*steps)[std::clamp(growth.Level(), 0, lastIndex)];
+        return DemonUpgradeStep{.id = step.Id(),
+                                .costId = step.UpgradeCostId(),
+                                .costAmount = Decimal(step.UpgradeCostAmount()),
+                                .lastId = lastId};
+    }
+
+    /// The grade of the beast demons that the replace tab lists.
+    static constexpr int REPLACEABLE_GRADE = 5;
+
+    /// A whole beast demon of that grade and no star, free to spend, with a replacement left.
+    static bool IsReplaceable(const std::shared_ptr<Player::BeastDemonCache>& beastDemon) {
+        return beastDemon->IsComplete() && !beastDemon->IsEquip() && !beastDemon->IsPresetEquip() &&
+               beastDemon->Grade() >= REPLACEABLE_GRADE && beastDemon->StarGrade() == 0 &&
+               beastDemon->LimitReplaceCount() >= 1;
+    }
+
     static const CovenantCalls& Covenants() { return QXVantelManager::Instance().Of<CovenantCalls>(); }
 };
 

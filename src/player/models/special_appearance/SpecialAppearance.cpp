@@ -1,5 +1,7 @@
 #include "player/models/special_appearance/SpecialAppearance.h"
 
+#include <algorithm>
+
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "player/UserInfoManager.h"
@@ -64,6 +66,16 @@ SpecialAppearanceCache& SpecialAppearance::GetSpecialAppearanceByTypeCache(int t
 
 const SpecialAppearance::SoulEffectCache& SpecialAppearance::GetSoulEffectCache(vantel::SoulEffectType type) {
     return SpecialAppearanceEffectTypeMap->At(type);
+}
+
+bool SpecialAppearance::CanUpgrade(const SpecialAppearanceCache& cache) {
+    const UpgradeList* rows = SpecialAppearanceUpgradeIdMap->Find(cache.Id());
+    if (!cache.HasSpecialAppearance() || !rows || rows->empty()) {
+        return false;
+    }
+    const int lastLevel = static_cast<int>(rows->size()) - 1;
+    const SpecialAppearanceUpgradeCache& step = *(*rows)[std::clamp(cache.Level(), 0, lastLevel)];
+    return cache.Level() < lastLevel && cache.Count() >= step.UpgradeCount();
 }
 
 void SpecialAppearance::Init(const vantel::ResponseGetSpecialAppearanceList& specialAppearance) {

@@ -38,6 +38,9 @@ public:
     static SpecialAppearanceCache& GetSpecialAppearanceByTypeCache(int type);
     static const SoulEffectCache& GetSoulEffectCache(vantel::SoulEffectType type);
 
+    /// Held, below its last level, and with the copies that its current step asks for.
+    static bool CanUpgrade(const SpecialAppearanceCache& cache);
+
     /// At every login, from the integrated load.
     static void Init(const vantel::ResponseGetSpecialAppearanceList& specialAppearance);
     static void UpdateSpecialAppearanceList(const vantel::ResponseGetSpecialAppearanceList& serverData);

@@ -6,6 +6,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleField.h"
 #include "player/models/battle_field/BattleFieldFight.h"
+#include "player/rules/red_dots/ReddotServices.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tests/support/Notices.h"
@@ -99,6 +100,14 @@ TEST_F(BattleFieldModelTest, TheDaysSecondsLoseTenForEveryEntryBeyondTheFirstAnd
     EXPECT_EQ(empty.MaxCount(), DAILY_LIMIT);
     EXPECT_EQ(empty.GetCorrectionDailyPlayableSeconds(), 0);
     EXPECT_FALSE(empty.CheckEnterCount());
+}
+
+TEST_F(BattleFieldModelTest, TheAttackDotReadsTheEntriesLeftOnceTheDayIsKnown) {
+    const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
+    *BattleField::LastStatusCache = nullptr;
+    EXPECT_EQ(services->BattleFieldLeftCount(), std::nullopt);
+    BattleField::Init(StatusOf(2, 300));
+    EXPECT_EQ(services->BattleFieldLeftCount(), 2);
 }
 
 TEST_F(BattleFieldModelTest, APassIsAMaximumAboveTheTablesLimitAndTheSettlementEndsAtTheReset) {

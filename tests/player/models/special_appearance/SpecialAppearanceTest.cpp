@@ -2,6 +2,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/ports/CharacterModels.h"
+#include "player/rules/red_dots/ReddotServices.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
 #include "session/special_appearance/SpecialAppearanceCalls.h"
@@ -85,6 +86,25 @@ TEST_F(SpecialAppearanceTest, AnUpgradeRefetchesTheList) {
         Await(SpecialAppearance::AsyncUpgradeSpecialAppearance(SPECIAL, 0));
     EXPECT_TRUE(res.IsSuccess());
     EXPECT_EQ(SpecialAppearance::GetSpecialAppearanceCache(SPECIAL).Level(), 1);
+}
+
+TEST_F(SpecialAppearanceTest, AHeldLookBelowItsLastLevelWithTheCopiesOfItsStepLightsTheUpgradeDot) {
+    const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
+    struct Case {
+        const char* held;
+        bool canUpgrade;
+    };
+    const Case cases[] = {
+        {R"({"specialAppearances":[]})", false},
+        {R"({"specialAppearances":[{"specialAppearanceId":101,"level":0,"count":1}]})", false},
+        {R"({"specialAppearances":[{"specialAppearanceId":101,"level":0,"count":2}]})", true},
+        // The last level has no step above it, however many copies are held.
+        {R"({"specialAppearances":[{"specialAppearanceId":101,"level":1,"count":9}]})", false},
+    };
+    for (const Case& c : cases) {
+        SpecialAppearance::Init(Held(c.held));
+        EXPECT_EQ(services->CanUpgradeSpecialAppearance(), c.canUpgrade) << c.held;
+    }
 }
 
 }  // namespace
