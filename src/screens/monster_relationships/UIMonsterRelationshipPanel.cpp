@@ -473,21 +473,23 @@ void UIMonsterRelationshipPanel::OnSummon(int costItemId, int costAmount, int su
     }
     const Ref<UICostConfirmPopup> popup = UIConfirmPopupManager::CreateCostConfirmPopup(
         Localization::Dev(SUMMON_QUESTION_TEXT, summonCount), cost->ResName, costAmount,
-        Callback(this, [this, costItemId, summonCount] { SummonFromTable(costItemId, summonCount); }));
+        Callback(this, [this, costItemId, costAmount, summonCount] {
+            SummonFromTable(costItemId, costAmount, summonCount);
+        }));
     if (popup) {
         popup->SetBtnLabel(0, SUMMON_BUTTON_TEXT);
         popup->SetBtnLabel(1, DECLINE_TEXT);
     }
 }
 
-void UIMonsterRelationshipPanel::SummonFromTable(int costItemId, int summonCount) {
-    int costId = costItemId;
-    int costAmount = 0;
+void UIMonsterRelationshipPanel::SummonFromTable(int costItemId, int costAmount, int summonCount) {
+    // The price is the one the player confirmed: tickets that went meanwhile are not made up in another
+    // currency.
     const std::optional<GachaBatch> batch =
-        User().GachaDraws().Gacha(SummonType::MONSTER_RELATIONSHIP, summonCount,
-                                  LogSourceType::monster_relationship, costId, costAmount);
+        User().GachaDraws().GachaAtPrice(SummonType::MONSTER_RELATIONSHIP, summonCount,
+                                         LogSourceType::monster_relationship, costItemId, costAmount);
     if (!batch) {
-        CommonUI::ShowLackOfResourceNotice(costId);
+        CommonUI::ShowLackOfResourceNotice(costItemId);
         return;
     }
     // A draw that fails stops the batch; what came up before it is kept and paid for, and nothing after.

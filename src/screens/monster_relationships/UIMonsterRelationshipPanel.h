@@ -89,7 +89,7 @@ private:
     void ComposeAll();
     void UpgradeAll();
     void GachaFixed();
-    void SummonFromTable(int costItemId, int summonCount);
+    void SummonFromTable(int costItemId, int costAmount, int summonCount);
     void ShowSummonResults(int64_t costItemId, const std::vector<SummonData>& draws);
     void AfterSummon();
     void AfterChange(std::vector<int64_t> resultIds, TextId title, TextId desc);

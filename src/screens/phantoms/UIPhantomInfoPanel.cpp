@@ -487,7 +487,7 @@ void UIPhantomInfoPanel::OnSummon(int costItemId, int costAmount, int summonCoun
                 CommonUI::ShowLackOfResourceNotice(costItemId);
                 return;
             }
-            OnSummonProcess(summonCount);
+            OnSummonProcess(costItemId, costAmount, summonCount);
         }));
     if (popup) {
         popup->SetBtnLabel(0, SUMMON_BUTTON_TEXT);
@@ -495,17 +495,16 @@ void UIPhantomInfoPanel::OnSummon(int costItemId, int costAmount, int summonCoun
     }
 }
 
-void UIPhantomInfoPanel::OnSummonProcess(int summonCount) {
+void UIPhantomInfoPanel::OnSummonProcess(int costItemId, int costAmount, int summonCount) {
     UserInfoManager& player = User();
     if (player.Contents().IsLockedContents(ContentsLockType::PHANTOM_BTN, /*showNotice=*/true)) {
         return;
     }
-    int costId = 0;
-    int costAmount = 0;
-    const std::optional<GachaBatch> batch = player.GachaDraws().Gacha(
-        SummonType::PHANTOM, summonCount, LogSourceType::phantom, costId, costAmount);
+    // The price is the one the player confirmed, not one picked again from what is held now.
+    const std::optional<GachaBatch> batch = player.GachaDraws().GachaAtPrice(
+        SummonType::PHANTOM, summonCount, LogSourceType::phantom, costItemId, costAmount);
     if (!batch) {
-        CommonUI::ShowLackOfResourceNotice(costId);
+        CommonUI::ShowLackOfResourceNotice(costItemId);
         return;
     }
     ShowSummonResults(batch->costId, batch->results);

@@ -63,7 +63,7 @@ private:
     void ShowModel(const std::string& modelName, const std::string& backgroundName, bool isOwned);
     void RefreshSummonArea();
     void GachaPhantom();
-    void OnSummonProcess(int summonCount);
+    void OnSummonProcess(int costItemId, int costAmount, int summonCount);
     void ShowSummonResults(int64_t costItemId, const std::vector<SummonData>& draws);
     void AfterSummon();
     void LevelAllPhantom();

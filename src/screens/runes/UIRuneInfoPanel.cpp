@@ -318,7 +318,7 @@ void UIRuneInfoPanel::OnSummon(int costId, int costValue, int summonAmount) {
                 CommonUI::ShowLackOfResourceNotice(costId);
                 return;
             }
-            OnSummonProcess(summonAmount);
+            OnSummonProcess(costId, costValue, summonAmount);
         }));
     if (popup) {
         popup->SetBtnLabel(0, SUMMON_BUTTON_TEXT);
@@ -326,12 +326,11 @@ void UIRuneInfoPanel::OnSummon(int costId, int costValue, int summonAmount) {
     }
 }
 
-void UIRuneInfoPanel::OnSummonProcess(int summonAmount) {
+void UIRuneInfoPanel::OnSummonProcess(int costId, int costValue, int summonAmount) {
     const GachaKind& kind = *GachaKindOf(SummonType::RUNE);
-    int costId = 0;
-    int costAmount = 0;
-    const std::optional<GachaBatch> batch =
-        Player().GachaDraws().Gacha(SummonType::RUNE, summonAmount, kind.pageSource, costId, costAmount);
+    // The price is the one the player confirmed, not one picked again from what is held now.
+    const std::optional<GachaBatch> batch = Player().GachaDraws().GachaAtPrice(
+        SummonType::RUNE, summonAmount, kind.pageSource, costId, costValue);
     if (!batch) {
         CommonUI::ShowLackOfResourceNotice(costId);
         return;

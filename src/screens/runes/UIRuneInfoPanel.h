@@ -61,7 +61,7 @@ private:
     void SetComposeMode(bool active);
     void SetGachaUI();
     void OnSummon(int costId, int costValue, int summonAmount);
-    void OnSummonProcess(int summonAmount);
+    void OnSummonProcess(int costId, int costValue, int summonAmount);
 
     Routine AutoComposeRoutine(int targetGrade);
     bool ComposeRunes(int grade, std::vector<SummonData>& resultDataList, bool needSave);

@@ -286,14 +286,13 @@ void UISkillStonePanel::OnSummon(int costId, int costValue, int summonAmount) {
     }
 }
 
-void UISkillStonePanel::OnSummonProcess(int costId, int, int summonAmount) {
-    // The batch pays for the draws that came up, and draws nothing when the player cannot pay for all.
-    int batchCostId = costId;
-    int costAmount = 0;
-    const std::optional<GachaBatch> batch = Player().GachaDraws().Gacha(
-        SummonType::SKILL_STONE, summonAmount, LogSourceType::none, batchCostId, costAmount);
+void UISkillStonePanel::OnSummonProcess(int costId, int costValue, int summonAmount) {
+    // The batch pays the confirmed price for the draws that came up, and draws nothing when the player cannot
+    // pay for all.
+    const std::optional<GachaBatch> batch = Player().GachaDraws().GachaAtPrice(
+        SummonType::SKILL_STONE, summonAmount, LogSourceType::none, costId, costValue);
     if (!batch) {
-        CommonUI::ShowLackOfResourceNotice(batchCostId);
+        CommonUI::ShowLackOfResourceNotice(costId);
         return;
     }
     ShowSummoned(batch->costId, batch->results);

@@ -413,17 +413,16 @@ void UIStoreView::AskToGacha(GachaType type, int count) {
     const std::string question = Localization::Dev(kind->confirmText) + "\n" +
                                  Localization::Dev(SUMMON_PRICE_TEXT, count, ToString(costAmount, "N0"),
                                                    CommonUI::GetItemName(costId));
-    UIConfirmPopupManager::CreateConfirmPopup(
-        question, BtnType::TWO_BTN,
-        {.onLeftClick = Callback(this, [this, type, count] { Gacha(type, count); })});
+    const auto summon =
+        Callback(this, [this, type, count, costId, costAmount] { Gacha(type, count, costId, costAmount); });
+    UIConfirmPopupManager::CreateConfirmPopup(question, BtnType::TWO_BTN, {.onLeftClick = summon});
 }
 
-void UIStoreView::Gacha(GachaType type, int count) {
+void UIStoreView::Gacha(GachaType type, int count, int costId, int costAmount) {
     const GachaKind& kind = *GachaKindOf(type);
-    int costId = 0;
-    int costAmount = 0;
+    // The price is the one the question named, not one picked again from what is held now.
     const std::optional<GachaBatch> batch =
-        Player().GachaDraws().Gacha(kind.summonType, count, kind.pageSource, costId, costAmount);
+        Player().GachaDraws().GachaAtPrice(kind.summonType, count, kind.pageSource, costId, costAmount);
     if (!batch) {
         CommonUI::ShowLackOfResourceNotice(costId);
         return;

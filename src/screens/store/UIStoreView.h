@@ -80,7 +80,7 @@ private:
     void OnGachaAttackSkillChanceBtnClick();
     void OnGachaRewardBtnClick(UIStoreViewGachaSlot& slot);
     void AskToGacha(GachaType type, int count);
-    void Gacha(GachaType type, int count);
+    void Gacha(GachaType type, int count, int costId, int costAmount);
     void OpenChance(GachaType type);
     void AfterGachaClosed(bool updatesPower);
 

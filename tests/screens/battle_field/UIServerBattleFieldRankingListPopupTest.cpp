@@ -149,6 +149,7 @@ TEST_F(UIServerBattleFieldRankingListPopupTest, ARefusedListStaysLoadingButCanBe
     OpenOn(Tab::character);
     EXPECT_TRUE(IsShown("_goLoading"));
     EXPECT_FALSE(IsShown("_goWrap"));
+    EXPECT_TRUE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
     Tap("_buttonClose");
     Step();
     EXPECT_FALSE(Popup().ActiveInHierarchy());

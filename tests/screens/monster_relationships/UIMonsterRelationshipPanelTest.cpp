@@ -91,6 +91,21 @@ TEST_F(UIMonsterRelationshipPanelTest, SummonsWhoseDrawsFailSpendNothingAndDrawN
     EXPECT_FALSE(user.MonsterRelationships().HasMonsterRelationshipData(FIRST_BOND));
 }
 
+TEST_F(UIMonsterRelationshipPanelTest, ASummonChargesThePriceItsConfirmShowedOrNothing) {
+    constexpr int64_t TICKET = 133;
+    user.Items().SetItem(TICKET, 35);
+    user.Items().SetItem(BLOOD, 100'000);
+    panel->OnSummon(static_cast<int>(TICKET), 35, 35);
+    // The tickets go while the confirm is open: the glass of blood must not pay in their place.
+    user.Items().SetItem(TICKET, 0);
+    Tap("buy");
+    Step();
+
+    EXPECT_EQ(CountOf(BLOOD), 100'000);
+    EXPECT_FALSE(IsSummonShown());
+    EXPECT_FALSE(user.MonsterRelationships().HasMonsterRelationshipData(FIRST_BOND));
+}
+
 TEST_F(UIMonsterRelationshipPanelTest, ALockedContentSummonsNothing) {
     vantel::ContentsLock locks = *SharedTables()->contentsLock;
     locks.monsterRelationship = true;

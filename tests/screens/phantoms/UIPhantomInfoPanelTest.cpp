@@ -81,6 +81,20 @@ TEST_F(UIPhantomInfoPanelTest, BothSummonsDrawAndPayForTheirPhantoms) {
     EXPECT_EQ(Gems(), PURSE - 2 * SUMMON_PRICE);
 }
 
+TEST_F(UIPhantomInfoPanelTest, ASummonChargesThePriceItsConfirmShowed) {
+    constexpr int64_t TICKET = 134;
+    user.Records().phantomGroupData.GachaLevel = 1;
+    Open();
+    panel->OnSummon(static_cast<int>(GEMS), SUMMON_PRICE, SUMMON_COUNT);
+    // Tickets that come while the confirm is open are not spent in place of the gems it asked for.
+    user.Items().SetItem(TICKET, SUMMON_COUNT);
+    Tap("buy");
+    Step();
+
+    EXPECT_EQ(Gems(), PURSE - SUMMON_PRICE);
+    EXPECT_EQ(user.Items().GetItemCount(TICKET), SUMMON_COUNT);
+}
+
 TEST_F(UIPhantomInfoPanelTest, WithNothingToDrawNeitherSummonTakesAGem) {
     // Below the first summon level no phantom can be drawn.
     user.Records().phantomGroupData.GachaLevel = 0;

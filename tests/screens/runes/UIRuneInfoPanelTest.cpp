@@ -67,6 +67,23 @@ TEST_F(UIRuneInfoPanelTest, WearingTheBestFillsEveryPlaceThatARuneFits) {
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
 }
 
+TEST_F(UIRuneInfoPanelTest, ASummonChargesThePriceItsConfirmShowed) {
+    constexpr int64_t GEMS = GameVariables::BlueGemItemId;
+    constexpr int64_t TICKET = GameVariables::SummonRuneCostTicket;
+    constexpr int DRAWS = 11;
+    constexpr int PRICE = 1000;
+    player->Items().SetItem(GEMS, PRICE);
+    PushPanel<UIRuneInfoPanel>();
+    Tap("_buttonSummon");
+    // Tickets that come while the confirm is open are not spent in place of the gems it asked for.
+    player->Items().SetItem(TICKET, DRAWS);
+    Tap("buy");
+    Step();
+
+    EXPECT_EQ(player->Items().GetItemCount(GEMS), 0);
+    EXPECT_EQ(player->Items().GetItemCount(TICKET), DRAWS);
+}
+
 TEST_F(UIRuneInfoPanelTest, OnlyEmptyPlacesKeepWhatIsWorn) {
     player->Runes().AddRune(RuneOf(RuneType::NECKLACE, 1), 0);
     const int64_t worn = player->RuneEquipment().GetUserRuneList(RuneType::NECKLACE).front()->DBKey;

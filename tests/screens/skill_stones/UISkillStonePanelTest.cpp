@@ -122,6 +122,19 @@ TEST_F(UISkillStonePanelTest, TheTopazSummonDrawsElevenAndPaysForThem) {
     EXPECT_EQ(player->Items().GetItemCount(TOPAZ), 0);
 }
 
+TEST_F(UISkillStonePanelTest, ATableSummonChargesThePriceItsConfirmShowed) {
+    constexpr int64_t TICKET = 135;
+    constexpr int TABLE_PRICE = 1000;
+    player->Items().SetItem(TOPAZ, TABLE_PRICE);
+    Open().OnSummon(static_cast<int>(TOPAZ), TABLE_PRICE, TOPAZ_DRAWS);
+    // Tickets that come while the confirm is open are not spent in place of the topaz it asked for.
+    player->Items().SetItem(TICKET, TOPAZ_DRAWS);
+    Tap("buy");
+
+    EXPECT_EQ(player->Items().GetItemCount(TOPAZ), 0);
+    EXPECT_EQ(player->Items().GetItemCount(TICKET), TOPAZ_DRAWS);
+}
+
 TEST_F(UISkillStonePanelTest, DrawsThatComeUpEmptyAreNotPaidFor) {
     // Grade 1, the likeliest, has no stone to draw: those draws give nothing and cost nothing.
     Table<SkillStoneInfoData> rows;

@@ -112,6 +112,27 @@ TEST_F(UIStoreViewTest, ASummonNamesItsCountAndPriceAndOneThatCannotBePaidIsRefu
     EXPECT_TRUE(IsTextShown("Summon dolls?\n" + price)) << price;
 }
 
+TEST_F(UIStoreViewTest, ASummonChargesThePriceItsQuestionNamed) {
+    constexpr int64_t GEMS = GameVariables::BlueGemItemId;
+    constexpr int64_t TICKET = GameVariables::SummonDollCostTicket;
+    constexpr int PRICE = 100;
+    UserInfoManager& player = UserInfoManager::Instance();
+    player.Summons().SetGachaLevel(GachaType::DOLL, 1);
+    player.Items().SetItem(GEMS, PRICE);
+    view->OnTabBtnClick(static_cast<int>(StoreItemType::SUMMON));
+    const auto slots = Node::FindComponents<UIStoreViewGachaSlot>();
+    const auto doll = std::ranges::find(slots, GachaType::DOLL, &UIStoreViewGachaSlot::CurType);
+    ASSERT_NE(doll, slots.end());
+    (*doll)->OnSummonProcess(1);
+    // A ticket that comes while the question is open is not spent in place of the gems it named.
+    player.Items().SetItem(TICKET, 1);
+    Tap("first");
+    Step();
+
+    EXPECT_EQ(player.Items().GetItemCount(GEMS), 0);
+    EXPECT_EQ(player.Items().GetItemCount(TICKET), 1);
+}
+
 TEST_F(UIStoreViewTest, AGraduationChestShowsTheGemPacksPriceOnlyWhileItsGemsAreShort) {
     constexpr int64_t CHEST = GameVariables::TutorialCompleteRewardStoreId;
     UserInfoManager& player = UserInfoManager::Instance();

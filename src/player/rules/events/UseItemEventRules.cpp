@@ -1,5 +1,8 @@
 #include "player/rules/events/UseItemEventRules.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/Refusals.h"
@@ -57,7 +60,9 @@ void UseItemEventRules::TriggerUseItemEvent(int64_t costItemId, Decimal cost) {
 
     constexpr UseItemEventType type = GameVariables::CurrentThanksGivingUseItemEventType;
     if (CountedItemOf(type) == costItemId) {
-        state.UserEvents().AddUseItemEventValue(type, Truncate(cost).ToInt());
+        // A spend beyond what the count can hold fills it rather than failing.
+        const Decimal most(std::numeric_limits<int>::max());
+        state.UserEvents().AddUseItemEventValue(type, std::clamp(Truncate(cost), -most, most).ToInt());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "player/rules/events/UserEventRules.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/log/DebugWrapper.h"
@@ -307,7 +308,10 @@ void UserEventRules::OpenAdditionalLine(GameEventType type) {
 }
 
 void UserEventRules::AddUseItemEventValue(UseItemEventType eventType, int addCount) {
-    records.userSubDataInfo.UseItemEventCountMap[eventType] += addCount;
+    // The count comes from a save: it stops at the ends of its range rather than wrapping.
+    int& count = records.userSubDataInfo.UseItemEventCountMap[eventType];
+    count = static_cast<int>(std::clamp<int64_t>(int64_t{count} + addCount, std::numeric_limits<int>::min(),
+                                                 std::numeric_limits<int>::max()));
     services.Save(LocalSaveDataType::SUB_DATA);
 }
 

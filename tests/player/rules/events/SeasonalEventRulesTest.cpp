@@ -285,6 +285,20 @@ TEST_F(SeasonalEventRulesTest, TheUseItemLadderPaysOneLevelACall) {
     EXPECT_EQ(error, CanReceiveUseItemEventRewardErrorType::RECEIVE_ALL_REWARD);
 }
 
+TEST_F(SeasonalEventRulesTest, TheUseItemCountStopsAtTheTopInsteadOfFailingOrWrapping) {
+    constexpr int TOP = std::numeric_limits<int>::max();
+    struct Case {
+        int saved;
+        Decimal spent;
+    };
+    for (const Case& c :
+         {Case{0, Decimal::Parse("5000000000")}, Case{TOP - 10, Decimal(100)}, Case{TOP, Decimal(1)}}) {
+        records.userSubDataInfo.UseItemEventCountMap.Set(USE_COST, c.saved);
+        useItem.TriggerUseItemEvent(GameVariables::ThanksgivingDrawEventCostId(), c.spent);
+        EXPECT_EQ(useItem.GetUseItemEventValue(USE_COST), TOP) << c.saved << " + " << c.spent.ToString();
+    }
+}
+
 TEST_F(SeasonalEventRulesTest, AnEmptyCountCollectsNothingEvenForAFreeLevel) {
     EditRow(TableManager::UseItemEventInfoTable(), 1, [](auto& row) { row.TargetValue = 0; });
     CanReceiveUseItemEventRewardErrorType error{};
