@@ -168,12 +168,15 @@ int EventLogRules::GetTotalProcessAmount(const std::string& uuid) const {
 }
 
 void EventLogRules::AddNewUserEventQuestData(vantel::MissionPassMissionType type, int64_t value) {
-    records.userEtcInfo.NewUserEventQuestMap[type] += value;
+    // The count comes from a save: it stops at its top rather than wrap, and never goes below zero.
+    const int64_t count = GetNewUserEventQuestCount(type);
+    const int64_t room = std::numeric_limits<int64_t>::max() - count;
+    records.userEtcInfo.NewUserEventQuestMap[type] = std::max<int64_t>(count + std::min(value, room), 0);
     services.Save(LocalSaveDataType::ETC);
 }
 
 int64_t EventLogRules::GetNewUserEventQuestCount(vantel::MissionPassMissionType type) const {
-    return records.userEtcInfo.NewUserEventQuestMap.ValueOr(type, 0);
+    return std::max<int64_t>(records.userEtcInfo.NewUserEventQuestMap.ValueOr(type, 0), 0);
 }
 
 void EventLogRules::addNewUserEventRewardData(int id) {

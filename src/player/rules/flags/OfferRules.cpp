@@ -16,6 +16,8 @@ using enum LocalSaveDataType;
 
 constexpr int MONTHS_PER_YEAR = 12;
 constexpr int FIRST_COUNTED_YEAR = 1900;
+// The time lists are indexed by the table's package id; a bound keeps a stray id from growing the save.
+constexpr int MAX_STARTER_PACKAGE_ID = 9'999;
 
 std::string FishingDayMark(int eventId, int day) {
     return Format("{0}_{1}", eventId, day);
@@ -30,11 +32,16 @@ DateTime TimeOfPackage(const std::vector<std::string>& times, int packageId, Dat
     return isListed ? ParseStoredTime(times[packageId], never) : never;
 }
 
-void SetTimeOfPackage(std::vector<std::string>& times, int packageId, DateTime date, DateTime never) {
-    if (packageId >= std::ssize(times)) {
-        times.resize(packageId + 1, never.ToString());
+/// Returns whether the time was stored: an id outside the bound has no entry, so it reads as never offered.
+bool SetTimeOfPackage(std::vector<std::string>& times, int packageId, DateTime date, DateTime never) {
+    if (packageId < 0 || packageId > MAX_STARTER_PACKAGE_ID) {
+        return false;
     }
-    times.at(packageId) = date.ToString();
+    if (packageId >= std::ssize(times)) {
+        times.resize(static_cast<size_t>(packageId) + 1, never.ToString());
+    }
+    times[packageId] = date.ToString();
+    return true;
 }
 
 }  // namespace
@@ -87,8 +94,10 @@ DateTime OfferRules::GetStarterPackageStartTime(int packageId) const {
 }
 
 void OfferRules::SetStarterPackageStartTime(int packageId, DateTime date) {
-    SetTimeOfPackage(records.userEtcInfo.StarterPackageStartTimes, packageId, date, DateTime::MaxValue());
-    services.Save(ETC);
+    if (SetTimeOfPackage(records.userEtcInfo.StarterPackageStartTimes, packageId, date,
+                         DateTime::MaxValue())) {
+        services.Save(ETC);
+    }
 }
 
 DateTime OfferRules::GetStarterPackageEndTime(int packageId) const {
@@ -96,8 +105,9 @@ DateTime OfferRules::GetStarterPackageEndTime(int packageId) const {
 }
 
 void OfferRules::SetStarterPackageEndTime(int packageId, DateTime date) {
-    SetTimeOfPackage(records.userEtcInfo.StarterPackageEndTimes, packageId, date, DateTime::MinValue());
-    services.Save(ETC);
+    if (SetTimeOfPackage(records.userEtcInfo.StarterPackageEndTimes, packageId, date, DateTime::MinValue())) {
+        services.Save(ETC);
+    }
 }
 
 bool OfferRules::GetStarterPackagePurchase(int packageId) const {

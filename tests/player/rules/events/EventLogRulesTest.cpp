@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "core/time/TimeManager.h"
 #include "player/rules/events/EventLogRules.h"
 #include "player/rules/events/EventLogServices.h"
@@ -161,6 +164,23 @@ TEST_F(EventLogRulesTest, ControlMailsSteerTheGuideEvent) {
     logs.SetNewUserEventGuideData({.itemId = 4});
     EXPECT_EQ(models.starts, 1);
     ExpectNoChange([&] { logs.SetNewUserEventGuideData({.itemId = 9}); });
+}
+
+TEST_F(EventLogRulesTest, ANewUserQuestCountStaysBetweenZeroAndItsTop) {
+    constexpr int64_t TOP = std::numeric_limits<int64_t>::max();
+    constexpr auto KIND = MissionPassMissionType::ClearStage;
+    struct Case {
+        int64_t saved;
+        int64_t added;
+        int64_t expected;
+    };
+    for (const Case& c : {Case{TOP, 1, TOP}, Case{TOP - 1, 5, TOP}, Case{-7, 0, 0}, Case{-7, 3, 3},
+                          Case{4, -9, 0}, Case{4, 2, 6}}) {
+        records.userEtcInfo.NewUserEventQuestMap[KIND] = c.saved;
+        EXPECT_EQ(logs.GetNewUserEventQuestCount(KIND), std::max<int64_t>(c.saved, 0)) << c.saved;
+        logs.AddNewUserEventQuestData(KIND, c.added);
+        EXPECT_EQ(logs.GetNewUserEventQuestCount(KIND), c.expected) << c.saved << " + " << c.added;
+    }
 }
 
 TEST_F(EventLogRulesTest, TheGuideEventIsAllClearWhenEveryQuestIsClaimed) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/base/Clock.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/flags/FlagRules.h"
@@ -84,6 +86,20 @@ TEST_F(FlagRulesTest, AStarterPackageThatWasNeverOfferedIsOverBeforeItStarts) {
         EXPECT_EQ(reloaded->Offers().GetStarterPackageStartTime(packageId), DateTime::MaxValue());
         EXPECT_EQ(reloaded->Offers().GetStarterPackageEndTime(packageId), DateTime::MinValue());
     }
+}
+
+TEST_F(FlagRulesTest, AStarterPackageIdPastTheBoundStoresNoTime) {
+    const DateTime date(2030, 5, 6, 7, 8, 9);
+    for (const int packageId : {-1, 1'000'000, std::numeric_limits<int>::max()}) {
+        ExpectNoChange([&] {
+            offers.SetStarterPackageStartTime(packageId, date);
+            offers.SetStarterPackageEndTime(packageId, date);
+        });
+        EXPECT_EQ(offers.GetStarterPackageStartTime(packageId), DateTime::MaxValue());
+        EXPECT_EQ(offers.GetStarterPackageEndTime(packageId), DateTime::MinValue());
+    }
+    EXPECT_TRUE(records.userEtcInfo.StarterPackageStartTimes.empty());
+    EXPECT_TRUE(records.userEtcInfo.StarterPackageEndTimes.empty());
 }
 
 TEST_F(FlagRulesTest, OnlyTodaysTowerAdsCount) {
