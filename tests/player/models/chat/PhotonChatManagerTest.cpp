@@ -6,7 +6,9 @@
 #include "backend/framework/Context.h"
 #include "backend/framework/Database.h"
 #include "engine/async/MainThread.h"
+#include "engine/base/Clock.h"
 #include "engine/json/Json.h"
+#include "engine/scene/Templates.h"
 #include "player/UserInfoManager.h"
 #include "player/models/chat/PhotonChatManager.h"
 #include "player/rules/account/AccountRules.h"
@@ -15,6 +17,8 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
 #include "tests/support/BackendTest.h"
+#include "tests/support/Notices.h"
+#include "tests/support/Tables.h"
 
 namespace ember::backend {
 namespace {
@@ -80,6 +84,24 @@ protected:
             context.db.Run("UPDATE chat_lines SET line = ? WHERE id = ?",
                            {Json::Write(line), newest.Int("id")});
         });
+    }
+
+    void Connect() {
+        Await(chat.Start());
+        bool isConnected = false;
+        chat.TryConnect([&] { isConnected = true; });
+        ASSERT_TRUE(WaitFor([&] { return isConnected; }));
+    }
+
+    /// Waits for another player's line, so that any line sent before it has come too.
+    void AwaitLast() {
+        Say(eve, ChatType::Server, "last");
+        ASSERT_TRUE(WaitFor([&] { return !Queued().empty() && Queued().back() == "last"; }));
+    }
+
+    void PublishChat(const std::string& json) {
+        Publish("chatConstData", json);
+        Await(vantel::VantelStaticData::Get().LoadSharedStaticDataAsync({}, StaticDataUrl(), 10));
     }
 
     QXVantelManager& session = *Make<QXVantelManager>();
@@ -180,6 +202,59 @@ TEST_F(PhotonChatManagerTest, ALineWhoseTimeCannotBeReadIsDroppedAloneLiveAndFro
     chat.OnMessage(Json::Write(ChatDto{
         .toServerId = 1, .msg = "live", .chatType = ChatType::Server, .sendTimeIsoString = UNREADABLE_TIME}));
     EXPECT_THAT(Queued(), testing::ElementsAre("first", "second"));
+    chat.TryDisconnect({});
+}
+
+TEST_F(PhotonChatManagerTest, ALimitOfOneLineKeepsOnlyTheNewest) {
+    PublishChat(R"({"isChattingSystemService": 1, "isItemSummonNoticeService": 1,
+                    "maxChatSlotAmount": 1, "minLvelForChatting": 1})");
+    Say(bob, ChatType::Server, "first");
+    Say(bob, ChatType::Server, "second");
+    Connect();
+    EXPECT_THAT(Queued(), testing::ElementsAre("second"));
+    chat.TryDisconnect({});
+}
+
+TEST_F(PhotonChatManagerTest, ALineIsSentOnlyOnceConnected) {
+    Await(chat.Start());
+    chat.SendMessage(ChatDto{.msg = "too early", .chatType = ChatType::Server});
+    Connect();
+    chat.SendMessage(ChatDto{.msg = "sent", .chatType = ChatType::Server});
+    AwaitLast();
+    EXPECT_THAT(Queued(), testing::ElementsAre("sent", "last"));
+    chat.TryDisconnect({});
+}
+
+TEST_F(PhotonChatManagerTest, AChatWhoseServiceIsOffSendsNothing) {
+    PublishChat(R"({"isChattingSystemService": 0, "isItemSummonNoticeService": 1,
+                    "maxChatSlotAmount": 3, "minLvelForChatting": 1})");
+    Connect();
+    chat.SendMessage(ChatDto{.msg = "muted", .chatType = ChatType::Server});
+    AwaitLast();
+    EXPECT_THAT(Queued(), testing::ElementsAre("last"));
+    chat.TryDisconnect({});
+}
+
+TEST_F(PhotonChatManagerTest, OnlyANoticeLineIsAlsoShownAsANotice) {
+    struct Case {
+        ChatType type;
+        bool isShown;
+    };
+    const Case cases[] = {
+        {ChatType::ServerNotice, true}, {ChatType::WorldNotice, true}, {ChatType::Server, false}};
+    LoadShippedTexts();
+    for (const char* name : {"CoreManagers", "UIManagers", "UICanvas"}) {
+        Templates::Instantiate(name);
+    }
+    Connect();
+    for (const Case& c : cases) {
+        const std::string text = "line " + std::to_string(static_cast<int>(c.type));
+        chat.OnMessage(Json::Write(ChatDto{.toServerId = 1,
+                                           .msg = text,
+                                           .chatType = c.type,
+                                           .sendTimeIsoString = Clock::UtcNow().ToString("o")}));
+        EXPECT_EQ(LastNotice() == text, c.isShown) << text;
+    }
     chat.TryDisconnect({});
 }
 
