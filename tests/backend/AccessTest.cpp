@@ -713,7 +713,7 @@ TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
         {400, POST, "/currency/1/consume/redgem", R"({"key":102,"amount":"7"})"},
         {400, POST, "/user-report/1", R"({"reportedCharacterId":2})"},
         {400, POST, "/currency/1/consume/redgem", R"({"key":102,"amount":-5})"},
-        {400, POST, "/currency/1/grant", R"({"source":9,"id":1})"},
+        {400, POST, "/currency/1/grant", R"({"source":99,"id":1})"},
         {400, POST, "/currency/1/grant", R"({"id":35000})"},
         {400, POST, "/currency/1/grant",
          R"({"source":1,"id":35000,"grantId":")" + std::string(65, 'g') + "\"}"},
