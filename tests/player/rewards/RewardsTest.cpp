@@ -67,6 +67,28 @@ TEST_F(RewardsTest, APackageSellsTheProductOfThePlayersStep) {
     EXPECT_EQ(CountOf(GOLD), 1020);
 }
 
+TEST_F(RewardsTest, AMailOfPackagesGrantsNoMorePackagesThanABagHoldsPieces) {
+    constexpr int64_t MOST_PACKAGES = GameVariables::ExpanedMaxEquipmentCount;
+    const struct {
+        double sellCount;
+        int64_t packages;
+        Decimal granted;
+    } cases[] = {
+        {10, std::numeric_limits<int64_t>::max(), Decimal(10 * MOST_PACKAGES)},
+        {1e10, std::numeric_limits<int64_t>::max(), Decimal(1e10) * MOST_PACKAGES},
+        {10, MOST_PACKAGES, Decimal(10 * MOST_PACKAGES)},
+        {10, -3, 0},
+    };
+    shared.Load("instantPackageData", R"([{"id":4,"storeItemIds":[1]}])");
+    for (const auto& c : cases) {
+        records.itemMap.Clear();
+        PutRows(TableManager::StoreInfoTable(),
+                {{.Id = 1, .SellItemId = GOLD, .SellItemCount = c.sellCount}});
+        Grant(MailType::PackageItem, 4, c.packages);
+        EXPECT_EQ(CountOf(GOLD), c.granted) << c.sellCount << " x " << c.packages;
+    }
+}
+
 TEST_F(RewardsTest, SlotsGlowFromGradeFour) {
     PutRows(TableManager::ItemInfoTable(), {{.Id = 3, .Grade = 3}, {.Id = 4, .Grade = 4}});
     Node& glow = *Build("<Image/>");
