@@ -111,6 +111,19 @@ TEST_F(RewardsTest, AMailWithoutAnExpiryLastsAWeek) {
     EXPECT_EQ(mails[0].Message, "Hello");
 }
 
+TEST_F(RewardsTest, AMailWhoseDatesCannotBeReadIsLeftOutOfTheList) {
+    auto box = Json::Parse<vantel::ResponseMailUnitListDto>(R"({"receivableMails":[
+        {"id":1,"createdTime":"2024-01-01T00:00:00Z","expiredTime":"soon"},
+        {"id":2,"createdTime":"yesterday"},
+        {"id":3,"createdTime":"2024-01-01T00:00:00Z","expiredTime":"2024-01-02T00:00:00Z"}]})");
+
+    std::vector<UserMailInfo> mails;
+    GameExtensions::ConvertMailGroupDtoToUserMailInfoList(box, mails);
+
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].PublicMailId, 3);
+}
+
 }  // namespace
 
 }  // namespace ember
