@@ -10,7 +10,10 @@ namespace {
 struct ScriptedReview : ReviewService {
     Task<ReviewFlow> RequestReviewFlow() override {
         ++requests;
-        co_return ReviewFlow{.resultCode = resultCode};
+        if (holdsAnswers) {
+            return held.emplace_back().GetTask();
+        }
+        return TaskFromResult(ReviewFlow{.resultCode = resultCode});
     }
     Task<> LaunchReviewFlow(ReviewFlow) override {
         ++launches;
@@ -18,6 +21,8 @@ struct ScriptedReview : ReviewService {
     }
 
     int resultCode = SUCCESS;
+    bool holdsAnswers = false;
+    std::vector<CompletionSource<ReviewFlow>> held;
     int requests = 0;
     int launches = 0;
 };
@@ -63,6 +68,21 @@ TEST_F(UIReviewPopupTest, ARefusedFlowLaunchesNothingAndCloses) {
     Tap("star5");
     Tap("reviewButton");
     EXPECT_EQ(review.launches, 0);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(UIReviewPopupTest, ASecondPressWhileTheServiceThinksAsksNothingMore) {
+    review.holdsAnswers = true;
+    Tap("star5");
+    Tap("reviewButton");
+    Tap("reviewButton");
+    for (const CompletionSource<ReviewFlow>& answer : std::vector(review.held)) {
+        answer.SetResult(ReviewFlow{.resultCode = ReviewService::SUCCESS});
+    }
+    Step();
+
+    EXPECT_EQ(review.requests, 1);
+    EXPECT_EQ(review.launches, 1);
     EXPECT_FALSE(IsOpen());
 }
 
