@@ -57,7 +57,9 @@ TEST_F(RewardsTest, EquipmentComesPieceByPieceAndNoMoreThanABagHolds) {
 TEST_F(RewardsTest, APackageSellsTheProductOfThePlayersStep) {
     PutRows(TableManager::StoreInfoTable(), {{.Id = 1, .SellItemId = GOLD, .SellItemCount = 10},
                                              {.Id = 2, .SellItemId = GOLD, .SellItemCount = 1000}});
-    shared.Load("instantPackageData", R"([{"id":4,"storeItemIds":[-9]}, {"id":4,"storeItemIds":[1,2]}])");
+    shared.Load(
+        "instantPackageData",
+        R"([{"id":4,"storeItemIds":[]}, {"id":4,"storeItemIds":[-9]}, {"id":4,"storeItemIds":[1,2]}])");
 
     Grant(MailType::PackageItem, 4, 2);
     EXPECT_EQ(CountOf(GOLD), 20);

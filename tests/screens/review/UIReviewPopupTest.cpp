@@ -1,5 +1,7 @@
+#include "core/texts/Localization.h"
 #include "screens/review/UIReviewPopup.h"
 #include "services/review/ReviewService.h"
+#include "tests/support/Notices.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -84,6 +86,28 @@ TEST_F(UIReviewPopupTest, ASecondPressWhileTheServiceThinksAsksNothingMore) {
     EXPECT_EQ(review.requests, 1);
     EXPECT_EQ(review.launches, 1);
     EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(UIReviewPopupTest, TheServicesAnswerPicksTheNoticeAndEachOpeningMayAskAgain) {
+    const std::string thanks = Localization::Dev(TextId{11358});
+    const std::string rate = Localization::Dev(TextId{11370});
+    // In an order where each notice differs from the one before it.
+    const struct {
+        int resultCode;
+        std::string notice;
+    } cases[] = {{4, ""}, {1, thanks}, {ReviewService::SUCCESS, rate}, {3, thanks}};
+    for (const auto& c : cases) {
+        review.resultCode = c.resultCode;
+        if (!IsOpen()) {
+            PushPanel<UIReviewPopup>();
+            Step();
+        }
+        Tap("star5");
+        Tap("reviewButton");
+        EXPECT_EQ(LastNotice(), c.notice) << "code " << c.resultCode;
+        EXPECT_FALSE(IsOpen());
+    }
+    EXPECT_EQ(review.requests, std::ssize(cases));
 }
 
 }  // namespace
