@@ -71,5 +71,14 @@ TEST_F(ContentCheck, EveryWingAndEgoLevelHoldsTheNumbersThatItsSkillReads) {
     ExpectEveryLevelHoldsItsSkillsNumbers("egoUpgradeData", shared->egoUpgradeData, shared->soulSkillData);
 }
 
+TEST_F(ContentCheck, EverySkillRowStandsAtItsId) {
+    // Souls, wings, egos, carriages and beast demons all name their skill by its position.
+    const auto shared = SharedTables();
+    for (size_t at = 0; at < shared->soulSkillData.size(); ++at) {
+        EXPECT_EQ(shared->soulSkillData[at].id, static_cast<int>(at))
+            << "the skill rows are read by position";
+    }
+}
+
 }  // namespace
 }  // namespace ember

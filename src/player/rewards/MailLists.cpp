@@ -9,7 +9,7 @@ namespace {
 
 constexpr int DEFAULT_LIFETIME_DAYS = 7;
 
-UserMailInfo ToUserMail(const vantel::MailUnitDto& mail) {
+UserMailInfo ToUserMail(const vantel::MailUnitDto& mail, DateTime expiry) {
     const vantel::MailBundleDto& bundle = mail.clientMailForm.bundle;
     return {
         .PublicMailId = mail.id,
@@ -17,9 +17,23 @@ UserMailInfo ToUserMail(const vantel::MailUnitDto& mail) {
         .ItemId = bundle.itemId,
         .ItemCount = bundle.itemCount,
         .ItemUpgrade = bundle.itemUpgrade,
-        .EndTime = ConvertUtcToKST(ToDateTime(mail.expiredTime)).Ticks(),
+        .EndTime = ConvertUtcToKST(expiry).Ticks(),
         .Message = GetMessage(bundle),
     };
+}
+
+/// Fills in the expiry of a mail without one. Absent when a date that it needs cannot be read.
+std::optional<DateTime> ExpiryOf(vantel::MailUnitDto& mail) {
+    if (!mail.expiredTime.empty()) {
+        return DateTime::TryParse(mail.expiredTime);
+    }
+    const std::optional<DateTime> created = DateTime::TryParse(mail.createdTime);
+    if (!created) {
+        return std::nullopt;
+    }
+    const DateTime expiry = created->AddDays(DEFAULT_LIFETIME_DAYS);
+    mail.expiredTime = ToIsoString(expiry);
+    return expiry;
 }
 
 }  // namespace
@@ -27,10 +41,11 @@ UserMailInfo ToUserMail(const vantel::MailUnitDto& mail) {
 std::vector<UserMailInfo>& ConvertMailGroupDtoToUserMailInfoList(vantel::ResponseMailUnitListDto& dto,
                                                                  std::vector<UserMailInfo>& tempList) {
     for (vantel::MailUnitDto& mail : dto.receivableMails) {
-        if (mail.expiredTime.empty()) {
-            mail.expiredTime = ToIsoString(ToDateTime(mail.createdTime).AddDays(DEFAULT_LIFETIME_DAYS));
+        // The server writes the dates; a mail whose dates cannot be read is left out, so that it never
+        // breaks the rest of the list.
+        if (const std::optional<DateTime> expiry = ExpiryOf(mail)) {
+            tempList.push_back(ToUserMail(mail, *expiry));
         }
-        tempList.push_back(ToUserMail(mail));
     }
     return tempList;
 }

@@ -5,6 +5,7 @@
 #include "player/records/PlayerRecords.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
 #include "tables/mail/RewardKinds.h"
@@ -27,8 +28,7 @@ void AddVipLevel(int itemId) {
 
 void AddPackage(PlayerState& state, const vantel::MailBundleDto& line, LogSourceType source) {
     if (const StoreInfoData* product = FindPackageProduct(state, line.itemId)) {
-        state.Items().AddItemCount(product->SellItemId, Decimal(product->SellItemCount) * line.itemCount,
-                                   source);
+        state.Items().AddItemCount(product->SellItemId, PackageCountOf(*product, line.itemCount), source);
     }
 }
 
@@ -85,6 +85,11 @@ const StoreInfoData* FindPackageProduct(const PlayerState& state, int64_t packag
         }
     }
     return nullptr;
+}
+
+Decimal PackageCountOf(const StoreInfoData& product, Decimal packages) {
+    constexpr int64_t MOST_PACKAGES_AT_ONCE = GameVariables::ExpanedMaxEquipmentCount;
+    return Decimal(product.SellItemCount) * std::clamp(packages, Decimal(0), Decimal(MOST_PACKAGES_AT_ONCE));
 }
 
 const vantel::VipData* FindVipReward(int64_t itemId) {

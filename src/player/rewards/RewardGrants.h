@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Decimal.h"
 #include "tables/mail/MailBundleDto.h"
 #include "tables/types/LogSourceType.h"
 
@@ -20,6 +21,9 @@ void AddItem(PlayerState& state, const vantel::MailBundleDto& bundleDto, LogSour
 
 /// The product that an instant package sells at the player's step of it, or null.
 const StoreInfoData* FindPackageProduct(const PlayerState& state, int64_t packageId);
+/// What a mail of that many packages grants of the product. It counts no more packages than the largest bag
+/// holds pieces, as equipment does, so that a count from the server cannot overflow the grant.
+Decimal PackageCountOf(const StoreInfoData& product, Decimal packages);
 /// The row that a VIP reward stands for, or null.
 const vantel::VipData* FindVipReward(int64_t itemId);
 

@@ -57,7 +57,7 @@ void MailGrants::Handle(const vantel::MailBundleDto& bundle) {
     } else if (type == MailType::PackageItem) {
         const StoreInfoData* product = GameExtensions::FindPackageProduct(Player(), bundle.itemId);
         const int64_t itemId = product ? product->SellItemId : 0;
-        const Decimal total = product ? Decimal(product->SellItemCount) * count : Decimal(0);
+        const Decimal total = product ? GameExtensions::PackageCountOf(*product, count) : Decimal(0);
         GrantItem(itemId, total, 0);
     } else if (type == MailType::NewUserGuideEvent) {
         Player().EventLogs().SetNewUserEventGuideData(bundle);

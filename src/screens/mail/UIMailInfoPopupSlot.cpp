@@ -27,7 +27,7 @@ DropItemData PackageReward(const UserMailInfo& info) {
     if (!product) {
         return {0, Decimal(0)};
     }
-    return {product->SellItemId, info.ItemCount * Decimal(product->SellItemCount)};
+    return {product->SellItemId, GameExtensions::PackageCountOf(*product, info.ItemCount)};
 }
 
 void ShowCompanionInfo(const UserMailInfo& info) {

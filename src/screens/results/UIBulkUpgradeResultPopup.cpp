@@ -11,6 +11,7 @@
 #include "player/UserInfoManager.h"
 #include "player/ports/CompanionModels.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rewards/RewardGrants.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/phantoms/PhantomRules.h"
 #include "player/rules/skills/SkillRules.h"
@@ -31,11 +32,8 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/mail/RewardKinds.h"
-#include "tables/ports/SharedData.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/StoreRows.h"
-#include "tables/shared/SharedStaticDataWrapper.h"
-#include "tables/shared/ShopRows.h"
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/NameTexts.h"
@@ -60,26 +58,18 @@ constexpr TextId UPGRADED_TEXT{9529};
 constexpr TextId BROKEN_TITLE_TEXT{9593};
 constexpr TextId BROKEN_TEXT{9723};
 
-/// What a package item shows: the product of the player's step of the package, clamped to its products.
+/// What a package item shows: the product of the player's step of the package, as the grant counts it.
 DropItemData ShownPackage(const DropItemData& reward) {
-    const auto& steps = UserInfoManager::Instance().Records().instantPackageData.dataMap;
-    for (const vantel::InstantPackageData& package : SharedData().instantPackageData.Rows()) {
-        if (package.id != reward.ItemId || package.storeItemIds.empty()) {
-            continue;
-        }
-        const UserInstantPackageData* step = steps.Find(package.id);
-        const int last = static_cast<int>(package.storeItemIds.size()) - 1;
-        const int index = std::clamp(step ? step->PackageIndex : 0, 0, last);
-        if (const StoreInfoData* product = TableManager::StoreInfoTable().TryGetValue(
-                package.storeItemIds[static_cast<size_t>(index)])) {
-            DropItemData shown = reward;
-            shown.ItemId = static_cast<int32_t>(product->SellItemId);
-            shown.ItemCount = reward.ItemCount * Decimal(product->SellItemCount);
-            shown.MailType = MailType::Normal;
-            return shown;
-        }
+    const StoreInfoData* product =
+        GameExtensions::FindPackageProduct(UserInfoManager::Instance(), reward.ItemId);
+    if (!product) {
+        return reward;
     }
-    return reward;
+    DropItemData shown = reward;
+    shown.ItemId = static_cast<int32_t>(product->SellItemId);
+    shown.ItemCount = GameExtensions::PackageCountOf(*product, reward.ItemCount);
+    shown.MailType = MailType::Normal;
+    return shown;
 }
 
 /// The new-obtain marks and the announcements of companions that a reward brings.

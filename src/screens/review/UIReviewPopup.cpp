@@ -64,11 +64,15 @@ void UIReviewPopup::OnClickToReview() {
         OnBackBtnClick();
         return;
     }
-    AsyncReview();
+    // A second press before the platform answers would ask it again and close the popup twice.
+    if (!isAskingForReview) {
+        AsyncReview();
+    }
 }
 
 Task<> UIReviewPopup::AsyncReview() {
     ReviewService& service = ReviewService::Current();
+    isAskingForReview = true;
     try {
         const ReviewFlow flow = co_await service.RequestReviewFlow();
         if (flow.resultCode == ReviewService::SUCCESS) {
@@ -78,10 +82,12 @@ Task<> UIReviewPopup::AsyncReview() {
             UINoticeManager::ShowDefaultNotice(THANKS_TEXT);
         }
     } catch (const OperationCanceled&) {
+        isAskingForReview = false;
         throw;
     } catch (const std::exception&) {
         UINoticeManager::ShowDefaultNotice(THANKS_TEXT);
     }
+    isAskingForReview = false;
     OnBackBtnClick();
 }
 

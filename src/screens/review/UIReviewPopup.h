@@ -36,6 +36,7 @@ private:
     std::vector<Ref<Node>> stars;
     Ref<UIButton> uIButton;
     int starCount = 0;
+    bool isAskingForReview = false;
     Color starColor{1, 1, 1, 1};
     Color disableColor{0.5f, 0.5f, 0.5f, 1};
 };

@@ -40,7 +40,7 @@ std::optional<RewardLook> SummonEventRewardLooks::LookOf(const vantel::MailBundl
             if (!product) {
                 return std::nullopt;
             }
-            return ItemLook(product->SellItemId, count * Decimal(product->SellItemCount));
+            return ItemLook(product->SellItemId, GameExtensions::PackageCountOf(*product, count));
         }
         case MailType::Soul:
         case MailType::Wing:

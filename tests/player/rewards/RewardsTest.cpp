@@ -57,7 +57,9 @@ TEST_F(RewardsTest, EquipmentComesPieceByPieceAndNoMoreThanABagHolds) {
 TEST_F(RewardsTest, APackageSellsTheProductOfThePlayersStep) {
     PutRows(TableManager::StoreInfoTable(), {{.Id = 1, .SellItemId = GOLD, .SellItemCount = 10},
                                              {.Id = 2, .SellItemId = GOLD, .SellItemCount = 1000}});
-    shared.Load("instantPackageData", R"([{"id":4,"storeItemIds":[-9]}, {"id":4,"storeItemIds":[1,2]}])");
+    shared.Load(
+        "instantPackageData",
+        R"([{"id":4,"storeItemIds":[]}, {"id":4,"storeItemIds":[-9]}, {"id":4,"storeItemIds":[1,2]}])");
 
     Grant(MailType::PackageItem, 4, 2);
     EXPECT_EQ(CountOf(GOLD), 20);
@@ -65,6 +67,28 @@ TEST_F(RewardsTest, APackageSellsTheProductOfThePlayersStep) {
     records.instantPackageData.dataMap[4].PackageIndex = 7;
     Grant(MailType::PackageItem, 4, 1);
     EXPECT_EQ(CountOf(GOLD), 1020);
+}
+
+TEST_F(RewardsTest, AMailOfPackagesGrantsNoMorePackagesThanABagHoldsPieces) {
+    constexpr int64_t MOST_PACKAGES = GameVariables::ExpanedMaxEquipmentCount;
+    const struct {
+        double sellCount;
+        int64_t packages;
+        Decimal granted;
+    } cases[] = {
+        {10, std::numeric_limits<int64_t>::max(), Decimal(10 * MOST_PACKAGES)},
+        {1e10, std::numeric_limits<int64_t>::max(), Decimal(1e10) * MOST_PACKAGES},
+        {10, MOST_PACKAGES, Decimal(10 * MOST_PACKAGES)},
+        {10, -3, 0},
+    };
+    shared.Load("instantPackageData", R"([{"id":4,"storeItemIds":[1]}])");
+    for (const auto& c : cases) {
+        records.itemMap.Clear();
+        PutRows(TableManager::StoreInfoTable(),
+                {{.Id = 1, .SellItemId = GOLD, .SellItemCount = c.sellCount}});
+        Grant(MailType::PackageItem, 4, c.packages);
+        EXPECT_EQ(CountOf(GOLD), c.granted) << c.sellCount << " x " << c.packages;
+    }
 }
 
 TEST_F(RewardsTest, SlotsGlowFromGradeFour) {
@@ -87,6 +111,19 @@ TEST_F(RewardsTest, AMailWithoutAnExpiryLastsAWeek) {
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].EndTime, DateTime(2024, 1, 8, 9).Ticks());
     EXPECT_EQ(mails[0].Message, "Hello");
+}
+
+TEST_F(RewardsTest, AMailWhoseDatesCannotBeReadIsLeftOutOfTheList) {
+    auto box = Json::Parse<vantel::ResponseMailUnitListDto>(R"({"receivableMails":[
+        {"id":1,"createdTime":"2024-01-01T00:00:00Z","expiredTime":"soon"},
+        {"id":2,"createdTime":"yesterday"},
+        {"id":3,"createdTime":"2024-01-01T00:00:00Z","expiredTime":"2024-01-02T00:00:00Z"}]})");
+
+    std::vector<UserMailInfo> mails;
+    GameExtensions::ConvertMailGroupDtoToUserMailInfoList(box, mails);
+
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].PublicMailId, 3);
 }
 
 }  // namespace

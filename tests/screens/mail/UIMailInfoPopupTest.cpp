@@ -7,6 +7,7 @@
 #include "screens/mail/UIMailInfoPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/mail/MailRedDot.h"
+#include "tables/GameVariables.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/panels/UICanvas.h"
@@ -112,6 +113,22 @@ TEST_F(UIMailInfoPopupTest, AReceiveAfterALostAnswerGrantsWhatTheLostOneTookOnce
     StepSeconds(0.5);
     Open();
     EXPECT_EQ(Gold(), gold + 500) << "granted once";
+}
+
+TEST_F(UIMailInfoPopupTest, AMailOfPackagesGrantsNoMorePackagesThanABagHoldsPieces) {
+    constexpr int64_t POTION = 3001;  // what store row 1010 sells, one at a time
+    vantel::VantelStaticData::Get().SetShared(
+        SharedTables({{"instantPackageData", R"([{"id":4,"storeItemIds":[1010]}])"}}));
+    constexpr const char* PACKAGES = R"({"receivableMails":[{"id":1,"expiredTime":"2099-01-01T00:00:00Z",
+        "clientMailForm":{"bundle":{"itemId":4,"mailType":11,"itemCount":9223372036854775807}}}]})";
+    network->Answer(LIST_URL, PACKAGES);
+    network->Answer(RECEIVE_URL, R"({"receivedMailIds":[1],"receivedBundles":[
+        {"itemId":4,"mailType":11,"itemCount":9223372036854775807}],"receivableMails":[]})");
+    Open();
+    const Decimal before = user->Items().GetItemCount(POTION);
+
+    Tap("RecvBtn");
+    EXPECT_EQ(user->Items().GetItemCount(POTION), before + GameVariables::ExpanedMaxEquipmentCount);
 }
 
 TEST_F(UIMailInfoPopupTest, AnEmptyMailboxClearsTheRedDotOnClosing) {

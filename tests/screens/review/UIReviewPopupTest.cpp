@@ -1,5 +1,7 @@
+#include "core/texts/Localization.h"
 #include "screens/review/UIReviewPopup.h"
 #include "services/review/ReviewService.h"
+#include "tests/support/Notices.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -10,7 +12,10 @@ namespace {
 struct ScriptedReview : ReviewService {
     Task<ReviewFlow> RequestReviewFlow() override {
         ++requests;
-        co_return ReviewFlow{.resultCode = resultCode};
+        if (holdsAnswers) {
+            return held.emplace_back().GetTask();
+        }
+        return TaskFromResult(ReviewFlow{.resultCode = resultCode});
     }
     Task<> LaunchReviewFlow(ReviewFlow) override {
         ++launches;
@@ -18,6 +23,8 @@ struct ScriptedReview : ReviewService {
     }
 
     int resultCode = SUCCESS;
+    bool holdsAnswers = false;
+    std::vector<CompletionSource<ReviewFlow>> held;
     int requests = 0;
     int launches = 0;
 };
@@ -64,6 +71,43 @@ TEST_F(UIReviewPopupTest, ARefusedFlowLaunchesNothingAndCloses) {
     Tap("reviewButton");
     EXPECT_EQ(review.launches, 0);
     EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(UIReviewPopupTest, ASecondPressWhileTheServiceThinksAsksNothingMore) {
+    review.holdsAnswers = true;
+    Tap("star5");
+    Tap("reviewButton");
+    Tap("reviewButton");
+    for (const CompletionSource<ReviewFlow>& answer : std::vector(review.held)) {
+        answer.SetResult(ReviewFlow{.resultCode = ReviewService::SUCCESS});
+    }
+    Step();
+
+    EXPECT_EQ(review.requests, 1);
+    EXPECT_EQ(review.launches, 1);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(UIReviewPopupTest, TheServicesAnswerPicksTheNoticeAndEachOpeningMayAskAgain) {
+    const std::string thanks = Localization::Dev(TextId{11358});
+    const std::string rate = Localization::Dev(TextId{11370});
+    // In an order where each notice differs from the one before it.
+    const struct {
+        int resultCode;
+        std::string notice;
+    } cases[] = {{4, ""}, {1, thanks}, {ReviewService::SUCCESS, rate}, {3, thanks}};
+    for (const auto& c : cases) {
+        review.resultCode = c.resultCode;
+        if (!IsOpen()) {
+            PushPanel<UIReviewPopup>();
+            Step();
+        }
+        Tap("star5");
+        Tap("reviewButton");
+        EXPECT_EQ(LastNotice(), c.notice) << "code " << c.resultCode;
+        EXPECT_FALSE(IsOpen());
+    }
+    EXPECT_EQ(review.requests, std::ssize(cases));
 }
 
 }  // namespace
