@@ -27,12 +27,16 @@ int TicksIn(float seconds) {
     return std::max(0, static_cast<int>(std::lround(seconds * TICKS_PER_SECOND)));
 }
 
-/// One tick off what is left, shown with one decimal; true while some is left.
-bool Tick(int& ticks, Ref<Text> label) {
-    ticks = std::max(ticks - 1, 0);
+void ShowTicks(int ticks, Ref<Text> label) {
     if (label) {
         label->SetText(Format(REMAIN_FORMAT, ticks / TICKS_PER_SECOND));
     }
+}
+
+/// One tick off what is left, shown with one decimal; true while some is left.
+bool Tick(int& ticks, Ref<Text> label) {
+    ticks = std::max(ticks - 1, 0);
+    ShowTicks(ticks, label);
     return ticks > 0;
 }
 
@@ -77,6 +81,7 @@ void UIBulkGridResultPopup::StopTimer() {
 Routine UIBulkGridResultPopup::CountDown(float seconds) {
     ShowCountdownLabel(TextRemainTime(), ConfirmBtnText());
     int ticks = TicksIn(seconds);
+    ShowTicks(ticks, TextRemainTime());
     do {
         co_await WaitSecondsRealtime(TICK_SECONDS);
     } while (Tick(ticks, TextRemainTime()));
@@ -142,6 +147,7 @@ void UIBulkStageMoveResultPopup::SetStageMoveItemUI(const std::vector<DropItemDa
 Routine UIBulkStageMoveResultPopup::CountDown() {
     ShowCountdownLabel(TextRemainTime(), ConfirmBtnText());
     int ticks = TicksIn(SharedData().egoConstData->egoResultTimeLimit);
+    ShowTicks(ticks, TextRemainTime());
     do {
         co_await WaitSecondsRealtime(TICK_SECONDS);
     } while (Tick(ticks, TextRemainTime()));

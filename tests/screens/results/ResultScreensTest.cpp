@@ -280,6 +280,18 @@ TEST_F(ResultGridTest, ClosingATimedGridByHandStopsItsCountdown) {
     EXPECT_FALSE(popup->IsCountingDown());
 }
 
+// The time left takes the place of the confirm word on the button, from the first moment of the count.
+TEST_F(ResultGridTest, TheCountdownReadsOnTheConfirmButton) {
+    Ref<UIBulkGridResultPopup> popup = Fill<UIBulkGridResultPopup>(Gold(1), 0);
+    popup->SetTimer(1);
+    Step();
+    EXPECT_EQ(WordsOf("confirmBtn"), "1.0");
+    StepSeconds(0.55);
+    EXPECT_EQ(WordsOf("confirmBtn"), "0.5");
+    popup->StopTimer();
+    EXPECT_EQ(WordsOf("confirmBtn"), "OK");
+}
+
 // Five seconds are fifty tenths: the count ends on 0.0, never below it, and the popup goes a tenth later.
 TEST_F(ResultGridTest, ACountdownOfWholeSecondsEndsOnZeroAndClosesOnTime) {
     for (const bool stageMove : {false, true}) {
