@@ -21,6 +21,12 @@ bool IsEndPanelOn() {
     return game && game->EndPanelOn;
 }
 
+void ClearEndPanelOn() {
+    if (GameManager* game = GameManager::Find()) {
+        game->EndPanelOn = false;
+    }
+}
+
 int64_t CurrentStageId() {
     const GameManager* game = GameManager::Find();
     return game ? game->CurStageId() : 0;

@@ -54,6 +54,13 @@ std::optional<Player::DungeonPlayType> NextSoulTowerPlay() {
     return std::nullopt;
 }
 
+/// An automatic run that has nothing left to play hands the game back to farming with the mode off, so that
+/// the next stage the player picks by hand is not carried on as a run.
+void EndAutomaticRun(GameManager& game) {
+    game.SetAutoStageBossMode(false);
+    game.Ending().GoToNormalStage();
+}
+
 }  // namespace
 
 void GameManager::ShowSoulTowerResultPopup() {
@@ -88,19 +95,18 @@ void GameManager::GoToNextSoulDungeonStage() {
     const std::vector<const StageInfoData*>& floors =
         CommonGame::StagesOfTheme(static_cast<int64_t>(ThemeContentsType::SoulTower));
     if (floors.empty() || !Player::Soul::soulDungeonCache->has_value()) {
-        Ending().GoToNormalStage();
+        EndAutomaticRun(*this);
         return;
     }
     Player::SoulDungeonCache& dungeon = **Player::Soul::soulDungeonCache;
     dungeon.SetMaxClearDungeonId(dungeon.maxClearDungeonId() + 1);
     if (dungeon.maxClearDungeonId() >= static_cast<int>(floors.size())) {
-        Ending().GoToNormalStage();
+        EndAutomaticRun(*this);
         return;
     }
     const std::optional<Player::DungeonPlayType> play = NextSoulTowerPlay();
     if (!play) {
-        SetAutoStageBossMode(false);
-        Ending().GoToNormalStage();
+        EndAutomaticRun(*this);
         return;
     }
     *Player::Soul::DungeonPlayType = *play;
@@ -117,14 +123,14 @@ void GameManager::GoToNextEgoDungeonStage() {
     const auto& levels = SharedData().egoDungeonData;
     if (next >= static_cast<int>(levels.size())) {
         UINoticeManager::ShowDefaultNotice(NO_LEVEL_LEFT_TEXT);
-        Ending().GoToNormalStage();
+        EndAutomaticRun(*this);
         return;
     }
     const vantel::EgoDungeonData& level = levels[next];
     const int day = User().Contents().GetServerCreatedDay();
     if (day < level.serverCreatedTimeLock) {
         UINoticeManager::ShowDefaultNotice(SERVER_TOO_YOUNG_TEXT);
-        Ending().GoToNormalStage();
+        EndAutomaticRun(*this);
         return;
     }
     const int gap =
@@ -134,7 +140,7 @@ void GameManager::GoToNextEgoDungeonStage() {
     *Player::Ego::CurentDungeonData = level;
     const std::vector<int64_t>& stages = *Player::Ego::SortedStageIdList;
     if (stages.empty()) {
-        Ending().GoToNormalStage();
+        EndAutomaticRun(*this);
         return;
     }
     Stages().StartStage(stages[static_cast<size_t>(ClampIndex(next, stages.size()))],

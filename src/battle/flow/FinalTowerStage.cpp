@@ -83,8 +83,9 @@ void GameManager::GoToNextFinalTowerStage() {
             Stages().StartStage(tower.FloorStageId(next), NEXT_FLOOR_FADE_IN);
             return;
         }
-        SetAutoStageBossMode(false);
     }
+    // Out of floors or of tickets, the climb is over.
+    SetAutoStageBossMode(false);
     LeaveFinalTower();
 }
 

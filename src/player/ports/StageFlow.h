@@ -11,6 +11,8 @@ void TurnOnAutoStageBossMode();
 /// The game manager's `AutoStageBossMode` and `EndPanelOn`.
 bool IsAutoStageBossMode();
 bool IsEndPanelOn();
+/// Lowers `EndPanelOn` once the entry panel it asked for is back.
+void ClearEndPanelOn();
 
 /// Starts the session's `AsyncPostClearMission` for `NormalStageClear`, with no currency.
 void PostNormalStageClearMission(int clearCount, int eventTotal);

@@ -1,6 +1,7 @@
 #include "screens/results/UIBulkGridResultPopup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
@@ -18,8 +19,26 @@ namespace ember {
 namespace {
 
 constexpr double TICK_SECONDS = 0.1;
-constexpr float TICK = 0.1f;
+constexpr double TICKS_PER_SECOND = 10;
 constexpr const char* REMAIN_FORMAT = "{0:N1}";
+
+/// The countdown counts whole ticks: a float that loses a tenth at a time ends a tick late, below zero.
+int TicksIn(float seconds) {
+    return std::max(0, static_cast<int>(std::lround(seconds * TICKS_PER_SECOND)));
+}
+
+void ShowTicks(int ticks, Ref<Text> label) {
+    if (label) {
+        label->SetText(Format(REMAIN_FORMAT, ticks / TICKS_PER_SECOND));
+    }
+}
+
+/// One tick off what is left, shown with one decimal; true while some is left.
+bool Tick(int& ticks, Ref<Text> label) {
+    ticks = std::max(ticks - 1, 0);
+    ShowTicks(ticks, label);
+    return ticks > 0;
+}
 
 void ShowCountdownLabel(Ref<Text> remainTime, Ref<Text> confirm) {
     if (remainTime) {
@@ -61,14 +80,11 @@ void UIBulkGridResultPopup::StopTimer() {
 
 Routine UIBulkGridResultPopup::CountDown(float seconds) {
     ShowCountdownLabel(TextRemainTime(), ConfirmBtnText());
-    float remain = seconds;
+    int ticks = TicksIn(seconds);
+    ShowTicks(ticks, TextRemainTime());
     do {
         co_await WaitSecondsRealtime(TICK_SECONDS);
-        remain -= TICK;
-        if (Ref<Text> label = TextRemainTime()) {
-            label->SetText(Format(REMAIN_FORMAT, std::max(remain, 0.0f)));
-        }
-    } while (remain > 0);
+    } while (Tick(ticks, TextRemainTime()));
     co_await WaitSecondsRealtime(TICK_SECONDS);
     timerRoutine.Clear();
     OnBackBtnClick();
@@ -130,14 +146,11 @@ void UIBulkStageMoveResultPopup::SetStageMoveItemUI(const std::vector<DropItemDa
 
 Routine UIBulkStageMoveResultPopup::CountDown() {
     ShowCountdownLabel(TextRemainTime(), ConfirmBtnText());
-    float remain = SharedData().egoConstData->egoResultTimeLimit;
+    int ticks = TicksIn(SharedData().egoConstData->egoResultTimeLimit);
+    ShowTicks(ticks, TextRemainTime());
     do {
         co_await WaitSecondsRealtime(TICK_SECONDS);
-        remain -= TICK;
-        if (Ref<Text> label = TextRemainTime()) {
-            label->SetText(Format(REMAIN_FORMAT, remain));
-        }
-    } while (remain > 0);
+    } while (Tick(ticks, TextRemainTime()));
     co_await WaitSecondsRealtime(TICK_SECONDS);
     timerRoutine.Clear();
     OnBackBtnClick();

@@ -5,6 +5,7 @@
 #include "player/models/ego/Ego.h"
 #include "player/models/soul/Soul.h"
 #include "screens/results/UIBulkGridResultPopup.h"
+#include "screens/soul_tower/UISoulTowerDungeonPanel.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -59,6 +60,29 @@ TEST_F(DungeonClearTest, ABulkClearsResultClosesItselfAndASingleClearsWaitsForTh
     EXPECT_FALSE(singleClosed);
     result->OnBackBtnClick();
     EXPECT_TRUE(singleClosed);
+}
+
+// The tower that a result brings back was what the flag asked for, so a later content's result must not bring
+// back its own entry panel on the strength of it.
+TEST_F(DungeonClearTest, BringingTheTowerBackAfterAClearLowersTheFlagThatAskedForIt) {
+    for (const bool bulk : {false, true}) {
+        SCOPED_TRACE(bulk);
+        network->Answer(bulk ? CLEAR_MANY : CLEAR_ONE, NOTHING_RECEIVED);
+        game->EndPanelOn = true;
+        if (bulk) {
+            Player::Soul::AsyncDungeonClear(std::vector<int>{1, 0, 0}, {});
+        } else {
+            Player::Soul::AsyncDungeonClear({});
+        }
+        StepSeconds(ANSWER_SECONDS);
+        UIPanelStackManager::Instance().GetLastPanel()->OnBackBtnClick();
+        Step();
+
+        EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(),
+                  UIManagedPanel::Get<UISoulTowerDungeonPanel>().Get());
+        EXPECT_FALSE(game->EndPanelOn);
+        UIPanelStackManager::Instance().PopPanelAll();
+    }
 }
 
 TEST_F(DungeonClearTest, AnEgoFloorsResultClosesItselfAndTheRunGoesOn) {

@@ -117,17 +117,21 @@ TEST_F(DungeonResultsTest, TheNextFloorIsPaidByTheFirstWayLeftOrTheRunEnds) {
     }
 }
 
+// The run is over, so the next boss that the player beats by hand is not followed by the one after it.
 TEST_F(DungeonResultsTest, TheLastFloorAndTheLastEgoLevelEndTheRunInFarming) {
     const auto floors = CommonGame::StagesOfTheme(static_cast<int64_t>(ThemeContentsType::SoulTower));
     TowerAt(static_cast<int>(floors.size()) - 1, 2, 2);
     game->GoToNextSoulDungeonStage();
     EXPECT_TRUE(WentBackToFarming());
+    EXPECT_FALSE(game->AutoStageBossMode());
 
     sharedTables->egoDungeonData.Replace(std::vector<vantel::EgoDungeonData>(1));
     Player::Ego::egoDungeonCache->SetMaxClearLevel(0);
+    game->SetAutoStageBossMode(true);
     game->GoToNextEgoDungeonStage();
     EXPECT_EQ(Player::Ego::egoDungeonCache->MaxClearLevel(), 1);
     EXPECT_TRUE(WentBackToFarming());
+    EXPECT_FALSE(game->AutoStageBossMode());
 }
 
 }  // namespace

@@ -64,5 +64,20 @@ TEST_F(FinalTowerStageTest, AClearPaysItsTicketAndRaisesTheBestFloorOnly) {
     EXPECT_EQ(Player::FinalTower::GetMaxClearDungeonId(), 5);
 }
 
+// With every floor cleared the run is over, so the next boss beaten by hand is not followed by the one after
+// it.
+TEST_F(FinalTowerStageTest, AnAutomaticClimbPastTheTopFloorTurnsTheModeOff) {
+    user->Items().SetItem(TICKET, 2);
+    const int floors = user->Rule<FinalTowerRules>().FloorCount();
+    ASSERT_GT(floors, 0);
+    Player::FinalTower::SetMaxClearDungeonId(floors);
+    Player::FinalTower::CurentDungeonId = floors - 1;
+    game->SetAutoStageBossMode(true);
+
+    game->GoToNextFinalTowerStage();
+
+    EXPECT_FALSE(game->AutoStageBossMode());
+}
+
 }  // namespace
 }  // namespace ember

@@ -280,6 +280,45 @@ TEST_F(ResultGridTest, ClosingATimedGridByHandStopsItsCountdown) {
     EXPECT_FALSE(popup->IsCountingDown());
 }
 
+// The time left takes the place of the confirm word on the button, from the first moment of the count.
+TEST_F(ResultGridTest, TheCountdownReadsOnTheConfirmButton) {
+    Ref<UIBulkGridResultPopup> popup = Fill<UIBulkGridResultPopup>(Gold(1), 0);
+    popup->SetTimer(1);
+    Step();
+    EXPECT_EQ(WordsOf("confirmBtn"), "1.0");
+    StepSeconds(0.55);
+    EXPECT_EQ(WordsOf("confirmBtn"), "0.5");
+    popup->StopTimer();
+    EXPECT_EQ(WordsOf("confirmBtn"), "OK");
+}
+
+// Five seconds are fifty tenths: the count ends on 0.0, never below it, and the popup goes a tenth later.
+TEST_F(ResultGridTest, ACountdownOfWholeSecondsEndsOnZeroAndClosesOnTime) {
+    for (const bool stageMove : {false, true}) {
+        SCOPED_TRACE(stageMove);
+        Ref<UIBulkGridResultPopup> grid;
+        Ref<UIBulkStageMoveResultPopup> move;
+        if (stageMove) {
+            move = PushPanel<UIBulkStageMoveResultPopup>();
+            move->SetStageMoveItemUI(Gold(1), "Done", "All of it", false, 0, false);
+        } else {
+            grid = Fill<UIBulkGridResultPopup>(Gold(1), 0);
+            grid->SetTimer(5);
+        }
+        const auto open = [&] { return stageMove ? move->ActiveInHierarchy() : grid->ActiveInHierarchy(); };
+        std::string last;
+        for (int tenth = 0; tenth < 50 && open(); ++tenth) {
+            StepSeconds(0.1);
+            last = WordsOf("_textRemainTime");
+            EXPECT_FALSE(last.starts_with("-")) << last;
+        }
+        EXPECT_EQ(last, "0.0");
+        StepSeconds(0.1);
+        EXPECT_FALSE(open());
+        UIPanelStackManager::Instance().PopPanelAll();
+    }
+}
+
 // Composed runes keep to a fixed row up to four and scroll from five; the counts are written as costs are.
 TEST_F(ResultScreensTest, ComposedRunesStandInARowUntilThereAreFive) {
     UIBulkUpgradeResultPopup& grid = *PushPanel<UIBulkUpgradeResultPopup>();

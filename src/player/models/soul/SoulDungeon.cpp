@@ -93,6 +93,7 @@ void Soul::SettleDungeon(const vantel::ResponseSoulDungeonClear& res, int paidEn
         }
         if (single ? IsEndPanelOn() : !IsAutoStageBossMode()) {
             DungeonScreens::OpenSoulTowerDungeonPanel();
+            ClearEndPanelOn();
         }
     };
     // Repeated clears, the automatic run's among them, go on without waiting for the player.
