@@ -242,6 +242,21 @@ TEST_F(BackendOrbsTest, AlchemyKeepsItsDailyLimitUntilKoreanMidnightAndGrantsIts
     EXPECT_TRUE(Await(alchemy.RequestGetMyAlchemy({}))->alchemyData.empty());
 }
 
+TEST_F(BackendOrbsTest, AnAlchemyCraftGivesItsResultOnceForEachProductionAskedFor) {
+    // The recipe's quantity per production is the most crafts of one request, as the game's count offers.
+    Publish("mailBundleData",
+            R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 20160, \"itemCount\": 1}"},
+                {"id": 1, "isGroup": false, "bundle": "{\"itemId\": 20208, \"itemCount\": 1}"}])");
+    Publish("alchemyData", R"([{"id": 0, "enable": true, "materialMailBundleId": 0, "resultMailBundleId": 1,
+                                "greatSuccessMailBundleId": 1, "quantityPerProduction": 3}])");
+    const AlchemyRequests alchemy = CloudOf(ann).Of<AlchemyRequests>();
+    GiveItem(ann, POWDER, 2);
+    const ResponseAlchemyCraft crafted = Await(alchemy.RequestAlchemyCraft(0, 2, {}, {}, {}));
+    ASSERT_TRUE(crafted.IsSuccess());
+    ASSERT_THAT(crafted.craftedBundles, SizeIs(1));
+    EXPECT_EQ(crafted.craftedBundles[0].itemCount, 2);
+}
+
 TEST_F(BackendOrbsTest, TheLoadAndAnotherPlayersViewCarryTheOrbs) {
     Give(ann, RED_ORB);
     const ResponseGetIntegrated load = Await(CloudOf(ann).Of<IntegratedRequests>().RequestGetIntegrated({}));
