@@ -155,9 +155,8 @@ void TakeMaterials(Call& call, const AlchemyData& recipe, const CraftBody& body)
     }
 }
 
-void AddBundles(std::vector<MailBundleDto>& crafted, const std::vector<MailBundleDto>& bundles, int times) {
-    for (MailBundleDto bundle : bundles) {
-        bundle.itemCount *= times;
+void AddBundles(std::vector<MailBundleDto>& crafted, const std::vector<MailBundleDto>& bundles) {
+    for (const MailBundleDto& bundle : bundles) {
         const auto same = std::ranges::find_if(crafted, [&](const MailBundleDto& made) {
             return made.mailType == bundle.mailType && made.itemId == bundle.itemId;
         });
@@ -202,14 +201,14 @@ ResponseAlchemyCraft Craft(Call& call, const CraftBody& body) {
     }
     TakeMaterials(call, *recipe, body);
 
+    // Each production gives its bundle once, as the game shows it; the recipe's quantity per production is
+    // only the most productions that the game asks for at once.
     ResponseAlchemyCraft answer;
-    const int perProduction = std::max(recipe->quantityPerProduction, 1);
     for (int k = 0; k < body.quantity; ++k) {
         const bool great = call.random.NextDouble() < recipe->greatSuccessRate;
         answer.greatSuccessCount += great ? 1 : 0;
         AddBundles(answer.craftedBundles,
-                   BundlesOf(call, great ? recipe->greatSuccessMailBundleId : recipe->resultMailBundleId),
-                   perProduction);
+                   BundlesOf(call, great ? recipe->greatSuccessMailBundleId : recipe->resultMailBundleId));
     }
     // The game adds ordinary items itself; the features that keep the other kinds grant them here.
     for (const MailBundleDto& bundle : answer.craftedBundles) {

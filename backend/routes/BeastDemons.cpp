@@ -503,15 +503,20 @@ void NameOnce(std::set<int>& named, int pkId) {
     }
 }
 
-/// A material may be spent when it is the character's whole beast demon, neither worn nor in a preset, and
-/// not named twice.
-BeastDemonDto FreeMaterial(Call& call, int pkId, std::set<int>& named) {
-    NameOnce(named, pkId);
-    const BeastDemonDto material = HeldWhole(call, call.characterId, pkId);
-    if (material.isEquipped || IsInPreset(call, call.characterId, pkId)) {
+/// The character's whole beast demon, neither worn nor in a preset: what a promotion may spend and a replace
+/// may change, since a worn one's kind is also kept by the presets.
+BeastDemonDto HeldFree(Call& call, int pkId) {
+    const BeastDemonDto held = HeldWhole(call, call.characterId, pkId);
+    if (held.isEquipped || IsInPreset(call, call.characterId, pkId)) {
         throw Refusal::ByRule("The beast demon is in use", IN_USE_CODE);
     }
-    return material;
+    return held;
+}
+
+/// A material may be spent when it is free and not named twice.
+BeastDemonDto FreeMaterial(Call& call, int pkId, std::set<int>& named) {
+    NameOnce(named, pkId);
+    return HeldFree(call, pkId);
 }
 
 /// Each material fills the first slot of its grade and star grade that still wants one; every slot must be
@@ -611,7 +616,7 @@ ResponseBulkPromoteBeastDemon BulkPromoteGrade(Call& call, const BulkPromoteBody
 
 /// Paid before it changes: the price at the number of replacements made.
 ResponseReplceBeastDemon Replace(Call& call, const PkBody& body) {
-    const BeastDemonDto held = HeldWhole(call, call.characterId, body.beastDemonPkId);
+    const BeastDemonDto held = HeldFree(call, body.beastDemonPkId);
     if (held.replaceCount >= call.Shared().beastDemonConstData->legendaryGradeReplaceCount) {
         throw Refusal::ByRule("The beast demon is replaced as often as it may be");
     }

@@ -22,6 +22,7 @@ using namespace vantel;
 using enum HttpMethod;
 
 constexpr float PERCENT = 100.0F;
+constexpr int ANY_SET = -1;
 
 const Schema SCHEMA{"hiddenTemples", {R"(
     CREATE TABLE altars (
@@ -91,6 +92,20 @@ bool IsOpen(Context& context, int characterId, int altarId) {
     return false;
 }
 
+/// Slot `slot` of the level takes an orb of its grade, type and enchant level, and of its set unless the
+/// level names none there, as the game's orb list for the slot offers.
+bool Fits(Context& context, const OrdDto& orb, const HiddenTempleLevelData& step, size_t slot) {
+    const auto& rows = context.Shared().orbData;
+    if (orb.orbId < 0 || static_cast<size_t>(orb.orbId) >= rows.size() ||
+        slot >= step.upgradeOrbTypes.size() || slot >= step.upgradeOrbLevels.size()) {
+        return false;
+    }
+    const int set = slot < step.orbSetIds.size() ? step.orbSetIds[slot] : ANY_SET;
+    return orb.grade == step.upgradeOrbGrades[slot] &&
+           static_cast<int>(rows[orb.orbId].orbType) == step.upgradeOrbTypes[slot] &&
+           orb.enchantLevel == step.upgradeOrbLevels[slot] && (set == ANY_SET || orb.setEffectId == set);
+}
+
 ResponseGetMyHiddenTemple Get(Call& call) {
     return TempleOf(call, call.characterId);
 }
@@ -122,13 +137,7 @@ ResponseBase Register(Call& call, const RegisterBody& body) {
             "An orb is offered twice");
     for (size_t i = 0; i < body.orbPkIds.size(); ++i) {
         const OrdDto orb = Orbs::FreeOrb(call, call.characterId, body.orbPkIds[i]);
-        const auto& rows = call.Shared().orbData;
-        const bool fits = orb.orbId >= 0 && static_cast<size_t>(orb.orbId) < rows.size() &&
-                          i < step.upgradeOrbTypes.size() && i < step.upgradeOrbLevels.size() &&
-                          orb.grade == step.upgradeOrbGrades[i] &&
-                          static_cast<int>(rows[orb.orbId].orbType) == step.upgradeOrbTypes[i] &&
-                          orb.enchantLevel == step.upgradeOrbLevels[i];
-        if (!fits) {
+        if (!Fits(call, orb, step, i)) {
             throw Refusal::ByRule("An orb does not meet the altar's requirement");
         }
     }

@@ -27,7 +27,7 @@ using PairedFights::TimeText;
 /// The soul list asks for every soul with this id.
 constexpr int ALL_SOULS = -1;
 constexpr int STAMINA_POTION = 20218;
-/// Seconds of stamina that one potion gives.
+/// Seconds of rest that one potion gives.
 constexpr int STAMINA_PER_POTION = 3600;
 /// More potions than a full stamina could ever take.
 constexpr int MAX_POTIONS = 100;
@@ -553,6 +553,9 @@ ResponseDemonTownLabyrinthRewardReceive ReceiveSeasonReward(Call& call) {
     return answer;
 }
 
+/// A potion rests the soul by an hour: its stamina, which fills on an expedition until the pay falls, goes
+/// down as it does while the soul rests. On an expedition the moment its stamina fills moves later by as
+/// much, so only before that moment: the ticks paid at the full rate are counted from one such moment.
 ResponseBase UseStaminaPotion(Call& call, const PotionBody& body) {
     Require(body.useAmount > 0 && body.useAmount <= MAX_POTIONS, "No such number of potions");
     if (!HoldsSoul(call, call.characterId, body.soulId)) {
@@ -562,19 +565,22 @@ ResponseBase UseStaminaPotion(Call& call, const PotionBody& body) {
     SoulState soul = SoulOf(call, call.characterId, body.soulId);
     soul.stamina = StaminaNow(call, soul, away);
     soul.staminaAt = call.now;
-    const int maxStamina = Rules(call).maxStaminaSecond;
-    if (soul.stamina >= maxStamina) {
-        throw Refusal::ByRule("The soul's stamina is full");
+    if (soul.stamina <= 0) {
+        throw Refusal::ByRule("The soul has no stamina to restore");
+    }
+    if (away && soul.stamina >= Rules(call).maxStaminaSecond) {
+        throw Refusal::ByRule("The soul's stamina filled on its expedition");
     }
     Currencies::Spend(call, call.characterId, STAMINA_POTION, body.useAmount);
-    soul.stamina = std::min(maxStamina, soul.stamina + body.useAmount * STAMINA_PER_POTION);
+    const int restored = std::min(soul.stamina, body.useAmount * STAMINA_PER_POTION);
+    soul.stamina -= restored;
     StoreSoul(call, call.characterId, body.soulId, soul);
     if (away) {
-        // The running expedition counts its full stamina from the new value.
+        // The running expedition counts its stamina from its start, so its start takes the same rest.
         call.db.Run(
-            "UPDATE labyrinth_expeditions SET stamina = min(?, stamina + ?) WHERE character = ? AND soul = "
-            "? AND NOT paid",
-            {maxStamina, body.useAmount * STAMINA_PER_POTION, call.characterId, body.soulId});
+            "UPDATE labyrinth_expeditions SET stamina = stamina - ? WHERE character = ? AND soul = ? AND NOT "
+            "paid",
+            {restored, call.characterId, body.soulId});
     }
     return {};
 }

@@ -227,6 +227,30 @@ TEST_F(BackendBeastDemonsTest, ReplacingAndAwakeningArePaidBeforeTheyChangeAnyth
     EXPECT_EQ(ListOf(ann).characterStatus->awakeningCount, 2);
 }
 
+TEST_F(BackendBeastDemonsTest, OnlyAFreeBeastDemonIsReplaced) {
+    const std::vector<int> ids = Summon(ann, 3);
+    const BeastDemonRequests beasts = Beasts(ann);
+    const int worn = ids[0];
+    const int inPreset = ids[1];
+    const int free = ids[2];
+    ASSERT_TRUE(Await(beasts.RequestEquipBeastDemon(worn, {})).IsSuccess());
+    const PresetRequests presets = CloudOf(ann).Of<PresetRequests>();
+    const auto transports = Await(presets.RequestGetTransportPreset({})).presetTransports;
+    ASSERT_TRUE(Await(presets.RequestTransportPresetDetail(transports[1].presetTransportId, -1, inPreset, {}))
+                    .IsSuccess());
+    GiveItem(ann, GEM, 10);
+
+    // A worn one or one in a preset keeps its kind, and nothing is paid.
+    for (const int used : {worn, inPreset}) {
+        EXPECT_FALSE(Await(beasts.RequestReplaceBeastDemon(used, {})).IsSuccess());
+    }
+    EXPECT_EQ(Balance(ann, GEM), 10);
+    for (const BeastDemonDto& held : Held(ann)) {
+        EXPECT_EQ(held.beastDemonId, HOUND);
+    }
+    EXPECT_TRUE(Await(beasts.RequestReplaceBeastDemon(free, {})).IsSuccess());
+}
+
 TEST_F(BackendBeastDemonsTest, MailedPiecesPastWhatAnIntHoldsGiveTheMostAnIntHolds) {
     backend->Operate([&](Context& context) {
         Mails::Send(context, ann.characterId,

@@ -21,6 +21,7 @@ constexpr int OTHER_SOUL = 12;
 constexpr int GATES_PER_SERVER = 2;
 constexpr int COIN = 20216;
 constexpr int STAMINA_POTION = 20218;
+constexpr int TIRED_SECONDS = 600;
 constexpr int ELIXIR = 20220;
 constexpr int OWN_SERVER = Server::ID;
 constexpr TimeSpan PAST_BARRIER = TimeSpan::FromHours(2);
@@ -62,6 +63,15 @@ protected:
 
     static LabyrinthBattleRequests Battles(const TestPlayer& player) {
         return CloudOf(player).Of<LabyrinthBattleRequests>();
+    }
+
+    /// The soul comes back from the labyrinth with this much stamina filled.
+    void Tire(int soulId, int seconds) {
+        backend->Operate([&](Context& context) {
+            context.db.Run(
+                "INSERT INTO labyrinth_souls (character, soul, stamina, stamina_at) VALUES (?, ?, ?, ?)",
+                {ann.characterId, soulId, seconds, context.now});
+        });
     }
 
     ResponseGetLabyrinthGateAll State() {
@@ -256,10 +266,41 @@ TEST_F(BackendLabyrinthTest, AnElixirOrAPotionIsSpentOnlyFromWhatTheCharacterHol
     EXPECT_EQ(Await(Labyrinth(ann).RequestUseResurrectionElixir(1, 0, {})).successCode, 0);
     EXPECT_EQ(Held(ELIXIR), 0);
 
+    Tire(SOUL, TIRED_SECONDS);
     EXPECT_EQ(Await(Labyrinth(ann).RequestUseStaminaPotion(1, SOUL, {})).customErrorCode,
               ResponseBase::LACK_OF_CURRENCY);
     Hold(STAMINA_POTION, 2);
     EXPECT_EQ(Await(Labyrinth(ann).RequestUseStaminaPotion(1, SOUL, {})).successCode, 0);
+    EXPECT_EQ(Held(STAMINA_POTION), 1);
+}
+
+TEST_F(BackendLabyrinthTest, APotionRestsTheSoulAndPutsOffTheFallOfItsExpeditionsPay) {
+    Hold(STAMINA_POTION, 3);
+    // A rested soul has nothing to restore, and the potion stays.
+    EXPECT_NE(Await(Labyrinth(ann).RequestUseStaminaPotion(1, SOUL, {})).successCode, 0);
+    EXPECT_EQ(Held(STAMINA_POTION), 3);
+
+    const int gate = GateOf(false);
+    ASSERT_EQ(
+        Await(Labyrinth(ann).RequestDemonTownLabyrinthGateExpeditionStart(gate, SOUL, 0, {})).successCode, 0);
+    WallClock().Advance(TimeSpan::FromSeconds(600));
+    EXPECT_EQ(Await(Labyrinth(ann).RequestUseStaminaPotion(1, SOUL, {})).successCode, 0);
+    EXPECT_EQ(Held(STAMINA_POTION), 2);
+    // Rested at 600 s, the stamina fills 1800 s later: 40 ticks at the full rate, 20 after.
+    WallClock().Advance(TimeSpan::FromHours(2));
+    const ResponseGetLabyrinthGateAll state = State();
+    ASSERT_EQ(state.myExpedition.size(), 1u);
+    EXPECT_EQ(state.myExpedition[0].normalStaminaRewardCount, 40);
+    EXPECT_EQ(state.myExpedition[0].maxStaminaRewardCount, 20);
+}
+
+TEST_F(BackendLabyrinthTest, APotionIsRefusedOnceTheStaminaFilledOnTheExpedition) {
+    Hold(STAMINA_POTION, 1);
+    const int gate = GateOf(false);
+    ASSERT_EQ(
+        Await(Labyrinth(ann).RequestDemonTownLabyrinthGateExpeditionStart(gate, SOUL, 0, {})).successCode, 0);
+    WallClock().Advance(TimeSpan::FromSeconds(1800));
+    EXPECT_NE(Await(Labyrinth(ann).RequestUseStaminaPotion(1, SOUL, {})).successCode, 0);
     EXPECT_EQ(Held(STAMINA_POTION), 1);
 }
 

@@ -194,6 +194,32 @@ TEST_F(BackendOrbsTest, AnAltarTakesTheOrbsItsLevelAsksForOnce) {
     EXPECT_FALSE(Await(temple.RequestHiddenTempleRegister(0, 0, {red, blue}, {})).IsSuccess());
 }
 
+TEST_F(BackendOrbsTest, AnAltarsSetRequirementTakesOnlyAnOrbOfThatSet) {
+    constexpr int WANTED_SET = 2;
+    constexpr int OTHER_SET = 1;
+    Publish("hiddenTempleWrapperData", R"([{"id": 0, "altarIds": [0]}])");
+    Publish("hiddenTempleData", R"([{"id": 0, "altarLevelIds": [0]}])");
+    Publish("hiddenTempleLevelData", R"([{"id": 0, "upgradeOrbGrades": [1, 1], "upgradeOrbTypes": [0, 1],
+                                          "upgradeOrbLevels": [0, 0], "orbSetIds": [2, -1]}])");
+    const auto give = [&](int orbId, int setId) {
+        int pkId = 0;
+        backend->Operate([&](Context& context) {
+            pkId = Orbs::Give(context, ann.characterId, {.setEffectId = setId, .grade = 1, .orbId = orbId},
+                              true);
+        });
+        return pkId;
+    };
+    const int otherRed = give(RED_ORB, OTHER_SET);
+    const int wantedRed = give(RED_ORB, WANTED_SET);
+    const int blue = give(BLUE_ORB, OTHER_SET);
+    const HiddenTempleRequests temple = CloudOf(ann).Of<HiddenTempleRequests>();
+    EXPECT_FALSE(Await(temple.RequestHiddenTempleRegister(0, 0, {otherRed, blue}, {})).IsSuccess());
+    EXPECT_THAT(ListOf(ann), SizeIs(3));
+    // The second slot asks for no set.
+    EXPECT_TRUE(Await(temple.RequestHiddenTempleRegister(0, 0, {wantedRed, blue}, {})).IsSuccess());
+    EXPECT_THAT(ListOf(ann), SizeIs(1));
+}
+
 TEST_F(BackendOrbsTest, AlchemyKeepsItsDailyLimitUntilKoreanMidnightAndGrantsItsOrbs) {
     Publish("mailBundleData",
             R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 20160, \"itemCount\": 2}"},
@@ -214,6 +240,21 @@ TEST_F(BackendOrbsTest, AlchemyKeepsItsDailyLimitUntilKoreanMidnightAndGrantsIts
 
     WallClock().Advance(TimeSpan::FromDays(1));
     EXPECT_TRUE(Await(alchemy.RequestGetMyAlchemy({}))->alchemyData.empty());
+}
+
+TEST_F(BackendOrbsTest, AnAlchemyCraftGivesItsResultOnceForEachProductionAskedFor) {
+    // The recipe's quantity per production is the most crafts of one request, as the game's count offers.
+    Publish("mailBundleData",
+            R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 20160, \"itemCount\": 1}"},
+                {"id": 1, "isGroup": false, "bundle": "{\"itemId\": 20208, \"itemCount\": 1}"}])");
+    Publish("alchemyData", R"([{"id": 0, "enable": true, "materialMailBundleId": 0, "resultMailBundleId": 1,
+                                "greatSuccessMailBundleId": 1, "quantityPerProduction": 3}])");
+    const AlchemyRequests alchemy = CloudOf(ann).Of<AlchemyRequests>();
+    GiveItem(ann, POWDER, 2);
+    const ResponseAlchemyCraft crafted = Await(alchemy.RequestAlchemyCraft(0, 2, {}, {}, {}));
+    ASSERT_TRUE(crafted.IsSuccess());
+    ASSERT_THAT(crafted.craftedBundles, SizeIs(1));
+    EXPECT_EQ(crafted.craftedBundles[0].itemCount, 2);
 }
 
 TEST_F(BackendOrbsTest, TheLoadAndAnotherPlayersViewCarryTheOrbs) {

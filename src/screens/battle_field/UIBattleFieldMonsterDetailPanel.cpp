@@ -4,8 +4,10 @@
 #include "battle/flow/StageSelection.h"
 #include "battle/flow/StageStarts.h"
 #include "core/input/InputManager.h"
+#include "core/log/DebugWrapper.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Time.h"
+#include "engine/base/Errors.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -309,10 +311,20 @@ Task<> UIBattleFieldMonsterDetailPanel::PreEnterRoutine() {
                                            &UIBattleFieldMonsterDetailPanel::OnStopTimerTimeOut);
     const int64_t stageId =
         CommonGame::GetBattleFieldStageIdByBattleFieldType(static_cast<BattleFieldType>(cache->RegionId()));
-    co_await Preset::UpdateContentPresetUserData(CONTENT_PRESET_ID);
+    co_await SwitchToContentPreset();
     co_await WaitForStage();
     GameManager::Instance().EndPanelOn = true;
     UserInfoManager::Instance().StageStarts().StartGuildBossRaid(stageId, false);
+}
+
+Task<> UIBattleFieldMonsterDetailPanel::SwitchToContentPreset() {
+    try {
+        co_await Preset::UpdateContentPresetUserData(CONTENT_PRESET_ID);
+    } catch (const ParseError& error) {
+        DebugWrapper::LogWarningFormat("The content's preset was not read: {0}", std::string(error.what()));
+    } catch (const KeyNotFoundError& error) {
+        DebugWrapper::LogWarningFormat("The content's preset is unknown: {0}", std::string(error.what()));
+    }
 }
 
 void UIBattleFieldMonsterDetailPanel::OnStopTimerTimeOut() {

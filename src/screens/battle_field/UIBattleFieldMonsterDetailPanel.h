@@ -66,6 +66,10 @@ protected:
     virtual int CurrentRegion() const;
     /// The fight's start, once the player has confirmed it.
     virtual Task<> PreEnterRoutine();
+    /// The content's loadout, once the server has accepted the start. One that cannot be read (a view that
+    /// did not arrive, a preset that the tables lack) leaves the loadout in hand: the start is counted, so
+    /// the fight must go on.
+    static Task<> SwitchToContentPreset();
 
     std::shared_ptr<MonsterCache> _cache;
 

@@ -13,7 +13,7 @@
 #include "screens/beast_demon_event/UIBeastDemonEventPassPage.h"
 #include "screens/beast_demon_event/UIBeastDemonEventQuestPage.h"
 #include "screens/carriage/CarriageNeighbours.h"
-#include "tables/wording/DurationTexts.h"
+#include "tables/wording/EventTimeLeft.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -23,7 +23,6 @@ namespace ember {
 namespace {
 
 constexpr TextId SPAWN_COUNT_TEXT{31693};
-constexpr TextId REMAIN_TIME_TEXT{972002};
 constexpr TextId EVENT_ENDED_TEXT{9167};
 constexpr double TICK_SECONDS = 1;
 
@@ -32,12 +31,6 @@ using Player::BeastDemonEvent;
 template <class Entry>
 bool AnyWaiting(const std::vector<Entry>& list) {
     return std::ranges::any_of(list, [](const Entry& entry) { return entry.isCleared && !entry.isRewarded; });
-}
-
-/// Days, hours and minutes, the minutes rounded up so the last seconds still read as a minute.
-std::string RemainTimeText(TimeSpan left) {
-    const TimeSpan shown = CommonUI::RoundedUpToMinute(left);
-    return Localization::Dev(REMAIN_TIME_TEXT, shown.Days(), shown.Hours(), shown.Minutes());
 }
 
 }  // namespace
@@ -164,10 +157,10 @@ Routine UIBeastDemonEventPopup::UpdateTimeText(TimeSpan pTime) {
     const DateTime end = TimeManager::ServerTimeKstNow() + pTime;
     for (TimeSpan left = pTime; left > TimeSpan::Zero(); left = end - TimeManager::ServerTimeKstNow()) {
         UpdateTabRedDot();
-        _remainTime->SetText(RemainTimeText(left));
+        _remainTime->SetText(CommonUI::GetEventTimeLeftText(left));
         co_await WaitSeconds(TICK_SECONDS);
     }
-    _remainTime->SetText(Localization::Dev(REMAIN_TIME_TEXT, 0, 0, 0));
+    _remainTime->SetText(CommonUI::GetEventTimeLeftText(TimeSpan::Zero()));
     _timeCor.Clear();
     if (UIPanelStackManager::Instance().GetLastPanel() == this) {
         OnBackBtnClick();

@@ -21,6 +21,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/EventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/EventTimeLeft.h"
 #include "ui/controls/TimeLeftText.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -37,7 +38,6 @@ using Mission = vantel::ResponseConsumeQuestInfo;
 
 constexpr TextId SEVEN_DAY_TITLE_TEXT{22310};
 constexpr TextId AMOUNT_TITLE_TEXT{22365};
-constexpr TextId REMAIN_TIME_TEXT{22320};
 constexpr TextId DAY_TITLE_TEXT{22314};
 constexpr TextId AMOUNT_MISSION_TEXT{22366};
 constexpr TextId DAYS_TO_WAIT_TEXT{22315};
@@ -77,13 +77,6 @@ const vantel::AccumulateConsumeEventRewardData* RewardRowOf(EventType kind, int 
     }
     return SharedData().accumulateAmountEventRewardData.Find(
         &vantel::AccumulateConsumeEventRewardData::missionId, missionId);
-}
-
-/// Days, hours and minutes, the minutes rounded up so the last seconds still read as a minute. The rounding
-/// stays in the minutes: 59 minutes 30 seconds read as 60 minutes, not as an hour.
-std::string RemainTimeText(TimeSpan left) {
-    const int minutes = left.Minutes() + (left.Seconds() > 0 ? 1 : 0);
-    return Localization::Dev(REMAIN_TIME_TEXT, left.Days(), left.Hours(), minutes);
 }
 
 }  // namespace
@@ -290,7 +283,8 @@ Routine UIConsumeEventPopup::CloseOnTheNextFrame() {
 }
 
 Routine UIConsumeEventPopup::RemainTimeCountdown(TimeSpan timeLeft) {
-    co_await CountDownTimeLeft(_remainTime, TimeManager::ServerTimeKstNow() + timeLeft, RemainTimeText);
+    co_await CountDownTimeLeft(_remainTime, TimeManager::ServerTimeKstNow() + timeLeft,
+                               CommonUI::GetEventTimeLeftText);
     _timeCor.Clear();
     if (UIPanelStackManager::Instance().GetLastPanel() == this) {
         OnBackBtnClick();

@@ -317,7 +317,6 @@ Task<std::optional<vantel::ResponseSuccessCodeBase>> UIFishingEventShopPopup::As
         } else {
             items.UseItem(priceId, Decimal(total), LogSourceType::fishing_event_product);
             spentHere = true;
-            LogRedGemPurchase(priceId, total, amount, nameLmk);
             // Awaited, as an upload that sends nothing never calls back and would hold the lock for good.
             const bool saved =
                 co_await UserInfoManager::Instance().CloudSave().SaveDataToServer(LocalSaveDataType::ITEM);
@@ -347,10 +346,11 @@ Task<std::optional<vantel::ResponseSuccessCodeBase>> UIFishingEventShopPopup::As
         if (serverCurrency) {
             UserInfoManager::Instance().Items().UseItem(priceId, Decimal(total),
                                                         LogSourceType::fishing_event_product);
-            LogRedGemPurchase(priceId, total, amount, nameLmk);
         } else {
             SaveLoadManager::SaveDataToServer(LocalSaveDataType::ITEM);
         }
+        // Only a purchase that the server made is counted as one.
+        LogRedGemPurchase(priceId, total, amount, nameLmk);
     }
     co_await FishingEvent::UpdateFishingProductData();
     RefreshUI(false);

@@ -287,8 +287,9 @@ void UIExpeditionInfoPopup::OnClickUseitem() {
         UINoticeManager::ShowDefaultNotice(NO_STAMINA_TEXT);
         return;
     }
-    const int room = std::max(_soulCache->MaxStamina() - _soulCache->Stamina(), 0);
-    UIManagedPanel::Get<UIUseTimeItemPopup>()->Open(STAMINA_POTION_ITEM_ID, room, STAMINA_TIME_TEXT,
+    // Stamina fills on an expedition until the pay falls; a potion takes back what has filled, as rest does.
+    const int filled = std::min(_soulCache->Stamina(), _soulCache->MaxStamina());
+    UIManagedPanel::Get<UIUseTimeItemPopup>()->Open(STAMINA_POTION_ITEM_ID, filled, STAMINA_TIME_TEXT,
                                                     STAMINA_MAX_TIME_TEXT,
                                                     [this](int count) { (void)UseStaminaPotion(count); });
 }

@@ -7,7 +7,6 @@
 #include "core/texts/Localization.h"
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleField.h"
-#include "player/models/preset/Preset.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/stages/StageStartRules.h"
 #include "screens/battle_field/BattleFieldFightScreens.h"
@@ -23,14 +22,11 @@ namespace ember {
 namespace {
 
 using Player::BattleField;
-using Player::Preset;
 using Player::WorldBattleField;
 
 constexpr TextId CONTENTS_NAME_TEXT{15495};
 constexpr TextId START_REFUSED_TEXT{11808};
 constexpr TextId STOP_TIMER_TEXT{21444};
-/// The world battle field's fights keep their loadout in the same content preset as the battle field's.
-constexpr int CONTENT_PRESET_ID = 0;
 /// A world that holds no season yet.
 constexpr int NO_GROUP = -1;
 
@@ -128,7 +124,8 @@ Task<> UIWorldBattleFieldMonsterDetailPanel::PreEnterRoutine() {
     GameManager::Instance().EndPanelOn = true;
     const int64_t stageId =
         CommonGame::GetBattleFieldStageIdByBattleFieldType(static_cast<BattleFieldType>(cache->RegionId()));
-    co_await Preset::UpdateContentPresetUserData(CONTENT_PRESET_ID);
+    // The world battle field's fights keep their loadout in the same content preset as the battle field's.
+    co_await SwitchToContentPreset();
     co_await WaitForStage();
     UserInfoManager::Instance().StageStarts().StartGuildBossRaid(stageId, false);
     UserInfoManager::Instance().Flags().AddIsShowContentsOpenPopup(ContentsOpenType::WORLD_BATTLEFIELD);

@@ -64,12 +64,11 @@ protected:
         OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
     }
 
-    /// The run, from an hour ago to a day ahead, with the lists given.
-    void Answer(const char* url, const std::string& lists) {
+    /// The run, from an hour ago to a day ahead unless told, with the lists given.
+    void Answer(const char* url, const std::string& lists, TimeSpan left = TimeSpan::FromDays(1)) {
         const DateTime now = TimeManager::ServerTimeKstNow();
         network->Answer(url, R"({"startTime": ")" + ServerText(now - TimeSpan::FromHours(1)) +
-                                 R"(", "endTime": ")" + ServerText(now + TimeSpan::FromDays(1)) + "\", " +
-                                 lists + "}");
+                                 R"(", "endTime": ")" + ServerText(now + left) + "\", " + lists + "}");
     }
 
     void Open() {
@@ -159,6 +158,14 @@ TEST_F(UIBeastDemonEventPopupTest, OpeningShowsTheQuestsClaimableFirstThenUnderW
     Step();
     Open();
     EXPECT_EQ(Popup().NowPage(), Page::Quest) << "each opening lands on the quests again";
+}
+
+TEST_F(UIBeastDemonEventPopupTest, TheTimeLeftRoundsItsMinutesUpAndKeepsThemMinutes) {
+    const TimeSpan left = TimeSpan::FromSeconds(59 * 60 + 30);
+    Answer(STATUS_URL, R"("quest": [])", left);
+    Answer(QUEST_URL, R"("quest": [])", left);
+    Open();
+    EXPECT_EQ(TextOf("_remainTime"), "0d 0h 60m left");
 }
 
 TEST_F(UIBeastDemonEventPopupTest, AQuestsProgressAndGoalAreGrouped) {

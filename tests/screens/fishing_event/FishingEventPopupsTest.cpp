@@ -17,13 +17,17 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
+#include "services/analytics/FirebaseLogger.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
+#include "tables/shared/CurrencyRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/fishing_event/FishingEventScreenTest.h"
+#include "tests/support/NotedAnalytics.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/SharedTables.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -304,6 +308,28 @@ TEST_F(UIFishingEventShopPopupTest, AFishCoinPriceIsGivenBackWhenTheServerRefuse
     EXPECT_TRUE(mailDot.ActiveInHierarchy()) << "the goods wait in the mailbox";
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::FishCoinItemId), Decimal(2));
     EXPECT_EQ(network->Sent(PURCHASE_URL).back().body, R"({"productId":1,"count":2})");
+}
+
+TEST_F(UIFishingEventShopPopupTest, ARedGemPriceThatTheServerDoesNotKeepIsCountedOnlyOnceTheServerSells) {
+    // Red gems paid in the bag, as where the server keeps no balance of them.
+    Edit(vantel::VantelStaticData::Get().Shared().currencyData, [](std::vector<vantel::CurrencyData>& rows) {
+        std::erase_if(rows,
+                      [](const vantel::CurrencyData& row) { return row.key == GameVariables::GemItemId; });
+    });
+    auto owned = std::make_unique<NotedAnalytics>();
+    const NotedAnalytics& analytics = *owned;
+    FirebaseLogger::Install(std::move(owned));
+    FirebaseLogger::SetIsFirebaseInitDone(true);
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(10));
+    const auto buy = [&](const char* answer) {
+        network->Answer(PURCHASE_URL, answer);
+        Await(Popup().AsyncProductPurchase(1, TextId{955070}, GameVariables::GemItemId, 5, false, 1));
+        Step(2);
+    };
+    buy(R"({"successCode": 3})");
+    EXPECT_EQ(analytics.CountOf("in_app_purchase_redgem"), 0U);
+    buy(R"({"successCode": 0})");
+    EXPECT_EQ(analytics.CountOf("in_app_purchase_redgem"), 1U);
 }
 
 TEST_F(UIFishingEventShopPopupTest, AFailedUploadOfThePaymentSendsNothingAndGivesThePriceBack) {

@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/soul/Soul.h"
+#include "screens/demon_town/UIUseTimeItemPopup.h"
 #include "screens/labyrinth/UIExpeditionInfoPopup.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
@@ -53,6 +54,17 @@ TEST_F(UIExpeditionInfoPopupTest, ASubSoulsSheetHidesTheRewardsAndRefusesTheReco
     Popup().OnClickRecovery();
     Step();
     EXPECT_EQ(LastNotice(), "The labyrinth does not allow that right now.");
+}
+
+TEST_F(UIExpeditionInfoPopupTest, APotionOffersToRestoreTheStaminaThatHasFilled) {
+    network->Answer(SOUL_URL, R"({"souls": [{"soulId": 2, "stamina": 60, "maxStamina": 7200}]})");
+    Popup().Open(HELD_SOUL, SoulEquipType::Info);
+    StepSeconds(0.5);
+    Popup().OnClickRecovery();
+    Step();
+    const Node& potion = UIManagedPanel::Get<UIUseTimeItemPopup>()->GetNode();
+    ASSERT_TRUE(potion.ActiveInHierarchy());
+    EXPECT_EQ(potion.FindDescendant("_textMaxTime")->GetComponent<Text>()->GetText(), "Up to 00:01:00");
 }
 
 }  // namespace

@@ -113,6 +113,17 @@ TEST_F(UIWorldBattleFieldFightStartTest, AnAcceptedStartFightsTheRegionsStageOnc
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
+TEST_F(UIWorldBattleFieldFightStartTest,
+       AStartTheServerAcceptedIsFoughtEvenWhenTheContentsPresetCannotBeRead) {
+    // The server's setting names a preset that the tables do not have.
+    Player::Preset::Init(nullptr, nullptr, nullptr,
+                         JsonValue::Parse(R"({"presetContents":[{"contentId":0,"preset":{"order":99}}]})"));
+    network->Answer(START_URL, R"({"successCode": 0})");
+    Enter();
+    EXPECT_TRUE(selected.has_value()) << "the accepted start is not lost";
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
 TEST_F(UIWorldBattleFieldFightStartTest, ARefusedStartSaysSoAndFightsNothing) {
     network->Answer(START_URL, R"({"successCode": 3})");
     Enter();

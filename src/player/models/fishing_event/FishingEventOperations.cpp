@@ -184,10 +184,6 @@ Task<> BuyPass(FishingEvent::PassType type, std::function<void()> callback) {
     {
         const InputLock lock(true);
         user->Items().UseItem(price.itemId, Decimal(price.amount), source);
-        FirebaseLogger::Instance().LogInAppPurchaseByRedGem(
-            PASS_ANALYTICS_PRODUCT_ID, price.amount, ONE_PASS,
-            Localization::GetForceLanguageValue(LocalizationLanguage::Korean,
-                                                expert ? FISHING_PASS_NAME : MASTER_PASS_NAME));
         res = co_await Calls().AsyncFishingEventPassPurchase(static_cast<int>(type));
     }
     if (res.successCode != 0) {
@@ -195,8 +191,15 @@ Task<> BuyPass(FishingEvent::PassType type, std::function<void()> callback) {
         if (UserInfoManager* payer = UserInfoManager::Find()) {
             payer->Items().AddItemCount(price.itemId, Decimal(price.amount), source);
         }
-    } else if (FishingEvent::cacheData->has_value()) {
-        MarkPassBought(type);
+    } else {
+        // Only a purchase that the server made is counted as one.
+        FirebaseLogger::Instance().LogInAppPurchaseByRedGem(
+            PASS_ANALYTICS_PRODUCT_ID, price.amount, ONE_PASS,
+            Localization::GetForceLanguageValue(LocalizationLanguage::Korean,
+                                                expert ? FISHING_PASS_NAME : MASTER_PASS_NAME));
+        if (FishingEvent::cacheData->has_value()) {
+            MarkPassBought(type);
+        }
     }
     FishingEventScreens::ClosePassCostPopup();
     if (callback) {

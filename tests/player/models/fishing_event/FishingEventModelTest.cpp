@@ -11,10 +11,12 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/popups/UICostConfirmOkPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "services/analytics/FirebaseLogger.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/MissionRows.h"
 #include "tables/shared/ContentsRows.h"
+#include "tests/support/NotedAnalytics.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/ServerTimes.h"
@@ -303,6 +305,10 @@ protected:
         record.fishingPassInfo = vantel::ResponseFishingEventPassInfo{};
         FishingEvent::cacheData = record;
         user->Items().SetItem(RED_GEM, Decimal(PRICE));
+        auto owned = std::make_unique<NotedAnalytics>();
+        analytics = owned.get();
+        FirebaseLogger::Install(std::move(owned));
+        FirebaseLogger::SetIsFirebaseInitDone(true);
     }
 
     void Confirm() {
@@ -315,6 +321,8 @@ protected:
     }
 
     static constexpr int PRICE = 300;
+    static constexpr const char* RED_GEM_PURCHASE = "in_app_purchase_redgem";
+    NotedAnalytics* analytics = nullptr;
 };
 
 TEST_F(FishingPassPurchaseTest, ARefusedPurchaseGivesThePriceBack) {
@@ -323,6 +331,8 @@ TEST_F(FishingPassPurchaseTest, ARefusedPurchaseGivesThePriceBack) {
     EXPECT_EQ(network->Sent("/fishing-pass/purchase/").size(), 1U);
     EXPECT_EQ(user->Items().GetItemCount(RED_GEM), Decimal(PRICE));
     EXPECT_FALSE(FishingEvent::PurchasedExpertPass());
+    Step(2);
+    EXPECT_EQ(analytics->CountOf(RED_GEM_PURCHASE), 0U);
 }
 
 TEST_F(FishingPassPurchaseTest, ABoughtPassIsPaidAndMarkedInBothParts) {
@@ -331,6 +341,8 @@ TEST_F(FishingPassPurchaseTest, ABoughtPassIsPaidAndMarkedInBothParts) {
     EXPECT_EQ(user->Items().GetItemCount(RED_GEM), Decimal(0));
     EXPECT_TRUE(FishingEvent::PurchasedExpertPass());
     EXPECT_TRUE(FishingEvent::cacheData->value().fishingPassInfo->isExportPassActivate);
+    Step(2);
+    EXPECT_EQ(analytics->CountOf(RED_GEM_PURCHASE), 1U);
 }
 
 }  // namespace
