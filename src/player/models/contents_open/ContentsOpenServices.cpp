@@ -15,6 +15,7 @@
 #include "player/models/soul/Soul.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/models/wing/Wing.h"
+#include "player/models/world_battle_field/WorldBattleField.h"
 #include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/red_dots/ReddotServices.h"
 #include "session/QXVantelManager.h"
@@ -26,8 +27,8 @@
 namespace ember {
 namespace {
 
-/// The popup requests of the rules, answered by the contents-open model. What it asks of the event, world
-/// battle field and demon town models keeps the answers of a player who has none of them.
+/// The popup requests of the rules, answered by the contents-open model, and what they ask of the hot time,
+/// the fishing event, the lucky pig, the world battle field and the demon town.
 class LiveContentsPopupServices : public ContentsPopupServices {
 public:
     void Init() override { ContentsOpen::Init(); }
@@ -63,6 +64,37 @@ public:
     }
 
     bool IsLuckyPigActive() const override { return Player::LuckyPig::IsActiveEvent(); }
+
+    /// Until the season is known, the results count as being calculated.
+    bool IsWorldBattleFieldCalculating() const override {
+        const std::shared_ptr<Player::WorldBattleField::StatusCache>& status =
+            *Player::WorldBattleField::LastStatusCache;
+        return !status || status->IsCalculate();
+    }
+
+    std::optional<int> WorldBattleFieldGroupId() const override {
+        const std::shared_ptr<Player::WorldBattleField::StatusCache>& status =
+            *Player::WorldBattleField::LastStatusCache;
+        return status && status->GroupId() >= 0 ? std::optional<int>(status->GroupId()) : std::nullopt;
+    }
+
+    std::optional<DateTime> WorldBattleFieldOpenTime() const override {
+        return Player::WorldBattleField::GetOpenDateTime();
+    }
+
+    DemonTownBuildingState DemonTownBuilding(DemonTownBuildingType type) const override {
+        const int id = static_cast<int>(type);
+        const Player::DemonTownBuildingCache* building =
+            Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(id);
+        if (!building) {
+            return {};
+        }
+        const Player::DemonTown::UpgradeList steps =
+            Player::DemonTown::GetDemonTownBuildingUpgradeCacheByBuildingId(id);
+        return {.isService = building->IsService(),
+                .level = building->Level(),
+                .meetsFirstUpgrade = !steps.empty() && steps.front()->CheckUpgradeCondition()};
+    }
 };
 
 /// The red dots that the contents-open model, the guild and its raid, the covenant, the battle field, the

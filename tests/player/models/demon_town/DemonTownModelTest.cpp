@@ -8,6 +8,7 @@
 #include "player/models/demon_town/Laboratory.h"
 #include "player/models/demon_town/Mine.h"
 #include "player/rules/character/CharacterRules.h"
+#include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/red_dots/ReddotServices.h"
 #include "player/rules/stages/StageRules.h"
@@ -164,6 +165,26 @@ TEST_F(DemonTownModelTest, AStockPastTheCapAndAboveAnyIntIsKept) {
     StepSeconds(2);
     EXPECT_EQ(user.Items().GetItemCount(PICKAXE), Decimal(HUGE_STOCK));
     EXPECT_EQ(mine.GetProductionCurrencyCacheByCurrencyKey(PICKAXE)->Amount(), HUGE_STOCK);
+}
+
+TEST_F(DemonTownModelTest, TheBuildingPopupsReadEachBuildingsServiceLevelAndFirstCondition) {
+    InitTown({Building(MINE, 1)});
+    const std::unique_ptr<ContentsPopupServices> popups = ContentsPopupServices::MakeLive();
+    const struct {
+        DemonTownBuildingType type;
+        DemonTownBuildingState state;
+    } cases[] = {
+        {DemonTownBuildingType::Mine, {.isService = true, .level = 1, .meetsFirstUpgrade = true}},
+        // The forge's first step waits on the mine's level 3.
+        {DemonTownBuildingType::Forge, {.isService = true, .level = 0, .meetsFirstUpgrade = false}},
+        {DemonTownBuildingType::Labyrinth, {}},
+    };
+    for (const auto& [type, expected] : cases) {
+        const DemonTownBuildingState state = popups->DemonTownBuilding(type);
+        EXPECT_EQ(state.isService, expected.isService) << static_cast<int>(type);
+        EXPECT_EQ(state.level, expected.level) << static_cast<int>(type);
+        EXPECT_EQ(state.meetsFirstUpgrade, expected.meetsFirstUpgrade) << static_cast<int>(type);
+    }
 }
 
 TEST_F(DemonTownModelTest, AnUpgradeRefusedByARuleSpendsNothing) {
