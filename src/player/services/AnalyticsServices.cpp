@@ -1,6 +1,7 @@
 #include "player/services/AnalyticsServices.h"
 
 #include "engine/base/Enum.h"
+#include "services/analytics/AnalyticsKinds.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "services/analytics/SingularEventManager.h"
 
@@ -43,6 +44,15 @@ public:
     }
 
     void LogUserInflow(int index, const std::string& tag) override { Logger().LogUserInflow(index, tag); }
+
+    void LogPlayStart(const std::string& contents, int value, int64_t stageId) override {
+        Logger().LogPlayStart(contents, value, static_cast<int>(stageId));
+    }
+
+    void LogPlayEnd(const std::string& contents, int value, int64_t stageId, bool isSuccess) override {
+        const LogPlayEndType result = isSuccess ? LogPlayEndType::Win : LogPlayEndType::Defeat;
+        Logger().LogPlayEnd(contents, value, static_cast<int>(stageId), static_cast<int>(result));
+    }
 
 private:
     static FirebaseLogger& Logger() { return FirebaseLogger::Instance(); }

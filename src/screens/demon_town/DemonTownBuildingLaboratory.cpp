@@ -132,7 +132,7 @@ bool IsAtTop(const DemonTownLaboratoryCache& node) {
 
 /// The laboratory does not upgrade while it researches.
 bool CanUpgradeLaboratory(const Player::DemonTownBuildingCache& building) {
-    return !IsResearching(building.Status()) && CanUpgradeBuilding(building);
+    return !IsResearching(building.Status()) && Player::DemonTown::CanUpgradeBuilding(building);
 }
 
 /// The research's time at the player's research speed, in whole seconds.

@@ -325,7 +325,7 @@ void DemonTownBuildingMagicLaboratory::SetBuildingRedDot() {
         _UIReddotBuilding->Show(false);
         return;
     }
-    _UIReddotBuilding->Show(CanUpgradeBuilding(*building));
+    _UIReddotBuilding->Show(Player::DemonTown::CanUpgradeBuilding(*building));
 }
 
 void DemonTownBuildingMagicLaboratory::SetGauge() {

@@ -495,7 +495,7 @@ void DemonTownBuildingMine::SetUI() {
 }
 
 void DemonTownBuildingMine::SetReddot(const Player::DemonTownBuildingCache& building) {
-    _UIReddotBuilding->Show(CanUpgradeBuilding(building));
+    _UIReddotBuilding->Show(Player::DemonTown::CanUpgradeBuilding(building));
 }
 
 void DemonTownBuildingMine::SetPickaxes(const Player::ProductionCurrencyChache& pickaxes) {

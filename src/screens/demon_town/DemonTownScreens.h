@@ -10,17 +10,11 @@
 
 namespace ember {
 
-namespace Player {
-class DemonTownBuildingCache;
-}
-
 /// The building's information and upgrade popup; `onDone` runs after a build or upgrade and each speed-up.
 void OpenBuildingInfoPopup(DemonTownBuildingType type, std::function<void()> onDone);
 /// The lumber mill's stocks, above the map.
 void OpenLumberMillPopup();
 /// The content red dot of a building, which its popup and panel clear; none for the forge.
 std::optional<ContentsOpenType> BuildingContentRedDot(DemonTownBuildingType type);
-/// The red dot of a building that could start its next upgrade now.
-bool CanUpgradeBuilding(const Player::DemonTownBuildingCache& cache);
 
 }  // namespace ember

@@ -216,7 +216,7 @@ void UIDemonTownLumberMillPopup::SetUI() {
     if (!building) {
         return;
     }
-    _UIReddotBuilding->Show(CanUpgradeBuilding(*building));
+    _UIReddotBuilding->Show(Player::DemonTown::CanUpgradeBuilding(*building));
     _reuseScrollView->Refresh(true);
     _textName->SetText(Format(TITLE_FORMAT, building->Level(), building->Name()));
     SetBarrier();

@@ -8,7 +8,6 @@
 #include "player/UserInfoManager.h"
 #include "player/models/contents_open/ContentsOpen.h"
 #include "player/models/demon_town/DemonTown.h"
-#include "player/models/demon_town/Laboratory.h"
 #include "player/models/invade/Invade.h"
 #include "player/rules/contents/ContentsPopupRules.h"
 #include "player/rules/flags/FlagRules.h"
@@ -43,20 +42,6 @@ bool PickaxesFull(const Player::DemonTownBuildingCache& mine) {
     return pickaxes && pickaxes->Amount() >= pickaxes->LimitAmount();
 }
 
-/// A node that could start its research now, while none runs.
-bool CanResearch(const Player::DemonTownBuildingCache& laboratory) {
-    if (laboratory.Level() < 1 || *Player::Laboratory::IsResearch) {
-        return false;
-    }
-    for (const auto& node : *Player::Laboratory::DemonTownLaboratoryCaches) {
-        if (node->Status() != vantel::ServerDataBuilding::STATUS_UPGRADING && node->CheckResearchCurrency() &&
-            node->CheckResearchCondition() && node->Level() < node->MaxLevel()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 int OwnCharacterId() {
     return QXVantelManager::Instance().CharacterId();
 }
@@ -71,12 +56,6 @@ Task<vantel::DemonTownInvadeStatusDto> OwnInvadeStatus() {
 }
 
 }  // namespace
-
-bool CanUpgradeBuilding(const Player::DemonTownBuildingCache& cache) {
-    const Player::DemonTownBuildingUpgradeCache& row = cache.CurDemonTownBuildingUpgradeCache();
-    return cache.Status() != vantel::ServerDataBuilding::STATUS_UPGRADING && row.CheckUpgradeCondition() &&
-           row.CheckUpgradeCurrency() && cache.Level() < cache.MaxLevel();
-}
 
 std::optional<ContentsOpenType> BuildingContentRedDot(DemonTownBuildingType type) {
     switch (type) {
@@ -202,12 +181,12 @@ void UIDemonTownPanel::SetReddot(ViewDemonTownBuilding& view, int index) const {
         return;
     }
     const DemonTownBuildingType type = cache.Type();
-    bool show = CanUpgradeBuilding(cache);
+    bool show = Player::DemonTown::CanUpgradeBuilding(cache);
     if (type == DemonTownBuildingType::Mine) {
         show = show || PickaxesFull(cache);
     }
     if (type == DemonTownBuildingType::Laboratory) {
-        show = show || CanResearch(cache);
+        show = show || Player::DemonTown::CanResearch(cache);
     }
     if (const std::optional<ContentsOpenType> content = BuildingContentRedDot(type)) {
         show = show || ContentRedDot(*content);

@@ -154,8 +154,7 @@ Task<> UIGuildBossRaidPanel::AsyncRefreshRewards() {
 }
 
 void UIGuildBossRaidPanel::SetRedDot() {
-    const Ref<UIGuildRaidRewardPopup> rewards = UIManagedPanel::Get<UIGuildRaidRewardPopup>();
-    _uIReddoReward->Show(rewards && rewards->HasReceivableBox());
+    _uIReddoReward->Show(Guild().HasReceivableRaidBox());
 }
 
 void UIGuildBossRaidPanel::RefreshUI() {

@@ -86,7 +86,6 @@ REGISTER_COMPONENT(UIGuildPanel);
 UIGuildPanel::UIGuildPanel() : GroupPanel(TopBarType::GUILD_PANEL) {}
 
 bool UIGuildPanel::IsOnDonationRedDot = false;
-bool UIGuildPanel::IsOnRaidRedDot = false;
 
 void UIGuildPanel::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
@@ -250,10 +249,12 @@ Task<> UIGuildPanel::AsyncRefreshRaidRewards() {
     SetRedDot();
 }
 
+bool UIGuildPanel::IsOnRaidRedDot() {
+    return Guild().IsRaidRedDot();
+}
+
 void UIGuildPanel::SetRedDot() {
-    const bool hasBox = _raidRewardPopup && _raidRewardPopup->HasReceivableBox();
-    IsOnRaidRedDot = hasBox || Guild().RemainRaidTryCount() > 0;
-    uIReddotRaid->Show(IsOnRaidRedDot);
+    uIReddotRaid->Show(IsOnRaidRedDot());
     uIReddotDonation->Show(!IsOnDonationRedDot);
 }
 

@@ -59,8 +59,8 @@ public:
 
     /// Copy of the stored donation flag: true once the donation popup was opened since it was last cleared.
     static bool IsOnDonationRedDot;
-    /// The raid red dot of the last info refresh, which the game's red-dot rules read.
-    static bool IsOnRaidRedDot;
+    /// The raid's red dot, as the game's red-dot rules read it.
+    static bool IsOnRaidRedDot();
 
     void Bind(Bindings& b) override;
 

@@ -54,6 +54,16 @@ int MyGuildId() {
     return guild ? guild->id : QXVantelManager::Instance().GuildId();
 }
 
+/// The count of the boxes of that kind that the last read listed; none when it listed none.
+std::optional<int> WaitingBoxes(GuildRaidBoxType kind) {
+    const std::shared_ptr<const GuildCalls::RaidRewardBoxMap> boxes = Guild().GuildRaidRwardBoxMap();
+    if (!boxes) {
+        return std::nullopt;
+    }
+    const auto box = boxes->find(kind);
+    return box == boxes->end() ? std::nullopt : std::optional<int>(box->second.count);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(ViewGuildRaidRewardBoxSlot);
@@ -123,23 +133,8 @@ void UIGuildRaidRewardPopup::RefreshUI() {
 
 Task<> UIGuildRaidRewardPopup::AsyncRefreshUI() {
     const InputLock lock(true);
-    const vantel::ResponseGuildRaidReward answer = co_await Guild().AsyncGetRaidReward(MyGuildId());
-    boxMap.clear();
-    if (answer.IsSuccess()) {
-        for (const vantel::GuildRaidRewardBoxUnitDto& box : answer.receivableRaidRewards) {
-            boxMap[static_cast<GuildRaidBoxType>(box.rewardId)] = box;
-        }
-    }
+    co_await Guild().AsyncGetRaidReward(MyGuildId());
     SetBoxUI();
-}
-
-bool UIGuildRaidRewardPopup::IsReceivable(GuildRaidBoxType kind) const {
-    const auto box = boxMap.find(kind);
-    return box != boxMap.end() && box->second.count > 0;
-}
-
-bool UIGuildRaidRewardPopup::HasReceivableBox() const {
-    return IsReceivable(GuildRaidBoxType::NormalBox) || IsReceivable(GuildRaidBoxType::UncommonBox);
 }
 
 void UIGuildRaidRewardPopup::SetBoxUI() {
@@ -150,8 +145,8 @@ void UIGuildRaidRewardPopup::SetBoxUI() {
 }
 
 void UIGuildRaidRewardPopup::SetBoxRow(ViewGuildRaidRewardBoxSlot& row, GuildRaidBoxType kind, BoxLook look) {
-    const auto box = boxMap.find(kind);
-    const bool receivable = IsReceivable(kind);
+    const std::optional<int> waiting = WaitingBoxes(kind);
+    const bool receivable = Guild().IsReceivableRaidBox(kind);
     int today = 0;
     int cap = 0;
     if (const auto counters = Guild().CurrentRewardBoxCountMap()) {
@@ -162,9 +157,8 @@ void UIGuildRaidRewardPopup::SetBoxRow(ViewGuildRaidRewardBoxSlot& row, GuildRai
     }
     row.SetImageBox(look.sprite)
         .SetTextName(Localization::Dev(look.name))
-        .SetTextAmount(box == boxMap.end()
-                           ? Localization::Dev(NO_BOX_TEXT)
-                           : Localization::Dev(BOXES_WAITING_TEXT, Format(GROUPED, box->second.count)))
+        .SetTextAmount(waiting ? Localization::Dev(BOXES_WAITING_TEXT, Format(GROUPED, *waiting))
+                               : Localization::Dev(NO_BOX_TEXT))
         .SetTextTodayCount(Localization::Dev(TODAY_COUNT_TEXT, CountGauge::Pair(today, cap)))
         .SetOnClickReward([this, kind, receivable] {
             if (receivable) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -39,19 +38,13 @@ private:
 };
 
 /// The guild raid's reward boxes that wait for the player, normal and uncommon, each kind opened whole with
-/// one tap; what they held goes to the player and shows in the result grid. Its box map is also what the
-/// raid's red dots read.
+/// one tap; what they held goes to the player and shows in the result grid. The boxes that it reads are the
+/// guild's own, which the raid's red dots read too.
 class UIGuildRaidRewardPopup : public UIManagedPanel {
 public:
-    using BoxMap = std::map<vantel::GuildRaidBoxType, vantel::GuildRaidRewardBoxUnitDto>;
-
     /// Reloads the boxes from the server and draws both rows.
     Task<> AsyncRefreshUI();
     void OnClickReceive(vantel::GuildRaidBoxType rewardId);
-    /// A box of either kind waits.
-    bool HasReceivableBox() const;
-
-    const BoxMap& GuildRaidRwardBoxMap() const { return boxMap; }
 
     void Bind(Bindings& b) override;
 
@@ -68,14 +61,12 @@ private:
     };
 
     void SetBoxRow(ViewGuildRaidRewardBoxSlot& row, vantel::GuildRaidBoxType kind, BoxLook look);
-    bool IsReceivable(vantel::GuildRaidBoxType kind) const;
     Task<> AsyncReceive(vantel::GuildRaidBoxType rewardId);
     void OnRewardResult(const vantel::ResponseGuildRaidRewardReceive& answer);
     void OnClickHelp();
 
     Ref<ViewGuildRaidRewardBoxSlot> _viewNormalGuildRaidRewardBoxSlot;
     Ref<ViewGuildRaidRewardBoxSlot> _viewUncommonGuildRaidRewardBoxSlot;
-    BoxMap boxMap;
 };
 
 }  // namespace ember

@@ -285,7 +285,7 @@ bool DemonTownBuildingLabyrinth::ShowsSeason() const {
 void DemonTownBuildingLabyrinth::SetReddot() {
     const Player::DemonTownBuildingCache* building = Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(
         static_cast<int>(DemonTownBuildingType::Labyrinth));
-    _UIReddotBuilding->Show(building && CanUpgradeBuilding(*building));
+    _UIReddotBuilding->Show(building && Player::DemonTown::CanUpgradeBuilding(*building));
 }
 
 void DemonTownBuildingLabyrinth::SetUI() {

@@ -17,6 +17,7 @@ struct ResponseDonationDto;
 struct ResponsePlayRaidDto;
 struct GuildRaidRankingUnitDto;
 struct ResponseGuildRaidReward;
+struct GuildRaidRewardBoxUnitDto;
 struct ResponseGuildRaidRewardReceive;
 struct ResponseGuildExpRankingDto;
 }  // namespace ember::vantel
@@ -32,6 +33,8 @@ class GuildCalls : public SessionCalls {
 public:
     using MemberCountMap = std::map<vantel::GuildMemberRole, int>;
     using RewardBoxCountMap = std::map<vantel::GuildRaidBoxType, vantel::GuildCurrentRewardBoxDto>;
+    /// One entry a kind, a later one of the answer replacing an earlier.
+    using RaidRewardBoxMap = std::map<vantel::GuildRaidBoxType, vantel::GuildRaidRewardBoxUnitDto>;
     /// By the item that pays: 0 an advertisement, 101 blue gems, 102 red gems; each list in the server's
     /// order.
     using DonationStatusMap = std::map<int, std::vector<vantel::DonationStatusDto>>;
@@ -61,6 +64,14 @@ public:
     std::shared_ptr<const DonationStatusMap> CurrentDonationStatusMap() const {
         return currentDonationStatusMap;
     }
+    /// The raid's boxes that wait for the player, as the last reward read found them: null until the first,
+    /// empty after a refusal.
+    std::shared_ptr<const RaidRewardBoxMap> GuildRaidRwardBoxMap() const { return guildRaidRwardBoxMap; }
+    /// A box of that kind waits to be opened.
+    bool IsReceivableRaidBox(vantel::GuildRaidBoxType kind) const;
+    bool HasReceivableRaidBox() const;
+    /// The raid's red dot: a box waits, or a try is left today.
+    bool IsRaidRedDot() const;
 
     /// The player's role in the guild held; `Undefined` when it lists no such member.
     vantel::GuildMemberRole MyGuildMemberRoleType() const;
@@ -112,6 +123,7 @@ public:
                                                                                                int start,
                                                                                                int stop,
                                                                                                int bossType);
+    /// Replaces the boxes that wait.
     Task<vantel::ResponseGuildRaidReward> AsyncGetRaidReward(int guildId);
     Task<vantel::ResponseGuildRaidRewardReceive> AsyncRewardReceive(int guildId, int raidRewardId);
     /// The guilds' experience ranking.
@@ -124,6 +136,7 @@ private:
     std::shared_ptr<const MemberCountMap> currentMemberCountMap;
     std::shared_ptr<const RewardBoxCountMap> currentRewardBoxCountMap;
     std::shared_ptr<const DonationStatusMap> currentDonationStatusMap;
+    std::shared_ptr<const RaidRewardBoxMap> guildRaidRwardBoxMap;
 };
 
 }  // namespace ember

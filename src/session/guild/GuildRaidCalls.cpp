@@ -1,3 +1,6 @@
+#include <memory>
+
+#include "sdk/cloud/guild/GuildRaidRecords.h"
 #include "sdk/cloud/guild/GuildRaidRequests.h"
 #include "session/guild/GuildCalls.h"
 #include "session/ports/GuildPlayer.h"
@@ -44,8 +47,33 @@ Task<std::optional<std::vector<GuildRaidRankingUnitDto>>> GuildCalls::AsyncGetGu
     return Cloud<GuildRaidRequests>().GetGuildRaidRanking(guildId, start, stop, bossType, Token());
 }
 
+bool GuildCalls::IsReceivableRaidBox(GuildRaidBoxType kind) const {
+    if (!guildRaidRwardBoxMap) {
+        return false;
+    }
+    const auto box = guildRaidRwardBoxMap->find(kind);
+    return box != guildRaidRwardBoxMap->end() && box->second.count > 0;
+}
+
+bool GuildCalls::HasReceivableRaidBox() const {
+    return IsReceivableRaidBox(GuildRaidBoxType::NormalBox) ||
+           IsReceivableRaidBox(GuildRaidBoxType::UncommonBox);
+}
+
+bool GuildCalls::IsRaidRedDot() const {
+    return HasReceivableRaidBox() || RemainRaidTryCount() > 0;
+}
+
 Task<ResponseGuildRaidReward> GuildCalls::AsyncGetRaidReward(int guildId) {
-    return Cloud<GuildRaidRequests>().GetRaidReward(guildId, Token());
+    ResponseGuildRaidReward answer = co_await Cloud<GuildRaidRequests>().GetRaidReward(guildId, Token());
+    auto boxes = std::make_shared<RaidRewardBoxMap>();
+    if (answer.IsSuccess()) {
+        for (const GuildRaidRewardBoxUnitDto& box : answer.receivableRaidRewards) {
+            (*boxes)[static_cast<GuildRaidBoxType>(box.rewardId)] = box;
+        }
+    }
+    guildRaidRwardBoxMap = std::move(boxes);
+    co_return answer;
 }
 
 Task<ResponseGuildRaidRewardReceive> GuildCalls::AsyncRewardReceive(int guildId, int raidRewardId) {

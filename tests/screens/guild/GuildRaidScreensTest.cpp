@@ -147,7 +147,7 @@ TEST_F(GuildRaidRewardPopupTest, EachKindShowsWhatWaitsAndTheGuildsCountOfTheDay
     EXPECT_EQ(TextOf("_viewNormalGuildRaidRewardBoxSlot/_textTodayCount"), "Guild today: 4/10");
     EXPECT_EQ(TextOf("_viewUncommonGuildRaidRewardBoxSlot/_textAmount"), "None to open");
     EXPECT_EQ(TextOf("_viewUncommonGuildRaidRewardBoxSlot/_textTodayCount"), "Guild today: 0/0");
-    EXPECT_TRUE(Popup().HasReceivableBox());
+    EXPECT_TRUE(Guild().HasReceivableRaidBox());
 
     Node* row = Popup().GetNode().FindDescendant("_viewUncommonGuildRaidRewardBoxSlot");
     Input::InjectTap(RectTransform::Of(*row->FindDescendant("UIButtonReward")).WorldRect().Center());
@@ -176,7 +176,7 @@ TEST_F(GuildRaidRewardPopupTest, OpeningAKindSumsWhatItsBoxesHeldByItem) {
     StepSeconds(1);
     EXPECT_EQ(user->Items().GetItemCount(COIN), Decimal(200));
     EXPECT_EQ(user->Items().GetItemCount(GOLD), Decimal(50));
-    EXPECT_FALSE(Popup().HasReceivableBox());
+    EXPECT_FALSE(Guild().HasReceivableRaidBox());
     EXPECT_EQ(TextOf("_viewUncommonGuildRaidRewardBoxSlot/_textAmount"), "None to open");
 }
 
@@ -194,7 +194,7 @@ TEST_F(GuildRaidRewardPopupTest, ARefusedOpeningShowsANoticeAndNoEmptyResult) {
 TEST_F(GuildRaidRewardPopupTest, ARefusedReloadShowsNoBoxes) {
     Open(R"({"successCode":1000,"receivableRaidRewards":[{"rewardId":101,"count":3}]})");
     EXPECT_EQ(TextOf("_viewNormalGuildRaidRewardBoxSlot/_textAmount"), "None to open");
-    EXPECT_FALSE(Popup().HasReceivableBox());
+    EXPECT_FALSE(Guild().HasReceivableRaidBox());
 }
 
 /// The raid tab of the guild window, for a member of guild 3 with two tries.

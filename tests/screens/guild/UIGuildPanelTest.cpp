@@ -131,7 +131,7 @@ TEST_F(UIGuildPanelTest, TheRaidDotShowsATryLeftOrABoxWaiting) {
                              GuildJson({{.characterId = ME}}) + "}");
         Answer(RAID_BOXES, std::string(R"({"receivableRaidRewards": )") + c.boxes + "}");
         Open();
-        EXPECT_EQ(UIGuildPanel::IsOnRaidRedDot, c.dot);
+        EXPECT_EQ(UIGuildPanel::IsOnRaidRedDot(), c.dot);
         EXPECT_EQ(Below("raidDot")->GetComponent<UIReddot>()->IsRedDotOn(), c.dot);
         PopPanel();
     }

@@ -160,16 +160,20 @@ void PhotonChatManager::TryDisconnect(std::function<void()> callback) {
 
 void PhotonChatManager::OnConnected() {
     isInitialized = true;
-    [[maybe_unused]] const Task<> connecting = FinishConnect();
+    [[maybe_unused]] const Task<> connecting = FinishConnect(++connectionCount);
 }
 
-Task<> PhotonChatManager::FinishConnect() {
+Task<> PhotonChatManager::FinishConnect(int connection) {
     // Without its history the chat still opens, on the lines that come from now on; else the window waits
     // for a connection that never finishes.
     try {
         co_await RefreshChattingMessage();
     } catch (const Error&) {
         // The refresh emptied the list before it asked.
+    }
+    // A stream that dropped meanwhile would leave the chat connected to nothing, refusing every new try.
+    if (connection != connectionCount) {
+        co_return;
     }
     chatState = ChatConnectState::Connected;
     if (const std::function<void()> callback = std::exchange(onConnect, nullptr)) {
@@ -181,6 +185,7 @@ Task<> PhotonChatManager::FinishConnect() {
 }
 
 void PhotonChatManager::OnDisconnected() {
+    ++connectionCount;
     chatState = ChatConnectState::Disconnected;
     if (const std::function<void()> callback = std::exchange(onDisconnect, nullptr)) {
         callback();

@@ -71,7 +71,8 @@ public:
 private:
     void OnConnected();
     void OnDisconnected();
-    Task<> FinishConnect();
+    /// Connected once the history has come, unless the stream of `connection` has ended meanwhile.
+    Task<> FinishConnect(int connection);
     void UpdateBanWindow(const vantel::ResponsePreviousChatMessageDtoGroup& group);
     bool IsHidden(const vantel::ChatDto& line) const;
     bool IsOutsideMyGroups(const vantel::ChatDto& line) const;
@@ -83,6 +84,8 @@ private:
     std::optional<ArrayQueue<vantel::ChatDto>> chatDtoQueue;
     bool isInitialized = false;
     int serverId = 0;
+    /// Counts the streams opened and ended, so that a history that comes after its stream's end is left.
+    int connectionCount = 0;
 };
 
 }  // namespace ember

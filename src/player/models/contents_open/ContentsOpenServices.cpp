@@ -5,6 +5,7 @@
 #include "player/models/battle_field/BattleField.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/contents_open/ContentsOpen.h"
+#include "player/models/demon_town/DemonTown.h"
 #include "player/models/ego/Ego.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/models/hot_time/HotTime.h"
@@ -14,18 +15,20 @@
 #include "player/models/soul/Soul.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/models/wing/Wing.h"
+#include "player/models/world_battle_field/WorldBattleField.h"
 #include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/red_dots/ReddotServices.h"
 #include "session/QXVantelManager.h"
 #include "session/covenant/CovenantCalls.h"
+#include "session/guild/GuildCalls.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
 namespace ember {
 namespace {
 
-/// The popup requests of the rules, answered by the contents-open model. What it asks of the event, world
-/// battle field and demon town models keeps the answers of a player who has none of them.
+/// The popup requests of the rules, answered by the contents-open model, and what they ask of the hot time,
+/// the fishing event, the lucky pig, the world battle field and the demon town.
 class LiveContentsPopupServices : public ContentsPopupServices {
 public:
     void Init() override { ContentsOpen::Init(); }
@@ -61,17 +64,51 @@ public:
     }
 
     bool IsLuckyPigActive() const override { return Player::LuckyPig::IsActiveEvent(); }
+
+    /// Until the season is known, the results count as being calculated.
+    bool IsWorldBattleFieldCalculating() const override {
+        const std::shared_ptr<Player::WorldBattleField::StatusCache>& status =
+            *Player::WorldBattleField::LastStatusCache;
+        return !status || status->IsCalculate();
+    }
+
+    std::optional<int> WorldBattleFieldGroupId() const override {
+        const std::shared_ptr<Player::WorldBattleField::StatusCache>& status =
+            *Player::WorldBattleField::LastStatusCache;
+        return status && status->GroupId() >= 0 ? std::optional<int>(status->GroupId()) : std::nullopt;
+    }
+
+    std::optional<DateTime> WorldBattleFieldOpenTime() const override {
+        return Player::WorldBattleField::GetOpenDateTime();
+    }
+
+    DemonTownBuildingState DemonTownBuilding(DemonTownBuildingType type) const override {
+        const int id = static_cast<int>(type);
+        const Player::DemonTownBuildingCache* building =
+            Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(id);
+        if (!building) {
+            return {};
+        }
+        const Player::DemonTown::UpgradeList steps =
+            Player::DemonTown::GetDemonTownBuildingUpgradeCacheByBuildingId(id);
+        return {.isService = building->IsService(),
+                .level = building->Level(),
+                .meetsFirstUpgrade = !steps.empty() && steps.front()->CheckUpgradeCondition()};
+    }
 };
 
-/// The red dots that the contents-open model, the guild membership, the covenant, the battle field, the
-/// special looks, the demon deal, wing and ego, the soul tower, the orbs, the ego dungeon and the beast
-/// demons keep; the other markers stay off until their models come.
+/// The red dots that the contents-open model, the guild and its raid, the covenant, the battle field, the
+/// looks, the demon deal, wing and ego, the soul tower, the orbs, the ego dungeon, the demon town and the
+/// beast demons keep.
 class LiveReddotServices : public ReddotServices {
 public:
     bool GetContentsRedDotState(ContentsOpenType type) const override {
         return ContentsOpen::GetContentsRedDotState(static_cast<int>(type));
     }
     bool HasGuild() const override { return QXVantelManager::Instance().HasGuild(); }
+    bool IsGuildRaidRedDot() const override {
+        return QXVantelManager::Instance().Of<GuildCalls>().IsRaidRedDot();
+    }
     bool HasCovenant() const override { return Covenants().MyCovenant().has_value(); }
     bool IsCovenantMaxReward() const override { return Covenants().IsMaxReward(); }
     bool HasNewUserGuideEventReward() const override { return Player::NewUserGuideEvent::HasReward(); }
@@ -79,6 +116,14 @@ public:
         const std::shared_ptr<Player::BattleField::StatusCache>& status =
             *Player::BattleField::LastStatusCache;
         return status ? std::optional<int>(status->LeftCount()) : std::nullopt;
+    }
+    std::vector<PromotionType> SpecialAppearanceTypes() const override {
+        std::vector<PromotionType> types;
+        for (const std::shared_ptr<Player::SpecialAppearanceCache>& look :
+             *Player::SpecialAppearance::Appearances) {
+            types.push_back(static_cast<PromotionType>(look->AppearanceType()));
+        }
+        return types;
     }
     bool CanUpgradeSpecialAppearance() const override {
         return std::ranges::any_of(*Player::SpecialAppearance::SpecialAppearances,
@@ -102,6 +147,7 @@ public:
         return dungeon && Player::Soul::demonDealCache->HasDemonDeal() &&
                (dungeon->DailyFreePlayCount() > 0 || dungeon->DailyAdPlayCount() >= 1);
     }
+    bool CanUpgradeDemonTownBuilding() const override { return Player::DemonTown::CanUpgradeAnyBuilding(); }
     bool HasNewOrb() const override { return !Player::Orb::OrbRodDotPkIds->empty(); }
     bool HasEgoDungeonReward() const override {
         // A dungeon never cleared has no daily reward.

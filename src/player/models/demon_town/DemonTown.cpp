@@ -1,5 +1,7 @@
 #include "player/models/demon_town/DemonTown.h"
 
+#include <algorithm>
+
 #include "core/texts/Localization.h"
 #include "engine/async/Wait.h"
 #include "player/UserInfoManager.h"
@@ -88,6 +90,33 @@ DemonTownBuildingCache* DemonTown::GetDemonTownBuildingCacheByBuildingId(int bui
 
 DemonTown::UpgradeList DemonTown::GetDemonTownBuildingUpgradeCacheByBuildingId(int buildingId) {
     return DemonTownBuildingUpgradeByBuildingIdMap->ValueOr(buildingId);
+}
+
+bool DemonTown::CanUpgradeBuilding(const DemonTownBuildingCache& building) {
+    const DemonTownBuildingUpgradeCache& step = building.CurDemonTownBuildingUpgradeCache();
+    return !building.ServerData().IsUpgrading() && step.CheckUpgradeCondition() &&
+           step.CheckUpgradeCurrency() && building.Level() < building.MaxLevel();
+}
+
+bool DemonTown::CanResearch(const DemonTownBuildingCache& laboratory) {
+    if (laboratory.Level() < 1 || *Laboratory::IsResearch) {
+        return false;
+    }
+    return std::ranges::any_of(
+        *Laboratory::DemonTownLaboratoryCaches, [](const std::shared_ptr<DemonTownLaboratoryCache>& node) {
+            return !node->ServerData().IsResearching() && node->CheckResearchCurrency() &&
+                   node->CheckResearchCondition() && node->Level() < node->MaxLevel();
+        });
+}
+
+bool DemonTown::CanUpgradeAnyBuilding() {
+    return std::ranges::any_of(
+        *DemonTownBuildingCaches, [](const std::shared_ptr<DemonTownBuildingCache>& building) {
+            if (building->IsService() && CanUpgradeBuilding(*building)) {
+                return true;
+            }
+            return building->Type() == DemonTownBuildingType::Laboratory && CanResearch(*building);
+        });
 }
 
 Task<vantel::ResponseGetMyDemonTown> DemonTown::AsyncGetMyDemonTown() {

@@ -45,6 +45,13 @@ public:
     /// Empty for a building without rows.
     static UpgradeList GetDemonTownBuildingUpgradeCacheByBuildingId(int buildingId);
 
+    /// Idle, below its last level, and with the conditions and the costs of its next upgrade met.
+    static bool CanUpgradeBuilding(const DemonTownBuildingCache& building);
+    /// The laboratory is built, no research runs, and a node could start its next research now.
+    static bool CanResearch(const DemonTownBuildingCache& laboratory);
+    /// The town's red dot: a building in service could start its upgrade, or the laboratory a research.
+    static bool CanUpgradeAnyBuilding();
+
     static Task<vantel::ResponseGetMyDemonTown> AsyncGetMyDemonTown();
     /// Opens the town's screen, with that building in front or none for `DemonTownBuildingType::Undefined`.
     static void OpenDemonTownPanel(DemonTownBuildingType type);

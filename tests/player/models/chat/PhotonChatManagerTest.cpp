@@ -225,6 +225,24 @@ TEST_F(PhotonChatManagerTest, ALineIsSentOnlyOnceConnected) {
     chat.TryDisconnect({});
 }
 
+TEST_F(PhotonChatManagerTest, AClosedChatSendsNothingAndConnectsAgainWhenReopened) {
+    Connect();
+    bool isDisconnected = false;
+    chat.TryDisconnect([&] { isDisconnected = true; });
+    EXPECT_TRUE(isDisconnected);
+    EXPECT_EQ(chat.ChatState(), ChatConnectState::Disconnected);
+    chat.SendMessage(ChatDto{.msg = "while closed", .chatType = ChatType::Server});
+
+    bool isConnected = false;
+    chat.TryConnect([&] { isConnected = true; });
+    ASSERT_TRUE(WaitFor([&] { return isConnected; }));
+    EXPECT_EQ(chat.ChatState(), ChatConnectState::Connected);
+    chat.SendMessage(ChatDto{.msg = "reopened", .chatType = ChatType::Server});
+    AwaitLast();
+    EXPECT_THAT(Queued(), testing::ElementsAre("reopened", "last"));
+    chat.TryDisconnect({});
+}
+
 TEST_F(PhotonChatManagerTest, AChatWhoseServiceIsOffSendsNothing) {
     PublishChat(R"({"isChattingSystemService": 0, "isItemSummonNoticeService": 1,
                     "maxChatSlotAmount": 3, "minLvelForChatting": 1})");

@@ -12,9 +12,11 @@
 #include "player/rules/red_dots/ReddotServices.h"
 #include "sdk/cloud/beast_demon/BeastDemonRecords.h"
 #include "sdk/cloud/ego/EgoRecords.h"
+#include "sdk/cloud/guild/GuildRaidRecords.h"
 #include "sdk/cloud/preset/PresetRecords.h"
 #include "sdk/cloud/soul/SoulRecords.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "session/guild/GuildCalls.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -226,13 +228,39 @@ TEST(LiveReddotServicesTest, EachDemonGrowthOffersTheStepOfItsGradeAtItsLevelHel
     *Ego::demonEgoCache = {};
 }
 
-class LiveGuildDotTest : public SessionTest {};
+class LiveGuildDotTest : public SessionTest {
+protected:
+    static constexpr int GUILD_ID = 3;
+    static constexpr const char* RAID_BOXES = "/guild/7/raidReward?";
+};
 
 TEST_F(LiveGuildDotTest, TheGuildDotsAskWhetherThePlayerIsInAGuild) {
     const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
     EXPECT_FALSE(services->HasGuild());
     session.SetGuildId(5);
     EXPECT_TRUE(services->HasGuild());
+}
+
+TEST_F(LiveGuildDotTest, TheRaidDotAsksWhetherATryIsLeftOrABoxWaitsToBeOpened) {
+    const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
+    GuildCalls& guild = session.Of<GuildCalls>();
+    EXPECT_FALSE(services->IsGuildRaidRedDot());
+    guild.SetRemainRaidTryCount(1);
+    EXPECT_TRUE(services->IsGuildRaidRedDot());
+    guild.SetRemainRaidTryCount(0);
+
+    const struct {
+        const char* boxes;
+        bool dot;
+    } cases[] = {{R"([{"rewardId": 101, "count": 1}])", true},
+                 {R"([{"rewardId": 102, "count": 2}])", true},
+                 {R"([{"rewardId": 101, "count": 0}])", false},
+                 {R"([])", false}};
+    for (const auto& c : cases) {
+        network->Answer(RAID_BOXES, std::string(R"({"receivableRaidRewards": )") + c.boxes + "}");
+        Await(guild.AsyncGetRaidReward(GUILD_ID));
+        EXPECT_EQ(services->IsGuildRaidRedDot(), c.dot) << c.boxes;
+    }
 }
 
 }  // namespace

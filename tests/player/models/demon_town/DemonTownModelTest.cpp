@@ -8,10 +8,13 @@
 #include "player/models/demon_town/Laboratory.h"
 #include "player/models/demon_town/Mine.h"
 #include "player/rules/character/CharacterRules.h"
+#include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/red_dots/ReddotServices.h"
 #include "player/rules/stages/StageRules.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/notifications/LocalPushManager.h"
+#include "tables/GameVariables.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 
@@ -164,6 +167,26 @@ TEST_F(DemonTownModelTest, AStockPastTheCapAndAboveAnyIntIsKept) {
     EXPECT_EQ(mine.GetProductionCurrencyCacheByCurrencyKey(PICKAXE)->Amount(), HUGE_STOCK);
 }
 
+TEST_F(DemonTownModelTest, TheBuildingPopupsReadEachBuildingsServiceLevelAndFirstCondition) {
+    InitTown({Building(MINE, 1)});
+    const std::unique_ptr<ContentsPopupServices> popups = ContentsPopupServices::MakeLive();
+    const struct {
+        DemonTownBuildingType type;
+        DemonTownBuildingState state;
+    } cases[] = {
+        {DemonTownBuildingType::Mine, {.isService = true, .level = 1, .meetsFirstUpgrade = true}},
+        // The forge's first step waits on the mine's level 3.
+        {DemonTownBuildingType::Forge, {.isService = true, .level = 0, .meetsFirstUpgrade = false}},
+        {DemonTownBuildingType::Labyrinth, {}},
+    };
+    for (const auto& [type, expected] : cases) {
+        const DemonTownBuildingState state = popups->DemonTownBuilding(type);
+        EXPECT_EQ(state.isService, expected.isService) << static_cast<int>(type);
+        EXPECT_EQ(state.level, expected.level) << static_cast<int>(type);
+        EXPECT_EQ(state.meetsFirstUpgrade, expected.meetsFirstUpgrade) << static_cast<int>(type);
+    }
+}
+
 TEST_F(DemonTownModelTest, AnUpgradeRefusedByARuleSpendsNothing) {
     InitTown({});
     user.Items().SetItem(100, Decimal(500));
@@ -239,6 +262,65 @@ TEST_F(DemonTownModelTest, AChargeOrAnAutomaticRunRewritesOnlyTheChargingCounter
     Mine::Init(std::nullopt);
     EXPECT_EQ((*Mine::LastMineStatusCache)->Floor(), 0);
     EXPECT_EQ((*Mine::LastMineStatusCache)->ChargingAmount(), 0);
+}
+
+/// A town whose mine and laboratory can be raised once each, beside a labyrinth that is not in service and
+/// costs nothing; the laboratory's one node costs 30 gold.
+class DemonTownUpgradeDotTest : public DemonTownModelTest {
+protected:
+    DemonTownUpgradeDotTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({
+            {"demonTownBuildingData",
+             R"([{"id": 0, "isService": true}, {"id": 2, "isService": false}, {"id": 5, "isService": true}])"},
+            {"demonTownBuildingUpgradeData", R"([
+                {"id": 1, "buildingId": 0, "level": 0, "upgradeCostCurrencyIds": [100],
+                 "upgradeCostCurrencyAmounts": [50]},
+                {"id": 2, "buildingId": 0, "level": 1},
+                {"id": 3, "buildingId": 2, "level": 0}, {"id": 4, "buildingId": 2, "level": 1},
+                {"id": 5, "buildingId": 5, "level": 0, "upgradeCostCurrencyIds": [100],
+                 "upgradeCostCurrencyAmounts": [1000]},
+                {"id": 6, "buildingId": 5, "level": 1}])"},
+            {"demonTownLaboratoryAbilityData", R"([{"id": 1, "abilityType": 16}])"},
+            {"demonTownLaboratoryUpgradeData", R"([
+                {"id": 1, "nodeId": 4, "level": 0, "abilityId": 1, "costIds": [100], "costValues": [30]},
+                {"id": 2, "nodeId": 4, "level": 1, "abilityId": 1}])"},
+        }));
+    }
+
+    static constexpr int LABORATORY = 5;
+
+    const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
+};
+
+TEST_F(DemonTownUpgradeDotTest, ABuildingOrALaboratoryNodeThatCouldStartNowLightsTheDot) {
+    constexpr int UPGRADING = vantel::ServerDataBuilding::STATUS_UPGRADING;
+    const struct {
+        int mineLevel;
+        int mineStatus;
+        int laboratoryLevel;
+        int gold;
+        bool researching;
+        bool dot;
+    } cases[] = {
+        {0, 0, 0, 0, false, false},
+        {0, 0, 0, 50, false, true},
+        {0, UPGRADING, 0, 50, false, false},
+        // The laboratory's nodes wait until it is built.
+        {1, 0, 0, 50, false, false},
+        {1, 0, 1, 50, false, true},
+        {1, 0, 1, 20, false, false},
+        {1, 0, 1, 50, true, false},
+    };
+    EXPECT_FALSE(services->CanUpgradeDemonTownBuilding());
+    for (const auto& c : cases) {
+        InitTown({Building(MINE, c.mineLevel, c.mineStatus), Building(LABORATORY, c.laboratoryLevel)});
+        Laboratory::Init({});
+        *Laboratory::IsResearch = c.researching;
+        user.Items().SetItem(GameVariables::GoldItemId, Decimal(c.gold));
+        EXPECT_EQ(services->CanUpgradeDemonTownBuilding(), c.dot)
+            << c.mineLevel << " " << c.mineStatus << " " << c.laboratoryLevel << " " << c.gold << " "
+            << c.researching;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/json/Json.h"
 #include "player/UserInfoManager.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
@@ -13,6 +15,8 @@ namespace ember::Player {
 namespace {
 
 using namespace vantel;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr int SPECIAL = 101;
 constexpr int LATER = 102;
@@ -105,6 +109,19 @@ TEST_F(SpecialAppearanceTest, AHeldLookBelowItsLastLevelWithTheCopiesOfItsStepLi
         SpecialAppearance::Init(Held(c.held));
         EXPECT_EQ(services->CanUpgradeSpecialAppearance(), c.canUpgrade) << c.held;
     }
+}
+
+TEST_F(SpecialAppearanceTest, TheAbilityResetDotAsksThePlainLooksInTheirOrder) {
+    const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
+    EXPECT_THAT(services->SpecialAppearanceTypes(), IsEmpty());
+    VantelStaticData::Get().SetShared(SharedTables({
+        {"specialAppearanceData", R"([{"id": 2, "appearanceType": 3},
+                                      {"id": 101, "appearanceType": 7, "isSpecialAppearance": true},
+                                      {"id": 1, "appearanceType": 1}])"},
+    }));
+    SpecialAppearance::Init(Held(R"({"specialAppearances":[]})"));
+    EXPECT_THAT(services->SpecialAppearanceTypes(),
+                ElementsAre(static_cast<PromotionType>(3), static_cast<PromotionType>(1)));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleFieldFight.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
+#include "player/rules/contents/ContentsPopupServices.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/WorldBattleFieldRows.h"
 #include "tests/support/Notices.h"
@@ -309,6 +310,19 @@ TEST_F(WorldBattleFieldModelTest, AnActiveEventWithoutTwoDatesIsOffAndTheNormalR
         EXPECT_EQ(WorldBattleField::IsBattleFieldEventOnDuration(), runs) << start << " " << end;
         EXPECT_EQ(WorldBattleField::BattleFieldRewardData().front().rewardId, runs ? 2 : 1);
     }
+}
+
+TEST_F(WorldBattleFieldModelTest, TheOpeningPopupReadsTheSeasonsGroupAndTheWeeksOpening) {
+    const std::unique_ptr<ContentsPopupServices> popups = ContentsPopupServices::MakeLive();
+    EXPECT_FALSE(popups->IsWorldBattleFieldCalculating());
+    EXPECT_EQ(popups->WorldBattleFieldGroupId(), GROUP);
+    ASSERT_TRUE(WorldBattleField::GetOpenDateTime().has_value());
+    EXPECT_EQ(popups->WorldBattleFieldOpenTime(), WorldBattleField::GetOpenDateTime());
+
+    // Between seasons nothing opens.
+    WorldBattleField::Init(std::nullopt);
+    EXPECT_TRUE(popups->IsWorldBattleFieldCalculating());
+    EXPECT_EQ(popups->WorldBattleFieldGroupId(), std::nullopt);
 }
 
 }  // namespace
