@@ -33,7 +33,7 @@
 #include "tables/shared/EventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/StoreItemType.h"
-#include "tables/wording/DurationTexts.h"
+#include "tables/wording/EventTimeLeft.h"
 #include "ui/controls/TimeLeftText.h"
 #include "ui/controls/UIButton.h"
 #include "ui/notices/UINoticeManager.h"
@@ -79,11 +79,11 @@ bool CanShow(const std::optional<vantel::ResponseLuckyPigDto>& record) {
            record->rewardDataId < CoinCount();
 }
 
-/// "Ends in 3h 12m", the minutes rounded up; a last minute that rounds up to the hour reads as that hour.
+/// "Ends in 3h 12m": every hour left, then the minutes as every event's time left rounds them.
 std::string RemainTimeText(TimeSpan left) {
-    const TimeSpan shown = CommonUI::RoundedUpToMinute(left);
-    const auto hours = static_cast<int>(shown.TotalHours());
-    return Localization::Dev(REMAIN_TIME_TEXT, Localization::Dev(HOURS_MINUTES_TEXT, hours, shown.Minutes()));
+    const auto hours = static_cast<int>(left.TotalHours());
+    return Localization::Dev(REMAIN_TIME_TEXT,
+                             Localization::Dev(HOURS_MINUTES_TEXT, hours, CommonUI::EventMinutesLeft(left)));
 }
 
 const char* TitleSpriteOf(LocalizationLanguage language) {

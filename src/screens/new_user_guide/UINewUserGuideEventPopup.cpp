@@ -34,7 +34,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/LogSourceType.h"
 #include "tables/wording/AmountTexts.h"
-#include "tables/wording/DurationTexts.h"
+#include "tables/wording/EventTimeLeft.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
@@ -55,7 +55,6 @@ constexpr TextId CLAIMED_TITLE_TEXT{32096};
 constexpr TextId CLAIMED_DESC_TEXT{21423};
 constexpr TextId NOT_ALL_CLAIMED_TEXT{32098};
 constexpr TextId DAY_NOT_OPEN_TEXT{32099};
-constexpr TextId REMAIN_TIME_TEXT{22320};
 constexpr TextId EVENT_ENDED_TEXT{9167};
 constexpr const char* GAUGE_FORMAT = "{0}/{1}";
 constexpr float RESULT_DELAY_SECONDS = 0.1F;
@@ -398,7 +397,7 @@ void UINewUserGuideEventPopup::OnClickMainReward() {
     RefreshUI(true);
 }
 
-/// Days, hours and the minutes rounded up, so the last seconds still read as a minute.
+/// The event's time left, as every event popup words it.
 Routine UINewUserGuideEventPopup::RemainTimeCountdown(TimeSpan timeLeft) {
     const DateTime end = TimeManager::ServerTimeKstNow() + timeLeft;
     while (true) {
@@ -406,12 +405,10 @@ Routine UINewUserGuideEventPopup::RemainTimeCountdown(TimeSpan timeLeft) {
         if (left <= TimeSpan::Zero()) {
             break;
         }
-        const TimeSpan shown = CommonUI::RoundedUpToMinute(left);
-        _remainTime->SetText(Localization::Dev(REMAIN_TIME_TEXT, shown.Days(), shown.Hours(),
-                                               static_cast<float>(shown.Minutes())));
+        _remainTime->SetText(CommonUI::GetEventTimeLeftText(left));
         co_await WaitSecondsRealtime(TICK_SECONDS);
     }
-    _remainTime->SetText(Localization::Dev(REMAIN_TIME_TEXT, 0, 0, 0));
+    _remainTime->SetText(CommonUI::GetEventTimeLeftText(TimeSpan::Zero()));
     _timeCor.Clear();
     if (UIPanelStackManager::Instance().GetLastPanel() == this) {
         OnBackBtnClick();

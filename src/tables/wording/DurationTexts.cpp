@@ -28,13 +28,6 @@ std::string RoundedDown(TextId unit, double total) {
 
 }  // namespace
 
-TimeSpan RoundedUpToMinute(TimeSpan time) {
-    constexpr int64_t perMinute = TimeSpan::TICKS_PER_MINUTE;
-    const int64_t ticks = time.Ticks();
-    const int64_t minutes = ticks / perMinute + (ticks % perMinute > 0 ? 1 : 0);
-    return TimeSpan(minutes * perMinute);
-}
-
 std::string GetRemainTimeText(TimeSpan time) {
     time = std::max(time, TimeSpan::Zero());
     if (time.Days() > 0) {

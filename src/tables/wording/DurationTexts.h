@@ -24,9 +24,6 @@ std::string GetRemainTimeSimpleText(TimeSpan time);
 /// One unit, rounded down.
 std::string GetTimeSpanStringSimple(TimeSpan ts);
 
-/// Up to the next whole minute, carried into the hours and days: 59m 30s is 1h, never "60m".
-TimeSpan RoundedUpToMinute(TimeSpan time);
-
 /// Drops the hours and days.
 std::string TimeToStringMMSS(TimeSpan timeSpan);
 /// HH:MM:SS within a day; from a whole day on, the days and hours as every other time left reads ("6d 1h"),

@@ -11,8 +11,11 @@ constexpr TextId EVENT_TIME_LEFT_TEXT{22320};
 }  // namespace
 
 std::string GetEventTimeLeftText(TimeSpan left) {
-    const int minutes = left.Minutes() + (left.Seconds() > 0 ? 1 : 0);
-    return Localization::Dev(EVENT_TIME_LEFT_TEXT, left.Days(), left.Hours(), minutes);
+    return Localization::Dev(EVENT_TIME_LEFT_TEXT, left.Days(), left.Hours(), EventMinutesLeft(left));
+}
+
+int EventMinutesLeft(TimeSpan left) {
+    return left.Minutes() + (left.Seconds() > 0 ? 1 : 0);
 }
 
 }  // namespace ember::CommonUI

@@ -11,4 +11,8 @@ namespace ember::CommonUI {
 /// as an hour.
 std::string GetEventTimeLeftText(TimeSpan left);
 
+/// The minutes part of the time left, rounded up by its seconds and never carried into the hours, as every
+/// event's time left shows it.
+int EventMinutesLeft(TimeSpan left);
+
 }  // namespace ember::CommonUI

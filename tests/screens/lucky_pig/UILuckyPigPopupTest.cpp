@@ -158,6 +158,13 @@ TEST_F(UILuckyPigPopupTest, AtTheEventsEndThePopupClosesAndSaysSo) {
     EXPECT_EQ(LastNotice(), "The event has ended.");
 }
 
+TEST_F(UILuckyPigPopupTest, TheTimeLeftCountsAllItsHoursAndKeepsTheRoundedMinutesMinutes) {
+    Open({}, TimeSpan::FromHours(26) - TimeSpan::FromSeconds(20));
+    EXPECT_EQ(TextOf("_remainTime"), "Ends in 25h 60m");
+    StepSeconds(60);
+    EXPECT_EQ(TextOf("_remainTime"), "Ends in 25h 59m");
+}
+
 TEST_F(UILuckyPigPopupTest, AFailedOrOutOfRangeRecordClosesThePopup) {
     Open({.level = 2});
     EXPECT_FALSE(IsOpen());

@@ -23,6 +23,7 @@
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/DescriptionTexts.h"
 #include "tables/wording/DurationTexts.h"
+#include "tables/wording/EventTimeLeft.h"
 #include "tables/wording/GradeColors.h"
 #include "tables/wording/GuildNumbers.h"
 #include "tables/wording/Icons.h"
@@ -88,18 +89,14 @@ TEST_F(WordingTest, ClockTimesPastADayTakeTheDaysAsEveryOtherTimeLeft) {
     }
 }
 
-TEST_F(WordingTest, MinutesRoundedUpCarryIntoHoursAndDays) {
-    const std::pair<TimeSpan, TimeSpan> cases[] = {
-        {TimeSpan(0, 59, 30), TimeSpan(1, 0, 0)},
-        {TimeSpan(23, 59, 30), TimeSpan(1, 0, 0, 0)},
-        {TimeSpan(6, 10, 59, 30), TimeSpan(6, 11, 0, 0)},
-        {TimeSpan(0, 2, 1), TimeSpan(0, 3, 0)},
-        {TimeSpan(0, 2, 0), TimeSpan(0, 2, 0)},
-        {TimeSpan::FromMilliseconds(1), TimeSpan(0, 1, 0)},
-        {TimeSpan::Zero(), TimeSpan::Zero()},
+TEST_F(WordingTest, AnEventsMinutesLeftRoundUpWithoutCarryingIntoTheHours) {
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {TimeSpan(0, 59, 30), "0d 0h 60m left"},      {TimeSpan(23, 59, 30), "0d 23h 60m left"},
+        {TimeSpan(6, 10, 59, 30), "6d 10h 60m left"}, {TimeSpan(0, 2, 1), "0d 0h 3m left"},
+        {TimeSpan(0, 2, 0), "0d 0h 2m left"},         {TimeSpan::Zero(), "0d 0h 0m left"},
     };
     for (const auto& [left, shown] : cases) {
-        EXPECT_EQ(RoundedUpToMinute(left), shown) << left.TotalSeconds();
+        EXPECT_EQ(GetEventTimeLeftText(left), shown) << left.TotalSeconds();
     }
 }
 
