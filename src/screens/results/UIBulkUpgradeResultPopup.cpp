@@ -507,6 +507,9 @@ void UIBulkUpgradeResultPopup::SetPhantomUI(const std::vector<int64_t>& phantomI
         if (const UserPhantomInfoData* phantom = phantoms.GetPhantomData(phantomIds[i])) {
             slot.SetUI(*phantom, nullptr);
             shown.emplace_back(&slot.GetNode());
+        } else {
+            // A slot made just now is shown, and would stand empty among the cards.
+            slot.GetNode().SetActive(false);
         }
     }
     Finish(std::move(shown), CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);

@@ -1,10 +1,12 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/phantoms/PhantomRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "screens/aides/UIArtifactSlots.h"
 #include "screens/dolls/UIDollSlot.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/phantoms/UIPhantomSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/runes/UIRuneSlot.h"
 #include "screens/skills/UISkillSlot.h"
@@ -26,6 +28,8 @@ constexpr int64_t FIRST_RUNE = 1001;
 constexpr int64_t FIRST_ARTIFACT = 11;
 constexpr int64_t SECOND_ARTIFACT = 12;
 constexpr int64_t FIRST_SOUL_STONE = 1002;
+constexpr int64_t OWNED_PHANTOM = 101;
+constexpr int64_t UNOWNED_PHANTOM = 102;
 /// Enough for every slot to have appeared.
 constexpr double REVEAL_SECONDS = 1;
 
@@ -106,6 +110,13 @@ TEST_F(ResultGridFillersTest, ComposedArtifactsAndSoulStonesShowTheirCounts) {
     EXPECT_EQ(ShownSlots<UISoulStoneSlot>(), 1);
     EXPECT_EQ(ShownSlots<UIArtifactSlotTypeB>(), 0);
     EXPECT_EQ(WordsOf("CountText", &popup->GetNode()), "2");
+}
+
+TEST_F(ResultGridFillersTest, APhantomThePlayerLacksLeavesNoEmptyCard) {
+    user->Phantoms().AddPhantom(OWNED_PHANTOM);
+    popup->SetPhantomUI({UNOWNED_PHANTOM, OWNED_PHANTOM}, "Levelled", "");
+    StepSeconds(REVEAL_SECONDS);
+    EXPECT_EQ(ShownSlots<UIPhantomSlot>(), 1);
 }
 
 }  // namespace
