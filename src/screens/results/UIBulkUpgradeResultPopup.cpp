@@ -57,6 +57,8 @@ constexpr TextId UPGRADED_TITLE_TEXT{10586};
 constexpr TextId UPGRADED_TEXT{9529};
 constexpr TextId BROKEN_TITLE_TEXT{9593};
 constexpr TextId BROKEN_TEXT{9723};
+constexpr TextId ORB_ENCHANTED_TEXT{15010};
+constexpr TextId ORB_ENCHANT_FAILED_TEXT{15009};
 
 /// What a package item shows: the product of the player's step of the package, as the grant counts it.
 DropItemData ShownPackage(const DropItemData& reward) {
@@ -363,6 +365,21 @@ void UIBulkUpgradeResultPopup::UpgrdaeFailUI(Decimal powder) {
     }
     Finish({&slot.GetNode()}, CustomColorType::RED, Localization::Dev(BROKEN_TITLE_TEXT),
            Localization::Dev(BROKEN_TEXT, CommonUI::GetItemName(powderId)), false,
+           SoundNames::SoundName_EquipmentUpgradeFail);
+}
+
+void UIBulkUpgradeResultPopup::UpgradeOrbSuccessUI(int orbId, const std::string& orbName, int enchantLevel) {
+    Prepare();
+    UIItemSlot& slot = GetAvailableItemSlot(GetRootItemSlot(1), 0);
+    slot.SetUI(orbId, 0, enchantLevel, nullptr, MailType::Orb);
+    Finish({&slot.GetNode()}, CustomColorType::GOLDEN, Localization::Dev(UPGRADED_TITLE_TEXT, orbName),
+           Localization::Dev(ORB_ENCHANTED_TEXT, orbName, enchantLevel), true, OPEN_SOUND);
+}
+
+void UIBulkUpgradeResultPopup::UpgrdaeOrbFailUI(const std::string& orbName) {
+    Prepare();
+    Finish({}, CustomColorType::RED, Localization::Dev(BROKEN_TITLE_TEXT),
+           Localization::Dev(ORB_ENCHANT_FAILED_TEXT, orbName), false,
            SoundNames::SoundName_EquipmentUpgradeFail);
 }
 

@@ -1,4 +1,5 @@
 #include "player/UserInfoManager.h"
+#include "player/models/orbs/Orb.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/phantoms/PhantomRules.h"
 #include "player/rules/skills/SkillRules.h"
@@ -13,6 +14,7 @@
 #include "screens/soldiers/UISoulStoneSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/values/SummonData.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -110,6 +112,26 @@ TEST_F(ResultGridFillersTest, ComposedArtifactsAndSoulStonesShowTheirCounts) {
     EXPECT_EQ(ShownSlots<UISoulStoneSlot>(), 1);
     EXPECT_EQ(ShownSlots<UIArtifactSlotTypeB>(), 0);
     EXPECT_EQ(WordsOf("CountText", &popup->GetNode()), "2");
+}
+
+// The grid's own orb results: a success shows the orb at its level, a failure only words.
+TEST_F(ResultGridFillersTest, AFailedOrbEnchantShowsOnlyItsWords) {
+    const vantel::OrbData& row = vantel::VantelStaticData::Get().Shared().orbData[0];
+    Player::Orb::Init({});
+    const Player::OrbCache orb{row, std::make_shared<vantel::OrdDto>(vantel::OrdDto{.orbPkId = 1}),
+                               Player::OrbCache::EnchantRowOf(row)};
+
+    popup->UpgradeOrbSuccessUI(orb.Id(), orb.Name(), 3);
+    StepSeconds(REVEAL_SECONDS);
+    EXPECT_EQ(ShownSlots<UIItemSlot>(), 1);
+    EXPECT_EQ(WordsOf("DescText"), orb.Name() + " reached +3.");
+
+    popup->UpgrdaeOrbFailUI(orb.Name());
+    StepSeconds(REVEAL_SECONDS);
+    EXPECT_EQ(ShownSlots<UIItemSlot>(), 0);
+    EXPECT_EQ(WordsOf("titleText"), "Upgrade failed");
+    EXPECT_EQ(WordsOf("DescText"),
+              "The enchant of " + orb.Name() + " failed, and one enchant try was spent.");
 }
 
 TEST_F(ResultGridFillersTest, APhantomThePlayerLacksLeavesNoEmptyCard) {
