@@ -1,11 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ranges>
 #include <string>
 #include <string_view>
 
 #include "core/resources/ResourceManager.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -58,6 +61,17 @@ protected:
             }
         }
         return words;
+    }
+
+    /// A list that will not come keeps the loading look, and is no trap: its close button still closes it.
+    void ExpectLoadingThatCanBeClosed() {
+        EXPECT_TRUE(IsShown("_goLoading"));
+        EXPECT_FALSE(IsShown("_goWrap"));
+        Button& close = *Below("_buttonClose")->GetComponent<Button>();
+        EXPECT_TRUE(close.Interactable());
+        close.clicked.Emit();
+        Step();
+        EXPECT_FALSE(Popup().ActiveInHierarchy());
     }
 
     Ref<UserInfoManager> user = Make<UserInfoManager>();

@@ -57,6 +57,8 @@ constexpr TextId UPGRADED_TITLE_TEXT{10586};
 constexpr TextId UPGRADED_TEXT{9529};
 constexpr TextId BROKEN_TITLE_TEXT{9593};
 constexpr TextId BROKEN_TEXT{9723};
+constexpr TextId ORB_ENCHANTED_TEXT{15010};
+constexpr TextId ORB_ENCHANT_FAILED_TEXT{15009};
 
 /// What a package item shows: the product of the player's step of the package, as the grant counts it.
 DropItemData ShownPackage(const DropItemData& reward) {
@@ -366,6 +368,21 @@ void UIBulkUpgradeResultPopup::UpgrdaeFailUI(Decimal powder) {
            SoundNames::SoundName_EquipmentUpgradeFail);
 }
 
+void UIBulkUpgradeResultPopup::UpgradeOrbSuccessUI(int orbId, const std::string& orbName, int enchantLevel) {
+    Prepare();
+    UIItemSlot& slot = GetAvailableItemSlot(GetRootItemSlot(1), 0);
+    slot.SetUI(orbId, 0, enchantLevel, nullptr, MailType::Orb);
+    Finish({&slot.GetNode()}, CustomColorType::GOLDEN, Localization::Dev(UPGRADED_TITLE_TEXT, orbName),
+           Localization::Dev(ORB_ENCHANTED_TEXT, orbName, enchantLevel), true, OPEN_SOUND);
+}
+
+void UIBulkUpgradeResultPopup::UpgrdaeOrbFailUI(const std::string& orbName) {
+    Prepare();
+    Finish({}, CustomColorType::RED, Localization::Dev(BROKEN_TITLE_TEXT),
+           Localization::Dev(ORB_ENCHANT_FAILED_TEXT, orbName), false,
+           SoundNames::SoundName_EquipmentUpgradeFail);
+}
+
 void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& rewards, const std::string& title,
                                          const std::string& desc, std::function<void()> onClose,
                                          float delaySeconds, bool showFx) {
@@ -507,6 +524,9 @@ void UIBulkUpgradeResultPopup::SetPhantomUI(const std::vector<int64_t>& phantomI
         if (const UserPhantomInfoData* phantom = phantoms.GetPhantomData(phantomIds[i])) {
             slot.SetUI(*phantom, nullptr);
             shown.emplace_back(&slot.GetNode());
+        } else {
+            // A slot made just now is shown, and would stand empty among the cards.
+            slot.GetNode().SetActive(false);
         }
     }
     Finish(std::move(shown), CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);

@@ -76,6 +76,10 @@ public:
     void UpgradeSuccessUI(int64_t itemId, int upgrade);
     /// The piece broke apart, and this much mysteric powder was given for it.
     void UpgrdaeFailUI(Decimal powder);
+    /// The orb at its new enchant level. Orb names come already in the player's language.
+    void UpgradeOrbSuccessUI(int orbId, const std::string& orbName, int enchantLevel);
+    /// An enchant that failed: only the words, with no slot.
+    void UpgrdaeOrbFailUI(const std::string& orbName);
 
     /// The stop of repeated draws.
     virtual void OnClickStopAutoGacha();

@@ -147,12 +147,7 @@ TEST_F(UIServerBattleFieldRankingListPopupTest, TheMembersOfATroopThePlayerHasLe
 TEST_F(UIServerBattleFieldRankingListPopupTest, ARefusedListStaysLoadingButCanBeClosed) {
     network->Answer(CHARACTERS_URL, R"({"successCode": 5})");
     OpenOn(Tab::character);
-    EXPECT_TRUE(IsShown("_goLoading"));
-    EXPECT_FALSE(IsShown("_goWrap"));
-    EXPECT_TRUE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
-    Tap("_buttonClose");
-    Step();
-    EXPECT_FALSE(Popup().ActiveInHierarchy());
+    ExpectLoadingThatCanBeClosed();
 }
 
 class UIServerBattleFieldRankingListPopupNoFlagsTest : public UIServerBattleFieldRankingListPopupTest {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/widgets/Button.h"
 #include "screens/final_tower/UIFinalTowerRankingListPopup.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -49,10 +48,7 @@ TEST_F(UIFinalTowerRankingListPopupTest, TheOwnRowShowsThePlayersFloorAndPlace) 
 
 TEST_F(UIFinalTowerRankingListPopupTest, ARefusedAnswerKeepsTheLoadingLookAndCanStillBeClosed) {
     Open(R"({"successCode": 3, "ranking": [{"floor": 9}]})");
-    EXPECT_TRUE(IsShown("_goLoading"));
-    EXPECT_FALSE(IsShown("_goWrap"));
-    // The list that will not come is no trap: its close button still closes it.
-    EXPECT_TRUE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
+    ExpectLoadingThatCanBeClosed();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/widgets/Button.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/labyrinth/UIDemonTownLabyrinthServerRankingListPopup.h"
 #include "tests/support/PanelSessionTest.h"
@@ -23,7 +22,6 @@ protected:
 
     /// The group's servers as the header names them.
     static std::string ServerWords() { return WordsBelow("servers"); }
-    static void Tap(std::string_view path) { Below(path)->GetComponent<Button>()->clicked.Emit(); }
 };
 
 TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ServersRankByCoinsWithoutARewardRowToShow) {
@@ -71,12 +69,7 @@ TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ARefusedListStaysLoadingB
     network->Answer(COIN_URL, R"({"successCode": 5})");
     PushPanel<UIDemonTownLabyrinthServerRankingListPopup>();
     StepSeconds(0.5);
-    EXPECT_TRUE(IsShown("_goLoading"));
-    EXPECT_FALSE(IsShown("_goWrap"));
-    EXPECT_TRUE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
-    Tap("_buttonClose");
-    Step();
-    EXPECT_FALSE(Popup().ActiveInHierarchy());
+    ExpectLoadingThatCanBeClosed();
 }
 
 TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, AGroupThatEndsStopsTheLastGroupsCountdown) {

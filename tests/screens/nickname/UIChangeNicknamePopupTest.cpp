@@ -9,6 +9,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -20,6 +21,8 @@ constexpr int64_t TICKET_ID = 20161;
 constexpr const char* CHECK_URL = "/nickname/check";
 constexpr const char* CHANGE_URL = "/nickname/change";
 constexpr const char* REFUSED = R"({"successCode":1})";
+constexpr const char* UNREADABLE = "<html>";
+constexpr const char* CALL_FAILED = "The server could not finish this.\nPlease try again.";
 
 class UIChangeNicknamePopupTest : public SessionTest {
 protected:
@@ -96,6 +99,15 @@ TEST_F(UIChangeNicknamePopupTest, BadNamesAreRefusedBeforeTheServerHearsOfThem) 
     }
     EXPECT_TRUE(network->Sent(CHECK_URL).empty());
 
+    // The shortest and the longest names that may be asked for.
+    for (const char* name : {"Ab", "Abcdefghijkl"}) {
+        Enter(name);
+        Tap("_buttonCheck");
+        const std::vector<HttpRequest> sent = network->Sent(CHECK_URL);
+        ASSERT_FALSE(sent.empty()) << name;
+        EXPECT_EQ(sent.back().body, Format(R"({{"nickname":"{0}"}})", name));
+    }
+
     // Blanks and marks never reach the field.
     Enter("Ash en-Wolf!");
     EXPECT_EQ(Field(), "AshenWolf");
@@ -117,15 +129,15 @@ TEST_F(UIChangeNicknamePopupTest, AFreeChangeIsCountedOnceTheServerTakesTheName)
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
 }
 
-TEST_F(UIChangeNicknamePopupTest, APaidChangeSpendsOneTicketAndOnlyWhenTheServerAgrees) {
-    user->Items().SetItem(TICKET_ID, 2);
+TEST_F(UIChangeNicknamePopupTest, APaidChangeNeedsATicketAndSpendsItOnlyWhenTheServerAgrees) {
+    user->Items().SetItem(TICKET_ID, 1);
     Open(3, 3);
-    EXPECT_EQ(Words("_textCost"), "2");
+    EXPECT_EQ(Words("_textCost"), "1");
 
     network->Answer(CHANGE_URL, REFUSED);
     CheckAndChange("Ember9");
     EXPECT_EQ(LastNotice(), "This name is already taken.");
-    EXPECT_EQ(user->Items().GetItemCount(TICKET_ID), 2);
+    EXPECT_EQ(user->Items().GetItemCount(TICKET_ID), 1);
     EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
 
     // The refusal undid the check.
@@ -134,8 +146,16 @@ TEST_F(UIChangeNicknamePopupTest, APaidChangeSpendsOneTicketAndOnlyWhenTheServer
 
     network->Answer(CHANGE_URL, "{}");
     CheckAndChange("Ember9");
-    EXPECT_EQ(user->Items().GetItemCount(TICKET_ID), 1);
+    EXPECT_EQ(user->Items().GetItemCount(TICKET_ID), 0);
     EXPECT_EQ(session.ServerData()->freeNicknameChangeCount, 3);
+
+    // Without a ticket the change is not asked for.
+    Open(3, 3);
+    Enter("Ember10");
+    Tap("_buttonCheck");
+    Tap("_buttonChange");
+    EXPECT_EQ(LastNotice(), "Not enough Nickname Change Ticket.");
+    EXPECT_EQ(network->Sent(CHANGE_URL).size(), 2U);
 }
 
 TEST_F(UIChangeNicknamePopupTest, EditingACheckedNameAsksForANewCheck) {
@@ -159,6 +179,48 @@ TEST_F(UIChangeNicknamePopupTest, ARefusedCheckLeavesTheNameUnchecked) {
 
     Tap("_buttonChange");
     EXPECT_EQ(LastNotice(), "Check the nickname first.");
+}
+
+TEST_F(UIChangeNicknamePopupTest, AnAnswerThatCannotBeReadUndoesTheCheckAndSpendsNothing) {
+    user->Items().SetItem(TICKET_ID, 1);
+    Open(3, 3);
+    network->Answer(CHECK_URL, UNREADABLE);
+    Enter("Ember");
+    Tap("_buttonCheck");
+    EXPECT_EQ(LastNotice(), CALL_FAILED);
+    Tap("_buttonChange");
+    EXPECT_EQ(LastNotice(), "Check the nickname first.");
+
+    network->Answer(CHECK_URL, "{}");
+    network->Answer(CHANGE_URL, UNREADABLE);
+    CheckAndChange("Ember");
+    EXPECT_TRUE(UITest::IsTextShown(CALL_FAILED));
+    EXPECT_EQ(user->Items().GetItemCount(TICKET_ID), 1);
+    EXPECT_NE(user->Account().GetUserName(), "Ember");
+    Tap("first");
+    Tap("_buttonChange");
+    EXPECT_EQ(LastNotice(), "Check the nickname first.");
+}
+
+TEST_F(UIChangeNicknamePopupTest, ACheckDoesNotOutliveThePopup) {
+    Open(3, 0);
+    Enter("Ember");
+    Tap("_buttonCheck");
+    Input::InjectKey(Input::Key::Back);
+    Step();
+    Open(3, 0);
+    EXPECT_EQ(Field(), "");
+    Tap("_buttonChange");
+    EXPECT_EQ(LastNotice(), "Check the nickname first.");
+}
+
+TEST_F(UIChangeNicknamePopupTest, AFreeChangeNeverCountsPastALimitThatShrankMeanwhile) {
+    Open(3, 2);
+    session.SetServerData(
+        vantel::ServerDataWrapper{.freeNicknameChangeCount = 2, .freeNicknameChangeLimit = 2});
+    CheckAndChange("Ember9");
+    EXPECT_EQ(user->Account().GetUserName(), "Ember9");
+    EXPECT_EQ(session.ServerData()->freeNicknameChangeCount, 2);
 }
 
 }  // namespace
