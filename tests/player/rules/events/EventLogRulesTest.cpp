@@ -137,11 +137,12 @@ TEST_F(EventLogRulesTest, ARunThatIsOverCountsNothingButCanBeRepaired) {
 }
 
 TEST_F(EventLogRulesTest, ControlMailsSteerTheGuideEvent) {
+    // Each quest counts one more than its position, so that the first counts too.
     Edit(shared.newUserGuideEventQuestData, [](auto& quests) {
         quests.clear();
         for (int index = 0; index < 6; ++index) {
             quests.push_back(
-                {.id = index + 1, .questType = MissionPassMissionType::ClearStage, .questValue = index});
+                {.id = index + 1, .questType = MissionPassMissionType::ClearStage, .questValue = index + 1});
         }
     });
     logs.SetNewUserGuideEventStartTime(Now());
@@ -151,16 +152,16 @@ TEST_F(EventLogRulesTest, ControlMailsSteerTheGuideEvent) {
     EXPECT_EQ(models.iconRefreshes, 1);
 
     logs.SetNewUserEventGuideData({.itemId = 2, .itemCount = 5});
-    EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 5);
+    EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 6);
     ExpectNoChange([&] {
         for (const int64_t outside : {int64_t{-1}, int64_t{6}, (int64_t{1} << 32) + 1}) {
             logs.SetNewUserEventGuideData({.itemId = 2, .itemCount = outside});
         }
     });
     logs.SetNewUserEventGuideData({.itemId = 2, .itemCount = 0});
-    EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 5);
+    EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 6 + 1);
     logs.SetNewUserEventGuideData({.itemId = 3});
-    EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 5 + 15);
+    EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 6 + 1 + 21);
     logs.SetNewUserEventGuideData({.itemId = 4});
     EXPECT_EQ(models.starts, 1);
     ExpectNoChange([&] { logs.SetNewUserEventGuideData({.itemId = 9}); });
