@@ -5,8 +5,10 @@
 #include "engine/json/JsonValue.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/CurrencyRows.h"
+#include "tables/shared/EgoRows.h"
 #include "tables/shared/EventRows.h"
 #include "tables/shared/GameStatusRows.h"
+#include "tables/shared/HiddenTempleRows.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tables/shared/PresetRows.h"
 #include "tables/shared/ShippedSharedTables.h"
@@ -95,6 +97,20 @@ TEST(ShippedSharedTablesTest, MailBundlesStandAtTheirIdAndEveryOneNamedExists) {
         named.push_back(row.materialMailbundleId);
     }
     EXPECT_THAT(named, Each(AllOf(Gt(0), testing::Lt(position))));
+}
+
+// The ego dungeon clamps a server's age to the last debuff day, and a page of altars finds the page before
+// it by its id: both read these tables by position.
+TEST(ShippedSharedTablesTest, DebuffDaysAndAltarPagesStandAtTheirPositions) {
+    const auto shared = SharedTables();
+
+    ASSERT_FALSE(shared->createdTimeDebuffData.empty());
+    int day = 0;
+    for (const CreatedTimeDebuffData& row : shared->createdTimeDebuffData) {
+        EXPECT_EQ(row.differenceDay, day++);
+    }
+    EXPECT_THAT(RowsOutOfPlace(shared->hiddenTempleWrapperData), testing::IsEmpty())
+        << "hiddenTempleWrapperData";
 }
 
 TEST(ShippedSharedTablesTest, ATestsOverridesStayItsOwn) {
