@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/base/Errors.h"
 #include "engine/json/JsonValue.h"
 #include "tables/shared/ContentsRows.h"
@@ -12,6 +14,7 @@
 #include "tables/shared/ItemGrowthRows.h"
 #include "tables/shared/PresetRows.h"
 #include "tables/shared/ShippedSharedTables.h"
+#include "tables/shared/SpecialAppearanceRows.h"
 #include "tests/support/SharedTables.h"
 
 namespace ember::vantel {
@@ -111,6 +114,16 @@ TEST(ShippedSharedTablesTest, DebuffDaysAndAltarPagesStandAtTheirPositions) {
     }
     EXPECT_THAT(RowsOutOfPlace(shared->hiddenTempleWrapperData), testing::IsEmpty())
         << "hiddenTempleWrapperData";
+}
+
+// A special look is found by the character look it stands for, so no two stand for the same.
+TEST(ShippedSharedTablesTest, EachSpecialLookStandsForItsOwnCharacterLook) {
+    const auto shared = SharedTables();
+
+    std::set<int> seen;
+    for (const SpecialAppearanceData& row : shared->specialAppearanceData) {
+        EXPECT_TRUE(seen.insert(row.appearanceType).second) << row.id;
+    }
 }
 
 TEST(ShippedSharedTablesTest, ATestsOverridesStayItsOwn) {
