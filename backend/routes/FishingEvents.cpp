@@ -378,7 +378,7 @@ FishingEventRankingData LineOf(Context& context, int characterId, int points, in
             .rank = rank,
             .shockTroopId = troop ? troop->troopId : 0,
             .shockTroopName = troop ? troop->name : std::string{},
-            .shockTroopMarks = troop ? troop->marks : std::vector<FishingEventTroopMarkDto>{}};
+            .shockTroopMarks = troop ? troop->marks : std::vector<ShockTroopMarkUnitDto>{}};
 }
 
 /// Places `start` to `stop` of a board of (id, points) rows; a `stop` below 0 reaches the end.
@@ -415,7 +415,7 @@ FishingEventRankingData TroopLineOf(Context& context, int troopId, int points, i
             .rank = rank,
             .shockTroopId = troopId,
             .shockTroopName = troop ? troop->name : std::string{},
-            .shockTroopMarks = troop ? troop->marks : std::vector<FishingEventTroopMarkDto>{}};
+            .shockTroopMarks = troop ? troop->marks : std::vector<ShockTroopMarkUnitDto>{}};
 }
 
 ResponseFishingEventRankingDto TroopRanking(Call& call) {

@@ -23,7 +23,9 @@ namespace {
 using vantel::BuffType;
 using vantel::CovenantRequests;
 
-constexpr int HOURS_PER_DAY = 24;
+constexpr int64_t HOURS_PER_DAY = 24;
+constexpr int64_t MINUTES_PER_HOUR = 60;
+constexpr int64_t MINUTES_PER_DAY = HOURS_PER_DAY * MINUTES_PER_HOUR;
 
 /// The pass's buff cut to whole units, as counts and minutes take it.
 int WholePassBuff(BuffType buff) {
@@ -73,8 +75,10 @@ DateTime CovenantCalls::LocalPushFireTime(const vantel::LocalPush& row, int64_t 
     // Already full: remind at the row's time of day in Korea, today or else tomorrow.
     const DateTime now = Clock::Now();
     const DateTime kstNow = GameExtensions::ConvertLocalToKST(now);
-    const DateTime kstAtRowTime(kstNow.Year(), kstNow.Month(), kstNow.Day(),
-                                static_cast<int>(row.hour % HOURS_PER_DAY), static_cast<int>(row.minute));
+    // The row's minutes may run past the hour; they go on round the clock, as the other reminders take them.
+    const int64_t minuteOfDay = (row.hour % HOURS_PER_DAY * MINUTES_PER_HOUR + row.minute) % MINUTES_PER_DAY;
+    const DateTime kstAtRowTime =
+        DateTime(kstNow.Year(), kstNow.Month(), kstNow.Day()).AddMinutes(static_cast<double>(minuteOfDay));
     const DateTime fireTime = GameExtensions::ConvertKSTToLocal(kstAtRowTime);
     return fireTime < now ? fireTime.AddDays(1) : fireTime;
 }

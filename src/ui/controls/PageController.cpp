@@ -137,7 +137,8 @@ int PageController::PagesFor(int totalCount, int pageSize) {
     if (totalCount <= 0 || pageSize <= 0) {
         return 0;
     }
-    return (totalCount + pageSize - 1) / pageSize;
+    // Rounded up without adding first, which would overflow near the largest count.
+    return (totalCount - 1) / pageSize + 1;
 }
 
 }  // namespace ember

@@ -172,6 +172,21 @@ TEST_F(CovenantCallsTest, AFullRewardRemindsAtTheRowsKoreanTimeOfDayTodayOrTomor
     EXPECT_EQ(ReminderTime(), DateTime(2026, 3, 2, 18, 30, 0, DateTimeKind::Local));
 }
 
+TEST_F(CovenantCallsTest, MinutesPastTheHourInTheRowRunOnRoundTheClock) {
+    // 01:00 and 90 minutes is 02:30 in Korea, passed at 12:00 there: tomorrow's, 19:30 on the device.
+    vantel::VantelStaticData::Get().SetShared(
+        SharedTables({{"localPush", R"([{"type":7,"isActivated":true,"hour":25,"minute":90}])"},
+                      {"covenantofBloodConstData", COVENANT_CONST}}));
+    ReadCovenant(CovenantAnswer(600, "2026-03-02T01:00:00Z"));
+    EXPECT_EQ(ReminderTime(), DateTime(2026, 3, 2, 19, 30, 0, DateTimeKind::Local));
+
+    vantel::VantelStaticData::Get().SetShared(SharedTables(
+        {{"localPush", R"([{"type":7,"isActivated":true,"hour":4294967295,"minute":4294967295}])"},
+         {"covenantofBloodConstData", COVENANT_CONST}}));
+    ReadCovenant(CovenantAnswer(600, "2026-03-02T01:00:00Z"));
+    EXPECT_LT(ReminderTime(), DateTime(2026, 3, 3, 19, 0, 0, DateTimeKind::Local));
+}
+
 TEST_F(CovenantCallsTest, NoReminderWithoutAnActiveRowOrARead) {
     covenant.UpdateLocalPush();
     EXPECT_TRUE(pushes.CustomPushes().empty());

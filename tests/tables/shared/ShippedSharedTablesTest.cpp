@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/base/Errors.h"
 #include "engine/json/JsonValue.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/CurrencyRows.h"
+#include "tables/shared/EgoRows.h"
 #include "tables/shared/EventRows.h"
 #include "tables/shared/GameStatusRows.h"
+#include "tables/shared/HiddenTempleRows.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tables/shared/PresetRows.h"
 #include "tables/shared/ShippedSharedTables.h"
+#include "tables/shared/SpecialAppearanceRows.h"
 #include "tests/support/SharedTables.h"
 
 namespace ember::vantel {
@@ -95,6 +100,30 @@ TEST(ShippedSharedTablesTest, MailBundlesStandAtTheirIdAndEveryOneNamedExists) {
         named.push_back(row.materialMailbundleId);
     }
     EXPECT_THAT(named, Each(AllOf(Gt(0), testing::Lt(position))));
+}
+
+// The ego dungeon clamps a server's age to the last debuff day, and a page of altars finds the page before
+// it by its id: both read these tables by position.
+TEST(ShippedSharedTablesTest, DebuffDaysAndAltarPagesStandAtTheirPositions) {
+    const auto shared = SharedTables();
+
+    ASSERT_FALSE(shared->createdTimeDebuffData.empty());
+    int day = 0;
+    for (const CreatedTimeDebuffData& row : shared->createdTimeDebuffData) {
+        EXPECT_EQ(row.differenceDay, day++);
+    }
+    EXPECT_THAT(RowsOutOfPlace(shared->hiddenTempleWrapperData), testing::IsEmpty())
+        << "hiddenTempleWrapperData";
+}
+
+// A special look is found by the character look it stands for, so no two stand for the same.
+TEST(ShippedSharedTablesTest, EachSpecialLookStandsForItsOwnCharacterLook) {
+    const auto shared = SharedTables();
+
+    std::set<int> seen;
+    for (const SpecialAppearanceData& row : shared->specialAppearanceData) {
+        EXPECT_TRUE(seen.insert(row.appearanceType).second) << row.id;
+    }
 }
 
 TEST(ShippedSharedTablesTest, ATestsOverridesStayItsOwn) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/widgets/Text.h"
 #include "tests/support/WidgetTest.h"
 #include "ui/controls/PageController.h"
@@ -81,6 +83,20 @@ TEST_F(PageControllerTest, NoPagesReportNoPageAndShowTheFirstLabel) {
     EXPECT_THAT(reported, ElementsAre(PageController::NO_PAGE, 0))
         << "an arrow never goes below the first page";
     EXPECT_THAT(empties, ElementsAre(true));
+}
+
+// The total is the server's count: the pages of the largest one a count holds are still all there.
+TEST(PageCountTest, PagesHoldEveryEntryUpToTheLargestCount) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    const struct {
+        int total;
+        int pageSize;
+        int pages;
+    } cases[] = {{1, 5, 1}, {5, 5, 1}, {6, 5, 2}, {MOST, 5, MOST / 5 + 1}, {MOST, 1, MOST}, {-1, 5, 0}};
+
+    for (const auto& c : cases) {
+        EXPECT_EQ(PageController::PagesFor(c.total, c.pageSize), c.pages) << c.total << " by " << c.pageSize;
+    }
 }
 
 TEST_F(PageControllerTest, AScreenMayDriveTheWidgetItselfAndMoveThePageWithoutAnArrow) {

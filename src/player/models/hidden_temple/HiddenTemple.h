@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,8 @@ public:
         : _data(&data), _serverData(std::move(record)) {}
 
     int Id() const { return _data->id; }
-    int UpgradeCount() const { return _serverData->altarUpgradeCount; }
+    /// The levels reached, as the server counts them, held to the altar's levels.
+    int UpgradeCount() const { return std::clamp(_serverData->altarUpgradeCount, 0, MaxLevel()); }
     std::string Name() const;
     const std::string& IconResName() const { return _data->resName; }
     const std::vector<int>& LevelCachesIds() const { return _data->altarLevelIds; }
@@ -55,7 +57,7 @@ public:
     /// -1 outside the altar's levels.
     int GetLevelId(int index) const;
 
-    void RaiseUpgradeCount() { ++_serverData->altarUpgradeCount; }
+    void RaiseUpgradeCount() { _serverData->altarUpgradeCount = UpgradeCount() + 1; }
 
 private:
     const vantel::HiddenTempleData* _data;

@@ -34,6 +34,14 @@ enum class GuideMailAction {
     START = 4
 };
 
+/// The time moved by a control mail's minutes. They come from the server, so a shift past the dates that
+/// exist stops at their ends rather than failing the mail.
+DateTime ShiftedTime(DateTime time, int64_t minutes) {
+    const int64_t earliest = -(time.Ticks() / TimeSpan::TICKS_PER_MINUTE);
+    const int64_t latest = (DateTime::MaxValue() - time).Ticks() / TimeSpan::TICKS_PER_MINUTE;
+    return time.AddTicks(std::clamp(minutes, earliest, latest) * TimeSpan::TICKS_PER_MINUTE);
+}
+
 /// Adds to a saved total, which stops at the ends of an int rather than wrapping.
 void AddTo(int& total, int amount) {
     const int64_t sum = int64_t{total} + amount;
@@ -197,28 +205,29 @@ bool EventLogRules::GetNewUserEventIsAllClear() const {
            });
 }
 
-void EventLogRules::CompleteNewUserQuest(int position) {
+void EventLogRules::CompleteNewUserQuest(int64_t position) {
     const auto& quests = SharedData().newUserGuideEventQuestData.Rows();
-    if (position < 0 || position >= static_cast<int>(quests.size())) {
+    if (position < 0 || position >= static_cast<int64_t>(quests.size())) {
         return;
     }
-    AddNewUserEventQuestData(quests[position].questType, quests[position].questValue);
+    const vantel::NewUserGuideEventQuestData& quest = quests[static_cast<size_t>(position)];
+    AddNewUserEventQuestData(quest.questType, quest.questValue);
 }
 
 void EventLogRules::SetNewUserEventGuideData(const vantel::MailBundleDto& mailBundleDto) {
-    const TimeSpan shift = TimeSpan::FromMinutes(static_cast<double>(mailBundleDto.itemCount));
+    const int64_t count = mailBundleDto.itemCount;
     auto& guide = services.Of<EventLogServices>();
     switch (static_cast<GuideMailAction>(mailBundleDto.itemId)) {
         case GuideMailAction::MOVE_START:
-            SetNewUserGuideEventStartTime(GetNewUserGuideEventStartTime() + shift);
+            SetNewUserGuideEventStartTime(ShiftedTime(GetNewUserGuideEventStartTime(), count));
             guide.RefreshNewUserGuideEventIcon();
             break;
         case GuideMailAction::MOVE_END:
-            SetNewUserGuideEventEndTime(GetNewUserGuideEventEndTime() + shift);
+            SetNewUserGuideEventEndTime(ShiftedTime(GetNewUserGuideEventEndTime(), count));
             guide.RefreshNewUserGuideEventIcon();
             break;
         case GuideMailAction::COMPLETE_QUEST:
-            CompleteNewUserQuest(static_cast<int>(mailBundleDto.itemCount));
+            CompleteNewUserQuest(count);
             break;
         case GuideMailAction::COMPLETE_ALL:
             for (int position = 0;

@@ -56,7 +56,7 @@ private:
     void AddRankingEventRun(const RankingEventRun& run);
     int CountRankingProgress(const RankingEventRun& run, vantel::RankingEventMissionType missionType,
                              int processAmount, int currencyKey, int currencyAmount);
-    void CompleteNewUserQuest(int position);
+    void CompleteNewUserQuest(int64_t position);
 };
 
 }  // namespace ember

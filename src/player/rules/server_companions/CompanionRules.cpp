@@ -121,6 +121,51 @@ std::optional<StatType> AwakenedStat(const vantel::BeastDemonawAkeningAbilityDto
     return vantel::StatOfEffect(row->effectTypes[static_cast<size_t>(ability.effectTypeIndex)]);
 }
 
+/// A look id names a companion when it has an unlocked row.
+template <class Row>
+std::optional<int> LookOf(const vantel::Table<Row>& rows, int id) {
+    const Row* row = rows.Find(&Row::id, id);
+    if (!row) {
+        return std::nullopt;
+    }
+    if constexpr (requires { row->isLock; }) {
+        if (row->isLock) {
+            return std::nullopt;
+        }
+    }
+    return id;
+}
+
+/// The id of the equipped companion, from its level's row.
+template <class UpgradeRow>
+std::optional<int> EquippedIdOf(const UpgradeRow* equipped, int UpgradeRow::* idField) {
+    return equipped ? std::optional(equipped->*idField) : std::nullopt;
+}
+
+template <class Look, class Row>
+void ShowEquipped(Look& look, const vantel::Table<Row>& rows, std::optional<int> equippedId) {
+    look.shownId = equippedId ? LookOf(rows, *equippedId) : std::nullopt;
+}
+
+template <class Look, class Row>
+void SetLook(Look& look, const vantel::Table<Row>& rows, int lookId, std::optional<int> equippedId) {
+    look.appearanceId = lookId;
+    look.followsEquipped = lookId < CompanionRules::OWN_LOOK;
+    if (look.followsEquipped) {
+        ShowEquipped(look, rows, equippedId);
+        return;
+    }
+    look.shownId = LookOf(rows, lookId);
+}
+
+/// A slot that wears its companion's own look shows whichever is equipped now.
+template <class Look, class Row>
+void FollowEquipped(Look& look, const vantel::Table<Row>& rows, std::optional<int> equippedId) {
+    if (look.followsEquipped) {
+        ShowEquipped(look, rows, equippedId);
+    }
+}
+
 }  // namespace
 
 const vantel::ElementCounterData* CompanionRules::ElementCounterData() const {
@@ -137,6 +182,8 @@ void CompanionRules::UpdateSoulData(const std::vector<vantel::SoulDto>& souls,
     equipSoulUpgrade =
         FillCompanionStats(stats, souls, equipped, &vantel::SoulDto::soulId, shared.soulUpgradeData,
                            &vantel::SoulUpgradeData::soulId, &shared.demonDealData, GrowthOf(demonDeal));
+    FollowEquipped(soulLook, shared.soulData,
+                   EquippedIdOf(equipSoulUpgrade, &vantel::SoulUpgradeData::soulId));
     // The last of the equipped soul's element effects names the element; none without one.
     elementType = ember::ElementType::NONE;
     if (equipSoulUpgrade) {
@@ -181,6 +228,8 @@ void CompanionRules::UpdateWingData(const std::vector<vantel::WingDto>& wings,
     equipWingUpgrade = FillCompanionStats(
         state.StatsOf(StatSource::WING), wings, equipped, &vantel::WingDto::wingId, shared.wingUpgradeData,
         &vantel::WingUpgradeData::wingId, &shared.demonWingData, GrowthOf(demonWing));
+    FollowEquipped(wingLook, shared.wingData,
+                   EquippedIdOf(equipWingUpgrade, &vantel::WingUpgradeData::wingId));
 }
 
 void CompanionRules::UpdateEgoData(const std::vector<vantel::EgoDto>& egos,
@@ -191,6 +240,7 @@ void CompanionRules::UpdateEgoData(const std::vector<vantel::EgoDto>& egos,
     equipEgoUpgrade = FillCompanionStats(
         state.StatsOf(StatSource::EGO), egos, equipped, &vantel::EgoDto::egoId, shared.egoUpgradeData,
         &vantel::EgoUpgradeData::egoId, &shared.demonEgoData, GrowthOf(demonEgo));
+    FollowEquipped(egoLook, shared.egoData, EquippedIdOf(equipEgoUpgrade, &vantel::EgoUpgradeData::egoId));
 }
 
 void CompanionRules::UpdateCarriageData(const std::vector<vantel::CarriageDto>& carriages,
@@ -320,39 +370,6 @@ void CompanionRules::UpdateFromOpponentView(const JsonObject& view) {
 
 namespace {
 
-/// A look id names a companion when it has an unlocked row.
-template <class Row>
-std::optional<int> LookOf(const vantel::Table<Row>& rows, int id) {
-    const Row* row = rows.Find(&Row::id, id);
-    if (!row) {
-        return std::nullopt;
-    }
-    if constexpr (requires { row->isLock; }) {
-        if (row->isLock) {
-            return std::nullopt;
-        }
-    }
-    return id;
-}
-
-template <class Row>
-void SetLook(int& appearanceId, std::optional<int>& shownId, const vantel::Table<Row>& rows, int lookId,
-             std::optional<int> equippedId) {
-    appearanceId = lookId;
-    shownId.reset();
-    if (lookId < CompanionRules::OWN_LOOK) {
-        if (equippedId) {
-            shownId = LookOf(rows, *equippedId);
-        }
-        return;
-    }
-    shownId = LookOf(rows, lookId);
-}
-
-}  // namespace
-
-namespace {
-
 /// The shown look's row; the tables are read only when a look is shown, so that a fighter without
 /// companions needs none of the server's tables.
 template <class Row, class RowsOf>
@@ -382,9 +399,8 @@ void CompanionRules::UpdateLookSoulData(const std::optional<vantel::SoulDto>& lo
 }
 
 void CompanionRules::UpdateLookSoulData(int lookId) {
-    const std::optional<int> equipped =
-        equipSoulUpgrade ? std::optional(equipSoulUpgrade->soulId) : std::nullopt;
-    SetLook(soulLook.appearanceId, soulLook.shownId, SharedData().soulData, lookId, equipped);
+    SetLook(soulLook, SharedData().soulData, lookId,
+            EquippedIdOf(equipSoulUpgrade, &vantel::SoulUpgradeData::soulId));
 }
 
 void CompanionRules::UpdateLookWingData(const std::optional<vantel::WingDto>& look) {
@@ -395,9 +411,8 @@ void CompanionRules::UpdateLookWingData(const std::optional<vantel::WingDto>& lo
 }
 
 void CompanionRules::UpdateLookWingData(int lookId) {
-    const std::optional<int> equipped =
-        equipWingUpgrade ? std::optional(equipWingUpgrade->wingId) : std::nullopt;
-    SetLook(wingLook.appearanceId, wingLook.shownId, SharedData().wingData, lookId, equipped);
+    SetLook(wingLook, SharedData().wingData, lookId,
+            EquippedIdOf(equipWingUpgrade, &vantel::WingUpgradeData::wingId));
 }
 
 void CompanionRules::UpdateLookEgoData(const std::optional<vantel::EgoDto>& look) {
@@ -408,9 +423,8 @@ void CompanionRules::UpdateLookEgoData(const std::optional<vantel::EgoDto>& look
 }
 
 void CompanionRules::UpdateLookEgoData(int lookId) {
-    const std::optional<int> equipped =
-        equipEgoUpgrade ? std::optional(equipEgoUpgrade->egoId) : std::nullopt;
-    SetLook(egoLook.appearanceId, egoLook.shownId, SharedData().egoData, lookId, equipped);
+    SetLook(egoLook, SharedData().egoData, lookId,
+            EquippedIdOf(equipEgoUpgrade, &vantel::EgoUpgradeData::egoId));
 }
 
 bool CompanionRules::AddNew(std::vector<int>& list, LocalSaveDataType type, int id) {

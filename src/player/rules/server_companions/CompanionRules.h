@@ -143,6 +143,8 @@ private:
     struct Look {
         int appearanceId = NO_LOOK_RECORD;
         std::optional<int> shownId;
+        /// It wears the equipped companion's own look, so it moves with every change of the equipped one.
+        bool followsEquipped = false;
     };
 
     /// Notes the id once, saves the list and tells; false when it was noted already.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "sdk/cloud/covenant/CovenantRecords.h"
-#include "sdk/cloud/labyrinth/LabyrinthRecords.h"
+#include "sdk/cloud/guild/GuildMarkUnitDto.h"
 
 namespace ember {
 class Fields;

@@ -201,9 +201,6 @@ struct ResponseFishingEventJackpotResult : ResponseBase {
     void Describe(Fields& f);
 };
 
-/// A shock troop's mark has the parts of a guild's.
-using FishingEventTroopMarkDto = GuildMarkUnitDto;
-
 /// One line of a fishing ranking; in the troop ranking a line is a troop.
 struct FishingEventRankingData {
     int characterId = 0;
@@ -216,7 +213,7 @@ struct FishingEventRankingData {
     int rank = 0;
     int shockTroopId = 0;
     std::string shockTroopName;
-    std::vector<FishingEventTroopMarkDto> shockTroopMarks;
+    std::vector<ShockTroopMarkUnitDto> shockTroopMarks;
     std::vector<GuildMarkUnitDto> guildMarks;
 
     void Describe(Fields& f);

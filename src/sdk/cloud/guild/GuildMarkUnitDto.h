@@ -19,4 +19,7 @@ struct GuildMarkUnitDto {
     void Describe(Fields& f);
 };
 
+/// A shock troop's mark has the parts of a guild's.
+using ShockTroopMarkUnitDto = GuildMarkUnitDto;
+
 }  // namespace ember::vantel

@@ -16,9 +16,6 @@ class Fields;
 
 namespace ember::vantel {
 
-/// A shock troop's mark has the parts of a guild's.
-using ShockTroopMarkUnitDto = GuildMarkUnitDto;
-
 /// A labyrinth season and the servers that compete in it.
 struct DemonTownLabyrinthSeasonDto : DemonTownGroupSeasonDto {};
 

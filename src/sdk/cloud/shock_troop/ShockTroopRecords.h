@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "sdk/cloud/guild/GroupRecords.h"
-#include "sdk/cloud/labyrinth/LabyrinthRecords.h"  // the mark unit, which the labyrinth shows too
+#include "sdk/cloud/guild/GuildMarkUnitDto.h"
 #include "sdk/web/ResponseRecords.h"
 #include "tables/mail/MailBundleDto.h"
 

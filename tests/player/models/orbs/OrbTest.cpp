@@ -280,6 +280,24 @@ TEST_F(OrbTest, AnAltarTakesOnlyTheOrbsItsLevelAsksForAndItsPageOpensByThePrevio
     EXPECT_EQ(HiddenTemple::LevelCaches->size(), 2u);
 }
 
+TEST_F(OrbTest, AnAltarsCountFromTheServerStaysWithinItsLevels) {
+    const struct {
+        int64_t saved;
+        bool atTop;
+    } cases[] = {{99, true}, {std::numeric_limits<int>::max(), true}, {-5, false}};
+
+    for (const auto& c : cases) {
+        HiddenTemple::Init(Json::Parse<ResponseGetMyHiddenTemple>(
+            Format(R"({{"hiddenTemples":[{{"altarId":0,"altarUpgradeCount":{0}}}]}})", c.saved)));
+        const AltarCache& altar = *HiddenTemple::AltarCaches->At(0);
+        EXPECT_EQ(altar.UpgradeCount(), c.atTop ? altar.MaxLevel() : 0) << c.saved;
+        EXPECT_EQ(altar.IsMaxLevel(), c.atTop) << c.saved;
+        const int percentage = HiddenTemple::WrapperCaches->at(0)->GetPerfectionPercentage();
+        EXPECT_GE(percentage, 0) << c.saved;
+        EXPECT_LE(percentage, 100) << c.saved;
+    }
+}
+
 constexpr std::string_view CRAFTED = R"({"craftedBundles":[{"itemId":100,"itemCount":30,"mailType":0}],
                                         "greatSuccessCount":1})";
 

@@ -137,11 +137,12 @@ TEST_F(EventLogRulesTest, ARunThatIsOverCountsNothingButCanBeRepaired) {
 }
 
 TEST_F(EventLogRulesTest, ControlMailsSteerTheGuideEvent) {
+    // Each quest counts one more than its position, so that the first counts too.
     Edit(shared.newUserGuideEventQuestData, [](auto& quests) {
         quests.clear();
         for (int index = 0; index < 6; ++index) {
             quests.push_back(
-                {.id = index + 1, .questType = MissionPassMissionType::ClearStage, .questValue = index});
+                {.id = index + 1, .questType = MissionPassMissionType::ClearStage, .questValue = index + 1});
         }
     });
     logs.SetNewUserGuideEventStartTime(Now());
@@ -151,19 +152,44 @@ TEST_F(EventLogRulesTest, ControlMailsSteerTheGuideEvent) {
     EXPECT_EQ(models.iconRefreshes, 1);
 
     logs.SetNewUserEventGuideData({.itemId = 2, .itemCount = 5});
-    EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 5);
+    EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 6);
     ExpectNoChange([&] {
-        for (const int64_t outside : {-1, 6}) {
+        for (const int64_t outside : {int64_t{-1}, int64_t{6}, (int64_t{1} << 32) + 1}) {
             logs.SetNewUserEventGuideData({.itemId = 2, .itemCount = outside});
         }
     });
     logs.SetNewUserEventGuideData({.itemId = 2, .itemCount = 0});
-    EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 5);
+    EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 6 + 1);
     logs.SetNewUserEventGuideData({.itemId = 3});
-    EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 5 + 15);
+    EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 6 + 1 + 21);
     logs.SetNewUserEventGuideData({.itemId = 4});
     EXPECT_EQ(models.starts, 1);
     ExpectNoChange([&] { logs.SetNewUserEventGuideData({.itemId = 9}); });
+}
+
+// A control mail's minutes come from the server: a shift past the dates that exist stops at their ends.
+TEST_F(EventLogRulesTest, AGuideEventTimeMovesNoFurtherThanTheDatesThatExist) {
+    constexpr int64_t MOST = std::numeric_limits<int64_t>::max();
+    const DateTime start = Now();
+    const struct {
+        DateTime saved;
+        int64_t minutes;
+        DateTime expected;
+    } cases[] = {
+        {DateTime::MinValue(), -30, DateTime::MinValue()},
+        {start, -MOST, DateTime::MinValue()},
+        {start, std::numeric_limits<int64_t>::min(), DateTime::MinValue()},
+        {start, 30, start.AddMinutes(30)},
+    };
+
+    for (const auto& c : cases) {
+        logs.SetNewUserGuideEventStartTime(c.saved);
+        EXPECT_NO_THROW(logs.SetNewUserEventGuideData({.itemId = 0, .itemCount = c.minutes})) << c.minutes;
+        EXPECT_EQ(logs.GetNewUserGuideEventStartTime(), c.expected) << c.minutes;
+    }
+    logs.SetNewUserGuideEventEndTime(start);
+    EXPECT_NO_THROW(logs.SetNewUserEventGuideData({.itemId = 1, .itemCount = MOST}));
+    EXPECT_GT(logs.GetNewUserGuideEventEndTime(), DateTime::MaxValue() - TimeSpan::FromMinutes(1));
 }
 
 TEST_F(EventLogRulesTest, ANewUserQuestCountStaysBetweenZeroAndItsTop) {
