@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/widgets/Text.h"
 #include "player/models/ego/Ego.h"
 #include "player/models/soul/Soul.h"
 #include "screens/results/UIBulkGridResultPopup.h"
@@ -83,6 +84,18 @@ TEST_F(DungeonClearTest, BringingTheTowerBackAfterAClearLowersTheFlagThatAskedFo
         EXPECT_FALSE(game->EndPanelOn);
         UIPanelStackManager::Instance().PopPanelAll();
     }
+}
+
+TEST_F(DungeonClearTest, AFloorsResultShowsTheBonusOnTopOfEachCount) {
+    network->Answer(CLEAR_ONE, R"({"receivedBundles":[{"itemId":100,"itemCount":10,"addedItemCount":3}]})");
+    Player::Soul::AsyncDungeonClear({});
+    StepSeconds(ANSWER_SECONDS);
+
+    const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    ASSERT_TRUE(result->ActiveInHierarchy());
+    const Node* count = result->GetNode().FindDescendant("CountText");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetComponent<Text>()->GetText(), "10(<color=#61D78A>+3</color>)");
 }
 
 TEST_F(DungeonClearTest, AnEgoFloorsResultClosesItselfAndTheRunGoesOn) {

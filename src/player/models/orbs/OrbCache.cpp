@@ -18,8 +18,12 @@ namespace ember::Player {
 
 namespace {
 
+int LastIndexOf(const std::vector<float>& values) {
+    return static_cast<int>(values.size()) - 1;
+}
+
 float ValueAt(const std::vector<float>& values, int index) {
-    return values.at(static_cast<size_t>(std::clamp(index, 0, static_cast<int>(values.size()) - 1)));
+    return values.at(static_cast<size_t>(std::clamp(index, 0, LastIndexOf(values))));
 }
 
 }  // namespace
@@ -58,7 +62,10 @@ float OrbCache::EquipEffectValue() const {
 }
 
 float OrbCache::NextEquipEffectValue() const {
-    return ValueAt(MainEffectValues(), std::max(EnchantLevel() + 1, 1));
+    const std::vector<float>& values = MainEffectValues();
+    // The server's level is held within the values first, so that the top level cannot wrap round.
+    const int level = std::max(std::min(EnchantLevel(), LastIndexOf(values)), 0);
+    return ValueAt(values, std::max(level + 1, 1));
 }
 
 double OrbCache::CurrentEnchantRate() const {

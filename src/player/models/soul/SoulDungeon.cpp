@@ -81,7 +81,7 @@ void Soul::SettleDungeon(const vantel::ResponseSoulDungeonClear& res, int paidEn
         if (kind == MailType::Normal) {
             user.Mail().ReceiveMailItem(bundle);
         }
-        shown.emplace_back(bundle.itemId, Decimal(bundle.itemCount), kind, Decimal(0));
+        shown.emplace_back(bundle.itemId, Decimal(bundle.itemCount), kind, Decimal(bundle.addedItemCount));
     }
     const std::string floor =
         Localization::Dev(SOUL_TOWER_TEXT) + " " + Localization::Dev(FLOOR_TEXT, *CurentDungeonId + 1);

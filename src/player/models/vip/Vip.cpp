@@ -1,5 +1,6 @@
 #include "player/models/vip/Vip.h"
 
+#include <limits>
 #include <optional>
 
 #include "core/input/InputManager.h"
@@ -69,7 +70,9 @@ void SetCanReceiveDailyReward(bool value) {
 }
 
 bool HasNextVip() {
-    return SharedData().vipData.Find(&VipData::level, *level + 1) != nullptr;
+    // The server's level may stand at the top of the numbers, where one more would wrap round to the bottom.
+    return *level < std::numeric_limits<int>::max() &&
+           SharedData().vipData.Find(&VipData::level, *level + 1) != nullptr;
 }
 
 int PrevClampedLevel() {
@@ -197,7 +200,10 @@ float GetBuffValueByStatType(StatType statType) {
 
 float GetBuffValueDeltaByType(StatType statType) {
     const BuffType buffType = TryParsingByStatType(statType);
-    return GetBuffValueByLevelAndType(*level, buffType) - GetBuffValueByLevelAndType(*level - 1, buffType);
+    // No level lies below the bottom of the numbers; one less would wrap round to the top.
+    const float below =
+        *level > std::numeric_limits<int>::min() ? GetBuffValueByLevelAndType(*level - 1, buffType) : 0;
+    return GetBuffValueByLevelAndType(*level, buffType) - below;
 }
 
 BuffType TryParsingByStatType(StatType statType) {

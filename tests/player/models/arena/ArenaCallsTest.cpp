@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Clock.h"
 #include "player/UserInfoManager.h"
 #include "player/models/arena/Arena.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "services/notifications/LocalPushManager.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -22,6 +25,9 @@ protected:
                                    {"id": 1, "isGroup": true,
                                     "bundleGroup":
                                         "[{\"itemId\": 20159, \"itemCount\": 30}, {\"itemId\": 102, \"itemCount\": 10}]"}])"},
+            {"contentsOpenInfo", R"([{"id": 48, "openStageId": 0}])"},
+            // The second step lies past the last date that a clock can tell.
+            {"localPush", R"([{"type": 8, "isActivated": true, "timeStep": [60, 4294967295, 240]}])"},
         }));
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
         network->Answer("/arena/7/season/", R"({"isJoinSeason": true, "myInfo": {"point": 1040}})");
@@ -85,6 +91,27 @@ TEST_F(ArenaCallsTest, ARefusedRecommendationReplacesTheLastAndSchedulesNoRemind
     Await(Arena::AsyncGetServerArenaRecommendRefresh(0));
     EXPECT_EQ(Arena::RecommendData()->successCode, 5);
     EXPECT_TRUE(Arena::RecommendData()->opponent.empty());
+}
+
+TEST_F(ArenaCallsTest, AReminderDueAfterTheLastDateIsSkippedAndTheOthersAreScheduled) {
+    constexpr int LAST_TRAINING_MISSION = 36000;
+    LoadShippedTables();
+    user.TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    Step();
+    network->Answer("/server-arena/7/recommend", R"({"dailyFreeTryCount": 5, "dailyFreeTryCountLimit": 5,
+                                                     "adTicketCount": 2, "adTicketCountLimit": 3})");
+    Await(Arena::AsyncGetServerArenaRecommend());
+    pushes.CreateLocalPush("OffLineRewardMax", Clock::Now().AddHours(3), "offline", "", "", "");
+
+    EXPECT_NO_THROW(pushes.SendAllNotifications());
+    const OrderedMap<std::string, Notification>& custom = pushes.CustomPushes();
+    EXPECT_TRUE(custom.Contains("OffLineRewardMax"));
+    ASSERT_TRUE(custom.Contains("ArenaCanChallenge_0"));
+    EXPECT_EQ(custom.At("ArenaCanChallenge_0").fireTime, Clock::Now().AddHours(1));
+    EXPECT_FALSE(custom.Contains("ArenaCanChallenge_1"));
+    ASSERT_TRUE(custom.Contains("ArenaCanChallenge_2"));
+    EXPECT_EQ(custom.At("ArenaCanChallenge_2").fireTime, Clock::Now().AddHours(4));
 }
 
 }  // namespace

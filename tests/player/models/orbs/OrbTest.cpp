@@ -298,6 +298,22 @@ TEST_F(OrbTest, AnAltarsCountFromTheServerStaysWithinItsLevels) {
     }
 }
 
+TEST_F(OrbTest, TheEffectAtAndAfterAnEnchantLevelStaysWithinTheValues) {
+    const struct {
+        int saved;
+        float now;
+        float next;
+    } cases[] = {
+        {0, 10, 11}, {8, 18, 19}, {9, 19, 19}, {std::numeric_limits<int>::max(), 19, 19}, {-5, 10, 11}};
+
+    for (const auto& c : cases) {
+        Orb::Init(List(Format(R"({{"orbList":[{{"orbPkId":1,"orbId":0,"enchantLevel":{0}}}]}})", c.saved)));
+        const OrbCache& orb = *Orb::ObtainOrbs->at(0);
+        EXPECT_FLOAT_EQ(orb.EquipEffectValue(), c.now) << c.saved;
+        EXPECT_FLOAT_EQ(orb.NextEquipEffectValue(), c.next) << c.saved;
+    }
+}
+
 constexpr std::string_view CRAFTED = R"({"craftedBundles":[{"itemId":100,"itemCount":30,"mailType":0}],
                                         "greatSuccessCount":1})";
 

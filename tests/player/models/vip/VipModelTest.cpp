@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "player/UserInfoManager.h"
 #include "player/models/vip/Vip.h"
 #include "player/rules/buffs/BuffRules.h"
@@ -131,6 +133,26 @@ TEST_F(VipModelTest, OnlyTheGoldExperienceAndDropStatsHaveABuffAndTheDeltaIsWhat
     EXPECT_EQ(Vip::TryParsingByBuffEffectToStatType(BuffType::EXP_UP), StatType::MOD_EXP_UP);
     EXPECT_EQ(Vip::TryParsingByBuffEffectToStatType(BuffType::TRADE_SHOP_PASS), StatType::NONE);
     EXPECT_EQ(Vip::TryParsingByBuffEffectToStatType(BuffType::Undefined), StatType::NONE);
+}
+
+TEST_F(VipModelTest, ALevelFromTheServerAtEitherEndOfTheNumbersFindsNoNeighbourRoundTheOtherEnd) {
+    vantel::VantelStaticData::Get().SetShared(SharedTables({
+        {"vipBuffData", R"([{"id": 0, "buffType": 0, "buffValues": [0.1]},
+                            {"id": 1, "buffType": 0, "buffValues": [0.9]}])"},
+        {"vipData", R"([{"id": 0, "level": -2147483648, "buffIds": [0]},
+                        {"id": 1, "level": 2147483647, "buffIds": [1]}])"},
+    }));
+    const struct {
+        int level;
+        float delta;
+    } cases[] = {{std::numeric_limits<int>::min(), 0.1F}, {std::numeric_limits<int>::max(), 0.9F}};
+
+    for (const auto& c : cases) {
+        AnswerStatus(c.level, true);
+        Await(Vip::AsyncGetVipStatus());
+        EXPECT_FALSE(Vip::HasNextVip()) << c.level;
+        EXPECT_FLOAT_EQ(Vip::GetBuffValueDeltaByType(StatType::GOLD_AMOUNT_UP), c.delta) << c.level;
+    }
 }
 
 TEST_F(VipModelTest, RowsAreFoundByLevelOrByPositionAndDailyRewardsByItem) {
