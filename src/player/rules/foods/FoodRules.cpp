@@ -1,7 +1,9 @@
 #include "player/rules/foods/FoodRules.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <limits>
 
 #include "core/log/DebugWrapper.h"
 #include "core/math/Chance.h"
@@ -10,6 +12,7 @@
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/Refusals.h"
+#include "player/rules/items/Currencies.h"
 #include "player/rules/items/ItemRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -62,6 +65,34 @@ bool IsChainEnd(int order) {
 /// A saved count or level can be the largest there is; it stays there.
 int SaturatedSum(int value, int added) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{value} + added, INT_MIN, INT_MAX));
+}
+
+constexpr int ONE_COOK = 1;
+constexpr int EVERY_COOK = INT_MAX;
+
+/// How many cooks the held materials and price allow together, up to `mostCooks`. A price that the backend
+/// counts is paid in one spend of 32 bits, so no more cooks are paid together than fit in it; the rest wait.
+int CooksWithin(const FoodRecipe& recipe, int64_t costId, Decimal costHeld, int held1, int held2,
+                int mostCooks) {
+    int64_t cooks = mostCooks;
+    if (recipe.materialCount1 >= 1) {
+        cooks = std::min<int64_t>(cooks, held1 / recipe.materialCount1);
+    }
+    if (recipe.materialCount2 >= 1) {
+        cooks = std::min<int64_t>(cooks, held2 / recipe.materialCount2);
+    }
+    if (recipe.makingCost > 0) {
+        Decimal budget = costHeld;
+        if (Currencies::IsServerCounted(costId)) {
+            budget = std::min(budget, Decimal(std::numeric_limits<int>::max()));
+        }
+        int64_t affordable = std::max<int64_t>(Truncate(budget / recipe.makingCost).ToInt64(), 0);
+        if (Decimal(affordable) * recipe.makingCost > budget) {
+            --affordable;
+        }
+        cooks = std::min(cooks, affordable);
+    }
+    return static_cast<int>(std::max<int64_t>(cooks, 0));
 }
 
 std::string FoodName(const FoodInfoData& row) {
@@ -204,45 +235,62 @@ bool FoodRules::CanMakeFood(int64_t id, CanMakeFoodErrorType& errorType) const {
 }
 
 bool FoodRules::MakeFood(int64_t id, CanMakeFoodErrorType& errorType) {
+    int cooks = 0;
+    return MakeFoods(id, ONE_COOK, cooks, errorType);
+}
+
+bool FoodRules::MakeFoods(int64_t id, int mostCooks, int& cooks, CanMakeFoodErrorType& errorType) {
+    cooks = 0;
     if (!CanMakeFood(id, errorType)) {
         return false;
     }
 
     const FoodRecipe recipe = GetFoodMaterials(id);
-    // The materials go with the price, so that a batch of cooks cannot count them twice; the dish comes
-    // once the price is paid.
-    UseFood(recipe.materialId1, recipe.materialCount1);
-    UseFood(recipe.materialId2, recipe.materialCount2);
-    const SpendOptions options{.tag = Format(COOK_TAG_FORMAT, id),
-                               .callback = Callback(this, [this, id, recipe] { Cook(id, recipe); }),
-                               .onRefused = Callback(this, [this, recipe] { ReturnMaterials(recipe); })};
-    if (!state.Items().UseItem(GetMakeFoodCostId(id), recipe.makingCost, LogSourceType::cook, options)) {
-        ReturnMaterials(recipe);
+    const int64_t costId = GetMakeFoodCostId(id);
+    const int made =
+        CooksWithin(recipe, costId, state.Items().GetItemCount(costId), GetFoodCount(recipe.materialId1),
+                    GetFoodCount(recipe.materialId2), mostCooks);
+    if (made < 1) {
         return Refuse(errorType, CanMakeFoodErrorType::NOT_ENOUGH_COST);
     }
+    // The materials go with the price, so that a batch of cooks cannot count them twice; the dish comes
+    // once the price is paid.
+    UseFood(recipe.materialId1, recipe.materialCount1 * made);
+    UseFood(recipe.materialId2, recipe.materialCount2 * made);
+    const SpendOptions options{
+        .tag = Format(COOK_TAG_FORMAT, id),
+        .callback = Callback(this, [this, id, recipe, made] { Cook(id, recipe, made); }),
+        .onRefused = Callback(this, [this, recipe, made] { ReturnMaterials(recipe, made); })};
+    if (!state.Items().UseItem(costId, recipe.makingCost * made, LogSourceType::cook, options)) {
+        ReturnMaterials(recipe, made);
+        return Refuse(errorType, CanMakeFoodErrorType::NOT_ENOUGH_COST);
+    }
+    cooks = made;
     return true;
 }
 
-void FoodRules::ReturnMaterials(const FoodRecipe& recipe) {
+void FoodRules::ReturnMaterials(const FoodRecipe& recipe, int cooks) {
     const std::pair<int64_t, int> materials[] = {{recipe.materialId1, recipe.materialCount1},
                                                  {recipe.materialId2, recipe.materialCount2}};
     for (const auto& [materialId, count] : materials) {
         if (materialId != 0 && count >= 1) {
-            AddFood(materialId, count);
+            AddFood(materialId, count * cooks);
         }
     }
 }
 
-void FoodRules::Cook(int64_t id, const FoodRecipe& recipe) {
-    LevelUpFood(recipe.materialId1, 1);
-    LevelUpFood(recipe.materialId2, 1);
+void FoodRules::Cook(int64_t id, const FoodRecipe& recipe, int cooks) {
+    LevelUpFood(recipe.materialId1, cooks);
+    LevelUpFood(recipe.materialId2, cooks);
 
+    // A dish rises a level with each cook but the one that first makes it.
     const int64_t next = GetNextFoodId(id);
     const FoodInfoData* nextRow = RowOf(next);
-    if (nextRow && nextRow->Order == DISH_ORDER && HasFood(next)) {
-        LevelUpFood(next, 1);
+    const int dishLevels = HasFood(next) ? cooks : cooks - 1;
+    AddFood(next, cooks);
+    if (nextRow && nextRow->Order == DISH_ORDER && dishLevels > 0) {
+        LevelUpFood(next, dishLevels);
     }
-    AddFood(next, 1);
 }
 
 void FoodRules::ShowMakeFoodErrorNotice(int64_t id, CanMakeFoodErrorType errorType) const {
@@ -291,8 +339,15 @@ bool FoodRules::CanMakeAnyFood() const {
 
 bool FoodRules::MakeFoodTemp(int64_t id, ItemTotals& costItem, FoodTotals& foodItem, ItemTotals& useCostItem,
                              FoodTotals& usefoodItemCnt) const {
+    int cooks = 0;
+    return MakeFoodsTemp(id, ONE_COOK, costItem, foodItem, useCostItem, usefoodItemCnt, cooks);
+}
+
+bool FoodRules::MakeFoodsTemp(int64_t id, int mostCooks, ItemTotals& costItem, FoodTotals& foodItem,
+                              ItemTotals& useCostItem, FoodTotals& usefoodItemCnt, int& cooks) const {
     useCostItem = {};
     usefoodItemCnt = {};
+    cooks = 0;
     const FoodInfoData* row = RowOf(id);
     if (!row || row->Order == DISH_ORDER) {
         return false;
@@ -309,26 +364,61 @@ bool FoodRules::MakeFoodTemp(int64_t id, ItemTotals& costItem, FoodTotals& foodI
     if (!costItem.Contains(costId)) {
         costItem.Add(costId, state.Items().GetItemCount(costId));
     }
-    if (costItem.At(costId) < recipe.makingCost) {
-        return false;
-    }
-
     const bool needsSecond = recipe.materialCount2 >= 1;
-    if (totalOfFood(recipe.materialId1) < recipe.materialCount1 ||
-        (needsSecond && totalOfFood(recipe.materialId2) < recipe.materialCount2)) {
+    const int held2 = needsSecond ? totalOfFood(recipe.materialId2) : 0;
+    const int made =
+        CooksWithin(recipe, costId, costItem.At(costId), totalOfFood(recipe.materialId1), held2, mostCooks);
+    if (made < 1) {
         return false;
     }
 
-    costItem.At(costId) -= recipe.makingCost;
-    useCostItem.Set(costId, recipe.makingCost);
-    totalOfFood(recipe.materialId1) -= recipe.materialCount1;
-    usefoodItemCnt.Set(recipe.materialId1, recipe.materialCount1);
+    const Decimal price = recipe.makingCost * made;
+    costItem.At(costId) -= price;
+    useCostItem.Set(costId, price);
+    totalOfFood(recipe.materialId1) -= recipe.materialCount1 * made;
+    usefoodItemCnt.Set(recipe.materialId1, recipe.materialCount1 * made);
     if (needsSecond) {
-        totalOfFood(recipe.materialId2) -= recipe.materialCount2;
-        usefoodItemCnt.Set(recipe.materialId2, recipe.materialCount2);
+        totalOfFood(recipe.materialId2) -= recipe.materialCount2 * made;
+        usefoodItemCnt.Set(recipe.materialId2, recipe.materialCount2 * made);
     }
-    ++totalOfFood(GetNextFoodId(id));
+    int& next = totalOfFood(GetNextFoodId(id));
+    next = SaturatedSum(next, made);
+    cooks = made;
     return true;
+}
+
+std::vector<FoodCooks> FoodRules::MakeAllFood() {
+    std::vector<FoodCooks> made;
+    for (const FoodInfoData& row : TableManager::FoodInfoTable().Values()) {
+        // Cooking is certain, so each food cooks at once as often as it can.
+        int cooks = 0;
+        CanMakeFoodErrorType error{};
+        if (MakeFoods(row.Id, EVERY_COOK, cooks, error)) {
+            made.push_back({row.Id, cooks});
+        }
+    }
+    return made;
+}
+
+FoodRules::ItemTotals FoodRules::GetMakeAllFoodCost() const {
+    ItemTotals items;
+    FoodTotals held;
+    ItemTotals total;
+    for (const FoodInfoData& row : TableManager::FoodInfoTable().Values()) {
+        ItemTotals spent;
+        FoodTotals used;
+        int cooks = 0;
+        if (MakeFoodsTemp(row.Id, EVERY_COOK, items, held, spent, used, cooks)) {
+            for (const auto& [itemId, amount] : spent) {
+                if (Decimal* sum = total.Find(itemId)) {
+                    *sum += amount;
+                } else {
+                    total.Add(itemId, amount);
+                }
+            }
+        }
+    }
+    return total;
 }
 
 bool FoodRules::CanSellFood(int64_t id, int count, CanSellFoodErrorType& errorType) const {
