@@ -452,14 +452,20 @@ void UIFoodInfoPanel::RunCreateAllCook() {
         UINoticeManager::ShowDefaultNotice(NOTHING_TO_COOK_TEXT);
         return;
     }
+    foods.MakeAllFood(Callback(this, &UIFoodInfoPanel::ShowCooked));
+}
+
+void UIFoodInfoPanel::ShowCooked(const std::vector<FoodCooks>& cooked) {
     std::vector<SummonData> made;
-    for (const FoodCooks& cooked : foods.MakeAllFood()) {
-        made.emplace_back(SummonItemType::FOOD, FoodRules::GetNextFoodId(cooked.foodId), cooked.cooks, 0);
-        ShowFoodSlotFx(cooked.foodId);
+    for (const FoodCooks& food : cooked) {
+        made.emplace_back(SummonItemType::FOOD, FoodRules::GetNextFoodId(food.foodId), food.cooks, 0);
+        ShowFoodSlotFx(food.foodId);
     }
-    if (Ref<UIBulkUpgradeResultPopup> result = PushPanel<UIBulkUpgradeResultPopup>()) {
-        result->SetFoodUI(made, Localization::Dev(COOK_ALL_TITLE_TEXT),
-                          Localization::Dev(COOK_ALL_DESC_TEXT));
+    if (!made.empty()) {
+        if (Ref<UIBulkUpgradeResultPopup> result = PushPanel<UIBulkUpgradeResultPopup>()) {
+            result->SetFoodUI(made, Localization::Dev(COOK_ALL_TITLE_TEXT),
+                              Localization::Dev(COOK_ALL_DESC_TEXT));
+        }
     }
     RefreshUI(false);
     User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);

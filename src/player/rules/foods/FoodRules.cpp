@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "core/log/DebugWrapper.h"
 #include "core/math/Chance.h"
@@ -235,12 +236,11 @@ bool FoodRules::CanMakeFood(int64_t id, CanMakeFoodErrorType& errorType) const {
 }
 
 bool FoodRules::MakeFood(int64_t id, CanMakeFoodErrorType& errorType) {
-    int cooks = 0;
-    return MakeFoods(id, ONE_COOK, cooks, errorType);
+    return MakeFoods(id, ONE_COOK, errorType);
 }
 
-bool FoodRules::MakeFoods(int64_t id, int mostCooks, int& cooks, CanMakeFoodErrorType& errorType) {
-    cooks = 0;
+bool FoodRules::MakeFoods(int64_t id, int mostCooks, CanMakeFoodErrorType& errorType,
+                          std::function<void(int)> answered) {
     if (!CanMakeFood(id, errorType)) {
         return false;
     }
@@ -257,15 +257,25 @@ bool FoodRules::MakeFoods(int64_t id, int mostCooks, int& cooks, CanMakeFoodErro
     // once the price is paid.
     UseFood(recipe.materialId1, recipe.materialCount1 * made);
     UseFood(recipe.materialId2, recipe.materialCount2 * made);
-    const SpendOptions options{
-        .tag = Format(COOK_TAG_FORMAT, id),
-        .callback = Callback(this, [this, id, recipe, made] { Cook(id, recipe, made); }),
-        .onRefused = Callback(this, [this, recipe, made] { ReturnMaterials(recipe, made); })};
+    const auto paid = [this, id, recipe, made, answered] {
+        Cook(id, recipe, made);
+        if (answered) {
+            answered(made);
+        }
+    };
+    const auto refused = [this, recipe, made, answered] {
+        ReturnMaterials(recipe, made);
+        if (answered) {
+            answered(0);
+        }
+    };
+    const SpendOptions options{.tag = Format(COOK_TAG_FORMAT, id),
+                               .callback = Callback(this, paid),
+                               .onRefused = Callback(this, refused)};
     if (!state.Items().UseItem(costId, recipe.makingCost * made, LogSourceType::cook, options)) {
         ReturnMaterials(recipe, made);
         return Refuse(errorType, CanMakeFoodErrorType::NOT_ENOUGH_COST);
     }
-    cooks = made;
     return true;
 }
 
@@ -339,15 +349,13 @@ bool FoodRules::CanMakeAnyFood() const {
 
 bool FoodRules::MakeFoodTemp(int64_t id, ItemTotals& costItem, FoodTotals& foodItem, ItemTotals& useCostItem,
                              FoodTotals& usefoodItemCnt) const {
-    int cooks = 0;
-    return MakeFoodsTemp(id, ONE_COOK, costItem, foodItem, useCostItem, usefoodItemCnt, cooks);
+    return MakeFoodsTemp(id, ONE_COOK, costItem, foodItem, useCostItem, usefoodItemCnt);
 }
 
 bool FoodRules::MakeFoodsTemp(int64_t id, int mostCooks, ItemTotals& costItem, FoodTotals& foodItem,
-                              ItemTotals& useCostItem, FoodTotals& usefoodItemCnt, int& cooks) const {
+                              ItemTotals& useCostItem, FoodTotals& usefoodItemCnt) const {
     useCostItem = {};
     usefoodItemCnt = {};
-    cooks = 0;
     const FoodInfoData* row = RowOf(id);
     if (!row || row->Order == DISH_ORDER) {
         return false;
@@ -383,21 +391,44 @@ bool FoodRules::MakeFoodsTemp(int64_t id, int mostCooks, ItemTotals& costItem, F
     }
     int& next = totalOfFood(GetNextFoodId(id));
     next = SaturatedSum(next, made);
-    cooks = made;
     return true;
 }
 
-std::vector<FoodCooks> FoodRules::MakeAllFood() {
-    std::vector<FoodCooks> made;
+void FoodRules::MakeAllFood(CooksSettled settled) {
+    // A price that the backend counts is answered later, and only the cooks that it took are told of.
+    struct Run {
+        std::vector<FoodCooks> cooks;
+        int unanswered = 0;
+        bool isWalked = false;
+        CooksSettled settled;
+
+        void SettleOnceAnswered() {
+            if (!isWalked || unanswered > 0) {
+                return;
+            }
+            std::erase_if(cooks, [](const FoodCooks& food) { return food.cooks == 0; });
+            settled(cooks);
+        }
+    };
+    const auto run = std::make_shared<Run>();
+    run->settled = std::move(settled);
     for (const FoodInfoData& row : TableManager::FoodInfoTable().Values()) {
         // Cooking is certain, so each food cooks at once as often as it can.
-        int cooks = 0;
+        const size_t slot = run->cooks.size();
+        run->cooks.push_back({row.Id, 0});
+        ++run->unanswered;
+        const auto answered = [run, slot](int paid) {
+            run->cooks[slot].cooks = paid;
+            --run->unanswered;
+            run->SettleOnceAnswered();
+        };
         CanMakeFoodErrorType error{};
-        if (MakeFoods(row.Id, EVERY_COOK, cooks, error)) {
-            made.push_back({row.Id, cooks});
+        if (!MakeFoods(row.Id, EVERY_COOK, error, answered)) {
+            --run->unanswered;
         }
     }
-    return made;
+    run->isWalked = true;
+    run->SettleOnceAnswered();
 }
 
 FoodRules::ItemTotals FoodRules::GetMakeAllFoodCost() const {
@@ -407,8 +438,7 @@ FoodRules::ItemTotals FoodRules::GetMakeAllFoodCost() const {
     for (const FoodInfoData& row : TableManager::FoodInfoTable().Values()) {
         ItemTotals spent;
         FoodTotals used;
-        int cooks = 0;
-        if (MakeFoodsTemp(row.Id, EVERY_COOK, items, held, spent, used, cooks)) {
+        if (MakeFoodsTemp(row.Id, EVERY_COOK, items, held, spent, used)) {
             for (const auto& [itemId, amount] : spent) {
                 if (Decimal* sum = total.Find(itemId)) {
                     *sum += amount;

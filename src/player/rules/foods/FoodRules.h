@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -82,9 +83,12 @@ public:
     bool CanMakeAnyFood() const;
     bool MakeFoodTemp(int64_t id, ItemTotals& costItem, FoodTotals& foodItem, ItemTotals& useCostItem,
                       FoodTotals& usefoodItemCnt) const;
+    /// Told, once the backend has answered every spend of a cook-all, of the cooks that it took the price of.
+    using CooksSettled = std::function<void(const std::vector<FoodCooks>&)>;
+
     /// Walks the table in its order and cooks each food as often as it can; foods that the walk makes are
     /// cooked when it reaches them. `GetMakeAllFoodCost` is what that walk would cost, changing nothing.
-    std::vector<FoodCooks> MakeAllFood();
+    void MakeAllFood(CooksSettled settled);
     ItemTotals GetMakeAllFoodCost() const;
 
     // Selling dishes
@@ -112,9 +116,11 @@ private:
     std::vector<const FoodInfoData*> OpenFoodsOf(const Tier& tier) const;
     bool IsHeld(int64_t id, int count) const;
     /// Cooks the food as often as it can, up to `mostCooks`, paying for every cook in one spend.
-    bool MakeFoods(int64_t id, int mostCooks, int& cooks, CanMakeFoodErrorType& errorType);
+    /// `answered` hears how many cooks the backend took the price of: all or none.
+    bool MakeFoods(int64_t id, int mostCooks, CanMakeFoodErrorType& errorType,
+                   std::function<void(int)> answered = {});
     bool MakeFoodsTemp(int64_t id, int mostCooks, ItemTotals& costItem, FoodTotals& foodItem,
-                       ItemTotals& useCostItem, FoodTotals& usefoodItemCnt, int& cooks) const;
+                       ItemTotals& useCostItem, FoodTotals& usefoodItemCnt) const;
     /// What paid cooks make of their materials.
     void Cook(int64_t id, const FoodRecipe& recipe, int cooks);
     void ReturnMaterials(const FoodRecipe& recipe, int cooks);

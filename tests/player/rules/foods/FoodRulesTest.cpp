@@ -1,4 +1,6 @@
 #include <climits>
+#include <memory>
+#include <optional>
 
 #include "player/records/PlayerRecords.h"
 #include "player/rules/foods/FoodRules.h"
@@ -54,7 +56,16 @@ protected:
                 {{.Id = DISH_BOX, .LinkId = 4}, {.Id = FIRST_LINK_BOX, .LinkId = 1}});
     }
 
+    /// What a cook-all tells of, once it is told; nothing before.
+    std::optional<std::vector<FoodCooks>> CookAll() {
+        auto told = std::make_shared<std::optional<std::vector<FoodCooks>>>();
+        foods.MakeAllFood([told](const std::vector<FoodCooks>& cooks) { *told = cooks; });
+        lastTold = told;
+        return *told;
+    }
+
     FoodRules& foods = state.Foods();
+    std::shared_ptr<std::optional<std::vector<FoodCooks>>> lastTold;
 };
 
 TEST_F(FoodRulesTest, AFoodIsKeptWithItsLevelWhenNoneIsHeld) {
@@ -168,14 +179,16 @@ TEST_F(FoodRulesTest, CookingAllPaysOneSpendForEachFoodHoweverManyASaveHolds) {
     foods.AddFood(51, COOKS * MATERIALS_PER_COOK + 1);
     Give(RED_GEM, 10 * COOKS + 5);
 
-    const std::vector<FoodCooks> made = foods.MakeAllFood();
+    EXPECT_EQ(CookAll(), std::nullopt) << "nothing is told before the backend answers";
     ASSERT_EQ(backend.spends.size(), 1u);
-    EXPECT_THAT(made, ElementsAre(AllOf(Field(&FoodCooks::foodId, 51), Field(&FoodCooks::cooks, COOKS))));
     EXPECT_EQ(CountOf(RED_GEM), 5);
     EXPECT_EQ(foods.GetFoodCount(51), 1);
     EXPECT_EQ(foods.GetFoodCount(52), 0) << "no dish before the backend agrees";
 
     backend.spends[0].RunCallback();
+    ASSERT_TRUE(lastTold->has_value());
+    EXPECT_THAT(**lastTold,
+                ElementsAre(AllOf(Field(&FoodCooks::foodId, 51), Field(&FoodCooks::cooks, COOKS))));
     EXPECT_EQ(foods.GetFoodCount(52), COOKS);
     EXPECT_EQ(foods.GetFoodLevel(51), 1 + COOKS);
 
@@ -183,9 +196,12 @@ TEST_F(FoodRulesTest, CookingAllPaysOneSpendForEachFoodHoweverManyASaveHolds) {
     constexpr int COOKS_IN_ONE_SPEND = INT_MAX / 10;
     foods.AddFood(51, INT_MAX);
     Give(RED_GEM, Decimal(10) * INT_MAX);
-    EXPECT_THAT(foods.MakeAllFood(), ElementsAre(Field(&FoodCooks::cooks, COOKS_IN_ONE_SPEND)));
+    CookAll();
     ASSERT_EQ(backend.amounts.size(), 2u);
     EXPECT_EQ(backend.amounts[1], Decimal(10) * COOKS_IN_ONE_SPEND);
+    backend.spends[1].RunOnRefused();
+    EXPECT_THAT(**lastTold, IsEmpty()) << "a refused price cooked nothing";
+    EXPECT_EQ(foods.GetFoodCount(51), INT_MAX);
 }
 
 TEST_F(FoodRulesTest, CookingAllOfTheMostASaveHoldsCooksEachFoodAtOnce) {
@@ -196,7 +212,7 @@ TEST_F(FoodRulesTest, CookingAllOfTheMostASaveHoldsCooksEachFoodAtOnce) {
     const FoodRules::ItemTotals price = foods.GetMakeAllFoodCost();
     ASSERT_EQ(price.size(), 1u);
     EXPECT_EQ(price.At(GOLD), purse);
-    EXPECT_THAT(foods.MakeAllFood(),
+    EXPECT_THAT(CookAll().value_or(std::vector<FoodCooks>{}),
                 ElementsAre(AllOf(Field(&FoodCooks::foodId, 51), Field(&FoodCooks::cooks, 536'870'911)),
                             AllOf(Field(&FoodCooks::foodId, 52), Field(&FoodCooks::cooks, 134'217'727))));
     EXPECT_EQ(CountOf(GOLD), 5);
@@ -220,6 +236,27 @@ TEST_F(FoodRulesTest, TheEndsOfBothChainsMakeTheDish) {
     EXPECT_EQ(foods.GetFoodLevel(53), 2);
     EXPECT_EQ(foods.GetFoodLevel(57), 2);
     EXPECT_EQ(foods.GetFoodCount(57), 2);
+}
+
+TEST_F(FoodRulesTest, CookingAllOfADishRaisesItAsEachCookInTurnWould) {
+    for (const bool isDishHeld : {false, true}) {
+        records.foodInfoMap.Clear();
+        foods.AddFood(53, 3 * 4);
+        foods.AddFood(56, 3 * 4 + 1);
+        if (isDishHeld) {
+            foods.AddFood(57, 1);
+        }
+        Give(GOLD, 3 * 90 + 1);
+
+        EXPECT_THAT(CookAll().value_or(std::vector<FoodCooks>{}),
+                    ElementsAre(AllOf(Field(&FoodCooks::foodId, 53), Field(&FoodCooks::cooks, 3))));
+        EXPECT_EQ(foods.GetFoodCount(57), isDishHeld ? 4 : 3) << isDishHeld;
+        EXPECT_EQ(foods.GetFoodLevel(57), isDishHeld ? 4 : 3) << isDishHeld;
+        EXPECT_EQ(foods.GetFoodLevel(53), 4) << isDishHeld;
+        EXPECT_EQ(foods.GetFoodLevel(56), 4) << isDishHeld;
+        EXPECT_EQ(foods.GetFoodCount(56), 1) << isDishHeld;
+        EXPECT_EQ(CountOf(GOLD), 1) << isDishHeld;
+    }
 }
 
 TEST_F(FoodRulesTest, ARefusedCookingChangesNothing) {
