@@ -370,31 +370,8 @@ void UIAidePanel::ComposeAllArtifact() {
         UINoticeManager::ShowDefaultNotice(NOTHING_TO_COMPOSE_TEXT);
         return;
     }
-    // The walk takes the records as they stood at its start; copies that it makes are composed when it
-    // reaches them, and artifacts that it first makes wait for the next run.
-    std::vector<int64_t> order;
-    std::vector<int> counts;
-    for (const UserArtifactData& artifact : Artifacts().GetArtifactList()) {
-        if (artifact.Id == 0) {
-            continue;
-        }
-        int64_t resultId = 0;
-        ComposeArtifactErrorType error{};
-        while (Artifacts().ComposeArtifact(artifact.Id, resultId, error)) {
-            const auto known = std::ranges::find(order, resultId);
-            if (known == order.end()) {
-                order.push_back(resultId);
-                counts.push_back(1);
-            } else {
-                ++counts[static_cast<size_t>(std::distance(order.begin(), known))];
-            }
-        }
-    }
-    if (!order.empty()) {
-        std::vector<SummonData> results;
-        for (size_t i = 0; i < order.size(); ++i) {
-            results.emplace_back(SummonItemType::ARTIFACT, order[i], Decimal(counts[i]), 0);
-        }
+    const std::vector<SummonData> results = Artifacts().ComposeAllArtifacts();
+    if (!results.empty()) {
         if (const Ref<UIBulkUpgradeResultPopup> result = PushPanel<UIBulkUpgradeResultPopup>()) {
             result->SetArtifactUI(results, Localization::Dev(RESULT_TITLE_TEXT),
                                   Localization::Dev(RESULT_TEXT));

@@ -437,24 +437,7 @@ void UIFoodInfoPanel::OnCookingBtnClick() {
 }
 
 void UIFoodInfoPanel::OnCookingAllBtnClick() {
-    // A dry run over the whole table, sharing its counts, gives what every cook together would cost.
-    const FoodRules& foods = User().Foods();
-    FoodRules::ItemTotals items;
-    FoodRules::FoodTotals held;
-    OrderedMap<int64_t, Decimal> total;
-    for (const FoodInfoData& row : TableManager::FoodInfoTable().Values()) {
-        FoodRules::ItemTotals spent;
-        FoodRules::FoodTotals used;
-        while (foods.MakeFoodTemp(row.Id, items, held, spent, used)) {
-            for (const auto& [itemId, amount] : spent) {
-                if (Decimal* sum = total.Find(itemId)) {
-                    *sum += amount;
-                } else {
-                    total.Add(itemId, amount);
-                }
-            }
-        }
-    }
+    const OrderedMap<int64_t, Decimal> total = User().Foods().GetMakeAllFoodCost();
     if (Ref<UICookAllPopup> popup = PushPanel<UICookAllPopup>()) {
         popup->SetUI(total, Callback(this, &UIFoodInfoPanel::RunCreateAllCook));
     }
@@ -469,21 +452,20 @@ void UIFoodInfoPanel::RunCreateAllCook() {
         UINoticeManager::ShowDefaultNotice(NOTHING_TO_COOK_TEXT);
         return;
     }
+    foods.MakeAllFood(Callback(this, &UIFoodInfoPanel::ShowCooked));
+}
+
+void UIFoodInfoPanel::ShowCooked(const std::vector<FoodCooks>& cooked) {
     std::vector<SummonData> made;
-    for (const FoodInfoData& row : TableManager::FoodInfoTable().Values()) {
-        int cooks = 0;
-        CanMakeFoodErrorType error{};
-        while (foods.MakeFood(row.Id, error)) {
-            ++cooks;
-        }
-        if (cooks > 0) {
-            made.emplace_back(SummonItemType::FOOD, FoodRules::GetNextFoodId(row.Id), cooks, 0);
-            ShowFoodSlotFx(row.Id);
-        }
+    for (const FoodCooks& food : cooked) {
+        made.emplace_back(SummonItemType::FOOD, FoodRules::GetNextFoodId(food.foodId), food.cooks, 0);
+        ShowFoodSlotFx(food.foodId);
     }
-    if (Ref<UIBulkUpgradeResultPopup> result = PushPanel<UIBulkUpgradeResultPopup>()) {
-        result->SetFoodUI(made, Localization::Dev(COOK_ALL_TITLE_TEXT),
-                          Localization::Dev(COOK_ALL_DESC_TEXT));
+    if (!made.empty()) {
+        if (Ref<UIBulkUpgradeResultPopup> result = PushPanel<UIBulkUpgradeResultPopup>()) {
+            result->SetFoodUI(made, Localization::Dev(COOK_ALL_TITLE_TEXT),
+                              Localization::Dev(COOK_ALL_DESC_TEXT));
+        }
     }
     RefreshUI(false);
     User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);

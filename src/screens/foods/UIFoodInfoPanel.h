@@ -17,6 +17,7 @@ class UIFoodSlot;
 class UIItemSlot;
 class UIReuseScrollView;
 class UITabButton;
+struct FoodCooks;
 
 /// One group of foods: its cards in their order, a mark on each that can be cooked now, and a lock until the
 /// group before it yields the two foods that open it.
@@ -118,6 +119,8 @@ private:
     void ShowFoodBoxes();
     void ShowFoodSlotFx(int64_t cookedFoodId);
     void RunCreateAllCook();
+    /// Shows what a cook-all cooked, once the backend has answered for every price.
+    void ShowCooked(const std::vector<FoodCooks>& cooked);
     /// Sells the whole held count of one dish; false, with nothing changed, when refused.
     bool SellWhole(int64_t foodId, bool showRefusal, std::map<int64_t, Decimal>& earnings,
                    std::vector<int64_t>& earningOrder);

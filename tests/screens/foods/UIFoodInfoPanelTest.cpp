@@ -2,7 +2,9 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/foods/FoodRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/items/ItemServices.h"
 #include "screens/foods/UIFoodInfoPanel.h"
+#include "screens/foods/UIFoodSlot.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/RewardSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
@@ -67,6 +69,44 @@ TEST_F(UIFoodInfoPanelTest, CookingAllWithNothingToCookAsksAndThenSaysSo) {
     }
     Tap("runCookBtn");
     EXPECT_TRUE(IsTextShown("Nothing can be cooked."));
+}
+
+/// A backend that turns every spend of a currency that it counts down.
+struct RefusingSpend : ItemServices {
+    Task<> ItemConsumeAsync(int64_t, Decimal, SpendOptions options) override {
+        options.RunOnRefused();
+        co_return;
+    }
+};
+
+TEST_F(UIFoodInfoPanelTest, CookingAllShowsOnlyTheCooksThatTheBackendTookThePriceOf) {
+    constexpr int64_t RED_GEM = GameVariables::GemItemId;
+    const int64_t first = FoodRules::GetFoodId(FIRST_GROUP, 1);
+    EditRow(TableManager::FoodInfoTable(), first, [](FoodInfoData& row) { row.MakingCostId = RED_GEM; });
+    const int perCook = FoodRules::GetFoodMaterialCount(first);
+    user.Foods().AddFood(first, 2 * perCook);
+    user.Items().AddItemCount(RED_GEM, Decimal(1'000'000'000), LogSourceType::none);
+    Open();
+    const auto cookAll = [&] {
+        panel->OnCookingAllBtnClick();
+        Step();
+        Tap("runCookBtn");
+        StepSeconds(1);
+    };
+    const auto shownResults = [] {
+        const auto grids = Node::FindComponents<UIBulkUpgradeResultPopup>();
+        return grids.empty() ? 0U : grids.front()->GetNode().GetComponentsInChildren<UIFoodSlot>().size();
+    };
+
+    user.Services().Install<ItemServices, RefusingSpend>();
+    cookAll();
+    EXPECT_EQ(user.Foods().GetFoodCount(first), 2 * perCook);
+    EXPECT_EQ(shownResults(), 0U);
+
+    user.Services().Install<ItemServices, ItemServices>();
+    cookAll();
+    EXPECT_EQ(user.Foods().GetFoodCount(FoodRules::GetNextFoodId(first)), 2);
+    EXPECT_EQ(shownResults(), 1U);
 }
 
 TEST_F(UIFoodInfoPanelTest, SellingAllSumsWhatEachCurrencyEarnedIntoOneReward) {

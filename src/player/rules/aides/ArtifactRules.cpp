@@ -22,6 +22,8 @@ namespace {
 
 constexpr int UNAFFORDABLE = std::numeric_limits<int>::max();
 constexpr int LEGEND_GRADE = 5;
+constexpr int ONE_SET = 1;
+constexpr int EVERY_SET = std::numeric_limits<int>::max();
 
 constexpr int UPGRADE_COST_PER_LEVEL = 100;
 constexpr int UPGRADE_COST_PER_GRADE = 500;
@@ -76,15 +78,19 @@ UserArtifactData* ArtifactRules::Find(int64_t artifactId) const {
 }
 
 void ArtifactRules::AddArtifact(int64_t artifactId) {
-    if (UserArtifactData* artifact = Find(artifactId)) {
-        // A save may already hold the most spares; another copy keeps them there.
-        if (artifact->Count < std::numeric_limits<int>::max()) {
-            ++artifact->Count;
-        }
-    } else {
+    AddCopies(artifactId, 1);
+}
+
+void ArtifactRules::AddCopies(int64_t artifactId, int copies) {
+    UserArtifactData* artifact = Find(artifactId);
+    if (!artifact) {
         records.artifactMap.Add(artifactId, UserArtifactData(artifactId, 0));
         state.Aides().UpdateAideAndArtifactStat();
+        artifact = Find(artifactId);
+        --copies;
     }
+    // A save may already hold the most spares; more copies keep them there.
+    artifact->Count = static_cast<int>(std::min<int64_t>(int64_t{artifact->Count} + copies, INT_MAX));
     services.Save(LocalSaveDataType::ARTIFACT);
 }
 
@@ -262,7 +268,14 @@ bool ArtifactRules::CanComposeArtifact(int64_t artifactId, ComposeArtifactErrorT
 }
 
 bool ArtifactRules::ComposeArtifact(int64_t artifactId, int64_t& resultId, ComposeArtifactErrorType& error) {
+    int composed = 0;
+    return Compose(artifactId, ONE_SET, resultId, composed, error);
+}
+
+bool ArtifactRules::Compose(int64_t artifactId, int mostSets, int64_t& resultId, int& composed,
+                            ComposeArtifactErrorType& error) {
     resultId = 0;
+    composed = 0;
     if (!CanComposeArtifact(artifactId, error)) {
         return false;
     }
@@ -278,10 +291,34 @@ bool ArtifactRules::ComposeArtifact(int64_t artifactId, int64_t& resultId, Compo
     }
 
     resultId = (*next)->Id;
-    AddArtifact(resultId);
-    Find(artifactId)->Count -= GameVariables::NeedArtifactCountForComposeArtifact;
-    services.Save(LocalSaveDataType::ARTIFACT);
+    UserArtifactData& spares = *Find(artifactId);
+    composed = std::min(mostSets, spares.Count / GameVariables::NeedArtifactCountForComposeArtifact);
+    spares.Count -= composed * GameVariables::NeedArtifactCountForComposeArtifact;
+    AddCopies(resultId, composed);
     return true;
+}
+
+std::vector<SummonData> ArtifactRules::ComposeAllArtifacts() {
+    std::vector<SummonData> made;
+    for (const UserArtifactData& artifact : GetArtifactList()) {
+        if (artifact.Id == 0) {
+            continue;
+        }
+        // Composing is certain, so every set of spares composes in one step.
+        int64_t resultId = 0;
+        int composed = 0;
+        ComposeArtifactErrorType error{};
+        if (!Compose(artifact.Id, EVERY_SET, resultId, composed, error)) {
+            continue;
+        }
+        const auto known = std::ranges::find(made, resultId, &SummonData::Id);
+        if (known == made.end()) {
+            made.emplace_back(SummonItemType::ARTIFACT, resultId, composed, 0);
+        } else {
+            known->Count += composed;
+        }
+    }
+    return made;
 }
 
 void ArtifactRules::ShowComposeArtifactErrorNotice(ComposeArtifactErrorType error) const {

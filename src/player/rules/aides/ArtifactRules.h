@@ -87,12 +87,20 @@ public:
     bool CanComposeArtifact(int64_t artifactId, ComposeArtifactErrorType& error) const;
     bool ComposeArtifact(int64_t artifactId, int64_t& resultId, ComposeArtifactErrorType& error);
     void ShowComposeArtifactErrorNotice(ComposeArtifactErrorType error) const;
+    /// Composes the spares of every artifact held, walking them by id as they stood at the start: copies
+    /// that the walk makes are composed when it reaches them, and artifacts that it first makes wait for the
+    /// next walk. One result for each artifact made, in the order they were first made.
+    std::vector<SummonData> ComposeAllArtifacts();
 
     /// Grants one artifact of a box that the player holds. The caller then spends the box.
     std::optional<SummonData> UseGachaArtifactBox(int64_t boxItemId);
 
 private:
     UserArtifactData* Find(int64_t artifactId) const;
+    void AddCopies(int64_t artifactId, int copies);
+    /// Composes up to `mostSets` sets of spares in one step; `composed` is how many it made.
+    bool Compose(int64_t artifactId, int mostSets, int64_t& resultId, int& composed,
+                 ComposeArtifactErrorType& error);
 
     /// By grade, every artifact of the table. Made at the first box.
     OrderedMap<int, std::vector<const ArtifactInfoData*>> cachedArtifactMapByGrade;

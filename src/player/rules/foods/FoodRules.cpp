@@ -1,7 +1,10 @@
 #include "player/rules/foods/FoodRules.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <limits>
+#include <memory>
 
 #include "core/log/DebugWrapper.h"
 #include "core/math/Chance.h"
@@ -10,6 +13,7 @@
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/Refusals.h"
+#include "player/rules/items/Currencies.h"
 #include "player/rules/items/ItemRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -62,6 +66,34 @@ bool IsChainEnd(int order) {
 /// A saved count or level can be the largest there is; it stays there.
 int SaturatedSum(int value, int added) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{value} + added, INT_MIN, INT_MAX));
+}
+
+constexpr int ONE_COOK = 1;
+constexpr int EVERY_COOK = INT_MAX;
+
+/// How many cooks the held materials and price allow together, up to `mostCooks`. A price that the backend
+/// counts is paid in one spend of 32 bits, so no more cooks are paid together than fit in it; the rest wait.
+int CooksWithin(const FoodRecipe& recipe, int64_t costId, Decimal costHeld, int held1, int held2,
+                int mostCooks) {
+    int64_t cooks = mostCooks;
+    if (recipe.materialCount1 >= 1) {
+        cooks = std::min<int64_t>(cooks, held1 / recipe.materialCount1);
+    }
+    if (recipe.materialCount2 >= 1) {
+        cooks = std::min<int64_t>(cooks, held2 / recipe.materialCount2);
+    }
+    if (recipe.makingCost > 0) {
+        Decimal budget = costHeld;
+        if (Currencies::IsServerCounted(costId)) {
+            budget = std::min(budget, Decimal(std::numeric_limits<int>::max()));
+        }
+        int64_t affordable = std::max<int64_t>(Truncate(budget / recipe.makingCost).ToInt64(), 0);
+        if (Decimal(affordable) * recipe.makingCost > budget) {
+            --affordable;
+        }
+        cooks = std::min(cooks, affordable);
+    }
+    return static_cast<int>(std::max<int64_t>(cooks, 0));
 }
 
 std::string FoodName(const FoodInfoData& row) {
@@ -204,45 +236,71 @@ bool FoodRules::CanMakeFood(int64_t id, CanMakeFoodErrorType& errorType) const {
 }
 
 bool FoodRules::MakeFood(int64_t id, CanMakeFoodErrorType& errorType) {
+    return MakeFoods(id, ONE_COOK, errorType);
+}
+
+bool FoodRules::MakeFoods(int64_t id, int mostCooks, CanMakeFoodErrorType& errorType,
+                          std::function<void(int)> answered) {
     if (!CanMakeFood(id, errorType)) {
         return false;
     }
 
     const FoodRecipe recipe = GetFoodMaterials(id);
+    const int64_t costId = GetMakeFoodCostId(id);
+    const int made =
+        CooksWithin(recipe, costId, state.Items().GetItemCount(costId), GetFoodCount(recipe.materialId1),
+                    GetFoodCount(recipe.materialId2), mostCooks);
+    if (made < 1) {
+        return Refuse(errorType, CanMakeFoodErrorType::NOT_ENOUGH_COST);
+    }
     // The materials go with the price, so that a batch of cooks cannot count them twice; the dish comes
     // once the price is paid.
-    UseFood(recipe.materialId1, recipe.materialCount1);
-    UseFood(recipe.materialId2, recipe.materialCount2);
+    UseFood(recipe.materialId1, recipe.materialCount1 * made);
+    UseFood(recipe.materialId2, recipe.materialCount2 * made);
+    const auto paid = [this, id, recipe, made, answered] {
+        Cook(id, recipe, made);
+        if (answered) {
+            answered(made);
+        }
+    };
+    const auto refused = [this, recipe, made, answered] {
+        ReturnMaterials(recipe, made);
+        if (answered) {
+            answered(0);
+        }
+    };
     const SpendOptions options{.tag = Format(COOK_TAG_FORMAT, id),
-                               .callback = Callback(this, [this, id, recipe] { Cook(id, recipe); }),
-                               .onRefused = Callback(this, [this, recipe] { ReturnMaterials(recipe); })};
-    if (!state.Items().UseItem(GetMakeFoodCostId(id), recipe.makingCost, LogSourceType::cook, options)) {
-        ReturnMaterials(recipe);
+                               .callback = Callback(this, paid),
+                               .onRefused = Callback(this, refused)};
+    if (!state.Items().UseItem(costId, recipe.makingCost * made, LogSourceType::cook, options)) {
+        ReturnMaterials(recipe, made);
         return Refuse(errorType, CanMakeFoodErrorType::NOT_ENOUGH_COST);
     }
     return true;
 }
 
-void FoodRules::ReturnMaterials(const FoodRecipe& recipe) {
+void FoodRules::ReturnMaterials(const FoodRecipe& recipe, int cooks) {
     const std::pair<int64_t, int> materials[] = {{recipe.materialId1, recipe.materialCount1},
                                                  {recipe.materialId2, recipe.materialCount2}};
     for (const auto& [materialId, count] : materials) {
         if (materialId != 0 && count >= 1) {
-            AddFood(materialId, count);
+            AddFood(materialId, count * cooks);
         }
     }
 }
 
-void FoodRules::Cook(int64_t id, const FoodRecipe& recipe) {
-    LevelUpFood(recipe.materialId1, 1);
-    LevelUpFood(recipe.materialId2, 1);
+void FoodRules::Cook(int64_t id, const FoodRecipe& recipe, int cooks) {
+    LevelUpFood(recipe.materialId1, cooks);
+    LevelUpFood(recipe.materialId2, cooks);
 
+    // A dish rises a level with each cook but the one that first makes it.
     const int64_t next = GetNextFoodId(id);
     const FoodInfoData* nextRow = RowOf(next);
-    if (nextRow && nextRow->Order == DISH_ORDER && HasFood(next)) {
-        LevelUpFood(next, 1);
+    const int dishLevels = HasFood(next) ? cooks : cooks - 1;
+    AddFood(next, cooks);
+    if (nextRow && nextRow->Order == DISH_ORDER && dishLevels > 0) {
+        LevelUpFood(next, dishLevels);
     }
-    AddFood(next, 1);
 }
 
 void FoodRules::ShowMakeFoodErrorNotice(int64_t id, CanMakeFoodErrorType errorType) const {
@@ -291,6 +349,11 @@ bool FoodRules::CanMakeAnyFood() const {
 
 bool FoodRules::MakeFoodTemp(int64_t id, ItemTotals& costItem, FoodTotals& foodItem, ItemTotals& useCostItem,
                              FoodTotals& usefoodItemCnt) const {
+    return MakeFoodsTemp(id, ONE_COOK, costItem, foodItem, useCostItem, usefoodItemCnt);
+}
+
+bool FoodRules::MakeFoodsTemp(int64_t id, int mostCooks, ItemTotals& costItem, FoodTotals& foodItem,
+                              ItemTotals& useCostItem, FoodTotals& usefoodItemCnt) const {
     useCostItem = {};
     usefoodItemCnt = {};
     const FoodInfoData* row = RowOf(id);
@@ -309,26 +372,83 @@ bool FoodRules::MakeFoodTemp(int64_t id, ItemTotals& costItem, FoodTotals& foodI
     if (!costItem.Contains(costId)) {
         costItem.Add(costId, state.Items().GetItemCount(costId));
     }
-    if (costItem.At(costId) < recipe.makingCost) {
-        return false;
-    }
-
     const bool needsSecond = recipe.materialCount2 >= 1;
-    if (totalOfFood(recipe.materialId1) < recipe.materialCount1 ||
-        (needsSecond && totalOfFood(recipe.materialId2) < recipe.materialCount2)) {
+    const int held2 = needsSecond ? totalOfFood(recipe.materialId2) : 0;
+    const int made =
+        CooksWithin(recipe, costId, costItem.At(costId), totalOfFood(recipe.materialId1), held2, mostCooks);
+    if (made < 1) {
         return false;
     }
 
-    costItem.At(costId) -= recipe.makingCost;
-    useCostItem.Set(costId, recipe.makingCost);
-    totalOfFood(recipe.materialId1) -= recipe.materialCount1;
-    usefoodItemCnt.Set(recipe.materialId1, recipe.materialCount1);
+    const Decimal price = recipe.makingCost * made;
+    costItem.At(costId) -= price;
+    useCostItem.Set(costId, price);
+    totalOfFood(recipe.materialId1) -= recipe.materialCount1 * made;
+    usefoodItemCnt.Set(recipe.materialId1, recipe.materialCount1 * made);
     if (needsSecond) {
-        totalOfFood(recipe.materialId2) -= recipe.materialCount2;
-        usefoodItemCnt.Set(recipe.materialId2, recipe.materialCount2);
+        totalOfFood(recipe.materialId2) -= recipe.materialCount2 * made;
+        usefoodItemCnt.Set(recipe.materialId2, recipe.materialCount2 * made);
     }
-    ++totalOfFood(GetNextFoodId(id));
+    int& next = totalOfFood(GetNextFoodId(id));
+    next = SaturatedSum(next, made);
     return true;
+}
+
+void FoodRules::MakeAllFood(CooksSettled settled) {
+    // A price that the backend counts is answered later, and only the cooks that it took are told of.
+    struct Run {
+        std::vector<FoodCooks> cooks;
+        int unanswered = 0;
+        bool isWalked = false;
+        CooksSettled settled;
+
+        void SettleOnceAnswered() {
+            if (!isWalked || unanswered > 0) {
+                return;
+            }
+            std::erase_if(cooks, [](const FoodCooks& food) { return food.cooks == 0; });
+            settled(cooks);
+        }
+    };
+    const auto run = std::make_shared<Run>();
+    run->settled = std::move(settled);
+    for (const FoodInfoData& row : TableManager::FoodInfoTable().Values()) {
+        // Cooking is certain, so each food cooks at once as often as it can.
+        const size_t slot = run->cooks.size();
+        run->cooks.push_back({row.Id, 0});
+        ++run->unanswered;
+        const auto answered = [run, slot](int paid) {
+            run->cooks[slot].cooks = paid;
+            --run->unanswered;
+            run->SettleOnceAnswered();
+        };
+        CanMakeFoodErrorType error{};
+        if (!MakeFoods(row.Id, EVERY_COOK, error, answered)) {
+            --run->unanswered;
+        }
+    }
+    run->isWalked = true;
+    run->SettleOnceAnswered();
+}
+
+FoodRules::ItemTotals FoodRules::GetMakeAllFoodCost() const {
+    ItemTotals items;
+    FoodTotals held;
+    ItemTotals total;
+    for (const FoodInfoData& row : TableManager::FoodInfoTable().Values()) {
+        ItemTotals spent;
+        FoodTotals used;
+        if (MakeFoodsTemp(row.Id, EVERY_COOK, items, held, spent, used)) {
+            for (const auto& [itemId, amount] : spent) {
+                if (Decimal* sum = total.Find(itemId)) {
+                    *sum += amount;
+                } else {
+                    total.Add(itemId, amount);
+                }
+            }
+        }
+    }
+    return total;
 }
 
 bool FoodRules::CanSellFood(int64_t id, int count, CanSellFoodErrorType& errorType) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,12 @@ struct FoodRecipe {
     int materialCount2 = 0;
 };
 
+/// How many times a cook-all cooked one food.
+struct FoodCooks {
+    int64_t foodId = 0;
+    int cooks = 0;
+};
+
 /// The foods and their levels.
 ///
 /// Foods come in groups of seven: two chains of three materials, and a dish cooked from the ends of both.
@@ -76,6 +83,13 @@ public:
     bool CanMakeAnyFood() const;
     bool MakeFoodTemp(int64_t id, ItemTotals& costItem, FoodTotals& foodItem, ItemTotals& useCostItem,
                       FoodTotals& usefoodItemCnt) const;
+    /// Told, once the backend has answered every spend of a cook-all, of the cooks that it took the price of.
+    using CooksSettled = std::function<void(const std::vector<FoodCooks>&)>;
+
+    /// Walks the table in its order and cooks each food as often as it can; foods that the walk makes are
+    /// cooked when it reaches them. `GetMakeAllFoodCost` is what that walk would cost, changing nothing.
+    void MakeAllFood(CooksSettled settled);
+    ItemTotals GetMakeAllFoodCost() const;
 
     // Selling dishes
     bool CanSellFood(int64_t id, int count, CanSellFoodErrorType& errorType) const;
@@ -101,9 +115,15 @@ private:
     const Tier* TierOf(int tier);
     std::vector<const FoodInfoData*> OpenFoodsOf(const Tier& tier) const;
     bool IsHeld(int64_t id, int count) const;
-    /// What a paid cook makes of its materials.
-    void Cook(int64_t id, const FoodRecipe& recipe);
-    void ReturnMaterials(const FoodRecipe& recipe);
+    /// Cooks the food as often as it can, up to `mostCooks`, paying for every cook in one spend.
+    /// `answered` hears how many cooks the backend took the price of: all or none.
+    bool MakeFoods(int64_t id, int mostCooks, CanMakeFoodErrorType& errorType,
+                   std::function<void(int)> answered = {});
+    bool MakeFoodsTemp(int64_t id, int mostCooks, ItemTotals& costItem, FoodTotals& foodItem,
+                       ItemTotals& useCostItem, FoodTotals& usefoodItemCnt) const;
+    /// What paid cooks make of their materials.
+    void Cook(int64_t id, const FoodRecipe& recipe, int cooks);
+    void ReturnMaterials(const FoodRecipe& recipe, int cooks);
 
     /// The food rows by the tier of box that holds them, made on the first opening.
     std::optional<OrderedMap<int, Tier>> cachedFoodDataMap;

@@ -1,3 +1,7 @@
+#include <climits>
+#include <map>
+#include <memory>
+
 #include "player/rules/aides/AideRules.h"
 #include "player/rules/aides/ArtifactRules.h"
 #include "tables/GameVariables.h"
@@ -145,6 +149,51 @@ TEST_F(ArtifactRulesTest, FiveSparesComposeIntoTheNextGradeOfTheGroup) {
     ExpectNoChange([&] { EXPECT_FALSE(artifacts.ComposeArtifact(22, resultId, composeError)); });
     EXPECT_EQ(composeError, ComposeArtifactErrorType::UNKNOWN_ERROR);
     EXPECT_EQ(resultId, 0);
+}
+
+/// Counts every mark, so that a test sees how many steps a rule took.
+class CountingServices : public RecordingServices {
+public:
+    int saves = 0;
+
+    void Save(LocalSaveDataType type) override {
+        ++saves;
+        RecordingServices::Save(type);
+    }
+};
+
+TEST_F(ArtifactRulesTest, ComposingAllTakesAFewStepsHoweverManySparesASaveHolds) {
+    struct Case {
+        int spares;
+        std::map<int64_t, int> left;
+        std::vector<SummonData> made;
+    };
+    using enum SummonItemType;
+    const Case cases[] = {
+        {500'003,
+         {{12, 3}, {13, 0}, {14, 0}, {15, 3'999}},
+         {{ARTIFACT, 13, 100'000, 0}, {ARTIFACT, 14, 20'000, 0}, {ARTIFACT, 15, 4'000, 0}}},
+        {INT_MAX,
+         {{12, 2}, {13, 4}, {14, 0}, {15, 17'179'868}},
+         {{ARTIFACT, 13, 429'496'729, 0}, {ARTIFACT, 14, 85'899'345, 0}, {ARTIFACT, 15, 17'179'869, 0}}},
+    };
+    constexpr int MOST_MARKS = 12;
+    for (const Case& c : cases) {
+        auto counting = std::make_unique<CountingServices>();
+        CountingServices& counted = *counting;
+        PlayerState player{std::move(counting)};
+        for (const int64_t id : {12, 13, 14}) {
+            player.Artifacts().AddArtifact(id);
+        }
+        player.Records().artifactMap.At(12).Count = c.spares;
+        counted.saves = 0;
+
+        EXPECT_EQ(player.Artifacts().ComposeAllArtifacts(), c.made) << c.spares;
+        ASSERT_LE(counted.saves, MOST_MARKS) << c.spares;
+        for (const auto& [id, count] : c.left) {
+            EXPECT_EQ(player.Artifacts().GetArtifactCount(id), count) << c.spares << " " << id;
+        }
+    }
 }
 
 TEST_F(ArtifactRulesTest, ABoxGivesAnArtifactOfItsGrades) {

@@ -1,3 +1,7 @@
+#include <climits>
+#include <memory>
+#include <optional>
+
 #include "player/records/PlayerRecords.h"
 #include "player/rules/foods/FoodRules.h"
 #include "player/rules/items/ItemServices.h"
@@ -10,6 +14,7 @@
 namespace ember {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
@@ -51,7 +56,16 @@ protected:
                 {{.Id = DISH_BOX, .LinkId = 4}, {.Id = FIRST_LINK_BOX, .LinkId = 1}});
     }
 
+    /// What a cook-all tells of, once it is told; nothing before.
+    std::optional<std::vector<FoodCooks>> CookAll() {
+        auto told = std::make_shared<std::optional<std::vector<FoodCooks>>>();
+        foods.MakeAllFood([told](const std::vector<FoodCooks>& cooks) { *told = cooks; });
+        lastTold = told;
+        return *told;
+    }
+
     FoodRules& foods = state.Foods();
+    std::shared_ptr<std::optional<std::vector<FoodCooks>>> lastTold;
 };
 
 TEST_F(FoodRulesTest, AFoodIsKeptWithItsLevelWhenNoneIsHeld) {
@@ -119,12 +133,14 @@ TEST_F(FoodRulesTest, CookingUsesMaterialsAndRaisesTheirLevels) {
 }
 
 struct HeldSpends : ItemServices {
-    Task<> ItemConsumeAsync(int64_t, Decimal, SpendOptions options) override {
+    Task<> ItemConsumeAsync(int64_t, Decimal count, SpendOptions options) override {
         spends.push_back(std::move(options));
+        amounts.push_back(count);
         co_return;
     }
 
     std::vector<SpendOptions> spends;
+    std::vector<Decimal> amounts;
 };
 
 TEST_F(FoodRulesTest, ACookPaidInRedGemsWaitsForTheBackendAndARefusalGivesEverythingBack) {
@@ -153,6 +169,60 @@ TEST_F(FoodRulesTest, ACookPaidInRedGemsWaitsForTheBackendAndARefusalGivesEveryt
     EXPECT_EQ(CountOf(RED_GEM), 25);
 }
 
+TEST_F(FoodRulesTest, CookingAllPaysOneSpendForEachFoodHoweverManyASaveHolds) {
+    constexpr int64_t RED_GEM = GameVariables::GemItemId;
+    constexpr int COOKS = 1'000;
+    constexpr int MATERIALS_PER_COOK = 4;
+    PutRows(TableManager::ItemInfoTable(), {{.Id = RED_GEM, .Type = ItemType::COST}});
+    EditRow(TableManager::FoodInfoTable(), 51, [](FoodInfoData& row) { row.MakingCostId = RED_GEM; });
+    HeldSpends& backend = services.Install<ItemServices, HeldSpends>();
+    foods.AddFood(51, COOKS * MATERIALS_PER_COOK + 1);
+    Give(RED_GEM, 10 * COOKS + 5);
+
+    EXPECT_EQ(CookAll(), std::nullopt) << "nothing is told before the backend answers";
+    ASSERT_EQ(backend.spends.size(), 1u);
+    EXPECT_EQ(CountOf(RED_GEM), 5);
+    EXPECT_EQ(foods.GetFoodCount(51), 1);
+    EXPECT_EQ(foods.GetFoodCount(52), 0) << "no dish before the backend agrees";
+
+    backend.spends[0].RunCallback();
+    ASSERT_TRUE(lastTold->has_value());
+    EXPECT_THAT(**lastTold,
+                ElementsAre(AllOf(Field(&FoodCooks::foodId, 51), Field(&FoodCooks::cooks, COOKS))));
+    EXPECT_EQ(foods.GetFoodCount(52), COOKS);
+    EXPECT_EQ(foods.GetFoodLevel(51), 1 + COOKS);
+
+    // The backend counts a spend in 32 bits: what does not fit waits for the next press.
+    constexpr int COOKS_IN_ONE_SPEND = INT_MAX / 10;
+    foods.AddFood(51, INT_MAX);
+    Give(RED_GEM, Decimal(10) * INT_MAX);
+    CookAll();
+    ASSERT_EQ(backend.amounts.size(), 2u);
+    EXPECT_EQ(backend.amounts[1], Decimal(10) * COOKS_IN_ONE_SPEND);
+    backend.spends[1].RunOnRefused();
+    EXPECT_THAT(**lastTold, IsEmpty()) << "a refused price cooked nothing";
+    EXPECT_EQ(foods.GetFoodCount(51), INT_MAX);
+}
+
+TEST_F(FoodRulesTest, CookingAllOfTheMostASaveHoldsCooksEachFoodAtOnce) {
+    foods.AddFood(51, INT_MAX);
+    const Decimal purse = Decimal(10) * 536'870'911 + Decimal(20) * 134'217'727;
+    Give(GOLD, purse + 5);
+
+    const FoodRules::ItemTotals price = foods.GetMakeAllFoodCost();
+    ASSERT_EQ(price.size(), 1u);
+    EXPECT_EQ(price.At(GOLD), purse);
+    EXPECT_THAT(CookAll().value_or(std::vector<FoodCooks>{}),
+                ElementsAre(AllOf(Field(&FoodCooks::foodId, 51), Field(&FoodCooks::cooks, 536'870'911)),
+                            AllOf(Field(&FoodCooks::foodId, 52), Field(&FoodCooks::cooks, 134'217'727))));
+    EXPECT_EQ(CountOf(GOLD), 5);
+    EXPECT_EQ(foods.GetFoodCount(51), 3);
+    EXPECT_EQ(foods.GetFoodCount(52), 3);
+    EXPECT_EQ(foods.GetFoodCount(53), 134'217'727);
+    EXPECT_EQ(foods.GetFoodLevel(51), 1 + 536'870'911);
+    EXPECT_EQ(foods.GetFoodLevel(52), 1 + 134'217'727);
+}
+
 TEST_F(FoodRulesTest, TheEndsOfBothChainsMakeTheDish) {
     foods.AddFood(53, 4);
     foods.AddFood(56, 4);
@@ -166,6 +236,27 @@ TEST_F(FoodRulesTest, TheEndsOfBothChainsMakeTheDish) {
     EXPECT_EQ(foods.GetFoodLevel(53), 2);
     EXPECT_EQ(foods.GetFoodLevel(57), 2);
     EXPECT_EQ(foods.GetFoodCount(57), 2);
+}
+
+TEST_F(FoodRulesTest, CookingAllOfADishRaisesItAsEachCookInTurnWould) {
+    for (const bool isDishHeld : {false, true}) {
+        records.foodInfoMap.Clear();
+        foods.AddFood(53, 3 * 4);
+        foods.AddFood(56, 3 * 4 + 1);
+        if (isDishHeld) {
+            foods.AddFood(57, 1);
+        }
+        Give(GOLD, 3 * 90 + 1);
+
+        EXPECT_THAT(CookAll().value_or(std::vector<FoodCooks>{}),
+                    ElementsAre(AllOf(Field(&FoodCooks::foodId, 53), Field(&FoodCooks::cooks, 3))));
+        EXPECT_EQ(foods.GetFoodCount(57), isDishHeld ? 4 : 3) << isDishHeld;
+        EXPECT_EQ(foods.GetFoodLevel(57), isDishHeld ? 4 : 3) << isDishHeld;
+        EXPECT_EQ(foods.GetFoodLevel(53), 4) << isDishHeld;
+        EXPECT_EQ(foods.GetFoodLevel(56), 4) << isDishHeld;
+        EXPECT_EQ(foods.GetFoodCount(56), 1) << isDishHeld;
+        EXPECT_EQ(CountOf(GOLD), 1) << isDishHeld;
+    }
 }
 
 TEST_F(FoodRulesTest, ARefusedCookingChangesNothing) {
