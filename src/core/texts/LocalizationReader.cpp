@@ -29,6 +29,8 @@ Resettable<std::unordered_map<TextId, std::string>> localizationDictionary;
 Resettable<LocalizationLanguage> selectedLang;
 Resettable<LocalizationLanguage> nextLang;
 Resettable<bool> isLoadDone;
+/// Whether the map holds the shipped sheet's texts, with no other sheet's taken over them since.
+Resettable<bool> hasShippedTexts;
 
 const std::string* FindText(TextId id) {
     const auto found = localizationDictionary->find(id);
@@ -228,6 +230,7 @@ bool LocalizationReader::HasValue(TextId id) {
 }
 
 void LocalizationReader::AddLocalizationData(TextId id, std::string text) {
+    hasShippedTexts = false;
     localizationDictionary->insert_or_assign(id, std::move(text));
 }
 
@@ -246,10 +249,15 @@ Task<bool> LocalizationReader::LoadLocalizationSheet(bool loadLocalizationSOFile
 }
 
 Task<> LocalizationReader::LocalizationSheetLoad(std::function<void()> pCallback) {
-    const auto language = static_cast<size_t>(LanguageIndex());
-    const std::vector<std::pair<int, std::string>> texts =
-        co_await Worker::Run([language] { return LocalizationDataSO::LoadLanguage(language); });
-    TakeTexts(texts, &TextAsShown);
+    // The start asks for the shipped sheet twice. The language is fixed for the run, so a second reading
+    // would only put the same texts in their own places.
+    if (!*hasShippedTexts) {
+        const auto language = static_cast<size_t>(LanguageIndex());
+        const std::vector<std::pair<int, std::string>> texts =
+            co_await Worker::Run([language] { return LocalizationDataSO::LoadLanguage(language); });
+        TakeTexts(texts, &TextAsShown);
+        hasShippedTexts = true;
+    }
     DebugWrapper::Log("로컬라이징(SO) 로드 완료");
 
     if (pCallback) {
@@ -263,11 +271,13 @@ bool LocalizationReader::IsLoadDone() {
 }
 
 void LocalizationReader::SetDatas(const CustomDictionary<int, StringListWrapper>& sheet) {
+    hasShippedTexts = false;
     TakeTexts(sheet,
               [](int id, const StringListWrapper& entries) { return TextOfThisLanguage(id, entries.list); });
 }
 
 void LocalizationReader::SetDatas2(const SheetFileMap& sheet) {
+    hasShippedTexts = false;
     TakeTexts(sheet, &TextOfThisLanguage);
 }
 

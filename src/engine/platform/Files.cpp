@@ -33,8 +33,19 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? "." : folder.string();
 }
 
+/// The size that an ordinary file has now, or 0 where it has none.
+size_t SizeNow(const FileDescriptor& file) {
+    struct stat status{};
+    if (fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return 0;
+    }
+    return static_cast<size_t>(status.st_size);
+}
+
 std::string ReadToEnd(const FileDescriptor& file, const std::string& path) {
+    // Room for the whole file at once, so that a large asset is not copied again each time the text grows.
     std::string bytes;
+    bytes.reserve(SizeNow(file));
     std::array<char, READ_BLOCK_SIZE> block;
     while (const ssize_t count = read(file.Number(), block.data(), block.size())) {
         if (count > 0) {

@@ -6,6 +6,7 @@
 #include "core/input/InputManager.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeLeft.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
@@ -90,6 +91,11 @@ Task<> UIFlagBattleRecordListPopup::AsyncRefreshUI() {
 
 void UIFlagBattleRecordListPopup::ShowRecords(std::vector<vantel::FlagBattleRecordDto> records) {
     Init();
+    // The server writes the times; a battle whose start cannot be read is left out, so that it never
+    // breaks the rest of the list.
+    std::erase_if(records, [](const vantel::FlagBattleRecordDto& record) {
+        return !DateTime::TryParse(record.startTime).has_value();
+    });
     _battleRecordUnitDtos = std::move(records);
     RefreshUI();
 }

@@ -50,14 +50,16 @@ bool CommonProductDto::IsSoldOut() const {
 
 DateTime CommonProductDto::SellStartTime() const {
     if (!_sellStartTime) {
-        _sellStartTime = TimeDealProductDto::TryParseIsoStringToDateTime(sellStartTimeIsoString);
+        _sellStartTime = TimeDealProductDto::TryParseIsoStringToDateTime(sellStartTimeIsoString)
+                             .value_or(DateTime::MaxValue());
     }
     return *_sellStartTime;
 }
 
 DateTime CommonProductDto::SellEndTime() const {
     if (!_sellEndTime) {
-        _sellEndTime = TimeDealProductDto::TryParseIsoStringToDateTime(sellEndTimeIsoString);
+        _sellEndTime = TimeDealProductDto::TryParseIsoStringToDateTime(sellEndTimeIsoString)
+                           .value_or(DateTime::MinValue());
     }
     return *_sellEndTime;
 }

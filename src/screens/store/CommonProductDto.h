@@ -45,7 +45,7 @@ struct CommonProductDto {
     bool HasEndTime() const { return !sellEndTimeIsoString.empty(); }
     /// Any limit but `None` can run out, an undefined one too.
     bool IsSoldOut() const;
-    /// Each is read once from its text, and kept.
+    /// Each is read once from its text, and kept; one that cannot be read is off sale, as a time deal is.
     DateTime SellStartTime() const;
     DateTime SellEndTime() const;
 

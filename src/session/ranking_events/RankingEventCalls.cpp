@@ -23,6 +23,10 @@ DateTime ToKst(const std::string& isoString) {
     return ConvertUtcToKST(ToDateTime(isoString));
 }
 
+bool HasReadableTimes(const RankingEventDto& event) {
+    return DateTime::TryParse(event.startedTime) && DateTime::TryParse(event.finishedTime);
+}
+
 /// The success code of a clear that was not sent, since no event of its kind runs.
 constexpr int NOT_RUNNING_CODE = 1;
 
@@ -49,6 +53,9 @@ Task<> RankingEventCalls::FetchList(int start, int length) {
     nextFinishEventTime.reset();
     ResponseGetPlayAbleRankingEvent response =
         co_await Cloud<RankingEventRequests>().RequestGetPlayAbleRankingEvent(start, length, Token());
+    // The server writes the times; an event whose times cannot be read is left out, so that it never
+    // breaks the rest of the list.
+    std::erase_if(response.eventList, [](const RankingEventDto& event) { return !HasReadableTimes(event); });
     lastPlayAbleRankingEvent = std::move(response);
     lastRankingEventCheckTime = TimeManager::ServerTimeKstNow();
 

@@ -153,6 +153,18 @@ TEST_F(LocalizationTest, LoadsFromEachSourceAndKeepsEarlierTexts) {
     }
 }
 
+TEST_F(LocalizationTest, ASecondLoadOfTheShippedSheetEndsWithItsTextsAndPutsBackOneChangedSince) {
+    ASSERT_TRUE(Load(true, false));
+    const std::string shipped = Localization::Dev(SHIPPED_TEXT);
+    ASSERT_TRUE(Load(true, false));
+    EXPECT_TRUE(LocalizationReader::IsLoadDone());
+    EXPECT_EQ(Localization::Dev(SHIPPED_TEXT), shipped);
+
+    LocalizationReader::AddLocalizationData(SHIPPED_TEXT, "changed");
+    ASSERT_TRUE(Load(true, false));
+    EXPECT_EQ(Localization::Dev(SHIPPED_TEXT), shipped);
+}
+
 TEST_F(LocalizationTest, AFailedLoadEndsAndChangesNothing) {
     LocalizationReader::AddLocalizationData(SHIPPED_TEXT, "earlier");
 

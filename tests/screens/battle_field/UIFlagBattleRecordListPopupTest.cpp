@@ -19,8 +19,9 @@ constexpr const char* RECORD_URL = "/battlefield-flag/";
 constexpr const char* WORLD_RECORD_URL = "/world-battlefield-flag/";
 constexpr int ALL_REGIONS = -1;
 
-std::string Record(bool attackerWins, float attackerHp) {
-    return R"({"startTime": "2026-12-30T10:00:00Z", "isAttackerWin": )" +
+std::string Record(bool attackerWins, float attackerHp,
+                   const std::string& startTime = "2026-12-30T10:00:00Z") {
+    return R"({"startTime": ")" + startTime + R"(", "isAttackerWin": )" +
            std::string(attackerWins ? "true" : "false") +
            R"(, "attackerProfile": {"characterId": 5, "nickName": "Raider", "debuffCount": 2, "hpRatioAtFinish": )" +
            std::to_string(attackerHp) +
@@ -92,6 +93,12 @@ TEST_F(UIFlagBattleRecordListPopupTest, WithoutRecordsOrWithAFailedLoadTheEmptyG
     StepSeconds(0.5);
     EXPECT_TRUE(Popup().ActiveInHierarchy()) << "a failed load still opens";
     EXPECT_TRUE(IsShown("_goEmptyGuide"));
+}
+
+TEST_F(UIFlagBattleRecordListPopupTest, ABattleWhoseStartCannotBeReadIsLeftOutOfTheList) {
+    OpenRecords(Record(true, 10, "soon") + "," + Record(false, 20));
+    EXPECT_EQ(RowText(0, "_textLeftHP"), "20%");
+    EXPECT_THROW(Row(1), std::out_of_range);
 }
 
 TEST_F(UIFlagBattleRecordListPopupTest, ABattleIsSharedOnceToEachChatAndTheGuildNeedsAGuild) {

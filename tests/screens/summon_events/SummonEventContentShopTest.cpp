@@ -281,6 +281,26 @@ TEST_F(SummonEventContentShopTest, ACardRefusesBelowItsLevelAndClosesThePanelOut
     EXPECT_FALSE(Popup().ActiveInHierarchy()) << "the sale is over at its end, as the server counts it";
 }
 
+TEST_F(SummonEventContentShopTest, AProductWhoseSaleEndCannotBeReadIsOffSaleAndTheRestStayOnSale) {
+    std::string spoiled = Product(2, 10, GOLD, 0, 0, 0);
+    spoiled.replace(spoiled.find("2026-03-22T09:00:00"), std::string_view("2026-03-22T09:00:00").size(),
+                    "soon");
+    network->Answer(LIST_URL, R"({"successCode": 0, "purchases": [)" + Product(1, 10, TICKET, 1, 2, 2) + "," +
+                                  spoiled + "," + Product(3, 10, TICKET, 1, 5, 2) + "]}");
+    TimeManager::SetServerTickByIsoString("2026-03-10T16:00:00Z");
+    user->Items().AddItemCount(TICKET, Decimal(20), LogSourceType::draw_event);
+    Shop().Show(1, {});
+    Step();
+
+    for (int position = 0; position < 3; ++position) {
+        EXPECT_TRUE(Shown(Card(position), "_goWrap")) << position;
+    }
+    EXPECT_EQ(MostOffered(1), 2);
+    ClickCard(0);
+    Step();
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+}
+
 TEST_F(SummonEventContentShopTest, AnotherTabHidesTheShop) {
     ASSERT_TRUE(Shop().GetNode().ActiveInHierarchy());
     Popup().OnClickTab(static_cast<int>(SummonEventContentType::Attendance));

@@ -134,6 +134,18 @@ TEST_F(RankingEventCallsTest, AFailedFetchKeepsTheListBeforeAndAnUnknownEventFai
     EXPECT_EQ(events.GetRankingEventDtoByMissionType(RankingEventMissionType::SummonSkill), nullptr);
 }
 
+TEST_F(RankingEventCallsTest, AnEventWhoseTimesCannotBeReadIsLeftOutOfTheList) {
+    ServeList({Event(7, 0, STARTED_AT_11, "soon"), Event(8, 1, "today", RUNNING_TILL_18),
+               Event(9, 2, STARTED_AT_11, RUNNING_TILL_15)});
+
+    const auto list = Await(events.AsyncGetPlayAbleRankingEvent(0, 3)).eventList;
+
+    ASSERT_THAT(list, SizeIs(1));
+    EXPECT_EQ(list[0].id, 9);
+    EXPECT_TRUE(events.IsRankingEventOnDuration(RankingEventMissionType::NormalStageClear));
+    EXPECT_EQ(events.GetRankingEventDtoByMissionType(RankingEventMissionType::SummonSkill), nullptr);
+}
+
 TEST_F(RankingEventCallsTest, AClearIsSentOnlyWhileItsEventRunsWithTheTotalThatTheLogKeeps) {
     UserInfoManager& user = *Make<UserInfoManager>();
     ServeList({Event(7, 1, STARTED_AT_11, RUNNING_TILL_15)});

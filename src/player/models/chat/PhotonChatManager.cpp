@@ -252,12 +252,13 @@ void PhotonChatManager::AddChatDto(ChatDto dto) {
     chatDtoQueue->Enqueue(std::move(dto));
 }
 
+/// An empty or unreadable time leaves the one before, so that it never breaks the history.
 void PhotonChatManager::UpdateBanWindow(const vantel::ResponsePreviousChatMessageDtoGroup& group) {
-    if (!group.startTime.empty()) {
-        banStartTime = DateTime::Parse(group.startTime) + KOREAN_OFFSET;
+    if (const std::optional<DateTime> start = DateTime::TryParse(group.startTime)) {
+        banStartTime = *start + KOREAN_OFFSET;
     }
-    if (!group.endTime.empty()) {
-        banEndTime = DateTime::Parse(group.endTime) + KOREAN_OFFSET;
+    if (const std::optional<DateTime> end = DateTime::TryParse(group.endTime)) {
+        banEndTime = *end + KOREAN_OFFSET;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "player/models/shop/Shop.h"
 
 #include "core/texts/Localization.h"
-#include "core/time/KoreanTime.h"
 #include "player/ports/ArenaScreens.h"
 #include "session/QXVantelManager.h"
 #include "session/arena/ArenaCalls.h"
@@ -23,12 +22,14 @@ std::string ContentShopProductCache::Name() const {
     return Localization::Dev(_data.nameLmk);
 }
 
+// The server writes the times; one that cannot be read puts the product off sale, so that it never breaks
+// the shop's list.
 DateTime ContentShopProductCache::SellStartTime() const {
-    return GameExtensions::ToDateTime(_data.sellStartTimeIsoString);
+    return DateTime::TryParse(_data.sellStartTimeIsoString).value_or(DateTime::MaxValue());
 }
 
 DateTime ContentShopProductCache::SellEndTime() const {
-    return GameExtensions::ToDateTime(_data.sellEndTimeIsoString);
+    return DateTime::TryParse(_data.sellEndTimeIsoString).value_or(DateTime::MinValue());
 }
 
 std::shared_ptr<ContentShopProductCache> ContentShopProductCache::ConditionCache() const {

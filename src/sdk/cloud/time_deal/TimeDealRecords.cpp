@@ -6,20 +6,20 @@ namespace ember::vantel {
 
 DateTime TimeDealProductDto::SellStartTime() const {
     if (!_sellStartTime) {
-        _sellStartTime = TryParseIsoStringToDateTime(sellStartTimeIsoString);
+        _sellStartTime = TryParseIsoStringToDateTime(sellStartTimeIsoString).value_or(DateTime::MaxValue());
     }
     return *_sellStartTime;
 }
 
 DateTime TimeDealProductDto::SellEndTime() const {
     if (!_sellEndTime) {
-        _sellEndTime = TryParseIsoStringToDateTime(sellEndTimeIsoString);
+        _sellEndTime = TryParseIsoStringToDateTime(sellEndTimeIsoString).value_or(DateTime::MinValue());
     }
     return *_sellEndTime;
 }
 
-DateTime TimeDealProductDto::TryParseIsoStringToDateTime(const std::string& isoString) {
-    return DateTime::Parse(isoString);
+std::optional<DateTime> TimeDealProductDto::TryParseIsoStringToDateTime(const std::string& isoString) {
+    return DateTime::TryParse(isoString);
 }
 
 bool TimeDealProductDto::IsSoldOut() const {

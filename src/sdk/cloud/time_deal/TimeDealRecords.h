@@ -35,12 +35,14 @@ struct TimeDealProductDto {
     /// In percent; shown only above 0.
     float worthValue = 0;
 
-    /// Each is read once from its text, and kept.
+    /// Each is read once from its text, and kept. A time that cannot be read puts the product off sale: it
+    /// starts never and has ended always, so that one such product never breaks a list.
     DateTime SellStartTime() const;
     DateTime SellEndTime() const;
 
     /// As the text says: "Z" is UTC, an offset is turned into local time, and no zone stays unspecified.
-    static DateTime TryParseIsoStringToDateTime(const std::string& isoString);
+    /// Absent when the text is no time.
+    static std::optional<DateTime> TryParseIsoStringToDateTime(const std::string& isoString);
 
     /// A product without limit is never sold out.
     bool IsSoldOut() const;
