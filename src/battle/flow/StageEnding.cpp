@@ -462,6 +462,8 @@ Routine StageEnding::EndInDefeat(ThemeContentsType type) {
                 BattleHud::PushSoulTowerDungeonPanel();
                 game.SetAutoStageBossMode(false);
             }
+            // The run is over: its flag must not reopen another content's screen after that one's fight.
+            game.EndPanelOn = false;
             GoToNormalStage();
             break;
         case ThemeContentsType::SoulTower:
