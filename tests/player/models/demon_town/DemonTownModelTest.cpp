@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/demon_town/DemonTown.h"
@@ -21,6 +25,7 @@
 #include "tables/GameVariables.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "ui/events/UIEventManager.h"
 
 namespace ember::Player {
 namespace {
@@ -258,13 +263,15 @@ protected:
             {"demonTownBuildingData", BUILDINGS},
             {"demonTownBuildingUpgradeData", LEVELS},
             {"localPush", PUSHES},
-            {"demonTownLaboratoryAbilityData", R"([{"id": 1, "abilityType": 16}])"},
+            {"demonTownLaboratoryAbilityData",
+             R"([{"id": 1, "abilityType": 16, "resName": "icon_lab_strength"}])"},
             {"demonTownLaboratoryUpgradeData", R"([
                 {"id": 1, "nodeId": 4, "level": 0, "abilityId": 1}, {"id": 2, "nodeId": 4, "level": 1, "abilityId": 1},
                 {"id": 3, "nodeId": 5, "level": 0, "abilityId": 1}, {"id": 4, "nodeId": 5, "level": 1, "abilityId": 1}])"},
         }));
         MakePopupManagers();
         Step();
+        UIEventManager::Register(UIEventType::UPDATE_USER_POWER, &user, [this] { ++powerToasts; });
     }
 
     static vantel::ServerDataLaboratory Research(int nodeId, double endedAgo) {
@@ -291,8 +298,20 @@ protected:
         return words;
     }
 
+    /// Whether a picture notice on screen shows the sprite.
+    static bool AnImageNoticeShows(std::string_view sprite) {
+        return std::ranges::any_of(Node::FindComponents<UINoticeImage>(), [&](const UINoticeImage* notice) {
+            return std::ranges::any_of(
+                notice->GetNode().GetComponentsInChildren<Image>(),
+                [&](const Image* image) { return image->GetSprite().Name() == sprite; });
+        });
+    }
+
     size_t TownReads() const { return SentTo(TOWN); }
     size_t LaboratoryReads() const { return SentTo(LABORATORY_RECORD); }
+
+    /// The battle power updates that show their toast.
+    int powerToasts = 0;
 
     static constexpr TextId BUILT_TEXT{21352};
     static constexpr TextId UPGRADED_TEXT{21353};
@@ -320,9 +339,13 @@ TEST_F(DemonTownCompletionTest, AnUpgradeThatHasEndedIsAnnouncedInItsLevelsWords
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const size_t readsBefore = TownReads();
+        powerToasts = 0;
         InitTown({Building(MINE, c.level, c.status, UtcAgo(c.endedAgo))});
 
         StepSeconds(A_TICK);
+
+        EXPECT_EQ(AnImageNoticeShows("qx_ui_icon_building_0"), c.announced);
+        EXPECT_EQ(powerToasts, c.announced ? 1 : 0);
 
         EXPECT_EQ(TakeImageNotices(),
                   c.announced ? std::vector{Built(MINE, c.level)} : std::vector<std::string>{});
@@ -363,8 +386,10 @@ TEST_F(DemonTownCompletionTest, AResearchThatHasEndedIsAnnouncedOnceForItsAbilit
     const std::string researched = Localization::Dev(RESEARCHED_TEXT, 1, ability.Title());
 
     StepSeconds(A_TICK);
+    EXPECT_TRUE(AnImageNoticeShows("icon_lab_strength"));
     EXPECT_EQ(TakeImageNotices(), std::vector{researched});
     EXPECT_EQ(LaboratoryReads(), 1U);
+    EXPECT_EQ(powerToasts, 1);
     EXPECT_EQ(TownReads(), 0U);
 
     laboratory.researches = {Research(4, 1), Research(5, 1)};
@@ -429,6 +454,7 @@ TEST_F(DemonTownUpgradeDotTest, ABuildingOrALaboratoryNodeThatCouldStartNowLight
         int gold;
         bool researching;
         bool dot;
+        int nodeLevel = 0;
     } cases[] = {
         {0, 0, 0, 0, false, false},
         {0, 0, 0, 50, false, true},
@@ -438,16 +464,20 @@ TEST_F(DemonTownUpgradeDotTest, ABuildingOrALaboratoryNodeThatCouldStartNowLight
         {1, 0, 1, 50, false, true},
         {1, 0, 1, 20, false, false},
         {1, 0, 1, 50, true, false},
+        // A node at its last level has nothing left to research.
+        {1, 0, 1, 50, false, false, 1},
     };
     EXPECT_FALSE(services->CanUpgradeDemonTownBuilding());
     for (const auto& c : cases) {
         InitTown({Building(MINE, c.mineLevel, c.mineStatus), Building(LABORATORY, c.laboratoryLevel)});
-        Laboratory::Init({});
+        vantel::ResponseGetDemonTownBuildingLaboratory laboratory;
+        laboratory.researches.push_back({.nodeId = 4, .currLevel = c.nodeLevel});
+        Laboratory::Init(laboratory);
         *Laboratory::IsResearch = c.researching;
         user.Items().SetItem(GameVariables::GoldItemId, Decimal(c.gold));
         EXPECT_EQ(services->CanUpgradeDemonTownBuilding(), c.dot)
             << c.mineLevel << " " << c.mineStatus << " " << c.laboratoryLevel << " " << c.gold << " "
-            << c.researching;
+            << c.researching << " " << c.nodeLevel;
     }
 }
 
