@@ -133,22 +133,24 @@ TEST_F(DungeonClearTest, AnAutomaticEgoRunFightsTheLevelAfterTheOneItWon) {
 
 // The ego dungeon asks for its panel back while it runs. Once the run is over the flag must be down, or the
 // next fight that leaves it alone, a covenant help among them, reopens its own screen on the strength of it.
-TEST_F(DungeonClearTest, EveryEndOfAnEgoRunLowersTheFlagThatAskedForThePanel) {
+TEST_F(DungeonClearTest, EveryEndOfATowerRunLowersTheFlagThatAskedForThePanel) {
     game->Player = Node::Create("Player", &game->GetNode())->AddComponent<GamePlayer>();
-    const std::vector<const StageInfoData*>& levels =
-        CommonGame::StagesOfTheme(static_cast<int64_t>(ThemeContentsType::EgoDungeon));
-    ASSERT_FALSE(levels.empty());
+    const auto GiveUp = [&](ThemeContentsType tower) {
+        const std::vector<const StageInfoData*>& floors =
+            CommonGame::StagesOfTheme(static_cast<int64_t>(tower));
+        ASSERT_FALSE(floors.empty());
+        game->SetCurStageId(floors[0]->Id);
+        game->Selection().SurrenderGame();
+    };
     const auto lastLevel = static_cast<int>(SharedData().egoDungeonData.size()) - 1;
     *Player::Ego::CurentDungeonData = SharedData().egoDungeonData[0];
     const struct {
         const char* what;
         std::function<void()> end;
     } cases[] = {
-        {"given up",
-         [&] {
-             game->SetCurStageId(levels[0]->Id);
-             game->Selection().SurrenderGame();
-         }},
+        {"given up", [&] { GiveUp(ThemeContentsType::EgoDungeon); }},
+        {"a soul tower floor given up", [&] { GiveUp(ThemeContentsType::SoulTower); }},
+        {"a final tower floor given up", [&] { GiveUp(ThemeContentsType::FINAL_TOWER); }},
         {"switched off before a clear",
          [&] {
              network->Answer(CLEAR_EGO, R"({"rewardAmount":5})");
