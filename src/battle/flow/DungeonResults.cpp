@@ -55,9 +55,11 @@ std::optional<Player::DungeonPlayType> NextSoulTowerPlay() {
 }
 
 /// An automatic run that has nothing left to play hands the game back to farming with the mode off, so that
-/// the next stage the player picks by hand is not carried on as a run.
+/// the next stage the player picks by hand is not carried on as a run, and with the entry panel's flag down,
+/// so that no later fight's result reopens its screen on the strength of this run.
 void EndAutomaticRun(GameManager& game) {
     game.SetAutoStageBossMode(false);
+    game.EndPanelOn = false;
     game.Ending().GoToNormalStage();
 }
 
@@ -86,7 +88,7 @@ void GameManager::ShowEgoDungeonResultPopup() {
         if (game.AutoStageBossMode()) {
             game.GoToNextEgoDungeonStage();
         } else {
-            game.Ending().GoToNormalStage();
+            EndAutomaticRun(game);
         }
     });
 }

@@ -80,6 +80,12 @@ bool IsCountdownContent(ThemeContentsType type) {
     }
 }
 
+/// The dungeons whose runs start from the tower's entry panel.
+bool IsTowerRun(ThemeContentsType type) {
+    return type == ThemeContentsType::SoulTower || type == ThemeContentsType::EgoDungeon ||
+           type == ThemeContentsType::FINAL_TOWER;
+}
+
 bool IsStanding(const GameMonster& monster) {
     return !monster.IsDead() && !monster.WillDie();
 }
@@ -433,6 +439,11 @@ Routine StageEnding::EndInDefeat(ThemeContentsType type) {
     co_await WaitSeconds(FAIL_WAIT);
 
     game.SetState(GameState::END, GameResult::FAIL);
+    if (IsTowerRun(type)) {
+        // The run is over: its entry panel's flag must not reopen another content's screen after that one's
+        // fight.
+        game.EndPanelOn = false;
+    }
     switch (type) {
         case ThemeContentsType::SIEGE:
             game.SetAutoStageBossMode(false);

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "battle/actors/GamePlayer.h"
+#include "battle/flow/StageSelection.h"
 #include "engine/widgets/Text.h"
 #include "player/models/ego/Ego.h"
 #include "player/models/soul/Soul.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/soul_tower/UISoulTowerDungeonPanel.h"
+#include "tables/StageKinds.h"
 #include "tables/ports/SharedData.h"
+#include "tables/rows/StageRows.h"
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/types/ThemeContentsType.h"
 #include "tests/screens/profiles/SheetTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -123,6 +129,51 @@ TEST_F(DungeonClearTest, AnAutomaticEgoRunFightsTheLevelAfterTheOneItWon) {
     ASSERT_TRUE(Player::Ego::CurentDungeonData->has_value());
     EXPECT_EQ((*Player::Ego::CurentDungeonData)->level, 2);
     EXPECT_EQ(Player::Ego::egoDungeonCache->MaxClearLevel(), 1);
+}
+
+// The ego dungeon asks for its panel back while it runs. Once the run is over the flag must be down, or the
+// next fight that leaves it alone, a covenant help among them, reopens its own screen on the strength of it.
+TEST_F(DungeonClearTest, EveryEndOfATowerRunLowersTheFlagThatAskedForThePanel) {
+    game->Player = Node::Create("Player", &game->GetNode())->AddComponent<GamePlayer>();
+    const auto GiveUp = [&](ThemeContentsType tower) {
+        const std::vector<const StageInfoData*>& floors =
+            CommonGame::StagesOfTheme(static_cast<int64_t>(tower));
+        ASSERT_FALSE(floors.empty());
+        game->SetCurStageId(floors[0]->Id);
+        game->Selection().SurrenderGame();
+    };
+    const auto lastLevel = static_cast<int>(SharedData().egoDungeonData.size()) - 1;
+    *Player::Ego::CurentDungeonData = SharedData().egoDungeonData[0];
+    const struct {
+        const char* what;
+        std::function<void()> end;
+    } cases[] = {
+        {"given up", [&] { GiveUp(ThemeContentsType::EgoDungeon); }},
+        {"a soul tower floor given up", [&] { GiveUp(ThemeContentsType::SoulTower); }},
+        {"a final tower floor given up", [&] { GiveUp(ThemeContentsType::FINAL_TOWER); }},
+        {"switched off before a clear",
+         [&] {
+             network->Answer(CLEAR_EGO, R"({"rewardAmount":5})");
+             game->SetAutoStageBossMode(false);
+             game->ShowEgoDungeonResultPopup();
+         }},
+        {"no level left",
+         [&] {
+             Player::Ego::egoDungeonCache->SetMaxClearLevel(lastLevel);
+             game->GoToNextEgoDungeonStage();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->EndPanelOn = true;
+        game->SetAutoStageBossMode(true);
+
+        c.end();
+        StepSeconds(ANSWER_SECONDS + PAST_THE_COUNTDOWN);
+
+        EXPECT_FALSE(game->EndPanelOn);
+        UIPanelStackManager::Instance().PopPanelAll();
+    }
 }
 
 TEST_F(DungeonClearTest, ADailyRewardOfOneKindReadsTheRecordAgainEvenWhenRefused) {

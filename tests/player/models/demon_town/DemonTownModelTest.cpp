@@ -1,8 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string_view>
+
+#include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/demon_town/Laboratory.h"
@@ -12,11 +19,13 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/red_dots/ReddotServices.h"
 #include "player/rules/stages/StageRules.h"
+#include "screens/notices/IconNotice.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/notifications/LocalPushManager.h"
 #include "tables/GameVariables.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "ui/events/UIEventManager.h"
 
 namespace ember::Player {
 namespace {
@@ -246,6 +255,150 @@ TEST_F(DemonTownWithoutPushesTest, AMissingNotificationRowIsNothing) {
     EXPECT_TRUE(pushes.CustomPushes().empty());
 }
 
+/// The completion timer over the mine and the forge and, in the laboratory, two nodes of one ability type.
+class DemonTownCompletionTest : public DemonTownModelTest {
+protected:
+    DemonTownCompletionTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({
+            {"demonTownBuildingData", BUILDINGS},
+            {"demonTownBuildingUpgradeData", LEVELS},
+            {"localPush", PUSHES},
+            {"demonTownLaboratoryAbilityData",
+             R"([{"id": 1, "abilityType": 16, "resName": "icon_lab_strength"}])"},
+            {"demonTownLaboratoryUpgradeData", R"([
+                {"id": 1, "nodeId": 4, "level": 0, "abilityId": 1}, {"id": 2, "nodeId": 4, "level": 1, "abilityId": 1},
+                {"id": 3, "nodeId": 5, "level": 0, "abilityId": 1}, {"id": 4, "nodeId": 5, "level": 1, "abilityId": 1}])"},
+        }));
+        MakePopupManagers();
+        Step();
+        UIEventManager::Register(UIEventType::UPDATE_USER_POWER, &user, [this] { ++powerToasts; });
+    }
+
+    static vantel::ServerDataLaboratory Research(int nodeId, double endedAgo) {
+        vantel::ServerDataLaboratory research;
+        research.nodeId = nodeId;
+        research.status = vantel::ServerDataLaboratory::STATUS_RESEARCHING;
+        research.researchEndTime = UtcAgo(endedAgo);
+        return research;
+    }
+
+    static std::string Built(int buildingId, int level) {
+        const DemonTownBuildingCache& building =
+            *DemonTown::GetDemonTownBuildingCacheByBuildingId(buildingId);
+        return Localization::Dev(level < 1 ? BUILT_TEXT : UPGRADED_TEXT, level + 1, building.Name());
+    }
+
+    /// The words of the picture notices on screen, oldest first; they are then put away.
+    static std::vector<std::string> TakeImageNotices() {
+        std::vector<std::string> words;
+        for (UINoticeImage* notice : Node::FindComponents<UINoticeImage>()) {
+            words.push_back(Ref(notice->GetNode().GetComponentInChildren<Text>())->PlainText());
+            notice->SetActive(false);
+        }
+        return words;
+    }
+
+    /// Whether a picture notice on screen shows the sprite.
+    static bool AnImageNoticeShows(std::string_view sprite) {
+        return std::ranges::any_of(Node::FindComponents<UINoticeImage>(), [&](const UINoticeImage* notice) {
+            return std::ranges::any_of(
+                notice->GetNode().GetComponentsInChildren<Image>(),
+                [&](const Image* image) { return image->GetSprite().Name() == sprite; });
+        });
+    }
+
+    size_t TownReads() const { return SentTo(TOWN); }
+    size_t LaboratoryReads() const { return SentTo(LABORATORY_RECORD); }
+
+    /// The battle power updates that show their toast.
+    int powerToasts = 0;
+
+    static constexpr TextId BUILT_TEXT{21352};
+    static constexpr TextId UPGRADED_TEXT{21353};
+    static constexpr TextId RESEARCHED_TEXT{21079};
+    static constexpr const char* TOWN = "/demon-town/7/";
+    static constexpr const char* LABORATORY_RECORD = "/demon-town/7/building/laboratory";
+    /// Past the timer's one-second tick.
+    static constexpr double A_TICK = 1.5;
+};
+
+TEST_F(DemonTownCompletionTest, AnUpgradeThatHasEndedIsAnnouncedInItsLevelsWordsAndTheTownIsReadAgain) {
+    constexpr int UPGRADING = vantel::ServerDataBuilding::STATUS_UPGRADING;
+    const struct {
+        const char* what;
+        int level;
+        int status;
+        double endedAgo;
+        bool announced;
+    } cases[] = {
+        {"the building itself", 0, UPGRADING, 1, true},
+        {"a later level", 1, UPGRADING, 1, true},
+        {"still running", 1, UPGRADING, -3600, false},
+        {"not upgrading", 1, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t readsBefore = TownReads();
+        powerToasts = 0;
+        InitTown({Building(MINE, c.level, c.status, UtcAgo(c.endedAgo))});
+
+        StepSeconds(A_TICK);
+
+        EXPECT_EQ(AnImageNoticeShows("qx_ui_icon_building_0"), c.announced);
+        EXPECT_EQ(powerToasts, c.announced ? 1 : 0);
+
+        EXPECT_EQ(TakeImageNotices(),
+                  c.announced ? std::vector{Built(MINE, c.level)} : std::vector<std::string>{});
+        EXPECT_EQ(TownReads(), readsBefore + (c.announced ? 1 : 0));
+        EXPECT_EQ(LaboratoryReads(), 0U);
+    }
+}
+
+// The levels announced stay known until the next login, so a refetch that did not raise the level announces
+// nothing again, while another building, or the next level, still is.
+TEST_F(DemonTownCompletionTest, EachBuildingsLevelIsAnnouncedOnce) {
+    constexpr int UPGRADING = vantel::ServerDataBuilding::STATUS_UPGRADING;
+    InitTown({Building(MINE, 0, UPGRADING, UtcAgo(1)), Building(FORGE, 0, UPGRADING, UtcAgo(1))});
+    StepSeconds(A_TICK);
+    EXPECT_EQ(TakeImageNotices(), (std::vector{Built(MINE, 0), Built(FORGE, 0)}));
+    EXPECT_EQ(TownReads(), 1U);
+
+    StepSeconds(3 * A_TICK);
+    EXPECT_THAT(TakeImageNotices(), IsEmpty());
+    EXPECT_EQ(TownReads(), 1U);
+
+    DemonTown::UpdateBuildList(
+        {Building(MINE, 1, UPGRADING, UtcAgo(1)), Building(FORGE, 0, UPGRADING, UtcAgo(1))});
+    StepSeconds(A_TICK);
+    EXPECT_EQ(TakeImageNotices(), std::vector{Built(MINE, 1)});
+    EXPECT_EQ(TownReads(), 2U);
+}
+
+// Two nodes of one ability share what was announced: the second one's end at the same level goes unsaid.
+TEST_F(DemonTownCompletionTest, AResearchThatHasEndedIsAnnouncedOnceForItsAbilityAndLevel) {
+    InitTown({});
+    vantel::ResponseGetDemonTownBuildingLaboratory laboratory;
+    laboratory.researches = {Research(4, -3600), Research(5, 1)};
+    Laboratory::Init(laboratory);
+    const DemonTownLaboratoryAbilityCache& ability = *Laboratory::GetDemonTownLaboratoryCacheByNodeId(4)
+                                                          ->CurDemonTownLaboratoryUpgradeCache()
+                                                          .AbilityCache();
+    const std::string researched = Localization::Dev(RESEARCHED_TEXT, 1, ability.Title());
+
+    StepSeconds(A_TICK);
+    EXPECT_TRUE(AnImageNoticeShows("icon_lab_strength"));
+    EXPECT_EQ(TakeImageNotices(), std::vector{researched});
+    EXPECT_EQ(LaboratoryReads(), 1U);
+    EXPECT_EQ(powerToasts, 1);
+    EXPECT_EQ(TownReads(), 0U);
+
+    laboratory.researches = {Research(4, 1), Research(5, 1)};
+    Laboratory::Init(laboratory);
+    StepSeconds(3 * A_TICK);
+    EXPECT_THAT(TakeImageNotices(), IsEmpty());
+    EXPECT_EQ(LaboratoryReads(), 1U);
+}
+
 TEST_F(DemonTownModelTest, AChargeOrAnAutomaticRunRewritesOnlyTheChargingCounters) {
     vantel::ResponseGetDemonTownBuildingMine status;
     status.freeCountAutoMining = 1;
@@ -301,6 +454,7 @@ TEST_F(DemonTownUpgradeDotTest, ABuildingOrALaboratoryNodeThatCouldStartNowLight
         int gold;
         bool researching;
         bool dot;
+        int nodeLevel = 0;
     } cases[] = {
         {0, 0, 0, 0, false, false},
         {0, 0, 0, 50, false, true},
@@ -310,16 +464,20 @@ TEST_F(DemonTownUpgradeDotTest, ABuildingOrALaboratoryNodeThatCouldStartNowLight
         {1, 0, 1, 50, false, true},
         {1, 0, 1, 20, false, false},
         {1, 0, 1, 50, true, false},
+        // A node at its last level has nothing left to research.
+        {1, 0, 1, 50, false, false, 1},
     };
     EXPECT_FALSE(services->CanUpgradeDemonTownBuilding());
     for (const auto& c : cases) {
         InitTown({Building(MINE, c.mineLevel, c.mineStatus), Building(LABORATORY, c.laboratoryLevel)});
-        Laboratory::Init({});
+        vantel::ResponseGetDemonTownBuildingLaboratory laboratory;
+        laboratory.researches.push_back({.nodeId = 4, .currLevel = c.nodeLevel});
+        Laboratory::Init(laboratory);
         *Laboratory::IsResearch = c.researching;
         user.Items().SetItem(GameVariables::GoldItemId, Decimal(c.gold));
         EXPECT_EQ(services->CanUpgradeDemonTownBuilding(), c.dot)
             << c.mineLevel << " " << c.mineStatus << " " << c.laboratoryLevel << " " << c.gold << " "
-            << c.researching;
+            << c.researching << " " << c.nodeLevel;
     }
 }
 
