@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -61,6 +61,28 @@ TEST_F(DungeonClearTest, ABulkClearsResultClosesItselfAndASingleClearsWaitsForTh
     EXPECT_FALSE(singleClosed);
     result->OnBackBtnClick();
     EXPECT_TRUE(singleClosed);
+}
+
+// A floor played once is posted with how it was paid; several plays at once are posted as counts.
+TEST_F(DungeonClearTest, ASingleClearPostsItsPlayTypeAndABulkClearItsCounts) {
+    using Play = Player::DungeonPlayType;
+    network->Answer(CLEAR_ONE, NOTHING_RECEIVED);
+    for (const Play play : {Play::Free, Play::AD, Play::Currency}) {
+        const auto type = static_cast<int>(play);
+        SCOPED_TRACE(type);
+        *Player::Soul::DungeonPlayType = play;
+        Player::Soul::AsyncDungeonClear({});
+        StepSeconds(ANSWER_SECONDS);
+        const HttpRequest posted = network->Sent(CLEAR_ONE).back();
+        EXPECT_TRUE(posted.url.ends_with(CLEAR_ONE)) << posted.url;
+        EXPECT_THAT(posted.body, testing::HasSubstr("\"playType\":" + std::to_string(type)));
+        UIPanelStackManager::Instance().PopPanelAll();
+    }
+
+    network->Answer(CLEAR_MANY, NOTHING_RECEIVED);
+    Player::Soul::AsyncDungeonClear(std::vector<int>{2, 0, 1}, {});
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_THAT(network->Sent(CLEAR_MANY).back().body, testing::HasSubstr("\"playCount\":[2,0,1]"));
 }
 
 // The tower that a result brings back was what the flag asked for, so a later content's result must not bring
