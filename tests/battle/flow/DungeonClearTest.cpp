@@ -5,12 +5,16 @@
 #include "engine/widgets/Text.h"
 #include "player/models/ego/Ego.h"
 #include "player/models/soul/Soul.h"
+#include "player/rules/items/ItemRules.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/soul_tower/UISoulTowerDungeonPanel.h"
+#include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/profiles/SheetTest.h"
+#include "tests/support/Tables.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -83,6 +87,23 @@ TEST_F(DungeonClearTest, ASingleClearPostsItsPlayTypeAndABulkClearItsCounts) {
     Player::Soul::AsyncDungeonClear(std::vector<int>{2, 0, 1}, {});
     StepSeconds(ANSWER_SECONDS);
     EXPECT_THAT(network->Sent(CLEAR_MANY).back().body, testing::HasSubstr("\"playCount\":[2,0,1]"));
+}
+
+// The server counts only what it tracks; the game adds the items of each clear itself.
+TEST_F(DungeonClearTest, EachClearAddsTheItemsItBrings) {
+    constexpr int64_t SHARD = 990001;
+    PutRows(TableManager::ItemInfoTable(), {{.Id = SHARD, .Type = ItemType::COST}});
+    const std::string answer = R"({"receivedBundles":[{"itemId":990001,"itemCount":5,"mailType":0}]})";
+    network->Answer(CLEAR_ONE, answer);
+    Player::Soul::AsyncDungeonClear({});
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(user->Items().GetItemCount(SHARD), Decimal(5));
+    UIPanelStackManager::Instance().PopPanelAll();
+
+    network->Answer(CLEAR_MANY, answer);
+    Player::Soul::AsyncDungeonClear(std::vector<int>{1, 0, 0}, {});
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(user->Items().GetItemCount(SHARD), Decimal(10));
 }
 
 // The tower that a result brings back was what the flag asked for, so a later content's result must not bring
