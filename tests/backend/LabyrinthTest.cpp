@@ -274,6 +274,59 @@ TEST_F(BackendLabyrinthTest, AnElixirOrAPotionIsSpentOnlyFromWhatTheCharacterHol
     EXPECT_EQ(Held(STAMINA_POTION), 1);
 }
 
+// A new soul stands at level 0; each paid expedition brings 50, and the last level keeps what comes after.
+TEST_F(BackendLabyrinthTest, ExpeditionsRaiseTheSoulFromLevelZeroAndStopAtTheLastLevel) {
+    Publish("demonTownLabyrinthSoulExpData",
+            R"([{"level": 0}, {"level": 1, "exp": 30}, {"level": 2, "exp": 20},
+                                                 {"level": 3, "exp": 100, "isMaxLevel": true}])");
+    // Two levels at once, each reached with nothing over; then the last level, and what comes after it kept.
+    const struct {
+        int level;
+        int exp;
+    } afterEach[] = {{0, 0}, {2, 0}, {2, 50}, {3, 0}, {3, 50}};
+    const int gate = GateOf(false);
+    for (size_t round = 0; round < std::size(afterEach); ++round) {
+        SCOPED_TRACE(round);
+        const ResponseGetLabyrinthGateExpedition started =
+            Await(Labyrinth(ann).RequestDemonTownLabyrinthGateExpeditionStart(gate, SOUL, 0, {}));
+        ASSERT_EQ(started.successCode, 0);
+        EXPECT_EQ(started.expedition.expeditionLevel, afterEach[round].level);
+        EXPECT_EQ(started.expedition.expeditionExp, afterEach[round].exp);
+        WallClock().Advance(TimeSpan::FromHours(2));
+        ASSERT_EQ(Await(Labyrinth(ann).RequestDemonTownLabyrinthExpeditionRewardReceive({})).successCode, 0);
+        WallClock().Advance(TimeSpan::FromMinutes(1));
+    }
+}
+
+// A soul at rest loses its stamina by the clock, and says so when it is asked for.
+TEST_F(BackendLabyrinthTest, ARestingSoulsStaminaFallsAsItRests) {
+    Tire(SOUL, TIRED_SECONDS);
+    WallClock().Advance(TimeSpan::FromSeconds(TIRED_SECONDS / 2));
+    const ResponseGetLabyrinthSoul souls = Await(Labyrinth(ann).RequestGetDemonTownLabyrinthSoul(SOUL, {}));
+    ASSERT_EQ(souls.souls.size(), 1u);
+    EXPECT_EQ(souls.souls[0].stamina, TIRED_SECONDS / 2);
+}
+
+// A special reward is drawn once for each tick that the expedition was paid for, and one never drawn is not
+// told at all.
+TEST_F(BackendLabyrinthTest, ASpecialRewardIsDrawnOncePerPaidTick) {
+    constexpr int GEM = 20217;
+    Publish("demonTownLabyrinthSoulExpeditionRewardData",
+            R"([{"soulId": 11, "basicRewardCurrencyKey": 20216, "basicRewardCurrencyAmount": 1,
+                 "specialRewardCurrencyKeys": [20217, 20219], "specialRewardCurrencyAmounts": [2, 5],
+                 "specialRewardObtainRates": [1, 0]}])");
+    ASSERT_EQ(Await(Labyrinth(ann).RequestDemonTownLabyrinthGateExpeditionStart(GateOf(false), SOUL, 0, {}))
+                  .successCode,
+              0);
+    WallClock().Advance(TimeSpan::FromHours(2));
+    const DemonTownLabyrinthExpeditionRewardDto reward =
+        Await(Labyrinth(ann).RequestDemonTownLabyrinthExpeditionRewardReceive({}));
+    // 60 ticks of an hour-long expedition, a minute each.
+    ASSERT_EQ(reward.rewardedCurrency.size(), 2u) << "the coins and the gems alone";
+    EXPECT_EQ(reward.rewardedCurrency[1].currencyKey, GEM);
+    EXPECT_EQ(reward.rewardedCurrency[1].obtainAmount, 2 * 60);
+}
+
 TEST_F(BackendLabyrinthTest, APotionRestsTheSoulAndPutsOffTheFallOfItsExpeditionsPay) {
     Hold(STAMINA_POTION, 3);
     // A rested soul has nothing to restore, and the potion stays.

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <functional>
@@ -8,15 +8,19 @@
 #include "engine/widgets/Text.h"
 #include "player/models/ego/Ego.h"
 #include "player/models/soul/Soul.h"
+#include "player/rules/items/ItemRules.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/soul_tower/UISoulTowerDungeonPanel.h"
 #include "tables/StageKinds.h"
+#include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/rows/StageRows.h"
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/ThemeContentsType.h"
 #include "tests/screens/profiles/SheetTest.h"
+#include "tests/support/Tables.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -67,6 +71,45 @@ TEST_F(DungeonClearTest, ABulkClearsResultClosesItselfAndASingleClearsWaitsForTh
     EXPECT_FALSE(singleClosed);
     result->OnBackBtnClick();
     EXPECT_TRUE(singleClosed);
+}
+
+// A floor played once is posted with how it was paid; several plays at once are posted as counts.
+TEST_F(DungeonClearTest, ASingleClearPostsItsPlayTypeAndABulkClearItsCounts) {
+    using Play = Player::DungeonPlayType;
+    network->Answer(CLEAR_ONE, NOTHING_RECEIVED);
+    for (const Play play : {Play::Free, Play::AD, Play::Currency}) {
+        const auto type = static_cast<int>(play);
+        SCOPED_TRACE(type);
+        *Player::Soul::DungeonPlayType = play;
+        Player::Soul::AsyncDungeonClear({});
+        StepSeconds(ANSWER_SECONDS);
+        const HttpRequest posted = network->Sent(CLEAR_ONE).back();
+        EXPECT_TRUE(posted.url.ends_with(CLEAR_ONE)) << posted.url;
+        EXPECT_THAT(posted.body, testing::HasSubstr("\"playType\":" + std::to_string(type)));
+        UIPanelStackManager::Instance().PopPanelAll();
+    }
+
+    network->Answer(CLEAR_MANY, NOTHING_RECEIVED);
+    Player::Soul::AsyncDungeonClear(std::vector<int>{2, 0, 1}, {});
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_THAT(network->Sent(CLEAR_MANY).back().body, testing::HasSubstr("\"playCount\":[2,0,1]"));
+}
+
+// The server counts only what it tracks; the game adds the items of each clear itself.
+TEST_F(DungeonClearTest, EachClearAddsTheItemsItBrings) {
+    constexpr int64_t SHARD = 990001;
+    PutRows(TableManager::ItemInfoTable(), {{.Id = SHARD, .Type = ItemType::COST}});
+    const std::string answer = R"({"receivedBundles":[{"itemId":990001,"itemCount":5,"mailType":0}]})";
+    network->Answer(CLEAR_ONE, answer);
+    Player::Soul::AsyncDungeonClear({});
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(user->Items().GetItemCount(SHARD), Decimal(5));
+    UIPanelStackManager::Instance().PopPanelAll();
+
+    network->Answer(CLEAR_MANY, answer);
+    Player::Soul::AsyncDungeonClear(std::vector<int>{1, 0, 0}, {});
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(user->Items().GetItemCount(SHARD), Decimal(10));
 }
 
 // The tower that a result brings back was what the flag asked for, so a later content's result must not bring

@@ -10,6 +10,7 @@
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/StoreRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/VipRows.h"
 #include "tests/support/PlayerTest.h"
 #include "tests/support/Tables.h"
 
@@ -88,6 +89,19 @@ TEST_F(RewardsTest, AMailOfPackagesGrantsNoMorePackagesThanABagHoldsPieces) {
                 {{.Id = 1, .SellItemId = GOLD, .SellItemCount = c.sellCount}});
         Grant(MailType::PackageItem, 4, c.packages);
         EXPECT_EQ(CountOf(GOLD), c.granted) << c.sellCount << " x " << c.packages;
+    }
+}
+
+// A VIP reward names its row by position, so the first row is a reward too.
+TEST_F(RewardsTest, AVipRewardIsTheRowAtItsPosition) {
+    shared.Load("vipData", R"([{"id": 0, "level": 1}, {"id": 1, "level": 2}])");
+    const struct {
+        int64_t itemId;
+        std::optional<int> level;
+    } cases[] = {{-1, std::nullopt}, {0, 1}, {1, 2}, {2, std::nullopt}};
+    for (const auto& c : cases) {
+        const vantel::VipData* vip = GameExtensions::FindVipReward(c.itemId);
+        EXPECT_EQ(vip ? std::optional(vip->level) : std::nullopt, c.level) << c.itemId;
     }
 }
 

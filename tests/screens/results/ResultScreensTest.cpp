@@ -280,6 +280,23 @@ TEST_F(ResultGridTest, ClosingATimedGridByHandStopsItsCountdown) {
     EXPECT_FALSE(popup->IsCountingDown());
 }
 
+// The stop button belongs to the automatic draw whose results it shows: it closes them once, and the next
+// content that fills the grid does not offer it.
+TEST_F(ResultGridTest, TheStopButtonClosesOnceAndIsNotLeftForTheNextGrid) {
+    int confirms = 0;
+    Ref<UIBulkGridResultPopup> popup = Fill<UIBulkGridResultPopup>(Gold(1), 0);
+    popup->SetConfirmButtonEvent([&] { ++confirms; });
+    popup->SetActiveStopAutoButton(true);
+    Step();
+    Tap("stopAutoBtn");
+    EXPECT_EQ(confirms, 1);
+    EXPECT_FALSE(popup->ActiveInHierarchy());
+
+    Fill<UIBulkGridResultPopup>(Gold(1), 0);
+    Step();
+    EXPECT_FALSE(popup->GetNode().FindDescendant("stopAutoBtn")->ActiveSelf());
+}
+
 // The time left takes the place of the confirm word on the button, from the first moment of the count.
 TEST_F(ResultGridTest, TheCountdownReadsOnTheConfirmButton) {
     Ref<UIBulkGridResultPopup> popup = Fill<UIBulkGridResultPopup>(Gold(1), 0);

@@ -1,4 +1,5 @@
 #include "core/texts/Localization.h"
+#include "engine/widgets/Image.h"
 #include "screens/review/UIReviewPopup.h"
 #include "services/review/ReviewService.h"
 #include "tests/support/Notices.h"
@@ -38,6 +39,14 @@ protected:
 
     static bool IsOpen() { return !UIPanelStackManager::Instance().IsEmpty(); }
 
+    static bool IsLit(int star) {
+        return Shown("star" + std::to_string(star)).FindDescendant("litStar")->ActiveSelf();
+    }
+
+    static std::string ButtonLook() {
+        return Shown("reviewButton").GetComponent<Image>()->GetSprite().Name();
+    }
+
     ScriptedReview& review = ReviewService::Install<ScriptedReview>();
 };
 
@@ -46,6 +55,20 @@ TEST_F(UIReviewPopupTest, WithoutAStarItStaysAndAsksForOne) {
     Tap("reviewButton");
     EXPECT_TRUE(IsOpen());
     EXPECT_EQ(review.requests, 0);
+}
+
+TEST_F(UIReviewPopupTest, TheChosenStarsAreLitAndAnyStarTurnsTheButtonOn) {
+    constexpr int MOST_STARS = 5;
+    for (const int chosen : {0, 3, 1, 5, 2}) {
+        SCOPED_TRACE(chosen);
+        if (chosen > 0) {
+            Tap("star" + std::to_string(chosen));
+        }
+        for (int star = 1; star <= MOST_STARS; ++star) {
+            EXPECT_EQ(IsLit(star), star <= chosen) << "star " << star;
+        }
+        EXPECT_EQ(ButtonLook(), chosen > 0 ? "button_primary" : "button_off");
+    }
 }
 
 TEST_F(UIReviewPopupTest, OnlyFiveStarsLeadToTheStore) {
@@ -84,6 +107,23 @@ TEST_F(UIReviewPopupTest, ASecondPressWhileTheServiceThinksAsksNothingMore) {
     Step();
 
     EXPECT_EQ(review.requests, 1);
+    EXPECT_EQ(review.launches, 1);
+    EXPECT_FALSE(IsOpen());
+}
+
+// A request that the platform drops leaves the popup open, and the next press asks again.
+TEST_F(UIReviewPopupTest, ACancelledRequestMayBeAskedAgain) {
+    review.holdsAnswers = true;
+    Tap("star5");
+    Tap("reviewButton");
+    std::vector(review.held).back().SetCanceled();
+    Step();
+    EXPECT_TRUE(IsOpen());
+
+    Tap("reviewButton");
+    EXPECT_EQ(review.requests, 2);
+    std::vector(review.held).back().SetResult(ReviewFlow{.resultCode = ReviewService::SUCCESS});
+    Step();
     EXPECT_EQ(review.launches, 1);
     EXPECT_FALSE(IsOpen());
 }

@@ -32,6 +32,15 @@ SoulCalls& Calls() {
     return QXVantelManager::Instance().Of<SoulCalls>();
 }
 
+/// One play is posted by how it is paid, several by their counts: each has its own server action.
+Task<vantel::ResponseSoulDungeonClear> PostClear(const std::vector<int>& playCount, bool single) {
+    if (single) {
+        return Calls().AsyncSoulDungeonClear(static_cast<int>(*Soul::DungeonPlayType),
+                                             *Soul::CurentDungeonId);
+    }
+    return Calls().AsyncSoulDungeonClear(playCount, *Soul::CurentDungeonId);
+}
+
 }  // namespace
 
 void Soul::UpdateDungeon(const std::optional<vantel::SoulDungeonDto>& status) {
@@ -56,8 +65,7 @@ Task<vantel::ResponseSoulDungeonClear> Soul::AsyncDungeonClear(std::vector<int> 
 Task<vantel::ResponseSoulDungeonClear> Soul::ClearDungeon(std::vector<int> playCount, bool single,
                                                           std::function<void()> callback) {
     const InputLock lock(true);
-    vantel::ResponseSoulDungeonClear res =
-        co_await Calls().AsyncSoulDungeonClear(playCount, *CurentDungeonId);
+    vantel::ResponseSoulDungeonClear res = co_await PostClear(playCount, single);
     if (res.IsSuccess()) {
         const int paid = playCount.size() > PAID_PLAYS ? playCount[PAID_PLAYS] : 0;
         SettleDungeon(res, paid, single, std::move(callback));
