@@ -227,6 +227,16 @@ TEST_F(BackendBeastDemonsTest, ReplacingAndAwakeningArePaidBeforeTheyChangeAnyth
     EXPECT_EQ(ListOf(ann).characterStatus->awakeningCount, 2);
 }
 
+TEST_F(BackendBeastDemonsTest, ABeastDemonWithoutAnotherKindOfItsGradeIsNotReplacedNorPaidFor) {
+    const int held = Summon(ann, 1).at(0);
+    Publish("beastDemonData", R"([{"id": 0, "grade": 1, "beastDemonType": 1, "orbCount": 1},
+                                  {"id": 1, "grade": 1, "beastDemonType": 1, "isLock": true}])");
+    GiveItem(ann, GEM, 10);
+    EXPECT_FALSE(Await(Beasts(ann).RequestReplaceBeastDemon(held, {})).IsSuccess());
+    EXPECT_EQ(Balance(ann, GEM), 10);
+    EXPECT_EQ(Held(ann).at(0).beastDemonId, HOUND);
+}
+
 TEST_F(BackendBeastDemonsTest, OnlyAFreeBeastDemonIsReplaced) {
     const std::vector<int> ids = Summon(ann, 3);
     const BeastDemonRequests beasts = Beasts(ann);
@@ -454,13 +464,17 @@ TEST_F(BackendBeastDemonsTest, AStarPromotionPastTheLastStarGradeIsRefusedAndSpe
         {"id": 0, "grade": 1, "starGrade": 1, "promoteType": 0, "promotionMaterialGrades": [1, 1],
          "promotionMaterialStarGrades": [0, 0], "promotionMaterialAmounts": [1, 1]},
         {"id": 1, "grade": 1, "starGrade": 2, "promoteType": 0, "promotionMaterialGrades": [1, 1],
-         "promotionMaterialStarGrades": [1, 0], "promotionMaterialAmounts": [1, 1]}])");
-    const std::vector<int> ids = Summon(ann, 3);
+         "promotionMaterialStarGrades": [1, 0], "promotionMaterialAmounts": [1, 1]},
+        {"id": 2, "grade": 2, "starGrade": 1, "promoteType": 0, "promotionMaterialGrades": [1, 1],
+         "promotionMaterialStarGrades": [0, 0], "promotionMaterialAmounts": [1, 1]}])");
+    const std::vector<int> ids = Summon(ann, 4);
     const BeastDemonRequests beasts = Beasts(ann);
     ASSERT_TRUE(Await(beasts.RequestPromoteBeastDemonStarGrade(0, {{ids[0]}, {ids[1]}}, {})).IsSuccess());
     EXPECT_FALSE(Await(beasts.RequestPromoteBeastDemonStarGrade(1, {{ids[0]}, {ids[2]}}, {})).IsSuccess());
+    // Another grade's row is no promotion of this one either.
+    EXPECT_FALSE(Await(beasts.RequestPromoteBeastDemonStarGrade(2, {{ids[3]}, {ids[2]}}, {})).IsSuccess());
     const std::vector<BeastDemonDto> held = Held(ann);
-    ASSERT_THAT(held, SizeIs(2));
+    ASSERT_THAT(held, SizeIs(3));
     EXPECT_EQ(held[0].starGrade, 1);
     // A bulk promotion of nothing is no promotion either.
     EXPECT_FALSE(Await(beasts.RequestBulkPromoteBeastDemonGrade({}, {})).IsSuccess());
