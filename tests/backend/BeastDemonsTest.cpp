@@ -227,6 +227,16 @@ TEST_F(BackendBeastDemonsTest, ReplacingAndAwakeningArePaidBeforeTheyChangeAnyth
     EXPECT_EQ(ListOf(ann).characterStatus->awakeningCount, 2);
 }
 
+TEST_F(BackendBeastDemonsTest, ABeastDemonWithoutAnotherKindOfItsGradeIsNotReplacedNorPaidFor) {
+    const int held = Summon(ann, 1).at(0);
+    Publish("beastDemonData", R"([{"id": 0, "grade": 1, "beastDemonType": 1, "orbCount": 1},
+                                  {"id": 1, "grade": 1, "beastDemonType": 1, "isLock": true}])");
+    GiveItem(ann, GEM, 10);
+    EXPECT_FALSE(Await(Beasts(ann).RequestReplaceBeastDemon(held, {})).IsSuccess());
+    EXPECT_EQ(Balance(ann, GEM), 10);
+    EXPECT_EQ(Held(ann).at(0).beastDemonId, HOUND);
+}
+
 TEST_F(BackendBeastDemonsTest, OnlyAFreeBeastDemonIsReplaced) {
     const std::vector<int> ids = Summon(ann, 3);
     const BeastDemonRequests beasts = Beasts(ann);
@@ -425,6 +435,49 @@ TEST_F(BackendBeastDemonsTest, ACageOpensOnlyWhenHeldAndGivesTheChosenBeastDemon
     EXPECT_EQ(Balance(ann, CAGE), 0);
     EXPECT_FALSE(Await(mails.RequestOpenRandomBox(CAGE, 1, STAG_CHOICE, {})).IsSuccess());
     EXPECT_TRUE(Held(bob).empty());
+}
+
+TEST_F(BackendBeastDemonsTest, TheFixedSummonCountGivesTheBestGradeAtItsCountAndNeverWhenItIsNone) {
+    Publish("beastDemonSummonData", R"([{"beastDemonId": 0, "rate": 1}, {"beastDemonId": 2, "rate": 0}])");
+    const struct {
+        const char* player;
+        const char* rules;
+        std::vector<int> drawn;
+    } cases[] = {
+        {"cy", R"({"fixedSummonCount": 0})", {HOUND, HOUND, HOUND, HOUND, HOUND}},
+        {"di", R"({"fixedSummonCount": 3})", {HOUND, HOUND, STAG, HOUND, HOUND}},
+    };
+    for (const auto& [name, rules, drawn] : cases) {
+        Publish("beastDemonConstData", rules);
+        const TestPlayer player = SignUp(name);
+        GiveItem(player, TICKET, 5);
+        const ResponseSummonBeastDemon summoned =
+            Await(Beasts(player).RequestSummonBeastDemon(TICKET_SUMMON, 5, {}));
+        EXPECT_EQ(summoned.receivedBeastDemonIds, drawn) << rules;
+    }
+}
+
+TEST_F(BackendBeastDemonsTest, AStarPromotionPastTheLastStarGradeIsRefusedAndSpendsNothing) {
+    // A promotion row to star grade 2, which the hound's star grades do not reach; the promoted one fills the
+    // first slot of each.
+    Publish("beastDemonPromoteData", R"([
+        {"id": 0, "grade": 1, "starGrade": 1, "promoteType": 0, "promotionMaterialGrades": [1, 1],
+         "promotionMaterialStarGrades": [0, 0], "promotionMaterialAmounts": [1, 1]},
+        {"id": 1, "grade": 1, "starGrade": 2, "promoteType": 0, "promotionMaterialGrades": [1, 1],
+         "promotionMaterialStarGrades": [1, 0], "promotionMaterialAmounts": [1, 1]},
+        {"id": 2, "grade": 2, "starGrade": 1, "promoteType": 0, "promotionMaterialGrades": [1, 1],
+         "promotionMaterialStarGrades": [0, 0], "promotionMaterialAmounts": [1, 1]}])");
+    const std::vector<int> ids = Summon(ann, 4);
+    const BeastDemonRequests beasts = Beasts(ann);
+    ASSERT_TRUE(Await(beasts.RequestPromoteBeastDemonStarGrade(0, {{ids[0]}, {ids[1]}}, {})).IsSuccess());
+    EXPECT_FALSE(Await(beasts.RequestPromoteBeastDemonStarGrade(1, {{ids[0]}, {ids[2]}}, {})).IsSuccess());
+    // Another grade's row is no promotion of this one either.
+    EXPECT_FALSE(Await(beasts.RequestPromoteBeastDemonStarGrade(2, {{ids[3]}, {ids[2]}}, {})).IsSuccess());
+    const std::vector<BeastDemonDto> held = Held(ann);
+    ASSERT_THAT(held, SizeIs(3));
+    EXPECT_EQ(held[0].starGrade, 1);
+    // A bulk promotion of nothing is no promotion either.
+    EXPECT_FALSE(Await(beasts.RequestBulkPromoteBeastDemonGrade({}, {})).IsSuccess());
 }
 
 /// The shipped tables: the grade below the highest promotes into it, and the highest is replaced by its other

@@ -194,6 +194,50 @@ TEST_F(BackendOrbsTest, AnAltarTakesTheOrbsItsLevelAsksForOnce) {
     EXPECT_FALSE(Await(temple.RequestHiddenTempleRegister(0, 0, {red, blue}, {})).IsSuccess());
 }
 
+TEST_F(BackendOrbsTest, AnAltarAtItsHighestLevelTakesNoMoreOfferings) {
+    Publish("hiddenTempleWrapperData", R"([{"id": 0, "altarIds": [0]}])");
+    Publish("hiddenTempleData", R"([{"id": 0, "altarLevelIds": [0]}])");
+    Publish("hiddenTempleLevelData", R"([{"id": 0, "upgradeOrbGrades": [1], "upgradeOrbTypes": [0],
+                                          "upgradeOrbLevels": [0]}])");
+    const std::vector<int> red{Give(ann, RED_ORB), Give(ann, RED_ORB)};
+    const HiddenTempleRequests temple = CloudOf(ann).Of<HiddenTempleRequests>();
+    ASSERT_TRUE(Await(temple.RequestHiddenTempleRegister(0, 0, {red[0]}, {})).IsSuccess());
+    EXPECT_FALSE(Await(temple.RequestHiddenTempleRegister(0, 0, {red[1]}, {})).IsSuccess());
+    EXPECT_THAT(ListOf(ann), SizeIs(1));
+    EXPECT_EQ(Await(temple.RequestGetMyHiddenTemple({}))->hiddenTemples.at(0).altarUpgradeCount, 1);
+}
+
+TEST_F(BackendOrbsTest, AnAltarOpensOnceThePreviousPageIsCompletedFarEnough) {
+    Publish("hiddenTempleWrapperData", R"([{"id": 0, "altarIds": [0]},
+                                           {"id": 1, "altarIds": [1], "unlockPreWrapperProgress": 0.5}])");
+    Publish("hiddenTempleData", R"([{"id": 0, "altarLevelIds": [0, 0]}, {"id": 1, "altarLevelIds": [0]},
+                                    {"id": 2, "altarLevelIds": [0]}])");
+    Publish("hiddenTempleLevelData", R"([{"id": 0, "upgradeOrbGrades": [], "upgradeOrbTypes": [],
+                                          "upgradeOrbLevels": []}])");
+    const HiddenTempleRequests temple = CloudOf(ann).Of<HiddenTempleRequests>();
+    // The second page opens at half of the first; the third altar is on no page.
+    EXPECT_FALSE(Await(temple.RequestHiddenTempleRegister(1, 0, {}, {})).IsSuccess());
+    ASSERT_TRUE(Await(temple.RequestHiddenTempleRegister(0, 0, {}, {})).IsSuccess());
+    EXPECT_TRUE(Await(temple.RequestHiddenTempleRegister(1, 0, {}, {})).IsSuccess());
+    EXPECT_FALSE(Await(temple.RequestHiddenTempleRegister(2, 0, {}, {})).IsSuccess());
+}
+
+TEST_F(BackendOrbsTest, AnAltarsLevelWhoseListsDisagreeTakesNoOrb) {
+    Publish("hiddenTempleWrapperData", R"([{"id": 0, "altarIds": [0]}])");
+    Publish("hiddenTempleData", R"([{"id": 0, "altarLevelIds": [0]}])");
+    const std::vector<int> red{Give(ann, RED_ORB), Give(ann, RED_ORB)};
+    // The types, then the enchant levels, name one slot fewer than the grades.
+    for (const char* level : {R"([{"id": 0, "upgradeOrbGrades": [1, 1], "upgradeOrbTypes": [0],
+                                   "upgradeOrbLevels": [0, 0]}])",
+                              R"([{"id": 0, "upgradeOrbGrades": [1, 1], "upgradeOrbTypes": [0, 0],
+                                   "upgradeOrbLevels": [0]}])"}) {
+        Publish("hiddenTempleLevelData", level);
+        EXPECT_FALSE(Await(CloudOf(ann).Of<HiddenTempleRequests>().RequestHiddenTempleRegister(0, 0, red, {}))
+                         .IsSuccess());
+        EXPECT_THAT(ListOf(ann), SizeIs(2));
+    }
+}
+
 TEST_F(BackendOrbsTest, AnAltarsSetRequirementTakesOnlyAnOrbOfThatSet) {
     constexpr int WANTED_SET = 2;
     constexpr int OTHER_SET = 1;
@@ -255,6 +299,59 @@ TEST_F(BackendOrbsTest, AnAlchemyCraftGivesItsResultOnceForEachProductionAskedFo
     ASSERT_TRUE(crafted.IsSuccess());
     ASSERT_THAT(crafted.craftedBundles, SizeIs(1));
     EXPECT_EQ(crafted.craftedBundles[0].itemCount, 2);
+}
+
+TEST_F(BackendOrbsTest, AlchemyExperienceRaisesTheLevelStepByStepAndOpensTheRecipesOfThatLevel) {
+    Publish("mailBundleData",
+            R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 20160, \"itemCount\": 1}"},
+                {"id": 1, "isGroup": false, "bundle": "{\"itemId\": 20208, \"itemCount\": 1}"}])");
+    Publish("alchemyData", R"([
+        {"id": 0, "enable": true, "materialMailBundleId": 0, "resultMailBundleId": 1,
+         "greatSuccessMailBundleId": 1, "minAlchemyLevel": 1, "obtainExp": 25},
+        {"id": 1, "enable": true, "materialMailBundleId": 0, "resultMailBundleId": 1,
+         "greatSuccessMailBundleId": 1, "minAlchemyLevel": 2},
+        {"id": 2, "enable": false, "materialMailBundleId": 0, "resultMailBundleId": 1,
+         "greatSuccessMailBundleId": 1}])");
+    Publish("alchemyLevelData", R"([{"level": 1, "needExpForNextLevel": 50},
+                                    {"level": 2, "needExpForNextLevel": 200},
+                                    {"level": 3, "isMaxLevel": true}])");
+    const AlchemyRequests alchemy = CloudOf(ann).Of<AlchemyRequests>();
+    GiveItem(ann, POWDER, 20);
+    // A disabled recipe and one that is not there are refused, and so is a level not reached.
+    for (const int refused : {2, 3, 1}) {
+        EXPECT_FALSE(Await(alchemy.RequestAlchemyCraft(refused, 1, {}, {}, {})).IsSuccess()) << refused;
+    }
+    EXPECT_EQ(Balance(ann, POWDER), 20);
+
+    const struct {
+        int quantity;
+        int level;
+        double exp;
+    } steps[] = {{1, 1, 25}, {1, 2, 0}, {9, 3, 25}, {1, 3, 50}};
+    for (const auto& [quantity, level, exp] : steps) {
+        ASSERT_TRUE(Await(alchemy.RequestAlchemyCraft(0, quantity, {}, {}, {})).IsSuccess());
+        const ResponseGetMyAlchemy state = *Await(alchemy.RequestGetMyAlchemy({}));
+        EXPECT_EQ(state.level, level) << quantity;
+        EXPECT_DOUBLE_EQ(state.exp, exp) << quantity;
+    }
+    EXPECT_TRUE(Await(alchemy.RequestAlchemyCraft(1, 1, {}, {}, {})).IsSuccess());
+}
+
+TEST_F(BackendOrbsTest, AnAlchemyCraftAddsUpEachKindOfResultApart) {
+    Publish("mailBundleData",
+            R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 20160, \"itemCount\": 1}"},
+                {"id": 1, "isGroup": true,
+                 "bundleGroup": "[{\"itemId\": 20208, \"itemCount\": 1}, {\"itemId\": 20160, \"itemCount\": 2}]"}])");
+    Publish("alchemyData", R"([{"id": 0, "enable": true, "materialMailBundleId": 0, "resultMailBundleId": 1,
+                                "greatSuccessMailBundleId": 1}])");
+    GiveItem(ann, POWDER, 2);
+    const ResponseAlchemyCraft crafted =
+        Await(CloudOf(ann).Of<AlchemyRequests>().RequestAlchemyCraft(0, 2, {}, {}, {}));
+    ASSERT_THAT(crafted.craftedBundles, SizeIs(2));
+    EXPECT_EQ(crafted.craftedBundles[0].itemId, SCROLL);
+    EXPECT_EQ(crafted.craftedBundles[0].itemCount, 2);
+    EXPECT_EQ(crafted.craftedBundles[1].itemId, POWDER);
+    EXPECT_EQ(crafted.craftedBundles[1].itemCount, 4);
 }
 
 TEST_F(BackendOrbsTest, TheLoadAndAnotherPlayersViewCarryTheOrbs) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/time/TimeManager.h"
 #include "engine/base/Clock.h"
 #include "player/UserInfoManager.h"
 #include "player/models/hot_time/HotTime.h"
+#include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/stages/StageRules.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/Tables.h"
@@ -80,6 +83,22 @@ TEST_F(HotTimeTest, AFailedStartKeepsTheLastStatus) {
     EXPECT_TRUE(Await(HotTime::HotTimeStartAsync()).IsSuccess());
     ExpectLastSent("POST /blessing-event/7/start", "{}");
     EXPECT_EQ(HotTime::Cache().LeftUsedCount(), 2);
+}
+
+TEST_F(HotTimeTest, TheContentsPopupSeesTheHotTimeOnlyWhileStartsAreLeft) {
+    const std::unique_ptr<ContentsPopupServices> popups = ContentsPopupServices::MakeLive();
+    EXPECT_FALSE(popups->HasHotTimeLeft());
+    const struct {
+        int used;
+        bool left;
+    } cases[] = {{2, true}, {3, false}};
+    for (const auto& [used, left] : cases) {
+        HotTimeDto status = Status(0, 1, 0);
+        status.limitCount = 3;
+        status.usedCount = used;
+        HotTime::Init(status);
+        EXPECT_EQ(popups->HasHotTimeLeft(), left) << used;
+    }
 }
 
 }  // namespace
