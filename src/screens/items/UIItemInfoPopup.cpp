@@ -720,15 +720,26 @@ void UIItemInfoPopup::OnDisassembleBtnClick() {
 }
 
 void UIItemInfoPopup::DisassembleSkillBook() {
+    DisassembleSkillBooks(1);
+}
+
+void UIItemInfoPopup::DisassembleSkillBookAll() {
+    // Disassembling is certain, so every book held goes in one step, told in one notice.
+    if (const int books = HeldCount(ItemId); books > 0) {
+        DisassembleSkillBooks(books);
+    }
+}
+
+void UIItemInfoPopup::DisassembleSkillBooks(int books) {
     const ItemInfoData* item = FindItem(ItemId);
     ItemRules& items = User().Items();
-    if (!item || !items.CheckItemEnough(ItemId, 1)) {
+    if (!item || !items.CheckItemEnough(ItemId, books)) {
         UINoticeManager::ShowDefaultNotice(NOT_ENOUGH_ITEMS_TEXT);
         return;
     }
 
-    const int powder = SkillBookPowder(item->Grade);
-    items.UseItem(ItemId, 1, LogSourceType::disassemble);
+    const int64_t powder = int64_t{SkillBookPowder(item->Grade)} * books;
+    items.UseItem(ItemId, books, LogSourceType::disassemble);
     items.AddItemCount(GameVariables::MagicPowderId, powder, LogSourceType::disassemble);
     CloseWhenUsedUp();
     if (FindItem(GameVariables::MagicPowderId)) {
@@ -737,13 +748,6 @@ void UIItemInfoPopup::DisassembleSkillBook() {
             GameVariables::MagicPowderId, powder,
             Localization::Dev(POWDER_GAINED_TEXT, CommonUI::GetItemName(GameVariables::MagicPowderId),
                               powder));
-    }
-}
-
-void UIItemInfoPopup::DisassembleSkillBookAll() {
-    const int books = HeldCount(ItemId);
-    for (int i = 0; i < books; ++i) {
-        DisassembleSkillBook();
     }
 }
 

@@ -73,6 +73,7 @@ private:
     void ResetOrdealDungeon();
     void DisassembleSkillBook();
     void DisassembleSkillBookAll();
+    void DisassembleSkillBooks(int books);
 
     Ref<Node> useBtnGroup;
     Ref<UIButton> UseBtn;

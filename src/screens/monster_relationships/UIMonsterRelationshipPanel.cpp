@@ -366,17 +366,7 @@ void UIMonsterRelationshipPanel::ComposeAll() {
     if (IsLocked()) {
         return;
     }
-    Bonds& bonds = User().MonsterRelationships();
-    std::vector<int64_t> made;
-    for (const MonsterRelationshipInfoData& row : TableManager::MonsterRelationshipInfoTable().Values()) {
-        int64_t nextId = 0;
-        CanComposeMonsterRelationErrorType error{};
-        while (bonds.ComposeMonsterRelationship(row.Id, nextId, error)) {
-            if (std::ranges::find(made, nextId) == made.end()) {
-                made.push_back(nextId);
-            }
-        }
-    }
+    std::vector<int64_t> made = User().MonsterRelationships().ComposeAllMonsterRelationships();
     if (made.empty()) {
         UINoticeManager::ShowDefaultNotice(NOTHING_COMPOSED_TEXT);
         return;

@@ -21,6 +21,7 @@
 #include "tables/shared/ChanceImageRows.h"
 #include "tables/shared/MissionPassMissionType.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/NameTexts.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -52,6 +53,7 @@ constexpr int BAD_CHANCE_GROUP = 8;
 constexpr int64_t POWDER = GameVariables::MagicPowderId;
 constexpr auto EXP_BUFF = BuffEffectType::POTION_EXP_UP;
 constexpr TextId BOOK_MASTERED_TEXT{11759};
+constexpr TextId POWDER_GAINED_TEXT{10113};
 
 int NoticesReading(const std::string& text) {
     int shown = 0;
@@ -184,6 +186,10 @@ TEST_F(UIItemInfoPopupTest, DisassemblingEveryBookGivesPowderForEach) {
 
     EXPECT_EQ(Held(GRADE_THREE_BOOK), 0);
     EXPECT_EQ(Held(POWDER), 4 * 250);
+    // One notice tells all the powder that the books gave.
+    const std::string powderName = CommonUI::GetItemName(POWDER);
+    EXPECT_TRUE(IsTextShown(Localization::Dev(POWDER_GAINED_TEXT, powderName, 4 * 250)));
+    EXPECT_FALSE(IsTextShown(Localization::Dev(POWDER_GAINED_TEXT, powderName, 250)));
 }
 
 TEST_F(UIItemInfoPopupTest, DisassemblingOneGradeOneBookGivesTwoHundred) {

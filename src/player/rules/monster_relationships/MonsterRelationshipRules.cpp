@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <limits>
 
 #include "core/log/DebugWrapper.h"
 #include "core/math/Chance.h"
@@ -23,6 +25,8 @@ constexpr int64_t IDS_PER_TIER = 1000;
 constexpr int MAX_GRADE = GameVariables::MaxMonsterRelationshipGrade;
 constexpr int ORDERS = GameVariables::MaxMonsterRelationshipOrder;
 constexpr int COPIES_PER_COMPOSE = 5;
+constexpr int ONE_COMPOSE = 1;
+constexpr int EVERY_COMPOSE = std::numeric_limits<int>::max();
 
 constexpr int EXP_PER_SUMMON_LEVEL = 1500;
 constexpr int EXP_OF_FIRST_SUMMON_LEVEL = 3000;
@@ -74,11 +78,18 @@ void MonsterRelationshipRules::OnRecordsReplaced() {
 }
 
 void MonsterRelationshipRules::AddMonsterRelationshipValue(int64_t id) {
-    if (UserMonsterRelationshipData* bond = GetMonsterRelationshipData(id)) {
-        ++bond->Count;
-    } else {
+    AddCopies(id, 1);
+}
+
+void MonsterRelationshipRules::AddCopies(int64_t id, int copies) {
+    UserMonsterRelationshipData* bond = GetMonsterRelationshipData(id);
+    if (!bond) {
         records.monsterRelationshipMap.Add(id, UserMonsterRelationshipData(id));
+        bond = GetMonsterRelationshipData(id);
+        --copies;
     }
+    // A save may already hold the most spares; more copies keep them there.
+    bond->Count = static_cast<int>(std::min<int64_t>(int64_t{bond->Count} + copies, INT_MAX));
     services.Save(LocalSaveDataType::MONSTER_RELATIONSHIP);
     UpdateMonsterRelationshipStat();
 }
@@ -378,6 +389,11 @@ bool MonsterRelationshipRules::CanComposeMonsterRelationship(
 
 bool MonsterRelationshipRules::ComposeMonsterRelationship(int64_t id, int64_t& nextId,
                                                           CanComposeMonsterRelationErrorType& error) {
+    return Compose(id, ONE_COMPOSE, nextId, error);
+}
+
+bool MonsterRelationshipRules::Compose(int64_t id, int mostComposes, int64_t& nextId,
+                                       CanComposeMonsterRelationErrorType& error) {
     nextId = 0;
     if (!CanComposeMonsterRelationship(id, error)) {
         return false;
@@ -388,10 +404,25 @@ bool MonsterRelationshipRules::ComposeMonsterRelationship(int64_t id, int64_t& n
     }
 
     nextId = next;
-    GetMonsterRelationshipData(id)->Count -= COPIES_PER_COMPOSE;
-    AddMonsterRelationshipValue(nextId);
+    UserMonsterRelationshipData& spares = *GetMonsterRelationshipData(id);
+    const int composes = std::min(mostComposes, spares.Count / COPIES_PER_COMPOSE);
+    spares.Count -= composes * COPIES_PER_COMPOSE;
+    AddCopies(nextId, composes);
     services.Save(LocalSaveDataType::MONSTER_RELATIONSHIP);
     return true;
+}
+
+std::vector<int64_t> MonsterRelationshipRules::ComposeAllMonsterRelationships() {
+    std::vector<int64_t> made;
+    for (const MonsterRelationshipInfoData& row : TableManager::MonsterRelationshipInfoTable().Values()) {
+        // Composing is certain, so all the spares of a bond compose in one step.
+        int64_t nextId = 0;
+        CanComposeMonsterRelationErrorType error{};
+        if (Compose(row.Id, EVERY_COMPOSE, nextId, error) && std::ranges::find(made, nextId) == made.end()) {
+            made.push_back(nextId);
+        }
+    }
+    return made;
 }
 
 void MonsterRelationshipRules::ShowComposeMonsterRelationshipErrorNotice(

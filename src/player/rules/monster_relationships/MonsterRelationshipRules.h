@@ -94,8 +94,15 @@ public:
     bool CanComposeMonsterRelationship(int64_t id, CanComposeMonsterRelationErrorType& error) const;
     bool ComposeMonsterRelationship(int64_t id, int64_t& nextId, CanComposeMonsterRelationErrorType& error);
     void ShowComposeMonsterRelationshipErrorNotice(CanComposeMonsterRelationErrorType error) const;
+    /// Composes the spares of every bond in table order: copies that the walk makes are composed when it
+    /// reaches them. The bonds made, each once, in the order they were first made.
+    std::vector<int64_t> ComposeAllMonsterRelationships();
 
 private:
+    void AddCopies(int64_t id, int copies);
+    /// Composes up to `mostComposes` times in one step.
+    bool Compose(int64_t id, int mostComposes, int64_t& nextId, CanComposeMonsterRelationErrorType& error);
+
     /// The highest tier of the table, found when first needed.
     mutable int maxMonsterRelationshipTier = 0;
 };

@@ -7,6 +7,7 @@
 #include "tables/GameVariables.h"
 #include "tables/rows/AideRows.h"
 #include "tables/rows/ItemRows.h"
+#include "tests/support/CountingServices.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -150,17 +151,6 @@ TEST_F(ArtifactRulesTest, FiveSparesComposeIntoTheNextGradeOfTheGroup) {
     EXPECT_EQ(composeError, ComposeArtifactErrorType::UNKNOWN_ERROR);
     EXPECT_EQ(resultId, 0);
 }
-
-/// Counts every mark, so that a test sees how many steps a rule took.
-class CountingServices : public RecordingServices {
-public:
-    int saves = 0;
-
-    void Save(LocalSaveDataType type) override {
-        ++saves;
-        RecordingServices::Save(type);
-    }
-};
 
 TEST_F(ArtifactRulesTest, ComposingAllTakesAFewStepsHoweverManySparesASaveHolds) {
     struct Case {

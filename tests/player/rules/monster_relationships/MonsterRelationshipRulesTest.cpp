@@ -1,10 +1,15 @@
+#include <climits>
 #include <limits>
+#include <map>
+#include <memory>
+#include <tuple>
 
 #include "player/rules/monster_relationships/MonsterRelationshipRules.h"
 #include "player/stats/StatRebuild.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/MonsterRelationshipRows.h"
 #include "tables/rows/SummonRows.h"
+#include "tests/support/CountingServices.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -111,6 +116,43 @@ TEST_F(MonsterRelationshipRulesTest, FiveSparesAtTheTopGradeMakeTheNextBond) {
     Own(3003, 5, 50);
     EXPECT_FALSE(bonds.CanComposeMonsterRelationship(3003, composeError));
     EXPECT_EQ(composeError, CanComposeMonsterRelationErrorType::IS_NOT_MAX_GRADE);
+}
+
+TEST_F(MonsterRelationshipRulesTest, ComposingAllTakesAFewStepsHoweverManySparesASaveHolds) {
+    // 1001 and 1002 are at the top grade; 1003 is owned below it, so the chain stops there.
+    struct Case {
+        int spares;
+        int nextSpares;
+        std::map<int64_t, int> left;
+        std::vector<int64_t> made;
+    };
+    const Case cases[] = {
+        {500'003, 0, {{1001, 3}, {1002, 0}, {1003, 20'000}}, {1002, 1003}},
+        {INT_MAX, 0, {{1001, 2}, {1002, 4}, {1003, 85'899'345}}, {1002, 1003}},
+        {10, INT_MAX - 1, {{1001, 0}, {1002, 2}, {1003, 429'496'729}}, {1002, 1003}},
+        {4, 0, {{1001, 4}, {1002, 0}, {1003, 0}}, {}},
+    };
+    constexpr int MOST_MARKS = 12;
+    for (const Case& c : cases) {
+        auto counting = std::make_unique<CountingServices>();
+        CountingServices& counted = *counting;
+        PlayerState player{std::move(counting)};
+        for (const auto& [id, grade, count] :
+             {std::tuple{1001, MAX_GRADE, c.spares}, std::tuple{1002, MAX_GRADE, c.nextSpares},
+              std::tuple{1003, 3, 0}}) {
+            player.MonsterRelationships().AddMonsterRelationshipValue(id);
+            player.Records().monsterRelationshipMap.At(id).Grade = grade;
+            player.Records().monsterRelationshipMap.At(id).Count = count;
+        }
+        counted.saves = 0;
+
+        EXPECT_EQ(player.MonsterRelationships().ComposeAllMonsterRelationships(), c.made) << c.spares;
+        ASSERT_LE(counted.saves, MOST_MARKS) << c.spares;
+        for (const auto& [id, count] : c.left) {
+            EXPECT_EQ(player.MonsterRelationships().GetMonsterRelationshipCount(id), count)
+                << c.spares << " " << id;
+        }
+    }
 }
 
 TEST_F(MonsterRelationshipRulesTest, AFullTierAddsABuffOfItsLowestGrade) {
