@@ -365,18 +365,19 @@ void TitleScene::ShowMaintenance(const std::string& message, const std::string& 
                                  const std::string& endTime) {
     const auto openNotice = [] { StartUpFeatures::PushArticlePopup(); };
     const auto quit = [] { Engine::RequestQuit(); };
-    if (!startTime.empty() && !endTime.empty()) {
-        const DateTime end = DateTime::Parse(endTime).ToLocalTime();
+    // A time that cannot be read is told as no time, so that the notice still says maintenance.
+    const std::optional<DateTime> start = DateTime::TryParse(startTime);
+    const std::optional<DateTime> end = DateTime::TryParse(endTime);
+    if (start && end) {
         Ref<UIMaintenancePopup> popup = UIManagedPanel::Get<UIMaintenancePopup>();
         PushPanel(*popup);
-        popup->SetUI(end - Clock::Now(), openNotice, quit);
+        popup->SetUI(end->ToLocalTime() - Clock::Now(), openNotice, quit);
         return;
     }
 
     std::string text = message;
-    if (!startTime.empty()) {
-        const DateTime start = DateTime::Parse(startTime).ToLocalTime();
-        text = Localization::Dev(MAINTENANCE_FROM_TEXT, start.ToString("HH:mm"),
+    if (start) {
+        text = Localization::Dev(MAINTENANCE_FROM_TEXT, start->ToLocalTime().ToString("HH:mm"),
                                  Localization::Dev(MAINTENANCE_AFTER_TEXT));
     }
     AskTwoWays(text, {NOTICE_TEXT, openNotice}, {QUIT_TEXT, quit});

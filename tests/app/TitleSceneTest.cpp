@@ -83,6 +83,17 @@ protected:
     Driver driver;
 };
 
+TEST_F(TitleSceneTest, AMaintenanceWhoseTimesCannotBeReadIsToldWithoutThem) {
+    driver.Backend()->Operate([](backend::Context& context) {
+        context.service.gameStatus = {
+            .serverState = vantel::ServerState::Maintenance, .startTime = "soon", .endTime = "later"};
+    });
+    ASSERT_TRUE(Reaches("UIConfirmPopup"));
+    EXPECT_NO_THROW(
+        Run(R"(expect UIConfirmPopup "The server is under maintenance.\nPlease come back a little later.")"));
+    EXPECT_TRUE(FindNodes("UIMaintenancePopup").empty());
+}
+
 TEST_F(TitleSceneTest, AFailedCharacterKeepsEveryPreferenceAndTheRetryMakesIt) {
     ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn"));
     Preferences::SetString("pending_purchase", "receipt");

@@ -4,8 +4,9 @@
 
 namespace ember {
 
+// A block whose time cannot be read stays a block; it only sorts as the oldest.
 DateTime UserChatBlockData::GetCreateTime() const {
-    return GameExtensions::ToDateTime(CreateTimeIsoString);
+    return DateTime::TryParse(CreateTimeIsoString).value_or(DateTime::MinValue());
 }
 
 void UserChatBlockData::Describe(Fields& f) {

@@ -52,8 +52,9 @@ void UserBlackMarketData::Describe(Fields& f) {
     f("ItemList", ItemList);
 }
 
+// An offer whose time cannot be read has ended long ago, so that it never breaks the list at start.
 DateTime UserInstantPackageData::GetCreateTime() const {
-    return GameExtensions::ToDateTime(CreateTimeIsoString);
+    return DateTime::TryParse(CreateTimeIsoString).value_or(DateTime::MinValue());
 }
 
 DateTime UserInstantPackageData::GetEndTime() const {

@@ -21,7 +21,10 @@ std::string BodyKey(const std::string& loadUrl) {
 }  // namespace
 
 DateTime StaticDataCache::GetLocalLastUpdatedTime(const std::string& loadUrl) {
-    return DataUtil::GetDateTimeByIsoString(Preferences::GetString(TimeKey(loadUrl)));
+    const std::string kept = Preferences::GetString(TimeKey(loadUrl));
+    // A kept time that cannot be read counts as none: the table is fetched again and its time rewritten,
+    // rather than failing its load at every start.
+    return DateTime::TryParse(kept) ? DataUtil::GetDateTimeByIsoString(kept) : DateTime::MinValue();
 }
 
 std::optional<std::string> StaticDataCache::GetLocalBody(const std::string& loadUrl) {

@@ -74,8 +74,9 @@ void CharacterCalls::TakeOver(const vantel::Character& character) {
     const ClientVersion current = session.CurrentLoginVersion();
     session.SetCharacterId(character.id);
     session.SetCharacterServer(character.languageDivisionServerId);
-    if (!character.createdTime.empty()) {
-        session.SetCharacterCreatedTime(DateTime::Parse(character.createdTime).AddHours(KST_OFFSET_HOURS));
+    // A creation time that cannot be read is left unset, as an absent one is, rather than failing the start.
+    if (const std::optional<DateTime> created = DateTime::TryParse(character.createdTime)) {
+        session.SetCharacterCreatedTime(created->AddHours(KST_OFFSET_HOURS));
     }
     session.SetLastConnectedIsoString(character.lastUpdateTime);
     session.SetLastLoginVersion(VersionOr(character.lastLoginVersion, current));

@@ -191,6 +191,12 @@ TEST_F(StaticDataCacheTest, KeepsAndClearsABodyWithItsTime) {
     EXPECT_EQ(StaticDataCache::GetLocalLastUpdatedTime("url"), DateTime::MinValue());
 }
 
+TEST_F(StaticDataCacheTest, AKeptTimeThatCannotBeReadIsTheEarliest) {
+    StaticDataCache::SaveLocalCache("url", {"[]", "damaged"});
+    EXPECT_EQ(StaticDataCache::GetLocalLastUpdatedTime("url"), DateTime::MinValue())
+        << "older than any catalog time, so that the table is fetched again";
+}
+
 TEST_F(StaticDataCacheTest, RegistryPathsStayInTheDataFolder) {
     EXPECT_EQ(LocalRegistry::GetSharedDataPath(3), DataFolder::Path() + "/tables/d0_3.dat");
     EXPECT_EQ(LocalRegistry::GetSharedDataPath("  ", 0), std::nullopt);

@@ -88,6 +88,15 @@ TEST_F(CharacterCallsTest, TheFirstCharacterNotDeletedIsTakenWithItsFields) {
     EXPECT_EQ(session.Cloud()->CharacterId(), 4);
 }
 
+TEST_F(CharacterCallsTest, ACreationTimeThatCannotBeReadIsLeftUnset) {
+    ListCharacters(R"([{"id":4,"createdTime":"lately"}])");
+    StoreOffFlag(4, false);
+
+    EXPECT_TRUE(Await(calls.CheckCharacter(onSuccess, onFailure)));
+    EXPECT_EQ(session.CharacterId(), 4);
+    EXPECT_EQ(session.CharacterCreatedTime(), DateTime()) << "as for a character listed without one";
+}
+
 TEST_F(CharacterCallsTest, AnAccountWithoutAnActiveCharacterHasNone) {
     for (const bool hasDeleted : {false, true}) {
         ListCharacters(hasDeleted ? R"([{"id":3}])" : "[]");

@@ -26,7 +26,8 @@ UserAttendanceInfo* AttendanceRules::GetUserAttendanceInfo(int64_t groupId) cons
 }
 
 bool AttendanceRules::IsNewDaySince(const std::string& lastCheckIn) const {
-    const DateTime last = GameExtensions::ToDateTime(lastCheckIn);
+    // A last check-in that cannot be read counts as none, like a board not yet checked in.
+    const DateTime last = DateTime::TryParse(lastCheckIn).value_or(DateTime::MinValue());
     const DateTime now = services.ServerTimeKstNow();
     return now > last && now.Date() > last.Date();
 }

@@ -58,6 +58,14 @@ TEST_F(AttendanceRulesTest, OneCheckInAServerDay) {
         << "each check-in that paid, for the server to count from the same ladder";
 }
 
+TEST_F(AttendanceRulesTest, ALastCheckInThatCannotBeReadCountsAsNone) {
+    records.attendanceMap.Set(GROUP,
+                              {.AttendanceGroupId = GROUP, .LastAttendanceTimeIsoString = "yesterday"});
+    EXPECT_TRUE(attendance.CanAttendance(GROUP));
+    EXPECT_EQ(CheckIn(GROUP), 10);
+    EXPECT_FALSE(attendance.CanAttendance(GROUP)) << "the check-in wrote a time that reads";
+}
+
 TEST_F(AttendanceRulesTest, TheBoardsOfOtherScreensAndAnEndedPassAreClosed) {
     for (const int64_t group : {100, 200}) {
         attendance.ResetAttendance(group);

@@ -57,6 +57,17 @@ TEST_F(ChatBlockRulesTest, TheListReadsInTheOrderOfBlockingAndHoldsNothingOutsid
     }
 }
 
+TEST_F(ChatBlockRulesTest, ABlockWhoseTimeCannotBeReadIsKeptFirst) {
+    records.chatBlockData.dataMap.Set(
+        11, {.CharacterId = 11, .Nickname = "Ash", .CreateTimeIsoString = "2030-03-01T09:00:00"});
+    records.chatBlockData.dataMap.Set(12,
+                                      {.CharacterId = 12, .Nickname = "Bo", .CreateTimeIsoString = "lately"});
+    blocks.InitChatBlock();
+    ASSERT_EQ(blocks.GetChatBlockLength(), 2);
+    EXPECT_EQ(blocks.ChatBlockAt(0)->Nickname, "Bo");
+    EXPECT_TRUE(blocks.IsBlockChatUser(11));
+}
+
 TEST_F(ChatBlockRulesTest, AFullListRefusesBeforeAnythingElse) {
     blocks.AddChatBlock(11, "Ash", false);
     blocks.AddChatBlock(12, "Bo", false);

@@ -66,6 +66,16 @@ TEST_F(InstantPackageRulesTest, OnlyOffersThatRunAndAreUnsoldAreActive) {
     EXPECT_TRUE(packages.GetActivePackageDataList()->empty());
 }
 
+TEST_F(InstantPackageRulesTest, AnOfferWhoseTimeCannotBeReadHasEnded) {
+    Offer(100);
+    records.instantPackageData.dataMap.Set(1, {.ID = 1, .CreateTimeIsoString = "now"});
+    auto reloaded = Reloaded();
+    InstantPackageRules& started = reloaded->InstantPackages();
+    started.InitList();
+    ASSERT_EQ(started.GetActivePackageDataList()->size(), 1u);
+    EXPECT_EQ(started.GetActivePackageDataList()->front().ID, 0);
+}
+
 TEST_F(InstantPackageRulesTest, AGoalWithoutAPackageOrAnOfferedIdKeepsTheSavedOne) {
     ExpectNoChange([&] { packages.AddInstantPackageData(Promotion, 100, true); });
 
