@@ -12,6 +12,7 @@
 #include "backend/routes/Accounts.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/LocalizationReader.h"
+#include "engine/async/MainThread.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/ImageCodec.h"
 #include "engine/graphics/Screen.h"
@@ -30,15 +31,21 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
+#include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/AchievementRules.h"
 #include "player/save/SaveCodec.h"
 #include "screens/title/SceneLoader.h"
+#include "sdk/cloud/ranking_events/RankingEventRecords.h"
+#include "sdk/cloud/summon_events/SummonEventRecords.h"
 #include "services/log/ServiceLog.h"
 #include "session/QXVantelManager.h"
+#include "session/ranking_events/RankingEventCalls.h"
 #include "session/save/SaveNames.h"
+#include "session/summon_events/SummonEventCalls.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/CurrencyRows.h"
+#include "tables/shared/RankingEventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tools/drive/Census.h"
 #include "tools/drive/Driver.h"
@@ -320,6 +327,35 @@ void CountLoadedCurrencies(Driver& driver, UserInfoManager& user) {
     });
 }
 
+/// The answer of a request that the game sends, once it has come. The answer is taken before the next frame
+/// where it can be, so that asking leaves the game's play, and the draws that follow it, as they were.
+template <class Reply>
+Reply Awaited(Driver& driver, Task<Reply> request, std::string_view what) {
+    MainThread::Settle();
+    if (!driver.WaitUntil([&request] { return request.IsDone(); }, UPLOAD_PATIENCE_SECONDS)) {
+        throw DriveError(fmt::format("{} did not come", what));
+    }
+    return request.Result();
+}
+
+/// A save in place of the player's also stands for a player who has played until now, and so has had the
+/// news of the events that run now: only an event that starts later is announced to it.
+void CountRunningEventsAnnounced(Driver& driver, UserInfoManager& user) {
+    QXVantelManager& session = QXVantelManager::Instance();
+    const vantel::ResponseGetSummonEvent summons =
+        Awaited(driver, session.Of<SummonEventCalls>().AsyncGetSummonEvent(), "the list of summon events");
+    const auto rotations = static_cast<int>(SharedData().rankingEventRotationData.size());
+    const vantel::ResponseGetPlayAbleRankingEvent rankings =
+        Awaited(driver, session.Of<RankingEventCalls>().AsyncGetPlayAbleRankingEvent(0, rotations),
+                "the list of ranking events");
+    for (const vantel::ActiveSummonEventDto& event : summons.activeEvents) {
+        user.Flags().AddIsShowSummonEventOpenPopupList(event.id);
+    }
+    for (const vantel::RankingEventDto& event : rankings.eventList) {
+        user.Flags().AddIsShowRankingEventOpenPopupList(event.id);
+    }
+}
+
 /// Puts the records of a save, as the tests keep them by their database paths, in place of the player's,
 /// waits until they have been uploaded, and starts again. The account stays this player's.
 void Load(Driver& driver, ScriptLine& line) {
@@ -341,6 +377,7 @@ void Load(Driver& driver, ScriptLine& line) {
     user->Account().SetCharacterOff(isCharacterOff);
     VouchForStage(driver, user->Achievements().GetAchievementValue(AchievementType::MAX_STAGE_LEVEL));
     CountLoadedCurrencies(driver, *user);
+    CountRunningEventsAnnounced(driver, *user);
     Task<bool> upload = user->CloudSave().SaveDataAllToServer();
     if (!driver.WaitUntil([&upload] { return upload.IsDone(); }, UPLOAD_PATIENCE_SECONDS) ||
         !upload.Result()) {

@@ -185,6 +185,27 @@ TEST_F(UIContentsOpenPopupTest, EachIconFliesToItsButtonAlsoOnAScreenNotOpenYet)
     }
 }
 
+TEST_F(UIContentsOpenPopupTest, AnEventIsAnnouncedByItsNameWithItsKindsPictureAndFliesToItsIcon) {
+    Show(R"(<UIGamePanel name="panel"/>)");
+    const std::pair<ContentsOpenType, std::string_view> kinds[] = {{SPECIAL_SUMMON, "iconSummonEvent"},
+                                                                   {SPECIAL_DUNGEON, "iconEventDungeon"},
+                                                                   {RANKING_NEW_STAGE, "iconRankingEvent"}};
+    for (const auto& [kind, picture] : kinds) {
+        ContentsOpenScreens::ShowContentsOpenPopup(
+            {{.ContentsOpenType = kind, .ContentsName = "Starfall Summoning"}}, {});
+        Step();
+        Ref<UIContentsOpenPopup> popup = UIManagedPanel::Get<UIContentsOpenPopup>();
+        ASSERT_EQ(popup->QueuedCount(), 1) << static_cast<int>(kind);
+        EXPECT_EQ(WordsOf("_titleText"), "New Event!");
+        EXPECT_EQ(WordsOf("_unLockText"), "Starfall Summoning has begun");
+        EXPECT_NO_THROW(Shown(picture, &Shown("_centerIconRect"))) << static_cast<int>(kind);
+        popup->RunFadeAnimation();
+        StepSeconds(2);
+        EXPECT_EQ(popup->QueuedCount(), 0) << static_cast<int>(kind);
+        EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty()) << static_cast<int>(kind);
+    }
+}
+
 TEST_F(UIContentsOpenPopupTest, AContentIsAnnouncedOnceAndCarriesARedDot) {
     ContentsOpen::ShowContentsPopupIfNotExist(Entries({MYSTERIC_POWER}), false);
     EXPECT_TRUE(user->Flags().GetIsShowContentsOpenPopup(MYSTERIC_POWER));

@@ -14,6 +14,11 @@
 #include "sdk/cloud/ranking_events/RankingEventRecords.h"
 #include "sdk/cloud/summon_events/SummonEventRecords.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/ContentsRows.h"
+#include "tables/shared/RankingEventRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/SummonEventRows.h"
 #include "tests/support/ServerTimes.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -128,6 +133,33 @@ TEST_F(ContentsOpenEventsTest, ARankingEventIsAnnouncedUnderTheContentWhoseRowLi
     EXPECT_TRUE(HasDot(RANKING_NEW_STAGE)) << "an event without a picture keeps the drawn banner";
     for (const ContentsOpenType other : {SUMMON_SKILL, SUMMON_DOLL, RANKING_EGODUNGEON, RANKING_SOULTOWER}) {
         EXPECT_FALSE(HasDot(other)) << static_cast<int>(other);
+    }
+}
+
+TEST_F(ContentsOpenEventsTest, EveryShippedEventIsAnnouncedUnderAContentInService) {
+    vantel::VantelStaticData::Get().SetShared(SharedTables());
+    const vantel::SharedStaticDataWrapper& data = SharedData();
+    vantel::ResponseGetSummonEvent summons;
+    for (const vantel::SummonEventData& row : data.summonEventData) {
+        summons.activeEvents.push_back(SummonEvent(100 + row.id, row.id, now - TimeSpan::FromDays(1)));
+    }
+    vantel::ResponseGetPlayAbleRankingEvent rankings;
+    for (int rotation = 0; rotation < static_cast<int>(data.rankingEventRotationData.size()); ++rotation) {
+        rankings.eventList.push_back({.id = 200 + rotation,
+                                      .rotationId = rotation,
+                                      .startedTime = ServerText(now - TimeSpan::FromDays(1)),
+                                      .finishedTime = ServerText(now + TimeSpan::FromDays(1))});
+    }
+    network->Answer("/summon-event/", Json::Write(summons));
+    network->Answer("/ranking-event/", Json::Write(rankings));
+
+    Await(ContentsOpen::AsyncShowSummonEventContentsPopup());
+    Await(ContentsOpen::AsyncShowRankingEventContentsPopup());
+
+    // The popup shows only the entries whose content row is in service.
+    for (const ContentsOpenType kind : {SPECIAL_DUNGEON, SPECIAL_SUMMON, RANKING_NEW_STAGE}) {
+        const vantel::ContentsOpenInfo* row = ContentsOpen::GetContentsInfo(static_cast<int>(kind));
+        EXPECT_TRUE(HasDot(kind) && row && row->isService) << static_cast<int>(kind);
     }
 }
 
