@@ -217,7 +217,8 @@ void UIExpeditionInfoPopup::SetUI() {
     const Player::LabyrinthExpeditionCache& entry = *_soulCache;
     CommonUI::SetGradeColor(&_viewSoulSlot->ImageGrade(), soul.Grade());
     const Sprite picture = ResourceManager::GetSprite(ResourceType::ATLAS_SOUL, soul.ResName());
-    _viewSoulSlot->SetImageIcon(picture);
+    // Only the card's frame and picture are used; its red dot would point at nothing here.
+    _viewSoulSlot->SetImageIcon(picture).SetActiveRedDot(false);
     _imageSoulIcon->SetSprite(picture);
     _sliderExp->SetValue(Ratio(entry.ExpeditionExp(), entry.ExpeditionMaxExp()));
     _textExp->SetText(CountGauge::Pair(entry.ExpeditionExp(), entry.ExpeditionMaxExp()));

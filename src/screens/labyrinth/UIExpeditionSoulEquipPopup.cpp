@@ -230,7 +230,8 @@ void UIExpeditionSoulEquipPopup::UpdateUI() {
 void UIExpeditionSoulEquipPopup::SetUI() {
     const Player::SoulCache& soul = _mainExpeditionCache->GetSoulCache();
     CommonUI::SetGradeColor(&_viewSoulSlot->ImageGrade(), soul.Grade());
-    _viewSoulSlot->SetImageIcon(SoulPicture(soul));
+    // Only the card's frame and picture are used; its red dot would point at nothing here.
+    _viewSoulSlot->SetImageIcon(SoulPicture(soul)).SetActiveRedDot(false);
     _textName->SetText(soul.Name());
     _textExpeditionTime->SetText(
         CommonUI::TimeToStringHHMMSS(_mainExpeditionCache->RightTimeUntilExpeditionStart()));

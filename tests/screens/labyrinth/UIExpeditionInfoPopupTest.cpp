@@ -7,6 +7,7 @@
 #include "screens/labyrinth/UIExpeditionInfoPopup.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -37,6 +38,8 @@ TEST_F(UIExpeditionInfoPopupTest, ASoulNotHeldIsShownBlankWithoutAskingAndItsPot
     EXPECT_TRUE(IsShown("_goRewardWrap"));
     EXPECT_FALSE(IsShown("_uiButtonExpedition"));
     EXPECT_EQ(Popup().CurrentSoulEquipType(), SoulEquipType::Info);
+    // The card stands for the soul alone: nothing on this sheet waits for the player.
+    EXPECT_FALSE(Below("_viewSoulSlot/RedDot")->GetComponent<UIReddot>()->IsRedDotOn());
     Popup().OnClickRecovery();
     Step();
     EXPECT_EQ(LastNotice(), "The soul has no stamina to restore.");

@@ -14,6 +14,7 @@
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -59,6 +60,7 @@ TEST_F(UIExpeditionSoulEquipPopupTest, TicksAtFullStaminaPayLessByTheDecreaseRat
     EXPECT_FLOAT_EQ(Popup().AccruedBasicReward(), 5 * BasicOf(MAIN_SOUL) + BasicOf(3));
     EXPECT_FALSE(IsShown("_goEmptyReward"));
     EXPECT_FALSE(IsShown("_goUserWrap"));
+    EXPECT_FALSE(Below("_viewSoulSlot/RedDot")->GetComponent<UIReddot>()->IsRedDotOn());
 }
 
 TEST_F(UIExpeditionSoulEquipPopupTest, AMainSoulWithoutTicksShowsNothingEarnedWhateverItsSubSoulsHold) {
