@@ -171,9 +171,13 @@ TEST_F(CompanionRulesTest, OnlyASoulAboveGradeThreeIsAnnouncedAndAGoodPopsUpOnly
 
 TEST_F(CompanionRulesTest, AnAwakeningSlotLendsOnlyAPositiveRolledValue) {
     Edit(shared.beastDemonAwakeningEffectData, [](auto& rows) {
-        rows.assign(1, {});
+        // Another element's row comes first, so that only the ability's own element names the stat.
+        rows.assign(2, {});
+        rows[0].elementType = 1;
         rows[0].grade = 1;
-        rows[0].effectTypes = {vantel::SoulEffectType::ADD_HP};
+        rows[0].effectTypes = {vantel::SoulEffectType::ADD_POWER};
+        rows[1].grade = 1;
+        rows[1].effectTypes = {vantel::SoulEffectType::ADD_HP};
     });
     const auto rolled = [](float value) {
         vantel::BeastDemonawAkeningAbilitySlotDto slot;
