@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Format.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/store/StoreRules.h"
 #include "player/services/PassBuffServices.h"
@@ -233,6 +234,51 @@ TEST_F(CovenantCallsTest, ARefusedStartIsKeptAsItCame) {
     EXPECT_EQ(answer.successCode, 3);
     EXPECT_EQ(covenant.CovenantBattleDto()->successCode, 3);
     EXPECT_EQ(covenant.MyCovenantCount(), 1);
+}
+
+TEST_F(CovenantCallsTest, TheRewardIsFullFromItsMostMinutesAndNotBeforeARead) {
+    EXPECT_FALSE(covenant.IsMaxReward());
+    const struct {
+        int minutes;
+        bool isFull;
+    } cases[] = {{599, false}, {600, true}, {601, true}};
+
+    for (const auto& c : cases) {
+        ReadCovenant(CovenantAnswer(c.minutes, "2026-03-02T01:00:00Z"));
+        EXPECT_EQ(covenant.IsMaxReward(), c.isFull) << c.minutes;
+    }
+}
+
+/// A record of the fight's side and opponent.
+std::string Fight(bool isAttack, int opponent, bool isWin) {
+    return Format(R"({{"isAttack":{0},"isWin":{1},"opponentProfile":{{"characterId":{2}}}}})",
+                  isAttack ? "true" : "false", isWin ? "true" : "false", opponent);
+}
+
+TEST_F(CovenantCallsTest, TheFightJustFinishedIsTheNewestAttackOnThatOpponent) {
+    constexpr int OPPONENT = 9;
+    constexpr int OTHER = 8;
+    Start(0, 0, false);
+    const struct {
+        std::vector<std::string> records;
+        bool isWin;
+    } cases[] = {
+        {{Fight(true, OPPONENT, true)}, true},
+        {{Fight(true, OPPONENT, false), Fight(true, OPPONENT, true)}, false},
+        {{Fight(false, OPPONENT, true), Fight(true, OPPONENT, false)}, false},
+        {{Fight(true, OTHER, true), Fight(true, OPPONENT, false)}, false},
+        {{Fight(false, OPPONENT, true), Fight(true, OTHER, true)}, false},
+        {{}, false},
+    };
+
+    for (const auto& c : cases) {
+        std::string records;
+        for (const std::string& record : c.records) {
+            records += (records.empty() ? "" : ",") + record;
+        }
+        network->Answer("/covenant/7/battle/records/", R"({"successCode":0,"records":[)" + records + "]}");
+        EXPECT_EQ(Await(covenant.AsyncIsBattleCountedAsWin()), c.isWin) << records;
+    }
 }
 
 }  // namespace

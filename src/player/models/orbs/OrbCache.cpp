@@ -22,7 +22,11 @@ int LastIndexOf(const std::vector<float>& values) {
     return static_cast<int>(values.size()) - 1;
 }
 
+/// A row without values gives no effect rather than reading past it.
 float ValueAt(const std::vector<float>& values, int index) {
+    if (values.empty()) {
+        return 0;
+    }
     return values.at(static_cast<size_t>(std::clamp(index, 0, LastIndexOf(values))));
 }
 

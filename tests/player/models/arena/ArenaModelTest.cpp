@@ -55,6 +55,26 @@ TEST_F(ArenaModelTest, TheSettlementRunsFromJustAfterTheEndToTheNextStartInclude
     EXPECT_EQ(CacheWith(now + second, now).LeftTimeUntilCalculate(), second);
 }
 
+TEST_F(ArenaModelTest, TheSeasonHoldsFromItsStartToItsEndBothIncluded) {
+    const TimeSpan second = TimeSpan::FromSeconds(1);
+    const TimeSpan day = TimeSpan::FromDays(1);
+    const struct {
+        TimeSpan start;
+        TimeSpan end;
+        bool isSeason;
+    } cases[] = {
+        {TimeSpan(), day, true}, {-day, TimeSpan(), true}, {second, day, false}, {-day, -second, false}};
+
+    for (const auto& c : cases) {
+        Arena::StatusCache cache;
+        cache.UpdateStatus(ResponseGetArenaStatus{
+            .seasonInfo = ArenaSeasonStatusDto{.startTime = ServerText(now + c.start),
+                                               .endTime = ServerText(now + c.end),
+                                               .nextSeasonStartTime = ServerText(now + day)}});
+        EXPECT_EQ(cache.IsSeason(), c.isSeason) << c.start.TotalSeconds() << " " << c.end.TotalSeconds();
+    }
+}
+
 TEST_F(ArenaModelTest, TheFirstDailySeasonThatHoldsNowWinsAndAnEmptyOneNeverDoes) {
     vantel::ServerArenaSeasonStatusDto season{.startTime = ServerText(now - TimeSpan::FromDays(1))};
     season.dailySeasons = {Day(0, now, now), Day(1, now - TimeSpan::FromHours(12), now),

@@ -314,6 +314,20 @@ TEST_F(OrbTest, TheEffectAtAndAfterAnEnchantLevelStaysWithinTheValues) {
     }
 }
 
+TEST_F(OrbTest, AnOrbWithoutMainValuesHasNoMainEffectAtAnyLevel) {
+    VantelStaticData::Get().SetShared(SharedTables({
+        {"orbData",
+         R"([{"id": 0, "grade": 2, "orbType": 0, "mainEffect": "ADD_HP", "mainEffectValues": []}])"},
+        {"orbUpgradeData", R"([{"id": 0, "grade": 2, "orbType": 0, "successRates": [0.5]}])"},
+    }));
+    for (const int saved : {0, 3}) {
+        Orb::Init(List(Format(R"({{"orbList":[{{"orbPkId":1,"orbId":0,"enchantLevel":{0}}}]}})", saved)));
+        const OrbCache& orb = *Orb::ObtainOrbs->at(0);
+        EXPECT_FLOAT_EQ(orb.EquipEffectValue(), 0) << saved;
+        EXPECT_FLOAT_EQ(orb.NextEquipEffectValue(), 0) << saved;
+    }
+}
+
 constexpr std::string_view CRAFTED = R"({"craftedBundles":[{"itemId":100,"itemCount":30,"mailType":0}],
                                         "greatSuccessCount":1})";
 

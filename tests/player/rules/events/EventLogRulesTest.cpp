@@ -136,6 +136,21 @@ TEST_F(EventLogRulesTest, ARunThatIsOverCountsNothingButCanBeRepaired) {
     EXPECT_EQ(logs.CheckRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 1, 40), 40);
 }
 
+TEST_F(EventLogRulesTest, ARunCountsAtItsFirstAndLastMoment) {
+    const DateTime utcNow = Now().AddHours(-9);
+    const struct {
+        int startDays;
+        int finishDays;
+    } cases[] = {{0, 1}, {-1, 0}};
+
+    for (const auto& c : cases) {
+        StartRun("a");
+        models.run->startTime = utcNow.AddDays(c.startDays);
+        models.run->finishTime = utcNow.AddDays(c.finishDays);
+        EXPECT_GT(logs.AddRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 1), 0) << c.startDays;
+    }
+}
+
 TEST_F(EventLogRulesTest, ControlMailsSteerTheGuideEvent) {
     // Each quest counts one more than its position, so that the first counts too.
     Edit(shared.newUserGuideEventQuestData, [](auto& quests) {

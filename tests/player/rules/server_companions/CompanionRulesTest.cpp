@@ -1,9 +1,16 @@
+#include <limits>
+
 #include "player/records/PlayerRecords.h"
 #include "player/rules/server_companions/CompanionRules.h"
+#include "player/rules/server_companions/CompanionServices.h"
+#include "tables/shared/BeastDemonRows.h"
+#include "tables/shared/CarriageRows.h"
 #include "tables/shared/EgoRows.h"
+#include "tables/shared/LabyrinthRows.h"
 #include "tables/shared/SoulRows.h"
 #include "tables/shared/WingRows.h"
 #include "tests/support/PlayerTest.h"
+#include "tests/support/SharedTables.h"
 
 namespace ember {
 namespace {
@@ -76,6 +83,112 @@ TEST_F(CompanionRulesTest, AChosenLookOrNoLookRecordStaysAsItWas) {
     companions.UpdateLookEgoData(std::optional<vantel::EgoDto>());
     companions.UpdateEgoData(egos, egos[0], std::nullopt);
     EXPECT_THAT(companions.EquipLookEgoCache(), IsNull());
+}
+
+double SoulStat(PlayerState& state) {
+    return state.StatsOf(StatSource::SOUL)[StatType::ADD_HP];
+}
+
+/// Each row of these tables gives ten times one more than its position.
+template <class Row, class Types, class Values>
+void TwoRowsOfHp(vantel::Table<Row>& table, Types types, Values values) {
+    Edit(table, [&](std::vector<Row>& rows) {
+        rows.assign(2, {});
+        for (size_t level = 0; level < rows.size(); ++level) {
+            rows[level].*types = {vantel::SoulEffectType::ADD_HP};
+            rows[level].*values = {10.0f * static_cast<float>(level + 1)};
+        }
+    });
+}
+
+TEST_F(CompanionRulesTest, ADemonLevelFromTheServerIsHeldWithinItsGradesRows) {
+    TwoRowsOfHp(shared.demonDealData, &vantel::DemonDealData::mainEffectTypes,
+                &vantel::DemonDealData::mainEffectValues);
+    Edit(shared.demonDealData, [](auto& rows) {
+        for (size_t level = 0; level < rows.size(); ++level) {
+            rows[level].grade = 1;
+            rows[level].level = static_cast<int>(level);
+        }
+    });
+    const struct {
+        int level;
+        double hp;
+    } cases[] = {{0, 10}, {1, 20}, {2, 20}, {std::numeric_limits<int>::max(), 20}, {-4, 10}};
+
+    for (const auto& c : cases) {
+        companions.UpdateSoulData({}, std::nullopt, vantel::DemonDealDto(1, c.level));
+        EXPECT_DOUBLE_EQ(SoulStat(state), c.hp) << c.level;
+    }
+}
+
+TEST_F(CompanionRulesTest, OnlyASoulThatWentOnAnExpeditionGrowsFromIt) {
+    TwoRowsOfHp(shared.demonTownLabyrinthSoulExpData, &vantel::DemonTownLabyrinthSoulExpData::effectTypes,
+                &vantel::DemonTownLabyrinthSoulExpData::effectValues);
+    const struct {
+        int expeditionLevel;
+        double hp;
+    } cases[] = {{0, 0}, {1, 20}, {5, 20}};
+
+    for (const auto& c : cases) {
+        companions.UpdateSoulData({{.soulId = UNKNOWN_ID, .expeditionLevel = c.expeditionLevel}},
+                                  std::nullopt, std::nullopt);
+        EXPECT_DOUBLE_EQ(SoulStat(state), c.hp) << c.expeditionLevel;
+    }
+
+    Edit(shared.demonTownLabyrinthSoulExpData, [](auto& rows) { rows.clear(); });
+    companions.UpdateSoulData({{.soulId = UNKNOWN_ID, .expeditionLevel = 1}}, std::nullopt, std::nullopt);
+    EXPECT_DOUBLE_EQ(SoulStat(state), 0) << "without expedition rows";
+}
+
+/// Who heard of each new companion.
+struct Heard : CompanionServices {
+    std::vector<int> announced;
+    std::vector<int> popups;
+
+    void SendDemonPowerSystemMessage(SummonItemType /*kind*/, int id) override { announced.push_back(id); }
+    void OpenItemAcquisition(MailType /*kind*/, int id) override { popups.push_back(id); }
+};
+
+TEST_F(CompanionRulesTest, OnlyASoulAboveGradeThreeIsAnnouncedAndAGoodPopsUpOnlyWhenFirstNew) {
+    Heard& heard = services.Install<CompanionServices, Heard>();
+    Edit(shared.soulData, [](auto& rows) {
+        rows.assign(2, {});
+        for (const int id : {0, 1}) {
+            rows[id].id = id;
+            rows[id].grade = 3 + id;
+        }
+    });
+    for (const int id : {0, 1, 1}) {
+        companions.AddNewSoulList(id, false);
+    }
+    EXPECT_THAT(heard.announced, ElementsAre(1));
+
+    const int carriage = shared.carriageData[0].id;
+    companions.AddNewCarriageList(carriage, true);
+    companions.AddNewCarriageList(carriage, true);
+    EXPECT_THAT(heard.popups, ElementsAre(carriage));
+}
+
+TEST_F(CompanionRulesTest, AnAwakeningSlotLendsOnlyAPositiveRolledValue) {
+    Edit(shared.beastDemonAwakeningEffectData, [](auto& rows) {
+        // Another element's row comes first, so that only the ability's own element names the stat.
+        rows.assign(2, {});
+        rows[0].elementType = 1;
+        rows[0].grade = 1;
+        rows[0].effectTypes = {vantel::SoulEffectType::ADD_POWER};
+        rows[1].grade = 1;
+        rows[1].effectTypes = {vantel::SoulEffectType::ADD_HP};
+    });
+    const auto rolled = [](float value) {
+        vantel::BeastDemonawAkeningAbilitySlotDto slot;
+        slot.equippedAbility = vantel::BeastDemonawAkeningAbilityDto{.grade = 1, .effectValue = value};
+        return slot;
+    };
+    vantel::BeastDemonDto equipped;
+    equipped.awakeningAbilitySlot = {{}, rolled(-5), rolled(0), rolled(7)};
+
+    companions.UpdateBeastDemonData(equipped, std::nullopt);
+    EXPECT_DOUBLE_EQ(state.StatsOf(StatSource::BEAST_DEMON)[StatType::ADD_HP], 7);
 }
 
 }  // namespace
