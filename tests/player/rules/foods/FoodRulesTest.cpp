@@ -259,6 +259,55 @@ TEST_F(FoodRulesTest, CookingAllOfADishRaisesItAsEachCookInTurnWould) {
     }
 }
 
+/// What a save holds of the foods of group 5 and the gold spent on them.
+struct FoodsHeld {
+    std::vector<std::pair<int, int>> countsAndLevels;
+    Decimal spent;
+    double power = 0;
+
+    bool operator==(const FoodsHeld&) const = default;
+};
+
+TEST_F(FoodRulesTest, CookingAllLeavesWhatTheSameNumberOfSingleCooksLeaves) {
+    struct Case {
+        int64_t cookedId;
+        std::vector<std::pair<int64_t, int>> held;
+    };
+    const Case cases[] = {
+        {51, {{51, 4 * 3 + 1}}},
+        {53, {{53, 4 * 2}, {56, 4 * 2 + 3}}},
+        {53, {{53, 4 * 3}, {56, 4 * 3}, {57, 2}}},
+    };
+    const auto cookBy = [&](const Case& c, bool isAll) {
+        records.foodInfoMap.Clear();
+        for (const auto& [id, count] : c.held) {
+            foods.AddFood(id, count);
+        }
+        Give(GOLD, 1'000);
+        const Decimal before = CountOf(GOLD);
+        int cooks = 0;
+        if (isAll) {
+            const std::vector<FoodCooks> made = CookAll().value_or(std::vector<FoodCooks>{});
+            EXPECT_THAT(made, ElementsAre(Field(&FoodCooks::foodId, c.cookedId)));
+        } else {
+            CanMakeFoodErrorType error{};
+            while (foods.MakeFood(c.cookedId, error)) {
+                ++cooks;
+            }
+            EXPECT_GE(cooks, 2) << "a case of a single cook shows nothing";
+        }
+        FoodsHeld after{.spent = before - CountOf(GOLD),
+                        .power = foods.GetFoodStatValue(StatType::ADD_POWER)};
+        for (int64_t id = 51; id <= 57; ++id) {
+            after.countsAndLevels.emplace_back(foods.GetFoodCount(id), foods.GetFoodLevel(id));
+        }
+        return after;
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cookBy(c, true), cookBy(c, false)) << c.cookedId;
+    }
+}
+
 TEST_F(FoodRulesTest, ARefusedCookingChangesNothing) {
     using enum CanMakeFoodErrorType;
 
