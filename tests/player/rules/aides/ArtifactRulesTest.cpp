@@ -186,6 +186,51 @@ TEST_F(ArtifactRulesTest, ComposingAllTakesAFewStepsHoweverManySparesASaveHolds)
     }
 }
 
+TEST_F(ArtifactRulesTest, ComposingAllLeavesWhatTheSameSingleComposesLeave) {
+    using Spares = std::map<int64_t, int>;
+    const Spares cases[] = {
+        {{11, 27}, {12, 4}},
+        {{11, 11}, {13, 9}, {21, 13}},
+        {{12, 5 * 5 * 5 + 2}, {13, 0}, {14, 3}, {22, 6}},
+    };
+    constexpr int64_t IDS[] = {11, 12, 13, 14, 15, 21, 22};
+    const auto composeBy = [&](const Spares& spares, bool isAll) {
+        PlayerState player{std::make_unique<CountingServices>()};
+        for (const auto& [id, count] : spares) {
+            player.Artifacts().AddArtifact(id);
+            player.Records().artifactMap.At(id).Count = count;
+        }
+        std::vector<SummonData> made;
+        if (isAll) {
+            made = player.Artifacts().ComposeAllArtifacts();
+        } else {
+            // One compose at a time, as the walk meets each artifact held at its start.
+            for (const UserArtifactData& artifact : player.Artifacts().GetArtifactList()) {
+                int64_t resultId = 0;
+                ComposeArtifactErrorType error{};
+                while (player.Artifacts().ComposeArtifact(artifact.Id, resultId, error)) {
+                    const auto known = std::ranges::find(made, resultId, &SummonData::Id);
+                    if (known == made.end()) {
+                        made.emplace_back(SummonItemType::ARTIFACT, resultId, 1, 0);
+                    } else {
+                        known->Count += 1;
+                    }
+                }
+            }
+        }
+        std::vector<std::pair<bool, int>> held;
+        for (const int64_t id : IDS) {
+            held.emplace_back(player.Artifacts().HasArtifact(id), player.Artifacts().GetArtifactCount(id));
+        }
+        return std::pair{made, held};
+    };
+    for (const Spares& spares : cases) {
+        const auto all = composeBy(spares, true);
+        EXPECT_FALSE(all.first.empty()) << spares.begin()->second;
+        EXPECT_EQ(all, composeBy(spares, false)) << spares.begin()->second;
+    }
+}
+
 TEST_F(ArtifactRulesTest, ABoxGivesAnArtifactOfItsGrades) {
     ExpectNoChange([&] { EXPECT_FALSE(artifacts.UseGachaArtifactBox(MAGIC_BOX)); });
 

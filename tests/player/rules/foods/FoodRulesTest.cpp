@@ -259,6 +259,66 @@ TEST_F(FoodRulesTest, CookingAllOfADishRaisesItAsEachCookInTurnWould) {
     }
 }
 
+/// What a save holds of the foods of group 5 and the gold spent on them.
+struct FoodsHeld {
+    std::vector<std::pair<int, int>> countsAndLevels;
+    Decimal spent;
+    double power = 0;
+
+    bool operator==(const FoodsHeld&) const = default;
+};
+
+TEST_F(FoodRulesTest, CookingAllLeavesWhatTheSameNumberOfSingleCooksLeaves) {
+    struct Case {
+        int64_t cookedId;
+        std::vector<std::pair<int64_t, int>> held;
+        /// A food of grade 6 cooks from one of itself.
+        std::optional<int64_t> gradeSix;
+    };
+    constexpr int GRADE_OF_ONE_MATERIAL = 6;
+    const Case cases[] = {
+        {51, {{51, 4 * 3 + 1}}},
+        {53, {{53, 4 * 2}, {56, 4 * 2 + 3}}},
+        {53, {{53, 4 * 3}, {56, 4 * 3}, {57, 2}}},
+        {51, {{51, 3}}, 51},
+        {53, {{53, 4 * 3}, {56, 2}}, 56},
+    };
+    const auto cookBy = [&](const Case& c, bool isAll) {
+        if (c.gradeSix) {
+            EditRow(TableManager::FoodInfoTable(), *c.gradeSix,
+                    [](FoodInfoData& row) { row.Grade = GRADE_OF_ONE_MATERIAL; });
+        }
+        records.foodInfoMap.Clear();
+        for (const auto& [id, count] : c.held) {
+            foods.AddFood(id, count);
+        }
+        Give(GOLD, 1'000);
+        const Decimal before = CountOf(GOLD);
+        int cooks = 0;
+        if (isAll) {
+            const Decimal shownPrice = foods.GetMakeAllFoodCost().At(GOLD);
+            const std::vector<FoodCooks> made = CookAll().value_or(std::vector<FoodCooks>{});
+            EXPECT_THAT(made, ElementsAre(Field(&FoodCooks::foodId, c.cookedId)));
+            EXPECT_EQ(before - CountOf(GOLD), shownPrice) << c.cookedId;
+        } else {
+            CanMakeFoodErrorType error{};
+            while (foods.MakeFood(c.cookedId, error)) {
+                ++cooks;
+            }
+            EXPECT_GE(cooks, 2) << "a case of a single cook shows nothing";
+        }
+        FoodsHeld after{.spent = before - CountOf(GOLD),
+                        .power = foods.GetFoodStatValue(StatType::ADD_POWER)};
+        for (int64_t id = 51; id <= 57; ++id) {
+            after.countsAndLevels.emplace_back(foods.GetFoodCount(id), foods.GetFoodLevel(id));
+        }
+        return after;
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cookBy(c, true), cookBy(c, false)) << c.cookedId;
+    }
+}
+
 TEST_F(FoodRulesTest, ARefusedCookingChangesNothing) {
     using enum CanMakeFoodErrorType;
 
