@@ -218,6 +218,15 @@ TEST_F(PassModelsTest, EveryRowHasACacheAndTheFirstOfATypeIsTheOneLookedUp) {
     EXPECT_FALSE(SeasonPass::HasSeasonPass(SeasonPassType::Mine));
 }
 
+TEST_F(PassModelsTest, APassWhoseEndCannotBeReadEndsNowAndTheOthersStillLoad) {
+    InitSeasonPasses({{.seasonPassId = 1, .endTime = "soon"},
+                      {.seasonPassId = 2, .endTime = ServerText(now + TimeSpan::FromDays(3))}});
+    EXPECT_EQ(SeasonPass::SeasonPassCaches->size(), 6u);
+    const SeasonPassCache& unreadable = SeasonPass::GetSeasonPassCacheByType(SeasonPassType::BossRaid);
+    EXPECT_EQ(unreadable.EndTime(), TimeManager::ServerTimeKstNow());
+    EXPECT_FALSE(unreadable.GetHasPass());
+}
+
 TEST_F(PassModelsTest, ATimedPassIsHeldStrictlyBeforeItsEndAndOnlyThenGivesItsFirstBuffOfAType) {
     InitSeasonPasses({{.seasonPassId = 1, .endTime = ServerText(now)}});
     const SeasonPassCache& atEnd = SeasonPass::GetSeasonPassCacheByType(SeasonPassType::BossRaid);
