@@ -127,6 +127,18 @@ TEST_F(PassModelsTest, ProgressFeedsTheFirstRunningPassWhoseFirstMissionOfTheKin
     EXPECT_EQ(MissionPass::GetMissionCacheOnDuration(SUMMON)->Id(), 10);
 }
 
+TEST_F(PassModelsTest, AMissionPassTimeThatCannotBeReadReadsAsAnEmptyOne) {
+    constexpr auto SUMMON = MissionPassMissionType::SummonDoll;
+    ServerDataMissionPass unreadable = Running(1, {Mission(10, SUMMON, 5)});
+    unreadable.startTime = "soon";
+    unreadable.endTime = "2026-02-30T00:00:00Z";
+    InitMissionPasses({unreadable});
+    const std::shared_ptr<MissionPassCache> cache = MissionPass::GetMissionPassCacheById(1);
+    EXPECT_LE(cache->EndTime(), TimeManager::ServerTimeKstNow());
+    EXPECT_LE(cache->LeftTimeEnd(), TimeSpan{});
+    EXPECT_EQ(MissionPass::GetMissionCacheOnDuration(SUMMON)->Id(), 10) << "as with no times at all";
+}
+
 TEST_F(PassModelsTest, AMissionForThePassesBuyersFeedsOnlyABuyerAsTheServerCountsIt) {
     constexpr auto SUMMON = MissionPassMissionType::SummonDoll;
     const struct {
