@@ -19,7 +19,13 @@ TimeSpan GetLeftTimeSpan(DateTime endTime) {
 }
 
 DateTime KstOfUtcTextOrNow(std::string_view utcIsoString) {
-    return utcIsoString.empty() ? TimeManager::ServerTimeKstNow() : ConvertUtcToKST(ToDateTime(utcIsoString));
+    return KstOfUtcTextOr(utcIsoString, TimeManager::ServerTimeKstNow());
+}
+
+DateTime KstOfUtcTextOr(std::string_view utcIsoString, DateTime otherwise) {
+    // A text that cannot be read names no moment either, and must not stop the screen that asks.
+    const std::optional<DateTime> utc = DateTime::TryParse(utcIsoString);
+    return utc ? ConvertUtcToKST(*utc) : otherwise;
 }
 
 std::string GetLeftTimeString(DateTime endTime) {

@@ -15,8 +15,11 @@ TimeSpan ToServerSpan(int64_t tick);
 TimeSpan GetLeftTimeSpan(DateTime endTime);
 
 /// A server record's UTC text in Korean time; an empty text, which the server sends for a moment that is not
-/// pending, reads as now.
+/// pending, reads as now, and so does one that cannot be read.
 DateTime KstOfUtcTextOrNow(std::string_view utcIsoString);
+
+/// The same, but `otherwise` for an empty text or one that cannot be read.
+DateTime KstOfUtcTextOr(std::string_view utcIsoString, DateTime otherwise);
 
 /// Hours, minutes and seconds, such as 50:03:04.
 std::string GetLeftTimeString(DateTime endTime);

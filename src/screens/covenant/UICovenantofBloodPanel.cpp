@@ -5,7 +5,7 @@
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
-#include "core/time/KoreanTime.h"
+#include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
@@ -63,8 +63,10 @@ CovenantCalls& Covenants() {
     return QXVantelManager::Instance().Of<CovenantCalls>();
 }
 
-int64_t KstTicksOf(const std::string& utcIso) {
-    return GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(utcIso)).Ticks();
+/// None for a time that is unset or cannot be read: the server writes them, and one must not stop the panel.
+std::optional<int64_t> KstTicksOf(const std::string& utcIso) {
+    const DateTime kst = GameExtensions::KstOfUtcTextOr(utcIso, DateTime::MinValue());
+    return kst == DateTime::MinValue() ? std::nullopt : std::optional(kst.Ticks());
 }
 
 std::vector<Sprite> IdleSprites(int appearanceType) {
@@ -246,7 +248,7 @@ void UICovenantofBloodPanel::RefreshCovenant(const vantel::CovenantUnitDto& cove
     }
     ViewCovenantofBloodSlot& slot = *_viewCovenantofBloodSlots[covenant.position];
     const int64_t now = TimeManager::ServerTimeTick();
-    const int64_t end = covenant.firedTime.empty() ? now : KstTicksOf(covenant.firedTime);
+    const int64_t end = KstTicksOf(covenant.firedTime).value_or(now);
     const bool isRunning = now < end;
     slot.SetAvatarSprites(IdleSprites(covenant.appearanceType))
         .SetActiveInfo(true)
@@ -285,7 +287,7 @@ Task<> UICovenantofBloodPanel::AsyncLoadRecordReddot() {
     const vantel::ResponseGetCovenantRecords answer =
         co_await Covenants().AsyncGetCovenantofBloodBattleRecord();
     if (!answer.records.empty()) {
-        _lastRecordTicks = KstTicksOf(answer.records.front().createdTime);
+        _lastRecordTicks = KstTicksOf(answer.records.front().createdTime).value_or(_lastRecordTicks);
     }
     _recordReddot->SetActive(ReddotRules::GetCovenantofBloodRecord() < _lastRecordTicks);
 }

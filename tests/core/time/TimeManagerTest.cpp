@@ -118,6 +118,16 @@ TEST_F(TimeManagerTest, WordsTheTimeLeftAndTheTimeSince) {
     EXPECT_EQ(KvUtill::GetUserLastUpdateStateString(now.AddSeconds(-30)), "<color=#26FF1B>Just now</color>");
 }
 
+TEST_F(TimeManagerTest, AServerTextReadsInKoreanTimeAndAsNowWhenEmptyOrUnreadable) {
+    const DateTime now(2026, 1, 14, 12);
+    TimeManager::SetServerTickByDateTime(now);
+
+    EXPECT_EQ(GameExtensions::KstOfUtcTextOrNow("2026-01-14T03:00:01Z"), now.AddSeconds(1));
+    for (const char* unset : {"", "soon", "2026-13-40T00:00:00Z"}) {
+        EXPECT_EQ(GameExtensions::KstOfUtcTextOrNow(unset), now) << unset;
+    }
+}
+
 TEST_F(TimeManagerTest, ConvertsBetweenLocalAndKoreanTime) {
     WallClock().SetUtcOffset(TimeSpan::FromHours(2));
     const DateTime local(2026, 1, 14, 20, 0, 0, DateTimeKind::Local);

@@ -151,6 +151,19 @@ TEST_F(CovenantScreensTest, AContractThatRunsOutReloadsThePanelOnce) {
     EXPECT_EQ(CovenantLoads(), loads + 1);
 }
 
+TEST_F(CovenantScreensTest, ATimeThatCannotBeReadIsNoTimeAndThePanelStillOpens) {
+    network->Answer(MINE,
+                    Covenant(NO_HOST, Unit(20, 100, "soon", 0) + "," + Unit(21, 1234, FromNow(3600), 2)));
+    network->Answer(RECORDS, R"({"records": [{"isWin": true, "isAttack": true, "createdTime": "soon",
+                                  "opponentProfile": )" +
+                                 Unit(22, 10) + "}]}");
+    OpenPanel();
+
+    EXPECT_FALSE(Slot(0).GetNode().FindDescendant("_goRemainTime")->ActiveInHierarchy());
+    EXPECT_TRUE(Slot(2).GetNode().FindDescendant("_goRemainTime")->ActiveInHierarchy());
+    EXPECT_FALSE(IsShown("_buttonRecord/dot"));
+}
+
 TEST_F(CovenantScreensTest, TheRedDotsFollowTheFullRewardAndANewerRecord) {
     network->Answer(MINE, Covenant(NO_HOST, "", 720));
     network->Answer(RECORDS, R"({"records": [{"isWin": true, "isAttack": true, "createdTime": ")" +

@@ -2,7 +2,7 @@
 
 #include "core/log/DebugWrapper.h"
 #include "core/texts/Localization.h"
-#include "core/time/KoreanTime.h"
+#include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
@@ -34,11 +34,6 @@ ArenaCalls& Calls() {
 
 DateTime Now() {
     return TimeManager::ServerTimeKstNow();
-}
-
-/// A server time in Korean time, or the fallback when the text is empty.
-DateTime KoreanTimeOr(const std::string& isoText, DateTime fallback) {
-    return isoText.empty() ? fallback : GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(isoText));
 }
 
 }  // namespace
@@ -114,7 +109,7 @@ DateTime Arena::StatusCache::SeasonTime(std::string vantel::ArenaSeasonStatusDto
     if (!_lastStatus || !_lastStatus->seasonInfo) {
         return Now();
     }
-    return KoreanTimeOr((*_lastStatus->seasonInfo).*field, Now());
+    return GameExtensions::KstOfUtcTextOr((*_lastStatus->seasonInfo).*field, Now());
 }
 
 DateTime Arena::StatusCache::SeasonStartTime() const {
@@ -178,20 +173,23 @@ void Arena::InitDailyTime(const std::optional<vantel::ServerArenaSeasonStatusDto
         return;
     }
     for (const vantel::ServerArenaDailySeason& day : seasonInfo->dailySeasons) {
-        const DateTime start = KoreanTimeOr(day.startTime, DateTime::MaxValue());
-        const DateTime end = KoreanTimeOr(day.endTime, DateTime::MinValue());
+        const DateTime start = GameExtensions::KstOfUtcTextOr(day.startTime, DateTime::MaxValue());
+        const DateTime end = GameExtensions::KstOfUtcTextOr(day.endTime, DateTime::MinValue());
         if (start > now || now > end || start >= end) {
             continue;
         }
         dailyStartTime = start;
         dailyEndTime = end;
-        dailySettlementStartTime = KoreanTimeOr(day.settlementStartTime, DateTime::MinValue());
+        dailySettlementStartTime =
+            GameExtensions::KstOfUtcTextOr(day.settlementStartTime, DateTime::MinValue());
         break;
     }
-    seasonStartTime = KoreanTimeOr(seasonInfo->startTime, DateTime::MaxValue());
-    seasonEndTime = KoreanTimeOr(seasonInfo->endTime, DateTime::MinValue());
-    seasonSettlementStartTime = KoreanTimeOr(seasonInfo->settlementStartTime, DateTime::MinValue());
-    nextSeasonStartTime = KoreanTimeOr(seasonInfo->nextSeasonStartTime, DateTime::MaxValue());
+    seasonStartTime = GameExtensions::KstOfUtcTextOr(seasonInfo->startTime, DateTime::MaxValue());
+    seasonEndTime = GameExtensions::KstOfUtcTextOr(seasonInfo->endTime, DateTime::MinValue());
+    seasonSettlementStartTime =
+        GameExtensions::KstOfUtcTextOr(seasonInfo->settlementStartTime, DateTime::MinValue());
+    nextSeasonStartTime =
+        GameExtensions::KstOfUtcTextOr(seasonInfo->nextSeasonStartTime, DateTime::MaxValue());
 }
 
 void Arena::SetArenaLocalPush() {

@@ -1,5 +1,6 @@
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
+#include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
 #include "player/models/battle_field/BattleField.h"
 #include "player/ports/BattleFieldScreens.h"
@@ -37,7 +38,7 @@ DateTime KstOf(const std::string& utc) {
 }
 
 DateTime KstOrNow(const std::string* utc) {
-    return utc && !utc->empty() ? KstOf(*utc) : Now();
+    return utc ? GameExtensions::KstOfUtcTextOrNow(*utc) : Now();
 }
 
 const vantel::BattleFieldConstData& Rules() {
@@ -181,8 +182,9 @@ std::string BattleField::BattleFieldMonsterCache::MonsterDeleteTimeText() const 
     return Localization::Dev(LEAVES_IN_TEXT, stay);
 }
 
+// A monster whose time cannot be read has left: nothing could count down to it.
 DateTime BattleField::BattleFieldMonsterCache::DisappearedTime() const {
-    return KstOf(regionMonsterData.disappearedTime);
+    return GameExtensions::KstOfUtcTextOr(regionMonsterData.disappearedTime, DateTime::MinValue());
 }
 
 TimeSpan BattleField::BattleFieldMonsterCache::LeftTimeUntilDisappeared() const {

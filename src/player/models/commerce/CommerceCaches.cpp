@@ -2,7 +2,7 @@
 
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
-#include "core/time/KoreanTime.h"
+#include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
 #include "player/models/commerce/Commerce.h"
@@ -44,18 +44,17 @@ CommerceProductCache::CommerceProductCache(vantel::CommerceProductDto record) : 
 }
 
 DateTime CommerceProductCache::KstOf(const std::string& iso) {
-    if (iso.empty()) {
-        return TimeManager::ServerTimeKstNow();
-    }
-    return GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(iso));
+    return GameExtensions::KstOfUtcTextOrNow(iso);
 }
 
+// A time that is not set, or cannot be read, has not passed and is not awaited.
 bool CommerceProductCache::HasPassed(const std::string& iso) {
-    return !iso.empty() && KstOf(iso) <= TimeManager::ServerTimeKstNow();
+    return GameExtensions::KstOfUtcTextOr(iso, DateTime::MaxValue()) <= TimeManager::ServerTimeKstNow();
 }
 
 bool CommerceProductCache::IsRelease() const {
-    return !record.releaseTime.empty() && ReleaseTime() >= TimeManager::ServerTimeKstNow();
+    return GameExtensions::KstOfUtcTextOr(record.releaseTime, DateTime::MinValue()) >=
+           TimeManager::ServerTimeKstNow();
 }
 
 double CommerceProductCache::UnitPrice() const {

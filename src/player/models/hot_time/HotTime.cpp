@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/time/KoreanTime.h"
+#include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Errors.h"
@@ -47,10 +47,10 @@ const vantel::HotTimeDto& HotTimeStatusCache::Status() const {
 }
 
 DateTime HotTimeStatusCache::ActiveEndTime() const {
-    if (!_lastStatus || _lastStatus->activeEndTime.empty()) {
+    if (!_lastStatus) {
         return TimeManager::ServerTimeKstNow();
     }
-    return GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(_lastStatus->activeEndTime));
+    return GameExtensions::KstOfUtcTextOrNow(_lastStatus->activeEndTime);
 }
 
 TimeSpan HotTimeStatusCache::LeftTimeActiveEnd() const {

@@ -2,20 +2,11 @@
 
 #include <algorithm>
 
-#include "core/time/KoreanTime.h"
-#include "core/time/TimeManager.h"
+#include "core/time/TimeLeft.h"
 
 namespace ember::Player {
 
 namespace {
-
-/// A server time in Korean time; a missing one reads as now, so that no time is left.
-DateTime KoreanTimeOf(const std::string& isoText) {
-    if (isoText.empty()) {
-        return TimeManager::ServerTimeKstNow();
-    }
-    return GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(isoText));
-}
 
 int Left(int count, int limit) {
     return std::max(0, limit - count);
@@ -32,11 +23,11 @@ int InvadeStatusCache::LeftInvadeWorldCount() const {
 }
 
 DateTime InvadeStatusCache::InvadeCoolDownEndTime() const {
-    return KoreanTimeOf(invadeCoolDownEndTime);
+    return GameExtensions::KstOfUtcTextOrNow(invadeCoolDownEndTime);
 }
 
 DateTime InvadeStatusCache::WorldInvadeCoolDownEndTime() const {
-    return KoreanTimeOf(worldInvadeCoolDownEndTime);
+    return GameExtensions::KstOfUtcTextOrNow(worldInvadeCoolDownEndTime);
 }
 
 void InvadeStatusCache::UpdateInvadeCount(int serverCount, int serverLimitCount, int worldCount,
@@ -53,7 +44,7 @@ void InvadeStatusCache::UpdateInvadeCount(int serverCount, int serverLimitCount,
 }
 
 DateTime InvadeMyStatusCache::InvadeEndTime() const {
-    return KoreanTimeOf(Data().invadeEndTime);
+    return GameExtensions::KstOfUtcTextOrNow(Data().invadeEndTime);
 }
 
 void InvadeMyStatusCache::UpdateInvadeCount(int serverCount, int serverLimitCount, int worldCount,
@@ -65,11 +56,11 @@ void InvadeMyStatusCache::UpdateInvadeCount(int serverCount, int serverLimitCoun
 }
 
 DateTime WorldInvadeStatusCache::StartTime() const {
-    return KoreanTimeOf(HasData() ? userStatus->startTime : std::string{});
+    return GameExtensions::KstOfUtcTextOrNow(HasData() ? userStatus->startTime : std::string{});
 }
 
 DateTime WorldInvadeStatusCache::EndTime() const {
-    return KoreanTimeOf(HasData() ? userStatus->endTime : std::string{});
+    return GameExtensions::KstOfUtcTextOrNow(HasData() ? userStatus->endTime : std::string{});
 }
 
 }  // namespace ember::Player

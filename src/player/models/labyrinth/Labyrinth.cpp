@@ -2,8 +2,7 @@
 
 #include "core/texts/Localization.h"
 #include "core/texts/NumberTexts.h"
-#include "core/time/KoreanTime.h"
-#include "core/time/TimeManager.h"
+#include "core/time/TimeLeft.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/ResultScreens.h"
 #include "player/rules/items/ItemRules.h"
@@ -60,11 +59,6 @@ LabyrinthCalls& Calls() {
     return QXVantelManager::Instance().Of<LabyrinthCalls>();
 }
 
-DateTime KstOrNow(const std::string& text) {
-    return text.empty() ? TimeManager::ServerTimeKstNow()
-                        : GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(text));
-}
-
 Labyrinth::ExpeditionList CachesOf(const std::vector<vantel::DemonTownLabyrinthMainExpeditionsDto>& records) {
     Labyrinth::ExpeditionList caches;
     for (const vantel::DemonTownLabyrinthMainExpeditionsDto& record : records) {
@@ -92,11 +86,11 @@ void AfterSeasonReward() {
 }  // namespace
 
 DateTime Labyrinth::ExpeditionCoolDownEndTime() {
-    return KstOrNow(*expeditionCoolDownEndTime);
+    return GameExtensions::KstOfUtcTextOrNow(*expeditionCoolDownEndTime);
 }
 
 DateTime Labyrinth::DefenseCoolDownEndTime() {
-    return KstOrNow(*defenseCoolDownEndTime);
+    return GameExtensions::KstOfUtcTextOrNow(*defenseCoolDownEndTime);
 }
 
 Task<> Labyrinth::Init() {

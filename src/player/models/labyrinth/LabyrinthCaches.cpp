@@ -1,6 +1,6 @@
 #include "player/models/labyrinth/LabyrinthCaches.h"
 
-#include "core/time/KoreanTime.h"
+#include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
 #include "player/models/soul/Soul.h"
 #include "tables/ports/SharedData.h"
@@ -18,19 +18,14 @@ DateTime Now() {
     return TimeManager::ServerTimeKstNow();
 }
 
-/// The labyrinth's times are universal texts; the game reads them in Korean time, and an absent one as now.
-DateTime KstOf(const std::string& text) {
-    return text.empty() ? Now() : GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(text));
-}
-
 }  // namespace
 
 DateTime SeasonStatusCache::SeasonStartTime() const {
-    return seasonStatus ? KstOf(seasonStatus->startTime) : Now();
+    return seasonStatus ? GameExtensions::KstOfUtcTextOrNow(seasonStatus->startTime) : Now();
 }
 
 DateTime SeasonStatusCache::SeasonEndTime() const {
-    return seasonStatus ? KstOf(seasonStatus->endTime) : Now();
+    return seasonStatus ? GameExtensions::KstOfUtcTextOrNow(seasonStatus->endTime) : Now();
 }
 
 TimeSpan SeasonStatusCache::LeftTimeUntilReset() const {
@@ -42,7 +37,7 @@ DateTime SeasonStatusCache::LastExpeditionTime() const {
 }
 
 DateTime LabyrinthGateCache::BarrierEndTime() const {
-    return KstOf(data.barrierEndTime);
+    return GameExtensions::KstOfUtcTextOrNow(data.barrierEndTime);
 }
 
 TimeSpan LabyrinthGateCache::LeftTimeUntilBarrierEnd() const {
@@ -89,7 +84,7 @@ SoulCache& LabyrinthExpeditionCache::GetSoulCache() const {
 }
 
 DateTime LabyrinthExpeditionCache::ExpeditionStartTime() const {
-    return KstOf(data.expeditionStartTime);
+    return GameExtensions::KstOfUtcTextOrNow(data.expeditionStartTime);
 }
 
 TimeSpan LabyrinthExpeditionCache::RightTimeUntilExpeditionStart() const {
@@ -101,7 +96,7 @@ DateTime LabyrinthExpeditionCache::ExpeditionEndTime() const {
 }
 
 DateTime LabyrinthExpeditionCache::MaxStaminaStartTime() const {
-    return KstOf(data.maxStaminaStartTime);
+    return GameExtensions::KstOfUtcTextOrNow(data.maxStaminaStartTime);
 }
 
 TimeSpan LabyrinthExpeditionCache::LeftTimeUntilMaxStaminaStart() const {
@@ -137,7 +132,7 @@ void LabyrinthExpeditionCache::BuildSubExpeditions() {
 }
 
 DateTime StatusCache::BirthTime() const {
-    return HasDefenderData() ? KstOf(DefenderStatus().birthTime) : Now();
+    return HasDefenderData() ? GameExtensions::KstOfUtcTextOrNow(DefenderStatus().birthTime) : Now();
 }
 
 TimeSpan StatusCache::LeftTimeUntilBirth() const {
@@ -145,7 +140,7 @@ TimeSpan StatusCache::LeftTimeUntilBirth() const {
 }
 
 DateTime StatusCache::DefenderDebuffDecreaseTime() const {
-    return HasDefenderData() ? KstOf(DefenderStatus().debuffDecreaseTime) : Now();
+    return HasDefenderData() ? GameExtensions::KstOfUtcTextOrNow(DefenderStatus().debuffDecreaseTime) : Now();
 }
 
 TimeSpan StatusCache::LeftTimeUntilDefenderDebuffDecreas() const {
@@ -153,7 +148,8 @@ TimeSpan StatusCache::LeftTimeUntilDefenderDebuffDecreas() const {
 }
 
 DateTime StatusCache::NextAttackPossibleTime() const {
-    return HasAttackerData() ? KstOf(AttackerStatus().nextAttackPossibleTime) : Now();
+    return HasAttackerData() ? GameExtensions::KstOfUtcTextOrNow(AttackerStatus().nextAttackPossibleTime)
+                             : Now();
 }
 
 bool StatusCache::NamesAttackWait() const {
@@ -165,7 +161,7 @@ TimeSpan StatusCache::LeftTimeUntilAttackPossible() const {
 }
 
 DateTime StatusCache::AttackerDebuffDecreaseTime() const {
-    return HasAttackerData() ? KstOf(AttackerStatus().debuffDecreaseTime) : Now();
+    return HasAttackerData() ? GameExtensions::KstOfUtcTextOrNow(AttackerStatus().debuffDecreaseTime) : Now();
 }
 
 TimeSpan StatusCache::LeftTimeUntilAttackerDebuffDecreas() const {
@@ -173,7 +169,7 @@ TimeSpan StatusCache::LeftTimeUntilAttackerDebuffDecreas() const {
 }
 
 DateTime StatusCache::LastIncreasingOrderTime() const {
-    return HasData() ? KstOf(userStatus->lastIncreasingOrderTime) : Now();
+    return HasData() ? GameExtensions::KstOfUtcTextOrNow(userStatus->lastIncreasingOrderTime) : Now();
 }
 
 int StatusCache::IncreasingDefenseOrderCoolDownSecond() {
@@ -189,7 +185,7 @@ TimeSpan StatusCache::LeftTimeUntilLastIncreasingOrder() const {
 }
 
 DateTime StatusCache::RestEndTime() const {
-    return HasAttackerData() ? KstOf(AttackerStatus().restEndTime) : Now();
+    return HasAttackerData() ? GameExtensions::KstOfUtcTextOrNow(AttackerStatus().restEndTime) : Now();
 }
 
 TimeSpan StatusCache::LeftTimeUntilRestEnd() const {

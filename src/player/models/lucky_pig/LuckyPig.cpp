@@ -7,7 +7,7 @@
 #include "core/input/InputManager.h"
 #include "core/options/OptionManager.h"
 #include "core/options/OptionType.h"
-#include "core/time/KoreanTime.h"
+#include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
 #include "engine/async/Wait.h"
 #include "player/UserInfoManager.h"
@@ -48,16 +48,9 @@ std::string Numbered(const std::string& prefix, int number) {
     return prefix + "0" + std::to_string(number);
 }
 
-std::optional<DateTime> KstOf(const std::string& text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    return GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(text));
-}
-
 bool RecordWindowHolds(const vantel::ResponseLuckyPigDto& record, DateTime now) {
-    const DateTime start = KstOf(record.eventStartTime).value_or(DateTime::MaxValue());
-    const DateTime end = KstOf(record.eventEndTime).value_or(DateTime::MinValue());
+    const DateTime start = GameExtensions::KstOfUtcTextOr(record.eventStartTime, DateTime::MaxValue());
+    const DateTime end = GameExtensions::KstOfUtcTextOr(record.eventEndTime, DateTime::MinValue());
     return !(now < start) && !(end < now) && start < end;
 }
 
@@ -160,7 +153,8 @@ bool LuckyPig::GetReddotState() {
 
 TimeSpan LuckyPig::GetRemainTime() {
     const DateTime now = TimeManager::ServerTimeKstNow();
-    const DateTime end = *luckyPigCache ? KstOf((*luckyPigCache)->eventEndTime).value_or(now) : now;
+    const DateTime end =
+        *luckyPigCache ? GameExtensions::KstOfUtcTextOr((*luckyPigCache)->eventEndTime, now) : now;
     return std::max(end - now, TimeSpan::Zero());
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
-#include "core/time/KoreanTime.h"
+#include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/MathUtil.h"
 #include "player/UserInfoManager.h"
@@ -36,10 +36,6 @@ MissionPassCalls& Calls() {
 
 DateTime Now() {
     return TimeManager::ServerTimeKstNow();
-}
-
-DateTime KoreanTimeOrNow(const std::string& isoText) {
-    return isoText.empty() ? Now() : GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(isoText));
 }
 
 template <class Row>
@@ -125,11 +121,11 @@ int MissionPassCache::Level() const {
 }
 
 DateTime MissionPassCache::StartTime() const {
-    return KoreanTimeOrNow(_serverData ? _serverData->startTime : std::string{});
+    return GameExtensions::KstOfUtcTextOrNow(_serverData ? _serverData->startTime : std::string{});
 }
 
 DateTime MissionPassCache::EndTime() const {
-    return KoreanTimeOrNow(_serverData ? _serverData->endTime : std::string{});
+    return GameExtensions::KstOfUtcTextOrNow(_serverData ? _serverData->endTime : std::string{});
 }
 
 TimeSpan MissionPassCache::LeftTimeEnd() const {

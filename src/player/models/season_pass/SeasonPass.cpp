@@ -107,8 +107,9 @@ float SeasonPassCache::GetWorthValue() const {
 
 SeasonPassCache::SeasonPassCache(const vantel::SeasonPassData& data, vantel::ServerDataSeasonPass serverData)
     : PassOfferCache(data), _data(&data), _serverData(std::move(serverData)) {
-    if (!_serverData.endTime.empty()) {
-        _endTime = GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(_serverData.endTime));
+    // An end that cannot be read is taken as none, so that one record never stops the list of passes.
+    if (const std::optional<DateTime> end = DateTime::TryParse(_serverData.endTime)) {
+        _endTime = GameExtensions::ConvertUtcToKST(*end);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "core/time/KoreanTime.h"
+#include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
 #include "tables/ports/SharedData.h"
@@ -14,10 +14,6 @@ constexpr std::string_view OPEN_TIME_PATTERN = "HH:mm";
 
 DateTime Now() {
     return TimeManager::ServerTimeKstNow();
-}
-
-DateTime KstOrNow(const std::string& utc) {
-    return utc.empty() ? Now() : GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(utc));
 }
 
 const vantel::BattleFieldConstData& BattleFieldRules() {
@@ -66,12 +62,12 @@ std::vector<int> WorldBattleField::StatusCache::GroupServers() const {
 
 DateTime WorldBattleField::StatusCache::SeasonStartTime() const {
     const vantel::WorldBattleFieldSeasonStatusDto* season = Season();
-    return season ? KstOrNow(season->startTime) : Now();
+    return season ? GameExtensions::KstOfUtcTextOrNow(season->startTime) : Now();
 }
 
 DateTime WorldBattleField::StatusCache::SeasonEndTime() const {
     const vantel::WorldBattleFieldSeasonStatusDto* season = Season();
-    return season ? KstOrNow(season->endTime) : Now();
+    return season ? GameExtensions::KstOfUtcTextOrNow(season->endTime) : Now();
 }
 
 TimeSpan WorldBattleField::StatusCache::LeftTimeUntilReset() const {
@@ -135,7 +131,7 @@ WorldBattleField::WorldBattleFieldMonsterCache::Of(const vantel::WorldBattleFiel
 }
 
 DateTime WorldBattleField::WorldBattleFieldMonsterCache::RecordCreatedTime() const {
-    return KstOrNow(recordData.value().createdTime);
+    return GameExtensions::KstOfUtcTextOrNow(recordData.value().createdTime);
 }
 
 void WorldBattleField::WorldBattleFieldMonsterCache::UpdateRankingData(

@@ -90,6 +90,20 @@ TEST_F(ArenaModelTest, TheFirstDailySeasonThatHoldsNowWinsAndAnEmptyOneNeverDoes
     EXPECT_EQ(Arena::DailyEndTime(), DateTime::MinValue());
 }
 
+TEST_F(ArenaModelTest, ATimeThatCannotBeReadCountsAsAnEmptyOne) {
+    vantel::ServerArenaSeasonStatusDto season{.startTime = "soon", .endTime = ServerText(now)};
+    vantel::ServerArenaDailySeason unreadable = Day(0, now - TimeSpan::FromHours(1), now);
+    unreadable.startTime = "soon";
+    season.dailySeasons = {unreadable, Day(1, now - TimeSpan::FromHours(2), now)};
+    Arena::InitDailyTime(season);
+    EXPECT_EQ(Arena::DailyStartTime(), now - TimeSpan::FromHours(2));
+    EXPECT_EQ(Arena::SeasonStartTime(), DateTime::MaxValue());
+
+    Arena::StatusCache cache = CacheWith(now, now);
+    cache.UpdateStatus(ResponseGetArenaStatus{.seasonInfo = ArenaSeasonStatusDto{.endTime = "soon"}});
+    EXPECT_LE(cache.SeasonEndTime(), TimeManager::ServerTimeKstNow());
+}
+
 vantel::ContentShopProductDto ShopStep(int id, int conditionId, int bought, bool isLast = false) {
     return {.id = id,
             .purchaseResetType = 1,

@@ -131,6 +131,20 @@ TEST_F(BattleFieldModelTest, APassIsAMaximumAboveTheTablesLimitAndTheSettlementE
     EXPECT_FALSE(cache.IsCalculate());
 }
 
+TEST_F(BattleFieldModelTest, AnUnreadableResetIsNowAndAnUnreadableMonsterHasLeft) {
+    vantel::ResponseGetBattleFieldStatus status = StatusOf(1, 300);
+    status.nextResetTime = "soon";
+    BattleField::StatusCache cache;
+    cache.UpdateStatus(status);
+    EXPECT_LE(cache.LeftTimeUntilReset(), TimeSpan::Zero());
+    EXPECT_TRUE(cache.IsCalculate());
+
+    vantel::BattleFieldMonsterDto monster = MonsterDto(1, 0, 3600);
+    monster.disappearedTime = "soon";
+    EXPECT_FALSE(Cache(monster)->IsSurvival());
+    EXPECT_FALSE(Cache(monster)->IsRealSurvival());
+}
+
 TEST_F(BattleFieldModelTest, AMonsterNumberOutsideItsTablesTakesTheNearestRow) {
     vantel::BattleFieldMonsterDto monster = MonsterDto(1, 9999, 3600);
     monster.region = 7;

@@ -117,6 +117,16 @@ TEST_F(CommerceTest, AListingIsAnOrbByItsNegativeKeyAndReadsItsTimesInKoreanTime
     EXPECT_FALSE(Listing(R"({"releaseTime": ")" + earlier + R"("})").IsRelease());
 }
 
+TEST_F(CommerceTest, AListingTimeThatCannotBeReadCountsAsAnEmptyOne) {
+    const CommerceProductCache unreadable = Listing(
+        R"({"releaseTime": "soon", "closeTime": "soon", "buyTime": "soon", "settleTime": "2026-02-30T00:00:00Z"})");
+    EXPECT_FALSE(unreadable.IsRelease());
+    EXPECT_FALSE(unreadable.IsClose());
+    EXPECT_FALSE(unreadable.IsBuy());
+    EXPECT_FALSE(unreadable.IsSettle());
+    EXPECT_LE(unreadable.CloseTime(), TimeManager::ServerTimeKstNow());
+}
+
 // Past 2,147 listings the weighted count passes what an int holds.
 TEST_F(CommerceTest, MoreListingsSortFirstAtAnyCount) {
     const struct {

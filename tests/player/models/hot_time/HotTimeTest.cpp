@@ -61,6 +61,10 @@ TEST_F(HotTimeTest, WithoutAnEndTheBuffHasEndedNow) {
         (TimeManager::ServerTimeKstNow() - TimeSpan::FromHours(9) + TimeSpan::FromMinutes(5)).ToString("o");
     HotTime::Init(running);
     EXPECT_TRUE(HotTime::Cache().ActiveHotTime());
+
+    running.activeEndTime = "soon";
+    HotTime::Init(running);
+    EXPECT_FALSE(HotTime::Cache().ActiveHotTime()) << "an end that cannot be read is none";
 }
 
 TEST_F(HotTimeTest, TheVisitMarkHoldsForItsKindAndKoreanDayOnly) {

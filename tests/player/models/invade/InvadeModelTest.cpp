@@ -43,6 +43,14 @@ TEST_F(InvadeModelTest, AMissingEndTimeReadsAsNowAndNoSeasonAsMinusOne) {
     EXPECT_EQ(Invade::WorldInvadeSeasonStatusCache.Get()->seasonId(), WorldInvadeStatusCache::NO_SEASON);
 }
 
+TEST_F(InvadeModelTest, AnEndTimeThatCannotBeReadReadsAsNow) {
+    InvadeStatusCache cache;
+    cache.UpdateInvadeCount(0, 3, 0, 3, true, "soon", true, "2026-02-30T00:00:00Z");
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    EXPECT_LE(cache.InvadeCoolDownEndTime() - now, TimeSpan::FromSeconds(1));
+    EXPECT_LE(cache.WorldInvadeCoolDownEndTime() - now, TimeSpan::FromSeconds(1));
+}
+
 TEST_F(InvadeModelTest, AListAnswerReplacesEveryListAndARefusalKeepsThem) {
     Invade::UpdateDemonTownMyInvadeList(Raids({1, 2}));
     network->Answer("/invade/target", R"({"invadeServerCount": 1, "invadeServerLimitCount": 3,

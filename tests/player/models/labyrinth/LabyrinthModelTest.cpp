@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/rules/items/ItemRules.h"
@@ -36,6 +37,16 @@ protected:
 
     UserInfoManager& user = *Make<UserInfoManager>();
 };
+
+TEST_F(LabyrinthModelTest, ATimeThatCannotBeReadReadsAsNow) {
+    vantel::DemonTownLabyrinthSeasonDto record;
+    record.startTime = "soon";
+    record.endTime = "soon";
+    const SeasonStatusCache season(record);
+    EXPECT_LE(season.LeftTimeUntilReset(), TimeSpan::Zero());
+    Labyrinth::UpdateDemonTownLabyrinthStatus({.expeditionCoolDownEndTime = "2026-02-30T00:00:00Z"});
+    EXPECT_LE(Labyrinth::ExpeditionCoolDownEndTime(), TimeManager::ServerTimeKstNow());
+}
 
 TEST_F(LabyrinthModelTest, AFullRefreshNumbersGatesFromOneAndKeepsTheFirstOfTwoWithOneId) {
     ASSERT_TRUE(Await(Labyrinth::AsyncGetDemonTownLabyrinthGateAll()).IsSuccess());

@@ -153,6 +153,20 @@ TEST_F(RunningLuckyPigTest, ARecordRunsFromItsStartToItsEnd) {
     EXPECT_FALSE(LuckyPig::IsActiveEvent()) << "its start is its end";
 }
 
+TEST_F(RunningLuckyPigTest, ARecordWhoseTimesCannotBeReadIsNotRunningAndHasEnded) {
+    RunFor(0);
+    const auto readTexts = [this](const std::string& start, const std::string& end) {
+        network->Answer("/lucky-pig/7",
+                        R"({"eventStartTime": ")" + start + R"(", "eventEndTime": ")" + end + R"("})");
+        Await(LuckyPig::AsyncData(0, {}));
+    };
+    readTexts("soon", ServerText(now + day));
+    EXPECT_FALSE(LuckyPig::IsActiveEvent());
+    readTexts(ServerText(now - day), "soon");
+    EXPECT_FALSE(LuckyPig::IsActiveEvent());
+    EXPECT_TRUE(LuckyPig::IsEventEnd());
+}
+
 TEST_F(LuckyPigTest, TheEventDoesNotRunWhileItsContentIsLocked) {
     network->Answer("/lucky-pig/7", Record(0, 1, 0));
     Await(LuckyPig::AsyncData(0, {}));

@@ -127,6 +127,18 @@ TEST_F(PassModelsTest, ProgressFeedsTheFirstRunningPassWhoseFirstMissionOfTheKin
     EXPECT_EQ(MissionPass::GetMissionCacheOnDuration(SUMMON)->Id(), 10);
 }
 
+TEST_F(PassModelsTest, AMissionPassTimeThatCannotBeReadReadsAsAnEmptyOne) {
+    constexpr auto SUMMON = MissionPassMissionType::SummonDoll;
+    ServerDataMissionPass unreadable = Running(1, {Mission(10, SUMMON, 5)});
+    unreadable.startTime = "soon";
+    unreadable.endTime = "2026-02-30T00:00:00Z";
+    InitMissionPasses({unreadable});
+    const std::shared_ptr<MissionPassCache> cache = MissionPass::GetMissionPassCacheById(1);
+    EXPECT_LE(cache->EndTime(), TimeManager::ServerTimeKstNow());
+    EXPECT_LE(cache->LeftTimeEnd(), TimeSpan{});
+    EXPECT_EQ(MissionPass::GetMissionCacheOnDuration(SUMMON)->Id(), 10) << "as with no times at all";
+}
+
 TEST_F(PassModelsTest, AMissionForThePassesBuyersFeedsOnlyABuyerAsTheServerCountsIt) {
     constexpr auto SUMMON = MissionPassMissionType::SummonDoll;
     const struct {
@@ -216,6 +228,15 @@ TEST_F(PassModelsTest, EveryRowHasACacheAndTheFirstOfATypeIsTheOneLookedUp) {
     EXPECT_TRUE(*SeasonPass::CanReceiveReward);
     EXPECT_THROW(SeasonPass::GetSeasonPassCacheByType(SeasonPassType::Mine), KeyNotFoundError);
     EXPECT_FALSE(SeasonPass::HasSeasonPass(SeasonPassType::Mine));
+}
+
+TEST_F(PassModelsTest, APassWhoseEndCannotBeReadEndsNowAndTheOthersStillLoad) {
+    InitSeasonPasses({{.seasonPassId = 1, .endTime = "soon"},
+                      {.seasonPassId = 2, .endTime = ServerText(now + TimeSpan::FromDays(3))}});
+    EXPECT_EQ(SeasonPass::SeasonPassCaches->size(), 6u);
+    const SeasonPassCache& unreadable = SeasonPass::GetSeasonPassCacheByType(SeasonPassType::BossRaid);
+    EXPECT_EQ(unreadable.EndTime(), TimeManager::ServerTimeKstNow());
+    EXPECT_FALSE(unreadable.GetHasPass());
 }
 
 TEST_F(PassModelsTest, ATimedPassIsHeldStrictlyBeforeItsEndAndOnlyThenGivesItsFirstBuffOfAType) {

@@ -131,6 +131,19 @@ TEST_F(WorldBattleFieldModelTest, TheSeasonRunsBetweenItsTimesAndAStatusWithoutO
     EXPECT_FALSE(empty.CheckEnterTime());
 }
 
+TEST_F(WorldBattleFieldModelTest, ASeasonTimeThatCannotBeReadCountsAsAnEmptyOne) {
+    const auto calculates = [](bool atStart, const std::string& text) {
+        vantel::ResponseGetWorldBattleFieldStatus status = StatusOf(1, 300);
+        (atStart ? status.seasonStatus->startTime : status.seasonStatus->endTime) = text;
+        WorldBattleField::StatusCache cache;
+        cache.UpdateStatus(status);
+        EXPECT_LE(cache.LeftTimeUntilReset(), atStart ? TimeSpan::FromHours(1) : TimeSpan::Zero());
+        return cache.IsCalculate();
+    };
+    EXPECT_TRUE(calculates(true, "soon"));
+    EXPECT_EQ(calculates(false, "soon"), calculates(false, ""));
+}
+
 TEST_F(WorldBattleFieldModelTest, TheDaysSecondsLoseTenForEveryEntryBeyondTheFirst) {
     struct Case {
         int count;
