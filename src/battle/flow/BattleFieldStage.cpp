@@ -212,9 +212,10 @@ void GameManager::AsyncWorldBattleFieldBattleFinish() {
 }
 
 Routine StageStarts::StartBattleFieldStageRoutine(int64_t stageId, float fadeInTime) {
-    if (!co_await EnterStage(stageId, fadeInTime)) {
+    if (!EnterStage(stageId, fadeInTime)) {
         co_return;
     }
+    co_await FadeIntoStage(fadeInTime);
     BattleHud::ShowBattleFieldView();
     game.GamePlayTimeTick = static_cast<float>(DailyPlayableSeconds() * TICKS_PER_SECOND);
     co_await WalkInToBoss(stageId, &StageStarts::CreateBattleFieldStage, SWEEP_FROM);

@@ -123,9 +123,10 @@ double GameManager::WaveDotDamageFactor(int waveLevel) const {
 }
 
 Routine StageStarts::StartEventDungeonStageRoutine(int64_t stageId, float fadeInTime) {
-    if (!co_await EnterStage(stageId, fadeInTime)) {
+    if (!EnterStage(stageId, fadeInTime)) {
         co_return;
     }
+    co_await FadeIntoStage(fadeInTime);
     BattleHud::ShowDungeonView();
     const std::optional<EventDungeonCache>& dungeon = CurrentDungeon();
     game.GamePlayTimeTick = dungeon ? dungeon->TimeLimitSeconds * TICKS_PER_SECOND : 0;

@@ -321,25 +321,30 @@ float StageStarts::FittedOrthographicSize() const {
     return CommonGame::GetBestOthographicSize(game.ThePlayer().Top(), heights);
 }
 
-Task<bool> StageStarts::EnterStage(int64_t stageId, float fadeInTime) {
+bool StageStarts::EnterStage(int64_t stageId, float fadeInTime) {
     BattleHud::HideResultPopup();
     const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(stageId);
     if (!rows) {
-        co_return false;
+        return false;
     }
     if (!PayEntry(*rows)) {
         ReturnToFarming(stageId);
-        co_return false;
+        return false;
     }
     if (fadeInTime > 0) {
         BattleHud::FadeIn(fadeInTime);
         BattleHud::TweenOrthographicSize(GameVariables::DefaultOrthographicSize * FIRST_START_CAMERA_ZOOM,
                                          2 * fadeInTime);
+    }
+    return true;
+}
+
+Routine StageStarts::FadeIntoStage(float fadeInTime) {
+    if (fadeInTime > 0) {
         co_await WaitSeconds(fadeInTime);
     }
     BattleHud::SetPVPUI(false);
     BattleHud::SetStageBtn(false);
-    co_return true;
 }
 
 void StageStarts::ArriveAt(int64_t stageId, float playerX, GamePlayer::PlayerState playerState) {
@@ -352,7 +357,7 @@ void StageStarts::ArriveAt(int64_t stageId, float playerX, GamePlayer::PlayerSta
     User().LevelMissions().SetLevelMissionValue(LevelMissionType::ARRIVE_STAGE, stageId, 1);
 }
 
-Task<> StageStarts::BuildStage(int64_t stageId, std::string backgroundResName, bool appliesGameSpeed) {
+Routine StageStarts::BuildStage(int64_t stageId, std::string backgroundResName, bool appliesGameSpeed) {
     const int64_t previousStageId = game.CurStageId();
     PlaceBackground(backgroundResName);
     CreateStage(stageId);
@@ -370,9 +375,10 @@ Task<> StageStarts::BuildStage(int64_t stageId, std::string backgroundResName, b
 
 Routine StageStarts::StartNormalStageRoutine(int64_t stageId, float fadeInTime) {
     const bool isFirstStart = game.CurStageId() == 0;
-    if (!co_await EnterStage(stageId, fadeInTime)) {
+    if (!EnterStage(stageId, fadeInTime)) {
         co_return;
     }
+    co_await FadeIntoStage(fadeInTime);
     const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(stageId);
     game.GamePlayTimeTick = 0;
     const bool isFarming = rows->ContentsType() == ThemeContentsType::ADVENTURE && !rows->stage.IsBossStage;
@@ -409,9 +415,10 @@ Routine StageStarts::StartNormalStageRoutine(int64_t stageId, float fadeInTime) 
 }
 
 Routine StageStarts::StartRaidStageRoutine(int64_t stageId, float fadeInTime) {
-    if (!co_await EnterStage(stageId, fadeInTime)) {
+    if (!EnterStage(stageId, fadeInTime)) {
         co_return;
     }
+    co_await FadeIntoStage(fadeInTime);
     const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(stageId);
     game.GamePlayTimeTick = 0;
     if (rows->ContentsType() == ThemeContentsType::GUILDBOSS_RAID) {

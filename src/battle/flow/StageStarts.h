@@ -65,12 +65,15 @@ private:
     void ReturnToFarming(int64_t failedStageId);
     /// False when the player cannot pay the theme's entry at the stage's step of it.
     bool PayEntry(const CommonGame::StageRows& rows);
-    /// Pays and fades in; false when the stage cannot start.
-    Task<bool> EnterStage(int64_t stageId, float fadeInTime);
+    /// Pays and starts the fade in; false when the stage cannot start.
+    bool EnterStage(int64_t stageId, float fadeInTime);
+    /// Waits out the fade in, then leaves the contents' displays. The waits of a start are steps of its
+    /// routine, so that a start that another has replaced meanwhile touches the screen no more.
+    Routine FadeIntoStage(float fadeInTime);
     void ArriveAt(int64_t stageId, float playerX, GamePlayer::PlayerState playerState);
     /// The demon walks in against the one boss that `createStage` places, and the camera sweeps onto both.
     Routine WalkInToBoss(int64_t stageId, void (StageStarts::*createStage)(int64_t), Vector3 sweepFrom);
-    Task<> BuildStage(int64_t stageId, std::string backgroundResName, bool appliesGameSpeed);
+    Routine BuildStage(int64_t stageId, std::string backgroundResName, bool appliesGameSpeed);
     void ResetForStage();
     void ShowOnlyPlayer();
     void PlacePlayer(float x, GamePlayer::PlayerState state);

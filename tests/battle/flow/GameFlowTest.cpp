@@ -226,6 +226,24 @@ TEST_F(GameFlowTest, AStartWaitsWhileTheGameIsBusyAndDropsASecondRequest) {
     EXPECT_TRUE(StepUntil([this] { return IsFarming(); }));
 }
 
+// A start waits out its fade; one that another start replaced meanwhile must leave the new stage's screen
+// alone.
+TEST_F(GameFlowTest, AStartReplacedDuringItsFadeLeavesTheNextStagesButtonsShown) {
+    for (const char* name : {"UIManagers", "UICanvas"}) {
+        Templates::Instantiate(name);
+    }
+    Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+    UIGamePanel::Instance().SetUI(FARMING_STAGE);
+    const Node* challenge = UIGamePanel::Instance().GetNode().FindDescendant("StageBossBtn");
+    game->Stages().StartStage(FARMING_STAGE, 3);
+    StepSeconds(0.5);
+
+    game->Stages().StartStage(FARMING_STAGE, 0);
+    ASSERT_TRUE(StepUntil([challenge] { return challenge->ActiveSelf(); }));
+    StepSeconds(3);
+    EXPECT_TRUE(challenge->ActiveSelf());
+}
+
 TEST_F(GameFlowTest, ADropOfSeveralPiecesOfEquipmentGrantsEachPiece) {
     const int before = user.Equipment().GetTotalEquipmentCount();
     game->Drops().CreateDropItem(Vector3{}).SetItem(WEAPON, 3, false);

@@ -1,7 +1,12 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 #include "battle/GameManager.h"
 #include "battle/GameState.h"
 #include "battle/ports/BattleHud.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/models/contents_open/ContentsOpen.h"
 #include "player/ports/ContentsOpenScreens.h"
@@ -23,6 +28,8 @@ namespace ember {
 namespace {
 
 using enum ContentsOpenType;
+using testing::IsEmpty;
+using testing::Not;
 
 constexpr int64_t FOREST = 1;
 constexpr int64_t FIRST_STAGE = 101;
@@ -285,6 +292,34 @@ TEST_F(UIContentsOpenPopupTest, AResultCardThatOpensUnderTheIconsTakesTheTapsAnd
     EXPECT_EQ(stack.GetLastPanel(), popup.Get());
     EXPECT_EQ(popup->QueuedCount(), 1);
     EXPECT_EQ(WordsOf("_unLockText"), "Mystic Power is now open");
+}
+
+// Each of the town's buildings opens by a rule of its own; without its row its opening closed unseen.
+TEST_F(UIContentsOpenPopupTest, EachOfTheTownsBuildingsIsAnnouncedWithItsNameAndPicture) {
+    const struct {
+        ContentsOpenType type;
+        const char* unlocked;
+        const char* picture;
+    } cases[] = {
+        {DEMONTOWN_LUMBERMILL, "Lumber Mill is now open", "qx_ui_icon_building_1"},
+        {DEMONTOWN_MINE, "Mine is now open", "qx_ui_icon_building_0"},
+        {DEMONTOWN_LABORATORY, "Laboratory is now open", "qx_ui_icon_building_5"},
+        {DEMONTOWN_MAGICLABORATORY, "Magic Laboratory is now open", "qx_ui_icon_building_4"},
+        {DEMONTOWN_LABYRINTH, "Labyrinth is now open", "qx_ui_icon_building_2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unlocked);
+        ContentsOpenScreens::ShowContentsOpenPopup(Entries({c.type}), {});
+        Step();
+        ASSERT_EQ(UIManagedPanel::Get<UIContentsOpenPopup>()->QueuedCount(), 1);
+        EXPECT_EQ(WordsOf("_unLockText"), c.unlocked);
+        EXPECT_THAT(WordsOf("_infoText"), Not(IsEmpty()));
+        const std::vector<Image*> images = Shown("_centerIconRect").GetComponentsInChildren<Image>();
+        EXPECT_TRUE(std::ranges::any_of(
+            images, [&](const Image* image) { return image->GetSprite().Name() == c.picture; }));
+        PressBack();
+        EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+    }
 }
 
 }  // namespace
