@@ -62,6 +62,7 @@ LocalBackend::LocalBackend(const BackendOptions& options)
       settings(Settings::Load(options.dataFolder)),
       db(Files::PathInside(options.dataFolder, DATABASE_FILE)),
       random(SeedOf(options)),
+      preparations([this] { return Clock::UtcNow() + clockAhead; }),
       server(
           [this](Request& request, const BodyReader& readBody) {
               return faults.Apply(request, [&] { return Serve(request, readBody); });

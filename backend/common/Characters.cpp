@@ -10,7 +10,6 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/framework/Throttle.h"
 #include "backend/world/World.h"
 #include "sdk/cloud/CloudRecords.h"
 
@@ -22,12 +21,13 @@ using enum HttpMethod;
 
 /// The game makes a character only after its player has given up the last one.
 constexpr size_t MAX_CHARACTERS = 10;
-/// A new player makes one character; a game that makes more accounts of the same address, each for its own
-/// installation, is held to a few an hour, since each keeps its account for good.
-constexpr RateLimit NEW_PLAYERS{"new player", 60, TimeSpan::FromHours(1)};
 /// As many players again as the world's own characters, with which the backend runs unnoticed; the
 /// generated characters are not counted.
 constexpr int64_t MAX_PLAYER_CHARACTERS = 10'000;
+/// A player's character counts towards the bound once it has been saved, and one never saved only this long:
+/// a game saves soon after it begins, and a flood of characters that never play must not keep every later
+/// newcomer out.
+constexpr TimeSpan UNPLAYED_CHARACTER_COUNTS = TimeSpan::FromHours(1);
 
 const Schema SCHEMA{"characters",
                     {R"(
@@ -57,13 +57,15 @@ ResponseGetCharacterList ListCharacters(Call& call) {
     return {.list = Characters::OfAccount(call, call.accountId)};
 }
 
-/// A new account's first character keeps the account for good, so these are bounded by the address, whose
-/// accounts would otherwise fill the database, and as a whole.
+/// A new account's first character keeps the account for good, so these are bounded as a whole; the pace of
+/// each installation's new players is counted where their accounts were made (`Accounts`).
 void RequireRoomForNewPlayer(Call& call) {
-    Throttle::Count(call, NEW_PLAYERS, call.request.remoteAddress);
-    const int64_t players =
-        call.db.One("SELECT count(*) AS n FROM characters WHERE id < ?", {World::FIRST_CHARACTER_ID})
-            .Int64("n");
+    const int64_t players = call.db
+                                .One(
+                                    "SELECT count(*) AS n FROM characters WHERE id < ? AND "
+                                    "(created > ? OR id IN (SELECT character FROM saves))",
+                                    {World::FIRST_CHARACTER_ID, call.now - UNPLAYED_CHARACTER_COUNTS})
+                                .Int64("n");
     if (players >= MAX_PLAYER_CHARACTERS) {
         throw Refusal(Status::Unavailable, "The backend holds as many players as it may");
     }

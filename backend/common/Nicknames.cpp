@@ -20,6 +20,8 @@ constexpr int MIN_LENGTH = 2;
 constexpr int MAX_LENGTH = 12;
 constexpr int CHANGE_TICKET_ITEM_ID = 20161;
 constexpr const char* GIVEN_NAME_PATTERN = "Demon{0:D4}";
+/// The pattern's numbers that fit in a name, seven digits at most, which players' ids count past in time.
+constexpr int GIVEN_NUMBERS = 10'000'000;
 constexpr const char* UNAVAILABLE = "The nickname is taken or not allowed";
 
 const Schema SCHEMA{"nicknames", {R"(
@@ -45,9 +47,9 @@ bool IsAvailable(Context& context, const std::string& name) {
 }
 
 void GiveName(Context& context, const CharacterCreated& created) {
-    int number = created.characterId;
+    int number = created.characterId % GIVEN_NUMBERS;
     while (!IsAvailable(context, Format(GIVEN_NAME_PATTERN, number))) {
-        ++number;
+        number = (number + 1) % GIVEN_NUMBERS;
     }
     context.db.Run("INSERT INTO nicknames (character, name) VALUES (?, ?)",
                    {created.characterId, Format(GIVEN_NAME_PATTERN, number)});

@@ -1,8 +1,5 @@
 #include "backend/common/ReadableTexts.h"
 
-#include <algorithm>
-#include <array>
-
 #include "engine/base/Unicode.h"
 
 namespace ember::backend::ReadableTexts {
@@ -12,26 +9,34 @@ namespace {
 /// more is only drawn over the lines above and below.
 constexpr int MAX_MARKS_ON_A_LETTER = 4;
 
-/// The marks and embeddings that set the direction of the text around them.
-constexpr std::array<char32_t, 12> DIRECTION_MARKS{0x061C, 0x200E, 0x200F, 0x202A, 0x202B, 0x202C,
-                                                   0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069};
 constexpr char32_t LINE_SEPARATOR = 0x2028;
 constexpr char32_t PARAGRAPH_SEPARATOR = 0x2029;
+/// Format characters that scripts and emoji need to join or part their letters.
+constexpr char32_t ZERO_WIDTH_NON_JOINER = 0x200C;
+constexpr char32_t ZERO_WIDTH_JOINER = 0x200D;
 
 enum class Breaks {
     Spaces,
     Kept,
 };
 
-bool IsDirectionMark(char32_t codePoint) {
-    return std::ranges::find(DIRECTION_MARKS, codePoint) != DIRECTION_MARKS.end();
-}
-
 bool IsLineBreak(char32_t codePoint) {
     return codePoint == '\n' || codePoint == '\r' || codePoint == LINE_SEPARATOR ||
            codePoint == PARAGRAPH_SEPARATOR;
 }
 
+/// Controls, and the format characters that draw nothing, among them the marks that turn the direction of
+/// the text around them, invisible spaces and tags.
+bool IsUnseen(char32_t codePoint) {
+    if (IsLineBreak(codePoint) || codePoint == '\t') {
+        return false;
+    }
+    const bool isJoiner = codePoint == ZERO_WIDTH_NON_JOINER || codePoint == ZERO_WIDTH_JOINER;
+    return IsControl(codePoint) || (IsFormat(codePoint) && !isJoiner);
+}
+
+/// One pass, in which what is dropped neither counts as a letter nor ends one, so that the marks around it
+/// count as one pile, and cleaning what it keeps again changes nothing.
 std::string Readable(std::string_view text, Breaks breaks) {
     std::string kept;
     kept.reserve(text.size());
@@ -40,6 +45,9 @@ std::string Readable(std::string_view text, Breaks breaks) {
     for (size_t position = 0; position < text.size();) {
         const char32_t codePoint = NextCodePoint(text, position);
         const bool isMark = IsMark(codePoint);
+        if (IsUnseen(codePoint) || (isMark && marks == MAX_MARKS_ON_A_LETTER)) {
+            continue;
+        }
         marks = isMark ? marks + 1 : 0;
         const bool isSecondHalfOfBreak = previous == '\r' && codePoint == '\n';
         previous = codePoint;
@@ -49,8 +57,7 @@ std::string Readable(std::string_view text, Breaks breaks) {
             }
         } else if (codePoint == '\t') {
             kept += ' ';
-        } else if (!IsControl(codePoint) && !IsDirectionMark(codePoint) &&
-                   !(isMark && marks > MAX_MARKS_ON_A_LETTER)) {
+        } else {
             AppendCodePoint(kept, codePoint);
         }
     }

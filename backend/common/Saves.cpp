@@ -12,7 +12,6 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
-#include "backend/framework/Throttle.h"
 #include "backend/world/World.h"
 #include "backend/world/WorldSaves.h"
 #include "core/save/Compresson.h"
@@ -64,8 +63,6 @@ constexpr size_t MAX_SAVE_JSON_VALUES = 1'000'000;
 constexpr std::chrono::seconds UPLOAD_READING_BUDGET{5};
 /// Every table that an upload stores read as its record, so it is JSON within the bound.
 constexpr bool IS_READ_AGAIN = true;
-/// The game uploads when something has changed, and gathers what changes at once into one upload.
-constexpr RateLimit UPLOADS{"upload", 300, TimeSpan::FromMinutes(1)};
 /// How a GZip stream begins.
 constexpr std::string_view GZIP_MAGIC = "\x1f\x8b";
 
@@ -447,7 +444,6 @@ bool IsUpToDate(const Call& call, const PutDataBody& body, const Row& save) {
 ResponsePutData Upload(Call& call, const PreparedUpload& upload) {
     const PutDataBody& body = upload.body;
     Require(!IsBlank(body.saveToken) && body.integratedSaveCount > 0, "The save token or count is missing");
-    Throttle::Count(call, UPLOADS, std::to_string(call.characterId));
     if (const std::optional<Row> save = FindSave(call); save && !IsUpToDate(call, body, *save)) {
         throw Refusal(Status::Conflict, "The save token is stale: the character has been saved since");
     }

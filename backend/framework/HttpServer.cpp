@@ -71,7 +71,7 @@ Request RequestOf(HttpMethod method, const httplib::Request& arrived) {
         .query = {arrived.params.begin(), arrived.params.end()},
         .authorization = arrived.get_header_value(vantel::Wire::HEADER_AUTHORIZATION_KEY),
         .signature = arrived.get_header_value(vantel::Wire::HEADER_HMAC_KEY),
-        .remoteAddress = arrived.remote_addr,
+        .remoteAddress = SourceOf(arrived.remote_addr),
         .installation = arrived.get_header_value(vantel::Wire::HEADER_INSTALLATION_KEY),
         .declaredBodyLength = arrived.has_header(LENGTH_HEADER)
                                   ? std::optional(arrived.get_header_value<uint64_t>(LENGTH_HEADER))

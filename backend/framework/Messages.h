@@ -33,7 +33,7 @@ struct Request {
     std::string authorization;
     std::string signature;
     std::string body;
-    /// Where the request came from, for limits per client.
+    /// Where the request came from, for limits per client, as `SourceOf` tells it.
     std::string remoteAddress;
     /// The installation that the client names, which only a sign-up does; nothing checks it.
     std::string installation;
@@ -41,6 +41,10 @@ struct Request {
     /// before it comes.
     std::optional<uint64_t> declaredBodyLength;
 };
+
+/// The client that limits per client count a request's address as: any local process may connect from any
+/// loopback address, so they are all one.
+std::string SourceOf(std::string_view remoteAddress);
 
 /// Reads the body of the request that is being served, once the checks that need only its head have passed,
 /// so that a caller who may not make the call sends it in vain. Absent when the body is longer than the

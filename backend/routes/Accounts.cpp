@@ -31,12 +31,19 @@ constexpr TimeSpan SESSION_IDLE_LIFETIME = TimeSpan::FromDays(30);
 /// installation, so that one game cannot use up those of the others behind its address.
 constexpr RateLimit SIGN_UPS{"sign-up", 30, TimeSpan::FromMinutes(1)};
 constexpr RateLimit LOGINS{"login", 30, TimeSpan::FromMinutes(1)};
+/// A new player makes one character; a game that makes more accounts, each for its own character, is held to
+/// a few an hour, since each keeps its account for good. They are counted by the source and the installation
+/// that made the account, so that one game cannot use up the new players of the others on the same machine.
+constexpr RateLimit NEW_PLAYERS{"new player", 60, TimeSpan::FromHours(1)};
 /// A client that names a new installation each time is bounded by what it leaves behind instead: accounts
 /// without a character, which a login or a link alone does not make a player's, are kept up to this many of
-/// all addresses together (every local game has the same one), and a newer one takes the oldest's place. A
-/// game makes its character a moment after it signs up, within the seconds that even a flood of sign-ups and
-/// logins takes to come past so many, so no such flood refuses a new player or takes its account.
+/// all addresses together (every local game has the same one), and a newer one takes the oldest's place once
+/// that one is no longer fresh. A game makes its character a moment after it signs up, within the freshness,
+/// so no flood of sign-ups and logins refuses a new player or takes its account.
 constexpr int MAX_UNUSED_ACCOUNTS = 1000;
+constexpr TimeSpan FRESH_ACCOUNT = TimeSpan::FromMinutes(1);
+/// The fresh ones are bounded too, far beyond what a minute of the fastest flood makes, the oldest going.
+constexpr int MAX_FRESH_UNUSED_ACCOUNTS = 20'000;
 
 const Schema SCHEMA{"accounts",
                     {R"(
@@ -83,7 +90,9 @@ const Schema SCHEMA{"accounts",
                      // was kept, nothing tells.
                      "ALTER TABLE providers ADD COLUMN is_local INTEGER NOT NULL DEFAULT 0",
                      // The few banned accounts, which a ranking place takes off from those ahead.
-                     "CREATE INDEX banned_accounts ON accounts (id) WHERE is_banned"}};
+                     "CREATE INDEX banned_accounts ON accounts (id) WHERE is_banned",
+                     // When each account without a character was made; 0 for one made before this was kept.
+                     "ALTER TABLE unused_accounts ADD COLUMN created INTEGER NOT NULL DEFAULT 0"}};
 
 struct UnlinkBody {
     std::string providerKey;
@@ -134,11 +143,19 @@ Character NewestCharacter(Call& call, int accountId) {
     return characters.empty() ? Character() : characters.back();
 }
 
-/// Its first character makes an account the player's, which no flood of sign-ups takes its place.
-void NoteUsed(Context& context, const CharacterCreated& created) {
-    context.db.Run(
-        "DELETE FROM unused_accounts WHERE account = (SELECT account FROM characters WHERE id = ?)",
+/// Its first character makes an account a new player's, which no flood of sign-ups takes its place, and
+/// counts towards the pace of the source and installation that made it.
+void NoteNewPlayer(Context& context, const CharacterCreated& created) {
+    const std::optional<Row> unused = context.db.First(
+        "SELECT account, address, ifnull(installation, '') AS installation FROM unused_accounts "
+        "LEFT JOIN account_installations USING (account) "
+        "WHERE account = (SELECT account FROM characters WHERE id = ?)",
         {created.characterId});
+    if (!unused) {
+        return;
+    }
+    Throttle::Count(context, NEW_PLAYERS, unused->Text("address") + " " + unused->Text("installation"));
+    context.db.Run("DELETE FROM unused_accounts WHERE account = ?", {unused->Int("account")});
 }
 
 std::string StartSession(Call& call, int accountId) {
@@ -171,10 +188,14 @@ void DeleteAll(Context& context, const std::vector<Row>& accounts) {
 
 /// Keeps the accounts without a character within their bounds, the oldest going first.
 void NoteUnusedAccount(Call& call, int accountId) {
-    call.db.Run("INSERT INTO unused_accounts VALUES (?, ?)", {accountId, call.request.remoteAddress});
+    call.db.Run("INSERT INTO unused_accounts (account, address, created) VALUES (?, ?, ?)",
+                {accountId, call.request.remoteAddress, call.now});
+    DeleteAll(call, call.db.Rows("SELECT account FROM (SELECT account, created FROM unused_accounts "
+                                 "ORDER BY account DESC LIMIT -1 OFFSET ?) WHERE created <= ?",
+                                 {MAX_UNUSED_ACCOUNTS, call.now - FRESH_ACCOUNT}));
     DeleteAll(call,
               call.db.Rows("SELECT account FROM unused_accounts ORDER BY account DESC LIMIT -1 OFFSET ?",
-                           {MAX_UNUSED_ACCOUNTS}));
+                           {MAX_FRESH_UNUSED_ACCOUNTS}));
 }
 
 ResponsePostUser CreateAccount(Call& call, const PostUserBody& body) {
@@ -265,7 +286,7 @@ ResponseGetCheaterData CheckBan(Call& call) {
         .isBanned = account.Bool("is_banned"), .characterId = character.id, .nickname = character.nickname};
 }
 
-const Listener<CharacterCreated> ON_CHARACTER{NoteUsed};
+const Listener<CharacterCreated> ON_CHARACTER{NoteNewPlayer};
 
 const Route ROUTES[] = {
     {POST, "/user", Access::Signed, CreateAccount},
@@ -306,6 +327,13 @@ std::optional<std::string> Accounts::InstallationOf(Context& context, int accoun
     const std::optional<Row> row =
         context.db.First("SELECT installation FROM account_installations WHERE account = ?", {accountId});
     return row ? std::optional(row->Text("installation")) : std::nullopt;
+}
+
+DateTime Accounts::LastCall(Context& context, int accountId) {
+    const std::optional<Row> row = context.db.First(
+        "SELECT max(last_used) AS last_used FROM sessions WHERE account = ? HAVING count(*) > 0",
+        {accountId});
+    return row ? row->Time("last_used") : DateTime();
 }
 
 bool Accounts::HasLocalLink(Context& context, int accountId) {

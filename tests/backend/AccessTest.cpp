@@ -7,9 +7,12 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Crypto.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Encoding.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/Settings.h"
 #include "sdk/auth/VantelLogin.h"
 #include "sdk/cloud/account/AccountRequests.h"
 #include "sdk/web/VantelSettings.h"
@@ -883,29 +886,99 @@ TEST_F(BackendAccessTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
     signUpFrom(200, "hasty");
 }
 
-// Its first character keeps an account for good, so an address makes a few new players an hour, beside the
-// two of the fixture; a character of a player already there is no new player.
-TEST_F(BackendAccessTest, AnAddressMakesNewPlayersAtAMeasuredPace) {
+// Its first character keeps an account for good, so an installation makes a few new players an hour; those of
+// other games on the same machine are not its to use up. A character of a player already there is none.
+TEST_F(BackendAccessTest, AnInstallationMakesNewPlayersAtAMeasuredPaceAndLeavesOthersTheirs) {
     constexpr int NEW_PLAYERS_AN_HOUR = 60;
-    for (int i = 2; i < NEW_PLAYERS_AN_HOUR; ++i) {
-        SignUp(Format("player {0}", i));
+    constexpr int SIGN_UPS_A_MINUTE = 30;
+    for (int i = 0; i < NEW_PLAYERS_AN_HOUR; ++i) {
+        if (i % SIGN_UPS_A_MINUTE == 0) {
+            WallClock().Advance(TimeSpan::FromMinutes(1));
+        }
+        ASSERT_NE(SignUp(Format("player {0}", i), "hasty").characterId, 0);
     }
+    WallClock().Advance(TimeSpan::FromMinutes(1));
     VantelLogin& login = VantelLogin::Get();
+    std::string& installation = Settings::Current().deviceId;
+    const std::string ownInstallation =
+        std::exchange(installation, Encoding::ToHex(Crypto::Sha256("hasty")).substr(0, 32));
     ASSERT_FALSE(Await(login.QXCreateUserAsync(LoginProviderKey::Guest, "one too many", "")).error);
+    installation = ownInstallation;
     LogIn("one too many");
     EXPECT_TRUE(Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error);
     const std::string body = R"({"version":"1"})";
     Expect({200, POST, "/character", body}, owner.accessToken, Sign(body));
+    EXPECT_NE(SignUp("another game").characterId, 0);
 
     WallClock().Advance(TimeSpan::FromHours(1));
+    LogIn("one too many");
     EXPECT_FALSE(Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error);
 }
 
-/// A client that names a new installation each time, and logs in, refuses no new player, and what it leaves
-/// behind stays within the bound of accounts without a character, the oldest going first.
+/// Above the ids of the players' characters that the test makes.
+constexpr int FILLER_CHARACTER_IDS = 1'000'000;
+
+/// Players' characters up to the bound, each of its own account, made that long ago and saved or not.
+void FillWithPlayers(Context& context, TimeSpan age, bool havePlayed) {
+    constexpr int64_t MAX_PLAYERS = 10'000;
+    context.db.Run(
+        "DELETE FROM saves WHERE character IN "
+        "(SELECT id + ? FROM accounts WHERE uuid LIKE 'filler %')",
+        {FILLER_CHARACTER_IDS});
+    context.db.Run(
+        "DELETE FROM characters WHERE account IN (SELECT id FROM accounts WHERE uuid LIKE 'filler %')");
+    context.db.Run("DELETE FROM accounts WHERE uuid LIKE 'filler %'");
+    const int64_t players =
+        context.db.One("SELECT count(*) AS n FROM characters WHERE id < ?", {World::FIRST_CHARACTER_ID})
+            .Int64("n");
+    context.db.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO accounts (uuid) SELECT 'filler ' || i FROM n",
+        {MAX_PLAYERS - players});
+    context.db.Run(
+        "INSERT INTO characters (id, account, start_version, created, updated) "
+        "SELECT id + ?, id, '1', ?, ? FROM accounts WHERE uuid LIKE 'filler %'",
+        {FILLER_CHARACTER_IDS, context.now - age, context.now - age});
+    if (havePlayed) {
+        context.db.Run(
+            "INSERT INTO saves (character, token, count, session, quoted_token) "
+            "SELECT id + ?, 't', 1, 0, '' FROM accounts WHERE uuid LIKE 'filler %'",
+            {FILLER_CHARACTER_IDS});
+    }
+}
+
+/// The players' bound is of those who play: a character never saved holds its place only for its first hour,
+/// so that a flood of new players neither passes the bound nor keeps out every newcomer after it.
+TEST_F(BackendAccessTest, ACharacterThatNeverPlayedHoldsNoPlaceInThePlayersBoundForGood) {
+    struct Case {
+        TimeSpan age;
+        bool havePlayed;
+        bool isNewcomerIn;
+    };
+    const Case cases[] = {
+        {TimeSpan::FromMinutes(59), false, false},
+        {TimeSpan::FromDays(2), true, false},
+        {TimeSpan::FromHours(1), false, true},
+    };
+    VantelLogin& login = VantelLogin::Get();
+    int newcomer = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(Format("{0} minutes, played {1}", each.age.TotalMinutes(), each.havePlayed));
+        backend->Operate([&](Context& context) { FillWithPlayers(context, each.age, each.havePlayed); });
+        const std::string authKey = Format("newcomer {0}", ++newcomer);
+        ASSERT_FALSE(Await(login.QXCreateUserAsync(LoginProviderKey::Guest, authKey, "")).error);
+        LogIn(authKey);
+        EXPECT_EQ(!Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error, each.isNewcomerIn);
+    }
+}
+
+/// A client that names a new installation each time, and logs in, refuses no new player nor takes the account
+/// of one that has yet to make its character, and what it leaves behind stays within the bound of accounts
+/// without a character, the oldest going first once they are no longer fresh.
 TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlayer) {
     constexpr int UNUSED_ACCOUNTS_KEPT = 1000;
     constexpr int FLOOD = UNUSED_ACCOUNTS_KEPT + 10;
+    constexpr TimeSpan FRESH = TimeSpan::FromMinutes(1);
     const auto send = [&](const std::string& path, const std::string& body, const std::string& installation) {
         HttpRequest request{.method = POST, .url = backend->BaseUrl() + path, .body = body};
         request.headers.Add(Wire::HEADER_HMAC_KEY, Sign(body));
@@ -928,30 +1001,70 @@ TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlay
         return count;
     };
     const size_t before = accountCount();
+    VantelLogin& login = VantelLogin::Get();
+    ASSERT_FALSE(Await(login.QXCreateUserAsync(LoginProviderKey::Guest, "newcomer", "")).error);
     for (int i = 0; i < FLOOD; ++i) {
         ASSERT_EQ(signUp(i), 200);
     }
-    EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT);
 
-    // Its sign-up takes the oldest's place, and its character makes the account its own.
-    const TestPlayer newcomer = SignUp("newcomer");
-    EXPECT_NE(newcomer.characterId, 0);
-    EXPECT_EQ(StatusOfRead("/character/list", owner.accessToken), 200);
-    EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT);
-    for (int i = 0; i < UNUSED_ACCOUNTS_KEPT; ++i) {
-        ASSERT_EQ(signUp(FLOOD + i), 200);
-    }
+    // A moment after its sign-up, its character makes the account its own.
+    const TestPlayer newcomer = SignUp("second newcomer");
+    LogIn("newcomer");
+    EXPECT_FALSE(Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error);
+    EXPECT_EQ(accountCount(), before + FLOOD + 2);
+
+    WallClock().Advance(FRESH);
+    ASSERT_EQ(signUp(FLOOD), 200);
+    EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT + 2);
     EXPECT_EQ(StatusOfRead("/character/list", newcomer.accessToken), 200);
-    EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT + 1);
+    EXPECT_EQ(StatusOfRead("/character/list", owner.accessToken), 200);
 
     // Nor do the counts of their sign-ups stay once their minute is over.
-    WallClock().Advance(TimeSpan::FromMinutes(1));
-    ASSERT_EQ(signUp(0), 200);
     int64_t counts = 0;
     backend->Operate([&](Context& context) {
         counts = context.db.One("SELECT count(*) AS n FROM throttle WHERE action = 'sign-up'").Int64("n");
     });
     EXPECT_EQ(counts, 1);
+}
+
+/// However fast a flood comes, the fresh accounts that it leaves are bounded too.
+TEST_F(BackendAccessTest, FreshAccountsWithoutACharacterAreBoundedAsAWhole) {
+    constexpr int MOST_KEPT = 20'000;
+    backend->Operate([&](Context& context) {
+        context.db.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+            "INSERT INTO accounts (uuid) SELECT 'flood ' || i FROM n",
+            {MOST_KEPT});
+        context.db.Run(
+            "INSERT INTO unused_accounts (account, address, created) "
+            "SELECT id, 'flood', ? FROM accounts WHERE uuid LIKE 'flood %'",
+            {context.now});
+    });
+    const TestPlayer newcomer = SignUp("newcomer");
+    EXPECT_NE(newcomer.characterId, 0);
+    int64_t kept = 0;
+    backend->Operate([&](Context& context) {
+        kept = context.db.One("SELECT count(*) AS n FROM unused_accounts").Int64("n");
+    });
+    EXPECT_EQ(kept, MOST_KEPT - 1)
+        << "the newcomer's account took the oldest's place, and then became its own";
+}
+
+/// An upload beyond the account's pace is refused before it waits for its turn or has its body read, whatever
+/// became of the ones before it; another player's uploads pass meanwhile.
+TEST_F(BackendAccessTest, AnUploadBeyondItsAccountsPaceIsRefusedBeforeItsBodyIsRead) {
+    constexpr int UPLOADS_A_MINUTE = 300;
+    const std::string longUpload = R"({"saveToken":"t","integratedSaveCount":1,"keys":["a"],"values":[")" +
+                                   std::string(17 * 1024 * 1024, 'x') + R"("]})";
+    for (int i = 0; i < UPLOADS_A_MINUTE; ++i) {
+        Expect({400, PUT, SAVE_PATH, "{}"}, owner.accessToken, Sign("{}"));
+    }
+    Expect({429, PUT, SAVE_PATH, SOUND_SAVE}, owner.accessToken, Sign(SOUND_SAVE));
+    Expect({429, PUT, SAVE_PATH, longUpload}, owner.accessToken, Sign(longUpload));
+    Expect({200, PUT, "/character/2/data/common/string", SOUND_SAVE}, stranger.accessToken, Sign(SOUND_SAVE));
+
+    WallClock().Advance(TimeSpan::FromMinutes(1));
+    Expect({200, PUT, SAVE_PATH, SOUND_SAVE}, owner.accessToken, Sign(SOUND_SAVE));
 }
 
 /// What each route's request of the fuzzer's corpus is answered, sent as the owner (or the operator) would.

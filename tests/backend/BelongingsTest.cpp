@@ -2,6 +2,7 @@
 
 #include "backend/common/Currencies.h"
 #include "backend/common/Mails.h"
+#include "backend/common/Nicknames.h"
 #include "engine/base/Clock.h"
 #include "sdk/auth/VantelLogin.h"
 #include "sdk/cloud/account/AccountRequests.h"
@@ -114,6 +115,25 @@ TEST_F(BackendBelongingsTest, TheFirstNameAndOneChangeAreFree) {
     // The name that the next character would have got is taken.
     const TestPlayer third = SignUp("third");
     EXPECT_EQ(Await(CloudOf(third).Of<AccountRequests>().RequestGetNickname({})), "Demon0004");
+}
+
+/// Players' ids count on past those that a given name spells out in full, and the name still fits.
+TEST_F(BackendBelongingsTest, ACharacterWhoseIdIsLongerThanANameHoldsGetsANameThatFits) {
+    constexpr int LONG_ID = 10'000'000;
+    constexpr size_t MAX_NAME_LENGTH = 12;
+    backend->Operate([&](Context& context) {
+        const int account =
+            context.db.One("INSERT INTO accounts (uuid) VALUES ('long') RETURNING id").Int("id");
+        context.db.Run(
+            "INSERT INTO characters (id, account, start_version, created, updated) VALUES (?, ?, '1', ?, ?)",
+            {LONG_ID, account, context.now, context.now});
+    });
+    const TestPlayer late = SignUp("late");
+    ASSERT_EQ(late.characterId, LONG_ID + 1);
+    std::string name;
+    backend->Operate([&](Context& context) { name = Nicknames::Of(context, late.characterId).name; });
+    EXPECT_TRUE(name.starts_with("Demon")) << name;
+    EXPECT_LE(name.size(), MAX_NAME_LENGTH) << name;
 }
 
 TEST_F(BackendBelongingsTest, TakesTheLanguageAndTheDeviceIds) {

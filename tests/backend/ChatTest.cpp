@@ -157,10 +157,13 @@ TEST_F(BackendChatTest, AServerLineReachesEveryGameStampedWithItsRealSender) {
     EXPECT_THAT(HistoryOf(eve), ElementsAre("hello"));
 }
 
-/// Controls, direction marks and a pile of accents, as a sender may type them, and what readers see of them.
+/// Controls, direction marks, invisible characters and a pile of accents split by them, as a sender may type
+/// them, and what readers see of them.
 const std::string TYPED =
-    std::string("a") + '\0' + "b\x1b[2J\r\nc \u202Edcba\u202C e\u0301\u0302\u0303\u0304\u0305\u0306";
-const std::string READABLE = "ab[2J c dcba e\u0301\u0302\u0303\u0304";
+    std::string("a") + '\0' +
+    "b\x1b[2J\r\nc \u202Edcba\u202C e\u0301\u0302\u0303\u0304\u0305\u0306\u200B\u0307\u0308 "
+    "x\uFEFFy\u00AD";
+const std::string READABLE = "ab[2J c dcba e\u0301\u0302\u0303\u0304 xy";
 
 /// What the sender typed reaches the readers without what a screen would draw over other lines.
 TEST_F(BackendChatTest, ALineReachesItsReadersWithoutControlsOrDirectionMarks) {
@@ -672,10 +675,14 @@ protected:
 
     ~ChatHubPlacesTest() override { ChatHub::Close(db); }
 
+    /// Each account's last call is at its own second, unless told otherwise: the higher, the later.
     Subscription Take(int account, const std::string& installation = "") {
         const std::string own = installation.empty() ? Format("installation {0}", account) : installation;
         return ChatHub::Subscribe(db, {.account = account, .installation = own},
-                                  {.character = account, .server = 1});
+                                  {.character = account, .server = 1}, [this](int holder) {
+                                      const auto called = lastCalls.find(holder);
+                                      return called != lastCalls.end() ? called->second : CalledAt(holder);
+                                  });
     }
 
     static int OpenOf(const std::vector<Subscription>& held) {
@@ -683,6 +690,9 @@ protected:
             std::ranges::count_if(held, [](const auto& one) { return one && !one->IsClosed(); }));
     }
 
+    static DateTime CalledAt(int second) { return DateTime::FromUnixSeconds(int64_t{1'000'000} + second); }
+
+    std::map<int, DateTime> lastCalls;
     TemporaryFolder folder;
     Database db{folder.PathOf("chat.db")};
 };
@@ -745,13 +755,43 @@ TEST_F(ChatHubPlacesTest, AnAccountWithoutAStreamFindsAPlaceAndAGoneGameFreesIts
         ASSERT_NE(newcomers.back(), nullptr);
     }
     EXPECT_EQ(OpenOf(greedy), GREEDY_ACCOUNTS);
-    EXPECT_EQ(Take(0), nullptr);
-    EXPECT_EQ(Take(PLACES), nullptr);
 
     newcomers.front().reset();
     EXPECT_NE(Take(PLACES), nullptr);
     EXPECT_EQ(OpenOf(greedy), GREEDY_ACCOUNTS);
+    EXPECT_EQ(OpenOf(newcomers), PLACES - GREEDY_ACCOUNTS - 1);
 }
+
+/// However many free accounts hold a stream each, a game that calls takes the place of the one whose account
+/// has been idle longest; and with every place taken, an account that holds one makes room only in its own.
+TEST_F(ChatHubPlacesTest, AStreamOfTheAccountIdleLongestGivesWayToANewcomer) {
+    constexpr int PLACES = static_cast<int>(HttpServer::MAX_STREAMS);
+    constexpr int HONEST = 1000;
+    constexpr int IDLE_LONGEST = 7;
+    std::vector<Subscription> free;
+    for (int account = 0; account < PLACES; ++account) {
+        free.push_back(Take(account));
+    }
+    lastCalls[IDLE_LONGEST] = CalledAt(-PLACES);
+
+    const Subscription honest = Take(HONEST);
+    ASSERT_NE(honest, nullptr);
+    EXPECT_TRUE(free.at(IDLE_LONGEST)->IsClosed());
+    EXPECT_EQ(OpenOf(free), PLACES - 1);
+
+    const Subscription again = Take(PLACES - 1);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(free.back()->IsClosed()) << "its own older stream";
+    EXPECT_FALSE(honest->IsClosed());
+    EXPECT_EQ(OpenOf(free), PLACES - 2);
+
+    lastCalls[PLACES] = CalledAt(-2 * PLACES);
+    EXPECT_EQ(Take(PLACES), nullptr) << "nobody has been idle longer than it";
+    EXPECT_FALSE(honest->IsClosed());
+}
+
+/// For a hub whose places are never all taken.
+const ChatHub::LastCallOf NO_CALLS = [](int) { return DateTime(); };
 
 /// The call's transaction is undone after it moved a stream and pushed a line: neither happened.
 TEST(ChatHubTest, AnUndoneCallNeitherMovesAStreamNorPushesItsLines) {
@@ -760,7 +800,7 @@ TEST(ChatHubTest, AnUndoneCallNeitherMovesAStreamNorPushesItsLines) {
     const TemporaryFolder folder;
     Database db(folder.PathOf("chat.db"));
     const std::shared_ptr<ChatHub::Subscription> stream =
-        ChatHub::Subscribe(db, {.account = 1}, {.character = READER, .server = 1});
+        ChatHub::Subscribe(db, {.account = 1}, {.character = READER, .server = 1}, NO_CALLS);
     const ChatAudience guildLine{.type = ChatType::Guild, .server = 1, .sender = 9, .guild = GUILD};
     const auto heard = [&] { return stream->Take(std::chrono::milliseconds(50)); };
 
@@ -793,7 +833,7 @@ TEST(ChatHubTest, AStreamThatIsNotReadKeepsOnlyItsNewestLines) {
     Database db(folder.PathOf("chat.db"));
     for (const Case each : {Case{1, MOST_LINES}, Case{LONG_LINE, MOST_BYTES / LONG_LINE - 1}}) {
         const std::shared_ptr<ChatHub::Subscription> stream =
-            ChatHub::Subscribe(db, {.account = 1}, {.character = 5, .server = 1});
+            ChatHub::Subscribe(db, {.account = 1}, {.character = 5, .server = 1}, NO_CALLS);
         for (size_t line = 0; line < SENT; ++line) {
             ChatHub::Publish(db, {.type = ChatType::Server, .server = 1, .sender = 9},
                              Format("{0:D3}", line) + std::string(each.lineBytes, 'x'));

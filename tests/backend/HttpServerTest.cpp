@@ -11,6 +11,7 @@
 
 #include "backend/framework/HeadGuard.h"
 #include "backend/framework/HttpServer.h"
+#include "backend/framework/Messages.h"
 #include "tests/support/RawClient.h"
 
 namespace ember::backend {
@@ -252,6 +253,17 @@ TEST(HttpServerTest, SilentNewcomersBeyondTheCapNeverDropACallThatHasJustBegun) 
         }
     }
     GTEST_SKIP() << "No try was quick enough for its call to count as just begun";
+}
+
+/// Any local process may connect from any loopback address, so all of them count as one client.
+TEST(HttpServerTest, EveryLoopbackAddressIsOneSource) {
+    const std::string loopback = SourceOf("127.0.0.1");
+    for (const char* address : {"127.0.0.2", "127.255.3.9", "::1", "::ffff:127.4.5.6"}) {
+        EXPECT_EQ(SourceOf(address), loopback) << address;
+    }
+    for (const char* address : {"10.0.0.1", "128.0.0.1", "::2", "1270.0.0.1"}) {
+        EXPECT_EQ(SourceOf(address), address);
+    }
 }
 
 }  // namespace

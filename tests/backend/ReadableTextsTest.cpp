@@ -35,5 +35,28 @@ TEST(ReadableTextsTest, ControlsAndDirectionMarksGoAndAPileOfAccentsIsCutWhileTh
     }
 }
 
+const std::string FOUR_MARKS = "\u0301\u0302\u0303\u0304";
+
+/// What goes between two runs of accents leaves them on one letter, so they count as one pile; and what the
+/// screen would not draw at all goes too, but for the joiners that scripts and emoji need.
+TEST(ReadableTextsTest, InvisibleCharactersGoAndNothingDroppedLetsAccentsPileAgain) {
+    const std::vector<Case> cases{
+        {"e" + FOUR_MARKS + "\u200B" + FOUR_MARKS + "\x01" + FOUR_MARKS + "\u202E" + FOUR_MARKS + "!",
+         E_WITH_FOUR + "!", E_WITH_FOUR + "!"},
+        {FOUR_MARKS + "\uFEFF" + FOUR_MARKS, FOUR_MARKS, FOUR_MARKS},
+        {"a\u200Bb\uFEFFc\u2060d\u00ADe\U000E0041\U000E007Ff\u180Eg", "abcdefg", "abcdefg"},
+        {"one\r\u200B\ntwo", "one two", "one\ntwo"},
+        {"\u0915\u094D\u200D\u0937 \u0645\u200C\u06CC \U0001F469\u200D\U0001F467",
+         "\u0915\u094D\u200D\u0937 \u0645\u200C\u06CC \U0001F469\u200D\U0001F467",
+         "\u0915\u094D\u200D\u0937 \u0645\u200C\u06CC \U0001F469\u200D\U0001F467"},
+    };
+    for (const Case& each : cases) {
+        const std::string oneLine = ReadableTexts::OneLine(each.typed);
+        EXPECT_EQ(oneLine, each.oneLine) << each.typed;
+        EXPECT_EQ(ReadableTexts::Lines(each.typed), each.lines) << each.typed;
+        EXPECT_EQ(ReadableTexts::OneLine(oneLine), oneLine) << "cleaning again changes nothing";
+    }
+}
+
 }  // namespace
 }  // namespace ember::backend

@@ -51,6 +51,8 @@ UNSIGNED_CLIENTS = 100
 # Free accounts of installations of their own, each opening all the streams that it may.
 STREAM_ACCOUNTS = 8
 STREAMS_EACH = 2
+# Free accounts that only listen, one stream each, as many as there are places.
+LISTENING_ACCOUNTS = 64
 HUGE_BODY_BYTES = 32 * 1024 * 1024
 HUGE_BODY_CLIENTS = 4
 # Signed uploads of this size from accounts of their own, each in a loop: half of them one plain table, half
@@ -310,6 +312,16 @@ class Attacks:
             for _ in range(STREAMS_EACH):
                 opened.append(self.open_stream(holder))
         time.sleep(self.seconds / 2)
+        return self.honest_stream_beside(opened, honest)
+
+    def listening_crowd(self, honest):
+        opened = [self.open_stream(self.client()) for _ in range(LISTENING_ACCOUNTS)]
+        time.sleep(self.seconds / 2)
+        # As a game that plays does, between the crowd's last calls and its own stream.
+        honest.call("GET", f"/user/ban/check?userId={honest.account}")
+        return self.honest_stream_beside(opened, honest)
+
+    def honest_stream_beside(self, opened, honest):
         own = self.open_stream(honest)
         time.sleep(self.seconds / 2)
         for held in opened + [own]:
@@ -474,6 +486,7 @@ def main():
                              ("32 MB bodies", attacks.huge_bodies), ("28 MB uploads", attacks.huge_uploads),
                              ("idle connections", attacks.idle_connections),
                              ("chat streams", lambda: attacks.chat_streams(honest.client)),
+                             ("listening crowd", lambda: attacks.listening_crowd(honest.client)),
                              ("sign-up flood", attacks.sign_up_flood), ("expensive reads", attacks.expensive_reads),
                              ("stage claim", attacks.stage_claim), ("fights", attacks.fights),
                              ("grants", attacks.grants)]:

@@ -186,6 +186,10 @@ bool IsControl(char32_t codePoint) {
     return IsInCategories(codePoint, UTF8PROC_CATEGORY_CC, UTF8PROC_CATEGORY_CC);
 }
 
+bool IsFormat(char32_t codePoint) {
+    return IsInCategories(codePoint, UTF8PROC_CATEGORY_CF, UTF8PROC_CATEGORY_CF);
+}
+
 std::string ToLower(std::string_view text) {
     return MapCodePoints(text, utf8proc_tolower);
 }

@@ -39,6 +39,8 @@ bool IsLetterOrDigit(char32_t codePoint);
 bool IsMark(char32_t codePoint);
 bool IsWhiteSpace(char32_t codePoint);
 bool IsControl(char32_t codePoint);
+/// A format character, which draws nothing of its own: a direction mark, a zero-width space or joiner, a tag.
+bool IsFormat(char32_t codePoint);
 
 /// One code point for one, whatever the language.
 std::string ToLower(std::string_view text);
