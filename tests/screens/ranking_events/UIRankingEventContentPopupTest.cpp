@@ -24,6 +24,7 @@
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UIHelpPopupManager.h"
 
 namespace ember {
 namespace {
@@ -263,6 +264,19 @@ TEST_F(UIRankingEventContentPopupTest, TheEventsEndClosesThePopupWithinASecond) 
     EXPECT_THAT(WordsBelow("_textEventEndTime"), HasSubstr("Ends in"));
     StepSeconds(3);
     EXPECT_FALSE(Popup().ActiveInHierarchy());
+}
+
+TEST_F(UIRankingEventContentPopupTest, TheEventsEndClosesWhatIsOpenOverThePopupToo) {
+    vantel::RankingEventDto run = RunOf(0, 0);
+    run.finishedTime = "2026-03-10T03:00:03Z";
+    PushPanel(Popup());
+    Task<> init = Popup().Init(run, true);
+    Step();
+    ASSERT_TRUE(UIHelpPopupManager::CreateHelpPopup("Ranking", "How it ranks"));
+
+    StepSeconds(4.5);
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
 }
 
 TEST_F(UIBattleFieldRankingListPopup2Test, AReceiveClaimsItsOwnMissionAndARowShowsOneRewardABundle) {
