@@ -107,9 +107,9 @@ void UIMainTabView::Tell() const {
 }
 
 bool CloseMainTab() {
-    // The tab bar shows only once the main scene's game has started.
+    // The tab bar shows only once the main scene's game has started, and not over a fight between players.
     const UIViewController* views = UIViewController::Find();
-    return views != nullptr && views->IsInitialized() && views->MainTabView().ActiveSelf() &&
+    return views != nullptr && views->IsInitialized() && views->MainTabView().ActiveInHierarchy() &&
            views->MainTabView().CloseOpenTab();
 }
 

@@ -319,6 +319,9 @@ void UIPanelStackManager::OnBackKey() {
         return;
     }
     if (IsEmpty()) {
+        if (IsResultCardShown()) {
+            return;
+        }
         if (!CloseMainTab()) {
             RunIfSet(OnClickEscape);
         }

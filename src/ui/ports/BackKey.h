@@ -20,9 +20,13 @@ bool CloseContentsOpenPopup(UIManagedPanel& top);
 /// cannot come back as a question once the game shows.
 bool IsSceneLoading();
 
-/// With no panel open, a tab of the main screen is closed before the key may ask to quit: false when none
-/// was open.
+/// With no panel open, a tab of the main screen in view is closed before the key may ask to quit: false when
+/// none was.
 bool CloseMainTab();
+
+/// The result card of a stage, which the fight lays over the main screen and which is no panel, is in view.
+/// With no panel over it, the key then does nothing, as it would otherwise act on what the card hides.
+bool IsResultCardShown();
 
 /// The `UISpiritBlessingPopup`, and the tracking prompt that it raises, ignore the key.
 bool IsSpiritBlessingPopup(const UIManagedPanel& top);
