@@ -24,6 +24,13 @@ std::vector<UIManagedPanel*>& LivePanels() {
 /// Class names by type, as reading one from the compiler's records takes a while.
 Resettable<std::unordered_map<std::type_index, std::string>> classNames;
 
+/// The name that templates give the class: without the namespace, a nameless one too, that it is declared in.
+std::string UnqualifiedName(const std::type_info& type) {
+    std::string name = TypeName(type);
+    const size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
 // Of that very class: the panel of a subclass is another screen, kept under its own name.
 UIManagedPanel* FindInScene(const std::string& className) {
     const auto found = std::ranges::find_if(LivePanels(), [&](const UIManagedPanel* panel) {
@@ -68,7 +75,7 @@ const std::string& UIManagedPanel::ClassName() const {
     const std::type_index type = typeid(*this);
     auto known = classNames->find(type);
     if (known == classNames->end()) {
-        known = classNames->emplace(type, TypeName(typeid(*this))).first;
+        known = classNames->emplace(type, UnqualifiedName(typeid(*this))).first;
     }
     return known->second;
 }
