@@ -1,9 +1,11 @@
 #include "screens/hud/UIMainTabView.h"
 
+#include "battle/ports/BattleHud.h"
 #include "engine/scene/Bindings.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "screens/hud/MainEntries.h"
+#include "screens/hud/UISleepMode.h"
 #include "screens/hud/UIViewController.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/ports/BackKey.h"
@@ -104,6 +106,11 @@ void UIMainTabView::Tell() const {
     if (onTabClick) {
         onTabClick(curTabType);
     }
+}
+
+bool IsMainScreenCovered() {
+    const UIViewController* views = UIViewController::Find();
+    return BattleHud::IsResultPopupShown() || (views && views->SleepMode().IsSleepMode());
 }
 
 bool CloseMainTab() {

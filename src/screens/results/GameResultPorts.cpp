@@ -3,7 +3,6 @@
 #include "screens/contents/UIContentsOpenPopup.h"
 #include "screens/results/UIGameResultPopup.h"
 #include "ui/panels/UIPanelStackManager.h"
-#include "ui/ports/BackKey.h"
 
 namespace ember {
 namespace {
@@ -33,10 +32,6 @@ void BattleHud::HideResultPopup() {
 bool BattleHud::IsResultPopupShown() {
     const UIGameResultPopup* popup = FindResultPopup();
     return popup && popup->GetNode().ActiveInHierarchy();
-}
-
-bool IsResultCardShown() {
-    return BattleHud::IsResultPopupShown();
 }
 
 void BattleHud::ShowResultPopup(int64_t stageId, bool isCleared, int64_t playTimeTick,

@@ -319,7 +319,7 @@ void UIPanelStackManager::OnBackKey() {
         return;
     }
     if (IsEmpty()) {
-        if (IsResultCardShown()) {
+        if (IsMainScreenCovered()) {
             return;
         }
         if (!CloseMainTab()) {

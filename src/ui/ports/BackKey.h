@@ -24,9 +24,9 @@ bool IsSceneLoading();
 /// none was.
 bool CloseMainTab();
 
-/// The result card of a stage, which the fight lays over the main screen and which is no panel, is in view.
-/// With no panel over it, the key then does nothing, as it would otherwise act on what the card hides.
-bool IsResultCardShown();
+/// A screen that is no panel covers the main screen: the result card of a stage, or sleep mode. With no panel
+/// over it, the key then does nothing, as it would otherwise act on what that screen hides.
+bool IsMainScreenCovered();
 
 /// The `UISpiritBlessingPopup`, and the tracking prompt that it raises, ignore the key.
 bool IsSpiritBlessingPopup(const UIManagedPanel& top);

@@ -14,6 +14,7 @@
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIMainTabView.h"
+#include "screens/hud/UISleepMode.h"
 #include "screens/hud/UIViewController.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/mail/MailRedDot.h"
@@ -103,7 +104,7 @@ TEST_F(UIViewControllerTest, TheBackKeyClosesAnOpenTabBeforeItAsksToQuit) {
     EXPECT_EQ(quitQuestions, 1);
 }
 
-TEST_F(UIViewControllerTest, TheBackKeyLeavesATabThatAStageResultOrAFightBetweenPlayersHides) {
+TEST_F(UIViewControllerTest, TheBackKeyLeavesATabThatAStageResultSleepOrAFightBetweenPlayersHides) {
     int quitQuestions = 0;
     UIPanelStackManager::Instance().OnClickEscape = [&quitQuestions] { ++quitQuestions; };
     UIMainTabView& tabs = views->MainTabView();
@@ -124,6 +125,12 @@ TEST_F(UIViewControllerTest, TheBackKeyLeavesATabThatAStageResultOrAFightBetween
     PressBack();
     EXPECT_EQ(tabs.CurTabType(), MainTabType::ITEM) << "under the fight between players";
     UICanvas::Instance().SetPVPUI(false);
+
+    views->SleepMode().StartSleepMode();
+    const int asked = quitQuestions;
+    PressBack();
+    EXPECT_EQ(tabs.CurTabType(), MainTabType::ITEM) << "under sleep mode";
+    EXPECT_EQ(quitQuestions, asked);
 }
 
 /// With no tab open, the chat's one-line bar stands between the fight and the tab buttons.
