@@ -343,6 +343,17 @@ TEST_F(UIPanelStackManagerTest, APanelThatClosesItselfAsItOpensClosesOnceItIsOn)
     EXPECT_TRUE(IsOnBackdrop(q));
 }
 
+TEST_F(UIPanelStackManagerTest, APanelClosedByAHandlerOnTheWayDownClosesOnce) {
+    PushPanel(a);
+    PushPanel(p, {}, {.onClose = [] { *story += "handler "; }});
+    PushPanel(q, {}, {.onClose = [this] { p.CloseWithAbove(); }});
+    Told();
+
+    p.CloseWithAbove();
+    EXPECT_EQ(Told(), "handler p:close q:close ");
+    EXPECT_EQ(stack.GetLastPanel(), &a);
+}
+
 TEST_F(UIPanelStackManagerTest, APanelThatIsNotOpenClosesNothingByItself) {
     PushAll({&a, &q});
     p.CloseWithAbove();
