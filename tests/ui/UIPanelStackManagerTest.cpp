@@ -51,10 +51,13 @@ private:
 };
 
 class FetchedPanel : public NotingPanel {};
+/// Another screen, which shares its base's code.
+class FetchedVariantPanel : public FetchedPanel {};
 class PanelWithoutTemplate : public NotingPanel {};
 
 REGISTER_COMPONENT(NotingPanel);
 REGISTER_COMPONENT(FetchedPanel);
+REGISTER_COMPONENT(FetchedVariantPanel);
 
 namespace {
 
@@ -283,6 +286,80 @@ TEST_F(UIPanelStackManagerTest, APanelThatTheSceneHoldsIsFoundUntilItIsDestroyed
     const Ref<FetchedPanel> built = UIManagedPanel::Get<FetchedPanel>();
     ASSERT_TRUE(built);
     EXPECT_NE(&built->GetNode(), &holder) << "the destroyed one is not handed out";
+}
+
+TEST_F(UIPanelStackManagerTest, APanelFetchedByItsClassIsNeverOneOfASubclass) {
+    Templates::Define("FetchedPanel", R"(<Popup class="FetchedPanel"/>)");
+    Templates::Define("FetchedVariantPanel", R"(<Popup class="FetchedVariantPanel"/>)");
+    const Ref<FetchedVariantPanel> variant = PushPanel<FetchedVariantPanel>();
+    PopPanel();
+
+    const Ref<FetchedPanel> base = PushPanel<FetchedPanel>();
+    ASSERT_TRUE(base);
+    EXPECT_NE(base.Get(), variant.Get());
+    EXPECT_EQ(base->ClassName(), "FetchedPanel");
+    EXPECT_EQ(UIManagedPanel::Get<FetchedPanel>(), base) << "kept under its own class";
+    EXPECT_EQ(UIManagedPanel::Get<FetchedVariantPanel>(), variant);
+}
+
+TEST_F(UIPanelStackManagerTest, ATemplateWhoseRootIsOfASubclassGivesNoPanel) {
+    Templates::Define("FetchedPanel", R"(<Popup class="FetchedVariantPanel"/>)");
+    EXPECT_FALSE(UIManagedPanel::Get<FetchedPanel>());
+}
+
+TEST_F(UIPanelStackManagerTest, APanelThatClosesByItselfClosesWhatStandsAboveIt) {
+    const struct {
+        std::vector<NotingPanel*> stacked;
+        void (UIManagedPanel::*close)();
+        std::string told;
+        NotingPanel* top;
+    } cases[] = {
+        {{&a, &p, &q}, &UIManagedPanel::CloseWithAbove, "q:close p:close ", &a},
+        {{&a, &p, &q}, &UIManagedPanel::OnBackBtnClick, "q:close p:close ", &a},
+        {{&a, &p, &w}, &UIManagedPanel::CloseWithAbove, "w:close p:close a:max ", &a},
+        {{&a, &q, &p, &w}, &UIManagedPanel::CloseWithAbove, "w:close p:close q:max a:max ", &q},
+    };
+    for (const auto& c : cases) {
+        for (NotingPanel* panel : c.stacked) {
+            PushPanel(*panel);
+        }
+        Told();
+        (p.*c.close)();
+        EXPECT_EQ(Told(), c.told);
+        EXPECT_EQ(stack.GetLastPanel(), c.top);
+        EXPECT_TRUE(a.ActiveSelf());
+        EXPECT_EQ(backdrop->ActiveSelf(), c.top == &q);
+        stack.PopPanelAll();
+    }
+}
+
+TEST_F(UIPanelStackManagerTest, APanelThatClosesItselfAsItOpensClosesOnceItIsOn) {
+    PushAll({&a, &q});
+    p.whenOpened = [this] { p.CloseWithAbove(); };
+
+    PushPanel(p);
+    EXPECT_EQ(Told(), "p:open p:close q:max ");
+    EXPECT_EQ(stack.GetLastPanel(), &q);
+    EXPECT_TRUE(IsOnBackdrop(q));
+}
+
+TEST_F(UIPanelStackManagerTest, APanelClosedByAHandlerOnTheWayDownClosesOnce) {
+    PushPanel(a);
+    PushPanel(p, {}, {.onClose = [] { *story += "handler "; }});
+    PushPanel(q, {}, {.onClose = [this] { p.CloseWithAbove(); }});
+    Told();
+
+    p.CloseWithAbove();
+    EXPECT_EQ(Told(), "handler p:close q:close ");
+    EXPECT_EQ(stack.GetLastPanel(), &a);
+}
+
+TEST_F(UIPanelStackManagerTest, APanelThatIsNotOpenClosesNothingByItself) {
+    PushAll({&a, &q});
+    p.CloseWithAbove();
+    p.OnBackBtnClick();
+    EXPECT_EQ(Told(), "");
+    EXPECT_EQ(stack.GetLastPanel(), &q);
 }
 
 TEST_F(UIPanelStackManagerTest, APanelWithoutATemplateIsAbsent) {

@@ -255,6 +255,9 @@ void Open(Driver& driver, ScriptLine& line) {
     if (!panel) {
         throw DriveError("there is no panel " + className);
     }
+    if (panel->ClassName() != className) {
+        throw DriveError("the panel asked for as " + className + " is a " + panel->ClassName());
+    }
     UIPanelStackManager::Instance().PushPanel(panel);
     driver.Step();
 }

@@ -292,13 +292,10 @@ void UIArenaPanel::StartTimer() {
     (void)ArenaTimer(_timerCts->Token());
 }
 
-/// The settlement has no screen of its own. The arena panel that is open closes, and nothing else does.
+/// The settlement has no screen of its own. The arena panel closes, with what was opened over it.
 void UIArenaPanel::ShowSettlementNotice() {
     UINoticeManager::ShowDefaultNotice(SETTLING_TEXT);
-    UIPanelStackManager& stack = UIPanelStackManager::Instance();
-    if (stack.GetLastPanel() == this) {
-        stack.PopPanel();
-    }
+    CloseWithAbove();
 }
 
 Task<> UIArenaPanel::AsyncRefreshRankItemSlots() {

@@ -148,7 +148,7 @@ Task<> UIBagExpansionPopup::ExpandRoutine() {
         UINoticeManager::ShowDefaultNotice(EXPANDED_TEXT);
         RefreshBagScreen();
     }
-    UIPanelStackManager::Instance().PopPanel();
+    CloseWithAbove();
 }
 
 void UIBagExpansionPopup::OnOpen() {

@@ -411,14 +411,7 @@ void UIBattleFieldPanel::RefreshMap() {
 }
 
 void UIBattleFieldPanel::CloseMap() {
-    UIPanelStackManager& stack = UIPanelStackManager::Instance();
-    if (!stack.Contains(*this)) {
-        return;
-    }
-    while (stack.GetLastPanel() != this) {
-        stack.PopPanel();
-    }
-    stack.PopPanel();
+    CloseWithAbove();
 }
 
 void UIBattleFieldPanel::SetPlayableTime() {

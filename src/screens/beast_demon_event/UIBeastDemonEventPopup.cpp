@@ -162,9 +162,7 @@ Routine UIBeastDemonEventPopup::UpdateTimeText(TimeSpan pTime) {
     }
     _remainTime->SetText(CommonUI::GetEventTimeLeftText(TimeSpan::Zero()));
     _timeCor.Clear();
-    if (UIPanelStackManager::Instance().GetLastPanel() == this) {
-        OnBackBtnClick();
-    }
+    CloseWithAbove();
 }
 
 // The package tab has no red dot.

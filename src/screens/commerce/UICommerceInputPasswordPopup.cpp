@@ -119,7 +119,7 @@ Task<> UICommerceInputPasswordPopup::CheckPassword(std::string password) {
     switch (res.successCode) {
         case RIGHT: {
             std::function<void(std::string)> onPassword = callBack;
-            PopPanel();
+            CloseWithAbove();
             if (onPassword) {
                 onPassword(std::move(password));
             }

@@ -184,7 +184,7 @@ Task<> UICommercePurchasePopup::Purchase(std::string password) {
         UINoticeManager::ShowDefaultNotice(Localization::Dev(PURCHASE_FAILED_TEXT));
     }
     Commerce::OnSearch();
-    PopPanel();
+    CloseWithAbove();
 }
 
 }  // namespace ember

@@ -20,6 +20,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/services/PassBuffServices.h"
 #include "screens/commerce/CommerceGoods.h"
+#include "screens/commerce/UICommerceInventoryPopup.h"
 #include "screens/commerce/UICommerceSetPasswordPopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "tables/TableManager.h"
@@ -412,8 +413,10 @@ Task<> UICommerceSalePopup::Register(std::string password) {
     }
     Commerce::OnSale();
     // The sale popup and the inventory under it.
-    PopPanel();
-    PopPanel();
+    CloseWithAbove();
+    if (const Ref<UICommerceInventoryPopup> inventory = UIManagedPanel::Get<UICommerceInventoryPopup>()) {
+        inventory->CloseWithAbove();
+    }
 }
 
 }  // namespace ember

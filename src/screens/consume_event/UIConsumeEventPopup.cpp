@@ -286,9 +286,7 @@ Routine UIConsumeEventPopup::RemainTimeCountdown(TimeSpan timeLeft) {
     co_await CountDownTimeLeft(_remainTime, TimeManager::ServerTimeKstNow() + timeLeft,
                                CommonUI::GetEventTimeLeftText);
     _timeCor.Clear();
-    if (UIPanelStackManager::Instance().GetLastPanel() == this) {
-        OnBackBtnClick();
-    }
+    CloseWithAbove();
 }
 
 }  // namespace ember

@@ -187,7 +187,7 @@ Task<> UICovenantofBloodRewardPopup::AsyncReceive() {
         co_return;
     }
     _dropItemMap[GameVariables::BloodEssenceItemId] = Decimal(answer.rewardEssence);
-    PopPanel();
+    CloseWithAbove();
     GrantAndShow();
 }
 

@@ -343,7 +343,7 @@ Task<> UICovenantofBloodUserDetailPopup::AsyncStartBattle(int targetCharacterId,
         targetCharacterId, opponentCharacterId, battleType, chatType);
     if (answer.successCode == HELP_GONE_CODE) {
         UINoticeManager::ShowDefaultNotice(HELP_NOT_NEEDED_TEXT);
-        PopPanel();
+        CloseWithAbove();
         co_return;
     }
     if (answer.successCode == REFUSED_CODE) {
@@ -354,7 +354,7 @@ Task<> UICovenantofBloodUserDetailPopup::AsyncStartBattle(int targetCharacterId,
     if (answer.successCode == OUT_OF_REACH_CODE) {
         ShowOutOfReach(opponentCharacterId == _covenantData.host.characterId ? _covenantData.host
                                                                              : _covenantData.targetProfile);
-        PopPanel();
+        CloseWithAbove();
         co_return;
     }
     if (answer.successCode != SUCCESS_CODE) {

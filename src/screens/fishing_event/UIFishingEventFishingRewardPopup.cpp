@@ -102,12 +102,9 @@ void UIFishingEventFishingRewardPopup::AutoClose(float sec) {
     RestartRoutine(_timeCor, AutoCloseRoutine(sec));
 }
 
-// Another panel over it keeps it open: the player closes it then.
 Routine UIFishingEventFishingRewardPopup::AutoCloseRoutine(float sec) {
     co_await WaitSecondsRealtime(sec);
-    if (UIPanelStackManager::Instance().GetLastPanel() == this) {
-        OnBackBtnClick();
-    }
+    CloseWithAbove();
 }
 
 }  // namespace ember

@@ -71,7 +71,7 @@ void UIFishingEventPanel::OnBackBtnClick() {
     if (fishPage->nowFishing() || fishPage->runAutoFish()) {
         return;
     }
-    PopPanel();
+    CloseWithAbove();
 }
 
 // Pages and tabs

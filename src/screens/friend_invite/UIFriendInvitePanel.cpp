@@ -297,9 +297,8 @@ Task<> UIFriendInvitePanel::PostLinkFriend(std::string code) {
         UINoticeManager::ShowDefaultNotice(LINK_NOTICES[notice]);
     }
     if (answer.successCode == 0) {
-        const Ref<UIInputFriendCodePopup> popup = UIManagedPanel::Get<UIInputFriendCodePopup>();
-        if (popup && UIPanelStackManager::Instance().GetLastPanel() == popup.Get()) {
-            popup->OnBackBtnClick();
+        if (const Ref<UIInputFriendCodePopup> popup = UIManagedPanel::Get<UIInputFriendCodePopup>()) {
+            popup->CloseWithAbove();
         }
     }
     IsProcessingInputCode = false;

@@ -169,7 +169,7 @@ void UICreateGuildPopup::Answered(const vantel::ResponseBase& answer, LogSourceT
 }
 
 void UICreateGuildPopup::AfterAccepted() {
-    PopPanel();
+    CloseWithAbove();
     if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
         panel->SetUI(GuildTabType::INFO);
     }

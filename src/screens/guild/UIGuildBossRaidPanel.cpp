@@ -16,6 +16,7 @@
 #include "player/rules/stages/StageStartRules.h"
 #include "screens/adventure/StageEntry.h"
 #include "screens/boss_raids/UIRaidRankingInfoPopup.h"
+#include "screens/guild/UIGuildPanel.h"
 #include "screens/guild/UIGuildRaidRankingInfoPopup.h"
 #include "screens/guild/UIGuildRaidRewardPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
@@ -226,8 +227,10 @@ Task<> UIGuildBossRaidPanel::AsyncRefreshAndRedraw() {
 Task<> UIGuildBossRaidPanel::AsyncRefreshUI() {
     const vantel::ResponseMyGuildDto answer = co_await Guild().AsyncGetMyGuildInfo();
     if (!answer.info || answer.info->guildUuid.empty()) {
-        // No longer in a guild: the guild window goes.
-        PopPanel();
+        // No longer in a guild: the guild window goes, with what is open over it.
+        if (const Ref<UIGuildPanel> guild = UIManagedPanel::Get<UIGuildPanel>()) {
+            guild->CloseWithAbove();
+        }
     }
 }
 

@@ -140,7 +140,7 @@ void UIGuildMemberDetailPopup::Announce(const vantel::GuildMemberUnitDto& member
 }
 
 void UIGuildMemberDetailPopup::AfterAction() {
-    PopPanel();
+    CloseWithAbove();
     const Ref<UIGuildMemberListPopup> list = UIManagedPanel::Get<UIGuildMemberListPopup>();
     if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
         panel->SetUI(GuildTabType::INFO, [list] {

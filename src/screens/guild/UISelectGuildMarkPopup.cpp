@@ -66,7 +66,7 @@ Task<> UISelectGuildMarkPopup::AsyncModifyInfoGuild() {
         const Sending sending(*this);
         co_await guild.AsyncChangeGuildMark(guild.GuildId(), marks, colors);
     }
-    PopPanel();
+    CloseWithAbove();
     if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
         panel->SetUI(GuildTabType::INFO);
     }

@@ -1,9 +1,11 @@
 #include "screens/hud/UIMainTabView.h"
 
+#include "battle/ports/BattleHud.h"
 #include "engine/scene/Bindings.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "screens/hud/MainEntries.h"
+#include "screens/hud/UISleepMode.h"
 #include "screens/hud/UIViewController.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/ports/BackKey.h"
@@ -106,10 +108,15 @@ void UIMainTabView::Tell() const {
     }
 }
 
-bool CloseMainTab() {
-    // The tab bar shows only once the main scene's game has started.
+bool IsMainScreenCovered() {
     const UIViewController* views = UIViewController::Find();
-    return views != nullptr && views->IsInitialized() && views->MainTabView().ActiveSelf() &&
+    return BattleHud::IsResultPopupShown() || (views && views->SleepMode().IsSleepMode());
+}
+
+bool CloseMainTab() {
+    // The tab bar shows only once the main scene's game has started, and not over a fight between players.
+    const UIViewController* views = UIViewController::Find();
+    return views != nullptr && views->IsInitialized() && views->MainTabView().ActiveInHierarchy() &&
            views->MainTabView().CloseOpenTab();
 }
 

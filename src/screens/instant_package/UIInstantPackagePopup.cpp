@@ -254,7 +254,7 @@ void UIInstantPackagePopup::OnUpdateItem(int index, UIItemSlot& slot) {
 
 Routine UIInstantPackagePopup::LimitTimeRoutine() {
     if (!TargetEndTime) {
-        PopPanel();
+        CloseWithAbove();
         co_return;
     }
     const DateTime end = *TargetEndTime;
@@ -263,7 +263,7 @@ Routine UIInstantPackagePopup::LimitTimeRoutine() {
             LIMIT_TIME_TEXT, CommonUI::TimeToStringHHMMSS(GameExtensions::GetLeftTimeSpan(end))));
         co_await WaitSeconds(TICK_SECONDS);
     }
-    PopPanel();
+    CloseWithAbove();
 }
 
 // The store's purchase logic takes the price and grants the goods; this only marks the offer bought.

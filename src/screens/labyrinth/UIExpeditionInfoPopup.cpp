@@ -180,7 +180,7 @@ void UIExpeditionInfoPopup::Open(int soulId, SoulEquipType soulEquipType) {
 }
 
 void UIExpeditionInfoPopup::Close() {
-    PopPanel();
+    CloseWithAbove();
 }
 
 void UIExpeditionInfoPopup::SetFrame(SoulEquipType soulEquipType) {

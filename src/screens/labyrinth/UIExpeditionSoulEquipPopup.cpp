@@ -176,7 +176,7 @@ void UIExpeditionSoulEquipPopup::Open(std::shared_ptr<Player::LabyrinthGateCache
 }
 
 void UIExpeditionSoulEquipPopup::Close() {
-    PopPanel();
+    CloseWithAbove();
 }
 
 void UIExpeditionSoulEquipPopup::OnClose() {
@@ -452,13 +452,9 @@ Task<> UIExpeditionSoulEquipPopup::Timer(CancellationToken token) {
         const TimeSpan running = main.RightTimeUntilExpeditionStart();
         _textExpeditionTime->SetText(CommonUI::TimeToStringHHMMSS(running));
         if (running.TotalSeconds() > rules.gateExpeditionSecond) {
-            // An ended expedition earns nothing more; under another popup the sheet waits to be on top, so
-            // that closing it never closes what the player has open.
-            if (UIPanelStackManager::Instance().GetLastPanel() == this) {
-                Close();
-                co_return;
-            }
-            continue;
+            // An ended expedition earns nothing more.
+            Close();
+            co_return;
         }
         if (++tick < rewardSeconds) {
             continue;

@@ -158,10 +158,9 @@ Task<bool> UILabyrinthGateBattleInfoPopup::AsyncRefreshUI(bool isOpen) {
     const vantel::ResponseGetDemonTownGateBattleDetail answer =
         co_await Player::Labyrinth::AsyncGetDemonTownGateBattleDetail(_gateCache->GateId());
     if (!answer.IsSuccess()) {
-        // The first load opens nothing; an open sheet with a stale gate goes, but only from the top: a back
-        // step from under another popup would close that one.
-        if (!isOpen && UIPanelStackManager::Instance().GetLastPanel() == this) {
-            OnBackBtnClick();
+        // The first load opens nothing; an open sheet with a stale gate goes.
+        if (!isOpen) {
+            CloseWithAbove();
         }
         co_return false;
     }

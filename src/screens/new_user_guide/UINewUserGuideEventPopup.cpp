@@ -410,9 +410,7 @@ Routine UINewUserGuideEventPopup::RemainTimeCountdown(TimeSpan timeLeft) {
     }
     _remainTime->SetText(CommonUI::GetEventTimeLeftText(TimeSpan::Zero()));
     _timeCor.Clear();
-    if (UIPanelStackManager::Instance().GetLastPanel() == this) {
-        OnBackBtnClick();
-    }
+    CloseWithAbove();
 }
 
 }  // namespace ember

@@ -154,7 +154,7 @@ void UISeasonPassDetailPopup::Open(std::shared_ptr<MissionPassCache> cache, std:
 }
 
 void UISeasonPassDetailPopup::Close() {
-    PopPanel();
+    CloseWithAbove();
 }
 
 void UISeasonPassDetailPopup::OnOpen() {

@@ -196,7 +196,7 @@ Task<> UIReportPopup::PostReport(int64_t characterId, int reasonId, std::string 
     Reports().AddReport(static_cast<int>(characterId));
     SaveLoadManager::Save(LocalSaveDataType::REPORT_HISTORY);
     UINoticeManager::ShowDefaultNotice(SENT_TEXT);
-    PopPanel();
+    CloseWithAbove();
 }
 
 }  // namespace ember

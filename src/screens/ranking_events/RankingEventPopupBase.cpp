@@ -334,7 +334,7 @@ bool RankingEventPopupBase::IsEventEnd() const {
 
 void RankingEventPopupBase::CheckEventEndTimeAndClose() {
     if (IsEventEnd()) {
-        PopPanel();
+        CloseWithAbove();
     }
 }
 

@@ -91,7 +91,7 @@ Task<> UICreateShockTroopPopup::AsyncChangeShockTroopName(std::string shockTroop
 
 // Any other answer closes too: the panel then shows what the server holds.
 void UICreateShockTroopPopup::AfterAccepted() {
-    PopPanel();
+    CloseWithAbove();
     if (_uIShockTroopPanel) {
         _uIShockTroopPanel->SetUI(static_cast<int>(ShockTroopTabType::INFO));
     }

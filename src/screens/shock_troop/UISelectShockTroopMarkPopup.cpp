@@ -92,7 +92,7 @@ Task<> UISelectShockTroopMarkPopup::AsyncModifyInfoShockTroop() {
         const Sending sending(*this);
         co_await troops.AsyncChangeShockTroopMark(shockTroopId, marks, colors);
     }
-    PopPanel();
+    CloseWithAbove();
     if (_uIShockTroopPanel) {
         _uIShockTroopPanel->SetUI(static_cast<int>(ShockTroopTabType::INFO));
     }

@@ -130,7 +130,7 @@ void UIShockTroopMemberDetailPopup::ShowKickOutRefusal(int successCode) {
 }
 
 void UIShockTroopMemberDetailPopup::AfterAction() {
-    PopPanel();
+    CloseWithAbove();
     const Ref<UIShockTroopMemberListPopup> list = UIManagedPanel::Get<UIShockTroopMemberListPopup>();
     if (const Ref<UIShockTroopPanel> panel = UIManagedPanel::Get<UIShockTroopPanel>()) {
         panel->SetUI(static_cast<int>(ShockTroopTabType::INFO), [list] {

@@ -130,7 +130,7 @@ void UISpecialMissionPopup::OnOpen() {
 
 void UISpecialMissionPopup::OnMaximize() {
     if (!SpecialMission::HasInit()) {
-        UIPanelStackManager::Instance().PopPanel();
+        CloseWithAbove();
         return;
     }
     SpecialMission::UpdateState(Callback(this, &UISpecialMissionPopup::RefreshUI));

@@ -168,7 +168,7 @@ void UIServerRandomBoxInfoPopUp::SetQuantityView(int value) {
 }
 
 void UIServerRandomBoxInfoPopUp::Close() {
-    UIPanelStackManager::Instance().PopPanel();
+    CloseWithAbove();
 }
 
 int UIServerRandomBoxInfoPopUp::OnGetCount() const {

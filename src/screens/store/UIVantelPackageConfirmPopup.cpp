@@ -187,7 +187,7 @@ Routine UIVantelPackageConfirmPopup::LimitTimeRoutine() {
         co_await WaitSeconds(LIMIT_TIME_TICK_SECONDS);
     }
     _textLimitTime->SetText(Localization::Dev(SALE_ENDED_TEXT));
-    PopPanel();
+    CloseWithAbove();
 }
 
 void UIVantelPackageConfirmPopup::OnClickBuy() {

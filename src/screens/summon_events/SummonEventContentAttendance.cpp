@@ -305,9 +305,9 @@ void SummonEventContentAttendance::Close() {
     if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
         panel->HideTopBar();
         panel->ResetAllPanel();
+        panel->CloseWithAbove();
     }
     _scrollViewAttendance->ResetInit();
-    PopPanel();
     Hide();
 }
 

@@ -667,8 +667,8 @@ void SummonEventContentDraw::Close() {
     if (const Ref<UISummonEventPanel> panel = Panel()) {
         panel->HideTopBar();
         panel->ResetAllPanel();
+        panel->CloseWithAbove();
     }
-    PopPanel();
     Hide();
 }
 

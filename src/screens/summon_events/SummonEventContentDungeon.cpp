@@ -314,8 +314,8 @@ void SummonEventContentDungeon::Close() {
     if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
         panel->HideTopBar();
         panel->ResetAllPanel();
+        panel->CloseWithAbove();
     }
-    PopPanel();
     Hide();
 }
 

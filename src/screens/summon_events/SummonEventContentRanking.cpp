@@ -70,8 +70,8 @@ void SummonEventContentRanking::Close() {
     if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
         panel->HideTopBar();
         panel->ResetAllPanel();
+        panel->CloseWithAbove();
     }
-    PopPanel();
     Hide();
 }
 

@@ -177,8 +177,8 @@ void SummonEventContentShop::Close() {
     if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
         panel->HideTopBar();
         panel->ResetAllPanel();
+        panel->CloseWithAbove();
     }
-    PopPanel();
     Hide();
 }
 

@@ -166,7 +166,7 @@ void UITimeAttackPopup::RemoveLastData() {
 }
 
 void UITimeAttackPopup::Close() {
-    UIPanelStackManager::Instance().PopPanel();
+    CloseWithAbove();
 }
 
 void UITimeAttackPopup::Init() {

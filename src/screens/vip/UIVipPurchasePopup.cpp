@@ -87,7 +87,7 @@ void UIVipPurchasePopup::OnClose() {
 }
 
 void UIVipPurchasePopup::Close() {
-    PopPanel();
+    CloseWithAbove();
 }
 
 void UIVipPurchasePopup::Init() {
@@ -243,7 +243,7 @@ void UIVipPurchasePopup::OnIapFinished(bool isSuccess, std::string productId, in
 
 void UIVipPurchasePopup::PurchaseVip(int level) {
     SingularEventManager::PurchasePackage(PURCHASE_EVENT);
-    PopPanel();
+    CloseWithAbove();
     Vip::SetVipLevel(level);
     Player::SeasonPass::OnChangeSeasonPass();
     if (_callback) {

@@ -24,9 +24,8 @@ CanvasLayerType LayerOf(const std::string& className, PanelType type) {
 }
 
 UIManagedPanel* PanelOn(const Node& root, const std::string& className) {
-    const ComponentType* type = ComponentType::Find(className);
     UIManagedPanel* panel = root.GetComponent<UIManagedPanel>();
-    if (!type || !panel || !type->isBaseOf(panel)) {
+    if (!panel || panel->ClassName() != className) {
         DebugWrapper::LogErrorFormat("The template {0} has no panel of that class on its root", className);
         return nullptr;
     }

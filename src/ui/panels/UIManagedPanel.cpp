@@ -1,5 +1,7 @@
 #include "ui/panels/UIManagedPanel.h"
 
+#include <typeindex>
+
 #include "engine/scene/Bindings.h"
 #include "ui/panels/UILoadPanel.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -19,14 +21,21 @@ std::vector<UIManagedPanel*>& LivePanels() {
     return *panels;
 }
 
-UIManagedPanel* FindInScene(const std::string& className) {
-    const ComponentType* type = ComponentType::Find(className);
-    if (!type) {
-        return nullptr;
-    }
+/// Class names by type, as reading one from the compiler's records takes a while.
+Resettable<std::unordered_map<std::type_index, std::string>> classNames;
 
-    const auto found = std::ranges::find_if(
-        LivePanels(), [type](UIManagedPanel* panel) { return panel->IsAlive() && type->isBaseOf(panel); });
+/// The name that templates give the class: without the namespace, a nameless one too, that it is declared in.
+std::string UnqualifiedName(const std::type_info& type) {
+    std::string name = TypeName(type);
+    const size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+// Of that very class: the panel of a subclass is another screen, kept under its own name.
+UIManagedPanel* FindInScene(const std::string& className) {
+    const auto found = std::ranges::find_if(LivePanels(), [&](const UIManagedPanel* panel) {
+        return panel->IsAlive() && panel->ClassName() == className;
+    });
     return found == LivePanels().end() ? nullptr : *found;
 }
 
@@ -54,12 +63,21 @@ UIManagedPanel* UIManagedPanel::Get(const std::string& className) {
 }
 
 void UIManagedPanel::Add(UIManagedPanel& panel) {
-    const std::string className = TypeName(typeid(panel));
+    const std::string& className = panel.ClassName();
     Ref<UIManagedPanel>& entry = (*uiManagedPanelDic)[className];
     if (entry) {
         throw InvalidOperationError(Format("There is a {0} already.", className));
     }
     entry = &panel;
+}
+
+const std::string& UIManagedPanel::ClassName() const {
+    const std::type_index type = typeid(*this);
+    auto known = classNames->find(type);
+    if (known == classNames->end()) {
+        known = classNames->emplace(type, UnqualifiedName(typeid(*this))).first;
+    }
+    return known->second;
 }
 
 void UIManagedPanel::Bind(Bindings& b) {
@@ -75,7 +93,11 @@ void UIManagedPanel::InvokeCloseHandler() const {
 }
 
 void UIManagedPanel::OnBackBtnClick() {
-    PopPanel();
+    CloseWithAbove();
+}
+
+void UIManagedPanel::CloseWithAbove() {
+    UIPanelStackManager::Instance().ClosePanelAndAbove(*this);
 }
 
 }  // namespace ember

@@ -25,8 +25,8 @@ public:
     UIManagedPanel();
     ~UIManagedPanel() override;
 
-    /// The panel of the class, found in the scene or else built, but not opened. A failure is reported and
-    /// leaves the result absent.
+    /// The panel of exactly that class, never one of a subclass, found in the scene or else built, but not
+    /// opened. A failure is reported and leaves the result absent.
     template <class T>
     static Ref<T> Get() {
         static const std::string className = TypeName(typeid(T));
@@ -37,12 +37,20 @@ public:
     /// Makes it the panel of its class. Throws when there is one already.
     static void Add(UIManagedPanel& panel);
 
+    /// The name of its own class, under which it is kept and its template is found.
+    const std::string& ClassName() const;
+
     /// For the current opening only.
     void SetCloseHandler(std::function<void()> handler) { onClose = std::move(handler); }
     void InvokeCloseHandler() const;
 
-    /// What the back key and the frame's close button do: pop the top panel, unless overridden.
+    /// What the back key and the frame's close button do, unless overridden: `CloseWithAbove`, which is the
+    /// top panel's pop when the panel is on top.
     virtual void OnBackBtnClick();
+
+    /// How a panel closes by itself, as when its time runs out or a server answers: it closes with what
+    /// stands above it, rather than whatever is on top. Nothing happens when it is not open.
+    void CloseWithAbove();
 
     /// A popup that draws its own dim keeps the shared backdrop away, so that the scene is darkened once.
     virtual bool DrawsOwnDim() const { return false; }

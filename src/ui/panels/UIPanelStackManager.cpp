@@ -80,11 +80,16 @@ void UIPanelStackManager::OpenPanel(const Opening& opening) {
     }
 
     PlayUISound(SoundNames::SoundName_UIOpen);
+    const Ref<UIManagedPanel> outer = std::exchange(presenting, opening.entry.panel);
     Present(opening);
+    presenting = outer;
     if (!Holds(opening.entry)) {
         panelStack.push_back(opening.entry);
     }
     FinishOpening(opening);
+    if (std::erase(closedWhileOpening, opening.entry.panel) > 0 && opening.entry.panel) {
+        ClosePanelAndAbove(*opening.entry.panel);
+    }
 }
 
 void UIPanelStackManager::ReopenPanel(const Opening& opening) {
@@ -118,7 +123,30 @@ void UIPanelStackManager::PopPanel() {
 
     const Entry top = panelStack.back();
     Close(top);
-    if (top.type == PanelType::Window) {
+    ShowTheNewTop(top.type == PanelType::Window);
+}
+
+void UIPanelStackManager::ClosePanelAndAbove(const UIManagedPanel& panel) {
+    const std::vector<Entry> fromTheTop = FromTheTop();
+    const auto own =
+        std::ranges::find(fromTheTop, &panel, [](const Entry& entry) { return entry.panel.Get(); });
+    if (own == fromTheTop.end()) {
+        if (presenting.Get() == &panel) {
+            closedWhileOpening.emplace_back(presenting);
+        }
+        return;
+    }
+
+    bool closedAWindow = false;
+    for (auto closing = fromTheTop.begin(); closing != std::next(own); ++closing) {
+        Close(*closing);
+        closedAWindow = closedAWindow || closing->type == PanelType::Window;
+    }
+    ShowTheNewTop(closedAWindow);
+}
+
+void UIPanelStackManager::ShowTheNewTop(bool closedAWindow) {
+    if (closedAWindow) {
         MaximizeDownToWindow();
     } else if (!IsEmpty() && panelStack.back().type == PanelType::Popup) {
         MaximizePanel(panelStack.back().panel);
@@ -291,6 +319,9 @@ void UIPanelStackManager::OnBackKey() {
         return;
     }
     if (IsEmpty()) {
+        if (IsMainScreenCovered()) {
+            return;
+        }
         if (!CloseMainTab()) {
             RunIfSet(OnClickEscape);
         }

@@ -28,6 +28,11 @@ public:
     /// Closes the top panel and shows what lies under it.
     void PopPanel();
 
+    /// Closes the panels above this one, top first, then the panel itself, and shows what lies under it as a
+    /// pop does. A panel that asks this while it opens closes once it is on the stack. Nothing happens when
+    /// it is not on the stack.
+    void ClosePanelAndAbove(const UIManagedPanel& panel);
+
     /// From the top down. It ends at a panel that was destroyed while it was on the stack.
     void PopPanelAll();
 
@@ -87,6 +92,8 @@ private:
 
     void Close(Entry entry);
     void CloseAbove(const Entry& entry);
+    /// After panels on top were closed: a window had hidden all down to the next window, a popup nothing.
+    void ShowTheNewTop(bool closedAWindow);
     /// Down to the nearest window.
     void MaximizeBelow(const Entry& entry);
 
@@ -107,6 +114,9 @@ private:
 
     /// Bottom first. A panel is on it at most once.
     std::vector<Entry> panelStack;
+    /// The panel whose `OnOpen` runs before it is put on the stack, and those that closed themselves there.
+    Ref<UIManagedPanel> presenting;
+    std::vector<Ref<UIManagedPanel>> closedWhileOpening;
     Signal<> onStackChanged;
     Signal<> onPanelChanged;
 };

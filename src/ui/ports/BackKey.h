@@ -20,9 +20,13 @@ bool CloseContentsOpenPopup(UIManagedPanel& top);
 /// cannot come back as a question once the game shows.
 bool IsSceneLoading();
 
-/// With no panel open, a tab of the main screen is closed before the key may ask to quit: false when none
-/// was open.
+/// With no panel open, a tab of the main screen in view is closed before the key may ask to quit: false when
+/// none was.
 bool CloseMainTab();
+
+/// A screen that is no panel covers the main screen: the result card of a stage, or sleep mode. With no panel
+/// over it, the key then does nothing, as it would otherwise act on what that screen hides.
+bool IsMainScreenCovered();
 
 /// The `UISpiritBlessingPopup`, and the tracking prompt that it raises, ignore the key.
 bool IsSpiritBlessingPopup(const UIManagedPanel& top);

@@ -14,6 +14,7 @@
 #include "screens/guild/UIGuildBossRaidPanel.h"
 #include "screens/guild/UIGuildBossRaidResultPopup.h"
 #include "screens/guild/UIGuildDonationPopup.h"
+#include "screens/guild/UIGuildPanel.h"
 #include "screens/guild/UIGuildRaidRewardPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "sdk/cloud/guild/GuildRaidRecords.h"
@@ -273,12 +274,16 @@ TEST_F(GuildBossRaidPanelTest, TheRewardButtonsDotFollowsTheBoxesThatWait) {
     EXPECT_TRUE(panel->GetNode().FindDescendant("reddot")->GetComponent<UIReddot>()->IsRedDotOn());
 }
 
-TEST_F(GuildBossRaidPanelTest, AGuildInfoWithoutAGuildClosesTheGuildWindow) {
+TEST_F(GuildBossRaidPanelTest, AGuildInfoWithoutAGuildClosesTheGuildWindowWithWhatIsOpenOverIt) {
     network->Answer(MY_GUILD_URL, R"({"info":{"id":0,"guildUuid":""}})");
+    UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    PushPanel(*UIManagedPanel::Get<UIGuildPanel>());
     PushPanel<UIGuildRaidRewardPopup>();
     Step();
+    ASSERT_EQ(stack.GetLastPanel(), UIManagedPanel::Get<UIGuildRaidRewardPopup>().Get());
+
     Await(panel->AsyncRefreshUI());
-    EXPECT_FALSE(UIManagedPanel::Get<UIGuildRaidRewardPopup>()->ActiveInHierarchy()) << "the top panel goes";
+    EXPECT_TRUE(stack.IsEmpty());
 }
 
 constexpr const char* DONATE_URL = "/guild/7/donate/v2";

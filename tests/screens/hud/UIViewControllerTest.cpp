@@ -12,12 +12,15 @@
 #include "screens/battle_field/UIBattleFieldView.h"
 #include "screens/hud/IViewBase.h"
 #include "screens/hud/MainEntries.h"
+#include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIMainTabView.h"
+#include "screens/hud/UISleepMode.h"
 #include "screens/hud/UIViewController.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/mail/MailRedDot.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -99,6 +102,35 @@ TEST_F(UIViewControllerTest, TheBackKeyClosesAnOpenTabBeforeItAsksToQuit) {
     PressBack();
     EXPECT_EQ(tabs.CurTabType(), closed);
     EXPECT_EQ(quitQuestions, 1);
+}
+
+TEST_F(UIViewControllerTest, TheBackKeyLeavesATabThatAStageResultSleepOrAFightBetweenPlayersHides) {
+    int quitQuestions = 0;
+    UIPanelStackManager::Instance().OnClickEscape = [&quitQuestions] { ++quitQuestions; };
+    UIMainTabView& tabs = views->MainTabView();
+    tabs.OnTabBtnClick(MainTabType::ITEM);
+
+    Node* card = Show(R"(<UIGameResultPopup name="result"/>)");
+    PressBack();
+    EXPECT_EQ(tabs.CurTabType(), MainTabType::ITEM) << "under the result card";
+    EXPECT_EQ(quitQuestions, 0);
+
+    const Ref<UIManagedPanel> over = PushPanel<UIEffectInfoPopup>();
+    PressBack();
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*over)) << "a panel over the card takes the key";
+    EXPECT_EQ(tabs.CurTabType(), MainTabType::ITEM);
+
+    card->SetActive(false);
+    UICanvas::Instance().SetPVPUI(true);
+    PressBack();
+    EXPECT_EQ(tabs.CurTabType(), MainTabType::ITEM) << "under the fight between players";
+    UICanvas::Instance().SetPVPUI(false);
+
+    views->SleepMode().StartSleepMode();
+    const int asked = quitQuestions;
+    PressBack();
+    EXPECT_EQ(tabs.CurTabType(), MainTabType::ITEM) << "under sleep mode";
+    EXPECT_EQ(quitQuestions, asked);
 }
 
 /// With no tab open, the chat's one-line bar stands between the fight and the tab buttons.

@@ -119,7 +119,7 @@ TEST_F(UIExpeditionSoulEquipPopupTest, AnotherPlayersSheetSaysWhichGroupTheOwner
     EXPECT_EQ(TextOf("_textShockTroopName"), "No troop");
 }
 
-TEST_F(UIExpeditionSoulEquipPopupTest, AnExpeditionThatEndsUnderAnotherPopupClosesOnlyItsOwnSheet) {
+TEST_F(UIExpeditionSoulEquipPopupTest, AnExpeditionThatEndsUnderAnotherPopupClosesItsSheetWithThatPopup) {
     Edit(vantel::VantelStaticData::Get().Shared().demonTownLabyrinthConstData,
          [](auto& rules) { rules.gateExpeditionSecond = 2; });
     vantel::DemonTownLabyrinthMainExpeditionsDto record;
@@ -130,15 +130,11 @@ TEST_F(UIExpeditionSoulEquipPopupTest, AnExpeditionThatEndsUnderAnotherPopupClos
     Step();
     UIConfirmPopupManager::CreateConfirmPopup("Over the sheet", BtnType::ONE_BTN, {});
     Step();
-    const UIManagedPanel* over = UIPanelStackManager::Instance().GetLastPanel();
-    ASSERT_NE(over, &Popup());
+    ASSERT_NE(UIPanelStackManager::Instance().GetLastPanel(), &Popup());
 
     StepSeconds(4);
-    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), over);
-    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
-    PopPanel();
-    StepSeconds(1.5);
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty()) << "the question over the sheet goes with it";
 }
 
 }  // namespace

@@ -299,16 +299,17 @@ TEST_F(UILabyrinthGateBattleInfoPopupTest, AFailedFirstLoadOpensNothingAndAFaile
     EXPECT_FALSE(Popup().ActiveInHierarchy());
 }
 
-TEST_F(UILabyrinthGateBattleInfoPopupTest, AFailedReloadUnderAnotherPopupLeavesThatPopupOpen) {
+TEST_F(UILabyrinthGateBattleInfoPopupTest, AFailedReloadUnderAnotherPopupClosesTheSheetWithThatPopup) {
     OpenBattle(OWN_SERVER, "");
     UIConfirmPopupManager::CreateConfirmPopup("Over the sheet", BtnType::ONE_BTN, {});
     Step();
-    const UIManagedPanel* over = UIPanelStackManager::Instance().GetLastPanel();
-    ASSERT_NE(over, &Popup());
+    ASSERT_NE(UIPanelStackManager::Instance().GetLastPanel(), &Popup());
     network->Answer(BATTLE_URL, R"({"successCode": 1})");
     (void)Popup().AsyncRefreshUI(false);
     StepSeconds(0.5);
-    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), over);
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_FALSE(UIPanelStackManager::Instance().IsPanelExist())
+        << "the question over the sheet goes with it";
 }
 
 using GateWithBattleTest = PanelSessionTest<UILabyrinthGatePopup>;

@@ -10,6 +10,8 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIHelpPopupManager.h"
 #include "ui/red_dots/UIReddot.h"
 
 namespace ember {
@@ -112,6 +114,18 @@ TEST_F(UIMissionPassDetailPopupTest, APremiumRewardWaitsOnlyForAHolderAndTheBonu
     Task<> receive = Popup().ReceiveRewardAsync();
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(network->Sent(LEVEL_REWARD_URL).size(), 1U);
+}
+
+TEST_F(UIMissionPassDetailPopupTest, AnEndedPassClosesWithWhatIsOpenOverIt) {
+    vantel::ServerDataMissionPass record = Record();
+    record.endTime =
+        (TimeManager::ServerTimeKstNow() + TimeSpan::FromSeconds(2) - TimeSpan::FromHours(9)).ToString("o");
+    OpenOn(record);
+    ASSERT_TRUE(UIHelpPopupManager::CreateHelpPopup("Mission pass", "How it works"));
+
+    StepSeconds(3);
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty()) << "nor is the help left over nothing";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UIHelpPopupManager.h"
 
 namespace ember {
 namespace {
@@ -252,7 +253,7 @@ TEST_F(UIRankingEventContentPopupTest, AProductThePlayerCannotPayForOffersTheWay
     EXPECT_THAT(network->Sent(BUY_URL), IsEmpty());
 }
 
-TEST_F(UIRankingEventContentPopupTest, TheEventsEndClosesThePopupWithinASecond) {
+TEST_F(UIRankingEventContentPopupTest, TheEventsEndClosesThePopupWithinASecondWithWhatIsOpenOverIt) {
     vantel::RankingEventDto run = RunOf(0, 0);
     run.finishedTime = "2026-03-10T03:00:03Z";
     PushPanel(Popup());
@@ -261,8 +262,11 @@ TEST_F(UIRankingEventContentPopupTest, TheEventsEndClosesThePopupWithinASecond) 
     StepSeconds(1.5);
     EXPECT_TRUE(Popup().ActiveInHierarchy());
     EXPECT_THAT(WordsBelow("_textEventEndTime"), HasSubstr("Ends in"));
+    ASSERT_TRUE(UIHelpPopupManager::CreateHelpPopup("Ranking", "How it ranks"));
+
     StepSeconds(3);
     EXPECT_FALSE(Popup().ActiveInHierarchy());
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty()) << "nor is the help left over nothing";
 }
 
 TEST_F(UIBattleFieldRankingListPopup2Test, AReceiveClaimsItsOwnMissionAndARowShowsOneRewardABundle) {

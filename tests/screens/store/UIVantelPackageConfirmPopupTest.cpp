@@ -19,6 +19,7 @@
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/QuantityController.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIHelpPopupManager.h"
 
 namespace ember {
 namespace {
@@ -137,6 +138,15 @@ TEST_F(UIVantelPackageConfirmPopupTest, TheSaleTimeCountsDownAndItsEndClosesTheP
     EXPECT_EQ(TextOf("_textLimitTime"), Localization::Dev(SALE_ENDED_TEXT));
     EXPECT_FALSE(Popup().IsOpen());
     EXPECT_FALSE(bought);
+}
+
+TEST_F(UIVantelPackageConfirmPopupTest, AnEndedSaleClosesThePopupWithWhatIsOpenOverIt) {
+    Open(Product(GameVariables::GoldItemId, IsoIn(1.5)));
+    ASSERT_TRUE(UIHelpPopupManager::CreateHelpPopup("Package", "What it holds"));
+
+    StepSeconds(TICK_SECONDS);
+    EXPECT_FALSE(Popup().IsOpen());
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty()) << "nor is the help left over nothing";
 }
 
 TEST_F(UIVantelPackageConfirmPopupTest, WithoutAnEndTheLimitTimeKeepsItsTextAndRewardsFollowTheArray) {
