@@ -2,6 +2,7 @@
 
 #include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/Resettable.h"
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/FeatureModels.h"
@@ -23,11 +24,13 @@ using vantel::InstantPackageType;
 constexpr double TICK_SECONDS = 1;
 constexpr int NEWEST = -1;
 
+/// Reset with the other statics, so that the definitions follow the tables that are loaded now.
+Resettable<InstantPackageManager> instance;
+
 }  // namespace
 
 InstantPackageManager& InstantPackageManager::Instance() {
-    static InstantPackageManager instance;
-    return instance;
+    return *instance;
 }
 
 const std::map<InstantPackageType, InstantPackageManager::GoalMap>&
