@@ -82,11 +82,6 @@ struct ReturnBody {
     void Describe(Fields& f) { f.Required("spendId", spendId); }
 };
 
-bool IsTracked(Context& context, int itemId) {
-    const CurrencyData* currency = context.Shared().currencyData.Find(&CurrencyData::key, itemId);
-    return currency && currency->isSync;
-}
-
 int64_t BalanceOf(Context& context, int characterId, int itemId) {
     const std::optional<Row> row = context.db.First(
         "SELECT amount FROM currencies WHERE character = ? AND item = ?", {characterId, itemId});
@@ -124,7 +119,7 @@ void Remember(Call& call, const std::string& spendId, const RememberedSpend& spe
 /// Only a balance that the server holds is spent here, so a spend that it cannot count fills no event. A
 /// spend id seen before has the first answer again: paid once, or refused once it was given back.
 ResponseBase Consume(Call& call, const ConsumeBody& body) {
-    if (!IsTracked(call, body.key)) {
+    if (!Currencies::IsCounted(call, body.key)) {
         throw Refusal::ByRule("The server holds no balance of that currency");
     }
     Require(body.tag.size() <= MAX_TAG_LENGTH, "The tag is too long");
@@ -301,13 +296,18 @@ const Route ROUTES[] = {
 
 }  // namespace
 
+bool Currencies::IsCounted(Context& context, int itemId) {
+    const CurrencyData* currency = context.Shared().currencyData.Find(&CurrencyData::key, itemId);
+    return currency && currency->isSync;
+}
+
 void Currencies::RequireCallId(const std::string& callId) {
     Require(!callId.empty() && callId.size() <= MAX_CALL_ID_LENGTH, "No such call id");
 }
 
 void Currencies::Add(Context& context, int characterId, int itemId, int64_t amount) {
     Require(amount >= 0, "The amount is negative");
-    if (IsTracked(context, itemId)) {
+    if (Currencies::IsCounted(context, itemId)) {
         SetBalance(context, characterId, itemId, BalanceOf(context, characterId, itemId) + amount);
     }
 }
@@ -322,7 +322,7 @@ void Currencies::SetStartingBalances(Context& context, const std::vector<std::pa
 
 void Currencies::Set(Context& context, int characterId, int itemId, int64_t amount) {
     Require(amount >= 0, "The amount is negative");
-    if (IsTracked(context, itemId)) {
+    if (Currencies::IsCounted(context, itemId)) {
         SetBalance(context, characterId, itemId, amount);
     }
 }
@@ -330,23 +330,24 @@ void Currencies::Set(Context& context, int characterId, int itemId, int64_t amou
 void Currencies::Spend(Context& context, int characterId, int itemId, int64_t amount,
                        const std::string& tag) {
     Require(amount >= 0, "The amount is negative");
-    // A currency that the game counts itself, such as red gems, has no balance here, but its spends still
-    // fill what counts spending.
-    if (IsTracked(context, itemId)) {
-        const int64_t balance = BalanceOf(context, characterId, itemId);
-        if (balance < amount) {
-            throw Refusal::ForLackOf(itemId);
-        }
-        SetBalance(context, characterId, itemId, balance - amount);
+    // A currency that the game counts itself has no balance here, so its spend was never seen paid and fills
+    // nothing that counts spending.
+    if (!Currencies::IsCounted(context, itemId)) {
+        return;
     }
+    const int64_t balance = BalanceOf(context, characterId, itemId);
+    if (balance < amount) {
+        throw Refusal::ForLackOf(itemId);
+    }
+    SetBalance(context, characterId, itemId, balance - amount);
     Announce(context, CurrencySpent{characterId, itemId, amount, tag});
 }
 
 bool Currencies::IsSoldFor(Context& context, Price price, const std::vector<MailBundleDto>& goods) {
-    return price.amount == 0 || IsTracked(context, price.itemId) ||
+    return price.amount == 0 || Currencies::IsCounted(context, price.itemId) ||
            std::ranges::none_of(goods, [&](const MailBundleDto& good) {
                return static_cast<MailType>(good.mailType) == MailType::Normal &&
-                      IsTracked(context, good.itemId);
+                      Currencies::IsCounted(context, good.itemId);
            });
 }
 

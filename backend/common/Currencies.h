@@ -16,7 +16,8 @@
 /// Any other item is the game's own to count, and these functions let it pass, but it buys no counted one.
 namespace ember::backend {
 
-/// Announced for each spend that went through, for the features that count what is spent.
+/// Announced for each spend of a counted currency that went through, for the features that count what is
+/// spent.
 struct CurrencySpent {
     int characterId = 0;
     int itemId = 0;
@@ -39,6 +40,9 @@ struct CurrencyReturned {
 
 namespace ember::backend::Currencies {
 
+/// Whether the server keeps a balance of the item: a currency whose row has `isSync`.
+bool IsCounted(Context& context, int itemId);
+
 void Add(Context& context, int characterId, int itemId, int64_t amount);
 
 /// An operator's power, which no route reaches: the balance of a currency that the server counts becomes
@@ -48,7 +52,8 @@ void Set(Context& context, int characterId, int itemId, int64_t amount);
 /// An operator's power: what every character made from now on starts with, in place of what was set before.
 void SetStartingBalances(Context& context, const std::vector<std::pair<int, int64_t>>& balances);
 
-/// Refuses the call when the character has too little.
+/// Refuses the call when the character has too little. A currency that the server does not count passes,
+/// unseen by what counts spending.
 void Spend(Context& context, int characterId, int itemId, int64_t amount, const std::string& tag = {});
 
 /// What a product costs: an amount of an item.

@@ -4,8 +4,43 @@
 
 #include "backend/common/Progress.h"
 #include "backend/framework/Refusal.h"
+#include "backend/framework/Schema.h"
 
 namespace ember::backend::JoinRequests {
+namespace {
+
+const Schema SCHEMA{"join_rejections", {R"(
+    CREATE TABLE join_rejections (
+        kind INTEGER NOT NULL,
+        group_id INTEGER NOT NULL,
+        character INTEGER NOT NULL REFERENCES characters,
+        until INTEGER NOT NULL,
+        PRIMARY KEY (kind, group_id, character)
+    ) STRICT
+)"}};
+
+}  // namespace
+
+void Reject(Context& context, Group group, int groupId, int applicant) {
+    // The group's rejections that are over go first, so that no group keeps more than a day's.
+    context.db.Run("DELETE FROM join_rejections WHERE kind = ? AND group_id = ? AND until <= ?",
+                   {static_cast<int>(group), groupId, context.now});
+    context.db.Run("REPLACE INTO join_rejections VALUES (?, ?, ?, ?)",
+                   {static_cast<int>(group), groupId, applicant, context.now + REJECTED_WAIT});
+}
+
+void RequireNotRejected(Context& context, Group group, int groupId, int applicant) {
+    if (context.db.First(
+            "SELECT 1 FROM join_rejections WHERE kind = ? AND group_id = ? AND character = ? AND until > ?",
+            {static_cast<int>(group), groupId, applicant, context.now})) {
+        throw Refusal::ByRule("The group rejected the character's request a short while ago");
+    }
+}
+
+void ForgetGroup(Context& context, Group group, int groupId) {
+    context.db.Run("DELETE FROM join_rejections WHERE kind = ? AND group_id = ?",
+                   {static_cast<int>(group), groupId});
+}
 
 std::optional<int> MakeRoom(Context& context, const std::vector<int>& waiting, int applicant) {
     if (std::ssize(waiting) < MAX_PER_GROUP || std::ranges::find(waiting, applicant) != waiting.end()) {

@@ -9,10 +9,29 @@
 /// What a guild and a troop hold of the requests to join them. The join list shows the first 50, so a group
 /// holds no more, or a crowd of fresh accounts would bury an honest applicant where no master looks. A full
 /// list makes way for an applicant who has come further than one who waits: the one who has come least, and
-/// of those the one who came last, goes.
+/// of those the one who came last, goes. A rejected applicant asks the same group again only after a wait,
+/// so a crowd that a master sends away in one go cannot fill the list again at once.
 namespace ember::backend::JoinRequests {
 
 constexpr int MAX_PER_GROUP = 50;
+
+/// A master who said no sees the same request no sooner than the next day.
+constexpr TimeSpan REJECTED_WAIT = TimeSpan::FromDays(1);
+
+/// The kinds of group, whose ids are counted apart.
+enum class Group {
+    Guild = 0,
+    Troop = 1
+};
+
+/// Holds the applicant's next request to the group back for `REJECTED_WAIT`.
+void Reject(Context& context, Group group, int groupId, int applicant);
+
+/// Refuses, by rule, an applicant whom the group rejected within `REJECTED_WAIT`.
+void RequireNotRejected(Context& context, Group group, int groupId, int applicant);
+
+/// Forgets the group's rejections, as it ends.
+void ForgetGroup(Context& context, Group group, int groupId);
 
 /// The request that must go for the applicant's to be kept; absent when there is room, or when the applicant
 /// waits already. `waiting` is the group's applicants, oldest first. Refuses, by rule, an applicant who has

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "backend/common/Contenders.h"
 #include "backend/common/Currencies.h"
 #include "backend/common/Integrated.h"
 #include "backend/common/Rewards.h"
@@ -108,23 +109,25 @@ ResponseGetMyAlchemy AlchemyOf(Context& context, int characterId) {
     return answer;
 }
 
-std::vector<MailBundleDto> BundlesOf(Context& context, int bundleId) {
-    const auto& rows = context.Shared().mailBundleData;
-    if (bundleId < 0 || static_cast<size_t>(bundleId) >= rows.size()) {
-        return {};
-    }
-    const MailBundleData& row = rows[bundleId];
-    if (row.isGroup) {
-        return Json::Parse<std::vector<MailBundleDto>>(row.bundleGroup);
-    }
-    return {Json::Parse<MailBundleDto>(row.bundle)};
+/// Whether the recipe may make what it makes. A price of which the server holds nothing (an orb, a currency
+/// that it counts) was never seen earned, so it makes none of a currency that the server counts; one thing
+/// that it holds bounds the crafts, whatever else the recipe takes. Free crafts are the table's to give.
+bool IsSoldFor(Context& context, const AlchemyData& recipe) {
+    const std::vector<MailBundleDto> materials =
+        Contenders::BundleItems(context, recipe.materialMailBundleId);
+    const std::vector<MailBundleDto> goods =
+        Currencies::GoodsOf(context, {recipe.resultMailBundleId, recipe.greatSuccessMailBundleId});
+    return materials.empty() || std::ranges::any_of(materials, [&](const MailBundleDto& material) {
+               return static_cast<MailType>(material.mailType) != MailType::Normal ||
+                      Currencies::IsSoldFor(context, {material.itemId, material.itemCount}, goods);
+           });
 }
 
 /// Takes what `quantity` productions consume: the items, and the orbs named, each of the kind the bundle
 /// asks for and neither set nor locked.
 void TakeMaterials(Call& call, const AlchemyData& recipe, const CraftBody& body) {
     std::vector<int> orbIds;
-    for (const MailBundleDto& material : BundlesOf(call, recipe.materialMailBundleId)) {
+    for (const MailBundleDto& material : Contenders::BundleItems(call, recipe.materialMailBundleId)) {
         const int64_t count = material.itemCount * body.quantity;
         switch (static_cast<MailType>(material.mailType)) {
             case MailType::Normal:
@@ -199,6 +202,9 @@ ResponseAlchemyCraft Craft(Call& call, const CraftBody& body) {
     if (recipe->resetType != ResetType::None && made + body.quantity > recipe->maxProduceCount) {
         throw Refusal::ByRule("The recipe's limit is reached");
     }
+    if (!IsSoldFor(call, *recipe)) {
+        throw Refusal::ByRule("The recipe makes what the server counts from what it does not");
+    }
     TakeMaterials(call, *recipe, body);
 
     // Each production gives its bundle once, as the game shows it; the recipe's quantity per production is
@@ -208,14 +214,11 @@ ResponseAlchemyCraft Craft(Call& call, const CraftBody& body) {
         const bool great = call.random.NextDouble() < recipe->greatSuccessRate;
         answer.greatSuccessCount += great ? 1 : 0;
         AddBundles(answer.craftedBundles,
-                   BundlesOf(call, great ? recipe->greatSuccessMailBundleId : recipe->resultMailBundleId));
+                   Contenders::BundleItems(
+                       call, great ? recipe->greatSuccessMailBundleId : recipe->resultMailBundleId));
     }
-    // The game adds ordinary items itself; the features that keep the other kinds grant them here.
-    for (const MailBundleDto& bundle : answer.craftedBundles) {
-        if (static_cast<MailType>(bundle.mailType) != MailType::Normal) {
-            Announce(call, RewardGranted{call.characterId, bundle});
-        }
-    }
+    // The game adds ordinary items itself, and the server counts those that it keeps as the game does.
+    AnnounceRewards(call, call.characterId, answer.craftedBundles);
     call.db.Run("REPLACE INTO alchemy_counts VALUES (?, ?, ?, ?)",
                 {call.characterId, recipe->id, PeriodOf(recipe->resetType, call.now), made + body.quantity});
     GainExp(call, recipe->obtainExp * body.quantity);

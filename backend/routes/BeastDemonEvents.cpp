@@ -511,9 +511,11 @@ void BeastDemonEvents::RequireForSale(Context& context, int characterId, int pac
     SaleOf(context, characterId, packageId, ONE_PACKAGE);
 }
 
-void BeastDemonEvents::CountSummons(Context& context, int characterId, int count) {
+void BeastDemonEvents::CountSummons(Context& context, int characterId, int count, int priceItemId) {
     const std::optional<Run> run = RunningRun(context, characterId);
-    if (!run || count <= 0) {
+    // A summon paid in what the server does not count was never seen paid, so it fills no pass, whose
+    // steps pay what the server counts.
+    if (!run || count <= 0 || !Currencies::IsCounted(context, priceItemId)) {
         return;
     }
     context.db.Run(

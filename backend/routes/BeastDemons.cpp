@@ -455,21 +455,23 @@ ResponseGetBeastDemonCollectionList Enroll(Call& call, const CollectionBody& bod
     return CollectionOf(call, call.characterId);
 }
 
-/// Paid before the draws: the day's basic summon with the table's price, or a ticket for each.
-void PaySummon(Call& call, const SummonBody& body, const BeastDemonCharacterStatus& status) {
+/// Paid before the draws: the day's basic summon with the table's price, or a ticket for each. Answers the
+/// price paid.
+Currencies::Price PaySummon(Call& call, const SummonBody& body, const BeastDemonCharacterStatus& status) {
     const BeastDemonConstData& rules = *call.Shared().beastDemonConstData;
+    Currencies::Price price{SUMMON_TICKET_ITEM_ID, body.count};
     if (body.summonType == DAILY_BASIC_SUMMON) {
         Require(body.count == DAILY_BASIC_SUMMONS_PER_CALL, "The daily summon draws one");
         if (status.dailyBasicSummonCount >= status.dailyBasicSummonCountLimit) {
             throw Refusal::ByRule("The day's basic summons are used up");
         }
-        Currencies::Spend(call, call.characterId, rules.dailyBasicSummonCurrencyKey,
-                          static_cast<int64_t>(std::llround(rules.dailyBasicSummonCurrencyAmount)));
+        price = {rules.dailyBasicSummonCurrencyKey,
+                 static_cast<int64_t>(std::llround(rules.dailyBasicSummonCurrencyAmount))};
         call.db.Run("UPDATE beast_demon_status SET daily_summons = daily_summons + 1 WHERE character = ?",
                     {call.characterId});
-        return;
     }
-    Currencies::Spend(call, call.characterId, SUMMON_TICKET_ITEM_ID, body.count);
+    Currencies::Spend(call, call.characterId, price.itemId, price.amount);
+    return price;
 }
 
 ResponseSummonBeastDemon Summon(Call& call, const SummonBody& body) {
@@ -477,7 +479,7 @@ ResponseSummonBeastDemon Summon(Call& call, const SummonBody& body) {
     Require(body.count >= 1 && body.count <= MAX_SUMMONS_PER_CALL, "A summon draws one to five");
     RequireRoom(call, call.characterId, body.count);
     const BeastDemonCharacterStatus status = StatusOf(call, call.characterId);
-    PaySummon(call, body, status);
+    const Currencies::Price price = PaySummon(call, body, status);
     ResponseSummonBeastDemon answer;
     int summons = status.summonCount;
     for (int i = 0; i < body.count; ++i) {
@@ -491,7 +493,7 @@ ResponseSummonBeastDemon Summon(Call& call, const SummonBody& body) {
         answer.receivedBeastDemonIds.push_back(drawn);
     }
     call.db.Run("UPDATE beast_demon_status SET summons = ? WHERE character = ?", {summons, call.characterId});
-    BeastDemonEvents::CountSummons(call, call.characterId, body.count);
+    BeastDemonEvents::CountSummons(call, call.characterId, body.count, price.itemId);
     answer.characterStatus = StatusOf(call, call.characterId);
     return answer;
 }

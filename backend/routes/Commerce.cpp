@@ -53,10 +53,10 @@ constexpr TimeSpan UNCLAIMED_RETURN = TimeSpan::FromDays(7);
 constexpr int WRONG_PASSWORD = 8;
 constexpr int NO_TRIES_LEFT = 11;
 constexpr int TOO_EARLY = 13;
-/// A listing's wrong passwords are counted whoever types them, and once they reach the table's limit the
-/// listing takes no tries for this long, then starts afresh. Its seller keeps it on sale, and a buyer who was
-/// given the password tries again after the wait; a guesser, however many characters it has, gets the limit's
-/// few tries an hour, about a hundred of the million passwords in a private listing's day.
+/// A listing's wrong passwords are counted by the account that types them, and once they reach the table's
+/// limit the listing takes no tries of that account for this long, then starts afresh. So a guesser closes it
+/// to itself alone and never to the buyer who was given the password, and gets the limit's few tries an hour
+/// for each account that it has made: far from the million passwords within a private listing's day.
 constexpr TimeSpan CLOSED_TO_TRIES = TimeSpan::FromHours(1);
 
 /// What the search and its count read: the listings of a server on sale now, each filter empty or met.
@@ -133,6 +133,18 @@ const Schema SCHEMA{"commerce",
         listing INTEGER PRIMARY KEY,
         fails INTEGER NOT NULL,
         next INTEGER NOT NULL
+    ) STRICT
+)",
+                     // By the account that typed them, so that a guesser never closes a listing to its
+                     // buyer; the characters of an account share its tries.
+                     R"(
+    DROP TABLE commerce_password_tries;
+    CREATE TABLE commerce_password_tries (
+        listing INTEGER NOT NULL,
+        account INTEGER NOT NULL,
+        fails INTEGER NOT NULL,
+        next INTEGER NOT NULL,
+        PRIMARY KEY (listing, account)
     ) STRICT
 )"}};
 
@@ -332,23 +344,24 @@ bool ReachesLimit(Context& context, int fails) {
     return limit >= 1 && fails >= limit;
 }
 
-/// A listing's wrong passwords since it last opened to tries, whoever typed them; a listing whose time closed
-/// to tries is over starts afresh.
-Attempts AttemptsOf(Context& context, int listingId) {
+/// The caller's account's wrong passwords for a listing since it last opened to them; once the time that
+/// closed it to them is over, they start afresh.
+Attempts AttemptsOf(Call& call, int listingId) {
     const std::optional<Row> row =
-        context.db.First("SELECT fails, next FROM commerce_password_tries WHERE listing = ?", {listingId});
+        call.db.First("SELECT fails, next FROM commerce_password_tries WHERE listing = ? AND account = ?",
+                      {listingId, call.accountId});
     if (!row) {
         return {};
     }
     const Attempts attempts{row->Int("fails"), row->Time("next")};
-    if (ReachesLimit(context, attempts.fails) && attempts.next <= context.now) {
+    if (ReachesLimit(call, attempts.fails) && attempts.next <= call.now) {
         return {};
     }
     return attempts;
 }
 
 /// Each failure waits longer, by the table's steps, the last of which repeats; the failure that reaches the
-/// limit closes the listing to tries for a while.
+/// limit closes the listing to the trier for a while.
 DateTime NextTryAfter(Context& context, int fails) {
     if (ReachesLimit(context, fails)) {
         return context.now + CLOSED_TO_TRIES;
@@ -368,8 +381,8 @@ ResponseValidationInfo ValidationOf(Context& context, const Attempts& attempts) 
 }
 
 /// Checks a password against a private listing and counts a failure, which is kept whatever the call goes on
-/// to do. A listing that must wait, or is closed to tries, is not checked. Answers the envelope's code: 0 for
-/// the right password.
+/// to do. A listing that must wait for the trier, or is closed to it, is not checked. Answers the envelope's
+/// code: 0 for the right password.
 int CheckPassword(Call& call, const Row& listing, const std::string& password) {
     const int listingId = listing.Int("id");
     Attempts attempts = AttemptsOf(call, listingId);
@@ -382,8 +395,8 @@ int CheckPassword(Call& call, const Row& listing, const std::string& password) {
     }
     ++attempts.fails;
     attempts.next = NextTryAfter(call, attempts.fails);
-    call.db.Run("REPLACE INTO commerce_password_tries VALUES (?, ?, ?)",
-                {listingId, attempts.fails, attempts.next});
+    call.db.Run("REPLACE INTO commerce_password_tries VALUES (?, ?, ?, ?)",
+                {listingId, call.accountId, attempts.fails, attempts.next});
     return WRONG_PASSWORD;
 }
 

@@ -312,6 +312,7 @@ void DeleteGuild(Context& context, int guildId) {
     Announce(context, Guilds::GuildEnded{guildId});
     context.db.Run("DELETE FROM guild_marks WHERE guild = ?", {guildId});
     context.db.Run("DELETE FROM guild_requests WHERE guild = ?", {guildId});
+    JoinRequests::ForgetGroup(context, JoinRequests::Group::Guild, guildId);
     context.db.Run("DELETE FROM guilds WHERE id = ?", {guildId});
 }
 
@@ -534,6 +535,7 @@ ResponseBase JoinTry(Call& call, const GuildBody& body) {
     if (pending >= MAX_PENDING_REQUESTS) {
         throw Refusal::ByRule("The character waits on too many guilds");
     }
+    JoinRequests::RequireNotRejected(call, JoinRequests::Group::Guild, body.guildId, call.characterId);
     if (const std::optional<int> displaced =
             JoinRequests::MakeRoom(call, ApplicantsOf(call, body.guildId), call.characterId)) {
         call.db.Run("DELETE FROM guild_requests WHERE guild = ? AND character = ?",
@@ -633,8 +635,13 @@ ResponseBase JoinReject(Call& call, const ApplicantsBody& body) {
     Require(body.targetCharacterIds.size() <= MAX_CONFIRMS_AT_ONCE, "Too many applicants at once");
     RequireAcceptor(call, body.guildId);
     for (const int applicant : body.targetCharacterIds) {
+        if (!call.db.First("SELECT 1 FROM guild_requests WHERE guild = ? AND character = ?",
+                           {body.guildId, applicant})) {
+            continue;
+        }
         call.db.Run("DELETE FROM guild_requests WHERE guild = ? AND character = ?",
                     {body.guildId, applicant});
+        JoinRequests::Reject(call, JoinRequests::Group::Guild, body.guildId, applicant);
     }
     return {};
 }

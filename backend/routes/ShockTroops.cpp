@@ -549,6 +549,7 @@ ResponseBase JoinTry(Call& call, const TroopBody& body) {
     if (pending >= MAX_PENDING_REQUESTS) {
         throw Refusal::ByRule("The character waits on too many troops");
     }
+    JoinRequests::RequireNotRejected(call, JoinRequests::Group::Troop, body.shockTroopId, call.characterId);
     if (const std::optional<int> displaced =
             JoinRequests::MakeRoom(call, ApplicantsOf(call, body.shockTroopId), call.characterId)) {
         call.db.Run("DELETE FROM shock_troop_requests WHERE troop = ? AND character = ?",
@@ -661,8 +662,13 @@ ResponseBase JoinConfirm(Call& call, const TargetsBody& body) {
 ResponseBase JoinReject(Call& call, const TargetsBody& body) {
     const TroopMembership actor = Allowed(call, body.shockTroopId, &ShockTroopsRoleData::canAcceptMember);
     for (const int target : body.targetCharacterIds) {
+        if (!call.db.First("SELECT 1 FROM shock_troop_requests WHERE troop = ? AND character = ?",
+                           {actor.troopId, target})) {
+            continue;
+        }
         call.db.Run("DELETE FROM shock_troop_requests WHERE troop = ? AND character = ?",
                     {actor.troopId, target});
+        JoinRequests::Reject(call, JoinRequests::Group::Troop, actor.troopId, target);
     }
     return {};
 }
@@ -672,6 +678,7 @@ void Dissolve(Call& call, int troopId) {
     ShockTroopStorage::HandOver(call, troopId, call.characterId);
     RemoveMember(call, call.characterId);
     call.db.Run("DELETE FROM shock_troop_requests WHERE troop = ?", {troopId});
+    JoinRequests::ForgetGroup(call, JoinRequests::Group::Troop, troopId);
     call.db.Run("DELETE FROM shock_troops WHERE id = ?", {troopId});
 }
 

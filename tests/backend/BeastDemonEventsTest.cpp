@@ -69,9 +69,11 @@ protected:
         return Await(Event().AsyncBeastDemonEventProductPurchase({}, productId, count));
     }
 
-    void Summon(int count) {
-        backend->Operate(
-            [&](Context& context) { BeastDemonEvents::CountSummons(context, ann.characterId, count); });
+    /// Summons paid in the synced gem, or in the item given.
+    void Summon(int count, int priceItemId = SYNCED_GEM) {
+        backend->Operate([&](Context& context) {
+            BeastDemonEvents::CountSummons(context, ann.characterId, count, priceItemId);
+        });
     }
 
     void Pass(TimeSpan time) { WallClock().SetUtcNow(Clock::UtcNow() + time); }
@@ -147,6 +149,15 @@ TEST_F(BackendBeastDemonEventsTest, SummonsClearThePassStepsAndEachIsTakenOnce) 
     const ResponseBeastDemonEventReward second = TakePass(1);
     EXPECT_THAT(ItemsOf(second), testing::ElementsAre(102));
     EXPECT_TRUE(second.summonPass[1].isRewarded);
+}
+
+TEST_F(BackendBeastDemonEventsTest, ASummonPaidInWhatTheServerDoesNotCountFillsNoPass) {
+    Start();
+    Summon(5, 101);
+    EXPECT_EQ(State().summonCount, 0);
+    EXPECT_FALSE(State().summonPass[0].isCleared);
+    Summon(1);
+    EXPECT_TRUE(State().summonPass[0].isCleared);
 }
 
 TEST_F(BackendBeastDemonEventsTest, ReportsCountUpToTheGoalForTheDayAndTheServerCountsChatItself) {

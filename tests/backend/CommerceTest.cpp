@@ -257,41 +257,42 @@ TEST_F(BackendCommerceTest, APrivateListingIsFoundByItsCodeAndBoughtOnlyWithItsP
     EXPECT_EQ(bought.currentAmount, 1);
 }
 
-// Fresh characters would each have had tries of their own, so the listing counts them all; once they reach
-// the limit it takes none for an hour, and then starts afresh.
-TEST_F(BackendCommerceTest, PasswordTriesAreCountedByTheListingWhoeverTypesThem) {
+// A guesser's wrong passwords close the listing to the guesser alone, for an hour, and never to the buyer who
+// was given the password.
+TEST_F(BackendCommerceTest, PasswordTriesCloseAListingOnlyToTheirTrier) {
     GiveItem(ann, TICKET, 10);
     const std::string uuid =
         Await(Market(ann).RequestCommerceRegisterProduct(CURRENCY, TICKET, 100, 1, 1, "190909", {}))
             .exchangeUuid;
     const TestPlayer carl = SignUp("carl");
     EXPECT_EQ(Await(Market(bob).RequestGetCommerceValidatePassword(uuid, "654321", {})).successCode, 8);
-    EXPECT_EQ(Await(Market(carl).RequestCommercePurchaseByPassword(uuid, "190909", {})).successCode, 13)
-        << "the listing's wait holds for every trier";
+    EXPECT_EQ(Await(Market(bob).RequestCommercePurchaseByPassword(uuid, "190909", {})).successCode, 13)
+        << "the trier's wait";
     WallClock().Advance(TimeSpan::FromSeconds(11));
     const ResponseValidationInfo closing =
-        Await(Market(carl).RequestGetCommerceValidatePassword(uuid, "123456", {}));
+        Await(Market(bob).RequestGetCommerceValidatePassword(uuid, "123456", {}));
     EXPECT_EQ(closing.successCode, 8);
     EXPECT_EQ(closing.validationFailCount, 2);
     EXPECT_NEAR((DateTime::Parse(closing.nextCanValidationTime) - Clock::UtcNow()).TotalHours(), 1, 0.01);
+    EXPECT_EQ(Await(Market(bob).RequestCommercePurchaseByPassword(uuid, "190909", {})).successCode, 11);
 
-    for (const TestPlayer* trier : {&bob, &carl}) {
-        EXPECT_EQ(Await(Market(*trier).RequestCommercePurchaseByPassword(uuid, "190909", {})).successCode,
-                  11);
-    }
+    const std::string code = Await(Market(ann).RequestGetCommerceMyRegisteredProduct({})).objects[0].stringId;
+    const auto seen = Await(Market(carl).RequestGetCommercePriceInformationById(code, {}));
+    ASSERT_THAT(seen.objects, SizeIs(1));
+    EXPECT_EQ(seen.objects[0].validationFailCount, 0) << "another trier has tries of its own";
+    const ResponseValidationInfo own =
+        Await(Market(carl).RequestGetCommerceValidatePassword(uuid, "111111", {}));
+    EXPECT_EQ(own.successCode, 8);
+    EXPECT_EQ(own.validationFailCount, 1);
+
     WallClock().Advance(TimeSpan::FromMinutes(59));
     EXPECT_EQ(Await(Market(bob).RequestCommercePurchaseByPassword(uuid, "190909", {})).successCode, 11);
-    EXPECT_THAT(Await(Market(ann).RequestGetCommerceMyRegisteredProduct({})).objects, SizeIs(1))
-        << "the seller keeps the listing";
-    EXPECT_EQ(Balance(bob, TICKET), 0);
-
     WallClock().Advance(TimeSpan::FromMinutes(1));
-    const auto found = Await(Market(bob).RequestGetCommercePriceInformationById(
-        Await(Market(ann).RequestGetCommerceMyRegisteredProduct({})).objects[0].stringId, {}));
+    const auto found = Await(Market(bob).RequestGetCommercePriceInformationById(code, {}));
     ASSERT_THAT(found.objects, SizeIs(1));
-    EXPECT_EQ(found.objects[0].validationFailCount, 0) << "open to tries afresh";
-    EXPECT_TRUE(Await(Market(bob).RequestCommercePurchaseByPassword(uuid, "190909", {})).IsSuccess());
-    EXPECT_EQ(Balance(bob, TICKET), 1);
+    EXPECT_EQ(found.objects[0].validationFailCount, 0) << "open to the guesser's tries afresh";
+    EXPECT_TRUE(Await(Market(carl).RequestCommercePurchaseByPassword(uuid, "190909", {})).IsSuccess());
+    EXPECT_EQ(Balance(carl, TICKET), 1);
 }
 
 /// With a small world of generated traders.

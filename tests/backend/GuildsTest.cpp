@@ -205,6 +205,11 @@ TEST_F(BackendGuildsTest, ARejectedOrCancelledRequestLeavesTheApplicantOutside) 
     ASSERT_TRUE(Await(GuildsOf(ann).GuildJoinConfirm(guildId, {eve.characterId}, {})).IsSuccess());
     EXPECT_EQ(GuildIdOf(eve), -1);
 
+    // A rejected applicant asks again only after a wait, so a crowd sent away cannot fill the list at once.
+    EXPECT_FALSE(Join(eve, guildId).IsSuccess());
+    WallClock().Advance(JoinRequests::REJECTED_WAIT - TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(Join(eve, guildId).IsSuccess());
+    WallClock().Advance(TimeSpan::FromSeconds(1));
     ASSERT_TRUE(Join(eve, guildId).IsSuccess());
     ASSERT_TRUE(Await(GuildsOf(eve).JoinCancel(guildId, {})).IsSuccess());
     EXPECT_THAT(Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {})).requests, IsEmpty());

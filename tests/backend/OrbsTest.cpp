@@ -354,6 +354,38 @@ TEST_F(BackendOrbsTest, AnAlchemyCraftAddsUpEachKindOfResultApart) {
     EXPECT_EQ(crafted.craftedBundles[1].itemCount, 4);
 }
 
+TEST_F(BackendOrbsTest, AnAlchemyCraftCountsTheCurrenciesThatItMakes) {
+    // An orb and an item that the game counts itself make powder, which the server counts.
+    Publish("mailBundleData",
+            R"([{"id": 0, "isGroup": true,
+                 "bundleGroup": "[{\"itemId\": 0, \"itemCount\": 1, \"mailType\": 4}, {\"itemId\": 100, \"itemCount\": 5}]"},
+                {"id": 1, "isGroup": false, "bundle": "{\"itemId\": 20160, \"itemCount\": 30}"}])");
+    Publish("alchemyData", R"([{"id": 0, "enable": true, "materialMailBundleId": 0, "resultMailBundleId": 1,
+                                "greatSuccessMailBundleId": 1}])");
+    const int orb = Give(ann, RED_ORB);
+    const ResponseAlchemyCraft crafted =
+        Await(CloudOf(ann).Of<AlchemyRequests>().RequestAlchemyCraft(0, 1, {orb}, {}, {}));
+    ASSERT_TRUE(crafted.IsSuccess());
+    EXPECT_EQ(Balance(ann, POWDER), 30);
+    EXPECT_THAT(ListOf(ann), testing::IsEmpty());
+}
+
+TEST_F(BackendOrbsTest, ARecipeWhosePriceTheServerDoesNotCountMakesNothingThatItCounts) {
+    Publish("mailBundleData",
+            R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 100, \"itemCount\": 5}"},
+                {"id": 1, "isGroup": false, "bundle": "{\"itemId\": 20160, \"itemCount\": 30}"},
+                {"id": 2, "isGroup": false, "bundle": "{\"itemId\": 101, \"itemCount\": 30}"}])");
+    Publish("alchemyData", R"([{"id": 0, "enable": true, "materialMailBundleId": 0, "resultMailBundleId": 2,
+                                "greatSuccessMailBundleId": 1, "greatSuccessRate": 1.0},
+                               {"id": 1, "enable": true, "materialMailBundleId": 0, "resultMailBundleId": 2,
+                                "greatSuccessMailBundleId": 2}])");
+    const AlchemyRequests alchemy = CloudOf(ann).Of<AlchemyRequests>();
+    // The first recipe's great success makes powder.
+    EXPECT_FALSE(Await(alchemy.RequestAlchemyCraft(0, 1, {}, {}, {})).IsSuccess());
+    EXPECT_EQ(Balance(ann, POWDER), 0);
+    EXPECT_TRUE(Await(alchemy.RequestAlchemyCraft(1, 1, {}, {}, {})).IsSuccess());
+}
+
 TEST_F(BackendOrbsTest, TheLoadAndAnotherPlayersViewCarryTheOrbs) {
     Give(ann, RED_ORB);
     const ResponseGetIntegrated load = Await(CloudOf(ann).Of<IntegratedRequests>().RequestGetIntegrated({}));

@@ -312,6 +312,8 @@ TEST_F(ShockTroopsTest, AJoinByRequestWaitsForALeaderToAcceptOrReject) {
 
     EXPECT_TRUE(Await(Troops(ann).ShockTroopJoinReject(troop, {bob.characterId}, {})).IsSuccess());
     EXPECT_FALSE(Await(Troops(ann).ShockTroopJoinConfirm(troop, {bob.characterId}, {})).IsSuccess());
+    EXPECT_FALSE(Await(Troops(bob).JoinShockTroop(troop, {})).IsSuccess()) << "rejected a moment ago";
+    WallClock().Advance(JoinRequests::REJECTED_WAIT);
     EXPECT_TRUE(Await(Troops(bob).JoinShockTroop(troop, {})).IsSuccess());
     EXPECT_TRUE(Await(Troops(ann).ShockTroopJoinConfirm(troop, {bob.characterId}, {})).IsSuccess());
     EXPECT_EQ(Mine(bob).info->id, troop);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "backend/common/Contenders.h"
+#include "backend/common/Currencies.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/beast_demon_event/BeastDemonEventRequests.h"
 #include "sdk/cloud/covenant/CovenantRequests.h"
@@ -96,6 +97,21 @@ TEST_F(BackendUncountedPricesTest, NoShopSellsACountedCurrencyForAnUncountedOne)
         EXPECT_TRUE(shop.buy(OWN_GOODS)) << shop.name << " sells the game's own goods for arena coins";
         EXPECT_EQ(MailCount(), mails + 1) << shop.name;
     }
+}
+
+// Arena coins were never seen earned, so what they buy fills no mission that counts server currencies spent.
+TEST_F(BackendUncountedPricesTest, ASpendOfAnUncountedCurrencyFillsNoSpendingQuest) {
+    constexpr int RED_GEM = 102;
+    Publish("beastDemonEventDailyQuestData",
+            R"([{"id": 0, "eventId": 0, "questType": 0, "questValue": 50, "rewardMailBundleId": 0}])");
+    const BeastDemonEventRequests event = CloudOf(ann).Of<BeastDemonEventRequests>();
+    Await(event.AsyncBeastDemonEventStart({}));
+    ASSERT_EQ(Await(event.AsyncBeastDemonEventProductPurchase({}, OWN_GOODS, 1)).successCode, 0);
+    EXPECT_EQ(Await(event.AsyncBeastDemonEventData({})).quest.at(0).progressAmount, 0);
+
+    GiveItem(ann, RED_GEM, 30);
+    backend->Operate([&](Context& context) { Currencies::Spend(context, ann.characterId, RED_GEM, 30); });
+    EXPECT_EQ(Await(event.AsyncBeastDemonEventData({})).quest.at(0).progressAmount, 30);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 #include "tables/TableManager.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/rows/StoreRows.h"
+#include "tables/shared/AlchemyRows.h"
 #include "tables/shared/BattlePassRows.h"
 #include "tables/shared/BeastDemonEventRows.h"
 #include "tables/shared/BeastDemonRows.h"
@@ -29,8 +31,9 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 
-// What the content sells and what it gives back: no offer may be a loop that pays more than it costs,
-// and what a screen asks for must be on sale somewhere a player reaches.
+// What the content sells and what it gives back: no offer may be a loop that pays more than it costs, no
+// price that the server does not count may buy what it counts, and what a screen asks for must be on sale
+// somewhere a player reaches.
 
 namespace ember {
 namespace {
@@ -50,6 +53,19 @@ struct Offer {
     ItemCounts grants;
     /// How many a Korean day allows; 0 when the limit is not daily.
     int dailyLimit = 0;
+    /// Whether the server keeps it from being a way from a currency that it does not count to one that it
+    /// counts: its route takes such a row off sale, or the server reckons the price itself.
+    bool isGuarded = false;
+};
+
+/// A way to goods that takes several things, as a craft does.
+struct Road {
+    std::string name;
+    /// The items that it takes, each a price.
+    std::vector<int64_t> prices;
+    /// Whether it takes what the server holds (an orb), which bounds it as a counted price does.
+    bool takesWhatTheServerHolds = false;
+    ItemCounts grants;
 };
 
 void AddBundle(ItemCounts& grants, int bundleId) {
@@ -80,24 +96,25 @@ void ReadBundles(const vantel::SharedStaticDataWrapper& shared) {
 }
 
 void AddSharedShops(const vantel::SharedStaticDataWrapper& shared, std::vector<Offer>& offers) {
+    // These shops take off sale a row that sells a counted currency for one that the server does not count.
     for (const auto& row : shared.contentShopProductData) {
         offers.push_back({Format("contentShopProductData {0}", row.id), row.costKey, double(row.costValue),
                           BundlesOf({row.mailBundleId}),
-                          DailyLimit(row.purchaseResetType, row.maxPurchaseCount)});
+                          DailyLimit(row.purchaseResetType, row.maxPurchaseCount), true});
     }
     for (const auto& row : shared.beastDemonEventPackageData) {
         offers.push_back({Format("beastDemonEventPackageData {0}", row.id), row.priceId,
                           double(row.priceAmount), BundlesOf({row.rewardMailBundleId}),
-                          DailyLimit(row.resetType, row.sellCount)});
+                          DailyLimit(row.resetType, row.sellCount), true});
     }
     for (const auto& row : shared.fishingEventStoreData) {
         offers.push_back({Format("fishingEventStoreData {0}", row.id), row.priceCurrencyId,
                           double(row.priceCurrencyAmount), BundlesOf({row.mailBundleId}),
-                          DailyLimit(row.sellType, row.sellCount)});
+                          DailyLimit(row.sellType, row.sellCount), true});
     }
     for (const auto& row : shared.summonEventShopProductData) {
         offers.push_back({Format("summonEventShopProductData {0}", row.id), row.priceCurrencyId,
-                          double(row.priceCurrencyAmount), BundlesOf(row.mailBundleIds)});
+                          double(row.priceCurrencyAmount), BundlesOf(row.mailBundleIds), 0, true});
     }
     for (const auto& row : shared.rankingEventRedgemProductData) {
         offers.push_back({Format("rankingEventRedgemProductData {0}", row.id), row.priceCurrencyId,
@@ -126,9 +143,10 @@ void AddPassesAndEntries(const vantel::SharedStaticDataWrapper& shared, std::vec
         offers.push_back({Format("battlePassData {0}", row.id), row.costKey, double(row.costValue),
                           BundlesOf({row.mailBundleId})});
     }
+    // The server reckons the tower's tickets from the days since the character was made.
     for (const auto& row : shared.finalTowerDungeonData) {
         offers.push_back({Format("finalTowerDungeonData {0}", row.id), row.enterCostId,
-                          double(row.enterCostValue), BundlesOf({row.mailBundleId})});
+                          double(row.enterCostValue), BundlesOf({row.mailBundleId}), 0, true});
     }
     for (const auto& row : shared.guildDonationData) {
         ItemCounts grants;
@@ -181,6 +199,78 @@ Faults LoopsAmong(const std::vector<Offer>& offers) {
     return faults;
 }
 
+std::set<int64_t> CountedCurrencies(const vantel::SharedStaticDataWrapper& shared) {
+    std::set<int64_t> counted;
+    for (const auto& currency : shared.currencyData) {
+        if (currency.isSync) {
+            counted.insert(currency.key);
+        }
+    }
+    return counted;
+}
+
+/// The crafts, which take their materials and bring a result or a great success.
+void AddCrafts(const vantel::SharedStaticDataWrapper& shared, std::vector<Road>& roads) {
+    for (const auto& recipe : shared.alchemyData) {
+        Road road{Format("alchemyData {0}", recipe.id),
+                  {},
+                  false,
+                  BundlesOf({recipe.resultMailBundleId, recipe.greatSuccessMailBundleId})};
+        for (const vantel::MailBundleDto& line :
+             MailbundleManager::GetMailBundle(recipe.materialMailBundleId)) {
+            if (line.mailType != static_cast<int>(MailType::Normal)) {
+                road.takesWhatTheServerHolds = true;
+            } else if (line.itemCount > 0) {
+                road.prices.push_back(line.itemId);
+            }
+        }
+        roads.push_back(road);
+    }
+}
+
+/// The beast demon event's summon pass, which only the summons paid in tickets fill, since the server counts
+/// no summon paid in what it does not count.
+void AddSummonPasses(const vantel::SharedStaticDataWrapper& shared, std::vector<Road>& roads) {
+    for (const auto& step : shared.beastDemonEventSummonPassData) {
+        roads.push_back({Format("beastDemonEventSummonPassData {0}", step.id),
+                         {BEAST_DEMON_TICKET_ID},
+                         false,
+                         BundlesOf({step.rewardMailBundleId})});
+    }
+}
+
+/// Every way to goods for a price, the offers that the server does not guard among them.
+std::vector<Road> RoadsOf(const vantel::SharedStaticDataWrapper& shared) {
+    std::vector<Road> roads;
+    for (const Offer& offer : OffersOf(shared)) {
+        if (!offer.isGuarded && offer.cost > 0) {
+            roads.push_back({offer.name, {offer.costId}, false, offer.grants});
+        }
+    }
+    AddCrafts(shared, roads);
+    AddSummonPasses(shared, roads);
+    return roads;
+}
+
+/// Each road that brings a currency that the server counts for a price of which it counts nothing: the
+/// server never saw that price earned.
+Faults UncountedRoadsToCounted(const std::vector<Road>& roads, const std::set<int64_t>& counted) {
+    Faults faults;
+    for (const Road& road : roads) {
+        const bool paidInCounted =
+            road.takesWhatTheServerHolds || road.prices.empty() ||
+            std::ranges::any_of(road.prices, [&](int64_t id) { return counted.contains(id); });
+        for (const auto& [itemId, amount] : road.grants) {
+            if (!paidInCounted && amount > 0 && counted.contains(itemId)) {
+                faults.push_back(
+                    Format("{0}: gives item {1}, which the server counts, for items it does not count",
+                           road.name, itemId));
+            }
+        }
+    }
+    return faults;
+}
+
 /// How much of an item the offers that reset each day can bring in one day.
 double DailySupplyOf(const std::vector<Offer>& offers, int64_t itemId) {
     double supply = 0;
@@ -205,6 +295,38 @@ TEST_F(ContentCheck, NoOfferPaysBackAsMuchAsItCosts) {
     });
     EXPECT_THAT(LoopsAmong(OffersOf(*looping)),
                 testing::Contains("beastDemonEventPackageData 0: costs 100 of item 102 and gives back 400"));
+}
+
+TEST_F(ContentCheck, NothingThatTheServerDoesNotCountBuysWhatItCounts) {
+    LoadShippedTables();
+    const auto shipped = SharedTables();
+    EXPECT_THAT(UncountedRoadsToCounted(RoadsOf(*shipped), CountedCurrencies(*shipped)), testing::IsEmpty());
+
+    // Gold made demon gems, and the summon pass paid embers for a ticket that the server did not count.
+    const auto uncounted = SharedTables({
+        {"currencyData", R"([{"key": 20007, "isSync": true}, {"key": 20129, "isSync": true}])"},
+        {"alchemyData", R"([{"id": 0, "materialMailBundleId": 101, "resultMailBundleId": 102,
+                             "greatSuccessMailBundleId": 102},
+                            {"id": 1, "materialMailBundleId": 103, "resultMailBundleId": 102,
+                             "greatSuccessMailBundleId": 102}])"},
+        {"beastDemonEventSummonPassData", R"([{"id": 0, "missionValue": 1, "rewardMailBundleId": 104}])"},
+        {"mailBundleData",
+         R"([{"id": 101, "isGroup": false, "bundle": "{\"itemId\": 100, \"itemCount\": 300}"},
+            {"id": 102, "isGroup": false, "bundle": "{\"itemId\": 20007, \"itemCount\": 20}"},
+            {"id": 103, "isGroup": true,
+             "bundleGroup": "[{\"itemId\": 0, \"itemCount\": 1, \"mailType\": 4}, {\"itemId\": 100, \"itemCount\": 5}]"},
+            {"id": 104, "isGroup": false, "bundle": "{\"itemId\": 20129, \"itemCount\": 10}"}])"},
+    });
+    EXPECT_THAT(
+        UncountedRoadsToCounted(RoadsOf(*uncounted), CountedCurrencies(*uncounted)),
+        testing::IsSupersetOf({
+            "alchemyData 0: gives item 20007, which the server counts, for items it does not count",
+            "beastDemonEventSummonPassData 0: gives item 20129, which the server counts, for items it "
+            "does not count",
+        }));
+    EXPECT_THAT(UncountedRoadsToCounted(RoadsOf(*uncounted), CountedCurrencies(*uncounted)),
+                testing::Not(testing::Contains(testing::HasSubstr("alchemyData 1"))))
+        << "an orb is a price that the server holds";
 }
 
 TEST_F(ContentCheck, AGrantOfLessThanThePriceIsNoLoop) {

@@ -78,11 +78,14 @@ TEST_F(UIBeastDemonSummonPanelTest, ASingleDrawTakesTheDailySummonUntilExcludedO
         const char* body;
         int64_t spent;
         int price;
+        // The event's pass counts only a draw paid in what the server counts, as the server does.
+        int passCount;
     };
-    const Case cases[] = {{0, false, R"({"summonType":0,"count":1})", AMETHYST, DAILY_PRICE},
-                          {0, true, R"({"summonType":1,"count":1})", TICKET, 1},
-                          {3, false, R"({"summonType":1,"count":1})", TICKET, 1}};
+    const Case cases[] = {{0, false, R"({"summonType":0,"count":1})", AMETHYST, DAILY_PRICE, 0},
+                          {0, true, R"({"summonType":1,"count":1})", TICKET, 1, 1},
+                          {3, false, R"({"summonType":1,"count":1})", TICKET, 1, 1}};
     for (const Case& c : cases) {
+        Player::BeastDemonEvent::spawnCnt = 0;
         Status(c.dailyMade, 10);
         Items().SetItem(AMETHYST, DAILY_PRICE);
         Items().SetItem(TICKET, 1);
@@ -97,6 +100,7 @@ TEST_F(UIBeastDemonSummonPanelTest, ASingleDrawTakesTheDailySummonUntilExcludedO
         StepSeconds(0.5);
         EXPECT_EQ(SentBody(), c.body) << c.dailyMade << c.exclude;
         EXPECT_EQ(Items().GetItemCount(c.spent), Decimal(0)) << c.dailyMade << c.exclude;
+        EXPECT_EQ(*Player::BeastDemonEvent::spawnCnt, c.passCount) << c.dailyMade << c.exclude;
         EXPECT_FALSE(InputManager::IsLocked());
         UIManagedPanel::Get<UIBeastDemonSummonPopup>()->OnBackBtnClick();
         StepSeconds(0.3);

@@ -11,6 +11,7 @@
 #include "player/models/preset/TransportSettingCache.h"
 #include "player/ports/CompanionModels.h"
 #include "player/ports/CompanionScreens.h"
+#include "player/rules/items/Currencies.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "session/QXVantelManager.h"
@@ -33,9 +34,18 @@ constexpr int IN_USE_CODE = 20;
 constexpr TextId LACK_TEXT{31878};
 constexpr TextId IN_USE_TEXT{31879};
 constexpr TextId FAILED_TEXT{11375};
+/// The day's basic summon is paid at the table's price; every other summon takes a ticket for each draw.
+constexpr int DAILY_BASIC_SUMMON_TYPE = 0;
+constexpr int64_t SUMMON_TICKET_ID = 20231;
 
 BeastDemonCalls& Calls() {
     return QXVantelManager::Instance().Of<BeastDemonCalls>();
+}
+
+int64_t PriceItemOf(int summonType) {
+    return summonType == DAILY_BASIC_SUMMON_TYPE
+               ? SharedData().beastDemonConstData->dailyBasicSummonCurrencyKey
+               : SUMMON_TICKET_ID;
 }
 
 void UpdateBattlePower() {
@@ -353,8 +363,11 @@ Task<vantel::ResponseSummonBeastDemon> BeastDemon::AsyncSummonBeastDemon(int sum
     vantel::ResponseSummonBeastDemon res = co_await Calls().AsyncSummonBeastDemon(summonType, count);
     if (res.IsSuccess()) {
         ApplyStatus(res.characterStatus);
-        // The event's pass counts every draw too; the server's own count replaces this at the next load.
-        BeastDemonEvent::spawnCnt = *BeastDemonEvent::spawnCnt + count;
+        // The event's pass counts the draws paid in what the server counts, as the server does; its own
+        // count replaces this at the next load.
+        if (Currencies::IsServerCounted(PriceItemOf(summonType))) {
+            BeastDemonEvent::spawnCnt = *BeastDemonEvent::spawnCnt + count;
+        }
         co_await AsyncGetBeastDemonList(true);
         OnChangeBeastDemon();
     }
