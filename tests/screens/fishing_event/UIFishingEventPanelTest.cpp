@@ -8,11 +8,14 @@
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/fishing_event/UIFishingEventFishPage.h"
 #include "screens/fishing_event/UIFishingEventFishingRewardPopup.h"
 #include "screens/fishing_event/UIFishingEventPanel.h"
+#include "screens/results/UIBulkGridResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -22,6 +25,7 @@
 #include "tests/support/Tables.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
 namespace {
@@ -156,6 +160,29 @@ TEST_F(UIFishingEventPanelTest, ACatchKeepsTheWindowOpenUntilItIsShownAndOpensIt
     ok->GetComponent<Button>()->clicked.Emit();
     Step();
     EXPECT_TRUE(popup->isClose) << "its OK closes the catch";
+}
+
+// Each cast blocks the page, but not the run's own stop, which ends the run before its next cast.
+TEST_F(UIFishingEventPanelTest, AnAutoRunIsStoppedByAFingerOnItsStopButton) {
+    const auto press = [this](Node& node) {
+        Input::InjectTap(RectTransform::Of(node).WorldRect().Center());
+        Step();
+    };
+    user->Items().SetItem(LURE, Decimal(3));
+    Open();
+    network->Answer(FISHING_URL, R"({"successCode": 0, "obtainFishId": 1, "isMythicFishing": false,
+        "lureInfo": {"currencyKey": 20245, "amount": 3}, "rewardMailBundles": [{"itemId": 100, "itemCount": 5}]})");
+    Tap("autoFishToggle");
+    press(*UIManagedPanel::Get<UIConfirmPopup>()->GetNode().FindDescendant("first"));
+    ASSERT_TRUE(FishPage().AutoFish());
+    Tap("challengeButton");
+    Node* stop = FishPage().GetNode().FindDescendant("stopButton");
+    ASSERT_TRUE(stop && stop->ActiveInHierarchy());
+    press(*stop);
+    StepSeconds(10);
+    EXPECT_EQ(network->Sent(FISHING_URL).size(), 1u);
+    EXPECT_FALSE(FishPage().AutoFish());
+    EXPECT_TRUE(UIManagedPanel::Get<UIBulkGridResultPopup>()->ActiveInHierarchy()) << "the run's summary";
 }
 
 // The server names a mythic catch by its place in the table, as the catch's animation does.
