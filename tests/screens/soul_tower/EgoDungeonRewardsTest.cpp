@@ -23,6 +23,15 @@ TEST(EgoDungeonRewardCountsTest, EachBuffIsTruncatedApartBeforeTheyAddUp) {
     EXPECT_EQ(buffed.freeLeft, 1);
 }
 
+TEST(EgoDungeonRewardCountsTest, MoreTakenThanTheTotalLeavesNone) {
+    vantel::EgoConstData limits;
+    limits.adRewardCount = 2;
+    limits.freeRewardCount = 1;
+    const EgoDungeonRewardCounts counts = CountEgoDungeonRewards(limits, 0, 0, 2, 3);
+    EXPECT_EQ(counts.freeLeft, 0);
+    EXPECT_EQ(counts.adLeft, 0);
+}
+
 struct TakeCase {
     const char* name;
     int freeLeft;
