@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/options/OptionManager.h"
@@ -162,27 +163,41 @@ TEST_F(UIFishingEventPanelTest, ACatchKeepsTheWindowOpenUntilItIsShownAndOpensIt
     EXPECT_TRUE(popup->isClose) << "its OK closes the catch";
 }
 
-// Each cast blocks the page, but not the run's own stop, which ends the run before its next cast.
+// Each cast blocks the page, and each catch's popup covers it, but neither the run's stop: a finger on either
+// ends the run before its next cast.
 TEST_F(UIFishingEventPanelTest, AnAutoRunIsStoppedByAFingerOnItsStopButton) {
-    const auto press = [this](Node& node) {
-        Input::InjectTap(RectTransform::Of(node).WorldRect().Center());
+    const auto press = [this](Node* node) {
+        ASSERT_TRUE(node && node->ActiveInHierarchy());
+        Input::InjectTap(RectTransform::Of(*node).WorldRect().Center());
         Step();
+    };
+    const std::function<Node*()> stops[] = {
+        [] { return FishPage().GetNode().FindDescendant("stopButton"); },
+        [this] {
+            StepSeconds(2);
+            return UIManagedPanel::Get<UIFishingEventFishingRewardPopup>()->GetNode().FindDescendant(
+                "stopAutoBtn");
+        },
     };
     user->Items().SetItem(LURE, Decimal(3));
     Open();
     network->Answer(FISHING_URL, R"({"successCode": 0, "obtainFishId": 1, "isMythicFishing": false,
         "lureInfo": {"currencyKey": 20245, "amount": 3}, "rewardMailBundles": [{"itemId": 100, "itemCount": 5}]})");
-    Tap("autoFishToggle");
-    press(*UIManagedPanel::Get<UIConfirmPopup>()->GetNode().FindDescendant("first"));
-    ASSERT_TRUE(FishPage().AutoFish());
-    Tap("challengeButton");
-    Node* stop = FishPage().GetNode().FindDescendant("stopButton");
-    ASSERT_TRUE(stop && stop->ActiveInHierarchy());
-    press(*stop);
-    StepSeconds(10);
-    EXPECT_EQ(network->Sent(FISHING_URL).size(), 1u);
-    EXPECT_FALSE(FishPage().AutoFish());
-    EXPECT_TRUE(UIManagedPanel::Get<UIBulkGridResultPopup>()->ActiveInHierarchy()) << "the run's summary";
+    for (size_t run = 0; run < std::size(stops); ++run) {
+        SCOPED_TRACE(run);
+        Tap("autoFishToggle");
+        press(UIManagedPanel::Get<UIConfirmPopup>()->GetNode().FindDescendant("first"));
+        ASSERT_TRUE(FishPage().AutoFish());
+        Tap("challengeButton");
+        press(stops[run]());
+        StepSeconds(10);
+        EXPECT_EQ(network->Sent(FISHING_URL).size(), run + 1);
+        EXPECT_FALSE(FishPage().AutoFish());
+        const Ref<UIBulkGridResultPopup> summary = UIManagedPanel::Get<UIBulkGridResultPopup>();
+        EXPECT_TRUE(summary->ActiveInHierarchy()) << "the run's summary";
+        summary->OnBackBtnClick();
+        Step();
+    }
 }
 
 // The server names a mythic catch by its place in the table, as the catch's animation does.
