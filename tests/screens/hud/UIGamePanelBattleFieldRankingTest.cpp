@@ -202,6 +202,14 @@ TEST_F(UIGamePanelBattleFieldRankingTest, TheWorldBattleFieldsFightTakesThePlace
                           {"#1", "90"}, {"#2", "80", true}, {"#3", "70"}, {"", "", false}, {"", "", false}}));
 }
 
+TEST_F(UIGamePanelBattleFieldRankingTest, AMonsterWhoseRankingHasNotComeShowsTheFightAlone) {
+    Fight({});
+    (*BattleField::CurrentMonsterCache)->rankingData.reset();
+    panel->SetBattleFieldRanking(40);
+    EXPECT_EQ(Rows()[0], (RowText{"#1", "40", true}));
+    EXPECT_EQ(Rows()[1], (RowText{"", "", false}));
+}
+
 TEST_F(UIGamePanelBattleFieldRankingTest, RowsBeyondAShorterWindowKeepWhatTheyShowed) {
     Fight(FivePlayers());
     panel->SetBattleFieldRanking(100);
