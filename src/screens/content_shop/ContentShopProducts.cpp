@@ -71,6 +71,12 @@ int MaxUnits(const Product& product, int64_t owned) {
         std::clamp<int64_t>(std::min(affordable, left), 0, std::numeric_limits<int>::max()));
 }
 
+CommonProductDto ConfirmationOf(const Product& product, std::string name) {
+    return CommonProductDto(std::move(name), product.NameLmk(), product.CostKey(), product.CostValue(),
+                            product.PurchaseResetType(), product.MaxPurchaseCount(), product.PurchaseCount,
+                            product.MailBundleDtos(), 0, {}, {}, {});
+}
+
 Task<bool> AsyncBuy(vantel::ShopType shopType, std::shared_ptr<const Product> product, int count) {
     if (!UserInfoManager::Instance().Items().CheckItemEnough(product->CostKey(), product->CostValue())) {
         CommonUI::ShowLackOfResourceNotice(product->CostKey());

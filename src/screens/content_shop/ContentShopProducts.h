@@ -6,6 +6,7 @@
 
 #include "engine/async/Task.h"
 #include "player/models/shop/Shop.h"
+#include "screens/store/CommonProductDto.h"
 #include "tables/values/DropItemData.h"
 
 // What a content shop's row and its tap read of a product.
@@ -24,6 +25,9 @@ bool IsTimeLimited(const Player::ContentShopProductCache& product);
 std::string ConditionName(const Player::ContentShopProductCache& product);
 /// The most units that the player can pay for and that the limit leaves; 0 for a product that costs 0.
 int MaxUnits(const Player::ContentShopProductCache& product, int64_t owned);
+
+/// The product as its confirmation shows it, under that name: its price, its limit and every good it sells.
+CommonProductDto ConfirmationOf(const Player::ContentShopProductCache& product, std::string name);
 
 /// Buys the units at the server once the player can pay for them; false, after telling the player why,
 /// when the purchase did not happen.

@@ -20,7 +20,7 @@
 #include "screens/mail/UIMailInfoPopup.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/rewards/RewardSlots.h"
-#include "screens/store/UIPurchaseConfirmPopup.h"
+#include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "tables/mail/MailBundles.h"
 #include "tables/types/LogSourceType.h"
@@ -49,6 +49,7 @@ constexpr TextId SOLD_OUT_TEXT{10804};
 constexpr TextId LEVEL_NEEDED_TEXT{11809};
 constexpr TextId PURCHASED_TITLE_TEXT{10356};
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
+constexpr int MIN_UNITS = 1;
 constexpr float TICK_SECONDS = 1;
 
 }  // namespace
@@ -340,12 +341,11 @@ void UIContentShopPopup::OnClickProduct(std::shared_ptr<Product> product) {
         return;
     }
     const int64_t owned = user.Items().GetItemCount(product->CostKey()).ToInt64();
-    const std::vector<vantel::MailBundleDto>& rewards = product->MailBundleDtos();
-    const vantel::MailBundleDto shown = rewards.empty() ? vantel::MailBundleDto{} : rewards.front();
-    if (Ref<UIPurchaseConfirmPopup> confirm = PushPanel<UIPurchaseConfirmPopup>()) {
-        confirm->SetUI(shown.itemId, Decimal(shown.itemCount), MaxUnits(*product, owned), product->CostKey(),
-                       Decimal(product->CostValue()),
-                       [this, product](int count) { (void)Purchase(product, count); });
+    if (const Ref<UIVantelPackageConfirmPopup> confirm = PushPanel<UIVantelPackageConfirmPopup>()) {
+        confirm->SetUI(
+            ConfirmationOf(*product, product->Name()),
+            [this, product](int count) { (void)Purchase(product, count); }, MIN_UNITS,
+            MaxUnits(*product, owned));
     }
 }
 

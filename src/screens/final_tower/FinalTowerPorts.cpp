@@ -1,5 +1,6 @@
 #include "battle/ports/FinalTowerResult.h"
 #include "core/texts/Localization.h"
+#include "screens/results/AutomaticRuns.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/DungeonRows.h"
@@ -33,6 +34,9 @@ void FinalTowerResult::ShowResultGrid(const std::vector<DropItemData>& rewards, 
                      Localization::Dev(CLEARED_DESC_TEXT, floor), REWARD_DELAY_SECONDS, /*showFx=*/true,
                      /*isNewEvent=*/true);
     popup->SetTimer(SharedData().finalTowerConstData->resultTimeLimit);
+    if (AutomaticRuns::IsRunOf(ThemeContentsType::FINAL_TOWER)) {
+        AutomaticRuns::OfferStop(*popup);
+    }
 }
 
 }  // namespace ember

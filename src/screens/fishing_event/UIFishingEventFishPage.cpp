@@ -438,6 +438,7 @@ Task<> UIFishingEventFishPage::ShowCatch(vantel::ResponesFishingEventFishingResu
         autoFishItemList[bundle.itemId] += bundle.itemCount;
     }
     if (popup) {
+        popup->OfferStop(Callback(this, &UIFishingEventFishPage::OnClickAutoFishStop));
         popup->AutoClose(AUTO_CLOSE_SECONDS);
         while (popup && !popup->isClose) {
             co_await NextFrame();

@@ -1,5 +1,7 @@
 #include "screens/fishing_event/UIFishingEventFishingRewardPopup.h"
 
+#include <utility>
+
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/graphics/Sprites.h"
@@ -54,6 +56,8 @@ void UIFishingEventFishingRewardPopup::Bind(Bindings& b) {
     b("_glowImg", _glowImg);
     b("_uiTweenScale", _uiTweenScale);
     b("_uiTweenAlpha", _uiTweenAlpha);
+    b("stopAutoBtn", _stopAutoButton);
+    b.Handler("OnClickStopAuto", &UIFishingEventFishingRewardPopup::OnClickStopAuto);
 }
 
 void UIFishingEventFishingRewardPopup::OnOpen() {
@@ -62,6 +66,20 @@ void UIFishingEventFishingRewardPopup::OnOpen() {
 
 void UIFishingEventFishingRewardPopup::OnClose() {
     isClose = true;
+    _onStop = nullptr;
+    _stopAutoButton->SetActive(false);
+}
+
+void UIFishingEventFishingRewardPopup::OfferStop(std::function<void()> onStop) {
+    _onStop = std::move(onStop);
+    _stopAutoButton->SetActive(true);
+}
+
+void UIFishingEventFishingRewardPopup::OnClickStopAuto() {
+    if (const std::function<void()> stop = std::exchange(_onStop, nullptr)) {
+        stop();
+    }
+    OnBackBtnClick();
 }
 
 void UIFishingEventFishingRewardPopup::SetUI(int fishId, bool isMythic) {

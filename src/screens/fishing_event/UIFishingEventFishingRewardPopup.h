@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Routine.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -16,6 +18,10 @@ public:
     void SetUI(int fishId, bool isMythic);
     /// Closes the popup after that many seconds of real time, if it is still the top panel then.
     void AutoClose(float sec);
+    /// For the catch of an automatic run, which the popup covers: shows a stop that runs `onStop` and closes
+    /// the popup. Closing hides it and forgets `onStop`.
+    void OfferStop(std::function<void()> onStop);
+    void OnClickStopAuto();
 
     bool isClose = true;
 
@@ -37,6 +43,8 @@ private:
     Ref<Image> _glowImg;
     Ref<UITweenScale> _uiTweenScale;
     Ref<UITweenAlpha> _uiTweenAlpha;
+    Ref<Node> _stopAutoButton;
+    std::function<void()> _onStop;
     RoutineSlot _timeCor;
 };
 

@@ -63,19 +63,21 @@ struct RankingWindow {
     int ownPosition = NO_POSITION;
 };
 
-/// The troop's entry takes the fight's score on top of what it had; the player's own stands alone.
+/// The running fight's entry in place of the one that the board already holds: the troop's takes the fight's
+/// score on top of what it had, and the player's keeps the better of the two, as the server keeps the best.
 template <class Entry>
 void AddOwnEntry(std::vector<Entry>& rankings, bool troopMode, int ownId, int fightScore) {
-    if (!troopMode) {
-        rankings.emplace_back(fightScore, 0, ownId, UserInfoManager::Instance().Account().GetUserName());
-        return;
-    }
-    const auto earlier = std::find_if(rankings.begin(), rankings.end(), [ownId](const Entry& entry) {
-        return entry.shockTroopId >= 0 && entry.shockTroopId == ownId;
-    });
+    const auto earlier =
+        std::find_if(rankings.begin(), rankings.end(), [troopMode, ownId](const Entry& entry) {
+            return troopMode ? entry.shockTroopId >= 0 && entry.shockTroopId == ownId
+                             : entry.characterId == ownId;
+        });
     const bool found = earlier != rankings.end();
-    Entry own(SumOfScores(found ? earlier->score : 0, fightScore), found ? earlier->rank : 0, ownId,
-              TroopName());
+    const int earlierScore = found ? earlier->score : 0;
+    Entry own = troopMode ? Entry(SumOfScores(earlierScore, fightScore), found ? earlier->rank : 0, ownId,
+                                  TroopName())
+                          : Entry(found ? std::max(earlierScore, fightScore) : fightScore, 0, ownId,
+                                  UserInfoManager::Instance().Account().GetUserName());
     if (found) {
         rankings.erase(earlier);
     }

@@ -110,13 +110,10 @@ void UINewUserGuideEventPopup::OnClickProduct(std::shared_ptr<Product> product, 
     if (!confirm) {
         return;
     }
-    CommonProductDto dto(ProductName(position, *product), product->NameLmk(),
-                         static_cast<int>(product->CostKey()), product->CostValue(),
-                         product->PurchaseResetType(), product->MaxPurchaseCount(), product->PurchaseCount,
-                         product->MailBundleDtos(), 0, {}, {}, {});
     confirm->SetUI(
-        std::move(dto), [this, product, position](int amount) { (void)Purchase(product, position, amount); },
-        MIN_UNITS, MaxUnits(*product));
+        ConfirmationOf(*product, ProductName(position, *product)),
+        [this, product, position](int amount) { (void)Purchase(product, position, amount); }, MIN_UNITS,
+        MaxUnits(*product));
 }
 
 /// The server sells first; the price is spent here only once it has, and the goods come by mail.

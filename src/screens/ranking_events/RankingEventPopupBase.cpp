@@ -266,6 +266,7 @@ Task<> RankingEventPopupBase::LoadMissions() {
                                           &RankingEventMissionData::rankingEventRotationDataId,
                                           _cachedRankingEventDto.rotationId);
     std::ranges::stable_sort(_rankingMissionDatas, {}, &RankingEventMissionData::sortingOrder);
+    LeaveOutMissionsOutsideTheRotation();
     const std::vector<RankingEventMissionProcessDto>& received = _missionProcess->missions;
     for (size_t index = 0; index < _rankingMissionDatas.size(); ++index) {
         _cachedMissionProcess.push_back(
@@ -320,6 +321,14 @@ void RankingEventPopupBase::OnClickTab(int index) {
     for (size_t page = 0; page < _goContentWraps.size(); ++page) {
         _goContentWraps[page]->SetActive(static_cast<int>(page) == index);
     }
+}
+
+/// An entry's index is a place in the rotation's missions, as the server sent it.
+void RankingEventPopupBase::LeaveOutMissionsOutsideTheRotation() {
+    const int missionCount = static_cast<int>(_rankingMissionDatas.size());
+    std::erase_if(_missionProcess->missions, [missionCount](const RankingEventMissionProcessDto& entry) {
+        return entry.missionIndex < 0 || entry.missionIndex >= missionCount;
+    });
 }
 
 void RankingEventPopupBase::SortCachedMissionProcess() {

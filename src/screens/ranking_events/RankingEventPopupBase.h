@@ -141,6 +141,7 @@ private:
     Task<> LoadRanking();
     void LoadSeasonRewards();
     Task<> LoadMissions();
+    void LeaveOutMissionsOutsideTheRotation();
     void FinishOpening();
     void WireTabsOnce();
     void SelectFirstTab(const vantel::RankingEventData& event);

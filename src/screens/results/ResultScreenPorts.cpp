@@ -1,5 +1,6 @@
 #include "core/texts/Localization.h"
 #include "player/ports/ResultScreens.h"
+#include "screens/results/AutomaticRuns.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/rewards/RewardScreens.h"
@@ -55,6 +56,9 @@ void ResultScreens::ShowCountdownResult(const std::vector<DropItemData>& rewards
     PushPanel(*popup);
     popup->SetItemUI(rewards, title, desc, std::move(onClose), delaySeconds, true);
     popup->SetTimer(seconds);
+    if (AutomaticRuns::IsRunOf(ThemeContentsType::SoulTower)) {
+        AutomaticRuns::OfferStop(*popup);
+    }
 }
 
 void ResultScreens::ShowStageMoveResult(const std::vector<DropItemData>& rewards, const std::string& title,
@@ -66,6 +70,9 @@ void ResultScreens::ShowStageMoveResult(const std::vector<DropItemData>& rewards
     }
     PushPanel(*popup);
     popup->SetItemUI(rewards, title, desc, isAuto, std::move(onClose), delaySeconds, true);
+    if (isAuto) {
+        AutomaticRuns::OfferStop(*popup);
+    }
 }
 
 }  // namespace ember

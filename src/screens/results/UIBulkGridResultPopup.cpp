@@ -54,17 +54,6 @@ void ShowCountdownLabel(Ref<Text> remainTime, Ref<Text> confirm) {
 REGISTER_COMPONENT(UIBulkGridResultPopup);
 REGISTER_COMPONENT(UIBulkStageMoveResultPopup);
 
-void UIBulkGridResultPopup::Bind(Bindings& b) {
-    UIBulkUpgradeResultPopup::Bind(b);
-    b.Optional("stopAutoBtn", stopAutoButton);
-}
-
-void UIBulkGridResultPopup::SetActiveStopAutoButton(bool active) {
-    if (stopAutoButton) {
-        stopAutoButton->SetActive(active);
-    }
-}
-
 void UIBulkGridResultPopup::SetTimer(float seconds) {
     timerRoutine.StopAndClear();
     if (ActiveInHierarchy()) {
@@ -99,6 +88,7 @@ void UIBulkGridResultPopup::OnBackBtnClick() {
 }
 
 void UIBulkGridResultPopup::OnClickStopAutoGacha() {
+    RunOfferedStop();
     // The summon event's and the festival's draw pages are the ones that repeat on their own.
     if (const Ref<UIThanksGivingEventPanel> festival = UIManagedPanel::Get<UIThanksGivingEventPanel>();
         festival && UIPanelStackManager::Instance().Contains(*festival)) {
@@ -116,7 +106,7 @@ void UIBulkGridResultPopup::OnClickStopAutoGacha() {
 
 void UIBulkGridResultPopup::OnClose() {
     StopTimer();
-    SetActiveStopAutoButton(false);
+    ForgetStop();
 }
 
 void UIBulkStageMoveResultPopup::Bind(Bindings& b) {
@@ -166,6 +156,7 @@ void UIBulkStageMoveResultPopup::OnBackBtnClick() {
 
 void UIBulkStageMoveResultPopup::OnClose() {
     timerRoutine.StopAndClear();
+    ForgetStop();
 }
 
 }  // namespace ember

@@ -17,12 +17,9 @@ public:
     void SetConfirmButtonEvent(std::function<void()> callback) { _callback = std::move(callback); }
 
     bool IsCountingDown() const { return timerRoutine.IsRunning(); }
-    /// After the fill, for a draw that repeats on its own; closing hides it again.
-    void SetActiveStopAutoButton(bool active);
 
     void OnBackBtnClick() override;
     void OnClickStopAutoGacha() override;
-    void Bind(Bindings& b) override;
 
 protected:
     void OnClose() override;
@@ -30,7 +27,6 @@ protected:
 private:
     Routine CountDown(float seconds);
 
-    Ref<Node> stopAutoButton;
     RoutineSlot timerRoutine;
 };
 

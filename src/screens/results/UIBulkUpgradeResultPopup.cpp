@@ -1,6 +1,7 @@
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/sound/SoundNames.h"
 #include "core/texts/Localization.h"
@@ -131,6 +132,7 @@ void UIBulkUpgradeResultPopup::Bind(Bindings& b) {
     b.Optional("SpecialEquipmentSlotPrefab", SpecialEquipmentSlotPrefab);
     b.Optional("ConfirmBtnText", confirmBtnText);
     b.Optional("_textRemainTime", _textRemainTime);
+    b.Optional("stopAutoBtn", stopAutoButton);
     b.Handler("OnClickStopAutoGacha", &UIBulkUpgradeResultPopup::OnClickStopAutoGacha);
 }
 
@@ -397,8 +399,30 @@ void UIBulkUpgradeResultPopup::SetTextConfirmBtn(const std::string& text) {
 }
 
 void UIBulkUpgradeResultPopup::OnClickStopAutoGacha() {
-    // The draw pages that repeat on their own are not in the game, so there is no draw to stop.
+    RunOfferedStop();
     OnBackBtnClick();
+}
+
+void UIBulkUpgradeResultPopup::OfferStop(std::function<void()> stop) {
+    onStop = std::move(stop);
+    SetActiveStopAutoButton(true);
+}
+
+void UIBulkUpgradeResultPopup::SetActiveStopAutoButton(bool active) {
+    if (stopAutoButton) {
+        stopAutoButton->SetActive(active);
+    }
+}
+
+void UIBulkUpgradeResultPopup::RunOfferedStop() {
+    if (const std::function<void()> stop = std::exchange(onStop, nullptr)) {
+        stop();
+    }
+}
+
+void UIBulkUpgradeResultPopup::ForgetStop() {
+    onStop = nullptr;
+    SetActiveStopAutoButton(false);
 }
 
 void UIBulkUpgradeResultPopup::OnItemSlotClick(UIItemSlot& slot) {
@@ -406,6 +430,7 @@ void UIBulkUpgradeResultPopup::OnItemSlotClick(UIItemSlot& slot) {
 }
 
 void UIBulkUpgradeResultPopup::OnClose() {
+    ForgetStop();
     if (_callback) {
         _callback();
     }

@@ -83,6 +83,10 @@ public:
 
     /// The stop of repeated draws.
     virtual void OnClickStopAutoGacha();
+    /// After the fill, for a run that goes on by itself while the popup covers its own stop: shows the stop,
+    /// which runs `onStop` before the back action. Closing hides it and forgets `onStop`.
+    void OfferStop(std::function<void()> onStop);
+    void SetActiveStopAutoButton(bool active);
     /// A tap of an item slot that opens its item's details; no filler uses it.
     void OnItemSlotClick(UIItemSlot& slot);
 
@@ -95,6 +99,10 @@ protected:
 
     /// Hides the countdown label and shows the confirm label.
     void InitConfirmText();
+    /// The stop that the opener offered, run once.
+    void RunOfferedStop();
+    /// Hides the stop and forgets what it would run.
+    void ForgetStop();
     Ref<Text> TextRemainTime() const { return _textRemainTime; }
     Ref<Text> ConfirmBtnText() const { return confirmBtnText; }
 
@@ -134,6 +142,8 @@ private:
     Ref<Node> RootItemSlotScrollViewContents;
     Ref<Text> confirmBtnText;
     Ref<Text> _textRemainTime;
+    Ref<Node> stopAutoButton;
+    std::function<void()> onStop;
     TemplateRef ItemSlotPrefab;
     TemplateRef SkillSlotPrefab;
     TemplateRef DollSlotPrefab;

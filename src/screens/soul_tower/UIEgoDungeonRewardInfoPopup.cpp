@@ -74,8 +74,9 @@ EgoDungeonRewardCounts CountEgoDungeonRewards(const vantel::EgoConstData& limits
     EgoDungeonRewardCounts counts{.freeTotal = limits.freeRewardCount,
                                   .bonus = static_cast<int>(passBuff) + static_cast<int>(vipBuff)};
     counts.adTotal = limits.adRewardCount + counts.bonus;
-    counts.freeLeft = counts.freeTotal - freeTaken;
-    counts.adLeft = counts.adTotal - adTaken;
+    // The server's used counts may pass a total that has since fallen, as when a pass ends during the day.
+    counts.freeLeft = std::max(counts.freeTotal - freeTaken, 0);
+    counts.adLeft = std::max(counts.adTotal - adTaken, 0);
     return counts;
 }
 

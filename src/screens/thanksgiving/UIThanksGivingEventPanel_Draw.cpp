@@ -348,6 +348,8 @@ Routine UIThanksGivingEventPanel_Draw::GachaRoutine(int drawAmount) {
             grid->SetItemUI(prizes, GameVariables::ThanksgivingEventName(), Localization::Dev(DRAW_TEN_TEXT),
                             delay, false, true);
             grid->SetTextConfirmBtn(Localization::Dev(isAutoGachaMode ? AUTO_CONFIRM_TEXT : CONFIRM_TEXT));
+            // The grid covers the page's stop button, so an automatic run offers its own on it.
+            grid->SetActiveStopAutoButton(isAutoGachaMode);
         }
         co_await WaitSeconds(AnimTime);
         RefreshUI(true);

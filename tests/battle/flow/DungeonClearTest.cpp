@@ -5,9 +5,13 @@
 
 #include "battle/actors/GamePlayer.h"
 #include "battle/flow/StageSelection.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/models/ego/Ego.h"
+#include "player/models/final_tower/FinalTower.h"
 #include "player/models/soul/Soul.h"
+#include "player/rules/final_tower/FinalTowerRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/soul_tower/UISoulTowerDungeonPanel.h"
@@ -216,6 +220,51 @@ TEST_F(DungeonClearTest, EveryEndOfATowerRunLowersTheFlagThatAskedForThePanel) {
 
         EXPECT_FALSE(game->EndPanelOn);
         UIPanelStackManager::Instance().PopPanelAll();
+    }
+}
+
+// Each floor's result covers the HUD's stop while an automatic run goes on, so it carries its own, which ends
+// the run there; a floor fought by hand offers none.
+TEST_F(DungeonClearTest, TheResultOfAnAutomaticRunsFloorStopsTheRun) {
+    user->Items().SetItem(FinalTowerRules::TICKET_ITEM_ID, 2);
+    network->Answer(CLEAR_MANY, NOTHING_RECEIVED);
+    network->Answer(CLEAR_EGO, R"({"rewardAmount":5})");
+    *Player::Ego::CurentDungeonData = SharedData().egoDungeonData[0];
+    const struct {
+        const char* what;
+        ThemeContentsType tower;
+        std::function<void()> clear;
+    } cases[] = {
+        {"soul tower", ThemeContentsType::SoulTower, [&] { game->ShowSoulTowerResultPopup(); }},
+        {"ego dungeon", ThemeContentsType::EgoDungeon, [&] { game->ShowEgoDungeonResultPopup(); }},
+        {"final tower", ThemeContentsType::FINAL_TOWER, [&] { game->ShowFinalTowerResultPopup(); }},
+    };
+    for (const auto& c : cases) {
+        for (const bool automatic : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (automatic ? ", automatic" : ", by hand"));
+            const std::vector<const StageInfoData*>& floors =
+                CommonGame::StagesOfTheme(static_cast<int64_t>(c.tower));
+            ASSERT_FALSE(floors.empty());
+            game->SetCurStageId(floors[0]->Id);
+            game->SetAutoStageBossMode(automatic);
+
+            c.clear();
+            StepSeconds(ANSWER_SECONDS);
+            const Ref<UIBulkUpgradeResultPopup> result =
+                Ref(dynamic_cast<UIBulkUpgradeResultPopup*>(UIPanelStackManager::Instance().GetLastPanel()));
+            ASSERT_TRUE(result);
+            Node* stop = result->GetNode().FindDescendant("stopAutoBtn");
+            ASSERT_NE(stop, nullptr);
+            EXPECT_EQ(stop->ActiveInHierarchy(), automatic);
+            if (automatic) {
+                Input::InjectTap(RectTransform::Of(*stop).WorldRect().Center());
+                Step();
+                EXPECT_FALSE(game->AutoStageBossMode());
+                EXPECT_FALSE(result->ActiveInHierarchy());
+            }
+            UIPanelStackManager::Instance().PopPanelAll();
+            Step();
+        }
     }
 }
 

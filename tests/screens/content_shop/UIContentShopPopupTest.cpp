@@ -1,11 +1,19 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "player/rules/items/ItemRules.h"
 #include "screens/content_shop/UIContentShopPopup.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/store/UIVantelPackageConfirmPopup.h"
+#include "tables/types/LogSourceType.h"
+#include "tests/support/PanelSessionTest.h"
 
 namespace ember {
 namespace {
 
 using Player::ContentShopProductCache;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
 
 ContentShopProductCache Product(int costValue, int resetType, int maxCount, int bought) {
     return ContentShopProductCache({.costValue = costValue,
@@ -34,6 +42,55 @@ TEST(UIContentShopPopupTest, TheMostUnitsAreWhatTheBalanceAndTheLimitLeave) {
     for (const Case& c : cases) {
         EXPECT_EQ(UIContentShopPopup::MaxUnits(c.product, c.owned), c.expected) << c.owned;
     }
+}
+
+constexpr int64_t ARENA_COIN = 20159;
+constexpr TextId ARENA_SHOP_TEXT{13808};
+
+/// The arena's shop, selling its supply crate: twenty of one item and twenty million gold.
+class UIContentShopPopupScreenTest : public PanelSessionTest<UIContentShopPopup> {
+protected:
+    UIContentShopPopupScreenTest() {
+        network->Answer("/product?", R"({"purchasableProducts": [{"id": 9004, "costKey": 20159,
+            "costValue": 400, "isService": true, "purchaseResetType": 2, "maxPurchaseCount": 1,
+            "mailBundleId": 35, "shopType": 0, "nameLmk": 940024, "mailBundles": [
+            {"itemId": 562, "itemCount": 20}, {"itemId": 100, "itemCount": 20000000}]}]})");
+        user->Items().AddItemCount(ARENA_COIN, Decimal(400), LogSourceType::Arena);
+    }
+
+    /// The confirmation of the shop's first product.
+    UIVantelPackageConfirmPopup& ConfirmFirst() {
+        Popup().Open(ARENA_SHOP_TEXT, vantel::ShopType::Arena, static_cast<int>(LogSourceType::Arena), {});
+        Step();
+        const auto rows =
+            Below("_redgemProductSlotsScrollView")->GetComponentsInChildren<UIContentShopProductSlot>();
+        EXPECT_FALSE(rows.empty());
+        rows.front()->OnClickPurchase();
+        Step();
+        return *UIManagedPanel::Get<UIVantelPackageConfirmPopup>();
+    }
+};
+
+TEST_F(UIContentShopPopupScreenTest, TheConfirmationNamesTheProductAndListsEveryGood) {
+    UIVantelPackageConfirmPopup& confirm = ConfirmFirst();
+    ASSERT_TRUE(confirm.IsOpen());
+    const Node& view = confirm.GetNode();
+    EXPECT_EQ(view.FindDescendant("titleText")->GetComponent<Text>()->GetText(), "Arena Supply Crate");
+    std::vector<std::string> goods;
+    for (const UIItemSlot* slot :
+         view.FindDescendant("_scrollViewReward")->GetComponentsInChildren<UIItemSlot>()) {
+        if (slot->GetNode().ActiveInHierarchy()) {
+            goods.push_back(slot->ItemCount().ToString());
+        }
+    }
+    EXPECT_THAT(goods, ElementsAre("20", "20000000"));
+    EXPECT_EQ(confirm.MaxQuantity(), 1);
+
+    network->Answer("/product/purchase", R"({"successCode": 0})");
+    confirm.OnClickBuy();
+    Step();
+    ASSERT_THAT(network->Sent("/product/purchase"), SizeIs(1));
+    EXPECT_THAT(network->Sent("/product/purchase")[0].body, HasSubstr(R"("productId":9004)"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/options/OptionManager.h"
@@ -8,11 +9,14 @@
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/fishing_event/UIFishingEventFishPage.h"
 #include "screens/fishing_event/UIFishingEventFishingRewardPopup.h"
 #include "screens/fishing_event/UIFishingEventPanel.h"
+#include "screens/results/UIBulkGridResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -22,6 +26,7 @@
 #include "tests/support/Tables.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
 namespace {
@@ -156,6 +161,43 @@ TEST_F(UIFishingEventPanelTest, ACatchKeepsTheWindowOpenUntilItIsShownAndOpensIt
     ok->GetComponent<Button>()->clicked.Emit();
     Step();
     EXPECT_TRUE(popup->isClose) << "its OK closes the catch";
+}
+
+// Each cast blocks the page, and each catch's popup covers it, but neither the run's stop: a finger on either
+// ends the run before its next cast.
+TEST_F(UIFishingEventPanelTest, AnAutoRunIsStoppedByAFingerOnItsStopButton) {
+    const auto press = [this](Node* node) {
+        ASSERT_TRUE(node && node->ActiveInHierarchy());
+        Input::InjectTap(RectTransform::Of(*node).WorldRect().Center());
+        Step();
+    };
+    const std::function<Node*()> stops[] = {
+        [] { return FishPage().GetNode().FindDescendant("stopButton"); },
+        [this] {
+            StepSeconds(2);
+            return UIManagedPanel::Get<UIFishingEventFishingRewardPopup>()->GetNode().FindDescendant(
+                "stopAutoBtn");
+        },
+    };
+    user->Items().SetItem(LURE, Decimal(3));
+    Open();
+    network->Answer(FISHING_URL, R"({"successCode": 0, "obtainFishId": 1, "isMythicFishing": false,
+        "lureInfo": {"currencyKey": 20245, "amount": 3}, "rewardMailBundles": [{"itemId": 100, "itemCount": 5}]})");
+    for (size_t run = 0; run < std::size(stops); ++run) {
+        SCOPED_TRACE(run);
+        Tap("autoFishToggle");
+        press(UIManagedPanel::Get<UIConfirmPopup>()->GetNode().FindDescendant("first"));
+        ASSERT_TRUE(FishPage().AutoFish());
+        Tap("challengeButton");
+        press(stops[run]());
+        StepSeconds(10);
+        EXPECT_EQ(network->Sent(FISHING_URL).size(), run + 1);
+        EXPECT_FALSE(FishPage().AutoFish());
+        const Ref<UIBulkGridResultPopup> summary = UIManagedPanel::Get<UIBulkGridResultPopup>();
+        EXPECT_TRUE(summary->ActiveInHierarchy()) << "the run's summary";
+        summary->OnBackBtnClick();
+        Step();
+    }
 }
 
 // The server names a mythic catch by its place in the table, as the catch's animation does.

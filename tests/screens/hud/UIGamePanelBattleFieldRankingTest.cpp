@@ -13,6 +13,7 @@
 #include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleField.h"
+#include "player/models/world_battle_field/WorldBattleField.h"
 #include "player/rules/account/AccountRules.h"
 #include "screens/battle_field/UIRankingBattleFieldRankingSlot.h"
 #include "screens/battle_field/ViewBattleFieldBattleRankingList.h"
@@ -32,6 +33,7 @@ namespace ember {
 namespace {
 
 using Player::BattleField;
+using Player::WorldBattleField;
 using enum ThemeContentsType;
 
 constexpr int OWN_CHARACTER = 7;
@@ -160,6 +162,52 @@ TEST_F(UIGamePanelBattleFieldRankingTest, TheWindowIsTheOwnEntryWithTwoAboveItAn
         EXPECT_EQ(Rows(), c.rows);
         EXPECT_EQ(*BattleField::LastRanking, c.position);
     }
+}
+
+// The board already holds the player's best: the running fight stands in its place, at the better of the two,
+// as the server will keep it.
+TEST_F(UIGamePanelBattleFieldRankingTest, TheFightTakesThePlaceOfThePlayersEarlierEntry) {
+    struct Case {
+        const char* name;
+        double score;
+        std::vector<RowText> rows;
+    };
+    const RowText blank{"", "", false};
+    const std::vector<Case> cases = {
+        {"below the earlier best", 75, {{"#1", "90"}, {"#2", "80", true}, {"#3", "70"}, blank, blank}},
+        {"above it", 95, {{"#1", "95", true}, {"#2", "90"}, {"#3", "70"}, blank, blank}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show(R"(<UIGamePanel name="panel"/>)");
+        panel = &UIGamePanel::Instance();
+        BattleField::LastRanking = -1;
+        Fight({Entry(1, 90), Entry(OWN_CHARACTER, 80), Entry(3, 70)});
+        panel->SetBattleFieldRanking(c.score);
+        EXPECT_EQ(Rows(), c.rows);
+    }
+}
+
+TEST_F(UIGamePanelBattleFieldRankingTest, TheWorldBattleFieldsFightTakesThePlaceOfThePlayersEarlierEntry) {
+    auto monster = std::make_shared<WorldBattleField::WorldBattleFieldMonsterCache>(
+        vantel::BattleFieldMonsterData{}, vantel::WorldBattleFieldMonsterDto{},
+        vantel::BattleFieldMonsterAttribute{}, vantel::BattleFieldMonsterDeleteTimeData{}, std::nullopt);
+    monster->rankingData.emplace();
+    monster->rankingData->rankings = {
+        {90, 0, 1, "one"}, {80, 0, OWN_CHARACTER, "Ember"}, {70, 0, 3, "three"}};
+    WorldBattleField::CurrentMonsterCache = monster;
+    WorldBattleField::IsWorldBattleField = true;
+    panel->SetScoreTextValue(75);
+    EXPECT_EQ(Rows(), (std::vector<RowText>{
+                          {"#1", "90"}, {"#2", "80", true}, {"#3", "70"}, {"", "", false}, {"", "", false}}));
+}
+
+TEST_F(UIGamePanelBattleFieldRankingTest, AMonsterWhoseRankingHasNotComeShowsTheFightAlone) {
+    Fight({});
+    (*BattleField::CurrentMonsterCache)->rankingData.reset();
+    panel->SetBattleFieldRanking(40);
+    EXPECT_EQ(Rows()[0], (RowText{"#1", "40", true}));
+    EXPECT_EQ(Rows()[1], (RowText{"", "", false}));
 }
 
 TEST_F(UIGamePanelBattleFieldRankingTest, RowsBeyondAShorterWindowKeepWhatTheyShowed) {

@@ -168,6 +168,24 @@ TEST_F(UIRankingEventContentPopupTest, TheSeasonRewardsShowTheRotationsTiersWith
     EXPECT_EQ(shownRewards, 1) << "the tier's one bundle holds one reward";
 }
 
+// The server's entry names a mission that the rotation lacks: it is left out, and the row of the mission at
+// its place starts from nothing.
+TEST_F(UIRankingEventContentPopupTest, AMissionEntryOutsideTheRotationIsLeftOut) {
+    for (const char* index : {"1000000", "-1000000"}) {
+        SCOPED_TRACE(index);
+        network->Answer(STATUS_URL, std::string(R"({"successCode": 0, "missions": [
+            {"missionIndex": 0, "usedAmount": 15}, {"missionIndex": )") +
+                                        index + R"(, "usedAmount": 3}]})");
+        PushPanel(Popup());
+        Task<> init = Popup().Init(RunOf(0, 0), false);
+        Step();
+        EXPECT_THAT(MissionOrder(Popup()), ElementsAre("0", "1"));
+        EXPECT_THAT(WordsBelow("_missionSlotsScrollView"), HasSubstr("0/20,000,000"));
+        PopPanel();
+        Step();
+    }
+}
+
 TEST_F(UIRankingEventContentPopupTest, AReceiveClaimsEveryClearedMissionAndMovesTheReceivedToTheEnd) {
     PushPanel(Popup());
     Task<> init = Popup().Init(RunOf(0, 0), false);

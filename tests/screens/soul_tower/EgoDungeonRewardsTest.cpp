@@ -5,11 +5,16 @@
 namespace ember {
 namespace {
 
-TEST(EgoDungeonRewardCountsTest, EachBuffIsTruncatedApartBeforeTheyAddUp) {
+/// One free take a day and two for ads.
+vantel::EgoConstData Limits() {
     vantel::EgoConstData limits;
     limits.adRewardCount = 2;
     limits.freeRewardCount = 1;
+    return limits;
+}
 
+TEST(EgoDungeonRewardCountsTest, EachBuffIsTruncatedApartBeforeTheyAddUp) {
+    const vantel::EgoConstData limits = Limits();
     const EgoDungeonRewardCounts plain = CountEgoDungeonRewards(limits, 0, 0, 1, 0);
     EXPECT_EQ(plain.bonus, 0);
     EXPECT_EQ(plain.freeLeft, 0);
@@ -21,6 +26,12 @@ TEST(EgoDungeonRewardCountsTest, EachBuffIsTruncatedApartBeforeTheyAddUp) {
     EXPECT_EQ(buffed.adTotal, 3);
     EXPECT_EQ(buffed.adLeft, 2);
     EXPECT_EQ(buffed.freeLeft, 1);
+}
+
+TEST(EgoDungeonRewardCountsTest, MoreTakenThanTheTotalLeavesNone) {
+    const EgoDungeonRewardCounts counts = CountEgoDungeonRewards(Limits(), 0, 0, 2, 3);
+    EXPECT_EQ(counts.freeLeft, 0);
+    EXPECT_EQ(counts.adLeft, 0);
 }
 
 struct TakeCase {

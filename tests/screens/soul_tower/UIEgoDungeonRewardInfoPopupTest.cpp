@@ -23,11 +23,12 @@ protected:
         Make<UserInfoManager>();
     }
 
-    void OpenAt(int lastClearLevel, int freeTaken) {
+    void OpenAt(int lastClearLevel, int freeTaken, int adTaken = 0) {
         vantel::EgoDungeonDto dungeon;
         dungeon.lastClearLevel = lastClearLevel;
         dungeon.maxClearLevel = lastClearLevel;
         dungeon.freeRewardedCount = freeTaken;
+        dungeon.adRewardedCount = adTaken;
         *Player::Ego::egoDungeonCache = Player::EgoDungeonCache(dungeon);
         PushPanel<UIEgoDungeonRewardInfoPopup>();
         Step();
@@ -40,6 +41,16 @@ TEST_F(UIEgoDungeonRewardInfoPopupTest, TheFirstClearedLevelShowsItsDailyRewardA
     EXPECT_FALSE(IsTextShown("Clear a level to earn its daily reward."));
     EXPECT_EQ(WordsOf("_textFreeCost"), "1/1");
     EXPECT_EQ(WordsOf("_textAdCost"), "2/2");
+}
+
+// A pass that raised the ad takes ended on a day on which they were used: the server counts more than is
+// left.
+TEST_F(UIEgoDungeonRewardInfoPopupTest, TakesUsedBeyondTheTotalLeaveNoneRatherThanFewerThanNone) {
+    OpenAt(1, 2, 3);
+    EXPECT_EQ(WordsOf("_textFreeCost"), "0/1");
+    EXPECT_EQ(WordsOf("_textAdCost"), "0/2");
+    Tap("_buttonReceive");
+    EXPECT_TRUE(IsTextShown("There is no reward to collect."));
 }
 
 TEST_F(UIEgoDungeonRewardInfoPopupTest, HeapsOfTakesAreGrouped) {

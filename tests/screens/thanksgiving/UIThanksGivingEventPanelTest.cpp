@@ -218,6 +218,29 @@ TEST_F(UIThanksGivingEventPanelTest, TenDrawsAreMadeOnFreshBoardsAndShownTogethe
     EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*grid));
 }
 
+// Each cycle's grid covers the page's stop button, so the grid carries its own.
+TEST_F(UIThanksGivingEventPanelTest, AutomaticTenDrawsAreStoppedFromTheirResultGrid) {
+    Give(TOKEN, 1000);
+    Ref<UIThanksGivingEventPanel> panel = Open(TabType::DRAW);
+    Tap("autoBtn");
+    Tap("Gacha10Btn");
+    const Ref<UIBulkGridResultPopup> grid = UIManagedPanel::Get<UIBulkGridResultPopup>();
+    Tap("stopAutoBtn", &grid->GetNode());
+    StepSeconds(5 * UIThanksGivingEventPanel_Draw::AUTO_REVEAL_SECONDS);
+    EXPECT_EQ(Held(TOKEN), 900) << "the run ends with the cycle that was shown";
+    EXPECT_FALSE(panel->GetDrawPage().IsPlayingGacha());
+    EXPECT_FALSE(panel->GetDrawPage().IsAutoGachaMode());
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*grid));
+}
+
+TEST_F(UIThanksGivingEventPanelTest, TenDrawsByHandOfferNoStop) {
+    Give(TOKEN, 100);
+    Open(TabType::DRAW);
+    Tap("Gacha10Btn");
+    const Ref<UIBulkGridResultPopup> grid = UIManagedPanel::Get<UIBulkGridResultPopup>();
+    EXPECT_FALSE(grid->GetNode().FindDescendant("stopAutoBtn")->ActiveSelf());
+}
+
 TEST_F(UIThanksGivingEventPanelTest, AShortPurseOffersTheShop) {
     Give(TOKEN, 10);
     Ref<UIThanksGivingEventPanel> panel = Open(TabType::DRAW);
