@@ -76,6 +76,16 @@ TEST_F(OfflineRewardRulesTest, TheTimeIsCappedAndTheReminderFollowsIt) {
     EXPECT_EQ(reminders.delays.back(), TimeSpan(9, 30, 0));
 }
 
+TEST_F(OfflineRewardRulesTest, AReminderThatTheServerTurnedOffIsNotScheduled) {
+    Edit(shared.localPush, [](auto& rows) {
+        for (auto& row : rows) {
+            row.isActivated = false;
+        }
+    });
+    offline.AddTotalOfflineTimeMin(GameVariables::MaxOfflineRewardTimeMin);
+    EXPECT_TRUE(reminders.delays.empty());
+}
+
 TEST_F(OfflineRewardRulesTest, ASavedTimeOutsideItsBoundsComesBackWithinThem) {
     struct Case {
         int saved;
@@ -154,6 +164,22 @@ TEST_F(OfflineRewardRulesTest, AnItemsTimeLeavesTheStoredTimeAlone) {
     EXPECT_TRUE(offline.ReceiveOfflineRewardbyTime(1, exp, drops));
     EXPECT_EQ(drops.ValueOr(GOLD), 91 * 3);
     EXPECT_EQ(offline.GetTotalOfflineTimeMin(), 10);
+}
+
+// The experience potion and the covenant's reckoning pay nothing without time or without a stage.
+TEST_F(OfflineRewardRulesTest, TheExperienceAloneAndTheCovenantsReckoningNeedTimeAndAStage) {
+    int64_t exp = 0;
+    ExpectNoChange([&] { EXPECT_FALSE(offline.ReceiveOfflineExp(1, exp)); });
+    records.userStageInfo.LastAdventureStageId = STAGE;
+    EXPECT_FALSE(offline.ReceiveOfflineExp(0, exp));
+    ASSERT_TRUE(offline.ReceiveOfflineExp(1, exp));
+    EXPECT_GT(exp, 0);
+
+    OfflineRewardRules::DropItemMap drops;
+    EXPECT_FALSE(offline.ReceiveCovenantofBloodReward(0, 1, exp, drops));
+    EXPECT_EQ(exp, 0);
+    EXPECT_TRUE(offline.ReceiveCovenantofBloodReward(10, 1, exp, drops));
+    EXPECT_GT(exp, 0);
 }
 
 // One grant gives no more pieces of a kind than the largest bag holds: a bulk reward lists what the bag
