@@ -7,4 +7,11 @@ bool IsLandedBlow(DamageType type) {
            type == DamageType::DOUBLE_DAMAGE || type == DamageType::DOUBLE_CRITICAL_DAMAGE;
 }
 
+double MissileData::DealtToMonster(double targetDamage) const {
+    if (FiexdDamageToTarget > 0) {
+        return DamageType == ember::DamageType::EVADE ? 0 : FiexdDamageToTarget;
+    }
+    return targetDamage;
+}
+
 }  // namespace ember

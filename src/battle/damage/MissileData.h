@@ -40,6 +40,10 @@ struct MissileData {
     double HealToOwner = 0;
     float KnockBackPower = 0;
     double FiexdDamageToTarget = 0;  // Above 0, it replaces the damage to a monster.
+
+    /// What the hit takes from a monster, given what the monster makes of `DamageToTarget`: a fixed blow
+    /// replaces that, and takes nothing when it misses.
+    double DealtToMonster(double targetDamage) const;
 };
 
 }  // namespace ember

@@ -212,10 +212,7 @@ std::vector<GameMonster*> HitQueue::AttackMonster(int64_t skillId, double addDam
         maxHpPercentDamage = 0;
         UseDebuffSkill(target);
         const double heal = LifeSteal(stats, player.GetMaxHp(), type, skillId);
-        if (i == 0) {
-            target.EstimatedHp -= fixedDamage > 0 ? fixedDamage : damage;
-        }
-        game.missileDataList.push_back(MissileData{
+        const MissileData hit{
             .SkillId = skillId,
             .Owner = &player,
             .Target = &target,
@@ -226,7 +223,12 @@ std::vector<GameMonster*> HitQueue::AttackMonster(int64_t skillId, double addDam
             .DamageToTarget = damage,
             .HealToOwner = heal,
             .FiexdDamageToTarget = fixedDamage,
-        });
+        };
+        // A blow that will take nothing foresees no death, or no blow would seek the monster again.
+        if (i == 0) {
+            target.EstimatedHp -= hit.DealtToMonster(damage);
+        }
+        game.missileDataList.push_back(hit);
     }
     return targets;
 }

@@ -330,9 +330,7 @@ void MonsterDamage::DamageToMonster(GameMonster& monster, const MissileData& dat
     if (player.Soul.EnemyIncreaseDamage > 0) {
         damage += damage * player.Soul.EnemyIncreaseDamage;
     }
-    if (data.FiexdDamageToTarget > 0) {
-        damage = data.DamageType == DamageType::EVADE ? 0 : data.FiexdDamageToTarget;
-    }
+    damage = data.DealtToMonster(damage);
     ShowHit(monster, data.DamageType, damage, isOnScreen);
 
     const bool countsCombo = monster.IsRaidBoss() && damage > 0;

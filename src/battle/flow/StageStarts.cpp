@@ -97,6 +97,10 @@ bool IsBannerlessContent(ThemeContentsType type) {
     }
 }
 
+bool IsFarming(const CommonGame::StageRows& rows) {
+    return rows.ContentsType() == ThemeContentsType::ADVENTURE && !rows.stage.IsBossStage;
+}
+
 const StageArrangeInfoData* PickArrangement(const StageInfoData& stage) {
     if (stage.ArrangementIds.empty()) {
         return nullptr;
@@ -210,6 +214,11 @@ Routine StageStarts::StartStageRoutine(int64_t stageId, float fadeInTime) {
     game.startNormalStageRoutine.Stop();
     User().Manufacture().MakeUpgradeMap();
     game.ContentsType = rows->ContentsType();
+    // Whatever road leads back to farming ends a run of bosses or floors: else the next content entered by
+    // hand would go on to its next stage by itself.
+    if (IsFarming(*rows)) {
+        game.SetAutoStageBossMode(false);
+    }
     if (GameManager::IsTwoFighterContent(game.ContentsType)) {
         game.RestartRoutine(game.startRaidRoutine, game.StartPVPRoutine(stageId, fadeInTime));
         User().AdBird().StopBird(game.ContentsType);
@@ -381,7 +390,7 @@ Routine StageStarts::StartNormalStageRoutine(int64_t stageId, float fadeInTime) 
     co_await FadeIntoStage(fadeInTime);
     const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(stageId);
     game.GamePlayTimeTick = 0;
-    const bool isFarming = rows->ContentsType() == ThemeContentsType::ADVENTURE && !rows->stage.IsBossStage;
+    const bool isFarming = IsFarming(*rows);
     BattleHud::PlayMusic(isFarming ? FARMING_MUSIC : BATTLE_MUSIC);
     if (rows->ContentsType() == ThemeContentsType::EgoDungeon) {
         game.GamePlayTimeTick =
@@ -572,8 +581,7 @@ void StageStarts::ShowBossName() {
     if (!rows) {
         return;
     }
-    const bool isFarming = rows->ContentsType() == ThemeContentsType::ADVENTURE && !rows->stage.IsBossStage;
-    if (IsBannerlessContent(rows->ContentsType()) || isFarming) {
+    if (IsBannerlessContent(rows->ContentsType()) || IsFarming(*rows)) {
         game.showBossName = true;
         return;
     }

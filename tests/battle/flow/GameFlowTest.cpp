@@ -293,6 +293,62 @@ TEST_F(GameFlowTest, KillingTheLastMonsterClearsTheStageAndFarmsOn) {
     EXPECT_TRUE(StepUntil([this] { return IsFarming(); }));
 }
 
+// A run of bosses that cannot go on farms again as a player's own: a challenge dungeon entered later by hand
+// must not climb its next stage by itself and spend another entry.
+TEST_F(GameFlowTest, ABossRunEndsWhenItGoesBackToFarming) {
+    constexpr int64_t BOSS_THEME = 9500;
+    constexpr int64_t LAST_THEME = 99990;
+    constexpr int64_t NORMAL_ONE = 950001;
+    constexpr int64_t BOSS_ONE = 950002;
+    constexpr int64_t BLOCKED_BOSS = 950004;
+    constexpr int64_t LAST_NORMAL = 999901;
+    constexpr int64_t LAST_BOSS = 999902;
+    const auto stage = [](int64_t id, int64_t themeId, int number, bool isBoss) {
+        return StageInfoData{.Id = id,
+                             .ThemeId = themeId,
+                             .StageNo = number,
+                             .ActivateStageId = id == BLOCKED_BOSS ? UNLOCKING_STAGE : 0,
+                             .IsBossStage = isBoss,
+                             .Round = 3,
+                             .MonsterLv = 1,
+                             .ArrangementIds = {ARRANGEMENT},
+                             .MonsterIds = {MONSTER},
+                             .BossId = BOSS};
+    };
+    PutRows(TableManager::ThemeInfoTable(),
+            {{.Id = BOSS_THEME, .ThemeContentsType = ThemeContentsType::ADVENTURE},
+             {.Id = LAST_THEME, .ThemeContentsType = ThemeContentsType::ADVENTURE}});
+    PutRows(TableManager::StageInfoTable(),
+            {stage(NORMAL_ONE, BOSS_THEME, 1, false), stage(BOSS_ONE, BOSS_THEME, 1, true),
+             stage(950003, BOSS_THEME, 2, false), stage(BLOCKED_BOSS, BOSS_THEME, 2, true),
+             stage(LAST_NORMAL, LAST_THEME, 1, false), stage(LAST_BOSS, LAST_THEME, 1, true)});
+
+    struct Road {
+        const char* name;
+        int64_t beaten;
+        int64_t farmed;
+    };
+    for (const Road road : {Road{"a boss that may not be entered", BOSS_ONE, NORMAL_ONE},
+                            Road{"the last land", LAST_BOSS, LAST_NORMAL}}) {
+        user.Stages().SetPrevAdventureStageId(road.farmed);
+        game->SetCurState(GameState::CLEAR);
+        game->SetCurStageId(road.beaten);
+        game->SetAutoStageBossMode(true);
+
+        game->StartRoutine(game->Ending().ClearRoutine());
+        ASSERT_TRUE(StepUntil([&] {
+            return game->CurState() == GameState::ROUNDING && game->CurStageId() == road.farmed;
+        })) << road.name;
+        EXPECT_FALSE(game->AutoStageBossMode()) << road.name;
+    }
+
+    user.Stages().SetPrevAdventureStageId(FARMING_STAGE);
+    game->SetAutoStageBossMode(true);
+    game->StartRoutine(game->Stages().StartStageRoutine(PAID_STAGE, 0));
+    ASSERT_TRUE(StepUntil([this] { return IsFarming(); }));
+    EXPECT_FALSE(game->AutoStageBossMode()) << "a stage that cannot be paid for";
+}
+
 TEST_F(GameFlowTest, AWaveWhoseArrangementIsGoneIsSkippedAndTheStageCanStillBeCleared) {
     game->Stages().CreateStage(FARMING_STAGE);
     game->Stages().StartStage(LOST_WAVES_STAGE, 0);
@@ -594,6 +650,31 @@ TEST_F(DemonBlowTest, TheExtrasAndTheHpShareReachTheFirstMonsterOnly) {
     game->Hits().AttackMonster(0, 0, 0, 0, 0, 0, 0.5, true, &pair);
     EXPECT_DOUBLE_EQ(game->MissileDataList()[2].FiexdDamageToTarget, 75);
     EXPECT_DOUBLE_EQ(game->MissileDataList()[3].FiexdDamageToTarget, 0);
+}
+
+// A beast demon's or an ego's share of the demon's own HP is a fixed blow: one that misses must leave the
+// monster standing in everyone's eyes, or no blow would seek it again.
+TEST_F(DemonBlowTest, AFixedBlowForeseesTheMonstersEndOnlyWhenItStrikes) {
+    game->Player->CurHp = 5000;
+    for (const bool isAloft : {true, false}) {
+        GameMonster& first = *pair[0];
+        first.CurHp = first.EstimatedHp = first.MaxHp;
+        first.CurState = isAloft ? GameMonster::MonsterState::FLY_IDLE : GameMonster::MonsterState::IDLE;
+        const size_t queued = game->MissileDataList().size();
+
+        game->Hits().AttackMonster(0, 0, 0, 0, 0, 0, 0.5, true, &pair);
+        const MissileData hit = game->MissileDataList()[queued];
+        ASSERT_EQ(hit.DamageType == DamageType::EVADE, isAloft) << "a monster in the air evades every blow";
+        EXPECT_EQ(first.WillDie(), !isAloft) << isAloft;
+        EXPECT_DOUBLE_EQ(first.EstimatedHp, isAloft ? first.MaxHp : first.MaxHp - 2500) << isAloft;
+        if (isAloft) {
+            EXPECT_THAT(game->Hits().AttackMonster(0, 0, 0, 0, 0, 0, 0, false, &pair),
+                        testing::ElementsAre(&first, pair[1]))
+                << "the next blow seeks it again";
+            game->MonsterHits().DamageToMonster(first, hit);
+            EXPECT_DOUBLE_EQ(first.CurHp, first.MaxHp) << "the miss takes nothing";
+        }
+    }
 }
 
 TEST_F(DemonBlowTest, ASkillReachesByItsRangeUnlessItsCallerCutsItToTouching) {

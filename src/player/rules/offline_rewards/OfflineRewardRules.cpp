@@ -5,6 +5,7 @@
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/character/CharacterRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/events/UserEventRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/offline_rewards/OfflineRewardServices.h"
@@ -175,13 +176,39 @@ void OfflineRewardRules::Grant(const StageInfoData& stage, int offlineMin, int64
     totalExp += static_cast<int64_t>(BonusOf(static_cast<double>(totalExp), bonus));
 
     // Equipment comes as that many pieces. The map keeps the amounts before the bonus.
-    for (const auto& [itemId, amount] : dropItemMap) {
-        const Decimal total = amount + Decimal(BonusOf(amount.ToDouble(), bonus));
-        state.Items().AddItemCount(itemId, total, LogSourceType::offline_reward);
+    for (auto& [itemId, amount] : dropItemMap) {
+        if (state.Equipment().IsEquipmentItemType(itemId)) {
+            amount = WholeGrantOf(amount, bonus);
+        }
+        state.Items().AddItemCount(itemId, amount + Decimal(BonusOf(amount.ToDouble(), bonus)),
+                                   LogSourceType::offline_reward);
     }
 
     state.Character().AddExp(totalExp, true, LogSourceType::offline_reward);
     state.UserEvents().AddEventValue(GameEventType::KILL_MIMIC, kills.boss);
+}
+
+Decimal OfflineRewardRules::WholeGrantOf(Decimal amount, double bonusPercent) {
+    // One grant gives no more pieces than the largest bag holds.
+    const auto grantsWhole = [bonusPercent](Decimal part) {
+        const Decimal total = part + Decimal(BonusOf(part.ToDouble(), bonusPercent));
+        return Decimal(ItemRules::PiecesOf(total)) >= total;
+    };
+    if (grantsWhole(amount)) {
+        return amount;
+    }
+    // The total grows with the amount, and none at all is granted whole.
+    int64_t whole = 0;
+    int64_t beyond = Ceiling(amount).ToInt64();
+    while (beyond - whole > 1) {
+        const int64_t middle = whole + (beyond - whole) / 2;
+        if (grantsWhole(Decimal(middle))) {
+            whole = middle;
+        } else {
+            beyond = middle;
+        }
+    }
+    return Decimal(whole);
 }
 
 bool OfflineRewardRules::HasOfflineReward() const {

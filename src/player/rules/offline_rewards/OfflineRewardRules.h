@@ -24,6 +24,9 @@ public:
 
     /// What a bonus of that many per cent adds to an amount, in whole units. The reward lists show it again.
     static double BonusOf(double amount, double percent);
+    /// The most of an amount of equipment that one grant gives whole with its bonus, so that the list says
+    /// what the bag got.
+    static Decimal WholeGrantOf(Decimal amount, double bonusPercent);
 
     void OnRecordsReplaced() override { refreshOfflineReward = false; }
 

@@ -48,6 +48,10 @@ bool IsInMonthOf(const std::string& time, DateTime now) {
     return parsed && IsSameMonth(*parsed, now);
 }
 
+const std::vector<const DropInfoData*>* BossDropsOf(const StageInfoData& stage) {
+    return TableManager::CachedDropInfoTable().GetValue(stage.BossDropItemGroupNo);
+}
+
 const std::vector<const StageInfoData*>* TowerOf(const StageInfoData& stage) {
     return TableManager::CachedStageInfoTable().GetValue(stage.ThemeId);
 }
@@ -313,7 +317,9 @@ bool OrdealDungeonRules::CanSkipOrdealDungeon(int difficulty, std::vector<int64_
         if (stage->StageNo < next->StageNo) {
             continue;
         }
-        if (stage->StageNo + SKIP_DISTANCE > best->StageNo) {
+        // A floor without boss drops cannot be rolled, so it is not booked, and nothing above it could be
+        // booked in order.
+        if (stage->StageNo + SKIP_DISTANCE > best->StageNo || !BossDropsOf(*stage)) {
             break;
         }
         skipStageIdList.push_back(stage->Id);
@@ -328,18 +334,16 @@ bool OrdealDungeonRules::SkipOrdealDungeon(int difficulty, OrderedMap<int64_t, D
         return false;
     }
 
-    // A stage without boss drops is passed all the same: left uncleared, it would stop every later stage
-    // from being booked, and the skip would pay for them again and again.
+    // Only a booked floor pays: a later skip offers the rest again.
     for (const int64_t stageId : skipped) {
         SetLastOrdealStageId(stageId);
         if (GetLastOrdealStageId(difficulty) != stageId) {
             break;
         }
         const StageInfoData& stage = *StageOf(stageId);
-        if (const auto* drops = TableManager::CachedDropInfoTable().GetValue(stage.BossDropItemGroupNo)) {
-            state.StageRewards().GetAutoPlayDropItem(*drops, stage.BossDropGold, BOSS_KILLS_PER_STAGE,
-                                                     ThemeContentsType::ORDEAL_DUNGEON, totalDropItemMap);
-        }
+        state.StageRewards().GetAutoPlayDropItem(*BossDropsOf(stage), stage.BossDropGold,
+                                                 BOSS_KILLS_PER_STAGE, ThemeContentsType::ORDEAL_DUNGEON,
+                                                 totalDropItemMap);
     }
 
     // Equipment comes as that many pieces.

@@ -1,9 +1,12 @@
 #include <limits>
 
 #include "core/time/TimeManager.h"
+#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/rules/offline_rewards/OfflineRewardServices.h"
+#include "player/stats/StatSource.h"
 #include "tables/GameVariables.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/rows/StageRows.h"
 #include "tables/shared/NotificationRows.h"
 #include "tests/support/PlayerTest.h"
@@ -14,6 +17,8 @@ namespace {
 constexpr int64_t GOLD = GameVariables::GoldItemId;
 constexpr int64_t THEME = 91;
 constexpr int64_t STAGE = 9101;
+constexpr int64_t WEAPON = 10101;
+constexpr int64_t WEAPON_DROPS = 9102;
 const DateTime NOON(2030, 1, 25, 12, 0, 0);
 
 class Reminders : public OfflineRewardServices {
@@ -69,6 +74,16 @@ TEST_F(OfflineRewardRulesTest, TheTimeIsCappedAndTheReminderFollowsIt) {
     ExpectChangesMarked([&] { offline.AddTotalOfflineTimeMin(110); });
     EXPECT_EQ(offline.GetTotalOfflineTimeMin(), 600);
     EXPECT_EQ(reminders.delays.back(), TimeSpan(9, 30, 0));
+}
+
+TEST_F(OfflineRewardRulesTest, AReminderThatTheServerTurnedOffIsNotScheduled) {
+    Edit(shared.localPush, [](auto& rows) {
+        for (auto& row : rows) {
+            row.isActivated = false;
+        }
+    });
+    offline.AddTotalOfflineTimeMin(GameVariables::MaxOfflineRewardTimeMin);
+    EXPECT_TRUE(reminders.delays.empty());
 }
 
 TEST_F(OfflineRewardRulesTest, ASavedTimeOutsideItsBoundsComesBackWithinThem) {
@@ -149,6 +164,52 @@ TEST_F(OfflineRewardRulesTest, AnItemsTimeLeavesTheStoredTimeAlone) {
     EXPECT_TRUE(offline.ReceiveOfflineRewardbyTime(1, exp, drops));
     EXPECT_EQ(drops.ValueOr(GOLD), 91 * 3);
     EXPECT_EQ(offline.GetTotalOfflineTimeMin(), 10);
+}
+
+// The experience potion and the covenant's reckoning pay nothing without time or without a stage.
+TEST_F(OfflineRewardRulesTest, TheExperienceAloneAndTheCovenantsReckoningNeedTimeAndAStage) {
+    int64_t exp = 0;
+    ExpectNoChange([&] { EXPECT_FALSE(offline.ReceiveOfflineExp(1, exp)); });
+    records.userStageInfo.LastAdventureStageId = STAGE;
+    EXPECT_FALSE(offline.ReceiveOfflineExp(0, exp));
+    ASSERT_TRUE(offline.ReceiveOfflineExp(1, exp));
+    EXPECT_GT(exp, 0);
+
+    OfflineRewardRules::DropItemMap drops;
+    EXPECT_FALSE(offline.ReceiveCovenantofBloodReward(0, 1, exp, drops));
+    EXPECT_EQ(exp, 0);
+    EXPECT_TRUE(offline.ReceiveCovenantofBloodReward(10, 1, exp, drops));
+    EXPECT_GT(exp, 0);
+}
+
+// One grant gives no more pieces of a kind than the largest bag holds: a bulk reward lists what the bag
+// got, bonus and all, so that its popup shows that.
+TEST_F(OfflineRewardRulesTest, ARewardListsThePiecesOfEquipmentThatItGrants) {
+    PutRows(
+        TableManager::DropInfoTable(),
+        {{.Id = 1, .GroupNo = WEAPON_DROPS, .ItemId = WEAPON, .MinCount = 1, .MaxCount = 1, .Chance = 100}});
+    EditRow(TableManager::StageInfoTable(), STAGE,
+            [](StageInfoData& row) { row.DropItemGroupNo = WEAPON_DROPS; });
+    struct Case {
+        int minutes;
+        double bonusPercent;
+        int listed;
+        int granted;
+    };
+    // Ten minutes make 905 kills without a boss; thirty make 2,715.
+    const Case cases[] = {{10, 10, 905, 995}, {30, 0, 2000, 2000}, {30, 10, 1819, 2000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.minutes << " minutes, " << c.bonusPercent << "%");
+        state.StatsOf(StatSource::BASE).Set(StatType::MOD_OFFLINE_REWARD_UP, c.bonusPercent);
+        const int before = state.Equipment().GetTotalEquipmentCount();
+        int64_t exp = 0;
+        OfflineRewardRules::DropItemMap drops;
+
+        ASSERT_TRUE(offline.ReceiveOfflineRewardbyTime(c.minutes, exp, drops));
+        EXPECT_EQ(drops.ValueOr(WEAPON), c.listed);
+        EXPECT_EQ(state.Equipment().GetTotalEquipmentCount() - before, c.granted);
+        EXPECT_EQ(c.listed + OfflineRewardRules::BonusOf(c.listed, c.bonusPercent), c.granted);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ constexpr int64_t TOWER = 1400;
 constexpr int64_t FIRST = GameVariables::OrdealDungeonNormalStageId;
 constexpr int FLOORS = 30;
 constexpr int64_t GEM = GameVariables::BlueGemItemId;
+constexpr int64_t BOSS_DROPS = 7;
 
 int64_t Floor(int number) {
     return FIRST + number - 1;
@@ -30,9 +31,16 @@ protected:
         PutRows(
             TableManager::ThemeInfoTable(),
             {{.Id = TOWER, .ThemeContentsType = ThemeContentsType::ORDEAL_DUNGEON, .Difficulty = NORMAL}});
+        // Each floor's boss drops a gem.
+        PutRows(
+            TableManager::DropInfoTable(),
+            {{.Id = 1, .GroupNo = BOSS_DROPS, .ItemId = GEM, .MinCount = 1, .MaxCount = 1, .Chance = 100}});
         Table<StageInfoData> tower;
         for (int number = 1; number <= FLOORS; ++number) {
-            tower.Add(Floor(number), {.Id = Floor(number), .ThemeId = TOWER, .StageNo = number});
+            tower.Add(Floor(number), {.Id = Floor(number),
+                                      .ThemeId = TOWER,
+                                      .StageNo = number,
+                                      .BossDropItemGroupNo = BOSS_DROPS});
         }
         ReplaceRows(TableManager::StageInfoTable(), tower);
         ReplaceRows(TableManager::OrdealDungeonBuffInfoTable(), {});
@@ -100,24 +108,35 @@ TEST_F(OrdealDungeonRulesTest, AResetKeepsTheBestAndOpensTheSkip) {
     EXPECT_FALSE(ordeal.CanSkipOrdealDungeon(NORMAL, skippable));
 }
 
-TEST_F(OrdealDungeonRulesTest, AStageWithoutBossDropsIsStillPassedBySkipping) {
-    constexpr int64_t DROPS = 7;
-    PutRows(TableManager::DropInfoTable(),
-            {{.Id = 1, .GroupNo = DROPS, .ItemId = GEM, .MinCount = 1, .MaxCount = 1, .Chance = 100}});
-    for (int number = 1; number <= 5; ++number) {
-        EditRow(TableManager::StageInfoTable(), Floor(number),
-                [&](StageInfoData& row) { row.BossDropItemGroupNo = number == 3 ? 0 : DROPS; });
-    }
+// A floor without boss drops cannot be rolled, so it is not booked, and the floors above it cannot be booked
+// in order: the skip offers and pays for the floors below it alone, and pays each floor once.
+TEST_F(OrdealDungeonRulesTest, ASkipPaysForTheFloorsItBooksAndStopsAtOneWithoutBossDrops) {
+    EditRow(TableManager::StageInfoTable(), Floor(3),
+            [](StageInfoData& row) { row.BossDropItemGroupNo = 0; });
     Climb(25);
     ordeal.InitOrdealStageAll(OrdealDungeonResetType::Item);
+    const int cleared = ordeal.GetOrdealDungeonAccClearCount();
 
+    std::vector<int64_t> skippable;
+    ASSERT_TRUE(ordeal.CanSkipOrdealDungeon(NORMAL, skippable));
+    EXPECT_EQ(skippable, (std::vector<int64_t>{Floor(1), Floor(2)}));
     OrderedMap<int64_t, Decimal> drops;
     ASSERT_TRUE(ordeal.SkipOrdealDungeon(NORMAL, drops));
-    const Decimal gems = state.Items().GetItemCount(GEM);
+    EXPECT_EQ(ordeal.GetLastOrdealStageId(NORMAL), Floor(2));
+    EXPECT_EQ(ordeal.GetOrdealDungeonAccClearCount(), cleared + 2);
+    EXPECT_EQ(drops.At(GEM), 2);
+    EXPECT_EQ(state.Items().GetItemCount(GEM), 2);
 
+    ExpectNoChange([&] {
+        EXPECT_FALSE(ordeal.CanSkipOrdealDungeon(NORMAL, skippable));
+        EXPECT_FALSE(ordeal.SkipOrdealDungeon(NORMAL, drops));
+    });
+
+    // Once that floor is cleared by hand the skip goes on above it.
+    ordeal.SetLastOrdealStageId(Floor(3));
+    ASSERT_TRUE(ordeal.SkipOrdealDungeon(NORMAL, drops));
     EXPECT_EQ(ordeal.GetLastOrdealStageId(NORMAL), Floor(5));
-    EXPECT_FALSE(ordeal.SkipOrdealDungeon(NORMAL, drops));
-    EXPECT_EQ(state.Items().GetItemCount(GEM), gems);
+    EXPECT_EQ(state.Items().GetItemCount(GEM), 4);
 }
 
 TEST_F(OrdealDungeonRulesTest, TheMonthlyResetComesOnceAMonthToACharacterOlderThanTheMonth) {
