@@ -177,7 +177,11 @@ bool ItemRules::UseItem(int64_t id, Decimal count, LogSourceType source, const S
     KeyCounts paid = Subtract(heldBefore, HeldOf(*this, keys));
 
     services.Of<AnalyticsServices>().LogCurrencySpend(ChangeOf(id, source, before, before - count));
-    ApplyEffectOfUse(id, count, source);
+    // A use that the backend hears of counts once it has agreed: a refused one never happened.
+    const bool waitsForServer = IsSentToServer(id, options);
+    if (!waitsForServer) {
+        ApplyEffectOfUse(id, count, source);
+    }
     // The goods never come for a price that the backend refused, so it is not spent either. Each key gets
     // back what it paid, so that free gems do not come back as paid ones.
     SpendOptions confirmed = options;
@@ -189,11 +193,25 @@ bool ItemRules::UseItem(int64_t id, Decimal count, LogSourceType source, const S
             refused();
         }
     };
+    if (waitsForServer) {
+        confirmed.callback = [this, id, count, source, paidFor = options.callback] {
+            ApplyEffectOfUse(id, count, source);
+            CountUse(id, count);
+            if (paidFor) {
+                paidFor();
+            }
+        };
+    }
     ConfirmSpend(id, count, std::move(confirmed));
+    if (!waitsForServer) {
+        CountUse(id, count);
+    }
+    return true;
+}
 
+void ItemRules::CountUse(int64_t id, Decimal count) {
     state.ActivityLog().AddUserActivityItemLog(ActivityType::USED_TOTAL_ITEM, id, count);
     state.UseItemEvent().TriggerUseItemEvent(id, count);
-    return true;
 }
 
 Task<> ItemRules::ItemConsumeAsync(int64_t paidItemId, Decimal count, SpendOptions options) {
