@@ -218,7 +218,7 @@ TEST_F(UICraftAllPopupTest, ARunThatMakesOnlyPartOfThePlanSaysHowMuch) {
         }
     }
     ASSERT_NE(second, 0);
-    GiveItemMaterials(second, COPIES);
+    GiveItemMaterials(second, 1);
     player->Items().SetItem(firstOre.itemId, Decimal(firstOre.count * COPIES));
     GiveEnoughForTheUpgrades();
     UICraftAllPopup& popup = Open();
@@ -229,9 +229,9 @@ TEST_F(UICraftAllPopupTest, ARunThatMakesOnlyPartOfThePlanSaysHowMuch) {
     player->Items().SetItem(firstOre.itemId, 0);
     Tap("CraftBtn");
 
-    EXPECT_TRUE(IsTextShown("Made 3 of the 6 pieces planned: the materials for the rest ran short."));
+    EXPECT_TRUE(IsTextShown("Made 1 of the 4 pieces planned: the materials for the rest ran short."));
     EXPECT_FALSE(IsTextShown("Everything was made."));
-    EXPECT_EQ(player->Equipment().GetTotalEquipmentCount(), COPIES);
+    EXPECT_EQ(player->Equipment().GetTotalEquipmentCount(), 1);
 }
 
 TEST_F(UICraftAllPopupTest, ARunThatCanMakeNothingOfThePlanSaysSo) {
