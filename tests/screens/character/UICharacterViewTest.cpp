@@ -148,6 +148,12 @@ TEST_F(UICharacterViewTest, ABatchSaysHowManyLevelsRoseAndTheShortfallOnlyWhenNo
     slot.LevelUpValue(10);
     EXPECT_EQ(user.StatUpgrades().GetStatUpgradeLevel(StatUpgradeType::ATK_SPEED), 4);
     EXPECT_NE(LastNotice(), "");
+
+    // With meat to spare a batch buys what it names, and no more.
+    user.Items().SetItem(MEAT, 1000);
+    slot.LevelUpValue(10);
+    EXPECT_EQ(user.StatUpgrades().GetStatUpgradeLevel(StatUpgradeType::ATK_SPEED), 14);
+    EXPECT_TRUE(IsTextShown(speed + " upgraded by 10 levels!"));
 }
 
 TEST_F(UICharacterViewTest, TheUpgradeResetAsksForBlueGemsAndRefusesWithoutThem) {
