@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/async/Callback.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/Draws.h"
@@ -194,9 +195,13 @@ bool ItemRules::UseItem(int64_t id, Decimal count, LogSourceType source, const S
         }
     };
     if (waitsForServer) {
-        confirmed.callback = [this, id, count, source, paidFor = options.callback] {
+        // The backend may answer after this player's state has gone; what was paid for still comes.
+        auto counted = Callback(this, [this, id, count, source] {
             ApplyEffectOfUse(id, count, source);
             CountUse(id, count);
+        });
+        confirmed.callback = [counted = std::move(counted), paidFor = options.callback]() mutable {
+            counted();
             if (paidFor) {
                 paidFor();
             }
