@@ -237,7 +237,7 @@ void MonsterDamage::OnKilled(GameMonster& monster, int remaining) {
                               type != ThemeContentsType::EVENT_DUNGEON;
     if (redrawsGauge) {
         if (remaining >= 1) {
-            BattleHud::SetMonsterGaugeBar(remaining - 1, game.totalMonsterCount - 1);
+            BattleHud::SetMonsterGaugeBar(remaining, game.totalMonsterCount);
             BattleHud::ShowMonsterGaugeBarEffect();
             if (remaining == 1) {
                 RefillForLastMonster();

@@ -22,7 +22,6 @@
 #include "player/rules/ad_bird/AdBirdRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/effects/PlayerEffectRules.h"
-#include "player/rules/events/UseItemEventRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/rules/manufacture/ManufactureRules.h"
@@ -260,7 +259,6 @@ bool StageStarts::PayEntry(const CommonGame::StageRows& rows) {
         UINoticeManager::ShowDefaultNotice(ENTRY_COST_LACK_TEXT);
         return false;
     }
-    User().UseItemEvent().TriggerUseItemEvent(costItemId, cost);
     return true;
 }
 

@@ -36,7 +36,6 @@ namespace {
 constexpr TextId LEVEL_TEXT{10734};
 constexpr TextId POINT_REFUSED_TEXT{10428};
 constexpr TextId NO_POINTS_TEXT{9565};
-constexpr TextId UPGRADED_TEXT{10163};
 constexpr TextId PASSIVE_NAME_TEXT{10530};
 constexpr TextId OPENS_AT_EVOLVE_TEXT{10217};
 constexpr const char* LOCKED_SPRITE = "ui_icon_lock3";
@@ -160,15 +159,19 @@ void UIBossDollInfoPanelUpgradeSlot::UpgradeBossDollStat(int count) {
     }
     BossDollRules& dolls = User().BossDolls();
     int spent = 0;
+    bool isRefused = false;
     for (; spent < count && dolls.GetRemainBossDollStat(DollType) > 0; ++spent) {
-        if (!dolls.CanUpgradeBossDollStat(DollType, CurStatType)) {
-            UINoticeManager::ShowDefaultNotice(POINT_REFUSED_TEXT);
+        isRefused = !dolls.CanUpgradeBossDollStat(DollType, CurStatType);
+        if (isRefused) {
             break;
         }
         dolls.AddBossDollStat(DollType, CurStatType);
     }
+    // The refusal is the news only when it stopped the first point.
     if (spent > 0) {
-        AfterUpgrade();
+        AfterUpgrade(spent);
+    } else if (isRefused) {
+        UINoticeManager::ShowDefaultNotice(POINT_REFUSED_TEXT);
     }
 }
 
@@ -186,19 +189,20 @@ void UIBossDollInfoPanelUpgradeSlot::OnLevelUpAllBtnClick() {
         UINoticeManager::ShowDefaultNotice(POINT_REFUSED_TEXT);
         return;
     }
-    for (int i = 0; i < remain && dolls.AddBossDollStat(DollType, CurStatType); ++i) {
+    int spent = 0;
+    while (spent < remain && dolls.AddBossDollStat(DollType, CurStatType)) {
+        ++spent;
     }
-    AfterUpgrade();
+    AfterUpgrade(spent);
 }
 
-void UIBossDollInfoPanelUpgradeSlot::AfterUpgrade() {
+void UIBossDollInfoPanelUpgradeSlot::AfterUpgrade(int levels) {
     const StatType stat = CurStatType;
     // The panel redraws its rows, this one too, which gives it a new callback.
     if (const OnUpgrade callback = onUpgrade) {
         callback();
     }
-    UINoticeManager::ShowStatUpgradeNotice(
-        stat, Localization::Dev(UPGRADED_TEXT, CommonUI::GetStatTitleText(stat)));
+    UINoticeManager::ShowStatUpgradeNotice(stat, CommonUI::GetStatUpgradedText(stat, levels));
     User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
 }
 

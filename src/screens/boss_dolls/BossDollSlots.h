@@ -59,7 +59,8 @@ public:
     void Bind(Bindings& b) override;
 
 private:
-    void AfterUpgrade();
+    /// `levels` is how many points went into the stat.
+    void AfterUpgrade(int levels);
 
     Ref<Image> IconImage;
     Ref<Text> StatTitleText;

@@ -29,7 +29,6 @@ constexpr TextId AT_MAX_STAT_TEXT{9583};
 constexpr TextId NOW_AND_NEXT_STAT_TEXT{9994};
 constexpr TextId AT_MAX_LEVEL_TEXT{9484};
 constexpr TextId TABLE_ERROR_TEXT{10795};
-constexpr TextId UPGRADED_TEXT{10163};
 
 const StatUpgradeInfoData* RowOf(StatUpgradeType type) {
     return TableManager::StatUpgradeInfoTable().TryGetValue(static_cast<int64_t>(type));
@@ -118,11 +117,10 @@ void UICharacterViewStatUpgradeSlot::LevelUpValue(int targetCount) {
 
     StatUpgradeRules& upgrades = user.StatUpgrades();
     int bought = 0;
+    StatUpgradeErrorType error = StatUpgradeErrorType::NONE;
     for (; bought < targetCount; ++bought) {
         const Decimal cost = StatUpgradeRules::GetStatUpgradeCost(upgrades.GetStatUpgradeLevel(curType));
-        StatUpgradeErrorType error = StatUpgradeErrorType::NONE;
         if (!upgrades.AddStatUpgradeValue(curType, error)) {
-            ShowUpgradeError(error);
             break;
         }
         user.Items().UseItem(GameVariables::StatUpgradeCostId, cost, LogSourceType::stat);
@@ -133,11 +131,13 @@ void UICharacterViewStatUpgradeSlot::LevelUpValue(int targetCount) {
         callback();
     }
     RefreshUI();
-    if (bought > 0) {
-        user.TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
-        UINoticeManager::ShowStatUpgradeNotice(
-            curType, Localization::Dev(UPGRADED_TEXT, CommonUI::GetStatTitleText(row->StatType)));
+    // What was bought is the news; the shortfall only when it stopped the first level.
+    if (bought == 0) {
+        ShowUpgradeError(error);
+        return;
     }
+    user.TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+    UINoticeManager::ShowStatUpgradeNotice(curType, CommonUI::GetStatUpgradedText(row->StatType, bought));
 }
 
 }  // namespace ember

@@ -42,6 +42,7 @@ constexpr TextId INVENTORY_FULL_TEXT{10248};
 constexpr TextId NOT_ENOUGH_COST_TEXT{22362};
 constexpr TextId NOTHING_TO_MAKE_TEXT{22322};
 constexpr TextId MADE_TEXT{22297};
+constexpr TextId MADE_PART_TEXT{941037};
 constexpr TextId REACHED_UPGRADE_TEXT{9628};
 constexpr TextId RESULT_TITLE_TEXT{9998};
 constexpr TextId RESULT_DESC_TEXT{10229};
@@ -142,7 +143,7 @@ void UICraftAllPopup::OnOpen() {
     if (HIGH_TARGET < static_cast<int>(SelectUpgradeTab.size())) {
         SelectUpgradeTab[HIGH_TARGET]->GetNode().SetActive(isHighLevel);
     }
-    OnSelectViewBtnClick(isHighLevel ? HIGH_TARGET : DEFAULT_TARGET);
+    SetTarget(isHighLevel ? HIGH_TARGET : DEFAULT_TARGET);
     SetFilter(CraftFilter::UnobtainedFirst);
 }
 
@@ -157,6 +158,13 @@ void UICraftAllPopup::OpenSelectView() {
 }
 
 void UICraftAllPopup::OnSelectViewBtnClick(int upgrade) {
+    SetTarget(upgrade);
+    // The costs are those of the target that the button names.
+    Plan();
+    ShowCosts();
+}
+
+void UICraftAllPopup::SetTarget(int upgrade) {
     SelectViewObj->SetActive(false);
     targetUpgradeValue = upgrade;
     SelectGradeBtnText->SetText(Localization::Dev(TARGET_UPGRADE_TEXT, upgrade));
@@ -201,6 +209,7 @@ void UICraftAllPopup::Plan() {
     createList.clear();
     totalGold = Decimal();
     totalUpgradeStone = Decimal();
+    User().Manufacture().MakeUpgradeMap();
     Stock stock;
     // A copy takes a place in the inventory and frees one for each piece it is made of.
     const EquipmentRules& equipment = User().Equipment();
@@ -276,11 +285,13 @@ void UICraftAllPopup::CraftAllRun() {
     std::vector<int> reached(targetUpgradeValue + 1, 0);
     std::vector<SummonData> made;
     int64_t total = 0;
+    int64_t madeCount = 0;
     for (const auto& [itemId, count] : createList) {
         total += count;
         ManufactureRules::BulkResult result;
         if (User().Manufacture().ManufactureUpgradeItem(itemId, count, upgrade, result)) {
             made.insert(made.end(), result.summons.begin(), result.summons.end());
+            madeCount += count;
         }
         for (size_t u = 0; u < reached.size() && u < result.upgrades.size(); ++u) {
             reached[u] += result.upgrades[u];
@@ -288,6 +299,12 @@ void UICraftAllPopup::CraftAllRun() {
     }
     if (total < 1) {
         UINoticeManager::ShowDefaultNotice(NOTHING_TO_MAKE_TEXT);
+        return;
+    }
+    if (madeCount < 1) {
+        // The bag changed since the plan: nothing of it could be made.
+        UINoticeManager::ShowDefaultNotice(NOTHING_TO_MAKE_TEXT);
+        SetFilter(craftFilter);
         return;
     }
     SaveLoadManager::SaveChangedDataToServer(ALWAYS, {LocalSaveDataType::ITEM});
@@ -300,11 +317,19 @@ void UICraftAllPopup::CraftAllRun() {
         }
         AutoUpgradingText->SetText(lines);
     }
-    UINoticeManager::ShowDefaultNotice(MADE_TEXT);
+    ShowMadeNotice(madeCount, total);
     if (!made.empty()) {
         ShowResults(made);
     }
     SetFilter(craftFilter);
+}
+
+void UICraftAllPopup::ShowMadeNotice(int64_t made, int64_t planned) {
+    if (made == planned) {
+        UINoticeManager::ShowDefaultNotice(MADE_TEXT);
+    } else {
+        UINoticeManager::ShowDefaultNotice(Localization::Dev(MADE_PART_TEXT, made, planned));
+    }
 }
 
 void UICraftAllPopup::ShowResults(const std::vector<SummonData>& made) {

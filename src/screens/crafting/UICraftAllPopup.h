@@ -47,11 +47,14 @@ protected:
 
 private:
     void Init();
+    void SetTarget(int upgrade);
     void SortByFilter();
+    /// From the bag as it is now: the index of pieces is made again first.
     void Plan();
     /// The collection levels of the item that only new pieces can fill.
     int UnobtainedCnt(int64_t itemId) const;
     void ShowCosts();
+    void ShowMadeNotice(int64_t made, int64_t planned);
     void ShowResults(const std::vector<SummonData>& made);
 
     Ref<Node> UnobtainedCheckObj;

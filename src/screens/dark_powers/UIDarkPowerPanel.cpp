@@ -29,6 +29,7 @@
 #include "tables/wording/LackOfResource.h"
 #include "ui/UISound.h"
 #include "ui/controls/UITabButton.h"
+#include "ui/effects/UIModeling.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -47,11 +48,24 @@ constexpr TextId RESET_BUTTON_TEXT{10189};
 constexpr TextId ACQUIRED_TEXT{10295};
 constexpr TextId RESET_DONE_TEXT{10482};
 constexpr const char* HIT_SOUND = "Spell_Shadow_Hit_01";
+/// The demon lord who poses over the ladder, and strikes as a power is taken or given back.
+constexpr const char* DEVIL_MODEL = "monster_promote_boss_8";
+constexpr Vector3 DEVIL_OFFSET{0, -0.7f, 0};
+constexpr float DEVIL_VIEW_SIZE = 1;
+constexpr const char* STRIKE_ANIMATION = "attack_1";
+constexpr const char* REST_ANIMATION = "idle";
 constexpr double STRIKE_SECONDS = 0.3;
 constexpr double FLASH_SECONDS = 0.4;
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
+}
+
+void PlayDevilAnimation(std::string_view name) {
+    const UIModeling* modeling = UIModeling::FindStage();
+    if (modeling && !modeling->GetCharacterList().empty()) {
+        modeling->PlayAnimation(0, name);
+    }
 }
 
 bool IsPanelLocked() {
@@ -90,6 +104,10 @@ void UIDarkPowerPanel::OnCreate() {
 void UIDarkPowerPanel::OnOpen() {
     OnMaximize();
     ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::DARK_POEWR), false);
+    if (UIModeling* modeling = UIModeling::FindStage()) {
+        modeling->Show(DevilImage, ResourceType::PREFAB_CHARACTER, DEVIL_MODEL, DEVIL_OFFSET, false, true)
+            .SetOrthSize(DEVIL_VIEW_SIZE);
+    }
     RefreshUI();
 }
 
@@ -107,6 +125,9 @@ void UIDarkPowerPanel::OnMinimize() {
 
 void UIDarkPowerPanel::OnClose() {
     OnMinimize();
+    if (UIModeling* modeling = UIModeling::FindStage()) {
+        modeling->Hide();
+    }
 }
 
 void UIDarkPowerPanel::OnEnable() {
@@ -187,17 +208,25 @@ Routine UIDarkPowerPanel::StrikeRoutine(int64_t darkPowerId, std::optional<int> 
     }
     // The step whose order the notice names, read before the page moves on.
     const int order = row->Order;
-    const InputLock lock;
-    PlayUISound(HIT_SOUND);
-    co_await WaitSecondsRealtime(STRIKE_SECONDS);
-    WhiteEffectObj->SetActive(true);
-    RefreshUI();
-    co_await WaitSecondsRealtime(FLASH_SECONDS);
-    WhiteEffectObj->SetActive(false);
-    User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+    {
+        const InputLock lock;
+        PlayDevilAnimation(STRIKE_ANIMATION);
+        PlayUISound(HIT_SOUND);
+        co_await WaitSecondsRealtime(STRIKE_SECONDS);
+        WhiteEffectObj->SetActive(true);
+        RefreshUI();
+        co_await WaitSecondsRealtime(FLASH_SECONDS);
+        WhiteEffectObj->SetActive(false);
+        User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+        ShowStrikeNotice(darkPowerId, order, choice);
+    }
+    PlayDevilAnimation(REST_ANIMATION);
+}
+
+void UIDarkPowerPanel::ShowStrikeNotice(int64_t darkPowerId, int order, std::optional<int> choice) {
     if (!choice) {
         UINoticeManager::ShowDefaultNotice(Localization::Dev(RESET_DONE_TEXT, order));
-        co_return;
+        return;
     }
     UserPassiveType chosen{};
     int level = 0;

@@ -45,6 +45,7 @@ private:
     void OnTotalPassiveInfoBtnClick();
     /// The show of an acquisition, with the choice made, or of a reset: a strike, a flash, then a notice.
     Routine StrikeRoutine(int64_t darkPowerId, std::optional<int> choice);
+    static void ShowStrikeNotice(int64_t darkPowerId, int order, std::optional<int> choice);
 
     std::vector<Ref<UITabButton>> _tabBtnList;
     Ref<Image> DevilImage;

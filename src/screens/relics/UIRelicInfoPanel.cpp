@@ -91,14 +91,20 @@ int RelicTypeCount() {
     return TableManager::CachedRelicInfoTable().Count();
 }
 
-/// Each row present in both lists, as now against next; the others are hidden.
+/// What the list gives of that stat, 0 when it has none: a relic not yet opened gives nothing.
+double ValueOf(const std::vector<StatData>& stats, StatType type) {
+    const auto found = std::ranges::find(stats, type, &StatData::Type);
+    return found == stats.end() ? 0 : found->Value;
+}
+
+/// Each stat of the next level, as now against next; the other rows are hidden.
 void ShowStatRows(const std::vector<Ref<UIRelicInfoPanelStatSlot>>& rows, const std::vector<StatData>& now,
                   const std::vector<StatData>& next) {
     for (size_t i = 0; i < rows.size(); ++i) {
-        const bool isShown = i < now.size() && i < next.size();
+        const bool isShown = i < next.size();
         rows[i]->SetActive(isShown);
         if (isShown) {
-            rows[i]->SetUI(now[i].Type, now[i].Value, next[i].Value);
+            rows[i]->SetUI(next[i].Type, ValueOf(now, next[i].Type), next[i].Value);
         }
     }
 }

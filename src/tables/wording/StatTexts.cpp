@@ -14,6 +14,8 @@ using enum StatType;
 
 constexpr TextId RAISES_BY_PERCENT_TEXT{11760};
 constexpr TextId RAISES_BY_AMOUNT_TEXT{11761};
+constexpr TextId UPGRADED_TEXT{10163};
+constexpr TextId UPGRADED_LEVELS_TEXT{923032};
 
 constexpr int VALUE_PLACES = 2;
 constexpr int BONUS_PLACES = 3;
@@ -88,6 +90,12 @@ std::string GetStatTitleText(StatType type) {
 
 std::string GetStatTitleTextExcludePercent(StatType type) {
     return TitleOf(type, &StatTitle::beforeValue);
+}
+
+std::string GetStatUpgradedText(StatType type, int levels) {
+    const std::string title = GetStatTitleText(type);
+    return levels > 1 ? Localization::Dev(UPGRADED_LEVELS_TEXT, title, levels)
+                      : Localization::Dev(UPGRADED_TEXT, title);
 }
 
 void SetStatTitleText(Ref<Text> text, StatType type) {

@@ -18,6 +18,9 @@ std::string GetStatTitleTextExcludePercent(StatType type);
 void SetStatTitleText(Ref<Text> text, StatType type);
 bool IsPercentStatType(StatType type);
 
+/// "Attack (%) upgraded!", or with how many levels rose when there were several.
+std::string GetStatUpgradedText(StatType type, int levels);
+
 /// "Attack +12.34%".
 std::string GetStatValueText(StatType type, double value);
 void SetStatValueText(Ref<Text> text, StatType type, double value);

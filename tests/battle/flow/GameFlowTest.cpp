@@ -15,6 +15,7 @@
 #include "core/options/OptionManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/Format.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -22,8 +23,11 @@
 #include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/contents/ContentRules.h"
 #include "player/rules/effects/PlayerEffectRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/events/UseItemEventRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stages/StageRules.h"
@@ -32,9 +36,12 @@
 #include "player/stats/StatSource.h"
 #include "screens/hud/UIGamePanel.h"
 #include "services/sign_in/FirebaseWrapper.h"
+#include "tables/GameVariables.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
+#include "tables/shared/ContentsRows.h"
+#include "tables/shared/EventRows.h"
 #include "tests/support/PlayerTest.h"
 #include "ui/panels/UICanvas.h"
 
@@ -180,6 +187,23 @@ TEST_F(GameFlowTest, AStageIsPaidAtTheStepOfItsOwnNumber) {
 
     ASSERT_TRUE(StepUntil([this] { return Held(ENTRY_ITEM) != HELD; }));
     EXPECT_EQ(Held(ENTRY_ITEM), HELD - FIRST_STEP_PRICE);
+}
+
+TEST_F(GameFlowTest, AnEntryPaidWithTheItemThatTheSeasonCountsIsCountedOnce) {
+    const int64_t counted = GameVariables::ThanksgivingDrawEventCostId();
+    EditRow(TableManager::ThemeInfoTable(), PAID_THEME, [&](auto& row) { row.EnterCostId = counted; });
+    Edit(shared.routineEventData, [](auto& event) { event.useItemActivate = true; });
+    user.Contents().SetContentsLockData(vantel::ContentsLock{});
+    TimeManager::SetServerTickByDateTime(DateTime(2020, 1, 5));
+    constexpr int HELD = 20;
+    user.Items().SetItem(counted, HELD);
+
+    game->StartRoutine(game->Stages().StartStageRoutine(PAID_STAGE, 0));
+
+    ASSERT_TRUE(StepUntil([&] { return Held(counted) != HELD; }));
+    const int paid = HELD - Held(counted).ToInt();
+    EXPECT_EQ(user.UseItemEvent().GetUseItemEventValue(GameVariables::CurrentThanksGivingUseItemEventType),
+              paid);
 }
 
 // A restored save may farm beyond a stage whose clear it lacks, which the game's start enters as it stands.
@@ -406,6 +430,31 @@ TEST_F(GameFlowTest, TheStageGaugeReadsTheBossFromTheMomentItStandsAlone) {
         }
     }
     EXPECT_EQ(gauge(), "0/5,000");
+}
+
+TEST_F(GameFlowTest, TheWaveGaugeCountsTheStartAndEachKillOutOfOneTotal) {
+    for (const char* name : {"UIManagers", "UICanvas"}) {
+        Templates::Instantiate(name);
+    }
+    Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+    UIGamePanel::Instance().SetUI(FARMING_STAGE);
+    game->Stages().StartStage(FARMING_STAGE, 0);
+    ASSERT_TRUE(StepUntil([this] { return IsFarming(); }));
+    const auto gauge = [] {
+        const Node* bar = UIGamePanel::Instance().GetNode().FindDescendant("MonsterGauge");
+        return bar->GetComponentInChildren<Text>()->GetText();
+    };
+    const int total = static_cast<int>(game->MonsterList().size());
+    ASSERT_GE(total, 3);
+    EXPECT_EQ(gauge(), Format("{0}/{0}", total));
+
+    for (GameMonster* monster : game->MonsterList()) {
+        monster->CurHp = monster->EstimatedHp = monster->MaxHp = 10;
+    }
+    GameMonster& first = *game->MonsterList().front();
+    ASSERT_FALSE(first.IsBoss);
+    game->MonsterHits().DamageToMonster(first, {.SkillId = 0, .Target = &first, .DamageToTarget = 20});
+    EXPECT_EQ(gauge(), Format("{0}/{1}", total - 1, total));
 }
 
 TEST_F(GameFlowTest, AnOrdinaryStageIsLostAtItsTimeLimitWhateverTheSoulsImmunity) {

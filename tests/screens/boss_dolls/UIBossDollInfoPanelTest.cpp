@@ -21,6 +21,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
 #include "tables/rows/GrowthRows.h"
+#include "tables/wording/StatTexts.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -81,6 +82,24 @@ TEST_F(UIBossDollInfoPanelTest, ALevelIsBoughtWithHeartsAndRefusedWithoutThem) {
     Tap("LevelUpBtn", &Shown("levelUpRow"));
     EXPECT_EQ(user.BossDolls().GetBossDollLevel(DOLL), level + 1);
     EXPECT_EQ(Hearts(), 0);
+}
+
+TEST_F(UIBossDollInfoPanelTest, TenPointsAskedWithFiveFreeSpendFiveAndSaySo) {
+    constexpr StatType STAT = StatType::ADD_MAX_POWER;
+    constexpr int FREE = 5;
+    user.Items().SetItem(Heart(), 1);
+    view->DollViewBossDollSlotList.front()->OnAcquireBtnClick();
+    user.Records().bossDollMap.At(DOLL).Level = 1;
+    user.Records().bossDollMap.At(DOLL).StatMap.Set(StatType::ADD_ACC,
+                                                    GameVariables::BossDollStatPointPerLevel - FREE);
+    UIBossDollInfoPanelUpgradeSlot& slot =
+        *Show("<UIBossDollInfoPanelUpgradeSlot/>")->GetComponent<UIBossDollInfoPanelUpgradeSlot>();
+    slot.SetUI(DOLL, STAT, nullptr);
+
+    slot.OnLevelUpBtnClick(10);
+
+    EXPECT_EQ(user.BossDolls().GetBossDollStatLevel(DOLL, STAT), FREE);
+    EXPECT_TRUE(IsTextShown(CommonUI::GetStatTitleText(STAT) + " upgraded by 5 levels!"));
 }
 
 TEST_F(UIBossDollInfoPanelTest, ThePassivesOpenAtTheirLevelWithTheLastOfTheChainFirst) {

@@ -16,6 +16,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/wording/StatTexts.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -115,11 +116,44 @@ TEST_F(UICharacterViewTest, AnUpgradeAtItsHighestLevelMovesToTheEnd) {
     view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
     ASSERT_EQ(view->CharacterUpgradeSlotList.front()->CurType(), StatUpgradeType::ATK_SPEED);
 
-    view->CharacterUpgradeSlotMap.At(StatUpgradeType::MAX_POWER)->LevelUpValue(5);
+    UICharacterViewStatUpgradeSlot& slot = *view->CharacterUpgradeSlotMap.At(StatUpgradeType::MAX_POWER);
+    slot.LevelUpValue(5);
     EXPECT_EQ(user.StatUpgrades().GetStatUpgradeLevel(StatUpgradeType::MAX_POWER), 2);
     EXPECT_EQ(Held(MEAT), 90);
-    EXPECT_EQ(LastNotice(), "This upgrade is at its highest level.");
+    EXPECT_TRUE(IsTextShown(CommonUI::GetStatTitleText(StatType::ADD_MAX_POWER) + " upgraded by 2 levels!"));
+    EXPECT_EQ(LastNotice(), "");
     EXPECT_EQ(view->CharacterUpgradeSlotList.back()->CurType(), StatUpgradeType::MAX_POWER);
+
+    slot.LevelUpValue(5);
+    EXPECT_EQ(LastNotice(), "This upgrade is at its highest level.");
+}
+
+TEST_F(UICharacterViewTest, ABatchSaysHowManyLevelsRoseAndTheShortfallOnlyWhenNoneCould) {
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
+    UICharacterViewStatUpgradeSlot& slot = *view->CharacterUpgradeSlotMap.At(StatUpgradeType::ATK_SPEED);
+
+    const std::string speed = CommonUI::GetStatTitleText(StatType::ATK_SPEED);
+    // Levels 0 to 4 cost 5 each.
+    user.Items().SetItem(MEAT, 17);
+    slot.LevelUpValue(10);
+    EXPECT_TRUE(IsTextShown(speed + " upgraded by 3 levels!"));
+    EXPECT_FALSE(IsTextShown(speed + " upgraded!"));
+    EXPECT_EQ(LastNotice(), "");
+
+    user.Items().SetItem(MEAT, 5);
+    slot.LevelUpValue(10);
+    EXPECT_TRUE(IsTextShown(speed + " upgraded!"));
+    EXPECT_EQ(LastNotice(), "");
+
+    slot.LevelUpValue(10);
+    EXPECT_EQ(user.StatUpgrades().GetStatUpgradeLevel(StatUpgradeType::ATK_SPEED), 4);
+    EXPECT_NE(LastNotice(), "");
+
+    // With meat to spare a batch buys what it names, and no more.
+    user.Items().SetItem(MEAT, 1000);
+    slot.LevelUpValue(10);
+    EXPECT_EQ(user.StatUpgrades().GetStatUpgradeLevel(StatUpgradeType::ATK_SPEED), 14);
+    EXPECT_TRUE(IsTextShown(speed + " upgraded by 10 levels!"));
 }
 
 TEST_F(UICharacterViewTest, TheUpgradeResetAsksForBlueGemsAndRefusesWithoutThem) {

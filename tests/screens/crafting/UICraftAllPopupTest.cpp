@@ -1,4 +1,5 @@
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/equipment/EquipmentUpgradeRules.h"
 #include "player/rules/items/ItemRules.h"
@@ -56,6 +57,39 @@ protected:
             }
         }
         return any;
+    }
+
+    /// The first shown recipe of equipment that takes a piece of equipment, and that material.
+    std::pair<int64_t, ManufactureRules::Material> RecipeOfAPiece() const {
+        for (const auto& [id, row] : TableManager::ManufactureInfoTable()) {
+            if (!row.Show || !player->Equipment().IsEquipmentItemType(id)) {
+                continue;
+            }
+            for (const ManufactureRules::Material& m : ManufactureRules::GetManufactureMaterials(id)) {
+                if (m.itemId != 0 && player->Equipment().IsEquipmentItemType(m.itemId)) {
+                    return {id, m};
+                }
+            }
+        }
+        return {};
+    }
+
+    /// The items of the recipe, enough for `copies`, and no piece.
+    void GiveItemMaterials(int64_t id, int copies) {
+        for (const ManufactureRules::Material& m : ManufactureRules::GetManufactureMaterials(id)) {
+            if (m.itemId != 0 && !player->Equipment().IsEquipmentItemType(m.itemId)) {
+                player->Items().SetItem(m.itemId, Decimal(m.count * copies));
+            }
+        }
+    }
+
+    void GiveEnoughForTheUpgrades() {
+        player->Items().SetItem(GOLD, 1'000'000'000);
+        player->Items().SetItem(STONES, 1'000'000);
+    }
+
+    int64_t AddPiece(int64_t itemId, int upgrade) {
+        return player->Equipment().AddEquipment(itemId, upgrade, LogSourceType::item_use)->DBKey;
     }
 
     UICraftAllPopup& Open() {
@@ -123,6 +157,99 @@ TEST_F(UICraftAllPopupTest, ARunUsesTheMaterialsSoTheNextPressHasNothingToMake) 
 
     popup.CraftAllRun();
     EXPECT_TRUE(IsTextShown("Your materials make nothing yet."));
+}
+
+TEST_F(UICraftAllPopupTest, PickingATargetPlansItsCostsAgain) {
+    GiveMaterialsOfOnePiece(COPIES);
+    player->Items().SetItem(STONES, 0);
+    UICraftAllPopup& popup = Open();
+    ASSERT_EQ(popup.TotalUpgradeStone(), Decimal(10 * COPIES));
+
+    Tap("SelectGradeBtn");
+    popup.OnSelectViewBtnClick(0);
+
+    EXPECT_EQ(WordsOf("SelectGradeBtn"), "Up to +0");
+    EXPECT_EQ(popup.TotalUpgradeStone(), Decimal());
+    EXPECT_EQ(popup.TotalGold(), Decimal());
+    EXPECT_EQ(WordsOf("costStone"), "0");
+    // A run to +0 needs no stones.
+    Tap("CraftBtn");
+    EXPECT_TRUE(IsTextShown("Everything was made."));
+    EXPECT_EQ(player->Equipment().GetTotalEquipmentCount(), COPIES);
+}
+
+// The index of pieces is otherwise made only as a stage starts: the plan must not count a piece that came
+// since, nor one at the level it had then.
+TEST_F(UICraftAllPopupTest, ThePlanCountsThePiecesOfTheBagAsItIsNow) {
+    const auto [recipe, material] = RecipeOfAPiece();
+    ASSERT_NE(recipe, 0);
+    GiveItemMaterials(recipe, COPIES);
+    GiveEnoughForTheUpgrades();
+    const int64_t raised = AddPiece(material.itemId, material.upgrade);
+    player->Manufacture().MakeUpgradeMap();
+    player->Records().equipmentMap.At(raised).Upgrade = material.upgrade + 1;
+    const int64_t dropped1 = AddPiece(material.itemId, material.upgrade);
+    const int64_t dropped2 = AddPiece(material.itemId, material.upgrade);
+
+    UICraftAllPopup& popup = Open();
+    popup.SetAutoUpgrade(false);
+    ASSERT_EQ(popup.CreateList().size(), 1u);
+    EXPECT_EQ(popup.CreateList()[0], std::make_pair(recipe, int64_t{2}));
+
+    Tap("CraftBtn");
+    EXPECT_TRUE(IsTextShown("Everything was made."));
+    EXPECT_NE(player->Equipment().GetEquipment(raised), nullptr);
+    EXPECT_EQ(player->Equipment().GetEquipment(dropped1), nullptr);
+    EXPECT_EQ(player->Equipment().GetEquipment(dropped2), nullptr);
+}
+
+TEST_F(UICraftAllPopupTest, ARunThatMakesOnlyPartOfThePlanSaysHowMuch) {
+    const int64_t first = GiveMaterialsOfOnePiece(COPIES);
+    ASSERT_NE(first, 0);
+    const ManufactureRules::Material firstOre = ManufactureRules::GetManufactureMaterials(first)[0];
+    // Another piece made of items alone, of another ore.
+    int64_t second = 0;
+    for (const auto& [id, row] : TableManager::ManufactureInfoTable()) {
+        const ManufactureRules::Material ore = ManufactureRules::GetManufactureMaterials(id)[0];
+        if (row.Show && IsMadeOfItems(id) && player->Equipment().IsEquipmentItemType(id) &&
+            ore.itemId != firstOre.itemId) {
+            second = id;
+            break;
+        }
+    }
+    ASSERT_NE(second, 0);
+    GiveItemMaterials(second, 1);
+    player->Items().SetItem(firstOre.itemId, Decimal(firstOre.count * COPIES));
+    GiveEnoughForTheUpgrades();
+    UICraftAllPopup& popup = Open();
+    popup.SetAutoUpgrade(false);
+    ASSERT_EQ(popup.CreateList().size(), 2u);
+
+    // The ore of one of them goes while the popup is open.
+    player->Items().SetItem(firstOre.itemId, 0);
+    Tap("CraftBtn");
+
+    EXPECT_TRUE(IsTextShown("Made 1 of the 4 pieces planned: the materials for the rest ran short."));
+    EXPECT_FALSE(IsTextShown("Everything was made."));
+    EXPECT_EQ(player->Equipment().GetTotalEquipmentCount(), 1);
+}
+
+TEST_F(UICraftAllPopupTest, ARunThatCanMakeNothingOfThePlanSaysSo) {
+    const int64_t piece = GiveMaterialsOfOnePiece(COPIES);
+    GiveEnoughForTheUpgrades();
+    UICraftAllPopup& popup = Open();
+    popup.SetAutoUpgrade(false);
+    for (const ManufactureRules::Material& m : ManufactureRules::GetManufactureMaterials(piece)) {
+        if (m.itemId != GOLD) {
+            player->Items().SetItem(m.itemId, 0);
+        }
+    }
+
+    Tap("CraftBtn");
+
+    EXPECT_TRUE(IsTextShown("Your materials make nothing yet."));
+    EXPECT_FALSE(IsTextShown("Everything was made."));
+    EXPECT_TRUE(popup.CreateList().empty());
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 #include "core/input/InputManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/contents/ContentRules.h"
@@ -12,6 +16,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/effects/UIModeling.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -28,6 +33,7 @@ protected:
         vantel::VantelStaticData::Get().SetShared(shared);
         LoadShippedTables();
         user.Contents().SetContentsLockData(*shared->contentsLock);
+        Templates::Instantiate("UIModeling");
         panel = PushPanel<UIDarkPowerPanel>();
     }
 
@@ -40,6 +46,26 @@ protected:
     UserInfoManager& user = *Make<UserInfoManager>();
     Ref<UIDarkPowerPanel> panel;
 };
+
+TEST_F(UIDarkPowerPanelTest, TheDemonLordPosesOverTheLadderAndStrikesAsAPowerIsTaken) {
+    const UIModeling& stage = UIModeling::Instance();
+    ASSERT_EQ(stage.GetCharacterList().size(), 1u);
+    const Animator& animator = *stage.GetCharacterList()[0]->GetComponentInChildren<Animator>();
+    EXPECT_EQ(animator.StateName(), "idle");
+    EXPECT_EQ(Shown("DevilImage").GetComponent<Image>()->GetSprite(),
+              stage.GetNode().GetComponentInChildren<Camera>()->Picture());
+
+    user.Character().SetUserLevel(HIGH_LEVEL);
+    panel->RefreshUI();
+    Tap("choice1");
+    Tap("AcquireBtn");
+    EXPECT_EQ(animator.StateName(), "attack_1");
+    ASSERT_TRUE(StepUntil([&] { return !InputManager::IsLocked(); }));
+    EXPECT_EQ(animator.StateName(), "idle");
+
+    panel->OnBackBtnClick();
+    EXPECT_TRUE(stage.GetCharacterList().empty());
+}
 
 TEST_F(UIDarkPowerPanelTest, AStepBelowItsLevelIsNotAcquired) {
     const int64_t first = panel->CurDarkPowerId();

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/async/Callback.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/Draws.h"
@@ -177,7 +178,11 @@ bool ItemRules::UseItem(int64_t id, Decimal count, LogSourceType source, const S
     KeyCounts paid = Subtract(heldBefore, HeldOf(*this, keys));
 
     services.Of<AnalyticsServices>().LogCurrencySpend(ChangeOf(id, source, before, before - count));
-    ApplyEffectOfUse(id, count, source);
+    // A use that the backend hears of counts once it has agreed: a refused one never happened.
+    const bool waitsForServer = IsSentToServer(id, options);
+    if (!waitsForServer) {
+        ApplyEffectOfUse(id, count, source);
+    }
     // The goods never come for a price that the backend refused, so it is not spent either. Each key gets
     // back what it paid, so that free gems do not come back as paid ones.
     SpendOptions confirmed = options;
@@ -189,11 +194,29 @@ bool ItemRules::UseItem(int64_t id, Decimal count, LogSourceType source, const S
             refused();
         }
     };
+    if (waitsForServer) {
+        // The backend may answer after this player's state has gone; what was paid for still comes.
+        auto counted = Callback(this, [this, id, count, source] {
+            ApplyEffectOfUse(id, count, source);
+            CountUse(id, count);
+        });
+        confirmed.callback = [counted = std::move(counted), paidFor = options.callback]() mutable {
+            counted();
+            if (paidFor) {
+                paidFor();
+            }
+        };
+    }
     ConfirmSpend(id, count, std::move(confirmed));
+    if (!waitsForServer) {
+        CountUse(id, count);
+    }
+    return true;
+}
 
+void ItemRules::CountUse(int64_t id, Decimal count) {
     state.ActivityLog().AddUserActivityItemLog(ActivityType::USED_TOTAL_ITEM, id, count);
     state.UseItemEvent().TriggerUseItemEvent(id, count);
-    return true;
 }
 
 Task<> ItemRules::ItemConsumeAsync(int64_t paidItemId, Decimal count, SpendOptions options) {

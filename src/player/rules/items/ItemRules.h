@@ -90,6 +90,8 @@ private:
     void ApplyEffectOfUse(int64_t id, Decimal count, LogSourceType source);
     void ActivatePass(int64_t passItemId, int64_t storeId, TextId notice);
     void ConfirmSpend(int64_t id, Decimal count, SpendOptions options);
+    /// For the activity log and the use-item event.
+    void CountUse(int64_t id, Decimal count);
 
     void ClearStagesOfTheme(int64_t themeId, int lastStageNo);
 };

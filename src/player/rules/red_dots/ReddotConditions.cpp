@@ -286,6 +286,8 @@ bool ReddotRules::HasAdventureToDo(bool forcedCheck) {
 }
 
 bool ReddotRules::CanManufactureEquipment() const {
+    // The index of pieces is otherwise as old as the last stage start.
+    state.Manufacture().MakeUpgradeMap();
     for (const ManufactureInfoData& row : TableManager::ManufactureInfoTable().Values()) {
         if (state.Equipment().IsEquipmentItemType(row.Id) &&
             state.Manufacture().CanManufactureItem(row.Id, MANUFACTURE_COUNT)) {

@@ -4,9 +4,12 @@
 #include "player/rules/events/BingoEventRules.h"
 #include "player/rules/events/DrawEventRules.h"
 #include "player/rules/events/UseItemEventRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/items/ItemServices.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/EventRows.h"
 #include "tables/shared/ContentsRows.h"
+#include "tables/shared/CurrencyRows.h"
 #include "tables/shared/EventRows.h"
 #include "tests/support/PlayerTest.h"
 
@@ -283,6 +286,39 @@ TEST_F(SeasonalEventRulesTest, TheUseItemLadderPaysOneLevelACall) {
     EXPECT_TRUE(useItem.ReceiveUseItemEventReward(USE_COST, error));
     EXPECT_FALSE(useItem.ReceiveUseItemEventReward(USE_COST, error));
     EXPECT_EQ(error, CanReceiveUseItemEventRewardErrorType::RECEIVE_ALL_REWARD);
+}
+
+struct HeldSpends : ItemServices {
+    Task<> ItemConsumeAsync(int64_t, Decimal, SpendOptions options) override {
+        spends.push_back(std::move(options));
+        co_return;
+    }
+
+    std::vector<SpendOptions> spends;
+};
+
+// A spend that the backend counts is counted for the event once the backend has taken it, and never when
+// it refuses it.
+TEST_F(SeasonalEventRulesTest, AUseCountsOnlyOnceTheBackendHasTakenTheSpend) {
+    const int64_t cost = GameVariables::ThanksgivingDrawEventCostId();
+    shared.currencyData.Replace({{.isSync = true, .key = static_cast<int>(cost)}});
+    HeldSpends& backend = services.Install<ItemServices, HeldSpends>();
+    Give(cost, 100);
+
+    ASSERT_TRUE(state.Items().UseItem(cost, 30, LogSourceType::store, {.tag = "draw"}));
+    ASSERT_TRUE(state.Items().UseItem(cost, 20, LogSourceType::store, {.tag = "draw"}));
+    EXPECT_EQ(useItem.GetUseItemEventValue(USE_COST), 0);
+    ASSERT_EQ(backend.spends.size(), 2u);
+
+    backend.spends[0].RunOnRefused();
+    EXPECT_EQ(useItem.GetUseItemEventValue(USE_COST), 0);
+    EXPECT_EQ(CountOf(cost), 80);
+    backend.spends[1].RunCallback();
+    EXPECT_EQ(useItem.GetUseItemEventValue(USE_COST), 20);
+
+    // One the backend does not hear of counts at once.
+    ASSERT_TRUE(state.Items().UseItem(cost, 5, LogSourceType::store));
+    EXPECT_EQ(useItem.GetUseItemEventValue(USE_COST), 25);
 }
 
 TEST_F(SeasonalEventRulesTest, TheUseItemCountStopsAtTheTopInsteadOfFailingOrWrapping) {

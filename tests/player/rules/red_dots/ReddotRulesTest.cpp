@@ -3,9 +3,12 @@
 #include "core/time/TimeManager.h"
 #include "engine/platform/Preferences.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/manufacture/ManufactureRules.h"
 #include "player/rules/red_dots/ReddotRules.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/GrowthRows.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/types/StatUpgradeType.h"
 #include "tests/support/PlayerTest.h"
@@ -101,6 +104,23 @@ TEST_F(ReddotRulesTest, StatUpgradesWaitForTheDearestNextLevel) {
 
     Give(GameVariables::StatUpgradeCostId, 7);
     EXPECT_TRUE(dots.ShowReddot(CAN_STAT_UPGRADE));
+}
+
+// The pieces that a recipe takes are counted from the bag as it is, not as it was at the last stage start.
+TEST_F(ReddotRulesTest, TheCraftingDotCountsThePiecesThatCameSinceTheStageStarted) {
+    constexpr int64_t MATERIAL_PIECE = 10102;
+    constexpr int64_t MADE_PIECE = 10103;
+    constexpr int MATERIAL_UPGRADE = 4;
+    ReplaceRows(TableManager::ManufactureInfoTable(), {});
+    PutRows(TableManager::ManufactureInfoTable(),
+            {{.Id = MADE_PIECE, .MatId1 = MATERIAL_PIECE, .MatValue1 = 1, .MatUpgrade1 = MATERIAL_UPGRADE}});
+    state.Manufacture().MakeUpgradeMap();
+    EXPECT_FALSE(dots.ShowReddot(CAN_MANUFACTURE_ITEM));
+
+    for (int i = 0; i < GameVariables::MaxSummonCount; ++i) {
+        state.Equipment().AddEquipment(MATERIAL_PIECE, MATERIAL_UPGRADE, LogSourceType::item_use);
+    }
+    EXPECT_TRUE(dots.ShowReddot(CAN_MANUFACTURE_ITEM));
 }
 
 TEST_F(ReddotRulesTest, ASummonLevelFarPastTheLastLooksOnlyAtTheLevelsWithRewards) {

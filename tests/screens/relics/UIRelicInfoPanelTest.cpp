@@ -1,0 +1,86 @@
+#include "core/math/Numbers.h"
+#include "core/texts/Localization.h"
+#include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
+#include "player/records/RelicRecords.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/relics/RelicRules.h"
+#include "screens/relics/UIRelicInfoPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/RelicRows.h"
+#include "tables/wording/AmountTexts.h"
+#include "tables/wording/StatTexts.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int FIRST_RELIC = 1;
+
+class UIRelicInfoPanelTest : public UITest {
+protected:
+    UIRelicInfoPanelTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        for (const int type : TableManager::CachedRelicInfoTable().Keys()) {
+            user.Records().relicMap.Set(
+                type, {.RelicType = type, .RelicId = RelicRules::GetRelicIdByTypeAndLevel(type, 0)});
+        }
+    }
+
+    Ref<UIRelicInfoPanel> Open(int type) {
+        const Ref<UIRelicInfoPanel> panel = PushPanel<UIRelicInfoPanel>();
+        panel->SetUI(type);
+        return panel;
+    }
+
+    /// What each shown stat row of the list reads, title and values.
+    static std::vector<std::string> StatRows(std::string_view list, const Node* below = nullptr) {
+        std::vector<std::string> rows;
+        for (const Node* row : Shown(list, below).Children()) {
+            if (row->ActiveSelf()) {
+                rows.push_back(WordsOf("TitleText", row) + ": " + WordsOf("ValueText", row));
+            }
+        }
+        return rows;
+    }
+
+    /// The stats of level 1, each against nothing.
+    static std::vector<std::string> WhatOpeningGives(int type) {
+        std::vector<std::string> rows;
+        for (const StatData& stat : RelicRules::GetRelicStatDataList(type, 1)) {
+            rows.push_back(CommonUI::GetStatTitleText(stat.Type) + ": " +
+                           Localization::Dev("0 > {0}", Common::GetTruncateValue(stat.Value, 2)));
+        }
+        return rows;
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(UIRelicInfoPanelTest, ARelicNotYetOpenedShowsWhatOpeningGives) {
+    ASSERT_TRUE(RelicRules::GetRelicStatDataList(FIRST_RELIC, 0).empty());
+    ASSERT_FALSE(RelicRules::GetRelicStatDataList(FIRST_RELIC, 1).empty());
+    Open(FIRST_RELIC);
+
+    EXPECT_EQ(StatRows("statRows"), WhatOpeningGives(FIRST_RELIC));
+}
+
+TEST_F(UIRelicInfoPanelTest, TheOpeningNoticeShowsWhatOpeningGave) {
+    const RelicInfoData& closed =
+        *TableManager::RelicInfoTable().GetValue(RelicRules::GetRelicIdByTypeAndLevel(FIRST_RELIC, 0));
+    user.Items().SetItem(closed.costId, Decimal(closed.CostValue));
+    Open(FIRST_RELIC);
+
+    Tap("LevelUpBtn");
+
+    ASSERT_EQ(user.Relics().GetUserRelicLevel(FIRST_RELIC), 1);
+    EXPECT_EQ(StatRows("rows", &Shown("RelicInfoPanelNotice")), WhatOpeningGives(FIRST_RELIC));
+}
+
+}  // namespace
+}  // namespace ember
