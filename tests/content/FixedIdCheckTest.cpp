@@ -143,8 +143,8 @@ TEST_F(ContentCheck, EveryContentThatAnnouncesItsOpeningHasAPicture) {
     const auto shared = SharedTables();
     for (const auto& opening : shared->contentsOpenInfo) {
         const std::string name = EnumName(static_cast<ContentsOpenType>(opening.id));
-        EXPECT_TRUE(!opening.isService || pictured.contains(name))
-            << Format("contentsOpenInfo {0} ({1}) has no picture in the contents-open popup", opening.id, name);
+        EXPECT_TRUE(!opening.isService || pictured.contains(name)) << Format(
+            "contentsOpenInfo {0} ({1}) has no picture in the contents-open popup", opening.id, name);
     }
 }
 

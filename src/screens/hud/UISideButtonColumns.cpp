@@ -217,10 +217,10 @@ void UISideButtonColumns::SortButtons() {
     Settle(*settled, shown);
 }
 
-// Whatever came or went before, and whatever the room: so a button never stands where another stood, nor below
-// one that came after it at the start of a run. A room too low for all of them in one column, as the row beside
-// the monsters' gauge over a tab, is not made to hold the empty places as well: there the shown ones stand in
-// their order.
+// Whatever came or went before, and whatever the room: so a button never stands where another stood, nor
+// below one that came after it at the start of a run. A room too low for all of them in one column, as the
+// row beside the monsters' gauge over a tab, is not made to hold the empty places as well: there the shown
+// ones stand in their order.
 std::vector<UISideButtonColumns::Place> UISideButtonColumns::FixedPlaces(const FoldInputs& inputs) const {
     std::vector<Place> fixed;
     std::vector<Place> shown;

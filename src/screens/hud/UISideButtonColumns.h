@@ -27,8 +27,8 @@ class RectTransform;
 /// A button that comes or goes while the room stays moves no other, so that a tap lands where the player
 /// aimed: one that goes leaves its place empty for its return, and one that comes anew takes the end, or the
 /// drawer. The columns are laid out in their order again when the room changes. A group that folds holds the
-/// places so. One that does not, as the stage buttons, may be asked to hold them: then each button has its own
-/// place in their order from the start, which a hidden one keeps at the size it would show at.
+/// places so. One that does not, as the stage buttons, may be asked to hold them: then each button has its
+/// own place in their order from the start, which a hidden one keeps at the size it would show at.
 class UISideButtonColumns : public LayoutGroup {
 public:
     void Bind(Bindings& b) override;

@@ -161,8 +161,8 @@ TEST_F(UIGamePanelTest, AFarmedStageOffersTheBossAndABossStageTheSurrender) {
     EXPECT_FALSE(IsShown("SurrenderBtn"));
 }
 
-// A raid's fight is given up as the others are, by the same button in the stage buttons' column; its surrender
-// waits for the boss's first wound by itself. The event dungeon gives up from its own view.
+// A raid's fight is given up as the others are, by the same button in the stage buttons' column; its
+// surrender waits for the boss's first wound by itself. The event dungeon gives up from its own view.
 TEST_F(UIGamePanelTest, ARaidOffersTheSurrenderOfTheOtherFights) {
     constexpr auto BOSS_HUNT = static_cast<int64_t>(BOSS_RAID);
     constexpr auto EVENT_HUNT = static_cast<int64_t>(EVENT_DUNGEON);

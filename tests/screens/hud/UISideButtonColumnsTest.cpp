@@ -185,8 +185,8 @@ TEST_F(UISideButtonColumnsTest, APinnedButtonStaysInTheColumnsAndTheOthersFoldAr
 // The stage buttons: the challenge's box empties in a boss fight, where surrender and the wide repeat-play
 // block come. Whichever the fight shows, each stands in its own place in their order from the start, at the
 // edge where the column stands; a hidden one's place is kept empty at the size that it would show at, also
-// while the room changes in the middle of a fight as the HUD above them does. So the challenge never comes back
-// below the speed, nor the speed where the surrender stood.
+// while the room changes in the middle of a fight as the HUD above them does. So the challenge never comes
+// back below the speed, nor the speed where the surrender stood.
 TEST_F(UISideButtonColumnsTest, AGroupThatHoldsPlacesGivesEachButtonItsOwnPlaceInTheirOrder) {
     Show(R"(
         <Column name="room" anchor="top-left" size="600 800" align="end">

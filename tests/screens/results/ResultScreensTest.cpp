@@ -303,8 +303,8 @@ TEST_F(ResultGridTest, TheCountdownReadsOnTheConfirmButtonBesideItsWord) {
     for (const bool stageMove : {false, true}) {
         SCOPED_TRACE(stageMove);
         if (stageMove) {
-            PushPanel<UIBulkStageMoveResultPopup>()->SetStageMoveItemUI(Gold(1), "Done", "All of it", false, 0,
-                                                                        false);
+            PushPanel<UIBulkStageMoveResultPopup>()->SetStageMoveItemUI(Gold(1), "Done", "All of it", false,
+                                                                        0, false);
         } else {
             Fill<UIBulkGridResultPopup>(Gold(1), 0)->SetTimer(5);
         }
