@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/base/Format.h"
 #include "engine/base/Parse.h"
 #include "engine/base/Regex.h"
@@ -7,6 +9,7 @@
 #include "player/rules/contents/OpeningCheck.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
+#include "tables/shared/ContentsOpenType.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/EventRows.h"
@@ -127,6 +130,22 @@ TEST_F(ContentCheck, TheSharedTablesNameStagesAndLevelsThatExist) {
     check.Expect("LevelInfoTable", "gameVariableData", {shared->gameVariableData->maxUserLevel});
     check.Expect("TrainingMissionInfoTable", "spiritBlessingConstData",
                  {shared->spiritBlessingConstData->clearTutorialID});
+}
+
+// The popup shows the picture of the content that it announces, found by the content's name in its list.
+TEST_F(ContentCheck, EveryContentThatAnnouncesItsOpeningHasAPicture) {
+    const Content content = Content::Shipped();
+    const std::string& popup = content.templates.at("assets/templates/contents/UIContentsOpenPopup.xml");
+    std::set<std::string> pictured;
+    for (const RegexMatch& entry : Regex(R"re(<iconDataList Type="(\w+)")re").Matches(popup)) {
+        pictured.insert(entry.groups[1]);
+    }
+    const auto shared = SharedTables();
+    for (const auto& opening : shared->contentsOpenInfo) {
+        const std::string name = EnumName(static_cast<ContentsOpenType>(opening.id));
+        EXPECT_TRUE(!opening.isService || pictured.contains(name)) << Format(
+            "contentsOpenInfo {0} ({1}) has no picture in the contents-open popup", opening.id, name);
+    }
 }
 
 TEST_F(ContentCheck, TheSharedTablesNameItemsThatExist) {

@@ -1,9 +1,12 @@
 #include "screens/hud/UIBossStart.h"
 
+#include <algorithm>
+
 #include "core/sound/SoundManager.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Time.h"
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/speed_mode/SpeedModeRules.h"
@@ -14,6 +17,8 @@ namespace ember {
 namespace {
 
 constexpr const char* WARNING_SOUND = "ZR_Warning";
+/// Between the banner and what stands above it: the top of the fight, or the stage buttons.
+constexpr float MARGIN = 12;
 
 void RestoreGameSpeed() {
     Time::SetTimeScale(UserInfoManager::Instance().SpeedMode().GetGameSpeed());
@@ -26,6 +31,7 @@ REGISTER_COMPONENT(UIBossStart);
 void UIBossStart::Bind(Bindings& b) {
     Component::Bind(b);
     b("BossNameText", BossNameText);
+    b.Optional("Below", Below);
 }
 
 void UIBossStart::Show(int64_t bossId) {
@@ -34,6 +40,7 @@ void UIBossStart::Show(int64_t bossId) {
         return;
     }
     SetActive(true);
+    StandBelowTheStageButtons();
     BossNameText->SetText(Localization::Dev(row->Name));
     RestartRoutine(showRoutine, ShowRoutine());
 }
@@ -47,6 +54,22 @@ Routine UIBossStart::ShowRoutine() {
     RestoreGameSpeed();
     co_await WaitSeconds(LINGER_SECONDS);
     Hide();
+}
+
+// As the buttons were last laid out. Over a tab they stand above the fight, beside the monsters' gauge.
+void UIBossStart::StandBelowTheStageButtons() {
+    RectTransform& banner = RectTransform::Of(GetNode());
+    float depth = MARGIN;
+    RectTransform* fight = banner.ParentRect();
+    if (fight && Below && Below->GetNode().ActiveInHierarchy() && fight->CurrentRect().height > 0) {
+        const Rect area = fight->WorldRect();
+        const Rect buttons = Below->WorldRect();
+        const float worldPerUnit = area.height / fight->CurrentRect().height;
+        if (buttons.YMin() < area.YMax() && buttons.YMin() > area.YMin()) {
+            depth = std::max(depth, (area.YMax() - buttons.YMin()) / worldPerUnit + MARGIN);
+        }
+    }
+    banner.SetAnchoredPosition({banner.AnchoredPosition().x, -depth});
 }
 
 void UIBossStart::Hide() {

@@ -7,10 +7,12 @@
 
 namespace ember {
 
+class RectTransform;
 class Text;
 
 /// The warning banner of a boss: it names the boss, sounds the alarm and holds the fight almost still for a
-/// moment. Every way out gives the game its speed back.
+/// moment. Every way out gives the game its speed back. It crosses the fight at its top, below the stage
+/// buttons that stand there, so that the stop of a boss challenge stays in view and in reach.
 class UIBossStart : public Component {
 public:
     static constexpr float SLOW_TIME_SCALE = 0.02f;
@@ -27,6 +29,10 @@ public:
     Ref<Text> BossNameText;
 
 private:
+    void StandBelowTheStageButtons();
+
+    /// The stage buttons, where they stand over the fight; none for the top of the fight.
+    Ref<RectTransform> Below;
     RoutineSlot showRoutine;
 };
 

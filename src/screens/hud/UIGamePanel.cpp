@@ -108,6 +108,11 @@ bool HidesQuestBar(ThemeContentsType type) {
     return type == PVP || type == CovenantofBlood || type == BattleField || type == EVENT_DUNGEON;
 }
 
+/// The raids whose surrender waits for the boss's first wound.
+bool IsBossRaid(ThemeContentsType type) {
+    return type == BOSS_RAID || type == GUILDBOSS_RAID;
+}
+
 /// Events may come before the main scene has its player, as they do on the screens' own test benches.
 bool HasUser() {
     return UserInfoManager::Find() != nullptr;
@@ -310,7 +315,9 @@ void UIGamePanel::ShowBattleUI() {
             GamePanelNormalSideUI->SetActive(false);
         }
         DefaultGaugeObj->SetActive(false);
-        RootCompleteObj->SetActive(false);
+        // The boss raids have no view of their own with a way out, so their surrender stands where the other
+        // fights have it; the battle field and the event dungeon give up from their views.
+        RootCompleteObj->SetActive(IsBossRaid(*type));
         AdventureBtnObj->SetActive(false);
     } else if (*type == FINAL_TOWER) {
         GamePanelNormalSideUI->SetActive(false);
@@ -542,8 +549,7 @@ void UIGamePanel::OnSurrenderBtnClick() {
         RaidSurrender::ConfirmBattleFieldSurrender();
         return;
     }
-    const bool isRaid = *type == BOSS_RAID || *type == GUILDBOSS_RAID;
-    if (isRaid && !RaidSurrender::HasRaidBossTakenDamage()) {
+    if (IsBossRaid(*type) && !RaidSurrender::HasRaidBossTakenDamage()) {
         return;
     }
     game.Selection().SurrenderGame();

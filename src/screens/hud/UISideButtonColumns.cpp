@@ -45,6 +45,20 @@ bool IsShownAt(Vector2 size) {
     return size.x > ROOM_TOLERANCE && size.y > ROOM_TOLERANCE;
 }
 
+/// As it would measure shown: a hidden button measures itself all the same, and a box whose button is hidden
+/// measures as that button.
+Vector2 ShownSizeOf(const Node& button) {
+    Vector2 size = PreferredSizeOf(button);
+    if (IsShownAt(size)) {
+        return size;
+    }
+    for (const Node* child : button.ChildrenView()) {
+        const Vector2 inside = PreferredSizeOf(*child);
+        size = {std::max(size.x, inside.x), std::max(size.y, inside.y)};
+    }
+    return size;
+}
+
 /// An empty group of buttons takes neither room nor a gap.
 float HeightOf(const std::vector<float>& column, float gap) {
     const float buttons = std::accumulate(column.begin(), column.end(), 0.f);
@@ -182,6 +196,11 @@ void UISideButtonColumns::SortButtons() {
             shown.push_back(button);
         }
     }
+    if (!Folds()) {
+        lastFold = std::move(inputs);
+        Settle(FixedPlaces(*lastFold), shown);
+        return;
+    }
     const bool isSameRoom = lastFold && std::abs(lastFold->room - inputs.room) <= ROOM_TOLERANCE &&
                             std::abs(lastFold->laterRoom - inputs.laterRoom) <= ROOM_TOLERANCE;
     std::optional<std::vector<Place>> settled = isSameRoom ? HeldPlaces(shown, inputs) : std::nullopt;
@@ -198,6 +217,30 @@ void UISideButtonColumns::SortButtons() {
     Settle(*settled, shown);
 }
 
+// Whatever came or went before, and whatever the room: so a button never stands where another stood, nor
+// below one that came after it at the start of a run. A room too low for all of them in one column, as the
+// row beside the monsters' gauge over a tab, is not made to hold the empty places as well: there the shown
+// ones stand in their order.
+std::vector<UISideButtonColumns::Place> UISideButtonColumns::FixedPlaces(const FoldInputs& inputs) const {
+    std::vector<Place> fixed;
+    std::vector<Place> shown;
+    std::vector<Vector2> sizes;
+    for (const Ref<Node>& button : foldOrder) {
+        if (!button) {
+            continue;
+        }
+        const Vector2 size = SizeIn(inputs, button.Get());
+        if (IsShownAt(size)) {
+            fixed.push_back({.button = button.Get(), .size = size});
+            shown.push_back(fixed.back());
+        } else {
+            fixed.push_back({.size = ShownSizeOf(*button), .leftBy = button.Get()});
+        }
+        sizes.push_back(fixed.back().size);
+    }
+    return Columns(sizes).size() > 1 ? shown : fixed;
+}
+
 std::optional<std::vector<UISideButtonColumns::Place>> UISideButtonColumns::HeldPlaces(
     const std::vector<Node*>& shown, const FoldInputs& inputs) const {
     std::vector<Place> held;
@@ -207,9 +250,8 @@ std::optional<std::vector<UISideButtonColumns::Place>> UISideButtonColumns::Held
             continue;
         }
         const Vector2 size = SizeIn(inputs, place.button);
-        // One that grew or shrank moves those after it whatever happens: where buttons fold, the columns are
-        // made anew.
-        if (Folds() && !IsSameSize(size, place.size)) {
+        // One that grew or shrank moves those after it whatever happens: the columns are made anew.
+        if (!IsSameSize(size, place.size)) {
             return std::nullopt;
         }
         held.push_back({.button = place.button, .size = size});
@@ -234,9 +276,6 @@ std::optional<std::vector<UISideButtonColumns::Place>> UISideButtonColumns::Appe
     std::vector<Place> held, const std::vector<Node*>& newcomers, const FoldInputs& inputs,
     bool withToggle) const {
     const auto fits = [&](const std::vector<Place>& trial) {
-        if (!Folds()) {
-            return true;
-        }
         std::vector<Vector2> sizes;
         std::ranges::transform(trial, std::back_inserter(sizes), &Place::size);
         if (withToggle) {
@@ -247,10 +286,9 @@ std::optional<std::vector<UISideButtonColumns::Place>> UISideButtonColumns::Appe
     bool folds = false;
     for (Node* button : newcomers) {
         const Vector2 size = SizeIn(inputs, button);
-        // Another button in the empty place would take a tap aimed at the one that was there. Where nothing
-        // folds, a button has only the one place, whatever size it comes back at.
+        // Another button in the empty place would take a tap aimed at the one that was there.
         const auto hole = std::ranges::find_if(held, [&](const Place& place) {
-            return !place.button && place.leftBy == button && (!Folds() || IsSameSize(place.size, size));
+            return !place.button && place.leftBy == button && IsSameSize(place.size, size);
         });
         if (hole != held.end()) {
             *hole = {.button = button, .size = size};
@@ -266,9 +304,8 @@ std::optional<std::vector<UISideButtonColumns::Place>> UISideButtonColumns::Appe
             folds = true;
         }
     }
-    // An empty place at the end holds nothing up, where buttons fold. Elsewhere it is kept, so that buttons
-    // that all go at once, as between two fights, come back each to its own.
-    while (Folds() && !held.empty() && !held.back().button) {
+    // An empty place at the end holds nothing up.
+    while (!held.empty() && !held.back().button) {
         held.pop_back();
     }
     if (folds && !fits(held)) {

@@ -27,7 +27,8 @@ class RectTransform;
 /// A button that comes or goes while the room stays moves no other, so that a tap lands where the player
 /// aimed: one that goes leaves its place empty for its return, and one that comes anew takes the end, or the
 /// drawer. The columns are laid out in their order again when the room changes. A group that folds holds the
-/// places so; one that does not, as the stage buttons, holds them where it is asked to.
+/// places so. One that does not, as the stage buttons, may be asked to hold them: then each button has its
+/// own place in their order from the start, which a hidden one keeps at the size it would show at.
 class UISideButtonColumns : public LayoutGroup {
 public:
     void Bind(Bindings& b) override;
@@ -69,6 +70,8 @@ private:
         const Node* leftBy = nullptr;
     };
     struct FoldInputs;
+    /// Where nothing folds: each button in its order, and an empty place of its size for each hidden one.
+    std::vector<Place> FixedPlaces(const FoldInputs& inputs) const;
     /// The places after a button came or went, where every other keeps its own; absent where that cannot
     /// be, as when a kept button changed its size or a pinned one finds no room.
     std::optional<std::vector<Place>> HeldPlaces(const std::vector<Node*>& shown,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
 #include "screens/summon_events/SummonEventContentDraw.h"
@@ -14,13 +13,13 @@
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/tasks/ResultCountdown.h"
 
 namespace ember {
 namespace {
 
 constexpr double TICK_SECONDS = 0.1;
 constexpr double TICKS_PER_SECOND = 10;
-constexpr const char* REMAIN_FORMAT = "{0:N1}";
 
 /// The countdown counts whole ticks: a float that loses a tenth at a time ends a tick late, below zero.
 int TicksIn(float seconds) {
@@ -29,23 +28,21 @@ int TicksIn(float seconds) {
 
 void ShowTicks(int ticks, Ref<Text> label) {
     if (label) {
-        label->SetText(Format(REMAIN_FORMAT, ticks / TICKS_PER_SECOND));
+        label->SetText(ResultCountdown::SecondsLeft(static_cast<float>(ticks / TICKS_PER_SECOND)));
     }
 }
 
-/// One tick off what is left, shown with one decimal; true while some is left.
+/// One tick off what is left; true while some is left.
 bool Tick(int& ticks, Ref<Text> label) {
     ticks = std::max(ticks - 1, 0);
     ShowTicks(ticks, label);
     return ticks > 0;
 }
 
-void ShowCountdownLabel(Ref<Text> remainTime, Ref<Text> confirm) {
+/// Beside the confirm word, as on every result that counts down.
+void ShowCountdownLabel(Ref<Text> remainTime) {
     if (remainTime) {
         remainTime->SetActive(true);
-    }
-    if (confirm) {
-        confirm->SetActive(false);
     }
 }
 
@@ -59,7 +56,7 @@ void UIBulkGridResultPopup::SetTimer(float seconds) {
     if (ActiveInHierarchy()) {
         StartRoutine(timerRoutine, CountDown(seconds));
     }
-    ShowCountdownLabel(TextRemainTime(), ConfirmBtnText());
+    ShowCountdownLabel(TextRemainTime());
 }
 
 void UIBulkGridResultPopup::StopTimer() {
@@ -68,7 +65,7 @@ void UIBulkGridResultPopup::StopTimer() {
 }
 
 Routine UIBulkGridResultPopup::CountDown(float seconds) {
-    ShowCountdownLabel(TextRemainTime(), ConfirmBtnText());
+    ShowCountdownLabel(TextRemainTime());
     int ticks = TicksIn(seconds);
     ShowTicks(ticks, TextRemainTime());
     do {
@@ -135,7 +132,7 @@ void UIBulkStageMoveResultPopup::SetStageMoveItemUI(const std::vector<DropItemDa
 }
 
 Routine UIBulkStageMoveResultPopup::CountDown() {
-    ShowCountdownLabel(TextRemainTime(), ConfirmBtnText());
+    ShowCountdownLabel(TextRemainTime());
     int ticks = TicksIn(SharedData().egoConstData->egoResultTimeLimit);
     ShowTicks(ticks, TextRemainTime());
     do {

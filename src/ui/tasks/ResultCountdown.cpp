@@ -16,13 +16,12 @@ constexpr TextId SECONDS_TEXT{10605};
 /// Tenths taken from a float leave a little over or under: 10 less ten tenths is 9, not 9.0000005.
 constexpr float ROUNDING_SLACK = 1e-3f;
 
-/// The seconds left, rounded up: a countdown reads 1s until it ends.
-std::string SecondsLeft(float remain) {
+}  // namespace
+
+std::string ResultCountdown::SecondsLeft(float remain) {
     return Localization::Dev(SECONDS_TEXT,
                              static_cast<int>(std::ceil(std::max(remain, 0.0f) - ROUNDING_SLACK)));
 }
-
-}  // namespace
 
 void ResultCountdown::Start(Ref<Text> text, float seconds, std::function<void()> onEnd) {
     CountDown(std::move(text), seconds, std::move(onEnd), source.Restart());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Ref.h"
@@ -11,8 +12,8 @@ namespace ember {
 class Text;
 
 /// The countdown of a result popup: tenths of real time counted down, shown on a text in whole seconds, then
-/// the way out. A new
-/// start, a stop or the owner's end cancels it, and a cancelled countdown never takes the way out.
+/// the way out. A new start, a stop or the owner's end cancels it, and a cancelled countdown never takes the
+/// way out.
 class ResultCountdown {
 public:
     static constexpr float TICK_SECONDS = 0.1f;
@@ -28,6 +29,8 @@ public:
     /// The count itself, for a popup that keeps its own cancellation.
     static Task<> CountDown(Ref<Text> text, float seconds, std::function<void()> onEnd,
                             CancellationToken token);
+    /// The seconds left as every result's countdown reads them, rounded up: it reads 1s until it ends.
+    static std::string SecondsLeft(float remain);
 
 private:
     CancellationSource source;

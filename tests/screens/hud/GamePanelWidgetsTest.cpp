@@ -112,6 +112,28 @@ TEST_F(GamePanelWidgetsTest, TheBossBannerCrossesTheTopOfTheFightWhateverTheSide
     }
 }
 
+/// A boss challenge can be stopped while its boss is announced: the warning stands below the stage buttons,
+/// still in the fight's upper half.
+TEST_F(GamePanelWidgetsTest, TheBossBannerLeavesTheStageButtonsInView) {
+    PutRows(TableManager::MonsterInfoTable(), {{.Id = BOSS_ID, .Name = TextId{918001}}});
+    Show(R"(<UIGamePanel name="panel"/>)");
+    Node& panel = UIGamePanel::Instance().GetNode();
+    for (std::string_view name : {"AutoPlayObj", "SurrenderBtn", "_buttonSpeedMode"}) {
+        panel.FindDescendant(name)->SetActive(true);
+    }
+    Step();
+    Step();
+    auto* banner = panel.FindDescendant("BossStart")->GetComponent<UIBossStart>();
+    banner->Show(BOSS_ID);
+    Step();
+
+    const Rect band = RectTransform::Of(banner->GetNode()).WorldRect();
+    const Rect buttons = RectTransform::Of(*panel.FindDescendant("RootCompleteObj")).WorldRect();
+    const Rect fight = RectTransform::Of(*panel.FindDescendant("hudMiddle")).WorldRect();
+    EXPECT_LE(band.YMax(), buttons.y);
+    EXPECT_GT(band.y, fight.Center().y);
+}
+
 TEST_F(GamePanelWidgetsTest, TheEffectListGoesByIdAndMarksAnEmptyOne) {
     Ref<UIEffectInfoPopup> popup = PushPanel<UIEffectInfoPopup>();
     Step();

@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/events/EventServices.h"
 #include "player/rules/missions/QuestRules.h"
@@ -158,6 +159,32 @@ TEST_F(UIGamePanelTest, AFarmedStageOffersTheBossAndABossStageTheSurrender) {
 
     panel->SetStageBtn(false);
     EXPECT_FALSE(IsShown("SurrenderBtn"));
+}
+
+// A raid's fight is given up as the others are, by the same button in the stage buttons' column; its
+// surrender waits for the boss's first wound by itself. The event dungeon gives up from its own view.
+TEST_F(UIGamePanelTest, ARaidOffersTheSurrenderOfTheOtherFights) {
+    constexpr auto BOSS_HUNT = static_cast<int64_t>(BOSS_RAID);
+    constexpr auto EVENT_HUNT = static_cast<int64_t>(EVENT_DUNGEON);
+    PutRows(TableManager::ThemeInfoTable(), {{.Id = BOSS_HUNT, .ThemeContentsType = BOSS_RAID},
+                                             {.Id = EVENT_HUNT, .ThemeContentsType = EVENT_DUNGEON}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = 1301, .ThemeId = BOSS_HUNT, .StageNo = 1},
+                                             {.Id = 2001, .ThemeId = EVENT_HUNT, .StageNo = 1}});
+    const auto isSurrenderInView = [] {
+        return UIGamePanel::Instance().GetNode().FindDescendant("SurrenderBtn")->ActiveInHierarchy();
+    };
+    for (const int64_t raid : {1301, 1501}) {
+        SCOPED_TRACE(raid);
+        panel->SetStageBtn(false);
+        panel->SetUI(raid);
+        panel->SetStageBtn(true);
+        EXPECT_TRUE(isSurrenderInView());
+        EXPECT_FALSE(IsShown("AdventureBtnObj"));
+        EXPECT_FALSE(IsShown("StageBossBtn"));
+    }
+    panel->SetUI(2001);
+    panel->SetStageBtn(true);
+    EXPECT_FALSE(isSurrenderInView());
 }
 
 TEST_F(UIGamePanelTest, TheBossButtonChallengesTheNextStageOrALaterBoss) {

@@ -183,8 +183,11 @@ TEST_F(UISideButtonColumnsTest, APinnedButtonStaysInTheColumnsAndTheOthersFoldAr
 }
 
 // The stage buttons: the challenge's box empties in a boss fight, where surrender and the wide repeat-play
-// block come, and each button stays where the player's finger was, at the edge where the column stands.
-TEST_F(UISideButtonColumnsTest, AGroupThatHoldsPlacesKeepsEachButtonWhereItStoodAsOthersComeAndGo) {
+// block come. Whichever the fight shows, each stands in its own place in their order from the start, at the
+// edge where the column stands; a hidden one's place is kept empty at the size that it would show at, also
+// while the room changes in the middle of a fight as the HUD above them does. So the challenge never comes
+// back below the speed, nor the speed where the surrender stood.
+TEST_F(UISideButtonColumnsTest, AGroupThatHoldsPlacesGivesEachButtonItsOwnPlaceInTheirOrder) {
     Show(R"(
         <Column name="room" anchor="top-left" size="600 800" align="end">
           <Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
@@ -198,8 +201,8 @@ TEST_F(UISideButtonColumnsTest, AGroupThatHoldsPlacesKeepsEachButtonWhereItStood
     Step();
     Step();
     const auto node = [](std::string_view name) -> Node& { return *Shown("room").FindDescendant(name); };
-    const Rect challenge = PlaceOf("challenge");
-    const Rect speed = PlaceOf("speed");
+    // Below the room's top, which moves as the room changes its height.
+    const auto depth = [](std::string_view name) { return PlaceOf("room").YMax() - PlaceOf(name).YMax(); };
     // All go while the next stage is prepared, and come back as its fight begins.
     const auto fight = [&](bool isBoss) {
         for (const char* name : {"challenge", "autoPlay", "surrender", "speed"}) {
@@ -213,16 +216,24 @@ TEST_F(UISideButtonColumnsTest, AGroupThatHoldsPlacesKeepsEachButtonWhereItStood
         Step();
         Step();
     };
+    const float right = PlaceOf("speed").XMax();
+    EXPECT_FLOAT_EQ(depth("challenge"), 0);
+    EXPECT_FLOAT_EQ(depth("speed"), 330) << "below the places of the auto play and the surrender";
 
-    fight(true);
-    EXPECT_FLOAT_EQ(PlaceOf("speed").x, speed.x);
-    EXPECT_FLOAT_EQ(PlaceOf("speed").y, speed.y);
-    EXPECT_LT(PlaceOf("surrender").YMax(), speed.y) << "a newcomer takes the end";
-    EXPECT_LT(PlaceOf("autoPlay").YMax(), speed.y);
-    fight(false);
-    EXPECT_FLOAT_EQ(PlaceOf("challenge").x, challenge.x);
-    EXPECT_FLOAT_EQ(PlaceOf("challenge").y, challenge.y);
-    EXPECT_FLOAT_EQ(PlaceOf("speed").y, speed.y);
+    for (const float height : {800.f, 700.f, 800.f}) {
+        SCOPED_TRACE(height);
+        fight(true);
+        RectTransform::Of(Shown("room")).SetHeight(height);
+        Step();
+        Step();
+        EXPECT_FLOAT_EQ(depth("autoPlay"), 110);
+        EXPECT_FLOAT_EQ(depth("surrender"), 220);
+        EXPECT_FLOAT_EQ(depth("speed"), 330);
+        EXPECT_FLOAT_EQ(PlaceOf("speed").XMax(), right);
+        fight(false);
+        EXPECT_FLOAT_EQ(depth("challenge"), 0);
+        EXPECT_FLOAT_EQ(depth("speed"), 330);
+    }
 }
 
 // The first column stands at the edge beside the fighters; the others would stand over them.

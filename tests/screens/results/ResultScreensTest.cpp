@@ -260,7 +260,7 @@ TEST_F(ResultGridTest, ATimedGridClosesItselfOnceAndRunsItsConfirm) {
     popup->SetTimer(3);
     popup->SetTimer(1);
     StepSeconds(0.55);
-    EXPECT_EQ(WordsOf("_textRemainTime"), "0.5");
+    EXPECT_EQ(WordsOf("_textRemainTime"), "1s");
     StepSeconds(0.7);
     EXPECT_EQ(confirms, 1);
     EXPECT_FALSE(popup->ActiveInHierarchy());
@@ -297,19 +297,35 @@ TEST_F(ResultGridTest, TheStopButtonClosesOnceAndIsNotLeftForTheNextGrid) {
     EXPECT_FALSE(popup->GetNode().FindDescendant("stopAutoBtn")->ActiveSelf());
 }
 
-// The time left takes the place of the confirm word on the button, from the first moment of the count.
-TEST_F(ResultGridTest, TheCountdownReadsOnTheConfirmButton) {
+// The button keeps its word and reads the whole seconds left beside it, as every result's countdown does.
+TEST_F(ResultGridTest, TheCountdownReadsOnTheConfirmButtonBesideItsWord) {
+    // The dungeon's stage move counts the five seconds of its table.
+    for (const bool stageMove : {false, true}) {
+        SCOPED_TRACE(stageMove);
+        if (stageMove) {
+            PushPanel<UIBulkStageMoveResultPopup>()->SetStageMoveItemUI(Gold(1), "Done", "All of it", false,
+                                                                        0, false);
+        } else {
+            Fill<UIBulkGridResultPopup>(Gold(1), 0)->SetTimer(5);
+        }
+        Step();
+        const auto onTheButton = [](std::string_view name) { return WordsOf(name, &Shown("confirmBtn")); };
+        EXPECT_EQ(onTheButton("label"), "OK");
+        EXPECT_EQ(onTheButton("_textRemainTime"), "5s");
+        StepSeconds(1.55);
+        EXPECT_EQ(onTheButton("label"), "OK");
+        EXPECT_EQ(onTheButton("_textRemainTime"), "4s");
+        UIPanelStackManager::Instance().PopPanelAll();
+    }
     Ref<UIBulkGridResultPopup> popup = Fill<UIBulkGridResultPopup>(Gold(1), 0);
     popup->SetTimer(1);
     Step();
-    EXPECT_EQ(WordsOf("confirmBtn"), "1.0");
-    StepSeconds(0.55);
-    EXPECT_EQ(WordsOf("confirmBtn"), "0.5");
     popup->StopTimer();
     EXPECT_EQ(WordsOf("confirmBtn"), "OK");
+    EXPECT_FALSE(Shown("confirmBtn").FindDescendant("_textRemainTime")->ActiveSelf());
 }
 
-// Five seconds are fifty tenths: the count ends on 0.0, never below it, and the popup goes a tenth later.
+// Five seconds are fifty tenths: the count ends on 0s, never below it, and the popup goes a tenth later.
 TEST_F(ResultGridTest, ACountdownOfWholeSecondsEndsOnZeroAndClosesOnTime) {
     for (const bool stageMove : {false, true}) {
         SCOPED_TRACE(stageMove);
@@ -329,7 +345,7 @@ TEST_F(ResultGridTest, ACountdownOfWholeSecondsEndsOnZeroAndClosesOnTime) {
             last = WordsOf("_textRemainTime");
             EXPECT_FALSE(last.starts_with("-")) << last;
         }
-        EXPECT_EQ(last, "0.0");
+        EXPECT_EQ(last, "0s");
         StepSeconds(0.1);
         EXPECT_FALSE(open());
         UIPanelStackManager::Instance().PopPanelAll();
