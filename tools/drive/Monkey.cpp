@@ -17,6 +17,7 @@
 #include "engine/widgets/PointerEvent.h"
 #include "player/UserInfoManager.h"
 #include "player/records/NegativeCounts.h"
+#include "tools/drive/AutoModes.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/NodeQuery.h"
@@ -249,6 +250,9 @@ void Monkey::Pause() {
 }
 
 void Monkey::Check(int turn) {
+    if (const std::string unstoppable = UnstoppableAutoMode(); !unstoppable.empty()) {
+        throw DriveError(fmt::format("at turn {}, after {}, {}", turn, lastMove, unstoppable));
+    }
     const UserInfoManager* user = UserInfoManager::Find();
     if (!user) {
         return;

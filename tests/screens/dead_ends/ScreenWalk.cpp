@@ -6,7 +6,9 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <regex>
+#include <set>
 
 #include "engine/async/Ref.h"
 #include "engine/async/Time.h"
@@ -19,8 +21,12 @@
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/NodeWidgets.h"
+#include "player/UserInfoManager.h"
+#include "player/save/SaveCodec.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/tutorial/UITutorialPanel.h"
+#include "session/save/SaveNames.h"
+#include "tools/drive/AutoModes.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/NodeQuery.h"
@@ -106,6 +112,56 @@ Sight Changes(const Sight& before, const Sight& after) {
         }
     }
     return changes;
+}
+
+/// What a fresh opening of a panel is compared by: its words, pictures (marks and red dots among them) and
+/// colours (highlights), without the places, which a list scrolled by the tap may move.
+std::string Content(const Node& node) {
+    std::string seen = WordsOf(node);
+    ForEachEnabled<Image>(node, [&](const Image& image) { seen += " " + image.GetSprite().Name(); });
+    ForEachEnabled<Graphic>(node,
+                            [&](const Graphic& graphic) { seen += " " + graphic.GetColor().ToHexRgba(); });
+    return seen;
+}
+
+/// A time span or a clock runs on while the panel is opened again, so a text that shows one is left out.
+const std::regex RUNNING_TIME(R"(\d+\s*[dhms]\b|\d+:\d\d)");
+
+/// The nodes of the panel whose key starts with the path, by their keys, leaving out those that change by
+/// themselves and those that show a running time.
+Sight PanelContent(const std::string& panelPath, const std::set<std::string>& restless) {
+    Sight content;
+    for (const auto& [key, node] : KeyedNodes()) {
+        const bool isInPanel = key.starts_with(panelPath + "/") || key.starts_with(panelPath + "#");
+        if (!isInPanel || restless.contains(key)) {
+            continue;
+        }
+        std::string seen = Content(*node);
+        if (!std::regex_search(WordsOf(*node), RUNNING_TIME)) {
+            content[key] = std::move(seen);
+        }
+    }
+    return content;
+}
+
+/// Records that count on by themselves as the clock runs, whatever the tap did: the missions and the
+/// achievements count the time played and the gold that the idle fight earns.
+const std::set<LocalSaveDataType> TICKING_RECORDS = {LocalSaveDataType::MISSION, LocalSaveDataType::ACHIEVEMENT};
+
+/// Every save record of the player, as uploaded: what a tap changed of the game's state, where a scroll, a
+/// tab or a choice of what to look at changes nothing.
+std::string SavedState() {
+    const UserInfoManager* user = UserInfoManager::Find();
+    if (!user) {
+        return "";
+    }
+    std::string state;
+    for (const LocalSaveDataType type : SaveNames::AllTypes()) {
+        if (!TICKING_RECORDS.contains(type)) {
+            state += SaveCodec::Write(user->Records(), type) + "\n";
+        }
+    }
+    return state;
 }
 
 bool IsTappable(Node& node) {
@@ -281,7 +337,9 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
     }
 
     const UIManagedPanel* top = TopPanel();
+    const std::string topPath = top ? top->GetNode().Path() : "";
     const bool isChosenTab = IsChosenTab(control);
+    const std::string stateBefore = SavedState();
     TapAt(world.GetDriver(), *point);
     world.Settle();
     TapVerdict verdict{route.name, control, "", RefusalWorld::LastNotice(), DescribeListeners(control),
@@ -293,6 +351,21 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
         }
     }
     taps.push_back(verdict);
+    if (std::string mode = UnstoppableAutoMode(); !mode.empty()) {
+        unstoppable.push_back({route.name, control, std::move(mode)});
+    }
+
+    std::set<std::string> restlessKeys;
+    for (const auto& [key, change] : restless) {
+        restlessKeys.insert(key);
+    }
+    // Only a tap that changed the game's state is judged against a fresh opening: one that chose what to
+    // look at leaves a view that a fresh opening need not keep.
+    const bool isSamePanel = top && TopPanel() == top;
+    if (isSamePanel && verdict.seen.starts_with(topPath) && SavedState() != stateBefore) {
+        JudgeRebuild(route, control, topPath, restlessKeys);
+        return;
+    }
 
     const std::string panel = TopPanelName();
     if (TopPanel() != top && !panel.empty() && !panelsSeen.contains(panel) &&
@@ -303,6 +376,26 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
         pending.push_back(next);
         // A tap may spend what opened the panel, so its back key is tried while it is open.
         backs.push_back(PressBack(panel));
+    }
+}
+
+void ScreenWalk::JudgeRebuild(const ScreenRoute& route, const std::string& control,
+                              const std::string& panelPath, const std::set<std::string>& restless) {
+    const Sight afterTap = PanelContent(panelPath, restless);
+    if (!Open(route)) {
+        return;
+    }
+    const Sight afresh = PanelContent(panelPath, restless);
+    // A tap that showed other nodes, as a tab or a page does, chose a view that a fresh opening does not
+    // keep; only a panel that shows the same nodes is compared.
+    const bool isSameView = std::ranges::equal(afterTap | std::views::keys, afresh | std::views::keys);
+    if (!isSameView) {
+        return;
+    }
+    for (const auto& [key, seen] : afterTap) {
+        if (afresh.at(key) != seen) {
+            rebuilds.push_back({route.name, control, key, seen, afresh.at(key)});
+        }
     }
 }
 
