@@ -59,7 +59,8 @@ const std::vector<AutoMode> AUTO_MODES = {
      {"_buttonAutoGacha", GRID_STOP}},
     {"rune upgrades",
      [] {
-         return FirstRunning<UIRuneInfoPopup>([](const UIRuneInfoPopup& popup) { return popup.IsAutoUpgrading(); });
+         return FirstRunning<UIRuneInfoPopup>(
+             [](const UIRuneInfoPopup& popup) { return popup.IsAutoUpgrading(); });
      },
      {"StopUpgradeBtn"}},
     {"ability rerolls",

@@ -174,6 +174,8 @@ void Monkey::PlayTurn(int turn) {
     }
     Turn();
     Pause();
+    // A run of draws may last only a few turns, so each turn looks for one.
+    ExpectAutoModesStoppable(turn);
     if (turn % TURNS_PER_CHECK == 0) {
         Check(turn);
     }
@@ -249,10 +251,13 @@ void Monkey::Pause() {
     }
 }
 
-void Monkey::Check(int turn) {
+void Monkey::ExpectAutoModesStoppable(int turn) const {
     if (const std::string unstoppable = UnstoppableAutoMode(); !unstoppable.empty()) {
         throw DriveError(fmt::format("at turn {}, after {}, {}", turn, lastMove, unstoppable));
     }
+}
+
+void Monkey::Check(int turn) {
     const UserInfoManager* user = UserInfoManager::Find();
     if (!user) {
         return;

@@ -47,6 +47,7 @@ private:
     void Touch(Vector2 point);
     void Pause();
     void Check(int turn);
+    void ExpectAutoModesStoppable(int turn) const;
     void ExpectInputFreed();
 
     /// A point in reach of one of the controls that may be pressed, if there is one.

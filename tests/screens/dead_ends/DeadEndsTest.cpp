@@ -362,7 +362,8 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
                                      rebuild.screen, rebuild.control, rebuild.node, rebuild.afterTap,
                                      rebuild.afresh);
     }
-    std::cout << fmt::format("{} screens, {} buttons\n", walk.Screens().size(), walk.Taps().size());
+    std::cout << fmt::format("{} screens, {} buttons, {} panels opened afresh\n", walk.Screens().size(),
+                             walk.Taps().size(), walk.Reopened());
 
     // The views of the main tabs are the main screen itself, whose back key asks whether to leave the game.
     for (const BackVerdict& back : walk.WalkBackKeys()) {

@@ -146,7 +146,8 @@ Sight PanelContent(const std::string& panelPath, const std::set<std::string>& re
 
 /// Records that count on by themselves as the clock runs, whatever the tap did: the missions and the
 /// achievements count the time played and the gold that the idle fight earns.
-const std::set<LocalSaveDataType> TICKING_RECORDS = {LocalSaveDataType::MISSION, LocalSaveDataType::ACHIEVEMENT};
+const std::set<LocalSaveDataType> TICKING_RECORDS = {LocalSaveDataType::MISSION,
+                                                     LocalSaveDataType::ACHIEVEMENT};
 
 /// Every save record of the player, as uploaded: what a tap changed of the game's state, where a scroll, a
 /// tab or a choice of what to look at changes nothing.
@@ -359,10 +360,10 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
     for (const auto& [key, change] : restless) {
         restlessKeys.insert(key);
     }
-    // Only a tap that changed the game's state is judged against a fresh opening: one that chose what to
-    // look at leaves a view that a fresh opening need not keep.
+    // Only a tap that changed the game's state is judged against a fresh opening, whether or not the panel
+    // showed a change: one that chose what to look at leaves a view that a fresh opening need not keep.
     const bool isSamePanel = top && TopPanel() == top;
-    if (isSamePanel && verdict.seen.starts_with(topPath) && SavedState() != stateBefore) {
+    if (isSamePanel && SavedState() != stateBefore) {
         JudgeRebuild(route, control, topPath, restlessKeys);
         return;
     }
@@ -382,7 +383,9 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
 void ScreenWalk::JudgeRebuild(const ScreenRoute& route, const std::string& control,
                               const std::string& panelPath, const std::set<std::string>& restless) {
     const Sight afterTap = PanelContent(panelPath, restless);
-    if (!Open(route)) {
+    const std::string state = SavedState();
+    // A route that spends on its way, as a summon that opens its result, opens on another state.
+    if (!Open(route) || SavedState() != state) {
         return;
     }
     const Sight afresh = PanelContent(panelPath, restless);
@@ -392,6 +395,7 @@ void ScreenWalk::JudgeRebuild(const ScreenRoute& route, const std::string& contr
     if (!isSameView) {
         return;
     }
+    ++reopened;
     for (const auto& [key, seen] : afterTap) {
         if (afresh.at(key) != seen) {
             rebuilds.push_back({route.name, control, key, seen, afresh.at(key)});

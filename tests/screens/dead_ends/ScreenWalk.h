@@ -77,6 +77,8 @@ public:
     const std::vector<TapVerdict>& Unstoppable() const { return unstoppable; }
     /// Where a panel that a tap left in front differed from itself opened again by the same route.
     const std::vector<RebuildVerdict>& Rebuilds() const { return rebuilds; }
+    /// How many panels were compared with themselves opened afresh.
+    int Reopened() const { return reopened; }
 
 private:
     void WalkScreen(const ScreenRoute& route);
@@ -106,6 +108,7 @@ private:
     std::vector<BackVerdict> backs;
     std::vector<RebuildVerdict> rebuilds;
     std::vector<TapVerdict> unstoppable;
+    int reopened = 0;
 };
 
 }  // namespace ember
