@@ -32,6 +32,7 @@
 #include "tools/drive/NodeQuery.h"
 #include "tools/drive/Reach.h"
 #include "ui/controls/UITabButton.h"
+#include "ui/effects/SpriteAnimator.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIManagedPanel.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -124,21 +125,31 @@ std::string Content(const Node& node) {
     return seen;
 }
 
-/// A time span or a clock runs on while the panel is opened again, so a text that shows one is left out.
+/// What a fresh opening may show otherwise without a fault, left out of the comparison:
+/// - a text that shows a time span or a clock, which runs on while the panel is opened again;
 const std::regex RUNNING_TIME(R"(\d+\s*[dhms]\b|\d+:\d\d)");
+/// - a sprite animation, as an avatar's idle frames, whose frame depends on when it started;
+/// - these nodes, by the end of their paths, with why.
+const std::map<std::string, std::string> LEFT_OUT_OF_REBUILD = {
+    {"UICraftAllPopup/Stack/Column/AutoUpgradingText",
+     "it sums up the pieces that the last crafting made, which a fresh opening has not done"},
+};
+
+bool IsLeftOutOfRebuild(const std::string& key, const Node& node) {
+    const std::string path = key.substr(0, key.rfind('#'));
+    const bool isNamed = std::ranges::any_of(LEFT_OUT_OF_REBUILD | std::views::keys,
+                                             [&](const std::string& end) { return path.ends_with(end); });
+    return isNamed || node.GetComponent<SpriteAnimator>() || std::regex_search(WordsOf(node), RUNNING_TIME);
+}
 
 /// The nodes of the panel whose key starts with the path, by their keys, leaving out those that change by
-/// themselves and those that show a running time.
+/// themselves and those that a fresh opening may show otherwise.
 Sight PanelContent(const std::string& panelPath, const std::set<std::string>& restless) {
     Sight content;
     for (const auto& [key, node] : KeyedNodes()) {
         const bool isInPanel = key.starts_with(panelPath + "/") || key.starts_with(panelPath + "#");
-        if (!isInPanel || restless.contains(key)) {
-            continue;
-        }
-        std::string seen = Content(*node);
-        if (!std::regex_search(WordsOf(*node), RUNNING_TIME)) {
-            content[key] = std::move(seen);
+        if (isInPanel && !restless.contains(key) && !IsLeftOutOfRebuild(key, *node)) {
+            content[key] = Content(*node);
         }
     }
     return content;
