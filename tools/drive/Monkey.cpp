@@ -17,6 +17,7 @@
 #include "engine/widgets/PointerEvent.h"
 #include "player/UserInfoManager.h"
 #include "player/records/NegativeCounts.h"
+#include "tools/drive/AutoModes.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/NodeQuery.h"
@@ -173,6 +174,8 @@ void Monkey::PlayTurn(int turn) {
     }
     Turn();
     Pause();
+    // A run of draws may last only a few turns, so each turn looks for one.
+    ExpectAutoModesStoppable(turn);
     if (turn % TURNS_PER_CHECK == 0) {
         Check(turn);
     }
@@ -245,6 +248,12 @@ void Monkey::Pause() {
     }
     for (int frame = Pick(1, MOST_FRAMES_BETWEEN_TURNS); frame > 0; --frame) {
         driver.Step();
+    }
+}
+
+void Monkey::ExpectAutoModesStoppable(int turn) const {
+    if (const std::string unstoppable = UnstoppableAutoMode(); !unstoppable.empty()) {
+        throw DriveError(fmt::format("at turn {}, after {}, {}", turn, lastMove, unstoppable));
     }
 }
 

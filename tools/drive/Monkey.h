@@ -34,8 +34,8 @@ class Monkey {
 public:
     Monkey(Driver& driver, uint64_t seed);
 
-    /// Throws as soon as the game reports an error, quits, or is left with its input locked or a count below
-    /// zero.
+    /// Throws as soon as the game reports an error, quits, or is left with its input locked, a count below
+    /// zero, or an automatic mode running that nothing in reach stops.
     MonkeyTally Play(int turns);
 
 private:
@@ -47,6 +47,7 @@ private:
     void Touch(Vector2 point);
     void Pause();
     void Check(int turn);
+    void ExpectAutoModesStoppable(int turn) const;
     void ExpectInputFreed();
 
     /// A point in reach of one of the controls that may be pressed, if there is one.

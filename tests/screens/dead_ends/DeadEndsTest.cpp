@@ -354,7 +354,16 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
             ADD_FAILURE() << "On " << tap.screen << ", a tap on " << tap.control << " shows nothing";
         }
     }
-    std::cout << fmt::format("{} screens, {} buttons\n", walk.Screens().size(), walk.Taps().size());
+    for (const TapVerdict& tap : walk.Unstoppable()) {
+        ADD_FAILURE() << "On " << tap.screen << ", after a tap on " << tap.control << ", " << tap.seen;
+    }
+    for (const RebuildVerdict& rebuild : walk.Rebuilds()) {
+        ADD_FAILURE() << fmt::format("On {}, after a tap on {}, {} reads \"{}\", but \"{}\" opened afresh",
+                                     rebuild.screen, rebuild.control, rebuild.node, rebuild.afterTap,
+                                     rebuild.afresh);
+    }
+    std::cout << fmt::format("{} screens, {} buttons, {} panels opened afresh\n", walk.Screens().size(),
+                             walk.Taps().size(), walk.Reopened());
 
     // The views of the main tabs are the main screen itself, whose back key asks whether to leave the game.
     for (const BackVerdict& back : walk.WalkBackKeys()) {

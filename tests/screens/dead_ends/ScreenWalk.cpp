@@ -6,7 +6,9 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <regex>
+#include <set>
 
 #include "engine/async/Ref.h"
 #include "engine/async/Time.h"
@@ -19,13 +21,18 @@
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/NodeWidgets.h"
+#include "player/UserInfoManager.h"
+#include "player/save/SaveCodec.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/tutorial/UITutorialPanel.h"
+#include "session/save/SaveNames.h"
+#include "tools/drive/AutoModes.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/NodeQuery.h"
 #include "tools/drive/Reach.h"
 #include "ui/controls/UITabButton.h"
+#include "ui/effects/SpriteAnimator.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIManagedPanel.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -106,6 +113,67 @@ Sight Changes(const Sight& before, const Sight& after) {
         }
     }
     return changes;
+}
+
+/// What a fresh opening of a panel is compared by: its words, pictures (marks and red dots among them) and
+/// colours (highlights), without the places, which a list scrolled by the tap may move.
+std::string Content(const Node& node) {
+    std::string seen = WordsOf(node);
+    ForEachEnabled<Image>(node, [&](const Image& image) { seen += " " + image.GetSprite().Name(); });
+    ForEachEnabled<Graphic>(node,
+                            [&](const Graphic& graphic) { seen += " " + graphic.GetColor().ToHexRgba(); });
+    return seen;
+}
+
+/// What a fresh opening may show otherwise without a fault, left out of the comparison:
+/// - a text that shows a time span or a clock, which runs on while the panel is opened again;
+const std::regex RUNNING_TIME(R"(\d+\s*[dhms]\b|\d+:\d\d)");
+/// - a sprite animation, as an avatar's idle frames, whose frame depends on when it started;
+/// - these nodes, by the end of their paths, with why.
+const std::map<std::string, std::string> LEFT_OUT_OF_REBUILD = {
+    {"UICraftAllPopup/Stack/Column/AutoUpgradingText",
+     "it sums up the pieces that the last crafting made, which a fresh opening has not done"},
+};
+
+bool IsLeftOutOfRebuild(const std::string& key, const Node& node) {
+    const std::string path = key.substr(0, key.rfind('#'));
+    const bool isNamed = std::ranges::any_of(LEFT_OUT_OF_REBUILD | std::views::keys,
+                                             [&](const std::string& end) { return path.ends_with(end); });
+    return isNamed || node.GetComponent<SpriteAnimator>() || std::regex_search(WordsOf(node), RUNNING_TIME);
+}
+
+/// The nodes of the panel whose key starts with the path, by their keys, leaving out those that change by
+/// themselves and those that a fresh opening may show otherwise.
+Sight PanelContent(const std::string& panelPath, const std::set<std::string>& restless) {
+    Sight content;
+    for (const auto& [key, node] : KeyedNodes()) {
+        const bool isInPanel = key.starts_with(panelPath + "/") || key.starts_with(panelPath + "#");
+        if (isInPanel && !restless.contains(key) && !IsLeftOutOfRebuild(key, *node)) {
+            content[key] = Content(*node);
+        }
+    }
+    return content;
+}
+
+/// Records that count on by themselves as the clock runs, whatever the tap did: the missions and the
+/// achievements count the time played and the gold that the idle fight earns.
+const std::set<LocalSaveDataType> TICKING_RECORDS = {LocalSaveDataType::MISSION,
+                                                     LocalSaveDataType::ACHIEVEMENT};
+
+/// Every save record of the player, as uploaded: what a tap changed of the game's state, where a scroll, a
+/// tab or a choice of what to look at changes nothing.
+std::string SavedState() {
+    const UserInfoManager* user = UserInfoManager::Find();
+    if (!user) {
+        return "";
+    }
+    std::string state;
+    for (const LocalSaveDataType type : SaveNames::AllTypes()) {
+        if (!TICKING_RECORDS.contains(type)) {
+            state += SaveCodec::Write(user->Records(), type) + "\n";
+        }
+    }
+    return state;
 }
 
 bool IsTappable(Node& node) {
@@ -281,7 +349,9 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
     }
 
     const UIManagedPanel* top = TopPanel();
+    const std::string topPath = top ? top->GetNode().Path() : "";
     const bool isChosenTab = IsChosenTab(control);
+    const std::string stateBefore = SavedState();
     TapAt(world.GetDriver(), *point);
     world.Settle();
     TapVerdict verdict{route.name, control, "", RefusalWorld::LastNotice(), DescribeListeners(control),
@@ -293,6 +363,21 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
         }
     }
     taps.push_back(verdict);
+    if (std::string mode = UnstoppableAutoMode(); !mode.empty()) {
+        unstoppable.push_back({route.name, control, std::move(mode)});
+    }
+
+    std::set<std::string> restlessKeys;
+    for (const auto& [key, change] : restless) {
+        restlessKeys.insert(key);
+    }
+    // Only a tap that changed the game's state is judged against a fresh opening, whether or not the panel
+    // showed a change: one that chose what to look at leaves a view that a fresh opening need not keep.
+    const bool isSamePanel = top && TopPanel() == top;
+    if (isSamePanel && SavedState() != stateBefore) {
+        JudgeRebuild(route, control, topPath, restlessKeys);
+        return;
+    }
 
     const std::string panel = TopPanelName();
     if (TopPanel() != top && !panel.empty() && !panelsSeen.contains(panel) &&
@@ -303,6 +388,29 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
         pending.push_back(next);
         // A tap may spend what opened the panel, so its back key is tried while it is open.
         backs.push_back(PressBack(panel));
+    }
+}
+
+void ScreenWalk::JudgeRebuild(const ScreenRoute& route, const std::string& control,
+                              const std::string& panelPath, const std::set<std::string>& restless) {
+    const Sight afterTap = PanelContent(panelPath, restless);
+    const std::string state = SavedState();
+    // A route that spends on its way, as a summon that opens its result, opens on another state.
+    if (!Open(route) || SavedState() != state) {
+        return;
+    }
+    const Sight afresh = PanelContent(panelPath, restless);
+    // A tap that showed other nodes, as a tab or a page does, chose a view that a fresh opening does not
+    // keep; only a panel that shows the same nodes is compared.
+    const bool isSameView = std::ranges::equal(afterTap | std::views::keys, afresh | std::views::keys);
+    if (!isSameView) {
+        return;
+    }
+    ++reopened;
+    for (const auto& [key, seen] : afterTap) {
+        if (afresh.at(key) != seen) {
+            rebuilds.push_back({route.name, control, key, seen, afresh.at(key)});
+        }
     }
 }
 

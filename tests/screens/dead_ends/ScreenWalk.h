@@ -47,6 +47,15 @@ struct BackVerdict {
     bool isClosed = false;
 };
 
+/// A node of a panel that read otherwise after a tap than once the panel was opened afresh on the same state.
+struct RebuildVerdict {
+    std::string screen;
+    std::string control;
+    std::string node;
+    std::string afterTap;
+    std::string afresh;
+};
+
 /// Taps every button that a finger can reach on each screen, each from a freshly opened screen, and tells
 /// what the player saw change. A tap that opens a panel not yet walked adds that panel to the walk.
 class ScreenWalk {
@@ -64,10 +73,19 @@ public:
 
     const std::vector<TapVerdict>& Taps() const { return taps; }
     const std::vector<ScreenRoute>& Screens() const { return walked; }
+    /// The automatic modes that a tap started and that nothing in reach stopped, as the tap left them.
+    const std::vector<TapVerdict>& Unstoppable() const { return unstoppable; }
+    /// Where a panel that a tap left in front differed from itself opened again by the same route.
+    const std::vector<RebuildVerdict>& Rebuilds() const { return rebuilds; }
+    /// How many panels were compared with themselves opened afresh.
+    int Reopened() const { return reopened; }
 
 private:
     void WalkScreen(const ScreenRoute& route);
     void JudgeTap(const ScreenRoute& route, const std::string& control);
+    /// Opens the panel again by its route and compares what it shows with what the tap left.
+    void JudgeRebuild(const ScreenRoute& route, const std::string& control, const std::string& panelPath,
+                      const std::set<std::string>& restless);
     /// Back to the main view with no tab and no panel, in the main scene, with no notice showing. Where a
     /// tap left something that the back key does not end, as a boss fight's fade, the game starts afresh.
     void Restore();
@@ -88,6 +106,9 @@ private:
     std::set<std::string> controlsJudged;
     std::vector<TapVerdict> taps;
     std::vector<BackVerdict> backs;
+    std::vector<RebuildVerdict> rebuilds;
+    std::vector<TapVerdict> unstoppable;
+    int reopened = 0;
 };
 
 }  // namespace ember

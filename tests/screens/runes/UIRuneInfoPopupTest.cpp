@@ -21,6 +21,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "tools/drive/AutoModes.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -260,6 +261,21 @@ TEST_F(UIRuneAutoUpgradeTest, WhileItRunsTheOtherActionsAreRefused) {
     EXPECT_FALSE(popup.IsAutoUpgrading());
     PressBack();
     EXPECT_FALSE(IsOpen());
+}
+
+// The check that the walks and the monkey hold every automatic mode to, on one that it knows.
+TEST_F(UIRuneAutoUpgradeTest, ARunWhoseStopIsOutOfSightIsCaught) {
+    const int64_t rune = Own(RuneType::RING);
+    player->Items().SetItem(GOLD, 10'000'000);
+    UIRuneInfoPopup& popup = Open(rune);
+    EXPECT_EQ(UnstoppableAutoMode(), "");
+    Tap("UpgradeBtn");
+    Tap("second");
+    ASSERT_TRUE(popup.IsAutoUpgrading());
+    EXPECT_EQ(UnstoppableAutoMode(), "");
+
+    Shown("StopUpgradeBtn").SetActive(false);
+    EXPECT_THAT(UnstoppableAutoMode(), testing::HasSubstr("rune upgrades"));
 }
 
 TEST_F(UIRuneAutoUpgradeTest, ClosingThePopupEndsIt) {

@@ -30,6 +30,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tools/drive/AutoModes.h"
 #include "ui/controls/UIButton.h"
 #include "ui/effects/UIFxRectangle.h"
 #include "ui/events/EventData.h"
@@ -454,7 +455,14 @@ TEST_F(UISummonEventPanelTest, AutoDrawTurnsSkipOnAndRunsUntilTheTicketsAreGone)
     EXPECT_TRUE(Draw().IsSkip);
     network->Answer("/summon-event/7/summon", R"({"successCode": 0, "receivedRewardIds": [11]})");
     Draw().RequestSummonOnce();
-    StepSeconds(30);
+    std::string unstoppable;
+    StepUntil(
+        [&] {
+            unstoppable = unstoppable.empty() ? UnstoppableAutoMode() : unstoppable;
+            return false;
+        },
+        30);
+    EXPECT_EQ(unstoppable, "") << "at every frame of the run, something in reach stops it";
     EXPECT_EQ(network->Sent("/summon-event/7/summon").size(), 3u);
     EXPECT_FALSE(Draw().IsAutoGachaMode) << "out of tickets";
     Draw().OnClickAutoGacha();

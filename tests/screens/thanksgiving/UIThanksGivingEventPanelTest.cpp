@@ -23,6 +23,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "tools/drive/AutoModes.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -189,7 +190,14 @@ TEST_F(UIThanksGivingEventPanelTest, AutomaticDrawsRepeatUntilTheTokensRunOut) {
     Ref<UIThanksGivingEventPanel> panel = Open(TabType::DRAW);
     Tap("autoBtn");
     Tap("GachaBtn");
-    StepSeconds(3 * UIThanksGivingEventPanel_Draw::AUTO_REVEAL_SECONDS + 0.5);
+    std::string unstoppable;
+    StepUntil(
+        [&] {
+            unstoppable = unstoppable.empty() ? UnstoppableAutoMode() : unstoppable;
+            return false;
+        },
+        3 * UIThanksGivingEventPanel_Draw::AUTO_REVEAL_SECONDS + 0.5);
+    EXPECT_EQ(unstoppable, "") << "at every frame of the run, something in reach stops it";
     EXPECT_EQ(Held(TOKEN), 0);
     EXPECT_FALSE(panel->GetDrawPage().IsPlayingGacha());
     EXPECT_EQ(LastNotice(), "You do not have enough currency.");
