@@ -122,6 +122,14 @@ TEST_F(UISkillStonePanelTest, TheTopazSummonDrawsElevenAndPaysForThem) {
     EXPECT_EQ(player->Items().GetItemCount(TOPAZ), 0);
 }
 
+TEST_F(UISkillStonePanelTest, WithoutTicketsTheSecondSummonIsTheLargerOne) {
+    Open();
+    const Node& tableButton = Shown("GachaSummonBtn");
+
+    EXPECT_EQ(WordsOf("_textTitle", &tableButton), "Summon 35");
+    EXPECT_EQ(WordsOf("_textCost", &tableButton), "3,150");
+}
+
 TEST_F(UISkillStonePanelTest, ATableSummonChargesThePriceItsConfirmShowed) {
     constexpr int64_t TICKET = 135;
     constexpr int TABLE_PRICE = 1000;
