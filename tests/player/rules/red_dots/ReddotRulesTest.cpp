@@ -2,11 +2,13 @@
 #include "core/save/SecuredPrefs.h"
 #include "core/time/TimeManager.h"
 #include "engine/platform/Preferences.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/red_dots/ReddotRules.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/shared/ContentsRows.h"
+#include "tables/shared/EventRows.h"
 #include "tables/types/StatUpgradeType.h"
 #include "tests/support/PlayerTest.h"
 
@@ -39,6 +41,16 @@ TEST_F(ReddotRulesTest, ARaidDotIsOnOnlyWhileTodaysScoreIsExactlyZero) {
 
     info.TodayBossRaidScore3 = 0.5;
     EXPECT_FALSE(dots.ShowReddot(CAN_START_RAID_3));
+}
+
+TEST_F(ReddotRulesTest, TheFestivalsAttendanceDotWaitsForTheFestivalToOpen) {
+    TimeManager::SetServerTickByDateTime(DateTime(2020, 1, 5));
+    const int openingLevel = shared.routineEventData->minLevel;
+    state.Character().SetUserLevel(openingLevel - 1);
+    EXPECT_FALSE(dots.ShowReddot(CAN_ATTENDANCE_THANKS_GIVING_DAY));
+
+    state.Character().SetUserLevel(openingLevel);
+    EXPECT_TRUE(dots.ShowReddot(CAN_ATTENDANCE_THANKS_GIVING_DAY));
 }
 
 TEST_F(ReddotRulesTest, TheSystemSwitchStopsAllButForcedChecks) {
