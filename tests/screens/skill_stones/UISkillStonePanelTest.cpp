@@ -130,6 +130,14 @@ TEST_F(UISkillStonePanelTest, WithoutTicketsTheSecondSummonIsTheLargerOne) {
     EXPECT_EQ(WordsOf("_textCost", &tableButton), "3,150");
 }
 
+TEST_F(UISkillStonePanelTest, BackFromTheComposePageShowsTheStonesAgain) {
+    const Node& composePage = OpenComposePage(1).GetNode();
+    PressBack();
+
+    EXPECT_TRUE(Shown("DefaultPage").ActiveInHierarchy());
+    EXPECT_FALSE(composePage.ActiveInHierarchy());
+}
+
 TEST_F(UISkillStonePanelTest, ATableSummonChargesThePriceItsConfirmShowed) {
     constexpr int64_t TICKET = 135;
     constexpr int TABLE_PRICE = 1000;
