@@ -20,10 +20,14 @@ constexpr std::string_view UNSET_TEXT = "*****텍스트 입력 요망*****";
 REGISTER_COMPONENT(Localization);
 
 std::string Localization::Counted(double count, std::string_view countText, std::string_view name) {
+    return Format("{0} {1}", countText, NameForCount(count, name));
+}
+
+std::string Localization::NameForCount(double count, std::string_view name) {
     if (LocalizationReader::GetLanguage() == LocalizationLanguage::English) {
-        return WordForms::Counted(count, countText, name);
+        return WordForms::ForCount(count, name);
     }
-    return Format("{0} {1}", countText, name);
+    return std::string(name);
 }
 
 std::string Localization::Dev(TextId id) {

@@ -47,6 +47,8 @@ public:
     /// "2 Blue Gems": a count before a name, in the form that the count asks for in English. Other
     /// languages put the two side by side.
     static std::string Counted(double count, std::string_view countText, std::string_view name);
+    /// "Blue Gems" for a count of 2, for a text that puts the count elsewhere. Other languages keep the name.
+    static std::string NameForCount(double count, std::string_view name);
 
     void Bind(Bindings& b) override;
 

@@ -101,9 +101,12 @@ std::string PluralOf(std::string_view name) {
     return PluralOfWord(head).append(name.substr(head.size()));
 }
 
+std::string ForCount(double count, std::string_view name) {
+    return count == 1 || count == -1 ? std::string(name) : PluralOf(name);
+}
+
 std::string Counted(double count, std::string_view countText, std::string_view name) {
-    const std::string form = count == 1 || count == -1 ? std::string(name) : PluralOf(name);
-    return std::string(countText).append(" ").append(form);
+    return std::string(countText).append(" ").append(ForCount(count, name));
 }
 
 }  // namespace ember::WordForms

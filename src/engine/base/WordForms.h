@@ -19,6 +19,9 @@ std::string WithArticle(std::string_view name);
 /// "Blue Gems", "Potions of Insight", "Berries"; a name of a mass, such as "Gold", stays as it is.
 std::string PluralOf(std::string_view name);
 
+/// "Blue Gem" for a count of 1 or -1, "Blue Gems" for any other.
+std::string ForCount(double count, std::string_view name);
+
 /// "1 Blue Gem", "2 Blue Gems", with the count as it was written.
 std::string Counted(double count, std::string_view countText, std::string_view name);
 

@@ -71,9 +71,9 @@ constexpr int MINIMIZED_SCROLL_ROWS = 8;
 constexpr float RECENT_BUTTON_ROWS = 3;
 constexpr float MAXIMUM_HEIGHT_MARGIN = 100;
 /// Letters, marks, digits, white space, punctuation and the signs of sums, money and accents: what a chat
-/// line may hold. A reader draws a typed line as written, so only the angle brackets that open and close a
-/// tag go; pictures and controls, which the fonts cannot draw, go too.
-constexpr std::string_view MESSAGE_PATTERN = "[^\\p{L}\\p{M}\\p{N}\\p{P}\\p{Sm}\\p{Sc}\\p{Sk}\\s]|[<>]";
+/// line may hold. A reader draws a typed line as written, tags and all; only pictures and controls, which the
+/// fonts cannot draw, go.
+constexpr std::string_view MESSAGE_PATTERN = "[^\\p{L}\\p{M}\\p{N}\\p{P}\\p{Sm}\\p{Sc}\\p{Sk}\\s]";
 
 /// The served rows of a filter table, the first of each index winning.
 std::vector<vantel::ChatFilterData> ServedRows(const std::vector<vantel::ChatFilterData>& rows) {

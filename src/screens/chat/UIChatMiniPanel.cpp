@@ -16,6 +16,7 @@
 #include "player/rules/contents/ContentRules.h"
 #include "screens/chat/ChatVisibility.h"
 #include "screens/chat/UIChattingMessageSlot.h"
+#include "sdk/cloud/chat/ChatRecords.h"
 #include "session/QXVantelManager.h"
 #include "session/chat/Community.h"
 #include "ui/notices/UINoticeManager.h"
@@ -31,11 +32,13 @@ constexpr TextId LEVEL_TOO_LOW_TEXT{11809};
 constexpr TextId SERVICE_OFF_TEXT{11808};
 constexpr const char* ELLIPSIS = "…";
 
-/// The line with its words cut to the mini chat's length. Words with tags in them are left whole, as a cut
-/// could end inside a tag.
+/// The line with its words cut to the mini chat's length. The game's own words with tags in them are left
+/// whole, as a cut could end inside a tag; a player's are drawn as typed, so a cut is safe.
 ChatDto Shortened(ChatDto line) {
     const int limit = CommonGame::MAX_MINI_CHATVIEW_LENGTH();
-    if (Utf16Length(line.msg) > limit && line.msg.find('<') == std::string::npos) {
+    const bool mayHoldTags =
+        !vantel::IsUserChatType(line.chatType) && line.msg.find('<') != std::string::npos;
+    if (Utf16Length(line.msg) > limit && !mayHoldTags) {
         line.msg = Utf16Truncate(line.msg, limit) + ELLIPSIS;
     }
     return line;

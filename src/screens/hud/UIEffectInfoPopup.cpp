@@ -10,6 +10,7 @@
 #include "screens/hud/UIEffectIcon.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SkillRows.h"
+#include "tables/wording/EffectTexts.h"
 #include "ui/lists/UIReuseScrollView.h"
 
 namespace ember {
@@ -30,7 +31,7 @@ void UIEffectInfoPopupSlot::SetUI(int type, double effectValue) {
     }
     EffectIcon->SetUI(EffectData(static_cast<EffectType>(type), effectValue, 0, false, 0));
     TitleText->SetText(row->Name);
-    DescText->SetText(Localization::Dev(row->Desc, effectValue));
+    DescText->SetText(CommonGame::GetEffectValueDesc(row->Desc, effectValue));
 }
 
 void UIEffectInfoPopup::Bind(Bindings& b) {

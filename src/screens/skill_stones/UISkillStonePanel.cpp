@@ -76,6 +76,9 @@ constexpr const char* MISSING_STONE_ERROR = "유저 스킬석 데이터가 null 
 constexpr const char* STALE_LIST_WARNING = "list refresh 가 필요합니다";
 
 constexpr int TOPAZ_SUMMON_COUNT = 11;
+/// Without tickets the table's button offers the larger summon, as the topaz button beside it already offers
+/// the 11-stone one.
+constexpr int WITHOUT_TICKETS_SUMMON_COUNT = 35;
 constexpr int FIVE_STAR = 5;
 constexpr int SIX_STAR = 6;
 constexpr int OPTION_INDEX = GameVariables::SkillStonePanelOptionIndex;
@@ -94,6 +97,15 @@ bool IsLocked() {
 
 const SkillStoneInfoData* RowOf(int64_t stoneId) {
     return TableManager::SkillStoneInfoTable().GetValue(stoneId);
+}
+
+int LargerSummonIndex(const StoreSummonGachaData& summon) {
+    const auto larger =
+        std::ranges::find(summon.costs, WITHOUT_TICKETS_SUMMON_COUNT, &SummonCost::summonAmount);
+    if (larger == summon.costs.end()) {
+        return CommonUI::WITHOUT_TICKETS_COST_INDEX;
+    }
+    return static_cast<int>(larger - summon.costs.begin());
 }
 
 }  // namespace
@@ -233,7 +245,8 @@ void UISkillStonePanel::ShowSummons() {
     if (!summon || summon->costs.empty()) {
         return;
     }
-    CommonUI::SetUIGachaSummonButton(*GachaSummonBtn, *summon, CommonUI::GetHeldTicketCostIndex(*summon),
+    const int costIndex = CommonUI::GetHeldTicketCostIndex(*summon, LargerSummonIndex(*summon));
+    CommonUI::SetUIGachaSummonButton(*GachaSummonBtn, *summon, costIndex,
                                      Callback(this, &UISkillStonePanel::OnSummon));
 }
 

@@ -32,6 +32,7 @@
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/DescriptionTexts.h"
+#include "tables/wording/EffectTexts.h"
 #include "tables/wording/Icons.h"
 #include "tables/wording/LackOfResource.h"
 #include "ui/controls/UIButton.h"
@@ -230,10 +231,12 @@ void UISkillInfoPopup::ShowFacts(const SkillInfoData& row) {
     }
     PassiveDescText->GetNode().SetActive(isPassive);
 
-    if (row.SkillType == SkillType::BUFF) {
+    const float duration = cooldowns.GetSkillEffectTime(SkillId);
+    if (row.SkillType == SkillType::BUFF && duration > 0) {
         SubDescTitleText->SetText(Localization::Dev(DURATION_TITLE_TEXT));
-        SubDescValueText->SetText(ToString(cooldowns.GetSkillEffectTime(SkillId)));
-    } else if (row.SkillType == SkillType::DASH) {
+        SubDescValueText->SetText(ToString(duration));
+    } else if (row.SkillType == SkillType::DASH || row.SkillType == SkillType::BUFF) {
+        // A dash has no range to tell, and an instant buff no duration.
         SubDescTitleText->SetText("");
         SubDescValueText->SetText("");
     } else {
@@ -341,7 +344,7 @@ void UISkillInfoPopup::UpdateDescText() {
         if (effect) {
             const double value = CommonGame::GetEffectValue(
                 row->EffectId1, record ? SkillLevelWithin(*row, record->Level) : 1);
-            DescText->SetText(Localization::Dev(effect->Desc, value));
+            DescText->SetText(CommonGame::GetEffectValueDesc(effect->Desc, value));
         }
         return;
     }

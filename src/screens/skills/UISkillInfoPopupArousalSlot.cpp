@@ -9,6 +9,7 @@
 #include "tables/rows/SkillRows.h"
 #include "tables/types/ArousalEffectType.h"
 #include "tables/wording/ColorHelpers.h"
+#include "tables/wording/EffectTexts.h"
 
 namespace ember {
 
@@ -48,7 +49,7 @@ void UISkillInfoPopupArousalSlot::SetUI(int arousal, int64_t arousalStatId, bool
             TypeText->SetText(Localization::Dev(POSSESSION_EFFECT_TEXT));
             break;
     }
-    DescText->SetText(Localization::Dev(row->Desc, row->EffectValue));
+    DescText->SetText(CommonGame::GetEffectValueDesc(row->Desc, row->EffectValue));
     CoverObj->SetActive(isLocked);
 }
 

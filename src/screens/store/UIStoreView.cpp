@@ -410,9 +410,10 @@ void UIStoreView::AskToGacha(GachaType type, int count) {
         CommonUI::ShowLackOfResourceNotice(costId);
         return;
     }
-    const std::string question = Localization::Dev(kind->confirmText) + "\n" +
-                                 Localization::Dev(SUMMON_PRICE_TEXT, count, ToString(costAmount, "N0"),
-                                                   CommonUI::GetItemName(costId));
+    const std::string question =
+        Localization::Dev(kind->confirmText) + "\n" +
+        Localization::Dev(SUMMON_PRICE_TEXT, count, ToString(costAmount, "N0"),
+                          Localization::NameForCount(costAmount, CommonUI::GetItemName(costId)));
     const auto summon =
         Callback(this, [this, type, count, costId, costAmount] { Gacha(type, count, costId, costAmount); });
     UIConfirmPopupManager::CreateConfirmPopup(question, BtnType::TWO_BTN, {.onLeftClick = summon});

@@ -45,8 +45,7 @@ void UIGachaSlotSummonButton::Bind(Bindings& b) {
     b("_buttonSummon", _buttonSummon);
 }
 
-int CommonUI::GetHeldTicketCostIndex(const StoreSummonGachaData& data) {
-    constexpr int WITHOUT_TICKETS = 1;
+int CommonUI::GetHeldTicketCostIndex(const StoreSummonGachaData& data, int withoutTickets) {
     const ItemRules& items = UserInfoManager::Instance().Items();
     for (int i = static_cast<int>(data.costs.size()) - 1; i >= 0; --i) {
         const SummonCost& cost = data.costs[i];
@@ -54,7 +53,7 @@ int CommonUI::GetHeldTicketCostIndex(const StoreSummonGachaData& data) {
             return i;
         }
     }
-    return std::min(WITHOUT_TICKETS, static_cast<int>(data.costs.size()) - 1);
+    return std::min(withoutTickets, static_cast<int>(data.costs.size()) - 1);
 }
 
 void CommonUI::SetUIGachaSummonButton(UIGachaSlotSummonButton& button, const StoreSummonGachaData& data,

@@ -38,8 +38,10 @@ using SummonHandler = std::function<void(int costItemId, int costAmount, int sum
 /// even when the player cannot pay.
 void SetUIGachaSummonButton(UIGachaSlotSummonButton& button, const StoreSummonGachaData& data, int costIndex,
                             SummonHandler onSummonProcess);
-/// The largest size of the summon whose tickets the player holds; the second size when none is held.
-int GetHeldTicketCostIndex(const StoreSummonGachaData& data);
+/// The second size of a summon, shown when the player holds no tickets for any.
+inline constexpr int WITHOUT_TICKETS_COST_INDEX = 1;
+/// The largest size of the summon whose tickets the player holds; `withoutTickets` when none is held.
+int GetHeldTicketCostIndex(const StoreSummonGachaData& data, int withoutTickets = WITHOUT_TICKETS_COST_INDEX);
 
 }  // namespace CommonUI
 

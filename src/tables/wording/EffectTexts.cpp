@@ -15,6 +15,8 @@ constexpr std::pair<OrdealDungeonDebuffType, TextId> DEBUFF_TEXTS[] = {
     {OrdealDungeonDebuffType::DECREASE_ATTACK_SPEED, TextId{10614}},
 };
 
+constexpr std::string_view FIGURE_FORMAT = "#,0.##";
+
 const UserPassiveInfoData* RowOf(UserPassiveType type) {
     return TableManager::UserPassiveInfoTable().GetValue(static_cast<int64_t>(type));
 }
@@ -30,9 +32,13 @@ std::optional<double> GetUserPassiveValue(UserPassiveType type, int level) {
     return row->Value * level;
 }
 
+std::string GetEffectValueDesc(TextId desc, double value) {
+    return Localization::Dev(desc, ToString(value, FIGURE_FORMAT));
+}
+
 std::string GetUserPassiveDesc(UserPassiveType type, int level) {
     const std::optional<double> value = GetUserPassiveValue(type, level);
-    return value ? Localization::Dev(RowOf(type)->Desc, *value) : "";
+    return value ? GetEffectValueDesc(RowOf(type)->Desc, *value) : "";
 }
 
 std::string GetOrdealDebuffDescStr(OrdealDungeonDebuffType debuffType, double debuffValue) {
@@ -41,7 +47,7 @@ std::string GetOrdealDebuffDescStr(OrdealDungeonDebuffType debuffType, double de
         DebugWrapper::LogErrorFormat(CommonUI::UNKNOWN_TYPE_MESSAGE, EnumName(debuffType));
         return {};
     }
-    return Localization::Dev(*text, debuffValue);
+    return GetEffectValueDesc(*text, debuffValue);
 }
 
 }  // namespace ember::CommonGame

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/TextId.h"
 #include "tables/types/OrdealDungeonDebuffType.h"
 #include "tables/types/UserPassiveType.h"
 
@@ -10,6 +11,8 @@
 namespace ember::CommonGame {
 
 std::optional<double> GetUserPassiveValue(UserPassiveType type, int level);
+/// A description that tells an effect's value, its figure grouped in thousands as the others are.
+std::string GetEffectValueDesc(TextId desc, double value);
 std::string GetUserPassiveDesc(UserPassiveType type, int level);
 
 std::string GetOrdealDebuffDescStr(OrdealDungeonDebuffType debuffType, double debuffValue);

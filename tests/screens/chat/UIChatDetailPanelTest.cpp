@@ -107,16 +107,16 @@ TEST_F(UIChatDetailPanelTest, ALongMessageIsSentCutToTheLimitAndTheFieldIsCleare
     EXPECT_EQ(Field("_messageField").GetText(), "");
 }
 
-/// A reader draws a typed line as written, so only what could open or close a tag is taken out.
-TEST_F(UIChatDetailPanelTest, ALineKeepsItsPunctuationAndLosesOnlyTagBracketsAndPictures) {
+/// A reader draws a typed line as written, tags and all, so only the pictures that the fonts cannot draw go.
+TEST_F(UIChatDetailPanelTest, ALineKeepsItsPunctuationAndAngleBracketsAndLosesOnlyPictures) {
     Send(SERVER, "", "Hi, Bob! How's it?");
     StepSeconds(3);
-    Send(SERVER, "", "(1.5) [5%] <b>x\U0001F600");
+    Send(SERVER, "", "(1.5) [5%] <b>x > y\U0001F600");
 
     const std::vector<HttpRequest> posted = Posted();
     ASSERT_EQ(posted.size(), 2u);
     EXPECT_THAT(posted[0].body, testing::HasSubstr(R"(msg\":\"Hi, Bob! How's it?\")"));
-    EXPECT_THAT(posted[1].body, testing::HasSubstr(R"(msg\":\"(1.5) [5%] bx\")"));
+    EXPECT_THAT(posted[1].body, testing::HasSubstr(R"(msg\":\"(1.5) [5%] <b>x > y\")"));
 }
 
 TEST_F(UIChatDetailPanelTest, AWhisperNamesItsAddresseeAndAServerLineNone) {

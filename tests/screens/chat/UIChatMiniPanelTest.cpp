@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Unicode.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -74,6 +75,15 @@ TEST_F(UIChatMiniPanelTest, BelowTheChatsLevelTheWindowStaysShutWithTheLevelItNe
 
     mini->SetUI(LineFrom(ChatType::Whisper, session.CharacterServer()));
     EXPECT_FALSE(mini->IsRedDotShown());
+}
+
+TEST_F(UIChatMiniPanelTest, ALongTypedLineIsCutEvenWhenItHoldsAngleBrackets) {
+    ChatDto line = LineFrom(ChatType::Server, session.CharacterServer());
+    line.msg = "a < b " + std::string(CommonGame::MAX_MINI_CHATVIEW_LENGTH(), 'c');
+    mini->SetUI(line);
+
+    const std::string cut = Utf16Truncate(line.msg, CommonGame::MAX_MINI_CHATVIEW_LENGTH()) + "\u2026";
+    EXPECT_TRUE(IsTextShown("[Server] Bobbin7: " + cut));
 }
 
 }  // namespace

@@ -122,6 +122,22 @@ TEST_F(UISkillStonePanelTest, TheTopazSummonDrawsElevenAndPaysForThem) {
     EXPECT_EQ(player->Items().GetItemCount(TOPAZ), 0);
 }
 
+TEST_F(UISkillStonePanelTest, WithoutTicketsTheSecondSummonIsTheLargerOne) {
+    Open();
+    const Node& tableButton = Shown("GachaSummonBtn");
+
+    EXPECT_EQ(WordsOf("_textTitle", &tableButton), "Summon 35");
+    EXPECT_EQ(WordsOf("_textCost", &tableButton), "3,150");
+}
+
+TEST_F(UISkillStonePanelTest, BackFromTheComposePageShowsTheStonesAgain) {
+    const Node& composePage = OpenComposePage(1).GetNode();
+    PressBack();
+
+    EXPECT_TRUE(Shown("DefaultPage").ActiveInHierarchy());
+    EXPECT_FALSE(composePage.ActiveInHierarchy());
+}
+
 TEST_F(UISkillStonePanelTest, ATableSummonChargesThePriceItsConfirmShowed) {
     constexpr int64_t TICKET = 135;
     constexpr int TABLE_PRICE = 1000;

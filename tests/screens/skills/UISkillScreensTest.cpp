@@ -32,6 +32,9 @@ constexpr int64_t SLASH = 8801;
 constexpr int64_t CLEAVE = 8802;
 constexpr int64_t RAGE = 8803;
 constexpr int64_t PUNCH = 8804;
+constexpr int64_t HEAL = 8805;
+constexpr int64_t HEAL_EFFECT = 140;
+constexpr TextId RESTORES_HEALTH_TEXT{1245140};
 constexpr int64_t GOLD = GameVariables::GoldItemId;
 
 class UISkillScreensTest : public UITest {
@@ -157,6 +160,35 @@ TEST_F(UISkillScreensTest, TheInfoShowsASavedLevelWithinTheSkillsLevels) {
         EXPECT_TRUE(level.ActiveSelf()) << saved;
         EXPECT_THAT(level.GetComponent<Text>()->GetText(), testing::StartsWith(shown)) << saved;
     }
+}
+
+TEST_F(UISkillScreensTest, AnInstantBuffGroupsItsFigureAndShowsNoDuration) {
+    PutRows(
+        TableManager::SkillInfoTable(),
+        {{.Id = HEAL, .Grade = 1, .SkillType = SkillType::BUFF, .MaxLevel = 5, .EffectId1 = HEAL_EFFECT}});
+    PutRows(TableManager::EffectInfoTable(), {{.Id = HEAL_EFFECT,
+                                               .Desc = RESTORES_HEALTH_TEXT,
+                                               .TriggerType = EffectTriggerType::INSTANT,
+                                               .Value1 = 3000}});
+    Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+    popup->SetUI(HEAL);
+    Step();
+
+    EXPECT_EQ(WordsOf("DescText", &popup->GetNode()), "Restores 3,000 health.");
+    EXPECT_EQ(WordsOf("SubDescTitleText", &popup->GetNode()), "");
+    EXPECT_EQ(WordsOf("SubDescValueText", &popup->GetNode()), "");
+}
+
+TEST_F(UISkillScreensTest, ALastingBuffShowsItsDuration) {
+    SkillInfoData lasting = *TableManager::SkillInfoTable().GetValue(RAGE);
+    lasting.EffectTime = 10;
+    PutRows(TableManager::SkillInfoTable(), {lasting});
+    Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+    popup->SetUI(RAGE);
+    Step();
+
+    EXPECT_EQ(WordsOf("SubDescTitleText", &popup->GetNode()), "Duration");
+    EXPECT_EQ(WordsOf("SubDescValueText", &popup->GetNode()), "10");
 }
 
 TEST_F(UISkillScreensTest, TheArrowsStopAtTheEndsOfTheList) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Node.h"
@@ -100,7 +101,8 @@ TEST_F(UIStoreViewTest, ASummonNamesItsCountAndPriceAndOneThatCannotBePaidIsRefu
     int costId = 0;
     ASSERT_FALSE(UserInfoManager::Instance().SummonCosts().CanGacha(SummonType::DOLL, 1, cost, costId));
 
-    const std::string price = Format("Summons: 1, for {0:N0} {1}", cost, CommonUI::GetItemName(costId));
+    const std::string price =
+        "Summons: 1, for " + Localization::Counted(cost, ToString(cost, "N0"), CommonUI::GetItemName(costId));
     (*doll)->OnSummonProcess(1);
     // At most the player is asked to go where the price is sold.
     EXPECT_FALSE(IsTextShown("Summon dolls?\n" + price));
@@ -131,6 +133,25 @@ TEST_F(UIStoreViewTest, ASummonChargesThePriceItsQuestionNamed) {
 
     EXPECT_EQ(player.Items().GetItemCount(GEMS), 0);
     EXPECT_EQ(player.Items().GetItemCount(TICKET), 1);
+}
+
+TEST_F(UIStoreViewTest, ASummonPaidInTicketsNamesThemInTheCountsForm) {
+    constexpr int64_t TICKET = GameVariables::SummonSkillCostTicket;
+    UserInfoManager& player = UserInfoManager::Instance();
+    view->OnTabBtnClick(static_cast<int>(StoreItemType::SUMMON));
+    const auto slots = Node::FindComponents<UIStoreViewGachaSlot>();
+    const auto skill = std::ranges::find(slots, GachaType::ATTAK_SKILL, &UIStoreViewGachaSlot::CurType);
+    ASSERT_NE(skill, slots.end());
+    // The count, the price in tickets, and what the player reads.
+    const std::tuple<int, int, const char*> cases[] = {{11, 11, "Summons: 11, for 11 Skill Tickets"},
+                                                       {1, 1, "Summons: 1, for 1 Skill Ticket"}};
+    for (const auto& [count, tickets, words] : cases) {
+        player.Items().SetItem(TICKET, tickets);
+        (*skill)->OnSummonProcess(count);
+        EXPECT_TRUE(IsTextShown(std::string("Summon skills?\n") + words)) << words;
+        Tap("second");
+        Step();
+    }
 }
 
 TEST_F(UIStoreViewTest, AGraduationChestShowsTheGemPacksPriceOnlyWhileItsGemsAreShort) {

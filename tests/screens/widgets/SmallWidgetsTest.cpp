@@ -71,5 +71,21 @@ TEST_F(CopyRectTransformTest, CopiesTheLocalValuesAcrossParents) {
     EXPECT_EQ(to.LocalScale(), from.LocalScale());
 }
 
+class WindowTitleTest : public UITest {};
+
+/// The title stands in the middle of the screen, whatever buttons its bar holds on one side.
+TEST_F(WindowTitleTest, TheTitleIsCentredWithOrWithoutButtonsBesideIt) {
+    const char* const windows[] = {R"(<Window title="Chat"/>)",
+                                   R"(<Window title="Chat"><HelpButton slot="header"/></Window>)"};
+    for (const char* xml : windows) {
+        Node& window = *Show(xml);
+        Step();
+        const Rect screen = RectTransform::Of(window).WorldRect();
+        const Rect title = RectTransform::Of(*window.FindDescendant("titleText")).WorldRect();
+        EXPECT_NEAR(title.x + title.width / 2, screen.x + screen.width / 2, 1) << xml;
+        window.Destroy();
+    }
+}
+
 }  // namespace
 }  // namespace ember

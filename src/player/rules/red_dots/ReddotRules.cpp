@@ -255,7 +255,7 @@ bool ReddotRules::Evaluate(ReddotType type, bool forcedCheck) {
         case CAN_LEVEL_UP_AIDE:
             return CanLevelUpAide();
         case CAN_ATTENDANCE_THANKS_GIVING_DAY:
-            return CanAttendThanksGivingDay();
+            return IsOpen(ContentsLockType::THANKS_GIVING_EVENT) && CanAttendThanksGivingDay();
         case CAN_LEVEL_UP_SPECIAL_EQUIPMENT:
             return CanLevelUpSpecialEquipment();
         case CAN_BUY_FREE_MONSTER_RELATIONSHIP_STORE_ITEM:

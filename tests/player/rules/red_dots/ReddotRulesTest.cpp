@@ -2,6 +2,7 @@
 #include "core/save/SecuredPrefs.h"
 #include "core/time/TimeManager.h"
 #include "engine/platform/Preferences.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/manufacture/ManufactureRules.h"
@@ -10,6 +11,7 @@
 #include "tables/rows/GrowthRows.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/shared/ContentsRows.h"
+#include "tables/shared/EventRows.h"
 #include "tables/types/StatUpgradeType.h"
 #include "tests/support/PlayerTest.h"
 
@@ -42,6 +44,16 @@ TEST_F(ReddotRulesTest, ARaidDotIsOnOnlyWhileTodaysScoreIsExactlyZero) {
 
     info.TodayBossRaidScore3 = 0.5;
     EXPECT_FALSE(dots.ShowReddot(CAN_START_RAID_3));
+}
+
+TEST_F(ReddotRulesTest, TheFestivalsAttendanceDotWaitsForTheFestivalToOpen) {
+    TimeManager::SetServerTickByDateTime(DateTime(2020, 1, 5));
+    const int openingLevel = shared.routineEventData->minLevel;
+    state.Character().SetUserLevel(openingLevel - 1);
+    EXPECT_FALSE(dots.ShowReddot(CAN_ATTENDANCE_THANKS_GIVING_DAY));
+
+    state.Character().SetUserLevel(openingLevel);
+    EXPECT_TRUE(dots.ShowReddot(CAN_ATTENDANCE_THANKS_GIVING_DAY));
 }
 
 TEST_F(ReddotRulesTest, TheSystemSwitchStopsAllButForcedChecks) {
