@@ -3,6 +3,7 @@
 #include "core/texts/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/models/commerce/Commerce.h"
@@ -155,6 +156,33 @@ TEST_F(UICommercePanelTest, ACurrencyCategoryListsItsGoodsAndItsDetailOrdersByTh
     EXPECT_THAT(TextOf("_buttonPriceOrder/label"), testing::EndsWith(" ▼"))
         << "a new category clears both orders";
     EXPECT_THAT(TextOf("_buttonSinglePriceOrder/label"), testing::EndsWith(" ▼"));
+}
+
+/// Each view names its figures in the order that its rows show them, left to right.
+TEST_F(UICommercePanelTest, TheHeadersNameTheFiguresInTheOrderOfTheRows) {
+    const auto x = [](Node& within, std::string_view name) {
+        return RectTransform::Of(*within.FindDescendant(name)).WorldRect().x;
+    };
+    const auto expectOrder = [&](std::string_view firstHeader, std::string_view firstFigure,
+                                 std::string_view secondHeader, std::string_view secondFigure) {
+        Node& row = Popup().GetNode().GetComponentsInChildren<ViewCommerceProductSlot>().at(0)->GetNode();
+        ASSERT_LT(x(row, firstFigure), x(row, secondFigure));
+        EXPECT_LT(x(Popup().GetNode(), firstHeader), x(Popup().GetNode(), secondHeader))
+            << firstHeader << " before " << secondHeader;
+    };
+    Open();
+    expectOrder("_headerPrice", "_textPrice", "_headerExchangeableCount", "_textExchangeableCount");
+
+    network->Answer(CURRENCY_LIST, R"({"objects": [{"currencyKey": 20273, "totalCount": 2, "minPrice": 44.5}],
+        "totalCount": 1})");
+    TapCategory<ViewCommerceBigCategorySlot>(1);
+    expectOrder("_headerMinPrice", "_textMinPrice", "_headerSaleInfo", "_textCount");
+
+    network->Answer(ORB_LIST, R"({"objects": [{"exchangeUuid": "c1", "currencyKey": 20273,
+        "objectRegisteredPrice": 5, "objectRegisteredAmount": 2}], "totalCount": 1})");
+    SearchRow(0).GetNode().FindDescendant("_buttonDetail")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(1);
+    expectOrder("_headerPrice", "_textPrice", "_headerSinglePrice", "_textSinglePrice");
 }
 
 TEST_F(UICommercePanelTest, ThePrivatePurchaseBoxShowsOnlyWithALimitAndFindsListingsByCode) {
