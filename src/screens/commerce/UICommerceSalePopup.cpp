@@ -130,6 +130,7 @@ void UICommerceSalePopup::Bind(Bindings& b) {
     b("_itemSlot", _itemSlot);
     b("_inputPrice", _inputPrice);
     b("_inputAmount", _inputAmount);
+    b("_goAmount", _goAmount);
     b("_buttonCountMinus", _buttonCountMinus);
     b("_buttonCountPlus", _buttonCountPlus);
     b("_textPrice", _textPrice);
@@ -201,6 +202,7 @@ void UICommerceSalePopup::SetUI() {
     const bool isOrb = _curCommerceItemType == CommerceItemType::Orb;
     _goExchangeableCount->SetActive(isOrb);
     _goSinglePrice->SetActive(!isOrb);
+    _goAmount->SetActive(!isOrb);
     _buttonCountMinus->GetNode().SetActive(!isOrb);
     _buttonCountPlus->GetNode().SetActive(!isOrb);
     _inputAmount->GetNode().SetActive(!isOrb);

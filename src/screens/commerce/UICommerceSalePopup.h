@@ -86,6 +86,8 @@ private:
     Ref<UIItemSlot> _itemSlot;
     Ref<TextInput> _inputPrice;
     Ref<TextInput> _inputAmount;
+    /// The amount with its label and steps: a currency sells an amount, an orb one at a time.
+    Ref<Node> _goAmount;
     Ref<Button> _buttonCountMinus;
     Ref<Button> _buttonCountPlus;
     Ref<Text> _textPrice;

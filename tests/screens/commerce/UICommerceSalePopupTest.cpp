@@ -27,6 +27,7 @@ constexpr int GOLD = 100;
 constexpr int TICKET = 20203;
 constexpr TextId NO_SECRET_SALE_LEFT_TEXT{22303};
 constexpr TextId NO_TRADES_LEFT_TEXT{15559};
+constexpr TextId AMOUNT_TEXT{948152};
 constexpr const char* REGISTRATION = "/object/registration/";
 
 constexpr const char* COMMERCE_CONSTANTS = R"({"commission": 0.1, "registerFeeRate": 0.05,
@@ -147,6 +148,10 @@ TEST_F(UICommerceSalePopupTest, OnlyAVipLevelThatSellsPrivatelyShowsThePrivateSa
         R"({"orbList": [{"orbPkId": 1, "orbId": 0, "equippedObjectType": -1, "exchangeableCount": 0}]})"));
     Popup().Open(Player::Orb::ObtainOrbs->front());
     StepSeconds(1);
+    for (const Text* text : Popup().GetNode().GetComponentsInChildren<Text>()) {
+        EXPECT_FALSE(text->GetNode().ActiveInHierarchy() && text->GetText() == Localization::Dev(AMOUNT_TEXT))
+            << "one orb a sale: no amount to set";
+    }
     Below("_buttonRegister")->GetComponent<Button>()->clicked.Emit();
     EXPECT_EQ(LastNotice(), Localization::Dev(NO_TRADES_LEFT_TEXT));
 }
