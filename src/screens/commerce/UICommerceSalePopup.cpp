@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/input/InputManager.h"
 #include "core/math/Numbers.h"
@@ -333,15 +334,16 @@ void UICommerceSalePopup::OnClickSecret() {
     OnClickCheckBox(!_secretSellFlag);
 }
 
-/// A VIP bought there brings this popup back to the top, which draws it afresh.
+/// A VIP bought there brings this popup back to the top, which draws it afresh; one closed unbought keeps
+/// what the player typed.
 void UICommerceSalePopup::OpenVip() {
-    _isVipOpen = true;
+    _vipLevelBeforeOffer = Player::Vip::Level();
     OpenVipPurchasePopup();
 }
 
 void UICommerceSalePopup::OnMaximize() {
-    if (_isVipOpen) {
-        _isVipOpen = false;
+    const std::optional<int> before = std::exchange(_vipLevelBeforeOffer, std::nullopt);
+    if (before && Player::Vip::Level() != *before) {
         SetUI();
     }
 }

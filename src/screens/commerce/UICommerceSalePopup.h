@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -80,7 +81,8 @@ private:
     vantel::CommercePriceInformationDto _commercePriceInformation;
     bool _secretSellFlag = false;
     bool _isInitialized = false;
-    bool _isVipOpen = false;
+    /// The VIP level when its popup was opened from here; none while it is not.
+    std::optional<int> _vipLevelBeforeOffer;
 
     Ref<Text> _textName;
     Ref<UIItemSlot> _itemSlot;

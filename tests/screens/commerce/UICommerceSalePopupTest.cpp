@@ -8,6 +8,7 @@
 #include "engine/widgets/TextInput.h"
 #include "player/models/commerce/Commerce.h"
 #include "player/models/orbs/Orb.h"
+#include "player/models/vip/Vip.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/services/PassBuffServices.h"
 #include "screens/commerce/UICommerceSalePopup.h"
@@ -204,6 +205,28 @@ TEST_F(UICommerceSalePopupTest, TheVipHintShowsOnlyWhereTheLevelItNamesLowersThe
     Popup().SetUI();
     EXPECT_TRUE(IsShown("_goVipDesc"));
     EXPECT_FALSE(Below("_textVipDesc")->GetComponent<Text>()->GetText().empty());
+}
+
+TEST_F(UICommerceSalePopupTest, OnlyAVipBoughtFromTheHintDrawsTheSaleAfresh) {
+    vantel::VantelStaticData::Get().SetShared(
+        SharedTables({{"commerceConstData", COMMERCE_CONSTANTS},
+                      {"vipData", R"([{"level": 1, "titleLmk": 952010}, {"level": 5, "titleLmk": 952013,
+                                      "buffIds": [1]}])"},
+                      {"vipBuffData", R"([{"id": 1, "buffType": 7, "buffValues": [10]}])"}}));
+    OpenTickets(5);
+    Input("_inputPrice").SetText("500");
+    Below("_buttonMoveVip")->GetComponent<Button>()->clicked.Emit();
+    Step();
+    PopPanel();
+    Step();
+    EXPECT_EQ(Input("_inputPrice").GetText(), "500") << "nothing was bought: the price typed stays";
+
+    Below("_buttonMoveVip")->GetComponent<Button>()->clicked.Emit();
+    Step();
+    Player::Vip::SetVipLevel(1);
+    PopPanel();
+    Step();
+    EXPECT_EQ(Input("_inputPrice").GetText(), "10") << "a new level may change the fee: drawn afresh";
 }
 
 TEST_F(UICommerceSalePopupTest, ThePasswordTakesSixDigitsAndNothingElse) {
