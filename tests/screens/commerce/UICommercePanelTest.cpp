@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/texts/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Button.h"
@@ -314,6 +316,30 @@ TEST_F(UICommercePanelTest, SettlingPaysTheRewardAndAFailedOrBlockedTakeBackRelo
     StepSeconds(1);
     EXPECT_EQ(network->Sent(CANCEL).size(), 1U) << "taken back without asking";
     EXPECT_EQ(LastNotice(), Localization::Dev(FAILED_TEXT));
+}
+
+TEST_F(UICommercePanelTest, TheHistoryShowsEveryTradeThatTheServerSends) {
+    constexpr int TRADES = 25;
+    std::string objects;
+    for (int trade = 0; trade < TRADES; ++trade) {
+        objects += (objects.empty() ? "" : ",") + std::string(R"({"exchangeUuid": "h)") +
+                   std::to_string(trade) +
+                   R"(", "currencyKey": 20203, "sellerCharacterId": 7, "buyTime": "2000-01-01T00:00:00"})";
+    }
+    network->Answer(HISTORY, R"({"objects": [)" + objects + "]}");
+    Open();
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::History));
+    StepSeconds(1);
+    const auto shown = std::ranges::count_if(
+        Popup().GetNode().GetComponentsInChildren<ViewCommerceHistoryProductSlot>(),
+        [](const ViewCommerceHistoryProductSlot* row) { return row->GetNode().ActiveInHierarchy(); });
+    EXPECT_EQ(shown, TRADES);
+
+    network->Answer(HISTORY, EMPTY_PAGE);
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::History));
+    StepSeconds(1);
+    EXPECT_TRUE(Popup().GetNode().GetComponentsInChildren<ViewCommerceHistoryProductSlot>().empty());
+    EXPECT_TRUE(IsShown("_goHistoryNoneText"));
 }
 
 TEST_F(UICommercePanelTest, TheHistoryMarksSalesAndPurchasesAndTheOrbSearchNeedsTheVipBuff) {
