@@ -134,7 +134,7 @@ void UICommercePanel::DrawSaleRow(ViewCommerceSaleProductSlot& row,
     row.ButtonSettle().ReplaceOnClick(this, [this, product] { (void)SettleProduct(product); });
     const bool hasPassword = !p.PassWord().empty();
     const auto showPassword = [product] { ShowPassword(*product); };
-    row.SetActiveLockIcon(hasPassword).SetOnClickDetail(showPassword);
+    row.SetActiveLockIcon(hasPassword).SetOnClickDetail(showPassword).SetActiveDetail(hasPassword);
     if (p.IsClose() && !p.IsBuy()) {
         row.ButtonRetrieve().GetNode().SetActive(true);
     } else if (p.IsRelease()) {
@@ -146,7 +146,7 @@ void UICommercePanel::DrawSaleRow(ViewCommerceSaleProductSlot& row,
     } else if (p.IsBuy() && !p.IsSettle()) {
         row.ButtonSettle().GetNode().SetActive(true);
     } else if (p.IsBuy()) {
-        row.SetActiveLockIcon(false).SetOnClickDetail({});
+        row.SetActiveLockIcon(false).SetOnClickDetail({}).SetActiveDetail(false);
     } else {
         row.ButtonCancel().GetNode().SetActive(true);
         row.SetTextRemainTime(

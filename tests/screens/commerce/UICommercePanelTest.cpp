@@ -267,6 +267,9 @@ TEST_F(UICommercePanelTest, EachOwnProductShowsTheButtonOfItsState) {
     EXPECT_EQ(rows[1]->GetNode().FindDescendant("_textSettlePrice")->GetComponent<Text>()->GetText(), "112")
         << "112.5 rounds to even";
     EXPECT_FALSE(rows[3]->GetNode().ActiveSelf());
+    EXPECT_FALSE(shown(0, "_buttonDetail")) << "no password to show";
+    EXPECT_TRUE(shown(1, "_buttonDetail"));
+    EXPECT_FALSE(shown(2, "_buttonDetail")) << "a collected sale shows nothing more";
 
     rows[1]->GetNode().FindDescendant("_buttonDetail")->GetComponent<Button>()->clicked.Emit();
     StepSeconds(1);
