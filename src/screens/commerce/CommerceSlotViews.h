@@ -72,6 +72,11 @@ public:
         _buttonDetail->ReplaceOnClick(this, onClickDetail);
         return this->Me();
     }
+    /// A detail button with nothing to open is no button at all.
+    Self& SetActiveDetail(bool active) {
+        _buttonDetail->GetNode().SetActive(active);
+        return this->Me();
+    }
 
     void Bind(Bindings& b) override {
         CommerceItemRow<Self>::Bind(b);

@@ -122,6 +122,8 @@ private:
     Task<> CancelRegister(std::shared_ptr<Player::CommerceProductCache> product);
     Task<> SettleProduct(std::shared_ptr<Player::CommerceProductCache> product);
     Task<> LoadHistoryTab();
+    /// The layout's rows come first; a longer history grows more, as the server sends more trades than they.
+    ViewCommerceHistoryProductSlot& HistoryRow(size_t index);
     void DrawHistoryRow(ViewCommerceHistoryProductSlot& row, const Player::CommerceProductCache& product,
                         DateTime now);
 

@@ -7,6 +7,8 @@
 #include "core/time/TimeManager.h"
 #include "engine/base/Decimal.h"
 #include "engine/base/Format.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -40,6 +42,8 @@ constexpr TextId SETTLED_TEXT{15564};
 constexpr TextId SECRET_SALES_LEFT_TEXT{22170};
 constexpr TextId TIME_AGO_TEXT{12000};
 constexpr const char* COUNT_FORMAT = "{0:N0}";
+constexpr const char* HISTORY_ROWS = "_viewCommerceHistoryProductLists";
+constexpr const char* HISTORY_ROW_TEMPLATE = "ViewCommerceHistoryProductSlot";
 
 using Player::Commerce;
 using Player::CommerceProductCache;
@@ -130,7 +134,7 @@ void UICommercePanel::DrawSaleRow(ViewCommerceSaleProductSlot& row,
     row.ButtonSettle().ReplaceOnClick(this, [this, product] { (void)SettleProduct(product); });
     const bool hasPassword = !p.PassWord().empty();
     const auto showPassword = [product] { ShowPassword(*product); };
-    row.SetActiveLockIcon(hasPassword).SetOnClickDetail(showPassword);
+    row.SetActiveLockIcon(hasPassword).SetOnClickDetail(showPassword).SetActiveDetail(hasPassword);
     if (p.IsClose() && !p.IsBuy()) {
         row.ButtonRetrieve().GetNode().SetActive(true);
     } else if (p.IsRelease()) {
@@ -142,7 +146,7 @@ void UICommercePanel::DrawSaleRow(ViewCommerceSaleProductSlot& row,
     } else if (p.IsBuy() && !p.IsSettle()) {
         row.ButtonSettle().GetNode().SetActive(true);
     } else if (p.IsBuy()) {
-        row.SetActiveLockIcon(false).SetOnClickDetail({});
+        row.SetActiveLockIcon(false).SetOnClickDetail({}).SetActiveDetail(false);
     } else {
         row.ButtonCancel().GetNode().SetActive(true);
         row.SetTextRemainTime(
@@ -215,10 +219,18 @@ Task<> UICommercePanel::LoadHistoryTab() {
     const Player::CommerceProductList history = *Commerce::HistoryCommerceCaches;
     _goHistoryNoneText->SetActive(history.empty());
     const DateTime now = TimeManager::ServerTimeKstNow();
-    const size_t shown = std::min(history.size(), _viewCommerceHistoryProductLists.size());
-    for (size_t i = 0; i < shown; ++i) {
-        DrawHistoryRow(*_viewCommerceHistoryProductLists[i], *history[i], now);
+    for (size_t i = 0; i < history.size(); ++i) {
+        DrawHistoryRow(HistoryRow(i), *history[i], now);
     }
+}
+
+ViewCommerceHistoryProductSlot& UICommercePanel::HistoryRow(size_t index) {
+    if (index == _viewCommerceHistoryProductLists.size()) {
+        Node* rows = GetNode().FindDescendant(HISTORY_ROWS);
+        _viewCommerceHistoryProductLists.emplace_back(
+            Templates::Instantiate<ViewCommerceHistoryProductSlot>(HISTORY_ROW_TEMPLATE, rows));
+    }
+    return *_viewCommerceHistoryProductLists[index];
 }
 
 void UICommercePanel::DrawHistoryRow(ViewCommerceHistoryProductSlot& row, const CommerceProductCache& product,

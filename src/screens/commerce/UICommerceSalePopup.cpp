@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/input/InputManager.h"
 #include "core/math/Numbers.h"
@@ -130,6 +131,7 @@ void UICommerceSalePopup::Bind(Bindings& b) {
     b("_itemSlot", _itemSlot);
     b("_inputPrice", _inputPrice);
     b("_inputAmount", _inputAmount);
+    b("_goAmount", _goAmount);
     b("_buttonCountMinus", _buttonCountMinus);
     b("_buttonCountPlus", _buttonCountPlus);
     b("_textPrice", _textPrice);
@@ -201,6 +203,7 @@ void UICommerceSalePopup::SetUI() {
     const bool isOrb = _curCommerceItemType == CommerceItemType::Orb;
     _goExchangeableCount->SetActive(isOrb);
     _goSinglePrice->SetActive(!isOrb);
+    _goAmount->SetActive(!isOrb);
     _buttonCountMinus->GetNode().SetActive(!isOrb);
     _buttonCountPlus->GetNode().SetActive(!isOrb);
     _inputAmount->GetNode().SetActive(!isOrb);
@@ -331,15 +334,16 @@ void UICommerceSalePopup::OnClickSecret() {
     OnClickCheckBox(!_secretSellFlag);
 }
 
-/// A VIP bought there brings this popup back to the top, which draws it afresh.
+/// A VIP bought there brings this popup back to the top, which draws it afresh; one closed unbought keeps
+/// what the player typed.
 void UICommerceSalePopup::OpenVip() {
-    _isVipOpen = true;
+    _vipLevelBeforeOffer = Player::Vip::Level();
     OpenVipPurchasePopup();
 }
 
 void UICommerceSalePopup::OnMaximize() {
-    if (_isVipOpen) {
-        _isVipOpen = false;
+    const std::optional<int> before = std::exchange(_vipLevelBeforeOffer, std::nullopt);
+    if (before && Player::Vip::Level() != *before) {
         SetUI();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -80,12 +81,15 @@ private:
     vantel::CommercePriceInformationDto _commercePriceInformation;
     bool _secretSellFlag = false;
     bool _isInitialized = false;
-    bool _isVipOpen = false;
+    /// The VIP level when its popup was opened from here; none while it is not.
+    std::optional<int> _vipLevelBeforeOffer;
 
     Ref<Text> _textName;
     Ref<UIItemSlot> _itemSlot;
     Ref<TextInput> _inputPrice;
     Ref<TextInput> _inputAmount;
+    /// The amount with its label and steps: a currency sells an amount, an orb one at a time.
+    Ref<Node> _goAmount;
     Ref<Button> _buttonCountMinus;
     Ref<Button> _buttonCountPlus;
     Ref<Text> _textPrice;

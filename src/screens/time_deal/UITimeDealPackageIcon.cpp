@@ -1,5 +1,6 @@
 #include "screens/time_deal/UITimeDealPackageIcon.h"
 
+#include "core/singletons/CoroutineManager.h"
 #include "core/texts/Localization.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/StoreScreens.h"
@@ -31,7 +32,7 @@ void UITimeDealPackageIcon::SetUp() {
         return;
     }
     _redDotRoutine.StopAndClear();
-    StartRoutine(_redDotRoutine, RedDotRoutine());
+    CoroutineManager::Instance().StartRoutine(_redDotRoutine, RedDotRoutine(Ref(this)));
     if (!_hasInit) {
         _hasInit = true;
         SetOnClick(this, &UITimeDealPackageIcon::OnClick);
@@ -52,9 +53,9 @@ void UITimeDealPackageIcon::OnClick() {
     }
 }
 
-Routine UITimeDealPackageIcon::RedDotRoutine() {
-    while (true) {
-        SetActiveRedDot(_redDotFlag);
+Routine UITimeDealPackageIcon::RedDotRoutine(Ref<UITimeDealPackageIcon> icon) {
+    while (icon) {
+        icon->SetActiveRedDot(icon->_redDotFlag);
         co_await WaitSecondsRealtime(RED_DOT_SECONDS);
     }
 }

@@ -16,8 +16,8 @@ public:
 private:
     void SetUp();
     void OnClick();
-    /// Hosted on the icon's own node, which stays active while the icon is hidden.
-    Routine RedDotRoutine();
+    /// Hosted apart from the icon, whose node is switched off while its button is folded away.
+    static Routine RedDotRoutine(Ref<UITimeDealPackageIcon> icon);
 
     bool _hasInit = false;
     bool _redDotFlag = false;

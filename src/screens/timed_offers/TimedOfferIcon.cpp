@@ -19,12 +19,29 @@ void TimedOfferIcon::ShowIcon(bool needRedDot, TimeSpan left) {
     SetActiveRedDot(needRedDot);
     SetActive(true);
     SetLeftTimeText("");
-    RestartRoutine(_countdownRoutine, CountdownRoutine(left));
+    _end = TimeManager::ServerTimeKstNow() + left;
+    StartCountdown();
+}
+
+void TimedOfferIcon::OnEnable() {
+    UIShortCutBtnBase::OnEnable();
+    if (!_end || !IsActive()) {
+        return;
+    }
+    if (const TimeSpan left = GameExtensions::GetLeftTimeSpan(*_end); left > TimeSpan{}) {
+        SetLeftTimeText(CommonUI::TimeToStringHHMMSS(left));
+    }
+    StartCountdown();
+}
+
+void TimedOfferIcon::StartCountdown() {
+    if (ActiveInHierarchy()) {
+        RestartRoutine(_countdownRoutine, CountdownRoutine(*_end));
+    }
 }
 
 // The time shows from the first second on.
-Routine TimedOfferIcon::CountdownRoutine(TimeSpan left) {
-    const DateTime end = TimeManager::ServerTimeKstNow() + left;
+Routine TimedOfferIcon::CountdownRoutine(DateTime end) {
     while (GameExtensions::GetLeftTimeSpan(end) > TimeSpan{}) {
         co_await WaitSeconds(TICK_SECONDS);
         SetLeftTimeText(CommonUI::TimeToStringHHMMSS(GameExtensions::GetLeftTimeSpan(end)));

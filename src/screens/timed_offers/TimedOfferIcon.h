@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/base/DateTime.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/scene/Routine.h"
 #include "ui/controls/UIShortCutBtnBase.h"
@@ -17,10 +20,15 @@ protected:
     /// Asked when the count ends: an offer that has ended takes its icon away.
     virtual bool IsOfferOver() const = 0;
 
+    /// The count stops with the icon out of view, as in a folded list, and goes on from here when back.
+    void OnEnable() override;
+
 private:
-    Routine CountdownRoutine(TimeSpan left);
+    Routine CountdownRoutine(DateTime end);
+    void StartCountdown();
 
     bool _hasInitOnce = false;
+    std::optional<DateTime> _end;
     RoutineSlot _countdownRoutine;
 };
 

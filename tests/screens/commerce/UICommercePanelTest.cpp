@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/texts/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/models/commerce/Commerce.h"
@@ -157,6 +160,33 @@ TEST_F(UICommercePanelTest, ACurrencyCategoryListsItsGoodsAndItsDetailOrdersByTh
     EXPECT_THAT(TextOf("_buttonSinglePriceOrder/label"), testing::EndsWith(" ▼"));
 }
 
+/// Each view names its figures in the order that its rows show them, left to right.
+TEST_F(UICommercePanelTest, TheHeadersNameTheFiguresInTheOrderOfTheRows) {
+    const auto x = [](Node& within, std::string_view name) {
+        return RectTransform::Of(*within.FindDescendant(name)).WorldRect().x;
+    };
+    const auto expectOrder = [&](std::string_view firstHeader, std::string_view firstFigure,
+                                 std::string_view secondHeader, std::string_view secondFigure) {
+        Node& row = Popup().GetNode().GetComponentsInChildren<ViewCommerceProductSlot>().at(0)->GetNode();
+        ASSERT_LT(x(row, firstFigure), x(row, secondFigure));
+        EXPECT_LT(x(Popup().GetNode(), firstHeader), x(Popup().GetNode(), secondHeader))
+            << firstHeader << " before " << secondHeader;
+    };
+    Open();
+    expectOrder("_headerPrice", "_textPrice", "_headerExchangeableCount", "_textExchangeableCount");
+
+    network->Answer(CURRENCY_LIST, R"({"objects": [{"currencyKey": 20273, "totalCount": 2, "minPrice": 44.5}],
+        "totalCount": 1})");
+    TapCategory<ViewCommerceBigCategorySlot>(1);
+    expectOrder("_headerMinPrice", "_textMinPrice", "_headerSaleInfo", "_textCount");
+
+    network->Answer(ORB_LIST, R"({"objects": [{"exchangeUuid": "c1", "currencyKey": 20273,
+        "objectRegisteredPrice": 5, "objectRegisteredAmount": 2}], "totalCount": 1})");
+    SearchRow(0).GetNode().FindDescendant("_buttonDetail")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(1);
+    expectOrder("_headerPrice", "_textPrice", "_headerSinglePrice", "_textSinglePrice");
+}
+
 TEST_F(UICommercePanelTest, ThePrivatePurchaseBoxShowsOnlyWithALimitAndFindsListingsByCode) {
     Open();
     EXPECT_FALSE(IsShown("_searchPageSecretRect"));
@@ -237,6 +267,9 @@ TEST_F(UICommercePanelTest, EachOwnProductShowsTheButtonOfItsState) {
     EXPECT_EQ(rows[1]->GetNode().FindDescendant("_textSettlePrice")->GetComponent<Text>()->GetText(), "112")
         << "112.5 rounds to even";
     EXPECT_FALSE(rows[3]->GetNode().ActiveSelf());
+    EXPECT_FALSE(shown(0, "_buttonDetail")) << "no password to show";
+    EXPECT_TRUE(shown(1, "_buttonDetail"));
+    EXPECT_FALSE(shown(2, "_buttonDetail")) << "a collected sale shows nothing more";
 
     rows[1]->GetNode().FindDescendant("_buttonDetail")->GetComponent<Button>()->clicked.Emit();
     StepSeconds(1);
@@ -286,6 +319,30 @@ TEST_F(UICommercePanelTest, SettlingPaysTheRewardAndAFailedOrBlockedTakeBackRelo
     StepSeconds(1);
     EXPECT_EQ(network->Sent(CANCEL).size(), 1U) << "taken back without asking";
     EXPECT_EQ(LastNotice(), Localization::Dev(FAILED_TEXT));
+}
+
+TEST_F(UICommercePanelTest, TheHistoryShowsEveryTradeThatTheServerSends) {
+    constexpr int TRADES = 25;
+    std::string objects;
+    for (int trade = 0; trade < TRADES; ++trade) {
+        objects += (objects.empty() ? "" : ",") + std::string(R"({"exchangeUuid": "h)") +
+                   std::to_string(trade) +
+                   R"(", "currencyKey": 20203, "sellerCharacterId": 7, "buyTime": "2000-01-01T00:00:00"})";
+    }
+    network->Answer(HISTORY, R"({"objects": [)" + objects + "]}");
+    Open();
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::History));
+    StepSeconds(1);
+    const auto shown = std::ranges::count_if(
+        Popup().GetNode().GetComponentsInChildren<ViewCommerceHistoryProductSlot>(),
+        [](const ViewCommerceHistoryProductSlot* row) { return row->GetNode().ActiveInHierarchy(); });
+    EXPECT_EQ(shown, TRADES);
+
+    network->Answer(HISTORY, EMPTY_PAGE);
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::History));
+    StepSeconds(1);
+    EXPECT_TRUE(Popup().GetNode().GetComponentsInChildren<ViewCommerceHistoryProductSlot>().empty());
+    EXPECT_TRUE(IsShown("_goHistoryNoneText"));
 }
 
 TEST_F(UICommercePanelTest, TheHistoryMarksSalesAndPurchasesAndTheOrbSearchNeedsTheVipBuff) {

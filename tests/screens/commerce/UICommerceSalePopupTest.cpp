@@ -3,10 +3,12 @@
 #include "core/texts/Localization.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/models/commerce/Commerce.h"
 #include "player/models/orbs/Orb.h"
+#include "player/models/vip/Vip.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/services/PassBuffServices.h"
 #include "screens/commerce/UICommerceSalePopup.h"
@@ -27,6 +29,7 @@ constexpr int GOLD = 100;
 constexpr int TICKET = 20203;
 constexpr TextId NO_SECRET_SALE_LEFT_TEXT{22303};
 constexpr TextId NO_TRADES_LEFT_TEXT{15559};
+constexpr TextId AMOUNT_TEXT{948152};
 constexpr const char* REGISTRATION = "/object/registration/";
 
 constexpr const char* COMMERCE_CONSTANTS = R"({"commission": 0.1, "registerFeeRate": 0.05,
@@ -105,6 +108,26 @@ TEST_F(UICommerceSalePopupTest, AHoldingAboveAnyIntIsBoundOnlyByTheTable) {
     EXPECT_EQ(Input("_inputAmount").GetText(), "100");
 }
 
+TEST_F(UICommerceSalePopupTest, TheStepButtonsMoveByOneWithinTheirBounds) {
+    OpenTickets(3);
+    struct Case {
+        const char* input;
+        const char* start;
+        void (UICommerceSalePopup::*step)();
+        const char* after;
+    };
+    for (const Case& c : {Case{"_inputPrice", "500", &UICommerceSalePopup::TryMinus, "499"},
+                          Case{"_inputPrice", "500", &UICommerceSalePopup::TryPlus, "501"},
+                          Case{"_inputPrice", "999999", &UICommerceSalePopup::TryPlus, "999999"},
+                          Case{"_inputAmount", "2", &UICommerceSalePopup::TryCountMinus, "1"},
+                          Case{"_inputAmount", "2", &UICommerceSalePopup::TryCountPlus, "3"},
+                          Case{"_inputAmount", "3", &UICommerceSalePopup::TryCountPlus, "3"}}) {
+        Input(c.input).SetText(c.start);
+        (Popup().*c.step)();
+        EXPECT_EQ(Input(c.input).GetText(), c.after) << c.input << " from " << c.start;
+    }
+}
+
 TEST_F(UICommerceSalePopupTest, APriceBelowTenOrNoPrivateSaleLeftIsRefusedHere) {
     OpenTickets(5);
     Input("_inputPrice").SetText("9");
@@ -116,6 +139,7 @@ TEST_F(UICommerceSalePopupTest, APriceBelowTenOrNoPrivateSaleLeftIsRefusedHere) 
     *Commerce::secretSellCount = 1;
     Popup().OnClickCheckBox(true);
     EXPECT_EQ(LastNotice(), Localization::Dev(NO_SECRET_SALE_LEFT_TEXT));
+    EXPECT_EQ(Below("_secretCheckBox")->GetComponent<Image>()->GetColor().a, 0) << "drawn off, as refused";
     Input("_inputPrice").SetText("1");
     Popup().TryMinus();
     EXPECT_EQ(Input("_inputPrice").GetText(), "1") << "the price stays at 1 or more";
@@ -140,13 +164,32 @@ TEST_F(UICommerceSalePopupTest, OnlyAVipLevelThatSellsPrivatelyShowsThePrivateSa
     OpenTickets(5);
     EXPECT_FALSE(IsShown("_secretRect"));
     user->Services().Install<PassBuffServices, PrivateSales>();
+    *Commerce::secretSellCountLimit = 1;
+    Popup().OnClickCheckBox(true);
     Popup().SetUI();
     EXPECT_TRUE(IsShown("_secretRect"));
+    EXPECT_EQ(Below("_secretCheckBox")->GetComponent<Image>()->GetColor().a, 0)
+        << "each drawing starts public";
+    Popup().TryRegisterCurrencyProduct();
+    Step();
+    EXPECT_FALSE(UIManagedPanel::Get<UICommerceSetPasswordPopup>()->GetNode().ActiveInHierarchy());
+    PopPanel();
 
-    Player::Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(
-        R"({"orbList": [{"orbPkId": 1, "orbId": 0, "equippedObjectType": -1, "exchangeableCount": 0}]})"));
+    Player::Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(R"({"orbList": [
+        {"orbPkId": 1, "orbId": 0, "equippedObjectType": -1, "exchangeableCount": 0},
+        {"orbPkId": 2, "orbId": 0, "equippedObjectType": -1, "exchangeableCount": 1}]})"));
+    Popup().Open(Player::Orb::ObtainOrbs->at(1));
+    StepSeconds(1);
+    Below("_buttonRegister")->GetComponent<Button>()->clicked.Emit();
+    Step();
+    EXPECT_TRUE(UIConfirmPopupManager::GetNowConfirmPopup()) << "its last trade still sells";
+    PopPanel();
     Popup().Open(Player::Orb::ObtainOrbs->front());
     StepSeconds(1);
+    for (const Text* text : Popup().GetNode().GetComponentsInChildren<Text>()) {
+        EXPECT_FALSE(text->GetNode().ActiveInHierarchy() && text->GetText() == Localization::Dev(AMOUNT_TEXT))
+            << "one orb a sale: no amount to set";
+    }
     Below("_buttonRegister")->GetComponent<Button>()->clicked.Emit();
     EXPECT_EQ(LastNotice(), Localization::Dev(NO_TRADES_LEFT_TEXT));
 }
@@ -162,6 +205,28 @@ TEST_F(UICommerceSalePopupTest, TheVipHintShowsOnlyWhereTheLevelItNamesLowersThe
     Popup().SetUI();
     EXPECT_TRUE(IsShown("_goVipDesc"));
     EXPECT_FALSE(Below("_textVipDesc")->GetComponent<Text>()->GetText().empty());
+}
+
+TEST_F(UICommerceSalePopupTest, OnlyAVipBoughtFromTheHintDrawsTheSaleAfresh) {
+    vantel::VantelStaticData::Get().SetShared(
+        SharedTables({{"commerceConstData", COMMERCE_CONSTANTS},
+                      {"vipData", R"([{"level": 1, "titleLmk": 952010}, {"level": 5, "titleLmk": 952013,
+                                      "buffIds": [1]}])"},
+                      {"vipBuffData", R"([{"id": 1, "buffType": 7, "buffValues": [10]}])"}}));
+    OpenTickets(5);
+    Input("_inputPrice").SetText("500");
+    Below("_buttonMoveVip")->GetComponent<Button>()->clicked.Emit();
+    Step();
+    PopPanel();
+    Step();
+    EXPECT_EQ(Input("_inputPrice").GetText(), "500") << "nothing was bought: the price typed stays";
+
+    Below("_buttonMoveVip")->GetComponent<Button>()->clicked.Emit();
+    Step();
+    Player::Vip::SetVipLevel(1);
+    PopPanel();
+    Step();
+    EXPECT_EQ(Input("_inputPrice").GetText(), "10") << "a new level may change the fee: drawn afresh";
 }
 
 TEST_F(UICommerceSalePopupTest, ThePasswordTakesSixDigitsAndNothingElse) {

@@ -3,6 +3,7 @@
 #include "core/input/InputManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -15,6 +16,7 @@
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "tables/GameVariables.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/controls/UISliderToggle.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -84,6 +86,26 @@ TEST_F(InstantPackageScreensTest, AFirstClearOffersItsPackageOnceAndTheIconCount
     StepSeconds(HOUR + 1);
     EXPECT_FALSE(icon->IsActive()) << "the offer ran out";
     EXPECT_FALSE(Popup().IsOpen());
+}
+
+TEST_F(InstantPackageScreensTest, TwoOffersShowTheNewestAndADotShowsItsOwnOnly) {
+    TriggerStageClearPackage(FIRST_STAGE);
+    Step();
+    PopPanel();
+    TriggerStageClearPackage(NEXT_STAGE);
+    Step();
+    const std::vector<UISliderToggle*> dots = Popup().GetNode().GetComponentsInChildren<UISliderToggle>();
+    ASSERT_EQ(dots.size(), 2u);
+    const auto dotOn = [&](size_t i) { return dots[i]->GetNode().FindDescendant("goEnabled")->ActiveSelf(); };
+    EXPECT_EQ(Popup().TargetIndex, 1);
+    EXPECT_FALSE(dotOn(0));
+    EXPECT_TRUE(dotOn(1));
+
+    dots[0]->GetNode().GetComponent<Button>()->clicked.Emit();
+    Step();
+    EXPECT_EQ(Popup().TargetInstantPackage->ID, FIRST);
+    EXPECT_TRUE(dotOn(0));
+    EXPECT_FALSE(dotOn(1));
 }
 
 TEST_F(InstantPackageScreensTest, BuyingForRedGemsPaysOnceGrantsTheGoodsAndRaisesTheNextStep) {

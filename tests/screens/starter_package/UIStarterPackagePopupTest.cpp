@@ -166,6 +166,29 @@ TEST_F(UIStarterPackagePopupTest, TheIconCountsDownItsPackageAndOpensItsPopup) {
     EXPECT_EQ(icon.PackageId(), -1);
 }
 
+TEST_F(UIStarterPackagePopupTest, AnIconSetWhileItsListIsFoldedCountsDownOnceInViewAndLeavesAtTheEnd) {
+    Node& folded = *Node::Create("foldedList", &UIPanelStackManager::Instance().GetNode());
+    UIStarterPackageIcon& icon =
+        *Templates::Instantiate<UIStarterPackageIcon>("UIStarterPackageIcon", &folded);
+    const auto timeLeft = [&] {
+        return icon.GetNode().FindDescendant("textLeftTime")->GetComponent<Text>()->GetText();
+    };
+    folded.SetActive(false);
+    icon.SetActiveIcon(true, FIRST, true);
+    StepSeconds(ANSWER_SECONDS);
+
+    folded.SetActive(true);
+    StepSeconds(2 * ANSWER_SECONDS);
+    EXPECT_EQ(timeLeft().substr(0, 4), "00:5") << "counting from the list's unfolding";
+
+    folded.SetActive(false);
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow() + TimeSpan::FromMinutes(61));
+    StepSeconds(ANSWER_SECONDS);
+    folded.SetActive(true);
+    StepSeconds(2 * ANSWER_SECONDS);
+    EXPECT_FALSE(icon.IsActive()) << "its offer ended while the list was folded";
+}
+
 TEST_F(UIStarterPackagePopupTest, AnOfferThatHasEndedLosesItsIconAtTheNextUpdate) {
     const std::vector<UIStarterPackageIcon*> icons = GamePanelIcons();
     ASSERT_FALSE(icons.empty());

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/options/OptionManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "player/UserInfoManager.h"
@@ -98,6 +99,28 @@ TEST_F(TimeDealIconTest, OnlyAChangedSetRaisesTheDotAgainAndNoDealsHideTheIcon) 
     StepSeconds(CHECK_SECONDS);
     EXPECT_FALSE(icon->IsActive());
     EXPECT_GE(Checks(), 3u);
+}
+
+TEST_F(TimeDealIconTest, TheDotFollowsItsFlagAlsoForAnIconFoldedAwayMeanwhile) {
+    const auto dotShown = [this] { return icon->GetNode().FindDescendant("goRedDot")->ActiveSelf(); };
+    Make<OptionManager>();
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    Node& list = *icon->GetNode().Parent();
+    StartChecking();
+    Tap();
+    list.SetActive(false);
+    network->Answer(DEALS_URL, Deals({4}));
+    StepSeconds(CHECK_SECONDS);
+    list.SetActive(true);
+    StepSeconds(1);
+    EXPECT_TRUE(dotShown()) << "new deals came while it was folded away";
+
+    Tap();
+    list.SetActive(false);
+    StepSeconds(1);
+    list.SetActive(true);
+    StepSeconds(1);
+    EXPECT_FALSE(dotShown()) << "the deals were opened";
 }
 
 class LockedTimeDealIconTest : public TimeDealIconTest {
