@@ -4,6 +4,7 @@
 
 #include "engine/scene/Bindings.h"
 #include "player/options/SavedOptions.h"
+#include "screens/hud/UIGamePanel.h"
 #include "screens/top_bar/UIChangeTopBarResPopupSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -143,6 +144,10 @@ void UIChangeTopBarResPopup::OnResetBtnClick() {
 
 void UIChangeTopBarResPopup::OnConfirmBtnClick() {
     CommonGame::SaveTopBarResId({tempResId1, tempResId2, tempResId3});
+    // The main screen's bar counts the new choice at once, as it would when set up afresh.
+    if (UIGamePanel* panel = UIGamePanel::Find()) {
+        panel->SetTopStatusBar();
+    }
     OnBackBtnClick();
     UINoticeManager::ShowDefaultNotice(SAVED_TEXT);
 }
