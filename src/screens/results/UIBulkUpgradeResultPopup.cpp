@@ -141,7 +141,7 @@ void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& reward
                                          bool isNewEvent) {
     Prepare();
     Node& root = GetRootItemSlot(static_cast<int>(rewards.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     // The kinds of companion in the reward, each with the first of its kind.
@@ -215,7 +215,7 @@ void UIBulkUpgradeResultPopup::SetSkillUI(const std::vector<int64_t>& skillIds,
                                           const std::vector<int>& levelGains) {
     Prepare();
     Node& root = GetRootSlot(static_cast<int>(skillIds.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     const SkillRules& skills = UserInfoManager::Instance().Skills();
@@ -238,7 +238,7 @@ void UIBulkUpgradeResultPopup::SetSkillUI(const std::vector<int64_t>& skillIds,
 void UIBulkUpgradeResultPopup::SetDollUI(const std::vector<int64_t>& dollIds) {
     Prepare();
     Node& root = GetRootSlot(static_cast<int>(dollIds.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     for (size_t i = 0; i < dollIds.size(); ++i) {
@@ -255,7 +255,7 @@ void UIBulkUpgradeResultPopup::SetRuneUI(const std::vector<SummonData>& runes, c
                                          const std::string& desc) {
     Prepare();
     Node& root = GetRootItemSlot(static_cast<int>(runes.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     for (size_t i = 0; i < runes.size(); ++i) {
@@ -271,7 +271,7 @@ void UIBulkUpgradeResultPopup::SetSkillStoneUI(const std::vector<SummonData>& st
                                                const std::string& title, const std::string& desc) {
     Prepare();
     Node& root = GetRootItemSlot(static_cast<int>(stones.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     for (size_t i = 0; i < stones.size(); ++i) {
@@ -288,7 +288,7 @@ void UIBulkUpgradeResultPopup::SetSpecialEquipmentUI(int64_t specialEquipmentId,
                                                      const std::string& desc) {
     Prepare();
     Node& root = GetRootItemSlot(1);
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     UISpecialEquipmentSlot& slot =
         GetAvailableSlot(specialEquipmentSlotPool, SpecialEquipmentSlotPrefab, root, 0);
@@ -300,7 +300,7 @@ void UIBulkUpgradeResultPopup::SetArtifactUI(const std::vector<SummonData>& arti
                                              const std::string& title, const std::string& desc) {
     Prepare();
     Node& root = GetRootItemSlot(static_cast<int>(artifacts.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     for (size_t i = 0; i < artifacts.size(); ++i) {
@@ -315,7 +315,7 @@ void UIBulkUpgradeResultPopup::SetArtifactUI(const std::vector<SummonData>& arti
 void UIBulkUpgradeResultPopup::ComposeSoulstoneSuccessUI(const std::vector<SummonData>& soulStones) {
     Prepare();
     Node& root = GetRootItemSlot(static_cast<int>(soulStones.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     for (size_t i = 0; i < soulStones.size(); ++i) {
@@ -333,7 +333,7 @@ void UIBulkUpgradeResultPopup::SetEquipmentUI(int64_t dbKey, const std::string& 
                                               const std::string& desc) {
     Prepare();
     Node& root = GetRootItemSlot(1);
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     // Only a piece that was just changed comes here, so the player owns it.
     const UserEquipmentInfo* piece = UserInfoManager::Instance().Equipment().GetEquipment(dbKey);
@@ -499,6 +499,12 @@ void UIBulkUpgradeResultPopup::DisableSlotAll() {
     hide(artifactSlotPool);
 }
 
+// A new result starts at its first slots, wherever the last one was scrolled to.
+void UIBulkUpgradeResultPopup::ScrollListsToTop() {
+    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    RectTransform::Of(*RootItemSlotScrollViewContents).SetAnchoredPosition({0, 0});
+}
+
 void UIBulkUpgradeResultPopup::Prepare() {
     _callback = nullptr;
     DisableSlotAll();
@@ -540,7 +546,7 @@ void UIBulkUpgradeResultPopup::SetPhantomUI(const std::vector<int64_t>& phantomI
                                             const std::string& desc) {
     Prepare();
     Node& root = GetRootSlot(static_cast<int>(phantomIds.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     const PhantomRules& phantoms = UserInfoManager::Instance().Phantoms();
     std::vector<Ref<Node>> shown;
@@ -561,7 +567,7 @@ void UIBulkUpgradeResultPopup::SetMosnterRelationshipUI(const std::vector<int64_
                                                         const std::string& title, const std::string& desc) {
     Prepare();
     Node& root = GetRootSlot(static_cast<int>(ids.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     for (size_t i = 0; i < ids.size(); ++i) {
@@ -577,7 +583,7 @@ void UIBulkUpgradeResultPopup::SetFoodUI(const std::vector<SummonData>& foods, c
                                          const std::string& desc) {
     Prepare();
     Node& root = GetRootItemSlot(static_cast<int>(foods.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     for (size_t i = 0; i < foods.size(); ++i) {

@@ -120,6 +120,8 @@ protected:
                      std::vector<CompanionModels::NewOrb> orbs);
     /// What every filler does first.
     void Prepare();
+    /// What every filler of a list does after choosing its root.
+    void ScrollListsToTop();
     /// What every filler does last: the title, the description and the reveal.
     void Finish(std::vector<Ref<Node>> shown, CustomColorType titleColor, const std::string& title,
                 const std::string& desc, bool showFx, std::string_view sound);
