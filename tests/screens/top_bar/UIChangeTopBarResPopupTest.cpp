@@ -83,12 +83,15 @@ protected:
 TEST_F(UIChangeTopBarResPopupTest, TheChooserOffersNeitherThePlacesOwnNorADefaultThatAnotherHolds) {
     EXPECT_THAT(Places(), ElementsAre(DARK_STONE, BLUE_GEM, GOLD));
 
-    Tap("place1");
-    const std::vector<int64_t> offered = OfferedIds();
-    EXPECT_THAT(offered, Not(Contains(DARK_STONE)));
-    EXPECT_THAT(offered, Not(Contains(BLUE_GEM)));
-    EXPECT_THAT(offered, Not(Contains(GOLD)));
-    EXPECT_THAT(offered, Contains(RED_GEM));
+    for (const char* place : {"place1", "place2", "place3"}) {
+        Tap(place);
+        const std::vector<int64_t> offered = OfferedIds();
+        EXPECT_THAT(offered, Not(Contains(DARK_STONE))) << place;
+        EXPECT_THAT(offered, Not(Contains(BLUE_GEM))) << place;
+        EXPECT_THAT(offered, Not(Contains(GOLD))) << place;
+        EXPECT_THAT(offered, Contains(RED_GEM)) << place;
+        PressBack();
+    }
 }
 
 TEST_F(UIChangeTopBarResPopupTest, TakingWhatAnotherPlaceShowsSendsThatPlaceToItsDefault) {
