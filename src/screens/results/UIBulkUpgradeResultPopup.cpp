@@ -436,11 +436,19 @@ void UIBulkUpgradeResultPopup::OnClose() {
     }
 }
 
+void UIBulkUpgradeResultPopup::OnCreate() {
+    UIManagedPanel::OnCreate();
+    if (confirmBtnText) {
+        templateConfirmText = confirmBtnText->GetText();
+    }
+}
+
 void UIBulkUpgradeResultPopup::InitConfirmText() {
     if (_textRemainTime) {
         _textRemainTime->SetActive(false);
     }
     if (confirmBtnText) {
+        confirmBtnText->SetText(templateConfirmText);
         confirmBtnText->SetActive(true);
     }
 }

@@ -95,9 +95,10 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
+    void OnCreate() override;
     void OnClose() override;
 
-    /// Hides the countdown label and shows the confirm label.
+    /// Hides the countdown label and shows the confirm label, with the template's word on it.
     void InitConfirmText();
     /// The stop that the opener offered, run once.
     void RunOfferedStop();
@@ -143,6 +144,8 @@ private:
     Ref<Node> ItemSlotScrollViewObj;
     Ref<Node> RootItemSlotScrollViewContents;
     Ref<Text> confirmBtnText;
+    /// A draw puts its own word on the button; the next result reads this one again.
+    std::string templateConfirmText;
     Ref<Text> _textRemainTime;
     Ref<Node> stopAutoButton;
     std::function<void()> onStop;

@@ -273,6 +273,16 @@ TEST_F(ResultGridTest, ANewFillShowsItsFirstRewardsWhereverTheLastWasScrolledTo)
     }
 }
 
+TEST_F(ResultGridTest, AGridAfterADrawReadsItsOwnWordOnTheButton) {
+    Ref<UIBulkGridResultPopup> popup = Fill<UIBulkGridResultPopup>(Gold(1));
+    popup->SetTextConfirmBtn("Draw again");
+    PressBack();
+
+    Fill<UIBulkGridResultPopup>(Gold(1));
+    Step();
+    EXPECT_EQ(WordsOf("label", &Shown("confirmBtn")), "OK");
+}
+
 TEST_F(ResultGridTest, TheCallbackRunsOnCloseAndAFillClearsIt) {
     int closes = 0;
     Ref<UIBulkUpgradeResultPopup> popup = PushPanel<UIBulkUpgradeResultPopup>();
