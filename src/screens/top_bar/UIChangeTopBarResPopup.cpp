@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
 #include "player/options/SavedOptions.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/top_bar/UIChangeTopBarResPopupSlot.h"
@@ -44,6 +45,7 @@ void UIChangeTopBarResPopup::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
     b("SlotList", SlotList);
     b("SelectViewObj", SelectViewObj);
+    b("ResetButton", ResetButton);
     b("ItemSlotListView", ItemSlotListView);
     b.Handler("OnResetBtnClick", &UIChangeTopBarResPopup::OnResetBtnClick);
     b.Handler("OnConfirmBtnClick", &UIChangeTopBarResPopup::OnConfirmBtnClick);
@@ -69,6 +71,12 @@ void UIChangeTopBarResPopup::RefreshUI() {
     for (size_t i = 0; i < SlotList.size() && i < std::size(ids); ++i) {
         SlotList[i]->SetUI(ids[i], [this](UIChangeTopBarResPopupSlot& slot) { OnChangeBtnClick(slot); });
     }
+    // Nothing to put back while every place holds its default.
+    ResetButton->GetComponent<Button>()->SetInteractable(!HoldsTheDefaults());
+}
+
+bool UIChangeTopBarResPopup::HoldsTheDefaults() const {
+    return tempResId1 == DefaultOf(1) && tempResId2 == DefaultOf(2) && tempResId3 == DefaultOf(3);
 }
 
 bool UIChangeTopBarResPopup::IsAlreadySettedByDefault(int64_t id, int order) const {

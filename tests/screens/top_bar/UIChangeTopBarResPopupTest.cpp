@@ -1,4 +1,5 @@
 #include "engine/platform/Preferences.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/options/SavedOptions.h"
@@ -77,6 +78,9 @@ protected:
             ->ActiveSelf();
     }
 
+    /// Reset takes taps only while a place holds other than its default.
+    static bool CanReset() { return Shown("ResetButton").GetComponent<Button>()->Interactable(); }
+
     Ref<UIChangeTopBarResPopup> popup;
 };
 
@@ -108,9 +112,12 @@ TEST_F(UIChangeTopBarResPopupTest, TakingWhatAnotherPlaceShowsSendsThatPlaceToIt
 }
 
 TEST_F(UIChangeTopBarResPopupTest, TheBackKeyClosesTheChooserFirstAndStoresNothing) {
+    EXPECT_FALSE(CanReset());
     Put("place3", RED_GEM);
+    EXPECT_TRUE(CanReset());
     Tap("ResetButton");
     EXPECT_THAT(Places(), ElementsAre(DARK_STONE, BLUE_GEM, GOLD));
+    EXPECT_FALSE(CanReset());
 
     Tap("place1");
     PressBack();
