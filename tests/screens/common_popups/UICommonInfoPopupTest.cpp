@@ -71,6 +71,33 @@ TEST_F(UICommonInfoPopupTest, TheChancesOpenOnThePlayersOwnDrawLevel) {
     }
 }
 
+TEST_F(UICommonInfoPopupTest, AListWithoutTableRowsShowsNothingUnderItsOwnTitle) {
+    constexpr int64_t NO_SUCH_ID = 999999;
+    const struct {
+        void (*fill)(UICommonInfoPopup&);
+        const char* title;
+    } cases[] = {
+        {[](UICommonInfoPopup& popup) { popup.SetSoulStoneGachaChanceUI(NO_SUCH_ID); }, "Soul Stone Chances"},
+        {[](UICommonInfoPopup& popup) { popup.SetCraftingStatUI(NO_SUCH_ID, ItemType::WEAPON, 1); },
+         "Stat Ranges"},
+    };
+    for (const auto& [fill, title] : cases) {
+        Ref<UICommonInfoPopup> popup = PushPanel<UICommonInfoPopup>();
+        popup->SetBlackMarketItemUI();
+        Step();
+        ASSERT_TRUE(IsTextShown("Black Market Wares"));
+
+        fill(*popup);
+        Step();
+        EXPECT_TRUE(IsTextShown(title));
+        EXPECT_FALSE(IsTextShown("Black Market Wares")) << title;
+        for (const UICommonInfoPopupSlot* row : Node::FindComponents<UICommonInfoPopupSlot>()) {
+            EXPECT_FALSE(row->GetNode().ActiveInHierarchy()) << title;
+        }
+        PressBack();
+    }
+}
+
 TEST_F(UICommonInfoPopupTest, TheDetailedStatsListEveryStatZerosIncluded) {
     Ref<UICommonInfoPopup> popup = PushPanel<UICommonInfoPopup>();
     popup->SetDetailStatUI(false);
