@@ -2,6 +2,7 @@
 #include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/models/orbs/Orb.h"
+#include "player/models/soul/Soul.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -18,10 +19,11 @@ constexpr int64_t GOLD = 100;
 constexpr int64_t FIRST_ORB = 0;
 constexpr int64_t SECOND_ORB = 1;
 
-/// Orbs that a reward brings are marked with their set once the orb list says which ones they are.
-class NewOrbMarksTest : public SessionTest {
+/// What a grid of rewards does with the companions it brings: it marks new orbs with their set once the orb
+/// list says which ones they are, and puts on the first soul of a player who wears none.
+class CompanionRewardGridTest : public SessionTest {
 protected:
-    NewOrbMarksTest() {
+    CompanionRewardGridTest() {
         vantel::VantelStaticData::Get().SetShared(SharedTables());
         LoadShippedTables();
         MakePopupManagers();
@@ -45,7 +47,7 @@ protected:
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };
 
-TEST_F(NewOrbMarksTest, EachOrbOfARewardShowsTheSetOfTheOrbItBroughtAndOtherRewardsNone) {
+TEST_F(CompanionRewardGridTest, EachOrbOfARewardShowsTheSetOfTheOrbItBroughtAndOtherRewardsNone) {
     network->Answer("/orb/7/", R"({"orbList":[{"orbPkId":5,"orbId":1,"setEffectId":2,"equippedObjectType":-1},
                                               {"orbPkId":6,"orbId":0,"setEffectId":1,"equippedObjectType":-1}]})");
     Ref<UIBulkUpgradeResultPopup> popup = PushPanel<UIBulkUpgradeResultPopup>();
@@ -55,6 +57,22 @@ TEST_F(NewOrbMarksTest, EachOrbOfARewardShowsTheSetOfTheOrbItBroughtAndOtherRewa
     StepSeconds(1);
 
     EXPECT_EQ(SetIcons(*popup), (std::vector<std::string>{"", "ui_icon_orb_set_2", "ui_icon_orb_set_1"}));
+}
+
+TEST_F(CompanionRewardGridTest, OfTwoSoulsInOneRewardThePlayerWithoutASoulWearsTheFirst) {
+    constexpr int64_t FIRST_SOUL = 1;
+    constexpr int64_t SECOND_SOUL = 2;
+    Player::Soul::Init({}, Json::Parse<vantel::ResponseGetSoulList>(R"({"souls":[]})"));
+    // Refused, so that only the asking counts here.
+    network->Answer("/soul/7/equip/", R"({"successCode":1})");
+    Ref<UIBulkUpgradeResultPopup> popup = PushPanel<UIBulkUpgradeResultPopup>();
+    popup->SetItemUI(
+        {DropItemData(FIRST_SOUL, 1, MailType::Soul), DropItemData(SECOND_SOUL, 1, MailType::Soul)}, "Done",
+        "", 0, false, false);
+    StepSeconds(1);
+
+    ASSERT_EQ(network->Sent("/soul/7/equip/").size(), 1u);
+    EXPECT_EQ(network->Sent("/soul/7/equip/")[0].body, R"({"soulId":1})");
 }
 
 }  // namespace
