@@ -182,10 +182,12 @@ void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& reward
 }
 
 void UIBulkUpgradeResultPopup::FetchNewOrbs(std::vector<DropItemData> rewards, Node& root) {
-    // The list may arrive after the reveal, or after the popup has gone: the handles read as null then.
+    // The list may arrive after the reveal, or after the popup has gone: the handles read as null then. It
+    // may also arrive after the next fill, whose slots are other rewards.
     CompanionModels::FetchNewOrbs([self = Ref<UIBulkUpgradeResultPopup>(this), rewards = std::move(rewards),
-                                   root = Ref<Node>(&root)](std::vector<CompanionModels::NewOrb> orbs) {
-        if (self && root) {
+                                   root = Ref<Node>(&root),
+                                   fill = fillCount](std::vector<CompanionModels::NewOrb> orbs) {
+        if (self && root && self->fillCount == fill) {
             self->MarkNewOrbs(rewards, *root, std::move(orbs));
         }
     });
@@ -514,6 +516,7 @@ void UIBulkUpgradeResultPopup::ScrollListsToTop() {
 }
 
 void UIBulkUpgradeResultPopup::Prepare() {
+    ++fillCount;
     _callback = nullptr;
     DisableSlotAll();
     InitConfirmText();

@@ -175,6 +175,8 @@ private:
     std::vector<Ref<UISoulStoneSlot>> soulStoneSlotPool;
     std::vector<Ref<UISpecialEquipmentSlot>> specialEquipmentSlotPool;
     RoutineSlot showSlotRoutine;
+    /// Counts the fills, so that what a fill awaits is not put on the slots of a later one.
+    int fillCount = 0;
 };
 
 }  // namespace ember

@@ -59,6 +59,18 @@ TEST_F(CompanionRewardGridTest, EachOrbOfARewardShowsTheSetOfTheOrbItBroughtAndO
     EXPECT_EQ(SetIcons(*popup), (std::vector<std::string>{"", "ui_icon_orb_set_2", "ui_icon_orb_set_1"}));
 }
 
+TEST_F(CompanionRewardGridTest, AnOrbListThatArrivesAfterTheNextFillMarksNothingOfIt) {
+    network->Answer("/orb/7/",
+                    R"({"orbList":[{"orbPkId":5,"orbId":1,"setEffectId":2,"equippedObjectType":-1}]})");
+    Ref<UIBulkUpgradeResultPopup> popup = PushPanel<UIBulkUpgradeResultPopup>();
+    popup->SetItemUI({DropItemData(SECOND_ORB, 1, MailType::Orb)}, "Done", "", 0, false, false);
+    // The next draw's result comes before the orb list of this one.
+    popup->SetItemUI({DropItemData(GOLD, 10)}, "Done", "", 0, false, false);
+    StepSeconds(1);
+
+    EXPECT_EQ(SetIcons(*popup), (std::vector<std::string>{""}));
+}
+
 TEST_F(CompanionRewardGridTest, OfTwoSoulsInOneRewardThePlayerWithoutASoulWearsTheFirst) {
     constexpr int64_t FIRST_SOUL = 1;
     constexpr int64_t SECOND_SOUL = 2;
