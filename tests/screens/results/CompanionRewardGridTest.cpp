@@ -57,6 +57,11 @@ TEST_F(CompanionRewardGridTest, EachOrbOfARewardShowsTheSetOfTheOrbItBroughtAndO
     StepSeconds(1);
 
     EXPECT_EQ(SetIcons(*popup), (std::vector<std::string>{"", "ui_icon_orb_set_2", "ui_icon_orb_set_1"}));
+
+    // The same slots, given other rewards, lose the marks.
+    popup->SetItemUI({DropItemData(GOLD, 10), DropItemData(GOLD, 20)}, "Done", "", 0, false, false);
+    StepSeconds(1);
+    EXPECT_EQ(SetIcons(*popup), (std::vector<std::string>{"", ""}));
 }
 
 TEST_F(CompanionRewardGridTest, AnOrbListThatArrivesAfterTheNextFillMarksNothingOfIt) {
