@@ -10,6 +10,7 @@
 #include "player/models/beast_demon/BeastDemon.h"
 #include "screens/appearance/UIChangeAppearancePopup.h"
 #include "screens/beast_demon/BeastDemonEffectRows.h"
+#include "screens/results/ResultCallbacks.h"
 #include "screens/soul/CompanionSlotViews.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -54,12 +55,12 @@ void UIBulkBeastDemonResultPopup::Bind(Bindings& b) {
 void UIBulkBeastDemonResultPopup::OnOpen() {}
 
 void UIBulkBeastDemonResultPopup::OnClickClose() {
-    // Taken first, so that a callback that opens this popup again keeps its own.
-    const Callback callback = std::exchange(_callback, {});
-    if (callback) {
-        callback();
-    }
     OnBackBtnClick();
+}
+
+void UIBulkBeastDemonResultPopup::OnBackBtnClick() {
+    RunCloseCallback(_callback);
+    UIManagedPanel::OnBackBtnClick();
 }
 
 void UIBulkBeastDemonResultPopup::ShowBeastDemon(const Player::BeastDemonCache& cache, TextId title,

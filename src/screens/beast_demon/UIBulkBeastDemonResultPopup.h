@@ -30,6 +30,8 @@ public:
                                 Callback callback = {});
     void SetBeastDemonReplaceUI(const Player::BeastDemonCache& cache, Callback callback = {});
 
+    /// The back key closes it as its button does.
+    void OnBackBtnClick() override;
     void Bind(Bindings& b) override;
 
 protected:

@@ -330,6 +330,8 @@ void UICommonInfoPopup::SetSoulStoneGachaChanceUI(int64_t soldierId) {
     sortedDataList.clear();
     const auto* stones = TableManager::CachedSoulStoneInfoTable().GetValue(soldierId);
     if (!stones) {
+        // An empty list under its own title, not the rows of the list shown before.
+        Finish(SOUL_STONE_CHANCE_TITLE_TEXT);
         return;
     }
     int sum = 0;

@@ -235,10 +235,12 @@ void UICommonInfoPopup::FinishWithEmptyRow(TextId title, std::optional<TextId> e
 }
 
 void UICommonInfoPopup::SetCraftingStatUI(int64_t itemId, ItemType type, int grade) {
+    sortedDataList.clear();
     if (!TableManager::ItemInfoTable().TryGetValue(itemId)) {
+        // An empty list under its own title, not the rows of the list shown before.
+        Finish(STAT_RANGE_TITLE_TEXT);
         return;
     }
-    sortedDataList.clear();
     CraftingRules& crafting = User().Crafting();
     const OrderedSet<StatType> available = crafting.GetAvailableCraftingStatTypeByItemType(type);
     const auto& table = TableManager::CachedCraftingStatInfoTable();

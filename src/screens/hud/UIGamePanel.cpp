@@ -38,6 +38,7 @@
 #include "screens/quest_bar/UIQuestInfo.h"
 #include "screens/skill_bar/UIGamePanelSkillListView.h"
 #include "screens/speed_mode/UISpeedModePopup.h"
+#include "screens/top_bar/UIChangeTopBarResPopup.h"
 #include "session/QXVantelManager.h"
 #include "session/ranking/RankingCalls.h"
 #include "tables/StageKinds.h"
@@ -300,6 +301,11 @@ void UIGamePanel::SetTopStatusBar() {
     // character's details.
     TopStatusBar->SetUI([] { MainEntries::Push("UICharacterInfoPopup")({}); }, false,
                         {ids[2], ids[1], ids[0]});
+    TopStatusBar->SetOnResValuesClick([] {
+        if (Ref<UIChangeTopBarResPopup> popup = PushPanel<UIChangeTopBarResPopup>()) {
+            popup->SetUI();
+        }
+    });
 }
 
 void UIGamePanel::ShowBattleUI() {

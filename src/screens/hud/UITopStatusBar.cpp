@@ -48,7 +48,9 @@ void UITopStatusBar::Bind(Bindings& b) {
     b("ExpGaugeEffectTweener", ExpGaugeEffectTweener);
     b("ResValueList", ResValueList);
     b("ResValueEffectList", ResValueEffectList);
+    b("ResValues", ResValues);
     b.Handler("ShowCharacterInfoPopup", &UITopStatusBar::ShowCharacterInfoPopup);
+    b.Handler("OnResValuesClick", &UITopStatusBar::OnResValuesClick);
 }
 
 void UITopStatusBar::OnEnable() {
@@ -129,6 +131,17 @@ void UITopStatusBar::ShowResValueEffect(UIResValue& value) {
 void UITopStatusBar::ShowCharacterInfoPopup() {
     if (onCharacterIconClick) {
         onCharacterIconClick();
+    }
+}
+
+void UITopStatusBar::SetOnResValuesClick(std::function<void()> onClick) {
+    onResValuesClick = std::move(onClick);
+    ResValues->GetComponent<Button>()->SetInteractable(static_cast<bool>(onResValuesClick));
+}
+
+void UITopStatusBar::OnResValuesClick() {
+    if (onResValuesClick) {
+        onResValuesClick();
     }
 }
 

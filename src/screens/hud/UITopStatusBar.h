@@ -24,6 +24,9 @@ public:
                const std::vector<int64_t>& resIds);
     /// The counters keep their items and callbacks, and stop listening while hidden.
     void Hide();
+    /// What a tap on the counters does; with none they are only a picture.
+    void SetOnResValuesClick(std::function<void()> onClick);
+    void OnResValuesClick();
 
     void OnUpdateExp(const UpdateUserExpEventData& data);
     void SetIsEffect(bool isEffect) { _isEffect = isEffect; }
@@ -43,9 +46,11 @@ private:
     Ref<Image> ExpGaugeImage;
     Ref<UITweenAlpha> ExpGaugeEffectTweener;
     std::vector<Ref<UIResValue>> ResValueList;
+    Ref<Node> ResValues;
     std::vector<Ref<UITweenAlpha>> ResValueEffectList;
     RoutineSlot showExpEffectRoutine;
     std::function<void()> onCharacterIconClick;
+    std::function<void()> onResValuesClick;
     bool _isEffect = false;
 };
 

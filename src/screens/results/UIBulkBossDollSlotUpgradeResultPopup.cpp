@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "screens/results/ResultCallbacks.h"
 #include "tables/GameVariables.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/Icons.h"
@@ -49,10 +50,12 @@ void UIBulkBossDollSlotUpgradeResultPopup::OnOpen() {
 }
 
 void UIBulkBossDollSlotUpgradeResultPopup::OnCloseBtnClick() {
-    if (const std::function<void()> callback = _callback) {
-        callback();
-    }
     OnBackBtnClick();
+}
+
+void UIBulkBossDollSlotUpgradeResultPopup::OnBackBtnClick() {
+    RunCloseCallback(_callback);
+    UIManagedPanel::OnBackBtnClick();
 }
 
 void UIBulkBossDollSlotUpgradeResultPopup::UpgradeSuccessUI(int beforeStars, int afterStars,

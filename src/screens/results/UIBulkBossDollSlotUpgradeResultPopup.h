@@ -20,6 +20,8 @@ public:
     void UpgradeFailUI(int beforeStars, int afterStars, ItemType itemType, std::function<void()> callback);
     void UpdateItemSlot(ItemType itemType, int stars);
 
+    /// The back key closes it as its button does.
+    void OnBackBtnClick() override;
     void Bind(Bindings& b) override;
 
 private:

@@ -10,6 +10,7 @@
 #include "player/models/demon_town/MagicLab.h"
 #include "player/models/soul/Soul.h"
 #include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/results/ResultCallbacks.h"
 #include "tables/GameVariables.h"
 #include "tables/wording/ColorHelpers.h"
 
@@ -49,10 +50,12 @@ void UIBulkGolemEvolutionlResultPopup::OnOpen() {
 }
 
 void UIBulkGolemEvolutionlResultPopup::OnCloseBtnClick() {
-    if (const std::function<void()> callback = _callback) {
-        callback();
-    }
     OnBackBtnClick();
+}
+
+void UIBulkGolemEvolutionlResultPopup::OnBackBtnClick() {
+    RunCloseCallback(_callback);
+    UIManagedPanel::OnBackBtnClick();
 }
 
 void UIBulkGolemEvolutionlResultPopup::SetBack(bool isSuccess, float height) {

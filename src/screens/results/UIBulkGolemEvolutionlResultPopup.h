@@ -27,6 +27,8 @@ public:
     void GolemEvolutionSuccessUI(const Player::MagicLabGolemCache& golem, std::function<void()> callback);
     void GolemEvolutionFailUI(const Player::MagicLabGolemCache& golem, std::function<void()> callback);
 
+    /// The back key closes it as its button does.
+    void OnBackBtnClick() override;
     void Bind(Bindings& b) override;
 
 protected:

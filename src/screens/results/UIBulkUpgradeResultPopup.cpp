@@ -141,7 +141,7 @@ void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& reward
                                          bool isNewEvent) {
     Prepare();
     Node& root = GetRootItemSlot(static_cast<int>(rewards.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     // The kinds of companion in the reward, each with the first of its kind.
@@ -182,10 +182,12 @@ void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& reward
 }
 
 void UIBulkUpgradeResultPopup::FetchNewOrbs(std::vector<DropItemData> rewards, Node& root) {
-    // The list may arrive after the reveal, or after the popup has gone: the handles read as null then.
+    // The list may arrive after the reveal, or after the popup has gone: the handles read as null then. It
+    // may also arrive after the next fill, whose slots are other rewards.
     CompanionModels::FetchNewOrbs([self = Ref<UIBulkUpgradeResultPopup>(this), rewards = std::move(rewards),
-                                   root = Ref<Node>(&root)](std::vector<CompanionModels::NewOrb> orbs) {
-        if (self && root) {
+                                   root = Ref<Node>(&root),
+                                   fill = fillCount](std::vector<CompanionModels::NewOrb> orbs) {
+        if (self && root && self->fillCount == fill) {
             self->MarkNewOrbs(rewards, *root, std::move(orbs));
         }
     });
@@ -215,7 +217,7 @@ void UIBulkUpgradeResultPopup::SetSkillUI(const std::vector<int64_t>& skillIds,
                                           const std::vector<int>& levelGains) {
     Prepare();
     Node& root = GetRootSlot(static_cast<int>(skillIds.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     const SkillRules& skills = UserInfoManager::Instance().Skills();
@@ -238,7 +240,7 @@ void UIBulkUpgradeResultPopup::SetSkillUI(const std::vector<int64_t>& skillIds,
 void UIBulkUpgradeResultPopup::SetDollUI(const std::vector<int64_t>& dollIds) {
     Prepare();
     Node& root = GetRootSlot(static_cast<int>(dollIds.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     for (size_t i = 0; i < dollIds.size(); ++i) {
@@ -255,7 +257,7 @@ void UIBulkUpgradeResultPopup::SetRuneUI(const std::vector<SummonData>& runes, c
                                          const std::string& desc) {
     Prepare();
     Node& root = GetRootItemSlot(static_cast<int>(runes.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     for (size_t i = 0; i < runes.size(); ++i) {
@@ -271,7 +273,7 @@ void UIBulkUpgradeResultPopup::SetSkillStoneUI(const std::vector<SummonData>& st
                                                const std::string& title, const std::string& desc) {
     Prepare();
     Node& root = GetRootItemSlot(static_cast<int>(stones.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     for (size_t i = 0; i < stones.size(); ++i) {
@@ -288,7 +290,7 @@ void UIBulkUpgradeResultPopup::SetSpecialEquipmentUI(int64_t specialEquipmentId,
                                                      const std::string& desc) {
     Prepare();
     Node& root = GetRootItemSlot(1);
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     UISpecialEquipmentSlot& slot =
         GetAvailableSlot(specialEquipmentSlotPool, SpecialEquipmentSlotPrefab, root, 0);
@@ -300,7 +302,7 @@ void UIBulkUpgradeResultPopup::SetArtifactUI(const std::vector<SummonData>& arti
                                              const std::string& title, const std::string& desc) {
     Prepare();
     Node& root = GetRootItemSlot(static_cast<int>(artifacts.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     for (size_t i = 0; i < artifacts.size(); ++i) {
@@ -315,7 +317,7 @@ void UIBulkUpgradeResultPopup::SetArtifactUI(const std::vector<SummonData>& arti
 void UIBulkUpgradeResultPopup::ComposeSoulstoneSuccessUI(const std::vector<SummonData>& soulStones) {
     Prepare();
     Node& root = GetRootItemSlot(static_cast<int>(soulStones.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     for (size_t i = 0; i < soulStones.size(); ++i) {
@@ -333,7 +335,7 @@ void UIBulkUpgradeResultPopup::SetEquipmentUI(int64_t dbKey, const std::string& 
                                               const std::string& desc) {
     Prepare();
     Node& root = GetRootItemSlot(1);
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     // Only a piece that was just changed comes here, so the player owns it.
     const UserEquipmentInfo* piece = UserInfoManager::Instance().Equipment().GetEquipment(dbKey);
@@ -436,11 +438,19 @@ void UIBulkUpgradeResultPopup::OnClose() {
     }
 }
 
+void UIBulkUpgradeResultPopup::OnCreate() {
+    UIManagedPanel::OnCreate();
+    if (confirmBtnText) {
+        templateConfirmText = confirmBtnText->GetText();
+    }
+}
+
 void UIBulkUpgradeResultPopup::InitConfirmText() {
     if (_textRemainTime) {
         _textRemainTime->SetActive(false);
     }
     if (confirmBtnText) {
+        confirmBtnText->SetText(templateConfirmText);
         confirmBtnText->SetActive(true);
     }
 }
@@ -499,7 +509,14 @@ void UIBulkUpgradeResultPopup::DisableSlotAll() {
     hide(artifactSlotPool);
 }
 
+// A new result starts at its first slots, wherever the last one was scrolled to.
+void UIBulkUpgradeResultPopup::ScrollListsToTop() {
+    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    RectTransform::Of(*RootItemSlotScrollViewContents).SetAnchoredPosition({0, 0});
+}
+
 void UIBulkUpgradeResultPopup::Prepare() {
+    ++fillCount;
     _callback = nullptr;
     DisableSlotAll();
     InitConfirmText();
@@ -540,7 +557,7 @@ void UIBulkUpgradeResultPopup::SetPhantomUI(const std::vector<int64_t>& phantomI
                                             const std::string& desc) {
     Prepare();
     Node& root = GetRootSlot(static_cast<int>(phantomIds.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     const PhantomRules& phantoms = UserInfoManager::Instance().Phantoms();
     std::vector<Ref<Node>> shown;
@@ -561,7 +578,7 @@ void UIBulkUpgradeResultPopup::SetMosnterRelationshipUI(const std::vector<int64_
                                                         const std::string& title, const std::string& desc) {
     Prepare();
     Node& root = GetRootSlot(static_cast<int>(ids.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     for (size_t i = 0; i < ids.size(); ++i) {
@@ -577,7 +594,7 @@ void UIBulkUpgradeResultPopup::SetFoodUI(const std::vector<SummonData>& foods, c
                                          const std::string& desc) {
     Prepare();
     Node& root = GetRootItemSlot(static_cast<int>(foods.size()));
-    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+    ScrollListsToTop();
 
     std::vector<Ref<Node>> shown;
     for (size_t i = 0; i < foods.size(); ++i) {

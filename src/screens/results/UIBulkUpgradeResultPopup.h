@@ -95,9 +95,10 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
+    void OnCreate() override;
     void OnClose() override;
 
-    /// Hides the countdown label and shows the confirm label.
+    /// Hides the countdown label and shows the confirm label, with the template's word on it.
     void InitConfirmText();
     /// The stop that the opener offered, run once.
     void RunOfferedStop();
@@ -120,6 +121,8 @@ protected:
                      std::vector<CompanionModels::NewOrb> orbs);
     /// What every filler does first.
     void Prepare();
+    /// What every filler of a list does after choosing its root.
+    void ScrollListsToTop();
     /// What every filler does last: the title, the description and the reveal.
     void Finish(std::vector<Ref<Node>> shown, CustomColorType titleColor, const std::string& title,
                 const std::string& desc, bool showFx, std::string_view sound);
@@ -141,6 +144,8 @@ private:
     Ref<Node> ItemSlotScrollViewObj;
     Ref<Node> RootItemSlotScrollViewContents;
     Ref<Text> confirmBtnText;
+    /// A draw puts its own word on the button; the next result reads this one again.
+    std::string templateConfirmText;
     Ref<Text> _textRemainTime;
     Ref<Node> stopAutoButton;
     std::function<void()> onStop;
@@ -170,6 +175,8 @@ private:
     std::vector<Ref<UISoulStoneSlot>> soulStoneSlotPool;
     std::vector<Ref<UISpecialEquipmentSlot>> specialEquipmentSlotPool;
     RoutineSlot showSlotRoutine;
+    /// Counts the fills, so that what a fill awaits is not put on the slots of a later one.
+    int fillCount = 0;
 };
 
 }  // namespace ember

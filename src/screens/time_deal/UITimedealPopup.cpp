@@ -156,6 +156,10 @@ void UITimedealPopup::OnOpen() {
     (void)Init();
 }
 
+void UITimedealPopup::OnMaximize() {
+    PopupStatusBar::Show(topBarCostIdList);
+}
+
 void UITimedealPopup::OnClose() {
     UIManagedPanel::OnClose();
     PopupStatusBar::Hide();

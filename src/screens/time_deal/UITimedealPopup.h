@@ -54,6 +54,8 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// A popup above, as the gem store, took the status bar away with it.
+    void OnMaximize() override;
 
 private:
     struct CardState {

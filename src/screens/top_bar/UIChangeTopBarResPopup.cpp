@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
 #include "player/options/SavedOptions.h"
+#include "screens/hud/UIGamePanel.h"
 #include "screens/top_bar/UIChangeTopBarResPopupSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -43,6 +45,7 @@ void UIChangeTopBarResPopup::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
     b("SlotList", SlotList);
     b("SelectViewObj", SelectViewObj);
+    b("ResetButton", ResetButton);
     b("ItemSlotListView", ItemSlotListView);
     b.Handler("OnResetBtnClick", &UIChangeTopBarResPopup::OnResetBtnClick);
     b.Handler("OnConfirmBtnClick", &UIChangeTopBarResPopup::OnConfirmBtnClick);
@@ -68,6 +71,12 @@ void UIChangeTopBarResPopup::RefreshUI() {
     for (size_t i = 0; i < SlotList.size() && i < std::size(ids); ++i) {
         SlotList[i]->SetUI(ids[i], [this](UIChangeTopBarResPopupSlot& slot) { OnChangeBtnClick(slot); });
     }
+    // Nothing to put back while every place holds its default.
+    ResetButton->GetComponent<Button>()->SetInteractable(!HoldsTheDefaults());
+}
+
+bool UIChangeTopBarResPopup::HoldsTheDefaults() const {
+    return tempResId1 == DefaultOf(1) && tempResId2 == DefaultOf(2) && tempResId3 == DefaultOf(3);
 }
 
 bool UIChangeTopBarResPopup::IsAlreadySettedByDefault(int64_t id, int order) const {
@@ -143,6 +152,10 @@ void UIChangeTopBarResPopup::OnResetBtnClick() {
 
 void UIChangeTopBarResPopup::OnConfirmBtnClick() {
     CommonGame::SaveTopBarResId({tempResId1, tempResId2, tempResId3});
+    // The main screen's bar counts the new choice at once, as it would when set up afresh.
+    if (UIGamePanel* panel = UIGamePanel::Find()) {
+        panel->SetTopStatusBar();
+    }
     OnBackBtnClick();
     UINoticeManager::ShowDefaultNotice(SAVED_TEXT);
 }

@@ -36,9 +36,11 @@ private:
     void OnResetBtnClick();
     void OnConfirmBtnClick();
     bool IsCandidateFor(int64_t id, int slotIndex) const;
+    bool HoldsTheDefaults() const;
 
     std::vector<Ref<UIChangeTopBarResPopupSlot>> SlotList;
     Ref<Node> SelectViewObj;
+    Ref<Node> ResetButton;
     Ref<UIReuseScrollView> ItemSlotListView;
 
     int64_t tempResId1 = 0;

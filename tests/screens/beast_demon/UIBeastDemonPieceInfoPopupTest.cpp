@@ -146,6 +146,14 @@ TEST_F(UIBeastDemonPieceInfoPopupTest, TheResultPopupRunsItsCallbackOnceWhenClos
     StepSeconds(0.3);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(result->GetNode().ActiveInHierarchy());
+
+    // The back key closes it as the button does.
+    UIPanelStackManager::Instance().PushPanel(&*result);
+    result->SetBeastDemonReplaceUI(Player::BeastDemon::GetBeastDemonCache(0), [&calls] { ++calls; });
+    Input::InjectKey(Input::Key::Back);
+    StepSeconds(0.3);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(result->GetNode().ActiveInHierarchy());
 }
 
 }  // namespace

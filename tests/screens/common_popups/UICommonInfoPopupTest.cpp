@@ -1,4 +1,8 @@
+#include "engine/base/Format.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/crafting/CraftingRules.h"
 #include "player/stats/StatSource.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
@@ -7,6 +11,7 @@
 #include "tables/rows/ItemRows.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIManagedPanel.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -18,6 +23,15 @@ protected:
     UICommonInfoPopupTest() { LoadShippedTables(); }
 
     UserInfoManager& user = *Make<UserInfoManager>();
+
+    static Node& ShownText(const std::string& words) {
+        for (Text* text : UICanvas::Instance().GetNode().GetComponentsInChildren<Text>()) {
+            if (text->GetNode().ActiveInHierarchy() && text->PlainText() == words) {
+                return text->GetNode();
+            }
+        }
+        throw InvalidOperationError(Format("No text reads {0}.", words));
+    }
 };
 
 TEST(UICommonInfoPopupChanceTest, AShareIsFlooredToThreeDecimals) {
@@ -42,6 +56,46 @@ TEST_F(UICommonInfoPopupTest, TheDollChancesBeginWithTheStepsAndOtherDrawsWithTh
 
     popup->SetGachaLevelUI(GachaType::RUNE);
     EXPECT_EQ(popup->Rows().front().DescText, "Draw level 0");
+}
+
+TEST_F(UICommonInfoPopupTest, TheChancesOpenOnThePlayersOwnDrawLevel) {
+    const Rect list =
+        RectTransform::Of(Shown("SlotListView", &PushPanel<UICommonInfoPopup>()->GetNode())).WorldRect();
+    for (const int level : {0, 5, GameVariables::MaxGachaLevel}) {
+        user.DatabaseTool_GetUserData().userSubDataInfo.RuneGachaLevel = level;
+        UIManagedPanel::Get<UICommonInfoPopup>()->SetGachaLevelUI(GachaType::RUNE);
+        Step();
+        const Rect header = RectTransform::Of(ShownText(Format("Draw level {0}", level))).WorldRect();
+        EXPECT_GE(header.y, list.y) << level;
+        EXPECT_LE(header.y + header.height, list.y + list.height) << level;
+    }
+}
+
+TEST_F(UICommonInfoPopupTest, AListWithoutTableRowsShowsNothingUnderItsOwnTitle) {
+    constexpr int64_t NO_SUCH_ID = 999999;
+    const struct {
+        void (*fill)(UICommonInfoPopup&);
+        const char* title;
+    } cases[] = {
+        {[](UICommonInfoPopup& popup) { popup.SetSoulStoneGachaChanceUI(NO_SUCH_ID); }, "Soul Stone Chances"},
+        {[](UICommonInfoPopup& popup) { popup.SetCraftingStatUI(NO_SUCH_ID, ItemType::WEAPON, 1); },
+         "Stat Ranges"},
+    };
+    for (const auto& [fill, title] : cases) {
+        Ref<UICommonInfoPopup> popup = PushPanel<UICommonInfoPopup>();
+        popup->SetBlackMarketItemUI();
+        Step();
+        ASSERT_TRUE(IsTextShown("Black Market Wares"));
+
+        fill(*popup);
+        Step();
+        EXPECT_TRUE(IsTextShown(title));
+        EXPECT_FALSE(IsTextShown("Black Market Wares")) << title;
+        for (const UICommonInfoPopupSlot* row : Node::FindComponents<UICommonInfoPopupSlot>()) {
+            EXPECT_FALSE(row->GetNode().ActiveInHierarchy()) << title;
+        }
+        PressBack();
+    }
 }
 
 TEST_F(UICommonInfoPopupTest, TheDetailedStatsListEveryStatZerosIncluded) {

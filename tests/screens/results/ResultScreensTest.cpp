@@ -1,5 +1,6 @@
 #include "battle/GameManager.h"
 #include "core/resources/ResourceManager.h"
+#include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/contents/ContentRules.h"
@@ -240,6 +241,46 @@ TEST_F(ResultGridTest, ALaterFillReusesTheSlotsAndShowsTheBonus) {
     Step();
     EXPECT_EQ(popup->SlotCount(), 5);
     EXPECT_EQ(WordsOf("CountText"), "10(+5)");
+}
+
+TEST_F(ResultGridTest, ANewFillShowsItsFirstRewardsWhereverTheLastWasScrolledTo) {
+    constexpr int MANY = 20;
+    constexpr int64_t FIRST_DOLL = 101;
+    /// Every doll has appeared by then.
+    constexpr double REVEAL_SECONDS = 3;
+    for (const bool isItemGrid : {true, false}) {
+        Ref<UIBulkUpgradeResultPopup> popup = PushPanel<UIBulkUpgradeResultPopup>();
+        const auto fill = [&] {
+            if (isItemGrid) {
+                popup->SetItemUI(Gold(MANY), "Done", "All of it", 0, false, false);
+            } else {
+                popup->SetDollUI(std::vector<int64_t>(MANY, FIRST_DOLL));
+            }
+            StepSeconds(REVEAL_SECONDS);
+        };
+        fill();
+        Node& list = Shown(isItemGrid ? "ItemSlotScrollViewObj" : "SlotScrollViewObj");
+        Node& content = Shown("scrollContent", &list);
+        RectTransform::Of(content).SetAnchoredPosition({0, 600});
+        Step();
+
+        fill();
+        const Rect view = RectTransform::Of(list).WorldRect();
+        const Rect first = RectTransform::Of(*content.Child(0)).WorldRect();
+        EXPECT_LE(first.YMax(), view.YMax()) << isItemGrid;
+        EXPECT_GE(first.YMin(), view.YMin()) << isItemGrid;
+        PressBack();
+    }
+}
+
+TEST_F(ResultGridTest, AGridAfterADrawReadsItsOwnWordOnTheButton) {
+    Ref<UIBulkGridResultPopup> popup = Fill<UIBulkGridResultPopup>(Gold(1));
+    popup->SetTextConfirmBtn("Draw again");
+    PressBack();
+
+    Fill<UIBulkGridResultPopup>(Gold(1));
+    Step();
+    EXPECT_EQ(WordsOf("label", &Shown("confirmBtn")), "OK");
 }
 
 TEST_F(ResultGridTest, TheCallbackRunsOnCloseAndAFillClearsIt) {

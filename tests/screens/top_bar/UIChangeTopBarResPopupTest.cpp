@@ -1,4 +1,5 @@
 #include "engine/platform/Preferences.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/options/SavedOptions.h"
@@ -77,18 +78,24 @@ protected:
             ->ActiveSelf();
     }
 
+    /// Reset takes taps only while a place holds other than its default.
+    static bool CanReset() { return Shown("ResetButton").GetComponent<Button>()->Interactable(); }
+
     Ref<UIChangeTopBarResPopup> popup;
 };
 
 TEST_F(UIChangeTopBarResPopupTest, TheChooserOffersNeitherThePlacesOwnNorADefaultThatAnotherHolds) {
     EXPECT_THAT(Places(), ElementsAre(DARK_STONE, BLUE_GEM, GOLD));
 
-    Tap("place1");
-    const std::vector<int64_t> offered = OfferedIds();
-    EXPECT_THAT(offered, Not(Contains(DARK_STONE)));
-    EXPECT_THAT(offered, Not(Contains(BLUE_GEM)));
-    EXPECT_THAT(offered, Not(Contains(GOLD)));
-    EXPECT_THAT(offered, Contains(RED_GEM));
+    for (const char* place : {"place1", "place2", "place3"}) {
+        Tap(place);
+        const std::vector<int64_t> offered = OfferedIds();
+        EXPECT_THAT(offered, Not(Contains(DARK_STONE))) << place;
+        EXPECT_THAT(offered, Not(Contains(BLUE_GEM))) << place;
+        EXPECT_THAT(offered, Not(Contains(GOLD))) << place;
+        EXPECT_THAT(offered, Contains(RED_GEM)) << place;
+        PressBack();
+    }
 }
 
 TEST_F(UIChangeTopBarResPopupTest, TakingWhatAnotherPlaceShowsSendsThatPlaceToItsDefault) {
@@ -105,9 +112,12 @@ TEST_F(UIChangeTopBarResPopupTest, TakingWhatAnotherPlaceShowsSendsThatPlaceToIt
 }
 
 TEST_F(UIChangeTopBarResPopupTest, TheBackKeyClosesTheChooserFirstAndStoresNothing) {
+    EXPECT_FALSE(CanReset());
     Put("place3", RED_GEM);
+    EXPECT_TRUE(CanReset());
     Tap("ResetButton");
     EXPECT_THAT(Places(), ElementsAre(DARK_STONE, BLUE_GEM, GOLD));
+    EXPECT_FALSE(CanReset());
 
     Tap("place1");
     PressBack();
