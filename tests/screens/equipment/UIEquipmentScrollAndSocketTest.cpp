@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ItemRecords.h"
 #include "player/rules/equipment/EquipmentRules.h"
@@ -6,6 +9,7 @@
 #include "screens/equipment/UIBlessedEquipmentUpgradePopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/wording/NameTexts.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -66,6 +70,23 @@ TEST_F(UIEquipmentScrollAndSocketTest, ANormalScrollIsSpentOnEveryTryAndNeverLos
     EXPECT_LE(Sword().Upgrade, 8);
 }
 
+TEST_F(UIEquipmentScrollAndSocketTest, ABlessedUpgradeWhoseUploadFailsStillShowsWhatItSpentAndGained) {
+    user.Items().SetItem(GameVariables::BlessedEquipmentUpgradeScrollId, 1);
+    user.Items().SetItem(GOLD, GameVariables::BlessedEquipmentUpgradeCostValue);
+    Ref<UIBlessedEquipmentUpgradePopup> popup = PushPanel<UIBlessedEquipmentUpgradePopup>();
+    popup->SetUI(EquipmentUpgradePopupType::BLESSED);
+    popup->SelectedDBKey = sword;
+    popup->RefreshUI(true);
+    Tap("UpgradeBtn");
+    // No upload can be stored here, so the upgrade stands on this device alone.
+    Tap("buy");
+    StepSeconds(2);
+
+    EXPECT_EQ(user.Items().GetItemCount(GameVariables::BlessedEquipmentUpgradeScrollId), 0);
+    EXPECT_EQ(WordsOf("CountText", &Shown("MaterialSlot")), "0/1");
+    EXPECT_EQ(WordsOf("NameText"), CommonUI::GetItemName(SWORD, Sword().Upgrade));
+}
+
 TEST_F(UIEquipmentScrollAndSocketTest, TheUpgradeButtonDoesNothingWithoutAPiece) {
     user.Items().SetItem(SCROLL, 1);
     PushPanel<UIBlessedEquipmentUpgradePopup>()->SetUI(EquipmentUpgradePopupType::NORMAL);
@@ -92,6 +113,11 @@ TEST_F(UIEquipmentScrollAndSocketTest, ASocketIsAddedEmptyForTheDrillAndTheGold)
     EXPECT_EQ(Sword().CraftingStatIdList, (std::vector<int64_t>{0, 0, 0, 0}));
     EXPECT_EQ(user.Items().GetItemCount(DRILL), 0);
     EXPECT_EQ(user.Items().GetItemCount(GOLD), 0);
+    // No upload can be stored here: the popup shows the socket and the spent drill all the same.
+    EXPECT_EQ(WordsOf("CountText", &Shown("MaterialSlot")), "0/1");
+    EXPECT_EQ(
+        std::ranges::count_if(Shown("SocketObj", &Shown("EquipmentSlot")).ChildrenView(), &Node::ActiveSelf),
+        4);
 }
 
 TEST_F(UIEquipmentScrollAndSocketTest, APieceAtItsSocketLimitKeepsWhatItHas) {
