@@ -187,7 +187,14 @@ void UICraftingEquipmentPopup::RefreshUI() {
     ShowArrows();
 }
 
+void UICraftingEquipmentPopup::ForgetPiecesGone() {
+    // The list was handed over before the popup opened; a piece may have been destroyed or sold since.
+    std::erase_if(availableEquipmentDBKeyList,
+                  [](int64_t dbKey) { return !User().Equipment().HasEquipment(dbKey); });
+}
+
 void UICraftingEquipmentPopup::ShowArrows() {
+    ForgetPiecesGone();
     if (availableEquipmentDBKeyList.size() < 2) {
         return;
     }
@@ -366,6 +373,7 @@ void UICraftingEquipmentPopup::OnRightBtnClick() {
 }
 
 void UICraftingEquipmentPopup::MoveOtherEquipment(bool moveRight) {
+    ForgetPiecesGone();
     const auto found = std::ranges::find(availableEquipmentDBKeyList, equipmentDBKey);
     const int current = found == availableEquipmentDBKeyList.end()
                             ? 0

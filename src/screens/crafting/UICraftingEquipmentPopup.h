@@ -70,6 +70,7 @@ protected:
 private:
     void UpdateCraftingOptionMap();
     void ShowArrows();
+    void ForgetPiecesGone();
     void MoveOtherEquipment(bool moveRight);
     void OpenMonsterEyeStore();
     void ConfirmAndCraft();

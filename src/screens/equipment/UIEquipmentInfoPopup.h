@@ -77,6 +77,7 @@ private:
     Routine UpgradeRoutine();
     void OnLeftArrow();
     void OnRightArrow();
+    void ForgetPiecesGone();
 
     Ref<Node> UpgradePage;
     /// The controls of an owned piece, below its stats.

@@ -220,6 +220,22 @@ TEST_F(UICraftingEquipmentPopupTest, ArrowsStepThroughTheOpenersListAndStopAtIts
     EXPECT_EQ(popup.DBKey(), b);
 }
 
+TEST_F(UICraftingEquipmentPopupTest, ArrowsStepOverAPieceGoneSinceTheListWasHanded) {
+    const int64_t a = Own(3);
+    const int64_t gone = Own(3);
+    const int64_t c = Own(3);
+    UIManagedPanel::Get<UICraftingEquipmentPopup>()->SetAvailableEquipmentDBKeyList(
+        {player->Equipment().GetEquipment(a), player->Equipment().GetEquipment(gone),
+         player->Equipment().GetEquipment(c)});
+    player->Equipment().RemoveEquipment(gone, LogSourceType::enhance);
+    UICraftingEquipmentPopup& popup = Open(a);
+
+    popup.OnRightBtnClick();
+    EXPECT_EQ(popup.DBKey(), c);
+    popup.OnLeftBtnClick();
+    EXPECT_EQ(popup.DBKey(), a);
+}
+
 TEST_F(UICraftingEquipmentPopupTest, TheWishedOptionsStartEmptyAndKeepAChoice) {
     const int64_t piece = Own(3);
     Open(piece);

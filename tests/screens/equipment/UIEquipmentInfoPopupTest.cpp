@@ -185,6 +185,18 @@ TEST_F(UIEquipmentInfoPopupTest, AnArrowToAPieceGoneMeanwhileShowsNoOtherPiece) 
     EXPECT_EQ(WordsOf("cost"), "6,000");
 }
 
+TEST_F(UIEquipmentInfoPopupTest, AfterAnArrowToAPieceGoneTheButtonsStillActOnThePieceShown) {
+    user.Items().SetItem(GOLD, SWORD_UPGRADE_COST);
+    user.Items().SetItem(STONE, 1);
+    Open(sword);
+    user.Equipment().RemoveEquipment(axe, LogSourceType::exchange);
+
+    Tap("rightArrow");
+    Tap("upgradeBtn");
+    EXPECT_EQ(UpgradeOf(sword), 1);
+    EXPECT_EQ(Held(STONE), 0);
+}
+
 TEST_F(UIEquipmentInfoPopupTest, ARewardComparesWithThePieceWorn) {
     Ref<UIEquipmentInfoPopup> popup = PushPanel<UIEquipmentInfoPopup>();
     popup->SetDefaultInfoUI(EquipmentOwnerType::NONE, AXE, 0);
