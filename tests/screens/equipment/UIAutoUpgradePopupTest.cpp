@@ -10,6 +10,8 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -55,6 +57,20 @@ TEST_F(UIAutoUpgradePopupTest, TheEstimateCountsOnlyFreeUnlockedPiecesBelowTheTa
 
     popup.OnSelectViewBtnClick(3);
     EXPECT_EQ(popup.CostUpgradeStone(), 3 * 3 + 2);
+}
+
+TEST_F(UIAutoUpgradePopupTest, APieceThatDropsWhileThePopupIsOpenJoinsTheEstimate) {
+    Give(SWORD);
+    UIAutoUpgradePopup& popup = Open();
+    popup.OnSelectViewBtnClick(2);
+    ASSERT_EQ(WordsOf("UpgradeItemCnt"), "1 piece will be upgraded.");
+
+    // The fight behind the popup goes on, and a piece drops.
+    Give(HELM);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = HELM, .ItemCount = 1});
+    EXPECT_EQ(WordsOf("UpgradeItemCnt"), "2 pieces will be upgraded.");
+    EXPECT_EQ(popup.CostUpgradeStone(), 4);
+    EXPECT_EQ(popup.TargetUpgrade(), 2);
 }
 
 TEST_F(UIAutoUpgradePopupTest, APieceSavedBelowLevelZeroIsNeitherCountedNorTouched) {

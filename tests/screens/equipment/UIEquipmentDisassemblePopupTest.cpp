@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "core/save/SecuredPrefs.h"
+#include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ItemRecords.h"
 #include "player/rules/crafting/CraftingRules.h"
@@ -12,6 +15,8 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -56,6 +61,22 @@ TEST_F(UIEquipmentDisassemblePopupTest, TheChosenPiecesTurnIntoGold) {
     EXPECT_FALSE(user.Equipment().HasEquipment(helm));
     EXPECT_TRUE(user.Equipment().HasEquipment(sword));
     EXPECT_EQ(user.Items().GetItemCount(GOLD), reward);
+}
+
+TEST_F(UIEquipmentDisassemblePopupTest, APieceThatDropsWhileThePopupIsOpenIsListedAndTheChoiceKept) {
+    Open();
+    Tap("GradeImage");  // the helm
+
+    // The fight behind the popup goes on, and a piece drops.
+    user.Equipment().AddEquipment(SWORD, 0, LogSourceType::item_use);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = SWORD, .ItemCount = 1});
+    const Node& list = *Shown("UIEquipmentSlot", &Shown("SlotListView")).Parent();
+    EXPECT_EQ(std::ranges::count_if(list.ChildrenView(), &Node::ActiveSelf), 3);
+
+    Tap("DisassembleBtn");
+    Tap("buy");
+    EXPECT_FALSE(user.Equipment().HasEquipment(helm));
+    EXPECT_TRUE(user.Equipment().HasEquipment(sword));
 }
 
 TEST_F(UIEquipmentDisassemblePopupTest, WornAndLockedPiecesAreNeverOffered) {
