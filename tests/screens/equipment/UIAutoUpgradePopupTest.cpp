@@ -1,3 +1,4 @@
+#include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ItemRecords.h"
 #include "player/rules/crafting/CraftingRules.h"
@@ -10,6 +11,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UITabButton.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -87,6 +89,22 @@ TEST_F(UIAutoUpgradePopupTest, APieceSavedBelowLevelZeroIsNeitherCountedNorTouch
     EXPECT_EQ(UpgradeOf(sword), 1);
     EXPECT_EQ(UpgradeOf(damaged), -3);
     EXPECT_EQ(user.Items().GetItemCount(STONE), 99);
+}
+
+TEST_F(UIAutoUpgradePopupTest, TheChosenTargetIsTheTabShownChosen) {
+    UIAutoUpgradePopup& popup = Open();
+    popup.OnSelectViewBtnClick(4);
+    for (const UITabButton* tab : popup.GetNode().GetComponentsInChildren<UITabButton>()) {
+        const bool isChosen = tab->GetNode().SiblingIndex() == 4;
+        EXPECT_EQ(tab->TabOnObj->ActiveSelf(), isChosen) << tab->GetNode().SiblingIndex();
+    }
+}
+
+TEST_F(UIAutoUpgradePopupTest, WithNoPieceToUpgradeARunSaysSo) {
+    Give(SWORD, 1);
+    Open();
+    Tap("AutoUpgradeBtn");
+    EXPECT_TRUE(IsTextShown("You have no equipment to upgrade."));
 }
 
 TEST_F(UIAutoUpgradePopupTest, ShortOfTheEstimateNothingIsUpgraded) {
