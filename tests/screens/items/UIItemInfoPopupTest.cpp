@@ -18,6 +18,7 @@
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/SkillRows.h"
+#include "tables/rows/SummonRows.h"
 #include "tables/shared/ChanceImageRows.h"
 #include "tables/shared/MissionPassMissionType.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -263,10 +264,23 @@ TEST_F(UIItemInfoPopupTest, PotionsAndPillsThatGrantNothingWithoutAStageAreKept)
 }
 
 TEST_F(UIItemInfoPopupTest, UsingTenBoxesWhileHoldingThreeOpensThree) {
+    // Each case holds one powder.
+    PutRows(TableManager::SummonItemInfoTable(), {{.Id = 1, .GroupNo = 1, .ItemId = POWDER, .ItemCount = 1}});
     Open(WEAPON_CASE, 3);
     Tap("allUseBtn");
 
     EXPECT_EQ(Held(WEAPON_CASE), 0);
+    EXPECT_EQ(Held(POWDER), 3);
+}
+
+TEST_F(UIItemInfoPopupTest, ABookShowsItsSkillAndAnyOtherItemItsIcon) {
+    Open(SLASH_BOOK, 1);
+    EXPECT_TRUE(Shown("SkillBookPage").ActiveInHierarchy());
+    EXPECT_FALSE(TopPanel()->GetNode().FindDescendant("InfoPage")->ActiveInHierarchy());
+
+    Open(POTION, 1);
+    EXPECT_TRUE(Shown("InfoPage").ActiveInHierarchy());
+    EXPECT_FALSE(TopPanel()->GetNode().FindDescendant("SkillBookPage")->ActiveInHierarchy());
 }
 
 TEST_F(UIItemInfoPopupTest, TheChancesOfABoxOpenInTheBrowserWhereTheyArePublished) {
