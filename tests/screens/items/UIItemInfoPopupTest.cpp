@@ -26,6 +26,8 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -271,6 +273,22 @@ TEST_F(UIItemInfoPopupTest, UsingTenBoxesWhileHoldingThreeOpensThree) {
 
     EXPECT_EQ(Held(WEAPON_CASE), 0);
     EXPECT_EQ(Held(POWDER), 3);
+}
+
+TEST_F(UIItemInfoPopupTest, AStackThatGrowsWhileItsPopupIsOpenShowsWhatIsHeld) {
+    Open(WEAPON_CASE, 3);
+    // The fight behind the popup goes on, and a case drops.
+    user.Items().SetItem(WEAPON_CASE, 4);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM,
+                         DropItemEventData{.ItemId = WEAPON_CASE, .ItemCount = 1});
+    EXPECT_EQ(WordsOf("CountText", &Shown("ItemSlot")), "4");
+
+    // A reward's popup shows the reward's count, whatever is held.
+    PushPanel<UIItemInfoPopup>()->SetUI(WEAPON_CASE, 1, /*canUseItem=*/false);
+    user.Items().SetItem(WEAPON_CASE, 5);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM,
+                         DropItemEventData{.ItemId = WEAPON_CASE, .ItemCount = 1});
+    EXPECT_EQ(WordsOf("CountText", &Shown("ItemSlot")), "1");
 }
 
 TEST_F(UIItemInfoPopupTest, ABookShowsItsSkillAndAnyOtherItemItsIcon) {
