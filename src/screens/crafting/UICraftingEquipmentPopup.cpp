@@ -41,6 +41,8 @@
 #include "tables/wording/LackOfResource.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UIButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -181,13 +183,20 @@ void UICraftingEquipmentPopup::RefreshUI() {
     CommonUI::SetCostText(CostText, CraftingRules::GetCraftingCost(piece->ItemId));
 
     OptionBtn->DoClick(!craftingOptionMap.empty());
-    CraftingBtn->DoClick(User().Crafting().CanCraftEquipment(piece->DBKey));
+    ShowCraftingLook();
     AutoCraftingBtnText->SetText(
         Localization::Dev(IsAutoCrafting() ? STOP_AUTO_CRAFTING_LABEL_TEXT : AUTO_CRAFTING_LABEL_TEXT));
     ShowArrows();
 }
 
+void UICraftingEquipmentPopup::ForgetPiecesGone() {
+    // The list was handed over before the popup opened; a piece may have been destroyed or sold since.
+    std::erase_if(availableEquipmentDBKeyList,
+                  [](int64_t dbKey) { return !User().Equipment().HasEquipment(dbKey); });
+}
+
 void UICraftingEquipmentPopup::ShowArrows() {
+    ForgetPiecesGone();
     if (availableEquipmentDBKeyList.size() < 2) {
         return;
     }
@@ -366,6 +375,7 @@ void UICraftingEquipmentPopup::OnRightBtnClick() {
 }
 
 void UICraftingEquipmentPopup::MoveOtherEquipment(bool moveRight) {
+    ForgetPiecesGone();
     const auto found = std::ranges::find(availableEquipmentDBKeyList, equipmentDBKey);
     const int current = found == availableEquipmentDBKeyList.end()
                             ? 0
@@ -510,6 +520,27 @@ void UICraftingEquipmentPopup::ShowRetryCraftingPopup() {
 }
 
 // Opening and closing
+
+void UICraftingEquipmentPopup::OnEnable() {
+    UIManagedPanel::OnEnable();
+    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UICraftingEquipmentPopup::OnDropItemEvent);
+}
+
+void UICraftingEquipmentPopup::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+    UIManagedPanel::OnDisable();
+}
+
+void UICraftingEquipmentPopup::OnDropItemEvent(const DropItemEventData& drop) {
+    // The fight behind the popup goes on: eyes that drop may pay for a crafting now.
+    if (drop.ItemId == GameVariables::MonsterEyeId) {
+        ShowCraftingLook();
+    }
+}
+
+void UICraftingEquipmentPopup::ShowCraftingLook() {
+    CraftingBtn->DoClick(User().Crafting().CanCraftEquipment(equipmentDBKey));
+}
 
 void UICraftingEquipmentPopup::OnOpen() {
     PopupStatusBar::Show({GameVariables::MonsterEyeId});

@@ -20,6 +20,7 @@ class UICraftingEquipmentPopupSlot;
 class UIEquipmentInfoPopupStatSlot;
 class UIEquipmentSlot;
 class UIReuseScrollView;
+struct DropItemEventData;
 
 /// Why a piece cannot be crafted now.
 enum class CraftingErrorType {
@@ -65,11 +66,16 @@ protected:
     void OnMaximize() override;
     void OnMinimize() override;
     void OnClose() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnBackBtnClick() override;
 
 private:
     void UpdateCraftingOptionMap();
     void ShowArrows();
+    void ForgetPiecesGone();
+    void OnDropItemEvent(const DropItemEventData& drop);
+    void ShowCraftingLook();
     void MoveOtherEquipment(bool moveRight);
     void OpenMonsterEyeStore();
     void ConfirmAndCraft();

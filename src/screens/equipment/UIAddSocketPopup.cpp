@@ -119,10 +119,13 @@ void UIAddSocketPopup::AddSocketToEquipment() {
 }
 
 void UIAddSocketPopup::AfterUpload(bool isStored) {
-    // A failed upload leaves the socket added here, without the show.
     if (isStored) {
         RestartRoutine(upgradeRoutine, UpgradeRoutine());
+        return;
     }
+    // The socket stands on this device all the same: show it, and the drill and gold it took, without the
+    // show.
+    RefreshUI(false);
 }
 
 Routine UIAddSocketPopup::UpgradeRoutine() {

@@ -20,6 +20,8 @@
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/Icons.h"
 #include "ui/controls/UITabButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
 
 namespace ember {
@@ -67,6 +69,23 @@ void UIAutoUpgradePopup::OnOpen() {
                                                           TOP_TARGET_OPEN_LEVEL);
     }
     AutoUpgradingText->SetText("");
+}
+
+void UIAutoUpgradePopup::OnEnable() {
+    UIManagedPanel::OnEnable();
+    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UIAutoUpgradePopup::OnDropItemEvent);
+}
+
+void UIAutoUpgradePopup::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+    UIManagedPanel::OnDisable();
+}
+
+void UIAutoUpgradePopup::OnDropItemEvent(const DropItemEventData& drop) {
+    // The fight behind the popup goes on: a piece that drops is upgraded with the others.
+    if (User().Equipment().IsEquipmentItemType(drop.ItemId)) {
+        UpgradeUI(targetUpgradeValue);
+    }
 }
 
 void UIAutoUpgradePopup::OnSelectViewBtnClick(int upgrade) {

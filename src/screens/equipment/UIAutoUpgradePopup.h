@@ -13,6 +13,7 @@ namespace ember {
 class Image;
 class Text;
 class UITabButton;
+struct DropItemEventData;
 
 /// Upgrades every free, unlocked piece toward one target level in a single action, for gold and upgrade
 /// stones. Before, it shows how many pieces would go and what that should cost; after, how many passed each
@@ -38,8 +39,11 @@ public:
 
 protected:
     void OnOpen() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void OnDropItemEvent(const DropItemEventData& drop);
     void ShowSummary(const std::vector<int>& passed);
     void ShowResults(const std::vector<SummonData>& results, bool ranOut, int64_t candidates);
 

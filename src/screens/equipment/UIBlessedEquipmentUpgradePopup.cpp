@@ -206,10 +206,13 @@ void UIBlessedEquipmentUpgradePopup::UpgradeEquipment() {
 }
 
 void UIBlessedEquipmentUpgradePopup::AfterUpload(bool isStored) {
-    // A failed upload leaves the upgrade made here, and the screen as it was.
     if (isStored) {
         StartUpgradeRoutine(pendingResult);
+        return;
     }
+    // The upgrade stands on this device all the same: show the scroll, the fee and the level it left.
+    RefreshUI(false);
+    User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
 }
 
 void UIBlessedEquipmentUpgradePopup::StartUpgradeRoutine(int result) {

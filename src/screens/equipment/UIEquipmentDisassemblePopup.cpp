@@ -24,6 +24,8 @@
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UIToggleBtn.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -128,6 +130,24 @@ void UIEquipmentDisassemblePopup::OnOpen() {
     ShowSelectOptionView(false);
     RefreshUI(true);
     PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIEquipmentDisassemblePopup::OnEnable() {
+    UIManagedPanel::OnEnable();
+    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this,
+                             &UIEquipmentDisassemblePopup::OnDropItemEvent);
+}
+
+void UIEquipmentDisassemblePopup::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+    UIManagedPanel::OnDisable();
+}
+
+void UIEquipmentDisassemblePopup::OnDropItemEvent(const DropItemEventData& drop) {
+    // The fight behind the popup goes on: a piece that drops is offered too, and the choice stays.
+    if (User().Equipment().IsEquipmentItemType(drop.ItemId)) {
+        RefreshUI(false);
+    }
 }
 
 void UIEquipmentDisassemblePopup::RefreshUI(bool reset) {

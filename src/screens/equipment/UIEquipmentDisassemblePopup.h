@@ -11,6 +11,7 @@ class UIButton;
 class UIEquipmentSlot;
 class UIReuseScrollView;
 class UIToggleBtn;
+struct DropItemEventData;
 struct UserEquipmentInfo;
 
 /// Turns spare equipment into gold: every piece that is neither worn nor locked, picked by hand or by grade,
@@ -39,6 +40,9 @@ public:
 private:
     void OnCreate() override;
     void OnOpen() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDropItemEvent(const DropItemEventData& drop);
     void MakeSortedList();
     void OnUpdateSlot(int index, UIEquipmentSlot& slot);
     void OnEquipmentSlotClick(UIEquipmentSlot& slot);

@@ -1,5 +1,7 @@
 #include "screens/equipment/UIEquipmentInfoPopup.h"
 
+#include <algorithm>
+
 #include "core/log/DebugWrapper.h"
 #include "core/math/Numbers.h"
 #include "core/resources/ResourceManager.h"
@@ -40,6 +42,8 @@
 #include "tables/wording/LackOfResource.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UIButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -147,15 +151,16 @@ void UIEquipmentInfoPopup::OnCreate() {
 
 void UIEquipmentInfoPopup::SetUI(EquipmentOwnerType owner, int64_t dbKey,
                                  std::function<void(int64_t)> equipAction) {
+    // The popup stays as it was, so that its buttons keep acting on the piece that it shows.
+    if (!User().Equipment().HasEquipment(dbKey)) {
+        DebugWrapper::LogErrorFormat(NOT_OWNED_ERROR, dbKey);
+        return;
+    }
     ShowArrows(false);
     ownerType = owner;
     onEquip = std::move(equipAction);
     equipmentDBKey = dbKey;
     isCompareMode = false;
-    if (!User().Equipment().HasEquipment(dbKey)) {
-        DebugWrapper::LogErrorFormat(NOT_OWNED_ERROR, dbKey);
-        return;
-    }
     ShowUpgradePage(true);
     SetUpgradePage();
 }
@@ -576,11 +581,22 @@ void UIEquipmentInfoPopup::AfterLinkedScreen() {
 }
 
 void UIEquipmentInfoPopup::OnLeftArrow() {
+    ForgetPiecesGone();
     OnClickLeft(_currentIndex);
 }
 
 void UIEquipmentInfoPopup::OnRightArrow() {
+    ForgetPiecesGone();
     OnClickRight(_currentIndex);
+}
+
+void UIEquipmentInfoPopup::ForgetPiecesGone() {
+    // A piece of the opener's list may have been sold or destroyed since: the arrows step over it.
+    std::erase_if(sortedEquipmentList, [](int64_t dbKey) { return !User().Equipment().HasEquipment(dbKey); });
+    const auto shown = std::ranges::find(sortedEquipmentList, equipmentDBKey);
+    if (shown != sortedEquipmentList.end()) {
+        _currentIndex = static_cast<int>(shown - sortedEquipmentList.begin());
+    }
 }
 
 void UIEquipmentInfoPopup::OnClickLeft(int index) {
@@ -611,6 +627,23 @@ void RewardScreens::OpenOwnedEquipmentInfo(int64_t dbKey, int position, std::vec
     }
     PushPanel<UIEquipmentInfoPopup>({}, {.onClose = std::move(onClose)})
         ->SetUI(EquipmentOwnerType::PLAYER, dbKey, position, std::move(list));
+}
+
+void UIEquipmentInfoPopup::OnEnable() {
+    UIManagedPanel::OnEnable();
+    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UIEquipmentInfoPopup::OnDropItemEvent);
+}
+
+void UIEquipmentInfoPopup::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+    UIManagedPanel::OnDisable();
+}
+
+void UIEquipmentInfoPopup::OnDropItemEvent(const DropItemEventData& drop) {
+    // The fight behind the popup goes on: a stone that drops is counted for the upgrade at once.
+    if (drop.ItemId == GameVariables::UpgradeStoneItemId) {
+        SetUpgradePage();
+    }
 }
 
 void UIEquipmentInfoPopup::OnOpen() {

@@ -17,6 +17,7 @@ class UIItemSlot;
 class UIReuseScrollView;
 class UIEquipmentInfoPopupStatSlot;
 class UIShowcaseEquipmentInfoPopupSlot;
+struct DropItemEventData;
 struct UserEquipmentInfo;
 
 /// The details of one piece of equipment. For a piece the player owns it is also where the piece is equipped,
@@ -46,6 +47,8 @@ public:
     void Bind(Bindings& b) override;
     void OnOpen() override;
     void OnMaximize() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnClose() override;
     void OnMinimize() override;
 
@@ -77,6 +80,8 @@ private:
     Routine UpgradeRoutine();
     void OnLeftArrow();
     void OnRightArrow();
+    void ForgetPiecesGone();
+    void OnDropItemEvent(const DropItemEventData& drop);
 
     Ref<Node> UpgradePage;
     /// The controls of an owned piece, below its stats.

@@ -176,6 +176,10 @@ void UIEquipmentSlot::OnSlotHolding() {
 }
 
 void UIEquipmentSlot::StartShake() {
+    // A shake cut short leaves the slot off its place: the next one starts from the place, not from there.
+    if (shakeRoutine.IsRunning()) {
+        GetNode().SetLocalPosition(shakeOrigin);
+    }
     shakeRoutine.StopAndClear();
     if (GetNode().ActiveInHierarchy()) {
         StartRoutine(shakeRoutine, Shake());
@@ -183,7 +187,8 @@ void UIEquipmentSlot::StartShake() {
 }
 
 Routine UIEquipmentSlot::Shake() {
-    const Vector3 origin = GetNode().LocalPosition();
+    shakeOrigin = GetNode().LocalPosition();
+    const Vector3 origin = shakeOrigin;
     float elapsed = 0;
     while (elapsed < SHAKE_SECONDS) {
         elapsed = std::min(elapsed + Time::UnscaledDeltaTime(), SHAKE_SECONDS);

@@ -85,6 +85,8 @@ private:
     bool isEnemy = false;
     Ref<RectTransform> rt;
     RoutineSlot shakeRoutine;
+    /// Where the running shake began.
+    Vector3 shakeOrigin;
 };
 
 }  // namespace ember

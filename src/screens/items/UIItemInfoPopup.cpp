@@ -50,6 +50,8 @@
 #include "tables/wording/NameTexts.h"
 #include "tables/wording/StatTexts.h"
 #include "ui/controls/UIButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
@@ -218,6 +220,7 @@ void UIItemInfoPopup::SetUI(int64_t itemId, Decimal count, bool canUse, bool isC
     ItemId = itemId;
     canUseItem = canUse;
     thisItemCnt = count;
+    showsHeldCount = canUse && !isCustom;
 
     const ItemInfoData* item = FindItem(itemId);
     if (!item) {
@@ -242,6 +245,7 @@ void UIItemInfoPopup::SetUI(int64_t itemId, Decimal count, bool canUse, bool isC
 }
 
 void UIItemInfoPopup::SetUI(const Sprite& icon, std::string_view itemName, std::string_view itemInfo) {
+    showsHeldCount = false;
     SkillBookPage->SetActive(false);
     InfoPage->SetActive(true);
     ItemSlot->SetEmpty();
@@ -293,6 +297,28 @@ void UIItemInfoPopup::ShowButtonLooks(bool isOn) {
 
 void UIItemInfoPopup::Refresh() {
     SetUI(ItemId, User().Items().GetItemCount(ItemId), canUseItem, false);
+}
+
+void UIItemInfoPopup::OnEnable() {
+    UIManagedPanel::OnEnable();
+    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UIItemInfoPopup::OnDropItemEvent);
+}
+
+void UIItemInfoPopup::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+    UIManagedPanel::OnDisable();
+}
+
+void UIItemInfoPopup::OnDropItemEvent(const DropItemEventData& drop) {
+    // The fight behind the popup goes on: a stack that grows shows the new count, the text stays where it
+    // was.
+    const ItemInfoData* item = showsHeldCount && drop.ItemId == ItemId ? FindItem(ItemId) : nullptr;
+    if (!item) {
+        return;
+    }
+    thisItemCnt = User().Items().GetItemCount(ItemId);
+    ShowPage(*item, thisItemCnt);
+    ShowButtonLooks(thisItemCnt > 0);
 }
 
 void UIItemInfoPopup::OnChanceBtnClick() {

@@ -15,6 +15,7 @@ class UIButton;
 class UIItemSlot;
 class UISkillSlot;
 class Image;
+struct DropItemEventData;
 struct ItemInfoData;
 enum class ItemLinkType;
 enum class EquipmentUpgradePopupType;
@@ -36,7 +37,12 @@ public:
 
     int64_t ItemId = 0;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void OnDropItemEvent(const DropItemEventData& drop);
     void ShowUseGroup(bool isShown);
     void ShowSingleUseButton(bool isSingle);
     void ShowPage(const ItemInfoData& item, Decimal count);
@@ -96,6 +102,8 @@ private:
     Decimal thisItemCnt;
     bool canUseItem = false;
     bool _isCustom = false;
+    /// The item form opened for use counts what the player holds; others count what their opener gave.
+    bool showsHeldCount = false;
     std::function<void()> _callback;
 };
 

@@ -2,6 +2,8 @@
 
 #include "core/save/SecuredPrefs.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/options/SavedOptions.h"
@@ -21,6 +23,9 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -218,6 +223,39 @@ TEST_F(UICraftingEquipmentPopupTest, ArrowsStepThroughTheOpenersListAndStopAtIts
     popup.OnRightBtnClick();
     EXPECT_TRUE(IsTextShown("This is the last piece."));
     EXPECT_EQ(popup.DBKey(), b);
+}
+
+TEST_F(UICraftingEquipmentPopupTest, ArrowsStepOverAPieceGoneSinceTheListWasHanded) {
+    const int64_t a = Own(3);
+    const int64_t gone = Own(3);
+    const int64_t c = Own(3);
+    UIManagedPanel::Get<UICraftingEquipmentPopup>()->SetAvailableEquipmentDBKeyList(
+        {player->Equipment().GetEquipment(a), player->Equipment().GetEquipment(gone),
+         player->Equipment().GetEquipment(c)});
+    player->Equipment().RemoveEquipment(gone, LogSourceType::enhance);
+    UICraftingEquipmentPopup& popup = Open(a);
+
+    popup.OnRightBtnClick();
+    EXPECT_EQ(popup.DBKey(), c);
+    popup.OnLeftBtnClick();
+    EXPECT_EQ(popup.DBKey(), a);
+}
+
+TEST_F(UICraftingEquipmentPopupTest, EyesThatDropWhileThePopupIsOpenLightTheCraftButton) {
+    const int64_t piece = Own(3);
+    Open(piece);
+    const Node& button = Shown("CraftingBtn");
+    const auto looksOn = [&] {
+        return Ref(button.GetComponent<Image>())->GetSprite().Name() !=
+               Ref(button.GetComponent<UIButton>())->TabOffSpriteName;
+    };
+    ASSERT_FALSE(looksOn());
+
+    // The fight behind the popup goes on, and a boss drops eyes.
+    player->Items().SetItem(EYES, Cost());
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM,
+                         DropItemEventData{.ItemId = EYES, .ItemCount = Cost()});
+    EXPECT_TRUE(looksOn());
 }
 
 TEST_F(UICraftingEquipmentPopupTest, TheWishedOptionsStartEmptyAndKeepAChoice) {

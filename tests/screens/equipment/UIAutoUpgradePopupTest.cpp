@@ -1,3 +1,4 @@
+#include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ItemRecords.h"
 #include "player/rules/crafting/CraftingRules.h"
@@ -10,6 +11,9 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -57,6 +61,20 @@ TEST_F(UIAutoUpgradePopupTest, TheEstimateCountsOnlyFreeUnlockedPiecesBelowTheTa
     EXPECT_EQ(popup.CostUpgradeStone(), 3 * 3 + 2);
 }
 
+TEST_F(UIAutoUpgradePopupTest, APieceThatDropsWhileThePopupIsOpenJoinsTheEstimate) {
+    Give(SWORD);
+    UIAutoUpgradePopup& popup = Open();
+    popup.OnSelectViewBtnClick(2);
+    ASSERT_EQ(WordsOf("UpgradeItemCnt"), "1 piece will be upgraded.");
+
+    // The fight behind the popup goes on, and a piece drops.
+    Give(HELM);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = HELM, .ItemCount = 1});
+    EXPECT_EQ(WordsOf("UpgradeItemCnt"), "2 pieces will be upgraded.");
+    EXPECT_EQ(popup.CostUpgradeStone(), 4);
+    EXPECT_EQ(popup.TargetUpgrade(), 2);
+}
+
 TEST_F(UIAutoUpgradePopupTest, APieceSavedBelowLevelZeroIsNeitherCountedNorTouched) {
     const int64_t sword = Give(SWORD);
     const int64_t damaged = Give(HELM);
@@ -71,6 +89,22 @@ TEST_F(UIAutoUpgradePopupTest, APieceSavedBelowLevelZeroIsNeitherCountedNorTouch
     EXPECT_EQ(UpgradeOf(sword), 1);
     EXPECT_EQ(UpgradeOf(damaged), -3);
     EXPECT_EQ(user.Items().GetItemCount(STONE), 99);
+}
+
+TEST_F(UIAutoUpgradePopupTest, TheChosenTargetIsTheTabShownChosen) {
+    UIAutoUpgradePopup& popup = Open();
+    popup.OnSelectViewBtnClick(4);
+    for (const UITabButton* tab : popup.GetNode().GetComponentsInChildren<UITabButton>()) {
+        const bool isChosen = tab->GetNode().SiblingIndex() == 4;
+        EXPECT_EQ(tab->TabOnObj->ActiveSelf(), isChosen) << tab->GetNode().SiblingIndex();
+    }
+}
+
+TEST_F(UIAutoUpgradePopupTest, WithNoPieceToUpgradeARunSaysSo) {
+    Give(SWORD, 1);
+    Open();
+    Tap("AutoUpgradeBtn");
+    EXPECT_TRUE(IsTextShown("You have no equipment to upgrade."));
 }
 
 TEST_F(UIAutoUpgradePopupTest, ShortOfTheEstimateNothingIsUpgraded) {

@@ -16,6 +16,8 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -183,6 +185,29 @@ TEST_F(UIEquipmentInfoPopupTest, AnArrowToAPieceGoneMeanwhileShowsNoOtherPiece) 
 
     Tap("rightArrow");
     EXPECT_EQ(WordsOf("cost"), "6,000");
+}
+
+TEST_F(UIEquipmentInfoPopupTest, AfterAnArrowToAPieceGoneTheButtonsStillActOnThePieceShown) {
+    user.Items().SetItem(GOLD, SWORD_UPGRADE_COST);
+    user.Items().SetItem(STONE, 1);
+    Open(sword);
+    user.Equipment().RemoveEquipment(axe, LogSourceType::exchange);
+
+    Tap("rightArrow");
+    Tap("upgradeBtn");
+    EXPECT_EQ(UpgradeOf(sword), 1);
+    EXPECT_EQ(Held(STONE), 0);
+}
+
+TEST_F(UIEquipmentInfoPopupTest, AStoneThatDropsWhileThePopupIsOpenIsCountedAtOnce) {
+    user.Items().SetItem(STONE, 2);
+    Open(sword);
+    ASSERT_EQ(WordsOf("CountText", &Shown("UpgradeMaterialSlot")), "2/1");
+
+    // The fight behind the popup goes on, and a stone drops.
+    user.Items().SetItem(STONE, 3);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = STONE, .ItemCount = 1});
+    EXPECT_EQ(WordsOf("CountText", &Shown("UpgradeMaterialSlot")), "3/1");
 }
 
 TEST_F(UIEquipmentInfoPopupTest, ARewardComparesWithThePieceWorn) {

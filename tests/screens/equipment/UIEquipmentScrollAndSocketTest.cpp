@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <memory>
+
+#include "core/texts/Localization.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ItemRecords.h"
 #include "player/rules/equipment/EquipmentRules.h"
@@ -6,6 +12,7 @@
 #include "screens/equipment/UIBlessedEquipmentUpgradePopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/wording/NameTexts.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -19,6 +26,16 @@ constexpr int64_t GOLD = GameVariables::GoldItemId;
 constexpr int64_t DRILL = GameVariables::AddSocketMaterialItemId;
 constexpr int64_t SCROLL = GameVariables::NormalEquipmentUpgradeScrollId;
 
+/// Every draw comes up as given.
+class FixedRoll final : public RandomSource {
+public:
+    explicit FixedRoll(double value) : value(value) {}
+    double NextDouble() override { return value; }
+
+private:
+    double value;
+};
+
 /// The scroll upgrade and the socket popup: both act on one chosen piece.
 class UIEquipmentScrollAndSocketTest : public UITest {
 protected:
@@ -27,6 +44,10 @@ protected:
         LoadShippedTables();
         sword = user.Equipment().AddEquipment(SWORD, 7, LogSourceType::item_use)->DBKey;
         user.Equipment().GetEquipment(sword)->CraftingStatIdList = {0, 0, 0};
+    }
+
+    static int64_t ActiveChildren(const Node& node) {
+        return std::ranges::count_if(node.ChildrenView(), &Node::ActiveSelf);
     }
 
     const UserEquipmentInfo& Sword() const { return *user.Equipment().GetEquipment(sword); }
@@ -66,6 +87,66 @@ TEST_F(UIEquipmentScrollAndSocketTest, ANormalScrollIsSpentOnEveryTryAndNeverLos
     EXPECT_LE(Sword().Upgrade, 8);
 }
 
+TEST_F(UIEquipmentScrollAndSocketTest, ABlessedUpgradeWhoseUploadFailsStillShowsWhatItSpentAndGained) {
+    user.Items().SetItem(GameVariables::BlessedEquipmentUpgradeScrollId, 1);
+    user.Items().SetItem(GOLD, GameVariables::BlessedEquipmentUpgradeCostValue);
+    Ref<UIBlessedEquipmentUpgradePopup> popup = PushPanel<UIBlessedEquipmentUpgradePopup>();
+    popup->SetUI(EquipmentUpgradePopupType::BLESSED);
+    popup->SelectedDBKey = sword;
+    popup->RefreshUI(true);
+    Tap("UpgradeBtn");
+    // No upload can be stored here, so the upgrade stands on this device alone.
+    Tap("buy");
+    StepSeconds(2);
+
+    EXPECT_EQ(user.Items().GetItemCount(GameVariables::BlessedEquipmentUpgradeScrollId), 0);
+    EXPECT_EQ(WordsOf("CountText", &Shown("MaterialSlot")), "0/1");
+    EXPECT_EQ(WordsOf("NameText"), CommonUI::GetItemName(SWORD, Sword().Upgrade));
+}
+
+TEST_F(UIEquipmentScrollAndSocketTest, TheScrollOffersEveryPieceBelowTheTopLevelWornOrLocked) {
+    user.Equipment().GetEquipment(sword)->IsLocked = true;
+    user.Equipment().EquipEquipment(sword);
+    user.Equipment().AddEquipment(SWORD, GameVariables::MaxEquipmentUpgrade, LogSourceType::item_use);
+    PushPanel<UIBlessedEquipmentUpgradePopup>()->SetUI(EquipmentUpgradePopupType::NORMAL);
+    Tap("EquipmentSlot");
+
+    const Node& picker = UIManagedPanel::Get("UIEquipmentListPopup")->GetNode();
+    ASSERT_TRUE(picker.ActiveInHierarchy());
+    Tap("UIEquipmentSlot", &picker);
+    EXPECT_FALSE(picker.ActiveInHierarchy());
+    EXPECT_EQ(UIManagedPanel::Get<UIBlessedEquipmentUpgradePopup>()->SelectedDBKey, sword);
+    // The piece at the top level is not offered: the picker, opened again, holds the sword alone.
+    Tap("EquipmentSlot");
+    EXPECT_EQ(ActiveChildren(*Shown("UIEquipmentSlot", &picker).Parent()), 1);
+}
+
+TEST_F(UIEquipmentScrollAndSocketTest, ANormalScrollSaysWhetherThePieceRose) {
+    struct Case {
+        double roll;
+        bool rises;
+    };
+    for (const Case c : {Case{0, true}, Case{0.999, false}}) {
+        Random::SetSource(std::make_unique<FixedRoll>(c.roll));
+        user.Items().SetItem(SCROLL, 1);
+        Ref<UIBlessedEquipmentUpgradePopup> popup = PushPanel<UIBlessedEquipmentUpgradePopup>();
+        popup->SetUI(EquipmentUpgradePopupType::NORMAL);
+        popup->SelectedDBKey = sword;
+        popup->RefreshUI(true);
+        const int before = Sword().Upgrade;
+        Tap("UpgradeBtn");
+        Tap("first");
+        StepSeconds(2);
+
+        EXPECT_EQ(Sword().Upgrade, c.rises ? before + 1 : before) << c.roll;
+        EXPECT_EQ(UIManagedPanel::Get("UIBulkUpgradeResultPopup")->GetNode().ActiveInHierarchy(), c.rises)
+            << c.roll;
+        EXPECT_EQ(IsTextShown(Localization::Dev(TextId{10421})), !c.rises) << c.roll;
+        UIPanelStackManager::Instance().PopPanelAll();
+        StepSeconds(3);
+    }
+}
+
 TEST_F(UIEquipmentScrollAndSocketTest, TheUpgradeButtonDoesNothingWithoutAPiece) {
     user.Items().SetItem(SCROLL, 1);
     PushPanel<UIBlessedEquipmentUpgradePopup>()->SetUI(EquipmentUpgradePopupType::NORMAL);
@@ -92,6 +173,11 @@ TEST_F(UIEquipmentScrollAndSocketTest, ASocketIsAddedEmptyForTheDrillAndTheGold)
     EXPECT_EQ(Sword().CraftingStatIdList, (std::vector<int64_t>{0, 0, 0, 0}));
     EXPECT_EQ(user.Items().GetItemCount(DRILL), 0);
     EXPECT_EQ(user.Items().GetItemCount(GOLD), 0);
+    // No upload can be stored here: the popup shows the socket and the spent drill all the same.
+    EXPECT_EQ(WordsOf("CountText", &Shown("MaterialSlot")), "0/1");
+    EXPECT_EQ(
+        std::ranges::count_if(Shown("SocketObj", &Shown("EquipmentSlot")).ChildrenView(), &Node::ActiveSelf),
+        4);
 }
 
 TEST_F(UIEquipmentScrollAndSocketTest, APieceAtItsSocketLimitKeepsWhatItHas) {

@@ -23,6 +23,8 @@ constexpr int64_t POTION = 503;
 constexpr int64_t RUSTY_SWORD = 601;
 constexpr int64_t FINE_SWORD = 602;
 constexpr int64_t HELM = 603;
+constexpr int64_t CHAKRAM = 604;
+constexpr int64_t ELIXIR = 505;
 
 class UIItemViewTest : public UITest {
 protected:
@@ -34,7 +36,13 @@ protected:
                  {.Id = POTION, .ResName = "icon_gold", .Type = ItemType::CONSUMABLE, .Grade = 1},
                  {.Id = RUSTY_SWORD, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 1},
                  {.Id = FINE_SWORD, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 3},
-                 {.Id = HELM, .ResName = "gallery_helm", .Type = ItemType::HELMET, .Grade = 2}});
+                 {.Id = HELM, .ResName = "gallery_helm", .Type = ItemType::HELMET, .Grade = 2},
+                 {.Id = CHAKRAM, .ResName = "gallery_sword", .Type = ItemType::CHAKRAM, .Grade = 1},
+                 {.Id = ELIXIR,
+                  .ResName = "icon_gold",
+                  .Type = ItemType::CONSUMABLE,
+                  .Grade = 1,
+                  .LinkType = ItemLinkType::BUFF_POTION}});
         view = Show("<UIItemView/>")->GetComponent<UIItemView>();
     }
 
@@ -65,6 +73,53 @@ TEST_F(UIItemViewTest, TheListsHoldWhatTheirTabsStandFor) {
     view->OnItemTabBtnClick(2);
     ASSERT_EQ(view->sortedItemList.size(), 1);
     EXPECT_EQ(view->sortedItemList[0]->ItemId, POTION);
+}
+
+TEST_F(UIItemViewTest, EveryTypeFilterListsItsOwnPieces) {
+    for (const int64_t id : {RUSTY_SWORD, HELM, CHAKRAM}) {
+        user->Equipment().AddEquipment(id, 0, LogSourceType::item_use);
+    }
+    view->Show();
+    for (const int64_t id : {RUSTY_SWORD, HELM, CHAKRAM}) {
+        view->OnEquipmentTabBtnClick(static_cast<int>(TableManager::ItemInfoTable().GetValue(id)->Type));
+        ASSERT_EQ(view->sortedEquipmentList.size(), 1) << id;
+        EXPECT_EQ(view->sortedEquipmentList[0]->ItemId, id);
+    }
+}
+
+TEST_F(UIItemViewTest, ShowingTheTabAgainOpensTheEquipmentWithTheLastFilter) {
+    user->Equipment().AddEquipment(HELM, 0, LogSourceType::item_use);
+    user->Items().SetItem(POTION, 1);
+    view->Show();
+    view->OnEquipmentTabBtnClick(static_cast<int>(ItemType::HELMET));
+    view->OnItemTabBtnClick(2);
+    view->Hide();
+
+    view->Show();
+    EXPECT_TRUE(Shown("EquipmentPage").ActiveInHierarchy());
+    EXPECT_FALSE(view->GetNode().FindDescendant("ItemPage")->ActiveInHierarchy());
+    ASSERT_EQ(view->sortedEquipmentList.size(), 1);
+    EXPECT_EQ(view->sortedEquipmentList[0]->ItemId, HELM);
+}
+
+TEST_F(UIItemViewTest, AStackSeenBeforeLightsNoTab) {
+    user->Items().SetItem(HERB, 2);
+    user->Items().SetItem(POTION, 1);
+    for (const int64_t id : {HERB, POTION}) {
+        user->Items().SetItemNew(user->Items().GetUserItemInfo(id), false);
+    }
+    view->Show();
+    EXPECT_FALSE(Shown("ItemTabObj").FindDescendant("materialDot")->ActiveSelf());
+    EXPECT_FALSE(Shown("ItemTabObj").FindDescendant("consumableDot")->ActiveSelf());
+}
+
+TEST_F(UIItemViewTest, AConsumableOpensWithItsUseButton) {
+    user->Items().SetItem(ELIXIR, 1);
+    view->Show();
+    view->OnItemTabBtnClick(2);
+    Tap("IconImage", &Shown("ItemListView"));
+
+    EXPECT_TRUE(Shown("UseBtn").ActiveInHierarchy());
 }
 
 TEST_F(UIItemViewTest, AnEmptyTabSaysSo) {

@@ -18,6 +18,7 @@
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/SkillRows.h"
+#include "tables/rows/SummonRows.h"
 #include "tables/shared/ChanceImageRows.h"
 #include "tables/shared/MissionPassMissionType.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -25,6 +26,8 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -263,10 +266,39 @@ TEST_F(UIItemInfoPopupTest, PotionsAndPillsThatGrantNothingWithoutAStageAreKept)
 }
 
 TEST_F(UIItemInfoPopupTest, UsingTenBoxesWhileHoldingThreeOpensThree) {
+    // Each case holds one powder.
+    PutRows(TableManager::SummonItemInfoTable(), {{.Id = 1, .GroupNo = 1, .ItemId = POWDER, .ItemCount = 1}});
     Open(WEAPON_CASE, 3);
     Tap("allUseBtn");
 
     EXPECT_EQ(Held(WEAPON_CASE), 0);
+    EXPECT_EQ(Held(POWDER), 3);
+}
+
+TEST_F(UIItemInfoPopupTest, AStackThatGrowsWhileItsPopupIsOpenShowsWhatIsHeld) {
+    Open(WEAPON_CASE, 3);
+    // The fight behind the popup goes on, and a case drops.
+    user.Items().SetItem(WEAPON_CASE, 4);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM,
+                         DropItemEventData{.ItemId = WEAPON_CASE, .ItemCount = 1});
+    EXPECT_EQ(WordsOf("CountText", &Shown("ItemSlot")), "4");
+
+    // A reward's popup shows the reward's count, whatever is held.
+    PushPanel<UIItemInfoPopup>()->SetUI(WEAPON_CASE, 1, /*canUseItem=*/false);
+    user.Items().SetItem(WEAPON_CASE, 5);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM,
+                         DropItemEventData{.ItemId = WEAPON_CASE, .ItemCount = 1});
+    EXPECT_EQ(WordsOf("CountText", &Shown("ItemSlot")), "1");
+}
+
+TEST_F(UIItemInfoPopupTest, ABookShowsItsSkillAndAnyOtherItemItsIcon) {
+    Open(SLASH_BOOK, 1);
+    EXPECT_TRUE(Shown("SkillBookPage").ActiveInHierarchy());
+    EXPECT_FALSE(TopPanel()->GetNode().FindDescendant("InfoPage")->ActiveInHierarchy());
+
+    Open(POTION, 1);
+    EXPECT_TRUE(Shown("InfoPage").ActiveInHierarchy());
+    EXPECT_FALSE(TopPanel()->GetNode().FindDescendant("SkillBookPage")->ActiveInHierarchy());
 }
 
 TEST_F(UIItemInfoPopupTest, TheChancesOfABoxOpenInTheBrowserWhereTheyArePublished) {

@@ -91,6 +91,16 @@ TEST_F(UIItemSlotTest, OnlyAPlainItemCarriesTheMarketMark) {
     EXPECT_EQ(slot->ItemCount(), 1);
 }
 
+TEST_F(UIItemSlotTest, APlainItemTakesAwayThePieceAndSetMarksOfTheRewardBefore) {
+    // What a beast-demon piece and an orb of a set left on the reused slot.
+    Part("_goPieceIcon").SetActive(true);
+    Part("_imageSetIcon").SetActive(true);
+
+    slot->SetUI(SWORD, 1, {});
+    EXPECT_FALSE(IsShown("_goPieceIcon"));
+    EXPECT_FALSE(IsShown("_imageSetIcon"));
+}
+
 TEST_F(UIItemSlotTest, AnOrbShowsItsUpgradeFromOne) {
     slot->SetUI(SWORD, 1, 0, {}, MailType::Orb);
     EXPECT_FALSE(IsShown("UpgradeText"));
