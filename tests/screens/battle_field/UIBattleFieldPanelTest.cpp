@@ -10,7 +10,10 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/models/battle_field/BattleField.h"
+#include "player/models/battle_pass/BattlePass.h"
 #include "player/models/orbs/Orb.h"
+#include "player/rules/flags/FlagRules.h"
+#include "player/rules/red_dots/ReddotRules.h"
 #include "screens/battle_field/UIBattleFieldPanel.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/ViewBattleFieldWorld.h"
@@ -195,6 +198,56 @@ TEST_F(UIBattleFieldPanelTest, TheSettlementClosesTheMapItselfOnceAndLeavesWhatL
     UIPanelStackManager& stack = UIPanelStackManager::Instance();
     EXPECT_FALSE(stack.Contains(Popup()));
     EXPECT_TRUE(stack.Contains(*under));
+}
+
+TEST_F(UIBattleFieldPanelTest, AMonsterThatLeavesWhileTheMapIsShownIsTakenOffItByTheMinutesCheck) {
+    const std::string leavesSoon = TimeManager::ServerTimeKstNow().AddHours(-9).AddSeconds(30).ToString("o");
+    Draw({Monster(0), Monster(1, false, leavesSoon.c_str())});
+    ASSERT_TRUE(Area("spot1").GetNode().ActiveSelf());
+    const auto spotsShown = [] {
+        std::vector<bool> shown;
+        for (const char* spot : {"spot0", "spot1", "spot2", "spot3", "boss"}) {
+            shown.push_back(Area(spot).GetNode().ActiveSelf());
+        }
+        return shown;
+    };
+    StepSeconds(65);
+    EXPECT_FALSE(Area("spot1").GetNode().ActiveSelf()) << "the monster that left";
+    const std::vector<bool> afterCheck = spotsShown();
+    Popup().RefreshMap();
+    EXPECT_EQ(afterCheck, spotsShown()) << "the map shows what the region holds now, as drawn afresh";
+
+    // The monster's detail loads the region again when it leaves: the map still takes it off.
+    const std::string leavesLater = TimeManager::ServerTimeKstNow().AddHours(-9).AddSeconds(30).ToString("o");
+    Draw({Monster(0), Monster(1, false, leavesLater.c_str()), Monster(2), Monster(3), Monster(9)});
+    StepSeconds(31);
+    BattleField::ListBattleFieldMonsters =
+        BattleField::MonsterList{Monster(0), Monster(2), Monster(3), Monster(9), Monster(10)};
+    StepSeconds(35);
+    EXPECT_FALSE(Area("spot1").GetNode().ActiveSelf()) << "a monster drawn but gone from the region";
+}
+
+TEST_F(UIBattleFieldPanelTest, APassChangeRedrawsAnOpenMapButLeavesAClosedOneAndTheDaysVisitAlone) {
+    constexpr const char* FIELD_URL = "/battlefield/";
+    const auto visited = [this] { return user->Reddots().GetIsDailyBattleFieldReddot(); };
+    Popup().Open(true, false);
+    StepSeconds(1);
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+    const size_t openLoads = network->Sent(FIELD_URL).size();
+    Player::BattlePass::OnChange->Emit();
+    StepSeconds(1);
+    EXPECT_GT(network->Sent(FIELD_URL).size(), openLoads) << "the open map loads the pass's gain";
+
+    Popup().OnBackBtnClick();
+    Step();
+    // The day turns, and its visit is still to come.
+    user->Flags().SetIsDailyBattleFieldReddot(false);
+    const size_t closedLoads = network->Sent(FIELD_URL).size();
+    Player::BattlePass::OnChange->Emit();
+    StepSeconds(1);
+    EXPECT_FALSE(visited()) << "a pass taken from the mail is no visit to the map";
+    EXPECT_EQ(network->Sent(FIELD_URL).size(), closedLoads) << "nor a load for a map that is not shown";
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
 }
 
 /// One region, whose attribute lies past the end of the attribute table.
