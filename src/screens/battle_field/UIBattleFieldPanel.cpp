@@ -754,9 +754,17 @@ void UIBattleFieldPanel::UpdateMyFlagTimers() {
 
 Task<> UIBattleFieldPanel::InvokeUpdateViewRoutine(CancellationToken token) {
     co_await DelayRealtime(TIMER_STEP_SECONDS, token);
-    if (!token.IsCancellationRequested()) {
-        RefreshMap();
+    if (token.IsCancellationRequested()) {
+        co_return;
     }
+    const MapStatus status = StatusNow();
+    if (status.isCalculate || status.leftUntilEnd >= TimeSpan::Zero()) {
+        RefreshMap();
+        co_return;
+    }
+    // The settlement has ended while the map stood open, as across a sleep: the new day loads as an
+    // opening's.
+    Open(false, false);
 }
 
 Task<> UIBattleFieldPanel::InvokeUpdateFlagRoutine(CancellationToken /*token*/) {

@@ -6,6 +6,7 @@
 
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -22,6 +23,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/BattleFieldRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/FakeTransport.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -198,6 +200,22 @@ TEST_F(UIBattleFieldPanelTest, TheSettlementClosesTheMapItselfOnceAndLeavesWhatL
     UIPanelStackManager& stack = UIPanelStackManager::Instance();
     EXPECT_FALSE(stack.Contains(Popup()));
     EXPECT_TRUE(stack.Contains(*under));
+}
+
+TEST_F(UIBattleFieldPanelTest, AMapLeftOpenOverTheDaysResetLoadsTheNewDayInsteadOfStandingStill) {
+    vantel::ResponseGetBattleFieldStatus yesterday;
+    yesterday.nextResetTime = TimeManager::ServerTimeKstNow().AddHours(-9).AddSeconds(-60).ToString("o");
+    (*BattleField::LastStatusCache)->UpdateStatus(yesterday);
+    vantel::ResponseGetBattleFieldStatus today;
+    today.userStatus = vantel::BattleFieldStatusDto{.dailyMaxPlayableCount = 5, .dailyPlayableCount = 5};
+    today.nextResetTime = FAR_AHEAD;
+    network->Answer("/battlefield/7", Json::Write(today));
+    network->Answer("/battlefield/7/", "{}");
+    Draw({});
+    StepSeconds(3);
+    EXPECT_NE(TextOf("_textWhenChargeAttack"), "--") << "the charge line counts to the new day's reset";
+    EXPECT_EQ(ShownMarks().size(), 5u) << "the new day's attacks";
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
 }
 
 TEST_F(UIBattleFieldPanelTest, AMonsterThatLeavesWhileTheMapIsShownIsTakenOffItByTheMinutesCheck) {
