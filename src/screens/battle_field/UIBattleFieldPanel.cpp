@@ -465,6 +465,10 @@ void UIBattleFieldPanel::SetMonsterCount() {
     for (const Ref<Node>& badge : _goMonsterCounts) {
         badge->SetActive(false);
     }
+    // The crown stands beside the count: a region that has lost its monsters loses its boss's crown too.
+    for (const Ref<Node>& crown : _goBossCrowns) {
+        crown->SetActive(false);
+    }
     for (const auto& [region, view] : MonsterCounts()) {
         if (view.count < 1 || region < 0 || static_cast<size_t>(region) >= _goMonsterCounts.size()) {
             continue;

@@ -8,6 +8,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/models/battle_field/BattleField.h"
@@ -19,6 +20,7 @@
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/ViewBattleFieldWorld.h"
 #include "screens/shock_troop/ViewShockTroopFlag.h"
+#include "session/shock_troop/ShockTroopCalls.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/BattleFieldRows.h"
@@ -200,6 +202,84 @@ TEST_F(UIBattleFieldPanelTest, TheSettlementClosesTheMapItselfOnceAndLeavesWhatL
     UIPanelStackManager& stack = UIPanelStackManager::Instance();
     EXPECT_FALSE(stack.Contains(Popup()));
     EXPECT_TRUE(stack.Contains(*under));
+}
+
+TEST_F(UIBattleFieldPanelTest, EachHeldRegionShowsItsTroopsFlagAndTheOwnTroopsNamesWhereThePlayerDefends) {
+    constexpr int OWN_TROOP = 41;
+    constexpr int OTHER_TROOP = 42;
+    vantel::ResponseMyShockTroopDto troop;
+    troop.info = vantel::ShockTroopUnitDto{};
+    troop.info->id = OWN_TROOP;
+    troop.info->shockTroopUuid = "own";
+    vantel::ShockTroopMemberUnitDto me;
+    me.characterId = CHARACTER_ID;
+    troop.info->shockTroopMembers.push_back(me);
+    session.Of<ShockTroopCalls>().UpdateShockTroopData(troop);
+    const auto holder = [](int region, int troopId, const std::string& name) {
+        vantel::BattleFieldFlagStatus flag;
+        flag.region = region;
+        flag.shockTroopInfo = Json::Parse<vantel::BattleFieldFlagShockTroopDto>(
+            R"({"shockTroopId": )" + std::to_string(troopId) + R"(, "shockTroopName": ")" + name +
+            R"(", "shockTroopMarks": [{"markId": 1}, {"markId": 2}, {"markId": 3}]})");
+        return std::make_shared<BattleField::FlagRegionStatusCache>(flag);
+    };
+    BattleField::MapBattleFieldFlagStatusById->Set(0, holder(0, OTHER_TROOP, "Red Fangs"));
+    BattleField::MapBattleFieldFlagStatusById->Set(2, holder(2, OWN_TROOP, "Ashwatch"));
+    *BattleField::FlagMyStatusCache =
+        std::make_shared<BattleField::FlagUserStatusCache>(Json::Parse<vantel::BattleFieldFlagUserStatusDto>(
+            R"({"defenderStatus": {"region": 2, "birthTime": ")" + std::string(LONG_AGO) +
+            R"(", "defenderDebuffCount": 2}, "attackerStatus": {"canAttack": true}})"));
+    Draw({});
+
+    const std::vector<bool> shown{IsShown("fireFlag"), IsShown("waterFlag"), IsShown("windFlag"),
+                                  IsShown("earthFlag")};
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false})) << "a flag for each held region only";
+    EXPECT_EQ(TextOf("fireFlag/_textName"), "<color=#D57C7E>Red Fangs</color>");
+    EXPECT_EQ(TextOf("windFlag/_textName"), "<color=#74D362>Ashwatch</color>") << "the own troop in green";
+    EXPECT_EQ(TextOf("_textDefenseText"), "Defending the flag of Wind");
+    EXPECT_TRUE(IsShown("_goDefenseDebuff"));
+    EXPECT_EQ(TextOf("_textDefenseDebuffCount"), "2");
+    EXPECT_FALSE(IsShown("_goAttackDebuff")) << "no attacker debuff";
+
+    Below("_buttonFlag")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    EXPECT_FALSE(network->Sent("/battlefield-flag/").empty()) << "the held region on view opens its flag";
+}
+
+TEST_F(UIBattleFieldPanelTest, TheTabsCountTheirMonstersAndCrownABossAndTheTopRankerIsCrowned) {
+    const auto open = [this](const std::string& regions) {
+        network->Answer("/battlefield/7/detail/all", R"({"regions": )" + regions + "}");
+        Popup().Open(true, false);
+        StepSeconds(1);
+    };
+    open(R"([{"region": 1, "battlefields": [{"grade": 3}]}])");
+    ASSERT_TRUE(Below("badge1/crown")->ActiveSelf());
+    open(R"([{"region": 0, "battlefields": [{"grade": 1}, {"grade": 3}, {"grade": 1}]},
+              {"region": 1, "battlefields": []}, {"region": 2, "battlefields": [{"grade": 1}]}])");
+    std::shared_ptr<BattleField::BattleFieldMonsterCache> ranked = Monster(0);
+    vantel::BattleFieldRankingDto board;
+    board.rankings.resize(2);
+    ranked->UpdateRankingData(board);
+    Draw({ranked, Monster(1)});
+
+    EXPECT_TRUE(IsShown("badge0/count"));
+    EXPECT_EQ(TextOf("badge0/countText"), "3");
+    EXPECT_TRUE(Below("badge0/crown")->ActiveSelf());
+    EXPECT_FALSE(IsShown("badge1/count")) << "a region without monsters has no badge";
+    EXPECT_FALSE(Below("badge1/crown")->ActiveSelf()) << "nor the crown of a boss that has left it";
+    EXPECT_TRUE(IsShown("badge2/count"));
+    EXPECT_FALSE(Below("badge2/crown")->ActiveSelf());
+    EXPECT_FALSE(IsShown("badge3/count"));
+
+    const std::vector<Ref<ViewBattleFieldCharacter>>& rankers = Area("spot0").ViewBattleFieldCharacters;
+    ASSERT_GE(rankers.size(), 2u);
+    EXPECT_TRUE(rankers[0]->GetNode().ActiveSelf());
+    EXPECT_TRUE(rankers[0]->GetNode().FindDescendant("_goCrown")->ActiveSelf()) << "the first ranker";
+    EXPECT_TRUE(rankers[1]->GetNode().ActiveSelf());
+    EXPECT_FALSE(rankers[1]->GetNode().FindDescendant("_goCrown")->ActiveSelf());
+    for (const Ref<ViewBattleFieldCharacter>& ranker : Area("spot1").ViewBattleFieldCharacters) {
+        EXPECT_FALSE(ranker->GetNode().ActiveSelf()) << "an unranked monster shows nobody";
+    }
 }
 
 TEST_F(UIBattleFieldPanelTest, AMapLeftOpenOverTheDaysResetLoadsTheNewDayInsteadOfStandingStill) {
