@@ -26,6 +26,7 @@
 #include "tables/shared/BattleFieldRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/FakeTransport.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -244,6 +245,27 @@ TEST_F(UIBattleFieldPanelTest, EachHeldRegionShowsItsTroopsFlagAndTheOwnTroopsNa
     Below("_buttonFlag")->GetComponent<Button>()->clicked.Emit();
     StepSeconds(0.5);
     EXPECT_FALSE(network->Sent("/battlefield-flag/").empty()) << "the held region on view opens its flag";
+}
+
+TEST_F(UIBattleFieldPanelTest, AStatusThatCannotBeHadKeepsTheMapClosedWithANotice) {
+    BattleField::LastStatusCache = std::make_shared<BattleField::StatusCache>();
+    Popup().Open(true, false);
+    StepSeconds(1);
+    EXPECT_EQ(LastNotice(), "The battlefield is being settled. Come back after the reset.");
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_TRUE(network->Sent("/detail/all").empty()) << "nothing more is asked";
+}
+
+TEST_F(UIBattleFieldPanelTest, AWaitThatHasPassedWhileTheServerStillHoldsItAsksForTheFlagsAgain) {
+    constexpr const char* FLAGS_URL = "/battlefield-flag/7/detail/all";
+    *BattleField::FlagMyStatusCache =
+        std::make_shared<BattleField::FlagUserStatusCache>(Json::Parse<vantel::BattleFieldFlagUserStatusDto>(
+            R"({"defenderStatus": {"region": 0, "birthTime": ")" + std::string(LONG_AGO) +
+            R"(", "isWaitRevival": true}})"));
+    Draw({});
+    EXPECT_FALSE(IsShown("_goDefenseDebuff")) << "no debuff to count";
+    StepSeconds(1.5);
+    EXPECT_FALSE(network->Sent(FLAGS_URL).empty()) << "the defender's return has passed";
 }
 
 TEST_F(UIBattleFieldPanelTest, TheTabsCountTheirMonstersAndCrownABossAndTheTopRankerIsCrowned) {
