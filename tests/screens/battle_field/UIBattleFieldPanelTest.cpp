@@ -19,6 +19,7 @@
 #include "screens/battle_field/UIBattleFieldPanel.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/ViewBattleFieldWorld.h"
+#include "screens/battle_pass/UIBattlePassShopPopup.h"
 #include "screens/shock_troop/ViewShockTroopFlag.h"
 #include "session/shock_troop/ShockTroopCalls.h"
 #include "tables/mail/MailbundleManager.h"
@@ -245,6 +246,28 @@ TEST_F(UIBattleFieldPanelTest, EachHeldRegionShowsItsTroopsFlagAndTheOwnTroopsNa
     Below("_buttonFlag")->GetComponent<Button>()->clicked.Emit();
     StepSeconds(0.5);
     EXPECT_FALSE(network->Sent("/battlefield-flag/").empty()) << "the held region on view opens its flag";
+}
+
+TEST_F(UIBattleFieldPanelTest, APassBoughtFromTheMapsShopShowsItsEntriesOnTheMapAtOnce) {
+    network->Answer("/battle-pass/7", R"({"passes": [], "purchases": []})");
+    Popup().Open(true, false);
+    StepSeconds(1);
+    ASSERT_EQ(ShownMarks().size(), 7u);
+    Below("_buttonBattlePass")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    const Ref<UIBattlePassShopPopup> shop = UIManagedPanel::Get<UIBattlePassShopPopup>();
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(*shop));
+    // What the shop's purchase leaves: the pass counted as bought, and a day of more entries on the server.
+    ++Player::BattlePass::GetBattlePassCache(0).PurchaseCount;
+    vantel::ResponseGetBattleFieldStatus withPass;
+    withPass.userStatus = vantel::BattleFieldStatusDto{.dailyMaxPlayableCount = 5, .dailyPlayableCount = 5};
+    withPass.nextResetTime = FAR_AHEAD;
+    network->Answer("/battlefield/7", Json::Write(withPass));
+    network->Answer("/battlefield/7/", "{}");
+    shop->OnBackBtnClick();
+    StepSeconds(1);
+    EXPECT_EQ(ShownMarks().size(), 5u) << "as the map opened afresh reads them";
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
 }
 
 TEST_F(UIBattleFieldPanelTest, AStatusThatCannotBeHadKeepsTheMapClosedWithANotice) {
