@@ -14,6 +14,7 @@
 #include "session/QXVantelManager.h"
 #include "session/shock_troop/ShockTroopCalls.h"
 #include "tests/support/Notices.h"
+#include "tests/support/OwnTroop.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -62,15 +63,7 @@ protected:
     UIBattleFieldFlagInfoPopupTest() { JoinTroop(MEMBER); }
 
     void JoinTroop(int position) {
-        vantel::ResponseMyShockTroopDto troop;
-        troop.info = vantel::ShockTroopUnitDto{};
-        troop.info->id = OWN_TROOP;
-        troop.info->shockTroopUuid = "own";
-        vantel::ShockTroopMemberUnitDto me;
-        me.characterId = CHARACTER_ID;
-        me.position = position;
-        troop.info->shockTroopMembers.push_back(me);
-        session.Of<ShockTroopCalls>().UpdateShockTroopData(troop);
+        session.Of<ShockTroopCalls>().UpdateShockTroopData(OwnTroop(OWN_TROOP, CHARACTER_ID, position));
     }
 
     static void SetStatus(const std::string& json) {

@@ -28,6 +28,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/FakeTransport.h"
 #include "tests/support/Notices.h"
+#include "tests/support/OwnTroop.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -209,14 +210,7 @@ TEST_F(UIBattleFieldPanelTest, TheSettlementClosesTheMapItselfOnceAndLeavesWhatL
 TEST_F(UIBattleFieldPanelTest, EachHeldRegionShowsItsTroopsFlagAndTheOwnTroopsNamesWhereThePlayerDefends) {
     constexpr int OWN_TROOP = 41;
     constexpr int OTHER_TROOP = 42;
-    vantel::ResponseMyShockTroopDto troop;
-    troop.info = vantel::ShockTroopUnitDto{};
-    troop.info->id = OWN_TROOP;
-    troop.info->shockTroopUuid = "own";
-    vantel::ShockTroopMemberUnitDto me;
-    me.characterId = CHARACTER_ID;
-    troop.info->shockTroopMembers.push_back(me);
-    session.Of<ShockTroopCalls>().UpdateShockTroopData(troop);
+    session.Of<ShockTroopCalls>().UpdateShockTroopData(OwnTroop(OWN_TROOP, CHARACTER_ID, 0));
     const auto holder = [](int region, int troopId, const std::string& name) {
         vantel::BattleFieldFlagStatus flag;
         flag.region = region;
