@@ -317,6 +317,30 @@ TEST_F(UIBattleFieldFlagInfoPopupTest, AStaleCountdownReloadsOneAtATimeAndLessOf
     EXPECT_EQ(network->Sent(DETAIL_URL).size(), closed) << "a closed popup asks for nothing";
 }
 
+TEST_F(UIBattleFieldFlagInfoPopupTest, OwnTimesStillAheadOrNoOwnStatusAtAllShowNoDebuffAndAskForNothingMore) {
+    struct Case {
+        const char* name;
+        std::string status;
+    };
+    for (const Case& each : std::vector<Case>{
+             {"no own status", ""},
+             {"times ahead", R"({"defenderStatus": {"region": 0, "birthTime": ")" + std::string(LATER) +
+                                 R"(", "isWaitRevival": true}, "attackerStatus": {"canAttack": true}})"}}) {
+        *BattleField::FlagMyStatusCache = nullptr;
+        if (!each.status.empty()) {
+            SetStatus(each.status);
+        }
+        OpenFlag(OWN_TROOP, Defender(CHARACTER_ID));
+        EXPECT_FALSE(IsShown("_goAttackDebuff")) << each.name;
+        EXPECT_FALSE(IsShown("_goDefenseDebuff")) << each.name;
+        const size_t opened = network->Sent(DETAIL_URL).size();
+        StepSeconds(5);
+        EXPECT_EQ(network->Sent(DETAIL_URL).size(), opened) << each.name << ": nothing has run out";
+        Popup().OnBackBtnClick();
+        Step();
+    }
+}
+
 TEST_F(UIBattleFieldFlagInfoPopupTest, ARestOfMoreThanAnHourShowsItsHours) {
     // Before the server's first time the game's clock reads as Korean time, nine hours ahead of a UTC text.
     const std::string restEnd = TimeManager::ServerTimeKstNow().AddHours(-9).AddSeconds(3900).ToString("o");
