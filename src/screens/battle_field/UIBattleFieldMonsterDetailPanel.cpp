@@ -14,6 +14,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/battle_pass/BattlePass.h"
 #include "player/models/preset/Preset.h"
 #include "player/rules/stages/StageStartRules.h"
 #include "screens/battle_field/BattleFieldFightScreens.h"
@@ -164,7 +165,13 @@ void UIBattleFieldMonsterDetailPanel::Close() {
     OnBackBtnClick();
 }
 
+void UIBattleFieldMonsterDetailPanel::OnOpen() {
+    Player::BattlePass::OnChange->Unsubscribe(this, &UIBattleFieldMonsterDetailPanel::RefreshUI);
+    Player::BattlePass::OnChange->Subscribe(this, &UIBattleFieldMonsterDetailPanel::RefreshUI);
+}
+
 void UIBattleFieldMonsterDetailPanel::OnClose() {
+    Player::BattlePass::OnChange->Unsubscribe(this, &UIBattleFieldMonsterDetailPanel::RefreshUI);
     CancelTimer(_timerCts);
     CancelTimer(_enterTimerCts);
     if (UIModeling* modeling = UIModeling::FindStage()) {

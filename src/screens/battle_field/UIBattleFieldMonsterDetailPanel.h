@@ -48,7 +48,8 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
-    void OnOpen() override {}
+    /// A pass taken while the detail is shown counts its entries here too.
+    void OnOpen() override;
     void OnClose() override;
 
     /// Takes the monster, pushes the panel and fills it.

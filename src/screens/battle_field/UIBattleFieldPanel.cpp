@@ -89,6 +89,10 @@ Color AreaColor(const MonsterCache& monster) {
                                                                                        : AREA_OPEN;
 }
 
+bool IsGone(const std::shared_ptr<MonsterCache>& monster) {
+    return !monster->IsRealSurvival();
+}
+
 void AskToJoinATroop() {
     UIConfirmPopupManager::CreateConfirmPopup(
         Localization::Dev(TROOP_NEEDED_TEXT), BtnType::TWO_BTN, {.onLeftClick = [] {
@@ -238,7 +242,6 @@ void UIBattleFieldPanel::Init() {
 }
 
 void UIBattleFieldPanel::InitContent() {
-    Player::BattlePass::OnChange->Subscribe(this, &UIBattleFieldPanel::OnBattlePassChange);
     _uIBattleFieldRecordListPopup = UIManagedPanel::Get<UIBattleFieldRecordListPopup>();
     _uIBattleFieldMonsterDetailPanel = UIManagedPanel::Get<UIBattleFieldMonsterDetailPanel>();
     if (!*BattleField::LastStatusCache) {
@@ -373,13 +376,22 @@ Task<> UIBattleFieldPanel::RefreshTab() {
 }
 
 void UIBattleFieldPanel::OnOpen() {
-    if (UITopBar* bar = UITopBar::Find()) {
-        bar->Show(look.topBar);
+    ShowTopBar();
+    // Only a map in view follows the pass: a closed one is neither loaded nor counted as today's visit.
+    if (look.showsBattlePass) {
+        Player::BattlePass::OnChange->Unsubscribe(this, &UIBattleFieldPanel::OnBattlePassChange);
+        Player::BattlePass::OnChange->Subscribe(this, &UIBattleFieldPanel::OnBattlePassChange);
     }
 }
 
 void UIBattleFieldPanel::OnMaximize() {
-    OnOpen();
+    ShowTopBar();
+}
+
+void UIBattleFieldPanel::ShowTopBar() const {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(look.topBar);
+    }
 }
 
 void UIBattleFieldPanel::OnMinimize() {
@@ -390,6 +402,7 @@ void UIBattleFieldPanel::OnMinimize() {
 
 void UIBattleFieldPanel::OnClose() {
     OnMinimize();
+    Player::BattlePass::OnChange->Unsubscribe(this, &UIBattleFieldPanel::OnBattlePassChange);
     CtsHelper::CancelAndDispose(std::move(_timerCts));
     _timerCts.reset();
 }
@@ -452,6 +465,10 @@ void UIBattleFieldPanel::SetMonsterCount() {
     for (const Ref<Node>& badge : _goMonsterCounts) {
         badge->SetActive(false);
     }
+    // The crown stands beside the count: a region that has lost its monsters loses its boss's crown too.
+    for (const Ref<Node>& crown : _goBossCrowns) {
+        crown->SetActive(false);
+    }
     for (const auto& [region, view] : MonsterCounts()) {
         if (view.count < 1 || region < 0 || static_cast<size_t>(region) >= _goMonsterCounts.size()) {
             continue;
@@ -470,6 +487,7 @@ void UIBattleFieldPanel::SetMonster() {
     std::vector<int> shown;
     std::shared_ptr<MonsterCache> boss;
     const MonsterList monsters = Monsters();
+    drawnMonsters.clear();
     for (const std::shared_ptr<MonsterCache>& monster : monsters) {
         const int position = monster->Position();
         if (position < 0 || monster->IsBoss()) {
@@ -486,10 +504,12 @@ void UIBattleFieldPanel::SetMonster() {
         }
         area.SetActive(true).SetOnClickDetail([this, monster] { OpenMonsterDetail(monster); });
         FillArea(area, monster);
+        drawnMonsters.push_back(monster);
         shown.push_back(position);
     }
     if (Rules().enableBoss && boss && boss->IsRealSurvival()) {
         SetBossArea(boss);
+        drawnMonsters.push_back(boss);
         shown.push_back(BossScrollIndex);
     } else {
         _curWorld->ViewBattleFieldBossMonsterArea->SetActive(false);
@@ -653,15 +673,23 @@ Task<> UIBattleFieldPanel::Timer(CancellationToken token) {
             co_return;
         }
         const MonsterList monsters = Monsters();
-        const auto gone =
-            std::ranges::find_if(monsters, [](const auto& monster) { return !monster->IsRealSurvival(); });
-        if (gone != monsters.end()) {
-            LoadRegion();
+        const auto gone = std::ranges::find_if(monsters, IsGone);
+        const bool tooFew = gone - monsters.begin() < viewCount;
+        if (gone != monsters.end() || tooFew || std::ranges::any_of(drawnMonsters, IsGone)) {
+            co_await ReloadMonsters(token);
         }
-        if (gone - monsters.begin() < viewCount) {
-            LoadRegion();
+        if (tooFew) {
             co_return;
         }
+    }
+}
+
+Task<> UIBattleFieldPanel::ReloadMonsters(CancellationToken token) {
+    const BattleFieldType region = curTabType;
+    co_await LoadRegion();
+    // A newer drawing, another region or a close has taken over meanwhile.
+    if (!token.IsCancellationRequested() && region == curTabType) {
+        SetMonster();
     }
 }
 
@@ -730,9 +758,17 @@ void UIBattleFieldPanel::UpdateMyFlagTimers() {
 
 Task<> UIBattleFieldPanel::InvokeUpdateViewRoutine(CancellationToken token) {
     co_await DelayRealtime(TIMER_STEP_SECONDS, token);
-    if (!token.IsCancellationRequested()) {
-        RefreshMap();
+    if (token.IsCancellationRequested()) {
+        co_return;
     }
+    const MapStatus status = StatusNow();
+    if (status.isCalculate || status.leftUntilEnd >= TimeSpan::Zero()) {
+        RefreshMap();
+        co_return;
+    }
+    // The settlement has ended while the map stood open, as across a sleep: the new day loads as an
+    // opening's.
+    Open(false, false);
 }
 
 Task<> UIBattleFieldPanel::InvokeUpdateFlagRoutine(CancellationToken /*token*/) {

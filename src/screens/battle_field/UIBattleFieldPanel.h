@@ -154,7 +154,9 @@ private:
     void SetAttackCounts();
     void RestartTimers();
     Routine MoveMap(float lastPosition);
+    /// Once a minute: a region that has lost monsters is loaded and drawn again.
     Task<> Timer(CancellationToken token);
+    Task<> ReloadMonsters(CancellationToken token);
     Task<> BattleFieldTimer(CancellationToken token);
     Task<> InvokeUpdateViewRoutine(CancellationToken token);
     Task<> InvokeUpdateFlagRoutine(CancellationToken token);
@@ -162,8 +164,9 @@ private:
     void UpdateMyFlagTimers();
     void OpenFlagInfo(int region);
     void ShowRegionFlag(int region, const Player::BattleField::FlagRegionStatusCache& holder, bool isOwn);
-    /// A pass came by mail: the map draws again with its entries and time.
+    /// A pass came by mail: the map in view draws again with its entries and time.
     void OnBattlePassChange();
+    void ShowTopBar() const;
     /// The content has closed: the map closes itself, with what lies above it, once.
     void CloseMap();
     void OnClickBattlePass();
@@ -213,6 +216,8 @@ private:
     Ref<UIBattleFieldRecordListPopup> _uIBattleFieldRecordListPopup;
     Ref<UIBattleFieldMonsterDetailPanel> _uIBattleFieldMonsterDetailPanel;
     RoutineSlot cMove;
+    /// The monsters on the map as last drawn, which a reload of the region by another screen leaves behind.
+    MonsterList drawnMonsters;
     MapLook look;
     StaleReload flagReload;
 };

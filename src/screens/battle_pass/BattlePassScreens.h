@@ -4,7 +4,7 @@
 
 namespace ember::BattlePassScreens {
 
-/// The battle pass shop, pushed as it is.
+/// The battle pass shop; a pass bought in it reloads the battle field's day once the shop closes.
 void OpenBattlePassShopPopup();
 
 }  // namespace ember::BattlePassScreens

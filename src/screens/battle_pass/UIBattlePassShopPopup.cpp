@@ -73,13 +73,28 @@ std::string ResName(int64_t itemId) {
     return item ? item->ResName : std::string{};
 }
 
+int PassesBought() {
+    int bought = 0;
+    for (const std::shared_ptr<BattlePass::BattlePassCache>& pass : BattlePass::BattlePasses()) {
+        bought += pass->PurchaseCount;
+    }
+    return bought;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UIBattlePassProductSlot);
 REGISTER_COMPONENT(UIBattlePassShopPopup);
 
 void BattlePassScreens::OpenBattlePassShopPopup() {
-    PushPanel<UIBattlePassShopPopup>();
+    const int boughtBefore = PassesBought();
+    PushPanel<UIBattlePassShopPopup>({}, {.onClose = [boughtBefore] {
+                                         // A pass counts at once: the screens that show the battle
+                                         // field's day load its entries and time as after the mail's.
+                                         if (PassesBought() != boughtBefore) {
+                                             BattlePass::RefreshBattleFieldUI();
+                                         }
+                                     }});
 }
 
 void BattleFieldScreens::OpenBattlePassShop() {

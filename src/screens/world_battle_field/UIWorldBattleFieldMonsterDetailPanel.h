@@ -21,6 +21,8 @@ public:
     static void Open(std::shared_ptr<WorldMonsterCache> cache, bool isRecord);
 
 protected:
+    /// The world's day knows no pass.
+    void OnOpen() override {}
     void FetchPopups() override;
     void OnClickReward() override;
     void OnClickRanking() override;

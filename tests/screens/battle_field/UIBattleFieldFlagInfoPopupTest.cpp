@@ -14,6 +14,7 @@
 #include "session/QXVantelManager.h"
 #include "session/shock_troop/ShockTroopCalls.h"
 #include "tests/support/Notices.h"
+#include "tests/support/OwnTroop.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -62,15 +63,7 @@ protected:
     UIBattleFieldFlagInfoPopupTest() { JoinTroop(MEMBER); }
 
     void JoinTroop(int position) {
-        vantel::ResponseMyShockTroopDto troop;
-        troop.info = vantel::ShockTroopUnitDto{};
-        troop.info->id = OWN_TROOP;
-        troop.info->shockTroopUuid = "own";
-        vantel::ShockTroopMemberUnitDto me;
-        me.characterId = CHARACTER_ID;
-        me.position = position;
-        troop.info->shockTroopMembers.push_back(me);
-        session.Of<ShockTroopCalls>().UpdateShockTroopData(troop);
+        session.Of<ShockTroopCalls>().UpdateShockTroopData(OwnTroop(OWN_TROOP, CHARACTER_ID, position));
     }
 
     static void SetStatus(const std::string& json) {
@@ -322,6 +315,30 @@ TEST_F(UIBattleFieldFlagInfoPopupTest, AStaleCountdownReloadsOneAtATimeAndLessOf
     const size_t closed = network->Sent(DETAIL_URL).size();
     StepSeconds(20);
     EXPECT_EQ(network->Sent(DETAIL_URL).size(), closed) << "a closed popup asks for nothing";
+}
+
+TEST_F(UIBattleFieldFlagInfoPopupTest, OwnTimesStillAheadOrNoOwnStatusAtAllShowNoDebuffAndAskForNothingMore) {
+    struct Case {
+        const char* name;
+        std::string status;
+    };
+    for (const Case& each : std::vector<Case>{
+             {"no own status", ""},
+             {"times ahead", R"({"defenderStatus": {"region": 0, "birthTime": ")" + std::string(LATER) +
+                                 R"(", "isWaitRevival": true}, "attackerStatus": {"canAttack": true}})"}}) {
+        *BattleField::FlagMyStatusCache = nullptr;
+        if (!each.status.empty()) {
+            SetStatus(each.status);
+        }
+        OpenFlag(OWN_TROOP, Defender(CHARACTER_ID));
+        EXPECT_FALSE(IsShown("_goAttackDebuff")) << each.name;
+        EXPECT_FALSE(IsShown("_goDefenseDebuff")) << each.name;
+        const size_t opened = network->Sent(DETAIL_URL).size();
+        StepSeconds(5);
+        EXPECT_EQ(network->Sent(DETAIL_URL).size(), opened) << each.name << ": nothing has run out";
+        Popup().OnBackBtnClick();
+        Step();
+    }
 }
 
 TEST_F(UIBattleFieldFlagInfoPopupTest, ARestOfMoreThanAnHourShowsItsHours) {

@@ -7,6 +7,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/scene/Templates.h"
 #include "player/models/battle_field/BattleField.h"
+#include "player/models/battle_pass/BattlePass.h"
 #include "screens/battle_field/UIBattleFieldMonsterDetailPanel.h"
 #include "tests/support/PanelSessionTest.h"
 
@@ -70,6 +71,30 @@ TEST_F(UIBattleFieldMonsterDetailPanelTest, APastFightShowsNoEntryAndOnceGoneRea
     EXPECT_FALSE(IsShown("_textTryCount"));
     EXPECT_EQ(TextOf("_textExistTime"), "Gone");
     EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UIBattleFieldMonsterDetailPanelTest, APassTakenWhileTheDetailIsShownCountsItsEntriesThere) {
+    const auto setEntries = [](int left) {
+        vantel::ResponseGetBattleFieldStatus status;
+        status.userStatus =
+            vantel::BattleFieldStatusDto{.dailyMaxPlayableCount = 5, .dailyPlayableCount = left};
+        (*BattleField::LastStatusCache)->UpdateStatus(status);
+    };
+    setEntries(0);
+    Open(Monster(3600));
+    EXPECT_EQ(TextOf("_textTryCount"), "Entries left: 0");
+    // The pass reloads the day's status before it tells the screens.
+    setEntries(2);
+    Player::BattlePass::OnChange->Emit();
+    Step();
+    EXPECT_EQ(TextOf("_textTryCount"), "Entries left: 2");
+
+    Popup().Close();
+    Step();
+    setEntries(1);
+    Player::BattlePass::OnChange->Emit();
+    Step();
+    EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy()) << "a closed detail stays closed";
 }
 
 }  // namespace

@@ -6,19 +6,29 @@
 
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/models/battle_field/BattleField.h"
+#include "player/models/battle_pass/BattlePass.h"
 #include "player/models/orbs/Orb.h"
+#include "player/rules/flags/FlagRules.h"
+#include "player/rules/red_dots/ReddotRules.h"
 #include "screens/battle_field/UIBattleFieldPanel.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/ViewBattleFieldWorld.h"
+#include "screens/battle_pass/UIBattlePassShopPopup.h"
 #include "screens/shock_troop/ViewShockTroopFlag.h"
+#include "session/shock_troop/ShockTroopCalls.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/BattleFieldRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/FakeTransport.h"
+#include "tests/support/Notices.h"
+#include "tests/support/OwnTroop.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -195,6 +205,186 @@ TEST_F(UIBattleFieldPanelTest, TheSettlementClosesTheMapItselfOnceAndLeavesWhatL
     UIPanelStackManager& stack = UIPanelStackManager::Instance();
     EXPECT_FALSE(stack.Contains(Popup()));
     EXPECT_TRUE(stack.Contains(*under));
+}
+
+TEST_F(UIBattleFieldPanelTest, EachHeldRegionShowsItsTroopsFlagAndTheOwnTroopsNamesWhereThePlayerDefends) {
+    constexpr int OWN_TROOP = 41;
+    constexpr int OTHER_TROOP = 42;
+    session.Of<ShockTroopCalls>().UpdateShockTroopData(OwnTroop(OWN_TROOP, CHARACTER_ID, 0));
+    const auto holder = [](int region, int troopId, const std::string& name) {
+        vantel::BattleFieldFlagStatus flag;
+        flag.region = region;
+        flag.shockTroopInfo = Json::Parse<vantel::BattleFieldFlagShockTroopDto>(
+            R"({"shockTroopId": )" + std::to_string(troopId) + R"(, "shockTroopName": ")" + name +
+            R"(", "shockTroopMarks": [{"markId": 1}, {"markId": 2}, {"markId": 3}]})");
+        return std::make_shared<BattleField::FlagRegionStatusCache>(flag);
+    };
+    BattleField::MapBattleFieldFlagStatusById->Set(0, holder(0, OTHER_TROOP, "Red Fangs"));
+    BattleField::MapBattleFieldFlagStatusById->Set(2, holder(2, OWN_TROOP, "Ashwatch"));
+    *BattleField::FlagMyStatusCache =
+        std::make_shared<BattleField::FlagUserStatusCache>(Json::Parse<vantel::BattleFieldFlagUserStatusDto>(
+            R"({"defenderStatus": {"region": 2, "birthTime": ")" + std::string(LONG_AGO) +
+            R"(", "defenderDebuffCount": 2}, "attackerStatus": {"canAttack": true}})"));
+    Draw({});
+
+    const std::vector<bool> shown{IsShown("fireFlag"), IsShown("waterFlag"), IsShown("windFlag"),
+                                  IsShown("earthFlag")};
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false})) << "a flag for each held region only";
+    EXPECT_EQ(TextOf("fireFlag/_textName"), "<color=#D57C7E>Red Fangs</color>");
+    EXPECT_EQ(TextOf("windFlag/_textName"), "<color=#74D362>Ashwatch</color>") << "the own troop in green";
+    EXPECT_EQ(TextOf("_textDefenseText"), "Defending the flag of Wind");
+    EXPECT_TRUE(IsShown("_goDefenseDebuff"));
+    EXPECT_EQ(TextOf("_textDefenseDebuffCount"), "2");
+    EXPECT_FALSE(IsShown("_goAttackDebuff")) << "no attacker debuff";
+
+    Below("_buttonFlag")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    EXPECT_FALSE(network->Sent("/battlefield-flag/").empty()) << "the held region on view opens its flag";
+}
+
+TEST_F(UIBattleFieldPanelTest, APassBoughtFromTheMapsShopShowsItsEntriesOnTheMapAtOnce) {
+    network->Answer("/battle-pass/7", R"({"passes": [], "purchases": []})");
+    Popup().Open(true, false);
+    StepSeconds(1);
+    ASSERT_EQ(ShownMarks().size(), 7u);
+    Below("_buttonBattlePass")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    const Ref<UIBattlePassShopPopup> shop = UIManagedPanel::Get<UIBattlePassShopPopup>();
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(*shop));
+    // What the shop's purchase leaves: the pass counted as bought, and a day of more entries on the server.
+    ++Player::BattlePass::GetBattlePassCache(0).PurchaseCount;
+    vantel::ResponseGetBattleFieldStatus withPass;
+    withPass.userStatus = vantel::BattleFieldStatusDto{.dailyMaxPlayableCount = 5, .dailyPlayableCount = 5};
+    withPass.nextResetTime = FAR_AHEAD;
+    network->Answer("/battlefield/7", Json::Write(withPass));
+    network->Answer("/battlefield/7/", "{}");
+    shop->OnBackBtnClick();
+    StepSeconds(1);
+    EXPECT_EQ(ShownMarks().size(), 5u) << "as the map opened afresh reads them";
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
+TEST_F(UIBattleFieldPanelTest, AStatusThatCannotBeHadKeepsTheMapClosedWithANotice) {
+    BattleField::LastStatusCache = std::make_shared<BattleField::StatusCache>();
+    Popup().Open(true, false);
+    StepSeconds(1);
+    EXPECT_EQ(LastNotice(), "The battlefield is being settled. Come back after the reset.");
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_TRUE(network->Sent("/detail/all").empty()) << "nothing more is asked";
+}
+
+TEST_F(UIBattleFieldPanelTest, AWaitThatHasPassedWhileTheServerStillHoldsItAsksForTheFlagsAgain) {
+    constexpr const char* FLAGS_URL = "/battlefield-flag/7/detail/all";
+    *BattleField::FlagMyStatusCache =
+        std::make_shared<BattleField::FlagUserStatusCache>(Json::Parse<vantel::BattleFieldFlagUserStatusDto>(
+            R"({"defenderStatus": {"region": 0, "birthTime": ")" + std::string(LONG_AGO) +
+            R"(", "isWaitRevival": true}})"));
+    Draw({});
+    EXPECT_FALSE(IsShown("_goDefenseDebuff")) << "no debuff to count";
+    StepSeconds(1.5);
+    EXPECT_FALSE(network->Sent(FLAGS_URL).empty()) << "the defender's return has passed";
+}
+
+TEST_F(UIBattleFieldPanelTest, TheTabsCountTheirMonstersAndCrownABossAndTheTopRankerIsCrowned) {
+    const auto open = [this](const std::string& regions) {
+        network->Answer("/battlefield/7/detail/all", R"({"regions": )" + regions + "}");
+        Popup().Open(true, false);
+        StepSeconds(1);
+    };
+    open(R"([{"region": 1, "battlefields": [{"grade": 3}]}])");
+    ASSERT_TRUE(Below("badge1/crown")->ActiveSelf());
+    open(R"([{"region": 0, "battlefields": [{"grade": 1}, {"grade": 3}, {"grade": 1}]},
+              {"region": 1, "battlefields": []}, {"region": 2, "battlefields": [{"grade": 1}]}])");
+    std::shared_ptr<BattleField::BattleFieldMonsterCache> ranked = Monster(0);
+    vantel::BattleFieldRankingDto board;
+    board.rankings.resize(2);
+    ranked->UpdateRankingData(board);
+    Draw({ranked, Monster(1)});
+
+    EXPECT_TRUE(IsShown("badge0/count"));
+    EXPECT_EQ(TextOf("badge0/countText"), "3");
+    EXPECT_TRUE(Below("badge0/crown")->ActiveSelf());
+    EXPECT_FALSE(IsShown("badge1/count")) << "a region without monsters has no badge";
+    EXPECT_FALSE(Below("badge1/crown")->ActiveSelf()) << "nor the crown of a boss that has left it";
+    EXPECT_TRUE(IsShown("badge2/count"));
+    EXPECT_FALSE(Below("badge2/crown")->ActiveSelf());
+    EXPECT_FALSE(IsShown("badge3/count"));
+
+    const std::vector<Ref<ViewBattleFieldCharacter>>& rankers = Area("spot0").ViewBattleFieldCharacters;
+    ASSERT_GE(rankers.size(), 2u);
+    EXPECT_TRUE(rankers[0]->GetNode().ActiveSelf());
+    EXPECT_TRUE(rankers[0]->GetNode().FindDescendant("_goCrown")->ActiveSelf()) << "the first ranker";
+    EXPECT_TRUE(rankers[1]->GetNode().ActiveSelf());
+    EXPECT_FALSE(rankers[1]->GetNode().FindDescendant("_goCrown")->ActiveSelf());
+    for (const Ref<ViewBattleFieldCharacter>& ranker : Area("spot1").ViewBattleFieldCharacters) {
+        EXPECT_FALSE(ranker->GetNode().ActiveSelf()) << "an unranked monster shows nobody";
+    }
+}
+
+TEST_F(UIBattleFieldPanelTest, AMapLeftOpenOverTheDaysResetLoadsTheNewDayInsteadOfStandingStill) {
+    vantel::ResponseGetBattleFieldStatus yesterday;
+    yesterday.nextResetTime = TimeManager::ServerTimeKstNow().AddHours(-9).AddSeconds(-60).ToString("o");
+    (*BattleField::LastStatusCache)->UpdateStatus(yesterday);
+    vantel::ResponseGetBattleFieldStatus today;
+    today.userStatus = vantel::BattleFieldStatusDto{.dailyMaxPlayableCount = 5, .dailyPlayableCount = 5};
+    today.nextResetTime = FAR_AHEAD;
+    network->Answer("/battlefield/7", Json::Write(today));
+    network->Answer("/battlefield/7/", "{}");
+    Draw({});
+    StepSeconds(3);
+    EXPECT_NE(TextOf("_textWhenChargeAttack"), "--") << "the charge line counts to the new day's reset";
+    EXPECT_EQ(ShownMarks().size(), 5u) << "the new day's attacks";
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
+TEST_F(UIBattleFieldPanelTest, AMonsterThatLeavesWhileTheMapIsShownIsTakenOffItByTheMinutesCheck) {
+    const std::string leavesSoon = TimeManager::ServerTimeKstNow().AddHours(-9).AddSeconds(30).ToString("o");
+    Draw({Monster(0), Monster(1, false, leavesSoon.c_str())});
+    ASSERT_TRUE(Area("spot1").GetNode().ActiveSelf());
+    const auto spotsShown = [] {
+        std::vector<bool> shown;
+        for (const char* spot : {"spot0", "spot1", "spot2", "spot3", "boss"}) {
+            shown.push_back(Area(spot).GetNode().ActiveSelf());
+        }
+        return shown;
+    };
+    StepSeconds(65);
+    EXPECT_FALSE(Area("spot1").GetNode().ActiveSelf()) << "the monster that left";
+    const std::vector<bool> afterCheck = spotsShown();
+    Popup().RefreshMap();
+    EXPECT_EQ(afterCheck, spotsShown()) << "the map shows what the region holds now, as drawn afresh";
+
+    // The monster's detail loads the region again when it leaves: the map still takes it off.
+    const std::string leavesLater = TimeManager::ServerTimeKstNow().AddHours(-9).AddSeconds(30).ToString("o");
+    Draw({Monster(0), Monster(1, false, leavesLater.c_str()), Monster(2), Monster(3), Monster(9)});
+    StepSeconds(31);
+    BattleField::ListBattleFieldMonsters =
+        BattleField::MonsterList{Monster(0), Monster(2), Monster(3), Monster(9), Monster(10)};
+    StepSeconds(35);
+    EXPECT_FALSE(Area("spot1").GetNode().ActiveSelf()) << "a monster drawn but gone from the region";
+}
+
+TEST_F(UIBattleFieldPanelTest, APassChangeRedrawsAnOpenMapButLeavesAClosedOneAndTheDaysVisitAlone) {
+    constexpr const char* FIELD_URL = "/battlefield/";
+    const auto visited = [this] { return user->Reddots().GetIsDailyBattleFieldReddot(); };
+    Popup().Open(true, false);
+    StepSeconds(1);
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+    const size_t openLoads = network->Sent(FIELD_URL).size();
+    Player::BattlePass::OnChange->Emit();
+    StepSeconds(1);
+    EXPECT_GT(network->Sent(FIELD_URL).size(), openLoads) << "the open map loads the pass's gain";
+
+    Popup().OnBackBtnClick();
+    Step();
+    // The day turns, and its visit is still to come.
+    user->Flags().SetIsDailyBattleFieldReddot(false);
+    const size_t closedLoads = network->Sent(FIELD_URL).size();
+    Player::BattlePass::OnChange->Emit();
+    StepSeconds(1);
+    EXPECT_FALSE(visited()) << "a pass taken from the mail is no visit to the map";
+    EXPECT_EQ(network->Sent(FIELD_URL).size(), closedLoads) << "nor a load for a map that is not shown";
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
 }
 
 /// One region, whose attribute lies past the end of the attribute table.
