@@ -65,11 +65,11 @@ bool IsDrawingOnItsOwn(const Node& popup, bool isAutoState) {
 /// The fight's cover between two stages, which takes every press while it fades the screen out and in.
 constexpr const char* STAGE_FADE = "FadingImage";
 
-/// Whether the fight's fade covers the screen, which leaves no control in reach, a stop no more than any
+/// Whether the fight's fade covers it, which leaves none of its controls in reach, a stop no more than any
 /// other: the moment between two fights of a run, which the run cannot be stopped in.
 bool IsBetweenFights(const Node& gamePanel) {
     const Node* fade = gamePanel.FindDescendant(STAGE_FADE);
-    return fade && fade->ActiveInHierarchy() && TopHit(CanvasRect().Center()) == fade;
+    return fade && fade->ActiveInHierarchy() && TopHit(UnmaskedRect(*fade).Center()) == fade;
 }
 
 /// Repeated stages and dungeons, and the tower's and the dungeons' climbs, run from the fight's heads-up
