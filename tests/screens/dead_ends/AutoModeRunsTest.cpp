@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,8 +7,10 @@
 #include <vector>
 
 #include "engine/async/Time.h"
+#include "engine/scene/Node.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 #include "tools/drive/AutoModes.h"
+#include "tools/drive/NodeQuery.h"
 
 namespace ember {
 namespace {
@@ -168,6 +171,41 @@ TEST_P(AutoModeRunsTest, EveryMomentOfTheRunShowsAStopInReach) {
         EXPECT_FALSE(IsAnyRunning()) << "the stop ends the run";
     }
     EXPECT_EQ(unstoppable, "") << "at every frame of the run, something in reach stops it";
+}
+
+// The check itself: a run whose stop is taken away is reported, by the mode's name.
+TEST(AutoModeStopTest, ARunWithItsStopHiddenIsReported) {
+    struct Case {
+        const char* save;
+        std::vector<std::string> start;
+        const char* stop;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {LATE_PLAYER,
+         {"tap lmk=917005", "wait 1", "tap _buttonSummon[0]", "wait 0.5", "tap UIConfirmPopup/first",
+          "until UISummonPopup 10", "tap UISummonPopup/AutoGachaObj"},
+         "UISummonPopup/AutoGachaObj",
+         "summon shop draws"},
+        {"",
+         {"tap tabMenu", "wait 1", "scroll BtnListView -10", "wait 1", "tap lmk=917101"},
+         "PushSlider",
+         "sleep mode"},
+    };
+    for (const Case& test : cases) {
+        RefusalWorld world;
+        if (const std::string save = test.save; !save.empty()) {
+            world.Run("load " + save);
+        }
+        for (const std::string& line : test.start) {
+            world.Run(line);
+        }
+        EXPECT_EQ(UnstoppableAutoMode(), "") << test.mode;
+        for (Node* stop : RequireNodes(test.stop)) {
+            stop->SetActive(false);
+        }
+        EXPECT_THAT(UnstoppableAutoMode(), testing::HasSubstr(test.mode));
+    }
 }
 
 std::string RunName(const testing::TestParamInfo<AutoRun>& info) {
