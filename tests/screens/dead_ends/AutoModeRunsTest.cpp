@@ -64,13 +64,25 @@ std::vector<std::string> TowerClimb() {
             "tap _buttonFinalTowerChallenge"};
 }
 
+/// The shop's first summon drawn once, and then these lines in its result popup.
+std::vector<std::string> ShopSummonThen(const std::vector<std::string>& then) {
+    std::vector<std::string> lines = {"tap lmk=917005",           "wait 1",
+                                      "tap _buttonSummon[0]",     "wait 0.5",
+                                      "tap UIConfirmPopup/first", "until UISummonPopup 10"};
+    lines.insert(lines.end(), then.begin(), then.end());
+    return lines;
+}
+
+/// Sleep mode, from its entry near the foot of the menu.
+const std::vector<std::string> SLEEP_FROM_THE_MENU = {"tap tabMenu", "wait 1", "scroll BtnListView -10",
+                                                      "wait 1", "tap lmk=917101"};
+
 const std::vector<AutoRun> RUNS = {
     {"summon_shop_draws",
      "summon shop draws",
      LATE_PLAYER,
-     {"tap lmk=917005", "wait 1", "tap _buttonSummon[0]", "wait 0.5", "tap UIConfirmPopup/first",
-      "until UISummonPopup 10", "wait 8", "tap UISummonPopup/AutoGachaObj",
-      "tap UISummonPopup/RootSummonBtn/UIGachaSlotSummonButton[1]/_buttonSummon"},
+     ShopSummonThen({"wait 8", "tap UISummonPopup/AutoGachaObj",
+                     "tap UISummonPopup/RootSummonBtn/UIGachaSlotSummonButton[1]/_buttonSummon"}),
      LONG_RUN_SECONDS,
      {"tap UISummonPopup/AutoGachaObj"}},
     {"beast_demon_draws",
@@ -107,12 +119,7 @@ const std::vector<AutoRun> RUNS = {
      {"reach StageBossBtn", "tap StageBossBtn"},
      LONG_RUN_SECONDS,
      {"tap stopAutoBtn"}},
-    {"sleep_mode",
-     "sleep mode",
-     "",
-     {"tap tabMenu", "wait 1", "scroll BtnListView -10", "wait 1", "tap lmk=917101"},
-     ASLEEP_SECONDS,
-     {"drag PushSlider 900 0"}},
+    {"sleep_mode", "sleep mode", "", SLEEP_FROM_THE_MENU, ASLEEP_SECONDS, {"drag PushSlider 900 0"}},
 };
 
 class AutoModeRunsTest : public testing::TestWithParam<AutoRun> {
@@ -182,15 +189,9 @@ TEST(AutoModeStopTest, ARunWithItsStopHiddenIsReported) {
         const char* mode;
     };
     const Case cases[] = {
-        {LATE_PLAYER,
-         {"tap lmk=917005", "wait 1", "tap _buttonSummon[0]", "wait 0.5", "tap UIConfirmPopup/first",
-          "until UISummonPopup 10", "tap UISummonPopup/AutoGachaObj"},
-         "UISummonPopup/AutoGachaObj",
+        {LATE_PLAYER, ShopSummonThen({"tap UISummonPopup/AutoGachaObj"}), "UISummonPopup/AutoGachaObj",
          "summon shop draws"},
-        {"",
-         {"tap tabMenu", "wait 1", "scroll BtnListView -10", "wait 1", "tap lmk=917101"},
-         "PushSlider",
-         "sleep mode"},
+        {"", SLEEP_FROM_THE_MENU, "PushSlider", "sleep mode"},
     };
     for (const Case& test : cases) {
         RefusalWorld world;
