@@ -5,13 +5,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/GameManager.h"
+#include "battle/flow/StageSelection.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Control.h"
+#include "screens/beast_demon/UIBeastDemonSummonPopup.h"
 #include "screens/boss_dolls/UIBossDollInfoPanel.h"
 #include "screens/character/UIAbilityInfoPopup.h"
 #include "screens/crafting/UICraftingEquipmentPopup.h"
-#include "screens/results/UIBulkGridResultPopup.h"
+#include "screens/dungeons/UIDungeonView.h"
+#include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UISleepMode.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/runes/info/UIRuneInfoPopup.h"
+#include "screens/summon/UISummonPopup.h"
 #include "screens/summon_events/SummonEventContentDraw.h"
 #include "screens/thanksgiving/UIThanksGivingEventPanel_Draw.h"
 #include "tools/drive/Reach.h"
@@ -19,16 +26,23 @@
 namespace ember {
 namespace {
 
-/// The result grid of a run of draws shows its own stop over the screen that runs them.
-constexpr const char* GRID_STOP = "stopAutoBtn";
+/// The result popup of a run of draws or fights shows its own stop over the screen that runs them; the
+/// fight's own stop has the same name.
+constexpr const char* RESULT_STOP = "stopAutoBtn";
+/// The toggle of a summon result popup, which ends a run of draws with the current one.
+constexpr const char* SUMMON_TOGGLE = "AutoGachaObj";
+/// The draw buttons that a summon result popup gives back once its run is over.
+constexpr const char* SUMMON_BUTTONS = "RootSummonBtn";
 
-/// A screen's automatic mode: whether it runs, and the names of the controls that stop it, on the screen or
-/// on the result grid in front of it.
+/// A screen's automatic mode: whether it runs, and the names of the controls that stop it, on the screen, on
+/// the result popup in front of it or on the dungeon strip below it.
 struct AutoMode {
     const char* name;
     /// The node of a screen whose mode runs now; null when none runs.
     Node* (*running)();
     std::vector<const char*> stops;
+    /// A moment of the run in which no control at all takes a tap, which is not judged; null when none.
+    bool (*isPassing)(const Node& screen) = nullptr;
 };
 
 template <typename Screen, typename IsRunning>
@@ -41,8 +55,37 @@ Node* FirstRunning(IsRunning isRunning) {
     return nullptr;
 }
 
-// Automatic modes that are not judged, with why: the summon shop's and the beast demon summons' draws keep
-// their automatic state as a setting, with nothing that tells a run in flight from a choice for the next.
+/// A summon result popup keeps its automatic state as a setting; a run is in flight while the setting is on
+/// and the popup has not given the draw buttons back.
+bool IsDrawingOnItsOwn(const Node& popup, bool isAutoState) {
+    const Node* buttons = popup.FindDescendant(SUMMON_BUTTONS);
+    return isAutoState && buttons && !buttons->ActiveSelf();
+}
+
+/// The fight's cover between two stages, which takes every press while it fades the screen out and in.
+constexpr const char* STAGE_FADE = "FadingImage";
+
+/// Whether the fight's fade covers it, which leaves none of its controls in reach, a stop no more than any
+/// other: the moment between two fights of a run, which the run cannot be stopped in.
+bool IsBetweenFights(const Node& gamePanel) {
+    const Node* fade = gamePanel.FindDescendant(STAGE_FADE);
+    return fade && fade->ActiveInHierarchy() && TopHit(UnmaskedRect(*fade).Center()) == fade;
+}
+
+/// Repeated stages and dungeons, and the tower's and the dungeons' climbs, run from the fight's heads-up
+/// display.
+Node* RunningFights() {
+    GameManager* game = GameManager::Find();
+    auto* panel = Node::FindComponent<UIGamePanel>();
+    if (!game || !panel) {
+        return nullptr;
+    }
+    const bool isRunning = game->Selection().IsAutoPlayMode() || game->AutoStageBossMode();
+    return isRunning ? &panel->GetNode() : nullptr;
+}
+
+// Automatic modes that are not judged, with why: the mine's automatic mining is one request for every
+// pickaxe in hand, with the input locked until it is answered, and nothing runs on after it to stop.
 const std::vector<AutoMode> AUTO_MODES = {
     {"festival draws",
      [] {
@@ -50,13 +93,13 @@ const std::vector<AutoMode> AUTO_MODES = {
              return draw.IsAutoGachaMode() && draw.IsPlayingGacha();
          });
      },
-     {"StopBtn", "autoBtn", GRID_STOP}},
+     {"StopBtn", "autoBtn", RESULT_STOP}},
     {"summon event draws",
      [] {
          return FirstRunning<SummonEventContentDraw>(
              [](const SummonEventContentDraw& draw) { return draw.IsAutoGachaMode && draw.IsOnGacha; });
      },
-     {"_buttonAutoGacha", GRID_STOP}},
+     {"_buttonAutoGacha", RESULT_STOP}},
     {"rune upgrades",
      [] {
          return FirstRunning<UIRuneInfoPopup>(
@@ -81,6 +124,26 @@ const std::vector<AutoMode> AUTO_MODES = {
              [](const UICraftingEquipmentPopup& popup) { return popup.IsAutoCrafting(); });
      },
      {"AutoCraftingBtn"}},
+    {"summon shop draws",
+     [] {
+         return FirstRunning<UISummonPopup>([](const UISummonPopup& popup) {
+             return IsDrawingOnItsOwn(popup.GetNode(), popup.IsAutoGachaState());
+         });
+     },
+     {SUMMON_TOGGLE}},
+    {"beast demon draws",
+     [] {
+         return FirstRunning<UIBeastDemonSummonPopup>([](const UIBeastDemonSummonPopup& popup) {
+             return IsDrawingOnItsOwn(popup.GetNode(), UIBeastDemonSummonPopup::IsAutoGachaState());
+         });
+     },
+     {SUMMON_TOGGLE}},
+    // Giving up a fight of a run ends the run too, as every lost fight does: where the fight shows no stop of
+    // its own, as on the final tower, the give-up of its dungeon strip stops it before the floor's result.
+    {"automatic fights", RunningFights, {RESULT_STOP, "SurrenderBtn", "_buttonSkip"}, IsBetweenFights},
+    {"sleep mode",
+     [] { return FirstRunning<UISleepMode>([](const UISleepMode& sleep) { return sleep.IsSleepMode(); }); },
+     {"PushSlider", "PushSliderInMode2"}},
 };
 
 bool IsInReach(const Node& node) {
@@ -88,30 +151,82 @@ bool IsInReach(const Node& node) {
     return node.ActiveInHierarchy() && (!control || control->Interactable()) && ReachablePoint(node);
 }
 
-/// Whether a control of that name, on the screen or on a result grid in view, can be tapped.
-bool IsStopInReach(const Node& screen, const char* stop) {
-    if (const Node* found = screen.FindDescendant(stop); found && IsInReach(*found)) {
-        return true;
+/// The screen, and what shows a stop of its mode beside it: the result popups and the dungeon strip in view.
+std::vector<const Node*> StopHolders(const Node& screen) {
+    std::vector<const Node*> holders = {&screen};
+    for (const auto* popup : Node::FindComponents<UIBulkUpgradeResultPopup>()) {
+        holders.push_back(&popup->GetNode());
     }
-    return std::ranges::any_of(Node::FindComponents<UIBulkGridResultPopup>(), [&](const auto* grid) {
-        const Node* found = grid->GetNode().FindDescendant(stop);
+    for (const auto* strip : Node::FindComponents<UIDungeonView>()) {
+        holders.push_back(&strip->GetNode());
+    }
+    return holders;
+}
+
+/// Whether a control of that name, on the screen or beside it, can be tapped.
+bool IsStopInReach(const Node& screen, const char* stop) {
+    return std::ranges::any_of(StopHolders(screen), [&](const Node* holder) {
+        const Node* found = holder->FindDescendant(stop);
         return found && IsInReach(*found);
     });
 }
 
+/// The control of that name on the screen or beside it, one in view first; null when there is none.
+const Node* FindStop(const Node& screen, const char* stop) {
+    const Node* first = nullptr;
+    for (const Node* holder : StopHolders(screen)) {
+        if (const Node* found = holder->FindDescendant(stop)) {
+            if (found->ActiveInHierarchy()) {
+                return found;
+            }
+            first = first ? first : found;
+        }
+    }
+    return first;
+}
+
+/// Why the control of that name cannot be tapped, for the report.
+std::string WhyOutOfReach(const Node& screen, const char* stop) {
+    const Node* found = FindStop(screen, stop);
+    if (!found) {
+        return fmt::format("{} is missing", stop);
+    }
+    if (!found->ActiveInHierarchy()) {
+        return fmt::format("{} is hidden", stop);
+    }
+    if (const auto* control = found->GetComponent<Control>(); control && !control->Interactable()) {
+        return fmt::format("{} is disabled", stop);
+    }
+    return WhyUnreachable(*found);
+}
+
 }  // namespace
+
+std::vector<std::string> RunningAutoModes() {
+    std::vector<std::string> running;
+    for (const AutoMode& mode : AUTO_MODES) {
+        if (mode.running()) {
+            running.emplace_back(mode.name);
+        }
+    }
+    return running;
+}
 
 std::string UnstoppableAutoMode() {
     for (const AutoMode& mode : AUTO_MODES) {
         const Node* screen = mode.running();
-        if (!screen) {
+        if (!screen || (mode.isPassing && mode.isPassing(*screen))) {
             continue;
         }
         const bool isStoppable =
             std::ranges::any_of(mode.stops, [&](const char* stop) { return IsStopInReach(*screen, stop); });
         if (!isStoppable) {
-            return fmt::format("the {} of {} run with none of {} in reach", mode.name, screen->Path(),
-                               fmt::join(mode.stops, ", "));
+            std::vector<std::string> reasons;
+            for (const char* stop : mode.stops) {
+                reasons.push_back(WhyOutOfReach(*screen, stop));
+            }
+            return fmt::format("the {} of {} run with none of {} in reach ({})", mode.name, screen->Path(),
+                               fmt::join(mode.stops, ", "), fmt::join(reasons, "; "));
         }
     }
     return "";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace ember {
 
@@ -8,5 +9,7 @@ namespace ember {
 /// in view and in reach that stops it, named with the controls that should; empty when every running one
 /// can be stopped.
 std::string UnstoppableAutoMode();
+/// The names of the automatic modes that run now.
+std::vector<std::string> RunningAutoModes();
 
 }  // namespace ember

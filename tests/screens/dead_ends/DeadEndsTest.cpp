@@ -362,8 +362,15 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
                                      rebuild.screen, rebuild.control, rebuild.node, rebuild.afterTap,
                                      rebuild.afresh);
     }
-    std::cout << fmt::format("{} screens, {} buttons, {} panels opened afresh\n", walk.Screens().size(),
-                             walk.Taps().size(), walk.Reopened());
+    for (const RestartVerdict& restart : walk.Restarts()) {
+        ADD_FAILURE() << fmt::format(
+            "On {}, after a tap on {}, {} changed once the game started again from its "
+            "save: {}",
+            restart.screen, restart.control, restart.node, restart.change);
+    }
+    std::cout << fmt::format("{} screens, {} buttons, {} panels opened afresh, {} after a restart\n",
+                             walk.Screens().size(), walk.Taps().size(), walk.Reopened(),
+                             walk.RestartsCompared());
 
     // The views of the main tabs are the main screen itself, whose back key asks whether to leave the game.
     for (const BackVerdict& back : walk.WalkBackKeys()) {

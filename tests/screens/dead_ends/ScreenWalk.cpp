@@ -125,14 +125,17 @@ std::string Content(const Node& node) {
     return seen;
 }
 
-/// What a fresh opening may show otherwise without a fault, left out of the comparison:
+/// What a fresh opening, or one after the game started again from its save, may show otherwise without a
+/// fault, left out of the comparison:
 /// - a text that shows a time span or a clock, which runs on while the panel is opened again;
 const std::regex RUNNING_TIME(R"(\d+\s*[dhms]\b|\d+:\d\d)");
 /// - a sprite animation, as an avatar's idle frames, whose frame depends on when it started;
 /// - these nodes, by the end of their paths, with why.
 const std::map<std::string, std::string> LEFT_OUT_OF_REBUILD = {
     {"UICraftAllPopup/Stack/Column/AutoUpgradingText",
-     "it sums up the pieces that the last crafting made, which a fresh opening has not done"},
+     "it sums up the pieces that the last crafting made, which a fresh opening has not done and the save "
+     "does "
+     "not hold"},
 };
 
 bool IsLeftOutOfRebuild(const std::string& key, const Node& node) {
@@ -411,6 +414,22 @@ void ScreenWalk::JudgeRebuild(const ScreenRoute& route, const std::string& contr
         if (afresh.at(key) != seen) {
             rebuilds.push_back({route.name, control, key, seen, afresh.at(key)});
         }
+    }
+    JudgeRestart(route, control, panelPath, restless, afterTap);
+}
+
+void ScreenWalk::JudgeRestart(const ScreenRoute& route, const std::string& control,
+                              const std::string& panelPath, const std::set<std::string>& restless,
+                              const Sight& afterTap) {
+    StartAgain();
+    if (!Open(route)) {
+        return;
+    }
+    // The fresh opening showed the nodes that the tap left, so one that comes or goes after a restart is a
+    // difference too.
+    ++restartsCompared;
+    for (const auto& [key, change] : Changes(afterTap, PanelContent(panelPath, restless))) {
+        restarts.push_back({route.name, control, key, change});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,6 +57,16 @@ struct RebuildVerdict {
     std::string afresh;
 };
 
+/// A node of a panel that read otherwise after a tap than once the game started again from its save and the
+/// panel was opened by the same route.
+struct RestartVerdict {
+    std::string screen;
+    std::string control;
+    std::string node;
+    /// What it was after the tap, and what it became; or that it came or went.
+    std::string change;
+};
+
 /// Taps every button that a finger can reach on each screen, each from a freshly opened screen, and tells
 /// what the player saw change. A tap that opens a panel not yet walked adds that panel to the walk.
 class ScreenWalk {
@@ -79,6 +90,11 @@ public:
     const std::vector<RebuildVerdict>& Rebuilds() const { return rebuilds; }
     /// How many panels were compared with themselves opened afresh.
     int Reopened() const { return reopened; }
+    /// Where a panel that a tap left in front differed from itself opened by the same route after the game
+    /// started again from its save.
+    const std::vector<RestartVerdict>& Restarts() const { return restarts; }
+    /// How many panels were compared with themselves opened after a restart.
+    int RestartsCompared() const { return restartsCompared; }
 
 private:
     void WalkScreen(const ScreenRoute& route);
@@ -86,6 +102,11 @@ private:
     /// Opens the panel again by its route and compares what it shows with what the tap left.
     void JudgeRebuild(const ScreenRoute& route, const std::string& control, const std::string& panelPath,
                       const std::set<std::string>& restless);
+    /// Starts the game again from its save, opens the panel by its route and compares what it shows with what
+    /// the tap left, leaving out what a fresh opening may show otherwise.
+    void JudgeRestart(const ScreenRoute& route, const std::string& control, const std::string& panelPath,
+                      const std::set<std::string>& restless,
+                      const std::map<std::string, std::string>& afterTap);
     /// Back to the main view with no tab and no panel, in the main scene, with no notice showing. Where a
     /// tap left something that the back key does not end, as a boss fight's fade, the game starts afresh.
     void Restore();
@@ -108,7 +129,9 @@ private:
     std::vector<BackVerdict> backs;
     std::vector<RebuildVerdict> rebuilds;
     std::vector<TapVerdict> unstoppable;
+    std::vector<RestartVerdict> restarts;
     int reopened = 0;
+    int restartsCompared = 0;
 };
 
 }  // namespace ember
