@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/options/OptionManager.h"
 #include "engine/widgets/Button.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "screens/time_deal/UITimedealPopup.h"
+#include "screens/time_deal/UITimedealTabSlot.h"
 #include "tables/GameVariables.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -25,15 +30,31 @@ protected:
         user->Items().SetItem(GameVariables::GemItemId, PRICE);
     }
 
-    /// One deal of two a day for red gems.
-    void Open() {
-        network->Answer(DEALS_URL,
-                        R"({"products": [{"id": 1, "nameLmk": 952111, "localizedTabNames": ["Daily"],
-            "priceCurrencyId": 102, "priceCurrencyAmount": 100, "sellStartTimeIsoString": "2000-01-01T00:00:00Z",
-            "sellEndTimeIsoString": "2099-01-01T00:00:00Z", "sellType": 1, "sellCount": 2,
-            "currentPurchasedCount": 0, "mailBundles": [], "quantityPerPurchase": 1}]})");
+    static std::string Deal(int id, const std::string& tab) {
+        return R"({"id": )" + std::to_string(id) + R"(, "nameLmk": 952111, "localizedTabNames": ["", ")" +
+               tab + R"(", ")" + tab +
+               R"("], "priceCurrencyId": 102, "priceCurrencyAmount": 100,
+            "sellStartTimeIsoString": "2000-01-01T00:00:00Z", "sellEndTimeIsoString": "2099-01-01T00:00:00Z",
+            "sellType": 1, "sellCount": 2, "currentPurchasedCount": 0, "mailBundles": [], "quantityPerPurchase": 1})";
+    }
+
+    /// By default one deal of two a day for red gems.
+    void Open(const std::string& deals = Deal(1, "Daily")) {
+        network->Answer(DEALS_URL, R"({"products": [)" + deals + "]}");
         PushPanel<UITimedealPopup>();
         StepSeconds(ANSWER_SECONDS);
+    }
+
+    /// Whether the red dot of each tab in view is shown, in the strip's order.
+    static std::vector<bool> TabDots() {
+        std::vector<bool> dots;
+        for (const UITimedealTabSlot* tab : Popup().GetNode().GetComponentsInChildren<UITimedealTabSlot>()) {
+            if (tab->ActiveInHierarchy()) {
+                const Node& dot = *tab->GetNode().FindDescendant("_reddot");
+                dots.push_back(dot.ActiveInHierarchy() && dot.GetComponent<UIReddot>()->IsRedDotOn());
+            }
+        }
+        return dots;
     }
 
     void Tap(std::string_view path) {
@@ -61,6 +82,22 @@ TEST_F(UITimedealPopupTest, ABoughtDealCountsAndRaisesTheMailDot) {
     ASSERT_EQ(network->Sent(PURCHASE_URL).size(), 1U);
     EXPECT_EQ(TextOf("_textPurchaseCondition"), "Daily 1/2");
     EXPECT_TRUE(IsShown("_mailRedDot")) << "the goods wait in the mailbox";
+}
+
+TEST_F(UITimedealPopupTest, ATabOfDealsNotYetLookedAtShowsItsDotUntilOpened) {
+    Open(Deal(1, "Daily") + "," + Deal(2, "Weekly"));
+    EXPECT_EQ(TabDots(), (std::vector<bool>{false, true})) << "the first tab is open";
+
+    Popup().GetNode().GetComponentsInChildren<UITimedealTabSlot>()[1]->GetComponent<Button>()->clicked.Emit();
+    Step();
+    EXPECT_EQ(TabDots(), (std::vector<bool>{false, false}));
+
+    PopPanel();
+    Open(Deal(1, "Daily") + "," + Deal(2, "Weekly"));
+    EXPECT_EQ(TabDots(), (std::vector<bool>{false, false})) << "the same deals, looked at already";
+    PopPanel();
+    Open(Deal(1, "Daily") + "," + Deal(2, "Weekly") + "," + Deal(3, "Weekly"));
+    EXPECT_EQ(TabDots(), (std::vector<bool>{false, true})) << "a new deal in the tab";
 }
 
 }  // namespace
