@@ -11,6 +11,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/framework/SqlText.h"
 #include "backend/routes/Orbs.h"
+#include "backend/routes/Vips.h"
 #include "backend/world/World.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
@@ -43,9 +44,6 @@ constexpr size_t PASSWORD_LENGTH = 6;
 constexpr size_t SALT_BYTES = 16;
 constexpr size_t STRING_ID_LENGTH = 8;
 constexpr const char* STRING_ID_ALPHABET = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-/// Private trades a character may make in a Korean day; the game's VIP level decides who may start one.
-constexpr int SECRET_SELLS_A_DAY = 3;
-constexpr int SECRET_BUYS_A_DAY = 5;
 /// How long after its close an unsold listing waits for its seller to take it back.
 constexpr TimeSpan UNCLAIMED_RETURN = TimeSpan::FromDays(7);
 // The codes by which the game picks its notice. A wrong password is a refusal whose failure count stays, so
@@ -255,6 +253,15 @@ DateTime DayEnd(Context& context) {
     return Contenders::KoreanDayStart(context.now) + TimeSpan::FromDays(1);
 }
 
+/// Private trades a character may make in a Korean day, as its VIP level grants them.
+int SecretSellsADay(Context& context, int characterId) {
+    return Vips::WholeBuffOf(context, characterId, BuffType::EXCHANGE_SECRET_SELL_COUNT_DAILY_UP);
+}
+
+int SecretBuysADay(Context& context, int characterId) {
+    return Vips::WholeBuffOf(context, characterId, BuffType::EXCHANGE_SECRET_BUY_COUNT_DAILY_UP);
+}
+
 int SecretSellsToday(Context& context, int characterId) {
     return context.db
         .One(
@@ -272,9 +279,9 @@ int SecretBuysToday(Context& context, int characterId) {
 
 void AddCounters(Context& context, int characterId, ResponseGetCommerceProductList& answer) {
     answer.secretSellCount = SecretSellsToday(context, characterId);
-    answer.secretSellCountLimit = SECRET_SELLS_A_DAY;
+    answer.secretSellCountLimit = SecretSellsADay(context, characterId);
     answer.secretBuyCount = SecretBuysToday(context, characterId);
-    answer.secretBuyCountLimit = SECRET_BUYS_A_DAY;
+    answer.secretBuyCountLimit = SecretBuysADay(context, characterId);
     answer.nextSecretSellResetTime = IsoOf(DayEnd(context));
     answer.nextSecretBuyResetTime = answer.nextSecretSellResetTime;
 }
@@ -613,7 +620,7 @@ ResponseCommercePurchase Register(Call& call, const RegisterBody& body) {
                     std::all_of(body.password.begin(), body.password.end(),
                                 [](char c) { return c >= '0' && c <= '9'; }),
                 "The password is not six digits");
-        if (SecretSellsToday(call, call.characterId) >= SECRET_SELLS_A_DAY) {
+        if (SecretSellsToday(call, call.characterId) >= SecretSellsADay(call, call.characterId)) {
             throw Refusal::ByRule("No private sales are left today");
         }
     }
@@ -678,7 +685,7 @@ ResponseCommercePurchase Purchase(Call& call, const PurchaseBody& body) {
     const Row listing = OnSale(call, body.exchangeUuid);
     const bool secret = listing.Bool("secret");
     if (secret) {
-        if (SecretBuysToday(call, call.characterId) >= SECRET_BUYS_A_DAY) {
+        if (SecretBuysToday(call, call.characterId) >= SecretBuysADay(call, call.characterId)) {
             throw Refusal::ByRule("No private purchases are left today");
         }
         if (body.password.empty()) {

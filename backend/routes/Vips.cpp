@@ -160,4 +160,20 @@ void Vips::GrantBought(Context& context, int characterId, int level) {
     RaiseBought(context, characterId, *row);
 }
 
+// A level's buffs name rows of the buff table by their ids, each buff counted in whole units.
+int Vips::WholeBuffOf(Context& context, int characterId, BuffType type) {
+    const VipData* row = RowOfLevel(context, HoldingOf(context, characterId).level);
+    if (!row) {
+        return 0;
+    }
+    int total = 0;
+    for (const int id : row->buffIds) {
+        const VipBuffData* buff = context.Shared().vipBuffData.Find(&VipBuffData::id, id);
+        if (buff && buff->buffType == type && !buff->buffValues.empty()) {
+            total += static_cast<int>(buff->buffValues.front());
+        }
+    }
+    return total;
+}
+
 }  // namespace ember::backend

@@ -2,6 +2,7 @@
 
 #include "backend/routes/Commerce.h"
 #include "backend/routes/Orbs.h"
+#include "backend/routes/Vips.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/commerce/CommerceRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
@@ -19,6 +20,8 @@ constexpr int ORB_TYPE = 0;
 constexpr int TICKET = 20203;
 constexpr int ORB = 0;
 constexpr int CURRENCY = 1;
+/// The first VIP level whose buffs grant private trades.
+constexpr int PRIVATE_TRADES_VIP = 4;
 
 /// The trading market between two players on one server, with the world's traders kept out unless a test
 /// lets them in.
@@ -33,6 +36,13 @@ protected:
             "maxPasswordValidationLimit": 2, "passwordInputCoolTimeSeconds": [10, 60]})");
         Publish("commerceData", R"([{"id": 1, "enable": true, "objectId": 0, "objectType": 0},
                                     {"id": 2, "enable": true, "objectId": 20203, "objectType": 1}])");
+        GrantVip(ann);
+        GrantVip(bob);
+    }
+
+    void GrantVip(const TestPlayer& player) {
+        backend->Operate(
+            [&](Context& context) { Vips::GrantBought(context, player.characterId, PRIVATE_TRADES_VIP); });
     }
 
     static CommerceRequests Market(const TestPlayer& player) {
@@ -265,6 +275,7 @@ TEST_F(BackendCommerceTest, PasswordTriesCloseAListingOnlyToTheirTrier) {
         Await(Market(ann).RequestCommerceRegisterProduct(CURRENCY, TICKET, 100, 1, 1, "190909", {}))
             .exchangeUuid;
     const TestPlayer carl = SignUp("carl");
+    GrantVip(carl);
     EXPECT_EQ(Await(Market(bob).RequestGetCommerceValidatePassword(uuid, "654321", {})).successCode, 8);
     EXPECT_EQ(Await(Market(bob).RequestCommercePurchaseByPassword(uuid, "190909", {})).successCode, 13)
         << "the trier's wait";
@@ -293,6 +304,28 @@ TEST_F(BackendCommerceTest, PasswordTriesCloseAListingOnlyToTheirTrier) {
     EXPECT_EQ(found.objects[0].validationFailCount, 0) << "open to the guesser's tries afresh";
     EXPECT_TRUE(Await(Market(carl).RequestCommercePurchaseByPassword(uuid, "190909", {})).IsSuccess());
     EXPECT_EQ(Balance(carl, TICKET), 1);
+}
+
+TEST_F(BackendCommerceTest, PrivateTradesADayAreThoseOfTheHeldVipLevel) {
+    const auto mine = Await(Market(ann).RequestGetCommerceMyRegisteredProduct({}));
+    EXPECT_EQ(mine.secretSellCountLimit, 3);
+    EXPECT_EQ(mine.secretBuyCountLimit, 5);
+
+    const TestPlayer dan = SignUp("dan");
+    GiveItem(dan, TICKET, 10);
+    const auto none = Await(Market(dan).RequestGetCommerceMyRegisteredProduct({}));
+    EXPECT_EQ(none.secretSellCountLimit, 0) << "no VIP level";
+    EXPECT_EQ(none.secretBuyCountLimit, 0);
+    EXPECT_FALSE(Await(Market(dan).RequestCommerceRegisterProduct(CURRENCY, TICKET, 100, 1, 1, "190909", {}))
+                     .IsSuccess());
+    EXPECT_EQ(Balance(dan, TICKET), 10);
+
+    GiveItem(ann, TICKET, 10);
+    const std::string uuid =
+        Await(Market(ann).RequestCommerceRegisterProduct(CURRENCY, TICKET, 100, 1, 1, "190909", {}))
+            .exchangeUuid;
+    WaitForRelease();
+    EXPECT_FALSE(Await(Market(dan).RequestCommercePurchaseByPassword(uuid, "190909", {})).IsSuccess());
 }
 
 /// With a small world of generated traders.

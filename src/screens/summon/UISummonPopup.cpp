@@ -318,6 +318,9 @@ Routine UISummonPopup::SummonRoutine() {
 
     if (IsAutoGachaState()) {
         co_await WaitSecondsRealtime(needSummonEffect ? EFFECT_END_SECONDS : BULK_END_SECONDS);
+    }
+    // Asked again after the wait: a player who switched it off meanwhile draws no more.
+    if (IsAutoGachaState()) {
         RunAutoGacha();
     } else {
         FinishSummon();

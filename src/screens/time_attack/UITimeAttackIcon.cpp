@@ -50,12 +50,25 @@ void UITimeAttackIcon::Init() {
     }
     SetActive(true);
     if (mission->HasStartBefore()) {
-        if (GetNode().ActiveInHierarchy()) {
-            RestartRoutine(_leftTimeCor, LeftTimeCountdown(mission->GetEndTime()));
-        }
+        _end = mission->GetEndTime();
+        StartCountdown();
     } else {
+        _end.reset();
         _leftTimeCor.StopAndClear();
         SetLeftTimeText(Localization::Dev(NOT_STARTED_TEXT));
+    }
+}
+
+void UITimeAttackIcon::OnEnable() {
+    UIShortCutBtnBase::OnEnable();
+    if (_end && IsActive()) {
+        StartCountdown();
+    }
+}
+
+void UITimeAttackIcon::StartCountdown() {
+    if (ActiveInHierarchy()) {
+        RestartRoutine(_leftTimeCor, LeftTimeCountdown(*_end));
     }
 }
 
@@ -73,6 +86,7 @@ Routine UITimeAttackIcon::LeftTimeCountdown(DateTime end) {
         co_await WaitSeconds(TICK_SECONDS);
     }
     SetLeftTimeText(Localization::Dev(NOT_STARTED_TEXT));
+    _end.reset();
     _leftTimeCor.Clear();
 }
 

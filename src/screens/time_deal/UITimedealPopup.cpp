@@ -433,6 +433,8 @@ Task<std::optional<ResponsePurchaseTimeDealProduct>> UITimedealPopup::AsyncPurch
 
     UINoticeManager::ShowDefaultNotice(BOUGHT_TEXT);
     targetDto->currentPurchasedCount += amount;
+    // The template keeps the dot's node off until a purchase has sent something to the mailbox.
+    _mailRedDot->SetActive(true);
     _mailRedDot->Show(true);
     SortingTimeDealProduct();
     _redgemProductSlotsScrollView->Refresh(false);

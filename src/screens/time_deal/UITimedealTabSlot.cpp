@@ -23,7 +23,9 @@ UITimedealTabSlot& UITimedealTabSlot::SetTextTitle(const std::string& title) {
     return *this;
 }
 
+// The template keeps the dot's node off, so it comes and goes with the node.
 UITimedealTabSlot& UITimedealTabSlot::SetReddot(bool active) {
+    _reddot->SetActive(active);
     _reddot->Show(active);
     return *this;
 }

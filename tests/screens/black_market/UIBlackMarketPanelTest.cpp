@@ -2,6 +2,7 @@
 
 #include "core/save/SecuredPrefs.h"
 #include "core/time/TimeManager.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ShopRecords.h"
@@ -121,6 +122,22 @@ TEST_F(UIBlackMarketPanelTest, AfterMidnightTheOffersAreSoldOutAndTheRedrawIsFre
     panel.ResetBlackMarketItems();
     ASSERT_TRUE(StepUntil([&] { return Market().GetBlackMarketResetCount() > resets; }));
     EXPECT_EQ(player->Items().GetItemCount(DARK_STONE), 0);
+}
+
+TEST_F(UIBlackMarketPanelTest, AnOfferWhosePriceIsNotHeldLooksOff) {
+    constexpr int64_t AMETHYST = GameVariables::AmethystId;
+    Open();
+    const auto looks = [] {
+        const Node& slot = SlotAt(0).GetNode();
+        return std::pair{slot.GetComponent<Image>()->GetSprite(),
+                         slot.FindDescendant("CostText")->GetComponent<Text>()->GetColor()};
+    };
+    player->Items().SetItem(AMETHYST, Decimal(1'000'000));
+    Step(2);
+    const auto affordable = looks();
+    player->Items().SetItem(AMETHYST, 0);
+    Step(2);
+    EXPECT_NE(looks(), affordable);
 }
 
 /// A backend that turns every spend of a currency that it counts down.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/options/OptionManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
@@ -7,6 +8,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "player/rules/red_dots/ReddotRules.h"
 #include "player/rules/store/StoreRules.h"
 #include "player/rules/summons/SummonCostRules.h"
 #include "player/rules/summons/SummonRules.h"
@@ -24,6 +26,8 @@
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
+#include "ui/red_dots/UIReddot.h"
+#include "ui/red_dots/UIReddotManager.h"
 
 namespace ember {
 namespace {
@@ -90,6 +94,23 @@ TEST_F(UIStoreViewTest, ASummonsExperienceIsGrouped) {
     const auto doll = std::ranges::find(slots, GachaType::DOLL, &UIStoreViewGachaSlot::CurType);
     ASSERT_NE(doll, slots.end());
     EXPECT_EQ(WordsOf("GaugeText", &(*doll)->GetNode()), "1,200/1,600");
+}
+
+TEST_F(UIStoreViewTest, ASummonWithALevelRewardWaitingShowsTheDotOnItsRewardButton) {
+    Make<OptionManager>();
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    OptionManager::ApplyOptionAll();
+    Make<UIReddotManager>();
+    UserInfoManager::Instance().Reddots().BuildReddotTree();
+    UserInfoManager::Instance().Summons().SetGachaLevel(GachaType::DOLL, 2);
+    view->OnTabBtnClick(static_cast<int>(StoreItemType::SUMMON));
+    StepSeconds(1);
+
+    const auto slots = Node::FindComponents<UIStoreViewGachaSlot>();
+    const auto doll = std::ranges::find(slots, GachaType::DOLL, &UIStoreViewGachaSlot::CurType);
+    ASSERT_NE(doll, slots.end());
+    const Node& dot = *(*doll)->GetNode().FindDescendant("RewardBtnReddot");
+    EXPECT_TRUE(dot.ActiveInHierarchy() && dot.GetComponent<UIReddot>()->IsRedDotOn());
 }
 
 TEST_F(UIStoreViewTest, ASummonNamesItsCountAndPriceAndOneThatCannotBePaidIsRefusedAtOnce) {

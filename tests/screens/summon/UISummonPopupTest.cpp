@@ -155,6 +155,21 @@ TEST_F(UISummonPopupTest, AutomaticDrawingKeepsToItsCurrency) {
     EXPECT_EQ(popup->ResultList().size(), 11u);
 }
 
+TEST_F(UISummonPopupTest, AutomaticDrawingSwitchedOffWhileItWaitsDrawsNoMore) {
+    player->Items().SetItem(GEMS, 100'000);
+    Ref<UISummonPopup> popup = OpenAfterDraw(1);
+    popup->OnAutoGachaBtnClick();
+    EndReveal(popup);
+
+    // Between the end of a reveal and the next draw.
+    popup->OnAutoGachaBtnClick();
+    ASSERT_FALSE(popup->IsAutoGachaState());
+    StepSeconds(2);
+    EXPECT_EQ(Held(GEMS), 100'000 - 100);
+    EXPECT_FALSE(popup->IsRevealing());
+    EXPECT_TRUE(Shown("RootSummonBtn").ActiveInHierarchy());
+}
+
 TEST_F(UISummonPopupTest, EachKindEndsWithItsOwnFollowUp) {
     const std::string controls[] = {"RootSummonBtn", "ManufactureBtnSet", "ItemBtnSet"};
     struct Case {

@@ -2,10 +2,13 @@
 
 #include "core/time/TimeManager.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "player/records/TimeAttackRecords.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/time_attack/TimeAttackRules.h"
+#include "screens/time_attack/UITimeAttackIcon.h"
 #include "screens/time_attack/UITimeAttackPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
@@ -99,6 +102,36 @@ TEST_F(UITimeAttackPopupTest, TheClockShowsOnlyTheHoursWithinTheDaySpacedOut) {
     PushPanel<UITimeAttackPopup>();
     Step();
     EXPECT_EQ(TextOf("_textTime").substr(0, 11), "0 1 : 0 0 :");
+}
+
+TEST_F(UITimeAttackPopupTest, AnIconFoldedAwayWithTheSideButtonsCountsDownOnceInView) {
+    Node& folded = *Node::Create("foldedList", &UIPanelStackManager::Instance().GetNode());
+    folded.SetActive(false);
+    const Node& icon =
+        *Build(R"(<ShortcutButton class="UITimeAttackIcon" icon="ui_icon_time_attack"/>)", &folded);
+    const auto timeLeft = [&] {
+        return icon.FindDescendant("textLeftTime")->GetComponent<Text>()->GetText();
+    };
+    folded.SetActive(true);
+    icon.GetComponent<UITimeAttackIcon>()->Init();
+    const std::string notStarted = timeLeft();
+    folded.SetActive(false);
+    folded.SetActive(true);
+    EXPECT_EQ(timeLeft(), notStarted) << "a mission not started has no clock to go on with";
+
+    folded.SetActive(false);
+    Open();
+
+    folded.SetActive(true);
+    StepSeconds(OPEN_SECONDS);
+    EXPECT_EQ(timeLeft().substr(0, 4), "00:5") << "the mission's hour, counting from the list's unfolding";
+
+    folded.SetActive(false);
+    WallClock().Advance(TimeSpan::FromMinutes(30));
+    StepSeconds(OPEN_SECONDS);
+    folded.SetActive(true);
+    StepSeconds(OPEN_SECONDS);
+    EXPECT_EQ(timeLeft().substr(0, 4), "00:2") << "the time that passed while folded";
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/options/OptionManager.h"
+#include "engine/widgets/Button.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/store/UIVantelPackageConfirmPopup.h"
+#include "screens/time_deal/UITimedealPopup.h"
+#include "screens/time_deal/UITimedealTabSlot.h"
+#include "tables/GameVariables.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* DEALS_URL = "/timedeal/7/purchasable";
+constexpr const char* PURCHASE_URL = "/timedeal/7/purchase/shop";
+constexpr double ANSWER_SECONDS = 1;
+constexpr int PRICE = 100;
+
+class UITimedealPopupTest : public PanelSessionTest<UITimedealPopup> {
+protected:
+    UITimedealPopupTest() {
+        Make<OptionManager>();
+        OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+        user->Items().SetItem(GameVariables::GemItemId, PRICE);
+    }
+
+    static std::string Deal(int id, const std::string& tab) {
+        return R"({"id": )" + std::to_string(id) + R"(, "nameLmk": 952111, "localizedTabNames": ["", ")" +
+               tab + R"(", ")" + tab +
+               R"("], "priceCurrencyId": 102, "priceCurrencyAmount": 100,
+            "sellStartTimeIsoString": "2000-01-01T00:00:00Z", "sellEndTimeIsoString": "2099-01-01T00:00:00Z",
+            "sellType": 1, "sellCount": 2, "currentPurchasedCount": 0, "mailBundles": [], "quantityPerPurchase": 1})";
+    }
+
+    /// By default one deal of two a day for red gems.
+    void Open(const std::string& deals = Deal(1, "Daily")) {
+        network->Answer(DEALS_URL, R"({"products": [)" + deals + "]}");
+        PushPanel<UITimedealPopup>();
+        StepSeconds(ANSWER_SECONDS);
+    }
+
+    /// Whether the red dot of each tab in view is shown, in the strip's order.
+    static std::vector<bool> TabDots() {
+        std::vector<bool> dots;
+        for (const UITimedealTabSlot* tab : Popup().GetNode().GetComponentsInChildren<UITimedealTabSlot>()) {
+            if (tab->ActiveInHierarchy()) {
+                const Node& dot = *tab->GetNode().FindDescendant("_reddot");
+                dots.push_back(dot.ActiveInHierarchy() && dot.GetComponent<UIReddot>()->IsRedDotOn());
+            }
+        }
+        return dots;
+    }
+
+    void Tap(std::string_view path) {
+        Below(path)->GetComponent<Button>()->clicked.Emit();
+        Step();
+    }
+
+    static const Node* ConfirmPopup() {
+        const auto* popup = Node::FindComponent<UIVantelPackageConfirmPopup>();
+        return popup ? &popup->GetNode() : nullptr;
+    }
+};
+
+TEST_F(UITimedealPopupTest, ABoughtDealCountsAndRaisesTheMailDot) {
+    Open();
+    EXPECT_EQ(TextOf("_textPurchaseCondition"), "Daily 2/2");
+    EXPECT_FALSE(IsShown("_mailRedDot"));
+
+    network->Answer(PURCHASE_URL, R"({"successCode": 0})");
+    ASSERT_NE(Below("button"), nullptr);
+    Tap("button");
+    ASSERT_NE(ConfirmPopup(), nullptr);
+    ConfirmPopup()->FindDescendant("_buttonBuy")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(network->Sent(PURCHASE_URL).size(), 1U);
+    EXPECT_EQ(TextOf("_textPurchaseCondition"), "Daily 1/2");
+    EXPECT_TRUE(IsShown("_mailRedDot")) << "the goods wait in the mailbox";
+}
+
+TEST_F(UITimedealPopupTest, ATabOfDealsNotYetLookedAtShowsItsDotUntilOpened) {
+    Open(Deal(1, "Daily") + "," + Deal(2, "Weekly"));
+    EXPECT_EQ(TabDots(), (std::vector<bool>{false, true})) << "the first tab is open";
+
+    Popup().GetNode().GetComponentsInChildren<UITimedealTabSlot>()[1]->GetComponent<Button>()->clicked.Emit();
+    Step();
+    EXPECT_EQ(TabDots(), (std::vector<bool>{false, false}));
+
+    PopPanel();
+    Open(Deal(1, "Daily") + "," + Deal(2, "Weekly"));
+    EXPECT_EQ(TabDots(), (std::vector<bool>{false, false})) << "the same deals, looked at already";
+    PopPanel();
+    Open(Deal(1, "Daily") + "," + Deal(2, "Weekly") + "," + Deal(3, "Weekly"));
+    EXPECT_EQ(TabDots(), (std::vector<bool>{false, true})) << "a new deal in the tab";
+}
+
+}  // namespace
+}  // namespace ember
