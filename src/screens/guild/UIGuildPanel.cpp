@@ -198,6 +198,10 @@ void UIGuildPanel::ShowPages(bool select, bool info, bool store) {
     _selectPage->SetActive(select);
     _infoPage->SetActive(info);
     _storePage->SetActive(store);
+    // The management menu belongs to the info page and goes with it.
+    if (!info) {
+        _uIGuildManagementPopup->Close();
+    }
 }
 
 void UIGuildPanel::OpenRaidPanel(bool open) {

@@ -92,8 +92,7 @@ void UIShockTroopPanel::OnOpen() {
 }
 
 void UIShockTroopPanel::Init() {
-    _selectPage->SetActive(false);
-    _infoPage->SetActive(false);
+    ShowPages(false, false, false, false);
     _selectPage->InputFieldShockTroopName().SetTextWithoutNotify("");
     InitNoticeTranslate();
     if (!isInitialized) {
@@ -184,6 +183,10 @@ void UIShockTroopPanel::ShowPages(bool select, bool info, bool storage, bool div
     _infoPage->SetActive(info);
     _storagePage->SetActive(storage);
     _divisionPage->SetActive(division);
+    // The management menu belongs to the info page and goes with it.
+    if (!info) {
+        _uIShockTroopManagementPopup->Close();
+    }
 }
 
 void UIShockTroopPanel::RefreshInfoUI() {

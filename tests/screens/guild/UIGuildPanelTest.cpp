@@ -114,6 +114,27 @@ TEST_F(UIGuildPanelTest, TheRaidTabOpensTheRaidPanelAndEveryOtherTabClosesIt) {
     EXPECT_TRUE(IsShown("infoPage"));
 }
 
+TEST_F(UIGuildPanelTest, TheManagementMenuGoesWithTheInfoPage) {
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Answer(RAID_BOXES, R"({"receivableRaidRewards": []})");
+    Open();
+    for (const GuildTabType tab : {GuildTabType::STORE, GuildTabType::DUNGEON}) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        Popup().OnTabBtnClick(static_cast<int>(GuildTabType::INFO));
+        Click("infoPage/managementButton");
+        ASSERT_TRUE(IsShown("management"));
+        Popup().OnTabBtnClick(static_cast<int>(tab));
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_FALSE(IsShown("management"));
+    }
+
+    Popup().OnTabBtnClick(static_cast<int>(GuildTabType::INFO));
+    Click("infoPage/managementButton");
+    PopPanel();
+    Open();
+    EXPECT_FALSE(IsShown("management")) << "the window opens afresh";
+}
+
 TEST_F(UIGuildPanelTest, TheRaidDotShowsATryLeftOrABoxWaiting) {
     OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
     const struct {

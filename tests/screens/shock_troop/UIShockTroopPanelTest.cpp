@@ -86,6 +86,22 @@ TEST_F(UIShockTroopPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
     }
 }
 
+TEST_F(UIShockTroopPanelTest, TheManagementMenuGoesWithTheInfoPage) {
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    Open();
+    Click("infoPage/managementButton");
+    ASSERT_TRUE(IsShown("management"));
+    Popup().OnTabBtnClick(static_cast<int>(ShockTroopTabType::STORAGE));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(IsShown("management"));
+
+    Popup().OnTabBtnClick(static_cast<int>(ShockTroopTabType::INFO));
+    Click("infoPage/managementButton");
+    PopPanel();
+    Open();
+    EXPECT_FALSE(IsShown("management")) << "the window opens afresh";
+}
+
 TEST_F(UIShockTroopPanelTest, TheMemberCountOfMyTroopIsGrouped) {
     ServeMyTroop({{.characterId = ME}}, 1500);
     Open();
