@@ -267,11 +267,18 @@ TEST_F(GuildBossRaidPanelTest, TheAutomaticClearResendsTheBestAndGrantsWhatTheSe
 }
 
 TEST_F(GuildBossRaidPanelTest, TheRewardButtonsDotFollowsTheBoxesThatWait) {
-    network->Answer(REWARD_URL, R"({"receivableRaidRewards":[{"rewardId":102,"count":1}]})");
-    Open(2);
     OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
-    Open(2);
-    EXPECT_TRUE(panel->GetNode().FindDescendant("reddot")->GetComponent<UIReddot>()->IsRedDotOn());
+    const struct {
+        const char* boxes;
+        bool dot;
+    } cases[] = {{R"([{"rewardId":102,"count":1}])", true}, {R"([])", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boxes);
+        network->Answer(REWARD_URL, std::string(R"({"receivableRaidRewards":)") + c.boxes + "}");
+        Open(2);
+        const Node& dot = *panel->GetNode().FindDescendant("reddot");
+        EXPECT_EQ(dot.ActiveInHierarchy() && dot.GetComponent<UIReddot>()->IsRedDotOn(), c.dot);
+    }
 }
 
 TEST_F(GuildBossRaidPanelTest, AGuildInfoWithoutAGuildClosesTheGuildWindowWithWhatIsOpenOverIt) {
