@@ -152,6 +152,10 @@ Task<> UIGuildBossRaidPanel::AsyncRefreshRewards() {
         co_await rewards->AsyncRefreshUI();
         SetRedDot();
     }
+    // The raid tab's own dot reads the same boxes and the tries, which a redraw follows.
+    if (const Ref<UIGuildPanel> guild = UIManagedPanel::Get<UIGuildPanel>()) {
+        guild->SetRedDot();
+    }
 }
 
 void UIGuildBossRaidPanel::SetRedDot() {

@@ -4,14 +4,18 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/boss_raids/BossRaidRules.h"
 #include "screens/guild/UIChangeGuildNoticePopup.h"
 #include "screens/guild/UICreateGuildPopup.h"
+#include "screens/guild/UIGuildBossRaidPanel.h"
 #include "screens/guild/UIGuildListPopup.h"
 #include "screens/guild/UIGuildStoreSlot.h"
 #include "screens/guild/UISelectGuildMarkPopup.h"
 #include "screens/guild/ViewGuildLIstSlot.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/ports/SharedData.h"
 #include "tests/screens/guild/GuildTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/red_dots/UIReddot.h"
@@ -156,6 +160,35 @@ TEST_F(UIGuildPanelTest, TheRaidDotShowsATryLeftOrABoxWaiting) {
         EXPECT_EQ(Below("raidDot")->GetComponent<UIReddot>()->IsRedDotOn(), c.dot);
         PopPanel();
     }
+}
+
+TEST_F(UIGuildPanelTest, TheRaidDotFollowsTheRaidTabsOwnRedraws) {
+    constexpr const char* PLAY = "/guild/7/playRaid/";
+    constexpr double RESET_IN_SECONDS = 3600;
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    user->BossRaids().SetGuildBossBestLevel(SharedData().guildConstData->guildBossAutoClearLevel);
+    const std::string resetTime = R"("nextRaidCountResetTime": ")" + Ago(-RESET_IN_SECONDS) + R"(")";
+    Answer(RAID_BOXES, R"({"receivableRaidRewards": []})");
+    Answer(PLAY, R"({"remainRaidTryCount": 0, )" + resetTime + R"(, "challengeRewards": []})");
+    const UIReddot& dot = *Below("raidDot")->GetComponent<UIReddot>();
+    for (const bool opensOnTheRaid : {true, false}) {
+        SCOPED_TRACE(opensOnTheRaid);
+        Answer(MY_GUILD, R"({"remainRaidTryCount": 1, )" + resetTime + R"(, "info": )" +
+                             GuildJson({{.characterId = ME}}) + "}");
+        Open(opensOnTheRaid ? GuildTabType::DUNGEON : GuildTabType::INFO);
+        Popup().OnTabBtnClick(static_cast<int>(GuildTabType::DUNGEON));
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_TRUE(dot.IsRedDotOn()) << "a try is left";
+
+        // The last try spent by the automatic clear, and its result closed.
+        Popup().BossRaidPanel()->OnAutoClearBtnClick();
+        Confirm();
+        PopPanel();
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_FALSE(dot.IsRedDotOn()) << "no try and no box left";
+        PopPanel();
+    }
+    EXPECT_EQ(network->Sent(PLAY).size(), 2u);
 }
 
 TEST_F(UIGuildPanelTest, TheManagementMenusGuildListShowsTheRankingInTheServersOrder) {
