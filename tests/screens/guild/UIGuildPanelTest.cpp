@@ -548,6 +548,38 @@ TEST_F(UIGuildPanelTest, TheMarkEditorSendsItsPlacesOnceAndLeavesThePanelOpen) {
     EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
 }
 
+/// The options of a layer row that wear the selection frame in view.
+std::vector<int> FramedOptions(const Node& row) {
+    std::vector<int> framed;
+    const std::vector<Node*> options = row.FindDescendant("parts")->Children();
+    for (size_t each = 0; each < options.size(); ++each) {
+        const Node* frame = options[each]->FindDescendant("UI_Fx_Universal_Loop2");
+        if (frame && frame->ActiveInHierarchy()) {
+            framed.push_back(static_cast<int>(each));
+        }
+    }
+    return framed;
+}
+
+TEST_F(UIGuildPanelTest, EachOpenLayerRowOfTheMarkEditorFramesItsChoiceAlone) {
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Open();
+    Click("infoPage/markEditButton");
+    const Node& editor = UIManagedPanel::Get<UISelectGuildMarkPopup>()->GetNode();
+    const Node& background = *editor.FindDescendant("background");
+    const Node& deco = *editor.FindDescendant("deco");
+    EXPECT_EQ(FramedOptions(background), std::vector{1});
+
+    Click(deco.FindDescendant("selectButton"));
+    EXPECT_EQ(FramedOptions(deco), std::vector{0}) << "the guild's own decoration";
+    Click(deco.FindDescendant("parts")->Children()[2]);
+    EXPECT_EQ(FramedOptions(deco), std::vector{2});
+
+    Click(background.FindDescendant("selectButton"));
+    EXPECT_EQ(FramedOptions(background), std::vector{1});
+    EXPECT_TRUE(FramedOptions(deco).empty());
+}
+
 TEST_F(UIGuildPanelTest, TheDonationDotComesBackAtTheDayBoundaryWhetherOrNotThePanelIsOpen) {
     constexpr double DAY_CHECK_SECONDS = 6;
     ServeMyGuild({{.characterId = ME}});
