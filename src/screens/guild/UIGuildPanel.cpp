@@ -186,7 +186,9 @@ void UIGuildPanel::RefreshUI() {
         case TabType::SEARCH:
             ShowPages(true, false, false);
             OpenRaidPanel(false);
-            (void)AsyncRefreshSearchItemSlots("");
+            // The list follows the field, which each opening empties: a join or its withdrawal from a search
+            // keeps that guild and its new request in view.
+            (void)AsyncRefreshSearchItemSlots(_selectPage->InputFieldGuildName().GetText());
             break;
         default:
             DebugWrapper::LogErrorFormat("{0} 은 알 수 없는 타입", static_cast<int>(curTabType));

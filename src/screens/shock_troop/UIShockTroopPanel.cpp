@@ -170,7 +170,9 @@ void UIShockTroopPanel::RefreshUI() {
         case TabType::SEARCH:
             ShowPages(true, false, false, false);
             _goMainTab->SetActive(false);
-            (void)AsyncRefreshSearchItemSlots("");
+            // The list follows the field, which each opening empties: a join or its withdrawal from a search
+            // keeps that troop and its new request in view.
+            (void)AsyncRefreshSearchItemSlots(_selectPage->InputFieldShockTroopName().GetText());
             break;
         default:
             DebugWrapper::LogErrorFormat("{0} 은 알 수 없는 타입", static_cast<int>(curTabType));

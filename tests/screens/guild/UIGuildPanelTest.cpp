@@ -301,6 +301,24 @@ TEST_F(UIGuildPanelTest, AJoinRefusalShowsItsNoticeAndAnAcceptedOneShowsTheGuild
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
+TEST_F(UIGuildPanelTest, AJoinOrItsCancelFromASearchListsThatSearchAgain) {
+    Answer(SEARCH, Found(false, 3, 20));
+    Open();
+    TypeSearch("Night");
+    Click("selectPage/searchButton");
+    Answer(JOIN, R"({"successCode": 0})");
+    Answer(SEARCH, Found(true, 3, 20));
+    Click("_buttonJoin");
+    Confirm();
+    Click("_buttonJoin");
+    const std::vector<HttpRequest> searches = network->Sent(SEARCH);
+    ASSERT_EQ(searches.size(), 4u) << "the opening's, the typed one's, and one after each answer";
+    for (size_t each = 1; each < searches.size(); ++each) {
+        EXPECT_NE(searches[each].body.find(R"("guildName":"Night")"), std::string::npos) << searches[each].body;
+    }
+    EXPECT_EQ(network->Sent(JOIN_CANCEL).size(), 1u);
+}
+
 class UICreateGuildPopupTest : public GuildTest {
 protected:
     void Create(const std::string& name) {

@@ -133,6 +133,24 @@ TEST_F(UIShockTroopPanelTest, AFullTroopIsRefusedHereAndARequestIsCancelledWitho
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
+TEST_F(UIShockTroopPanelTest, AJoinOrItsCancelFromASearchListsThatSearchAgain) {
+    Answer(SEARCH, Found(false, 3, 30));
+    Open();
+    Below("selectPage/nameField")->GetComponent<TextInput>()->SetText("Night");
+    Click("selectPage/searchButton");
+    Answer(JOIN, R"({"successCode": 0})");
+    Answer(SEARCH, Found(true, 3, 30));
+    Click("selectPage/list/_buttonJoin");
+    Confirm();
+    Click("selectPage/list/_buttonJoin");
+    const std::vector<HttpRequest> searches = network->Sent(SEARCH);
+    ASSERT_EQ(searches.size(), 4u) << "the opening's, the typed one's, and one after each answer";
+    for (size_t each = 1; each < searches.size(); ++each) {
+        EXPECT_NE(searches[each].url.find("shockTroopName=Night&"), std::string::npos) << searches[each].url;
+    }
+    EXPECT_EQ(network->Sent(JOIN_CANCEL).size(), 1u);
+}
+
 TEST_F(UIShockTroopPanelTest, AJoinIsConfirmedSentAndItsRefusalsAreNamed) {
     Answer(SEARCH, Found(false, 3, 30));
     const struct {
