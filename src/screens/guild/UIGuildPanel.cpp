@@ -293,7 +293,8 @@ void UIGuildPanel::OnClickMemberInfo() {
 
 Task<> UIGuildPanel::AsyncOpenMemberList() {
     co_await AsyncRefreshUI(curTabType);
-    if (QXVantelManager::Instance().HasGuild()) {
+    // A window closed while the guild was asked for takes its member list with it.
+    if (QXVantelManager::Instance().HasGuild() && ActiveInHierarchy()) {
         PushPanel<UIGuildMemberListPopup>();
     }
 }

@@ -220,7 +220,8 @@ void UIShockTroopPanel::OnClickMemberInfo() {
 
 Task<> UIShockTroopPanel::AsyncOpenMemberList() {
     co_await AsyncRefreshUI(static_cast<int>(curTabType));
-    if (ShockTroops().HasShockTroop()) {
+    // A window closed while the troop was asked for takes its member list with it.
+    if (ShockTroops().HasShockTroop() && ActiveInHierarchy()) {
         PushPanel<UIShockTroopMemberListPopup>();
     }
 }
