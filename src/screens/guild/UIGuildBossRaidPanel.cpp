@@ -225,7 +225,10 @@ Routine UIGuildBossRaidPanel::TimerRoutine() {
 
 Task<> UIGuildBossRaidPanel::AsyncRefreshAndRedraw() {
     co_await AsyncRefreshUI();
-    SetUI();
+    // A tab left or a window closed meanwhile is not drawn again, nor its top bar put back.
+    if (ActiveInHierarchy()) {
+        SetUI();
+    }
 }
 
 Task<> UIGuildBossRaidPanel::AsyncRefreshUI() {

@@ -13,6 +13,7 @@
 #include "screens/guild/UISelectGuildMarkPopup.h"
 #include "screens/guild/ViewGuildLIstSlot.h"
 #include "screens/store/UIStoreConfirmPopup.h"
+#include "screens/top_bar/UITopBar.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/ports/SharedData.h"
@@ -189,6 +190,27 @@ TEST_F(UIGuildPanelTest, TheRaidDotFollowsTheRaidTabsOwnRedraws) {
         PopPanel();
     }
     EXPECT_EQ(network->Sent(PLAY).size(), 2u);
+}
+
+TEST_F(UIGuildPanelTest, ARaidReloadAnsweredAfterTheRaidWasLeftLeavesTheTopBarAsItStands) {
+    Templates::Instantiate("UITopBar");
+    const Node& bar = *UITopBar::Instance().GetNode().FindDescendant("RootObj");
+    ServeMyGuild({{.characterId = ME}});
+    Answer(RAID_BOXES, R"({"receivableRaidRewards": []})");
+    Open();
+    const std::string guildTitle = bar.FindDescendant("NameText")->GetComponent<Text>()->GetText();
+
+    // The tries' reset has passed, so the raid tab asks for the guild again; the store is chosen meanwhile.
+    Popup().OnTabBtnClick(static_cast<int>(GuildTabType::DUNGEON));
+    Popup().OnTabBtnClick(static_cast<int>(GuildTabType::STORE));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(bar.FindDescendant("NameText")->GetComponent<Text>()->GetText(), guildTitle);
+
+    // And the window is closed meanwhile.
+    Popup().OnTabBtnClick(static_cast<int>(GuildTabType::DUNGEON));
+    PopPanel();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(bar.ActiveSelf());
 }
 
 TEST_F(UIGuildPanelTest, TheManagementMenusGuildListShowsTheRankingInTheServersOrder) {
