@@ -211,10 +211,12 @@ void UIGuildPanel::OpenRaidPanel(bool open) {
         _raidPanel->Open();
         return;
     }
-    // The raid shows its own top bar; leaving it gives the guild's back.
+    // The raid shows its own top bar; leaving it gives the guild's back, while the window is in view.
     if (_raidPanel->GetNode().ActiveSelf()) {
         _raidPanel->Close();
-        ShowTopBar();
+        if (ActiveInHierarchy()) {
+            ShowTopBar();
+        }
     }
 }
 

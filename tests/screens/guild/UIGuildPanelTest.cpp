@@ -213,6 +213,20 @@ TEST_F(UIGuildPanelTest, ARaidReloadAnsweredAfterTheRaidWasLeftLeavesTheTopBarAs
     EXPECT_FALSE(bar.ActiveSelf());
 }
 
+TEST_F(UIGuildPanelTest, AReloadOfTheClosedWindowAsOtherScreensAskForPutsUpNoTopBar) {
+    Templates::Instantiate("UITopBar");
+    const Node& bar = *UITopBar::Instance().GetNode().FindDescendant("RootObj");
+    ServeMyGuild({{.characterId = ME}});
+    Answer(RAID_BOXES, R"({"receivableRaidRewards": []})");
+    Open(GuildTabType::DUNGEON);
+    PopPanel();
+
+    // As a donation made from the new players' event asks of it.
+    Popup().SetUI(GuildTabType::INFO);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(bar.ActiveSelf());
+}
+
 TEST_F(UIGuildPanelTest, TheManagementMenusGuildListShowsTheRankingInTheServersOrder) {
     ServeMyGuild({{.characterId = ME}});
     Answer(GUILD_RANKING, R"({"rankList": [
