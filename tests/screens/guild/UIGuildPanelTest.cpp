@@ -3,8 +3,8 @@
 #include "core/options/OptionManager.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
-#include "player/rules/items/ItemRules.h"
 #include "player/rules/boss_raids/BossRaidRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "screens/guild/UIChangeGuildNoticePopup.h"
 #include "screens/guild/UICreateGuildPopup.h"
 #include "screens/guild/UIGuildBossRaidPanel.h"
@@ -15,8 +15,8 @@
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/top_bar/UITopBar.h"
 #include "sdk/static_data/VantelStaticData.h"
-#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/guild/GuildTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/red_dots/UIReddot.h"
@@ -198,13 +198,25 @@ TEST_F(UIGuildPanelTest, ARaidReloadAnsweredAfterTheRaidWasLeftLeavesTheTopBarAs
     ServeMyGuild({{.characterId = ME}});
     Answer(RAID_BOXES, R"({"receivableRaidRewards": []})");
     Open();
-    const std::string guildTitle = bar.FindDescendant("NameText")->GetComponent<Text>()->GetText();
+    const auto title = [&bar] { return bar.FindDescendant("NameText")->GetComponent<Text>()->GetText(); };
+    const std::string guildTitle = title();
+    Answer(MY_GUILD, R"({"nextRaidCountResetTime": ")" + Ago(-3600) + R"(", "info": )" +
+                         GuildJson({{.characterId = ME}}) + "}");
+    Popup().OnTabBtnClick(static_cast<int>(GuildTabType::DUNGEON));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_NE(title(), guildTitle) << "the raid's own bar";
+    Popup().OnTabBtnClick(static_cast<int>(GuildTabType::INFO));
+    EXPECT_EQ(title(), guildTitle);
+    Answer(MY_GUILD, R"({"nextRaidCountResetTime": ")" + Ago(3600) + R"(", "info": )" +
+                         GuildJson({{.characterId = ME}}) + "}");
+    Popup().SetUI(GuildTabType::INFO);
+    StepSeconds(ANSWER_SECONDS);
 
     // The tries' reset has passed, so the raid tab asks for the guild again; the store is chosen meanwhile.
     Popup().OnTabBtnClick(static_cast<int>(GuildTabType::DUNGEON));
     Popup().OnTabBtnClick(static_cast<int>(GuildTabType::STORE));
     StepSeconds(ANSWER_SECONDS);
-    EXPECT_EQ(bar.FindDescendant("NameText")->GetComponent<Text>()->GetText(), guildTitle);
+    EXPECT_EQ(title(), guildTitle);
 
     // And the window is closed meanwhile.
     Popup().OnTabBtnClick(static_cast<int>(GuildTabType::DUNGEON));
@@ -350,7 +362,8 @@ TEST_F(UIGuildPanelTest, AJoinOrItsCancelFromASearchListsThatSearchAgain) {
     const std::vector<HttpRequest> searches = network->Sent(SEARCH);
     ASSERT_EQ(searches.size(), 4u) << "the opening's, the typed one's, and one after each answer";
     for (size_t each = 1; each < searches.size(); ++each) {
-        EXPECT_NE(searches[each].body.find(R"("guildName":"Night")"), std::string::npos) << searches[each].body;
+        EXPECT_NE(searches[each].body.find(R"("guildName":"Night")"), std::string::npos)
+            << searches[each].body;
     }
     EXPECT_EQ(network->Sent(JOIN_CANCEL).size(), 1u);
 }
