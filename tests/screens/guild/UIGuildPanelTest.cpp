@@ -49,6 +49,8 @@ TEST_F(UIGuildPanelTest, WithoutAGuildTheSearchShowsWhateverTabWasAsked) {
     EXPECT_EQ(Popup().CurTabType(), GuildTabType::SEARCH);
     EXPECT_TRUE(IsShown("selectPage"));
     EXPECT_FALSE(IsShown("infoPage"));
+    EXPECT_FALSE(IsShown("storePage"));
+    EXPECT_FALSE(IsShown("raidPanel"));
     EXPECT_FALSE(IsShown("tabs"));
     EXPECT_TRUE(IsShown("selectPage/emptyText"));
     ASSERT_EQ(network->Sent(SEARCH).size(), 1u);
@@ -109,6 +111,8 @@ TEST_F(UIGuildPanelTest, TheRaidTabOpensTheRaidPanelAndEveryOtherTabClosesIt) {
     EXPECT_TRUE(IsShown("tabs"));
     EXPECT_TRUE(IsShown("storeTab"));
     EXPECT_FALSE(IsShown("infoPage"));
+    EXPECT_FALSE(IsShown("selectPage"));
+    EXPECT_FALSE(IsShown("storePage"));
     EXPECT_FALSE(IsShown("helpButton"));
 
     for (const GuildTabType tab : {GuildTabType::STORE, GuildTabType::INFO}) {
