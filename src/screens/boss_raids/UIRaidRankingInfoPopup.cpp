@@ -105,14 +105,23 @@ void TintBadge(Image& badge, int rank) {
     badge.SetColor(Color{grade.r, grade.g, grade.b, badge.GetColor().a});
 }
 
-void PlaceRowFx(Node& row, int rank) {
-    Node* fx = ResourceManager::Instance().AddFx(ResourceType::FX_UI, ROW_FX, &row);
+void PlaceRowFx(Node& row, int rank, Ref<Node>& fx) {
+    DropRowFx(row, fx);
+    fx = ResourceManager::Instance().AddFx(ResourceType::FX_UI, ROW_FX, &row);
     if (!fx) {
         return;
     }
     if (Image* highlight = fx->GetComponentInChildren<Image>(Inactive::INCLUDE)) {
         highlight->SetColor(CommonUI::GetGradeColor(HighlightGradeOf(rank), 1));
     }
+}
+
+void DropRowFx(const Node& row, Ref<Node>& fx) {
+    // Hidden, it goes back to the pool; one that the pool lent to another row meanwhile is that row's now.
+    if (fx && fx->Parent() == &row) {
+        fx->SetActive(false);
+    }
+    fx = {};
 }
 
 int CountWithShowMore(int rows, int maxRows) {
@@ -161,12 +170,14 @@ void UIRaidRankingInfoPopupSlot::Bind(Bindings& b) {
 }
 
 void UIRaidRankingInfoPopupSlot::SetUI(std::function<void()> action) {
+    DropRowFx(GetNode(), revealFx);
     RankObj->SetActive(false);
     MoreObj->SetActive(true);
     moreCallback = std::move(action);
 }
 
 void UIRaidRankingInfoPopupSlot::SetUI(int ranking, const UserRaidRankingData& data) {
+    DropRowFx(GetNode(), revealFx);
     RankObj->SetActive(true);
     MoreObj->SetActive(false);
     Ranking = ranking;
@@ -183,7 +194,7 @@ void UIRaidRankingInfoPopupSlot::OnClickDetail(std::function<void()> callback) {
 }
 
 void UIRaidRankingInfoPopupSlot::ShowFx() {
-    PlaceRowFx(GetNode(), Ranking);
+    PlaceRowFx(GetNode(), Ranking, revealFx);
 }
 
 void UIRaidRankingInfoPopupSlot::OnClickShowMore() {
@@ -331,6 +342,7 @@ void UIRankingInfoPopupSlot::Bind(Bindings& b) {
 }
 
 void UIRankingInfoPopupSlot::SetUI(std::function<void()> action, bool needMoreButton) {
+    DropRowFx(GetNode(), revealFx);
     rankObj->SetActive(false);
     moreObj->SetActive(true);
     moreCallback = std::move(action);
@@ -338,6 +350,7 @@ void UIRankingInfoPopupSlot::SetUI(std::function<void()> action, bool needMoreBu
 }
 
 void UIRankingInfoPopupSlot::SetUI(int ranking, const UserRankingData& data) {
+    DropRowFx(GetNode(), revealFx);
     SetActive(true);
     rankObj->SetActive(true);
     moreObj->SetActive(false);
@@ -355,7 +368,7 @@ void UIRankingInfoPopupSlot::OnClickDetail(std::function<void()> callback) {
 }
 
 void UIRankingInfoPopupSlot::ShowFx() {
-    PlaceRowFx(GetNode(), Ranking);
+    PlaceRowFx(GetNode(), Ranking, revealFx);
 }
 
 void UIRankingInfoPopupSlot::SetActive(bool isActive) {

@@ -41,6 +41,7 @@ private:
     Ref<Node> RankObj;
     Ref<Node> MoreObj;
     Ref<UIButton> _buttonDetail;
+    Ref<Node> revealFx;
     std::function<void()> moreCallback;
 };
 
@@ -105,6 +106,7 @@ private:
     Ref<Node> rankObj;
     Ref<Node> moreObj;
     Ref<UIButton> _buttonDetail;
+    Ref<Node> revealFx;
     std::function<void()> moreCallback;
 };
 
@@ -144,7 +146,10 @@ private:
 namespace RankingRows {
 
 void TintBadge(Image& badge, int rank);
-void PlaceRowFx(Node& row, int rank);
+/// Puts the highlight of a rank on a row, in `fx` of the row; a highlight that it held before goes first.
+void PlaceRowFx(Node& row, int rank, Ref<Node>& fx);
+/// Takes a row's highlight away, as a reused row now shows another place.
+void DropRowFx(const Node& row, Ref<Node>& fx);
 /// Rows, plus one that loads more when the last page came full.
 int CountWithShowMore(int rows, int maxRows);
 /// False within a second of the last show-more let through by any ranking row.

@@ -122,6 +122,7 @@ void UIRankingCovenantofBloodRankingSlot::Bind(Bindings& b) {
 }
 
 void UIRankingCovenantofBloodRankingSlot::SetUI(int ranking, const UserRankingData& data) {
+    RankingRows::DropRowFx(GetNode(), revealFx);
     GetNode().SetActive(true);
     rankObj->SetActive(true);
     moreObj->SetActive(false);
@@ -136,6 +137,7 @@ void UIRankingCovenantofBloodRankingSlot::SetUI(int ranking, const UserRankingDa
 }
 
 void UIRankingCovenantofBloodRankingSlot::SetUI(std::function<void()> callback, bool needMoreButton) {
+    RankingRows::DropRowFx(GetNode(), revealFx);
     rankObj->SetActive(false);
     moreObj->SetActive(true);
     moreCallback = std::move(callback);
@@ -143,7 +145,7 @@ void UIRankingCovenantofBloodRankingSlot::SetUI(std::function<void()> callback, 
 }
 
 void UIRankingCovenantofBloodRankingSlot::ShowFx() {
-    RankingRows::PlaceRowFx(GetNode(), Ranking);
+    RankingRows::PlaceRowFx(GetNode(), Ranking, revealFx);
 }
 
 void UIRankingCovenantofBloodRankingSlot::OnClickShowMore() {

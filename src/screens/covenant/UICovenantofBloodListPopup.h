@@ -64,6 +64,7 @@ private:
     Ref<Button> _buttonDetail;
     Ref<Button> _buttonProfile;
     Ref<Image> _imageProfile;
+    Ref<Node> revealFx;
     std::function<void()> moreCallback;
 };
 

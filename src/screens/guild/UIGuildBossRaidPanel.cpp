@@ -152,6 +152,10 @@ Task<> UIGuildBossRaidPanel::AsyncRefreshRewards() {
         co_await rewards->AsyncRefreshUI();
         SetRedDot();
     }
+    // The raid tab's own dot reads the same boxes and the tries, which a redraw follows.
+    if (const Ref<UIGuildPanel> guild = UIManagedPanel::Get<UIGuildPanel>()) {
+        guild->SetRedDot();
+    }
 }
 
 void UIGuildBossRaidPanel::SetRedDot() {
@@ -221,7 +225,10 @@ Routine UIGuildBossRaidPanel::TimerRoutine() {
 
 Task<> UIGuildBossRaidPanel::AsyncRefreshAndRedraw() {
     co_await AsyncRefreshUI();
-    SetUI();
+    // A tab left or a window closed meanwhile is not drawn again, nor its top bar put back.
+    if (ActiveInHierarchy()) {
+        SetUI();
+    }
 }
 
 Task<> UIGuildBossRaidPanel::AsyncRefreshUI() {

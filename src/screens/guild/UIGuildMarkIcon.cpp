@@ -15,6 +15,17 @@ constexpr const char* SWATCH_SPRITE = "shape_rounded";
 constexpr const char* SELECT_FX = "UI_Fx_Universal_Loop2";
 constexpr const char* OPTION_TEMPLATE = "UIGuildMarkIcon";
 
+/// A list's frame is its own and moves to the choice: a pooled one counts as idle while its list is
+/// hidden, and would be lent to the next list drawn.
+void FrameChoice(Ref<Node>& selector, Node& option) {
+    if (selector) {
+        selector->SetParent(&option, KeepPose::LOCAL);
+        selector->SetActive(true);
+    } else if (ResourceManager* resources = ResourceManager::Find()) {
+        selector = resources->GetGameObject(ResourceType::FX_UI, SELECT_FX, &option);
+    }
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UIGuildMarkIcon);
@@ -70,9 +81,7 @@ void ShowMarkChoices(std::vector<Ref<UIGuildMarkIcon>>& icons, Node& holder, int
         }
         UIGuildMarkIcon& option = *icons[i];
         if (i == selected) {
-            if (ResourceManager* resources = ResourceManager::Find()) {
-                selector = resources->AddFx(ResourceType::FX_UI, SELECT_FX, &option.GetNode());
-            }
+            FrameChoice(selector, option.GetNode());
         }
         fill(option, i);
         option.GetNode().SetActive(true);

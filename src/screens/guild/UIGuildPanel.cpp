@@ -186,7 +186,9 @@ void UIGuildPanel::RefreshUI() {
         case TabType::SEARCH:
             ShowPages(true, false, false);
             OpenRaidPanel(false);
-            (void)AsyncRefreshSearchItemSlots("");
+            // The list follows the field, which each opening empties: a join or its withdrawal from a search
+            // keeps that guild and its new request in view.
+            (void)AsyncRefreshSearchItemSlots(_selectPage->InputFieldGuildName().GetText());
             break;
         default:
             DebugWrapper::LogErrorFormat("{0} 은 알 수 없는 타입", static_cast<int>(curTabType));
@@ -198,6 +200,10 @@ void UIGuildPanel::ShowPages(bool select, bool info, bool store) {
     _selectPage->SetActive(select);
     _infoPage->SetActive(info);
     _storePage->SetActive(store);
+    // The management menu belongs to the info page and goes with it.
+    if (!info) {
+        _uIGuildManagementPopup->Close();
+    }
 }
 
 void UIGuildPanel::OpenRaidPanel(bool open) {
@@ -205,10 +211,12 @@ void UIGuildPanel::OpenRaidPanel(bool open) {
         _raidPanel->Open();
         return;
     }
-    // The raid shows its own top bar; leaving it gives the guild's back.
+    // The raid shows its own top bar; leaving it gives the guild's back, while the window is in view.
     if (_raidPanel->GetNode().ActiveSelf()) {
         _raidPanel->Close();
-        ShowTopBar();
+        if (ActiveInHierarchy()) {
+            ShowTopBar();
+        }
     }
 }
 
@@ -287,7 +295,8 @@ void UIGuildPanel::OnClickMemberInfo() {
 
 Task<> UIGuildPanel::AsyncOpenMemberList() {
     co_await AsyncRefreshUI(curTabType);
-    if (QXVantelManager::Instance().HasGuild()) {
+    // A window closed while the guild was asked for takes its member list with it.
+    if (QXVantelManager::Instance().HasGuild() && ActiveInHierarchy()) {
         PushPanel<UIGuildMemberListPopup>();
     }
 }

@@ -92,8 +92,7 @@ void UIShockTroopPanel::OnOpen() {
 }
 
 void UIShockTroopPanel::Init() {
-    _selectPage->SetActive(false);
-    _infoPage->SetActive(false);
+    ShowPages(false, false, false, false);
     _selectPage->InputFieldShockTroopName().SetTextWithoutNotify("");
     InitNoticeTranslate();
     if (!isInitialized) {
@@ -171,7 +170,9 @@ void UIShockTroopPanel::RefreshUI() {
         case TabType::SEARCH:
             ShowPages(true, false, false, false);
             _goMainTab->SetActive(false);
-            (void)AsyncRefreshSearchItemSlots("");
+            // The list follows the field, which each opening empties: a join or its withdrawal from a search
+            // keeps that troop and its new request in view.
+            (void)AsyncRefreshSearchItemSlots(_selectPage->InputFieldShockTroopName().GetText());
             break;
         default:
             DebugWrapper::LogErrorFormat("{0} 은 알 수 없는 타입", static_cast<int>(curTabType));
@@ -184,6 +185,10 @@ void UIShockTroopPanel::ShowPages(bool select, bool info, bool storage, bool div
     _infoPage->SetActive(info);
     _storagePage->SetActive(storage);
     _divisionPage->SetActive(division);
+    // The management menu belongs to the info page and goes with it.
+    if (!info) {
+        _uIShockTroopManagementPopup->Close();
+    }
 }
 
 void UIShockTroopPanel::RefreshInfoUI() {
@@ -215,7 +220,8 @@ void UIShockTroopPanel::OnClickMemberInfo() {
 
 Task<> UIShockTroopPanel::AsyncOpenMemberList() {
     co_await AsyncRefreshUI(static_cast<int>(curTabType));
-    if (ShockTroops().HasShockTroop()) {
+    // A window closed while the troop was asked for takes its member list with it.
+    if (ShockTroops().HasShockTroop() && ActiveInHierarchy()) {
         PushPanel<UIShockTroopMemberListPopup>();
     }
 }

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "screens/boss_raids/UIRaidRankingInfoPopup.h"
+#include "screens/covenant/UICovenantofBloodListPopup.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -55,6 +57,42 @@ TEST_F(UIRankingInfoPopupTest, APageThatFailedToLoadCanBeAskedForAgain) {
     network->Answer(BOARD_URL, PageOf(3));
     ShowMore();
     EXPECT_EQ(Popup().Rows().size(), 4U);
+}
+
+/// Whether a row wears the highlight of a reveal.
+bool IsHighlighted(const Node& row) {
+    const Node* highlight = row.FindDescendant("UI_Fx_Universal");
+    return highlight && highlight->ActiveInHierarchy();
+}
+
+/// A list's rows are reused as it scrolls: the reveal's highlight of a place goes with the place, not the
+/// row.
+TEST_F(UIRankingInfoPopupTest, ARowFilledForAnotherPlaceDropsTheHighlightOfItsLast) {
+    Node& holder = UIPanelStackManager::Instance().GetNode();
+    UIRaidRankingInfoPopupSlot& raidRow =
+        *Templates::Instantiate<UIRaidRankingInfoPopupSlot>("UIRaidRankingInfoPopupSlot", &holder);
+    raidRow.SetUI(1, UserRaidRankingData{.UserName = "P1"});
+    raidRow.ShowFx();
+    ASSERT_TRUE(IsHighlighted(raidRow.GetNode()));
+    raidRow.SetUI(14, UserRaidRankingData{.UserName = "P14"});
+    EXPECT_FALSE(IsHighlighted(raidRow.GetNode()));
+
+    UIRankingInfoPopupSlot& stageRow =
+        *Templates::Instantiate<UIRankingInfoPopupSlot>("UIRankingInfoPopupSlot", &holder);
+    stageRow.SetUI(2, UserRankingData{.UserName = "P2"});
+    stageRow.ShowFx();
+    ASSERT_TRUE(IsHighlighted(stageRow.GetNode()));
+    stageRow.SetUI([] {}, true);
+    EXPECT_FALSE(IsHighlighted(stageRow.GetNode())) << "the show-more row";
+
+    UIRankingCovenantofBloodRankingSlot& covenantRow =
+        *Templates::Instantiate<UIRankingCovenantofBloodRankingSlot>("UIRankingCovenantofBloodRankingSlot",
+                                                                     &holder);
+    covenantRow.SetUI(3, UserRankingData{.UserName = "P3"});
+    covenantRow.ShowFx();
+    ASSERT_TRUE(IsHighlighted(covenantRow.GetNode()));
+    covenantRow.SetUI(20, UserRankingData{.UserName = "P20"});
+    EXPECT_FALSE(IsHighlighted(covenantRow.GetNode()));
 }
 
 }  // namespace

@@ -96,6 +96,15 @@ TEST_F(GuildMembersTest, OnlyMembersOfAPositionThePlayerControlsOfferManagementA
     EXPECT_TRUE(Manages(11));
 }
 
+TEST_F(GuildMembersTest, AMemberListAnsweredAfterTheGuildWindowClosedStaysShut) {
+    OpenGuild({{.characterId = 7}, {.characterId = 8}});
+    Click(Below("infoPage/memberButton"));
+    PopPanel();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(UIManagedPanel::Get<UIGuildMemberListPopup>()->ActiveInHierarchy());
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
 TEST_F(GuildMembersTest, AGuildWithoutMembersShowsTheEmptyGuide) {
     OpenMembers({});
     EXPECT_TRUE(list->GetNode().FindDescendant("_goEmptyGuide")->ActiveInHierarchy());

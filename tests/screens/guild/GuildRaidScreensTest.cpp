@@ -3,6 +3,7 @@
 #include "core/options/OptionManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -28,6 +29,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/effects/UIModeling.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
@@ -219,6 +221,13 @@ protected:
         return node && node->ActiveInHierarchy();
     }
 
+    /// How often the guild itself was asked for; its path begins every other guild path.
+    size_t GuildLoads() const {
+        return std::ranges::count_if(network->Sent(MY_GUILD_URL), [](const HttpRequest& request) {
+            return request.url.ends_with(MY_GUILD_URL);
+        });
+    }
+
     Ref<UIGuildBossRaidPanel> panel;
 };
 
@@ -231,6 +240,52 @@ TEST_F(GuildBossRaidPanelTest, WithNoTryLeftNeitherWayInSendsAnything) {
     EXPECT_TRUE(network->Sent(PLAY_URL).empty());
     EXPECT_EQ(panel->GetNode().FindDescendant("_textTryCount")->GetComponent<Text>()->PlainText(),
               "Entries left: 0");
+}
+
+TEST_F(GuildBossRaidPanelTest, TheLastTryEntersTheRaid) {
+    std::vector<int64_t> entered;
+    UIEventManager::Register(
+        UIEventType::EVENT_STAGE_SELECT, panel.Get(),
+        [&entered](const StageSelectEventData& data) { entered.push_back(data.StageId); });
+    Open(1);
+    panel->OnEnterBtnClick();
+    EXPECT_EQ(entered, std::vector<int64_t>{GameVariables::GuildBossRaidStageId1});
+}
+
+TEST_F(GuildBossRaidPanelTest, TheWaysInLookOnWithATryLeftAndAPassedResetIsAskedForOnce) {
+    constexpr double AHEAD_HOURS = 5;
+    constexpr double PASSED_HOURS = -1;
+    constexpr double PASSING_HOURS = 0.5 / 3600;
+    user->BossRaids().SetGuildBossBestLevel(9);
+    const auto resetIn = [](double hours) {
+        return TimeManager::ServerTimeKstNow().AddHours(hours).AddHours(-9).ToString("o");
+    };
+    const struct {
+        int tries;
+        double storedResetHours;
+        bool lookOn;
+        size_t reloads;
+    } cases[] = {{0, AHEAD_HOURS, false, 0},
+                 {1, AHEAD_HOURS, true, 0},
+                 {2, PASSED_HOURS, true, 1},
+                 {2, PASSING_HOURS, true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tries);
+        network->Answer(MY_GUILD_URL, R"({"remainRaidTryCount":)" + std::to_string(c.tries) +
+                                          R"(,"nextRaidCountResetTime":")" + resetIn(AHEAD_HOURS) +
+                                          R"(","info":{"id":3,"guildUuid":"g"}})");
+        Guild().SetNextRaidCountResetTime(resetIn(c.storedResetHours));
+        const size_t before = GuildLoads();
+        Open(c.tries);
+        StepSeconds(2);
+        for (const char* button : {"EnterBtn", "AutoClearBtn"}) {
+            const UIButton& look = *panel->GetNode().FindDescendant(button)->GetComponent<UIButton>();
+            EXPECT_EQ(look.TargetImage->GetSprite().Name() != look.TabOffSpriteName, c.lookOn) << button;
+        }
+        EXPECT_TRUE(IsShownIn(panel->GetNode(), "_textRemainTime")) << "the reset ahead, once known";
+        EXPECT_EQ(GuildLoads() - before, c.reloads);
+        panel->Close();
+    }
 }
 
 TEST_F(GuildBossRaidPanelTest, TheAutomaticClearShowsOnlyFromTheGuildsLevel) {
@@ -267,11 +322,18 @@ TEST_F(GuildBossRaidPanelTest, TheAutomaticClearResendsTheBestAndGrantsWhatTheSe
 }
 
 TEST_F(GuildBossRaidPanelTest, TheRewardButtonsDotFollowsTheBoxesThatWait) {
-    network->Answer(REWARD_URL, R"({"receivableRaidRewards":[{"rewardId":102,"count":1}]})");
-    Open(2);
     OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
-    Open(2);
-    EXPECT_TRUE(panel->GetNode().FindDescendant("reddot")->GetComponent<UIReddot>()->IsRedDotOn());
+    const struct {
+        const char* boxes;
+        bool dot;
+    } cases[] = {{R"([{"rewardId":102,"count":1}])", true}, {R"([])", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boxes);
+        network->Answer(REWARD_URL, std::string(R"({"receivableRaidRewards":)") + c.boxes + "}");
+        Open(2);
+        const Node& dot = *panel->GetNode().FindDescendant("reddot");
+        EXPECT_EQ(dot.ActiveInHierarchy() && dot.GetComponent<UIReddot>()->IsRedDotOn(), c.dot);
+    }
 }
 
 TEST_F(GuildBossRaidPanelTest, AGuildInfoWithoutAGuildClosesTheGuildWindowWithWhatIsOpenOverIt) {

@@ -3,15 +3,20 @@
 #include "core/options/OptionManager.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
+#include "player/rules/boss_raids/BossRaidRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/guild/UIChangeGuildNoticePopup.h"
 #include "screens/guild/UICreateGuildPopup.h"
+#include "screens/guild/UIGuildBossRaidPanel.h"
 #include "screens/guild/UIGuildListPopup.h"
 #include "screens/guild/UIGuildStoreSlot.h"
 #include "screens/guild/UISelectGuildMarkPopup.h"
 #include "screens/guild/ViewGuildLIstSlot.h"
 #include "screens/store/UIStoreConfirmPopup.h"
+#include "screens/top_bar/UITopBar.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/guild/GuildTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/red_dots/UIReddot.h"
@@ -44,6 +49,8 @@ TEST_F(UIGuildPanelTest, WithoutAGuildTheSearchShowsWhateverTabWasAsked) {
     EXPECT_EQ(Popup().CurTabType(), GuildTabType::SEARCH);
     EXPECT_TRUE(IsShown("selectPage"));
     EXPECT_FALSE(IsShown("infoPage"));
+    EXPECT_FALSE(IsShown("storePage"));
+    EXPECT_FALSE(IsShown("raidPanel"));
     EXPECT_FALSE(IsShown("tabs"));
     EXPECT_TRUE(IsShown("selectPage/emptyText"));
     ASSERT_EQ(network->Sent(SEARCH).size(), 1u);
@@ -104,6 +111,8 @@ TEST_F(UIGuildPanelTest, TheRaidTabOpensTheRaidPanelAndEveryOtherTabClosesIt) {
     EXPECT_TRUE(IsShown("tabs"));
     EXPECT_TRUE(IsShown("storeTab"));
     EXPECT_FALSE(IsShown("infoPage"));
+    EXPECT_FALSE(IsShown("selectPage"));
+    EXPECT_FALSE(IsShown("storePage"));
     EXPECT_FALSE(IsShown("helpButton"));
 
     for (const GuildTabType tab : {GuildTabType::STORE, GuildTabType::INFO}) {
@@ -112,6 +121,27 @@ TEST_F(UIGuildPanelTest, TheRaidTabOpensTheRaidPanelAndEveryOtherTabClosesIt) {
         EXPECT_FALSE(IsShown("raidPanel")) << static_cast<int>(tab);
     }
     EXPECT_TRUE(IsShown("infoPage"));
+}
+
+TEST_F(UIGuildPanelTest, TheManagementMenuGoesWithTheInfoPage) {
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Answer(RAID_BOXES, R"({"receivableRaidRewards": []})");
+    Open();
+    for (const GuildTabType tab : {GuildTabType::STORE, GuildTabType::DUNGEON}) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        Popup().OnTabBtnClick(static_cast<int>(GuildTabType::INFO));
+        Click("infoPage/managementButton");
+        ASSERT_TRUE(IsShown("management"));
+        Popup().OnTabBtnClick(static_cast<int>(tab));
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_FALSE(IsShown("management"));
+    }
+
+    Popup().OnTabBtnClick(static_cast<int>(GuildTabType::INFO));
+    Click("infoPage/managementButton");
+    PopPanel();
+    Open();
+    EXPECT_FALSE(IsShown("management")) << "the window opens afresh";
 }
 
 TEST_F(UIGuildPanelTest, TheRaidDotShowsATryLeftOrABoxWaiting) {
@@ -135,6 +165,82 @@ TEST_F(UIGuildPanelTest, TheRaidDotShowsATryLeftOrABoxWaiting) {
         EXPECT_EQ(Below("raidDot")->GetComponent<UIReddot>()->IsRedDotOn(), c.dot);
         PopPanel();
     }
+}
+
+TEST_F(UIGuildPanelTest, TheRaidDotFollowsTheRaidTabsOwnRedraws) {
+    constexpr const char* PLAY = "/guild/7/playRaid/";
+    constexpr double RESET_IN_SECONDS = 3600;
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    user->BossRaids().SetGuildBossBestLevel(SharedData().guildConstData->guildBossAutoClearLevel);
+    const std::string resetTime = R"("nextRaidCountResetTime": ")" + Ago(-RESET_IN_SECONDS) + R"(")";
+    Answer(RAID_BOXES, R"({"receivableRaidRewards": []})");
+    Answer(PLAY, R"({"remainRaidTryCount": 0, )" + resetTime + R"(, "challengeRewards": []})");
+    const UIReddot& dot = *Below("raidDot")->GetComponent<UIReddot>();
+    for (const bool opensOnTheRaid : {true, false}) {
+        SCOPED_TRACE(opensOnTheRaid);
+        Answer(MY_GUILD, R"({"remainRaidTryCount": 1, )" + resetTime + R"(, "info": )" +
+                             GuildJson({{.characterId = ME}}) + "}");
+        Open(opensOnTheRaid ? GuildTabType::DUNGEON : GuildTabType::INFO);
+        Popup().OnTabBtnClick(static_cast<int>(GuildTabType::DUNGEON));
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_TRUE(dot.IsRedDotOn()) << "a try is left";
+
+        // The last try spent by the automatic clear, and its result closed.
+        Popup().BossRaidPanel()->OnAutoClearBtnClick();
+        Confirm();
+        PopPanel();
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_FALSE(dot.IsRedDotOn()) << "no try and no box left";
+        PopPanel();
+    }
+    EXPECT_EQ(network->Sent(PLAY).size(), 2u);
+}
+
+TEST_F(UIGuildPanelTest, ARaidReloadAnsweredAfterTheRaidWasLeftLeavesTheTopBarAsItStands) {
+    Templates::Instantiate("UITopBar");
+    const Node& bar = *UITopBar::Instance().GetNode().FindDescendant("RootObj");
+    ServeMyGuild({{.characterId = ME}});
+    Answer(RAID_BOXES, R"({"receivableRaidRewards": []})");
+    Open();
+    const auto title = [&bar] { return bar.FindDescendant("NameText")->GetComponent<Text>()->GetText(); };
+    const std::string guildTitle = title();
+    Answer(MY_GUILD, R"({"nextRaidCountResetTime": ")" + Ago(-3600) + R"(", "info": )" +
+                         GuildJson({{.characterId = ME}}) + "}");
+    Popup().OnTabBtnClick(static_cast<int>(GuildTabType::DUNGEON));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_NE(title(), guildTitle) << "the raid's own bar";
+    Popup().OnTabBtnClick(static_cast<int>(GuildTabType::INFO));
+    EXPECT_EQ(title(), guildTitle);
+    Answer(MY_GUILD, R"({"nextRaidCountResetTime": ")" + Ago(3600) + R"(", "info": )" +
+                         GuildJson({{.characterId = ME}}) + "}");
+    Popup().SetUI(GuildTabType::INFO);
+    StepSeconds(ANSWER_SECONDS);
+
+    // The tries' reset has passed, so the raid tab asks for the guild again; the store is chosen meanwhile.
+    Popup().OnTabBtnClick(static_cast<int>(GuildTabType::DUNGEON));
+    Popup().OnTabBtnClick(static_cast<int>(GuildTabType::STORE));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(title(), guildTitle);
+
+    // And the window is closed meanwhile.
+    Popup().OnTabBtnClick(static_cast<int>(GuildTabType::DUNGEON));
+    PopPanel();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(bar.ActiveSelf());
+}
+
+TEST_F(UIGuildPanelTest, AReloadOfTheClosedWindowAsOtherScreensAskForPutsUpNoTopBar) {
+    Templates::Instantiate("UITopBar");
+    const Node& bar = *UITopBar::Instance().GetNode().FindDescendant("RootObj");
+    ServeMyGuild({{.characterId = ME}});
+    Answer(RAID_BOXES, R"({"receivableRaidRewards": []})");
+    Open(GuildTabType::DUNGEON);
+    PopPanel();
+
+    // As a donation made from the new players' event asks of it.
+    Popup().SetUI(GuildTabType::INFO);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(bar.ActiveSelf());
 }
 
 TEST_F(UIGuildPanelTest, TheManagementMenusGuildListShowsTheRankingInTheServersOrder) {
@@ -245,6 +351,25 @@ TEST_F(UIGuildPanelTest, AJoinRefusalShowsItsNoticeAndAnAcceptedOneShowsTheGuild
     Confirm();
     EXPECT_TRUE(IsShown("infoPage"));
     EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIGuildPanelTest, AJoinOrItsCancelFromASearchListsThatSearchAgain) {
+    Answer(SEARCH, Found(false, 3, 20));
+    Open();
+    TypeSearch("Night");
+    Click("selectPage/searchButton");
+    Answer(JOIN, R"({"successCode": 0})");
+    Answer(SEARCH, Found(true, 3, 20));
+    Click("_buttonJoin");
+    Confirm();
+    Click("_buttonJoin");
+    const std::vector<HttpRequest> searches = network->Sent(SEARCH);
+    ASSERT_EQ(searches.size(), 4u) << "the opening's, the typed one's, and one after each answer";
+    for (size_t each = 1; each < searches.size(); ++each) {
+        EXPECT_NE(searches[each].body.find(R"("guildName":"Night")"), std::string::npos)
+            << searches[each].body;
+    }
+    EXPECT_EQ(network->Sent(JOIN_CANCEL).size(), 1u);
 }
 
 class UICreateGuildPopupTest : public GuildTest {
@@ -492,6 +617,38 @@ TEST_F(UIGuildPanelTest, TheMarkEditorSendsItsPlacesOnceAndLeavesThePanelOpen) {
     EXPECT_NE(body.find(R"("markIds":[1,0,3],"colorIds":[2,2,1])"), std::string::npos) << body;
     EXPECT_FALSE(editor.GetNode().ActiveInHierarchy());
     EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
+}
+
+/// The options of a layer row that wear the selection frame in view.
+std::vector<int> FramedOptions(const Node& row) {
+    std::vector<int> framed;
+    const std::vector<Node*> options = row.FindDescendant("parts")->Children();
+    for (size_t each = 0; each < options.size(); ++each) {
+        const Node* frame = options[each]->FindDescendant("UI_Fx_Universal_Loop2");
+        if (frame && frame->ActiveInHierarchy()) {
+            framed.push_back(static_cast<int>(each));
+        }
+    }
+    return framed;
+}
+
+TEST_F(UIGuildPanelTest, EachOpenLayerRowOfTheMarkEditorFramesItsChoiceAlone) {
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Open();
+    Click("infoPage/markEditButton");
+    const Node& editor = UIManagedPanel::Get<UISelectGuildMarkPopup>()->GetNode();
+    const Node& background = *editor.FindDescendant("background");
+    const Node& deco = *editor.FindDescendant("deco");
+    EXPECT_EQ(FramedOptions(background), std::vector{1});
+
+    Click(deco.FindDescendant("selectButton"));
+    EXPECT_EQ(FramedOptions(deco), std::vector{0}) << "the guild's own decoration";
+    Click(deco.FindDescendant("parts")->Children()[2]);
+    EXPECT_EQ(FramedOptions(deco), std::vector{2});
+
+    Click(background.FindDescendant("selectButton"));
+    EXPECT_EQ(FramedOptions(background), std::vector{1});
+    EXPECT_TRUE(FramedOptions(deco).empty());
 }
 
 TEST_F(UIGuildPanelTest, TheDonationDotComesBackAtTheDayBoundaryWhetherOrNotThePanelIsOpen) {

@@ -70,6 +70,16 @@ TEST_F(ShockTroopMembersTest, NoRowOfThePlayerOrOfAMasterIsManagedAndOthersFollo
     EXPECT_EQ(ManagedRows(), (std::map<int, bool>{{7, false}, {8, false}, {9, false}, {10, true}}));
 }
 
+TEST_F(ShockTroopMembersTest, AMemberListAnsweredAfterTheTroopWindowClosedStaysShut) {
+    ServeMyTroop({{.characterId = ME, .position = 4}, {.characterId = 8}});
+    Open();
+    Click(Below("infoPage/memberButton"));
+    PopPanel();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(UIManagedPanel::Get<UIShockTroopMemberListPopup>()->ActiveInHierarchy());
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
 TEST_F(ShockTroopMembersTest, MembersActiveThisMinuteComeFirstByPosition) {
     OpenMembers(0, {{.characterId = 8, .position = 4, .secondsAgo = 600},
                     {.characterId = 9, .position = 3, .secondsAgo = 30},

@@ -86,6 +86,22 @@ TEST_F(UIShockTroopPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
     }
 }
 
+TEST_F(UIShockTroopPanelTest, TheManagementMenuGoesWithTheInfoPage) {
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    Open();
+    Click("infoPage/managementButton");
+    ASSERT_TRUE(IsShown("management"));
+    Popup().OnTabBtnClick(static_cast<int>(ShockTroopTabType::STORAGE));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(IsShown("management"));
+
+    Popup().OnTabBtnClick(static_cast<int>(ShockTroopTabType::INFO));
+    Click("infoPage/managementButton");
+    PopPanel();
+    Open();
+    EXPECT_FALSE(IsShown("management")) << "the window opens afresh";
+}
+
 TEST_F(UIShockTroopPanelTest, TheMemberCountOfMyTroopIsGrouped) {
     ServeMyTroop({{.characterId = ME}}, 1500);
     Open();
@@ -115,6 +131,24 @@ TEST_F(UIShockTroopPanelTest, AFullTroopIsRefusedHereAndARequestIsCancelledWitho
     ASSERT_EQ(network->Sent(JOIN_CANCEL).size(), 1u);
     EXPECT_NE(network->Sent(JOIN_CANCEL)[0].body.find(R"("shockTroopId":40)"), std::string::npos);
     EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIShockTroopPanelTest, AJoinOrItsCancelFromASearchListsThatSearchAgain) {
+    Answer(SEARCH, Found(false, 3, 30));
+    Open();
+    Below("selectPage/nameField")->GetComponent<TextInput>()->SetText("Night");
+    Click("selectPage/searchButton");
+    Answer(JOIN, R"({"successCode": 0})");
+    Answer(SEARCH, Found(true, 3, 30));
+    Click("selectPage/list/_buttonJoin");
+    Confirm();
+    Click("selectPage/list/_buttonJoin");
+    const std::vector<HttpRequest> searches = network->Sent(SEARCH);
+    ASSERT_EQ(searches.size(), 4u) << "the opening's, the typed one's, and one after each answer";
+    for (size_t each = 1; each < searches.size(); ++each) {
+        EXPECT_NE(searches[each].url.find("shockTroopName=Night&"), std::string::npos) << searches[each].url;
+    }
+    EXPECT_EQ(network->Sent(JOIN_CANCEL).size(), 1u);
 }
 
 TEST_F(UIShockTroopPanelTest, AJoinIsConfirmedSentAndItsRefusalsAreNamed) {
