@@ -20,6 +20,7 @@
 #include "session/mail/MailRedDot.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -72,6 +73,21 @@ protected:
 
     /// The side and stage buttons lay out their columns anew on the frame after their room changed.
     static constexpr int SETTLING_FRAMES = 3;
+    /// Long enough for every notice to have gone.
+    static constexpr double READ_SECONDS = 5;
+
+    /// What the display gives to read: every text with words, of the fight's panel and of the bar below it,
+    /// the tab's view aside.
+    static std::vector<Rect> WordsOfTheDisplay() {
+        std::vector<Rect> words;
+        const Node& viewHolder = Shown("ViewHolder");
+        for (const Text* text : Shown("views").GetComponentsInChildren<Text>()) {
+            if (!text->GetText().empty() && !text->GetNode().IsChildOf(&viewHolder)) {
+                words.push_back(text->GetComponent<RectTransform>()->WorldRect());
+            }
+        }
+        return words;
+    }
 
     float BottomHeight() { return Shown("BottomPanelRt").GetComponent<RectTransform>()->Height(); }
 
@@ -267,6 +283,42 @@ TEST_F(UIViewControllerTest,
                 const float fightTop = RectOf("FightGround").y + CameraHandler::FIGHT_HEIGHT;
                 EXPECT_GE(place.YMin(), std::min(RectOf("hudTop").YMin(), fightTop) - 0.5f)
                     << button << " " << height << " " << static_cast<int>(tab);
+            }
+        }
+    }
+}
+
+TEST_F(UIViewControllerTest, NoticesCoverNoneOfTheDisplaysWordsInEveryLayout) {
+    constexpr double SETTLING_SECONDS = 0.3;
+    for (const int height : {1920, 2400}) {
+        Screen::SetOffscreenSize(1080, height);
+        for (const MainTabType tab :
+             {MainTabType::NONE, MainTabType::DOLL, MainTabType::ITEM, MainTabType::EMPTY}) {
+            for (const bool isBossComing : {false, true}) {
+                ShowTab(tab);
+                // The stage's banner and the boss's warning, which stand over the fight for a moment.
+                Shown("UIGamePanel").FindDescendant("StartStageNameText")->SetActive(true);
+                Shown("StartStageNameText").GetComponent<Text>()->SetText("(Normal) Ashen Wood 1");
+                Shown("UIGamePanel").FindDescendant("BossStart")->SetActive(isBossComing);
+                Shown("UIGamePanel")
+                    .FindDescendant("BossNameText")
+                    ->GetComponent<Text>()
+                    ->SetText("Old Bramblemaw");
+                UINoticeManager::ShowLevelUpNotice("Level 8 reached!");
+                UINoticeManager::ShowDefaultNotice("Not enough Monster Meat");
+                UINoticeManager::ShowLevelUpNotice("A new region opens!");
+                StepSeconds(SETTLING_SECONDS);
+
+                const std::vector<NoticeBase*> notices = Node::FindComponents<NoticeBase>();
+                EXPECT_EQ(notices.size(), 3) << height << " " << static_cast<int>(tab);
+                for (const NoticeBase* notice : notices) {
+                    const Rect place = notice->GetComponent<RectTransform>()->WorldRect();
+                    for (const Rect& words : WordsOfTheDisplay()) {
+                        EXPECT_FALSE(place.Overlaps(words)) << height << " " << static_cast<int>(tab) << " "
+                                                            << isBossComing << " at " << words.y;
+                    }
+                }
+                StepSeconds(READ_SECONDS);
             }
         }
     }
