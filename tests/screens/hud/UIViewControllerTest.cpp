@@ -4,6 +4,8 @@
 #include "battle/flow/StageStarts.h"
 #include "core/camera/CameraHandler.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/TextLayout.h"
+#include "engine/graphics/text/TextBlock.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -16,6 +18,7 @@
 #include "screens/hud/UIMainTabView.h"
 #include "screens/hud/UISleepMode.h"
 #include "screens/hud/UIViewController.h"
+#include "screens/quest_bar/UIQuestInfo.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/mail/MailRedDot.h"
 #include "tests/support/SharedTables.h"
@@ -319,6 +322,37 @@ TEST_F(UIViewControllerTest, NoticesCoverNoneOfTheDisplaysWordsInEveryLayout) {
                     }
                 }
                 StepSeconds(READ_SECONDS);
+            }
+        }
+    }
+}
+
+TEST_F(UIViewControllerTest, AQuestsTitleStaysOnOneLineBesideEveryEffectOverEveryTab) {
+    for (const int height : {1920, 2400}) {
+        Screen::SetOffscreenSize(1080, height);
+        for (const MainTabType tab :
+             {MainTabType::CHARACTER, MainTabType::ITEM, MainTabType::DOLL, MainTabType::MENU}) {
+            for (const std::string_view title : {"Pick up loot", "Descend the Well of Souls"}) {
+                Node& hud = Shown("UIGamePanel");
+                for (const std::string_view effect :
+                     {"effect1", "effect2", "effect3", "effect4", "effect5", "effect6"}) {
+                    hud.FindDescendant(effect)->SetActive(true);
+                }
+                ShowTab(tab);
+                Node& quest = *hud.FindDescendant("QuestInfo");
+                quest.FindDescendant("TitleText")->GetComponent<Text>()->SetText(title);
+                quest.FindDescendant("ValueText")->GetComponent<Text>()->SetText("(100/100)");
+                quest.FindDescendant("CompleteObj")->SetActive(true);
+                quest.FindDescendant("RewardText")->GetComponent<Text>()->SetText("× 1,344");
+                quest.GetComponent<UIQuestInfo>()->UpdateRewardUIPosition();
+                for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+                    Step();
+                }
+                const Text& words = *quest.FindDescendant("TitleText")->GetComponent<Text>();
+                const Vector2 box = words.GetComponent<RectTransform>()->CurrentRect().Size();
+                const TextBlock& block = words.Lines().Arrange(box);
+                EXPECT_EQ(block.lines.size(), 1) << height << " " << static_cast<int>(tab) << " " << title;
+                EXPECT_FALSE(block.Overflows()) << height << " " << static_cast<int>(tab) << " " << title;
             }
         }
     }
