@@ -9,6 +9,23 @@
 
 // What the troops' routes, their storage and the world's troops share.
 
+namespace ember::backend {
+class Row;
+}
+
+namespace ember::backend::ShockTroopCodes {
+
+// The codes by which the game picks its notice; one code keeps one meaning in every route.
+constexpr int ALREADY_IN_A_TROOP = 2;
+constexpr int JOIN_COOLING_DOWN = 3;
+constexpr int NAME_TAKEN = 4;
+constexpr int TEXT_NOT_ALLOWED = 5;
+constexpr int ROLE_NOT_ALLOWED = 6;
+constexpr int MASTER_MUST_STAY = 8;
+constexpr int NOT_A_MEMBER = 9;
+
+}  // namespace ember::backend::ShockTroopCodes
+
 namespace ember::backend::ShockTroops {
 
 struct FoundedTroop {
@@ -31,6 +48,9 @@ bool IsNameTaken(Context& context, const std::string& name);
 int MarkRowCount(Context& context, vantel::GuildMarkType type);
 /// By the troop's level, which follows its experience.
 int MaxMemberCount(Context& context, int exp);
+int MemberCount(Context& context, int troopId);
+/// The three layers of a troop's row.
+std::vector<vantel::ShockTroopMarkUnitDto> MarksOf(const Row& troop);
 
 /// Lets in the troop's waiting requests, as a master would.
 void AdmitWaiting(Context& context, int troopId);

@@ -40,22 +40,15 @@ using namespace vantel;
 using enum HttpMethod;
 using enum GuildMemberRole;
 
-// The codes by which the game picks its notice; one code keeps one meaning in every route.
-constexpr int ALREADY_IN_A_TROOP = 2;
-constexpr int JOIN_COOLING_DOWN = 3;
-constexpr int NAME_TAKEN = 4;
-constexpr int TEXT_NOT_ALLOWED = 5;
-constexpr int ROLE_NOT_ALLOWED = 6;
-constexpr int MASTER_MUST_STAY = 8;
-constexpr int NOT_A_MEMBER = 9;
+using namespace ShockTroopCodes;
+using ShockTroops::MarksOf;
+using ShockTroops::MemberCount;
 
 constexpr size_t MARK_LAYERS = 3;
 /// The search screen asks for 10 and the request list for 50.
 constexpr int MAX_PAGE = 100;
 /// A character may wait on this many troops at once.
 constexpr int MAX_PENDING_REQUESTS = 10;
-/// The ranking's longest page.
-constexpr int MAX_RANK_ROWS = 1000;
 constexpr const char* STAT_TABLE = "stat";
 
 // Each table's columns after those that refer to a troop, which the rebuild below names anew.
@@ -212,12 +205,6 @@ struct TargetsBody {
     }
 };
 
-struct DefenceOrderBody {
-    std::vector<int> characterIds;
-
-    void Describe(Fields& f) { f.Required("characterIds", characterIds); }
-};
-
 /// What the members' records show of a character's saved stats: the look that picks its portrait.
 struct SavedStat {
     struct Info {
@@ -236,15 +223,6 @@ const ShockTroopsConstData& Rules(Context& context) {
 }
 
 // Troops and members
-
-std::vector<ShockTroopMarkUnitDto> MarksOf(const Row& troop) {
-    return Json::Parse<std::vector<ShockTroopMarkUnitDto>>(troop.Text("marks"));
-}
-
-int MemberCount(Context& context, int troopId) {
-    return context.db.One("SELECT count(*) AS n FROM shock_troop_members WHERE troop = ?", {troopId})
-        .Int("n");
-}
 
 /// By the levels' rule: one level for each leading row whose experience the troop has reached.
 int MaxMembers(Context& context, int exp) {
@@ -330,10 +308,6 @@ TroopMembership Allowed(Call& call, int troopId, bool ShockTroopsRoleData::* rig
 bool Controls(Context& context, GuildMemberRole actor, GuildMemberRole target) {
     const ShockTroopsRoleData* role = RoleRow(context, actor);
     return role && std::ranges::find(role->controlAbleRoles, target) != role->controlAbleRoles.end();
-}
-
-bool IsLeader(GuildMemberRole role) {
-    return role == Master || role == ViceMaster;
 }
 
 int NextDefencePlace(Context& context, int troopId) {
@@ -707,49 +681,6 @@ ResponseBase Delete(Call& call, const TroopBody& body) {
     return {};
 }
 
-/// The new order names every member once.
-ResponseBase ModifyDefenceOrder(Call& call, const DefenceOrderBody& body) {
-    const std::optional<TroopMembership> membership = ShockTroops::MembershipOf(call, call.characterId);
-    if (!membership) {
-        throw Refusal::WithCode(NOT_A_MEMBER, "The character belongs to no troop");
-    }
-    if (!IsLeader(membership->role)) {
-        throw Refusal::WithCode(ROLE_NOT_ALLOWED, "Only the leaders set the defence order");
-    }
-    std::vector<int> members = ShockTroops::Members(call, membership->troopId);
-    std::vector<int> ordered = body.characterIds;
-    std::ranges::sort(members);
-    std::ranges::sort(ordered);
-    if (members != ordered) {
-        throw Refusal::ByRule("The order does not name every member once");
-    }
-    for (size_t place = 0; place < body.characterIds.size(); ++place) {
-        call.db.Run("UPDATE shock_troop_members SET defence = ? WHERE character = ?",
-                    {static_cast<int>(place), body.characterIds[place]});
-    }
-    return {};
-}
-
-ResponseShockTroopRankingUnitDto RankByExp(Call& call) {
-    const int start = call.QueryInt("start");
-    const int stop = call.QueryInt("stop");
-    Require(start >= 0 && stop >= start && stop - start < MAX_RANK_ROWS, "The page is out of range");
-    ResponseShockTroopRankingUnitDto answer;
-    int rank = start;
-    for (const Row& troop : call.db.Rows("SELECT * FROM shock_troops ORDER BY exp DESC, id LIMIT ? OFFSET ?",
-                                         {stop - start + 1, start})) {
-        const int troopId = troop.Int("id");
-        answer.rankList.push_back({.shockTroopId = troopId,
-                                   .rank = ++rank,
-                                   .shockTroopName = troop.Text("name"),
-                                   .score = troop.Int("exp"),
-                                   .maxMemberCount = MaxMembers(call, troop.Int("exp")),
-                                   .currentMemberCount = MemberCount(call, troopId),
-                                   .shockTroopMarks = MarksOf(troop)});
-    }
-    return answer;
-}
-
 void AddToLoad(Context& context, const IntegratedLoad& load) {
     load.answer.shockTroop = JsonValue(MyAnswer(context, load.characterId));
 }
@@ -772,8 +703,6 @@ const Route ROUTES[] = {
     {POST, "/shock-troop/{character}/join/reject", Access::OwnCharacter, JoinReject},
     {POST, "/shock-troop/{character}/leave/", Access::OwnCharacter, Leave},
     {POST, "/shock-troop/{character}/delete/", Access::OwnCharacter, Delete},
-    {POST, "/shock-troop/{character}/modify/defense-order", Access::OwnCharacter, ModifyDefenceOrder},
-    {GET, "/shock-troop/{character}/rank/exp", Access::OwnCharacter, RankByExp},
 };
 
 }  // namespace
@@ -799,6 +728,15 @@ bool ShockTroops::IsNameTaken(Context& context, const std::string& name) {
 
 int ShockTroops::MarkRowCount(Context& context, GuildMarkType type) {
     return RowsOfType(context, type);
+}
+
+std::vector<ShockTroopMarkUnitDto> ShockTroops::MarksOf(const Row& troop) {
+    return Json::Parse<std::vector<ShockTroopMarkUnitDto>>(troop.Text("marks"));
+}
+
+int ShockTroops::MemberCount(Context& context, int troopId) {
+    return context.db.One("SELECT count(*) AS n FROM shock_troop_members WHERE troop = ?", {troopId})
+        .Int("n");
 }
 
 int ShockTroops::MaxMemberCount(Context& context, int exp) {
@@ -852,20 +790,6 @@ std::vector<int> ShockTroops::Members(Context& context, int troopId) {
         members.push_back(row.Int("character"));
     }
     return members;
-}
-
-bool ShockTroops::MoveUpInDefence(Context& context, int troopId, int characterId) {
-    std::vector<int> members = Members(context, troopId);
-    const auto own = std::ranges::find(members, characterId);
-    if (own == members.end() || own == members.begin()) {
-        return false;
-    }
-    std::iter_swap(own, own - 1);
-    for (size_t place = 0; place < members.size(); ++place) {
-        context.db.Run("UPDATE shock_troop_members SET defence = ? WHERE character = ?",
-                       {static_cast<int>(place), members[place]});
-    }
-    return true;
 }
 
 std::optional<TroopCard> ShockTroops::Find(Context& context, int troopId) {

@@ -35,8 +35,9 @@ void GameBackground::OnCreate() {
                                 BackgroundList[0]->LocalPosition().x;
 }
 
-void GameBackground::SetBackground(Node* target) {
+void GameBackground::SetBackground(Node* target, Camera* view) {
     targetTr = target;
+    viewCamera = view;
     if (target) {
         targetPosition = target->Position();
     }
@@ -58,7 +59,7 @@ int GameBackground::PiecesPerLayer() const {
 }
 
 void GameBackground::CoverView() {
-    const Camera* camera = Camera::Main();
+    const Camera* camera = viewCamera ? viewCamera.Get() : Camera::Main();
     if (!camera || backgroundWidth <= 0 || backgroundCount <= 0) {
         return;
     }

@@ -7,13 +7,16 @@
 
 namespace ember {
 
+class Camera;
+
 /// The layered world behind the fight. Each layer scrolls at its own share of the camera's pace, and its
 /// pieces leapfrog each other, so the world never ends. A view wider than two pieces, as a landscape window
 /// with the fight drawn back, gets further copies of each layer, so that no seam shows.
 class GameBackground : public Component {
 public:
-    /// Follows this node from now on, with every piece back where it began.
-    void SetBackground(Node* target);
+    /// Follows this node from now on, with every piece back where it began, and covers the view of the camera
+    /// that shows it: the screen's, unless a preview shows it through a camera of its own.
+    void SetBackground(Node* target, Camera* view = nullptr);
     int BackgroundCount() const { return backgroundCount; }
 
     void Bind(Bindings& b) override;
@@ -35,6 +38,8 @@ private:
     static Vector3 WrappedAround(Vector3 position, float centre, float chain);
 
     Ref<Node> targetTr;
+    /// Absent for the screen's camera.
+    Ref<Camera> viewCamera;
     Vector3 targetPosition;
     float backgroundWidth = 0;
     std::vector<Vector3> originalPosList;

@@ -16,9 +16,9 @@ std::optional<StagedActor> FindStagedActor(Node& model) {
     return StagedActor{.actor = actor, .ModelAnimator = actor->ModelAnimator.Get(), .Top = actor->Top.Get()};
 }
 
-void PlaceBackground(Node& map, Node& target) {
+void PlaceBackground(Node& map, Node& target, Camera& view) {
     if (GameBackground* background = map.GetComponent<GameBackground>()) {
-        background->SetBackground(&target);
+        background->SetBackground(&target, &view);
     }
 }
 

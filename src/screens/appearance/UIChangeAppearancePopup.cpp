@@ -22,6 +22,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
+#include "tables/wording/AmountTexts.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/Icons.h"
 #include "tables/wording/NameTexts.h"
@@ -90,15 +91,16 @@ void ViewSoulEffectSlot::Bind(Bindings& b) {
 
 void ViewSoulEffectSlot::SetUI(const std::string& name, float value, const std::string& format) {
     NameText->SetText(name);
-    ValueText->SetText(Format(format.empty() ? "{0}" : format, value));
+    ValueText->SetText(Format(format.empty() ? "{0}" : format, CommonUI::GetFigureText(value)));
 }
 
 void ViewSoulEffectSlot::SetUI(const std::string& name, float value, float nextValue,
                                const std::string& format) {
     const std::string shown = format.empty() ? "{0}" : format;
     NameText->SetText(name);
-    ValueText->SetText(Format(shown, value) + " > " +
-                       CommonUI::AddColorToString("61d78a", Format(shown, nextValue)));
+    ValueText->SetText(
+        Format(shown, CommonUI::GetFigureText(value)) + " > " +
+        CommonUI::AddColorToString("61d78a", Format(shown, CommonUI::GetFigureText(nextValue))));
 }
 
 void ViewSoulEffectSlot::SetDemonPowerUI(const std::string& name, float value, float nextValue,
@@ -111,16 +113,18 @@ void ViewSoulEffectSlot::SetDemonPowerUI(const std::string& name, float value, f
         return;
     }
     if (nextValue == value) {
-        ValueText->SetText(Format(shown, value) + " > " + Format(shown, nextValue));
+        ValueText->SetText(Format(shown, CommonUI::GetFigureText(value)) + " > " +
+                           Format(shown, CommonUI::GetFigureText(nextValue)));
         return;
     }
     const bool rises = nextValue > value;
-    const std::string difference =
-        Format(rises ? "(▲{0})" : "(▼{0})", Format(shown, std::abs(nextValue - value)));
-    ValueText->SetText(Format(shown, value) + " > " +
-                       CommonUI::AddColorToString(rises ? GameVariables::HexColorString_BrightGreen
-                                                        : GameVariables::HexColorString_BrightRed,
-                                                  Format(shown, nextValue) + " " + difference));
+    const std::string difference = Format(
+        rises ? "(▲{0})" : "(▼{0})", Format(shown, CommonUI::GetFigureText(std::abs(nextValue - value))));
+    ValueText->SetText(
+        Format(shown, CommonUI::GetFigureText(value)) + " > " +
+        CommonUI::AddColorToString(
+            rises ? GameVariables::HexColorString_BrightGreen : GameVariables::HexColorString_BrightRed,
+            Format(shown, CommonUI::GetFigureText(nextValue)) + " " + difference));
 }
 
 void UIChangeAppearancePopup::Bind(Bindings& b) {

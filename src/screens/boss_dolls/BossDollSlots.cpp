@@ -21,6 +21,7 @@
 #include "tables/rows/DollRows.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/wording/AmountTexts.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/GradeColors.h"
 #include "tables/wording/Icons.h"
@@ -141,7 +142,8 @@ void UIBossDollInfoPanelUpgradeSlot::SetUI(BossDollType dollType, StatType statT
     CommonUI::SetStatTitleText(StatTitleText, statType);
     const int points = dolls.GetBossDollStatLevel(dollType, statType);
     const double perPoint = BossDollRules::GetBossDollStatValuePerStatLevel(statType);
-    StatValueText->SetText(Localization::Dev("{0} → {1}", perPoint * points, perPoint * (points + 1)));
+    StatValueText->SetText(Localization::Dev("{0} → {1}", CommonUI::GetFigureText(perPoint * points),
+                                             CommonUI::GetFigureText(perPoint * (points + 1))));
     Reddot->Show(dolls.GetRemainBossDollStat(dollType) > 0);
     const bool canUpgrade = dolls.CanUpgradeBossDollStat(dollType, statType);
     LevelUpBtn->DoClick(canUpgrade);

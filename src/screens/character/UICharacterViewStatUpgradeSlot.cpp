@@ -86,9 +86,10 @@ void UICharacterViewStatUpgradeSlot::RefreshUI() {
 
     const double total = upgrades.GetUpgradeStatTotalStat(row->StatType);
     if (upgrades.IsMaxStatUpgradeValue(curType)) {
-        StatText->SetText(Localization::Dev(AT_MAX_STAT_TEXT, total));
+        StatText->SetText(Localization::Dev(AT_MAX_STAT_TEXT, CommonUI::GetFigureText(total)));
     } else {
-        StatText->SetText(Localization::Dev(NOW_AND_NEXT_STAT_TEXT, total, total + row->Value));
+        StatText->SetText(Localization::Dev(NOW_AND_NEXT_STAT_TEXT, CommonUI::GetFigureText(total),
+                                            CommonUI::GetFigureText(total + row->Value)));
     }
 
     if (const ItemInfoData* meat =

@@ -34,7 +34,7 @@ constexpr double HUNDREDTHS = 100;
 constexpr double FLOAT_SLACK = 1e-4;
 
 std::string Plain(double value) {
-    return Format("{0}", value);
+    return CommonUI::GetFigureText(value);
 }
 
 /// Cut, not rounded, to two decimals.

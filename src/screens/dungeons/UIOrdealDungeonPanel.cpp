@@ -76,8 +76,9 @@ constexpr TextId NOT_ACTIVATE_TEXT{9719};
 constexpr float SKIP_RESULT_DELAY = 0.1f;
 constexpr int ALWAYS_UPLOAD = 100;
 constexpr double TIMER_SECONDS = 1;
-// The preview stands half a unit low, and its shapes are dark and half seen through.
-const Vector3 MODEL_OFFSET{0, -0.5f, 0};
+// The preview stands low enough that the land's ground reaches the band of the floor's name, with nothing of
+// the empty world below it in view, and its shapes are dark and half seen through.
+const Vector3 MODEL_OFFSET{0, -1.2f, 0};
 constexpr float PREVIEW_ORTH_SIZE = 2;
 constexpr Color SILHOUETTE{0.2f, 0.2f, 0.2f, 0.5f};
 // The models stand in a row, 0.15 apart, around 0.3.

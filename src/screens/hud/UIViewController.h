@@ -43,6 +43,8 @@ public:
     IViewBase* MainView() const;
     IViewBase* QuickMenuView() const;
     UISleepMode& SleepMode() const { return *sleepMode; }
+    /// Where the tabs' views stand, under the display.
+    const Node& ViewHolderNode() const { return *ViewHolder; }
     bool IsInitialized() const { return isInitialized; }
 
     void Bind(Bindings& b) override;

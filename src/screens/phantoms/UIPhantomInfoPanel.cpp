@@ -285,7 +285,7 @@ void UIPhantomInfoPanel::RefreshSummonArea() {
     const int exp = phantoms.GetPhatomGachaExp();
     const int needed = PhantomRules::GetMaxPhantomGachaExp(summonLevel);
     GachaExpText->SetText(summonLevel < GameVariables::MaxPhantomGachaLevel
-                              ? Localization::Dev("({0}/{1})", exp, needed)
+                              ? "(" + CountGauge::Pair(exp, needed) + ")"
                               : Localization::Dev(TOP_SUMMON_LEVEL_TEXT));
     GachaExpGauge->SetFillAmount(
         needed > 0 ? std::min(static_cast<float>(exp) / static_cast<float>(needed), 1.0f) : 0.0f);

@@ -53,7 +53,12 @@ std::vector<UserLevelMissionInfo*> Candidates(const std::vector<UserLevelMission
 void LayOutReward(RectTransform& icon, RectTransform& amount, float gap) {
     const float iconWidth = icon.Width();
     const float amountWidth = amount.PreferredWidth();
-    const float half = (iconWidth + amountWidth + gap) / 2;
+    const float width = iconWidth + amountWidth + gap;
+    // The box holding both takes their width, and leaves the rest of the bar to the title.
+    if (RectTransform* box = icon.ParentRect()) {
+        box->SetWidth(width);
+    }
+    const float half = width / 2;
     icon.SetAnchoredPosition({iconWidth / 2 - half, icon.AnchoredPosition().y});
     amount.SetAnchoredPosition({half - amountWidth / 2, amount.AnchoredPosition().y});
 }

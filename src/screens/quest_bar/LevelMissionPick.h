@@ -15,7 +15,8 @@ namespace LevelMissionPick {
 /// than two others are in the list. The input is in the order of the user state's sorting.
 std::vector<UserLevelMissionInfo*> Candidates(const std::vector<UserLevelMissionInfo*>& sorted);
 
-/// Centres the icon and the amount together, with the gap between them; both keep their height.
+/// Centres the icon and the amount together, with the gap between them, in a box of their width; both keep
+/// their height.
 void LayOutReward(RectTransform& icon, RectTransform& amount, float gap);
 
 }  // namespace LevelMissionPick

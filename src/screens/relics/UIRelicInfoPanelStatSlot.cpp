@@ -23,10 +23,6 @@ double Cut(double value) {
     return Common::GetTruncateValue(value, SHOWN_DECIMALS);
 }
 
-std::string Plain(double value) {
-    return Localization::Dev("{0}", value);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(UIRelicInfoPanelStatSlot);
@@ -40,7 +36,7 @@ void UIRelicInfoPanelStatSlot::Bind(Bindings& b) {
 
 void UIRelicInfoPanelStatSlot::SetUI(StatType type, double value) {
     CommonUI::SetStatTitleText(TitleText, type);
-    ValueText->SetText(Plain(Cut(value)));
+    ValueText->SetText(CommonUI::GetFigureText(Cut(value)));
     DiffTextTweener->SetEnabled(false);
     DiffText->SetText(NO_CHANGE);
     CommonUI::SetCustomColor(DiffText, CustomColorType::BRIGHT_GRAY);
@@ -50,10 +46,11 @@ void UIRelicInfoPanelStatSlot::SetUI(StatType type, double current, double next)
     CommonUI::SetStatTitleText(TitleText, type);
     const double now = Cut(current);
     const double later = Cut(next);
-    const std::string shownNext =
-        later > now ? CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen, Plain(later))
-                    : Plain(later);
-    ValueText->SetText(Localization::Dev("{0} > <b>{1}</b>", Plain(now), shownNext));
+    const std::string shownNext = later > now
+                                      ? CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen,
+                                                                   CommonUI::GetFigureText(later))
+                                      : CommonUI::GetFigureText(later);
+    ValueText->SetText(Localization::Dev("{0} > <b>{1}</b>", CommonUI::GetFigureText(now), shownNext));
 
     const double difference = Cut(later - now);
     if (difference == 0) {
@@ -63,7 +60,8 @@ void UIRelicInfoPanelStatSlot::SetUI(StatType type, double current, double next)
         return;
     }
     const bool isGain = difference > 0;
-    DiffText->SetText(Localization::Dev(isGain ? "▲{0}" : "▼{0}", Plain(std::abs(difference))));
+    DiffText->SetText(
+        Localization::Dev(isGain ? "▲{0}" : "▼{0}", CommonUI::GetFigureText(std::abs(difference))));
     CommonUI::SetCustomColor(DiffText, isGain ? CustomColorType::BRIGHT_GREEN : CustomColorType::DARK_RED);
     DiffTextTweener->SetEnabled(true);
     DiffTextTweener->StartTween();

@@ -21,6 +21,7 @@ namespace {
 constexpr int LARGEST_PLAIN_COST = 10'000;
 constexpr int UNIT_GROUPS = 2;
 constexpr int EXP_PERCENT_PLACES = 4;
+constexpr std::string_view FIGURE_FORMAT = "#,0.##";
 
 constexpr TextId MAX_LEVEL_TEXT{9903};
 
@@ -52,6 +53,10 @@ void SetCostText(Ref<Text> text, Decimal value) {
 
 std::string GetDamageText(double value) {
     return KvUtill::FormatNumber(value, UNIT_GROUPS);
+}
+
+std::string GetFigureText(double value) {
+    return ToString(value, FIGURE_FORMAT);
 }
 
 void SetStoreLimitCountText(Ref<Text> text, LimitItemType type, int remainCount, int maxCount) {

@@ -20,6 +20,9 @@ std::string GetCostText(double value);
 void SetCostText(Ref<Text> text, Decimal value);
 /// In the player's units at any size.
 std::string GetDamageText(double value);
+/// A figure of a stat or an effect, grouped in thousands as every figure of the game is, with at most the two
+/// places that such a figure keeps: "3,560.5".
+std::string GetFigureText(double value);
 /// A count on its way to a goal stops at the goal: the player has reached it, and more says nothing.
 int64_t CountUpToGoal(int64_t count, int64_t goal);
 

@@ -3,6 +3,7 @@
 #include "core/log/DebugWrapper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
+#include "tables/wording/AmountTexts.h"
 #include "tables/wording/Lookup.h"
 
 namespace ember::CommonGame {
@@ -14,8 +15,6 @@ constexpr std::pair<OrdealDungeonDebuffType, TextId> DEBUFF_TEXTS[] = {
     {OrdealDungeonDebuffType::INCREASE_RECEIVED_DAMAGE, TextId{10621}},
     {OrdealDungeonDebuffType::DECREASE_ATTACK_SPEED, TextId{10614}},
 };
-
-constexpr std::string_view FIGURE_FORMAT = "#,0.##";
 
 const UserPassiveInfoData* RowOf(UserPassiveType type) {
     return TableManager::UserPassiveInfoTable().GetValue(static_cast<int64_t>(type));
@@ -33,7 +32,7 @@ std::optional<double> GetUserPassiveValue(UserPassiveType type, int level) {
 }
 
 std::string GetEffectValueDesc(TextId desc, double value) {
-    return Localization::Dev(desc, ToString(value, FIGURE_FORMAT));
+    return Localization::Dev(desc, CommonUI::GetFigureText(value));
 }
 
 std::string GetUserPassiveDesc(UserPassiveType type, int level) {

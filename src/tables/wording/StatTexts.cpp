@@ -3,6 +3,7 @@
 #include "core/log/DebugWrapper.h"
 #include "core/math/Numbers.h"
 #include "core/texts/Localization.h"
+#include "tables/wording/AmountTexts.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/StatTitles.h"
 
@@ -78,8 +79,7 @@ const char* UnitOf(StatType type) {
 }
 
 std::string GainText(StatType type, double value) {
-    // Grouped as gold is, with at most the two places that the value keeps.
-    return Format("+{0:#,0.##}{1}", Common::GetTruncateValue(value, VALUE_PLACES), UnitOf(type));
+    return Format("+{0}{1}", GetFigureText(Common::GetTruncateValue(value, VALUE_PLACES)), UnitOf(type));
 }
 
 }  // namespace

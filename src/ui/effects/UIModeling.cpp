@@ -75,7 +75,7 @@ GameActor* UIModeling::AddDemonPower(ResourceType resourceType, std::string_view
 
 UIModeling& UIModeling::AddBackground(std::string_view name, Vector3 offsetPosition) {
     if (Node* map = Load(ResourceType::PREFAB_MAP, name)) {
-        PlaceBackground(*map, GetNode());
+        PlaceBackground(*map, GetNode(), *ModelCamera);
         map->SetLocalPosition(offsetPosition);
     }
     return *this;

@@ -14,6 +14,7 @@
 #include "ui/UISound.h"
 #include "ui/notices/NoticeRoom.h"
 #include "ui/notices/TextNotice.h"
+#include "ui/ports/HudRoom.h"
 
 namespace ember {
 
@@ -22,6 +23,9 @@ namespace {
 constexpr float NOTICE_GAP = 20;
 /// The room that the newest toast needs beside a popup: the tallest kind's.
 constexpr float TALLEST_NOTICE = 120;
+/// Over the display the stack takes at most this many of the tallest kind, from the top of the free band
+/// down, so that it stands just below the bars that it keeps clear of.
+constexpr int NOTICES_OVER_HUD = 3;
 
 /// How long a storage notice stands for the same fault, in real seconds.
 constexpr double STORAGE_NOTICE_INTERVAL = 60;
@@ -79,31 +83,44 @@ void UINoticeManager::OnCreate() {
     restingFoot = RectTransform::Of(*RootNotice).AnchoredPosition();
 }
 
-// Each frame, since a popup may open or close while the toasts stand. One that opens lifts the foot, and then
-// the stack is laid out again for the room left above it.
+// Each frame, since a popup may open or close while the toasts stand, and the display's words come and go.
+// One that opens lifts the foot, and then the stack is laid out again for the room left above it.
 void UINoticeManager::LateUpdate() {
-    RectTransform& root = RectTransform::Of(*RootNotice);
-    const Vector2 foot = FootPosition();
-    if (root.AnchoredPosition() == foot) {
+    if (noticeList.empty() || !PlaceStack()) {
         return;
     }
-    root.SetAnchoredPosition(foot);
     std::vector<NoticeBase*> newestFirst;
     for (const Ref<NoticeBase>& stacked : std::views::reverse(noticeList)) {
         newestFirst.push_back(&*stacked);
     }
-    if (!newestFirst.empty()) {
-        Restack(newestFirst);
-    }
+    Restack(newestFirst);
 }
 
-Vector2 UINoticeManager::FootPosition() {
-    const std::optional<float> foot = FootBesideTopPopup(TALLEST_NOTICE);
-    if (!foot) {
-        return restingFoot;
+bool UINoticeManager::PlaceStack() {
+    const StackPlace place = FindStackPlace();
+    RectTransform& root = RectTransform::Of(*RootNotice);
+    if (root.AnchoredPosition() == place.foot && ceiling == place.ceiling) {
+        return false;
     }
+    root.SetAnchoredPosition(place.foot);
+    ceiling = place.ceiling;
+    return true;
+}
+
+UINoticeManager::StackPlace UINoticeManager::FindStackPlace() const {
     // The root lies at the middle of the manager's rectangle.
-    return {restingFoot.x, *foot - RectTransform::Of(GetNode()).WorldRect().Center().y};
+    const float middle = RectTransform::Of(GetNode()).WorldRect().Center().y;
+    const float screenTop = Canvas::SafeArea().YMax();
+    if (const std::optional<float> foot = FootBesideTopPopup(TALLEST_NOTICE)) {
+        return {{restingFoot.x, *foot - middle}, screenTop};
+    }
+    const std::optional<Band> free = FreeBandOfHud();
+    if (!free || free->Height() < TALLEST_NOTICE + 2 * NOTICE_GAP) {
+        return {restingFoot, screenTop};
+    }
+    const float top = free->top - NOTICE_GAP;
+    const float lowest = top - NOTICES_OVER_HUD * (TALLEST_NOTICE + NOTICE_GAP);
+    return {{restingFoot.x, std::max(free->bottom + NOTICE_GAP, lowest) - middle}, top};
 }
 
 void UINoticeManager::OnStorageFault(StorageFault fault) {
@@ -141,6 +158,7 @@ void UINoticeManager::RegisterNotice(NoticeBase& notice) {
         return;
     }
 
+    manager->PlaceStack();
     if (!manager->MakeRoomFor(notice)) {
         return;
     }
@@ -203,8 +221,8 @@ bool UINoticeManager::MakeRoomFor(NoticeBase& notice) {
 }
 
 bool UINoticeManager::Restack(const std::vector<NoticeBase*>& newestFirst) {
-    // One that would reach past the top of the screen goes, as one pushed too far up does.
-    const float room = Canvas::SafeArea().YMax() - RectTransform::Of(*RootNotice).WorldRect().y;
+    // One that would reach past the top of its room goes, as one pushed too far up does.
+    const float room = ceiling - RectTransform::Of(*RootNotice).WorldRect().y;
     const std::vector<bool> kept = ChooseKept(newestFirst, room);
     float offset = 0;
     for (size_t i = 0; i < newestFirst.size(); ++i) {

@@ -14,8 +14,8 @@ namespace ember {
 
 /// Shows the toasts: each new one appears at the foot of the stack and pushes the older ones up. They are
 /// pooled by kind. While a popup is open the stack stands above it, or below it when there is no room above,
-/// so that no toast hides its title or its content. The static functions do nothing while there is no
-/// manager.
+/// so that no toast hides its title or its content; otherwise it stands where the main screen's display has
+/// none of its words. The static functions do nothing while there is no manager.
 class UINoticeManager : public SingletonObject<UINoticeManager>, public IconNotices {
 public:
     /// An empty message shows nothing.
@@ -44,8 +44,18 @@ private:
     void LateUpdate() override;
     void OnStorageFault(StorageFault fault);
 
-    /// Where the foot of the stack stands, in the space of the manager's rectangle: clear of the top popup.
-    Vector2 FootPosition();
+    /// Where the stack stands: the foot in the space of the manager's rectangle, and the world height that it
+    /// may not reach past.
+    struct StackPlace {
+        Vector2 foot;
+        float ceiling = 0;
+    };
+
+    /// Clear of the top popup; with none, in the band that the display's words leave free; else where the
+    /// template puts it, below the top of the screen.
+    StackPlace FindStackPlace() const;
+    /// Moves the stack to its place; false when it stood there already.
+    bool PlaceStack();
 
     /// Which template serves a kind.
     struct NoticeObject {
@@ -68,8 +78,10 @@ private:
     bool Restack(const std::vector<NoticeBase*>& newestFirst);
 
     Ref<Node> RootNotice;
-    /// Where the template puts the foot of the stack, for when no popup is open.
+    /// Where the template puts the foot of the stack, for when neither a popup nor the display is open.
     Vector2 restingFoot;
+    /// The world height that the stack may not reach past.
+    float ceiling = 0;
     std::vector<NoticeObject> NoticeObjList;
     /// The stacked notices, oldest first.
     std::vector<Ref<NoticeBase>> noticeList;

@@ -5,6 +5,7 @@
 namespace ember {
 
 class Animator;
+class Camera;
 class GameActor;
 class Node;
 
@@ -19,7 +20,8 @@ struct StagedActor {
 /// Absent when the model's root has no actor.
 std::optional<StagedActor> FindStagedActor(Node& model);
 
-/// Has the `GameBackground` on the map's root lay out its layers around the target.
-void PlaceBackground(Node& map, Node& target);
+/// Has the `GameBackground` on the map's root lay out its layers around the target, covering what the camera
+/// sees.
+void PlaceBackground(Node& map, Node& target, Camera& view);
 
 }  // namespace ember

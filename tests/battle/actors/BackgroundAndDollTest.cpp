@@ -83,6 +83,41 @@ TEST_F(BackgroundAndDollTest, AViewWiderThanTwoPiecesIsCoveredWithoutASeam) {
     }
 }
 
+// A preview, as the ordeal tower's, shows a land through a camera of its own, wider than the fight's.
+TEST_F(BackgroundAndDollTest, ALandShownThroughACameraOfItsOwnCoversThatCamerasView) {
+    constexpr float WIDTH = 4;
+    Screen::SetOffscreenSize(540, 960);
+    Node::Create("FightEye")->AddComponent<Camera>()->SetOrthographicSize(2);
+    Node* preview = Node::Create("PreviewEye");
+    Camera& previewCamera = *preview->AddComponent<Camera>();
+    previewCamera.SetOrthographicSize(2);
+    previewCamera.SetPictureSize({1400, 1000});
+    ASSERT_NE(Camera::Main(), &previewCamera);
+    const float halfView = previewCamera.WorldBounds().width / 2;
+    ASSERT_GT(halfView, WIDTH / 2);
+
+    Node* background = Node::Create("Holder");
+    background->SetActive(false);
+    auto& layers = *background->AddComponent<GameBackground>();
+    for (int piece = 0; piece < 2; ++piece) {
+        Node* node = Node::Create("Piece", background);
+        node->SetLocalPosition({piece * WIDTH, 0, 0});
+        layers.BackgroundList.emplace_back(node);
+    }
+    layers.MoveSpeedList = {1};
+    background->SetActive(true);
+    layers.SetBackground(preview, &previewCamera);
+    Step();
+
+    std::vector<float> centres;
+    for (const Ref<Node>& piece : layers.BackgroundList) {
+        centres.push_back(piece->Position().x);
+    }
+    std::ranges::sort(centres);
+    EXPECT_LE(centres.front() - WIDTH / 2, -halfView);
+    EXPECT_GE(centres.back() + WIDTH / 2, halfView);
+}
+
 TEST_F(BackgroundAndDollTest, ALoneGroundUnderAWideViewIsLeftAsItIs) {
     Screen::SetOffscreenSize(800, 600);
     Node* eye = Node::Create("Eye");

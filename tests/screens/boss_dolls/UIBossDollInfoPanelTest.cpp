@@ -102,6 +102,19 @@ TEST_F(UIBossDollInfoPanelTest, TenPointsAskedWithFiveFreeSpendFiveAndSaySo) {
     EXPECT_TRUE(IsTextShown(CommonUI::GetStatTitleText(STAT) + " upgraded by 5 levels!"));
 }
 
+TEST_F(UIBossDollInfoPanelTest, AStatsFiguresNowAndNextAreGrouped) {
+    // Three a point.
+    constexpr StatType STAT = StatType::ADD_MAX_POWER;
+    constexpr int POINTS = 1200;
+    user.Items().SetItem(Heart(), 1);
+    view->DollViewBossDollSlotList.front()->OnAcquireBtnClick();
+    user.Records().bossDollMap.At(DOLL).StatMap.Set(STAT, POINTS);
+    UIBossDollInfoPanelUpgradeSlot& slot =
+        *Show("<UIBossDollInfoPanelUpgradeSlot/>")->GetComponent<UIBossDollInfoPanelUpgradeSlot>();
+    slot.SetUI(DOLL, STAT, nullptr);
+    EXPECT_EQ(WordsOf("StatValueText"), "3,600 → 3,603");
+}
+
 TEST_F(UIBossDollInfoPanelTest, ThePassivesOpenAtTheirLevelWithTheLastOfTheChainFirst) {
     using testing::HasSubstr;
     user.Items().SetItem(Heart(), 1);

@@ -1,6 +1,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/character/StatPresetRules.h"
 #include "player/rules/character/StatUpgradeRules.h"
@@ -126,6 +127,20 @@ TEST_F(UICharacterViewTest, AnUpgradeAtItsHighestLevelMovesToTheEnd) {
 
     slot.LevelUpValue(5);
     EXPECT_EQ(LastNotice(), "This upgrade is at its highest level.");
+}
+
+TEST_F(UICharacterViewTest, AnUpgradesTotalNowAndNextIsGrouped) {
+    // Half a level: 3,560 at level 7,120.
+    user.Records().userStatInfo.StatUpgradeMap.Set(static_cast<int>(StatUpgradeType::ATK_SPEED), 7120);
+    PutRows(TableManager::StatUpgradeInfoTable(), {{.Id = 1,
+                                                    .StatType = StatType::ATK_SPEED,
+                                                    .ResName = "gallery_gem",
+                                                    .Value = 0.5,
+                                                    .MaxLevel = 10000}});
+    user.StatUpgrades().UpdateStatUpgradeTotalStat();
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
+    UICharacterViewStatUpgradeSlot& slot = *view->CharacterUpgradeSlotMap.At(StatUpgradeType::ATK_SPEED);
+    EXPECT_EQ(WordsOf("StatText", &slot.GetNode()), "3,560 → 3,560.5");
 }
 
 TEST_F(UICharacterViewTest, ABatchSaysHowManyLevelsRoseAndTheShortfallOnlyWhenNoneCould) {

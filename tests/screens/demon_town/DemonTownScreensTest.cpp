@@ -383,6 +383,7 @@ TEST_F(DemonTownScreensTest, AnEffectValueIsCutToHundredthsAsTheTableWroteIt) {
         {-0.5F, -0.5F, "-0.5"},
         {0.29F, 0.29F, "0.29"},
         {1.15F, 2.01F, "1.15  <color=#61d78a>▶  2.01</color>"},
+        {3560, 3860, "3,560  <color=#61d78a>▶  3,860</color>"},
     };
     auto* view = Templates::Instantiate<ViewBuildingEffectSlot>("ViewBuildingEffectSlot");
     for (const auto& each : cases) {

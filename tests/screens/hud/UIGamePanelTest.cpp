@@ -17,10 +17,12 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "tables/TableManager.h"
+#include "tables/ports/SharedData.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/StageRows.h"
 #include "tables/shared/ContentsRows.h"
+#include "tables/shared/PassRows.h"
 #include "tests/support/NotedAnalytics.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -37,6 +39,7 @@ constexpr int64_t FOREST = 1;
 constexpr int64_t CAVE = 2;
 constexpr int64_t SOUL_TOWER = 200003;
 constexpr int64_t GUILD_HUNT = 15000;
+constexpr auto BOSS_RAID_THEME = static_cast<int64_t>(BOSS_RAID);
 
 class UIGamePanelTest : public UITest {
 protected:
@@ -185,6 +188,23 @@ TEST_F(UIGamePanelTest, ARaidOffersTheSurrenderOfTheOtherFights) {
     panel->SetUI(2001);
     panel->SetStageBtn(true);
     EXPECT_FALSE(isSurrenderInView());
+}
+
+// Boss and guild raids run at normal speed, so their Give up column offers no speed mode.
+TEST_F(UIGamePanelTest, SpeedModeIsOfferedOnlyWhereTheFightRunsFaster) {
+    PutRows(TableManager::ThemeInfoTable(), {{.Id = BOSS_RAID_THEME, .ThemeContentsType = BOSS_RAID}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = 1301, .ThemeId = BOSS_RAID_THEME, .StageNo = 1}});
+    const int64_t speedModeFrom = SharedData().seasonPassConstData->speedModeMinStageId;
+    PutRows(TableManager::StageInfoTable(), {{.Id = speedModeFrom, .ThemeId = FOREST, .StageNo = 50}});
+    user->Stages().SetLastAdventureStageId(speedModeFrom);
+    const std::pair<int64_t, bool> cases[] = {{102, true}, {707, true}, {1301, false}, {1501, false}};
+    for (const auto& [stage, offered] : cases) {
+        SCOPED_TRACE(stage);
+        GameManager::Instance().SetCurStageId(stage);
+        panel->SetUI(stage);
+        panel->SetStageBtn(true);
+        EXPECT_EQ(IsShown("_buttonSpeedMode"), offered);
+    }
 }
 
 TEST_F(UIGamePanelTest, TheBossButtonChallengesTheNextStageOrALaterBoss) {

@@ -4,6 +4,8 @@
 #include "battle/flow/StageStarts.h"
 #include "core/camera/CameraHandler.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/TextLayout.h"
+#include "engine/graphics/text/TextBlock.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -16,10 +18,12 @@
 #include "screens/hud/UIMainTabView.h"
 #include "screens/hud/UISleepMode.h"
 #include "screens/hud/UIViewController.h"
+#include "screens/quest_bar/UIQuestInfo.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/mail/MailRedDot.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -72,6 +76,21 @@ protected:
 
     /// The side and stage buttons lay out their columns anew on the frame after their room changed.
     static constexpr int SETTLING_FRAMES = 3;
+    /// Long enough for every notice to have gone.
+    static constexpr double READ_SECONDS = 5;
+
+    /// What the display gives to read: every text with words, of the fight's panel and of the bar below it,
+    /// the tab's view aside.
+    static std::vector<Rect> WordsOfTheDisplay() {
+        std::vector<Rect> words;
+        const Node& viewHolder = Shown("ViewHolder");
+        for (const Text* text : Shown("views").GetComponentsInChildren<Text>()) {
+            if (!text->GetText().empty() && !text->GetNode().IsChildOf(&viewHolder)) {
+                words.push_back(text->GetComponent<RectTransform>()->WorldRect());
+            }
+        }
+        return words;
+    }
 
     float BottomHeight() { return Shown("BottomPanelRt").GetComponent<RectTransform>()->Height(); }
 
@@ -267,6 +286,73 @@ TEST_F(UIViewControllerTest,
                 const float fightTop = RectOf("FightGround").y + CameraHandler::FIGHT_HEIGHT;
                 EXPECT_GE(place.YMin(), std::min(RectOf("hudTop").YMin(), fightTop) - 0.5f)
                     << button << " " << height << " " << static_cast<int>(tab);
+            }
+        }
+    }
+}
+
+TEST_F(UIViewControllerTest, NoticesCoverNoneOfTheDisplaysWordsInEveryLayout) {
+    constexpr double SETTLING_SECONDS = 0.3;
+    for (const int height : {1920, 2400}) {
+        Screen::SetOffscreenSize(1080, height);
+        for (const MainTabType tab :
+             {MainTabType::NONE, MainTabType::DOLL, MainTabType::ITEM, MainTabType::EMPTY}) {
+            for (const bool isBossComing : {false, true}) {
+                ShowTab(tab);
+                // The stage's banner and the boss's warning, which stand over the fight for a moment.
+                Shown("UIGamePanel").FindDescendant("StartStageNameText")->SetActive(true);
+                Shown("StartStageNameText").GetComponent<Text>()->SetText("(Normal) Ashen Wood 1");
+                Shown("UIGamePanel").FindDescendant("BossStart")->SetActive(isBossComing);
+                Shown("UIGamePanel")
+                    .FindDescendant("BossNameText")
+                    ->GetComponent<Text>()
+                    ->SetText("Old Bramblemaw");
+                UINoticeManager::ShowLevelUpNotice("Level 8 reached!");
+                UINoticeManager::ShowDefaultNotice("Not enough Monster Meat");
+                UINoticeManager::ShowLevelUpNotice("A new region opens!");
+                StepSeconds(SETTLING_SECONDS);
+
+                const std::vector<NoticeBase*> notices = Node::FindComponents<NoticeBase>();
+                EXPECT_EQ(notices.size(), 3) << height << " " << static_cast<int>(tab);
+                for (const NoticeBase* notice : notices) {
+                    const Rect place = notice->GetComponent<RectTransform>()->WorldRect();
+                    for (const Rect& words : WordsOfTheDisplay()) {
+                        EXPECT_FALSE(place.Overlaps(words)) << height << " " << static_cast<int>(tab) << " "
+                                                            << isBossComing << " at " << words.y;
+                    }
+                }
+                StepSeconds(READ_SECONDS);
+            }
+        }
+    }
+}
+
+TEST_F(UIViewControllerTest, AQuestsTitleStaysOnOneLineBesideEveryEffectOverEveryTab) {
+    for (const int height : {1920, 2400}) {
+        Screen::SetOffscreenSize(1080, height);
+        for (const MainTabType tab :
+             {MainTabType::CHARACTER, MainTabType::ITEM, MainTabType::DOLL, MainTabType::MENU}) {
+            for (const std::string_view title : {"Pick up loot", "Descend the Well of Souls"}) {
+                Node& hud = Shown("UIGamePanel");
+                for (const std::string_view effect :
+                     {"effect1", "effect2", "effect3", "effect4", "effect5", "effect6"}) {
+                    hud.FindDescendant(effect)->SetActive(true);
+                }
+                ShowTab(tab);
+                Node& quest = *hud.FindDescendant("QuestInfo");
+                quest.FindDescendant("TitleText")->GetComponent<Text>()->SetText(title);
+                quest.FindDescendant("ValueText")->GetComponent<Text>()->SetText("(100/100)");
+                quest.FindDescendant("CompleteObj")->SetActive(true);
+                quest.FindDescendant("RewardText")->GetComponent<Text>()->SetText("× 1,344");
+                quest.GetComponent<UIQuestInfo>()->UpdateRewardUIPosition();
+                for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+                    Step();
+                }
+                const Text& words = *quest.FindDescendant("TitleText")->GetComponent<Text>();
+                const Vector2 box = words.GetComponent<RectTransform>()->CurrentRect().Size();
+                const TextBlock& block = words.Lines().Arrange(box);
+                EXPECT_EQ(block.lines.size(), 1) << height << " " << static_cast<int>(tab) << " " << title;
+                EXPECT_FALSE(block.Overflows()) << height << " " << static_cast<int>(tab) << " " << title;
             }
         }
     }

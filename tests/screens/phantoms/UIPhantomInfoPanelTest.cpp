@@ -161,6 +161,11 @@ TEST_F(UIPhantomInfoPanelTest, AHeapOfCopiesIsGrouped) {
     auto& card = *Show("<UIPhantomSlot/>")->GetComponent<UIPhantomSlot>();
     card.SetUI({.Id = id, .Level = 1, .Count = HEAP}, {});
     EXPECT_THAT(WordsOf("CountText", &card.GetNode()), testing::StartsWith("1,500/"));
+
+    // So is the summons' experience towards the next level.
+    user.Records().phantomGroupData.GachaExp = HEAP;
+    panel->RefreshUI(false);
+    EXPECT_THAT(WordsOf("GachaExpText", &panel->GetNode()), testing::StartsWith("(1,500/"));
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ TEST_F(UIRelicInfoPanelStatSlotTest, TheDifferenceIsCutToTwoDecimalsAndColouredB
         {1.239, 2.5, "1.23 > 2.5", "▲1.27", CustomColorType::BRIGHT_GREEN},
         {3, 1.5, "3 > 1.5", "▼1.5", CustomColorType::DARK_RED},
         {2, 2.004, "2 > 2", "-", CustomColorType::BRIGHT_GRAY},
+        {3560, 3860.5, "3,560 > 3,860.5", "▲300.5", CustomColorType::BRIGHT_GREEN},
+        {12500, 1250, "12,500 > 1,250", "▼11,250", CustomColorType::DARK_RED},
     };
     for (const Case& c : cases) {
         slot->SetUI(StatType::ADD_POWER, c.current, c.next);
