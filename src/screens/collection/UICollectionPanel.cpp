@@ -18,7 +18,7 @@
 #include "player/wording/Appraisal.h"
 #include "screens/collection/UICollectionPanelSlot.h"
 #include "screens/equipment/EquipmentNeighbours.h"
-#include "screens/equipment/UIEquipmentInfoPopup.h"
+#include "screens/collection/UICollectionEquipmentInfoPopup.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/top_bar/UITopBar.h"
 #include "screens/widgets/CountGauge.h"
@@ -69,6 +69,7 @@ bool IsComplete(int64_t collectionId) {
 }  // namespace
 
 REGISTER_COMPONENT(UICollectionPanel);
+REGISTER_COMPONENT(UICollectionEquipmentInfoPopup);
 
 void UICollectionPanel::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
@@ -243,7 +244,7 @@ void UICollectionPanel::OnShowCollectionEquipmentInfo(const ShowCollectionEquipm
     if (info.ItemId == 0) {
         return;
     }
-    if (const Ref<UIEquipmentInfoPopup> popup = PushPanel<UIEquipmentInfoPopup>()) {
+    if (const Ref<UIEquipmentInfoPopup> popup = PushPanel<UICollectionEquipmentInfoPopup>()) {
         popup->SetDefaultUI(EquipmentOwnerType::NONE, info.ItemId, info.Upgrade);
     }
 }
