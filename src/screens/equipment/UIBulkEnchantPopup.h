@@ -47,6 +47,7 @@ public:
     void CancelUpgrading(bool showNotice);
     bool UpgradeEquipment(int64_t dbKey, UpgradeEquipmentErrorType& errorType);
 
+    /// The gold of one step for each chosen piece still below the target: one at it is not tried again.
     int GetTotalUpgradeCost() const;
     int GetSelectedEquipemntCount() const;
     bool IsSelectedEquipment(const UserEquipmentInfo* info) const;
@@ -104,6 +105,8 @@ private:
         bool hasHighGrade = false;
     };
 
+    /// The chosen pieces below the target, which a pass tries and pays for.
+    std::vector<const UserEquipmentInfo*> SelectedBelowTarget() const;
     Routine UpgradeRoutine();
     /// False when the run ends before the pass.
     bool CheckPass(int tryCount);

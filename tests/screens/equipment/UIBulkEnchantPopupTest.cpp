@@ -198,6 +198,33 @@ TEST_F(UIBulkEnchantPopupTest, WithoutSafeOnceAPassTakesOneStepAPiece) {
     EXPECT_FALSE(popup.IsUpgrading());
 }
 
+TEST_F(UIBulkEnchantPopupTest, APieceThatReachedTheTargetIsNeitherPricedNorCountedAgainstTheStones) {
+    const int64_t behind = Give(SWORD);
+    const int64_t ahead = Give(SWORD, 1);
+    const int cost = EquipmentUpgradeRules::GetEquipmentUpgradeCost(SWORD);
+    user.Items().SetItem(STONE, 3);
+    user.Items().SetItem(GOLD, 3 * cost);
+    UIBulkEnchantPopup& popup = Open();
+    Tap("targetBtn");
+    TapTarget("+2");
+    Tap("fillBtn");
+    Tap("upgradeBtn");
+    StepSeconds(1);
+    ASSERT_EQ(UpgradeOf(ahead), 2);
+    ASSERT_EQ(UpgradeOf(behind), 1);
+
+    EXPECT_EQ(popup.GetTotalUpgradeCost(), cost);
+    Tap("upgradeBtn");
+    StepSeconds(1);
+    EXPECT_EQ(UpgradeOf(behind), 2);
+    EXPECT_EQ(user.Items().GetItemCount(STONE), 0);
+    EXPECT_EQ(user.Items().GetItemCount(GOLD), 0);
+
+    Tap("upgradeBtn");
+    StepSeconds(1);
+    EXPECT_TRUE(IsTextShown("Every piece is already at the target."));
+}
+
 TEST_F(UIBulkEnchantPopupTest, TooFewStonesForTheChosenPiecesStartsNothing) {
     const int64_t first = Give(SWORD);
     Give(SWORD);
