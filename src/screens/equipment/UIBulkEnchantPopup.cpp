@@ -38,6 +38,8 @@
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/effects/UIAnimationInOrder.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -829,11 +831,28 @@ void UIBulkEnchantPopup::OnClose() {
     PopupStatusBar::Hide();
 }
 
+void UIBulkEnchantPopup::OnEnable() {
+    UIManagedPanel::OnEnable();
+    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UIBulkEnchantPopup::OnDropItemEvent);
+}
+
 void UIBulkEnchantPopup::OnDisable() {
+    UIEventManager::UnregisterAll(this);
     if (isUpgrading) {
         CancelUpgrading(false);
     }
     UIManagedPanel::OnDisable();
+}
+
+void UIBulkEnchantPopup::OnDropItemEvent(const DropItemEventData& drop) {
+    // The fight behind the popup goes on: stones and gold that drop count for the next pass at once.
+    if (drop.ItemId != GameVariables::UpgradeStoneItemId && drop.ItemId != GameVariables::GoldItemId) {
+        return;
+    }
+    ShowDisplays();
+    if (!isUpgrading) {
+        ShowUpgradeLook();
+    }
 }
 
 namespace EquipmentNeighbours {

@@ -22,6 +22,7 @@ class UIBulkEnchantTargetChooser;
 class UIButton;
 class UIEquipmentSlot;
 class UIReuseScrollView;
+struct DropItemEventData;
 struct UserEquipmentInfo;
 
 /// Raises many free pieces toward one target level: the player fills a row of slots from the list, by
@@ -80,6 +81,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnOpen() override;
     void OnMaximize() override;
@@ -105,6 +107,7 @@ private:
         bool hasHighGrade = false;
     };
 
+    void OnDropItemEvent(const DropItemEventData& drop);
     /// The chosen pieces below the target, which a pass tries and pays for.
     std::vector<const UserEquipmentInfo*> SelectedBelowTarget() const;
     Routine UpgradeRoutine();

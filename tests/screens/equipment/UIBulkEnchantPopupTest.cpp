@@ -19,6 +19,8 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UITabButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -223,6 +225,17 @@ TEST_F(UIBulkEnchantPopupTest, APieceThatReachedTheTargetIsNeitherPricedNorCount
     Tap("upgradeBtn");
     StepSeconds(1);
     EXPECT_TRUE(IsTextShown("Every piece is already at the target."));
+}
+
+TEST_F(UIBulkEnchantPopupTest, StonesThatDropWhileThePopupIsOpenAreCountedAtOnce) {
+    Give(SWORD);
+    user.Items().SetItem(STONE, 1);
+    Open();
+    EXPECT_EQ(WordsOf("RemainMaterialText"), "Upgrade Stone: 1");
+
+    user.Items().AddItemCount(STONE, 4, LogSourceType::item_use);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{STONE, 4});
+    EXPECT_EQ(WordsOf("RemainMaterialText"), "Upgrade Stone: 5");
 }
 
 TEST_F(UIBulkEnchantPopupTest, TooFewStonesForTheChosenPiecesStartsNothing) {
