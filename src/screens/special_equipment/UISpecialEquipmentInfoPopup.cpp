@@ -31,6 +31,8 @@
 #include "tables/wording/NameTexts.h"
 #include "tables/wording/StatTexts.h"
 #include "ui/controls/UIButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
 
 namespace ember {
@@ -326,6 +328,26 @@ void UISpecialEquipmentInfoPopup::MoveBy(int step) {
     const SpecialEquipmentInfoData* row = RowOf(CurEquipmentId);
     if (const SpecialEquipmentInfoData* next = row ? Neighbour(*row, row->Order + step) : nullptr) {
         CurEquipmentId = next->Id;
+        RefreshUI();
+    }
+}
+
+void UISpecialEquipmentInfoPopup::OnEnable() {
+    UIManagedPanel::OnEnable();
+    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this,
+                             &UISpecialEquipmentInfoPopup::OnDropItemEvent);
+}
+
+void UISpecialEquipmentInfoPopup::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+    UIManagedPanel::OnDisable();
+}
+
+void UISpecialEquipmentInfoPopup::OnDropItemEvent(const DropItemEventData& drop) {
+    // The fight behind the popup goes on: material and gold that drop count for the next try at once.
+    if (drop.ItemId == GameVariables::SpecialEquipmentUpgradeMaterialId ||
+        drop.ItemId == GameVariables::SpecialEquipmentEnchantMaterialId ||
+        drop.ItemId == GameVariables::SpecialEquipmentUpgradeCostId) {
         RefreshUI();
     }
 }

@@ -11,6 +11,7 @@ class Text;
 class UIButton;
 class UIItemSlot;
 class UISpecialEquipmentSlot;
+struct DropItemEventData;
 
 /// One special equipment: its stat now and next, and the upgrade below +10 or the enchant from there, with
 /// arrows to its neighbours in the chain.
@@ -32,6 +33,8 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnOpen() override;
     void OnMaximize() override;
     void OnMinimize() override;
@@ -44,6 +47,7 @@ private:
     bool HasReachedStage() const;
     void StrikeTopSlot();
     void MoveBy(int step);
+    void OnDropItemEvent(const DropItemEventData& drop);
 
     Ref<UISpecialEquipmentSlot> EquipmentSlot;
     Ref<UIItemSlot> MaterialSlot;
