@@ -14,6 +14,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/collection/CollectionRules.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/wording/Appraisal.h"
 #include "screens/collection/UICollectionEquipmentInfoPopup.h"
@@ -249,8 +250,16 @@ void UICollectionPanel::OnShowCollectionEquipmentInfo(const ShowCollectionEquipm
     }
 }
 
+void UICollectionPanel::OnDropItemEvent(const DropItemEventData& drop) {
+    // The fight behind the book goes on: a piece that drops may open levels, which show at once.
+    if (User().Equipment().IsEquipmentItemType(drop.ItemId)) {
+        SetUI(curItemType, false);
+    }
+}
+
 void UICollectionPanel::OnEnable() {
     UIManagedPanel::OnEnable();
+    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UICollectionPanel::OnDropItemEvent);
     UIEventManager::Register(UIEventType::EVENT_REGISTER_COLLECTION_ITEM, this,
                              &UICollectionPanel::OnRegisterCollectionItem);
     UIEventManager::Register(UIEventType::EVENT_SHOW_COLLECTION_EQUIPMENT_INFO, this,

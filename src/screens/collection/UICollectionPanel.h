@@ -19,6 +19,7 @@ class UIReuseScrollView;
 class UITabButton;
 class UIToggleBtn;
 struct CollectionInfoData;
+struct DropItemEventData;
 struct RegisterCollectionItemEventData;
 struct ShowCollectionEquipmentInfo;
 
@@ -61,6 +62,7 @@ private:
     void RefreshTabReddot();
     void OnRegisterCollectionItem(const RegisterCollectionItemEventData& data);
     void OnShowCollectionEquipmentInfo(const ShowCollectionEquipmentInfo& info);
+    void OnDropItemEvent(const DropItemEventData& drop);
     void OnUpdateStat(int index, UIDefaultStatSlot& slot);
     void OnUpdateSlot(int index, UICollectionPanelSlot& slot);
 

@@ -123,6 +123,15 @@ TEST_F(UICollectionPanelTest, TheHideSwitchIsKeptAndTakesAwayOnlyFinishedItems) 
     EXPECT_TRUE(Lists(panel, SWORD));
 }
 
+TEST_F(UICollectionPanelTest, APieceThatDropsWhileTheBookIsOpenOpensItsFirstLevelAtOnce) {
+    UICollectionPanel& panel = Open();
+    ASSERT_NE(panel.SortedDataList().front()->ItemId, HELD_SWORD);
+
+    user.Equipment().AddEquipment(HELD_SWORD, 0, LogSourceType::item_use);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{HELD_SWORD, 1});
+    EXPECT_EQ(panel.SortedDataList().front()->ItemId, HELD_SWORD);
+}
+
 TEST_F(UICollectionPanelTest, HoldingACellOpenedFromAPieceShowsTheHeldItemAndBackReturnsThroughBoth) {
     const int64_t piece = user.Equipment().AddEquipment(SWORD, 3, LogSourceType::item_use)->DBKey;
     Ref<UIEquipmentInfoPopup> info = PushPanel<UIEquipmentInfoPopup>();
