@@ -238,6 +238,24 @@ TEST_F(UIBulkEnchantPopupTest, StonesThatDropWhileThePopupIsOpenAreCountedAtOnce
     EXPECT_EQ(WordsOf("RemainMaterialText"), "Upgrade Stone: 5");
 }
 
+TEST_F(UIBulkEnchantPopupTest, AStopDuringAPassEndsTheRunAndTheChoosingButtonsReactAgain) {
+    Give(SWORD);
+    user.Items().SetItem(STONE, 10);
+    user.Items().SetItem(GOLD, 1'000'000);
+    UIBulkEnchantPopup& popup = Open();
+    EXPECT_THROW(Shown("AutoUpgradingObj"), std::exception);
+    Tap("fillBtn");
+    Tap("upgradeBtn");
+    ASSERT_TRUE(popup.IsUpgrading());
+    Tap("upgradeBtn");
+    StepSeconds(1);
+
+    EXPECT_FALSE(popup.IsUpgrading());
+    EXPECT_TRUE(IsTextShown("The enchanting has ended."));
+    Tap("targetBtn");
+    EXPECT_TRUE(popup.IsSelectMode());
+}
+
 TEST_F(UIBulkEnchantPopupTest, TooFewStonesForTheChosenPiecesStartsNothing) {
     const int64_t first = Give(SWORD);
     Give(SWORD);
@@ -265,6 +283,8 @@ TEST_F(UIBulkEnchantPopupTest, ATapTogglesAPieceAndAFullRowRefusesMore) {
     popup.OnEquipmentSlotClick(firstChosen);
     EXPECT_EQ(popup.GetSelectedEquipemntCount(), 7);
     EXPECT_EQ(popup.SelectedEquipments().front(), 0);
+    popup.OnEquipmentSlotClick(firstChosen);  // now empty: nothing to toggle
+    EXPECT_EQ(popup.GetSelectedEquipemntCount(), 7);
 }
 
 TEST_F(UIBulkEnchantPopupTest, TheOpenerRefusesAPlayerWithoutEquipment) {
