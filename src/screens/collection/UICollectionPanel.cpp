@@ -258,17 +258,11 @@ void UICollectionPanel::OnDropItemEvent(const DropItemEventData& drop) {
 }
 
 void UICollectionPanel::OnEnable() {
-    UIManagedPanel::OnEnable();
-    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UICollectionPanel::OnDropItemEvent);
+    UIDropFollowingPanel::OnEnable();
     UIEventManager::Register(UIEventType::EVENT_REGISTER_COLLECTION_ITEM, this,
                              &UICollectionPanel::OnRegisterCollectionItem);
     UIEventManager::Register(UIEventType::EVENT_SHOW_COLLECTION_EQUIPMENT_INFO, this,
                              &UICollectionPanel::OnShowCollectionEquipmentInfo);
-}
-
-void UICollectionPanel::OnDisable() {
-    UIEventManager::UnregisterAll(this);
-    UIManagedPanel::OnDisable();
 }
 
 void UICollectionPanel::OnOpen() {

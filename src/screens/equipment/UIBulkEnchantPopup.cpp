@@ -38,8 +38,6 @@
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/effects/UIAnimationInOrder.h"
-#include "ui/events/EventData.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -831,17 +829,11 @@ void UIBulkEnchantPopup::OnClose() {
     PopupStatusBar::Hide();
 }
 
-void UIBulkEnchantPopup::OnEnable() {
-    UIManagedPanel::OnEnable();
-    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UIBulkEnchantPopup::OnDropItemEvent);
-}
-
 void UIBulkEnchantPopup::OnDisable() {
-    UIEventManager::UnregisterAll(this);
     if (isUpgrading) {
         CancelUpgrading(false);
     }
-    UIManagedPanel::OnDisable();
+    UIDropFollowingPanel::OnDisable();
 }
 
 void UIBulkEnchantPopup::OnDropItemEvent(const DropItemEventData& drop) {

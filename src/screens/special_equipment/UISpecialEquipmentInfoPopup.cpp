@@ -31,8 +31,6 @@
 #include "tables/wording/NameTexts.h"
 #include "tables/wording/StatTexts.h"
 #include "ui/controls/UIButton.h"
-#include "ui/events/EventData.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
 
 namespace ember {
@@ -330,17 +328,6 @@ void UISpecialEquipmentInfoPopup::MoveBy(int step) {
         CurEquipmentId = next->Id;
         RefreshUI();
     }
-}
-
-void UISpecialEquipmentInfoPopup::OnEnable() {
-    UIManagedPanel::OnEnable();
-    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this,
-                             &UISpecialEquipmentInfoPopup::OnDropItemEvent);
-}
-
-void UISpecialEquipmentInfoPopup::OnDisable() {
-    UIEventManager::UnregisterAll(this);
-    UIManagedPanel::OnDisable();
 }
 
 void UISpecialEquipmentInfoPopup::OnDropItemEvent(const DropItemEventData& drop) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIDropFollowingPanel.h"
 
 namespace ember {
 
@@ -11,11 +11,10 @@ class Text;
 class UIButton;
 class UIItemSlot;
 class UISpecialEquipmentSlot;
-struct DropItemEventData;
 
 /// One special equipment: its stat now and next, and the upgrade below +10 or the enchant from there, with
 /// arrows to its neighbours in the chain.
-class UISpecialEquipmentInfoPopup : public UIManagedPanel {
+class UISpecialEquipmentInfoPopup : public UIDropFollowingPanel {
 public:
     void SetUI(int64_t id);
     void RefreshUI();
@@ -33,8 +32,6 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnOpen() override;
     void OnMaximize() override;
     void OnMinimize() override;
@@ -47,7 +44,7 @@ private:
     bool HasReachedStage() const;
     void StrikeTopSlot();
     void MoveBy(int step);
-    void OnDropItemEvent(const DropItemEventData& drop);
+    void OnDropItemEvent(const DropItemEventData& drop) override;
 
     Ref<UISpecialEquipmentSlot> EquipmentSlot;
     Ref<UIItemSlot> MaterialSlot;
