@@ -14,11 +14,12 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/collection/CollectionRules.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/wording/Appraisal.h"
+#include "screens/collection/UICollectionEquipmentInfoPopup.h"
 #include "screens/collection/UICollectionPanelSlot.h"
 #include "screens/equipment/EquipmentNeighbours.h"
-#include "screens/equipment/UIEquipmentInfoPopup.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/top_bar/UITopBar.h"
 #include "screens/widgets/CountGauge.h"
@@ -69,6 +70,7 @@ bool IsComplete(int64_t collectionId) {
 }  // namespace
 
 REGISTER_COMPONENT(UICollectionPanel);
+REGISTER_COMPONENT(UICollectionEquipmentInfoPopup);
 
 void UICollectionPanel::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
@@ -243,22 +245,24 @@ void UICollectionPanel::OnShowCollectionEquipmentInfo(const ShowCollectionEquipm
     if (info.ItemId == 0) {
         return;
     }
-    if (const Ref<UIEquipmentInfoPopup> popup = PushPanel<UIEquipmentInfoPopup>()) {
+    if (const Ref<UIEquipmentInfoPopup> popup = PushPanel<UICollectionEquipmentInfoPopup>()) {
         popup->SetDefaultUI(EquipmentOwnerType::NONE, info.ItemId, info.Upgrade);
     }
 }
 
+void UICollectionPanel::OnDropItemEvent(const DropItemEventData& drop) {
+    // The fight behind the book goes on: a piece that drops may open levels, which show at once.
+    if (User().Equipment().IsEquipmentItemType(drop.ItemId)) {
+        SetUI(curItemType, false);
+    }
+}
+
 void UICollectionPanel::OnEnable() {
-    UIManagedPanel::OnEnable();
+    UIDropFollowingPanel::OnEnable();
     UIEventManager::Register(UIEventType::EVENT_REGISTER_COLLECTION_ITEM, this,
                              &UICollectionPanel::OnRegisterCollectionItem);
     UIEventManager::Register(UIEventType::EVENT_SHOW_COLLECTION_EQUIPMENT_INFO, this,
                              &UICollectionPanel::OnShowCollectionEquipmentInfo);
-}
-
-void UICollectionPanel::OnDisable() {
-    UIEventManager::UnregisterAll(this);
-    UIManagedPanel::OnDisable();
 }
 
 void UICollectionPanel::OnOpen() {

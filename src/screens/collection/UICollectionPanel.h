@@ -5,7 +5,7 @@
 #include "engine/base/OrderedMap.h"
 #include "tables/types/ItemType.h"
 #include "tables/types/StatType.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIDropFollowingPanel.h"
 
 namespace ember {
 
@@ -25,7 +25,7 @@ struct ShowCollectionEquipmentInfo;
 /// The book of equipment: for every item, eight levels that can each be registered once the player has had
 /// a piece of at least that level, for blue gems and a stat for good. One equipment type a tab, the total
 /// stats and a gauge of how much is done, register-all, and a switch that hides the finished rows.
-class UICollectionPanel : public UIManagedPanel {
+class UICollectionPanel : public UIDropFollowingPanel {
 public:
     static constexpr const char* HideCompleteCollectionKey = "collection_panel_hide_item";
 
@@ -49,7 +49,6 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnOpen() override;
     void OnMaximize() override;
     void OnMinimize() override;
@@ -61,6 +60,7 @@ private:
     void RefreshTabReddot();
     void OnRegisterCollectionItem(const RegisterCollectionItemEventData& data);
     void OnShowCollectionEquipmentInfo(const ShowCollectionEquipmentInfo& info);
+    void OnDropItemEvent(const DropItemEventData& drop) override;
     void OnUpdateStat(int index, UIDefaultStatSlot& slot);
     void OnUpdateSlot(int index, UICollectionPanelSlot& slot);
 

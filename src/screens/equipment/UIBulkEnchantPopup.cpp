@@ -307,13 +307,23 @@ int UIBulkEnchantPopup::OnGetItemCount() const {
 
 int UIBulkEnchantPopup::GetTotalUpgradeCost() const {
     int total = 0;
-    for (const int64_t dbKey : selectedEquipments) {
-        const UserEquipmentInfo* piece = User().Equipment().GetEquipment(dbKey);
-        if (piece && piece->ItemId != 0) {
+    for (const UserEquipmentInfo* piece : SelectedBelowTarget()) {
+        if (piece->ItemId != 0) {
             total += EquipmentUpgradeRules::GetEquipmentUpgradeCost(piece->ItemId);
         }
     }
     return total;
+}
+
+std::vector<const UserEquipmentInfo*> UIBulkEnchantPopup::SelectedBelowTarget() const {
+    std::vector<const UserEquipmentInfo*> pieces;
+    for (const int64_t dbKey : selectedEquipments) {
+        const UserEquipmentInfo* piece = User().Equipment().GetEquipment(dbKey);
+        if (piece && piece->Upgrade < targetUpgradeValue) {
+            pieces.push_back(piece);
+        }
+    }
+    return pieces;
 }
 
 int UIBulkEnchantPopup::GetSelectedEquipemntCount() const {
@@ -536,12 +546,15 @@ bool UIBulkEnchantPopup::CheckPass(int passesStarted) {
         RegisterEquipments(false);
     }
     const int cost = GetTotalUpgradeCost();
-    if (cost == 0) {
+    // Chosen pieces that all stand at the target cost nothing; the pass below says so in its own words.
+    const bool allAtTarget = GetSelectedEquipemntCount() > 0 && SelectedBelowTarget().empty();
+    if (cost == 0 && !allAtTarget) {
         UINoticeManager::ShowDefaultNotice(NOTHING_TO_ENCHANT_TEXT);
         return false;
     }
     ItemRules& items = User().Items();
-    if (!items.CheckItemEnough(GameVariables::UpgradeStoneItemId, GetSelectedEquipemntCount())) {
+    if (!items.CheckItemEnough(GameVariables::UpgradeStoneItemId,
+                               static_cast<int>(SelectedBelowTarget().size()))) {
         if (passesStarted == 0) {
             UICommonPopupManager::ShowNormalStoreConfirmPopup(GameVariables::UpgradeStoneItemId,
                                                               Callback(this, [this] { RefreshUI(false); }));
@@ -578,20 +591,17 @@ Routine UIBulkEnchantPopup::UpgradeRoutine() {
                 slotOriginalPosList.push_back(slot->GetNode().LocalPosition());
             }
         }
-        int belowTarget = 0;
-        bool hasHighGrade = false;
-        for (const int64_t dbKey : selectedEquipments) {
-            if (const UserEquipmentInfo* piece = User().Equipment().GetEquipment(dbKey)) {
-                belowTarget += piece->Upgrade < targetUpgradeValue ? 1 : 0;
-                hasHighGrade = hasHighGrade || GradeOf(*piece) > HIGH_GRADE;
-            }
-        }
+        const bool belowTarget = !SelectedBelowTarget().empty();
+        const bool hasHighGrade = std::ranges::any_of(selectedEquipments, [](int64_t dbKey) {
+            const UserEquipmentInfo* piece = User().Equipment().GetEquipment(dbKey);
+            return piece && GradeOf(*piece) > HIGH_GRADE;
+        });
         if (GetSelectedEquipemntCount() == 0) {
             UINoticeManager::ShowDefaultNotice(NOTHING_TO_ENCHANT_TEXT);
             CancelUpgrading(true);
             co_return;
         }
-        if (belowTarget == 0) {
+        if (!belowTarget) {
             UINoticeManager::ShowDefaultNotice(ALL_AT_TARGET_TEXT);
             CancelUpgrading(false);
             co_return;
@@ -823,7 +833,18 @@ void UIBulkEnchantPopup::OnDisable() {
     if (isUpgrading) {
         CancelUpgrading(false);
     }
-    UIManagedPanel::OnDisable();
+    UIDropFollowingPanel::OnDisable();
+}
+
+void UIBulkEnchantPopup::OnDropItemEvent(const DropItemEventData& drop) {
+    // The fight behind the popup goes on: stones and gold that drop count for the next pass at once.
+    if (drop.ItemId != GameVariables::UpgradeStoneItemId && drop.ItemId != GameVariables::GoldItemId) {
+        return;
+    }
+    ShowDisplays();
+    if (!isUpgrading) {
+        ShowUpgradeLook();
+    }
 }
 
 namespace EquipmentNeighbours {

@@ -9,7 +9,7 @@
 #include "player/rules/equipment/EquipmentUpgradeRules.h"
 #include "tables/GameVariables.h"
 #include "tables/types/ItemType.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIDropFollowingPanel.h"
 
 namespace ember {
 
@@ -29,7 +29,7 @@ struct UserEquipmentInfo;
 /// came of it. Auto enchant refills the slots after each pass until nothing is left or the material runs
 /// out; safe-once lifts a piece below the safe level there in one go. The list follows the filter view's
 /// choices, and the target chooser sets the level.
-class UIBulkEnchantPopup : public UIManagedPanel {
+class UIBulkEnchantPopup : public UIDropFollowingPanel {
 public:
     static constexpr const char* AutoEnchantSaveKey = "UIBulk_Enchant_Popup_Auto_Enchant";
     static constexpr const char* UpgradeSafeOnceSaveKey = "UIBulk_Enchant_Popup_Upgrade_Safe_Once";
@@ -47,6 +47,7 @@ public:
     void CancelUpgrading(bool showNotice);
     bool UpgradeEquipment(int64_t dbKey, UpgradeEquipmentErrorType& errorType);
 
+    /// The gold of one step for each chosen piece still below the target: one at it is not tried again.
     int GetTotalUpgradeCost() const;
     int GetSelectedEquipemntCount() const;
     bool IsSelectedEquipment(const UserEquipmentInfo* info) const;
@@ -104,6 +105,9 @@ private:
         bool hasHighGrade = false;
     };
 
+    void OnDropItemEvent(const DropItemEventData& drop) override;
+    /// The chosen pieces below the target, which a pass tries and pays for.
+    std::vector<const UserEquipmentInfo*> SelectedBelowTarget() const;
     Routine UpgradeRoutine();
     /// False when the run ends before the pass.
     bool CheckPass(int tryCount);

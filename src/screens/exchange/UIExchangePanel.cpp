@@ -487,8 +487,9 @@ void UIExchangePanel::OnClickReinforce() {
 }
 
 void UIExchangePanel::OnTorchPassPurchase(bool success) {
+    // Drawn afresh rather than both hidden, so that the mark of the pass now held takes the offer's place.
     if (success) {
-        ShowTorchPassObjects(false);
+        RefreshUI();
     }
 }
 

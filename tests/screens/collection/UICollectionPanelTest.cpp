@@ -7,6 +7,7 @@
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/collection/UICollectionPanel.h"
+#include "screens/equipment/UIEquipmentInfoPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -14,12 +15,15 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
 
 constexpr int64_t SWORD = 10101;
+constexpr int64_t HELD_SWORD = 10102;
 constexpr int64_t GEM = GameVariables::BlueGemItemId;
 
 class UICollectionPanelTest : public UITest {
@@ -117,6 +121,42 @@ TEST_F(UICollectionPanelTest, TheHideSwitchIsKeptAndTakesAwayOnlyFinishedItems) 
 
     panel.OnHideCompleteItemBtnClick(false);
     EXPECT_TRUE(Lists(panel, SWORD));
+}
+
+TEST_F(UICollectionPanelTest, APieceThatDropsWhileTheBookIsOpenOpensItsFirstLevelAtOnce) {
+    UICollectionPanel& panel = Open();
+    ASSERT_NE(panel.SortedDataList().front()->ItemId, HELD_SWORD);
+
+    user.Equipment().AddEquipment(HELD_SWORD, 0, LogSourceType::item_use);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{HELD_SWORD, 1});
+    EXPECT_EQ(panel.SortedDataList().front()->ItemId, HELD_SWORD);
+}
+
+TEST_F(UICollectionPanelTest, HoldingACellOpenedFromAPieceShowsTheHeldItemAndBackReturnsThroughBoth) {
+    const int64_t piece = user.Equipment().AddEquipment(SWORD, 3, LogSourceType::item_use)->DBKey;
+    Ref<UIEquipmentInfoPopup> info = PushPanel<UIEquipmentInfoPopup>();
+    info->SetUI(EquipmentOwnerType::PLAYER, piece, {});
+    Step();
+    info->OnCollectionBtnClick();
+    Step();
+    const Ref<UICollectionPanel> collection = UIManagedPanel::Get<UICollectionPanel>();
+    auto& stack = UIPanelStackManager::Instance();
+    ASSERT_EQ(stack.GetLastPanel(), collection.Get());
+
+    UIEventManager::Call(UIEventType::EVENT_SHOW_COLLECTION_EQUIPMENT_INFO,
+                         ShowCollectionEquipmentInfo{.ItemId = HELD_SWORD, .Upgrade = 7});
+    Step();
+    UIManagedPanel* held = stack.GetLastPanel();
+    ASSERT_NE(held, info.Get());
+    EXPECT_NE(dynamic_cast<UIEquipmentInfoPopup*>(held), nullptr);
+    EXPECT_TRUE(stack.Contains(*collection));
+    EXPECT_TRUE(stack.Contains(*info));
+
+    PressBack();
+    EXPECT_EQ(stack.GetLastPanel(), collection.Get());
+    PressBack();
+    EXPECT_EQ(stack.GetLastPanel(), info.Get());
+    EXPECT_TRUE(info->GetNode().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UITabButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -198,6 +200,62 @@ TEST_F(UIBulkEnchantPopupTest, WithoutSafeOnceAPassTakesOneStepAPiece) {
     EXPECT_FALSE(popup.IsUpgrading());
 }
 
+TEST_F(UIBulkEnchantPopupTest, APieceThatReachedTheTargetIsNeitherPricedNorCountedAgainstTheStones) {
+    const int64_t behind = Give(SWORD);
+    const int64_t ahead = Give(SWORD, 1);
+    const int cost = EquipmentUpgradeRules::GetEquipmentUpgradeCost(SWORD);
+    user.Items().SetItem(STONE, 3);
+    user.Items().SetItem(GOLD, 3 * cost);
+    UIBulkEnchantPopup& popup = Open();
+    Tap("targetBtn");
+    TapTarget("+2");
+    Tap("fillBtn");
+    Tap("upgradeBtn");
+    StepSeconds(1);
+    ASSERT_EQ(UpgradeOf(ahead), 2);
+    ASSERT_EQ(UpgradeOf(behind), 1);
+
+    EXPECT_EQ(popup.GetTotalUpgradeCost(), cost);
+    Tap("upgradeBtn");
+    StepSeconds(1);
+    EXPECT_EQ(UpgradeOf(behind), 2);
+    EXPECT_EQ(user.Items().GetItemCount(STONE), 0);
+    EXPECT_EQ(user.Items().GetItemCount(GOLD), 0);
+
+    Tap("upgradeBtn");
+    StepSeconds(1);
+    EXPECT_TRUE(IsTextShown("Every piece is already at the target."));
+}
+
+TEST_F(UIBulkEnchantPopupTest, StonesThatDropWhileThePopupIsOpenAreCountedAtOnce) {
+    Give(SWORD);
+    user.Items().SetItem(STONE, 1);
+    Open();
+    EXPECT_EQ(WordsOf("RemainMaterialText"), "Upgrade Stone: 1");
+
+    user.Items().AddItemCount(STONE, 4, LogSourceType::item_use);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{STONE, 4});
+    EXPECT_EQ(WordsOf("RemainMaterialText"), "Upgrade Stone: 5");
+}
+
+TEST_F(UIBulkEnchantPopupTest, AStopDuringAPassEndsTheRunAndTheChoosingButtonsReactAgain) {
+    Give(SWORD);
+    user.Items().SetItem(STONE, 10);
+    user.Items().SetItem(GOLD, 1'000'000);
+    UIBulkEnchantPopup& popup = Open();
+    EXPECT_THROW(Shown("AutoUpgradingObj"), std::exception);
+    Tap("fillBtn");
+    Tap("upgradeBtn");
+    ASSERT_TRUE(popup.IsUpgrading());
+    Tap("upgradeBtn");
+    StepSeconds(1);
+
+    EXPECT_FALSE(popup.IsUpgrading());
+    EXPECT_TRUE(IsTextShown("The enchanting has ended."));
+    Tap("targetBtn");
+    EXPECT_TRUE(popup.IsSelectMode());
+}
+
 TEST_F(UIBulkEnchantPopupTest, TooFewStonesForTheChosenPiecesStartsNothing) {
     const int64_t first = Give(SWORD);
     Give(SWORD);
@@ -225,6 +283,8 @@ TEST_F(UIBulkEnchantPopupTest, ATapTogglesAPieceAndAFullRowRefusesMore) {
     popup.OnEquipmentSlotClick(firstChosen);
     EXPECT_EQ(popup.GetSelectedEquipemntCount(), 7);
     EXPECT_EQ(popup.SelectedEquipments().front(), 0);
+    popup.OnEquipmentSlotClick(firstChosen);  // now empty: nothing to toggle
+    EXPECT_EQ(popup.GetSelectedEquipemntCount(), 7);
 }
 
 TEST_F(UIBulkEnchantPopupTest, TheOpenerRefusesAPlayerWithoutEquipment) {

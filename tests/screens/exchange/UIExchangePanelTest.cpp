@@ -19,6 +19,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/rows/StoreRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -131,6 +132,21 @@ TEST_F(UIExchangePanelTest, TheTorchPassIsOfferedOnTheSalesTabUntilItIsHeld) {
     panel->OnClickReinforce();
     EXPECT_TRUE(IsTextShown("You already hold the Torch Pass."));
     EXPECT_EQ(Top(), panel.Get());
+}
+
+TEST_F(UIExchangePanelTest, BuyingTheTorchPassShowsItsMarkInPlaceOfTheOffer) {
+    PutRows(TableManager::StoreInfoTable(),
+            {{.Id = GameVariables::TorchBuffId, .SellItemId = GameVariables::BlueGemItemId, .IsShow = true}});
+    Open(0);
+    Tap("ReinforcebtnObj");
+    const Ref<UIStoreConfirmPopup> store = UIManagedPanel::Get<UIStoreConfirmPopup>();
+    ASSERT_EQ(Top(), store.Get());
+    user.Passes().SetTorchPass(true);
+    store->OnConfirmBtnClick();
+    Step();
+
+    EXPECT_THROW(Shown("ReinforcebtnObj"), std::exception);
+    EXPECT_NO_THROW(Shown("ClosebtnObj"));
 }
 
 TEST_F(UIExchangePanelTest, LeavingTheCraftingSaleOfOnePieceClosesItsPopupToo) {

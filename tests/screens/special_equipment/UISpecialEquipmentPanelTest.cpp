@@ -8,6 +8,8 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -72,6 +74,19 @@ TEST_F(UISpecialEquipmentPanelTest, AnUpgradeBelowTheRiskyLevelsAlwaysTakesAndIs
 
     Tap("UpgradeBtn");
     EXPECT_EQ(Rules().GetSpecialEquipmentUpgradeValue(FIRST_CLOAK), 1);
+}
+
+TEST_F(UISpecialEquipmentPanelTest, MaterialThatDropsWhileAPieceIsOpenIsCountedAtOnce) {
+    Open();
+    user.Items().SetItem(ANVIL, 0);
+    OpenPiece(FIRST_CLOAK);
+    const Node& slot = Shown("MaterialSlot");
+    const std::string needed = WordsOf("CountText", &slot).substr(1);
+    EXPECT_EQ(WordsOf("CountText", &slot), "0" + needed);
+
+    user.Items().AddItemCount(ANVIL, 1, LogSourceType::item_use);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{ANVIL, 1});
+    EXPECT_EQ(WordsOf("CountText", &slot), "1" + needed);
 }
 
 TEST_F(UISpecialEquipmentPanelTest, TheArrowsStopAtTheEndsOfTheChain) {
