@@ -45,6 +45,7 @@ REGISTER_COMPONENT(UIViewController);
 void UIViewController::Bind(Bindings& b) {
     b("GamePanelRt", GamePanelRt);
     b("BottomPanelRt", BottomPanelRt);
+    b("FightOverlayRt", FightOverlayRt);
     b("ViewHolder", ViewHolder);
     b("FightGround", FightGround);
     b("MainTabView", mainTabView);
@@ -155,6 +156,7 @@ void UIViewController::UpdateView(bool pEmptyView) {
         bottom = std::min(bottom, Screen::CanvasSize().y * LANDSCAPE_BOTTOM_SHARE);
     }
     Common::SetBottom(*GamePanelRt, bottom);
+    Common::SetBottom(*FightOverlayRt, bottom);
     BottomPanelRt->SetHeight(bottom);
     // The fighters' anchor lies in the battle area, so the camera looks anew once its edge has moved.
     if (CameraHandler* camera = CameraHandler::Find(); camera && camera->ResolutionRt) {

@@ -60,6 +60,8 @@ private:
 
     Ref<RectTransform> GamePanelRt;
     Ref<RectTransform> BottomPanelRt;
+    /// The battle area again, over the questions that stop a battle field fight.
+    Ref<RectTransform> FightOverlayRt;
     Ref<Node> ViewHolder;
     /// Where the fighters stand; the camera's resolution anchor.
     Ref<RectTransform> FightGround;

@@ -23,6 +23,7 @@
 #include "screens/battle_field/UIStopTimer.h"
 #include "screens/hud/RaidSurrender.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -260,6 +261,14 @@ TEST_F(UIBattleFieldPauseTest, WithoutAFightLeavingTheAppStopsNothing) {
     Engine::SetPaused(false);
     EXPECT_FALSE(Reservation().IsOpen());
     EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+TEST_F(UIBattleFieldPauseTest, LeavingTheAppAfterTheFightIsLostOffersNothingAndSaysNothing) {
+    GameManager::Instance().SetState(GameState::GAME_OVER, GameResult::NONE);
+    Engine::SetPaused(true);
+    Engine::SetPaused(false);
+    EXPECT_FALSE(Reservation().IsOpen());
+    EXPECT_EQ(LastNotice(), "");
 }
 
 }  // namespace
