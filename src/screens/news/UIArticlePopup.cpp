@@ -372,6 +372,8 @@ void UIArticlePopup::OpenArticle(int id) {
 }
 
 void UIArticlePopup::SetArticle(bool active, int id) {
+    // A page still on its way was left: it must not fill the page of the next article opened.
+    articleDownload.StopAndClear();
     _goArticleWrap->SetActive(active);
     if (!active) {
         return;
