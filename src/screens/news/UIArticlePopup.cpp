@@ -283,8 +283,10 @@ void UIArticlePopup::SetCatalog(bool active, bool needForceUpdate) {
 
 void UIArticlePopup::OnCatalogLoaded(bool success, const std::string& text) {
     *ArticleBoard::CachedArticleCatalogDto = GameArticleCatalogDto{};
+    // A catalog that did not come is not on its way either: the page then says what it has, or that there is
+    // none.
+    _goLoadingWrap->SetActive(false);
     if (success) {
-        _goLoadingWrap->SetActive(false);
         ReadState before;
         try {
             GameArticleCatalogDto catalog = ReadBounded<GameArticleCatalogDto>(text);

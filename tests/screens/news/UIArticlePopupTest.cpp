@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/options/OptionManager.h"
+#include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -106,6 +107,26 @@ TEST_F(UIArticlePopupTest, APageThatArrivesAfterThePlayerLeftItDoesNotReplaceThe
 
     EXPECT_TRUE(UITest::IsTextShown("The first page"));
     EXPECT_FALSE(UITest::IsTextShown("The second page"));
+}
+
+TEST_F(UIArticlePopupTest, ACatalogThatCannotBeFetchedEndsItsLoadingAndSaysThereIsNoNews) {
+    network->Drop("/catalog.json");
+    Open();
+
+    EXPECT_FALSE(IsShown("_goLoadingWrap"));
+    EXPECT_TRUE(IsShown("_goEmptyCatalogGuide"));
+}
+
+TEST_F(UIArticlePopupTest, AnArticleThatCannotBeFetchedSaysSoAndLeadsBackToTheCatalog) {
+    network->Drop("/english/1.json");
+    Open();
+    TapRow("First notice");
+    StepSeconds(ANSWER_SECONDS);
+
+    EXPECT_TRUE(UITest::IsTextShown(Localization::Dev(TextId{11838})));
+    EXPECT_FALSE(IsShown("_goArticleWrap"));
+    EXPECT_FALSE(IsShown("_goLoadingWrap"));
+    EXPECT_TRUE(IsShown("_goCatalogScrollViewWrap"));
 }
 
 }  // namespace
