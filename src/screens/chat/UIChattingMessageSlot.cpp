@@ -122,7 +122,8 @@ UIChattingMessageSlot& UIChattingMessageSlot::SetTextTansMessage(std::string_vie
 }
 
 UIChattingMessageSlot& UIChattingMessageSlot::SetTextTimeByIsoTime(std::string_view time) {
-    return SetTextTime(GameExtensions::ToSimpleChatTime(DateTime::Parse(time)));
+    const std::optional<DateTime> sent = DateTime::TryParse(time);
+    return SetTextTime(sent ? GameExtensions::ToSimpleChatTime(*sent) : std::string{});
 }
 
 UIChattingMessageSlot& UIChattingMessageSlot::SetImageProfile(std::string_view sprite) {

@@ -91,6 +91,10 @@ TEST_F(UIChattingMessageSlotTest, ALineWithADamagedSendTimeIsShownWithoutAnAge) 
                   ChatLines::GetFullMsg(line))
             << damaged;
         EXPECT_EQ(root->FindDescendant("_textMessageTime")->GetComponent<Text>()->GetText(), "") << damaged;
+
+        row.SetTextTime("x");
+        EXPECT_NO_THROW(row.SetTextTimeByIsoTime(damaged)) << damaged;
+        EXPECT_EQ(root->FindDescendant("_textMessageTime")->GetComponent<Text>()->GetText(), "") << damaged;
     }
 }
 
