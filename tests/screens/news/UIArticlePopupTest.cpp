@@ -129,5 +129,20 @@ TEST_F(UIArticlePopupTest, AnArticleThatCannotBeFetchedSaysSoAndLeadsBackToTheCa
     EXPECT_TRUE(IsShown("_goCatalogScrollViewWrap"));
 }
 
+// The article page stands alone: the catalog goes, and a link block shows its label, a block without an
+// address nothing.
+TEST_F(UIArticlePopupTest, AnArticleReplacesTheCatalogAndShowsItsLinkByItsLabel) {
+    network->Answer("/english/1.json", R"({"id":1,"contents":[{"type":0,"content":"The first page"},
+        {"type":2,"content":"Read more,/terms-of-service"},{"type":2,"content":"No address"}]})");
+    Open();
+    TapRow("First notice");
+    StepSeconds(ANSWER_SECONDS);
+
+    EXPECT_FALSE(IsShown("_goCatalogWrap"));
+    EXPECT_TRUE(UITest::IsTextShown("The first page"));
+    EXPECT_TRUE(UITest::IsTextShown("Read more"));
+    EXPECT_FALSE(UITest::IsTextShown("No address"));
+}
+
 }  // namespace
 }  // namespace ember
