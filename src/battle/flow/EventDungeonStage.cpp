@@ -127,7 +127,7 @@ Routine StageStarts::StartEventDungeonStageRoutine(int64_t stageId, float fadeIn
         co_return;
     }
     co_await FadeIntoStage(fadeInTime);
-    BattleHud::ShowDungeonView();
+    BattleHud::ShowDungeonView(stageId);
     const std::optional<EventDungeonCache>& dungeon = CurrentDungeon();
     game.GamePlayTimeTick = dungeon ? dungeon->TimeLimitSeconds * TICKS_PER_SECOND : 0;
     co_await WalkInToBoss(stageId, &StageStarts::CreateEventDungeonStage, SWEEP_FROM);

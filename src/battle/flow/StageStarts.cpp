@@ -395,7 +395,7 @@ Routine StageStarts::StartNormalStageRoutine(int64_t stageId, float fadeInTime) 
             static_cast<float>(SharedData().egoConstData->limitedTimeSeconds * TICKS_PER_SECOND);
     }
     if (rows->ContentsType() == ThemeContentsType::FINAL_TOWER) {
-        BattleHud::ShowDungeonView();
+        BattleHud::ShowDungeonView(stageId);
         game.GamePlayTimeTick =
             static_cast<float>(SharedData().finalTowerConstData->limitedTimeSeconds * TICKS_PER_SECOND);
     }

@@ -100,7 +100,8 @@ void ClearDropItemAlarm();
 void ShowEnterWaitNotice(const std::string& text);
 /// The special mission offered after a lost fight.
 void ShowSpeicalMissionPopUp();
-void ShowDungeonView();
+/// The dungeon strip for the stage being entered.
+void ShowDungeonView(int64_t stageId);
 void HideDungeonView();
 void CloseBattleFieldConfirmPopup();
 /// The battle field fight's own view, with the stop countdown that runs while the fight is paused.

@@ -6,9 +6,15 @@
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "screens/account/AccountExit.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/ports/Restart.h"
 
 namespace ember {
+namespace {
+
+constexpr TextId NOT_DELETED_TEXT{908678};
+
+}  // namespace
 
 REGISTER_COMPONENT(UIAccountDeleteConfirmPopup);
 
@@ -48,6 +54,7 @@ void UIAccountDeleteConfirmPopup::OnSubDataSent(bool isSent) {
     // The server never heard of the deletion: a mark left behind would switch the character off with the
     // next ordinary upload, while the player plays on.
     UserInfoManager::Instance().Account().SetCharacterOff(false);
+    UINoticeManager::ShowDefaultNotice(NOT_DELETED_TEXT);
 }
 
 void UIAccountDeleteConfirmPopup::MoveToGetOutScene() {

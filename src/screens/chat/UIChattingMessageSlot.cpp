@@ -122,7 +122,8 @@ UIChattingMessageSlot& UIChattingMessageSlot::SetTextTansMessage(std::string_vie
 }
 
 UIChattingMessageSlot& UIChattingMessageSlot::SetTextTimeByIsoTime(std::string_view time) {
-    return SetTextTime(GameExtensions::ToSimpleChatTime(DateTime::Parse(time)));
+    const std::optional<DateTime> sent = DateTime::TryParse(time);
+    return SetTextTime(sent ? GameExtensions::ToSimpleChatTime(*sent) : std::string{});
 }
 
 UIChattingMessageSlot& UIChattingMessageSlot::SetImageProfile(std::string_view sprite) {
@@ -204,13 +205,21 @@ UIChattingMessageSlot& UIChattingMessageSlot::SetUI(const vantel::ChatDto& messa
     if (HasSenderPicture(message.chatType)) {
         SetImageProfile(CommonUI::GetPromotionIcon(message.avatarId));
     }
-    const DateTime sent = DateTime::Parse(message.sendTimeIsoString).WithKind(DateTimeKind::Utc);
-    const DateTime now = (TimeManager::ServerTimeKstNow() - KST_OFFSET).WithKind(DateTimeKind::Utc);
     return SetTextLevel("")
         .SetTextNickname(ChatLines::GetName(message))
         .SetTextMessage(ChatLines::GetFullMsg(message))
-        .SetTextTime(AgeText(sent, now))
+        .SetTextTime(AgeText(message.sendTimeIsoString))
         .SetActiveProfileView(true);
+}
+
+/// The send time is written by the sender's client: a line whose time cannot be read is shown without an age.
+std::string UIChattingMessageSlot::AgeText(std::string_view sendTimeIsoString) {
+    const std::optional<DateTime> sent = DateTime::TryParse(sendTimeIsoString);
+    if (!sent) {
+        return {};
+    }
+    const DateTime now = (TimeManager::ServerTimeKstNow() - KST_OFFSET).WithKind(DateTimeKind::Utc);
+    return AgeText(sent->WithKind(DateTimeKind::Utc), now);
 }
 
 }  // namespace ember

@@ -45,6 +45,8 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    static std::string AgeText(std::string_view sendTimeIsoString);
+
     Ref<Text> _textLevel;
     Ref<Text> _textNickname;
     Ref<Node> _goProfileView;

@@ -36,6 +36,11 @@ void UIDungeonView::Bind(Bindings& b) {
 }
 
 void UIDungeonView::Show() {
+    const GameManager* game = GameManager::Find();
+    ShowStage(game ? game->CurStageId() : 0);
+}
+
+void UIDungeonView::ShowStage(int64_t stageId) {
     if (UIViewController* views = UIViewController::Find()) {
         UIMainTabView& tabs = views->MainTabView();
         if (tabs.CurTabType() != MainTabType::MENU) {
@@ -53,7 +58,7 @@ void UIDungeonView::Show() {
     } else {
         _buttonSkip->clicked.Clear();
     }
-    SetDescription();
+    SetDescription(stageId);
     SetActive(true);
 }
 
@@ -97,10 +102,8 @@ void UIDungeonView::OnDisable() {
     }
 }
 
-void UIDungeonView::SetDescription() {
-    const GameManager* game = GameManager::Find();
-    const StageInfoData* stage =
-        game ? TableManager::StageInfoTable().TryGetValue(game->CurStageId()) : nullptr;
+void UIDungeonView::SetDescription(int64_t stageId) {
+    const StageInfoData* stage = TableManager::StageInfoTable().TryGetValue(stageId);
     const ThemeInfoData* theme = stage ? TableManager::ThemeInfoTable().TryGetValue(stage->ThemeId) : nullptr;
     if (!theme) {
         return;
@@ -121,9 +124,9 @@ void UIDungeonView::SetDescription() {
 
 namespace BattleHud {
 
-void ShowDungeonView() {
+void ShowDungeonView(int64_t stageId) {
     if (UIDungeonView* view = Node::FindComponent<UIDungeonView>(Inactive::INCLUDE)) {
-        view->Show();
+        view->ShowStage(stageId);
     }
 }
 

@@ -20,7 +20,10 @@ public:
     static constexpr Vector2 CHARACTER_RAISE{0, 35};
     static constexpr Vector2 BOTTOM_RAISE{0, 70};
 
+    /// Shown for the stage that the game is playing.
     void Show() override;
+    /// Shown for a stage being entered, before the game plays it: the strip names it at once.
+    void ShowStage(int64_t stageId);
     void Hide() override;
 
     void Bind(Bindings& b) override;
@@ -28,7 +31,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void SetDescription();
+    void SetDescription(int64_t stageId);
     void RememberPositions();
 
     Ref<Button> _buttonSkip;

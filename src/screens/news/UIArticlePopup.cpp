@@ -283,8 +283,10 @@ void UIArticlePopup::SetCatalog(bool active, bool needForceUpdate) {
 
 void UIArticlePopup::OnCatalogLoaded(bool success, const std::string& text) {
     *ArticleBoard::CachedArticleCatalogDto = GameArticleCatalogDto{};
+    // A catalog that did not come is not on its way either: the page then says what it has, or that there is
+    // none.
+    _goLoadingWrap->SetActive(false);
     if (success) {
-        _goLoadingWrap->SetActive(false);
         ReadState before;
         try {
             GameArticleCatalogDto catalog = ReadBounded<GameArticleCatalogDto>(text);
@@ -372,6 +374,8 @@ void UIArticlePopup::OpenArticle(int id) {
 }
 
 void UIArticlePopup::SetArticle(bool active, int id) {
+    // A page still on its way was left: it must not fill the page of the next article opened.
+    articleDownload.StopAndClear();
     _goArticleWrap->SetActive(active);
     if (!active) {
         return;

@@ -32,6 +32,7 @@ constexpr TextId TITLE_TEXT{21501};
 constexpr TextId RECOVERY_TITLE_TEXT{21502};
 constexpr TextId TRIES_TEXT{21510};
 constexpr TextId USED_TEXT{21516};
+constexpr TextId NOT_USED_TEXT{943131};
 constexpr TextId TRIES_FULL_TEXT{21517};
 constexpr TextId AT_MAX_LEVEL_TEXT{21531};
 constexpr const char* SLOT_EFFECT = "UI_Fx_Universal_Loop3";
@@ -230,6 +231,7 @@ Task<> UIUseOrbScrollPopup::TryUseAsync() {
     const vantel::ResponseUseOrbScroll res = co_await orb->AsyncUseOrbScroll(static_cast<int>(scrollId));
     OnBackBtnClick();
     if (!res.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(NOT_USED_TEXT);
         co_return;
     }
     UINoticeManager::ShowDefaultNotice(USED_TEXT);

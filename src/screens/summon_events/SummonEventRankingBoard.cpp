@@ -82,16 +82,17 @@ void SummonEventRankingBoard::Fill(int eventId, vantel::ResponseGetSummonEventRa
     if (!_uIEnemyCharacterInfoPopup) {
         _uIEnemyCharacterInfoPopup = UIManagedPanel::Get<UIEnemyCharacterInfoPopup>();
     }
-    CachedResponseGetSummonEventRank = std::move(answer);
-    ShowPodium();
-    // A refused reload keeps what the ranking showed; an answer, even an empty one, is the ranking, and
-    // another event's players never stay.
-    if (CachedResponseGetSummonEventRank->successCode == 0 || !isReload) {
+    // A refused reload keeps the whole ranking that it showed, podium and own row with the list; an answer,
+    // even an empty one, is the ranking, and another event's players never stay.
+    const bool keepsShown = isReload && answer.successCode != 0 && CachedResponseGetSummonEventRank;
+    if (!keepsShown) {
+        CachedResponseGetSummonEventRank = std::move(answer);
         _rankingUserDatas.clear();
         for (const MissionRankingDto& entry : CachedResponseGetSummonEventRank->rankList) {
             _rankingUserDatas.push_back(RowOf(entry, true));
         }
     }
+    ShowPodium();
     ShowOwnRow();
     OnClickTab(RANKING_CONTENT);
     _rankingEventRewardDatas.clear();

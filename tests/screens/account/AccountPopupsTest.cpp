@@ -45,7 +45,7 @@ TEST_F(AccountPopupsTest, TheSwitchRunsOnlyAfterTheExactWordAndTheLastQuestion) 
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(AccountPopupsTest, ADeletionThatTheServerNeverHeardOfLeavesTheCharacterOn) {
+TEST_F(AccountPopupsTest, ADeletionThatTheServerNeverHeardOfSaysSoAndLeavesTheCharacterOn) {
     // No session: the upload of the switched-off character cannot be sent; a damaged record is never sent.
     for (const bool isDamaged : {false, true}) {
         if (isDamaged) {
@@ -60,6 +60,7 @@ TEST_F(AccountPopupsTest, ADeletionThatTheServerNeverHeardOfLeavesTheCharacterOn
         Step();
 
         EXPECT_FALSE(user->Account().GetCharacterOff()) << isDamaged;
+        EXPECT_TRUE(IsTextShown("The account could not be deleted. Please try again.")) << isDamaged;
         EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*popup)) << isDamaged;
         EXPECT_FALSE(InputManager::IsLocked()) << isDamaged;
         UIPanelStackManager::Instance().PopPanelAll();

@@ -74,5 +74,29 @@ TEST_F(UIChattingMessageSlotTest, ALayoutWithOnlyAMessageTakesEverySetterAndShow
               ChatLines::GetFullMsg(line));
 }
 
+// The send time comes from another player's client through the server: a damaged one shows the line all the
+// same.
+TEST_F(UIChattingMessageSlotTest, ALineWithADamagedSendTimeIsShownWithoutAnAge) {
+    Node* root = Show(R"(<Column class="UIChattingMessageSlot"><Text name="_textMessage" literal=""/>
+        <Text name="_textMessageTime" literal=""/></Column>)");
+    UIChattingMessageSlot& row = *root->GetComponent<UIChattingMessageSlot>();
+    for (const char* damaged : {"", "yesterday", "2026-13-45T99:00:00Z"}) {
+        const ChatDto line{.fromNickname = "ann",
+                           .msg = "hello",
+                           .chatType = ChatType::Server,
+                           .sendTimeIsoString = damaged};
+
+        EXPECT_NO_THROW(row.SetUI(line)) << damaged;
+        EXPECT_EQ(root->FindDescendant("_textMessage")->GetComponent<Text>()->GetText(),
+                  ChatLines::GetFullMsg(line))
+            << damaged;
+        EXPECT_EQ(root->FindDescendant("_textMessageTime")->GetComponent<Text>()->GetText(), "") << damaged;
+
+        row.SetTextTime("x");
+        EXPECT_NO_THROW(row.SetTextTimeByIsoTime(damaged)) << damaged;
+        EXPECT_EQ(root->FindDescendant("_textMessageTime")->GetComponent<Text>()->GetText(), "") << damaged;
+    }
+}
+
 }  // namespace
 }  // namespace ember

@@ -181,7 +181,7 @@ TEST_F(UIUseOrbScrollPopupTest, WithoutAScrollNothingIsSent) {
     EXPECT_TRUE(IsOpen());
 }
 
-TEST_F(UIUseOrbScrollPopupTest, AUsedScrollIsSpentOnceAndARefusalSpendsNothing) {
+TEST_F(UIUseOrbScrollPopupTest, AUsedScrollIsSpentOnceAndARefusalSaysSoAndSpendsNothing) {
     Hold(2);
     const std::string record = OrbRecord(1, 0, 0, 1);
     network->Answer("/orb/7/", R"({"orbList":[)" + record + "]}");
@@ -191,6 +191,7 @@ TEST_F(UIUseOrbScrollPopupTest, AUsedScrollIsSpentOnceAndARefusalSpendsNothing) 
     EXPECT_EQ(Held(), 2);
     EXPECT_FALSE(IsOpen());
     EXPECT_FALSE(InputManager::IsLocked());
+    EXPECT_EQ(LastNotice(), "The scroll could not be used. Nothing was spent.");
 
     network->Answer(SCROLL_URL, R"({"scrollResult":{"orbPkId":1,"enchantableCount":2}})");
     const auto orb = Own(record);

@@ -849,5 +849,33 @@ TEST_F(SummonEventDungeonPageTest, AnEmptyRankingListsNobodyFromTheRankingShownB
     EXPECT_THAT(listed(), Not(HasSubstr("Ann")));
 }
 
+// A refused reload keeps the whole ranking it had: the podium, the player's own row and the servers with the
+// list.
+TEST_F(SummonEventDungeonPageTest, ARefusedReloadKeepsThePodiumAndOwnRowOfTheRankingItShows) {
+    const Ref<UIEventDungeonRankingListPopup> popup = UIManagedPanel::Get<UIEventDungeonRankingListPopup>();
+    const auto words = [&](std::string_view name) {
+        std::string shown;
+        for (const Text* text : popup->GetNode().FindDescendant(name)->GetComponentsInChildren<Text>()) {
+            shown += text->GetNode().ActiveInHierarchy() ? text->GetText() + " " : "";
+        }
+        return shown;
+    };
+    network->Answer(DUNGEON_RANK_URL, R"({"successCode": 0, "serverList": [3],
+        "rankList": [{"characterId": 5, "rank": 0, "nickname": "Ann", "languageDivisionServerId": 3, "score": 4200}],
+        "myRank": {"characterId": 7, "rank": 1, "nickname": "Me", "score": 900}})");
+    popup->Open(1, {});
+    Step();
+    popup->OnBackBtnClick();
+    Step();
+
+    network->Answer(DUNGEON_RANK_URL, R"({"successCode": 1})");
+    popup->Open(1, {});
+    Step();
+
+    EXPECT_THAT(words("top3PhaseSlots"), HasSubstr("[S0003] Ann"));
+    EXPECT_THAT(words("_rankingSlotMine"), HasSubstr("Me"));
+    EXPECT_EQ(popup->GetServerListString(), "S0003");
+}
+
 }  // namespace
 }  // namespace ember
