@@ -93,7 +93,9 @@ void UIMailInfoPopup::OnOpen() {
 }
 
 void UIMailInfoPopup::OnClose() {
-    MailRedDot::NeedRedDot = !sortedMailList.empty();
+    if (isListKnown) {
+        MailRedDot::NeedRedDot = !sortedMailList.empty();
+    }
 }
 
 void UIMailInfoPopup::RefreshUI(bool reset) {
@@ -103,14 +105,17 @@ void UIMailInfoPopup::RefreshUI(bool reset) {
 Task<> UIMailInfoPopup::AsyncRefreshUI(bool reset) {
     const InputLock lock(true);
     sortedMailList.clear();
+    isListKnown = false;
     MailListView->Refresh(reset);
+    EmptyMailText->SetActive(false);
 
     std::optional<vantel::ResponseMailUnitListDto> reply =
         co_await Calls().AsyncGetMailList(MailReceipts::MAILBOX_AMOUNT);
-    if (reply) {
-        GameExtensions::ConvertMailGroupDtoToUserMailInfoList(*reply, sortedMailList);
-        SettleOpenReceipt();
+    if (!reply) {
+        co_return;
     }
+    GameExtensions::ConvertMailGroupDtoToUserMailInfoList(*reply, sortedMailList);
+    SettleOpenReceipt();
     ShowList(reset);
 }
 
@@ -123,6 +128,7 @@ void UIMailInfoPopup::SettleOpenReceipt() const {
 }
 
 void UIMailInfoPopup::ShowList(bool reset) {
+    isListKnown = true;
     MailListView->Refresh(reset);
     EmptyMailText->SetActive(sortedMailList.empty());
     ReceiveAllBtn->DoClick(!sortedMailList.empty());

@@ -48,6 +48,8 @@ private:
     Ref<UIButton> ReceiveAllBtn;
 
     std::vector<UserMailInfo> sortedMailList;
+    // Whether the server answered the last refresh; a refused one says nothing of what waits.
+    bool isListKnown = false;
 };
 
 }  // namespace ember

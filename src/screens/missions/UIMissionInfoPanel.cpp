@@ -304,8 +304,7 @@ void UIMissionInfoPanel::ReceiveLevelMission(UIMissionInfoPanelSlot& slot) {
     }
     ReportClear(LogMissionType::level, EnumName(type), dbKey);
     UINoticeManager::ShowItemNotice(rewardId, rewardValue, Localization::Dev(RECEIVED_TEXT));
-    RefreshUI(false);
-    slot.ShowFx();
+    RefreshAndShowFxOn([dbKey](const UIMissionInfoPanelSlot& row) { return row.MissionDBKey() == dbKey; });
 }
 
 void UIMissionInfoPanel::WatchAdForLevelMission(int64_t dbKey) {
@@ -345,13 +344,19 @@ void UIMissionInfoPanel::ReceiveAdditionalLevelMissionReward(int64_t dbKey) {
         ReportClear(LogMissionType::level, EnumName(mission->MissionType), dbKey);
     }
     UINoticeManager::ShowItemNotice(rewardId, rewardValue, Localization::Dev(ADDITIONAL_RECEIVED_TEXT));
+    RefreshAndShowFxOn([dbKey](const UIMissionInfoPanelSlot& row) { return row.MissionDBKey() == dbKey; });
+}
+
+void UIMissionInfoPanel::RefreshAndShowFxOn(
+    const std::function<bool(const UIMissionInfoPanelSlot&)>& isReceivedRow) {
+    // The refresh reorders the tab and refills the rows, so the effect goes where the goal is shown now.
+    RefreshUI(false);
     for (int i = 0; i < MissionSlotListView->GetTotalItemCount(); ++i) {
         UIMissionInfoPanelSlot* shown = MissionSlotListView->GetItem<UIMissionInfoPanelSlot>(i);
-        if (shown && shown->MissionDBKey() == dbKey) {
+        if (shown && isReceivedRow(*shown)) {
             shown->ShowFx();
         }
     }
-    RefreshUI(false);
 }
 
 void UIMissionInfoPanel::ReceiveAchievement(UIMissionInfoPanelSlot& slot) {
@@ -371,8 +376,8 @@ void UIMissionInfoPanel::ReceiveAchievement(UIMissionInfoPanelSlot& slot) {
     }
     ReportClear(LogMissionType::feat, EnumName(type), shownRow);
     UINoticeManager::ShowItemNotice(rewardId, rewardCount, Localization::Dev(ACHIEVEMENT_RECEIVED_TEXT));
-    RefreshUI(false);
-    slot.ShowFx();
+    RefreshAndShowFxOn(
+        [type](const UIMissionInfoPanelSlot& row) { return row.CurAchievementType() == type; });
 }
 
 void UIMissionInfoPanel::ReceiveDayMission(UIMissionInfoPanelSlot& slot) {
@@ -393,8 +398,7 @@ void UIMissionInfoPanel::ReceiveDayMission(UIMissionInfoPanelSlot& slot) {
     }
     ReportClear(LogMissionType::daily, EnumName(type), static_cast<int64_t>(type));
     UINoticeManager::ShowItemNotice(rewardId, rewardCount, Localization::Dev(DAY_RECEIVED_TEXT));
-    slot.ShowFx();
-    RefreshUI(false);
+    RefreshAndShowFxOn([type](const UIMissionInfoPanelSlot& row) { return row.CurDayMissionType() == type; });
 }
 
 void UIMissionInfoPanel::OnReceiveAllBtnClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ private:
     void WatchAdForLevelMission(int64_t dbKey);
     void OnAdEnded(AdNetworkErrorType error, const std::string& message);
     void GrantAdReward();
+    void RefreshAndShowFxOn(const std::function<bool(const UIMissionInfoPanelSlot&)>& isReceivedRow);
 
     void ReceiveAllLevelMissions();
     void ReceiveAllDayMissions();

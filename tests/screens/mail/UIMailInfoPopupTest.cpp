@@ -145,5 +145,16 @@ TEST_F(UIMailInfoPopupTest, AnEmptyMailboxClearsTheRedDotOnClosing) {
     EXPECT_FALSE(*MailRedDot::NeedRedDot);
 }
 
+TEST_F(UIMailInfoPopupTest, ARefusedListIsNotShownAsAnEmptyMailboxAndKeepsTheRedDot) {
+    MailRedDot::NeedRedDot = true;
+    network->Answer(LIST_URL, R"({"successCode":1})", 500);
+    Ref<UIMailInfoPopup> popup = Open();
+    EXPECT_THROW(Named("EmptyMailText"), InvalidOperationError) << "the server never said it is empty";
+
+    popup->OnBackBtnClick();
+    StepSeconds(0.5);
+    EXPECT_TRUE(*MailRedDot::NeedRedDot);
+}
+
 }  // namespace
 }  // namespace ember

@@ -8,6 +8,7 @@
 #include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/missions/LevelMissionRules.h"
 #include "screens/missions/UIMissionInfoPanel.h"
+#include "screens/missions/UIMissionInfoPanelSlot.h"
 #include "screens/top_bar/UITopBar.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/ads/AdsManager.h"
@@ -17,6 +18,8 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/effects/UIFxRectangle.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -54,6 +57,18 @@ protected:
         Tap("levelTab");
     }
 
+    /// The daily missions of the rows that play the receipt's effect.
+    static std::vector<MissionType> HighlightedDayMissions() {
+        std::vector<MissionType> types;
+        for (UIMissionInfoPanelSlot* slot :
+             UICanvas::Instance().GetNode().GetComponentsInChildren<UIMissionInfoPanelSlot>()) {
+            if (!slot->GetNode().GetComponentsInChildren<UIFxRectangle>().empty()) {
+                types.push_back(slot->CurDayMissionType());
+            }
+        }
+        return types;
+    }
+
     static constexpr int64_t LEVEL_MISSION_GOAL = 100;
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };
@@ -75,6 +90,17 @@ TEST_F(UIMissionInfoPanelTest, ADailyRewardIsTakenOnce) {
     Tap("ReceiveAllBtn");
     EXPECT_EQ(user->Items().GetItemCount(Row(MissionType::KILL_MONSTER).RewardId), before + reward);
     EXPECT_FALSE(user->DayMissions().CanReceiveDayMissionReward(MissionType::KILL_MONSTER));
+}
+
+TEST_F(UIMissionInfoPanelTest, TheReceiptsEffectPlaysOnTheMissionTakenAfterTheListReorders) {
+    Complete(MissionType::PLAY_TIME);
+    Complete(MissionType::CLEAR_STAGE);
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+
+    // The first row is the play time; once taken, it falls below the stages still to take.
+    Tap("RewardBtn");
+    EXPECT_EQ(HighlightedDayMissions(), std::vector<MissionType>{MissionType::PLAY_TIME});
 }
 
 TEST_F(UIMissionInfoPanelTest, ThePlayTimeCountsInMinutesAsItsTitleDoes) {
