@@ -20,6 +20,7 @@
 #include "tables/shared/FishingEventRows.h"
 #include "tables/shared/GuildRows.h"
 #include "tables/shared/ItemGrowthRows.h"
+#include "tables/shared/MissionRows.h"
 #include "tables/shared/PassRows.h"
 #include "tables/shared/RankingEventRows.h"
 #include "tables/shared/ShopRows.h"
@@ -239,6 +240,24 @@ void AddSummonPasses(const vantel::SharedStaticDataWrapper& shared, std::vector<
     }
 }
 
+/// The guide quests that count items spent, with the item each counts: the server checks a guide claim only
+/// by level, day and order, so such a quest is a way from that item to its reward.
+const std::map<vantel::MissionPassMissionType, int64_t> GUIDE_QUEST_SPENDS{
+    {vantel::MissionPassMissionType::ExpPotion, GameVariables::ExpPotionItemId},
+    {vantel::MissionPassMissionType::Mining, GameVariables::PickaxItemId},
+};
+
+void AddGuideQuests(const vantel::SharedStaticDataWrapper& shared, std::vector<Road>& roads) {
+    for (const auto& quest : shared.newUserGuideEventQuestData) {
+        if (const auto spend = GUIDE_QUEST_SPENDS.find(quest.questType); spend != GUIDE_QUEST_SPENDS.end()) {
+            roads.push_back({Format("newUserGuideEventQuestData {0}", quest.id),
+                             {spend->second},
+                             false,
+                             BundlesOf({quest.rewardMailBundleId})});
+        }
+    }
+}
+
 /// Every way to goods for a price, the offers that the server does not guard among them.
 std::vector<Road> RoadsOf(const vantel::SharedStaticDataWrapper& shared) {
     std::vector<Road> roads;
@@ -249,6 +268,7 @@ std::vector<Road> RoadsOf(const vantel::SharedStaticDataWrapper& shared) {
     }
     AddCrafts(shared, roads);
     AddSummonPasses(shared, roads);
+    AddGuideQuests(shared, roads);
     return roads;
 }
 
@@ -302,7 +322,8 @@ TEST_F(ContentCheck, NothingThatTheServerDoesNotCountBuysWhatItCounts) {
     const auto shipped = SharedTables();
     EXPECT_THAT(UncountedRoadsToCounted(RoadsOf(*shipped), CountedCurrencies(*shipped)), testing::IsEmpty());
 
-    // Gold made demon gems, and the summon pass paid embers for a ticket that the server did not count.
+    // Gold made demon gems, the summon pass paid embers for a ticket that the server did not count, and the
+    // guide paid demon gems for drinking potions that gold buys.
     const auto uncounted = SharedTables({
         {"currencyData", R"([{"key": 20007, "isSync": true}, {"key": 20129, "isSync": true}])"},
         {"alchemyData", R"([{"id": 0, "materialMailBundleId": 101, "resultMailBundleId": 102,
@@ -310,6 +331,9 @@ TEST_F(ContentCheck, NothingThatTheServerDoesNotCountBuysWhatItCounts) {
                             {"id": 1, "materialMailBundleId": 103, "resultMailBundleId": 102,
                              "greatSuccessMailBundleId": 102}])"},
         {"beastDemonEventSummonPassData", R"([{"id": 0, "missionValue": 1, "rewardMailBundleId": 104}])"},
+        {"newUserGuideEventQuestData",
+         R"([{"id": 0, "questType": 24, "questValue": 10, "rewardMailBundleId": 102},
+            {"id": 1, "questType": 23, "questValue": 1, "rewardMailBundleId": 102}])"},
         {"mailBundleData",
          R"([{"id": 101, "isGroup": false, "bundle": "{\"itemId\": 100, \"itemCount\": 300}"},
             {"id": 102, "isGroup": false, "bundle": "{\"itemId\": 20007, \"itemCount\": 20}"},
@@ -323,7 +347,12 @@ TEST_F(ContentCheck, NothingThatTheServerDoesNotCountBuysWhatItCounts) {
             "alchemyData 0: gives item 20007, which the server counts, for items it does not count",
             "beastDemonEventSummonPassData 0: gives item 20129, which the server counts, for items it "
             "does not count",
+            "newUserGuideEventQuestData 0: gives item 20007, which the server counts, for items it does not "
+            "count",
         }));
+    EXPECT_THAT(UncountedRoadsToCounted(RoadsOf(*uncounted), CountedCurrencies(*uncounted)),
+                testing::Not(testing::Contains(testing::HasSubstr("newUserGuideEventQuestData 1"))))
+        << "clearing a field boss spends nothing";
     EXPECT_THAT(UncountedRoadsToCounted(RoadsOf(*uncounted), CountedCurrencies(*uncounted)),
                 testing::Not(testing::Contains(testing::HasSubstr("alchemyData 1"))))
         << "an orb is a price that the server holds";
