@@ -249,6 +249,8 @@ TEST_F(UIShockTroopPanelTest, AFoundingRefusedForItsNameOrItsPriceStaysOpenAndAn
         SCOPED_TRACE(c.answer);
         Answer(CREATE, c.answer);
         Click("selectPage/createButton");
+        EXPECT_EQ(InPopup<UICreateShockTroopPopup>("titleText")->GetComponent<Text>()->GetText(),
+                  Localization::Dev(TextId{13312}));
         InPopup<UICreateShockTroopPopup>("nameField")->GetComponent<TextInput>()->SetText("Emberhold");
         const size_t reloads = TroopLoads();
         Click(InPopup<UICreateShockTroopPopup>("foundButton"));
@@ -268,6 +270,8 @@ TEST_F(UIShockTroopPanelTest, TheRenameAndTheNoticeSendTheTroopsIdAndKeepItsJoin
     Answer(MODIFY, R"({"successCode": 0})");
     Open();
     Click("infoPage/nameEditButton");
+    EXPECT_EQ(InPopup<UICreateShockTroopPopup>("titleText")->GetComponent<Text>()->GetText(),
+              Localization::Dev(TextId{11988}));
     InPopup<UICreateShockTroopPopup>("nameField")->GetComponent<TextInput>()->SetText("Ashwatch");
     Click(InPopup<UICreateShockTroopPopup>("foundButton"));
     StepSeconds(ANSWER_SECONDS);
