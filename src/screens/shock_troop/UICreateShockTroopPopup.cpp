@@ -7,6 +7,7 @@
 #include "screens/shock_troop/UIShockTroopPanel.h"
 #include "session/QXVantelManager.h"
 #include "session/shock_troop/ShockTroopCalls.h"
+#include "tables/wording/LackOfResource.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -74,6 +75,11 @@ Task<> UICreateShockTroopPopup::AsyncCreateShockTroop(std::string shockTroopName
     const vantel::ResponseBase answer =
         co_await QXVantelManager::Instance().Of<ShockTroopCalls>().AsyncCreateShockTroop(
             shockTroopName, RandomGuildMark(), RandomGuildMarkColor());
+    // The server charges the founding: too little of its price leaves the name typed for another try.
+    if (answer.customErrorCode == vantel::ResponseBase::LACK_OF_CURRENCY) {
+        CommonUI::ShowLackOfResourceNotice(answer.currencyKey);
+        co_return;
+    }
     if (!ShowRefusal(answer.successCode, ALREADY_IN_A_TROOP_TEXT)) {
         AfterAccepted();
     }

@@ -232,16 +232,25 @@ TEST_F(UIShockTroopPanelTest, ANameIsCheckedAsTypedAndSentFiltered) {
     }
 }
 
-TEST_F(UIShockTroopPanelTest, AFoundingRefusedForItsNameStaysOpenAndAnyOtherAnswerReloads) {
+TEST_F(UIShockTroopPanelTest, AFoundingRefusedForItsNameOrItsPriceStaysOpenAndAnyOtherAnswerReloads) {
     Open();
     const struct {
-        int code;
+        const char* answer;
         bool staysOpen;
-    } cases[] = {{4, true}, {5, true}, {2, true}, {1, false}};
+    } cases[] = {
+        {R"({"successCode": 4})", true},
+        {R"({"successCode": 5})", true},
+        {R"({"successCode": 2})", true},
+        {R"({"successCode": 1000, "isCustomException": true, "customErrorCode": 1000, "currencyKey": 1})",
+         true},
+        {R"({"successCode": 1})", false},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        Answer(CREATE, R"({"successCode": )" + std::to_string(c.code) + "}");
+        SCOPED_TRACE(c.answer);
+        Answer(CREATE, c.answer);
         Click("selectPage/createButton");
+        EXPECT_EQ(InPopup<UICreateShockTroopPopup>("titleText")->GetComponent<Text>()->GetText(),
+                  Localization::Dev(TextId{13312}));
         InPopup<UICreateShockTroopPopup>("nameField")->GetComponent<TextInput>()->SetText("Emberhold");
         const size_t reloads = TroopLoads();
         Click(InPopup<UICreateShockTroopPopup>("foundButton"));
@@ -261,6 +270,8 @@ TEST_F(UIShockTroopPanelTest, TheRenameAndTheNoticeSendTheTroopsIdAndKeepItsJoin
     Answer(MODIFY, R"({"successCode": 0})");
     Open();
     Click("infoPage/nameEditButton");
+    EXPECT_EQ(InPopup<UICreateShockTroopPopup>("titleText")->GetComponent<Text>()->GetText(),
+              Localization::Dev(TextId{11988}));
     InPopup<UICreateShockTroopPopup>("nameField")->GetComponent<TextInput>()->SetText("Ashwatch");
     Click(InPopup<UICreateShockTroopPopup>("foundButton"));
     StepSeconds(ANSWER_SECONDS);
