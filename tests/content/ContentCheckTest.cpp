@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "tests/content/RedDotCheck.h"
 #include "tests/content/TableCheck.h"
 #include "tests/content/TextCheck.h"
 #include "tests/support/EngineTest.h"
@@ -28,7 +29,21 @@ TEST_F(ContentCheck, TheShippedContentHasNoFaults) {
 
     ExpectNone(CheckTables(content, ShippedReferences()));
     ExpectNone(CheckTexts(content));
+    ExpectNone(CheckRedDots(content));
     ExpectNone(AnimationLibrary::Shared().MissingSprites());
+}
+
+TEST_F(ContentCheck, FindsRedDotsThatTheManagerNeverSwitchesOn) {
+    const Content content{.templates = {{"Tabs.xml",
+                                         "<Tabs>\n"
+                                         "<RedDot name=\"custom\" type=\"CUSTOM\" active=\"false\"/>\n"
+                                         "<RedDot name=\"byNode\" active=\"false\"/>\n"
+                                         "<RedDot name=\"shown\" type=\"CAN_RECEIVE_MAIL\"/>\n"
+                                         "<RedDot name=\"off\" active=\"false\" type=\"CAN_RECEIVE_MAIL\"/>\n"
+                                         "</Tabs>"}}};
+
+    EXPECT_THAT(CheckRedDots(content),
+                ElementsAre(StartsWith("Tabs.xml:5: red dot of type CAN_RECEIVE_MAIL")));
 }
 
 TEST_F(ContentCheck, NamesTheFileAndLineOfEachBadRow) {

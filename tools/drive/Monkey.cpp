@@ -20,6 +20,7 @@
 #include "tools/drive/AutoModes.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/HiddenRedDots.h"
 #include "tools/drive/NodeQuery.h"
 #include "tools/drive/Reach.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -176,6 +177,7 @@ void Monkey::PlayTurn(int turn) {
     Pause();
     // A run of draws may last only a few turns, so each turn looks for one.
     ExpectAutoModesStoppable(turn);
+    ExpectRedDotsSeen(turn);
     if (turn % TURNS_PER_CHECK == 0) {
         Check(turn);
     }
@@ -254,6 +256,13 @@ void Monkey::Pause() {
 void Monkey::ExpectAutoModesStoppable(int turn) const {
     if (const std::string unstoppable = UnstoppableAutoMode(); !unstoppable.empty()) {
         throw DriveError(fmt::format("at turn {}, after {}, {}", turn, lastMove, unstoppable));
+    }
+}
+
+void Monkey::ExpectRedDotsSeen(int turn) const {
+    if (const std::vector<std::string> hidden = FindHiddenRedDots(); !hidden.empty()) {
+        throw DriveError(fmt::format("at turn {}, after {}, red dots are on under nodes that are off: {}",
+                                     turn, lastMove, fmt::join(hidden, ", ")));
     }
 }
 

@@ -48,6 +48,8 @@ private:
     void Pause();
     void Check(int turn);
     void ExpectAutoModesStoppable(int turn) const;
+    /// A red dot that the game switched on is one that the player can see.
+    void ExpectRedDotsSeen(int turn) const;
     void ExpectInputFreed();
 
     /// A point in reach of one of the controls that may be pressed, if there is one.

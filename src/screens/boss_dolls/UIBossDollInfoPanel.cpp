@@ -152,6 +152,7 @@ void UIBossDollInfoPanel::SetUI(BossDollType type) {
     curDollType = type;
     LoadAutoResetMode();
     UpdateAbilityOptionMap();
+    RefreshEquipmentTabRedDot();
     SetCurTabType(TabType::INFO);
 }
 

@@ -98,6 +98,8 @@ private:
     void OnSlotUpgradeBtnClick();
     void AfterSlotUpgrade();
     void AfterEquipmentInfo();
+    /// The equipment tab's dot shows on every tab, so each opening switches it.
+    void RefreshEquipmentTabRedDot();
     void RefreshSlotUpgradeBtn();
     void BindEquippedSlots(const std::vector<Ref<UIEquipmentSlot>>& slots,
                            const std::vector<ItemType>& types);

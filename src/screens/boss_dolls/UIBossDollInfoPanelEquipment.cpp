@@ -100,12 +100,11 @@ void UIBossDollInfoPanel::RefreshEquipmentUI(bool reset) {
 
     slotPage1->SetActive(false);
     slotPage2->SetActive(false);
-    EquipmentTabRedDot->Show(false);
+    RefreshEquipmentTabRedDot();
     const std::vector<ItemType> slotTypes = equipment.GetBossDollSlotTypes();
     const bool isExpansionOpen = IsExpansionOpen();
     SlotUpgradeBtn->GetNode().SetActive(isExpansionOpen && BossDollScreens::HasBossDollSlotUpgradePopup());
     if (isExpansionOpen) {
-        RefreshSlotUpgradeBtn();
         equipment.OpenBossDollSlot(true);
         slotPage2->SetActive(true);
         BindEquippedSlots(EquipmentSlotList2, slotTypes);
@@ -118,6 +117,13 @@ void UIBossDollInfoPanel::RefreshEquipmentUI(bool reset) {
     }
     EquipmentListView->Refresh(reset);
     EmptyEquipmentText->SetActive(sortedEquipmentList.empty());
+}
+
+void UIBossDollInfoPanel::RefreshEquipmentTabRedDot() {
+    EquipmentTabRedDot->Show(false);
+    if (IsExpansionOpen()) {
+        RefreshSlotUpgradeBtn();
+    }
 }
 
 void UIBossDollInfoPanel::RefreshSlotUpgradeBtn() {

@@ -255,6 +255,8 @@ void DemonTownBuildingLaboratory::SetUI(bool isMove) {
     if (const Player::DemonTownBuildingCache* building =
             Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(LABORATORY_ID)) {
         SetBuildingInfo(*building);
+    } else {
+        _UIReddotBuilding->Show(false);
     }
     DemonTownLaboratoryCache* node = SelectedNode();
     if (!node) {

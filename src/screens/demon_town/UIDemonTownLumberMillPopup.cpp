@@ -213,10 +213,10 @@ void UIDemonTownLumberMillPopup::SetUI() {
     }
     _goInvadeLock->SetActive(!InvadeOpen(false));
     const Player::DemonTownBuildingCache* building = Building();
+    _UIReddotBuilding->Show(building && Player::DemonTown::CanUpgradeBuilding(*building));
     if (!building) {
         return;
     }
-    _UIReddotBuilding->Show(Player::DemonTown::CanUpgradeBuilding(*building));
     _reuseScrollView->Refresh(true);
     _textName->SetText(Format(TITLE_FORMAT, building->Level(), building->Name()));
     SetBarrier();

@@ -34,6 +34,7 @@ void UIReddot::Unregister() {
 }
 
 void UIReddot::Show(bool active) {
+    isSwitchedByImage = true;
     if (IconImage) {
         IconImage->SetEnabled(active && OptionManager::GetOption(OptionType::TURN_ON_REDDOT_SYSTEM) == 1);
     }

@@ -17,6 +17,8 @@ public:
     /// It stays off while the player has switched red dots off.
     void Show(bool active);
     bool IsRedDotOn() const;
+    /// Whether the game has switched it through its image, which shows only while its node is active too.
+    bool IsSwitchedByImage() const { return isSwitchedByImage; }
 
     void Bind(Bindings& b) override;
 
@@ -30,6 +32,7 @@ private:
 
     Ref<Image> IconImage;
     ReddotType registeredType = ReddotType::NONE;
+    bool isSwitchedByImage = false;
 };
 
 }  // namespace ember

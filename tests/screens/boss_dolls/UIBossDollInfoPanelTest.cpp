@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "core/texts/Localization.h"
@@ -25,8 +27,10 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "tools/drive/HiddenRedDots.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -65,6 +69,25 @@ TEST_F(UIBossDollInfoPanelTest, ABossDollIsAcquiredForOneHeartAndNotWithout) {
     card.OnAcquireBtnClick();
     EXPECT_TRUE(user.BossDolls().HasBossDoll(DOLL));
     EXPECT_EQ(Hearts(), 0);
+}
+
+TEST_F(UIBossDollInfoPanelTest, TheDotsOfADollThatCanBeAcquiredOrLevelledAreSeen) {
+    const auto isOn = [](const Node& screen, const char* dot) {
+        const Node* node = screen.FindDescendant(dot);
+        return node->ActiveInHierarchy() && node->GetComponent<UIReddot>()->IsRedDotOn();
+    };
+    user.Items().SetItem(Heart(), 1);
+    view->OnTabBtnClick(static_cast<int>(UIDollView::TabType::BOSS));
+    EXPECT_TRUE(isOn(view->DollViewBossDollSlotList.front()->GetNode(), "AcquireReddot"));
+    EXPECT_THAT(FindHiddenRedDots(), testing::IsEmpty());
+
+    view->DollViewBossDollSlotList.front()->OnAcquireBtnClick();
+    user.Items().SetItem(Heart(), user.BossDolls().GetBossDollLevelUpCost(DOLL));
+    Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
+    panel->SetUI(DOLL);
+    EXPECT_TRUE(isOn(panel->GetNode(), "LevelUpReddot"));
+    EXPECT_FALSE(isOn(panel->GetNode(), "EquipmentTabRedDot"));
+    EXPECT_THAT(FindHiddenRedDots(), testing::IsEmpty());
 }
 
 TEST_F(UIBossDollInfoPanelTest, ALevelIsBoughtWithHeartsAndRefusedWithoutThem) {

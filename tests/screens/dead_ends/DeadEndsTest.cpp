@@ -357,6 +357,10 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
     for (const TapVerdict& tap : walk.Unstoppable()) {
         ADD_FAILURE() << "On " << tap.screen << ", after a tap on " << tap.control << ", " << tap.seen;
     }
+    for (const TapVerdict& tap : walk.HiddenDots()) {
+        ADD_FAILURE() << "On " << tap.screen << ", after a tap on " << tap.control << ", the red dot "
+                      << tap.seen << " is on but its node is off";
+    }
     for (const RebuildVerdict& rebuild : walk.Rebuilds()) {
         ADD_FAILURE() << fmt::format("On {}, after a tap on {}, {} reads \"{}\", but \"{}\" opened afresh",
                                      rebuild.screen, rebuild.control, rebuild.node, rebuild.afterTap,

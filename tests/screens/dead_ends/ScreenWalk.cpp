@@ -28,6 +28,7 @@
 #include "session/save/SaveNames.h"
 #include "tools/drive/AutoModes.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/HiddenRedDots.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/NodeQuery.h"
 #include "tools/drive/Reach.h"
@@ -368,6 +369,11 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
     taps.push_back(verdict);
     if (std::string mode = UnstoppableAutoMode(); !mode.empty()) {
         unstoppable.push_back({route.name, control, std::move(mode)});
+    }
+    for (std::string& dot : FindHiddenRedDots()) {
+        if (hiddenDotsSeen.insert(dot).second) {
+            hiddenDots.push_back({route.name, control, std::move(dot)});
+        }
     }
 
     std::set<std::string> restlessKeys;

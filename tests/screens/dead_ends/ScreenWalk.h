@@ -86,6 +86,9 @@ public:
     const std::vector<ScreenRoute>& Screens() const { return walked; }
     /// The automatic modes that a tap started and that nothing in reach stopped, as the tap left them.
     const std::vector<TapVerdict>& Unstoppable() const { return unstoppable; }
+    /// The red dots that a tap left switched on where the player cannot see them, each in `seen`, at the
+    /// first tap that did.
+    const std::vector<TapVerdict>& HiddenDots() const { return hiddenDots; }
     /// Where a panel that a tap left in front differed from itself opened again by the same route.
     const std::vector<RebuildVerdict>& Rebuilds() const { return rebuilds; }
     /// How many panels were compared with themselves opened afresh.
@@ -129,6 +132,8 @@ private:
     std::vector<BackVerdict> backs;
     std::vector<RebuildVerdict> rebuilds;
     std::vector<TapVerdict> unstoppable;
+    std::vector<TapVerdict> hiddenDots;
+    std::set<std::string> hiddenDotsSeen;
     std::vector<RestartVerdict> restarts;
     int reopened = 0;
     int restartsCompared = 0;

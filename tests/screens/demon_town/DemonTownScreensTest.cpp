@@ -25,6 +25,7 @@
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
+#include "tools/drive/HiddenRedDots.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -278,6 +279,7 @@ TEST_F(DemonTownScreensTest, TheMinesRedDotShowsOnlyAnUpgradeThatCanStartNow) {
         Hold(GOLD, each.gold);
         town->Open(DemonTownBuildingType::Undefined, false);
         Step(3);
+        EXPECT_THAT(FindHiddenRedDots(), testing::IsEmpty());
         EXPECT_EQ(town->GetDemonTownBuilding(MINE)->GetUIReddot().IsRedDotOn(), each.isDotted)
             << "level " << each.level << ", status " << each.status << " with " << each.gold << " gold";
     }
@@ -312,6 +314,7 @@ TEST_F(DemonTownScreensTest, TheLaboratorysRedDotShowsOnlyAResearchThatCanStartN
         Hold(TIMBER, 50);
         town->Open(DemonTownBuildingType::Undefined, false);
         Step(3);
+        EXPECT_THAT(FindHiddenRedDots(), testing::IsEmpty());
         EXPECT_EQ(town->GetDemonTownBuilding(LABORATORY)->GetUIReddot().IsRedDotOn(), each.isDotted)
             << "level " << each.laboratoryLevel << (each.isResearching ? " researching" : "") << " with "
             << each.gold << " gold";

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <cmath>
 
 #include "core/texts/Localization.h"
@@ -7,6 +9,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/soldiers/SoldierRules.h"
 #include "player/rules/soldiers/SoulStoneRules.h"
 #include "screens/soldiers/UISoldierInfoPanel.h"
@@ -18,9 +21,11 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "tools/drive/HiddenRedDots.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -99,6 +104,22 @@ TEST_F(UISoldierInfoPanelTest, ComposeAllUsesWholeFivesInOnePass) {
     EXPECT_EQ(Stones(FIRST_STONE), 2);
     EXPECT_TRUE(user.Soldiers().HasSoulStone(SECOND_STONE));
     EXPECT_EQ(Stones(SECOND_STONE), 1);
+}
+
+TEST_F(UISoldierInfoPanelTest, TheSoulStoneDotsShowWhileTheSoldierCanSummonStones) {
+    constexpr int SUMMONS_PAID = 50;
+    user.Soldiers().AddSoldier(FIRST_SOLDIER);
+    int64_t costId = 0;
+    Decimal cost;
+    SoulStoneRules::GetGachaSoulStoneCostValue(FIRST_SOLDIER, SUMMONS_PAID, costId, cost);
+    user.Items().SetItem(costId, cost);
+    const Ref<UISoldierInfoPanel> panel = Open();
+
+    EXPECT_TRUE(
+        panel->GetNode().FindDescendant("SoulStoneTabReddot")->GetComponent<UIReddot>()->IsRedDotOn());
+    EXPECT_THAT(FindHiddenRedDots(), testing::IsEmpty());
+    panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::SOULSTONE));
+    EXPECT_THAT(FindHiddenRedDots(), testing::IsEmpty());
 }
 
 TEST_F(UISoldierInfoPanelTest, TheSoulStoneTabStartsOnTheFirstStoneOfTheChain) {
