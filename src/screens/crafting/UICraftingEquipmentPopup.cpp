@@ -42,7 +42,6 @@
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/events/EventData.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -520,16 +519,6 @@ void UICraftingEquipmentPopup::ShowRetryCraftingPopup() {
 }
 
 // Opening and closing
-
-void UICraftingEquipmentPopup::OnEnable() {
-    UIManagedPanel::OnEnable();
-    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UICraftingEquipmentPopup::OnDropItemEvent);
-}
-
-void UICraftingEquipmentPopup::OnDisable() {
-    UIEventManager::UnregisterAll(this);
-    UIManagedPanel::OnDisable();
-}
 
 void UICraftingEquipmentPopup::OnDropItemEvent(const DropItemEventData& drop) {
     // The fight behind the popup goes on: eyes that drop may pay for a crafting now.

@@ -9,7 +9,7 @@
 #include "player/records/ItemRecords.h"
 #include "tables/types/StatType.h"
 #include "tables/values/StatData.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIDropFollowingPanel.h"
 
 namespace ember {
 
@@ -20,7 +20,6 @@ class UICraftingEquipmentPopupSlot;
 class UIEquipmentInfoPopupStatSlot;
 class UIEquipmentSlot;
 class UIReuseScrollView;
-struct DropItemEventData;
 
 /// Why a piece cannot be crafted now.
 enum class CraftingErrorType {
@@ -34,7 +33,7 @@ enum class CraftingErrorType {
 /// Crafting one piece of equipment: its stats, sockets, sell price and the monster eyes of a craft. Each
 /// press rolls every socket again; auto crafting goes on until a wished option or a wished sell price comes
 /// up. Arrows step through the list that the opener handed over.
-class UICraftingEquipmentPopup : public UIManagedPanel {
+class UICraftingEquipmentPopup : public UIDropFollowingPanel {
 public:
     void SetAvailableEquipmentDBKeyList(const std::vector<UserEquipmentInfo*>& list);
     void SetUI(int64_t dbKey);
@@ -66,15 +65,13 @@ protected:
     void OnMaximize() override;
     void OnMinimize() override;
     void OnClose() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnBackBtnClick() override;
 
 private:
     void UpdateCraftingOptionMap();
     void ShowArrows();
     void ForgetPiecesGone();
-    void OnDropItemEvent(const DropItemEventData& drop);
+    void OnDropItemEvent(const DropItemEventData& drop) override;
     void ShowCraftingLook();
     void MoveOtherEquipment(bool moveRight);
     void OpenMonsterEyeStore();

@@ -21,7 +21,6 @@
 #include "tables/wording/Icons.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/events/EventData.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
 
 namespace ember {
@@ -69,16 +68,6 @@ void UIAutoUpgradePopup::OnOpen() {
                                                           TOP_TARGET_OPEN_LEVEL);
     }
     AutoUpgradingText->SetText("");
-}
-
-void UIAutoUpgradePopup::OnEnable() {
-    UIManagedPanel::OnEnable();
-    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UIAutoUpgradePopup::OnDropItemEvent);
-}
-
-void UIAutoUpgradePopup::OnDisable() {
-    UIEventManager::UnregisterAll(this);
-    UIManagedPanel::OnDisable();
 }
 
 void UIAutoUpgradePopup::OnDropItemEvent(const DropItemEventData& drop) {

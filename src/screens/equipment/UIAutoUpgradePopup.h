@@ -6,19 +6,18 @@
 #include "engine/base/Decimal.h"
 #include "engine/base/OrderedMap.h"
 #include "tables/values/SummonData.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIDropFollowingPanel.h"
 
 namespace ember {
 
 class Image;
 class Text;
 class UITabButton;
-struct DropItemEventData;
 
 /// Upgrades every free, unlocked piece toward one target level in a single action, for gold and upgrade
 /// stones. Before, it shows how many pieces would go and what that should cost; after, how many passed each
 /// level, and the pieces that came through.
-class UIAutoUpgradePopup : public UIManagedPanel {
+class UIAutoUpgradePopup : public UIDropFollowingPanel {
 public:
     /// The player level from which the last target is offered.
     static constexpr int TOP_TARGET_OPEN_LEVEL = 1000;
@@ -39,11 +38,9 @@ public:
 
 protected:
     void OnOpen() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    void OnDropItemEvent(const DropItemEventData& drop);
+    void OnDropItemEvent(const DropItemEventData& drop) override;
     void ShowSummary(const std::vector<int>& passed);
     void ShowResults(const std::vector<SummonData>& results, bool ranOut, int64_t candidates);
 

@@ -25,7 +25,6 @@
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UIToggleBtn.h"
 #include "ui/events/EventData.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -130,17 +129,6 @@ void UIEquipmentDisassemblePopup::OnOpen() {
     ShowSelectOptionView(false);
     RefreshUI(true);
     PopupStatusBar::Show(STATUS_BAR_ITEMS);
-}
-
-void UIEquipmentDisassemblePopup::OnEnable() {
-    UIManagedPanel::OnEnable();
-    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this,
-                             &UIEquipmentDisassemblePopup::OnDropItemEvent);
-}
-
-void UIEquipmentDisassemblePopup::OnDisable() {
-    UIEventManager::UnregisterAll(this);
-    UIManagedPanel::OnDisable();
 }
 
 void UIEquipmentDisassemblePopup::OnDropItemEvent(const DropItemEventData& drop) {

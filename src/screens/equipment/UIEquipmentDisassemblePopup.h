@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIDropFollowingPanel.h"
 
 namespace ember {
 
@@ -11,13 +11,12 @@ class UIButton;
 class UIEquipmentSlot;
 class UIReuseScrollView;
 class UIToggleBtn;
-struct DropItemEventData;
 struct UserEquipmentInfo;
 
 /// Turns spare equipment into gold: every piece that is neither worn nor locked, picked by hand or by grade,
 /// level and sockets, with switches that keep blessed pieces and pieces of an unfinished collection out of
 /// such a pick. The chosen options are kept across restarts.
-class UIEquipmentDisassemblePopup : public UIManagedPanel {
+class UIEquipmentDisassemblePopup : public UIDropFollowingPanel {
 public:
     void RefreshUI(bool reset);
 
@@ -40,9 +39,7 @@ public:
 private:
     void OnCreate() override;
     void OnOpen() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDropItemEvent(const DropItemEventData& drop);
+    void OnDropItemEvent(const DropItemEventData& drop) override;
     void MakeSortedList();
     void OnUpdateSlot(int index, UIEquipmentSlot& slot);
     void OnEquipmentSlotClick(UIEquipmentSlot& slot);

@@ -43,7 +43,6 @@
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/events/EventData.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -627,16 +626,6 @@ void RewardScreens::OpenOwnedEquipmentInfo(int64_t dbKey, int position, std::vec
     }
     PushPanel<UIEquipmentInfoPopup>({}, {.onClose = std::move(onClose)})
         ->SetUI(EquipmentOwnerType::PLAYER, dbKey, position, std::move(list));
-}
-
-void UIEquipmentInfoPopup::OnEnable() {
-    UIManagedPanel::OnEnable();
-    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UIEquipmentInfoPopup::OnDropItemEvent);
-}
-
-void UIEquipmentInfoPopup::OnDisable() {
-    UIEventManager::UnregisterAll(this);
-    UIManagedPanel::OnDisable();
 }
 
 void UIEquipmentInfoPopup::OnDropItemEvent(const DropItemEventData& drop) {

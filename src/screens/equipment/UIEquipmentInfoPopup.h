@@ -5,7 +5,7 @@
 
 #include "player/wording/StatLines.h"
 #include "tables/types/EquipmentOwnerType.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIDropFollowingPanel.h"
 
 namespace ember {
 
@@ -17,13 +17,12 @@ class UIItemSlot;
 class UIReuseScrollView;
 class UIEquipmentInfoPopupStatSlot;
 class UIShowcaseEquipmentInfoPopupSlot;
-struct DropItemEventData;
 struct UserEquipmentInfo;
 
 /// The details of one piece of equipment. For a piece the player owns it is also where the piece is equipped,
 /// locked and upgraded with gold and a stone; for a bare item id, such as a reward, it shows the stats, and
 /// compares them with what the player wears in that place. Whose piece it is decides what equipping does.
-class UIEquipmentInfoPopup : public UIManagedPanel {
+class UIEquipmentInfoPopup : public UIDropFollowingPanel {
 public:
     void SetUI(EquipmentOwnerType owner, int64_t dbKey, std::function<void(int64_t)> equipAction);
     /// With arrows that step through `list` from `index`.
@@ -47,8 +46,6 @@ public:
     void Bind(Bindings& b) override;
     void OnOpen() override;
     void OnMaximize() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnClose() override;
     void OnMinimize() override;
 
@@ -81,7 +78,7 @@ private:
     void OnLeftArrow();
     void OnRightArrow();
     void ForgetPiecesGone();
-    void OnDropItemEvent(const DropItemEventData& drop);
+    void OnDropItemEvent(const DropItemEventData& drop) override;
 
     Ref<Node> UpgradePage;
     /// The controls of an owned piece, below its stats.

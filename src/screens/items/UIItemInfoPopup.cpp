@@ -51,7 +51,6 @@
 #include "tables/wording/StatTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/events/EventData.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
@@ -297,16 +296,6 @@ void UIItemInfoPopup::ShowButtonLooks(bool isOn) {
 
 void UIItemInfoPopup::Refresh() {
     SetUI(ItemId, User().Items().GetItemCount(ItemId), canUseItem, false);
-}
-
-void UIItemInfoPopup::OnEnable() {
-    UIManagedPanel::OnEnable();
-    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UIItemInfoPopup::OnDropItemEvent);
-}
-
-void UIItemInfoPopup::OnDisable() {
-    UIEventManager::UnregisterAll(this);
-    UIManagedPanel::OnDisable();
 }
 
 void UIItemInfoPopup::OnDropItemEvent(const DropItemEventData& drop) {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/base/Decimal.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIDropFollowingPanel.h"
 
 namespace ember {
 
@@ -15,7 +15,6 @@ class UIButton;
 class UIItemSlot;
 class UISkillSlot;
 class Image;
-struct DropItemEventData;
 struct ItemInfoData;
 enum class ItemLinkType;
 enum class EquipmentUpgradePopupType;
@@ -24,7 +23,7 @@ enum class MissionPassMissionType;
 }
 
 /// The details of one item, and the place where the player uses it.
-class UIItemInfoPopup : public UIManagedPanel {
+class UIItemInfoPopup : public UIDropFollowingPanel {
 public:
     /// The item form: what the item is, with its use buttons when `canUseItem` and it is a consumable.
     void SetUI(int64_t itemId, Decimal count, bool canUseItem, bool isCustom = false);
@@ -38,11 +37,8 @@ public:
     int64_t ItemId = 0;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    void OnDropItemEvent(const DropItemEventData& drop);
+    void OnDropItemEvent(const DropItemEventData& drop) override;
     void ShowUseGroup(bool isShown);
     void ShowSingleUseButton(bool isSingle);
     void ShowPage(const ItemInfoData& item, Decimal count);
