@@ -15,13 +15,16 @@
 #include "screens/crafting/UICraftingEquipmentPopup.h"
 #include "screens/dungeons/UIDungeonView.h"
 #include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UIMainTabView.h"
 #include "screens/hud/UISleepMode.h"
+#include "screens/hud/UIViewController.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/runes/info/UIRuneInfoPopup.h"
 #include "screens/summon/UISummonPopup.h"
 #include "screens/summon_events/SummonEventContentDraw.h"
 #include "screens/thanksgiving/UIThanksGivingEventPanel_Draw.h"
 #include "tools/drive/Reach.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -70,6 +73,27 @@ constexpr const char* STAGE_FADE = "FadingImage";
 bool IsBetweenFights(const Node& gamePanel) {
     const Node* fade = gamePanel.FindDescendant(STAGE_FADE);
     return fade && fade->ActiveInHierarchy() && TopHit(UnmaskedRect(*fade).Center()) == fade;
+}
+
+/// Whether the player has put a screen of their own in front of the fight: a tab, or a panel in view that is
+/// not a result of the run. Its own way back, which the walks hold in reach, leads to the fight's stop.
+bool IsPlayersOwnScreenInFront() {
+    const auto* controller = Node::FindComponent<UIViewController>();
+    const bool isTabInFront = controller && controller->IsInitialized() &&
+                              controller->MainTabView().CurTabType() != MainTabType::NONE &&
+                              controller->ViewHolderNode().ActiveInHierarchy();
+    if (isTabInFront) {
+        return true;
+    }
+    const UIPanelStackManager* stack = UIPanelStackManager::Find();
+    const UIManagedPanel* top = stack ? stack->GetLastPanel() : nullptr;
+    return top && top->GetNode().ActiveInHierarchy() && !dynamic_cast<const UIBulkUpgradeResultPopup*>(top);
+}
+
+/// The moments of a run of fights that are not judged: between two fights, and while the player looks at
+/// another screen.
+bool IsFightsStopAside(const Node& gamePanel) {
+    return IsBetweenFights(gamePanel) || IsPlayersOwnScreenInFront();
 }
 
 /// Repeated stages and dungeons, and the tower's and the dungeons' climbs, run from the fight's heads-up
@@ -140,7 +164,7 @@ const std::vector<AutoMode> AUTO_MODES = {
      {SUMMON_TOGGLE}},
     // Giving up a fight of a run ends the run too, as every lost fight does: where the fight shows no stop of
     // its own, as on the final tower, the give-up of its dungeon strip stops it before the floor's result.
-    {"automatic fights", RunningFights, {RESULT_STOP, "SurrenderBtn", "_buttonSkip"}, IsBetweenFights},
+    {"automatic fights", RunningFights, {RESULT_STOP, "SurrenderBtn", "_buttonSkip"}, IsFightsStopAside},
     {"sleep mode",
      [] { return FirstRunning<UISleepMode>([](const UISleepMode& sleep) { return sleep.IsSleepMode(); }); },
      {"PushSlider", "PushSliderInMode2"}},
