@@ -1,4 +1,5 @@
 #include "core/options/OptionManager.h"
+#include "core/resources/ResourceManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -10,10 +11,13 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DungeonRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/types/SiegeRewardType.h"
 #include "tables/wording/AmountTexts.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -88,6 +92,38 @@ TEST_F(UISiegeInfoPanelTest, CollectingGivesTheWholePeriodsAndKeepsTheRest) {
     EXPECT_NEAR(static_cast<double>(user->Sieges().GetSiegeRewardPassedTimeTicks(TEN_MINUTES)),
                 static_cast<double>(TimeSpan::FromMinutes(5).Ticks()),
                 static_cast<double>(TimeSpan::FromSeconds(1).Ticks()));
+}
+
+// The flash of a completed period belongs to that reward: a row drawn anew for another tab does not carry
+// it over to a reward that produces nothing.
+TEST_F(UISiegeInfoPanelTest, APeriodsFlashDoesNotOutliveTheRowsBinding) {
+    Make<ResourceManager>();
+    // The material tab fills the same rows, none of them producing.
+    const auto material = std::ranges::find_if(TableManager::ItemInfoTable(), [](const auto& entry) {
+        return entry.second.Type == ItemType::MATERIAL;
+    });
+    ASSERT_NE(material, TableManager::ItemInfoTable().end());
+    for (const int64_t id : {11, 12, 13}) {
+        PutRows(TableManager::SiegeRewardInfoTable(), {{.Id = id,
+                                                        .ActivateStageId = FIRST_CASTLE_BOSS,
+                                                        .RewardId = material->first,
+                                                        .RewardValue = 1,
+                                                        .RewardTimeSec = 600}});
+    }
+    user->Sieges().StartProduceSiegeReward(TEN_MINUTES);
+    Ref<UISiegeInfoPanel> panel = Open();
+    const auto flashes = [&] {
+        return std::ranges::count_if(
+            panel->GetNode().GetComponentsInChildren<UIFxRectangle>(),
+            [](const UIFxRectangle* fx) { return fx->GetNode().ActiveInHierarchy(); });
+    };
+    TimeManager::SetServerTickByDateTime(START + TimeSpan::FromMinutes(11));
+    Step();
+    ASSERT_EQ(flashes(), 1);
+
+    panel->OnTabBtnClick(static_cast<int>(SiegeRewardType::MATERIAL));
+    Step();
+    EXPECT_EQ(flashes(), 0);
 }
 
 TEST_F(UISiegeInfoPanelTest, NothingReadyIsSaidAndNothingIsGiven) {
