@@ -84,6 +84,10 @@ void UIThemeBossConfirmPopupBossBtn::SetUI(int64_t newStageId,
     TimeText->SetActive(true);
     NameText->SetText(Localization::Dev(boss->Name));
     ResourceManager::SetSprite(BossImage, ResourceType::ATLAS_PUBLIC, StageEntry::BossPortrait(*boss));
+    UpdateLock();
+}
+
+void UIThemeBossConfirmPopupBossBtn::UpdateLock() {
     LockObj->SetActive(User().Stages().GetThemeBossRemainTime(stageId) > 0);
 }
 
@@ -142,7 +146,7 @@ void UIThemeBossConfirmPopup::RefreshUI() {
     UpdateBossStartTime();
     BossText->SetText(Localization::Dev(boss->Name));
     CommonUI::SetElementIconImage(ElementImage, rows->stage.StageElementType);
-    StartBtn->DoClick(User().StageStarts().CanStartStage(curStageId));
+    RedrawWaits();
     RestartRoutine(bossTimerRoutine, BossTimerRoutine());
     MajorDropList->SetUI(rows->theme.Id, &StageEntry::OpenItemInfo);
 }
@@ -172,10 +176,22 @@ bool UIThemeBossConfirmPopup::UpdateBossStartTime() {
     return remain != 0;
 }
 
-Routine UIThemeBossConfirmPopup::BossTimerRoutine() {
-    while (UpdateBossStartTime()) {
-        co_await WaitSecondsRealtime(TIMER_SECONDS);
+void UIThemeBossConfirmPopup::RedrawWaits() {
+    for (const Ref<UIThemeBossConfirmPopupBossBtn>& btn : BossBtnList) {
+        btn->UpdateLock();
     }
+    StartBtn->DoClick(User().StageStarts().CanStartStage(curStageId));
+}
+
+Routine UIThemeBossConfirmPopup::BossTimerRoutine() {
+    if (!UpdateBossStartTime()) {
+        co_return;
+    }
+    do {
+        co_await WaitSecondsRealtime(TIMER_SECONDS);
+    } while (UpdateBossStartTime());
+    // The day turned with the popup open: today's fights may be fought again.
+    RedrawWaits();
 }
 
 void UIThemeBossConfirmPopup::OnBossBtnClick(UIThemeBossConfirmPopupBossBtn& bossBtn) {

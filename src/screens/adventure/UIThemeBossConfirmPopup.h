@@ -17,6 +17,8 @@ struct StageInfoData;
 class UIThemeBossConfirmPopupBossBtn : public Component {
 public:
     void SetUI(int64_t stageId, std::function<void(UIThemeBossConfirmPopupBossBtn&)> onClick);
+    /// The lock follows whether today's fight is spent.
+    void UpdateLock();
     void OnBtnClick();
 
     int64_t StageId() const { return stageId; }
@@ -61,6 +63,8 @@ protected:
 
 private:
     Routine BossTimerRoutine();
+    /// The locks and the start button's look, which the end of a wait changes.
+    void RedrawWaits();
 
     Ref<UIStagePopupMajorDropList> MajorDropList;
     Ref<Image> ModelImage;

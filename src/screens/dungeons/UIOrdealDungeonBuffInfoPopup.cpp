@@ -69,9 +69,11 @@ void UIOrdealDungeonBuffInfoPopup::Bind(Bindings& b) {
     b("AccClearCountText", AccClearCountText);
     b("SlotListView", SlotListView);
     b("AcquireBuffBtn", AcquireBuffBtn);
+    b("CostObj", CostObj);
     b("CostImage", CostImage);
     b("CostText", CostText);
     b("_uiButtonMultipleAcquireBuff", _uiButtonMultipleAcquireBuff);
+    b("_objMultipleAcquireCost", _objMultipleAcquireCost);
     b("_imageMultipleAcquireCost", _imageMultipleAcquireCost);
     b("_textMultipleAcquireCost", _textMultipleAcquireCost);
     b.Handler("OnAddBuffClick", &UIOrdealDungeonBuffInfoPopup::OnAddBuffClick);
@@ -117,8 +119,12 @@ void UIOrdealDungeonBuffInfoPopup::SetUI(bool reset) {
     AcquireBuffBtn->DoClick(canBuy);
     _uiButtonMultipleAcquireBuff->DoClick(canBuy);
 
+    // With every level bought there is nothing to pay for: a price left standing would name a bought one.
     const OrdealDungeonBuffInfoData* next = BuffOf(current + 1);
-    if (!next || !TableManager::ItemInfoTable().TryGetValue(next->CostId)) {
+    const bool hasPrice = next && TableManager::ItemInfoTable().TryGetValue(next->CostId);
+    CostObj->SetActive(hasPrice);
+    _objMultipleAcquireCost->SetActive(hasPrice);
+    if (!hasPrice) {
         return;
     }
     CommonUI::SetCostImage(CostImage, next->CostId);

@@ -55,9 +55,11 @@ private:
     Ref<Text> AccClearCountText;
     Ref<UIReuseScrollView> SlotListView;
     Ref<UIButton> AcquireBuffBtn;
+    Ref<Node> CostObj;
     Ref<Image> CostImage;
     Ref<Text> CostText;
     Ref<UIButton> _uiButtonMultipleAcquireBuff;
+    Ref<Node> _objMultipleAcquireCost;
     Ref<Image> _imageMultipleAcquireCost;
     Ref<Text> _textMultipleAcquireCost;
 

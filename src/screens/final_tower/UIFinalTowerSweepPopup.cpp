@@ -195,6 +195,8 @@ void UIFinalTowerSweepPopup::StartAutoClear() {
 
 void UIFinalTowerSweepPopup::ShowFinalTowerResult() {
     FinalTowerResult::ShowResultGrid(resultList, _curIndex, BackToTowerScreen);
+    // The sweep spent tickets: the count chosen may now be more than those left.
+    ClampCount();
     RefreshUI();
 }
 

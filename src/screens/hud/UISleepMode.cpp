@@ -6,6 +6,7 @@
 #include "battle/GameManager.h"
 #include "core/math/EasingCurve.h"
 #include "core/options/OptionManager.h"
+#include "core/ports/Panels.h"
 #include "core/sound/SoundManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Clock.h"
@@ -32,6 +33,7 @@
 #include "tables/wording/DurationTexts.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/ports/BackKey.h"
 
 namespace ember {
 
@@ -389,8 +391,11 @@ void UITouchDetector::Update() {
     }
 }
 
+// The sleep screen lies under every screen of the stack and under the guide's dimming: started below one of
+// them, its wake slider would be out of reach. The idle time keeps counting, so it sleeps once they are gone.
 void UITouchDetector::AutoSleepMode() {
-    if (isAutoSleepMode && SleepMode && !SleepMode->ActiveSelf()) {
+    if (isAutoSleepMode && SleepMode && !SleepMode->ActiveSelf() && !IsAnyPanelOpen() &&
+        !IsTrainingRunning()) {
         SleepMode->StartSleepMode();
     }
 }

@@ -123,6 +123,9 @@ void UISiegeInfoPanelSlot::SetUI(int64_t newId, std::function<void(UISiegeInfoPa
     if (!RowOf(newId)) {
         return;
     }
+    if (newId != siegeRewardId) {
+        HidePeriodFx();
+    }
     siegeRewardId = newId;
     onStartProduce = std::move(onStart);
     lastPassedCount = GetPassedCount();
@@ -181,8 +184,21 @@ void UISiegeInfoPanelSlot::UpdateUIRelateWithTime() {
         lastPassedCount = count;
         ArrowTweener->Ready();
         ArrowTweener->StartTween();
-        CommonUI::AddRectangeFx(PERIOD_FX, WHITE, RootFx.Get());
+        ShowPeriodFx();
     }
+}
+
+void UISiegeInfoPanelSlot::ShowPeriodFx() {
+    HidePeriodFx();
+    periodFx = CommonUI::AddRectangeFx(PERIOD_FX, WHITE, RootFx.Get());
+}
+
+// A hidden effect goes back to the shared pool.
+void UISiegeInfoPanelSlot::HidePeriodFx() {
+    if (periodFx) {
+        periodFx->SetActive(false);
+    }
+    periodFx = nullptr;
 }
 
 Routine UISiegeInfoPanelSlot::TimerRoutine() {

@@ -35,6 +35,8 @@ public:
 
 private:
     Routine TimerRoutine();
+    void ShowPeriodFx();
+    void HidePeriodFx();
 
     Ref<Node> RootFx;
     Ref<UIItemSlot> ItemSlot;
@@ -49,6 +51,8 @@ private:
 
     int64_t lastPassedCount = 0;
     int64_t siegeRewardId = 0;
+    /// The flash of the last completed period, which belongs to the reward of this binding.
+    Ref<Node> periodFx;
     std::function<void(UISiegeInfoPanelSlot&)> onStartProduce;
     RoutineSlot timerRoutine;
 };

@@ -134,6 +134,9 @@ void UITutorialPanel::RunAdventurePage(const TrainingMissionInfoData& row, int p
                     return;
                 }
                 tutorial.CreateObject(&confirm->GetNode());
+                // The guide runs again while its highlight stands, so that the back key cannot close the
+                // question beneath it and leave a copy of its button over the map.
+                tutorial.SetTrainingState(true);
             });
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
 #include "core/save/SecuredPrefs.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -149,6 +150,24 @@ TEST_F(AdventureScreensTest, ThemeBossButtonsWithoutABossAreHidden) {
     popup->OnConfirmBtnClick();
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0].StageId, stages.front()->Id);
+}
+
+// At midnight the boss of today's fight may be fought again, and the popup left open says so.
+TEST_F(AdventureScreensTest, AThemeBossLockLiftsWhenItsWaitEndsWithThePopupOpen) {
+    const auto& stages = CommonGame::StagesOfTheme(FIRST_LAIR);
+    const int64_t boss = stages.front()->Id;
+    TimeManager::SetServerTickByDateTime(DateTime(2030, 3, 1, 23, 59, 50));
+    user->Stages().SetLastThemeBossClearTime(boss, TimeManager::ServerTimeTick());
+    Ref<UIThemeBossConfirmPopup> popup = PushPanel<UIThemeBossConfirmPopup>();
+    popup->SetUI(stages);
+    const Node& lock = *popup->BossButtons()[0]->GetNode().FindDescendant("LockObj");
+    ASSERT_TRUE(lock.ActiveSelf());
+    ASSERT_TRUE(Shown("TimeText", &popup->GetNode()).ActiveSelf());
+
+    TimeManager::SetServerTickByDateTime(DateTime(2030, 3, 2, 0, 0, 5));
+    StepSeconds(2);
+    EXPECT_FALSE(popup->GetNode().FindDescendant("TimeText")->ActiveInHierarchy());
+    EXPECT_FALSE(lock.ActiveSelf());
 }
 
 TEST_F(AdventureScreensTest, TheChosenThemeBossPosesBeforeItsLandAndATallOneStandsLower) {

@@ -54,6 +54,10 @@ protected:
         return popup.GetNode().FindDescendant("titleText")->GetComponent<Text>()->GetText();
     }
 
+    static std::string TicketCountOf(const UIFinalTowerSweepPopup& popup) {
+        return popup.GetNode().FindDescendant("_textTicketCount")->GetComponent<Text>()->GetText();
+    }
+
     static int ShownSlots(const UIFinalTowerSweepPopup& popup) {
         int shown = 0;
         for (const UIItemSlot* slot : popup.GetNode().GetComponentsInChildren<UIItemSlot>()) {
@@ -122,6 +126,25 @@ TEST_F(UIFinalTowerSweepPopupTest, ASweepPaysATicketEachAndGivesWhatItShowed) {
     OpenWith(0);
     popup.StartAutoClear();
     EXPECT_EQ(user->Items().GetItemCount(RED_GEM), 30);
+}
+
+TEST_F(UIFinalTowerSweepPopupTest, AfterASweepTheCountAndRewardsFitTheTicketsLeft) {
+    Make<SaveLoadManager>();
+    UIFinalTowerSweepPopup& popup = OpenWith(10);
+    popup.OnCountBtnClick(UIFinalTowerSweepPopup::MAX_COUNT_STEP);
+    popup.OnCountBtnClick(-1);
+    popup.OnCountBtnClick(-1);
+    popup.OnCountBtnClick(-1);
+    ASSERT_EQ(popup.CurCount(), 7);
+    GameManager* game = Node::Create("Game")->AddComponent<GameManager>();
+    Step();
+    game->StopAllRoutines();
+    popup.StartAutoClear();
+    StepSeconds(1);
+    ASSERT_EQ(user->Items().GetItemCount(TICKET), 3);
+    EXPECT_EQ(popup.CurCount(), 3);
+    EXPECT_EQ(popup.ResultList()[0].ItemCount, Decimal(3) * 10);
+    EXPECT_EQ(TicketCountOf(popup), "3/3");
 }
 
 TEST_F(UIFinalTowerSweepPopupTest, ClosingTheResultGridBringsBackTheTowerAndClearsTheEndPanel) {

@@ -2,6 +2,8 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Slider.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/dungeons/UIOrdealDropItemInfoPopup.h"
 #include "screens/hud/UISleepMode.h"
 #include "screens/hud/UIViewController.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -13,6 +15,7 @@
 #include "tests/support/UITest.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -126,6 +129,34 @@ TEST_F(UISleepModeTest, TenIdleMinutesSleepOnlyWithTheOption) {
     Step();
     EXPECT_TRUE(sleep->ActiveSelf());
     EXPECT_FALSE(sleep->IsScreenHided());
+}
+
+// The sleep screen lies under every screen of the stack and under the guide's dimming, which would hide its
+// wake slider: ten idle minutes over one of them leave the game awake, and it sleeps once they are gone.
+TEST_F(UISleepModeTest, IdleMinutesOverAScreenOrAGuideLeaveTheGameAwake) {
+    auto* detector = UIViewController::Instance().GetNode().GetComponent<UITouchDetector>();
+    OptionManager::SetOption(OptionType::TURN_ON_AUTO_SLEEP, 1);
+    StepSeconds(UITouchDetector::SETUP_SECONDS + 0.1);
+    TrainingMissionRules& training = UserInfoManager::Instance().TrainingMissions();
+    const struct {
+        const char* cover;
+        std::function<void()> put;
+        std::function<void()> lift;
+    } covers[] = {{"a screen", [] { PushPanel<UIOrdealDropItemInfoPopup>(); }, [] { PopPanel(); }},
+                  {"a guide", [&] { training.SetRunTrainingState(true); },
+                   [&] { training.SetRunTrainingState(false); }}};
+    for (const auto& each : covers) {
+        each.put();
+        Step();
+        detector->SetNoTouchTime(UITouchDetector::MaxNoTouchTime);
+        Step();
+        EXPECT_FALSE(sleep->ActiveSelf()) << each.cover;
+
+        each.lift();
+        Step();
+        EXPECT_TRUE(sleep->ActiveSelf()) << each.cover;
+        sleep->GetNode().SetActive(false);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "core/options/OptionManager.h"
+#include "core/resources/ResourceManager.h"
 #include "core/time/TimeManager.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/sieges/SiegeRules.h"
 #include "player/rules/stages/StageRules.h"
@@ -10,10 +13,13 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DungeonRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/types/SiegeRewardType.h"
 #include "tables/wording/AmountTexts.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -88,6 +94,104 @@ TEST_F(UISiegeInfoPanelTest, CollectingGivesTheWholePeriodsAndKeepsTheRest) {
     EXPECT_NEAR(static_cast<double>(user->Sieges().GetSiegeRewardPassedTimeTicks(TEN_MINUTES)),
                 static_cast<double>(TimeSpan::FromMinutes(5).Ticks()),
                 static_cast<double>(TimeSpan::FromSeconds(1).Ticks()));
+}
+
+// The flash of a completed period belongs to that reward: a row drawn anew for another tab does not carry
+// it over to a reward that produces nothing.
+TEST_F(UISiegeInfoPanelTest, APeriodsFlashDoesNotOutliveTheRowsBinding) {
+    Make<ResourceManager>();
+    // The material tab fills the same rows, none of them producing.
+    const auto material = std::ranges::find_if(TableManager::ItemInfoTable(), [](const auto& entry) {
+        return entry.second.Type == ItemType::MATERIAL;
+    });
+    ASSERT_NE(material, TableManager::ItemInfoTable().end());
+    for (const int64_t id : {11, 12, 13}) {
+        PutRows(TableManager::SiegeRewardInfoTable(), {{.Id = id,
+                                                        .ActivateStageId = FIRST_CASTLE_BOSS,
+                                                        .RewardId = material->first,
+                                                        .RewardValue = 1,
+                                                        .RewardTimeSec = 600}});
+    }
+    user->Sieges().StartProduceSiegeReward(TEN_MINUTES);
+    Ref<UISiegeInfoPanel> panel = Open();
+    const auto flashes = [&] {
+        return std::ranges::count_if(
+            panel->GetNode().GetComponentsInChildren<UIFxRectangle>(),
+            [](const UIFxRectangle* fx) { return fx->GetNode().ActiveInHierarchy(); });
+    };
+    TimeManager::SetServerTickByDateTime(START + TimeSpan::FromMinutes(11));
+    Step();
+    ASSERT_EQ(flashes(), 1);
+
+    panel->OnTabBtnClick(static_cast<int>(SiegeRewardType::MATERIAL));
+    Step();
+    EXPECT_EQ(flashes(), 0);
+}
+
+// The panel opens on the first tab's rows alone, with the row above the first that can start at the top of
+// the list; with none that can start it stays at the top.
+TEST_F(UISiegeInfoPanelTest, TheListOpensOnTheFirstTabAtTheFirstRewardThatCanStart) {
+    constexpr int ROWS = 12;
+    Table<SiegeRewardInfoData> rewards;
+    for (int64_t id = 1; id <= ROWS; ++id) {
+        rewards.Add(id, {.Id = id,
+                         .ActivateStageId = FIRST_CASTLE_BOSS,
+                         .RewardId = GOLD,
+                         .RewardValue = 1,
+                         .RewardTimeSec = 600});
+    }
+    ReplaceRows(TableManager::SiegeRewardInfoTable(), rewards);
+    const auto topRow = [](const UISiegeInfoPanel& panel) {
+        const float top =
+            RectTransform::Of(*panel.GetNode().FindDescendant("SlotListView")).WorldRect().YMax();
+        int64_t shown = 0;
+        float nearest = std::numeric_limits<float>::max();
+        for (const UISiegeInfoPanelSlot* slot :
+             panel.GetNode().GetComponentsInChildren<UISiegeInfoPanelSlot>()) {
+            const float gap = std::abs(RectTransform::Of(slot->GetNode()).WorldRect().YMax() - top);
+            if (slot->GetNode().ActiveInHierarchy() && gap < nearest) {
+                nearest = gap;
+                shown = slot->SiegeRewardId();
+            }
+        }
+        return shown;
+    };
+
+    user->Sieges().StartProduceSiegeReward(1);
+    user->Sieges().StartProduceSiegeReward(2);
+    Ref<UISiegeInfoPanel> panel = Open();
+    Step();
+    EXPECT_EQ(panel->Rows().size(), static_cast<size_t>(ROWS));
+    EXPECT_EQ(topRow(*panel), 2) << "the row above the third, the first that can start";
+
+    for (int64_t id = 3; id <= ROWS; ++id) {
+        user->Sieges().StartProduceSiegeReward(id);
+    }
+    PopPanel();
+    panel = Open();
+    Step();
+    EXPECT_EQ(topRow(*panel), 1);
+}
+
+// An equipment reward is collected while the bag has room.
+TEST_F(UISiegeInfoPanelTest, TheEquipmentTabCollectsWhileTheBagHasRoom) {
+    const auto piece = std::ranges::find_if(TableManager::ItemInfoTable(), [&](const auto& entry) {
+        return user->Equipment().IsEquipmentItemType(entry.first);
+    });
+    ASSERT_NE(piece, TableManager::ItemInfoTable().end());
+    PutRows(TableManager::SiegeRewardInfoTable(), {{.Id = 21,
+                                                    .ActivateStageId = FIRST_CASTLE_BOSS,
+                                                    .RewardId = piece->first,
+                                                    .RewardValue = 1,
+                                                    .RewardTimeSec = 600}});
+    user->Sieges().StartProduceSiegeReward(21);
+    Ref<UISiegeInfoPanel> panel = Open();
+    panel->OnTabBtnClick(static_cast<int>(SiegeRewardType::EQUIPMENT));
+    TimeManager::SetServerTickByDateTime(START + TimeSpan::FromMinutes(11));
+    Step();
+    panel->OnAcquireBtnClick();
+    EXPECT_LT(user->Sieges().GetSiegeRewardPassedTimeTicks(21), TimeSpan::FromMinutes(10).Ticks())
+        << "the period was collected";
 }
 
 TEST_F(UISiegeInfoPanelTest, NothingReadyIsSaidAndNothingIsGiven) {
