@@ -1,4 +1,8 @@
 #include "engine/widgets/Text.h"
+#include "screens/ad_buffs/UIAdBuffEffectPopup.h"
+#include "services/ads/AdNetwork.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/ApplovinMaxManager.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/speed_mode/SpeedModeRules.h"
@@ -72,6 +76,43 @@ TEST_F(UISpeedModePopupTest, WithNoUseLeftNothingStarts) {
     EXPECT_EQ(user->SpeedMode().GetSpeedModePlayCount(), 5);
     EXPECT_FLOAT_EQ(user->SpeedMode().GetRemainSpeedModeTime(), 0);
     EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+/// An ad that is always ready and ends when the test says.
+class ReadyNetwork : public AdNetwork {
+public:
+    void SetListener(AdNetworkListener* newListener) override { listener = newListener; }
+    void SetSdkKey(const std::string&) override {}
+    void SetUserId(const std::string&) override {}
+    void InitializeSdk() override { listener->OnSdkInitialized(); }
+    void SetCreativeDebuggerEnabled(bool) override {}
+    bool IsRewardedAdReady(const std::string&) const override { return true; }
+    void LoadRewardedAd(const std::string&) override {}
+    void ShowRewardedAd(const std::string&) override {}
+
+    AdNetworkListener* listener = nullptr;
+};
+
+// The reward comes a moment after the ad has gone, while the player may already have closed the popup.
+TEST_F(UISpeedModePopupTest, AnAdPaidAfterThePopupClosedLeavesThePanelBelowOpen) {
+    user->Records().userSubDataInfo.IsAdPassActivated = false;
+    auto owned = std::make_unique<ReadyNetwork>();
+    ReadyNetwork* network = owned.get();
+    ApplovinMaxManager::InstallNetwork(std::move(owned));
+    AdsManager::Instance();
+    Step();
+    Ref<UIAdBuffEffectPopup> below = PushPanel<UIAdBuffEffectPopup>();
+    UISpeedModePopup& popup = Open();
+
+    popup.OnClickSpeedMode();
+    const AdInfo info{.adUnitId = "unit", .networkName = "network", .placement = "speedMode", .revenue = 0};
+    network->listener->OnRewardedAdReceivedRewardEvent("unit", info);
+    network->listener->OnRewardedAdHiddenEvent("unit", info);
+    popup.OnBackBtnClick();
+    StepSeconds(AdsManager::REWARD_DELAY_SECONDS + 0.1);
+
+    EXPECT_EQ(user->SpeedMode().GetSpeedModePlayCount(), 1);
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), below.Get());
 }
 
 TEST_F(UISpeedModePopupTest, ATierWithoutAFloorTellsTheScoreBelowIt) {
