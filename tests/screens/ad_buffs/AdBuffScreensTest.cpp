@@ -120,6 +120,8 @@ TEST_F(AdBuffScreensTest, TheBuffListShowsWhatRunsInItsOrder) {
     PushPanel<UIBuffEffectInfoPopup>();
     EXPECT_EQ(popup->Entries(), (std::vector{EventAlarmType::AD_PASS, EventAlarmType::AD_GOLD_BUFF,
                                              EventAlarmType::AD_EXP_BUFF}));
+    EXPECT_EQ(WordsOf("RemainTimeText", &Shown("slot1")), "Active") << "a pass has no time to count down";
+    EXPECT_TRUE(WordsOf("RemainTimeText", &Shown("slot2")).ends_with(" left"));
     EXPECT_EQ(WordsOf("TitleText", &Shown("slot2")), "Ad Bonus");
     EXPECT_EQ(WordsOf("TitleText", &Shown("slot3")), "Ad Bonus");
     EXPECT_THROW(Shown("slot4"), std::exception);
