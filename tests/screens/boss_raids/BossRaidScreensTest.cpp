@@ -146,6 +146,7 @@ TEST_F(BossRaidScreensTest, ALockedRaidKeepsThePreviousOneChosen) {
     Ref<UIBossRaidPanel> panel = OpenPanel();
     panel->OnBossRaidBtnClick(1);
     EXPECT_EQ(panel->CurBossRaidType(), BossRaidType::RAID_1);
+    EXPECT_THAT(WordsOf("Notices"), testing::StartsWith("Opens once you reach")) << "the lock tells why";
 }
 
 TEST_F(BossRaidScreensTest, ClearingAllReportsEachClearOnceAndSumsTheirRewards) {
