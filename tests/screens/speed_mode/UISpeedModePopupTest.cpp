@@ -69,6 +69,13 @@ TEST_F(UISpeedModePopupTest, AUseStartsTheFullTimeOnceASecond) {
     EXPECT_EQ(user->SpeedMode().GetSpeedModePlayCount(), 2);
 }
 
+TEST_F(UISpeedModePopupTest, TheLastUseOfTheDayStillStarts) {
+    user->SpeedMode().SetSpeedModePlayCount(4);
+    Open().OnClickSpeedMode();
+    EXPECT_EQ(user->SpeedMode().GetSpeedModePlayCount(), 5);
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
 TEST_F(UISpeedModePopupTest, WithNoUseLeftNothingStarts) {
     user->SpeedMode().SetSpeedModePlayCount(5);
     UISpeedModePopup& popup = Open();
