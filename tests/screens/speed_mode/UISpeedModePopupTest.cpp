@@ -6,10 +6,10 @@
 #include "screens/speed_mode/UIEventDungeonRewardInfoPopup.h"
 #include "screens/speed_mode/UISpeedModePopup.h"
 #include "sdk/static_data/VantelStaticData.h"
-#include "services/ads/AdNetwork.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/ApplovinMaxManager.h"
 #include "tables/shared/PassRows.h"
+#include "tests/support/ScriptedAdNetwork.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -85,26 +85,12 @@ TEST_F(UISpeedModePopupTest, WithNoUseLeftNothingStarts) {
     EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
 }
 
-/// An ad that is always ready and ends when the test says.
-class ReadyNetwork : public AdNetwork {
-public:
-    void SetListener(AdNetworkListener* newListener) override { listener = newListener; }
-    void SetSdkKey(const std::string&) override {}
-    void SetUserId(const std::string&) override {}
-    void InitializeSdk() override { listener->OnSdkInitialized(); }
-    void SetCreativeDebuggerEnabled(bool) override {}
-    bool IsRewardedAdReady(const std::string&) const override { return true; }
-    void LoadRewardedAd(const std::string&) override {}
-    void ShowRewardedAd(const std::string&) override {}
-
-    AdNetworkListener* listener = nullptr;
-};
-
 // The reward comes a moment after the ad has gone, while the player may already have closed the popup.
 TEST_F(UISpeedModePopupTest, AnAdPaidAfterThePopupClosedLeavesThePanelBelowOpen) {
     user->Records().userSubDataInfo.IsAdPassActivated = false;
-    auto owned = std::make_unique<ReadyNetwork>();
-    ReadyNetwork* network = owned.get();
+    auto owned = std::make_unique<ScriptedAdNetwork>();
+    ScriptedAdNetwork* network = owned.get();
+    network->ready = true;
     ApplovinMaxManager::InstallNetwork(std::move(owned));
     AdsManager::Instance();
     Step();
