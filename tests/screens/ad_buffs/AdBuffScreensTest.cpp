@@ -1,8 +1,10 @@
 #include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
+#include "player/models/vip/Vip.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/ad_bird/AdBirdRules.h"
 #include "player/rules/buffs/BuffRules.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/flags/OfferRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/ad_buffs/UIADbird.h"
@@ -125,6 +127,22 @@ TEST_F(AdBuffScreensTest, TheBuffListShowsWhatRunsInItsOrder) {
     EXPECT_EQ(WordsOf("TitleText", &Shown("slot2")), "Ad Bonus");
     EXPECT_EQ(WordsOf("TitleText", &Shown("slot3")), "Ad Bonus");
     EXPECT_THROW(Shown("slot4"), std::exception);
+}
+
+// The third VIP level has five buffs, one of which waits for level 60: a line each that the level reaches.
+TEST_F(AdBuffScreensTest, TheVipEntryListsTheBuffsThatThePlayersLevelReaches) {
+    constexpr int VIP_LEVEL = 3;
+    constexpr int LATE_BUFF_LEVEL = 60;
+    user->Records().userSubDataInfo.IsAdPassActivated = false;
+    Player::Vip::SetVipLevel(VIP_LEVEL);
+    for (const auto [level, lines] : {std::pair{LATE_BUFF_LEVEL - 1, 4}, std::pair{LATE_BUFF_LEVEL, 5}}) {
+        user->Character().SetUserLevel(level);
+        PushPanel<UIBuffEffectInfoPopup>();
+        const std::string desc = WordsOf("DescText", &Shown("slot1"));
+        EXPECT_EQ(std::ranges::count(desc, '\n'), lines - 1) << level << ": " << desc;
+        EXPECT_FALSE(desc.ends_with('\n')) << level;
+        PopPanel();
+    }
 }
 
 }  // namespace
