@@ -180,27 +180,29 @@ void UIBuffEffectInfoPopupSlot::SetTexts(EventAlarmType type) {
     }
 }
 
+std::string UIBuffEffectInfoPopupSlot::RemainTimeLine(EventAlarmType type) const {
+    // A pass has no time to count down: it reads "Active", not "Active left".
+    if (type == AD_PASS || type == MONTHLY_PASS || type == VIP_BUFF) {
+        return Localization::Dev(PASS_TIME_TEXT);
+    }
+    return Localization::Dev(REMAIN_TEXT, RemainTimeOf(type));
+}
+
 std::string UIBuffEffectInfoPopupSlot::RemainTimeOf(EventAlarmType type) const {
     const int index = static_cast<int>(type);
     if (index < 0 || index > LAST_TYPE) {
         DebugWrapper::LogErrorFormat("{0} 은 알 수 없는 타입", index);
         return {};
     }
-    switch (type) {
-        case AD_PASS:
-        case MONTHLY_PASS:
-        case VIP_BUFF:
-            return Localization::Dev(PASS_TIME_TEXT);
-        case HOT_TIME:
-            return CommonUI::GetRemainTimeText(User().HotTime().GetRemainHottimeTick());
-        default:
-            return CommonUI::GetRemainTimeText(User().Buffs().GetBuffEffectRemainTime(ROWS[index].buff));
+    if (type == HOT_TIME) {
+        return CommonUI::GetRemainTimeText(User().HotTime().GetRemainHottimeTick());
     }
+    return CommonUI::GetRemainTimeText(User().Buffs().GetBuffEffectRemainTime(ROWS[index].buff));
 }
 
 Routine UIBuffEffectInfoPopupSlot::TimerRoutine() {
     while (true) {
-        RemainTimeText->SetText(Localization::Dev(REMAIN_TEXT, RemainTimeOf(alarmType)));
+        RemainTimeText->SetText(RemainTimeLine(alarmType));
         co_await WaitSecondsRealtime(TIMER_SECONDS);
     }
 }

@@ -27,6 +27,8 @@ public:
 
 private:
     void SetTexts(EventAlarmType type);
+    /// The remaining-time line: "{0} left" with the time, or the passes' own word.
+    std::string RemainTimeLine(EventAlarmType type) const;
     std::string RemainTimeOf(EventAlarmType type) const;
     Routine TimerRoutine();
 

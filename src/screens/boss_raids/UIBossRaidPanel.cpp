@@ -196,6 +196,8 @@ void UIBossRaidPanel::RefreshUI() {
     for (size_t index = 0; index < RaidBtnList.size() && index < _raidTypes.size(); ++index) {
         RaidBtnList[index]->DoClick(_raidTypes[index] == curBossRaidType);
     }
+    // A clear made here is told at once, not with the next turn of the clock.
+    ShowEntriesLeft();
 }
 
 void UIBossRaidPanel::ShowTopBar() const {
@@ -216,18 +218,22 @@ Routine UIBossRaidPanel::ShowRoutine() {
 
 Routine UIBossRaidPanel::TimerRoutine() {
     while (true) {
-        const int limit = User().StageStarts().DailyRaidLimit();
-        const int left = std::max(0, limit - User().BossRaids().GetTodayBossRaidClearCount(curBossRaidType));
-        if (left < 1) {
-            RemainTimeText->SetText(Localization::Dev(RESET_IN_TEXT, ResetCountdown()));
-        } else {
-            RemainTimeText->SetText(Localization::Dev(ENTRIES_LEFT_TEXT, left));
-            if (todayScore > 0) {
-                RefreshUI();
-            }
+        if (ShowEntriesLeft() && todayScore > 0) {
+            RefreshUI();
         }
         co_await WaitSecondsRealtime(TIMER_SECONDS);
     }
+}
+
+bool UIBossRaidPanel::ShowEntriesLeft() {
+    const int limit = User().StageStarts().DailyRaidLimit();
+    const int left = std::max(0, limit - User().BossRaids().GetTodayBossRaidClearCount(curBossRaidType));
+    if (left < 1) {
+        RemainTimeText->SetText(Localization::Dev(RESET_IN_TEXT, ResetCountdown()));
+        return false;
+    }
+    RemainTimeText->SetText(Localization::Dev(ENTRIES_LEFT_TEXT, left));
+    return true;
 }
 
 void UIBossRaidPanel::OnBossRaidBtnClick(int index) {

@@ -49,6 +49,8 @@ protected:
 private:
     Routine ShowRoutine();
     Routine TimerRoutine();
+    /// Writes the entries left today, or the time to the reset once none is; whether any is left.
+    bool ShowEntriesLeft();
     void ShowTopBar() const;
     int64_t StageId() const;
 

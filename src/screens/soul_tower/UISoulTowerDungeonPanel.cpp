@@ -257,7 +257,24 @@ void UISoulTowerDungeonPanel::OnMinimize() {
 }
 
 void UISoulTowerDungeonPanel::OnMaximize() {
-    ShowTopBar(TopBarType::SOULTOWER_PANEL);
+    // Back from a window above: the bar of the tab on show, not always the soul tower's.
+    ShowTabTopBar();
+}
+
+void UISoulTowerDungeonPanel::ShowTabTopBar() const {
+    switch (curTabType) {
+        case TabType::FINAL:
+            ShowTopBar(TopBarType::FINAL_TOWER_PANEL);
+            return;
+        case TabType::EGO:
+            ShowTopBar(TopBarType::EGODUNGEON_PANEL);
+            return;
+        case TabType::SOUL:
+            ShowTopBar(TopBarType::SOULTOWER_PANEL);
+            return;
+        case TabType::NONE:
+            return;
+    }
 }
 
 Task<> UISoulTowerDungeonPanel::TryOpen() {
@@ -384,21 +401,19 @@ void UISoulTowerDungeonPanel::RefreshUI(bool /*reset*/) {
     PaintCheckBox(*finalTowerCheckBox, isFinalTowerAutoBattle);
     _finalTowerTabLockObj->SetActive(
         !User().Contents().CheckContentsActivate(ContentsLockType::FINAL_TOWER, false));
+    ShowTabTopBar();
     switch (curTabType) {
         case TabType::FINAL:
-            ShowTopBar(TopBarType::FINAL_TOWER_PANEL);
             FinalTowerRefreshUI();
             _goFinalTowerWrap->SetActive(true);
             return;
         case TabType::EGO:
-            ShowTopBar(TopBarType::EGODUNGEON_PANEL);
             EgoDungeonRefreshUI();
             _goEgoDungeonWrap->SetActive(true);
             _egoDungeonSeasonPassIcon->SetActiveIcon(
                 Callback(this, &UISoulTowerDungeonPanel::EgoDungeonRefreshUI));
             return;
         case TabType::SOUL:
-            ShowTopBar(TopBarType::SOULTOWER_PANEL);
             SoulDungeonRefreshUI();
             _goSoulDungeonWrap->SetActive(true);
             _soulTowerSeasonPassIcon->SetActiveIcon(

@@ -90,6 +90,8 @@ private:
     void OnRewardBtnClick();
     void OnSoulTowerSweepBtnClick();
     void OnFinalTowerSweepBtnClick();
+    /// The top bar of the tab on show.
+    void ShowTabTopBar() const;
     void StartDungeonStage(int64_t stageId, bool autoBattle);
     void WatchFinalTowerAd();
     void GrantFinalTowerAdTicket();

@@ -18,7 +18,6 @@
 #include "services/ads/AdsManager.h"
 #include "tables/shared/PassRows.h"
 #include "ui/notices/UINoticeManager.h"
-#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 
@@ -110,7 +109,8 @@ void UISpeedModePopup::OnClickPassGuide() {
 }
 
 void UISpeedModePopup::OnClickClose() {
-    PopPanel();
+    // An ad pays a moment after it has gone, when this popup may be closed and another on top.
+    CloseWithAbove();
 }
 
 }  // namespace ember

@@ -1,8 +1,10 @@
 #include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
+#include "player/models/vip/Vip.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/ad_bird/AdBirdRules.h"
 #include "player/rules/buffs/BuffRules.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/flags/OfferRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/ad_buffs/UIADbird.h"
@@ -120,9 +122,27 @@ TEST_F(AdBuffScreensTest, TheBuffListShowsWhatRunsInItsOrder) {
     PushPanel<UIBuffEffectInfoPopup>();
     EXPECT_EQ(popup->Entries(), (std::vector{EventAlarmType::AD_PASS, EventAlarmType::AD_GOLD_BUFF,
                                              EventAlarmType::AD_EXP_BUFF}));
+    EXPECT_EQ(WordsOf("RemainTimeText", &Shown("slot1")), "Active") << "a pass has no time to count down";
+    EXPECT_TRUE(WordsOf("RemainTimeText", &Shown("slot2")).ends_with(" left"));
     EXPECT_EQ(WordsOf("TitleText", &Shown("slot2")), "Ad Bonus");
     EXPECT_EQ(WordsOf("TitleText", &Shown("slot3")), "Ad Bonus");
     EXPECT_THROW(Shown("slot4"), std::exception);
+}
+
+// The third VIP level has five buffs, one of which waits for level 60: a line each that the level reaches.
+TEST_F(AdBuffScreensTest, TheVipEntryListsTheBuffsThatThePlayersLevelReaches) {
+    constexpr int VIP_LEVEL = 3;
+    constexpr int LATE_BUFF_LEVEL = 60;
+    user->Records().userSubDataInfo.IsAdPassActivated = false;
+    Player::Vip::SetVipLevel(VIP_LEVEL);
+    for (const auto [level, lines] : {std::pair{LATE_BUFF_LEVEL - 1, 4}, std::pair{LATE_BUFF_LEVEL, 5}}) {
+        user->Character().SetUserLevel(level);
+        PushPanel<UIBuffEffectInfoPopup>();
+        const std::string desc = WordsOf("DescText", &Shown("slot1"));
+        EXPECT_EQ(std::ranges::count(desc, '\n'), lines - 1) << level << ": " << desc;
+        EXPECT_FALSE(desc.ends_with('\n')) << level;
+        PopPanel();
+    }
 }
 
 }  // namespace

@@ -105,6 +105,25 @@ TEST_F(BossRaidScreensTest, AnAutoClearIsReportedOnceWhenItIsMadeAndNotWhenItIsC
     EXPECT_GT(user->Items().GetItemCount(COIN), Decimal(0));
 }
 
+// The entries left are told at once, not a second later with the next turn of the panel's clock.
+TEST_F(BossRaidScreensTest, AClearTellsAtOnceThatNoEntryIsLeft) {
+    SetBest(BossRaidType::RAID_1, BEST);
+    Ref<UIBossRaidPanel> panel = OpenPanel();
+    ASSERT_EQ(WordsOf("RemainTimeText"), "Entries left: 1");
+    panel->OnAutoClearBtnClick();
+    AnswerYes();
+    EXPECT_THAT(WordsOf("RemainTimeText"), testing::StartsWith("Refills in"));
+
+    SetBest(BossRaidType::RAID_2, BEST);
+    panel->OnBossRaidBtnClick(1);
+    Step();
+    ASSERT_EQ(WordsOf("RemainTimeText"), "Entries left: 1");
+    UIBossRaidAutoClearAllPopup::Open();
+    Step();
+    UIManagedPanel::Get<UIBossRaidAutoClearAllPopup>()->AutoClearBossRaid();
+    EXPECT_THAT(WordsOf("RemainTimeText"), testing::StartsWith("Refills in"));
+}
+
 TEST_F(BossRaidScreensTest, ABestScoreOfNoneHidesBothAutoClears) {
     OpenPanel();
     EXPECT_THROW(Shown("AutoClearBtn"), std::exception);
@@ -127,6 +146,7 @@ TEST_F(BossRaidScreensTest, ALockedRaidKeepsThePreviousOneChosen) {
     Ref<UIBossRaidPanel> panel = OpenPanel();
     panel->OnBossRaidBtnClick(1);
     EXPECT_EQ(panel->CurBossRaidType(), BossRaidType::RAID_1);
+    EXPECT_THAT(WordsOf("Notices"), testing::StartsWith("Opens once you reach")) << "the lock tells why";
 }
 
 TEST_F(BossRaidScreensTest, ClearingAllReportsEachClearOnceAndSumsTheirRewards) {

@@ -7,24 +7,33 @@
 #include "engine/widgets/Button.h"
 #include "player/models/ego/Ego.h"
 #include "player/models/final_tower/FinalTower.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/final_tower/FinalTowerRules.h"
 #include "player/rules/flags/OfferRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/stages/StageRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "screens/boss_raids/UIBossRaidPanel.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/soul_tower/UISoulTowerDungeonPanel.h"
+#include "screens/top_bar/UITopBar.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/soul_tower/EgoClearRewardCases.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
 
 using UISoulTowerDungeonPanelTest = PanelSessionTest<UISoulTowerDungeonPanel>;
+
+constexpr int MAX_LEVEL = 9999;
+/// Past every stage that opens a tab of the panel.
+constexpr int64_t LAST_STAGE = 10170010;
 
 TEST_F(UISoulTowerDungeonPanelTest, TheEgoTabShowsTheClearRewardOfTheLevelToChallenge) {
     for (const auto& each : EgoClearRewardCases()) {
@@ -35,6 +44,36 @@ TEST_F(UISoulTowerDungeonPanelTest, TheEgoTabShowsTheClearRewardOfTheLevelToChal
         const auto* slot = Below("egoReward")->GetComponentInChildren<UIItemSlot>();
         ASSERT_NE(slot, nullptr);
         EXPECT_EQ(slot->ItemCount(), each.shownAmount) << each.maxClearLevel;
+    }
+}
+
+// A window opened over the panel hides it and its top bar; closing that window shows the bar of the tab on
+// show again, its title and what it counts.
+TEST_F(UISoulTowerDungeonPanelTest, TheTopBarIsTheTabsOwnAgainWhenTheWindowAboveCloses) {
+    Build(R"(<UITopBar name="bar"/>)");
+    user->Character().SetUserLevel(MAX_LEVEL);
+    user->Stages().SetLastAdventureStageId(LAST_STAGE);
+    const Node& bar = *UITopBar::Instance().GetNode().FindDescendant("RootObj");
+    const auto barWords = [&bar] {
+        std::string words;
+        for (const Text* text : bar.GetComponentsInChildren<Text>()) {
+            if (text->GetNode().ActiveInHierarchy()) {
+                words += text->GetText() + " ";
+            }
+        }
+        return words;
+    };
+    PushPanel(Popup());
+    Step();
+    for (const auto tab : {UISoulTowerDungeonPanel::TabType::EGO, UISoulTowerDungeonPanel::TabType::FINAL}) {
+        Popup().OnTabBtnClick(static_cast<int>(tab));
+        Step();
+        const std::string shown = barWords();
+        PushPanel<UIBossRaidPanel>();
+        Step();
+        UIPanelStackManager::Instance().PopPanel();
+        Step();
+        EXPECT_EQ(barWords(), shown) << static_cast<int>(tab);
     }
 }
 

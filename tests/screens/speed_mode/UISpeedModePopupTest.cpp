@@ -2,10 +2,14 @@
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/speed_mode/SpeedModeRules.h"
+#include "screens/ad_buffs/UIAdBuffEffectPopup.h"
 #include "screens/speed_mode/UIEventDungeonRewardInfoPopup.h"
 #include "screens/speed_mode/UISpeedModePopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/ApplovinMaxManager.h"
 #include "tables/shared/PassRows.h"
+#include "tests/support/ScriptedAdNetwork.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -65,6 +69,13 @@ TEST_F(UISpeedModePopupTest, AUseStartsTheFullTimeOnceASecond) {
     EXPECT_EQ(user->SpeedMode().GetSpeedModePlayCount(), 2);
 }
 
+TEST_F(UISpeedModePopupTest, TheLastUseOfTheDayStillStarts) {
+    user->SpeedMode().SetSpeedModePlayCount(4);
+    Open().OnClickSpeedMode();
+    EXPECT_EQ(user->SpeedMode().GetSpeedModePlayCount(), 5);
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
 TEST_F(UISpeedModePopupTest, WithNoUseLeftNothingStarts) {
     user->SpeedMode().SetSpeedModePlayCount(5);
     UISpeedModePopup& popup = Open();
@@ -72,6 +83,29 @@ TEST_F(UISpeedModePopupTest, WithNoUseLeftNothingStarts) {
     EXPECT_EQ(user->SpeedMode().GetSpeedModePlayCount(), 5);
     EXPECT_FLOAT_EQ(user->SpeedMode().GetRemainSpeedModeTime(), 0);
     EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+// The reward comes a moment after the ad has gone, while the player may already have closed the popup.
+TEST_F(UISpeedModePopupTest, AnAdPaidAfterThePopupClosedLeavesThePanelBelowOpen) {
+    user->Records().userSubDataInfo.IsAdPassActivated = false;
+    auto owned = std::make_unique<ScriptedAdNetwork>();
+    ScriptedAdNetwork* network = owned.get();
+    network->ready = true;
+    ApplovinMaxManager::InstallNetwork(std::move(owned));
+    AdsManager::Instance();
+    Step();
+    Ref<UIAdBuffEffectPopup> below = PushPanel<UIAdBuffEffectPopup>();
+    UISpeedModePopup& popup = Open();
+
+    popup.OnClickSpeedMode();
+    const AdInfo info{.adUnitId = "unit", .networkName = "network", .placement = "speedMode", .revenue = 0};
+    network->listener->OnRewardedAdReceivedRewardEvent("unit", info);
+    network->listener->OnRewardedAdHiddenEvent("unit", info);
+    popup.OnBackBtnClick();
+    StepSeconds(AdsManager::REWARD_DELAY_SECONDS + 0.1);
+
+    EXPECT_EQ(user->SpeedMode().GetSpeedModePlayCount(), 1);
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), below.Get());
 }
 
 TEST_F(UISpeedModePopupTest, ATierWithoutAFloorTellsTheScoreBelowIt) {

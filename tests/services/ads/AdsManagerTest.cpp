@@ -6,34 +6,17 @@
 #include "services/ads/AdNetwork.h"
 #include "services/ads/ApplovinMaxManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScriptedAdNetwork.h"
 #include "tests/support/Tables.h"
 
 namespace ember {
 namespace {
 
-/// A network that the test drives: it reports what the test says, when it says.
-class ScriptedNetwork : public AdNetwork {
-public:
-    void SetListener(AdNetworkListener* newListener) override { listener = newListener; }
-    void SetSdkKey(const std::string&) override {}
-    void SetUserId(const std::string&) override {}
-    void InitializeSdk() override { listener->OnSdkInitialized(); }
-    void SetCreativeDebuggerEnabled(bool) override {}
-    bool IsRewardedAdReady(const std::string&) const override { return ready; }
-    void LoadRewardedAd(const std::string&) override { ++loads; }
-    void ShowRewardedAd(const std::string&) override { ++shows; }
-
-    AdNetworkListener* listener = nullptr;
-    bool ready = false;
-    int loads = 0;
-    int shows = 0;
-};
-
 class AdsManagerTest : public EngineTest {
 protected:
     AdsManagerTest() {
         LoadShippedTexts();
-        auto owned = std::make_unique<ScriptedNetwork>();
+        auto owned = std::make_unique<ScriptedAdNetwork>();
         network = owned.get();
         ApplovinMaxManager::InstallNetwork(std::move(owned));
         Step();
@@ -48,7 +31,7 @@ protected:
                      false, LogAdType::buff);
     }
 
-    ScriptedNetwork* network = nullptr;
+    ScriptedAdNetwork* network = nullptr;
     std::vector<std::pair<AdNetworkErrorType, std::string>> outcomes;
     const AdInfo info{.adUnitId = "unit", .networkName = "network", .placement = "buff", .revenue = 0.01};
 };
