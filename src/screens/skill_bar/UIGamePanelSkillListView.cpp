@@ -162,10 +162,17 @@ void UIGamePanelSkillListView::OnEndDrag(const PointerEvent& event) {
 
 void UIGamePanelSkillListView::OnTabBtnClick() {
     const int next = (equippedSkillTabIndex + 1) % GameVariables::MaxEquippedSkillTabCount;
-    UINoticeManager::ShowDefaultNotice(Localization::Dev(TAB_CHANGED_TEXT, next + 1));
+    Task<> change = AsyncChangeTab(next);
+}
+
+Task<> UIGamePanelSkillListView::AsyncChangeTab(int tabIndex) {
     // The list follows when the preset has stored the tab, which raises the tab event.
     if (const std::shared_ptr<Player::PresetCache> preset = Player::Preset::GetPresetCache()) {
-        Task<vantel::ResponseBase> change = preset->AsyncSkillPresetEquip(next);
+        co_await preset->AsyncSkillPresetEquip(tabIndex);
+    }
+    // A refusal leaves the skills on their tab, which the notice must not claim to have left.
+    if (UserInfoManager::Find() && Skills().GetCurEquippedSkillTabIndex() == tabIndex) {
+        UINoticeManager::ShowDefaultNotice(Localization::Dev(TAB_CHANGED_TEXT, tabIndex + 1));
     }
 }
 
