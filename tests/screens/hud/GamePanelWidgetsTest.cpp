@@ -149,6 +149,22 @@ TEST_F(GamePanelWidgetsTest, TheEffectListGoesByIdAndMarksAnEmptyOne) {
     EXPECT_FALSE(popup->GetNode().FindDescendant("EmptyEffectObj")->ActiveSelf());
 }
 
+TEST_F(GamePanelWidgetsTest, TheEffectListFollowsTheEffectsWhileItIsOpen) {
+    user->Effects().AddPlayerEffect(BUFF, 1, 10);
+    Ref<UIEffectInfoPopup> popup = PushPanel<UIEffectInfoPopup>();
+    Step();
+
+    user->Effects().AddPlayerEffect(OTHER_BUFF, 1, 10);
+    Step();
+    ASSERT_EQ(popup->SortedEffectList().size(), 2u);
+    EXPECT_EQ(popup->SortedEffectList()[1].EffectId(), OTHER_BUFF);
+
+    user->Effects().ClearPlayerEffect();
+    Step();
+    EXPECT_TRUE(popup->SortedEffectList().empty());
+    EXPECT_TRUE(popup->GetNode().FindDescendant("EmptyEffectObj")->ActiveSelf());
+}
+
 TEST_F(GamePanelWidgetsTest, ABoonTellsItsTimeInItsCoarsestUnitAlone) {
     struct Case {
         double seconds;
