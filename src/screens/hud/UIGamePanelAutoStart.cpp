@@ -4,9 +4,11 @@
 #include "battle/flow/StageSelection.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/stages/StageStartRules.h"
+#include "screens/hud/StageButtonsClearance.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/items/UIItemSlot.h"
 #include "tables/StageKinds.h"
@@ -27,6 +29,7 @@ constexpr TextId COUNTDOWN_TEXT{10537};
 constexpr double REVEAL_STEP_SECONDS = 0.3;
 constexpr double AFTER_REVEAL_SECONDS = 0.5;
 constexpr float COUNTDOWN_SECONDS = 3;
+constexpr float STAGE_BUTTONS_MARGIN = 12;
 
 void ReplayScaleTween(Text& text) {
     if (UITweenScale* tween = text.GetComponent<UITweenScale>()) {
@@ -79,6 +82,9 @@ Routine UIGamePanel::AutoStartTimerRoutine(std::function<void()> onCancel) {
         AutoStartTimerObj->SetActive(true);
         AutoStartTimeText->SetText(GAINED_TEXT);
         DropItemListView->Refresh(true);
+        // Repeat play is stopped by the stage buttons, which the gains must leave in view.
+        StageButtonsClearance::MoveBelow(RectTransform::Of(*AutoStartTimerObj),
+                                         &RectTransform::Of(*RootCompleteObj), STAGE_BUTTONS_MARGIN);
         for (int i = 0; i < DropItemListView->GetTotalItemCount(); ++i) {
             if (UIItemSlot* row = DropItemListView->GetItem<UIItemSlot>(i)) {
                 row->SetActive(false);

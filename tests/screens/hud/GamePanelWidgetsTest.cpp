@@ -219,6 +219,27 @@ TEST_F(GamePanelWidgetsTest, WithoutRepeatPlayTheTimerShowsTheGainsAndGivesUp) {
     EXPECT_FALSE(panel.GetNode().FindDescendant("AutoStartTimerObj")->ActiveSelf());
 }
 
+/// Repeat play can be stopped while the next run is counted down: the gains stand below the stage buttons.
+TEST_F(GamePanelWidgetsTest, TheTimerBeforeTheNextRunLeavesTheStageButtonsInView) {
+    Make<GameManager>()->SetActive(false);
+    // Over an open tab, where the stage buttons stand beside the monsters' gauge.
+    Show(R"(<Rect anchor="top-edge" height="880"><UIGamePanel name="panel"/></Rect>)");
+    UIGamePanel& panel = UIGamePanel::Instance();
+    for (std::string_view name : {"AutoPlayObj", "SurrenderBtn", "_buttonSpeedMode"}) {
+        panel.GetNode().FindDescendant(name)->SetActive(true);
+    }
+    Step();
+    Step();
+    panel.ShowAutoStartTimer({{100, Decimal(5)}, {101, Decimal(1)}}, {});
+    Step();
+
+    const Rect block = RectTransform::Of(*panel.GetNode().FindDescendant("AutoStartTimerObj")).WorldRect();
+    const Rect buttons = RectTransform::Of(*panel.GetNode().FindDescendant("RootCompleteObj")).WorldRect();
+    const Rect area = RectTransform::Of(panel.GetNode()).WorldRect();
+    EXPECT_LE(block.YMax(), buttons.y);
+    EXPECT_GE(block.y, area.y);
+}
+
 TEST_F(GamePanelWidgetsTest, ALabelOverAFighterIsBlueForABuffAndRedForADebuff) {
     Show(R"(<UISkillUseIcon name="label"/>)");
     auto* label = Shown("label").GetComponent<UISkillUseIcon>();
