@@ -78,6 +78,13 @@ void UIGamePanelSkillListView::RefreshUI(bool resetList, bool resetPosition) {
     equippedSkillTabIndex = Skills().GetCurEquippedSkillTabIndex();
     SkillListView->Refresh(resetPosition);
     TabBtnText->SetText(CommonUI::GetRomeNumber(equippedSkillTabIndex + 1));
+    ShowAutoUseMode();
+}
+
+void UIGamePanelSkillListView::ShowAutoUseMode() {
+    if (AutoUseSkillGlowObj) {
+        AutoUseSkillGlowObj->SetActive(UserInfoManager::Instance().Flags().IsAutoUseSkillMode());
+    }
 }
 
 int UIGamePanelSkillListView::OnGetSkillCount() const {
@@ -180,6 +187,7 @@ void UIGamePanelSkillListView::OnAutoSkillBtnClick() {
     FlagRules& flags = UserInfoManager::Instance().Flags();
     const bool was = flags.IsAutoUseSkillMode();
     flags.SetAutoUseSkillMode(!was);
+    ShowAutoUseMode();
     UINoticeManager::ShowDefaultNotice(was ? AUTO_USE_OFF_TEXT : AUTO_USE_ON_TEXT);
 }
 

@@ -43,6 +43,7 @@ private:
     void OnDrag(const PointerEvent& event);
     void OnEndDrag(const PointerEvent& event);
     Task<> AsyncChangeTab(int tabIndex);
+    void ShowAutoUseMode();
     void OnRefreshEvent();
 
     Ref<UIReuseScrollView> SkillListView;
