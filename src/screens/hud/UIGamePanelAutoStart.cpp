@@ -64,6 +64,12 @@ void UIGamePanel::ShowAutoStartTimer(const std::map<int64_t, Decimal>& getItemMa
     RestartRoutine(autoStartTimerRoutine, AutoStartTimerRoutine(std::move(onCancel)));
 }
 
+// Repeat play is stopped by the stage buttons, which the gains must leave in view.
+void UIGamePanel::KeepTimerClearOfStageButtons() {
+    StageButtonsClearance::MoveBelow(RectTransform::Of(*AutoStartTimerObj),
+                                     &RectTransform::Of(*RootCompleteObj), STAGE_BUTTONS_MARGIN);
+}
+
 Routine UIGamePanel::AutoStartTimerRoutine(std::function<void()> onCancel) {
     GameManager& game = GameManager::Instance();
     StageSelection& selection = game.Selection();
@@ -82,9 +88,7 @@ Routine UIGamePanel::AutoStartTimerRoutine(std::function<void()> onCancel) {
         AutoStartTimerObj->SetActive(true);
         AutoStartTimeText->SetText(GAINED_TEXT);
         DropItemListView->Refresh(true);
-        // Repeat play is stopped by the stage buttons, which the gains must leave in view.
-        StageButtonsClearance::MoveBelow(RectTransform::Of(*AutoStartTimerObj),
-                                         &RectTransform::Of(*RootCompleteObj), STAGE_BUTTONS_MARGIN);
+        KeepTimerClearOfStageButtons();
         for (int i = 0; i < DropItemListView->GetTotalItemCount(); ++i) {
             if (UIItemSlot* row = DropItemListView->GetItem<UIItemSlot>(i)) {
                 row->SetActive(false);
