@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "player/UserInfoManager.h"
 #include "screens/hud/MainEntries.h"
-#include "sdk/static_data/VantelStaticData.h"
-#include "tests/support/SessionTest.h"
-#include "tests/support/SharedTables.h"
+#include "screens/summon_events/UISummonEventListPopup.h"
+#include "tests/support/PanelSessionTest.h"
 
 namespace ember {
 namespace {
@@ -12,17 +10,8 @@ namespace {
 constexpr const char* SUMMON_EVENTS_URL = "/summon-event/";
 constexpr double ANSWER_SECONDS = 1;
 
-/// What the display's side buttons and its own routines open, over a scripted server.
-class SideButtonEntriesTest : public SessionTest {
-protected:
-    SideButtonEntriesTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-        MakePopupManagers();
-    }
-
-    Ref<UserInfoManager> user = Make<UserInfoManager>();
-};
+/// What the display's own routines open beside its side buttons, over a scripted server.
+using SideButtonEntriesTest = PanelSessionTest<UISummonEventListPopup>;
 
 /// After the attendance popup the summon events are looked for, so that one started since shows its icon.
 TEST_F(SideButtonEntriesTest, TheAttendanceFollowUpLooksForRunningSummonEvents) {
