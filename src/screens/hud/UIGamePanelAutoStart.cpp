@@ -77,6 +77,14 @@ Routine UIGamePanel::AutoStartTimerRoutine(std::function<void()> onCancel) {
         const ThemeBossAutoBattleInfo info =
             UserInfoManager::Instance().StageStarts().GetThemeBossAutoBattleInfo();
         selection.CancelAutoPlayMode();
+        // With no boss back the runs end on their results: a stage that does not exist would start nothing
+        // and leave the cleared fight standing.
+        if (info.availableStageCount < 1) {
+            if (onCancel) {
+                onCancel();
+            }
+            co_return;
+        }
         UIEventManager::Call(
             UIEventType::EVENT_STAGE_SELECT,
             StageSelectEventData{
