@@ -148,6 +148,11 @@ const StageInfoData* StageOf(int64_t stageId) {
     return TableManager::StageInfoTable().TryGetValue(stageId);
 }
 
+int MonthOf(DateTime time) {
+    constexpr int MONTHS_PER_YEAR = 12;
+    return time.Year() * MONTHS_PER_YEAR + time.Month();
+}
+
 void ShowTopBar() {
     if (UITopBar* bar = UITopBar::Find()) {
         bar->Show(TopBarType::ORDEAL_DUNGEON_PANEL);
@@ -190,7 +195,19 @@ void UIOrdealDungeonPanel::Bind(Bindings& b) {
 void UIOrdealDungeonPanel::OnOpen() {
     ShowTopBar();
     ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::ORDEAL_DUNGEON), false);
+    checkedMonth = MonthOf(TimeManager::ServerTimeKstNow());
     CheckReset();
+}
+
+// The month can turn while the tower is in view: its reset then comes as it would on opening the panel.
+void UIOrdealDungeonPanel::Update() {
+    const int month = MonthOf(TimeManager::ServerTimeKstNow());
+    if (!checkedMonth || *checkedMonth == month) {
+        return;
+    }
+    checkedMonth = month;
+    CheckReset();
+    SetUI();
 }
 
 void UIOrdealDungeonPanel::OnMaximize() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Routine.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -37,6 +39,7 @@ protected:
     void OnMaximize() override;
     void OnClose() override;
     void OnMinimize() override;
+    void Update() override;
 
 private:
     void ShowPreview(const StageInfoData& stage, const MonsterInfoData& boss);
@@ -59,6 +62,8 @@ private:
     RoutineSlot animationRoutine;
     const StageInfoData* _stageData = nullptr;
     bool isResetting = false;
+    /// The month, of server time, whose reset the panel last looked for.
+    std::optional<int> checkedMonth;
 };
 
 }  // namespace ember

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "battle/ports/BattleHud.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "screens/alchemy/UIAlchemyPanel.h"
 #include "screens/arena/ArenaPanels.h"
@@ -59,7 +60,7 @@ const std::map<SideButtonType, Opener>& SideButtons() {
         {SideButtonType::ADVENTURE_MAP, Push("UIAdventurePanel")},
         {SideButtonType::CHARACTER_INFO, Push("UICharacterInfoPopup")},
         {SideButtonType::BUFF_EFFECT_INFO, Push("UIBuffEffectInfoPopup")},
-        {SideButtonType::SUMMON_EVENT_CHECK, {}},  // UISummonEventListPopup.CheckSummonEvent(false, false)
+        {SideButtonType::SUMMON_EVENT_CHECK, [](PanelCallbacks) { BattleHud::CheckSummonEvent(); }},
         {SideButtonType::SPECIAL_APPEARANCE_STATS,
          [](PanelCallbacks callbacks) {
              if (Ref<UICommonInfoPopup> popup = PushPanel<UICommonInfoPopup>({}, std::move(callbacks))) {

@@ -10,6 +10,7 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/speed_mode/SpeedModeRules.h"
+#include "screens/hud/StageButtonsClearance.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
 
@@ -60,14 +61,9 @@ Routine UIBossStart::ShowRoutine() {
 void UIBossStart::StandBelowTheStageButtons() {
     RectTransform& banner = RectTransform::Of(GetNode());
     float depth = MARGIN;
-    RectTransform* fight = banner.ParentRect();
-    if (fight && Below && Below->GetNode().ActiveInHierarchy() && fight->CurrentRect().height > 0) {
-        const Rect area = fight->WorldRect();
-        const Rect buttons = Below->WorldRect();
-        const float worldPerUnit = area.height / fight->CurrentRect().height;
-        if (buttons.YMin() < area.YMax() && buttons.YMin() > area.YMin()) {
-            depth = std::max(depth, (area.YMax() - buttons.YMin()) / worldPerUnit + MARGIN);
-        }
+    if (RectTransform* fight = banner.ParentRect()) {
+        depth =
+            std::max(depth, StageButtonsClearance::DepthBelow(*fight, Below.Get(), MARGIN).value_or(MARGIN));
     }
     banner.SetAnchoredPosition({banner.AnchoredPosition().x, -depth});
 }

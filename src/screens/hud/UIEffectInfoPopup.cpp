@@ -11,6 +11,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/wording/EffectTexts.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 
 namespace ember {
@@ -47,9 +48,29 @@ void UIEffectInfoPopup::OnCreate() {
 }
 
 void UIEffectInfoPopup::OnOpen() {
+    RefreshList(true);
+}
+
+// The fight goes on below: effects start and run out while the list is read.
+void UIEffectInfoPopup::OnEnable() {
+    UIManagedPanel::OnEnable();
+    UIEventManager::Register(UIEventType::EVENT_UPDATE_PLAYER_EFFECT, this,
+                             &UIEffectInfoPopup::OnUpdatePlayerEffect);
+}
+
+void UIEffectInfoPopup::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+    UIManagedPanel::OnDisable();
+}
+
+void UIEffectInfoPopup::OnUpdatePlayerEffect() {
+    RefreshList(false);
+}
+
+void UIEffectInfoPopup::RefreshList(bool resetPosition) {
     sortedEffectList = UserInfoManager::Instance().Effects().GetPlayerEffectList();
     std::ranges::stable_sort(sortedEffectList, {}, &EffectData::EffectId);
-    EffectListView->Refresh(true);
+    EffectListView->Refresh(resetPosition);
     EmptyEffectObj->SetActive(sortedEffectList.empty());
 }
 

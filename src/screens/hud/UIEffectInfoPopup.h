@@ -24,7 +24,7 @@ private:
     Ref<Text> DescText;
 };
 
-/// Every buff and debuff on the player when it opens, by effect id.
+/// Every buff and debuff on the player, by effect id.
 class UIEffectInfoPopup : public UIManagedPanel {
 public:
     const std::vector<EffectData>& SortedEffectList() const { return sortedEffectList; }
@@ -34,8 +34,12 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void OnUpdatePlayerEffect();
+    void RefreshList(bool resetPosition);
     void OnUpdateItem(int index, UIEffectInfoPopupSlot& slot);
 
     Ref<UIReuseScrollView> EffectListView;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <optional>
 
 #include "battle/GameManager.h"
 #include "battle/actors/GamePlayer.h"
@@ -580,10 +582,20 @@ Task<> UIGamePanel::UpdateRankingText() {
     if (!session) {
         co_return;
     }
-    const int rank = co_await session->Of<RankingCalls>().GetMyRanking(ServerSaveDataType::GET_RANKING_STAGE);
+    std::optional<int> rank;
+    try {
+        rank = co_await session->Of<RankingCalls>().GetMyRanking(ServerSaveDataType::GET_RANKING_STAGE);
+    } catch (const std::exception&) {
+        // The cache stays as it was, so the next trigger reads again; the place last read is still the best
+        // known.
+        if (_lastRank) {
+            ShowRank(*_lastRank);
+        }
+        co_return;
+    }
     _lastRank = rank;
     _lastSyncTime = TimeManager::ServerTimeKstNow();
-    ShowRank(rank);
+    ShowRank(*rank);
 }
 
 void UIGamePanel::ShowRank(int rank) {

@@ -171,6 +171,7 @@ private:
     Routine ShowAttendancePopup();
     Routine UpdateSideBtnRoutine();
     Routine AutoStartTimerRoutine(std::function<void()> onCancel);
+    void KeepTimerClearOfStageButtons();
     void OnUpdateDropItem(int index, UIItemSlot& item);
     int OnGetDropItemCount() const;
 

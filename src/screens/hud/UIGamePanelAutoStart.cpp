@@ -4,9 +4,11 @@
 #include "battle/flow/StageSelection.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/stages/StageStartRules.h"
+#include "screens/hud/StageButtonsClearance.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/items/UIItemSlot.h"
 #include "tables/StageKinds.h"
@@ -27,6 +29,7 @@ constexpr TextId COUNTDOWN_TEXT{10537};
 constexpr double REVEAL_STEP_SECONDS = 0.3;
 constexpr double AFTER_REVEAL_SECONDS = 0.5;
 constexpr float COUNTDOWN_SECONDS = 3;
+constexpr float STAGE_BUTTONS_MARGIN = 12;
 
 void ReplayScaleTween(Text& text) {
     if (UITweenScale* tween = text.GetComponent<UITweenScale>()) {
@@ -61,6 +64,12 @@ void UIGamePanel::ShowAutoStartTimer(const std::map<int64_t, Decimal>& getItemMa
     RestartRoutine(autoStartTimerRoutine, AutoStartTimerRoutine(std::move(onCancel)));
 }
 
+// Repeat play is stopped by the stage buttons, which the gains must leave in view.
+void UIGamePanel::KeepTimerClearOfStageButtons() {
+    StageButtonsClearance::MoveBelow(RectTransform::Of(*AutoStartTimerObj),
+                                     &RectTransform::Of(*RootCompleteObj), STAGE_BUTTONS_MARGIN);
+}
+
 Routine UIGamePanel::AutoStartTimerRoutine(std::function<void()> onCancel) {
     GameManager& game = GameManager::Instance();
     StageSelection& selection = game.Selection();
@@ -68,6 +77,14 @@ Routine UIGamePanel::AutoStartTimerRoutine(std::function<void()> onCancel) {
         const ThemeBossAutoBattleInfo info =
             UserInfoManager::Instance().StageStarts().GetThemeBossAutoBattleInfo();
         selection.CancelAutoPlayMode();
+        // With no boss back the runs end on their results: a stage that does not exist would start nothing
+        // and leave the cleared fight standing.
+        if (info.availableStageCount < 1) {
+            if (onCancel) {
+                onCancel();
+            }
+            co_return;
+        }
         UIEventManager::Call(
             UIEventType::EVENT_STAGE_SELECT,
             StageSelectEventData{
@@ -79,6 +96,7 @@ Routine UIGamePanel::AutoStartTimerRoutine(std::function<void()> onCancel) {
         AutoStartTimerObj->SetActive(true);
         AutoStartTimeText->SetText(GAINED_TEXT);
         DropItemListView->Refresh(true);
+        KeepTimerClearOfStageButtons();
         for (int i = 0; i < DropItemListView->GetTotalItemCount(); ++i) {
             if (UIItemSlot* row = DropItemListView->GetItem<UIItemSlot>(i)) {
                 row->SetActive(false);

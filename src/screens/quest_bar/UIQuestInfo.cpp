@@ -250,7 +250,9 @@ Routine UIQuestInfo::ShowEffectRoutine() {
 }
 
 void UIQuestInfo::OnUpdateQuest() {
-    if (LevelMissionDBKey != 0 || User().LevelMissions().GetLevelMissionCount() >= 1) {
+    // Level missions that are held but not on the bar, as one whose reward was taken, leave the quest in
+    // view, and its count must follow.
+    if (LevelMissionDBKey != 0) {
         return;
     }
     UpdateQuestCountText();

@@ -78,6 +78,13 @@ void UIGamePanelSkillListView::RefreshUI(bool resetList, bool resetPosition) {
     equippedSkillTabIndex = Skills().GetCurEquippedSkillTabIndex();
     SkillListView->Refresh(resetPosition);
     TabBtnText->SetText(CommonUI::GetRomeNumber(equippedSkillTabIndex + 1));
+    ShowAutoUseMode();
+}
+
+void UIGamePanelSkillListView::ShowAutoUseMode() {
+    if (AutoUseSkillGlowObj) {
+        AutoUseSkillGlowObj->SetActive(UserInfoManager::Instance().Flags().IsAutoUseSkillMode());
+    }
 }
 
 int UIGamePanelSkillListView::OnGetSkillCount() const {
@@ -162,10 +169,17 @@ void UIGamePanelSkillListView::OnEndDrag(const PointerEvent& event) {
 
 void UIGamePanelSkillListView::OnTabBtnClick() {
     const int next = (equippedSkillTabIndex + 1) % GameVariables::MaxEquippedSkillTabCount;
-    UINoticeManager::ShowDefaultNotice(Localization::Dev(TAB_CHANGED_TEXT, next + 1));
+    Task<> change = AsyncChangeTab(next);
+}
+
+Task<> UIGamePanelSkillListView::AsyncChangeTab(int tabIndex) {
     // The list follows when the preset has stored the tab, which raises the tab event.
     if (const std::shared_ptr<Player::PresetCache> preset = Player::Preset::GetPresetCache()) {
-        Task<vantel::ResponseBase> change = preset->AsyncSkillPresetEquip(next);
+        co_await preset->AsyncSkillPresetEquip(tabIndex);
+    }
+    // A refusal leaves the skills on their tab, which the notice must not claim to have left.
+    if (UserInfoManager::Find() && Skills().GetCurEquippedSkillTabIndex() == tabIndex) {
+        UINoticeManager::ShowDefaultNotice(Localization::Dev(TAB_CHANGED_TEXT, tabIndex + 1));
     }
 }
 
@@ -173,6 +187,7 @@ void UIGamePanelSkillListView::OnAutoSkillBtnClick() {
     FlagRules& flags = UserInfoManager::Instance().Flags();
     const bool was = flags.IsAutoUseSkillMode();
     flags.SetAutoUseSkillMode(!was);
+    ShowAutoUseMode();
     UINoticeManager::ShowDefaultNotice(was ? AUTO_USE_OFF_TEXT : AUTO_USE_ON_TEXT);
 }
 

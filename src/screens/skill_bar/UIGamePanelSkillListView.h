@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/PointerEvent.h"
 #include "player/rules/skills/SkillRules.h"
@@ -41,6 +42,8 @@ private:
     void OnBeginDrag(const PointerEvent& event);
     void OnDrag(const PointerEvent& event);
     void OnEndDrag(const PointerEvent& event);
+    Task<> AsyncChangeTab(int tabIndex);
+    void ShowAutoUseMode();
     void OnRefreshEvent();
 
     Ref<UIReuseScrollView> SkillListView;

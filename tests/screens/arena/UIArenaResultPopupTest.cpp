@@ -124,6 +124,24 @@ TEST_F(UIArenaResultPopupTest, TheOutcomeComesBeforeTheButtonAndConfirmLeavesFor
     EXPECT_TRUE(selected[0].IsRetry);
 }
 
+TEST_F(UIArenaResultPopupTest, TheCountdownLeavesOnceByItselfAndNeverAfterAConfirm) {
+    int selected = 0;
+    UIEventManager::Register(UIEventType::EVENT_STAGE_SELECT, &user, [&selected] { ++selected; });
+    Popup().SetUI(Recorded(), false);
+    StepSeconds(1);
+    Popup().OnConfirmBtnClick();
+    StepSeconds(10);
+    EXPECT_EQ(selected, 1);
+
+    Popup().GetNode().SetActive(true);
+    Popup().SetUI(Recorded(), false);
+    StepSeconds(4);
+    EXPECT_EQ(selected, 1) << "five seconds are given";
+    StepSeconds(4);
+    EXPECT_EQ(selected, 2);
+    EXPECT_FALSE(Popup().GetNode().ActiveSelf());
+}
+
 TEST_F(UIArenaResultPopupTest, AChangeOfNoPointsReadsAsNoLoss) {
     const struct {
         int change;

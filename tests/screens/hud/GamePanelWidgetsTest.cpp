@@ -149,6 +149,22 @@ TEST_F(GamePanelWidgetsTest, TheEffectListGoesByIdAndMarksAnEmptyOne) {
     EXPECT_FALSE(popup->GetNode().FindDescendant("EmptyEffectObj")->ActiveSelf());
 }
 
+TEST_F(GamePanelWidgetsTest, TheEffectListFollowsTheEffectsWhileItIsOpen) {
+    user->Effects().AddPlayerEffect(BUFF, 1, 10);
+    Ref<UIEffectInfoPopup> popup = PushPanel<UIEffectInfoPopup>();
+    Step();
+
+    user->Effects().AddPlayerEffect(OTHER_BUFF, 1, 10);
+    Step();
+    ASSERT_EQ(popup->SortedEffectList().size(), 2u);
+    EXPECT_EQ(popup->SortedEffectList()[1].EffectId(), OTHER_BUFF);
+
+    user->Effects().ClearPlayerEffect();
+    Step();
+    EXPECT_TRUE(popup->SortedEffectList().empty());
+    EXPECT_TRUE(popup->GetNode().FindDescendant("EmptyEffectObj")->ActiveSelf());
+}
+
 TEST_F(GamePanelWidgetsTest, ABoonTellsItsTimeInItsCoarsestUnitAlone) {
     struct Case {
         double seconds;
@@ -201,6 +217,27 @@ TEST_F(GamePanelWidgetsTest, WithoutRepeatPlayTheTimerShowsTheGainsAndGivesUp) {
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(selected, 0);
     EXPECT_FALSE(panel.GetNode().FindDescendant("AutoStartTimerObj")->ActiveSelf());
+}
+
+/// Repeat play can be stopped while the next run is counted down: the gains stand below the stage buttons.
+TEST_F(GamePanelWidgetsTest, TheTimerBeforeTheNextRunLeavesTheStageButtonsInView) {
+    Make<GameManager>()->SetActive(false);
+    // Over an open tab, where the stage buttons stand beside the monsters' gauge.
+    Show(R"(<Rect anchor="top-edge" height="880"><UIGamePanel name="panel"/></Rect>)");
+    UIGamePanel& panel = UIGamePanel::Instance();
+    for (std::string_view name : {"AutoPlayObj", "SurrenderBtn", "_buttonSpeedMode"}) {
+        panel.GetNode().FindDescendant(name)->SetActive(true);
+    }
+    Step();
+    Step();
+    panel.ShowAutoStartTimer({{100, Decimal(5)}, {101, Decimal(1)}}, {});
+    Step();
+
+    const Rect block = RectTransform::Of(*panel.GetNode().FindDescendant("AutoStartTimerObj")).WorldRect();
+    const Rect buttons = RectTransform::Of(*panel.GetNode().FindDescendant("RootCompleteObj")).WorldRect();
+    const Rect area = RectTransform::Of(panel.GetNode()).WorldRect();
+    EXPECT_LE(block.YMax(), buttons.y);
+    EXPECT_GE(block.y, area.y);
 }
 
 TEST_F(GamePanelWidgetsTest, ALabelOverAFighterIsBlueForABuffAndRedForADebuff) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/options/OptionManager.h"
+#include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Text.h"
@@ -54,6 +55,24 @@ TEST_F(UIGamePanelRankTest, ANewPlaceOnTheBoardReachesTheHudAtOnce) {
     EXPECT_EQ(RankText(), "Unranked") << "a cleared stage alone waits for the hour";
 
     UIEventManager::Call(UIEventType::UPDATE_USER_RANKING);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(RankText(), "Rank 2");
+}
+
+TEST_F(UIGamePanelRankTest, AFailedReadKeepsThePlaceKnownAndReportsNoError) {
+    network->Answer(RANK_URL, R"({"error":{"error":{"code":3}}})", 500);
+    UIEventManager::Call(UIEventType::EVENT_CLEAR_STAGE);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(RankText(), "Rank …") << "nothing known yet: the next clear reads again";
+
+    AnswerPlace(1);
+    UIEventManager::Call(UIEventType::EVENT_CLEAR_STAGE);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(RankText(), "Rank 2");
+
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow() + TimeSpan::FromMinutes(61));
+    network->Answer(RANK_URL, R"({"error":{"error":{"code":3}}})", 500);
+    UIEventManager::Call(UIEventType::EVENT_CLEAR_STAGE);
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(RankText(), "Rank 2");
 }

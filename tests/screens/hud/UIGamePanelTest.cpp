@@ -39,6 +39,8 @@ constexpr int64_t FOREST = 1;
 constexpr int64_t CAVE = 2;
 constexpr int64_t SOUL_TOWER = 200003;
 constexpr int64_t GUILD_HUNT = 15000;
+constexpr auto THEME_BOSS_THEME = static_cast<int64_t>(THEME_BOSS);
+constexpr int64_t THEME_BOSS_STAGE = 4001;
 constexpr auto BOSS_RAID_THEME = static_cast<int64_t>(BOSS_RAID);
 
 class UIGamePanelTest : public UITest {
@@ -49,18 +51,21 @@ protected:
         PutRows(TableManager::ThemeInfoTable(), {{.Id = FOREST, .ThemeContentsType = ADVENTURE},
                                                  {.Id = CAVE, .ThemeContentsType = ADVENTURE},
                                                  {.Id = SOUL_TOWER, .ThemeContentsType = SoulTower},
-                                                 {.Id = GUILD_HUNT, .ThemeContentsType = GUILDBOSS_RAID}});
+                                                 {.Id = GUILD_HUNT, .ThemeContentsType = GUILDBOSS_RAID},
+                                                 {.Id = THEME_BOSS_THEME, .ThemeContentsType = THEME_BOSS}});
         ReplaceRows(TableManager::StageInfoTable(), {});
-        PutRows(TableManager::StageInfoTable(),
-                {{.Id = 101, .ThemeId = FOREST, .StageNo = 1, .Name = TextId{917001}},
-                 {.Id = 102, .ThemeId = FOREST, .StageNo = 2},
-                 {.Id = 103, .ThemeId = FOREST, .StageNo = 3, .IsBossStage = true},
-                 {.Id = 104, .ThemeId = FOREST, .StageNo = 4},
-                 {.Id = 105, .ThemeId = FOREST, .StageNo = 5, .IsBossStage = true},
-                 {.Id = 106, .ThemeId = FOREST, .StageNo = 6},
-                 {.Id = 201, .ThemeId = CAVE, .StageNo = 1, .IsBossStage = true},
-                 {.Id = 707, .ThemeId = SOUL_TOWER, .StageNo = 7},
-                 {.Id = 1501, .ThemeId = GUILD_HUNT, .StageNo = 1}});
+        PutRows(
+            TableManager::StageInfoTable(),
+            {{.Id = 101, .ThemeId = FOREST, .StageNo = 1, .Name = TextId{917001}},
+             {.Id = 102, .ThemeId = FOREST, .StageNo = 2},
+             {.Id = 103, .ThemeId = FOREST, .StageNo = 3, .IsBossStage = true},
+             {.Id = 104, .ThemeId = FOREST, .StageNo = 4},
+             {.Id = 105, .ThemeId = FOREST, .StageNo = 5, .IsBossStage = true},
+             {.Id = 106, .ThemeId = FOREST, .StageNo = 6},
+             {.Id = 201, .ThemeId = CAVE, .StageNo = 1, .IsBossStage = true},
+             {.Id = 707, .ThemeId = SOUL_TOWER, .StageNo = 7},
+             {.Id = 1501, .ThemeId = GUILD_HUNT, .StageNo = 1},
+             {.Id = THEME_BOSS_STAGE, .ThemeId = THEME_BOSS_THEME, .StageNo = 1, .ActivateStageId = 101}});
         user = Make<UserInfoManager>();
         Make<GameManager>();
         Show(R"(<UIGamePanel name="panel"/>)");
@@ -147,6 +152,25 @@ TEST_F(UIGamePanelTest, BehindAPopupTheStageChangesWithoutTheBlackCover) {
     PopPanel();
     panel->SetBlack();
     EXPECT_TRUE(IsShown("FadingImage"));
+}
+
+// Repeat play over the theme bosses goes on to the next boss that is back; once none is, the runs end on
+// their results rather than on a stage that does not exist.
+TEST_F(UIGamePanelTest, RepeatedThemeBossesEndOnTheirResultsOnceNoneIsBack) {
+    // Asleep, so that it starts no stage of its own.
+    GameManager::Instance().SetActive(false);
+    panel->SetUI(THEME_BOSS_STAGE);
+    int cancelled = 0;
+    panel->ShowAutoStartTimer({{100, Decimal(5)}}, [&cancelled] { ++cancelled; });
+    Step();
+    EXPECT_TRUE(selected.empty());
+    EXPECT_EQ(cancelled, 1);
+
+    user->Stages().CheatAddClearStage(101);
+    panel->ShowAutoStartTimer({{100, Decimal(5)}}, [&cancelled] { ++cancelled; });
+    Step();
+    EXPECT_EQ(selected, std::vector<int64_t>{THEME_BOSS_STAGE});
+    EXPECT_EQ(cancelled, 1);
 }
 
 TEST_F(UIGamePanelTest, AFarmedStageOffersTheBossAndABossStageTheSurrender) {

@@ -119,6 +119,10 @@ TEST_F(UIQuestInfoTest, ALevelMissionStaysUntilItsRewardIsTaken) {
     bar->OnReceiveBtnClick();
     EXPECT_NE(missions.GetLevelMissionData(shown)->CompleteTime, 0);
     EXPECT_EQ(bar->CurInfoType(), UIQuestInfo::InfoType::QUEST);
+
+    // The quest that follows counts on, though the taken mission is still held.
+    user->Quests().AddQuest(PLAY_TIME_QUEST, 4);
+    EXPECT_EQ(WordsOf("ValueText", &bar->GetNode()), "(4/10)");
 }
 
 TEST_F(UIQuestInfoTest, AnUnfinishedQuestWithoutAGuideOnlyTells) {

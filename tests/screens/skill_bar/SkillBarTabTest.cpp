@@ -1,11 +1,14 @@
 #include "core/input/InputManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/preset/Preset.h"
 #include "player/rules/skills/SkillRules.h"
 #include "screens/skill_bar/UIDefaultView.h"
+#include "screens/skill_bar/UIGamePanelSkillListView.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/controls/UITabButton.h"
@@ -64,6 +67,26 @@ TEST_F(SkillBarTabTest, ARefusedTabChangeGivesTheButtonsBackTheTabInUse) {
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(user.Skills().GetCurEquippedSkillTabIndex(), 3);
     EXPECT_EQ(ChosenTab(), 3);
+}
+
+TEST_F(SkillBarTabTest, TheCompactListNamesTheNewTabOnlyOnceTheServerStoredIt) {
+    MakePopupManagers();
+    auto* list = Templates::Instantiate<UIGamePanelSkillListView>("UIGamePanelSkillListView");
+    list->SetUI();
+    Step();
+    const Text& tabText = *list->GetNode().FindDescendant("TabBtnText")->GetComponent<Text>();
+
+    network->Answer(EQUIP_URL, R"({"error":{"error":{"code":3}}})", 400);
+    list->OnTabBtnClick();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "");
+    EXPECT_EQ(tabText.PlainText(), "I");
+
+    network->Answer(EQUIP_URL, "{}");
+    list->OnTabBtnClick();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "Skill tab 2");
+    EXPECT_EQ(tabText.PlainText(), "II");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/options/OptionManager.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/flags/FlagRules.h"
 #include "player/rules/skills/SkillCooldownRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "screens/hud/UIGamePanel.h"
@@ -60,6 +61,22 @@ TEST_F(SkillBarTest, CooldownsShowTenthsCutOff) {
     EXPECT_EQ(BattleSkillSlotView::TimeText(2.36f), "2.3");
     EXPECT_EQ(BattleSkillSlotView::TimeText(4.0f), "4");
     EXPECT_EQ(BattleSkillSlotView::TimeText(0.05f), "0");
+}
+
+TEST_F(SkillBarTest, TheAutoUseButtonGlowsWhileSkillsAreUsedByThemselves) {
+    user->Flags().SetAutoUseSkillMode(true);
+    UIGamePanelSkillListView& list = ShowList();
+    const Node& glow = *list.GetNode().FindDescendant("AutoUseSkillGlowObj");
+    EXPECT_TRUE(glow.ActiveSelf());
+
+    list.OnAutoSkillBtnClick();
+    EXPECT_FALSE(glow.ActiveSelf());
+    list.OnAutoSkillBtnClick();
+    EXPECT_TRUE(glow.ActiveSelf());
+
+    user->Flags().SetAutoUseSkillMode(false);
+    list.RefreshUI(false, false);
+    EXPECT_FALSE(glow.ActiveSelf());
 }
 
 TEST_F(SkillBarTest, AutoEquipTakesTheFirstFreeOpenSlotWhenAllowed) {
