@@ -34,6 +34,7 @@
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UICostConfirmPopup.h"
 #include "ui/ports/Models.h"
 
 namespace ember {
@@ -282,6 +283,25 @@ TEST_F(AdventureScreensTest, ANegativeTicketCountFromASaveOffersNoAutoClear) {
     EXPECT_FALSE(UIConfirmPopupManager::GetNowCostConfirmPopup());
 }
 
+TEST_F(AdventureScreensTest, AnAutoClearShowsWhatIsLeftWhileItsResultsAreOver) {
+    const ThemeInfoData* theme = CommonGame::ThemesOfType(ThemeContentsType::THEME_BOSS).front();
+    for (const StageInfoData* stage : CommonGame::StagesOfTheme(theme->Id)) {
+        user->Stages().CheatAddClearStage(stage->ActivateStageId);
+        user->Stages().CheatAddClearStage(stage->Id);
+    }
+    user->Items().SetItem(GameVariables::AutoClearTickerId, 2);
+    Ref<UITotalThemeBossPopup> popup = PushPanel<UITotalThemeBossPopup>();
+    ASSERT_EQ(WordsOf("cost", &Shown("AutoPlayBtn")), "2");
+
+    popup->OnAutoPlayBtnClick();
+    const Ref<UICostConfirmPopup> confirm = UIConfirmPopupManager::GetNowCostConfirmPopup();
+    ASSERT_TRUE(confirm);
+    Tap("buy", &confirm->GetNode());
+    ASSERT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->ActiveInHierarchy());
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::AutoClearTickerId), 0);
+    EXPECT_EQ(WordsOf("cost", popup->GetNode().FindDescendant("AutoPlayBtn")), "0");
+}
+
 class AutoPlayTest : public AdventureScreensTest {
 protected:
     Ref<UIAutoPlayConfirmPopup> Open(int64_t stageId) {
@@ -369,6 +389,19 @@ TEST_F(AutoPlayTest, AutoClearSumsTheRunsAndSpendsATicketARun) {
     StepSeconds(0.5);
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::AutoClearTickerId), 4);
     EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->ActiveInHierarchy());
+}
+
+TEST_F(AutoPlayTest, UnderItsResultsAnAutoClearCountsFromTheTicketsLeft) {
+    user->Items().SetItem(GameVariables::AutoClearTickerId, 7);
+    user->Stages().CheatAddClearStage(VAULT_STAGE_1);
+    Ref<UIAutoPlayConfirmPopup> popup = Open(VAULT_STAGE_1);
+    popup->OnTabBtnClick(1);
+    popup->OnCountBtnClick(2);
+    popup->OnEnterBtnClick();
+    StepSeconds(0.5);
+    ASSERT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->ActiveInHierarchy());
+    EXPECT_EQ(popup->MaxCount(), 4);
+    EXPECT_EQ(WordsOf("RetryCountText", &popup->GetNode()), "Clears: 3 / 4");
 }
 
 }  // namespace
