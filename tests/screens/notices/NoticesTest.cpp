@@ -174,15 +174,17 @@ TEST_F(NoticesTest, ThePowerStripCoversNoToastBesideAPopup) {
     for (const int contentHeight : {0, 200, 700}) {
         Ref<StandingPopup> popup;
         if (contentHeight > 0) {
-            Templates::Define("StandingPopup",
-                              Format(R"(<Popup class="StandingPopup" title="Words"><Rect height="{0}"/></Popup>)",
-                                     contentHeight));
+            Templates::Define(
+                "StandingPopup",
+                Format(R"(<Popup class="StandingPopup" title="Words"><Rect height="{0}"/></Popup>)",
+                       contentHeight));
             popup = PushPanel<StandingPopup>();
         }
         UINoticeManager::ShowLevelUpNotice("Cat's Grace is your passive now.");
         ChangePower(10, 20);
         StepSeconds(MOVE_SECONDS);
-        EXPECT_FALSE(AnyOverlaps(Places(), RectTransform::Of(Shown("RootPower")).WorldRect())) << contentHeight;
+        EXPECT_FALSE(AnyOverlaps(Places(), RectTransform::Of(Shown("RootPower")).WorldRect()))
+            << contentHeight;
         if (popup) {
             EXPECT_FALSE(AnyOverlaps({RectTransform::Of(Shown("RootPower")).WorldRect()},
                                      popup->GetComponent<RectTransform>()->WorldRect()))
