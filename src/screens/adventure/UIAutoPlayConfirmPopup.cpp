@@ -309,6 +309,8 @@ Routine UIAutoPlayConfirmPopup::StartAutoClearRoutine() {
         drops.emplace_back(itemId, count);
     }
     SortByGrade(drops);
+    // The popup stays in view under the results, counting from the tickets left.
+    RefreshUI();
     if (Ref<UIBulkUpgradeResultPopup> popup = PushPanel<UIBulkUpgradeResultPopup>(
             {}, {.onClose = Callback(this, &UIAutoPlayConfirmPopup::RefreshUI)})) {
         popup->SetItemUI(drops, Localization::Dev(RESULT_TITLE), Localization::Dev(RESULT_DESC),

@@ -223,6 +223,8 @@ void UITotalThemeBossPopup::AutoClearThemeBoss(int maxCount) {
             ++successes;
         }
     }
+    // The popup stays in view under the results: its marks and count already tell what was spent.
+    RefreshUI(false);
     std::vector<DropItemData> drops;
     for (const auto& [itemId, count] : total) {
         drops.emplace_back(itemId, count);

@@ -63,7 +63,7 @@ void UINoticeUserPower::KeepClearOfPopup() {
     RectTransform& rt = RectTransform::Of(GetNode());
     // As last laid out: measuring anew would lay the screen out in the middle of every frame.
     const float height = rt.CurrentRect().height;
-    const std::optional<float> foot = FootBesideTopPopup(height);
+    const std::optional<float> foot = StripFootBesideTopPopup(height);
     RectTransform* parent = rt.ParentRect();
     if (!foot || !parent) {
         rt.SetAnchoredPosition(restingPosition);
@@ -81,6 +81,10 @@ void UINoticeUserPower::OnUpdateEventData(const UpdateUserPowerEventData& change
         return;
     }
 
+    // A strip in view counts on from its figure; a hidden one has none, and starts from the power before.
+    if (!RootPower->ActiveSelf()) {
+        tweenPower = curPower;
+    }
     RootPower->SetActive(true);
     if (nextPower > curPower) {
         ShowDifference("▲ {0}", nextPower - curPower, gainColor);

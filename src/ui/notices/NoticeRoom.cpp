@@ -11,24 +11,54 @@ namespace {
 /// Between the popup and the notice.
 constexpr float POPUP_GAP = 20;
 
-}  // namespace
-
-std::optional<float> FootBesideTopPopup(float height) {
+const UIManagedPanel* TopPopup() {
     const UIPanelStackManager* stack = UIPanelStackManager::Find();
     const UIManagedPanel* top = stack ? stack->GetLastPanel() : nullptr;
     if (!top || top->Type != PanelType::Popup || !top->ActiveInHierarchy()) {
-        return std::nullopt;
+        return nullptr;
     }
+    return top;
+}
 
-    const Rect popup = RectTransform::Of(top->GetNode()).WorldRect();
-    const Rect shown = Canvas::SafeArea();
-    if (const float above = popup.YMax() + POPUP_GAP; above + height <= shown.YMax()) {
+std::optional<float> FootAbove(const Rect& popup, float height) {
+    const float above = popup.YMax() + POPUP_GAP;
+    if (above + height <= Canvas::SafeArea().YMax()) {
         return above;
     }
-    if (const float below = popup.YMin() - POPUP_GAP - height; below >= shown.YMin()) {
+    return std::nullopt;
+}
+
+std::optional<float> FootBelow(const Rect& popup, float height) {
+    const float below = popup.YMin() - POPUP_GAP - height;
+    if (below >= Canvas::SafeArea().YMin()) {
         return below;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<float> FootBesideTopPopup(float height) {
+    const UIManagedPanel* top = TopPopup();
+    if (!top) {
+        return std::nullopt;
+    }
+    const Rect popup = RectTransform::Of(top->GetNode()).WorldRect();
+    if (const std::optional<float> above = FootAbove(popup, height)) {
+        return above;
+    }
+    return FootBelow(popup, height);
+}
+
+std::optional<float> StripFootBesideTopPopup(float height) {
+    const UIManagedPanel* top = TopPopup();
+    if (!top) {
+        return std::nullopt;
+    }
+    const Rect popup = RectTransform::Of(top->GetNode()).WorldRect();
+    const bool noticesAbove = FootAbove(popup, TALLEST_NOTICE).has_value();
+    const std::optional<float> free = noticesAbove ? FootBelow(popup, height) : FootAbove(popup, height);
+    return free ? free : FootBesideTopPopup(height);
 }
 
 }  // namespace ember

@@ -21,8 +21,6 @@ namespace ember {
 namespace {
 
 constexpr float NOTICE_GAP = 20;
-/// The room that the newest toast needs beside a popup: the tallest kind's.
-constexpr float TALLEST_NOTICE = 120;
 /// Over the display the stack takes at most this many of the tallest kind, from the top of the free band
 /// down, so that it stands just below the bars that it keeps clear of.
 constexpr int NOTICES_OVER_HUD = 3;

@@ -4,13 +4,16 @@
 #include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
 #include "core/save/SecuredPrefs.h"
+#include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "player/rules/stages/StageStartRules.h"
 #include "screens/adventure/UIAdeventurePanelWorld.h"
 #include "screens/adventure/UIAdventurePanel.h"
 #include "screens/adventure/UIAutoPlayConfirmPopup.h"
@@ -29,11 +32,14 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/effects/UIModeling.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UICostConfirmPopup.h"
 #include "ui/ports/Models.h"
 
 namespace ember {
@@ -282,6 +288,168 @@ TEST_F(AdventureScreensTest, ANegativeTicketCountFromASaveOffersNoAutoClear) {
     EXPECT_FALSE(UIConfirmPopupManager::GetNowCostConfirmPopup());
 }
 
+TEST_F(AdventureScreensTest, AnAutoClearShowsWhatIsLeftWhileItsResultsAreOver) {
+    const ThemeInfoData* theme = CommonGame::ThemesOfType(ThemeContentsType::THEME_BOSS).front();
+    for (const StageInfoData* stage : CommonGame::StagesOfTheme(theme->Id)) {
+        user->Stages().CheatAddClearStage(stage->ActivateStageId);
+        user->Stages().CheatAddClearStage(stage->Id);
+    }
+    user->Items().SetItem(GameVariables::AutoClearTickerId, 2);
+    Ref<UITotalThemeBossPopup> popup = PushPanel<UITotalThemeBossPopup>();
+    ASSERT_EQ(WordsOf("cost", &Shown("AutoPlayBtn")), "2");
+
+    popup->OnAutoPlayBtnClick();
+    const Ref<UICostConfirmPopup> confirm = UIConfirmPopupManager::GetNowCostConfirmPopup();
+    ASSERT_TRUE(confirm);
+    Tap("buy", &confirm->GetNode());
+    ASSERT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->ActiveInHierarchy());
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::AutoClearTickerId), 0);
+    EXPECT_EQ(WordsOf("cost", popup->GetNode().FindDescendant("AutoPlayBtn")), "0");
+}
+
+class ThemeBossOverviewTest : public AdventureScreensTest {
+protected:
+    /// The bosses of the first theme, the lowest first; so many of them opened, all unless told.
+    std::vector<const StageInfoData*> OpenFirstTheme(size_t opened = SIZE_MAX) {
+        const ThemeInfoData* theme = CommonGame::ThemesOfType(ThemeContentsType::THEME_BOSS).front();
+        std::vector<const StageInfoData*> stages = CommonGame::StagesOfTheme(theme->Id);
+        std::ranges::sort(stages, {}, &StageInfoData::StageNo);
+        for (size_t i = 0; i < stages.size() && i < opened; ++i) {
+            user->Stages().CheatAddClearStage(stages[i]->ActivateStageId);
+        }
+        return stages;
+    }
+
+    void BeatToday(int64_t stageId) {
+        user->Stages().SetLastThemeBossClearTime(stageId, TimeManager::NextDayTick() - 1);
+    }
+
+    bool IsBeatenToday(int64_t stageId) const { return user->Stages().GetThemeBossRemainTime(stageId) > 0; }
+
+    static UITotalThemeBossPopupSlot& RowOf(int64_t stageId) {
+        for (UITotalThemeBossPopupSlot* row : Node::FindComponents<UITotalThemeBossPopupSlot>()) {
+            if (row->StageId() == stageId) {
+                return *row;
+            }
+        }
+        throw KeyNotFoundError("No row shows that stage.");
+    }
+
+    static bool IsShownIn(const UITotalThemeBossPopupSlot& row, std::string_view name) {
+        const Node* node = row.GetNode().FindDescendant(name);
+        return node && node->ActiveSelf();
+    }
+
+    static bool LooksOn(std::string_view buttonName) {
+        const UIButton& button = *Shown(buttonName).GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() == button.TabOnSpriteName;
+    }
+};
+
+TEST_F(ThemeBossOverviewTest, TheHighestBossLeadsAndEachRowTellsWhetherItIsLockedOrBeatenToday) {
+    const std::vector<const StageInfoData*> stages = OpenFirstTheme(1);
+    ASSERT_GE(stages.size(), 2u);
+    // The second boss stays locked, whatever its clear time says.
+    ASSERT_FALSE(user->Stages().IsClearStage(stages[1]->ActivateStageId));
+    BeatToday(stages[0]->Id);
+    BeatToday(stages[1]->Id);
+    Ref<UITotalThemeBossPopup> popup = PushPanel<UITotalThemeBossPopup>();
+
+    const auto key = [](const StageInfoData* stage) { return std::pair(stage->ThemeId, stage->StageNo); };
+    EXPECT_TRUE(std::ranges::is_sorted(popup->Stages(), std::ranges::greater{}, key));
+    EXPECT_EQ(popup->Stages().back(), stages[0]);
+    EXPECT_TRUE(IsShownIn(RowOf(stages[0]->Id), "ClearObj"));
+    EXPECT_FALSE(IsShownIn(RowOf(stages[0]->Id), "CloseObj"));
+    EXPECT_TRUE(IsShownIn(RowOf(stages[1]->Id), "CloseObj"));
+    EXPECT_FALSE(IsShownIn(RowOf(stages[1]->Id), "ClearObj"));
+}
+
+TEST_F(ThemeBossOverviewTest, WithNoBossOpenNeitherButtonLooksReadyAndEachSaysSo) {
+    Ref<UITotalThemeBossPopup> popup = PushPanel<UITotalThemeBossPopup>();
+    EXPECT_FALSE(LooksOn("ConfirmBtn"));
+    EXPECT_FALSE(LooksOn("AutoPlayBtn"));
+    EXPECT_EQ(WordsOf("cost", &Shown("AutoPlayBtn")), "0");
+
+    popup->OnAutoBattleBtnClick();
+    EXPECT_EQ(LastNotice(), Localization::Dev(TextId{9621}));
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup());
+    popup->OnAutoPlayBtnClick();
+    EXPECT_EQ(LastNotice(), Localization::Dev(TextId{10591}));
+}
+
+TEST_F(ThemeBossOverviewTest, FightAllStartsTheLowestOpenBossForEveryOpenOne) {
+    const std::vector<const StageInfoData*> stages = OpenFirstTheme();
+    Ref<UITotalThemeBossPopup> popup = PushPanel<UITotalThemeBossPopup>();
+    EXPECT_TRUE(LooksOn("ConfirmBtn"));
+    const ThemeBossAutoBattleInfo info = user->StageStarts().GetThemeBossAutoBattleInfo();
+
+    popup->OnAutoBattleBtnClick();
+    const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(confirm);
+    Tap("first", &confirm->GetNode());
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].StageId, stages[0]->Id);
+    EXPECT_FALSE(selected[0].IsRetry);
+    EXPECT_EQ(selected[0].AutoPlayCount, info.availableStageCount);
+    EXPECT_GE(info.availableStageCount, static_cast<int>(stages.size()));
+}
+
+TEST_F(ThemeBossOverviewTest, AutoClearSettlesTheBossesBeatenBeforeLowestFirstForATicketEach) {
+    const std::vector<const StageInfoData*> stages = OpenFirstTheme();
+    ASSERT_GE(stages.size(), 3u);
+    Ref<UITotalThemeBossPopup> popup = PushPanel<UITotalThemeBossPopup>();
+
+    // Open bosses, but no ticket: the shared lack notice, before any question.
+    popup->OnAutoPlayBtnClick();
+    EXPECT_THAT(LastNotice(), testing::StartsWith("Not enough"));
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowCostConfirmPopup());
+
+    // Tickets, but no boss beaten before.
+    user->Items().SetItem(GameVariables::AutoClearTickerId, 10);
+    popup->OnAutoPlayBtnClick();
+    EXPECT_EQ(LastNotice(), Localization::Dev(TextId{10685}));
+
+    for (size_t i = 0; i < 2; ++i) {
+        user->Stages().CheatAddClearStage(stages[i]->Id);
+    }
+    popup->RefreshUI(false);
+    EXPECT_TRUE(LooksOn("AutoPlayBtn"));
+    popup->OnAutoPlayBtnClick();
+    const Ref<UICostConfirmPopup> confirm = UIConfirmPopupManager::GetNowCostConfirmPopup();
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(WordsOf("MessageText", &confirm->GetNode()), Localization::Dev(TextId{9688}, 2));
+    EXPECT_EQ(WordsOf("amount", &confirm->GetNode()), "2");
+    Tap("buy", &confirm->GetNode());
+
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::AutoClearTickerId), 8);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(IsBeatenToday(stages[i]->Id)) << i;
+    }
+    EXPECT_FALSE(IsBeatenToday(stages[2]->Id));
+}
+
+// As many as the question counted when it was asked, though more tickets are held by the time it is answered.
+TEST_F(ThemeBossOverviewTest, AutoClearStopsAtTheCountItAskedFor) {
+    const std::vector<const StageInfoData*> stages = OpenFirstTheme();
+    ASSERT_GE(stages.size(), 3u);
+    for (const StageInfoData* stage : stages) {
+        user->Stages().CheatAddClearStage(stage->Id);
+    }
+    user->Items().SetItem(GameVariables::AutoClearTickerId, Decimal(2.9));
+    Ref<UITotalThemeBossPopup> popup = PushPanel<UITotalThemeBossPopup>();
+    ASSERT_EQ(popup->GetAutoClearMaxCount(), 2);
+    popup->OnAutoPlayBtnClick();
+    const Ref<UICostConfirmPopup> confirm = UIConfirmPopupManager::GetNowCostConfirmPopup();
+    ASSERT_TRUE(confirm);
+    user->Items().SetItem(GameVariables::AutoClearTickerId, 10);
+    Tap("buy", &confirm->GetNode());
+
+    EXPECT_TRUE(IsBeatenToday(stages[0]->Id));
+    EXPECT_TRUE(IsBeatenToday(stages[1]->Id));
+    EXPECT_FALSE(IsBeatenToday(stages[2]->Id));
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::AutoClearTickerId), 8);
+}
+
 class AutoPlayTest : public AdventureScreensTest {
 protected:
     Ref<UIAutoPlayConfirmPopup> Open(int64_t stageId) {
@@ -369,6 +537,19 @@ TEST_F(AutoPlayTest, AutoClearSumsTheRunsAndSpendsATicketARun) {
     StepSeconds(0.5);
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::AutoClearTickerId), 4);
     EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->ActiveInHierarchy());
+}
+
+TEST_F(AutoPlayTest, UnderItsResultsAnAutoClearCountsFromTheTicketsLeft) {
+    user->Items().SetItem(GameVariables::AutoClearTickerId, 7);
+    user->Stages().CheatAddClearStage(VAULT_STAGE_1);
+    Ref<UIAutoPlayConfirmPopup> popup = Open(VAULT_STAGE_1);
+    popup->OnTabBtnClick(1);
+    popup->OnCountBtnClick(2);
+    popup->OnEnterBtnClick();
+    StepSeconds(0.5);
+    ASSERT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->ActiveInHierarchy());
+    EXPECT_EQ(popup->MaxCount(), 4);
+    EXPECT_EQ(WordsOf("RetryCountText", &popup->GetNode()), "Clears: 3 / 4");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/sound/SoundManager.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprites.h"
@@ -165,6 +167,38 @@ TEST_F(NoticesTest, TheStackAndThePowerStripKeepClearOfTheTopPopupAndComeBackWhe
     }
 }
 
+// A change that comes with its own toast, as a passive switched in a popup: both are read.
+TEST_F(NoticesTest, ThePowerStripCoversNoToastBesideAPopup) {
+    Make<UserInfoManager>();
+    ListenToPower();
+    for (const int contentHeight : {0, 200, 700}) {
+        Ref<StandingPopup> popup;
+        if (contentHeight > 0) {
+            Templates::Define(
+                "StandingPopup",
+                Format(R"(<Popup class="StandingPopup" title="Words"><Rect height="{0}"/></Popup>)",
+                       contentHeight));
+            popup = PushPanel<StandingPopup>();
+        }
+        UINoticeManager::ShowLevelUpNotice("Cat's Grace is your passive now.");
+        ChangePower(10, 20);
+        StepSeconds(MOVE_SECONDS);
+        EXPECT_FALSE(AnyOverlaps(Places(), RectTransform::Of(Shown("RootPower")).WorldRect()))
+            << contentHeight;
+        if (popup) {
+            EXPECT_FALSE(AnyOverlaps({RectTransform::Of(Shown("RootPower")).WorldRect()},
+                                     popup->GetComponent<RectTransform>()->WorldRect()))
+                << contentHeight;
+            UIPanelStackManager::Instance().PopPanel();
+        }
+        StepSeconds(DISPLAY_SECONDS);
+        if (popup) {
+            popup->GetNode().Destroy();
+        }
+        Step();
+    }
+}
+
 // The stack was laid out for the screen; a popup that opens while it stands lifts its foot.
 TEST_F(NoticesTest, APopupOpenedUnderTheStackSendsOffWhatWouldReachPastTheTop) {
     Make<UserInfoManager>();
@@ -274,6 +308,25 @@ TEST_F(NoticesTest, ThePowerStripCountsToTheLatestPowerAndHides) {
 
     StepSeconds(DISPLAY_SECONDS);
     EXPECT_THROW(Shown("RootPower"), InvalidOperationError);
+}
+
+// Nothing was on screen to count on from: the count runs from the power before the change, never from nought.
+TEST_F(NoticesTest, AStripThatWasHiddenCountsFromThePowerBeforeTheChange) {
+    ListenToPower();
+    const auto shownPower = [] {
+        std::string digits;
+        std::ranges::copy_if(WordsOf("PowerText"), std::back_inserter(digits), ::isdigit);
+        return std::stoi(digits);
+    };
+    ChangePower(5000, 3000);
+    Step();
+    EXPECT_THAT(shownPower(), testing::AllOf(testing::Ge(3000), testing::Le(5000)));
+
+    // A change made without its toast moves the power while the strip is hidden.
+    StepSeconds(DISPLAY_SECONDS + 1);
+    ChangePower(6000, 7000);
+    Step();
+    EXPECT_THAT(shownPower(), testing::AllOf(testing::Ge(6000), testing::Le(7000)));
 }
 
 TEST_F(NoticesTest, APowerSoundRepeatsOnlyAfterAPauseOrATurn) {

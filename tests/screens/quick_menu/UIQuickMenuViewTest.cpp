@@ -1,10 +1,14 @@
+#include "core/texts/Localization.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/contents/ContentRules.h"
 #include "screens/hud/UISleepMode.h"
 #include "screens/hud/UIViewController.h"
 #include "screens/quick_menu/UIQuickMenuView.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/shared/ContentsRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -29,8 +33,27 @@ protected:
         return *slot;
     }
 
+    /// A slot of the grid whose taps that go on are counted, as the menu's own handler takes them.
+    UIQuickMenuViewSlot& CountingSlotOf(QuickMenuType type) {
+        Show(R"(<UIQuickMenuViewSlot name="counted"/>)");
+        auto* slot = Shown("counted").GetComponent<UIQuickMenuViewSlot>();
+        slot->SetUI(type, [this](UIQuickMenuViewSlot&) { ++passedOn; });
+        return *slot;
+    }
+
+    static void CloseContents(const std::function<void(vantel::ContentsLock&)>& close) {
+        vantel::ContentsLock lock = *SharedTables()->contentsLock;
+        close(lock);
+        UserInfoManager::Instance().Contents().SetContentsLockData(lock);
+    }
+
+    static bool IsMarkShown(const UIQuickMenuViewSlot& slot) {
+        return slot.GetNode().FindDescendant("LockObj")->ActiveSelf();
+    }
+
     UIViewController* views = nullptr;
     UIQuickMenuView* menu = nullptr;
+    int passedOn = 0;
 };
 
 TEST_F(UIQuickMenuViewTest, TheGridListsOnlyWhatCanBeOpened) {
@@ -54,6 +77,42 @@ TEST_F(UIQuickMenuViewTest, TheGuildWaitsForLevel150) {
     EXPECT_FALSE(UIQuickMenuView::IsListed(QuickMenuType::Guild));
     menu->OnBtnClick(SlotOf(QuickMenuType::Guild));
     EXPECT_EQ(WordsOf("RootNotice"), "Opens at level 150.");
+}
+
+TEST_F(UIQuickMenuViewTest, ALockedEntryShowsItsMarkAndDoesNotOpen) {
+    CloseContents([](vantel::ContentsLock&) {});
+    UIQuickMenuViewSlot& locked = CountingSlotOf(QuickMenuType::BLACK_MARKET);
+    EXPECT_TRUE(IsMarkShown(locked));
+    locked.OnBtnClick();
+    EXPECT_EQ(passedOn, 0);
+
+    UIQuickMenuViewSlot& open = CountingSlotOf(QuickMenuType::EXCHANGE);
+    open.OnBtnClick();
+    EXPECT_EQ(passedOn, 1);
+}
+
+TEST_F(UIQuickMenuViewTest, AnArenaNotYetReachedSaysWhatOpensIt) {
+    CloseContents([](vantel::ContentsLock&) {});
+    UIQuickMenuViewSlot& arena = CountingSlotOf(QuickMenuType::Arena);
+    EXPECT_TRUE(IsMarkShown(arena));
+    arena.OnBtnClick();
+    EXPECT_EQ(passedOn, 0);
+    EXPECT_NE(WordsOf("RootNotice"), Localization::Dev(TextId{10343}));
+    EXPECT_NE(WordsOf("RootNotice"), "");
+}
+
+TEST_F(UIQuickMenuViewTest, AnArenaClosedOnBothSidesKeepsItsMarkSaysSoAndOpensNothing) {
+    CloseContents([](vantel::ContentsLock& lock) {
+        lock.arena = true;
+        lock.serverArena = true;
+    });
+    UIQuickMenuViewSlot& arena = CountingSlotOf(QuickMenuType::Arena);
+    EXPECT_TRUE(IsMarkShown(arena));
+    arena.OnBtnClick();
+    EXPECT_EQ(WordsOf("RootNotice"), Localization::Dev(TextId{10343}));
+    EXPECT_EQ(passedOn, 1);
+    menu->OnBtnClick(arena);
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), nullptr);
 }
 
 TEST_F(UIQuickMenuViewTest, SleepModeFromTheMenuOpensTheNormalScreen) {

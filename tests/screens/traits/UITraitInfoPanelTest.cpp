@@ -14,6 +14,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 #include "ui/popups/UICostConfirmPopup.h"
@@ -116,10 +117,14 @@ TEST_F(UITraitInfoPanelTest, RefusalsTakeNothing) {
 TEST_F(UITraitInfoPanelTest, AResetGivesTheApplesBackForGemsAndScrollsToTheFoot) {
     user.Items().SetItem(APPLE, 100);
     user.Items().SetItem(BLUE_GEM, 1000);
-    Open();
+    const Ref<UITraitInfoPanel> panel = Open();
     Tap("LevelUpBtn");
     Tap("LevelUpBtn");
     const Decimal price = user.Traits().GetResetTraitCost();
+
+    TreeSlot(BRANCH_OF_FIRST)->OnSlotClick();
+    int powerChanges = 0;
+    UIEventManager::Register(UIEventType::UPDATE_USER_POWER, &user, [&] { ++powerChanges; });
 
     Tap("resetBtn");
     ASSERT_EQ(Level(ROOT_OF_FIRST), 2);
@@ -127,6 +132,8 @@ TEST_F(UITraitInfoPanelTest, AResetGivesTheApplesBackForGemsAndScrollsToTheFoot)
     ASSERT_TRUE(confirm);
     Tap("buy", &confirm->GetNode());
     EXPECT_EQ(Level(ROOT_OF_FIRST), 0);
+    EXPECT_EQ(panel->SelectedTraitId(), ROOT_OF_FIRST);
+    EXPECT_EQ(powerChanges, 1);
     EXPECT_EQ(Held(APPLE), 100);
     EXPECT_EQ(Held(BLUE_GEM), 1000 - price);
     EXPECT_EQ(user.Flags().GetLastTraitID(), -1);
@@ -170,6 +177,28 @@ TEST_F(UITraitInfoPanelTest, ALevelLiftsTheVeilAndAMaxedRootLightsItsLines) {
     EXPECT_EQ(LineColor(BRANCH_TO_FIRST_LEAF), CommonUI::GetCustomColor(CustomColorType::GRAY));
     // The first group has no group below it to be joined to.
     EXPECT_FALSE(LineOfFirstGroup(FROM_BELOW).ActiveSelf());
+}
+
+// The root of the second group needs a maxed leaf of the first: only the line from that leaf lights.
+TEST_F(UITraitInfoPanelTest, ALineFromTheGroupBelowLightsOnlyFromAMaxedLeaf) {
+    constexpr int64_t FIRST_LEAF_OF_FIRST = 105;
+    user.Items().SetItem(APPLE, 1000);
+    for (const int64_t id : {ROOT_OF_FIRST, BRANCH_OF_FIRST, FIRST_LEAF_OF_FIRST}) {
+        LevelUpTraitErrorType error{};
+        while (!user.Traits().IsMaxTraitLevel(id)) {
+            ASSERT_TRUE(user.Traits().LevelUpTrait(id, error)) << id;
+        }
+    }
+    Open();
+    const std::vector<UITraitInfoPanelSlot*> rows = Node::FindComponents<UITraitInfoPanelSlot>();
+    ASSERT_GE(rows.size(), 2u);
+    const Node& secondGroup = rows[rows.size() - 2]->GetNode();
+    const auto colorOf = [&](std::string_view line) {
+        return secondGroup.FindDescendant(line)->GetComponent<Image>()->GetColor();
+    };
+    EXPECT_EQ(colorOf("l0"), CommonUI::GetCustomColor(CustomColorType::DARK_GREEN));
+    EXPECT_EQ(colorOf("l1"), CommonUI::GetCustomColor(CustomColorType::GRAY));
+    EXPECT_EQ(colorOf("l2"), CommonUI::GetCustomColor(CustomColorType::GRAY));
 }
 
 TEST_F(UITraitInfoPanelTest, AGroupShortOfALeafHasNoLineToIt) {
