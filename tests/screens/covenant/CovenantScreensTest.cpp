@@ -692,5 +692,31 @@ TEST_F(CovenantScreensTest, EachHeldCovenantFillsItsOwnCircleAndTheOthersStayEmp
     }
 }
 
+/// The call for help belongs to the detail it was opened from: a detail opened afresh starts without it.
+TEST_F(CovenantScreensTest, ADetailOpenedAfreshShowsNoCallForHelpLeftOpenBefore) {
+    constexpr int EMPLOYER = 30;
+    constexpr int FOUND = 40;
+    network->Answer(MINE, Covenant(Unit(EMPLOYER, 10), ""));
+    OpenPanel();
+    network->Answer(HELP_CHECK,
+                    R"({"successCode": 0, "records": [{"chatType": 11, "isHelpedToday": false}]})");
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + NO_HOST + R"(, "targetProfile": )" +
+                                Unit(EMPLOYER, 10) + R"(, "covenants": [)" + Unit(ME, 10) + "]}");
+    using Detail = UICovenantofBloodUserDetailPopup;
+    UIManagedPanel::Get<Detail>()->Open(EMPLOYER, false, -1, -1);
+    StepSeconds(ANSWER_SECONDS);
+    Click(In<Detail>("_buttonHelpRequest"));
+    ASSERT_TRUE(In<Detail>("_uICovenantofBloodHelpPopup")->ActiveInHierarchy());
+    PopPanel();
+    Step();
+
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + NO_HOST + R"(, "targetProfile": )" +
+                                Unit(FOUND, 10) + R"(, "covenants": []})");
+    UIManagedPanel::Get<Detail>()->Open(FOUND, true, -1, -1);
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_TRUE(UIManagedPanel::Get<Detail>()->ActiveInHierarchy());
+    EXPECT_FALSE(In<Detail>("_uICovenantofBloodHelpPopup")->ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace ember
