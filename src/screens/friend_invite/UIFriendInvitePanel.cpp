@@ -186,6 +186,10 @@ Task<> UIFriendInvitePanel::CheckStatusAndInit() {
     _goLoading->SetActive(false);
     _goWrap->SetActive(true);
 
+    // Read from the track, not from the drawn rows: a long track's last row is drawn only once scrolled to.
+    if (MaxRewardId < 0 && OnGetCount() > 0) {
+        MaxRewardId = Track()[static_cast<size_t>(OnGetCount() - 1)].id;
+    }
     _scrollViewRewards->Init<UIFriendInviteRewardSlot>(this, &UIFriendInvitePanel::OnUpdateSlot,
                                                        &UIFriendInvitePanel::OnGetCount);
     _scrollViewRewards->Refresh(true);
@@ -225,9 +229,6 @@ void UIFriendInvitePanel::OnUpdateSlot(int index, UIFriendInviteRewardSlot& row)
     }
     const vantel::FriendInviteRewardData& data = Track()[static_cast<size_t>(index)];
     const bool isLast = index == OnGetCount() - 1;
-    if (MaxRewardId < 0 && isLast) {
-        MaxRewardId = data.id;
-    }
     const bool received = LastReceiveRewardId >= index;
     row.SetActiveGlow(!received && isLast)
         .SetActiveCanGet(!received && CurrentInviteCount >= data.goalAmount);

@@ -45,7 +45,8 @@ struct Status {
 
 class UIFriendInvitePanelTest : public PanelSessionTest<UIFriendInvitePanel> {
 protected:
-    UIFriendInvitePanelTest() : PanelSessionTest(TRACK) {
+    explicit UIFriendInvitePanelTest(const vantel::ShippedSharedTables::JsonByKey& track = TRACK)
+        : PanelSessionTest(track) {
         OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
     }
 
@@ -243,6 +244,30 @@ TEST_F(UIFriendInvitePanelTest, ALinkClosesThePopupAndHidesTheEntryButTheOwnCode
     EXPECT_EQ(LastNotice(), Localization::Dev(LINKED_TEXT));
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIInputFriendCodePopup>()));
     EXPECT_FALSE(IsShown("_buttonInputFriendCode"));
+}
+
+/// A track longer than the list shows: the rewards for 1 to 40 friends.
+vantel::ShippedSharedTables::JsonByKey LongTrack() {
+    std::string rows;
+    for (int id = 0; id < 40; ++id) {
+        rows += (id > 0 ? "," : "") + std::string(R"({"id": )") + std::to_string(id) + R"(, "goalAmount": )" +
+                std::to_string(id + 1) + R"(, "mailBundleIds": []})";
+    }
+    return {{"friendInviteRewardData", "[" + rows + "]"}};
+}
+
+class UIFriendInviteLongTrackTest : public UIFriendInvitePanelTest {
+protected:
+    UIFriendInviteLongTrackTest() : UIFriendInvitePanelTest(LongTrack()) {}
+};
+
+/// The next reward is receivable whether or not the list has yet drawn the track's last row.
+TEST_F(UIFriendInviteLongTrackTest, TheFirstRewardIsReceivableBeforeTheTracksEndIsScrolledTo) {
+    Open({.invited = 1});
+    ASSERT_EQ(Row(40), nullptr) << "the last row lies beyond the list's view";
+    EXPECT_TRUE(RowShows(1, "_canGet"));
+    EXPECT_TRUE(Popup().CanReceiveAnyReward());
+    EXPECT_TRUE(ReceiveDotIsOn());
 }
 
 }  // namespace
