@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "screens/guild/DragAndDrop.h"
 #include "screens/guild/ViewGuildMemberSlot.h"
@@ -215,6 +217,32 @@ TEST_F(ShockTroopMembersTest, TheDefenceOrderIsReadFromTheRowsAfterASwap) {
     EXPECT_EQ(LastNotice(), "The defence order was saved.");
     // The server's order comes back with the fetch.
     EXPECT_EQ(order.DefenceOrder(), (std::vector<int>{7, 8, 9}));
+}
+
+/// A finger that drags the first row onto the third swaps those two members, as the defence order is changed.
+TEST_F(ShockTroopMembersTest, AFingerDraggingTheFirstRowOntoTheThirdSwapsThem) {
+    ServeMyTroop({{.characterId = ME, .position = 4}, {.characterId = 8}, {.characterId = 9}});
+    Open();
+    Click("infoPage/managementButton");
+    Click("management/flagBattle");
+    UIShockTroopFlagBattleSettingPopup& order = Shown<UIShockTroopFlagBattleSettingPopup>();
+    std::vector<const Node*> rows;
+    for (ViewGuildMemberSlot* row : order.GetNode().GetComponentsInChildren<ViewGuildMemberSlot>()) {
+        rows.push_back(&row->GetNode());
+    }
+    const Vector2 from = rows[0]->GetComponent<RectTransform>()->WorldRect().Center();
+    const Vector2 to = rows[2]->GetComponent<RectTransform>()->WorldRect().Center();
+    constexpr int MOVES = 10;
+    Input::InjectTouch({.phase = TouchPhase::Began, .position = from});
+    Step();
+    for (int move = 1; move <= MOVES; ++move) {
+        Input::InjectTouch({.phase = TouchPhase::Moved, .position = from + (to - from) * (1.0f * move / MOVES)});
+        Step();
+    }
+    Input::InjectTouch({.phase = TouchPhase::Ended, .position = to});
+    Step();
+
+    EXPECT_EQ(order.DefenceOrder(), (std::vector<int>{9, 8, 7}));
 }
 
 }  // namespace
