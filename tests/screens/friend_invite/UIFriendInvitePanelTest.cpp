@@ -7,9 +7,11 @@
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Unicode.h"
+#include "engine/widgets/Image.h"
 #include "screens/friend_invite/UIFriendInvitePanel.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -79,6 +81,12 @@ protected:
     static bool RowShows(int goal, std::string_view part) {
         const Node* row = Row(goal);
         return row && row->FindDescendant(part)->ActiveInHierarchy();
+    }
+
+    /// Whether the button shows its on look, which it takes when its action is offered.
+    static bool LooksOn(std::string_view name) {
+        const UIButton& button = *Below(name)->GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
     }
 
     static bool ReceiveDotIsOn() { return Below("receiveDot")->GetComponent<UIReddot>()->IsRedDotOn(); }
@@ -244,6 +252,22 @@ TEST_F(UIFriendInvitePanelTest, ALinkClosesThePopupAndHidesTheEntryButTheOwnCode
     EXPECT_EQ(LastNotice(), Localization::Dev(LINKED_TEXT));
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIInputFriendCodePopup>()));
     EXPECT_FALSE(IsShown("_buttonInputFriendCode"));
+}
+
+TEST_F(UIFriendInvitePanelTest, TheCopyButtonLooksOnOnceTheCodeHasCome) {
+    Open({});
+    EXPECT_TRUE(LooksOn("_buttonCopy"));
+}
+
+TEST_F(UIFriendInvitePanelTest, ACodeEnteredTwiceBeforeTheAnswerIsSentOnce) {
+    Open({});
+    network->Answer(LINK_URL, R"({"successCode": 0})");
+    Popup().OnClickInputFriendCode();
+    Step();
+    Popup().PostLinkFriend("EMBER000042");
+    Popup().PostLinkFriend("EMBER000042");
+    StepSeconds(0.5);
+    EXPECT_EQ(SentTo(LINK_URL), 1U);
 }
 
 /// A track longer than the list shows: the rewards for 1 to 40 friends.

@@ -236,7 +236,8 @@ TEST_F(ShockTroopMembersTest, AFingerDraggingTheFirstRowOntoTheThirdSwapsThem) {
     Input::InjectTouch({.phase = TouchPhase::Began, .position = from});
     Step();
     for (int move = 1; move <= MOVES; ++move) {
-        Input::InjectTouch({.phase = TouchPhase::Moved, .position = from + (to - from) * (1.0f * move / MOVES)});
+        Input::InjectTouch(
+            {.phase = TouchPhase::Moved, .position = from + (to - from) * (1.0f * move / MOVES)});
         Step();
     }
     Input::InjectTouch({.phase = TouchPhase::Ended, .position = to});
