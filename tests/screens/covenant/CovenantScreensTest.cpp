@@ -44,6 +44,7 @@ constexpr const char* RECEIVE = "/covenant/7/receive/reward/";
 constexpr const char* HELP_CHECK = "/covenant/7/battle/request-help/check";
 constexpr const char* HELP = "/covenant/7/battle/request-help";
 constexpr const char* SEARCH = "/covenant/7/search";
+constexpr const char* CHAT_SEND = "/chat/7/send";
 constexpr double ANSWER_SECONDS = 1;
 constexpr int ME = 7;
 
@@ -83,6 +84,7 @@ protected:
         network->Answer(MINE, Covenant(NO_HOST, ""));
         network->Answer(RECORDS, R"({"records": []})");
         network->Answer(SEARCH, R"({"profiles": [], "hostileProfiles": []})");
+        network->Answer(CHAT_SEND, R"({"successCode": 0, "message": "{}"})");
     }
 
     void OpenPanel() {
@@ -716,6 +718,37 @@ TEST_F(CovenantScreensTest, ADetailOpenedAfreshShowsNoCallForHelpLeftOpenBefore)
     StepSeconds(ANSWER_SECONDS);
     ASSERT_TRUE(UIManagedPanel::Get<Detail>()->ActiveInHierarchy());
     EXPECT_FALSE(In<Detail>("_uICovenantofBloodHelpPopup")->ActiveInHierarchy());
+}
+
+/// A call that the chat did not take is not told as sent, and the day's call is not spent on it.
+TEST_F(CovenantScreensTest, ACallForHelpThatTheChatRefusesIsNotToldAsSentAndMayBeMadeAgain) {
+    OpenPanel();
+    network->Answer(HELP, R"({"successCode": 0})");
+    network->Answer(HELP_CHECK,
+                    R"({"successCode": 0, "records": [{"chatType": 11, "isHelpedToday": false}]})");
+    network->Answer(CHAT_SEND, R"({"successCode": 1})");
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + NO_HOST + R"(, "targetProfile": )" +
+                                Unit(30, 10) + R"(, "covenants": []})");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, -1, -1);
+    StepSeconds(ANSWER_SECONDS);
+    UICovenantofBloodHelpPopup& help = *In<UICovenantofBloodUserDetailPopup>("_uICovenantofBloodHelpPopup")
+                                            ->GetComponent<UICovenantofBloodHelpPopup>();
+    help.Open(30);
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_TRUE(help.ActiveInHierarchy());
+    help.OnClickServer();
+    Confirm();
+    EXPECT_NE(LastNotice(), "Your call for help was sent.");
+    EXPECT_TRUE(help.ActiveInHierarchy());
+    const std::vector<HttpRequest> calls = network->Sent(HELP);
+    EXPECT_FALSE(
+        std::ranges::any_of(calls, [](const HttpRequest& sent) { return sent.url.ends_with(HELP); }));
+
+    network->Answer(CHAT_SEND, R"({"successCode": 0, "message": "{}"})");
+    help.OnClickServer();
+    Confirm();
+    EXPECT_EQ(LastNotice(), "Your call for help was sent.");
+    EXPECT_FALSE(help.ActiveInHierarchy());
 }
 
 }  // namespace
