@@ -280,5 +280,15 @@ TEST_F(DefenceOrderTest, ARowShowsNoScoreAndNoButtonToManageAcceptOrRefuse) {
     }
 }
 
+/// The order starts from the server's: a troop that the server would not give leaves the popup shut.
+TEST_F(DefenceOrderTest, ATroopTheServerRefusesLeavesTheOrderShut) {
+    ServeMyTroop({{.characterId = ME, .position = 4}, {.characterId = 8}});
+    Open();
+    Click("infoPage/managementButton");
+    Answer(MY_TROOP, R"({"successCode": 1})");
+    Click("management/flagBattle");
+    EXPECT_FALSE(Shown<UIShockTroopFlagBattleSettingPopup>().GetNode().ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace ember
