@@ -29,6 +29,7 @@
 #include "tables/shared/PassRows.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -569,8 +570,12 @@ TEST_F(CovenantScreensTest, TheHelpViewRefusesAChannelNotOfferedAndAnyAfterOneCa
     help.OnClickGuild();
     EXPECT_EQ(LastNotice(), "You are not in a guild.");
     help.OnClickServer();
+    EXPECT_TRUE(UITest::IsTextShown("Ask the Server chat for help against your employer?"));
     Confirm();
     EXPECT_EQ(LastNotice(), "Your call for help was sent.");
+    ASSERT_EQ(network->Sent(CHAT_SEND).size(), 1u);
+    EXPECT_NE(network->Sent(CHAT_SEND)[0].body.find(R"("chatType":11)"), std::string::npos)
+        << "the server's chat, not the guild's";
     const std::vector<HttpRequest> calls = network->Sent(HELP);
     const auto call =
         std::ranges::find_if(calls, [](const HttpRequest& sent) { return sent.url.ends_with(HELP); });
