@@ -114,6 +114,25 @@ protected:
         Click(confirm->GetNode().FindDescendant("first"));
     }
 
+    /// The call for help of a held player, open in the detail of employer 30, the server's chat offered.
+    UICovenantofBloodHelpPopup& OpenHelpView() {
+        OpenPanel();
+        // The newest route that a path contains wins: the check's path holds the call's.
+        network->Answer(HELP, R"({"successCode": 0})");
+        network->Answer(HELP_CHECK,
+                        R"({"successCode": 0, "records": [{"chatType": 11, "isHelpedToday": false}]})");
+        network->Answer(DETAIL, R"({"successCode": 0, "host": )" + NO_HOST + R"(, "targetProfile": )" +
+                                    Unit(30, 10) + R"(, "covenants": []})");
+        UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, -1, -1);
+        StepSeconds(ANSWER_SECONDS);
+        UICovenantofBloodHelpPopup& help =
+            *In<UICovenantofBloodUserDetailPopup>("_uICovenantofBloodHelpPopup")
+                 ->GetComponent<UICovenantofBloodHelpPopup>();
+        help.Open(30);
+        StepSeconds(ANSWER_SECONDS);
+        return help;
+    }
+
     /// How often the player's own covenant was read; its path begins every other covenant path.
     size_t CovenantLoads() const {
         size_t loads = 0;
@@ -552,19 +571,7 @@ TEST_F(CovenantScreensTest, TheReceiptNeedsTheMinimumTimeAndOneWholeEssenceAndAl
 }
 
 TEST_F(CovenantScreensTest, TheHelpViewRefusesAChannelNotOfferedAndAnyAfterOneCall) {
-    OpenPanel();
-    // The newest route that a path contains wins: the check's path holds the call's.
-    network->Answer(HELP, R"({"successCode": 0})");
-    network->Answer(HELP_CHECK,
-                    R"({"successCode": 0, "records": [{"chatType": 11, "isHelpedToday": false}]})");
-    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + NO_HOST + R"(, "targetProfile": )" +
-                                Unit(30, 10) + R"(, "covenants": []})");
-    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, -1, -1);
-    StepSeconds(ANSWER_SECONDS);
-    UICovenantofBloodHelpPopup& help = *In<UICovenantofBloodUserDetailPopup>("_uICovenantofBloodHelpPopup")
-                                            ->GetComponent<UICovenantofBloodHelpPopup>();
-    help.Open(30);
-    StepSeconds(ANSWER_SECONDS);
+    UICovenantofBloodHelpPopup& help = OpenHelpView();
     ASSERT_TRUE(help.ActiveInHierarchy());
 
     help.OnClickGuild();
@@ -727,20 +734,9 @@ TEST_F(CovenantScreensTest, ADetailOpenedAfreshShowsNoCallForHelpLeftOpenBefore)
 
 /// A call that the chat did not take is not told as sent, and the day's call is not spent on it.
 TEST_F(CovenantScreensTest, ACallForHelpThatTheChatRefusesIsNotToldAsSentAndMayBeMadeAgain) {
-    OpenPanel();
-    network->Answer(HELP, R"({"successCode": 0})");
-    network->Answer(HELP_CHECK,
-                    R"({"successCode": 0, "records": [{"chatType": 11, "isHelpedToday": false}]})");
-    network->Answer(CHAT_SEND, R"({"successCode": 1})");
-    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + NO_HOST + R"(, "targetProfile": )" +
-                                Unit(30, 10) + R"(, "covenants": []})");
-    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, -1, -1);
-    StepSeconds(ANSWER_SECONDS);
-    UICovenantofBloodHelpPopup& help = *In<UICovenantofBloodUserDetailPopup>("_uICovenantofBloodHelpPopup")
-                                            ->GetComponent<UICovenantofBloodHelpPopup>();
-    help.Open(30);
-    StepSeconds(ANSWER_SECONDS);
+    UICovenantofBloodHelpPopup& help = OpenHelpView();
     ASSERT_TRUE(help.ActiveInHierarchy());
+    network->Answer(CHAT_SEND, R"({"successCode": 1})");
     help.OnClickServer();
     Confirm();
     EXPECT_NE(LastNotice(), "Your call for help was sent.");
