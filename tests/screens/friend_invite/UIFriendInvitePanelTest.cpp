@@ -12,6 +12,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -268,6 +269,24 @@ TEST_F(UIFriendInvitePanelTest, ACodeEnteredTwiceBeforeTheAnswerIsSentOnce) {
     Popup().PostLinkFriend("EMBER000042");
     StepSeconds(0.5);
     EXPECT_EQ(SentTo(LINK_URL), 1U);
+}
+
+/// The flash of a received reward passes, as the check stays.
+TEST_F(UIFriendInvitePanelTest, TheFlashOfAReceivedRewardPasses) {
+    Open({.invited = 2});
+    network->Answer(RECEIVE_URL, R"({"lastReceivedRewardId": 0, "invitedCount": 2})");
+    Popup().OnClickReceiveReward();
+    StepSeconds(0.3);
+    const auto flashes = [] {
+        int shown = 0;
+        for (const UIFxRectangle* flash : Popup().GetNode().GetComponentsInChildren<UIFxRectangle>()) {
+            shown += flash->GetNode().ActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    };
+    EXPECT_EQ(flashes(), 1) << "the row just received flashes";
+    StepSeconds(3);
+    EXPECT_EQ(flashes(), 0);
 }
 
 /// A track longer than the list shows: the rewards for 1 to 40 friends.
