@@ -266,18 +266,21 @@ TEST_F(DefenceOrderTest, AFingerDraggingTheFirstRowOntoTheThirdSwapsThemAndOntoN
     EXPECT_EQ(order.DefenceOrder(), (std::vector<int>{9, 8, 7}));
 }
 
-/// The order shows who defends, and offers nothing else to do with them.
-TEST_F(DefenceOrderTest, ARowShowsNoScoreAndNoButtonToManageAcceptOrRefuse) {
+/// The order shows a row for each member, who defends, and offers nothing else to do with them.
+TEST_F(DefenceOrderTest, EachMemberHasARowWithNoScoreAndNoButtonToManageAcceptOrRefuse) {
     OpenOrder();
+    int shown = 0;
     for (const Node* row : rows) {
         if (!row->ActiveSelf()) {
             continue;
         }
+        ++shown;
         EXPECT_EQ(row->FindDescendant("_textScore")->GetComponent<Text>()->GetText(), "");
         for (const char* button : {"_buttonManagement", "_buttonConfirm", "_buttonReject"}) {
             EXPECT_FALSE(row->FindDescendant(button)->ActiveSelf()) << button;
         }
     }
+    EXPECT_EQ(shown, 3);
 }
 
 /// The order starts from the server's: a troop that the server would not give leaves the popup shut.
