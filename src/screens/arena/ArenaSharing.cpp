@@ -29,17 +29,17 @@ ViewChatSelectPopUp& ViewChatSelectPopUp::SetTextGuild(const std::string& text) 
 }
 
 ViewChatSelectPopUp& ViewChatSelectPopUp::SetOnClickGuild(std::function<void()> action) {
-    _buttonGuild->SetOnClick(this, std::move(action));
+    _buttonGuild->ReplaceOnClick(this, std::move(action));
     return *this;
 }
 
 ViewChatSelectPopUp& ViewChatSelectPopUp::SetOnClickServer(std::function<void()> action) {
-    _buttonServer->SetOnClick(this, std::move(action));
+    _buttonServer->ReplaceOnClick(this, std::move(action));
     return *this;
 }
 
 ViewChatSelectPopUp& ViewChatSelectPopUp::SetOnClickClose(std::function<void()> action) {
-    _buttonClose->SetOnClick(this, std::move(action));
+    _buttonClose->ReplaceOnClick(this, std::move(action));
     return *this;
 }
 

@@ -25,6 +25,7 @@ UserInfoManager& User() {
 constexpr TextId ALREADY_ASKED_TEXT{947105};
 constexpr TextId NO_GUILD_TEXT{12088};
 constexpr TextId ASKED_TEXT{947106};
+constexpr TextId NOT_ASKED_TEXT{947149};
 constexpr TextId CONFIRM_TEXT{947107};
 constexpr TextId SERVER_CHAT_TEXT{11797};
 constexpr TextId GUILD_CHAT_TEXT{11799};
@@ -112,30 +113,33 @@ void UICovenantofBloodHelpPopup::ConfirmAndSend(int chatType) {
     const TextId chatName = chatType == HELP_SERVER ? SERVER_CHAT_TEXT : GUILD_CHAT_TEXT;
     UIConfirmPopupManager::CreateConfirmPopup(
         Localization::Dev(CONFIRM_TEXT, Localization::Dev(chatName)), BtnType::TWO_BTN,
-        {.onLeftClick = Callback(this, [this, chatType] { Send(chatType); })});
+        {.onLeftClick = Callback(this, [this, chatType] { (void)AsyncSend(chatType); })});
 }
 
 // The employer named is the one the player's own covenant holds, which the detail showed.
-void UICovenantofBloodHelpPopup::Send(int chatType) {
+Task<bool> UICovenantofBloodHelpPopup::PostCall(int chatType) {
     const std::optional<vantel::ResponseGetCovenant>& mine = Covenants().MyCovenant();
     const vantel::CovenantUnitDto host = mine ? mine->host : vantel::CovenantUnitDto{};
     const std::string user = User().Account().GetUserName();
     const std::string content = Localization::Dev(CONTENTS_TEXT);
     if (chatType == HELP_SERVER) {
-        ChatSender::SendHelpServerMessage(user, host.nickname, content, host.characterId,
-                                          ContentsLockType::COVENANTO_OF_BLOOD, NO_GUILD);
-    } else {
-        ChatSender::SendHelpGuildMessage(user, host.nickname, content, host.characterId,
-                                         ContentsLockType::COVENANTO_OF_BLOOD,
-                                         QXVantelManager::Instance().GuildId(), "");
+        return ChatSender::SendHelpServerMessage(user, host.nickname, content, host.characterId,
+                                                 ContentsLockType::COVENANTO_OF_BLOOD, NO_GUILD);
+    }
+    return ChatSender::SendHelpGuildMessage(user, host.nickname, content, host.characterId,
+                                            ContentsLockType::COVENANTO_OF_BLOOD,
+                                            QXVantelManager::Instance().GuildId(), "");
+}
+
+// Only a call that the chat took is told as sent and reported, which spends the day's call there.
+Task<> UICovenantofBloodHelpPopup::AsyncSend(int chatType) {
+    const InputLock lock(true);
+    if (!co_await PostCall(chatType)) {
+        UINoticeManager::ShowDefaultNotice(NOT_ASKED_TEXT);
+        co_return;
     }
     UINoticeManager::ShowDefaultNotice(ASKED_TEXT);
     Close();
-    (void)AsyncReport(chatType);
-}
-
-Task<> UICovenantofBloodHelpPopup::AsyncReport(int chatType) {
-    const InputLock lock(true);
     _helpStates.clear();
     co_await Covenants().AsyncCovenantofBloodHelp(_opponentCharacterId, chatType);
 }

@@ -32,8 +32,8 @@ private:
     /// The channel is offered for a call today.
     bool CanAsk(int chatType) const;
     void ConfirmAndSend(int chatType);
-    void Send(int chatType);
-    Task<> AsyncReport(int chatType);
+    static Task<bool> PostCall(int chatType);
+    Task<> AsyncSend(int chatType);
 
     Ref<Text> _textGuild;
     Ref<Button> _buttonGuild;

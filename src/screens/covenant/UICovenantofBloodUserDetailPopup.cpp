@@ -152,6 +152,8 @@ Task<> UICovenantofBloodUserDetailPopup::AsyncOpen(int characterId, bool isSearc
     _chatType = chatType;
     _isHelp = helpCharacterId >= 0;
     Init();
+    // A call for help left open belongs to the detail shown before.
+    _uICovenantofBloodHelpPopup->Close();
     {
         const InputLock lock(true);
         vantel::ResponseGetCovenant answer =

@@ -14,6 +14,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
+#include "screens/boss_raids/UIRaidRankingInfoPopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/mail/UIMailInfoPopup.h"
 #include "screens/rewards/RewardSlots.h"
@@ -43,6 +44,8 @@ constexpr TextId ALREADY_LINKED_TEXT{21914};
 constexpr TextId NO_SUCH_CODE_TEXT{21915};
 constexpr TextId TOO_LATE_TEXT{21916};
 constexpr const char* RECEIVE_EFFECT = "UI_Fx_Universal";
+/// One rise and fall of the flash's pulse.
+constexpr double RECEIVE_FLASH_SECONDS = 1.4;
 
 /// The notice of each answer to a link; an answer beyond them shows none.
 constexpr TextId LINK_NOTICES[] = {
@@ -105,16 +108,30 @@ UIFriendInviteRewardSlot& UIFriendInviteRewardSlot::SetTextDay(std::string_view 
 void UIFriendInviteRewardSlot::PlayReceiveCheckAnimation() {
     _tweenerCheck->Ready();
     _tweenerCheck->StartTween();
-    if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, RECEIVE_EFFECT, &GetNode())) {
-        if (Image* image = effect->GetComponent<Image>()) {
-            image->SetColor(Color::White());
-        }
+    DropReceiveFlash();
+    receiveFlash = ResourceManager::Instance().AddFx(ResourceType::FX_UI, RECEIVE_EFFECT, &GetNode());
+    if (!receiveFlash) {
+        return;
     }
+    if (Image* image = receiveFlash->GetComponent<Image>()) {
+        image->SetColor(Color::White());
+    }
+    RestartRoutine(receiveFlashRoutine, ReceiveFlashRoutine());
 }
 
 void UIFriendInviteRewardSlot::StopReceiveCheckAnimation() {
     _tweenerCheck->Init(TweenBase::State::STOP);
     _tweenerCheck->OnUpdateTween(1);
+    DropReceiveFlash();
+}
+
+Routine UIFriendInviteRewardSlot::ReceiveFlashRoutine() {
+    co_await WaitSecondsRealtime(RECEIVE_FLASH_SECONDS);
+    DropReceiveFlash();
+}
+
+void UIFriendInviteRewardSlot::DropReceiveFlash() {
+    RankingRows::DropRowFx(GetNode(), receiveFlash);
 }
 
 void UIFriendInvitePanel::Bind(Bindings& b) {
@@ -186,6 +203,10 @@ Task<> UIFriendInvitePanel::CheckStatusAndInit() {
     _goLoading->SetActive(false);
     _goWrap->SetActive(true);
 
+    // Read from the track, not from the drawn rows: a long track's last row is drawn only once scrolled to.
+    if (MaxRewardId < 0 && OnGetCount() > 0) {
+        MaxRewardId = Track()[static_cast<size_t>(OnGetCount() - 1)].id;
+    }
     _scrollViewRewards->Init<UIFriendInviteRewardSlot>(this, &UIFriendInvitePanel::OnUpdateSlot,
                                                        &UIFriendInvitePanel::OnGetCount);
     _scrollViewRewards->Refresh(true);
@@ -225,9 +246,6 @@ void UIFriendInvitePanel::OnUpdateSlot(int index, UIFriendInviteRewardSlot& row)
     }
     const vantel::FriendInviteRewardData& data = Track()[static_cast<size_t>(index)];
     const bool isLast = index == OnGetCount() - 1;
-    if (MaxRewardId < 0 && isLast) {
-        MaxRewardId = data.id;
-    }
     const bool received = LastReceiveRewardId >= index;
     row.SetActiveGlow(!received && isLast)
         .SetActiveCanGet(!received && CurrentInviteCount >= data.goalAmount);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/Routine.h"
 #include "sdk/cloud/invitation/InvitationRecords.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -32,12 +33,18 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    /// The pooled flash loops until it is handed back, so the row hands it back once it has flashed.
+    Routine ReceiveFlashRoutine();
+    void DropReceiveFlash();
+
     Ref<Text> _textTitle;
     Ref<Node> _goGlow;
     Ref<Node> _goReceivedCheck;
     Ref<TweenBase> _tweenerCheck;
     Ref<UIItemSlot> _uiItemSlot;
     Ref<Node> _canGet;
+    Ref<Node> receiveFlash;
+    RoutineSlot receiveFlashRoutine;
 };
 
 /// The player's own invitation code, the entry of a friend's code while the backend allows it, and the track

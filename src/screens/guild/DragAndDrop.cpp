@@ -21,6 +21,8 @@ constexpr float DRAGGED_ALPHA = 0.6f;
 constexpr float RESTING_ALPHA = 1.0f;
 /// Where a row rests inside its parent.
 constexpr Vector2 REST_POSITION{0, 0};
+/// The empty place that a lifted row leaves among the others.
+constexpr const char* GAP_NAME = "dragGap";
 
 Node& RootOf(Node& node) {
     Node* root = &node;
@@ -73,6 +75,7 @@ ViewGuildMemberSlot& DragAndDrop::Item() {
 void DragAndDrop::OnBeginDrag(const PointerEvent&) {
     originalParent = GetNode().Parent();
     originalSiblingIndex = GetNode().SiblingIndex();
+    HoldPlace();
     // Above the list, and out of the pointer's way so that the row below can be found at the drop.
     GetNode().SetParent(&RootOf(GetNode()), KeepPose::WORLD);
     canvasGroup->SetBlocksHits(false);
@@ -84,6 +87,7 @@ void DragAndDrop::OnDrag(const PointerEvent& event) {
 }
 
 void DragAndDrop::OnEndDrag(const PointerEvent& event) {
+    ReleasePlace();
     // Back at its own place among the rows, which the defence order is read in.
     GetNode().SetParent(originalParent.Get());
     GetNode().SetSiblingIndex(originalSiblingIndex);
@@ -96,6 +100,22 @@ void DragAndDrop::OnEndDrag(const PointerEvent& event) {
         }
     }
     rectTransform->SetAnchoredPosition(REST_POSITION);
+}
+
+// The other rows keep their places while one is lifted out, so that each lies where the finger sees it.
+void DragAndDrop::HoldPlace() {
+    ReleasePlace();
+    Node* gap = Node::Create(GAP_NAME, originalParent.Get());
+    gap->AddComponent<RectTransform>()->SetElement(rectTransform->Element());
+    gap->SetSiblingIndex(originalSiblingIndex);
+    heldPlace = gap;
+}
+
+void DragAndDrop::ReleasePlace() {
+    if (heldPlace) {
+        heldPlace->Destroy();
+    }
+    heldPlace = {};
 }
 
 void DragAndDrop::SwapItems(DragAndDrop& targetSlot) {

@@ -31,11 +31,14 @@ public:
 
 private:
     ViewGuildMemberSlot& Item();
+    void HoldPlace();
+    void ReleasePlace();
 
     Ref<ViewGuildMemberSlot> item;
     Ref<CanvasGroup> canvasGroup;
     Ref<RectTransform> rectTransform;
     Ref<Node> originalParent;
+    Ref<Node> heldPlace;
     int originalSiblingIndex = 0;
 };
 

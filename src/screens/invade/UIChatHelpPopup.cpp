@@ -48,9 +48,9 @@ std::string UserName() {
 
 void SendToGuild(const InvadeMyStatusCache& invade) {
     const vantel::DemonTownInvadeProfileDto& invader = invade.InvaderCharacterProfile();
-    ChatSender::SendHelpGuildMessage(UserName(), invader.nickname, Localization::Dev(CONTENT_NAME_TEXT),
-                                     invader.characterId, ContentsLockType::DEMONTOWN_INVADE,
-                                     QXVantelManager::Instance().GuildId(), invade.InvadeUuid());
+    [[maybe_unused]] const Task<bool> posted = ChatSender::SendHelpGuildMessage(
+        UserName(), invader.nickname, Localization::Dev(CONTENT_NAME_TEXT), invader.characterId,
+        ContentsLockType::DEMONTOWN_INVADE, QXVantelManager::Instance().GuildId(), invade.InvadeUuid());
 }
 
 void SendToShockTroop(const InvadeMyStatusCache& invade) {

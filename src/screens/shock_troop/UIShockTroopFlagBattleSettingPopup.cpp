@@ -40,16 +40,19 @@ void UIShockTroopFlagBattleSettingPopup::Open() {
     (void)AsyncOpen();
 }
 
-// A fetch that raises leaves the popup closed.
+// A fetch that fails, refused or raising, leaves the popup closed: it would show no member.
 Task<> UIShockTroopFlagBattleSettingPopup::AsyncOpen() {
-    co_await AsyncRefreshMemberData();
+    if (!co_await AsyncRefreshMemberData()) {
+        co_return;
+    }
     Init();
     RefreshUI();
     PushPanel(*this);
 }
 
-Task<> UIShockTroopFlagBattleSettingPopup::AsyncRefreshMemberData() {
-    co_await ShockTroops().AsyncGetMyShockTroop();
+Task<bool> UIShockTroopFlagBattleSettingPopup::AsyncRefreshMemberData() {
+    const vantel::ResponseMyShockTroopDto troop = co_await ShockTroops().AsyncGetMyShockTroop();
+    co_return troop.IsSuccess();
 }
 
 void UIShockTroopFlagBattleSettingPopup::Init() {

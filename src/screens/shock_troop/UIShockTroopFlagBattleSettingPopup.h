@@ -22,7 +22,8 @@ public:
     void OnClickSave();
     void OnClickClose();
     Task<> AsyncShockTroopDefenseOrderModify();
-    Task<> AsyncRefreshMemberData();
+    /// Fetches the player's troop; true when the server gave it.
+    Task<bool> AsyncRefreshMemberData();
 
     /// The members' character ids in the order of the rows.
     std::vector<int> DefenceOrder() const;

@@ -29,12 +29,12 @@ Task<bool> SendPVPServerMessage(const std::string& attacker, const std::string& 
 Task<bool> SendPVPGuildMessage(const std::string& attacker, const std::string& defender,
                                const std::string& winner, int guildId);
 
-/// A call for help with the host's fight.
-void SendHelpServerMessage(const std::string& user, const std::string& host, const std::string& content,
-                           int hostCharacterId, ContentsLockType contentsLockType, int guildId);
-void SendHelpGuildMessage(const std::string& user, const std::string& host, const std::string& content,
-                          int hostCharacterId, ContentsLockType contentsLockType, int guildId,
-                          const std::string& invadeUuid);
+/// A call for help with the host's fight. Ends true once the server has taken the line.
+Task<bool> SendHelpServerMessage(const std::string& user, const std::string& host, const std::string& content,
+                                 int hostCharacterId, ContentsLockType contentsLockType, int guildId);
+Task<bool> SendHelpGuildMessage(const std::string& user, const std::string& host, const std::string& content,
+                                int hostCharacterId, ContentsLockType contentsLockType, int guildId,
+                                const std::string& invadeUuid);
 void SendHelpShockTroopMessage(const std::string& user, const std::string& host, const std::string& content,
                                int hostCharacterId, ContentsLockType contentsLockType, int shockTroopId,
                                const std::string& invadeUuid);

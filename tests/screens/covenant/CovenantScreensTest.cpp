@@ -29,6 +29,7 @@
 #include "tables/shared/PassRows.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -44,6 +45,7 @@ constexpr const char* RECEIVE = "/covenant/7/receive/reward/";
 constexpr const char* HELP_CHECK = "/covenant/7/battle/request-help/check";
 constexpr const char* HELP = "/covenant/7/battle/request-help";
 constexpr const char* SEARCH = "/covenant/7/search";
+constexpr const char* CHAT_SEND = "/chat/7/send";
 constexpr double ANSWER_SECONDS = 1;
 constexpr int ME = 7;
 
@@ -83,6 +85,7 @@ protected:
         network->Answer(MINE, Covenant(NO_HOST, ""));
         network->Answer(RECORDS, R"({"records": []})");
         network->Answer(SEARCH, R"({"profiles": [], "hostileProfiles": []})");
+        network->Answer(CHAT_SEND, R"({"successCode": 0, "message": "{}"})");
     }
 
     void OpenPanel() {
@@ -109,6 +112,25 @@ protected:
         const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
         ASSERT_TRUE(confirm);
         Click(confirm->GetNode().FindDescendant("first"));
+    }
+
+    /// The call for help of a held player, open in the detail of employer 30, the server's chat offered.
+    UICovenantofBloodHelpPopup& OpenHelpView() {
+        OpenPanel();
+        // The newest route that a path contains wins: the check's path holds the call's.
+        network->Answer(HELP, R"({"successCode": 0})");
+        network->Answer(HELP_CHECK,
+                        R"({"successCode": 0, "records": [{"chatType": 11, "isHelpedToday": false}]})");
+        network->Answer(DETAIL, R"({"successCode": 0, "host": )" + NO_HOST + R"(, "targetProfile": )" +
+                                    Unit(30, 10) + R"(, "covenants": []})");
+        UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, -1, -1);
+        StepSeconds(ANSWER_SECONDS);
+        UICovenantofBloodHelpPopup& help =
+            *In<UICovenantofBloodUserDetailPopup>("_uICovenantofBloodHelpPopup")
+                 ->GetComponent<UICovenantofBloodHelpPopup>();
+        help.Open(30);
+        StepSeconds(ANSWER_SECONDS);
+        return help;
     }
 
     /// How often the player's own covenant was read; its path begins every other covenant path.
@@ -549,26 +571,18 @@ TEST_F(CovenantScreensTest, TheReceiptNeedsTheMinimumTimeAndOneWholeEssenceAndAl
 }
 
 TEST_F(CovenantScreensTest, TheHelpViewRefusesAChannelNotOfferedAndAnyAfterOneCall) {
-    OpenPanel();
-    // The newest route that a path contains wins: the check's path holds the call's.
-    network->Answer(HELP, R"({"successCode": 0})");
-    network->Answer(HELP_CHECK,
-                    R"({"successCode": 0, "records": [{"chatType": 11, "isHelpedToday": false}]})");
-    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + NO_HOST + R"(, "targetProfile": )" +
-                                Unit(30, 10) + R"(, "covenants": []})");
-    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, -1, -1);
-    StepSeconds(ANSWER_SECONDS);
-    UICovenantofBloodHelpPopup& help = *In<UICovenantofBloodUserDetailPopup>("_uICovenantofBloodHelpPopup")
-                                            ->GetComponent<UICovenantofBloodHelpPopup>();
-    help.Open(30);
-    StepSeconds(ANSWER_SECONDS);
+    UICovenantofBloodHelpPopup& help = OpenHelpView();
     ASSERT_TRUE(help.ActiveInHierarchy());
 
     help.OnClickGuild();
     EXPECT_EQ(LastNotice(), "You are not in a guild.");
     help.OnClickServer();
+    EXPECT_TRUE(UITest::IsTextShown("Ask the Server chat for help against your employer?"));
     Confirm();
     EXPECT_EQ(LastNotice(), "Your call for help was sent.");
+    ASSERT_EQ(network->Sent(CHAT_SEND).size(), 1u);
+    EXPECT_NE(network->Sent(CHAT_SEND)[0].body.find(R"("chatType":11)"), std::string::npos)
+        << "the server's chat, not the guild's";
     const std::vector<HttpRequest> calls = network->Sent(HELP);
     const auto call =
         std::ranges::find_if(calls, [](const HttpRequest& sent) { return sent.url.ends_with(HELP); });
@@ -690,6 +704,52 @@ TEST_F(CovenantScreensTest, EachHeldCovenantFillsItsOwnCircleAndTheOthersStayEmp
         EXPECT_EQ(slot.GetNode().FindDescendant("_goPlus")->ActiveInHierarchy(), !held[position]) << position;
         EXPECT_EQ(slot.GetNode().FindDescendant("_goInfo")->ActiveInHierarchy(), held[position]) << position;
     }
+}
+
+/// The call for help belongs to the detail it was opened from: a detail opened afresh starts without it.
+TEST_F(CovenantScreensTest, ADetailOpenedAfreshShowsNoCallForHelpLeftOpenBefore) {
+    constexpr int EMPLOYER = 30;
+    constexpr int FOUND = 40;
+    network->Answer(MINE, Covenant(Unit(EMPLOYER, 10), ""));
+    OpenPanel();
+    network->Answer(HELP_CHECK,
+                    R"({"successCode": 0, "records": [{"chatType": 11, "isHelpedToday": false}]})");
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + NO_HOST + R"(, "targetProfile": )" +
+                                Unit(EMPLOYER, 10) + R"(, "covenants": [)" + Unit(ME, 10) + "]}");
+    using Detail = UICovenantofBloodUserDetailPopup;
+    UIManagedPanel::Get<Detail>()->Open(EMPLOYER, false, -1, -1);
+    StepSeconds(ANSWER_SECONDS);
+    Click(In<Detail>("_buttonHelpRequest"));
+    ASSERT_TRUE(In<Detail>("_uICovenantofBloodHelpPopup")->ActiveInHierarchy());
+    PopPanel();
+    Step();
+
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + NO_HOST + R"(, "targetProfile": )" +
+                                Unit(FOUND, 10) + R"(, "covenants": []})");
+    UIManagedPanel::Get<Detail>()->Open(FOUND, true, -1, -1);
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_TRUE(UIManagedPanel::Get<Detail>()->ActiveInHierarchy());
+    EXPECT_FALSE(In<Detail>("_uICovenantofBloodHelpPopup")->ActiveInHierarchy());
+}
+
+/// A call that the chat did not take is not told as sent, and the day's call is not spent on it.
+TEST_F(CovenantScreensTest, ACallForHelpThatTheChatRefusesIsNotToldAsSentAndMayBeMadeAgain) {
+    UICovenantofBloodHelpPopup& help = OpenHelpView();
+    ASSERT_TRUE(help.ActiveInHierarchy());
+    network->Answer(CHAT_SEND, R"({"successCode": 1})");
+    help.OnClickServer();
+    Confirm();
+    EXPECT_NE(LastNotice(), "Your call for help was sent.");
+    EXPECT_TRUE(help.ActiveInHierarchy());
+    const std::vector<HttpRequest> calls = network->Sent(HELP);
+    EXPECT_FALSE(
+        std::ranges::any_of(calls, [](const HttpRequest& sent) { return sent.url.ends_with(HELP); }));
+
+    network->Answer(CHAT_SEND, R"({"successCode": 0, "message": "{}"})");
+    help.OnClickServer();
+    Confirm();
+    EXPECT_EQ(LastNotice(), "Your call for help was sent.");
+    EXPECT_FALSE(help.ActiveInHierarchy());
 }
 
 }  // namespace

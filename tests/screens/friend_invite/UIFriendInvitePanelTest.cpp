@@ -7,9 +7,12 @@
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Unicode.h"
+#include "engine/widgets/Image.h"
 #include "screens/friend_invite/UIFriendInvitePanel.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/controls/UIButton.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -45,7 +48,8 @@ struct Status {
 
 class UIFriendInvitePanelTest : public PanelSessionTest<UIFriendInvitePanel> {
 protected:
-    UIFriendInvitePanelTest() : PanelSessionTest(TRACK) {
+    explicit UIFriendInvitePanelTest(const vantel::ShippedSharedTables::JsonByKey& track = TRACK)
+        : PanelSessionTest(track) {
         OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
     }
 
@@ -78,6 +82,12 @@ protected:
     static bool RowShows(int goal, std::string_view part) {
         const Node* row = Row(goal);
         return row && row->FindDescendant(part)->ActiveInHierarchy();
+    }
+
+    /// Whether the button shows its on look, which it takes when its action is offered.
+    static bool LooksOn(std::string_view name) {
+        const UIButton& button = *Below(name)->GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
     }
 
     static bool ReceiveDotIsOn() { return Below("receiveDot")->GetComponent<UIReddot>()->IsRedDotOn(); }
@@ -243,6 +253,64 @@ TEST_F(UIFriendInvitePanelTest, ALinkClosesThePopupAndHidesTheEntryButTheOwnCode
     EXPECT_EQ(LastNotice(), Localization::Dev(LINKED_TEXT));
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIInputFriendCodePopup>()));
     EXPECT_FALSE(IsShown("_buttonInputFriendCode"));
+}
+
+TEST_F(UIFriendInvitePanelTest, TheCopyButtonLooksOnOnceTheCodeHasCome) {
+    Open({});
+    EXPECT_TRUE(LooksOn("_buttonCopy"));
+}
+
+TEST_F(UIFriendInvitePanelTest, ACodeEnteredTwiceBeforeTheAnswerIsSentOnce) {
+    Open({});
+    network->Answer(LINK_URL, R"({"successCode": 0})");
+    Popup().OnClickInputFriendCode();
+    Step();
+    Popup().PostLinkFriend("EMBER000042");
+    Popup().PostLinkFriend("EMBER000042");
+    StepSeconds(0.5);
+    EXPECT_EQ(SentTo(LINK_URL), 1U);
+}
+
+/// The flash of a received reward passes, as the check stays.
+TEST_F(UIFriendInvitePanelTest, TheFlashOfAReceivedRewardPasses) {
+    Open({.invited = 2});
+    network->Answer(RECEIVE_URL, R"({"lastReceivedRewardId": 0, "invitedCount": 2})");
+    Popup().OnClickReceiveReward();
+    StepSeconds(0.3);
+    const auto flashes = [] {
+        int shown = 0;
+        for (const UIFxRectangle* flash : Popup().GetNode().GetComponentsInChildren<UIFxRectangle>()) {
+            shown += flash->GetNode().ActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    };
+    EXPECT_EQ(flashes(), 1) << "the row just received flashes";
+    StepSeconds(3);
+    EXPECT_EQ(flashes(), 0);
+}
+
+/// A track longer than the list shows: the rewards for 1 to 40 friends.
+vantel::ShippedSharedTables::JsonByKey LongTrack() {
+    std::string rows;
+    for (int id = 0; id < 40; ++id) {
+        rows += (id > 0 ? "," : "") + std::string(R"({"id": )") + std::to_string(id) + R"(, "goalAmount": )" +
+                std::to_string(id + 1) + R"(, "mailBundleIds": []})";
+    }
+    return {{"friendInviteRewardData", "[" + rows + "]"}};
+}
+
+class UIFriendInviteLongTrackTest : public UIFriendInvitePanelTest {
+protected:
+    UIFriendInviteLongTrackTest() : UIFriendInvitePanelTest(LongTrack()) {}
+};
+
+/// The next reward is receivable whether or not the list has yet drawn the track's last row.
+TEST_F(UIFriendInviteLongTrackTest, TheFirstRewardIsReceivableBeforeTheTracksEndIsScrolledTo) {
+    Open({.invited = 1});
+    ASSERT_EQ(Row(40), nullptr) << "the last row lies beyond the list's view";
+    EXPECT_TRUE(RowShows(1, "_canGet"));
+    EXPECT_TRUE(Popup().CanReceiveAnyReward());
+    EXPECT_TRUE(ReceiveDotIsOn());
 }
 
 }  // namespace

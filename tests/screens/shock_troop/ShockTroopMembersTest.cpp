@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "screens/guild/DragAndDrop.h"
 #include "screens/guild/ViewGuildMemberSlot.h"
@@ -215,6 +217,80 @@ TEST_F(ShockTroopMembersTest, TheDefenceOrderIsReadFromTheRowsAfterASwap) {
     EXPECT_EQ(LastNotice(), "The defence order was saved.");
     // The server's order comes back with the fetch.
     EXPECT_EQ(order.DefenceOrder(), (std::vector<int>{7, 8, 9}));
+}
+
+/// The defence order of three members, open, with its rows from the top.
+class DefenceOrderTest : public ShockTroopMembersTest {
+protected:
+    UIShockTroopFlagBattleSettingPopup& OpenOrder() {
+        ServeMyTroop({{.characterId = ME, .position = 4}, {.characterId = 8}, {.characterId = 9}});
+        Open();
+        Click("infoPage/managementButton");
+        Click("management/flagBattle");
+        UIShockTroopFlagBattleSettingPopup& order = Shown<UIShockTroopFlagBattleSettingPopup>();
+        for (ViewGuildMemberSlot* row : order.GetNode().GetComponentsInChildren<ViewGuildMemberSlot>()) {
+            rows.push_back(&row->GetNode());
+        }
+        return order;
+    }
+
+    static Vector2 CenterOf(const Node& node) {
+        return node.GetComponent<RectTransform>()->WorldRect().Center();
+    }
+
+    /// Presses, moves over a few frames and lifts the finger there, as a player drags.
+    void DragFinger(Vector2 from, Vector2 to) {
+        constexpr int MOVES = 10;
+        Input::InjectTouch({.phase = TouchPhase::Began, .position = from});
+        Step();
+        for (int move = 1; move <= MOVES; ++move) {
+            const float share = static_cast<float>(move) / MOVES;
+            Input::InjectTouch({.phase = TouchPhase::Moved, .position = from + (to - from) * share});
+            Step();
+        }
+        Input::InjectTouch({.phase = TouchPhase::Ended, .position = to});
+        Step();
+    }
+
+    std::vector<const Node*> rows;
+};
+
+/// A finger that drags the first row onto the third swaps those two members; dropped on no row, it swaps
+/// none.
+TEST_F(DefenceOrderTest, AFingerDraggingTheFirstRowOntoTheThirdSwapsThemAndOntoNoRowNone) {
+    UIShockTroopFlagBattleSettingPopup& order = OpenOrder();
+    DragFinger(CenterOf(*rows[0]), CenterOf(*rows[2]));
+    EXPECT_EQ(order.DefenceOrder(), (std::vector<int>{9, 8, 7}));
+
+    DragFinger(CenterOf(*rows[0]), CenterOf(*InPopup<UIShockTroopFlagBattleSettingPopup>("saveButton")));
+    EXPECT_EQ(order.DefenceOrder(), (std::vector<int>{9, 8, 7}));
+}
+
+/// The order shows a row for each member, who defends, and offers nothing else to do with them.
+TEST_F(DefenceOrderTest, EachMemberHasARowWithNoScoreAndNoButtonToManageAcceptOrRefuse) {
+    OpenOrder();
+    int shown = 0;
+    for (const Node* row : rows) {
+        if (!row->ActiveSelf()) {
+            continue;
+        }
+        ++shown;
+        EXPECT_EQ(row->FindDescendant("_textScore")->GetComponent<Text>()->GetText(), "");
+        for (const char* button : {"_buttonManagement", "_buttonConfirm", "_buttonReject"}) {
+            EXPECT_FALSE(row->FindDescendant(button)->ActiveSelf()) << button;
+        }
+    }
+    EXPECT_EQ(shown, 3);
+}
+
+/// The order starts from the server's: a troop that the server would not give leaves the popup shut.
+TEST_F(DefenceOrderTest, ATroopTheServerRefusesLeavesTheOrderShut) {
+    ServeMyTroop({{.characterId = ME, .position = 4}, {.characterId = 8}});
+    Open();
+    Click("infoPage/managementButton");
+    Answer(MY_TROOP, R"({"successCode": 1})");
+    Click("management/flagBattle");
+    EXPECT_FALSE(Shown<UIShockTroopFlagBattleSettingPopup>().GetNode().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -76,15 +76,19 @@ void Post(ChatDto line) {
     [[maybe_unused]] const Task<> posted = PostCounted(std::move(line));
 }
 
-// A coroutine keeps its parameters by value: its callers' strings may be gone when it resumes.
-Task<bool> SendPVPMessage(ChatType type, std::string attacker, std::string defender, std::string winner,
-                          int guildId) {
+/// Ends true once the server has taken the line.
+Task<bool> PostTaken(ChatDto line) {
+    const vantel::ResponseChatSaveDtoWrap answer = co_await Posting(std::move(line));
+    co_return answer.IsSuccess();
+}
+
+Task<bool> SendPVPMessage(ChatType type, const std::string& attacker, const std::string& defender,
+                          const std::string& winner, int guildId) {
     ChatDto line = BaseLine(type, attacker + "," + defender + "," + winner);
     line.fromNickname = attacker;
     line.avatarId = OwnAvatar();
     line.guildId = guildId;
-    const vantel::ResponseChatSaveDtoWrap answer = co_await Posting(std::move(line));
-    co_return answer.IsSuccess();
+    return PostTaken(std::move(line));
 }
 
 ChatDto HelpLine(ChatType type, std::string parameters, const std::string& user, int hostCharacterId,
@@ -145,21 +149,21 @@ Task<bool> SendPVPGuildMessage(const std::string& attacker, const std::string& d
     return SendPVPMessage(ChatType::PVPGuild, attacker, defender, winner, guildId);
 }
 
-void SendHelpServerMessage(const std::string& user, const std::string& host, const std::string& content,
-                           int hostCharacterId, ContentsLockType contentsLockType, int guildId) {
+Task<bool> SendHelpServerMessage(const std::string& user, const std::string& host, const std::string& content,
+                                 int hostCharacterId, ContentsLockType contentsLockType, int guildId) {
     ChatDto line = HelpLine(ChatType::HelpServer, user + "," + host + "," + content, user, hostCharacterId,
                             contentsLockType);
     line.guildId = guildId;
-    Post(std::move(line));
+    return PostTaken(std::move(line));
 }
 
-void SendHelpGuildMessage(const std::string& user, const std::string& host, const std::string& content,
-                          int hostCharacterId, ContentsLockType contentsLockType, int guildId,
-                          const std::string& invadeUuid) {
+Task<bool> SendHelpGuildMessage(const std::string& user, const std::string& host, const std::string& content,
+                                int hostCharacterId, ContentsLockType contentsLockType, int guildId,
+                                const std::string& invadeUuid) {
     ChatDto line = HelpLine(ChatType::HelpGuild, Format("{0},{1},{2},{3}", user, host, content, invadeUuid),
                             user, hostCharacterId, contentsLockType);
     line.guildId = guildId;
-    Post(std::move(line));
+    return PostTaken(std::move(line));
 }
 
 void SendHelpShockTroopMessage(const std::string& user, const std::string& host, const std::string& content,
