@@ -23,11 +23,11 @@ constexpr const char* SUB_START_URL = "/labyrinth/gate/expedition/sub/start";
 constexpr const char* SOULS =
     R"({"souls":[{"soulId":1,"count":1},{"soulId":2,"count":1},{"soulId":3,"count":1},
                                             {"soulId":6,"count":1}]})";
-/// Soul 3 is out on an expedition; the next may start only in a while.
+/// Soul 3 is out on the first expedition of all; the next may start only in a while.
 constexpr const char* LABYRINTH_SOULS = R"({"souls": [
     {"soulId": 1, "expeditionId": -1, "stamina": 10, "maxStamina": 100},
     {"soulId": 2, "expeditionId": -1, "stamina": 100, "maxStamina": 100},
-    {"soulId": 3, "expeditionId": 4, "stamina": 50, "maxStamina": 100},
+    {"soulId": 3, "expeditionId": 0, "stamina": 50, "maxStamina": 100},
     {"soulId": 6, "expeditionId": -1, "stamina": 0, "maxStamina": 100}],
     "canExpeditionAction": false, "expeditionCoolDownEndTime": "2099-01-01T00:00:00Z"})";
 
