@@ -162,7 +162,8 @@ void UIExpeditionSoulInventoryPopup::AfterPick() {
     if (const Callback callback = _callback) {
         callback();
     }
-    PopPanel();
+    // The soul's sheet still stands above the picker when it reports the send.
+    CloseWithAbove();
 }
 
 Task<> UIExpeditionSoulInventoryPopup::Timer(CancellationToken token) {

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/soul/Soul.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/labyrinth/ExpeditionSoulSlots.h"
 #include "screens/labyrinth/UIExpeditionSoulEquipPopup.h"
+#include "screens/labyrinth/UIExpeditionSoulInventoryPopup.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -14,6 +20,7 @@
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UICostConfirmPopup.h"
 #include "ui/red_dots/UIReddot.h"
 
 namespace ember {
@@ -57,7 +64,11 @@ TEST_F(UIExpeditionSoulEquipPopupTest, TicksAtFullStaminaPayLessByTheDecreaseRat
         R"({"soulId": 2, "expeditionUuid": "e1", "normalStaminaRewardCount": 2, "maxStaminaRewardCount": 4,
                "subExpeditions": [{"soulId": 3, "normalStaminaRewardCount": 1}]})");
 
-    EXPECT_FLOAT_EQ(Popup().AccruedBasicReward(), 5 * BasicOf(MAIN_SOUL) + BasicOf(3));
+    const float earned = 5 * BasicOf(MAIN_SOUL) + BasicOf(3);
+    EXPECT_FLOAT_EQ(Popup().AccruedBasicReward(), earned);
+    ASSERT_TRUE(IsShown("_uIItemSlotCoin"));
+    EXPECT_EQ(Below("_uIItemSlotCoin")->GetComponent<UIItemSlot>()->ItemCount(),
+              Decimal(static_cast<int64_t>(earned)));
     EXPECT_FALSE(IsShown("_goEmptyReward"));
     EXPECT_FALSE(IsShown("_goUserWrap"));
     EXPECT_FALSE(Below("_viewSoulSlot/RedDot")->GetComponent<UIReddot>()->IsRedDotOn());
@@ -89,6 +100,38 @@ TEST_F(UIExpeditionSoulEquipPopupTest, SubSlotsAreFilledOpenOrLockedByTheOpenedC
     EXPECT_FALSE(shown(1, "_goUnEquip"));
     EXPECT_TRUE(shown(2, "_goLock"));
     EXPECT_FALSE(shown(2, "_goPlus"));
+}
+
+TEST_F(UIExpeditionSoulEquipPopupTest, AnyLockedSubSlotOffersThePriceOfTheNextSlotToOpen) {
+    *Player::Labyrinth::OpenedSubslotCount = 1;
+    *Player::Labyrinth::MaxSubslotCount = 3;
+    OpenOwn(R"({"soulId": 2, "expeditionUuid": "e1"})");
+    const auto slots = Below("subSouls")->GetComponentsInChildren<ViewExpeditionSoulSlot>();
+    ASSERT_GE(slots.size(), 3U);
+
+    for (const size_t locked : {size_t{1}, size_t{2}}) {
+        slots[locked]->OnClickDetail();
+        Step();
+        const Ref<UICostConfirmPopup> offer = UIConfirmPopupManager::GetNowCostConfirmPopup();
+        ASSERT_TRUE(offer) << locked;
+        const auto texts = offer->GetNode().GetComponentsInChildren<Text>();
+        EXPECT_TRUE(std::ranges::any_of(texts, [](const Text* text) { return text->GetText() == "600"; }))
+            << locked;
+        EXPECT_FALSE(UIManagedPanel::Get<UIExpeditionSoulInventoryPopup>()->ActiveInHierarchy()) << locked;
+        offer->OnBackBtnClick();
+        Step();
+    }
+}
+
+TEST_F(UIExpeditionSoulEquipPopupTest, AnotherPlayersSheetCountsTheOwnersCoinBonus) {
+    vantel::DemonTownLabyrinthMainExpeditionsDto record;
+    record.soulId = MAIN_SOUL;
+    record.normalStaminaRewardCount = 4;
+    record.ownerProfile.coinRewardUpValue = 0.5F;
+    Popup().Open(nullptr, std::make_shared<Player::LabyrinthExpeditionCache>(record), false, nullptr);
+    Step();
+
+    EXPECT_EQ(TextOf("_textCoin"), std::to_string(static_cast<int>(1.5F * 4 * BasicOf(MAIN_SOUL))));
 }
 
 TEST_F(UIExpeditionSoulEquipPopupTest, EndingWithNothingEarnedSaysSoAndClosesTheSheet) {

@@ -10,21 +10,24 @@
 #include "player/models/soul/Soul.h"
 #include "player/models/soul/SoulCache.h"
 #include "screens/labyrinth/ExpeditionSoulSlots.h"
+#include "screens/labyrinth/UIExpeditionInfoPopup.h"
 #include "screens/labyrinth/UIExpeditionSoulInventoryPopup.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
 
 constexpr const char* SOUL_URL = "/labyrinth/soul";
+constexpr const char* SUB_START_URL = "/labyrinth/gate/expedition/sub/start";
 constexpr const char* SOULS =
     R"({"souls":[{"soulId":1,"count":1},{"soulId":2,"count":1},{"soulId":3,"count":1},
                                             {"soulId":6,"count":1}]})";
-/// Soul 3 is out on an expedition; the next may start only in a while.
+/// Soul 3 is out on the first expedition of all; the next may start only in a while.
 constexpr const char* LABYRINTH_SOULS = R"({"souls": [
     {"soulId": 1, "expeditionId": -1, "stamina": 10, "maxStamina": 100},
     {"soulId": 2, "expeditionId": -1, "stamina": 100, "maxStamina": 100},
-    {"soulId": 3, "expeditionId": 4, "stamina": 50, "maxStamina": 100},
+    {"soulId": 3, "expeditionId": 0, "stamina": 50, "maxStamina": 100},
     {"soulId": 6, "expeditionId": -1, "stamina": 0, "maxStamina": 100}],
     "canExpeditionAction": false, "expeditionCoolDownEndTime": "2099-01-01T00:00:00Z"})";
 
@@ -110,6 +113,37 @@ TEST_F(UIExpeditionSoulInventoryPopupTest, AWaitThatRunsOutAsksTheServerAgainAnd
     StepSeconds(4);
     EXPECT_EQ(network->Sent(SOUL_URL).size(), asked + 1);
     EXPECT_FALSE(IsShown("_goWaitingTime"));
+}
+
+TEST_F(UIExpeditionSoulInventoryPopupTest, ASoulSentFromThePickerClosesThePickerAndItsSheet) {
+    vantel::DemonTownLabyrinthSeasonDto season;
+    season.endTime = GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() + TimeSpan::FromDays(3));
+    *Player::Labyrinth::LastSeasonStatusCache = std::make_shared<Player::SeasonStatusCache>(season);
+    vantel::DemonTownLabyrinthMainExpeditionsDto main;
+    main.soulId = 1;
+    main.expeditionUuid = "e1";
+    int picked = 0;
+    Popup().Open(nullptr, SoulEquipType::SubExpedition, -1,
+                 std::make_shared<Player::LabyrinthExpeditionCache>(main), [&picked] { ++picked; });
+    StepSeconds(0.5);
+    const auto& rows = Popup().SoulRows();
+    const auto free = std::ranges::find_if(rows, [](const auto& row) { return row->SoulId() == 2; });
+    ASSERT_NE(free, rows.end());
+    const auto cards = Below("_soulListView")->GetComponentsInChildren<ViewExpeditionSoulSlot>();
+    cards[static_cast<size_t>(free - rows.begin())]->OnClickDetail();
+    StepSeconds(0.5);
+    UIExpeditionInfoPopup& sheet = *UIManagedPanel::Get<UIExpeditionInfoPopup>();
+    ASSERT_EQ(UIPanelStackManager::Instance().GetLastPanel(), &sheet);
+
+    network->Answer(SUB_START_URL, R"({"expedition": {"soulId": 2}})");
+    sheet.OnExpedition();
+    StepSeconds(0.5);
+
+    ASSERT_EQ(network->Sent(SUB_START_URL).size(), 1U);
+    EXPECT_EQ(picked, 1);
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(sheet));
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()))
+        << "the picker closes once its soul is sent";
 }
 
 }  // namespace
