@@ -1,3 +1,4 @@
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
@@ -12,6 +13,7 @@
 #include "screens/character/UICharacterViewStatUpgradeSlot.h"
 #include "screens/character/UIResetStatConfirmPopup.h"
 #include "screens/common_popups/UICommonInputPopup.h"
+#include "screens/notices/IconNotice.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -127,6 +129,32 @@ TEST_F(UICharacterViewTest, AnUpgradeAtItsHighestLevelMovesToTheEnd) {
 
     slot.LevelUpValue(5);
     EXPECT_EQ(LastNotice(), "This upgrade is at its highest level.");
+}
+
+TEST_F(UICharacterViewTest, TheNoticeOfAnUpgradeThatReachesItsTopShowsItsOwnIcon) {
+    PutRows(TableManager::StatUpgradeInfoTable(), {{.Id = 1,
+                                                    .StatType = StatType::ATK_SPEED,
+                                                    .ResName = "ui_icon_misc_stat_atkspeed",
+                                                    .Value = 0.5,
+                                                    .MaxLevel = 1},
+                                                   {.Id = 3,
+                                                    .StatType = StatType::ADD_MAX_POWER,
+                                                    .ResName = "ui_icon_misc_stat_6",
+                                                    .Value = 8,
+                                                    .MaxLevel = 20000}});
+    user.Items().SetItem(MEAT, 100);
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
+    Ref<UICharacterViewStatUpgradeSlot> first = view->CharacterUpgradeSlotList.front();
+    ASSERT_EQ(first->CurType(), StatUpgradeType::ATK_SPEED);
+
+    // At its top the upgrade moves to the end, and the row it leaves shows the next one.
+    first->LevelUpValue(1);
+    ASSERT_EQ(first->CurType(), StatUpgradeType::MAX_POWER);
+    const std::vector<UINoticeStatUpgrade*> notices = Node::FindComponents<UINoticeStatUpgrade>();
+    ASSERT_EQ(notices.size(), 1);
+    const Node* icon = notices.front()->GetNode().FindDescendant("IconImage");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->GetComponent<Image>()->GetSprite().Name(), "ui_icon_misc_stat_atkspeed");
 }
 
 TEST_F(UICharacterViewTest, AnUpgradesTotalNowAndNextIsGrouped) {
