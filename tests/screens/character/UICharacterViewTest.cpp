@@ -275,5 +275,52 @@ TEST_F(UICharacterViewTest, APresetNeedsAFreeNameAndAFreePlace) {
     EXPECT_EQ(LastNotice(), "You can keep at most five presets.");
 }
 
+TEST_F(UICharacterViewTest, RemovingAPresetLeavesTheMarkOnWhatWasChosen) {
+    for (const char* name : {"one", "two", "three"}) {
+        user.StatPresets().AddStatPresetData(name);
+    }
+    Tap("resetBtn");
+    Ref<UIResetStatConfirmPopup> popup = UIManagedPanel::Get<UIResetStatConfirmPopup>();
+    const auto rowOf = [&](const std::string& name) {
+        for (UIResetStatConfirmPopupSlot* slot : Node::FindComponents<UIResetStatConfirmPopupSlot>()) {
+            if (slot->GetNode().ActiveInHierarchy() && slot->Data.N == name) {
+                return Ref(slot);
+            }
+        }
+        throw std::runtime_error("no row " + name);
+    };
+    const auto marked = [&] {
+        std::vector<std::string> names;
+        for (UIResetStatConfirmPopupSlot* slot : Node::FindComponents<UIResetStatConfirmPopupSlot>()) {
+            if (slot->GetNode().ActiveInHierarchy() &&
+                slot->GetNode().FindDescendant("SelectObj")->ActiveInHierarchy()) {
+                names.push_back(slot->Data.N);
+            }
+        }
+        return names;
+    };
+    const auto remove = [&](const std::string& name) {
+        rowOf(name)->OnRemoveBtnClick();
+        const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+        ASSERT_TRUE(question);
+        Tap("first", &question->GetNode());
+        Step();
+    };
+
+    // A row above the chosen one goes: the mark stays on the chosen preset.
+    rowOf("three")->OnSlotClick();
+    Step();
+    remove("one");
+    EXPECT_EQ(marked(), std::vector<std::string>{"three"});
+    EXPECT_EQ(popup->Rows().at(popup->SelectedIndex()).N, "three");
+
+    // The chosen row goes: the mark falls back on the row without a preset, as a fresh popup has it.
+    rowOf("two")->OnSlotClick();
+    Step();
+    remove("two");
+    EXPECT_EQ(marked(), std::vector<std::string>{UIResetStatConfirmPopup::FIRST_ROW_NAME});
+    EXPECT_EQ(popup->SelectedIndex(), 0);
+}
+
 }  // namespace
 }  // namespace ember
