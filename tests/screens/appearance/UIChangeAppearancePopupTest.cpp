@@ -137,6 +137,10 @@ TEST_F(UIChangeAppearancePopupTest, ALookWithCopiesEnoughToGrowShowsItsDot) {
     ASSERT_EQ(icons.size(), 1U);
     const Node& dot = *icons.front()->GetNode().FindDescendant("UIReddot");
     EXPECT_TRUE(dot.ActiveInHierarchy() && dot.GetComponent<UIReddot>()->IsRedDotOn());
+
+    // A portrait elsewhere keeps its dot off.
+    Show(R"(<UICharacterIcon name="plain"/>)");
+    EXPECT_FALSE(Shown("plain").FindDescendant("UIReddot")->GetComponent<UIReddot>()->IsRedDotOn());
 }
 
 TEST_F(UIChangeAppearancePopupTest, AnUnknownLookIsDrawnAsTheFirstOne) {
