@@ -282,8 +282,15 @@ void UIDarkPowerPanel::OnEquippedPassiveTabBtnClick(int index) {
         return;
     }
     UITabButton::Choose(_tabBtnList, index);
-    if (const std::shared_ptr<Player::PresetCache> preset = Player::Preset::GetPresetCache()) {
-        preset->AsyncPassivePresetEquip(index);
+    if (std::shared_ptr<Player::PresetCache> preset = Player::Preset::GetPresetCache()) {
+        RestartRoutine(equipTabRoutine, EquipTabRoutine(std::move(preset), index));
+    }
+}
+
+Routine UIDarkPowerPanel::EquipTabRoutine(std::shared_ptr<Player::PresetCache> preset, int index) {
+    const vantel::ResponseBase reply = co_await preset->AsyncPassivePresetEquip(index);
+    if (!reply.IsSuccess()) {
+        RefreshUI();
     }
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/scene/Routine.h"
 #include "ui/panels/UIManagedPanel.h"
+
+namespace ember::Player {
+class PresetCache;
+}
 
 namespace ember {
 
@@ -46,6 +51,8 @@ private:
     /// The show of an acquisition, with the choice made, or of a reset: a strike, a flash, then a notice.
     Routine StrikeRoutine(int64_t darkPowerId, std::optional<int> choice);
     static void ShowStrikeNotice(int64_t darkPowerId, int order, std::optional<int> choice);
+    /// Marks the tab at once; a refusal puts the mark back on the tab still equipped.
+    Routine EquipTabRoutine(std::shared_ptr<Player::PresetCache> preset, int index);
 
     std::vector<Ref<UITabButton>> _tabBtnList;
     Ref<Image> DevilImage;
@@ -61,6 +68,7 @@ private:
     int chosenIndex = 0;
     RoutineSlot resetRoutine;
     RoutineSlot acquireRoutine;
+    RoutineSlot equipTabRoutine;
 };
 
 }  // namespace ember
