@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/math/Numbers.h"
 #include "core/texts/Localization.h"
 #include "player/UserInfoManager.h"
@@ -5,7 +7,9 @@
 #include "player/records/RelicRecords.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/relics/RelicRules.h"
+#include "screens/hud/UIResValue.h"
 #include "screens/relics/UIRelicInfoPanel.h"
+#include "screens/top_bar/UITopBar.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RelicRows.h"
@@ -80,6 +84,22 @@ TEST_F(UIRelicInfoPanelTest, TheOpeningNoticeShowsWhatOpeningGave) {
 
     ASSERT_EQ(user.Relics().GetUserRelicLevel(FIRST_RELIC), 1);
     EXPECT_EQ(StatRows("rows", &Shown("RelicInfoPanelNotice")), WhatOpeningGives(FIRST_RELIC));
+}
+
+TEST_F(UIRelicInfoPanelTest, TheTopBarCountsWhatTheRelicCosts) {
+    Show(R"(<UITopBar name="bar"/>)");
+    Open(FIRST_RELIC);
+
+    std::vector<int64_t> counted;
+    for (std::string_view name : {"ResValue1", "ResValue2", "ResValue3"}) {
+        const Node* counter = UITopBar::Instance().GetNode().FindDescendant(name);
+        if (counter->ActiveSelf()) {
+            counted.push_back(counter->GetComponent<UIResValue>()->ItemId);
+        }
+    }
+    const RelicInfoData& closed =
+        *TableManager::RelicInfoTable().GetValue(RelicRules::GetRelicIdByTypeAndLevel(FIRST_RELIC, 0));
+    EXPECT_THAT(counted, testing::Contains(closed.costId));
 }
 
 }  // namespace
