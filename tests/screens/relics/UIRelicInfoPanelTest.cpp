@@ -2,6 +2,7 @@
 
 #include "core/math/Numbers.h"
 #include "core/texts/Localization.h"
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/records/RelicRecords.h"
@@ -100,6 +101,18 @@ TEST_F(UIRelicInfoPanelTest, TheTopBarCountsWhatTheRelicCosts) {
     const RelicInfoData& closed =
         *TableManager::RelicInfoTable().GetValue(RelicRules::GetRelicIdByTypeAndLevel(FIRST_RELIC, 0));
     EXPECT_THAT(counted, testing::Contains(closed.costId));
+}
+
+TEST_F(UIRelicInfoPanelTest, AnArrowWithNoRelicBeyondItLooksOff) {
+    const auto sprite = [](std::string_view arrow) {
+        return Shown(arrow).GetComponent<Image>()->GetSprite().Name();
+    };
+    Open(FIRST_RELIC);
+    const std::string open = sprite("RightBtn");
+    EXPECT_NE(sprite("LeftBtn"), open);
+
+    Open(FIRST_RELIC + 1);
+    EXPECT_EQ(sprite("LeftBtn"), open);
 }
 
 }  // namespace
