@@ -8,6 +8,7 @@
 #include "player/rules/character/StatUpgradeRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/stages/StageRules.h"
 #include "screens/character/UICharacterView.h"
 #include "screens/character/UICharacterViewStatSlot.h"
 #include "screens/character/UICharacterViewStatUpgradeSlot.h"
@@ -81,6 +82,21 @@ TEST_F(UICharacterViewTest, TheStatListHasTheFourAttributesInOrder) {
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(view->CharacterStatSlotList[i]->CurStatType(), expected[i]);
     }
+}
+
+TEST_F(UICharacterViewTest, AContentOpenedWhileInViewLosesItsPadlockAtTheNextRedraw) {
+    constexpr int64_t DARK_POWER_STAGE = 10030010;
+    LoadShippedTables();
+    const auto padlocked = [] {
+        return Shown("darkPowerBtn").FindDescendant("darkPowerLock")->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(padlocked());
+
+    // The fight goes on below the view and reaches the stage that opens the dark powers.
+    user.Stages().SetPrevAdventureStageId(DARK_POWER_STAGE);
+    ASSERT_TRUE(user.Contents().CheckContentsActivate(ContentsLockType::DARK_POEWR_PANEL, false));
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
+    EXPECT_FALSE(padlocked());
 }
 
 TEST_F(UICharacterViewTest, PointsAreSpentOnlyWhenEnoughAreFree) {
