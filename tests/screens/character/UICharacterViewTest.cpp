@@ -338,5 +338,25 @@ TEST_F(UICharacterViewTest, RemovingAPresetLeavesTheMarkOnWhatWasChosen) {
     EXPECT_EQ(popup->SelectedIndex(), 0);
 }
 
+TEST_F(UICharacterViewTest, ThePresetRowsSayWhatEachStandsFor) {
+    user.StatPresets().AddStatPresetData("one");
+    Tap("resetBtn");
+    std::vector<std::string> rows;
+    for (UIResetStatConfirmPopupSlot* slot : Node::FindComponents<UIResetStatConfirmPopupSlot>()) {
+        if (!slot->GetNode().ActiveInHierarchy()) {
+            continue;
+        }
+        std::string shown;
+        for (const char* part : {"DontUsePresetText", "PresetTitleText", "RemoveBtn", "AddPresetText"}) {
+            if (slot->GetNode().FindDescendant(part)->ActiveInHierarchy()) {
+                shown += std::string(shown.empty() ? "" : " ") + part;
+            }
+        }
+        rows.push_back(shown);
+    }
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"DontUsePresetText", "PresetTitleText RemoveBtn", "AddPresetText"}));
+}
+
 }  // namespace
 }  // namespace ember
