@@ -57,5 +57,19 @@ TEST_F(DarkPowerTabTest, ATabTheServerRefusesIsNotLeftMarked) {
     EXPECT_EQ(MarkedTabs(), std::vector<int>{0});
 }
 
+TEST_F(DarkPowerTabTest, ATabTheServerTakesIsEquippedAndMarked) {
+    network->Answer("/preset/7/passive/equip", "{}");
+    Below("tabs")
+        ->GetComponentsInChildren<UITabButton>()
+        .at(OTHER_TAB)
+        ->GetNode()
+        .GetComponent<Button>()
+        ->clicked.Emit();
+    StepUntil([] { return !InputManager::IsLocked(); });
+
+    EXPECT_EQ(user->DarkPowers().GetCurEquippedPassiveTabIndex(), OTHER_TAB);
+    EXPECT_EQ(MarkedTabs(), std::vector<int>{OTHER_TAB});
+}
+
 }  // namespace
 }  // namespace ember

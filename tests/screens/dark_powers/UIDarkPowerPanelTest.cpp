@@ -93,6 +93,20 @@ TEST_F(UIDarkPowerPanelTest, AcquiringMovesOnAndTheResetIsPaidPerStep) {
     EXPECT_EQ(panel->CurDarkPowerId(), first);
 }
 
+TEST_F(UIDarkPowerPanelTest, TheTappedPassiveIsTheOneAcquiredAndTheFlashGoes) {
+    constexpr int SECOND_CHOICE = 1;
+    user.Character().SetUserLevel(HIGH_LEVEL);
+    panel->RefreshUI();
+    const int64_t first = panel->CurDarkPowerId();
+    Tap("choice2");
+    Tap("AcquireBtn");
+    ASSERT_TRUE(StepUntil([&] { return !InputManager::IsLocked(); }));
+
+    ASSERT_TRUE(user.DarkPowers().GetDarkPowerData(first));
+    EXPECT_EQ(user.DarkPowers().GetDarkPowerData(first)->SelectedPassiveIndex, SECOND_CHOICE);
+    EXPECT_FALSE(panel->GetNode().FindDescendant("WhiteEffectObj")->ActiveInHierarchy());
+}
+
 TEST_F(UIDarkPowerPanelTest, AResetWithoutTheBlueGemsKeepsEveryStep) {
     user.Character().SetUserLevel(HIGH_LEVEL);
     panel->RefreshUI();
