@@ -115,5 +115,27 @@ TEST_F(UIRelicInfoPanelTest, AnArrowWithNoRelicBeyondItLooksOff) {
     EXPECT_EQ(sprite("LeftBtn"), open);
 }
 
+TEST_F(UIRelicInfoPanelTest, TheLevelUpNoticeGoesWithTheRelicItSpeaksOf) {
+    const RelicInfoData& closed =
+        *TableManager::RelicInfoTable().GetValue(RelicRules::GetRelicIdByTypeAndLevel(FIRST_RELIC, 0));
+    const auto noticeShown = [] { return Node::FindComponent<UIRelicInfoPanelNotice>() != nullptr; };
+    for (const int tab : {static_cast<int>(UIRelicInfoPanel::TabType::SPECIAL_RELIC), -1}) {
+        user.Items().SetItem(closed.costId, Decimal(closed.CostValue));
+        const Ref<UIRelicInfoPanel> panel = Open(FIRST_RELIC);
+        user.Relics().GetUserRelicData(FIRST_RELIC)->RelicId = closed.Id;
+        panel->SetUI(FIRST_RELIC);
+        Tap("LevelUpBtn");
+        ASSERT_TRUE(noticeShown());
+
+        // Another tab, or the next relic by the arrow.
+        if (tab >= 0) {
+            panel->OnTabBtnClick(tab);
+        } else {
+            panel->SetUI(FIRST_RELIC + 1);
+        }
+        EXPECT_FALSE(noticeShown()) << tab;
+    }
+}
+
 }  // namespace
 }  // namespace ember
