@@ -40,17 +40,22 @@ protected:
         }
         return marked;
     }
+
+    /// Taps the tab and lets the server's answer come.
+    void ChooseTabAndWait(int index) {
+        Below("tabs")
+            ->GetComponentsInChildren<UITabButton>()
+            .at(index)
+            ->GetNode()
+            .GetComponent<Button>()
+            ->clicked.Emit();
+        StepUntil([] { return !InputManager::IsLocked(); });
+    }
 };
 
 TEST_F(DarkPowerTabTest, ATabTheServerRefusesIsNotLeftMarked) {
     network->Drop("/preset/7/passive/equip");
-    Below("tabs")
-        ->GetComponentsInChildren<UITabButton>()
-        .at(OTHER_TAB)
-        ->GetNode()
-        .GetComponent<Button>()
-        ->clicked.Emit();
-    StepUntil([] { return !InputManager::IsLocked(); });
+    ChooseTabAndWait(OTHER_TAB);
     TakeErrors();
 
     EXPECT_EQ(user->DarkPowers().GetCurEquippedPassiveTabIndex(), 0);
@@ -59,13 +64,7 @@ TEST_F(DarkPowerTabTest, ATabTheServerRefusesIsNotLeftMarked) {
 
 TEST_F(DarkPowerTabTest, ATabTheServerTakesIsEquippedAndMarked) {
     network->Answer("/preset/7/passive/equip", "{}");
-    Below("tabs")
-        ->GetComponentsInChildren<UITabButton>()
-        .at(OTHER_TAB)
-        ->GetNode()
-        .GetComponent<Button>()
-        ->clicked.Emit();
-    StepUntil([] { return !InputManager::IsLocked(); });
+    ChooseTabAndWait(OTHER_TAB);
 
     EXPECT_EQ(user->DarkPowers().GetCurEquippedPassiveTabIndex(), OTHER_TAB);
     EXPECT_EQ(MarkedTabs(), std::vector<int>{OTHER_TAB});
