@@ -398,6 +398,11 @@ void UIAbilityInfoPopup::OnClose() {
 
 void UIAbilityInfoPopup::OnMinimize() {
     PopupStatusBar::Hide();
+    // Hidden, the loop ends with the popup's activity; so does the mode, or it would refuse every button
+    // after.
+    if (IsAutoResetting(false)) {
+        StopAutoResetAbility();
+    }
 }
 
 }  // namespace ember

@@ -6,6 +6,7 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/character/UIAbilityInfoPopup.h"
+#include "screens/foods/UIFoodInfoPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tests/support/SharedTables.h"
@@ -85,6 +86,29 @@ TEST_F(UIAbilityInfoPopupTest, TheAutomaticRerollsStopWhenTheStonesRunOutAndFree
 
     ASSERT_TRUE(StepUntil([&] { return !popup->IsAutoResetting(false); }));
     EXPECT_LT(Stones(), Cost());
+    PressBack();
+    EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UIAbilityInfoPopupTest, AWindowOverTheAutomaticRerollsEndsThemAndTheButtonsAreFreeAfter) {
+    SecuredPrefs::SetBool(UIAbilityInfoPopup::AUTO_RESET_MODE_KEY, true);
+    popup->SetUI(FIRST_CLASS);
+    user.Items().SetItem(DARK_STONE, 1000 * Cost());
+    Tap("ResetBtn");
+    ASSERT_TRUE(popup->IsAutoResetting(false));
+
+    // A window that the game opens by itself covers the popup, and the player closes it again.
+    PushPanel<UIFoodInfoPanel>();
+    Step();
+    const Decimal covered = Stones();
+    Step();
+    PressBack();
+    Step();
+
+    ASSERT_TRUE(popup->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(popup->IsAutoResetting(false));
+    EXPECT_EQ(Stones(), covered);
+    // Nothing runs, so the back key is taken again.
     PressBack();
     EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
 }
