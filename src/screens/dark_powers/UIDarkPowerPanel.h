@@ -51,6 +51,9 @@ private:
     /// The show of an acquisition, with the choice made, or of a reset: a strike, a flash, then a notice.
     Routine StrikeRoutine(int64_t darkPowerId, std::optional<int> choice);
     static void ShowStrikeNotice(int64_t darkPowerId, int order, std::optional<int> choice);
+    /// The flash's end: the page redrawn, the power counted and the notice; also when the strike is cut
+    /// short.
+    void FinishStrike();
     /// Marks the tab at once; a refusal puts the mark back on the tab still equipped.
     Routine EquipTabRoutine(std::shared_ptr<Player::PresetCache> preset, int index);
 
@@ -69,6 +72,13 @@ private:
     RoutineSlot resetRoutine;
     RoutineSlot acquireRoutine;
     RoutineSlot equipTabRoutine;
+    /// The strike under way, which hiding the panel finishes at once.
+    struct Strike {
+        int64_t darkPowerId = 0;
+        int order = 0;
+        std::optional<int> choice;
+    };
+    std::optional<Strike> runningStrike;
 };
 
 }  // namespace ember

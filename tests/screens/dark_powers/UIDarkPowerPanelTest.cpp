@@ -9,8 +9,10 @@
 #include "player/rules/dark_powers/DarkPowerRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/stats/TotalStatRules.h"
 #include "screens/dark_powers/UIDarkPowerAcquirePopup.h"
 #include "screens/dark_powers/UIDarkPowerPanel.h"
+#include "screens/foods/UIFoodInfoPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tests/support/SharedTables.h"
@@ -105,6 +107,27 @@ TEST_F(UIDarkPowerPanelTest, TheTappedPassiveIsTheOneAcquiredAndTheFlashGoes) {
     ASSERT_TRUE(user.DarkPowers().GetDarkPowerData(first));
     EXPECT_EQ(user.DarkPowers().GetDarkPowerData(first)->SelectedPassiveIndex, SECOND_CHOICE);
     EXPECT_FALSE(panel->GetNode().FindDescendant("WhiteEffectObj")->ActiveInHierarchy());
+}
+
+TEST_F(UIDarkPowerPanelTest, AWindowOverTheStrikeLeavesThePanelMovedOnAndThePowerCounted) {
+    user.Character().SetUserLevel(HIGH_LEVEL);
+    panel->RefreshUI();
+    const int64_t first = panel->CurDarkPowerId();
+    Tap("choice1");
+    Tap("AcquireBtn");
+    ASSERT_TRUE(InputManager::IsLocked());
+
+    // A window that the game opens by itself covers the panel during the strike; the player closes it again.
+    PushPanel<UIFoodInfoPanel>();
+    Step();
+    PressBack();
+    Step();
+
+    ASSERT_TRUE(panel->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(InputManager::IsLocked());
+    EXPECT_NE(panel->CurDarkPowerId(), first);
+    EXPECT_FALSE(panel->GetNode().FindDescendant("WhiteEffectObj")->ActiveInHierarchy());
+    EXPECT_EQ(user.TotalStats().GetUserBattlePower(), user.TotalStats().GetUserFinalPower());
 }
 
 TEST_F(UIDarkPowerPanelTest, AResetWithoutTheBlueGemsKeepsEveryStep) {
