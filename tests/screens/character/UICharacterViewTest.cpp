@@ -1,3 +1,4 @@
+#include "engine/platform/VirtualDevice.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
@@ -171,6 +172,20 @@ TEST_F(UICharacterViewTest, TheNoticeOfAnUpgradeThatReachesItsTopShowsItsOwnIcon
     const Node* icon = notices.front()->GetNode().FindDescendant("IconImage");
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->GetComponent<Image>()->GetSprite().Name(), "ui_icon_misc_stat_atkspeed");
+}
+
+TEST_F(UICharacterViewTest, NothingIsSpentWhileTheViewIsLockedForWantOfANetwork) {
+    user.Items().SetItem(MEAT, 100);
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
+    Device::Install<VirtualDevice>().isNetworkReachable = false;
+
+    view->CharacterUpgradeSlotMap.At(StatUpgradeType::ATK_SPEED)->LevelUpValue(1);
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::INFO));
+    view->CharacterStatSlotMap.At(StatType::ADD_STR)->OnLevelBtnClick(1);
+
+    EXPECT_EQ(user.StatUpgrades().GetStatUpgradeLevel(StatUpgradeType::ATK_SPEED), 0);
+    EXPECT_EQ(Held(MEAT), 100);
+    EXPECT_EQ(Points(StatType::ADD_STR), 0);
 }
 
 TEST_F(UICharacterViewTest, AnUpgradesTotalNowAndNextIsGrouped) {
