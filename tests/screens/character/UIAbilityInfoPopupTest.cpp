@@ -6,9 +6,9 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/character/UIAbilityInfoPopup.h"
-#include "screens/foods/UIFoodInfoPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tests/screens/CoveringWindow.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -97,13 +97,9 @@ TEST_F(UIAbilityInfoPopupTest, AWindowOverTheAutomaticRerollsEndsThemAndTheButto
     Tap("ResetBtn");
     ASSERT_TRUE(popup->IsAutoResetting(false));
 
-    // A window that the game opens by itself covers the popup, and the player closes it again.
-    PushPanel<UIFoodInfoPanel>();
-    Step();
+    CoverWithAWindowAndCloseIt(*this);
     const Decimal covered = Stones();
-    Step();
-    PressBack();
-    Step();
+    StepSeconds(1);
 
     ASSERT_TRUE(popup->GetNode().ActiveInHierarchy());
     EXPECT_FALSE(popup->IsAutoResetting(false));

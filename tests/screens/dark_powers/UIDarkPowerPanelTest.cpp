@@ -12,9 +12,9 @@
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/dark_powers/UIDarkPowerAcquirePopup.h"
 #include "screens/dark_powers/UIDarkPowerPanel.h"
-#include "screens/foods/UIFoodInfoPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tests/screens/CoveringWindow.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -117,11 +117,7 @@ TEST_F(UIDarkPowerPanelTest, AWindowOverTheStrikeLeavesThePanelMovedOnAndThePowe
     Tap("AcquireBtn");
     ASSERT_TRUE(InputManager::IsLocked());
 
-    // A window that the game opens by itself covers the panel during the strike; the player closes it again.
-    PushPanel<UIFoodInfoPanel>();
-    Step();
-    PressBack();
-    Step();
+    CoverWithAWindowAndCloseIt(*this);
 
     ASSERT_TRUE(panel->GetNode().ActiveInHierarchy());
     EXPECT_FALSE(InputManager::IsLocked());

@@ -5,10 +5,10 @@
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
-#include "screens/foods/UIFoodInfoPanel.h"
 #include "screens/mysteric_powers/UIMystericPowerPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tests/screens/CoveringWindow.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -72,11 +72,7 @@ TEST_F(UIMystericPowerPanelTest, AWindowOverTheLevelUpShowLeavesThePanelWholeAft
     Tap("AcquireBtn");
     ASSERT_TRUE(InputManager::IsLocked());
 
-    // A window that the game opens by itself covers the panel during the show; the player closes it again.
-    PushPanel<UIFoodInfoPanel>();
-    Step();
-    PressBack();
-    Step();
+    CoverWithAWindowAndCloseIt(*this);
 
     ASSERT_TRUE(panel->GetNode().ActiveInHierarchy());
     EXPECT_FALSE(InputManager::IsLocked());
