@@ -29,7 +29,6 @@
 #include "ui/controls/UITabButton.h"
 #include "ui/effects/UIModeling.h"
 #include "ui/notices/UINoticeManager.h"
-#include "ui/red_dots/UIReddot.h"
 #include "ui/tweens/UITweens.h"
 
 namespace ember {
@@ -264,9 +263,7 @@ void UIChangeAppearancePopup::ShowSpecialList() {
         icon.SetCoverObj(!entry->HasSpecialAppearance());
         const bool canUpgrade = SpecialAppearance::CanUpgrade(*entry);
         const bool isNew = std::ranges::find(fresh, entry->Id()) != fresh.end();
-        if (Node* dot = icon.GetNode().FindDescendant("UIReddot")) {
-            dot->GetComponent<UIReddot>()->Show(isNew || canUpgrade);
-        }
+        icon.ShowReddot(isNew || canUpgrade);
     }
 }
 
@@ -287,9 +284,7 @@ void UIChangeAppearancePopup::ShowNormalList() {
             MarkSelected(icon);
         }
         icon.SetCoverObj(!CanChangeAppearance(promotionId));
-        if (Node* dot = icon.GetNode().FindDescendant("UIReddot")) {
-            dot->GetComponent<UIReddot>()->Show(false);
-        }
+        icon.ShowReddot(false);
     }
 }
 

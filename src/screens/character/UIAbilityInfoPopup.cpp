@@ -1,5 +1,7 @@
 #include "screens/character/UIAbilityInfoPopup.h"
 
+#include <utility>
+
 #include "core/resources/ResourceManager.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
@@ -398,6 +400,22 @@ void UIAbilityInfoPopup::OnClose() {
 
 void UIAbilityInfoPopup::OnMinimize() {
     PopupStatusBar::Hide();
+}
+
+void UIAbilityInfoPopup::OnEnable() {
+    if (std::exchange(isLoopCutShort, false)) {
+        SetUI(slotPromotionType);
+    }
+}
+
+// Hiding the popup stops its routines. A loop that stopped so must not count as running, or the popup would
+// refuse its buttons and its back key from then on.
+void UIAbilityInfoPopup::OnDisable() {
+    if (autoResetAbilityRoutine) {
+        autoResetAbilityRoutine.StopAndClear();
+        isLoopCutShort = true;
+    }
+    UIManagedPanel::OnDisable();
 }
 
 }  // namespace ember

@@ -67,6 +67,8 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnBackBtnClick() override;
     void OnOpen() override;
     void OnMaximize() override;
@@ -99,6 +101,7 @@ private:
     bool isAutoResetAbility = false;
     OrderedMap<StatType, int> abilityOptionMap;
     RoutineSlot autoResetAbilityRoutine;
+    bool isLoopCutShort = false;
 };
 
 }  // namespace ember

@@ -99,6 +99,18 @@ bool IsStatBook(const ItemInfoData* item) {
     return item && item->LinkType == ItemLinkType::STAT_BOOK && item->LinkId != 0;
 }
 
+/// The stat book of that grade among the items, by its id in the stat book table.
+std::optional<int64_t> BookOfGrade(const std::vector<int64_t>& itemIds, int grade) {
+    for (int64_t itemId : itemIds) {
+        const int64_t bookId = FindItem(itemId)->LinkId;
+        const StatBookInfoData* book = TableManager::StatBookInfoTable().TryGetValue(bookId);
+        if (book && book->Grade == grade) {
+            return bookId;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UICharacterInfoPopupSlot);
@@ -159,25 +171,25 @@ void UICharacterInfoPopupStatBookSlot::Bind(Bindings& b) {
 }
 
 void UICharacterInfoPopupStatBookSlot::SetUI(std::vector<int64_t> itemIds) {
-    if (!std::ranges::all_of(itemIds, [](int64_t id) { return IsStatBook(FindItem(id)); })) {
+    if (itemIds.empty() || itemIds.size() > STAT_BOOK_GRADES ||
+        !std::ranges::all_of(itemIds, [](int64_t id) { return IsStatBook(FindItem(id)); })) {
         return;
     }
     std::ranges::sort(itemIds);
-    if (itemIds.size() != STAT_BOOK_GRADES) {
-        return;
-    }
 
+    // A stat may have a book of every grade or of a few: each grade shows its own book's level, if any.
     const StatBookRules& books = User().StatBooks();
     for (int grade = 1; grade <= STAT_BOOK_GRADES; ++grade) {
         const size_t index = grade - 1;
+        const std::optional<int64_t> book = BookOfGrade(itemIds, grade);
         Color shade = CommonUI::GetGradeColor(grade, 1);
         shade = {shade.r * GRADE_SHADE, shade.g * GRADE_SHADE, shade.b * GRADE_SHADE, shade.a * GRADE_SHADE};
         if (index < GradeImageList.size()) {
             GradeImageList[index]->SetColor(shade);
+            GradeImageList[index]->GetNode().SetActive(book.has_value());
         }
-        if (index < GradeTextList.size()) {
-            GradeTextList[index]->SetText(
-                std::to_string(books.GetStatBookLevel(FindItem(itemIds[index])->LinkId)));
+        if (index < GradeTextList.size() && book) {
+            GradeTextList[index]->SetText(std::to_string(books.GetStatBookLevel(*book)));
         }
     }
 

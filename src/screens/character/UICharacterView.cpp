@@ -148,7 +148,6 @@ void UICharacterView::OnDisable() {
 
 void UICharacterView::Show() {
     GetNode().SetActive(true);
-    ShowPanelLocks();
     SelectTab(CharacterTabType::INFO);
     // The tab waits for the panel that its buttons open, as well as for its content.
     const bool canAwake = CharacterAwakeScreens::HasCharacterAwakePanel() &&
@@ -173,6 +172,8 @@ void UICharacterView::SelectTab(CharacterTabType tab) {
 }
 
 void UICharacterView::RefreshUI(bool reset) {
+    // A content may open while the view is in sight, as the fight goes on below it.
+    ShowPanelLocks();
     PromotionSlotReuseScrollView->GetNode().SetActive(false);
     PromotionSlotListView->GetNode().SetActive(true);
     const bool isInfoPage = curTabType == CharacterTabType::INFO || curTabType == CharacterTabType::UPGRADE;

@@ -117,11 +117,13 @@ void UICharacterViewStatUpgradeSlot::LevelUpValue(int targetCount) {
     }
 
     StatUpgradeRules& upgrades = user.StatUpgrades();
+    // The redraw below may hand this row another upgrade, as one at its top moves to the end.
+    const StatUpgradeType boughtType = curType;
     int bought = 0;
     StatUpgradeErrorType error = StatUpgradeErrorType::NONE;
     for (; bought < targetCount; ++bought) {
-        const Decimal cost = StatUpgradeRules::GetStatUpgradeCost(upgrades.GetStatUpgradeLevel(curType));
-        if (!upgrades.AddStatUpgradeValue(curType, error)) {
+        const Decimal cost = StatUpgradeRules::GetStatUpgradeCost(upgrades.GetStatUpgradeLevel(boughtType));
+        if (!upgrades.AddStatUpgradeValue(boughtType, error)) {
             break;
         }
         user.Items().UseItem(GameVariables::StatUpgradeCostId, cost, LogSourceType::stat);
@@ -138,7 +140,7 @@ void UICharacterViewStatUpgradeSlot::LevelUpValue(int targetCount) {
         return;
     }
     user.TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
-    UINoticeManager::ShowStatUpgradeNotice(curType, CommonUI::GetStatUpgradedText(row->StatType, bought));
+    UINoticeManager::ShowStatUpgradeNotice(boughtType, CommonUI::GetStatUpgradedText(row->StatType, bought));
 }
 
 }  // namespace ember

@@ -143,11 +143,18 @@ void UIResetStatConfirmPopup::SetUI() {
 }
 
 void UIResetStatConfirmPopup::RefreshUI(bool reset) {
+    // A removed preset shifts the rows below it: the mark follows the row chosen, or goes back to none.
+    const std::string chosen = curSelectedIndex < static_cast<int>(statPresetDataList.size())
+                                   ? statPresetDataList[curSelectedIndex].N
+                                   : std::string(FIRST_ROW_NAME);
     statPresetDataList.clear();
     statPresetDataList.push_back(PseudoRow(FIRST_ROW_NAME));
     const std::vector<StatPresetData>& presets = User().StatPresets().GetStatPresetDataList();
     statPresetDataList.insert(statPresetDataList.end(), presets.begin(), presets.end());
     statPresetDataList.push_back(PseudoRow(LAST_ROW_NAME));
+    const auto found = std::ranges::find(statPresetDataList, chosen, &StatPresetData::N);
+    curSelectedIndex =
+        found == statPresetDataList.end() ? 0 : static_cast<int>(found - statPresetDataList.begin());
     SlotListView->Refresh(reset);
 
     CommonUI::SetCostImage(CostImage, GameVariables::BlueGemItemId);

@@ -1,6 +1,7 @@
 #include "screens/dark_powers/UIDarkPowerPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
@@ -134,8 +135,14 @@ void UIDarkPowerPanel::OnEnable() {
     UIEventManager::Register(UIEventType::EVENT_SET_EQUIP_PASSIVE_INDEX, this, &UIDarkPowerPanel::RefreshUI);
 }
 
+// Hiding the panel stops a strike under way, and its input lock goes with it; what it had left to do is done.
 void UIDarkPowerPanel::OnDisable() {
     UIEventManager::UnregisterAll(this);
+    if (runningStrike) {
+        acquireRoutine.StopAndClear();
+        resetRoutine.StopAndClear();
+        FinishStrike();
+    }
 }
 
 void UIDarkPowerPanel::RefreshUI() {
@@ -207,7 +214,7 @@ Routine UIDarkPowerPanel::StrikeRoutine(int64_t darkPowerId, std::optional<int> 
         co_return;
     }
     // The step whose order the notice names, read before the page moves on.
-    const int order = row->Order;
+    runningStrike = Strike{.darkPowerId = darkPowerId, .order = row->Order, .choice = choice};
     {
         const InputLock lock;
         PlayDevilAnimation(STRIKE_ANIMATION);
@@ -216,11 +223,20 @@ Routine UIDarkPowerPanel::StrikeRoutine(int64_t darkPowerId, std::optional<int> 
         WhiteEffectObj->SetActive(true);
         RefreshUI();
         co_await WaitSecondsRealtime(FLASH_SECONDS);
-        WhiteEffectObj->SetActive(false);
-        User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
-        ShowStrikeNotice(darkPowerId, order, choice);
+        FinishStrike();
     }
     PlayDevilAnimation(REST_ANIMATION);
+}
+
+void UIDarkPowerPanel::FinishStrike() {
+    if (!runningStrike) {
+        return;
+    }
+    const Strike strike = *std::exchange(runningStrike, std::nullopt);
+    WhiteEffectObj->SetActive(false);
+    RefreshUI();
+    User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+    ShowStrikeNotice(strike.darkPowerId, strike.order, strike.choice);
 }
 
 void UIDarkPowerPanel::ShowStrikeNotice(int64_t darkPowerId, int order, std::optional<int> choice) {
@@ -282,8 +298,15 @@ void UIDarkPowerPanel::OnEquippedPassiveTabBtnClick(int index) {
         return;
     }
     UITabButton::Choose(_tabBtnList, index);
-    if (const std::shared_ptr<Player::PresetCache> preset = Player::Preset::GetPresetCache()) {
-        preset->AsyncPassivePresetEquip(index);
+    if (std::shared_ptr<Player::PresetCache> preset = Player::Preset::GetPresetCache()) {
+        RestartRoutine(equipTabRoutine, EquipTabRoutine(std::move(preset), index));
+    }
+}
+
+Routine UIDarkPowerPanel::EquipTabRoutine(std::shared_ptr<Player::PresetCache> preset, int index) {
+    const vantel::ResponseBase reply = co_await preset->AsyncPassivePresetEquip(index);
+    if (!reply.IsSuccess()) {
+        RefreshUI();
     }
 }
 

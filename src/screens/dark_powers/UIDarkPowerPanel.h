@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/scene/Routine.h"
 #include "ui/panels/UIManagedPanel.h"
+
+namespace ember::Player {
+class PresetCache;
+}
 
 namespace ember {
 
@@ -46,6 +51,11 @@ private:
     /// The show of an acquisition, with the choice made, or of a reset: a strike, a flash, then a notice.
     Routine StrikeRoutine(int64_t darkPowerId, std::optional<int> choice);
     static void ShowStrikeNotice(int64_t darkPowerId, int order, std::optional<int> choice);
+    /// The flash's end: the page redrawn, the power counted and the notice; also when the strike is cut
+    /// short.
+    void FinishStrike();
+    /// Marks the tab at once; a refusal puts the mark back on the tab still equipped.
+    Routine EquipTabRoutine(std::shared_ptr<Player::PresetCache> preset, int index);
 
     std::vector<Ref<UITabButton>> _tabBtnList;
     Ref<Image> DevilImage;
@@ -61,6 +71,14 @@ private:
     int chosenIndex = 0;
     RoutineSlot resetRoutine;
     RoutineSlot acquireRoutine;
+    RoutineSlot equipTabRoutine;
+    /// The strike under way, which hiding the panel finishes at once.
+    struct Strike {
+        int64_t darkPowerId = 0;
+        int order = 0;
+        std::optional<int> choice;
+    };
+    std::optional<Strike> runningStrike;
 };
 
 }  // namespace ember

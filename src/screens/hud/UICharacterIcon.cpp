@@ -21,6 +21,10 @@ void UICharacterIcon::Bind(Bindings& b) {
     b.Handler("OnIconClick", &UICharacterIcon::OnIconClick);
 }
 
+void UICharacterIcon::OnBound() {
+    ShowReddot(false);
+}
+
 void UICharacterIcon::SetUI(PromotionType type, OnClick onClickIcon) {
     ResourceManager::SetSprite(CharacterImage, ResourceType::ATLAS_PUBLIC, CommonUI::GetPromotionIcon(type));
     onClick = std::move(onClickIcon);
@@ -52,6 +56,12 @@ void UICharacterIcon::SetCoverObj(bool isCovered) {
         CoverObj->SetActive(isCovered);
     }
     CommonUI::SetCustomColor(CharacterImage, isCovered ? CustomColorType::BLACK : CustomColorType::WHITE);
+}
+
+void UICharacterIcon::ShowReddot(bool isShown) {
+    if (Reddot) {
+        Reddot->Show(isShown);
+    }
 }
 
 void UICharacterIcon::OnIconClick() {

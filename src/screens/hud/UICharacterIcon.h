@@ -24,6 +24,8 @@ public:
     void SetUI(int64_t promotionId, OnIconTap onClickIcon);
     void SetUI(int64_t promotionId, OnClick onClickIcon);
     void SetCoverObj(bool isCovered);
+    /// The dot is off until a screen that lists looks switches it on.
+    void ShowReddot(bool isShown);
     void OnIconClick();
 
     int64_t Id = 0;
@@ -31,6 +33,7 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    void OnBound() override;
     void ShowPromotion(int64_t promotionId);
 
     Ref<Image> CharacterImage;

@@ -449,6 +449,13 @@ Routine UIMystericPowerPanel::ShowRoutine(std::vector<int64_t> raisedIds) {
         co_await WaitSecondsRealtime(waits[step]);
     }
 
+    // Clears the slot first, so that hiding the panel afterwards finishes nothing twice.
+    showRoutine.Clear();
+    FinishShow();
+}
+
+void UIMystericPowerPanel::FinishShow() {
+    WhiteEffectObj->SetActive(false);
     RetryBtnObj->SetActive(true);
     CloseObj->SetActive(true);
     AcquireBtn->TargetButton()->SetInteractable(true);
@@ -456,6 +463,15 @@ Routine UIMystericPowerPanel::ShowRoutine(std::vector<int64_t> raisedIds) {
     User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
     SaveLoadManager::SaveChangedDataToServer(WISHED_SAVE_CHANCE,
                                              {LocalSaveDataType::ITEM, LocalSaveDataType::MYSTERIC_POWER});
+}
+
+// Hiding the panel stops the show, whose input lock then goes; what it had left to do is done at once.
+void UIMystericPowerPanel::OnDisable() {
+    if (showRoutine) {
+        showRoutine.StopAndClear();
+        FinishShow();
+    }
+    UIManagedPanel::OnDisable();
 }
 
 void UIMystericPowerPanel::OnResetBtnClick() {

@@ -72,6 +72,7 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
+    void OnDisable() override;
     void OnOpen() override;
     void OnClose() override;
     void OnMinimize() override;
@@ -87,6 +88,9 @@ private:
     void OnHelpBtnClick();
     bool IsLocked() const;
     Routine ShowRoutine(std::vector<int64_t> raisedIds);
+    /// Gives the controls back and draws what the acquisition left, at the show's end or when it is cut
+    /// short.
+    void FinishShow();
 
     Ref<Text> TotalCountText;
     std::vector<Ref<UIMystericPowerPanelSlot>> SlotList;

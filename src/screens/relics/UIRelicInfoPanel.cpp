@@ -249,8 +249,9 @@ void UIRelicInfoPanelSpecialRelicPage::RefreshUI(bool reset) {
 void UIRelicInfoPanelSpecialRelicPage::OnUpdateSlot(int index, UITabBtnTypeA& tab) {
     const int page = sortedPageNoList[index];
     tab.SetUI(page, page == curPageNo, Callback(this, &UIRelicInfoPanelSpecialRelicPage::OnTabBtnClick));
+    // A page not yet open is faint, yet still readable on the dark tab.
     tab.SetBtnTextColor(User().SpecialRelics().IsOpenedSpecialRelic(page) ? CustomColorType::WHITE
-                                                                          : CustomColorType::GRAY);
+                                                                          : CustomColorType::BRIGHT_GRAY);
 }
 
 void UIRelicInfoPanelSpecialRelicPage::OnTabBtnClick(UITabBtnTypeA& tab) {
@@ -378,6 +379,8 @@ void UIRelicInfoPanel::SetUI(int relicType) {
 }
 
 void UIRelicInfoPanel::ChooseTab(TabType tab) {
+    // The level-up notice speaks of the relic just shown; another tab or relic takes its place.
+    RelicInfoPanelNotice->SetActive(false);
     curTabType = tab;
     UITabButton::Choose(TabBtnList, static_cast<int>(tab));
 }

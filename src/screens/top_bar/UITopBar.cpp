@@ -55,7 +55,7 @@ std::vector<Row> MakeRows() {
         {{100, 129}, TextId{9822}},
         {{100, 113}, TextId{10998}},
         {{100, 101}, TextId{9466}},
-        {{100, 103}, TextId{32118}},
+        {{100, 108}, TextId{32118}},  // relics level up with dark stone
         {{103, 119}, TextId{10744}},
         {{101, 102, 108}, TextId{9622}},
         {{101, 102, 108}, TextId{9622}},

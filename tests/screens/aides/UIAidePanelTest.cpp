@@ -1,4 +1,5 @@
 #include "core/texts/Localization.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
@@ -88,6 +89,28 @@ TEST_F(UIAidePanelTest, ALevelUpIsPaidWithThePriceShownBeforeIt) {
     Tap("LevelUpBtn");
     EXPECT_EQ(Level(), 1);
     EXPECT_EQ(Blood(), PURSE - price);
+}
+
+// Buttons that cannot act look off, though they still answer a tap with why.
+TEST_F(UIAidePanelTest, ArrowsAndInfoButtonsThatLeadNowhereLookOff) {
+    const auto sprite = [](std::string_view button, const Node* below = nullptr) {
+        return Shown(button, below).GetComponent<Image>()->GetSprite().Name();
+    };
+    const std::string live = "button_round";
+    for (UIAidePanelAideSlot* row : Node::FindComponents<UIAidePanelAideSlot>()) {
+        if (row->GetNode().ActiveInHierarchy()) {
+            const bool isOpen = user.Aides().IsOpenedAide(row->AideId);
+            EXPECT_EQ(sprite("InfoBtn", &row->GetNode()) == live, isOpen) << "aide " << row->AideId;
+        }
+    }
+
+    OpenFirstAidesPage();
+    EXPECT_NE(sprite("LeftBtn"), live);
+    EXPECT_NE(sprite("RightBtn"), live);
+
+    PressBack();
+    ShowPotions();
+    EXPECT_NE(sprite("LeftBtn"), live);
 }
 
 TEST_F(UIAidePanelTest, BackFromAnAidesPageReturnsToTheList) {

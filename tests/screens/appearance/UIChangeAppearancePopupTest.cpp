@@ -17,6 +17,7 @@
 #include "tests/support/UITest.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -117,6 +118,29 @@ TEST_F(UIChangeAppearancePopupTest, ASpecialLookNotHeldOffersNoWearingEvenWithou
 
     EXPECT_THROW(Shown("_buttonEquip"), std::exception);
     EXPECT_THROW(Shown("_buttonUpgrade"), std::exception);
+}
+
+TEST_F(UIChangeAppearancePopupTest, ALookWithCopiesEnoughToGrowShowsItsDot) {
+    constexpr int SPECIAL_LOOK = 7;
+    vantel::VantelStaticData::Get().SetShared(SharedTables({
+        {"specialAppearanceData", R"([{"id": 101, "appearanceType": 7, "isSpecialAppearance": true}])"},
+        {"specialAppearanceUpgradeData", R"([{"id": 1, "appearanceId": 101, "level": 0, "upgradeCount": 1},
+            {"id": 2, "appearanceId": 101, "level": 1, "upgradeCount": 2}])"},
+    }));
+    Player::SpecialAppearance::Init(Json::Parse<vantel::ResponseGetSpecialAppearanceList>(
+        R"({"specialAppearances":[{"specialAppearanceId":101,"level":0,"count":1}]})"));
+    user->Character().SetAppearanceType(static_cast<PromotionType>(SPECIAL_LOOK));
+    Open();
+
+    const std::vector<UICharacterIcon*> icons =
+        UICanvas::Instance().GetNode().GetComponentsInChildren<UICharacterIcon>();
+    ASSERT_EQ(icons.size(), 1U);
+    const Node& dot = *icons.front()->GetNode().FindDescendant("UIReddot");
+    EXPECT_TRUE(dot.ActiveInHierarchy() && dot.GetComponent<UIReddot>()->IsRedDotOn());
+
+    // A portrait elsewhere keeps its dot off.
+    Show(R"(<UICharacterIcon name="plain"/>)");
+    EXPECT_FALSE(Shown("plain").FindDescendant("UIReddot")->GetComponent<UIReddot>()->IsRedDotOn());
 }
 
 TEST_F(UIChangeAppearancePopupTest, AnUnknownLookIsDrawnAsTheFirstOne) {

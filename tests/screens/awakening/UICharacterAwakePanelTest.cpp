@@ -1,3 +1,4 @@
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/records/StatRecords.h"
 #include "player/rules/awakening/AwakeningRules.h"
@@ -43,6 +44,19 @@ TEST_F(UICharacterAwakePanelTest, TheArrowsStopAtTheFirstClassAndAtOneNotOpen) {
     panel->SetUI(PromotionType::POISON_WORM);
     EXPECT_FALSE(panel->CanMoveCharacter(true, false));
     EXPECT_TRUE(panel->CanMoveCharacter(false, false));
+}
+
+TEST_F(UICharacterAwakePanelTest, AnArrowThatCannotMoveLooksOff) {
+    const auto sprite = [](std::string_view arrow) {
+        return Shown(arrow).GetComponent<Image>()->GetSprite().Name();
+    };
+    panel->SetUI(PromotionType::POISON_WORM);
+    const std::string open = sprite("LeftBtn");
+    EXPECT_NE(sprite("RightBtn"), open);
+
+    panel->SetUI(PromotionType::RED1);
+    EXPECT_NE(sprite("LeftBtn"), open);
+    EXPECT_NE(sprite("RightBtn"), open);
 }
 
 TEST_F(UICharacterAwakePanelTest, TheAbilityTabNeedsLevelOneHundred) {

@@ -8,6 +8,7 @@
 #include "screens/character/UIAbilityInfoPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tests/screens/CoveringWindow.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -85,6 +86,25 @@ TEST_F(UIAbilityInfoPopupTest, TheAutomaticRerollsStopWhenTheStonesRunOutAndFree
 
     ASSERT_TRUE(StepUntil([&] { return !popup->IsAutoResetting(false); }));
     EXPECT_LT(Stones(), Cost());
+    PressBack();
+    EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UIAbilityInfoPopupTest, AWindowOverTheAutomaticRerollsEndsThemAndTheButtonsAreFreeAfter) {
+    SecuredPrefs::SetBool(UIAbilityInfoPopup::AUTO_RESET_MODE_KEY, true);
+    popup->SetUI(FIRST_CLASS);
+    user.Items().SetItem(DARK_STONE, 1000 * Cost());
+    Tap("ResetBtn");
+    ASSERT_TRUE(popup->IsAutoResetting(false));
+
+    CoverWithAWindowAndCloseIt(*this);
+    const Decimal covered = Stones();
+    StepSeconds(1);
+
+    ASSERT_TRUE(popup->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(popup->IsAutoResetting(false));
+    EXPECT_EQ(Stones(), covered);
+    // Nothing runs, so the back key is taken again.
     PressBack();
     EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
 }

@@ -1,3 +1,5 @@
+#include "engine/platform/VirtualDevice.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
@@ -7,11 +9,13 @@
 #include "player/rules/character/StatUpgradeRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/stages/StageRules.h"
 #include "screens/character/UICharacterView.h"
 #include "screens/character/UICharacterViewStatSlot.h"
 #include "screens/character/UICharacterViewStatUpgradeSlot.h"
 #include "screens/character/UIResetStatConfirmPopup.h"
 #include "screens/common_popups/UICommonInputPopup.h"
+#include "screens/notices/IconNotice.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -81,6 +85,21 @@ TEST_F(UICharacterViewTest, TheStatListHasTheFourAttributesInOrder) {
     }
 }
 
+TEST_F(UICharacterViewTest, AContentOpenedWhileInViewLosesItsPadlockAtTheNextRedraw) {
+    constexpr int64_t DARK_POWER_STAGE = 10030010;
+    LoadShippedTables();
+    const auto padlocked = [] {
+        return Shown("darkPowerBtn").FindDescendant("darkPowerLock")->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(padlocked());
+
+    // The fight goes on below the view and reaches the stage that opens the dark powers.
+    user.Stages().SetPrevAdventureStageId(DARK_POWER_STAGE);
+    ASSERT_TRUE(user.Contents().CheckContentsActivate(ContentsLockType::DARK_POEWR_PANEL, false));
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
+    EXPECT_FALSE(padlocked());
+}
+
 TEST_F(UICharacterViewTest, PointsAreSpentOnlyWhenEnoughAreFree) {
     const int free = user.Character().GetRemainStatPoint();
     ASSERT_GT(free, 0);
@@ -127,6 +146,46 @@ TEST_F(UICharacterViewTest, AnUpgradeAtItsHighestLevelMovesToTheEnd) {
 
     slot.LevelUpValue(5);
     EXPECT_EQ(LastNotice(), "This upgrade is at its highest level.");
+}
+
+TEST_F(UICharacterViewTest, TheNoticeOfAnUpgradeThatReachesItsTopShowsItsOwnIcon) {
+    PutRows(TableManager::StatUpgradeInfoTable(), {{.Id = 1,
+                                                    .StatType = StatType::ATK_SPEED,
+                                                    .ResName = "ui_icon_misc_stat_atkspeed",
+                                                    .Value = 0.5,
+                                                    .MaxLevel = 1},
+                                                   {.Id = 3,
+                                                    .StatType = StatType::ADD_MAX_POWER,
+                                                    .ResName = "ui_icon_misc_stat_6",
+                                                    .Value = 8,
+                                                    .MaxLevel = 20000}});
+    user.Items().SetItem(MEAT, 100);
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
+    Ref<UICharacterViewStatUpgradeSlot> first = view->CharacterUpgradeSlotList.front();
+    ASSERT_EQ(first->CurType(), StatUpgradeType::ATK_SPEED);
+
+    // At its top the upgrade moves to the end, and the row it leaves shows the next one.
+    first->LevelUpValue(1);
+    ASSERT_EQ(first->CurType(), StatUpgradeType::MAX_POWER);
+    const std::vector<UINoticeStatUpgrade*> notices = Node::FindComponents<UINoticeStatUpgrade>();
+    ASSERT_EQ(notices.size(), 1);
+    const Node* icon = notices.front()->GetNode().FindDescendant("IconImage");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->GetComponent<Image>()->GetSprite().Name(), "ui_icon_misc_stat_atkspeed");
+}
+
+TEST_F(UICharacterViewTest, NothingIsSpentWhileTheViewIsLockedForWantOfANetwork) {
+    user.Items().SetItem(MEAT, 100);
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
+    Device::Install<VirtualDevice>().isNetworkReachable = false;
+
+    view->CharacterUpgradeSlotMap.At(StatUpgradeType::ATK_SPEED)->LevelUpValue(1);
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::INFO));
+    view->CharacterStatSlotMap.At(StatType::ADD_STR)->OnLevelBtnClick(1);
+
+    EXPECT_EQ(user.StatUpgrades().GetStatUpgradeLevel(StatUpgradeType::ATK_SPEED), 0);
+    EXPECT_EQ(Held(MEAT), 100);
+    EXPECT_EQ(Points(StatType::ADD_STR), 0);
 }
 
 TEST_F(UICharacterViewTest, AnUpgradesTotalNowAndNextIsGrouped) {
@@ -245,6 +304,73 @@ TEST_F(UICharacterViewTest, APresetNeedsAFreeNameAndAFreePlace) {
     EXPECT_EQ(popup->Rows().size(), StatPresetRules::GetMaxStatPresetDataCount() + 2);
     tapTheAddRow();
     EXPECT_EQ(LastNotice(), "You can keep at most five presets.");
+}
+
+TEST_F(UICharacterViewTest, RemovingAPresetLeavesTheMarkOnWhatWasChosen) {
+    for (const char* name : {"one", "two", "three"}) {
+        user.StatPresets().AddStatPresetData(name);
+    }
+    Tap("resetBtn");
+    Ref<UIResetStatConfirmPopup> popup = UIManagedPanel::Get<UIResetStatConfirmPopup>();
+    const auto rowOf = [&](const std::string& name) {
+        for (UIResetStatConfirmPopupSlot* slot : Node::FindComponents<UIResetStatConfirmPopupSlot>()) {
+            if (slot->GetNode().ActiveInHierarchy() && slot->Data.N == name) {
+                return Ref(slot);
+            }
+        }
+        throw std::runtime_error("no row " + name);
+    };
+    const auto marked = [&] {
+        std::vector<std::string> names;
+        for (UIResetStatConfirmPopupSlot* slot : Node::FindComponents<UIResetStatConfirmPopupSlot>()) {
+            if (slot->GetNode().ActiveInHierarchy() &&
+                slot->GetNode().FindDescendant("SelectObj")->ActiveInHierarchy()) {
+                names.push_back(slot->Data.N);
+            }
+        }
+        return names;
+    };
+    const auto remove = [&](const std::string& name) {
+        rowOf(name)->OnRemoveBtnClick();
+        const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+        ASSERT_TRUE(question);
+        Tap("first", &question->GetNode());
+        Step();
+    };
+
+    // A row above the chosen one goes: the mark stays on the chosen preset.
+    rowOf("three")->OnSlotClick();
+    Step();
+    remove("one");
+    EXPECT_EQ(marked(), std::vector<std::string>{"three"});
+    EXPECT_EQ(popup->Rows().at(popup->SelectedIndex()).N, "three");
+
+    // The chosen row goes: the mark falls back on the row without a preset, as a fresh popup has it.
+    rowOf("two")->OnSlotClick();
+    Step();
+    remove("two");
+    EXPECT_EQ(marked(), std::vector<std::string>{UIResetStatConfirmPopup::FIRST_ROW_NAME});
+    EXPECT_EQ(popup->SelectedIndex(), 0);
+}
+
+TEST_F(UICharacterViewTest, ThePresetRowsSayWhatEachStandsFor) {
+    user.StatPresets().AddStatPresetData("one");
+    Tap("resetBtn");
+    std::vector<std::string> rows;
+    for (UIResetStatConfirmPopupSlot* slot : Node::FindComponents<UIResetStatConfirmPopupSlot>()) {
+        if (!slot->GetNode().ActiveInHierarchy()) {
+            continue;
+        }
+        std::string shown;
+        for (const char* part : {"DontUsePresetText", "PresetTitleText", "RemoveBtn", "AddPresetText"}) {
+            if (slot->GetNode().FindDescendant(part)->ActiveInHierarchy()) {
+                shown += std::string(shown.empty() ? "" : " ") + part;
+            }
+        }
+        rows.push_back(shown);
+    }
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"DontUsePresetText", "PresetTitleText RemoveBtn", "AddPresetText"}));
 }
 
 }  // namespace

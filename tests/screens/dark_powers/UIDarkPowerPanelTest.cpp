@@ -9,10 +9,12 @@
 #include "player/rules/dark_powers/DarkPowerRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/stats/TotalStatRules.h"
 #include "screens/dark_powers/UIDarkPowerAcquirePopup.h"
 #include "screens/dark_powers/UIDarkPowerPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tests/screens/CoveringWindow.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -91,6 +93,37 @@ TEST_F(UIDarkPowerPanelTest, AcquiringMovesOnAndTheResetIsPaidPerStep) {
     EXPECT_FALSE(user.DarkPowers().HasDarkPower(first));
     EXPECT_EQ(user.Items().GetItemCount(BLUE_GEM), 0);
     EXPECT_EQ(panel->CurDarkPowerId(), first);
+}
+
+TEST_F(UIDarkPowerPanelTest, TheTappedPassiveIsTheOneAcquiredAndTheFlashGoes) {
+    constexpr int SECOND_CHOICE = 1;
+    user.Character().SetUserLevel(HIGH_LEVEL);
+    panel->RefreshUI();
+    const int64_t first = panel->CurDarkPowerId();
+    Tap("choice2");
+    Tap("AcquireBtn");
+    ASSERT_TRUE(StepUntil([&] { return !InputManager::IsLocked(); }));
+
+    ASSERT_TRUE(user.DarkPowers().GetDarkPowerData(first));
+    EXPECT_EQ(user.DarkPowers().GetDarkPowerData(first)->SelectedPassiveIndex, SECOND_CHOICE);
+    EXPECT_FALSE(panel->GetNode().FindDescendant("WhiteEffectObj")->ActiveInHierarchy());
+}
+
+TEST_F(UIDarkPowerPanelTest, AWindowOverTheStrikeLeavesThePanelMovedOnAndThePowerCounted) {
+    user.Character().SetUserLevel(HIGH_LEVEL);
+    panel->RefreshUI();
+    const int64_t first = panel->CurDarkPowerId();
+    Tap("choice1");
+    Tap("AcquireBtn");
+    ASSERT_TRUE(InputManager::IsLocked());
+
+    CoverWithAWindowAndCloseIt(*this);
+
+    ASSERT_TRUE(panel->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(InputManager::IsLocked());
+    EXPECT_NE(panel->CurDarkPowerId(), first);
+    EXPECT_FALSE(panel->GetNode().FindDescendant("WhiteEffectObj")->ActiveInHierarchy());
+    EXPECT_EQ(user.TotalStats().GetUserBattlePower(), user.TotalStats().GetUserFinalPower());
 }
 
 TEST_F(UIDarkPowerPanelTest, AResetWithoutTheBlueGemsKeepsEveryStep) {

@@ -1,4 +1,5 @@
 #include "core/input/InputManager.h"
+#include "engine/widgets/Button.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/flags/FlagRules.h"
@@ -7,6 +8,7 @@
 #include "screens/mysteric_powers/UIMystericPowerPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tests/screens/CoveringWindow.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -63,6 +65,22 @@ TEST_F(UIMystericPowerPanelTest, OpeningThePanelTakesTheNewContentsRedDotAway) {
     user.Flags().SetContentsOpenRedDotState(ContentsOpenType::MYSTERIC_POWER, true);
     PushPanel<UIMystericPowerPanel>()->SetUI();
     EXPECT_FALSE(user.Flags().GetContentsOpenRedDotState(ContentsOpenType::MYSTERIC_POWER));
+}
+
+TEST_F(UIMystericPowerPanelTest, AWindowOverTheLevelUpShowLeavesThePanelWholeAfter) {
+    user.Items().SetItem(POWDER, user.MystericPowers().GetMystericPowerAcquireCost(FIRST_GROUP));
+    Tap("AcquireBtn");
+    ASSERT_TRUE(InputManager::IsLocked());
+
+    CoverWithAWindowAndCloseIt(*this);
+
+    ASSERT_TRUE(panel->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(InputManager::IsLocked());
+    EXPECT_NO_THROW(Shown("RetryBtnObj"));
+    EXPECT_NO_THROW(Shown("CloseObj"));
+    EXPECT_TRUE(Shown("AcquireBtn").GetComponent<Button>()->Interactable());
+    // The levels that the acquisition raised are drawn, not those from before it.
+    EXPECT_NE(WordsOf("TotalCountText"), "(0/90)");
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
+#include <gmock/gmock.h>
+
 #include "core/math/Numbers.h"
 #include "core/texts/Localization.h"
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/records/RelicRecords.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/relics/RelicRules.h"
+#include "screens/hud/UIResValue.h"
 #include "screens/relics/UIRelicInfoPanel.h"
+#include "screens/top_bar/UITopBar.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RelicRows.h"
@@ -80,6 +85,56 @@ TEST_F(UIRelicInfoPanelTest, TheOpeningNoticeShowsWhatOpeningGave) {
 
     ASSERT_EQ(user.Relics().GetUserRelicLevel(FIRST_RELIC), 1);
     EXPECT_EQ(StatRows("rows", &Shown("RelicInfoPanelNotice")), WhatOpeningGives(FIRST_RELIC));
+}
+
+TEST_F(UIRelicInfoPanelTest, TheTopBarCountsWhatTheRelicCosts) {
+    Show(R"(<UITopBar name="bar"/>)");
+    Open(FIRST_RELIC);
+
+    std::vector<int64_t> counted;
+    for (std::string_view name : {"ResValue1", "ResValue2", "ResValue3"}) {
+        const Node* counter = UITopBar::Instance().GetNode().FindDescendant(name);
+        if (counter->ActiveSelf()) {
+            counted.push_back(counter->GetComponent<UIResValue>()->ItemId);
+        }
+    }
+    const RelicInfoData& closed =
+        *TableManager::RelicInfoTable().GetValue(RelicRules::GetRelicIdByTypeAndLevel(FIRST_RELIC, 0));
+    EXPECT_THAT(counted, testing::Contains(closed.costId));
+}
+
+TEST_F(UIRelicInfoPanelTest, AnArrowWithNoRelicBeyondItLooksOff) {
+    const auto sprite = [](std::string_view arrow) {
+        return Shown(arrow).GetComponent<Image>()->GetSprite().Name();
+    };
+    Open(FIRST_RELIC);
+    const std::string open = sprite("RightBtn");
+    EXPECT_NE(sprite("LeftBtn"), open);
+
+    Open(FIRST_RELIC + 1);
+    EXPECT_EQ(sprite("LeftBtn"), open);
+}
+
+TEST_F(UIRelicInfoPanelTest, TheLevelUpNoticeGoesWithTheRelicItSpeaksOf) {
+    const RelicInfoData& closed =
+        *TableManager::RelicInfoTable().GetValue(RelicRules::GetRelicIdByTypeAndLevel(FIRST_RELIC, 0));
+    const auto noticeShown = [] { return Node::FindComponent<UIRelicInfoPanelNotice>() != nullptr; };
+    for (const int tab : {static_cast<int>(UIRelicInfoPanel::TabType::SPECIAL_RELIC), -1}) {
+        user.Items().SetItem(closed.costId, Decimal(closed.CostValue));
+        const Ref<UIRelicInfoPanel> panel = Open(FIRST_RELIC);
+        user.Relics().GetUserRelicData(FIRST_RELIC)->RelicId = closed.Id;
+        panel->SetUI(FIRST_RELIC);
+        Tap("LevelUpBtn");
+        ASSERT_TRUE(noticeShown());
+
+        // Another tab, or the next relic by the arrow.
+        if (tab >= 0) {
+            panel->OnTabBtnClick(tab);
+        } else {
+            panel->SetUI(FIRST_RELIC + 1);
+        }
+        EXPECT_FALSE(noticeShown()) << tab;
+    }
 }
 
 }  // namespace
