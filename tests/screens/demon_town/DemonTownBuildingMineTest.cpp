@@ -11,6 +11,8 @@
 #include "player/UserInfoManager.h"
 #include "player/models/currency/Currency.h"
 #include "player/models/demon_town/DemonTown.h"
+#include "player/models/demon_town/DemonTownCaches.h"
+#include "player/models/demon_town/Mine.h"
 #include "player/ports/DemonTownScreens.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/services/PassBuffServices.h"
@@ -269,6 +271,25 @@ TEST_F(DemonTownBuildingMineTest, AutoMiningOpensFromItsFloorAndLevelAndWantsIts
     EXPECT_EQ(Held(DEMON_ORE), 12);
     EXPECT_EQ(Held(PICKAXE), 0);
     EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(DemonTownBuildingMineTest, ThePopupFollowsThePickaxesThatTheMineMakesWhileItIsOpen) {
+    OpenMine(4, StartingMap(), R"(, "freeCountAutoMining": 0)");
+    Ref<UIAutoMiningPopup> popup = UIManagedPanel::Get<UIAutoMiningPopup>();
+    popup->Open([] {});
+    Step();
+    const Node& root = popup->GetNode();
+    const auto look = [&root] {
+        return root.FindDescendant("_buttonMiningButton")->GetComponent<Image>()->GetSprite().Name();
+    };
+    EXPECT_EQ(look(), "button_off");
+
+    // The fifth pickaxe of the day's production, the one a run divides by.
+    Player::Mine::GetPickaxeCache()->UpdateCache({.currencyKey = PICKAXE, .amount = 5});
+    Player::DemonTown::OnChange->Emit();
+    Step();
+    EXPECT_EQ(root.FindDescendant("_textPickaxCount")->GetComponent<Text>()->GetText(), "x5");
+    EXPECT_EQ(look(), "button_primary");
 }
 
 TEST_F(DemonTownBuildingMineTest, TheSeasonPassOpensAutoMiningEarlyAndWithoutLimitButNotWithoutPickaxes) {
