@@ -21,9 +21,12 @@
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/demon_town/ViewDemonTownBuilding.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/ApplovinMaxManager.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/PassRows.h"
 #include "tests/support/Notices.h"
+#include "tests/support/ScriptedAdNetwork.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -290,6 +293,33 @@ TEST_F(DemonTownBuildingMineTest, ThePopupFollowsThePickaxesThatTheMineMakesWhil
     Step();
     EXPECT_EQ(root.FindDescendant("_textPickaxCount")->GetComponent<Text>()->GetText(), "x5");
     EXPECT_EQ(look(), "button_primary");
+}
+
+TEST_F(DemonTownBuildingMineTest, AnAdRunMinesOnlyOnceTheAdHasPaid) {
+    auto owned = std::make_unique<ScriptedAdNetwork>();
+    ScriptedAdNetwork* ads = owned.get();
+    ads->ready = true;
+    ApplovinMaxManager::InstallNetwork(std::move(owned));
+    AdsManager::Instance();
+    OpenMine(5, StartingMap(), R"(, "freeCountAutoMining": 1)");  // the free run used, two ad runs left
+    Ref<UIAutoMiningPopup> popup = UIManagedPanel::Get<UIAutoMiningPopup>();
+    popup->Open([] {});
+    Step();
+    const AdInfo info{.adUnitId = "unit", .networkName = "network", .placement = "mine", .revenue = 0};
+
+    popup->OnClickAutoMining();
+    ads->listener->OnRewardedAdHiddenEvent("unit", info);  // left before its end
+    StepSeconds(AdsManager::REWARD_DELAY_SECONDS + 0.1);
+    EXPECT_TRUE(network->Sent(AUTO_MINING_URL).empty());
+
+    network->Answer(AUTO_MINING_URL, R"({"pickaxe": {"currencyKey": 20197, "amount": 0}})");
+    popup->OnClickAutoMining();
+    ads->listener->OnRewardedAdReceivedRewardEvent("unit", info);
+    ads->listener->OnRewardedAdHiddenEvent("unit", info);
+    StepSeconds(AdsManager::REWARD_DELAY_SECONDS + 0.1);
+    Step(10);
+    ASSERT_EQ(network->Sent(AUTO_MINING_URL).size(), 1U);
+    EXPECT_EQ(network->Sent(AUTO_MINING_URL).front().body, R"({"type":1})");
 }
 
 TEST_F(DemonTownBuildingMineTest, TheSeasonPassOpensAutoMiningEarlyAndWithoutLimitButNotWithoutPickaxes) {
