@@ -161,6 +161,34 @@ TEST_F(DemonTownBuildingPanelsTest, TheGolemShowsItsGradeLevelAndTheActionItsSta
     }
 }
 
+TEST_F(DemonTownBuildingPanelsTest, TheGolemFollowsTheMaterialThatTheLumberMillCutsWhileItIsShown) {
+    constexpr int MATERIAL = 20201;
+    DemonTownBuildingMagicLaboratory& lab =
+        ShowGolem(R"({"grade":2,"level":3,"materialCurrencyKey":20201,"totalMaterialCurrencyAmount":10})");
+    const auto look = [&lab] {
+        return Ref(lab.GetNode().FindDescendant("enterButton")->GetComponent<Image>())->GetSprite().Name();
+    };
+    EXPECT_EQ(look(), "button_off");
+
+    // The mill's production tick hands the player its first material.
+    Hold(MATERIAL, 3);
+    Player::DemonTown::OnChange->Emit();
+    Step();
+    EXPECT_EQ(look(), "button_primary");
+}
+
+TEST_F(DemonTownBuildingPanelsTest, ATickOfTheMillLeavesAPromotionPlaying) {
+    DemonTownBuildingMagicLaboratory& lab = ShowGolem(R"({"grade":1,"level":4,"canPromote":true})");
+    network->Answer(PROMOTE_URL, R"({"isPromoteSuccess":true,"golem":{"grade":2,"level":0}})");
+    lab.OnClickEnter();
+    StepSeconds(0.5);
+    Player::DemonTown::OnChange->Emit();
+    Step();
+    EXPECT_TRUE(Shows(lab, "_goEvolutionEffect"));
+    StepSeconds(4);
+    EXPECT_FALSE(Shows(lab, "_goEvolutionEffect"));
+}
+
 TEST_F(DemonTownBuildingPanelsTest, AtTheTopTheButtonReadsMaxAndDoesNothing) {
     DemonTownBuildingMagicLaboratory& lab =
         ShowGolem(R"({"grade":5,"level":4,"isReachedMaxLevel":true,"isReachedMaxGrade":true,
