@@ -511,5 +511,24 @@ TEST_F(DemonTownBuildingMineTest, TheMineInFrontOfTheTownHasTheOnlyCloseButton) 
     EXPECT_TRUE(townClose.ActiveSelf()) << "the map is closed with the town's own cross";
 }
 
+TEST_F(DemonTownBuildingMineTest, ATownClosedOverTheMineOpensAgainOnItsMap) {
+    OpenMine(5);  // as the mission pass leads there, the town's own close button in view
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    town->GetNode()
+        .FindDescendant("windowHeader")
+        ->FindDescendant("closeButton")
+        ->GetComponent<Button>()
+        ->clicked.Emit();
+    Step(10);
+    ASSERT_FALSE(town->GetNode().ActiveInHierarchy());
+
+    Player::DemonTown::OpenDemonTownPanel(DemonTownBuildingType::Undefined);
+    Step(10);
+    const DemonTownBuildingMine& mine =
+        *Node::FindComponents<DemonTownBuildingMine>(Inactive::INCLUDE).front();
+    EXPECT_FALSE(mine.GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(town->GetNode().FindDescendant("_goWrap")->ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace ember
