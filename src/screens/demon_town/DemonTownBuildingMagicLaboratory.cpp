@@ -143,8 +143,11 @@ void DemonTownBuildingMagicLaboratory::Show(int buildingId) {
 }
 
 Task<> DemonTownBuildingMagicLaboratory::ShowAsync(int buildingId) {
-    // The buttons are bound in the layout, which is all that the first opening wires.
-    initOnce = true;
+    // The buttons are bound in the layout; the lumber mill cuts the golem's material and price meanwhile.
+    if (!initOnce) {
+        initOnce = true;
+        Player::DemonTown::OnChange->Subscribe(this, &DemonTownBuildingMagicLaboratory::OnTownChange);
+    }
     targetBuildingId = buildingId;
     _curTabType = TabType::Evolve;
     co_await MagicLab::AsyncGetDemonTownMagicLabGolem();
@@ -156,6 +159,12 @@ Task<> DemonTownBuildingMagicLaboratory::ShowAsync(int buildingId) {
     }
     OnTabBtnClick(static_cast<int>(TabType::Evolve));
     SetUI();
+}
+
+void DemonTownBuildingMagicLaboratory::OnTownChange() {
+    if (GetNode().ActiveSelf() && !acting) {
+        SetUI();
+    }
 }
 
 void DemonTownBuildingMagicLaboratory::OnClickBuildingInfo() {
@@ -401,6 +410,7 @@ Task<> DemonTownBuildingMagicLaboratory::PromoteRoutine() {
         co_return;
     }
     const InputLock lock(true);
+    acting = true;
     _goEvolutionEffect->SetActive(true);
     _animatorEvolutionEffect->PlayFromStart(CHARGE_STATE);
     co_await DelayRealtime(EFFECT_SECONDS);
@@ -420,6 +430,7 @@ Task<> DemonTownBuildingMagicLaboratory::PromoteRoutine() {
         }
     }
     _goEvolutionEffect->SetActive(false);
+    acting = false;
     SetUI();
 }
 
@@ -429,6 +440,7 @@ Task<> DemonTownBuildingMagicLaboratory::UpgradeRoutine() {
         co_return;
     }
     const InputLock lock(true);
+    acting = true;
     const vantel::ResponseDemonTownMagicLabGolem res =
         co_await MagicLab::AsyncDemonTownMagicLabGolemUpgrade();
     if (!co_await AnswerTownRefusal(res) && res.IsSuccess() && !_viewGolemExps.empty()) {
@@ -441,6 +453,7 @@ Task<> DemonTownBuildingMagicLaboratory::UpgradeRoutine() {
         pip.SetActiveYellowExp(true);
         co_await DelayRealtime(AFTER_PIP_SECONDS);
     }
+    acting = false;
     SetUI();
 }
 

@@ -64,6 +64,7 @@ public:
 
 private:
     Task<> ShowAsync(int buildingId);
+    void OnTownChange();
     void OnClickBuildingInfo();
     void OnClickHelp();
     std::string SetState(const Player::MagicLabGolemCache& golem);
@@ -106,6 +107,8 @@ private:
     Ref<UIReddot> _UIReddotBuilding;
 
     bool initOnce = false;
+    /// A promotion or an upgrade is playing: its own refresh comes at its end.
+    bool acting = false;
     int targetBuildingId = 0;
     TabType _curTabType = TabType::Evolve;
 };

@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/demon_town/DemonTown.h"
 #include "player/models/demon_town/DemonTownCaches.h"
 #include "player/models/demon_town/Mine.h"
 #include "player/rules/buffs/BuffRules.h"
@@ -85,6 +86,12 @@ void UIAutoMiningPopup::Open(std::function<void()> callback) {
         _init = true;
         _buttonClose->SetOnClick(this, &UIAutoMiningPopup::OnBackBtnClick);
         _buttonMiningButton->SetOnClick(this, &UIAutoMiningPopup::OnClickAutoMining);
+        // The mine makes pickaxes while the popup is open: the count and the button's look follow them.
+        Player::DemonTown::OnChange->Subscribe(this, [this] {
+            if (ActiveSelf()) {
+                RefreshUI();
+            }
+        });
     }
     RefreshUI();
     PushPanel(*this);

@@ -10,6 +10,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/demon_town/DemonTown.h"
 #include "player/models/demon_town/MagicLab.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/demon_town/TownRefusals.h"
@@ -67,6 +68,12 @@ bool UIDemonTownGolemInputPopup::IsOpen() const {
 void UIDemonTownGolemInputPopup::InitializeView() {
     _buttonClose->clicked.Subscribe([] { UIPanelStackManager::Instance().PopPanel(); });
     _buttonUpgrade->clicked.Subscribe(Callback(this, &UIDemonTownGolemInputPopup::OnClickUpgrade));
+    // The lumber mill cuts the material meanwhile: the chosen amount's colour follows what is held.
+    Player::DemonTown::OnChange->Subscribe(this, [this] {
+        if (IsOpen()) {
+            SetQuantityView(_quantityController->GetCurrentQuantity());
+        }
+    });
 }
 
 int UIDemonTownGolemInputPopup::StartingQuantity() const {

@@ -241,6 +241,10 @@ void UIDemonTownPanel::OnClose() {
     StopInvadeWatch();
     _goWrap->SetActive(false);
     ShowTopBar(false);
+    // A building in front that closed with the town would stand over the map at the next opening.
+    if (IDemonTownPanel* inFront = GetDemonTownBuildingByType(TargetContentType)) {
+        inFront->Hide();
+    }
 }
 
 void UIDemonTownPanel::ShowTopBar(bool show) const {

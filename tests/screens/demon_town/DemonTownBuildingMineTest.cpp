@@ -11,6 +11,8 @@
 #include "player/UserInfoManager.h"
 #include "player/models/currency/Currency.h"
 #include "player/models/demon_town/DemonTown.h"
+#include "player/models/demon_town/DemonTownCaches.h"
+#include "player/models/demon_town/Mine.h"
 #include "player/ports/DemonTownScreens.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/services/PassBuffServices.h"
@@ -19,9 +21,12 @@
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/demon_town/ViewDemonTownBuilding.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/ApplovinMaxManager.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/PassRows.h"
 #include "tests/support/Notices.h"
+#include "tests/support/ScriptedAdNetwork.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -271,6 +276,52 @@ TEST_F(DemonTownBuildingMineTest, AutoMiningOpensFromItsFloorAndLevelAndWantsIts
     EXPECT_EQ(reloads, 1);
 }
 
+TEST_F(DemonTownBuildingMineTest, ThePopupFollowsThePickaxesThatTheMineMakesWhileItIsOpen) {
+    OpenMine(4, StartingMap(), R"(, "freeCountAutoMining": 0)");
+    Ref<UIAutoMiningPopup> popup = UIManagedPanel::Get<UIAutoMiningPopup>();
+    popup->Open([] {});
+    Step();
+    const Node& root = popup->GetNode();
+    const auto look = [&root] {
+        return root.FindDescendant("_buttonMiningButton")->GetComponent<Image>()->GetSprite().Name();
+    };
+    EXPECT_EQ(look(), "button_off");
+
+    // The fifth pickaxe of the day's production, the one a run divides by.
+    Player::Mine::GetPickaxeCache()->UpdateCache({.currencyKey = PICKAXE, .amount = 5});
+    Player::DemonTown::OnChange->Emit();
+    Step();
+    EXPECT_EQ(root.FindDescendant("_textPickaxCount")->GetComponent<Text>()->GetText(), "x5");
+    EXPECT_EQ(look(), "button_primary");
+}
+
+TEST_F(DemonTownBuildingMineTest, AnAdRunMinesOnlyOnceTheAdHasPaid) {
+    auto owned = std::make_unique<ScriptedAdNetwork>();
+    ScriptedAdNetwork* ads = owned.get();
+    ads->ready = true;
+    ApplovinMaxManager::InstallNetwork(std::move(owned));
+    AdsManager::Instance();
+    OpenMine(5, StartingMap(), R"(, "freeCountAutoMining": 1)");  // the free run used, two ad runs left
+    Ref<UIAutoMiningPopup> popup = UIManagedPanel::Get<UIAutoMiningPopup>();
+    popup->Open([] {});
+    Step();
+    const AdInfo info{.adUnitId = "unit", .networkName = "network", .placement = "mine", .revenue = 0};
+
+    popup->OnClickAutoMining();
+    ads->listener->OnRewardedAdHiddenEvent("unit", info);  // left before its end
+    StepSeconds(AdsManager::REWARD_DELAY_SECONDS + 0.1);
+    EXPECT_TRUE(network->Sent(AUTO_MINING_URL).empty());
+
+    network->Answer(AUTO_MINING_URL, R"({"pickaxe": {"currencyKey": 20197, "amount": 0}})");
+    popup->OnClickAutoMining();
+    ads->listener->OnRewardedAdReceivedRewardEvent("unit", info);
+    ads->listener->OnRewardedAdHiddenEvent("unit", info);
+    StepSeconds(AdsManager::REWARD_DELAY_SECONDS + 0.1);
+    Step(10);
+    ASSERT_EQ(network->Sent(AUTO_MINING_URL).size(), 1U);
+    EXPECT_EQ(network->Sent(AUTO_MINING_URL).front().body, R"({"type":1})");
+}
+
 TEST_F(DemonTownBuildingMineTest, TheSeasonPassOpensAutoMiningEarlyAndWithoutLimitButNotWithoutPickaxes) {
     user.Services().Install<PassBuffServices, MinePassBuffs>();
     // Floor 3 of a level 3 mine, every run of the day used.
@@ -458,6 +509,25 @@ TEST_F(DemonTownBuildingMineTest, TheMineInFrontOfTheTownHasTheOnlyCloseButton) 
     Node::FindComponents<DemonTownBuildingMine>(Inactive::INCLUDE).front()->Close();
     Step();
     EXPECT_TRUE(townClose.ActiveSelf()) << "the map is closed with the town's own cross";
+}
+
+TEST_F(DemonTownBuildingMineTest, ATownClosedOverTheMineOpensAgainOnItsMap) {
+    OpenMine(5);  // as the mission pass leads there, the town's own close button in view
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    town->GetNode()
+        .FindDescendant("windowHeader")
+        ->FindDescendant("closeButton")
+        ->GetComponent<Button>()
+        ->clicked.Emit();
+    Step(10);
+    ASSERT_FALSE(town->GetNode().ActiveInHierarchy());
+
+    Player::DemonTown::OpenDemonTownPanel(DemonTownBuildingType::Undefined);
+    Step(10);
+    const DemonTownBuildingMine& mine =
+        *Node::FindComponents<DemonTownBuildingMine>(Inactive::INCLUDE).front();
+    EXPECT_FALSE(mine.GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(town->GetNode().FindDescendant("_goWrap")->ActiveInHierarchy());
 }
 
 }  // namespace

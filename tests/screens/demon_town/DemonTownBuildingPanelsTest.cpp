@@ -33,6 +33,7 @@ namespace {
 
 constexpr const char* GOLEM_URL = "/demon-town/7/magic-lab/golem";
 constexpr const char* PROMOTE_URL = "/demon-town/7/magic-lab/golem/promote";
+constexpr const char* UPGRADE_URL = "/demon-town/7/magic-lab/golem/upgrade";
 constexpr const char* LABORATORY_URL = "/demon-town/7/building/laboratory";
 constexpr const char* RESEARCH_URL = "/demon-town/7/building/laboratory/research";
 constexpr const char* ACCELERATION_URL = "/demon-town/7/building/laboratory/research/acceleration";
@@ -159,6 +160,56 @@ TEST_F(DemonTownBuildingPanelsTest, TheGolemShowsItsGradeLevelAndTheActionItsSta
         lab.GetNode().Destroy();
         Step();
     }
+}
+
+TEST_F(DemonTownBuildingPanelsTest, TheGolemFollowsTheMaterialThatTheLumberMillCutsWhileItIsShown) {
+    constexpr int MATERIAL = 20201;
+    DemonTownBuildingMagicLaboratory& lab =
+        ShowGolem(R"({"grade":2,"level":3,"materialCurrencyKey":20201,"totalMaterialCurrencyAmount":10})");
+    const auto look = [&lab] {
+        return Ref(lab.GetNode().FindDescendant("enterButton")->GetComponent<Image>())->GetSprite().Name();
+    };
+    EXPECT_EQ(look(), "button_off");
+
+    // The mill's production tick hands the player its first material.
+    Hold(MATERIAL, 3);
+    Player::DemonTown::OnChange->Emit();
+    Step();
+    EXPECT_EQ(look(), "button_primary");
+}
+
+TEST_F(DemonTownBuildingPanelsTest, ATickOfTheMillLeavesAPromotionOrAnUpgradePlaying) {
+    DemonTownBuildingMagicLaboratory& lab = ShowGolem(R"({"grade":1,"level":4,"canPromote":true})");
+    network->Answer(PROMOTE_URL, R"({"isPromoteSuccess":true,"golem":{"grade":2,"level":0}})");
+    lab.OnClickEnter();
+    StepSeconds(0.5);
+    Player::DemonTown::OnChange->Emit();
+    Step();
+    EXPECT_TRUE(Shows(lab, "_goEvolutionEffect"));
+    StepSeconds(4);
+    EXPECT_FALSE(Shows(lab, "_goEvolutionEffect"));
+    lab.GetNode().Destroy();
+    Step();
+
+    DemonTownBuildingMagicLaboratory& upgrading = ShowGolem(R"({"grade":2,"level":1,"canUpgrade":true})");
+    network->Answer(UPGRADE_URL, R"({"golem":{"grade":2,"level":2}})");
+    upgrading.OnClickEnter();
+    StepSeconds(0.5);
+    Player::DemonTown::OnChange->Emit();
+    Step();
+    EXPECT_EQ(Lit<ViewGolemExp>(upgrading, "_goExpEffect"), 1) << "the new level's pip still glows";
+}
+
+TEST_F(DemonTownBuildingPanelsTest, APromotionThatTheServerFailsSpendsNothing) {
+    DemonTownBuildingMagicLaboratory& lab =
+        ShowGolem(R"({"grade":1,"level":4,"canPromote":true,"upgradeCurrencyKeys":[100],
+                      "upgradeCurrencyAmounts":[500]})");
+    Hold(GOLD, 600);
+    network->Answer(PROMOTE_URL, R"({"successCode":1})");
+    lab.OnClickEnter();
+    StepSeconds(5);
+    EXPECT_EQ(Held(GOLD), 600);
+    EXPECT_FALSE(Shows(lab, "_goEvolutionEffect"));
 }
 
 TEST_F(DemonTownBuildingPanelsTest, AtTheTopTheButtonReadsMaxAndDoesNothing) {

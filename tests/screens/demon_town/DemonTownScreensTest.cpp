@@ -213,6 +213,10 @@ TEST_F(DemonTownScreensTest, TheMapCountsDownARunningUpgradeAndRefusesABuildingO
     const Node& lumberMill = town->GetDemonTownBuilding(1)->GetNode();
     EXPECT_EQ(lumberMill.FindDescendant("_textRemainTime")->GetComponent<Text>()->GetText(),
               Words(TextId{8374}));
+    for (const char* mark : {"_goNotice", "_goUpgradeEffect"}) {
+        EXPECT_TRUE(mine.FindDescendant(mark)->ActiveSelf()) << mark << " of the upgrade that runs";
+        EXPECT_FALSE(lumberMill.FindDescendant(mark)->ActiveSelf()) << mark << " of a building at rest";
+    }
     EXPECT_TRUE(lumberMill.FindDescendant("_goLock")->ActiveSelf());
     EXPECT_FALSE(lumberMill.FindDescendant("_goNameWrap")->ActiveSelf());
 
@@ -282,6 +286,32 @@ TEST_F(DemonTownScreensTest, TheMinesRedDotShowsOnlyAnUpgradeThatCanStartNow) {
         EXPECT_THAT(FindHiddenRedDots(), testing::IsEmpty());
         EXPECT_EQ(town->GetDemonTownBuilding(MINE)->GetUIReddot().IsRedDotOn(), each.isDotted)
             << "level " << each.level << ", status " << each.status << " with " << each.gold << " gold";
+    }
+}
+
+/// At its last level the mine has no upgrade to offer: its dot is the pickaxes that have filled their store.
+TEST_F(DemonTownScreensTest, TheMinesRedDotShowsPickaxesAtTheirLimitWithoutAnUpgrade) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    vantel::VantelStaticData::Get().SetShared(
+        SharedTables({{"demonTownBuildingData", BUILDINGS},
+                      {"demonTownBuildingUpgradeData",
+                       R"([{"id": 1, "buildingId": 0, "level": 0, "outputCurrencyIds": [20197],
+               "outputCurrencyAmounts": [1], "maxCurrencyAmounts": [10], "leadTimeSeconds": [600]}])"},
+                      {"currencyData", CURRENCIES}}));
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    town->Open(DemonTownBuildingType::Undefined, true);
+    Step(3);
+    for (const auto& [pickaxes, isDotted] : {std::pair{10, true}, std::pair{9, false}}) {
+        vantel::ServerDataBuilding mine;
+        mine.buildingId = MINE;
+        mine.level = 1;
+        mine.productionCurrencies = {{.currencyKey = GameVariables::PickaxItemId, .amount = pickaxes}};
+        vantel::ResponseGetMyDemonTown built;
+        built.buildings = {mine};
+        DemonTown::Init(built);
+        town->Open(DemonTownBuildingType::Undefined, false);
+        Step(3);
+        EXPECT_EQ(town->GetDemonTownBuilding(MINE)->GetUIReddot().IsRedDotOn(), isDotted) << pickaxes;
     }
 }
 

@@ -5,10 +5,12 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/demon_town/DemonTown.h"
 #include "player/models/demon_town/MagicLab.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/demon_town/UIDemonTownGolemInputPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/wording/ColorHelpers.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -68,6 +70,24 @@ protected:
     Ref<UserInfoManager> user = Make<UserInfoManager>();
     int fed = 0;
 };
+
+TEST_F(UIDemonTownGolemInputPopupTest, TheChosenAmountTurnsWhiteOnceTheLumberMillHasCutIt) {
+    Hold(5);
+    UIDemonTownGolemInputPopup& popup = Open();
+    Picker(popup).SetToCurrentQuantity(8);
+    Step();
+    const auto red = [&popup] {
+        return Ref(Part(popup, "_buttonUpgrade").FindDescendant("cost")->GetComponent<Text>())->GetColor() ==
+               CommonUI::GetCustomColor(CustomColorType::RED);
+    };
+    EXPECT_TRUE(red());
+
+    Hold(8);  // the mill's tick
+    Player::DemonTown::OnChange->Emit();
+    Step();
+    EXPECT_FALSE(red());
+    EXPECT_EQ(Picker(popup).GetCurrentQuantity(), 8) << "the choice stays";
+}
 
 TEST_F(UIDemonTownGolemInputPopupTest, ThePickerRunsToTheGaugesRestAndStartsAtWhatIsHeld) {
     struct Case {
