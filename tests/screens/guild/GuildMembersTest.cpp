@@ -235,5 +235,37 @@ TEST_F(GuildMembersTest, AFullGuildAcceptsNoRequestAndAutomaticJoiningAsksBefore
     EXPECT_NE(network->Sent(MODIFY)[0].body.find(R"("joinType":0)"), std::string::npos);
 }
 
+TEST_F(GuildMembersTest, ARequestOffersAcceptAndRefuseAndTurningAutomaticJoiningOffIsSentAtOnce) {
+    Answer(REQUESTS, "{\"requests\": [" + MemberJson({.characterId = 50}) + "]}");
+    Answer(MODIFY, R"({"successCode": 0})");
+    std::string automatic = GuildJson({{.characterId = ME, .position = 4}});
+    const std::string byApproval = R"("joinType": 1)";
+    automatic.replace(automatic.find(byApproval), byApproval.size(), R"("joinType": 0)");
+    Answer(MY_GUILD, R"({"info": )" + automatic + "}");
+    Open();
+    const Ref<UIGuildJoinListPopup> requests = PushPanel<UIGuildJoinListPopup>();
+    StepSeconds(ANSWER_SECONDS);
+
+    std::vector<const Node*> shown;
+    for (const ViewGuildMemberSlot* row :
+         requests->GetNode().GetComponentsInChildren<ViewGuildMemberSlot>()) {
+        if (row->GetNode().ActiveInHierarchy()) {
+            shown.push_back(&row->GetNode());
+        }
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->FindDescendant("_textUserName")->GetComponent<Text>()->GetText(), "M50");
+    EXPECT_TRUE(shown[0]->FindDescendant("_buttonConfirm")->ActiveInHierarchy());
+    EXPECT_TRUE(shown[0]->FindDescendant("_buttonReject")->ActiveInHierarchy());
+    EXPECT_FALSE(shown[0]->FindDescendant("_buttonManagement")->ActiveInHierarchy());
+
+    ASSERT_TRUE(requests->IsAutoJoin());
+    requests->OnClickJoinType();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup()) << "turning it off asks nothing";
+    ASSERT_EQ(network->Sent(MODIFY).size(), 1u);
+    EXPECT_NE(network->Sent(MODIFY)[0].body.find(R"("joinType":1)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace ember
