@@ -327,7 +327,7 @@ TEST_F(UIGamePanelBattleFieldRankingTest, ARowsRankReadsDashForNoScoreAndAWordBe
     const std::vector<Case> cases = {
         {1, 10, "#1", 1, true, 5},  {2, 10, "#2", 2, false, 4},    {3, 10, "#3", 3, false, 3},
         {4, 10, "#4", 4, false, 1}, {10, 10, "#10", 10, false, 1}, {11, 10, "Others", 11, false, 1},
-        {1, 0, "-", 0, false, 1},   {0, 10, "-", 0, false, 1},
+        {1, 0, "-", 0, false, 1},   {0, 10, "-", 0, false, 1},     {2, 1, "#2", 2, false, 4},
     };
     UIRankingBattleFieldRankingSlot& slot = *Slots()[0];
     for (const Case& c : cases) {
