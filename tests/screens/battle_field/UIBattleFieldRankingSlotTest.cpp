@@ -85,9 +85,11 @@ TEST_F(UIBattleFieldRankingSlotTest, ARowFilledAgainDropsTheHighlightOfWhatItSho
 
 TEST_F(UIBattleFieldRankingSlotTest, ShowMoreRunsAtOnceAndThenOnceASecondOnAnyRow) {
     int asked = 0;
+    first->SetUI(3, UserRankingData{});
     first->SetUI([&] { ++asked; }, true);
     second->SetUI([&] { ++asked; }, true);
     EXPECT_TRUE(first->GetNode().FindDescendant("moreObj")->ActiveSelf());
+    EXPECT_FALSE(first->GetNode().FindDescendant("rankObj")->ActiveSelf());
     first->OnClickShowMore();
     EXPECT_EQ(asked, 1);
     first->OnClickShowMore();
