@@ -66,7 +66,7 @@ const vantel::BattleFieldConstData& Constants() {
 
 /// What the battle field's fight and the world battle field's do differently; all else they share.
 template <class ModelType, Resettable<bool>& inContent, auto finish, auto rank, auto troopRank,
-          auto closeFight>
+          auto closeFight, auto status>
 struct FightKind {
     using Model = ModelType;
     static constexpr bool IS_WORLD = std::is_same_v<Model, WorldBattleField>;
@@ -75,17 +75,18 @@ struct FightKind {
     static constexpr auto RANK = rank;
     static constexpr auto TROOP_RANK = troopRank;
     static constexpr auto CLOSE_FIGHT = closeFight;
+    static constexpr auto STATUS = status;
 };
 
 using BattleFieldKind =
     FightKind<BattleField, BattleField::IsBattleField, &BattleField::AsyncBattleFieldBattleFinish,
               &BattleField::AsyncGetBattleFieldRank, &BattleField::AsyncGetBattleFieldShockTroopRank,
-              &BattleFieldScreens::CloseBattleFieldFight>;
-using WorldBattleFieldKind = FightKind<WorldBattleField, WorldBattleField::IsWorldBattleField,
-                                       &WorldBattleField::AsyncWorldBattleFieldBattleFinish,
-                                       &WorldBattleField::AsyncGetWorldBattleFieldRank,
-                                       &WorldBattleField::AsyncGetWorldBattleFieldShockTroopRank,
-                                       &WorldBattleFieldScreens::CloseWorldBattleFieldFight>;
+              &BattleFieldScreens::CloseBattleFieldFight, &BattleField::AsyncGetBattleFieldStatus>;
+using WorldBattleFieldKind = FightKind<
+    WorldBattleField, WorldBattleField::IsWorldBattleField,
+    &WorldBattleField::AsyncWorldBattleFieldBattleFinish, &WorldBattleField::AsyncGetWorldBattleFieldRank,
+    &WorldBattleField::AsyncGetWorldBattleFieldShockTroopRank,
+    &WorldBattleFieldScreens::CloseWorldBattleFieldFight, &WorldBattleField::AsyncGetWorldBattleFieldStatus>;
 
 template <class Kind>
 int PlayableSecondsOf() {
@@ -139,6 +140,11 @@ Task<> PostFight(Ref<GameManager> fight) {
     if (BattleHud::IsBattleFieldStopTimerOut()) {
         EndFieldMode<Kind>();
         UINoticeManager::ShowDefaultNotice(TIMED_OUT_TEXT);
+        {
+            // No result is sent, yet the server took the fight's entry when it began.
+            const InputLock lock(true);
+            co_await Kind::STATUS();
+        }
         LeaveFight<Kind>(*fight);
         *BattleField::Score = 0;
         co_return;

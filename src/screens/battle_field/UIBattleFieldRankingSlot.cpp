@@ -13,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "player/rules/rankings/RankingData.h"
 #include "screens/battle_field/RankGrades.h"
+#include "screens/boss_raids/UIRaidRankingInfoPopup.h"
 #include "tables/types/PromotionType.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/GradeColors.h"
@@ -48,6 +49,7 @@ void UIBattleFieldRankingSlot::Bind(Bindings& b) {
 }
 
 void UIBattleFieldRankingSlot::SetUI(int rank, const UserRankingData& data) {
+    RankingRows::DropRowFx(GetNode(), highlight);
     rankObj->SetActive(true);
     moreObj->SetActive(false);
     SetActive(true);
@@ -62,6 +64,7 @@ void UIBattleFieldRankingSlot::SetUI(int rank, const UserRankingData& data) {
 }
 
 void UIBattleFieldRankingSlot::SetUI(std::function<void()> action, bool needMoreButton) {
+    RankingRows::DropRowFx(GetNode(), highlight);
     rankObj->SetActive(false);
     moreObj->SetActive(true);
     moreCallback = std::move(action);
@@ -88,11 +91,13 @@ void UIBattleFieldRankingSlot::OnClickShowMore() {
 }
 
 void UIBattleFieldRankingSlot::ShowFx() {
-    Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, HIGHLIGHT_EFFECT, &GetNode());
-    if (!effect) {
+    // The highlight loops: shown again, it replaces the one before.
+    RankingRows::DropRowFx(GetNode(), highlight);
+    highlight = ResourceManager::Instance().AddFx(ResourceType::FX_UI, HIGHLIGHT_EFFECT, &GetNode());
+    if (!highlight) {
         return;
     }
-    if (UIFxRectangle* rectangle = effect->GetComponent<UIFxRectangle>()) {
+    if (UIFxRectangle* rectangle = highlight->GetComponent<UIFxRectangle>()) {
         rectangle->SetColor(CommonUI::GetGradeColor(HighlightGradeOf(ranking)));
     }
 }

@@ -49,6 +49,7 @@ private:
     Ref<Node> rankObj;
     Ref<Node> moreObj;
     Ref<Button> _buttonProfile;
+    Ref<Node> highlight;
     std::function<void()> moreCallback;
     int ranking = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/battle_field/RankGrades.h"
+#include "screens/boss_raids/UIRaidRankingInfoPopup.h"
 #include "sdk/cloud/battle_field/BattleFieldRecords.h"
 #include "sdk/cloud/world_battle_field/WorldBattleFieldRecords.h"
 #include "session/QXVantelManager.h"
@@ -85,12 +86,16 @@ void UIRankingBattleFieldRankingSlot::SetEntry(int shownRanking, int characterId
 
 void UIRankingBattleFieldRankingSlot::ShowFx() {
     const Color color = CommonUI::GetGradeColor(HighlightGradeOf(ranking));
-    Node* parent = isMyRanking ? &*_goMyBackground : &GetNode();
-    Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, HIGHLIGHT_EFFECT, parent);
-    if (!effect) {
+    // The highlight loops, so the one of the last reveal goes first; every bind between reveals keeps it.
+    if (highlightHost) {
+        RankingRows::DropRowFx(*highlightHost, highlight);
+    }
+    highlightHost = isMyRanking ? &*_goMyBackground : &GetNode();
+    highlight = ResourceManager::Instance().AddFx(ResourceType::FX_UI, HIGHLIGHT_EFFECT, &*highlightHost);
+    if (!highlight) {
         return;
     }
-    if (UIFxRectangle* rectangle = effect->GetComponent<UIFxRectangle>()) {
+    if (UIFxRectangle* rectangle = highlight->GetComponent<UIFxRectangle>()) {
         rectangle->SetColor(color);
     }
 }

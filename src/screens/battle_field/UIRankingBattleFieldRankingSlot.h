@@ -44,6 +44,8 @@ private:
     Ref<Node> _goMyBackground;
     Ref<Image> _imageMyGrade;
     Ref<Button> _buttonDetail;
+    Ref<Node> highlight;
+    Ref<Node> highlightHost;
     int ranking = 0;
     bool isMyRanking = false;
 };

@@ -61,11 +61,35 @@ TEST_F(UIBattleFieldRankingSlotTest, TheFourthPlacesHighlightHasAGradeOfItsOwn) 
     EXPECT_EQ(effect->TargetImage->GetColor(), CommonUI::GetGradeColor(2));
 }
 
+/// The highlights that a row shows.
+int ShownHighlights(const UIBattleFieldRankingSlot& slot) {
+    int shown = 0;
+    for (const UIFxRectangle* effect : slot.GetNode().GetComponentsInChildren<UIFxRectangle>()) {
+        shown += effect->GetNode().ActiveInHierarchy() ? 1 : 0;
+    }
+    return shown;
+}
+
+/// A list's rows are reused as it scrolls: the looping highlight of a place goes with the place, not the row.
+TEST_F(UIBattleFieldRankingSlotTest, ARowFilledAgainDropsTheHighlightOfWhatItShowedBefore) {
+    first->SetUI(1, UserRankingData{});
+    first->ShowFx();
+    first->ShowFx();
+    EXPECT_EQ(ShownHighlights(*first), 1) << "shown twice";
+    first->SetUI(14, UserRankingData{});
+    EXPECT_EQ(ShownHighlights(*first), 0) << "another place";
+    first->ShowFx();
+    first->SetUI([] {}, true);
+    EXPECT_EQ(ShownHighlights(*first), 0) << "the show-more row";
+}
+
 TEST_F(UIBattleFieldRankingSlotTest, ShowMoreRunsAtOnceAndThenOnceASecondOnAnyRow) {
     int asked = 0;
+    first->SetUI(3, UserRankingData{});
     first->SetUI([&] { ++asked; }, true);
     second->SetUI([&] { ++asked; }, true);
     EXPECT_TRUE(first->GetNode().FindDescendant("moreObj")->ActiveSelf());
+    EXPECT_FALSE(first->GetNode().FindDescendant("rankObj")->ActiveSelf());
     first->OnClickShowMore();
     EXPECT_EQ(asked, 1);
     first->OnClickShowMore();

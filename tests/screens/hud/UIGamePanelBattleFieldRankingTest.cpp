@@ -327,7 +327,7 @@ TEST_F(UIGamePanelBattleFieldRankingTest, ARowsRankReadsDashForNoScoreAndAWordBe
     const std::vector<Case> cases = {
         {1, 10, "#1", 1, true, 5},  {2, 10, "#2", 2, false, 4},    {3, 10, "#3", 3, false, 3},
         {4, 10, "#4", 4, false, 1}, {10, 10, "#10", 10, false, 1}, {11, 10, "Others", 11, false, 1},
-        {1, 0, "-", 0, false, 1},   {0, 10, "-", 0, false, 1},
+        {1, 0, "-", 0, false, 1},   {0, 10, "-", 0, false, 1},     {2, 1, "#2", 2, false, 4},
     };
     UIRankingBattleFieldRankingSlot& slot = *Slots()[0];
     for (const Case& c : cases) {
@@ -371,6 +371,34 @@ TEST_F(UIGamePanelBattleFieldRankingTest, TheFourthPlaceHasItsOwnHighlightOverTh
     EXPECT_NE(other.GetNode().GetComponentInChildren<UIFxRectangle>(), nullptr);
     EXPECT_EQ(other.GetNode().FindDescendant("_goMyBackground")->GetComponentInChildren<UIFxRectangle>(),
               nullptr);
+}
+
+/// The colours of the highlights that a row shows, on it or on its own mark; their alpha pulses.
+std::vector<Color> ShownHighlights(const UIRankingBattleFieldRankingSlot& slot) {
+    std::vector<Color> colors;
+    for (const UIFxRectangle* effect : slot.GetNode().GetComponentsInChildren<UIFxRectangle>()) {
+        if (effect->GetNode().ActiveInHierarchy()) {
+            const Color color = effect->TargetImage->GetColor();
+            colors.push_back(Color{color.r, color.g, color.b, 1});
+        }
+    }
+    return colors;
+}
+
+/// The highlights loop; a reveal after the place changed replaces those of the last one.
+TEST_F(UIGamePanelBattleFieldRankingTest, EachRevealLeavesEachRowOneHighlightInItsNewPlacesColour) {
+    panel->SetActiveBattleFieldRanking(true);
+    Fight(FivePlayers());
+    panel->SetBattleFieldRanking(65);
+    StepSeconds(1);
+    panel->SetBattleFieldRanking(100);
+    StepSeconds(1);
+    ASSERT_EQ(Rows()[0], (RowText{"#1", "100", true}));
+    EXPECT_EQ(ShownHighlights(*Slots()[0]), std::vector<Color>{CommonUI::GetGradeColor(5)});
+    EXPECT_EQ(ShownHighlights(*Slots()[3]), std::vector<Color>{CommonUI::GetGradeColor(2)});
+    for (const Ref<UIRankingBattleFieldRankingSlot>& slot : Slots()) {
+        EXPECT_EQ(ShownHighlights(*slot).size(), 1U);
+    }
 }
 
 TEST_F(UIGamePanelBattleFieldRankingTest, TheDetailButtonRunsOnlyTheLastHandler) {

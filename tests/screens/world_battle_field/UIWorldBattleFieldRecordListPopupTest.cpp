@@ -7,6 +7,7 @@
 #include "screens/battle_field/ViewBattleFieldRecordSlot.h"
 #include "screens/world_battle_field/UIWorldBattleFieldRecordListPopup.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -70,6 +71,33 @@ TEST_F(UIWorldBattleFieldRecordListPopupTest, NoRecordShowsTheEmptyNoteAndARefus
     UIPanelStackManager::Instance().PopPanel();
     Open(R"({"successCode": 3, "records": []})");
     EXPECT_EQ(ShownRows().size(), 1u) << "a refused load leaves the last rows";
+}
+
+/// A list opened again with as many records as before starts from the first, not where it was scrolled to.
+TEST_F(UIWorldBattleFieldRecordListPopupTest, ReopeningWithAsManyRecordsStartsFromTheFirst) {
+    std::string records;
+    for (int level = 1; level <= 30; ++level) {
+        records += (level > 1 ? "," : "") + Record(-1, level);
+    }
+    const std::string answer = R"({"records": [)" + records + "]}";
+    const auto firstShown = [] {
+        for (const ViewBattleFieldRecordSlot* row : ShownRows()) {
+            const Text& name = *row->GetNode().FindDescendant("_textName")->GetComponent<Text>();
+            if (name.GetText().rfind("Lv.1 ", 0) == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    Open(answer);
+    ASSERT_TRUE(firstShown());
+    Node::FindComponents<UIReuseScrollView>().front()->MoveTo(1);
+    StepSeconds(0.5);
+    ASSERT_FALSE(firstShown()) << "scrolled to the end";
+
+    UIPanelStackManager::Instance().PopPanel();
+    Open(answer);
+    EXPECT_TRUE(firstShown());
 }
 
 }  // namespace
