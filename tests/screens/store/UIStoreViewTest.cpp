@@ -85,6 +85,24 @@ TEST_F(UIStoreViewTest, AProductBoughtOutMovesBehindThoseStillForSale) {
     FAIL() << "No tab sells a product with a limit beside another";
 }
 
+TEST_F(UIStoreViewTest, ABoughtOutCardOpenOverTheDayResetOffersItsProductAgain) {
+    constexpr int64_t DAILY_FREE_ROW = 11000;
+    TimeManager::SetServerTickByIsoString("2026-03-02T12:00:00Z");
+    UserInfoManager::Instance().Store().SetStoreItemCount(DAILY_FREE_ROW, 1);
+    auto* slot = Show("<UIStoreViewSlot/>")->GetComponent<UIStoreViewSlot>();
+    slot->SetUI(DAILY_FREE_ROW, nullptr);
+    StepSeconds(2);
+    ASSERT_TRUE(slot->GetNode().FindDescendant("LockObj")->ActiveSelf());
+
+    // The clock jumps over the reset, as after a night asleep, and the day's count is cleared.
+    TimeManager::SetServerTickByIsoString("2026-03-03T12:00:00Z");
+    UserInfoManager::Instance().Store().SetStoreItemCount(DAILY_FREE_ROW, 0);
+    StepSeconds(2);
+
+    EXPECT_FALSE(slot->GetNode().FindDescendant("LockObj")->ActiveSelf());
+    EXPECT_EQ(WordsOf("LimitCountText", &slot->GetNode()), "Daily 1/1");
+}
+
 TEST_F(UIStoreViewTest, ASummonsExperienceIsGrouped) {
     constexpr int LEVEL = 2;
     UserInfoManager::Instance().Summons().SetGachaLevel(GachaType::DOLL, LEVEL);
