@@ -190,7 +190,23 @@ TEST_F(UIDemonTownInvadeStatusPopupTest, ACallForHelpThatTheChatRefusesIsNotTold
         EXPECT_EQ(LastNotice(), "Your call for help was sent.") << channel;
         EXPECT_FALSE(Shown("_uIChatHelpPopup")) << channel;
         EXPECT_EQ(SentTo(HELP_URL), helpCalls + 1) << channel;
+
+        Click("_uiButtonHelpRequest");
+        Click(channel);
+        EXPECT_EQ(LastNotice(), "Help has already been asked for this invasion.") << channel;
     }
+}
+
+/// Input waits for the chat's answer, so a second tap cannot ask twice meanwhile.
+TEST_F(UIDemonTownInvadeStatusPopupTest, ACallForHelpLocksInputUntilTheChatAnswers) {
+    session.SetGuildId(3);
+    OpenOn(ME, Raid(ME, RAIDER, "[7]", 600));
+    Click("_uiButtonHelpRequest");
+    network->Stall(CHAT_SEND_URL);
+    Click("_buttonGuild");
+    Confirm();
+    EXPECT_TRUE(InputManager::IsLocked());
+    EXPECT_TRUE(Shown("_uIChatHelpPopup"));
 }
 
 TEST_F(UIDemonTownInvadeStatusPopupTest, AnotherPlayerJoinsTheDefenceOnceAndTheInvaderSeesNoAction) {
