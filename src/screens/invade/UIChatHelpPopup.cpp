@@ -28,6 +28,7 @@ constexpr TextId NO_GUILD_TEXT{12088};
 constexpr TextId NO_SHOCK_TROOP_TEXT{13791};
 constexpr TextId ALREADY_ASKED_TEXT{12308};
 constexpr TextId ASKED_TEXT{12309};
+constexpr TextId NOT_ASKED_TEXT{947149};
 constexpr TextId ASK_CONFIRM_TEXT{12310};
 constexpr TextId CONTENT_NAME_TEXT{21617};
 
@@ -39,25 +40,25 @@ struct HelpChannel {
     bool (*isMember)();
     bool (InvadeMyStatusCache::*isAsked)() const;
     void (InvadeMyStatusCache::*markAsked)(bool);
-    void (*send)(const InvadeMyStatusCache&);
+    Task<bool> (*send)(const InvadeMyStatusCache&);
 };
 
 std::string UserName() {
     return UserInfoManager::Instance().Account().GetUserName();
 }
 
-void SendToGuild(const InvadeMyStatusCache& invade) {
+Task<bool> SendToGuild(const InvadeMyStatusCache& invade) {
     const vantel::DemonTownInvadeProfileDto& invader = invade.InvaderCharacterProfile();
-    [[maybe_unused]] const Task<bool> posted = ChatSender::SendHelpGuildMessage(
+    return ChatSender::SendHelpGuildMessage(
         UserName(), invader.nickname, Localization::Dev(CONTENT_NAME_TEXT), invader.characterId,
         ContentsLockType::DEMONTOWN_INVADE, QXVantelManager::Instance().GuildId(), invade.InvadeUuid());
 }
 
-void SendToShockTroop(const InvadeMyStatusCache& invade) {
+Task<bool> SendToShockTroop(const InvadeMyStatusCache& invade) {
     const vantel::DemonTownInvadeProfileDto& invader = invade.InvaderCharacterProfile();
-    ChatSender::SendHelpShockTroopMessage(UserName(), invader.nickname, Localization::Dev(CONTENT_NAME_TEXT),
-                                          invader.characterId, ContentsLockType::DEMONTOWN_INVADE,
-                                          QXVantelManager::Instance().ShockTroopId(), invade.InvadeUuid());
+    return ChatSender::SendHelpShockTroopMessage(
+        UserName(), invader.nickname, Localization::Dev(CONTENT_NAME_TEXT), invader.characterId,
+        ContentsLockType::DEMONTOWN_INVADE, QXVantelManager::Instance().ShockTroopId(), invade.InvadeUuid());
 }
 
 const HelpChannel GUILD{GUILD_TEXT,
@@ -80,9 +81,19 @@ std::string LabelOf(TextId name, bool isMember) {
     return Format("<color={0}>{1}</color>", isMember ? "white" : "grey", Localization::Dev(name));
 }
 
-/// The chat message goes out first: a refused call leaves the request unmarked, to be asked again.
-Task<> AskBackend(std::shared_ptr<InvadeMyStatusCache> cache, const HelpChannel* channel) {
+/// The chat message goes out first: only a call that the chat took is told as sent and asked of the backend,
+/// and a refused backend call leaves the request unmarked, to be asked again.
+Task<> SendAndAsk(Ref<UIChatHelpPopup> popup, std::shared_ptr<InvadeMyStatusCache> cache,
+                  const HelpChannel* channel) {
     const InputLock lock(true);
+    if (!co_await channel->send(*cache)) {
+        UINoticeManager::ShowDefaultNotice(NOT_ASKED_TEXT);
+        co_return;
+    }
+    UINoticeManager::ShowDefaultNotice(ASKED_TEXT);
+    if (popup) {
+        popup->Close();
+    }
     const vantel::ResponseBase answer = co_await Player::Invade::AsyncDemonTownInvadeHelp(
         cache->InvadeUuid(), static_cast<int>(channel->chatType));
     if (answer.IsSuccess()) {
@@ -105,14 +116,7 @@ void Ask(Ref<UIChatHelpPopup> popup, std::shared_ptr<InvadeMyStatusCache> cache,
     }
     UIConfirmPopupManager::CreateConfirmPopup(
         Localization::Dev(ASK_CONFIRM_TEXT, Localization::Dev(channel.name)), BtnType::TWO_BTN,
-        {.onLeftClick = [popup, cache, channel = &channel] {
-            channel->send(*cache);
-            UINoticeManager::ShowDefaultNotice(ASKED_TEXT);
-            if (popup) {
-                popup->Close();
-            }
-            (void)AskBackend(cache, channel);
-        }});
+        {.onLeftClick = [popup, cache, channel = &channel] { (void)SendAndAsk(popup, cache, channel); }});
 }
 
 }  // namespace

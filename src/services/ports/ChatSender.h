@@ -35,8 +35,9 @@ Task<bool> SendHelpServerMessage(const std::string& user, const std::string& hos
 Task<bool> SendHelpGuildMessage(const std::string& user, const std::string& host, const std::string& content,
                                 int hostCharacterId, ContentsLockType contentsLockType, int guildId,
                                 const std::string& invadeUuid);
-void SendHelpShockTroopMessage(const std::string& user, const std::string& host, const std::string& content,
-                               int hostCharacterId, ContentsLockType contentsLockType, int shockTroopId,
-                               const std::string& invadeUuid);
+Task<bool> SendHelpShockTroopMessage(const std::string& user, const std::string& host,
+                                     const std::string& content, int hostCharacterId,
+                                     ContentsLockType contentsLockType, int shockTroopId,
+                                     const std::string& invadeUuid);
 
 }  // namespace ember::ChatSender

@@ -3,6 +3,8 @@
 #include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "engine/widgets/Text.h"
 #include "tables/GameVariables.h"
 #include "tables/wording/Lookup.h"
@@ -13,6 +15,8 @@ namespace ember::CommonUI {
 namespace {
 
 constexpr std::string_view RECTANGLE_FX = "ui_fx_rectangle";
+/// One rise and fall of a flash's pulse.
+constexpr double FLASH_SECONDS = 1.4;
 
 constexpr std::pair<CustomColorType, Color> CUSTOM_COLORS[] = {
     {CustomColorType::RED, {1, 0.65f, 0.65f}},
@@ -53,6 +57,14 @@ constexpr std::pair<int, const char*> RUNE_STAR_COLORS[] = {
     {3, "#55EDB0"},
     {4, "#FB4255"},
 };
+
+/// Hidden, the flash goes back to its pool; one that the pool lent to another node meanwhile is that node's.
+Routine PassFlash(const Component&, Ref<Node> flash, Ref<Node> root) {
+    co_await WaitSecondsRealtime(FLASH_SECONDS);
+    if (flash && root && flash->Parent() == root.Get()) {
+        flash->SetActive(false);
+    }
+}
 
 }  // namespace
 
@@ -123,6 +135,18 @@ Node* AddRectangeFx(std::string_view fxName, Color color, Node* root) {
         rectangle->SetColor(color);
     }
     return effect;
+}
+
+Node* FlashOnce(Component& owner, Color color, Node& root) {
+    return FlashOnce(owner, RECTANGLE_FX, color, root);
+}
+
+Node* FlashOnce(Component& owner, std::string_view fxName, Color color, Node& root) {
+    Node* flash = AddRectangeFx(fxName, color, &root);
+    if (flash) {
+        owner.StartRoutine(PassFlash(owner, Ref(flash), Ref(&root)));
+    }
+    return flash;
 }
 
 }  // namespace ember::CommonUI

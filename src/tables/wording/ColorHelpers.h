@@ -7,6 +7,8 @@
 #include "engine/base/Color.h"
 
 namespace ember {
+
+class Component;
 class Graphic;
 class Node;
 class SpriteRenderer;
@@ -57,5 +59,10 @@ std::string GetRuneStarColorKey(int level);
 Node* AddRectangeFx(CustomColorType type, Node* root);
 Node* AddRectangeFx(Color color, Node* root);
 Node* AddRectangeFx(std::string_view fxName, Color color, Node* root);
+
+/// A flash that marks a moment. The pooled effect pulses until it is hidden, so `owner` hides it after one
+/// pulse; it goes sooner with `owner`'s node. Null as for `AddRectangeFx`.
+Node* FlashOnce(Component& owner, Color color, Node& root);
+Node* FlashOnce(Component& owner, std::string_view fxName, Color color, Node& root);
 
 }  // namespace ember::CommonUI

@@ -15,11 +15,15 @@
 #include "screens/invade/UIChatHelpPopup.h"
 #include "screens/invade/UIDemonTownInvadeStatusPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "session/shock_troop/ShockTroopCalls.h"
 #include "tests/support/Notices.h"
+#include "tests/support/OwnTroop.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
+#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
@@ -31,6 +35,8 @@ constexpr int ME = 7;
 constexpr int HOST = 901;
 constexpr int RAIDER = 900;
 constexpr const char* STATUS_URL = "/demon-town/7/invade/being-invaded";
+constexpr const char* HELP_URL = "/demon-town/7/invade/defense/help";
+constexpr const char* CHAT_SEND_URL = "/chat/7/send";
 constexpr double ANSWER_SECONDS = 1;
 constexpr int INVADE_SECONDS = 1800;
 
@@ -92,6 +98,14 @@ protected:
         Step();
     }
 
+    /// The first button of the confirm popup that is showing.
+    void Confirm() {
+        const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
+        ASSERT_TRUE(confirm);
+        confirm->GetNode().FindDescendant("first")->GetComponent<Button>()->clicked.Emit();
+        StepSeconds(ANSWER_SECONDS);
+    }
+
     Ref<UserInfoManager> user = Make<UserInfoManager>();
     Ref<Popup> popup;
 };
@@ -147,9 +161,52 @@ TEST_F(UIDemonTownInvadeStatusPopupTest, AHostWhoFoughtAsksForHelpAndIsRefusedWi
     EXPECT_EQ(LastNotice(), "You are not in a guild.");
     Click("_buttonShockTroop");
     EXPECT_EQ(LastNotice(), "Join a troop to chat with it.");
-    EXPECT_EQ(SentTo("/demon-town/7/invade/defense/help"), 0u);
+    EXPECT_EQ(SentTo(HELP_URL), 0u);
     Click("_buttonClose", "_uIChatHelpPopup");
     EXPECT_FALSE(Shown("_uIChatHelpPopup"));
+}
+
+/// A call that the chat did not take is not told as sent and stays open, and the raid is not marked asked.
+TEST_F(UIDemonTownInvadeStatusPopupTest, ACallForHelpThatTheChatRefusesIsNotToldAsSentAndMayBeMadeAgain) {
+    constexpr int OWN_GUILD = 3;
+    constexpr int OWN_TROOP = 5;
+    session.SetGuildId(OWN_GUILD);
+    session.Of<ShockTroopCalls>().UpdateShockTroopData(OwnTroop(OWN_TROOP, ME, 0));
+    network->Answer(HELP_URL, R"({"successCode": 0})");
+    for (const char* channel : {"_buttonGuild", "_buttonShockTroop"}) {
+        OpenOn(ME, Raid(ME, RAIDER, "[7]", 600));
+        Click("_uiButtonHelpRequest");
+        const size_t helpCalls = SentTo(HELP_URL);
+        network->Answer(CHAT_SEND_URL, R"({"successCode": 1})");
+        Click(channel);
+        Confirm();
+        EXPECT_NE(LastNotice(), "Your call for help was sent.") << channel;
+        EXPECT_TRUE(Shown("_uIChatHelpPopup")) << channel;
+        EXPECT_EQ(SentTo(HELP_URL), helpCalls) << channel;
+
+        network->Answer(CHAT_SEND_URL, R"({"successCode": 0, "message": ""})");
+        Click(channel);
+        Confirm();
+        EXPECT_EQ(LastNotice(), "Your call for help was sent.") << channel;
+        EXPECT_FALSE(Shown("_uIChatHelpPopup")) << channel;
+        EXPECT_EQ(SentTo(HELP_URL), helpCalls + 1) << channel;
+
+        Click("_uiButtonHelpRequest");
+        Click(channel);
+        EXPECT_EQ(LastNotice(), "Help has already been asked for this invasion.") << channel;
+    }
+}
+
+/// Input waits for the chat's answer, so a second tap cannot ask twice meanwhile.
+TEST_F(UIDemonTownInvadeStatusPopupTest, ACallForHelpLocksInputUntilTheChatAnswers) {
+    session.SetGuildId(3);
+    OpenOn(ME, Raid(ME, RAIDER, "[7]", 600));
+    Click("_uiButtonHelpRequest");
+    network->Stall(CHAT_SEND_URL);
+    Click("_buttonGuild");
+    Confirm();
+    EXPECT_TRUE(InputManager::IsLocked());
+    EXPECT_TRUE(Shown("_uIChatHelpPopup"));
 }
 
 TEST_F(UIDemonTownInvadeStatusPopupTest, AnotherPlayerJoinsTheDefenceOnceAndTheInvaderSeesNoAction) {

@@ -9,6 +9,7 @@
 #include "player/rules/runes/RuneRules.h"
 #include "screens/runes/RuneNeighbours.h"
 #include "screens/runes/bulk/UIBulkUpgradeRunePopup.h"
+#include "screens/runes/info/UIInheritRuneResultPopup.h"
 #include "screens/runes/info/UIInheritRuneSelectPopup.h"
 #include "screens/runes/info/UIRemoveInheritRuneStatPopup.h"
 #include "screens/runes/info/UIRuneInfoPopup.h"
@@ -16,6 +17,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -178,6 +180,34 @@ TEST_F(RuneInheritanceScreensTest, AFinishedRuneGivesItsPlaceToTheFifthChosen) {
     for (const int64_t dbKey : chosen) {
         EXPECT_EQ(player->Runes().GetUserRuneInfo(dbKey)->Upgrade, 10);
     }
+}
+
+/// The flash of a bulk try that succeeded passes, as the upgrade stays.
+TEST_F(RuneInheritanceScreensTest, TheFlashOfABulkSuccessPasses) {
+    const int64_t dbKey = Own(1, 9);
+    player->Items().AddItemCount(GOLD, 1'000'000, LogSourceType::none);
+    OpenBulkRuneUpgrade(nullptr);
+    UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+    popup.Select(dbKey);
+    Random::SetSource(std::make_unique<SteadyRolls>(0));
+    popup.OnStartBtnClick();
+    ASSERT_TRUE(StepUntil([&] { return !popup.IsRunning(); }));
+    ASSERT_EQ(player->Runes().GetUserRuneInfo(dbKey)->Upgrade, 10);
+    EXPECT_EQ(ShownFlashes(popup.GetNode()), 1) << "the place of the success flashes";
+    StepSeconds(3);
+    EXPECT_EQ(ShownFlashes(popup.GetNode()), 0);
+}
+
+/// The flashes of an inheritance's result pass, as its rows stay.
+TEST_F(RuneInheritanceScreensTest, TheFlashesOfAnInheritanceResultPass) {
+    Ref<UIInheritRuneResultPopup> result = PushPanel<UIInheritRuneResultPopup>();
+    ASSERT_TRUE(result);
+    result->SetUI({{StatType::MOD_STR, 1}}, {{StatType::MOD_STR, 2}, {StatType::MOD_POWER, 1}});
+    StepSeconds(0.5);
+    EXPECT_GT(ShownFlashes(result->GetNode()), 1) << "the popup and its changed rows flash";
+    StepSeconds(3);
+    EXPECT_EQ(ShownFlashes(result->GetNode()), 0);
+    EXPECT_TRUE(result->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tables/rows/RuneRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/wording/AmountTexts.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -172,6 +173,19 @@ TEST_F(UIRuneCollectionPanelTest, LevellingAllUpPaysEveryEntryAndAddsItsStats) {
     EXPECT_FALSE(empty.ActiveSelf());
     PressBack();
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+/// The flash of a level up passes, as the level stays.
+TEST_F(UIRuneCollectionPanelTest, TheFlashOfALevelUpPasses) {
+    const RuneCollectionInfoData& entry = LastEntry();
+    Collect(entry.RuneId, 5);
+    UIRuneCollectionPanel& panel = Open();
+
+    Tap("RewardBtn");
+    StepSeconds(0.3);
+    EXPECT_EQ(ShownFlashes(panel.GetNode()), 1) << "the card just levelled up flashes";
+    StepSeconds(3);
+    EXPECT_EQ(ShownFlashes(panel.GetNode()), 0);
 }
 
 }  // namespace

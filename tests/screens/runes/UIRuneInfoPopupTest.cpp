@@ -18,6 +18,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/shared/ContentsRows.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -424,6 +425,21 @@ TEST_F(UIRuneInfoPopupTest, TheLockTogglesAndTellsWhichWay) {
     Tap("LockBtn");
     EXPECT_FALSE(player->RuneEquipment().IsRuneLocked(rune));
     EXPECT_EQ(LastNotice(), "The rune is unlocked.");
+}
+
+/// The flash of an upgrade passes, as the upgrade stays.
+TEST_F(UIRuneInfoPopupTest, TheFlashOfAnUpgradePasses) {
+    const int64_t rune = Own(RuneType::EAR_RING, 3);
+    player->Items().SetItem(GOLD, RuneRules::GetRuneUpgradeCost(RuneOf(RuneType::EAR_RING), 3));
+    UIRuneInfoPopup& popup = Open(rune);
+    const int lasting = ShownFlashes(popup.GetNode());
+
+    Tap("UpgradeBtn");
+    StepSeconds(0.3);
+    ASSERT_EQ(UpgradeOf(rune), 4);
+    EXPECT_EQ(ShownFlashes(popup.GetNode()), lasting + 2) << "the card and its changed stat flash";
+    StepSeconds(3);
+    EXPECT_EQ(ShownFlashes(popup.GetNode()), lasting);
 }
 
 }  // namespace

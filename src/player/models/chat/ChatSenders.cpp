@@ -166,14 +166,15 @@ Task<bool> SendHelpGuildMessage(const std::string& user, const std::string& host
     return PostTaken(std::move(line));
 }
 
-void SendHelpShockTroopMessage(const std::string& user, const std::string& host, const std::string& content,
-                               int hostCharacterId, ContentsLockType contentsLockType, int shockTroopId,
-                               const std::string& invadeUuid) {
+Task<bool> SendHelpShockTroopMessage(const std::string& user, const std::string& host,
+                                     const std::string& content, int hostCharacterId,
+                                     ContentsLockType contentsLockType, int shockTroopId,
+                                     const std::string& invadeUuid) {
     ChatDto line =
         HelpLine(ChatType::HelpShockTroop, Format("{0},{1},{2},{3}", user, host, content, invadeUuid), user,
                  hostCharacterId, contentsLockType);
     line.shockTroopId = shockTroopId;
-    Post(std::move(line));
+    return PostTaken(std::move(line));
 }
 
 }  // namespace ember::ChatSender

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/log/DebugWrapper.h"
-#include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Wait.h"
 #include "engine/platform/Preferences.h"
@@ -366,12 +365,9 @@ void UIBulkUpgradeRunePopup::RunPass() {
             FinishRune(place, dbKey);
         }
         if (succeeded) {
-            if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, SUCCESS_EFFECT,
-                                                                 &RuneSlotList[place]->GetNode())) {
-                if (Image* image = effect->GetComponent<Image>()) {
-                    image->SetColor(CommonUI::GetCustomColor(CustomColorType::BLUE).WithAlpha(EFFECT_ALPHA));
-                }
-            }
+            CommonUI::FlashOnce(*this, SUCCESS_EFFECT,
+                                CommonUI::GetCustomColor(CustomColorType::BLUE).WithAlpha(EFFECT_ALPHA),
+                                RuneSlotList[place]->GetNode());
             ++successCount;
         } else {
             ++failCount;

@@ -92,12 +92,8 @@ void UIRuneCollectionPanelSlot::OnRewardBtnClick() {
         return;
     }
 
-    if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, LEVEL_UP_EFFECT, &GetNode())) {
-        if (const RuneInfoData* rune = TableManager::RuneInfoTable().GetValue(runeId)) {
-            if (Image* image = effect->GetComponent<Image>()) {
-                image->SetColor(CommonUI::GetGradeColor(rune->Grade));
-            }
-        }
+    if (const RuneInfoData* rune = TableManager::RuneInfoTable().GetValue(runeId)) {
+        CommonUI::FlashOnce(*this, LEVEL_UP_EFFECT, CommonUI::GetGradeColor(rune->Grade), GetNode());
     }
     IconNotices::ShowItemNotice(rewardId, rewardValue, Localization::Dev(LEVELLED_UP_TEXT));
     Player().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);

@@ -453,9 +453,7 @@ Routine UIRuneInfoPopup::UpgradeRoutine(StatType resultType, int diffLevel) {
 
     Node* card = &RuneSlot->GetNode();
     if (curRuneInfo.Upgrade < FIRST_CONFIRM_UPGRADE) {
-        if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, UPGRADE_EFFECT, card)) {
-            CommonUI::SetCustomColor(Ref(effect->GetComponent<Image>()), CustomColorType::BLUE);
-        }
+        CommonUI::FlashOnce(*this, UPGRADE_EFFECT, CommonUI::GetCustomColor(CustomColorType::BLUE), *card);
     } else {
         SoundManager::Instance().PlaySoundEffect(LIGHTNING_SOUND);
         if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, LIGHTNING_EFFECT, card)) {
@@ -482,11 +480,7 @@ void UIRuneInfoPopup::HighlightStatRow(StatType resultType, int diffLevel) {
     if (!row) {
         return;
     }
-    if (Node* effect = CommonUI::AddRectangeFx(CustomColorType::WHITE, &row->GetNode())) {
-        if (Image* image = effect->GetComponent<Image>()) {
-            image->SetColor(CommonUI::GetGradeColor(diffLevel));
-        }
-    }
+    CommonUI::FlashOnce(*this, CommonUI::GetGradeColor(diffLevel), row->GetNode());
 }
 
 Routine UIRuneInfoPopup::ShakeRuneSlot() {
