@@ -136,6 +136,34 @@ TEST_F(UIFishingEventRankingListPopupTest, ATroopOpensItsMembersAndBackLeadsToTh
     EXPECT_TRUE(IsShown("troopPodium"));
 }
 
+TEST_F(UIFishingEventRankingListPopupTest, TheRewardsAreThoseOfTheTabShownAndATabAlwaysLeavesAMembersView) {
+    const auto bandsShown = [this] {
+        Click(Below("_buttonRewardItem"));
+        Step();
+        const Ref<UIFishingEventRewardInfoPopup> bands = UIManagedPanel::Get<UIFishingEventRewardInfoPopup>();
+        const int count = bands->OnItemCount();
+        PopPanel();
+        Step();
+        return static_cast<size_t>(count);
+    };
+    EXPECT_EQ(bandsShown(), SharedData().fishingEventSoloRankRewardData.size());
+    Click(Below("tabs/troopTab"));
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf("troopPodium/first/_textRank"), "1");
+    EXPECT_EQ(bandsShown(), SharedData().fishingEventShookTroopRankRewardData.size());
+
+    Click(Below("troopPodium/second"));
+    StepSeconds(0.5);
+    Click(Below("tabs/characterTab"));
+    StepSeconds(0.5);
+    Click(Below("tabs/troopTab"));
+    StepSeconds(0.5);
+    EXPECT_FALSE(Popup().IsDetail());
+    Click(Below("_rankingSlotsScrollView/_buttonDetail"));
+    StepSeconds(0.5);
+    EXPECT_EQ(Popup().SelectShockTroopId(), 5) << "a troop's row still opens its members";
+}
+
 // A ranking that will not come keeps its loading look, but the popup can still be closed by its button.
 TEST_F(UIFishingEventRankingListPopupTest, ARefusedOrLostLoadKeepsTheLoadingLookButLetsTheCloseButtonWork) {
     const std::function<void()> failures[] = {
