@@ -3,6 +3,7 @@
 #include "core/texts/Localization.h"
 #include "core/texts/NumberTexts.h"
 #include "core/time/TimeLeft.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
@@ -149,40 +150,54 @@ void UIFishingEventRankingListPopup::BeginLoad(View view) {
     _textTitle->SetText(Localization::Dev(TITLES[static_cast<int>(view)]));
 }
 
+// A ranking that will not come keeps the loading look, but never makes a popup that cannot be closed.
+Task<std::optional<vantel::ResponseFishingEventRankingDto>> UIFishingEventRankingListPopup::AnswerOf(
+    Task<vantel::ResponseFishingEventRankingDto> request) {
+    std::optional<vantel::ResponseFishingEventRankingDto> answer;
+    try {
+        answer = co_await std::move(request);
+    } catch (const Error&) {
+        answer.reset();
+    }
+    if (!answer || !answer->IsSuccess()) {
+        _buttonClose->SetInteractable(true);
+        co_return std::nullopt;
+    }
+    co_return answer;
+}
+
 void UIFishingEventRankingListPopup::EndLoad() {
     _goLoading->SetActive(false);
     _goWrap->SetActive(true);
     _buttonClose->SetInteractable(true);
 }
 
-// A refusal keeps the loading look; the back key still closes the popup.
 Task<> UIFishingEventRankingListPopup::GroupCharacterRankingInit() {
     BeginLoad(View::Characters);
-    const vantel::ResponseFishingEventRankingDto answer =
-        co_await FishingEvent::AsyncGetCharacterFishingEventRank(WHOLE_START, WHOLE_STOP);
-    if (answer.IsSuccess()) {
-        _rankingData = answer;
-        Show(View::Characters, answer);
+    const std::optional<vantel::ResponseFishingEventRankingDto> answer =
+        co_await AnswerOf(FishingEvent::AsyncGetCharacterFishingEventRank(WHOLE_START, WHOLE_STOP));
+    if (answer) {
+        _rankingData = *answer;
+        Show(View::Characters, *answer);
     }
 }
 
 Task<> UIFishingEventRankingListPopup::GroupShockTroopRankingInit() {
     BeginLoad(View::ShockTroops);
-    const vantel::ResponseFishingEventRankingDto answer =
-        co_await FishingEvent::AsyncGetShockTroopFishingEventRank(WHOLE_START, WHOLE_STOP);
-    if (answer.IsSuccess()) {
-        _rankingData = answer;
-        Show(View::ShockTroops, answer);
+    const std::optional<vantel::ResponseFishingEventRankingDto> answer =
+        co_await AnswerOf(FishingEvent::AsyncGetShockTroopFishingEventRank(WHOLE_START, WHOLE_STOP));
+    if (answer) {
+        _rankingData = *answer;
+        Show(View::ShockTroops, *answer);
     }
 }
 
 Task<> UIFishingEventRankingListPopup::ShockTroopMemberRankingInit() {
     BeginLoad(View::Members);
-    const vantel::ResponseFishingEventRankingDto answer =
-        co_await FishingEvent::AsyncGetShockTroopMemberFishingEventRank(WHOLE_START, WHOLE_STOP,
-                                                                        _selectShockTroopId);
-    if (answer.IsSuccess()) {
-        Show(View::Members, answer);
+    const std::optional<vantel::ResponseFishingEventRankingDto> answer = co_await AnswerOf(
+        FishingEvent::AsyncGetShockTroopMemberFishingEventRank(WHOLE_START, WHOLE_STOP, _selectShockTroopId));
+    if (answer) {
+        Show(View::Members, *answer);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -65,6 +66,8 @@ private:
     void OpenMembers(int shockTroopId);
     void LeaveMembers();
     void BeginLoad(View view);
+    Task<std::optional<vantel::ResponseFishingEventRankingDto>> AnswerOf(
+        Task<vantel::ResponseFishingEventRankingDto> request);
     void EndLoad();
     void Show(View view, const vantel::ResponseFishingEventRankingDto& ranking);
     void ShowPodium(View view, const vantel::ResponseFishingEventRankingDto& ranking);

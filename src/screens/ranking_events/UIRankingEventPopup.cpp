@@ -55,6 +55,12 @@ void UIRankingEventPopup::OnOpen() {
     Init();
 }
 
+// Back on top after an event's popup, which may have closed because its event ended: the rows are bound
+// again with the time of now.
+void UIRankingEventPopup::OnMaximize() {
+    _rankingEventReuseScrollView->Refresh(false);
+}
+
 void UIRankingEventPopup::Init() {
     if (!_hasInitOnce) {
         _hasInitOnce = true;

@@ -34,6 +34,7 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override {}
+    void OnMaximize() override;
 
 private:
     /// The length that `GetPlayAbleRankingEvent` asks for.

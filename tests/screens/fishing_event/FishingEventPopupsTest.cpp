@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ranges>
 #include <string>
 
@@ -81,16 +82,20 @@ TEST_F(UIFishingEventJackpotRewardPopupTest, OnlyTheFirstPressStopsAndTheRoulett
 /// The ranking popup over a scripted server: two players, and two troops with one member.
 class UIFishingEventRankingListPopupTest : public PanelSessionTest<UIFishingEventRankingListPopup> {
 protected:
+    static constexpr const char* CHARACTERS = R"({"myRanking": {"score": 0}, "ranking": [
+        {"characterId": 11, "languageDivisionServerId": 2, "nickname": "Ann", "score": 900, "rank": 0},
+        {"characterId": 12, "languageDivisionServerId": 3, "nickname": "Bob", "score": 800, "rank": 1}]})";
+    static constexpr const char* TROOPS = R"({"ranking": [
+        {"shockTroopId": 5, "languageDivisionServerId": 1, "shockTroopName": "Ashguard", "score": 1700},
+        {"shockTroopId": 6, "languageDivisionServerId": 4, "shockTroopName": "Runeclaw", "score": 100}]})";
+    static constexpr const char* MEMBERS = R"({"ranking": [
+        {"characterId": 11, "languageDivisionServerId": 2, "nickname": "Ann", "score": 900}]})";
+
     UIFishingEventRankingListPopupTest() {
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
-        network->Answer(CHARACTER_RANK_URL, R"({"myRanking": {"score": 0}, "ranking": [
-            {"characterId": 11, "languageDivisionServerId": 2, "nickname": "Ann", "score": 900, "rank": 0},
-            {"characterId": 12, "languageDivisionServerId": 3, "nickname": "Bob", "score": 800, "rank": 1}]})");
-        network->Answer(TROOP_RANK_URL, R"({"ranking": [
-            {"shockTroopId": 5, "languageDivisionServerId": 1, "shockTroopName": "Ashguard", "score": 1700},
-            {"shockTroopId": 6, "languageDivisionServerId": 4, "shockTroopName": "Runeclaw", "score": 100}]})");
-        network->Answer(MEMBER_RANK_URL, R"({"ranking": [
-            {"characterId": 11, "languageDivisionServerId": 2, "nickname": "Ann", "score": 900}]})");
+        network->Answer(CHARACTER_RANK_URL, CHARACTERS);
+        network->Answer(TROOP_RANK_URL, TROOPS);
+        network->Answer(MEMBER_RANK_URL, MEMBERS);
         PushPanel<UIFishingEventRankingListPopup>();
         StepSeconds(0.5);
     }
@@ -131,13 +136,49 @@ TEST_F(UIFishingEventRankingListPopupTest, ATroopOpensItsMembersAndBackLeadsToTh
     EXPECT_TRUE(IsShown("troopPodium"));
 }
 
-TEST_F(UIFishingEventRankingListPopupTest, ARefusedLoadKeepsTheLoadingLookAndTheCloseButtonOff) {
-    network->Answer(CHARACTER_RANK_URL, R"({"successCode": 3})");
-    Popup().SetTabType(FishingEventRankingType::Character);
+TEST_F(UIFishingEventRankingListPopupTest, TheRewardsAreThoseOfTheTabShownAndATabAlwaysLeavesAMembersView) {
+    const auto bandsShown = [this] {
+        Click(Below("_buttonRewardItem"));
+        Step();
+        const Ref<UIFishingEventRewardInfoPopup> bands = UIManagedPanel::Get<UIFishingEventRewardInfoPopup>();
+        const int count = bands->OnItemCount();
+        PopPanel();
+        Step();
+        return static_cast<size_t>(count);
+    };
+    EXPECT_EQ(bandsShown(), SharedData().fishingEventSoloRankRewardData.size());
+    Click(Below("tabs/troopTab"));
     StepSeconds(0.5);
-    EXPECT_TRUE(IsShown("_goLoading"));
-    EXPECT_FALSE(IsShown("_goWrap"));
-    EXPECT_FALSE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
+    EXPECT_EQ(TextOf("troopPodium/first/_textRank"), "1");
+    EXPECT_EQ(bandsShown(), SharedData().fishingEventShookTroopRankRewardData.size());
+
+    Click(Below("troopPodium/second"));
+    StepSeconds(0.5);
+    Click(Below("tabs/characterTab"));
+    StepSeconds(0.5);
+    Click(Below("tabs/troopTab"));
+    StepSeconds(0.5);
+    EXPECT_FALSE(Popup().IsDetail());
+    Click(Below("_rankingSlotsScrollView/_buttonDetail"));
+    StepSeconds(0.5);
+    EXPECT_EQ(Popup().SelectShockTroopId(), 5) << "a troop's row still opens its members";
+}
+
+// A ranking that will not come keeps its loading look, but the popup can still be closed by its button.
+TEST_F(UIFishingEventRankingListPopupTest, ARefusedOrLostLoadKeepsTheLoadingLookButLetsTheCloseButtonWork) {
+    const std::function<void()> failures[] = {
+        [this] { network->Answer(CHARACTER_RANK_URL, R"({"successCode": 3})"); },
+        [this] { network->Drop(CHARACTER_RANK_URL); },
+    };
+    for (size_t failure = 0; failure < std::size(failures); ++failure) {
+        SCOPED_TRACE(failure);
+        failures[failure]();
+        Popup().SetTabType(FishingEventRankingType::Character);
+        StepSeconds(0.5);
+        EXPECT_TRUE(IsShown("_goLoading"));
+        EXPECT_FALSE(IsShown("_goWrap"));
+        EXPECT_TRUE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
+    }
 }
 
 using UIFishingEventRewardInfoPopupTest = PanelSessionTest<UIFishingEventRewardInfoPopup>;

@@ -32,6 +32,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr const char* NOW = "2026-03-10T03:00:00Z";
@@ -366,6 +367,19 @@ TEST_F(UIRankingEventPopupTest, AnEventNotYetBegunKeepsItsPlaceHiddenAndTheTimeS
     Below("_buttonChangeTime")->GetComponent<Button>()->clicked.Emit();
     EXPECT_TRUE(Popup().IsLocalTime());
     EXPECT_THAT(WordsBelow("_buttonChangeTime"), HasSubstr("Local Time"));
+}
+
+// An event that ends while its popup stands over the list, which then closes it, is no longer offered.
+TEST_F(UIRankingEventPopupTest, AnEventThatEndedWhileAPopupStoodOverTheListIsHiddenOnceTheListIsBackOnTop) {
+    Open(EventRun(0, 0));
+    ASSERT_TRUE(Rows()[0]);
+    PushPanel<UIRankingEventContentPopup>();
+    Step();
+    TimeManager::SetServerTickByIsoString("2026-03-16T00:00:10Z");
+    PopPanel();
+    Step();
+    EXPECT_FALSE(Rows()[0]);
+    EXPECT_THAT(WordsBelow("_rankingEventReuseScrollView"), Not(HasSubstr("Stage Rush")));
 }
 
 }  // namespace
