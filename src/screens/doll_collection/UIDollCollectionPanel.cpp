@@ -59,6 +59,9 @@ void UIDollCollectionPanelSlot::Bind(Bindings& b) {
 }
 
 void UIDollCollectionPanelSlot::SetUI(int64_t dollId, std::function<void()> newOnLevelUp) {
+    if (dollId != DollId) {
+        CommonUI::DropFlashFx(GetNode(), flash);
+    }
     DollId = dollId;
     onLevelUp = std::move(newOnLevelUp);
     const DollInfoData* doll = TableManager::DollInfoTable().TryGetValue(dollId);
@@ -103,16 +106,15 @@ void UIDollCollectionPanelSlot::OnRewardBtnClick() {
         return;
     }
 
-    if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, LEVEL_UP_EFFECT, &GetNode())) {
-        if (Image* image = effect->GetComponent<Image>()) {
-            image->SetColor(CommonUI::GetGradeColor(GradeOf(DollId)));
-        }
-    }
     IconNotices::ShowItemNotice(reward->itemId, reward->count, Localization::Dev(LEVELLED_UP_TEXT));
     Player().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
     if (const std::function<void()> callback = onLevelUp) {
         callback();
     }
+}
+
+void UIDollCollectionPanelSlot::ShowFx() {
+    CommonUI::FlashRectangeFx(LEVEL_UP_EFFECT, CommonUI::GetGradeColor(GradeOf(DollId), 1), GetNode(), flash);
 }
 
 REGISTER_COMPONENT(UIDollCollectionPanel);
@@ -174,7 +176,18 @@ void UIDollCollectionPanel::OnUpdateStat(int index, UIDefaultStatSlot& row) {
 }
 
 void UIDollCollectionPanel::OnUpdateSlot(int index, UIDollCollectionPanelSlot& row) {
-    row.SetUI(sortedDollCollectionDataList[index]->DollId, Callback(this, [this] { RefreshUI(false); }));
+    const int64_t dollId = sortedDollCollectionDataList[index]->DollId;
+    row.SetUI(dollId, Callback(this, [this, dollId] { AfterLevelUp(dollId); }));
+}
+
+// The doll may have moved down the list: the flash marks it where it stands now.
+void UIDollCollectionPanel::AfterLevelUp(int64_t dollId) {
+    RefreshUI(false);
+    const auto at = std::ranges::find(sortedDollCollectionDataList, dollId, &DollCollectionInfoData::DollId);
+    const int index = static_cast<int>(at - sortedDollCollectionDataList.begin());
+    if (UIDollCollectionPanelSlot* row = SlotListView->GetItem<UIDollCollectionPanelSlot>(index)) {
+        row->ShowFx();
+    }
 }
 
 void UIDollCollectionPanel::OnOpen() {

@@ -20,6 +20,8 @@ class UIDollCollectionPanelSlot : public UICollectionEntrySlot {
 public:
     void SetUI(int64_t dollId, std::function<void()> onLevelUp);
     void OnRewardBtnClick();
+    /// Flashes the row in the doll's grade colour for a moment.
+    void ShowFx();
 
     int64_t DollId = 0;
 
@@ -28,6 +30,7 @@ public:
 private:
     Ref<Image> DollImage;
     std::function<void()> onLevelUp;
+    Ref<Node> flash;
 };
 
 /// The doll collection: every collectable doll gains experience as copies are gained, and five of it make a
@@ -56,6 +59,7 @@ private:
     void OnUpdateStat(int index, UIDefaultStatSlot& row);
     int OnGetStatCount() const { return static_cast<int>(sortedStatList.size()); }
     void OnUpdateSlot(int index, UIDollCollectionPanelSlot& row);
+    void AfterLevelUp(int64_t dollId);
     int OnGetSlotCount() const { return static_cast<int>(sortedDollCollectionDataList.size()); }
 
     Ref<UIReuseScrollView> CollectionStatListView;

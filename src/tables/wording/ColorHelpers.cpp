@@ -6,6 +6,7 @@
 #include "engine/widgets/Text.h"
 #include "tables/GameVariables.h"
 #include "tables/wording/Lookup.h"
+#include "ui/effects/UIFlashTimer.h"
 #include "ui/effects/UIFxRectangle.h"
 
 namespace ember::CommonUI {
@@ -13,6 +14,8 @@ namespace ember::CommonUI {
 namespace {
 
 constexpr std::string_view RECTANGLE_FX = "ui_fx_rectangle";
+/// One pulse of the frame, which then hides.
+constexpr double FLASH_SECONDS = 1.4;
 
 constexpr std::pair<CustomColorType, Color> CUSTOM_COLORS[] = {
     {CustomColorType::RED, {1, 0.65f, 0.65f}},
@@ -123,6 +126,21 @@ Node* AddRectangeFx(std::string_view fxName, Color color, Node* root) {
         rectangle->SetColor(color);
     }
     return effect;
+}
+
+void FlashRectangeFx(std::string_view fxName, Color color, Node& root, Ref<Node>& held) {
+    DropFlashFx(root, held);
+    held = AddRectangeFx(fxName, color, &root);
+    if (held) {
+        held->GetOrAddComponent<UIFlashTimer>()->Arm(FLASH_SECONDS);
+    }
+}
+
+void DropFlashFx(const Node& root, Ref<Node>& held) {
+    if (held && held->Parent() == &root && held->ActiveSelf()) {
+        held->SetActive(false);
+    }
+    held = {};
 }
 
 }  // namespace ember::CommonUI

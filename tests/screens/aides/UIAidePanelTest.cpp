@@ -14,6 +14,7 @@
 #include "screens/aides/UIArtifactInfoPopup.h"
 #include "screens/aides/UIArtifactSlots.h"
 #include "screens/foods/UIFoodInfoPanel.h"
+#include "screens/widgets/SmallWidgets.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -22,6 +23,7 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UITabButton.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -141,6 +143,30 @@ TEST_F(UIAidePanelTest, APotionTryWhoseWalkACoveringWindowCutShortLeavesThePageF
     EXPECT_EQ(WordsOf("RemainCountText"), Localization::Dev(TRIES_TEXT, tries - 1));
     Tap("UpgradeBtn");
     EXPECT_EQ(user.Potions().GetRemainPotionUpgradeTryCount(FIRST_POTIONS), tries - 2);
+}
+
+/// The stat lines that still wear the flash of a step.
+size_t LitStatLines(const UIAidePanelPotionPage& page) {
+    size_t lit = 0;
+    for (const UIFxRectangle* flash : page.GetNode().GetComponentsInChildren<UIFxRectangle>()) {
+        lit += flash->GetNode().Parent()->GetComponent<UIDefaultStatSlot>() ? 1 : 0;
+    }
+    return lit;
+}
+
+TEST_F(UIAidePanelTest, ABrewsWalkLeavesNoStatLineFlashingOnceItHasEnded) {
+    if (!user.Potions().HasPotionGroup(FIRST_POTIONS)) {
+        user.Potions().AddPotionData(FIRST_POTIONS);
+    }
+    user.Items().SetItem(GameVariables::UpgradePotionCostId, PURSE);
+    UIAidePanelPotionPage& page = ShowPotions();
+    Tap("UpgradeBtn");
+    ASSERT_TRUE(page.IsUpgrading(false));
+    while (page.IsUpgrading(false)) {
+        StepSeconds(0.1);
+    }
+    StepSeconds(2);
+    EXPECT_EQ(LitStatLines(page), 0U) << "the list looks as when the page is opened afresh";
 }
 
 TEST_F(UIAidePanelTest, ThePolishingChanceReadsInWholePercents) {
