@@ -37,15 +37,9 @@ constexpr TextId LEVELLED_UP_TEXT{9488};
 constexpr TextId NOT_COLLECTED_TEXT{9734};
 constexpr TextId NOT_ENOUGH_EXP_TEXT{9607};
 constexpr TextId LEVEL_UP_REFUSED_TEXT{9576};
-constexpr const char* LEVEL_UP_EFFECT = "UI_Fx_Universal";
 
 UserInfoManager& Player() {
     return UserInfoManager::Instance();
-}
-
-int GradeOf(int64_t dollId) {
-    const DollInfoData* doll = TableManager::DollInfoTable().GetValue(dollId);
-    return doll ? doll->Grade : 0;
 }
 
 }  // namespace
@@ -59,9 +53,6 @@ void UIDollCollectionPanelSlot::Bind(Bindings& b) {
 }
 
 void UIDollCollectionPanelSlot::SetUI(int64_t dollId, std::function<void()> newOnLevelUp) {
-    if (dollId != DollId) {
-        CommonUI::DropFlashFx(GetNode(), flash);
-    }
     DollId = dollId;
     onLevelUp = std::move(newOnLevelUp);
     const DollInfoData* doll = TableManager::DollInfoTable().TryGetValue(dollId);
@@ -111,10 +102,6 @@ void UIDollCollectionPanelSlot::OnRewardBtnClick() {
     if (const std::function<void()> callback = onLevelUp) {
         callback();
     }
-}
-
-void UIDollCollectionPanelSlot::ShowFx() {
-    CommonUI::FlashRectangeFx(LEVEL_UP_EFFECT, CommonUI::GetGradeColor(GradeOf(DollId), 1), GetNode(), flash);
 }
 
 REGISTER_COMPONENT(UIDollCollectionPanel);

@@ -20,8 +20,6 @@ class UIDollCollectionPanelSlot : public UICollectionEntrySlot {
 public:
     void SetUI(int64_t dollId, std::function<void()> onLevelUp);
     void OnRewardBtnClick();
-    /// Flashes the row in the doll's grade colour for a moment.
-    void ShowFx();
 
     int64_t DollId = 0;
 
@@ -30,7 +28,6 @@ public:
 private:
     Ref<Image> DollImage;
     std::function<void()> onLevelUp;
-    Ref<Node> flash;
 };
 
 /// The doll collection: every collectable doll gains experience as copies are gained, and five of it make a

@@ -14,6 +14,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -172,6 +173,32 @@ TEST_F(UIRuneCollectionPanelTest, LevellingAllUpPaysEveryEntryAndAddsItsStats) {
     EXPECT_FALSE(empty.ActiveSelf());
     PressBack();
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+/// Levelling an entry up moves it below the entries that can still level: the flash marks that entry, not the
+/// one that takes its card, and it passes.
+TEST_F(UIRuneCollectionPanelTest, TheFlashOfALevelledEntryMarksThatEntryForAMoment) {
+    std::vector<int64_t> ids;
+    for (const auto& [id, row] : TableManager::RuneCollectionInfoTable()) {
+        ids.push_back(row.RuneId);
+    }
+    ASSERT_GE(ids.size(), 2U);
+    Collect(ids[0], RuneCollectionRules::GetUserRuneCollectionMaxExp(0));
+    Collect(ids[1], RuneCollectionRules::GetUserRuneCollectionMaxExp(0));
+    UIRuneCollectionPanel& panel = Open();
+    const int64_t levelled = panel.SortedRuneCollectionData().front()->RuneId;
+    const auto isFlashing = [](const UIRuneCollectionPanelSlot& card) {
+        return !card.GetNode().GetComponentsInChildren<UIFxRectangle>().empty();
+    };
+    CardOf(levelled).OnRewardBtnClick();
+    Step();
+
+    const int64_t nowFirst = panel.SortedRuneCollectionData().front()->RuneId;
+    ASSERT_NE(nowFirst, levelled);
+    EXPECT_FALSE(isFlashing(CardOf(nowFirst)));
+    EXPECT_TRUE(isFlashing(CardOf(levelled)));
+    StepSeconds(2);
+    EXPECT_FALSE(isFlashing(CardOf(levelled))) << "the book looks as when it is opened afresh";
 }
 
 }  // namespace
