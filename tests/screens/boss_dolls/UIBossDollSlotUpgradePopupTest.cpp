@@ -1,7 +1,9 @@
 #include <memory>
 
+#include "core/input/InputManager.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
+#include "engine/platform/VirtualDevice.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/contents/ContentRules.h"
@@ -117,6 +119,18 @@ TEST_F(UIBossDollSlotUpgradePopupTest, AShortMaterialSpendsNothing) {
     EXPECT_EQ(user.Items().GetItemCount(DARK_STONE), STONES_PER_TRY - 1);
     EXPECT_EQ(user.Items().GetItemCount(GOLD), 100'000'000);
     EXPECT_TRUE(IsTextShown("You lack the materials."));
+}
+
+/// The try is uploaded before its result shows, which waits for a network: without one it is not begun, so
+/// the popup is never held locked with its price paid.
+TEST_F(UIBossDollSlotUpgradePopupTest, WithoutANetworkNoTryIsBegunAndNothingIsPaid) {
+    UseRow(100, 1);
+    GiveMaterials(STONES_PER_TRY, 100'000'000);
+    Device::Install<VirtualDevice>().isNetworkReachable = false;
+    Upgrade(0);
+    EXPECT_EQ(Stars(), 0);
+    EXPECT_EQ(user.Items().GetItemCount(DARK_STONE), STONES_PER_TRY);
+    EXPECT_FALSE(InputManager::IsLocked());
 }
 
 TEST_F(UIBossDollSlotUpgradePopupTest, AMaterialListedTwiceMustBeHeldForBoth) {
