@@ -16,11 +16,8 @@ void UIFlashTimer::Update() {
     }
 }
 
-// A flash hidden with what it stood on goes back to the pool at once, and unarmed, for the next borrower.
+// Hidden early, with what it stood on, it goes back to the pool unarmed, so that the next borrower keeps it.
 void UIFlashTimer::OnDisable() {
-    if (remaining > 0 && !ActiveInHierarchy()) {
-        SetActive(false);
-    }
     remaining = 0;
 }
 

@@ -33,6 +33,20 @@ TEST_F(FlashTest, AFlashPassesAndItsEffectLentAgainStays) {
     EXPECT_TRUE(mark->ActiveInHierarchy()) << "a flash dropped late leaves the effect to its new spot";
 }
 
+/// A flash hidden with its spot before its moment is up goes back unarmed: lent on, it stays.
+TEST_F(FlashTest, AFlashHiddenEarlyIsLentOnWithoutItsTimer) {
+    Show(
+        R"(<Column><Box name="page"><Box name="changed" size="200"/></Box><Box name="marked" size="200"/></Column>)");
+    Ref<Node> flash;
+    CommonUI::FlashRectangeFx(FRAME, Color::White(), Spot("changed"), flash);
+    Spot("page").SetActive(false);
+    Step();
+    const Ref<Node> mark = CommonUI::AddRectangeFx(FRAME, Color::White(), &Spot("marked"));
+    ASSERT_EQ(mark.Get(), flash.Get());
+    StepSeconds(2);
+    EXPECT_TRUE(mark->ActiveInHierarchy());
+}
+
 /// A second flash of the same spot hands the first back, so that a spot flashed often holds one effect.
 TEST_F(FlashTest, ASpotFlashedAgainHoldsOneEffect) {
     Show(R"(<Box name="changed" size="200"/>)");
