@@ -4,6 +4,7 @@
 #include "screens/doll_collection/DollCollectionScreens.h"
 #include "screens/doll_collection/UIDollCollectionPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/rows/DollRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -57,6 +58,23 @@ TEST_F(UIDollCollectionPanelTest, TheFlashOfACashedInDollMarksThatDollForAMoment
     EXPECT_TRUE(IsFlashing(RowOf(FIRST_DOLL)));
     StepSeconds(2);
     EXPECT_FALSE(IsFlashing(RowOf(FIRST_DOLL))) << "the list looks as when the panel is opened afresh";
+}
+
+/// Dolls that can level up come first, then the rest, each by grade and then by id.
+TEST_F(UIDollCollectionPanelTest, DollsThatCanLevelUpComeFirstThenByGradeAndId) {
+    constexpr int64_t HIGHER_GRADE_DOLL = 201;
+    user.DollCollection().AddDollCollection(HIGHER_GRADE_DOLL);
+    user.DollCollection().AddDollCollection(SECOND_DOLL);
+    user.DollCollection().AddDollCollection(FIRST_DOLL);
+    ASSERT_TRUE(user.DollCollection().LevelUpDollCollectionLevel(FIRST_DOLL));
+    DollCollectionScreens::ShowDollCollectionPanel();
+    Step();
+
+    const auto& order = UIManagedPanel::Get<UIDollCollectionPanel>()->SortedDollCollectionData();
+    ASSERT_GE(order.size(), 3U);
+    EXPECT_EQ(order[0]->DollId, SECOND_DOLL);
+    EXPECT_EQ(order[1]->DollId, HIGHER_GRADE_DOLL);
+    EXPECT_EQ(order[2]->DollId, FIRST_DOLL) << "the first of the dolls that cannot level up, by grade and id";
 }
 
 }  // namespace
