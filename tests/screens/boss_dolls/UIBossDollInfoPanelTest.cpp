@@ -38,6 +38,7 @@ namespace {
 
 constexpr BossDollType DOLL = BossDollType::UNCOMMON;
 constexpr int UNREACHABLE_GRADE = 99;
+constexpr int ABILITY_STONES = 1'000'000;
 constexpr TextId AUTO_RESET_LABEL_TEXT{923027};
 constexpr TextId REROLL_LABEL_TEXT{10828};
 
@@ -54,6 +55,20 @@ protected:
     }
 
     int64_t Heart() const { return BossDollRules::GetBossDollLevelUpMaterialId(DOLL); }
+    /// The ability page of an acquired doll, with stones for many rolls and a target that no roll meets, so
+    /// that a loop goes on until something stops it.
+    Ref<UIBossDollInfoPanel> OpenAbilityPage() {
+        user.Items().SetItem(Heart(), 1);
+        EXPECT_TRUE(user.BossDolls().AddBossDoll(DOLL));
+        user.Items().SetItem(GameVariables::ResetBossDollAbilityCostId, ABILITY_STONES);
+        CommonGame::SaveAbilityOptionDataList(GameVariables::BossDollAbilityOptionKey,
+                                              {{.Type = StatType::MOD_POWER, .Grade = UNREACHABLE_GRADE}});
+        const Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
+        panel->SetUI(DOLL);
+        panel->OnTabBtnClick(static_cast<int>(UIBossDollInfoPanel::TabType::ABILITY_1));
+        Step();
+        return panel;
+    }
     void TapAutoResetMode() {
         for (const Text* label : Node::FindComponents<Text>()) {
             if (label->PlainText() == Localization::Dev(AUTO_RESET_LABEL_TEXT)) {
@@ -189,16 +204,7 @@ TEST_F(UIBossDollInfoPanelTest, ThePassivesOpenAtTheirLevelWithTheLastOfTheChain
 }
 
 TEST_F(UIBossDollInfoPanelTest, ARerollLoopThatACoveringWindowStoppedLeavesThePanelFree) {
-    user.Items().SetItem(Heart(), 1);
-    ASSERT_TRUE(user.BossDolls().AddBossDoll(DOLL));
-    user.Items().SetItem(GameVariables::ResetBossDollAbilityCostId, 1'000'000);
-    // A target that no roll meets, so that the loop goes on until something stops it.
-    CommonGame::SaveAbilityOptionDataList(GameVariables::BossDollAbilityOptionKey,
-                                          {{.Type = StatType::MOD_POWER, .Grade = UNREACHABLE_GRADE}});
-    const Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
-    panel->SetUI(DOLL);
-    panel->OnTabBtnClick(static_cast<int>(UIBossDollInfoPanel::TabType::ABILITY_1));
-    Step();
+    const Ref<UIBossDollInfoPanel> panel = OpenAbilityPage();
     TapAutoResetMode();
     Tap("ResetAbilityBtn");
     ASSERT_TRUE(panel->IsAutoResetting(false));
@@ -232,15 +238,7 @@ Flashes FlashesOnAbilityRows() {
 }
 
 TEST_F(UIBossDollInfoPanelTest, ARerollFlashesTheRowsForAMomentWithoutPilingUpEffects) {
-    user.Items().SetItem(Heart(), 1);
-    ASSERT_TRUE(user.BossDolls().AddBossDoll(DOLL));
-    user.Items().SetItem(GameVariables::ResetBossDollAbilityCostId, 1'000'000);
-    CommonGame::SaveAbilityOptionDataList(GameVariables::BossDollAbilityOptionKey,
-                                          {{.Type = StatType::MOD_POWER, .Grade = UNREACHABLE_GRADE}});
-    const Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
-    panel->SetUI(DOLL);
-    panel->OnTabBtnClick(static_cast<int>(UIBossDollInfoPanel::TabType::ABILITY_1));
-    Step();
+    OpenAbilityPage();
     const size_t entries = user.BossDollAbilities().GetBossDollAbilityList(DOLL, 0).size();
     ASSERT_GT(entries, 0U);
 
@@ -257,16 +255,7 @@ TEST_F(UIBossDollInfoPanelTest, ARerollFlashesTheRowsForAMomentWithoutPilingUpEf
 /// Holding the reroll button rerolls again and again, each roll paid; in the automatic mode a long press
 /// starts the loop, which the release leaves running.
 TEST_F(UIBossDollInfoPanelTest, HoldingTheRerollButtonRerollsUntilItIsReleased) {
-    constexpr int STONES = 1'000'000;
-    user.Items().SetItem(Heart(), 1);
-    ASSERT_TRUE(user.BossDolls().AddBossDoll(DOLL));
-    user.Items().SetItem(GameVariables::ResetBossDollAbilityCostId, STONES);
-    CommonGame::SaveAbilityOptionDataList(GameVariables::BossDollAbilityOptionKey,
-                                          {{.Type = StatType::MOD_POWER, .Grade = UNREACHABLE_GRADE}});
-    const Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
-    panel->SetUI(DOLL);
-    panel->OnTabBtnClick(static_cast<int>(UIBossDollInfoPanel::TabType::ABILITY_1));
-    Step();
+    const Ref<UIBossDollInfoPanel> panel = OpenAbilityPage();
     const Decimal price = user.BossDollAbilities().GetResetBossDollAbilityCost(DOLL, 0);
     const auto hold = [&](double seconds) {
         const Vector2 centre = RectTransform::Of(Shown("ResetAbilityBtn")).WorldRect().Center();
@@ -276,7 +265,8 @@ TEST_F(UIBossDollInfoPanelTest, HoldingTheRerollButtonRerollsUntilItIsReleased) 
         Step();
     };
     hold(1);
-    const Decimal spent = STONES - user.Items().GetItemCount(GameVariables::ResetBossDollAbilityCostId);
+    const Decimal spent =
+        ABILITY_STONES - user.Items().GetItemCount(GameVariables::ResetBossDollAbilityCostId);
     EXPECT_GE(spent, price * 3) << "a held button rolls more than once";
     EXPECT_EQ(spent % price, 0) << "every roll is paid at the price shown";
 
