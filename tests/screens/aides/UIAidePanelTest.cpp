@@ -1,4 +1,5 @@
 #include "core/texts/Localization.h"
+#include "engine/platform/Preferences.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
@@ -36,6 +37,8 @@ constexpr int FIRST_POTIONS = 1;
 constexpr size_t POTION_TAB = 2;
 constexpr TextId TRIES_TEXT{10577};
 constexpr TextId POLISHING_CHANCE_TEXT{9649};
+constexpr TextId FIRST_GROUP_TEXT{10781};
+constexpr const char* GROUP_KEY = "AidePanel_SaveGroupNoKey";
 
 class UIAidePanelTest : public UITest {
 protected:
@@ -167,6 +170,41 @@ TEST_F(UIAidePanelTest, ABrewsWalkLeavesNoStatLineFlashingOnceItHasEnded) {
     }
     StepSeconds(2);
     EXPECT_EQ(LitStatLines(page), 0U) << "the list looks as when the page is opened afresh";
+}
+
+/// At a total of 14 the first two small potions stand at level 3, the others and the large one at level 2.
+TEST_F(UIAidePanelTest, EachPotionShowsItsLevelForTheGroupsTotal) {
+    constexpr int TOTAL = 14;
+    user.Potions().AddPotionData(FIRST_POTIONS).Upgrade = TOTAL;
+    UIAidePanelPotionPage& page = ShowPotions();
+    const std::vector<UIPotionSlot*> slots = page.GetNode().GetComponentsInChildren<UIPotionSlot>();
+    ASSERT_EQ(slots.size(), 7U);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const int order = static_cast<int>(i) + 1;
+        EXPECT_EQ(slots[i]->Level, PotionRules::GetPotionUpgradeLevel(TOTAL, order)) << "order " << order;
+        EXPECT_FALSE(slots[i]->GetNode().FindDescendant("LockObj")->ActiveSelf()) << "order " << order;
+    }
+}
+
+/// The arrows go through the groups held, and say why they go no further.
+TEST_F(UIAidePanelTest, TheArrowsMoveBetweenHeldGroupsAndSayWhyNotBeyond) {
+    constexpr int SECOND_POTIONS = 2;
+    if (!user.Potions().HasPotionGroup(FIRST_POTIONS)) {
+        user.Potions().AddPotionData(FIRST_POTIONS);
+    }
+    UIAidePanelPotionPage& page = ShowPotions();
+    Tap("LeftBtn", &page.GetNode());
+    EXPECT_EQ(page.CurGroupNo(), FIRST_POTIONS);
+    EXPECT_TRUE(IsTextShown(Localization::Dev(FIRST_GROUP_TEXT)));
+    Tap("RightBtn", &page.GetNode());
+    EXPECT_EQ(page.CurGroupNo(), FIRST_POTIONS) << "the second group is not held yet";
+
+    user.Potions().AddPotionData(SECOND_POTIONS);
+    Tap("RightBtn", &page.GetNode());
+    EXPECT_EQ(page.CurGroupNo(), SECOND_POTIONS);
+    EXPECT_EQ(Preferences::GetInt(GROUP_KEY), SECOND_POTIONS);
+    Tap("LeftBtn", &page.GetNode());
+    EXPECT_EQ(page.CurGroupNo(), FIRST_POTIONS);
 }
 
 TEST_F(UIAidePanelTest, ThePolishingChanceReadsInWholePercents) {
