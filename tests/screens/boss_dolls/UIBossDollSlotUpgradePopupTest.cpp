@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/platform/VirtualDevice.h"
@@ -23,6 +24,8 @@
 
 namespace ember {
 namespace {
+
+constexpr TextId NO_NETWORK_TEXT{9561};
 
 constexpr BossDollType DOLL = BossDollType::UNCOMMON;
 constexpr ItemType SLOT = ItemType::LEGGINGS;
@@ -131,6 +134,30 @@ TEST_F(UIBossDollSlotUpgradePopupTest, WithoutANetworkNoTryIsBegunAndNothingIsPa
     EXPECT_EQ(Stars(), 0);
     EXPECT_EQ(user.Items().GetItemCount(DARK_STONE), STONES_PER_TRY);
     EXPECT_FALSE(InputManager::IsLocked());
+    EXPECT_TRUE(IsTextShown(Localization::Dev(NO_NETWORK_TEXT)));
+}
+
+/// With a star to raise the popup shows the slot before and after it and the chance; once every star is
+/// raised, the slot alone at its last star.
+TEST_F(UIBossDollSlotUpgradePopupTest, TheStarsAndTheChanceShowUntilTheLastStarIsRaised) {
+    UseRow(100, 1);
+    GiveMaterials(STONES_PER_TRY, 100'000'000);
+    Upgrade(0);
+    const auto isShown = [](std::string_view name) {
+        return UIManagedPanel::Get<UIBossDollSlotUpgradePopup>()
+            ->GetNode()
+            .FindDescendant(name)
+            ->ActiveSelf();
+    };
+    StepSeconds(3);
+    ASSERT_EQ(Stars(), 1);
+    EXPECT_TRUE(isShown("singleSlot"));
+    EXPECT_FALSE(isShown("prevSlot") || isShown("nextSlot") || isShown("showUpgradePerList"));
+
+    user.BossDollEquipment().SetBossDollSlotLevel(DOLL, SLOT, 0);
+    UIManagedPanel::Get<UIBossDollSlotUpgradePopup>()->SetUI(DOLL);
+    EXPECT_TRUE(isShown("prevSlot") && isShown("nextSlot") && isShown("showUpgradePerList"));
+    EXPECT_FALSE(isShown("singleSlot"));
 }
 
 TEST_F(UIBossDollSlotUpgradePopupTest, AMaterialListedTwiceMustBeHeldForBoth) {
