@@ -2,7 +2,6 @@
 
 #include "core/input/InputManager.h"
 #include "core/log/DebugWrapper.h"
-#include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
@@ -30,7 +29,6 @@
 #include "tables/wording/Icons.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
-#include "ui/effects/UIFxRectangle.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -86,14 +84,6 @@ int64_t ArtifactOfGrade(int64_t artifactId, int by) {
         }
     }
     return 0;
-}
-
-void AddFx(Node& under, Color color) {
-    ResourceManager* resources = ResourceManager::Find();
-    Node* fx = resources ? resources->AddFx(ResourceType::FX_UI, RESULT_FX, &under) : nullptr;
-    if (UIFxRectangle* rectangle = fx ? fx->GetComponentInChildren<UIFxRectangle>() : nullptr) {
-        rectangle->SetColor(color);
-    }
 }
 
 }  // namespace
@@ -374,7 +364,8 @@ void UIArtifactInfoPopup::OnComposeBtnClick() {
     }
     UINoticeManager::ShowDefaultNotice(COMPOSED_TEXT);
     if (const ArtifactInfoData* row = TableManager::ArtifactInfoTable().GetValue(ArtifactId)) {
-        AddFx(NextArtifactSlot->GetNode(), CommonUI::GetGradeColor(row->Grade + 1));
+        CommonUI::FlashRectangeFx(RESULT_FX, CommonUI::GetGradeColor(row->Grade + 1),
+                                  NextArtifactSlot->GetNode(), resultFlash);
     }
     RefreshUI();
     SaveLoadManager::SaveChangedDataToServer(SAVE_NOW_AND_THEN,
@@ -404,7 +395,8 @@ Routine UIArtifactInfoPopup::PolishingRoutine() {
     const CustomColorType tint = result > 0   ? CustomColorType::BLUE
                                  : result < 0 ? CustomColorType::RED
                                               : CustomColorType::WHITE;
-    AddFx(ArtifactSlot->GetNode(), CommonUI::GetCustomColor(tint));
+    CommonUI::FlashRectangeFx(RESULT_FX, CommonUI::GetCustomColor(tint), ArtifactSlot->GetNode(),
+                              resultFlash);
     if (const Ref<UIPolishingArtifactResultPopup> popup = PushPanel<UIPolishingArtifactResultPopup>()) {
         popup->SetUI(ArtifactId, result);
     }

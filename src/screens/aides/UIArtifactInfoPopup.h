@@ -92,6 +92,8 @@ private:
     ArtifactInfoPopupType curType = ArtifactInfoPopupType::UPGRADE;
     std::function<void()> onEquipClick;
     RoutineSlot polishingRoutine;
+    /// The flash of the last compose or polishing.
+    Ref<Node> resultFlash;
 };
 
 }  // namespace ember

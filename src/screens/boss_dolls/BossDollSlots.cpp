@@ -41,6 +41,7 @@ constexpr TextId PASSIVE_NAME_TEXT{10530};
 constexpr TextId OPENS_AT_EVOLVE_TEXT{10217};
 constexpr const char* LOCKED_SPRITE = "ui_icon_lock3";
 constexpr const char* UNLOCKED_SPRITE = "ui_icon_lock4";
+constexpr const char* ROLL_FX = "UI_Fx_Universal";
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -265,6 +266,7 @@ void UIBossDollInfoPanelAbilitySlot::Bind(Bindings& b) {
 void UIBossDollInfoPanelAbilitySlot::SetUI(UserAbilityStatInfo* entry, UpdateSlot updateSlot) {
     UserData = entry;
     updatePopup = std::move(updateSlot);
+    CommonUI::DropFlashFx(GradeImage->GetNode(), flash);
     if (!entry) {
         DebugWrapper::LogError("보스 인형 어빌리티 데이터가 없음");
         return;
@@ -292,6 +294,7 @@ void UIBossDollInfoPanelAbilitySlot::SetUI(UserAbilityStatInfo* entry, UpdateSlo
 }
 
 void UIBossDollInfoPanelAbilitySlot::SetEmptyUI() {
+    CommonUI::DropFlashFx(GradeImage->GetNode(), flash);
     OpenObj->SetActive(true);
     LockObj->SetActive(false);
     CommonUI::SetGradeColor(GradeImage, 0);
@@ -302,6 +305,7 @@ void UIBossDollInfoPanelAbilitySlot::SetEmptyUI() {
 }
 
 void UIBossDollInfoPanelAbilitySlot::SetLockUI(int openEvolve) {
+    CommonUI::DropFlashFx(GradeImage->GetNode(), flash);
     OpenObj->SetActive(false);
     LockObj->SetActive(true);
     UserData = nullptr;
@@ -310,7 +314,7 @@ void UIBossDollInfoPanelAbilitySlot::SetLockUI(int openEvolve) {
 }
 
 void UIBossDollInfoPanelAbilitySlot::ShowFx(int grade) {
-    CommonUI::AddRectangeFx(CommonUI::GetGradeColor(grade, 1), &GradeImage->GetNode());
+    CommonUI::FlashRectangeFx(ROLL_FX, CommonUI::GetGradeColor(grade, 1), GradeImage->GetNode(), flash);
 }
 
 void UIBossDollInfoPanelAbilitySlot::UpdateLockIcon() {

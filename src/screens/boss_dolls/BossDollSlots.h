@@ -116,6 +116,7 @@ private:
     Ref<Image> StatIconImage;
     Ref<Node> StatLockFrame;
     Ref<Image> StatLockImage;
+    Ref<Node> flash;
     UpdateSlot updatePopup;
 };
 

@@ -132,6 +132,7 @@ void UIBossDollInfoPanel::Bind(Bindings& b) {
     b.Handler("OnLevelUpPassiveBtnClick", &UIBossDollInfoPanel::OnLevelUpPassiveBtnClick);
     b.Handler("OnAutoResetModeBtnClick", &UIBossDollInfoPanel::OnAutoResetModeBtnClick);
     b.Handler("OnResetAbilityBtnClick", &UIBossDollInfoPanel::OnResetAbilityBtnClick);
+    b.Handler("OnResetAbilityBtnHold", &UIBossDollInfoPanel::OnResetAbilityBtnHold);
     b.Handler("OnOptionBtnClick", &UIBossDollInfoPanel::OnOptionBtnClick);
     b.Handler("OnInfoBtnClick", &UIBossDollInfoPanel::OnInfoBtnClick);
     b.Handler("OnEquipmentTabBtnClick", &UIBossDollInfoPanel::OnEquipmentTabBtnClick);

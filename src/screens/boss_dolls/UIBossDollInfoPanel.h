@@ -123,6 +123,7 @@ private:
     void OnLockStatSlot(UIBossDollInfoPanelAbilitySlot& slot);
     void OnAutoResetModeBtnClick();
     void OnResetAbilityBtnClick();
+    void OnResetAbilityBtnHold();
     void OnOptionBtnClick();
     void OnInfoBtnClick();
     void AfterOptions();

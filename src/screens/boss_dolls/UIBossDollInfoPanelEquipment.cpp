@@ -236,6 +236,7 @@ void UIBossDollInfoPanel::OnSlotUpgradeBtnClick() {
         return;
     }
     equipment.SetSlotUpgradeBtnRedDotState(true);
+    RefreshSlotUpgradeBtn();
     BossDollScreens::OpenBossDollSlotUpgradePopup(
         curDollType, {.onClose = Callback(this, &UIBossDollInfoPanel::AfterSlotUpgrade)});
 }

@@ -333,6 +333,15 @@ void UIBossDollInfoPanel::OnResetAbilityBtnClick() {
     ResetAbility();
 }
 
+// Held, the button rolls on as a press would; the loop of the automatic mode starts with a press alone.
+void UIBossDollInfoPanel::OnResetAbilityBtnHold() {
+    if (isAutoResetMode || IsAutoResetting(false)) {
+        ResetAbilityBtn->StopHolding();
+        return;
+    }
+    ResetAbility();
+}
+
 void UIBossDollInfoPanel::OnEnable() {
     if (std::exchange(isLoopCutShort, false) && curTabType == TabType::ABILITY_1) {
         RefreshAbilityUI(false);

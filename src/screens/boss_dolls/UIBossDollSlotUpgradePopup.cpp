@@ -17,6 +17,7 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
+#include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/save/SaveLoadManager.h"
@@ -271,6 +272,10 @@ void UIBossDollSlotUpgradePopup::OnUpdateItem(int index, ViewBossDollUpgradeMate
 }
 
 void UIBossDollSlotUpgradePopup::RunUpgrade() {
+    // The try is uploaded before its result shows; without a network that upload would hold the popup locked.
+    if (User().Contents().IsLockedContents(ContentsLockType::BOSS_DOLL, /*showNotice=*/true)) {
+        return;
+    }
     if (!upgradeData) {
         UINoticeManager::ShowDefaultNotice(NOTHING_TO_UPGRADE_TEXT);
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
+#include "screens/collection/UICollectionEntrySlot.h"
 #include "screens/top_bar/UITopBar.h"
 #include "screens/widgets/SmallWidgets.h"
 #include "tables/wording/StatTexts.h"
@@ -29,6 +30,12 @@ void UICollectionBookPanel::ShowLists(std::vector<StatData> stats, bool reset) {
     CollectionStatListView->Refresh(reset);
     SlotListView->Refresh(reset);
     EmptyStatText->SetActive(sortedStatList.empty());
+}
+
+void UICollectionBookPanel::FlashEntry(int index) const {
+    if (UICollectionEntrySlot* card = SlotListView->GetItem<UICollectionEntrySlot>(index)) {
+        card->ShowFx();
+    }
 }
 
 void UICollectionBookPanel::OnUpdateStat(int index, UIDefaultStatSlot& row) {

@@ -60,6 +60,8 @@ protected:
 
     /// Shows the entries as they now are, beside these stats.
     void ShowLists(std::vector<StatData> stats, bool reset);
+    /// Flashes the card of the entry at that place of the list, when it is in view.
+    void FlashEntry(int index) const;
 
     Ref<UIReuseScrollView> SlotListView;
     std::vector<Ref<UITabButton>> TabBtnList;

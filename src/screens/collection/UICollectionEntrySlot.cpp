@@ -22,6 +22,7 @@ namespace {
 
 constexpr TextId ENTRY_TITLE_TEXT{10141};
 constexpr float FULL_BAR = 1.0f;
+constexpr const char* LEVEL_UP_EFFECT = "UI_Fx_Universal";
 
 }  // namespace
 
@@ -37,7 +38,14 @@ void UICollectionEntrySlot::Bind(Bindings& b) {
     b("CoverObj", CoverObj);
 }
 
+void UICollectionEntrySlot::ShowFx() {
+    CommonUI::FlashRectangeFx(LEVEL_UP_EFFECT, CommonUI::GetGradeColor(shownGrade, 1), GetNode(), flash);
+}
+
+// A card that a list fills for another entry leaves the flash of its last behind.
 void UICollectionEntrySlot::ShowEntry(const Ref<Image>& icon, const Entry& entry) {
+    CommonUI::DropFlashFx(GetNode(), flash);
+    shownGrade = entry.grade;
     ResourceManager::SetSprite(icon, entry.atlas, entry.sprite);
     CommonUI::SetCustomColor(icon, entry.collected ? CustomColorType::WHITE : CustomColorType::BLACK);
     CoverObj->SetActive(!entry.collected);

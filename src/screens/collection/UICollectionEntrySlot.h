@@ -19,6 +19,9 @@ class UIButton;
 /// that does it. Each collection fills in what its own rules say.
 class UICollectionEntrySlot : public Component {
 public:
+    /// Flashes the card for a moment in the colour of its grade, as after a level-up.
+    void ShowFx();
+
     void Bind(Bindings& b) override;
 
 protected:
@@ -53,6 +56,8 @@ private:
     Ref<Text> RewardValueText;
     Ref<UIButton> RewardBtn;
     Ref<Node> CoverObj;
+    Ref<Node> flash;
+    int shownGrade = 0;
 };
 
 }  // namespace ember

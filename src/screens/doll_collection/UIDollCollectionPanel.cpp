@@ -37,15 +37,9 @@ constexpr TextId LEVELLED_UP_TEXT{9488};
 constexpr TextId NOT_COLLECTED_TEXT{9734};
 constexpr TextId NOT_ENOUGH_EXP_TEXT{9607};
 constexpr TextId LEVEL_UP_REFUSED_TEXT{9576};
-constexpr const char* LEVEL_UP_EFFECT = "UI_Fx_Universal";
 
 UserInfoManager& Player() {
     return UserInfoManager::Instance();
-}
-
-int GradeOf(int64_t dollId) {
-    const DollInfoData* doll = TableManager::DollInfoTable().GetValue(dollId);
-    return doll ? doll->Grade : 0;
 }
 
 }  // namespace
@@ -103,11 +97,6 @@ void UIDollCollectionPanelSlot::OnRewardBtnClick() {
         return;
     }
 
-    if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, LEVEL_UP_EFFECT, &GetNode())) {
-        if (Image* image = effect->GetComponent<Image>()) {
-            image->SetColor(CommonUI::GetGradeColor(GradeOf(DollId)));
-        }
-    }
     IconNotices::ShowItemNotice(reward->itemId, reward->count, Localization::Dev(LEVELLED_UP_TEXT));
     Player().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
     if (const std::function<void()> callback = onLevelUp) {
@@ -174,7 +163,18 @@ void UIDollCollectionPanel::OnUpdateStat(int index, UIDefaultStatSlot& row) {
 }
 
 void UIDollCollectionPanel::OnUpdateSlot(int index, UIDollCollectionPanelSlot& row) {
-    row.SetUI(sortedDollCollectionDataList[index]->DollId, Callback(this, [this] { RefreshUI(false); }));
+    const int64_t dollId = sortedDollCollectionDataList[index]->DollId;
+    row.SetUI(dollId, Callback(this, [this, dollId] { AfterLevelUp(dollId); }));
+}
+
+// The doll may have moved down the list: the flash marks it where it stands now.
+void UIDollCollectionPanel::AfterLevelUp(int64_t dollId) {
+    RefreshUI(false);
+    const auto at = std::ranges::find(sortedDollCollectionDataList, dollId, &DollCollectionInfoData::DollId);
+    const int index = static_cast<int>(at - sortedDollCollectionDataList.begin());
+    if (UIDollCollectionPanelSlot* row = SlotListView->GetItem<UIDollCollectionPanelSlot>(index)) {
+        row->ShowFx();
+    }
 }
 
 void UIDollCollectionPanel::OnOpen() {

@@ -56,6 +56,7 @@ private:
     void OnUpdateStat(int index, UIDefaultStatSlot& row);
     int OnGetStatCount() const { return static_cast<int>(sortedStatList.size()); }
     void OnUpdateSlot(int index, UIDollCollectionPanelSlot& row);
+    void AfterLevelUp(int64_t dollId);
     int OnGetSlotCount() const { return static_cast<int>(sortedDollCollectionDataList.size()); }
 
     Ref<UIReuseScrollView> CollectionStatListView;

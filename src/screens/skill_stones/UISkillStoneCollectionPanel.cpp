@@ -37,7 +37,6 @@ constexpr TextId NOT_ENOUGH_EXP_TEXT{9607};
 constexpr TextId LEVEL_UP_REFUSED_TEXT{9576};
 constexpr TextId NOTHING_TO_LEVEL_UP_TEXT{9891};
 constexpr TextId NOTHING_LEVELLED_UP_TEXT{9480};
-constexpr const char* LEVEL_UP_EFFECT = "UI_Fx_Universal";
 
 UserInfoManager& Player() {
     return UserInfoManager::Instance();
@@ -105,13 +104,6 @@ void UISkillStoneCollectionPanelSlot::OnRewardBtnClick() {
         UINoticeManager::ShowDefaultNotice(LEVEL_UP_REFUSED_TEXT);
         return;
     }
-    if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, LEVEL_UP_EFFECT, &GetNode())) {
-        if (const SkillStoneInfoData* stone = StoneOf(SkillStoneId)) {
-            if (Image* image = effect->GetComponent<Image>()) {
-                image->SetColor(CommonUI::GetGradeColor(stone->Grade));
-            }
-        }
-    }
     IconNotices::ShowItemNotice(reward->itemId, reward->count, Localization::Dev(LEVELLED_UP_TEXT));
     Player().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
     if (const std::function<void()> callback = onLevelUp) {
@@ -174,8 +166,16 @@ void UISkillStoneCollectionPanel::SortKinds() {
 }
 
 void UISkillStoneCollectionPanel::OnUpdateSlot(int index, UISkillStoneCollectionPanelSlot& slot) {
-    slot.SetUI(sortedSkillStoneCollectionDataList[index]->SkillStoneId,
-               Callback(this, [this] { RefreshUI(false); }));
+    const int64_t stoneId = sortedSkillStoneCollectionDataList[index]->SkillStoneId;
+    slot.SetUI(stoneId, Callback(this, [this, stoneId] { AfterLevelUp(stoneId); }));
+}
+
+// The stone may have moved down the list: the flash marks it where it stands now.
+void UISkillStoneCollectionPanel::AfterLevelUp(int64_t stoneId) {
+    RefreshUI(false);
+    const auto at = std::ranges::find(sortedSkillStoneCollectionDataList, stoneId,
+                                      &SkillStoneCollectionInfoData::SkillStoneId);
+    FlashEntry(static_cast<int>(at - sortedSkillStoneCollectionDataList.begin()));
 }
 
 void UISkillStoneCollectionPanel::OnLevelUpAllBtnClick() {

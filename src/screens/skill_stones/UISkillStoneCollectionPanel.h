@@ -55,6 +55,7 @@ protected:
 private:
     void SortKinds();
     void OnUpdateSlot(int index, UISkillStoneCollectionPanelSlot& slot);
+    void AfterLevelUp(int64_t stoneId);
     int OnGetSlotCount() const { return static_cast<int>(sortedSkillStoneCollectionDataList.size()); }
 
     SkillStoneType curTabType = SkillStoneType::NONE;

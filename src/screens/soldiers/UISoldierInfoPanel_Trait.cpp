@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
@@ -24,7 +23,6 @@
 #include "tables/wording/NameTexts.h"
 #include "tables/wording/StatTexts.h"
 #include "ui/controls/UIButton.h"
-#include "ui/effects/UIFxRectangle.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -66,6 +64,7 @@ void UISoldierInfoPanelTraitSlot::Bind(Bindings& b) {
 }
 
 void UISoldierInfoPanelTraitSlot::SetUI(int64_t traitId, int grade) {
+    CommonUI::DropFlashFx(GradeImage->GetNode(), flash);
     if (!TableManager::SoldierTraitInfoTable().GetValue(traitId)) {
         return;
     }
@@ -76,11 +75,7 @@ void UISoldierInfoPanelTraitSlot::SetUI(int64_t traitId, int grade) {
 }
 
 void UISoldierInfoPanelTraitSlot::ShowFx() {
-    ResourceManager* resources = ResourceManager::Find();
-    Node* fx = resources ? resources->AddFx(ResourceType::FX_UI, CELL_FX, &GradeImage->GetNode()) : nullptr;
-    if (UIFxRectangle* rectangle = fx ? fx->GetComponentInChildren<UIFxRectangle>() : nullptr) {
-        rectangle->SetColor(GradeImage->GetColor());
-    }
+    CommonUI::FlashRectangeFx(CELL_FX, GradeImage->GetColor(), GradeImage->GetNode(), flash);
 }
 
 REGISTER_COMPONENT(UISoldierInfoPanel_Trait);

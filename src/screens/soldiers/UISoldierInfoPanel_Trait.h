@@ -23,6 +23,7 @@ private:
     Ref<Image> GradeImage;
     Ref<Text> StatText;
     Ref<Node> LockObj;
+    Ref<Node> flash;
 };
 
 /// The trait tab of the soldier info panel: sixteen cells raised in turn by each roll, and nine lines

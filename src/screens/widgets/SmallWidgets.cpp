@@ -1,13 +1,11 @@
 #include "screens/widgets/SmallWidgets.h"
 
-#include "core/resources/ResourceManager.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UITabButton.h"
-#include "ui/effects/UIFxRectangle.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -22,16 +20,14 @@ void UIDefaultStatSlot::Bind(Bindings& b) {
     b("StatText", StatText);
 }
 
+// A row that a list fills for another line leaves the flash of its last behind.
 void UIDefaultStatSlot::SetUI(std::string_view text) {
+    CommonUI::DropFlashFx(GetNode(), flash);
     StatText->SetText(text);
 }
 
 void UIDefaultStatSlot::ShowFx() {
-    ResourceManager* resources = ResourceManager::Find();
-    Node* fx = resources ? resources->AddFx(ResourceType::FX_UI, FX_NAME, &GetNode()) : nullptr;
-    if (UIFxRectangle* highlight = fx ? fx->GetComponent<UIFxRectangle>() : nullptr) {
-        highlight->SetColor(Color{1, 1, 1, 1});
-    }
+    CommonUI::FlashRectangeFx(FX_NAME, Color::White(), GetNode(), flash);
 }
 
 void UIGlowSlot::Bind(Bindings& b) {

@@ -27,6 +27,7 @@ public:
 
 private:
     Ref<Text> StatText;
+    Ref<Node> flash;
 };
 
 /// A slot with a glow that can be switched on and off; calls chain.

@@ -3,11 +3,10 @@
 #include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Routine.h"
 #include "engine/widgets/Text.h"
 #include "tables/GameVariables.h"
 #include "tables/wording/Lookup.h"
+#include "ui/effects/UIFlashTimer.h"
 #include "ui/effects/UIFxRectangle.h"
 
 namespace ember::CommonUI {
@@ -57,14 +56,6 @@ constexpr std::pair<int, const char*> RUNE_STAR_COLORS[] = {
     {3, "#55EDB0"},
     {4, "#FB4255"},
 };
-
-/// Hidden, the flash goes back to its pool; one that the pool lent to another node meanwhile is that node's.
-Routine PassFlash(const Component&, Ref<Node> flash, Ref<Node> root) {
-    co_await WaitSecondsRealtime(FLASH_SECONDS);
-    if (flash && root && flash->Parent() == root.Get()) {
-        flash->SetActive(false);
-    }
-}
 
 }  // namespace
 
@@ -137,16 +128,28 @@ Node* AddRectangeFx(std::string_view fxName, Color color, Node* root) {
     return effect;
 }
 
-Node* FlashOnce(Component& owner, Color color, Node& root) {
-    return FlashOnce(owner, RECTANGLE_FX, color, root);
+Node* FlashOnce(Color color, Node& root) {
+    return FlashOnce(RECTANGLE_FX, color, root);
 }
 
-Node* FlashOnce(Component& owner, std::string_view fxName, Color color, Node& root) {
+Node* FlashOnce(std::string_view fxName, Color color, Node& root) {
     Node* flash = AddRectangeFx(fxName, color, &root);
     if (flash) {
-        owner.StartRoutine(PassFlash(owner, Ref(flash), Ref(&root)));
+        flash->GetOrAddComponent<UIFlashTimer>()->Arm(FLASH_SECONDS);
     }
     return flash;
+}
+
+void FlashRectangeFx(std::string_view fxName, Color color, Node& root, Ref<Node>& held) {
+    DropFlashFx(root, held);
+    held = FlashOnce(fxName, color, root);
+}
+
+void DropFlashFx(const Node& root, Ref<Node>& held) {
+    if (held && held->Parent() == &root && held->ActiveSelf()) {
+        held->SetActive(false);
+    }
+    held = {};
 }
 
 }  // namespace ember::CommonUI

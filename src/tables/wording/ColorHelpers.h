@@ -7,8 +7,6 @@
 #include "engine/base/Color.h"
 
 namespace ember {
-
-class Component;
 class Graphic;
 class Node;
 class SpriteRenderer;
@@ -59,10 +57,15 @@ std::string GetRuneStarColorKey(int level);
 Node* AddRectangeFx(CustomColorType type, Node* root);
 Node* AddRectangeFx(Color color, Node* root);
 Node* AddRectangeFx(std::string_view fxName, Color color, Node* root);
+/// Flashes a frame around `root` for a moment, over what has just changed. `held` keeps the flash of that
+/// spot, so that the next one first hands the last back to its pool.
+void FlashRectangeFx(std::string_view fxName, Color color, Node& root, Ref<Node>& held);
+/// Hands back the flash that `held` keeps, unless the pool has lent it to another spot since.
+void DropFlashFx(const Node& root, Ref<Node>& held);
 
-/// A flash that marks a moment. The pooled effect pulses until it is hidden, so `owner` hides it after one
-/// pulse; it goes sooner with `owner`'s node. Null as for `AddRectangeFx`.
-Node* FlashOnce(Component& owner, Color color, Node& root);
-Node* FlashOnce(Component& owner, std::string_view fxName, Color color, Node& root);
+/// A flash that marks a moment. The pooled effect pulses until it is hidden, so it hides itself after one
+/// pulse; it goes sooner with `root`. Null as for `AddRectangeFx`.
+Node* FlashOnce(Color color, Node& root);
+Node* FlashOnce(std::string_view fxName, Color color, Node& root);
 
 }  // namespace ember::CommonUI

@@ -1,4 +1,5 @@
 #include "core/texts/Localization.h"
+#include "engine/platform/Preferences.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
@@ -14,6 +15,7 @@
 #include "screens/aides/UIArtifactInfoPopup.h"
 #include "screens/aides/UIArtifactSlots.h"
 #include "screens/foods/UIFoodInfoPanel.h"
+#include "screens/widgets/SmallWidgets.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -22,6 +24,7 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UITabButton.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -34,6 +37,8 @@ constexpr int FIRST_POTIONS = 1;
 constexpr size_t POTION_TAB = 2;
 constexpr TextId TRIES_TEXT{10577};
 constexpr TextId POLISHING_CHANCE_TEXT{9649};
+constexpr TextId FIRST_GROUP_TEXT{10781};
+constexpr const char* GROUP_KEY = "AidePanel_SaveGroupNoKey";
 
 class UIAidePanelTest : public UITest {
 protected:
@@ -141,6 +146,65 @@ TEST_F(UIAidePanelTest, APotionTryWhoseWalkACoveringWindowCutShortLeavesThePageF
     EXPECT_EQ(WordsOf("RemainCountText"), Localization::Dev(TRIES_TEXT, tries - 1));
     Tap("UpgradeBtn");
     EXPECT_EQ(user.Potions().GetRemainPotionUpgradeTryCount(FIRST_POTIONS), tries - 2);
+}
+
+/// The stat lines that still wear the flash of a step.
+size_t LitStatLines(const UIAidePanelPotionPage& page) {
+    size_t lit = 0;
+    for (const UIFxRectangle* flash : page.GetNode().GetComponentsInChildren<UIFxRectangle>()) {
+        lit += flash->GetNode().Parent()->GetComponent<UIDefaultStatSlot>() ? 1 : 0;
+    }
+    return lit;
+}
+
+TEST_F(UIAidePanelTest, ABrewsWalkLeavesNoStatLineFlashingOnceItHasEnded) {
+    if (!user.Potions().HasPotionGroup(FIRST_POTIONS)) {
+        user.Potions().AddPotionData(FIRST_POTIONS);
+    }
+    user.Items().SetItem(GameVariables::UpgradePotionCostId, PURSE);
+    UIAidePanelPotionPage& page = ShowPotions();
+    Tap("UpgradeBtn");
+    ASSERT_TRUE(page.IsUpgrading(false));
+    while (page.IsUpgrading(false)) {
+        StepSeconds(0.1);
+    }
+    StepSeconds(2);
+    EXPECT_EQ(LitStatLines(page), 0U) << "the list looks as when the page is opened afresh";
+}
+
+/// At a total of 14 the first two small potions stand at level 3, the others and the large one at level 2.
+TEST_F(UIAidePanelTest, EachPotionShowsItsLevelForTheGroupsTotal) {
+    constexpr int TOTAL = 14;
+    user.Potions().AddPotionData(FIRST_POTIONS).Upgrade = TOTAL;
+    UIAidePanelPotionPage& page = ShowPotions();
+    const std::vector<UIPotionSlot*> slots = page.GetNode().GetComponentsInChildren<UIPotionSlot>();
+    ASSERT_EQ(slots.size(), 7U);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const int order = static_cast<int>(i) + 1;
+        EXPECT_EQ(slots[i]->Level, PotionRules::GetPotionUpgradeLevel(TOTAL, order)) << "order " << order;
+        EXPECT_FALSE(slots[i]->GetNode().FindDescendant("LockObj")->ActiveSelf()) << "order " << order;
+    }
+}
+
+/// The arrows go through the groups held, and say why they go no further.
+TEST_F(UIAidePanelTest, TheArrowsMoveBetweenHeldGroupsAndSayWhyNotBeyond) {
+    constexpr int SECOND_POTIONS = 2;
+    if (!user.Potions().HasPotionGroup(FIRST_POTIONS)) {
+        user.Potions().AddPotionData(FIRST_POTIONS);
+    }
+    UIAidePanelPotionPage& page = ShowPotions();
+    Tap("LeftBtn", &page.GetNode());
+    EXPECT_EQ(page.CurGroupNo(), FIRST_POTIONS);
+    EXPECT_TRUE(IsTextShown(Localization::Dev(FIRST_GROUP_TEXT)));
+    Tap("RightBtn", &page.GetNode());
+    EXPECT_EQ(page.CurGroupNo(), FIRST_POTIONS) << "the second group is not held yet";
+
+    user.Potions().AddPotionData(SECOND_POTIONS);
+    Tap("RightBtn", &page.GetNode());
+    EXPECT_EQ(page.CurGroupNo(), SECOND_POTIONS);
+    EXPECT_EQ(Preferences::GetInt(GROUP_KEY), SECOND_POTIONS);
+    Tap("LeftBtn", &page.GetNode());
+    EXPECT_EQ(page.CurGroupNo(), FIRST_POTIONS);
 }
 
 TEST_F(UIAidePanelTest, ThePolishingChanceReadsInWholePercents) {

@@ -7,15 +7,18 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/boss_dolls/UIBossDollInfoPanel.h"
+#include "screens/boss_dolls/UIBossDollSlotUpgradePopup.h"
 #include "screens/dolls/UIDollView.h"
 #include "screens/equipment/UIEquipmentInfoPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/ContentsRows.h"
+#include "tables/shared/ItemGrowthRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -151,6 +154,29 @@ TEST_F(UIBossDollEquipmentPageTest, TheExpandedSlotsShowTheirStarsLocksAndPieces
     Tap("autoEquipBtn");
     EXPECT_TRUE(equipment.GetTotalBossDollEquipmentDBKeyList({DOLL}).empty());
     EXPECT_FALSE(IsShown("over", "wideSlot3"));
+}
+
+/// The slot upgrade's dots tell of a new way to grow: opening it once is enough, so they are off behind it.
+TEST_F(UIBossDollEquipmentPageTest, TheSlotUpgradeDotsGoOutAsItsPopupOpens) {
+    OpenExpansion();
+    for (const auto& condition : shared->bossDollEquipmentSlotOpenData.Rows()) {
+        if (condition.clearStage > 0) {
+            user.Stages().AddClearStage(condition.clearStage);
+        }
+    }
+    // The doll tab, the way to the panel, opens the slots whose conditions are met.
+    user.BossDollEquipment().OpenBossDollSlot(/*showNotice=*/false);
+    const Ref<UIBossDollInfoPanel> panel = OpenPage();
+    const auto isLit = [&](std::string_view dot) {
+        return panel->GetNode().FindDescendant(dot)->GetComponent<UIReddot>()->IsRedDotOn();
+    };
+    ASSERT_TRUE(isLit("SlotUpgradeBtnRedDot"));
+    ASSERT_TRUE(isLit("EquipmentTabRedDot"));
+
+    Tap("SlotUpgradeBtn");
+    ASSERT_TRUE(UIManagedPanel::Get<UIBossDollSlotUpgradePopup>()->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(isLit("SlotUpgradeBtnRedDot"));
+    EXPECT_FALSE(isLit("EquipmentTabRedDot"));
 }
 
 TEST_F(UIBossDollEquipmentPageTest, TheDollTabCardShowsWhatTheDollWearsAndOpensItsPopup) {

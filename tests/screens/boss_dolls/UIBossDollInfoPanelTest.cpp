@@ -28,6 +28,7 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "tools/drive/HiddenRedDots.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
@@ -37,6 +38,7 @@ namespace {
 
 constexpr BossDollType DOLL = BossDollType::UNCOMMON;
 constexpr int UNREACHABLE_GRADE = 99;
+constexpr int ABILITY_STONES = 1'000'000;
 constexpr TextId AUTO_RESET_LABEL_TEXT{923027};
 constexpr TextId REROLL_LABEL_TEXT{10828};
 
@@ -53,6 +55,28 @@ protected:
     }
 
     int64_t Heart() const { return BossDollRules::GetBossDollLevelUpMaterialId(DOLL); }
+    /// The ability page of an acquired doll, with stones for many rolls and a target that no roll meets, so
+    /// that a loop goes on until something stops it.
+    Ref<UIBossDollInfoPanel> OpenAbilityPage() {
+        user.Items().SetItem(Heart(), 1);
+        EXPECT_TRUE(user.BossDolls().AddBossDoll(DOLL));
+        user.Items().SetItem(GameVariables::ResetBossDollAbilityCostId, ABILITY_STONES);
+        CommonGame::SaveAbilityOptionDataList(GameVariables::BossDollAbilityOptionKey,
+                                              {{.Type = StatType::MOD_POWER, .Grade = UNREACHABLE_GRADE}});
+        const Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
+        panel->SetUI(DOLL);
+        panel->OnTabBtnClick(static_cast<int>(UIBossDollInfoPanel::TabType::ABILITY_1));
+        Step();
+        return panel;
+    }
+    void TapAutoResetMode() {
+        for (const Text* label : Node::FindComponents<Text>()) {
+            if (label->PlainText() == Localization::Dev(AUTO_RESET_LABEL_TEXT)) {
+                Input::InjectTap(RectTransform::Of(label->GetNode()).WorldRect().Center());
+            }
+        }
+        Step();
+    }
     Decimal Hearts() const { return user.Items().GetItemCount(Heart()); }
 
     UserInfoManager& user = *Make<UserInfoManager>();
@@ -180,22 +204,8 @@ TEST_F(UIBossDollInfoPanelTest, ThePassivesOpenAtTheirLevelWithTheLastOfTheChain
 }
 
 TEST_F(UIBossDollInfoPanelTest, ARerollLoopThatACoveringWindowStoppedLeavesThePanelFree) {
-    user.Items().SetItem(Heart(), 1);
-    ASSERT_TRUE(user.BossDolls().AddBossDoll(DOLL));
-    user.Items().SetItem(GameVariables::ResetBossDollAbilityCostId, 1'000'000);
-    // A target that no roll meets, so that the loop goes on until something stops it.
-    CommonGame::SaveAbilityOptionDataList(GameVariables::BossDollAbilityOptionKey,
-                                          {{.Type = StatType::MOD_POWER, .Grade = UNREACHABLE_GRADE}});
-    const Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
-    panel->SetUI(DOLL);
-    panel->OnTabBtnClick(static_cast<int>(UIBossDollInfoPanel::TabType::ABILITY_1));
-    Step();
-    for (const Text* label : Node::FindComponents<Text>()) {
-        if (label->PlainText() == Localization::Dev(AUTO_RESET_LABEL_TEXT)) {
-            Input::InjectTap(RectTransform::Of(label->GetNode()).WorldRect().Center());
-        }
-    }
-    Step();
+    const Ref<UIBossDollInfoPanel> panel = OpenAbilityPage();
+    TapAutoResetMode();
     Tap("ResetAbilityBtn");
     ASSERT_TRUE(panel->IsAutoResetting(false));
 
@@ -207,6 +217,64 @@ TEST_F(UIBossDollInfoPanelTest, ARerollLoopThatACoveringWindowStoppedLeavesThePa
     EXPECT_EQ(WordsOf("ResetAbilityBtn"), Localization::Dev(REROLL_LABEL_TEXT));
     PressBack();
     EXPECT_FALSE(panel->GetNode().ActiveInHierarchy());
+}
+
+/// How many flashes stand on the ability rows, and how many of them are lit.
+struct Flashes {
+    size_t lit = 0;
+    size_t kept = 0;
+};
+
+Flashes FlashesOnAbilityRows() {
+    Flashes flashes;
+    for (const UIBossDollInfoPanelAbilitySlot* row : Node::FindComponents<UIBossDollInfoPanelAbilitySlot>()) {
+        for (const UIFxRectangle* flash :
+             row->GetNode().GetComponentsInChildren<UIFxRectangle>(Inactive::INCLUDE)) {
+            ++flashes.kept;
+            flashes.lit += flash->GetNode().ActiveInHierarchy() ? 1 : 0;
+        }
+    }
+    return flashes;
+}
+
+TEST_F(UIBossDollInfoPanelTest, ARerollFlashesTheRowsForAMomentWithoutPilingUpEffects) {
+    OpenAbilityPage();
+    const size_t entries = user.BossDollAbilities().GetBossDollAbilityList(DOLL, 0).size();
+    ASSERT_GT(entries, 0U);
+
+    constexpr int REROLLS = 3;
+    for (int i = 0; i < REROLLS; ++i) {
+        Tap("ResetAbilityBtn");
+        EXPECT_EQ(FlashesOnAbilityRows().lit, entries);
+        StepSeconds(2);
+        EXPECT_EQ(FlashesOnAbilityRows().lit, 0U) << "the rows look as when the page is opened afresh";
+    }
+    EXPECT_LE(FlashesOnAbilityRows().kept, entries);
+}
+
+/// Holding the reroll button rerolls again and again, each roll paid; in the automatic mode a long press
+/// starts the loop, which the release leaves running.
+TEST_F(UIBossDollInfoPanelTest, HoldingTheRerollButtonRerollsUntilItIsReleased) {
+    const Ref<UIBossDollInfoPanel> panel = OpenAbilityPage();
+    const Decimal price = user.BossDollAbilities().GetResetBossDollAbilityCost(DOLL, 0);
+    const auto hold = [&](double seconds) {
+        const Vector2 centre = RectTransform::Of(Shown("ResetAbilityBtn")).WorldRect().Center();
+        Input::InjectTouch({.phase = TouchPhase::Began, .position = centre});
+        StepSeconds(seconds);
+        Input::InjectTouch({.phase = TouchPhase::Ended, .position = centre});
+        Step();
+    };
+    hold(1);
+    const Decimal spent =
+        ABILITY_STONES - user.Items().GetItemCount(GameVariables::ResetBossDollAbilityCostId);
+    EXPECT_GE(spent, price * 3) << "a held button rolls more than once";
+    EXPECT_EQ(spent % price, 0) << "every roll is paid at the price shown";
+
+    TapAutoResetMode();
+    hold(1);
+    EXPECT_TRUE(panel->IsAutoResetting(false));
+    Tap("ResetAbilityBtn");
+    EXPECT_FALSE(panel->IsAutoResetting(false));
 }
 
 TEST_F(UIBossDollInfoPanelTest, AnAbilityEntryShowsItsLockOnlyWhileItIsLocked) {

@@ -1,7 +1,10 @@
 #include <memory>
 
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
+#include "engine/platform/VirtualDevice.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/contents/ContentRules.h"
@@ -21,6 +24,8 @@
 
 namespace ember {
 namespace {
+
+constexpr TextId NO_NETWORK_TEXT{9561};
 
 constexpr BossDollType DOLL = BossDollType::UNCOMMON;
 constexpr ItemType SLOT = ItemType::LEGGINGS;
@@ -117,6 +122,42 @@ TEST_F(UIBossDollSlotUpgradePopupTest, AShortMaterialSpendsNothing) {
     EXPECT_EQ(user.Items().GetItemCount(DARK_STONE), STONES_PER_TRY - 1);
     EXPECT_EQ(user.Items().GetItemCount(GOLD), 100'000'000);
     EXPECT_TRUE(IsTextShown("You lack the materials."));
+}
+
+/// The try is uploaded before its result shows, which waits for a network: without one it is not begun, so
+/// the popup is never held locked with its price paid.
+TEST_F(UIBossDollSlotUpgradePopupTest, WithoutANetworkNoTryIsBegunAndNothingIsPaid) {
+    UseRow(100, 1);
+    GiveMaterials(STONES_PER_TRY, 100'000'000);
+    Device::Install<VirtualDevice>().isNetworkReachable = false;
+    Upgrade(0);
+    EXPECT_EQ(Stars(), 0);
+    EXPECT_EQ(user.Items().GetItemCount(DARK_STONE), STONES_PER_TRY);
+    EXPECT_FALSE(InputManager::IsLocked());
+    EXPECT_TRUE(IsTextShown(Localization::Dev(NO_NETWORK_TEXT)));
+}
+
+/// With a star to raise the popup shows the slot before and after it and the chance; once every star is
+/// raised, the slot alone at its last star.
+TEST_F(UIBossDollSlotUpgradePopupTest, TheStarsAndTheChanceShowUntilTheLastStarIsRaised) {
+    UseRow(100, 1);
+    GiveMaterials(STONES_PER_TRY, 100'000'000);
+    Upgrade(0);
+    const auto isShown = [](std::string_view name) {
+        return UIManagedPanel::Get<UIBossDollSlotUpgradePopup>()
+            ->GetNode()
+            .FindDescendant(name)
+            ->ActiveSelf();
+    };
+    StepSeconds(3);
+    ASSERT_EQ(Stars(), 1);
+    EXPECT_TRUE(isShown("singleSlot"));
+    EXPECT_FALSE(isShown("prevSlot") || isShown("nextSlot") || isShown("showUpgradePerList"));
+
+    user.BossDollEquipment().SetBossDollSlotLevel(DOLL, SLOT, 0);
+    UIManagedPanel::Get<UIBossDollSlotUpgradePopup>()->SetUI(DOLL);
+    EXPECT_TRUE(isShown("prevSlot") && isShown("nextSlot") && isShown("showUpgradePerList"));
+    EXPECT_FALSE(isShown("singleSlot"));
 }
 
 TEST_F(UIBossDollSlotUpgradePopupTest, AMaterialListedTwiceMustBeHeldForBoth) {

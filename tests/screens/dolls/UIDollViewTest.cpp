@@ -1,3 +1,4 @@
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/dolls/DollRules.h"
@@ -16,6 +17,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -161,6 +163,25 @@ TEST_F(UIDollViewTest, UpgradingTheSummonedLastDollRaisesTheBattlePowerShown) {
     ASSERT_EQ(user.Dolls().GetDollLevel(LAST_DOLL), 2);
     EXPECT_GT(user.TotalStats().GetUserFinalPower(), before);
     EXPECT_EQ(user.TotalStats().GetUserBattlePower(), user.TotalStats().GetUserFinalPower());
+}
+
+/// The arrows look off where the browsed list ends, and on where there is a doll further.
+TEST_F(UIDollViewTest, TheArrowsOfTheDollPopupLookOffAtTheEndsOfTheList) {
+    const std::vector<const DollInfoData*> dolls = {&TableManager::DollInfoTable()[101],
+                                                    &TableManager::DollInfoTable()[102]};
+    Ref<UIDollInfoPopup> popup = PushPanel<UIDollInfoPopup>();
+    popup->SetUI(101, 0, dolls);
+    Step();
+    const auto looksOn = [&](std::string_view arrow) {
+        const UIButton& button = *Shown(arrow, &popup->GetNode()).GetComponent<UIButton>();
+        return !button.TargetImage || button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
+    };
+    EXPECT_FALSE(looksOn("leftBtn"));
+    EXPECT_TRUE(looksOn("rightBtn"));
+
+    Tap("rightBtn");
+    EXPECT_TRUE(looksOn("leftBtn"));
+    EXPECT_FALSE(looksOn("rightBtn"));
 }
 
 }  // namespace

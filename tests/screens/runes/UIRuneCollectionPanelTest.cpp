@@ -15,6 +15,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -175,10 +176,9 @@ TEST_F(UIRuneCollectionPanelTest, LevellingAllUpPaysEveryEntryAndAddsItsStats) {
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
 }
 
-/// The flash of a level up passes, as the level stays.
+/// The flash of a level up passes, as the level stays. The book's first entry stays in view once levelled.
 TEST_F(UIRuneCollectionPanelTest, TheFlashOfALevelUpPasses) {
-    const RuneCollectionInfoData& entry = LastEntry();
-    Collect(entry.RuneId, 5);
+    Collect(TableManager::RuneCollectionInfoTable().begin()->second.RuneId, 5);
     UIRuneCollectionPanel& panel = Open();
 
     Tap("RewardBtn");
@@ -186,6 +186,32 @@ TEST_F(UIRuneCollectionPanelTest, TheFlashOfALevelUpPasses) {
     EXPECT_EQ(ShownFlashes(panel.GetNode()), 1) << "the card just levelled up flashes";
     StepSeconds(3);
     EXPECT_EQ(ShownFlashes(panel.GetNode()), 0);
+}
+
+/// Levelling an entry up moves it below the entries that can still level: the flash marks that entry, not the
+/// one that takes its card, and it passes.
+TEST_F(UIRuneCollectionPanelTest, TheFlashOfALevelledEntryMarksThatEntryForAMoment) {
+    std::vector<int64_t> ids;
+    for (const auto& [id, row] : TableManager::RuneCollectionInfoTable()) {
+        ids.push_back(row.RuneId);
+    }
+    ASSERT_GE(ids.size(), 2U);
+    Collect(ids[0], RuneCollectionRules::GetUserRuneCollectionMaxExp(0));
+    Collect(ids[1], RuneCollectionRules::GetUserRuneCollectionMaxExp(0));
+    UIRuneCollectionPanel& panel = Open();
+    const int64_t levelled = panel.SortedRuneCollectionData().front()->RuneId;
+    const auto isFlashing = [](const UIRuneCollectionPanelSlot& card) {
+        return !card.GetNode().GetComponentsInChildren<UIFxRectangle>().empty();
+    };
+    CardOf(levelled).OnRewardBtnClick();
+    Step();
+
+    const int64_t nowFirst = panel.SortedRuneCollectionData().front()->RuneId;
+    ASSERT_NE(nowFirst, levelled);
+    EXPECT_FALSE(isFlashing(CardOf(nowFirst)));
+    EXPECT_TRUE(isFlashing(CardOf(levelled)));
+    StepSeconds(2);
+    EXPECT_FALSE(isFlashing(CardOf(levelled))) << "the book looks as when it is opened afresh";
 }
 
 }  // namespace

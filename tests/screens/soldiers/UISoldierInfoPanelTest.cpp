@@ -16,12 +16,14 @@
 #include "screens/soldiers/UISoldierListPopup.h"
 #include "screens/soldiers/UISoulStoneSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SoldierRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "tools/drive/HiddenRedDots.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -170,6 +172,24 @@ TEST_F(UISoldierInfoPanelTest, ChoosingASoldierFromTheListOnTheSoulStoneTabStart
     ASSERT_EQ(panel->CurSoldierId(), SECOND_SOLDIER);
     EXPECT_EQ(panel->CurSoulStoneId(), SECOND_SOLDIERS_FIRST_STONE);
     EXPECT_EQ(Shown("SoulStoneSlot").GetComponent<UISoulStoneSlot>()->Id, SECOND_SOLDIERS_FIRST_STONE);
+}
+
+TEST_F(UISoldierInfoPanelTest, ARaisedTraitFlashesItsSlotForAMoment) {
+    user.Soldiers().AddSoldier(FIRST_SOLDIER);
+    int64_t needed = 0;
+    ASSERT_TRUE(user.SoulStones().GetNeedSoulstoneForSoldierTrait(FIRST_SOLDIER, needed));
+    user.SoulStones().AddSoulStone(needed, 1);
+    user.Items().SetItem(GameVariables::AddSoldierTraitCostId,
+                         user.SoulStones().GetSoldierTraitCostValue(FIRST_SOLDIER));
+    const Ref<UISoldierInfoPanel> panel = Open();
+    panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::TRAIT));
+    Step();
+    const auto litFlashes = [&] { return panel->GetNode().GetComponentsInChildren<UIFxRectangle>().size(); };
+    Tap("TraitBtn");
+    ASSERT_EQ(user.SoulStones().GetSoldierTraitLevel(FIRST_SOLDIER), 1);
+    EXPECT_GT(litFlashes(), 0U);
+    StepSeconds(2);
+    EXPECT_EQ(litFlashes(), 0U) << "the board looks as when it is opened afresh";
 }
 
 TEST_F(UISoldierInfoPanelTest, TheDiagonalsMarkStandsAtAnEndOfTheDiagonalItCounts) {

@@ -365,7 +365,7 @@ void UIBulkUpgradeRunePopup::RunPass() {
             FinishRune(place, dbKey);
         }
         if (succeeded) {
-            CommonUI::FlashOnce(*this, SUCCESS_EFFECT,
+            CommonUI::FlashOnce(SUCCESS_EFFECT,
                                 CommonUI::GetCustomColor(CustomColorType::BLUE).WithAlpha(EFFECT_ALPHA),
                                 RuneSlotList[place]->GetNode());
             ++successCount;

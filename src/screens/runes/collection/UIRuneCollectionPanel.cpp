@@ -86,7 +86,15 @@ void UIRuneCollectionPanel::SortEntries() {
 }
 
 void UIRuneCollectionPanel::OnUpdateSlot(int index, UIRuneCollectionPanelSlot& card) {
-    card.SetUI(sortedRuneCollectionData[index]->RuneId, Callback(this, [this] { RefreshUI(false); }));
+    const int64_t runeId = sortedRuneCollectionData[index]->RuneId;
+    card.SetUI(runeId, Callback(this, [this, runeId] { AfterLevelUp(runeId); }));
+}
+
+// The rune may have moved down the list: the flash marks it where it stands now.
+void UIRuneCollectionPanel::AfterLevelUp(int64_t runeId) {
+    RefreshUI(false);
+    const auto at = std::ranges::find(sortedRuneCollectionData, runeId, &RuneCollectionInfoData::RuneId);
+    FlashEntry(static_cast<int>(at - sortedRuneCollectionData.begin()));
 }
 
 // Levelling all up

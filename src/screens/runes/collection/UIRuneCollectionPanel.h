@@ -34,6 +34,7 @@ protected:
 private:
     void SortEntries();
     void OnUpdateSlot(int index, UIRuneCollectionPanelSlot& card);
+    void AfterLevelUp(int64_t runeId);
     int OnGetSlotCount() const { return static_cast<int>(sortedRuneCollectionData.size()); }
 
     RuneType curTabType = RuneType::NONE;

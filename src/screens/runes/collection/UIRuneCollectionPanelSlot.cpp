@@ -28,7 +28,6 @@ constexpr TextId LEVELLED_UP_TEXT{9488};
 constexpr TextId NOT_COLLECTED_TEXT{10091};
 constexpr TextId NOT_ENOUGH_POINTS_TEXT{9607};
 constexpr TextId LEVEL_UP_REFUSED_TEXT{9576};
-constexpr const char* LEVEL_UP_EFFECT = "UI_Fx_Universal";
 
 UserInfoManager& Player() {
     return UserInfoManager::Instance();
@@ -92,9 +91,6 @@ void UIRuneCollectionPanelSlot::OnRewardBtnClick() {
         return;
     }
 
-    if (const RuneInfoData* rune = TableManager::RuneInfoTable().GetValue(runeId)) {
-        CommonUI::FlashOnce(*this, LEVEL_UP_EFFECT, CommonUI::GetGradeColor(rune->Grade), GetNode());
-    }
     IconNotices::ShowItemNotice(rewardId, rewardValue, Localization::Dev(LEVELLED_UP_TEXT));
     Player().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
     if (const std::function<void()> callback = onLevelUp) {

@@ -45,7 +45,7 @@ void UIInheritRuneResultPopup::SetUI(std::vector<StatData> prevStatList, std::ve
 
 Routine UIInheritRuneResultPopup::ShowStatRoutine(std::vector<StatData> prevStatList,
                                                   std::vector<StatData> curStatList) {
-    CommonUI::FlashOnce(*this, FLASH_COLOR, *RootBg);
+    CommonUI::FlashOnce(FLASH_COLOR, *RootBg);
     TitleText->SetText(Localization::Dev(TITLE_TEXT));
     TitleText->SetColor(CommonUI::GetCustomColor(CustomColorType::GOLDEN));
     DescText->SetText(Localization::Dev(DESC_TEXT));
@@ -73,7 +73,7 @@ Routine UIInheritRuneResultPopup::ShowStatRoutine(std::vector<StatData> prevStat
         const StatType type = changed[i];
         row.GetNode().SetActive(true);
         row.SetUI(type, before.ValueOr(type), after.ValueOr(type));
-        CommonUI::FlashOnce(*this, FLASH_COLOR, row.GetNode());
+        CommonUI::FlashOnce(FLASH_COLOR, row.GetNode());
         co_await WaitSecondsRealtime(ROW_DELAY_SECONDS);
     }
 }

@@ -453,7 +453,7 @@ Routine UIRuneInfoPopup::UpgradeRoutine(StatType resultType, int diffLevel) {
 
     Node* card = &RuneSlot->GetNode();
     if (curRuneInfo.Upgrade < FIRST_CONFIRM_UPGRADE) {
-        CommonUI::FlashOnce(*this, UPGRADE_EFFECT, CommonUI::GetCustomColor(CustomColorType::BLUE), *card);
+        CommonUI::FlashOnce(UPGRADE_EFFECT, CommonUI::GetCustomColor(CustomColorType::BLUE), *card);
     } else {
         SoundManager::Instance().PlaySoundEffect(LIGHTNING_SOUND);
         if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, LIGHTNING_EFFECT, card)) {
@@ -480,7 +480,7 @@ void UIRuneInfoPopup::HighlightStatRow(StatType resultType, int diffLevel) {
     if (!row) {
         return;
     }
-    CommonUI::FlashOnce(*this, CommonUI::GetGradeColor(diffLevel), row->GetNode());
+    CommonUI::FlashOnce(CommonUI::GetGradeColor(diffLevel), row->GetNode());
 }
 
 Routine UIRuneInfoPopup::ShakeRuneSlot() {
