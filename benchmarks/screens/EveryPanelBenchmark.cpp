@@ -579,8 +579,11 @@ std::vector<Entry> Entries(Driver& driver) {
         }
     }
     for (int button = 0; button < SIDE_BUTTON_COUNT; ++button) {
-        if (const MainEntries::Opener& opener =
-                MainEntries::SideButton(static_cast<SideButtonType>(button))) {
+        const auto type = static_cast<SideButtonType>(button);
+        if (type == SideButtonType::SUMMON_EVENT_CHECK) {
+            continue;  // not a button: it looks for summon events and opens nothing
+        }
+        if (const MainEntries::Opener& opener = MainEntries::SideButton(type)) {
             // The season pass's guide opens its pass over the list: the player backs out of both.
             entries.push_back({"side button " + std::to_string(button), [&opener] { opener({}); },
                                [&driver] { LeaveToMainScreen(driver); }});
