@@ -46,7 +46,7 @@ void UIBeastDemonSummonPopupSlot::InitUI(SummonType, const std::vector<SummonDat
     IsAnimationEnd = false;
     _imageEffect1->SetActive(false);
     CommonUI::SetCustomColor(&*_imageIcon, CustomColorType::WHITE);
-    showRoutine.Clear();
+    showRoutine.StopAndClear();
 }
 
 void UIBeastDemonSummonPopupSlot::Show() {

@@ -3,6 +3,7 @@
 #include "core/input/InputManager.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
@@ -76,6 +77,17 @@ TEST_F(UIBagExpansionPopupTest, TheStepsLeftArePricedRowByRowUpToTheTop) {
     popup.SetQuantityView(3);
     EXPECT_EQ(popup.Amount(), THREE_STEPS);
     EXPECT_EQ(Words(popup, "_textCurrentCount"), "50 ▶ 65");
+}
+
+// The step labels stand beside the picker, clear of its end buttons.
+TEST_F(UIBagExpansionPopupTest, TheStepLabelsLeaveThePickersButtonsInView) {
+    UIBagExpansionPopup& popup = Open(BagCategory::BeastDemon);
+    StepSeconds(0.2);
+    const auto rect = [&](const char* name) {
+        return RectTransform::Of(*popup.GetNode().FindDescendant(name)).WorldRect();
+    };
+    EXPECT_FALSE(rect("_textMinus").Overlaps(rect("minButton")));
+    EXPECT_FALSE(rect("_textPlus").Overlaps(rect("maxButton")));
 }
 
 TEST_F(UIBagExpansionPopupTest, TooFewGemsSendNothingAndARefusalClosesWithoutSpending) {

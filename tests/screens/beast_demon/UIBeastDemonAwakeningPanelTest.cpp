@@ -3,6 +3,7 @@
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "engine/json/Json.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
@@ -132,6 +133,16 @@ TEST_F(UIBeastDemonAwakeningPanelTest, EveryNormalAndExtraSlotIsARowAndAnExtraSl
     EXPECT_EQ(LastNotice(), "This is the first beast demon.");
     panel.OnClickRight(0);
     EXPECT_EQ(LastNotice(), "This is the last beast demon.");
+}
+
+// Alone in its list, the beast demon has none to go to on either side.
+TEST_F(UIBeastDemonAwakeningPanelTest, TheArrowsOfAListOfOneLookOff) {
+    UIBeastDemonAwakeningPanel& panel = OpenPanel();
+    for (const char* arrow : {"leftBtn", "rightBtn"}) {
+        EXPECT_NE(panel.GetNode().FindDescendant(arrow)->GetComponent<Image>()->GetSprite().Name(),
+                  "button_round")
+            << arrow;
+    }
 }
 
 TEST_F(UIBeastDemonAwakeningPanelTest, ACandidateTooSmallToTakeAndAnAwakeningShortOfItsPriceSendNothing) {

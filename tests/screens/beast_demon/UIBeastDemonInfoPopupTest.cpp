@@ -3,6 +3,7 @@
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "engine/json/Json.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
@@ -148,6 +149,22 @@ TEST_F(UIBeastDemonInfoPopupTest, BrowsingStopsAtTheEndsAndAReopenKeepsThePlace)
     EXPECT_EQ(popup.CurrentIndex(), 0);
     popup.OnClickRight(popup.CurrentIndex());
     EXPECT_EQ(popup.CurrentIndex(), 1);
+}
+
+// The arrows still answer a tap with why, but one that leads nowhere looks off.
+TEST_F(UIBeastDemonInfoPopupTest, TheArrowsLookOffAtTheEndsOfTheList) {
+    const Player::BeastDemon::CacheList list{Player::BeastDemon::ObtainBeastDemonPkIdMap->At(AWAKENED),
+                                             Player::BeastDemon::ObtainBeastDemonPkIdMap->At(WORN)};
+    UIBeastDemonInfoPopup& popup = Open(Owned(AWAKENED), true, 0, list);
+    const auto sprite = [&](const char* arrow) {
+        return popup.GetNode().FindDescendant(arrow)->GetComponent<Image>()->GetSprite().Name();
+    };
+    const std::string live = "button_round";
+    EXPECT_NE(sprite("leftBtn"), live);
+    EXPECT_EQ(sprite("rightBtn"), live);
+    popup.OnClickRight(popup.CurrentIndex());
+    EXPECT_EQ(sprite("leftBtn"), live);
+    EXPECT_NE(sprite("rightBtn"), live);
 }
 
 TEST_F(UIBeastDemonInfoPopupTest, WearingTwiceOrTakingOffWhatIsNotWornIsRefusedWithoutACall) {

@@ -166,6 +166,28 @@ TEST_F(UIBeastDemonSummonPanelTest, AFiveDrawShowsEachResultAndTheRepeatStopsWhe
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
+// A slot shown anew starts its flash afresh: the blink of the draw before does not cut it short.
+TEST_F(UIBeastDemonSummonPanelTest, ASlotShownAgainBlinksForItsWholeTime) {
+    Status(3, 20);
+    Items().SetItem(TICKET, 5);
+    network->Answer(SUMMON_URL, R"({"receivedBeastDemonIds":[0]})");
+    Open().OnClickSummon(1);
+    StepSeconds(0.5);
+    UIBeastDemonSummonPopupSlot& slot = *Node::FindComponents<UIBeastDemonSummonPopupSlot>().front();
+    const Node& effect = *slot.GetNode().FindDescendant("_imageEffect2");
+    const std::vector<SummonData> result{{SummonItemType::BEAST_DEMON, 0, Decimal(1), 0}};
+
+    slot.InitUI(SummonType::BEAST_DEMON, result);
+    slot.Show();
+    StepSeconds(0.1);
+    slot.InitUI(SummonType::BEAST_DEMON, result);
+    slot.Show();
+    StepSeconds(0.15);
+    EXPECT_FALSE(effect.ActiveSelf()) << "still blinking";
+    StepSeconds(0.1);
+    EXPECT_TRUE(effect.ActiveSelf());
+}
+
 TEST_F(UIBeastDemonSummonPanelTest, TheChanceButtonOpensTheRatesAndADrawThatBringsNothingOpensNoResults) {
     Status(0, 10);
     Items().SetItem(TICKET, FIVE);

@@ -182,6 +182,7 @@ TEST_F(DemonTrackPanelTest, AtTheTopNothingIsSentAndTheCostIsHidden) {
     EXPECT_EQ(TextOf("label"), "Max level");
     EXPECT_EQ(TextOf("cost"), "(hidden)");
     EXPECT_FLOAT_EQ(FillOf("_imageGauge"), 1) << "the deal is whole";
+    EXPECT_EQ(TextOf("ValueText").find('>'), std::string::npos) << "no rise is left to show";
     Upgrade(panel);
     EXPECT_TRUE(IsTextShown("The demon deal is complete."));
     EXPECT_TRUE(network->Sent("/demon-deal").empty());
@@ -213,6 +214,14 @@ TEST_F(DemonTrackPanelTest, APaidStepWithoutTheItemIsReportedBeforeAnyCall) {
 
     EXPECT_TRUE(network->Sent("/demon-deal").empty());
     EXPECT_FALSE(IsTextShown("The deal is sealed."));
+}
+
+TEST_F(DemonTrackPanelTest, AStepOfOneIsPricedAndNotFree) {
+    std::vector<vantel::DemonDealData> steps = DealSteps(10, 9);
+    steps[3].upgradeCostAmount = 1;
+    UseDeal(steps, DealAt(0, 3, 0, 1));
+    Open<UISoulPanel>();
+    EXPECT_EQ(TextOf("cost"), "1");
 }
 
 TEST_F(DemonTrackPanelTest, TheFireRowsCountTheLevelsOfTheGrade) {

@@ -185,6 +185,16 @@ TEST_F(DemonUpgradePopupTest, APartPaymentSpendsItOnceAndShowsNoReward) {
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
+TEST_F(DemonUpgradePopupTest, APartPaymentIntoARewardStepGrantsNothingYet) {
+    StandAt(LAST_LEVEL, 10);
+    Hold(20);
+    network->Answer(PARTIAL_APPLY_URL, R"({"currentDemonDeal":)" + DealAt(LAST_LEVEL, 30) + "}");
+    Confirm(Open());
+
+    EXPECT_EQ(Held(), 0);
+    EXPECT_TRUE(network->Sent(EQUIP_URL).empty());
+}
+
 TEST_F(DemonUpgradePopupTest, ThePaymentThatCompletesARewardStepWearsItsSoul) {
     StandAt(LAST_LEVEL, 10);
     Hold(40);

@@ -2,6 +2,7 @@
 
 #include "core/options/OptionManager.h"
 #include "engine/json/Json.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -284,6 +285,25 @@ TEST_F(UISoulInventoryPanelTest, TheInfoPopupBrowsesTheListAndStopsAtItsEnds) {
     popup.OnClickRight(popup.CurrentIndex());
     EXPECT_EQ(popup.CurrentIndex(), last);
     EXPECT_TRUE(IsTextShown("This is the last soul."));
+}
+
+// The arrows still answer a tap with why, but one that leads nowhere looks off.
+TEST_F(UISoulInventoryPanelTest, TheInfoPopupsArrowsLookOffAtTheEndsOfTheList) {
+    UISoulInventoryPanel& panel = Open();
+    UISoulInfoPopup& popup = Info(panel, MAXED_SOUL);
+    const auto sprite = [&](const char* arrow) {
+        return popup.GetNode().FindDescendant(arrow)->GetComponent<Image>()->GetSprite().Name();
+    };
+    const std::string live = "button_round";
+    EXPECT_NE(sprite("leftBtn"), live);
+    EXPECT_EQ(sprite("rightBtn"), live);
+
+    const int last = static_cast<int>(panel.SoulCaches().size()) - 1;
+    while (popup.CurrentIndex() < last) {
+        popup.OnClickRight(popup.CurrentIndex());
+    }
+    EXPECT_EQ(sprite("leftBtn"), live);
+    EXPECT_NE(sprite("rightBtn"), live);
 }
 
 TEST_F(UISoulInventoryPanelTest, ASoulThatExpeditionsRewardOpensItsExpeditionDetails) {
