@@ -4,8 +4,15 @@
 
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "player/models/hot_time/HotTime.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/hot_time/UIHotTimeIcon.h"
 #include "screens/hot_time/UIHotTimePopup.h"
+#include "tables/TableManager.h"
+#include "tables/rows/MissionRows.h"
+#include "tests/support/Tables.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
@@ -75,6 +82,37 @@ TEST_F(UIHotTimePopupTest, AStartTakesTheNewStatus) {
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(network->Sent(START_URL).size(), 1U);
     EXPECT_EQ(TextOf("_textCount"), "2/3");
+}
+
+/// The user state calls the icon every second; between those calls its gauge shows the buff's time left.
+TEST_F(UIHotTimePopupTest, TheIconsGaugeDrainsWithTheBuffBetweenTheCallsOfEverySecond) {
+    ReplaceRows(TableManager::TrainingMissionInfoTable(), {});
+    PutRows(TableManager::TrainingMissionInfoTable(),
+            {{.Id = 9, .MissionNo = 9, .MissionType = TrainingMissionType::COMPLETE}});
+    user->TrainingMissions().SetTrainingMission(9, 0);
+    Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
+    const Node& icon = *Build(R"(<ShortcutButton class="UIHotTimeIcon" icon="ui_icon_hottime">
+          <Row>
+            <Icon name="_goIcon" sprite="ui_icon_hottime" size="24"/>
+            <Icon name="_goBlessingIcon" sprite="ui_icon_crown_white" size="24"/>
+            <Stack name="_goFillBack" size="76 14">
+              <Image name="_imageFill" sprite="gauge_fill" anchor="fill"/>
+              <Image name="_imageBlessingFill" sprite="gauge_fill" anchor="fill"/>
+            </Stack>
+          </Row>
+        </ShortcutButton>)",
+                              &hud);
+    const Image& fill = *icon.FindDescendant("_imageFill")->GetComponent<Image>();
+    Open(StatusJson(1, 3, true, 300));
+    UIPanelStackManager::Instance().PopPanel();
+
+    for (int second = 0; second < 3; ++second) {
+        Popup().SetActiveIcon(true, false);
+        EXPECT_NEAR(fill.FillAmount(), 0.5F, 0.02F) << "after the call of second " << second;
+        StepSeconds(0.5);
+        EXPECT_NEAR(fill.FillAmount(), 0.5F, 0.02F) << "half a second after the call of second " << second;
+        StepSeconds(0.5);
+    }
 }
 
 }  // namespace
