@@ -6,10 +6,12 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "player/models/lucky_pig/LuckyPig.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/lucky_pig/UILuckyPigInfoPopup.h"
+#include "screens/lucky_pig/UILuckyPigIcon.h"
 #include "screens/lucky_pig/UILuckyPigPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "tables/GameVariables.h"
@@ -172,6 +174,20 @@ TEST_F(UILuckyPigPopupTest, AFailedOrOutOfRangeRecordClosesThePopup) {
     PushPanel<UILuckyPigPopup>();
     StepSeconds(ANSWER_SECONDS);
     EXPECT_FALSE(IsOpen());
+}
+
+/// Shown again, as after each check of the model, the icon counts the time left at once, not the event's name.
+TEST_F(UILuckyPigPopupTest, TheIconShownAgainCountsTheTimeLeftAtOnce) {
+    Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
+    Node& icon = *Build(R"(<ShortcutButton class="UILuckyPigIcon" icon="ui_icon_lucky_pig"/>)", &hud);
+    network->Answer(STATE_URL, Record(Coins{}, TimeSpan::FromDays(1)));
+    Await(LuckyPig::AsyncData(0, {}));
+    const Text& timeLeft = *icon.FindDescendant("textLeftTime")->GetComponent<Text>();
+
+    icon.GetComponent<UILuckyPigIcon>()->SetActiveIcon(true, false);
+    EXPECT_EQ(timeLeft.GetText().substr(0, 3), "23:") << "a running event read " << timeLeft.GetText();
+    StepSeconds(0.5);
+    EXPECT_EQ(timeLeft.GetText().substr(0, 3), "23:") << "a running event read " << timeLeft.GetText();
 }
 
 }  // namespace
