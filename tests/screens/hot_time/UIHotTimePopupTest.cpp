@@ -13,11 +13,11 @@
 #include "screens/hot_time/UIHotTimePopup.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
-#include "tests/support/Tables.h"
-#include "ui/panels/UIPanelStackManager.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/Tables.h"
 #include "ui/controls/UIButton.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {

@@ -10,8 +10,8 @@
 #include "player/models/lucky_pig/LuckyPig.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/items/UIItemSlot.h"
-#include "screens/lucky_pig/UILuckyPigInfoPopup.h"
 #include "screens/lucky_pig/UILuckyPigIcon.h"
+#include "screens/lucky_pig/UILuckyPigInfoPopup.h"
 #include "screens/lucky_pig/UILuckyPigPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "tables/GameVariables.h"
@@ -176,8 +176,8 @@ TEST_F(UILuckyPigPopupTest, AFailedOrOutOfRangeRecordClosesThePopup) {
     EXPECT_FALSE(IsOpen());
 }
 
-/// Shown again, as after each check of the model, the icon counts the time left at once, not the event's name,
-/// and it goes at the event's end.
+/// Shown again, as after each check of the model, the icon counts the time left at once, not the event's
+/// name, and it goes at the event's end.
 TEST_F(UILuckyPigPopupTest, TheIconShownAgainCountsTheTimeLeftAtOnceAndGoesAtTheEnd) {
     Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
     Node& icon = *Build(R"(<ShortcutButton class="UILuckyPigIcon" icon="ui_icon_lucky_pig"/>)", &hud);

@@ -143,7 +143,8 @@ TEST_F(UISpecialMissionPopupTest, ARefreshRestartsTheCountdownInPlaceOfAddingOne
 /// ended while the mission runs.
 TEST_F(UISpecialMissionPopupTest, TheIconShownAgainCountsTheTimeLeftAtOnce) {
     Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
-    Node& icon = *Build(R"(<ShortcutButton class="UISpecialMissionIcon" icon="ui_icon_special_mission"/>)", &hud);
+    Node& icon =
+        *Build(R"(<ShortcutButton class="UISpecialMissionIcon" icon="ui_icon_special_mission"/>)", &hud);
     Serve(0, 0, day);
     Await(SpecialMission::AsyncGet({}));
     const Text& timeLeft = *icon.FindDescendant("textLeftTime")->GetComponent<Text>();
