@@ -51,6 +51,7 @@ void UIAttendancePopupSlot::SetUI(int64_t rowId, bool isMarked) {
     CheckObj->SetActive(isMarked);
     CheckImageScale->TargetRt->GetNode().SetLocalScale(Vector3::One());
     showFxRoutine.StopAndClear();
+    CommonUI::DropFlashFx(GetNode(), flash);
 }
 
 void UIAttendancePopupSlot::ShowFx() {
@@ -61,7 +62,8 @@ Routine UIAttendancePopupSlot::PlayFx() {
     CheckImageScale->Ready();
     CheckImageScale->StartTween();
     co_await WaitSecondsRealtime(HIGHLIGHT_DELAY_SECONDS);
-    CommonUI::AddRectangeFx(CustomColorType::DARK_GREEN, &GetNode());
+    CommonUI::DropFlashFx(GetNode(), flash);
+    flash = CommonUI::FlashOnce(CommonUI::GetCustomColor(CustomColorType::DARK_GREEN), GetNode());
 }
 
 }  // namespace ember

@@ -13,7 +13,7 @@ class UIAttendancePopupSlot : public Component {
 public:
     /// Leaves the slot as it was when the row or its item is unknown.
     void SetUI(int64_t rowId, bool isMarked);
-    /// Stamps the check mark on again, and then flashes the slot.
+    /// Stamps the check mark on again, and then flashes the slot for a moment.
     void ShowFx();
 
     void Bind(Bindings& b) override;
@@ -28,6 +28,8 @@ private:
     Ref<UITweenScale> CheckImageScale;
 
     RoutineSlot showFxRoutine;
+    /// The highlight of the day just taken, which a refresh drops.
+    Ref<Node> flash;
 };
 
 }  // namespace ember

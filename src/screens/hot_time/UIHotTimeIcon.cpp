@@ -81,9 +81,10 @@ void UIHotTimeIcon::Init() {
 
     if (Status().ActiveHotTime()) {
         _goFillBack->SetActive(true);
-        // A hidden main screen runs no routine; the next second's call starts it once it shows again.
-        if (!_leftTimeCor.IsRunning() && GetNode().ActiveInHierarchy()) {
-            StartRoutine(_leftTimeCor, LeftTimeCountdown());
+        // Restarted, as the fills were just emptied; a hidden main screen runs no routine, and the next
+        // second's call starts it once it shows again.
+        if (GetNode().ActiveInHierarchy()) {
+            RestartRoutine(_leftTimeCor, LeftTimeCountdown());
         }
     } else {
         SetLeftTimeText(Localization::Dev(IDLE_TEXT));

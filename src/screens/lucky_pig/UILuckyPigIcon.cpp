@@ -39,11 +39,12 @@ void UILuckyPigIcon::OnClick() {
     }
 }
 
+/// The placeholder first, so that the countdown, which ticks at once, replaces it while time is left.
 void UILuckyPigIcon::StartTimer() {
+    SetLeftTimeText(Localization::Dev(TIME_UP_TEXT));
     if (GetNode().ActiveInHierarchy()) {
         RestartRoutine(_leftTimeCor, LeftTimeCountdown(LuckyPig::GetRemainTime()));
     }
-    SetLeftTimeText(Localization::Dev(TIME_UP_TEXT));
 }
 
 void UILuckyPigIcon::OnCountdownEnd() {

@@ -39,11 +39,12 @@ void UISpecialMissionIcon::OnClick() {
     }
 }
 
+/// The placeholder first, so that the countdown, which ticks at once, replaces it while time is left.
 void UISpecialMissionIcon::StartTimer() {
+    SetLeftTimeText(Localization::Dev(TIME_UP_TEXT));
     if (GetNode().ActiveInHierarchy()) {
         RestartRoutine(_leftTimeCor, LeftTimeCountdown(SpecialMission::GetRemainTime()));
     }
-    SetLeftTimeText(Localization::Dev(TIME_UP_TEXT));
 }
 
 void UISpecialMissionIcon::OnCountdownEnd() {

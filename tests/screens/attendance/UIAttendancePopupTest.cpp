@@ -8,6 +8,7 @@
 #include "screens/attendance/UIAttendancePopup.h"
 #include "screens/attendance/UIAttendancePopupSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -23,6 +24,8 @@ constexpr int64_t FIRST_REWARD = 101;
 constexpr int BOARD_DAYS = 28;
 /// Long enough for the stamp to land and its highlight to appear.
 constexpr double STAMP_SECONDS = 0.5;
+/// Long enough for the highlight of a check-in to have passed.
+constexpr double FLASH_PASSED_SECONDS = 3;
 
 class UIAttendancePopupTest : public UITest {
 protected:
@@ -78,6 +81,23 @@ TEST_F(UIAttendancePopupTest, OneCheckInADayPaysTheNextReward) {
     SetNow(DateTime(2030, 3, 2, 0, 0, 0));
     Tap("AttendanceBtn");
     EXPECT_EQ(DaysTaken(DEFAULT_GROUP), 2);
+}
+
+/// The highlight marks the moment of the check-in: it passes, and another board never shows it.
+TEST_F(UIAttendancePopupTest, TheHighlightOfACheckInPasses) {
+    Open();
+    Tap("AttendanceBtn");
+    StepSeconds(STAMP_SECONDS);
+    EXPECT_EQ(ShownFlashes(Shown("SlotList")), 1);
+    StepSeconds(FLASH_PASSED_SECONDS);
+    EXPECT_EQ(ShownFlashes(Shown("SlotList")), 0) << "the day taken stays highlighted";
+
+    // A day later: a board shown again drops the highlight at once.
+    SetNow(DateTime(2030, 3, 2, 0, 0, 0));
+    Tap("AttendanceBtn");
+    StepSeconds(STAMP_SECONDS);
+    Tap("torchTab");
+    EXPECT_EQ(ShownFlashes(Shown("SlotList")), 0) << "the torch pass board shows the other board's highlight";
 }
 
 TEST_F(UIAttendancePopupTest, AFinishedBoardOrADayOffItStartsOverOnTheNextDay) {

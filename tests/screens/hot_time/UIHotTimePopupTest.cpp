@@ -2,13 +2,22 @@
 
 #include <string>
 
+#include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "player/models/hot_time/HotTime.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/hot_time/UIHotTimeIcon.h"
 #include "screens/hot_time/UIHotTimePopup.h"
+#include "tables/TableManager.h"
+#include "tables/rows/MissionRows.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/Tables.h"
 #include "ui/controls/UIButton.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -75,6 +84,90 @@ TEST_F(UIHotTimePopupTest, AStartTakesTheNewStatus) {
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(network->Sent(START_URL).size(), 1U);
     EXPECT_EQ(TextOf("_textCount"), "2/3");
+}
+
+/// The HUD's hot time icon, open to the player, over a status read by the popup.
+class UIHotTimeIconTest : public UIHotTimePopupTest {
+protected:
+    UIHotTimeIconTest() {
+        ReplaceRows(TableManager::TrainingMissionInfoTable(), {});
+        PutRows(TableManager::TrainingMissionInfoTable(),
+                {{.Id = 9, .MissionNo = 9, .MissionType = TrainingMissionType::COMPLETE}});
+        user->TrainingMissions().SetTrainingMission(9, 0);
+        OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+        Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
+        icon = Build(R"(<ShortcutButton class="UIHotTimeIcon" icon="ui_icon_hottime">
+              <Row>
+                <Icon name="_goIcon" sprite="ui_icon_hottime" size="24"/>
+                <Icon name="_goBlessingIcon" sprite="ui_icon_crown_white" size="24"/>
+                <Stack name="_goFillBack" size="76 14">
+                  <Image name="_imageFill" sprite="gauge_fill" anchor="fill"/>
+                  <Image name="_imageBlessingFill" sprite="gauge_fill" anchor="fill"/>
+                </Stack>
+              </Row>
+            </ShortcutButton>)",
+                     &hud);
+    }
+
+    /// The status as the popup reads it, the popup closed again.
+    void Read(const std::string& status) {
+        Open(status);
+        UIPanelStackManager::Instance().PopPanel();
+    }
+
+    bool Shows(std::string_view name) const { return icon->FindDescendant(name)->ActiveInHierarchy(); }
+    float Fill() const { return icon->FindDescendant("_imageFill")->GetComponent<Image>()->FillAmount(); }
+
+    Node* icon = nullptr;
+};
+
+/// The user state calls the icon every second; between those calls its gauge shows the buff's time left.
+TEST_F(UIHotTimeIconTest, TheGaugeDrainsWithTheBuffBetweenTheCallsOfEverySecondAndGoesWithIt) {
+    Read(StatusJson(1, 3, true, 300));
+    for (int second = 0; second < 3; ++second) {
+        Popup().SetActiveIcon(true, false);
+        EXPECT_TRUE(Shows("_goFillBack"));
+        EXPECT_NEAR(Fill(), 0.5F, 0.02F) << "after the call of second " << second;
+        StepSeconds(0.5);
+        EXPECT_NEAR(Fill(), 0.5F, 0.02F) << "half a second after the call of second " << second;
+        StepSeconds(0.5);
+    }
+
+    network->Answer(STATUS_URL, StatusJson(2, 3, false));
+    StepSeconds(300);
+    Popup().SetActiveIcon(true, false);
+    EXPECT_FALSE(Shows("_goFillBack"));
+    EXPECT_EQ(icon->FindDescendant("textLeftTime")->GetComponent<Text>()->GetText(), "Hot Time");
+}
+
+TEST_F(UIHotTimeIconTest, TheKindPicksTheIconAndTheGauge) {
+    for (const bool isEvent : {false, true}) {
+        std::string status = StatusJson(1, 3, true, 300);
+        status.insert(1, isEvent ? R"("hotTimeType": 1, )" : R"("hotTimeType": 0, )");
+        Read(status);
+        Popup().SetActiveIcon(true, false);
+        EXPECT_EQ(Shows("_goBlessingIcon"), isEvent);
+        EXPECT_EQ(Shows("_imageBlessingFill"), isEvent);
+        EXPECT_EQ(Shows("_goIcon"), !isEvent);
+        EXPECT_EQ(Shows("_imageFill"), !isEvent);
+    }
+}
+
+/// The dot asks for a first look of the day while a start is left.
+TEST_F(UIHotTimeIconTest, TheDotWaitsForTheDaysFirstLookWhileAStartIsLeft) {
+    struct Case {
+        int used;
+        bool visited;
+        bool dot;
+    };
+    for (const Case& c : {Case{2, false, true}, Case{3, false, false}, Case{2, true, false}}) {
+        Read(StatusJson(c.used, 3, false));
+        HotTime::SetVisitHotTimeToday(vantel::HottimeType::StageRank, c.visited ? 1 : 0);
+        Popup().SetActiveIcon(true, false);
+        EXPECT_EQ(Shows("goRedDot"), c.dot) << c.used << " used, visited " << c.visited;
+    }
+    Popup().SetActiveIcon(false, false);
+    EXPECT_FALSE(Shows("button"));
 }
 
 }  // namespace

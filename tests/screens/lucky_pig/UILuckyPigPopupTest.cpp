@@ -6,9 +6,11 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "player/models/lucky_pig/LuckyPig.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/lucky_pig/UILuckyPigIcon.h"
 #include "screens/lucky_pig/UILuckyPigInfoPopup.h"
 #include "screens/lucky_pig/UILuckyPigPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
@@ -172,6 +174,30 @@ TEST_F(UILuckyPigPopupTest, AFailedOrOutOfRangeRecordClosesThePopup) {
     PushPanel<UILuckyPigPopup>();
     StepSeconds(ANSWER_SECONDS);
     EXPECT_FALSE(IsOpen());
+}
+
+/// Shown again, as after each check of the model, the icon counts the time left at once, not the event's
+/// name, and it goes at the event's end.
+TEST_F(UILuckyPigPopupTest, TheIconShownAgainCountsTheTimeLeftAtOnceAndGoesAtTheEnd) {
+    Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
+    Node& icon = *Build(R"(<ShortcutButton class="UILuckyPigIcon" icon="ui_icon_lucky_pig"/>)", &hud);
+    network->Answer(STATE_URL, Record(Coins{}, TimeSpan::FromSeconds(5)));
+    Await(LuckyPig::AsyncData(0, {}));
+    const Text& timeLeft = *icon.FindDescendant("textLeftTime")->GetComponent<Text>();
+    UILuckyPigIcon& pig = *icon.GetComponent<UILuckyPigIcon>();
+    const auto shown = [&] { return icon.FindDescendant("button")->ActiveInHierarchy(); };
+
+    pig.SetActiveIcon(true, false);
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(timeLeft.GetText().starts_with("00:00:0")) << "a running event read " << timeLeft.GetText();
+    StepSeconds(0.5);
+    EXPECT_TRUE(timeLeft.GetText().starts_with("00:00:0")) << "a running event read " << timeLeft.GetText();
+    StepSeconds(6);
+    EXPECT_FALSE(shown()) << "the event has ended";
+
+    pig.SetActiveIcon(true, false);
+    pig.SetActiveIcon(false, false);
+    EXPECT_FALSE(shown());
 }
 
 }  // namespace

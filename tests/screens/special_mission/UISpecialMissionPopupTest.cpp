@@ -8,6 +8,7 @@
 #include "engine/widgets/Text.h"
 #include "player/models/special_mission/SpecialMission.h"
 #include "player/rules/flags/FlagRules.h"
+#include "screens/special_mission/UISpecialMissionIcon.h"
 #include "screens/special_mission/UISpecialMissionPopup.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
@@ -136,6 +137,22 @@ TEST_F(UISpecialMissionPopupTest, ARefreshRestartsTheCountdownInPlaceOfAddingOne
     countdown.SetText(UNTOUCHED);
     StepSeconds(0.6);
     EXPECT_EQ(countdown.GetText(), UNTOUCHED) << "the countdown begun before the refresh still ticks";
+}
+
+/// Shown again, as after each load of the state, the icon counts the time left at once and never reads as
+/// ended while the mission runs.
+TEST_F(UISpecialMissionPopupTest, TheIconShownAgainCountsTheTimeLeftAtOnce) {
+    Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
+    Node& icon =
+        *Build(R"(<ShortcutButton class="UISpecialMissionIcon" icon="ui_icon_special_mission"/>)", &hud);
+    Serve(0, 0, day);
+    Await(SpecialMission::AsyncGet({}));
+    const Text& timeLeft = *icon.FindDescendant("textLeftTime")->GetComponent<Text>();
+
+    icon.GetComponent<UISpecialMissionIcon>()->SetActiveIcon(true, false);
+    EXPECT_EQ(timeLeft.GetText().substr(0, 3), "23:") << "a running mission read " << timeLeft.GetText();
+    StepSeconds(0.5);
+    EXPECT_EQ(timeLeft.GetText().substr(0, 3), "23:") << "a running mission read " << timeLeft.GetText();
 }
 
 }  // namespace
