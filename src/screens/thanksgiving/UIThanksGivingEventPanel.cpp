@@ -135,9 +135,7 @@ void UIThanksGivingEventPanelSlot::ShowFx(bool show) {
     }
     CheckTweener->Ready();
     CheckTweener->StartTween();
-    if (Node* fx = CommonUI::AddRectangeFx(CHECK_EFFECT, Color{1, 1, 1, 1}, &GetNode())) {
-        fx->SetActive(true);
-    }
+    CommonUI::FlashOnce(CHECK_EFFECT, Color{1, 1, 1, 1}, GetNode());
 }
 
 // The panel

@@ -88,9 +88,7 @@ void UIThanksGivingEventPanel_BingoSlot::SetUI(int64_t rowId, bool locked) {
 }
 
 void UIThanksGivingEventPanel_BingoSlot::ShowFx() {
-    if (Node* fx = CommonUI::AddRectangeFx(MARK_EFFECT, GradeImage->GetColor(), &GradeImage->GetNode())) {
-        fx->SetActive(true);
-    }
+    CommonUI::FlashOnce(MARK_EFFECT, GradeImage->GetColor(), GradeImage->GetNode());
 }
 
 // The board

@@ -120,9 +120,7 @@ void UIThanksGivingEventPanelDrawSlot::ShowCheckFx() {
 }
 
 void UIThanksGivingEventPanelDrawSlot::ShowRectFx(CustomColorType color) {
-    if (Node* fx = CommonUI::AddRectangeFx(color, &GetNode())) {
-        fx->SetActive(true);
-    }
+    CommonUI::FlashOnce(CommonUI::GetCustomColor(color), GetNode());
 }
 
 // The board
@@ -391,9 +389,7 @@ Routine UIThanksGivingEventPanel_Draw::Reveal(std::vector<int> reel) {
 }
 
 void UIThanksGivingEventPanel_Draw::ShowDrawn(int cell, int64_t itemId, Decimal count) {
-    if (Node* fx = CommonUI::AddRectangeFx(CustomColorType::WHITE, &*RootGridFx)) {
-        fx->SetActive(true);
-    }
+    CommonUI::FlashOnce(CommonUI::GetCustomColor(CustomColorType::WHITE), *RootGridFx);
     if (cell < static_cast<int>(SlotList.size())) {
         SlotList[cell]->SetUI(itemId, count, true);
         SlotList[cell]->ShowCheckFx();

@@ -143,9 +143,7 @@ void UIThanksGivingEventPanelUseItemSlot::OnClickItemSlot() {
 }
 
 void UIThanksGivingEventPanelUseItemSlot::ShowFx() {
-    if (Node* fx = CommonUI::AddRectangeFx(CLAIM_EFFECT, Color{1, 1, 1, 1}, &GetNode())) {
-        fx->SetActive(true);
-    }
+    CommonUI::FlashOnce(CLAIM_EFFECT, Color{1, 1, 1, 1}, GetNode());
 }
 
 // The ladder

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -19,6 +21,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/wording/AmountTexts.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -343,6 +346,36 @@ TEST_F(UIThanksGivingEventPanelTest, ARefreshRestartsEachCountdownInPlaceOfAddin
         countdown.SetText(UNTOUCHED);
         StepSeconds(0.6);
         EXPECT_EQ(countdown.GetText(), UNTOUCHED) << "the countdown begun before the refresh still ticks";
+    }
+}
+
+// A check-in, a bingo mark, a draw's reveal and a mission claim flash for a moment, and the marks they
+// leave stay.
+TEST_F(UIThanksGivingEventPanelTest, TheFlashesOfEachPagePass) {
+    const auto tapSecondMission = [&] {
+        const std::vector<UIThanksGivingEventPanelUseItemSlot*> slots =
+            Node::FindComponents<UIThanksGivingEventPanelUseItemSlot>();
+        ASSERT_GE(slots.size(), 2u);
+        Tap("RewardBtn", &slots[1]->GetNode());
+    };
+    const std::pair<TabType, std::function<void()>> cases[] = {
+        {TabType::ATTENDANCE, [&] { Tap("AttendanceBtn"); }},
+        {TabType::BINGO, [&] { Tap("AddBtn"); }},
+        {TabType::DRAW, [&] { Tap("GachaBtn"); }},
+        {TabType::USE_ITEM, tapSecondMission}};
+    Give(TOKEN, 100);
+    Sub().UseItemEventCountMap[UseItemEventType::USE_DRAW_EVENT_COST] = 40;
+    const Ref<UIThanksGivingEventPanel> panel = Open();
+    for (const auto& [tab, act] : cases) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        panel->OnTabBtnClick(static_cast<int>(tab));
+        Step();
+        const int lasting = ShownFlashes(panel->GetNode());
+        act();
+        StepSeconds(0.3);
+        EXPECT_GT(ShownFlashes(panel->GetNode()), lasting) << "what the action changed flashes";
+        StepSeconds(UIThanksGivingEventPanel_Draw::REVEAL_SECONDS + 3);
+        EXPECT_EQ(ShownFlashes(panel->GetNode()), lasting);
     }
 }
 
