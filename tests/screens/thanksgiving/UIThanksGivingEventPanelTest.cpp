@@ -5,6 +5,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
@@ -27,6 +28,7 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "tools/drive/AutoModes.h"
+#include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -377,6 +379,26 @@ TEST_F(UIThanksGivingEventPanelTest, TheFlashesOfEachPagePass) {
         StepSeconds(UIThanksGivingEventPanel_Draw::REVEAL_SECONDS + 3);
         EXPECT_EQ(ShownFlashes(panel->GetNode()), lasting);
     }
+}
+
+// The status line and the check-in button follow the day as it is: right after the check-in, and when the
+// next day comes while the panel is open.
+TEST_F(UIThanksGivingEventPanelTest, TheCheckInFollowsTheDayWhileThePanelIsOpen) {
+    const auto buttonLooksOn = [&] {
+        const UIButton& button = *Shown("AttendanceBtn").GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
+    };
+    Open();
+    EXPECT_TRUE(buttonLooksOn());
+    Tap("AttendanceBtn");
+    Step();
+    EXPECT_THAT(WordsOf("AttendanceRemainTimeText"), HasSubstr("Next reward in"));
+    EXPECT_FALSE(buttonLooksOn());
+
+    SetNow(DateTime(2030, 3, 11, 0, 0, 1));
+    StepSeconds(1.1);
+    EXPECT_EQ(WordsOf("AttendanceRemainTimeText"), "You can check in today.");
+    EXPECT_TRUE(buttonLooksOn());
 }
 
 }  // namespace
