@@ -130,10 +130,18 @@ void UIThanksGivingEventPanelUseItemSlot::SetUI(int64_t id, RewardHandler onRewa
 }
 
 void UIThanksGivingEventPanelUseItemSlot::OnRewardBtnClick() {
+    const UseItemEventInfoData* row = TableManager::UseItemEventInfoTable().GetValue(eventId);
+    const auto claimedLevels = [row] {
+        return row ? Missions().GetReceivedUseItemEventLevel(row->EventType) : 0;
+    };
+    const int before = claimedLevels();
     if (onReward) {
         onReward(*this);
     }
-    ShowFx();
+    // A refused claim shows its notice alone.
+    if (claimedLevels() > before) {
+        ShowFx();
+    }
 }
 
 void UIThanksGivingEventPanelUseItemSlot::OnClickItemSlot() {

@@ -401,5 +401,18 @@ TEST_F(UIThanksGivingEventPanelTest, TheCheckInFollowsTheDayWhileThePanelIsOpen)
     EXPECT_TRUE(buttonLooksOn());
 }
 
+// A claim refused for want of spending flashes nothing: the flash is the mark of a reward taken.
+TEST_F(UIThanksGivingEventPanelTest, ARefusedMissionClaimDoesNotFlash) {
+    const Ref<UIThanksGivingEventPanel> panel = Open(TabType::USE_ITEM);
+    const std::vector<UIThanksGivingEventPanelUseItemSlot*> slots =
+        Node::FindComponents<UIThanksGivingEventPanelUseItemSlot>();
+    ASSERT_FALSE(slots.empty());
+    const int lasting = ShownFlashes(panel->GetNode());
+    Tap("RewardBtn", &slots.front()->GetNode());
+    StepSeconds(0.3);
+    EXPECT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(UseItemEventType::USE_DRAW_EVENT_COST), 0);
+    EXPECT_EQ(ShownFlashes(panel->GetNode()), lasting);
+}
+
 }  // namespace
 }  // namespace ember
