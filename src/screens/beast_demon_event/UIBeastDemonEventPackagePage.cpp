@@ -256,7 +256,8 @@ void UIBeastDemonEventPackagePage::RefreshUI(bool resetPosition) {
     packageId.clear();
     for (const bool soldOut : {false, true}) {
         for (const ResponseBeastDemonEventProduct& product : Products()) {
-            if (product.IsSoldOut() == soldOut) {
+            // A package that the server sells before the tables know it has no row to show.
+            if (product.IsSoldOut() == soldOut && PackageRows().Has(product.id)) {
                 packageId.push_back(product.id);
             }
         }

@@ -338,5 +338,22 @@ TEST_F(UIBeastDemonEventPopupTest, TapsWhileAPurchaseIsOnItsWaySendNothingMore) 
     EXPECT_EQ(user->Items().GetItemCount(SYNCED_PRICE), Decimal(15)) << "one price, paid once";
 }
 
+// A quest or a package that the server lists before the game's tables know it is left out, not read from
+// beyond them.
+TEST_F(UIBeastDemonEventPopupTest, AnEntryTheTablesDoNotKnowIsLeftOut) {
+    const std::string quests = R"("quest": [{"id": 40, "isCleared": true}, {"id": 1}])";
+    const std::string products =
+        R"("product": [{"id": 5, "sellCount": 2, "resetType": 1}, {"id": 0, "sellCount": 2,
+                                    "resetType": 1}])";
+    Answer(STATUS_URL, quests + ", " + products);
+    Answer(QUEST_URL, quests);
+    Answer(PRODUCT_URL, products);
+    Open();
+    EXPECT_THAT(WordsBelow("_questPage"), testing::HasSubstr("Clear the boss raid 3 times"));
+    Popup().SetPage(Page::Package);
+    StepSeconds(0.5);
+    EXPECT_EQ(PackagePage().GetNode().GetComponentsInChildren<ViewBeastDemonEventPackageSlot>().size(), 1U);
+}
+
 }  // namespace
 }  // namespace ember
