@@ -21,6 +21,8 @@
 #include "screens/thanksgiving/UIThanksGivingEventPanel_UseItem.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/EventRows.h"
 #include "tables/wording/AmountTexts.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/Notices.h"
@@ -30,6 +32,8 @@
 #include "tools/drive/AutoModes.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UICostConfirmPopup.h"
 
 namespace ember {
 namespace {
@@ -412,6 +416,30 @@ TEST_F(UIThanksGivingEventPanelTest, ARefusedMissionClaimDoesNotFlash) {
     StepSeconds(0.3);
     EXPECT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(UseItemEventType::USE_DRAW_EVENT_COST), 0);
     EXPECT_EQ(ShownFlashes(panel->GetNode()), lasting);
+}
+
+// A ladder under way offers the claim of all and no reset; a finished one the reset at its price alone, and
+// a reset beyond the player's purse offers the gem store.
+TEST_F(UIThanksGivingEventPanelTest, AFinishedLadderOffersItsResetInPlaceOfTheClaim) {
+    constexpr UseItemEventType LADDER = UseItemEventType::USE_DRAW_EVENT_COST;
+    const Ref<UIThanksGivingEventPanel> panel = Open(TabType::USE_ITEM);
+    EXPECT_NO_THROW(Shown("ReceiveAllBtn"));
+    EXPECT_THROW(Shown("ResetBtn"), std::exception);
+
+    const std::vector<const UseItemEventInfoData*>& rows =
+        *TableManager::CachedUseItemEventInfoTable().GetValue(LADDER);
+    Sub().UseItemEventCountMap[LADDER] = static_cast<int>(rows.back()->TargetValue);
+    Sub().ReceivedUseItemEventMap[LADDER] = static_cast<int>(rows.size());
+    panel->OnTabBtnClick(static_cast<int>(TabType::USE_ITEM));
+    Step();
+    EXPECT_THROW(Shown("ReceiveAllBtn"), std::exception);
+    EXPECT_EQ(WordsOf("cost", &Shown("ResetBtn")), "2,500");
+    Tap("ResetBtn");
+    const Ref<UICostConfirmPopup> confirm = UIConfirmPopupManager::GetNowCostConfirmPopup();
+    ASSERT_TRUE(confirm);
+    Tap("buy", &confirm->GetNode());
+    EXPECT_TRUE(IsTextShown("You don't have enough red gems. Go to the store to get more?"));
+    EXPECT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(LADDER), static_cast<int>(rows.size()));
 }
 
 }  // namespace
