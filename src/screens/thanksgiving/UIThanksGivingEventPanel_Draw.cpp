@@ -432,6 +432,8 @@ Routine UIThanksGivingEventPanel_Draw::TimerRoutine() {
         const int64_t left = GameVariables::ThanksgivingEventEndTimeTick() - TimeManager::ServerTimeTick();
         if (left < 1) {
             ExpireTimeText->SetText(Localization::Dev(EVENT_OVER_TEXT));
+            // The draws close with the event, so the buttons go off with the countdown.
+            UpdateGachaBtnUI();
             co_return;
         }
         ExpireTimeText->SetText(Localization::Dev(EVENT_ENDS_TEXT, CommonUI::GetRemainTimeText(left)));

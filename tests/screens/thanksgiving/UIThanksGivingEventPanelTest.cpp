@@ -442,5 +442,34 @@ TEST_F(UIThanksGivingEventPanelTest, AFinishedLadderOffersItsResetInPlaceOfTheCl
     EXPECT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(LADDER), static_cast<int>(rows.size()));
 }
 
+// When the festival's time runs out while a board or the raid is open, its button goes off with its
+// countdown.
+TEST_F(UIThanksGivingEventPanelTest, ABoardsButtonsGoOffWhenItsTimeRunsOutWhileOpen) {
+    const auto looksOn = [&](const char* name) {
+        const UIButton& button = *Shown(name).GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
+    };
+    struct Case {
+        TabType tab;
+        DateTime end;
+        const char* button;
+        const char* countdown;
+    };
+    const Case cases[] = {{TabType::DRAW, DateTime(2030, 3, 22, 0, 0, 0), "GachaBtn", "ExpireTimeText"},
+                          {TabType::BINGO, DateTime(2030, 3, 29, 0, 0, 0), "AddBtn", "RemainTimeText"},
+                          {TabType::RAID_BOSS, DateTime(2030, 3, 22, 0, 0, 0), "EnterBtn", "RemainTimeText"}};
+    Templates::Instantiate("UIModeling");
+    Give(TOKEN, 100);
+    for (const auto& [tab, end, button, countdown] : cases) {
+        SCOPED_TRACE(button);
+        SetNow(end - TimeSpan::FromSeconds(2));
+        Open(tab);
+        EXPECT_TRUE(looksOn(button));
+        StepSeconds(3.5);
+        EXPECT_EQ(WordsOf(countdown), "The event has ended");
+        EXPECT_FALSE(looksOn(button));
+    }
+}
+
 }  // namespace
 }  // namespace ember
