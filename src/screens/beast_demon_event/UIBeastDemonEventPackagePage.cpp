@@ -247,6 +247,8 @@ void UIBeastDemonEventPackagePage::Init() {
 }
 
 void UIBeastDemonEventPackagePage::OnClickMail() {
+    // The dot tells of goods mailed since the last visit to the mailbox.
+    _mailRedDot->Show(false);
     PushPanel<UIMailInfoPopup>();
 }
 

@@ -355,5 +355,24 @@ TEST_F(UIBeastDemonEventPopupTest, AnEntryTheTablesDoNotKnowIsLeftOut) {
     EXPECT_EQ(PackagePage().GetNode().GetComponentsInChildren<ViewBeastDemonEventPackageSlot>().size(), 1U);
 }
 
+// The mail button's dot marks goods that the player has not gone to see: a visit to the mailbox clears it.
+TEST_F(UIBeastDemonEventPopupTest, TheMailDotGoesOnceThePlayerOpensTheMailbox) {
+    Answer(STATUS_URL, R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])");
+    Answer(QUEST_URL, "\"quest\": []");
+    Open();
+    user->Items().SetItem(SYNCED_PRICE, Decimal(25));
+    network->Answer(PURCHASE_URL, R"({"successCode": 0})");
+    Answer(PRODUCT_URL, R"("product": [{"id": 0, "sellCount": 2, "resetType": 1, "purchaseCount": 1}])");
+    Popup().SetPage(Page::Package);
+    StepSeconds(0.5);
+    const vantel::BeastDemonEventPackageData row = SharedData().beastDemonEventPackageData[0];
+    ASSERT_EQ(Await(PackagePage().AsyncProductPurchase(row, false, 1))->successCode, 0);
+    ASSERT_TRUE(DotOn("_mailRedDot"));
+
+    Below("_buttonMail")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    EXPECT_FALSE(DotOn("_mailRedDot"));
+}
+
 }  // namespace
 }  // namespace ember
