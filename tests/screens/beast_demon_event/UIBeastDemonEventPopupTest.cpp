@@ -374,5 +374,13 @@ TEST_F(UIBeastDemonEventPopupTest, TheMailDotGoesOnceThePlayerOpensTheMailbox) {
     EXPECT_FALSE(DotOn("_mailRedDot"));
 }
 
+// The event's summon count is grouped as every other count is.
+TEST_F(UIBeastDemonEventPopupTest, TheSummonCountIsGrouped) {
+    Answer(STATUS_URL, R"("summonCount": 1500, "quest": [])");
+    Answer(QUEST_URL, R"("summonCount": 1500, "quest": [])");
+    Open();
+    EXPECT_EQ(TextOf("_spawnCnt"), "Summons this event: 1,500");
+}
+
 }  // namespace
 }  // namespace ember
