@@ -196,5 +196,11 @@ TEST_F(UIEventInfoPanelTest, TheFlashOfAClaimedRowPasses) {
     EXPECT_EQ(ShownFlashes(panel->GetNode()), lasting);
 }
 
+/// A goal's count is grouped in its title as in its gauge.
+TEST_F(UIEventInfoPanelTest, AGoalsCountIsGroupedInItsTitle) {
+    Open(GameEventType::KILL_MIMIC);
+    EXPECT_TRUE(IsTextShown("Defeat 1,300 mimics"));
+}
+
 }  // namespace
 }  // namespace ember
