@@ -247,6 +247,8 @@ void UIBeastDemonEventPackagePage::Init() {
 }
 
 void UIBeastDemonEventPackagePage::OnClickMail() {
+    // The dot tells of goods mailed since the last visit to the mailbox.
+    _mailRedDot->Show(false);
     PushPanel<UIMailInfoPopup>();
 }
 
@@ -256,7 +258,8 @@ void UIBeastDemonEventPackagePage::RefreshUI(bool resetPosition) {
     packageId.clear();
     for (const bool soldOut : {false, true}) {
         for (const ResponseBeastDemonEventProduct& product : Products()) {
-            if (product.IsSoldOut() == soldOut) {
+            // A package that the server sells before the tables know it has no row to show.
+            if (product.IsSoldOut() == soldOut && PackageRows().Has(product.id)) {
                 packageId.push_back(product.id);
             }
         }

@@ -127,9 +127,10 @@ void UIBeastDemonEventQuestPage::RefreshUI(bool resetPosition) {
     ShowBody();
     Init();
     questEventId.clear();
+    // A quest that the server lists before the tables know it has no row to show.
     const auto addWhere = [this](auto belongs) {
         for (const ResponseBeastDemonEventQuest& quest : Quests()) {
-            if (belongs(quest)) {
+            if (belongs(quest) && SharedData().beastDemonEventDailyQuestData.Has(quest.id)) {
                 questEventId.push_back(quest.id);
             }
         }

@@ -135,9 +135,7 @@ void UIThanksGivingEventPanelSlot::ShowFx(bool show) {
     }
     CheckTweener->Ready();
     CheckTweener->StartTween();
-    if (Node* fx = CommonUI::AddRectangeFx(CHECK_EFFECT, Color{1, 1, 1, 1}, &GetNode())) {
-        fx->SetActive(true);
-    }
+    CommonUI::FlashOnce(CHECK_EFFECT, Color{1, 1, 1, 1}, GetNode());
 }
 
 // The panel
@@ -283,7 +281,7 @@ void UIThanksGivingEventPanel::RefreshAttendanceUI(bool reset) {
         AttendanceSlotListView->MoveTo(std::min(1.0f, groupStart / static_cast<float>(rows->size())));
     }
     DescText->SetText(Localization::Dev(ATTENDANCE_DESC_TEXT));
-    AttendanceBtn->DoClick(!IsAttendanceComplete() && Attendance().CanAttendance(AttendanceGroup()));
+    SetRemainAttendanceTimeText();
 }
 
 bool UIThanksGivingEventPanel::IsAttendanceComplete() const {
@@ -436,9 +434,13 @@ void UIThanksGivingEventPanel::SetRemainAttendanceTimeText() {
     }
     // The timer's first tick comes before the page has made a new player's record.
     AttendanceRecord();
-    if (IsAttendanceComplete()) {
+    const bool complete = IsAttendanceComplete();
+    const bool canCheckIn = Attendance().CanAttendance(AttendanceGroup());
+    // The day can turn while the panel is open, so the button's look follows the status line.
+    AttendanceBtn->DoClick(!complete && canCheckIn);
+    if (complete) {
         AttendanceRemainTimeText->SetText(Localization::Dev(ATTENDANCE_DONE_TEXT));
-    } else if (Attendance().CanAttendance(AttendanceGroup())) {
+    } else if (canCheckIn) {
         AttendanceRemainTimeText->SetText(Localization::Dev(CAN_CHECK_IN_TEXT));
     } else {
         const std::string left = CommonUI::GetRemainTimeText(TimeManager::RemainTimeUntilNextDay());

@@ -88,9 +88,7 @@ void UIThanksGivingEventPanel_BingoSlot::SetUI(int64_t rowId, bool locked) {
 }
 
 void UIThanksGivingEventPanel_BingoSlot::ShowFx() {
-    if (Node* fx = CommonUI::AddRectangeFx(MARK_EFFECT, GradeImage->GetColor(), &GradeImage->GetNode())) {
-        fx->SetActive(true);
-    }
+    CommonUI::FlashOnce(MARK_EFFECT, GradeImage->GetColor(), GradeImage->GetNode());
 }
 
 // The board
@@ -208,6 +206,8 @@ Routine UIThanksGivingEventPanel_Bingo::TimerRoutine() {
         const int64_t left = GameVariables::ThanksgivingEventExpireTimeTick() - TimeManager::ServerTimeTick();
         if (left < 1) {
             RemainTimeText->SetText(Localization::Dev(EVENT_OVER_TEXT));
+            // Marking closes with the shop, so the button goes off with the countdown.
+            RefreshButtons();
             co_return;
         }
         RemainTimeText->SetText(Localization::Dev(EVENT_ENDS_TEXT, CommonUI::GetRemainTimeText(left)));

@@ -93,8 +93,12 @@ void UIThanksGivingEventPanel_BossRaid::RefreshUI() {
     todayScore = raids.GetTodayBossRaidScore(RAID);
     BestScoreText->SetText(CommonUI::GetDamageText(raids.GetBestBossRaidScore(RAID)));
     TodayScoreText->SetText(CommonUI::GetDamageText(todayScore));
+    RefreshEnterBtn();
+}
+
+void UIThanksGivingEventPanel_BossRaid::RefreshEnterBtn() {
     StartBossRaidErrorType error{};
-    EnterBtn->DoClick(Player().StageStarts().CanStartBossRaid(stage->Id, error) &&
+    EnterBtn->DoClick(Player().StageStarts().CanStartBossRaid(RaidStageId(), error) &&
                       Player().Contents().IsThanksGivingEventTime());
 }
 
@@ -147,6 +151,8 @@ Routine UIThanksGivingEventPanel_BossRaid::TimerRoutine() {
             }
             if (left <= 0) {
                 RemainTimeText->SetText(Localization::Dev(EVENT_OVER_TEXT));
+                // The raid closes with the event, so the entry goes off with the countdown.
+                RefreshEnterBtn();
                 co_return;
             }
             RemainTimeText->SetText(Localization::Dev(EVENT_ENDS_TEXT, CommonUI::GetRemainTimeText(left)));

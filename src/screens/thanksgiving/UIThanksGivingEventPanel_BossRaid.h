@@ -23,6 +23,7 @@ private:
     void OnEnterBtnClick();
     void OnRewardInfoBtnClick();
     void ShowSilhouette();
+    void RefreshEnterBtn();
     Routine ShowRoutine();
     Routine TimerRoutine();
 

@@ -120,9 +120,7 @@ void UIThanksGivingEventPanelDrawSlot::ShowCheckFx() {
 }
 
 void UIThanksGivingEventPanelDrawSlot::ShowRectFx(CustomColorType color) {
-    if (Node* fx = CommonUI::AddRectangeFx(color, &GetNode())) {
-        fx->SetActive(true);
-    }
+    CommonUI::FlashOnce(CommonUI::GetCustomColor(color), GetNode());
 }
 
 // The board
@@ -391,9 +389,7 @@ Routine UIThanksGivingEventPanel_Draw::Reveal(std::vector<int> reel) {
 }
 
 void UIThanksGivingEventPanel_Draw::ShowDrawn(int cell, int64_t itemId, Decimal count) {
-    if (Node* fx = CommonUI::AddRectangeFx(CustomColorType::WHITE, &*RootGridFx)) {
-        fx->SetActive(true);
-    }
+    CommonUI::FlashOnce(CommonUI::GetCustomColor(CustomColorType::WHITE), *RootGridFx);
     if (cell < static_cast<int>(SlotList.size())) {
         SlotList[cell]->SetUI(itemId, count, true);
         SlotList[cell]->ShowCheckFx();
@@ -436,6 +432,8 @@ Routine UIThanksGivingEventPanel_Draw::TimerRoutine() {
         const int64_t left = GameVariables::ThanksgivingEventEndTimeTick() - TimeManager::ServerTimeTick();
         if (left < 1) {
             ExpireTimeText->SetText(Localization::Dev(EVENT_OVER_TEXT));
+            // The draws close with the event, so the buttons go off with the countdown.
+            UpdateGachaBtnUI();
             co_return;
         }
         ExpireTimeText->SetText(Localization::Dev(EVENT_ENDS_TEXT, CommonUI::GetRemainTimeText(left)));

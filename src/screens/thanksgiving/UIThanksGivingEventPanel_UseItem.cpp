@@ -130,10 +130,18 @@ void UIThanksGivingEventPanelUseItemSlot::SetUI(int64_t id, RewardHandler onRewa
 }
 
 void UIThanksGivingEventPanelUseItemSlot::OnRewardBtnClick() {
+    const UseItemEventInfoData* row = TableManager::UseItemEventInfoTable().GetValue(eventId);
+    const auto claimedLevels = [row] {
+        return row ? Missions().GetReceivedUseItemEventLevel(row->EventType) : 0;
+    };
+    const int before = claimedLevels();
     if (onReward) {
         onReward(*this);
     }
-    ShowFx();
+    // A refused claim shows its notice alone.
+    if (claimedLevels() > before) {
+        ShowFx();
+    }
 }
 
 void UIThanksGivingEventPanelUseItemSlot::OnClickItemSlot() {
@@ -143,9 +151,7 @@ void UIThanksGivingEventPanelUseItemSlot::OnClickItemSlot() {
 }
 
 void UIThanksGivingEventPanelUseItemSlot::ShowFx() {
-    if (Node* fx = CommonUI::AddRectangeFx(CLAIM_EFFECT, Color{1, 1, 1, 1}, &GetNode())) {
-        fx->SetActive(true);
-    }
+    CommonUI::FlashOnce(CLAIM_EFFECT, Color{1, 1, 1, 1}, GetNode());
 }
 
 // The ladder

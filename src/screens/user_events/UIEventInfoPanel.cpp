@@ -235,10 +235,7 @@ void UIEventInfoPanelSlot::Receive(bool additional) {
 }
 
 void UIEventInfoPanelSlot::ShowSlotFx() {
-    if (Node* fx = CommonUI::AddRectangeFx(ROW_EFFECT, CommonUI::GetCustomColor(CustomColorType::WHITE),
-                                           &GetNode())) {
-        fx->SetActive(true);
-    }
+    CommonUI::FlashOnce(ROW_EFFECT, CommonUI::GetCustomColor(CustomColorType::WHITE), GetNode());
 }
 
 Routine UIEventInfoPanelSlot::TimerRoutine() {

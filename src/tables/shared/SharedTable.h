@@ -78,6 +78,7 @@ public:
     auto end() const { return Rows().end(); }
     size_t size() const { return Rows().size(); }
     bool empty() const { return Rows().empty(); }
+    bool Has(int64_t index) const { return index >= 0 && static_cast<size_t>(index) < size(); }
 
     /// Throws when there is no row at that position.
     const Row& operator[](int64_t index) const { return Rows()[CheckedIndex(index, size())]; }

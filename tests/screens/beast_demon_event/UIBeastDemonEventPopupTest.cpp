@@ -338,5 +338,49 @@ TEST_F(UIBeastDemonEventPopupTest, TapsWhileAPurchaseIsOnItsWaySendNothingMore) 
     EXPECT_EQ(user->Items().GetItemCount(SYNCED_PRICE), Decimal(15)) << "one price, paid once";
 }
 
+// A quest or a package that the server lists before the game's tables know it is left out, not read from
+// beyond them.
+TEST_F(UIBeastDemonEventPopupTest, AnEntryTheTablesDoNotKnowIsLeftOut) {
+    const std::string quests = R"("quest": [{"id": 40, "isCleared": true}, {"id": 1}])";
+    const std::string products =
+        R"("product": [{"id": 5, "sellCount": 2, "resetType": 1}, {"id": 0, "sellCount": 2,
+                                    "resetType": 1}])";
+    Answer(STATUS_URL, quests + ", " + products);
+    Answer(QUEST_URL, quests);
+    Answer(PRODUCT_URL, products);
+    Open();
+    EXPECT_THAT(WordsBelow("_questPage"), testing::HasSubstr("Clear the boss raid 3 times"));
+    Popup().SetPage(Page::Package);
+    StepSeconds(0.5);
+    EXPECT_EQ(PackagePage().GetNode().GetComponentsInChildren<ViewBeastDemonEventPackageSlot>().size(), 1U);
+}
+
+// The mail button's dot marks goods that the player has not gone to see: a visit to the mailbox clears it.
+TEST_F(UIBeastDemonEventPopupTest, TheMailDotGoesOnceThePlayerOpensTheMailbox) {
+    Answer(STATUS_URL, R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])");
+    Answer(QUEST_URL, "\"quest\": []");
+    Open();
+    user->Items().SetItem(SYNCED_PRICE, Decimal(25));
+    network->Answer(PURCHASE_URL, R"({"successCode": 0})");
+    Answer(PRODUCT_URL, R"("product": [{"id": 0, "sellCount": 2, "resetType": 1, "purchaseCount": 1}])");
+    Popup().SetPage(Page::Package);
+    StepSeconds(0.5);
+    const vantel::BeastDemonEventPackageData row = SharedData().beastDemonEventPackageData[0];
+    ASSERT_EQ(Await(PackagePage().AsyncProductPurchase(row, false, 1))->successCode, 0);
+    ASSERT_TRUE(DotOn("_mailRedDot"));
+
+    Below("_buttonMail")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    EXPECT_FALSE(DotOn("_mailRedDot"));
+}
+
+// The event's summon count is grouped as every other count is.
+TEST_F(UIBeastDemonEventPopupTest, TheSummonCountIsGrouped) {
+    Answer(STATUS_URL, R"("summonCount": 1500, "quest": [])");
+    Answer(QUEST_URL, R"("summonCount": 1500, "quest": [])");
+    Open();
+    EXPECT_EQ(TextOf("_spawnCnt"), "Summons this event: 1,500");
+}
+
 }  // namespace
 }  // namespace ember

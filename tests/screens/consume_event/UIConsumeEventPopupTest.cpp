@@ -254,5 +254,14 @@ TEST_F(UIConsumeEventPopupTest, AnEventWithoutARecordClosesAndAFailedReadKeepsTh
     EXPECT_FALSE(IsShown("_body"));
 }
 
+// A milestone's amount is grouped in its title as in its gauge.
+TEST_F(UIConsumeEventPopupTest, AMilestonesAmountIsGroupedInItsTitle) {
+    std::string record = Record(hour, day, {{1, 0, false, false}});
+    const std::string goal = R"("maxProgressAmount": 10})";
+    record.replace(record.find(goal), goal.size(), R"("maxProgressAmount": 10000})");
+    Open(EventType::AmountEvent, AMOUNT_URL, record);
+    EXPECT_NE(Row("Spend 10,000 red gems"), nullptr);
+}
+
 }  // namespace
 }  // namespace ember

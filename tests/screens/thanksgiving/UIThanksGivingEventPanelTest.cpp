@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
@@ -18,13 +21,19 @@
 #include "screens/thanksgiving/UIThanksGivingEventPanel_UseItem.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/EventRows.h"
 #include "tables/wording/AmountTexts.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "tools/drive/AutoModes.h"
+#include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UICostConfirmPopup.h"
 
 namespace ember {
 namespace {
@@ -343,6 +352,122 @@ TEST_F(UIThanksGivingEventPanelTest, ARefreshRestartsEachCountdownInPlaceOfAddin
         countdown.SetText(UNTOUCHED);
         StepSeconds(0.6);
         EXPECT_EQ(countdown.GetText(), UNTOUCHED) << "the countdown begun before the refresh still ticks";
+    }
+}
+
+// A check-in, a bingo mark, a draw's reveal and a mission claim flash for a moment, and the marks they
+// leave stay.
+TEST_F(UIThanksGivingEventPanelTest, TheFlashesOfEachPagePass) {
+    const auto tapSecondMission = [&] {
+        const std::vector<UIThanksGivingEventPanelUseItemSlot*> slots =
+            Node::FindComponents<UIThanksGivingEventPanelUseItemSlot>();
+        ASSERT_GE(slots.size(), 2u);
+        Tap("RewardBtn", &slots[1]->GetNode());
+    };
+    const std::pair<TabType, std::function<void()>> cases[] = {
+        {TabType::ATTENDANCE, [&] { Tap("AttendanceBtn"); }},
+        {TabType::BINGO, [&] { Tap("AddBtn"); }},
+        {TabType::DRAW, [&] { Tap("GachaBtn"); }},
+        {TabType::USE_ITEM, tapSecondMission}};
+    Give(TOKEN, 100);
+    Sub().UseItemEventCountMap[UseItemEventType::USE_DRAW_EVENT_COST] = 40;
+    const Ref<UIThanksGivingEventPanel> panel = Open();
+    for (const auto& [tab, act] : cases) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        panel->OnTabBtnClick(static_cast<int>(tab));
+        Step();
+        const int lasting = ShownFlashes(panel->GetNode());
+        act();
+        StepSeconds(0.3);
+        EXPECT_GT(ShownFlashes(panel->GetNode()), lasting) << "what the action changed flashes";
+        StepSeconds(UIThanksGivingEventPanel_Draw::REVEAL_SECONDS + 3);
+        EXPECT_EQ(ShownFlashes(panel->GetNode()), lasting);
+    }
+}
+
+// The status line and the check-in button follow the day as it is: right after the check-in, and when the
+// next day comes while the panel is open.
+TEST_F(UIThanksGivingEventPanelTest, TheCheckInFollowsTheDayWhileThePanelIsOpen) {
+    const auto buttonLooksOn = [&] {
+        const UIButton& button = *Shown("AttendanceBtn").GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
+    };
+    Open();
+    EXPECT_TRUE(buttonLooksOn());
+    Tap("AttendanceBtn");
+    Step();
+    EXPECT_THAT(WordsOf("AttendanceRemainTimeText"), HasSubstr("Next reward in"));
+    EXPECT_FALSE(buttonLooksOn());
+
+    SetNow(DateTime(2030, 3, 11, 0, 0, 1));
+    StepSeconds(1.1);
+    EXPECT_EQ(WordsOf("AttendanceRemainTimeText"), "You can check in today.");
+    EXPECT_TRUE(buttonLooksOn());
+}
+
+// A claim refused for want of spending flashes nothing: the flash is the mark of a reward taken.
+TEST_F(UIThanksGivingEventPanelTest, ARefusedMissionClaimDoesNotFlash) {
+    const Ref<UIThanksGivingEventPanel> panel = Open(TabType::USE_ITEM);
+    const std::vector<UIThanksGivingEventPanelUseItemSlot*> slots =
+        Node::FindComponents<UIThanksGivingEventPanelUseItemSlot>();
+    ASSERT_FALSE(slots.empty());
+    const int lasting = ShownFlashes(panel->GetNode());
+    Tap("RewardBtn", &slots.front()->GetNode());
+    StepSeconds(0.3);
+    EXPECT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(UseItemEventType::USE_DRAW_EVENT_COST), 0);
+    EXPECT_EQ(ShownFlashes(panel->GetNode()), lasting);
+}
+
+// A ladder under way offers the claim of all and no reset; a finished one the reset at its price alone, and
+// a reset beyond the player's purse offers the gem store.
+TEST_F(UIThanksGivingEventPanelTest, AFinishedLadderOffersItsResetInPlaceOfTheClaim) {
+    constexpr UseItemEventType LADDER = UseItemEventType::USE_DRAW_EVENT_COST;
+    const Ref<UIThanksGivingEventPanel> panel = Open(TabType::USE_ITEM);
+    EXPECT_NO_THROW(Shown("ReceiveAllBtn"));
+    EXPECT_THROW(Shown("ResetBtn"), std::exception);
+
+    const std::vector<const UseItemEventInfoData*>& rows =
+        *TableManager::CachedUseItemEventInfoTable().GetValue(LADDER);
+    Sub().UseItemEventCountMap[LADDER] = static_cast<int>(rows.back()->TargetValue);
+    Sub().ReceivedUseItemEventMap[LADDER] = static_cast<int>(rows.size());
+    panel->OnTabBtnClick(static_cast<int>(TabType::USE_ITEM));
+    Step();
+    EXPECT_THROW(Shown("ReceiveAllBtn"), std::exception);
+    EXPECT_EQ(WordsOf("cost", &Shown("ResetBtn")), "2,500");
+    Tap("ResetBtn");
+    const Ref<UICostConfirmPopup> confirm = UIConfirmPopupManager::GetNowCostConfirmPopup();
+    ASSERT_TRUE(confirm);
+    Tap("buy", &confirm->GetNode());
+    EXPECT_TRUE(IsTextShown("You don't have enough red gems. Go to the store to get more?"));
+    EXPECT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(LADDER), static_cast<int>(rows.size()));
+}
+
+// When the festival's time runs out while a board or the raid is open, its button goes off with its
+// countdown.
+TEST_F(UIThanksGivingEventPanelTest, ABoardsButtonsGoOffWhenItsTimeRunsOutWhileOpen) {
+    const auto looksOn = [&](const char* name) {
+        const UIButton& button = *Shown(name).GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
+    };
+    struct Case {
+        TabType tab;
+        DateTime end;
+        const char* button;
+        const char* countdown;
+    };
+    const Case cases[] = {{TabType::DRAW, DateTime(2030, 3, 22, 0, 0, 0), "GachaBtn", "ExpireTimeText"},
+                          {TabType::BINGO, DateTime(2030, 3, 29, 0, 0, 0), "AddBtn", "RemainTimeText"},
+                          {TabType::RAID_BOSS, DateTime(2030, 3, 22, 0, 0, 0), "EnterBtn", "RemainTimeText"}};
+    Templates::Instantiate("UIModeling");
+    Give(TOKEN, 100);
+    for (const auto& [tab, end, button, countdown] : cases) {
+        SCOPED_TRACE(button);
+        SetNow(end - TimeSpan::FromSeconds(2));
+        Open(tab);
+        EXPECT_TRUE(looksOn(button));
+        StepSeconds(3.5);
+        EXPECT_EQ(WordsOf(countdown), "The event has ended");
+        EXPECT_FALSE(looksOn(button));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/EventRows.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -179,6 +180,26 @@ TEST_F(UIEventInfoPanelTest, ARowPaysItsRewardOnATapAndOnlyOnce) {
 
     Tap("RewardItemSlot", &rows.front()->GetNode());
     EXPECT_EQ(LastNotice(), "You have already received this reward.");
+}
+
+/// The flash of a claimed row passes, as its check mark stays.
+TEST_F(UIEventInfoPanelTest, TheFlashOfAClaimedRowPasses) {
+    Record(GameEventType::LEVEL).EventValue = PAST_FOUR_GOALS;
+    const Ref<UIEventInfoPanel> panel = Open();
+    const std::vector<UIEventInfoPanelSlot*> rows = Node::FindComponents<UIEventInfoPanelSlot>();
+    ASSERT_FALSE(rows.empty());
+    const int lasting = ShownFlashes(panel->GetNode());
+    Tap("RewardItemSlot", &rows.front()->GetNode());
+    StepSeconds(0.3);
+    EXPECT_EQ(ShownFlashes(panel->GetNode()), lasting + 1) << "the claimed row flashes";
+    StepSeconds(3);
+    EXPECT_EQ(ShownFlashes(panel->GetNode()), lasting);
+}
+
+/// A goal's count is grouped in its title as in its gauge.
+TEST_F(UIEventInfoPanelTest, AGoalsCountIsGroupedInItsTitle) {
+    Open(GameEventType::KILL_MIMIC);
+    EXPECT_TRUE(IsTextShown("Defeat 1,300 mimics"));
 }
 
 }  // namespace
