@@ -434,6 +434,35 @@ TEST_F(UISummonEventPanelTest, ATenDrawPaysMarksEachDrawnSlotAndCountsTowardsThe
     EXPECT_THAT(Draw().GetReceiveAbleMissionIds(), ElementsAre(1)) << "ten draws reached";
 }
 
+/// The highlight runs over the board and rests on the drawn slots for a moment only: once the draw has ended
+/// no slot goes on flashing, and a second draw lights no more than the first left.
+TEST_F(UISummonEventPanelTest, TheDrawsHighlightPassesOverTheSlotsAndGoes) {
+    OpenDraw(25);
+    const auto flashes = [] {
+        int shown = 0;
+        for (const UIFxRectangle* flash : Draw().GetNode().GetComponentsInChildren<UIFxRectangle>()) {
+            shown += flash->GetNode().ActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    };
+    network->Answer("/summon-event/7/summon", TEN_DRAWS);
+    Draw().RequestSummonTen();
+    StepSeconds(0.5);
+    EXPECT_GT(flashes(), 0) << "the highlight runs";
+    StepSeconds(20);
+    ASSERT_FALSE(Draw().IsOnGacha);
+    EXPECT_EQ(flashes(), 0) << "the board is still once the draw has ended";
+    const size_t madeByOneDraw =
+        Draw().GetNode().GetComponentsInChildren<UIFxRectangle>(Inactive::INCLUDE).size();
+    network->Answer("/summon-event/7/summon", TEN_DRAWS);
+    Draw().RequestSummonTen();
+    StepSeconds(20);
+    EXPECT_EQ(flashes(), 0);
+    EXPECT_LE(Draw().GetNode().GetComponentsInChildren<UIFxRectangle>(Inactive::INCLUDE).size(),
+              madeByOneDraw)
+        << "the flashes of the first draw serve the second";
+}
+
 TEST_F(UISummonEventPanelTest, ADrawThatTheServerRefusesGivesTheCostBackAndADrawBeyondTheTicketsAsksForMore) {
     OpenDraw(3);
     network->Answer("/summon-event/7/summon", R"({"successCode": 4})");
