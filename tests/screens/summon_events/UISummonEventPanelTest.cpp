@@ -175,6 +175,15 @@ protected:
 
     Decimal Tickets() const { return user->Items().GetItemCount(TICKET); }
 
+    /// The highlight frames in view below the node.
+    static int Flashes(const Node& root) {
+        int shown = 0;
+        for (const UIFxRectangle* flash : root.GetComponentsInChildren<UIFxRectangle>()) {
+            shown += flash->GetNode().ActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    }
+
     void OpenDraw(int tickets,
                   const std::string& missions = R"({"successCode": 0, "totalSummonCostUseCount": 5})") {
         user->Items().AddItemCount(TICKET, Decimal(tickets), LogSourceType::draw_event);
@@ -303,6 +312,19 @@ TEST_F(UISummonEventPanelTest, TheAttendancePageClaimsTheDayThatTheServerOffersO
     Page().OnClickAttendance();
     EXPECT_EQ(LastNotice(), "There is no attendance reward to receive today.");
     EXPECT_THAT(network->Sent("/summon-event/7/attendance"), SizeIs(2)) << "one read and one claim";
+}
+
+/// The day just claimed flashes for a moment; its check stays.
+TEST_F(UISummonEventPanelTest, TheFlashOfTheDayClaimedPasses) {
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    network->Answer(ATTENDANCE_URL,
+                    R"({"successCode": 0, "receivedBundles": [{"itemId": 102, "itemCount": 5}]})");
+    Page().OnClickAttendance();
+    StepSeconds(0.3);
+    EXPECT_EQ(Flashes(Page().GetNode()), 1) << "the day claimed flashes";
+    StepSeconds(3);
+    EXPECT_EQ(Flashes(Page().GetNode()), 0);
+    EXPECT_THAT(DaysShowing("_goReceivedCheck"), ElementsAre(true, false));
 }
 
 TEST_F(UISummonEventPanelTest, TheAttendancePageShowsItsOwnEventsDaysTheClaimedOnesCheckedAndTheNextAglow) {
@@ -438,13 +460,7 @@ TEST_F(UISummonEventPanelTest, ATenDrawPaysMarksEachDrawnSlotAndCountsTowardsThe
 /// no slot goes on flashing, and a second draw lights no more than the first left.
 TEST_F(UISummonEventPanelTest, TheDrawsHighlightPassesOverTheSlotsAndGoes) {
     OpenDraw(25);
-    const auto flashes = [] {
-        int shown = 0;
-        for (const UIFxRectangle* flash : Draw().GetNode().GetComponentsInChildren<UIFxRectangle>()) {
-            shown += flash->GetNode().ActiveInHierarchy() ? 1 : 0;
-        }
-        return shown;
-    };
+    const auto flashes = [] { return Flashes(Draw().GetNode()); };
     network->Answer("/summon-event/7/summon", TEN_DRAWS);
     Draw().RequestSummonTen();
     StepSeconds(0.5);
