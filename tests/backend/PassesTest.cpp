@@ -162,6 +162,8 @@ TEST_F(BackendPassesTest, APassSoldInTheStoreTooIsPaidHereInItsListedCurrency) {
 }
 
 TEST_F(BackendPassesTest, AHeldPassesDailyRewardIsMailedOnceEachKoreanDay) {
+    // The held pass alone, without the free reward that waits for everyone.
+    Publish("seasonPassConstData", R"({"dailyFreeRewardMailBundleIds": []})");
     EXPECT_FALSE(SeasonOf(ann).canReceiveReward);
     EXPECT_FALSE(Await(Season(ann).RequestReceiveSeasonPassDailyReward({})).IsSuccess());
     GiveItem(ann, PAID_GEM, RAID_PASS_PRICE);
