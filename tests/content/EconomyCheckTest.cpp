@@ -395,6 +395,16 @@ TEST_F(ContentCheck, ThePassListHasAFreeDailyRewardThatExists) {
     }
 }
 
+// A mission pass level's experience is what completes it, so each level asks for more than the one before.
+TEST_F(ContentCheck, EachMissionPassLevelAsksForExperience) {
+    const auto shared = SharedTables();
+    std::map<int, int> lastOfPass;
+    for (const auto& level : shared->missionPassRewardData) {
+        EXPECT_GT(level.levelUpExp, lastOfPass[level.missionPassId]) << "missionPassRewardData " << level.id;
+        lastOfPass[level.missionPassId] = level.levelUpExp;
+    }
+}
+
 // The battle pass shop's bar shows red gems alone, so a pass priced otherwise asks for what is not shown.
 TEST_F(ContentCheck, EachBattlePassCostsTheRedGemsThatItsShopShows) {
     const auto shared = SharedTables();
