@@ -241,16 +241,17 @@ std::vector<cloud::MissionPassMissionData> MissionRecords(Context& context, int 
     return records;
 }
 
-/// The level reached: the last whose experience is met, counting from 0.
+/// The levels completed: a level's experience is what completes it, and the client unlocks the rows below
+/// this count and fills its bar towards the next.
 int LevelReached(const std::vector<cloud::MissionPassRewardData>& levels, int exp) {
-    const auto reached =
-        std::ranges::count_if(levels, [&](const auto& level) { return level.levelUpExp <= exp; });
-    return std::max(static_cast<int>(reached) - 1, 0);
+    return static_cast<int>(
+        std::ranges::count_if(levels, [&](const auto& level) { return level.levelUpExp <= exp; }));
 }
 
+/// The experience past the last level, which the bonus rewards are counted from.
 int RestExpOf(const std::vector<cloud::MissionPassRewardData>& levels, int exp) {
-    const auto next = std::ranges::find_if(levels, [&](const auto& level) { return level.levelUpExp > exp; });
-    return next == levels.end() ? 0 : next->levelUpExp - exp;
+    const int lastLevelExp = levels.empty() ? 0 : levels.back().levelUpExp;
+    return std::max(exp - lastLevelExp, 0);
 }
 
 ServerDataMissionPass RecordOf(Context& context, int characterId, const RunningPass& pass) {

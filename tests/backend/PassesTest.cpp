@@ -162,6 +162,8 @@ TEST_F(BackendPassesTest, APassSoldInTheStoreTooIsPaidHereInItsListedCurrency) {
 }
 
 TEST_F(BackendPassesTest, AHeldPassesDailyRewardIsMailedOnceEachKoreanDay) {
+    // The held pass alone, without the free reward that waits for everyone.
+    Publish("seasonPassConstData", R"({"dailyFreeRewardMailBundleIds": []})");
     EXPECT_FALSE(SeasonOf(ann).canReceiveReward);
     EXPECT_FALSE(Await(Season(ann).RequestReceiveSeasonPassDailyReward({})).IsSuccess());
     GiveItem(ann, PAID_GEM, RAID_PASS_PRICE);
@@ -350,18 +352,43 @@ TEST_F(BackendServedMissionsTest, EachServedActionCountsOnceForWhatItDid) {
 TEST_F(BackendPassesTest, AMissionGivesItsExperienceOnceAndOnlyWhenDone) {
     EXPECT_FALSE(
         Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, SUMMON_MISSION, {})).IsSuccess());
-    EXPECT_EQ(GrowthOf(ann).restExp, MISSION_EXP);
+    EXPECT_EQ(GrowthOf(ann).exp, 0);
     ASSERT_TRUE(Report(SUMMON, MISSION_GOAL));
     const ServerDataMissionPass taken =
         Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, SUMMON_MISSION, {}));
     ASSERT_TRUE(taken.IsSuccess());
     EXPECT_EQ(taken.exp, MISSION_EXP);
-    EXPECT_EQ(taken.level, 1);
+    EXPECT_EQ(taken.level, 2) << "the level of no experience and the one of a hundred";
     EXPECT_EQ(taken.restExp, 0);
     EXPECT_FALSE(
         Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, SUMMON_MISSION, {})).IsSuccess());
     EXPECT_EQ(GrowthOf(ann).exp, MISSION_EXP);
     EXPECT_FALSE(Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, 99, {})).IsSuccess());
+}
+
+/// A level's experience is what completes it: the level counts the levels completed, as the pass's screen
+/// unlocks their rows and fills its bar towards the next, and the rest is what lies past the last level,
+/// which fills the bonus bar.
+TEST_F(BackendPassesTest, TheLevelCountsTheLevelsCompletedAndTheRestLiesPastTheLast) {
+    Publish("missionPassRewardData", R"([{"id": 1, "missionPassId": 1, "levelUpExp": 100,
+                                          "rewardMailBundleId": 0, "passRewardMailBundleId": 1},
+                                         {"id": 2, "missionPassId": 1, "levelUpExp": 200,
+                                          "rewardMailBundleId": 0, "passRewardMailBundleId": 1}])");
+    EXPECT_EQ(GrowthOf(ann).level, 0);
+    EXPECT_EQ(GrowthOf(ann).restExp, 0) << "nothing past the last level yet";
+    EXPECT_FALSE(Await(Mission(ann).RequestMissionPassLevelReward(GROWTH_PASS, {})).IsSuccess())
+        << "the first level is not completed";
+    const std::vector<int> levels = {1, 2, 2};
+    const std::vector<int> rests = {0, 0, MISSION_EXP};
+    for (size_t day = 0; day < levels.size(); ++day) {
+        ASSERT_TRUE(Report(SUMMON, MISSION_GOAL));
+        const ServerDataMissionPass taken =
+            Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, SUMMON_MISSION, {}));
+        ASSERT_TRUE(taken.IsSuccess());
+        EXPECT_EQ(taken.level, levels[day]) << "at " << taken.exp;
+        EXPECT_EQ(taken.restExp, rests[day]) << "at " << taken.exp;
+        WallClock().Advance(DAY);
+    }
 }
 
 TEST_F(BackendPassesTest, EachLevelPaysItsFreeRewardOnceAndItsPassRewardOnceBought) {

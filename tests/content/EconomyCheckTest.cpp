@@ -383,6 +383,28 @@ TEST_F(ContentCheck, EveryShopThatTheGameOpensSellsSomething) {
     }
 }
 
+// The pass list ends with the free daily reward, which only a configured bundle fills.
+TEST_F(ContentCheck, ThePassListHasAFreeDailyRewardThatExists) {
+    const auto shared = SharedTables();
+    const std::vector<int>& daily = shared->seasonPassConstData->dailyFreeRewardMailBundleIds;
+    ASSERT_FALSE(daily.empty()) << "the pass list has no free daily reward to show";
+    for (const int bundleId : daily) {
+        EXPECT_TRUE(std::ranges::any_of(shared->mailBundleData,
+                                        [bundleId](const auto& bundle) { return bundle.id == bundleId; }))
+            << "mail bundle " << bundleId;
+    }
+}
+
+// A mission pass level's experience is what completes it, so each level asks for more than the one before.
+TEST_F(ContentCheck, EachMissionPassLevelAsksForExperience) {
+    const auto shared = SharedTables();
+    std::map<int, int> lastOfPass;
+    for (const auto& level : shared->missionPassRewardData) {
+        EXPECT_GT(level.levelUpExp, lastOfPass[level.missionPassId]) << "missionPassRewardData " << level.id;
+        lastOfPass[level.missionPassId] = level.levelUpExp;
+    }
+}
+
 // The battle pass shop's bar shows red gems alone, so a pass priced otherwise asks for what is not shown.
 TEST_F(ContentCheck, EachBattlePassCostsTheRedGemsThatItsShopShows) {
     const auto shared = SharedTables();

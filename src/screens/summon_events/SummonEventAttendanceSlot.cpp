@@ -60,9 +60,8 @@ SummonEventAttendanceSlot& SummonEventAttendanceSlot::SetOnClickItem(std::functi
 SummonEventAttendanceSlot& SummonEventAttendanceSlot::PlayReceiveCheckAnimation() {
     _tweenerCheck->Ready();
     _tweenerCheck->StartTween();
-    if (Node* fx = CommonUI::AddRectangeFx(CustomColorType::WHITE, &GetNode())) {
-        fx->SetActive(true);
-    }
+    // The claim is a moment: the frame goes after one pulse, also from a row that shows another day since.
+    CommonUI::FlashOnce(CommonUI::GetCustomColor(CustomColorType::WHITE), GetNode());
     return *this;
 }
 

@@ -100,7 +100,8 @@ SummonEventDrawSlot& SummonEventDrawSlot::PlaySelectAnimation() {
 }
 
 SummonEventDrawSlot& SummonEventDrawSlot::PlayFlashAnimation(CustomColorType color) {
-    CommonUI::AddRectangeFx(color, &GetNode());
+    // The highlight passes over the slot many times a draw: one flash of its own, lit again each time.
+    CommonUI::FlashRectangeFx(CommonUI::GetCustomColor(color), GetNode(), _flash);
     return *this;
 }
 

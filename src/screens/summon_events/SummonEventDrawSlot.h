@@ -50,6 +50,7 @@ private:
     Ref<UITweenScale> _tweenCheck;
     Ref<Button> _buttonSlot;
     Ref<Text> _textSelectCount;
+    Ref<Node> _flash;
 };
 
 }  // namespace ember

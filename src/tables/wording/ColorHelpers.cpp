@@ -140,6 +140,10 @@ Node* FlashOnce(std::string_view fxName, Color color, Node& root) {
     return flash;
 }
 
+void FlashRectangeFx(Color color, Node& root, Ref<Node>& held) {
+    FlashRectangeFx(RECTANGLE_FX, color, root, held);
+}
+
 void FlashRectangeFx(std::string_view fxName, Color color, Node& root, Ref<Node>& held) {
     DropFlashFx(root, held);
     held = FlashOnce(fxName, color, root);

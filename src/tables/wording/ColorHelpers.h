@@ -59,6 +59,7 @@ Node* AddRectangeFx(Color color, Node* root);
 Node* AddRectangeFx(std::string_view fxName, Color color, Node* root);
 /// Flashes a frame around `root` for a moment, over what has just changed. `held` keeps the flash of that
 /// spot, so that the next one first hands the last back to its pool.
+void FlashRectangeFx(Color color, Node& root, Ref<Node>& held);
 void FlashRectangeFx(std::string_view fxName, Color color, Node& root, Ref<Node>& held);
 /// Hands back the flash that `held` keeps, unless the pool has lent it to another spot since.
 void DropFlashFx(const Node& root, Ref<Node>& held);

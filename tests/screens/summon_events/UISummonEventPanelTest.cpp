@@ -175,6 +175,15 @@ protected:
 
     Decimal Tickets() const { return user->Items().GetItemCount(TICKET); }
 
+    /// The highlight frames in view below the node.
+    static int Flashes(const Node& root) {
+        int shown = 0;
+        for (const UIFxRectangle* flash : root.GetComponentsInChildren<UIFxRectangle>()) {
+            shown += flash->GetNode().ActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    }
+
     void OpenDraw(int tickets,
                   const std::string& missions = R"({"successCode": 0, "totalSummonCostUseCount": 5})") {
         user->Items().AddItemCount(TICKET, Decimal(tickets), LogSourceType::draw_event);
@@ -305,6 +314,19 @@ TEST_F(UISummonEventPanelTest, TheAttendancePageClaimsTheDayThatTheServerOffersO
     EXPECT_THAT(network->Sent("/summon-event/7/attendance"), SizeIs(2)) << "one read and one claim";
 }
 
+/// The day just claimed flashes for a moment; its check stays.
+TEST_F(UISummonEventPanelTest, TheFlashOfTheDayClaimedPasses) {
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    network->Answer(ATTENDANCE_URL,
+                    R"({"successCode": 0, "receivedBundles": [{"itemId": 102, "itemCount": 5}]})");
+    Page().OnClickAttendance();
+    StepSeconds(0.3);
+    EXPECT_EQ(Flashes(Page().GetNode()), 1) << "the day claimed flashes";
+    StepSeconds(3);
+    EXPECT_EQ(Flashes(Page().GetNode()), 0);
+    EXPECT_THAT(DaysShowing("_goReceivedCheck"), ElementsAre(true, false));
+}
+
 TEST_F(UISummonEventPanelTest, TheAttendancePageShowsItsOwnEventsDaysTheClaimedOnesCheckedAndTheNextAglow) {
     Check(Events({RUNNING}), true, true, Attendance(0, 1));
     EXPECT_THAT(DayNames(), ElementsAre("Blue Gem x50", "Scroll of Second Chances")) << "one reward, bare";
@@ -432,6 +454,29 @@ TEST_F(UISummonEventPanelTest, ATenDrawPaysMarksEachDrawnSlotAndCountsTowardsThe
         << "slots by their row's id";
     EXPECT_THAT(WordsBelow("_summonEventDrawSlots"), HasSubstr("6")) << "the second slot was drawn six times";
     EXPECT_THAT(Draw().GetReceiveAbleMissionIds(), ElementsAre(1)) << "ten draws reached";
+}
+
+/// The highlight runs over the board and rests on the drawn slots for a moment only: once the draw has ended
+/// no slot goes on flashing, and a second draw lights no more than the first left.
+TEST_F(UISummonEventPanelTest, TheDrawsHighlightPassesOverTheSlotsAndGoes) {
+    OpenDraw(25);
+    const auto flashes = [] { return Flashes(Draw().GetNode()); };
+    network->Answer("/summon-event/7/summon", TEN_DRAWS);
+    Draw().RequestSummonTen();
+    StepSeconds(0.5);
+    EXPECT_GT(flashes(), 0) << "the highlight runs";
+    StepSeconds(20);
+    ASSERT_FALSE(Draw().IsOnGacha);
+    EXPECT_EQ(flashes(), 0) << "the board is still once the draw has ended";
+    const size_t madeByOneDraw =
+        Draw().GetNode().GetComponentsInChildren<UIFxRectangle>(Inactive::INCLUDE).size();
+    network->Answer("/summon-event/7/summon", TEN_DRAWS);
+    Draw().RequestSummonTen();
+    StepSeconds(20);
+    EXPECT_EQ(flashes(), 0);
+    EXPECT_LE(Draw().GetNode().GetComponentsInChildren<UIFxRectangle>(Inactive::INCLUDE).size(),
+              madeByOneDraw)
+        << "the flashes of the first draw serve the second";
 }
 
 TEST_F(UISummonEventPanelTest, ADrawThatTheServerRefusesGivesTheCostBackAndADrawBeyondTheTicketsAsksForMore) {
