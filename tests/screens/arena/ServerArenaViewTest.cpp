@@ -16,11 +16,13 @@
 #include "screens/arena/UIArenaRecordListPopup.h"
 #include "screens/arena/UIArenaResultPopup.h"
 #include "screens/arena/UIServerArena.h"
+#include "screens/arena/UIServerArenaRankingSlot.h"
 #include "screens/arena/UIServerArenaRewardInfoPopup.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/arena/UIpvpSharingPopup.h"
 #include "screens/arena/ViewArenaRecordSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -132,6 +134,22 @@ TEST_F(ServerArenaViewTest, TheFreeTriesLeftAreGrouped) {
                     R"({"dailyFreeTryCountLimit": 1500, "dailyFreeTryCount": 300})");
     Load(Ranking(0.5, 24, 3));
     EXPECT_EQ(view->GetNode().FindDescendant("_freeCntText")->GetComponent<Text>()->GetText(), "1,200/1,500");
+}
+
+/// A list reuses its rows: a row keeps one highlight, and only while it shows the place that it marks.
+TEST_F(ServerArenaViewTest, ARowKeepsOneHighlightAndDropsItForAnotherPlace) {
+    Load(Ranking(0.5, 24, 3));
+    UIServerArenaRankingSlot* row =
+        view->GetNode().FindDescendant("myRankingSlot")->GetComponent<UIServerArenaRankingSlot>();
+    row->SetUI({.characterId = 100, .rank = 0});
+    row->ShowFx();
+    row->ShowFx();
+    EXPECT_EQ(ShownFlashes(row->GetNode()), 1) << "shown twice";
+    row->SetUI({.characterId = 105, .rank = 5});
+    EXPECT_EQ(ShownFlashes(row->GetNode()), 0) << "another place";
+    row->ShowFx();
+    row->SetDefaultUI();
+    EXPECT_EQ(ShownFlashes(row->GetNode()), 0) << "the player's own, unranked";
 }
 
 TEST_F(ServerArenaViewTest, APageWithoutRowsKeepsThePageShownAndPageZeroHasNoPrevious) {

@@ -20,6 +20,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/ArenaRows.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -238,6 +239,42 @@ TEST_F(UIArenaPanelTest, TheRedDotOfALockedWorldArenaStaysHiddenWithoutANotice) 
     Step();
     EXPECT_FALSE(panel->GetNode().FindDescendant("worldDot")->ActiveSelf());
     EXPECT_EQ(LastNotice(), "");
+}
+
+/// The row that shows a place, among the list's rows.
+const UIArenaRankingSlot* RowOfPlace(int ranking) {
+    for (const UIArenaRankingSlot* row : Node::FindComponents<UIArenaRankingSlot>()) {
+        if (row->Ranking() == ranking && row->GetNode().Name() != "myArenaRankingSlot") {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+/// Each load highlights the rows anew; the list reuses its rows, so a highlight goes with the place it marks.
+TEST_F(UIArenaPanelTest, EachLoadLeavesOneHighlightOnARowOfThePlaceItShows) {
+    constexpr double SWEEP_SECONDS = 1;
+    network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 0, "nickName": "Bob"},
+        {"characterId": 9, "rank": 1, "nickName": "Cyd"}]})");
+    AnswerStatus(IN_SEASON, 5, 0);
+    Load();
+    panel->SelectTab(UIArenaPanel::TabType::WorldArena);
+    StepSeconds(SWEEP_SECONDS);
+    Load();
+    StepSeconds(SWEEP_SECONDS);
+    const UIArenaRankingSlot* first = RowOfPlace(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ShownFlashes(first->GetNode()), 1);
+
+    // The same two rows now show other places, before the sweep reaches them.
+    network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 5, "nickName": "Bob"},
+        {"characterId": 9, "rank": 6, "nickName": "Cyd"}]})");
+    network->Stall(STATUS_URL);
+    (void)panel->AsyncRefreshRankItemSlots();
+    StepSeconds(0.5);
+    for (const UIArenaRankingSlot* row : Node::FindComponents<UIArenaRankingSlot>()) {
+        EXPECT_EQ(ShownFlashes(row->GetNode()), 0) << row->Ranking();
+    }
 }
 
 }  // namespace
