@@ -20,6 +20,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/ArenaRows.h"
+#include "tests/screens/refusals/GrowthSetUps.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
@@ -275,6 +276,24 @@ TEST_F(UIArenaPanelTest, EachLoadLeavesOneHighlightOnARowOfThePlaceItShows) {
     for (const UIArenaRankingSlot* row : Node::FindComponents<UIArenaRankingSlot>()) {
         EXPECT_EQ(ShownFlashes(row->GetNode()), 0) << row->Ranking();
     }
+}
+
+/// The server arena claims its rewards before it locks the screen, so the world arena's tab can be chosen
+/// while it loads: the tab chosen last is the one shown.
+TEST_F(UIArenaPanelTest, TheWorldArenaChosenWhileTheServerArenaLoadsStaysShown) {
+    GrowthSetUps::OpenServerArena();
+    AnswerStatus(IN_SEASON, 5, 0);
+    Load();
+    panel->SelectTab(UIArenaPanel::TabType::ServerArena);
+    EXPECT_FALSE(InputManager::IsLocked());
+    panel->SelectTab(UIArenaPanel::TabType::WorldArena);
+    StepSeconds(1);
+    ASSERT_FALSE(network->Sent("/server-arena/7/ranking").empty());
+    EXPECT_TRUE(panel->GetNode().FindDescendant("_body")->ActiveInHierarchy());
+    EXPECT_FALSE(
+        panel->GetNode().FindDescendant("_serverArena")->FindDescendant("_body")->ActiveInHierarchy());
+    EXPECT_FALSE(panel->GetNode().FindDescendant("_loadingImg")->ActiveSelf());
+    EXPECT_TRUE(panel->LoadEnd());
 }
 
 }  // namespace
