@@ -166,6 +166,27 @@ TEST_F(ServerArenaViewTest, APageWithoutRowsKeepsThePageShownAndPageZeroHasNoPre
     EXPECT_NE(network->Sent(RANKING_URL).back().url.find("start=10"), std::string::npos);
 }
 
+/// A medal names one place: every place that earns a medal has a row of its own, on both tabs.
+TEST_F(ServerArenaViewTest, EachMedalPlaceOfTheShippedRewardsHasItsOwnRow) {
+    constexpr const char* MEDALS[] = {"gold", "silver", "bronze"};
+    vantel::VantelStaticData::Get().SetShared(SharedTables());
+    Ref<UIServerArenaRewardInfoPopup> popup = PushPanel<UIServerArenaRewardInfoPopup>();
+    popup->SetUI(-1);
+    for (const auto tab :
+         {UIServerArenaRewardInfoPopup::TabType::Daily, UIServerArenaRewardInfoPopup::TabType::Season}) {
+        popup->SelectTab(tab);
+        Step();
+        for (const char* medal : MEDALS) {
+            int rows = 0;
+            for (const UIServerArenaRewardInfoPopupSlot* row :
+                 popup->GetNode().GetComponentsInChildren<UIServerArenaRewardInfoPopupSlot>()) {
+                rows += row->GetNode().FindDescendant(medal)->ActiveSelf() ? 1 : 0;
+            }
+            EXPECT_EQ(rows, 1) << medal << " on tab " << static_cast<int>(tab);
+        }
+    }
+}
+
 TEST_F(ServerArenaViewTest, APlaceEarnsTheFirstBandThatHoldsItAsTheServerPaysIt) {
     using Tab = UIServerArenaRewardInfoPopup::TabType;
     // Places 1 and 2 lie in no band and before the open one: the server pays them nothing.

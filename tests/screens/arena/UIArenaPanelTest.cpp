@@ -296,5 +296,23 @@ TEST_F(UIArenaPanelTest, TheWorldArenaChosenWhileTheServerArenaLoadsStaysShown) 
     EXPECT_TRUE(panel->LoadEnd());
 }
 
+TEST_F(UIArenaPanelTest, AJoinRequestTappedTwiceIsSentOnce) {
+    constexpr const char* JOIN_URL = "/arena/7/join-request";
+    network->Answer(STATUS_URL, "{" + std::string(IN_SEASON) + R"(, "isJoinSeason": false, "isExpelled": true,
+        "myInfo": {"tier": 1}})");
+    panel->Open(UIArenaPanel::TabType::WorldArena, true);
+    StepSeconds(0.5);
+    Node* join = panel->GetNode().FindDescendant("_buttonApplication");
+    ASSERT_TRUE(join && join->ActiveInHierarchy());
+    const Vector2 button = RectTransform::Of(*join).WorldRect().Center();
+
+    network->Stall(JOIN_URL);
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::InjectTap(button);
+        StepSeconds(0.5);
+    }
+    EXPECT_EQ(network->Sent(JOIN_URL).size(), 1U);
+}
+
 }  // namespace
 }  // namespace ember
