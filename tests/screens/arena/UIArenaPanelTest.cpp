@@ -8,6 +8,7 @@
 #include "core/options/OptionManager.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -111,6 +112,52 @@ TEST_F(UIArenaPanelTest, TheCostReadsTheFreeTriesAndThenThePriceOfTheNextPaidOne
     AnswerStatus(IN_SEASON, 0, 1);
     Load();
     EXPECT_EQ(CostText(), "30");
+}
+
+TEST_F(UIArenaPanelTest, TheFreeMarkOrThePriceIconFollowsTheTriesLeft) {
+    const struct {
+        int free;
+        int paid;
+        bool freeMark;
+        bool priceIcon;
+        bool count;
+    } cases[] = {{1, 3, true, false, true}, {0, 3, false, true, true}, {0, 0, false, false, false}};
+    network->Answer(RANKING_URL, R"({"ranking": []})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.free) + " free, " + std::to_string(c.paid) + " paid");
+        AnswerStatus(IN_SEASON, c.free, c.paid);
+        Load();
+        EXPECT_EQ(panel->GetNode().FindDescendant("_goFreeText")->ActiveSelf(), c.freeMark);
+        EXPECT_EQ(panel->GetNode().FindDescendant("_goCostImage")->ActiveSelf(), c.priceIcon);
+        EXPECT_EQ(panel->GetNode().FindDescendant("_textCost")->ActiveSelf(), c.count);
+    }
+}
+
+TEST_F(UIArenaPanelTest, WithoutTriesAChallengeSaysSoAndAsksNothing) {
+    network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 1, "nickName": "Bob"}]})");
+    AnswerStatus(IN_SEASON, 0, 0);
+    Load();
+    panel->OnClickArenaChallenge(panel->SortedDataList().at(0));
+    Step();
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup());
+    EXPECT_EQ(LastNotice(), "No tries left today.");
+}
+
+TEST_F(UIArenaPanelTest, TheRecordsButtonListsTheWorldArenasFightsAndTheLocksMarkTheLockedTab) {
+    AnswerStatus(IN_SEASON, 5, 0);
+    panel->Open(UIArenaPanel::TabType::WorldArena, true);
+    StepSeconds(0.5);
+    EXPECT_TRUE(panel->GetNode().FindDescendant("serverLock")->ActiveSelf());
+    EXPECT_FALSE(panel->GetNode().FindDescendant("worldLock")->ActiveSelf());
+    EXPECT_EQ(LastNotice(), "") << "only a tab chosen says that it is locked";
+    panel->GetNode().FindDescendant("_buttonRecord")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    EXPECT_FALSE(network->Sent("/arena/7/match-record").empty());
+    EXPECT_TRUE(network->Sent("/server-arena/7/battle/record").empty());
+
+    GrowthSetUps::OpenServerArena();
+    panel->SelectTab(UIArenaPanel::TabType::WorldArena);
+    EXPECT_FALSE(panel->GetNode().FindDescendant("serverLock")->ActiveSelf());
 }
 
 TEST_F(UIArenaPanelTest, TheFreeTriesAndThePriceAreGrouped) {
