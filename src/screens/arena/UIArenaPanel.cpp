@@ -451,6 +451,11 @@ void UIArenaPanel::ShowServerArena() {
     }
     _loadingImg->SetActive(true);
     _serverArena->Show([this] {
+        // The view claims its rewards before it locks the screen: the other tab may have been chosen since.
+        if (nowTab != TabType::ServerArena) {
+            _serverArena->Close();
+            return;
+        }
         _loadEnd = true;
         _loadingImg->SetActive(false);
         _body->SetActive(false);

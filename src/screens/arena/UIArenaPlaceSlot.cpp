@@ -9,6 +9,7 @@
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/arena/ArenaRewardSlots.h"
+#include "screens/boss_raids/UIRaidRankingInfoPopup.h"
 #include "session/QXVantelManager.h"
 #include "session/opponents/OpponentCalls.h"
 #include "tables/wording/ColorHelpers.h"
@@ -42,6 +43,7 @@ void UIArenaPlaceSlot::SetRankingText() {
 }
 
 void UIArenaPlaceSlot::ShowPlace(const Place& place) {
+    DropFx();
     _ranking = place.rank + 1;
     SetRankingText();
     ServerText->SetText(ArenaRewardSlots::ServerTag(place.serverId));
@@ -53,6 +55,7 @@ void UIArenaPlaceSlot::ShowPlace(const Place& place) {
 }
 
 void UIArenaPlaceSlot::ShowOwnRow() {
+    DropFx();
     _ranking = -1;
     SetRankingText();
     ServerText->SetText(ArenaRewardSlots::ServerTag(QXVantelManager::Instance().CharacterServer()));
@@ -62,8 +65,14 @@ void UIArenaPlaceSlot::ShowOwnRow() {
     CommonUI::SetGradeColor(GradeImage, PLAIN_GRADE);
 }
 
+void UIArenaPlaceSlot::DropFx() {
+    RankingRows::DropRowFx(GetNode(), highlight);
+}
+
 void UIArenaPlaceSlot::ShowFx() {
-    CommonUI::AddRectangeFx(
+    // The highlight loops: shown again, it replaces the one before.
+    DropFx();
+    highlight = CommonUI::AddRectangeFx(
         ROW_FX, CommonUI::GetGradeColor(ArenaRewardSlots::PlaceGrade(_ranking, FX_PLACES)), &GetNode());
 }
 

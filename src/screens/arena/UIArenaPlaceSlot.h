@@ -7,6 +7,7 @@
 namespace ember {
 
 class Image;
+class Node;
 class Text;
 
 /// What a row of either arena's ranking shows alike: the place, tinted for the first ones, the server, the
@@ -32,6 +33,8 @@ public:
 protected:
     void ShowPlace(const Place& place);
     void ShowOwnRow();
+    /// For a row that shows no place.
+    void DropFx();
 
 private:
     void SetRankingText();
@@ -41,6 +44,8 @@ private:
     Ref<Text> ServerText;
     Ref<Text> NameText;
     Ref<Text> StageText;
+    /// Goes with the place: a reused row drops the one of the place it showed before.
+    Ref<Node> highlight;
 
     int _ranking = -1;
 };

@@ -88,6 +88,7 @@ void UIArenaRankingSlot::SetDefaultUI() {
 }
 
 void UIArenaRankingSlot::SetUI(std::function<void()> action, bool needMoreButton) {
+    DropFx();
     rankObj->SetActive(false);
     moreObj->SetActive(true);
     moreCallback = std::move(action);

@@ -41,6 +41,8 @@
 #include "tables/wording/LackOfResource.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UIButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -125,7 +127,10 @@ Task<bool> WatchAd() {
     co_return **outcome;
 }
 
+/// The ticket is no currency, so nothing tells the top bar's counter of it unless the popup does.
 void SaveTickets() {
+    UIEventManager::Call(UIEventType::EVENT_UPDATE_COST_VALUE,
+                         UpdateCostValueEventData{TICKET_ITEM, User().Items().GetItemCount(TICKET_ITEM)});
     SaveLoadManager::SaveChangedDataToServer(UPLOAD_ALWAYS, {LocalSaveDataType::ITEM});
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -12,6 +13,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/store/UIPurchaseConfirmPopup.h"
+#include "screens/top_bar/UITopBar.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/ArenaRows.h"
 #include "tables/types/LogSourceType.h"
@@ -19,6 +21,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -111,6 +114,30 @@ TEST_F(ServerArenaScreensTest, ATicketIsGrantedAndPaidForOnlyOnceTheServerAgrees
         EXPECT_EQ(Held(TICKET), c.tickets) << c.name;
         EXPECT_EQ(Held(RED_GEM), c.gems) << c.name;
         EXPECT_FALSE(InputManager::IsLocked()) << c.name;
+        UIPanelStackManager::Instance().PopPanelAll();
+        Step();
+    }
+}
+
+TEST_F(ServerArenaScreensTest, TheTopBarCountsATicketTheMomentItIsGranted) {
+    user->Records().userSubDataInfo.IsAdPassActivated = true;
+    UITopBar* bar = Templates::Instantiate<UITopBar>("UITopBar", &UICanvas::Instance().GetNode());
+    for (const int adTicketsUsed : {0, 3}) {
+        SCOPED_TRACE(adTicketsUsed == 0 ? "ad" : "bought");
+        user->Items().SetItem(TICKET, 0);
+        user->Items().SetItem(RED_GEM, GEMS);
+        Ref<UIServerArenaSelectPopup> popup = Open(Recommend(0, adTicketsUsed, 0));
+        bar->Show(TopBarType::SERVER_ARENA_PANEL);
+        Step();
+        network->Answer(TICKET_URL, R"({"obtainTicketAmount": 1})");
+        popup->OnClickPurchase();
+        ConfirmPurchase();
+        EXPECT_EQ(bar->GetNode()
+                      .FindDescendant("ResValue1")
+                      ->FindDescendant("CostText")
+                      ->GetComponent<Text>()
+                      ->GetText(),
+                  "1");
         UIPanelStackManager::Instance().PopPanelAll();
         Step();
     }

@@ -16,11 +16,13 @@
 #include "screens/arena/UIArenaRecordListPopup.h"
 #include "screens/arena/UIArenaResultPopup.h"
 #include "screens/arena/UIServerArena.h"
+#include "screens/arena/UIServerArenaRankingSlot.h"
 #include "screens/arena/UIServerArenaRewardInfoPopup.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/arena/UIpvpSharingPopup.h"
 #include "screens/arena/ViewArenaRecordSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -134,6 +136,22 @@ TEST_F(ServerArenaViewTest, TheFreeTriesLeftAreGrouped) {
     EXPECT_EQ(view->GetNode().FindDescendant("_freeCntText")->GetComponent<Text>()->GetText(), "1,200/1,500");
 }
 
+/// A list reuses its rows: a row keeps one highlight, and only while it shows the place that it marks.
+TEST_F(ServerArenaViewTest, ARowKeepsOneHighlightAndDropsItForAnotherPlace) {
+    Load(Ranking(0.5, 24, 3));
+    UIServerArenaRankingSlot* row =
+        view->GetNode().FindDescendant("myRankingSlot")->GetComponent<UIServerArenaRankingSlot>();
+    row->SetUI({.characterId = 100, .rank = 0});
+    row->ShowFx();
+    row->ShowFx();
+    EXPECT_EQ(ShownFlashes(row->GetNode()), 1) << "shown twice";
+    row->SetUI({.characterId = 105, .rank = 5});
+    EXPECT_EQ(ShownFlashes(row->GetNode()), 0) << "another place";
+    row->ShowFx();
+    row->SetDefaultUI();
+    EXPECT_EQ(ShownFlashes(row->GetNode()), 0) << "the player's own, unranked";
+}
+
 TEST_F(ServerArenaViewTest, APageWithoutRowsKeepsThePageShownAndPageZeroHasNoPrevious) {
     Load(Ranking(0.5, 24, 10));
     ASSERT_EQ(view->RankingDataList().size(), 10u);
@@ -146,6 +164,27 @@ TEST_F(ServerArenaViewTest, APageWithoutRowsKeepsThePageShownAndPageZeroHasNoPre
     EXPECT_EQ(view->NowPage(), 0);
     EXPECT_EQ(view->RankingDataList().size(), 10u);
     EXPECT_NE(network->Sent(RANKING_URL).back().url.find("start=10"), std::string::npos);
+}
+
+/// A medal names one place: every place that earns a medal has a row of its own, on both tabs.
+TEST_F(ServerArenaViewTest, EachMedalPlaceOfTheShippedRewardsHasItsOwnRow) {
+    constexpr const char* MEDALS[] = {"gold", "silver", "bronze"};
+    vantel::VantelStaticData::Get().SetShared(SharedTables());
+    Ref<UIServerArenaRewardInfoPopup> popup = PushPanel<UIServerArenaRewardInfoPopup>();
+    popup->SetUI(-1);
+    for (const auto tab :
+         {UIServerArenaRewardInfoPopup::TabType::Daily, UIServerArenaRewardInfoPopup::TabType::Season}) {
+        popup->SelectTab(tab);
+        Step();
+        for (const char* medal : MEDALS) {
+            int rows = 0;
+            for (const UIServerArenaRewardInfoPopupSlot* row :
+                 popup->GetNode().GetComponentsInChildren<UIServerArenaRewardInfoPopupSlot>()) {
+                rows += row->GetNode().FindDescendant(medal)->ActiveSelf() ? 1 : 0;
+            }
+            EXPECT_EQ(rows, 1) << medal << " on tab " << static_cast<int>(tab);
+        }
+    }
 }
 
 TEST_F(ServerArenaViewTest, APlaceEarnsTheFirstBandThatHoldsItAsTheServerPaysIt) {

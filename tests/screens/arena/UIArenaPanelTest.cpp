@@ -8,6 +8,7 @@
 #include "core/options/OptionManager.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -20,6 +21,8 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/ArenaRows.h"
+#include "tests/screens/refusals/GrowthSetUps.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -109,6 +112,52 @@ TEST_F(UIArenaPanelTest, TheCostReadsTheFreeTriesAndThenThePriceOfTheNextPaidOne
     AnswerStatus(IN_SEASON, 0, 1);
     Load();
     EXPECT_EQ(CostText(), "30");
+}
+
+TEST_F(UIArenaPanelTest, TheFreeMarkOrThePriceIconFollowsTheTriesLeft) {
+    const struct {
+        int free;
+        int paid;
+        bool freeMark;
+        bool priceIcon;
+        bool count;
+    } cases[] = {{1, 3, true, false, true}, {0, 3, false, true, true}, {0, 0, false, false, false}};
+    network->Answer(RANKING_URL, R"({"ranking": []})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.free) + " free, " + std::to_string(c.paid) + " paid");
+        AnswerStatus(IN_SEASON, c.free, c.paid);
+        Load();
+        EXPECT_EQ(panel->GetNode().FindDescendant("_goFreeText")->ActiveSelf(), c.freeMark);
+        EXPECT_EQ(panel->GetNode().FindDescendant("_goCostImage")->ActiveSelf(), c.priceIcon);
+        EXPECT_EQ(panel->GetNode().FindDescendant("_textCost")->ActiveSelf(), c.count);
+    }
+}
+
+TEST_F(UIArenaPanelTest, WithoutTriesAChallengeSaysSoAndAsksNothing) {
+    network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 1, "nickName": "Bob"}]})");
+    AnswerStatus(IN_SEASON, 0, 0);
+    Load();
+    panel->OnClickArenaChallenge(panel->SortedDataList().at(0));
+    Step();
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup());
+    EXPECT_EQ(LastNotice(), "No tries left today.");
+}
+
+TEST_F(UIArenaPanelTest, TheRecordsButtonListsTheWorldArenasFightsAndTheLocksMarkTheLockedTab) {
+    AnswerStatus(IN_SEASON, 5, 0);
+    panel->Open(UIArenaPanel::TabType::WorldArena, true);
+    StepSeconds(0.5);
+    EXPECT_TRUE(panel->GetNode().FindDescendant("serverLock")->ActiveSelf());
+    EXPECT_FALSE(panel->GetNode().FindDescendant("worldLock")->ActiveSelf());
+    EXPECT_EQ(LastNotice(), "") << "only a tab chosen says that it is locked";
+    panel->GetNode().FindDescendant("_buttonRecord")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    EXPECT_FALSE(network->Sent("/arena/7/match-record").empty());
+    EXPECT_TRUE(network->Sent("/server-arena/7/battle/record").empty());
+
+    GrowthSetUps::OpenServerArena();
+    panel->SelectTab(UIArenaPanel::TabType::WorldArena);
+    EXPECT_FALSE(panel->GetNode().FindDescendant("serverLock")->ActiveSelf());
 }
 
 TEST_F(UIArenaPanelTest, TheFreeTriesAndThePriceAreGrouped) {
@@ -238,6 +287,78 @@ TEST_F(UIArenaPanelTest, TheRedDotOfALockedWorldArenaStaysHiddenWithoutANotice) 
     Step();
     EXPECT_FALSE(panel->GetNode().FindDescendant("worldDot")->ActiveSelf());
     EXPECT_EQ(LastNotice(), "");
+}
+
+/// The row that shows a place, among the list's rows.
+const UIArenaRankingSlot* RowOfPlace(int ranking) {
+    for (const UIArenaRankingSlot* row : Node::FindComponents<UIArenaRankingSlot>()) {
+        if (row->Ranking() == ranking && row->GetNode().Name() != "myArenaRankingSlot") {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+/// Each load highlights the rows anew; the list reuses its rows, so a highlight goes with the place it marks.
+TEST_F(UIArenaPanelTest, EachLoadLeavesOneHighlightOnARowOfThePlaceItShows) {
+    constexpr double SWEEP_SECONDS = 1;
+    network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 0, "nickName": "Bob"},
+        {"characterId": 9, "rank": 1, "nickName": "Cyd"}]})");
+    AnswerStatus(IN_SEASON, 5, 0);
+    Load();
+    panel->SelectTab(UIArenaPanel::TabType::WorldArena);
+    StepSeconds(SWEEP_SECONDS);
+    Load();
+    StepSeconds(SWEEP_SECONDS);
+    const UIArenaRankingSlot* first = RowOfPlace(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ShownFlashes(first->GetNode()), 1);
+
+    // The same two rows now show other places, before the sweep reaches them.
+    network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 5, "nickName": "Bob"},
+        {"characterId": 9, "rank": 6, "nickName": "Cyd"}]})");
+    network->Stall(STATUS_URL);
+    (void)panel->AsyncRefreshRankItemSlots();
+    StepSeconds(0.5);
+    for (const UIArenaRankingSlot* row : Node::FindComponents<UIArenaRankingSlot>()) {
+        EXPECT_EQ(ShownFlashes(row->GetNode()), 0) << row->Ranking();
+    }
+}
+
+/// The server arena claims its rewards before it locks the screen, so the world arena's tab can be chosen
+/// while it loads: the tab chosen last is the one shown.
+TEST_F(UIArenaPanelTest, TheWorldArenaChosenWhileTheServerArenaLoadsStaysShown) {
+    GrowthSetUps::OpenServerArena();
+    AnswerStatus(IN_SEASON, 5, 0);
+    Load();
+    panel->SelectTab(UIArenaPanel::TabType::ServerArena);
+    EXPECT_FALSE(InputManager::IsLocked());
+    panel->SelectTab(UIArenaPanel::TabType::WorldArena);
+    StepSeconds(1);
+    ASSERT_FALSE(network->Sent("/server-arena/7/ranking").empty());
+    EXPECT_TRUE(panel->GetNode().FindDescendant("_body")->ActiveInHierarchy());
+    EXPECT_FALSE(
+        panel->GetNode().FindDescendant("_serverArena")->FindDescendant("_body")->ActiveInHierarchy());
+    EXPECT_FALSE(panel->GetNode().FindDescendant("_loadingImg")->ActiveSelf());
+    EXPECT_TRUE(panel->LoadEnd());
+}
+
+TEST_F(UIArenaPanelTest, AJoinRequestTappedTwiceIsSentOnce) {
+    constexpr const char* JOIN_URL = "/arena/7/join-request";
+    network->Answer(STATUS_URL, "{" + std::string(IN_SEASON) + R"(, "isJoinSeason": false, "isExpelled": true,
+        "myInfo": {"tier": 1}})");
+    panel->Open(UIArenaPanel::TabType::WorldArena, true);
+    StepSeconds(0.5);
+    Node* join = panel->GetNode().FindDescendant("_buttonApplication");
+    ASSERT_TRUE(join && join->ActiveInHierarchy());
+    const Vector2 button = RectTransform::Of(*join).WorldRect().Center();
+
+    network->Stall(JOIN_URL);
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::InjectTap(button);
+        StepSeconds(0.5);
+    }
+    EXPECT_EQ(network->Sent(JOIN_URL).size(), 1U);
 }
 
 }  // namespace
