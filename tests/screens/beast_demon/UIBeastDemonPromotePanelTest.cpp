@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/input/InputManager.h"
+#include "core/options/OptionManager.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
@@ -20,6 +21,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "ui/popups/UIConfirmPopup.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -252,8 +254,14 @@ TEST_F(UIBeastDemonPromotePanelTest, AStarPromotionAsksForTheNextRowsMaterialsAn
     EXPECT_EQ(LastNotice(), "It is at its highest star grade.");
     EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
 
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
     popup->Open(*Player::BeastDemon::ObtainBeastDemonPkIdMap->At(1));
     StepSeconds(0.3);
+    // The beast demon promoted shows, without the mark of a new one.
+    const ViewBeastDemonSlot& promoted =
+        *popup->GetNode().FindDescendant("_mainSlot")->GetComponent<ViewBeastDemonSlot>();
+    EXPECT_TRUE(promoted.GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(Ref(promoted.RedDot)->IsRedDotOn());
     // Neither itself, the worn, the preset's nor a star grade no slot asks for.
     EXPECT_THAT(PkIds(popup->Listed()), ElementsAre(2, 3, 4, 5, 6));
     popup->OnClickPromote();
