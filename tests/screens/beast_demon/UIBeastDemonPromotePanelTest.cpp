@@ -9,6 +9,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/preset/Preset.h"
+#include "player/rules/server_companions/CompanionRules.h"
 #include "screens/beast_demon/UIBeastDemonCombineAllPopup.h"
 #include "screens/beast_demon/UIBeastDemonCombineTreeLIstPopup.h"
 #include "screens/beast_demon/UIBeastDemonInfoPromotePopup.h"
@@ -167,6 +168,25 @@ TEST_F(UIBeastDemonPromotePanelTest, OnlyAHighestGradeBeastDemonWithoutStarsIsRe
     EXPECT_EQ(LastNotice(), "This beast demon cannot be replaced again.");
     StepSeconds(0.3);
     EXPECT_TRUE(Node::FindComponents<UIConfirmPopup>().empty());
+}
+
+TEST_F(UIBeastDemonPromotePanelTest, TheReplaceReminderBoxSaysThatItsTickMutesTheReminder) {
+    UIBeastDemonPromotePanel& panel = OpenPanel();
+    panel.OnTabBtnClick(static_cast<int>(UIBeastDemonPromotePanel::TabType::Replace));
+    const Node& row = *panel.GetNode().FindDescendant("_goReplaceReddot");
+    const Node& tick = *row.FindDescendant("_goReddotCheck");
+    ASSERT_FALSE(user.Companions().IsBeastDemonReplaceReddot());
+    EXPECT_FALSE(tick.ActiveInHierarchy());
+    // The flag set hides the replace red dot, so the ticked box must read as muting it.
+    Input::InjectTap(RectTransform::Of(*row.FindDescendant("_buttonReddotCheck")).WorldRect().Center());
+    Step();
+    EXPECT_TRUE(user.Companions().IsBeastDemonReplaceReddot());
+    EXPECT_TRUE(tick.ActiveInHierarchy());
+    std::vector<std::string> words;
+    for (const Text* text : row.GetComponentsInChildren<Text>()) {
+        words.push_back(text->PlainText());
+    }
+    EXPECT_THAT(words, ElementsAre("Mute free replacement reminders"));
 }
 
 TEST_F(UIBeastDemonPromotePanelTest, TheBeastDemonChosenForReplaceIsMarkedUntilItIsTappedAgain) {
