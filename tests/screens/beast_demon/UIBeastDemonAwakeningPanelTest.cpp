@@ -145,6 +145,36 @@ TEST_F(UIBeastDemonAwakeningPanelTest, TheArrowsOfAListOfOneLookOff) {
     }
 }
 
+TEST_F(UIBeastDemonAwakeningPanelTest, BrowsingRedrawsTheSlotsOfTheBeastDemonNowShown) {
+    // Beside the held one, a beast demon of one star and one of two, neither awakened.
+    vantel::ResponseGetBeastDemonList three = Json::Parse<vantel::ResponseGetBeastDemonList>(HELD);
+    for (const int starGrade : {1, 2}) {
+        vantel::BeastDemonDto bare = three.beastDemon[0];
+        bare.pkId = SHOWN + starGrade;
+        bare.starGrade = starGrade;
+        bare.awakeningAbilitySlot.clear();
+        three.beastDemon.push_back(bare);
+    }
+    Player::BeastDemon::Init(three, {});
+    const auto& owned = *Player::BeastDemon::ObtainBeastDemonPkIdMap;
+    Ref<UIBeastDemonAwakeningPanel> panel = UIManagedPanel::Get<UIBeastDemonAwakeningPanel>();
+    panel->Open(*owned.At(SHOWN + 1), 1, {owned.At(SHOWN), owned.At(SHOWN + 1), owned.At(SHOWN + 2)});
+    StepSeconds(0.3);
+    const RowShown open{{"Not awakened"}, false, true};
+    const RowShown locked{{"Not awakened", "Opens at 3 stars"}, true, false};
+    EXPECT_THAT(Rows(), testing::ElementsAre(open, open, open, locked, open)) << "one star";
+
+    panel->OnClickRight(1);
+    EXPECT_THAT(Rows(), testing::ElementsAre(open, open, open, open, open)) << "two stars open the slot";
+
+    panel->OnClickLeft(2);
+    panel->OnClickLeft(1);
+    const std::string strength = Localization::Dev(TextId{944031});
+    EXPECT_THAT(Rows(),
+                testing::ElementsAre(RowShown{{strength, "+4%"}, false, true}, open, open, locked, open))
+        << "back at the first";
+}
+
 TEST_F(UIBeastDemonAwakeningPanelTest, ACandidateTooSmallToTakeAndAnAwakeningShortOfItsPriceSendNothing) {
     UIAwakeningReplacePopup& popup = OpenSlot(1);
     popup.OnClickReplace();

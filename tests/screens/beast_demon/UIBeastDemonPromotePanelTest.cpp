@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/input/InputManager.h"
+#include "core/options/OptionManager.h"
+#include "core/texts/Localization.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
@@ -8,6 +10,8 @@
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/preset/Preset.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/server_companions/CompanionRules.h"
 #include "screens/beast_demon/UIBeastDemonCombineAllPopup.h"
 #include "screens/beast_demon/UIBeastDemonCombineTreeLIstPopup.h"
 #include "screens/beast_demon/UIBeastDemonInfoPromotePopup.h"
@@ -15,11 +19,13 @@
 #include "screens/soul/CompanionSlotViews.h"
 #include "sdk/cloud/preset/PresetRecords.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/types/LogSourceType.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "ui/popups/UIConfirmPopup.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -30,6 +36,12 @@ using testing::IsEmpty;
 constexpr const char* GRADE_URL = "/beast-demon/7/promote/grade";
 constexpr const char* BULK_URL = "/beast-demon/7/promote/grade/bulk";
 constexpr const char* STAR_URL = "/beast-demon/7/promote/star-grade";
+constexpr const char* REPLACE_URL = "/beast-demon/7/replace/";
+constexpr const char* LIST_URL = "/beast-demon/7/";
+/// The shipped price of a first replace.
+constexpr int REPLACE_PRICE_ID = 101;
+constexpr int REPLACE_PRICE = 100;
+constexpr TextId REPLACES_LEFT_TEXT{31774};
 constexpr int WORN = 7;
 constexpr int IN_PRESET = 8;
 constexpr int ONE_STAR = 9;
@@ -167,6 +179,56 @@ TEST_F(UIBeastDemonPromotePanelTest, OnlyAHighestGradeBeastDemonWithoutStarsIsRe
     EXPECT_TRUE(Node::FindComponents<UIConfirmPopup>().empty());
 }
 
+TEST_F(UIBeastDemonPromotePanelTest, TheReplaceReminderBoxSaysThatItsTickMutesTheReminder) {
+    UIBeastDemonPromotePanel& panel = OpenPanel();
+    panel.OnTabBtnClick(static_cast<int>(UIBeastDemonPromotePanel::TabType::Replace));
+    const Node& row = *panel.GetNode().FindDescendant("_goReplaceReddot");
+    const Node& tick = *row.FindDescendant("_goReddotCheck");
+    ASSERT_FALSE(user.Companions().IsBeastDemonReplaceReddot());
+    EXPECT_FALSE(tick.ActiveInHierarchy());
+    // The flag set hides the replace red dot, so the ticked box must read as muting it.
+    Input::InjectTap(RectTransform::Of(*row.FindDescendant("_buttonReddotCheck")).WorldRect().Center());
+    Step();
+    EXPECT_TRUE(user.Companions().IsBeastDemonReplaceReddot());
+    EXPECT_TRUE(tick.ActiveInHierarchy());
+    std::vector<std::string> words;
+    for (const Text* text : row.GetComponentsInChildren<Text>()) {
+        words.push_back(text->PlainText());
+    }
+    EXPECT_THAT(words, ElementsAre("Mute free replacement reminders"));
+}
+
+TEST_F(UIBeastDemonPromotePanelTest, AReplaceKeepsItsChoiceShowsWhatIsLeftAndPlaysItsEffectOnce) {
+    constexpr const char* BEFORE = R"({"pkId":21,"beastDemonId":2,"beastDemonType":1,"grade":5})";
+    constexpr const char* AFTER =
+        R"({"pkId":21,"beastDemonId":2,"beastDemonType":1,"grade":5,"replaceCount":1})";
+    Player::BeastDemon::Init(
+        Json::Parse<vantel::ResponseGetBeastDemonList>(Format(R"({{"beastDemon":[{0}]}})", BEFORE)), {});
+    user.Items().AddItemCount(REPLACE_PRICE_ID, REPLACE_PRICE, LogSourceType::item_use);
+    UIBeastDemonPromotePanel& panel = OpenPanel();
+    panel.OnTabBtnClick(static_cast<int>(UIBeastDemonPromotePanel::TabType::Replace));
+    panel.OnClickBeastDemon(0);
+    // The newest route wins, so the list's own comes first.
+    network->Answer(LIST_URL, Format(R"({{"beastDemon":[{0}]}})", AFTER));
+    network->Answer(REPLACE_URL, Format(R"({{"replaceBeastDemon":{0}}})", AFTER));
+    panel.OnClickReplace();
+    Confirm();
+    // The panel's own flash; each slot has an effect of the same name.
+    const Node& effect = *panel.GetNode().FindDescendant("glow");
+    bool played = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        played = played || effect.ActiveInHierarchy();
+        StepSeconds(0.1);
+    }
+    EXPECT_TRUE(played) << "the replace plays";
+    EXPECT_FALSE(effect.ActiveInHierarchy()) << "and ends";
+    EXPECT_EQ(user.Items().GetItemCount(REPLACE_PRICE_ID), 0);
+    const Text& desc = *panel.GetNode().FindDescendant("_textDesc")->GetComponent<Text>();
+    EXPECT_EQ(desc.PlainText(), Localization::Dev(REPLACES_LEFT_TEXT, 0, 1))
+        << "the same beast demon stays chosen";
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
 TEST_F(UIBeastDemonPromotePanelTest, TheBeastDemonChosenForReplaceIsMarkedUntilItIsTappedAgain) {
     Player::BeastDemon::Init(
         Json::Parse<vantel::ResponseGetBeastDemonList>(
@@ -252,8 +314,14 @@ TEST_F(UIBeastDemonPromotePanelTest, AStarPromotionAsksForTheNextRowsMaterialsAn
     EXPECT_EQ(LastNotice(), "It is at its highest star grade.");
     EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
 
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
     popup->Open(*Player::BeastDemon::ObtainBeastDemonPkIdMap->At(1));
     StepSeconds(0.3);
+    // The beast demon promoted shows, without the mark of a new one.
+    const ViewBeastDemonSlot& promoted =
+        *popup->GetNode().FindDescendant("_mainSlot")->GetComponent<ViewBeastDemonSlot>();
+    EXPECT_TRUE(promoted.GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(Ref(promoted.RedDot)->IsRedDotOn());
     // Neither itself, the worn, the preset's nor a star grade no slot asks for.
     EXPECT_THAT(PkIds(popup->Listed()), ElementsAre(2, 3, 4, 5, 6));
     popup->OnClickPromote();

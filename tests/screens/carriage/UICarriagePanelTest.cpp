@@ -12,6 +12,7 @@
 #include "player/models/carriage/Carriage.h"
 #include "player/models/contents_open/ContentsOpen.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/red_dots/ReddotRules.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/carriage/UICarriageInfoPopup.h"
@@ -26,6 +27,7 @@
 #include "tests/support/Tables.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/red_dots/UIReddot.h"
+#include "ui/red_dots/UIReddotManager.h"
 
 namespace ember {
 namespace {
@@ -270,6 +272,30 @@ TEST_F(UICarriagePanelTest, AWholeBeastDemonNewSinceStartUpIsMarkedUntilItIsOpen
     cards[0]->OnClickDetail();
     EXPECT_FALSE(Ref(cards[0]->RedDot)->IsRedDotOn());
     EXPECT_TRUE(Player::BeastDemon::BeastDEmonRedDotPkIds->empty());
+}
+
+TEST_F(UICarriagePanelTest, TheCollectionButtonIsMarkedOnlyWhileACollectionWaitsToBeEnrolled) {
+    Make<OptionManager>();
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    OptionManager::ApplyOptionAll();
+    Make<UIReddotManager>();
+    user->Reddots().BuildReddotTree();
+    const auto collections = [](const char* json) {
+        *Player::BeastDemon::BeastDemonCollection =
+            Json::Parse<vantel::ResponseGetBeastDemonCollectionList>(json).collection;
+    };
+    const auto marked = [this] {
+        StepSeconds(1);
+        const Node& dot = *Named("_uIReddotCollection");
+        return dot.ActiveInHierarchy() && dot.GetComponent<UIReddot>()->IsRedDotOn();
+    };
+    collections(R"({"collection":[{"collectionId":0,"isCleared":false,"isEnrolled":false}]})");
+    Open(Tab::BEASTDEMON);
+    EXPECT_FALSE(marked()) << "nothing cleared";
+    collections(R"({"collection":[{"collectionId":0,"isCleared":true,"isEnrolled":false}]})");
+    EXPECT_TRUE(marked()) << "one cleared, waiting";
+    collections(R"({"collection":[{"collectionId":0,"isCleared":true,"isEnrolled":true}]})");
+    EXPECT_FALSE(marked()) << "enrolled";
 }
 
 TEST_F(UICarriagePanelTest, EachTabOpensItsOwnHelpAndStatsAndTheMenuMarkGoesOnceThePanelIsOpened) {
