@@ -20,7 +20,6 @@
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/arena/UIpvpSharingPopup.h"
 #include "screens/arena/ViewArenaRecordSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -71,13 +70,12 @@ std::string Ranking(double dailySettlement, double seasonSettlement, int rows) {
 class ServerArenaViewTest : public SessionTest {
 protected:
     ServerArenaViewTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables({
-            {"serverArenaDailyRankingRewardData",
-             R"([{"id": 0, "mailBundleId": 21, "minRank": 0, "maxRank": 0},
+        UseShippedTables({.shared = {
+                              {"serverArenaDailyRankingRewardData",
+                               R"([{"id": 0, "mailBundleId": 21, "minRank": 0, "maxRank": 0},
                 {"id": 1, "mailBundleId": 22, "minRank": 3, "maxRank": 9},
                 {"id": 2, "mailBundleId": 23, "minRank": 10, "maxRank": -1}])"},
-        }));
-        LoadShippedTables();
+                          }});
         MakePopupManagers();
         Make<ResourceManager>();
         Step();
