@@ -45,6 +45,9 @@ TEST_F(UIAuthKeyLoginPopUpTest, AChosenProviderIsTakenForTheSessionAndLinkedOnce
     EXPECT_EQ(LinkedMask(),
               static_cast<int>(LoginProviderKey::Google) | static_cast<int>(LoginProviderKey::Apple));
     EXPECT_EQ(WordsOf("dropdownCaption"), "Google");
+
+    Providers().SetValue(0);
+    EXPECT_EQ(session.LoginProviderKey(), LoginProviderKey::Guest);
 }
 
 TEST_F(UIAuthKeyLoginPopUpTest, AnOptionThatNamesNoProviderChangesNothing) {
@@ -55,6 +58,9 @@ TEST_F(UIAuthKeyLoginPopUpTest, AnOptionThatNamesNoProviderChangesNothing) {
     EXPECT_EQ(popup->ProviderKey(), std::nullopt);
     EXPECT_EQ(session.LoginProviderKey(), LoginProviderKey::Apple);
     EXPECT_EQ(LinkedMask(), 0);
+
+    Providers().ClearOptions();
+    EXPECT_EQ(popup->ProviderKey(), std::nullopt);
 }
 
 TEST_F(UIAuthKeyLoginPopUpTest, StartHandsOverTheTypedKeyAndCloses) {
