@@ -24,8 +24,7 @@ class PanelSessionTest : public SessionTest {
 protected:
     /// `sharedTables` replace the shipped ones of those names.
     explicit PanelSessionTest(vantel::ShippedSharedTables::JsonByKey sharedTables = {}) {
-        vantel::VantelStaticData::Get().SetShared(SharedTables(std::move(sharedTables)));
-        LoadShippedTables();
+        UseShippedTables({.shared = std::move(sharedTables)});
         MakePopupManagers();
         Make<ResourceManager>();
         Step();

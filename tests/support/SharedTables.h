@@ -9,6 +9,8 @@
 
 namespace ember {
 
+class PlayerState;
+
 /// The shipped files with some of them replaced, to publish from a test's backend.
 vantel::ShippedSharedTables::JsonByKey SharedTableFiles(
     vantel::ShippedSharedTables::JsonByKey overrides = {});
@@ -16,6 +18,24 @@ vantel::ShippedSharedTables::JsonByKey SharedTableFiles(
 /// A test's own copy of the shipped tables: `SharedTables({{"vipData", R"([{"level": 1}])"}})`.
 std::shared_ptr<vantel::SharedStaticDataWrapper> SharedTables(
     vantel::ShippedSharedTables::JsonByKey overrides = {});
+
+/// What a test changes in the tables that it starts from.
+struct ShippedTablesSetup {
+    /// Shared tables that replace the shipped ones of those names.
+    vantel::ShippedSharedTables::JsonByKey shared;
+    /// Whether the client's tables hold the shipped rows; a test that puts in only its own rows goes without.
+    bool clientTables = true;
+    /// The player's level, which 0 leaves as it is.
+    int level = 0;
+};
+
+/// Publishes a test's own copy of the shipped shared tables as the game's, fills the client's tables, and
+/// returns the copy for the test to change.
+std::shared_ptr<vantel::SharedStaticDataWrapper> UseShippedTables(ShippedTablesSetup setup = {});
+
+/// The same, with the player's content locks as shipped: where most screen tests start.
+std::shared_ptr<vantel::SharedStaticDataWrapper> UseShippedTables(PlayerState& player,
+                                                                  ShippedTablesSetup setup = {});
 
 /// Changes some fields of a record: `Edit(shared.contentsLock, [](auto& lock) { lock.soul = false; })`.
 template <class Row, class Change>

@@ -112,13 +112,14 @@ void UIArenaRankingSlot::OnClickProfile(std::function<void()> action) {
 
 void UIArenaRankingSlot::OnClickShowMore() {
     const DateTime now = Clock::Now();
-    if (!LastClickTime) {
-        LastClickTime = now - TimeSpan::FromSeconds(MORE_CLICK_SECONDS);
+    std::optional<DateTime>& last = *LastClickTime;
+    if (!last) {
+        last = now - TimeSpan::FromSeconds(MORE_CLICK_SECONDS);
     }
-    if (std::abs((now - *LastClickTime).TotalSeconds()) < MORE_CLICK_SECONDS) {
+    if (std::abs((now - *last).TotalSeconds()) < MORE_CLICK_SECONDS) {
         return;
     }
-    LastClickTime = now;
+    last = now;
     if (moreCallback) {
         moreCallback();
     }

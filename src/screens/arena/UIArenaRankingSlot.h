@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Resettable.h"
 #include "screens/arena/UIArenaPlaceSlot.h"
 #include "sdk/cloud/arena/ArenaRecords.h"
 
@@ -33,7 +34,7 @@ public:
 
     Ref<UIButton> ChallengeButton() const { return _uiButtonChallenge; }
 
-    static inline std::optional<DateTime> LastClickTime;
+    static inline Resettable<std::optional<DateTime>> LastClickTime;
 
     void Bind(Bindings& b) override;
 

@@ -45,9 +45,15 @@ int PlayerLevel() {
     return UserInfoManager::Instance().Character().GetUserLevel();
 }
 
+/// The kept list itself, which the tests' reset empties.
+std::optional<vantel::ResponseGetSummonEvent>& CachedList() {
+    return *UISummonEventListPopup::CachedResponseGetSummonEvent;
+}
+
 }  // namespace
 
-std::optional<vantel::ResponseGetSummonEvent> UISummonEventListPopup::CachedResponseGetSummonEvent;
+Resettable<std::optional<vantel::ResponseGetSummonEvent>>
+    UISummonEventListPopup::CachedResponseGetSummonEvent;
 
 REGISTER_COMPONENT(UISummonEventListPopup);
 
@@ -67,27 +73,26 @@ void UISummonEventListPopup::CheckSummonEvent(bool openOnActiveEvent, bool force
 }
 
 const ActiveSummonEventDto* UISummonEventListPopup::ActiveEventOf(int eventId) {
-    if (!CachedResponseGetSummonEvent) {
+    if (!CachedList()) {
         return nullptr;
     }
-    const auto& events = CachedResponseGetSummonEvent->activeEvents;
+    const auto& events = CachedList()->activeEvents;
     const auto found = std::ranges::find(events, eventId, &ActiveSummonEventDto::eventId);
     return found == events.end() ? nullptr : &*found;
 }
 
 bool UISummonEventListPopup::CachedListRuns(DateTime now, bool isLocalTime) {
-    if (!CachedResponseGetSummonEvent) {
+    if (!CachedList()) {
         return false;
     }
-    return std::ranges::any_of(CachedResponseGetSummonEvent->activeEvents,
-                               [&](const ActiveSummonEventDto& event) {
-                                   return SummonEventTimes::Shown(event.startedTime, isLocalTime) < now &&
-                                          now < SummonEventTimes::Shown(event.finishedTime, isLocalTime);
-                               });
+    return std::ranges::any_of(CachedList()->activeEvents, [&](const ActiveSummonEventDto& event) {
+        return SummonEventTimes::Shown(event.startedTime, isLocalTime) < now &&
+               now < SummonEventTimes::Shown(event.finishedTime, isLocalTime);
+    });
 }
 
 void UISummonEventListPopup::DropEventsWithoutRows() {
-    std::erase_if(CachedResponseGetSummonEvent->activeEvents,
+    std::erase_if(CachedList()->activeEvents,
                   [](const ActiveSummonEventDto& event) { return EventRowOf(event.eventId) == nullptr; });
 }
 
@@ -95,14 +100,13 @@ Task<> UISummonEventListPopup::AsyncInit(bool openOnActiveEvent, bool forceRefre
     const DateTime now = SummonEventTimes::Now(_isLocalTime);
     if (forceRefresh || !CachedListRuns(now, _isLocalTime)) {
         const InputLock lock(true);
-        CachedResponseGetSummonEvent =
-            co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEvent();
+        CachedList() = co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEvent();
     }
-    if (!CachedResponseGetSummonEvent) {
-        CachedResponseGetSummonEvent.emplace();
+    if (!CachedList()) {
+        CachedList().emplace();
     }
     DropEventsWithoutRows();
-    const bool hasEvents = !CachedResponseGetSummonEvent->activeEvents.empty();
+    const bool hasEvents = !CachedList()->activeEvents.empty();
     FindSummonEventIcon();
     if (hasEvents && openOnActiveEvent) {
         OpenActiveEvents();
@@ -138,7 +142,7 @@ void UISummonEventListPopup::FindSummonEventIcon() {
 }
 
 void UISummonEventListPopup::OpenActiveEvents() {
-    const auto& events = CachedResponseGetSummonEvent->activeEvents;
+    const auto& events = CachedList()->activeEvents;
     if (events.size() > 1) {
         PushPanel(*this);
         return;
@@ -177,8 +181,7 @@ void UISummonEventListPopup::SetTimeTypeText() {
 }
 
 int UISummonEventListPopup::OnGetSlotCount() const {
-    return CachedResponseGetSummonEvent ? static_cast<int>(CachedResponseGetSummonEvent->activeEvents.size())
-                                        : 0;
+    return CachedList() ? static_cast<int>(CachedList()->activeEvents.size()) : 0;
 }
 
 void UISummonEventListPopup::OnUpdateSlot(int index, UISummonEventListSlot& slot) {
@@ -186,7 +189,7 @@ void UISummonEventListPopup::OnUpdateSlot(int index, UISummonEventListSlot& slot
         slot.SetActive(false);
         return;
     }
-    const ActiveSummonEventDto& event = CachedResponseGetSummonEvent->activeEvents[index];
+    const ActiveSummonEventDto& event = CachedList()->activeEvents[index];
     const SummonEventData* row = EventRowOf(event.eventId);
     const DateTime now = SummonEventTimes::Now(_isLocalTime);
     const DateTime start = SummonEventTimes::Shown(event.startedTime, _isLocalTime);

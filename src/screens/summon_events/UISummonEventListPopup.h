@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/async/Task.h"
+#include "engine/base/Resettable.h"
 #include "engine/graphics/Sprite.h"
 #include "screens/summon_events/UISummonEventListSlot.h"
 #include "sdk/cloud/summon_events/SummonEventRecords.h"
@@ -23,7 +24,7 @@ class UISummonEventIcon;
 class UISummonEventListPopup : public UIManagedPanel {
 public:
     /// The last list from the server, kept for as long as the game runs.
-    static std::optional<vantel::ResponseGetSummonEvent> CachedResponseGetSummonEvent;
+    static Resettable<std::optional<vantel::ResponseGetSummonEvent>> CachedResponseGetSummonEvent;
 
     /// Refreshes the list unless the server has locked the summon events, and with `openOnActiveEvent` opens
     /// the one running event, or this list when there are several. Without `forceRefresh` a list that holds

@@ -26,8 +26,7 @@ constexpr int64_t RED_GEM = 102;
 class FinalTowerStageTest : public SessionTest {
 protected:
     FinalTowerStageTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
         Make<ResourceManager>();
         Node* root = Node::Create("Game");

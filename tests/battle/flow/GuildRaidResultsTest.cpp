@@ -6,6 +6,7 @@
 #include "core/texts/Localization.h"
 #include "engine/json/JsonValue.h"
 #include "player/rules/boss_raids/BossRaidRules.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
 #include "session/guild/GuildCalls.h"
 #include "tests/screens/profiles/SheetTest.h"

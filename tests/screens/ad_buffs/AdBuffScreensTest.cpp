@@ -10,9 +10,7 @@
 #include "screens/ad_buffs/UIADbird.h"
 #include "screens/ad_buffs/UIAdBuffEffectPopup.h"
 #include "screens/ad_buffs/UIBuffEffectInfoPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -27,8 +25,7 @@ constexpr int64_t LAST_TRAINING = 36000;
 class AdBuffScreensTest : public UITest {
 protected:
     AdBuffScreensTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         TimeManager::SetServerTickByDateTime(DateTime(2030, 3, 1, 12, 0, 0));
         user->Records().userSubDataInfo.IsAdPassActivated = true;
         // The bird flies once the training is over.

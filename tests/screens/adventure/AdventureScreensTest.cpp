@@ -24,7 +24,6 @@
 #include "screens/adventure/UIThemeBossConfirmPopup.h"
 #include "screens/adventure/UITotalThemeBossPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
@@ -54,8 +53,7 @@ constexpr int64_t VAULT_STAGE_2 = 50010020;
 class AdventureScreensTest : public UITest {
 protected:
     AdventureScreensTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         SecuredPrefs::Init();
         UIEventManager::Register(UIEventType::EVENT_STAGE_SELECT, user.Get(),
                                  [this](const StageSelectEventData& data) { selected.push_back(data); });

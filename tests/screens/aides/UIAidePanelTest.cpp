@@ -16,12 +16,10 @@
 #include "screens/aides/UIArtifactSlots.h"
 #include "screens/foods/UIFoodInfoPanel.h"
 #include "screens/widgets/SmallWidgets.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/AideRows.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/effects/UIFxRectangle.h"
@@ -43,10 +41,7 @@ constexpr const char* GROUP_KEY = "AidePanel_SaveGroupNoKey";
 class UIAidePanelTest : public UITest {
 protected:
     UIAidePanelTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
-        user.Contents().SetContentsLockData(*shared->contentsLock);
+        UseShippedTables(user);
         user.Aides().InitAideData();
         panel = PushPanel<UIAidePanel>();
         panel->SetUI();

@@ -13,7 +13,6 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/alchemy/UIAlchemyDetailPopup.h"
 #include "screens/alchemy/UIAlchemyPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -21,7 +20,6 @@
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
@@ -38,9 +36,7 @@ constexpr const char* STATE_URL = "/alchemy/7/";
 class UIAlchemyScreensTest : public SessionTest {
 protected:
     UIAlchemyScreensTest() {
-        vantel::VantelStaticData::Get().SetShared(shared);
         MailbundleManager::InitMailBundleCache(&shared->mailBundleData.Rows());
-        LoadShippedTables();
         MakePopupManagers();
         Alchemy::Init({});
         Player::Orb::Init({});
@@ -49,25 +45,27 @@ protected:
     }
 
     // Recipe 0 takes shards, twice a day and three at a time; recipe 1 takes an orb and has no limit.
-    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables({
-        {"alchemyConstData", R"({"ductilitySeconds": 0.05})"},
-        {"alchemyBigCategoryData", R"([{"bigCategoryType": 0, "enable": false, "middleCategoryTypes": [1]},
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = UseShippedTables(
+        {.shared = {
+             {"alchemyConstData", R"({"ductilitySeconds": 0.05})"},
+             {"alchemyBigCategoryData",
+              R"([{"bigCategoryType": 0, "enable": false, "middleCategoryTypes": [1]},
                                            {"bigCategoryType": 1, "enable": true, "middleCategoryTypes": [0, 1]}])"},
-        {"alchemyMiddleCategoryData", R"([{"middleCategoryType": 0, "enable": true, "alchemyIds": [0]},
+             {"alchemyMiddleCategoryData", R"([{"middleCategoryType": 0, "enable": true, "alchemyIds": [0]},
                                               {"middleCategoryType": 1, "enable": true, "alchemyIds": [1]}])"},
-        {"alchemyData", R"([{"id": 0, "enable": true, "materialMailBundleId": 0, "resultMailBundleId": 1,
+             {"alchemyData", R"([{"id": 0, "enable": true, "materialMailBundleId": 0, "resultMailBundleId": 1,
                                  "greatSuccessMailBundleId": -1, "maxProduceCount": 2, "resetType": 1,
                                  "quantityPerProduction": 3, "obtainExp": 0},
                                 {"id": 1, "enable": true, "materialMailBundleId": 2, "resultMailBundleId": 1,
                                  "greatSuccessMailBundleId": 1, "quantityPerProduction": 1,
                                  "obtainExp": 5}])"},
-        {"alchemyLevelData", R"([{"id": 0, "level": 1, "needExpForNextLevel": 50}])"},
-        {"mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\": 562, \"itemCount\": 1000}"},
+             {"alchemyLevelData", R"([{"id": 0, "level": 1, "needExpForNextLevel": 50}])"},
+             {"mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\": 562, \"itemCount\": 1000}"},
                                    {"id": 1, "bundle": "{\"itemId\": 20208, \"itemCount\": 1}"},
                                    {"id": 2, "bundle": "{\"itemId\": 0, \"itemCount\": 1, \"mailType\": 4}"}])"},
-        {"orbData", R"([{"id": 0, "grade": 1, "orbType": 0, "maxEnchantLevel": 3, "mainEffect": "ADD_HP",
+             {"orbData", R"([{"id": 0, "grade": 1, "orbType": 0, "maxEnchantLevel": 3, "mainEffect": "ADD_HP",
                              "mainEffectValues": [1, 2, 3, 4]}])"},
-    });
+         }});
 
     UIAlchemyDetailPopup& OpenRecipe(int id) {
         UIManagedPanel::Get<UIAlchemyDetailPopup>()->Open(Alchemy::GetAlchemyCache(id));

@@ -11,7 +11,6 @@
 #include "screens/alchemy/UISelectCarriageInventoryPopup.h"
 #include "screens/soul/DemonPowerCard.h"
 #include "sdk/cloud/carriage/CarriageRecords.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/panels/UIManagedPanel.h"
@@ -28,8 +27,7 @@ constexpr int ROW = 1;
 class UISelectCarriageInventoryPopupTest : public SessionTest {
 protected:
     UISelectCarriageInventoryPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         Player::Carriage::Init(Json::Parse<vantel::ResponseGetCarriageList>(HELD));
         *Player::Alchemy::SelectedObjectIndex = {0, 0};
         MakePopupManagers();

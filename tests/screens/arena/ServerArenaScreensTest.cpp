@@ -54,11 +54,11 @@ std::string Recommend(int freeRefresh, int adTicket, int freeTry) {
 class ServerArenaScreensTest : public SessionTest {
 protected:
     ServerArenaScreensTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables({
-            {"serverArenaConstData", R"({"refreshCurrencyKeys": [102], "refreshCurrencyAmounts": [20],
+        UseShippedTables(
+            {.shared = {
+                 {"serverArenaConstData", R"({"refreshCurrencyKeys": [102], "refreshCurrencyAmounts": [20],
                 "ticketPriceKeys": [102], "ticketPriceAmounts": [30, 60]})"},
-        }));
-        LoadShippedTables();
+             }});
         MakePopupManagers();
         Make<ResourceManager>();
         Step();

@@ -21,7 +21,6 @@
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/arena/UIpvpSharingPopup.h"
 #include "screens/arena/ViewArenaRecordSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -73,13 +72,12 @@ std::string Ranking(double dailySettlement, double seasonSettlement, int rows) {
 class ServerArenaViewTest : public SessionTest {
 protected:
     ServerArenaViewTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables({
-            {"serverArenaDailyRankingRewardData",
-             R"([{"id": 0, "mailBundleId": 21, "minRank": 0, "maxRank": 0},
+        UseShippedTables({.shared = {
+                              {"serverArenaDailyRankingRewardData",
+                               R"([{"id": 0, "mailBundleId": 21, "minRank": 0, "maxRank": 0},
                 {"id": 1, "mailBundleId": 22, "minRank": 3, "maxRank": 9},
                 {"id": 2, "mailBundleId": 23, "minRank": 10, "maxRank": -1}])"},
-        }));
-        LoadShippedTables();
+                          }});
         MakePopupManagers();
         Make<ResourceManager>();
         Step();
@@ -169,7 +167,7 @@ TEST_F(ServerArenaViewTest, APageWithoutRowsKeepsThePageShownAndPageZeroHasNoPre
 /// A medal names one place: every place that earns a medal has a row of its own, on both tabs.
 TEST_F(ServerArenaViewTest, EachMedalPlaceOfTheShippedRewardsHasItsOwnRow) {
     constexpr const char* MEDALS[] = {"gold", "silver", "bronze"};
-    vantel::VantelStaticData::Get().SetShared(SharedTables());
+    UseShippedTables({.clientTables = false});
     Ref<UIServerArenaRewardInfoPopup> popup = PushPanel<UIServerArenaRewardInfoPopup>();
     popup->SetUI(-1);
     for (const auto tab :

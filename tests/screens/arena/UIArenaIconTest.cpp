@@ -8,7 +8,6 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -18,8 +17,7 @@ namespace {
 class UIArenaIconTest : public UITest {
 protected:
     UIArenaIconTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         Make<ResourceManager>();
         Show(R"(<ShortcutButton name="arena" class="UIArenaIcon" icon="qx_ui_icon_arena"/>)");
         icon = Node::FindComponents<UIArenaIcon>(Inactive::INCLUDE).front();

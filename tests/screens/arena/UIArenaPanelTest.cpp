@@ -45,10 +45,10 @@ constexpr const char* SETTLING =
 class UIArenaPanelTest : public SessionTest {
 protected:
     UIArenaPanelTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables({
-            {"arenaConstData", R"({"dailyFreeTryCount": 5, "dailyRedGemTryCosts": [10, 20, 30]})"},
-        }));
-        LoadShippedTables();
+        UseShippedTables(
+            {.shared = {
+                 {"arenaConstData", R"({"dailyFreeTryCount": 5, "dailyRedGemTryCosts": [10, 20, 30]})"},
+             }});
         MakePopupManagers();
         Make<ResourceManager>();
         Step();

@@ -8,13 +8,11 @@
 #include "player/rules/stages/StageRules.h"
 #include "screens/arena/UIArenaResultPopup.h"
 #include "screens/items/UIItemSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
@@ -30,13 +28,13 @@ constexpr int64_t FARMED_STAGE = 1042;
 class UIArenaResultPopupTest : public UITest {
 protected:
     UIArenaResultPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables({
-            {"arenaConstData", R"({"challengeRewardMailBundleId": 1, "arenaResultTimeLimit": 5})"},
-            {"mailBundleData", R"([{"id": 0, "isGroup": true, "bundleGroup": "[]"},
+        UseShippedTables(
+            {.shared = {
+                 {"arenaConstData", R"({"challengeRewardMailBundleId": 1, "arenaResultTimeLimit": 5})"},
+                 {"mailBundleData", R"([{"id": 0, "isGroup": true, "bundleGroup": "[]"},
                                    {"id": 1, "isGroup": false,
                                     "bundle": "{\"itemId\": 20159, \"itemCount\": 20}"}])"},
-        }));
-        LoadShippedTables();
+             }});
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
         Make<ResourceManager>();
         // Asleep, so that it starts no stage of its own.

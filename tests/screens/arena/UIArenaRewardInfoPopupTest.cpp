@@ -7,12 +7,10 @@
 #include "player/models/arena/Arena.h"
 #include "screens/arena/UIArenaRewardInfoPopup.h"
 #include "screens/items/UIItemSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -23,16 +21,16 @@ namespace {
 class UIArenaRewardInfoPopupTest : public UITest {
 protected:
     UIArenaRewardInfoPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables({
-            {"arenaTierData", R"([{"tier": 0, "lmk": 940101, "mailBundleId": 0, "resIndex": 0},
+        UseShippedTables(
+            {.shared = {
+                 {"arenaTierData", R"([{"tier": 0, "lmk": 940101, "mailBundleId": 0, "resIndex": 0},
                                   {"tier": 1, "lmk": 940101, "mailBundleId": 1, "resIndex": 1},
                                   {"tier": 2, "lmk": 940101, "mailBundleId": 2, "resIndex": 2}])"},
-            {"mailBundleData", R"([{"id": 0, "isGroup": true, "bundleGroup": "[]"},
+                 {"mailBundleData", R"([{"id": 0, "isGroup": true, "bundleGroup": "[]"},
                                    {"id": 1, "isGroup": false,
                                     "bundle": "{\"itemId\": 102, \"itemCount\": 5}"},
                                    {"id": 2, "isGroup": true, "bundleGroup": "[{\"itemId\": 102, \"itemCount\": 1},{\"itemId\": 102, \"itemCount\": 2},{\"itemId\": 102, \"itemCount\": 3}]"}])"},
-        }));
-        LoadShippedTables();
+             }});
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
         Make<ResourceManager>();
         Show(R"(<UIArenaRewardInfoPopup name="rewards"/>)");

@@ -7,10 +7,8 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/attendance/UIAttendancePopup.h"
 #include "screens/attendance/UIAttendancePopupSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -30,8 +28,7 @@ constexpr double FLASH_PASSED_SECONDS = 3;
 class UIAttendancePopupTest : public UITest {
 protected:
     UIAttendancePopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         SetNow(DateTime(2030, 3, 1, 23, 59, 0));
     }
 

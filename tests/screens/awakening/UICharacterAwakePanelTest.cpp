@@ -4,9 +4,7 @@
 #include "player/rules/awakening/AwakeningRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "screens/awakening/UICharacterAwakePanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -16,10 +14,7 @@ namespace {
 class UICharacterAwakePanelTest : public UITest {
 protected:
     UICharacterAwakePanelTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
-        user.Contents().SetContentsLockData(*shared->contentsLock);
+        UseShippedTables(user);
         user.Awakening().InitAwakeCharacter();
         panel = PushPanel<UICharacterAwakePanel>();
     }

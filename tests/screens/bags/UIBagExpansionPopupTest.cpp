@@ -10,12 +10,10 @@
 #include "player/models/orbs/BagExpansion.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/bags/UIBagExpansionPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 
 namespace ember {
 namespace {
@@ -33,18 +31,19 @@ constexpr const char* BEAST_DEMON_BAG = R"({"characterStatus":{"bagId":0,"capaci
 class UIBagExpansionPopupTest : public SessionTest {
 protected:
     UIBagExpansionPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables({
-            {"beastDemonBagExpansionData", R"([{"id": 0, "bagCount": 30, "costKey": 20007, "costValue": 100},
+        UseShippedTables(
+            {.shared = {
+                 {"beastDemonBagExpansionData",
+                  R"([{"id": 0, "bagCount": 30, "costKey": 20007, "costValue": 100},
                                                {"id": 1, "bagCount": 31, "costKey": 20007, "costValue": 200},
                                                {"id": 2, "bagCount": 32, "costKey": 20007, "costValue": 0}])"},
-            {"bagExpansionData", R"([{"id": 0, "bagCount": 40, "costKey": 20007, "costValue": 100},
+                 {"bagExpansionData", R"([{"id": 0, "bagCount": 40, "costKey": 20007, "costValue": 100},
                                      {"id": 1, "bagCount": 45, "costKey": 20007, "costValue": 200},
                                      {"id": 2, "bagCount": 50, "costKey": 20007, "costValue": 300},
                                      {"id": 3, "bagCount": 55, "costKey": 20007, "costValue": 400},
                                      {"id": 4, "bagCount": 60, "costKey": 20007, "costValue": 500},
                                      {"id": 5, "bagCount": 65, "costKey": 20007, "costValue": 0}])"},
-        }));
-        LoadShippedTables();
+             }});
         MakePopupManagers();
         BagExpansion::Init(Json::Parse<vantel::ResponseGetBagList>(R"({"bag":{"bagId":2,"capacity":50}})"));
         Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(BEAST_DEMON_BAG), {});

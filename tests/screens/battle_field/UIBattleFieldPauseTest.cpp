@@ -22,10 +22,8 @@
 #include "screens/battle_field/UIBattleFieldView.h"
 #include "screens/battle_field/UIStopTimer.h"
 #include "screens/hud/RaidSurrender.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 
 namespace ember {
@@ -48,9 +46,8 @@ vantel::ResponseGetBattleFieldStatus DayOf(int playedCount, int seconds) {
 class UIBattleFieldPauseTest : public UITest {
 protected:
     UIBattleFieldPauseTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables(
-            {{"battleFieldConstData", R"({"battleFieldResultTimeLimit": 30.9, "pauseSeconds": 20})"}}));
-        LoadShippedTables();
+        UseShippedTables({.shared = {{"battleFieldConstData",
+                                      R"({"battleFieldResultTimeLimit": 30.9, "pauseSeconds": 20})"}}});
         Node* game = Node::Create("Game");
         game->SetActive(false);
         game->AddComponent<GameManager>();

@@ -15,12 +15,10 @@
 #include "screens/beast_demon/UIBeastDemonAwakeningChancePopup.h"
 #include "screens/beast_demon/UIBeastDemonAwakeningPanel.h"
 #include "screens/beast_demon/ViewBeastDemonAwakeningEffectSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 
 namespace ember {
 namespace {
@@ -65,13 +63,12 @@ struct RowShown {
 class UIBeastDemonAwakeningPanelTest : public SessionTest {
 protected:
     UIBeastDemonAwakeningPanelTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables(
-            {{"beastDemonData", BEAST_DEMONS},
-             {"beastDemonAwakeningData", AWAKENING},
-             {"beastDemonAwakeningEffectData", AWAKENING_EFFECTS},
-             {"beastDemonAwakeningChanceData", R"([{"grade": 1, "chance": 90}, {"grade": 2, "chance": 10}])"},
-             {"soulEffectData", EFFECTS}}));
-        LoadShippedTables();
+        UseShippedTables({.shared = {{"beastDemonData", BEAST_DEMONS},
+                                     {"beastDemonAwakeningData", AWAKENING},
+                                     {"beastDemonAwakeningEffectData", AWAKENING_EFFECTS},
+                                     {"beastDemonAwakeningChanceData",
+                                      R"([{"grade": 1, "chance": 90}, {"grade": 2, "chance": 10}])"},
+                                     {"soulEffectData", EFFECTS}}});
         MakePopupManagers();
         Step();
         Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(HELD), {});

@@ -6,10 +6,8 @@
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "screens/beast_demon/UIBeastDemonCollectionPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 
 namespace ember {
 namespace {
@@ -35,8 +33,7 @@ constexpr const char* SERVER_LIST = R"({"collection":[
 class UIBeastDemonCollectionPanelTest : public SessionTest {
 protected:
     UIBeastDemonCollectionPanelTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables({{"beastDemonCollectionData", COLLECTIONS}}));
-        LoadShippedTables();
+        UseShippedTables({.shared = {{"beastDemonCollectionData", COLLECTIONS}}});
         MakePopupManagers();
         Player::BeastDemon::Init({}, {});
         Step();

@@ -12,10 +12,8 @@
 #include "screens/beast_demon/UIBeastDemonInfoPopup.h"
 #include "screens/beast_demon/UIBeastDemonLevelInfoPopup.h"
 #include "screens/beast_demon/ViewBeastDemonAwakeningEffectSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 
 namespace ember {
 namespace {
@@ -57,13 +55,11 @@ struct SlotShown {
 class UIBeastDemonInfoPopupTest : public SessionTest {
 protected:
     UIBeastDemonInfoPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(
-            SharedTables({{"beastDemonData", BEAST_DEMONS},
-                          {"beastDemonUpgradeData", STARS},
-                          {"beastDemonAwakeningData", AWAKENING},
-                          {"beastDemonAwakeningEffectData", AWAKENING_EFFECTS},
-                          {"soulEffectData", EFFECTS}}));
-        LoadShippedTables();
+        UseShippedTables({.shared = {{"beastDemonData", BEAST_DEMONS},
+                                     {"beastDemonUpgradeData", STARS},
+                                     {"beastDemonAwakeningData", AWAKENING},
+                                     {"beastDemonAwakeningEffectData", AWAKENING_EFFECTS},
+                                     {"soulEffectData", EFFECTS}}});
         MakePopupManagers();
         Step();
         Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(HELD), {});

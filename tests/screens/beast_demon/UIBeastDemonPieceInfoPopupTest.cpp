@@ -11,10 +11,8 @@
 #include "screens/beast_demon/UIBeastDemonPieceInfoPopup.h"
 #include "screens/beast_demon/UIBulkBeastDemonResultPopup.h"
 #include "screens/soul/CompanionSlotViews.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -35,10 +33,9 @@ constexpr const char* STARS = R"([{"id": 0, "beastDemonId": 0, "starGrade": 0, "
 class UIBeastDemonPieceInfoPopupTest : public SessionTest {
 protected:
     UIBeastDemonPieceInfoPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables({{"beastDemonData", BEAST_DEMONS},
-                                                                {"beastDemonPieceCraftData", RECIPES},
-                                                                {"beastDemonUpgradeData", STARS}}));
-        LoadShippedTables();
+        UseShippedTables({.shared = {{"beastDemonData", BEAST_DEMONS},
+                                     {"beastDemonPieceCraftData", RECIPES},
+                                     {"beastDemonUpgradeData", STARS}}});
         MakePopupManagers();
         Step();
     }

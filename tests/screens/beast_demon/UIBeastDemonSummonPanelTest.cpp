@@ -19,7 +19,6 @@
 #include "tables/wording/AmountTexts.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 
 namespace ember {
 namespace {
@@ -34,8 +33,7 @@ constexpr int FIVE = 5;
 class UIBeastDemonSummonPanelTest : public SessionTest {
 protected:
     UIBeastDemonSummonPanelTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         MakePopupManagers();
         Step();
     }

@@ -10,12 +10,10 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/items/ItemServices.h"
 #include "screens/black_market/UIBlackMarketPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StoreRows.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -28,8 +26,7 @@ const Decimal REDRAW_PRICE = GameVariables::ResetBlackMarketCostValue;
 class UIBlackMarketPanelTest : public UITest {
 protected:
     UIBlackMarketPanelTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         SecuredPrefs::Init();
         Market().InitBlackMarket();
         // The day's first redraw is free, and starts the day's offers.

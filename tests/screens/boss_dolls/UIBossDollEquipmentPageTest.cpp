@@ -10,12 +10,10 @@
 #include "screens/boss_dolls/UIBossDollSlotUpgradePopup.h"
 #include "screens/dolls/UIDollView.h"
 #include "screens/equipment/UIEquipmentInfoPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
@@ -31,8 +29,6 @@ constexpr int64_t LEGGINGS_OF_GRADE_4 = 10404;
 class UIBossDollEquipmentPageTest : public UITest {
 protected:
     UIBossDollEquipmentPageTest() {
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
         user.Items().SetItem(BossDollRules::GetBossDollLevelUpMaterialId(DOLL), 1);
         EXPECT_TRUE(user.BossDolls().AddBossDoll(DOLL));
     }
@@ -81,7 +77,7 @@ protected:
         }
     }
 
-    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables();
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = UseShippedTables();
     UserInfoManager& user = *Make<UserInfoManager>();
 };
 

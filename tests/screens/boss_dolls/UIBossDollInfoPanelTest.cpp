@@ -18,14 +18,12 @@
 #include "screens/dolls/UIDollView.h"
 #include "screens/dolls/UIDollViewBossDollSlot.h"
 #include "screens/foods/UIFoodInfoPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/wording/StatTexts.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "tools/drive/HiddenRedDots.h"
 #include "ui/effects/UIFxRectangle.h"
@@ -45,10 +43,7 @@ constexpr TextId REROLL_LABEL_TEXT{10828};
 class UIBossDollInfoPanelTest : public UITest {
 protected:
     UIBossDollInfoPanelTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
-        user.Contents().SetContentsLockData(*shared->contentsLock);
+        UseShippedTables(user);
         view = Ref(Show("<UIDollView/>")->GetComponent<UIDollView>());
         view->Show();
         view->OnTabBtnClick(static_cast<int>(UIDollView::TabType::BOSS));

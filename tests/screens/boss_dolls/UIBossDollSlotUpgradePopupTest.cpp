@@ -11,14 +11,12 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/boss_dolls/UIBossDollSlotUpgradePopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -51,9 +49,7 @@ private:
 class UIBossDollSlotUpgradePopupTest : public UITest {
 protected:
     UIBossDollSlotUpgradePopupTest() {
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
-        user.Contents().SetContentsLockData(*shared->contentsLock);
+        shared = UseShippedTables(user);
         user.Stages().AddClearStage(OPENING_STAGE);
         MailbundleManager::InitMailBundleCache(&shared->mailBundleData.Rows());
     }
@@ -80,7 +76,7 @@ protected:
     }
     int64_t Stars() const { return user.BossDollEquipment().GetBossDollSlotLevel(DOLL, SLOT); }
 
-    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables();
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared;
     UserInfoManager& user = *Make<UserInfoManager>();
 };
 

@@ -15,7 +15,6 @@
 #include "screens/boss_raids/UIBossRaidResultPopup.h"
 #include "screens/boss_raids/UIRaidRankingInfoPopup.h"
 #include "screens/boss_raids/UIRaidRewardInfoPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "session/save/ServerSaveDataType.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
@@ -59,9 +58,7 @@ public:
 class BossRaidScreensTest : public UITest {
 protected:
     BossRaidScreensTest() {
-        shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
+        shared = UseShippedTables();
         counting = &user->Services().Install<BossRaidServices, CountingRaids>();
         user->Stages().SetLastAdventureStageId(FAR_STAGE);
     }

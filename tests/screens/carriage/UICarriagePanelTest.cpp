@@ -20,11 +20,9 @@
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/soul/CompanionSlotViews.h"
 #include "screens/soul/DemonPowerCard.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/red_dots/UIReddot.h"
 #include "ui/red_dots/UIReddotManager.h"
@@ -66,9 +64,8 @@ std::string Pieces(int pkId, int kind, int count) {
 class UICarriagePanelTest : public SessionTest {
 protected:
     UICarriagePanelTest() {
-        shared = SharedTables({{"beastDemonData", BEAST_DEMONS}, {"beastDemonPieceCraftData", RECIPES}});
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
+        shared = UseShippedTables(
+            {.shared = {{"beastDemonData", BEAST_DEMONS}, {"beastDemonPieceCraftData", RECIPES}}});
         MakePopupManagers();
         vantel::ContentsLock locks = *shared->contentsLock;
         locks.carriage = false;

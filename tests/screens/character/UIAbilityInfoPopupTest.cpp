@@ -6,11 +6,9 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/character/UIAbilityInfoPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tests/screens/CoveringWindow.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -24,10 +22,7 @@ constexpr PromotionType FIRST_CLASS = PromotionType::RED1;
 class UIAbilityInfoPopupTest : public UITest {
 protected:
     UIAbilityInfoPopupTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        user.Contents().SetContentsLockData(*shared->contentsLock);
-        LoadShippedTables();
+        UseShippedTables(user);
         SecuredPrefs::Init();
         user.Character().SetPromotionWithNo(1);
         popup = PushPanel<UIAbilityInfoPopup>();

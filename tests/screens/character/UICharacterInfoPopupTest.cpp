@@ -3,9 +3,7 @@
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "screens/character/UICharacterInfoPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -17,10 +15,7 @@ constexpr int64_t HP_BOOK = 2;
 
 class UICharacterInfoPopupTest : public UITest {
 protected:
-    UICharacterInfoPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-    }
+    UICharacterInfoPopupTest() { UseShippedTables(); }
 
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };

@@ -16,7 +16,6 @@
 #include "screens/character/UIResetStatConfirmPopup.h"
 #include "screens/common_popups/UICommonInputPopup.h"
 #include "screens/notices/IconNotice.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
@@ -37,9 +36,7 @@ constexpr int64_t BLUE_GEM = GameVariables::BlueGemItemId;
 class UICharacterViewTest : public UITest {
 protected:
     UICharacterViewTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        user.Contents().SetContentsLockData(*shared->contentsLock);
+        UseShippedTables(user, {.clientTables = false});
         PutRows(TableManager::ItemInfoTable(),
                 {{.Id = MEAT, .ResName = "gallery_gem", .Type = ItemType::COST},
                  {.Id = BLUE_GEM, .ResName = "gallery_gem", .Type = ItemType::COST}});

@@ -7,7 +7,6 @@
 #include "screens/chat/UIChatDetailPanel.h"
 #include "screens/chat/UIChattingMessageSlot.h"
 #include "screens/chat/UIChattingMessageSlotGroup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/controls/UIButton.h"
@@ -24,8 +23,7 @@ constexpr int OTHER_CHARACTER = 77;
 class UIChattingMessageSlotGroupTest : public SessionTest {
 protected:
     UIChattingMessageSlotGroupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         MakePopupManagers();
         user->Account().SetUserName("Annwyn7");
         row = Templates::Instantiate<UIChattingMessageSlotGroup>("UIChattingMessageSlotGroup",

@@ -6,7 +6,6 @@
 #include "player/UserInfoManager.h"
 #include "player/models/chat/ChatLines.h"
 #include "screens/chat/UIChattingMessageSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -26,9 +25,7 @@ struct AgeCase {
 
 class UIChattingMessageSlotTest : public UITest {
 protected:
-    UIChattingMessageSlotTest() { vantel::VantelStaticData::Get().SetShared(shared); }
-
-    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables();
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = UseShippedTables({.clientTables = false});
     UserInfoManager& user = *Make<UserInfoManager>();
     QXVantelManager& session = *Make<QXVantelManager>();
 };

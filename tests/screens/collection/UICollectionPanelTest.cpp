@@ -8,7 +8,6 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/collection/UICollectionPanel.h"
 #include "screens/equipment/UIEquipmentInfoPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -30,8 +29,7 @@ class UICollectionPanelTest : public UITest {
 protected:
     UICollectionPanelTest() {
         SecuredPrefs::Init();
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
     }
 
     UICollectionPanel& Open() {

@@ -6,10 +6,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "screens/commerce/CommerceSlotViews.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "ui/panels/UICanvas.h"
 
 namespace ember {
@@ -22,8 +20,7 @@ constexpr TextId ON_SALE_TEXT{22344};
 class CommerceSlotViewsTest : public SessionTest {
 protected:
     CommerceSlotViewsTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         MakePopupManagers();
         Step();
         row = Templates::Instantiate<ViewCommerceSaleProductSlot>("ViewCommerceSaleProductSlot",

@@ -1,11 +1,9 @@
 #include "engine/widgets/Text.h"
 #include "screens/common_popups/UICommonInputPopup.h"
 #include "screens/common_popups/UICommonPopupManager.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/ports/StoreOffers.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -18,10 +16,7 @@ constexpr int64_t UNKNOWN_ITEM = 99999999;
 
 class CommonPopupsTest : public UITest {
 protected:
-    CommonPopupsTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-    }
+    CommonPopupsTest() { UseShippedTables(); }
 
     void Ask(std::string_view preset) {
         PushPanel<UICommonInputPopup>()->SetUI(

@@ -2,10 +2,8 @@
 #include "player/records/PlayerRecords.h"
 #include "player/rules/contents/OpeningCheck.h"
 #include "screens/contents/UIContentsActivate.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
@@ -19,8 +17,7 @@ constexpr int64_t RAID_STAGE = OpeningStage::RAID_2;
 class UIContentsActivateTest : public UITest {
 protected:
     UIContentsActivateTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         lastStageId = RAID_STAGE - 1;
         button = Show(R"(
             <Row>

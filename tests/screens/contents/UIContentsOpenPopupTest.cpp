@@ -14,7 +14,6 @@
 #include "screens/contents/UIContentsOpenPopup.h"
 #include "screens/results/UIGameResultPopup.h"
 #include "screens/traits/UITraitInfoPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
 #include "tests/support/SharedTables.h"
@@ -36,10 +35,7 @@ constexpr int64_t FIRST_STAGE = 101;
 
 class UIContentsOpenPopupTest : public UITest {
 protected:
-    UIContentsOpenPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-    }
+    UIContentsOpenPopupTest() { UseShippedTables(); }
 
     static std::vector<ContensOpenData> Entries(std::initializer_list<ContentsOpenType> types) {
         std::vector<ContensOpenData> entries;

@@ -6,13 +6,11 @@
 #include "player/rules/manufacture/ManufactureRules.h"
 #include "screens/crafting/CraftingScreens.h"
 #include "screens/crafting/UICraftAllPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 
 namespace ember {
@@ -24,10 +22,7 @@ constexpr int COPIES = 3;
 
 class UICraftAllPopupTest : public UITest {
 protected:
-    UICraftAllPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-    }
+    UICraftAllPopupTest() { UseShippedTables(); }
 
     /// The first piece of equipment that is made of items alone, and enough of them for `copies`.
     int64_t GiveMaterialsOfOnePiece(int copies) {

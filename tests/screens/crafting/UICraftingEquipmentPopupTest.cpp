@@ -15,13 +15,11 @@
 #include "screens/crafting/UICraftingEquipmentOptionPopup.h"
 #include "screens/crafting/UICraftingEquipmentPopup.h"
 #include "screens/crafting/UICraftingRetryConfirmPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/events/EventData.h"
@@ -46,8 +44,7 @@ class UICraftingEquipmentPopupTest : public UITest {
 protected:
     UICraftingEquipmentPopupTest() {
         SecuredPrefs::Init();
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         Random::SetSource(std::make_unique<SteadyRolls>());
         itemId = EquipmentOfGrade(GRADE);
     }

@@ -6,13 +6,11 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/crafting/CraftingScreens.h"
 #include "screens/crafting/UICraftingItemExchangePopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -28,8 +26,7 @@ constexpr double PAST_COUNTDOWN_SECONDS = UICraftingItemExchangePopup::EXCHANGE_
 class UICraftingItemExchangePopupTest : public UITest {
 protected:
     UICraftingItemExchangePopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         for (const auto& [id, row] : TableManager::ItemInfoTable()) {
             if (IsEquipmentItemType(row.Type) && row.Grade >= 2) {
                 itemId = id;

@@ -12,11 +12,9 @@
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/dark_powers/UIDarkPowerAcquirePopup.h"
 #include "screens/dark_powers/UIDarkPowerPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tests/screens/CoveringWindow.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/effects/UIModeling.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -31,10 +29,7 @@ constexpr int HIGH_LEVEL = 500;
 class UIDarkPowerPanelTest : public UITest {
 protected:
     UIDarkPowerPanelTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
-        user.Contents().SetContentsLockData(*shared->contentsLock);
+        UseShippedTables(user);
         Templates::Instantiate("UIModeling");
         panel = PushPanel<UIDarkPowerPanel>();
     }

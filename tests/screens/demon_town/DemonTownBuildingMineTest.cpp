@@ -20,7 +20,6 @@
 #include "screens/demon_town/UIAutoMiningPopup.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/demon_town/ViewDemonTownBuilding.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/ApplovinMaxManager.h"
 #include "tables/GameVariables.h"
@@ -29,7 +28,6 @@
 #include "tests/support/ScriptedAdNetwork.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -83,8 +81,7 @@ std::string MineAnswer(const std::vector<int>& map, const std::string& extra = "
 class DemonTownBuildingMineTest : public SessionTest {
 protected:
     DemonTownBuildingMineTest() {
-        LoadShippedTables();
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        UseShippedTables();
         Player::Currency::Init();
         MakePopupManagers();
     }

@@ -20,11 +20,9 @@
 #include "screens/demon_town/GolemViews.h"
 #include "screens/demon_town/LaboratoryViews.h"
 #include "screens/demon_town/UIDemonTownLumberMillPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -48,8 +46,7 @@ std::string Words(TextId id) {
 class DemonTownBuildingPanelsTest : public SessionTest {
 protected:
     DemonTownBuildingPanelsTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         MakePopupManagers();
         Make<ResourceManager>();
         Step();

@@ -9,11 +9,9 @@
 #include "player/models/demon_town/MagicLab.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/demon_town/UIDemonTownGolemInputPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "ui/controls/QuantityController.h"
 
 namespace ember {
@@ -36,8 +34,7 @@ std::shared_ptr<const Player::MagicLabGolemCache> GolemAt(int used, int total) {
 class UIDemonTownGolemInputPopupTest : public SessionTest {
 protected:
     UIDemonTownGolemInputPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         MakePopupManagers();
     }
 

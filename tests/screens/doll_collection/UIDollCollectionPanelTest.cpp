@@ -3,10 +3,8 @@
 #include "player/rules/dolls/DollCollectionRules.h"
 #include "screens/doll_collection/DollCollectionScreens.h"
 #include "screens/doll_collection/UIDollCollectionPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/rows/DollRows.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/effects/UIFxRectangle.h"
 
@@ -18,12 +16,7 @@ constexpr int64_t SECOND_DOLL = 102;
 
 class UIDollCollectionPanelTest : public UITest {
 protected:
-    UIDollCollectionPanelTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
-        user.Contents().SetContentsLockData(*shared->contentsLock);
-    }
+    UIDollCollectionPanelTest() { UseShippedTables(user); }
 
     /// The row that shows the doll, or none while it is out of view.
     static UIDollCollectionPanelSlot* RowOf(int64_t dollId) {

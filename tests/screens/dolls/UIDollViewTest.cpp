@@ -8,7 +8,6 @@
 #include "screens/dolls/UIDollSlot.h"
 #include "screens/dolls/UIDollView.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
@@ -30,9 +29,7 @@ constexpr int64_t GRADE_ONE_COST = 15'000;
 class UIDollViewTest : public UITest {
 protected:
     UIDollViewTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        user.Contents().SetContentsLockData(*shared->contentsLock);
+        UseShippedTables(user, {.clientTables = false});
         PutRows(TableManager::ItemInfoTable(),
                 {{.Id = GOLD, .ResName = "gallery_coin", .Type = ItemType::COST}});
         PutRows(TableManager::DollInfoTable(),

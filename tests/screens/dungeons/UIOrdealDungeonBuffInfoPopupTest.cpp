@@ -4,10 +4,10 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
 #include "screens/dungeons/UIOrdealDungeonBuffInfoPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DungeonRows.h"
+#include "tests/support/OrdealBuffs.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -23,21 +23,8 @@ constexpr int64_t GEM = GameVariables::BlueGemItemId;
 class UIOrdealDungeonBuffInfoPopupTest : public UITest {
 protected:
     UIOrdealDungeonBuffInfoPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-        ReplaceRows(TableManager::OrdealDungeonBuffInfoTable(), {});
-        PutRows(TableManager::OrdealDungeonBuffInfoTable(), {{.Id = 1,
-                                                              .ActivateCondition = 1,
-                                                              .CostId = GEM,
-                                                              .CostValue = 10,
-                                                              .StatType = StatType::ADD_STR,
-                                                              .StatValue = 5},
-                                                             {.Id = 2,
-                                                              .ActivateCondition = 2,
-                                                              .CostId = GEM,
-                                                              .CostValue = 20,
-                                                              .StatType = StatType::ADD_STR,
-                                                              .StatValue = 7}});
+        UseShippedTables();
+        UseTwoOrdealBuffLevels();
         user->DatabaseTool_GetUserData().userSubDataInfo.OrdealDungeonAccClearCount = 2;
     }
 

@@ -6,10 +6,8 @@
 #include "player/rules/equipment/EquipmentUpgradeRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/equipment/UIAutoUpgradePopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/events/EventData.h"
@@ -26,10 +24,7 @@ constexpr int64_t STONE = GameVariables::UpgradeStoneItemId;
 
 class UIAutoUpgradePopupTest : public UITest {
 protected:
-    UIAutoUpgradePopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-    }
+    UIAutoUpgradePopupTest() { UseShippedTables(); }
 
     int64_t Give(int64_t itemId, int upgrade = 0) {
         return user.Equipment().AddEquipment(itemId, upgrade, LogSourceType::item_use)->DBKey;

@@ -13,10 +13,8 @@
 #include "screens/equipment/UIBulkEnchantFilterView.h"
 #include "screens/equipment/UIBulkEnchantPopup.h"
 #include "screens/equipment/UIEquipmentSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/events/EventData.h"
@@ -36,8 +34,7 @@ class UIBulkEnchantPopupTest : public UITest {
 protected:
     UIBulkEnchantPopupTest() {
         SecuredPrefs::Init();
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
     }
 
     int64_t Give(int64_t itemId, int upgrade = 0) {

@@ -9,7 +9,6 @@
 #include "screens/equipment/UIEquipmentListPopup.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -39,9 +38,7 @@ public:
 class UIEquipmentInfoPopupTest : public UITest {
 protected:
     UIEquipmentInfoPopupTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        user.Contents().SetContentsLockData(*shared->contentsLock);
+        UseShippedTables(user, {.clientTables = false});
         PutRows(
             TableManager::ItemInfoTable(),
             {{.Id = SWORD, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 2, .BaseStr = 10},

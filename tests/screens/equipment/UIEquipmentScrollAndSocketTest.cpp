@@ -10,11 +10,9 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/equipment/UIAddSocketPopup.h"
 #include "screens/equipment/UIBlessedEquipmentUpgradePopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/wording/NameTexts.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -40,8 +38,7 @@ private:
 class UIEquipmentScrollAndSocketTest : public UITest {
 protected:
     UIEquipmentScrollAndSocketTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         sword = user.Equipment().AddEquipment(SWORD, 7, LogSourceType::item_use)->DBKey;
         user.Equipment().GetEquipment(sword)->CraftingStatIdList = {0, 0, 0};
     }

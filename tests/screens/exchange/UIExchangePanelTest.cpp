@@ -15,7 +15,6 @@
 #include "screens/crafting/UICraftingItemExchangePopup.h"
 #include "screens/exchange/UIExchangePanel.h"
 #include "screens/store/UIStoreConfirmPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -35,9 +34,7 @@ class UIExchangePanelTest : public UITest {
 protected:
     UIExchangePanelTest() {
         SecuredPrefs::Init();
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        user.Contents().SetContentsLockData(*shared->contentsLock);
+        UseShippedTables(user, {.clientTables = false});
         TimeManager::SetServerTickByDateTime(DateTime(2030, 3, 1, 12, 0, 0));
         PutRows(
             TableManager::ItemInfoTable(),

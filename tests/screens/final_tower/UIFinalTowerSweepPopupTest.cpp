@@ -13,7 +13,6 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/soul_tower/UISoulTowerDungeonPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/CurrencyRows.h"
@@ -32,8 +31,7 @@ constexpr int64_t RED_GEM = 102;
 class UIFinalTowerSweepPopupTest : public SessionTest {
 protected:
     UIFinalTowerSweepPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
         MakePopupManagers();
         Make<ResourceManager>();

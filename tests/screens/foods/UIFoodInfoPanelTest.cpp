@@ -8,7 +8,6 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/RewardSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/FoodRows.h"
@@ -28,12 +27,7 @@ constexpr int DISH_ORDER = 7;
 
 class UIFoodInfoPanelTest : public UITest {
 protected:
-    UIFoodInfoPanelTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
-        user.Contents().SetContentsLockData(*shared->contentsLock);
-    }
+    UIFoodInfoPanelTest() { UseShippedTables(user); }
 
     void Open() {
         panel = PushPanel<UIFoodInfoPanel>();

@@ -19,7 +19,6 @@
 #include "screens/guild/UIGuildRaidRewardPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "sdk/cloud/guild/GuildRaidRecords.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
 #include "session/guild/GuildCalls.h"
 #include "tables/GameVariables.h"
@@ -27,7 +26,6 @@
 #include "tables/shared/GuildRows.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/effects/UIModeling.h"
@@ -46,9 +44,7 @@ constexpr int64_t FARMING_STAGE = 10030050;
 class GuildRaidResultPopupTest : public UITest {
 protected:
     GuildRaidResultPopupTest() {
-        shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
+        shared = UseShippedTables();
         user->Stages().SetPrevAdventureStageId(FARMING_STAGE);
         UIEventManager::Register(
             UIEventType::EVENT_STAGE_SELECT, user.Get(),

@@ -19,12 +19,10 @@
 #include "screens/hidden_temple/UIHiddenTempleDetailPopup.h"
 #include "screens/hidden_temple/UIHiddenTemplePanel.h"
 #include "screens/hidden_temple/ViewHiddenTempleAltar.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 
@@ -42,8 +40,6 @@ constexpr const char* ORB_LIST_URL = "/orb/7/";
 class UIHiddenTempleScreensTest : public SessionTest {
 protected:
     UIHiddenTempleScreensTest() {
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
         MakePopupManagers();
         Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(R"({"orbList":[
             {"orbPkId":1,"orbId":0,"equippedObjectType":-1,"setEffectId":-1},
@@ -51,27 +47,29 @@ protected:
         Reach(0);
     }
 
-    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables({
-        {"orbData", R"([{"id": 0, "grade": 1, "orbType": 0, "maxEnchantLevel": 3, "mainEffect": "ADD_HP",
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = UseShippedTables(
+        {.shared = {
+             {"orbData", R"([{"id": 0, "grade": 1, "orbType": 0, "maxEnchantLevel": 3, "mainEffect": "ADD_HP",
                           "mainEffectValues": [1, 2, 3, 4]}])"},
-        {"hiddenTempleWrapperData", R"([{"id": 0, "nameLmk": 943050, "descLmk": 943052, "altarIds": [0, 1]},
+             {"hiddenTempleWrapperData",
+              R"([{"id": 0, "nameLmk": 943050, "descLmk": 943052, "altarIds": [0, 1]},
                                         {"id": 1, "nameLmk": 943051, "descLmk": 943053, "altarIds": [2],
                                          "unlockPreWrapperProgress": 0.8},
                                         {"id": 2, "nameLmk": 943051, "descLmk": 943053, "altarIds": [2],
                                          "unlockPreWrapperProgress": 1.5}])"},
-        {"hiddenTempleData", R"([{"id": 0, "nameLmk": 943040, "resName": "hidden_temple_altar_0",
+             {"hiddenTempleData", R"([{"id": 0, "nameLmk": 943040, "resName": "hidden_temple_altar_0",
                                   "altarLevelIds": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0]},
                                  {"id": 1, "nameLmk": 943041, "resName": "hidden_temple_altar_1",
                                   "altarLevelIds": [1]},
                                  {"id": 2, "nameLmk": 943042, "resName": "hidden_temple_altar_2",
                                   "altarLevelIds": [0]}])"},
-        {"hiddenTempleLevelData", R"([{"id": 0, "effectType": "MOD_ORB_POWER", "effectValue": 1,
+             {"hiddenTempleLevelData", R"([{"id": 0, "effectType": "MOD_ORB_POWER", "effectValue": 1,
                                        "upgradeOrbGrades": [1], "upgradeOrbTypes": [0], "upgradeOrbLevels": [0],
                                        "orbSetIds": [-1]},
                                       {"id": 1, "effectType": "MOD_ORB_HP", "effectValue": 2,
                                        "upgradeOrbGrades": [1, 1], "upgradeOrbTypes": [0, 0],
                                        "upgradeOrbLevels": [0, 0], "orbSetIds": [-1, -1]}])"},
-    });
+         }});
 
     /// Altar 0 at `levels` of its ten, altar 1 at none: page 0 is then at levels / 11.
     static void Reach(int levels) {

@@ -7,7 +7,6 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "screens/hud/UIGamePanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/events/UIEventManager.h"
@@ -23,8 +22,7 @@ constexpr int UNRANKED = -1;
 class UIGamePanelRankTest : public SessionTest {
 protected:
     UIGamePanelRankTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         MakePopupManagers();
         OptionManager::SetOption(OptionType::SHOW_RANKING, 1);
         panel = Templates::Instantiate<UIGamePanel>("UIGamePanel");

@@ -340,9 +340,8 @@ public:
 };
 
 TEST_F(UIGamePanelTest, CollectingTheLastMissionOpensWhatTheEndOfTheTrainingOffers) {
-    auto shared = SharedTables();
+    auto shared = UseShippedTables({.clientTables = false});
     Edit(shared->tutorialOrder, [](auto& order) { order.tutorialOrders = {1, 9}; });
-    vantel::VantelStaticData::Get().SetShared(shared);
     ReplaceRows(TableManager::TrainingMissionInfoTable(), {});
     PutRows(TableManager::TrainingMissionInfoTable(),
             {{.Id = 1, .MissionNo = 1, .MissionType = TrainingMissionType::LEVEL_UP, .MissionValue = 5},
@@ -373,10 +372,10 @@ TEST_F(UIGamePanelTest, TheTrainingCountIsGrouped) {
 
 TEST_F(UIGamePanelTest, ACollectedTrainingRewardReportsTheClearAndTheFunnelStepOfItsPlace) {
     constexpr int64_t GOLD = 1;
-    auto shared =
-        SharedTables({{"firebaseEventData", R"([{"logName": "mission_clear", "isService": true}])"}});
+    auto shared = UseShippedTables(
+        {.shared = {{"firebaseEventData", R"([{"logName": "mission_clear", "isService": true}])"}},
+         .clientTables = false});
     Edit(shared->tutorialOrder, [](auto& order) { order.tutorialOrders = {7, 4, 9}; });
-    vantel::VantelStaticData::Get().SetShared(shared);
     auto owned = std::make_unique<NotedAnalytics>();
     NotedAnalytics& analytics = *owned;
     FirebaseLogger::Install(std::move(owned));

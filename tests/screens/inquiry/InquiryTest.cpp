@@ -4,9 +4,7 @@
 #include "player/UserInfoManager.h"
 #include "screens/inquiry/InquiryMail.h"
 #include "screens/inquiry/UIInquiryPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -27,8 +25,7 @@ TEST(InquiryMailTest, TheTimeZoneCountsWholeHours) {
 class UIInquiryPanelTest : public UITest {
 protected:
     UIInquiryPanelTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         device = &Device::Install<VirtualDevice>();
     }
 

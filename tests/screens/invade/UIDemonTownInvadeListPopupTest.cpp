@@ -18,7 +18,6 @@
 #include "screens/invade/UIDemonTownInvadeListPopup.h"
 #include "screens/passes/UISeasonPassMoveIcon.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -83,10 +82,7 @@ struct ListAnswer {
 class UIDemonTownInvadeListPopupTest : public SessionTest {
 protected:
     UIDemonTownInvadeListPopupTest() {
-        LoadShippedTables();
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        user->Contents().SetContentsLockData(*shared->contentsLock);
+        UseShippedTables(*user);
         MakePopupManagers();
         Make<ResourceManager>();
         Player::Invade::Init();

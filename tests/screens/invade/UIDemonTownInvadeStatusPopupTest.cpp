@@ -14,7 +14,6 @@
 #include "screens/demon_town/DemonTownNeighbours.h"
 #include "screens/invade/UIChatHelpPopup.h"
 #include "screens/invade/UIDemonTownInvadeStatusPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "session/shock_troop/ShockTroopCalls.h"
 #include "tests/support/Notices.h"
 #include "tests/support/OwnTroop.h"
@@ -66,8 +65,7 @@ Player::InvadeMyStatusCache CacheOf(int host, int invader, std::vector<int> defe
 class UIDemonTownInvadeStatusPopupTest : public SessionTest {
 protected:
     UIDemonTownInvadeStatusPopupTest() {
-        LoadShippedTables();
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        UseShippedTables();
         MakePopupManagers();
         Make<ResourceManager>();
         Player::Invade::Init();

@@ -18,7 +18,6 @@
 #include "screens/invade/UIDemonTownInvadeInfoPopup.h"
 #include "screens/invade/UIDemonTownInvadeStatusPopup.h"
 #include "screens/invade/UIDemonTownInvadeUserDetailPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
@@ -106,10 +105,9 @@ std::string Town(int millLevel, const std::vector<Stock>& stocks, int guildId = 
 class UIDemonTownInvadeUserDetailPopupTest : public SessionTest {
 protected:
     UIDemonTownInvadeUserDetailPopupTest() {
-        LoadShippedTables();
-        vantel::VantelStaticData::Get().SetShared(SharedTables({{"demonTownBuildingUpgradeData", MILL_LEVELS},
-                                                                {"demonTownInvadeConstData", RULES},
-                                                                {"currencyData", CURRENCIES}}));
+        UseShippedTables({.shared = {{"demonTownBuildingUpgradeData", MILL_LEVELS},
+                                     {"demonTownInvadeConstData", RULES},
+                                     {"currencyData", CURRENCIES}}});
         Player::Currency::Init();
         MakePopupManagers();
         Make<ResourceManager>();

@@ -13,7 +13,6 @@
 #include "screens/inventory/UISelectBeastDemonInventoryPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/soul/CompanionSlotViews.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
@@ -22,7 +21,6 @@
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -39,8 +37,7 @@ constexpr const char* OPENED = R"({"rewardBundles":[{"itemId":6,"itemCount":3,"m
 class UISelectBeastDemonInventoryPopupTest : public SessionTest {
 protected:
     UISelectBeastDemonInventoryPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
         Player::Currency::Init();
         Player::BeastDemon::Init({}, {});

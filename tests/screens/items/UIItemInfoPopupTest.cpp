@@ -11,7 +11,6 @@
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stat_books/StatBookRules.h"
 #include "screens/items/UIItemInfoPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
@@ -69,9 +68,7 @@ int NoticesReading(const std::string& text) {
 class UIItemInfoPopupTest : public UITest {
 protected:
     UIItemInfoPopupTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        user.Contents().SetContentsLockData(*shared->contentsLock);
+        UseShippedTables(user, {.clientTables = false});
         constexpr ItemType USABLE = ItemType::CONSUMABLE;
         PutRows(TableManager::ItemInfoTable(),
                 {{.Id = SLASH_BOOK,
@@ -302,13 +299,12 @@ TEST_F(UIItemInfoPopupTest, ABookShowsItsSkillAndAnyOtherItemItsIcon) {
 }
 
 TEST_F(UIItemInfoPopupTest, TheChancesOfABoxOpenInTheBrowserWhereTheyArePublished) {
-    const auto shared = SharedTables();
+    const auto shared = UseShippedTables({.clientTables = false});
     shared->ingameChanceImageData.Replace(
         {{.id = 1,
           .groupId = CHANCE_GROUP,
           .localizedImageUrls = {"https://chances.test/ko.png", "https://chances.test/en.png"}},
          {.id = 2, .groupId = BAD_CHANCE_GROUP, .localizedImageUrls = {"ko.png", "en.png"}}});
-    vantel::VantelStaticData::Get().SetShared(shared);
     const VirtualDevice& device = Device::Install<VirtualDevice>();
 
     Open(SECRET_CASE, 1);

@@ -30,8 +30,7 @@ constexpr const char* FIRST_RECEIVED =
 class UIMailInfoPopupTest : public SessionTest {
 protected:
     UIMailInfoPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         MakePopupManagers();
         Step();
     }

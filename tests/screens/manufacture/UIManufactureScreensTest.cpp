@@ -4,7 +4,6 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/manufacture/UIItemViewManufacture.h"
 #include "screens/manufacture/UIManufactureInfoPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -26,9 +25,7 @@ constexpr int64_t ORE_PER_SWORD = 3;
 class UIManufactureScreensTest : public UITest {
 protected:
     UIManufactureScreensTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        user.Contents().SetContentsLockData(*shared->contentsLock);
+        UseShippedTables(user, {.clientTables = false});
         PutRows(
             TableManager::ItemInfoTable(),
             {{.Id = ORE, .ResName = "icon_gold", .Type = ItemType::MATERIAL, .Grade = 1},

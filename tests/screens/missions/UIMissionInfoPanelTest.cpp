@@ -10,13 +10,11 @@
 #include "screens/missions/UIMissionInfoPanel.h"
 #include "screens/missions/UIMissionInfoPanelSlot.h"
 #include "screens/top_bar/UITopBar.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "services/ads/AdsManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UICanvas.h"
@@ -27,10 +25,7 @@ namespace {
 
 class UIMissionInfoPanelTest : public UITest {
 protected:
-    UIMissionInfoPanelTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-    }
+    UIMissionInfoPanelTest() { UseShippedTables(); }
 
     static const MissionInfoData& Row(MissionType type) {
         return TableManager::MissionInfoTable()[static_cast<int64_t>(type)];

@@ -8,7 +8,6 @@
 #include "screens/monster_relationships/UIMonsterRelationshipSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/summon/UISummonPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MonsterRelationshipRows.h"
@@ -33,10 +32,7 @@ constexpr int64_t LAST_OF_FIRST_TIER = 1004;
 class UIMonsterRelationshipPanelTest : public UITest {
 protected:
     UIMonsterRelationshipPanelTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
-        user.Contents().SetContentsLockData(*shared->contentsLock);
+        UseShippedTables(user);
         panel = PushPanel<UIMonsterRelationshipPanel>();
         panel->SetUI();
         Step();

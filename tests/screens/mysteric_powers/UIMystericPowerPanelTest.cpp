@@ -6,11 +6,9 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
 #include "screens/mysteric_powers/UIMystericPowerPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tests/screens/CoveringWindow.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -23,10 +21,7 @@ constexpr int FIRST_GROUP = 1;
 class UIMystericPowerPanelTest : public UITest {
 protected:
     UIMystericPowerPanelTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
-        user.Contents().SetContentsLockData(*shared->contentsLock);
+        UseShippedTables(user);
         panel = PushPanel<UIMystericPowerPanel>();
         panel->SetUI();
     }

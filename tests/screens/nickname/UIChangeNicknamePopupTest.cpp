@@ -6,7 +6,6 @@
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/nickname/UIChangeNicknamePopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -27,8 +26,7 @@ constexpr const char* CALL_FAILED = "The server could not finish this.\nPlease t
 class UIChangeNicknamePopupTest : public SessionTest {
 protected:
     UIChangeNicknamePopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         MakePopupManagers();
         Step();
     }

@@ -6,9 +6,7 @@
 #include "player/rules/stages/StageRules.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/offline_reward/UIOfflineRewardPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -21,8 +19,7 @@ constexpr int64_t GOLD = 100;
 class UIOfflineRewardPopupTest : public UITest {
 protected:
     UIOfflineRewardPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         user->Stages().SetPrevAdventureStageId(FIRST_STAGE);
     }
 

@@ -8,7 +8,6 @@
 #include "screens/orbs/UIOrbEffectInfoPopup.h"
 #include "screens/orbs/UIOrbSetInfoPopup.h"
 #include "screens/orbs/UIOrbSetListPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -22,8 +21,6 @@ constexpr int SET = 2;
 
 class OrbEffectPopupsTest : public UITest {
 protected:
-    OrbEffectPopupsTest() { vantel::VantelStaticData::Get().SetShared(shared); }
-
     static vantel::OrdDto OnWing(int pkId, int wing) {
         return {.orbPkId = pkId,
                 .equippedObjectType = 1,
@@ -33,7 +30,7 @@ protected:
                 .craftedUnequippedEffectId = -1};
     }
 
-    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables();
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = UseShippedTables({.clientTables = false});
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };
 

@@ -4,7 +4,6 @@
 #include "screens/orbs/UICraftingOrbPopupSlot.h"
 #include "screens/orbs/ViewOrbSetInfo.h"
 #include "screens/orbs/ViewOrbSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -14,8 +13,6 @@ namespace {
 
 class OrbViewsTest : public UITest {
 protected:
-    OrbViewsTest() { vantel::VantelStaticData::Get().SetShared(shared); }
-
     Player::OrbCache Orb(vantel::OrdDto record) const {
         const vantel::OrbData& row = shared->orbData[0];
         return {row, std::make_shared<vantel::OrdDto>(record), Player::OrbCache::EnchantRowOf(row)};
@@ -25,7 +22,7 @@ protected:
         return below.FindDescendant(name)->ActiveInHierarchy();
     }
 
-    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables();
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = UseShippedTables({.clientTables = false});
 };
 
 TEST_F(OrbViewsTest, ACardShowsOnlyTheMarksThatItsOrbHas) {

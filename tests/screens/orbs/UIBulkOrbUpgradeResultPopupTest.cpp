@@ -1,6 +1,5 @@
 #include "player/models/orbs/Orb.h"
 #include "screens/orbs/UIBulkOrbUpgradeResultPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -11,10 +10,7 @@ namespace {
 
 class UIBulkOrbUpgradeResultPopupTest : public UITest {
 protected:
-    UIBulkOrbUpgradeResultPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(shared);
-        Player::Orb::Init({});
-    }
+    UIBulkOrbUpgradeResultPopupTest() { Player::Orb::Init({}); }
 
     Player::OrbCache Orb(int enchantLevel, int enchantableCount) const {
         const vantel::OrbData& row = shared->orbData[0];
@@ -24,7 +20,7 @@ protected:
                 Player::OrbCache::EnchantRowOf(row)};
     }
 
-    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables();
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = UseShippedTables({.clientTables = false});
 };
 
 TEST_F(UIBulkOrbUpgradeResultPopupTest, EachOutcomeShowsTheValueThatChangedAroundAnArrow) {

@@ -10,12 +10,10 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/orbs/OrbActionPopups.h"
 #include "screens/orbs/UICraftingOrbPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
@@ -30,15 +28,17 @@ constexpr const char* CRAFT_URL = "/orb/7/crafting/";
 class UICraftingOrbPopupTest : public SessionTest {
 protected:
     UICraftingOrbPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables({
-            {"orbData", R"([{"id": 0, "grade": 2, "orbType": 5, "maxEnchantLevel": 2, "mainEffect": "ADD_HP",
+        UseShippedTables(
+            {.shared = {
+                 {"orbData",
+                  R"([{"id": 0, "grade": 2, "orbType": 5, "maxEnchantLevel": 2, "mainEffect": "ADD_HP",
                              "mainEffectValues": [10, 20, 30], "activeCraftingEffectWrapperId": 0,
                              "deactiveCraftingEffectWrapperId": 1}])"},
-            {"orbCraftingData", R"([{"grade": 2, "priceCurrencyId": 20007, "priceCurrencyAmount": 30}])"},
-            {"orbCraftingEffectWrapperData", R"([{"id": 0, "effectIds": [0, 1], "rates": [0.7, 0.3]},
+                 {"orbCraftingData",
+                  R"([{"grade": 2, "priceCurrencyId": 20007, "priceCurrencyAmount": 30}])"},
+                 {"orbCraftingEffectWrapperData", R"([{"id": 0, "effectIds": [0, 1], "rates": [0.7, 0.3]},
                                                 {"id": 1, "effectIds": [1], "rates": [1]}])"},
-        }));
-        LoadShippedTables();
+             }});
         MakePopupManagers();
         Step();
     }

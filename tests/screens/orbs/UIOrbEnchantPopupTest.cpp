@@ -12,12 +12,10 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/orbs/OrbActionPopups.h"
 #include "screens/orbs/UIOrbEnchantPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
@@ -32,14 +30,15 @@ constexpr const char* ENCHANT_URL = "/orb/7/enchant/";
 class UIOrbEnchantPopupTest : public SessionTest {
 protected:
     UIOrbEnchantPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables({
-            {"orbData", R"([{"id": 0, "grade": 2, "orbType": 0, "maxEnchantLevel": 2, "mainEffect": "ADD_HP",
+        UseShippedTables(
+            {.shared = {
+                 {"orbData",
+                  R"([{"id": 0, "grade": 2, "orbType": 0, "maxEnchantLevel": 2, "mainEffect": "ADD_HP",
                              "mainEffectValues": [10, 20, 30]}])"},
-            {"orbUpgradeData", R"([{"id": 0, "grade": 2, "orbType": 0, "firstEnchantCount": 3,
+                 {"orbUpgradeData", R"([{"id": 0, "grade": 2, "orbType": 0, "firstEnchantCount": 3,
                                     "priceCurrencyId": 20007, "priceCurrencyAmount": 30,
                                     "successRates": [0.755]}])"},
-        }));
-        LoadShippedTables();
+             }});
         MakePopupManagers();
         Step();
     }

@@ -18,13 +18,11 @@
 #include "screens/orbs/UISelectOrbInventoryPopup.h"
 #include "screens/orbs/UISelectOrbScrollInventoryPopup.h"
 #include "screens/orbs/UIUseOrbScrollPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -40,17 +38,18 @@ class UIUseOrbScrollPopupTest : public SessionTest {
 protected:
     UIUseOrbScrollPopupTest() {
         // Orb 0 has three tries at most, orb 1 five.
-        vantel::VantelStaticData::Get().SetShared(SharedTables({
-            {"orbData", R"([{"id": 0, "grade": 2, "orbType": 0, "maxEnchantLevel": 3, "mainEffect": "ADD_HP",
+        UseShippedTables(
+            {.shared = {
+                 {"orbData",
+                  R"([{"id": 0, "grade": 2, "orbType": 0, "maxEnchantLevel": 3, "mainEffect": "ADD_HP",
                              "mainEffectValues": [10, 20, 30, 40]},
                             {"id": 1, "grade": 3, "orbType": 1, "maxEnchantLevel": 3, "mainEffect": "ADD_HP",
                              "mainEffectValues": [10, 20, 30, 40]}])"},
-            {"orbUpgradeData", R"([{"id": 0, "grade": 2, "orbType": 0, "firstEnchantCount": 3,
+                 {"orbUpgradeData", R"([{"id": 0, "grade": 2, "orbType": 0, "firstEnchantCount": 3,
                                     "priceCurrencyId": 20007, "priceCurrencyAmount": 30, "successRates": [1]},
                                    {"id": 1, "grade": 3, "orbType": 1, "firstEnchantCount": 5,
                                     "priceCurrencyId": 20007, "priceCurrencyAmount": 30, "successRates": [1]}])"},
-        }));
-        LoadShippedTables();
+             }});
         MakePopupManagers();
         Step();
     }

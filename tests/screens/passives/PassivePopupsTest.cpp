@@ -12,12 +12,10 @@
 #include "screens/passives/UITotalPassiveInfoPopup.h"
 #include "screens/passives/UIUserPassiveInfoPopup.h"
 #include "screens/passives/UIUserPassiveSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/TextNotice.h"
@@ -33,13 +31,7 @@ constexpr int OTHER = 0;
 
 class PassivePopupsTest : public UITest {
 protected:
-    PassivePopupsTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
-        user.Contents().SetContentsLockData(*shared->contentsLock);
-        user.Character().SetUserLevel(HIGH_LEVEL);
-    }
+    PassivePopupsTest() { UseShippedTables(user, {.level = HIGH_LEVEL}); }
 
     /// The lowest step, which the list shows once it has scrolled to its end, and the one above it.
     static std::vector<int64_t> LowestPowers() {

@@ -10,7 +10,6 @@
 #include "screens/phantoms/UIPhantomInfoPanel.h"
 #include "screens/phantoms/UIPhantomSlot.h"
 #include "screens/summon/UISummonPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/PhantomRows.h"
@@ -35,10 +34,7 @@ constexpr int SUMMON_PRICE = GameVariables::SummonPhantomCost11;
 class UIPhantomInfoPanelTest : public UITest {
 protected:
     UIPhantomInfoPanelTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
-        user.Contents().SetContentsLockData(*shared->contentsLock);
+        UseShippedTables(user);
         user.Items().SetItem(GEMS, PURSE);
     }
 

@@ -6,7 +6,6 @@
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 
@@ -16,8 +15,7 @@ namespace ember {
 class SheetTest : public SessionTest {
 protected:
     SheetTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         MakePopupManagers();
         Make<ResourceManager>();
         game = Node::Create("Game")->AddComponent<GameManager>();

@@ -14,13 +14,11 @@
 #include "screens/pvp/UIPVPHpLine.h"
 #include "screens/pvp/UIPVPPanel.h"
 #include "screens/pvp/UIPvpResultPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/types/EffectType.h"
 #include "tables/types/ThemeContentsType.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/events/EffectData.h"
 
@@ -75,19 +73,19 @@ TEST(UIPVPHpLineTest, NoUnitGivesNoMarks) {
 class UIPVPPanelTest : public UITest {
 protected:
     UIPVPPanelTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables({
-            {"pvpConstData",
-             R"({"pvpLimitedTimeSeconds": 60, "skipSeconds": 10, "checkedSeconds": [0, 20, 40],
+        UseShippedTables(
+            {.shared = {
+                 {"pvpConstData",
+                  R"({"pvpLimitedTimeSeconds": 60, "skipSeconds": 10, "checkedSeconds": [0, 20, 40],
                                  "timeScales": [1, 1.5, 2], "hpBarBigLineValue": 1000,
                                  "hpBarHugeLineValue": 10000})"},
-            {"arenaConstData", R"({"checkedSeconds": [0], "timeScales": [1]})"},
-            {"battleFieldConstData", R"({"battleFieldResultTimeLimit": 10})"},
-            {"battleFieldFlagConstData",
-             R"({"maxAttackerDebuffCount": 3, "maxDefenderDebuffCount": 5,
+                 {"arenaConstData", R"({"checkedSeconds": [0], "timeScales": [1]})"},
+                 {"battleFieldConstData", R"({"battleFieldResultTimeLimit": 10})"},
+                 {"battleFieldFlagConstData",
+                  R"({"maxAttackerDebuffCount": 3, "maxDefenderDebuffCount": 5,
                  "debuffByAttackerDamageDebuff": [0, 0.1, 0.2, 0.3, 0.4, 0.5],
                  "debuffByDefenderDamageDebuff": [0, 0.1, 0.2, 0.3, 0.4, 0.5]})"},
-        }));
-        LoadShippedTables();
+             }});
         Make<ResourceManager>();
         Make<UserInfoManager>();
         Node* node = Node::Create("Game");

@@ -576,8 +576,7 @@ const AwaitedSpend AWAITED_SPENDS[] = {
 class InFlightTapTest : public SessionTest, public testing::WithParamInterface<AwaitedSpend> {
 protected:
     InFlightTapTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         MakePopupManagers();
         Step();
     }

@@ -11,13 +11,11 @@
 #include "screens/hud/UIResValue.h"
 #include "screens/relics/UIRelicInfoPanel.h"
 #include "screens/top_bar/UITopBar.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RelicRows.h"
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/StatTexts.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -29,8 +27,7 @@ constexpr int FIRST_RELIC = 1;
 class UIRelicInfoPanelTest : public UITest {
 protected:
     UIRelicInfoPanelTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         for (const int type : TableManager::CachedRelicInfoTable().Keys()) {
             user.Records().relicMap.Set(
                 type, {.RelicType = type, .RelicId = RelicRules::GetRelicIdByTypeAndLevel(type, 0)});

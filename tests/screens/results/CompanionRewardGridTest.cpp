@@ -5,11 +5,9 @@
 #include "player/models/soul/Soul.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/values/DropItemData.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -24,8 +22,7 @@ constexpr int64_t SECOND_ORB = 1;
 class CompanionRewardGridTest : public SessionTest {
 protected:
     CompanionRewardGridTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         MakePopupManagers();
         Player::Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(R"({"orbList":[]})"));
         Step();

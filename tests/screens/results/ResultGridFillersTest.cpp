@@ -22,7 +22,6 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/values/SummonData.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -49,8 +48,7 @@ constexpr double REVEAL_SECONDS = 1;
 class ResultGridFillersTest : public UITest {
 protected:
     ResultGridFillersTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         user->Skills().AddSkill(FIRST_SKILL);
         popup = PushPanel<UIBulkUpgradeResultPopup>();
         Step();

@@ -12,7 +12,6 @@
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/results/UIGameResultPopup.h"
 #include "screens/runes/UIRuneSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -41,8 +40,7 @@ constexpr int64_t TICKS_PER_SECOND = 10'000'000;
 class ResultScreensTest : public UITest {
 protected:
     ResultScreensTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         ReplaceRows(TableManager::ThemeInfoTable(), {});
         PutRows(TableManager::ThemeInfoTable(), {{.Id = FOREST, .ThemeContentsType = ADVENTURE},
                                                  {.Id = GOLD_VAULT, .ThemeContentsType = GOLD_DUNGEON},

@@ -13,13 +13,11 @@
 #include "screens/runes/info/UIInheritRuneSelectPopup.h"
 #include "screens/runes/info/UIRemoveInheritRuneStatPopup.h"
 #include "screens/runes/info/UIRuneInfoPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -44,10 +42,7 @@ class RuneInheritanceScreensTest : public UITest {
 protected:
     static constexpr double LOSES = 0.999;
 
-    RuneInheritanceScreensTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-    }
+    RuneInheritanceScreensTest() { UseShippedTables(); }
 
     static int64_t RingOf(int grade) {
         for (const auto& [id, row] : TableManager::RuneInfoTable()) {

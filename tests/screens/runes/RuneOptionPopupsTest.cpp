@@ -5,7 +5,6 @@
 #include "screens/runes/UIUpgradeRuneOptionPopup.h"
 #include "screens/runes/ViewOptionListSlot.h"
 #include "screens/summon/UISummonChanceInfoPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
@@ -21,8 +20,7 @@ namespace {
 class RuneOptionPopupsTest : public UITest {
 protected:
     RuneOptionPopupsTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         SecuredPrefs::Init();
     }
 

@@ -14,7 +14,6 @@
 #include "player/rules/runes/RuneRules.h"
 #include "screens/results/UIBulkAccessoryLimitBreakResultPopup.h"
 #include "screens/runes/UIAccessoryLimitBreakPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/mail/MailbundleManager.h"
@@ -22,7 +21,6 @@
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -49,8 +47,6 @@ private:
 class UIAccessoryLimitBreakPopupTest : public UITest {
 protected:
     UIAccessoryLimitBreakPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
         MailbundleManager::InitMailBundleCache(&shared->mailBundleData.Rows());
         dbKey = OwnRing();
     }
@@ -83,7 +79,7 @@ protected:
         Open()->TryLimitBreak();
     }
 
-    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables();
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = UseShippedTables();
     Ref<UserInfoManager> player = Make<UserInfoManager>();
     int64_t dbKey = 0;
     int callbacks = 0;

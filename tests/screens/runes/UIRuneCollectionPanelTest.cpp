@@ -6,14 +6,12 @@
 #include "screens/runes/RuneNeighbours.h"
 #include "screens/runes/collection/UIRuneCollectionPanel.h"
 #include "screens/runes/collection/UIRuneCollectionPanelSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/wording/AmountTexts.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/effects/UIFxRectangle.h"
 #include "ui/notices/TextNotice.h"
@@ -24,10 +22,7 @@ namespace {
 
 class UIRuneCollectionPanelTest : public UITest {
 protected:
-    UIRuneCollectionPanelTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-    }
+    UIRuneCollectionPanelTest() { UseShippedTables(); }
 
     /// The last collectable rune of the table, which sorts last while nothing can level up.
     static const RuneCollectionInfoData& LastEntry() {

@@ -12,7 +12,6 @@
 #include "screens/runes/UIRuneInfoPanelComposePage.h"
 #include "screens/runes/UIRuneSlot.h"
 #include "screens/runes/info/UIRuneInfoPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
@@ -27,10 +26,7 @@ namespace {
 
 class UIRuneInfoPanelTest : public UITest {
 protected:
-    UIRuneInfoPanelTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-    }
+    UIRuneInfoPanelTest() { UseShippedTables(); }
 
     /// The first rune of the table of that kind and grade.
     static int64_t RuneOf(RuneType type, int grade) {

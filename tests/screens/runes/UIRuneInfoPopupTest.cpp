@@ -13,14 +13,12 @@
 #include "screens/runes/UIRuneInfoPanel.h"
 #include "screens/runes/UIRuneSlot.h"
 #include "screens/runes/info/UIRuneInfoPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "tools/drive/AutoModes.h"
 #include "ui/notices/TextNotice.h"
@@ -47,8 +45,7 @@ protected:
     static constexpr double LOSES = 0.999;
 
     UIRuneInfoPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         Rolls(WINS);
     }
 

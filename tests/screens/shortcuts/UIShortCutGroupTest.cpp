@@ -11,14 +11,12 @@
 #include "screens/store/StoreNeighbours.h"
 #include "screens/top_bar/UITopBar.h"
 #include "screens/tutorial/UITrainingMissionInfoPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/StoreRows.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -32,8 +30,7 @@ constexpr int GEMS_SHORT_OF_THE_PRICE = 700;
 class UIShortCutGroupTest : public UITest {
 protected:
     UIShortCutGroupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         TimeManager::SetServerTickByDateTime(DateTime(2030, 3, 1, 12, 0, 0));
         user = Make<UserInfoManager>();
     }

@@ -4,9 +4,7 @@
 #include "screens/equipment/UIEquipmentInfoPopup.h"
 #include "screens/showcase/UIShowcaseEquipmentInfoPopup.h"
 #include "screens/showcase/UIShowcaseInfoPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -19,10 +17,7 @@ constexpr int FIRST_CASE = 1;
 
 class UIShowcaseInfoPanelTest : public UITest {
 protected:
-    UIShowcaseInfoPanelTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-    }
+    UIShowcaseInfoPanelTest() { UseShippedTables(); }
 
     int64_t Give(int64_t itemId, int upgrade) {
         return user.Equipment().AddEquipment(itemId, upgrade, LogSourceType::item_use)->DBKey;

@@ -10,7 +10,6 @@
 #include "player/rules/stages/StageRules.h"
 #include "screens/sieges/UISiegeInfoPanel.h"
 #include "screens/top_bar/UITopBar.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DungeonRows.h"
 #include "tables/rows/ItemRows.h"
@@ -37,8 +36,7 @@ const DateTime START(2030, 3, 1, 12, 0, 0);
 class UISiegeInfoPanelTest : public UITest {
 protected:
     UISiegeInfoPanelTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         ReplaceRows(TableManager::SiegeRewardInfoTable(), {});
         PutRows(TableManager::SiegeRewardInfoTable(), {{.Id = HALF_HOURLY,
                                                         .ActivateStageId = FIRST_CASTLE_BOSS,

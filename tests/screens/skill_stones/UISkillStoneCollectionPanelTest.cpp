@@ -2,11 +2,9 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/skill_stones/SkillStoneCollectionRules.h"
 #include "screens/skill_stones/UISkillStoneCollectionPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SkillRows.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -16,12 +14,7 @@ namespace {
 
 class UISkillStoneCollectionPanelTest : public UITest {
 protected:
-    UISkillStoneCollectionPanelTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
-        user.Contents().SetContentsLockData(*shared->contentsLock);
-    }
+    UISkillStoneCollectionPanelTest() { UseShippedTables(user); }
 
     /// Collects the stone with a full bar, as its first copy gives.
     void Collect(int64_t stoneId) {

@@ -17,7 +17,6 @@
 #include "screens/skill_stones/UISkillStonePanel.h"
 #include "screens/skill_stones/UISkillStonePanelComposePage.h"
 #include "screens/skill_stones/UISkillStoneSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -48,11 +47,8 @@ int64_t StoneOf(int grade, int kind) {
 class UISkillStonePanelTest : public UITest {
 protected:
     UISkillStonePanelTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
+        UseShippedTables(*player);
         SecuredPrefs::Init();
-        player->Contents().SetContentsLockData(*shared->contentsLock);
         player->Records().userStageInfo.LastAdventureStageId = FAR_STAGE;
         player->Flags().AddIsShowContentsOpenPopup(ContentsOpenType::SKILL_STONE);
         player->Character().SetUserLevel(HIGH_LEVEL);

@@ -5,10 +5,8 @@
 #include "player/rules/items/ItemServices.h"
 #include "player/rules/skills/SkillRules.h"
 #include "screens/skills/BattleSkillSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 
 namespace ember {
@@ -20,8 +18,7 @@ constexpr int NEXT_SLOT = GameVariables::InitOpenedSkillIndex + 1;
 class BattleSkillSlotTest : public UITest {
 protected:
     BattleSkillSlotTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         user.Services().Install<ItemServices, ItemServices>();
         user.Skills().SetOpenedSkillSlotIndex(NEXT_SLOT - 1);
     }

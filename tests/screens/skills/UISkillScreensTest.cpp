@@ -15,7 +15,6 @@
 #include "screens/skills/UISkillInfoPopup.h"
 #include "screens/skills/UISkillSlot.h"
 #include "screens/skills/UISkillView.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -40,9 +39,7 @@ constexpr int64_t GOLD = GameVariables::GoldItemId;
 class UISkillScreensTest : public UITest {
 protected:
     UISkillScreensTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        user.Contents().SetContentsLockData(*shared->contentsLock);
+        UseShippedTables(user, {.clientTables = false});
         PutRows(TableManager::SkillInfoTable(),
                 {{.Id = SLASH, .Grade = 2, .SkillType = SkillType::ATTACK, .MaxLevel = 5},
                  {.Id = CLEAVE, .Grade = 1, .SkillType = SkillType::ATTACK, .MaxLevel = 5},

@@ -15,12 +15,10 @@
 #include "screens/soldiers/UISoldierInfoPanel.h"
 #include "screens/soldiers/UISoldierListPopup.h"
 #include "screens/soldiers/UISoulStoneSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SoldierRows.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "tools/drive/HiddenRedDots.h"
 #include "ui/effects/UIFxRectangle.h"
@@ -43,12 +41,7 @@ constexpr const char* SOLDIER_KEY = "SoldierInfoPanel_SoldierKey";
 
 class UISoldierInfoPanelTest : public UITest {
 protected:
-    UISoldierInfoPanelTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
-        user.Contents().SetContentsLockData(*shared->contentsLock);
-    }
+    UISoldierInfoPanelTest() { UseShippedTables(user); }
 
     Ref<UISoldierInfoPanel> Open() {
         Ref<UISoldierInfoPanel> panel = PushPanel<UISoldierInfoPanel>();

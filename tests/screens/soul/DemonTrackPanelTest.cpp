@@ -14,13 +14,11 @@
 #include "screens/soul/UIDemonEgoPanel.h"
 #include "screens/soul/UIDemonWingPanel.h"
 #include "screens/soul/UISoulPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/SoulRows.h"
 #include "tables/shared/WingRows.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "ui/panels/UICanvas.h"
 
 namespace ember {
@@ -60,9 +58,7 @@ std::string DealAt(int grade, int level, int used = 0, int total = 0) {
 class DemonTrackPanelTest : public SessionTest {
 protected:
     DemonTrackPanelTest() {
-        shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
+        shared = UseShippedTables();
         MakePopupManagers();
         UseDeal(DealSteps(10, 9), DealAt(0, 0));
         Player::Wing::Init({}, {});

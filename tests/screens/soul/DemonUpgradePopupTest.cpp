@@ -13,14 +13,12 @@
 #include "screens/soul/DemonUpgradePopup.h"
 #include "screens/soul/UIDemonWingPanel.h"
 #include "screens/soul/UISoulPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/SoulRows.h"
 #include "tables/shared/WingRows.h"
 #include "tables/types/LogSourceType.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "ui/controls/QuantityController.h"
 
 namespace ember {
@@ -61,9 +59,7 @@ std::string DealAt(int level, int used, int total = STEP_COST) {
 class DemonUpgradePopupTest : public SessionTest {
 protected:
     DemonUpgradePopupTest() {
-        shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
+        shared = UseShippedTables();
         MakePopupManagers();
         shared->demonDealData.Replace(DealSteps());
         Player::Wing::Init({}, {});

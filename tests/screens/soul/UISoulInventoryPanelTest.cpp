@@ -24,11 +24,9 @@
 #include "screens/soul/UIDemonPowerLevelInfoPopup.h"
 #include "screens/soul/UISoulInfoPopup.h"
 #include "screens/soul/UISoulInventoryPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -56,9 +54,7 @@ constexpr const char* SOULS = R"({"souls":[{"soulId":2,"level":0,"count":1},{"so
 class UISoulInventoryPanelTest : public SessionTest {
 protected:
     UISoulInventoryPanelTest() {
-        shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
+        shared = UseShippedTables();
         MakePopupManagers();
         Player::Soul::Init({}, Json::Parse<vantel::ResponseGetSoulList>(SOULS));
         Player::Wing::Init({}, {});

@@ -5,9 +5,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/soul_tower/UISoulTowerConfirmPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -20,10 +18,7 @@ constexpr int MOST_PLAYS = 10'000;
 
 class UISoulTowerConfirmPopupTest : public UITest {
 protected:
-    UISoulTowerConfirmPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-    }
+    UISoulTowerConfirmPopupTest() { UseShippedTables(); }
 
     UserInfoManager& user = *Make<UserInfoManager>();
 };

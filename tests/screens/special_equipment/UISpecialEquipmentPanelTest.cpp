@@ -3,10 +3,8 @@
 #include "player/rules/special_equipment/SpecialEquipmentRules.h"
 #include "screens/special_equipment/UISpecialEquipmentInfoPopup.h"
 #include "screens/special_equipment/UISpecialEquipmentPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
@@ -23,10 +21,7 @@ constexpr int64_t ANVIL = GameVariables::SpecialEquipmentUpgradeMaterialId;
 
 class UISpecialEquipmentPanelTest : public UITest {
 protected:
-    UISpecialEquipmentPanelTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-    }
+    UISpecialEquipmentPanelTest() { UseShippedTables(); }
 
     UISpecialEquipmentPanel& Open() {
         Ref<UISpecialEquipmentPanel> panel = PushPanel<UISpecialEquipmentPanel>();

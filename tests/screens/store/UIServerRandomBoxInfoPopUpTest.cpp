@@ -15,7 +15,6 @@
 #include "screens/orbs/UIOrbInfoPopup.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/store/UIServerRandomBoxInfoPopUp.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -46,8 +45,7 @@ constexpr const char* OPENED = R"({"rewardBundles":[{"itemId":3,"itemCount":2,"m
 class UIServerRandomBoxInfoPopUpTest : public SessionTest {
 protected:
     UIServerRandomBoxInfoPopUpTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
         Player::Orb::Init({});
         MakePopupManagers();

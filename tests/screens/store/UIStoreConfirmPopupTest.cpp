@@ -12,7 +12,6 @@
 #include "screens/store/UIPurchaseSheetPopup.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/store/UIStoreView.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "services/ports/StoreSheet.h"
 #include "services/store/ProductDto.h"
 #include "services/store/PurchasePendingManager.h"
@@ -22,7 +21,6 @@
 #include "tables/TableManager.h"
 #include "tables/rows/StoreRows.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -45,10 +43,7 @@ constexpr int64_t GEM_PACK = 3010;   // 1,000 blue gems for 100 red gems.
 
 class UIStoreConfirmPopupTest : public UITest {
 protected:
-    UIStoreConfirmPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-    }
+    UIStoreConfirmPopupTest() { UseShippedTables(); }
 
     Ref<UIStoreConfirmPopup> Open(int64_t storeId) {
         Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>();

@@ -16,13 +16,11 @@
 #include "screens/store/UIStoreView.h"
 #include "screens/store/UIStoreViewGachaSlot.h"
 #include "screens/store/UIStoreViewSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StoreRows.h"
 #include "tables/wording/NameTexts.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
@@ -36,8 +34,7 @@ class UIStoreViewTest : public UITest {
 protected:
     UIStoreViewTest() {
         Make<UserInfoManager>();
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         view = Ref(Show("<UIStoreView/>")->GetComponent<UIStoreView>());
         view->Show();
     }

@@ -2,9 +2,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/summons/SummonRules.h"
 #include "screens/summon/UIGachaRewardPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -15,8 +13,7 @@ namespace {
 class UIGachaRewardPopupTest : public UITest {
 protected:
     UIGachaRewardPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         SecuredPrefs::Init();
     }
 

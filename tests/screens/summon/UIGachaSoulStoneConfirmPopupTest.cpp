@@ -3,10 +3,8 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/soldiers/SoldierRules.h"
 #include "screens/summon/UIGachaSoulStoneConfirmPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -21,8 +19,7 @@ constexpr int ONE_DRAW = SOLDIER * 100 + 1000;
 class UIGachaSoulStoneConfirmPopupTest : public UITest {
 protected:
     UIGachaSoulStoneConfirmPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         SecuredPrefs::Init();
         player->Soldiers().AddSoldier(SOLDIER);
     }

@@ -6,7 +6,6 @@
 #include "screens/summon/SummonReveal.h"
 #include "screens/summon/UISummonPopup.h"
 #include "screens/summon/UISummonPopupSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
@@ -27,8 +26,7 @@ constexpr double REVEAL_PATIENCE_SECONDS = 60;
 class UISummonPopupTest : public UITest {
 protected:
     UISummonPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         SecuredPrefs::Init();
     }
 

@@ -74,7 +74,7 @@ protected:
     SummonEventContentShopTest() : PanelSessionTest(EventTables()) {
         TimeManager::SetServerTickByIsoString(NOW);
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
-        UISummonEventListPopup::CachedResponseGetSummonEvent.reset();
+        UISummonEventListPopup::CachedResponseGetSummonEvent->reset();
         network->Answer("/summon-event/7", R"({"successCode": 0, "activeEvents": [{"id": 100, "eventId": 1,
             "startedTime": "2026-03-01T00:00:00Z", "contentFinishedTime": "2026-03-20T00:00:00Z",
             "finishedTime": "2026-03-22T00:00:00Z"}]})");

@@ -124,7 +124,7 @@ protected:
     explicit UISummonEventPanelTest(bool locked = false) : PanelSessionTest(EventTables(locked)) {
         TimeManager::SetServerTickByIsoString(NOW);
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
-        UISummonEventListPopup::CachedResponseGetSummonEvent.reset();
+        UISummonEventListPopup::CachedResponseGetSummonEvent->reset();
     }
 
     /// The attendance's answer is the more particular, so it comes last.
@@ -250,7 +250,7 @@ TEST_F(UISummonEventPanelTest, SeveralEventsOpenTheListAndAnEventWithoutARowIsLe
         Events({RUNNING, EventRun(2, "2026-03-01T00:00:00Z", "2026-03-20T00:00:00Z", "2026-03-22T00:00:00Z"),
                 EventRun(9, "2026-03-01T00:00:00Z", "2026-03-20T00:00:00Z", "2026-03-22T00:00:00Z")}));
     EXPECT_FALSE(Popup().IsOpen());
-    ASSERT_THAT(UISummonEventListPopup::CachedResponseGetSummonEvent->activeEvents, SizeIs(2));
+    ASSERT_THAT((*UISummonEventListPopup::CachedResponseGetSummonEvent)->activeEvents, SizeIs(2));
     std::string rows;
     const Node* list =
         UIManagedPanel::Get<UISummonEventListPopup>()->GetNode().FindDescendant("_eventReuseScrollView");

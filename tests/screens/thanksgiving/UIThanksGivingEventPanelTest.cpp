@@ -19,7 +19,6 @@
 #include "screens/thanksgiving/UIThanksGivingEventPanel.h"
 #include "screens/thanksgiving/UIThanksGivingEventPanel_Draw.h"
 #include "screens/thanksgiving/UIThanksGivingEventPanel_UseItem.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/EventRows.h"
@@ -27,7 +26,6 @@
 #include "tests/support/Flashes.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "tools/drive/AutoModes.h"
 #include "ui/controls/UIButton.h"
@@ -55,9 +53,8 @@ constexpr const char* FESTIVAL = R"({"attendanceEventId": 2100, "eventNameLmk": 
 class UIThanksGivingEventPanelTest : public UITest {
 protected:
     UIThanksGivingEventPanelTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables(
-            {{"routineEventData", FESTIVAL}, {"contentsLock", R"({"thanksGivingEvent": false})"}}));
-        LoadShippedTables();
+        UseShippedTables({.shared = {{"routineEventData", FESTIVAL},
+                                     {"contentsLock", R"({"thanksGivingEvent": false})"}}});
         SetNow(DateTime(2030, 3, 10, 12, 0, 0));
         user->Records().userSubDataInfo.DrawEventLevel = 1;
         user->Character().SetUserLevel(FESTIVAL_LEVEL);

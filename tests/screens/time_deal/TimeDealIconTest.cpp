@@ -11,7 +11,6 @@
 #include "screens/hud/UIGamePanel.h"
 #include "screens/time_deal/TimeDealManager.h"
 #include "screens/time_deal/UITimeDealPackageIcon.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/GameStatusRows.h"
 #include "tests/support/SessionTest.h"
@@ -40,11 +39,9 @@ std::string Deals(std::initializer_list<int> ids) {
 class TimeDealIconTest : public SessionTest {
 protected:
     explicit TimeDealIconTest(bool locked = false) {
-        auto shared = SharedTables();
+        auto shared = UseShippedTables();
         Edit(shared->gameVariableData, [](auto& variables) { variables.timeDealCheckDelay = CHECK_SECONDS; });
         Edit(shared->contentsLock, [locked](auto& lock) { lock.timedeal = locked; });
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
         MakePopupManagers();
         user->Character().SetUserLevel(DEALS_LEVEL);
         network->Answer(DEALS_URL, Deals({1, 2}));

@@ -5,9 +5,7 @@
 #include "player/options/SavedOptions.h"
 #include "screens/top_bar/UIChangeTopBarResPopup.h"
 #include "screens/top_bar/UIChangeTopBarResPopupSlot.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -26,8 +24,7 @@ constexpr int64_t DARK_STONE = 108;
 class UIChangeTopBarResPopupTest : public UITest {
 protected:
     UIChangeTopBarResPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
+        UseShippedTables();
         popup = PushPanel<UIChangeTopBarResPopup>();
         popup->SetUI();
         Step();

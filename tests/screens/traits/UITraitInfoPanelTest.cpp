@@ -6,7 +6,6 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/traits/TraitRules.h"
 #include "screens/traits/UITraitInfoPanel.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
@@ -34,12 +33,7 @@ constexpr int64_t LAST_LEAF_OF_FIRST = 107;
 
 class UITraitInfoPanelTest : public UITest {
 protected:
-    UITraitInfoPanelTest() {
-        const auto shared = SharedTables();
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
-        user.Contents().SetContentsLockData(*shared->contentsLock);
-    }
+    UITraitInfoPanelTest() { UseShippedTables(user); }
 
     Ref<UITraitInfoPanel> Open() { return PushPanel<UITraitInfoPanel>(); }
 

@@ -9,7 +9,6 @@
 #include "player/rules/flags/OfferRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/stages/StageRules.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/SessionTest.h"
@@ -38,8 +37,6 @@ vantel::NewUserGuideEventQuestData Quest(MissionPassMissionType type, int64_t va
 class NewUserGuideEventTest : public SessionTest {
 protected:
     NewUserGuideEventTest() {
-        vantel::VantelStaticData::Get().SetShared(shared);
-        LoadShippedTables();
         LoadShippedTexts();
         user = Make<UserInfoManager>();
         user->TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
@@ -49,7 +46,7 @@ protected:
     int MinLevel() const { return SharedData().newUserGuideEventConstData->minLevel; }
     DateTime Start() const { return user->EventLogs().GetNewUserGuideEventStartTime(); }
 
-    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables();
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = UseShippedTables();
     UserInfoManager* user = nullptr;
 };
 

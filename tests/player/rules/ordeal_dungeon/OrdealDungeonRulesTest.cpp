@@ -6,6 +6,7 @@
 #include "tables/rows/DungeonRows.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/StageRows.h"
+#include "tests/support/OrdealBuffs.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -43,21 +44,9 @@ protected:
                                       .BossDropItemGroupNo = BOSS_DROPS});
         }
         ReplaceRows(TableManager::StageInfoTable(), tower);
-        ReplaceRows(TableManager::OrdealDungeonBuffInfoTable(), {});
+        UseTwoOrdealBuffLevels();
         PutRows(TableManager::OrdealDungeonBuffInfoTable(),
-                {{.Id = 1,
-                  .ActivateCondition = 1,
-                  .CostId = GEM,
-                  .CostValue = 10,
-                  .StatType = StatType::ADD_STR,
-                  .StatValue = 5},
-                 {.Id = 2,
-                  .ActivateCondition = 2,
-                  .CostId = GEM,
-                  .CostValue = 20,
-                  .StatType = StatType::ADD_STR,
-                  .StatValue = 7},
-                 {.Id = 3, .ActivateCondition = 9, .CostId = GEM, .CostValue = 30}});
+                {{.Id = 3, .ActivateCondition = 9, .CostId = GEM, .CostValue = 30}});
     }
 
     void Climb(int floors) {
