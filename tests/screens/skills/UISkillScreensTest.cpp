@@ -11,6 +11,7 @@
 #include "player/records/SkillRecords.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/skills/SkillArousalRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "screens/skills/UISkillInfoPopup.h"
 #include "screens/skills/UISkillSlot.h"
@@ -19,6 +20,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SkillRows.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -199,6 +201,34 @@ TEST_F(UISkillScreensTest, TheArrowsStopAtTheEndsOfTheList) {
     EXPECT_EQ(popup->SkillId, SLASH);
     popup->OnClickRight(1);
     EXPECT_EQ(popup->SkillId, SLASH);
+}
+
+/// The arousal flashes the step just reached for a moment, as the step stays uncovered.
+TEST_F(UISkillScreensTest, TheFlashOfAnArousalPasses) {
+    constexpr int64_t NOVA = 8806;
+    PutRows(TableManager::SkillInfoTable(), {{.Id = NOVA,
+                                              .Grade = 1,
+                                              .SkillType = SkillType::ATTACK,
+                                              .MaxLevel = 10,
+                                              .MaxArousal = 1,
+                                              .ArousalType1 = ArousalStatType::ADD_POWER}});
+    ReplaceRows(TableManager::SkillArousalStatInfoTable(), {});
+    PutRows(TableManager::SkillArousalStatInfoTable(),
+            {{.Id = 1, .ArousalEffectType = 2, .ArousalType = ArousalStatType::ADD_POWER, .Level = 1}});
+    user.Skills().AddSkill(NOVA);
+    user.Skills().GetSkillInfo(NOVA)->Level = SkillArousalRules::GetUpgradeValueForArousal(1);
+    PutRows(TableManager::ItemInfoTable(), {{.Id = GameVariables::SkillArousalCostId, .Type = ItemType::COST}});
+    user.Items().SetItem(GameVariables::SkillArousalCostId, SkillArousalRules::GetSkillArousalCost(NOVA, 0));
+    Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+    popup->SetUI(NOVA);
+    popup->OnTabBtnClick(static_cast<int>(UISkillInfoPopup::TabType::AROUSAL));
+    Step();
+
+    Tap("ArousalBtn");
+    ASSERT_EQ(user.Skills().GetSkillInfo(NOVA)->Arousal, 1);
+    EXPECT_EQ(ShownFlashes(popup->GetNode()), 1) << "the step reached flashes";
+    StepSeconds(3);
+    EXPECT_EQ(ShownFlashes(popup->GetNode()), 0) << "the popup looks as when it is opened afresh";
 }
 
 }  // namespace
