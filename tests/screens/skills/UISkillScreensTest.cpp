@@ -13,6 +13,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/skills/SkillArousalRules.h"
 #include "player/rules/skills/SkillRules.h"
+#include "screens/hud/MainEntries.h"
 #include "screens/skills/UISkillInfoPopup.h"
 #include "screens/skills/UISkillSlot.h"
 #include "screens/skills/UISkillView.h"
@@ -229,6 +230,32 @@ TEST_F(UISkillScreensTest, TheFlashOfAnArousalPasses) {
     EXPECT_EQ(ShownFlashes(popup->GetNode()), 1) << "the step reached flashes";
     StepSeconds(3);
     EXPECT_EQ(ShownFlashes(popup->GetNode()), 0) << "the popup looks as when it is opened afresh";
+}
+
+/// The skill bar stands over the skill tab; a level gained in the info that its slot opens shows on the tab.
+TEST_F(UISkillScreensTest, TheTabShowsALevelGainedFromTheSkillBar) {
+    auto& view = *Show("<UISkillView/>")->GetComponent<UISkillView>();
+    view.Show();
+    user.Skills().AddSkill(SLASH);
+    for (int i = 0; i < SkillRules::GetSkillUpgradeCount(SLASH, 1); ++i) {
+        user.Skills().AddSkill(SLASH);
+    }
+    user.Items().SetItem(GOLD, SkillRules::GetSkillUpgradeCost(SLASH, 1));
+    view.RefreshUI(false);
+    Step();
+
+    MainEntries::SkillInfoPopup()(SLASH, {});
+    Step();
+    Tap("UpgradeBtn");
+    ASSERT_EQ(user.Skills().GetSkillLevel(SLASH), 2);
+    PressBack();
+    Step();
+
+    const std::vector<UISkillSlot*> cards = view.GetNode().GetComponentsInChildren<UISkillSlot>();
+    const auto card = std::ranges::find(cards, SLASH, &UISkillSlot::Id);
+    ASSERT_NE(card, cards.end());
+    EXPECT_EQ(WordsOf("LevelText", &(*card)->GetNode()), "Lv.2");
+    EXPECT_NO_THROW(Shown("EmptyUpgradeBtnObj", &view.GetNode())) << "nothing is left to level up";
 }
 
 }  // namespace
