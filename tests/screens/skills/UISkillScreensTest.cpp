@@ -218,7 +218,8 @@ TEST_F(UISkillScreensTest, TheFlashOfAnArousalPasses) {
             {{.Id = 1, .ArousalEffectType = 2, .ArousalType = ArousalStatType::ADD_POWER, .Level = 1}});
     user.Skills().AddSkill(NOVA);
     user.Skills().GetSkillInfo(NOVA)->Level = SkillArousalRules::GetUpgradeValueForArousal(1);
-    PutRows(TableManager::ItemInfoTable(), {{.Id = GameVariables::SkillArousalCostId, .Type = ItemType::COST}});
+    PutRows(TableManager::ItemInfoTable(),
+            {{.Id = GameVariables::SkillArousalCostId, .Type = ItemType::COST}});
     user.Items().SetItem(GameVariables::SkillArousalCostId, SkillArousalRules::GetSkillArousalCost(NOVA, 0));
     Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
     popup->SetUI(NOVA);
@@ -256,6 +257,51 @@ TEST_F(UISkillScreensTest, TheTabShowsALevelGainedFromTheSkillBar) {
     ASSERT_NE(card, cards.end());
     EXPECT_EQ(WordsOf("LevelText", &(*card)->GetNode()), "Lv.2");
     EXPECT_NO_THROW(Shown("EmptyUpgradeBtnObj", &view.GetNode())) << "nothing is left to level up";
+}
+
+TEST_F(UISkillScreensTest, AnAttackTellsItsRangeAndWhomItHits) {
+    // The range, and the end of the description that it gives.
+    const std::pair<int, const char*> cases[] = {{1, "Hits one foe for"}, {3, "Hits every foe in range for"}};
+    for (const auto& [range, hits] : cases) {
+        EditRow(TableManager::SkillInfoTable(), SLASH, [range](SkillInfoData& row) { row.Range = range; });
+        Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+        popup->SetUI(SLASH);
+        Step();
+        EXPECT_EQ(WordsOf("SubDescTitleText", &popup->GetNode()), "Range") << range;
+        EXPECT_EQ(WordsOf("SubDescValueText", &popup->GetNode()), std::to_string(range));
+        EXPECT_THAT(WordsOf("DescText", &popup->GetNode()), testing::HasSubstr(hits));
+        PressBack();
+    }
+}
+
+TEST_F(UISkillScreensTest, AnUnownedSkillOffersToBeEquipped) {
+    Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+    popup->SetUI(SLASH);
+    Step();
+    EXPECT_EQ(WordsOf("EquipBtn", &popup->GetNode()), "Equip");
+}
+
+TEST_F(UISkillScreensTest, TheAwakeningButtonAsksForTheLevelThatItNeeds) {
+    EditRow(TableManager::SkillInfoTable(), SLASH, [](SkillInfoData& row) {
+        row.MaxArousal = 1;
+        row.ArousalType1 = ArousalStatType::ADD_POWER;
+    });
+    ReplaceRows(TableManager::SkillArousalStatInfoTable(), {});
+    PutRows(TableManager::SkillArousalStatInfoTable(),
+            {{.Id = 1, .ArousalEffectType = 2, .ArousalType = ArousalStatType::ADD_POWER, .Level = 1}});
+    user.Skills().AddSkill(SLASH);
+    Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+    // The level held, and what the button then reads: the first awakening wants level 3.
+    const std::pair<int, const char*> cases[] = {{2, "Lv.3"}, {3, "Awaken"}};
+    for (const auto& [level, label] : cases) {
+        user.Skills().GetSkillInfo(SLASH)->Level = level;
+        popup->SetUI(SLASH);
+        popup->OnTabBtnClick(static_cast<int>(UISkillInfoPopup::TabType::AROUSAL));
+        Step();
+        EXPECT_EQ(WordsOf("ArousalBtn", &popup->GetNode()).substr(0, std::string_view(label).size()), label)
+            << level;
+        EXPECT_EQ(WordsOf("ArousalStatText", &popup->GetNode()), "Awakening 1");
+    }
 }
 
 }  // namespace
