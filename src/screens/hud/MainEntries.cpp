@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/ports/BattleHud.h"
+#include "engine/scene/Node.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "screens/alchemy/UIAlchemyPanel.h"
 #include "screens/arena/ArenaPanels.h"
@@ -27,6 +28,7 @@
 #include "screens/relics/UIRelicInfoPanel.h"
 #include "screens/sieges/UISiegeInfoPanel.h"
 #include "screens/skills/UISkillInfoPopup.h"
+#include "screens/skills/UISkillView.h"
 #include "screens/soul/UISoulInventoryPanel.h"
 #include "screens/thanksgiving/UIThanksGivingEventPanel.h"
 
@@ -137,6 +139,15 @@ const OfflineRewardOpener OFFLINE_REWARD_POPUP = [](const OfflineRewardShown& sh
 };
 
 const SkillInfoOpener SKILL_INFO_POPUP = [](int64_t skillId, PanelCallbacks callbacks) {
+    // The skill bar stands over the skill tab, whose cards show the levels and copies that the popup spends.
+    callbacks.onClose = [onClose = std::move(callbacks.onClose)] {
+        if (onClose) {
+            onClose();
+        }
+        if (UISkillView* tab = Node::FindComponent<UISkillView>()) {
+            tab->RefreshUI(false);
+        }
+    };
     PushPanel<UISkillInfoPopup>({}, std::move(callbacks))->SetUI(skillId);
 };
 

@@ -54,7 +54,8 @@ void UISkillInfoPopupArousalSlot::SetUI(int arousal, int64_t arousalStatId, bool
 }
 
 void UISkillInfoPopupArousalSlot::ShowEffect() {
-    CommonUI::AddRectangeFx(CustomColorType::WHITE, &GetNode());
+    // The step just reached lights up for a moment; the pooled frame would pulse on for as long as it shows.
+    CommonUI::FlashOnce(CommonUI::GetCustomColor(CustomColorType::WHITE), GetNode());
 }
 
 }  // namespace ember

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "battle/GameManager.h"
+#include "core/options/OptionManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/events/EventServices.h"
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "player/rules/skills/SkillRules.h"
 #include "player/rules/spirit_blessing/SpiritBlessingServices.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/hud/UIEffectInfoPopup.h"
@@ -14,12 +16,14 @@
 #include "screens/hud/UITrainingMissionInfo.h"
 #include "screens/skill_bar/UIDefaultView.h"
 #include "screens/skill_bar/UIGamePanelSkillListView.h"
+#include "screens/skills/UISkillInfoPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/MissionRows.h"
+#include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/PassRows.h"
@@ -402,6 +406,29 @@ TEST_F(UIGamePanelTest, ACollectedTrainingRewardReportsTheClearAndTheFunnelStepO
     // Mission 4 is second in the server's order.
     EXPECT_EQ(std::get<int64_t>(analytics.lastParameters.at(0).value), 100);
     EXPECT_EQ(std::get<std::string>(analytics.lastParameters.at(1).value), "complete_mission2");
+}
+
+TEST_F(UIGamePanelTest, ASkillEquippedOntoAFullBarWaitsThereForItsSlot) {
+    constexpr int64_t FIRST_SKILL = 11;
+    constexpr int OPEN_SLOTS = 6;
+    constexpr int64_t NEW_SKILL = FIRST_SKILL + OPEN_SLOTS;
+    SkillRules& skills = user->Skills();
+    for (int64_t id = FIRST_SKILL; id <= NEW_SKILL; ++id) {
+        PutRows(TableManager::SkillInfoTable(), {{.Id = id, .Grade = 1, .SkillType = SkillType::ATTACK}});
+        skills.AddSkill(id);
+    }
+    skills.SetOpenedSkillSlotIndex(OPEN_SLOTS - 1);
+    skills.UnequipSkillAll();
+    for (int i = 0; i < OPEN_SLOTS; ++i) {
+        skills.EquipSkill(FIRST_SKILL + i, i);
+    }
+    OptionManager::SetOption(OptionType::AUTO_EQUIP_SKILL, 1);
+    Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+    popup->SetUI(NEW_SKILL);
+
+    popup->OnEquipBtnClick();
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty()) << "the popup leaves the choice to the bar";
+    EXPECT_TRUE(panel->GetSkillView().IsEquipMode());
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "player/records/SkillRecords.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/skills/SkillArousalRules.h"
 #include "player/rules/skills/SkillRules.h"
+#include "screens/hud/MainEntries.h"
 #include "screens/skills/UISkillInfoPopup.h"
 #include "screens/skills/UISkillSlot.h"
 #include "screens/skills/UISkillView.h"
@@ -19,6 +21,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SkillRows.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -199,6 +202,106 @@ TEST_F(UISkillScreensTest, TheArrowsStopAtTheEndsOfTheList) {
     EXPECT_EQ(popup->SkillId, SLASH);
     popup->OnClickRight(1);
     EXPECT_EQ(popup->SkillId, SLASH);
+}
+
+/// The arousal flashes the step just reached for a moment, as the step stays uncovered.
+TEST_F(UISkillScreensTest, TheFlashOfAnArousalPasses) {
+    constexpr int64_t NOVA = 8806;
+    PutRows(TableManager::SkillInfoTable(), {{.Id = NOVA,
+                                              .Grade = 1,
+                                              .SkillType = SkillType::ATTACK,
+                                              .MaxLevel = 10,
+                                              .MaxArousal = 1,
+                                              .ArousalType1 = ArousalStatType::ADD_POWER}});
+    ReplaceRows(TableManager::SkillArousalStatInfoTable(), {});
+    PutRows(TableManager::SkillArousalStatInfoTable(),
+            {{.Id = 1, .ArousalEffectType = 2, .ArousalType = ArousalStatType::ADD_POWER, .Level = 1}});
+    user.Skills().AddSkill(NOVA);
+    user.Skills().GetSkillInfo(NOVA)->Level = SkillArousalRules::GetUpgradeValueForArousal(1);
+    PutRows(TableManager::ItemInfoTable(),
+            {{.Id = GameVariables::SkillArousalCostId, .Type = ItemType::COST}});
+    user.Items().SetItem(GameVariables::SkillArousalCostId, SkillArousalRules::GetSkillArousalCost(NOVA, 0));
+    Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+    popup->SetUI(NOVA);
+    popup->OnTabBtnClick(static_cast<int>(UISkillInfoPopup::TabType::AROUSAL));
+    Step();
+
+    Tap("ArousalBtn");
+    ASSERT_EQ(user.Skills().GetSkillInfo(NOVA)->Arousal, 1);
+    EXPECT_EQ(ShownFlashes(popup->GetNode()), 1) << "the step reached flashes";
+    StepSeconds(3);
+    EXPECT_EQ(ShownFlashes(popup->GetNode()), 0) << "the popup looks as when it is opened afresh";
+}
+
+/// The skill bar stands over the skill tab; a level gained in the info that its slot opens shows on the tab.
+TEST_F(UISkillScreensTest, TheTabShowsALevelGainedFromTheSkillBar) {
+    auto& view = *Show("<UISkillView/>")->GetComponent<UISkillView>();
+    view.Show();
+    user.Skills().AddSkill(SLASH);
+    for (int i = 0; i < SkillRules::GetSkillUpgradeCount(SLASH, 1); ++i) {
+        user.Skills().AddSkill(SLASH);
+    }
+    user.Items().SetItem(GOLD, SkillRules::GetSkillUpgradeCost(SLASH, 1));
+    view.RefreshUI(false);
+    Step();
+
+    MainEntries::SkillInfoPopup()(SLASH, {});
+    Step();
+    Tap("UpgradeBtn");
+    ASSERT_EQ(user.Skills().GetSkillLevel(SLASH), 2);
+    PressBack();
+    Step();
+
+    const std::vector<UISkillSlot*> cards = view.GetNode().GetComponentsInChildren<UISkillSlot>();
+    const auto card = std::ranges::find(cards, SLASH, &UISkillSlot::Id);
+    ASSERT_NE(card, cards.end());
+    EXPECT_EQ(WordsOf("LevelText", &(*card)->GetNode()), "Lv.2");
+    EXPECT_NO_THROW(Shown("EmptyUpgradeBtnObj", &view.GetNode())) << "nothing is left to level up";
+}
+
+TEST_F(UISkillScreensTest, AnAttackTellsItsRangeAndWhomItHits) {
+    // The range, and the end of the description that it gives.
+    const std::pair<int, const char*> cases[] = {{1, "Hits one foe for"}, {3, "Hits every foe in range for"}};
+    for (const auto& [range, hits] : cases) {
+        EditRow(TableManager::SkillInfoTable(), SLASH, [range](SkillInfoData& row) { row.Range = range; });
+        Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+        popup->SetUI(SLASH);
+        Step();
+        EXPECT_EQ(WordsOf("SubDescTitleText", &popup->GetNode()), "Range") << range;
+        EXPECT_EQ(WordsOf("SubDescValueText", &popup->GetNode()), std::to_string(range));
+        EXPECT_THAT(WordsOf("DescText", &popup->GetNode()), testing::HasSubstr(hits));
+        PressBack();
+    }
+}
+
+TEST_F(UISkillScreensTest, AnUnownedSkillOffersToBeEquipped) {
+    Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+    popup->SetUI(SLASH);
+    Step();
+    EXPECT_EQ(WordsOf("EquipBtn", &popup->GetNode()), "Equip");
+}
+
+TEST_F(UISkillScreensTest, TheAwakeningButtonAsksForTheLevelThatItNeeds) {
+    EditRow(TableManager::SkillInfoTable(), SLASH, [](SkillInfoData& row) {
+        row.MaxArousal = 1;
+        row.ArousalType1 = ArousalStatType::ADD_POWER;
+    });
+    ReplaceRows(TableManager::SkillArousalStatInfoTable(), {});
+    PutRows(TableManager::SkillArousalStatInfoTable(),
+            {{.Id = 1, .ArousalEffectType = 2, .ArousalType = ArousalStatType::ADD_POWER, .Level = 1}});
+    user.Skills().AddSkill(SLASH);
+    Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+    // The level held, and what the button then reads: the first awakening wants level 3.
+    const std::pair<int, const char*> cases[] = {{2, "Lv.3"}, {3, "Awaken"}};
+    for (const auto& [level, label] : cases) {
+        user.Skills().GetSkillInfo(SLASH)->Level = level;
+        popup->SetUI(SLASH);
+        popup->OnTabBtnClick(static_cast<int>(UISkillInfoPopup::TabType::AROUSAL));
+        Step();
+        EXPECT_EQ(WordsOf("ArousalBtn", &popup->GetNode()).substr(0, std::string_view(label).size()), label)
+            << level;
+        EXPECT_EQ(WordsOf("ArousalStatText", &popup->GetNode()), "Awakening 1");
+    }
 }
 
 }  // namespace
