@@ -95,5 +95,31 @@ TEST_F(UIRankingInfoPopupTest, ARowFilledForAnotherPlaceDropsTheHighlightOfItsLa
     EXPECT_FALSE(IsHighlighted(covenantRow.GetNode()));
 }
 
+/// The reveal lights each row for a moment, as a wave down the list; it does not stay on.
+TEST_F(UIRankingInfoPopupTest, ARevealedRowsHighlightPassesAfterAMoment) {
+    constexpr double PAST_THE_FLASH_SECONDS = 2;
+    Node& holder = UIPanelStackManager::Instance().GetNode();
+    auto& raidRow =
+        *Templates::Instantiate<UIRaidRankingInfoPopupSlot>("UIRaidRankingInfoPopupSlot", &holder);
+    raidRow.SetUI(1, UserRaidRankingData{.UserName = "P1"});
+    auto& stageRow = *Templates::Instantiate<UIRankingInfoPopupSlot>("UIRankingInfoPopupSlot", &holder);
+    stageRow.SetUI(2, UserRankingData{.UserName = "P2"});
+    auto& covenantRow = *Templates::Instantiate<UIRankingCovenantofBloodRankingSlot>(
+        "UIRankingCovenantofBloodRankingSlot", &holder);
+    covenantRow.SetUI(3, UserRankingData{.UserName = "P3"});
+
+    raidRow.ShowFx();
+    stageRow.ShowFx();
+    covenantRow.ShowFx();
+    ASSERT_TRUE(IsHighlighted(raidRow.GetNode()));
+    ASSERT_TRUE(IsHighlighted(stageRow.GetNode()));
+    ASSERT_TRUE(IsHighlighted(covenantRow.GetNode()));
+
+    StepSeconds(PAST_THE_FLASH_SECONDS);
+    EXPECT_FALSE(IsHighlighted(raidRow.GetNode()));
+    EXPECT_FALSE(IsHighlighted(stageRow.GetNode()));
+    EXPECT_FALSE(IsHighlighted(covenantRow.GetNode()));
+}
+
 }  // namespace
 }  // namespace ember
