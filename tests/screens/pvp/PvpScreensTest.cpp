@@ -7,6 +7,7 @@
 #include "core/resources/ResourceManager.h"
 #include "engine/async/Time.h"
 #include "engine/widgets/Image.h"
+#include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleField.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
@@ -16,7 +17,10 @@
 #include "screens/pvp/UIPvpResultPopup.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/SkillRows.h"
 #include "tables/types/EffectType.h"
+#include "tables/types/SkillType.h"
 #include "tables/types/ThemeContentsType.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -198,6 +202,29 @@ TEST_F(UIPVPPanelTest, AFlagFightShowsTheDebuffsOfBothSidesCappedByTheFlagRules)
         Panel().SetDebuffUI(ThemeContentsType::FlagBattle);
         EXPECT_EQ(shownCount("userDebuff"), c.user) << c.isWorld;
         EXPECT_EQ(shownCount("enemyDebuff"), c.enemy) << c.isWorld;
+    }
+}
+
+/// Each side's slots show the skills that its fighter brought: their icons, not empty frames.
+TEST_F(UIPVPPanelTest, EachSidesSlotsShowTheIconsOfTheSkillsItsFighterEquipped) {
+    int64_t skillId = 0;
+    for (const auto& [id, skill] : TableManager::SkillInfoTable()) {
+        if (skill.SkillType != SkillType::NORMAL_ATTACK) {
+            skillId = id;
+            break;
+        }
+    }
+    ASSERT_NE(skillId, 0);
+    for (EnemyInfoManager* fighter : {&game->UserData(), &game->EnemyData()}) {
+        fighter->Skills().AddSkill(skillId);
+        fighter->Skills().CreateBattleSkillList();
+        fighter->Skills().EquipSkill(skillId, 0);
+    }
+    Panel().SetUI();
+    for (const char* side : {"userSkills", "enemySkills"}) {
+        const Node* slot = Shown("hud").FindDescendant(side)->FindDescendant("UIPVPSkillSlot");
+        const Node* icon = slot->FindDescendant("IconImage");
+        EXPECT_TRUE(slot->ActiveSelf() && icon->ActiveSelf()) << side;
     }
 }
 
