@@ -13,6 +13,8 @@ namespace ember {
 namespace {
 
 constexpr const char* BOARD_URL = "/ranking/board/Stage/";
+/// The player's own place on the board, counted from 0. The pages' routes, newer, take their own requests.
+constexpr const char* MY_PLACE_URL = "/ranking/board/Stage";
 
 /// The stage ranking over a scripted server, two places a page.
 class UIRankingInfoPopupTest : public PanelSessionTest<UIRankingInfoPopup> {
@@ -20,13 +22,25 @@ protected:
     UIRankingInfoPopupTest()
         : PanelSessionTest({{"gameVariableData", R"({"loadRankingCnt": 2, "maxStageRankingCnt": 10})"}}) {}
 
-    static std::string PageOf(int first) {
+    static std::string PageOf(int first, int size = 2) {
         std::string rows;
-        for (int place = first; place < first + 2; ++place) {
+        for (int place = first; place < first + size; ++place) {
             rows += (rows.empty() ? "" : ",") + std::string(R"({"nickname": "P)") + std::to_string(place) +
                     R"(", "stage": 9, "characterId": )" + std::to_string(place) + "}";
         }
         return R"({"list": [)" + rows + "]}";
+    }
+
+    /// Whether the list offers its row that loads the next page.
+    static bool OffersShowMore() {
+        for (UIRankingInfoPopupSlot* slot :
+             Popup().GetNode().GetComponentsInChildren<UIRankingInfoPopupSlot>()) {
+            const Node* more = slot->GetNode().FindDescendant("moreObj");
+            if (slot->ActiveInHierarchy() && more && more->ActiveInHierarchy()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Taps the row that loads the next page, a second after the last tap.
@@ -57,6 +71,100 @@ TEST_F(UIRankingInfoPopupTest, APageThatFailedToLoadCanBeAskedForAgain) {
     network->Answer(BOARD_URL, PageOf(3));
     ShowMore();
     EXPECT_EQ(Popup().Rows().size(), 4U);
+}
+
+/// Full pages offer the next, one after another, until a short page ends the list; the rows are ranked by
+/// their place in it, and the player's own text stays the highest stage while the player has no place.
+TEST_F(UIRankingInfoPopupTest, FullPagesOfferTheNextUntilAShortOneEndsTheList) {
+    network->Answer(MY_PLACE_URL, R"({"ranking": -1})");
+    network->Answer(BOARD_URL, PageOf(1));
+    PushPanel<UIRankingInfoPopup>();
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("MyRankingText"));
+    EXPECT_EQ(TextOf("MyRankingText"), "Highest stage: 0");
+    EXPECT_EQ(Popup().OnGetItemCount(), 3) << "two rows and the one that loads more";
+    EXPECT_TRUE(OffersShowMore());
+
+    network->Answer(BOARD_URL, PageOf(3));
+    ShowMore();
+    EXPECT_EQ(Popup().Rows().size(), 4U);
+    EXPECT_TRUE(OffersShowMore()) << "a full page suggests more";
+
+    network->Answer(BOARD_URL, PageOf(5, 1));
+    ShowMore();
+    EXPECT_EQ(Popup().Rows().size(), 5U);
+    EXPECT_EQ(Popup().OnGetItemCount(), 5);
+    EXPECT_FALSE(OffersShowMore());
+    EXPECT_NE(WordsBelow("RakingListView").find("#5 P5"), std::string::npos) << WordsBelow("RakingListView");
+}
+
+TEST_F(UIRankingInfoPopupTest, APlaceWithinTheListIsThePlayersOwnText) {
+    network->Answer(MY_PLACE_URL, R"({"ranking": 6})");
+    network->Answer(BOARD_URL, PageOf(1));
+    PushPanel<UIRankingInfoPopup>();
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf("MyRankingText"), "My rank: 7");
+}
+
+/// The first raid's ranking over a scripted server, two places a page.
+class UIRaidRankingInfoPopupTest : public PanelSessionTest<UIRaidRankingInfoPopup> {
+protected:
+    static constexpr const char* RAID_BOARD_URL = "/ranking/board/BestBossRaidScore/";
+    static constexpr const char* RAID_PLACE_URL = "/ranking/board/BestBossRaidScore";
+
+    UIRaidRankingInfoPopupTest()
+        : PanelSessionTest({{"gameVariableData", R"({"loadRankingCnt": 2, "maxRaidRankingCnt": 10})"}}) {}
+
+    static std::string RaidPageOf(int first, int size) {
+        std::string rows;
+        for (int place = first; place < first + size; ++place) {
+            rows += (rows.empty() ? "" : ",") + std::string(R"({"nickname": "R)") + std::to_string(place) +
+                    R"(", "bestBossRaidScore1": 900, "characterId": )" + std::to_string(place) + "}";
+        }
+        return R"({"list": [)" + rows + "]}";
+    }
+
+    void Open(int ownPlaceFromZero) {
+        network->Answer(RAID_PLACE_URL, R"({"ranking": )" + std::to_string(ownPlaceFromZero) + "}");
+        network->Answer(RAID_BOARD_URL, RaidPageOf(1, 2));
+        Popup().InitBeforeOpenPanel(BossRaidType::RAID_1);
+        PushPanel<UIRaidRankingInfoPopup>();
+        StepSeconds(0.5);
+    }
+
+    /// Taps the row that loads the next page.
+    void ShowMore() {
+        for (UIRaidRankingInfoPopupSlot* slot :
+             Popup().GetNode().GetComponentsInChildren<UIRaidRankingInfoPopupSlot>()) {
+            const Node* more = slot->GetNode().FindDescendant("MoreObj");
+            if (slot->ActiveInHierarchy() && more && more->ActiveInHierarchy()) {
+                slot->OnClickShowMore();
+                break;
+            }
+        }
+        StepSeconds(0.5);
+    }
+};
+
+TEST_F(UIRaidRankingInfoPopupTest, RowsAreRankedByTheirPlaceAndAShortPageEndsTheList) {
+    Open(1);
+    EXPECT_EQ(TextOf("MyRankingText"), "My rank: 2");
+    EXPECT_EQ(Popup().OnGetItemCount(), 3);
+
+    network->Answer(RAID_BOARD_URL, RaidPageOf(3, 1));
+    ShowMore();
+    ASSERT_EQ(Popup().Rows().size(), 3U);
+    EXPECT_EQ(Popup().OnGetItemCount(), 3) << "no row that loads more after a short page";
+    const std::string words = WordsBelow("SlotListView");
+    for (const char* row : {"#1 R1", "#2 R2", "#3 R3"}) {
+        EXPECT_NE(words.find(row), std::string::npos) << row << " in " << words;
+    }
+}
+
+TEST_F(UIRaidRankingInfoPopupTest, WithoutAPlaceThePlayersOwnTextIsTheBestScore) {
+    Open(-1);
+    EXPECT_TRUE(IsShown("MyRankingText"));
+    EXPECT_EQ(TextOf("MyRankingText"), "My best: 0");
 }
 
 /// Whether a row wears the highlight of a reveal.
