@@ -80,6 +80,8 @@ TEST_F(UIRankingInfoPopupTest, FullPagesOfferTheNextUntilAShortOneEndsTheList) {
     network->Answer(BOARD_URL, PageOf(1));
     PushPanel<UIRankingInfoPopup>();
     StepSeconds(0.5);
+    ASSERT_FALSE(network->Sent(BOARD_URL).empty());
+    EXPECT_TRUE(network->Sent(BOARD_URL).front().url.ends_with("start=0&stop=1")) << "one page of two";
     EXPECT_TRUE(IsShown("MyRankingText"));
     EXPECT_EQ(TextOf("MyRankingText"), "Highest stage: 0");
     EXPECT_EQ(Popup().OnGetItemCount(), 3) << "two rows and the one that loads more";
@@ -96,6 +98,24 @@ TEST_F(UIRankingInfoPopupTest, FullPagesOfferTheNextUntilAShortOneEndsTheList) {
     EXPECT_EQ(Popup().OnGetItemCount(), 5);
     EXPECT_FALSE(OffersShowMore());
     EXPECT_NE(WordsBelow("RakingListView").find("#5 P5"), std::string::npos) << WordsBelow("RakingListView");
+}
+
+TEST_F(UIRankingInfoPopupTest, TwoTapsWithinASecondLoadOnePage) {
+    network->Answer(BOARD_URL, PageOf(1));
+    PushPanel<UIRankingInfoPopup>();
+    StepSeconds(0.5);
+    network->Answer(BOARD_URL, PageOf(3));
+    ShowMore();
+    ASSERT_EQ(Popup().Rows().size(), 4U);
+
+    network->Answer(BOARD_URL, PageOf(5));
+    for (UIRankingInfoPopupSlot* slot : Popup().GetNode().GetComponentsInChildren<UIRankingInfoPopupSlot>()) {
+        if (slot->ActiveInHierarchy() && slot->GetNode().FindDescendant("moreObj")->ActiveInHierarchy()) {
+            slot->OnClickShowMore();
+        }
+    }
+    StepSeconds(0.5);
+    EXPECT_EQ(Popup().Rows().size(), 4U) << "the tap came within a second of the last";
 }
 
 TEST_F(UIRankingInfoPopupTest, APlaceWithinTheListIsThePlayersOwnText) {
@@ -151,12 +171,17 @@ TEST_F(UIRaidRankingInfoPopupTest, RowsAreRankedByTheirPlaceAndAShortPageEndsThe
     EXPECT_EQ(TextOf("MyRankingText"), "My rank: 2");
     EXPECT_EQ(Popup().OnGetItemCount(), 3);
 
-    network->Answer(RAID_BOARD_URL, RaidPageOf(3, 1));
+    network->Answer(RAID_BOARD_URL, RaidPageOf(3, 2));
     ShowMore();
-    ASSERT_EQ(Popup().Rows().size(), 3U);
-    EXPECT_EQ(Popup().OnGetItemCount(), 3) << "no row that loads more after a short page";
+    ASSERT_EQ(Popup().Rows().size(), 4U);
+    EXPECT_EQ(Popup().OnGetItemCount(), 5);
+
+    network->Answer(RAID_BOARD_URL, RaidPageOf(5, 1));
+    ShowMore();
+    ASSERT_EQ(Popup().Rows().size(), 5U) << "each page in turn";
+    EXPECT_EQ(Popup().OnGetItemCount(), 5) << "no row that loads more after a short page";
     const std::string words = WordsBelow("SlotListView");
-    for (const char* row : {"#1 R1", "#2 R2", "#3 R3"}) {
+    for (const char* row : {"#1 R1", "#2 R2", "#5 R5"}) {
         EXPECT_NE(words.find(row), std::string::npos) << row << " in " << words;
     }
 }
