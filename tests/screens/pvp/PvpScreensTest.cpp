@@ -6,6 +6,7 @@
 #include "battle/GameState.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/async/Time.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Image.h"
 #include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
@@ -25,6 +26,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/events/EffectData.h"
+#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
@@ -292,6 +294,23 @@ TEST_F(UIPvpResultPopupTest, AConfirmedResultNeverLeavesASecondTime) {
     Popup().GetNode().SetActive(true);
     StepSeconds(12);
     EXPECT_TRUE(IsOpen()) << "the countdown of the confirmed result stopped with it";
+}
+
+/// A question asked over the result, as whether to share it, goes with the result that leaves by itself: it
+/// would otherwise stand over the adventure and act on a result no longer shown.
+TEST_F(UIPvpResultPopupTest, AResultThatLeavesByItselfTakesTheQuestionOverItAlong) {
+    for (const char* name : {"UIManagers", "UICanvas"}) {
+        Templates::Instantiate(name);
+    }
+    Popup().SetUI(false, ThemeContentsType::PVP);
+    StepSeconds(1);
+    UIConfirmPopupManager::CreateConfirmPopup("Share this fight?", BtnType::TWO_BTN, {});
+    Step();
+    ASSERT_TRUE(IsTextShown("Share this fight?"));
+
+    StepSeconds(10.5);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(IsTextShown("Share this fight?"));
 }
 
 TEST_F(UIPvpResultPopupTest, OnlyAFightFoughtToTheEndMayBeSharedOnce) {
