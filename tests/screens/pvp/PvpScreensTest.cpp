@@ -298,6 +298,28 @@ TEST_F(UIPvpResultPopupTest, AConfirmedResultNeverLeavesASecondTime) {
 
 /// A question asked over the result, as whether to share it, goes with the result that leaves by itself: it
 /// would otherwise stand over the adventure and act on a result no longer shown.
+TEST_F(UIPvpResultPopupTest, TheOutcomeComesBeforeItsButtons) {
+    Popup().SetUI(false, ThemeContentsType::PVP);
+    Step();
+    EXPECT_FALSE(IsShown("_goResult"));
+    EXPECT_FALSE(IsShown("_goButton"));
+    EXPECT_FALSE(IsShown("_buttonSharing"));
+    StepSeconds(0.25);
+    EXPECT_TRUE(IsShown("_goResult"));
+    EXPECT_FALSE(IsShown("_goButton"));
+    StepSeconds(0.15);
+    EXPECT_TRUE(IsShown("_goButton"));
+    EXPECT_TRUE(IsShown("_buttonSharing"));
+}
+
+TEST_F(UIPvpResultPopupTest, AResultLeftOnceReopensNoScreenForTheNextFight) {
+    game->EndPanelOn = true;
+    Popup().SetUI(true, ThemeContentsType::PVP);
+    StepSeconds(1);
+    Popup().OnConfirmBtnClick();
+    EXPECT_FALSE(game->EndPanelOn);
+}
+
 TEST_F(UIPvpResultPopupTest, AResultThatLeavesByItselfTakesTheQuestionOverItAlong) {
     for (const char* name : {"UIManagers", "UICanvas"}) {
         Templates::Instantiate(name);
