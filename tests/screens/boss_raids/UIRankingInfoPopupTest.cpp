@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -16,43 +17,47 @@ constexpr const char* BOARD_URL = "/ranking/board/Stage/";
 /// The player's own place on the board, counted from 0. The pages' routes, newer, take their own requests.
 constexpr const char* MY_PLACE_URL = "/ranking/board/Stage";
 
+/// A page of the board: places from `first` on, named by `prefix` and the place, each with `field` 9.
+std::string BoardPage(std::string_view prefix, std::string_view field, int first, int size) {
+    std::string rows;
+    for (int place = first; place < first + size; ++place) {
+        rows += std::string(rows.empty() ? "" : ",") + R"({"nickname": ")" + std::string(prefix) +
+                std::to_string(place) + R"(", ")" + std::string(field) + R"(": 9, "characterId": )" +
+                std::to_string(place) + "}";
+    }
+    return R"({"list": [)" + rows + "]}";
+}
+
+/// The list's row that loads the next page, when it shows one.
+template <class Slot>
+Slot* ShowMoreRow(const Node& list, std::string_view moreName) {
+    for (Slot* slot : list.GetComponentsInChildren<Slot>()) {
+        const Node* more = slot->GetNode().FindDescendant(moreName);
+        if (slot->ActiveInHierarchy() && more && more->ActiveInHierarchy()) {
+            return slot;
+        }
+    }
+    return nullptr;
+}
+
 /// The stage ranking over a scripted server, two places a page.
 class UIRankingInfoPopupTest : public PanelSessionTest<UIRankingInfoPopup> {
 protected:
     UIRankingInfoPopupTest()
         : PanelSessionTest({{"gameVariableData", R"({"loadRankingCnt": 2, "maxStageRankingCnt": 10})"}}) {}
 
-    static std::string PageOf(int first, int size = 2) {
-        std::string rows;
-        for (int place = first; place < first + size; ++place) {
-            rows += (rows.empty() ? "" : ",") + std::string(R"({"nickname": "P)") + std::to_string(place) +
-                    R"(", "stage": 9, "characterId": )" + std::to_string(place) + "}";
-        }
-        return R"({"list": [)" + rows + "]}";
-    }
+    static std::string PageOf(int first, int size = 2) { return BoardPage("P", "stage", first, size); }
 
-    /// Whether the list offers its row that loads the next page.
-    static bool OffersShowMore() {
-        for (UIRankingInfoPopupSlot* slot :
-             Popup().GetNode().GetComponentsInChildren<UIRankingInfoPopupSlot>()) {
-            const Node* more = slot->GetNode().FindDescendant("moreObj");
-            if (slot->ActiveInHierarchy() && more && more->ActiveInHierarchy()) {
-                return true;
-            }
-        }
-        return false;
+    static UIRankingInfoPopupSlot* MoreRow() {
+        return ShowMoreRow<UIRankingInfoPopupSlot>(Popup().GetNode(), "moreObj");
     }
+    static bool OffersShowMore() { return MoreRow() != nullptr; }
 
     /// Taps the row that loads the next page, a second after the last tap.
     void ShowMore() {
         StepSeconds(1.1);
-        for (UIRankingInfoPopupSlot* slot :
-             Popup().GetNode().GetComponentsInChildren<UIRankingInfoPopupSlot>()) {
-            const Node* more = slot->GetNode().FindDescendant("moreObj");
-            if (slot->ActiveInHierarchy() && more && more->ActiveInHierarchy()) {
-                slot->OnClickShowMore();
-                break;
-            }
+        if (UIRankingInfoPopupSlot* more = MoreRow()) {
+            more->OnClickShowMore();
         }
         StepSeconds(0.5);
     }
@@ -109,11 +114,8 @@ TEST_F(UIRankingInfoPopupTest, TwoTapsWithinASecondLoadOnePage) {
     ASSERT_EQ(Popup().Rows().size(), 4U);
 
     network->Answer(BOARD_URL, PageOf(5));
-    for (UIRankingInfoPopupSlot* slot : Popup().GetNode().GetComponentsInChildren<UIRankingInfoPopupSlot>()) {
-        if (slot->ActiveInHierarchy() && slot->GetNode().FindDescendant("moreObj")->ActiveInHierarchy()) {
-            slot->OnClickShowMore();
-        }
-    }
+    ASSERT_TRUE(OffersShowMore());
+    MoreRow()->OnClickShowMore();
     StepSeconds(0.5);
     EXPECT_EQ(Popup().Rows().size(), 4U) << "the tap came within a second of the last";
 }
@@ -136,12 +138,7 @@ protected:
         : PanelSessionTest({{"gameVariableData", R"({"loadRankingCnt": 2, "maxRaidRankingCnt": 10})"}}) {}
 
     static std::string RaidPageOf(int first, int size) {
-        std::string rows;
-        for (int place = first; place < first + size; ++place) {
-            rows += (rows.empty() ? "" : ",") + std::string(R"({"nickname": "R)") + std::to_string(place) +
-                    R"(", "bestBossRaidScore1": 900, "characterId": )" + std::to_string(place) + "}";
-        }
-        return R"({"list": [)" + rows + "]}";
+        return BoardPage("R", "bestBossRaidScore1", first, size);
     }
 
     void Open(int ownPlaceFromZero) {
@@ -154,13 +151,8 @@ protected:
 
     /// Taps the row that loads the next page.
     void ShowMore() {
-        for (UIRaidRankingInfoPopupSlot* slot :
-             Popup().GetNode().GetComponentsInChildren<UIRaidRankingInfoPopupSlot>()) {
-            const Node* more = slot->GetNode().FindDescendant("MoreObj");
-            if (slot->ActiveInHierarchy() && more && more->ActiveInHierarchy()) {
-                slot->OnClickShowMore();
-                break;
-            }
+        if (auto* more = ShowMoreRow<UIRaidRankingInfoPopupSlot>(Popup().GetNode(), "MoreObj")) {
+            more->OnClickShowMore();
         }
         StepSeconds(0.5);
     }
