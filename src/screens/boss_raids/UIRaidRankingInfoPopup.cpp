@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "core/log/DebugWrapper.h"
-#include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
@@ -27,6 +26,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/AchievementType.h"
 #include "tables/wording/AmountTexts.h"
+#include "tables/wording/ColorHelpers.h"
 #include "tables/wording/GradeColors.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -106,22 +106,12 @@ void TintBadge(Image& badge, int rank) {
 }
 
 void PlaceRowFx(Node& row, int rank, Ref<Node>& fx) {
-    DropRowFx(row, fx);
-    fx = ResourceManager::Instance().AddFx(ResourceType::FX_UI, ROW_FX, &row);
-    if (!fx) {
-        return;
-    }
-    if (Image* highlight = fx->GetComponentInChildren<Image>(Inactive::INCLUDE)) {
-        highlight->SetColor(CommonUI::GetGradeColor(HighlightGradeOf(rank), 1));
-    }
+    CommonUI::FlashRectangeFx(ROW_FX, CommonUI::GetGradeColor(HighlightGradeOf(rank), 1), row, fx);
 }
 
 void DropRowFx(const Node& row, Ref<Node>& fx) {
-    // Hidden, it goes back to the pool; one that the pool lent to another row meanwhile is that row's now.
-    if (fx && fx->Parent() == &row) {
-        fx->SetActive(false);
-    }
-    fx = {};
+    // One that the pool lent to another row meanwhile is that row's now.
+    CommonUI::DropFlashFx(row, fx);
 }
 
 int CountWithShowMore(int rows, int maxRows) {

@@ -146,7 +146,8 @@ private:
 namespace RankingRows {
 
 void TintBadge(Image& badge, int rank);
-/// Puts the highlight of a rank on a row, in `fx` of the row; a highlight that it held before goes first.
+/// Flashes the highlight of a rank on a row for a moment, in `fx` of the row; a highlight that it held before
+/// goes first.
 void PlaceRowFx(Node& row, int rank, Ref<Node>& fx);
 /// Takes a row's highlight away, as a reused row now shows another place.
 void DropRowFx(const Node& row, Ref<Node>& fx);

@@ -18,6 +18,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -89,6 +90,10 @@ void UIPvpResultPopup::OnClose() {
 void UIPvpResultPopup::GoToNormalStage() {
     countdown.Stop();
     _uIPvpSharingPopup->Close();
+    // What was opened over the result, as the question whether to share it, goes with it.
+    if (UIPanelStackManager* stack = UIPanelStackManager::Find()) {
+        stack->PopPanelAll();
+    }
     GetNode().SetActive(false);
     UIEventManager::Call(
         UIEventType::EVENT_STAGE_SELECT,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -13,6 +14,31 @@ namespace ember {
 namespace {
 
 constexpr const char* BOARD_URL = "/ranking/board/Stage/";
+/// The player's own place on the board, counted from 0. The pages' routes, newer, take their own requests.
+constexpr const char* MY_PLACE_URL = "/ranking/board/Stage";
+
+/// A page of the board: places from `first` on, named by `prefix` and the place, each with `field` 9.
+std::string BoardPage(std::string_view prefix, std::string_view field, int first, int size) {
+    std::string rows;
+    for (int place = first; place < first + size; ++place) {
+        rows += std::string(rows.empty() ? "" : ",") + R"({"nickname": ")" + std::string(prefix) +
+                std::to_string(place) + R"(", ")" + std::string(field) + R"(": 9, "characterId": )" +
+                std::to_string(place) + "}";
+    }
+    return R"({"list": [)" + rows + "]}";
+}
+
+/// The list's row that loads the next page, when it shows one.
+template <class Slot>
+Slot* ShowMoreRow(const Node& list, std::string_view moreName) {
+    for (Slot* slot : list.GetComponentsInChildren<Slot>()) {
+        const Node* more = slot->GetNode().FindDescendant(moreName);
+        if (slot->ActiveInHierarchy() && more && more->ActiveInHierarchy()) {
+            return slot;
+        }
+    }
+    return nullptr;
+}
 
 /// The stage ranking over a scripted server, two places a page.
 class UIRankingInfoPopupTest : public PanelSessionTest<UIRankingInfoPopup> {
@@ -20,25 +46,18 @@ protected:
     UIRankingInfoPopupTest()
         : PanelSessionTest({{"gameVariableData", R"({"loadRankingCnt": 2, "maxStageRankingCnt": 10})"}}) {}
 
-    static std::string PageOf(int first) {
-        std::string rows;
-        for (int place = first; place < first + 2; ++place) {
-            rows += (rows.empty() ? "" : ",") + std::string(R"({"nickname": "P)") + std::to_string(place) +
-                    R"(", "stage": 9, "characterId": )" + std::to_string(place) + "}";
-        }
-        return R"({"list": [)" + rows + "]}";
+    static std::string PageOf(int first, int size = 2) { return BoardPage("P", "stage", first, size); }
+
+    static UIRankingInfoPopupSlot* MoreRow() {
+        return ShowMoreRow<UIRankingInfoPopupSlot>(Popup().GetNode(), "moreObj");
     }
+    static bool OffersShowMore() { return MoreRow() != nullptr; }
 
     /// Taps the row that loads the next page, a second after the last tap.
     void ShowMore() {
         StepSeconds(1.1);
-        for (UIRankingInfoPopupSlot* slot :
-             Popup().GetNode().GetComponentsInChildren<UIRankingInfoPopupSlot>()) {
-            const Node* more = slot->GetNode().FindDescendant("moreObj");
-            if (slot->ActiveInHierarchy() && more && more->ActiveInHierarchy()) {
-                slot->OnClickShowMore();
-                break;
-            }
+        if (UIRankingInfoPopupSlot* more = MoreRow()) {
+            more->OnClickShowMore();
         }
         StepSeconds(0.5);
     }
@@ -57,6 +76,112 @@ TEST_F(UIRankingInfoPopupTest, APageThatFailedToLoadCanBeAskedForAgain) {
     network->Answer(BOARD_URL, PageOf(3));
     ShowMore();
     EXPECT_EQ(Popup().Rows().size(), 4U);
+}
+
+/// Full pages offer the next, one after another, until a short page ends the list; the rows are ranked by
+/// their place in it, and the player's own text stays the highest stage while the player has no place.
+TEST_F(UIRankingInfoPopupTest, FullPagesOfferTheNextUntilAShortOneEndsTheList) {
+    network->Answer(MY_PLACE_URL, R"({"ranking": -1})");
+    network->Answer(BOARD_URL, PageOf(1));
+    PushPanel<UIRankingInfoPopup>();
+    StepSeconds(0.5);
+    ASSERT_FALSE(network->Sent(BOARD_URL).empty());
+    EXPECT_TRUE(network->Sent(BOARD_URL).front().url.ends_with("start=0&stop=1")) << "one page of two";
+    EXPECT_TRUE(IsShown("MyRankingText"));
+    EXPECT_EQ(TextOf("MyRankingText"), "Highest stage: 0");
+    EXPECT_EQ(Popup().OnGetItemCount(), 3) << "two rows and the one that loads more";
+    EXPECT_TRUE(OffersShowMore());
+
+    network->Answer(BOARD_URL, PageOf(3));
+    ShowMore();
+    EXPECT_EQ(Popup().Rows().size(), 4U);
+    EXPECT_TRUE(OffersShowMore()) << "a full page suggests more";
+
+    network->Answer(BOARD_URL, PageOf(5, 1));
+    ShowMore();
+    EXPECT_EQ(Popup().Rows().size(), 5U);
+    EXPECT_EQ(Popup().OnGetItemCount(), 5);
+    EXPECT_FALSE(OffersShowMore());
+    EXPECT_NE(WordsBelow("RakingListView").find("#5 P5"), std::string::npos) << WordsBelow("RakingListView");
+}
+
+TEST_F(UIRankingInfoPopupTest, TwoTapsWithinASecondLoadOnePage) {
+    network->Answer(BOARD_URL, PageOf(1));
+    PushPanel<UIRankingInfoPopup>();
+    StepSeconds(0.5);
+    network->Answer(BOARD_URL, PageOf(3));
+    ShowMore();
+    ASSERT_EQ(Popup().Rows().size(), 4U);
+
+    network->Answer(BOARD_URL, PageOf(5));
+    ASSERT_TRUE(OffersShowMore());
+    MoreRow()->OnClickShowMore();
+    StepSeconds(0.5);
+    EXPECT_EQ(Popup().Rows().size(), 4U) << "the tap came within a second of the last";
+}
+
+TEST_F(UIRankingInfoPopupTest, APlaceWithinTheListIsThePlayersOwnText) {
+    network->Answer(MY_PLACE_URL, R"({"ranking": 6})");
+    network->Answer(BOARD_URL, PageOf(1));
+    PushPanel<UIRankingInfoPopup>();
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf("MyRankingText"), "My rank: 7");
+}
+
+/// The first raid's ranking over a scripted server, two places a page.
+class UIRaidRankingInfoPopupTest : public PanelSessionTest<UIRaidRankingInfoPopup> {
+protected:
+    static constexpr const char* RAID_BOARD_URL = "/ranking/board/BestBossRaidScore/";
+    static constexpr const char* RAID_PLACE_URL = "/ranking/board/BestBossRaidScore";
+
+    UIRaidRankingInfoPopupTest()
+        : PanelSessionTest({{"gameVariableData", R"({"loadRankingCnt": 2, "maxRaidRankingCnt": 10})"}}) {}
+
+    static std::string RaidPageOf(int first, int size) {
+        return BoardPage("R", "bestBossRaidScore1", first, size);
+    }
+
+    void Open(int ownPlaceFromZero) {
+        network->Answer(RAID_PLACE_URL, R"({"ranking": )" + std::to_string(ownPlaceFromZero) + "}");
+        network->Answer(RAID_BOARD_URL, RaidPageOf(1, 2));
+        Popup().InitBeforeOpenPanel(BossRaidType::RAID_1);
+        PushPanel<UIRaidRankingInfoPopup>();
+        StepSeconds(0.5);
+    }
+
+    /// Taps the row that loads the next page.
+    void ShowMore() {
+        if (auto* more = ShowMoreRow<UIRaidRankingInfoPopupSlot>(Popup().GetNode(), "MoreObj")) {
+            more->OnClickShowMore();
+        }
+        StepSeconds(0.5);
+    }
+};
+
+TEST_F(UIRaidRankingInfoPopupTest, RowsAreRankedByTheirPlaceAndAShortPageEndsTheList) {
+    Open(1);
+    EXPECT_EQ(TextOf("MyRankingText"), "My rank: 2");
+    EXPECT_EQ(Popup().OnGetItemCount(), 3);
+
+    network->Answer(RAID_BOARD_URL, RaidPageOf(3, 2));
+    ShowMore();
+    ASSERT_EQ(Popup().Rows().size(), 4U);
+    EXPECT_EQ(Popup().OnGetItemCount(), 5);
+
+    network->Answer(RAID_BOARD_URL, RaidPageOf(5, 1));
+    ShowMore();
+    ASSERT_EQ(Popup().Rows().size(), 5U) << "each page in turn";
+    EXPECT_EQ(Popup().OnGetItemCount(), 5) << "no row that loads more after a short page";
+    const std::string words = WordsBelow("SlotListView");
+    for (const char* row : {"#1 R1", "#2 R2", "#5 R5"}) {
+        EXPECT_NE(words.find(row), std::string::npos) << row << " in " << words;
+    }
+}
+
+TEST_F(UIRaidRankingInfoPopupTest, WithoutAPlaceThePlayersOwnTextIsTheBestScore) {
+    Open(-1);
+    EXPECT_TRUE(IsShown("MyRankingText"));
+    EXPECT_EQ(TextOf("MyRankingText"), "My best: 0");
 }
 
 /// Whether a row wears the highlight of a reveal.
@@ -92,6 +217,32 @@ TEST_F(UIRankingInfoPopupTest, ARowFilledForAnotherPlaceDropsTheHighlightOfItsLa
     covenantRow.ShowFx();
     ASSERT_TRUE(IsHighlighted(covenantRow.GetNode()));
     covenantRow.SetUI(20, UserRankingData{.UserName = "P20"});
+    EXPECT_FALSE(IsHighlighted(covenantRow.GetNode()));
+}
+
+/// The reveal lights each row for a moment, as a wave down the list; it does not stay on.
+TEST_F(UIRankingInfoPopupTest, ARevealedRowsHighlightPassesAfterAMoment) {
+    constexpr double PAST_THE_FLASH_SECONDS = 2;
+    Node& holder = UIPanelStackManager::Instance().GetNode();
+    auto& raidRow =
+        *Templates::Instantiate<UIRaidRankingInfoPopupSlot>("UIRaidRankingInfoPopupSlot", &holder);
+    raidRow.SetUI(1, UserRaidRankingData{.UserName = "P1"});
+    auto& stageRow = *Templates::Instantiate<UIRankingInfoPopupSlot>("UIRankingInfoPopupSlot", &holder);
+    stageRow.SetUI(2, UserRankingData{.UserName = "P2"});
+    auto& covenantRow = *Templates::Instantiate<UIRankingCovenantofBloodRankingSlot>(
+        "UIRankingCovenantofBloodRankingSlot", &holder);
+    covenantRow.SetUI(3, UserRankingData{.UserName = "P3"});
+
+    raidRow.ShowFx();
+    stageRow.ShowFx();
+    covenantRow.ShowFx();
+    ASSERT_TRUE(IsHighlighted(raidRow.GetNode()));
+    ASSERT_TRUE(IsHighlighted(stageRow.GetNode()));
+    ASSERT_TRUE(IsHighlighted(covenantRow.GetNode()));
+
+    StepSeconds(PAST_THE_FLASH_SECONDS);
+    EXPECT_FALSE(IsHighlighted(raidRow.GetNode()));
+    EXPECT_FALSE(IsHighlighted(stageRow.GetNode()));
     EXPECT_FALSE(IsHighlighted(covenantRow.GetNode()));
 }
 

@@ -6,7 +6,9 @@
 #include "battle/GameState.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/async/Time.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Image.h"
+#include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleField.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
@@ -16,11 +18,15 @@
 #include "screens/pvp/UIPvpResultPopup.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/SkillRows.h"
 #include "tables/types/EffectType.h"
+#include "tables/types/SkillType.h"
 #include "tables/types/ThemeContentsType.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/events/EffectData.h"
+#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
@@ -201,6 +207,29 @@ TEST_F(UIPVPPanelTest, AFlagFightShowsTheDebuffsOfBothSidesCappedByTheFlagRules)
     }
 }
 
+/// Each side's slots show the skills that its fighter brought: their icons, not empty frames.
+TEST_F(UIPVPPanelTest, EachSidesSlotsShowTheIconsOfTheSkillsItsFighterEquipped) {
+    int64_t skillId = 0;
+    for (const auto& [id, skill] : TableManager::SkillInfoTable()) {
+        if (skill.SkillType != SkillType::NORMAL_ATTACK) {
+            skillId = id;
+            break;
+        }
+    }
+    ASSERT_NE(skillId, 0);
+    for (EnemyInfoManager* fighter : {&game->UserData(), &game->EnemyData()}) {
+        fighter->Skills().AddSkill(skillId);
+        fighter->Skills().CreateBattleSkillList();
+        fighter->Skills().EquipSkill(skillId, 0);
+    }
+    Panel().SetUI();
+    for (const char* side : {"userSkills", "enemySkills"}) {
+        const Node* slot = Shown("hud").FindDescendant(side)->FindDescendant("UIPVPSkillSlot");
+        const Node* icon = slot->FindDescendant("IconImage");
+        EXPECT_TRUE(slot->ActiveSelf() && icon->ActiveSelf()) << side;
+    }
+}
+
 /// The result of a practice fight and its way back.
 class UIPvpResultPopupTest : public UIPVPPanelTest {
 protected:
@@ -265,6 +294,45 @@ TEST_F(UIPvpResultPopupTest, AConfirmedResultNeverLeavesASecondTime) {
     Popup().GetNode().SetActive(true);
     StepSeconds(12);
     EXPECT_TRUE(IsOpen()) << "the countdown of the confirmed result stopped with it";
+}
+
+/// A question asked over the result, as whether to share it, goes with the result that leaves by itself: it
+/// would otherwise stand over the adventure and act on a result no longer shown.
+TEST_F(UIPvpResultPopupTest, TheOutcomeComesBeforeItsButtons) {
+    Popup().SetUI(false, ThemeContentsType::PVP);
+    Step();
+    EXPECT_FALSE(IsShown("_goResult"));
+    EXPECT_FALSE(IsShown("_goButton"));
+    EXPECT_FALSE(IsShown("_buttonSharing"));
+    StepSeconds(0.25);
+    EXPECT_TRUE(IsShown("_goResult"));
+    EXPECT_FALSE(IsShown("_goButton"));
+    StepSeconds(0.15);
+    EXPECT_TRUE(IsShown("_goButton"));
+    EXPECT_TRUE(IsShown("_buttonSharing"));
+}
+
+TEST_F(UIPvpResultPopupTest, AResultLeftOnceReopensNoScreenForTheNextFight) {
+    game->EndPanelOn = true;
+    Popup().SetUI(true, ThemeContentsType::PVP);
+    StepSeconds(1);
+    Popup().OnConfirmBtnClick();
+    EXPECT_FALSE(game->EndPanelOn);
+}
+
+TEST_F(UIPvpResultPopupTest, AResultThatLeavesByItselfTakesTheQuestionOverItAlong) {
+    for (const char* name : {"UIManagers", "UICanvas"}) {
+        Templates::Instantiate(name);
+    }
+    Popup().SetUI(false, ThemeContentsType::PVP);
+    StepSeconds(1);
+    UIConfirmPopupManager::CreateConfirmPopup("Share this fight?", BtnType::TWO_BTN, {});
+    Step();
+    ASSERT_TRUE(IsTextShown("Share this fight?"));
+
+    StepSeconds(10.5);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(IsTextShown("Share this fight?"));
 }
 
 TEST_F(UIPvpResultPopupTest, OnlyAFightFoughtToTheEndMayBeSharedOnce) {
