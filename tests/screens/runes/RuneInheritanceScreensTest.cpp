@@ -8,6 +8,7 @@
 #include "player/rules/runes/RuneEquipmentRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "screens/runes/RuneNeighbours.h"
+#include "screens/runes/UIRuneSlot.h"
 #include "screens/runes/bulk/UIBulkUpgradeRunePopup.h"
 #include "screens/runes/info/UIInheritRuneResultPopup.h"
 #include "screens/runes/info/UIInheritRuneSelectPopup.h"
@@ -17,6 +18,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
 #include "tests/support/Flashes.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -175,6 +177,54 @@ TEST_F(RuneInheritanceScreensTest, AFinishedRuneGivesItsPlaceToTheFifthChosen) {
     for (const int64_t dbKey : chosen) {
         EXPECT_EQ(player->Runes().GetUserRuneInfo(dbKey)->Upgrade, 10);
     }
+}
+
+/// The filter rebuilds the list and the places: while a run goes on it waits, as the other choices do.
+TEST_F(RuneInheritanceScreensTest, TheFilterWaitsForTheBulkRunToEnd) {
+    Random::SetSource(std::make_unique<SteadyRolls>(LOSES));
+    const int64_t dbKey = Own(1, 0);
+    player->Items().AddItemCount(GOLD, 1'000'000, LogSourceType::none);
+    OpenBulkRuneUpgrade(nullptr);
+    UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+    popup.Select(dbKey);
+    popup.OnStartBtnClick();
+    Step(2);
+
+    Tap("filterBtn");
+
+    EXPECT_EQ(LastNotice(), "Wait for the upgrades to finish.");
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), &popup) << "no filter opens";
+    const int triesBefore = popup.TotalUpgradeCount();
+    Step(2);
+    EXPECT_TRUE(popup.IsRunning());
+    EXPECT_GT(popup.TotalUpgradeCount(), triesBefore) << "the run goes on where it was";
+    popup.OnStopBtnClick();
+}
+
+/// The cards below the places show each rune at the level the run has brought it to.
+TEST_F(RuneInheritanceScreensTest, TheBulkListFollowsTheLevelsOfTheRun) {
+    Random::SetSource(std::make_unique<SteadyRolls>(0));
+    const int64_t dbKey = Own(1, 0);
+    player->Items().AddItemCount(GOLD, 1'000'000'000, LogSourceType::none);
+    OpenBulkRuneUpgrade(nullptr);
+    UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+    popup.Select(dbKey);
+    popup.OnStartBtnClick();
+    Step(3);
+    ASSERT_TRUE(popup.IsRunning());
+
+    const Node& list = Shown("ListView", &popup.GetNode());
+    const int level = player->Runes().GetUserRuneInfo(dbKey)->Upgrade;
+    ASSERT_GT(level, 0);
+    int cards = 0;
+    for (const UIRuneSlot* card : Node::FindComponents<UIRuneSlot>()) {
+        if (card->ActiveInHierarchy() && card->GetNode().IsChildOf(&list) && card->DBKey == dbKey) {
+            EXPECT_EQ(card->Upgrade, level);
+            ++cards;
+        }
+    }
+    EXPECT_EQ(cards, 1);
+    popup.OnStopBtnClick();
 }
 
 /// The flash of a bulk try that succeeded passes, as the upgrade stays.
