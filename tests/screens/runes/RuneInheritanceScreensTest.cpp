@@ -21,6 +21,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UITabButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -71,6 +72,18 @@ protected:
         UserRuneInfo& rune = *player->Runes().GetUserRuneInfo(dbKey);
         rune.InheritStatIdList.assign(steps, std::vector<int64_t>{option.Id});
         return dbKey;
+    }
+
+    /// The tabs of a row that show as chosen.
+    static std::vector<int> LitTabs(const Node& row) {
+        std::vector<int> lit;
+        const std::vector<UITabButton*> tabs = row.GetComponentsInChildren<UITabButton>();
+        for (int i = 0; i < std::ssize(tabs); ++i) {
+            if (tabs[i]->TabOnObj->ActiveInHierarchy()) {
+                lit.push_back(i);
+            }
+        }
+        return lit;
     }
 
     Ref<UserInfoManager> player = Make<UserInfoManager>();
@@ -225,6 +238,55 @@ TEST_F(RuneInheritanceScreensTest, TheBulkListFollowsTheLevelsOfTheRun) {
     }
     EXPECT_EQ(cards, 1);
     popup.OnStopBtnClick();
+}
+
+TEST_F(RuneInheritanceScreensTest, TheBulkTabsLightTheChosenGradeAndTarget) {
+    OpenBulkRuneUpgrade(nullptr);
+    UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+    const Node& grades = Shown("grades", &popup.GetNode());
+    const Node& targets = Shown("targets", &popup.GetNode());
+    EXPECT_EQ(LitTabs(grades), std::vector<int>{0}) << "grade 1 without a saved choice";
+    EXPECT_EQ(LitTabs(targets), std::vector<int>{0}) << "+10 without a saved choice";
+
+    popup.OnGradeTabBtnClick(3);
+    popup.OnUpgradeTabBtnClick(20);
+
+    EXPECT_EQ(LitTabs(grades), std::vector<int>{2});
+    EXPECT_EQ(LitTabs(targets), std::vector<int>{1});
+}
+
+/// The rune window pages through every candidate, chosen or not, and a rune added there is fed last.
+TEST_F(RuneInheritanceScreensTest, TheBulkRuneWindowPagesThroughTheListAndAddsAtTheEnd) {
+    Own(1, 0);
+    Own(1, 0);
+    OpenBulkRuneUpgrade(nullptr);
+    UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+    const std::vector<int64_t> listed = popup.SortedDBKeyList();
+    ASSERT_EQ(listed.size(), 2u);
+    popup.Select(listed[1]);
+
+    UIRuneSlot* card = nullptr;
+    for (UIRuneSlot* slot : Node::FindComponents<UIRuneSlot>()) {
+        if (slot->ActiveInHierarchy() && slot->DBKey == listed[0]) {
+            card = slot;
+        }
+    }
+    ASSERT_TRUE(card);
+    popup.OnClickSlot(*card);
+    Ref<UIBulkUpgradeRuneSelectionPopup> window = UIManagedPanel::Get<UIBulkUpgradeRuneSelectionPopup>();
+    ASSERT_EQ(UIPanelStackManager::Instance().GetLastPanel(), &*window) << "it opens on a listed rune";
+    EXPECT_EQ(window->DBKey, listed[0]);
+    EXPECT_FALSE(window->GetNode().FindDescendant("leftArrow")->ActiveInHierarchy());
+
+    window->OnLeftBtnClick();
+    EXPECT_EQ(LastNotice(), "This is the first rune.");
+    window->OnSelectionBtnClick();
+    EXPECT_EQ(popup.SelectedDBKeyList(), (std::vector<int64_t>{listed[1], listed[0]}));
+    window->OnRightBtnClick();
+    EXPECT_EQ(window->DBKey, listed[1]);
+    EXPECT_FALSE(window->GetNode().FindDescendant("rightArrow")->ActiveInHierarchy());
+    window->OnRightBtnClick();
+    EXPECT_EQ(LastNotice(), "This is the last rune.");
 }
 
 /// The flash of a bulk try that succeeded passes, as the upgrade stays.
