@@ -74,6 +74,17 @@ protected:
         return dbKey;
     }
 
+    /// The bulk upgrade running on that rune alone, every roll coming up `roll`.
+    UIBulkUpgradeRunePopup& RunBulkOn(int64_t dbKey, double roll, int64_t gold) {
+        Random::SetSource(std::make_unique<SteadyRolls>(roll));
+        player->Items().AddItemCount(GOLD, gold, LogSourceType::none);
+        OpenBulkRuneUpgrade(nullptr);
+        UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+        popup.Select(dbKey);
+        popup.OnStartBtnClick();
+        return popup;
+    }
+
     /// The tabs of a row that show as chosen.
     static std::vector<int> LitTabs(const Node& row) {
         std::vector<int> lit;
@@ -158,13 +169,7 @@ TEST_F(RuneInheritanceScreensTest, TheUndoRowsShowWhatTheirSetsGive) {
 }
 
 TEST_F(RuneInheritanceScreensTest, BulkTriesThatFailStillCostGoldAndCount) {
-    Random::SetSource(std::make_unique<SteadyRolls>(LOSES));
-    const int64_t dbKey = Own(1, 0);
-    player->Items().AddItemCount(GOLD, 1'000'000, LogSourceType::none);
-    OpenBulkRuneUpgrade(nullptr);
-    UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
-    popup.Select(dbKey);
-    popup.OnStartBtnClick();
+    UIBulkUpgradeRunePopup& popup = RunBulkOn(Own(1, 0), LOSES, 1'000'000);
     Step(3);
     popup.OnStopBtnClick();
 
@@ -194,13 +199,7 @@ TEST_F(RuneInheritanceScreensTest, AFinishedRuneGivesItsPlaceToTheFifthChosen) {
 
 /// The filter rebuilds the list and the places: while a run goes on it waits, as the other choices do.
 TEST_F(RuneInheritanceScreensTest, TheFilterWaitsForTheBulkRunToEnd) {
-    Random::SetSource(std::make_unique<SteadyRolls>(LOSES));
-    const int64_t dbKey = Own(1, 0);
-    player->Items().AddItemCount(GOLD, 1'000'000, LogSourceType::none);
-    OpenBulkRuneUpgrade(nullptr);
-    UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
-    popup.Select(dbKey);
-    popup.OnStartBtnClick();
+    UIBulkUpgradeRunePopup& popup = RunBulkOn(Own(1, 0), LOSES, 1'000'000);
     Step(2);
 
     Tap("filterBtn");
@@ -216,13 +215,8 @@ TEST_F(RuneInheritanceScreensTest, TheFilterWaitsForTheBulkRunToEnd) {
 
 /// The cards below the places show each rune at the level the run has brought it to.
 TEST_F(RuneInheritanceScreensTest, TheBulkListFollowsTheLevelsOfTheRun) {
-    Random::SetSource(std::make_unique<SteadyRolls>(0));
     const int64_t dbKey = Own(1, 0);
-    player->Items().AddItemCount(GOLD, 1'000'000'000, LogSourceType::none);
-    OpenBulkRuneUpgrade(nullptr);
-    UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
-    popup.Select(dbKey);
-    popup.OnStartBtnClick();
+    UIBulkUpgradeRunePopup& popup = RunBulkOn(dbKey, 0, 1'000'000'000);
     Step(3);
     ASSERT_TRUE(popup.IsRunning());
 
@@ -292,12 +286,7 @@ TEST_F(RuneInheritanceScreensTest, TheBulkRuneWindowPagesThroughTheListAndAddsAt
 /// The flash of a bulk try that succeeded passes, as the upgrade stays.
 TEST_F(RuneInheritanceScreensTest, TheFlashOfABulkSuccessPasses) {
     const int64_t dbKey = Own(1, 9);
-    player->Items().AddItemCount(GOLD, 1'000'000, LogSourceType::none);
-    OpenBulkRuneUpgrade(nullptr);
-    UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
-    popup.Select(dbKey);
-    Random::SetSource(std::make_unique<SteadyRolls>(0));
-    popup.OnStartBtnClick();
+    UIBulkUpgradeRunePopup& popup = RunBulkOn(dbKey, 0, 1'000'000);
     ASSERT_TRUE(StepUntil([&] { return !popup.IsRunning(); }));
     ASSERT_EQ(player->Runes().GetUserRuneInfo(dbKey)->Upgrade, 10);
     EXPECT_EQ(ShownFlashes(popup.GetNode()), 1) << "the place of the success flashes";
