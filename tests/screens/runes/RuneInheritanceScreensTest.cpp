@@ -8,6 +8,7 @@
 #include "player/rules/runes/RuneEquipmentRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "screens/runes/RuneNeighbours.h"
+#include "screens/runes/UIRuneSlot.h"
 #include "screens/runes/bulk/UIBulkUpgradeRunePopup.h"
 #include "screens/runes/info/UIInheritRuneResultPopup.h"
 #include "screens/runes/info/UIInheritRuneSelectPopup.h"
@@ -17,8 +18,10 @@
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
 #include "tests/support/Flashes.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UITabButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -69,6 +72,29 @@ protected:
         UserRuneInfo& rune = *player->Runes().GetUserRuneInfo(dbKey);
         rune.InheritStatIdList.assign(steps, std::vector<int64_t>{option.Id});
         return dbKey;
+    }
+
+    /// The bulk upgrade running on that rune alone, every roll coming up `roll`.
+    UIBulkUpgradeRunePopup& RunBulkOn(int64_t dbKey, double roll, int64_t gold) {
+        Random::SetSource(std::make_unique<SteadyRolls>(roll));
+        player->Items().AddItemCount(GOLD, gold, LogSourceType::none);
+        OpenBulkRuneUpgrade(nullptr);
+        UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+        popup.Select(dbKey);
+        popup.OnStartBtnClick();
+        return popup;
+    }
+
+    /// The tabs of a row that show as chosen.
+    static std::vector<int> LitTabs(const Node& row) {
+        std::vector<int> lit;
+        const std::vector<UITabButton*> tabs = row.GetComponentsInChildren<UITabButton>();
+        for (int i = 0; i < std::ssize(tabs); ++i) {
+            if (tabs[i]->TabOnObj->ActiveInHierarchy()) {
+                lit.push_back(i);
+            }
+        }
+        return lit;
     }
 
     Ref<UserInfoManager> player = Make<UserInfoManager>();
@@ -143,13 +169,7 @@ TEST_F(RuneInheritanceScreensTest, TheUndoRowsShowWhatTheirSetsGive) {
 }
 
 TEST_F(RuneInheritanceScreensTest, BulkTriesThatFailStillCostGoldAndCount) {
-    Random::SetSource(std::make_unique<SteadyRolls>(LOSES));
-    const int64_t dbKey = Own(1, 0);
-    player->Items().AddItemCount(GOLD, 1'000'000, LogSourceType::none);
-    OpenBulkRuneUpgrade(nullptr);
-    UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
-    popup.Select(dbKey);
-    popup.OnStartBtnClick();
+    UIBulkUpgradeRunePopup& popup = RunBulkOn(Own(1, 0), LOSES, 1'000'000);
     Step(3);
     popup.OnStopBtnClick();
 
@@ -177,15 +197,96 @@ TEST_F(RuneInheritanceScreensTest, AFinishedRuneGivesItsPlaceToTheFifthChosen) {
     }
 }
 
+/// The filter rebuilds the list and the places: while a run goes on it waits, as the other choices do.
+TEST_F(RuneInheritanceScreensTest, TheFilterWaitsForTheBulkRunToEnd) {
+    UIBulkUpgradeRunePopup& popup = RunBulkOn(Own(1, 0), LOSES, 1'000'000);
+    Step(2);
+
+    Tap("filterBtn");
+
+    EXPECT_EQ(LastNotice(), "Wait for the upgrades to finish.");
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), &popup) << "no filter opens";
+    const int triesBefore = popup.TotalUpgradeCount();
+    Step(2);
+    EXPECT_TRUE(popup.IsRunning());
+    EXPECT_GT(popup.TotalUpgradeCount(), triesBefore) << "the run goes on where it was";
+    popup.OnStopBtnClick();
+}
+
+/// The cards below the places show each rune at the level the run has brought it to.
+TEST_F(RuneInheritanceScreensTest, TheBulkListFollowsTheLevelsOfTheRun) {
+    const int64_t dbKey = Own(1, 0);
+    UIBulkUpgradeRunePopup& popup = RunBulkOn(dbKey, 0, 1'000'000'000);
+    Step(3);
+    ASSERT_TRUE(popup.IsRunning());
+
+    const Node& list = Shown("ListView", &popup.GetNode());
+    const int level = player->Runes().GetUserRuneInfo(dbKey)->Upgrade;
+    ASSERT_GT(level, 0);
+    int cards = 0;
+    for (const UIRuneSlot* card : Node::FindComponents<UIRuneSlot>()) {
+        if (card->ActiveInHierarchy() && card->GetNode().IsChildOf(&list) && card->DBKey == dbKey) {
+            EXPECT_EQ(card->Upgrade, level);
+            ++cards;
+        }
+    }
+    EXPECT_EQ(cards, 1);
+    popup.OnStopBtnClick();
+}
+
+TEST_F(RuneInheritanceScreensTest, TheBulkTabsLightTheChosenGradeAndTarget) {
+    OpenBulkRuneUpgrade(nullptr);
+    UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+    const Node& grades = Shown("grades", &popup.GetNode());
+    const Node& targets = Shown("targets", &popup.GetNode());
+    EXPECT_EQ(LitTabs(grades), std::vector<int>{0}) << "grade 1 without a saved choice";
+    EXPECT_EQ(LitTabs(targets), std::vector<int>{0}) << "+10 without a saved choice";
+
+    popup.OnGradeTabBtnClick(3);
+    popup.OnUpgradeTabBtnClick(20);
+
+    EXPECT_EQ(LitTabs(grades), std::vector<int>{2});
+    EXPECT_EQ(LitTabs(targets), std::vector<int>{1});
+}
+
+/// The rune window pages through every candidate, chosen or not, and a rune added there is fed last.
+TEST_F(RuneInheritanceScreensTest, TheBulkRuneWindowPagesThroughTheListAndAddsAtTheEnd) {
+    Own(1, 0);
+    Own(1, 0);
+    OpenBulkRuneUpgrade(nullptr);
+    UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+    const std::vector<int64_t> listed = popup.SortedDBKeyList();
+    ASSERT_EQ(listed.size(), 2u);
+    popup.Select(listed[1]);
+
+    UIRuneSlot* card = nullptr;
+    for (UIRuneSlot* slot : Node::FindComponents<UIRuneSlot>()) {
+        if (slot->ActiveInHierarchy() && slot->DBKey == listed[0]) {
+            card = slot;
+        }
+    }
+    ASSERT_TRUE(card);
+    popup.OnClickSlot(*card);
+    Ref<UIBulkUpgradeRuneSelectionPopup> window = UIManagedPanel::Get<UIBulkUpgradeRuneSelectionPopup>();
+    ASSERT_EQ(UIPanelStackManager::Instance().GetLastPanel(), &*window) << "it opens on a listed rune";
+    EXPECT_EQ(window->DBKey, listed[0]);
+    EXPECT_FALSE(window->GetNode().FindDescendant("leftArrow")->ActiveInHierarchy());
+
+    window->OnLeftBtnClick();
+    EXPECT_EQ(LastNotice(), "This is the first rune.");
+    window->OnSelectionBtnClick();
+    EXPECT_EQ(popup.SelectedDBKeyList(), (std::vector<int64_t>{listed[1], listed[0]}));
+    window->OnRightBtnClick();
+    EXPECT_EQ(window->DBKey, listed[1]);
+    EXPECT_FALSE(window->GetNode().FindDescendant("rightArrow")->ActiveInHierarchy());
+    window->OnRightBtnClick();
+    EXPECT_EQ(LastNotice(), "This is the last rune.");
+}
+
 /// The flash of a bulk try that succeeded passes, as the upgrade stays.
 TEST_F(RuneInheritanceScreensTest, TheFlashOfABulkSuccessPasses) {
     const int64_t dbKey = Own(1, 9);
-    player->Items().AddItemCount(GOLD, 1'000'000, LogSourceType::none);
-    OpenBulkRuneUpgrade(nullptr);
-    UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
-    popup.Select(dbKey);
-    Random::SetSource(std::make_unique<SteadyRolls>(0));
-    popup.OnStartBtnClick();
+    UIBulkUpgradeRunePopup& popup = RunBulkOn(dbKey, 0, 1'000'000);
     ASSERT_TRUE(StepUntil([&] { return !popup.IsRunning(); }));
     ASSERT_EQ(player->Runes().GetUserRuneInfo(dbKey)->Upgrade, 10);
     EXPECT_EQ(ShownFlashes(popup.GetNode()), 1) << "the place of the success flashes";

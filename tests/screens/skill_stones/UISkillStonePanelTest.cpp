@@ -8,6 +8,7 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/skill_stones/SkillStonePresetRules.h"
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stages/StageRules.h"
@@ -16,6 +17,7 @@
 #include "screens/skill_stones/UISkillStoneOptionPopup.h"
 #include "screens/skill_stones/UISkillStonePanel.h"
 #include "screens/skill_stones/UISkillStonePanelComposePage.h"
+#include "screens/skill_stones/UISkillStonePresetPopup.h"
 #include "screens/skill_stones/UISkillStoneSlot.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
@@ -23,6 +25,7 @@
 #include "tables/rows/SkillRows.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/shared/ContentsRows.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -243,6 +246,34 @@ TEST_F(UISkillStonePanelTest, AStoneListPutsTheSocketedStoneFirstAndOneOfEachKin
     list->SetUI(FIRST_SKILL);
 
     EXPECT_EQ(list->SortedDBKeyList(), (std::vector<int64_t>{socketed, first, other}));
+}
+
+/// A preset saved into an empty row keeps the default name, and loading it puts its stone back and closes.
+TEST_F(UISkillStonePanelTest, APresetPutsItsStonesBackAndAnEmptyOneRefuses) {
+    player->Skills().AddSkill(FIRST_SKILL);
+    const int64_t stone = Give(StoneOf(1, 1));
+    EquipSkillStoneErrorType error{};
+    ASSERT_TRUE(player->SkillStones().EquipSkillStone(stone, FIRST_SKILL, error));
+    Ref<UISkillStonePresetPopup> popup = PushPanel<UISkillStonePresetPopup>();
+    const std::vector<UISkillStonePresetPopupSlot*> rows =
+        Node::FindComponents<UISkillStonePresetPopupSlot>();
+    ASSERT_GE(rows.size(), 3u);
+
+    rows[2]->OnLoadBtnClick();
+    EXPECT_EQ(LastNotice(), "This preset is empty.");
+    popup->OnEditNameBtnClick(*rows[2]);
+    EXPECT_EQ(LastNotice(), "Save the preset before renaming it.");
+
+    popup->SaveSkillStonePreset(2);
+    EXPECT_EQ(LastNotice(), "Saved into preset 2.");
+    EXPECT_EQ(player->SkillStonePresets().GetSkillStonePresetName(2), "Preset 2");
+    EXPECT_EQ(WordsOf("NameText", &rows[1]->GetNode()), "Preset 2");
+
+    player->SkillStones().UnequipSkillStone(stone);
+    rows[1]->OnLoadBtnClick();
+    EXPECT_TRUE(player->SkillStones().IsEquippedSkillStone(stone));
+    EXPECT_EQ(LastNotice(), "Preset 2 loaded.");
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*popup));
 }
 
 TEST_F(UISkillStonePanelTest, TheFilterCannotBeLeftEmpty) {

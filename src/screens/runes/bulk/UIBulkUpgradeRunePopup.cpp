@@ -155,6 +155,10 @@ void UIBulkUpgradeRunePopup::SetUI() {
 }
 
 void UIBulkUpgradeRunePopup::OnFilterBtnClick() {
+    // The filter's close sets everything up afresh, which would empty the places of a run.
+    if (RefusedWhileRunning()) {
+        return;
+    }
     if (Ref<UIUpgradeRuneOptionPopup> popup = PushPanel<UIUpgradeRuneOptionPopup>(
             {}, {.onClose = Callback(this, &UIBulkUpgradeRunePopup::SetUI)})) {
         popup->SetUI();
@@ -361,6 +365,8 @@ void UIBulkUpgradeRunePopup::RunPass() {
         Player().Items().UseItem(GameVariables::GoldItemId, cost, LogSourceType::enhance);
         if (runes.GetUserRuneInfo(dbKey)->Upgrade < TargetUpgradeValue()) {
             ShowPlaces();
+            // The card of the rune below shows its new level too.
+            ListView->Refresh(false);
         } else {
             FinishRune(place, dbKey);
         }
