@@ -141,6 +141,34 @@ TEST_F(QuantityControllerTest, NarrowerBoundsDoNotKeepTheOldChoice) {
     EXPECT_EQ(heard.back(), 1);
 }
 
+// A typed count past a bound reads as the bound, whether or not the slider had to move to it.
+TEST_F(QuantityControllerTest, ACountPastItsBoundsStopsThere) {
+    auto& picker = Add<QuantityController>("QuantityController");
+    picker.Initialize(10, 60);
+    Step();
+    for (const int slidFrom : {10, 15}) {
+        picker.SetToCurrentQuantity(slidFrom);
+        picker.SetToCurrentQuantity(3);
+        EXPECT_EQ(picker.GetCurrentQuantity(), 10) << slidFrom;
+        EXPECT_EQ(heard.back(), 10) << slidFrom;
+    }
+    Tap("increaseButton");
+    EXPECT_EQ(picker.GetCurrentQuantity(), 11);
+
+    picker.SetToCurrentQuantity(60);
+    picker.SetToCurrentQuantity(75.0f);
+    EXPECT_EQ(picker.GetCurrentQuantity(), 60);
+    EXPECT_EQ(heard.back(), 60);
+}
+
+TEST_F(QuantityControllerTest, AStartPastTheBoundsStartsAtTheBound) {
+    auto& picker = Add<DemonDealQuantityController>("DemonDealQuantityController");
+    picker.Initialize(1, 10, 10);
+    Step();
+    picker.Initialize(1, 10, 25);
+    EXPECT_EQ(picker.GetCurrentQuantity(), 10);
+}
+
 TEST_F(QuantityControllerTest, TheVariantsStartWhereTheyWereTold) {
     auto& kept = Add<BattleFieldQuantityController>("BattleFieldQuantityController");
     kept.SetToCurrentQuantity(7);
