@@ -3,6 +3,7 @@
 #include "core/options/OptionManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
@@ -124,6 +125,18 @@ TEST_F(QuantityControllerTest, ItsButtonsStayWithinTheBounds) {
     }
     // At the top the increase and maximum buttons take no tap.
     EXPECT_THAT(heard, ElementsAre(2, 2, 3, 3, 1, 1));
+
+    // A button that could not move the quantity is greyed, and a step past a bound is heard by no one.
+    const auto lit = [this](const char* button) { return Named<Button>(button).Interactable(); };
+    EXPECT_FALSE(lit("decreaseButton") || lit("minButton"));
+    EXPECT_TRUE(lit("increaseButton") && lit("maxButton"));
+    heard.clear();
+    picker.DecreaseQuantity();
+    Tap("maxButton");
+    EXPECT_FALSE(lit("increaseButton") || lit("maxButton"));
+    picker.IncreaseQuantity();
+    Tap("decreaseButton");
+    EXPECT_THAT(heard, ElementsAre(3, 3, 2, 2));
 
     picker.Initialize(5, 5);
     EXPECT_FALSE(Named<Slider>("quantitySlider").Interactable());
