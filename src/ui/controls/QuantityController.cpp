@@ -1,5 +1,7 @@
 #include "ui/controls/QuantityController.h"
 
+#include <algorithm>
+
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
@@ -16,7 +18,7 @@ void QuantityController::Initialize(int min, int max) {
 
 void QuantityController::UpdateSlider() {
     const bool hasChoice = minQuantity != maxQuantity;
-    const int quantity = hasChoice ? currentQuantity : minQuantity;
+    const int quantity = hasChoice ? Bounded(currentQuantity) : minQuantity;
 
     // New bounds may push the slider's old value, which is reported as if the player had chosen it.
     quantitySlider->SetRange(minQuantity, maxQuantity);
@@ -71,14 +73,17 @@ void QuantityController::Reset(int min, int max, int quantity) {
 }
 
 void QuantityController::SetQuantity(int quantity) {
-    currentQuantity = quantity;
-    quantitySlider->SetValue(static_cast<float>(quantity));
-    // The slider reports back its float, which rounds a count past 2^24: within the bounds the count stands.
-    if (quantity >= minQuantity && quantity <= maxQuantity) {
-        currentQuantity = quantity;
-    }
+    const int bounded = Bounded(quantity);
+    quantitySlider->SetValue(static_cast<float>(bounded));
+    // The slider reports back its float, which rounds a count past 2^24: the count itself stands.
+    currentQuantity = bounded;
     UpdateButtons();
     onQuantityChanged.Emit(currentQuantity);
+}
+
+// A count past a bound is the bound, also where the slider stands there already and so reports nothing.
+int QuantityController::Bounded(int quantity) const {
+    return std::clamp(quantity, minQuantity, std::max(minQuantity, maxQuantity));
 }
 
 void QuantityController::OnStart() {

@@ -46,6 +46,7 @@ protected:
 private:
     void OnStart() override;
     void UpdateButtons();
+    int Bounded(int quantity) const;
 
     Ref<Slider> quantitySlider;
     Ref<Button> decreaseButton;

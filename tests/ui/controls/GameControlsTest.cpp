@@ -3,6 +3,7 @@
 #include "core/options/OptionManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
@@ -125,6 +126,18 @@ TEST_F(QuantityControllerTest, ItsButtonsStayWithinTheBounds) {
     // At the top the increase and maximum buttons take no tap.
     EXPECT_THAT(heard, ElementsAre(2, 2, 3, 3, 1, 1));
 
+    // A button that could not move the quantity is greyed, and a step past a bound is heard by no one.
+    const auto lit = [this](const char* button) { return Named<Button>(button).Interactable(); };
+    EXPECT_FALSE(lit("decreaseButton") || lit("minButton"));
+    EXPECT_TRUE(lit("increaseButton") && lit("maxButton"));
+    heard.clear();
+    picker.DecreaseQuantity();
+    Tap("maxButton");
+    EXPECT_FALSE(lit("increaseButton") || lit("maxButton"));
+    picker.IncreaseQuantity();
+    Tap("decreaseButton");
+    EXPECT_THAT(heard, ElementsAre(3, 3, 2, 2));
+
     picker.Initialize(5, 5);
     EXPECT_FALSE(Named<Slider>("quantitySlider").Interactable());
     EXPECT_EQ(picker.GetCurrentQuantity(), 5);
@@ -139,6 +152,34 @@ TEST_F(QuantityControllerTest, NarrowerBoundsDoNotKeepTheOldChoice) {
     picker.Initialize(1, 10);
     EXPECT_EQ(picker.GetCurrentQuantity(), 1);
     EXPECT_EQ(heard.back(), 1);
+}
+
+// A typed count past a bound reads as the bound, whether or not the slider had to move to it.
+TEST_F(QuantityControllerTest, ACountPastItsBoundsStopsThere) {
+    auto& picker = Add<QuantityController>("QuantityController");
+    picker.Initialize(10, 60);
+    Step();
+    for (const int slidFrom : {10, 15}) {
+        picker.SetToCurrentQuantity(slidFrom);
+        picker.SetToCurrentQuantity(3);
+        EXPECT_EQ(picker.GetCurrentQuantity(), 10) << slidFrom;
+        EXPECT_EQ(heard.back(), 10) << slidFrom;
+    }
+    Tap("increaseButton");
+    EXPECT_EQ(picker.GetCurrentQuantity(), 11);
+
+    picker.SetToCurrentQuantity(60);
+    picker.SetToCurrentQuantity(75.0f);
+    EXPECT_EQ(picker.GetCurrentQuantity(), 60);
+    EXPECT_EQ(heard.back(), 60);
+}
+
+TEST_F(QuantityControllerTest, AStartPastTheBoundsStartsAtTheBound) {
+    auto& picker = Add<DemonDealQuantityController>("DemonDealQuantityController");
+    picker.Initialize(1, 10, 10);
+    Step();
+    picker.Initialize(1, 10, 25);
+    EXPECT_EQ(picker.GetCurrentQuantity(), 10);
 }
 
 TEST_F(QuantityControllerTest, TheVariantsStartWhereTheyWereTold) {
