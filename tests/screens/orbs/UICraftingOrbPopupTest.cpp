@@ -11,6 +11,7 @@
 #include "screens/orbs/OrbActionPopups.h"
 #include "screens/orbs/UICraftingOrbPopup.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -96,6 +97,25 @@ TEST_F(UICraftingOrbPopupTest, ARefusedCraftChargesNothingAndACraftTakesTheDrawn
     EXPECT_EQ(Held(), PRICE);
     EXPECT_EQ(orb->CraftedEquippedEffectId(), 0);
     EXPECT_EQ(orb->CraftedUnequippedEffectId(), 1);
+}
+
+/// The two rows flash for a moment over their new effects, as the effects stay; a second craft leaves two.
+TEST_F(UICraftingOrbPopupTest, TheFlashesOfACraftPass) {
+    user.Items().AddItemCount(PRICE_ID, 2 * PRICE, LogSourceType::orb_crafting);
+    UICraftingOrbPopup& popup = Open(OwnOrb(false));
+    const char* crafted =
+        R"({"craftingResult":[{"orbPkId":1,"craftedEquippedEffectId":0,"craftedUnequippedEffectId":1}]})";
+    network->Answer(CRAFT_URL, crafted);
+    popup.OnClickCreafting();
+    Confirm();
+    EXPECT_EQ(ShownFlashes(popup.GetNode()), 2) << "both rows flash";
+    network->Answer(CRAFT_URL, crafted);
+    popup.OnClickCreafting();
+    Confirm();
+    EXPECT_EQ(ShownFlashes(popup.GetNode()), 2) << "a new craft takes the place of the last flashes";
+    StepSeconds(3);
+    EXPECT_EQ(ShownFlashes(popup.GetNode()), 0);
+    EXPECT_TRUE(popup.ActiveInHierarchy());
 }
 
 TEST_F(UICraftingOrbPopupTest, TheChancesListEveryKindOfTheGradeForEitherEffect) {
