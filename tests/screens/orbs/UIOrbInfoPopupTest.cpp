@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/orbs/Orb.h"
@@ -67,6 +68,11 @@ protected:
                               {});
         Step();
         return *Node::FindComponents<UIOrbInfoPopup>().front();
+    }
+
+    /// The sprite of one of the popup's browse arrows.
+    static std::string ArrowLook(const UIOrbInfoPopup& popup, const char* arrow) {
+        return popup.GetNode().FindDescendant(arrow)->GetComponent<Image>()->GetSprite().Name();
     }
 
     UserInfoManager& user = *Make<UserInfoManager>();
@@ -142,12 +148,16 @@ TEST_F(UIOrbInfoPopupTest, BrowsingStopsAtBothEndsOfTheList) {
                           list);
     Step();
     UIOrbInfoPopup& popup = *Node::FindComponents<UIOrbInfoPopup>().front();
+    EXPECT_EQ(ArrowLook(popup, "_buttonLeft"), "button_round_off") << "no orb before the first";
+    EXPECT_EQ(ArrowLook(popup, "_buttonRight"), "button_round");
     popup.OnClickLeft(0);
     StepSeconds(0.2);
     EXPECT_EQ(LastNotice(), "This is the first orb.");
     EXPECT_EQ(popup.Shown(), Owned(1));
     popup.OnClickRight(0);
     EXPECT_EQ(popup.Shown(), Owned(2));
+    EXPECT_EQ(ArrowLook(popup, "_buttonLeft"), "button_round");
+    EXPECT_EQ(ArrowLook(popup, "_buttonRight"), "button_round_off") << "no orb after the last";
     popup.OnClickRight(1);
     StepSeconds(0.2);
     EXPECT_EQ(LastNotice(), "This is the last orb.");
