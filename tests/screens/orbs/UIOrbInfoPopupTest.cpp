@@ -1,19 +1,26 @@
 #include <gmock/gmock.h>
 
+#include "engine/async/Time.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/orbs/Orb.h"
 #include "player/models/wing/Wing.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/notices/IconNotice.h"
 #include "screens/orbs/UIOrbInfoPopup.h"
 #include "screens/orbs/UIOrbInventoryPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
 namespace {
@@ -139,6 +146,33 @@ TEST_F(UIOrbInfoPopupTest, DecomposingChecksTheLockFirstAndPaysForEachLevel) {
     StepSeconds(0.2);
     EXPECT_EQ(LastNotice(), "Unlock the orb first.");
     EXPECT_EQ(UIOrbInfoPopup::DecomposeAmount(*Owned(2)), 10 + 3 * 5);
+}
+
+/// A decomposed orb leaves the bag, the gems are paid and their notice follows the closing popup, also while
+/// the fight behind the screens stands still.
+TEST_F(UIOrbInfoPopupTest, ADecomposedOrbPaysItsGemsAndSaysSo) {
+    LoadShippedTables();
+    OwnTwoOrbs(/*onWing=*/false);
+    Owned(2)->UpdateIsLock(false);
+    UIOrbInfoPopup& popup = OpenOn(Owned(2), 0);
+    popup.OnClickDecompose();
+    Step();
+    Node* first = Node::FindComponents<UIConfirmPopup>().back()->GetNode().FindDescendant("first");
+    network->Answer("/orb/7/decompose/", R"({"successCode":0})");
+    Time::SetTimeScale(0);
+    Input::InjectTap(RectTransform::Of(*first).WorldRect().Center());
+    StepSeconds(1);
+    Time::SetTimeScale(1);
+    EXPECT_EQ(Owned(2), nullptr);
+    EXPECT_EQ(user.Items().GetItemCount(GameVariables::DemonGemItemId), 10 + 3 * 5);
+    EXPECT_FALSE(popup.ActiveInHierarchy());
+    const std::vector<UINoticeItem*> notices = Node::FindComponents<UINoticeItem>();
+    ASSERT_EQ(notices.size(), 1U) << "the gems' notice";
+    std::vector<std::string> words;
+    for (const Text* text : notices.front()->GetNode().GetComponentsInChildren<Text>()) {
+        words.push_back(text->PlainText());
+    }
+    EXPECT_THAT(words, testing::Contains("Decomposed into demon gems."));
 }
 
 TEST_F(UIOrbInfoPopupTest, BrowsingStopsAtBothEndsOfTheList) {
