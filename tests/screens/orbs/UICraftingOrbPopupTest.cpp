@@ -10,6 +10,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/orbs/OrbActionPopups.h"
 #include "screens/orbs/UICraftingOrbPopup.h"
+#include "screens/orbs/ViewOrbCraftingChanceInfo.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/Notices.h"
@@ -32,7 +33,8 @@ protected:
         UseShippedTables(
             {.shared = {
                  {"orbData",
-                  R"([{"id": 0, "grade": 2, "orbType": 5, "maxEnchantLevel": 2, "mainEffect": "ADD_HP",
+                  R"([{"id": 0, "grade": 2, "orbType": 5, "nameLmk": 943017, "maxEnchantLevel": 2,
+                             "mainEffect": "ADD_HP",
                              "mainEffectValues": [10, 20, 30], "activeCraftingEffectWrapperId": 0,
                              "deactiveCraftingEffectWrapperId": 1}])"},
                  {"orbCraftingData",
@@ -69,6 +71,24 @@ protected:
 
     Decimal Held() const { return user.Items().GetItemCount(PRICE_ID); }
 
+    /// The rates that the chance popup's row of that orb shows; empty when no row shows it.
+    static std::vector<std::string> ShownRates(const Player::OrbCache& orb) {
+        for (const ViewOrbCraftingChanceInfo* row : Node::FindComponents<ViewOrbCraftingChanceInfo>()) {
+            if (row->GetNode().FindDescendant("_textName")->GetComponent<Text>()->PlainText() != orb.Name()) {
+                continue;
+            }
+            std::vector<std::string> rates;
+            for (const Ref<ViewOrbCraftingChanceSlot>& slot : row->Slots()) {
+                if (slot->ActiveInHierarchy()) {
+                    rates.push_back(
+                        slot->GetNode().FindDescendant("_textRate")->GetComponent<Text>()->PlainText());
+                }
+            }
+            return rates;
+        }
+        return {};
+    }
+
     UserInfoManager& user = *Make<UserInfoManager>();
 };
 
@@ -88,6 +108,10 @@ TEST_F(UICraftingOrbPopupTest, ARefusedCraftChargesNothingAndACraftTakesTheDrawn
     Confirm();
     EXPECT_EQ(Held(), 2 * PRICE);
     EXPECT_EQ(orb->CraftedEquippedEffectId(), -1);
+    network->Answer(CRAFT_URL, R"({"craftingResult":[]})");
+    popup.OnClickCreafting();
+    Confirm();
+    EXPECT_EQ(Held(), 2 * PRICE) << "an answer without a result charges nothing";
 
     network->Answer(
         CRAFT_URL,
@@ -124,8 +148,13 @@ TEST_F(UICraftingOrbPopupTest, TheChancesListEveryKindOfTheGradeForEitherEffect)
     StepSeconds(0.2);
     auto& chances = *Node::FindComponents<UIOrbCraftingChanceInfoPopup>().front();
     EXPECT_EQ(chances.CurrentTab(), UIOrbCraftingChanceInfoPopup::TabType::Active);
+    StepSeconds(0.2);
+    EXPECT_THAT(ShownRates(*Orb::ObtainOrbs->front()), testing::ElementsAre("70.00%", "30.00%"));
     chances.OnTabBtnClick(1);
     EXPECT_EQ(chances.CurrentTab(), UIOrbCraftingChanceInfoPopup::TabType::DeActive);
+    StepSeconds(0.2);
+    EXPECT_THAT(ShownRates(*Orb::ObtainOrbs->front()), testing::ElementsAre("100.00%"))
+        << "the other effect's entry is hidden";
 }
 
 }  // namespace
