@@ -56,8 +56,8 @@ protected:
         Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(Format(R"({{"orbList":[
             {{"orbPkId":1,"orbId":1,"equippedObjectType":{0},"equippedObjectId":1,"equippedPositionIndex":0,
               "setEffectId":-1,"craftedEquippedEffectId":-1,"craftedUnequippedEffectId":-1}},
-            {{"orbPkId":2,"orbId":0,"enchantLevel":3,"isLocked":true,"equippedObjectType":-1,"setEffectId":-1,
-              "craftedEquippedEffectId":-1,"craftedUnequippedEffectId":-1}}]}})",
+            {{"orbPkId":2,"orbId":0,"enchantLevel":3,"isLocked":true,"exchangeableCount":2,
+              "equippedObjectType":-1,"setEffectId":-1,"craftedEquippedEffectId":-1,"craftedUnequippedEffectId":-1}}]}})",
                                                                  onWing ? 1 : -1)));
     }
 
@@ -105,7 +105,10 @@ TEST_F(UIOrbInfoPopupTest, AnEquipOnTheSlotsOwnOrbSwapsThemAndClosesThePopupAndT
     network->Answer(EQUIP_URL, R"({"successCode":0})");
     popup.OnClickEquip();
     StepSeconds(0.5);
-    EXPECT_EQ(network->Sent(EQUIP_URL).size(), 1u);
+    ASSERT_EQ(network->Sent(EQUIP_URL).size(), 1u);
+    EXPECT_THAT(network->Sent(EQUIP_URL).front().body,
+                testing::HasSubstr(Format(R"("equippedObjectId":{0})", WING)))
+        << "a wing goes by its static id";
     EXPECT_TRUE(Owned(2)->IsEquipped());
     EXPECT_EQ(Owned(2)->EquippedPositionIndex(), 0);
     EXPECT_FALSE(Owned(1)->IsEquipped());
@@ -195,6 +198,22 @@ TEST_F(UIOrbInfoPopupTest, BrowsingStopsAtBothEndsOfTheList) {
     popup.OnClickRight(1);
     StepSeconds(0.2);
     EXPECT_EQ(LastNotice(), "This is the last orb.");
+    popup.OnClickLeft(1);
+    EXPECT_EQ(popup.Shown(), Owned(1)) << "left goes back to the orb before";
+}
+
+/// An orb shown from a reward, neither owned nor a record, carries none of the owner's marks.
+TEST_F(UIOrbInfoPopupTest, AnOrbThatIsNotOwnedShowsNoMarks) {
+    OwnTwoOrbs(/*onWing=*/false);
+    ASSERT_TRUE(Owned(2)->IsLocked());
+    ASSERT_GE(Owned(2)->ExchangeableCount(), 1);
+    Orb::OpenOrbInfoPopUp(Owned(2), false, OrbEquipType::None, -1, -1, false, OrbDetailType::Equip, 0, -1,
+                          {});
+    Step();
+    const Node& card = Node::FindComponents<UIOrbInfoPopup>().front()->GetNode();
+    for (const char* mark : {"_goLock", "_goTradeIcon", "_goEquip", "_goSetIcon"}) {
+        EXPECT_FALSE(card.FindDescendant(mark)->ActiveInHierarchy()) << mark;
+    }
 }
 
 TEST_F(UIOrbInfoPopupTest, ThePickerListsTheSlotsOwnOrbFirstAndNoFreeOrbOfAKindTheTargetHolds) {
