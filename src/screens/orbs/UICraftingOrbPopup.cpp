@@ -138,14 +138,16 @@ Task<> UICraftingOrbPopup::TryCrafting() {
     UINoticeManager::ShowDefaultNotice(CRAFTED_TEXT);
     if (_orbCache == orb) {
         RefreshUI();
-        Flash(*_activeEffectSlot, crafted.craftedEquippedEffectId);
-        Flash(*_deActiveEffectSlot, crafted.craftedUnequippedEffectId);
+        Flash(*_activeEffectSlot, crafted.craftedEquippedEffectId, _activeFlash);
+        Flash(*_deActiveEffectSlot, crafted.craftedUnequippedEffectId, _deActiveFlash);
     }
 }
 
-void UICraftingOrbPopup::Flash(UICraftingOrbPopupSlot& slot, int effectId) {
+void UICraftingOrbPopup::Flash(UICraftingOrbPopupSlot& slot, int effectId, Ref<Node>& held) {
+    Node& root = *slot.FxRoot();
+    CommonUI::DropFlashFx(root, held);
     if (const vantel::OrbCraftingEffectData* effect = EffectRow(effectId)) {
-        CommonUI::AddRectangeFx(CommonUI::GetGradeColor(effect->grade, 1), slot.FxRoot().Get());
+        held = CommonUI::FlashOnce(CommonUI::GetGradeColor(effect->grade, 1), root);
     }
 }
 

@@ -44,13 +44,16 @@ private:
     /// The crafting row of the orb's grade, or null.
     const vantel::OrbCraftingData* CraftingRow() const;
     Task<> TryCrafting();
-    void Flash(UICraftingOrbPopupSlot& slot, int effectId);
+    /// Flashes the row for a moment in the grade of its new effect; `held` keeps the row's last flash.
+    static void Flash(UICraftingOrbPopupSlot& slot, int effectId, Ref<Node>& held);
 
     Ref<ViewOrbSlot> _selectOrbSlot;
     Ref<Image> _imageCraftingCost;
     Ref<Text> _textCraftingCost;
     Ref<UICraftingOrbPopupSlot> _activeEffectSlot;
     Ref<UICraftingOrbPopupSlot> _deActiveEffectSlot;
+    Ref<Node> _activeFlash;
+    Ref<Node> _deActiveFlash;
 
     std::shared_ptr<Player::OrbCache> _orbCache;
 };

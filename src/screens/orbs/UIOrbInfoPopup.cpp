@@ -49,6 +49,7 @@ constexpr TextId LOCKED_TEXT{15057};
 constexpr TextId EQUIPPED_TEXT{15209};
 constexpr TextId DECOMPOSE_CONFIRM_TEXT{14987};
 constexpr TextId DECOMPOSED_TEXT{14992};
+/// Real time, as the fight behind the screens may stand still.
 constexpr double GEM_NOTICE_DELAY = 0.5;
 /// The current slot of the hidden temple's or alchemy's upgrade selection.
 constexpr int CURRENT_SLOT = -1;
@@ -67,7 +68,7 @@ void RebuildOrbStats() {
 }
 
 Task<> ShowGemNotice(int amount) {
-    co_await Delay(GEM_NOTICE_DELAY);
+    co_await DelayRealtime(GEM_NOTICE_DELAY);
     UINoticeManager::ShowItemNotice(GameVariables::DemonGemItemId, amount,
                                     Localization::Dev(DECOMPOSED_TEXT));
 }

@@ -172,6 +172,21 @@ TEST_F(UIAlchemyScreensTest, AfterACraftTheOpenPopupCountsWhatIsLeftToday) {
     EXPECT_EQ(popup.CurrentCount(), 1);
 }
 
+/// The panel beneath the popup shows the experience and the count left that the server counted for the craft.
+TEST_F(UIAlchemyScreensTest, AfterACraftThePanelBeneathShowsWhatTheServerCounted) {
+    network->Answer(STATE_URL, R"({"level": 0, "exp": 0})");
+    UIAlchemyPanel& panel = *UIManagedPanel::Get<UIAlchemyPanel>();
+    Task<> open = panel.Open();
+    StepSeconds(0.2);
+    Hold(PRICE);
+    UIAlchemyDetailPopup& popup = OpenRecipe(0);
+    network->Answer(CRAFT_URL, R"({"craftedBundles":[{"itemId":20208,"itemCount":1}]})");
+    network->Answer(STATE_URL, R"({"level": 0, "exp": 10, "alchemyData":[{"id":0,"currQuantity":1}]})");
+    popup.OnClickDuctility();
+    ConfirmAndWait();
+    EXPECT_EQ(panel.GetNode().FindDescendant("_textExp")->GetComponent<Text>()->GetText(), "10/50");
+}
+
 TEST_F(UIAlchemyScreensTest, ACancelledCountdownSendsNothing) {
     Hold(PRICE);
     UIAlchemyDetailPopup& popup = OpenRecipe(0);

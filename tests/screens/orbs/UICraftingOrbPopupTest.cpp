@@ -10,7 +10,9 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/orbs/OrbActionPopups.h"
 #include "screens/orbs/UICraftingOrbPopup.h"
+#include "screens/orbs/ViewOrbCraftingChanceInfo.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -31,7 +33,8 @@ protected:
         UseShippedTables(
             {.shared = {
                  {"orbData",
-                  R"([{"id": 0, "grade": 2, "orbType": 5, "maxEnchantLevel": 2, "mainEffect": "ADD_HP",
+                  R"([{"id": 0, "grade": 2, "orbType": 5, "nameLmk": 943017, "maxEnchantLevel": 2,
+                             "mainEffect": "ADD_HP",
                              "mainEffectValues": [10, 20, 30], "activeCraftingEffectWrapperId": 0,
                              "deactiveCraftingEffectWrapperId": 1}])"},
                  {"orbCraftingData",
@@ -68,6 +71,24 @@ protected:
 
     Decimal Held() const { return user.Items().GetItemCount(PRICE_ID); }
 
+    /// The rates that the chance popup's row of that orb shows; empty when no row shows it.
+    static std::vector<std::string> ShownRates(const Player::OrbCache& orb) {
+        for (const ViewOrbCraftingChanceInfo* row : Node::FindComponents<ViewOrbCraftingChanceInfo>()) {
+            if (row->GetNode().FindDescendant("_textName")->GetComponent<Text>()->PlainText() != orb.Name()) {
+                continue;
+            }
+            std::vector<std::string> rates;
+            for (const Ref<ViewOrbCraftingChanceSlot>& slot : row->Slots()) {
+                if (slot->ActiveInHierarchy()) {
+                    rates.push_back(
+                        slot->GetNode().FindDescendant("_textRate")->GetComponent<Text>()->PlainText());
+                }
+            }
+            return rates;
+        }
+        return {};
+    }
+
     UserInfoManager& user = *Make<UserInfoManager>();
 };
 
@@ -87,6 +108,10 @@ TEST_F(UICraftingOrbPopupTest, ARefusedCraftChargesNothingAndACraftTakesTheDrawn
     Confirm();
     EXPECT_EQ(Held(), 2 * PRICE);
     EXPECT_EQ(orb->CraftedEquippedEffectId(), -1);
+    network->Answer(CRAFT_URL, R"({"craftingResult":[]})");
+    popup.OnClickCreafting();
+    Confirm();
+    EXPECT_EQ(Held(), 2 * PRICE) << "an answer without a result charges nothing";
 
     network->Answer(
         CRAFT_URL,
@@ -98,14 +123,38 @@ TEST_F(UICraftingOrbPopupTest, ARefusedCraftChargesNothingAndACraftTakesTheDrawn
     EXPECT_EQ(orb->CraftedUnequippedEffectId(), 1);
 }
 
+/// The two rows flash for a moment over their new effects, as the effects stay; a second craft leaves two.
+TEST_F(UICraftingOrbPopupTest, TheFlashesOfACraftPass) {
+    user.Items().AddItemCount(PRICE_ID, 2 * PRICE, LogSourceType::orb_crafting);
+    UICraftingOrbPopup& popup = Open(OwnOrb(false));
+    const char* crafted =
+        R"({"craftingResult":[{"orbPkId":1,"craftedEquippedEffectId":0,"craftedUnequippedEffectId":1}]})";
+    network->Answer(CRAFT_URL, crafted);
+    popup.OnClickCreafting();
+    Confirm();
+    EXPECT_EQ(ShownFlashes(popup.GetNode()), 2) << "both rows flash";
+    network->Answer(CRAFT_URL, crafted);
+    popup.OnClickCreafting();
+    Confirm();
+    EXPECT_EQ(ShownFlashes(popup.GetNode()), 2) << "a new craft takes the place of the last flashes";
+    StepSeconds(3);
+    EXPECT_EQ(ShownFlashes(popup.GetNode()), 0);
+    EXPECT_TRUE(popup.ActiveInHierarchy());
+}
+
 TEST_F(UICraftingOrbPopupTest, TheChancesListEveryKindOfTheGradeForEitherEffect) {
     UICraftingOrbPopup& popup = Open(OwnOrb(false));
     popup.OnInfoBtnClick();
     StepSeconds(0.2);
     auto& chances = *Node::FindComponents<UIOrbCraftingChanceInfoPopup>().front();
     EXPECT_EQ(chances.CurrentTab(), UIOrbCraftingChanceInfoPopup::TabType::Active);
+    StepSeconds(0.2);
+    EXPECT_THAT(ShownRates(*Orb::ObtainOrbs->front()), testing::ElementsAre("70.00%", "30.00%"));
     chances.OnTabBtnClick(1);
     EXPECT_EQ(chances.CurrentTab(), UIOrbCraftingChanceInfoPopup::TabType::DeActive);
+    StepSeconds(0.2);
+    EXPECT_THAT(ShownRates(*Orb::ObtainOrbs->front()), testing::ElementsAre("100.00%"))
+        << "the other effect's entry is hidden";
 }
 
 }  // namespace

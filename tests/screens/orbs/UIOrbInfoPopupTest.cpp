@@ -1,18 +1,26 @@
 #include <gmock/gmock.h>
 
+#include "engine/async/Time.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/orbs/Orb.h"
 #include "player/models/wing/Wing.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/notices/IconNotice.h"
 #include "screens/orbs/UIOrbInfoPopup.h"
 #include "screens/orbs/UIOrbInventoryPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
 namespace {
@@ -48,8 +56,8 @@ protected:
         Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(Format(R"({{"orbList":[
             {{"orbPkId":1,"orbId":1,"equippedObjectType":{0},"equippedObjectId":1,"equippedPositionIndex":0,
               "setEffectId":-1,"craftedEquippedEffectId":-1,"craftedUnequippedEffectId":-1}},
-            {{"orbPkId":2,"orbId":0,"enchantLevel":3,"isLocked":true,"equippedObjectType":-1,"setEffectId":-1,
-              "craftedEquippedEffectId":-1,"craftedUnequippedEffectId":-1}}]}})",
+            {{"orbPkId":2,"orbId":0,"enchantLevel":3,"isLocked":true,"exchangeableCount":2,
+              "equippedObjectType":-1,"setEffectId":-1,"craftedEquippedEffectId":-1,"craftedUnequippedEffectId":-1}}]}})",
                                                                  onWing ? 1 : -1)));
     }
 
@@ -67,6 +75,11 @@ protected:
                               {});
         Step();
         return *Node::FindComponents<UIOrbInfoPopup>().front();
+    }
+
+    /// The sprite of one of the popup's browse arrows.
+    static std::string ArrowLook(const UIOrbInfoPopup& popup, const char* arrow) {
+        return popup.GetNode().FindDescendant(arrow)->GetComponent<Image>()->GetSprite().Name();
     }
 
     UserInfoManager& user = *Make<UserInfoManager>();
@@ -92,7 +105,10 @@ TEST_F(UIOrbInfoPopupTest, AnEquipOnTheSlotsOwnOrbSwapsThemAndClosesThePopupAndT
     network->Answer(EQUIP_URL, R"({"successCode":0})");
     popup.OnClickEquip();
     StepSeconds(0.5);
-    EXPECT_EQ(network->Sent(EQUIP_URL).size(), 1u);
+    ASSERT_EQ(network->Sent(EQUIP_URL).size(), 1u);
+    EXPECT_THAT(network->Sent(EQUIP_URL).front().body,
+                testing::HasSubstr(Format(R"("equippedObjectId":{0})", WING)))
+        << "a wing goes by its static id";
     EXPECT_TRUE(Owned(2)->IsEquipped());
     EXPECT_EQ(Owned(2)->EquippedPositionIndex(), 0);
     EXPECT_FALSE(Owned(1)->IsEquipped());
@@ -135,6 +151,33 @@ TEST_F(UIOrbInfoPopupTest, DecomposingChecksTheLockFirstAndPaysForEachLevel) {
     EXPECT_EQ(UIOrbInfoPopup::DecomposeAmount(*Owned(2)), 10 + 3 * 5);
 }
 
+/// A decomposed orb leaves the bag, the gems are paid and their notice follows the closing popup, also while
+/// the fight behind the screens stands still.
+TEST_F(UIOrbInfoPopupTest, ADecomposedOrbPaysItsGemsAndSaysSo) {
+    LoadShippedTables();
+    OwnTwoOrbs(/*onWing=*/false);
+    Owned(2)->UpdateIsLock(false);
+    UIOrbInfoPopup& popup = OpenOn(Owned(2), 0);
+    popup.OnClickDecompose();
+    Step();
+    Node* first = Node::FindComponents<UIConfirmPopup>().back()->GetNode().FindDescendant("first");
+    network->Answer("/orb/7/decompose/", R"({"successCode":0})");
+    Time::SetTimeScale(0);
+    Input::InjectTap(RectTransform::Of(*first).WorldRect().Center());
+    StepSeconds(1);
+    Time::SetTimeScale(1);
+    EXPECT_EQ(Owned(2), nullptr);
+    EXPECT_EQ(user.Items().GetItemCount(GameVariables::DemonGemItemId), 10 + 3 * 5);
+    EXPECT_FALSE(popup.ActiveInHierarchy());
+    const std::vector<UINoticeItem*> notices = Node::FindComponents<UINoticeItem>();
+    ASSERT_EQ(notices.size(), 1U) << "the gems' notice";
+    std::vector<std::string> words;
+    for (const Text* text : notices.front()->GetNode().GetComponentsInChildren<Text>()) {
+        words.push_back(text->PlainText());
+    }
+    EXPECT_THAT(words, testing::Contains("Decomposed into demon gems."));
+}
+
 TEST_F(UIOrbInfoPopupTest, BrowsingStopsAtBothEndsOfTheList) {
     OwnTwoOrbs(/*onWing=*/false);
     const Player::OrbList list{Owned(1), Owned(2)};
@@ -142,15 +185,35 @@ TEST_F(UIOrbInfoPopupTest, BrowsingStopsAtBothEndsOfTheList) {
                           list);
     Step();
     UIOrbInfoPopup& popup = *Node::FindComponents<UIOrbInfoPopup>().front();
+    EXPECT_EQ(ArrowLook(popup, "_buttonLeft"), "button_round_off") << "no orb before the first";
+    EXPECT_EQ(ArrowLook(popup, "_buttonRight"), "button_round");
     popup.OnClickLeft(0);
     StepSeconds(0.2);
     EXPECT_EQ(LastNotice(), "This is the first orb.");
     EXPECT_EQ(popup.Shown(), Owned(1));
     popup.OnClickRight(0);
     EXPECT_EQ(popup.Shown(), Owned(2));
+    EXPECT_EQ(ArrowLook(popup, "_buttonLeft"), "button_round");
+    EXPECT_EQ(ArrowLook(popup, "_buttonRight"), "button_round_off") << "no orb after the last";
     popup.OnClickRight(1);
     StepSeconds(0.2);
     EXPECT_EQ(LastNotice(), "This is the last orb.");
+    popup.OnClickLeft(1);
+    EXPECT_EQ(popup.Shown(), Owned(1)) << "left goes back to the orb before";
+}
+
+/// An orb shown from a reward, neither owned nor a record, carries none of the owner's marks.
+TEST_F(UIOrbInfoPopupTest, AnOrbThatIsNotOwnedShowsNoMarks) {
+    OwnTwoOrbs(/*onWing=*/false);
+    ASSERT_TRUE(Owned(2)->IsLocked());
+    ASSERT_GE(Owned(2)->ExchangeableCount(), 1);
+    Orb::OpenOrbInfoPopUp(Owned(2), false, OrbEquipType::None, -1, -1, false, OrbDetailType::Equip, 0, -1,
+                          {});
+    Step();
+    const Node& card = Node::FindComponents<UIOrbInfoPopup>().front()->GetNode();
+    for (const char* mark : {"_goLock", "_goTradeIcon", "_goEquip", "_goSetIcon"}) {
+        EXPECT_FALSE(card.FindDescendant(mark)->ActiveInHierarchy()) << mark;
+    }
 }
 
 TEST_F(UIOrbInfoPopupTest, ThePickerListsTheSlotsOwnOrbFirstAndNoFreeOrbOfAKindTheTargetHolds) {

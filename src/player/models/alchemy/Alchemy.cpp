@@ -155,7 +155,6 @@ void Alchemy::GrantCrafted(const vantel::ResponseAlchemyCraft& craft) {
                                          RESULT_DELAY_SECONDS);
     *CurrentUpgradeSlotIndex = NO_SLOT;
     SelectedOrb->clear();
-    OnChange->Emit();
 }
 
 Task<vantel::ResponseAlchemyCraft> Alchemy::AsyncAlchemyCraft(int alchemyId, int quantity,
@@ -168,6 +167,10 @@ Task<vantel::ResponseAlchemyCraft> Alchemy::AsyncAlchemyCraft(int alchemyId, int
         GrantCrafted(res);
     }
     co_await AsyncGetMyAlchemy();
+    // Screens redraw once the level, experience and counts left are those the craft reached.
+    if (res.IsSuccess()) {
+        OnChange->Emit();
+    }
     co_return res;
 }
 
