@@ -100,7 +100,7 @@ Task<> UIReviewPopup::AsyncReview() {
     } catch (const std::exception&) {
         UINoticeManager::ShowDefaultNotice(THANKS_TEXT);
     }
-    isAskingForReview = false;
+    // The closing lets the next opening ask again.
     OnBackBtnClick();
 }
 
