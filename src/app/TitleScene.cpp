@@ -364,6 +364,11 @@ void TitleScene::ContinueAfterStatus() {
 void TitleScene::ShowMaintenance(const std::string& message, const std::string& startTime,
                                  const std::string& endTime) {
     const auto openNotice = [] { StartUpFeatures::PushArticlePopup(); };
+    // The question's answer closes it: it is asked again under the news, for the player to come back to.
+    const auto askAgainUnderNotice = Callback(this, [this, message, startTime, endTime] {
+        ShowMaintenance(message, startTime, endTime);
+        StartUpFeatures::PushArticlePopup();
+    });
     const auto quit = [] { Engine::RequestQuit(); };
     // A time that cannot be read is told as no time, so that the notice still says maintenance.
     const std::optional<DateTime> start = DateTime::TryParse(startTime);
@@ -380,7 +385,7 @@ void TitleScene::ShowMaintenance(const std::string& message, const std::string& 
         text = Localization::Dev(MAINTENANCE_FROM_TEXT, start->ToLocalTime().ToString("HH:mm"),
                                  Localization::Dev(MAINTENANCE_AFTER_TEXT));
     }
-    AskTwoWays(text, {NOTICE_TEXT, openNotice}, {QUIT_TEXT, quit});
+    AskTwoWays(text, {NOTICE_TEXT, askAgainUnderNotice}, {QUIT_TEXT, quit});
 }
 
 // LOAD_TABLE, CACHING_TABLE
@@ -621,7 +626,9 @@ void TitleScene::AskTwoWays(std::string_view message, const Answer& left, const 
         UIConfirmPopupManager::CreateConfirmPopup(message, BtnType::TWO_BTN,
                                                   {.onLeftClick = left.action,
                                                    .onRightClick = right.action,
-                                                   .buttonName = Localization::Dev(left.label)});
+                                                   .buttonName = Localization::Dev(left.label),
+                                                   // Nothing lies behind a question of the title.
+                                                   .staysOnBack = true});
     if (popup) {
         popup->SetBtnLabel(1, right.label);
     }
@@ -644,7 +651,13 @@ void TitleScene::OpenMarket(TextId message, bool canContinue, std::function<void
             }
         };
     }
-    AskTwoWays(Localization::Dev(message), {STORE_TEXT, [] { Common::OpenGoogleMarket(); }},
+    // The store's answer closes the question: it is asked again, for the player who comes back without
+    // updating.
+    const auto openStore = Callback(this, [this, message, canContinue, onContinue] {
+        OpenMarket(message, canContinue, onContinue);
+        Common::OpenGoogleMarket();
+    });
+    AskTwoWays(Localization::Dev(message), {STORE_TEXT, openStore},
                {canContinue ? PLAY_ON_TEXT : QUIT_TEXT, right});
 }
 

@@ -94,6 +94,25 @@ TEST_F(TitleSceneTest, AMaintenanceWhoseTimesCannotBeReadIsToldWithoutThem) {
     EXPECT_TRUE(FindNodes("UIMaintenancePopup").empty());
 }
 
+// The game cannot go past the question, so neither the back key nor a look at the news leaves the title
+// without it.
+TEST_F(TitleSceneTest, TheMaintenanceQuestionOutlastsTheBackKeyAndTheNews) {
+    driver.Backend()->Operate([](backend::Context& context) {
+        context.service.gameStatus = {.serverState = vantel::ServerState::Maintenance};
+    });
+    ASSERT_TRUE(Reaches("UIConfirmPopup"));
+    Run("back");
+    Run("wait 1");
+    EXPECT_FALSE(FindNodes("UIConfirmPopup").empty());
+
+    Run("tap BtnList/first");
+    ASSERT_TRUE(Reaches("UIArticlePopup", 10));
+    Run("back");
+    Run("wait 1");
+    EXPECT_TRUE(FindNodes("UIArticlePopup").empty());
+    EXPECT_NO_THROW(Run("reach UIConfirmPopup/BtnList/first 2"));
+}
+
 TEST_F(TitleSceneTest, AFailedCharacterKeepsEveryPreferenceAndTheRetryMakesIt) {
     ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn"));
     Preferences::SetString("pending_purchase", "receipt");

@@ -201,6 +201,8 @@ void UIPlatformLoginBtn::ApplyAccountChange(const std::string& authkey) {
     AccountRules& account = UserInfoManager::Instance().Account();
     account.SetLinkedProviderKey(loginProviderKey);
     TitleLogin::SetLoginProviderKey(loginProviderKey);
+    // The device signs in with this provider from now on, as the row shows once the popup is built again.
+    SetHighlight(true);
     account.SetUserAuthKey(authkey);
     SaveLoadManager::Save(LocalSaveDataType::SUB_DATA);
 }

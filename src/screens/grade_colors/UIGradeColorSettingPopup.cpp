@@ -18,6 +18,8 @@ void UIGradeColorSettingPopup::Bind(Bindings& b) {
 }
 
 void UIGradeColorSettingPopup::OnOpen() {
+    // An edit left open when the popup closed was never saved, so each opening starts on the list.
+    SelectView->GetNode().SetActive(false);
     RefreshUI();
 }
 

@@ -1,12 +1,14 @@
 #include "screens/review/UIReviewPopup.h"
 
 #include "core/texts/Localization.h"
+#include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
 #include "services/review/ReviewService.h"
 #include "ui/controls/UIButton.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/tasks/CtsHelper.h"
 
 namespace ember {
 namespace {
@@ -45,6 +47,12 @@ void UIReviewPopup::OnCreate() {
     SetStars(0);
 }
 
+void UIReviewPopup::OnClose() {
+    CtsHelper::CancelAndDispose(std::move(reviewCts));
+    reviewCts.reset();
+    isAskingForReview = false;
+}
+
 void UIReviewPopup::SetStars(int cnt) {
     for (size_t i = 0; i < stars.size(); ++i) {
         stars[i]->SetActive(static_cast<int>(i) < cnt);
@@ -73,8 +81,10 @@ void UIReviewPopup::OnClickToReview() {
 Task<> UIReviewPopup::AsyncReview() {
     ReviewService& service = ReviewService::Current();
     isAskingForReview = true;
+    reviewCts.emplace();
+    const CancellationToken token = reviewCts->Token();
     try {
-        const ReviewFlow flow = co_await service.RequestReviewFlow();
+        const ReviewFlow flow = co_await WithCancellation(service.RequestReviewFlow(), token);
         if (flow.resultCode == ReviewService::SUCCESS) {
             service.LaunchReviewFlow(flow);
             UINoticeManager::ShowDefaultNotice(RATE_TEXT);
@@ -82,12 +92,15 @@ Task<> UIReviewPopup::AsyncReview() {
             UINoticeManager::ShowDefaultNotice(THANKS_TEXT);
         }
     } catch (const OperationCanceled&) {
-        isAskingForReview = false;
+        // Dropped by the platform, or by the closing, which has already let the next opening ask.
+        if (!token.IsCancellationRequested()) {
+            isAskingForReview = false;
+        }
         throw;
     } catch (const std::exception&) {
         UINoticeManager::ShowDefaultNotice(THANKS_TEXT);
     }
-    isAskingForReview = false;
+    // The closing lets the next opening ask again.
     OnBackBtnClick();
 }
 

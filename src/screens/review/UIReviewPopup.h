@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/base/Color.h"
 #include "ui/panels/UIManagedPanel.h"
@@ -21,6 +23,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnClose() override;
 
 private:
     void OnClickStar1() { SetStars(1); }
@@ -37,6 +40,8 @@ private:
     Ref<UIButton> uIButton;
     int starCount = 0;
     bool isAskingForReview = false;
+    /// Ends the wait for the platform when the popup closes, so its answer never reaches a later opening.
+    std::optional<CancellationSource> reviewCts;
     Color starColor{1, 1, 1, 1};
     Color disableColor{0.5f, 0.5f, 0.5f, 1};
 };

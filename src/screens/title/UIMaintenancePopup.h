@@ -21,6 +21,10 @@ public:
 
     void Bind(Bindings& b) override;
 
+    /// The game cannot go on during maintenance, so the popup stays: without it the title would offer
+    /// nothing to tap. Its own buttons lead on.
+    void OnBackBtnClick() override {}
+
 private:
     void OnCreate() override;
     void OnClose() override;

@@ -30,6 +30,7 @@ void UIConfirmPopup::Bind(Bindings& b) {
 
 void UIConfirmPopup::SetUI(std::string_view message, BtnType type, const ConfirmAnswers& answers) {
     btnType = type;
+    staysOnBack = answers.staysOnBack;
     MessageText->SetText(message);
     if (TitleText) {
         TitleText->SetText(TITLE_TEXT);
@@ -59,6 +60,9 @@ void UIConfirmPopup::SetUI(std::string_view message, BtnType type, const Confirm
 }
 
 void UIConfirmPopup::OnBackBtnClick() {
+    if (staysOnBack) {
+        return;
+    }
     if (btnType == BtnType::ONE_BTN) {
         BtnList.at(0)->TargetButton()->clicked.Emit();
     } else {

@@ -26,6 +26,8 @@ struct ConfirmAnswers {
     /// In place of "OK".
     std::string buttonName;
     bool holdOnce = false;
+    /// For a question that nothing lies behind, as on the title: the back key leaves it open.
+    bool staysOnBack = false;
 };
 
 /// A message with one, two or three answers. Three have no labels until the caller gives them.
@@ -33,7 +35,7 @@ class UIConfirmPopup : public QuestionPopup {
 public:
     virtual void SetUI(std::string_view message, BtnType type, const ConfirmAnswers& answers);
 
-    /// With one button, that is the answer. With more, the popup closes unanswered.
+    /// With one button, that is the answer. With more, the popup closes unanswered, unless it stays.
     void OnBackBtnClick() override;
 
     void Bind(Bindings& b) override;
@@ -49,6 +51,7 @@ private:
     Vector2 ExtendedSize;
     Ref<Text> TitleText;
     BtnType btnType = BtnType::ONE_BTN;
+    bool staysOnBack = false;
 };
 
 }  // namespace ember

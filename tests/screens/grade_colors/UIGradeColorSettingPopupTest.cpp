@@ -61,5 +61,19 @@ TEST_F(UIGradeColorSettingPopupTest, AResetBringsBackEveryDefault) {
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
 }
 
+// An edit left open when the popup closes was never saved: the next opening shows the list, not the edit.
+TEST_F(UIGradeColorSettingPopupTest, AnEditLeftOpenIsGoneWhenThePopupOpensAgain) {
+    Tap("grade3");
+    Slide("RedSlider", 0);
+    Tap("OkButton");
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+
+    PushPanel<UIGradeColorSettingPopup>();
+    Step();
+    EXPECT_ANY_THROW(Shown("SelectView"));
+    Tap("grade3");
+    EXPECT_THAT(Channels(), ElementsAre("103", "153", "255"));
+}
+
 }  // namespace
 }  // namespace ember

@@ -148,6 +148,11 @@ TEST_F(AccountLinkFaultsTest, WithNoFaultTheGoogleAccountIsLinked) {
     // The guest's bit and the Google account's.
     EXPECT_NE(AccountFacts().find("\"LinkedPlatform\":9"), std::string::npos) << AccountFacts();
     world->Run("expect UIConfirmPopup/MessageText Your account has been linked.");
+
+    // The device now signs in with the Google account, so its row is marked as it is after a restart.
+    world->Run("tap text=OK");
+    world->Run("until platformBtn/check 2");
+    world->Run("until platformBtn/highlight 2");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -150,5 +150,25 @@ TEST_F(UIReviewPopupTest, TheServicesAnswerPicksTheNoticeAndEachOpeningMayAskAga
     EXPECT_EQ(review.requests, std::ssize(cases));
 }
 
+// The player may leave while the platform thinks and open the popup again: the late answer belongs to the
+// opening that asked, so it neither closes the new one nor leaves it unable to ask.
+TEST_F(UIReviewPopupTest, ALateAnswerAfterTheClosingLeavesTheNextOpeningAlone) {
+    review.holdsAnswers = true;
+    Tap("star5");
+    Tap("reviewButton");
+    PressBack();
+    Step();
+    EXPECT_FALSE(IsOpen());
+
+    PushPanel<UIReviewPopup>();
+    Step();
+    std::vector(review.held).back().SetResult(ReviewFlow{.resultCode = ReviewService::SUCCESS});
+    Step();
+    EXPECT_TRUE(IsOpen());
+
+    Tap("reviewButton");
+    EXPECT_EQ(review.requests, 2);
+}
+
 }  // namespace
 }  // namespace ember
