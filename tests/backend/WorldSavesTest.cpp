@@ -14,12 +14,15 @@
 #include "player/EnemyInfoManager.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
+#include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "sdk/cloud/ranking/RankingRequests.h"
 #include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "sdk/web/Req.h"
 #include "sdk/web/VantelManager.h"
+#include "tables/TableManager.h"
+#include "tables/rows/SkillRows.h"
 #include "tables/shared/PvpRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/BackendTest.h"
@@ -93,6 +96,29 @@ TEST_F(WorldSavesTest, AGeneratedCharacterShowsARealSheetWithThePowerOfItsPlace)
         powers.push_back(shown);
     }
     EXPECT_GT(powers.front(), powers.back());
+}
+
+/// A fight between players shows the opponent's bar, so it holds what a player can own and equip.
+TEST_F(WorldSavesTest, AGeneratedCharacterOwnsAndEquipsOnlyThePlayersSkills) {
+    for (const int place : PLACES) {
+        const RankData row = AtPlace(place);
+        const JsonValue load = Await(CloudOf(ann).Save().LoadEnemyUserDataAll(row.characterId, 0, {}));
+        const std::unique_ptr<EnemyInfoManager> opponent = Snapshot(load);
+        for (const auto& [id, skill] : opponent->Skills().GetBattleSkillList()) {
+            const SkillInfoData* skillRow = TableManager::SkillInfoTable().GetValue(id);
+            EXPECT_TRUE(skillRow && SkillRules::IsOwnable(*skillRow)) << place << " owns " << id;
+        }
+        int equipped = 0;
+        for (const UserEquippedSkillInfo* slot : opponent->Skills().GetEquippedSkills()) {
+            if (!slot || slot->IsEmpty()) {
+                continue;
+            }
+            ++equipped;
+            const SkillInfoData* skillRow = TableManager::SkillInfoTable().GetValue(slot->SkillId);
+            EXPECT_TRUE(skillRow && SkillRules::TakesSlot(*skillRow)) << place << " equips " << slot->SkillId;
+        }
+        EXPECT_GT(equipped, 0) << place;
+    }
 }
 
 TEST_F(WorldSavesTest, TheSavesFollowTheBotTable) {

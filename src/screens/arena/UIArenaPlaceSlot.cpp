@@ -70,10 +70,9 @@ void UIArenaPlaceSlot::DropFx() {
 }
 
 void UIArenaPlaceSlot::ShowFx() {
-    // The highlight loops: shown again, it replaces the one before.
-    DropFx();
-    highlight = CommonUI::AddRectangeFx(
-        ROW_FX, CommonUI::GetGradeColor(ArenaRewardSlots::PlaceGrade(_ranking, FX_PLACES)), &GetNode());
+    CommonUI::FlashRectangeFx(ROW_FX,
+                              CommonUI::GetGradeColor(ArenaRewardSlots::PlaceGrade(_ranking, FX_PLACES)),
+                              GetNode(), highlight);
 }
 
 }  // namespace ember

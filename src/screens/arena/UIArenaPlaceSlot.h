@@ -24,6 +24,7 @@ public:
         int stage = 0;
     };
 
+    /// Flashes the highlight of the place for a moment.
     void ShowFx();
 
     int Ranking() const { return _ranking; }

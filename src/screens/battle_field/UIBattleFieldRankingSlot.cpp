@@ -18,7 +18,6 @@
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/GradeColors.h"
 #include "tables/wording/Icons.h"
-#include "ui/effects/UIFxRectangle.h"
 
 namespace ember {
 namespace {
@@ -91,15 +90,8 @@ void UIBattleFieldRankingSlot::OnClickShowMore() {
 }
 
 void UIBattleFieldRankingSlot::ShowFx() {
-    // The highlight loops: shown again, it replaces the one before.
-    RankingRows::DropRowFx(GetNode(), highlight);
-    highlight = ResourceManager::Instance().AddFx(ResourceType::FX_UI, HIGHLIGHT_EFFECT, &GetNode());
-    if (!highlight) {
-        return;
-    }
-    if (UIFxRectangle* rectangle = highlight->GetComponent<UIFxRectangle>()) {
-        rectangle->SetColor(CommonUI::GetGradeColor(HighlightGradeOf(ranking)));
-    }
+    CommonUI::FlashRectangeFx(HIGHLIGHT_EFFECT, CommonUI::GetGradeColor(HighlightGradeOf(ranking)), GetNode(),
+                              highlight);
 }
 
 void UIBattleFieldRankingSlot::OnClickProfile(std::function<void()> action) {

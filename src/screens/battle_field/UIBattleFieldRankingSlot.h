@@ -26,7 +26,7 @@ public:
     void SetUI(std::function<void()> action, bool needMoreButton);
     void SetActive(bool active);
     void OnClickShowMore();
-    /// The highlight in the colour of the rank.
+    /// Flashes the highlight in the colour of the rank for a moment.
     void ShowFx();
     /// Replaces every earlier action of the profile button.
     void OnClickProfile(std::function<void()> action);

@@ -1,6 +1,5 @@
 #include "screens/battle_field/UIRankingBattleFieldRankingSlot.h"
 
-#include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
@@ -8,12 +7,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/battle_field/RankGrades.h"
-#include "screens/boss_raids/UIRaidRankingInfoPopup.h"
 #include "sdk/cloud/battle_field/BattleFieldRecords.h"
 #include "sdk/cloud/world_battle_field/WorldBattleFieldRecords.h"
 #include "session/QXVantelManager.h"
+#include "tables/wording/ColorHelpers.h"
 #include "tables/wording/GradeColors.h"
-#include "ui/effects/UIFxRectangle.h"
 
 namespace ember {
 namespace {
@@ -85,19 +83,13 @@ void UIRankingBattleFieldRankingSlot::SetEntry(int shownRanking, int characterId
 }
 
 void UIRankingBattleFieldRankingSlot::ShowFx() {
-    const Color color = CommonUI::GetGradeColor(HighlightGradeOf(ranking));
-    // The highlight loops, so the one of the last reveal goes first; every bind between reveals keeps it.
+    // The flash of the last reveal goes first; a bind between reveals lets it run its moment out.
     if (highlightHost) {
-        RankingRows::DropRowFx(*highlightHost, highlight);
+        CommonUI::DropFlashFx(*highlightHost, highlight);
     }
     highlightHost = isMyRanking ? &*_goMyBackground : &GetNode();
-    highlight = ResourceManager::Instance().AddFx(ResourceType::FX_UI, HIGHLIGHT_EFFECT, &*highlightHost);
-    if (!highlight) {
-        return;
-    }
-    if (UIFxRectangle* rectangle = highlight->GetComponent<UIFxRectangle>()) {
-        rectangle->SetColor(color);
-    }
+    CommonUI::FlashRectangeFx(HIGHLIGHT_EFFECT, CommonUI::GetGradeColor(HighlightGradeOf(ranking)),
+                              *highlightHost, highlight);
 }
 
 void UIRankingBattleFieldRankingSlot::OnClickDetail(std::function<void()> callback) {

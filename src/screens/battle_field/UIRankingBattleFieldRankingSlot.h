@@ -22,7 +22,7 @@ class UIRankingBattleFieldRankingSlot : public Component {
 public:
     void SetUI(int ranking, const vantel::BattleFieldRankingData& data, bool isBoss);
     void SetUI(int ranking, const vantel::WorldBattleFieldRankingData& data, bool isBoss);
-    /// The highlight in the colour of the rank, over the own mark on the player's row.
+    /// Flashes the highlight in the colour of the rank for a moment, over the own mark on the player's row.
     void ShowFx();
     /// Replaces every earlier handler of the detail button.
     void OnClickDetail(std::function<void()> callback);

@@ -9,10 +9,10 @@
 #include "engine/widgets/Text.h"
 #include "screens/battle_field/RankGrades.h"
 #include "screens/items/UIItemSlot.h"
+#include "tables/wording/ColorHelpers.h"
 #include "tables/wording/GradeColors.h"
 #include "ui/controls/UIButton.h"
 #include "ui/effects/SpriteAnimator.h"
-#include "ui/effects/UIFxRectangle.h"
 
 namespace ember {
 
@@ -88,6 +88,7 @@ void UIRankingEventRankingSlot::Bind(Bindings& b) {
 }
 
 void UIRankingEventRankingSlot::SetUI(int rank, const UserRaidRankingData& data) {
+    CommonUI::DropFlashFx(GetNode(), _highlight);
     _rankObj->SetActive(true);
     _rank = rank;
     _crownObj->SetActive(rank == FIRST_PLACE);
@@ -100,6 +101,7 @@ void UIRankingEventRankingSlot::SetUI(int rank, const UserRaidRankingData& data)
 
 void UIRankingEventRankingSlot::SetEmpty(TextId emptyText) {
     // Only the empty text stands in an empty row.
+    CommonUI::DropFlashFx(GetNode(), _highlight);
     _rankObj->SetActive(false);
     _crownObj->SetActive(false);
     _textRank->SetText("");
@@ -117,13 +119,8 @@ void UIRankingEventRankingSlot::OnClickDetail(std::function<void()> action) {
 }
 
 void UIRankingEventRankingSlot::ShowFx() {
-    Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, HIGHLIGHT_EFFECT, &GetNode());
-    if (!effect) {
-        return;
-    }
-    if (UIFxRectangle* rectangle = effect->GetComponent<UIFxRectangle>()) {
-        rectangle->SetColor(CommonUI::GetGradeColor(HighlightGradeOf(_rank)));
-    }
+    CommonUI::FlashRectangeFx(HIGHLIGHT_EFFECT, CommonUI::GetGradeColor(HighlightGradeOf(_rank)), GetNode(),
+                              _highlight);
 }
 
 void UIRankingEventSeasonRewardSlot::Bind(Bindings& b) {

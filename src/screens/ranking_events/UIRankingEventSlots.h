@@ -61,6 +61,8 @@ private:
     Ref<Text> _textValue;
     Ref<Text> _textEmpty;
     Ref<UIButton> _buttonDetail;
+    /// The flash of the last `ShowFx`, dropped when the row shows another place.
+    Ref<Node> _highlight;
     int _rank = 0;
 };
 

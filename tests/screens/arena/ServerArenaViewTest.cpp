@@ -150,6 +150,19 @@ TEST_F(ServerArenaViewTest, ARowKeepsOneHighlightAndDropsItForAnotherPlace) {
     EXPECT_EQ(ShownFlashes(row->GetNode()), 0) << "the player's own, unranked";
 }
 
+/// The reveal lights each row for a moment, as a wave down the list; it does not stay on.
+TEST_F(ServerArenaViewTest, ARowsHighlightPassesAfterAMoment) {
+    constexpr double PAST_THE_FLASH_SECONDS = 2;
+    Load(Ranking(0.5, 24, 3));
+    UIServerArenaRankingSlot* row =
+        view->GetNode().FindDescendant("myRankingSlot")->GetComponent<UIServerArenaRankingSlot>();
+    row->SetUI({.characterId = 100, .rank = 0});
+    row->ShowFx();
+    ASSERT_EQ(ShownFlashes(row->GetNode()), 1);
+    StepSeconds(PAST_THE_FLASH_SECONDS);
+    EXPECT_EQ(ShownFlashes(row->GetNode()), 0);
+}
+
 TEST_F(ServerArenaViewTest, APageWithoutRowsKeepsThePageShownAndPageZeroHasNoPrevious) {
     Load(Ranking(0.5, 24, 10));
     ASSERT_EQ(view->RankingDataList().size(), 10u);

@@ -300,8 +300,9 @@ const UIArenaRankingSlot* RowOfPlace(int ranking) {
 }
 
 /// Each load highlights the rows anew; the list reuses its rows, so a highlight goes with the place it marks.
+/// Looked at while the last sweep's flash still shows.
 TEST_F(UIArenaPanelTest, EachLoadLeavesOneHighlightOnARowOfThePlaceItShows) {
-    constexpr double SWEEP_SECONDS = 1;
+    constexpr double SWEEP_SECONDS = 0.2;
     network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 0, "nickName": "Bob"},
         {"characterId": 9, "rank": 1, "nickName": "Cyd"}]})");
     AnswerStatus(IN_SEASON, 5, 0);

@@ -70,7 +70,7 @@ int ShownHighlights(const UIBattleFieldRankingSlot& slot) {
     return shown;
 }
 
-/// A list's rows are reused as it scrolls: the looping highlight of a place goes with the place, not the row.
+/// A list's rows are reused as it scrolls: the highlight of a place goes with the place, not the row.
 TEST_F(UIBattleFieldRankingSlotTest, ARowFilledAgainDropsTheHighlightOfWhatItShowedBefore) {
     first->SetUI(1, UserRankingData{});
     first->ShowFx();
@@ -81,6 +81,16 @@ TEST_F(UIBattleFieldRankingSlotTest, ARowFilledAgainDropsTheHighlightOfWhatItSho
     first->ShowFx();
     first->SetUI([] {}, true);
     EXPECT_EQ(ShownHighlights(*first), 0) << "the show-more row";
+}
+
+/// A row lights up for a moment; it does not stay on.
+TEST_F(UIBattleFieldRankingSlotTest, ARowsHighlightPassesAfterAMoment) {
+    constexpr double PAST_THE_FLASH_SECONDS = 2;
+    first->SetUI(2, UserRankingData{});
+    first->ShowFx();
+    ASSERT_EQ(ShownHighlights(*first), 1);
+    StepSeconds(PAST_THE_FLASH_SECONDS);
+    EXPECT_EQ(ShownHighlights(*first), 0);
 }
 
 TEST_F(UIBattleFieldRankingSlotTest, ShowMoreRunsAtOnceAndThenOnceASecondOnAnyRow) {

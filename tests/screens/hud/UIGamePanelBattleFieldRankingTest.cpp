@@ -373,7 +373,7 @@ TEST_F(UIGamePanelBattleFieldRankingTest, TheFourthPlaceHasItsOwnHighlightOverTh
               nullptr);
 }
 
-/// The colours of the highlights that a row shows, on it or on its own mark; their alpha pulses.
+/// The colours of the highlights that a row shows, on it or on its own mark; their alpha fades.
 std::vector<Color> ShownHighlights(const UIRankingBattleFieldRankingSlot& slot) {
     std::vector<Color> colors;
     for (const UIFxRectangle* effect : slot.GetNode().GetComponentsInChildren<UIFxRectangle>()) {
@@ -385,7 +385,7 @@ std::vector<Color> ShownHighlights(const UIRankingBattleFieldRankingSlot& slot) 
     return colors;
 }
 
-/// The highlights loop; a reveal after the place changed replaces those of the last one.
+/// A reveal after the place changed replaces the highlights of the last one while they still show.
 TEST_F(UIGamePanelBattleFieldRankingTest, EachRevealLeavesEachRowOneHighlightInItsNewPlacesColour) {
     panel->SetActiveBattleFieldRanking(true);
     Fight(FivePlayers());
@@ -398,6 +398,21 @@ TEST_F(UIGamePanelBattleFieldRankingTest, EachRevealLeavesEachRowOneHighlightInI
     EXPECT_EQ(ShownHighlights(*Slots()[3]), std::vector<Color>{CommonUI::GetGradeColor(2)});
     for (const Ref<UIRankingBattleFieldRankingSlot>& slot : Slots()) {
         EXPECT_EQ(ShownHighlights(*slot).size(), 1U);
+    }
+}
+
+/// The reveal lights each row for a moment, as a wave down the list; it does not stay on.
+TEST_F(UIGamePanelBattleFieldRankingTest, TheRevealsHighlightsPassAfterAMoment) {
+    constexpr double PAST_THE_REVEAL_SECONDS = 0.5;
+    constexpr double PAST_THE_FLASH_SECONDS = 2;
+    panel->SetActiveBattleFieldRanking(true);
+    Fight(FivePlayers());
+    panel->SetBattleFieldRanking(65);
+    StepSeconds(PAST_THE_REVEAL_SECONDS);
+    ASSERT_EQ(ShownHighlights(*Slots()[0]).size(), 1U);
+    StepSeconds(PAST_THE_FLASH_SECONDS);
+    for (const Ref<UIRankingBattleFieldRankingSlot>& slot : Slots()) {
+        EXPECT_TRUE(ShownHighlights(*slot).empty());
     }
 }
 

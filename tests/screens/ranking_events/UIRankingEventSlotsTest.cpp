@@ -6,6 +6,7 @@
 #include "engine/widgets/Text.h"
 #include "screens/ranking_events/UIRankingEventSlots.h"
 #include "tables/wording/GradeColors.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/UITest.h"
 
 namespace ember {
@@ -96,6 +97,25 @@ TEST_F(UIRankingEventSlotsTest, ARankingRowCrownsTheFirstTintsByPlaceAndAnEmptyR
     EXPECT_EQ(root->FindDescendant("_textName")->GetComponent<Text>()->GetText(), "");
     row.SetEmpty(TextId{0});
     EXPECT_EQ(root->FindDescendant("_textEmpty")->GetComponent<Text>()->GetText(), notRanked);
+}
+
+/// A row lights up once for a moment, and a reused row drops the light of the place that it showed.
+TEST_F(UIRankingEventSlotsTest, ARankingRowsHighlightIsOneAndPassesAfterAMoment) {
+    constexpr double PAST_THE_FLASH_SECONDS = 2;
+    Node* root = Show(R"(<Column><UIRankingEventRankingSlot name="ranking"/></Column>)");
+    UIRankingEventRankingSlot& row = *root->GetComponentsInChildren<UIRankingEventRankingSlot>().front();
+    row.SetUI(2, {.UserName = "Ash"});
+    row.ShowFx();
+    row.ShowFx();
+    EXPECT_EQ(ShownFlashes(*root), 1) << "shown twice";
+    StepSeconds(PAST_THE_FLASH_SECONDS);
+    EXPECT_EQ(ShownFlashes(*root), 0) << "after a moment";
+    row.ShowFx();
+    row.SetUI(7, {.UserName = "Bo"});
+    EXPECT_EQ(ShownFlashes(*root), 0) << "another place";
+    row.ShowFx();
+    row.SetEmpty(TextId{0});
+    EXPECT_EQ(ShownFlashes(*root), 0) << "an empty row";
 }
 
 TEST_F(UIRankingEventSlotsTest, AnEmptyPodiumPlaceShowsNothingWhateverItIsGiven) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "backend/world/Growth.h"
@@ -138,19 +139,39 @@ void WearGear(PlayerState& player, double share) {
     }
 }
 
-void LearnSkills(PlayerState& player, double share) {
-    const std::vector<int64_t> skills = FirstShare(SortedKeys(TableManager::SkillInfoTable().Keys()), share);
-    for (const int64_t id : skills) {
-        player.Skills().AddSkill(id);
+/// The skills that a player can own, by their place in the table.
+std::vector<const SkillInfoData*> OwnableSkills() {
+    std::vector<const SkillInfoData*> skills;
+    for (const int64_t id : SortedKeys(TableManager::SkillInfoTable().Keys())) {
+        const SkillInfoData* row = TableManager::SkillInfoTable().GetValue(id);
+        if (row && SkillRules::IsOwnable(*row)) {
+            skills.push_back(row);
+        }
     }
-    player.Skills().CreateBattleSkillList();
+    return skills;
+}
+
+/// The bar takes the best of the skills that fit it, the higher grade first and the later row within one.
+void EquipBestSkills(PlayerState& player, std::vector<const SkillInfoData*> learnt) {
+    std::erase_if(learnt, [](const SkillInfoData* row) { return !SkillRules::TakesSlot(*row); });
+    std::ranges::sort(learnt, std::ranges::greater{},
+                      [](const SkillInfoData* row) { return std::pair(row->Grade, row->Id); });
     int slot = 0;
-    for (auto id = skills.rbegin(); id != skills.rend() && slot < SKILL_SLOTS; ++id) {
-        player.Skills().EquipSkill(*id, slot);
-        if (player.Skills().IsEquippedSkill(*id)) {
+    for (auto row = learnt.begin(); row != learnt.end() && slot < SKILL_SLOTS; ++row) {
+        player.Skills().EquipSkill((*row)->Id, slot);
+        if (player.Skills().IsEquippedSkill((*row)->Id)) {
             ++slot;
         }
     }
+}
+
+void LearnSkills(PlayerState& player, double share) {
+    const std::vector<const SkillInfoData*> skills = FirstShare(OwnableSkills(), share);
+    for (const SkillInfoData* row : skills) {
+        player.Skills().AddSkill(row->Id);
+    }
+    player.Skills().CreateBattleSkillList();
+    EquipBestSkills(player, skills);
 }
 
 /// A doll's row says little of its strength, so the player tries each on, as a player compares them.

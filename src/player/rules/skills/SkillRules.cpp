@@ -117,6 +117,14 @@ void SkillRules::OnRecordsReplaced() {
     }
 }
 
+bool SkillRules::IsOwnable(const SkillInfoData& row) {
+    return row.SkillType != SkillType::NORMAL_ATTACK;
+}
+
+bool SkillRules::TakesSlot(const SkillInfoData& row) {
+    return IsOwnable(row) && row.SkillType != SkillType::PASSIVE;
+}
+
 bool SkillRules::HasSkill(int64_t skillId) const {
     return records.skillMap.Contains(skillId);
 }

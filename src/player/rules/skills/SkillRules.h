@@ -11,6 +11,8 @@
 
 namespace ember {
 
+struct SkillInfoData;
+
 /// The skills that the player owns, their levels, and the tabs and slots of the skill bar.
 ///
 /// Each owned skill has one battle record, which holds its cooldown and is not saved. The slots in use point
@@ -28,6 +30,12 @@ public:
     void OnRecordsReplaced() override;
 
     // Owning
+    /// Attacks are summoned, buffs and passives learnt from books; the normal attack and the monsters'
+    /// attacks are none of them.
+    static bool IsOwnable(const SkillInfoData& row);
+    /// An owned skill that the bar can hold: passives act without a slot.
+    static bool TakesSlot(const SkillInfoData& row);
+
     bool HasSkill(int64_t skillId) const;
     UserSkillInfo* GetSkillInfo(int64_t skillId) const;
     int GetSkillLevel(int64_t skillId) const;
