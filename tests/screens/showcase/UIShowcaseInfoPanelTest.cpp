@@ -4,6 +4,7 @@
 #include "screens/equipment/UIEquipmentInfoPopup.h"
 #include "screens/showcase/UIShowcaseEquipmentInfoPopup.h"
 #include "screens/showcase/UIShowcaseInfoPanel.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -78,6 +79,20 @@ TEST_F(UIShowcaseInfoPanelTest, FillingPlacesTheHighestPieceOfEachItem) {
     EXPECT_EQ(Placed(SWORD), best);
     EXPECT_EQ(Placed(HELM), helm);
     EXPECT_FALSE(panel.RegistableEquipment().Find(FIRST_CASE));
+}
+
+/// The flash of the slots a fill placed marks the moment, and passes as the pieces stay.
+TEST_F(UIShowcaseInfoPanelTest, TheFlashOfTheFilledSlotsPasses) {
+    Give(SWORD, 3);
+    Give(HELM, 0);
+    UIShowcaseInfoPanel& panel = Open();
+
+    panel.OnEquipAllBtnClick();
+    Tap("first");
+    StepSeconds(0.3);
+    EXPECT_EQ(ShownFlashes(Shown("caseSlots")), 2);
+    StepSeconds(3);
+    EXPECT_EQ(ShownFlashes(Shown("caseSlots")), 0);
 }
 
 TEST_F(UIShowcaseInfoPanelTest, ABetterPieceThanThePlacedOneLightsTheCaseAndAWorseOneDoesNot) {
