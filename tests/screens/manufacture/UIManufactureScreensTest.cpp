@@ -10,6 +10,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UITabButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -121,6 +122,17 @@ TEST_F(UIManufactureScreensTest, ThePageListsWhatCanBeMadeFirstAndHidesHiddenRec
     EXPECT_FALSE(page.manufactureSlotMap.contains(HIDDEN_HELM));
     EXPECT_EQ(WordsOf("NameText", &page.manufactureSlotMap.at(AXE)->GetNode()),
               WordsOf("NameText", &Shown("ManufactureItemListView")));
+}
+
+TEST_F(UIManufactureScreensTest, ThePageMarksTheTabOfTheKindItShows) {
+    auto& page = *Show("<UIItemViewManufacture/>")->GetComponent<UIItemViewManufacture>();
+    page.Init();
+    page.SetUI(false);
+
+    const UITabButton* tab = Shown("ManufactureTabListView").GetComponentInChildren<UITabButton>();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->TabOnObj && tab->TabOnObj->ActiveInHierarchy())
+        << "the weapons, whose recipes are listed";
 }
 
 }  // namespace
