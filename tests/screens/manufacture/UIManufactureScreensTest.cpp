@@ -1,3 +1,4 @@
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
@@ -10,6 +11,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -122,6 +124,13 @@ TEST_F(UIManufactureScreensTest, ThePageListsWhatCanBeMadeFirstAndHidesHiddenRec
     EXPECT_FALSE(page.manufactureSlotMap.contains(HIDDEN_HELM));
     EXPECT_EQ(WordsOf("NameText", &page.manufactureSlotMap.at(AXE)->GetNode()),
               WordsOf("NameText", &Shown("ManufactureItemListView")));
+    const auto looksOn = [&](int64_t itemId) {
+        const UIButton& button =
+            *Shown("ManufactureBtn", &page.manufactureSlotMap.at(itemId)->GetNode()).GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() == button.TabOnSpriteName;
+    };
+    EXPECT_TRUE(looksOn(AXE));
+    EXPECT_FALSE(looksOn(SWORD)) << "no ore for a sword";
 }
 
 TEST_F(UIManufactureScreensTest, ThePageMarksTheTabOfTheKindItShows) {
