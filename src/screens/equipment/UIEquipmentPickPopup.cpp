@@ -85,9 +85,16 @@ void UIEquipmentPickPopup::ShowStats(bool reset) {
 void UIEquipmentPickPopup::AdjustStats(EquipmentStatDesc& /*stats*/) const {}
 
 void UIEquipmentPickPopup::ShowMaterial(int64_t itemId) {
+    shownMaterialId = itemId;
     const Decimal held = User().Items().GetItemCount(itemId);
     MaterialSlot->SetUI(itemId, held, nullptr);
     MaterialSlot->SetCountText(held, 1);
+}
+
+void UIEquipmentPickPopup::OnDropItemEvent(const DropItemEventData& drop) {
+    if (drop.ItemId == shownMaterialId || drop.ItemId == StatusItemId()) {
+        RefreshUI(false);
+    }
 }
 
 void UIEquipmentPickPopup::OnEquipmentSlotClick() {

@@ -6,7 +6,7 @@
 #include "core/input/InputManager.h"
 #include "engine/base/TextId.h"
 #include "player/wording/StatLines.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIDropFollowingPanel.h"
 
 namespace ember {
 
@@ -20,8 +20,9 @@ struct UserEquipmentInfo;
 
 /// The frame of a popup that works on one piece the player picks: the piece's slot and name, its stats,
 /// a material slot and a cost, the currency bar while it is on top, and an upload that holds input until
-/// it answers. What a popup offers, shows and does with the piece is its own.
-class UIEquipmentPickPopup : public UIManagedPanel {
+/// it answers. Material and currency that drop from the fight behind are counted at once. What a popup
+/// offers, shows and does with the piece is its own.
+class UIEquipmentPickPopup : public UIDropFollowingPanel {
 public:
     virtual void RefreshUI(bool reset) = 0;
     void OnEquipmentSlotClick();
@@ -45,6 +46,7 @@ protected:
     virtual void AdjustStats(EquipmentStatDesc& stats) const;
     /// Answers an upload begun by `UploadWithLock`, once the input lock is gone.
     virtual void AfterUpload(bool isStored) = 0;
+    void OnDropItemEvent(const DropItemEventData& drop) override;
 
     void ShowSelection(TextId noPieceText);
     void ShowStats(bool reset);
@@ -68,6 +70,8 @@ private:
     void OnUpdateStat(int index, UIEquipmentInfoPopupStatSlot& slot);
 
     Ref<Node> slotFx;
+    /// The material the slot shows, whose drops redraw the popup.
+    int64_t shownMaterialId = 0;
     /// Held from the change until its upload answers.
     std::optional<InputLock> uploadLock;
 };

@@ -21,6 +21,7 @@
 #include "tables/wording/GradeColors.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UIButton.h"
+#include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/lists/UIScrollViewStretch.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -116,6 +117,10 @@ void UIItemViewManufactureTab::SetUI(ItemType newType, std::function<void(ItemTy
 
 void UIItemViewManufactureTab::DoClick(bool active) {
     TargetBtn->DoClick(active);
+    // A tab shows that it is chosen by its own mark, which the button's looks leave alone.
+    if (UITabButton* tab = TargetBtn->GetNode().GetComponent<UITabButton>()) {
+        tab->DoClick(active);
+    }
 }
 
 void UIItemViewManufactureTab::OnTabClick() {

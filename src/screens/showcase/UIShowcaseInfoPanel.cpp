@@ -292,7 +292,7 @@ void UIShowcaseInfoPanel::ShowEquipmentFx(ItemType type) {
     if (index < 0 || index >= static_cast<int>(EquipmentSlotList.size())) {
         return;
     }
-    CommonUI::AddRectangeFx(PLACED_EFFECT, PLACED_EFFECT_COLOR, &EquipmentSlotList[index]->GetNode());
+    CommonUI::FlashOnce(PLACED_EFFECT, PLACED_EFFECT_COLOR, EquipmentSlotList[index]->GetNode());
 }
 
 void UIShowcaseInfoPanel::OnEquipmentSlotClick(UIEquipmentSlot& slot) {

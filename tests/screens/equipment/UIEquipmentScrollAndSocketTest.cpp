@@ -14,6 +14,8 @@
 #include "tables/wording/NameTexts.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -175,6 +177,19 @@ TEST_F(UIEquipmentScrollAndSocketTest, ASocketIsAddedEmptyForTheDrillAndTheGold)
     EXPECT_EQ(
         std::ranges::count_if(Shown("SocketObj", &Shown("EquipmentSlot")).ChildrenView(), &Node::ActiveSelf),
         4);
+}
+
+TEST_F(UIEquipmentScrollAndSocketTest, ADrillThatDropsWhileTheSocketPopupIsOpenIsCountedAtOnce) {
+    user.Items().SetItem(GOLD, GameVariables::AddSocketCostValue);
+    Ref<UIAddSocketPopup> popup = PushPanel<UIAddSocketPopup>();
+    popup->SetUI();
+    popup->SelectedDBKey = sword;
+    popup->RefreshUI(true);
+    EXPECT_EQ(WordsOf("CountText", &Shown("MaterialSlot")), "0/1");
+
+    user.Items().AddItemCount(DRILL, 1, LogSourceType::item_use);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{DRILL, 1});
+    EXPECT_EQ(WordsOf("CountText", &Shown("MaterialSlot")), "1/1");
 }
 
 TEST_F(UIEquipmentScrollAndSocketTest, APieceAtItsSocketLimitKeepsWhatItHas) {

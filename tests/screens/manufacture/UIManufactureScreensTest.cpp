@@ -1,3 +1,4 @@
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
@@ -10,6 +11,8 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
+#include "ui/controls/UITabButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -121,6 +124,24 @@ TEST_F(UIManufactureScreensTest, ThePageListsWhatCanBeMadeFirstAndHidesHiddenRec
     EXPECT_FALSE(page.manufactureSlotMap.contains(HIDDEN_HELM));
     EXPECT_EQ(WordsOf("NameText", &page.manufactureSlotMap.at(AXE)->GetNode()),
               WordsOf("NameText", &Shown("ManufactureItemListView")));
+    const auto looksOn = [&](int64_t itemId) {
+        const UIButton& button =
+            *Shown("ManufactureBtn", &page.manufactureSlotMap.at(itemId)->GetNode()).GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() == button.TabOnSpriteName;
+    };
+    EXPECT_TRUE(looksOn(AXE));
+    EXPECT_FALSE(looksOn(SWORD)) << "no ore for a sword";
+}
+
+TEST_F(UIManufactureScreensTest, ThePageMarksTheTabOfTheKindItShows) {
+    auto& page = *Show("<UIItemViewManufacture/>")->GetComponent<UIItemViewManufacture>();
+    page.Init();
+    page.SetUI(false);
+
+    const UITabButton* tab = Shown("ManufactureTabListView").GetComponentInChildren<UITabButton>();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->TabOnObj && tab->TabOnObj->ActiveInHierarchy())
+        << "the weapons, whose recipes are listed";
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
+#include "core/texts/Localization.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/showcase/ShowcaseRules.h"
 #include "screens/equipment/UIEquipmentInfoPopup.h"
+#include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/showcase/UIShowcaseEquipmentInfoPopup.h"
 #include "screens/showcase/UIShowcaseInfoPanel.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -78,6 +82,37 @@ TEST_F(UIShowcaseInfoPanelTest, FillingPlacesTheHighestPieceOfEachItem) {
     EXPECT_EQ(Placed(SWORD), best);
     EXPECT_EQ(Placed(HELM), helm);
     EXPECT_FALSE(panel.RegistableEquipment().Find(FIRST_CASE));
+}
+
+/// The flash of the slots a fill placed marks the moment, and passes as the pieces stay.
+TEST_F(UIShowcaseInfoPanelTest, TheFlashOfTheFilledSlotsPasses) {
+    Give(SWORD, 3);
+    Give(HELM, 0);
+    UIShowcaseInfoPanel& panel = Open();
+
+    panel.OnEquipAllBtnClick();
+    Tap("first");
+    StepSeconds(0.3);
+    EXPECT_EQ(ShownFlashes(Shown("caseSlots")), 2);
+    StepSeconds(3);
+    EXPECT_EQ(ShownFlashes(Shown("caseSlots")), 0);
+}
+
+/// A candidate of the first case lights the fill button, never the arrow to the left; placed from its popup,
+/// the piece flashes in its slot with the notice that it was placed.
+TEST_F(UIShowcaseInfoPanelTest, APiecePlacedFromItsPopupIsAnnouncedAndTheFirstCaseLightsNoLeftArrow) {
+    Give(SWORD, 3);
+    UIShowcaseInfoPanel& panel = Open();
+    Step();
+    EXPECT_TRUE(Shown("EquipAllBtnReddot").GetComponent<UIReddot>()->IsRedDotOn());
+    EXPECT_FALSE(Shown("LeftBtnReddot").GetComponent<UIReddot>()->IsRedDotOn());
+
+    UIEquipmentSlot* candidate = Shown("EquipmentListView").GetComponentInChildren<UIEquipmentSlot>();
+    ASSERT_NE(candidate, nullptr);
+    panel.OnEquipmentSlotClick(*candidate);
+    Tap("EquipBtn");
+    EXPECT_TRUE(IsTextShown(Localization::Dev(TextId{9742})));
+    EXPECT_EQ(ShownFlashes(Shown("caseSlots")), 1);
 }
 
 TEST_F(UIShowcaseInfoPanelTest, ABetterPieceThanThePlacedOneLightsTheCaseAndAWorseOneDoesNot) {
