@@ -63,12 +63,11 @@ TEST_F(UIConfirmPopupManagerTest, EachLayoutShowsItsButtonsInTheirLooksAndWidth)
         const Ref<UIConfirmPopup> popup = Ask(type);
         std::vector<std::string> shown;
         for (const std::string_view name : {"first", "second", "third"}) {
-            const UIButton* button = nullptr;
-            try {
-                button = Shown(name, &popup->GetNode()).GetComponent<UIButton>();
-            } catch (const std::exception&) {
+            const Node* node = FindShown(name, &popup->GetNode());
+            if (!node) {
                 continue;
             }
+            const UIButton* button = node->GetComponent<UIButton>();
             const std::string sprite = button->TargetImage->GetSprite().Name();
             shown.emplace_back(sprite == button->TabOnSpriteName ? "on" : "off");
         }

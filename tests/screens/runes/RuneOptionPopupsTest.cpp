@@ -99,10 +99,8 @@ TEST_F(RuneOptionPopupsTest, TheSummonArrowsShowOnlyWhereTheLevelCanMove) {
     const auto shownArrows = [] {
         std::vector<std::string> shown;
         for (const std::string_view arrow : {"_buttonLeft", "_buttonRight"}) {
-            try {
-                Shown(arrow);
+            if (FindShown(arrow)) {
                 shown.emplace_back(arrow);
-            } catch (const std::exception&) {
             }
         }
         return shown;
