@@ -22,12 +22,19 @@ Node* UITest::Show(std::string xml) {
     return Build(std::move(xml), UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
 }
 
-Node& UITest::Shown(std::string_view name, const Node* below) {
+Node* UITest::FindShown(std::string_view name, const Node* below) {
     const Node& top = below ? *below : UICanvas::Instance().GetNode();
     for (const RectTransform* rect : top.GetComponentsInChildren<RectTransform>()) {
         if (rect->GetNode().Name() == name) {
-            return rect->GetNode();
+            return &rect->GetNode();
         }
+    }
+    return nullptr;
+}
+
+Node& UITest::Shown(std::string_view name, const Node* below) {
+    if (Node* node = FindShown(name, below)) {
+        return *node;
     }
     throw InvalidOperationError(Format("No node called {0} is shown.", name));
 }

@@ -18,6 +18,8 @@ protected:
 
     /// The first active node of that name below the canvas, or below another node. Throws when there is none.
     static Node& Shown(std::string_view name, const Node* below = nullptr);
+    /// The same, or null when there is none.
+    static Node* FindShown(std::string_view name, const Node* below = nullptr);
 
     /// Presses the middle of that node as a finger would, so whatever covers it takes the press.
     void Tap(std::string_view name, const Node* below = nullptr);

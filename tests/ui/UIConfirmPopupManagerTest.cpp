@@ -1,4 +1,7 @@
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 #include "ui/popups/UIHelpPopupManager.h"
@@ -41,6 +44,37 @@ TEST_F(UIConfirmPopupManagerTest, EachButtonClosesThePopupAndGivesItsAnswer) {
         EXPECT_EQ(std::exchange(answered, {}), answer) << button;
         EXPECT_FALSE(popup);
         EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+    }
+}
+
+TEST_F(UIConfirmPopupManagerTest, EachLayoutShowsItsButtonsInTheirLooksAndWidth) {
+    struct Case {
+        BtnType type;
+        std::vector<std::string> looks;
+        float width;
+    };
+    const Case cases[] = {
+        {ONE_BTN, {"on"}, 860},
+        {TWO_BTN, {"on", "off"}, 860},
+        {THREE_BTN, {"on", "on", "off"}, 1000},
+    };
+
+    for (const auto& [type, looks, width] : cases) {
+        const Ref<UIConfirmPopup> popup = Ask(type);
+        std::vector<std::string> shown;
+        for (const std::string_view name : {"first", "second", "third"}) {
+            const Node* node = FindShown(name, &popup->GetNode());
+            if (!node) {
+                continue;
+            }
+            const UIButton* button = node->GetComponent<UIButton>();
+            const std::string sprite = button->TargetImage->GetSprite().Name();
+            shown.emplace_back(sprite == button->TabOnSpriteName ? "on" : "off");
+        }
+
+        EXPECT_EQ(shown, looks) << static_cast<int>(type);
+        EXPECT_EQ(RectTransform::Of(popup->GetNode()).Width(), width) << static_cast<int>(type);
+        PopPanel();
     }
 }
 

@@ -25,10 +25,15 @@ void UISummonChanceInfoPopup::Bind(Bindings& b) {
     b("_buttonClose", _buttonClose);
 }
 
+// The popup is kept between openings, and each of them starts at the lowest level, with its buttons bound
+// however it was opened.
+void UISummonChanceInfoPopup::OnOpen() {
+    _summonLevel = MIN_LEVEL;
+    Init();
+}
+
 void UISummonChanceInfoPopup::Open(SummonType summonType) {
     _summonType = summonType;
-    // The popup is kept between openings, and each of them starts at the lowest level.
-    _summonLevel = MIN_LEVEL;
     Init();
 }
 

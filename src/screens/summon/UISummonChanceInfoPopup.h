@@ -26,6 +26,9 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    void OnOpen() override;
+
 private:
     std::vector<Ref<Node>> _viewSummonChanceSlots;
     Ref<Button> _buttonLeft;

@@ -95,5 +95,36 @@ TEST_F(RuneOptionPopupsTest, TheSummonLevelStaysBetweenOneAndNine) {
     EXPECT_EQ(WordsOf("_textLevel"), "Level 1");
 }
 
+TEST_F(RuneOptionPopupsTest, TheSummonArrowsShowOnlyWhereTheLevelCanMove) {
+    const auto shownArrows = [] {
+        std::vector<std::string> shown;
+        for (const std::string_view arrow : {"_buttonLeft", "_buttonRight"}) {
+            if (FindShown(arrow)) {
+                shown.emplace_back(arrow);
+            }
+        }
+        return shown;
+    };
+    PushPanel<UISummonChanceInfoPopup>();
+    EXPECT_EQ(WordsOf("_textLevel"), "Level 1");
+    EXPECT_EQ(shownArrows(), (std::vector<std::string>{"_buttonRight"}));
+
+    Tap("_buttonRight");
+    EXPECT_EQ(WordsOf("_textLevel"), "Level 2");
+    EXPECT_EQ(shownArrows(), (std::vector<std::string>{"_buttonLeft", "_buttonRight"}));
+
+    for (int tap = 0; tap < 7; ++tap) {
+        Tap("_buttonRight");
+    }
+    EXPECT_EQ(WordsOf("_textLevel"), "Level 9");
+    EXPECT_EQ(shownArrows(), (std::vector<std::string>{"_buttonLeft"}));
+
+    Tap("closeButton");
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+    PushPanel<UISummonChanceInfoPopup>();
+    EXPECT_EQ(WordsOf("_textLevel"), "Level 1");
+    EXPECT_EQ(shownArrows(), (std::vector<std::string>{"_buttonRight"}));
+}
+
 }  // namespace
 }  // namespace ember
