@@ -6,6 +6,7 @@
 #include "player/rules/stages/StageRules.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/offline_reward/UIOfflineRewardPopup.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -63,6 +64,19 @@ TEST_F(UIOfflineRewardPopupTest, TheTimeAwayIsPaidOnceAndShown) {
     Claim();
     EXPECT_FALSE(popup->ActiveInHierarchy());
     EXPECT_EQ(user->Items().GetItemCount(GOLD), gold);
+}
+
+/// Each row flashes as the popup opens over what was received, and the flash passes.
+TEST_F(UIOfflineRewardPopupTest, TheFlashesOfTheRewardsPass) {
+    constexpr double SHOWN_SECONDS = 0.5;
+    constexpr double FLASH_PASSED_SECONDS = 3;
+    user->OfflineRewards().AddTotalOfflineTimeMin(59);
+    Claim();
+    const Ref<UIOfflineRewardPopup> popup = UIManagedPanel::Get<UIOfflineRewardPopup>();
+    StepSeconds(SHOWN_SECONDS);
+    EXPECT_GT(ShownFlashes(popup->GetNode()), 0);
+    StepSeconds(FLASH_PASSED_SECONDS);
+    EXPECT_EQ(ShownFlashes(popup->GetNode()), 0) << "the rewards still pulse";
 }
 
 TEST_F(UIOfflineRewardPopupTest, EmptyAmountsGetNoRow) {
