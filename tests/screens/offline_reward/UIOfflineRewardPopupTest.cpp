@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/ScrollView.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
@@ -9,6 +10,7 @@
 #include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -77,6 +79,23 @@ TEST_F(UIOfflineRewardPopupTest, TheFlashesOfTheRewardsPass) {
     EXPECT_GT(ShownFlashes(popup->GetNode()), 0);
     StepSeconds(FLASH_PASSED_SECONDS);
     EXPECT_EQ(ShownFlashes(popup->GetNode()), 0) << "the rewards still pulse";
+}
+
+/// The popup is shown again for the next reward: its list starts at the top, wherever it was left.
+TEST_F(UIOfflineRewardPopupTest, TheNextRewardShowsItsListFromTheTop) {
+    user->OfflineRewards().AddTotalOfflineTimeMin(59);
+    Claim();
+    ScrollView& scroll = Node::FindComponent<UIReuseScrollView>()->ScrollRect();
+    const Vector2 top = scroll.ContentPosition();
+    scroll.SetVerticalNormalizedPosition(0);
+    Step();
+    ASSERT_NE(scroll.ContentPosition(), top) << "the list is long enough to scroll";
+
+    PressBack();
+    user->OfflineRewards().AddTotalOfflineTimeMin(59);
+    Claim();
+    Step();
+    EXPECT_EQ(scroll.ContentPosition(), top);
 }
 
 TEST_F(UIOfflineRewardPopupTest, EmptyAmountsGetNoRow) {
