@@ -1,6 +1,5 @@
 #include "screens/awakening/UICharacterAwakePanelAbilityPage.h"
 
-#include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
@@ -14,11 +13,11 @@
 #include "tables/GameVariables.h"
 #include "tables/types/ContentsLockType.h"
 #include "tables/wording/AmountTexts.h"
+#include "tables/wording/ColorHelpers.h"
 #include "tables/wording/GradeColors.h"
 #include "tables/wording/Icons.h"
 #include "tables/wording/StatTexts.h"
 #include "ui/controls/UIButton.h"
-#include "ui/effects/UIFxRectangle.h"
 #include "ui/notices/UINoticeManager.h"
 
 namespace ember {
@@ -125,19 +124,10 @@ void UICharacterAwakePanelAbilityPage::OnAcquireBtnClick() {
     RefreshUI();
     UINoticeManager::ShowDefaultNotice(DRAWN_TEXT);
     user.TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
-    ResourceManager* resources = ResourceManager::Find();
-    if (!resources) {
-        return;
-    }
     for (size_t i = 0; i < AbilitySlotList.size(); ++i) {
         const Ref<UICharacterAwakePanelAbilitySlot>& slot = AbilitySlotList[i];
-        if (Abilities().GetCharacterAwakeAbilityLevel(CurPromotionType, slot->Index) == before[i]) {
-            continue;
-        }
-        if (Node* fx = resources->AddFx(ResourceType::FX_UI, DRAW_FX, &slot->GetNode())) {
-            if (UIFxRectangle* rectangle = fx->GetComponentInChildren<UIFxRectangle>()) {
-                rectangle->SetColor(Color::White());
-            }
+        if (Abilities().GetCharacterAwakeAbilityLevel(CurPromotionType, slot->Index) != before[i]) {
+            CommonUI::FlashOnce(DRAW_FX, Color::White(), slot->GetNode());
         }
     }
 }

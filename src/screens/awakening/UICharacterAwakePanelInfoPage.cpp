@@ -155,7 +155,7 @@ void UICharacterAwakePanelInfoPage::OnAwakeBtnClick() {
     user.TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
     for (size_t i = 0; i < StatSlotList.size(); ++i) {
         if (Awakening().GetCharacterAwakeStatLevel(CurType, static_cast<int>(i)) != before[i]) {
-            CommonUI::AddRectangeFx(Color::White(), &StatSlotList[i]->GetNode());
+            CommonUI::FlashOnce(Color::White(), StatSlotList[i]->GetNode());
         }
     }
 }

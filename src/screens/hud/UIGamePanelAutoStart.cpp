@@ -105,7 +105,7 @@ Routine UIGamePanel::AutoStartTimerRoutine(std::function<void()> onCancel) {
         for (int i = 0; i < OnGetDropItemCount(); ++i) {
             if (UIItemSlot* row = DropItemListView->GetItem<UIItemSlot>(i)) {
                 row->SetActive(true);
-                CommonUI::AddRectangeFx(CustomColorType::WHITE, &row->GetNode());
+                CommonUI::FlashOnce(CommonUI::GetCustomColor(CustomColorType::WHITE), row->GetNode());
             }
             co_await WaitSecondsRealtime(REVEAL_STEP_SECONDS);
         }

@@ -133,9 +133,10 @@ void UIMystericPowerPanelSlot::ShowLevelUpEffect(int level) {
     SetUI(Id, level);
     const size_t pip = static_cast<size_t>(std::max(level - 1, 0));
     if (pip < LevelImageList.size()) {
-        CommonUI::AddRectangeFx(CustomColorType::YELLOW, &LevelImageList[pip]->GetNode());
+        CommonUI::FlashOnce(CommonUI::GetCustomColor(CustomColorType::YELLOW),
+                            LevelImageList[pip]->GetNode());
     }
-    CommonUI::AddRectangeFx(CustomColorType::WHITE, &GetNode());
+    CommonUI::FlashOnce(CommonUI::GetCustomColor(CustomColorType::WHITE), GetNode());
 }
 
 REGISTER_COMPONENT(UIMystericPowerTabBtn);

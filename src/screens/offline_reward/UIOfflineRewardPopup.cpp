@@ -79,7 +79,7 @@ void UIOfflineRewardPopupSlot::Show(int64_t newItemId, Decimal amount, double bo
 
 void UIOfflineRewardPopupSlot::ShowFx() {
     if (const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(itemId)) {
-        CommonUI::AddRectangeFx(CommonUI::GetGradeColor(item->Grade, 1), &GetNode());
+        CommonUI::FlashOnce(CommonUI::GetGradeColor(item->Grade, 1), GetNode());
     }
 }
 

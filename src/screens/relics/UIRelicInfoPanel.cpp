@@ -176,9 +176,10 @@ void UIRelicInfoPanelSpecialRelicPageSlot::SetUI(int64_t id, int level) {
 }
 
 void UIRelicInfoPanelSpecialRelicPageSlot::ShowLevelUpEffect(int level) {
-    CommonUI::AddRectangeFx(CustomColorType::WHITE, &GetNode());
+    CommonUI::FlashOnce(CommonUI::GetCustomColor(CustomColorType::WHITE), GetNode());
     if (level > 0 && level <= static_cast<int>(LevelImageList.size())) {
-        CommonUI::AddRectangeFx(CustomColorType::YELLOW, &LevelImageList[level - 1]->GetNode());
+        CommonUI::FlashOnce(CommonUI::GetCustomColor(CustomColorType::YELLOW),
+                            LevelImageList[level - 1]->GetNode());
     }
 }
 

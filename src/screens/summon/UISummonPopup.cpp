@@ -299,8 +299,7 @@ Routine UISummonPopup::SummonRoutine() {
 
     if (needSummonEffect) {
         for (const Ref<UISummonPopupSlot>& slot : shownSlots) {
-            slot->StartChange(
-                Callback(this, [this] { CommonUI::AddRectangeFx(CustomColorType::WHITE, &*RootFx); }));
+            slot->StartChange(Callback(this, [this] { CommonUI::FlashOnce(Color::White(), *RootFx); }));
         }
         while (!std::ranges::all_of(
             shownSlots, [](const Ref<UISummonPopupSlot>& slot) { return slot->IsAnimationEnd; })) {

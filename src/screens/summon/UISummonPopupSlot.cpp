@@ -33,7 +33,6 @@
 #include "tables/wording/GradeColors.h"
 #include "tables/wording/Icons.h"
 #include "tables/wording/NameTexts.h"
-#include "ui/effects/UIFxRectangle.h"
 
 namespace ember {
 namespace {
@@ -300,11 +299,9 @@ Routine UISummonPopupSlot::ChangeRoutine(std::function<void()> onLightning) {
         AddFx(STRIKE_FX, GetComponent<RectTransform>()->AnchoredPosition().x > 0);
         co_await WaitSecondsRealtime(STRIKE_SECONDS);
 
-        if (Node* flash = AddFx(FLASH_FX, false)) {
-            if (auto* rectangle = flash->GetComponent<UIFxRectangle>()) {
-                rectangle->SetColor(Color::White());
-            }
-        }
+        // Not kept with the other effects: it goes by itself, and a later reveal hiding it could hide it
+        // where the pool has lent it since.
+        PlaceFx(CommonUI::FlashOnce(FLASH_FX, Color::White(), GetNode()), false);
         ++changeDataIndex;
         RefreshUI();
         co_await Shake();
@@ -332,14 +329,21 @@ Task<> UISummonPopupSlot::Shake() {
 
 Node* UISummonPopupSlot::AddFx(std::string_view fxName, bool flipX) {
     ResourceManager* resources = ResourceManager::Find();
-    Node* fx = resources ? resources->AddFx(ResourceType::FX_UI, fxName, &GetNode()) : nullptr;
+    Node* fx =
+        PlaceFx(resources ? resources->AddFx(ResourceType::FX_UI, fxName, &GetNode()) : nullptr, flipX);
+    if (fx) {
+        fxObjList.emplace_back(fx);
+    }
+    return fx;
+}
+
+Node* UISummonPopupSlot::PlaceFx(Node* fx, bool flipX) {
     if (!fx) {
         return nullptr;
     }
     fx->SetLocalPosition(Vector3());
     fx->SetParent(GetNode().Parent(), KeepPose::WORLD);
     fx->SetLocalScale(Vector3(flipX ? -1 : 1, 1, 1));
-    fxObjList.emplace_back(fx);
     return fx;
 }
 

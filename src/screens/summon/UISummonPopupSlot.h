@@ -35,6 +35,8 @@ private:
     Routine ChangeRoutine(std::function<void()> onLightning);
     Task<> Shake();
     void ShowFace(int grade, std::optional<int> glowGrade);
+    /// Stands a lent effect where the slot is, but beside it, so that the slot's shake leaves it still.
+    Node* PlaceFx(Node* fx, bool flipX);
 
     Ref<Node> DefaultObj;
     Ref<Image> DefaultGradeImage;

@@ -322,7 +322,7 @@ void UITraitInfoPanel::OnLevelUpBtnClick() {
     UINoticeManager::ShowImageNotice(
         ResourceType::ATLAS_PUBLIC, row->ResName,
         Localization::Dev(LEVELLED_UP_TEXT, CommonUI::GetStatTitleText(row->StatType), level));
-    CommonUI::AddRectangeFx(CustomColorType::WHITE, &TraitSlot->GetNode());
+    CommonUI::FlashOnce(CommonUI::GetCustomColor(CustomColorType::WHITE), TraitSlot->GetNode());
     RefreshUI(false);
 }
 

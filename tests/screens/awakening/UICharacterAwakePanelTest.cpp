@@ -3,7 +3,11 @@
 #include "player/records/StatRecords.h"
 #include "player/rules/awakening/AwakeningRules.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "screens/awakening/UICharacterAwakePanel.h"
+#include "tables/GameVariables.h"
+#include "tests/screens/refusals/GrowthSetUps.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -64,6 +68,28 @@ TEST_F(UICharacterAwakePanelTest, TheAbilityTabNeedsLevelOneHundred) {
     panel->SetUI(PromotionType::RED1);
     EXPECT_EQ(panel->CurTabType, UICharacterAwakePanel::TabType::INFO);
     EXPECT_NO_THROW(Shown("AwakeBtn"));
+}
+
+/// The flashes over the stats that an awakening or a draw changed mark that moment, and pass.
+TEST_F(UICharacterAwakePanelTest, TheFlashesOfAnAwakeningAndADrawPass) {
+    constexpr double FLASH_PASSED_SECONDS = 3;
+    user.Items().SetItem(GameVariables::CharacterAwakeCostId, Decimal(1'000'000));
+    user.Items().SetItem(GameVariables::CharacterAwakeAbilityCostId, Decimal(1'000'000));
+    GrowthSetUps::FillTheFirstClassAbilities();
+    panel->SetUI(PromotionType::RED1);
+    Tap("AwakeBtn");
+    ASSERT_EQ(user.Awakening().GetCharacterAwake(PromotionType::RED1), 1);
+    EXPECT_GT(ShownFlashes(panel->GetNode()), 0);
+    StepSeconds(FLASH_PASSED_SECONDS);
+    EXPECT_EQ(ShownFlashes(panel->GetNode()), 0) << "the awakened stats still pulse";
+
+    SetLevel(PromotionType::RED1, 100);
+    panel->SetUI(PromotionType::RED1);
+    panel->OnTabBtnClick(static_cast<int>(UICharacterAwakePanel::TabType::ABILITY));
+    Tap("AbilityBtn");
+    EXPECT_GT(ShownFlashes(panel->GetNode()), 0);
+    StepSeconds(FLASH_PASSED_SECONDS);
+    EXPECT_EQ(ShownFlashes(panel->GetNode()), 0) << "the drawn abilities still pulse";
 }
 
 }  // namespace

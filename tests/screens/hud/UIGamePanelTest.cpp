@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/GameManager.h"
+#include "battle/flow/StageSelection.h"
 #include "core/options/OptionManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/RectTransform.h"
@@ -27,6 +28,7 @@
 #include "tables/rows/StageRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/PassRows.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/NotedAnalytics.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -156,6 +158,28 @@ TEST_F(UIGamePanelTest, BehindAPopupTheStageChangesWithoutTheBlackCover) {
     PopPanel();
     panel->SetBlack();
     EXPECT_TRUE(IsShown("FadingImage"));
+}
+
+/// Each gain flashes as it is revealed, and its flash passes while the next run is still counted down.
+TEST_F(UIGamePanelTest, TheFlashOfARevealedGainPassesBeforeTheNextRun) {
+    constexpr double REVEALED_SECONDS = 1;
+    constexpr double FLASH_PASSED_SECONDS = 1.5;
+    GameManager& game = GameManager::Instance();
+    game.SetActive(false);
+    game.SetCurStageId(101);
+    // A refused request still sets the repeat play it asks for.
+    user->Stages().CheatAddClearStage(103);
+    game.Selection().OnSelectStage({.StageId = 103, .IsRetry = true, .AutoPlayCount = 3});
+    ASSERT_TRUE(game.Selection().IsAutoPlayMode());
+    panel->SetUI(101);
+
+    panel->ShowAutoStartTimer({{100, Decimal(5)}, {101, Decimal(1)}}, {});
+    StepSeconds(REVEALED_SECONDS);
+    Node& gains = Shown("AutoStartTimerObj");
+    EXPECT_EQ(ShownFlashes(gains), 2);
+    StepSeconds(FLASH_PASSED_SECONDS);
+    ASSERT_TRUE(gains.ActiveInHierarchy());
+    EXPECT_EQ(ShownFlashes(gains), 0) << "the gains pulse for as long as the countdown runs";
 }
 
 // Repeat play over the theme bosses goes on to the next boss that is back; once none is, the runs end on

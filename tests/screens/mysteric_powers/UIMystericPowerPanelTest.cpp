@@ -8,6 +8,7 @@
 #include "screens/mysteric_powers/UIMystericPowerPanel.h"
 #include "tables/GameVariables.h"
 #include "tests/screens/CoveringWindow.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -53,6 +54,17 @@ TEST_F(UIMystericPowerPanelTest, TheBulkAcquisitionMakesWhatThePowderPaysFor) {
     ASSERT_TRUE(StepUntil([&] { return !InputManager::IsLocked(); }));
     // The flash of the start is gone once the slots have levelled up.
     EXPECT_THROW(Shown("WhiteEffectObj"), InvalidOperationError);
+}
+
+/// The flashes over a slot that levelled up and over its new pip mark that moment, and pass.
+TEST_F(UIMystericPowerPanelTest, TheFlashesOfALevelUpPass) {
+    constexpr double FLASH_PASSED_SECONDS = 3;
+    user.Items().SetItem(POWDER, user.MystericPowers().GetMystericPowerAcquireCost(FIRST_GROUP));
+    Tap("AcquireBtn");
+    ASSERT_TRUE(StepUntil([&] { return ShownFlashes(panel->GetNode()) > 0; }));
+    ASSERT_TRUE(StepUntil([&] { return !InputManager::IsLocked(); }));
+    StepSeconds(FLASH_PASSED_SECONDS);
+    EXPECT_EQ(ShownFlashes(panel->GetNode()), 0) << "the levelled up slot still pulses";
 }
 
 TEST_F(UIMystericPowerPanelTest, OpeningThePanelTakesTheNewContentsRedDotAway) {

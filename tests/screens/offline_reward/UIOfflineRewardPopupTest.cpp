@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/ScrollView.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/offline_reward/UIOfflineRewardPopup.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -63,6 +66,36 @@ TEST_F(UIOfflineRewardPopupTest, TheTimeAwayIsPaidOnceAndShown) {
     Claim();
     EXPECT_FALSE(popup->ActiveInHierarchy());
     EXPECT_EQ(user->Items().GetItemCount(GOLD), gold);
+}
+
+/// Each row flashes as the popup opens over what was received, and the flash passes.
+TEST_F(UIOfflineRewardPopupTest, TheFlashesOfTheRewardsPass) {
+    constexpr double SHOWN_SECONDS = 0.5;
+    constexpr double FLASH_PASSED_SECONDS = 3;
+    user->OfflineRewards().AddTotalOfflineTimeMin(59);
+    Claim();
+    const Ref<UIOfflineRewardPopup> popup = UIManagedPanel::Get<UIOfflineRewardPopup>();
+    StepSeconds(SHOWN_SECONDS);
+    EXPECT_GT(ShownFlashes(popup->GetNode()), 0);
+    StepSeconds(FLASH_PASSED_SECONDS);
+    EXPECT_EQ(ShownFlashes(popup->GetNode()), 0) << "the rewards still pulse";
+}
+
+/// The popup is shown again for the next reward: its list starts at the top, wherever it was left.
+TEST_F(UIOfflineRewardPopupTest, TheNextRewardShowsItsListFromTheTop) {
+    user->OfflineRewards().AddTotalOfflineTimeMin(59);
+    Claim();
+    ScrollView& scroll = Node::FindComponent<UIReuseScrollView>()->ScrollRect();
+    const Vector2 top = scroll.ContentPosition();
+    scroll.SetVerticalNormalizedPosition(0);
+    Step();
+    ASSERT_NE(scroll.ContentPosition(), top) << "the list is long enough to scroll";
+
+    PressBack();
+    user->OfflineRewards().AddTotalOfflineTimeMin(59);
+    Claim();
+    Step();
+    EXPECT_EQ(scroll.ContentPosition(), top);
 }
 
 TEST_F(UIOfflineRewardPopupTest, EmptyAmountsGetNoRow) {

@@ -8,13 +8,16 @@
 #include "player/records/RelicRecords.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/relics/RelicRules.h"
+#include "player/rules/relics/SpecialRelicRules.h"
 #include "screens/hud/UIResValue.h"
 #include "screens/relics/UIRelicInfoPanel.h"
 #include "screens/top_bar/UITopBar.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RelicRows.h"
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/StatTexts.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -110,6 +113,23 @@ TEST_F(UIRelicInfoPanelTest, AnArrowWithNoRelicBeyondItLooksOff) {
 
     Open(FIRST_RELIC + 1);
     EXPECT_EQ(sprite("LeftBtn"), open);
+}
+
+/// The flashes over a special relic that an upgrade raised, and over its new pip, mark that moment and pass.
+TEST_F(UIRelicInfoPanelTest, TheFlashesOfASpecialRelicUpgradePass) {
+    constexpr int FIRST_PAGE = 1;
+    constexpr double FLASH_PASSED_SECONDS = 3;
+    user.Records().specialRelicDatabase.dataMap.Set(
+        FIRST_PAGE, {.CachedResultList = user.SpecialRelics().MakeSpecialRelicResultList(FIRST_PAGE)});
+    user.Items().SetItem(GameVariables::UpgradeSpecialRelicCostId, Decimal(1'000'000));
+    const Ref<UIRelicInfoPanel> panel = Open(FIRST_RELIC);
+    panel->OnTabBtnClick(static_cast<int>(UIRelicInfoPanel::TabType::SPECIAL_RELIC));
+    const int tries = user.SpecialRelics().GetRemainSpecialRelicUpgradeCount(FIRST_PAGE);
+    Tap("UpgradeBtn");
+    ASSERT_EQ(user.SpecialRelics().GetRemainSpecialRelicUpgradeCount(FIRST_PAGE), tries - 1);
+    EXPECT_GT(ShownFlashes(panel->GetNode()), 0);
+    StepSeconds(FLASH_PASSED_SECONDS);
+    EXPECT_EQ(ShownFlashes(panel->GetNode()), 0) << "the raised relic still pulses";
 }
 
 TEST_F(UIRelicInfoPanelTest, TheLevelUpNoticeGoesWithTheRelicItSpeaksOf) {

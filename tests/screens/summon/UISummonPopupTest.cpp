@@ -10,6 +10,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/SummonRows.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -192,6 +193,27 @@ TEST_F(UISummonPopupTest, EachKindEndsWithItsOwnFollowUp) {
         }
         popup->OnBackBtnClick();
     }
+}
+
+/// The white flashes of a result that changes mark each change, and pass once it is shown.
+TEST_F(UISummonPopupTest, TheFlashesOfAChangingResultPass) {
+    constexpr double FLASH_PASSED_SECONDS = 3;
+    constexpr int UPGRADED = 1;
+    Ref<UISummonPopup> popup = PushPanel<UISummonPopup>();
+    // An upgraded piece of equipment is first shown plain, then changes into what came up.
+    popup->SetUI(SummonType::MANUFACTURE, GameVariables::UpgradeStoneItemId,
+                 {SummonData(SummonItemType::ITEM, GameVariables::UpgradeStoneItemId, 1, UPGRADED)});
+    int most = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            most = std::max(most, ShownFlashes(popup->GetNode()));
+            return !popup->IsRevealing();
+        },
+        REVEAL_PATIENCE_SECONDS));
+    EXPECT_GT(most, 0) << "the change flashed nothing";
+
+    StepSeconds(FLASH_PASSED_SECONDS);
+    EXPECT_EQ(ShownFlashes(popup->GetNode()), 0) << "the change still pulses over the result";
 }
 
 TEST_F(UISummonPopupTest, ALargeBatchIsMergedByWhatCameUp) {

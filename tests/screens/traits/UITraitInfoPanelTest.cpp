@@ -10,6 +10,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/wording/ColorHelpers.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -30,6 +31,7 @@ constexpr std::string_view BRANCH_TO_FIRST_LEAF = "l6";
 constexpr std::string_view FROM_BELOW = "l0";
 constexpr std::string_view BRANCH_TO_LAST_LEAF = "l8";
 constexpr int64_t LAST_LEAF_OF_FIRST = 107;
+constexpr double FLASH_PASSED_SECONDS = 3;
 
 class UITraitInfoPanelTest : public UITest {
 protected:
@@ -90,6 +92,16 @@ TEST_F(UITraitInfoPanelTest, ALevelUpIsPaidOnceAndRemembered) {
     EXPECT_EQ(Level(ROOT_OF_FIRST), 1);
     EXPECT_EQ(Held(APPLE), 100 - cost);
     EXPECT_EQ(user.Flags().GetLastTraitID(), ROOT_OF_FIRST);
+}
+
+/// The flash over the chosen trait marks its level up: it passes while the panel stays open.
+TEST_F(UITraitInfoPanelTest, TheFlashOfALevelUpPasses) {
+    user.Items().SetItem(APPLE, 100);
+    const Ref<UITraitInfoPanel> panel = Open();
+    Tap("LevelUpBtn");
+    EXPECT_EQ(ShownFlashes(panel->GetNode()), 1);
+    StepSeconds(FLASH_PASSED_SECONDS);
+    EXPECT_EQ(ShownFlashes(panel->GetNode()), 0) << "the level up still pulses on the chosen trait";
 }
 
 TEST_F(UITraitInfoPanelTest, RefusalsTakeNothing) {
