@@ -112,6 +112,27 @@ TEST_F(AdventureScreensTest, TheDifficultyStaysWithinItsBoundsAndIsKept) {
     EXPECT_EQ(UIAdventurePanel::GetThemeMapKey(AdventurePanelTabType::CHALLENGE, 7), 307);
 }
 
+TEST_F(AdventureScreensTest, TheDifficultyArrowsLookOffAtTheFirstAndLastDifficulty) {
+    // The stages whose clear opens the difficulties from 4 to 9.
+    for (const int64_t stage : {10280151, 10380301, 10480301, 10560451, 10640451, 10720451}) {
+        user->Stages().CheatAddClearStage(stage);
+    }
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    const auto look = [&](const char* arrow) {
+        return map->GetNode().FindDescendant(arrow)->GetComponent<Image>()->GetSprite().Name();
+    };
+    map->ChangeDifficulty(-1);
+    EXPECT_EQ(look("_buttonLeft"), "button_round_off") << "no difficulty below the first";
+    EXPECT_EQ(look("_buttonRight"), "button_round");
+    constexpr int STEPS_TO_THE_LAST = 8;
+    for (int step = 0; step < STEPS_TO_THE_LAST; ++step) {
+        map->ChangeDifficulty(1);
+    }
+    EXPECT_EQ(map->CurDifficulty(), 9);
+    EXPECT_EQ(look("_buttonLeft"), "button_round");
+    EXPECT_EQ(look("_buttonRight"), "button_round_off") << "no difficulty above the last";
+}
+
 TEST_F(AdventureScreensTest, ALockedThemeOrAFallenCastleStartsNothing) {
     EditRow(TableManager::ThemeInfoTable(), ASHEN_WOOD, [](ThemeInfoData& row) { row.IsLock = true; });
     Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();

@@ -212,14 +212,21 @@ TEST_F(UICraftingEquipmentPopupTest, ArrowsStepThroughTheOpenersListAndStopAtIts
     UIManagedPanel::Get<UICraftingEquipmentPopup>()->SetAvailableEquipmentDBKeyList(
         {player->Equipment().GetEquipment(a), nullptr, player->Equipment().GetEquipment(b)});
     UICraftingEquipmentPopup& popup = Open(a);
+    const auto look = [&](const char* arrow) {
+        return popup.GetNode().FindDescendant(arrow)->GetComponent<Image>()->GetSprite().Name();
+    };
+    EXPECT_EQ(look("leftArrow"), "button_round_off") << "no piece before the first";
+    EXPECT_EQ(look("rightArrow"), "button_round");
 
     popup.OnLeftBtnClick();
     EXPECT_TRUE(IsTextShown("This is the first piece."));
     popup.OnRightBtnClick();
     EXPECT_EQ(popup.DBKey(), b);
+    EXPECT_EQ(look("leftArrow"), "button_round");
     popup.OnRightBtnClick();
     EXPECT_TRUE(IsTextShown("This is the last piece."));
     EXPECT_EQ(popup.DBKey(), b);
+    EXPECT_EQ(look("rightArrow"), "button_round_off") << "a move refused at the last piece";
 }
 
 TEST_F(UICraftingEquipmentPopupTest, ArrowsStepOverAPieceGoneSinceTheListWasHanded) {

@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ItemRecords.h"
 #include "player/rules/contents/ContentRules.h"
@@ -161,9 +162,16 @@ TEST_F(UIEquipmentInfoPopupTest, AFailedRiskyUpgradeClosesThePopupForTheResult) 
 TEST_F(UIEquipmentInfoPopupTest, TheArrowsStepThroughTheListAndStopAtItsEnds) {
     // The price of an upgrade tells the two apart.
     UIEquipmentInfoPopup& popup = Open(sword);
+    const auto look = [&](const char* arrow) {
+        return popup.GetNode().FindDescendant(arrow)->GetComponent<Image>()->GetSprite().Name();
+    };
     EXPECT_EQ(WordsOf("cost"), "6,000");
+    EXPECT_EQ(look("leftArrow"), "button_round_off") << "no piece before the first";
+    EXPECT_EQ(look("rightArrow"), "button_round");
     Tap("rightArrow");
     EXPECT_EQ(WordsOf("cost"), "7,000");
+    EXPECT_EQ(look("leftArrow"), "button_round");
+    EXPECT_EQ(look("rightArrow"), "button_round_off") << "no piece after the last";
 
     popup.OnClickRight(1);
     EXPECT_EQ(WordsOf("cost"), "7,000");

@@ -2,6 +2,7 @@
 
 #include "core/save/SecuredPrefs.h"
 #include "engine/base/Random.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/RuneRecords.h"
@@ -380,11 +381,18 @@ TEST_F(UIRuneInfoPopupTest, TheArrowsStepThroughTheListAndSayWhereItEnds) {
                                          *player->Runes().GetUserRuneInfo(Own(RuneType::RING, 5))};
     OpenRuneInfoPopup(list[0].DBKey, 0, list, nullptr);
     UIRuneInfoPopup& popup = *UIManagedPanel::Get<UIRuneInfoPopup>();
+    const auto look = [&](const char* arrow) {
+        return popup.GetNode().FindDescendant(arrow)->GetComponent<Image>()->GetSprite().Name();
+    };
+    EXPECT_EQ(look("leftArrow"), "button_round_off") << "no rune before the first";
+    EXPECT_EQ(look("rightArrow"), "button_round");
 
     Tap("leftArrow");
     EXPECT_EQ(LastNotice(), "This is the first rune.");
     Tap("rightArrow");
     EXPECT_EQ(popup.DBKey(), list[1].DBKey);
+    EXPECT_EQ(look("leftArrow"), "button_round");
+    EXPECT_EQ(look("rightArrow"), "button_round_off") << "no rune after the last";
     Tap("rightArrow");
     EXPECT_EQ(LastNotice(), "This is the last rune.");
     Tap("leftArrow");

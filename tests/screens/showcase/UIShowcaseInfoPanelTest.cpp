@@ -1,4 +1,5 @@
 #include "core/texts/Localization.h"
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/showcase/ShowcaseRules.h"
@@ -6,6 +7,7 @@
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/showcase/UIShowcaseEquipmentInfoPopup.h"
 #include "screens/showcase/UIShowcaseInfoPanel.h"
+#include "tables/TableManager.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -40,6 +42,23 @@ protected:
 
     UserInfoManager& user = *Make<UserInfoManager>();
 };
+
+TEST_F(UIShowcaseInfoPanelTest, TheArrowsLookOffAtTheFirstAndLastCase) {
+    UIShowcaseInfoPanel& panel = Open();
+    const auto look = [&](const char* arrow) {
+        return panel.GetNode().FindDescendant(arrow)->GetComponent<Image>()->GetSprite().Name();
+    };
+    EXPECT_EQ(look("leftArrow"), "button_round_off") << "no case before the first";
+    EXPECT_EQ(look("rightArrow"), "button_round");
+
+    const int cases = static_cast<int>(TableManager::CachedShowcaseInfoTable().Count());
+    for (int step = 1; step < cases; ++step) {
+        panel.OnRightBtnClick();
+    }
+    ASSERT_EQ(panel.CurGroupId(), cases);
+    EXPECT_EQ(look("leftArrow"), "button_round");
+    EXPECT_EQ(look("rightArrow"), "button_round_off") << "no case after the last";
+}
 
 // A piece tapped in the showcase is shown with its showcase stats, and its button places it or takes it out.
 TEST_F(UIShowcaseInfoPanelTest, APieceOfTheShowcaseShowsItsShowcaseStatsAndPlacesIt) {

@@ -5,6 +5,7 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -196,10 +197,17 @@ TEST_F(UISkillScreensTest, TheArrowsStopAtTheEndsOfTheList) {
     view.Show();
     Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
     popup->SetUI(CLEAVE, 0, view.sortedSkillInfoList);
+    const auto look = [&](const char* arrow) {
+        return popup->GetNode().FindDescendant(arrow)->GetComponent<Image>()->GetSprite().Name();
+    };
+    EXPECT_EQ(look("leftArrow"), "button_round_off") << "no skill before the first";
+    EXPECT_EQ(look("rightArrow"), "button_round");
     popup->OnClickLeft(0);
     EXPECT_EQ(popup->SkillId, CLEAVE);
     popup->OnClickRight(0);
     EXPECT_EQ(popup->SkillId, SLASH);
+    EXPECT_EQ(look("leftArrow"), "button_round");
+    EXPECT_EQ(look("rightArrow"), "button_round_off") << "no skill after the last";
     popup->OnClickRight(1);
     EXPECT_EQ(popup->SkillId, SLASH);
 }

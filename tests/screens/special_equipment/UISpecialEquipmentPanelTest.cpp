@@ -1,3 +1,4 @@
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/special_equipment/SpecialEquipmentRules.h"
@@ -87,12 +88,17 @@ TEST_F(UISpecialEquipmentPanelTest, MaterialThatDropsWhileAPieceIsOpenIsCountedA
 TEST_F(UISpecialEquipmentPanelTest, TheArrowsStopAtTheEndsOfTheChain) {
     Open();
     UISpecialEquipmentInfoPopup& popup = OpenPiece(FIRST_CLOAK);
+    const auto look = [&](const char* arrow) {
+        return popup.GetNode().FindDescendant(arrow)->GetComponent<Image>()->GetSprite().Name();
+    };
+    EXPECT_EQ(look("leftArrow"), "button_round_off") << "no piece before the first";
     popup.OnMoveLeftBtnClick();
     EXPECT_TRUE(IsTextShown("This is the first piece of the type."));
     EXPECT_EQ(popup.CurEquipmentId, FIRST_CLOAK);
 
     popup.OnMoveRightBtnClick();
     EXPECT_EQ(popup.CurEquipmentId, SECOND_CLOAK);
+    EXPECT_EQ(look("leftArrow"), "button_round");
 }
 
 TEST_F(UISpecialEquipmentPanelTest, APieceAtTenIsEnchantedInsteadOfUpgraded) {
