@@ -89,10 +89,6 @@ void UIPurchaseConfirmPopup::RefreshUI() {
     ShowPrice();
     UpdateCountUI();
     UpdateCountSliderUI();
-
-    const bool canPay =
-        showAD || UserInfoManager::Instance().Items().CheckItemEnough(paidItemId, TotalPrice());
-    ConfirmBtn->DoClick(canPay);
 }
 
 void UIPurchaseConfirmPopup::ShowPrice() {
@@ -129,6 +125,14 @@ void UIPurchaseConfirmPopup::UpdateCountUI() {
     const int shown = maxCount == 0 ? 0 : curCount;
     CountText->SetText(Localization::Dev(COUNT_TEXT, ToString(shown, "n0"), ToString(maxCount, "n0")));
     CommonUI::SetCostText(CostText, TotalPrice());
+    UpdateConfirmLook();
+}
+
+void UIPurchaseConfirmPopup::UpdateConfirmLook() {
+    // The look says whether the chosen count is affordable, so it follows every change of the count.
+    const bool canPay =
+        showAD || UserInfoManager::Instance().Items().CheckItemEnough(paidItemId, TotalPrice());
+    ConfirmBtn->DoClick(canPay);
 }
 
 void UIPurchaseConfirmPopup::UpdateCountSliderUI() {

@@ -45,6 +45,7 @@ private:
     void RefreshUI();
     void ShowPrice();
     void UpdateCountUI();
+    void UpdateConfirmLook();
     void UpdateCountSliderUI();
     void ClampCount();
     Decimal TotalPrice() const { return paidItemCount * curCount; }

@@ -55,8 +55,18 @@ void UIStorePopup::OnCreate() {
 }
 
 void UIStorePopup::SetUI(StoreItemType type) {
+    storeType = type;
+    Refill(true);
+}
+
+void UIStorePopup::Refill(bool reset) {
     sortedDataList.clear();
     topBarCostIdList.clear();
+    if (!storeType) {
+        RefreshUI(reset);
+        return;
+    }
+    const StoreItemType type = *storeType;
     const StoreRules& store = UserInfoManager::Instance().Store();
     for (const auto& [storeId, row] : TableManager::StoreInfoTable()) {
         if (!row.IsShow || !store.IsValidStoreItem(row.Id, type, false) ||
@@ -78,7 +88,7 @@ void UIStorePopup::SetUI(StoreItemType type) {
     if (topBarCostIdList.size() > MAX_TOP_BAR_COSTS) {
         topBarCostIdList.resize(MAX_TOP_BAR_COSTS);
     }
-    RefreshUI(true);
+    RefreshUI(reset);
 }
 
 void UIStorePopup::RefreshUI(bool reset) {
@@ -96,7 +106,7 @@ void UIStorePopup::OnStoreSlotClick(UIStoreViewSlot& slot) {
     if (!row || !row->IsShow) {
         return;
     }
-    const auto refresh = Callback(this, [this] { RefreshUI(false); });
+    const auto refresh = Callback(this, [this] { Refill(false); });
     if (Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>({}, {.onClose = refresh})) {
         popup->SetUI(slot.StoreId);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "tables/types/StoreItemType.h"
@@ -23,12 +24,13 @@ public:
     void OnMailBtnClick();
 
     const std::vector<int64_t>& TopBarCostIds() const { return topBarCostIdList; }
+    const std::vector<const StoreInfoData*>& ListedRows() const { return sortedDataList; }
 
     void Bind(Bindings& b) override;
 
 protected:
     void OnCreate() override;
-    void OnMaximize() override { RefreshUI(false); }
+    void OnMaximize() override { Refill(false); }
     void OnMinimize() override;
     void OnClose() override;
 
@@ -36,11 +38,14 @@ private:
     void OnUpdateItem(int index, UIStoreViewSlot& slot);
     int OnGetItemCount() const { return static_cast<int>(sortedDataList.size()); }
     void OnStoreSlotClick(UIStoreViewSlot& slot);
+    /// A purchase can sell a product out or unlock the next one, so the rows are chosen again.
+    void Refill(bool reset);
 
     Ref<UIReuseScrollView> SlotListView;
     Ref<Node> MailBtn;
     std::vector<const StoreInfoData*> sortedDataList;
     std::vector<int64_t> topBarCostIdList;
+    std::optional<StoreItemType> storeType;
 };
 
 }  // namespace ember

@@ -14,9 +14,9 @@
 #include "tables/rows/DollRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/SkillRows.h"
+#include "tables/wording/ColorHelpers.h"
 #include "tables/wording/GradeColors.h"
 #include "ui/controls/UIButton.h"
-#include "ui/effects/UIFxRectangle.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 
@@ -176,13 +176,7 @@ void UIGachaRewardPopupSlot::OnRewardBtnClick() {
 }
 
 void UIGachaRewardPopupSlot::ShowReceiveEffect() {
-    Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, RECEIVE_EFFECT, &GetNode());
-    if (!effect) {
-        return;
-    }
-    if (auto* rectangle = effect->GetComponent<UIFxRectangle>()) {
-        rectangle->SetColor(CommonUI::GetGradeColor(RewardGrade));
-    }
+    CommonUI::FlashOnce(RECEIVE_EFFECT, CommonUI::GetGradeColor(RewardGrade), GetNode());
 }
 
 void UIGachaRewardPopupSlot::NoticeReward(int64_t rewardId) const {

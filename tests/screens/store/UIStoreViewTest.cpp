@@ -12,6 +12,7 @@
 #include "player/rules/store/StoreRules.h"
 #include "player/rules/summons/SummonCostRules.h"
 #include "player/rules/summons/SummonRules.h"
+#include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/store/UIStorePopup.h"
 #include "screens/store/UIStoreView.h"
 #include "screens/store/UIStoreViewGachaSlot.h"
@@ -227,6 +228,43 @@ TEST_F(UIStoreViewTest, TheGemStoreOffersTheTutorialChestsOnlyWhileTheStoreDoes)
     popup->SetUI(StoreItemType::GEM);
     Step();
     EXPECT_TRUE(offersChest());
+}
+
+TEST_F(UIStoreViewTest, TheStorePopupDropsAProductBoughtOutThroughIt) {
+    Ref<UIStorePopup> popup;
+    const auto listed = [&popup] {
+        std::vector<int64_t> ids;
+        for (const StoreInfoData* row : popup->ListedRows()) {
+            ids.push_back(row->Id);
+        }
+        return ids;
+    };
+    view->Hide();
+    popup = PushPanel<UIStorePopup>();
+    popup->SetUI(StoreItemType::GEM);
+    Step();
+    const std::vector<int64_t> before = listed();
+    const auto limited = std::ranges::find_if(before, [](int64_t id) {
+        const StoreInfoData& row = *TableManager::StoreInfoTable().GetValue(id);
+        return row.LimitItemType == LimitItemType::ACCOUNT && row.LimitItemCount > 0;
+    });
+    ASSERT_NE(limited, before.end());
+    const int64_t bought = *limited;
+
+    // The confirm popup of any product shown; the limited one is bought while it stands.
+    const auto slots = Node::FindComponents<UIStoreViewSlot>();
+    const auto shown = std::ranges::find_if(
+        slots, [](const UIStoreViewSlot* slot) { return slot->GetNode().ActiveInHierarchy(); });
+    ASSERT_NE(shown, slots.end());
+    (*shown)->OnBuyBtnClick();
+    Ref<UIStoreConfirmPopup> confirm = UIManagedPanel::Get<UIStoreConfirmPopup>();
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(*confirm));
+    UserInfoManager::Instance().Store().BuyStoreItem(
+        bought, TableManager::StoreInfoTable().GetValue(bought)->LimitItemCount);
+    confirm->CloseWithAbove();
+    Step();
+
+    EXPECT_EQ(std::ranges::count(listed(), bought), 0);
 }
 
 }  // namespace

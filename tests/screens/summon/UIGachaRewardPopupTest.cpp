@@ -96,6 +96,8 @@ TEST_F(UIGachaRewardPopupTest, TheNextRewardIsReceivedWithAFlashOnItsRow) {
 
     EXPECT_EQ(player->Summons().GetGachaRewardLevel(GachaType::RUNE), 4);
     EXPECT_TRUE(HasReceiveEffect(Row(4)));
+    StepSeconds(2);
+    EXPECT_FALSE(HasReceiveEffect(Row(4))) << "the flash marks the moment and passes";
 }
 
 }  // namespace
