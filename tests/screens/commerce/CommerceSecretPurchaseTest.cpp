@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Format.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/TextInput.h"
 #include "player/models/commerce/Commerce.h"
@@ -19,11 +22,16 @@ namespace {
 
 using Player::CommerceProductCache;
 
+constexpr TextId MAY_TRY_TEXT{22175};
+constexpr TextId SIX_DIGITS_TEXT{22176};
+constexpr TextId WAIT_TEXT{22181};
 constexpr TextId WRONG_TEXT{22184};
 constexpr TextId LOCKED_TEXT{22185};
 constexpr TextId TOO_EARLY_TEXT{22311};
 constexpr TextId VIP_TOO_LOW_TEXT{22188};
 constexpr const char* CHECK = "/validate/password/";
+constexpr int KST_OFFSET_HOURS = 9;
+constexpr int WAIT_SECONDS = 60;
 
 /// The password of a private listing, checked by a scripted server, and the popup that explains the limit.
 class CommerceSecretPurchaseTest : public PanelSessionTest<UICommerceInputPasswordPopup> {
@@ -46,6 +54,21 @@ protected:
         Below("passwordInputText")->GetComponent<TextInput>()->SetText(password);
         Popup().OnClickConfirm();
         StepSeconds(1);
+    }
+
+    /// The server's answer to a check, with a wait of so many seconds from now.
+    static std::string Answer(int code, int fails, int limit, int waitSeconds) {
+        const DateTime nextUtc = TimeManager::ServerTimeKstNow() - TimeSpan::FromHours(KST_OFFSET_HOURS) +
+                                 TimeSpan::FromSeconds(waitSeconds);
+        return Format(R"({{"successCode": {0}, "validationFailCount": {1}, "validationFailCountLimit": {2},
+                          "nextCanValidationTime": "{3}"}})",
+                      code, fails, limit, GameExtensions::ToIsoString(nextUtc));
+    }
+
+    /// The countdown of a wait answered so many seconds ahead, after the second that the answer took.
+    static auto Waiting(int waitSeconds, int fails, int limit) {
+        return testing::AnyOf(Localization::Dev(WAIT_TEXT, waitSeconds - 1, fails, limit),
+                              Localization::Dev(WAIT_TEXT, waitSeconds - 2, fails, limit));
     }
 
     static bool IsOpen() { return UIPanelStackManager::Instance().Contains(Popup()); }
@@ -73,6 +96,30 @@ TEST_F(CommerceSecretPurchaseTest, WrongPasswordsCountOnTheListingUntilItLocks) 
     Type("333333", R"({"successCode": 13, "validationFailCount": 2, "validationFailCountLimit": 2})");
     EXPECT_EQ(LastNotice(), Localization::Dev(TOO_EARLY_TEXT));
     EXPECT_TRUE(IsOpen());
+}
+
+// Every answer carries the listing's tries and wait as the server now counts them, and the popup shows them
+// as it would opened afresh, whatever notice the answer brings.
+TEST_F(CommerceSecretPurchaseTest, TheWaitTextFollowsEveryAnswerAsTheServerCountsIt) {
+    Type("1234", Answer(8, 1, 2, WAIT_SECONDS));
+    EXPECT_EQ(LastNotice(), Localization::Dev(SIX_DIGITS_TEXT));
+    EXPECT_THAT(TextOf("waitText"), Waiting(WAIT_SECONDS, 1, 2))
+        << "a short password is still a wrong try, with its wait";
+
+    Type("111111", Answer(13, 1, 2, WAIT_SECONDS / 2));
+    EXPECT_EQ(LastNotice(), Localization::Dev(TOO_EARLY_TEXT));
+    EXPECT_THAT(TextOf("waitText"), Waiting(WAIT_SECONDS / 2, 1, 2));
+
+    Type("222222", Answer(11, 2, 2, WAIT_SECONDS));
+    EXPECT_EQ(LastNotice(), Localization::Dev(LOCKED_TEXT));
+    EXPECT_EQ(TextOf("waitText"), Localization::Dev(LOCKED_TEXT)) << "tried out elsewhere";
+}
+
+TEST_F(CommerceSecretPurchaseTest, AListingWithoutALimitOrAWaitMayBeTriedAtOnce) {
+    EXPECT_EQ(TextOf("waitText"), Localization::Dev(MAY_TRY_TEXT));
+    Type("111111", Answer(8, 5, 0, 0));
+    EXPECT_EQ(LastNotice(), Localization::Dev(WRONG_TEXT, 5, 0));
+    EXPECT_EQ(TextOf("waitText"), Localization::Dev(MAY_TRY_TEXT)) << "no limit never locks";
 }
 
 TEST_F(CommerceSecretPurchaseTest, TheLimitPopupOffersVipBelowItsLevelAndComparesTheLevelsGrants) {
