@@ -5,8 +5,11 @@
 #include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/models/commerce/Commerce.h"
+#include "player/models/vip/Vip.h"
 #include "screens/commerce/CommerceSecretPurchase.h"
 #include "screens/commerce/UICommerceInputPasswordPopup.h"
 #include "screens/commerce/UICommerceSecretTradeConfirmPopup.h"
@@ -29,7 +32,10 @@ constexpr TextId WRONG_TEXT{22184};
 constexpr TextId LOCKED_TEXT{22185};
 constexpr TextId TOO_EARLY_TEXT{22311};
 constexpr TextId VIP_TOO_LOW_TEXT{22188};
+constexpr TextId MORE_WITH_VIP_TEXT{22189};
+constexpr TextId USED_UP_TEXT{22190};
 constexpr const char* CHECK = "/validate/password/";
+constexpr const char* SEARCH = "/object/list";
 constexpr int KST_OFFSET_HOURS = 9;
 constexpr int WAIT_SECONDS = 60;
 
@@ -137,6 +143,53 @@ TEST_F(CommerceSecretPurchaseTest, TheLimitPopupOffersVipBelowItsLevelAndCompare
     EXPECT_FALSE(UICommerceSecretTradeConfirmPopup::SecreteBuyUpLevel(5));
     EXPECT_FALSE(UICommerceSecretTradeConfirmPopup::SecreteBuyUpLevel(6)) << "the last level";
     EXPECT_FALSE(UICommerceSecretTradeConfirmPopup::SecreteBuyUpLevel(7)) << "no such level";
+}
+
+/// The limit popup of a VIP level whose private purchases of the day are used up.
+class SecretTradeLimitTest : public CommerceSecretPurchaseTest {
+protected:
+    const UICommerceSecretTradeConfirmPopup& UsedUpAt(int level) {
+        Player::Vip::SetVipLevel(level);
+        *Player::Commerce::secretBuyCount = 3;
+        *Player::Commerce::secretBuyCountLimit = 3;
+        CommerceSecretPurchase::ExplainLimit();
+        Step();
+        return *UIManagedPanel::Get<UICommerceSecretTradeConfirmPopup>();
+    }
+
+    static bool Shows(const UIManagedPanel& panel, std::string_view name) {
+        return panel.GetNode().FindDescendant(name)->ActiveInHierarchy();
+    }
+
+    static std::string TextIn(const UIManagedPanel& panel, std::string_view name) {
+        return panel.GetNode().FindDescendant(name)->GetComponent<Text>()->GetText();
+    }
+};
+
+TEST_F(SecretTradeLimitTest, UsedUpWhereAHigherLevelGrantsMoreOffersTheVip) {
+    const auto& popup = UsedUpAt(4);
+    EXPECT_EQ(TextIn(popup, "descText1"), Localization::Dev(MORE_WITH_VIP_TEXT));
+    EXPECT_TRUE(Shows(popup, "descText2")) << "the time to the day's reset";
+    EXPECT_TRUE(Shows(popup, "goVipPurchaseBtn"));
+    EXPECT_FALSE(Shows(popup, "confirmBtn"));
+}
+
+TEST_F(SecretTradeLimitTest, UsedUpWhereNoHigherLevelGrantsMoreOnlyConfirms) {
+    const auto& popup = UsedUpAt(5);
+    EXPECT_EQ(TextIn(popup, "descText1"), Localization::Dev(USED_UP_TEXT));
+    EXPECT_TRUE(Shows(popup, "descText2"));
+    EXPECT_FALSE(Shows(popup, "goVipPurchaseBtn"));
+    EXPECT_TRUE(Shows(popup, "confirmBtn"));
+}
+
+TEST_F(SecretTradeLimitTest, AVipBoughtThatGrantsPurchasesClosesThePopup) {
+    const auto& popup = UsedUpAt(4);
+    popup.GetNode().FindDescendant("goVipPurchaseBtn")->GetComponent<Button>()->clicked.Emit();
+    Step();
+    network->Answer(SEARCH, R"({"secretBuyCount": 3, "secretBuyCountLimit": 5})");
+    PopPanel();
+    StepSeconds(1);
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(popup)) << "purchases are left";
 }
 
 }  // namespace
