@@ -128,6 +128,13 @@ TEST_F(CommerceSecretPurchaseTest, AListingWithoutALimitOrAWaitMayBeTriedAtOnce)
     EXPECT_EQ(TextOf("waitText"), Localization::Dev(MAY_TRY_TEXT)) << "no limit never locks";
 }
 
+TEST_F(CommerceSecretPurchaseTest, AListingWhoseOnlyTryIsUsedOpensLocked) {
+    cache->UpdageValidationInfo(1, 1, "");
+    CommerceSecretPurchase::AskPassword(cache, [](std::string) {});
+    Step();
+    EXPECT_EQ(TextOf("waitText"), Localization::Dev(LOCKED_TEXT));
+}
+
 TEST_F(CommerceSecretPurchaseTest, TheLimitPopupOffersVipBelowItsLevelAndComparesTheLevelsGrants) {
     CommerceSecretPurchase::ExplainLimit();
     Step();
