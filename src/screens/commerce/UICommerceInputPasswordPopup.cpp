@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
@@ -117,6 +118,8 @@ void UICommerceInputPasswordPopup::TakeValidation(int count, int limit, const st
 }
 
 Task<> UICommerceInputPasswordPopup::CheckPassword(std::string password) {
+    // A second tap would send the same password again, and a wrong one would cost a try of its own.
+    const InputLock lock;
     const vantel::ResponseValidationInfo res =
         co_await Player::Commerce::AsyncGetCommercePriceValidatePassword(commerceUuid, password);
     TakeValidation(res.validationFailCount, res.validationFailCountLimit, res.nextCanValidationTime);

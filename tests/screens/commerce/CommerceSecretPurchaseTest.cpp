@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
@@ -133,6 +134,18 @@ TEST_F(CommerceSecretPurchaseTest, AListingWhoseOnlyTryIsUsedOpensLocked) {
     CommerceSecretPurchase::AskPassword(cache, [](std::string) {});
     Step();
     EXPECT_EQ(TextOf("waitText"), Localization::Dev(LOCKED_TEXT));
+}
+
+// A second tap while the server checks would send the same password again and cost a try of its own.
+TEST_F(CommerceSecretPurchaseTest, NoTapReachesThePopupWhileThePasswordIsChecked) {
+    network->Stall(CHECK);
+    Below("passwordInputText")->GetComponent<TextInput>()->SetText("111111");
+    Popup().OnClickConfirm();
+    Step();
+    EXPECT_TRUE(InputManager::IsLocked());
+
+    StepSeconds(60);
+    EXPECT_FALSE(InputManager::IsLocked()) << "a check that never comes back ends with its time-out";
 }
 
 TEST_F(CommerceSecretPurchaseTest, TheLimitPopupOffersVipBelowItsLevelAndComparesTheLevelsGrants) {
