@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
@@ -56,11 +57,7 @@ void UICommerceInputPasswordPopup::SetUI(std::shared_ptr<Player::CommerceProduct
     validationFailCount = _cache->ValidationFailCount();
     validationFailCountLimit = _cache->ValidationFailCountLimit();
     nextCanValidationTime = _cache->NextCanValidationTime();
-    if (HasTriesLeft()) {
-        StartWait();
-    } else {
-        ShowLocked();
-    }
+    ShowValidation();
     callBack = std::move(onPassword);
     passwordInputText->SetTextWithoutNotify("");
 }
@@ -68,6 +65,14 @@ void UICommerceInputPasswordPopup::SetUI(std::shared_ptr<Player::CommerceProduct
 /// A limit below 1 allows any number of tries.
 bool UICommerceInputPasswordPopup::HasTriesLeft() const {
     return validationFailCount < validationFailCountLimit || validationFailCountLimit < 1;
+}
+
+void UICommerceInputPasswordPopup::ShowValidation() {
+    if (HasTriesLeft()) {
+        StartWait();
+    } else {
+        ShowLocked();
+    }
 }
 
 void UICommerceInputPasswordPopup::StartWait() {
@@ -113,18 +118,22 @@ void UICommerceInputPasswordPopup::TakeValidation(int count, int limit, const st
 }
 
 Task<> UICommerceInputPasswordPopup::CheckPassword(std::string password) {
+    // A second tap would send the same password again, and a wrong one would cost a try of its own.
+    const InputLock lock;
     const vantel::ResponseValidationInfo res =
         co_await Player::Commerce::AsyncGetCommercePriceValidatePassword(commerceUuid, password);
     TakeValidation(res.validationFailCount, res.validationFailCountLimit, res.nextCanValidationTime);
-    switch (res.successCode) {
-        case RIGHT: {
-            std::function<void(std::string)> onPassword = callBack;
-            CloseWithAbove();
-            if (onPassword) {
-                onPassword(std::move(password));
-            }
-            break;
+    if (res.successCode == RIGHT) {
+        std::function<void(std::string)> onPassword = callBack;
+        CloseWithAbove();
+        if (onPassword) {
+            onPassword(std::move(password));
         }
+        co_return;
+    }
+    // Every refusal carries the tries and the wait as the server now counts them, a short password's too.
+    ShowValidation();
+    switch (res.successCode) {
         case WRONG:
             if (password.size() != PASSWORD_LENGTH) {
                 UINoticeManager::ShowDefaultNotice(Localization::Dev(SIX_DIGITS_TEXT));
@@ -132,11 +141,6 @@ Task<> UICommerceInputPasswordPopup::CheckPassword(std::string password) {
             }
             UINoticeManager::ShowDefaultNotice(
                 Localization::Dev(WRONG_TEXT, validationFailCount, validationFailCountLimit));
-            if (HasTriesLeft()) {
-                StartWait();
-            } else {
-                ShowLocked();
-            }
             break;
         case NO_TRIES_LEFT:
             UINoticeManager::ShowDefaultNotice(Localization::Dev(LOCKED_TEXT));

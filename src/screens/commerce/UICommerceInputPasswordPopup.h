@@ -32,6 +32,8 @@ private:
     Task<> CheckPassword(std::string password);
     void TakeValidation(int count, int limit, const std::string& nextTime);
     bool HasTriesLeft() const;
+    /// The wait countdown, or the lock once no tries are left.
+    void ShowValidation();
     void StartWait();
     void ShowLocked();
     Routine IeUpdateWaitText(DateTime end);

@@ -470,6 +470,7 @@ Task<> UICommercePanel::QueryCurrencyDetail() {
 
 /// The pager draws the rows, or asks again for the last page when this one lies beyond the end.
 void UICommercePanel::OnProductListAnswer(const vantel::ResponseGetCommerceProductList& res, bool isDetail) {
+    _codeResults.reset();
     _pageController->Initialize(_viewPage, res.totalCount, PageController::PagesFor(res.totalCount, _size),
                                 _page, Callback(this, &UICommercePanel::UpdateView), {}, PAGE_FORMAT);
     if (isDetail) {
@@ -498,6 +499,12 @@ void UICommercePanel::UpdateView(int page) {
 
 void UICommercePanel::InitSearchProduct() {
     RefreshPrivateBuyTrade();
+    // They are no part of the cache: the purchase popup closing over them would otherwise show another
+    // search.
+    if (_codeResults) {
+        DrawRows(*_codeResults, true);
+        return;
+    }
     Player::CommerceProductList products = *Commerce::CommerceCaches;
     if (_curDepthType == DepthType::List) {
         std::ranges::stable_sort(
@@ -636,6 +643,7 @@ Task<> UICommercePanel::SearchSecretItemByCode(std::string code) {
         products.push_back(std::make_shared<CommerceProductCache>(record));
     }
     DrawRows(products, true);
+    _codeResults = std::move(products);
     _textItemName->SetText(Localization::Dev(CODE_RESULT_TEXT));
 }
 

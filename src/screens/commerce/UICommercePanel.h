@@ -137,6 +137,8 @@ private:
     std::vector<int> _sortedCommerceIdList;
     std::optional<Player::CommerceMiddleCategoryCache> _selectMiddleCategoryCache;
     int _selectCurrencyId = -1;
+    /// The listings found by a code while they are in view; the next search's answer replaces them.
+    std::optional<Player::CommerceProductList> _codeResults;
     std::string _priceOrder = "ASC_EACH";
     RoutineSlot _leftTimeCor;
     bool isInitialized = false;

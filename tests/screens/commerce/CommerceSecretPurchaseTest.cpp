@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Format.h"
 #include "engine/json/Json.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/models/commerce/Commerce.h"
+#include "player/models/vip/Vip.h"
 #include "screens/commerce/CommerceSecretPurchase.h"
 #include "screens/commerce/UICommerceInputPasswordPopup.h"
 #include "screens/commerce/UICommerceSecretTradeConfirmPopup.h"
@@ -19,11 +26,19 @@ namespace {
 
 using Player::CommerceProductCache;
 
+constexpr TextId MAY_TRY_TEXT{22175};
+constexpr TextId SIX_DIGITS_TEXT{22176};
+constexpr TextId WAIT_TEXT{22181};
 constexpr TextId WRONG_TEXT{22184};
 constexpr TextId LOCKED_TEXT{22185};
 constexpr TextId TOO_EARLY_TEXT{22311};
 constexpr TextId VIP_TOO_LOW_TEXT{22188};
+constexpr TextId MORE_WITH_VIP_TEXT{22189};
+constexpr TextId USED_UP_TEXT{22190};
 constexpr const char* CHECK = "/validate/password/";
+constexpr const char* SEARCH = "/object/list";
+constexpr int KST_OFFSET_HOURS = 9;
+constexpr int WAIT_SECONDS = 60;
 
 /// The password of a private listing, checked by a scripted server, and the popup that explains the limit.
 class CommerceSecretPurchaseTest : public PanelSessionTest<UICommerceInputPasswordPopup> {
@@ -46,6 +61,21 @@ protected:
         Below("passwordInputText")->GetComponent<TextInput>()->SetText(password);
         Popup().OnClickConfirm();
         StepSeconds(1);
+    }
+
+    /// The server's answer to a check, with a wait of so many seconds from now.
+    static std::string Answer(int code, int fails, int limit, int waitSeconds) {
+        const DateTime nextUtc = TimeManager::ServerTimeKstNow() - TimeSpan::FromHours(KST_OFFSET_HOURS) +
+                                 TimeSpan::FromSeconds(waitSeconds);
+        return Format(R"({{"successCode": {0}, "validationFailCount": {1}, "validationFailCountLimit": {2},
+                          "nextCanValidationTime": "{3}"}})",
+                      code, fails, limit, GameExtensions::ToIsoString(nextUtc));
+    }
+
+    /// The countdown of a wait answered so many seconds ahead, after the second that the answer took.
+    static auto Waiting(int waitSeconds, int fails, int limit) {
+        return testing::AnyOf(Localization::Dev(WAIT_TEXT, waitSeconds - 1, fails, limit),
+                              Localization::Dev(WAIT_TEXT, waitSeconds - 2, fails, limit));
     }
 
     static bool IsOpen() { return UIPanelStackManager::Instance().Contains(Popup()); }
@@ -75,6 +105,49 @@ TEST_F(CommerceSecretPurchaseTest, WrongPasswordsCountOnTheListingUntilItLocks) 
     EXPECT_TRUE(IsOpen());
 }
 
+// Every answer carries the listing's tries and wait as the server now counts them, and the popup shows them
+// as it would opened afresh, whatever notice the answer brings.
+TEST_F(CommerceSecretPurchaseTest, TheWaitTextFollowsEveryAnswerAsTheServerCountsIt) {
+    Type("1234", Answer(8, 1, 2, WAIT_SECONDS));
+    EXPECT_EQ(LastNotice(), Localization::Dev(SIX_DIGITS_TEXT));
+    EXPECT_THAT(TextOf("waitText"), Waiting(WAIT_SECONDS, 1, 2))
+        << "a short password is still a wrong try, with its wait";
+
+    Type("111111", Answer(13, 1, 2, WAIT_SECONDS / 2));
+    EXPECT_EQ(LastNotice(), Localization::Dev(TOO_EARLY_TEXT));
+    EXPECT_THAT(TextOf("waitText"), Waiting(WAIT_SECONDS / 2, 1, 2));
+
+    Type("222222", Answer(11, 2, 2, WAIT_SECONDS));
+    EXPECT_EQ(LastNotice(), Localization::Dev(LOCKED_TEXT));
+    EXPECT_EQ(TextOf("waitText"), Localization::Dev(LOCKED_TEXT)) << "tried out elsewhere";
+}
+
+TEST_F(CommerceSecretPurchaseTest, AListingWithoutALimitOrAWaitMayBeTriedAtOnce) {
+    EXPECT_EQ(TextOf("waitText"), Localization::Dev(MAY_TRY_TEXT));
+    Type("111111", Answer(8, 5, 0, 0));
+    EXPECT_EQ(LastNotice(), Localization::Dev(WRONG_TEXT, 5, 0));
+    EXPECT_EQ(TextOf("waitText"), Localization::Dev(MAY_TRY_TEXT)) << "no limit never locks";
+}
+
+TEST_F(CommerceSecretPurchaseTest, AListingWhoseOnlyTryIsUsedOpensLocked) {
+    cache->UpdageValidationInfo(1, 1, "");
+    CommerceSecretPurchase::AskPassword(cache, [](std::string) {});
+    Step();
+    EXPECT_EQ(TextOf("waitText"), Localization::Dev(LOCKED_TEXT));
+}
+
+// A second tap while the server checks would send the same password again and cost a try of its own.
+TEST_F(CommerceSecretPurchaseTest, NoTapReachesThePopupWhileThePasswordIsChecked) {
+    network->Stall(CHECK);
+    Below("passwordInputText")->GetComponent<TextInput>()->SetText("111111");
+    Popup().OnClickConfirm();
+    Step();
+    EXPECT_TRUE(InputManager::IsLocked());
+
+    StepSeconds(60);
+    EXPECT_FALSE(InputManager::IsLocked()) << "a check that never comes back ends with its time-out";
+}
+
 TEST_F(CommerceSecretPurchaseTest, TheLimitPopupOffersVipBelowItsLevelAndComparesTheLevelsGrants) {
     CommerceSecretPurchase::ExplainLimit();
     Step();
@@ -90,6 +163,53 @@ TEST_F(CommerceSecretPurchaseTest, TheLimitPopupOffersVipBelowItsLevelAndCompare
     EXPECT_FALSE(UICommerceSecretTradeConfirmPopup::SecreteBuyUpLevel(5));
     EXPECT_FALSE(UICommerceSecretTradeConfirmPopup::SecreteBuyUpLevel(6)) << "the last level";
     EXPECT_FALSE(UICommerceSecretTradeConfirmPopup::SecreteBuyUpLevel(7)) << "no such level";
+}
+
+/// The limit popup of a VIP level whose private purchases of the day are used up.
+class SecretTradeLimitTest : public CommerceSecretPurchaseTest {
+protected:
+    const UICommerceSecretTradeConfirmPopup& UsedUpAt(int level) {
+        Player::Vip::SetVipLevel(level);
+        *Player::Commerce::secretBuyCount = 3;
+        *Player::Commerce::secretBuyCountLimit = 3;
+        CommerceSecretPurchase::ExplainLimit();
+        Step();
+        return *UIManagedPanel::Get<UICommerceSecretTradeConfirmPopup>();
+    }
+
+    static bool Shows(const UIManagedPanel& panel, std::string_view name) {
+        return panel.GetNode().FindDescendant(name)->ActiveInHierarchy();
+    }
+
+    static std::string TextIn(const UIManagedPanel& panel, std::string_view name) {
+        return panel.GetNode().FindDescendant(name)->GetComponent<Text>()->GetText();
+    }
+};
+
+TEST_F(SecretTradeLimitTest, UsedUpWhereAHigherLevelGrantsMoreOffersTheVip) {
+    const auto& popup = UsedUpAt(4);
+    EXPECT_EQ(TextIn(popup, "descText1"), Localization::Dev(MORE_WITH_VIP_TEXT));
+    EXPECT_TRUE(Shows(popup, "descText2")) << "the time to the day's reset";
+    EXPECT_TRUE(Shows(popup, "goVipPurchaseBtn"));
+    EXPECT_FALSE(Shows(popup, "confirmBtn"));
+}
+
+TEST_F(SecretTradeLimitTest, UsedUpWhereNoHigherLevelGrantsMoreOnlyConfirms) {
+    const auto& popup = UsedUpAt(5);
+    EXPECT_EQ(TextIn(popup, "descText1"), Localization::Dev(USED_UP_TEXT));
+    EXPECT_TRUE(Shows(popup, "descText2"));
+    EXPECT_FALSE(Shows(popup, "goVipPurchaseBtn"));
+    EXPECT_TRUE(Shows(popup, "confirmBtn"));
+}
+
+TEST_F(SecretTradeLimitTest, AVipBoughtThatGrantsPurchasesClosesThePopup) {
+    const auto& popup = UsedUpAt(4);
+    popup.GetNode().FindDescendant("goVipPurchaseBtn")->GetComponent<Button>()->clicked.Emit();
+    Step();
+    network->Answer(SEARCH, R"({"secretBuyCount": 3, "secretBuyCountLimit": 5})");
+    PopPanel();
+    StepSeconds(1);
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(popup)) << "purchases are left";
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include "player/models/orbs/OrbCache.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/commerce/CommerceSlotViews.h"
+#include "screens/commerce/UICommerceInputPasswordPopup.h"
 #include "screens/commerce/UICommercePanel.h"
 #include "screens/commerce/UICommercePasswordConfirmPopup.h"
+#include "screens/commerce/UICommercePurchasePopup.h"
 #include "screens/commerce/ViewCommerceCategorySlots.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tests/support/Notices.h"
@@ -211,6 +213,50 @@ TEST_F(UICommercePanelTest, ThePrivatePurchaseBoxShowsOnlyWithALimitAndFindsList
     EXPECT_EQ(SearchRow(0).GetNode().FindDescendant("_textSinglePrice")->GetComponent<Text>()->GetText(),
               "3");
     EXPECT_FALSE(IsShown("_goSearchEmpty"));
+}
+
+// The purchase popup redraws the rows when it closes: a listing found by its code stays in view, with the
+// lock that its last wrong password brought, until another search replaces it.
+TEST_F(UICommercePanelTest, AListingFoundByItsCodeStaysListedWhenItsPurchasePopupCloses) {
+    user->Items().AddItemCount(DEMON_GEM, Decimal(100), LogSourceType::none);
+    Open();
+    network->Answer(ORB_LIST, R"({"objects": [], "totalCount": 0, "secretBuyCountLimit": 3})");
+    Tap("_buttonPriceOrder");
+    network->Answer(BY_CODE, R"({"objects": [{"exchangeUuid": "s1", "currencyKey": 20203, "stringId": "AB12",
+        "objectType": 1, "isSecret": true, "objectRegisteredPrice": 9, "objectRegisteredAmount": 3,
+        "validationFailCount": 4, "validationFailCountLimit": 5}]})");
+    Below("_searchSecretItemByCode")->GetComponent<TextInput>()->SetText("AB12");
+    Tap("_buttonSearchSecretItem");
+    const auto lockedRowShown = [] {
+        return !IsShown("_goSearchEmpty") &&
+               SearchRow(0).GetNode().FindDescendant("_lockBG")->ActiveInHierarchy();
+    };
+
+    SearchRow(0).GetNode().FindDescendant("_buttonDetail")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(1);
+    UIManagedPanel::Get<UICommercePurchasePopup>()
+        ->GetNode()
+        .FindDescendant("_buttonConfirm")
+        ->GetComponent<Button>()
+        ->clicked.Emit();
+    StepSeconds(1);
+    network->Answer("/validate/password/", R"({"successCode": 8, "validationFailCount": 5,
+                                              "validationFailCountLimit": 5})");
+    UIManagedPanel::Get<UICommerceInputPasswordPopup>()
+        ->GetNode()
+        .FindDescendant("passwordInputText")
+        ->GetComponent<TextInput>()
+        ->SetText("111111");
+    UIManagedPanel::Get<UICommerceInputPasswordPopup>()->OnClickConfirm();
+    StepSeconds(1);
+    PopPanel();
+    PopPanel();
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("_textItemName"), Localization::Dev(CODE_RESULT_TEXT));
+    EXPECT_TRUE(lockedRowShown());
+
+    Tap("_buttonPriceOrder");
+    EXPECT_TRUE(IsShown("_goSearchEmpty")) << "a new search ends the code's results";
 }
 
 TEST_F(UICommercePanelTest, AListingOfNoUnitsShowsNoEndlessSinglePrice) {
