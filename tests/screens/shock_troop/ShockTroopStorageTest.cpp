@@ -218,7 +218,8 @@ TEST_F(ShockTroopStorageTest, MembersAnsweredAfterTheDivisionWasLeftShowNoDivisi
         }
         StepSeconds(ANSWER_SECONDS);
         EXPECT_FALSE(IsShown("divisionPage"));
-        EXPECT_EQ(Popup().CurTabType(), c.closesThePanel ? ShockTroopTabType::INFO : ShockTroopTabType::STORAGE);
+        EXPECT_EQ(Popup().CurTabType(),
+                  c.closesThePanel ? ShockTroopTabType::INFO : ShockTroopTabType::STORAGE);
         EXPECT_EQ(IsShown("storagePage"), !c.closesThePanel);
         PopPanel();
     }
