@@ -98,12 +98,12 @@ std::string FormatMsg(const ChatDto& line, const std::string& form) {
     return GameExtensions::GetColorChatMessageByChatType(line.chatType, text);
 }
 
-/// No position below 1; the guild's roles go by their place in the table, clamped to it.
 // A regular member holds position 0; only a news line without a role carries a negative one.
 bool NamesARole(int position) {
     return position >= 0;
 }
 
+/// The guild's roles go by their place in the table, clamped to it.
 std::string GuildRoleText(int position) {
     const auto& roles = SharedData().guildRoleData;
     return !NamesARole(position) || roles.empty() ? "" : Localization::Dev(roles.Clamped(position).lmk);
