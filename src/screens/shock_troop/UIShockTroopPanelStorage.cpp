@@ -190,6 +190,10 @@ void UIShockTroopPanel::BindDivisionButtons() {
 
 Task<> UIShockTroopPanel::AsyncRefreshDivisionUI() {
     co_await ShockTroops().AsyncGetMyShockTroop();
+    // A player who left the page, or the window, while the members were asked for stays where they went.
+    if (curTabType != TabType::Division || !ActiveInHierarchy()) {
+        co_return;
+    }
     _totalAmount = 0;
     const std::optional<vantel::ShockTroopUnitDto>& troop = ShockTroops().MyShockTroopDto();
     _shockTroopMemberList = troop ? troop->shockTroopMembers : std::vector<vantel::ShockTroopMemberUnitDto>{};

@@ -198,6 +198,33 @@ TEST_F(ShockTroopStorageTest, ADivisionIsSentOnlyWhenEveryUnitIsAssignedAndOnlyF
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
+// The members are asked for before the division page shows; a player who left it meanwhile stays where
+// they went.
+TEST_F(ShockTroopStorageTest, MembersAnsweredAfterTheDivisionWasLeftShowNoDivisionPage) {
+    const struct {
+        const char* how;
+        bool closesThePanel;
+    } cases[] = {{"close button", false}, {"back key", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ServeStorage({Entry(1, 100, 5, 4)});
+        OpenStorage();
+        Click(Below("storagePage/list/rows/divideButton"));
+        if (c.closesThePanel) {
+            PopPanel();
+            Open();
+        } else {
+            Click(Below("headerButtons/closeButton"));
+        }
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_FALSE(IsShown("divisionPage"));
+        EXPECT_EQ(Popup().CurTabType(),
+                  c.closesThePanel ? ShockTroopTabType::INFO : ShockTroopTabType::STORAGE);
+        EXPECT_EQ(IsShown("storagePage"), !c.closesThePanel);
+        PopPanel();
+    }
+}
+
 TEST_F(ShockTroopStorageTest, ARefusedDivisionReturnsToTheStorageWithoutANotice) {
     Answer(DISTRIBUTE, R"({"successCode": 3})");
     StartDivision(4);

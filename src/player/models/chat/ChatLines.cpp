@@ -98,14 +98,19 @@ std::string FormatMsg(const ChatDto& line, const std::string& form) {
     return GameExtensions::GetColorChatMessageByChatType(line.chatType, text);
 }
 
-/// No position below 1; the guild's roles go by their place in the table, clamped to it.
+// A regular member holds position 0; only a news line without a role carries a negative one.
+bool NamesARole(int position) {
+    return position >= 0;
+}
+
+/// The guild's roles go by their place in the table, clamped to it.
 std::string GuildRoleText(int position) {
     const auto& roles = SharedData().guildRoleData;
-    return position < 1 || roles.empty() ? "" : Localization::Dev(roles.Clamped(position).lmk);
+    return !NamesARole(position) || roles.empty() ? "" : Localization::Dev(roles.Clamped(position).lmk);
 }
 
 std::string ShockTroopRoleText(int position) {
-    if (position < 1) {
+    if (!NamesARole(position)) {
         return "";
     }
     const auto* role = SharedData().shockTroopsRoleData.Find(&vantel::ShockTroopsRoleData::roleType,

@@ -181,6 +181,16 @@ TEST_F(ChatLinesTest, GuildNewsIsRebuiltFromItsFormAndAMissingPositionNamesNoRol
     EXPECT_EQ(ChatLines::MigrationGuildSystemDto(greedy).msg, "");
 }
 
+// Regular members hold position 0: only the -1 of a departure names no role.
+TEST_F(ChatLinesTest, GroupNewsOfAnAppointmentToRegularNamesThatPosition) {
+    ChatDto troop = ChatLines::MakeChatDto({.msg = "Ann,12145,0", .chatType = ChatType::ShockTroopSystem});
+    EXPECT_EQ(ChatLines::MigrationShockTroopSystemDto(troop).msg, "Ann is now Trooper.");
+    ChatDto guild = ChatLines::MakeChatDto({.msg = "Ann,12145,0", .chatType = ChatType::GuildSystem});
+    EXPECT_EQ(ChatLines::MigrationGuildSystemDto(guild).msg, "Ann is now Member.");
+    ChatDto gone = ChatLines::MakeChatDto({.msg = "Ann,13317,-1", .chatType = ChatType::ShockTroopSystem});
+    EXPECT_EQ(ChatLines::MigrationShockTroopSystemDto(gone).msg, "Ann was expelled from the troop.");
+}
+
 TEST_F(ChatLinesTest, LabelsAndRowLooksFollowTheKind) {
     const ChatDto mine{.fromNickname = "Ann", .msg = "gg", .chatType = ChatType::PVPServer};
     const ChatDto theirs{.fromServerId = 7,
