@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/ad_buffs/UIAdBuffEffectPopup.h"
 #include "screens/popups/UIUseCostConfirmPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
@@ -23,14 +26,20 @@ protected:
                 {{.Id = TICKET_ID, .ResName = "gallery_gem", .Type = ItemType::MATERIAL}});
     }
 
-    void OfferWhileHolding(int count) {
+    void OfferWhileHolding(int count, std::function<void()> then = {}) {
         items.SetItem(TICKET_ID, count);
         PushPanel<UIUseCostConfirmPopup>()->SetUI({.title = "Reset",
                                                    .desc = "Start the ordeal again from its first stage.",
                                                    .buttonName = "Reset",
                                                    .itemId = TICKET_ID,
                                                    .useAmount = 2,
-                                                   .callback = [this] { ++uses; },
+                                                   .callback =
+                                                       [this, then] {
+                                                           ++uses;
+                                                           if (then) {
+                                                               then();
+                                                           }
+                                                       },
                                                    .message = "Sure?"});
         Tap("buttonUse");
     }
@@ -47,6 +56,16 @@ TEST_F(UIUseCostConfirmPopupTest, AgreeingSpendsTheItemAndClosesBothPopups) {
     EXPECT_EQ(uses, 1);
     EXPECT_EQ(items.GetItemCount(TICKET_ID), 1);
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(UIUseCostConfirmPopupTest, WhatTheSpendOpensStaysOpen) {
+    Ref<UIAdBuffEffectPopup> opened;
+    OfferWhileHolding(3, [&opened] { opened = PushPanel<UIAdBuffEffectPopup>(); });
+    Tap("first");
+
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), opened.Get());
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIUseCostConfirmPopup>()));
 }
 
 TEST_F(UIUseCostConfirmPopupTest, TooFewItemsAskNothing) {
