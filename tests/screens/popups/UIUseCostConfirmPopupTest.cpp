@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/ad_buffs/UIAdBuffEffectPopup.h"
@@ -10,6 +11,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -27,6 +29,11 @@ protected:
     }
 
     void OfferWhileHolding(int count, std::function<void()> then = {}) {
+        Offer(count, std::move(then));
+        Tap("buttonUse");
+    }
+
+    void Offer(int count, std::function<void()> then = {}) {
         items.SetItem(TICKET_ID, count);
         PushPanel<UIUseCostConfirmPopup>()->SetUI({.title = "Reset",
                                                    .desc = "Start the ordeal again from its first stage.",
@@ -41,7 +48,11 @@ protected:
                                                            }
                                                        },
                                                    .message = "Sure?"});
-        Tap("buttonUse");
+    }
+
+    static bool UseLooksOn() {
+        const UIButton& button = *Shown("buttonUse").GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() == button.TabOnSpriteName;
     }
 
     ItemRules& items = Make<UserInfoManager>()->Items();
@@ -66,6 +77,14 @@ TEST_F(UIUseCostConfirmPopupTest, WhatTheSpendOpensStaysOpen) {
     ASSERT_TRUE(opened);
     EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), opened.Get());
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIUseCostConfirmPopup>()));
+}
+
+TEST_F(UIUseCostConfirmPopupTest, TheUseButtonLooksOnFromTheCountItCosts) {
+    for (const auto& [held, isOn] : {std::pair{1, false}, {2, true}, {3, true}}) {
+        Offer(held);
+        EXPECT_EQ(UseLooksOn(), isOn) << held;
+        UIPanelStackManager::Instance().PopPanelAll();
+    }
 }
 
 TEST_F(UIUseCostConfirmPopupTest, TooFewItemsAskNothing) {
