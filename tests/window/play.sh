@@ -377,13 +377,19 @@ draw_interruptions() {
 answer_interruption() {
     local picture=$1 entry popup
     [[ -n $interruptions ]] || return 1
+    if $eaten_unanswered; then
+        echo "window trial: $step: answered the interruption that ate the tap" >&2
+        eaten_unanswered=false
+        sleep 2
+        return 0
+    fi
     for entry in "${INTERRUPTIONS[@]}"; do
         popup=${entry%%:*}
         if matches "$picture" "$interruptions/$popup.png" "$(region "$interruptions/$popup.tree" "$popup")" \
             "$MOST_DIFFERING_POPUP"; then
             # On the error stream, as a caller may be reading what a look names.
             echo "window trial: $step: answered $popup" >&2
-            tap "$interruptions/$popup.tree" "${entry#*:}"
+            press "$interruptions/$popup.tree" "${entry#*:}"
             sleep 2
             return 0
         fi
@@ -392,9 +398,10 @@ answer_interruption() {
 }
 
 # Waits until the node's region of the window looks as in the reference picture, twice in a row, so that a
-# screen still fading in does not count. Answers false if it does not within the seconds.
+# screen still fading in does not count. Answers false if it does not within the seconds. Given
+# "until-interrupted", it stops with 2 as soon as it has answered an interruption.
 looks_as() {
-    local name=$1 reference=$2 seconds=$3 most=${4:-$MOST_DIFFERING} geometry in_a_row=0
+    local name=$1 reference=$2 seconds=$3 most=${4:-$MOST_DIFFERING} stop=${5:-} geometry in_a_row=0
     geometry=$(region "${reference%.png}.tree" "$name")
     [[ -n $geometry ]] || fail "no $name in the reference"
     local deadline=$((SECONDS + seconds))
@@ -405,7 +412,9 @@ looks_as() {
             ((++in_a_row < 2)) || return 0
         else
             in_a_row=0
-            answer_interruption "$out/$step.png"
+            if answer_interruption "$out/$step.png" && [[ $stop == until-interrupted ]]; then
+                return 2
+            fi
         fi
         sleep 1
     done
@@ -414,9 +423,50 @@ looks_as() {
 
 await_match() {
     looks_as "$@" && return
+    fail_to_look_as "$1" "$2"
+}
+
+fail_to_look_as() {
     local geometry
     geometry=$(region "${2%.png}.tree" "$1")
     fail "$1 does not look as in $2 ($(differing "$out/$step.png" "$2" "$geometry") differs)"
+}
+
+# Whether the window still shows the node as in the tree's picture.
+still_shows() {
+    local tree=$1 node=$2
+    snap "$step"
+    matches "$out/$step.png" "${tree%.tree}.png" "$(region "$tree" "$node")" "$MOST_DIFFERING_POPUP"
+}
+
+# Makes the player's action, the command after the first six words, and waits until NAME looks as in REFERENCE
+# within the seconds. Something that comes over the screen by itself may eat the action: once the wait has
+# answered it, the action is made again while the screen that it was made on still shows, as SOURCE_NODE looks
+# in SOURCE_TREE's picture.
+act_and_await() {
+    local source_tree=$1 source_node=$2 name=$3 reference=$4 seconds=$5 most=$6 status
+    shift 6
+    local deadline=$((SECONDS + seconds))
+    "$@"
+    while true; do
+        status=0
+        looks_as "$name" "$reference" $((deadline - SECONDS)) "$most" until-interrupted || status=$?
+        case $status in
+            0) return ;;
+            2) if still_shows "$source_tree" "$source_node"; then "$@"; fi ;;
+            *) fail_to_look_as "$name" "$reference" ;;
+        esac
+    done
+}
+
+# tap_and_await TREE NODE NAME REFERENCE SECONDS [MOST]: taps the node and waits for the look that it leads to.
+tap_and_await() {
+    act_and_await "$1" "$2" "$3" "$4" "$5" "${6:-$MOST_DIFFERING}" tap "$1" "$2"
+}
+
+# escape_and_await TREE NODE NAME REFERENCE SECONDS [MOST]: goes back from the screen that the node shows.
+escape_and_await() {
+    act_and_await "$1" "$2" "$3" "$4" "$5" "${6:-$MOST_DIFFERING}" xdotool key Escape
 }
 
 game_is_running() {
@@ -444,7 +494,33 @@ window_size() {
     xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }'
 }
 
+# A check of the trial itself: WINDOW_TRIAL_EAT_TAP=STEP:N has the Nth tap of that step eaten, as by an
+# invitation that comes over the screen just then and is answered at the next look.
+readonly EATEN_TAP=${WINDOW_TRIAL_EAT_TAP:-}
+taps_step=
+taps_in_step=0
+eaten_unanswered=false
+
+# Whether this tap is the one to be eaten.
+eats_this_tap() {
+    [[ $taps_step == "$step" ]] || taps_in_step=0
+    taps_step=$step
+    ((++taps_in_step))
+    [[ $EATEN_TAP == "$step:$taps_in_step" ]]
+}
+
 tap() {
+    if eats_this_tap; then
+        echo "window trial: $step: an interruption eats the tap on $2" >&2
+        eaten_unanswered=true
+        sleep 0.5
+        return
+    fi
+    press "$1" "$2"
+}
+
+# Taps the node without counting it as the step's own tap, as an interruption's answer is not.
+press() {
     local x y
     read -r x y < <(centre "$1" "$2")
     xdotool mousemove --window "$window" "$x" "$y" click 1
@@ -533,17 +609,14 @@ play_the_arena() {
     [[ $(window_size) == "$size" ]] || fail "the arena's window is $(window_size), not $size"
     xdotool mousemove --window "$window" 10 10 click 1
     await_match tabs "$arena/main.png" "$FIRST_START_SECONDS"
-    tap "$arena/main.tree" arenaIcon
-    await_match _enterBtn "$arena/arena.png" "$STEP_SECONDS"
-    tap "$arena/arena.tree" _enterBtn
-    await_match challengeBtn "$arena/opponents.png" "$STEP_SECONDS"
-    tap "$arena/opponents.tree" challengeBtn
+    tap_and_await "$arena/main.tree" arenaIcon _enterBtn "$arena/arena.png" "$STEP_SECONDS"
+    tap_and_await "$arena/arena.tree" _enterBtn challengeBtn "$arena/opponents.png" "$STEP_SECONDS"
     # Confirm counts down in the window, as it does not yet in the reference: its neighbour shows the same.
-    await_match UIArenaResultPopup/_buttonSharing "$arena/result.png" "$ARENA_FIGHT_SECONDS"
-    tap "$arena/result.tree" UIArenaResultPopup/ConfirmBtn
-    await_match UIArenaPanel/titleText "$arena/arena_after.png" "$STEP_SECONDS" "$MOST_DIFFERING_TEXT"
-    xdotool key Escape
-    await_match tabs "$arena/adventure.png" "$STEP_SECONDS"
+    tap_and_await "$arena/opponents.tree" challengeBtn UIArenaResultPopup/_buttonSharing "$arena/result.png" \
+        "$ARENA_FIGHT_SECONDS"
+    tap_and_await "$arena/result.tree" UIArenaResultPopup/ConfirmBtn UIArenaPanel/titleText \
+        "$arena/arena_after.png" "$STEP_SECONDS" "$MOST_DIFFERING_TEXT"
+    escape_and_await "$arena/arena_after.tree" UIArenaPanel/titleText tabs "$arena/adventure.png" "$STEP_SECONDS"
 }
 
 # The journey that draws the hour's references: the main view, each tab, and each popup of the menu.
@@ -822,63 +895,56 @@ step=terms
 xdotool mousemove --window "$window" 10 10 click 1
 tap "$first/terms.tree" Agree1Btn
 tap "$first/terms.tree" Agree2Btn
-tap "$first/terms.tree" GameStartBtn
-await_match tabs "$first/main.png" "$FIRST_START_SECONDS"
+tap_and_await "$first/terms.tree" GameStartBtn tabs "$first/main.png" "$FIRST_START_SECONDS"
 passed
 
 step=tab
-tap "$first/main.tree" tabItem
-await_match tabs "$first/tab.png" "$STEP_SECONDS"
+tap_and_await "$first/main.tree" tabItem tabs "$first/tab.png" "$STEP_SECONDS"
 passed
 
 # The news lists the articles that are open now, on the window's running clock as on drive's.
 step=news
-tap "$first/main.tree" tabMenu
-await_match tabs "$first/menu.png" "$STEP_SECONDS"
-tap "$first/menu.tree" text=Notice
-await_match UIArticleCatalogSlot "$first/news.png" "$STEP_SECONDS"
-tap "$first/news.tree" UIArticleCatalogSlot
-await_match _goArticleContentWrap "$first/article.png" "$STEP_SECONDS"
-xdotool key Escape
-await_match tabs "$first/menu.png" "$STEP_SECONDS"
+tap_and_await "$first/main.tree" tabMenu tabs "$first/menu.png" "$STEP_SECONDS"
+tap_and_await "$first/menu.tree" text=Notice UIArticleCatalogSlot "$first/news.png" "$STEP_SECONDS"
+tap_and_await "$first/news.tree" UIArticleCatalogSlot _goArticleContentWrap "$first/article.png" "$STEP_SECONDS"
+escape_and_await "$first/article.tree" _goArticleContentWrap tabs "$first/menu.png" "$STEP_SECONDS"
 passed
 
 # A battle field fight from the menu: the fight has the screen, and giving it up leads back over its map to the
 # adventure, whose stage goes on behind.
 step=battle-field
-tap "$first/menu.tree" text=Battlefield
-await_match _viewBattleFieldEnterSlot/_buttonEnter "$first/battle_field.png" "$STEP_SECONDS"
-tap "$first/battle_field.tree" _viewBattleFieldEnterSlot/_buttonEnter
+tap_and_await "$first/menu.tree" text=Battlefield _viewBattleFieldEnterSlot/_buttonEnter "$first/battle_field.png" \
+    "$STEP_SECONDS"
 # The map's monsters follow the backend's clock, which the window's runs in real time: its day's time left does not.
-await_match _textLeftAttackTime "$first/battle_field_map.png" "$STEP_SECONDS" "$MOST_DIFFERING_TEXT"
-tap "$first/battle_field_map.tree" spot0/_buttonDetail
-await_match EnterBtn "$first/battle_field_monster.png" "$STEP_SECONDS"
-tap "$first/battle_field_monster.tree" EnterBtn
-await_match UIConfirmPopup "$first/battle_field_entry.png" "$STEP_SECONDS" "$MOST_DIFFERING_POPUP"
-tap "$first/battle_field_entry.tree" UIConfirmPopup/first
-await_match BattleFieldView "$first/battle_field_fight.png" "$FIRST_START_SECONDS"
-tap "$first/battle_field_fight.tree" _buttonSurrender
-await_match BattleFieldConfirmPopup "$first/battle_field_give_up.png" "$STEP_SECONDS" "$MOST_DIFFERING_POPUP"
-tap "$first/battle_field_give_up.tree" BattleFieldConfirmPopup/first
-await_match UIBattleFieldResultPopup/titleText "$first/battle_field_result.png" "$FIRST_START_SECONDS"
-tap "$first/battle_field_result.tree" UIBattleFieldResultPopup/ConfirmBtn
-await_match EnterBtn "$first/battle_field_back.png" "$STEP_SECONDS"
-xdotool key Escape
-sleep 1
-xdotool key Escape
-await_match tabs "$first/adventure.png" "$STEP_SECONDS"
+tap_and_await "$first/battle_field.tree" _viewBattleFieldEnterSlot/_buttonEnter _textLeftAttackTime \
+    "$first/battle_field_map.png" "$STEP_SECONDS" "$MOST_DIFFERING_TEXT"
+tap_and_await "$first/battle_field_map.tree" spot0/_buttonDetail EnterBtn "$first/battle_field_monster.png" \
+    "$STEP_SECONDS"
+tap_and_await "$first/battle_field_monster.tree" EnterBtn UIConfirmPopup "$first/battle_field_entry.png" \
+    "$STEP_SECONDS" "$MOST_DIFFERING_POPUP"
+tap_and_await "$first/battle_field_entry.tree" UIConfirmPopup/first BattleFieldView "$first/battle_field_fight.png" \
+    "$FIRST_START_SECONDS"
+tap_and_await "$first/battle_field_fight.tree" _buttonSurrender BattleFieldConfirmPopup \
+    "$first/battle_field_give_up.png" "$STEP_SECONDS" "$MOST_DIFFERING_POPUP"
+tap_and_await "$first/battle_field_give_up.tree" BattleFieldConfirmPopup/first UIBattleFieldResultPopup/titleText \
+    "$first/battle_field_result.png" "$FIRST_START_SECONDS"
+tap_and_await "$first/battle_field_result.tree" UIBattleFieldResultPopup/ConfirmBtn EnterBtn \
+    "$first/battle_field_back.png" "$STEP_SECONDS"
+escape_and_await "$first/battle_field_back.tree" EnterBtn UIBattleFieldPanel/windowHeader \
+    "$first/battle_field_map.png" "$STEP_SECONDS"
+escape_and_await "$first/battle_field_map.tree" UIBattleFieldPanel/windowHeader tabs "$first/adventure.png" \
+    "$STEP_SECONDS"
 await_match StageText "$first/adventure.png" "$STEP_SECONDS" "$MOST_DIFFERING_TEXT"
 passed
 
 if ! $short; then
     step=options
-    tap "$first/main.tree" tabMenu
+    tap_and_await "$first/main.tree" tabMenu tabs "$first/menu.png" "$STEP_SECONDS"
     # The options sit below the fold of the menu's grid.
     read -r x y < <(centre "$first/menu.tree" BtnListView)
     xdotool mousemove --window "$window" "$x" "$y" click --repeat 10 --delay 50 5
     sleep 1
-    tap "$first/menu_scrolled.tree" text=Options
-    await_match UIOptionPopup "$first/options.png" "$STEP_SECONDS"
+    tap_and_await "$first/menu_scrolled.tree" text=Options UIOptionPopup "$first/options.png" "$STEP_SECONDS"
     passed
 
     step=wheel
@@ -893,8 +959,7 @@ if ! $short; then
     passed
 
     step=nickname
-    tap "$first/options.tree" SingleBtn
-    await_match UIChangeNicknamePopup "$first/nickname.png" "$STEP_SECONDS"
+    tap_and_await "$first/options.tree" SingleBtn UIChangeNicknamePopup "$first/nickname.png" "$STEP_SECONDS"
     tap "$first/nickname.tree" NicknameField
     # Three letters too many, taken back with the key that a player would use.
     xdotool type --delay 50 Ashlingxyz
@@ -903,10 +968,8 @@ if ! $short; then
     passed
 
     step=escape
-    xdotool key Escape
-    await_match UIOptionPopup "$first/options.png" "$STEP_SECONDS"
-    xdotool key Escape
-    await_match tabs "$first/menu.png" "$STEP_SECONDS"
+    escape_and_await "$first/typed.tree" UIChangeNicknamePopup UIOptionPopup "$first/options.png" "$STEP_SECONDS"
+    escape_and_await "$first/options.tree" UIOptionPopup tabs "$first/menu.png" "$STEP_SECONDS"
     passed
 
     step=resize
@@ -917,8 +980,7 @@ if ! $short; then
     draw_references "$RESIZED" "$resized" "$RESIZED_JOURNEY"
     draw_interruptions "$RESIZED" "$resized/interruptions"
     await_match tabs "$resized/menu.png" "$STEP_SECONDS"
-    tap "$resized/menu.tree" tabItem
-    await_match tabs "$resized/tab.png" "$STEP_SECONDS"
+    tap_and_await "$resized/menu.tree" tabItem tabs "$resized/tab.png" "$STEP_SECONDS"
     passed
 fi
 

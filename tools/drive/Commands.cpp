@@ -73,6 +73,9 @@ constexpr int SHOWN_SORT_ORDER = 1'000'000;
 /// A finger that drags takes this many frames to get there, as a slow swipe does.
 constexpr int DRAG_MOVES = 8;
 
+/// Longer than any of the game's buttons waits before it takes a press for a hold (0.6 s).
+constexpr double HOLD_SECONDS = 1;
+
 /// Whether the input lock keeps a press from the node; a stand-in for an outside service's window takes it.
 bool IsLockedAgainst(Node* node) {
     return Input::IsLocked() && PressTaker(node) && !node->GetComponentInParent<PressableWhileLocked>();
@@ -156,6 +159,18 @@ void Drag(Driver& driver, ScriptLine& line) {
     driver.Send({EventType::PointerUp, Screen::CanvasToScreen(start + distance)});
 }
 
+/// Presses the node and lifts the finger there after the seconds, so long that a button held takes it for a
+/// hold.
+void Hold(Driver& driver, ScriptLine& line) {
+    const std::string query = line.Word();
+    const double seconds = line.IsAtEnd() ? HOLD_SECONDS : line.Number();
+
+    const Vector2 point = ReachOneOf(RequireNodes(query)).second;
+    driver.Send({EventType::PointerDown, Screen::CanvasToScreen(point)});
+    driver.Wait(seconds);
+    driver.Send({EventType::PointerUp, Screen::CanvasToScreen(point)});
+}
+
 /// Turns the wheel over the node: a positive number of notches away from the player, towards the top.
 void Scroll(Driver& driver, ScriptLine& line) {
     const std::string query = line.Word();
@@ -163,6 +178,18 @@ void Scroll(Driver& driver, ScriptLine& line) {
 
     const Vector2 point = ReachOneOf(RequireNodes(query)).second;
     driver.Send({.type = EventType::Wheel, .position = Screen::CanvasToScreen(point), .wheel = {0, notches}});
+}
+
+/// Takes the field's text back as a player would, from its end; no more presses than it has bytes. An empty
+/// field gets no key, so that the frames of a script that types into one stay as they were.
+void EmptyField(Driver& driver, const TextInput& field) {
+    if (field.GetText().empty()) {
+        return;
+    }
+    driver.Send({.type = EventType::KeyDown, .key = DisplayEvent::Key::End});
+    for (size_t presses = field.GetText().size(); presses > 0 && !field.GetText().empty(); --presses) {
+        driver.Send({.type = EventType::KeyDown, .key = DisplayEvent::Key::Backspace});
+    }
 }
 
 void Type(Driver& driver, ScriptLine& line) {
@@ -174,6 +201,7 @@ void Type(Driver& driver, ScriptLine& line) {
     if (!field || !field->IsFocused()) {
         throw DriveError(query + " does not take typing");
     }
+    EmptyField(driver, *field);
     driver.Send({.type = EventType::TextTyped, .text = text});
 }
 
@@ -561,7 +589,8 @@ constexpr Command COMMANDS[] = {
     {"tap", "NODE", "Presses and releases on the node", Tap},
     {"drag", "NODE DX DY", "Presses the node, moves the finger by so much and lifts it", Drag},
     {"scroll", "NODE STEPS", "Turns the wheel over the node, towards the top for more than 0", Scroll},
-    {"type", "NODE TEXT", "Taps a text field and types into it", Type},
+    {"hold", "NODE [SECONDS]", "Presses the node and lifts the finger after a second, or so many", Hold},
+    {"type", "NODE TEXT", "Taps a text field, empties it and types into it", Type},
     {"back", "", "Presses the back key", Back},
     {"expect", "NODE TEXT", "Fails unless the node reads that", Expect},
     {"shot", "FILE.png", "Draws a frame, and lists faults in its layout", Shot},

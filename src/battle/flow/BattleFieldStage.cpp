@@ -145,6 +145,8 @@ Task<> PostFight(Ref<GameManager> fight) {
             const InputLock lock(true);
             co_await Kind::STATUS();
         }
+        // The fight's start switched to the content's preset; a give-up must not leave the player in it.
+        co_await RestoreOwnPreset();
         LeaveFight<Kind>(*fight);
         *BattleField::Score = 0;
         co_return;

@@ -278,7 +278,7 @@ void UIInstantPackagePopup::OnClickBuy() {
     if (PaysWithRedGems(*row)) {
         store->SetCallback(Callback(this, [this, packageId, storeItemId](bool success) {
             if (success) {
-                PopPanel();
+                CloseWithAbove();
                 OnPurchased(packageId, storeItemId);
             }
         }));
@@ -290,11 +290,12 @@ void UIInstantPackagePopup::OnClickBuy() {
         if (!success) {
             return;
         }
-        PopPanel();
+        // The answers may come after another popup has opened over this one: it closes itself, not that one.
+        CloseWithAbove();
         // The red gems have come; now the package itself, for them.
         store->SetCallbackInstantPackage(Callback(this, [this, packageId, storeItemId](bool bought) {
             if (bought) {
-                PopPanel();
+                CloseWithAbove();
                 OnPurchased(packageId, storeItemId);
             }
         }));

@@ -79,10 +79,12 @@ void UIUseCostConfirmPopup::UseItem() {
         return;
     }
 
-    if (const std::function<void()> callback = offer.callback) {
+    // Closed before the callback, so that what the callback opens is not closed with it.
+    const std::function<void()> callback = offer.callback;
+    OnBackBtnClick();
+    if (callback) {
         callback();
     }
-    OnBackBtnClick();
 }
 
 }  // namespace ember

@@ -3,11 +3,14 @@
 #include "battle/GameManager.h"
 #include "battle/actors/GamePlayer.h"
 #include "core/input/InputManager.h"
+#include "engine/async/Time.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "player/models/battle_field/BattleField.h"
 #include "player/models/preset/Preset.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
+#include "screens/battle_field/UIBattleFieldView.h"
+#include "screens/battle_field/UIStopTimer.h"
 #include "tests/screens/profiles/SheetTest.h"
 #include "tests/support/Notices.h"
 
@@ -62,6 +65,37 @@ TEST_F(BattleFieldFinishTest, ARefusedFinishEndsTheFieldsModeAsATimeOutDoes) {
         EXPECT_FALSE(*WorldBattleField::IsWorldBattleField) << each.route;
         EXPECT_FALSE(*BattleField::IsStop) << each.route;
         EXPECT_FALSE(InputManager::IsLocked()) << each.route;
+    }
+}
+
+TEST_F(BattleFieldFinishTest, AGiveUpWhenThePauseRunsOutPutsTheOwnPresetBack) {
+    Build(R"(<Canvas>
+              <UIBattleFieldView name="view" _uIStopTimer="timer" _uIBattleFieldReservationPopup="reservation"
+                                 _uIBattleFieldConfirmPopup="confirm"/>
+              <UIStopTimer name="timer"/>
+              <UIBattleFieldReservationPopup name="reservation"/>
+              <UIBattleFieldConfirmPopup name="confirm"/>
+            </Canvas>)");
+    UIStopTimer& timer = UIBattleFieldView::Find()->StopTimer();
+    for (const bool world : {false, true}) {
+        timer.Show(1, "Paused", [] {});
+        Time::SetTimeScale(0);
+        StepSeconds(2);
+        Time::SetTimeScale(1);
+        ASSERT_TRUE(timer.IsTimeOut());
+        *BattleField::IsBattleField = !world;
+        *WorldBattleField::IsWorldBattleField = world;
+        const size_t loadsBefore = network->Sent(OWN_DATA).size();
+        if (world) {
+            game->AsyncWorldBattleFieldBattleFinish();
+        } else {
+            game->AsyncBattleFieldBattleFinish();
+        }
+        StepSeconds(0.5);
+        EXPECT_EQ(LastNotice(), "The pause ran out: the fight was given up.") << world;
+        EXPECT_EQ(network->Sent(OWN_DATA).size(), loadsBefore + 1)
+            << "the content's loadout stays on " << world;
+        EXPECT_FALSE(InputManager::IsLocked()) << world;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "player/ports/StageFlow.h"
 #include "player/rules/instant_packages/InstantPackageRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/ad_buffs/UIAdBuffEffectPopup.h"
 #include "screens/instant_package/InstantPackageManager.h"
 #include "screens/instant_package/UIInstantPackageIcon.h"
 #include "screens/instant_package/UIInstantPackagePopup.h"
@@ -129,6 +130,27 @@ TEST_F(InstantPackageScreensTest, BuyingForRedGemsPaysOnceGrantsTheGoodsAndRaise
     ASSERT_NE(Offer(NEXT), nullptr);
     EXPECT_EQ(Offer(NEXT)->PackageIndex, 1);
     EXPECT_EQ(Popup().TargetStoreItemId, STEP_ONE_ROW);
+}
+
+TEST_F(InstantPackageScreensTest, AnAnswerThatComesAfterTheOfferClosedLeavesThePanelBelowOpen) {
+    const Ref<UIAdBuffEffectPopup> below = PushPanel<UIAdBuffEffectPopup>();
+    TriggerStageClearPackage(FIRST_STAGE);
+    Step();
+    ASSERT_TRUE(Popup().IsOpen());
+    Gems(STEP_ZERO_PRICE);
+    // The offer runs out while its spend is on its way.
+    network->Route(SPEND_URL, [](const HttpRequest&) {
+        Popup().CloseWithAbove();
+        HttpResponse answer;
+        answer.status = 200;
+        answer.body = "{}";
+        return answer;
+    });
+
+    Popup().OnClickBuy();
+    StepSeconds(1);
+    EXPECT_EQ(Offer(FIRST)->PurchaseCount, 1);
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), below.Get());
 }
 
 TEST_F(InstantPackageScreensTest, TapsWhileItsSpendIsOnItsWaySendNothingMore) {

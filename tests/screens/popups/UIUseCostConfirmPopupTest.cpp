@@ -1,5 +1,9 @@
+#include <functional>
+
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/ad_buffs/UIAdBuffEffectPopup.h"
 #include "screens/popups/UIUseCostConfirmPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
@@ -7,6 +11,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -23,16 +28,31 @@ protected:
                 {{.Id = TICKET_ID, .ResName = "gallery_gem", .Type = ItemType::MATERIAL}});
     }
 
-    void OfferWhileHolding(int count) {
+    void OfferWhileHolding(int count, std::function<void()> then = {}) {
+        Offer(count, std::move(then));
+        Tap("buttonUse");
+    }
+
+    void Offer(int count, std::function<void()> then = {}) {
         items.SetItem(TICKET_ID, count);
         PushPanel<UIUseCostConfirmPopup>()->SetUI({.title = "Reset",
                                                    .desc = "Start the ordeal again from its first stage.",
                                                    .buttonName = "Reset",
                                                    .itemId = TICKET_ID,
                                                    .useAmount = 2,
-                                                   .callback = [this] { ++uses; },
+                                                   .callback =
+                                                       [this, then] {
+                                                           ++uses;
+                                                           if (then) {
+                                                               then();
+                                                           }
+                                                       },
                                                    .message = "Sure?"});
-        Tap("buttonUse");
+    }
+
+    static bool UseLooksOn() {
+        const UIButton& button = *Shown("buttonUse").GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() == button.TabOnSpriteName;
     }
 
     ItemRules& items = Make<UserInfoManager>()->Items();
@@ -47,6 +67,24 @@ TEST_F(UIUseCostConfirmPopupTest, AgreeingSpendsTheItemAndClosesBothPopups) {
     EXPECT_EQ(uses, 1);
     EXPECT_EQ(items.GetItemCount(TICKET_ID), 1);
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(UIUseCostConfirmPopupTest, WhatTheSpendOpensStaysOpen) {
+    Ref<UIAdBuffEffectPopup> opened;
+    OfferWhileHolding(3, [&opened] { opened = PushPanel<UIAdBuffEffectPopup>(); });
+    Tap("first");
+
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), opened.Get());
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIUseCostConfirmPopup>()));
+}
+
+TEST_F(UIUseCostConfirmPopupTest, TheUseButtonLooksOnFromTheCountItCosts) {
+    for (const auto& [held, isOn] : {std::pair{1, false}, {2, true}, {3, true}}) {
+        Offer(held);
+        EXPECT_EQ(UseLooksOn(), isOn) << held;
+        UIPanelStackManager::Instance().PopPanelAll();
+    }
 }
 
 TEST_F(UIUseCostConfirmPopupTest, TooFewItemsAskNothing) {

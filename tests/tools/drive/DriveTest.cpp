@@ -30,6 +30,7 @@
 #include "tools/drive/Monkey.h"
 #include "tools/drive/ScreenReport.h"
 #include "tools/drive/Script.h"
+#include "ui/controls/UIButton.h"
 
 namespace ember {
 namespace {
@@ -142,7 +143,29 @@ TEST_F(DriveTest, ShowsATemplateOnTopAndTypesIntoItsField) {
     AddCover({0, 0, 1080, 1920});
     Templates::Define("Form", R"(<Column anchor="center" width="800"><TextField name="nickname"/></Column>)");
 
-    EXPECT_EQ(Run("show Form\ntype Form/nickname 마왕 the Red\nexpect Form/nickname 마왕 the Red"), "");
+    EXPECT_EQ(Run("show Form\ntype Form/nickname 마왕 the Red\nexpect Form/nickname 마왕 the Red\n"
+                  "type Form/nickname Ashling\nexpect Form/nickname Ashling"),
+              "")
+        << "what the field held goes, as when a player empties it first";
+}
+
+TEST_F(DriveTest, AHoldLastsLongerThanAButtonWaitsBeforeItTakesAPressForAHold) {
+    const auto holdsAfter = [this](const std::string& script) {
+        Restart();
+        UIButton* slot = AddButton("slot", {0, 0, 300, 100})->AddComponent<UIButton>();
+        slot->HoldingOnce = true;
+        slot->StartHoldTime = 0.6f;
+        int holds = 0;
+        slot->OnHolding.Subscribe([&holds] { ++holds; });
+        EXPECT_EQ(Run(script), "");
+        return holds;
+    };
+
+    EXPECT_EQ(holdsAfter("tap Page/slot"), 0);
+    EXPECT_EQ(holdsAfter("hold Page/slot"), 1);
+    EXPECT_EQ(holdsAfter("hold Page/slot 0.3"), 0) << "too short for a hold";
+    EXPECT_EQ(clicks, "slot ") << "a hold lifts the finger over the button, as a player's does";
+    EXPECT_THAT(Run("hold Page/slot -1"), HasSubstr("number"));
 }
 
 TEST_F(DriveTest, ADragScrollsAListWithoutTappingItAndTheWheelTakesItToAnEnd) {
