@@ -439,6 +439,32 @@ TEST_F(UIThanksGivingEventPanelTest, AFinishedLadderOffersItsResetInPlaceOfTheCl
     EXPECT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(LADDER), static_cast<int>(rows.size()));
 }
 
+// A finished ladder open as the festival ends turns to the closed look of a fresh opening by itself: the list
+// closed and the paid reset off.
+TEST_F(UIThanksGivingEventPanelTest, AFinishedLadderOpenAsTheFestivalEndsShowsItClosed) {
+    constexpr UseItemEventType LADDER = UseItemEventType::USE_DRAW_EVENT_COST;
+    const std::vector<const UseItemEventInfoData*>& rows =
+        *TableManager::CachedUseItemEventInfoTable().GetValue(LADDER);
+    Sub().UseItemEventCountMap[LADDER] = static_cast<int>(rows.back()->TargetValue);
+    Sub().ReceivedUseItemEventMap[LADDER] = static_cast<int>(rows.size());
+    Give(GameVariables::ThanksGivingResetUseItemEventCostId(), 10000);
+    const DateTime end(2030, 3, 22, 0, 0, 0);
+    const auto looksOn = [&](const char* name) {
+        const UIButton& button = *Shown(name).GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
+    };
+    SetNow(end - TimeSpan::FromSeconds(2));
+    Open(TabType::USE_ITEM);
+    EXPECT_TRUE(looksOn("ResetBtn"));
+    EXPECT_THROW(Shown("IsNotEventTimeObj"), std::exception);
+
+    StepSeconds(3.5);
+    EXPECT_EQ(WordsOf("ExpireTimeText"), "The event has ended");
+    EXPECT_FALSE(looksOn("ResetBtn"));
+    EXPECT_NO_THROW(Shown("IsNotEventTimeObj"));
+    EXPECT_TRUE(Node::FindComponents<UIThanksGivingEventPanelUseItemSlot>().empty());
+}
+
 // When the festival's time runs out while a board or the raid is open, its button goes off with its
 // countdown.
 TEST_F(UIThanksGivingEventPanelTest, ABoardsButtonsGoOffWhenItsTimeRunsOutWhileOpen) {
