@@ -506,6 +506,18 @@ TEST_F(UIViewControllerTest, AStripFightHasNoViewOverItWhetherTheMenuWasATabOrOp
     }
 }
 
+// A strip that shows while a tab is open, as when the player opens one during the fight, leaves the tab its
+// room.
+TEST_F(UIViewControllerTest, AFightStripLeavesTheOpenTabItsRoom) {
+    Node::FindComponent<UIMainTabView>()->OnTabBtnClick(MainTabType::CHARACTER);
+    Step();
+    const float room = RectOf("BottomPanelRt").height;
+    views->SetFightStrip(&Node::FindComponent<UIDungeonView>(Inactive::INCLUDE)->GetNode());
+    Step();
+    EXPECT_EQ(RectOf("BottomPanelRt").height, room);
+    views->SetFightStrip(nullptr);
+}
+
 TEST_F(UIViewControllerTest, TheMailIsAskedAtMostEvery30Seconds) {
     *MailRedDot::NeedRedDot = false;
     views->AsyncCheckNewMail();
