@@ -12,7 +12,6 @@
 #include "screens/battle_field/UIBattleFieldReservationPopup.h"
 #include "screens/battle_field/UIStopTimer.h"
 #include "screens/hud/UIGamePanel.h"
-#include "screens/hud/UIMainTabView.h"
 #include "screens/hud/UIViewController.h"
 
 namespace ember {
@@ -41,15 +40,22 @@ void UIBattleFieldView::Bind(Bindings& b) {
 void UIBattleFieldView::Show() {
     Init();
     SetAutoEndText();
-    // The fight needs the whole battle area: a view left open, as the menu that the fight was entered from,
-    // would squeeze it into a strip above this one. The menu may be open as a tab or by itself, so the views
-    // are laid out anew for the closed tab.
     if (UIViewController* views = UIViewController::Find()) {
-        UIMainTabView& tabs = views->MainTabView();
-        tabs.CloseOpenTab();
-        views->OnMainTabBtnClick(tabs.CurTabType());
+        views->CloseTabForFight();
     }
     SetActive(true);
+}
+
+void UIBattleFieldView::OnEnable() {
+    if (UIViewController* views = UIViewController::Find()) {
+        views->SetFightStrip(&GetNode());
+    }
+}
+
+void UIBattleFieldView::OnDisable() {
+    if (UIViewController* views = UIViewController::Find()) {
+        views->SetFightStrip(nullptr);
+    }
 }
 
 void UIBattleFieldView::Hide() {

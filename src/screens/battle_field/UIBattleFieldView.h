@@ -31,6 +31,8 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void Init();
     void OnReservationBtnClick();
 

@@ -46,6 +46,7 @@ constexpr TextId EVENT_ENDED_TEXT{9167};
 constexpr TextId SEVEN_DAY_INFO_TEXTS[] = {TextId{22316}, TextId{22317}, TextId{22332}};
 constexpr TextId AMOUNT_INFO_TEXTS[] = {TextId{22369}, TextId{22370}};
 constexpr TimeSpan KST_OFFSET = TimeSpan::FromHours(9);
+constexpr double DAY_CHECK_SECONDS = 1;
 /// The seven-day event's rewards are the rows of its first run.
 constexpr int SEVEN_DAY_REWARD_EVENT = 0;
 
@@ -211,6 +212,7 @@ void UIConsumeEventPopup::RefreshUI() {
     _scrollView->Refresh(true);
 
     RestartRoutine(_timeCor, RemainTimeCountdown(info->GetRemainTime()));
+    RestartRoutine(_dayCor, FollowEventDay(NowDay(info->EventStartTime())));
     ShowInfoLines();
 }
 
@@ -280,6 +282,22 @@ void UIConsumeEventPopup::OnMaximize() {
 Routine UIConsumeEventPopup::CloseOnTheNextFrame() {
     co_await NextFrame();
     OnBackBtnClick();
+}
+
+// A new event day opens its mission, so the rows are drawn again as the day turns.
+Routine UIConsumeEventPopup::FollowEventDay(int shownDay) {
+    while (true) {
+        co_await WaitSeconds(DAY_CHECK_SECONDS);
+        const ConsumeEventInfo* info = ConsumeEvent::GetEventInfo(eventType);
+        if (!info) {
+            co_return;
+        }
+        const int nowDay = NowDay(info->EventStartTime());
+        if (nowDay != shownDay) {
+            shownDay = nowDay;
+            _scrollView->Refresh(false);
+        }
+    }
 }
 
 Routine UIConsumeEventPopup::RemainTimeCountdown(TimeSpan timeLeft) {

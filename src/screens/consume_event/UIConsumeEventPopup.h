@@ -70,6 +70,7 @@ private:
     bool HasEnded() const;
     Routine CloseOnTheNextFrame();
     Routine RemainTimeCountdown(TimeSpan timeLeft);
+    Routine FollowEventDay(int shownDay);
 
     Ref<Text> _title;
     Ref<Node> _body;
@@ -82,6 +83,7 @@ private:
     std::vector<vantel::ResponseConsumeQuestInfo> _responseConsumeQuestInfo;
     bool initFlag = false;
     RoutineSlot _timeCor;
+    RoutineSlot _dayCor;
 };
 
 }  // namespace ember

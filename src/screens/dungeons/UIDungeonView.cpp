@@ -11,7 +11,6 @@
 #include "player/UserInfoManager.h"
 #include "player/models/event_dungeon/EventDungeon.h"
 #include "screens/hud/UIGamePanel.h"
-#include "screens/hud/UIMainTabView.h"
 #include "screens/hud/UIViewController.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
@@ -41,11 +40,9 @@ void UIDungeonView::Show() {
 }
 
 void UIDungeonView::ShowStage(int64_t stageId) {
+    // The fight has the battle area as the other dungeons' fights do, whatever tab it was entered from.
     if (UIViewController* views = UIViewController::Find()) {
-        UIMainTabView& tabs = views->MainTabView();
-        if (tabs.CurTabType() != MainTabType::MENU) {
-            tabs.OnTabBtnClick(MainTabType::MENU);
-        }
+        views->CloseTabForFight();
     }
     // While shown the rectangles stand raised: where to put them back was taken when the view came.
     if (!IsActiveAndEnabled()) {
@@ -76,6 +73,9 @@ void UIDungeonView::Hide() {
 }
 
 void UIDungeonView::OnEnable() {
+    if (UIViewController* views = UIViewController::Find()) {
+        views->SetFightStrip(&GetNode());
+    }
     if (CharacterBottomPos) {
         CharacterBottomPos->SetAnchoredPosition(originalCharacterBottomPos + CHARACTER_RAISE);
     }
@@ -88,6 +88,9 @@ void UIDungeonView::OnEnable() {
 }
 
 void UIDungeonView::OnDisable() {
+    if (UIViewController* views = UIViewController::Find()) {
+        views->SetFightStrip(nullptr);
+    }
     // While the scene shuts down the rectangles may be gone with the user state, so nothing is moved.
     if (UserInfoManager::Find()) {
         if (CharacterBottomPos) {

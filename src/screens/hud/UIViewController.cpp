@@ -155,13 +155,24 @@ void UIViewController::UpdateView(bool pEmptyView) {
     if (lastScreenWidth > lastScreenHeight) {
         bottom = std::min(bottom, Screen::CanvasSize().y * LANDSCAPE_BOTTOM_SHARE);
     }
-    Common::SetBottom(*GamePanelRt, bottom);
-    Common::SetBottom(*FightOverlayRt, bottom);
+    Common::SetBottom(*GamePanelRt, bottom + fightStripHeight);
+    Common::SetBottom(*FightOverlayRt, bottom + fightStripHeight);
     BottomPanelRt->SetHeight(bottom);
     // The fighters' anchor lies in the battle area, so the camera looks anew once its edge has moved.
     if (CameraHandler* camera = CameraHandler::Find(); camera && camera->ResolutionRt) {
         camera->RefreshResolutionOffset();
     }
+}
+
+void UIViewController::CloseTabForFight() {
+    mainTabView->CloseOpenTab();
+    OnMainTabBtnClick(mainTabView->CurTabType());
+}
+
+void UIViewController::SetFightStrip(Node* strip) {
+    RectTransform* rect = strip ? strip->GetComponent<RectTransform>() : nullptr;
+    fightStripHeight = rect ? rect->Height() : 0;
+    UpdateView(mainTabView && mainTabView->CurTabType() == MainTabType::EMPTY);
 }
 
 void UIViewController::PlaceFightGround(Vector2 anchoredPosition) {

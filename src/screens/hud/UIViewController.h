@@ -33,6 +33,12 @@ public:
     void OnMainTabBtnClick(MainTabType type);
     void OnQuickMenuBtnClick();
     void UpdateView(bool pEmptyView);
+    /// For a fight with a strip of its own: closes the open tab, as the menu that the fight was entered from,
+    /// which would squeeze the fight into a band above the strip. The menu may be open as a tab or by itself.
+    void CloseTabForFight();
+    /// A fight's strip stands on top of the bottom area while it shows, and the battle area ends above it, so
+    /// that the strip covers nothing at the fight's foot. Null once it hides.
+    void SetFightStrip(Node* strip);
     void CheckResolutionChange();
     void AsyncCheckNewMail();
 
@@ -70,6 +76,7 @@ private:
 
     /// Index = `MainTabType`.
     std::array<Ref<IViewBase>, VIEW_COUNT> viewList;
+    float fightStripHeight = 0;
     int lastScreenWidth = 0;
     int lastScreenHeight = 0;
     bool isInitialized = false;

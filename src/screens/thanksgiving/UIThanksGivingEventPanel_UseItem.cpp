@@ -197,6 +197,11 @@ bool UIThanksGivingEventPanel_UseItem::IsListOpen() {
 
 void UIThanksGivingEventPanel_UseItem::RefreshUI(bool reset) {
     RestartRoutine(timerRoutine, TimerRoutine());
+    ShowMissions(reset);
+}
+
+void UIThanksGivingEventPanel_UseItem::ShowMissions(bool reset) {
+    shownEventTime = IsEventTime();
     const bool open = IsListOpen();
     if (open) {
         SortMissions();
@@ -348,6 +353,10 @@ void UIThanksGivingEventPanel_UseItem::BuyReset() {
 
 Routine UIThanksGivingEventPanel_UseItem::TimerRoutine() {
     while (true) {
+        // The festival's start or end changes what the list and the reset offer.
+        if (IsEventTime() != shownEventTime) {
+            ShowMissions(false);
+        }
         if (!GameVariables::IsUseItemEventDailyReset) {
             const int64_t left =
                 GameVariables::ThanksgivingEventEndTimeTick() - TimeManager::ServerTimeTick();

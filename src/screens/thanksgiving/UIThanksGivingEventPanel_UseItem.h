@@ -56,6 +56,7 @@ protected:
 
 private:
     bool IsListOpen();
+    void ShowMissions(bool reset);
     void SortMissions();
     void RefreshButtons();
     void OnUpdateItem(int index, UIThanksGivingEventPanelUseItemSlot& slot);
@@ -78,6 +79,7 @@ private:
 
     UseItemEventType curType = UseItemEventType::NONE;
     std::vector<int64_t> sortedIdList;
+    bool shownEventTime = false;
     RoutineSlot timerRoutine;
 };
 

@@ -75,11 +75,12 @@ protected:
                R"(", "eventEndTime": ")" + ServerText(now + left) + R"(", "missions": [)" + list + "]}";
     }
 
-    void Open(EventType type, const std::string& url, const std::string& record) {
+    void Open(EventType type, const std::string& url, const std::string& record,
+              double answerSeconds = ANSWER_SECONDS) {
         ConsumeEvent::Init(type, vantel::ResponseConsumeDto{});
         network->Answer(url, record);
         PushPanel<UIConsumeEventPopup>(type);
-        StepSeconds(ANSWER_SECONDS);
+        StepSeconds(answerSeconds);
     }
 
     /// The rows in view, by their titles.
@@ -156,11 +157,28 @@ TEST_F(UIConsumeEventPopupTest, AnHourInTheFirstDayOpensAndTheLaterDaysWaitTheir
     EXPECT_FALSE(Shown(claimed, "rewardBtn"));
 }
 
+// Any moment past the start is in the first day, which then opens.
 TEST_F(UIConsumeEventPopupTest, AtTheStartEvenTheFirstDayWaitsAndTheTimeLeftRoundsItsMinutesUp) {
     Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL,
-         Record(TimeSpan::Zero(), TimeSpan::FromSeconds(90), {{1, 1, true, false}}));
+         Record(TimeSpan::Zero(), TimeSpan::FromSeconds(90), {{1, 1, true, false}}), ANSWER_SECONDS / 2);
     EXPECT_EQ(ButtonWords(*Row("Day 1")), "Opens in 1d");
     EXPECT_EQ(TextOf("_remainTime"), "0d 0h 2m left");
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(ButtonWords(*Row("Day 1")), "Claim");
+}
+
+// The turn of an event day over the open popup opens that day's mission as an opening would show it.
+TEST_F(UIConsumeEventPopupTest, ADayTurningOverTheOpenPopupOpensItsMission) {
+    const TimeSpan twoSeconds = TimeSpan::FromSeconds(2);
+    Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL,
+         Record(day - twoSeconds, day * 6, {{2, 2, true, false}, {3, 3, false, false}}));
+    EXPECT_EQ(ButtonWords(*Row("Day 2")), "Opens in 1d");
+    EXPECT_EQ(ButtonWords(*Row("Day 3")), "Opens in 2d");
+    EXPECT_FALSE(Lit(*Row("Day 2")));
+    StepSeconds(3.5);
+    EXPECT_EQ(ButtonWords(*Row("Day 2")), "Claim");
+    EXPECT_TRUE(Lit(*Row("Day 2")));
+    EXPECT_EQ(ButtonWords(*Row("Day 3")), "Opens in 1d");
 }
 
 TEST_F(UIConsumeEventPopupTest, TheRoundedMinutesOfTheTimeLeftStayMinutesAndAWholeMinuteIsNotRounded) {

@@ -12,6 +12,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleField.h"
 #include "screens/battle_field/UIBattleFieldView.h"
+#include "screens/dungeons/UIDungeonView.h"
 #include "screens/hud/IViewBase.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIEffectInfoPopup.h"
@@ -476,22 +477,45 @@ TEST_F(UIViewControllerTest, AContentsFightClosesTheOpenTabButTheAdventureAndADu
     }
 }
 
-TEST_F(UIViewControllerTest, ABattleFieldFightHasNoViewOverItWhetherTheMenuWasATabOrOpenedAlone) {
+// A battle field or dungeon fight has the battle area for itself, with its strip below what the fight shows
+// at its foot.
+TEST_F(UIViewControllerTest, AStripFightHasNoViewOverItWhetherTheMenuWasATabOrOpenedAlone) {
     UIMainTabView& tabs = *Node::FindComponent<UIMainTabView>();
-    UIBattleFieldView& fight = *UIBattleFieldView::Find();
     Player::BattleField::ReservationEndTime = 280;
+    IViewBase* const strips[] = {UIBattleFieldView::Find(),
+                                 Node::FindComponent<UIDungeonView>(Inactive::INCLUDE)};
     const std::function<void()> openings[] = {
         [&] { tabs.OnTabBtnClick(MainTabType::MENU); },
         [&] { views->OnQuickMenuBtnClick(); },
     };
-    for (const std::function<void()>& open : openings) {
-        open();
-        ASSERT_TRUE(views->View(MainTabType::MENU)->ActiveSelf());
-        fight.Show();
-        EXPECT_FALSE(views->View(MainTabType::MENU)->ActiveSelf());
-        EXPECT_NE(tabs.CurTabType(), MainTabType::MENU);
-        fight.Hide();
+    for (IViewBase* strip : strips) {
+        ASSERT_TRUE(strip);
+        SCOPED_TRACE(strip->GetNode().Name());
+        for (const std::function<void()>& open : openings) {
+            open();
+            ASSERT_TRUE(views->View(MainTabType::MENU)->ActiveSelf());
+            strip->Show();
+            Step();
+            EXPECT_FALSE(views->View(MainTabType::MENU)->ActiveSelf());
+            EXPECT_NE(tabs.CurTabType(), MainTabType::MENU);
+            const Rect foot = RectOf("hudBottom");
+            const Rect bar = strip->GetNode().GetComponent<RectTransform>()->WorldRect();
+            EXPECT_GE(foot.YMin(), bar.YMax()) << "the strip covers the foot of the fight";
+            strip->Hide();
+        }
     }
+}
+
+// A strip that shows while a tab is open, as when the player opens one during the fight, leaves the tab its
+// room.
+TEST_F(UIViewControllerTest, AFightStripLeavesTheOpenTabItsRoom) {
+    Node::FindComponent<UIMainTabView>()->OnTabBtnClick(MainTabType::CHARACTER);
+    Step();
+    const float room = RectOf("BottomPanelRt").height;
+    views->SetFightStrip(&Node::FindComponent<UIDungeonView>(Inactive::INCLUDE)->GetNode());
+    Step();
+    EXPECT_EQ(RectOf("BottomPanelRt").height, room);
+    views->SetFightStrip(nullptr);
 }
 
 TEST_F(UIViewControllerTest, TheMailIsAskedAtMostEvery30Seconds) {

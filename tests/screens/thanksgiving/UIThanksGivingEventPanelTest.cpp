@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
@@ -437,6 +438,56 @@ TEST_F(UIThanksGivingEventPanelTest, AFinishedLadderOffersItsResetInPlaceOfTheCl
     Tap("buy", &confirm->GetNode());
     EXPECT_TRUE(IsTextShown("You don't have enough red gems. Go to the store to get more?"));
     EXPECT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(LADDER), static_cast<int>(rows.size()));
+}
+
+// A claimed level goes below those still to claim, the next claim on top.
+TEST_F(UIThanksGivingEventPanelTest, AClaimedMissionGoesBelowThoseStillToClaim) {
+    constexpr UseItemEventType LADDER = UseItemEventType::USE_DRAW_EVENT_COST;
+    const std::vector<const UseItemEventInfoData*>& rows =
+        *TableManager::CachedUseItemEventInfoTable().GetValue(LADDER);
+    ASSERT_GE(rows.size(), 3u);
+    Sub().UseItemEventCountMap[LADDER] = static_cast<int>(rows[1]->TargetValue);
+    Sub().ReceivedUseItemEventMap[LADDER] = 1;
+    Open(TabType::USE_ITEM);
+    std::vector<UIThanksGivingEventPanelUseItemSlot*> slots =
+        Node::FindComponents<UIThanksGivingEventPanelUseItemSlot>();
+    const auto top = [](UIThanksGivingEventPanelUseItemSlot* slot) {
+        return slot->GetNode().GetComponent<RectTransform>()->WorldRect().YMax();
+    };
+    std::ranges::sort(slots, std::greater<>{}, top);
+    std::vector<int64_t> shown;
+    for (const UIThanksGivingEventPanelUseItemSlot* slot : slots) {
+        shown.push_back(slot->EventId());
+    }
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0], rows[1]->Id);
+    EXPECT_EQ(shown[1], rows[2]->Id);
+}
+
+// A finished ladder open as the festival ends turns to the closed look of a fresh opening by itself: the list
+// closed and the paid reset off.
+TEST_F(UIThanksGivingEventPanelTest, AFinishedLadderOpenAsTheFestivalEndsShowsItClosed) {
+    constexpr UseItemEventType LADDER = UseItemEventType::USE_DRAW_EVENT_COST;
+    const std::vector<const UseItemEventInfoData*>& rows =
+        *TableManager::CachedUseItemEventInfoTable().GetValue(LADDER);
+    Sub().UseItemEventCountMap[LADDER] = static_cast<int>(rows.back()->TargetValue);
+    Sub().ReceivedUseItemEventMap[LADDER] = static_cast<int>(rows.size());
+    Give(GameVariables::ThanksGivingResetUseItemEventCostId(), 10000);
+    const DateTime end(2030, 3, 22, 0, 0, 0);
+    const auto looksOn = [&](const char* name) {
+        const UIButton& button = *Shown(name).GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
+    };
+    SetNow(end - TimeSpan::FromSeconds(2));
+    Open(TabType::USE_ITEM);
+    EXPECT_TRUE(looksOn("ResetBtn"));
+    EXPECT_THROW(Shown("IsNotEventTimeObj"), std::exception);
+
+    StepSeconds(3.5);
+    EXPECT_EQ(WordsOf("ExpireTimeText"), "The event has ended");
+    EXPECT_FALSE(looksOn("ResetBtn"));
+    EXPECT_NO_THROW(Shown("IsNotEventTimeObj"));
+    EXPECT_TRUE(Node::FindComponents<UIThanksGivingEventPanelUseItemSlot>().empty());
 }
 
 // When the festival's time runs out while a board or the raid is open, its button goes off with its
