@@ -419,7 +419,7 @@ void DemonTownBuildingLabyrinth::SetSubSlots() {
         ViewLobbyExplorationSoulSlot& slot = *_viewLobbyExplorationSubSoulSlots[index];
         const bool open = static_cast<int>(index) < opened;
         CommonUI::SetGradeColor(&slot.ImageGrade(), 0);
-        slot.SetActiveIcon(false);
+        slot.SetActiveIcon(false).SetActiveRedDot(false);
         slot.InitTime();
         slot.InitWaitingTime();
         slot.SetTextExplorationTime("").SetActiveMainMark(false).SetActivePlusMark(open);
@@ -437,7 +437,7 @@ void DemonTownBuildingLabyrinth::SetSubSlots() {
 void DemonTownBuildingLabyrinth::SetMainSlot() {
     ViewLobbyExplorationSoulSlot& slot = *_viewLobbyExplorationMainSoulSlot;
     CommonUI::SetGradeColor(&slot.ImageGrade(), 0);
-    slot.SetActiveIcon(MainExpedition() != nullptr);
+    slot.SetActiveIcon(MainExpedition() != nullptr).SetActiveRedDot(false);
     slot.InitTime();
     slot.SetTimeRoutineToWaitingTime(Player::Labyrinth::ExpeditionCoolDownEndTime(), [this] { ShowAgain(); });
     slot.SetTextExplorationTime("").SetActiveMainMark(true).SetActivePlusMark(

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/options/OptionManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
@@ -13,6 +14,7 @@
 #include "session/QXVantelManager.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -122,6 +124,17 @@ TEST_F(DemonTownBuildingLabyrinthTest, AServerTabSelectsAndBlocksTheOthersAndAga
     EXPECT_EQ(network->Sent(GATE_ALL_URL).size(), fetched);
     StepSeconds(3);
     EXPECT_EQ(network->Sent(GATE_ALL_URL).size(), fetched + 1);
+}
+
+TEST_F(DemonTownBuildingLabyrinthTest, NoExpeditionSlotCarriesARedDot) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    Open(GateAll({OWN_SERVER}));
+    const Node& souls = *Panel().FindDescendant("souls");
+    const std::vector<UIReddot*> dots = souls.GetComponentsInChildren<UIReddot>();
+    ASSERT_FALSE(dots.empty());
+    for (const UIReddot* dot : dots) {
+        EXPECT_FALSE(dot->IsRedDotOn()) << dot->GetNode().Path();
+    }
 }
 
 TEST_F(DemonTownBuildingLabyrinthTest, WithoutASeasonOnlyItsLineShows) {

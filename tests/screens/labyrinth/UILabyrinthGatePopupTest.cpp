@@ -4,6 +4,7 @@
 
 #include "core/input/InputManager.h"
 #include "core/input/LoadingDeem.h"
+#include "core/options/OptionManager.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
 #include "player/models/labyrinth/Labyrinth.h"
@@ -17,6 +18,7 @@
 #include "tests/support/SharedTables.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -117,6 +119,18 @@ TEST_F(UILabyrinthGatePopupTest, AnotherServersGateHasNoPlusAndOthersSubSoulsNoL
     Slot(1).FindDescendant("_buttonSelectSoul")->GetComponent<Button>()->clicked.Emit();
     Step();
     EXPECT_FALSE(UIManagedPanel::Get<UIExpeditionSoulInventoryPopup>()->ActiveInHierarchy());
+}
+
+TEST_F(UILabyrinthGatePopupTest, NoSoulSlotCarriesARedDot) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    OpenGate(OWN_SERVER, OwnExpeditionAt(1));
+    for (const int slot : {0, 1}) {
+        const std::vector<UIReddot*> dots = Slot(slot).GetComponentsInChildren<UIReddot>();
+        ASSERT_FALSE(dots.empty());
+        for (const UIReddot* dot : dots) {
+            EXPECT_FALSE(dot->IsRedDotOn()) << dot->GetNode().Path();
+        }
+    }
 }
 
 TEST_F(UILabyrinthGatePopupTest, AnExpeditionOutsideTheSlotsEndsThePass) {
