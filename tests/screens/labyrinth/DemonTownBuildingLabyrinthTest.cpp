@@ -11,6 +11,7 @@
 #include "player/ports/DemonTownScreens.h"
 #include "screens/labyrinth/DemonTownBuildingLabyrinth.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/shared/LabyrinthRows.h"
 #include "session/QXVantelManager.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -22,12 +23,13 @@ namespace {
 constexpr const char* GATE_ALL_URL = "/labyrinth/gate/all";
 constexpr int OWN_SERVER = 11;
 
-/// Three gates for each server of the group, in the group's order, the first of the own server defended.
-std::string GateAll(const std::vector<int>& servers, int groupId = 1) {
+/// Three gates (or so many) for each server of the group, in the group's order, the first of the own server
+/// defended.
+std::string GateAll(const std::vector<int>& servers, int groupId = 1, int gatesPerServer = 3) {
     std::string gates;
     int gateId = 1;
     for (const int server : servers) {
-        for (int number = 0; number < 3; ++number, ++gateId) {
+        for (int number = 0; number < gatesPerServer; ++number, ++gateId) {
             gates += Format(R"({0}{{"gateId": {1}, "gateNumber": {2}, "languageDivisionServerId": {3}}})",
                             gates.empty() ? "" : ",", gateId, number, server);
         }
@@ -101,6 +103,13 @@ TEST_F(DemonTownBuildingLabyrinthTest, SixServersFillEighteenTiles) {
     EXPECT_EQ(GateTiles().size(), 18U);
     EXPECT_EQ(DemonTownBuildingLabyrinth::TilesOf(6).size(), 18U);
     EXPECT_TRUE(Shown(0, "_goOutLine"));
+}
+
+TEST_F(DemonTownBuildingLabyrinthTest, EveryGateThatTheShippedSeasonMakesHasATile) {
+    const int gatesPerServer = (*SharedTables()->demonTownLabyrinthConstData).serverGateCount;
+    const std::vector<int> servers{OWN_SERVER, 12, 13, 14};
+    Open(GateAll(servers, 1, gatesPerServer));
+    EXPECT_EQ(GateTiles().size(), servers.size() * static_cast<size_t>(gatesPerServer));
 }
 
 TEST_F(DemonTownBuildingLabyrinthTest, AServerTabSelectsAndBlocksTheOthersAndAgainClears) {
