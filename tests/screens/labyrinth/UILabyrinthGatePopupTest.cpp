@@ -7,6 +7,7 @@
 #include "core/options/OptionManager.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/RectTransform.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/soul/Soul.h"
 #include "player/rules/items/ItemRules.h"
@@ -129,6 +130,19 @@ TEST_F(UILabyrinthGatePopupTest, NoSoulSlotCarriesARedDot) {
         ASSERT_FALSE(dots.empty());
         for (const UIReddot* dot : dots) {
             EXPECT_FALSE(dot->IsRedDotOn()) << dot->GetNode().Path();
+        }
+    }
+}
+
+TEST_F(UILabyrinthGatePopupTest, EverySubSoulOfAFloorLiesWhollyInTheList) {
+    OpenGate(OWN_SERVER, "");
+    Node& popup = Popup().GetNode();
+    const Rect list = RectTransform::Of(*popup.FindDescendant("scroll")).WorldRect();
+    for (int slot = 0; slot < 3; ++slot) {
+        Node& subSouls = *popup.FindDescendant("floor0")->Child(slot)->FindDescendant("_goSubSoulWrap");
+        for (int sub = 0; sub < 3; ++sub) {
+            const Rect view = RectTransform::Of(*subSouls.Child(sub)).WorldRect();
+            EXPECT_EQ(list.Intersection(view), view) << slot << " " << sub;
         }
     }
 }
