@@ -5,6 +5,7 @@
 #include "core/options/OptionManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/currency/Currency.h"
@@ -15,6 +16,8 @@
 #include "session/QXVantelManager.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UICostConfirmPopup.h"
 #include "ui/red_dots/UIReddot.h"
 
 namespace ember {
@@ -143,6 +146,28 @@ TEST_F(DemonTownBuildingLabyrinthTest, NoExpeditionSlotCarriesARedDot) {
     ASSERT_FALSE(dots.empty());
     for (const UIReddot* dot : dots) {
         EXPECT_FALSE(dot->IsRedDotOn()) << dot->GetNode().Path();
+    }
+}
+
+TEST_F(DemonTownBuildingLabyrinthTest, ALockedSubSlotOffersTheNextToOpenAndNothingOnceAllAreOpen) {
+    struct Case {
+        int opened;
+        const char* price;
+    };
+    for (const Case& slots : {Case{3, nullptr}, Case{2, "900"}}) {
+        std::string answer = GateAll({OWN_SERVER});
+        answer.insert(answer.rfind('}'), Format(R"(, "openedSubslotCount": {0}, "maxSubslotCount": 3)", slots.opened));
+        Open(answer);
+        Panel().FindDescendant("subSouls")->Child(3)->GetComponent<Button>()->clicked.Emit();
+        Step();
+        const Ref<UICostConfirmPopup> confirm = UIConfirmPopupManager::GetNowCostConfirmPopup();
+        if (!slots.price) {
+            EXPECT_FALSE(confirm) << slots.opened;
+            continue;
+        }
+        ASSERT_TRUE(confirm);
+        EXPECT_EQ(confirm->GetNode().FindDescendant("firstCost")->GetComponentInChildren<Text>()->GetText(),
+                  slots.price);
     }
 }
 
