@@ -12,8 +12,8 @@
 #include "player/ports/DemonTownScreens.h"
 #include "screens/labyrinth/DemonTownBuildingLabyrinth.h"
 #include "sdk/static_data/VantelStaticData.h"
-#include "tables/shared/LabyrinthRows.h"
 #include "session/QXVantelManager.h"
+#include "tables/shared/LabyrinthRows.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -156,7 +156,8 @@ TEST_F(DemonTownBuildingLabyrinthTest, ALockedSubSlotOffersTheNextToOpenAndNothi
     };
     for (const Case& slots : {Case{3, nullptr}, Case{2, "900"}}) {
         std::string answer = GateAll({OWN_SERVER});
-        answer.insert(answer.rfind('}'), Format(R"(, "openedSubslotCount": {0}, "maxSubslotCount": 3)", slots.opened));
+        answer.insert(answer.rfind('}'),
+                      Format(R"(, "openedSubslotCount": {0}, "maxSubslotCount": 3)", slots.opened));
         Open(answer);
         Panel().FindDescendant("subSouls")->Child(3)->GetComponent<Button>()->clicked.Emit();
         Step();
