@@ -5,6 +5,8 @@
 #include "core/input/InputManager.h"
 #include "core/input/LoadingDeem.h"
 #include "core/options/OptionManager.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RectTransform.h"
@@ -145,6 +147,24 @@ TEST_F(UILabyrinthGatePopupTest, EverySubSoulOfAFloorLiesWhollyInTheList) {
             EXPECT_EQ(list.Intersection(view), view) << slot << " " << sub;
         }
     }
+}
+
+// The panel below may learn first, by its own reload, that the defence cool-down is over.
+TEST_F(UILabyrinthGatePopupTest, TheDefenceLineComesBackWhenTheCoolDownEndsWhoeverReloadedFirst) {
+    const std::string end = GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() -
+                                                        TimeSpan::FromHours(9) + TimeSpan::FromSeconds(1));
+    network->Answer(DETAIL_URL, R"({"gateStatus": )" + GateOf(OWN_SERVER) +
+                                    R"(, "canDefenseAction": false, "defenseCoolDownEndTime": ")" + end +
+                                    "\"}");
+    Popup().Open(std::make_shared<Player::LabyrinthGateCache>(
+        Json::Parse<vantel::DemonTownLabyrinthGateDto>(GateOf(OWN_SERVER))));
+    StepSeconds(1.6);
+    ASSERT_NE(TextOf("_textDefenseText"), "Defending nothing");
+
+    network->Answer("/labyrinth/gate/all", R"({"canDefenseAction": true})");
+    (void)Player::Labyrinth::AsyncGetDemonTownLabyrinthGateAll();
+    StepSeconds(2);
+    EXPECT_EQ(TextOf("_textDefenseText"), "Defending nothing");
 }
 
 TEST_F(UILabyrinthGatePopupTest, AnExpeditionOutsideTheSlotsEndsThePass) {
