@@ -512,6 +512,10 @@ Task<> DemonTownBuildingLabyrinth::OpenSubslotAsync(
 
 Task<> DemonTownBuildingLabyrinth::StatusTimer(CancellationToken token) {
     const StateTimerViews views = stateLines.Timers();
+    const auto seasonLeft = [] { return (*Player::Labyrinth::LastSeasonStatusCache)->LeftTimeUntilReset(); };
+    // Between two seasons the server still names the one that ended: it stays in view, over, instead of
+    // closing as soon as it is opened.
+    const bool endedBeforeShown = seasonLeft() < TimeSpan::Zero();
     int ticks = 0;
     while (!token.IsCancellationRequested()) {
         ++ticks;
@@ -520,14 +524,17 @@ Task<> DemonTownBuildingLabyrinth::StatusTimer(CancellationToken token) {
             _refreshCount = 0;
             (void)InvokeUpdateUIRoutine();
         }
-        const TimeSpan left = (*Player::Labyrinth::LastSeasonStatusCache)->LeftTimeUntilReset();
+        const TimeSpan left = seasonLeft();
         if (left < TimeSpan::Zero()) {
             _textSeasonRemainTime->SetText(SEASON_OVER_TEXT);
-            Close();
-            co_return;
+            if (!endedBeforeShown) {
+                Close();
+                co_return;
+            }
+        } else {
+            _textSeasonRemainTime->SetText(
+                Localization::Dev(SEASON_TIME_TEXT, CommonUI::GetRemainTimeText(left)));
         }
-        _textSeasonRemainTime->SetText(
-            Localization::Dev(SEASON_TIME_TEXT, CommonUI::GetRemainTimeText(left)));
         // A countdown that ran out fetches the state again from the second pass on, so a server that still
         // reports it is asked at most once a second.
         if (TickStateLines(views) && ticks > 1) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/options/OptionManager.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -170,6 +172,24 @@ TEST_F(DemonTownBuildingLabyrinthTest, ALockedSubSlotOffersTheNextToOpenAndNothi
         EXPECT_EQ(confirm->GetNode().FindDescendant("firstCost")->GetComponentInChildren<Text>()->GetText(),
                   slots.price);
     }
+}
+
+TEST_F(DemonTownBuildingLabyrinthTest, BetweenTwoSeasonsTheEndedOneStaysInViewAndOneEndingInViewCloses) {
+    std::string ended = GateAll({OWN_SERVER});
+    ended.replace(ended.find("2099-01-01T00:00:00Z"), 20, "2000-01-01T00:00:00Z");
+    DemonTownBuildingLabyrinth& panel = Open(ended);
+    StepSeconds(3);
+    EXPECT_TRUE(panel.ActiveInHierarchy());
+    EXPECT_EQ(Panel().FindDescendant("_textSeasonRemainTime")->GetComponent<Text>()->GetText(), "--");
+
+    const std::string soon = GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() -
+                                                         TimeSpan::FromHours(9) + TimeSpan::FromSeconds(2));
+    std::string ending = GateAll({OWN_SERVER});
+    ending.replace(ending.find("2099-01-01T00:00:00Z"), 20, soon);
+    Open(ending);
+    ASSERT_TRUE(panel.ActiveInHierarchy());
+    StepSeconds(4);
+    EXPECT_FALSE(panel.ActiveInHierarchy());
 }
 
 TEST_F(DemonTownBuildingLabyrinthTest, WithoutASeasonOnlyItsLineShows) {
