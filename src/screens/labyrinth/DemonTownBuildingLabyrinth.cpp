@@ -531,14 +531,15 @@ Task<> DemonTownBuildingLabyrinth::StatusTimer(CancellationToken token) {
                 Close();
                 co_return;
             }
+            // The waits of the lines belong to a running season; one that is over moves none of them.
         } else {
             _textSeasonRemainTime->SetText(
                 Localization::Dev(SEASON_TIME_TEXT, CommonUI::GetRemainTimeText(left)));
-        }
-        // A countdown that ran out fetches the state again from the second pass on, so a server that still
-        // reports it is asked at most once a second.
-        if (TickStateLines(views) && ticks > 1) {
-            (void)InvokeUpdateStatusRoutine();
+            // A countdown that ran out fetches the state again from the second pass on, so a server that
+            // still reports it is asked at most once a second.
+            if (TickStateLines(views) && ticks > 1) {
+                (void)InvokeUpdateStatusRoutine();
+            }
         }
         co_await DelayRealtime(TICK_SECONDS, token);
     }

@@ -1,5 +1,6 @@
 #include "screens/labyrinth/LabyrinthStateLines.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/texts/Localization.h"
@@ -36,7 +37,8 @@ bool Countdown(bool condition, TimeSpan left, Write write) {
     if (left <= TimeSpan::Zero() && !condition) {
         return false;
     }
-    write(left);
+    // A server that still reports the wait past its end reads as no time left, never as less.
+    write(std::max(left, TimeSpan::Zero()));
     return left < TimeSpan::Zero();
 }
 

@@ -177,10 +177,16 @@ TEST_F(DemonTownBuildingLabyrinthTest, ALockedSubSlotOffersTheNextToOpenAndNothi
 TEST_F(DemonTownBuildingLabyrinthTest, BetweenTwoSeasonsTheEndedOneStaysInViewAndOneEndingInViewCloses) {
     std::string ended = GateAll({OWN_SERVER});
     ended.replace(ended.find("2099-01-01T00:00:00Z"), 20, "2000-01-01T00:00:00Z");
+    // No defence move is allowed in no season, though its cool-down has long passed.
+    ended.replace(ended.find(R"("canDefenseAction": true)"), 24, R"("canDefenseAction": false)");
     DemonTownBuildingLabyrinth& panel = Open(ended);
+    const size_t fetched = network->Sent(GATE_ALL_URL).size();
     StepSeconds(3);
     EXPECT_TRUE(panel.ActiveInHierarchy());
     EXPECT_EQ(Panel().FindDescendant("_textSeasonRemainTime")->GetComponent<Text>()->GetText(), "--");
+    EXPECT_EQ(Panel().FindDescendant("_textDefenseText")->GetComponent<Text>()->GetText(),
+              "Defending gate 1");
+    EXPECT_EQ(network->Sent(GATE_ALL_URL).size(), fetched);
 
     const std::string soon = GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() -
                                                          TimeSpan::FromHours(9) + TimeSpan::FromSeconds(2));

@@ -167,6 +167,16 @@ TEST_F(UILabyrinthGatePopupTest, TheDefenceLineComesBackWhenTheCoolDownEndsWhoev
     EXPECT_EQ(TextOf("_textDefenseText"), "Defending nothing");
 }
 
+TEST_F(UILabyrinthGatePopupTest, ACoolDownThatTheServerStillReportsPastItsEndReadsNoLessThanZero) {
+    network->Answer(DETAIL_URL,
+                    R"({"gateStatus": )" + GateOf(OWN_SERVER) +
+                        R"(, "canDefenseAction": false, "defenseCoolDownEndTime": "2000-01-01T00:00:00Z"})");
+    Popup().Open(std::make_shared<Player::LabyrinthGateCache>(
+        Json::Parse<vantel::DemonTownLabyrinthGateDto>(GateOf(OWN_SERVER))));
+    StepSeconds(1.5);
+    EXPECT_EQ(TextOf("_textDefenseText"), "Next defence move in 00:00:00");
+}
+
 TEST_F(UILabyrinthGatePopupTest, AnExpeditionOutsideTheSlotsEndsThePass) {
     OpenGate(OWN_SERVER,
              R"({"soulId": 2, "expeditionSlotNumber": 10}, {"soulId": 3, "expeditionSlotNumber": 0})");
