@@ -6,11 +6,13 @@
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/currency/Currency.h"
+#include "player/models/soul/Soul.h"
 #include "player/ports/DemonTownScreens.h"
 #include "screens/labyrinth/DemonTownBuildingLabyrinth.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -18,6 +20,7 @@
 #include "tables/shared/LabyrinthRows.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "ui/controls/UITabButton.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 #include "ui/popups/UICostConfirmPopup.h"
 #include "ui/red_dots/UIReddot.h"
@@ -90,6 +93,14 @@ protected:
         return tiles;
     }
 
+    static bool TabIsOn(int tab) {
+        return Panel()
+            .FindDescendant("serverTabs")
+            ->Child(tab)
+            ->GetComponent<UITabButton>()
+            ->TabOnObj->ActiveSelf();
+    }
+
     UserInfoManager& user = *Make<UserInfoManager>();
 };
 
@@ -123,6 +134,8 @@ TEST_F(DemonTownBuildingLabyrinthTest, AServerTabSelectsAndBlocksTheOthersAndAga
 
     panel.OnServerTabBtnClick(1);
     EXPECT_EQ(panel.SelectedServer(), 12);
+    EXPECT_FALSE(TabIsOn(0));
+    EXPECT_TRUE(TabIsOn(1));
     // The own server's first gate stands on tile 6.
     EXPECT_TRUE(Shown(6, "_goTileBlock"));
     EXPECT_FALSE(Shown(3, "_goTileBlock"));
@@ -130,6 +143,8 @@ TEST_F(DemonTownBuildingLabyrinthTest, AServerTabSelectsAndBlocksTheOthersAndAga
     panel.OnServerTabBtnClick(0);
     panel.OnServerTabBtnClick(0);
     EXPECT_EQ(panel.SelectedServer(), DemonTownBuildingLabyrinth::NO_SERVER);
+    EXPECT_FALSE(TabIsOn(0));
+    EXPECT_FALSE(TabIsOn(1));
     EXPECT_FALSE(Shown(6, "_goTileBlock"));
     EXPECT_EQ(network->Sent(GATE_ALL_URL).size(), fetched);
 
@@ -196,6 +211,24 @@ TEST_F(DemonTownBuildingLabyrinthTest, BetweenTwoSeasonsTheEndedOneStaysInViewAn
     ASSERT_TRUE(panel.ActiveInHierarchy());
     StepSeconds(4);
     EXPECT_FALSE(panel.ActiveInHierarchy());
+}
+
+TEST_F(DemonTownBuildingLabyrinthTest, TheMainExpeditionShowsItsSubSoulsOnTheSubSlots) {
+    Player::Soul::Init({}, Json::Parse<vantel::ResponseGetSoulList>(
+                               R"({"souls":[{"soulId":2,"count":1},{"soulId":3,"count":1}]})"));
+    std::string answer = GateAll({OWN_SERVER});
+    answer.insert(answer.rfind('}'), R"(, "openedSubslotCount": 2, "maxSubslotCount": 3,
+        "myExpedition": [{"soulId": 2, "gateId": 1, "expeditionEndTime": "2099-01-01T00:00:00Z",
+                          "subExpeditions": [{"soulId": 3, "gateId": 1, "expeditionEndTime": "2099-01-01T00:00:00Z"}]}])");
+    Open(answer);
+    const Node& subSlots = *Panel().FindDescendant("subSouls");
+    EXPECT_TRUE(subSlots.Child(0)->FindDescendant("_imageIcon")->ActiveSelf());
+    EXPECT_FALSE(subSlots.Child(0)->FindDescendant("_goLock")->ActiveSelf());
+    EXPECT_FALSE(subSlots.Child(1)->FindDescendant("_imageIcon")->ActiveSelf());
+    EXPECT_TRUE(Panel()
+                    .FindDescendant("_viewLobbyExplorationMainSoulSlot")
+                    ->FindDescendant("_imageIcon")
+                    ->ActiveSelf());
 }
 
 TEST_F(DemonTownBuildingLabyrinthTest, WithoutASeasonOnlyItsLineShows) {
