@@ -232,6 +232,12 @@ TEST_F(UILabyrinthGateBattleInfoPopupTest, TheDefenceLineComesBackWhenTheCoolDow
     EXPECT_EQ(TextOf("_textDefenseText"), "Defending gate 2");
 }
 
+TEST_F(UILabyrinthGateBattleInfoPopupTest, TheGateOfIdZeroCountsAsDefended) {
+    SetStatus(R"({"defenderStatus": {"gateId": 0, "gateNumber": 0, "birthTime": "2000-01-01T00:00:00Z"}})");
+    OpenBattle(OWN_SERVER, Defender(CHARACTER_ID), R"(, "canDefenseAction": true)");
+    EXPECT_EQ(TextOf("_textDefenseText"), "Defending gate 1");
+}
+
 TEST_F(UILabyrinthGateBattleInfoPopupTest, JoiningIsRefusedWhileRevivingOrDefendingAnotherGate) {
     struct Case {
         const char* status;
