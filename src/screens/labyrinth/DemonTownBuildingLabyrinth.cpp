@@ -419,7 +419,7 @@ void DemonTownBuildingLabyrinth::SetSubSlots() {
         ViewLobbyExplorationSoulSlot& slot = *_viewLobbyExplorationSubSoulSlots[index];
         const bool open = static_cast<int>(index) < opened;
         CommonUI::SetGradeColor(&slot.ImageGrade(), 0);
-        slot.SetActiveIcon(false);
+        slot.SetActiveIcon(false).SetActiveRedDot(false);
         slot.InitTime();
         slot.InitWaitingTime();
         slot.SetTextExplorationTime("").SetActiveMainMark(false).SetActivePlusMark(open);
@@ -437,7 +437,7 @@ void DemonTownBuildingLabyrinth::SetSubSlots() {
 void DemonTownBuildingLabyrinth::SetMainSlot() {
     ViewLobbyExplorationSoulSlot& slot = *_viewLobbyExplorationMainSoulSlot;
     CommonUI::SetGradeColor(&slot.ImageGrade(), 0);
-    slot.SetActiveIcon(MainExpedition() != nullptr);
+    slot.SetActiveIcon(MainExpedition() != nullptr).SetActiveRedDot(false);
     slot.InitTime();
     slot.SetTimeRoutineToWaitingTime(Player::Labyrinth::ExpeditionCoolDownEndTime(), [this] { ShowAgain(); });
     slot.SetTextExplorationTime("").SetActiveMainMark(true).SetActivePlusMark(
@@ -512,6 +512,10 @@ Task<> DemonTownBuildingLabyrinth::OpenSubslotAsync(
 
 Task<> DemonTownBuildingLabyrinth::StatusTimer(CancellationToken token) {
     const StateTimerViews views = stateLines.Timers();
+    const auto seasonLeft = [] { return (*Player::Labyrinth::LastSeasonStatusCache)->LeftTimeUntilReset(); };
+    // Between two seasons the server still names the one that ended: it stays in view, over, instead of
+    // closing as soon as it is opened.
+    const bool endedBeforeShown = seasonLeft() < TimeSpan::Zero();
     int ticks = 0;
     while (!token.IsCancellationRequested()) {
         ++ticks;
@@ -520,18 +524,22 @@ Task<> DemonTownBuildingLabyrinth::StatusTimer(CancellationToken token) {
             _refreshCount = 0;
             (void)InvokeUpdateUIRoutine();
         }
-        const TimeSpan left = (*Player::Labyrinth::LastSeasonStatusCache)->LeftTimeUntilReset();
+        const TimeSpan left = seasonLeft();
         if (left < TimeSpan::Zero()) {
             _textSeasonRemainTime->SetText(SEASON_OVER_TEXT);
-            Close();
-            co_return;
-        }
-        _textSeasonRemainTime->SetText(
-            Localization::Dev(SEASON_TIME_TEXT, CommonUI::GetRemainTimeText(left)));
-        // A countdown that ran out fetches the state again from the second pass on, so a server that still
-        // reports it is asked at most once a second.
-        if (TickStateLines(views) && ticks > 1) {
-            (void)InvokeUpdateStatusRoutine();
+            if (!endedBeforeShown) {
+                Close();
+                co_return;
+            }
+            // The waits of the lines belong to a running season; one that is over moves none of them.
+        } else {
+            _textSeasonRemainTime->SetText(
+                Localization::Dev(SEASON_TIME_TEXT, CommonUI::GetRemainTimeText(left)));
+            // A countdown that ran out fetches the state again from the second pass on, so a server that
+            // still reports it is asked at most once a second.
+            if (TickStateLines(views) && ticks > 1) {
+                (void)InvokeUpdateStatusRoutine();
+            }
         }
         co_await DelayRealtime(TICK_SECONDS, token);
     }

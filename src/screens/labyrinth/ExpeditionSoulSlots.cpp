@@ -36,14 +36,21 @@ bool CanStart(const Component& view, DateTime endTime) {
     return view.ActiveInHierarchy() && TimeManager::ServerTimeKstNow() < endTime;
 }
 
-/// One step of an elapsed-time display: false, with the text emptied, once less than a second is left.
-bool ShowElapsed(Text& text, DateTime startTime, DateTime endTime) {
-    if (!IsRunning(endTime)) {
-        text.SetText("");
-        return false;
-    }
-    text.SetText(CommonUI::TimeToStringHHMMSS(TimeManager::ServerTimeKstNow() - startTime));
-    return true;
+bool HasPassed(DateTime endTime) {
+    return LeftUntil(endTime).TotalSeconds() <= 0;
+}
+
+/// A second while the display runs, then what is left of the last one: the end comes only once it is behind
+/// the server time, so that a screen that starts the display again from its end finds it over instead of
+/// looping.
+double NextStep(DateTime endTime) {
+    return IsRunning(endTime) ? STEP_SECONDS : LeftUntil(endTime).TotalSeconds();
+}
+
+/// One step of an elapsed-time display, emptied once less than a second is left.
+void ShowElapsed(Text& text, DateTime startTime, DateTime endTime) {
+    text.SetText(
+        IsRunning(endTime) ? CommonUI::TimeToStringHHMMSS(TimeManager::ServerTimeKstNow() - startTime) : "");
 }
 
 /// The callback may start the display again, so it runs from a copy once the slot is free.
@@ -165,8 +172,9 @@ ViewLabyrinthGateSoulSlot& ViewLabyrinthGateSoulSlot::SetTimeRoutineToStartTime(
 }
 
 Routine ViewLabyrinthGateSoulSlot::UpdateTime(DateTime startTime, DateTime endTime) {
-    while (ShowElapsed(*_textRemainTime, startTime, endTime)) {
-        co_await WaitSeconds(STEP_SECONDS);
+    while (!HasPassed(endTime)) {
+        ShowElapsed(*_textRemainTime, startTime, endTime);
+        co_await WaitSeconds(NextStep(endTime));
     }
     _corUpdateTime.Clear();
     CallBack(_callback);
@@ -255,19 +263,22 @@ void ViewLobbyExplorationSoulSlot::InitWaitingTime() {
 }
 
 Routine ViewLobbyExplorationSoulSlot::UpdateTime(DateTime startTime, DateTime endTime) {
-    while (ShowElapsed(*_textExplorationTime, startTime, endTime)) {
-        co_await WaitSeconds(STEP_SECONDS);
+    while (!HasPassed(endTime)) {
+        ShowElapsed(*_textExplorationTime, startTime, endTime);
+        co_await WaitSeconds(NextStep(endTime));
     }
     _corUpdateTime.Clear();
     CallBack(_callback);
 }
 
 Routine ViewLobbyExplorationSoulSlot::UpdateWaitingTime(DateTime endTime) {
-    _goWaitingTime->SetActive(true);
-    while (IsRunning(endTime)) {
+    while (!HasPassed(endTime)) {
+        const bool running = IsRunning(endTime);
+        _goWaitingTime->SetActive(running);
         _textWaitingTime->SetText(
-            Localization::Dev(WAITING_TIME_TEXT, CommonUI::TimeToStringHHMMSS(LeftUntil(endTime))));
-        co_await WaitSeconds(STEP_SECONDS);
+            running ? Localization::Dev(WAITING_TIME_TEXT, CommonUI::TimeToStringHHMMSS(LeftUntil(endTime)))
+                    : "");
+        co_await WaitSeconds(NextStep(endTime));
     }
     _textWaitingTime->SetText("");
     _goWaitingTime->SetActive(false);

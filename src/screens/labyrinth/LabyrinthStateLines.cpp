@@ -1,5 +1,6 @@
 #include "screens/labyrinth/LabyrinthStateLines.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/texts/Localization.h"
@@ -36,8 +37,19 @@ bool Countdown(bool condition, TimeSpan left, Write write) {
     if (left <= TimeSpan::Zero() && !condition) {
         return false;
     }
-    write(left);
+    // A server that still reports the wait past its end reads as no time left, never as less.
+    write(std::max(left, TimeSpan::Zero()));
     return left < TimeSpan::Zero();
+}
+
+/// What the two lines read while no countdown writes on them.
+void WriteLinesWithoutCountdown(Text& defenseText, Text& attackText) {
+    defenseText.SetText(Localization::Dev(DEFENSE_IDLE_TEXT));
+    attackText.SetText(Localization::Dev(ATTACK_IDLE_TEXT));
+    const std::shared_ptr<Player::StatusCache>& status = *Player::Labyrinth::LastStatusCache;
+    if (status && status->HasData() && status->HasDefenderData() && status->DefenderStatus().gateId >= 0) {
+        defenseText.SetText(Localization::Dev(DEFENDING_TEXT, status->GateNumber()));
+    }
 }
 
 }  // namespace
@@ -86,16 +98,12 @@ bool IsOwnGate(const Player::LabyrinthGateCache& gate) {
 void SetStateLines(const StateLineViews& views) {
     views.defenseDebuff->SetActive(false);
     views.attackDebuff->SetActive(false);
-    views.defenseText->SetText(Localization::Dev(DEFENSE_IDLE_TEXT));
-    views.attackText->SetText(Localization::Dev(ATTACK_IDLE_TEXT));
+    WriteLinesWithoutCountdown(*views.defenseText, *views.attackText);
     const std::shared_ptr<Player::StatusCache>& status = *Player::Labyrinth::LastStatusCache;
     if (!status || !status->HasData()) {
         return;
     }
     if (status->HasDefenderData()) {
-        if (status->DefenderStatus().gateId >= 0) {
-            views.defenseText->SetText(Localization::Dev(DEFENDING_TEXT, status->GateNumber()));
-        }
         ShowCount(*views.defenseDebuff, *views.defenseDebuffCount, status->DefenderDebuffCount());
     }
     ShowCount(*views.attackDebuff, *views.attackDebuffCount, status->AttackerDebuffCount());
@@ -110,6 +118,9 @@ bool TickStateLines(const StateTimerViews& views) {
     const auto minutes = [](Text& text) {
         return [&text](TimeSpan left) { text.SetText(CommonUI::TimeToStringMMSS(left)); };
     };
+    // A countdown that has ended leaves its line as it would be drawn afresh, whoever learnt of the end
+    // first.
+    WriteLinesWithoutCountdown(*views.defenseText, *views.attackText);
     bool passed = Countdown(!Player::Labyrinth::CanDefenseAction(),
                             Player::Labyrinth::DefenseCoolDownEndTime() - TimeManager::ServerTimeKstNow(),
                             hours(*views.defenseText, DEFENSE_COOL_DOWN_TEXT));

@@ -25,10 +25,12 @@ const vantel::DemonTownLabyrinthExpeditionSubslotData* NextSubslotRow() {
     const vantel::Table<vantel::DemonTownLabyrinthExpeditionSubslotData>& rows =
         SharedData().demonTownLabyrinthExpeditionSubslotData;
     const int last = std::min(*Player::Labyrinth::MaxSubslotCount, static_cast<int>(rows.size())) - 1;
-    if (last < 0) {
+    const int opened = *Player::Labyrinth::OpenedSubslotCount;
+    // With every sub-slot open there is nothing left to buy, however many views the screen has.
+    if (last < 0 || opened > last) {
         return nullptr;
     }
-    return &rows[static_cast<size_t>(std::clamp(*Player::Labyrinth::OpenedSubslotCount, 0, last))];
+    return &rows[static_cast<size_t>(std::max(opened, 0))];
 }
 
 void OfferSubslot(const vantel::DemonTownLabyrinthExpeditionSubslotData& row,

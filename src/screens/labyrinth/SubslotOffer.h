@@ -10,7 +10,8 @@ namespace vantel {
 struct DemonTownLabyrinthExpeditionSubslotData;
 }
 
-/// The price row of the next sub-slot to open, whichever locked slot was tapped; absent without rows.
+/// The price row of the next sub-slot to open, whichever locked slot was tapped; absent without rows and once
+/// every sub-slot is open.
 const vantel::DemonTownLabyrinthExpeditionSubslotData* NextSubslotRow();
 
 /// Asks to buy a sub-slot at the row's price. The purchase runs only when the player holds the price; short

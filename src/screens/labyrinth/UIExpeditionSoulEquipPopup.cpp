@@ -279,6 +279,7 @@ void UIExpeditionSoulEquipPopup::SetSubSlots() {
         slot.SetActivePlus(open && !filled)
             .SetActiveLock(_isMyExpedition && !open)
             .SetActiveIcon(filled)
+            .SetActiveRedDot(false)
             .SetActive(true);
         slot.SetActiveGauge(_isMyExpedition && filled)
             .SetActiveUnEquip(_isMyExpedition && filled)

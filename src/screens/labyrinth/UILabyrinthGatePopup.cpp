@@ -166,6 +166,7 @@ void UILabyrinthGatePopup::SetEmptySlot(ViewLabyrinthGateSoulSlot& slot, int ind
             .SetActiveOutLine(false)
             .SetActiveLock(false)
             .SetActiveIcon(false)
+            .SetActiveRedDot(false)
             .SetOnClickDetail({})
             .SetActive(true);
         view->SetActivePlus(false);

@@ -2,17 +2,28 @@
 
 #include <string>
 
+#include "core/options/OptionManager.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/currency/Currency.h"
+#include "player/models/soul/Soul.h"
 #include "player/ports/DemonTownScreens.h"
 #include "screens/labyrinth/DemonTownBuildingLabyrinth.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
+#include "tables/shared/LabyrinthRows.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UICostConfirmPopup.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -20,12 +31,13 @@ namespace {
 constexpr const char* GATE_ALL_URL = "/labyrinth/gate/all";
 constexpr int OWN_SERVER = 11;
 
-/// Three gates for each server of the group, in the group's order, the first of the own server defended.
-std::string GateAll(const std::vector<int>& servers, int groupId = 1) {
+/// Three gates (or so many) for each server of the group, in the group's order, the first of the own server
+/// defended.
+std::string GateAll(const std::vector<int>& servers, int groupId = 1, int gatesPerServer = 3) {
     std::string gates;
     int gateId = 1;
     for (const int server : servers) {
-        for (int number = 0; number < 3; ++number, ++gateId) {
+        for (int number = 0; number < gatesPerServer; ++number, ++gateId) {
             gates += Format(R"({0}{{"gateId": {1}, "gateNumber": {2}, "languageDivisionServerId": {3}}})",
                             gates.empty() ? "" : ",", gateId, number, server);
         }
@@ -81,6 +93,14 @@ protected:
         return tiles;
     }
 
+    static bool TabIsOn(int tab) {
+        return Panel()
+            .FindDescendant("serverTabs")
+            ->Child(tab)
+            ->GetComponent<UITabButton>()
+            ->TabOnObj->ActiveSelf();
+    }
+
     UserInfoManager& user = *Make<UserInfoManager>();
 };
 
@@ -101,12 +121,21 @@ TEST_F(DemonTownBuildingLabyrinthTest, SixServersFillEighteenTiles) {
     EXPECT_TRUE(Shown(0, "_goOutLine"));
 }
 
+TEST_F(DemonTownBuildingLabyrinthTest, EveryGateThatTheShippedSeasonMakesHasATile) {
+    const int gatesPerServer = (*SharedTables()->demonTownLabyrinthConstData).serverGateCount;
+    const std::vector<int> servers{OWN_SERVER, 12, 13, 14};
+    Open(GateAll(servers, 1, gatesPerServer));
+    EXPECT_EQ(GateTiles().size(), servers.size() * static_cast<size_t>(gatesPerServer));
+}
+
 TEST_F(DemonTownBuildingLabyrinthTest, AServerTabSelectsAndBlocksTheOthersAndAgainClears) {
     DemonTownBuildingLabyrinth& panel = Open(GateAll({OWN_SERVER, 12}));
     const size_t fetched = network->Sent(GATE_ALL_URL).size();
 
     panel.OnServerTabBtnClick(1);
     EXPECT_EQ(panel.SelectedServer(), 12);
+    EXPECT_FALSE(TabIsOn(0));
+    EXPECT_TRUE(TabIsOn(1));
     // The own server's first gate stands on tile 6.
     EXPECT_TRUE(Shown(6, "_goTileBlock"));
     EXPECT_FALSE(Shown(3, "_goTileBlock"));
@@ -114,6 +143,8 @@ TEST_F(DemonTownBuildingLabyrinthTest, AServerTabSelectsAndBlocksTheOthersAndAga
     panel.OnServerTabBtnClick(0);
     panel.OnServerTabBtnClick(0);
     EXPECT_EQ(panel.SelectedServer(), DemonTownBuildingLabyrinth::NO_SERVER);
+    EXPECT_FALSE(TabIsOn(0));
+    EXPECT_FALSE(TabIsOn(1));
     EXPECT_FALSE(Shown(6, "_goTileBlock"));
     EXPECT_EQ(network->Sent(GATE_ALL_URL).size(), fetched);
 
@@ -122,6 +153,82 @@ TEST_F(DemonTownBuildingLabyrinthTest, AServerTabSelectsAndBlocksTheOthersAndAga
     EXPECT_EQ(network->Sent(GATE_ALL_URL).size(), fetched);
     StepSeconds(3);
     EXPECT_EQ(network->Sent(GATE_ALL_URL).size(), fetched + 1);
+}
+
+TEST_F(DemonTownBuildingLabyrinthTest, NoExpeditionSlotCarriesARedDot) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    Open(GateAll({OWN_SERVER}));
+    const Node& souls = *Panel().FindDescendant("souls");
+    const std::vector<UIReddot*> dots = souls.GetComponentsInChildren<UIReddot>();
+    ASSERT_FALSE(dots.empty());
+    for (const UIReddot* dot : dots) {
+        EXPECT_FALSE(dot->IsRedDotOn()) << dot->GetNode().Path();
+    }
+}
+
+TEST_F(DemonTownBuildingLabyrinthTest, ALockedSubSlotOffersTheNextToOpenAndNothingOnceAllAreOpen) {
+    struct Case {
+        int opened;
+        const char* price;
+    };
+    for (const Case& slots : {Case{3, nullptr}, Case{2, "900"}}) {
+        std::string answer = GateAll({OWN_SERVER});
+        answer.insert(answer.rfind('}'),
+                      Format(R"(, "openedSubslotCount": {0}, "maxSubslotCount": 3)", slots.opened));
+        Open(answer);
+        Panel().FindDescendant("subSouls")->Child(3)->GetComponent<Button>()->clicked.Emit();
+        Step();
+        const Ref<UICostConfirmPopup> confirm = UIConfirmPopupManager::GetNowCostConfirmPopup();
+        if (!slots.price) {
+            EXPECT_FALSE(confirm) << slots.opened;
+            continue;
+        }
+        ASSERT_TRUE(confirm);
+        EXPECT_EQ(confirm->GetNode().FindDescendant("firstCost")->GetComponentInChildren<Text>()->GetText(),
+                  slots.price);
+    }
+}
+
+TEST_F(DemonTownBuildingLabyrinthTest, BetweenTwoSeasonsTheEndedOneStaysInViewAndOneEndingInViewCloses) {
+    std::string ended = GateAll({OWN_SERVER});
+    ended.replace(ended.find("2099-01-01T00:00:00Z"), 20, "2000-01-01T00:00:00Z");
+    // No defence move is allowed in no season, though its cool-down has long passed.
+    ended.replace(ended.find(R"("canDefenseAction": true)"), 24, R"("canDefenseAction": false)");
+    DemonTownBuildingLabyrinth& panel = Open(ended);
+    const size_t fetched = network->Sent(GATE_ALL_URL).size();
+    StepSeconds(3);
+    EXPECT_TRUE(panel.ActiveInHierarchy());
+    EXPECT_EQ(Panel().FindDescendant("_textSeasonRemainTime")->GetComponent<Text>()->GetText(), "--");
+    EXPECT_EQ(Panel().FindDescendant("_textDefenseText")->GetComponent<Text>()->GetText(),
+              "Defending gate 1");
+    EXPECT_EQ(network->Sent(GATE_ALL_URL).size(), fetched);
+
+    const std::string soon = GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() -
+                                                         TimeSpan::FromHours(9) + TimeSpan::FromSeconds(2));
+    std::string ending = GateAll({OWN_SERVER});
+    ending.replace(ending.find("2099-01-01T00:00:00Z"), 20, soon);
+    Open(ending);
+    ASSERT_TRUE(panel.ActiveInHierarchy());
+    StepSeconds(4);
+    EXPECT_FALSE(panel.ActiveInHierarchy());
+}
+
+TEST_F(DemonTownBuildingLabyrinthTest, TheMainExpeditionShowsItsSubSoulsOnTheSubSlots) {
+    Player::Soul::Init({}, Json::Parse<vantel::ResponseGetSoulList>(
+                               R"({"souls":[{"soulId":2,"count":1},{"soulId":3,"count":1}]})"));
+    std::string answer = GateAll({OWN_SERVER});
+    answer.insert(answer.rfind('}'), R"(, "openedSubslotCount": 2, "maxSubslotCount": 3,
+        "myExpedition": [{"soulId": 2, "gateId": 1, "expeditionEndTime": "2099-01-01T00:00:00Z",
+                          "subExpeditions": [{"soulId": 3, "gateId": 1, "expeditionEndTime": "2099-01-01T00:00:00Z"}]}])");
+    Open(answer);
+    const Node& subSlots = *Panel().FindDescendant("subSouls");
+    EXPECT_TRUE(subSlots.Child(0)->FindDescendant("_imageIcon")->ActiveSelf());
+    EXPECT_FALSE(subSlots.Child(0)->FindDescendant("_goLock")->ActiveSelf());
+    EXPECT_FALSE(subSlots.Child(1)->FindDescendant("_imageIcon")->ActiveSelf());
+    EXPECT_TRUE(Panel()
+                    .FindDescendant("_viewLobbyExplorationMainSoulSlot")
+                    ->FindDescendant("_imageIcon")
+                    ->ActiveSelf());
 }
 
 TEST_F(DemonTownBuildingLabyrinthTest, WithoutASeasonOnlyItsLineShows) {

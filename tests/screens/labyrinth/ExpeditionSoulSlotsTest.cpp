@@ -54,6 +54,38 @@ TEST_F(ExpeditionSoulSlotsTest, TheLastSecondEmptiesTheTextAndCallsBackOnce) {
     EXPECT_EQ(calls, 1);
 }
 
+// The screens start a display again from its end, as a reload does; in its last second that must not loop.
+TEST_F(ExpeditionSoulSlotsTest, AnEndThatStartsTheDisplayAgainComesOnceTheEndHasPassed) {
+    constexpr int RUNAWAY = 10;
+    const DateTime end = In(0.5);
+    int calls = 0;
+    bool passed = true;
+    const auto ended = [&](const std::function<void()>& again) {
+        ++calls;
+        passed = passed && Now() >= end;
+        if (calls < RUNAWAY) {
+            again();
+        }
+    };
+    ViewLabyrinthGateSoulSlot& gate = GateSlot();
+    std::function<void()> gateAgain = [&] {
+        gate.SetTimeRoutineToStartTime(Ago(10), end, [&] { ended(gateAgain); });
+    };
+    gateAgain();
+    ViewLobbyExplorationSoulSlot& lobby = LobbySlot();
+    std::function<void()> lobbyAgain = [&] {
+        lobby.SetTimeRoutineToStartTime(Ago(10), end, [&] { ended(lobbyAgain); });
+    };
+    lobbyAgain();
+    std::function<void()> waitAgain = [&] {
+        lobby.SetTimeRoutineToWaitingTime(end, [&] { ended(waitAgain); });
+    };
+    waitAgain();
+    StepSeconds(2);
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(passed);
+}
+
 TEST_F(ExpeditionSoulSlotsTest, APassedEndOrAHiddenSlotStartsNothingAndNeverCallsBack) {
     ViewLabyrinthGateSoulSlot& slot = GateSlot();
     int calls = 0;

@@ -100,6 +100,9 @@ TEST_F(UIExpeditionSoulEquipPopupTest, SubSlotsAreFilledOpenOrLockedByTheOpenedC
     EXPECT_FALSE(shown(1, "_goUnEquip"));
     EXPECT_TRUE(shown(2, "_goLock"));
     EXPECT_FALSE(shown(2, "_goPlus"));
+    for (const UIReddot* dot : row.GetComponentsInChildren<UIReddot>()) {
+        EXPECT_FALSE(dot->IsRedDotOn()) << dot->GetNode().Path();
+    }
 }
 
 TEST_F(UIExpeditionSoulEquipPopupTest, AnyLockedSubSlotOffersThePriceOfTheNextSlotToOpen) {

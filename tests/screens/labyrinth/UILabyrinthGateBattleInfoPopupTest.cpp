@@ -7,6 +7,8 @@
 #include "battle/actors/GamePlayer.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
 #include "player/models/labyrinth/Labyrinth.h"
@@ -209,6 +211,31 @@ TEST_F(UILabyrinthGateBattleInfoPopupTest, AnotherServersGateIsAttackedUnlessThe
     Below("_uiButtonRest")->GetComponent<Button>()->clicked.Emit();
     Step();
     EXPECT_EQ(LastNotice(), "Your attacker is still resting.");
+}
+
+// The panel below reloads the labyrinth by its own timer, and may learn first that the cool-down is over.
+TEST_F(UILabyrinthGateBattleInfoPopupTest, TheDefenceLineComesBackWhenTheCoolDownEndsWhoeverReloadedFirst) {
+    const std::string defends =
+        R"({"defenderStatus": {"gateId": 5, "gateNumber": 1, "birthTime": "2000-01-01T00:00:00Z"}})";
+    SetStatus(defends);
+    const std::string end = GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() -
+                                                        TimeSpan::FromHours(9) + TimeSpan::FromSeconds(1));
+    OpenBattle(OWN_SERVER, Defender(CHARACTER_ID),
+               R"(, "canDefenseAction": false, "defenseCoolDownEndTime": ")" + end + "\"");
+    const std::string defending = TextOf("_textDefenseText");
+    StepSeconds(1.1);
+    ASSERT_NE(TextOf("_textDefenseText"), defending);
+
+    network->Answer("/labyrinth/gate/all", R"({"canDefenseAction": true, "myStatus": )" + defends + "}");
+    (void)Player::Labyrinth::AsyncGetDemonTownLabyrinthGateAll();
+    StepSeconds(2);
+    EXPECT_EQ(TextOf("_textDefenseText"), "Defending gate 2");
+}
+
+TEST_F(UILabyrinthGateBattleInfoPopupTest, TheGateOfIdZeroCountsAsDefended) {
+    SetStatus(R"({"defenderStatus": {"gateId": 0, "gateNumber": 0, "birthTime": "2000-01-01T00:00:00Z"}})");
+    OpenBattle(OWN_SERVER, Defender(CHARACTER_ID), R"(, "canDefenseAction": true)");
+    EXPECT_EQ(TextOf("_textDefenseText"), "Defending gate 1");
 }
 
 TEST_F(UILabyrinthGateBattleInfoPopupTest, JoiningIsRefusedWhileRevivingOrDefendingAnotherGate) {

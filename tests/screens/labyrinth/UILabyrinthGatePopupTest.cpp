@@ -4,8 +4,12 @@
 
 #include "core/input/InputManager.h"
 #include "core/input/LoadingDeem.h"
+#include "core/options/OptionManager.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/RectTransform.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/soul/Soul.h"
 #include "player/rules/items/ItemRules.h"
@@ -17,6 +21,7 @@
 #include "tests/support/SharedTables.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -117,6 +122,59 @@ TEST_F(UILabyrinthGatePopupTest, AnotherServersGateHasNoPlusAndOthersSubSoulsNoL
     Slot(1).FindDescendant("_buttonSelectSoul")->GetComponent<Button>()->clicked.Emit();
     Step();
     EXPECT_FALSE(UIManagedPanel::Get<UIExpeditionSoulInventoryPopup>()->ActiveInHierarchy());
+}
+
+TEST_F(UILabyrinthGatePopupTest, NoSoulSlotCarriesARedDot) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    OpenGate(OWN_SERVER, OwnExpeditionAt(1));
+    for (const int slot : {0, 1}) {
+        const std::vector<UIReddot*> dots = Slot(slot).GetComponentsInChildren<UIReddot>();
+        ASSERT_FALSE(dots.empty());
+        for (const UIReddot* dot : dots) {
+            EXPECT_FALSE(dot->IsRedDotOn()) << dot->GetNode().Path();
+        }
+    }
+}
+
+TEST_F(UILabyrinthGatePopupTest, EverySubSoulOfAFloorLiesWhollyInTheList) {
+    OpenGate(OWN_SERVER, "");
+    Node& popup = Popup().GetNode();
+    const Rect list = RectTransform::Of(*popup.FindDescendant("scroll")).WorldRect();
+    for (int slot = 0; slot < 3; ++slot) {
+        Node& subSouls = *popup.FindDescendant("floor0")->Child(slot)->FindDescendant("_goSubSoulWrap");
+        for (int sub = 0; sub < 3; ++sub) {
+            const Rect view = RectTransform::Of(*subSouls.Child(sub)).WorldRect();
+            EXPECT_EQ(list.Intersection(view), view) << slot << " " << sub;
+        }
+    }
+}
+
+// The panel below may learn first, by its own reload, that the defence cool-down is over.
+TEST_F(UILabyrinthGatePopupTest, TheDefenceLineComesBackWhenTheCoolDownEndsWhoeverReloadedFirst) {
+    const std::string end = GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() -
+                                                        TimeSpan::FromHours(9) + TimeSpan::FromSeconds(1));
+    network->Answer(DETAIL_URL, R"({"gateStatus": )" + GateOf(OWN_SERVER) +
+                                    R"(, "canDefenseAction": false, "defenseCoolDownEndTime": ")" + end +
+                                    "\"}");
+    Popup().Open(std::make_shared<Player::LabyrinthGateCache>(
+        Json::Parse<vantel::DemonTownLabyrinthGateDto>(GateOf(OWN_SERVER))));
+    StepSeconds(1.6);
+    ASSERT_NE(TextOf("_textDefenseText"), "Defending nothing");
+
+    network->Answer("/labyrinth/gate/all", R"({"canDefenseAction": true})");
+    (void)Player::Labyrinth::AsyncGetDemonTownLabyrinthGateAll();
+    StepSeconds(2);
+    EXPECT_EQ(TextOf("_textDefenseText"), "Defending nothing");
+}
+
+TEST_F(UILabyrinthGatePopupTest, ACoolDownThatTheServerStillReportsPastItsEndReadsNoLessThanZero) {
+    network->Answer(DETAIL_URL,
+                    R"({"gateStatus": )" + GateOf(OWN_SERVER) +
+                        R"(, "canDefenseAction": false, "defenseCoolDownEndTime": "2000-01-01T00:00:00Z"})");
+    Popup().Open(std::make_shared<Player::LabyrinthGateCache>(
+        Json::Parse<vantel::DemonTownLabyrinthGateDto>(GateOf(OWN_SERVER))));
+    StepSeconds(1.5);
+    EXPECT_EQ(TextOf("_textDefenseText"), "Next defence move in 00:00:00");
 }
 
 TEST_F(UILabyrinthGatePopupTest, AnExpeditionOutsideTheSlotsEndsThePass) {
