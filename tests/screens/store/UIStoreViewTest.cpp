@@ -267,5 +267,42 @@ TEST_F(UIStoreViewTest, TheStorePopupDropsAProductBoughtOutThroughIt) {
     EXPECT_EQ(std::ranges::count(listed(), bought), 0);
 }
 
+TEST_F(UIStoreViewTest, TheGemStoreOfferedForALackOfRedGemsStaysOpenThroughItsOwnPurchases) {
+    constexpr int64_t BLUE_GEMS_FOR_RED_ROW = 3010;
+    constexpr int64_t DAILY_FREE_ROW = 1500;
+    UserInfoManager& player = UserInfoManager::Instance();
+    player.Items().SetItem(GameVariables::GemItemId, 0);
+    view->OnTabBtnClick(static_cast<int>(StoreItemType::GEM));
+    // Opened as the gem tab opens it, to be drawn again when it closes.
+    Ref<UIStoreConfirmPopup> confirm =
+        PushPanel<UIStoreConfirmPopup>({}, {.onClose = [this] { view->RefreshUI(false); }});
+    confirm->SetUI(BLUE_GEMS_FOR_RED_ROW);
+    confirm->OnConfirmBtnClick();
+    Tap("first");
+    Step();
+    Ref<UIStorePopup> popup = UIManagedPanel::Get<UIStorePopup>();
+    UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    ASSERT_EQ(stack.GetLastPanel(), popup.Get());
+
+    // The free gift of the day, bought through the popup's own purchase confirm.
+    const auto slots = popup->GetNode().GetComponentsInChildren<UIStoreViewSlot>();
+    const auto gift = std::ranges::find(slots, DAILY_FREE_ROW, &UIStoreViewSlot::StoreId);
+    ASSERT_NE(gift, slots.end());
+    (*gift)->OnBuyBtnClick();
+    EXPECT_TRUE(stack.Contains(*popup));
+    ASSERT_EQ(stack.GetLastPanel(), confirm.Get());
+    confirm->OnConfirmBtnClick();
+    Step();
+
+    EXPECT_EQ(player.Store().GetBuyStoreItemCount(DAILY_FREE_ROW), 1);
+    EXPECT_EQ(stack.GetLastPanel(), popup.Get());
+
+    // Back on the gem tab, the gift bought meanwhile has moved behind the products still for sale.
+    PressBack();
+    Step();
+    EXPECT_TRUE(stack.IsEmpty());
+    EXPECT_EQ(view->sortedDataList.back()->Id, DAILY_FREE_ROW);
+}
+
 }  // namespace
 }  // namespace ember
