@@ -31,7 +31,7 @@ namespace {
 
 /// Its products are bought through the one purchase confirm. One left open beneath, whose lack of gems
 /// offered this store, would reopen on top at the first tap and close this popup with it: it closes first,
-/// and what its opener does at its close waits until the store has sold what it sells.
+/// alone, and what its opener does at its close waits until the store has sold what it sells.
 std::function<void()> CloseThePurchaseBeneath() {
     UIPanelStackManager& stack = UIPanelStackManager::Instance();
     const Ref<UIStoreConfirmPopup> confirm = UIManagedPanel::Get<UIStoreConfirmPopup>();
@@ -39,7 +39,7 @@ std::function<void()> CloseThePurchaseBeneath() {
         return nullptr;
     }
     std::function<void()> onClose = confirm->TakeCloseHandler();
-    stack.ClosePanelAndAbove(*confirm);
+    stack.ClosePanel(*confirm);
     return onClose;
 }
 

@@ -12,11 +12,13 @@
 #include "player/rules/store/StoreRules.h"
 #include "player/rules/summons/SummonCostRules.h"
 #include "player/rules/summons/SummonRules.h"
+#include "screens/common_popups/UICommonPopupManager.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/store/UIStorePopup.h"
 #include "screens/store/UIStoreView.h"
 #include "screens/store/UIStoreViewGachaSlot.h"
 #include "screens/store/UIStoreViewSlot.h"
+#include "screens/time_deal/UITimedealPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StoreRows.h"
@@ -302,6 +304,24 @@ TEST_F(UIStoreViewTest, TheGemStoreOfferedForALackOfRedGemsStaysOpenThroughItsOw
     Step();
     EXPECT_TRUE(stack.IsEmpty());
     EXPECT_EQ(view->sortedDataList.back()->Id, DAILY_FREE_ROW);
+}
+
+TEST_F(UIStoreViewTest, TheGemStoreClosesOnlyThePurchaseBeneathItAndLeavesWhatStandsAboveThatOpen) {
+    constexpr int64_t BLUE_GEMS_FOR_RED_ROW = 3010;
+    view->Hide();
+    // A purchase short of blue gems offered the time deals, and a deal there short of red gems the gem store.
+    Ref<UIStoreConfirmPopup> confirm = PushPanel<UIStoreConfirmPopup>();
+    confirm->SetUI(BLUE_GEMS_FOR_RED_ROW);
+    Ref<UITimedealPopup> deals = PushPanel<UITimedealPopup>();
+    UICommonPopupManager::ShowStorePopup(StoreItemType::GEM);
+    Step();
+    UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    ASSERT_EQ(stack.GetLastPanel(), UIManagedPanel::Get<UIStorePopup>().Get());
+
+    EXPECT_FALSE(stack.Contains(*confirm));
+    EXPECT_TRUE(stack.Contains(*deals));
+    PressBack();
+    EXPECT_EQ(stack.GetLastPanel(), deals.Get());
 }
 
 }  // namespace
