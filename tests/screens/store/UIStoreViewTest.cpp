@@ -24,7 +24,9 @@
 #include "tables/rows/StoreRows.h"
 #include "tables/wording/NameTexts.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/red_dots/UIReddot.h"
@@ -322,6 +324,77 @@ TEST_F(UIStoreViewTest, TheGemStoreClosesOnlyThePurchaseBeneathItAndLeavesWhatSt
     EXPECT_TRUE(stack.Contains(*deals));
     PressBack();
     EXPECT_EQ(stack.GetLastPanel(), deals.Get());
+}
+
+/// What the store popup's bar shows: what its rows are paid with, each once, the first three.
+TEST_F(UIStoreViewTest, TheStorePopupsBarShowsTheFirstThreeCurrenciesItsRowsArePaidWith) {
+    constexpr int64_t GOLD = GameVariables::GoldItemId;
+    constexpr int64_t BLUE = GameVariables::BlueGemItemId;
+    constexpr int64_t RED = GameVariables::GemItemId;
+    constexpr int64_t MILEAGE = GameVariables::MileageItemId;
+    constexpr int64_t KEY = GameVariables::ChallengeKeyItemId;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int64_t, int64_t>> paidAndSold;
+        std::vector<int64_t> bar;
+    };
+    const Case cases[] = {
+        {"red gems sold for money", {{0, RED}, {0, RED}, {0, RED}, {0, RED}, {0, RED}}, {RED}},
+        {"four currencies",
+         {{GOLD, 401}, {BLUE, 401}, {BLUE, 402}, {MILEAGE, 401}, {KEY, 401}},
+         {GOLD, BLUE, MILEAGE}},
+        {"nothing that is paid for, nor red gems", {{0, BLUE}}, {}},
+        {"no rows", {}, {}},
+    };
+    view->Hide();
+    Ref<UIStorePopup> popup = PushPanel<UIStorePopup>();
+    for (const Case& c : cases) {
+        Table<StoreInfoData> rows;
+        int64_t id = 1;
+        for (const auto& [paid, sold] : c.paidAndSold) {
+            rows.Add(id, {.Id = id,
+                          .StoreType = StoreItemType::NORMAL,
+                          .PaidItemId = paid,
+                          .SellItemId = sold,
+                          .IsShow = true});
+            ++id;
+        }
+        ReplaceRows(TableManager::StoreInfoTable(), rows);
+        popup->SetUI(StoreItemType::NORMAL);
+
+        EXPECT_EQ(popup->ListedRows().size(), c.paidAndSold.size()) << c.what;
+        EXPECT_EQ(popup->TopBarCostIds(), c.bar) << c.what;
+    }
+}
+
+TEST_F(UIStoreViewTest, TheStorePopupKeepsItsPlaceThroughAPurchaseAndOpensAtItsTopAgain) {
+    view->Hide();
+    Ref<UIStorePopup> popup = PushPanel<UIStorePopup>();
+    popup->SetUI(StoreItemType::GEM);
+    Step();
+    const auto firstRow = [&popup] {
+        return popup->GetNode().GetComponentInChildren<UIReuseScrollView>()->GetItem<UIStoreViewSlot>(0);
+    };
+    popup->GetNode().GetComponentInChildren<UIReuseScrollView>()->MoveTo(1);
+    Step();
+    ASSERT_EQ(firstRow(), nullptr) << "the list is too short to scroll its first row away";
+    // A purchase far down the list leaves it where it was.
+    constexpr int64_t SMITHS_BUNDLE_ROW = 3070;
+    UserInfoManager::Instance().Items().SetItem(GameVariables::GemItemId, 1000);
+    const auto slots = popup->GetNode().GetComponentsInChildren<UIStoreViewSlot>();
+    const auto bundle = std::ranges::find(slots, SMITHS_BUNDLE_ROW, &UIStoreViewSlot::StoreId);
+    ASSERT_NE(bundle, slots.end());
+    (*bundle)->OnBuyBtnClick();
+    UIManagedPanel::Get<UIStoreConfirmPopup>()->OnConfirmBtnClick();
+    Step();
+    ASSERT_EQ(UIPanelStackManager::Instance().GetLastPanel(), popup.Get());
+    EXPECT_EQ(firstRow(), nullptr);
+
+    PressBack();
+    PushPanel<UIStorePopup>()->SetUI(StoreItemType::GEM);
+    Step();
+
+    EXPECT_NE(firstRow(), nullptr);
 }
 
 }  // namespace
