@@ -27,8 +27,33 @@ bool HasStorePopup() {
     return true;
 }
 
+namespace {
+
+/// Its products are bought through the one purchase confirm. One left open beneath, whose lack of gems
+/// offered this store, would reopen on top at the first tap and close this popup with it: it closes first,
+/// alone, and what its opener does at its close waits until the store has sold what it sells.
+std::function<void()> CloseThePurchaseBeneath() {
+    UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    const Ref<UIStoreConfirmPopup> confirm = UIManagedPanel::Get<UIStoreConfirmPopup>();
+    if (!confirm || !stack.Contains(*confirm)) {
+        return nullptr;
+    }
+    std::function<void()> onClose = confirm->TakeCloseHandler();
+    stack.ClosePanel(*confirm);
+    return onClose;
+}
+
+}  // namespace
+
 void OpenStorePopup(StoreItemType type, std::function<void()> onClose) {
-    if (Ref<UIStorePopup> popup = PushPanel<UIStorePopup>({}, {.onClose = std::move(onClose)})) {
+    auto onCloses = [own = std::move(onClose), beneath = CloseThePurchaseBeneath()] {
+        for (const std::function<void()>& handler : {own, beneath}) {
+            if (handler) {
+                handler();
+            }
+        }
+    };
+    if (Ref<UIStorePopup> popup = PushPanel<UIStorePopup>({}, {.onClose = std::move(onCloses)})) {
         popup->SetUI(type);
     }
 }

@@ -296,7 +296,7 @@ Routine UISummonPopupSlot::ChangeRoutine(std::function<void()> onLightning) {
             onLightning();
         }
         SoundManager::Instance().PlaySoundEffect(STRIKE_SOUND);
-        AddFx(STRIKE_FX, GetComponent<RectTransform>()->AnchoredPosition().x > 0);
+        AddFx(STRIKE_FX, IsRightOfTheMiddle());
         co_await WaitSecondsRealtime(STRIKE_SECONDS);
 
         // Not kept with the other effects: it goes by itself, and a later reveal hiding it could hide it
@@ -312,6 +312,13 @@ Routine UISummonPopupSlot::ChangeRoutine(std::function<void()> onLightning) {
             co_return;
         }
     }
+}
+
+bool UISummonPopupSlot::IsRightOfTheMiddle() const {
+    // Each slot stands centred in its own cell of the results, so it is the cell that lies left or right.
+    RectTransform* cell = GetComponent<RectTransform>()->ParentRect();
+    RectTransform* results = cell ? cell->ParentRect() : nullptr;
+    return results && cell->WorldRect().Center().x > results->WorldRect().Center().x;
 }
 
 Task<> UISummonPopupSlot::Shake() {

@@ -34,6 +34,8 @@ private:
     Routine ShowRoutine();
     Routine ChangeRoutine(std::function<void()> onLightning);
     Task<> Shake();
+    /// Where the bolt of a change comes in from the far side.
+    bool IsRightOfTheMiddle() const;
     void ShowFace(int grade, std::optional<int> glowGrade);
     /// Stands a lent effect where the slot is, but beside it, so that the slot's shake leaves it still.
     Node* PlaceFx(Node* fx, bool flipX);

@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "engine/base/Enum.h"
@@ -42,6 +43,8 @@ public:
 
     /// For the current opening only.
     void SetCloseHandler(std::function<void()> handler) { onClose = std::move(handler); }
+    /// Leaves it without one, for an opener that closes it and hands the handler on.
+    std::function<void()> TakeCloseHandler() { return std::exchange(onClose, nullptr); }
     void InvokeCloseHandler() const;
 
     /// What the back key and the frame's close button do, unless overridden: `CloseWithAbove`, which is the

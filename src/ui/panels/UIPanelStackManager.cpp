@@ -179,6 +179,14 @@ void UIPanelStackManager::ClosePanel(int index) {
     Close(panelStack[index]);
 }
 
+void UIPanelStackManager::ClosePanel(const UIManagedPanel& panel) {
+    const auto own =
+        std::ranges::find(panelStack, &panel, [](const Entry& entry) { return entry.panel.Get(); });
+    if (own != panelStack.end()) {
+        Close(*own);
+    }
+}
+
 void UIPanelStackManager::Close(Entry entry) {
     if (!Remove(entry)) {
         return;

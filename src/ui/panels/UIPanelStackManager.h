@@ -41,6 +41,8 @@ public:
 
     /// Counting from the bottom. Unlike a pop, it shows nothing that the panel hid.
     void ClosePanel(int index);
+    /// The same for that panel, wherever it stands; nothing happens when it is not on the stack.
+    void ClosePanel(const UIManagedPanel& panel);
 
     bool IsEmpty() const { return panelStack.empty(); }
     bool IsPanelExist() const { return !IsEmpty(); }

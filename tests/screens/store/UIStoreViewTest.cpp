@@ -12,17 +12,21 @@
 #include "player/rules/store/StoreRules.h"
 #include "player/rules/summons/SummonCostRules.h"
 #include "player/rules/summons/SummonRules.h"
+#include "screens/common_popups/UICommonPopupManager.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/store/UIStorePopup.h"
 #include "screens/store/UIStoreView.h"
 #include "screens/store/UIStoreViewGachaSlot.h"
 #include "screens/store/UIStoreViewSlot.h"
+#include "screens/time_deal/UITimedealPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StoreRows.h"
 #include "tables/wording/NameTexts.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/red_dots/UIReddot.h"
@@ -265,6 +269,132 @@ TEST_F(UIStoreViewTest, TheStorePopupDropsAProductBoughtOutThroughIt) {
     Step();
 
     EXPECT_EQ(std::ranges::count(listed(), bought), 0);
+}
+
+TEST_F(UIStoreViewTest, TheGemStoreOfferedForALackOfRedGemsStaysOpenThroughItsOwnPurchases) {
+    constexpr int64_t BLUE_GEMS_FOR_RED_ROW = 3010;
+    constexpr int64_t DAILY_FREE_ROW = 1500;
+    UserInfoManager& player = UserInfoManager::Instance();
+    player.Items().SetItem(GameVariables::GemItemId, 0);
+    view->OnTabBtnClick(static_cast<int>(StoreItemType::GEM));
+    // Opened as the gem tab opens it, to be drawn again when it closes.
+    Ref<UIStoreConfirmPopup> confirm =
+        PushPanel<UIStoreConfirmPopup>({}, {.onClose = [this] { view->RefreshUI(false); }});
+    confirm->SetUI(BLUE_GEMS_FOR_RED_ROW);
+    confirm->OnConfirmBtnClick();
+    Tap("first");
+    Step();
+    Ref<UIStorePopup> popup = UIManagedPanel::Get<UIStorePopup>();
+    UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    ASSERT_EQ(stack.GetLastPanel(), popup.Get());
+
+    // The free gift of the day, bought through the popup's own purchase confirm.
+    const auto slots = popup->GetNode().GetComponentsInChildren<UIStoreViewSlot>();
+    const auto gift = std::ranges::find(slots, DAILY_FREE_ROW, &UIStoreViewSlot::StoreId);
+    ASSERT_NE(gift, slots.end());
+    (*gift)->OnBuyBtnClick();
+    EXPECT_TRUE(stack.Contains(*popup));
+    ASSERT_EQ(stack.GetLastPanel(), confirm.Get());
+    confirm->OnConfirmBtnClick();
+    Step();
+
+    EXPECT_EQ(player.Store().GetBuyStoreItemCount(DAILY_FREE_ROW), 1);
+    EXPECT_EQ(stack.GetLastPanel(), popup.Get());
+
+    // Back on the gem tab, the gift bought meanwhile has moved behind the products still for sale.
+    PressBack();
+    Step();
+    EXPECT_TRUE(stack.IsEmpty());
+    EXPECT_EQ(view->sortedDataList.back()->Id, DAILY_FREE_ROW);
+}
+
+TEST_F(UIStoreViewTest, TheGemStoreClosesOnlyThePurchaseBeneathItAndLeavesWhatStandsAboveThatOpen) {
+    constexpr int64_t BLUE_GEMS_FOR_RED_ROW = 3010;
+    view->Hide();
+    // A purchase short of blue gems offered the time deals, and a deal there short of red gems the gem store.
+    Ref<UIStoreConfirmPopup> confirm = PushPanel<UIStoreConfirmPopup>();
+    confirm->SetUI(BLUE_GEMS_FOR_RED_ROW);
+    Ref<UITimedealPopup> deals = PushPanel<UITimedealPopup>();
+    UICommonPopupManager::ShowStorePopup(StoreItemType::GEM);
+    Step();
+    UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    ASSERT_EQ(stack.GetLastPanel(), UIManagedPanel::Get<UIStorePopup>().Get());
+
+    EXPECT_FALSE(stack.Contains(*confirm));
+    EXPECT_TRUE(stack.Contains(*deals));
+    PressBack();
+    EXPECT_EQ(stack.GetLastPanel(), deals.Get());
+}
+
+/// What the store popup's bar shows: what its rows are paid with, each once, the first three.
+TEST_F(UIStoreViewTest, TheStorePopupsBarShowsTheFirstThreeCurrenciesItsRowsArePaidWith) {
+    constexpr int64_t GOLD = GameVariables::GoldItemId;
+    constexpr int64_t BLUE = GameVariables::BlueGemItemId;
+    constexpr int64_t RED = GameVariables::GemItemId;
+    constexpr int64_t MILEAGE = GameVariables::MileageItemId;
+    constexpr int64_t KEY = GameVariables::ChallengeKeyItemId;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int64_t, int64_t>> paidAndSold;
+        std::vector<int64_t> bar;
+    };
+    const Case cases[] = {
+        {"red gems sold for money", {{0, RED}, {0, RED}, {0, RED}, {0, RED}, {0, RED}}, {RED}},
+        {"four currencies",
+         {{GOLD, 401}, {BLUE, 401}, {BLUE, 402}, {MILEAGE, 401}, {KEY, 401}},
+         {GOLD, BLUE, MILEAGE}},
+        {"nothing that is paid for, nor red gems", {{0, BLUE}}, {}},
+        {"no rows", {}, {}},
+    };
+    view->Hide();
+    Ref<UIStorePopup> popup = PushPanel<UIStorePopup>();
+    for (const Case& c : cases) {
+        Table<StoreInfoData> rows;
+        int64_t id = 1;
+        for (const auto& [paid, sold] : c.paidAndSold) {
+            rows.Add(id, {.Id = id,
+                          .StoreType = StoreItemType::NORMAL,
+                          .PaidItemId = paid,
+                          .SellItemId = sold,
+                          .IsShow = true});
+            ++id;
+        }
+        ReplaceRows(TableManager::StoreInfoTable(), rows);
+        popup->SetUI(StoreItemType::NORMAL);
+
+        EXPECT_EQ(popup->ListedRows().size(), c.paidAndSold.size()) << c.what;
+        EXPECT_EQ(popup->TopBarCostIds(), c.bar) << c.what;
+    }
+}
+
+TEST_F(UIStoreViewTest, TheStorePopupKeepsItsPlaceThroughAPurchaseAndOpensAtItsTopAgain) {
+    view->Hide();
+    Ref<UIStorePopup> popup = PushPanel<UIStorePopup>();
+    popup->SetUI(StoreItemType::GEM);
+    Step();
+    const auto firstRow = [&popup] {
+        return popup->GetNode().GetComponentInChildren<UIReuseScrollView>()->GetItem<UIStoreViewSlot>(0);
+    };
+    popup->GetNode().GetComponentInChildren<UIReuseScrollView>()->MoveTo(1);
+    Step();
+    ASSERT_EQ(firstRow(), nullptr) << "the list is too short to scroll its first row away";
+    // A purchase far down the list leaves it where it was.
+    constexpr int64_t SMITHS_BUNDLE_ROW = 3070;
+    UserInfoManager::Instance().Items().SetItem(GameVariables::GemItemId, 1000);
+    const auto slots = popup->GetNode().GetComponentsInChildren<UIStoreViewSlot>();
+    const auto bundle = std::ranges::find(slots, SMITHS_BUNDLE_ROW, &UIStoreViewSlot::StoreId);
+    ASSERT_NE(bundle, slots.end());
+    (*bundle)->OnBuyBtnClick();
+    UIManagedPanel::Get<UIStoreConfirmPopup>()->OnConfirmBtnClick();
+    Step();
+    ASSERT_EQ(UIPanelStackManager::Instance().GetLastPanel(), popup.Get());
+    EXPECT_EQ(firstRow(), nullptr);
+
+    PressBack();
+    PushPanel<UIStorePopup>()->SetUI(StoreItemType::GEM);
+    Step();
+
+    EXPECT_NE(firstRow(), nullptr);
 }
 
 }  // namespace

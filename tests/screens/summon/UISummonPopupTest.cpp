@@ -1,3 +1,4 @@
+#include "core/resources/ResourceManager.h"
 #include "core/save/SecuredPrefs.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -8,6 +9,7 @@
 #include "screens/summon/UISummonPopupSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
+#include "tables/rows/DollRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/SummonRows.h"
 #include "tests/support/Flashes.h"
@@ -256,6 +258,32 @@ TEST_F(UISummonPopupTest, EveryKindOfALargeBatchHasASlotTheRarestFirst) {
     ASSERT_EQ(grades.size(), rows.size());
     EXPECT_EQ(grades.front(), rows.back()->Grade);
     EXPECT_TRUE(std::ranges::is_sorted(grades, std::greater<>()));
+}
+
+/// The bolt that changes a result comes in from the far side on the right half of the results.
+TEST_F(UISummonPopupTest, TheStrikeOnASlotRightOfTheMiddleIsMirrored) {
+    constexpr int COLUMNS = 5;
+    constexpr int TOP_GRADE = 6;
+    constexpr std::string_view STRIKE = "UI_Fx_Lightning07_noloop";
+    Make<ResourceManager>();
+    const auto top = std::ranges::find_if(TableManager::DollInfoTable(),
+                                          [](const auto& entry) { return entry.second.Grade == TOP_GRADE; });
+    ASSERT_NE(top, TableManager::DollInfoTable().end());
+    // A doll of the top grade always changes, so each slot of the first row is struck.
+    const std::vector<SummonData> results(COLUMNS, SummonData(SummonItemType::DOLL, top->second.Id, 1, 0));
+    Ref<UISummonPopup> popup = PushPanel<UISummonPopup>();
+    popup->SetUI(SummonType::DOLL, 0, results);
+    EndReveal(popup);
+
+    std::vector<bool> mirrored;
+    for (UISummonPopupSlot* slot : popup->GetNode().GetComponentsInChildren<UISummonPopupSlot>()) {
+        bool any = false;
+        for (const Node* fx : slot->GetNode().Parent()->Children()) {
+            any = any || (fx->Name() == STRIKE && fx->LocalScale().x < 0);
+        }
+        mirrored.push_back(any);
+    }
+    EXPECT_EQ(mirrored, (std::vector<bool>{false, false, false, true, true}));
 }
 
 TEST(SummonRevealTest, EachKindOfBoxHasItsOwnReveal) {
