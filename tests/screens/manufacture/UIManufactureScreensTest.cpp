@@ -1,8 +1,10 @@
+#include "core/save/SecuredPrefs.h"
 #include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/red_dots/ReddotRules.h"
 #include "screens/manufacture/UIItemViewManufacture.h"
 #include "screens/manufacture/UIManufactureInfoPopup.h"
 #include "tables/GameVariables.h"
@@ -142,6 +144,25 @@ TEST_F(UIManufactureScreensTest, ThePageMarksTheTabOfTheKindItShows) {
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->TabOnObj && tab->TabOnObj->ActiveInHierarchy())
         << "the weapons, whose recipes are listed";
+}
+
+/// The check button flips the manufacture red dot's switch on each tap, and its mark follows at once.
+TEST_F(UIManufactureScreensTest, TheRedDotCheckFlipsOnEachTapAndItsMarkFollows) {
+    SecuredPrefs::Init();
+    auto& page = *Show("<UIItemViewManufacture/>")->GetComponent<UIItemViewManufacture>();
+    page.Init();
+    page.SetUI(false);
+    Step();
+    ASSERT_FALSE(ReddotRules::IsTurnOffManufactureReddot());
+    EXPECT_EQ(FindShown("TurnOffReddotObj"), nullptr);
+
+    Tap("turnOffReddotBtn");
+    EXPECT_TRUE(ReddotRules::IsTurnOffManufactureReddot());
+    Shown("TurnOffReddotObj");
+
+    Tap("turnOffReddotBtn");
+    EXPECT_FALSE(ReddotRules::IsTurnOffManufactureReddot());
+    EXPECT_EQ(FindShown("TurnOffReddotObj"), nullptr);
 }
 
 }  // namespace
