@@ -1,5 +1,6 @@
 #include "screens/manufacture/UIManufactureInfoPopup.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -147,6 +148,12 @@ void UIManufactureBtnSet::OnCountBtnClick(int count) {
     }
 }
 
+void UIManufactureBtnSet::Recount() {
+    maxManufactureCount = Decimal(User().Manufacture().GetMaxManufactureCount(itemId, true));
+    ClampCount();
+    Refresh();
+}
+
 void UIManufactureBtnSet::OnManufactureBtnClick() {
     if (User().Contents().IsLockedContents(ContentsLockType::ITEM_VIEW, /*showNotice=*/true)) {
         return;
@@ -235,6 +242,25 @@ void UIManufactureInfoPopup::SetUI(int64_t id) {
                              Callback(this, &UIManufactureInfoPopup::ManufactureItems),
                              Callback(this, &UIManufactureInfoPopup::OnUpdateManufactureCount));
     MaterialListView->Refresh(true);
+}
+
+void UIManufactureInfoPopup::OnDropItemEvent(const DropItemEventData& drop) {
+    if (!CountsFor(drop.ItemId)) {
+        return;
+    }
+    ManufactureBtnSet->Recount();
+    MaterialListView->Refresh(false);
+}
+
+bool UIManufactureInfoPopup::CountsFor(int64_t droppedItemId) const {
+    EquipmentRules& equipment = User().Equipment();
+    // A new piece takes room in the bag, which bounds how much equipment can be made.
+    if (equipment.IsEquipmentItemType(itemId) && equipment.IsEquipmentItemType(droppedItemId)) {
+        return true;
+    }
+    return std::ranges::any_of(sortedMaterialList, [droppedItemId](const MaterialData& material) {
+        return material.ItemId == droppedItemId;
+    });
 }
 
 void UIManufactureInfoPopup::OnUpdateStatSlot(int index, UIEquipmentInfoPopupStatSlot& slot) {

@@ -15,6 +15,8 @@
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -163,6 +165,24 @@ TEST_F(UIManufactureScreensTest, TheRedDotCheckFlipsOnEachTapAndItsMarkFollows) 
     Tap("turnOffReddotBtn");
     EXPECT_FALSE(ReddotRules::IsTurnOffManufactureReddot());
     EXPECT_EQ(FindShown("TurnOffReddotObj"), nullptr);
+}
+
+/// Material that drops while the popup is open is counted at once: the held count, the most that can be
+/// made and the button's look; the count the player chose stays.
+TEST_F(UIManufactureScreensTest, MaterialThatDropsWhileThePopupIsOpenIsCountedAtOnce) {
+    user.Items().SetItem(ORE, ORE_PER_SWORD - 1);
+    Open(SWORD);
+    EXPECT_EQ(WordsOf("gauge"), "0/0");
+    EXPECT_EQ(WordsOf("CountText"), "2 / 3");
+
+    user.Items().SetItem(ORE, 2 * ORE_PER_SWORD);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = ORE, .ItemCount = 4});
+    EXPECT_EQ(WordsOf("gauge"), "0/2");
+    EXPECT_EQ(WordsOf("CountText"), "6 / 3");
+    Tap("countOne");
+    EXPECT_EQ(WordsOf("gauge"), "1/2");
+    const UIButton& make = *Shown("ManufactureBtn", &Shown("ManufactureBtnSet")).GetComponent<UIButton>();
+    EXPECT_EQ(make.TargetImage->GetSprite().Name(), make.TabOnSpriteName);
 }
 
 }  // namespace

@@ -170,14 +170,16 @@ TEST_F(UIShowcaseInfoPanelTest, ACaseChosenInTheListIsShownAndTheListCloses) {
     panel.OnRightBtnClick();
     ASSERT_EQ(panel.CurGroupId(), FIRST_CASE + 1);
     const auto caseName = [](int groupId) {
-        return Localization::Dev(TableManager::CachedShowcaseInfoTable().GetValue(groupId)->front()->GroupName);
+        return Localization::Dev(
+            TableManager::CachedShowcaseInfoTable().GetValue(groupId)->front()->GroupName);
     };
     EXPECT_EQ(WordsOf("NameText", &panel.GetNode()), caseName(FIRST_CASE + 1));
 
     Tap("listBtn");
     Step();
     Node& list = Shown("ListView");
-    const std::vector<UIShowcaseListPopupSlot*> rows = list.GetComponentsInChildren<UIShowcaseListPopupSlot>();
+    const std::vector<UIShowcaseListPopupSlot*> rows =
+        list.GetComponentsInChildren<UIShowcaseListPopupSlot>();
     ASSERT_GE(rows.size(), 2U);
     EXPECT_EQ(WordsOf("NameText", &rows[0]->GetNode()), caseName(FIRST_CASE));
     EXPECT_TRUE(Shown("Reddot", &rows[0]->GetNode()).GetComponent<UIReddot>()->IsRedDotOn())
