@@ -14,6 +14,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/beast_demon/BeastDemonCache.h"
+#include "player/models/commerce/Commerce.h"
 #include "player/models/currency/Currency.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveLoadManager.h"
@@ -111,6 +112,7 @@ void UISelectBeastDemonInventoryPopup::Initialize() {
     _beastDemonListView->Init<ViewBeastDemonSlot>(this, &UISelectBeastDemonInventoryPopup::OnUpdateBeastDemon,
                                                   &UISelectBeastDemonInventoryPopup::OnGetBeastDemonCount);
     _beastDemonListView->Refresh(true);
+    Player::Commerce::OnChangeSale->Subscribe(this, &UISelectBeastDemonInventoryPopup::Refresh);
 }
 
 void UISelectBeastDemonInventoryPopup::SetUI() {
