@@ -33,6 +33,7 @@
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -147,6 +148,7 @@ void UISelectBeastDemonInventoryPopup::OnUpdateBeastDemon(int index, ViewBeastDe
     }
     CommonUI::SetGradeColor(slot.ImageGrade, beastDemon->Grade());
     ResourceManager::SetSprite(slot.ImageIcon, ResourceType::ATLAS_BEASTDEMON, beastDemon->ResName());
+    slot.RedDot->Show(false);
     slot.SetStarGrade(beastDemon->StarGrade())
         .SetTextName(beastDemon->Name())
         .SetTextCount("")
