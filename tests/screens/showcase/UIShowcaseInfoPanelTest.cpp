@@ -13,6 +13,8 @@
 #include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -197,6 +199,20 @@ TEST_F(UIShowcaseInfoPanelTest, ACaseChosenInTheListIsShownAndTheListCloses) {
     Tap("selectBtn");
     EXPECT_EQ(panel.CurGroupId(), FIRST_CASE);
     EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), &panel);
+}
+
+/// The fight goes on behind the showcase: a piece of a case that drops is listed at once and lights the fill.
+TEST_F(UIShowcaseInfoPanelTest, APieceThatDropsWhileTheShowcaseIsOpenIsListedAtOnce) {
+    UIShowcaseInfoPanel& panel = Open();
+    Step();
+    ASSERT_TRUE(panel.SortedEquipmentDBKeys().empty());
+
+    const int64_t sword = Give(SWORD, 0);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = SWORD, .ItemCount = 1});
+    Step();
+    EXPECT_EQ(panel.SortedEquipmentDBKeys(), std::vector<int64_t>{sword});
+    EXPECT_EQ(FindShown("EmptyEquipmentObj"), nullptr);
+    EXPECT_TRUE(Shown("EquipAllBtnReddot").GetComponent<UIReddot>()->IsRedDotOn());
 }
 
 }  // namespace
