@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "core/save/SecuredPrefs.h"
 #include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/equipment/EquipmentUpgradeRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/red_dots/ReddotRules.h"
 #include "screens/manufacture/UIItemViewManufacture.h"
@@ -10,6 +13,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -28,6 +32,8 @@ constexpr int64_t SWORD = 601;
 constexpr int64_t AXE = 602;
 constexpr int64_t HIDDEN_HELM = 603;
 constexpr int64_t ORE_PER_SWORD = 3;
+constexpr int64_t GOLD = 1'000'000;
+constexpr int AUTO_ENCHANT_STEPS = 4;
 
 class UIManufactureScreensTest : public UITest {
 protected:
@@ -39,7 +45,12 @@ protected:
              {.Id = HIDE, .ResName = "icon_gold", .Type = ItemType::MATERIAL, .Grade = 1},
              {.Id = SWORD, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 1, .BaseStr = 5},
              {.Id = AXE, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 1, .BaseStr = 9},
-             {.Id = HIDDEN_HELM, .ResName = "gallery_helm", .Type = ItemType::HELMET, .Grade = 1}});
+             {.Id = HIDDEN_HELM, .ResName = "gallery_helm", .Type = ItemType::HELMET, .Grade = 1},
+             {.Id = GameVariables::GoldItemId, .ResName = "icon_gold", .Type = ItemType::COST, .Grade = 1},
+             {.Id = GameVariables::UpgradeStoneItemId,
+              .ResName = "icon_gold",
+              .Type = ItemType::MATERIAL,
+              .Grade = 1}});
         PutRows(TableManager::ManufactureInfoTable(),
                 {{.Id = SWORD, .MatId1 = ORE, .MatValue1 = ORE_PER_SWORD, .Show = true},
                  {.Id = AXE, .MatId1 = HIDE, .MatValue1 = 1, .Show = true},
@@ -54,6 +65,28 @@ protected:
     }
 
     Decimal Held(int64_t itemId) const { return user.Items().GetItemCount(itemId); }
+
+    static bool MakeButtonLooksOn() {
+        const UIButton& make = *Shown("ManufactureBtn", &Shown("ManufactureBtnSet")).GetComponent<UIButton>();
+        return make.TargetImage->GetSprite().Name() == make.TabOnSpriteName;
+    }
+
+    /// Two swords made with the auto-enchant on, holding that many stones; the levels they end at.
+    std::vector<int> MakeTwoSwordsEnchanted(int stones) {
+        user.Items().SetItem(ORE, 2 * ORE_PER_SWORD);
+        user.Items().SetItem(GameVariables::UpgradeStoneItemId, stones);
+        user.Items().SetItem(GameVariables::GoldItemId, GOLD);
+        Open(SWORD);
+        Tap("AutoEnchantEquipmentText");
+        Tap("ManufactureBtn");
+        StepSeconds(0.5);
+        std::vector<int> levels;
+        for (const UserEquipmentInfo* piece : user.Equipment().GetUserEquipmentList({ItemType::WEAPON})) {
+            levels.push_back(piece->Upgrade);
+        }
+        std::ranges::sort(levels);
+        return levels;
+    }
     int Swords() const {
         return static_cast<int>(user.Equipment().GetUserEquipmentList({ItemType::WEAPON}).size());
     }
@@ -73,9 +106,11 @@ TEST_F(UIManufactureScreensTest, TheCountStartsAtTheMostThatCanBeMade) {
     EXPECT_EQ(WordsOf("gauge"), "7/7");
     EXPECT_EQ(WordsOf("CountText"), "22 / 21");
 
+    EXPECT_TRUE(MakeButtonLooksOn());
     Tap("countZero");
     EXPECT_EQ(WordsOf("gauge"), "0/7");
     EXPECT_EQ(WordsOf("CountText"), "22 / 3");
+    EXPECT_FALSE(MakeButtonLooksOn()) << "none chosen";
     Tap("countTen");
     EXPECT_EQ(WordsOf("gauge"), "7/7");
 }
@@ -181,8 +216,23 @@ TEST_F(UIManufactureScreensTest, MaterialThatDropsWhileThePopupIsOpenIsCountedAt
     EXPECT_EQ(WordsOf("CountText"), "6 / 3");
     Tap("countOne");
     EXPECT_EQ(WordsOf("gauge"), "1/2");
-    const UIButton& make = *Shown("ManufactureBtn", &Shown("ManufactureBtnSet")).GetComponent<UIButton>();
-    EXPECT_EQ(make.TargetImage->GetSprite().Name(), make.TabOnSpriteName);
+    EXPECT_TRUE(MakeButtonLooksOn());
+}
+
+/// With the auto-enchant on, each new piece is enchanted four times, each time for a stone and its gold.
+TEST_F(UIManufactureScreensTest, AutoEnchantRaisesEachNewPieceFourTimesForAStoneAndGoldEach) {
+    const int stones = 2 * AUTO_ENCHANT_STEPS;
+    EXPECT_EQ(MakeTwoSwordsEnchanted(stones), (std::vector<int>{AUTO_ENCHANT_STEPS, AUTO_ENCHANT_STEPS}));
+    EXPECT_EQ(Held(GameVariables::UpgradeStoneItemId), 0);
+    EXPECT_EQ(Held(GameVariables::GoldItemId),
+              GOLD - stones * EquipmentUpgradeRules::GetEquipmentUpgradeCost(SWORD));
+    EXPECT_EQ(LastNotice(), "") << "nothing ran short";
+}
+
+/// When the stones run out, the enchanting stops there, the pieces made stay, and the lack is told.
+TEST_F(UIManufactureScreensTest, AutoEnchantStopsWhenTheStonesRunOutAndSaysSo) {
+    EXPECT_EQ(MakeTwoSwordsEnchanted(AUTO_ENCHANT_STEPS + 1), (std::vector<int>{1, AUTO_ENCHANT_STEPS}));
+    EXPECT_THAT(LastNotice(), testing::HasSubstr("enough"));
 }
 
 }  // namespace
