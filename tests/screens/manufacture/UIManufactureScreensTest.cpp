@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/save/SecuredPrefs.h"
+#include "core/texts/Localization.h"
 #include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
@@ -31,6 +32,7 @@ constexpr int64_t HIDE = 502;
 constexpr int64_t SWORD = 601;
 constexpr int64_t AXE = 602;
 constexpr int64_t HIDDEN_HELM = 603;
+constexpr int64_t PLATE = 604;
 constexpr int64_t ORE_PER_SWORD = 3;
 constexpr int64_t GOLD = 1'000'000;
 constexpr int AUTO_ENCHANT_STEPS = 4;
@@ -46,6 +48,7 @@ protected:
              {.Id = SWORD, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 1, .BaseStr = 5},
              {.Id = AXE, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 1, .BaseStr = 9},
              {.Id = HIDDEN_HELM, .ResName = "gallery_helm", .Type = ItemType::HELMET, .Grade = 1},
+             {.Id = PLATE, .ResName = "gallery_helm", .Type = ItemType::ARMOR, .Grade = 1},
              {.Id = GameVariables::GoldItemId, .ResName = "icon_gold", .Type = ItemType::COST, .Grade = 1},
              {.Id = GameVariables::UpgradeStoneItemId,
               .ResName = "icon_gold",
@@ -54,7 +57,25 @@ protected:
         PutRows(TableManager::ManufactureInfoTable(),
                 {{.Id = SWORD, .MatId1 = ORE, .MatValue1 = ORE_PER_SWORD, .Show = true},
                  {.Id = AXE, .MatId1 = HIDE, .MatValue1 = 1, .Show = true},
-                 {.Id = HIDDEN_HELM, .MatId1 = ORE, .MatValue1 = 1, .Show = false}});
+                 {.Id = HIDDEN_HELM, .MatId1 = ORE, .MatValue1 = 1, .Show = false},
+                 {.Id = PLATE, .MatId1 = HIDE, .MatValue1 = 1, .Show = true}});
+    }
+
+    UIItemViewManufacture& ShowPage() {
+        auto& page = *Show("<UIItemViewManufacture/>")->GetComponent<UIItemViewManufacture>();
+        page.Init();
+        page.SetUI(false);
+        return page;
+    }
+
+    /// The results of the rows in view, top first.
+    static std::vector<int64_t> ListedResults() {
+        std::vector<int64_t> results;
+        for (const UIItemViewManufactureSlot* row :
+             Shown("ManufactureItemListView").GetComponentsInChildren<UIItemViewManufactureSlot>()) {
+            results.push_back(row->ItemId);
+        }
+        return results;
     }
 
     UIManufactureInfoPopup& Open(int64_t itemId) {
@@ -155,14 +176,11 @@ TEST_F(UIManufactureScreensTest, AFullBagMakesNothing) {
 
 TEST_F(UIManufactureScreensTest, ThePageListsWhatCanBeMadeFirstAndHidesHiddenRecipes) {
     user.Items().SetItem(HIDE, 1);
-    auto& page = *Show("<UIItemViewManufacture/>")->GetComponent<UIItemViewManufacture>();
-    page.Init();
-    page.SetUI(false);
+    UIItemViewManufacture& page = ShowPage();
 
     EXPECT_EQ(page.manufactureSlotMap.size(), 2);
     EXPECT_FALSE(page.manufactureSlotMap.contains(HIDDEN_HELM));
-    EXPECT_EQ(WordsOf("NameText", &page.manufactureSlotMap.at(AXE)->GetNode()),
-              WordsOf("NameText", &Shown("ManufactureItemListView")));
+    EXPECT_EQ(ListedResults(), (std::vector<int64_t>{AXE, SWORD})) << "the axe can be made";
     const auto looksOn = [&](int64_t itemId) {
         const UIButton& button =
             *Shown("ManufactureBtn", &page.manufactureSlotMap.at(itemId)->GetNode()).GetComponent<UIButton>();
@@ -170,12 +188,35 @@ TEST_F(UIManufactureScreensTest, ThePageListsWhatCanBeMadeFirstAndHidesHiddenRec
     };
     EXPECT_TRUE(looksOn(AXE));
     EXPECT_FALSE(looksOn(SWORD)) << "no ore for a sword";
+    EXPECT_EQ(Shown("ManufactureTabListView").GetComponentsInChildren<UIItemViewManufactureTab>().size(), 2U)
+        << "weapons and armour; the helmets' only recipe is hidden";
+
+    // A tab of fewer recipes hides the rows that the weapons needed.
+    page.RefreshUI(ItemType::ARMOR, false, false);
+    EXPECT_EQ(ListedResults(), std::vector<int64_t>{PLATE});
+    EXPECT_EQ(page.manufactureSlotMap.size(), 1);
+}
+
+/// An equipment result of the collection counts the collection's steps up to the best level ever held.
+TEST_F(UIManufactureScreensTest, ARowCountsTheCollectionStepsOfTheBestLevelHeld) {
+    PutRows(TableManager::CollectionInfoTable(), {{.ItemId = SWORD, .Show = true}});
+    UIItemViewManufacture& page = ShowPage();
+    const auto progress = [&] {
+        return WordsOf("CollectionCountText", &page.manufactureSlotMap.at(SWORD)->GetNode());
+    };
+    const auto steps = [](int reached) { return Localization::Dev(TextId{11762}, reached, 8); };
+    EXPECT_EQ(progress(), steps(0)) << "never held";
+    for (const auto [level, reached] : {std::pair{4, 2}, {9, 7}, {10, 8}, {12, 8}}) {
+        user.Equipment().UpdateMaxEquipmentUpgradeValue(SWORD, level);
+        page.RefreshUI();
+        EXPECT_EQ(progress(), steps(reached)) << "best +" << level;
+    }
+    EXPECT_EQ(WordsOf("CollectionCountText", &page.manufactureSlotMap.at(AXE)->GetNode()), "")
+        << "not in the collection";
 }
 
 TEST_F(UIManufactureScreensTest, ThePageMarksTheTabOfTheKindItShows) {
-    auto& page = *Show("<UIItemViewManufacture/>")->GetComponent<UIItemViewManufacture>();
-    page.Init();
-    page.SetUI(false);
+    ShowPage();
 
     const UITabButton* tab = Shown("ManufactureTabListView").GetComponentInChildren<UITabButton>();
     ASSERT_NE(tab, nullptr);
@@ -186,9 +227,7 @@ TEST_F(UIManufactureScreensTest, ThePageMarksTheTabOfTheKindItShows) {
 /// The check button flips the manufacture red dot's switch on each tap, and its mark follows at once.
 TEST_F(UIManufactureScreensTest, TheRedDotCheckFlipsOnEachTapAndItsMarkFollows) {
     SecuredPrefs::Init();
-    auto& page = *Show("<UIItemViewManufacture/>")->GetComponent<UIItemViewManufacture>();
-    page.Init();
-    page.SetUI(false);
+    ShowPage();
     Step();
     ASSERT_FALSE(ReddotRules::IsTurnOffManufactureReddot());
     EXPECT_EQ(FindShown("TurnOffReddotObj"), nullptr);
