@@ -110,16 +110,20 @@ void UIManufactureBtnSet::SetUI(int64_t id, int64_t /*initCount*/, OnManufacture
     itemId = id;
     onManufacture = std::move(onMake);
     onUpdateItemCount = std::move(onUpdate);
-    maxManufactureCount = Decimal(User().Manufacture().GetMaxManufactureCount(itemId, true));
+    maxManufactureCount = MostThatCanBeMade();
     curItemCount = maxManufactureCount;
     Refresh();
 }
 
 void UIManufactureBtnSet::Refresh() {
-    maxManufactureCount = Decimal(User().Manufacture().GetMaxManufactureCount(itemId, true));
+    maxManufactureCount = MostThatCanBeMade();
     GaugeText->SetText(CountGauge::Pair(curItemCount.ToInt64(), maxManufactureCount.ToInt64()));
     GaugeImage->SetFillAmount(maxManufactureCount > 0 ? (curItemCount / maxManufactureCount).ToFloat() : 0);
     ManufactureBtn->DoClick(maxManufactureCount > 0 && curItemCount > 0);
+}
+
+Decimal UIManufactureBtnSet::MostThatCanBeMade() const {
+    return Decimal(User().Manufacture().GetMaxManufactureCount(itemId, true));
 }
 
 void UIManufactureBtnSet::ClampCount() {
@@ -149,9 +153,13 @@ void UIManufactureBtnSet::OnCountBtnClick(int count) {
 }
 
 void UIManufactureBtnSet::Recount() {
-    maxManufactureCount = Decimal(User().Manufacture().GetMaxManufactureCount(itemId, true));
-    ClampCount();
+    ClampToMost();
     Refresh();
+}
+
+void UIManufactureBtnSet::ClampToMost() {
+    maxManufactureCount = MostThatCanBeMade();
+    ClampCount();
 }
 
 void UIManufactureBtnSet::OnManufactureBtnClick() {
@@ -161,8 +169,7 @@ void UIManufactureBtnSet::OnManufactureBtnClick() {
     if (User().StageRewards().IsInventoryFull(Localization::Dev(INVENTORY_FULL_TEXT))) {
         return;
     }
-    maxManufactureCount = Decimal(User().Manufacture().GetMaxManufactureCount(itemId, true));
-    ClampCount();
+    ClampToMost();
     if (maxManufactureCount == 0) {
         UINoticeManager::ShowDefaultNotice(NOTHING_CAN_BE_MADE_TEXT);
         return;

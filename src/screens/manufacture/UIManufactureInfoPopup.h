@@ -52,7 +52,11 @@ public:
 
 private:
     void Refresh();
+    /// Within the maximum of the last refresh.
     void ClampCount();
+    /// Within what can be made now.
+    void ClampToMost();
+    Decimal MostThatCanBeMade() const;
 
     Ref<Text> GaugeText;
     Ref<Image> GaugeImage;
