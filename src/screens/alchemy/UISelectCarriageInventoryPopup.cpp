@@ -9,6 +9,7 @@
 #include "player/models/alchemy/Alchemy.h"
 #include "player/models/carriage/Carriage.h"
 #include "player/models/carriage/CarriageCache.h"
+#include "player/models/commerce/Commerce.h"
 #include "screens/alchemy/UIAlchemyDetailPopup.h"
 #include "screens/soul/DemonPowerCard.h"
 #include "tables/wording/GradeColors.h"
@@ -38,6 +39,8 @@ void UISelectCarriageInventoryPopup::Open(int grade, int index) {
         _isInitialized = true;
         _carriageListView->Init<ViewCarriageSlot>(this, &UISelectCarriageInventoryPopup::OnUpdateCarriage,
                                                   &UISelectCarriageInventoryPopup::OnGetCarriageCount);
+        // A carriage put up or sold on the market changes what the player holds.
+        Player::Commerce::OnChangeSale->Subscribe(this, &UISelectCarriageInventoryPopup::SetUI);
     }
     SetUI();
     UIPanelStackManager::Instance().PushPanel(this);

@@ -618,7 +618,11 @@ void UIItemView::AfterPopup() {
 }
 
 void UIItemView::OnDropItemEvent(const DropItemEventData& drop) {
-    if (drop.ItemId == 0 || curTabType == TabType::MANUFACTURE) {
+    if (drop.ItemId == 0) {
+        return;
+    }
+    if (curTabType == TabType::MANUFACTURE) {
+        ManufactureInfo->OnDropItem(drop.ItemId);
         return;
     }
     const ItemInfoData* row = RowOf(drop.ItemId);

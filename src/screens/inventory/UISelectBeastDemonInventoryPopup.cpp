@@ -14,6 +14,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/beast_demon/BeastDemonCache.h"
+#include "player/models/commerce/Commerce.h"
 #include "player/models/currency/Currency.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveLoadManager.h"
@@ -32,6 +33,7 @@
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -111,6 +113,7 @@ void UISelectBeastDemonInventoryPopup::Initialize() {
     _beastDemonListView->Init<ViewBeastDemonSlot>(this, &UISelectBeastDemonInventoryPopup::OnUpdateBeastDemon,
                                                   &UISelectBeastDemonInventoryPopup::OnGetBeastDemonCount);
     _beastDemonListView->Refresh(true);
+    Player::Commerce::OnChangeSale->Subscribe(this, &UISelectBeastDemonInventoryPopup::Refresh);
 }
 
 void UISelectBeastDemonInventoryPopup::SetUI() {
@@ -145,6 +148,7 @@ void UISelectBeastDemonInventoryPopup::OnUpdateBeastDemon(int index, ViewBeastDe
     }
     CommonUI::SetGradeColor(slot.ImageGrade, beastDemon->Grade());
     ResourceManager::SetSprite(slot.ImageIcon, ResourceType::ATLAS_BEASTDEMON, beastDemon->ResName());
+    slot.RedDot->Show(false);
     slot.SetStarGrade(beastDemon->StarGrade())
         .SetTextName(beastDemon->Name())
         .SetTextCount("")

@@ -232,6 +232,23 @@ void UIItemViewManufacture::ShowMenufacturePanel(int64_t itemId) {
         ->SetUI(itemId);
 }
 
+void UIItemViewManufacture::OnDropItem(int64_t itemId) {
+    if (IsMaterialOfCurrentTab(itemId)) {
+        RefreshUI();
+    }
+}
+
+bool UIItemViewManufacture::IsMaterialOfCurrentTab(int64_t itemId) const {
+    const auto recipes = cachedManufactureDataMap.find(curItemType);
+    if (recipes == cachedManufactureDataMap.end()) {
+        return false;
+    }
+    return std::ranges::any_of(recipes->second, [itemId](int64_t resultId) {
+        const ManufactureRules::Materials materials = ManufactureRules::GetManufactureMaterials(resultId);
+        return std::ranges::find(materials, itemId, &ManufactureRules::Material::itemId) != materials.end();
+    });
+}
+
 void UIItemViewManufacture::OnTurnOffManufactureReddotClick() {
     ReddotRules::SetTurnOffManufactureReddot(!ReddotRules::IsTurnOffManufactureReddot());
     RefreshUI();

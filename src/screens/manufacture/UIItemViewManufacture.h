@@ -62,6 +62,8 @@ public:
     void RefreshUI(ItemType type, bool resetTab, bool resetItems);
     void RefreshUI();
     void OnTurnOffManufactureReddotClick();
+    /// An item that dropped while the page is shown: a material of the current tab's recipes counts again.
+    void OnDropItem(int64_t itemId);
     /// The tabs choose through their own buttons, so a tap by index changes nothing.
     void OnManufactureTabClick(int) {}
 
@@ -78,6 +80,7 @@ private:
     /// The popup may have made or spent anything: sort and count again.
     void AfterPopup();
     int TabCount() const;
+    bool IsMaterialOfCurrentTab(int64_t itemId) const;
 
     Ref<UIReuseScrollView> ManufactureTabListView;
     Ref<UIScrollViewStretch> ManufactureItemListView;

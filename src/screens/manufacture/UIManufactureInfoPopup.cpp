@@ -1,5 +1,6 @@
 #include "screens/manufacture/UIManufactureInfoPopup.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -109,16 +110,20 @@ void UIManufactureBtnSet::SetUI(int64_t id, int64_t /*initCount*/, OnManufacture
     itemId = id;
     onManufacture = std::move(onMake);
     onUpdateItemCount = std::move(onUpdate);
-    maxManufactureCount = Decimal(User().Manufacture().GetMaxManufactureCount(itemId, true));
+    maxManufactureCount = MostThatCanBeMade();
     curItemCount = maxManufactureCount;
     Refresh();
 }
 
 void UIManufactureBtnSet::Refresh() {
-    maxManufactureCount = Decimal(User().Manufacture().GetMaxManufactureCount(itemId, true));
+    maxManufactureCount = MostThatCanBeMade();
     GaugeText->SetText(CountGauge::Pair(curItemCount.ToInt64(), maxManufactureCount.ToInt64()));
     GaugeImage->SetFillAmount(maxManufactureCount > 0 ? (curItemCount / maxManufactureCount).ToFloat() : 0);
     ManufactureBtn->DoClick(maxManufactureCount > 0 && curItemCount > 0);
+}
+
+Decimal UIManufactureBtnSet::MostThatCanBeMade() const {
+    return Decimal(User().Manufacture().GetMaxManufactureCount(itemId, true));
 }
 
 void UIManufactureBtnSet::ClampCount() {
@@ -147,6 +152,16 @@ void UIManufactureBtnSet::OnCountBtnClick(int count) {
     }
 }
 
+void UIManufactureBtnSet::Recount() {
+    ClampToMost();
+    Refresh();
+}
+
+void UIManufactureBtnSet::ClampToMost() {
+    maxManufactureCount = MostThatCanBeMade();
+    ClampCount();
+}
+
 void UIManufactureBtnSet::OnManufactureBtnClick() {
     if (User().Contents().IsLockedContents(ContentsLockType::ITEM_VIEW, /*showNotice=*/true)) {
         return;
@@ -154,8 +169,7 @@ void UIManufactureBtnSet::OnManufactureBtnClick() {
     if (User().StageRewards().IsInventoryFull(Localization::Dev(INVENTORY_FULL_TEXT))) {
         return;
     }
-    maxManufactureCount = Decimal(User().Manufacture().GetMaxManufactureCount(itemId, true));
-    ClampCount();
+    ClampToMost();
     if (maxManufactureCount == 0) {
         UINoticeManager::ShowDefaultNotice(NOTHING_CAN_BE_MADE_TEXT);
         return;
@@ -235,6 +249,25 @@ void UIManufactureInfoPopup::SetUI(int64_t id) {
                              Callback(this, &UIManufactureInfoPopup::ManufactureItems),
                              Callback(this, &UIManufactureInfoPopup::OnUpdateManufactureCount));
     MaterialListView->Refresh(true);
+}
+
+void UIManufactureInfoPopup::OnDropItemEvent(const DropItemEventData& drop) {
+    if (!CountsFor(drop.ItemId)) {
+        return;
+    }
+    ManufactureBtnSet->Recount();
+    MaterialListView->Refresh(false);
+}
+
+bool UIManufactureInfoPopup::CountsFor(int64_t droppedItemId) const {
+    EquipmentRules& equipment = User().Equipment();
+    // A new piece takes room in the bag, which bounds how much equipment can be made.
+    if (equipment.IsEquipmentItemType(itemId) && equipment.IsEquipmentItemType(droppedItemId)) {
+        return true;
+    }
+    return std::ranges::any_of(sortedMaterialList, [droppedItemId](const MaterialData& material) {
+        return material.ItemId == droppedItemId;
+    });
 }
 
 void UIManufactureInfoPopup::OnUpdateStatSlot(int index, UIEquipmentInfoPopupStatSlot& slot) {

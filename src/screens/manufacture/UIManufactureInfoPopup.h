@@ -9,7 +9,7 @@
 #include "tables/values/MaterialData.h"
 #include "tables/values/StatData.h"
 #include "tables/values/SummonData.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIDropFollowingPanel.h"
 
 namespace ember {
 
@@ -43,6 +43,8 @@ public:
     /// 0 clears, 1 and 10 add, 999 takes the most; the count stays within what can be made.
     void OnCountBtnClick(int count);
     void OnManufactureBtnClick();
+    /// The held materials changed: the most that can be made follows, and the chosen count stays within it.
+    void Recount();
 
     Decimal CurItemCount() const { return curItemCount; }
 
@@ -50,7 +52,11 @@ public:
 
 private:
     void Refresh();
+    /// Within the maximum of the last refresh.
     void ClampCount();
+    /// Within what can be made now.
+    void ClampToMost();
+    Decimal MostThatCanBeMade() const;
 
     Ref<Text> GaugeText;
     Ref<Image> GaugeImage;
@@ -64,7 +70,7 @@ private:
 
 /// One recipe, and where it is made: the result with its stats or its description, the materials, how many to
 /// make and, for equipment up to grade 5, whether each new piece is upgraded at once as far as is safe.
-class UIManufactureInfoPopup : public UIManagedPanel {
+class UIManufactureInfoPopup : public UIDropFollowingPanel {
 public:
     void SetUI(int64_t itemId);
     void OnAutoEnchantEquipmentToggleBtnClick();
@@ -75,6 +81,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDropItemEvent(const DropItemEventData& drop) override;
+    bool CountsFor(int64_t droppedItemId) const;
     bool IsAutoEnchantInvalid(bool showNotice) const;
     bool IsAutoEnchantEquipment() const;
     void UpdateAutoEnchantEquipmentUI();

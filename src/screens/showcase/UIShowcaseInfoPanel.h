@@ -7,7 +7,7 @@
 #include "engine/base/OrderedSet.h"
 #include "tables/types/ItemType.h"
 #include "tables/values/StatData.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIDropFollowingPanel.h"
 
 namespace ember {
 
@@ -22,7 +22,7 @@ class UITabButton;
 /// The showcase, one case a page: the slot of each equipment type with the piece placed there, the pieces
 /// that could go in, or what the case gives; arrows to the cases beside it, a fill with the best pieces, and
 /// red dots where a better piece could be placed.
-class UIShowcaseInfoPanel : public UIManagedPanel {
+class UIShowcaseInfoPanel : public UIDropFollowingPanel {
 public:
     enum class TabType {
         EQUIPMENT_LIST = 0,
@@ -58,6 +58,7 @@ protected:
     void OnMaximize() override;
     void OnMinimize() override;
     void OnClose() override;
+    void OnDropItemEvent(const DropItemEventData& drop) override;
 
 private:
     void AfterTabBtnClick(int index);

@@ -8,6 +8,7 @@
 #include "player/models/alchemy/Alchemy.h"
 #include "player/models/carriage/Carriage.h"
 #include "player/models/carriage/CarriageCache.h"
+#include "player/models/commerce/Commerce.h"
 #include "screens/alchemy/UISelectCarriageInventoryPopup.h"
 #include "screens/soul/DemonPowerCard.h"
 #include "sdk/cloud/carriage/CarriageRecords.h"
@@ -76,6 +77,16 @@ TEST_F(UISelectCarriageInventoryPopupTest, ATapWritesTheChoiceIntoItsRowAndClose
     StepSeconds(0.3);
     EXPECT_THAT(*Player::Alchemy::SelectedObjectIndex, testing::ElementsAre(0, SECOND_CARRIAGE));
     EXPECT_FALSE(picker->GetNode().ActiveInHierarchy());
+}
+
+/// A sale that changes while the picker is open lists the carriages again, with the counts now held.
+TEST_F(UISelectCarriageInventoryPopupTest, ASaleThatChangesListsTheCarriagesAgain) {
+    OpenForGrade(FIRST_GRADE);
+    Player::Carriage::Init(Json::Parse<vantel::ResponseGetCarriageList>(
+        R"({"carriages":[{"carriageId":2,"level":1,"count":2}]})"));
+    Player::Commerce::OnSale();
+    Step();
+    EXPECT_THAT(Counts(), testing::ElementsAre("", "2"));
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 #include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ItemRecords.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/inventory/UIItemView.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/manufacture/UIItemViewManufacture.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 
@@ -191,6 +194,36 @@ TEST_F(UIItemViewTest, OnlyEmptySlotsKeepsWhatIsWorn) {
     view->OnClickAutoEquip();
     EXPECT_TRUE(user->Equipment().IsEquippedEquipment(rusty->DBKey));
     EXPECT_TRUE(user->Equipment().IsEquippedEquipment(helm->DBKey));
+}
+
+/// Material that drops while the manufacture page is shown lights the button of what it now makes, and that
+/// recipe moves up among those that can be made, as the page opened afresh shows it.
+TEST_F(UIItemViewTest, MaterialThatDropsOnTheManufacturePageLightsWhatItNowMakes) {
+    PutRows(TableManager::ManufactureInfoTable(),
+            {{.Id = RUSTY_SWORD, .MatId1 = HERB, .MatValue1 = 3, .Show = true},
+             {.Id = FINE_SWORD, .MatId1 = ORE, .MatValue1 = 1, .Show = true}});
+    user->Items().SetItem(HERB, 2);
+    user->Items().SetItem(ORE, 1);
+    UIItemViewManufacture& page =
+        *view->GetNode().FindDescendant("ManufactureInfo")->GetComponent<UIItemViewManufacture>();
+    page.Init();  // the recipes above came after the view
+    view->Show();
+    view->OnTabBtnClick(static_cast<int>(UIItemView::TabType::MANUFACTURE));
+    const auto looksOn = [&](int64_t itemId) {
+        const UIButton& button =
+            *Shown("ManufactureBtn", &page.manufactureSlotMap.at(itemId)->GetNode()).GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() == button.TabOnSpriteName;
+    };
+    ASSERT_FALSE(looksOn(RUSTY_SWORD));
+    ASSERT_EQ(WordsOf("NameText", &Shown("ManufactureItemListView")),
+              WordsOf("NameText", &page.manufactureSlotMap.at(FINE_SWORD)->GetNode()));
+
+    user->Items().SetItem(HERB, 3);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = HERB, .ItemCount = 1});
+    EXPECT_TRUE(looksOn(RUSTY_SWORD));
+    EXPECT_EQ(WordsOf("NameText", &Shown("ManufactureItemListView")),
+              WordsOf("NameText", &page.manufactureSlotMap.at(RUSTY_SWORD)->GetNode()))
+        << "what can be made comes first";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/currency/Currency.h"
@@ -23,6 +24,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIManagedPanel.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -91,11 +93,14 @@ protected:
 
 TEST_F(UISelectBeastDemonInventoryPopupTest, ItStartsAtEveryCageHeldAndATapTogglesTheChoice) {
     UISelectBeastDemonInventoryPopup& box = OpenHolding(12);
+    EXPECT_EQ(box.GetNode().FindDescendant("titleText")->GetComponent<Text>()->GetText(), "Epic Beast Cage");
     EXPECT_EQ(box.MinQuantity(), 1);
     EXPECT_EQ(box.MaxQuantity(), 12);
     EXPECT_TRUE(UITest::IsTextShown("Amount: 12"));
 
     EXPECT_FALSE(EmptyTextShown());
+    EXPECT_FALSE(Node::FindComponents<ViewBeastDemonSlot>().front()->RedDot->IsRedDotOn())
+        << "a row asks nothing of the player";
     TapFirstRow();
     EXPECT_EQ(box.SelectedIndex(), 0);
     EXPECT_TRUE(FirstRowMarked());

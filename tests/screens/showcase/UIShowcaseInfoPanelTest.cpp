@@ -7,10 +7,14 @@
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/showcase/UIShowcaseEquipmentInfoPopup.h"
 #include "screens/showcase/UIShowcaseInfoPanel.h"
+#include "screens/showcase/UIShowcaseListPopup.h"
 #include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -158,6 +162,57 @@ TEST_F(UIShowcaseInfoPanelTest, APiecePopupUnlocksTheRowsOfItsLevelAndPlacesIt) 
     Tap("EquipBtn");
     EXPECT_EQ(Placed(SWORD), sword);
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+/// The case chosen in the list is the one the panel then shows, with its own name and pieces; choosing the
+/// case shown only closes the list.
+TEST_F(UIShowcaseInfoPanelTest, ACaseChosenInTheListIsShownAndTheListCloses) {
+    const int64_t sword = Give(SWORD, 3);
+    UIShowcaseInfoPanel& panel = Open();
+    panel.OnRightBtnClick();
+    ASSERT_EQ(panel.CurGroupId(), FIRST_CASE + 1);
+    const auto caseName = [](int groupId) {
+        return Localization::Dev(
+            TableManager::CachedShowcaseInfoTable().GetValue(groupId)->front()->GroupName);
+    };
+    EXPECT_EQ(WordsOf("NameText", &panel.GetNode()), caseName(FIRST_CASE + 1));
+
+    Tap("listBtn");
+    Step();
+    Node& list = Shown("ListView");
+    const std::vector<UIShowcaseListPopupSlot*> rows =
+        list.GetComponentsInChildren<UIShowcaseListPopupSlot>();
+    ASSERT_GE(rows.size(), 2U);
+    EXPECT_EQ(WordsOf("NameText", &rows[0]->GetNode()), caseName(FIRST_CASE));
+    EXPECT_TRUE(Shown("Reddot", &rows[0]->GetNode()).GetComponent<UIReddot>()->IsRedDotOn())
+        << "the first case has a piece to place";
+    EXPECT_FALSE(rows[1]->GetNode().FindDescendant("Reddot")->GetComponent<UIReddot>()->IsRedDotOn());
+
+    Tap("selectBtn", &rows[0]->GetNode());
+    EXPECT_EQ(panel.CurGroupId(), FIRST_CASE);
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), &panel);
+    EXPECT_EQ(WordsOf("NameText", &panel.GetNode()), caseName(FIRST_CASE));
+    EXPECT_EQ(panel.SortedEquipmentDBKeys(), std::vector<int64_t>{sword});
+
+    Tap("listBtn");
+    Step();
+    Tap("selectBtn");
+    EXPECT_EQ(panel.CurGroupId(), FIRST_CASE);
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), &panel);
+}
+
+/// The fight goes on behind the showcase: a piece of a case that drops is listed at once and lights the fill.
+TEST_F(UIShowcaseInfoPanelTest, APieceThatDropsWhileTheShowcaseIsOpenIsListedAtOnce) {
+    UIShowcaseInfoPanel& panel = Open();
+    Step();
+    ASSERT_TRUE(panel.SortedEquipmentDBKeys().empty());
+
+    const int64_t sword = Give(SWORD, 0);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = SWORD, .ItemCount = 1});
+    Step();
+    EXPECT_EQ(panel.SortedEquipmentDBKeys(), std::vector<int64_t>{sword});
+    EXPECT_EQ(FindShown("EmptyEquipmentObj"), nullptr);
+    EXPECT_TRUE(Shown("EquipAllBtnReddot").GetComponent<UIReddot>()->IsRedDotOn());
 }
 
 }  // namespace
