@@ -101,6 +101,29 @@ TEST_F(UIStoreViewTest, ABoughtOutCardOpenOverTheDayResetOffersItsProductAgain) 
     EXPECT_EQ(WordsOf("LimitCountText", &slot->GetNode()), "Daily 1/1");
 }
 
+/// The card's count and its sold-out cover change together: no frame offers the day's product under the
+/// cover.
+TEST_F(UIStoreViewTest, ACardRefilledByTheDayResetDropsItsCoverWithItsCount) {
+    constexpr int64_t DAILY_FREE_ROW = 11000;
+    constexpr double FRAME_SECONDS = 0.05;
+    constexpr int FRAMES = 60;
+    TimeManager::SetServerTickByIsoString("2026-03-02T12:00:00Z");
+    UserInfoManager::Instance().Store().SetStoreItemCount(DAILY_FREE_ROW, 1);
+    auto* slot = Show("<UIStoreViewSlot/>")->GetComponent<UIStoreViewSlot>();
+    slot->SetUI(DAILY_FREE_ROW, nullptr);
+    StepSeconds(2);
+
+    TimeManager::SetServerTickByIsoString("2026-03-03T12:00:00Z");
+    UserInfoManager::Instance().Store().SetStoreItemCount(DAILY_FREE_ROW, 0);
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        StepSeconds(FRAME_SECONDS);
+        const bool offered = WordsOf("LimitCountText", &slot->GetNode()) == "Daily 1/1";
+        const bool covered = slot->GetNode().FindDescendant("LockObj")->ActiveSelf();
+        ASSERT_FALSE(offered && covered) << "frame " << frame;
+    }
+    EXPECT_FALSE(slot->GetNode().FindDescendant("LockObj")->ActiveSelf());
+}
+
 TEST_F(UIStoreViewTest, ASummonsExperienceIsGrouped) {
     constexpr int LEVEL = 2;
     UserInfoManager::Instance().Summons().SetGachaLevel(GachaType::DOLL, LEVEL);
