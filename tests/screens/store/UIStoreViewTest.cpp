@@ -31,6 +31,8 @@
 namespace ember {
 namespace {
 
+constexpr int64_t DAILY_FREE_ROW = 11000;
+
 class UIStoreViewTest : public UITest {
 protected:
     UIStoreViewTest() {
@@ -44,6 +46,16 @@ protected:
         return !view->sortedDataList.empty() &&
                std::ranges::all_of(view->sortedDataList,
                                    [type](const StoreInfoData* row) { return row->StoreType == type; });
+    }
+
+    /// The card of the free daily product, taken today.
+    UIStoreViewSlot* ShowBoughtOutDailyCard() {
+        TimeManager::SetServerTickByIsoString("2026-03-02T12:00:00Z");
+        UserInfoManager::Instance().Store().SetStoreItemCount(DAILY_FREE_ROW, 1);
+        auto* slot = Show("<UIStoreViewSlot/>")->GetComponent<UIStoreViewSlot>();
+        slot->SetUI(DAILY_FREE_ROW, nullptr);
+        StepSeconds(2);
+        return slot;
     }
 
     Ref<UIStoreView> view;
@@ -84,12 +96,7 @@ TEST_F(UIStoreViewTest, AProductBoughtOutMovesBehindThoseStillForSale) {
 }
 
 TEST_F(UIStoreViewTest, ABoughtOutCardOpenOverTheDayResetOffersItsProductAgain) {
-    constexpr int64_t DAILY_FREE_ROW = 11000;
-    TimeManager::SetServerTickByIsoString("2026-03-02T12:00:00Z");
-    UserInfoManager::Instance().Store().SetStoreItemCount(DAILY_FREE_ROW, 1);
-    auto* slot = Show("<UIStoreViewSlot/>")->GetComponent<UIStoreViewSlot>();
-    slot->SetUI(DAILY_FREE_ROW, nullptr);
-    StepSeconds(2);
+    UIStoreViewSlot* slot = ShowBoughtOutDailyCard();
     ASSERT_TRUE(slot->GetNode().FindDescendant("LockObj")->ActiveSelf());
 
     // The clock jumps over the reset, as after a night asleep, and the day's count is cleared.
@@ -104,14 +111,9 @@ TEST_F(UIStoreViewTest, ABoughtOutCardOpenOverTheDayResetOffersItsProductAgain) 
 /// The card's count and its sold-out cover change together: no frame offers the day's product under the
 /// cover.
 TEST_F(UIStoreViewTest, ACardRefilledByTheDayResetDropsItsCoverWithItsCount) {
-    constexpr int64_t DAILY_FREE_ROW = 11000;
     constexpr double FRAME_SECONDS = 0.05;
     constexpr int FRAMES = 60;
-    TimeManager::SetServerTickByIsoString("2026-03-02T12:00:00Z");
-    UserInfoManager::Instance().Store().SetStoreItemCount(DAILY_FREE_ROW, 1);
-    auto* slot = Show("<UIStoreViewSlot/>")->GetComponent<UIStoreViewSlot>();
-    slot->SetUI(DAILY_FREE_ROW, nullptr);
-    StepSeconds(2);
+    UIStoreViewSlot* slot = ShowBoughtOutDailyCard();
 
     TimeManager::SetServerTickByIsoString("2026-03-03T12:00:00Z");
     UserInfoManager::Instance().Store().SetStoreItemCount(DAILY_FREE_ROW, 0);
