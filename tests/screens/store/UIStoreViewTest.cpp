@@ -126,6 +126,29 @@ TEST_F(UIStoreViewTest, ACardRefilledByTheDayResetDropsItsCoverWithItsCount) {
     EXPECT_FALSE(slot->GetNode().FindDescendant("LockObj")->ActiveSelf());
 }
 
+/// A card names its count only when the product has a limit, and a free product says so in place of a price.
+TEST_F(UIStoreViewTest, ACardShowsItsPriceAndOnlyALimitedOneItsCount) {
+    constexpr int64_t UNLIMITED_GOLD_ROW = 1040;
+    struct Case {
+        int64_t storeId;
+        const char* priceNode;
+        const char* limit;
+    };
+    for (const Case& c :
+         {Case{UNLIMITED_GOLD_ROW, "CostText", nullptr}, Case{DAILY_FREE_ROW, "CostCashText", "Daily 1/1"}}) {
+        auto* slot = Show("<UIStoreViewSlot/>")->GetComponent<UIStoreViewSlot>();
+        slot->SetUI(c.storeId, nullptr);
+        StepSeconds(2);
+        const Node& card = slot->GetNode();
+        EXPECT_NO_THROW(Shown(c.priceNode, &card)) << c.storeId;
+        if (c.limit) {
+            EXPECT_EQ(WordsOf("LimitCountText", &card), c.limit);
+        } else {
+            EXPECT_EQ(FindShown("LimitCountText", &card), nullptr) << c.storeId;
+        }
+    }
+}
+
 TEST_F(UIStoreViewTest, ASummonsExperienceIsGrouped) {
     constexpr int LEVEL = 2;
     UserInfoManager::Instance().Summons().SetGachaLevel(GachaType::DOLL, LEVEL);
