@@ -230,8 +230,8 @@ void UIAttendancePopup::OnClickReinforce() {
 }
 
 void UIAttendancePopup::OnTorchPassBought() {
-    BuyFlamingTorchBtn->SetActive(false);
-    AttendanceBtn->GetNode().SetActive(true);
+    // The pass opens the board: its text, button look and tab dot change along with the buttons.
+    RefreshUI();
 }
 
 }  // namespace ember

@@ -51,9 +51,6 @@ constexpr TextId REGISTER_FAILED_TEXT{15611};
 constexpr TextId NO_SECRET_SALE_LEFT_TEXT{22303};
 constexpr const char* PRICE_FORMAT = "{0:#,0.##}";
 constexpr const char* COUNT_FORMAT = "{0:N0}";
-/// The VIP level whose discount the hint names to a player without one.
-constexpr int HINT_VIP_LEVEL = 5;
-constexpr int TOP_HINT_FROM_LEVEL = 4;
 constexpr int FEE_STEP = 100;
 constexpr int NO_ORB = -1;
 constexpr bool SHOW_LOADING = true;
@@ -91,6 +88,19 @@ float BuffOfLevel(const vantel::VipData& row, vantel::BuffType type) {
         }
     }
     return value;
+}
+
+/// The lowest level that lowers the fee, which the hint names to a player without a discount; 0 when none
+/// does.
+int FirstDiscountLevel() {
+    int first = 0;
+    for (const vantel::VipData& row : SharedData().vipData) {
+        const bool lowersFee = BuffOfLevel(row, vantel::BuffType::EXCHANGE_COMMISSION_DISCOUNT) > 0;
+        if (lowersFee && (first == 0 || row.level < first)) {
+            first = row.level;
+        }
+    }
+    return first;
 }
 
 /// Empty when the level has no row or lowers no fee, as such a hint would offer a raise with nothing to gain.
@@ -237,13 +247,15 @@ void UICommerceSalePopup::DrawGoods() {
 
 void UICommerceSalePopup::DrawVip() {
     const float discount = VipBuff(vantel::BuffType::EXCHANGE_COMMISSION_DISCOUNT);
-    const std::string hint = discount <= 0 ? VipHint(HINT_VIP_LEVEL) : std::string();
+    const int firstDiscountLevel = FirstDiscountLevel();
+    const std::string hint = discount <= 0 ? VipHint(firstDiscountLevel) : std::string();
     _goVipDesc->SetActive(!hint.empty());
     _goDiscount->SetActive(discount > 0);
     _textVipDesc->SetText(hint);
     const int level = Player::Vip::Level();
-    const bool hasHigher =
-        level > TOP_HINT_FROM_LEVEL && level < static_cast<int>(SharedData().vipData.size());
+    // From the first level that lowers the fee on, the hint names the next level.
+    const bool hasHigher = firstDiscountLevel > 0 && level >= firstDiscountLevel &&
+                           level < static_cast<int>(SharedData().vipData.size());
     const std::string topHint = hasHigher ? VipHint(level + 1) : std::string();
     _goTopVipDesc->SetActive(!topHint.empty());
     _textTopVipDesc->SetText(topHint);

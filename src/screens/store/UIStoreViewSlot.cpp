@@ -178,13 +178,13 @@ Routine UIStoreViewSlot::TimerRoutine() {
 
     bool showsTime = true;
     UIStoreView::SetLimitCountText(StoreId, LimitCountText, showsTime);
-    while (true) {
+    do {
         co_await WaitSecondsRealtime(TIMER_SECONDS);
-        if (!showsTime) {
-            break;
+        if (showsTime) {
+            UIStoreView::SetLimitCountText(StoreId, LimitCountText, showsTime);
         }
-        UIStoreView::SetLimitCountText(StoreId, LimitCountText, showsTime);
-    }
+    } while (showsTime);
+    // Redrawn in the same frame as the count that refilled, so the sold-out cover never sits over it.
     // Clears the slot first, so that the redraw does not stop the routine that runs it.
     timerRoutine.Clear();
     RefreshUI();

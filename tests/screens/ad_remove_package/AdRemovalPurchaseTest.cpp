@@ -7,11 +7,13 @@
 
 #include "core/input/InputManager.h"
 #include "engine/json/Json.h"
+#include "engine/widgets/Image.h"
 #include "player/models/season_pass/SeasonPass.h"
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/store/StoreRules.h"
 #include "screens/ad_remove_package/UIAdRemoveDiscountPopup.h"
+#include "screens/attendance/UIAttendancePopup.h"
 #include "screens/passes/PassLists.h"
 #include "screens/passes/UISeasonPassDetailPopup.h"
 #include "screens/store/CashStoreGrant.h"
@@ -22,6 +24,7 @@
 #include "tables/GameVariables.h"
 #include "tables/shared/PassRows.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -226,6 +229,50 @@ TEST_P(PassPurchaseTest, ThePassIsGrantedOnceWhicheverWayItIsBought) {
 
 INSTANTIATE_TEST_SUITE_P(, PassPurchaseTest, testing::ValuesIn(PASS_PURCHASES),
                          [](const testing::TestParamInfo<PassPurchase>& info) { return info.param.name; });
+
+class TorchPassBoardTest : public AdRemovalPurchaseTest {
+protected:
+    TorchPassBoardTest() : AdRemovalPurchaseTest(WITH_TORCH_PASS) {}
+
+    void Press(const UIAttendancePopup& board, std::string_view name) {
+        board.GetNode().FindDescendant(name)->GetComponent<Button>()->clicked.Emit();
+        Step();
+    }
+
+    /// What the attendance popup shows of the torch pass board: its text, buttons, button look and tab dot.
+    static std::string Look(const UIAttendancePopup& board) {
+        const Node& node = board.GetNode();
+        const auto shown = [&](std::string_view name) {
+            return node.FindDescendant(name)->ActiveInHierarchy() ? std::string(name) + " " : std::string{};
+        };
+        const UIButton& checkIn = *node.FindDescendant("AttendanceBtn")->GetComponent<UIButton>();
+        return node.FindDescendant("RemainTimeText")->GetComponent<Text>()->GetText() + " | " +
+               shown("AttendanceBtn") + shown("BuyFlamingTorchBtn") + shown("torchDot") +
+               checkIn.TargetImage->GetSprite().Name();
+    }
+};
+
+/// Bought from the attendance popup, the pass opens its board there and then, as if the popup were opened
+/// afresh.
+TEST_F(TorchPassBoardTest, BuyingThePassFromTheBoardOpensIt) {
+    network->Answer(SPEND_URL, "{}");
+    Gems(25000);
+    const Ref<UIAttendancePopup> board = PushPanel<UIAttendancePopup>();
+    board->SetUI();
+    Press(*board, "torchTab");
+    ASSERT_TRUE(board->GetNode().FindDescendant("BuyFlamingTorchBtn")->ActiveInHierarchy());
+
+    Press(*board, "BuyFlamingTorchBtn");
+    Popup().OnClickPurchaseByRedGem();
+    Step();
+    ASSERT_TRUE(user->Store().IsMonthlyPassActivate());
+    // Checked at once: the board's countdown would otherwise mend it within a second.
+
+    const std::string afterPurchase = Look(*board);
+    Press(*board, "torchTab");
+    EXPECT_EQ(afterPurchase, Look(*board));
+    EXPECT_TRUE(afterPurchase.starts_with("You can check in today.")) << afterPurchase;
+}
 
 }  // namespace
 }  // namespace ember

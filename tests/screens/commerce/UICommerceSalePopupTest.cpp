@@ -30,6 +30,9 @@ constexpr int TICKET = 20203;
 constexpr TextId NO_SECRET_SALE_LEFT_TEXT{22303};
 constexpr TextId NO_TRADES_LEFT_TEXT{15559};
 constexpr TextId AMOUNT_TEXT{948152};
+constexpr TextId VIP_DISCOUNT_TEXT{15842};
+constexpr TextId VIP_3_TITLE{952012};
+constexpr TextId VIP_4_TITLE{952013};
 constexpr const char* REGISTRATION = "/object/registration/";
 
 constexpr const char* COMMERCE_CONSTANTS = R"({"commission": 0.1, "registerFeeRate": 0.05,
@@ -205,6 +208,39 @@ TEST_F(UICommerceSalePopupTest, TheVipHintShowsOnlyWhereTheLevelItNamesLowersThe
     Popup().SetUI();
     EXPECT_TRUE(IsShown("_goVipDesc"));
     EXPECT_FALSE(Below("_textVipDesc")->GetComponent<Text>()->GetText().empty());
+}
+
+/// A VIP level that lowers the fee by a tenth.
+class CommissionDiscount : public PassBuffServices {
+public:
+    float GetVipBuffValue(vantel::BuffType buff) const override {
+        return buff == vantel::BuffType::EXCHANGE_COMMISSION_DISCOUNT ? 0.1f : 0;
+    }
+};
+
+/// The hint names the first level that lowers the fee, whichever it is, and from there the next one.
+TEST_F(UICommerceSalePopupTest, TheVipHintNamesTheFirstLevelThatLowersTheFee) {
+    vantel::VantelStaticData::Get().SetShared(SharedTables(
+        {{"commerceConstData", COMMERCE_CONSTANTS},
+         {"vipData", R"([{"level": 1, "titleLmk": 952010}, {"level": 2, "titleLmk": 952011, "buffIds": [0]},
+                         {"level": 3, "titleLmk": 952012, "buffIds": [1]},
+                         {"level": 4, "titleLmk": 952013, "buffIds": [2]}])"},
+         {"vipBuffData", R"([{"id": 0, "buffType": 0, "buffValues": [0.2]},
+                             {"id": 1, "buffType": 7, "buffValues": [10]},
+                             {"id": 2, "buffType": 7, "buffValues": [20]}])"}}));
+    Player::Vip::SetVipLevel(1);
+    OpenTickets(5);
+    EXPECT_EQ(TextOf("_textVipDesc"),
+              Localization::Dev(VIP_DISCOUNT_TEXT, Localization::Dev(VIP_3_TITLE), 10));
+    EXPECT_FALSE(IsShown("_goTopVipDesc"));
+
+    user->Services().Install<PassBuffServices, CommissionDiscount>();
+    Player::Vip::SetVipLevel(3);
+    Popup().SetUI();
+    EXPECT_FALSE(IsShown("_goVipDesc"));
+    EXPECT_TRUE(IsShown("_goTopVipDesc"));
+    EXPECT_EQ(TextOf("_textTopVipDesc"),
+              Localization::Dev(VIP_DISCOUNT_TEXT, Localization::Dev(VIP_4_TITLE), 20));
 }
 
 TEST_F(UICommerceSalePopupTest, OnlyAVipBoughtFromTheHintDrawsTheSaleAfresh) {

@@ -35,6 +35,8 @@
 namespace ember {
 namespace {
 
+constexpr int64_t DAILY_FREE_ROW = 11000;
+
 class UIStoreViewTest : public UITest {
 protected:
     UIStoreViewTest() {
@@ -48,6 +50,16 @@ protected:
         return !view->sortedDataList.empty() &&
                std::ranges::all_of(view->sortedDataList,
                                    [type](const StoreInfoData* row) { return row->StoreType == type; });
+    }
+
+    /// The card of the free daily product, taken today.
+    UIStoreViewSlot* ShowBoughtOutDailyCard() {
+        TimeManager::SetServerTickByIsoString("2026-03-02T12:00:00Z");
+        UserInfoManager::Instance().Store().SetStoreItemCount(DAILY_FREE_ROW, 1);
+        auto* slot = Show("<UIStoreViewSlot/>")->GetComponent<UIStoreViewSlot>();
+        slot->SetUI(DAILY_FREE_ROW, nullptr);
+        StepSeconds(2);
+        return slot;
     }
 
     Ref<UIStoreView> view;
@@ -88,12 +100,7 @@ TEST_F(UIStoreViewTest, AProductBoughtOutMovesBehindThoseStillForSale) {
 }
 
 TEST_F(UIStoreViewTest, ABoughtOutCardOpenOverTheDayResetOffersItsProductAgain) {
-    constexpr int64_t DAILY_FREE_ROW = 11000;
-    TimeManager::SetServerTickByIsoString("2026-03-02T12:00:00Z");
-    UserInfoManager::Instance().Store().SetStoreItemCount(DAILY_FREE_ROW, 1);
-    auto* slot = Show("<UIStoreViewSlot/>")->GetComponent<UIStoreViewSlot>();
-    slot->SetUI(DAILY_FREE_ROW, nullptr);
-    StepSeconds(2);
+    UIStoreViewSlot* slot = ShowBoughtOutDailyCard();
     ASSERT_TRUE(slot->GetNode().FindDescendant("LockObj")->ActiveSelf());
 
     // The clock jumps over the reset, as after a night asleep, and the day's count is cleared.
@@ -103,6 +110,47 @@ TEST_F(UIStoreViewTest, ABoughtOutCardOpenOverTheDayResetOffersItsProductAgain) 
 
     EXPECT_FALSE(slot->GetNode().FindDescendant("LockObj")->ActiveSelf());
     EXPECT_EQ(WordsOf("LimitCountText", &slot->GetNode()), "Daily 1/1");
+}
+
+/// The card's count and its sold-out cover change together: no frame offers the day's product under the
+/// cover.
+TEST_F(UIStoreViewTest, ACardRefilledByTheDayResetDropsItsCoverWithItsCount) {
+    constexpr double FRAME_SECONDS = 0.05;
+    constexpr int FRAMES = 60;
+    UIStoreViewSlot* slot = ShowBoughtOutDailyCard();
+
+    TimeManager::SetServerTickByIsoString("2026-03-03T12:00:00Z");
+    UserInfoManager::Instance().Store().SetStoreItemCount(DAILY_FREE_ROW, 0);
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        StepSeconds(FRAME_SECONDS);
+        const bool offered = WordsOf("LimitCountText", &slot->GetNode()) == "Daily 1/1";
+        const bool covered = slot->GetNode().FindDescendant("LockObj")->ActiveSelf();
+        ASSERT_FALSE(offered && covered) << "frame " << frame;
+    }
+    EXPECT_FALSE(slot->GetNode().FindDescendant("LockObj")->ActiveSelf());
+}
+
+/// A card names its count only when the product has a limit, and a free product says so in place of a price.
+TEST_F(UIStoreViewTest, ACardShowsItsPriceAndOnlyALimitedOneItsCount) {
+    constexpr int64_t UNLIMITED_GOLD_ROW = 1040;
+    struct Case {
+        int64_t storeId;
+        const char* priceNode;
+        const char* limit;
+    };
+    for (const Case& c :
+         {Case{UNLIMITED_GOLD_ROW, "CostText", nullptr}, Case{DAILY_FREE_ROW, "CostCashText", "Daily 1/1"}}) {
+        auto* slot = Show("<UIStoreViewSlot/>")->GetComponent<UIStoreViewSlot>();
+        slot->SetUI(c.storeId, nullptr);
+        StepSeconds(2);
+        const Node& card = slot->GetNode();
+        EXPECT_NO_THROW(Shown(c.priceNode, &card)) << c.storeId;
+        if (c.limit) {
+            EXPECT_EQ(WordsOf("LimitCountText", &card), c.limit);
+        } else {
+            EXPECT_EQ(FindShown("LimitCountText", &card), nullptr) << c.storeId;
+        }
+    }
 }
 
 TEST_F(UIStoreViewTest, ASummonsExperienceIsGrouped) {
