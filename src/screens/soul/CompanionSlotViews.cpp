@@ -6,25 +6,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "tables/GameVariables.h"
+#include "tables/wording/AmountTexts.h"
 #include "tables/wording/ColorHelpers.h"
 #include "ui/red_dots/UIReddot.h"
 
 namespace ember {
-
-namespace {
-
-constexpr std::string_view WHOLE_FORMAT = "N0";
-constexpr double HUNDREDTHS = 100;
-
-double Shown(double value, const std::string& format) {
-    return format == WHOLE_FORMAT ? value : value / HUNDREDTHS;
-}
-
-std::string Written(double value, const std::string& format) {
-    return Format(Format("{{0:{0}}}", format), value);
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(ViewBeastDemonSlot);
 REGISTER_COMPONENT(ViewWingEffectSlot);
@@ -93,7 +79,8 @@ void ViewWingEffectSlot::Bind(Bindings& b) {
 
 void ViewWingEffectSlot::SetUI(const std::string& name, double value, const std::string& format) {
     _textName->SetText(name);
-    _textVaiue->SetText(value > 0 ? Written(Shown(value, format), format) : std::string{});
+    _textVaiue->SetText(value > 0 ? ToString(CommonUI::GetEffectValue(value, format), format)
+                                  : std::string{});
     _textDiff->SetColor(CommonUI::GetCustomColor(CustomColorType::BRIGHT_GRAY));
     _textDiff->SetText(std::string_view{});
     _goArrow->SetActive(false);
@@ -101,11 +88,11 @@ void ViewWingEffectSlot::SetUI(const std::string& name, double value, const std:
 
 void ViewWingEffectSlot::SetUI(const std::string& name, double curValue, double nextValue,
                                const std::string& format) {
-    const double current = Shown(curValue, format);
-    const double next = Shown(nextValue, format);
+    const double current = CommonUI::GetEffectValue(curValue, format);
+    const double next = CommonUI::GetEffectValue(nextValue, format);
     _textName->SetText(name);
-    _textVaiue->SetText(Written(current, format));
-    const std::string nextText = Written(next, format);
+    _textVaiue->SetText(ToString(current, format));
+    const std::string nextText = ToString(next, format);
     _textDiff->SetText(next > current
                            ? CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen, nextText)
                            : nextText);
