@@ -10,7 +10,6 @@
 #include "tables/GameVariables.h"
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/ColorHelpers.h"
-#include "ui/tweens/UITweens.h"
 
 namespace ember {
 
@@ -42,35 +41,8 @@ std::optional<Change> ChangeBetween(double current, double next) {
 REGISTER_COMPONENT(ViewSoulEffectSlot);
 
 void ViewSoulEffectSlot::Bind(Bindings& b) {
-    b("_textName", _textName);
-    b("_textVaiue", _textVaiue);
-    b("_textDiff", _textDiff);
-    b("_goArrow", _goArrow);
+    EffectValueRow::Bind(b);
     b("imageArrow", imageArrow);
-    b("DiffTextTweener", DiffTextTweener);
-}
-
-void ViewSoulEffectSlot::SetUI(const std::string& name, double value, const std::string& format) {
-    const double shown = CommonUI::GetEffectValue(value, format);
-    _textName->SetText(name);
-    _textVaiue->SetText(shown > 0 ? ToString(shown, format) : std::string{});
-    DiffTextTweener->SetEnabled(false);
-    CommonUI::SetCustomColor(_textDiff, CustomColorType::BRIGHT_GRAY);
-    _textDiff->SetText(std::string_view{});
-    _goArrow->SetActive(false);
-}
-
-void ViewSoulEffectSlot::SetUI(const std::string& name, double curValue, double nextValue,
-                               const std::string& format) {
-    const double current = CommonUI::GetEffectValue(curValue, format);
-    const double next = CommonUI::GetEffectValue(nextValue, format);
-    _textName->SetText(name);
-    _textVaiue->SetText(ToString(current, format));
-    const std::string nextText = ToString(next, format);
-    _textDiff->SetText(next > current
-                           ? CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen, nextText)
-                           : nextText);
-    _goArrow->SetActive(true);
 }
 
 void ViewSoulEffectSlot::SetDemonPowerUI(const std::string& name, double curValue, double nextValue,

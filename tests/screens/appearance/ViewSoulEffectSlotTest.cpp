@@ -16,6 +16,15 @@ constexpr const char* PERCENT = "#,0.##%";
 const Color BRIGHT_GREEN = Color::Parse("#61d78a");
 const Color BRIGHT_RED = Color::Parse("#ff6464");
 
+/// A row of two values and what it shows of them.
+struct Comparison {
+    double now;
+    double next;
+    const char* format;
+    std::string value;
+    std::string diff;
+};
+
 class ViewSoulEffectSlotTest : public UITest {
 protected:
     ViewSoulEffectSlotTest() {
@@ -26,6 +35,13 @@ protected:
     static std::string Tagged(std::string_view name) { return Shown(name).GetComponent<Text>()->GetText(); }
     static bool ArrowShown() { return FindShown("_goArrow") != nullptr; }
     static Color ArrowTint() { return Shown("_goArrow").GetComponent<Image>()->GetColor(); }
+
+    static void ExpectShown(const Comparison& c) {
+        EXPECT_EQ(WordsOf("_textName"), "Strength");
+        EXPECT_EQ(WordsOf("_textVaiue"), c.value) << c.now << " " << c.next;
+        EXPECT_EQ(Tagged("_textDiff"), c.diff) << c.now << " " << c.next;
+        EXPECT_TRUE(ArrowShown()) << c.now << " " << c.next;
+    }
 
     ViewSoulEffectSlot* row = nullptr;
 };
@@ -59,49 +75,35 @@ TEST_F(ViewSoulEffectSlotTest, TheOneValueRowGreysAndStillsTheDifference) {
 }
 
 TEST_F(ViewSoulEffectSlotTest, TheNextValueStandsPastTheArrowGreenWhenItRises) {
-    const struct {
-        double now;
-        double next;
-        const char* format;
-        std::string value;
-        std::string diff;
-    } cases[] = {
+    const Comparison cases[] = {
         {10, 12, "N0", "10", "<color=#61d78a>12</color>"},
         {12, 10, "N0", "12", "10"},
         {12, 12, "N0", "12", "12"},
         {0, 500, PERCENT, "0%", "<color=#61d78a>500%</color>"},
         {250, 300, "N1", "2.5", "<color=#61d78a>3.0</color>"},
     };
-    for (const auto& c : cases) {
+    for (const Comparison& c : cases) {
         row->SetUI("Strength", c.now, c.next, c.format);
-        EXPECT_EQ(WordsOf("_textVaiue"), c.value) << c.now << " " << c.next;
-        EXPECT_EQ(Tagged("_textDiff"), c.diff) << c.now << " " << c.next;
-        EXPECT_TRUE(ArrowShown());
+        ExpectShown(c);
     }
 }
 
 TEST_F(ViewSoulEffectSlotTest, TheChangeIsMarkedAndTintsTheArrow) {
     const struct {
-        double now;
-        double next;
-        const char* format;
-        std::string value;
-        std::string diff;
+        Comparison shown;
         Color tint;
     } cases[] = {
-        {10, 12, "N0", "10", "<color=#61d78a>12(▲2)</color>", BRIGHT_GREEN},
-        {12, 10, "N0", "12", "<color=#ff6464>10(▼2)</color>", BRIGHT_RED},
-        {3560, 3860, PERCENT, "3,560%", "<color=#61d78a>3,860%(▲300%)</color>", BRIGHT_GREEN},
+        {{10, 12, "N0", "10", "<color=#61d78a>12(▲2)</color>"}, BRIGHT_GREEN},
+        {{12, 10, "N0", "12", "<color=#ff6464>10(▼2)</color>"}, BRIGHT_RED},
+        {{3560, 3860, PERCENT, "3,560%", "<color=#61d78a>3,860%(▲300%)</color>"}, BRIGHT_GREEN},
         // No change leaves the arrow as the last change tinted it.
-        {1500, 1500, "N0", "1,500", "1,500", BRIGHT_GREEN},
+        {{1500, 1500, "N0", "1,500", "1,500"}, BRIGHT_GREEN},
     };
-    for (const auto& c : cases) {
-        row->SetDemonPowerUI("Strength", c.now, c.next, c.format);
-        EXPECT_EQ(WordsOf("_textName"), "Strength");
-        EXPECT_EQ(WordsOf("_textVaiue"), c.value) << c.now << " " << c.next;
-        EXPECT_EQ(Tagged("_textDiff"), c.diff) << c.now << " " << c.next;
+    for (const auto& [shown, tint] : cases) {
+        row->SetDemonPowerUI("Strength", shown.now, shown.next, shown.format);
+        ExpectShown(shown);
         ASSERT_TRUE(ArrowShown());
-        EXPECT_EQ(ArrowTint(), c.tint) << c.now << " " << c.next;
+        EXPECT_EQ(ArrowTint(), tint) << shown.now << " " << shown.next;
     }
 }
 
