@@ -95,6 +95,9 @@ TEST_F(ViewSoulEffectSlotTest, TheChangeIsMarkedAndTintsTheArrow) {
     } cases[] = {
         {{10, 12, "N0", "10", "<color=#61d78a>12(▲2)</color>"}, BRIGHT_GREEN},
         {{12, 10, "N0", "12", "<color=#ff6464>10(▼2)</color>"}, BRIGHT_RED},
+        // One side of nothing is still a change to show.
+        {{500, 0, PERCENT, "500%", "<color=#ff6464>0%(▼500%)</color>"}, BRIGHT_RED},
+        {{0, 500, PERCENT, "0%", "<color=#61d78a>500%(▲500%)</color>"}, BRIGHT_GREEN},
         {{3560, 3860, PERCENT, "3,560%", "<color=#61d78a>3,860%(▲300%)</color>"}, BRIGHT_GREEN},
         // No change leaves the arrow as the last change tinted it.
         {{1500, 1500, "N0", "1,500", "1,500"}, BRIGHT_GREEN},
