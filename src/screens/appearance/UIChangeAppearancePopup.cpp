@@ -16,6 +16,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/rules/character/CharacterRules.h"
+#include "screens/appearance/ViewSoulEffectSlot.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UICharacterIcon.h"
 #include "screens/widgets/CountGauge.h"
@@ -80,51 +81,7 @@ const SpecialAppearanceCache& SelectedOf(PromotionType type) {
 
 }  // namespace
 
-REGISTER_COMPONENT(ViewSoulEffectSlot);
 REGISTER_COMPONENT(UIChangeAppearancePopup);
-
-void ViewSoulEffectSlot::Bind(Bindings& b) {
-    b("NameText", NameText);
-    b("ValueText", ValueText);
-}
-
-void ViewSoulEffectSlot::SetUI(const std::string& name, float value, const std::string& format) {
-    NameText->SetText(name);
-    ValueText->SetText(Format(format.empty() ? "{0}" : format, CommonUI::GetFigureText(value)));
-}
-
-void ViewSoulEffectSlot::SetUI(const std::string& name, float value, float nextValue,
-                               const std::string& format) {
-    const std::string shown = format.empty() ? "{0}" : format;
-    NameText->SetText(name);
-    ValueText->SetText(
-        Format(shown, CommonUI::GetFigureText(value)) + " > " +
-        CommonUI::AddColorToString("61d78a", Format(shown, CommonUI::GetFigureText(nextValue))));
-}
-
-void ViewSoulEffectSlot::SetDemonPowerUI(const std::string& name, float value, float nextValue,
-                                         const std::string& format) {
-    const std::string shown = format.empty() ? "{0}" : format;
-    NameText->SetText(name);
-    // An effect that neither side has is its name alone, and one that stays the same is marked neither way.
-    if (value <= 0 && nextValue <= 0) {
-        ValueText->SetText(std::string_view{});
-        return;
-    }
-    if (nextValue == value) {
-        ValueText->SetText(Format(shown, CommonUI::GetFigureText(value)) + " > " +
-                           Format(shown, CommonUI::GetFigureText(nextValue)));
-        return;
-    }
-    const bool rises = nextValue > value;
-    const std::string difference = Format(
-        rises ? "(▲{0})" : "(▼{0})", Format(shown, CommonUI::GetFigureText(std::abs(nextValue - value))));
-    ValueText->SetText(
-        Format(shown, CommonUI::GetFigureText(value)) + " > " +
-        CommonUI::AddColorToString(
-            rises ? GameVariables::HexColorString_BrightGreen : GameVariables::HexColorString_BrightRed,
-            Format(shown, CommonUI::GetFigureText(nextValue)) + " " + difference));
-}
 
 void UIChangeAppearancePopup::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);

@@ -15,26 +15,12 @@ class Text;
 class UICharacterIcon;
 class UITabButton;
 class UITweenScale;
+class ViewSoulEffectSlot;
 enum class PromotionType;
 namespace Player {
 class SpecialAppearanceCache;
 class SpecialAppearanceUpgradeCache;
 }  // namespace Player
-
-/// One effect of a look: its name and value, or the value now and at the next level.
-class ViewSoulEffectSlot : public Component {
-public:
-    void SetUI(const std::string& name, float value, const std::string& format);
-    void SetUI(const std::string& name, float value, float nextValue, const std::string& format);
-    /// As the two-value form, with the difference after an arrow: up in green, down in red.
-    void SetDemonPowerUI(const std::string& name, float value, float nextValue, const std::string& format);
-
-    void Bind(Bindings& b) override;
-
-private:
-    Ref<Text> NameText;
-    Ref<Text> ValueText;
-};
 
 /// Lets the player choose the character's look: one of the plain looks that the promotions have reached, or a
 /// special look held on the server, which its copies level up.

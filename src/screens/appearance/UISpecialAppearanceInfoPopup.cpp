@@ -7,7 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/ports/AppearanceScreens.h"
-#include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/appearance/ViewSoulEffectSlot.h"
 #include "screens/soul/DemonPowerInfoPopup.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/effects/UIModeling.h"

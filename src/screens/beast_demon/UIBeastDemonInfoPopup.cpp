@@ -14,7 +14,7 @@
 #include "player/models/orbs/Orb.h"
 #include "player/ports/CompanionModels.h"
 #include "player/ports/CompanionScreens.h"
-#include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/appearance/ViewSoulEffectSlot.h"
 #include "screens/beast_demon/BeastDemonEffectRows.h"
 #include "screens/beast_demon/BeastDemonNeighbours.h"
 #include "screens/beast_demon/ViewBeastDemonAwakeningEffectSlot.h"

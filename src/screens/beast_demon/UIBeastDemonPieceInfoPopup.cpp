@@ -12,7 +12,7 @@
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/orbs/Orb.h"
 #include "player/ports/CompanionScreens.h"
-#include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/appearance/ViewSoulEffectSlot.h"
 #include "screens/beast_demon/BeastDemonEffectRows.h"
 #include "screens/beast_demon/UIBulkBeastDemonResultPopup.h"
 #include "screens/soul/CompanionSkillTexts.h"

@@ -8,7 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/models/beast_demon/BeastDemon.h"
-#include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/appearance/ViewSoulEffectSlot.h"
 #include "screens/beast_demon/BeastDemonEffectRows.h"
 #include "screens/results/ResultCallbacks.h"
 #include "screens/soul/CompanionSlotViews.h"
@@ -24,7 +24,7 @@ constexpr TextId PROMOTED_TEXT{22400};
 constexpr TextId CRAFTED_TEXT{9481};
 constexpr TextId REPLACED_TEXT{31883};
 constexpr TextId EQUIP_SLOTS_TEXT{31834};
-constexpr const char* COUNT_FORMAT = "{0:N0}";
+constexpr const char* COUNT_FORMAT = "N0";
 
 using Player::BeastDemon;
 
@@ -98,8 +98,7 @@ void UIBulkBeastDemonResultPopup::SetBeastDemonPromoteUI(const Player::BeastDemo
     const int before = awakening ? EquipSlotsAt(*awakening, current.StarGrade()) : 0;
     const int after = awakening ? EquipSlotsAt(*awakening, next.StarGrade()) : 0;
     ViewSoulEffectSlot& slots = *_viewSoulEffectSlots.front();
-    slots.SetUI(Localization::Dev(EQUIP_SLOTS_TEXT), static_cast<float>(before), static_cast<float>(after),
-                COUNT_FORMAT);
+    slots.SetUI(Localization::Dev(EQUIP_SLOTS_TEXT), before, after, COUNT_FORMAT);
     slots.GetNode().SetActive(true);
 
     const std::vector<EffectRow> rows = BeastDemonEffectRows(current, next);
@@ -130,8 +129,7 @@ void UIBulkBeastDemonResultPopup::SetBeastDemonCombineUI(const Player::BeastDemo
         return;
     }
     ViewSoulEffectSlot& slots = *_viewSoulEffectSlots.front();
-    slots.SetUI(Localization::Dev(EQUIP_SLOTS_TEXT), static_cast<float>(slotsBefore),
-                static_cast<float>(slotsAfter), COUNT_FORMAT);
+    slots.SetUI(Localization::Dev(EQUIP_SLOTS_TEXT), slotsBefore, slotsAfter, COUNT_FORMAT);
     slots.GetNode().SetActive(true);
 }
 

@@ -25,16 +25,16 @@ void UIBeastDemonEventIcon::OnClick() {
     PushPanel<UIBeastDemonEventPopup>();
 }
 
+/// The empty text first, so that the countdown, which ticks at once, replaces it while time is left.
 void UIBeastDemonEventIcon::StartTimer() {
     _leftTimeCor.StopAndClear();
     _updateRedDotCor.StopAndClear();
+    SetLeftTimeText("");
     if (GetNode().ActiveInHierarchy()) {
         CoroutineManager::Instance().StartRoutine(
             _leftTimeCor, IeUpdateTimeText(Ref(this), BeastDemonEvent::GetRemainTime()));
         StartRedDotRoutine();
     }
-    // The countdown's first text gives way at once: the time shows from its next second.
-    SetLeftTimeText("");
 }
 
 void UIBeastDemonEventIcon::UpdateRedDot() {

@@ -20,7 +20,7 @@
 #include "player/models/soul/Soul.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
-#include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/appearance/ViewSoulEffectSlot.h"
 #include "screens/demon_town/BuildingRowViews.h"
 #include "screens/demon_town/DemonTownScreens.h"
 #include "screens/demon_town/GolemViews.h"

@@ -28,8 +28,9 @@ namespace ember {
 namespace {
 
 constexpr float COST_ICON_SCALE = 0.8f;
-constexpr float WING_ICON_SCALE = 1.2f;
-constexpr float BEAST_DEMON_ICON_SCALE = 1.6f;
+/// Wings and beast demons are drawn on a whole tile of their own, as big as the slot's frame: grown past it,
+/// as a picture with a margin around it would be, they would spill over the frame and their neighbours.
+constexpr float TILE_ICON_SCALE = 1;
 /// VIP levels and passes wear the frame of the highest common grade.
 constexpr int PASS_GRADE = 5;
 constexpr int NO_GRADE = 0;
@@ -169,7 +170,7 @@ void UIItemSlot::SetSoulUI(int64_t id, Decimal count, OnSlotClick onClick) {
 void UIItemSlot::SetWingUI(int64_t id, Decimal count, OnSlotClick onClick) {
     Remember(id, count, std::move(onClick), ember::MailType::Wing);
     if (ShowCompanion(ember::MailType::Wing, id, count)) {
-        SetIconScale(WING_ICON_SCALE);
+        SetIconScale(TILE_ICON_SCALE);
     }
     HideUpgradeText();
     HideTradeAbleIcon();
@@ -223,7 +224,7 @@ void UIItemSlot::SetBeastDemonUI(int64_t id, Decimal count, OnSlotClick onClick)
         return;
     }
     ShowCompanion(ember::MailType::BeastDemon, id, count);
-    SetIconScale(BEAST_DEMON_ICON_SCALE);
+    SetIconScale(TILE_ICON_SCALE);
     SetActiveIfPresent(_goPieceIcon, beastDemon->IsPiece);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "player/models/demon_town/MagicLab.h"
 #include "player/models/soul/Soul.h"
-#include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/appearance/ViewSoulEffectSlot.h"
 #include "screens/results/ResultCallbacks.h"
 #include "tables/GameVariables.h"
 #include "tables/wording/ColorHelpers.h"

@@ -8,7 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/models/soul/Soul.h"
-#include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/appearance/ViewSoulEffectSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/wording/ColorHelpers.h"
 #include "ui/notices/UINoticeManager.h"

@@ -1,30 +1,12 @@
 #include "screens/soul/CompanionSlotViews.h"
 
-#include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "tables/GameVariables.h"
-#include "tables/wording/ColorHelpers.h"
 #include "ui/red_dots/UIReddot.h"
 
 namespace ember {
-
-namespace {
-
-constexpr std::string_view WHOLE_FORMAT = "N0";
-constexpr double HUNDREDTHS = 100;
-
-double Shown(double value, const std::string& format) {
-    return format == WHOLE_FORMAT ? value : value / HUNDREDTHS;
-}
-
-std::string Written(double value, const std::string& format) {
-    return Format(Format("{{0:{0}}}", format), value);
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(ViewBeastDemonSlot);
 REGISTER_COMPONENT(ViewWingEffectSlot);
@@ -82,34 +64,6 @@ ViewBeastDemonSlot& ViewBeastDemonSlot::SetTextEffect(bool flag) {
 ViewBeastDemonSlot& ViewBeastDemonSlot::SetActivePieceIcon(bool flag) {
     _goPieceIcon->SetActive(flag);
     return *this;
-}
-
-void ViewWingEffectSlot::Bind(Bindings& b) {
-    b("_textName", _textName);
-    b("_textVaiue", _textVaiue);
-    b("_textDiff", _textDiff);
-    b("_goArrow", _goArrow);
-}
-
-void ViewWingEffectSlot::SetUI(const std::string& name, double value, const std::string& format) {
-    _textName->SetText(name);
-    _textVaiue->SetText(value > 0 ? Written(Shown(value, format), format) : std::string{});
-    _textDiff->SetColor(CommonUI::GetCustomColor(CustomColorType::BRIGHT_GRAY));
-    _textDiff->SetText(std::string_view{});
-    _goArrow->SetActive(false);
-}
-
-void ViewWingEffectSlot::SetUI(const std::string& name, double curValue, double nextValue,
-                               const std::string& format) {
-    const double current = Shown(curValue, format);
-    const double next = Shown(nextValue, format);
-    _textName->SetText(name);
-    _textVaiue->SetText(Written(current, format));
-    const std::string nextText = Written(next, format);
-    _textDiff->SetText(next > current
-                           ? CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen, nextText)
-                           : nextText);
-    _goArrow->SetActive(true);
 }
 
 }  // namespace ember

@@ -7,6 +7,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Component.h"
 #include "screens/soul/CompanionCard.h"
+#include "screens/widgets/EffectValueRow.h"
 
 namespace ember {
 
@@ -47,18 +48,6 @@ private:
 
 /// A stat row: its name and value, and beside it the next value. Values come in hundredths unless their
 /// format is "N0".
-class ViewWingEffectSlot : public Component {
-public:
-    void SetUI(const std::string& name, double value, const std::string& format);
-    void SetUI(const std::string& name, double curValue, double nextValue, const std::string& format);
-
-    void Bind(Bindings& b) override;
-
-private:
-    Ref<Text> _textName;
-    Ref<Text> _textVaiue;
-    Ref<Text> _textDiff;
-    Ref<Node> _goArrow;
-};
+class ViewWingEffectSlot : public EffectValueRow {};
 
 }  // namespace ember

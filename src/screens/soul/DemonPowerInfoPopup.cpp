@@ -3,7 +3,7 @@
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/appearance/ViewSoulEffectSlot.h"
 #include "screens/orbs/ViewOrbSetIcon.h"
 #include "screens/orbs/ViewOrbSlot.h"
 #include "screens/soul/DemonPowerCard.h"

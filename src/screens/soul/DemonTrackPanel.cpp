@@ -15,7 +15,7 @@
 #include "player/models/soul/Soul.h"
 #include "player/ports/CompanionModels.h"
 #include "player/rules/items/ItemRules.h"
-#include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/appearance/ViewSoulEffectSlot.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/rewards/RewardScreens.h"

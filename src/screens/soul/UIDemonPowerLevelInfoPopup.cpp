@@ -7,7 +7,7 @@
 #include "player/models/ego/Ego.h"
 #include "player/models/soul/Soul.h"
 #include "player/models/wing/Wing.h"
-#include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/appearance/ViewSoulEffectSlot.h"
 #include "screens/soul/DemonPowerCard.h"
 #include "screens/soul/SoulNeighbours.h"
 #include "tables/wording/GradeColors.h"

@@ -22,6 +22,8 @@ constexpr int LARGEST_PLAIN_COST = 10'000;
 constexpr int UNIT_GROUPS = 2;
 constexpr int EXP_PERCENT_PLACES = 4;
 constexpr std::string_view FIGURE_FORMAT = "#,0.##";
+constexpr std::string_view WHOLE_EFFECT_FORMAT = "N0";
+constexpr double EFFECT_HUNDREDTHS = 100;
 
 constexpr TextId MAX_LEVEL_TEXT{9903};
 
@@ -57,6 +59,10 @@ std::string GetDamageText(double value) {
 
 std::string GetFigureText(double value) {
     return ToString(value, FIGURE_FORMAT);
+}
+
+double GetEffectValue(double stored, std::string_view format) {
+    return format == WHOLE_EFFECT_FORMAT ? stored : stored / EFFECT_HUNDREDTHS;
 }
 
 void SetStoreLimitCountText(Ref<Text> text, LimitItemType type, int remainCount, int maxCount) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/async/Ref.h"
 #include "engine/base/Decimal.h"
@@ -23,6 +24,9 @@ std::string GetDamageText(double value);
 /// A figure of a stat or an effect, grouped in thousands as every figure of the game is, with at most the two
 /// places that such a figure keeps: "3,560.5".
 std::string GetFigureText(double value);
+/// An effect's stored value as its format code counts it: "N0" values are whole, those of every other code
+/// come in hundredths.
+double GetEffectValue(double stored, std::string_view format);
 /// A count on its way to a goal stops at the goal: the player has reached it, and more says nothing.
 int64_t CountUpToGoal(int64_t count, int64_t goal);
 

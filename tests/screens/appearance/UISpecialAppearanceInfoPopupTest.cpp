@@ -20,7 +20,7 @@ protected:
         vantel::VantelStaticData::Get().SetShared(SharedTables({
             {"specialAppearanceData", R"([{"id": 1, "grade": 1, "obtainedLmk": -1, "appearanceType": 1}])"},
             {"specialAppearanceUpgradeData", std::string(upgradeRows)},
-            {"soulEffectData", R"([{"effectType": "MOD_STR", "format": "{0}%", "lmk": 944031}])"},
+            {"soulEffectData", R"([{"effectType": "MOD_STR", "format": "#,0.##%", "lmk": 944031}])"},
         }));
         Player::SpecialAppearance::Init(
             Json::Parse<vantel::ResponseGetSpecialAppearanceList>(R"({"specialAppearances":[]})"));
@@ -45,7 +45,8 @@ TEST_F(UISpecialAppearanceInfoPopupTest, TheFirstLevelsEffectsShowAsAGainFromNot
               "holdingEffecttValues": [9]}])");
     EXPECT_FALSE(IsTextShown("None"));
     EXPECT_TRUE(IsTextShown("Strength"));
-    EXPECT_TRUE(IsTextShown("0% > 5%"));
+    EXPECT_TRUE(IsTextShown("0%"));
+    EXPECT_TRUE(IsTextShown("5%"));
 }
 
 TEST_F(UISpecialAppearanceInfoPopupTest, AnEffectThatTheTableNoLongerKnowsIsLeftOut) {
@@ -53,7 +54,8 @@ TEST_F(UISpecialAppearanceInfoPopupTest, AnEffectThatTheTableNoLongerKnowsIsLeft
               "holdingEffecttValues": [3, 5]}])");
     EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
     EXPECT_TRUE(IsTextShown("Strength"));
-    EXPECT_TRUE(IsTextShown("0% > 5%"));
+    EXPECT_TRUE(IsTextShown("0%"));
+    EXPECT_TRUE(IsTextShown("5%"));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ constexpr const char* AWAKENING_EFFECTS = R"([
      "maxEffectValues": [20], "precision": [0]},
     {"elementType": 3, "grade": 2, "effectTypes": ["ADD_FIRE_POWER"], "minEffectValues": [30],
      "maxEffectValues": [400], "precision": [0]}])";
-constexpr const char* EFFECTS = R"([{"effectType": "MOD_STR", "format": "{0}%", "lmk": 944031},
+constexpr const char* EFFECTS = R"([{"effectType": "MOD_STR", "format": "#,0.##%", "lmk": 944031},
                                     {"effectType": "ADD_FIRE_POWER", "format": "{0}", "lmk": 944030}])";
 /// Slot 0 holds an ability, slot 1 waits with a candidate too small to take.
 constexpr const char* HELD = R"({"beastDemon": [

@@ -34,7 +34,7 @@ constexpr const char* AWAKENING =
     R"([{"grade": 1, "slots": [1, 2], "extraSlots": [1, 1], "extraSlotStarGrades": [2, 4]}])";
 constexpr const char* AWAKENING_EFFECTS = R"([{"elementType": 1, "grade": 1, "effectTypes": ["MOD_STR"]},
                                               {"elementType": 2, "grade": 1, "effectTypes": ["ADD_FIRE_POWER"]}])";
-constexpr const char* EFFECTS = R"([{"effectType": "MOD_STR", "format": "{0}%", "lmk": 944031},
+constexpr const char* EFFECTS = R"([{"effectType": "MOD_STR", "format": "#,0.##%", "lmk": 944031},
                                     {"effectType": "ADD_FIRE_POWER", "format": "{0}", "lmk": 944030}])";
 /// A star grade 2 beast demon with both base slots awakened, and a worn one.
 constexpr const char* HELD = R"({"beastDemon": [

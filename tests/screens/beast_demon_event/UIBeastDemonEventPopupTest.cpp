@@ -15,6 +15,7 @@
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/beast_demon_event/UIBeastDemonEventIcon.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPackagePage.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPopup.h"
 #include "screens/store/CashStoreGrant.h"
@@ -166,6 +167,25 @@ TEST_F(UIBeastDemonEventPopupTest, TheTimeLeftRoundsItsMinutesUpAndKeepsThemMinu
     Answer(QUEST_URL, R"("quest": [])", left);
     Open();
     EXPECT_EQ(TextOf("_remainTime"), "0d 0h 60m left");
+}
+
+/// Shown again, as each time the event turns it on, the icon counts the time left at once instead of
+/// standing blank for a second.
+TEST_F(UIBeastDemonEventPopupTest, TheIconShownAgainCountsTheTimeLeftAtOnce) {
+    Answer(STATUS_URL, R"("quest": [])");
+    Answer(QUEST_URL, R"("quest": [])");
+    Open();
+    Popup().OnBackBtnClick();
+    Step();
+    Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
+    Node& icon =
+        *Build(R"(<ShortcutButton class="UIBeastDemonEventIcon" icon="icon_beast_demon_event"/>)", &hud);
+    const Text& timeLeft = *icon.FindDescendant("textLeftTime")->GetComponent<Text>();
+
+    icon.GetComponent<UIBeastDemonEventIcon>()->SetActiveIcon(true);
+    EXPECT_EQ(timeLeft.GetText().substr(0, 3), "23:") << "a running event read " << timeLeft.GetText();
+    StepSeconds(0.5);
+    EXPECT_EQ(timeLeft.GetText().substr(0, 3), "23:") << "a running event read " << timeLeft.GetText();
 }
 
 TEST_F(UIBeastDemonEventPopupTest, AQuestsProgressAndGoalAreGrouped) {

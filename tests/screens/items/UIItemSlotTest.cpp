@@ -1,8 +1,11 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/currency/Currency.h"
+#include "player/models/wing/Wing.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/items/UIItemSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -21,6 +24,7 @@ constexpr int64_t GOLD = 101;
 constexpr int64_t MARKET_GEM = 102;
 constexpr int64_t SWORD = 103;
 constexpr int64_t UNKNOWN = 999;
+constexpr int64_t FIRST_COMPANION = 1;
 
 class UIItemSlotTest : public UITest {
 protected:
@@ -70,6 +74,18 @@ TEST_F(UIItemSlotTest, AReusedSlotIsDrawnAfreshForEachItem) {
     EXPECT_EQ(GradeTint(), CommonUI::GetGradeColor(4));
     EXPECT_EQ(slot->ItemId(), UNKNOWN);
     EXPECT_EQ(slot->MailType(), MailType::Normal);
+}
+
+TEST_F(UIItemSlotTest, ACompanionsPictureStaysInsideTheFrame) {
+    Player::Wing::Init({}, {});
+    Player::BeastDemon::Init({}, {});
+    for (const MailType kind : {MailType::Wing, MailType::BeastDemon}) {
+        slot->SetUI(FIRST_COMPANION, 1, {}, kind);
+        const Rect frame = Part("GradeImage").GetComponent<RectTransform>()->WorldRect();
+        const Rect icon = Part("IconImage").GetComponent<RectTransform>()->WorldRect();
+        EXPECT_FALSE(icon.IsEmpty());
+        EXPECT_EQ(icon.Intersection(frame), icon) << static_cast<int>(kind);
+    }
 }
 
 TEST_F(UIItemSlotTest, OnlyAPlainItemCarriesTheMarketMark) {

@@ -67,6 +67,17 @@ TEST_F(UIMystericPowerPanelTest, TheFlashesOfALevelUpPass) {
     EXPECT_EQ(ShownFlashes(panel->GetNode()), 0) << "the levelled up slot still pulses";
 }
 
+TEST_F(UIMystericPowerPanelTest, TheFlashesOfAShowCutShortPassToo) {
+    constexpr double FLASH_PASSED_SECONDS = 3;
+    user.Items().SetItem(POWDER, user.MystericPowers().GetMystericPowerAcquireCost(FIRST_GROUP));
+    Tap("AcquireBtn");
+    ASSERT_TRUE(StepUntil([&] { return ShownFlashes(panel->GetNode()) > 0; }));
+
+    CoverWithAWindowAndCloseIt(*this);
+    StepSeconds(FLASH_PASSED_SECONDS);
+    EXPECT_EQ(ShownFlashes(panel->GetNode()), 0) << "a slot still pulses from the show that was cut short";
+}
+
 TEST_F(UIMystericPowerPanelTest, OpeningThePanelTakesTheNewContentsRedDotAway) {
     PressBack();
     user.Flags().SetContentsOpenRedDotState(ContentsOpenType::MYSTERIC_POWER, true);

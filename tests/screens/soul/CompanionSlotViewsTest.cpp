@@ -3,6 +3,7 @@
 #include "engine/widgets/Text.h"
 #include "screens/soul/CompanionSlotViews.h"
 #include "tests/support/UITest.h"
+#include "ui/tweens/UITweens.h"
 
 namespace ember {
 namespace {
@@ -46,6 +47,7 @@ TEST_F(CompanionSlotViewsTest, AWingEffectRowShowsHundredthsAndColoursOnlyARise)
     auto& row = *Show(R"(<ViewWingEffectSlot name="row"/>)")->GetComponent<ViewWingEffectSlot>();
     row.SetUI("Power", 0, "N1");
     EXPECT_EQ(WordsOf("_textVaiue"), "");
+    EXPECT_FALSE(Shown("_textDiff").GetComponent<UITweenPosition>()->Enabled());
     row.SetUI("Power", 250, "N1");
     EXPECT_EQ(WordsOf("_textVaiue"), "2.5");
     row.SetUI("Power", 7, "N0");
