@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/input/InputManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -10,6 +12,7 @@
 #include "player/ports/StageFlow.h"
 #include "player/rules/instant_packages/InstantPackageRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/save/SaveLoadManager.h"
 #include "screens/ad_buffs/UIAdBuffEffectPopup.h"
 #include "screens/instant_package/InstantPackageManager.h"
 #include "screens/instant_package/UIInstantPackageIcon.h"
@@ -39,6 +42,7 @@ constexpr int64_t CHAMPION_CHEST_ROW = 16030;
 constexpr int STEP_ZERO_PRICE = 1000;
 constexpr double HOUR = 3600;
 constexpr const char* SPEND_URL = "/consume/redgem";
+constexpr const char* SAVE_URL = "/character/7/data/common/string";
 constexpr const char* OPEN_URL = "/currency/7/purchase/open";
 constexpr const char* GRANT_URL = "/currency/7/grant";
 
@@ -71,6 +75,17 @@ protected:
         return icon->GetNode().FindDescendant("textLeftTime")->GetComponent<Text>()->GetText();
     }
     void Gems(int amount) { user->Items().SetItem(GameVariables::GemItemId, Decimal(amount)); }
+    /// The last spend of red gems, as the server receives it.
+    std::string SpendSent() const {
+        const std::vector<HttpRequest> sent = network->Sent(SPEND_URL);
+        return sent.empty() ? std::string{} : sent.back().body;
+    }
+    /// Whether the offers' record went up with an upload since the game began to save.
+    bool UploadedOffers() const {
+        return std::ranges::any_of(network->Sent(SAVE_URL), [](const HttpRequest& upload) {
+            return upload.body.find(R"("instant_package")") != std::string::npos;
+        });
+    }
 
     UIInstantPackageIcon* icon = nullptr;
 };
@@ -124,10 +139,14 @@ TEST_F(InstantPackageScreensTest, BuyingForRedGemsPaysOnceGrantsTheGoodsAndRaise
     Step();
     Gems(STEP_ZERO_PRICE);
     const Decimal kits = user->Items().GetItemCount(RECRUIT_KIT);
+    Make<SaveLoadManager>();
 
     Popup().OnClickBuy();
     StepSeconds(1);
+    EXPECT_NE(SpendSent().find(R"("isInstantConsume":false,"instantPackageDataId":0)"), std::string::npos)
+        << SpendSent();
     EXPECT_EQ(Offer(FIRST)->PurchaseCount, 1);
+    EXPECT_TRUE(UploadedOffers()) << "a restart keeps it bought";
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(0));
     EXPECT_EQ(user->Items().GetItemCount(RECRUIT_KIT), kits + Decimal(1));
     EXPECT_FALSE(Popup().IsOpen());
@@ -240,10 +259,14 @@ TEST_F(InstantPackageRedGemsFirstTest, ThePriceIsTheRedGemsInMoney) {
 TEST_F(InstantPackageRedGemsFirstTest, BoughtRedGemsPayForThePackageAndEveryThingClosesBackToThePanelBelow) {
     network->Answer(SPEND_URL, "{}");
     const Decimal kits = user->Items().GetItemCount(RECRUIT_KIT);
+    Make<SaveLoadManager>();
 
     Popup().OnClickBuy();
     AnswerTheSheet(true);
     EXPECT_EQ(SentTo(SPEND_URL), 1U) << "the package is paid with the red gems just bought";
+    EXPECT_NE(SpendSent().find(R"("isInstantConsume":true,"instantPackageDataId":0)"), std::string::npos)
+        << SpendSent();
+    EXPECT_TRUE(UploadedOffers());
     EXPECT_EQ(RedGems(), Decimal(0));
     EXPECT_EQ(user->Items().GetItemCount(RECRUIT_KIT), kits + Decimal(1));
     EXPECT_EQ(Offer(FIRST)->PurchaseCount, 1);
@@ -296,6 +319,15 @@ TEST_F(InstantPackageScreensTest, OneOfferHasNoToggleBarAndThreeShowTheNewest) {
     EXPECT_TRUE(IsShown("_goToggleBar"));
     EXPECT_EQ(Popup().TargetIndex, 2);
     EXPECT_EQ(Popup().TargetStoreItemId, CHAMPION_CHEST_ROW);
+
+    // One bought, the other two come back with two dots, the newest on.
+    PopPanel();
+    OpenInstantPackagePopup({*Offer(FIRST), *Offer(NEXT)}, -1);
+    Step();
+    const std::vector<UISliderToggle*> dots = Popup().GetNode().GetComponentsInChildren<UISliderToggle>();
+    ASSERT_EQ(dots.size(), 2u) << "the third is out of sight";
+    EXPECT_TRUE(dots[1]->GetNode().FindDescendant("goEnabled")->ActiveInHierarchy());
+    EXPECT_EQ(Popup().TargetInstantPackage->ID, NEXT);
 
     // Opened again on one offer, the kept toggles go out of sight with the bar.
     PopPanel();
