@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/input/InputManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -10,11 +12,15 @@
 #include "player/ports/StageFlow.h"
 #include "player/rules/instant_packages/InstantPackageRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/save/SaveLoadManager.h"
 #include "screens/ad_buffs/UIAdBuffEffectPopup.h"
 #include "screens/instant_package/InstantPackageManager.h"
 #include "screens/instant_package/UIInstantPackageIcon.h"
 #include "screens/instant_package/UIInstantPackagePopup.h"
+#include "screens/store/CashStoreGrant.h"
+#include "screens/store/UIPurchaseSheetPopup.h"
 #include "screens/store/UIStoreConfirmPopup.h"
+#include "services/store/QXIAPManager.h"
 #include "tables/GameVariables.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UISliderToggle.h"
@@ -25,15 +31,20 @@ namespace {
 
 constexpr int64_t FIRST_STAGE = 10010050;
 constexpr int64_t NEXT_STAGE = 10010100;
+constexpr int64_t THIRD_STAGE = 10010150;
 constexpr int64_t PLAIN_STAGE = 10010010;
 constexpr int FIRST = 0;
 constexpr int NEXT = 1;
 constexpr int64_t STEP_ZERO_ROW = 16010;
 constexpr int64_t STEP_ONE_ROW = 16020;
 constexpr int64_t RECRUIT_KIT = 520;
+constexpr int64_t CHAMPION_CHEST_ROW = 16030;
 constexpr int STEP_ZERO_PRICE = 1000;
 constexpr double HOUR = 3600;
 constexpr const char* SPEND_URL = "/consume/redgem";
+constexpr const char* SAVE_URL = "/character/7/data/common/string";
+constexpr const char* OPEN_URL = "/currency/7/purchase/open";
+constexpr const char* GRANT_URL = "/currency/7/grant";
 
 /// Two first clears offer a package each for an hour, at the price steps of the shipped store rows.
 const vantel::ShippedSharedTables::JsonByKey PACKAGES = {
@@ -43,6 +54,8 @@ const vantel::ShippedSharedTables::JsonByKey PACKAGES = {
         {"id": 1, "goalValue": 10010100, "packageType": 0, "purchaseAbleSeconds": 3600,
          "storeItemIds": [16010, 16020, 16030], "titleLmk": 952132},
         {"id": 2, "goalValue": 10010100, "packageType": 0, "purchaseAbleSeconds": 3600,
+         "storeItemIds": [16030], "titleLmk": 952133},
+        {"id": 3, "goalValue": 10010150, "packageType": 0, "purchaseAbleSeconds": 3600,
          "storeItemIds": [16030], "titleLmk": 952133}])"},
 };
 
@@ -62,6 +75,17 @@ protected:
         return icon->GetNode().FindDescendant("textLeftTime")->GetComponent<Text>()->GetText();
     }
     void Gems(int amount) { user->Items().SetItem(GameVariables::GemItemId, Decimal(amount)); }
+    /// The last spend of red gems, as the server receives it.
+    std::string SpendSent() const {
+        const std::vector<HttpRequest> sent = network->Sent(SPEND_URL);
+        return sent.empty() ? std::string{} : sent.back().body;
+    }
+    /// Whether the offers' record went up with an upload since the game began to save.
+    bool UploadedOffers() const {
+        return std::ranges::any_of(network->Sent(SAVE_URL), [](const HttpRequest& upload) {
+            return upload.body.find(R"("instant_package")") != std::string::npos;
+        });
+    }
 
     UIInstantPackageIcon* icon = nullptr;
 };
@@ -115,10 +139,14 @@ TEST_F(InstantPackageScreensTest, BuyingForRedGemsPaysOnceGrantsTheGoodsAndRaise
     Step();
     Gems(STEP_ZERO_PRICE);
     const Decimal kits = user->Items().GetItemCount(RECRUIT_KIT);
+    Make<SaveLoadManager>();
 
     Popup().OnClickBuy();
     StepSeconds(1);
+    EXPECT_NE(SpendSent().find(R"("isInstantConsume":false,"instantPackageDataId":0)"), std::string::npos)
+        << SpendSent();
     EXPECT_EQ(Offer(FIRST)->PurchaseCount, 1);
+    EXPECT_TRUE(UploadedOffers()) << "a restart keeps it bought";
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(0));
     EXPECT_EQ(user->Items().GetItemCount(RECRUIT_KIT), kits + Decimal(1));
     EXPECT_FALSE(Popup().IsOpen());
@@ -181,6 +209,154 @@ TEST_F(InstantPackageScreensTest, ARefusedSpendGrantsNothingAndLeavesTheOfferRun
     EXPECT_EQ(Offer(FIRST)->PurchaseCount, 0);
     EXPECT_EQ(user->Items().GetItemCount(RECRUIT_KIT), kits);
     EXPECT_TRUE(icon->IsActive());
+}
+
+/// A player short of red gems, with the app store ready to sell the red gems of exactly the price.
+class InstantPackageRedGemsFirstTest : public InstantPackageScreensTest {
+protected:
+    InstantPackageRedGemsFirstTest() {
+        QXIAPManager::Instance().IAPInit();
+        CashStoreGrant::Install();
+        network->Answer(OPEN_URL, R"({"purchaseId": "opened-1"})");
+        network->Answer(GRANT_URL, R"({"currency": {}})");
+        Step();
+        below = PushPanel<UIAdBuffEffectPopup>();
+        TriggerStageClearPackage(FIRST_STAGE);
+        Step();
+    }
+
+    /// The app store's sheet, answered as the player chooses.
+    void AnswerTheSheet(bool buy) {
+        StepSeconds(1);
+        UIPurchaseSheetPopup* sheet = Node::FindComponent<UIPurchaseSheetPopup>();
+        ASSERT_NE(sheet, nullptr) << "the red gems are bought first";
+        if (buy) {
+            sheet->GetNode().FindDescendant("buyBtn")->GetComponent<Button>()->clicked.Emit();
+        } else {
+            sheet->CloseWithAbove();
+        }
+        StepSeconds(1);
+    }
+    Decimal RedGems() const { return user->Items().GetItemCount(GameVariables::GemItemId); }
+
+    Ref<UIAdBuffEffectPopup> below;
+};
+
+TEST_F(InstantPackageRedGemsFirstTest, ThePriceIsTheRedGemsInMoney) {
+    EXPECT_TRUE(IsShown("_textCash"));
+    EXPECT_FALSE(IsShown("_goCost"));
+    EXPECT_EQ(TextOf("_textCash"), "₩1,000");
+
+    Gems(STEP_ZERO_PRICE);
+    PopPanel();
+    OpenInstantPackagePopup(*user->InstantPackages().GetActivePackageDataList(), -1);
+    Step();
+    EXPECT_FALSE(IsShown("_textCash")) << "held, the red gems themselves are the price";
+    EXPECT_TRUE(IsShown("_goCost"));
+    EXPECT_EQ(TextOf("_textCost"), "1,000");
+}
+
+TEST_F(InstantPackageRedGemsFirstTest, BoughtRedGemsPayForThePackageAndEveryThingClosesBackToThePanelBelow) {
+    network->Answer(SPEND_URL, "{}");
+    const Decimal kits = user->Items().GetItemCount(RECRUIT_KIT);
+    Make<SaveLoadManager>();
+
+    Popup().OnClickBuy();
+    AnswerTheSheet(true);
+    EXPECT_EQ(SentTo(SPEND_URL), 1U) << "the package is paid with the red gems just bought";
+    EXPECT_NE(SpendSent().find(R"("isInstantConsume":true,"instantPackageDataId":0)"), std::string::npos)
+        << SpendSent();
+    EXPECT_TRUE(UploadedOffers());
+    EXPECT_EQ(RedGems(), Decimal(0));
+    EXPECT_EQ(user->Items().GetItemCount(RECRUIT_KIT), kits + Decimal(1));
+    EXPECT_EQ(Offer(FIRST)->PurchaseCount, 1);
+    EXPECT_FALSE(Popup().IsOpen());
+    EXPECT_FALSE(icon->IsActive());
+    // The red gems' result may stand over it; closed, it leaves the panel that lay below the offer.
+    while (UIPanelStackManager::Instance().GetLastPanel() != below.Get() &&
+           !UIPanelStackManager::Instance().IsEmpty()) {
+        ASSERT_NE(UIPanelStackManager::Instance().GetLastPanel(), &Popup());
+        PopPanel();
+    }
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*below));
+}
+
+TEST_F(InstantPackageRedGemsFirstTest, TurningTheSheetDownBuysNothingAndLeavesTheOfferOpen) {
+    Popup().OnClickBuy();
+    AnswerTheSheet(false);
+    EXPECT_EQ(SentTo(SPEND_URL), 0U);
+    EXPECT_EQ(RedGems(), Decimal(0));
+    EXPECT_EQ(Offer(FIRST)->PurchaseCount, 0);
+    EXPECT_TRUE(Popup().IsOpen());
+    EXPECT_TRUE(icon->IsActive());
+}
+
+TEST_F(InstantPackageRedGemsFirstTest, ARefusedSpendOfTheBoughtRedGemsKeepsThemAndTheOffer) {
+    network->Answer(SPEND_URL, R"({"successCode": 1})");
+    const Decimal kits = user->Items().GetItemCount(RECRUIT_KIT);
+
+    Popup().OnClickBuy();
+    AnswerTheSheet(true);
+    EXPECT_EQ(RedGems(), Decimal(STEP_ZERO_PRICE));
+    EXPECT_EQ(user->Items().GetItemCount(RECRUIT_KIT), kits);
+    EXPECT_EQ(Offer(FIRST)->PurchaseCount, 0);
+    EXPECT_TRUE(icon->IsActive());
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*below));
+}
+
+TEST_F(InstantPackageScreensTest, OneOfferHasNoToggleBarAndThreeShowTheNewest) {
+    TriggerStageClearPackage(FIRST_STAGE);
+    Step();
+    EXPECT_FALSE(IsShown("_goToggleBar"));
+    PopPanel();
+
+    TriggerStageClearPackage(NEXT_STAGE);
+    Step();
+    PopPanel();
+    TriggerStageClearPackage(THIRD_STAGE);
+    Step();
+    ASSERT_EQ(user->InstantPackages().GetActivePackageDataList()->size(), 3u);
+    EXPECT_TRUE(IsShown("_goToggleBar"));
+    EXPECT_EQ(Popup().TargetIndex, 2);
+    EXPECT_EQ(Popup().TargetStoreItemId, CHAMPION_CHEST_ROW);
+
+    // One bought, the other two come back with two dots, the newest on.
+    PopPanel();
+    OpenInstantPackagePopup({*Offer(FIRST), *Offer(NEXT)}, -1);
+    Step();
+    const std::vector<UISliderToggle*> dots = Popup().GetNode().GetComponentsInChildren<UISliderToggle>();
+    ASSERT_EQ(dots.size(), 2u) << "the third is out of sight";
+    EXPECT_TRUE(dots[1]->GetNode().FindDescendant("goEnabled")->ActiveInHierarchy());
+    EXPECT_EQ(Popup().TargetInstantPackage->ID, NEXT);
+
+    // Opened again on one offer, the kept toggles go out of sight with the bar.
+    PopPanel();
+    OpenInstantPackagePopup({*Offer(FIRST)}, 0);
+    Step();
+    EXPECT_FALSE(IsShown("_goToggleBar"));
+    EXPECT_EQ(Popup().TargetInstantPackage->ID, FIRST);
+}
+
+TEST_F(InstantPackageScreensTest, AStartOutsideTheListOrAStepPastTheLastPriceStaysWithinThem) {
+    TriggerStageClearPackage(FIRST_STAGE);
+    Step();
+    TriggerStageClearPackage(NEXT_STAGE);
+    Step();
+    TriggerStageClearPackage(THIRD_STAGE);
+    Step();
+    const auto offers = std::make_shared<std::vector<UserInstantPackageData>>(
+        *user->InstantPackages().GetActivePackageDataList());
+    ASSERT_EQ(offers->size(), 3u);
+
+    Popup().SetUI(offers, 0);
+    EXPECT_EQ(Popup().TargetInstantPackage->ID, FIRST) << "the first offer";
+    Popup().SetUI(offers, 3);
+    EXPECT_EQ(Popup().TargetInstantPackage->ID, FIRST) << "past the last, nothing new is shown";
+
+    // A price step past the row's store items sells the last of them.
+    user->InstantPackages().UserInstantPackageDataDic()[FIRST].PackageIndex = 7;
+    Popup().SetUI(offers, 0);
+    EXPECT_EQ(Popup().TargetStoreItemId, CHAMPION_CHEST_ROW);
 }
 
 }  // namespace
