@@ -434,6 +434,8 @@ Routine StageEnding::EndInDefeat(ThemeContentsType type) {
     player.Wing.Hide();
     co_await WaitSeconds(FALL_WAIT);
 
+    // An automatic ego run goes back to the tower's panel it was entered from, once the mode is off.
+    const bool wasAutoRun = game.AutoStageBossMode();
     game.Selection().CancelAutoPlayMode();
     game.Selection().CancelAutoStageBossMode();
     co_await WaitSeconds(FAIL_WAIT);
@@ -469,9 +471,8 @@ Routine StageEnding::EndInDefeat(ThemeContentsType type) {
             }
             break;
         case ThemeContentsType::EgoDungeon:
-            if (game.AutoStageBossMode()) {
+            if (wasAutoRun) {
                 BattleHud::PushSoulTowerDungeonPanel();
-                game.SetAutoStageBossMode(false);
             }
             GoToNormalStage();
             break;

@@ -268,6 +268,26 @@ TEST_F(DungeonClearTest, TheResultOfAnAutomaticRunsFloorStopsTheRun) {
     }
 }
 
+// A run is entered from the tower's panel, and a lost one hands the player back to it.
+TEST_F(DungeonClearTest, ALostEgoRunBringsBackTheTowersPanel) {
+    game->Player = Node::Create("Player", &game->GetNode())->AddComponent<GamePlayer>();
+    const std::vector<const StageInfoData*>& levels =
+        CommonGame::StagesOfTheme(static_cast<int64_t>(ThemeContentsType::EgoDungeon));
+    ASSERT_FALSE(levels.empty());
+    *Player::Ego::CurentDungeonData = SharedData().egoDungeonData[0];
+    game->SetCurStageId(levels[0]->Id);
+    game->EndPanelOn = true;
+    game->SetAutoStageBossMode(true);
+
+    game->Selection().SurrenderGame();
+    StepSeconds(PAST_THE_COUNTDOWN);
+
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(),
+              UIManagedPanel::Get<UISoulTowerDungeonPanel>().Get());
+    EXPECT_FALSE(game->AutoStageBossMode());
+    EXPECT_FALSE(game->EndPanelOn);
+}
+
 TEST_F(DungeonClearTest, ADailyRewardOfOneKindReadsTheRecordAgainEvenWhenRefused) {
     network->Answer(EGO_RECORD, R"({"maxClearLevel":4})");
     for (const int code : {0, 3}) {

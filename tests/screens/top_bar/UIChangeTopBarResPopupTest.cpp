@@ -2,11 +2,13 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
 #include "player/options/SavedOptions.h"
 #include "screens/top_bar/UIChangeTopBarResPopup.h"
 #include "screens/top_bar/UIChangeTopBarResPopupSlot.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -124,6 +126,19 @@ TEST_F(UIChangeTopBarResPopupTest, TheBackKeyClosesTheChooserFirstAndStoresNothi
     PressBack();
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
     EXPECT_FALSE(Preferences::HasKey("SavedTopBarResId3"));
+}
+
+TEST_F(UIChangeTopBarResPopupTest, TheChooserOpensAtTheTopOfItsListForEachPlace) {
+    Tap("place1");
+    ScrollView& scroll = Shown("ItemSlotListView").GetComponent<UIReuseScrollView>()->ScrollRect();
+    const Vector2 top = scroll.ContentPosition();
+    scroll.SetVerticalNormalizedPosition(0);
+    Step();
+    ASSERT_NE(scroll.ContentPosition(), top) << "the list is long enough to scroll";
+    PressBack();
+
+    Tap("place2");
+    EXPECT_EQ(scroll.ContentPosition(), top);
 }
 
 }  // namespace
