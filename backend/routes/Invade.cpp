@@ -483,6 +483,13 @@ void Settle(Call& call) {
     SettleRaids(call);
 }
 
+void VisitsDue(Context& context, int hostId) {
+    // Until the owner first asks about raids nobody counts visits, and that first ask starts the count.
+    if (context.db.First("SELECT 1 FROM invade_visits WHERE character = ?", {hostId})) {
+        VisitByWorld(context, hostId);
+    }
+}
+
 // The records.
 
 DemonTownInvadeProfileDto ProfileOf(Context& context, int characterId) {

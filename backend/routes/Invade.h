@@ -79,6 +79,9 @@ void Defend(Context& context, const Row& raid, int defenderId);
 void Settle(Call& call);
 /// Ends the raids on that town whose time is up, each taking from the stock as it stood at the raid's end.
 void EndRaidsOn(Context& context, int hostId);
+/// Brings the generated raiders that came to the town since its visits were last counted, each taking from
+/// the stock as it stood at its own time.
+void VisitsDue(Context& context, int hostId);
 
 bool IsWorld(int searchType);
 bool HasTown(Context& context, int characterId);

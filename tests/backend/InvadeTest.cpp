@@ -202,6 +202,20 @@ TEST_F(BackendInvadeTest, AGeneratedRaiderVisitsWhileThePlayerIsAwayAndLeavesARe
     EXPECT_GE(TimberOf(ann), MILL_CAP - LOAD);
 }
 
+TEST_F(BackendInvadeTest, ARaidWhileAwayTakesTheStockAsItStoodThenWhicheverCallComesFirst) {
+    FillMillOf(ann);
+    History(ann);
+    WallClock().Advance(TimeSpan::FromHours(9));
+    // The town is read before anything asks about raids: the raid six hours in still takes its load from the
+    // stock of then, and what grew back over the last two and a half hours is kept.
+    Await(CloudOf(ann).Of<DemonTownRequests>().RequestGetMyDemonTown({}));
+
+    const ResponseGetDemonTownInvadeHistory history = History(ann);
+    ASSERT_EQ(history.history.size(), 1u);
+    EXPECT_EQ(history.history[0].invade.obtainAmount, LOAD);
+    EXPECT_EQ(TimberOf(ann), MILL_CAP);
+}
+
 TEST_F(BackendInvadeTest, ADefenceThatLeavesBothSidesStandingHoldsNothing) {
     EXPECT_FALSE(DefenceRecordedAsWon("50.0000", "50.0000", FIGHT));
 }
