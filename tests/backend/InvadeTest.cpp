@@ -216,6 +216,19 @@ TEST_F(BackendInvadeTest, ARaidWhileAwayTakesTheStockAsItStoodThenWhicheverCallC
     EXPECT_EQ(TimberOf(ann), MILL_CAP);
 }
 
+TEST_F(BackendInvadeTest, ARaidThatEndedBeforeAGeneratedRaiderCameIsSettledFirst) {
+    FillMillOf(ann);
+    History(ann);
+    ASSERT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 0);
+    WallClock().Advance(TimeSpan::FromHours(7));
+    // Bob's raid took its load half an hour in and the mill filled again; the generated raider six hours in
+    // found the town free and full, and half an hour after its raid no step has grown back.
+    Await(CloudOf(ann).Of<DemonTownRequests>().RequestGetMyDemonTown({}));
+
+    EXPECT_EQ(History(ann).history.size(), 2u);
+    EXPECT_EQ(TimberOf(ann), MILL_CAP - LOAD);
+}
+
 TEST_F(BackendInvadeTest, ADefenceThatLeavesBothSidesStandingHoldsNothing) {
     EXPECT_FALSE(DefenceRecordedAsWon("50.0000", "50.0000", FIGHT));
 }
