@@ -401,6 +401,11 @@ void EndRaidsOn(Context& context, int hostId) {
     EndRaidsOnUntil(context, hostId, context.now);
 }
 
+float FillOf(const ProductionCurrencyDto& stock) {
+    return stock.limitAmount > 0 ? static_cast<float>(stock.amount) / static_cast<float>(stock.limitAmount)
+                                 : 0.0f;
+}
+
 int LoadOf(Context& context, int currencyKey, int held) {
     const CurrencyData* currency = context.Shared().currencyData.Find(&CurrencyData::key, currencyKey);
     if (!currency || currency->weight <= 0) {
@@ -462,7 +467,8 @@ void VisitByWorld(Context& context, int characterId) {
                 fullest = stock;
             }
         }
-        if (!fullest || fullest->amount <= 0 || BarrierEnd(context, characterId) > at ||
+        if (!fullest || fullest->amount <= 0 || FillOf(*fullest) < Rules(context).invadeCriterionRate ||
+            BarrierEnd(context, characterId) > at ||
             StockIsInvaded(context, characterId, fullest->currencyKey)) {
             continue;
         }

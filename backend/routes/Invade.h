@@ -89,6 +89,10 @@ vantel::DemonTownInvadeUserStatusDto TownOf(Context& context, int characterId);
 std::optional<vantel::ProductionCurrencyDto> StockOf(Context& context, int characterId, int currencyKey);
 bool StockIsInvaded(Context& context, int hostId, int currencyKey);
 
+/// The stock's share of its cap, in the single precision in which the client compares it to the rate, so
+/// that both sides agree at the rate itself.
+float FillOf(const vantel::ProductionCurrencyDto& stock);
+
 /// What a raider carries off a stock that holds `held`: as much as the invasion's load holds by the
 /// currency's weight. A weightless currency carries nothing.
 int LoadOf(Context& context, int currencyKey, int held);

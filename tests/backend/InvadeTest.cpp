@@ -229,6 +229,25 @@ TEST_F(BackendInvadeTest, ARaidThatEndedBeforeAGeneratedRaiderCameIsSettledFirst
     EXPECT_EQ(TimberOf(ann), MILL_CAP - LOAD);
 }
 
+TEST_F(BackendInvadeTest, AGeneratedRaiderPassesAStockBelowItsShareOfTheCapAndRaidsOneAtIt) {
+    FillMillOf(ann);
+    // A mill that grows nothing in a day, so that the stock stays where it is set.
+    Publish("demonTownBuildingUpgradeData", R"([
+        {"id": 2, "buildingId": 1, "level": 1, "outputCurrencyIds": [20200], "outputCurrencyAmounts": [10],
+         "maxCurrencyAmounts": [100], "leadTimeSeconds": [86400]}])");
+    const int criterion = MILL_CAP / 10;
+    SetTimberOf(ann, criterion - 1);
+    History(ann);
+    WallClock().Advance(TimeSpan::FromHours(7));
+    EXPECT_TRUE(History(ann).history.empty());
+    EXPECT_EQ(TimberOf(ann), criterion - 1);
+
+    SetTimberOf(ann, criterion);
+    WallClock().Advance(TimeSpan::FromHours(6));
+    ASSERT_EQ(History(ann).history.size(), 1u);
+    EXPECT_EQ(TimberOf(ann), 0);
+}
+
 TEST_F(BackendInvadeTest, ADefenceThatLeavesBothSidesStandingHoldsNothing) {
     EXPECT_FALSE(DefenceRecordedAsWon("50.0000", "50.0000", FIGHT));
 }
