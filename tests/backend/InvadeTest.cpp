@@ -449,6 +449,20 @@ TEST_F(BackendInvadeTest, AnOwnerWhoDoesNotFightLeavesTheDefenceToBothSidesPower
     EXPECT_EQ(history.history[0].invade.obtainAmount, 0);
 }
 
+TEST_F(BackendInvadeTest, AStrongOwnerWhoLostTheDefenceFightLetsTheRaidThrough) {
+    FillMillOf(ann);
+    RestoreStage(ann, STRONGEST_STAGE);
+    const DemonTownInvadeBattleStatusDto raid = Start(bob, RANDOM, ann.characterId);
+    const InvadeRequests town = Invade(ann);
+    ASSERT_EQ(Await(town.RequestDemonTownInvadeDefenseBattleStart(raid.invadeUuid, {})).successCode, 0);
+    WallClock().Advance(FIGHT);
+    ASSERT_EQ(Await(town.RequestDemonTownInvadeDefenseBattleFinish(raid.invadeUuid, "100.0000", "0.0000", {}))
+                  .successCode,
+              0);
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
+    EXPECT_EQ(TimberOf(ann), MILL_CAP - LOAD);
+}
+
 TEST_F(BackendInvadeTest, TheRandomTabListsTheServersGeneratedTownsNearestThePlayersPowerThenStageFirst) {
     constexpr int STAGE = 40;
     constexpr int PAGE = 5;
