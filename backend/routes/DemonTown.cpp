@@ -411,7 +411,9 @@ const Listener<OpponentViewed> ON_VIEWED{AddToView};
 }  // namespace
 
 void DemonTown::Settle(Context& context, int characterId) {
-    // A raid that ended takes from the stock as it stood then, so the raids go before the clock moves on.
+    // A raid takes from the stock as it stood at its time, so the raiders that came and the raids that ended
+    // go before the clock moves on.
+    Invade::VisitsDue(context, characterId);
     Invade::EndRaidsOn(context, characterId);
     SettleUntil(context, characterId, context.now);
 }

@@ -386,14 +386,24 @@ void SettleRaids(Context& context) {
     }
 }
 
+/// Raids on the town that ended by `until`, in the order they ended.
+void EndRaidsOnUntil(Context& context, int hostId, DateTime until) {
+    for (const Row& raid : context.db.Rows(
+             "SELECT * FROM invade_raids WHERE host = ? AND status = ? AND ends <= ? ORDER BY ends, id",
+             {hostId, static_cast<int>(UNDER_WAY), until})) {
+        Conclude(context, raid);
+    }
+}
+
 }  // namespace
 
 void EndRaidsOn(Context& context, int hostId) {
-    for (const Row& raid : context.db.Rows(
-             "SELECT * FROM invade_raids WHERE host = ? AND status = ? AND ends <= ? ORDER BY ends, id",
-             {hostId, static_cast<int>(UNDER_WAY), context.now})) {
-        Conclude(context, raid);
-    }
+    EndRaidsOnUntil(context, hostId, context.now);
+}
+
+float FillOf(const ProductionCurrencyDto& stock) {
+    return stock.limitAmount > 0 ? static_cast<float>(stock.amount) / static_cast<float>(stock.limitAmount)
+                                 : 0.0f;
 }
 
 int LoadOf(Context& context, int currencyKey, int held) {
@@ -449,13 +459,16 @@ void VisitByWorld(Context& context, int characterId) {
     for (int visit = 1; visit <= std::min(visits, MAX_RAIDER_VISITS); ++visit) {
         const DateTime at = from.AddHours(static_cast<double>(visit) * RAIDER_VISIT_HOURS);
         std::optional<ProductionCurrencyDto> fullest;
+        // The raids that ended before the raider came took their loads and raised their barriers first.
+        EndRaidsOnUntil(context, characterId, at);
         DemonTown::SettleUntil(context, characterId, at);
         for (const ProductionCurrencyDto& stock : DemonTown::Stocks(context, characterId)) {
             if (!fullest || stock.amount > fullest->amount) {
                 fullest = stock;
             }
         }
-        if (!fullest || fullest->amount <= 0 || BarrierEnd(context, characterId) > at ||
+        if (!fullest || fullest->amount <= 0 || FillOf(*fullest) < Rules(context).invadeCriterionRate ||
+            BarrierEnd(context, characterId) > at ||
             StockIsInvaded(context, characterId, fullest->currencyKey)) {
             continue;
         }
@@ -478,9 +491,16 @@ void VisitByWorld(Context& context, int characterId) {
 }  // namespace
 
 void Settle(Call& call) {
-    SettleRaids(call);
+    // The caller's raiders come first: each visit ends the raids on the town that ended before it.
     VisitByWorld(call, call.characterId);
     SettleRaids(call);
+}
+
+void VisitsDue(Context& context, int hostId) {
+    // Until the owner first asks about raids nobody counts visits, and that first ask starts the count.
+    if (context.db.First("SELECT 1 FROM invade_visits WHERE character = ?", {hostId})) {
+        VisitByWorld(context, hostId);
+    }
 }
 
 // The records.

@@ -79,12 +79,19 @@ void Defend(Context& context, const Row& raid, int defenderId);
 void Settle(Call& call);
 /// Ends the raids on that town whose time is up, each taking from the stock as it stood at the raid's end.
 void EndRaidsOn(Context& context, int hostId);
+/// Brings the generated raiders that came to the town since its visits were last counted, each taking from
+/// the stock as it stood at its own time.
+void VisitsDue(Context& context, int hostId);
 
 bool IsWorld(int searchType);
 bool HasTown(Context& context, int characterId);
 vantel::DemonTownInvadeUserStatusDto TownOf(Context& context, int characterId);
 std::optional<vantel::ProductionCurrencyDto> StockOf(Context& context, int characterId, int currencyKey);
 bool StockIsInvaded(Context& context, int hostId, int currencyKey);
+
+/// The stock's share of its cap, in the single precision in which the client compares it to the rate, so
+/// that both sides agree at the rate itself.
+float FillOf(const vantel::ProductionCurrencyDto& stock);
 
 /// What a raider carries off a stock that holds `held`: as much as the invasion's load holds by the
 /// currency's weight. A weightless currency carries nothing.

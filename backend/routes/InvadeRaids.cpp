@@ -138,13 +138,6 @@ void RequireRaidAllowed(Call& call, bool world) {
     }
 }
 
-/// The stock's share of its cap, in the single precision in which the client compares it to the rate, so
-/// that both sides agree at the rate itself.
-float FillOf(const ProductionCurrencyDto& stock) {
-    return stock.limitAmount > 0 ? static_cast<float>(stock.amount) / static_cast<float>(stock.limitAmount)
-                                 : 0.0f;
-}
-
 /// A world raid goes to another server, a server raid to the own.
 void RequireTabOf(Call& call, int searchType, int target) {
     const bool sameServer = World::ServerOf(call, target) == World::ServerOf(call, call.characterId);

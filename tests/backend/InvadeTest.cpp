@@ -202,6 +202,52 @@ TEST_F(BackendInvadeTest, AGeneratedRaiderVisitsWhileThePlayerIsAwayAndLeavesARe
     EXPECT_GE(TimberOf(ann), MILL_CAP - LOAD);
 }
 
+TEST_F(BackendInvadeTest, ARaidWhileAwayTakesTheStockAsItStoodThenWhicheverCallComesFirst) {
+    FillMillOf(ann);
+    History(ann);
+    WallClock().Advance(TimeSpan::FromHours(9));
+    // The town is read before anything asks about raids: the raid six hours in still takes its load from the
+    // stock of then, and what grew back over the last two and a half hours is kept.
+    Await(CloudOf(ann).Of<DemonTownRequests>().RequestGetMyDemonTown({}));
+
+    const ResponseGetDemonTownInvadeHistory history = History(ann);
+    ASSERT_EQ(history.history.size(), 1u);
+    EXPECT_EQ(history.history[0].invade.obtainAmount, LOAD);
+    EXPECT_EQ(TimberOf(ann), MILL_CAP);
+}
+
+TEST_F(BackendInvadeTest, ARaidThatEndedBeforeAGeneratedRaiderCameIsSettledFirst) {
+    FillMillOf(ann);
+    History(ann);
+    ASSERT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 0);
+    WallClock().Advance(TimeSpan::FromHours(7));
+    // Bob's raid took its load half an hour in and the mill filled again; the generated raider six hours in
+    // found the town free and full, and half an hour after its raid no step has grown back.
+    Await(CloudOf(ann).Of<DemonTownRequests>().RequestGetMyDemonTown({}));
+
+    EXPECT_EQ(History(ann).history.size(), 2u);
+    EXPECT_EQ(TimberOf(ann), MILL_CAP - LOAD);
+}
+
+TEST_F(BackendInvadeTest, AGeneratedRaiderPassesAStockBelowItsShareOfTheCapAndRaidsOneAtIt) {
+    FillMillOf(ann);
+    // A mill that grows nothing in a day, so that the stock stays where it is set.
+    Publish("demonTownBuildingUpgradeData", R"([
+        {"id": 2, "buildingId": 1, "level": 1, "outputCurrencyIds": [20200], "outputCurrencyAmounts": [10],
+         "maxCurrencyAmounts": [100], "leadTimeSeconds": [86400]}])");
+    const int criterion = MILL_CAP / 10;
+    SetTimberOf(ann, criterion - 1);
+    History(ann);
+    WallClock().Advance(TimeSpan::FromHours(7));
+    EXPECT_TRUE(History(ann).history.empty());
+    EXPECT_EQ(TimberOf(ann), criterion - 1);
+
+    SetTimberOf(ann, criterion);
+    WallClock().Advance(TimeSpan::FromHours(6));
+    ASSERT_EQ(History(ann).history.size(), 1u);
+    EXPECT_EQ(TimberOf(ann), 0);
+}
+
 TEST_F(BackendInvadeTest, ADefenceThatLeavesBothSidesStandingHoldsNothing) {
     EXPECT_FALSE(DefenceRecordedAsWon("50.0000", "50.0000", FIGHT));
 }
@@ -401,6 +447,20 @@ TEST_F(BackendInvadeTest, AnOwnerWhoDoesNotFightLeavesTheDefenceToBothSidesPower
     ASSERT_EQ(history.history.size(), 1u);
     EXPECT_EQ(history.history[0].invade.defenderCharacterId, ann.characterId);
     EXPECT_EQ(history.history[0].invade.obtainAmount, 0);
+}
+
+TEST_F(BackendInvadeTest, AStrongOwnerWhoLostTheDefenceFightLetsTheRaidThrough) {
+    FillMillOf(ann);
+    RestoreStage(ann, STRONGEST_STAGE);
+    const DemonTownInvadeBattleStatusDto raid = Start(bob, RANDOM, ann.characterId);
+    const InvadeRequests town = Invade(ann);
+    ASSERT_EQ(Await(town.RequestDemonTownInvadeDefenseBattleStart(raid.invadeUuid, {})).successCode, 0);
+    WallClock().Advance(FIGHT);
+    ASSERT_EQ(Await(town.RequestDemonTownInvadeDefenseBattleFinish(raid.invadeUuid, "100.0000", "0.0000", {}))
+                  .successCode,
+              0);
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
+    EXPECT_EQ(TimberOf(ann), MILL_CAP - LOAD);
 }
 
 TEST_F(BackendInvadeTest, TheRandomTabListsTheServersGeneratedTownsNearestThePlayersPowerThenStageFirst) {

@@ -15,6 +15,7 @@
 #include "player/models/soul/Soul.h"
 #include "player/ports/DemonTownScreens.h"
 #include "screens/labyrinth/DemonTownBuildingLabyrinth.h"
+#include "screens/labyrinth/UIExpeditionSoulEquipPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
 #include "tables/shared/LabyrinthRows.h"
@@ -29,6 +30,7 @@ namespace ember {
 namespace {
 
 constexpr const char* GATE_ALL_URL = "/labyrinth/gate/all";
+constexpr const char* SOUL_URL = "/labyrinth/soul";
 constexpr int OWN_SERVER = 11;
 
 /// Three gates (or so many) for each server of the group, in the group's order, the first of the own server
@@ -229,6 +231,24 @@ TEST_F(DemonTownBuildingLabyrinthTest, TheMainExpeditionShowsItsSubSoulsOnTheSub
                     .FindDescendant("_viewLobbyExplorationMainSoulSlot")
                     ->FindDescendant("_imageIcon")
                     ->ActiveSelf());
+}
+
+TEST_F(DemonTownBuildingLabyrinthTest, TheMainExpeditionSlotOpensTheSheetAsThePlayersOwn) {
+    Player::Soul::Init({}, Json::Parse<vantel::ResponseGetSoulList>(R"({"souls":[{"soulId":2,"count":1}]})"));
+    std::string answer = GateAll({OWN_SERVER});
+    answer.insert(answer.rfind('}'), R"(, "myExpedition": [{"soulId": 2, "gateId": 1, "expeditionUuid": "e1",
+        "expeditionEndTime": "2099-01-01T00:00:00Z"}])");
+    Open(answer);
+    network->Answer(SOUL_URL, R"({"souls": [{"soulId": 2, "gateId": 1, "expeditionUuid": "e1"}]})");
+    Panel().FindDescendant("_viewLobbyExplorationMainSoulSlot")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    const std::vector<UIExpeditionSoulEquipPopup*> sheets =
+        Node::FindComponents<UIExpeditionSoulEquipPopup>();
+    ASSERT_EQ(sheets.size(), 1U);
+    const Node& sheet = sheets.front()->GetNode();
+    EXPECT_TRUE(sheet.FindDescendant("_uiButtonExpeditionEnd")->ActiveSelf());
+    EXPECT_TRUE(sheet.FindDescendant("_goStaminaWrap")->ActiveSelf());
+    EXPECT_FALSE(sheet.FindDescendant("_goUserWrap")->ActiveSelf());
 }
 
 TEST_F(DemonTownBuildingLabyrinthTest, WithoutASeasonOnlyItsLineShows) {
