@@ -97,7 +97,8 @@ TEST_F(UIMainTabViewTest, ATapOnATabAppliesItsRule) {
     EXPECT_EQ(tabs->CurTabType(), MainTabType::NONE);
 }
 
-// Each tab carries the dot of its own branch of the red-dot tree, so whatever waits behind a view shows on its tab.
+// Each tab carries the dot of its own branch of the red-dot tree, so whatever waits behind a view shows on
+// its tab.
 TEST_F(UIMainTabViewTest, EachTabShowsTheRedDotOfWhatWaitsBehindIt) {
     Make<OptionManager>();
     OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
