@@ -3,10 +3,17 @@
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/red_dots/ReddotRules.h"
+#include "screens/quick_menu/UIQuickMenuView.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tests/content/RedDotCheck.h"
 #include "tests/content/TableCheck.h"
 #include "tests/content/TextCheck.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SharedTables.h"
+#include "ui/red_dots/ReddotTree.h"
+#include "ui/red_dots/UIReddotManager.h"
 
 namespace ember {
 namespace {
@@ -33,6 +40,64 @@ TEST_F(ContentCheck, TheShippedContentHasNoFaults) {
     ExpectNone(AnimationLibrary::Shared().MissingSprites());
 }
 
+TEST_F(ContentCheck, EveryRedDotThatTheGameLightsHasAScreenThatShowsIt) {
+    vantel::VantelStaticData::Get().SetShared(SharedTables());
+    Make<UIReddotManager>();
+    Make<UserInfoManager>()->Reddots().BuildReddotTree();
+
+    const UIReddotManager& manager = UIReddotManager::Instance();
+    const LitRedDots dots{
+        .tree = manager.Tree(), .lit = manager.ConditionTypes(), .givenByCode = QuickMenuReddots()};
+    // Dots that their screens switch by their own reckoning, without a typed dot, or whose buttons do not
+    // carry one yet. Any other that no screen shows is a fault.
+    using enum ReddotType;
+    const ReddotType knownUnshown[] = {CAN_ACQUIRE_BOSS_DOLL,
+                                       CAN_LEVEL_UP_BOSS_DOLL,
+                                       REMAIN_BOSS_DOLL_STAT_POINT,
+                                       ADVENTURE_MAIN,
+                                       CAN_START_RAID_1,
+                                       CAN_START_RAID_2,
+                                       CAN_START_RAID_3,
+                                       CAN_START_RAID_4,
+                                       CAN_START_RAID_5,
+                                       CAN_START_RAID_6,
+                                       CAN_LEVEL_UP_AIDE,
+                                       CAN_BUY_FREE_MONSTER_RELATIONSHIP_STORE_ITEM,
+                                       CAN_DEMONDEAL,
+                                       CAN_SOULTOWER_ATTACK,
+                                       CAN_DEMONWING,
+                                       EGO_DUNGEON_REWARD,
+                                       CAN_DEMONEGO,
+                                       NEW_APPEARANCE,
+                                       CAN_GET_BUFF_BY_ORDEALDUNGEON,
+                                       CAN_ENTER_FINAL_TOWER,
+                                       CAN_UPGRADE_BOSS_DOLL_SLOT,
+                                       FINAL_TOWER_CONTENTS_OPEN,
+                                       MYSTERIC_POWER_CONTENTS_OPEN,
+                                       DARK_POEWR_PASSIVE_CONTENTS_OPEN,
+                                       TRAIT_CONTENTS_OPEN,
+                                       PHANTOM_CONTENTS_OPEN,
+                                       AIDE_CONTENTS_OPEN,
+                                       AIDE_ARTIFACT_CONTENTS_OPEN,
+                                       AIDE_POTION_CONTENTS_OPEN,
+                                       SPECIAL_EQUIPMENT_CONTENTS_OPEN,
+                                       MONSTER_RELATIONSHIP_CONTENTS_OPEN,
+                                       SOLDIER_CONTENTS_OPEN,
+                                       SOUL_EGO_CONTENTS_OPEN,
+                                       RAID_CONTENTS_OPEN,
+                                       ORDEALDUNGEON_CONTENTS_OPEN,
+                                       WING_CONTENTS_OPEN,
+                                       EGO_CONTENTS_OPEN,
+                                       NEW_USER_GUIDE_EVENT};
+    Faults faults = CheckUnshownRedDots(Content::Shipped(), dots);
+    std::erase_if(faults, [&](const std::string& fault) {
+        return std::ranges::any_of(knownUnshown, [&](ReddotType known) {
+            return fault.starts_with(Format("red dot {0} ", EnumName(known)));
+        });
+    });
+    ExpectNone(faults);
+}
+
 TEST_F(ContentCheck, FindsRedDotsThatTheManagerNeverSwitchesOn) {
     const Content content{.templates = {{"Tabs.xml",
                                          "<Tabs>\n"
@@ -44,6 +109,29 @@ TEST_F(ContentCheck, FindsRedDotsThatTheManagerNeverSwitchesOn) {
 
     EXPECT_THAT(CheckRedDots(content),
                 ElementsAre(StartsWith("Tabs.xml:5: red dot of type CAN_RECEIVE_MAIL")));
+}
+
+TEST_F(ContentCheck, FindsRedDotsThatTheGameLightsAndNoScreenShows) {
+    ReddotTree tree;
+    tree.AddChildNode(ReddotType::MAIN_VIEW_ITEM_NODE,
+                      {ReddotType::GET_NEW_ITEM, ReddotType::CAN_MANUFACTURE_ITEM});
+    tree.AddChildNode(ReddotType::MAIN_VIEW_QUICK_MENU_NODE, {ReddotType::QUICK_MENU_MISSION_NODE});
+    tree.AddChildNode(ReddotType::QUICK_MENU_MISSION_NODE, {ReddotType::CAN_ACQUIRE_DAY_MISSION_REWARD});
+    const LitRedDots dots{.tree = tree,
+                          .lit = {ReddotType::GET_NEW_ITEM, ReddotType::CAN_MANUFACTURE_ITEM,
+                                  ReddotType::CAN_ACQUIRE_DAY_MISSION_REWARD, ReddotType::CAN_RECEIVE_MAIL,
+                                  ReddotType::NEW_ARTICLE}};
+    const Content content{
+        .templates = {{"Items.xml", "<Tab><RedDot type=\"GET_NEW_ITEM\"/></Tab>"},
+                      {"Menu.xml", "<Tab><RedDot type=\"MAIN_VIEW_QUICK_MENU_NODE\"/></Tab>"},
+                      {"Mail.xml", "<Tab><RedDot type=\"CAN_RECEIVE_MAIL\" active=\"false\"/></Tab>"}}};
+    EXPECT_THAT(CheckUnshownRedDots(content, dots),
+                ElementsAre(StartsWith("red dot CAN_MANUFACTURE_ITEM "), StartsWith("red dot NEW_ARTICLE ")));
+
+    LitRedDots givenByCode = dots;
+    givenByCode.givenByCode = {ReddotType::NEW_ARTICLE};
+    EXPECT_THAT(CheckUnshownRedDots(content, givenByCode),
+                ElementsAre(StartsWith("red dot CAN_MANUFACTURE_ITEM ")));
 }
 
 TEST_F(ContentCheck, NamesTheFileAndLineOfEachBadRow) {

@@ -396,6 +396,16 @@ void UIQuickMenuView::OpenCommunityPage() {
     Common::ShowWebView(GameVariables::NaverCafeUrl());
 }
 
+std::vector<ReddotType> QuickMenuReddots() {
+    std::vector<ReddotType> types;
+    for (const Entry& entry : ENTRIES) {
+        if (entry.reddot != ReddotType::NONE) {
+            types.push_back(entry.reddot);
+        }
+    }
+    return types;
+}
+
 int SavedRelicType() {
     return SecuredPrefs::HasKey(GameVariables::SavedRelicTypeKey)
                ? SecuredPrefs::GetInt(GameVariables::SavedRelicTypeKey)

@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 #include "screens/hud/IViewBase.h"
 #include "screens/quick_menu/QuickMenuType.h"
+#include "ui/red_dots/ReddotType.h"
 
 namespace ember {
 
@@ -18,6 +19,9 @@ class UISleepMode;
 
 /// The relic type that the relic panel opens on, as the player last left it.
 int SavedRelicType();
+
+/// The red dots that the menu's buttons carry, one for each entry that has one.
+std::vector<ReddotType> QuickMenuReddots();
 
 /// One button of the quick menu: the entry's icon, title, red dot and lock mark. It asks the entry's content
 /// lock before it tells its owner of a tap.

@@ -22,6 +22,9 @@ public:
     ReddotNode* Find(ReddotType type);
     static ReddotNode* FindReddotNode(ReddotNode* node, ReddotType type);
 
+    /// Every type whose dot lights up with this one's, in each place where it occurs.
+    std::vector<ReddotType> AncestorsOf(ReddotType type) const;
+
 private:
     std::vector<ReddotNode> NodeList;
 };

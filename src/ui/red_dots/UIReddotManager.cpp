@@ -79,6 +79,14 @@ void UIReddotManager::AddActiveCondition(ReddotType type, Condition condition) {
     }
 }
 
+std::vector<ReddotType> UIReddotManager::ConditionTypes() const {
+    std::vector<ReddotType> types;
+    for (const auto& [type, conditions] : conditionMap) {
+        types.push_back(type);
+    }
+    return types;
+}
+
 void UIReddotManager::Clear() {
     reddotMap.Clear();
     conditionMap.clear();

@@ -42,6 +42,10 @@ public:
     void UnregisterReddot(ReddotType type, UIReddot& dot);
     void AddActiveCondition(ReddotType type, Condition condition);
 
+    const ReddotTree& Tree() const { return tree; }
+    /// The types that a condition lights, rather than their children.
+    std::vector<ReddotType> ConditionTypes() const;
+
     /// Forgets the dots and the conditions. The tree stays.
     void Clear();
 

@@ -5,6 +5,8 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UITabButton.h"
+#include "ui/red_dots/UIReddot.h"
+#include "ui/red_dots/UIReddotManager.h"
 
 namespace ember {
 namespace {
@@ -14,6 +16,7 @@ protected:
     UIMainTabViewTest() {
         vantel::VantelStaticData::Get().SetShared(SharedTables());
         Make<UserInfoManager>();
+        Make<UIReddotManager>();
         Show(R"(<Column><UIMainTabView name="tabView"/></Column>)");
         tabs = Shown("tabView").GetComponent<UIMainTabView>();
     }
@@ -92,6 +95,44 @@ TEST_F(UIMainTabViewTest, ATapOnATabAppliesItsRule) {
     EXPECT_EQ(tabs->CurTabType(), MainTabType::MENU);
     Tap("tabMenu");
     EXPECT_EQ(tabs->CurTabType(), MainTabType::NONE);
+}
+
+// Each tab carries the dot of its own branch of the red-dot tree, so whatever waits behind a view shows on
+// its tab.
+TEST_F(UIMainTabViewTest, EachTabShowsTheRedDotOfWhatWaitsBehindIt) {
+    Make<OptionManager>();
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    OptionManager::ApplyOptionAll();
+    struct Case {
+        std::string_view tab;
+        ReddotType branch;
+        ReddotType leaf;
+    };
+    const Case cases[] = {
+        {"tabCharacter", ReddotType::MAIN_VIEW_CHARACTER_NODE, ReddotType::CAN_USE_STAT_POINT},
+        {"tabItem", ReddotType::MAIN_VIEW_ITEM_NODE, ReddotType::CAN_MANUFACTURE_ITEM},
+        {"tabSkill", ReddotType::MAIN_VIEW_SKILL, ReddotType::SKILL_STONE_BTN},
+        {"tabDoll", ReddotType::MAIN_VIEW_DOLL_NODE, ReddotType::CAN_COMPOSE_DOLL_ALL},
+        {"tabShop", ReddotType::MAIN_VIEW_STORE_NODE, ReddotType::STORE_VIEW_FREE_STORE_ITEM},
+        {"tabMenu", ReddotType::MAIN_VIEW_QUICK_MENU_NODE, ReddotType::CAN_RECEIVE_MAIL},
+    };
+    ReddotType lit = ReddotType::NONE;
+    for (const Case& c : cases) {
+        UIReddotManager::AddChild(c.branch, {c.leaf});
+        UIReddotManager::AddCondition(c.leaf, [&lit, leaf = c.leaf] { return lit == leaf; });
+        tabs->GetNode().FindDescendant(c.tab)->SetActive(true);
+    }
+    const auto isDotOn = [this](std::string_view tab) {
+        const UIReddot* dot = tabs->GetNode().FindDescendant(tab)->GetComponentInChildren<UIReddot>();
+        return dot != nullptr && dot->IsRedDotOn();
+    };
+    for (const Case& c : cases) {
+        lit = c.leaf;
+        StepSeconds(1);
+        for (const Case& other : cases) {
+            EXPECT_EQ(isDotOn(other.tab), other.tab == c.tab) << other.tab << " with " << c.tab << " lit";
+        }
+    }
 }
 
 }  // namespace
