@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <initializer_list>
+#include <string>
+
 #include "engine/base/Format.h"
 #include "engine/base/Unicode.h"
 #include "engine/graphics/text/Markup.h"
@@ -169,26 +172,43 @@ TEST_F(ChatLinesTest, AFindsNoticeKeepsItsTextOnlyWhenItsKindHasNoNotice) {
     }
 }
 
+struct GroupNewsCase {
+    const char* parameters;
+    ChatType kind;
+    const char* text;
+};
+
+/// A news line of a guild or troop as its readers see it.
+std::string ReadGroupNews(const GroupNewsCase& news) {
+    ChatDto line = ChatLines::MakeChatDto({.msg = news.parameters, .chatType = news.kind});
+    const ChatDto read = news.kind == ChatType::GuildSystem ? ChatLines::MigrationGuildSystemDto(line)
+                                                            : ChatLines::MigrationShockTroopSystemDto(line);
+    return read.msg;
+}
+
+void ExpectGroupNews(std::initializer_list<GroupNewsCase> cases) {
+    for (const GroupNewsCase& news : cases) {
+        EXPECT_EQ(ReadGroupNews(news), news.text) << news.parameters;
+    }
+}
+
 TEST_F(ChatLinesTest, GuildNewsIsRebuiltFromItsFormAndAMissingPositionNamesNoRole) {
-    ChatDto news = ChatLines::MakeChatDto({.msg = "Ann,12347,-1", .chatType = ChatType::GuildSystem});
-    EXPECT_EQ(ChatLines::MigrationGuildSystemDto(news).msg, " calls for help in Ann!");
-
-    ChatDto broken = ChatLines::MakeChatDto({.msg = "Ann,form,1", .chatType = ChatType::ShockTroopSystem});
-    EXPECT_EQ(ChatLines::MigrationShockTroopSystemDto(broken).msg, "");
-
-    // The form comes from another player's line: one that wants more values than a news line has is no news.
-    ChatDto greedy = ChatLines::MakeChatDto({.msg = "Ann,10087,1", .chatType = ChatType::GuildSystem});
-    EXPECT_EQ(ChatLines::MigrationGuildSystemDto(greedy).msg, "");
+    ExpectGroupNews({
+        {"Ann,12347,-1", ChatType::GuildSystem, " calls for help in Ann!"},
+        {"Ann,form,1", ChatType::ShockTroopSystem, ""},
+        // The form comes from another player's line: one that wants more values than a news line has is no
+        // news.
+        {"Ann,10087,1", ChatType::GuildSystem, ""},
+    });
 }
 
 // Regular members hold position 0: only the -1 of a departure names no role.
 TEST_F(ChatLinesTest, GroupNewsOfAnAppointmentToRegularNamesThatPosition) {
-    ChatDto troop = ChatLines::MakeChatDto({.msg = "Ann,12145,0", .chatType = ChatType::ShockTroopSystem});
-    EXPECT_EQ(ChatLines::MigrationShockTroopSystemDto(troop).msg, "Ann is now Trooper.");
-    ChatDto guild = ChatLines::MakeChatDto({.msg = "Ann,12145,0", .chatType = ChatType::GuildSystem});
-    EXPECT_EQ(ChatLines::MigrationGuildSystemDto(guild).msg, "Ann is now Member.");
-    ChatDto gone = ChatLines::MakeChatDto({.msg = "Ann,13317,-1", .chatType = ChatType::ShockTroopSystem});
-    EXPECT_EQ(ChatLines::MigrationShockTroopSystemDto(gone).msg, "Ann was expelled from the troop.");
+    ExpectGroupNews({
+        {"Ann,12145,0", ChatType::ShockTroopSystem, "Ann is now Trooper."},
+        {"Ann,12145,0", ChatType::GuildSystem, "Ann is now Member."},
+        {"Ann,13317,-1", ChatType::ShockTroopSystem, "Ann was expelled from the troop."},
+    });
 }
 
 TEST_F(ChatLinesTest, LabelsAndRowLooksFollowTheKind) {
