@@ -128,6 +128,16 @@ TEST_F(UIFriendInvitePanelTest, AFailedStatusLeavesTheLoadingInView) {
     EXPECT_FALSE(IsShown("_goWrap"));
 }
 
+// The panel asks for the status again after every link; a refusal then looks as a refused opening does.
+TEST_F(UIFriendInvitePanelTest, AFailedStatusAfterALinkShowsTheLoadingAgain) {
+    Open({});
+    network->Answer(LINK_URL, R"({"successCode": 4})");
+    network->Answer(STATUS_URL, R"({"successCode": 1})");
+    Link("EMBER000042");
+    EXPECT_TRUE(IsShown("_goLoading"));
+    EXPECT_FALSE(IsShown("_goWrap"));
+}
+
 TEST_F(UIFriendInvitePanelTest, EachOpeningHidesTheLastStatusUntilTheNewOneArrives) {
     Open({});
     UIPanelStackManager::Instance().PopPanel();
