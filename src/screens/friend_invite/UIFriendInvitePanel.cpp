@@ -193,6 +193,8 @@ Task<> UIFriendInvitePanel::CheckStatusAndInit() {
     IsProcessingCheckStatus = false;
 
     if (!CachedFriendInvite || CachedFriendInvite->successCode != 0) {
+        // A refresh after a link fails as an opening does, not on a blank panel.
+        _goLoading->SetActive(true);
         _goWrap->SetActive(false);
         co_return;
     }

@@ -47,6 +47,11 @@ void UISpeedModePopup::OnOpen() {
     RefreshUI();
 }
 
+// The pass is bought in the popups above, and its uses count only once they have fetched it again.
+void UISpeedModePopup::OnMaximize() {
+    RefreshUI();
+}
+
 void UISpeedModePopup::Init() {
     if (_init) {
         return;

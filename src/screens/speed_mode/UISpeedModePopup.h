@@ -32,6 +32,7 @@ public:
 
 protected:
     void OnOpen() override;
+    void OnMaximize() override;
 
 private:
     Ref<Button> _buttonSpeedMode;

@@ -92,6 +92,15 @@ protected:
 
     static bool ReceiveDotIsOn() { return Below("receiveDot")->GetComponent<UIReddot>()->IsRedDotOn(); }
 
+    /// The rows whose receive flash is in view.
+    static int Flashes() {
+        int shown = 0;
+        for (const UIFxRectangle* flash : Popup().GetNode().GetComponentsInChildren<UIFxRectangle>()) {
+            shown += flash->GetNode().ActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    }
+
     void Link(const std::string& code) {
         Popup().OnClickInputFriendCode();
         Step();
@@ -124,6 +133,16 @@ TEST_F(UIFriendInvitePanelTest, AFailedStatusLeavesTheLoadingInView) {
     network->Answer(STATUS_URL, R"({"successCode": 1})");
     UIFriendInvitePanel::Open();
     StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("_goLoading"));
+    EXPECT_FALSE(IsShown("_goWrap"));
+}
+
+// The panel asks for the status again after every link; a refusal then looks as a refused opening does.
+TEST_F(UIFriendInvitePanelTest, AFailedStatusAfterALinkShowsTheLoadingAgain) {
+    Open({});
+    network->Answer(LINK_URL, R"({"successCode": 4})");
+    network->Answer(STATUS_URL, R"({"successCode": 1})");
+    Link("EMBER000042");
     EXPECT_TRUE(IsShown("_goLoading"));
     EXPECT_FALSE(IsShown("_goWrap"));
 }
@@ -277,16 +296,30 @@ TEST_F(UIFriendInvitePanelTest, TheFlashOfAReceivedRewardPasses) {
     network->Answer(RECEIVE_URL, R"({"lastReceivedRewardId": 0, "invitedCount": 2})");
     Popup().OnClickReceiveReward();
     StepSeconds(0.3);
-    const auto flashes = [] {
-        int shown = 0;
-        for (const UIFxRectangle* flash : Popup().GetNode().GetComponentsInChildren<UIFxRectangle>()) {
-            shown += flash->GetNode().ActiveInHierarchy() ? 1 : 0;
-        }
-        return shown;
-    };
-    EXPECT_EQ(flashes(), 1) << "the row just received flashes";
+    EXPECT_EQ(Flashes(), 1) << "the row just received flashes";
     StepSeconds(3);
-    EXPECT_EQ(flashes(), 0);
+    EXPECT_EQ(Flashes(), 0);
+}
+
+TEST_F(UIFriendInvitePanelTest, OnlyTheRowsJustReceivedFlash) {
+    Open({.invited = 2, .lastReceived = 0});
+    network->Answer(RECEIVE_URL, R"({"lastReceivedRewardId": 1, "invitedCount": 2})");
+    Popup().OnClickReceiveReward();
+    StepSeconds(0.5);
+    EXPECT_EQ(Flashes(), 1) << "the reward received before does not flash again";
+}
+
+TEST_F(UIFriendInvitePanelTest, AStatusCallThatFailsOutrightDoesNotKeepTheNextOpeningWaiting) {
+    network->Drop(STATUS_URL);
+    UIFriendInvitePanel::Open();
+    StepSeconds(0.5);
+    ExpectError("Couldn't connect");
+    UIPanelStackManager::Instance().PopPanel();
+    Step();
+
+    Open({});
+    EXPECT_FALSE(IsShown("_goLoading"));
+    EXPECT_TRUE(IsShown("_goWrap"));
 }
 
 /// A track longer than the list shows: the rewards for 1 to 40 friends.

@@ -1,5 +1,7 @@
+#include "core/time/TimeManager.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/season_pass/SeasonPass.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/speed_mode/SpeedModeRules.h"
 #include "screens/ad_buffs/UIAdBuffEffectPopup.h"
@@ -10,6 +12,7 @@
 #include "services/ads/ApplovinMaxManager.h"
 #include "tables/shared/PassRows.h"
 #include "tests/support/ScriptedAdNetwork.h"
+#include "tests/support/ServerTimes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -83,6 +86,24 @@ TEST_F(UISpeedModePopupTest, WithNoUseLeftNothingStarts) {
     EXPECT_EQ(user->SpeedMode().GetSpeedModePlayCount(), 5);
     EXPECT_FLOAT_EQ(user->SpeedMode().GetRemainSpeedModeTime(), 0);
     EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+// The pass is bought in the popups that the guide opens over this one.
+TEST_F(UISpeedModePopupTest, APassBoughtAboveCountsOnceThePopupIsBackOnTop) {
+    Open();
+    ASSERT_TRUE(FindShown("_goPassGuide"));
+    EXPECT_EQ(Count(), "5/5");
+
+    Ref<UIAdBuffEffectPopup> above = PushPanel<UIAdBuffEffectPopup>();
+    Step();
+    const DateTime tomorrow = TimeManager::ServerTimeKstNow() + TimeSpan::FromDays(1);
+    Player::SeasonPass::Init({.seasonPasses = {{.seasonPassId = 2, .endTime = ServerText(tomorrow)}}});
+    ASSERT_TRUE(Player::SeasonPass::HasSeasonPass(vantel::SeasonPassType::Special));
+    above->OnBackBtnClick();
+    Step();
+
+    EXPECT_EQ(Count(), "7/7");
+    EXPECT_FALSE(FindShown("_goPassGuide"));
 }
 
 // The reward comes a moment after the ad has gone, while the player may already have closed the popup.
