@@ -1,11 +1,15 @@
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/StatRecords.h"
 #include "player/rules/awakening/AwakeningRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/awakening/UICharacterAwakePanel.h"
+#include "screens/awakening/UICharacterAwakePanelInfoPage.h"
 #include "tables/GameVariables.h"
+#include "tables/wording/NameTexts.h"
+#include "tables/wording/StatTexts.h"
 #include "tests/screens/refusals/GrowthSetUps.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
@@ -68,6 +72,76 @@ TEST_F(UICharacterAwakePanelTest, TheAbilityTabNeedsLevelOneHundred) {
     panel->SetUI(PromotionType::RED1);
     EXPECT_EQ(panel->CurTabType, UICharacterAwakePanel::TabType::INFO);
     EXPECT_NO_THROW(Shown("AwakeBtn"));
+}
+
+/// What one stat of the awakening shows, by its level.
+struct StatLook {
+    float front;
+    float middle;
+    bool locked;
+    bool glowing;
+};
+
+StatLook LookOfStat(int index) {
+    const Node& slot = Node::FindComponents<UICharacterAwakePanelStatSlot>().at(index)->GetNode();
+    const auto fill = [&slot](std::string_view image) {
+        return slot.FindDescendant(image)->GetComponent<Image>()->FillAmount();
+    };
+    return {fill("FrontGaugeImage"), fill("MiddleGaugeImage"), slot.FindDescendant("LockObj")->ActiveSelf(),
+            slot.FindDescendant("FxCurrent")->ActiveSelf()};
+}
+
+Color ColourOfStatText(int index) {
+    const Node& slot = Node::FindComponents<UICharacterAwakePanelStatSlot>().at(index)->GetNode();
+    return slot.FindDescendant("StatValueText")->GetComponent<Text>()->GetColor();
+}
+
+TEST_F(UICharacterAwakePanelTest, AStatsGaugesLockAndGlowFollowItsLevel) {
+    struct Case {
+        int awakening;
+        int stat;
+        int statLevel;
+        StatLook look;
+    };
+    // Steps 0 to 9 raise the first stat, 10 to 19 the second, and so on, again from step 100.
+    const Case cases[] = {
+        {0, 0, 0, {0, 0, true, false}},
+        {11, 1, 1, {0.1f, 0, false, true}},
+        {11, 0, 10, {1, 0, false, false}},
+        {101, 0, 11, {0.1f, 1, false, true}},
+    };
+    GrowthSetUps::FillTheFirstClassAbilities();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "awakening " << c.awakening << ", stat " << c.stat);
+        SetLevel(PromotionType::RED1, c.awakening);
+        panel->SetUI(PromotionType::RED1);
+        ASSERT_EQ(user.Awakening().GetCharacterAwakeStatLevel(PromotionType::RED1, c.stat), c.statLevel);
+        const StatLook look = LookOfStat(c.stat);
+        EXPECT_FLOAT_EQ(look.front, c.look.front);
+        EXPECT_FLOAT_EQ(look.middle, c.look.middle);
+        EXPECT_EQ(look.locked, c.look.locked);
+        EXPECT_EQ(look.glowing, c.look.glowing);
+    }
+    // The tenth level still belongs to the first ten, in their colour.
+    SetLevel(PromotionType::RED1, 11);
+    panel->SetUI(PromotionType::RED1);
+    EXPECT_EQ(ColourOfStatText(0), ColourOfStatText(1));
+}
+
+TEST_F(UICharacterAwakePanelTest, AClassNotYetAwakenedShowsItsNameAndItsStatsTitlesAlone) {
+    GrowthSetUps::FillTheFirstClassAbilities();
+    panel->SetUI(PromotionType::RED1);
+    const StatData first = user.Awakening().GetCharacterAwakeStat(PromotionType::RED1, 0);
+    EXPECT_EQ(WordsOf("NameText"), CommonUI::GetPromotionName(PromotionType::RED1));
+    EXPECT_EQ(WordsOf("StatValueText"), CommonUI::GetStatTitleText(first.Type));
+}
+
+TEST_F(UICharacterAwakePanelTest, AnAwakeningFlashesTheStatThatRoseAlone) {
+    user.Items().SetItem(GameVariables::CharacterAwakeCostId, Decimal(1'000'000));
+    GrowthSetUps::FillTheFirstClassAbilities();
+    panel->SetUI(PromotionType::RED1);
+    Tap("AwakeBtn");
+    EXPECT_EQ(ShownFlashes(panel->GetNode()), 1);
 }
 
 /// The flashes over the stats that an awakening or a draw changed mark that moment, and pass.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
 #include "core/texts/Localization.h"
 #include "engine/widgets/Input.h"
@@ -23,6 +24,7 @@
 #include "tables/rows/DollRows.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/wording/StatTexts.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "tools/drive/HiddenRedDots.h"
@@ -39,6 +41,8 @@ constexpr int UNREACHABLE_GRADE = 99;
 constexpr int ABILITY_STONES = 1'000'000;
 constexpr TextId AUTO_RESET_LABEL_TEXT{923027};
 constexpr TextId REROLL_LABEL_TEXT{10828};
+/// Longer than a notice stays on the screen.
+constexpr double NOTICE_GONE_SECONDS = 10;
 
 class UIBossDollInfoPanelTest : public UITest {
 protected:
@@ -144,6 +148,30 @@ TEST_F(UIBossDollInfoPanelTest, TenPointsAskedWithFiveFreeSpendFiveAndSaySo) {
     EXPECT_TRUE(IsTextShown(CommonUI::GetStatTitleText(STAT) + " upgraded by 5 levels!"));
 }
 
+TEST_F(UIBossDollInfoPanelTest, APointButtonSpendsItsCountAndWithoutPointsEachButtonSaysWhatItShould) {
+    constexpr StatType STAT = StatType::MOD_POWER;
+    constexpr TextId NO_POINTS_TEXT{9565};
+    user.Items().SetItem(Heart(), 1);
+    view->DollViewBossDollSlotList.front()->OnAcquireBtnClick();
+    user.Records().bossDollMap.At(DOLL).Level = 1;
+    UIBossDollInfoPanelUpgradeSlot& slot =
+        *Show("<UIBossDollInfoPanelUpgradeSlot/>")->GetComponent<UIBossDollInfoPanelUpgradeSlot>();
+    slot.SetUI(DOLL, STAT, nullptr);
+
+    slot.OnLevelUpBtnClick(1);
+    EXPECT_EQ(user.BossDolls().GetBossDollStatLevel(DOLL, STAT), 1);
+
+    user.Records().bossDollMap.At(DOLL).StatMap.Set(STAT, GameVariables::BossDollStatPointPerLevel);
+    StepSeconds(NOTICE_GONE_SECONDS);
+    slot.OnLevelUpBtnClick(1);
+    EXPECT_FALSE(IsTextShown(CommonUI::GetStatUpgradedText(STAT, 0)))
+        << "a press that spent nothing told of one";
+    EXPECT_EQ(LastNotice(), "");
+    slot.OnLevelUpAllBtnClick();
+    EXPECT_EQ(LastNotice(), Localization::Dev(NO_POINTS_TEXT));
+    EXPECT_EQ(user.BossDolls().GetBossDollStatLevel(DOLL, STAT), GameVariables::BossDollStatPointPerLevel);
+}
+
 TEST_F(UIBossDollInfoPanelTest, AStatsFiguresNowAndNextAreGrouped) {
     // Three a point.
     constexpr StatType STAT = StatType::ADD_MAX_POWER;
@@ -196,6 +224,48 @@ TEST_F(UIBossDollInfoPanelTest, ThePassivesOpenAtTheirLevelWithTheLastOfTheChain
     Tap("PassiveLevelUpBtn");
     EXPECT_EQ(passives.GetBossDollPassiveLevel(DOLL, current), 1);
     EXPECT_EQ(user.Items().GetItemCount(row.LevelUpCostId), 0);
+}
+
+TEST_F(UIBossDollInfoPanelTest, TheChainMarksThePassiveRaisedNextAndLeadsFromEachButTheLastToTheNext) {
+    constexpr int64_t FULL = 11;
+    constexpr int64_t RAISED_NEXT = 12;
+    constexpr int64_t LAST = 13;
+    user.Items().SetItem(Heart(), 1);
+    view->DollViewBossDollSlotList.front()->OnAcquireBtnClick();
+    UserBossDollData& doll = user.Records().bossDollMap.At(DOLL);
+    doll.Level = GameVariables::BossDollPassiveOpenLevel;
+    doll.PassiveLevelMap.Set(FULL,
+                             TableManager::BossDollPassiveInfoTable().TryGetValue(FULL)->MaxPassiveLevel);
+    doll.PassiveLevelMap.Set(RAISED_NEXT, 1);
+    Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
+    panel->SetUI(DOLL);
+    panel->OnTabBtnClick(static_cast<int>(UIBossDollInfoPanel::TabType::PASSIVE));
+    Step();
+
+    struct Row {
+        bool marked;
+        bool arrow;
+    };
+    std::map<int64_t, Row> rows;
+    for (const UIBossDollInfoPanelPassiveSlot* slot :
+         Node::FindComponents<UIBossDollInfoPanelPassiveSlot>()) {
+        const Node& node = slot->GetNode();
+        const std::string name = node.FindDescendant("NameText")->GetComponent<Text>()->PlainText();
+        for (const int64_t id : {FULL, RAISED_NEXT, LAST}) {
+            const BossDollPassiveInfoData& row = *TableManager::BossDollPassiveInfoTable().TryGetValue(id);
+            if (name.ends_with(Localization::Dev(row.Name))) {
+                rows[id] = {node.FindDescendant("FxObj")->ActiveSelf(),
+                            node.FindDescendant("ArrowText")->ActiveSelf()};
+            }
+        }
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FALSE(rows[FULL].marked);
+    EXPECT_TRUE(rows[RAISED_NEXT].marked);
+    EXPECT_FALSE(rows[LAST].marked);
+    EXPECT_TRUE(rows[FULL].arrow);
+    EXPECT_TRUE(rows[RAISED_NEXT].arrow);
+    EXPECT_FALSE(rows[LAST].arrow) << "the last passive leads nowhere";
 }
 
 TEST_F(UIBossDollInfoPanelTest, ARerollLoopThatACoveringWindowStoppedLeavesThePanelFree) {
