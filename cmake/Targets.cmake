@@ -1,3 +1,10 @@
+# Every program holds a copy of the whole game, some hundreds of megabytes under the sanitizers: a build that
+# links them all to one shared copy instead fits a small disk.
+option(EMBERHORN_SHARED_GAME "Link the programs to one shared library of the game" OFF)
+if(EMBERHORN_SHARED_GAME)
+  add_compile_options(-fPIC)
+endif()
+
 # Sources are globbed, so adding a file edits no shared list.
 function(glob_sources result folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
@@ -20,8 +27,16 @@ function(use_project_settings target)
 endfunction()
 
 # Components register themselves and nothing names them, so the linker must be told to keep them all.
+function(link_game_code target)
+  if(EMBERHORN_SHARED_GAME)
+    target_link_libraries(${target} PRIVATE game)
+  else()
+    target_link_libraries(${target} PRIVATE backend "$<LINK_LIBRARY:WHOLE_ARCHIVE,client>")
+  endif()
+endfunction()
+
 function(link_whole_game target)
-  target_link_libraries(${target} PRIVATE backend "$<LINK_LIBRARY:WHOLE_ARCHIVE,client>")
+  link_game_code(${target})
   add_dependencies(${target} content)
 endfunction()
 

@@ -2,7 +2,7 @@
 # after the tables are made, and whenever the client or the bot table changes.
 add_executable(bot-saves tools/content/bots/main.cpp tools/content/bots/BotSaves.cpp)
 use_project_settings(bot-saves)
-target_link_libraries(bot-saves PRIVATE backend "$<LINK_LIBRARY:WHOLE_ARCHIVE,client>")
+link_game_code(bot-saves)
 add_dependencies(bot-saves content)
 
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/stamps/bot_saves
