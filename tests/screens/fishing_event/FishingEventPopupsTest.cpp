@@ -164,6 +164,25 @@ TEST_F(UIFishingEventRankingListPopupTest, TheRewardsAreThoseOfTheTabShownAndATa
     EXPECT_EQ(Popup().SelectShockTroopId(), 5) << "a troop's row still opens its members";
 }
 
+// The players' answer that comes after the troop tab was chosen is not shown under it, neither for good when
+// the troops' is refused nor while it is slow (last, as the calls go one at a time).
+TEST_F(UIFishingEventRankingListPopupTest, AnAnswerForATabThePlayerHasLeftIsNotShown) {
+    const std::function<void()> troopAnswers[] = {
+        [this] { network->Answer(TROOP_RANK_URL, R"({"successCode": 3})"); },
+        [this] { network->Stall(TROOP_RANK_URL); },
+    };
+    for (size_t answer = 0; answer < std::size(troopAnswers); ++answer) {
+        SCOPED_TRACE(answer);
+        troopAnswers[answer]();
+        Popup().SetTabType(FishingEventRankingType::Character);
+        Popup().SetTabType(FishingEventRankingType::ShockTroop);
+        StepSeconds(0.5);
+        EXPECT_TRUE(IsShown("_goLoading"));
+        EXPECT_EQ(TextOf("titleText"), "Shock Troop Fishing Ranking");
+        EXPECT_EQ(WordsBelow("_rankingSlotsScrollView").find("Ann"), std::string::npos);
+    }
+}
+
 // A ranking that will not come keeps its loading look, but the popup can still be closed by its button.
 TEST_F(UIFishingEventRankingListPopupTest, ARefusedOrLostLoadKeepsTheLoadingLookButLetsTheCloseButtonWork) {
     const std::function<void()> failures[] = {
