@@ -136,7 +136,7 @@ void UIFishingEventRankingListPopup::LeaveMembers() {
 
 // Loading
 
-void UIFishingEventRankingListPopup::BeginLoad(View view) {
+int UIFishingEventRankingListPopup::BeginLoad(View view) {
     _goLoading->SetActive(true);
     _goWrap->SetActive(false);
     _buttonClose->SetInteractable(false);
@@ -148,16 +148,22 @@ void UIFishingEventRankingListPopup::BeginLoad(View view) {
     }
     constexpr TextId TITLES[] = {CHARACTER_TITLE_TEXT, SHOCK_TROOP_TITLE_TEXT, MEMBER_TITLE_TEXT};
     _textTitle->SetText(Localization::Dev(TITLES[static_cast<int>(view)]));
+    return ++latestLoad;
 }
 
-// A ranking that will not come keeps the loading look, but never makes a popup that cannot be closed.
+// A ranking that will not come keeps the loading look, but never makes a popup that cannot be closed. An
+// answer for a view that the player has left since is dropped: loads are not cancelled, and a slow one would
+// otherwise show under the view chosen after it.
 Task<std::optional<vantel::ResponseFishingEventRankingDto>> UIFishingEventRankingListPopup::AnswerOf(
-    Task<vantel::ResponseFishingEventRankingDto> request) {
+    int load, Task<vantel::ResponseFishingEventRankingDto> request) {
     std::optional<vantel::ResponseFishingEventRankingDto> answer;
     try {
         answer = co_await std::move(request);
     } catch (const Error&) {
         answer.reset();
+    }
+    if (load != latestLoad) {
+        co_return std::nullopt;
     }
     if (!answer || !answer->IsSuccess()) {
         _buttonClose->SetInteractable(true);
@@ -173,9 +179,9 @@ void UIFishingEventRankingListPopup::EndLoad() {
 }
 
 Task<> UIFishingEventRankingListPopup::GroupCharacterRankingInit() {
-    BeginLoad(View::Characters);
+    const int load = BeginLoad(View::Characters);
     const std::optional<vantel::ResponseFishingEventRankingDto> answer =
-        co_await AnswerOf(FishingEvent::AsyncGetCharacterFishingEventRank(WHOLE_START, WHOLE_STOP));
+        co_await AnswerOf(load, FishingEvent::AsyncGetCharacterFishingEventRank(WHOLE_START, WHOLE_STOP));
     if (answer) {
         _rankingData = *answer;
         Show(View::Characters, *answer);
@@ -183,9 +189,9 @@ Task<> UIFishingEventRankingListPopup::GroupCharacterRankingInit() {
 }
 
 Task<> UIFishingEventRankingListPopup::GroupShockTroopRankingInit() {
-    BeginLoad(View::ShockTroops);
+    const int load = BeginLoad(View::ShockTroops);
     const std::optional<vantel::ResponseFishingEventRankingDto> answer =
-        co_await AnswerOf(FishingEvent::AsyncGetShockTroopFishingEventRank(WHOLE_START, WHOLE_STOP));
+        co_await AnswerOf(load, FishingEvent::AsyncGetShockTroopFishingEventRank(WHOLE_START, WHOLE_STOP));
     if (answer) {
         _rankingData = *answer;
         Show(View::ShockTroops, *answer);
@@ -193,8 +199,9 @@ Task<> UIFishingEventRankingListPopup::GroupShockTroopRankingInit() {
 }
 
 Task<> UIFishingEventRankingListPopup::ShockTroopMemberRankingInit() {
-    BeginLoad(View::Members);
+    const int load = BeginLoad(View::Members);
     const std::optional<vantel::ResponseFishingEventRankingDto> answer = co_await AnswerOf(
+        load,
         FishingEvent::AsyncGetShockTroopMemberFishingEventRank(WHOLE_START, WHOLE_STOP, _selectShockTroopId));
     if (answer) {
         Show(View::Members, *answer);

@@ -65,9 +65,10 @@ private:
     void Init();
     void OpenMembers(int shockTroopId);
     void LeaveMembers();
-    void BeginLoad(View view);
+    /// Shows the view loading; the number it gives names this load among the popup's loads.
+    int BeginLoad(View view);
     Task<std::optional<vantel::ResponseFishingEventRankingDto>> AnswerOf(
-        Task<vantel::ResponseFishingEventRankingDto> request);
+        int load, Task<vantel::ResponseFishingEventRankingDto> request);
     void EndLoad();
     void Show(View view, const vantel::ResponseFishingEventRankingDto& ranking);
     void ShowPodium(View view, const vantel::ResponseFishingEventRankingDto& ranking);
@@ -86,6 +87,7 @@ private:
     Ref<UIEnemyCharacterInfoPopup> _uIEnemyCharacterInfoPopup;
     bool _isDetail = false;
     int _selectShockTroopId = NO_SHOCK_TROOP;
+    int latestLoad = 0;
     vantel::ResponseFishingEventRankingDto _rankingData;
     FishingEventRankingType curTabType = FishingEventRankingType::Character;
     RoutineSlot _timeCor;

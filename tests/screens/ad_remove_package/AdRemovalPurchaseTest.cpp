@@ -17,12 +17,14 @@
 #include "screens/passes/PassLists.h"
 #include "screens/passes/UISeasonPassDetailPopup.h"
 #include "screens/store/CashStoreGrant.h"
+#include "screens/store/UIPurchaseConfirmPopup.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"
 #include "services/store/LocalStore.h"
 #include "services/store/PurchasePendingManager.h"
 #include "services/store/QXIAPManager.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/PassRows.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -166,6 +168,31 @@ TEST_F(AdRemovalPurchaseTest, RedGemsBuyTheAdPassOnceTheServerHasTakenThem) {
     EXPECT_EQ(Bought(), 1);
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(0));
     EXPECT_TRUE(asked.empty()) << "nothing is bought in the store";
+}
+
+/// The "No Ads" button leads to the pass, goes in the frame after the pass is bought there, and tells a
+/// player who holds it so.
+TEST_F(AdRemovalPurchaseTest, TheNoAdsButtonOffersThePassUntilItIsHeld) {
+    Node& button = *Build(R"(<UIShowADRemove/>)", Popup().GetNode().Parent());
+    UIShowADRemove& offer = *button.GetComponent<UIShowADRemove>();
+    Step();
+    ASSERT_TRUE(button.ActiveSelf());
+
+    offer.OnClickShowADRemove();
+    Step();
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+    Popup().OnClickPurchaseByIap();
+    Step();
+    ASSERT_TRUE(HasAdPass());
+    EXPECT_FALSE(button.ActiveSelf());
+
+    // Shown again by a screen, as a package popup does: it goes in the same frame, and a tap before that
+    // tells.
+    button.SetActive(true);
+    offer.OnClickShowADRemove();
+    Step();
+    EXPECT_FALSE(button.ActiveSelf());
+    EXPECT_EQ(LastNotice(), "You already hold the Ad-Free Pass.");
 }
 
 /// The shipped Ad Pass, and a torch pass that the store sells as the monthly pass's row.

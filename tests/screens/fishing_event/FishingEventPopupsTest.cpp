@@ -9,6 +9,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "player/models/fishing_event/FishingEvent.h"
+#include "player/rules/account/AccountRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/fishing_event/UIFishingEventJackpotRewardPopup.h"
 #include "screens/fishing_event/UIFishingEventRankingListPopup.h"
@@ -19,6 +20,7 @@
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "services/analytics/FirebaseLogger.h"
+#include "session/shock_troop/ShockTroopCalls.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
@@ -27,6 +29,7 @@
 #include "tests/screens/fishing_event/FishingEventScreenTest.h"
 #include "tests/support/NotedAnalytics.h"
 #include "tests/support/Notices.h"
+#include "tests/support/OwnTroop.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/controls/UIButton.h"
@@ -162,6 +165,52 @@ TEST_F(UIFishingEventRankingListPopupTest, TheRewardsAreThoseOfTheTabShownAndATa
     Click(Below("_rankingSlotsScrollView/_buttonDetail"));
     StepSeconds(0.5);
     EXPECT_EQ(Popup().SelectShockTroopId(), 5) << "a troop's row still opens its members";
+}
+
+// The own row names the player among the players and the player's troop among the troops, whose members it
+// opens.
+TEST_F(UIFishingEventRankingListPopupTest, TheOwnRowIsThePlayersOrTheTroopsAndTheTroopsOpensItsMembers) {
+    constexpr int OWN_TROOP = 9;
+    vantel::ResponseMyShockTroopDto troop = OwnTroop(OWN_TROOP, CHARACTER_ID, 0);
+    troop.info->name = "Red Fangs";
+    session.Of<ShockTroopCalls>().UpdateShockTroopData(troop);
+    session.SetCharacterServer(1);
+    user->Account().SetUserName("Ember");
+    network->Answer(CHARACTER_RANK_URL, R"({"myRanking": {"characterId": 7, "score": 50, "rank": 4}})");
+    network->Answer(TROOP_RANK_URL, R"({"myRanking": {"characterId": 7, "score": 70, "rank": 1}})");
+
+    Popup().SetTabType(FishingEventRankingType::Character);
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf("own/_textName"), "[S0001] Ember");
+    EXPECT_EQ(TextOf("own/_textRank"), "#5");
+
+    Click(Below("tabs/troopTab"));
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf("own/_textName"), "[S0001] Red Fangs");
+    EXPECT_TRUE(IsShown("_goRewardItem"));
+    Click(Below("own/_buttonDetail"));
+    StepSeconds(0.5);
+    ASSERT_EQ(network->Sent(MEMBER_RANK_URL).size(), 1U);
+    EXPECT_TRUE(network->Sent(MEMBER_RANK_URL).back().url.ends_with("shockTroopId=9"));
+}
+
+// The players' answer that comes after the troop tab was chosen is not shown under it, neither for good when
+// the troops' is refused nor while it is slow (last, as the calls go one at a time).
+TEST_F(UIFishingEventRankingListPopupTest, AnAnswerForATabThePlayerHasLeftIsNotShown) {
+    const std::function<void()> troopAnswers[] = {
+        [this] { network->Answer(TROOP_RANK_URL, R"({"successCode": 3})"); },
+        [this] { network->Stall(TROOP_RANK_URL); },
+    };
+    for (size_t answer = 0; answer < std::size(troopAnswers); ++answer) {
+        SCOPED_TRACE(answer);
+        troopAnswers[answer]();
+        Popup().SetTabType(FishingEventRankingType::Character);
+        Popup().SetTabType(FishingEventRankingType::ShockTroop);
+        StepSeconds(0.5);
+        EXPECT_TRUE(IsShown("_goLoading"));
+        EXPECT_EQ(TextOf("titleText"), "Shock Troop Fishing Ranking");
+        EXPECT_EQ(WordsBelow("_rankingSlotsScrollView").find("Ann"), std::string::npos);
+    }
 }
 
 // A ranking that will not come keeps its loading look, but the popup can still be closed by its button.

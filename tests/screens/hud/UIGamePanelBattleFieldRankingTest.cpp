@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleField.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
@@ -414,6 +415,21 @@ TEST_F(UIGamePanelBattleFieldRankingTest, TheRevealsHighlightsPassAfterAMoment) 
     for (const Ref<UIRankingBattleFieldRankingSlot>& slot : Slots()) {
         EXPECT_TRUE(ShownHighlights(*slot).empty());
     }
+}
+
+/// The first place's crown leaves its rank readable, and the own mark rings the badge it marks.
+TEST_F(UIGamePanelBattleFieldRankingTest, TheCrownAndTheOwnRingSitBesideAndAroundTheBadge) {
+    panel->SetActiveBattleFieldRanking(true);
+    UIRankingBattleFieldRankingSlot& slot = *Slots()[0];
+    slot.GetNode().SetActive(true);
+    slot.SetUI(1, Entry(OWN_CHARACTER, 10), false);
+    Step();
+    const auto rectOf = [&slot](std::string_view name) {
+        return Ref(slot.GetNode().FindDescendant(name))->GetComponent<RectTransform>()->WorldRect();
+    };
+    const Rect badge = rectOf("GradeImage");
+    EXPECT_FALSE(rectOf("CrownObj").Overlaps(rectOf("RankingText")));
+    EXPECT_EQ(rectOf("_imageMyGrade").Center(), badge.Center());
 }
 
 TEST_F(UIGamePanelBattleFieldRankingTest, TheDetailButtonRunsOnlyTheLastHandler) {

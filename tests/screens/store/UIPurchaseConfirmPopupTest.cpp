@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/graphics/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
@@ -49,6 +52,54 @@ TEST_F(UIPurchaseConfirmPopupTest, TheConfirmLookFollowsThePriceOfTheChosenCount
     popup->OnCountBtnClick(PurchaseCount::STEP_RESET);
     Step();
     EXPECT_EQ(ConfirmLook(), affordable);
+}
+
+/// Each price form shows its own pieces only, also after another form was shown: one ad, nothing at all, or a
+/// price in an item.
+TEST_F(UIPurchaseConfirmPopupTest, EachPriceShowsOnlyItsOwnForm) {
+    struct Case {
+        bool showAD;
+        int64_t paidItemId;
+        const char* label;
+        std::vector<std::string> shown;
+        /// What its price text reads; none for an ad.
+        const char* priceText = nullptr;
+    };
+    const std::vector<std::string> pieces = {"ADicon", "CostImage", "CostText", "CashText"};
+    const std::vector<Case> cases = {
+        {true, GameVariables::GoldItemId, "Buy", {"ADicon"}},
+        {false, 0, "Claim", {"CashText"}, "Free"},
+        {false, GameVariables::GoldItemId, "Buy", {"CostImage", "CostText"}, "100"},
+        {true, GameVariables::GoldItemId, "Buy", {"ADicon"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paidItemId);
+        popup->ChangePriceByAD(c.showAD);
+        popup->SetUI(POTION, Decimal(1), MAX_COUNT, c.paidItemId, Decimal(UNIT_PRICE), nullptr);
+        Step();
+        std::vector<std::string> shown;
+        for (const std::string& piece : pieces) {
+            if (FindShown(piece, &popup->GetNode())) {
+                shown.push_back(piece);
+            }
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(WordsOf("confirmLabel", &popup->GetNode()), c.label);
+        if (c.priceText) {
+            EXPECT_EQ(WordsOf(c.shown.back(), &popup->GetNode()), c.priceText);
+        }
+    }
+}
+
+TEST_F(UIPurchaseConfirmPopupTest, TheCountReadsNoneOfNoneWhenNothingMayBeChosen) {
+    popup->SetUI(POTION, Decimal(1), MAX_COUNT, GameVariables::GoldItemId, Decimal(UNIT_PRICE), nullptr);
+    Step();
+    EXPECT_EQ(WordsOf("CountText", &popup->GetNode()), "1 / 10");
+    popup->SetUI(POTION, Decimal(1), 0, GameVariables::GoldItemId, Decimal(UNIT_PRICE), nullptr);
+    popup->OnCountBtnClick(PurchaseCount::STEP_TEN);
+    Step();
+    EXPECT_EQ(WordsOf("CountText", &popup->GetNode()), "0 / 0");
+    EXPECT_EQ(popup->CurCount(), 1);
 }
 
 }  // namespace
