@@ -5,7 +5,10 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "player/ports/StoreScreens.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UITopStatusBar.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/ranking_events/UIBattleFieldRankingListPopup2.h"
 #include "screens/ranking_events/UIRankingEventContentPopup.h"
@@ -13,6 +16,7 @@
 #include "screens/ranking_events/UIRankingEventSlots.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/store/UIStoreConfirmPopup.h"
+#include "screens/store/UIStorePopup.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
@@ -21,6 +25,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -270,6 +275,23 @@ TEST_F(UIRankingEventContentPopupTest, AProductThePlayerCannotPayForOffersTheWay
     }
     EXPECT_THAT(asked, HasSubstr("Go to the store"));
     EXPECT_THAT(network->Sent(BUY_URL), IsEmpty());
+}
+
+TEST_F(UIRankingEventContentPopupTest, ItsGemBarIsBackOnceTheGemStoreOpenedOverItCloses) {
+    Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+    const Node& bar = UIGamePanel::Instance().PopupTopStatusBar().GetNode();
+    PushPanel(Popup());
+    Task<> init = Popup().Init(RunOf(0, 0), false);
+    Step();
+    ASSERT_TRUE(bar.ActiveSelf());
+
+    OpenGemStore();
+    Step();
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIStorePopup>()));
+    PopPanel();
+    Step();
+    EXPECT_TRUE(Popup().ActiveInHierarchy());
+    EXPECT_TRUE(bar.ActiveSelf()) << "the red gems that its shop is paid with stay in view";
 }
 
 TEST_F(UIRankingEventContentPopupTest, TheEventsEndClosesThePopupWithinASecondWithWhatIsOpenOverIt) {
