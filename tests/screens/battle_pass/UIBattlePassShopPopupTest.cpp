@@ -65,5 +65,11 @@ TEST_F(UIBattlePassShopPopupTest, AConfirmedPurchaseIsPaidOnlyWhenTheServerAccep
     EXPECT_EQ(Player::BattlePass::GetBattlePassCache(0).PurchaseCount, 0);
 }
 
+TEST_F(UIBattlePassShopPopupTest, ItsRedGemsAreBackInTheBarOnceTheGemStoreOpenedOverItCloses) {
+    const Node& bar = BuildPopupBar();
+    Open(0);
+    VisitTheGemStore(bar);
+}
+
 }  // namespace
 }  // namespace ember

@@ -5,10 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "player/ports/StoreScreens.h"
 #include "player/rules/items/ItemRules.h"
-#include "screens/hud/UIGamePanel.h"
-#include "screens/hud/UITopStatusBar.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/ranking_events/UIBattleFieldRankingListPopup2.h"
 #include "screens/ranking_events/UIRankingEventContentPopup.h"
@@ -16,7 +13,6 @@
 #include "screens/ranking_events/UIRankingEventSlots.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/store/UIStoreConfirmPopup.h"
-#include "screens/store/UIStorePopup.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
@@ -25,7 +21,6 @@
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
-#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -278,20 +273,11 @@ TEST_F(UIRankingEventContentPopupTest, AProductThePlayerCannotPayForOffersTheWay
 }
 
 TEST_F(UIRankingEventContentPopupTest, ItsGemBarIsBackOnceTheGemStoreOpenedOverItCloses) {
-    Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
-    const Node& bar = UIGamePanel::Instance().PopupTopStatusBar().GetNode();
+    const Node& bar = this->BuildPopupBar();
     PushPanel(Popup());
     Task<> init = Popup().Init(RunOf(0, 0), false);
     Step();
-    ASSERT_TRUE(bar.ActiveSelf());
-
-    OpenGemStore();
-    Step();
-    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIStorePopup>()));
-    PopPanel();
-    Step();
-    EXPECT_TRUE(Popup().ActiveInHierarchy());
-    EXPECT_TRUE(bar.ActiveSelf()) << "the red gems that its shop is paid with stay in view";
+    this->VisitTheGemStore(bar);
 }
 
 TEST_F(UIRankingEventContentPopupTest, TheEventsEndClosesThePopupWithinASecondWithWhatIsOpenOverIt) {
