@@ -11,10 +11,16 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/ports/StoreScreens.h"
+#include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UITopStatusBar.h"
+#include "screens/store/UIStorePopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 
@@ -52,9 +58,11 @@ protected:
     }
 
     /// The texts in view below the node, joined by blanks.
-    static std::string WordsBelow(std::string_view path) {
+    static std::string WordsBelow(std::string_view path) { return WordsIn(*Below(path)); }
+
+    static std::string WordsIn(const Node& node) {
         std::string words;
-        for (const Text* text : Below(path)->GetComponentsInChildren<Text>()) {
+        for (const Text* text : node.GetComponentsInChildren<Text>()) {
             if (text->GetNode().ActiveInHierarchy()) {
                 words += text->GetText() + " ";
             }
@@ -71,6 +79,27 @@ protected:
         close.clicked.Emit();
         Step();
         EXPECT_FALSE(Popup().ActiveInHierarchy());
+    }
+
+    /// The game panel under the popups, and its popup bar, which shows what a popup is paid with.
+    const Node& BuildPopupBar() {
+        Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+        return UIGamePanel::Instance().PopupTopStatusBar().GetNode();
+    }
+
+    /// A player short of red gems goes to the gem store over the popup, and closes it again: the popup bar
+    /// shows what it showed before.
+    void VisitTheGemStore(const Node& bar) {
+        ASSERT_TRUE(bar.ActiveSelf());
+        const std::string before = WordsIn(bar);
+        OpenGemStore();
+        Step();
+        ASSERT_TRUE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIStorePopup>()));
+        PopPanel();
+        Step();
+        EXPECT_TRUE(Popup().ActiveInHierarchy());
+        EXPECT_TRUE(bar.ActiveSelf());
+        EXPECT_EQ(WordsIn(bar), before);
     }
 
     Ref<UserInfoManager> user = Make<UserInfoManager>();

@@ -162,7 +162,15 @@ void UIBattlePassShopPopup::Bind(Bindings& b) {
 
 void UIBattlePassShopPopup::OnOpen() {
     Init();
+    OnMaximize();
+}
+
+void UIBattlePassShopPopup::OnMaximize() {
     PopupStatusBar::Show({GameVariables::GemItemId});
+}
+
+void UIBattlePassShopPopup::OnMinimize() {
+    PopupStatusBar::Hide();
 }
 
 void UIBattlePassShopPopup::OnClose() {

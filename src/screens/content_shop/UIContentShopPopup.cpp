@@ -251,8 +251,18 @@ void UIContentShopPopup::Open(TextId titleLmk, vantel::ShopType shopType, int lo
 }
 
 void UIContentShopPopup::OnOpen() {
+    // Red gems until the products name what they are paid with.
+    topBarCostIdList = {RED_GEM};
+    OnMaximize();
     (void)Init();
-    PopupStatusBar::ShowCurrency(RED_GEM);
+}
+
+void UIContentShopPopup::OnMaximize() {
+    PopupStatusBar::Show(topBarCostIdList);
+}
+
+void UIContentShopPopup::OnMinimize() {
+    PopupStatusBar::Hide();
 }
 
 void UIContentShopPopup::OnClose() {

@@ -100,6 +100,9 @@ protected:
     void OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    /// The gem store may have been opened over it, whose close hides the bar.
+    void OnMaximize() override;
+    void OnMinimize() override;
 
 private:
     Task<> Init();

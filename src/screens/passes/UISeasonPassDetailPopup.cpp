@@ -158,7 +158,15 @@ void UISeasonPassDetailPopup::Close() {
 }
 
 void UISeasonPassDetailPopup::OnOpen() {
+    OnMaximize();
+}
+
+void UISeasonPassDetailPopup::OnMaximize() {
     PopupStatusBar::Show({GameVariables::GemItemId});
+}
+
+void UISeasonPassDetailPopup::OnMinimize() {
+    PopupStatusBar::Hide();
 }
 
 void UISeasonPassDetailPopup::OnClose() {

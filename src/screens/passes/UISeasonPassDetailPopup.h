@@ -54,6 +54,9 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The gem store may have been opened over it, whose close hides the bar.
+    void OnMaximize() override;
+    void OnMinimize() override;
 
 private:
     void Init();

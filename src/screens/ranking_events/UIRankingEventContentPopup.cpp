@@ -71,8 +71,23 @@ void UIRankingEventContentPopup::OnClose() {
     PopupStatusBar::Hide();
 }
 
+void UIRankingEventContentPopup::OnMaximize() {
+    RankingEventPopupBase::OnMaximize();
+    ShowStatusBar();
+}
+
+void UIRankingEventContentPopup::OnMinimize() {
+    RankingEventPopupBase::OnMinimize();
+    PopupStatusBar::Hide();
+}
+
 void UIRankingEventContentPopup::OnStartOpening(const vantel::RankingEventData& event) {
-    if (event.hasRedgemProduct) {
+    hasRedGemProduct = event.hasRedgemProduct;
+    ShowStatusBar();
+}
+
+void UIRankingEventContentPopup::ShowStatusBar() const {
+    if (hasRedGemProduct) {
         PopupStatusBar::Show({GameVariables::GemItemId});
     } else {
         PopupStatusBar::Hide();

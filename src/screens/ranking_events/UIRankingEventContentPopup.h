@@ -16,6 +16,9 @@ public:
 
 protected:
     void OnClose() override;
+    /// The gem store may have been opened over it, whose close hides the bar.
+    void OnMaximize() override;
+    void OnMinimize() override;
 
 private:
     /// The most units of a product without a limit that one purchase takes.
@@ -23,6 +26,7 @@ private:
     static constexpr float POPUP_HEIGHT = 1350;
 
     void OnStartOpening(const vantel::RankingEventData& event) override;
+    void ShowStatusBar() const;
     void WireOnce() override;
     int PodiumServerOf(const vantel::MissionRankingDto& entry) const override;
     int RowServerOf(const UserRaidRankingData& row) const override;
@@ -36,6 +40,8 @@ private:
     void ShowPurchased(const vantel::RankingEventProductData& product, int quantity) const;
 
     Ref<Button> _buttonMail;
+    /// Its shop is paid with red gems, which the bar then shows.
+    bool hasRedGemProduct = false;
 };
 
 }  // namespace ember

@@ -8,6 +8,7 @@
 #include "player/models/battle_pass/BattlePass.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/battle_pass/UIBattlePassShopPopup.h"
+#include "screens/items/UIItemSlot.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -43,6 +44,18 @@ protected:
     static Decimal Gems() { return UserInfoManager::Instance().Items().GetItemCount(PRICE_ITEM); }
 };
 
+TEST_F(UIBattlePassShopPopupTest, TheAnsweredShopShowsThePassByNameWithNoLoadingLookAndNoEmptySlot) {
+    Open(0);
+    EXPECT_FALSE(IsShown("_goLoading"));
+    EXPECT_TRUE(IsShown("_redgemProductSlotsScrollView"));
+    EXPECT_FALSE(IsShown("_goEmptyGuide"));
+    EXPECT_TRUE(IsShown("_goTextTitle"));
+    EXPECT_NE(TextOf("_textTitle"), "");
+    for (const UIItemSlot* icon : Below("rewards")->GetComponentsInChildren<UIItemSlot>()) {
+        EXPECT_FALSE(icon->GetNode().ActiveSelf()) << "the shipped pass sends nothing that a slot would show";
+    }
+}
+
 TEST_F(UIBattlePassShopPopupTest, ASoldOutPassIsRefusedWithItsNotice) {
     Open(1);
     EXPECT_EQ(TextOf("_textPrice"), "300");
@@ -63,6 +76,12 @@ TEST_F(UIBattlePassShopPopupTest, AConfirmedPurchaseIsPaidOnlyWhenTheServerAccep
     EXPECT_EQ(LastNotice(), "The purchase did not go through.");
     EXPECT_EQ(Gems(), Decimal(PRICE)) << "a refusal costs nothing";
     EXPECT_EQ(Player::BattlePass::GetBattlePassCache(0).PurchaseCount, 0);
+}
+
+TEST_F(UIBattlePassShopPopupTest, ItsRedGemsAreBackInTheBarOnceTheGemStoreOpenedOverItCloses) {
+    const Node& bar = BuildPopupBar();
+    Open(0);
+    VisitTheGemStore(bar);
 }
 
 }  // namespace

@@ -93,5 +93,13 @@ TEST_F(UIContentShopPopupScreenTest, TheConfirmationNamesTheProductAndListsEvery
     EXPECT_THAT(network->Sent("/product/purchase")[0].body, HasSubstr(R"("productId":9004)"));
 }
 
+TEST_F(UIContentShopPopupScreenTest,
+       WhatItsProductsArePaidWithIsBackInTheBarOnceTheGemStoreOpenedOverItCloses) {
+    const Node& bar = BuildPopupBar();
+    Popup().Open(ARENA_SHOP_TEXT, vantel::ShopType::Arena, static_cast<int>(LogSourceType::Arena), {});
+    Step();
+    VisitTheGemStore(bar);
+}
+
 }  // namespace
 }  // namespace ember

@@ -127,6 +127,16 @@ TEST_F(UISeasonPassPopupTest, RedGemsAreSpentOnlyOnceTheServerHasSoldThePass) {
     EXPECT_EQ(network->Sent(PURCHASE_URL).size(), 2U);
 }
 
+TEST_F(UISeasonPassPopupTest, ThePassesRedGemsAreBackInTheBarOnceTheGemStoreOpenedOverItCloses) {
+    const Node& bar = BuildPopupBar();
+    Open();
+    UISeasonPassDetailPopup& detail = *UIManagedPanel::Get<UISeasonPassDetailPopup>();
+    detail.Open(Player::SeasonPass::SeasonPassCaches->front(), {});
+    Step();
+    VisitTheGemStore(bar);
+    EXPECT_TRUE(detail.ActiveInHierarchy());
+}
+
 TEST_F(UISeasonPassPopupTest, APassThatBringsNoGoodsEndsOnANoticeAndNoEmptyGrid) {
     Open();
     const auto& passes = *Player::SeasonPass::SeasonPassCaches;

@@ -272,6 +272,14 @@ TEST_F(UIRankingEventContentPopupTest, AProductThePlayerCannotPayForOffersTheWay
     EXPECT_THAT(network->Sent(BUY_URL), IsEmpty());
 }
 
+TEST_F(UIRankingEventContentPopupTest, ItsGemBarIsBackOnceTheGemStoreOpenedOverItCloses) {
+    const Node& bar = this->BuildPopupBar();
+    PushPanel(Popup());
+    Task<> init = Popup().Init(RunOf(0, 0), false);
+    Step();
+    this->VisitTheGemStore(bar);
+}
+
 TEST_F(UIRankingEventContentPopupTest, TheEventsEndClosesThePopupWithinASecondWithWhatIsOpenOverIt) {
     vantel::RankingEventDto run = RunOf(0, 0);
     run.finishedTime = "2026-03-10T03:00:03Z";
