@@ -12,6 +12,10 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPassPage.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPopup.h"
+#include "screens/items/UIItemSlot.h"
+#include "tables/mail/MailBundles.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/ServerTimes.h"
@@ -123,6 +127,28 @@ TEST_F(UIBeastDemonEventPassPageTest, TheGaugeFollowsTheSummonsBetweenTargets) {
         Popup().OnBackBtnClick();
         Step();
     }
+}
+
+TEST_F(UIBeastDemonEventPassPageTest, ALevelWithOneRewardShowsThatRewardAlone) {
+    constexpr int ONE_REWARD_BUNDLE = 1;
+    MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+    ASSERT_EQ(GameExtensions::GetMailBundleDtoArrayById(ONE_REWARD_BUNDLE).size(), 1U);
+    OpenPass(0, R"([{"id": 1, "missionValue": 6, "rewardMailBundleId": )" +
+                    std::to_string(ONE_REWARD_BUNDLE) + "}]");
+    for (const ViewBeastDemonEventPassSlot* slot :
+         Popup().GetNode().GetComponentsInChildren<ViewBeastDemonEventPassSlot>()) {
+        const Node& node = slot->GetNode();
+        if (node.FindDescendant("numberText")->GetComponent<Text>()->GetText() != "6") {
+            continue;
+        }
+        int shown = 0;
+        for (const UIItemSlot* item : node.FindDescendant("right3")->GetComponentsInChildren<UIItemSlot>()) {
+            shown += item->GetNode().ActiveInHierarchy();
+        }
+        EXPECT_EQ(shown, 1);
+        return;
+    }
+    FAIL() << "no slot shows the level of 6 summons";
 }
 
 TEST_F(UIBeastDemonEventPassPageTest, TappingAClearedRewardClaimsEveryClearedLevelAtOnce) {
