@@ -267,5 +267,30 @@ TEST_F(GuildMembersTest, ARequestOffersAcceptAndRefuseAndTurningAutomaticJoining
     EXPECT_NE(network->Sent(MODIFY)[0].body.find(R"("joinType":1)"), std::string::npos);
 }
 
+TEST_F(GuildMembersTest, TheJoinTypeSwitchShowsItsTapWhileTheGuildReloads) {
+    Answer(REQUESTS, R"({"requests": []})");
+    std::string automatic = GuildJson({{.characterId = ME, .position = 4}});
+    const std::string byApproval = R"("joinType": 1)";
+    automatic.replace(automatic.find(byApproval), byApproval.size(), R"("joinType": 0)");
+    Answer(MY_GUILD, R"({"info": )" + automatic + "}");
+    Open();
+    const Ref<UIGuildJoinListPopup> requests = PushPanel<UIGuildJoinListPopup>();
+    StepSeconds(ANSWER_SECONDS);
+    const Node& tick = *requests->GetNode().FindDescendant("joinType")->FindDescendant("onMark");
+    ASSERT_TRUE(tick.ActiveInHierarchy());
+
+    network->Stall(MY_GUILD);
+    Answer(MODIFY, R"({"successCode": 0})");
+    requests->OnClickJoinType();
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(network->Sent(MODIFY).size(), 1u);
+    EXPECT_FALSE(tick.ActiveInHierarchy()) << "the tick follows the tap before the guild's reload answers";
+
+    requests->OnClickJoinType();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(UIConfirmPopupManager::GetNowConfirmPopup())
+        << "the next tap turns on what the tick shows off";
+}
+
 }  // namespace
 }  // namespace ember
