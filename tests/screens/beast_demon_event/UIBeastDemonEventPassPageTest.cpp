@@ -51,6 +51,7 @@ protected:
                                  {"id": 2, "missionValue": 10, "rewardMailBundleId": 56}])"}}) {
         user->Contents().SetContentsLockData(vantel::ContentsLock{});
         Make<OptionManager>();
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
     }
 
     /// The run, from an hour ago to a day ahead, with the summons and lists given.
@@ -131,7 +132,6 @@ TEST_F(UIBeastDemonEventPassPageTest, TheGaugeFollowsTheSummonsBetweenTargets) {
 
 TEST_F(UIBeastDemonEventPassPageTest, ALevelWithOneRewardShowsThatRewardAlone) {
     constexpr int ONE_REWARD_BUNDLE = 1;
-    MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
     ASSERT_EQ(GameExtensions::GetMailBundleDtoArrayById(ONE_REWARD_BUNDLE).size(), 1U);
     OpenPass(0, R"([{"id": 1, "missionValue": 6, "rewardMailBundleId": )" +
                     std::to_string(ONE_REWARD_BUNDLE) + "}]");
@@ -149,6 +149,32 @@ TEST_F(UIBeastDemonEventPassPageTest, ALevelWithOneRewardShowsThatRewardAlone) {
         return;
     }
     FAIL() << "no slot shows the level of 6 summons";
+}
+
+TEST_F(UIBeastDemonEventPassPageTest, OnlyAClearedUnclaimedLevelMarksItsRewardsInItsOneLayout) {
+    OpenPass(7, R"([{"id": 0, "missionValue": 2, "rewardMailBundleId": 56, "isCleared": true},
+                    {"id": 1, "missionValue": 6, "rewardMailBundleId": 56, "isCleared": true,
+                     "isRewarded": true}])");
+    const std::map<std::string, int> marksOf = {{"2", 3}, {"6", 0}, {"10", 0}};
+    for (const ViewBeastDemonEventPassSlot* slot :
+         Popup().GetNode().GetComponentsInChildren<ViewBeastDemonEventPassSlot>()) {
+        const Node& node = slot->GetNode();
+        const std::string target = node.FindDescendant("numberText")->GetComponent<Text>()->GetText();
+        int layouts = 0;
+        int marks = 0;
+        for (const char* name : {"left2", "left3", "right2", "right3"}) {
+            const Node& layout = *node.FindDescendant(name);
+            if (!layout.ActiveInHierarchy()) {
+                continue;
+            }
+            ++layouts;
+            for (const Node* mark : layout.FindDescendant("marks")->Children()) {
+                marks += mark->ActiveInHierarchy();
+            }
+        }
+        EXPECT_EQ(layouts, 1) << target;
+        EXPECT_EQ(marks, marksOf.at(target)) << target;
+    }
 }
 
 TEST_F(UIBeastDemonEventPassPageTest, TappingAClearedRewardClaimsEveryClearedLevelAtOnce) {
