@@ -99,6 +99,15 @@ void BeastDemonEventPassLayout::SetItemSlot(int index, const vantel::MailBundleD
     }
 }
 
+void BeastDemonEventPassLayout::HideItemSlotsFrom(size_t index) const {
+    for (size_t at = index; at < itemSlots.size(); ++at) {
+        itemSlots[at]->GetNode().SetActive(false);
+        if (at < canGet.size()) {
+            canGet[at]->SetActive(false);
+        }
+    }
+}
+
 void ViewBeastDemonEventPassSlot::Bind(Bindings& b) {
     Component::Bind(b);
     b("numberText", numberText);
@@ -287,6 +296,7 @@ void UIBeastDemonEventPassPage::OnUpdatePassInfo(int index, ViewBeastDemonEventP
     for (size_t i = 0; i < rewards.size(); ++i) {
         layout.SetItemSlot(static_cast<int>(i), rewards[i], cleared, rewarded, onClick);
     }
+    layout.HideItemSlotsFrom(rewards.size());
 }
 
 void UIBeastDemonEventPassPage::OnRewardClick(const vantel::MailBundleDto& reward, bool cleared,

@@ -38,6 +38,8 @@ struct BeastDemonEventPassLayout {
     using OnRewardClick = std::function<void(const vantel::MailBundleDto& reward)>;
     void SetItemSlot(int index, const vantel::MailBundleDto& reward, bool cleared, bool rewarded,
                      const OnRewardClick& onClick) const;
+    /// Hides the item slots from that index on, which a level with fewer rewards leaves empty.
+    void HideItemSlotsFrom(size_t index) const;
 };
 
 /// One level of the summon pass: its target on the track, the two halves of the gauge line around it, and

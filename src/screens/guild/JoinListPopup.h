@@ -65,6 +65,8 @@ protected:
 private:
     void Init();
     void ReadJoinType();
+    /// Keeps the choice and its tick together.
+    void SetAutoJoin(bool isAutoJoin);
 
     Ref<Button> _buttonJoinType;
     Ref<Node> _goJoinTypeCheckmark;

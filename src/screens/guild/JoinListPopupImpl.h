@@ -50,8 +50,13 @@ void JoinListPopup<Source>::Init() {
 
 template <class Source>
 void JoinListPopup<Source>::ReadJoinType() {
-    _isAutoJoin = Source::JoinsAutomatically();
-    _goJoinTypeCheckmark->SetActive(_isAutoJoin);
+    SetAutoJoin(Source::JoinsAutomatically());
+}
+
+template <class Source>
+void JoinListPopup<Source>::SetAutoJoin(bool isAutoJoin) {
+    _isAutoJoin = isAutoJoin;
+    _goJoinTypeCheckmark->SetActive(isAutoJoin);
 }
 
 // An answer without a list keeps the requests shown before.
@@ -134,18 +139,19 @@ Task<> JoinListPopup<Source>::AsyncReject(int characterId) {
 template <class Source>
 void JoinListPopup<Source>::OnClickJoinType() {
     if (_isAutoJoin) {
-        _isAutoJoin = false;
+        SetAutoJoin(false);
         (void)AsyncModifyInfo();
         return;
     }
     UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(JoinListTexts::AUTO_JOIN_CONFIRM),
                                               BtnType::TWO_BTN, {.onLeftClick = Callback(this, [this] {
-                                                                     _isAutoJoin = true;
+                                                                     SetAutoJoin(true);
                                                                      (void)AsyncModifyInfo();
                                                                  })});
 }
 
-// The checkmark follows the group that the panel fetches afterwards, so it shows what the server holds.
+// The tick shows the tap at once; the group that the panel fetches afterwards sets it to what the server
+// holds.
 template <class Source>
 Task<> JoinListPopup<Source>::AsyncModifyInfo() {
     const InputLock lock(true);

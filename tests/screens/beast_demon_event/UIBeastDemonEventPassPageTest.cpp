@@ -12,6 +12,10 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPassPage.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPopup.h"
+#include "screens/items/UIItemSlot.h"
+#include "tables/mail/MailBundles.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/ServerTimes.h"
@@ -47,6 +51,7 @@ protected:
                                  {"id": 2, "missionValue": 10, "rewardMailBundleId": 56}])"}}) {
         user->Contents().SetContentsLockData(vantel::ContentsLock{});
         Make<OptionManager>();
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
     }
 
     /// The run, from an hour ago to a day ahead, with the summons and lists given.
@@ -122,6 +127,53 @@ TEST_F(UIBeastDemonEventPassPageTest, TheGaugeFollowsTheSummonsBetweenTargets) {
         EXPECT_FLOAT_EQ(levels.at("6").bottom, c.upperBottom) << c.summons;
         Popup().OnBackBtnClick();
         Step();
+    }
+}
+
+TEST_F(UIBeastDemonEventPassPageTest, ALevelWithOneRewardShowsThatRewardAlone) {
+    constexpr int ONE_REWARD_BUNDLE = 1;
+    ASSERT_EQ(GameExtensions::GetMailBundleDtoArrayById(ONE_REWARD_BUNDLE).size(), 1U);
+    OpenPass(0, R"([{"id": 1, "missionValue": 6, "rewardMailBundleId": )" +
+                    std::to_string(ONE_REWARD_BUNDLE) + "}]");
+    for (const ViewBeastDemonEventPassSlot* slot :
+         Popup().GetNode().GetComponentsInChildren<ViewBeastDemonEventPassSlot>()) {
+        const Node& node = slot->GetNode();
+        if (node.FindDescendant("numberText")->GetComponent<Text>()->GetText() != "6") {
+            continue;
+        }
+        int shown = 0;
+        for (const UIItemSlot* item : node.FindDescendant("right3")->GetComponentsInChildren<UIItemSlot>()) {
+            shown += item->GetNode().ActiveInHierarchy();
+        }
+        EXPECT_EQ(shown, 1);
+        return;
+    }
+    FAIL() << "no slot shows the level of 6 summons";
+}
+
+TEST_F(UIBeastDemonEventPassPageTest, OnlyAClearedUnclaimedLevelMarksItsRewardsInItsOneLayout) {
+    OpenPass(7, R"([{"id": 0, "missionValue": 2, "rewardMailBundleId": 56, "isCleared": true},
+                    {"id": 1, "missionValue": 6, "rewardMailBundleId": 56, "isCleared": true,
+                     "isRewarded": true}])");
+    const std::map<std::string, int> marksOf = {{"2", 3}, {"6", 0}, {"10", 0}};
+    for (const ViewBeastDemonEventPassSlot* slot :
+         Popup().GetNode().GetComponentsInChildren<ViewBeastDemonEventPassSlot>()) {
+        const Node& node = slot->GetNode();
+        const std::string target = node.FindDescendant("numberText")->GetComponent<Text>()->GetText();
+        int layouts = 0;
+        int marks = 0;
+        for (const char* name : {"left2", "left3", "right2", "right3"}) {
+            const Node& layout = *node.FindDescendant(name);
+            if (!layout.ActiveInHierarchy()) {
+                continue;
+            }
+            ++layouts;
+            for (const Node* mark : layout.FindDescendant("marks")->Children()) {
+                marks += mark->ActiveInHierarchy();
+            }
+        }
+        EXPECT_EQ(layouts, 1) << target;
+        EXPECT_EQ(marks, marksOf.at(target)) << target;
     }
 }
 

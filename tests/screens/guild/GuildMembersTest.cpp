@@ -31,6 +31,18 @@ protected:
         Open();
     }
 
+    /// The join requests of the player's guild as its master, the guild taking members at once.
+    Ref<UIGuildJoinListPopup> OpenAutomaticJoinList() {
+        std::string automatic = GuildJson({{.characterId = ME, .position = 4}});
+        const std::string byApproval = R"("joinType": 1)";
+        automatic.replace(automatic.find(byApproval), byApproval.size(), R"("joinType": 0)");
+        Answer(MY_GUILD, R"({"info": )" + automatic + "}");
+        Open();
+        const Ref<UIGuildJoinListPopup> requests = PushPanel<UIGuildJoinListPopup>();
+        StepSeconds(ANSWER_SECONDS);
+        return requests;
+    }
+
     void OpenMembers(const std::vector<Member>& members) {
         OpenGuild(members);
         Click("infoPage/memberButton");
@@ -238,13 +250,7 @@ TEST_F(GuildMembersTest, AFullGuildAcceptsNoRequestAndAutomaticJoiningAsksBefore
 TEST_F(GuildMembersTest, ARequestOffersAcceptAndRefuseAndTurningAutomaticJoiningOffIsSentAtOnce) {
     Answer(REQUESTS, "{\"requests\": [" + MemberJson({.characterId = 50}) + "]}");
     Answer(MODIFY, R"({"successCode": 0})");
-    std::string automatic = GuildJson({{.characterId = ME, .position = 4}});
-    const std::string byApproval = R"("joinType": 1)";
-    automatic.replace(automatic.find(byApproval), byApproval.size(), R"("joinType": 0)");
-    Answer(MY_GUILD, R"({"info": )" + automatic + "}");
-    Open();
-    const Ref<UIGuildJoinListPopup> requests = PushPanel<UIGuildJoinListPopup>();
-    StepSeconds(ANSWER_SECONDS);
+    const Ref<UIGuildJoinListPopup> requests = OpenAutomaticJoinList();
 
     std::vector<const Node*> shown;
     for (const ViewGuildMemberSlot* row :
@@ -265,6 +271,25 @@ TEST_F(GuildMembersTest, ARequestOffersAcceptAndRefuseAndTurningAutomaticJoining
     EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup()) << "turning it off asks nothing";
     ASSERT_EQ(network->Sent(MODIFY).size(), 1u);
     EXPECT_NE(network->Sent(MODIFY)[0].body.find(R"("joinType":1)"), std::string::npos);
+}
+
+TEST_F(GuildMembersTest, TheJoinTypeSwitchShowsItsTapWhileTheGuildReloads) {
+    Answer(REQUESTS, R"({"requests": []})");
+    const Ref<UIGuildJoinListPopup> requests = OpenAutomaticJoinList();
+    const Node& tick = *requests->GetNode().FindDescendant("joinType")->FindDescendant("onMark");
+    ASSERT_TRUE(tick.ActiveInHierarchy());
+
+    network->Stall(MY_GUILD);
+    Answer(MODIFY, R"({"successCode": 0})");
+    requests->OnClickJoinType();
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(network->Sent(MODIFY).size(), 1u);
+    EXPECT_FALSE(tick.ActiveInHierarchy()) << "the tick follows the tap before the guild's reload answers";
+
+    requests->OnClickJoinType();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(UIConfirmPopupManager::GetNowConfirmPopup())
+        << "the next tap turns on what the tick shows off";
 }
 
 }  // namespace
