@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/texts/Localization.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
@@ -12,6 +14,10 @@
 
 namespace ember {
 namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
 
 class UIQuickMenuViewTest : public UITest {
 protected:
@@ -70,6 +76,14 @@ TEST_F(UIQuickMenuViewTest, TheGridListsOnlyWhatCanBeOpened) {
     }
     EXPECT_EQ(menu->GetQuickMenuBtn(QuickMenuType::ShockTroop), nullptr);
     EXPECT_NE(menu->GetQuickMenuBtn(QuickMenuType::SLEEP_MODE), nullptr);
+}
+
+// The community link never joins the grid, so its server event notice is a dot that the menu does not show.
+TEST_F(UIQuickMenuViewTest, TheMenuShowsTheDotsOfTheEntriesItListsAlone) {
+    const std::vector<ReddotType> dots = QuickMenuReddots();
+    EXPECT_THAT(dots, Not(Contains(ReddotType::SERVER_EVENT_NOTICE)));
+    EXPECT_THAT(dots,
+                IsSupersetOf({ReddotType::CAN_RECEIVE_MAIL, ReddotType::COOK_BTN, ReddotType::GUILD_BTN}));
 }
 
 TEST_F(UIQuickMenuViewTest, TheGuildWaitsForLevel150) {
