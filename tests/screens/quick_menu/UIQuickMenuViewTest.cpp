@@ -11,6 +11,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -93,16 +94,34 @@ TEST_F(UIQuickMenuViewTest, TheGuildWaitsForLevel150) {
     EXPECT_EQ(WordsOf("RootNotice"), "Opens at level 150.");
 }
 
-TEST_F(UIQuickMenuViewTest, ALockedEntryShowsItsMarkAndDoesNotOpen) {
+TEST_F(UIQuickMenuViewTest, ALockedEntryShowsItsMarkSaysWhatOpensItAndDoesNotOpen) {
     CloseContents([](vantel::ContentsLock&) {});
-    UIQuickMenuViewSlot& locked = CountingSlotOf(QuickMenuType::BLACK_MARKET);
-    EXPECT_TRUE(IsMarkShown(locked));
-    locked.OnBtnClick();
-    EXPECT_EQ(passedOn, 0);
+    for (QuickMenuType type : {QuickMenuType::Guild, QuickMenuType::BLACK_MARKET}) {
+        UIQuickMenuViewSlot& locked = CountingSlotOf(type);
+        EXPECT_TRUE(IsMarkShown(locked)) << static_cast<int>(type);
+        locked.OnBtnClick();
+        EXPECT_EQ(passedOn, 0) << static_cast<int>(type);
+        EXPECT_NE(WordsOf("RootNotice"), "") << static_cast<int>(type);
+        locked.GetNode().Destroy();
+        Step();
+    }
 
     UIQuickMenuViewSlot& open = CountingSlotOf(QuickMenuType::EXCHANGE);
     open.OnBtnClick();
     EXPECT_EQ(passedOn, 1);
+}
+
+// A slot carries its entry's dot, and one whose entry has none shows no dot at all.
+TEST_F(UIQuickMenuViewTest, EachSlotCarriesTheDotOfItsEntry) {
+    const Node& mailDot = *SlotOf(QuickMenuType::MAIL).GetNode().FindDescendant("Reddot");
+    EXPECT_TRUE(mailDot.ActiveSelf());
+    EXPECT_EQ(mailDot.GetComponent<UIReddot>()->Type, ReddotType::CAN_RECEIVE_MAIL);
+    EXPECT_FALSE(CountingSlotOf(QuickMenuType::RANKING).GetNode().FindDescendant("Reddot")->ActiveSelf());
+}
+
+TEST_F(UIQuickMenuViewTest, AnotherTabHidesTheMenu) {
+    menu->Hide();
+    EXPECT_FALSE(menu->ActiveSelf());
 }
 
 TEST_F(UIQuickMenuViewTest, AnArenaNotYetReachedSaysWhatOpensIt) {
