@@ -48,47 +48,18 @@ TEST_F(ContentCheck, EveryRedDotThatTheGameLightsHasAScreenThatShowsIt) {
     const UIReddotManager& manager = UIReddotManager::Instance();
     const LitRedDots dots{
         .tree = manager.Tree(), .lit = manager.ConditionTypes(), .givenByCode = QuickMenuReddots()};
-    // Dots that their screens switch by their own reckoning, without a typed dot, or whose buttons do not
-    // carry one yet. Any other that no screen shows is a fault.
     using enum ReddotType;
-    const ReddotType knownUnshown[] = {CAN_ACQUIRE_BOSS_DOLL,
-                                       CAN_LEVEL_UP_BOSS_DOLL,
-                                       REMAIN_BOSS_DOLL_STAT_POINT,
-                                       ADVENTURE_MAIN,
-                                       CAN_START_RAID_1,
-                                       CAN_START_RAID_2,
-                                       CAN_START_RAID_3,
-                                       CAN_START_RAID_4,
-                                       CAN_START_RAID_5,
-                                       CAN_START_RAID_6,
-                                       CAN_LEVEL_UP_AIDE,
-                                       CAN_BUY_FREE_MONSTER_RELATIONSHIP_STORE_ITEM,
-                                       CAN_DEMONDEAL,
-                                       CAN_SOULTOWER_ATTACK,
-                                       CAN_DEMONWING,
-                                       EGO_DUNGEON_REWARD,
-                                       CAN_DEMONEGO,
-                                       NEW_APPEARANCE,
-                                       CAN_GET_BUFF_BY_ORDEALDUNGEON,
-                                       CAN_ENTER_FINAL_TOWER,
-                                       CAN_UPGRADE_BOSS_DOLL_SLOT,
-                                       FINAL_TOWER_CONTENTS_OPEN,
-                                       MYSTERIC_POWER_CONTENTS_OPEN,
-                                       DARK_POEWR_PASSIVE_CONTENTS_OPEN,
-                                       TRAIT_CONTENTS_OPEN,
-                                       PHANTOM_CONTENTS_OPEN,
-                                       AIDE_CONTENTS_OPEN,
-                                       AIDE_ARTIFACT_CONTENTS_OPEN,
-                                       AIDE_POTION_CONTENTS_OPEN,
-                                       SPECIAL_EQUIPMENT_CONTENTS_OPEN,
-                                       MONSTER_RELATIONSHIP_CONTENTS_OPEN,
-                                       SOLDIER_CONTENTS_OPEN,
-                                       SOUL_EGO_CONTENTS_OPEN,
-                                       RAID_CONTENTS_OPEN,
-                                       ORDEALDUNGEON_CONTENTS_OPEN,
-                                       WING_CONTENTS_OPEN,
-                                       EGO_CONTENTS_OPEN,
-                                       NEW_USER_GUIDE_EVENT};
+    const ReddotType knownUnshown[] = {
+        // Switched by their screens' own reckoning, without a typed dot: the look popup marks each new or
+        // upgradable look on its card, the new-user guide event each day tab that has a reward to take.
+        NEW_APPEARANCE,
+        NEW_USER_GUIDE_EVENT,
+        // Lit for no dot on screen: the ego dungeon's reward popup shows the rewards left on its own button,
+        // and
+        // the community link that would carry the server event notice never joins the menu.
+        EGO_DUNGEON_REWARD,
+        SERVER_EVENT_NOTICE,
+    };
     Faults faults = CheckUnshownRedDots(Content::Shipped(), dots);
     std::erase_if(faults, [&](const std::string& fault) {
         return std::ranges::any_of(knownUnshown, [&](ReddotType known) {

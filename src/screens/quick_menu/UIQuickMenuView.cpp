@@ -93,6 +93,10 @@ const Entry ENTRIES[] = {
 /// The entries that this build keeps out of the grid.
 constexpr QuickMenuType LEFT_OUT[] = {CAFE, CHEAT, DISCORD};
 
+bool IsLeftOut(QuickMenuType type) {
+    return std::ranges::find(LEFT_OUT, type) != std::end(LEFT_OUT);
+}
+
 /// The entries that join the grid only once their content opens, so that the first hour's grid keeps its
 /// places.
 struct JoinsWhenOpen {
@@ -258,7 +262,7 @@ void UIQuickMenuViewSlot::OnBtnClick() {
 }
 
 bool UIQuickMenuView::IsListed(QuickMenuType type) {
-    if (std::ranges::find(LEFT_OUT, type) != std::end(LEFT_OUT)) {
+    if (IsLeftOut(type)) {
         return false;
     }
     // A screen that is not built leaves its entry out before the event is asked, which would tell of its
@@ -399,7 +403,7 @@ void UIQuickMenuView::OpenCommunityPage() {
 std::vector<ReddotType> QuickMenuReddots() {
     std::vector<ReddotType> types;
     for (const Entry& entry : ENTRIES) {
-        if (entry.reddot != ReddotType::NONE) {
+        if (entry.reddot != ReddotType::NONE && !IsLeftOut(entry.type)) {
             types.push_back(entry.reddot);
         }
     }

@@ -20,7 +20,7 @@ class UISleepMode;
 /// The relic type that the relic panel opens on, as the player last left it.
 int SavedRelicType();
 
-/// The red dots that the menu's buttons carry, one for each entry that has one.
+/// The red dots that the menu's buttons carry, one for each entry that has one and that the grid may list.
 std::vector<ReddotType> QuickMenuReddots();
 
 /// One button of the quick menu: the entry's icon, title, red dot and lock mark. It asks the entry's content

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/texts/Localization.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
@@ -9,9 +11,14 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
 
 class UIQuickMenuViewTest : public UITest {
 protected:
@@ -72,6 +79,14 @@ TEST_F(UIQuickMenuViewTest, TheGridListsOnlyWhatCanBeOpened) {
     EXPECT_NE(menu->GetQuickMenuBtn(QuickMenuType::SLEEP_MODE), nullptr);
 }
 
+// The community link never joins the grid, so its server event notice is a dot that the menu does not show.
+TEST_F(UIQuickMenuViewTest, TheMenuShowsTheDotsOfTheEntriesItListsAlone) {
+    const std::vector<ReddotType> dots = QuickMenuReddots();
+    EXPECT_THAT(dots, Not(Contains(ReddotType::SERVER_EVENT_NOTICE)));
+    EXPECT_THAT(dots,
+                IsSupersetOf({ReddotType::CAN_RECEIVE_MAIL, ReddotType::COOK_BTN, ReddotType::GUILD_BTN}));
+}
+
 TEST_F(UIQuickMenuViewTest, TheGuildWaitsForLevel150) {
     // It joins the grid only once it opens, so that the early grid keeps its places.
     EXPECT_FALSE(UIQuickMenuView::IsListed(QuickMenuType::Guild));
@@ -79,16 +94,34 @@ TEST_F(UIQuickMenuViewTest, TheGuildWaitsForLevel150) {
     EXPECT_EQ(WordsOf("RootNotice"), "Opens at level 150.");
 }
 
-TEST_F(UIQuickMenuViewTest, ALockedEntryShowsItsMarkAndDoesNotOpen) {
+TEST_F(UIQuickMenuViewTest, ALockedEntryShowsItsMarkSaysWhatOpensItAndDoesNotOpen) {
     CloseContents([](vantel::ContentsLock&) {});
-    UIQuickMenuViewSlot& locked = CountingSlotOf(QuickMenuType::BLACK_MARKET);
-    EXPECT_TRUE(IsMarkShown(locked));
-    locked.OnBtnClick();
-    EXPECT_EQ(passedOn, 0);
+    for (QuickMenuType type : {QuickMenuType::Guild, QuickMenuType::BLACK_MARKET}) {
+        UIQuickMenuViewSlot& locked = CountingSlotOf(type);
+        EXPECT_TRUE(IsMarkShown(locked)) << static_cast<int>(type);
+        locked.OnBtnClick();
+        EXPECT_EQ(passedOn, 0) << static_cast<int>(type);
+        EXPECT_NE(WordsOf("RootNotice"), "") << static_cast<int>(type);
+        locked.GetNode().Destroy();
+        Step();
+    }
 
     UIQuickMenuViewSlot& open = CountingSlotOf(QuickMenuType::EXCHANGE);
     open.OnBtnClick();
     EXPECT_EQ(passedOn, 1);
+}
+
+// A slot carries its entry's dot, and one whose entry has none shows no dot at all.
+TEST_F(UIQuickMenuViewTest, EachSlotCarriesTheDotOfItsEntry) {
+    const Node& mailDot = *SlotOf(QuickMenuType::MAIL).GetNode().FindDescendant("Reddot");
+    EXPECT_TRUE(mailDot.ActiveSelf());
+    EXPECT_EQ(mailDot.GetComponent<UIReddot>()->Type, ReddotType::CAN_RECEIVE_MAIL);
+    EXPECT_FALSE(CountingSlotOf(QuickMenuType::RANKING).GetNode().FindDescendant("Reddot")->ActiveSelf());
+}
+
+TEST_F(UIQuickMenuViewTest, AnotherTabHidesTheMenu) {
+    menu->Hide();
+    EXPECT_FALSE(menu->ActiveSelf());
 }
 
 TEST_F(UIQuickMenuViewTest, AnArenaNotYetReachedSaysWhatOpensIt) {
