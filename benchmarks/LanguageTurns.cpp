@@ -16,7 +16,17 @@ double SecondsOf(clockid_t clock) {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / NANOSECONDS_PER_SECOND;
 }
 
-double FastestKoreanOverEnglish(const LanguageMeasure& measure, int rounds) {
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double Picked(const std::vector<double>& values, LanguagePick pick) {
+    return pick == LanguagePick::Fastest ? std::ranges::min(values) : Median(values);
+}
+
+double KoreanOverEnglish(const LanguageMeasure& measure, int rounds, LanguagePick pick) {
     measure(SystemLanguage::English);
     measure(SystemLanguage::Korean);
     std::vector<double> english;
@@ -30,7 +40,7 @@ double FastestKoreanOverEnglish(const LanguageMeasure& measure, int rounds) {
             english.push_back(measure(SystemLanguage::English));
         }
     }
-    return std::ranges::min(korean) / std::ranges::min(english);
+    return Picked(korean, pick) / Picked(english, pick);
 }
 
 }  // namespace
@@ -43,10 +53,11 @@ double ProcessSeconds() {
     return SecondsOf(CLOCK_PROCESS_CPUTIME_ID);
 }
 
-void CompareKoreanWithEnglish(benchmark::State& state, const LanguageMeasure& measure, int rounds) {
+void CompareKoreanWithEnglish(benchmark::State& state, const LanguageMeasure& measure, int rounds,
+                              LanguagePick pick) {
     for (auto iteration : state) {
         try {
-            state.counters["korean_over_english"] = FastestKoreanOverEnglish(measure, rounds);
+            state.counters["korean_over_english"] = KoreanOverEnglish(measure, rounds, pick);
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;

@@ -16,10 +16,20 @@ double ProcessSeconds();
 /// Seconds of something measured once on a device set to the language. It throws when it cannot be measured.
 using LanguageMeasure = std::function<double(SystemLanguage)>;
 
+/// The measure of a language that the comparison takes.
+enum class LanguagePick {
+    /// For a measure long enough to even out the machine's moments: other work only ever adds to it.
+    Fastest,
+    /// For a measure of a few milliseconds, whose fastest is a rare quiet moment of a busy machine, one that
+    /// the other language may not have had.
+    Median,
+};
+
 /// Two figures measured apart, each in a process of its own, differ by whatever else the machine did
 /// meanwhile. So the two languages take turns in one process, after a measure in each has loaded what a
-/// process loads once, and each goes first in every other round. Other work only ever adds to a measure, so
-/// the counter korean_over_english is the fastest Korean measure over the fastest English one.
-void CompareKoreanWithEnglish(benchmark::State& state, const LanguageMeasure& measure, int rounds);
+/// process loads once, and each goes first in every other round: the counter korean_over_english is the
+/// picked Korean measure over the picked English one.
+void CompareKoreanWithEnglish(benchmark::State& state, const LanguageMeasure& measure, int rounds,
+                              LanguagePick pick);
 
 }  // namespace ember

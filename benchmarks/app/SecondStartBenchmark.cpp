@@ -103,7 +103,7 @@ void SecondStartInKorean(benchmark::State& state) {
     const auto secondStart = [&](SystemLanguage language) {
         return SecondStartSeconds(language == SystemLanguage::Korean ? korean : english, language);
     };
-    CompareKoreanWithEnglish(state, secondStart, LANGUAGE_ROUNDS);
+    CompareKoreanWithEnglish(state, secondStart, LANGUAGE_ROUNDS, LanguagePick::Fastest);
 }
 BENCHMARK(SecondStartInKorean)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 

@@ -13,7 +13,7 @@ namespace {
 constexpr double PATIENCE_SECONDS = 30;
 constexpr int SEED = 3;
 // Each round opens the panel in one English and one Korean game.
-constexpr int LANGUAGE_ROUNDS = 9;
+constexpr int LANGUAGE_ROUNDS = 15;
 constexpr const char* UNFILLED = "the panel did not fill its rows";
 
 /// A fresh game on the main screen, with what the panel lists.
@@ -84,7 +84,7 @@ void CompareFirstOpeningInKorean(benchmark::State& state, const std::function<vo
         game.Finish();
         return spent;
     };
-    CompareKoreanWithEnglish(state, firstOpening, LANGUAGE_ROUNDS);
+    CompareKoreanWithEnglish(state, firstOpening, LANGUAGE_ROUNDS, LanguagePick::Median);
 }
 
 }  // namespace ember

@@ -17,8 +17,9 @@ void TimePanelOpening(benchmark::State& state, const std::function<void(Driver&)
                       const std::function<void(Driver&)>& open, const std::string& row);
 
 /// Compares the first opening of a panel in Korean with that in English, each in a fresh game: the counter
-/// korean_over_english. It reads the processor time of this thread, which builds the panel and shapes its
-/// texts; the backend's answer, the same in either language, would only blur it.
+/// korean_over_english, the median of each language. It reads the processor time of this thread, which
+/// builds the panel and shapes its texts; the backend's answer, the same in either language, would only
+/// blur it.
 void CompareFirstOpeningInKorean(benchmark::State& state, const std::function<void(Driver&)>& prepare,
                                  const std::function<void(Driver&)>& open, const std::string& row);
 

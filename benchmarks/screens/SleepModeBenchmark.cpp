@@ -73,7 +73,7 @@ void FightFrame(benchmark::State& state) {
 
 /// In processor time, the fastest of fights that take turns in one process.
 void FightFrameInKorean(benchmark::State& state) {
-    CompareKoreanWithEnglish(state, FightSeconds, LANGUAGE_ROUNDS);
+    CompareKoreanWithEnglish(state, FightSeconds, LANGUAGE_ROUNDS, LanguagePick::Fastest);
 }
 
 void SleepModeFrame(benchmark::State& state) {
