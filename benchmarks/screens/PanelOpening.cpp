@@ -13,7 +13,7 @@ namespace {
 constexpr double PATIENCE_SECONDS = 30;
 constexpr int SEED = 3;
 // Each round opens the panel in one English and one Korean game.
-constexpr int LANGUAGE_ROUNDS = 15;
+constexpr int LANGUAGE_ROUNDS = 25;
 constexpr const char* UNFILLED = "the panel did not fill its rows";
 
 /// A fresh game on the main screen, with what the panel lists.
