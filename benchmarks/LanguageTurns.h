@@ -20,8 +20,8 @@ using LanguageMeasure = std::function<double(SystemLanguage)>;
 enum class LanguagePick {
     /// For a measure long enough to even out the machine's moments: other work only ever adds to it.
     Fastest,
-    /// For a measure of a few milliseconds, whose fastest is a rare quiet moment of a busy machine, one that
-    /// the other language may not have had.
+    /// For a measure of a few milliseconds, or one spread over several threads, whose fastest is a rare quiet
+    /// moment of a busy machine, one that the other language may not have had.
     Median,
 };
 

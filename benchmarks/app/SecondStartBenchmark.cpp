@@ -21,7 +21,7 @@ namespace {
 constexpr double PATIENCE_SECONDS = 120;
 constexpr int SEED = 3;
 // Each round starts one English and one Korean player's game again.
-constexpr int LANGUAGE_ROUNDS = 9;
+constexpr int LANGUAGE_ROUNDS = 15;
 constexpr const char* NOT_STARTED = "the second start did not reach the main scene";
 
 /// Long enough for the world to grow at the next start.
@@ -94,7 +94,7 @@ double SecondStartSeconds(const StartOptions& options, SystemLanguage language) 
     return spent;
 }
 
-/// The fastest of second starts that take turns in one process, each language on a player of its own.
+/// The median of second starts that take turns in one process, each language on a player of its own.
 void SecondStartInKorean(benchmark::State& state) {
     const TemporaryFolder englishFolder;
     const TemporaryFolder koreanFolder;
@@ -103,7 +103,7 @@ void SecondStartInKorean(benchmark::State& state) {
     const auto secondStart = [&](SystemLanguage language) {
         return SecondStartSeconds(language == SystemLanguage::Korean ? korean : english, language);
     };
-    CompareKoreanWithEnglish(state, secondStart, LANGUAGE_ROUNDS, LanguagePick::Fastest);
+    CompareKoreanWithEnglish(state, secondStart, LANGUAGE_ROUNDS, LanguagePick::Median);
 }
 BENCHMARK(SecondStartInKorean)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
