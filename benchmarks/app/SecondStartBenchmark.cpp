@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "benchmarks/DeviceLanguage.h"
+#include "benchmarks/LanguageTurns.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -12,12 +13,16 @@
 // A player who comes back, from the title to the main scene against the local backend. The game's clock is
 // virtual, so its fixed animations and pauses cost only their frames: what is measured is the work. The
 // budget is 200 ms, also for a player who comes back after ten minutes, when the world has grown, and a
-// Korean player's start stays within a tenth of an English one's.
+// Korean player's start stays within a tenth of an English one's (korean_over_english).
 
 namespace ember {
 namespace {
 
 constexpr double PATIENCE_SECONDS = 120;
+constexpr int SEED = 3;
+// Each round starts one English and one Korean player's game again.
+constexpr int LANGUAGE_ROUNDS = 15;
+constexpr const char* NOT_STARTED = "the second start did not reach the main scene";
 
 /// Long enough for the world to grow at the next start.
 constexpr TimeSpan AWAY = TimeSpan::FromMinutes(10);
@@ -28,11 +33,15 @@ void StayAway(const std::string& dataFolder, TimeSpan away) {
     clock.Advance(away);
 }
 
+bool ReachesMainScene(Driver& driver) {
+    return driver.WaitUntil([] { return !FindNodes("mainView").empty(); }, PATIENCE_SECONDS);
+}
+
 /// Starts the game again and again on one folder, each time after `away` with the game down.
-void MeasureSecondStarts(benchmark::State& state, TimeSpan away,
-                         SystemLanguage language = SystemLanguage::English) {
+void MeasureSecondStarts(benchmark::State& state, TimeSpan away) {
     const TemporaryFolder folder;
-    const StartOptions options{.dataFolder = folder.Path(), .seed = 3};
+    const StartOptions options{.dataFolder = folder.Path(), .seed = SEED};
+    const SystemLanguage language = SystemLanguage::English;
     SetDeviceLanguage(language);
     std::optional<Driver> driver(std::in_place, options, DEFAULT_DISPLAY_SIZE);
     RunCommand(*driver, "enter");
@@ -48,8 +57,8 @@ void MeasureSecondStarts(benchmark::State& state, TimeSpan away,
         state.ResumeTiming();
 
         driver.emplace(options, DEFAULT_DISPLAY_SIZE);
-        if (!driver->WaitUntil([] { return !FindNodes("mainView").empty(); }, PATIENCE_SECONDS)) {
-            state.SkipWithError("the second start did not reach the main scene");
+        if (!ReachesMainScene(*driver)) {
+            state.SkipWithError(NOT_STARTED);
             break;
         }
     }
@@ -61,10 +70,42 @@ void SecondStart(benchmark::State& state) {
 }
 BENCHMARK(SecondStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-void SecondStartInKorean(benchmark::State& state) {
-    MeasureSecondStarts(state, TimeSpan(), SystemLanguage::Korean);
+/// A player of the language whose game has started once on the folder.
+StartOptions EnteredPlayer(const TemporaryFolder& folder, SystemLanguage language) {
+    const StartOptions options{.dataFolder = folder.Path(), .seed = SEED};
+    SetDeviceLanguage(language);
+    Driver driver(options, DEFAULT_DISPLAY_SIZE);
+    RunCommand(driver, "enter");
+    driver.Finish();
+    return options;
 }
-BENCHMARK(SecondStartInKorean)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+/// The processor time of the whole process, since the start reads its texts on a worker and the backend
+/// answers on threads of its own. The quit after it is not the start's work.
+double SecondStartSeconds(const StartOptions& options, SystemLanguage language) {
+    SetDeviceLanguage(language);
+    const double start = ProcessSeconds();
+    Driver driver(options, DEFAULT_DISPLAY_SIZE);
+    if (!ReachesMainScene(driver)) {
+        throw DriveError(NOT_STARTED);
+    }
+    const double spent = ProcessSeconds() - start;
+    driver.Finish();
+    return spent;
+}
+
+/// The median of second starts that take turns in one process, each language on a player of its own.
+void SecondStartInKorean(benchmark::State& state) {
+    const TemporaryFolder englishFolder;
+    const TemporaryFolder koreanFolder;
+    const StartOptions english = EnteredPlayer(englishFolder, SystemLanguage::English);
+    const StartOptions korean = EnteredPlayer(koreanFolder, SystemLanguage::Korean);
+    const auto secondStart = [&](SystemLanguage language) {
+        return SecondStartSeconds(language == SystemLanguage::Korean ? korean : english, language);
+    };
+    CompareKoreanWithEnglish(state, secondStart, LANGUAGE_ROUNDS, LanguagePick::Median);
+}
+BENCHMARK(SecondStartInKorean)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 void SecondStartAfterTenMinutes(benchmark::State& state) {
     MeasureSecondStarts(state, AWAY);

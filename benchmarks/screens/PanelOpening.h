@@ -5,8 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/platform/SystemLanguage.h"
-
 namespace ember {
 
 class Driver;
@@ -14,9 +12,15 @@ class Driver;
 /// Times the opening of a panel in the running game until a node of `row` is there, then closes it with the
 /// back key, out of the timing. Argument 0 of the benchmark times the first opening, which builds the panel;
 /// any other value times an opening after one. `prepare` gives the player what the panel lists, once the
-/// main screen is up. The game runs on a device set to `language`.
+/// main screen is up. The game runs on a device set to English.
 void TimePanelOpening(benchmark::State& state, const std::function<void(Driver&)>& prepare,
-                      const std::function<void(Driver&)>& open, const std::string& row,
-                      SystemLanguage language = SystemLanguage::English);
+                      const std::function<void(Driver&)>& open, const std::string& row);
+
+/// Compares the first opening of a panel in Korean with that in English, each in a fresh game: the counter
+/// korean_over_english, the median of each language. It reads the processor time of this thread, which
+/// builds the panel and shapes its texts; the backend's answer, the same in either language, would only
+/// blur it.
+void CompareFirstOpeningInKorean(benchmark::State& state, const std::function<void(Driver&)>& prepare,
+                                 const std::function<void(Driver&)>& open, const std::string& row);
 
 }  // namespace ember

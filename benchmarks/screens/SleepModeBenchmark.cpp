@@ -1,10 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
-#include <vector>
-
 #include "benchmarks/DeviceLanguage.h"
+#include "benchmarks/LanguageTurns.h"
 #include "engine/graphics/Screen.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
@@ -23,7 +20,6 @@ constexpr const char* SCROLL_TO_SLEEP_MODE = "scroll BtnListView -10";
 constexpr int MEASURED_FRAMES = 600;
 // Each round times one English and one Korean fight.
 constexpr int LANGUAGE_ROUNDS = 7;
-constexpr double NANOSECONDS_PER_SECOND = 1e9;
 
 StartOptions OptionsIn(const TemporaryFolder& folder, SystemLanguage language) {
     SetDeviceLanguage(language);
@@ -56,15 +52,8 @@ void DrawnFrames(benchmark::State& state, bool isAsleep) {
     driver.Finish();
 }
 
-/// The processor time of this thread, which runs the fight and draws it: on a shared machine the wall clock
-/// also counts other people's work, and the process's clock the local backend's.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / NANOSECONDS_PER_SECOND;
-}
-
-/// The processor time of the first frames of a fresh fight on a device in that language.
+/// The processor time of the first frames of a fresh fight on a device in that language, on this thread,
+/// which runs the fight and draws it: the process's clock would also count the local backend's work.
 double FightSeconds(SystemLanguage language) {
     const TemporaryFolder folder;
     Driver driver(OptionsIn(folder, language), DEFAULT_DISPLAY_SIZE);
@@ -82,27 +71,9 @@ void FightFrame(benchmark::State& state) {
     DrawnFrames(state, false);
 }
 
-/// Two fights measured apart, each in a process of its own, differ by whatever else the machine did
-/// meanwhile. So the two languages take turns in one process, on the processor clock, after a fight in each
-/// has loaded what a process loads once, and each goes first in every other round. Other work only ever adds
-/// to a fight's time, so the figure compares the fastest fight of each language.
+/// In processor time, the fastest of fights that take turns in one process.
 void FightFrameInKorean(benchmark::State& state) {
-    std::vector<double> english;
-    std::vector<double> korean;
-    for (auto iteration : state) {
-        FightSeconds(SystemLanguage::English);
-        FightSeconds(SystemLanguage::Korean);
-        for (int round = 0; round < LANGUAGE_ROUNDS; ++round) {
-            if (round % 2 == 0) {
-                english.push_back(FightSeconds(SystemLanguage::English));
-                korean.push_back(FightSeconds(SystemLanguage::Korean));
-            } else {
-                korean.push_back(FightSeconds(SystemLanguage::Korean));
-                english.push_back(FightSeconds(SystemLanguage::English));
-            }
-        }
-    }
-    state.counters["korean_over_english"] = std::ranges::min(korean) / std::ranges::min(english);
+    CompareKoreanWithEnglish(state, FightSeconds, LANGUAGE_ROUNDS, LanguagePick::Fastest);
 }
 
 void SleepModeFrame(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 
 #include "backend/LocalBackend.h"
@@ -11,7 +12,8 @@
 
 // Opening the options popup, the mailbox with 100 mails and the missions panel in the running game, until
 // their rows are filled. The first opening builds the panel; the budget is 50 ms for it and 16 ms after. In
-// Korean, whose texts are shaped from other fonts, each stays within a tenth of the English opening.
+// Korean, whose texts are shaped from other fonts, a first opening stays within a tenth of the English one
+// (korean_over_english).
 
 namespace ember {
 namespace {
@@ -29,11 +31,17 @@ void SendMails(Driver& driver) {
     });
 }
 
-void TimeOpen(benchmark::State& state, const std::string& panel, const std::string& row, bool withMails,
-              SystemLanguage language = SystemLanguage::English) {
-    TimePanelOpening(
-        state, withMails ? SendMails : nullptr, [&](Driver& driver) { RunCommand(driver, "open " + panel); },
-        row, language);
+std::function<void(Driver&)> Opening(const std::string& panel) {
+    return [panel](Driver& driver) { RunCommand(driver, "open " + panel); };
+}
+
+void TimeOpen(benchmark::State& state, const std::string& panel, const std::string& row, bool withMails) {
+    TimePanelOpening(state, withMails ? SendMails : nullptr, Opening(panel), row);
+}
+
+void CompareOpenInKorean(benchmark::State& state, const std::string& panel, const std::string& row,
+                         bool withMails) {
+    CompareFirstOpeningInKorean(state, withMails ? SendMails : nullptr, Opening(panel), row);
 }
 
 void OptionPopupOpen(benchmark::State& state) {
@@ -45,11 +53,11 @@ void MailboxOpen(benchmark::State& state) {
 }
 
 void OptionPopupOpenInKorean(benchmark::State& state) {
-    TimeOpen(state, "UIOptionPopup", "UIOptionPopupSlot", false, SystemLanguage::Korean);
+    CompareOpenInKorean(state, "UIOptionPopup", "UIOptionPopupSlot", false);
 }
 
 void MailboxOpenInKorean(benchmark::State& state) {
-    TimeOpen(state, "UIMailInfoPopup", "UIMailInfoPopupSlot", true, SystemLanguage::Korean);
+    CompareOpenInKorean(state, "UIMailInfoPopup", "UIMailInfoPopupSlot", true);
 }
 
 void MissionPanelOpen(benchmark::State& state) {
@@ -60,8 +68,9 @@ void MissionPanelOpen(benchmark::State& state) {
 BENCHMARK(OptionPopupOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(MailboxOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(MissionPanelOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(OptionPopupOpenInKorean)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(MailboxOpenInKorean)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// Each compares first openings.
+BENCHMARK(OptionPopupOpenInKorean)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(MailboxOpenInKorean)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace ember
