@@ -22,6 +22,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -109,6 +110,22 @@ TEST_F(UICraftingEquipmentPopupTest, ACraftRollsEverySocketForTheEyesOfTheGrade)
     EXPECT_EQ(Cost(), GRADE);
     EXPECT_EQ(Eyes(), 1);
     EXPECT_TRUE(IsTextShown("The options were crafted."));
+}
+
+TEST_F(UICraftingEquipmentPopupTest, TheCraftedSocketsFlashOnceAndTheFlashGoes) {
+    const int64_t piece = Own(3);
+    player->Items().SetItem(EYES, Cost() * 2);
+    UICraftingEquipmentPopup& popup = Open(piece);
+    const auto flashes = [&] { return popup.GetNode().GetComponentsInChildren<UIFxRectangle>().size(); };
+
+    Tap("CraftingBtn");
+    EXPECT_EQ(flashes(), 3u);
+    StepSeconds(3);
+    EXPECT_EQ(flashes(), 0u) << "a socket still lit as if just crafted";
+
+    Tap("CraftingBtn");
+    Tap("CraftingBtn");
+    EXPECT_LE(flashes(), 3u) << "one flash a socket, however often it is crafted";
 }
 
 TEST_F(UICraftingEquipmentPopupTest, RefusalsSpendNothingAndKeepTheSockets) {
@@ -223,6 +240,10 @@ TEST_F(UICraftingEquipmentPopupTest, ArrowsStepThroughTheOpenersListAndStopAtIts
     popup.OnRightBtnClick();
     EXPECT_EQ(popup.DBKey(), b);
     EXPECT_EQ(look("leftArrow"), "button_round");
+    EXPECT_EQ(look("rightArrow"), "button_round_off") << "a move onto the last piece, as if opened on it";
+    popup.OnLeftBtnClick();
+    EXPECT_EQ(look("leftArrow"), "button_round_off") << "a move onto the first piece, as if opened on it";
+    popup.OnRightBtnClick();
     popup.OnRightBtnClick();
     EXPECT_TRUE(IsTextShown("This is the last piece."));
     EXPECT_EQ(popup.DBKey(), b);
