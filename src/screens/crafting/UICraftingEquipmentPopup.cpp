@@ -64,7 +64,6 @@ constexpr TextId AUTO_CRAFTING_LABEL_TEXT{10703};
 constexpr TextId STOP_AUTO_CRAFTING_LABEL_TEXT{10735};
 constexpr const char* UNKNOWN_TYPE_ERROR = "{0} 은 정의되지 않은 타입";
 constexpr const char* CRAFTED_SOUND = "Low_Heal_01";
-constexpr const char* CRAFTED_EFFECT = "ui_fx_rectangle";
 
 constexpr float AUTO_CRAFTING_STEP_SECONDS = 0.05f;
 
@@ -354,8 +353,7 @@ void UICraftingEquipmentPopup::PlaceCraftedEffects() {
         if (!row) {
             break;
         }
-        CommonUI::AddRectangeFx(CRAFTED_EFFECT, CommonUI::GetGradeColor(row->Grade),
-                                &CraftingSlotList[i]->RootFx());
+        CraftingSlotList[i]->FlashCrafted(CommonUI::GetGradeColor(row->Grade));
     }
 }
 
@@ -386,7 +384,9 @@ void UICraftingEquipmentPopup::MoveOtherEquipment(bool moveRight) {
     } else if (index >= count) {
         UINoticeManager::ShowDefaultNotice(LAST_PIECE_TEXT);
     } else {
+        // The redraw gives both arrows the looks of the piece moved to, as an opening on it would.
         SetUI(availableEquipmentDBKeyList[index]);
+        return;
     }
     _uiButtonLeft->DoClick(index >= 0);
     _uiButtonRight->DoClick(index < count);

@@ -15,6 +15,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/wording/ColorHelpers.h"
 #include "tables/wording/GradeColors.h"
 #include "tables/wording/StatTexts.h"
 
@@ -24,6 +25,7 @@ namespace {
 constexpr TextId OPENS_AT_UPGRADE_TEXT{10271};
 constexpr TextId OPENS_BY_PURCHASE_TEXT{10628};
 constexpr int EMPTY_SOCKET_GRADE = 1;
+constexpr const char* CRAFTED_EFFECT = "ui_fx_rectangle";
 
 /// The upgrades that open a socket each, in order.
 constexpr std::array<int, 3> SOCKET_OPENING_UPGRADES{
@@ -52,6 +54,8 @@ void UICraftingEquipmentPopupSlot::SetUI(int64_t itemId, int64_t craftingStatId)
     if (!TableManager::ItemInfoTable().TryGetValue(itemId)) {
         return;
     }
+    // What was just crafted flashes after the redraw; any other redraw, as a browse, shows no old flash.
+    CommonUI::DropFlashFx(*rootFx, craftedFlash);
     LockObj->SetActive(false);
     GradeImage->GetNode().SetActive(true);
     const CraftingStatInfoData* row =
@@ -69,6 +73,7 @@ void UICraftingEquipmentPopupSlot::SetUI(int64_t itemId, int64_t craftingStatId)
 }
 
 void UICraftingEquipmentPopupSlot::SetLockObj(bool active, int64_t dbKey, int slotIndex) {
+    CommonUI::DropFlashFx(*rootFx, craftedFlash);
     LockObj->SetActive(active);
     if (!active) {
         return;
@@ -86,6 +91,10 @@ void UICraftingEquipmentPopupSlot::SetLockObj(bool active, int64_t dbKey, int sl
     } else {
         LockText->SetText(Localization::Dev(OPENS_BY_PURCHASE_TEXT));
     }
+}
+
+void UICraftingEquipmentPopupSlot::FlashCrafted(Color color) {
+    CommonUI::FlashRectangeFx(CRAFTED_EFFECT, color, *rootFx, craftedFlash);
 }
 
 void UICraftingEquipmentPopupSlot::ShowSockets(const std::vector<Ref<UICraftingEquipmentPopupSlot>>& rows,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 
 namespace ember {
@@ -22,12 +23,14 @@ public:
     static void ShowSockets(const std::vector<Ref<UICraftingEquipmentPopupSlot>>& rows,
                             const UserEquipmentInfo& piece);
 
-    Node& RootFx() { return *rootFx; }
+    /// A frame in the colour of the new option's grade, for a moment; a second craft replaces it.
+    void FlashCrafted(Color color);
 
     void Bind(Bindings& b) override;
 
 private:
     Ref<Node> rootFx;
+    Ref<Node> craftedFlash;
     Ref<Image> GradeImage;
     Ref<Text> StatText;
     Ref<Node> LockObj;

@@ -14,6 +14,7 @@
 #include "screens/crafting/UIAutoCraftingConfirmPopup.h"
 #include "screens/crafting/UICraftingEquipmentOptionPopup.h"
 #include "screens/crafting/UICraftingEquipmentPopup.h"
+#include "screens/crafting/UICraftingEquipmentPopupSlot.h"
 #include "screens/crafting/UICraftingRetryConfirmPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
@@ -22,6 +23,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -90,6 +92,24 @@ protected:
         return UIManagedPanel::Get<UICraftingEquipmentPopup>()->GetNode().ActiveInHierarchy();
     }
 
+    /// What each socket row shows: its option, an empty socket, or the lock's words. A grade mark goes with
+    /// an open socket only.
+    static std::vector<std::string> SocketRows(const UICraftingEquipmentPopup& popup) {
+        std::vector<std::string> rows;
+        for (const auto* slot : popup.GetNode().GetComponentsInChildren<UICraftingEquipmentPopupSlot>()) {
+            const Node& row = slot->GetNode();
+            const bool locked = FindShown("LockObj", &row) != nullptr;
+            EXPECT_NE(FindShown("GradeImage", &row) != nullptr, locked);
+            if (locked) {
+                EXPECT_EQ(FindShown("StatText", &row), nullptr);
+                rows.push_back(WordsOf("LockText", &row));
+            } else {
+                rows.emplace_back(FindShown("StatText", &row) ? "option" : "empty");
+            }
+        }
+        return rows;
+    }
+
     Ref<UserInfoManager> player = Make<UserInfoManager>();
     int64_t itemId = 0;
     int nextKey = 0;
@@ -109,6 +129,39 @@ TEST_F(UICraftingEquipmentPopupTest, ACraftRollsEverySocketForTheEyesOfTheGrade)
     EXPECT_EQ(Cost(), GRADE);
     EXPECT_EQ(Eyes(), 1);
     EXPECT_TRUE(IsTextShown("The options were crafted."));
+}
+
+TEST_F(UICraftingEquipmentPopupTest, EachSocketRowShowsItsOptionOrTheUpgradeThatOpensIt) {
+    player->Items().SetItem(EYES, Cost());
+
+    // At +9 two sockets are open and crafted; the third opens at +11, the rest only by adding sockets.
+    UICraftingEquipmentPopup& crafted = Open(Own(2, 9));
+    Tap("CraftingBtn");
+    EXPECT_EQ(SocketRows(crafted),
+              (std::vector<std::string>{"option", "option", "Opens at +11", "Add a socket to open",
+                                        "Add a socket to open", "Add a socket to open"}));
+
+    // A socket bought before +7 stands empty, and the upgrades still to come open the next three.
+    PressBack();
+    EXPECT_EQ(SocketRows(Open(Own(1, 0))),
+              (std::vector<std::string>{"empty", "Opens at +7", "Opens at +9", "Opens at +11",
+                                        "Add a socket to open", "Add a socket to open"}));
+}
+
+TEST_F(UICraftingEquipmentPopupTest, TheCraftedSocketsFlashOnceAndTheFlashGoes) {
+    const int64_t piece = Own(3);
+    player->Items().SetItem(EYES, Cost() * 2);
+    UICraftingEquipmentPopup& popup = Open(piece);
+    const auto flashes = [&] { return popup.GetNode().GetComponentsInChildren<UIFxRectangle>().size(); };
+
+    Tap("CraftingBtn");
+    EXPECT_EQ(flashes(), 3u);
+    StepSeconds(3);
+    EXPECT_EQ(flashes(), 0u) << "a socket still lit as if just crafted";
+
+    Tap("CraftingBtn");
+    Tap("CraftingBtn");
+    EXPECT_LE(flashes(), 3u) << "one flash a socket, however often it is crafted";
 }
 
 TEST_F(UICraftingEquipmentPopupTest, RefusalsSpendNothingAndKeepTheSockets) {
@@ -223,6 +276,10 @@ TEST_F(UICraftingEquipmentPopupTest, ArrowsStepThroughTheOpenersListAndStopAtIts
     popup.OnRightBtnClick();
     EXPECT_EQ(popup.DBKey(), b);
     EXPECT_EQ(look("leftArrow"), "button_round");
+    EXPECT_EQ(look("rightArrow"), "button_round_off") << "a move onto the last piece, as if opened on it";
+    popup.OnLeftBtnClick();
+    EXPECT_EQ(look("leftArrow"), "button_round_off") << "a move onto the first piece, as if opened on it";
+    popup.OnRightBtnClick();
     popup.OnRightBtnClick();
     EXPECT_TRUE(IsTextShown("This is the last piece."));
     EXPECT_EQ(popup.DBKey(), b);
