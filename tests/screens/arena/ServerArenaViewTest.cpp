@@ -243,6 +243,28 @@ TEST_F(ServerArenaViewTest, ADefenceLostShowsTheOpponentLeftAsWinnerAndARowShare
     EXPECT_FALSE(row->IsServerSharing) << "a rebound row can share again";
 }
 
+/// While the records load again, the rows kept from the last visit show no chat choice left open there.
+TEST_F(ServerArenaViewTest, RecordsOpenedAfreshShowNoChatChoiceLeftOpenBefore) {
+    network->Answer(RECORD_URL, R"({"record": [{"isWin": true, "isAttacker": true, "startTime": ")" +
+                                    Hours(-1) + R"(", "opponentProfile": {"nickName": "Wolf5"}}]})");
+    Ref<UIArenaRecordListPopup> popup = PushPanel<UIArenaRecordListPopup>();
+    popup->SetUI(true);
+    StepSeconds(ANSWER_SECONDS);
+    ViewArenaRecordSlot* row = Node::FindComponents<ViewArenaRecordSlot>().at(0);
+    row->GetNode().FindDescendant("_buttonSharing")->GetComponent<Button>()->clicked.Emit();
+    Step();
+    ASSERT_TRUE(row->ChatSelectPopUp().GetNode().ActiveSelf());
+    PopPanel();
+    Step();
+
+    network->Stall(RECORD_URL);
+    popup = PushPanel<UIArenaRecordListPopup>();
+    popup->SetUI(true);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(row->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(row->ChatSelectPopUp().GetNode().ActiveInHierarchy());
+}
+
 TEST_F(ServerArenaViewTest, AShareOnItsWayHoldsInputSoTheFightCannotBeSharedTwice) {
     network->Answer(RECORD_URL, R"({"record": [{"isWin": true, "isAttacker": true, "startTime": ")" +
                                     Hours(-1) + R"(", "opponentProfile": {"nickName": "Wolf5"}}]})");

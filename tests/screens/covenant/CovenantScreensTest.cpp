@@ -612,6 +612,29 @@ TEST_F(CovenantScreensTest, ARefusedRecordLoadKeepsTheRecordsShownBefore) {
     EXPECT_FALSE(In<UICovenantofBloodRecordListPopup>("_goEmptyGuide")->ActiveSelf());
 }
 
+/// While the records load again, the rows kept from the last visit show no chat choice left open there.
+TEST_F(CovenantScreensTest, RecordsOpenedAfreshShowNoChatChoiceLeftOpenBefore) {
+    network->Answer(RECORDS, R"({"records": [{"isWin": true, "isAttack": true, "createdTime": ")" +
+                                 FromNow(-600) + R"(", "opponentProfile": )" + Unit(20, 10) + "}]}");
+    OpenPanel();
+    PushPanel<UICovenantofBloodRecordListPopup>();
+    StepSeconds(ANSWER_SECONDS);
+    const Node* list = In<UICovenantofBloodRecordListPopup>("_reuseScrollView");
+    ViewCovenantofBloodRecordSlot& row =
+        *list->GetComponentsInChildren<ViewCovenantofBloodRecordSlot>().at(0);
+    Click(row.GetNode().FindDescendant("_buttonSharing"));
+    ASSERT_TRUE(row.ChatSelectPopUp().GetNode().ActiveSelf());
+    PopPanel();
+    Step();
+
+    network->Stall(RECORDS);
+    PushPanel<UICovenantofBloodRecordListPopup>();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(row.GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(row.ChatSelectPopUp().GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(In<UICovenantofBloodRecordListPopup>("_goEmptyGuide")->ActiveSelf());
+}
+
 TEST_F(CovenantScreensTest, ARecordPutsTheWinnersMarkOnItsSideAndIsSharedOnce) {
     network->Answer(RECORDS, R"({"records": [
         {"isWin": true, "isAttack": true, "createdTime": ")" +
