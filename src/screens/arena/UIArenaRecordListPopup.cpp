@@ -77,6 +77,10 @@ void UIArenaRecordListPopup::Bind(Bindings& b) {
 
 void UIArenaRecordListPopup::SetUI(bool isServerArena) {
     Init();
+    // The rows kept from the last visit show while the list loads: drawn afresh, with no chat choice open.
+    if (lastCount >= 0) {
+        RefreshUI();
+    }
     (void)AsyncRefreshUI(isServerArena);
 }
 

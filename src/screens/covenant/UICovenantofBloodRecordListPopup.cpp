@@ -52,6 +52,10 @@ void UICovenantofBloodRecordListPopup::Bind(Bindings& b) {
 
 void UICovenantofBloodRecordListPopup::OnOpen() {
     Init();
+    // The rows kept from the last visit show while the list loads: drawn afresh, with no chat choice open.
+    if (lastCount >= 0) {
+        RefreshUI();
+    }
     (void)AsyncRefreshUI();
 }
 

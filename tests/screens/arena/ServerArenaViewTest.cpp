@@ -92,6 +92,16 @@ protected:
         StepSeconds(ANSWER_SECONDS);
     }
 
+    /// The server arena's records, one attack won against Wolf5 an hour ago.
+    Ref<UIArenaRecordListPopup> OpenRecordsOfAWin() {
+        network->Answer(RECORD_URL, R"({"record": [{"isWin": true, "isAttacker": true, "startTime": ")" +
+                                        Hours(-1) + R"(", "opponentProfile": {"nickName": "Wolf5"}}]})");
+        Ref<UIArenaRecordListPopup> popup = PushPanel<UIArenaRecordListPopup>();
+        popup->SetUI(true);
+        StepSeconds(ANSWER_SECONDS);
+        return popup;
+    }
+
     static bool IsPanelOpen(UIManagedPanel* panel) {
         return panel && UIPanelStackManager::Instance().Contains(*panel);
     }
@@ -243,12 +253,26 @@ TEST_F(ServerArenaViewTest, ADefenceLostShowsTheOpponentLeftAsWinnerAndARowShare
     EXPECT_FALSE(row->IsServerSharing) << "a rebound row can share again";
 }
 
-TEST_F(ServerArenaViewTest, AShareOnItsWayHoldsInputSoTheFightCannotBeSharedTwice) {
-    network->Answer(RECORD_URL, R"({"record": [{"isWin": true, "isAttacker": true, "startTime": ")" +
-                                    Hours(-1) + R"(", "opponentProfile": {"nickName": "Wolf5"}}]})");
-    Ref<UIArenaRecordListPopup> popup = PushPanel<UIArenaRecordListPopup>();
+/// While the records load again, the rows kept from the last visit show no chat choice left open there.
+TEST_F(ServerArenaViewTest, RecordsOpenedAfreshShowNoChatChoiceLeftOpenBefore) {
+    Ref<UIArenaRecordListPopup> popup = OpenRecordsOfAWin();
+    ViewArenaRecordSlot* row = Node::FindComponents<ViewArenaRecordSlot>().at(0);
+    row->GetNode().FindDescendant("_buttonSharing")->GetComponent<Button>()->clicked.Emit();
+    Step();
+    ASSERT_TRUE(row->ChatSelectPopUp().GetNode().ActiveSelf());
+    PopPanel();
+    Step();
+
+    network->Stall(RECORD_URL);
+    popup = PushPanel<UIArenaRecordListPopup>();
     popup->SetUI(true);
     StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(row->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(row->ChatSelectPopUp().GetNode().ActiveInHierarchy());
+}
+
+TEST_F(ServerArenaViewTest, AShareOnItsWayHoldsInputSoTheFightCannotBeSharedTwice) {
+    Ref<UIArenaRecordListPopup> popup = OpenRecordsOfAWin();
     ViewArenaRecordSlot* row = Node::FindComponents<ViewArenaRecordSlot>().at(0);
     network->Stall(CHAT_SEND_URL);
     popup->OnClickServerSharing(popup->Records()[0], *row);

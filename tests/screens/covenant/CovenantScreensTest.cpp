@@ -24,6 +24,7 @@
 #include "screens/covenant/ViewCovenantofBloodSlot.h"
 #include "screens/missions/UIMissionInfoPanel.h"
 #include "screens/top_bar/UITopBar.h"
+#include "session/QXVantelManager.h"
 #include "session/covenant/CovenantCalls.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/PassRows.h"
@@ -131,6 +132,19 @@ protected:
         help.Open(30);
         StepSeconds(ANSWER_SECONDS);
         return help;
+    }
+
+    /// The record popup, opened over the panel on one fight against player 20; its row.
+    ViewCovenantofBloodRecordSlot& OpenRecordsOfOneFight(bool isWin, bool isAttack) {
+        network->Answer(RECORDS, std::string(R"({"records": [{"isWin": )") + (isWin ? "true" : "false") +
+                                     R"(, "isAttack": )" + (isAttack ? "true" : "false") +
+                                     R"(, "createdTime": ")" + FromNow(-600) + R"(", "opponentProfile": )" +
+                                     Unit(20, 10) + "}]}");
+        OpenPanel();
+        PushPanel<UICovenantofBloodRecordListPopup>();
+        StepSeconds(ANSWER_SECONDS);
+        const Node* list = In<UICovenantofBloodRecordListPopup>("_reuseScrollView");
+        return *list->GetComponentsInChildren<ViewCovenantofBloodRecordSlot>().at(0);
     }
 
     /// How often the player's own covenant was read; its path begins every other covenant path.
@@ -610,6 +624,39 @@ TEST_F(CovenantScreensTest, ARefusedRecordLoadKeepsTheRecordsShownBefore) {
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(popup.Records().size(), 1u);
     EXPECT_FALSE(In<UICovenantofBloodRecordListPopup>("_goEmptyGuide")->ActiveSelf());
+}
+
+/// While the records load again, the rows kept from the last visit show no chat choice left open there.
+TEST_F(CovenantScreensTest, RecordsOpenedAfreshShowNoChatChoiceLeftOpenBefore) {
+    ViewCovenantofBloodRecordSlot& row = OpenRecordsOfOneFight(true, true);
+    Click(row.GetNode().FindDescendant("_buttonSharing"));
+    ASSERT_TRUE(row.ChatSelectPopUp().GetNode().ActiveSelf());
+    PopPanel();
+    Step();
+
+    network->Stall(RECORDS);
+    PushPanel<UICovenantofBloodRecordListPopup>();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(InputManager::IsLocked()) << "nothing is tapped while the list loads";
+    EXPECT_TRUE(row.GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(row.ChatSelectPopUp().GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(In<UICovenantofBloodRecordListPopup>("_goEmptyGuide")->ActiveSelf());
+}
+
+TEST_F(CovenantScreensTest, ARecordSharedToTheGuildGoesToTheGuildsChat) {
+    constexpr int GUILD = 42;
+    QXVantelManager::Instance().SetGuildId(GUILD);
+    ViewCovenantofBloodRecordSlot& row = OpenRecordsOfOneFight(false, false);
+    UICovenantofBloodRecordListPopup& popup = *UIManagedPanel::Get<UICovenantofBloodRecordListPopup>();
+
+    popup.OnClickGuildSharing(popup.Records()[0], row);
+    Confirm();
+    ASSERT_EQ(network->Sent(CHAT_SEND).size(), 1u);
+    const std::string body = network->Sent(CHAT_SEND)[0].body;
+    EXPECT_NE(body.find(R"("chatType":10)"), std::string::npos) << "the guild's chat, not the server's";
+    EXPECT_NE(body.find(R"("guildId":42)"), std::string::npos);
+    EXPECT_TRUE(row.IsGuildSharing);
+    EXPECT_FALSE(row.IsServerSharing);
 }
 
 TEST_F(CovenantScreensTest, ARecordPutsTheWinnersMarkOnItsSideAndIsSharedOnce) {
