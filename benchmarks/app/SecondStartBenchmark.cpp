@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <exception>
 #include <optional>
+#include <vector>
 
 #include "benchmarks/DeviceLanguage.h"
 #include "benchmarks/LanguageTurns.h"
@@ -22,23 +26,26 @@ constexpr double PATIENCE_SECONDS = 120;
 constexpr int SEED = 3;
 // Each round starts one English and one Korean player's game again.
 constexpr int LANGUAGE_ROUNDS = 15;
+// Fresh players who come back after ten minutes. A load spike on a shared machine lasts longer than most of
+// their starts, so the fastest is taken: other work only ever adds to a start, a slower start adds to each.
+constexpr int PLAYERS_AWAY = 7;
 constexpr const char* NOT_STARTED = "the second start did not reach the main scene";
 
 /// Long enough for the world to grow at the next start.
 constexpr TimeSpan AWAY = TimeSpan::FromMinutes(10);
 
 /// Moves the folder's clock on while the game is down.
-void StayAway(const std::string& dataFolder, TimeSpan away) {
+void StayAway(const std::string& dataFolder) {
     LastingClock clock(dataFolder);
-    clock.Advance(away);
+    clock.Advance(AWAY);
 }
 
 bool ReachesMainScene(Driver& driver) {
     return driver.WaitUntil([] { return !FindNodes("mainView").empty(); }, PATIENCE_SECONDS);
 }
 
-/// Starts the game again and again on one folder, each time after `away` with the game down.
-void MeasureSecondStarts(benchmark::State& state, TimeSpan away) {
+/// Starts the game again and again on one folder, at once after it went down.
+void MeasureSecondStarts(benchmark::State& state) {
     const TemporaryFolder folder;
     const StartOptions options{.dataFolder = folder.Path(), .seed = SEED};
     const SystemLanguage language = SystemLanguage::English;
@@ -50,9 +57,6 @@ void MeasureSecondStarts(benchmark::State& state, TimeSpan away) {
         state.PauseTiming();
         driver->Finish();
         driver.reset();
-        if (away > TimeSpan()) {
-            StayAway(folder.Path(), away);
-        }
         SetDeviceLanguage(language);
         state.ResumeTiming();
 
@@ -66,7 +70,7 @@ void MeasureSecondStarts(benchmark::State& state, TimeSpan away) {
 }
 
 void SecondStart(benchmark::State& state) {
-    MeasureSecondStarts(state, TimeSpan());
+    MeasureSecondStarts(state);
 }
 BENCHMARK(SecondStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
@@ -107,10 +111,38 @@ void SecondStartInKorean(benchmark::State& state) {
 }
 BENCHMARK(SecondStartInKorean)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
-void SecondStartAfterTenMinutes(benchmark::State& state) {
-    MeasureSecondStarts(state, AWAY);
+/// The wall-clock seconds of one player's second start, `AWAY` after the first, on a world grown meanwhile.
+double StartAfterAway() {
+    const TemporaryFolder folder;
+    const SystemLanguage language = SystemLanguage::English;
+    const StartOptions options = EnteredPlayer(folder, language);
+    StayAway(folder.Path());
+    SetDeviceLanguage(language);
+    const auto start = std::chrono::steady_clock::now();
+    Driver driver(options, DEFAULT_DISPLAY_SIZE);
+    if (!ReachesMainScene(driver)) {
+        throw DriveError(NOT_STARTED);
+    }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    driver.Finish();
+    return spent.count();
 }
-BENCHMARK(SecondStartAfterTenMinutes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void SecondStartAfterTenMinutes(benchmark::State& state) {
+    for (auto iteration : state) {
+        try {
+            std::vector<double> starts;
+            for (int player = 0; player < PLAYERS_AWAY; ++player) {
+                starts.push_back(StartAfterAway());
+            }
+            state.SetIterationTime(std::ranges::min(starts));
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+    }
+}
+BENCHMARK(SecondStartAfterTenMinutes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 }  // namespace ember
