@@ -29,6 +29,7 @@ constexpr int GOLD = 100;
 constexpr int TICKET = 20203;
 constexpr TextId NO_SECRET_SALE_LEFT_TEXT{22303};
 constexpr TextId NO_TRADES_LEFT_TEXT{15559};
+constexpr TextId REGISTER_FAILED_TEXT{15611};
 constexpr TextId AMOUNT_TEXT{948152};
 constexpr TextId VIP_DISCOUNT_TEXT{15842};
 constexpr TextId VIP_3_TITLE{952012};
@@ -98,6 +99,25 @@ TEST_F(UICommerceSalePopupTest, AnAmountStaysWithinWhatIsHeldAndTheListingTakesT
     EXPECT_EQ(Count(GOLD), 800);
     EXPECT_EQ(Count(TICKET), 10) << "as the server counts it";
     EXPECT_EQ(sales, 1);
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
+TEST_F(UICommerceSalePopupTest, ARefusedListingSpendsNoFeeYetClosesAndReloadsTheSales) {
+    user->Items().AddItemCount(GOLD, Decimal(1000), LogSourceType::none);
+    OpenTickets(50);
+    Input("_inputPrice").SetText("5000");
+
+    network->Answer(REGISTRATION, R"({"successCode": 1, "currencyKey": 20203, "currentAmount": 10})");
+    Popup().TryRegisterCurrencyProduct();
+    Step();
+    const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(confirm);
+    confirm->GetNode().FindDescendant("first")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(1);
+    EXPECT_EQ(LastNotice(), Localization::Dev(REGISTER_FAILED_TEXT));
+    EXPECT_EQ(Count(GOLD), 1000) << "no fee for a listing the server refused";
+    EXPECT_EQ(Count(TICKET), 50) << "the held count stays as it was";
+    EXPECT_EQ(sales, 1) << "the sale tab reloads all the same";
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
 }
 
