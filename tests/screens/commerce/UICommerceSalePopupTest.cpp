@@ -54,6 +54,19 @@ protected:
         StepSeconds(1);
     }
 
+    /// Confirms the listing as drawn; false when no confirm popup asks.
+    bool ListAndConfirm() {
+        Popup().TryRegisterCurrencyProduct();
+        Step();
+        const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
+        if (!confirm) {
+            return false;
+        }
+        confirm->GetNode().FindDescendant("first")->GetComponent<Button>()->clicked.Emit();
+        StepSeconds(1);
+        return true;
+    }
+
     static TextInput& Input(std::string_view name) { return *Below(name)->GetComponent<TextInput>(); }
     double Count(int itemId) const { return user->Items().GetItemCount(itemId).ToDouble(); }
 
@@ -88,12 +101,7 @@ TEST_F(UICommerceSalePopupTest, AnAmountStaysWithinWhatIsHeldAndTheListingTakesT
     EXPECT_EQ(TextOf("_textCalculatePrice"), "4,500");
 
     network->Answer(REGISTRATION, R"({"currencyKey": 20203, "currentAmount": 10})");
-    Popup().TryRegisterCurrencyProduct();
-    Step();
-    const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
-    ASSERT_TRUE(confirm);
-    confirm->GetNode().FindDescendant("first")->GetComponent<Button>()->clicked.Emit();
-    StepSeconds(1);
+    ASSERT_TRUE(ListAndConfirm());
     EXPECT_EQ(network->Sent(REGISTRATION).back().body,
               R"({"objectType":1,"objectKey":20203,"price":5000,"amount":40,"secretFlag":0,"password":""})");
     EXPECT_EQ(Count(GOLD), 800);
@@ -108,12 +116,7 @@ TEST_F(UICommerceSalePopupTest, ARefusedListingSpendsNoFeeYetClosesAndReloadsThe
     Input("_inputPrice").SetText("5000");
 
     network->Answer(REGISTRATION, R"({"successCode": 1, "currencyKey": 20203, "currentAmount": 10})");
-    Popup().TryRegisterCurrencyProduct();
-    Step();
-    const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
-    ASSERT_TRUE(confirm);
-    confirm->GetNode().FindDescendant("first")->GetComponent<Button>()->clicked.Emit();
-    StepSeconds(1);
+    ASSERT_TRUE(ListAndConfirm());
     EXPECT_EQ(LastNotice(), Localization::Dev(REGISTER_FAILED_TEXT));
     EXPECT_EQ(Count(GOLD), 1000) << "no fee for a listing the server refused";
     EXPECT_EQ(Count(TICKET), 50) << "the held count stays as it was";
