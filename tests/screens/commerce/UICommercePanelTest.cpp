@@ -324,6 +324,25 @@ TEST_F(UICommercePanelTest, EachOwnProductShowsTheButtonOfItsState) {
     EXPECT_EQ(popup.GetNode().FindDescendant("_textPassword")->GetComponent<Text>()->GetText(), "123456");
 }
 
+// Each own product keeps its figures and its time left inside its row, so that the row below hides none.
+TEST_F(UICommercePanelTest, EachOwnProductHoldsItsWordsInsideItsRow) {
+    network->Answer(MY_LIST, MY_PRODUCTS);
+    Open();
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::Sale));
+    StepSeconds(1);
+    for (const ViewCommerceSaleProductSlot* row : SaleRows()) {
+        if (!row->GetNode().ActiveInHierarchy()) {
+            continue;
+        }
+        const Rect frame = row->GetComponent<RectTransform>()->WorldRect();
+        for (RectTransform* part : row->GetNode().GetComponentsInChildren<RectTransform>()) {
+            const Rect place = part->WorldRect();
+            EXPECT_GE(place.YMin(), frame.YMin()) << part->GetNode().Name();
+            EXPECT_LE(place.YMax(), frame.YMax()) << part->GetNode().Name();
+        }
+    }
+}
+
 TEST_F(UICommercePanelTest, AHeapOfOwnProductsIsCountedGrouped) {
     constexpr int HEAP = 1500;
     std::string objects;
