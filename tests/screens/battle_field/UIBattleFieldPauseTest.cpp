@@ -109,6 +109,7 @@ TEST_F(UIBattleFieldPauseTest, EveryPauseCostsAtLeastOneWholeSecondButEachSecond
 TEST_F(UIBattleFieldPauseTest, TheCountdownRunsOnlyWhileTheFightStandsAndGivesUpOnceAtZero) {
     int givenUp = 0;
     Timer().Show(2, "Paused", [&] { ++givenUp; });
+    EXPECT_TRUE(Timer().IsActive());
     StepSeconds(5);
     EXPECT_EQ(Timer().Seconds(), 2);
     EXPECT_EQ(Timer().GetStopTimerState(), UIStopTimer::StopTimerState::STOP);
@@ -122,6 +123,7 @@ TEST_F(UIBattleFieldPauseTest, TheCountdownRunsOnlyWhileTheFightStandsAndGivesUp
     StepSeconds(1);
     EXPECT_EQ(givenUp, 1);
     Timer().Hide();
+    EXPECT_FALSE(Timer().IsActive());
     EXPECT_FALSE(Shown("timer").FindDescendant("_goWrap")->ActiveInHierarchy());
     EXPECT_TRUE(Timer().IsTimeOut());
 }

@@ -91,6 +91,23 @@ protected:
     static const ViewCommerceProductSlot& SearchRow(size_t index) {
         return *Popup().GetNode().GetComponentsInChildren<ViewCommerceProductSlot>().at(index);
     }
+    /// Every part of each row in view lies between the row's top and foot.
+    template <class Row>
+    static void ExpectRowsHoldTheirParts() {
+        const std::vector<Row*> rows = Popup().GetNode().template GetComponentsInChildren<Row>();
+        ASSERT_FALSE(rows.empty());
+        for (const Row* row : rows) {
+            const Rect frame = row->template GetComponent<RectTransform>()->WorldRect();
+            for (RectTransform* part : row->GetNode().template GetComponentsInChildren<RectTransform>()) {
+                const Rect place = part->WorldRect();
+                EXPECT_GE(place.YMin(), frame.YMin())
+                    << row->GetNode().Name() << "/" << part->GetNode().Name();
+                EXPECT_LE(place.YMax(), frame.YMax())
+                    << row->GetNode().Name() << "/" << part->GetNode().Name();
+            }
+        }
+    }
+
     static std::vector<ViewCommerceSaleProductSlot*> SaleRows() {
         return Popup().GetNode().GetComponentsInChildren<ViewCommerceSaleProductSlot>(Inactive::INCLUDE);
     }
@@ -322,6 +339,21 @@ TEST_F(UICommercePanelTest, EachOwnProductShowsTheButtonOfItsState) {
     const UICommercePasswordConfirmPopup& popup = *UIManagedPanel::Get<UICommercePasswordConfirmPopup>();
     EXPECT_TRUE(UIPanelStackManager::Instance().Contains(popup));
     EXPECT_EQ(popup.GetNode().FindDescendant("_textPassword")->GetComponent<Text>()->GetText(), "123456");
+}
+
+// Every row of the market keeps what it shows inside itself, so that the row below hides none of it.
+TEST_F(UICommercePanelTest, EveryRowHoldsItsWordsInsideItself) {
+    network->Answer(MY_LIST, MY_PRODUCTS);
+    network->Answer(HISTORY, R"({"objects": [
+        {"exchangeUuid": "h1", "currencyKey": 20203, "sellerCharacterId": 7, "buyTime": "2000-01-01T00:00:00"}]})");
+    Open();
+    ExpectRowsHoldTheirParts<ViewCommerceProductSlot>();
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::Sale));
+    StepSeconds(1);
+    ExpectRowsHoldTheirParts<ViewCommerceSaleProductSlot>();
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::History));
+    StepSeconds(1);
+    ExpectRowsHoldTheirParts<ViewCommerceHistoryProductSlot>();
 }
 
 TEST_F(UICommercePanelTest, AHeapOfOwnProductsIsCountedGrouped) {

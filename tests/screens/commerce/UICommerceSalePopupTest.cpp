@@ -29,6 +29,7 @@ constexpr int GOLD = 100;
 constexpr int TICKET = 20203;
 constexpr TextId NO_SECRET_SALE_LEFT_TEXT{22303};
 constexpr TextId NO_TRADES_LEFT_TEXT{15559};
+constexpr TextId REGISTER_FAILED_TEXT{15611};
 constexpr TextId AMOUNT_TEXT{948152};
 constexpr TextId VIP_DISCOUNT_TEXT{15842};
 constexpr TextId VIP_3_TITLE{952012};
@@ -51,6 +52,19 @@ protected:
         user->Items().AddItemCount(TICKET, Decimal(held), LogSourceType::none);
         Popup().Open(*user->Items().GetUserItemList(std::vector<int>{TICKET}).front());
         StepSeconds(1);
+    }
+
+    /// Confirms the listing as drawn; false when no confirm popup asks.
+    bool ListAndConfirm() {
+        Popup().TryRegisterCurrencyProduct();
+        Step();
+        const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
+        if (!confirm) {
+            return false;
+        }
+        confirm->GetNode().FindDescendant("first")->GetComponent<Button>()->clicked.Emit();
+        StepSeconds(1);
+        return true;
     }
 
     static TextInput& Input(std::string_view name) { return *Below(name)->GetComponent<TextInput>(); }
@@ -87,17 +101,26 @@ TEST_F(UICommerceSalePopupTest, AnAmountStaysWithinWhatIsHeldAndTheListingTakesT
     EXPECT_EQ(TextOf("_textCalculatePrice"), "4,500");
 
     network->Answer(REGISTRATION, R"({"currencyKey": 20203, "currentAmount": 10})");
-    Popup().TryRegisterCurrencyProduct();
-    Step();
-    const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
-    ASSERT_TRUE(confirm);
-    confirm->GetNode().FindDescendant("first")->GetComponent<Button>()->clicked.Emit();
-    StepSeconds(1);
+    ASSERT_TRUE(ListAndConfirm());
     EXPECT_EQ(network->Sent(REGISTRATION).back().body,
               R"({"objectType":1,"objectKey":20203,"price":5000,"amount":40,"secretFlag":0,"password":""})");
     EXPECT_EQ(Count(GOLD), 800);
     EXPECT_EQ(Count(TICKET), 10) << "as the server counts it";
     EXPECT_EQ(sales, 1);
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
+TEST_F(UICommerceSalePopupTest, ARefusedListingSpendsNoFeeYetClosesAndReloadsTheSales) {
+    user->Items().AddItemCount(GOLD, Decimal(1000), LogSourceType::none);
+    OpenTickets(50);
+    Input("_inputPrice").SetText("5000");
+
+    network->Answer(REGISTRATION, R"({"successCode": 1, "currencyKey": 20203, "currentAmount": 10})");
+    ASSERT_TRUE(ListAndConfirm());
+    EXPECT_EQ(LastNotice(), Localization::Dev(REGISTER_FAILED_TEXT));
+    EXPECT_EQ(Count(GOLD), 1000) << "no fee for a listing the server refused";
+    EXPECT_EQ(Count(TICKET), 50) << "the held count stays as it was";
+    EXPECT_EQ(sales, 1) << "the sale tab reloads all the same";
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
 }
 

@@ -11,7 +11,10 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleField.h"
+#include "screens/battle_field/UIBattleFieldConfirmPopup.h"
+#include "screens/battle_field/UIBattleFieldReservationPopup.h"
 #include "screens/battle_field/UIBattleFieldView.h"
+#include "screens/battle_field/UIStopTimer.h"
 #include "screens/dungeons/UIDungeonView.h"
 #include "screens/hud/IViewBase.h"
 #include "screens/hud/MainEntries.h"
@@ -502,6 +505,44 @@ TEST_F(UIViewControllerTest, AStripFightHasNoViewOverItWhetherTheMenuWasATabOrOp
             const Rect bar = strip->GetNode().GetComponent<RectTransform>()->WorldRect();
             EXPECT_GE(foot.YMin(), bar.YMax()) << "the strip covers the foot of the fight";
             strip->Hide();
+        }
+    }
+}
+
+// The pause left shows over the questions that stop a battle field fight, and must hide none of what they
+// hold.
+TEST_F(UIViewControllerTest, ThePauseLeftCoversNeitherQuestionOfABattleFieldFight) {
+    Player::BattleField::ReservationEndTime = 280;
+    UIBattleFieldView& view = *UIBattleFieldView::Find();
+    view.Show();
+    view.StopTimer().Show(3, "Pause left", {});
+    struct Question {
+        std::string_view popup;
+        std::string_view frame;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const Question questions[] = {
+        {"BattleFieldReservationPopup", "frame", [&] { view.GetUIBattleFieldReservationPopup().Open(); },
+         [&] { view.GetUIBattleFieldReservationPopup().Close(); }},
+        {"BattleFieldConfirmPopup", "card",
+         [&] {
+             view.GetUIBattleFieldConfirmPopup().Open("Give up this fight?", BtnType::TWO_BTN, {}, {}, {},
+                                                      false, "");
+         },
+         [&] { view.GetUIBattleFieldConfirmPopup().Close(); }},
+    };
+    for (const int height : {1920, 2340}) {
+        Screen::SetOffscreenSize(1080, height);
+        for (const Question& question : questions) {
+            question.open();
+            Step();
+            const Rect timer =
+                Shown("_goWrap", &Shown("BattleFieldStopTimer")).GetComponent<RectTransform>()->WorldRect();
+            const Rect frame =
+                Shown(question.frame, &Shown(question.popup)).GetComponent<RectTransform>()->WorldRect();
+            EXPECT_FALSE(timer.Overlaps(frame)) << question.popup << " at " << height;
+            question.close();
         }
     }
 }

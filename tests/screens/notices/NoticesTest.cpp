@@ -337,6 +337,11 @@ TEST_F(NoticesTest, APowerSoundRepeatsOnlyAfterAPauseOrATurn) {
 
     ChangePower(3, 2);
     EXPECT_EQ(SoundCount(), 2);
+
+    StepSeconds(1);
+    const int playing = SoundCount();
+    ChangePower(2, 1);
+    EXPECT_EQ(SoundCount(), playing + 1) << "the same sound again, after the pause";
 }
 
 }  // namespace

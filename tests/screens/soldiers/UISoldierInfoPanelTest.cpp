@@ -6,18 +6,21 @@
 #include "engine/base/Errors.h"
 #include "engine/platform/Preferences.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/soldiers/SoldierRules.h"
 #include "player/rules/soldiers/SoulStoneRules.h"
+#include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/soldiers/UISoldierInfoPanel.h"
 #include "screens/soldiers/UISoldierListPopup.h"
 #include "screens/soldiers/UISoulStoneSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SoldierRows.h"
+#include "tables/wording/GradeColors.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "tools/drive/HiddenRedDots.h"
@@ -215,6 +218,48 @@ TEST_F(UISoldierInfoPanelTest, AutoEquipTakesTheStrongerPieceAndCanLeaveAWornSlo
     Tap("nonSlotBox");
     Tap("AutoEquipBtn");
     EXPECT_TRUE(user.Soldiers().IsEquippedSolderEquipment(FIRST_SOLDIER, strong));
+}
+
+// A stat row reads its value once a stone of its grade applies part of it, and takes the grade's colour only
+// when every stone of that grade is held.
+TEST_F(UISoldierInfoPanelTest, AStatRowShowsItsTitleAndLockUntilAStoneAppliesItAndItsColourWhenAllDo) {
+    struct Case {
+        double value;
+        double bonus;
+        double ratio;
+        std::string_view words;
+        bool isInGradeColour;
+    };
+    constexpr int ROW = 1;
+    const Case cases[] = {
+        {0, 0, 0, "Strength", false},
+        {40, 0, 0.75, "Strength +40", false},
+        {60, 6, 1, "Strength 66(60+6)", true},
+    };
+    Show("<UISoldierInfoPanelStatSlot/>");
+    UISoldierInfoPanelStatSlot& row = *Node::FindComponent<UISoldierInfoPanelStatSlot>();
+    for (const Case& c : cases) {
+        row.SetUI(ROW, {FIRST_SOLDIER, StatType::ADD_STR, c.value, c.ratio, c.bonus});
+        const Text& text = *row.GetNode().FindDescendant("StatValueText")->GetComponent<Text>();
+        EXPECT_EQ(text.GetText(), c.words);
+        EXPECT_EQ(row.GetNode().FindDescendant("LockObj")->ActiveSelf(), c.value == 0) << c.words;
+        EXPECT_EQ(text.GetColor() == CommonUI::GetGradeColor(ROW + 1), c.isInGradeColour) << c.words;
+    }
+}
+
+// The two pieces that the soldier wears are marked as worn, as they are in the list below them.
+TEST_F(UISoldierInfoPanelTest, TheWornPiecesAreMarkedAsWorn) {
+    user.Soldiers().AddSoldier(FIRST_SOLDIER);
+    const int64_t sword = user.Equipment().AddEquipment(SWORD, 0, LogSourceType::item_use)->DBKey;
+    CanEquipSoldierEquipmentErrorType error{};
+    ASSERT_TRUE(user.Soldiers().EquipSoldierEquipment(FIRST_SOLDIER, sword, error));
+    Open();
+    const auto isSword = [&](std::string_view slot) {
+        return Shown(slot).GetComponent<UIEquipmentSlot>()->DBKey() == sword;
+    };
+    const std::string_view worn = isSword("LeftEquipmentSlot") ? "LeftEquipmentSlot" : "RightEquipmentSlot";
+    ASSERT_TRUE(isSword(worn));
+    EXPECT_TRUE(Shown(worn).FindDescendant("EquipObj")->ActiveSelf());
 }
 
 }  // namespace
