@@ -79,11 +79,11 @@ bool CanShow(const std::optional<vantel::ResponseLuckyPigDto>& record) {
            record->rewardDataId < CoinCount();
 }
 
-/// "Ends in 3h 12m": every hour left, then the minutes as every event's time left rounds them.
+/// "Ends in 3h 12m": every hour left, then the minutes, rounded up as every event's time left rounds them.
 std::string RemainTimeText(TimeSpan left) {
-    const auto hours = static_cast<int>(left.TotalHours());
-    return Localization::Dev(REMAIN_TIME_TEXT,
-                             Localization::Dev(HOURS_MINUTES_TEXT, hours, CommonUI::EventMinutesLeft(left)));
+    const TimeSpan shown = CommonUI::EventTimeLeftInMinutes(left);
+    const auto hours = static_cast<int>(shown.TotalHours());
+    return Localization::Dev(REMAIN_TIME_TEXT, Localization::Dev(HOURS_MINUTES_TEXT, hours, shown.Minutes()));
 }
 
 const char* TitleSpriteOf(LocalizationLanguage language) {

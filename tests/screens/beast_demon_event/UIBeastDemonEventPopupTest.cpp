@@ -161,12 +161,12 @@ TEST_F(UIBeastDemonEventPopupTest, OpeningShowsTheQuestsClaimableFirstThenUnderW
     EXPECT_EQ(Popup().NowPage(), Page::Quest) << "each opening lands on the quests again";
 }
 
-TEST_F(UIBeastDemonEventPopupTest, TheTimeLeftRoundsItsMinutesUpAndKeepsThemMinutes) {
+TEST_F(UIBeastDemonEventPopupTest, TheTimeLeftRoundsItsMinutesUpIntoTheHour) {
     const TimeSpan left = TimeSpan::FromSeconds(59 * 60 + 30);
     Answer(STATUS_URL, R"("quest": [])", left);
     Answer(QUEST_URL, R"("quest": [])", left);
     Open();
-    EXPECT_EQ(TextOf("_remainTime"), "0d 0h 60m left");
+    EXPECT_EQ(TextOf("_remainTime"), "0d 1h 0m left");
 }
 
 /// Shown again, as each time the event turns it on, the icon counts the time left at once instead of

@@ -181,10 +181,10 @@ TEST_F(UIConsumeEventPopupTest, ADayTurningOverTheOpenPopupOpensItsMission) {
     EXPECT_EQ(ButtonWords(*Row("Day 3")), "Opens in 1d");
 }
 
-TEST_F(UIConsumeEventPopupTest, TheRoundedMinutesOfTheTimeLeftStayMinutesAndAWholeMinuteIsNotRounded) {
+TEST_F(UIConsumeEventPopupTest, TheRoundedMinutesOfTheTimeLeftCarryIntoTheHourAndAWholeMinuteIsNotRounded) {
     Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL,
          Record(TimeSpan::Zero(), TimeSpan::FromSeconds(59 * 60 + 30), {{1, 1, true, false}}));
-    EXPECT_EQ(TextOf("_remainTime"), "0d 0h 60m left");
+    EXPECT_EQ(TextOf("_remainTime"), "0d 1h 0m left");
     StepSeconds(28);
     EXPECT_EQ(TextOf("_remainTime"), "0d 0h 59m left") << "59 minutes on the dot";
 }

@@ -160,9 +160,9 @@ TEST_F(UILuckyPigPopupTest, AtTheEventsEndThePopupClosesAndSaysSo) {
     EXPECT_EQ(LastNotice(), "The event has ended.");
 }
 
-TEST_F(UILuckyPigPopupTest, TheTimeLeftCountsAllItsHoursAndKeepsTheRoundedMinutesMinutes) {
+TEST_F(UILuckyPigPopupTest, TheTimeLeftCountsAllItsHoursAndCarriesTheRoundedMinutesIntoThem) {
     Open({}, TimeSpan::FromHours(26) - TimeSpan::FromSeconds(20));
-    EXPECT_EQ(TextOf("_remainTime"), "Ends in 25h 60m");
+    EXPECT_EQ(TextOf("_remainTime"), "Ends in 26h 0m");
     StepSeconds(60);
     EXPECT_EQ(TextOf("_remainTime"), "Ends in 25h 59m");
 }

@@ -97,11 +97,11 @@ TEST_F(UINewUserGuideEventPopupTest, TheMinutesLeftAreRoundedUpAndTheEndClosesIt
     EXPECT_FALSE(IsOpen());
 }
 
-TEST_F(UINewUserGuideEventPopupTest, TheLastSecondsOfAnHourStayInTheMinutes) {
+TEST_F(UINewUserGuideEventPopupTest, TheLastSecondsOfAnHourRoundUpToTheHour) {
     user->EventLogs().SetNewUserGuideEventEndTime(TimeManager::ServerTimeKstNow() + TimeSpan::FromHours(1) -
                                                   TimeSpan::FromSeconds(20));
     Open();
-    EXPECT_EQ(TextOf("_remainTime"), "0d 0h 60m left");
+    EXPECT_EQ(TextOf("_remainTime"), "0d 1h 0m left");
 }
 
 TEST_F(UINewUserGuideEventPopupTest, AProductOffersWhatABalancePast32BitsPaysForWithinItsLimit) {

@@ -89,11 +89,16 @@ TEST_F(WordingTest, ClockTimesPastADayTakeTheDaysAsEveryOtherTimeLeft) {
     }
 }
 
-TEST_F(WordingTest, AnEventsMinutesLeftRoundUpWithoutCarryingIntoTheHours) {
+TEST_F(WordingTest, AnEventsMinutesLeftRoundUpAndCarryIntoTheHoursAndDays) {
     const std::pair<TimeSpan, const char*> cases[] = {
-        {TimeSpan(0, 59, 30), "0d 0h 60m left"},      {TimeSpan(23, 59, 30), "0d 23h 60m left"},
-        {TimeSpan(6, 10, 59, 30), "6d 10h 60m left"}, {TimeSpan(0, 2, 1), "0d 0h 3m left"},
-        {TimeSpan(0, 2, 0), "0d 0h 2m left"},         {TimeSpan::Zero(), "0d 0h 0m left"},
+        {TimeSpan(0, 59, 30), "0d 1h 0m left"},
+        {TimeSpan(23, 59, 30), "1d 0h 0m left"},
+        {TimeSpan(6, 10, 59, 30), "6d 11h 0m left"},
+        {TimeSpan(0, 2, 1), "0d 0h 3m left"},
+        {TimeSpan(0, 2, 0), "0d 0h 2m left"},
+        {TimeSpan::Zero(), "0d 0h 0m left"},
+        {TimeSpan(0, 0, 59), "0d 0h 1m left"},
+        {TimeSpan(0, 59, 0) + TimeSpan(5'000'000), "0d 0h 59m left"},
     };
     for (const auto& [left, shown] : cases) {
         EXPECT_EQ(GetEventTimeLeftText(left), shown) << left.TotalSeconds();
