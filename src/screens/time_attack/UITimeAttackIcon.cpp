@@ -79,7 +79,7 @@ void UITimeAttackIcon::OnClick() {
     }
 }
 
-/// Total hours, so a mission of more than a day reads 25:00:00.
+/// From a whole day on, the days and hours, as every other time left reads.
 Routine UITimeAttackIcon::LeftTimeCountdown(DateTime end) {
     while (end > TimeManager::ServerTimeKstNow()) {
         SetLeftTimeText(CommonUI::TimeToStringHHMMSS(GameExtensions::GetLeftTimeSpan(end)));

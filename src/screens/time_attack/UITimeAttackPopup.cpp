@@ -54,10 +54,11 @@ std::string NowIsoString() {
     return GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow());
 }
 
-/// The hours within the day, the minutes and the seconds, with a blank between every two characters:
-/// 1 hour 5 minutes 9 seconds read "0 1 : 0 5 : 0 9".
+/// Every hour left, the minutes and the seconds, with a blank between every two characters: 1 hour 5 minutes
+/// 9 seconds read "0 1 : 0 5 : 0 9". A mission runs for days, so the days are counted in the hours.
 std::string SpacedTimeLeft(TimeSpan left) {
-    const std::string text = Format(DAY_TIME_FORMAT, left.Hours(), left.Minutes(), left.Seconds());
+    const auto hours = static_cast<int>(left.TotalHours());
+    const std::string text = Format(DAY_TIME_FORMAT, hours, left.Minutes(), left.Seconds());
     std::string spaced;
     for (const char letter : text) {
         if (!spaced.empty()) {

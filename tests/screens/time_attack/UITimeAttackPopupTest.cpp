@@ -97,11 +97,11 @@ TEST_F(UITimeAttackPopupTest, ARetryRestartsTheClockEachTimeAndCounts) {
     EXPECT_TRUE(IsShown("_buttonReceive"));
 }
 
-TEST_F(UITimeAttackPopupTest, TheClockShowsOnlyTheHoursWithinTheDaySpacedOut) {
+TEST_F(UITimeAttackPopupTest, TheClockCountsTheDaysInItsHoursSpacedOut) {
     user->TimeAttack().UpdateTimeAttackData(0, 0, 0, "2026-01-01T00:00:00", "2026-01-01T01:00:00", false);
     PushPanel<UITimeAttackPopup>();
     Step();
-    EXPECT_EQ(TextOf("_textTime").substr(0, 11), "0 1 : 0 0 :");
+    EXPECT_EQ(TextOf("_textTime").substr(0, 11), "2 5 : 0 0 :");
 }
 
 TEST_F(UITimeAttackPopupTest, AnIconFoldedAwayWithTheSideButtonsCountsDownOnceInView) {
