@@ -23,8 +23,11 @@ bool IsOnDurationRankingEvent(const vantel::RankingEventRotationData& target) {
 
 DateTime GetStartTime(const vantel::RankingEventRotationData& eventRotationData, DateTime serverOpenDate,
                       DateTime currentDate) {
-    const DateTime firstStart = serverOpenDate.Date().AddDays(eventRotationData.startDelayDay);
-    return firstStart.AddDays(DaysInPastCycles(eventRotationData, (currentDate - firstStart).Days()));
+    // The server's opening comes from the server, and may lie at the calendar's end.
+    const DateTime firstStart =
+        serverOpenDate.Date().AddClamped(TimeSpan::FromDays(eventRotationData.startDelayDay));
+    const int pastCycles = DaysInPastCycles(eventRotationData, (currentDate - firstStart).Days());
+    return firstStart.AddClamped(TimeSpan::FromDays(pastCycles));
 }
 
 }  // namespace ember::GameExtensions

@@ -21,6 +21,11 @@ namespace {
 constexpr std::string_view DECIMAL_MAX = "79228162514264337593543950335";
 constexpr std::string_view DECIMAL_MIN = "-79228162514264337593543950335";
 constexpr std::string_view HUGE_REAL = "1e30";
+/// A saved time is a number too: the calendar's ends, as a save writes them.
+constexpr std::pair<const char*, const char*> CALENDAR_ENDS[] = {
+    {"calendar's end", "9999-12-31T23:59:59.9999999"},
+    {"calendar's start", "0001-01-01T00:00:00.0000000"},
+};
 
 JsonValue Number(std::string_view text) {
     return JsonValue(JsonNumber{std::string(text)});
@@ -48,7 +53,8 @@ std::optional<std::string> FirstHeld(ValueRef value, std::initializer_list<std::
     return std::nullopt;
 }
 
-/// Negative, the lowest and the highest, and not finite where the type can be, each as far as it reaches.
+/// Negative, the lowest and the highest, and not finite where the type can be, each as far as it reaches; a
+/// saved time at either end of the calendar.
 std::vector<Spoil> SpoilsOf(ValueRef value) {
     std::vector<Spoil> spoils;
     const auto add = [&](std::string name, const std::optional<std::string>& text) {
@@ -67,6 +73,14 @@ std::vector<Spoil> SpoilsOf(ValueRef value) {
             add("-1", "-1.0");
             add("lowest", std::string(DECIMAL_MIN));
             add("highest", std::string(DECIMAL_MAX));
+            break;
+        case ValueKind::String:
+        case ValueKind::DateTime:
+            if (DateTime::TryParse(value.ToText())) {
+                for (const auto& [name, time] : CALENDAR_ENDS) {
+                    spoils.push_back({name, JsonValue(time)});
+                }
+            }
             break;
         case ValueKind::Float:
         case ValueKind::Double:

@@ -45,7 +45,8 @@ struct Case {
 Save LateGame();
 
 /// Each number of the record made negative, the lowest and the highest that its type holds, not finite where
-/// it can be, and missing. The shipped tables must be loaded, as the loader refuses rows that they lack.
+/// it can be, and missing; each saved time at either end of the calendar, and missing. The shipped tables
+/// must be loaded, as the loader refuses rows that they lack.
 std::vector<Case> CasesOf(const Save& save, LocalSaveDataType type);
 
 /// Throws `ArgumentError` when the save lacks the number, which would leave the case untried.

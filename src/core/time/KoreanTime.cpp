@@ -10,7 +10,8 @@ constexpr TimeSpan KST_OFFSET = TimeSpan::FromHours(9);
 }  // namespace
 
 DateTime ConvertUtcToKST(DateTime utcTime) {
-    return utcTime + KST_OFFSET;
+    // Server and saved times may lie at either end of the calendar.
+    return utcTime.AddClamped(KST_OFFSET);
 }
 
 DateTime ConvertLocalToKST(DateTime localTime) {
@@ -18,7 +19,7 @@ DateTime ConvertLocalToKST(DateTime localTime) {
 }
 
 DateTime ConvertKSTToLocal(DateTime kstTime) {
-    return (kstTime - KST_OFFSET).WithKind(DateTimeKind::Utc).ToLocalTime();
+    return kstTime.AddClamped(-KST_OFFSET).WithKind(DateTimeKind::Utc).ToLocalTime();
 }
 
 double GetKoreaLocalTimeDifferenceInHours() {

@@ -62,6 +62,15 @@ DateTime::DateTime(int64_t ticks, DateTimeKind kind) : ticks(ticks), kind(kind) 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : DateTime(TicksOfDate(year, month, day) + TicksOfTime(hour, minute, second), kind) {}
 
+DateTime DateTime::AddClamped(TimeSpan span) const {
+    // The ticks lie within the range, so neither bound overflows.
+    const int64_t count = span.Ticks();
+    if (count > MAX_TICKS - ticks) {
+        return DateTime(MAX_TICKS, kind);
+    }
+    return DateTime(count < -ticks ? 0 : ticks + count, kind);
+}
+
 DateTime DateTime::MaxValue() {
     return DateTime(MAX_TICKS);
 }

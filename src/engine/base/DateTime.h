@@ -68,6 +68,9 @@ public:
     TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::TICKS_PER_DAY); }
 
     DateTime AddTicks(int64_t count) const { return DateTime(ticks + count, kind); }
+    /// For a time that a save or a server gave, which may lie anywhere in the calendar: what would leave it
+    /// stops at its first or last moment, so that such a time ends or never comes instead of throwing.
+    DateTime AddClamped(TimeSpan span) const;
     DateTime AddMilliseconds(double count) const { return *this + TimeSpan::FromMilliseconds(count); }
     DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
     DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }

@@ -60,9 +60,9 @@ DateTime UserInstantPackageData::GetCreateTime() const {
 DateTime UserInstantPackageData::GetEndTime() const {
     const auto& definitions = SharedData().instantPackageData;
     if (ID < 0 || std::cmp_greater_equal(ID, definitions.size())) {
-        return GetCreateTime().AddDays(1);
+        return GetCreateTime().AddClamped(TimeSpan::FromDays(1));
     }
-    return GetCreateTime().AddSeconds(definitions[ID].purchaseAbleSeconds);
+    return GetCreateTime().AddClamped(TimeSpan::FromSeconds(definitions[ID].purchaseAbleSeconds));
 }
 
 bool UserInstantPackageData::IsExpired(DateTime now) const {

@@ -28,7 +28,7 @@ DateTime UserTimeAttackData::GetLastStartTime() const {
 }
 
 DateTime UserTimeAttackData::GetEndTime() const {
-    return GetLastStartTime().AddSeconds(GetStaticData().limitSeconds);
+    return GetLastStartTime().AddClamped(TimeSpan::FromSeconds(GetStaticData().limitSeconds));
 }
 
 bool UserTimeAttackData::IsExpired(DateTime now) const {

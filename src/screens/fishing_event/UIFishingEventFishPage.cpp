@@ -322,7 +322,8 @@ void UIFishingEventFishPage::ChargeTick(bool mayCharge) {
     const int held = HeldLures();
     chargeTimeText->SetActive(false);
     if (held < constants.lureMax && *FishingEvent::ChargeTime != DateTime::MaxValue()) {
-        const DateTime next = *FishingEvent::ChargeTime + TimeSpan::FromSeconds(constants.lureChargeTimeSec);
+        const DateTime next =
+            FishingEvent::ChargeTime->AddClamped(TimeSpan::FromSeconds(constants.lureChargeTimeSec));
         const TimeSpan left = next - TimeManager::ServerTimeKstNow();
         if (left > TimeSpan{}) {
             chargeTimeText->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "core/log/DebugWrapper.h"
 #include "core/save/Compresson.h"
+#include "core/time/KoreanTime.h"
 #include "engine/async/Cancellation.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Strings.h"
@@ -16,9 +17,6 @@
 
 namespace ember {
 namespace {
-
-/// The server gives its characters' times in UTC, and the game counts in Korean time.
-constexpr double KST_OFFSET_HOURS = 9;
 
 CharacterCalls::Outcome Failure(std::string_view reason) {
     return {.error = vantel::Exception409{.code = CharacterCalls::NOT_ANSWERED_CODE,
@@ -75,8 +73,9 @@ void CharacterCalls::TakeOver(const vantel::Character& character) {
     session.SetCharacterId(character.id);
     session.SetCharacterServer(character.languageDivisionServerId);
     // A creation time that cannot be read is left unset, as an absent one is, rather than failing the start.
+    // It comes in UTC, and the game counts in Korean time.
     if (const std::optional<DateTime> created = DateTime::TryParse(character.createdTime)) {
-        session.SetCharacterCreatedTime(created->AddHours(KST_OFFSET_HOURS));
+        session.SetCharacterCreatedTime(GameExtensions::ConvertUtcToKST(*created));
     }
     session.SetLastConnectedIsoString(character.lastUpdateTime);
     session.SetLastLoginVersion(VersionOr(character.lastLoginVersion, current));

@@ -70,7 +70,7 @@ void CovenantCalls::UpdateLocalPush() {
 DateTime CovenantCalls::LocalPushFireTime(const vantel::LocalPush& row, int64_t remainingMinutes) const {
     if (remainingMinutes >= 1) {
         return GameExtensions::ConvertKSTToLocal(
-            RewardedTimeTime.AddMinutes(static_cast<double>(remainingMinutes)));
+            RewardedTimeTime.AddClamped(TimeSpan::FromMinutes(static_cast<double>(remainingMinutes))));
     }
     // Already full: remind at the row's time of day in Korea, today or else tomorrow.
     const DateTime now = Clock::Now();

@@ -31,6 +31,22 @@ TEST_F(DateTimeTest, StaysInItsRange) {
     EXPECT_EQ(DateTime::MinValue().ToUniversalTime(), DateTime::MinValue());
 }
 
+TEST_F(DateTimeTest, AClampedAdditionStopsAtTheCalendarsEndsAndKeepsTheKind) {
+    const DateTime lastHour(9999, 12, 31, 23, 0, 0, DateTimeKind::Utc);
+    const std::tuple<DateTime, TimeSpan, DateTime> cases[] = {
+        {lastHour, TimeSpan::FromHours(2), DateTime::MaxValue()},
+        {lastHour, TimeSpan::MaxValue(), DateTime::MaxValue()},
+        {lastHour, TimeSpan::FromMinutes(30), lastHour.AddMinutes(30)},
+        {DateTime(1, 1, 1, 3, 0, 0), -TimeSpan::FromHours(9), DateTime::MinValue()},
+        {DateTime(1, 1, 1, 3, 0, 0), TimeSpan::MinValue(), DateTime::MinValue()},
+        {leapDay, -TimeSpan::FromDays(1), leapDay.AddDays(-1)},
+    };
+    for (const auto& [time, span, expected] : cases) {
+        EXPECT_EQ(time.AddClamped(span), expected) << time << " " << span;
+        EXPECT_EQ(time.AddClamped(span).Kind(), time.Kind());
+    }
+}
+
 TEST_F(DateTimeTest, WritesPatterns) {
     EXPECT_EQ(leapDay.ToString(), "02/29/2024 15:04:05");
     EXPECT_EQ(leapDay.ToString("r"), "Thu, 29 Feb 2024 15:04:05 GMT");

@@ -9,7 +9,8 @@ namespace {
 using namespace SpoiltSaves;
 
 /// A save is outside input: each number of each record in turn is made negative, huge, not finite or missing,
-/// and the save must still load, as the player's and as another player's, to figures that are all finite. A
+/// and each saved time is put at an end of the calendar, and the save must still load, as the player's and as
+/// another player's, to figures that are all finite. A
 /// refused record is a sound outcome. The benchmark of the same cases holds them to their time.
 class SaveSweepTest : public PlayerTest, public testing::WithParamInterface<LocalSaveDataType> {
 protected:
@@ -43,18 +44,18 @@ protected:
     }
 };
 
-TEST_P(SaveSweepTest, ALateGameSaveWithOneNumberSpoiltLoadsToFiniteFigures) {
+TEST_P(SaveSweepTest, ALateGameSaveWithOneNumberOrTimeSpoiltLoadsToFiniteFigures) {
     Sweep(LateGame());
 }
 
-TEST_P(SaveSweepTest, ANewPlayersSaveWithOneNumberSpoiltLoadsToFiniteFigures) {
+TEST_P(SaveSweepTest, ANewPlayersSaveWithOneNumberOrTimeSpoiltLoadsToFiniteFigures) {
     Sweep(NewPlayer());
 }
 
 using SaveSweepCasesTest = PlayerTest;
 
-// The sweep reaches into the entries of lists and maps, and their keys.
-TEST_F(SaveSweepCasesTest, TheyReachEveryKindOfNumber) {
+// The sweep reaches into the entries of lists and maps, and their keys, and the saved times.
+TEST_F(SaveSweepCasesTest, TheyReachEveryKindOfNumberAndTheTimes) {
     std::set<std::string> names;
     for (const LocalSaveDataType type : SaveNames::AllTypes()) {
         for (const Case& spoilt : CasesOf(LateGame(), type)) {
@@ -65,7 +66,10 @@ TEST_F(SaveSweepCasesTest, TheyReachEveryKindOfNumber) {
          {"STAT.UserStatInfo.Level highest", "STAT.UserStatInfo.Exp lowest",
           "STAT.UserStatInfo.UserPower NaN", "STAT.UserStatInfo.StatUpgradeMap[0] -1",
           "STAT.UserStatInfo.StatUpgradeMap[0] key lowest", "SKILL.SkillMap[0].Arousal highest",
-          "FOOD[0].L missing", "SUB_DATA.MailInfoList[0].ItemCount highest"}) {
+          "FOOD[0].L missing", "SUB_DATA.MailInfoList[0].ItemCount highest",
+          "ETC.ADbirdSpawnTime calendar's end",
+          "INSTANT_PACKAGE.dataMap[0].createTimeIsoString calendar's end",
+          "TIME_ATTACK.dataMap[0].startIsoString calendar's start"}) {
         EXPECT_TRUE(names.contains(name)) << name;
     }
 }

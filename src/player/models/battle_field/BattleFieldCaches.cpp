@@ -72,7 +72,7 @@ TimeSpan BattleField::StatusCache::LeftTimeUntilReset() const {
 }
 
 DateTime BattleField::StatusCache::CalculateStartTime() const {
-    return NextResetTime() - TimeSpan::FromSeconds(Rules().calculateOffSet);
+    return NextResetTime().AddClamped(-TimeSpan::FromSeconds(Rules().calculateOffSet));
 }
 
 TimeSpan BattleField::StatusCache::LeftTimeUntilCalculate() const {
@@ -357,7 +357,9 @@ TimeSpan BattleField::FlagUserStatusCache::LeftTimeUntilLastIncreasingOrder() co
     if (!userStatus || userStatus->lastIncreasingOrderTime.empty()) {
         return TimeSpan::Zero();
     }
-    return LastIncreasingOrderTime() + TimeSpan::FromSeconds(IncreasingDefenseOrderCoolDownSecond()) - Now();
+    return LastIncreasingOrderTime().AddClamped(
+               TimeSpan::FromSeconds(IncreasingDefenseOrderCoolDownSecond())) -
+           Now();
 }
 
 void BattleField::FlagUserStatusCache::UpdateFlagAttackerStatus(

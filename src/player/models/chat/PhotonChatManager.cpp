@@ -1,6 +1,7 @@
 #include "player/models/chat/PhotonChatManager.h"
 
 #include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Clock.h"
@@ -35,8 +36,6 @@ constexpr TextId WELCOME_LABEL_TEXT{11800};
 constexpr TextId WELCOME_TEXT{11830};
 constexpr int WELCOME_AVATAR = 0;
 constexpr int MINI_CHAT_LINES = 10;
-/// The ban window comes in UTC, and is kept in Korean time.
-constexpr TimeSpan KOREAN_OFFSET = TimeSpan::FromHours(9);
 constexpr const char* STREAM_PATH = "{0}/chat/{1}/stream";
 
 Resettable<std::unique_ptr<PhotonChatManager>> instance;
@@ -252,13 +251,14 @@ void PhotonChatManager::AddChatDto(ChatDto dto) {
     chatDtoQueue->Enqueue(std::move(dto));
 }
 
-/// An empty or unreadable time leaves the one before, so that it never breaks the history.
+/// An empty or unreadable time leaves the one before, so that it never breaks the history. The window comes
+/// in UTC, and is kept in Korean time.
 void PhotonChatManager::UpdateBanWindow(const vantel::ResponsePreviousChatMessageDtoGroup& group) {
     if (const std::optional<DateTime> start = DateTime::TryParse(group.startTime)) {
-        banStartTime = *start + KOREAN_OFFSET;
+        banStartTime = GameExtensions::ConvertUtcToKST(*start);
     }
     if (const std::optional<DateTime> end = DateTime::TryParse(group.endTime)) {
-        banEndTime = *end + KOREAN_OFFSET;
+        banEndTime = GameExtensions::ConvertUtcToKST(*end);
     }
 }
 

@@ -254,7 +254,7 @@ DateTime ProductionCurrencyChache::LastChargedTime() const {
 }
 
 DateTime ProductionCurrencyChache::NextProductionTime() const {
-    return LastChargedTime().AddSeconds(LeadTime());
+    return LastChargedTime().AddClamped(TimeSpan::FromSeconds(LeadTime()));
 }
 
 TimeSpan ProductionCurrencyChache::LeftTimeNextProduction() const {
@@ -368,7 +368,7 @@ void ProductionCurrencyChache::UpdateLocalPush() const {
     }
     const int64_t missing = std::clamp<int64_t>(LimitAmount() - Amount(), 0, LimitAmount());
     TownNotices::CreateLocalPush(*row, vantel::LocalPushType::PickaxMax, CurrencyKey(),
-                                 LastChargedTime().AddSeconds(static_cast<double>(LeadTime()) * missing),
+                                 LastChargedTime().AddClamped(TimeSpan::FromSeconds(LeadTime()) * missing),
                                  Localization::Dev(row->descLmk, TownNotices::UserName()));
 }
 

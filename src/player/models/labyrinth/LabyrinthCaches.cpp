@@ -33,7 +33,7 @@ TimeSpan SeasonStatusCache::LeftTimeUntilReset() const {
 }
 
 DateTime SeasonStatusCache::LastExpeditionTime() const {
-    return SeasonEndTime().AddSeconds(-Rules().lastExpeditionTimeOffsetSeconds);
+    return SeasonEndTime().AddClamped(-TimeSpan::FromSeconds(Rules().lastExpeditionTimeOffsetSeconds));
 }
 
 DateTime LabyrinthGateCache::BarrierEndTime() const {
@@ -92,7 +92,7 @@ TimeSpan LabyrinthExpeditionCache::RightTimeUntilExpeditionStart() const {
 }
 
 DateTime LabyrinthExpeditionCache::ExpeditionEndTime() const {
-    return ExpeditionStartTime().AddSeconds(Rules().gateExpeditionSecond);
+    return ExpeditionStartTime().AddClamped(TimeSpan::FromSeconds(Rules().gateExpeditionSecond));
 }
 
 DateTime LabyrinthExpeditionCache::MaxStaminaStartTime() const {
@@ -181,7 +181,9 @@ TimeSpan StatusCache::LeftTimeUntilLastIncreasingOrder() const {
     if (!HasData() || userStatus->lastIncreasingOrderTime.empty()) {
         return TimeSpan::Zero();
     }
-    return LastIncreasingOrderTime().AddSeconds(IncreasingDefenseOrderCoolDownSecond()) - Now();
+    return LastIncreasingOrderTime().AddClamped(
+               TimeSpan::FromSeconds(IncreasingDefenseOrderCoolDownSecond())) -
+           Now();
 }
 
 DateTime StatusCache::RestEndTime() const {

@@ -38,7 +38,7 @@ void AdBirdRules::SetADbirdSpawnTime(DateTime time) {
 
 void AdBirdRules::InitADbird() {
     const double coolTime = SharedData().adBirdConstData->respawnCoolTimeNoClick;
-    if (GetADbirdSpawnTime() + TimeSpan::FromSeconds(coolTime) < services.ServerTimeKstNow()) {
+    if (GetADbirdSpawnTime().AddClamped(TimeSpan::FromSeconds(coolTime)) < services.ServerTimeKstNow()) {
         SetADbirdSpawnTime(NextSpawnWithoutClick());
     }
 }

@@ -90,7 +90,8 @@ int64_t BuffRules::GetBuffEffectRemainTime(BuffEffectType type) const {
 
 void BuffRules::AddNewServerBoostingBuff() {
     const DateTime created = services.Of<BuffServices>().CharacterCreatedTime();
-    if (created.AddMinutes(GameVariables::BuffEffectNewServerTimeMigration) < services.ServerTimeKstNow()) {
+    const TimeSpan migration = TimeSpan::FromMinutes(GameVariables::BuffEffectNewServerTimeMigration);
+    if (created.AddClamped(migration) < services.ServerTimeKstNow()) {
         return;
     }
 

@@ -37,9 +37,10 @@ enum class GuideMailAction {
 /// The time moved by a control mail's minutes. They come from the server, so a shift past the dates that
 /// exist stops at their ends rather than failing the mail.
 DateTime ShiftedTime(DateTime time, int64_t minutes) {
-    const int64_t earliest = -(time.Ticks() / TimeSpan::TICKS_PER_MINUTE);
-    const int64_t latest = (DateTime::MaxValue() - time).Ticks() / TimeSpan::TICKS_PER_MINUTE;
-    return time.AddTicks(std::clamp(minutes, earliest, latest) * TimeSpan::TICKS_PER_MINUTE);
+    // Past the calendar's length every shift reaches an end, and in ticks it would overflow.
+    const int64_t calendarMinutes = DateTime::MaxValue().Ticks() / TimeSpan::TICKS_PER_MINUTE + 1;
+    const int64_t bounded = std::clamp(minutes, -calendarMinutes, calendarMinutes);
+    return time.AddClamped(TimeSpan(bounded * TimeSpan::TICKS_PER_MINUTE));
 }
 
 /// Adds to a saved total, which stops at the ends of an int rather than wrapping.
