@@ -33,15 +33,20 @@ bool CheckDateHasChanged(int64_t lastTimeTick, int64_t curTimeTick, DayOffsetTyp
 }
 
 DateTime GetEndOfPeriod(DateTime time, DayOffsetType type) {
+    // The last period of the calendar ends at its last moment.
     const DateTime today = time.Date();
+    int daysLeft = 1;
     switch (type) {
         case DayOffsetType::WEEK:
-            return today.AddDays(DAYS_PER_WEEK - static_cast<int>(today.DayOfWeek()));
+            daysLeft = DAYS_PER_WEEK - static_cast<int>(today.DayOfWeek());
+            break;
         case DayOffsetType::MONTH:
-            return today.AddDays(1 - today.Day()).AddMonths(1);
+            daysLeft = DateTime::DaysInMonth(today.Year(), today.Month()) - today.Day() + 1;
+            break;
         default:
-            return today.AddDays(1);
+            break;
     }
+    return today.AddClamped(TimeSpan::FromDays(daysLeft));
 }
 
 }  // namespace ember::Common

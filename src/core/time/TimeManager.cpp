@@ -1,5 +1,6 @@
 #include "core/time/TimeManager.h"
 
+#include "core/log/DebugWrapper.h"
 #include "core/ports/Player.h"
 #include "core/ports/Session.h"
 #include "core/time/Calendar.h"
@@ -15,6 +16,12 @@ constexpr double CLOCK_CHECK_SECONDS = 1;
 
 /// This close to midnight, the day is checked on every frame.
 constexpr TimeSpan MIDNIGHT_WATCH = TimeSpan::FromSeconds(10);
+
+/// No server of the game keeps a time outside these years. One that does has a broken clock or a forged
+/// header: near the calendar's end no day, week or month would turn, and far in the past every wait would
+/// seem long over.
+constexpr int EARLIEST_SERVER_YEAR = 2000;
+constexpr int LATEST_SERVER_YEAR = 2999;
 
 struct ServerClock {
     TimeSpan timeDiff;
@@ -42,7 +49,8 @@ bool TimeManager::HasSetFirst() {
 }
 
 DateTime TimeManager::ServerTimeKstNow() {
-    return (Clock::Now() + TimeDiff()).WithKind(DateTimeKind::Utc);
+    // The device's clock can be set to any date.
+    return Clock::Now().AddClamped(TimeDiff()).WithKind(DateTimeKind::Utc);
 }
 
 int64_t TimeManager::ServerTimeTick() {
@@ -66,6 +74,11 @@ int64_t TimeManager::RemainTimeUntilNextMonth() {
 }
 
 void TimeManager::SetServerTickByDateTime(DateTime kstTime) {
+    if (kstTime.Year() < EARLIEST_SERVER_YEAR || kstTime.Year() > LATEST_SERVER_YEAR) {
+        DebugWrapper::LogWarningFormat("The server's time {0} is not believed: it keeps the one before",
+                                       kstTime.ToString("o"));
+        return;
+    }
     serverClock->timeDiff = kstTime - Clock::Now();
     if (!serverClock->lastDay) {
         serverClock->lastDay = kstTime.Date();

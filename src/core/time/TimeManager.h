@@ -32,6 +32,7 @@ public:
     static int64_t RemainTimeUntilNextWeek();
     static int64_t RemainTimeUntilNextMonth();
 
+    /// A time outside the years that the game can run in is not believed, and leaves the clock as it was.
     static void SetServerTickByDateTime(DateTime kstTime);
 
     /// These take universal time, as an HTTP date or in ISO 8601, and throw `ParseError` for anything else.

@@ -71,6 +71,49 @@ TEST_F(TimeManagerTest, ALongSleepMissesNoBoundaryAndAStepBackInventsNone) {
     }
 }
 
+TEST_F(TimeManagerTest, ADateHeaderOutsideTheGamesYearsIsNotBelievedAndTheDaysTurnOn) {
+    const DateTime lastHour(2026, 1, 31, 23);
+    WatchBoundariesFrom(lastHour);
+    for (const char* header : {"Fri, 31 Dec 9999 12:00:00 GMT", "Mon, 01 Jan 0001 00:00:00 GMT",
+                               "Thu, 01 Jan 1970 00:00:00 GMT", "Sat, 01 Jan 3000 00:00:00 GMT"}) {
+        TimeManager::SetServerTickByDateTime(header);
+        EXPECT_EQ(TimeManager::ServerTimeKstNow(), lastHour) << header;
+        EXPECT_EQ(TimeManager::RemainTimeUntilNextDay(), TimeSpan::TICKS_PER_HOUR) << header;
+        EXPECT_EQ(TimeManager::RemainTimeUntilNextMonth(), TimeSpan::TICKS_PER_HOUR) << header;
+    }
+    TimeManager::SetServerTickByDateTime("Tue, 31 Dec 2999 14:00:00 GMT");
+    EXPECT_EQ(TimeManager::ServerTimeKstNow(), DateTime(2999, 12, 31, 23)) << "the last year still counts";
+
+    TimeManager::SetServerTickByDateTime(lastHour);
+    StepSeconds(3605);
+    EXPECT_EQ(passed, "MDW");
+}
+
+TEST_F(TimeManagerTest, TheDaysTurnOnAfterTheDevicesClockVisitedTheCalendarsEnd) {
+    WatchBoundariesFrom(DateTime(2026, 1, 14, 12));
+    const DateTime device = Clock::UtcNow();
+
+    WallClock().SetUtcNow(DateTime::MaxValue().AddHours(-1));
+    StepSeconds(5.1);
+    EXPECT_EQ(TimeManager::ServerTimeKstNow(), DateTime::MaxValue());
+    EXPECT_EQ(TimeManager::RemainTimeUntilNextWeek(), 0);
+    passed.clear();
+
+    WallClock().SetUtcNow(device.AddDays(1));
+    StepSeconds(5.1);
+    EXPECT_EQ(passed, "D");
+}
+
+TEST_F(TimeManagerTest, TheLastPeriodsOfTheCalendarEndAtItsLastMoment) {
+    const DateTime lastDay(9999, 12, 31, 12);
+    for (const DayOffsetType period : {DAY, WEEK, MONTH}) {
+        EXPECT_EQ(Common::GetEndOfPeriod(lastDay, period), DateTime::MaxValue()) << EnumName(period);
+    }
+    EXPECT_EQ(Common::GetEndOfPeriod(DateTime(2024, 2, 10), MONTH), DateTime(2024, 3, 1));
+    EXPECT_EQ(Common::GetEndOfPeriod(DateTime(2024, 12, 31, 23), MONTH), DateTime(2025, 1, 1));
+    EXPECT_EQ(Common::GetEndOfPeriod(DateTime(2026, 1, 10), WEEK), DateTime(2026, 1, 11));
+}
+
 TEST_F(TimeManagerTest, ClockCallbacksRunAtTheStartAndOnEachChange) {
     TimeManager::SetServerTickByDateTime(DateTime(2026, 1, 14, 12, 30, 58));
     Listener hours;
@@ -126,6 +169,8 @@ TEST_F(TimeManagerTest, AServerTextReadsInKoreanTimeAndAsNowWhenEmptyOrUnreadabl
     for (const char* unset : {"", "soon", "2026-13-40T00:00:00Z"}) {
         EXPECT_EQ(GameExtensions::KstOfUtcTextOrNow(unset), now) << unset;
     }
+    EXPECT_EQ(GameExtensions::KstOfUtcTextOrNow("9999-12-31T20:00:00Z"), DateTime::MaxValue())
+        << "nine hours past the calendar's end is its last moment";
 }
 
 TEST_F(TimeManagerTest, ConvertsBetweenLocalAndKoreanTime) {
