@@ -83,6 +83,8 @@ TEST_F(TimeManagerTest, ADateHeaderOutsideTheGamesYearsIsNotBelievedAndTheDaysTu
     }
     TimeManager::SetServerTickByDateTime("Tue, 31 Dec 2999 14:00:00 GMT");
     EXPECT_EQ(TimeManager::ServerTimeKstNow(), DateTime(2999, 12, 31, 23)) << "the last year still counts";
+    TimeManager::SetServerTickByDateTime("Sat, 01 Jan 2000 00:00:00 GMT");
+    EXPECT_EQ(TimeManager::ServerTimeKstNow(), DateTime(2000, 1, 1, 9)) << "and so does the first";
 
     TimeManager::SetServerTickByDateTime(lastHour);
     StepSeconds(3605);
