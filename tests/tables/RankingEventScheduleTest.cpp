@@ -21,5 +21,16 @@ TEST(RankingEventScheduleTest, ACycleStartsAtMidnightAfterEachWholePeriod) {
     }
 }
 
+TEST(RankingEventScheduleTest, AServerOpenedAtTheCalendarsEndStartsItsEventsAtItsLastMoment) {
+    vantel::RankingEventRotationData rotation;
+    rotation.startDelayDay = 2;
+    rotation.isLoop = true;
+    rotation.eventDurationDay = 5;
+    rotation.eventIntervalDay = 2;
+    const DateTime lastDay(9999, 12, 31, 12);
+    EXPECT_EQ(GameExtensions::GetStartTime(rotation, lastDay, lastDay), DateTime::MaxValue());
+    EXPECT_EQ(GameExtensions::GetStartTime(rotation, DateTime(9999, 12, 1), lastDay), DateTime(9999, 12, 31));
+}
+
 }  // namespace
 }  // namespace ember

@@ -50,6 +50,21 @@ TEST_F(RecordsTest, ATimeAttackExpiresAtItsEnd) {
     EXPECT_TRUE(mission.IsExpired(end));
 }
 
+TEST_F(RecordsTest, AnOfferOrMissionStartedNearTheCalendarsEndEndsAtItsLastMoment) {
+    shared.instantPackageData.Replace({{.purchaseAbleSeconds = 7200}});
+    shared.timeAttackMissionData.Replace({{.limitSeconds = 7200}});
+    constexpr char LAST_HOUR[] = "9999-12-31T23:00:00.0000000";
+    UserInstantPackageData offer{.ID = 0, .CreateTimeIsoString = LAST_HOUR};
+    const UserTimeAttackData mission{.StartIsoString = LAST_HOUR};
+
+    EXPECT_EQ(offer.GetEndTime(), DateTime::MaxValue());
+    EXPECT_FALSE(offer.IsExpired(DateTime::MaxValue()));
+    offer.ID = 1;
+    EXPECT_EQ(offer.GetEndTime(), DateTime::MaxValue()) << "a day past it, for an offer the tables lack";
+    EXPECT_EQ(mission.GetEndTime(), DateTime::MaxValue());
+    EXPECT_TRUE(mission.IsExpired(DateTime::MaxValue()));
+}
+
 TEST_F(RecordsTest, AHotTimeTakesItsWeekdaysFromMonday) {
     const HottimeBuffServerData sunday({.dayCheck = {false, false, false, false, false, false, true}});
     const HottimeBuffServerData cutShort({.dayCheck = {true}});

@@ -134,6 +134,10 @@ TEST_F(BuffRulesTest, TheNewServersBuffsAreGrantedForTwoWeeks) {
 
     PassMinutes(8 * MINUTES_PER_DAY);
     ExpectNoChange([&] { buffs.AddNewServerBoostingBuff(); });
+
+    // The server's creation time can lie anywhere; its two weeks end with the calendar.
+    account.created = DateTime::MaxValue().AddDays(-1);
+    EXPECT_NO_THROW(buffs.AddNewServerBoostingBuff());
 }
 
 }  // namespace
