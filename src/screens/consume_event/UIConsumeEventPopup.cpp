@@ -45,7 +45,6 @@ constexpr TextId REWARD_SENT_TEXT{16070};
 constexpr TextId EVENT_ENDED_TEXT{9167};
 constexpr TextId SEVEN_DAY_INFO_TEXTS[] = {TextId{22316}, TextId{22317}, TextId{22332}};
 constexpr TextId AMOUNT_INFO_TEXTS[] = {TextId{22369}, TextId{22370}};
-constexpr TimeSpan KST_OFFSET = TimeSpan::FromHours(9);
 constexpr double DAY_CHECK_SECONDS = 1;
 /// The seven-day event's rewards are the rows of its first run.
 constexpr int SEVEN_DAY_REWARD_EVENT = 0;
@@ -62,7 +61,7 @@ int DisplayGroup(const Mission& mission) {
 int NowDay(const std::string& startTime) {
     const DateTime now = TimeManager::ServerTimeKstNow();
     const std::optional<DateTime> parsed = DateTime::TryParse(startTime);
-    const DateTime start = parsed ? (*parsed + KST_OFFSET).WithKind(now.Kind()) : now;
+    const DateTime start = parsed ? GameExtensions::ConvertUtcToKST(*parsed).WithKind(now.Kind()) : now;
     return static_cast<int>(std::ceil((now - start).TotalDays()));
 }
 

@@ -1,5 +1,6 @@
 #include "screens/demon_town/UIDemonTownPanel.h"
 
+#include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/HttpMessages.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr TextId NOT_IN_SERVICE_TEXT{8157};
 constexpr double INVADE_WATCH_SECONDS = 1.0;
-constexpr double KST_HOURS = 9.0;
 
 bool ContentRedDot(ContentsOpenType type) {
     return ContentsOpen::GetContentsRedDotState(static_cast<int>(type));
@@ -276,7 +276,7 @@ Task<> UIDemonTownPanel::Timer(CancellationToken token) {
     }
     const std::optional<DateTime> end =
         DateTime::TryParse(_demonTownInvadeStatusDto.invade.front().invadeEndTime);
-    const DateTime endKst = end ? end->AddHours(KST_HOURS) : DateTime();
+    const DateTime endKst = end ? GameExtensions::ConvertUtcToKST(*end) : DateTime();
     while (endKst >= TimeManager::ServerTimeKstNow()) {
         co_await DelayRealtime(INVADE_WATCH_SECONDS, token);
     }

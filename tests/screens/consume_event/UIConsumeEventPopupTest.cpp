@@ -219,6 +219,15 @@ TEST_F(UIConsumeEventPopupTest, EachRowShowsTheLookOfItsStateAlone) {
     }
 }
 
+TEST_F(UIConsumeEventPopupTest, AStartAtTheCalendarsEndStillOpensThePopup) {
+    std::string record = Record(hour, day * 6, {{1, 1, false, false}});
+    const std::string key = R"("eventStartTime": ")";
+    const size_t start = record.find(key) + key.size();
+    record.replace(start, record.find('"', start) - start, "9999-12-31T23:00:00Z");
+    Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL, record);
+    EXPECT_EQ(TextOf("_remainTime"), "6d 0h 0m left");
+}
+
 TEST_F(UIConsumeEventPopupTest, TheProgressIsGrouped) {
     std::string record = Record(day * 2 + hour, day * 4, {{2, 2, false, false}});
     const std::string progress = R"("progressAmount": 5, "maxProgressAmount": 10)";
