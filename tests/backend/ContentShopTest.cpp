@@ -9,7 +9,9 @@
 #include "sdk/cloud/content_shop/ContentShopRecords.h"
 #include "sdk/cloud/content_shop/ContentShopRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
+#include "tables/mail/MailBundles.h"
 #include "tests/support/BackendTest.h"
+#include "tests/support/Tables.h"
 
 namespace ember::backend {
 namespace {
@@ -18,6 +20,7 @@ using namespace vantel;
 
 constexpr int RED_GEM = 102;
 constexpr int SHOP = 0;
+constexpr int GUIDE_PACK_SHOP = 9;
 constexpr int GEMS_FOR_COINS = 1;
 constexpr int GEMS_FOR_GEMS = 2;
 constexpr int GOODS_FROM_LEVEL_50 = 3;
@@ -100,6 +103,21 @@ TEST_F(BackendContentShopTest, AProductIsSoldFromTheStartOfItsSaleToItsEndAndNei
         WallClock().SetUtcNow(now);
         EXPECT_EQ(Buy(TIMED), isSold) << now.ToString("o");
     }
+}
+
+// A guide pack's name is a form of its day and place, which a mail's title cannot fill in.
+TEST_F(BackendContentShopTest, AGuidePackIsMailedUnderTheGuidesNameWithNoBlanksInIt) {
+    constexpr int GUIDE_PACK = 5;
+    LoadShippedTexts();
+    Publish("contentsOpenInfo", R"([{"id": 51, "isService": true, "nameLmk": 978000}])");
+    Publish("contentShopProductData", R"([{"id": 5, "shopType": 9, "isService": true, "costKey": 102,
+                                           "costValue": 1, "mailBundleId": 0, "nameLmk": 978020}])");
+    GiveItem(ann, RED_GEM, 1);
+    ASSERT_TRUE(Await(Shop().ContentShopPurchase(GUIDE_PACK_SHOP, GUIDE_PACK, 1, {})).IsSuccess());
+
+    const auto mails = Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}))->receivableMails;
+    ASSERT_FALSE(mails.empty());
+    EXPECT_EQ(GameExtensions::GetMessage(mails.back().clientMailForm.bundle), "New Player Guide");
 }
 
 }  // namespace
