@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,6 @@ using namespace vantel;
 
 constexpr int RED_GEM = 102;
 constexpr int SHOP = 0;
-constexpr int GUIDE_PACK_SHOP = 9;
 constexpr int GEMS_FOR_COINS = 1;
 constexpr int GEMS_FOR_GEMS = 2;
 constexpr int GOODS_FROM_LEVEL_50 = 3;
@@ -105,19 +105,30 @@ TEST_F(BackendContentShopTest, AProductIsSoldFromTheStartOfItsSaleToItsEndAndNei
     }
 }
 
-// A guide pack's name is a form of its day and place, which a mail's title cannot fill in.
+// A guide pack's name is a form of its day and place, which a mail's title cannot fill in; another product's
+// mail goes by the product's name.
 TEST_F(BackendContentShopTest, AGuidePackIsMailedUnderTheGuidesNameWithNoBlanksInIt) {
-    constexpr int GUIDE_PACK = 5;
     LoadShippedTexts();
     Publish("contentsOpenInfo", R"([{"id": 51, "isService": true, "nameLmk": 978000}])");
-    Publish("contentShopProductData", R"([{"id": 5, "shopType": 9, "isService": true, "costKey": 102,
-                                           "costValue": 1, "mailBundleId": 0, "nameLmk": 978020}])");
-    GiveItem(ann, RED_GEM, 1);
-    ASSERT_TRUE(Await(Shop().ContentShopPurchase(GUIDE_PACK_SHOP, GUIDE_PACK, 1, {})).IsSuccess());
-
-    const auto mails = Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}))->receivableMails;
-    ASSERT_FALSE(mails.empty());
-    EXPECT_EQ(GameExtensions::GetMessage(mails.back().clientMailForm.bundle), "New Player Guide");
+    Publish("contentShopProductData", R"([
+        {"id": 5, "shopType": 9, "isService": true, "costKey": 102, "costValue": 1, "mailBundleId": 0,
+         "nameLmk": 978020},
+        {"id": 6, "shopType": 15, "isService": true, "costKey": 102, "costValue": 1, "mailBundleId": 0,
+         "nameLmk": 978020},
+        {"id": 7, "shopType": 0, "isService": true, "costKey": 102, "costValue": 1, "mailBundleId": 0,
+         "nameLmk": 10390}])");
+    const std::vector<std::tuple<int, int, std::string>> cases{
+        {9, 5, "New Player Guide"},
+        {15, 6, "New Player Guide"},
+        {SHOP, 7, "New Preset"},
+    };
+    for (const auto& [shopType, productId, title] : cases) {
+        GiveItem(ann, RED_GEM, 1);
+        ASSERT_TRUE(Await(Shop().ContentShopPurchase(shopType, productId, 1, {})).IsSuccess()) << productId;
+        const auto mails = Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}))->receivableMails;
+        ASSERT_FALSE(mails.empty());
+        EXPECT_EQ(GameExtensions::GetMessage(mails.back().clientMailForm.bundle), title) << productId;
+    }
 }
 
 }  // namespace
