@@ -308,6 +308,15 @@ TEST_F(UICharacterViewTest, APresetNeedsAFreeNameAndAFreePlace) {
     EXPECT_EQ(LastNotice(), "You can keep at most five presets.");
 }
 
+// A name from a save may be longer than the naming popup takes: it is cut to stay inside its row.
+TEST_F(UICharacterViewTest, ALongPresetNameFromASaveStaysInsideItsRow) {
+    user.StatPresets().AddStatPresetData(std::string(40, 'W'));
+    Tap("resetBtn");
+    Step();
+    const Text& name = *Shown("PresetTitleText").GetComponent<Text>();
+    EXPECT_FALSE(name.IsCutOff()) << name.PlainText();
+}
+
 TEST_F(UICharacterViewTest, RemovingAPresetLeavesTheMarkOnWhatWasChosen) {
     for (const char* name : {"one", "two", "three"}) {
         user.StatPresets().AddStatPresetData(name);
