@@ -7,6 +7,8 @@
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "sdk/cloud/content_shop/ContentShopRecords.h"
+#include "tables/shared/ContentsOpenType.h"
+#include "tables/shared/ContentsRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
 
@@ -136,6 +138,22 @@ void RequireStepOpen(Call& call, const ContentShopProductData& product) {
     }
 }
 
+bool IsGuidePack(const ContentShopProductData& product) {
+    return product.shopType >= ShopType::NewUserEvent1 && product.shopType <= ShopType::NewUserEvent7;
+}
+
+/// A mail is titled by the product's name. A pack of the new player guide is named by its day and place
+/// ("Day {0} Pack {1}"), which a mail's title cannot fill in, so it is titled by the guide's own name;
+/// without that row, it reads as a delivery.
+TextId MailTitleOf(Call& call, const ContentShopProductData& product) {
+    if (!IsGuidePack(product)) {
+        return product.nameLmk;
+    }
+    const auto* guide = call.Shared().contentsOpenInfo.Find(
+        &ContentsOpenInfo::id, static_cast<int>(ContentsOpenType::NEW_USER_GUIDE_EVENT));
+    return guide ? guide->nameLmk : TextId{};
+}
+
 ResponseBase Purchase(Call& call, const PurchaseBody& body) {
     Require(body.count > 0 && body.count <= MAX_UNITS, "The count is out of range");
     const ContentShopProductData& product = ProductFor(call, body);
@@ -153,7 +171,7 @@ ResponseBase Purchase(Call& call, const PurchaseBody& body) {
     Currencies::Spend(call, call.characterId, product.costKey, int64_t{product.costValue} * body.count);
     purchases.Add(call, body.count);
     Contenders::MailBundle(call, call.characterId, product.mailBundleId, PURCHASE_TAG, body.count,
-                           product.nameLmk);
+                           MailTitleOf(call, product));
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "sdk/cloud/content_shop/ContentShopRecords.h"
 #include "sdk/cloud/content_shop/ContentShopRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
+#include "tables/mail/MailBundles.h"
 #include "tests/support/BackendTest.h"
+#include "tests/support/Tables.h"
 
 namespace ember::backend {
 namespace {
@@ -99,6 +102,32 @@ TEST_F(BackendContentShopTest, AProductIsSoldFromTheStartOfItsSaleToItsEndAndNei
     for (const auto& [now, isSold] : times) {
         WallClock().SetUtcNow(now);
         EXPECT_EQ(Buy(TIMED), isSold) << now.ToString("o");
+    }
+}
+
+// A guide pack's name is a form of its day and place, which a mail's title cannot fill in; another product's
+// mail goes by the product's name.
+TEST_F(BackendContentShopTest, AGuidePackIsMailedUnderTheGuidesNameWithNoBlanksInIt) {
+    LoadShippedTexts();
+    Publish("contentsOpenInfo", R"([{"id": 51, "isService": true, "nameLmk": 978000}])");
+    Publish("contentShopProductData", R"([
+        {"id": 5, "shopType": 9, "isService": true, "costKey": 102, "costValue": 1, "mailBundleId": 0,
+         "nameLmk": 978020},
+        {"id": 6, "shopType": 15, "isService": true, "costKey": 102, "costValue": 1, "mailBundleId": 0,
+         "nameLmk": 978020},
+        {"id": 7, "shopType": 0, "isService": true, "costKey": 102, "costValue": 1, "mailBundleId": 0,
+         "nameLmk": 10390}])");
+    const std::vector<std::tuple<int, int, std::string>> cases{
+        {9, 5, "New Player Guide"},
+        {15, 6, "New Player Guide"},
+        {SHOP, 7, "New Preset"},
+    };
+    for (const auto& [shopType, productId, title] : cases) {
+        GiveItem(ann, RED_GEM, 1);
+        ASSERT_TRUE(Await(Shop().ContentShopPurchase(shopType, productId, 1, {})).IsSuccess()) << productId;
+        const auto mails = Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}))->receivableMails;
+        ASSERT_FALSE(mails.empty());
+        EXPECT_EQ(GameExtensions::GetMessage(mails.back().clientMailForm.bundle), title) << productId;
     }
 }
 

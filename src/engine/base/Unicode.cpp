@@ -150,6 +150,14 @@ std::string Utf16Truncate(std::string_view text, int maxLength) {
     return std::string(text);
 }
 
+std::string Utf16Shortened(std::string_view text, int maxLength) {
+    constexpr std::string_view ELLIPSIS = "\u2026";
+    if (Utf16Length(text) <= maxLength) {
+        return std::string(text);
+    }
+    return Utf16Truncate(text, maxLength) + std::string(ELLIPSIS);
+}
+
 int Utf16Hash(std::string_view text) {
     int even = HASH_SEED;
     int odd = HASH_SEED;

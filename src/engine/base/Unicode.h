@@ -28,6 +28,8 @@ std::string Utf16Substring(std::string_view text, int start, int length);
 std::string Utf16Substring(std::string_view text, int start);
 /// The longest start of the text that fits, never ending in half a character.
 std::string Utf16Truncate(std::string_view text, int maxLength);
+/// A text longer than that, cut to it and ended with an ellipsis; a shorter one as it is.
+std::string Utf16Shortened(std::string_view text, int maxLength);
 /// The same on every run and machine, so that clients can agree on names made from it.
 int Utf16Hash(std::string_view text);
 

@@ -245,6 +245,7 @@ void UIBuffEffectInfoPopup::RefreshUI() {
         sortedTypeList.push_back(HOT_TIME);
     }
 
+    EnsureSlots(sortedTypeList.size());
     float y = 0;
     for (size_t i = 0; i < SlotList.size(); ++i) {
         UIBuffEffectInfoPopupSlot& slot = *SlotList[i];
@@ -258,6 +259,15 @@ void UIBuffEffectInfoPopup::RefreshUI() {
     }
     _goEmpty->SetActive(sortedTypeList.empty());
     ContentsRt->SetHeight(y);
+}
+
+void UIBuffEffectInfoPopup::EnsureSlots(size_t count) {
+    // Each kind of bonus that runs takes a row, so the prepared slots are only a start.
+    while (SlotList.size() < count) {
+        const Node& pattern = SlotList.front()->GetNode();
+        Node* copy = pattern.Clone(pattern.Parent(), Spawn::INACTIVE);
+        SlotList.emplace_back(copy->GetComponent<UIBuffEffectInfoPopupSlot>());
+    }
 }
 
 void UIDebuffIcon::Bind(Bindings& b) {

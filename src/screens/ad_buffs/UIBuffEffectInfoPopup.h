@@ -58,6 +58,8 @@ protected:
     void OnOpen() override { RefreshUI(); }
 
 private:
+    void EnsureSlots(size_t count);
+
     Ref<Node> _goEmpty;
     Ref<RectTransform> ContentsRt;
     std::vector<Ref<UIBuffEffectInfoPopupSlot>> SlotList;

@@ -75,7 +75,7 @@ void UIBeastDemonEventPopup::OnMaximize() {
 void UIBeastDemonEventPopup::OnClose() {
     nowPage = EventPage::None;
     if (!BeastDemonEvent::IsActiveEvent()) {
-        UINoticeManager::ShowDefaultNotice(EVENT_ENDED_TEXT);
+        UINoticeManager::ShowEventEndedNotice(EVENT_ENDED_TEXT);
     }
 }
 

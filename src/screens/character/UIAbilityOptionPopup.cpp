@@ -65,6 +65,11 @@ void UIAbilityOptionPopup::OnConfirmBtnClick() {
     OnBackBtnClick();
 }
 
+// The panel is kept between openings, and every panel may have been closed over an open picker.
+void UIAbilityOptionPopup::OnOpen() {
+    SelectView->GetNode().SetActive(false);
+}
+
 void UIAbilityOptionPopup::OnBackBtnClick() {
     if (SelectView->GetNode().ActiveSelf()) {
         SelectView->GetNode().SetActive(false);

@@ -4,6 +4,7 @@
 
 #include "core/texts/Localization.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Unicode.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -93,7 +94,9 @@ void UIResetStatConfirmPopupSlot::SetUI(const StatPresetData& data, OnSlotClickH
     PresetTitleText->GetNode().SetActive(isPreset);
     RemoveBtn->SetActive(isPreset);
     if (isPreset) {
-        PresetTitleText->SetText(Localization::Dev(PRESET_NAME_TEXT, data.N));
+        // A name from a save may be longer than the naming popup takes.
+        const std::string name = Utf16Shortened(data.N, UICommonInputPopup::NAME_LENGTH);
+        PresetTitleText->SetText(Localization::Dev(PRESET_NAME_TEXT, name));
     }
     CommonUI::SetAlpha(BgImage, isLast ? 0.0f : 1.0f);
 }

@@ -30,7 +30,6 @@ using vantel::ChatType;
 
 constexpr TextId LEVEL_TOO_LOW_TEXT{11809};
 constexpr TextId SERVICE_OFF_TEXT{11808};
-constexpr const char* ELLIPSIS = "…";
 
 /// The line with its words cut to the mini chat's length. The game's own words with tags in them are left
 /// whole, as a cut could end inside a tag; a player's are drawn as typed, so a cut is safe.
@@ -38,8 +37,8 @@ ChatDto Shortened(ChatDto line) {
     const int limit = CommonGame::MAX_MINI_CHATVIEW_LENGTH();
     const bool mayHoldTags =
         !vantel::IsUserChatType(line.chatType) && line.msg.find('<') != std::string::npos;
-    if (Utf16Length(line.msg) > limit && !mayHoldTags) {
-        line.msg = Utf16Truncate(line.msg, limit) + ELLIPSIS;
+    if (!mayHoldTags) {
+        line.msg = Utf16Shortened(line.msg, limit);
     }
     return line;
 }

@@ -30,6 +30,7 @@ void UICommonInputPopup::SetUI(std::string_view titleText, std::string_view desc
     onConfirm = std::move(newOnConfirm);
     TitleText->SetText(titleText);
     DescText->SetText(descText);
+    UserInputField->SetCharacterLimit(NAME_LENGTH);
     UserInputField->SetText(defaultInputText);
 }
 

@@ -267,7 +267,7 @@ bool UIConsumeEventPopup::HasEnded() const {
 void UIConsumeEventPopup::OnClose() {
     ConsumeEvent::UpdateIcon(eventType);
     if (HasEnded()) {
-        UINoticeManager::ShowDefaultNotice(EVENT_ENDED_TEXT);
+        UINoticeManager::ShowEventEndedNotice(EVENT_ENDED_TEXT);
     }
 }
 

@@ -76,6 +76,11 @@ void UICraftingEquipmentOptionPopup::OnConfirmBtnClick() {
     OnBackBtnClick();
 }
 
+// The panel is kept between openings, and every panel may have been closed over an open picker.
+void UICraftingEquipmentOptionPopup::OnOpen() {
+    SelectView->GetNode().SetActive(false);
+}
+
 void UICraftingEquipmentOptionPopup::OnBackBtnClick() {
     if (SelectView->GetNode().ActiveSelf()) {
         SelectView->GetNode().SetActive(false);

@@ -26,6 +26,7 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
+    void OnOpen() override;
     void OnBackBtnClick() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/resources/ResourceManager.h"
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
@@ -69,6 +70,17 @@ void UICharacterIcon::OnIconClick() {
         onClick();
     } else if (onClick2) {
         onClick2(*this);
+    } else {
+        PassTapToEnclosingButton();
+    }
+}
+
+void UICharacterIcon::PassTapToEnclosingButton() const {
+    // A portrait inside a button takes the finger's press itself, as the nearest button: without a tap of its
+    // own, it is a picture on that button, whose tap it gives on.
+    const Node* parent = GetNode().Parent();
+    if (Button* enclosing = parent ? parent->GetComponentInParent<Button>() : nullptr) {
+        enclosing->clicked.Emit();
     }
 }
 

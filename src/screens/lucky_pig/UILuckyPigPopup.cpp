@@ -157,7 +157,7 @@ void UILuckyPigPopup::OnClose() {
     const bool running = LuckyPig::IsActiveEvent() && !LuckyPig::IsEventEnd();
     LuckyPigScreens::SetActiveIcon(running, LuckyPig::GetReddotState());
     if (!running) {
-        UINoticeManager::ShowDefaultNotice(EVENT_ENDED_TEXT);
+        UINoticeManager::ShowEventEndedNotice(EVENT_ENDED_TEXT);
     }
 }
 

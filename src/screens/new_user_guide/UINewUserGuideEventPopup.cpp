@@ -124,7 +124,7 @@ void UINewUserGuideEventPopup::Bind(Bindings& b) {
 void UINewUserGuideEventPopup::OnReady(std::function<void(bool)> onFinish) {
     const bool isActive = NewUserGuideEvent::IsActiveEvent();
     if (!isActive) {
-        UINoticeManager::ShowDefaultNotice(EVENT_ENDED_TEXT);
+        UINoticeManager::ShowEventEndedNotice(EVENT_ENDED_TEXT);
     }
     onFinish(isActive);
 }
@@ -141,7 +141,7 @@ void UINewUserGuideEventPopup::OnClose() {
     UIPanelStackManager::Instance().UnregistChangePanel(this);
     nowPage = EventPage::None;
     if (!NewUserGuideEvent::IsActiveEvent()) {
-        UINoticeManager::ShowDefaultNotice(EVENT_ENDED_TEXT);
+        UINoticeManager::ShowEventEndedNotice(EVENT_ENDED_TEXT);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/skill_stones/UISkillStonePresetPopup.h"
 
 #include "core/texts/Localization.h"
+#include "engine/base/Unicode.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -55,7 +56,9 @@ void UISkillStonePresetPopupSlot::SetUI(int index, SlotHandler newOnEditName, Sl
     onEditName = std::move(newOnEditName);
     onSave = std::move(newOnSave);
     onLoad = std::move(newOnLoad);
-    NameText->SetText(Presets().GetSkillStonePresetName(index));
+    // A name from a save may be longer than the rename takes.
+    NameText->SetText(
+        Utf16Shortened(Presets().GetSkillStonePresetName(index), UICommonInputPopup::NAME_LENGTH));
     LoadBtn->DoClick(Presets().HasSkillStonePreset(index));
 }
 

@@ -8,6 +8,7 @@
 #include "core/texts/StorageTexts.h"
 #include "engine/async/Time.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
@@ -21,6 +22,7 @@ namespace ember {
 namespace {
 
 constexpr float NOTICE_GAP = 20;
+constexpr TextId NO_NETWORK_TEXT{9561};
 /// Over the display the stack takes at most this many of the tallest kind, from the top of the free band
 /// down, so that it stands just below the bars that it keeps clear of.
 constexpr int NOTICES_OVER_HUD = 3;
@@ -142,6 +144,10 @@ void UINoticeManager::ShowDefaultNotice(std::string_view message) {
 
 void UINoticeManager::ShowDefaultNotice(TextId lmk) {
     ShowDefaultNotice(Localization::Dev(lmk));
+}
+
+void UINoticeManager::ShowEventEndedNotice(TextId endedText) {
+    ShowDefaultNotice(Device::Current().IsNetworkReachable() ? endedText : NO_NETWORK_TEXT);
 }
 
 void UINoticeManager::ShowEnterWaitNotice(std::string_view message) {

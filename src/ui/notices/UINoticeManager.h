@@ -21,6 +21,9 @@ public:
     /// An empty message shows nothing.
     static void ShowDefaultNotice(std::string_view message);
     static void ShowDefaultNotice(TextId lmk);
+    /// Tells that an event has ended; offline every event reads as closed, so it then says that the network
+    /// is gone instead.
+    static void ShowEventEndedNotice(TextId endedText);
 
     /// This one stands apart from the stack.
     static void ShowEnterWaitNotice(std::string_view message);

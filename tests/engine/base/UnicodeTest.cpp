@@ -12,6 +12,8 @@ TEST(UnicodeTest, CountsUtf16Units) {
     EXPECT_EQ(Utf16Substring("😀", 0, 1), "\uFFFD");
     EXPECT_THROW(Utf16Substring("ab", 1, 2), IndexOutOfRangeError);
     EXPECT_EQ(Utf16Truncate("a한😀", 3), "a한");
+    EXPECT_EQ(Utf16Shortened("a한😀", 4), "a한😀");
+    EXPECT_EQ(Utf16Shortened("a한😀", 3), "a한\u2026");
 }
 
 TEST(UnicodeTest, TheHashNeverChanges) {

@@ -7,6 +7,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/flags/OfferRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/store/StoreRules.h"
 #include "screens/ad_buffs/UIADbird.h"
 #include "screens/ad_buffs/UIAdBuffEffectPopup.h"
 #include "screens/ad_buffs/UIBuffEffectInfoPopup.h"
@@ -124,6 +125,28 @@ TEST_F(AdBuffScreensTest, TheBuffListShowsWhatRunsInItsOrder) {
     EXPECT_EQ(WordsOf("TitleText", &Shown("slot2")), "Ad Bonus");
     EXPECT_EQ(WordsOf("TitleText", &Shown("slot3")), "Ad Bonus");
     EXPECT_THROW(Shown("slot4"), std::exception);
+}
+
+// Both passes, a VIP level and all nine timed buffs are more rows than the template prepares.
+TEST_F(AdBuffScreensTest, EveryRunningBonusHasItsRow) {
+    user->Store().SetMonthlyPassBuyTime(TimeManager::ServerTimeTick());
+    Player::Vip::SetVipLevel(1);
+    for (const BuffEffectType buff : EnumValues<BuffEffectType>()) {
+        if (buff != NONE) {
+            user->Buffs().AddBuffEffect(buff);
+        }
+    }
+    Ref<UIBuffEffectInfoPopup> popup = PushPanel<UIBuffEffectInfoPopup>();
+    const std::vector<EventAlarmType>& entries = popup->Entries();
+    ASSERT_EQ(entries.size(), 12U);
+    EXPECT_EQ(entries.back(), EventAlarmType::NEW_SERVER_EXP_BUFF);
+
+    const std::vector<UIBuffEffectInfoPopupSlot*> rows = Node::FindComponents<UIBuffEffectInfoPopupSlot>();
+    std::vector<EventAlarmType> shown;
+    for (const UIBuffEffectInfoPopupSlot* row : rows) {
+        shown.push_back(row->AlarmType());
+    }
+    EXPECT_EQ(shown, entries);
 }
 
 // The third VIP level has five buffs, one of which waits for level 60: a line each that the level reaches.

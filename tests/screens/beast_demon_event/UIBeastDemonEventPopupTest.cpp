@@ -7,6 +7,7 @@
 #include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
+#include "engine/platform/VirtualDevice.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
@@ -159,6 +160,17 @@ TEST_F(UIBeastDemonEventPopupTest, OpeningShowsTheQuestsClaimableFirstThenUnderW
     Step();
     Open();
     EXPECT_EQ(Popup().NowPage(), Page::Quest) << "each opening lands on the quests again";
+}
+
+// Offline every content reads as locked, a running event too: closing says what is wrong.
+TEST_F(UIBeastDemonEventPopupTest, ClosingWithoutANetworkSaysSoAndNotThatTheEventEnded) {
+    Answer(STATUS_URL, R"("quest": [])");
+    Answer(QUEST_URL, R"("quest": [])");
+    Open();
+    Device::Install<VirtualDevice>().isNetworkReachable = false;
+    Popup().OnBackBtnClick();
+    Step();
+    EXPECT_EQ(LastNotice(), "There is no network connection.");
 }
 
 TEST_F(UIBeastDemonEventPopupTest, TheTimeLeftRoundsItsMinutesUpIntoTheHour) {

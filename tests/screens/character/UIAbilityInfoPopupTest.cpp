@@ -6,6 +6,7 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/character/UIAbilityInfoPopup.h"
+#include "screens/character/UIAbilityOptionPopup.h"
 #include "tables/GameVariables.h"
 #include "tests/screens/CoveringWindow.h"
 #include "tests/support/SharedTables.h"
@@ -102,6 +103,19 @@ TEST_F(UIAbilityInfoPopupTest, AWindowOverTheAutomaticRerollsEndsThemAndTheButto
     // Nothing runs, so the back key is taken again.
     PressBack();
     EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
+}
+
+// Every panel closed over an open picker: the wished options come back on their rows.
+TEST_F(UIAbilityInfoPopupTest, TheWishedOptionsOpenOnTheirRowsAfterEveryPanelClosedOverThePicker) {
+    Tap("OptionBtn");
+    const Node& options = UIManagedPanel::Get<UIAbilityOptionPopup>()->GetNode();
+    Tap("UICraftingEquipmentOptionPopupSlot", &Shown("rows", &options));
+    ASSERT_NE(FindShown("SelectView", &options), nullptr);
+    UIPanelStackManager::Instance().PopPanelAll();
+
+    PushPanel<UIAbilityInfoPopup>()->SetUI(FIRST_CLASS);
+    Tap("OptionBtn");
+    EXPECT_EQ(FindShown("SelectView", &options), nullptr);
 }
 
 }  // namespace

@@ -288,12 +288,17 @@ TEST_F(UICharacterViewTest, APresetNeedsAFreeNameAndAFreePlace) {
         Tap("ConfirmBtn");
     };
 
-    // The rows without a preset have names of their own, which no preset may take.
-    nameAPreset(UIResetStatConfirmPopup::FIRST_ROW_NAME);
+    nameAPreset("one");
+    nameAPreset("one");
     EXPECT_EQ(LastNotice(), "A preset of that name exists already.");
-    EXPECT_TRUE(user.StatPresets().GetStatPresetDataList().empty());
+    EXPECT_EQ(user.StatPresets().GetStatPresetDataList().size(), 1U);
 
-    for (const char* name : {"one", "two", "three", "four", "five"}) {
+    // The rows without a preset have names of their own, longer than a typed name can be.
+    nameAPreset(UIResetStatConfirmPopup::FIRST_ROW_NAME);
+    EXPECT_EQ(user.StatPresets().GetStatPresetDataList().size(), 2U);
+    EXPECT_NE(user.StatPresets().GetStatPresetDataList().back().N, UIResetStatConfirmPopup::FIRST_ROW_NAME);
+
+    for (const char* name : {"two", "three", "four"}) {
         nameAPreset(name);
     }
     EXPECT_EQ(user.StatPresets().GetStatPresetDataList().size(),
@@ -301,6 +306,15 @@ TEST_F(UICharacterViewTest, APresetNeedsAFreeNameAndAFreePlace) {
     EXPECT_EQ(popup->Rows().size(), StatPresetRules::GetMaxStatPresetDataCount() + 2);
     tapTheAddRow();
     EXPECT_EQ(LastNotice(), "You can keep at most five presets.");
+}
+
+// A name from a save may be longer than the naming popup takes: it is cut to stay inside its row.
+TEST_F(UICharacterViewTest, ALongPresetNameFromASaveStaysInsideItsRow) {
+    user.StatPresets().AddStatPresetData(std::string(40, 'W'));
+    Tap("resetBtn");
+    Step();
+    const Text& name = *Shown("PresetTitleText").GetComponent<Text>();
+    EXPECT_FALSE(name.IsCutOff()) << name.PlainText();
 }
 
 TEST_F(UICharacterViewTest, RemovingAPresetLeavesTheMarkOnWhatWasChosen) {

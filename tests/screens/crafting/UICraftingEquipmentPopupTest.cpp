@@ -338,5 +338,25 @@ TEST_F(UICraftingEquipmentPopupTest, TheWishedOptionsStartEmptyAndKeepAChoice) {
         UIManagedPanel::Get<UICraftingEquipmentPopup>()->CraftingOptionMap().Contains(chosen[0].Type));
 }
 
+// A final tower climb closes every panel between its floors, an open picker too: the popup comes back on its
+// rows, and a choice goes to the row tapped then.
+TEST_F(UICraftingEquipmentPopupTest, TheWishedOptionsOpenOnTheirRowsAfterEveryPanelClosedOverThePicker) {
+    const int64_t piece = Own(3);
+    Open(piece);
+    Tap("OptionBtn");
+    Tap("row2");
+    ASSERT_NE(FindShown("SelectView"), nullptr);
+    UIPanelStackManager::Instance().PopPanelAll();
+
+    Open(piece);
+    Tap("OptionBtn");
+    EXPECT_EQ(FindShown("SelectView"), nullptr);
+    Tap("row1");
+    Tap("UICraftingEquipmentOptionPopupSlot", &Shown("SlotListView"));
+    const std::vector<CraftingOptionData> chosen = CommonGame::GetSavedCraftingOptionList();
+    EXPECT_NE(chosen[0].Type, StatType::NONE);
+    EXPECT_EQ(chosen[1], CraftingOptionData{});
+}
+
 }  // namespace
 }  // namespace ember

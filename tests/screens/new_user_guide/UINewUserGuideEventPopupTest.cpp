@@ -2,6 +2,7 @@
 
 #include "core/time/TimeManager.h"
 #include "engine/base/Clock.h"
+#include "engine/platform/VirtualDevice.h"
 #include "engine/widgets/Button.h"
 #include "player/models/new_user_guide/NewUserGuideEvent.h"
 #include "player/rules/character/CharacterRules.h"
@@ -72,6 +73,20 @@ TEST_F(UINewUserGuideEventPopupTest, OpenedAfterTheEndItClosesWithTheNotice) {
     Open();
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(LastNotice(), "The event has ended.");
+}
+
+// Offline the event reads as closed: opening it or closing it says that the network is gone.
+TEST_F(UINewUserGuideEventPopupTest, WithoutANetworkItSaysSoAndNotThatTheEventEnded) {
+    Open();
+    ASSERT_TRUE(IsOpen());
+    Device::Install<VirtualDevice>().isNetworkReachable = false;
+    Popup().OnBackBtnClick();
+    Step();
+    EXPECT_EQ(LastNotice(), "There is no network connection.");
+
+    Open();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(LastNotice(), "There is no network connection.");
 }
 
 TEST_F(UINewUserGuideEventPopupTest, TheAllClearRewardWaitsForEveryQuest) {

@@ -1,6 +1,8 @@
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
+#include "engine/base/Unicode.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/options/SavedOptions.h"
 #include "player/records/PlayerRecords.h"
@@ -12,6 +14,7 @@
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "screens/common_popups/UICommonInputPopup.h"
 #include "screens/skill_stones/UISkillStoneInfoPopup.h"
 #include "screens/skill_stones/UISkillStoneListPopup.h"
 #include "screens/skill_stones/UISkillStoneOptionPopup.h"
@@ -274,6 +277,24 @@ TEST_F(UISkillStonePanelTest, APresetPutsItsStonesBackAndAnEmptyOneRefuses) {
     EXPECT_TRUE(player->SkillStones().IsEquippedSkillStone(stone));
     EXPECT_EQ(LastNotice(), "Preset 2 loaded.");
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*popup));
+}
+
+// The rename takes as many letters as the game's other names; a longer name from a save is cut to its row.
+TEST_F(UISkillStonePanelTest, APresetsNameStaysInsideItsRow) {
+    const std::string longName(40, 'W');
+    Ref<UISkillStonePresetPopup> popup = PushPanel<UISkillStonePresetPopup>();
+    popup->SaveSkillStonePreset(1);
+    UISkillStonePresetPopupSlot& row = *Node::FindComponents<UISkillStonePresetPopupSlot>().front();
+    popup->OnEditNameBtnClick(row);
+    Ref<UICommonInputPopup> input = UIManagedPanel::Get<UICommonInputPopup>();
+    Shown("UserInputField", &input->GetNode()).GetComponent<TextInput>()->SetText(longName);
+    EXPECT_LT(Utf16Length(input->InputText()), Utf16Length(longName));
+
+    player->SkillStonePresets().SetSkillStonePresetName(1, longName);
+    popup->RefreshUI();
+    Step();
+    const Text& name = *Shown("NameText", &row.GetNode()).GetComponent<Text>();
+    EXPECT_FALSE(name.IsCutOff()) << name.PlainText();
 }
 
 TEST_F(UISkillStonePanelTest, TheFilterCannotBeLeftEmpty) {
