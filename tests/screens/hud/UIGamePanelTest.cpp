@@ -242,6 +242,41 @@ TEST_F(UIGamePanelTest, ARaidOffersTheSurrenderOfTheOtherFights) {
     EXPECT_FALSE(isSurrenderInView());
 }
 
+// A raid's gauges and score come in with its boss, seconds after the start: Give up and the side buttons
+// stand where they stood on the raid's first frame.
+TEST_F(UIGamePanelTest, GiveUpAndTheSideButtonsStandStillAsARaidsGaugesAndScoreComeIn) {
+    constexpr auto BOSS_HUNT = static_cast<int64_t>(BOSS_RAID);
+    constexpr auto EVENT_HUNT = static_cast<int64_t>(EVENT_DUNGEON);
+    PutRows(TableManager::ThemeInfoTable(), {{.Id = BOSS_HUNT, .ThemeContentsType = BOSS_RAID},
+                                             {.Id = EVENT_HUNT, .ThemeContentsType = EVENT_DUNGEON}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = 1301, .ThemeId = BOSS_HUNT, .StageNo = 1},
+                                             {.Id = 2001, .ThemeId = EVENT_HUNT, .StageNo = 1}});
+    // A rectangle read is laid out first.
+    const auto rectsNow = [this] {
+        std::vector<Rect> rects;
+        for (std::string_view name : {"SurrenderBtn", "sideButtons"}) {
+            rects.push_back(RectTransform::Of(*panel->GetNode().FindDescendant(name)).WorldRect());
+        }
+        return rects;
+    };
+    for (const int64_t raid : {1301, 1501, 2001}) {
+        SCOPED_TRACE(raid);
+        panel->SetUI(101);
+        panel->SetStageBtn(true);
+        panel->SetStageBtn(false);
+        panel->SetUI(raid);
+        panel->SetStageBtn(true);
+        const std::vector<Rect> firstFrame = rectsNow();
+
+        panel->ShowRaidGauge();
+        EXPECT_EQ(rectsNow(), firstFrame);
+        panel->SetActiveRaidDamageText(true);
+        EXPECT_EQ(rectsNow(), firstFrame);
+        EXPECT_TRUE(IsShown("RaidGaugeObj"));
+        EXPECT_TRUE(IsShown("RaidDamageObj"));
+    }
+}
+
 // Boss and guild raids run at normal speed, so their Give up column offers no speed mode.
 TEST_F(UIGamePanelTest, SpeedModeIsOfferedOnlyWhereTheFightRunsFaster) {
     PutRows(TableManager::ThemeInfoTable(), {{.Id = BOSS_RAID_THEME, .ThemeContentsType = BOSS_RAID}});
