@@ -83,6 +83,16 @@ protected:
 
     bool IsShown(std::string_view name) { return panel->GetNode().FindDescendant(name)->ActiveSelf(); }
 
+    /// A boss raid's stage 1301 and an event dungeon's 2001, beside the guild hunt's 1501.
+    void PutRaidStages() {
+        constexpr auto BOSS_HUNT = static_cast<int64_t>(BOSS_RAID);
+        constexpr auto EVENT_HUNT = static_cast<int64_t>(EVENT_DUNGEON);
+        PutRows(TableManager::ThemeInfoTable(), {{.Id = BOSS_HUNT, .ThemeContentsType = BOSS_RAID},
+                                                 {.Id = EVENT_HUNT, .ThemeContentsType = EVENT_DUNGEON}});
+        PutRows(TableManager::StageInfoTable(), {{.Id = 1301, .ThemeId = BOSS_HUNT, .StageNo = 1},
+                                                 {.Id = 2001, .ThemeId = EVENT_HUNT, .StageNo = 1}});
+    }
+
     void ChallengeAfter(int64_t lastStageId, std::initializer_list<int64_t> cleared) {
         user->Stages().SetLastAdventureStageId(lastStageId);
         for (int64_t id : cleared) {
@@ -219,12 +229,7 @@ TEST_F(UIGamePanelTest, AFarmedStageOffersTheBossAndABossStageTheSurrender) {
 // A raid's fight is given up as the others are, by the same button in the stage buttons' column; its
 // surrender waits for the boss's first wound by itself. The event dungeon gives up from its own view.
 TEST_F(UIGamePanelTest, ARaidOffersTheSurrenderOfTheOtherFights) {
-    constexpr auto BOSS_HUNT = static_cast<int64_t>(BOSS_RAID);
-    constexpr auto EVENT_HUNT = static_cast<int64_t>(EVENT_DUNGEON);
-    PutRows(TableManager::ThemeInfoTable(), {{.Id = BOSS_HUNT, .ThemeContentsType = BOSS_RAID},
-                                             {.Id = EVENT_HUNT, .ThemeContentsType = EVENT_DUNGEON}});
-    PutRows(TableManager::StageInfoTable(), {{.Id = 1301, .ThemeId = BOSS_HUNT, .StageNo = 1},
-                                             {.Id = 2001, .ThemeId = EVENT_HUNT, .StageNo = 1}});
+    PutRaidStages();
     const auto isSurrenderInView = [] {
         return UIGamePanel::Instance().GetNode().FindDescendant("SurrenderBtn")->ActiveInHierarchy();
     };
@@ -245,12 +250,7 @@ TEST_F(UIGamePanelTest, ARaidOffersTheSurrenderOfTheOtherFights) {
 // A raid's gauges and score come in with its boss, seconds after the start: Give up and the side buttons
 // stand where they stood on the raid's first frame.
 TEST_F(UIGamePanelTest, GiveUpAndTheSideButtonsStandStillAsARaidsGaugesAndScoreComeIn) {
-    constexpr auto BOSS_HUNT = static_cast<int64_t>(BOSS_RAID);
-    constexpr auto EVENT_HUNT = static_cast<int64_t>(EVENT_DUNGEON);
-    PutRows(TableManager::ThemeInfoTable(), {{.Id = BOSS_HUNT, .ThemeContentsType = BOSS_RAID},
-                                             {.Id = EVENT_HUNT, .ThemeContentsType = EVENT_DUNGEON}});
-    PutRows(TableManager::StageInfoTable(), {{.Id = 1301, .ThemeId = BOSS_HUNT, .StageNo = 1},
-                                             {.Id = 2001, .ThemeId = EVENT_HUNT, .StageNo = 1}});
+    PutRaidStages();
     // A rectangle read is laid out first.
     const auto rectsNow = [this] {
         std::vector<Rect> rects;
