@@ -4,6 +4,7 @@
 #include "battle/flow/StageSelection.h"
 #include "core/options/OptionManager.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/events/EventServices.h"
@@ -82,6 +83,13 @@ protected:
     }
 
     bool IsShown(std::string_view name) { return panel->GetNode().FindDescendant(name)->ActiveSelf(); }
+
+    /// Shown, and not faded out of sight.
+    bool IsSeen(std::string_view name) {
+        const Node& node = *panel->GetNode().FindDescendant(name);
+        const CanvasGroup* fade = node.GetComponent<CanvasGroup>();
+        return node.ActiveSelf() && (!fade || fade->Alpha() > 0);
+    }
 
     /// A boss raid's stage 1301 and an event dungeon's 2001, beside the guild hunt's 1501.
     void PutRaidStages() {
@@ -267,13 +275,15 @@ TEST_F(UIGamePanelTest, GiveUpAndTheSideButtonsStandStillAsARaidsGaugesAndScoreC
         panel->SetUI(raid);
         panel->SetStageBtn(true);
         const std::vector<Rect> firstFrame = rectsNow();
+        EXPECT_FALSE(IsSeen("RaidGaugeObj"));
+        EXPECT_FALSE(IsSeen("RaidDamageObj"));
 
         panel->ShowRaidGauge();
         EXPECT_EQ(rectsNow(), firstFrame);
+        EXPECT_TRUE(IsSeen("RaidGaugeObj"));
         panel->SetActiveRaidDamageText(true);
         EXPECT_EQ(rectsNow(), firstFrame);
-        EXPECT_TRUE(IsShown("RaidGaugeObj"));
-        EXPECT_TRUE(IsShown("RaidDamageObj"));
+        EXPECT_TRUE(IsSeen("RaidDamageObj"));
     }
 }
 
