@@ -50,6 +50,8 @@ TEST_F(UIBattleFieldMonsterDetailPanelTest, AMonsterThatCannotBeTriedYetCountsDo
     EXPECT_TRUE(IsShown("_goEnterRemainTIme"));
     EXPECT_EQ(TextOf("_textEnterRemainTIme"), "01:30");
     EXPECT_EQ(*BattleField::CurrentMonsterCache, Popup().Cache()) << "the ranking reads the opened monster";
+    StepSeconds(91);
+    EXPECT_FALSE(IsShown("_goEnterRemainTIme")) << "the wait over, its countdown goes";
 
     Open(Monster(3600, 3600 + 61));
     EXPECT_EQ(TextOf("_textEnterRemainTIme"), "01:01:01") << "a wait of an hour or more shows its hours";
