@@ -16,6 +16,8 @@ namespace ember {
 namespace {
 
 constexpr int64_t BYTES_PER_KB = 1024;
+/// The node whose children are the layers of the screens.
+constexpr std::string_view CANVAS_NAME = "UICanvas";
 
 int CountBelow(const Node& node) {
     int count = 1;
@@ -45,6 +47,22 @@ int64_t StatusKb(std::string_view name) {
 }
 
 }  // namespace
+
+std::map<std::string, int> Census::NodesByScreen() {
+    std::map<std::string, int> counts;
+    for (const Node* root : Node::Roots()) {
+        const Node* canvas = root->Name() == CANVAS_NAME ? root : root->FindDescendant(CANVAS_NAME);
+        if (!canvas) {
+            continue;
+        }
+        for (const Node* layer : canvas->ChildrenView()) {
+            for (const Node* screen : layer->ChildrenView()) {
+                counts[screen->Name()] += CountBelow(*screen);
+            }
+        }
+    }
+    return counts;
+}
 
 Census Census::Take() {
     Census census{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace ember {
@@ -21,6 +22,9 @@ struct Census {
     int64_t dayResetTicks = 0;
 
     static Census Take();
+    /// The nodes of each screen built on the canvas, by the screen's name: a screen is built once and kept,
+    /// so one that grows as the player goes on leaks.
+    static std::map<std::string, int> NodesByScreen();
 
     /// One line of `name=value` pairs.
     std::string ToLine() const;

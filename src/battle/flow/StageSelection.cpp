@@ -210,7 +210,7 @@ void StageSelection::StartPromotion(const StageInfoData& next, bool isRetry) {
 
 void StageSelection::StartNextStage(int64_t nextStageId, bool closePanelAll) {
     GameManager* owner = &game;
-    (void)game.Stages().ExecuteWhenStageReadyAsync(
+    game.Stages().RequestStageWhenReady(
         Localization::Dev(WAITING_CONTENT_TEXT), [owner, nextStageId, closePanelAll] {
             const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(nextStageId);
             if (!rows) {

@@ -1,6 +1,7 @@
 #include "battle/flow/StageStarts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/CameraFit.h"
 #include "battle/GameManager.h"
@@ -112,9 +113,23 @@ const StageArrangeInfoData* PickArrangement(const StageInfoData& stage) {
 }  // namespace
 
 void StageStarts::StartStage(int64_t stageId, float fadeInTime) {
-    (void)ExecuteWhenStageReadyAsync(
-        Localization::Dev(STAGE_CONTENT_TEXT),
-        Callback(this, [this, stageId, fadeInTime] { BeginStage(stageId, fadeInTime); }));
+    RequestStageWhenReady(Localization::Dev(STAGE_CONTENT_TEXT),
+                          Callback(this, [this, stageId, fadeInTime] { BeginStage(stageId, fadeInTime); }));
+}
+
+void StageStarts::RequestStageWhenReady(std::string contentsName, std::function<void()> callBack) {
+    if (game.isWait) {
+        keptRequest = KeptRequest{std::move(contentsName), std::move(callBack), stagesBegun};
+        return;
+    }
+    (void)ExecuteWhenStageReadyAsync(std::move(contentsName), std::move(callBack));
+}
+
+void StageStarts::RunKeptRequest() {
+    std::optional<KeptRequest> kept = std::exchange(keptRequest, std::nullopt);
+    if (kept && kept->stagesBegunBefore == stagesBegun) {
+        RequestStageWhenReady(std::move(kept->contentsName), std::move(kept->callBack));
+    }
 }
 
 void StageStarts::UncoverContentFight(ThemeContentsType type) {
@@ -138,6 +153,7 @@ void StageStarts::BeginStage(int64_t stageId, float fadeInTime) {
             UINoticeManager::ShowDefaultNotice(ADVENTURE_LOCKED_TEXT);
         }
     }
+    ++stagesBegun;
     game.SetState(GameState::START, GameResult::NONE);
     game.RestartRoutine(game.startStageRoutine, StartStageRoutine(stageId, fadeInTime));
 }
@@ -155,6 +171,7 @@ Task<> StageStarts::ExecuteWhenStageReadyAsync(std::string contentsName, std::fu
     game.isWait = false;
     callBack();
     lock.Release();
+    RunKeptRequest();
 }
 
 Task<> StageStarts::StageReadyToast(std::string contentsName) {

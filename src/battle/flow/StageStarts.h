@@ -30,6 +30,10 @@ public:
     void StartStage(int64_t stageId, float fadeInTime);
     /// Runs `callBack` as soon as a stage may start. A second request while one waits is dropped.
     Task<> ExecuteWhenStageReadyAsync(std::string contentsName, std::function<void()> callBack);
+    /// As `ExecuteWhenStageReadyAsync`, for a request that starts a stage: one that comes while another
+    /// waits is kept, and runs after that one unless that one started a stage itself. A content's launcher
+    /// waits without starting one, and may then give up, so the game's own next stage must not be lost to it.
+    void RequestStageWhenReady(std::string contentsName, std::function<void()> callBack);
     Task<> StageReadyToast(std::string contentsName);
     bool CanStartStage(bool showNotice) const;
     /// Every start of a content's fight closes what stands over the fight.
@@ -60,7 +64,14 @@ public:
     void CreateEventDungeonStage(int64_t stageId);
 
 private:
+    struct KeptRequest {
+        std::string contentsName;
+        std::function<void()> callBack;
+        int stagesBegunBefore = 0;
+    };
+
     void BeginStage(int64_t stageId, float fadeInTime);
+    void RunKeptRequest();
     /// After a stage that could not start, so that the game is not left in START.
     void ReturnToFarming(int64_t failedStageId);
     /// False when the player cannot pay the theme's entry at the stage's step of it.
@@ -83,6 +94,9 @@ private:
     GameMonster* PlaceMonster(int64_t monsterId, int level, bool isBoss, float x);
 
     GameManager& game;
+    std::optional<KeptRequest> keptRequest;
+    /// Counts the stages begun, so that a kept request knows whether the wait before it started one.
+    int stagesBegun = 0;
 };
 
 }  // namespace ember

@@ -78,6 +78,7 @@ void UIBattleFieldMonsterDetailPanel::Bind(Bindings& b) {
     b("EnterBtn", EnterBtn);
     b("_textEnterRemainTIme", _textEnterRemainTIme);
     b("_goEnterRemainTIme", _goEnterRemainTIme);
+    b("_goAlreadyFought", _goAlreadyFought);
     b("_textRemainTime", _textRemainTime);
     b("_textExistTime", _textExistTime);
     b("_textTryCount", _textTryCount);
@@ -233,6 +234,9 @@ void UIBattleFieldMonsterDetailPanel::RefreshUI() {
     SetActiveRecordUI(!_isRecord);
     EnterBtn->DoClick(IsAttackable());
     _goEnterRemainTIme->SetActive(false);
+    // A monster is challenged once: no later try comes to count down to.
+    const bool isFought = _cache->HasAttacked();
+    _goAlreadyFought->SetActive(isFought);
     _textTryCount->SetText(Localization::Dev(TRY_COUNT_TEXT, LeftCount()));
     const bool survives = _cache->IsSurvival();
     _textRemainTime->SetText(
@@ -248,7 +252,7 @@ void UIBattleFieldMonsterDetailPanel::RefreshUI() {
     }
     CancelTimer(_enterTimerCts);
     _enterTimerCts.emplace();
-    if (!_cache->CanTry()) {
+    if (!isFought && !_cache->CanTry()) {
         CooldownTimer(_enterTimerCts->Token());
     }
 }

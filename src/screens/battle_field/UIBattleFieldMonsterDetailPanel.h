@@ -89,6 +89,7 @@ private:
     Ref<UIButton> EnterBtn;
     Ref<Text> _textEnterRemainTIme;
     Ref<Node> _goEnterRemainTIme;
+    Ref<Node> _goAlreadyFought;
     Ref<Text> _textRemainTime;
     Ref<Text> _textExistTime;
     Ref<Text> _textTryCount;

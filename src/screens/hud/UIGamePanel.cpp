@@ -17,6 +17,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -114,6 +115,11 @@ bool HidesQuestBar(ThemeContentsType type) {
 /// The raids whose surrender waits for the boss's first wound.
 bool IsBossRaid(ThemeContentsType type) {
     return type == BOSS_RAID || type == GUILDBOSS_RAID;
+}
+
+/// The fights whose gauges and score come in with the boss's entrance, a few seconds after the start.
+bool BringsRaidBlocksWithItsBoss(ThemeContentsType type) {
+    return IsBossRaid(type) || type == EVENT_DUNGEON;
 }
 
 /// Events may come before the main scene has its player, as they do on the screens' own test benches.
@@ -315,7 +321,7 @@ void UIGamePanel::ShowBattleUI() {
     if (!type) {
         return;
     }
-    RaidGaugeObj->SetActive(false);
+    ShowRaidBlock(*RaidGaugeObj, false);
     if (BossRaidGauge::IsRaidStyleContents(*type)) {
         if (*type == BattleField) {
             // A battle field fight takes the whole screen; buttons beside it would cover its fighters and lie
@@ -337,9 +343,17 @@ void UIGamePanel::ShowBattleUI() {
         DefaultGaugeObj->SetActive(true);
         RootCompleteObj->SetActive(true);
     }
-    RaidDamageObj->SetActive(false);
+    ShowRaidBlock(*RaidDamageObj, false);
     RaidComboText->SetActive(false);
     viewBattleFieldRanking->SetActive(false);
+}
+
+void UIGamePanel::ShowRaidBlock(Node& block, bool isShown) {
+    const std::optional<ThemeContentsType> type = CurContentsType();
+    // Hidden until the boss brings it, it keeps its room: else Give up and the side buttons below it would
+    // slide down as it comes in.
+    block.SetActive(isShown || (type && BringsRaidBlocksWithItsBoss(*type)));
+    block.GetComponent<CanvasGroup>()->SetAlpha(isShown ? 1 : 0);
 }
 
 void UIGamePanel::UpdateAutoPlayBtnUI() {

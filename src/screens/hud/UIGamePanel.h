@@ -153,6 +153,8 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    /// A block of a raid's display: its gauges or its score.
+    void ShowRaidBlock(Node& block, bool isShown);
     void OnCreate() override;
     void BindSideButtons(Bindings& b);
     void BindRaidScore(Bindings& b);

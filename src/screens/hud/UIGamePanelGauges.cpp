@@ -155,7 +155,7 @@ void UIGamePanel::SetMonsterGroggyGaugeBarColor(CustomColorType type) {
 }
 
 void UIGamePanel::ShowRaidGauge() {
-    RaidGaugeObj->SetActive(true);
+    ShowRaidBlock(*RaidGaugeObj, true);
 }
 
 }  // namespace ember

@@ -35,7 +35,7 @@ void UIGamePanel::BindRaidScore(Bindings& b) {
 }
 
 void UIGamePanel::SetActiveRaidDamageText(bool active) {
-    RaidDamageObj->SetActive(active);
+    ShowRaidBlock(*RaidDamageObj, active);
 }
 
 void UIGamePanel::SetDamageTextValue(double damage) {

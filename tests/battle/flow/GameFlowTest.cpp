@@ -250,6 +250,36 @@ TEST_F(GameFlowTest, AStartWaitsWhileTheGameIsBusyAndDropsASecondRequest) {
     EXPECT_TRUE(StepUntil([this] { return IsFarming(); }));
 }
 
+// A content's launcher waits for the end of a clear or a defeat without starting a stage, and may then give
+// up: the stage that the game goes on to must still follow.
+TEST_F(GameFlowTest, TheNextStageFollowsALauncherThatWaitedAndGaveUp) {
+    const std::vector<std::pair<GameState, std::function<void()>>> ends = {
+        {GameState::CLEAR, [this] { game->Stages().StartStage(FARMING_STAGE, 0); }},
+        {GameState::GAME_OVER, [this] { game->Selection().StartNextStage(FARMING_STAGE, false); }},
+    };
+    for (const auto& [state, goOn] : ends) {
+        SCOPED_TRACE(EnumName(state));
+        game->SetCurState(state);
+        const Task<> launcher = game->Stages().ExecuteWhenStageReadyAsync("", [] {});
+        goOn();
+
+        game->SetCurState(GameState::END);
+        EXPECT_TRUE(StepUntil([this] { return IsFarming(); }));
+    }
+}
+
+TEST_F(GameFlowTest, AStagePickedWhileTheClearEndsIsNotReplacedByTheClearsNextStage) {
+    game->SetCurState(GameState::CLEAR);
+    game->Selection().StartNextStage(LOST_WAVES_STAGE, false);
+    game->Stages().StartStage(FARMING_STAGE, 0);
+
+    game->SetCurState(GameState::END);
+    ASSERT_TRUE(StepUntil([this] { return game->CurState() == GameState::ROUNDING; }));
+    EXPECT_EQ(game->CurStageId(), LOST_WAVES_STAGE);
+    StepSeconds(2);
+    EXPECT_EQ(game->CurStageId(), LOST_WAVES_STAGE);
+}
+
 // A start waits out its fade; one that another start replaced meanwhile must leave the new stage's screen
 // alone.
 TEST_F(GameFlowTest, AStartReplacedDuringItsFadeLeavesTheNextStagesButtonsShown) {

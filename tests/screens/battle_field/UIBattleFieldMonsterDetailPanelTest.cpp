@@ -50,9 +50,29 @@ TEST_F(UIBattleFieldMonsterDetailPanelTest, AMonsterThatCannotBeTriedYetCountsDo
     EXPECT_TRUE(IsShown("_goEnterRemainTIme"));
     EXPECT_EQ(TextOf("_textEnterRemainTIme"), "01:30");
     EXPECT_EQ(*BattleField::CurrentMonsterCache, Popup().Cache()) << "the ranking reads the opened monster";
+    StepSeconds(91);
+    EXPECT_FALSE(IsShown("_goEnterRemainTIme")) << "the wait over, its countdown goes";
 
     Open(Monster(3600, 3600 + 61));
     EXPECT_EQ(TextOf("_textEnterRemainTIme"), "01:01:01") << "a wait of an hour or more shows its hours";
+}
+
+// Whether the map came back with its cooldown or the detail reopens on it right after the fight, a monster
+// already fought tells so and counts down to no next try.
+TEST_F(UIBattleFieldMonsterDetailPanelTest, AMonsterAlreadyFoughtSaysSoAndShowsNoCountdown) {
+    for (const double retryIn : {134.0, 0.0}) {
+        SCOPED_TRACE(retryIn);
+        std::shared_ptr<BattleField::BattleFieldMonsterCache> monster = Monster(3600, retryIn);
+        monster->UpdateHasAttacked(true);
+        Open(monster);
+        EXPECT_FALSE(IsShown("_goEnterRemainTIme"));
+        EXPECT_TRUE(IsShown("_goAlreadyFought"));
+        EXPECT_EQ(TextOf("_goAlreadyFought"), "You have already challenged this monster.");
+        StepSeconds(2);
+        EXPECT_FALSE(IsShown("_goEnterRemainTIme"));
+    }
+    Open(Monster(3600, 90));
+    EXPECT_FALSE(IsShown("_goAlreadyFought")) << "one not fought yet waits for its next try";
 }
 
 TEST_F(UIBattleFieldMonsterDetailPanelTest, AMonsterAboutToLeaveCountsDownAndThenTheDetailCloses) {

@@ -4,6 +4,7 @@
 #include "battle/flow/StageSelection.h"
 #include "core/options/OptionManager.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/events/EventServices.h"
@@ -82,6 +83,23 @@ protected:
     }
 
     bool IsShown(std::string_view name) { return panel->GetNode().FindDescendant(name)->ActiveSelf(); }
+
+    /// Shown, and not faded out of sight.
+    bool IsSeen(std::string_view name) {
+        const Node& node = *panel->GetNode().FindDescendant(name);
+        const CanvasGroup* fade = node.GetComponent<CanvasGroup>();
+        return node.ActiveSelf() && (!fade || fade->Alpha() > 0);
+    }
+
+    /// A boss raid's stage 1301 and an event dungeon's 2001, beside the guild hunt's 1501.
+    void PutRaidStages() {
+        constexpr auto BOSS_HUNT = static_cast<int64_t>(BOSS_RAID);
+        constexpr auto EVENT_HUNT = static_cast<int64_t>(EVENT_DUNGEON);
+        PutRows(TableManager::ThemeInfoTable(), {{.Id = BOSS_HUNT, .ThemeContentsType = BOSS_RAID},
+                                                 {.Id = EVENT_HUNT, .ThemeContentsType = EVENT_DUNGEON}});
+        PutRows(TableManager::StageInfoTable(), {{.Id = 1301, .ThemeId = BOSS_HUNT, .StageNo = 1},
+                                                 {.Id = 2001, .ThemeId = EVENT_HUNT, .StageNo = 1}});
+    }
 
     void ChallengeAfter(int64_t lastStageId, std::initializer_list<int64_t> cleared) {
         user->Stages().SetLastAdventureStageId(lastStageId);
@@ -219,12 +237,7 @@ TEST_F(UIGamePanelTest, AFarmedStageOffersTheBossAndABossStageTheSurrender) {
 // A raid's fight is given up as the others are, by the same button in the stage buttons' column; its
 // surrender waits for the boss's first wound by itself. The event dungeon gives up from its own view.
 TEST_F(UIGamePanelTest, ARaidOffersTheSurrenderOfTheOtherFights) {
-    constexpr auto BOSS_HUNT = static_cast<int64_t>(BOSS_RAID);
-    constexpr auto EVENT_HUNT = static_cast<int64_t>(EVENT_DUNGEON);
-    PutRows(TableManager::ThemeInfoTable(), {{.Id = BOSS_HUNT, .ThemeContentsType = BOSS_RAID},
-                                             {.Id = EVENT_HUNT, .ThemeContentsType = EVENT_DUNGEON}});
-    PutRows(TableManager::StageInfoTable(), {{.Id = 1301, .ThemeId = BOSS_HUNT, .StageNo = 1},
-                                             {.Id = 2001, .ThemeId = EVENT_HUNT, .StageNo = 1}});
+    PutRaidStages();
     const auto isSurrenderInView = [] {
         return UIGamePanel::Instance().GetNode().FindDescendant("SurrenderBtn")->ActiveInHierarchy();
     };
@@ -240,6 +253,38 @@ TEST_F(UIGamePanelTest, ARaidOffersTheSurrenderOfTheOtherFights) {
     panel->SetUI(2001);
     panel->SetStageBtn(true);
     EXPECT_FALSE(isSurrenderInView());
+}
+
+// A raid's gauges and score come in with its boss, seconds after the start: Give up and the side buttons
+// stand where they stood on the raid's first frame.
+TEST_F(UIGamePanelTest, GiveUpAndTheSideButtonsStandStillAsARaidsGaugesAndScoreComeIn) {
+    PutRaidStages();
+    // A rectangle read is laid out first.
+    const auto rectsNow = [this] {
+        std::vector<Rect> rects;
+        for (std::string_view name : {"SurrenderBtn", "sideButtons"}) {
+            rects.push_back(RectTransform::Of(*panel->GetNode().FindDescendant(name)).WorldRect());
+        }
+        return rects;
+    };
+    for (const int64_t raid : {1301, 1501, 2001}) {
+        SCOPED_TRACE(raid);
+        panel->SetUI(101);
+        panel->SetStageBtn(true);
+        panel->SetStageBtn(false);
+        panel->SetUI(raid);
+        panel->SetStageBtn(true);
+        const std::vector<Rect> firstFrame = rectsNow();
+        EXPECT_FALSE(IsSeen("RaidGaugeObj"));
+        EXPECT_FALSE(IsSeen("RaidDamageObj"));
+
+        panel->ShowRaidGauge();
+        EXPECT_EQ(rectsNow(), firstFrame);
+        EXPECT_TRUE(IsSeen("RaidGaugeObj"));
+        panel->SetActiveRaidDamageText(true);
+        EXPECT_EQ(rectsNow(), firstFrame);
+        EXPECT_TRUE(IsSeen("RaidDamageObj"));
+    }
 }
 
 // Boss and guild raids run at normal speed, so their Give up column offers no speed mode.
