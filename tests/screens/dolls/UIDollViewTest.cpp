@@ -17,6 +17,8 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -45,6 +47,12 @@ protected:
         return doll ? doll->Count : 0;
     }
     Decimal Gold() const { return user.Items().GetItemCount(GOLD); }
+
+    /// Whether the button shows its on look.
+    static bool LooksOn(std::string_view name, const Node* below = nullptr) {
+        const UIButton& button = *Shown(name, below).GetComponent<UIButton>();
+        return !button.TargetImage || button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
+    }
 
     void ComposeAll() {
         Tap("ComposeAllBtn");
@@ -118,6 +126,20 @@ TEST_F(UIDollViewTest, ComposingAllWithTooLittleGoldChangesNothing) {
     EXPECT_EQ(Gold(), GRADE_ONE_COST - 1);
 }
 
+// The fight behind the view drops the gold that was missing: the button looks as the view opened afresh does.
+TEST_F(UIDollViewTest, TheComposeAllButtonFollowsTheGoldThatTheFightDrops) {
+    user.Dolls().AddDoll(101, 5);
+    user.Items().SetItem(GOLD, GRADE_ONE_COST - 1);
+    view->UpdateDefaultDollUI(false);
+    ASSERT_FALSE(LooksOn("ComposeAllBtn"));
+
+    user.Items().SetItem(GOLD, GRADE_ONE_COST);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+    EXPECT_TRUE(LooksOn("ComposeAllBtn"));
+    view->Show();
+    EXPECT_TRUE(LooksOn("ComposeAllBtn")) << "as opened afresh";
+}
+
 TEST_F(UIDollViewTest, TheInfoPopupComposesOnlyWithFiveCopiesAndTheGold) {
     user.Dolls().AddDoll(101, 4);
     user.Items().SetItem(GOLD, GRADE_ONE_COST);
@@ -169,10 +191,7 @@ TEST_F(UIDollViewTest, TheArrowsOfTheDollPopupLookOffAtTheEndsOfTheList) {
     Ref<UIDollInfoPopup> popup = PushPanel<UIDollInfoPopup>();
     popup->SetUI(101, 0, dolls);
     Step();
-    const auto looksOn = [&](std::string_view arrow) {
-        const UIButton& button = *Shown(arrow, &popup->GetNode()).GetComponent<UIButton>();
-        return !button.TargetImage || button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
-    };
+    const auto looksOn = [&](std::string_view arrow) { return LooksOn(arrow, &popup->GetNode()); };
     EXPECT_FALSE(looksOn("leftBtn"));
     EXPECT_TRUE(looksOn("rightBtn"));
 

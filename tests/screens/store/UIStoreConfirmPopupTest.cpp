@@ -1,5 +1,6 @@
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
@@ -22,6 +23,9 @@
 #include "tables/rows/StoreRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -201,6 +205,33 @@ TEST_F(UIStoreConfirmPopupTest, TheCountStaysBetweenOneAndWhatCanBePaid) {
     EXPECT_EQ(popup->CurCount(), 1);
     // The count held stays 1, but with nothing to choose from the selector shows no count at all.
     EXPECT_EQ(Shown("CountText").GetComponent<Text>()->PlainText(), "0 / 0");
+}
+
+// The fight behind the popup drops the gold: the count and the buy button read as the popup opened afresh,
+// and a count that the buyer chose stays while it can be paid.
+TEST_F(UIStoreConfirmPopupTest, TheCountAndTheBuyButtonFollowTheGoldThatTheFightDrops) {
+    const auto buyLooksOn = [] {
+        const UIButton& button = *Shown("ConfirmBtn").GetComponent<UIButton>();
+        return !button.TargetImage || button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
+    };
+    const auto drop = [&](Decimal gold) {
+        player->Items().SetItem(GOLD, gold);
+        UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+    };
+    player->Items().SetItem(GOLD, 29'999);
+    Ref<UIStoreConfirmPopup> popup = Open(STONES);
+    ASSERT_EQ(WordsOf("CountText"), "0 / 0");
+    ASSERT_FALSE(buyLooksOn());
+
+    drop(90'000);
+    EXPECT_EQ(WordsOf("CountText"), "1 / 3");
+    EXPECT_TRUE(buyLooksOn());
+    popup->OnCountBtnClick(1);
+    drop(150'000);
+    EXPECT_EQ(WordsOf("CountText"), "2 / 5");
+
+    popup->SetUI(STONES);
+    EXPECT_EQ(WordsOf("CountText"), "1 / 5") << "as opened afresh";
 }
 
 TEST_F(UIStoreConfirmPopupTest, EveryOfferSoldForMoneyHasAPriceAndDeliversItsGoodsOnce) {
