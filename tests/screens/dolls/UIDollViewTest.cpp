@@ -13,6 +13,7 @@
 #include "tables/rows/DollRows.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/wording/AmountTexts.h"
+#include "tests/support/ButtonLooks.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -48,10 +49,8 @@ protected:
     }
     Decimal Gold() const { return user.Items().GetItemCount(GOLD); }
 
-    /// Whether the button shows its on look.
     static bool LooksOn(std::string_view name, const Node* below = nullptr) {
-        const UIButton& button = *Shown(name, below).GetComponent<UIButton>();
-        return !button.TargetImage || button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
+        return ember::LooksOn(*Shown(name, below).GetComponent<UIButton>());
     }
 
     void ComposeAll() {

@@ -1,6 +1,5 @@
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
@@ -21,6 +20,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StoreRows.h"
+#include "tests/support/ButtonLooks.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
@@ -210,10 +210,7 @@ TEST_F(UIStoreConfirmPopupTest, TheCountStaysBetweenOneAndWhatCanBePaid) {
 // The fight behind the popup drops the gold: the count and the buy button read as the popup opened afresh,
 // and a count that the buyer chose stays while it can be paid.
 TEST_F(UIStoreConfirmPopupTest, TheCountAndTheBuyButtonFollowTheGoldThatTheFightDrops) {
-    const auto buyLooksOn = [] {
-        const UIButton& button = *Shown("ConfirmBtn").GetComponent<UIButton>();
-        return !button.TargetImage || button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
-    };
+    const auto buyLooksOn = [] { return LooksOn(*Shown("ConfirmBtn").GetComponent<UIButton>()); };
     const auto drop = [&](Decimal gold) {
         player->Items().SetItem(GOLD, gold);
         UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
