@@ -125,6 +125,21 @@ TEST_F(UIDollViewTest, ComposingAllWithTooLittleGoldChangesNothing) {
     EXPECT_EQ(Gold(), GRADE_ONE_COST - 1);
 }
 
+// With no full set the button is dimmed however much gold comes, and a set brings its own face back.
+TEST_F(UIDollViewTest, TheComposeAllButtonIsDimmedWithNothingToCompose) {
+    user.Items().SetItem(GOLD, 100'000);
+    view->UpdateDefaultDollUI(false);
+    EXPECT_TRUE(Shown("EmptyComposeBtnObj").ActiveSelf());
+    EXPECT_EQ(FindShown("DefaultComposeBtnObj"), nullptr);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+    EXPECT_FALSE(LooksOn("ComposeAllBtn"));
+
+    user.Dolls().AddDoll(101, 5);
+    view->UpdateDefaultDollUI(false);
+    EXPECT_EQ(FindShown("EmptyComposeBtnObj"), nullptr);
+    EXPECT_TRUE(LooksOn("ComposeAllBtn"));
+}
+
 // The fight behind the view drops the gold that was missing: the button looks as the view opened afresh does.
 TEST_F(UIDollViewTest, TheComposeAllButtonFollowsTheGoldThatTheFightDrops) {
     user.Dolls().AddDoll(101, 5);
