@@ -101,6 +101,34 @@ TEST_F(UIReddotManagerTest, AMethodIsAddedOnlyOnce) {
     EXPECT_EQ(first.calls, 1);
 }
 
+// Whoever switches a dot, the manager, its screen or nobody, it follows the player's switch of all red dots
+// both ways at once, without waiting for the next time it is switched.
+TEST_F(UIReddotManagerTest, EveryDotFollowsTheRedDotSwitchBothWaysAtOnce) {
+    first.holds = true;
+    Add(NEW_ORB, first);
+    const UIReddot& managed = Dot(NEW_ORB);
+    UIReddot& byItsScreen = Dot(NONE);
+    byItsScreen.Show(true);
+    const UIReddot& unswitched = Dot(NONE);
+    const std::vector<const UIReddot*> dots = {&managed, &byItsScreen, &unswitched};
+    const auto shown = [&] {
+        std::vector<bool> on;
+        for (const UIReddot* dot : dots) {
+            on.push_back(dot->IsRedDotOn());
+        }
+        return on;
+    };
+    ASSERT_TRUE(SettlesOn(managed));
+
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 0);
+    EXPECT_EQ(shown(), std::vector<bool>(dots.size(), false));
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    EXPECT_EQ(shown(), std::vector<bool>(dots.size(), true));
+
+    byItsScreen.Show(false);
+    EXPECT_FALSE(byItsScreen.IsRedDotOn());
+}
+
 TEST_F(UIReddotManagerTest, ADotFollowsOnlyItsLatestType) {
     Add(NEW_ORB, first);
     UIReddot& dot = Dot(NEW_ORB);

@@ -100,6 +100,7 @@ void OptionManager::ApplyOption(OptionType type) {
     } else if (type == OptionType::FRAME_RATE) {
         SetFramerate(FRAME_SET[Clamp<int>(ToInt(value), 0, FRAME_SET.size() - 1)]);
     }
+    Applied->Emit(type);
 }
 
 void OptionManager::ApplyOptionAll() {

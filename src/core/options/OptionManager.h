@@ -2,6 +2,8 @@
 
 #include "core/options/OptionType.h"
 #include "core/singletons/SingletonObject.h"
+#include "engine/async/Signal.h"
+#include "engine/base/Resettable.h"
 
 namespace ember {
 
@@ -30,6 +32,8 @@ public:
     static void SetOption(OptionType type, float value);
 
     static void ApplyOption(OptionType type);
+    /// Raised with each option applied, for what shows it to follow at once.
+    static inline Resettable<Signal<OptionType>> Applied;
     static void ApplyOptionAll();
 
     /// Reads the stored value into the manager without applying it; `NONE` reads them all.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/input/InputManager.h"
-#include "core/options/OptionManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/async/Wait.h"
@@ -184,7 +183,6 @@ Task<> UIArenaPanel::OpenOnTab(TabType pTab, bool isOpen) {
 /// Once a server day, until the world arena's tab is seen.
 void UIArenaPanel::ShowWorldArenaRedDot() {
     const bool isOn =
-        OptionManager::GetOption(OptionType::TURN_ON_REDDOT_SYSTEM) == 1 &&
         User().Flags().GetWorldArenaVisitTime().Date() != TimeManager::ServerTimeKstNow().Date() &&
         IsUnlocked(ContentsLockType::ARENA, false);
     for (const Ref<Node>& dot : _worldArenaRedDot) {

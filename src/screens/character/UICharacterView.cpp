@@ -138,6 +138,7 @@ void UICharacterView::OnCreate() {
 
 void UICharacterView::OnEnable() {
     UIEventManager::Register(UIEventType::EVENT_UPDATE_EXP, this, &UICharacterView::OnUpdateLevel);
+    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UICharacterView::OnDropItemEvent);
     StandOverSkillList();
 }
 
@@ -203,6 +204,16 @@ void UICharacterView::OnUpdateLevel(const UpdateUserExpEventData& data) {
         RefreshUI(false);
     } else {
         RefreshHeader();
+    }
+}
+
+void UICharacterView::OnDropItemEvent(const DropItemEventData& drop) {
+    // The fight behind the view drops what the stat upgrades cost.
+    if (curTabType != CharacterTabType::UPGRADE || drop.ItemId != GameVariables::StatUpgradeCostId) {
+        return;
+    }
+    for (const Ref<UICharacterViewStatUpgradeSlot>& slot : CharacterUpgradeSlotList) {
+        slot->RefreshUI();
     }
 }
 

@@ -76,6 +76,7 @@ protected:
 private:
     void SelectTab(CharacterTabType tab);
     void OnUpdateLevel(const struct UpdateUserExpEventData& data);
+    void OnDropItemEvent(const struct DropItemEventData& drop);
     void RefreshHeader();
     void RefreshStatList(bool reset);
     void RefreshUpgradeList(bool reset);

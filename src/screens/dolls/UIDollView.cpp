@@ -32,6 +32,8 @@
 #include "tables/wording/LackOfResource.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/lists/UIScrollViewStretch.h"
 #include "ui/notices/UINoticeManager.h"
@@ -95,11 +97,20 @@ void UIDollView::OnCreate() {
 }
 
 void UIDollView::OnEnable() {
+    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UIDollView::OnDropItemEvent);
     StandOverSkillList();
 }
 
 void UIDollView::OnDisable() {
+    UIEventManager::UnregisterAll(this);
     StandBack();
+}
+
+void UIDollView::OnDropItemEvent(const DropItemEventData& drop) {
+    // The fight behind the view drops gold, which may pay for composing all now.
+    if (drop.ItemId == GameVariables::GoldItemId) {
+        ShowComposeAllAffordable();
+    }
 }
 
 void UIDollView::Show() {
@@ -147,12 +158,17 @@ void UIDollView::OnUpdateItem(int index, UIDollSlot& slot) {
 
 void UIDollView::UpdateDefaultDollUI(bool reset) {
     DollListView->Refresh(reset);
-    const Decimal total = User().Dolls().GetComposeDollAllCost();
-    const bool hasSomething = total > 0;
-    ComposeAllBtn->DoClick(hasSomething && User().Items().CheckItemEnough(GameVariables::GoldItemId, total));
+    composeAllCost = User().Dolls().GetComposeDollAllCost();
+    const bool hasSomething = composeAllCost > 0;
+    ShowComposeAllAffordable();
     DefaultComposeBtnObj->SetActive(hasSomething);
     EmptyComposeBtnObj->SetActive(!hasSomething);
-    CommonUI::SetCostText(ComposeAllCostText, total);
+    CommonUI::SetCostText(ComposeAllCostText, composeAllCost);
+}
+
+void UIDollView::ShowComposeAllAffordable() {
+    ComposeAllBtn->DoClick(composeAllCost > 0 &&
+                           User().Items().CheckItemEnough(GameVariables::GoldItemId, composeAllCost));
 }
 
 void UIDollView::AfterDollUpgrade() {

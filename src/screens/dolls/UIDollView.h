@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Decimal.h"
 #include "screens/hud/IViewBase.h"
 
 namespace ember {
@@ -15,6 +16,7 @@ class UIScrollViewStretch;
 class UIReuseScrollView;
 class UITabButton;
 struct DollInfoData;
+struct DropItemEventData;
 
 /// The doll tab of the main screen: the chain of dolls, in which five copies make one of the next, the one
 /// summoned as the fighter's companion, and the buttons that compose every full set at once or summon the
@@ -49,6 +51,9 @@ protected:
 
 private:
     void OnUpdateItem(int index, UIDollSlot& slot);
+    void OnDropItemEvent(const DropItemEventData& drop);
+    /// The compose-all button's look, from the price that the last refresh found.
+    void ShowComposeAllAffordable();
     void OnDollSlotClick(UIDollSlot& slot);
     void OpenDollInfoPopup(UIDollSlot& slot);
     void OnComposeAllBtnClick();
@@ -80,6 +85,7 @@ private:
 
     TabType curTabType = TabType::DEFAULT;
     std::vector<const DollInfoData*> sortedDollDataList;
+    Decimal composeAllCost;
 };
 
 }  // namespace ember

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/options/OptionManager.h"
 #include "core/singletons/CoroutineManager.h"
 #include "engine/async/Wait.h"
 #include "player/UserInfoManager.h"
@@ -17,7 +16,6 @@ namespace ember {
 namespace {
 
 constexpr double RED_DOT_SECONDS = 1;
-constexpr float RED_DOT_OPTION_ON = 1;
 
 /// The demon growth pass is open and has never been looked at.
 bool HasUnseenDemonPass() {
@@ -64,8 +62,7 @@ bool UISeasonPassIcon::GetSeasonPassRedDotState() const {
 
 Routine UISeasonPassIcon::RefreshRedDot(Ref<UISeasonPassIcon> icon) {
     while (icon) {
-        const bool isOn = OptionManager::GetOption(OptionType::TURN_ON_REDDOT_SYSTEM) == RED_DOT_OPTION_ON;
-        icon->SetActiveRedDot(isOn && icon->GetSeasonPassRedDotState());
+        icon->SetActiveRedDot(icon->GetSeasonPassRedDotState());
         co_await WaitSeconds(RED_DOT_SECONDS);
     }
 }

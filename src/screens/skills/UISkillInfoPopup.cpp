@@ -99,7 +99,7 @@ std::array<ArousalStatType, AROUSAL_STEPS> ArousalTypesOf(const SkillInfoData& r
 REGISTER_COMPONENT(UISkillInfoPopup);
 
 void UISkillInfoPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
+    UIDropFollowingPanel::Bind(b);
     b("_uiButtonLeft", _uiButtonLeft);
     b("_uiButtonRight", _uiButtonRight);
     b("RootContentsRt", RootContentsRt);
@@ -290,16 +290,27 @@ void UISkillInfoPopup::ShowButtons(const SkillInfoData& row, int level, int arou
     ArousalBtn->GetNode().SetActive(isArousalTab);
     if (!isArousalTab) {
         CommonUI::SetCostText(UpgradeCostText, SkillRules::GetSkillUpgradeCost(SkillId, level));
-        UpgradeBtn->DoClick(User().Skills().CanUpgradeSkill(SkillId));
     } else {
         ShowArousalButton(row, level, arousal);
+    }
+    ShowAffordable();
+}
+
+void UISkillInfoPopup::ShowAffordable() {
+    UpgradeBtn->DoClick(User().Skills().CanUpgradeSkill(SkillId));
+    ArousalBtn->DoClick(User().SkillArousal().CanArouseSkill(SkillId));
+}
+
+void UISkillInfoPopup::OnDropItemEvent(const DropItemEventData& drop) {
+    // The fight behind the popup drops what the upgrade or the arousal costs.
+    if (drop.ItemId == GameVariables::GoldItemId || drop.ItemId == GameVariables::SkillArousalCostId) {
+        ShowAffordable();
     }
 }
 
 void UISkillInfoPopup::ShowArousalButton(const SkillInfoData& row, int level, int arousal) {
     CommonUI::SetCostImage(ArousalCostImage, GameVariables::SkillArousalCostId);
     ArousalCostText->SetText(ToString(SkillArousalRules::GetSkillArousalCost(SkillId, arousal), "N0"));
-    ArousalBtn->DoClick(User().SkillArousal().CanArouseSkill(SkillId));
     const int required = SkillArousalRules::GetUpgradeValueForArousal(arousal + 1);
     if (arousal >= row.MaxArousal) {
         ArousalBtn->SetBtnText(FULLY_AROUSED_TEXT);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIDropFollowingPanel.h"
 
 namespace ember {
 
@@ -20,7 +20,7 @@ struct SkillInfoData;
 /// The details of one skill, and where the player levels it up, arouses it, equips it on the skill bar and
 /// switches its automatic use. Opened from the skill tab it pages through that tab's list; held on the skill
 /// bar it shows that one skill. The rules decide and price everything; this shows them and pays.
-class UISkillInfoPopup : public UIManagedPanel {
+class UISkillInfoPopup : public UIDropFollowingPanel {
 public:
     enum class TabType {
         UPGRADE = 0,
@@ -51,7 +51,12 @@ public:
     void OnClose() override;
     void OnMinimize() override;
 
+protected:
+    void OnDropItemEvent(const DropItemEventData& drop) override;
+
 private:
+    /// The looks of the buttons that gold and the arousal's currency pay for.
+    void ShowAffordable();
     void SetTabType(TabType type);
     void ShowArrows(bool shown);
     void ShowFacts(const SkillInfoData& row);

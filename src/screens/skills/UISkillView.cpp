@@ -28,6 +28,7 @@
 #include "tables/wording/LackOfResource.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
+#include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
@@ -109,6 +110,7 @@ void UISkillView::OnCreate() {
 void UISkillView::OnEnable() {
     UIEventManager::Register(UIEventType::EVENT_EQUIP_SKILL, this, &UISkillView::RefreshList);
     UIEventManager::Register(UIEventType::EVENT_SET_EQUIP_SKILL_INDEX, this, &UISkillView::RefreshList);
+    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UISkillView::OnDropItemEvent);
     SkillListView->Refresh(false);
     StandOverSkillList();
 }
@@ -187,11 +189,11 @@ void UISkillView::OnUpdateSlot(int index, UISkillSlot& slot) {
 
 void UISkillView::RefreshUI(bool reset) {
     SkillListView->Refresh(reset);
-    const Decimal cost = GetUpgradeAllCost();
-    UpgradeAllBtn->DoClick(cost > 0 && User().Items().CheckItemEnough(GameVariables::GoldItemId, cost));
-    DefaultUpgradeBtnObj->SetActive(cost > 0);
-    EmptyUpgradeBtnObj->SetActive(cost == 0);
-    CommonUI::SetCostText(UpgradeAllCostText, cost);
+    upgradeAllCost = GetUpgradeAllCost();
+    ShowUpgradeAllAffordable();
+    DefaultUpgradeBtnObj->SetActive(upgradeAllCost > 0);
+    EmptyUpgradeBtnObj->SetActive(upgradeAllCost == 0);
+    CommonUI::SetCostText(UpgradeAllCostText, upgradeAllCost);
     const double bonus = User().SkillArousal().GetTotalSkillStatValue(StatType::MOD_SKILL_DMG);
     SkillLevelText->SetText(
         Localization::Dev(SKILL_DAMAGE_TEXT, Common::GetTruncateValue(bonus, SHOWN_DECIMALS)));
@@ -224,6 +226,18 @@ void UISkillView::OnSkillStonePresetBtnClick() {
 }
 
 // On copies of the records: the page only shows a price.
+void UISkillView::OnDropItemEvent(const DropItemEventData& drop) {
+    // The fight behind the view drops gold, which may pay for upgrading all now.
+    if (drop.ItemId == GameVariables::GoldItemId) {
+        ShowUpgradeAllAffordable();
+    }
+}
+
+void UISkillView::ShowUpgradeAllAffordable() {
+    UpgradeAllBtn->DoClick(upgradeAllCost > 0 &&
+                           User().Items().CheckItemEnough(GameVariables::GoldItemId, upgradeAllCost));
+}
+
 Decimal UISkillView::GetUpgradeAllCost() const {
     Decimal total;
     for (const SkillInfoData* row : sortedSkillInfoList) {

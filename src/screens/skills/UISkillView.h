@@ -12,6 +12,7 @@ class UIButton;
 class UIReuseScrollView;
 class UISkillSlot;
 class UITabButton;
+struct DropItemEventData;
 struct SkillInfoData;
 
 /// The skill tab of the main screen: every skill of one family (attack, buff or passive) as a card, by grade,
@@ -51,6 +52,9 @@ private:
     bool IsAscending() const;
     /// The gold that levelling up every skill shown as far as its copies go would cost.
     Decimal GetUpgradeAllCost() const;
+    void OnDropItemEvent(const DropItemEventData& drop);
+    /// The upgrade-all button's look, from the price that the last refresh found.
+    void ShowUpgradeAllAffordable();
     void OnUpdateSlot(int index, UISkillSlot& slot);
     void OnSkillSlotBtnClick(UISkillSlot& slot);
     void RefreshList();
@@ -58,6 +62,7 @@ private:
 
     std::vector<Ref<UITabButton>> TabBtnList;
     Ref<UIReuseScrollView> SkillListView;
+    Decimal upgradeAllCost;
     Ref<Text> SkillLevelText;
     Ref<UIButton> UpgradeAllBtn;
     Ref<Node> DefaultUpgradeBtnObj;

@@ -115,7 +115,7 @@ void ShowRewards(std::vector<DropItemData> rewards) {
 REGISTER_COMPONENT(UIStoreConfirmPopup);
 
 void UIStoreConfirmPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
+    UIDropFollowingPanel::Bind(b);
     b("IconImage", IconImage);
     b("TitleText", TitleText);
     b("DescText", DescText);
@@ -171,18 +171,24 @@ void UIStoreConfirmPopup::OnPurchaseOnOtherPage(int64_t storeItemId, int instant
 }
 
 void UIStoreConfirmPopup::OnClose() {
-    UIManagedPanel::OnClose();
+    UIDropFollowingPanel::OnClose();
     PopupStatusBar::Hide();
     timerRoutine.StopAndClear();
 }
 
 void UIStoreConfirmPopup::OnMinimize() {
-    UIManagedPanel::OnMinimize();
+    UIDropFollowingPanel::OnMinimize();
     PopupStatusBar::Hide();
 }
 
 void UIStoreConfirmPopup::OnMaximize() {
     RefreshUI();
+}
+
+void UIStoreConfirmPopup::OnDropItemEvent(const DropItemEventData& drop) {
+    if (const StoreInfoData* row = Row(); row && drop.ItemId == row->PaidItemId) {
+        ShowAffordableCount();
+    }
 }
 
 // What it shows
@@ -228,8 +234,12 @@ void UIStoreConfirmPopup::RefreshUI() {
         timerRoutine.StopAndClear();
     }
 
-    ClampCount();
     UpdatePopupSize();
+    ShowAffordableCount();
+}
+
+void UIStoreConfirmPopup::ShowAffordableCount() {
+    ClampCount();
     UpdateCountUI();
     UpdateCountSliderUI();
     ConfirmBtn->DoClick(UIStoreView::CanBuyItem(StoreId));

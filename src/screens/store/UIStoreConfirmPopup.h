@@ -7,7 +7,7 @@
 #include "engine/base/Decimal.h"
 #include "engine/base/Geometry.h"
 #include "tables/types/StoreItemType.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIDropFollowingPanel.h"
 
 namespace ember {
 
@@ -21,8 +21,9 @@ struct StoreInfoData;
 /// Where a product of the store is bought. It shows the product, lets the player choose how many, checks
 /// every condition, takes the price, grants the goods (itself, through the app store or through a backend
 /// shop), counts the purchase, closes if it is open, and tells whoever asked, once, how it went. Other
-/// screens buy through it without showing it, with `OnPurchaseOnOtherPage`.
-class UIStoreConfirmPopup : public UIManagedPanel {
+/// screens buy through it without showing it, with `OnPurchaseOnOtherPage`. What the fight drops of the
+/// price's currency changes how many it can buy at once.
+class UIStoreConfirmPopup : public UIDropFollowingPanel {
 public:
     using BuyCallback = std::function<void(bool success)>;
 
@@ -55,11 +56,14 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    void OnDropItemEvent(const DropItemEventData& drop) override;
 
 private:
     const StoreInfoData* Row() const;
     void RefreshUI();
     void UpdatePopupSize();
+    /// The count, the slider and the buy button's look, for what is held now.
+    void ShowAffordableCount();
     void UpdateCountUI();
     void UpdateCountSliderUI();
     bool IsSingleStoreItem() const;

@@ -17,6 +17,7 @@ class UIReuseScrollView;
 class UIStoreViewGachaSlot;
 class UIStoreViewSlot;
 class UITabButton;
+struct DropItemEventData;
 struct StoreInfoData;
 
 /// The store tab of the main screen. Its summon tab draws dolls, runes and skills; its other tabs list the
@@ -64,6 +65,8 @@ private:
     void ShowGachaPage();
     void ShowListPage(bool isCashTab, bool reset);
     void RefreshResValues();
+    /// The rows priced in what the fight behind the view drops are drawn again, as they would open now.
+    void OnDropItemEvent(const DropItemEventData& drop);
     void MakeSortedDataList();
     bool IsListed(const StoreInfoData& row) const;
 

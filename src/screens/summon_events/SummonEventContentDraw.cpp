@@ -396,7 +396,8 @@ void SummonEventContentDraw::ShowResults(const vantel::ResponsePostSummonEventDr
         grid->SetConfirmButtonEvent(Callback(this, [this] {
             if (!_itemQueue->empty()) {
                 if (const Ref<UIItemAcquisitionPopup> popup = UIManagedPanel::Get<UIItemAcquisitionPopup>()) {
-                    popup->Open(std::make_shared<UIItemAcquisitionPopup::Queue>(*_itemQueue));
+                    // The run's own queue, which the popup empties as it shows: each reward once.
+                    popup->Open(_itemQueue);
                 }
             }
         }));

@@ -1,6 +1,5 @@
 #include "screens/summon_events/UISummonEventIcon.h"
 
-#include "core/options/OptionManager.h"
 #include "core/singletons/CoroutineManager.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Wait.h"
@@ -14,7 +13,6 @@ namespace ember {
 namespace {
 
 constexpr double RED_DOT_SECONDS = 1;
-constexpr float RED_DOT_OPTION_ON = 1;
 constexpr TextId OPENS_AT_LEVEL_TEXT{10029};
 
 }  // namespace
@@ -58,8 +56,7 @@ void UISummonEventIcon::OnClick() {
 
 Routine UISummonEventIcon::RefreshRedDot(Ref<UISummonEventIcon> icon) {
     while (icon) {
-        const bool isOn = OptionManager::GetOption(OptionType::TURN_ON_REDDOT_SYSTEM) == RED_DOT_OPTION_ON;
-        icon->SetActiveRedDot(isOn && icon->_redDotFlag);
+        icon->SetActiveRedDot(icon->_redDotFlag);
         co_await WaitSeconds(RED_DOT_SECONDS);
     }
 }

@@ -1,6 +1,5 @@
 #include "ui/controls/UIShortCutBtnBase.h"
 
-#include "core/options/OptionManager.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
 
@@ -14,7 +13,8 @@ UIShortCutBtnBase& UIShortCutBtnBase::SetActive(bool active) {
 }
 
 UIShortCutBtnBase& UIShortCutBtnBase::SetActiveRedDot(bool active) {
-    goRedDot->SetActive(active && OptionManager::GetOption(OptionType::TURN_ON_REDDOT_SYSTEM) == 1);
+    // The dot itself follows the player's red-dot option.
+    goRedDot->SetActive(active);
     return *this;
 }
 

@@ -14,7 +14,7 @@ public:
     UIShortCutBtnBase& SetActive(bool active);
     bool IsActive() const { return goWrap->ActiveInHierarchy(); }
 
-    /// It stays hidden while the player has red dots switched off.
+    /// It stays hidden while the player has red dots switched off, and shows when they are on again.
     UIShortCutBtnBase& SetActiveRedDot(bool active);
     UIShortCutBtnBase& SetLeftTimeText(std::string_view value);
 

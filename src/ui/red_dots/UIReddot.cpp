@@ -21,6 +21,23 @@ void UIReddot::OnBound() {
     }
 }
 
+void UIReddot::OnEnable() {
+    Register();
+    OptionManager::Applied->Subscribe(this, &UIReddot::OnOptionApplied);
+    Apply();
+}
+
+void UIReddot::OnDisable() {
+    OptionManager::Applied->UnsubscribeAll(this);
+    Unregister();
+}
+
+void UIReddot::OnOptionApplied(OptionType type) {
+    if (type == OptionType::TURN_ON_REDDOT_SYSTEM) {
+        Apply();
+    }
+}
+
 void UIReddot::Register() {
     Unregister();
     if (ActiveInHierarchy()) {
@@ -35,8 +52,13 @@ void UIReddot::Unregister() {
 
 void UIReddot::Show(bool active) {
     isSwitchedByImage = true;
+    wanted = active;
+    Apply();
+}
+
+void UIReddot::Apply() {
     if (IconImage) {
-        IconImage->SetEnabled(active && OptionManager::GetOption(OptionType::TURN_ON_REDDOT_SYSTEM) == 1);
+        IconImage->SetEnabled(wanted && OptionManager::GetOption(OptionType::TURN_ON_REDDOT_SYSTEM) == 1);
     }
 }
 

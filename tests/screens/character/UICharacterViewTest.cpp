@@ -21,9 +21,12 @@
 #include "tables/rows/GrowthRows.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/wording/StatTexts.h"
+#include "tests/support/ButtonLooks.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -126,6 +129,20 @@ TEST_F(UICharacterViewTest, AnUpgradeBatchKeepsWhatWasBoughtBeforeTheMeatRanOut)
 
     EXPECT_EQ(user.StatUpgrades().GetStatUpgradeLevel(StatUpgradeType::ATK_SPEED), 3);
     EXPECT_EQ(Held(MEAT), 2);
+}
+
+// The fight behind the view drops the meat that an upgrade lacked: its buttons look as opened afresh.
+TEST_F(UICharacterViewTest, TheUpgradeButtonsFollowTheMeatThatTheFightDrops) {
+    // The first level costs 5.
+    user.Items().SetItem(MEAT, 4);
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
+    const Node& slot = view->CharacterUpgradeSlotMap.At(StatUpgradeType::ATK_SPEED)->GetNode();
+    const auto looksOn = [&] { return LooksOn(*Shown("UpgradeBtn", &slot).GetComponent<UIButton>()); };
+    ASSERT_FALSE(looksOn());
+
+    user.Items().SetItem(MEAT, 5);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{MEAT, 1});
+    EXPECT_TRUE(looksOn());
 }
 
 TEST_F(UICharacterViewTest, AnUpgradeAtItsHighestLevelMovesToTheEnd) {

@@ -13,10 +13,13 @@
 #include "tables/rows/DollRows.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/wording/AmountTexts.h"
+#include "tests/support/ButtonLooks.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -45,6 +48,10 @@ protected:
         return doll ? doll->Count : 0;
     }
     Decimal Gold() const { return user.Items().GetItemCount(GOLD); }
+
+    static bool LooksOn(std::string_view name, const Node* below = nullptr) {
+        return ember::LooksOn(*Shown(name, below).GetComponent<UIButton>());
+    }
 
     void ComposeAll() {
         Tap("ComposeAllBtn");
@@ -118,6 +125,35 @@ TEST_F(UIDollViewTest, ComposingAllWithTooLittleGoldChangesNothing) {
     EXPECT_EQ(Gold(), GRADE_ONE_COST - 1);
 }
 
+// With no full set the button is dimmed however much gold comes, and a set brings its own face back.
+TEST_F(UIDollViewTest, TheComposeAllButtonIsDimmedWithNothingToCompose) {
+    user.Items().SetItem(GOLD, 100'000);
+    view->UpdateDefaultDollUI(false);
+    EXPECT_TRUE(Shown("EmptyComposeBtnObj").ActiveSelf());
+    EXPECT_EQ(FindShown("DefaultComposeBtnObj"), nullptr);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+    EXPECT_FALSE(LooksOn("ComposeAllBtn"));
+
+    user.Dolls().AddDoll(101, 5);
+    view->UpdateDefaultDollUI(false);
+    EXPECT_EQ(FindShown("EmptyComposeBtnObj"), nullptr);
+    EXPECT_TRUE(LooksOn("ComposeAllBtn"));
+}
+
+// The fight behind the view drops the gold that was missing: the button looks as the view opened afresh does.
+TEST_F(UIDollViewTest, TheComposeAllButtonFollowsTheGoldThatTheFightDrops) {
+    user.Dolls().AddDoll(101, 5);
+    user.Items().SetItem(GOLD, GRADE_ONE_COST - 1);
+    view->UpdateDefaultDollUI(false);
+    ASSERT_FALSE(LooksOn("ComposeAllBtn"));
+
+    user.Items().SetItem(GOLD, GRADE_ONE_COST);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+    EXPECT_TRUE(LooksOn("ComposeAllBtn"));
+    view->Show();
+    EXPECT_TRUE(LooksOn("ComposeAllBtn")) << "as opened afresh";
+}
+
 TEST_F(UIDollViewTest, TheInfoPopupComposesOnlyWithFiveCopiesAndTheGold) {
     user.Dolls().AddDoll(101, 4);
     user.Items().SetItem(GOLD, GRADE_ONE_COST);
@@ -169,10 +205,7 @@ TEST_F(UIDollViewTest, TheArrowsOfTheDollPopupLookOffAtTheEndsOfTheList) {
     Ref<UIDollInfoPopup> popup = PushPanel<UIDollInfoPopup>();
     popup->SetUI(101, 0, dolls);
     Step();
-    const auto looksOn = [&](std::string_view arrow) {
-        const UIButton& button = *Shown(arrow, &popup->GetNode()).GetComponent<UIButton>();
-        return !button.TargetImage || button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
-    };
+    const auto looksOn = [&](std::string_view arrow) { return LooksOn(arrow, &popup->GetNode()); };
     EXPECT_FALSE(looksOn("leftBtn"));
     EXPECT_TRUE(looksOn("rightBtn"));
 

@@ -18,10 +18,13 @@
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/shared/ContentsRows.h"
+#include "tests/support/ButtonLooks.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "tools/drive/AutoModes.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -155,6 +158,20 @@ TEST_F(UIRuneInfoPopupTest, TooLittleGoldSpendsNothing) {
     EXPECT_EQ(UpgradeOf(rune), 0);
     EXPECT_EQ(Gold(), before);
     EXPECT_TRUE(IsOpen());
+}
+
+// The fight behind the popup drops the gold that was missing: the upgrade button looks as opened afresh.
+TEST_F(UIRuneInfoPopupTest, TheUpgradeButtonFollowsTheGoldThatTheFightDrops) {
+    const int64_t rune = Own(RuneType::EAR_RING);
+    const int cost = RuneRules::GetRuneUpgradeCost(RuneOf(RuneType::EAR_RING), 0);
+    player->Items().SetItem(GOLD, cost - 1);
+    Open(rune);
+    const auto looksOn = [] { return LooksOn(*Shown("UpgradeBtn").GetComponent<UIButton>()); };
+    ASSERT_FALSE(looksOn());
+
+    player->Items().SetItem(GOLD, cost);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+    EXPECT_TRUE(looksOn());
 }
 
 TEST_F(UIRuneInfoPopupTest, AFullyUpgradedRuneRefusesAndSaysSo) {

@@ -206,6 +206,29 @@ TEST_F(UISiegeInfoPanelTest, AStartableRewardMarksItsTab) {
     EXPECT_FALSE(Shown("equipmentDot").GetComponent<UIReddot>()->IsRedDotOn());
 }
 
+// A tab whose rewards are all still locked has nothing to start or collect, whatever another tab produces.
+TEST_F(UISiegeInfoPanelTest, ATabOfLockedRewardsHasNoDotWhileAnotherProduces) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    const auto firstOf = [&](auto isKind) {
+        const auto row = std::ranges::find_if(TableManager::ItemInfoTable(), isKind);
+        EXPECT_NE(row, TableManager::ItemInfoTable().end());
+        return row->first;
+    };
+    const int64_t material =
+        firstOf([](const auto& entry) { return entry.second.Type == ItemType::MATERIAL; });
+    const int64_t piece =
+        firstOf([&](const auto& entry) { return user->Equipment().IsEquipmentItemType(entry.first); });
+    constexpr int64_t UNCLEARED_STAGE = 90010031;
+    PutRows(TableManager::SiegeRewardInfoTable(),
+            {{.Id = 31, .ActivateStageId = UNCLEARED_STAGE, .RewardId = material, .RewardTimeSec = 600},
+             {.Id = 32, .ActivateStageId = UNCLEARED_STAGE, .RewardId = piece, .RewardTimeSec = 600}});
+    user->Sieges().StartProduceSiegeReward(HALF_HOURLY);
+
+    Open();
+    EXPECT_FALSE(Shown("materialDot").GetComponent<UIReddot>()->IsRedDotOn());
+    EXPECT_FALSE(Shown("equipmentDot").GetComponent<UIReddot>()->IsRedDotOn());
+}
+
 /// The top bar carries the panel's title and the gold and gems while it is on top, and leaves with it.
 TEST_F(UISiegeInfoPanelTest, TheTopBarStandsOverThePanelWhileItIsOpen) {
     Show(R"(<UITopBar name="bar"/>)");

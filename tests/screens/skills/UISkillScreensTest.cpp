@@ -22,10 +22,13 @@
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SkillRows.h"
+#include "tests/support/ButtonLooks.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -146,6 +149,30 @@ TEST_F(UISkillScreensTest, LevellingUpIsRefusedWithoutCopiesAndPaidForWithThem) 
     Tap("UpgradeBtn");
     EXPECT_EQ(user.Skills().GetSkillLevel(SLASH), 2);
     EXPECT_EQ(user.Items().GetItemCount(GOLD), Decimal(1'000'000) - cost);
+}
+
+// The fight behind the tab and the popup drops the gold that was missing: the buttons that it pays for look
+// as they do opened afresh.
+TEST_F(UISkillScreensTest, TheUpgradeButtonsFollowTheGoldThatTheFightDrops) {
+    user.Skills().AddSkill(SLASH);
+    for (int i = 0; i < SkillRules::GetSkillUpgradeCount(SLASH, 1); ++i) {
+        user.Skills().AddSkill(SLASH);
+    }
+    const Decimal cost = SkillRules::GetSkillUpgradeCost(SLASH, 1);
+    user.Items().SetItem(GOLD, cost - 1);
+    Show("<UISkillView/>")->GetComponent<UISkillView>()->Show();
+    Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+    popup->SetUI(SLASH);
+    Step();
+    const auto looks = [] {
+        return std::pair(LooksOn(*Shown("UpgradeAllBtn").GetComponent<UIButton>()),
+                         LooksOn(*Shown("UpgradeBtn").GetComponent<UIButton>()));
+    };
+    ASSERT_EQ(looks(), std::pair(false, false));
+
+    user.Items().SetItem(GOLD, cost);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+    EXPECT_EQ(looks(), std::pair(true, true));
 }
 
 TEST_F(UISkillScreensTest, TheInfoShowsASavedLevelWithinTheSkillsLevels) {

@@ -20,8 +20,12 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StoreRows.h"
+#include "tests/support/ButtonLooks.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -201,6 +205,30 @@ TEST_F(UIStoreConfirmPopupTest, TheCountStaysBetweenOneAndWhatCanBePaid) {
     EXPECT_EQ(popup->CurCount(), 1);
     // The count held stays 1, but with nothing to choose from the selector shows no count at all.
     EXPECT_EQ(Shown("CountText").GetComponent<Text>()->PlainText(), "0 / 0");
+}
+
+// The fight behind the popup drops the gold: the count and the buy button read as the popup opened afresh,
+// and a count that the buyer chose stays while it can be paid.
+TEST_F(UIStoreConfirmPopupTest, TheCountAndTheBuyButtonFollowTheGoldThatTheFightDrops) {
+    const auto buyLooksOn = [] { return LooksOn(*Shown("ConfirmBtn").GetComponent<UIButton>()); };
+    const auto drop = [&](Decimal gold) {
+        player->Items().SetItem(GOLD, gold);
+        UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+    };
+    player->Items().SetItem(GOLD, 29'999);
+    Ref<UIStoreConfirmPopup> popup = Open(STONES);
+    ASSERT_EQ(WordsOf("CountText"), "0 / 0");
+    ASSERT_FALSE(buyLooksOn());
+
+    drop(90'000);
+    EXPECT_EQ(WordsOf("CountText"), "1 / 3");
+    EXPECT_TRUE(buyLooksOn());
+    popup->OnCountBtnClick(1);
+    drop(150'000);
+    EXPECT_EQ(WordsOf("CountText"), "2 / 5");
+
+    popup->SetUI(STONES);
+    EXPECT_EQ(WordsOf("CountText"), "1 / 5") << "as opened afresh";
 }
 
 TEST_F(UIStoreConfirmPopupTest, EveryOfferSoldForMoneyHasAPriceAndDeliversItsGoodsOnce) {

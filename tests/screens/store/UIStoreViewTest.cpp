@@ -23,9 +23,12 @@
 #include "tables/TableManager.h"
 #include "tables/rows/StoreRows.h"
 #include "tables/wording/NameTexts.h"
+#include "tests/support/ButtonLooks.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
@@ -151,6 +154,28 @@ TEST_F(UIStoreViewTest, ACardShowsItsPriceAndOnlyALimitedOneItsCount) {
             EXPECT_EQ(FindShown("LimitCountText", &card), nullptr) << c.storeId;
         }
     }
+}
+
+// The fight behind the tab drops the gold that a card's price lacked: its buy button looks as opened afresh.
+TEST_F(UIStoreViewTest, ACardsBuyButtonFollowsTheGoldThatTheFightDrops) {
+    constexpr int64_t UNLIMITED_GOLD_ROW = 1040;
+    const Decimal price(TableManager::StoreInfoTable()[UNLIMITED_GOLD_ROW].PaidItemCount);
+    UserInfoManager::Instance().Items().SetItem(GameVariables::GoldItemId, price - 1);
+    view->OnTabBtnClick(static_cast<int>(StoreItemType::NORMAL));
+    Step();
+    const auto looksOn = [] {
+        for (const UIStoreViewSlot* slot : Node::FindComponents<UIStoreViewSlot>()) {
+            if (slot->StoreId == UNLIMITED_GOLD_ROW && slot->GetNode().ActiveInHierarchy()) {
+                return LooksOn(*Shown("BuyBtn", &slot->GetNode()).GetComponent<UIButton>());
+            }
+        }
+        throw InvalidOperationError("The card is not in view.");
+    };
+    ASSERT_FALSE(looksOn());
+
+    UserInfoManager::Instance().Items().SetItem(GameVariables::GoldItemId, price);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GameVariables::GoldItemId, 1});
+    EXPECT_TRUE(looksOn());
 }
 
 TEST_F(UIStoreViewTest, ASummonsExperienceIsGrouped) {

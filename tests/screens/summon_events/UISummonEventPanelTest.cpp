@@ -4,6 +4,7 @@
 #include "core/input/InputManager.h"
 #include "core/input/LoadingDeem.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/Format.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
@@ -13,6 +14,7 @@
 #include "player/models/event_dungeon/EventDungeon.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/acquisition/UIItemAcquisitionPopup.h"
 #include "screens/event_dungeon/UIEventDungeonRankingListPopup.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
@@ -25,8 +27,10 @@
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
 #include "services/ads/AdsManager.h"
+#include "tables/TableManager.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
@@ -547,6 +551,39 @@ TEST_F(UISummonEventPanelTest, TheResultsOfASingleDrawOfferNoStop) {
     const Ref<UIBulkGridResultPopup> grid = UIManagedPanel::Get<UIBulkGridResultPopup>();
     ASSERT_TRUE(grid && grid->ActiveInHierarchy());
     EXPECT_FALSE(grid->GetNode().FindDescendant("stopAutoBtn")->ActiveSelf());
+}
+
+// The popup takes the run's own queue, so a companion that it has shown is not shown again by the results
+// of a later draw of the same automatic run.
+TEST_F(UISummonEventPanelTest, EachNewRewardOfAnAutomaticRunIsCelebratedOnce) {
+    const auto best = std::ranges::find_if(TableManager::ItemInfoTable(), [&](const auto& entry) {
+        return SummonEventContentDraw::GetItemAcquisition(MailType::Normal, entry.first);
+    });
+    ASSERT_NE(best, TableManager::ItemInfoTable().end());
+    OpenDraw(2);
+    Draw().OnClickAutoGacha();
+    network->Answer("/summon-event/7/summon", Format(R"({{"successCode": 0, "receivedRewardIds": [11],
+                               "receivedBundles": [{{"itemId": {0}, "itemCount": 1}}]}})",
+                                                     best->first));
+    Draw().RequestSummonOnce();
+
+    const Ref<UIItemAcquisitionPopup> popup = UIManagedPanel::Get<UIItemAcquisitionPopup>();
+    for (size_t draw = 1; draw <= 2; ++draw) {
+        Ref<UIBulkGridResultPopup> grid;
+        for (int frame = 0; frame < 600 && !grid; ++frame) {
+            StepSeconds(0.05);
+            const Ref<UIBulkGridResultPopup> shown = UIManagedPanel::Get<UIBulkGridResultPopup>();
+            if (network->Sent("/summon-event/7/summon").size() == draw && shown &&
+                shown->ActiveInHierarchy()) {
+                grid = shown;
+            }
+        }
+        ASSERT_TRUE(grid) << draw;
+        grid->OnBackBtnClick();
+        ASSERT_TRUE(UIPanelStackManager::Instance().Contains(*popup)) << draw;
+        EXPECT_EQ(popup->QueuedCount(), 0u) << "only the draw's own piece, at draw " << draw;
+        popup->OnBackBtnClick();
+    }
 }
 
 /// A button that asks the server, on a page of the panel.

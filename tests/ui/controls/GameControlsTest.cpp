@@ -14,6 +14,7 @@
 #include "ui/controls/UISliderToggle.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/controls/UIToggleBtn.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -90,14 +91,23 @@ TEST_F(GameControlsTest, TabsTogglesAndDotsShowTheirState) {
     EXPECT_THAT(heard, ElementsAre(0, 4, 4));
 }
 
-TEST_F(GameControlsTest, AShortcutsRedDotObeysTheOption) {
+// Switched off, the dot goes at once; switched on again, it comes back at once, as its icon asked.
+TEST_F(GameControlsTest, AShortcutsRedDotFollowsTheOptionBothWaysAtOnce) {
     Make<OptionManager>();
     Show(R"(<ShortcutButton name="icon"/>)");
-    for (const bool allowed : {false, true}) {
+    const auto dotShown = [&] {
+        return Named("goRedDot").ActiveInHierarchy() && Named<UIReddot>("goRedDot").IsRedDotOn();
+    };
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 0);
+    Named<UIShortCutBtnBase>("icon").SetActiveRedDot(true);
+    EXPECT_FALSE(dotShown()) << "switched off when it was asked for";
+
+    for (const bool allowed : {true, false, true}) {
         OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, allowed);
-        Named<UIShortCutBtnBase>("icon").SetActiveRedDot(true);
-        EXPECT_EQ(Named("goRedDot").ActiveSelf(), allowed);
+        EXPECT_EQ(dotShown(), allowed);
     }
+    Named<UIShortCutBtnBase>("icon").SetActiveRedDot(false);
+    EXPECT_FALSE(dotShown());
 }
 
 class QuantityControllerTest : public WidgetTest {

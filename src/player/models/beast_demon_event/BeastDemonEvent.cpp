@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/input/InputManager.h"
-#include "core/options/OptionManager.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
@@ -45,10 +44,6 @@ std::optional<DateTime> KstOf(const std::string& text) {
 bool IsContentOpen() {
     UserInfoManager* user = UserInfoManager::Find();
     return user && user->Contents().CheckContentsActivate(ContentsLockType::BEAST_DEMON_EVENT, false);
-}
-
-bool IsReddotOn() {
-    return OptionManager::GetOption(OptionType::TURN_ON_REDDOT_SYSTEM) == 1;
 }
 
 /// The types that are never reported: the server counts them from its own calls, the game for the red dot.
@@ -258,7 +253,7 @@ void BeastDemonEvent::OpenEvent() {
 }
 
 bool BeastDemonEvent::GetReddotState() {
-    if (!IsReddotOn() || IsEventEnd()) {
+    if (IsEventEnd()) {
         return false;
     }
     if (*iconClickFlag) {

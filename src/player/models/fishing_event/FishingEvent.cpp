@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/math/Numbers.h"
-#include "core/options/OptionManager.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
@@ -120,10 +119,6 @@ bool IsWithinDay(size_t index, DateTime now) {
 bool IsContentOpen() {
     UserInfoManager* user = UserInfoManager::Find();
     return user && user->Contents().CheckContentsActivate(ContentsLockType::FISHING_EVENT, false);
-}
-
-bool IsReddotOn() {
-    return OptionManager::GetOption(OptionType::TURN_ON_REDDOT_SYSTEM) == 1;
 }
 
 int64_t LureCount() {
@@ -344,13 +339,13 @@ DateTime FishingEvent::GetJackpotStartTime() {
 }
 
 bool FishingEvent::GetFishPageReddotState() {
-    return IsReddotOn() && GetEventState() == EventState::InProgress &&
+    return GetEventState() == EventState::InProgress &&
            LureCount() >= SharedData().fishingEventConstData->lureMax;
 }
 
 bool FishingEvent::GetPassPageReddotState() {
     const vantel::ResponseFishingEventPassInfo* pass = Pass();
-    if (!IsReddotOn() || !pass || pass->fishingPass.empty()) {
+    if (!pass || pass->fishingPass.empty()) {
         return false;
     }
     return std::ranges::any_of(pass->fishingPass, HasTakeableStep) || CanReceivedBonusRewardCount() > 0;
@@ -358,7 +353,7 @@ bool FishingEvent::GetPassPageReddotState() {
 
 bool FishingEvent::GetQuestPageReddotState() {
     const vantel::ResponseFishingEventDto* record = Record();
-    if (!IsReddotOn() || !record || !record->quest) {
+    if (!record || !record->quest) {
         return false;
     }
     return std::ranges::any_of(*record->quest, [](const vantel::ResponseFishingEventQuest& quest) {

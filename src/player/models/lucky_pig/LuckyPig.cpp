@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "core/input/InputManager.h"
-#include "core/options/OptionManager.h"
-#include "core/options/OptionType.h"
 #include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
 #include "engine/async/Wait.h"
@@ -140,7 +138,7 @@ bool LuckyPig::IsActiveEvent() {
 }
 
 bool LuckyPig::GetReddotState() {
-    if (OptionManager::GetOption(OptionType::TURN_ON_REDDOT_SYSTEM) != 1 || IsEventEnd()) {
+    if (IsEventEnd()) {
         return false;
     }
     UserInfoManager* user = UserInfoManager::Find();

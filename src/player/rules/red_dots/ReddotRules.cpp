@@ -1,7 +1,6 @@
 #include "player/rules/red_dots/ReddotRules.h"
 
 #include "core/log/DebugWrapper.h"
-#include "core/options/OptionType.h"
 #include "core/save/SecuredPrefs.h"
 #include "engine/base/Parse.h"
 #include "engine/json/Json.h"
@@ -142,10 +141,9 @@ ReddotRules& PlayerState::Reddots() {
     return Rule<ReddotRules>();
 }
 
+// The player's switch of all red dots is applied by each dot as it shows, so that it follows the switch at
+// once.
 bool ReddotRules::ShowReddot(ReddotType type, bool forcedCheck) {
-    if (!forcedCheck && services.GetOption(OptionType::TURN_ON_REDDOT_SYSTEM) == 0) {
-        return false;
-    }
     if (!GetReddotOption(type)) {
         return false;
     }

@@ -114,13 +114,18 @@ bool SiegeRules::IsMaxSiegeRewardTime(int64_t siegeRewardId) const {
 }
 
 bool SiegeRules::IsMaxSiegeRewardAll(SiegeRewardType siegeRewardType) const {
-    const auto& producing = records.siegeInfo.RewardTimeMap;
-    if (producing.empty()) {
-        return false;
+    // A tab with nothing of its own producing has nothing full to collect.
+    bool anyOfType = false;
+    for (const int64_t id : records.siegeInfo.RewardTimeMap.Keys()) {
+        if (!RowOfType(id, siegeRewardType)) {
+            continue;
+        }
+        if (!IsMaxSiegeRewardTime(id)) {
+            return false;
+        }
+        anyOfType = true;
     }
-    return std::ranges::all_of(producing, [&](const auto& entry) {
-        return !RowOfType(entry.first, siegeRewardType) || IsMaxSiegeRewardTime(entry.first);
-    });
+    return anyOfType;
 }
 
 const SiegeRewardInfoData* SiegeRules::RowOfType(int64_t siegeRewardId, SiegeRewardType type) const {

@@ -34,7 +34,7 @@ public:
     Decimal GetSiegeRewardItemValue(int64_t siegeRewardId) const;
     bool IsMaxSiegeRewardTime(int64_t siegeRewardId) const;
 
-    /// Also true when none of that type produces; false while nothing produces at all.
+    /// Every reward of that type in production has reached the cap; false while none of that type produces.
     bool IsMaxSiegeRewardAll(SiegeRewardType siegeRewardType) const;
 
     bool ReceiveSiegeReward(SiegeRewardType type, std::vector<DropItemData>& resultList);

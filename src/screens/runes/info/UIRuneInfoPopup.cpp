@@ -128,7 +128,7 @@ Vector3 RandomInsideUnitCircle() {
 REGISTER_COMPONENT(UIRuneInfoPopup);
 
 void UIRuneInfoPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
+    UIDropFollowingPanel::Bind(b);
     b("_uiButtonLeft", _uiButtonLeft);
     b("_uiButtonRight", _uiButtonRight);
     b("_buttonLeft", _buttonLeft);
@@ -176,7 +176,7 @@ void UIRuneInfoPopup::Bind(Bindings& b) {
 }
 
 void UIRuneInfoPopup::OnCreate() {
-    UIManagedPanel::OnCreate();
+    UIDropFollowingPanel::OnCreate();
     runeSlotOriginalPos = runeSlotRt->LocalPosition();
     StatListView->Init<UIEquipmentInfoPopupStatSlot>(this, &UIRuneInfoPopup::OnUpdateStat,
                                                      &UIRuneInfoPopup::OnGetStatCount);
@@ -334,9 +334,22 @@ void UIRuneInfoPopup::ShowUpgradeCost() {
     const int cost = RuneRules::GetRuneUpgradeCost(curRuneInfo.RuneId, curRuneInfo.Upgrade);
     ResourceManager::SetSprite(UpgradeCostImage, ResourceType::ATLAS_PUBLIC, gold->ResName);
     UpgradeCost->SetText(CommonUI::GetCostText(cost));
+    ShowUpgradeAffordable();
+    AutoUpgradeObj->SetActive(IsAutoUpgradeMode());
+}
+
+void UIRuneInfoPopup::ShowUpgradeAffordable() {
+    const int cost = RuneRules::GetRuneUpgradeCost(curRuneInfo.RuneId, curRuneInfo.Upgrade);
     UpgradeBtn->DoClick(!Player().Runes().IsMaxRuneLevel(dbKey) &&
                         Player().Items().CheckItemEnough(GameVariables::GoldItemId, cost));
-    AutoUpgradeObj->SetActive(IsAutoUpgradeMode());
+}
+
+void UIRuneInfoPopup::OnDropItemEvent(const DropItemEventData& drop) {
+    // The fight behind the popup drops the gold that an upgrade costs.
+    if (drop.ItemId == GameVariables::GoldItemId && curTabType == TabType::DEFAULT &&
+        Player().Runes().GetUserRuneInfo(dbKey)) {
+        ShowUpgradeAffordable();
+    }
 }
 
 // Tabs
@@ -699,7 +712,7 @@ void UIRuneInfoPopup::OnBackBtnClick() {
         SelectRuneObj->SetActive(false);
         return;
     }
-    UIManagedPanel::OnBackBtnClick();
+    UIDropFollowingPanel::OnBackBtnClick();
 }
 
 void OpenRuneInfoPopup(int64_t dbKey, int index, std::vector<UserRuneInfo> list,

@@ -8,7 +8,7 @@
 #include "player/rules/runes/RuneInheritanceRules.h"
 #include "tables/types/RuneType.h"
 #include "tables/values/StatData.h"
-#include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIDropFollowingPanel.h"
 
 namespace ember {
 
@@ -25,7 +25,7 @@ class UITabButton;
 /// time, or tries in a row up to +10 or +30), locked and worn. When every place of its kind is taken, a
 /// picker of the worn runes chooses which one it replaces. Arrows step through the list that it was opened
 /// from.
-class UIRuneInfoPopup : public UIManagedPanel {
+class UIRuneInfoPopup : public UIDropFollowingPanel {
 public:
     enum class TabType {
         DEFAULT = 0,
@@ -85,6 +85,7 @@ protected:
     void OnMinimize() override;
     void OnClose() override;
     void OnBackBtnClick() override;
+    void OnDropItemEvent(const DropItemEventData& drop) override;
 
 private:
     void Init();
@@ -106,6 +107,7 @@ private:
     Routine InheritRuneOptionRoutine();
     void ApplyInheritance();
     void ShowUpgradeCost();
+    void ShowUpgradeAffordable();
 
     void OnUpdateStat(int index, UIEquipmentInfoPopupStatSlot& row);
     int OnGetStatCount() const { return static_cast<int>(sortedStatList.size()); }

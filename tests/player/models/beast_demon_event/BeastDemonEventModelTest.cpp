@@ -79,11 +79,11 @@ TEST_F(BeastDemonEventModelTest, TheRunHoldsFromItsStartToItsEndBothIncluded) {
     EXPECT_TRUE(BeastDemonEvent::IsEventEnd());
 }
 
-TEST_F(BeastDemonEventModelTest, TheRedDotFollowsTheOptionTheIconTapAndWhatWaitsToBeClaimed) {
+TEST_F(BeastDemonEventModelTest, TheRedDotFollowsTheIconTapAndWhatWaitsToBeClaimed) {
     BeastDemonEvent::Init(Running());
     EXPECT_TRUE(BeastDemonEvent::GetReddotState()) << "the icon was not tapped yet";
     OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 0);
-    EXPECT_FALSE(BeastDemonEvent::GetReddotState());
+    EXPECT_TRUE(BeastDemonEvent::GetReddotState()) << "the icon's dot applies the switch as it shows";
     OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
     BeastDemonEvent::iconClickFlag = false;
     EXPECT_FALSE(BeastDemonEvent::GetReddotState()) << "nothing to claim";

@@ -174,9 +174,10 @@ TEST_F(FishingEventModelTest, ThePageRedDotsShowAFullLureStoreAndRewardsThePlaye
         std::vector<vantel::ResponseFishingEventQuest>{{.id = 4, .isCleared = true}};
     EXPECT_TRUE(FishingEvent::GetQuestPageReddotState());
 
+    // What waits does not change with the switch of all red dots, which the dots apply as they show.
     OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 0);
-    EXPECT_FALSE(FishingEvent::GetReddotState());
-    EXPECT_FALSE(FishingEvent::GetFishPageReddotState());
+    EXPECT_TRUE(FishingEvent::GetReddotState());
+    EXPECT_TRUE(FishingEvent::GetQuestPageReddotState());
 }
 
 TEST_F(FishingEventModelTest, LuresHeldPastTheIntRangeStillFillTheStoreAndPayForACast) {

@@ -85,7 +85,7 @@ TEST_F(LuckyPigTest, AReadRecordCountsDownAndItsCoinsLightTheRedDot) {
     Await(LuckyPig::AsyncData(0, {}));
     EXPECT_TRUE(LuckyPig::GetReddotState());
     OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 0);
-    EXPECT_FALSE(LuckyPig::GetReddotState()) << "red dots are turned off";
+    EXPECT_TRUE(LuckyPig::GetReddotState()) << "the icon's dot applies the switch as it shows";
 }
 
 TEST_F(LuckyPigTest, AFailedAnswerIsStoredAndOnlyASuccessfulCoinObtainCallsBack) {

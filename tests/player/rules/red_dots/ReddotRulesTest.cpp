@@ -56,10 +56,12 @@ TEST_F(ReddotRulesTest, TheFestivalsAttendanceDotWaitsForTheFestivalToOpen) {
     EXPECT_TRUE(dots.ShowReddot(CAN_ATTENDANCE_THANKS_GIVING_DAY));
 }
 
-TEST_F(ReddotRulesTest, TheSystemSwitchStopsAllButForcedChecks) {
+// The switch of all red dots is the dots' own, which hide as they show: the rules answer whatever it is, so
+// that a dot comes back at once when it is switched on again.
+TEST_F(ReddotRulesTest, TheSystemSwitchLeavesTheAnswersAndATypeSwitchedOffStopsEvenForcedChecks) {
     services.options[OptionType::TURN_ON_REDDOT_SYSTEM] = 0;
 
-    EXPECT_FALSE(dots.ShowReddot(CAN_START_RAID_1));
+    EXPECT_TRUE(dots.ShowReddot(CAN_START_RAID_1));
     EXPECT_TRUE(dots.ShowReddot(CAN_START_RAID_1, true));
 
     dots.SetReddotOption(CAN_START_RAID_1, false);

@@ -74,13 +74,23 @@ TEST_F(SiegeRulesTest, TimePastTheCapIsLost) {
 
     EXPECT_TRUE(sieges.IsMaxSiegeRewardTime(SWORD_REWARD));
     EXPECT_TRUE(sieges.IsMaxSiegeRewardAll(EQUIPMENT));
-    EXPECT_TRUE(sieges.IsMaxSiegeRewardAll(MATERIAL));
     ASSERT_TRUE(sieges.ReceiveSiegeReward(EQUIPMENT, results));
 
     EXPECT_EQ(records.equipmentMap.size(), 10u);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results.front().ItemCount, 10);
     EXPECT_EQ(records.siegeInfo.RewardTimeMap.At(SWORD_REWARD), services.ServerTimeTick());
+}
+
+// A tab is full when all that it produces has reached the cap, and never when it produces nothing.
+TEST_F(SiegeRulesTest, ATabIsFullOnlyWithItsOwnProductionsAtTheCap) {
+    records.userStageInfo.ClearStageSet.Add(OPENING_STAGE);
+    StartedAgo(SWORD_REWARD, TimeSpan::FromHours(12));
+    StartedAgo(GOLD_REWARD, TimeSpan::FromHours(1));
+
+    EXPECT_TRUE(sieges.IsMaxSiegeRewardAll(EQUIPMENT));
+    EXPECT_FALSE(sieges.IsMaxSiegeRewardAll(COST)) << "the gold is below the cap";
+    EXPECT_FALSE(sieges.IsMaxSiegeRewardAll(MATERIAL)) << "no material is produced";
 }
 
 TEST_F(SiegeRulesTest, ASavedStartProducesOnlyTheTimeSinceIt) {
