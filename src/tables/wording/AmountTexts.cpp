@@ -22,6 +22,7 @@ constexpr int LARGEST_PLAIN_COST = 10'000;
 constexpr int UNIT_GROUPS = 2;
 constexpr int EXP_PERCENT_PLACES = 4;
 constexpr std::string_view FIGURE_FORMAT = "#,0.##";
+constexpr const char* COUNT_FORMAT = "x {0}";
 constexpr std::string_view WHOLE_EFFECT_FORMAT = "N0";
 constexpr double EFFECT_HUNDREDTHS = 100;
 
@@ -47,6 +48,10 @@ std::string GetCostText(double value) {
 
 int64_t CountUpToGoal(int64_t count, int64_t goal) {
     return std::clamp<int64_t>(count, 0, std::max<int64_t>(goal, 0));
+}
+
+std::string GetCountText(Decimal count) {
+    return Format(COUNT_FORMAT, GetCostText(count));
 }
 
 void SetCostText(Ref<Text> text, Decimal value) {

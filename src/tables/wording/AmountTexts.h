@@ -19,6 +19,8 @@ namespace ember::CommonUI {
 /// As for a decimal.
 std::string GetCostText(double value);
 void SetCostText(Ref<Text> text, Decimal value);
+/// How many of a reward, worded as the count on its icon: "x 200A".
+std::string GetCountText(Decimal count);
 /// In the player's units at any size.
 std::string GetDamageText(double value);
 /// A figure of a stat or an effect, grouped in thousands as every figure of the game is, with at most the two
