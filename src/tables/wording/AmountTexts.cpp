@@ -22,6 +22,7 @@ constexpr int LARGEST_PLAIN_COST = 10'000;
 constexpr int UNIT_GROUPS = 2;
 constexpr int EXP_PERCENT_PLACES = 4;
 constexpr std::string_view FIGURE_FORMAT = "#,0.##";
+constexpr int FIGURE_PLACES = 2;
 constexpr const char* COUNT_FORMAT = "x {0}";
 constexpr std::string_view WHOLE_EFFECT_FORMAT = "N0";
 constexpr double EFFECT_HUNDREDTHS = 100;
@@ -64,6 +65,10 @@ std::string GetDamageText(double value) {
 
 std::string GetFigureText(double value) {
     return ToString(value, FIGURE_FORMAT);
+}
+
+std::string GetCutFigureText(double value) {
+    return GetFigureText(Common::GetTruncateValue(value, FIGURE_PLACES));
 }
 
 double GetEffectValue(double stored, std::string_view format) {
