@@ -559,6 +559,23 @@ TEST_F(UIViewControllerTest, AFightStripLeavesTheOpenTabItsRoom) {
     views->SetFightStrip(nullptr);
 }
 
+// Three columns of side buttons and the stage buttons' column leave the banner a room of 258, where a name of
+// a tower's floor shrinks to fit one line instead of breaking in two.
+TEST_F(UIViewControllerTest, TheStageBannerShrinksToOneLineInItsNarrowestRoom) {
+    constexpr float NARROWEST_ROOM = 258;
+    ShowTab(MainTabType::NONE);
+    Node& hud = Shown("UIGamePanel");
+    hud.FindDescendant("stageBannerRoom")->GetComponent<RectTransform>()->SetWidth(NARROWEST_ROOM);
+    Node& banner = *hud.FindDescendant("StartStageNameText");
+    banner.SetActive(true);
+    Text& name = *banner.GetComponent<Text>();
+    name.SetText("Ordeal Tower 1F");
+    Step();
+    const Vector2 box = banner.GetComponent<RectTransform>()->CurrentRect().Size();
+    ASSERT_EQ(box.x, NARROWEST_ROOM);
+    EXPECT_EQ(name.Lines().Arrange(box).lines.size(), 1U);
+}
+
 TEST_F(UIViewControllerTest, TheMailIsAskedAtMostEvery30Seconds) {
     *MailRedDot::NeedRedDot = false;
     views->AsyncCheckNewMail();
