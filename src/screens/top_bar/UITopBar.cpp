@@ -15,13 +15,14 @@ namespace ember {
 
 namespace {
 
-/// What a type shows. A title of "keep" leaves the bar's title as it was; one of "empty" clears it.
+/// What a type shows. A title of "keep" leaves the bar's title as it was.
 struct Row {
     std::vector<int64_t> ids;
     std::optional<TextId> title;
 };
 
-constexpr TextId EMPTY_TITLE{0};
+/// The arena's window has no title of its own: under the bar's shade it would be drawn dim.
+constexpr TextId ARENA_TITLE{11784};
 /// What a panel's close button takes of the bar's right.
 constexpr float CLOSE_BUTTON_ROOM = 240;
 /// Between the counters and the title.
@@ -80,7 +81,7 @@ std::vector<Row> MakeRows() {
         {{20129}, TextId{12714}},
         {{20130}, TextId{12715}},
         {{}, TextId{13311}},
-        {{102}, EMPTY_TITLE},
+        {{102}, ARENA_TITLE},
         {{20149}, TextId{14039}},
         {{}, TextId{14131}},
         {{}, TextId{15495}},
@@ -93,7 +94,7 @@ std::vector<Row> MakeRows() {
         {{}, TextId{20978}},
         {{100, 20201}, TextId{20976}},
         {{}, TextId{20819}},
-        {{20239}, EMPTY_TITLE},
+        {{20239}, ARENA_TITLE},
         {{116, 20231}, TextId{31752}},
         {{20250}, TextId{32165}},
     };
@@ -139,9 +140,7 @@ void UITopBar::Show(TopBarType type) {
     }
     // The title comes first, since where it stands depends on its width.
     const Row& row = Rows()[index];
-    if (row.title == EMPTY_TITLE) {
-        NameText->SetText(std::string_view{});
-    } else if (row.title) {
+    if (row.title) {
         NameText->SetText(*row.title);
         if (type == TopBarType::DEMON_TOWN_PANEL) {
             NameText->GetNode().SetLocalScale({DEMON_TOWN_TITLE_SCALE, DEMON_TOWN_TITLE_SCALE, 1});

@@ -50,7 +50,7 @@ TEST_F(UITopBarTest, CountersRunInAscendingOrderOfItem) {
     EXPECT_TRUE(bar->GetNode().FindDescendant("RootObj")->ActiveSelf());
 }
 
-TEST_F(UITopBarTest, ATypeGivesItsTitleAndSomeKeepOrClearIt) {
+TEST_F(UITopBarTest, ATypeGivesItsTitleAndSomeKeepIt) {
     bar->Show(TopBarType::EXCHANGE_PANEL);
     const std::string exchange = Title().GetText();
     EXPECT_FALSE(exchange.empty());
@@ -62,9 +62,15 @@ TEST_F(UITopBarTest, ATypeGivesItsTitleAndSomeKeepOrClearIt) {
     bar->Show(static_cast<TopBarType>(TOP_BAR_TYPE_COUNT));
     EXPECT_EQ(Title().GetText(), exchange);
     EXPECT_EQ(Shown(), (std::vector<int64_t>{100, 106}));
+}
 
-    bar->Show(TopBarType::ARENA_PANEL);
-    EXPECT_EQ(Title().GetText(), "");
+// The arena's window leaves its title to the bar, as every window under it does: under the bar's shade its
+// own would be drawn dim.
+TEST_F(UITopBarTest, BothArenasAreTitledInTheBar) {
+    for (const TopBarType arena : {TopBarType::ARENA_PANEL, TopBarType::SERVER_ARENA_PANEL}) {
+        bar->Show(arena);
+        EXPECT_EQ(Title().GetText(), "Arena") << static_cast<int>(arena);
+    }
 }
 
 TEST_F(UITopBarTest, OnlyTheDemonTownDrawsItsTitleLarger) {
