@@ -82,9 +82,11 @@ TEST_F(UITopBarTest, OnlyTheDemonTownDrawsItsTitleLarger) {
     EXPECT_FALSE(bar->GetNode().FindDescendant("RootObj")->ActiveSelf());
 }
 
-/// The title stands in the middle of the bar, level with its middle, unless the counters leave it no room
-/// there; then it keeps to their right.
-TEST_F(UITopBarTest, TheTitleStandsInTheMiddleOfTheBarWhereTheCountersLeaveItRoom) {
+/// The title stands in the middle of the bar, level with its middle. The counters that would reach under it
+/// stand on its right, clear of the panel's close button, as the black market's third and the guild's do;
+/// only a title too long for the middle keeps to the right of them all.
+TEST_F(UITopBarTest, TheTitleStandsInTheMiddleOfTheBarWithTheCountersBesideIt) {
+    constexpr float CLOSE_BUTTON_LEFT = 968;
     struct Case {
         std::vector<int64_t> ids;
         const char* title;
@@ -93,24 +95,34 @@ TEST_F(UITopBarTest, TheTitleStandsInTheMiddleOfTheBarWhereTheCountersLeaveItRoo
     const Case cases[] = {
         {{}, "Missions", true},
         {{101, 102}, "Dark Power", true},
-        {{100, 101, 102}, "Missions", false},
+        {{101, 102, 108}, "Black Market", true},
+        {{100, 101, 102}, "Guild", true},
+        {{100, 101, 102}, "The Long Road Through the Sunken Halls", false},
     };
     for (const Case& each : cases) {
         Title().SetText(each.title);
         bar->SetResValues(each.ids);
         const Rect title = Title().Rt().WorldRect();
+        const float titleWidth = Title().PreferredWidth();
         const Rect barRect = RectTransform::Of(*bar->GetNode().FindDescendant("RootObj")).WorldRect();
         constexpr float TOLERANCE = 2;
         EXPECT_NEAR(title.Center().y, barRect.Center().y, TOLERANCE) << each.title;
         if (each.isCentred) {
             EXPECT_NEAR(title.Center().x, barRect.Center().x, TOLERANCE) << each.title;
         }
+        // A title too long for the middle shrinks into its box.
+        const float wordsStart = each.isCentred ? title.Center().x - titleWidth / 2 : title.x;
+        const float wordsEnd = each.isCentred ? title.Center().x + titleWidth / 2 : title.XMax();
         for (std::string_view name : {"ResValue1", "ResValue2", "ResValue3"}) {
             Node* counter = bar->GetNode().FindDescendant(name);
-            if (counter->ActiveSelf()) {
-                EXPECT_GE(title.x, RectTransform::Of(*counter).WorldRect().XMax())
-                    << each.title << " " << name;
+            if (!counter->ActiveSelf()) {
+                continue;
             }
+            const Rect place = RectTransform::Of(*counter).WorldRect();
+            const bool isOnTheLeft = place.Center().x < title.Center().x;
+            EXPECT_TRUE(isOnTheLeft ? place.XMax() <= wordsStart : place.x >= wordsEnd)
+                << each.title << " " << name;
+            EXPECT_LE(place.XMax(), CLOSE_BUTTON_LEFT) << each.title << " " << name;
         }
     }
 }
