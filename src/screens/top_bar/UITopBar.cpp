@@ -219,16 +219,23 @@ void UITopBar::PlaceTitle() {
     const float side = std::max({CLOSE_BUTTON_ROOM, leftEnd + TITLE_GAP, barWidth - rightStart + TITLE_GAP});
     const bool fitsInMiddle = titleWidth <= barWidth - 2 * side;
 
-    Insets padding = band->Padding();
     if (fitsInMiddle) {
         PutCountersOnTheRightFrom(onLeft);
-        padding.left = side;
-        padding.right = side;
+        SetTitleStretch(*band, side, barWidth - side);
     } else {
-        padding.left = (places.empty() ? 0 : places.back().XMax()) + TITLE_GAP;
-        padding.right = CLOSE_BUTTON_ROOM;
+        const float countersEnd = places.empty() ? 0 : places.back().XMax();
+        SetTitleStretch(*band, countersEnd + TITLE_GAP, barWidth - CLOSE_BUTTON_ROOM);
     }
-    band->SetPadding(padding);
+}
+
+void UITopBar::SetTitleStretch(LayoutGroup& band, float from, float to) {
+    // A larger title is drawn grown about its middle, so its box is laid out that much narrower.
+    const float scale = NameText->GetNode().LocalScale().x;
+    const float narrowing = (to - from) * (1 - 1 / scale) / 2;
+    Insets padding = band.Padding();
+    padding.left = from + narrowing;
+    padding.right = band.Rt().Width() - to + narrowing;
+    band.SetPadding(padding);
 }
 
 void UITopBar::Hide() {

@@ -7,6 +7,7 @@
 
 namespace ember {
 
+class LayoutGroup;
 class Text;
 class UIResValue;
 struct Rect;
@@ -109,6 +110,8 @@ private:
     std::vector<Rect> CounterPlaces() const;
     /// The counters from that one on stand at the bar's right; none do for the count of counters.
     void PutCountersOnTheRightFrom(size_t first);
+    /// Lays the title out over that stretch of the band, from its left, as drawn at the title's scale.
+    void SetTitleStretch(LayoutGroup& band, float from, float to);
 
     Ref<Node> RootObj;
     Ref<Text> NameText;

@@ -13,6 +13,9 @@
 namespace ember {
 namespace {
 
+/// Where the close button of a window under the bar begins.
+constexpr float CLOSE_BUTTON_LEFT = 968;
+
 class UITopBarTest : public UITest {
 protected:
     UITopBarTest() {
@@ -76,6 +79,13 @@ TEST_F(UITopBarTest, BothArenasAreTitledInTheBar) {
 TEST_F(UITopBarTest, OnlyTheDemonTownDrawsItsTitleLarger) {
     bar->Show(TopBarType::DEMON_TOWN_PANEL);
     EXPECT_FLOAT_EQ(Title().GetNode().LocalScale().x, UITopBar::DEMON_TOWN_TITLE_SCALE);
+    // Drawn larger, its box still keeps clear of the close button and of the screen's edges.
+    for (const std::vector<int64_t>& ids : {std::vector<int64_t>{}, std::vector<int64_t>{100, 101}}) {
+        bar->SetResValues(ids);
+        const Rect title = Title().Rt().WorldRect();
+        EXPECT_GE(title.x, 0) << ids.size();
+        EXPECT_LE(title.XMax(), CLOSE_BUTTON_LEFT) << ids.size();
+    }
     bar->Show(TopBarType::ORB_PANEL);
     EXPECT_FLOAT_EQ(Title().GetNode().LocalScale().x, 1);
     bar->Hide();
@@ -86,7 +96,6 @@ TEST_F(UITopBarTest, OnlyTheDemonTownDrawsItsTitleLarger) {
 /// stand on its right, clear of the panel's close button, as the black market's third and the guild's do;
 /// only a title too long for the middle keeps to the right of them all.
 TEST_F(UITopBarTest, TheTitleStandsInTheMiddleOfTheBarWithTheCountersBesideIt) {
-    constexpr float CLOSE_BUTTON_LEFT = 968;
     struct Case {
         std::vector<int64_t> ids;
         const char* title;
