@@ -5,6 +5,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "tests/support/Tables.h"
+#include "tools/drive/NodeQuery.h"
 #include "ui/panels/UICanvas.h"
 
 namespace ember {
@@ -51,6 +52,14 @@ void UITest::PressBack() {
 
 std::string UITest::WordsOf(std::string_view name, const Node* below) {
     return Ref(Shown(name, below).GetComponentInChildren<Text>())->PlainText();
+}
+
+std::string UITest::LookOf(Node& panel) {
+    std::string seen;
+    for (const Node* node : VisibleSubtree(panel)) {
+        seen += node->Name() + ": " + ember::LookOf(*node) + "\n";
+    }
+    return seen;
 }
 
 bool UITest::IsTextShown(std::string_view words) {

@@ -27,6 +27,9 @@ protected:
 
     /// The words of the first text at or below that node, tags aside.
     static std::string WordsOf(std::string_view name, const Node* below = nullptr);
+
+    /// What the panel shows, node by node, as a fresh opening of it is compared by.
+    static std::string LookOf(Node& panel);
 };
 
 }  // namespace ember
