@@ -7,6 +7,7 @@
 #include "tests/support/Tables.h"
 #include "tools/drive/NodeQuery.h"
 #include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 
@@ -60,6 +61,23 @@ std::string UITest::LookOf(Node& panel) {
         seen += node->Name() + ": " + ember::LookOf(*node) + "\n";
     }
     return seen;
+}
+
+void UITest::ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
+                                   const std::function<void()>& change) {
+    Node& panel = open().GetNode();
+    Step();
+    const std::string before = LookOf(panel);
+    change();
+    Step();
+    const std::string followed = LookOf(panel);
+    EXPECT_NE(followed, before) << "The change shows nothing that the panel could follow.";
+
+    PopPanel();
+    open();
+    Step();
+    EXPECT_EQ(followed, LookOf(panel));
+    PopPanel();
 }
 
 bool UITest::IsTextShown(std::string_view words) {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "tests/support/EngineTest.h"
 
 namespace ember {
+
+class UIManagedPanel;
 
 /// The fixture for screens: the core and UI managers, the canvas with its layers, and the shipped texts.
 class UITest : public EngineTest {
@@ -30,6 +35,10 @@ protected:
 
     /// What the panel shows, node by node, as a fresh opening of it is compared by.
     static std::string LookOf(Node& panel);
+    /// Opens the panel with `open`, which pushes it and gives it back, and makes the change while it is in
+    /// view. Expects the panel then to show something new, and the same as a fresh opening on the new state.
+    void ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
+                               const std::function<void()>& change);
 };
 
 }  // namespace ember

@@ -159,19 +159,7 @@ TEST_F(UICollectionPanelTest, TheOpenBookShowsWhatAFreshOpeningWouldAfterAnyChan
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
-        UICollectionPanel& panel = Open();
-        Step();
-        const std::string before = LookOf(panel.GetNode());
-        change.make();
-        Step();
-        const std::string followed = LookOf(panel.GetNode());
-        EXPECT_NE(followed, before);
-
-        PopPanel();
-        Open();
-        Step();
-        EXPECT_EQ(followed, LookOf(panel.GetNode()));
-        PopPanel();
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return Open(); }, change.make);
     }
 }
 

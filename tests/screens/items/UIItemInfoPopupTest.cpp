@@ -293,19 +293,13 @@ TEST_F(UIItemInfoPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChang
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
-        UIItemInfoPopup& popup = Open(change.itemId, 3);
-        Step();
-        const std::string before = LookOf(popup.GetNode());
-        change.make();
-        Step();
-        const std::string followed = LookOf(popup.GetNode());
-        EXPECT_NE(followed, before);
-
-        PopPanel();
-        PushPanel<UIItemInfoPopup>()->SetUI(change.itemId, Held(change.itemId), /*canUseItem=*/true);
-        Step();
-        EXPECT_EQ(followed, LookOf(popup.GetNode()));
-        PopPanel();
+        user.Items().SetItem(change.itemId, 3);
+        const auto openForUse = [&]() -> UIManagedPanel& {
+            Ref<UIItemInfoPopup> popup = PushPanel<UIItemInfoPopup>();
+            popup->SetUI(change.itemId, Held(change.itemId), /*canUseItem=*/true);
+            return *popup;
+        };
+        ExpectFollowsTheState(openForUse, change.make);
     }
 }
 
