@@ -1,3 +1,4 @@
+#include <functional>
 #include <stdexcept>
 
 #include "core/states/StateChanges.h"
@@ -20,6 +21,7 @@ public:
     int tab = 0;
     bool changesTheStateWhenRedrawn = false;
     bool failsToRedraw = false;
+    std::function<void()> whenRedrawn;
 
 private:
     void OnOpen() override {
@@ -35,6 +37,9 @@ private:
         drawn = *shownState;
         if (changesTheStateWhenRedrawn) {
             StateChanges::Note();
+        }
+        if (whenRedrawn) {
+            whenRedrawn();
         }
     }
 };
@@ -109,6 +114,16 @@ TEST_F(PanelRedrawTest, AnOpeningDrawsAndAClosedPanelIsNotCalled) {
     Step();
     EXPECT_EQ(a.redraws, 0);
 
+    ChangeTheState();
+    Step();
+    EXPECT_EQ(a.redraws, 1);
+    EXPECT_EQ(p.redraws, 0);
+}
+
+TEST_F(PanelRedrawTest, APanelThatAnEarlierRedrawClosedIsNotRedrawn) {
+    PushPanel(a);
+    PushPanel(p);
+    a.whenRedrawn = [this] { UIPanelStackManager::Instance().ClosePanel(p); };
     ChangeTheState();
     Step();
     EXPECT_EQ(a.redraws, 1);
