@@ -2,6 +2,7 @@
 
 #include "core/options/OptionManager.h"
 #include "core/scene/Routines.h"
+#include "core/states/StateChanges.h"
 #include "player/save/SaveLoadManager.h"
 #include "tables/wording/LackOfResource.h"
 #include "ui/events/UIEventManager.h"
@@ -53,11 +54,19 @@ float GameServices::GetOption(OptionType type) const {
 
 void GameServices::SetOption(OptionType type, float value) {
     OptionManager::SetOption(type, value);
+    StateChanges::Note();
 }
 
 void GameServices::Invoke(std::function<void()> action, float seconds) {
     if (host) {
-        GameExtensions::Invoke(*host, std::move(action), seconds);
+        // A rule's timer that runs out changes the state as an action does.
+        GameExtensions::Invoke(
+            *host,
+            [action = std::move(action)] {
+                action();
+                StateChanges::Note();
+            },
+            seconds);
     }
 }
 

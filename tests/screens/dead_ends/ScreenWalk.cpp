@@ -116,16 +116,6 @@ Sight Changes(const Sight& before, const Sight& after) {
     return changes;
 }
 
-/// What a fresh opening of a panel is compared by: its words, pictures (marks and red dots among them) and
-/// colours (highlights), without the places, which a list scrolled by the tap may move.
-std::string Content(const Node& node) {
-    std::string seen = WordsOf(node);
-    ForEachEnabled<Image>(node, [&](const Image& image) { seen += " " + image.GetSprite().Name(); });
-    ForEachEnabled<Graphic>(node,
-                            [&](const Graphic& graphic) { seen += " " + graphic.GetColor().ToHexRgba(); });
-    return seen;
-}
-
 /// What a fresh opening, or one after the game started again from its save, may show otherwise without a
 /// fault, left out of the comparison:
 /// - a text that shows a time span or a clock, which runs on while the panel is opened again;
@@ -153,7 +143,7 @@ Sight PanelContent(const std::string& panelPath, const std::set<std::string>& re
     for (const auto& [key, node] : KeyedNodes()) {
         const bool isInPanel = key.starts_with(panelPath + "/") || key.starts_with(panelPath + "#");
         if (isInPanel && !restless.contains(key) && !IsLeftOutOfRebuild(key, *node)) {
-            content[key] = Content(*node);
+            content[key] = LookOf(*node);
         }
     }
     return content;
