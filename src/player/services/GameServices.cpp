@@ -54,7 +54,6 @@ float GameServices::GetOption(OptionType type) const {
 
 void GameServices::SetOption(OptionType type, float value) {
     OptionManager::SetOption(type, value);
-    StateChanges::Note();
 }
 
 void GameServices::Invoke(std::function<void()> action, float seconds) {

@@ -4,7 +4,6 @@
 
 #include "core/input/InputManager.h"
 #include "core/options/OptionManager.h"
-#include "core/states/StateChanges.h"
 #include "core/texts/Localization.h"
 #include "core/texts/NumberTexts.h"
 #include "core/web/WebPages.h"
@@ -196,8 +195,6 @@ void UIOptionPopupSlot::OnSelectRightBtnClick() {
 
 void UIOptionPopupSlot::Select(float value) {
     OptionManager::SetOption(OptionRows::Of(curType).option, value);
-    // A choice here changes how other screens read, as the number format does.
-    StateChanges::Note();
     RefreshUI();
     if (const std::optional<UIEventType> event = EventOf(curType)) {
         UIEventManager::Call(*event);

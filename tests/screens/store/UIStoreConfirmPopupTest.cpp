@@ -214,6 +214,7 @@ TEST_F(UIStoreConfirmPopupTest, TheCountAndTheBuyButtonFollowTheGoldThatTheFight
     const auto drop = [&](Decimal gold) {
         player->Items().SetItem(GOLD, gold);
         UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+        Step();
     };
     player->Items().SetItem(GOLD, 29'999);
     Ref<UIStoreConfirmPopup> popup = Open(STONES);
