@@ -70,6 +70,7 @@ LocalBackend::LocalBackend(const BackendOptions& options)
           options.clockAhead) {
     service.newsFolder = Files::PathInside(options.dataFolder, NEWS_FOLDER);
     service.freeStore = options.freeStore;
+    service.signUps = options.signUps;
     Operate([&](Context& context) {
         Schema::UpgradeAll(db);
         Saves::MeasureOlder(context);

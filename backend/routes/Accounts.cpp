@@ -5,6 +5,7 @@
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/Throttle.h"
+#include "backend/routes/Admissions.h"
 #include "backend/routes/Invitations.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Crypto.h"
@@ -198,13 +199,21 @@ void NoteUnusedAccount(Call& call, int accountId) {
                            {MAX_FRESH_UNUSED_ACCOUNTS}));
 }
 
-ResponsePostUser CreateAccount(Call& call, const PostUserBody& body) {
+ResponsePostUser CreateAccount(Call& call, const SignUpBody& body) {
+    // Before anything else: an uninvited sign-up costs nothing at the database.
+    const std::optional<int> invitation = Admissions::Screen(call, call.request, body.invitation);
     Require(!body.version.empty(), "The version is missing");
+    if (invitation) {
+        Admissions::Claim(call, *invitation);
+    }
     Throttle::Count(call, SIGN_UPS, call.request.remoteAddress + " " + Digest(call.request.installation));
 
     const std::string uuid = Encoding::NewUuid();
     const int accountId =
         call.db.One("INSERT INTO accounts (uuid) VALUES (?) RETURNING id", {uuid}).Int("id");
+    if (invitation) {
+        Admissions::NoteAccount(call, *invitation, accountId);
+    }
     call.db.Run("INSERT INTO account_installations VALUES (?, ?)",
                 {accountId, Digest(call.request.installation)});
     NoteUnusedAccount(call, accountId);

@@ -151,6 +151,8 @@ std::vector<Attempt> Expecting(int status, const std::vector<Probe>& probes) {
 /// Sends requests that no sound client would. The owner's character is 1, and the stranger's 2.
 class BackendAccessTest : public BackendTest {
 protected:
+    explicit BackendAccessTest(SignUps signUps = SignUps::Invited) : BackendTest(0, signUps) {}
+
     static std::string Sign(const std::string& body) {
         return Wire::Signature(body, VantelSettings::Get().Salt());
     }
@@ -860,7 +862,13 @@ TEST_F(BackendAccessTest, ASearchFarLongerThanAnyNameIsABadRequest) {
     ExpectAll(owner.accessToken, attempts);
 }
 
-TEST_F(BackendAccessTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
+/// The open door of a trusted machine, whose operator lets anyone make an account.
+class BackendOpenSignUpTest : public BackendAccessTest {
+protected:
+    BackendOpenSignUpTest() : BackendAccessTest(SignUps::Open) {}
+};
+
+TEST_F(BackendOpenSignUpTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
     const std::string body = R"({"version":"1"})";
     const auto signUpFrom = [&](int status, const std::string& installation) {
         Expect({status, POST, "/user", body, {{Wire::HEADER_INSTALLATION_KEY, installation}}}, "",
@@ -888,7 +896,7 @@ TEST_F(BackendAccessTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
 
 // Its first character keeps an account for good, so an installation makes a few new players an hour; those of
 // other games on the same machine are not its to use up. A character of a player already there is none.
-TEST_F(BackendAccessTest, AnInstallationMakesNewPlayersAtAMeasuredPaceAndLeavesOthersTheirs) {
+TEST_F(BackendOpenSignUpTest, AnInstallationMakesNewPlayersAtAMeasuredPaceAndLeavesOthersTheirs) {
     constexpr int NEW_PLAYERS_AN_HOUR = 60;
     constexpr int SIGN_UPS_A_MINUTE = 30;
     for (int i = 0; i < NEW_PLAYERS_AN_HOUR; ++i) {
@@ -949,7 +957,7 @@ void FillWithPlayers(Context& context, TimeSpan age, bool havePlayed) {
 
 /// The players' bound is of those who play: a character never saved holds its place only for its first hour,
 /// so that a flood of new players neither passes the bound nor keeps out every newcomer after it.
-TEST_F(BackendAccessTest, ACharacterThatNeverPlayedHoldsNoPlaceInThePlayersBoundForGood) {
+TEST_F(BackendOpenSignUpTest, ACharacterThatNeverPlayedHoldsNoPlaceInThePlayersBoundForGood) {
     struct Case {
         TimeSpan age;
         bool havePlayed;
@@ -975,7 +983,7 @@ TEST_F(BackendAccessTest, ACharacterThatNeverPlayedHoldsNoPlaceInThePlayersBound
 /// A client that names a new installation each time, and logs in, refuses no new player nor takes the account
 /// of one that has yet to make its character, and what it leaves behind stays within the bound of accounts
 /// without a character, the oldest going first once they are no longer fresh.
-TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlayer) {
+TEST_F(BackendOpenSignUpTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlayer) {
     constexpr int UNUSED_ACCOUNTS_KEPT = 1000;
     constexpr int FLOOD = UNUSED_ACCOUNTS_KEPT + 10;
     constexpr TimeSpan FRESH = TimeSpan::FromMinutes(1);
@@ -1015,9 +1023,9 @@ TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlay
 
     WallClock().Advance(FRESH);
     ASSERT_EQ(signUp(FLOOD), 200);
-    EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT + 2);
     EXPECT_EQ(StatusOfRead("/character/list", newcomer.accessToken), 200);
     EXPECT_EQ(StatusOfRead("/character/list", owner.accessToken), 200);
+    EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT + 2);
 
     // Nor do the counts of their sign-ups stay once their minute is over.
     int64_t counts = 0;
@@ -1028,7 +1036,7 @@ TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlay
 }
 
 /// However fast a flood comes, the fresh accounts that it leaves are bounded too.
-TEST_F(BackendAccessTest, FreshAccountsWithoutACharacterAreBoundedAsAWhole) {
+TEST_F(BackendOpenSignUpTest, FreshAccountsWithoutACharacterAreBoundedAsAWhole) {
     constexpr int MOST_KEPT = 20'000;
     backend->Operate([&](Context& context) {
         context.db.Run(
