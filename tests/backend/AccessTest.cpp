@@ -1021,6 +1021,7 @@ TEST_F(BackendOpenSignUpTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNew
     EXPECT_FALSE(Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error);
     EXPECT_EQ(accountCount(), before + FLOOD + 2);
 
+    // The backend's upkeep before each call deletes those beyond the bound.
     WallClock().Advance(FRESH);
     ASSERT_EQ(signUp(FLOOD), 200);
     EXPECT_EQ(StatusOfRead("/character/list", newcomer.accessToken), 200);
@@ -1056,6 +1057,67 @@ TEST_F(BackendOpenSignUpTest, FreshAccountsWithoutACharacterAreBoundedAsAWhole) 
     });
     EXPECT_EQ(kept, MOST_KEPT - 1)
         << "the newcomer's account took the oldest's place, and then became its own";
+}
+
+/// A flood's leftovers, each with a login and a link, as many as a minute of the fastest flood leaves.
+void LeaveUnusedAccounts(Context& context, int count, DateTime made) {
+    context.db.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO accounts (uuid) SELECT 'left ' || (SELECT count(*) FROM accounts) || ' ' || i FROM n",
+        {count});
+    context.db.Run(
+        "INSERT INTO unused_accounts (account, address, created) "
+        "SELECT id, 'flood', ? FROM accounts WHERE uuid LIKE 'left %' AND id NOT IN "
+        "(SELECT account FROM unused_accounts)",
+        {made});
+    context.db.Run(
+        "INSERT INTO sessions (token_digest, account, last_used) SELECT uuid, id, ? FROM accounts "
+        "WHERE uuid LIKE 'left %' AND id NOT IN (SELECT account FROM sessions)",
+        {made});
+    context.db.Run(
+        "INSERT INTO providers (provider, key_digest, account) SELECT 'Guest', uuid, id FROM accounts "
+        "WHERE uuid LIKE 'left %' AND id NOT IN (SELECT account FROM providers)");
+}
+
+/// The accounts that a flood left go on the backend's own time, a bounded step before each call over the
+/// indexes of the logins and links by account, so that a sign-up after ten times the flood does the same
+/// work, and answers; none is deleted by the sign-up itself.
+TEST_F(BackendOpenSignUpTest, TheAccountsThatAFloodLeftGoInBoundedStepsThatNoSignUpPays) {
+    constexpr int UNUSED_ACCOUNTS_KEPT = 1000;
+    constexpr int MOST_A_STEP = 200;
+    const std::string body = R"({"version":"1"})";
+    const auto unusedCount = [&] {
+        int64_t count = 0;
+        backend->Operate([&](Context& context) {
+            count = context.db.One("SELECT count(*) AS n FROM unused_accounts").Int64("n");
+        });
+        return count;
+    };
+    const auto stepsOfSignUp = [&](int left) {
+        uint64_t before = 0;
+        backend->Operate([&](Context& context) {
+            LeaveUnusedAccounts(context, left, context.now - TimeSpan::FromMinutes(2));
+            before = context.db.StepsTaken();
+        });
+        const int64_t unusedBefore = unusedCount();
+        Expect({200, POST, "/user", body, {{Wire::HEADER_INSTALLATION_KEY, Format("flood {0}", left)}}}, "",
+               Sign(body));
+        uint64_t after = 0;
+        backend->Operate([&](Context& context) { after = context.db.StepsTaken(); });
+        EXPECT_EQ(unusedCount(), unusedBefore - MOST_A_STEP + 1);
+        return after - before;
+    };
+
+    const uint64_t afterAFlood = stepsOfSignUp(2'000);
+    const uint64_t afterTenFloods = stepsOfSignUp(20'000);
+    EXPECT_LT(afterTenFloods, afterAFlood * 2) << afterAFlood << " steps after a flood";
+    // Once the two sign-ups are no longer fresh, the calls' upkeep catches up with all that is beyond the
+    // bound.
+    WallClock().Advance(TimeSpan::FromMinutes(1));
+    for (int call = 0; call < 200 && unusedCount() > UNUSED_ACCOUNTS_KEPT; ++call) {
+        ASSERT_EQ(StatusOfRead("/character/list", owner.accessToken), 200);
+    }
+    EXPECT_EQ(unusedCount(), UNUSED_ACCOUNTS_KEPT);
 }
 
 /// An upload beyond the account's pace is refused before it waits for its turn or has its body read, whatever
