@@ -50,7 +50,7 @@ std::optional<int> InvitationOfCode(const Context& context, std::string_view cod
         return std::nullopt;
     }
     const std::optional<int> id = TryParseInt(code.substr(0, separator));
-    if (!id || *id <= 0) {
+    if (!id) {
         return std::nullopt;
     }
     const bool isMarked = Crypto::SecretsEqual(code.substr(separator + 1), MarkOf(context, *id));
@@ -130,11 +130,11 @@ std::vector<Admissions::InvitationEntry> Admissions::ListInvitations(Context& co
 std::vector<Admissions::PlayerEntry> Admissions::ListPlayers(Context& context) {
     std::vector<PlayerEntry> players;
     // The world's own account, whose characters are generated, is nobody's.
-    for (const Row& row :
-         context.db.Rows("SELECT accounts.id, is_banned, ifnull(invitation.id, 0) AS invitation FROM accounts "
-                         "LEFT JOIN sign_up_invitations invitation ON invitation.account = accounts.id "
-                         "WHERE accounts.id <> ? ORDER BY accounts.id",
-                         {World::ACCOUNT_ID})) {
+    for (const Row& row : context.db.Rows(
+             "SELECT accounts.id, is_banned, ifnull(invitation.id, 0) AS invitation FROM accounts "
+             "LEFT JOIN sign_up_invitations invitation ON invitation.account = accounts.id "
+             "WHERE accounts.id <> ? ORDER BY accounts.id",
+             {World::ACCOUNT_ID})) {
         PlayerEntry player{.account = row.Int("id"),
                            .isShutOut = row.Bool("is_banned"),
                            .invitation = row.Int("invitation")};

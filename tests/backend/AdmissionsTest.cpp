@@ -68,6 +68,15 @@ protected:
         backend->Operate([&](Context& context) { command(context, out); });
         return out.str();
     }
+
+    /// Whether the operator's command did what it was asked; it says why exactly when it did not.
+    bool Commanded(const std::function<bool(Context&, std::ostream&)>& command) {
+        bool isDone = false;
+        const std::string said =
+            Printed([&](Context& context, std::ostream& out) { isDone = command(context, out); });
+        EXPECT_EQ(said.empty(), isDone) << said;
+        return isDone;
+    }
 };
 
 TEST_F(BackendAdmissionsTest, AnInvitationAdmitsOneAccountBeforeItExpiresUnlessTakenBack) {
@@ -153,13 +162,13 @@ TEST_F(BackendAdmissionsTest, TheOperatorTakesBackOnlyAnInvitationThatIsOpen) {
     const TestPlayer ann = SignUp("ann");
     const Admissions::Invitation open = Invite();
     const auto revoke = [&](int id) {
-        return Printed(
-            [&](Context& context, std::ostream& out) { OperatorCommands::Revoke(context, id, out); });
+        return Commanded(
+            [&](Context& context, std::ostream& out) { return OperatorCommands::Revoke(context, id, out); });
     };
-    EXPECT_EQ(revoke(open.id), "");
-    EXPECT_NE(revoke(open.id), "") << "taken back already";
-    EXPECT_NE(revoke(1), "") << "used by ann";
-    EXPECT_NE(revoke(open.id + 1), "") << "never made";
+    EXPECT_TRUE(revoke(open.id));
+    EXPECT_FALSE(revoke(open.id)) << "taken back already";
+    EXPECT_FALSE(revoke(1)) << "used by ann";
+    EXPECT_FALSE(revoke(open.id + 1)) << "never made";
     EXPECT_EQ(SignUpWith(open.code).status, 403);
     EXPECT_EQ(StatusOfRead("/character/list", ann.accessToken), 200);
 }
@@ -171,22 +180,22 @@ TEST_F(BackendAdmissionsTest, AnAccountShutOutKeepsItsSavesAndPlaysAgainOnceLetI
     const std::string saved = Read(save, ann.accessToken).body;
     ASSERT_NE(saved.find("achievement"), std::string::npos) << saved;
     const auto shutOut = [&](int account, bool isShutOut) {
-        return Printed([&](Context& context, std::ostream& out) {
-            OperatorCommands::ShutOut(context, account, isShutOut, out);
+        return Commanded([&](Context& context, std::ostream& out) {
+            return OperatorCommands::ShutOut(context, account, isShutOut, out);
         });
     };
 
-    EXPECT_EQ(shutOut(ann.accountId, true), "");
+    EXPECT_TRUE(shutOut(ann.accountId, true));
     EXPECT_EQ(StatusOfRead(save, ann.accessToken), 403);
     LogIn("ann");
     EXPECT_TRUE(VantelLogin::Get().IsBanned());
     EXPECT_TRUE(SplitLines(Printed(OperatorCommands::PrintPlayers)).at(0).ends_with("\tshut out"));
 
-    EXPECT_EQ(shutOut(ann.accountId, false), "");
+    EXPECT_TRUE(shutOut(ann.accountId, false));
     const HttpResponse again = Read(save, LogIn("ann").accessToken);
     EXPECT_EQ(again.status, 200);
     EXPECT_EQ(again.body, saved);
-    EXPECT_NE(shutOut(ann.accountId + 1, true), "") << "no such account";
+    EXPECT_FALSE(shutOut(ann.accountId + 1, true)) << "no such account";
 }
 
 /// The game's own backend, inside its process: a local process that finds its port makes no account there.
