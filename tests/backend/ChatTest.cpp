@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "backend/common/ChatHub.h"
@@ -80,7 +81,7 @@ protected:
     void Open(Ear& ear, const TestPlayer& player) {
         ear.service.Connect(
             {.url = Format("{0}/chat/{1}/stream", backend->BaseUrl(), player.characterId),
-             .accessToken = player.accessToken},
+             .accessToken = [token = player.accessToken] { return std::optional(token); }},
             {.onConnected = [&ear] { ear.isConnected = true; },
              .onDisconnected = [&ear] { ear.isDisconnected = true; },
              .onMessage =
@@ -352,7 +353,7 @@ TEST_F(BackendChatTest, TheTranslatorEchoesATextAlreadyInTheLanguageAndRefusesOt
 TEST_F(BackendChatTest, AStreamNeedsTheCharactersOwnLogin) {
     Ear stranger;
     stranger.service.Connect({.url = Format("{0}/chat/{1}/stream", backend->BaseUrl(), ann.characterId),
-                              .accessToken = bob.accessToken},
+                              .accessToken = [token = bob.accessToken] { return std::optional(token); }},
                              {.onConnected = [&] { stranger.isConnected = true; },
                               .onDisconnected = [&] { stranger.isDisconnected = true; },
                               .onMessage = [&](const std::string&) {}});
