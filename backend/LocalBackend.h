@@ -38,6 +38,8 @@ struct BackendOptions {
     /// Whether the products for money are given away, as the game's own stand-in store does. A backend that
     /// other games share would pay its counted currencies to any of them, so only its operator turns it on.
     bool freeStore = false;
+    /// A backend that others share admits only the players whom its operator invited.
+    SignUps signUps = SignUps::Invited;
 };
 
 /// A small stand-in for the real backend: HTTP on the loopback address, over one SQLite file. It serves from

@@ -20,6 +20,7 @@
 #include "sdk/web/Wire.h"
 #include "tests/support/BackendCorpus.h"
 #include "tests/support/BackendTest.h"
+#include "tests/support/InvitedGame.h"
 
 namespace ember::backend {
 namespace {
@@ -152,6 +153,8 @@ std::vector<Attempt> Expecting(int status, const std::vector<Probe>& probes) {
 /// Sends requests that no sound client would. The owner's character is 1, and the stranger's 2.
 class BackendAccessTest : public BackendTest {
 protected:
+    explicit BackendAccessTest(SignUps signUps = SignUps::Invited) : BackendTest(0, signUps) {}
+
     static std::string Sign(const std::string& body) {
         return Wire::Signature(body, VantelSettings::Get().Salt());
     }
@@ -861,7 +864,13 @@ TEST_F(BackendAccessTest, ASearchFarLongerThanAnyNameIsABadRequest) {
     ExpectAll(owner.accessToken, attempts);
 }
 
-TEST_F(BackendAccessTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
+/// The open door of a trusted machine, whose operator lets anyone make an account.
+class BackendOpenSignUpTest : public BackendAccessTest {
+protected:
+    BackendOpenSignUpTest() : BackendAccessTest(SignUps::Open) {}
+};
+
+TEST_F(BackendOpenSignUpTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
     const std::string body = R"({"version":"1"})";
     const auto signUpFrom = [&](int status, const std::string& installation) {
         Expect({status, POST, "/user", body, {{Wire::HEADER_INSTALLATION_KEY, installation}}}, "",
@@ -889,7 +898,7 @@ TEST_F(BackendAccessTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
 
 // Its first character keeps an account for good, so an installation makes a few new players an hour; those of
 // other games on the same machine are not its to use up. A character of a player already there is none.
-TEST_F(BackendAccessTest, AnInstallationMakesNewPlayersAtAMeasuredPaceAndLeavesOthersTheirs) {
+TEST_F(BackendOpenSignUpTest, AnInstallationMakesNewPlayersAtAMeasuredPaceAndLeavesOthersTheirs) {
     constexpr int NEW_PLAYERS_AN_HOUR = 60;
     constexpr int SIGN_UPS_A_MINUTE = 30;
     for (int i = 0; i < NEW_PLAYERS_AN_HOUR; ++i) {
@@ -994,6 +1003,7 @@ TEST_F(BackendAccessTest, OnlyAnAccountThatPlayedHoldsAPlaceInThePlayersBoundFor
                             static_cast<int>(each.fill.played), each.fill.charactersEach));
         backend->Operate([&](Context& context) { FillWithPlayers(context, each.fill); });
         const std::string authKey = Format("newcomer {0}", ++newcomer);
+        InviteThisGame(*backend);
         ASSERT_FALSE(Await(login.QXCreateUserAsync(LoginProviderKey::Guest, authKey, "")).error);
         LogIn(authKey);
         EXPECT_EQ(!Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error, each.isNewcomerIn);
@@ -1003,7 +1013,7 @@ TEST_F(BackendAccessTest, OnlyAnAccountThatPlayedHoldsAPlaceInThePlayersBoundFor
 /// A client that names a new installation each time, and logs in, refuses no new player nor takes the account
 /// of one that has yet to make its character, and what it leaves behind stays within the bound of accounts
 /// without a character, the oldest going first once they are no longer fresh.
-TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlayer) {
+TEST_F(BackendOpenSignUpTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlayer) {
     constexpr int UNUSED_ACCOUNTS_KEPT = 1000;
     constexpr int FLOOD = UNUSED_ACCOUNTS_KEPT + 10;
     constexpr TimeSpan FRESH = TimeSpan::FromMinutes(1);
@@ -1041,11 +1051,12 @@ TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlay
     EXPECT_FALSE(Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error);
     EXPECT_EQ(accountCount(), before + FLOOD + 2);
 
+    // The backend's upkeep before each call deletes those beyond the bound.
     WallClock().Advance(FRESH);
     ASSERT_EQ(signUp(FLOOD), 200);
-    EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT + 2);
     EXPECT_EQ(StatusOfRead("/character/list", newcomer.accessToken), 200);
     EXPECT_EQ(StatusOfRead("/character/list", owner.accessToken), 200);
+    EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT + 2);
 
     // Nor do the counts of their sign-ups stay once their minute is over.
     int64_t counts = 0;
@@ -1056,7 +1067,7 @@ TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlay
 }
 
 /// However fast a flood comes, the fresh accounts that it leaves are bounded too.
-TEST_F(BackendAccessTest, FreshAccountsWithoutACharacterAreBoundedAsAWhole) {
+TEST_F(BackendOpenSignUpTest, FreshAccountsWithoutACharacterAreBoundedAsAWhole) {
     constexpr int MOST_KEPT = 20'000;
     backend->Operate([&](Context& context) {
         context.db.Run(
@@ -1076,6 +1087,67 @@ TEST_F(BackendAccessTest, FreshAccountsWithoutACharacterAreBoundedAsAWhole) {
     });
     EXPECT_EQ(kept, MOST_KEPT - 1)
         << "the newcomer's account took the oldest's place, and then became its own";
+}
+
+/// A flood's leftovers, each with a login and a link, as many as a minute of the fastest flood leaves.
+void LeaveUnusedAccounts(Context& context, int count, DateTime made) {
+    context.db.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO accounts (uuid) SELECT 'left ' || (SELECT count(*) FROM accounts) || ' ' || i FROM n",
+        {count});
+    context.db.Run(
+        "INSERT INTO unused_accounts (account, address, created) "
+        "SELECT id, 'flood', ? FROM accounts WHERE uuid LIKE 'left %' AND id NOT IN "
+        "(SELECT account FROM unused_accounts)",
+        {made});
+    context.db.Run(
+        "INSERT INTO sessions (token_digest, account, last_used) SELECT uuid, id, ? FROM accounts "
+        "WHERE uuid LIKE 'left %' AND id NOT IN (SELECT account FROM sessions)",
+        {made});
+    context.db.Run(
+        "INSERT INTO providers (provider, key_digest, account) SELECT 'Guest', uuid, id FROM accounts "
+        "WHERE uuid LIKE 'left %' AND id NOT IN (SELECT account FROM providers)");
+}
+
+/// The accounts that a flood left go on the backend's own time, a bounded step before each call over the
+/// indexes of the logins and links by account, so that a sign-up after ten times the flood does the same
+/// work, and answers; none is deleted by the sign-up itself.
+TEST_F(BackendOpenSignUpTest, TheAccountsThatAFloodLeftGoInBoundedStepsThatNoSignUpPays) {
+    constexpr int UNUSED_ACCOUNTS_KEPT = 1000;
+    constexpr int MOST_A_STEP = 200;
+    const std::string body = R"({"version":"1"})";
+    const auto unusedCount = [&] {
+        int64_t count = 0;
+        backend->Operate([&](Context& context) {
+            count = context.db.One("SELECT count(*) AS n FROM unused_accounts").Int64("n");
+        });
+        return count;
+    };
+    const auto stepsOfSignUp = [&](int left) {
+        uint64_t before = 0;
+        backend->Operate([&](Context& context) {
+            LeaveUnusedAccounts(context, left, context.now - TimeSpan::FromMinutes(2));
+            before = context.db.StepsTaken();
+        });
+        const int64_t unusedBefore = unusedCount();
+        Expect({200, POST, "/user", body, {{Wire::HEADER_INSTALLATION_KEY, Format("flood {0}", left)}}}, "",
+               Sign(body));
+        uint64_t after = 0;
+        backend->Operate([&](Context& context) { after = context.db.StepsTaken(); });
+        EXPECT_EQ(unusedCount(), unusedBefore - MOST_A_STEP + 1);
+        return after - before;
+    };
+
+    const uint64_t afterAFlood = stepsOfSignUp(2'000);
+    const uint64_t afterTenFloods = stepsOfSignUp(20'000);
+    EXPECT_LT(afterTenFloods, afterAFlood * 2) << afterAFlood << " steps after a flood";
+    // Once the two sign-ups are no longer fresh, the calls' upkeep catches up with all that is beyond the
+    // bound.
+    WallClock().Advance(TimeSpan::FromMinutes(1));
+    for (int call = 0; call < 200 && unusedCount() > UNUSED_ACCOUNTS_KEPT; ++call) {
+        ASSERT_EQ(StatusOfRead("/character/list", owner.accessToken), 200);
+    }
+    EXPECT_EQ(unusedCount(), UNUSED_ACCOUNTS_KEPT);
 }
 
 /// An upload beyond the account's pace is refused before it waits for its turn or has its body read, whatever
