@@ -22,8 +22,6 @@
 namespace ember::backend {
 namespace {
 
-constexpr std::string_view DATABASE_FILE = "backend.db";
-
 /// Calls take one at a time, so one that ran long would stall every other player. The game's own calls take
 /// milliseconds; the budget leaves room for a build with sanitizers on a busy machine, and stays well inside
 /// the time-out of the other games' calls.

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct BackendOptions {
 /// its construction to its destruction. Its calls are in routes/, one file for each feature.
 class LocalBackend {
 public:
+    /// In the data folder.
+    static constexpr std::string_view DATABASE_FILE = "backend.db";
+
     /// Throws, with a message for the player, when the folder or the port cannot be used.
     explicit LocalBackend(const BackendOptions& options);
     ~LocalBackend();

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <random>
 
+#include "backend/LocalBackend.h"
 #include "backend/common/Server.h"
 #include "backend/framework/HttpServer.h"
 #include "backend/framework/Publication.h"
@@ -18,7 +19,6 @@
 namespace ember::backend {
 namespace {
 
-constexpr std::string_view DATABASE_FILE = "backend.db";
 constexpr std::string_view INVITATION_QUERY = "?invitation=";
 
 std::string DateOf(DateTime time) {
@@ -41,7 +41,7 @@ std::string StateOf(const Admissions::InvitationEntry& invitation, DateTime now)
 void OperatorCommands::OperateOn(const std::string& dataFolder, TimeSpan clockAhead,
                                  const std::function<void(Context&)>& work) {
     const Settings settings = Settings::Load(dataFolder);
-    Database db(Files::PathInside(dataFolder, DATABASE_FILE));
+    Database db(Files::PathInside(dataFolder, LocalBackend::DATABASE_FILE));
     Publication publication;
     ServiceState service;
     SeededRandom random(std::random_device{}());
