@@ -95,7 +95,9 @@ TEST_F(EventStreamChatServiceTest, AStoppedOrLoggedOutStreamOpensNoMore) {
     for (const bool logsOut : {false, true}) {
         SCOPED_TRACE(logsOut ? "logged out" : "stopped");
         token = "access-token";
+        const int opens = opened;
         Connect();
+        EXPECT_EQ(opened, opens + 1);
         const size_t tries = Tries();
         const int drops = dropped;
         if (logsOut) {
