@@ -1,4 +1,5 @@
 #include "backend/framework/Database.h"
+#include "backend/framework/SqlText.h"
 #include "backend/routes/Accounts.h"
 #include "backend/routes/GuildShared.h"
 #include "backend/routes/ShockTroopShared.h"
@@ -19,6 +20,7 @@
 #include "sdk/web/Wire.h"
 #include "tests/support/BackendCorpus.h"
 #include "tests/support/BackendTest.h"
+#include "tests/support/InvitedGame.h"
 
 namespace ember::backend {
 namespace {
@@ -926,15 +928,31 @@ TEST_F(BackendOpenSignUpTest, AnInstallationMakesNewPlayersAtAMeasuredPaceAndLea
 /// Above the ids of the players' characters that the test makes.
 constexpr int FILLER_CHARACTER_IDS = 1'000'000;
 
-/// Players' characters up to the bound, each of its own account, made that long ago and saved or not.
-void FillWithPlayers(Context& context, TimeSpan age, bool havePlayed) {
+/// How far the filling players' characters have come.
+enum class Played {
+    Never,
+    EmptyUpload,
+    PastFirstStage
+};
+
+/// Accounts up to the bound of players, each with characters made that long ago, played that far.
+struct Fill {
+    TimeSpan age;
+    Played played = Played::Never;
+    int charactersEach = 1;
+};
+
+/// The characters of the filling accounts.
+constexpr SqlPart FILLERS{
+    "(SELECT id FROM characters WHERE account IN (SELECT id FROM accounts WHERE uuid LIKE 'filler %'))"};
+
+/// As many players' characters as the bound, of accounts with that many each.
+void FillWithPlayers(Context& context, const Fill& fill) {
     constexpr int64_t MAX_PLAYERS = 10'000;
-    context.db.Run(
-        "DELETE FROM saves WHERE character IN "
-        "(SELECT id + ? FROM accounts WHERE uuid LIKE 'filler %')",
-        {FILLER_CHARACTER_IDS});
-    context.db.Run(
-        "DELETE FROM characters WHERE account IN (SELECT id FROM accounts WHERE uuid LIKE 'filler %')");
+    constexpr int PLAYED_STAGE = 2;
+    context.db.Run(JOINED_SQL<"DELETE FROM saves WHERE character IN ", FILLERS>);
+    context.db.Run(JOINED_SQL<"DELETE FROM seen_stages WHERE character IN ", FILLERS>);
+    context.db.Run(JOINED_SQL<"DELETE FROM characters WHERE id IN ", FILLERS>);
     context.db.Run("DELETE FROM accounts WHERE uuid LIKE 'filler %'");
     const int64_t players =
         context.db.One("SELECT count(*) AS n FROM characters WHERE id < ?", {World::FIRST_CHARACTER_ID})
@@ -942,38 +960,50 @@ void FillWithPlayers(Context& context, TimeSpan age, bool havePlayed) {
     context.db.Run(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
         "INSERT INTO accounts (uuid) SELECT 'filler ' || i FROM n",
-        {MAX_PLAYERS - players});
-    context.db.Run(
-        "INSERT INTO characters (id, account, start_version, created, updated) "
-        "SELECT id + ?, id, '1', ?, ? FROM accounts WHERE uuid LIKE 'filler %'",
-        {FILLER_CHARACTER_IDS, context.now - age, context.now - age});
-    if (havePlayed) {
+        {(MAX_PLAYERS - players + fill.charactersEach - 1) / fill.charactersEach});
+    for (int each = 0; each < fill.charactersEach; ++each) {
         context.db.Run(
-            "INSERT INTO saves (character, token, count, session, quoted_token) "
-            "SELECT id + ?, 't', 1, 0, '' FROM accounts WHERE uuid LIKE 'filler %'",
-            {FILLER_CHARACTER_IDS});
+            "INSERT INTO characters (id, account, start_version, created, updated) "
+            "SELECT id * ? + ? + ?, id, '1', ?, ? FROM accounts WHERE uuid LIKE 'filler %'",
+            {fill.charactersEach, each, FILLER_CHARACTER_IDS, context.now - fill.age,
+             context.now - fill.age});
+    }
+    if (fill.played != Played::Never) {
+        context.db.Run(JOINED_SQL<"INSERT INTO saves (character, token, count, session, quoted_token) "
+                                  "SELECT id, 't', 1, 0, '' FROM characters WHERE id IN ",
+                                  FILLERS>);
+    }
+    if (fill.played == Played::PastFirstStage) {
+        context.db.Run(
+            JOINED_SQL<"INSERT INTO seen_stages SELECT id, ?, ? FROM characters WHERE id IN ", FILLERS>,
+            {PLAYED_STAGE, context.now});
     }
 }
 
-/// The players' bound is of those who play: a character never saved holds its place only for its first hour,
-/// so that a flood of new players neither passes the bound nor keeps out every newcomer after it.
-TEST_F(BackendOpenSignUpTest, ACharacterThatNeverPlayedHoldsNoPlaceInThePlayersBoundForGood) {
+/// The players' bound is of accounts that play: an account whose characters never came past the first stage
+/// holds its place only for the first hour, so that a flood of new players neither passes the bound nor keeps
+/// out every newcomer after it, and an account's characters hold one place together.
+TEST_F(BackendAccessTest, OnlyAnAccountThatPlayedHoldsAPlaceInThePlayersBoundForGood) {
     struct Case {
-        TimeSpan age;
-        bool havePlayed;
+        Fill fill;
         bool isNewcomerIn;
     };
     const Case cases[] = {
-        {TimeSpan::FromMinutes(59), false, false},
-        {TimeSpan::FromDays(2), true, false},
-        {TimeSpan::FromHours(1), false, true},
+        {{TimeSpan::FromMinutes(59)}, false},
+        {{TimeSpan::FromDays(2), Played::PastFirstStage}, false},
+        {{TimeSpan::FromHours(1)}, true},
+        // Issue 68: characters with one empty upload held the bound for good.
+        {{TimeSpan::FromDays(2), Played::EmptyUpload}, true},
+        {{TimeSpan::FromDays(2), Played::PastFirstStage, 2}, true},
     };
     VantelLogin& login = VantelLogin::Get();
     int newcomer = 0;
     for (const Case& each : cases) {
-        SCOPED_TRACE(Format("{0} minutes, played {1}", each.age.TotalMinutes(), each.havePlayed));
-        backend->Operate([&](Context& context) { FillWithPlayers(context, each.age, each.havePlayed); });
+        SCOPED_TRACE(Format("{0} minutes, played {1}, {2} each", each.fill.age.TotalMinutes(),
+                            static_cast<int>(each.fill.played), each.fill.charactersEach));
+        backend->Operate([&](Context& context) { FillWithPlayers(context, each.fill); });
         const std::string authKey = Format("newcomer {0}", ++newcomer);
+        InviteThisGame(*backend);
         ASSERT_FALSE(Await(login.QXCreateUserAsync(LoginProviderKey::Guest, authKey, "")).error);
         LogIn(authKey);
         EXPECT_EQ(!Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error, each.isNewcomerIn);

@@ -65,6 +65,14 @@ TestPlayer BackendTest::LogIn(const std::string& authKey) {
     return {token, static_cast<int>(login.UserId()), login.CharacterId()};
 }
 
+TestPlayer BackendTest::AnotherCharacter(const std::string& authKey) {
+    VantelLogin& login = VantelLogin::Get();
+    TestPlayer another = LogIn(authKey);
+    EXPECT_FALSE(Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error);
+    another.characterId = Await(login.GetCharacterListAsync(ServerKey::ko0)).back().id;
+    return another;
+}
+
 VantelCloud& BackendTest::CloudOf(const TestPlayer& player) {
     return VantelCloud::Set(player.accessToken, ServerKey::ko0, player.characterId);
 }

@@ -34,6 +34,8 @@ protected:
     TestPlayer SignUp(const std::string& authKey, const std::optional<std::string>& installationName = {},
                       const std::string& inviteCode = "");
     TestPlayer LogIn(const std::string& authKey);
+    /// Another character of the player's account, as a game makes one after giving up the last.
+    TestPlayer AnotherCharacter(const std::string& authKey);
 
     /// Binds the one cloud client to the player, as a game that has just started does.
     static vantel::VantelCloud& CloudOf(const TestPlayer& player);
