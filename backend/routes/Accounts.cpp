@@ -357,13 +357,6 @@ std::optional<std::string> Accounts::InstallationOf(Context& context, int accoun
     return row ? std::optional(row->Text("installation")) : std::nullopt;
 }
 
-DateTime Accounts::LastCall(Context& context, int accountId) {
-    const std::optional<Row> row = context.db.First(
-        "SELECT max(last_used) AS last_used FROM sessions WHERE account = ? HAVING count(*) > 0",
-        {accountId});
-    return row ? row->Time("last_used") : DateTime();
-}
-
 bool Accounts::HasLocalLink(Context& context, int accountId) {
     return context.db.First("SELECT 1 FROM providers WHERE account = ? AND is_local = 1", {accountId})
         .has_value();

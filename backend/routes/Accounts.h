@@ -36,9 +36,6 @@ void SetBanned(Context& context, int accountId, bool isBanned);
 /// A digest of the installation that made the account; absent for one made before it was kept.
 std::optional<std::string> InstallationOf(Context& context, int accountId);
 
-/// When the account's logins last made a call; the beginning of time for one that never has.
-DateTime LastCall(Context& context, int accountId);
-
 /// Whether the account holds a link that the local sign-in of this data folder made, the only kind whose key
 /// the backend can check to be a sign-in's and not made up by its caller.
 bool HasLocalLink(Context& context, int accountId);
