@@ -287,6 +287,22 @@ bool IsNoticeShown() {
 
 }  // namespace
 
+Sight LookAtScreen() {
+    return Look();
+}
+
+Sight ScreenChanges(const Sight& before, const Sight& after) {
+    return Changes(before, after);
+}
+
+std::string SavedRecords() {
+    return SavedState();
+}
+
+bool ShowsRunningTime(const std::string& seen) {
+    return std::regex_search(seen, RUNNING_TIME);
+}
+
 void ScreenWalk::Walk(const std::vector<ScreenRoute>& routes, bool isMainViewJudged) {
     this->isMainViewJudged = isMainViewJudged;
     Restore();
@@ -321,6 +337,9 @@ BackVerdict ScreenWalk::PressBack(const std::string& screen) {
 }
 
 void ScreenWalk::WalkScreen(const ScreenRoute& route) {
+    for (const auto& visit : visits) {
+        visit(route);
+    }
     if (!Open(route)) {
         return;
     }

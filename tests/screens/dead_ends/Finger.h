@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+// A player's finger on the screen, for the walks: points in canvas units.
+namespace ember {
+
+class Driver;
+
+void TapAt(Driver& driver, Vector2 point);
+/// Presses at the start, moves the finger that far over a few frames, as a slow swipe does, and lifts it.
+void SwipeFrom(Driver& driver, Vector2 start, Vector2 distance);
+/// Presses and lifts the finger there after the seconds.
+void HoldAt(Driver& driver, Vector2 point, double seconds);
+
+}  // namespace ember
