@@ -105,17 +105,6 @@ const Control* First(const std::vector<Control>& controls, Role role) {
     return found == controls.end() ? nullptr : &*found;
 }
 
-Node* FindReachable(const std::string& path) {
-    for (Node* root : Node::Roots()) {
-        for (Node* node : VisibleSubtree(*root)) {
-            if (node->Path() == path && ReachablePoint(*node)) {
-                return node;
-            }
-        }
-    }
-    return nullptr;
-}
-
 /// What the screen of the controls shows, without what changes by itself: the restless nodes, and the
 /// clocks, which run on from one opening to the next.
 Look LookAt(const std::string& screen, const Look& restless) {

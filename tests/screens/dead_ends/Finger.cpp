@@ -1,7 +1,10 @@
 #include "tests/screens/dead_ends/Finger.h"
 
 #include "engine/graphics/Screen.h"
+#include "engine/scene/Node.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/NodeQuery.h"
+#include "tools/drive/Reach.h"
 
 namespace ember {
 namespace {
@@ -12,6 +15,17 @@ using EventType = DisplayEvent::Type;
 constexpr int SWIPE_MOVES = 8;
 
 }  // namespace
+
+Node* FindReachable(const std::string& path) {
+    for (Node* root : Node::Roots()) {
+        for (Node* node : VisibleSubtree(*root)) {
+            if (node->Path() == path && ReachablePoint(*node)) {
+                return node;
+            }
+        }
+    }
+    return nullptr;
+}
 
 void TapAt(Driver& driver, Vector2 point) {
     driver.Send({EventType::PointerDown, Screen::CanvasToScreen(point)});

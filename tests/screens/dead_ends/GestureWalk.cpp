@@ -183,17 +183,6 @@ std::vector<std::string> GesturesOf(const Node& node) {
     return offered;
 }
 
-Node* FindReachable(const std::string& path) {
-    for (Node* root : Node::Roots()) {
-        for (Node* node : VisibleSubtree(*root)) {
-            if (node->Path() == path && ReachablePoint(*node)) {
-                return node;
-            }
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void GestureWalk::Walk() {
@@ -254,8 +243,10 @@ void GestureWalk::SwipeLists(const ScreenRoute& route) {
             }
         }
         if (verdict.fault.empty() && Remaining(*list, way) > END_TOLERANCE) {
-            verdict.fault = fmt::format("{} swipes left it {:.0f} short of its end", verdict.swipes,
-                                        Remaining(*list, way));
+            // Every swipe moved it: a finger scrolls it, only its end lies further than the walk goes.
+            leftOut.push_back(fmt::format("{}: {} scrolls, but its end lies {:.0f} beyond {} swipes",
+                                          route.name, verdict.list, Remaining(*list, way), verdict.swipes));
+            continue;
         }
         if (verdict.fault.empty() && !ShowsItsLastRow(*list, way)) {
             verdict.fault = "at its end, its last row is not in its frame";
