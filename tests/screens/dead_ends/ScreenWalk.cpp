@@ -12,7 +12,6 @@
 
 #include "engine/async/Ref.h"
 #include "engine/async/Time.h"
-#include "engine/graphics/Screen.h"
 #include "engine/platform/VirtualDevice.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
@@ -26,6 +25,7 @@
 #include "screens/hud/UIMainTabView.h"
 #include "screens/tutorial/UITutorialPanel.h"
 #include "session/save/SaveNames.h"
+#include "tests/screens/dead_ends/Finger.h"
 #include "tools/drive/AutoModes.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/HiddenRedDots.h"
@@ -40,8 +40,6 @@
 
 namespace ember {
 namespace {
-
-using EventType = DisplayEvent::Type;
 
 constexpr std::string_view CONTROL_STEP = "control ";
 constexpr std::string_view MAIN_SCENE = "MainScene";
@@ -233,11 +231,6 @@ std::string DescribeListeners(const std::string& control) {
 std::optional<Vector2> PointOn(const std::string& control) {
     Node* node = FindControl(control);
     return node && IsTappable(*node) ? ReachablePoint(*node) : std::nullopt;
-}
-
-void TapAt(Driver& driver, Vector2 point) {
-    driver.Send({EventType::PointerDown, Screen::CanvasToScreen(point)});
-    driver.Send({EventType::PointerUp, Screen::CanvasToScreen(point)});
 }
 
 UIManagedPanel* TopPanel() {
