@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/async/Time.h"
+#include "tests/screens/dead_ends/CountControlWalk.h"
+#include "tests/screens/dead_ends/GestureWalk.h"
 #include "tests/screens/dead_ends/ScreenWalk.h"
+#include "tests/screens/dead_ends/WalkFaults.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 
 namespace ember {
@@ -345,6 +348,7 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
         group.setUp();
     }
     walk.LeaveOut(PanelsLeftOut(group));
+    CountControlWalk counts(world, walk);
     walk.Walk(group.routes, group.name == std::string("main"));
 
     for (const TapVerdict& tap : walk.Taps()) {
@@ -375,6 +379,11 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
     std::cout << fmt::format("{} screens, {} buttons, {} panels opened afresh, {} after a restart\n",
                              walk.Screens().size(), walk.Taps().size(), walk.Reopened(),
                              walk.RestartsCompared());
+
+    GestureWalk gestures(world, walk);
+    gestures.Walk();
+    ExpectGesturesDone(gestures, IsAccepted);
+    ExpectCountsBounded(counts);
 
     // The views of the main tabs are the main screen itself, whose back key asks whether to leave the game.
     for (const BackVerdict& back : walk.WalkBackKeys()) {

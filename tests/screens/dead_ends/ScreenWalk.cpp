@@ -12,7 +12,6 @@
 
 #include "engine/async/Ref.h"
 #include "engine/async/Time.h"
-#include "engine/graphics/Screen.h"
 #include "engine/platform/VirtualDevice.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
@@ -26,6 +25,7 @@
 #include "screens/hud/UIMainTabView.h"
 #include "screens/tutorial/UITutorialPanel.h"
 #include "session/save/SaveNames.h"
+#include "tests/screens/dead_ends/Finger.h"
 #include "tools/drive/AutoModes.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/HiddenRedDots.h"
@@ -40,8 +40,6 @@
 
 namespace ember {
 namespace {
-
-using EventType = DisplayEvent::Type;
 
 constexpr std::string_view CONTROL_STEP = "control ";
 constexpr std::string_view MAIN_SCENE = "MainScene";
@@ -225,11 +223,6 @@ std::optional<Vector2> PointOn(const std::string& control) {
     return node && IsTappable(*node) ? ReachablePoint(*node) : std::nullopt;
 }
 
-void TapAt(Driver& driver, Vector2 point) {
-    driver.Send({EventType::PointerDown, Screen::CanvasToScreen(point)});
-    driver.Send({EventType::PointerUp, Screen::CanvasToScreen(point)});
-}
-
 UIManagedPanel* TopPanel() {
     const UIPanelStackManager* stack = UIPanelStackManager::Find();
     return stack ? stack->GetLastPanel() : nullptr;
@@ -277,6 +270,22 @@ bool IsNoticeShown() {
 
 }  // namespace
 
+Sight LookAtScreen() {
+    return Look();
+}
+
+Sight ScreenChanges(const Sight& before, const Sight& after) {
+    return Changes(before, after);
+}
+
+std::string SavedRecords() {
+    return SavedState();
+}
+
+bool ShowsRunningTime(const std::string& seen) {
+    return std::regex_search(seen, RUNNING_TIME);
+}
+
 void ScreenWalk::Walk(const std::vector<ScreenRoute>& routes, bool isMainViewJudged) {
     this->isMainViewJudged = isMainViewJudged;
     Restore();
@@ -311,6 +320,9 @@ BackVerdict ScreenWalk::PressBack(const std::string& screen) {
 }
 
 void ScreenWalk::WalkScreen(const ScreenRoute& route) {
+    for (const auto& visit : visits) {
+        visit(route);
+    }
     if (!Open(route)) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -67,6 +68,17 @@ struct RestartVerdict {
     std::string change;
 };
 
+/// What the player sees of every node in view, under a key that stays the same when the screen is opened
+/// again, and what the game handed to the device.
+std::map<std::string, std::string> LookAtScreen();
+/// What changed between two looks, by key: what it was, and what it became.
+std::map<std::string, std::string> ScreenChanges(const std::map<std::string, std::string>& before,
+                                                 const std::map<std::string, std::string>& after);
+/// Every save record of the player that a tap may change, as uploaded.
+std::string SavedRecords();
+/// Whether what a node shows holds a time span or a clock, which runs on between two openings.
+bool ShowsRunningTime(const std::string& seen);
+
 /// Taps every button that a finger can reach on each screen, each from a freshly opened screen, and tells
 /// what the player saw change. A tap that opens a panel not yet walked adds that panel to the walk.
 class ScreenWalk {
@@ -81,6 +93,12 @@ public:
     /// What the back key did on every screen walked: on the panels that taps opened, as soon as each opened;
     /// on the screens of the table, each freshly opened.
     std::vector<BackVerdict> WalkBackKeys();
+
+    /// Has another walk judge each screen before its taps spend anything, as it comes to it.
+    void OnEachScreen(std::function<void(const ScreenRoute&)> visit) { visits.push_back(std::move(visit)); }
+    /// Opens a screen afresh by its route, as each of its controls is judged; false where the route no
+    /// longer leads there.
+    bool Reopen(const ScreenRoute& route) { return Open(route); }
 
     const std::vector<TapVerdict>& Taps() const { return taps; }
     const std::vector<ScreenRoute>& Screens() const { return walked; }
@@ -121,6 +139,7 @@ private:
     bool Open(const ScreenRoute& route);
 
     RefusalWorld& world;
+    std::vector<std::function<void(const ScreenRoute&)>> visits;
     std::vector<ScreenRoute> walked;
     std::vector<ScreenRoute> pending;
     bool isMainViewJudged = false;
