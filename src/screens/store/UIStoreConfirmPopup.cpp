@@ -315,6 +315,8 @@ void UIStoreConfirmPopup::OnSliderGaugeChange() {
     curCount = PurchaseCount::FromSlider(CountSlider->Value(), GetMaxBuyCount());
     ClampCount();
     UpdateCountUI();
+    // Dragged below the least count, the thumb goes back to where that count stands.
+    UpdateCountSliderUI();
 }
 
 Decimal UIStoreConfirmPopup::GetTotalPrice() const {

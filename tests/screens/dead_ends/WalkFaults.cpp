@@ -16,11 +16,7 @@ namespace {
 
 /// Faults that the walks find and that are yet to be mended, by a piece of the node's path, with what they
 /// are. The list may only shrink: a fault mended leaves it, and none joins it.
-const std::map<std::string, std::string> KNOWN_FAULTS = {
-    {"UIStoreConfirmPopup/ContentsRt/CountObj/CountSlider",
-     "the store's slider, dragged past where the count can go, stays there while the count stops short of "
-     "it"},
-};
+const std::map<std::string, std::string> KNOWN_FAULTS = {};
 
 bool IsKnown(const std::string& node) {
     return std::ranges::any_of(
