@@ -68,8 +68,8 @@ TEST_F(UITopBarTest, ATypeGivesItsTitleAndSomeKeepIt) {
     EXPECT_EQ(Shown(), (std::vector<int64_t>{100, 106}));
 }
 
-// The arena's window leaves its title to the bar, as every window under it does: under the bar's shade its
-// own would be drawn dim.
+// The arena's window leaves its title to the bar, as every window under it does: the two would lie one over
+// the other.
 TEST_F(UITopBarTest, BothArenasAreTitledInTheBar) {
     for (const TopBarType arena : {TopBarType::ARENA_PANEL, TopBarType::SERVER_ARENA_PANEL}) {
         bar->Show(arena);
