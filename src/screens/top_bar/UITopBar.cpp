@@ -22,7 +22,7 @@ struct Row {
     std::optional<TextId> title;
 };
 
-/// The arena's window has no title of its own: under the bar's shade it would be drawn dim.
+/// The arena's window has no title of its own: the bar's would lie over it.
 constexpr TextId ARENA_TITLE{11784};
 /// What a panel's close button takes of the bar's right, as the window's own title keeps clear of it.
 constexpr float CLOSE_BUTTON_ROOM = 132;

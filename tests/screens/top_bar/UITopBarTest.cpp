@@ -1,3 +1,4 @@
+#include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -67,8 +68,8 @@ TEST_F(UITopBarTest, ATypeGivesItsTitleAndSomeKeepIt) {
     EXPECT_EQ(Shown(), (std::vector<int64_t>{100, 106}));
 }
 
-// The arena's window leaves its title to the bar, as every window under it does: under the bar's shade its
-// own would be drawn dim.
+// The arena's window leaves its title to the bar, as every window under it does: the two would lie one over
+// the other.
 TEST_F(UITopBarTest, BothArenasAreTitledInTheBar) {
     for (const TopBarType arena : {TopBarType::ARENA_PANEL, TopBarType::SERVER_ARENA_PANEL}) {
         bar->Show(arena);
@@ -132,6 +133,27 @@ TEST_F(UITopBarTest, TheTitleStandsInTheMiddleOfTheBarWithTheCountersBesideIt) {
             EXPECT_TRUE(isOnTheLeft ? place.XMax() <= wordsStart : place.x >= wordsEnd)
                 << each.title << " " << name;
             EXPECT_LE(place.XMax(), CLOSE_BUTTON_LEFT) << each.title << " " << name;
+        }
+    }
+}
+
+// The bar lies over a window's header: a shade of its own would dim the close button there.
+TEST_F(UITopBarTest, NothingOfTheBarIsPaintedOverAWindowsCloseButton) {
+    for (const std::vector<int64_t>& ids : {std::vector<int64_t>{}, {101, 102, 108}}) {
+        Title().SetText("Black Market");
+        bar->SetResValues(ids);
+        Step();
+        Node& root = *bar->GetNode().FindDescendant("RootObj");
+        const Rect barRect = RectTransform::Of(root).WorldRect();
+        const Rect closeButton = Rect::FromMinMax({CLOSE_BUTTON_LEFT, barRect.y}, barRect.Max());
+        std::vector<Image*> pictures = root.GetComponentsInChildren<Image>();
+        if (Image* own = root.GetComponent<Image>()) {
+            pictures.push_back(own);
+        }
+        for (const Image* picture : pictures) {
+            const bool painted = picture->Enabled() && picture->GetColor().a > 0;
+            EXPECT_FALSE(painted && RectTransform::Of(picture->GetNode()).WorldRect().Overlaps(closeButton))
+                << picture->GetNode().Name() << " with " << ids.size() << " counters";
         }
     }
 }
