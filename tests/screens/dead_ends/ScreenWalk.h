@@ -10,6 +10,8 @@
 
 namespace ember {
 
+class UIManagedPanel;
+
 /// A screen's controls that show one of the labels, as a menu's entries: with `isOnly`, the only controls
 /// judged there; otherwise left to another walk.
 struct LabelChoice {
@@ -49,22 +51,15 @@ struct BackVerdict {
     bool isClosed = false;
 };
 
-/// A node of a panel that read otherwise after a tap than once the panel was opened afresh on the same state.
-struct RebuildVerdict {
+/// A node of a panel that read otherwise after a tap than once the panel was opened afresh on the same state,
+/// or by the same route after the game started again from its save.
+struct RedrawVerdict {
     std::string screen;
     std::string control;
+    /// The class of the panel compared.
+    std::string panel;
     std::string node;
-    std::string afterTap;
-    std::string afresh;
-};
-
-/// A node of a panel that read otherwise after a tap than once the game started again from its save and the
-/// panel was opened by the same route.
-struct RestartVerdict {
-    std::string screen;
-    std::string control;
-    std::string node;
-    /// What it was after the tap, and what it became; or that it came or went.
+    /// What it was after the tap, and what it was opened afresh; or that it came or went.
     std::string change;
 };
 
@@ -107,20 +102,28 @@ public:
     /// The red dots that a tap left switched on where the player cannot see them, each in `seen`, at the
     /// first tap that did.
     const std::vector<TapVerdict>& HiddenDots() const { return hiddenDots; }
-    /// Where a panel that a tap left in front differed from itself opened again by the same route.
-    const std::vector<RebuildVerdict>& Rebuilds() const { return rebuilds; }
+    /// Where a panel that a tap changed the state under differed from itself opened again by its route: the
+    /// panel tapped, or the one that the tap went back to.
+    const std::vector<RedrawVerdict>& Rebuilds() const { return rebuilds; }
     /// How many panels were compared with themselves opened afresh.
     int Reopened() const { return reopened; }
-    /// Where a panel that a tap left in front differed from itself opened by the same route after the game
-    /// started again from its save.
-    const std::vector<RestartVerdict>& Restarts() const { return restarts; }
+    /// Where such a panel differed from itself opened by its route after the game started again from its
+    /// save.
+    const std::vector<RedrawVerdict>& Restarts() const { return restarts; }
     /// How many panels were compared with themselves opened after a restart.
     int RestartsCompared() const { return restartsCompared; }
+    /// The panel classes that the walk opened, and those compared afresh and after a restart.
+    const std::set<std::string>& PanelsOpened() const { return panelsOpened; }
+    const std::set<std::string>& PanelsReopened() const { return panelsReopened; }
+    const std::set<std::string>& PanelsRestarted() const { return panelsRestarted; }
 
 private:
     void WalkScreen(const ScreenRoute& route);
     void JudgeTap(const ScreenRoute& route, const std::string& control);
-    /// Opens the panel again by its route and compares what it shows with what the tap left.
+    /// After a tap that changed the state, the panel that stands in front, or the main tab's view with none.
+    void JudgeRedraw(const ScreenRoute& route, const std::string& control, const UIManagedPanel* tapped,
+                     bool isTab, const std::set<std::string>& restless);
+    /// Opens the panel again by its route and compares what it shows, node by node, with what the tap left.
     void JudgeRebuild(const ScreenRoute& route, const std::string& control, const std::string& panelPath,
                       const std::set<std::string>& restless);
     /// Starts the game again from its save, opens the panel by its route and compares what it shows with what
@@ -149,11 +152,14 @@ private:
     std::set<std::string> controlsJudged;
     std::vector<TapVerdict> taps;
     std::vector<BackVerdict> backs;
-    std::vector<RebuildVerdict> rebuilds;
+    std::vector<RedrawVerdict> rebuilds;
     std::vector<TapVerdict> unstoppable;
     std::vector<TapVerdict> hiddenDots;
     std::set<std::string> hiddenDotsSeen;
-    std::vector<RestartVerdict> restarts;
+    std::vector<RedrawVerdict> restarts;
+    std::set<std::string> panelsOpened;
+    std::set<std::string> panelsReopened;
+    std::set<std::string> panelsRestarted;
     int reopened = 0;
     int restartsCompared = 0;
 };
