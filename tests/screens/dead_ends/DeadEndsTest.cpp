@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 #include "tests/screens/dead_ends/CountControlWalk.h"
 #include "tests/screens/dead_ends/GestureWalk.h"
 #include "tests/screens/dead_ends/ScreenWalk.h"
+#include "tests/screens/dead_ends/StateChangeWalk.h"
 #include "tests/screens/dead_ends/WalkFaults.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 
@@ -327,43 +329,454 @@ std::string Outcome(const TapVerdict& tap, bool isDead) {
 }
 
 /// A screen that differs from itself opened afresh, or after the game started again from its save, and is not
-/// yet mended: in a walk, a panel's or view's node whose key holds `node`.
+/// yet mended: in a walk, after a change, a panel's or view's node whose key holds `node`. The change is
+/// "tap" for a tap compared with a fresh opening, "restart" for one compared with a start from the save, or
+/// the change that the walk made under the screen: "drop", "spend", "option", "restore", "timer" or
+/// "day". The panel `MAIN_VIEW` stands for the red dots and counts outside every panel.
 struct KnownStaleNode {
     const char* walk;
     const char* panel;
+    const char* change;
     const char* node;
 };
 
+/// Set, the walks print every stale node that they find as a line of the list below, to be pasted in place of
+/// their walk's lines.
+constexpr const char* PRINT_STALE_NODES = "EMBER_PRINT_STALE_NODES";
+
 /// The stale screens that the walks find, each to be mended and taken off. The list may only shrink: an entry
-/// that its walk no longer finds fails the walk.
+/// that its walk no longer finds fails the walk. The comparisons leave out what a fresh opening may show
+/// otherwise (a running time, an animation's frame, a flash, and the nodes that the walk names), the panels
+/// that a window hides below it, the main view's counts other than its currencies, and its dots and counts
+/// after a change on all but the first screen of the main walk, and every change that the walk does not make:
+/// an item that no icon in view shows, a piece of equipment, an option other than the red dots and the number
+/// format, a timer longer than a week; and a change after which the route opens the screen on another state,
+/// as a new day's first opening may, which the walk lists as left out.
 const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
     // The reset's marks stay on the rerolled slots, which a fresh opening draws without.
-    {"late_character", "UIAbilityInfoPopup", "UIAbilityInfoPopupSlot/OpenObj/RootFx/ui_fx_rectangle"},
+    {"late_character", "UIAbilityInfoPopup", "restart",
+     "UIAbilityInfoPopupSlot/OpenObj/RootFx/ui_fx_rectangle"},
     // A confirmed event leaves the list with fewer rows than a fresh opening shows.
-    {"late_main", "UIEventInfoPanel", "ScrollView/scrollContent/UIEventInfoPanelSlot"},
+    {"late_main", "UIEventInfoPanel", "restart", "ScrollView/scrollContent/UIEventInfoPanelSlot"},
     // After the soul tower's button the world and difficulty shown are not those of a start from the save.
-    {"late_main", "UIAdventurePanel", "worldButtons/UINewAdventureStageBtn"},
-    {"late_main", "UIAdventurePanel", "windowBody/Row/Column/DescText"},
-    {"late_main", "UIAdventurePanel", "windowBody/Row/Column/_textMapName"},
-    {"late_main", "UIAdventurePanel", "windowBody/Row/SoulTowerDungeonBtn/RedDot"},
-    {"late_main", "UIAdventurePanel", "windowBody/tabs/Tab/label"},
-    {"late_map", "UIAdventurePanel", "worldButtons/UINewAdventureStageBtn"},
-    {"late_map", "UIAdventurePanel", "windowBody/Row/Column/DescText"},
-    {"late_map", "UIAdventurePanel", "windowBody/Row/Column/_textMapName"},
-    {"late_map", "UIAdventurePanel", "windowBody/Row/SoulTowerDungeonBtn/RedDot"},
-    {"late_map", "UIAdventurePanel", "windowBody/tabs/Tab/label"},
+    {"late_main", "UIAdventurePanel", "restart", "worldButtons/UINewAdventureStageBtn"},
+    {"late_main", "UIAdventurePanel", "restart", "windowBody/Row/Column/DescText"},
+    {"late_main", "UIAdventurePanel", "restart", "windowBody/Row/Column/_textMapName"},
+    {"late_main", "UIAdventurePanel", "restart", "windowBody/Row/SoulTowerDungeonBtn/RedDot"},
+    {"late_main", "UIAdventurePanel", "restart", "windowBody/tabs/Tab/label"},
+    {"late_map", "UIAdventurePanel", "restart", "worldButtons/UINewAdventureStageBtn"},
+    {"late_map", "UIAdventurePanel", "restart", "windowBody/Row/Column/DescText"},
+    {"late_map", "UIAdventurePanel", "restart", "windowBody/Row/Column/_textMapName"},
+    {"late_map", "UIAdventurePanel", "restart", "windowBody/Row/SoulTowerDungeonBtn/RedDot"},
+    {"late_map", "UIAdventurePanel", "restart", "windowBody/tabs/Tab/label"},
     // The mail's red dot of a bought deal is gone once the game starts again.
-    {"late_main", "UITimedealPopup", "ButtonRow/_buttonMail/_mailRedDot"},
+    {"late_main", "UITimedealPopup", "restart", "ButtonRow/_buttonMail/_mailRedDot"},
     // A summon paid with a ticket, started again from the save, asks for gems and drops the exclusion.
-    {"rider_carriage", "UIBeastDemonSummonPanel", "Row/_buttonExclude/Box/_goExcludeCheck"},
-    {"rider_carriage", "UIBeastDemonSummonPanel", "_summonOneButton/_buttonSummon/Column/Row/_imageCost"},
-    {"rider_carriage", "UIBeastDemonSummonPanel", "_summonOneButton/_buttonSummon/Column/Row/_textCost"},
+    {"rider_carriage", "UIBeastDemonSummonPanel", "restart", "Row/_buttonExclude/Box/_goExcludeCheck"},
+    {"rider_carriage", "UIBeastDemonSummonPanel", "restart",
+     "_summonOneButton/_buttonSummon/Column/Row/_imageCost"},
+    {"rider_carriage", "UIBeastDemonSummonPanel", "restart",
+     "_summonOneButton/_buttonSummon/Column/Row/_textCost"},
+    // The panels and views that are yet to move onto their redraw, and what the changes under them find.
+    {"late_built_town", "UIDemonTownPanel", "restore",
+     "windowArea/windowBody/_goWrap/map/Row/laboratory/_buttonBuilding/UIReddot"},
+    {"late_built_town", "UIDemonTownPanel", "restore",
+     "windowArea/windowBody/_goWrap/map/Row/lumberMill/_buttonBuilding/UIReddot"},
+    {"late_built_town", "UIDemonTownPanel", "spend",
+     "windowArea/windowBody/_goWrap/map/Row/laboratory/_buttonBuilding/UIReddot"},
+    {"late_built_town", "UIDemonTownPanel", "spend",
+     "windowArea/windowBody/_goWrap/map/Row/lumberMill/_buttonBuilding/UIReddot"},
+    {"late_character", "UIAbilityInfoPopup", "restore", "ButtonRow/ResetBtn"},
+    {"late_character", "UIAbilityInfoPopup", "restore", "ButtonRow/ResetBtn/Column/label"},
+    {"late_character", "UIAbilityInfoPopup", "spend", "ButtonRow/ResetBtn"},
+    {"late_character", "UIAbilityInfoPopup", "spend", "ButtonRow/ResetBtn/Column/label"},
+    {"late_character", "UIAbilityInfoPopup", "tap",
+     "slots/UIAbilityInfoPopupSlot/OpenObj/RootFx/ui_fx_rectangle"},
+    {"late_character", "UIAbilityInfoPopup", "tap",
+     "slots/UIAbilityInfoPopupSlot/OpenObj/RootFx/ui_fx_rectangle/frame"},
+    {"late_character", "UICharacterView", "restore",
+     "InfoPage/UpgradeSlotListView/scrollContent/UICharacterViewStatUpgradeSlot/Upgrade100Btn"},
+    {"late_character", "UICharacterView", "restore",
+     "InfoPage/UpgradeSlotListView/scrollContent/UICharacterViewStatUpgradeSlot/Upgrade100Btn/label"},
+    {"late_character", "UICharacterView", "restore",
+     "InfoPage/UpgradeSlotListView/scrollContent/UICharacterViewStatUpgradeSlot/Upgrade10Btn"},
+    {"late_character", "UICharacterView", "restore",
+     "InfoPage/UpgradeSlotListView/scrollContent/UICharacterViewStatUpgradeSlot/Upgrade10Btn/label"},
+    {"late_character", "UICharacterView", "restore",
+     "InfoPage/UpgradeSlotListView/scrollContent/UICharacterViewStatUpgradeSlot/UpgradeBtn"},
+    {"late_character", "UICharacterView", "restore",
+     "InfoPage/UpgradeSlotListView/scrollContent/UICharacterViewStatUpgradeSlot/UpgradeBtn/label"},
+    {"late_character", "UICharacterView", "restore",
+     "PromotionPage/PromotionSlotListView/scrollContent/UICharacterViewPromotionSlot/AbilityBtn/"
+     "AbilityBtnReddot"},
+    {"late_character", "UICharacterView", "spend",
+     "InfoPage/UpgradeSlotListView/scrollContent/UICharacterViewStatUpgradeSlot/Upgrade100Btn"},
+    {"late_character", "UICharacterView", "spend",
+     "InfoPage/UpgradeSlotListView/scrollContent/UICharacterViewStatUpgradeSlot/Upgrade100Btn/label"},
+    {"late_character", "UICharacterView", "spend",
+     "InfoPage/UpgradeSlotListView/scrollContent/UICharacterViewStatUpgradeSlot/Upgrade10Btn"},
+    {"late_character", "UICharacterView", "spend",
+     "InfoPage/UpgradeSlotListView/scrollContent/UICharacterViewStatUpgradeSlot/Upgrade10Btn/label"},
+    {"late_character", "UICharacterView", "spend",
+     "InfoPage/UpgradeSlotListView/scrollContent/UICharacterViewStatUpgradeSlot/UpgradeBtn"},
+    {"late_character", "UICharacterView", "spend",
+     "InfoPage/UpgradeSlotListView/scrollContent/UICharacterViewStatUpgradeSlot/UpgradeBtn/label"},
+    {"late_character", "UICharacterView", "spend",
+     "PromotionPage/PromotionSlotListView/scrollContent/UICharacterViewPromotionSlot/AbilityBtn/"
+     "AbilityBtnReddot"},
+    {"late_character", "UIMystericPowerPanel", "restore",
+     "windowArea/windowBody/_scrollViewTabBtn/scrollContent/UIMystericPowerTabBtn/dot"},
+    {"late_character", "UIMystericPowerPanel", "spend",
+     "windowArea/windowBody/_scrollViewTabBtn/scrollContent/UIMystericPowerTabBtn/dot"},
+    {"late_dolls", "UIDollView", "restore",
+     "Stack/BossDollListView/scrollContent/UIDollViewBossDollSlot/Row/AcquireBtn"},
+    {"late_dolls", "UIDollView", "restore",
+     "Stack/BossDollListView/scrollContent/UIDollViewBossDollSlot/Row/AcquireBtn/AcquireReddot"},
+    {"late_dolls", "UIDollView", "restore",
+     "Stack/BossDollListView/scrollContent/UIDollViewBossDollSlot/Row/AcquireBtn/Column/label"},
+    {"late_dolls", "UIDollView", "spend",
+     "Stack/BossDollListView/scrollContent/UIDollViewBossDollSlot/Row/AcquireBtn"},
+    {"late_dolls", "UIDollView", "spend",
+     "Stack/BossDollListView/scrollContent/UIDollViewBossDollSlot/Row/AcquireBtn/AcquireReddot"},
+    {"late_dolls", "UIDollView", "spend",
+     "Stack/BossDollListView/scrollContent/UIDollViewBossDollSlot/Row/AcquireBtn/Column/label"},
+    {"late_dolls", "UIPhantomInfoPanel", "restore", "windowArea/windowBody/Row/GachaBtn"},
+    {"late_dolls", "UIPhantomInfoPanel", "restore", "windowArea/windowBody/Row/GachaBtn/Column/label"},
+    {"late_dolls", "UIPhantomInfoPanel", "restore", "windowArea/windowBody/Row/GachaSummonBtn/_buttonSummon"},
+    {"late_dolls", "UIPhantomInfoPanel", "restore",
+     "windowArea/windowBody/Row/GachaSummonBtn/_buttonSummon/Column/_textTitle"},
+    {"late_dolls", "UIPhantomInfoPanel", "spend", "windowArea/windowBody/Row/GachaBtn"},
+    {"late_dolls", "UIPhantomInfoPanel", "spend", "windowArea/windowBody/Row/GachaBtn/Column/label"},
+    {"late_dolls", "UIPhantomInfoPanel", "spend", "windowArea/windowBody/Row/GachaSummonBtn/_buttonSummon"},
+    {"late_dolls", "UIPhantomInfoPanel", "spend",
+     "windowArea/windowBody/Row/GachaSummonBtn/_buttonSummon/Column/_textTitle"},
+    {"late_items", "UIItemView", "restore", "ItemPage/EmptyItemText"},
+    {"late_items", "UIItemView", "restore", "ItemPage/ItemListView/scrollContent/UIItemSlot"},
+    {"late_items", "UIItemView", "restore", "ItemPage/ItemListView/scrollContent/UIItemSlot/GradeImage"},
+    {"late_items", "UIItemView", "restore", "ItemPage/ItemListView/scrollContent/UIItemSlot/SlotContent"},
+    {"late_items", "UIItemView", "restore",
+     "ItemPage/ItemListView/scrollContent/UIItemSlot/SlotContent/CountText"},
+    {"late_items", "UIItemView", "restore",
+     "ItemPage/ItemListView/scrollContent/UIItemSlot/SlotContent/IconImage"},
+    {"late_items", "UIItemView", "spend", "ItemPage/EmptyItemText"},
+    {"late_items", "UIItemView", "spend", "ItemPage/ItemListView/scrollContent/UIItemSlot"},
+    {"late_items", "UIItemView", "spend", "ItemPage/ItemListView/scrollContent/UIItemSlot/GradeImage"},
+    {"late_items", "UIItemView", "spend", "ItemPage/ItemListView/scrollContent/UIItemSlot/SlotContent"},
+    {"late_items", "UIItemView", "spend",
+     "ItemPage/ItemListView/scrollContent/UIItemSlot/SlotContent/CountText"},
+    {"late_items", "UIItemView", "spend",
+     "ItemPage/ItemListView/scrollContent/UIItemSlot/SlotContent/IconImage"},
+    {"late_items", "UIRuneInfoPanel", "restore", "windowArea/windowBody/Row/_gachaSummonBtn/_buttonSummon"},
+    {"late_items", "UIRuneInfoPanel", "restore",
+     "windowArea/windowBody/Row/_gachaSummonBtn/_buttonSummon/Column/_textTitle"},
+    {"late_items", "UIRuneInfoPanel", "spend", "windowArea/windowBody/Row/_gachaSummonBtn/_buttonSummon"},
+    {"late_items", "UIRuneInfoPanel", "spend",
+     "windowArea/windowBody/Row/_gachaSummonBtn/_buttonSummon/Column/_textTitle"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Column"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Column/Stack"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Column/Stack/GaugeImage"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Column/Stack/GaugeText"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Column/Stack/Image"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Column/TitleText"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/AddRewardItemSlot"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/AddRewardItemSlot/"
+     "GradeImage"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/AddRewardItemSlot/"
+     "SlotContent"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/AddRewardItemSlot/"
+     "SlotContent/CountText"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/AddRewardItemSlot/"
+     "SlotContent/IconImage"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/GlowRight"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/RewardItemSlot"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/RewardItemSlot/GradeImage"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/RewardItemSlot/SlotContent"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/RewardItemSlot/SlotContent/"
+     "CheckObj"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/RewardItemSlot/SlotContent/"
+     "CheckObj/checkMark"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/RewardItemSlot/SlotContent/"
+     "CountText"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/RewardItemSlot/SlotContent/"
+     "CoverObj"},
+    {"late_main", "UIEventInfoPanel", "tap",
+     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/RewardItemSlot/SlotContent/"
+     "IconImage"},
+    {"late_main", "main view", "restart",
+     "viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/GamePanelNormalSideUI/"
+     "sideButtons/worldBattleFieldIcon/goWrap/button/goRedDot"},
+    {"late_menu", "UIChatDetailPanel", "timer",
+     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_loadingMark"},
+    {"late_menu", "UIEventInfoPanel", "restore",
+     "windowArea/windowBody/ButtonRow/AcquireAdditionalRewardBtn"},
+    {"late_menu", "UIEventInfoPanel", "restore",
+     "windowArea/windowBody/ButtonRow/AcquireAdditionalRewardBtn/Column/label"},
+    {"late_menu", "UIEventInfoPanel", "spend", "windowArea/windowBody/ButtonRow/AcquireAdditionalRewardBtn"},
+    {"late_menu", "UIEventInfoPanel", "spend",
+     "windowArea/windowBody/ButtonRow/AcquireAdditionalRewardBtn/Column/label"},
+    {"late_menu_alchemy", "UIAlchemyDetailPopup", "drop",
+     "_materialListView/scrollContent/ViewAlchemyMaterialItemSlot/Column/_textItemAmount"},
+    {"late_menu_alchemy", "UIAlchemyDetailPopup", "restore",
+     "_materialListView/scrollContent/ViewAlchemyMaterialItemSlot/Column/_textItemAmount"},
+    {"late_menu_alchemy", "UIAlchemyDetailPopup", "spend",
+     "_materialListView/scrollContent/ViewAlchemyMaterialItemSlot/Column/_textItemAmount"},
+    {"late_menu_mail", "main view", "restart",
+     "viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/BtnListView/scrollContent/"
+     "ButtonMenu/Reddot"},
+    {"late_menu_souls", "UIBagExpansionPopup", "restore", "ButtonRow/_buttonUpgrade/Column/price/cost"},
+    {"late_menu_souls", "UIBagExpansionPopup", "spend", "ButtonRow/_buttonUpgrade/Column/price/cost"},
+    {"late_shop", "UIConfirmPopup", "restore", "MessageText"},
+    {"late_shop", "UIConfirmPopup", "spend", "MessageText"},
+    {"late_shop", "UIStoreView", "drop",
+     "GachaPage/scrollContent/gachaSlots/UIStoreViewGachaSlot/buttons/UIGachaSlotSummonButton/_buttonSummon/"
+     "Column/Row/_imageCost"},
+    {"late_shop", "UIStoreView", "drop",
+     "GachaPage/scrollContent/gachaSlots/UIStoreViewGachaSlot/buttons/UIGachaSlotSummonButton/_buttonSummon/"
+     "Column/Row/_textCost"},
+    {"late_shop", "UIStoreView", "restore",
+     "GachaPage/scrollContent/gachaSlots/UIStoreViewGachaSlot/buttons/UIGachaSlotSummonButton/_buttonSummon"},
+    {"late_shop", "UIStoreView", "restore",
+     "GachaPage/scrollContent/gachaSlots/UIStoreViewGachaSlot/buttons/UIGachaSlotSummonButton/_buttonSummon/"
+     "Column/Row/_imageCost"},
+    {"late_shop", "UIStoreView", "restore",
+     "GachaPage/scrollContent/gachaSlots/UIStoreViewGachaSlot/buttons/UIGachaSlotSummonButton/_buttonSummon/"
+     "Column/Row/_textCost"},
+    {"late_shop", "UIStoreView", "restore",
+     "GachaPage/scrollContent/gachaSlots/UIStoreViewGachaSlot/buttons/UIGachaSlotSummonButton/_buttonSummon/"
+     "Column/_textTitle"},
+    {"late_shop", "UIStoreView", "restore",
+     "StorePage/Box/StoreSlotListView/scrollContent/UIStoreViewSlot/Box/BuyBtn"},
+    {"late_shop", "UIStoreView", "spend",
+     "GachaPage/scrollContent/gachaSlots/UIStoreViewGachaSlot/buttons/UIGachaSlotSummonButton/_buttonSummon"},
+    {"late_shop", "UIStoreView", "spend",
+     "GachaPage/scrollContent/gachaSlots/UIStoreViewGachaSlot/buttons/UIGachaSlotSummonButton/_buttonSummon/"
+     "Column/Row/_imageCost"},
+    {"late_shop", "UIStoreView", "spend",
+     "GachaPage/scrollContent/gachaSlots/UIStoreViewGachaSlot/buttons/UIGachaSlotSummonButton/_buttonSummon/"
+     "Column/Row/_textCost"},
+    {"late_shop", "UIStoreView", "spend",
+     "GachaPage/scrollContent/gachaSlots/UIStoreViewGachaSlot/buttons/UIGachaSlotSummonButton/_buttonSummon/"
+     "Column/_textTitle"},
+    {"late_shop", "UIStoreView", "spend",
+     "StorePage/Box/StoreSlotListView/scrollContent/UIStoreViewSlot/Box/BuyBtn"},
+    {"late_town", "UIDemonTownBuildingInfoPopup", "restore", "costs/cost1/SlotContent/CountText"},
+    {"late_town", "UIDemonTownBuildingInfoPopup", "spend", "costs/cost1/SlotContent/CountText"},
+    {"late_town", "UIDemonTownPanel", "restore",
+     "windowArea/windowBody/_goWrap/map/Row/lumberMill/_buttonBuilding/UIReddot"},
+    {"late_town", "UIDemonTownPanel", "spend",
+     "windowArea/windowBody/_goWrap/map/Row/lumberMill/_buttonBuilding/UIReddot"},
+    {"new_character", "UITimedealPopup", "timer",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Column/"
+     "_goTextTitle/_textTitle"},
+    {"new_character", "UITimedealPopup", "timer",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Column/"
+     "_goTimeWrap/_textTime"},
+    {"new_character", "UITimedealPopup", "timer",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Column/"
+     "_textPurchaseCondition"},
+    {"new_character", "UITimedealPopup", "timer",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
+     "_goPercentSticker/_textPercent"},
+    {"new_character", "UITimedealPopup", "timer",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
+     "_uiItemSlots/UIItemSlot/GradeImage"},
+    {"new_character", "UITimedealPopup", "timer",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
+     "_uiItemSlots/UIItemSlot/SlotContent/CountText"},
+    {"new_character", "UITimedealPopup", "timer",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
+     "_uiItemSlots/UIItemSlot/SlotContent/IconImage"},
+    {"new_character", "UITimedealPopup", "timer",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/button/"
+     "Row/_imagePrice"},
+    {"new_character", "UITimedealPopup", "timer",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/button/"
+     "Row/_textPrice"},
+    {"new_dolls", "UIDollView", "drop",
+     "Stack/BossDollListView/scrollContent/UIDollViewBossDollSlot/Row/AcquireBtn"},
+    {"new_dolls", "UIDollView", "drop",
+     "Stack/BossDollListView/scrollContent/UIDollViewBossDollSlot/Row/AcquireBtn/AcquireReddot"},
+    {"new_dolls", "UIDollView", "drop",
+     "Stack/BossDollListView/scrollContent/UIDollViewBossDollSlot/Row/AcquireBtn/Column/label"},
+    {"new_dolls", "UIDollView", "spend",
+     "Stack/BossDollListView/scrollContent/UIDollViewBossDollSlot/Row/AcquireBtn"},
+    {"new_dolls", "UIDollView", "spend",
+     "Stack/BossDollListView/scrollContent/UIDollViewBossDollSlot/Row/AcquireBtn/AcquireReddot"},
+    {"new_dolls", "UIDollView", "spend",
+     "Stack/BossDollListView/scrollContent/UIDollViewBossDollSlot/Row/AcquireBtn/Column/label"},
+    {"new_menu_mail", "main view", "restart",
+     "viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/BtnListView/scrollContent/"
+     "ButtonMenu/Reddot"},
+    {"late_main", "UITimedealPopup", "restore",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
+     "button"},
+    {"late_main", "UITimedealPopup", "restore",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/button/"
+     "Row/_textPrice"},
+    {"late_main", "UITimedealPopup", "spend",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
+     "button"},
+    {"late_main", "UITimedealPopup", "spend",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/button/"
+     "Row/_textPrice"},
+    {"late_main", "main view", "restart",
+     "viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/GamePanelNormalSideUI/"
+     "sideButtons/worldBattleFieldIcon/goWrap/button/goRedDot"},
+    {"late_menu_mail", "UIMissionInfoPanel", "restore",
+     "windowArea/windowBody/Stack/MissionSlotListView/scrollContent/UIMissionInfoPanelSlot/Column/Box/"
+     "GaugeText"},
+    {"late_menu_mail", "main view", "restart",
+     "viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/BtnListView/scrollContent/"
+     "ButtonMenu/Reddot"},
+    {"late_menu_rankings", "UIRankingInfoPopup", "day",
+     "Box/RakingListView/scrollContent/UIRankingInfoPopupSlot/rankObj/NameText"},
+    {"late_menu_rankings", "UIRankingInfoPopup", "day",
+     "Box/RakingListView/scrollContent/UIRankingInfoPopupSlot/rankObj/StageText"},
+    {"late_shop", "UIStoreView", "drop",
+     "GachaPage/scrollContent/gachaSlots/UIStoreViewGachaSlot/buttons/UIGachaSlotSummonButton/_buttonSummon/"
+     "Column/Row/_imageCost"},
+    {"late_shop", "UIStoreView", "drop",
+     "GachaPage/scrollContent/gachaSlots/UIStoreViewGachaSlot/buttons/UIGachaSlotSummonButton/_buttonSummon/"
+     "Column/Row/_textCost"},
+    {"new_main", "UIStorePopup", "restore", "SlotListView/scrollContent/UIStoreViewSlot/Box/BuyBtn"},
+    {"new_main", "UIStorePopup", "spend", "SlotListView/scrollContent/UIStoreViewSlot/Box/BuyBtn"},
+    {"new_menu", "UIBattleFieldPanel", "option",
+     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/spot2/ring"},
+    {"new_menu", "UIBattleFieldPanel", "restore",
+     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/spot2"},
+    {"new_menu", "UIBattleFieldPanel", "restore",
+     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/spot2/TextMonsterName"},
+    {"new_menu", "UIBattleFieldPanel", "restore",
+     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/spot2/_buttonDetail"},
+    {"new_menu", "UIBattleFieldPanel", "restore",
+     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/spot2/_goRewardItem"},
+    {"new_menu", "UIBattleFieldPanel", "restore",
+     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/spot2/_goRewardItem/_buttonRewardItem"},
+    {"new_menu", "UIBattleFieldPanel", "restore",
+     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/spot2/_goRewardItem/_buttonRewardItem/"
+     "_imageRewardItem"},
+    {"new_menu", "UIBattleFieldPanel", "restore",
+     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/spot2/_monsterParent"},
+    {"new_menu", "UIBattleFieldPanel", "restore",
+     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/spot2/_monsterParent/"
+     "ViewBattleFieldMonster"},
+    {"new_menu", "UIBattleFieldPanel", "restore",
+     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/spot2/rankers"},
+    {"new_menu", "UIBattleFieldPanel", "restore",
+     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/spot2/rankers/ViewBattleFieldCharacter"},
+    {"new_menu", "UIBattleFieldPanel", "restore",
+     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/spot2/rankers/ViewBattleFieldCharacter/"
+     "_goCrown"},
+    {"new_menu", "UIBattleFieldPanel", "restore",
+     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/spot2/ring"},
+    {"new_menu", "UIBattleFieldPanel", "restore",
+     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/spot2/troopFlags"},
+    {"new_menu", "UIBattleFieldPanel", "restore", "windowArea/windowBody/tabs/Tab/badge0/count/countText"},
+    {"new_menu", "UIBattleFieldPanel", "restore", "windowArea/windowBody/tabs/Tab/badge3/count/countText"},
+    {"new_menu_mail", "UIMissionInfoPanel", "spend",
+     "windowArea/windowBody/Stack/MissionSlotListView/scrollContent/UIMissionInfoPanelSlot/Column/Box/"
+     "GaugeText"},
+    {"new_menu_mail", "main view", "restart",
+     "viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/BtnListView/scrollContent/"
+     "ButtonMenu/Reddot"},
+    {"rider_carriage", "UIBagExpansionPopup", "restore", "ButtonRow/_buttonUpgrade/Column/price/cost"},
+    {"rider_carriage", "UIBagExpansionPopup", "spend", "ButtonRow/_buttonUpgrade/Column/price/cost"},
+    {"rider_carriage", "UIBeastDemonSummonPanel", "drop",
+     "windowArea/windowBody/Row/_summonFiveButton/_buttonSummon/Column/Row/_textCost"},
+    {"rider_carriage", "UIBeastDemonSummonPanel", "restore",
+     "windowArea/windowBody/Row/_summonFiveButton/_buttonSummon/Column/Row/_textCost"},
+    {"rider_carriage", "UIBeastDemonSummonPanel", "spend",
+     "windowArea/windowBody/Row/_summonFiveButton/_buttonSummon/Column/Row/_textCost"},
+    {"new_shop", "UIStoreView", "restore",
+     "StorePage/Box/StoreSlotListView/scrollContent/UIStoreViewSlot/Box/BuyBtn"},
+    {"new_shop", "UIStoreView", "spend",
+     "StorePage/Box/StoreSlotListView/scrollContent/UIStoreViewSlot/Box/BuyBtn"},
+    {"new_shop", "UITimedealPopup", "day",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Column/"
+     "_goTextTitle/_textTitle"},
+    {"new_shop", "UITimedealPopup", "day",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Column/"
+     "_goTimeWrap/_textTime"},
+    {"new_shop", "UITimedealPopup", "day",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Column/"
+     "_textPurchaseCondition"},
+    {"new_shop", "UITimedealPopup", "day",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
+     "_goPercentSticker/_textPercent"},
+    {"new_shop", "UITimedealPopup", "day",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
+     "_uiItemSlots/UIItemSlot/GradeImage"},
+    {"new_shop", "UITimedealPopup", "day",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
+     "_uiItemSlots/UIItemSlot/SlotContent/CountText"},
+    {"new_shop", "UITimedealPopup", "day",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
+     "_uiItemSlots/UIItemSlot/SlotContent/IconImage"},
+    {"new_shop", "UITimedealPopup", "day",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/button/"
+     "Row/_imagePrice"},
+    {"new_shop", "UITimedealPopup", "day",
+     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/button/"
+     "Row/_textPrice"},
+    {"new_shop", "UIVantelPackageConfirmPopup", "day",
+     "_rectContent/_scrollViewReward/scrollContent/UIItemSlot/GradeImage"},
+    {"new_shop", "UIVantelPackageConfirmPopup", "day",
+     "_rectContent/_scrollViewReward/scrollContent/UIItemSlot/SlotContent/CountText"},
+    {"new_shop", "UIVantelPackageConfirmPopup", "day",
+     "_rectContent/_scrollViewReward/scrollContent/UIItemSlot/SlotContent/IconImage"},
+    {"new_shop", "UIVantelPackageConfirmPopup", "day", "titlePlate/titleText"},
 };
 
+/// The node's path below the screen that it lies in, without its ordinal, as the list names it.
+std::string NodeWithinScreen(const RedrawVerdict& redraw) {
+    const std::string path = redraw.node.substr(0, redraw.node.rfind('#'));
+    constexpr std::string_view CANVAS = "UICanvas/";
+    const std::string screen = "/" + redraw.panel + "/";
+    const size_t within = path.find(screen);
+    if (within != std::string::npos) {
+        return path.substr(within + screen.size());
+    }
+    const size_t canvas = path.find(CANVAS);
+    return canvas == std::string::npos ? path : path.substr(canvas + CANVAS.size());
+}
+
 bool IsKnownStale(const KnownStaleNode& known, const std::string& walk, const RedrawVerdict& redraw) {
-    return known.walk == walk && known.panel == redraw.panel &&
+    return known.walk == walk && known.panel == redraw.panel && known.change == redraw.cause &&
            redraw.node.find(known.node) != std::string::npos;
 }
+
+constexpr const char* RESTARTED = "opened after the game started again from its save";
+
+/// What the comparisons with a fresh opening leave out, for the log.
+constexpr const char* LEFT_OUT_OF_COMPARISONS =
+    "left out of the comparisons: what a fresh opening may show otherwise (a running time, an animation's "
+    "frame, a flash, the nodes named); the panels that a window hides; the main view's counts other than its "
+    "currencies, and its dots and counts after a change on all but the first screen of the main walk; items "
+    "that no icon in view shows, equipment, options other than the red dots and the number format, timers "
+    "over a week; and each change after which the route opens the screen on another state, as listed";
 
 class DeadEndsTest : public testing::TestWithParam<WalkCase> {
 protected:
@@ -382,33 +795,49 @@ protected:
     void JudgeRedraws(const std::vector<RedrawVerdict>& redraws, const char* opening) {
         const std::string walk = GetParam().Name();
         for (const RedrawVerdict& redraw : redraws) {
-            const std::string line =
-                fmt::format("On {}, after a tap on {}, {} of {}: {}, {}", redraw.screen, redraw.control,
-                            redraw.node, redraw.panel, redraw.change, opening);
-            const auto known = std::ranges::find_if(KNOWN_STALE_NODES, [&](const KnownStaleNode& stale) {
-                return IsKnownStale(stale, walk, redraw);
-            });
-            if (known == KNOWN_STALE_NODES.end()) {
+            staleLines.insert(fmt::format("    {{\"{}\", \"{}\", \"{}\", \"{}\"}},", walk, redraw.panel,
+                                          redraw.cause, NodeWithinScreen(redraw)));
+            const std::string after = redraw.cause == "tap" || redraw.cause == "restart"
+                                          ? "a tap on " + redraw.control
+                                          : "the " + redraw.cause + " under it";
+            const char* compared = redraw.panel == MAIN_VIEW ? RESTARTED : opening;
+            const std::string line = fmt::format("On {}, after {}, {} of {}: {}, {}", redraw.screen, after,
+                                                 redraw.node, redraw.panel, redraw.change, compared);
+            // One node may answer to several entries, as a button and the label on it do.
+            bool isKnown = false;
+            for (const KnownStaleNode& known : KNOWN_STALE_NODES) {
+                if (IsKnownStale(known, walk, redraw)) {
+                    staleSeen.insert(&known);
+                    isKnown = true;
+                }
+            }
+            if (!isKnown) {
                 ADD_FAILURE() << line;
                 continue;
             }
             std::cout << "known stale: " << line << "\n";
-            staleSeen.insert(&*known);
         }
     }
 
     /// A known stale screen of this walk that it no longer finds has been mended, and leaves the list.
     void TearDown() override {
+        if (std::getenv(PRINT_STALE_NODES)) {
+            std::cout << "The stale nodes of " << GetParam().Name() << ", as the known list writes them:\n";
+            for (const std::string& line : staleLines) {
+                std::cout << line << "\n";
+            }
+        }
         for (const KnownStaleNode& known : KNOWN_STALE_NODES) {
             if (known.walk == GetParam().Name() && !staleSeen.contains(&known)) {
-                ADD_FAILURE() << known.panel << " " << known.node
-                              << " is as opened afresh now: take it off the known stale nodes";
+                ADD_FAILURE() << known.panel << " " << known.node << " is as opened afresh after the "
+                              << known.change << " now: take it off the known stale nodes";
             }
         }
     }
 
     RefusalWorld world;
     std::set<const KnownStaleNode*> staleSeen;
+    std::set<std::string> staleLines;
 };
 
 TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
@@ -436,7 +865,7 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
                       << tap.seen << " is on but its node is off";
     }
     JudgeRedraws(walk.Rebuilds(), "opened afresh");
-    JudgeRedraws(walk.Restarts(), "opened after the game started again from its save");
+    JudgeRedraws(walk.Restarts(), RESTARTED);
     std::cout << fmt::format("{} screens, {} buttons, {} panels opened afresh, {} after a restart\n",
                              walk.Screens().size(), walk.Taps().size(), walk.Reopened(),
                              walk.RestartsCompared());
@@ -458,6 +887,12 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
         EXPECT_TRUE(back.front.empty() || back.isClosed || backToMap)
             << "The back key leaves " << back.front << " open";
     }
+
+    // Last, as it turns the day and runs the timers out.
+    StateChangeWalk changes(world, walk);
+    changes.Walk();
+    JudgeRedraws(changes.Differences(), "opened afresh");
+    std::cout << changes.Summary() << "\n" << LEFT_OUT_OF_COMPARISONS << "\n";
 }
 
 // A shared popup whose group is misnamed would be left out by every part of the menu.

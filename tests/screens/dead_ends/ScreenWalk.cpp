@@ -20,10 +20,12 @@
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/NodeWidgets.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/save/SaveCodec.h"
 #include "screens/hud/IViewBase.h"
 #include "screens/hud/UIMainTabView.h"
+#include "screens/hud/UIResValue.h"
 #include "screens/hud/UIViewController.h"
 #include "screens/tutorial/UITutorialPanel.h"
 #include "session/save/SaveNames.h"
@@ -40,6 +42,7 @@
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIManagedPanel.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -157,6 +160,50 @@ Sight PanelContent(const std::string& panelPath, const std::set<std::string>& re
         }
     }
     return content;
+}
+
+/// The paths of the panels and popups in view, which a fresh opening by the route shows again.
+std::vector<std::string> ShownPanelPaths() {
+    static const std::regex screen(R"(MainScene/UICanvas/(panelLayer|popupLayer)/[^/]+#\d+)");
+    std::vector<std::string> paths;
+    for (const auto& [key, node] : KeyedNodes()) {
+        const bool isScreen = std::regex_match(key, screen) && key.find("/PopupBgObj#") == std::string::npos;
+        if (isScreen && std::ranges::find(paths, node->Path()) == paths.end()) {
+            paths.push_back(node->Path());
+        }
+    }
+    return paths;
+}
+
+/// What each screen in view shows, by its path: the one in front, and every panel that shows under it.
+using ScreenSights = std::map<std::string, Sight>;
+
+ScreenSights ScreensContent(const std::string& frontPath, const std::set<std::string>& restless) {
+    ScreenSights screens{{frontPath, PanelContent(frontPath, restless)}};
+    for (const std::string& path : ShownPanelPaths()) {
+        if (!screens.contains(path)) {
+            screens[path] = PanelContent(path, restless);
+        }
+    }
+    return screens;
+}
+
+/// The red dots, and the counts of the currencies, outside every panel: on the main view's tabs, side
+/// buttons and status bar, and on the top bar that stands over the windows.
+Sight MainViewMarks() {
+    static const std::regex panelOrFight(R"(MainScene/UICanvas/(panelLayer|popupLayer|gameLayer)/.*)");
+    Sight marks;
+    for (const auto& [key, node] : KeyedNodes()) {
+        if (std::regex_match(key, panelOrFight)) {
+            continue;
+        }
+        if (const auto* dot = node->GetComponent<UIReddot>()) {
+            marks[key] = LookOf(*node) + (dot->IsRedDotOn() ? " lit" : " dark");
+        } else if (node->GetComponent<Text>() && node->GetComponentInParent<UIResValue>()) {
+            marks[key] = LookOf(*node);
+        }
+    }
+    return marks;
 }
 
 /// Records that count on by themselves as the clock runs, whatever the tap did: the missions and the
@@ -331,6 +378,11 @@ bool ShowsRunningTime(const std::string& seen) {
     return std::regex_search(seen, RUNNING_TIME);
 }
 
+std::string FrontScreenPath() {
+    const UIManagedPanel* front = TopPanel();
+    return front ? front->GetNode().Path() : OpenViewPath();
+}
+
 void ScreenWalk::Walk(const std::vector<ScreenRoute>& routes, bool isMainViewJudged) {
     this->isMainViewJudged = isMainViewJudged;
     Restore();
@@ -486,25 +538,59 @@ void ScreenWalk::JudgeRedraw(const ScreenRoute& route, const std::string& contro
 
 void ScreenWalk::JudgeRebuild(const ScreenRoute& route, const std::string& control,
                               const std::string& panelPath, const std::set<std::string>& restless) {
-    const std::string panel = ScreenName(panelPath);
     const Sight afterTap = PanelContent(panelPath, restless);
-    const std::string state = SavedState();
-    // A route that spends on its way, as a summon that opens its result, opens on another state.
-    if (!Open(route) || SavedState() != state || !IsInFront(panelPath)) {
+    const Sight mainViewAfterTap = MainViewMarks();
+    if (!CompareAfresh(route, control, "tap", restless, rebuilds)) {
         return;
     }
     ++reopened;
-    panelsReopened.insert(panel);
-    // A node that comes or goes is a difference too: a stale screen shows what it should hide.
-    for (auto& [key, change] : Changes(afterTap, PanelContent(panelPath, restless))) {
-        rebuilds.push_back({route.name, control, panel, key, std::move(change)});
+    panelsReopened.insert(ScreenName(panelPath));
+    JudgeRestart(route, control, panelPath, restless, afterTap, mainViewAfterTap);
+}
+
+bool ScreenWalk::CompareAfresh(const ScreenRoute& route, const std::string& control, const std::string& cause,
+                               const std::set<std::string>& restless, std::vector<RedrawVerdict>& found) {
+    const std::string frontPath = FrontScreenPath();
+    const ScreenSights before = ScreensContent(frontPath, restless);
+    const std::string state = SavedState();
+    // A route that spends on its way, as a summon that opens its result, opens on another state.
+    if (frontPath.empty() || !Open(route) || SavedState() != state || !IsInFront(frontPath)) {
+        return false;
     }
-    JudgeRestart(route, control, panelPath, restless, afterTap);
+    // A node that comes or goes is a difference too: a stale screen shows what it should hide.
+    for (const auto& [path, content] : before) {
+        for (auto& [key, change] : Changes(content, PanelContent(path, restless))) {
+            found.push_back({route.name, control, cause, ScreenName(path), key, std::move(change)});
+        }
+    }
+    return true;
+}
+
+std::set<std::string> ScreenWalk::SettleAndListRestless() {
+    const Sight opened = Look();
+    world.Settle();
+    std::set<std::string> restless;
+    for (const auto& [key, change] : Changes(opened, Look())) {
+        restless.insert(key);
+    }
+    return restless;
+}
+
+void ScreenWalk::CompareMainViewAfterRestart(const ScreenRoute& route, const std::string& control,
+                                             const std::string& cause, std::vector<RedrawVerdict>& found) {
+    const Sight before = MainViewMarks();
+    StartAgain();
+    if (!Open(route)) {
+        return;
+    }
+    for (auto& [key, change] : Changes(before, MainViewMarks())) {
+        found.push_back({route.name, control, cause, MAIN_VIEW, key, std::move(change)});
+    }
 }
 
 void ScreenWalk::JudgeRestart(const ScreenRoute& route, const std::string& control,
                               const std::string& panelPath, const std::set<std::string>& restless,
-                              const Sight& afterTap) {
+                              const Sight& afterTap, const Sight& mainViewAfterTap) {
     StartAgain();
     if (!Open(route) || !IsInFront(panelPath)) {
         return;
@@ -513,7 +599,10 @@ void ScreenWalk::JudgeRestart(const ScreenRoute& route, const std::string& contr
     ++restartsCompared;
     panelsRestarted.insert(panel);
     for (auto& [key, change] : Changes(afterTap, PanelContent(panelPath, restless))) {
-        restarts.push_back({route.name, control, panel, key, std::move(change)});
+        restarts.push_back({route.name, control, "restart", panel, key, std::move(change)});
+    }
+    for (auto& [key, change] : Changes(mainViewAfterTap, MainViewMarks())) {
+        restarts.push_back({route.name, control, "restart", MAIN_VIEW, key, std::move(change)});
     }
 }
 

@@ -52,16 +52,23 @@ struct BackVerdict {
 };
 
 /// A node of a panel that read otherwise after a tap than once the panel was opened afresh on the same state,
-/// or by the same route after the game started again from its save.
+/// or by the same route after the game started again from its save; or after a change that the walk made of
+/// the state under it.
 struct RedrawVerdict {
     std::string screen;
+    /// The control tapped, or the change made.
     std::string control;
-    /// The class of the panel compared.
+    /// What was compared with what: "tap" or "restart" after a tap, or the kind of change made.
+    std::string cause;
+    /// The class of the panel compared, or `MAIN_VIEW` for the red dots and counts outside every panel.
     std::string panel;
     std::string node;
     /// What it was after the tap, and what it was opened afresh; or that it came or went.
     std::string change;
 };
+
+/// The name under which the red dots and counts of the main view and the heads-up display are judged.
+inline constexpr const char* MAIN_VIEW = "main view";
 
 /// What the player sees of every node in view, under a key that stays the same when the screen is opened
 /// again, and what the game handed to the device.
@@ -73,6 +80,8 @@ std::map<std::string, std::string> ScreenChanges(const std::map<std::string, std
 std::string SavedRecords();
 /// Whether what a node shows holds a time span or a clock, which runs on between two openings.
 bool ShowsRunningTime(const std::string& seen);
+/// The path of the panel in front, or of the main tab's view when no panel is open; empty when neither is.
+std::string FrontScreenPath();
 
 /// Taps every button that a finger can reach on each screen, each from a freshly opened screen, and tells
 /// what the player saw change. A tap that opens a panel not yet walked adds that panel to the walk.
@@ -89,11 +98,25 @@ public:
     /// on the screens of the table, each freshly opened.
     std::vector<BackVerdict> WalkBackKeys();
 
+    /// Whether this walk judges the main view beside the screens, as the walk of the main group does.
+    bool IsMainViewJudged() const { return isMainViewJudged; }
     /// Has another walk judge each screen before its taps spend anything, as it comes to it.
     void OnEachScreen(std::function<void(const ScreenRoute&)> visit) { visits.push_back(std::move(visit)); }
     /// Opens a screen afresh by its route, as each of its controls is judged; false where the route no
     /// longer leads there.
     bool Reopen(const ScreenRoute& route) { return Open(route); }
+    /// Lets the freshly opened screen settle, and tells the keys of the nodes that changed by themselves
+    /// meanwhile, which no comparison judges.
+    std::set<std::string> SettleAndListRestless();
+    /// Compares what the screen in front and every panel that shows under it read now, node by node, with
+    /// themselves opened afresh by the route; each difference goes to `found`. False where the route no
+    /// longer leads there, or spends on its way.
+    bool CompareAfresh(const ScreenRoute& route, const std::string& control, const std::string& cause,
+                       const std::set<std::string>& restless, std::vector<RedrawVerdict>& found);
+    /// Compares the red dots and counts of the main view with themselves once the game started again from
+    /// its save and the route opened the screen again; each difference goes to `found`.
+    void CompareMainViewAfterRestart(const ScreenRoute& route, const std::string& control,
+                                     const std::string& cause, std::vector<RedrawVerdict>& found);
 
     const std::vector<TapVerdict>& Taps() const { return taps; }
     const std::vector<ScreenRoute>& Screens() const { return walked; }
@@ -123,14 +146,17 @@ private:
     /// After a tap that changed the state, the panel that stands in front, or the main tab's view with none.
     void JudgeRedraw(const ScreenRoute& route, const std::string& control, const UIManagedPanel* tapped,
                      bool isTab, const std::set<std::string>& restless);
-    /// Opens the panel again by its route and compares what it shows, node by node, with what the tap left.
+    /// Opens the panel again by its route and compares what it shows, node by node, with what the tap left;
+    /// and so every panel that shows under it.
     void JudgeRebuild(const ScreenRoute& route, const std::string& control, const std::string& panelPath,
                       const std::set<std::string>& restless);
     /// Starts the game again from its save, opens the panel by its route and compares what it shows with what
-    /// the tap left, leaving out what a fresh opening may show otherwise.
+    /// the tap left, leaving out what a fresh opening may show otherwise; and so the red dots and counts of
+    /// the main view.
     void JudgeRestart(const ScreenRoute& route, const std::string& control, const std::string& panelPath,
                       const std::set<std::string>& restless,
-                      const std::map<std::string, std::string>& afterTap);
+                      const std::map<std::string, std::string>& afterTap,
+                      const std::map<std::string, std::string>& mainViewAfterTap);
     /// Back to the main view with no tab and no panel, in the main scene, with no notice showing. Where a
     /// tap left something that the back key does not end, as a boss fight's fade, the game starts afresh.
     void Restore();

@@ -1,0 +1,269 @@
+#include "tests/screens/dead_ends/StateChangeWalk.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <regex>
+
+#include "core/options/OptionManager.h"
+#include "core/time/TimeManager.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/NodeWidgets.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/types/LogSourceType.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/NodeQuery.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
+
+namespace ember {
+namespace {
+
+/// The items that a player holds by count, which a drop adds to: currencies, materials, consumables and
+/// the like, where every piece of equipment is one of its own.
+constexpr int FIRST_PIECE_TYPE = static_cast<int>(ItemType::WEAPON);
+/// The most items and currencies that one screen's drop takes in, so that a long list costs no more than a
+/// screenful.
+constexpr size_t MOST_ITEMS = 40;
+/// Past a timer's end or the day's turn, so that what waits for it has come.
+constexpr TimeSpan PAST_THE_END = TimeSpan(0, 1, 0);
+/// A timer longer than this is left to the day's turn.
+constexpr TimeSpan LONGEST_TIMER = TimeSpan(7, 0, 0, 0);
+/// The options that every screen reads: whether red dots show, and how counts are written.
+constexpr OptionType TURNED_OPTIONS[] = {OptionType::TURN_ON_REDDOT_SYSTEM, OptionType::NUMBER_FORMAT};
+/// The longest that a change may keep the input locked, as a fade that a new day brings.
+constexpr double UNLOCK_PATIENCE_SECONDS = 10;
+/// Where the fight and its damage numbers lie, whose icons are no item that a screen shows.
+constexpr std::string_view FIGHT_LAYER = "/gameLayer/";
+
+/// The countable items by the sprite of their icon.
+const std::multimap<std::string, int64_t>& ItemsByIcon() {
+    static const std::multimap<std::string, int64_t> byIcon = [] {
+        std::multimap<std::string, int64_t> items;
+        for (const auto& [id, row] : TableManager::ItemInfoTable()) {
+            if (static_cast<int>(row.Type) < FIRST_PIECE_TYPE && !row.ResName.empty()) {
+                items.emplace(row.ResName, id);
+            }
+        }
+        return items;
+    }();
+    return byIcon;
+}
+
+/// The items and currencies whose icons are in view, in front, under it and on the bars, with what the
+/// player holds of each.
+std::map<int64_t, int64_t> ItemsInView() {
+    std::map<int64_t, int64_t> held;
+    UserInfoManager& user = UserInfoManager::Instance();
+    for (Node* root : Node::Roots()) {
+        for (Node* node : VisibleSubtree(*root)) {
+            if (node->Path().find(FIGHT_LAYER) != std::string::npos) {
+                continue;
+            }
+            ForEachEnabled<Image>(*node, [&](const Image& image) {
+                const auto [first, last] = ItemsByIcon().equal_range(image.GetSprite().Name());
+                for (auto item = first; item != last && held.size() < MOST_ITEMS; ++item) {
+                    held.emplace(item->second, static_cast<int64_t>(user.Items().GetItemCount(item->second)));
+                }
+            });
+        }
+    }
+    return held;
+}
+
+/// The units of a shown time, as "3d 4h" writes them, and their lengths.
+constexpr std::string_view UNITS = "dhms";
+constexpr int64_t TICKS_PER_UNIT[] = {TimeSpan::TICKS_PER_DAY, TimeSpan::TICKS_PER_HOUR,
+                                      TimeSpan::TICKS_PER_MINUTE, TimeSpan::TICKS_PER_SECOND};
+
+/// The span that a shown time reads, as "2h 5m", "3d" or "1:02:03"; none for a text that shows no time.
+std::optional<TimeSpan> ShownSpan(const std::string& words) {
+    static const std::regex clock(R"((\d+):(\d\d)(?::(\d\d))?)");
+    static const std::regex unit(R"((\d+)\s*([dhms])\b)");
+    std::smatch match;
+    if (std::regex_search(words, match, clock)) {
+        const bool hasHours = match[3].matched;
+        const int first = std::stoi(match[1]);
+        const int second = std::stoi(match[2]);
+        return hasHours ? TimeSpan(first, second, std::stoi(match[3])) : TimeSpan(0, first, second);
+    }
+    TimeSpan span;
+    bool isFound = false;
+    for (auto found = std::sregex_iterator(words.begin(), words.end(), unit); found != std::sregex_iterator();
+         ++found) {
+        const int64_t count = std::stoi((*found)[1]);
+        span += TimeSpan(TICKS_PER_UNIT[UNITS.find((*found)[2].str()[0])] * count);
+        isFound = true;
+    }
+    return isFound ? std::optional(span) : std::nullopt;
+}
+
+/// The shortest time that the screen in front shows, within a week; none when it shows none.
+std::optional<TimeSpan> ShortestShownTimer(const std::string& screenPath) {
+    std::optional<TimeSpan> shortest;
+    for (Node* root : Node::Roots()) {
+        for (Node* node : VisibleSubtree(*root)) {
+            if (!node->Path().starts_with(screenPath)) {
+                continue;
+            }
+            const std::optional<TimeSpan> span = ShownSpan(WordsOf(*node));
+            const bool isShorter =
+                span && span->Ticks() > 0 && (!shortest || span->Ticks() < shortest->Ticks());
+            if (isShorter && span->Ticks() <= LONGEST_TIMER.Ticks()) {
+                shortest = span;
+            }
+        }
+    }
+    return shortest;
+}
+
+void TurnOptions() {
+    for (const OptionType option : TURNED_OPTIONS) {
+        OptionManager::SetOption(option, OptionManager::GetOption(option) == 0 ? 1.0F : 0.0F);
+    }
+}
+
+}  // namespace
+
+void StateChangeWalk::Walk() {
+    // The main view is the same under every screen, so one screen of the walk that judges it will do.
+    // The clock's changes come last, on every screen in turn, as a new day may bring what no route closes.
+    for (const bool isClockPass : {false, true}) {
+        isMainViewJudged = screens.IsMainViewJudged();
+        for (const ScreenRoute& route : screens.Screens()) {
+            // A change may lead where the route's taps no longer reach; the next screen starts the game
+            // again.
+            try {
+                WalkScreen(route, isClockPass);
+            } catch (const DriveError& error) {
+                leftOut.push_back(fmt::format("{}: {}", route.name, error.what()));
+            }
+            isMainViewJudged = false;
+        }
+    }
+}
+
+void StateChangeWalk::WalkScreen(const ScreenRoute& route, bool isClockPass) {
+    if (!screens.Reopen(route)) {
+        leftOut.push_back(route.name + ": its route no longer leads there");
+        return;
+    }
+    const std::set<std::string> restless = screens.SettleAndListRestless();
+    const std::string front = FrontScreenPath();
+    if (front.empty()) {
+        leftOut.push_back(route.name + ": neither a panel nor a main tab's view is in front");
+        return;
+    }
+    screensJudged += isClockPass ? 0 : 1;
+    const std::map<int64_t, int64_t> held = ItemsInView();
+    const bool isHeld = !held.empty();
+    Driver& driver = world.GetDriver();
+    /// Each makes its change and tells whether it had one to make on this screen.
+    using Change = std::pair<const char*, std::function<bool()>>;
+    const std::vector<Change> stateChanges = {
+        {"drop",
+         [&] {
+             Drop(held);
+             return isHeld;
+         }},
+        {"spend",
+         [&] {
+             SpendElsewhere(held);
+             return isHeld;
+         }},
+        {"option",
+         [] {
+             TurnOptions();
+             return true;
+         }},
+        // What drops where nothing was held, and the options as they were.
+        {"restore",
+         [&] {
+             Regain(held);
+             TurnOptions();
+             return true;
+         }},
+    };
+    const std::vector<Change> clockChanges = {
+        {"timer",
+         [&] {
+             const std::optional<TimeSpan> timer = ShortestShownTimer(front);
+             if (timer) {
+                 driver.Jump(*timer + PAST_THE_END);
+             }
+             return timer.has_value();
+         }},
+        {"day",
+         [&] {
+             driver.Jump(TimeSpan(TimeManager::RemainTimeUntilNextDay()) + PAST_THE_END);
+             return true;
+         }},
+    };
+    // Each change leaves the screen opened afresh, as the next one finds it.
+    for (const auto& [change, make] : isClockPass ? clockChanges : stateChanges) {
+        if (make() && !Judge(route, change, restless)) {
+            return;
+        }
+    }
+}
+
+bool StateChangeWalk::Judge(const ScreenRoute& route, const std::string& change,
+                            const std::set<std::string>& restless) {
+    world.Settle();
+    world.GetDriver().WaitUntil([] { return !Input::IsLocked(); }, UNLOCK_PATIENCE_SECONDS);
+    if (!screens.CompareAfresh(route, change, change, restless, differences)) {
+        leftOut.push_back(fmt::format("{}: after the {}, the route no longer opens it on the same state",
+                                      route.name, change));
+        return false;
+    }
+    ++compared[change];
+    if (isMainViewJudged) {
+        screens.CompareMainViewAfterRestart(route, change, change, differences);
+        return screens.Reopen(route);
+    }
+    return true;
+}
+
+void StateChangeWalk::Drop(const std::map<int64_t, int64_t>& held) {
+    for (const auto& [id, count] : held) {
+        const int64_t dropped = count + 1;
+        world.Run(fmt::format("give {} {}", id, dropped));
+        UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{id, Decimal(dropped)});
+    }
+}
+
+void StateChangeWalk::SpendElsewhere(const std::map<int64_t, int64_t>& held) {
+    ItemRules& items = UserInfoManager::Instance().Items();
+    for (const auto& [id, count] : held) {
+        items.UseItem(id, items.GetItemCount(id), LogSourceType::none);
+    }
+}
+
+void StateChangeWalk::Regain(const std::map<int64_t, int64_t>& held) {
+    for (const auto& [id, count] : held) {
+        if (count > 0) {
+            world.Run(fmt::format("give {} {}", id, count));
+        }
+    }
+}
+
+std::string StateChangeWalk::Summary() const {
+    std::string summary = fmt::format("{} screens changed under, compared afresh:", screensJudged);
+    for (const auto& [change, count] : compared) {
+        summary += fmt::format(" {} after the {},", count, change);
+    }
+    summary += fmt::format(" {} differences", differences.size());
+    for (const std::string& left : leftOut) {
+        summary += "\nleft out: " + left;
+    }
+    return summary;
+}
+
+}  // namespace ember
