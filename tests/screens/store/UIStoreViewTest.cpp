@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "core/options/OptionManager.h"
 #include "core/texts/Localization.h"
@@ -342,6 +343,37 @@ TEST_F(UIStoreViewTest, TheStorePopupDropsAProductBoughtOutThroughIt) {
     Step();
 
     EXPECT_EQ(std::ranges::count(listed(), bought), 0);
+}
+
+TEST_F(UIStoreViewTest, TheOpenStorePopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    constexpr int64_t BLUE_GEMS_FOR_RED_ROW = 3010;
+    constexpr int64_t DAILY_GIFT_ROW = 1500;
+    const StoreInfoData& row = *TableManager::StoreInfoTable().GetValue(BLUE_GEMS_FOR_RED_ROW);
+    UserInfoManager& player = UserInfoManager::Instance();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"its price drops in the fight behind it",
+         [&] {
+             player.Items().AddItemCount(row.PaidItemId, Decimal(row.PaidItemCount), LogSourceType::item_use);
+         }},
+        {"the gift of the day is taken elsewhere", [&] { player.Store().BuyStoreItem(DAILY_GIFT_ROW, 1); }},
+    };
+    view->Hide();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        player.Items().SetItem(row.PaidItemId, 0);
+        player.Store().SetStoreItemCount(DAILY_GIFT_ROW, 0);
+        ExpectFollowsTheState(
+            []() -> UIManagedPanel& {
+                Ref<UIStorePopup> popup = PushPanel<UIStorePopup>();
+                popup->SetUI(StoreItemType::GEM);
+                return *popup;
+            },
+            change.make);
+    }
 }
 
 TEST_F(UIStoreViewTest, TheGemStoreOfferedForALackOfRedGemsStaysOpenThroughItsOwnPurchases) {
