@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
@@ -212,6 +214,47 @@ TEST_F(UIDollViewTest, TheArrowsOfTheDollPopupLookOffAtTheEndsOfTheList) {
     Tap("rightBtn");
     EXPECT_TRUE(looksOn("leftBtn"));
     EXPECT_FALSE(looksOn("rightBtn"));
+}
+
+TEST_F(UIDollViewTest, TheDollPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    const std::vector<const DollInfoData*> dolls = {&TableManager::DollInfoTable()[101],
+                                                    &TableManager::DollInfoTable()[102]};
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"copies drop from a summon behind it",
+         [&] { user.Dolls().AddDoll(101, GameVariables::NeedDollCountForUpgrade); }},
+        {"the doll is summoned elsewhere", [&] { user.Dolls().EquipDoll(101); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        user.Dolls().AddDoll(101, 1);
+        user.Items().SetItem(GOLD, 10'000'000);
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                Ref<UIDollInfoPopup> popup = PushPanel<UIDollInfoPopup>();
+                popup->SetUI(101, 0, dolls);
+                return *popup;
+            },
+            change.make);
+        user.Dolls().UnEquipDoll();
+    }
+}
+
+TEST_F(UIDollViewTest, TheDollBrowsedToOutlastsADrop) {
+    const std::vector<const DollInfoData*> dolls = {&TableManager::DollInfoTable()[101],
+                                                    &TableManager::DollInfoTable()[102]};
+    Ref<UIDollInfoPopup> popup = PushPanel<UIDollInfoPopup>();
+    popup->SetUI(101, 0, dolls);
+    Step();
+    Tap("rightBtn");
+    ASSERT_EQ(popup->DollId, 102);
+
+    user.Dolls().AddDoll(101, 1);
+    Step();
+    EXPECT_EQ(popup->DollId, 102);
 }
 
 }  // namespace
