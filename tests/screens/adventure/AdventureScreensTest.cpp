@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "battle/actors/GameBackground.h"
 #include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
@@ -326,6 +328,17 @@ TEST_F(AdventureScreensTest, AnAutoClearShowsWhatIsLeftWhileItsResultsAreOver) {
     EXPECT_EQ(WordsOf("cost", popup->GetNode().FindDescendant("AutoPlayBtn")), "0");
 }
 
+TEST_F(AdventureScreensTest, TheThemeBossPopupShowsWhatAFreshOpeningWouldOnceABossIsBeatenElsewhere) {
+    const std::vector<const StageInfoData*>& bosses = CommonGame::StagesOfTheme(FIRST_LAIR);
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Ref<UIThemeBossConfirmPopup> popup = PushPanel<UIThemeBossConfirmPopup>();
+            popup->SetUI(bosses);
+            return *popup;
+        },
+        [&] { user->Stages().SetLastThemeBossClearTime(bosses.front()->Id, TimeManager::ServerTimeTick()); });
+}
+
 class ThemeBossOverviewTest : public AdventureScreensTest {
 protected:
     /// The bosses of the first theme, the lowest first; so many of them opened, all unless told.
@@ -381,6 +394,25 @@ TEST_F(ThemeBossOverviewTest, TheHighestBossLeadsAndEachRowTellsWhetherItIsLocke
     EXPECT_FALSE(IsShownIn(RowOf(stages[0]->Id), "CloseObj"));
     EXPECT_TRUE(IsShownIn(RowOf(stages[1]->Id), "CloseObj"));
     EXPECT_FALSE(IsShownIn(RowOf(stages[1]->Id), "ClearObj"));
+}
+
+TEST_F(ThemeBossOverviewTest, TheOpenOverviewShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    const std::vector<const StageInfoData*> stages = OpenFirstTheme();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a boss is beaten elsewhere", [&] { BeatToday(stages[1]->Id); }},
+        {"tickets drop in the fight behind it, for a boss beaten before",
+         [&] { user->Items().AddItemCount(GameVariables::AutoClearTickerId, 3, LogSourceType::item_use); }},
+    };
+    user->Stages().CheatAddClearStage(stages[0]->Id);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UITotalThemeBossPopup>(); },
+                              change.make);
+    }
 }
 
 TEST_F(ThemeBossOverviewTest, WithNoBossOpenNeitherButtonLooksReadyAndEachSaysSo) {
@@ -523,6 +555,50 @@ TEST_F(AutoPlayTest, CountButtonsAndTheSliderStayWithinTheMost) {
     popup->OnSliderGaugeChange(0.125f);
     EXPECT_EQ(popup->CurCount(), 2);
     EXPECT_EQ(WordsOf("RetryCountText"), "Runs: 2 / 12");
+}
+
+TEST_F(AutoPlayTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    struct Change {
+        const char* what;
+        UIAutoPlayConfirmPopup::TabType tab;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"keys drop in the fight behind it", UIAutoPlayConfirmPopup::TabType::AUTO_PLAY,
+         [&] { user->Items().AddItemCount(GameVariables::ChallengeKeyItemId, 4, LogSourceType::item_use); }},
+        {"keys are spent elsewhere", UIAutoPlayConfirmPopup::TabType::AUTO_PLAY,
+         [&] { user->Items().SetItem(GameVariables::ChallengeKeyItemId, 0); }},
+        {"tickets drop", UIAutoPlayConfirmPopup::TabType::AUTO_CLEAR,
+         [&] { user->Items().AddItemCount(GameVariables::AutoClearTickerId, 4, LogSourceType::item_use); }},
+    };
+    user->Stages().CheatAddClearStage(VAULT_STAGE_1);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        user->Items().SetItem(GameVariables::ChallengeKeyItemId, 3);
+        user->Items().SetItem(GameVariables::AutoClearTickerId, 3);
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                Ref<UIAutoPlayConfirmPopup> popup = Open(VAULT_STAGE_1);
+                popup->OnTabBtnClick(static_cast<int>(change.tab));
+                return *popup;
+            },
+            change.make);
+    }
+}
+
+TEST_F(AutoPlayTest, TheTabAndTheCountChosenOutlastADrop) {
+    user->Items().SetItem(GameVariables::AutoClearTickerId, 7);
+    user->Stages().CheatAddClearStage(VAULT_STAGE_1);
+    Ref<UIAutoPlayConfirmPopup> popup = Open(VAULT_STAGE_1);
+    popup->OnTabBtnClick(1);
+    popup->OnCountBtnClick(2);
+    ASSERT_EQ(popup->CurCount(), 3);
+
+    user->Items().AddItemCount(GameVariables::AutoClearTickerId, 5, LogSourceType::item_use);
+    Step();
+    EXPECT_EQ(popup->CurTabType(), UIAutoPlayConfirmPopup::TabType::AUTO_CLEAR);
+    EXPECT_EQ(popup->CurCount(), 3);
+    EXPECT_EQ(popup->MaxCount(), 12);
 }
 
 TEST_F(AutoPlayTest, AutoPlayPaysNothingItselfAndAsksTheFlowForTheRuns) {
