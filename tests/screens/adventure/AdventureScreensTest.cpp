@@ -601,6 +601,20 @@ TEST_F(AutoPlayTest, TheTabAndTheCountChosenOutlastADrop) {
     EXPECT_EQ(popup->MaxCount(), 12);
 }
 
+TEST_F(AutoPlayTest, TheStagesOfADungeonShowWhatAFreshOpeningWouldOnceItsKeysAreSpent) {
+    EditRow(TableManager::StageInfoTable(), VAULT_STAGE_1,
+            [](StageInfoData& row) { row.ActivateStageId = 0; });
+    user->Items().SetItem(GameVariables::ChallengeKeyItemId, 3);
+    const int64_t vault = TableManager::StageInfoTable()[VAULT_STAGE_1].ThemeId;
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Ref<UIDefaultStageSelectPopup> popup = PushPanel<UIDefaultStageSelectPopup>();
+            popup->SetUI(vault);
+            return *popup;
+        },
+        [&] { user->Items().SetItem(GameVariables::ChallengeKeyItemId, 0); });
+}
+
 TEST_F(AutoPlayTest, AutoPlayPaysNothingItselfAndAsksTheFlowForTheRuns) {
     user->Items().SetItem(GameVariables::ChallengeKeyItemId, 5);
     Ref<UIAutoPlayConfirmPopup> popup = Open(VAULT_STAGE_1);
