@@ -246,12 +246,7 @@ void UISeasonPassDetailPopup::RefreshPriceAndHeader(const Cache& pass, int price
     });
     ClickOf(*_buttonPurchaseByIap).SetOnClick(this, &UISeasonPassDetailPopup::OnClickPurchaseByIap);
 
-    const bool sellsForGems = Holds(pass.PriceCurrencyId(), priceCurrencyAmount) || !pass.CanIap();
-    _buttonPurchaseByRedgem->GetNode().SetActive(sellsForGems);
-    _buttonPurchaseByIap->GetNode().SetActive(!sellsForGems);
-    _buttonPurchaseByRedgem->DoClick(true);
-    _buttonPurchaseByIap->DoClick(true);
-    _goPurchaseText->SetActive(false);
+    ShowPurchase(pass, priceCurrencyAmount);
 
     _viewSeasonPassListSlot->SetTitleText(name)
         .SetSubTitleText(CommonUI::AddColorToString(pass.HaxColorkey(), pass.SubName()))
@@ -264,6 +259,33 @@ void UISeasonPassDetailPopup::RefreshPriceAndHeader(const Cache& pass, int price
         .SetActiveDiscountSticker(false)
         .SetOnClickEnter({});
     _viewSeasonPassListSlot->LoadTitlePicture(pass.RenewalTitleResName());
+}
+
+template <class Cache>
+void UISeasonPassDetailPopup::ShowPurchase(const Cache& pass, int priceCurrencyAmount) {
+    const bool sellsForGems = Holds(pass.PriceCurrencyId(), priceCurrencyAmount) || !pass.CanIap();
+    _buttonPurchaseByRedgem->GetNode().SetActive(sellsForGems);
+    _buttonPurchaseByIap->GetNode().SetActive(!sellsForGems);
+    _buttonPurchaseByRedgem->DoClick(true);
+    _buttonPurchaseByIap->DoClick(true);
+    _goPurchaseText->SetActive(false);
+}
+
+void UISeasonPassDetailPopup::Redraw() {
+    if (_curPassType == PassType::SEASON_PASS && _seasonPassCache) {
+        const SeasonPassCache& pass = *_seasonPassCache;
+        ShowPurchase(pass, pass.PriceCurrencyAmount());
+        if (pass.IsSeasonPass() && pass.GetHasPass()) {
+            ShowBoughtPass();
+        } else if (pass.GetHasPass()) {
+            ShowHeldOldPass();
+        }
+    } else if (_curPassType == PassType::MISSION_PASS && _missionPassCache) {
+        ShowPurchase(*_missionPassCache, _missionPassCache->PriceCurrencyAmount());
+        if (_missionPassCache->IsPassActive()) {
+            ShowBoughtPass();
+        }
+    }
 }
 
 void UISeasonPassDetailPopup::ShowHeldOldPass() {
