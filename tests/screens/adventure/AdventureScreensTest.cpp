@@ -19,7 +19,9 @@
 #include "screens/adventure/UIAdeventurePanelWorld.h"
 #include "screens/adventure/UIAdventurePanel.h"
 #include "screens/adventure/UIAutoPlayConfirmPopup.h"
+#include "screens/adventure/UIChallengeBossInfoPopup.h"
 #include "screens/adventure/UIDefaultStageSelectPopup.h"
+#include "screens/adventure/UIDragonDungeonPopup.h"
 #include "screens/adventure/UIDropInfoPopup.h"
 #include "screens/adventure/UINewAdeventurePanelWorld.h"
 #include "screens/adventure/UIStagePopupMajorDropList.h"
@@ -30,6 +32,7 @@
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
+#include "tables/wording/AmountTexts.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -613,6 +616,41 @@ TEST_F(AutoPlayTest, TheStagesOfADungeonShowWhatAFreshOpeningWouldOnceItsKeysAre
             return *popup;
         },
         [&] { user->Items().SetItem(GameVariables::ChallengeKeyItemId, 0); });
+}
+
+TEST_F(AutoPlayTest, TheBossAndDragonSelectorsShowWhatAFreshOpeningWouldOnceTheEntryIsSpent) {
+    struct Case {
+        ThemeContentsType type;
+        std::function<UIManagedPanel&(int64_t themeId)> open;
+    };
+    const std::vector<Case> cases = {
+        {ThemeContentsType::DRAGON_DUNGEON,
+         [](int64_t themeId) -> UIManagedPanel& {
+             Ref<UIDragonDungeonPopup> popup = PushPanel<UIDragonDungeonPopup>();
+             popup->SetUI(themeId);
+             return *popup;
+         }},
+        {ThemeContentsType::MIDDLE_BOSS,
+         [](int64_t themeId) -> UIManagedPanel& {
+             Ref<UIChallengeBossInfoPopup> popup = PushPanel<UIChallengeBossInfoPopup>();
+             popup->SetUI(themeId);
+             return *popup;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.type));
+        const ThemeInfoData& theme = *CommonGame::ThemesOfType(c.type).front();
+        const StageInfoData& first = *CommonGame::StagesOfTheme(theme.Id).front();
+        EditRow(TableManager::StageInfoTable(), first.Id,
+                [](StageInfoData& row) { row.ActivateStageId = 0; });
+        int64_t costId = 0;
+        std::string icon;
+        Decimal cost;
+        ASSERT_TRUE(CommonUI::GetStageEnterCost(first.Id, costId, icon, cost));
+        user->Items().SetItem(costId, cost * 3);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return c.open(theme.Id); },
+                              [&] { user->Items().SetItem(costId, 0); });
+    }
 }
 
 TEST_F(AutoPlayTest, AutoPlayPaysNothingItselfAndAsksTheFlowForTheRuns) {
