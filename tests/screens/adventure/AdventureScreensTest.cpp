@@ -107,6 +107,13 @@ TEST_F(AdventureScreensTest, SpareWorldButtonsAreHiddenAndNeverKeepAnotherTabsTh
     }
 }
 
+TEST_F(AdventureScreensTest, TheOpenMapShowsWhatAFreshOpeningWouldOnceAStageOpensTheNextLand) {
+    const int64_t opener = CommonGame::StagesOfTheme(ASHEN_WOOD + 1).front()->ActivateStageId;
+    ASSERT_FALSE(user->Stages().IsThemeActivate(ASHEN_WOOD + 1));
+    ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIAdventurePanel>(); },
+                          [&] { user->Stages().CheatAddClearStage(opener); });
+}
+
 TEST_F(AdventureScreensTest, TheDifficultyStaysWithinItsBoundsAndIsKept) {
     Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
     map->ChangeDifficulty(-1);
