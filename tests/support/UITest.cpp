@@ -4,10 +4,9 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Tables.h"
-#include "tools/drive/NodeQuery.h"
 #include "ui/panels/UICanvas.h"
-#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 
@@ -56,28 +55,12 @@ std::string UITest::WordsOf(std::string_view name, const Node* below) {
 }
 
 std::string UITest::LookOf(Node& panel) {
-    std::string seen;
-    for (const Node* node : VisibleSubtree(panel)) {
-        seen += node->Name() + ": " + ember::LookOf(*node) + "\n";
-    }
-    return seen;
+    return LookOfPanel(panel);
 }
 
 void UITest::ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
                                    const std::function<void()>& change) {
-    Node& panel = open().GetNode();
-    Step();
-    const std::string before = LookOf(panel);
-    change();
-    Step();
-    const std::string followed = LookOf(panel);
-    EXPECT_NE(followed, before) << "The change shows nothing that the panel could follow.";
-
-    PopPanel();
-    open();
-    Step();
-    EXPECT_EQ(followed, LookOf(panel));
-    PopPanel();
+    ember::ExpectFollowsTheState(*this, open, change);
 }
 
 bool UITest::IsTextShown(std::string_view words) {

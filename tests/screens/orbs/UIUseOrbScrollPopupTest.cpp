@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 #include "core/input/InputManager.h"
+#include "core/states/StateChanges.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
@@ -20,6 +24,7 @@
 #include "screens/orbs/UIUseOrbScrollPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -83,7 +88,7 @@ protected:
     UIUseOrbScrollPopup& OpenWithBoth(const std::shared_ptr<Player::OrbCache>& orb) {
         UIUseOrbScrollPopup& popup = OpenWithOrb(orb);
         popup.SetOrbScrollPopupType(SCROLL);
-        popup.RefreshUI();
+        popup.SetUI();
         Step();
         return popup;
     }
@@ -255,6 +260,24 @@ TEST_F(UIUseOrbScrollPopupTest, TheScrollsUseInItsInfoOpensThePopupWithTheScroll
     EXPECT_TRUE(IsOpen());
     EXPECT_EQ(Popup().Type(), OrbScrollPopupType::ENCHANTABLECOUNT_RECOVERY);
     EXPECT_EQ(Words("_textSlectItem"), "Choose an orb.");
+}
+
+TEST_F(UIUseOrbScrollPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    Hold(1);
+    const auto orb = Own(OrbRecord(1, 0, 0, 1));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a scroll drops", [&] { Hold(2); }},
+        // Read from an answer, which counts the change.
+        {"the orb's list is fetched anew with a try used up",
+         [&] {
+             Own(OrbRecord(1, 0, 0, 0));
+             StateChanges::Note();
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        ExpectFollowsTheState(*this, [&]() -> UIManagedPanel& { return OpenWithBoth(orb); }, change);
+    }
 }
 
 }  // namespace
