@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/states/StateChanges.h"
 #include "engine/async/Time.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
@@ -236,7 +237,9 @@ TEST_F(UIOrbInfoPopupTest, ThePickerListsTheSlotsOwnOrbFirstAndNoFreeOrbOfAKindT
     Orb::OpenOrbInventoryPopUp(OrbEquipType::Wing, WING, 1, -1, {Owned(3)});
     Step();
     EXPECT_THAT(picker.Listed(), testing::ElementsAre(Owned(1)));
+    // As the answer of the equip elsewhere reads it in.
     Owned(1)->UpdateIsEquipped(true, static_cast<int>(OrbEquipType::Wing), WING + 1, 0, -1);
+    StateChanges::Note();
     Step();
     EXPECT_TRUE(picker.Listed().empty());
     EXPECT_TRUE(Node::FindComponents<UIOrbInventoryPopup>()
