@@ -215,7 +215,7 @@ TEST_F(UIUseOrbScrollPopupTest, ThePickersListWhatCanBeChosen) {
     auto& scrolls = *Node::FindComponents<UISelectOrbScrollInventoryPopup>().front();
     EXPECT_TRUE(scrolls.Listed().empty());
     Hold(1);
-    scrolls.SetUI();
+    Step();
     EXPECT_EQ(scrolls.Listed().size(), 1u);
     PressBack();
 
@@ -277,6 +277,39 @@ TEST_F(UIUseOrbScrollPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyC
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
         ExpectFollowsTheState(*this, [&]() -> UIManagedPanel& { return OpenWithBoth(orb); }, change);
+    }
+}
+
+TEST_F(UIUseOrbScrollPopupTest, TheOpenPickersShowWhatAFreshOpeningWouldAfterAnyChange) {
+    Hold(1);
+    Own(OrbRecord(1, 0, 0, 1));
+    const auto openScrolls = []() -> UIManagedPanel& {
+        UISelectOrbScrollInventoryPopup::OpenPicker({static_cast<int>(SCROLL)}, {});
+        return *UIManagedPanel::Get<UISelectOrbScrollInventoryPopup>();
+    };
+    const auto openOrbs = []() -> UIManagedPanel& {
+        Ref<UISelectOrbInventoryPopup> picker = UIManagedPanel::Get<UISelectOrbInventoryPopup>();
+        picker->Open(UISelectOrbInventoryPopup::ANY, 3, UISelectOrbInventoryPopup::ANY,
+                     UISelectOrbInventoryPopup::ANY, Player::OrbDetailType::Alchemy);
+        return *picker;
+    };
+    struct Case {
+        const char* what;
+        std::function<UIManagedPanel&()> open;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the scrolls, as one drops", openScrolls, [&] { Hold(2); }},
+        // Read from an answer, which counts the change.
+        {"the orbs, as one that fits drops and the list is fetched anew", openOrbs,
+         [] {
+             Own(OrbRecord(1, 0, 0, 1) + "," + OrbRecord(2, 1, 0, 1));
+             StateChanges::Note();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectFollowsTheState(*this, c.open, c.change);
     }
 }
 
