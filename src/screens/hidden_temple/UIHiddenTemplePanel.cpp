@@ -88,11 +88,13 @@ void UIHiddenTemplePanel::Open() {
 }
 
 void UIHiddenTemplePanel::Init() {
-    if (_isInitialized) {
-        return;
-    }
     _isInitialized = true;
-    HiddenTemple::OnChange->Subscribe(this, &UIHiddenTemplePanel::UpdateView);
+}
+
+void UIHiddenTemplePanel::Redraw() {
+    if (_isInitialized) {
+        UpdateView();
+    }
 }
 
 void UIHiddenTemplePanel::ChangeTab(int changeValue) {

@@ -23,11 +23,14 @@ public:
     /// Moves that many pages on, within the temple; a page that is open is remembered.
     void ChangeTab(int changeValue);
     void UpdateView();
-    void RefreshUI() {}
 
     int CurrentPage() const { return _currentWrapperTabIndex; }
 
     void Bind(Bindings& b) override;
+
+protected:
+    /// The page's name, lock, progress and its altars' levels; the page stays.
+    void Redraw() override;
 
 private:
     void Init();
