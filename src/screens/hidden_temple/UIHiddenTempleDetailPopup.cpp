@@ -129,10 +129,8 @@ void UIHiddenTempleDetailPopup::Redraw() {
             HiddenTemple::AltarCaches->Find(_currentAltarCache->Id())) {
         _currentAltarCache = *current;
     }
-    {
-        DrawAltar();
-        RefreshUI(/*reset=*/false);
-    }
+    DrawAltar();
+    RefreshUI(/*reset=*/false);
 }
 
 void UIHiddenTempleDetailPopup::DrawAltar() {

@@ -77,7 +77,7 @@ void UIHiddenTemplePanel::Bind(Bindings& b) {
 }
 
 void UIHiddenTemplePanel::Open() {
-    Init();
+    _isOpened = true;
     _currentWrapperTabIndex = 0;
     UpdateView();
     UIPanelStackManager::Instance().PushPanel(this);
@@ -87,12 +87,8 @@ void UIHiddenTemplePanel::Open() {
     ChangeTab(User().Flags().GetHiddenTemplePage() - _currentWrapperTabIndex);
 }
 
-void UIHiddenTemplePanel::Init() {
-    _isInitialized = true;
-}
-
 void UIHiddenTemplePanel::Redraw() {
-    if (_isInitialized) {
+    if (_isOpened) {
         UpdateView();
     }
 }

@@ -33,7 +33,6 @@ protected:
     void Redraw() override;
 
 private:
-    void Init();
     void ShowClosedPage(const Player::WrapperCache& wrapper);
     void ShowOpenPage(const Player::WrapperCache& wrapper);
     void OnClickStat();
@@ -50,7 +49,8 @@ private:
     Ref<Node> _buttonRight;
 
     int _currentWrapperTabIndex = 0;
-    bool _isInitialized = false;
+    /// Drawn only once an opening has chosen its page.
+    bool _isOpened = false;
 };
 
 }  // namespace ember
