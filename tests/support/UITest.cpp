@@ -4,10 +4,9 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Tables.h"
-#include "tools/drive/NodeQuery.h"
 #include "ui/panels/UICanvas.h"
-#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 
@@ -56,33 +55,12 @@ std::string UITest::WordsOf(std::string_view name, const Node* below) {
 }
 
 std::string UITest::LookOf(Node& panel) {
-    std::string seen;
-    for (const Node* node : VisibleSubtree(panel)) {
-        seen += node->Name() + ": " + ember::LookOf(*node) + "\n";
-    }
-    return seen;
+    return LookOfPanel(panel);
 }
 
 void UITest::ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
                                    const std::function<void()>& change) {
     ember::ExpectFollowsTheState(*this, open, change);
-}
-
-void ExpectFollowsTheState(TestEngine& engine, const std::function<UIManagedPanel&()>& open,
-                           const std::function<void()>& change) {
-    Node& panel = open().GetNode();
-    engine.Step();
-    const std::string before = UITest::LookOf(panel);
-    change();
-    engine.Step();
-    const std::string followed = UITest::LookOf(panel);
-    EXPECT_NE(followed, before) << "The change shows nothing that the panel could follow.";
-
-    PopPanel();
-    open();
-    engine.Step();
-    EXPECT_EQ(followed, UITest::LookOf(panel));
-    PopPanel();
 }
 
 bool UITest::IsTextShown(std::string_view words) {

@@ -4,15 +4,11 @@
 #include <string>
 
 #include "tests/support/EngineTest.h"
+#include "tests/support/FollowsTheState.h"
 
 namespace ember {
 
-class TestEngine;
 class UIManagedPanel;
-
-/// `UITest::ExpectFollowsTheState` for a fixture of another kind, that steps `engine`.
-void ExpectFollowsTheState(TestEngine& engine, const std::function<UIManagedPanel&()>& open,
-                           const std::function<void()>& change);
 
 /// The fixture for screens: the core and UI managers, the canvas with its layers, and the shipped texts.
 class UITest : public EngineTest {

@@ -81,7 +81,7 @@ Task<> UIAlchemyPanel::Open() {
     UIPanelStackManager::Instance().PushPanel(this);
     ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::ALCHEMY), false);
     Init();
-    RefreshUI();
+    Draw(/*resetList=*/true);
 }
 
 void UIAlchemyPanel::Init() {
@@ -89,19 +89,24 @@ void UIAlchemyPanel::Init() {
         return;
     }
     _isInitialized = true;
-    Alchemy::OnChange->Subscribe(this, &UIAlchemyPanel::RefreshUI);
+    _slotListView->Init<ViewAlchemyItemListSlot>(this, &UIAlchemyPanel::OnUpdateItem,
+                                                 &UIAlchemyPanel::OnGetItemCount);
 }
 
 void UIAlchemyPanel::OnClickHelp() {
     UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, HELP_TEXT);
 }
 
-void UIAlchemyPanel::RefreshUI() {
+void UIAlchemyPanel::Redraw() {
+    if (_isInitialized) {
+        Draw(/*resetList=*/false);
+    }
+}
+
+void UIAlchemyPanel::Draw(bool resetList) {
     RefreshLevel();
     RefreshCategories();
-    _slotListView->Init<ViewAlchemyItemListSlot>(this, &UIAlchemyPanel::OnUpdateItem,
-                                                 &UIAlchemyPanel::OnGetItemCount);
-    _slotListView->Refresh(true);
+    _slotListView->Refresh(resetList);
 }
 
 void UIAlchemyPanel::RefreshLevel() {
@@ -142,7 +147,7 @@ void UIAlchemyPanel::RefreshCategories() {
             }
             _currentBigCategoryIndex = view.Index;
             _currentMiddleCategoryIndex = 0;
-            RefreshUI();
+            Draw(/*resetList=*/true);
         });
         view.SetActiveItemList();
         if (view.IsSelect) {
@@ -172,7 +177,7 @@ void UIAlchemyPanel::RefreshMiddleCategories(ViewAlchemyBigCategorySlot& view,
                 return;
             }
             _currentMiddleCategoryIndex = slot.Index;
-            RefreshUI();
+            Draw(/*resetList=*/true);
         });
         slot.SetActiveSelect();
         slot.SetActive(true);

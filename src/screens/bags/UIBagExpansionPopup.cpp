@@ -14,7 +14,6 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/carriage/UICarriagePanel.h"
 #include "screens/hud/PopupStatusBar.h"
-#include "screens/orbs/UIOrbPanel.h"
 #include "screens/widgets/QuantityCost.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/ItemGrowthRows.h"
@@ -131,11 +130,8 @@ void UIBagExpansionPopup::RefreshBagScreen() const {
         if (Ref<UICarriagePanel> panel = UIManagedPanel::Get<UICarriagePanel>()) {
             panel->RefreshUI();
         }
-        return;
     }
-    if (Ref<UIOrbPanel> panel = UIManagedPanel::Get<UIOrbPanel>()) {
-        panel->RefreshUI();
-    }
+    // The orb bag follows the state by itself.
 }
 
 Task<> UIBagExpansionPopup::ExpandRoutine() {

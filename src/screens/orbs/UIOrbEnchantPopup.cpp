@@ -76,7 +76,7 @@ void UIOrbEnchantPopup::Bind(Bindings& b) {
 
 void UIOrbEnchantPopup::Open(std::shared_ptr<Player::OrbCache> orbCache) {
     _orbCache = std::move(orbCache);
-    RefreshUI();
+    Redraw();
 }
 
 std::string UIOrbEnchantPopup::RateText(double rate) {
@@ -84,9 +84,13 @@ std::string UIOrbEnchantPopup::RateText(double rate) {
     return Localization::Dev(RATE_TEXT, percent) + "\n" + Localization::Dev(RATE_WARNING_TEXT);
 }
 
-void UIOrbEnchantPopup::RefreshUI() {
+void UIOrbEnchantPopup::Redraw() {
     if (!_orbCache) {
         return;
+    }
+    // An orb that left the list is drawn as it was last held.
+    if (std::shared_ptr<Player::OrbCache> current = Player::Orb::FindOwned(_orbCache->OrbPkId())) {
+        _orbCache = std::move(current);
     }
     const Player::OrbCache& orb = *_orbCache;
     RefreshCard();
@@ -163,7 +167,6 @@ Task<> UIOrbEnchantPopup::TryEnchant() {
             result->UpgrdaeOrbFailUI(*orb);
         }
     }
-    RefreshUI();
 }
 
 void UIOrbEnchantPopup::OnOpen() {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 #include "core/input/InputManager.h"
+#include "core/states/StateChanges.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Input.h"
@@ -17,6 +21,7 @@
 #include "tables/mail/MailbundleManager.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -224,6 +229,52 @@ TEST_F(UIAlchemyScreensTest, ThePanelListsOnlyEnabledCategoriesAndRefusesASoldOu
     StepSeconds(0.2);
     EXPECT_EQ(LastNotice(), "This recipe cannot be made again in this period.");
     EXPECT_FALSE(Node::FindComponents<UIAlchemyDetailPopup>().size());
+}
+
+/// The alchemy state as an answer reads it in, which counts the change.
+void ReadAlchemy(const char* json) {
+    Alchemy::Init(Json::Parse<vantel::ResponseGetMyAlchemy>(json));
+    StateChanges::Note();
+}
+
+TEST_F(UIAlchemyScreensTest, TheOpenScreensShowWhatAFreshOpeningWouldAfterAnyChange) {
+    const std::pair<const char*, std::function<void()>> recipeChanges[] = {
+        {"shards drop in the fight behind it", [&] { Hold(3 * PRICE); }},
+        {"shards are spent elsewhere", [&] { user.Items().SetItem(SHARD, Decimal(PRICE / 2)); }},
+    };
+    for (const auto& [what, change] : recipeChanges) {
+        SCOPED_TRACE(what);
+        ExpectFollowsTheState(*this, [&]() -> UIManagedPanel& { return OpenRecipe(0); }, change);
+    }
+
+    network->Answer(STATE_URL, R"({"level": 0, "exp": 0})");
+    SCOPED_TRACE("the workshop gains experience");
+    ExpectFollowsTheState(
+        *this,
+        [&]() -> UIManagedPanel& {
+            UIAlchemyPanel& panel = *UIManagedPanel::Get<UIAlchemyPanel>();
+            Task<> open = panel.Open();
+            StepSeconds(0.2);
+            return panel;
+        },
+        [&] {
+            constexpr const char* GAINED = R"({"level": 0, "exp": 10})";
+            network->Answer(STATE_URL, GAINED);
+            ReadAlchemy(GAINED);
+        });
+}
+
+TEST_F(UIAlchemyScreensTest, TheChosenCountOutlastsAChangeWithinWhatIsHeld) {
+    Hold(5 * PRICE);
+    UIAlchemyDetailPopup& popup = OpenRecipe(0);
+    popup.TryPlus();
+    ASSERT_EQ(popup.CurrentCount(), 2);
+    user.Items().SetItem(SHARD, Decimal(4 * PRICE));
+    Step();
+    EXPECT_EQ(popup.CurrentCount(), 2);
+    user.Items().SetItem(SHARD, Decimal(PRICE));
+    Step();
+    EXPECT_EQ(popup.CurrentCount(), 1);
 }
 
 }  // namespace

@@ -134,6 +134,12 @@ void Orb::PlaceOnHolder(const std::shared_ptr<OrbCache>& cache) {
     holder->EquipOrb(cache, nullptr);
 }
 
+std::shared_ptr<OrbCache> Orb::FindOwned(int orbPkId) {
+    const auto found = std::ranges::find_if(
+        *ObtainOrbs, [&](const std::shared_ptr<OrbCache>& orb) { return orb->OrbPkId() == orbPkId; });
+    return found == ObtainOrbs->end() ? nullptr : *found;
+}
+
 void Orb::UpdateOrbList(const std::vector<vantel::OrdDto>& serverDataOrbs) {
     // The new list alone says where each orb is set: an orb that it no longer sets leaves its slot.
     for (const std::shared_ptr<OrbCache>& old : *ObtainOrbs) {
