@@ -65,18 +65,23 @@ std::string UITest::LookOf(Node& panel) {
 
 void UITest::ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
                                    const std::function<void()>& change) {
+    ember::ExpectFollowsTheState(open, change, [this] { Step(); });
+}
+
+void ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open, const std::function<void()>& change,
+                           const std::function<void()>& step) {
     Node& panel = open().GetNode();
-    Step();
-    const std::string before = LookOf(panel);
+    step();
+    const std::string before = UITest::LookOf(panel);
     change();
-    Step();
-    const std::string followed = LookOf(panel);
+    step();
+    const std::string followed = UITest::LookOf(panel);
     EXPECT_NE(followed, before) << "The change shows nothing that the panel could follow.";
 
     PopPanel();
     open();
-    Step();
-    EXPECT_EQ(followed, LookOf(panel));
+    step();
+    EXPECT_EQ(followed, UITest::LookOf(panel));
     PopPanel();
 }
 
