@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Unicode.h"
@@ -305,6 +308,76 @@ TEST_F(UISkillStonePanelTest, TheFilterCannotBeLeftEmpty) {
 
     EXPECT_TRUE(UIManagedPanel::Get<UISkillStoneOptionPopup>()->ActiveInHierarchy());
     EXPECT_TRUE(IsTextShown("Tick at least one effect."));
+}
+
+TEST_F(UISkillStonePanelTest, TheOpenPanelFollowsTheStonesTheTopazAndTheFilter) {
+    const int64_t held = Give(StoneOf(2, 1));
+    player->Items().AddItemCount(TOPAZ, TOPAZ_PRICE, LogSourceType::none);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a stone drops in the fight behind it", [&] { Give(StoneOf(3, 2)); }},
+        {"a stone is given up elsewhere", [&] { player->SkillStones().RemoveSkillStone(held); }},
+        {"the topaz is spent elsewhere", [&] { player->Items().UseItem(TOPAZ, 1, LogSourceType::none); }},
+        {"the filter lets nothing through",
+         [&] { CommonGame::SaveSkillStoneOptionList(GameVariables::SkillStonePanelOptionIndex, {}); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return Open(); }, change.make);
+    }
+}
+
+TEST_F(UISkillStonePanelTest, TheChosenTabOutlastsAChange) {
+    const int64_t held = Give(StoneOf(1, 1));
+    const SkillStoneType kind = TableManager::SkillStoneInfoTable().GetValue(StoneOf(1, 1))->StoneType;
+    UISkillStonePanel& panel = Open();
+    panel.OnTabBtnClick(static_cast<int>(kind));
+    Step();
+
+    Give(StoneOf(1, 1));
+    Step();
+
+    EXPECT_EQ(panel.CurStoneType, kind);
+    EXPECT_EQ(panel.SortedStoneDBKeyList().size(), 2u);
+    EXPECT_EQ(panel.SortedStoneDBKeyList().front(), held);
+}
+
+TEST_F(UISkillStonePanelTest, TheOpenPopupsFollowTheStonesAndThePresets) {
+    player->Skills().AddSkill(FIRST_SKILL);
+    const int64_t stone = Give(StoneOf(2, 1));
+    struct Case {
+        const char* what;
+        std::function<UIManagedPanel&()> open;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a stone's details, as it is locked elsewhere",
+         [&]() -> UIManagedPanel& {
+             Ref<UISkillStoneInfoPopup> popup = PushPanel<UISkillStoneInfoPopup>();
+             popup->SetUI(stone, false, nullptr);
+             return *popup;
+         },
+         [&] {
+             player->SkillStones().SetSkillStoneLock(stone, !player->SkillStones().IsSkillStoneLocked(stone));
+         }},
+        {"a skill's stones, as one drops in the fight behind them",
+         [&]() -> UIManagedPanel& {
+             Ref<UISkillStoneListPopup> popup = PushPanel<UISkillStoneListPopup>();
+             popup->SetUI(FIRST_SKILL);
+             return *popup;
+         },
+         [&] { Give(StoneOf(3, 2)); }},
+        {"the presets, as one is saved elsewhere",
+         [&]() -> UIManagedPanel& { return *PushPanel<UISkillStonePresetPopup>(); },
+         [&] { player->SkillStonePresets().SaveSkillStonePreset(3, "Preset 3"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectFollowsTheState(c.open, c.change);
+    }
 }
 
 }  // namespace
