@@ -445,5 +445,30 @@ TEST_F(GuildDonationPopupTest, ATickedQuestionIsSilencedForThatCurrencyAlone) {
     EXPECT_TRUE(user->Flags().GetNeedGuildDonationConfirmPopUp(102)) << "red gems still ask";
 }
 
+TEST_F(GuildDonationPopupTest, TheOpenPopupFollowsTheGuildsDonationsAndTheBatchSwitch) {
+    PopPanel();
+    std::string madeFirstBlueGemStep = DONATING_GUILD;
+    madeFirstBlueGemStep.replace(madeFirstBlueGemStep.find(R"("rewardValues":[10]})"),
+                                 std::string_view(R"("rewardValues":[10]})").size(),
+                                 R"("rewardValues":[10],"hasDonated":true})");
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"the server answers that a step was made elsewhere",
+         [&] {
+             network->Answer("/guild/7/", madeFirstBlueGemStep);
+             Await(QXVantelManager::Instance().Of<GuildCalls>().AsyncGetMyGuildInfo());
+         }},
+        {"the batch is switched off elsewhere", [&] { user->Flags().SetIsGuildDonationBluegemBatch(false); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIGuildDonationPopup>(); },
+                              change.make);
+    }
+}
+
 }  // namespace
 }  // namespace ember

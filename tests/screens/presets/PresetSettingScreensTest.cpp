@@ -9,6 +9,7 @@
 #include "player/models/preset/Preset.h"
 #include "player/models/preset/PresetCache.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/skills/SkillRules.h"
 #include "screens/presets/PresetObjectRows.h"
 #include "screens/presets/UIChangePresetNamePopup.h"
 #include "screens/presets/UIPresetPopup.h"
@@ -274,6 +275,18 @@ TEST_F(PresetSettingScreensTest, APresetAboveTheLevelCannotBeChosenAndAnotherIsU
     EXPECT_EQ(LastNotice(), "The preset is now in use.");
     EXPECT_TRUE(UITest::IsTextShown("In Use"));
     EXPECT_FALSE(change.Interactable());
+}
+
+TEST_F(PresetSettingScreensTest, TheOpenPresetFollowsTheSkillsEquippedElsewhere) {
+    constexpr int64_t SKILL = 11;
+    user.Skills().AddSkill(SKILL);
+    const Ref<UIPresetPopup> popup = UIManagedPanel::Get<UIPresetPopup>();
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            popup->Open(nullptr);
+            return *popup;
+        },
+        [&] { user.Skills().EquipSkill(SKILL, 0); }, [this] { Step(); });
 }
 
 }  // namespace
