@@ -155,6 +155,17 @@ TEST_F(GuildRaidRewardPopupTest, EachKindShowsWhatWaitsAndTheGuildsCountOfTheDay
     EXPECT_TRUE(network->Sent(RECEIVE_URL).empty());
 }
 
+TEST_F(GuildRaidRewardPopupTest, TheOpenPopupFollowsTheBoxesThatTheServerGives) {
+    Open(R"({"receivableRaidRewards":[{"rewardId":101,"count":3}]})");
+    ASSERT_EQ(TextOf("_viewNormalGuildRaidRewardBoxSlot/_textAmount"), "3 to open");
+
+    network->Answer(REWARD_URL, R"({"receivableRaidRewards":[{"rewardId":101,"count":5}]})");
+    Await(Guild().AsyncGetRaidReward(3));
+    Step();
+
+    EXPECT_EQ(TextOf("_viewNormalGuildRaidRewardBoxSlot/_textAmount"), "5 to open");
+}
+
 TEST_F(GuildRaidRewardPopupTest, HeapsOfBoxesAreGrouped) {
     network->Answer(MY_GUILD_URL, R"({"info":{"id":3,"guildUuid":"g"},"remainRaidTryCount":2,
         "nextRaidCountResetTime":"2999-01-01T00:00:00Z",
