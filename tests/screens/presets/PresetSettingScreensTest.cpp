@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/states/StateChanges.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
@@ -194,6 +195,22 @@ TEST_F(PresetSettingScreensTest, AReleasePicksOnlyTheCopyAndTheSaveSendsTheWhole
     EXPECT_EQ(Demon(0)->SoulId(), NO_PRESET_ITEM);
     EXPECT_EQ(LastNotice(), "The preset has been saved.");
     EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(PresetSettingScreensTest, AMemberPickedButNotSavedOutlastsAChange) {
+    const Ref<UIPresetSettingDetailPopup> popup = UIManagedPanel::Get<UIPresetSettingDetailPopup>();
+    popup->Open(PresetSettingType::Soul, Demon(0));
+    Step();
+    Node::FindComponents<ViewSoulSlot>().front()->OnClickDetail();
+    Step();
+    ASSERT_TRUE(Shown(*popup, "_goSoulEmpty"));
+
+    // As reading a server's answer does.
+    StateChanges::Note();
+    Step();
+
+    EXPECT_TRUE(Shown(*popup, "_goSoulEmpty"));
+    EXPECT_EQ(Demon(0)->SoulId(), 0) << "nothing is saved before the save";
 }
 
 TEST_F(PresetSettingScreensTest, ARefusedSaveKeepsTheLiveSettingAndClosesThePopup) {
