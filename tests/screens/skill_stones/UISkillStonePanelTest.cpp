@@ -17,6 +17,7 @@
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "player/rules/store/StoreRules.h"
 #include "screens/common_popups/UICommonInputPopup.h"
 #include "screens/skill_stones/UISkillStoneInfoPopup.h"
 #include "screens/skill_stones/UISkillStoneListPopup.h"
@@ -25,6 +26,7 @@
 #include "screens/skill_stones/UISkillStonePanelComposePage.h"
 #include "screens/skill_stones/UISkillStonePresetPopup.h"
 #include "screens/skill_stones/UISkillStoneSlot.h"
+#include "screens/store/UIStoreViewSlot.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -378,6 +380,21 @@ TEST_F(UISkillStonePanelTest, TheOpenPopupsFollowTheStonesAndThePresets) {
         SCOPED_TRACE(c.what);
         ExpectFollowsTheState(c.open, c.change);
     }
+}
+
+TEST_F(UISkillStonePanelTest, TheOpenStoreFollowsWhatIsBoughtElsewhere) {
+    const auto open = [&]() -> UIManagedPanel& {
+        Ref<UISkillStoneStorePopup> store = PushPanel<UISkillStoneStorePopup>();
+        store->SetUI();
+        return *store;
+    };
+    open();
+    Step();
+    const std::vector<UIStoreViewSlot*> goods = Node::FindComponents<UIStoreViewSlot>();
+    ASSERT_FALSE(goods.empty());
+    const int64_t first = goods.front()->StoreId;
+    PopPanel();
+    ExpectFollowsTheState(open, [&] { player->Store().BuyStoreItem(first, 1); });
 }
 
 }  // namespace
