@@ -42,4 +42,5 @@ protected:
                                const std::function<void()>& change);
 };
 
+
 }  // namespace ember

@@ -423,6 +423,16 @@ void UIBattleFieldPanel::RefreshMap() {
     }
 }
 
+void UIBattleFieldPanel::Redraw() {
+    if (!_curWorld) {
+        return;
+    }
+    SetPlayableTime();
+    SetAttackCounts();
+    SetMonsterCount();
+    ShowBattlePassHint();
+}
+
 void UIBattleFieldPanel::CloseMap() {
     CloseWithAbove();
 }

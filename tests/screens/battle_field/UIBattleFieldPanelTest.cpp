@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/states/StateChanges.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
@@ -421,6 +422,23 @@ TEST_F(UIBattleFieldPanelShortTablesTest, ARegionOrAttributePastItsTableTakesThe
     const vantel::BattleFieldMonsterAttribute& last = SharedData().battleFieldMonsterAttribute.Rows().back();
     EXPECT_EQ(&Popup().attributeData(), &last);
     EXPECT_EQ(TextOf("_textDesc"), Localization::Dev(last.lmk, last.param0));
+}
+
+TEST_F(UIBattleFieldPanelTest, TheOpenMapFollowsTheDaysAttacksThatTheServerGives) {
+    Draw({});
+    SetStatus({.dailyMaxPlayableCount = 7,
+               .dailyMaxPlayableSeconds = 400,
+               .dailyPlayableCount = 1,
+               .dailyPlayableSeconds = 100});
+    // As reading the server's answer that brings it does.
+    StateChanges::Note();
+    Step();
+
+    const std::vector<ViewBattleFieldAttackCount*> marks = ShownMarks();
+    ASSERT_EQ(marks.size(), 7u);
+    EXPECT_EQ(marks[1]->GetNode().FindDescendant("imageAttackCount")->GetComponent<Image>()->GetColor(),
+              BLACK);
+    EXPECT_EQ(TextOf("_textLeftAttackTime"), "Time left today: 01:40");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/states/StateChanges.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
@@ -9,6 +10,7 @@
 #include "player/models/preset/Preset.h"
 #include "player/models/preset/PresetCache.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/skills/SkillRules.h"
 #include "screens/presets/PresetObjectRows.h"
 #include "screens/presets/UIChangePresetNamePopup.h"
 #include "screens/presets/UIPresetPopup.h"
@@ -195,6 +197,22 @@ TEST_F(PresetSettingScreensTest, AReleasePicksOnlyTheCopyAndTheSaveSendsTheWhole
     EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
 }
 
+TEST_F(PresetSettingScreensTest, AMemberPickedButNotSavedOutlastsAChange) {
+    const Ref<UIPresetSettingDetailPopup> popup = UIManagedPanel::Get<UIPresetSettingDetailPopup>();
+    popup->Open(PresetSettingType::Soul, Demon(0));
+    Step();
+    Node::FindComponents<ViewSoulSlot>().front()->OnClickDetail();
+    Step();
+    ASSERT_TRUE(Shown(*popup, "_goSoulEmpty"));
+
+    // As reading a server's answer does.
+    StateChanges::Note();
+    Step();
+
+    EXPECT_TRUE(Shown(*popup, "_goSoulEmpty"));
+    EXPECT_EQ(Demon(0)->SoulId(), 0) << "nothing is saved before the save";
+}
+
 TEST_F(PresetSettingScreensTest, ARefusedSaveKeepsTheLiveSettingAndClosesThePopup) {
     const Ref<UIPresetSettingDetailPopup> popup = UIManagedPanel::Get<UIPresetSettingDetailPopup>();
     popup->Open(PresetSettingType::Soul, Demon(0));
@@ -274,6 +292,18 @@ TEST_F(PresetSettingScreensTest, APresetAboveTheLevelCannotBeChosenAndAnotherIsU
     EXPECT_EQ(LastNotice(), "The preset is now in use.");
     EXPECT_TRUE(UITest::IsTextShown("In Use"));
     EXPECT_FALSE(change.Interactable());
+}
+
+TEST_F(PresetSettingScreensTest, TheOpenPresetFollowsTheSkillsEquippedElsewhere) {
+    constexpr int64_t SKILL = 11;
+    user.Skills().AddSkill(SKILL);
+    const Ref<UIPresetPopup> popup = UIManagedPanel::Get<UIPresetPopup>();
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            popup->Open(nullptr);
+            return *popup;
+        },
+        [&] { user.Skills().EquipSkill(SKILL, 0); }, [this] { Step(); });
 }
 
 }  // namespace

@@ -134,6 +134,18 @@ TEST_F(RuneInheritanceScreensTest, OnlyFreeFullyUpgradedRunesServeAsMaterialAtHa
     EXPECT_EQ(chosen, material);
 }
 
+TEST_F(RuneInheritanceScreensTest, TheOpenMaterialsFollowARuneThatDrops) {
+    const int64_t target = Own(INHERIT_GRADE, FULL_UPGRADE);
+    Own(INHERIT_GRADE, FULL_UPGRADE);
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Ref<UIInheritRuneSelectPopup> select = PushPanel<UIInheritRuneSelectPopup>();
+            select->SetUI(target, nullptr);
+            return *select;
+        },
+        [&] { Own(INHERIT_GRADE, FULL_UPGRADE); });
+}
+
 TEST_F(RuneInheritanceScreensTest, UndoingAnInheritanceRefundsItsShareAndMovesTheLaterOnesUp) {
     const int64_t dbKey = OwnInherited(3);
     Ref<UIRemoveInheritRuneStatPopup> popup = PushPanel<UIRemoveInheritRuneStatPopup>();
