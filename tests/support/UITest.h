@@ -42,5 +42,4 @@ protected:
                                const std::function<void()>& change);
 };
 
-
 }  // namespace ember
