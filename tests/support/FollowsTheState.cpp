@@ -20,17 +20,22 @@ std::string LookOfPanel(Node& panel) {
 
 void ExpectFollowsTheState(TestEngine& engine, const std::function<UIManagedPanel&()>& open,
                            const std::function<void()>& change) {
+    ExpectFollowsTheState(open, change, [&engine] { engine.Step(); });
+}
+
+void ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open, const std::function<void()>& change,
+                           const std::function<void()>& settle) {
     Node& panel = open().GetNode();
-    engine.Step();
+    settle();
     const std::string before = LookOfPanel(panel);
     change();
-    engine.Step();
+    settle();
     const std::string followed = LookOfPanel(panel);
     EXPECT_NE(followed, before) << "The change shows nothing that the panel could follow.";
 
     PopPanel();
     open();
-    engine.Step();
+    settle();
     EXPECT_EQ(followed, LookOfPanel(panel));
     PopPanel();
 }

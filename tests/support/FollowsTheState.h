@@ -17,5 +17,9 @@ std::string LookOfPanel(Node& panel);
 /// fixture that is no `UITest`, such as one over a scripted server.
 void ExpectFollowsTheState(TestEngine& engine, const std::function<UIManagedPanel&()>& open,
                            const std::function<void()>& change);
+/// The same for a fixture whose panel needs more than a frame to settle, as one waiting for a scripted
+/// answer: `settle` runs after each opening and after the change.
+void ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open, const std::function<void()>& change,
+                           const std::function<void()>& settle);
 
 }  // namespace ember
