@@ -89,7 +89,6 @@ TEST_F(UIBattlePassShopPopupTest, ItsRedGemsAreBackInTheBarOnceTheGemStoreOpened
 TEST_F(UIBattlePassShopPopupTest, TheOpenShopShowsWhatAFreshOpeningWouldAfterAPassIsBoughtElsewhere) {
     int bought = 0;
     ExpectFollowsTheState(
-        *this,
         [&]() -> UIManagedPanel& {
             Open(bought);
             return Popup();

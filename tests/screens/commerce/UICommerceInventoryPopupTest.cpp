@@ -109,7 +109,6 @@ TEST_F(UICommerceInventoryPopupTest, APickAtTheListingLimitOpensNoSale) {
 TEST_F(UICommerceInventoryPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnOrbIsSoldElsewhere) {
     PopPanel();
     ExpectFollowsTheState(
-        *this,
         []() -> UIManagedPanel& {
             Popup().Open();
             return Popup();

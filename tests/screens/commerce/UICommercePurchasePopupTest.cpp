@@ -97,7 +97,6 @@ TEST_F(UICommercePurchasePopupTest, ACurrencyShowsItsUnitPriceAndIsPaidForOnceTh
 
 TEST_F(UICommercePurchasePopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterDemonGemsDrop) {
     ExpectFollowsTheState(
-        *this,
         [&]() -> UIManagedPanel& {
             Open(GOLD_LISTING);
             return Popup();

@@ -310,7 +310,6 @@ TEST_F(UICommerceSalePopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterTheF
     constexpr int FEE_ITEM = 100;
     user->Items().AddItemCount(TICKET, Decimal(3), LogSourceType::none);
     ExpectFollowsTheState(
-        *this,
         [&]() -> UIManagedPanel& {
             OpenTickets(0);
             return Popup();

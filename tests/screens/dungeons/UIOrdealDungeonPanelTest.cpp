@@ -53,7 +53,6 @@ TEST_F(UIOrdealDungeonPanelTest, TheTowerOpenAtTheTurnOfTheMonthGoesBackToItsFir
 
 TEST_F(UIOrdealDungeonPanelTest, TheOpenTowerShowsWhatAFreshOpeningWouldAfterAFloorIsClimbed) {
     ExpectFollowsTheState(
-        *this,
         []() -> UIManagedPanel& {
             DungeonScreens::OpenOrdealDungeonPanel({});
             return Popup();

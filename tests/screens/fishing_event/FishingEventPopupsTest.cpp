@@ -377,8 +377,8 @@ TEST_F(UIFishingEventShopPopupTest, TheOpenShopShowsWhatAFreshOpeningWouldAfterA
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         user->Items().SetItem(COINS, Decimal(change.heldBefore));
-        ExpectFollowsTheState(
-            *this, []() -> UIManagedPanel& { return *PushPanel<UIFishingEventShopPopup>(); }, change.make);
+        ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIFishingEventShopPopup>(); },
+                              change.make);
     }
 }
 

@@ -74,7 +74,6 @@ TEST_F(UIMissionPassDetailPopupTest,
        TheOpenPassShowsWhatAFreshOpeningWouldOnceTheServerTellsOfMoreExperience) {
     Player::MissionPass::Init({.missionPasses = {Record()}});
     ExpectFollowsTheState(
-        *this,
         [&]() -> UIManagedPanel& {
             Popup().Open(Player::MissionPass::GetMissionPassCacheById(1), {});
             StepSeconds(ANSWER_SECONDS);

@@ -87,7 +87,6 @@ TEST_F(UISeasonPassPopupTest, OpenPassesFollowTheirSortingOrderAndTheFreeDailyRe
 
 TEST_F(UISeasonPassPopupTest, TheOpenPassesShowWhatAFreshOpeningWouldOnceTheServerTellsOfAFreeReward) {
     ExpectFollowsTheState(
-        *this,
         [&]() -> UIManagedPanel& {
             Open();
             return Popup();

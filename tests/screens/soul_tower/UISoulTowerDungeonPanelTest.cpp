@@ -145,7 +145,6 @@ TEST_F(FinalTowerTabTest, TheOpenTabShowsWhatAFreshOpeningWouldAfterATicketDrops
     user->Character().SetUserLevel(MAX_LEVEL);
     user->Stages().SetLastAdventureStageId(LAST_STAGE);
     ExpectFollowsTheState(
-        *this,
         [&]() -> UIManagedPanel& {
             PushPanel(Popup());
             Step();

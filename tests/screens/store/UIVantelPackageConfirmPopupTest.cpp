@@ -223,7 +223,6 @@ TEST_F(UIVantelPackageConfirmPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldA
         SCOPED_TRACE(change.what);
         Gold(change.heldBefore);
         ExpectFollowsTheState(
-            *this,
             []() -> UIManagedPanel& {
                 Ref<UIVantelPackageConfirmPopup> popup = PushPanel<UIVantelPackageConfirmPopup>();
                 popup->SetUI(Product(GameVariables::GoldItemId), {}, 1, MAX_QUANTITY);

@@ -71,7 +71,6 @@ protected:
 
 TEST_F(UITimedealPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterItsPriceIsSpentElsewhere) {
     ExpectFollowsTheState(
-        *this,
         [&]() -> UIManagedPanel& {
             Open();
             return Popup();
