@@ -52,7 +52,7 @@ TEST_F(UITopStatusBarTest, ShowsTheChosenCurrenciesAndHidesTheRest) {
 TEST_F(UITopStatusBarTest, AChangeRedrawsItsCounterAndFlashesThemAll) {
     bar->SetUI({}, false, {GOLD, GEM});
     user->Items().SetItem(GOLD, 50);
-    UIEventManager::Call(UIEventType::EVENT_UPDATE_COST_VALUE, UpdateCostValueEventData{GOLD, Decimal(50)});
+    Step();
     EXPECT_EQ(WordsOf("resValue1"), "50");
     EXPECT_EQ(WordsOf("resValue2"), "0");
     EXPECT_TRUE(IsFlashing("resFlash1"));
@@ -63,23 +63,21 @@ TEST_F(UITopStatusBarTest, WithoutEffectsAChangeOnlyRedraws) {
     bar->SetUI({}, false, {GOLD});
     bar->SetIsEffect(false);
     user->Items().SetItem(GOLD, 7);
-    UIEventManager::Call(UIEventType::EVENT_UPDATE_COST_VALUE, UpdateCostValueEventData{GOLD, Decimal(7)});
+    Step();
     EXPECT_EQ(WordsOf("resValue1"), "7");
     EXPECT_FALSE(IsFlashing("resFlash1"));
 }
 
-TEST_F(UITopStatusBarTest, ExperienceMovesTheGaugeAndOnlyAskedForTheLevel) {
+TEST_F(UITopStatusBarTest, ExperienceMovesTheGaugeAndTheLevelAndFlashesTheGauge) {
     bar->SetUI({}, false, {});
-    UIEventManager::Call(UIEventType::EVENT_UPDATE_EXP,
-                         UpdateUserExpEventData{.PrevLevel = 1, .Level = 1, .Exp = Decimal(50)});
+    Step();
+    user->Character().AddExp(Decimal(50), false, LogSourceType::none);
+    Step();
     EXPECT_FLOAT_EQ(ExpFill(), 0.25f);
-    UIEventManager::Call(UIEventType::EVENT_UPDATE_EXP,
-                         UpdateUserExpEventData{.PrevLevel = 1, .Level = 2, .Exp = Decimal(50)});
-    EXPECT_FLOAT_EQ(ExpFill(), 0);
-    EXPECT_EQ(WordsOf("LevelText"), "Lv.1");
-    UIEventManager::Call(UIEventType::EVENT_UPDATE_EXP,
-                         UpdateUserExpEventData{.Level = 9, .Exp = Decimal(50), .UpdateLevel = true});
-    EXPECT_EQ(WordsOf("LevelText"), "Lv.1");
+    EXPECT_TRUE(IsFlashing("ExpGaugeEffectTweener"));
+    user->Character().SetUserLevel(2);
+    Step();
+    EXPECT_EQ(WordsOf("LevelText"), "Lv.2");
 }
 
 TEST_F(UITopStatusBarTest, ThePortraitCallsWhatTheScreenGave) {
