@@ -35,7 +35,6 @@
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/events/EventData.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/lists/UIScrollViewStretch.h"
 #include "ui/notices/UINoticeManager.h"
@@ -137,19 +136,26 @@ void UICharacterView::OnCreate() {
 }
 
 void UICharacterView::OnEnable() {
-    UIEventManager::Register(UIEventType::EVENT_UPDATE_EXP, this, &UICharacterView::OnUpdateLevel);
-    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UICharacterView::OnDropItemEvent);
     StandOverSkillList();
 }
 
 void UICharacterView::OnDisable() {
-    UIEventManager::UnregisterAll(this);
     StandBack();
 }
 
 void UICharacterView::Show() {
     GetNode().SetActive(true);
     SelectTab(CharacterTabType::INFO);
+    ShowAwakeTab();
+    CountAsDrawn();
+}
+
+void UICharacterView::Redraw() {
+    RefreshUI(false);
+    ShowAwakeTab();
+}
+
+void UICharacterView::ShowAwakeTab() {
     // The tab waits for the panel that its buttons open, as well as for its content.
     const bool canAwake = CharacterAwakeScreens::HasCharacterAwakePanel() &&
                           User().Contents().CheckContentsActivate(ContentsLockType::AWAKE_CHARACTER, false);
@@ -197,24 +203,6 @@ void UICharacterView::RefreshUI(bool reset) {
 
 void UICharacterView::RedrawWithoutReset() {
     RefreshUI(false);
-}
-
-void UICharacterView::OnUpdateLevel(const UpdateUserExpEventData& data) {
-    if (data.UpdateLevel) {
-        RefreshUI(false);
-    } else {
-        RefreshHeader();
-    }
-}
-
-void UICharacterView::OnDropItemEvent(const DropItemEventData& drop) {
-    // The fight behind the view drops what the stat upgrades cost.
-    if (curTabType != CharacterTabType::UPGRADE || drop.ItemId != GameVariables::StatUpgradeCostId) {
-        return;
-    }
-    for (const Ref<UICharacterViewStatUpgradeSlot>& slot : CharacterUpgradeSlotList) {
-        slot->RefreshUI();
-    }
 }
 
 void UICharacterView::RefreshHeader() {

@@ -141,7 +141,7 @@ TEST_F(UICharacterViewTest, TheUpgradeButtonsFollowTheMeatThatTheFightDrops) {
     ASSERT_FALSE(looksOn());
 
     user.Items().SetItem(MEAT, 5);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{MEAT, 1});
+    Step();
     EXPECT_TRUE(looksOn());
 }
 

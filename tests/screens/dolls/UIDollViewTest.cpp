@@ -131,7 +131,7 @@ TEST_F(UIDollViewTest, TheComposeAllButtonIsDimmedWithNothingToCompose) {
     view->UpdateDefaultDollUI(false);
     EXPECT_TRUE(Shown("EmptyComposeBtnObj").ActiveSelf());
     EXPECT_EQ(FindShown("DefaultComposeBtnObj"), nullptr);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+    Step();
     EXPECT_FALSE(LooksOn("ComposeAllBtn"));
 
     user.Dolls().AddDoll(101, 5);
@@ -148,7 +148,7 @@ TEST_F(UIDollViewTest, TheComposeAllButtonFollowsTheGoldThatTheFightDrops) {
     ASSERT_FALSE(LooksOn("ComposeAllBtn"));
 
     user.Items().SetItem(GOLD, GRADE_ONE_COST);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+    Step();
     EXPECT_TRUE(LooksOn("ComposeAllBtn"));
     view->Show();
     EXPECT_TRUE(LooksOn("ComposeAllBtn")) << "as opened afresh";

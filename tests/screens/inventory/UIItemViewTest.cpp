@@ -138,14 +138,14 @@ TEST_F(UIItemViewTest, ADropRedrawsOnlyTheCountOfAKnownStack) {
     view->OnItemTabBtnClick(2);
 
     user->Items().SetItem(POTION, 5);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = POTION, .ItemCount = 4});
+    Step();
     EXPECT_EQ(WordsOf("CountText", &Shown("ItemListView")), "5");
 
     // A kind that the list lacks builds it again.
     user->Items().SetItem(HERB, 3);
     view->OnItemTabBtnClick(1);
     user->Items().SetItem(ORE, 1);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = ORE, .ItemCount = 1});
+    Step();
     EXPECT_EQ(view->sortedItemList.size(), 2);
 }
 
@@ -155,7 +155,7 @@ TEST_F(UIItemViewTest, ADroppedNewConsumableLightsItsTab) {
     EXPECT_FALSE(dot.ActiveSelf());
 
     user->Items().SetItem(POTION, 1);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = POTION, .ItemCount = 1});
+    Step();
     EXPECT_TRUE(dot.ActiveSelf());
 }
 
@@ -219,7 +219,7 @@ TEST_F(UIItemViewTest, MaterialThatDropsOnTheManufacturePageLightsWhatItNowMakes
               WordsOf("NameText", &page.manufactureSlotMap.at(FINE_SWORD)->GetNode()));
 
     user->Items().SetItem(HERB, 3);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = HERB, .ItemCount = 1});
+    Step();
     EXPECT_TRUE(looksOn(RUSTY_SWORD));
     EXPECT_EQ(WordsOf("NameText", &Shown("ManufactureItemListView")),
               WordsOf("NameText", &page.manufactureSlotMap.at(RUSTY_SWORD)->GetNode()))

@@ -174,7 +174,7 @@ TEST_F(UIStoreViewTest, ACardsBuyButtonFollowsTheGoldThatTheFightDrops) {
     ASSERT_FALSE(looksOn());
 
     UserInfoManager::Instance().Items().SetItem(GameVariables::GoldItemId, price);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GameVariables::GoldItemId, 1});
+    Step();
     EXPECT_TRUE(looksOn());
 }
 
