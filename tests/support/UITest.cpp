@@ -8,6 +8,7 @@
 #include "tools/drive/NodeQuery.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -78,6 +79,22 @@ void UITest::ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
     Step();
     EXPECT_EQ(followed, LookOf(panel));
     PopPanel();
+}
+
+void UITest::ExpectViewFollowsTheState(const std::function<UIStateFollower&()>& show,
+                                       const std::function<void()>& change) {
+    Node& view = show().GetNode();
+    Step();
+    const std::string before = LookOf(view);
+    change();
+    Step();
+    const std::string followed = LookOf(view);
+    EXPECT_NE(followed, before) << "The change shows nothing that the view could follow.";
+
+    view.SetActive(false);
+    show();
+    Step();
+    EXPECT_EQ(followed, LookOf(view));
 }
 
 bool UITest::IsTextShown(std::string_view words) {

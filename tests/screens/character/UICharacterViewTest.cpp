@@ -28,6 +28,7 @@
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/TextNotice.h"
+#include "ui/panels/UIStateFollower.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
@@ -399,6 +400,30 @@ TEST_F(UICharacterViewTest, ThePresetRowsSayWhatEachStandsFor) {
     }
     EXPECT_EQ(rows,
               (std::vector<std::string>{"DontUsePresetText", "PresetTitleText RemoveBtn", "AddPresetText"}));
+}
+
+TEST_F(UICharacterViewTest, TheUpgradeTabEqualsItselfShownAfreshAfterADropASpendAndALevel) {
+    user.Items().SetItem(MEAT, 4);
+    const auto show = [&]() -> UIStateFollower& {
+        view->Show();
+        view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
+        return *view;
+    };
+    const std::function<void()> changes[] = {
+        [&] { user.Items().AddItemCount(MEAT, 1, LogSourceType::none); },
+        [&] { user.Items().UseItem(MEAT, 1, LogSourceType::none); },
+        [&] { user.Character().SetUserLevel(user.Character().GetUserLevel() + 1); },
+    };
+    for (const std::function<void()>& change : changes) {
+        ExpectViewFollowsTheState(show, change);
+    }
+}
+
+TEST_F(UICharacterViewTest, TheTabChosenOutlastsADrop) {
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
+    user.Items().AddItemCount(MEAT, 1, LogSourceType::none);
+    Step();
+    EXPECT_EQ(view->CurTabType(), CharacterTabType::UPGRADE);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/panels/UIStateFollower.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
@@ -212,6 +213,31 @@ TEST_F(UIDollViewTest, TheArrowsOfTheDollPopupLookOffAtTheEndsOfTheList) {
     Tap("rightBtn");
     EXPECT_TRUE(looksOn("leftBtn"));
     EXPECT_FALSE(looksOn("rightBtn"));
+}
+
+TEST_F(UIDollViewTest, TheViewEqualsItselfShownAfreshAfterADropASpendAndADoll) {
+    user.Dolls().AddDoll(101, 5);
+    user.Items().SetItem(GOLD, GRADE_ONE_COST - 1);
+    const auto show = [&]() -> UIStateFollower& {
+        view->Show();
+        return *view;
+    };
+    const std::function<void()> changes[] = {
+        [&] { user.Items().AddItemCount(GOLD, 1, LogSourceType::none); },
+        [&] { user.Items().UseItem(GOLD, 1, LogSourceType::none); },
+        [&] { user.Dolls().AddDoll(102, 1); },
+    };
+    for (const std::function<void()>& change : changes) {
+        ExpectViewFollowsTheState(show, change);
+    }
+}
+
+TEST_F(UIDollViewTest, TheBossTabOutlastsADrop) {
+    view->OnTabBtnClick(1);
+    user.Items().AddItemCount(GOLD, 1, LogSourceType::none);
+    Step();
+    EXPECT_TRUE(Shown("BossDollListView").ActiveInHierarchy());
+    EXPECT_FALSE(view->GetNode().FindDescendant("DollListView")->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 namespace {
@@ -85,6 +86,24 @@ TEST_F(UITopStatusBarTest, ThePortraitCallsWhatTheScreenGave) {
     bar->SetUI([&] { ++taps; }, false, {});
     Tap("CharacterIcon");
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(UITopStatusBarTest, TheBarEqualsItselfFilledAfreshAfterADropASpendAndALevel) {
+    // Without the flashes, which the filling and a change play and which run by themselves.
+    const auto show = [&]() -> UIStateFollower& {
+        bar->SetUI({}, false, {GOLD, GEM});
+        bar->SetIsEffect(false);
+        StepSeconds(1);
+        return *bar;
+    };
+    const std::function<void()> changes[] = {
+        [&] { user->Items().AddItemCount(GOLD, 30, LogSourceType::none); },
+        [&] { user->Items().UseItem(GOLD, 10, LogSourceType::none); },
+        [&] { user->Character().SetUserLevel(2); },
+    };
+    for (const std::function<void()>& change : changes) {
+        ExpectViewFollowsTheState(show, change);
+    }
 }
 
 }  // namespace
