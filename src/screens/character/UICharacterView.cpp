@@ -181,8 +181,10 @@ void UICharacterView::SelectTab(CharacterTabType tab) {
 void UICharacterView::RefreshUI(bool reset) {
     // A content may open while the view is in sight, as the fight goes on below it.
     ShowPanelLocks();
-    PromotionSlotReuseScrollView->GetNode().SetActive(false);
-    PromotionSlotListView->GetNode().SetActive(true);
+    // Set once, not hidden and shown again: a redraw would end a drag of the list.
+    const bool listsPromotions = curTabType == CharacterTabType::PROMOTION;
+    PromotionSlotReuseScrollView->GetNode().SetActive(listsPromotions);
+    PromotionSlotListView->GetNode().SetActive(!listsPromotions);
     const bool isInfoPage = curTabType == CharacterTabType::INFO || curTabType == CharacterTabType::UPGRADE;
     InfoPage->SetActive(isInfoPage);
     PromotionPage->SetActive(!isInfoPage);

@@ -1,5 +1,6 @@
 #include "engine/platform/VirtualDevice.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
@@ -27,6 +28,7 @@
 #include "tests/support/UITest.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIStateFollower.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -424,6 +426,26 @@ TEST_F(UICharacterViewTest, TheTabChosenOutlastsADrop) {
     user.Items().AddItemCount(MEAT, 1, LogSourceType::none);
     Step();
     EXPECT_EQ(view->CurTabType(), CharacterTabType::UPGRADE);
+}
+
+// The fight redraws the view after each kill: the promotions' list stays where the player scrolled it.
+TEST_F(UICharacterViewTest, ThePromotionsListKeepsItsPlaceThroughADrop) {
+    LoadShippedTables();
+    // A promotion reached, which an opening of the tab scrolls to.
+    user.Character().SetPromotionWithNo(3);
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::PROMOTION));
+    Step();
+    ScrollView& list =
+        Ref(Shown("PromotionSlotReuseScrollView").GetComponent<UIReuseScrollView>())->ScrollRect();
+    list.SetVerticalNormalizedPosition(0);
+    Step();
+    const Vector2 place = list.ContentPosition();
+    ASSERT_NE(place, Vector2::Zero());
+
+    user.Items().AddItemCount(MEAT, 1, LogSourceType::none);
+    Step();
+    EXPECT_EQ(list.ContentPosition(), place);
+    EXPECT_TRUE(list.GetNode().ActiveInHierarchy());
 }
 
 }  // namespace
