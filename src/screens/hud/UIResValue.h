@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/graphics/Sprite.h"
-#include "ui/events/EventData.h"
 #include "ui/panels/UIStateFollower.h"
 
 namespace ember {

@@ -54,7 +54,7 @@ void UITopStatusBar::Bind(Bindings& b) {
 }
 
 void UITopStatusBar::OnEnable() {
-    UIEventManager::Register(UIEventType::EVENT_UPDATE_EXP, this, &UITopStatusBar::OnUpdateExp);
+    UIEventManager::Register(UIEventType::EVENT_UPDATE_EXP, this, &UITopStatusBar::PlayExpEffect);
 }
 
 void UITopStatusBar::OnDisable() {
@@ -85,10 +85,6 @@ void UITopStatusBar::SetUI(std::function<void()> onIconClick, bool moveToLast,
 
 void UITopStatusBar::Hide() {
     SetActive(false);
-}
-
-void UITopStatusBar::OnUpdateExp() {
-    PlayExpEffect();
 }
 
 void UITopStatusBar::PlayExpEffect() {

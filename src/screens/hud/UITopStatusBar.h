@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include "ui/events/EventData.h"
 #include "ui/panels/UIStateFollower.h"
 
 namespace ember {
@@ -30,7 +29,6 @@ public:
     void OnResValuesClick();
 
     /// The gauge flashes as experience comes; what it shows is redrawn with the state.
-    void OnUpdateExp();
     void PlayExpEffect();
     void SetIsEffect(bool isEffect) { _isEffect = isEffect; }
     void ShowResValueEffect(UIResValue& value);
