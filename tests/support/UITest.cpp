@@ -7,6 +7,8 @@
 #include "tests/support/FollowsTheState.h"
 #include "tests/support/Tables.h"
 #include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -61,6 +63,22 @@ std::string UITest::LookOf(Node& panel) {
 void UITest::ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
                                    const std::function<void()>& change) {
     ember::ExpectFollowsTheState(*this, open, change);
+}
+
+void UITest::ExpectViewFollowsTheState(const std::function<UIStateFollower&()>& show,
+                                       const std::function<void()>& change) {
+    Node& view = show().GetNode();
+    Step();
+    const std::string before = LookOf(view);
+    change();
+    Step();
+    const std::string followed = LookOf(view);
+    EXPECT_NE(followed, before) << "The change shows nothing that the view could follow.";
+
+    view.SetActive(false);
+    show();
+    Step();
+    EXPECT_EQ(followed, LookOf(view));
 }
 
 bool UITest::IsTextShown(std::string_view words) {

@@ -14,7 +14,6 @@
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/DurationTexts.h"
 #include "ui/controls/UIShortCutBtnBase.h"
-#include "ui/events/UIEventManager.h"
 
 namespace ember {
 
@@ -185,15 +184,6 @@ void UIEventAlarm::OnStart() {
     _buffIcon->SetActive(EVENT_ALARM_TYPE_COUNT > 0 &&
                          MainEntries::SideButton(SideButtonType::BUFF_EFFECT_INFO));
     _buffIcon->SetOnClick(this, &UIEventAlarm::OpenBuffPopup);
-}
-
-void UIEventAlarm::OnEnable() {
-    UIEventManager::Register(UIEventType::UPDATE_EVENT_ALARM, this, &UIEventAlarm::RefreshUI);
-    UIEventManager::Register(UIEventType::UPDATE_HOTTIME_STATE, this, &UIEventAlarm::RefreshUI);
-}
-
-void UIEventAlarm::OnDisable() {
-    UIEventManager::UnregisterAll(this);
 }
 
 void UIEventAlarm::SetUI(bool isShowBuffPopup) {

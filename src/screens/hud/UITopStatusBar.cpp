@@ -54,7 +54,7 @@ void UITopStatusBar::Bind(Bindings& b) {
 }
 
 void UITopStatusBar::OnEnable() {
-    UIEventManager::Register(UIEventType::EVENT_UPDATE_EXP, this, &UITopStatusBar::OnUpdateExp);
+    UIEventManager::Register(UIEventType::EVENT_UPDATE_EXP, this, &UITopStatusBar::PlayExpEffect);
 }
 
 void UITopStatusBar::OnDisable() {
@@ -76,9 +76,8 @@ void UITopStatusBar::SetUI(std::function<void()> onIconClick, bool moveToLast,
     // A bar that gives the portrait no action shows it as a picture, with no tap that does nothing.
     CharacterIcon->GetComponent<Button>()->SetInteractable(static_cast<bool>(onCharacterIconClick));
 
-    const CharacterRules& character = UserInfoManager::Instance().Character();
-    const int64_t level = character.GetUserLevel();
-    OnUpdateExp({.PrevLevel = level, .Level = level, .Exp = character.GetExp(), .UpdateLevel = true});
+    Redraw();
+    PlayExpEffect();
     if (moveToLast) {
         GetNode().SetAsLastSibling();
     }
@@ -88,26 +87,28 @@ void UITopStatusBar::Hide() {
     SetActive(false);
 }
 
-void UITopStatusBar::OnUpdateExp(const UpdateUserExpEventData& data) {
-    if (TableManager::LevelInfoTable().Values().empty()) {
-        return;
-    }
-    const LevelInfoData* row = TableManager::LevelInfoTable().TryGetValue(data.Level);
-    if (!row) {
-        return;
-    }
-    UserInfoManager& user = UserInfoManager::Instance();
-    CharacterIcon->SetUI(user.Character().GetPromotion(), [this] { ShowCharacterInfoPopup(); });
-    ExpGaugeImage->SetFillAmount(ExpRatio(data.Exp, *row));
-
+void UITopStatusBar::PlayExpEffect() {
     showExpEffectRoutine.StopAndClear();
     if (_isEffect && ActiveInHierarchy()) {
         StartRoutine(showExpEffectRoutine, ShowExpEffect());
     }
-    if (data.UpdateLevel) {
-        LevelText->SetText(Localization::Dev(LEVEL_TEXT, data.Level));
-        NameText->SetText(user.Account().GetUserName());
+}
+
+void UITopStatusBar::Redraw() {
+    UserInfoManager* user = UserInfoManager::Find();
+    if (!user) {
+        return;
     }
+    const CharacterRules& character = user->Character();
+    const int64_t level = character.GetUserLevel();
+    const LevelInfoData* row = TableManager::LevelInfoTable().TryGetValue(level);
+    if (!row) {
+        return;
+    }
+    CharacterIcon->SetUI(character.GetPromotion(), [this] { ShowCharacterInfoPopup(); });
+    ExpGaugeImage->SetFillAmount(ExpRatio(character.GetExp(), *row));
+    LevelText->SetText(Localization::Dev(LEVEL_TEXT, level));
+    NameText->SetText(user->Account().GetUserName());
 }
 
 Routine UITopStatusBar::ShowExpEffect() {

@@ -23,6 +23,7 @@
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/panels/UIStateFollower.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
@@ -133,7 +134,7 @@ TEST_F(UIDollViewTest, TheComposeAllButtonIsDimmedWithNothingToCompose) {
     view->UpdateDefaultDollUI(false);
     EXPECT_TRUE(Shown("EmptyComposeBtnObj").ActiveSelf());
     EXPECT_EQ(FindShown("DefaultComposeBtnObj"), nullptr);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+    Step();
     EXPECT_FALSE(LooksOn("ComposeAllBtn"));
 
     user.Dolls().AddDoll(101, 5);
@@ -150,7 +151,7 @@ TEST_F(UIDollViewTest, TheComposeAllButtonFollowsTheGoldThatTheFightDrops) {
     ASSERT_FALSE(LooksOn("ComposeAllBtn"));
 
     user.Items().SetItem(GOLD, GRADE_ONE_COST);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+    Step();
     EXPECT_TRUE(LooksOn("ComposeAllBtn"));
     view->Show();
     EXPECT_TRUE(LooksOn("ComposeAllBtn")) << "as opened afresh";
@@ -255,6 +256,31 @@ TEST_F(UIDollViewTest, TheDollBrowsedToOutlastsADrop) {
     user.Dolls().AddDoll(101, 1);
     Step();
     EXPECT_EQ(popup->DollId, 102);
+}
+
+TEST_F(UIDollViewTest, TheViewEqualsItselfShownAfreshAfterADropASpendAndADoll) {
+    user.Dolls().AddDoll(101, 5);
+    user.Items().SetItem(GOLD, GRADE_ONE_COST - 1);
+    const auto show = [&]() -> UIStateFollower& {
+        view->Show();
+        return *view;
+    };
+    const std::function<void()> changes[] = {
+        [&] { user.Items().AddItemCount(GOLD, 1, LogSourceType::none); },
+        [&] { user.Items().UseItem(GOLD, 1, LogSourceType::none); },
+        [&] { user.Dolls().AddDoll(102, 1); },
+    };
+    for (const std::function<void()>& change : changes) {
+        ExpectViewFollowsTheState(show, change);
+    }
+}
+
+TEST_F(UIDollViewTest, TheBossTabOutlastsADrop) {
+    view->OnTabBtnClick(1);
+    user.Items().AddItemCount(GOLD, 1, LogSourceType::none);
+    Step();
+    EXPECT_TRUE(Shown("BossDollListView").ActiveInHierarchy());
+    EXPECT_FALSE(view->GetNode().FindDescendant("DollListView")->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/panels/UIStateFollower.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/red_dots/UIReddot.h"
 #include "ui/red_dots/UIReddotManager.h"
@@ -175,7 +176,7 @@ TEST_F(UIStoreViewTest, ACardsBuyButtonFollowsTheGoldThatTheFightDrops) {
     ASSERT_FALSE(looksOn());
 
     UserInfoManager::Instance().Items().SetItem(GameVariables::GoldItemId, price);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GameVariables::GoldItemId, 1});
+    Step();
     EXPECT_TRUE(looksOn());
 }
 
@@ -500,6 +501,25 @@ TEST_F(UIStoreViewTest, TheStorePopupKeepsItsPlaceThroughAPurchaseAndOpensAtItsT
     Step();
 
     EXPECT_NE(firstRow(), nullptr);
+}
+
+TEST_F(UIStoreViewTest, TheNormalStoreEqualsItselfShownAfreshAfterADropAndASpend) {
+    constexpr int64_t UNLIMITED_GOLD_ROW = 1040;
+    const Decimal price(TableManager::StoreInfoTable()[UNLIMITED_GOLD_ROW].PaidItemCount);
+    ItemRules& items = UserInfoManager::Instance().Items();
+    items.SetItem(GameVariables::GoldItemId, price - 1);
+    const auto show = [&]() -> UIStateFollower& {
+        view->Show();
+        view->OnTabBtnClick(static_cast<int>(StoreItemType::NORMAL));
+        return *view;
+    };
+    const std::function<void()> changes[] = {
+        [&] { items.AddItemCount(GameVariables::GoldItemId, 1, LogSourceType::none); },
+        [&] { items.UseItem(GameVariables::GoldItemId, 1, LogSourceType::none); },
+    };
+    for (const std::function<void()>& change : changes) {
+        ExpectViewFollowsTheState(show, change);
+    }
 }
 
 }  // namespace
