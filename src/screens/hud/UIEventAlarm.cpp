@@ -188,7 +188,14 @@ void UIEventAlarm::OnStart() {
 
 void UIEventAlarm::SetUI(bool isShowBuffPopup) {
     showBuffPopup = isShowBuffPopup;
+    isSetUp = true;
     RefreshUI();
+}
+
+void UIEventAlarm::Redraw() {
+    if (isSetUp) {
+        RefreshUI();
+    }
 }
 
 void UIEventAlarm::RefreshUI() {

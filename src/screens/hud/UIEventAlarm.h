@@ -69,12 +69,14 @@ public:
 
 private:
     void OnStart() override;
-    void Redraw() override { RefreshUI(); }
+    /// Only once its screen has set it up: a scene without the game's tables, as a gallery, shows none.
+    void Redraw() override;
     void OpenBuffPopup();
 
     Ref<UIShortCutBtnBase> _buffIcon;
     std::vector<Ref<UIEventAlarmIcon>> IconList;
     bool showBuffPopup = false;
+    bool isSetUp = false;
 };
 
 }  // namespace ember
