@@ -356,10 +356,16 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
     const std::string topPath = top ? top->GetNode().Path() : "";
     const bool isChosenTab = IsChosenTab(control);
     const std::string stateBefore = SavedState();
+    const int sentBefore = world.GetDriver().Answers().SentCount();
     TapAt(world.GetDriver(), *point);
     world.Settle();
-    TapVerdict verdict{route.name, control, "", RefusalWorld::LastNotice(), DescribeListeners(control),
-                       isChosenTab};
+    TapVerdict verdict{route.name,
+                       control,
+                       "",
+                       RefusalWorld::LastNotice(),
+                       DescribeListeners(control),
+                       isChosenTab,
+                       world.GetDriver().Answers().SentCount() - sentBefore};
     for (const auto& [key, change] : Changes(before, Look())) {
         if (!restless.contains(key)) {
             verdict.seen = key + " " + change;
@@ -493,6 +499,22 @@ bool ScreenWalk::Open(const ScreenRoute& route) {
         world.Settle();
     }
     return true;
+}
+
+ScreenLook LookAtScreen() {
+    return Look();
+}
+
+ScreenLook LookChanges(const ScreenLook& before, const ScreenLook& after) {
+    return Changes(before, after);
+}
+
+bool ScreenWalk::TapAgain(const std::string& control) {
+    const std::optional<Vector2> point = PointOn(control);
+    if (point) {
+        TapAt(world.GetDriver(), *point);
+    }
+    return point.has_value();
 }
 
 }  // namespace ember

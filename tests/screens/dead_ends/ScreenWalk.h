@@ -38,7 +38,15 @@ struct TapVerdict {
     std::string listeners;
     /// A tab that was already chosen, which a tap keeps as it is.
     bool isChosenTab = false;
+    /// How many requests to the backend the tap sent.
+    int requests = 0;
 };
+
+/// What the player sees and what the game handed to the device, by a key that stays the same when the screen
+/// is opened again; and what changed between two such looks, by key.
+using ScreenLook = std::map<std::string, std::string>;
+ScreenLook LookAtScreen();
+ScreenLook LookChanges(const ScreenLook& before, const ScreenLook& after);
 
 /// What a screen's back key did.
 struct BackVerdict {
@@ -98,6 +106,13 @@ public:
     const std::vector<RestartVerdict>& Restarts() const { return restarts; }
     /// How many panels were compared with themselves opened after a restart.
     int RestartsCompared() const { return restartsCompared; }
+
+    /// For the walks that build on this one: opens a screen of the walk afresh, and taps a control there as
+    /// the walk did, false when it is out of reach.
+    bool OpenAfresh(const ScreenRoute& route) { return Open(route); }
+    bool TapAgain(const std::string& control);
+    /// Starts the game again from its save, as a player who comes back.
+    void ComeBack() { StartAgain(); }
 
 private:
     void WalkScreen(const ScreenRoute& route);
