@@ -9,6 +9,7 @@
 #include "backend/framework/Refusal.h"
 #include "backend/framework/Router.h"
 #include "backend/framework/Schema.h"
+#include "backend/routes/Accounts.h"
 #include "backend/routes/Festivals.h"
 #include "backend/routes/Operators.h"
 #include "engine/base/Clock.h"
@@ -20,8 +21,6 @@
 
 namespace ember::backend {
 namespace {
-
-constexpr std::string_view DATABASE_FILE = "backend.db";
 
 /// Calls take one at a time, so one that ran long would stall every other player. The game's own calls take
 /// milliseconds; the budget leaves room for a build with sanitizers on a busy machine, and stays well inside
@@ -70,6 +69,7 @@ LocalBackend::LocalBackend(const BackendOptions& options)
           options.clockAhead) {
     service.newsFolder = Files::PathInside(options.dataFolder, NEWS_FOLDER);
     service.freeStore = options.freeStore;
+    service.signUps = options.signUps;
     Operate([&](Context& context) {
         Schema::UpgradeAll(db);
         Saves::MeasureOlder(context);
@@ -222,8 +222,12 @@ Response LocalBackend::Serve(Request& request, const BodyReader& readBody) {
             return ServeAtOnce(request, Prepare(request, readBody, std::move(match)));
         }
 
-        // The world grows on the server's own time, outside the budget of the call that found it due.
-        Operate([](Context& context) { World::Grow(context); });
+        // The world grows, and the accounts that nobody plays go, on the server's own time, outside the
+        // budget of the call that found them due.
+        Operate([](Context& context) {
+            World::Grow(context);
+            Accounts::ForgetUnused(context);
+        });
         // A caller who may not make the call costs a look at its token, never the reading of its body.
         const bool isApart = route.ServedIn() == Turn::Apart;
         const int accountId = isApart || Router::NeedsTurnToAdmit(route) ? AdmitHead(request, match) : 0;

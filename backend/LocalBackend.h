@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,12 +39,17 @@ struct BackendOptions {
     /// Whether the products for money are given away, as the game's own stand-in store does. A backend that
     /// other games share would pay its counted currencies to any of them, so only its operator turns it on.
     bool freeStore = false;
+    /// A backend that others share admits only the players whom its operator invited.
+    SignUps signUps = SignUps::Invited;
 };
 
 /// A small stand-in for the real backend: HTTP on the loopback address, over one SQLite file. It serves from
 /// its construction to its destruction. Its calls are in routes/, one file for each feature.
 class LocalBackend {
 public:
+    /// In the data folder.
+    static constexpr std::string_view DATABASE_FILE = "backend.db";
+
     /// Throws, with a message for the player, when the folder or the port cannot be used.
     explicit LocalBackend(const BackendOptions& options);
     ~LocalBackend();

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "backend/LocalBackend.h"
+#include "backend/OperatorCommands.h"
 #include "backend/routes/ToolExports.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Memory.h"
@@ -38,20 +39,69 @@ void WriteExport(const BackendOptions& options) {
         [](Context& context) { std::cout << JsonValue(ToolExports::Write(context)) << std::endl; });
 }
 
-/// Serves, or exports, with every reading of the clock in this process taken from the shared clock's file
-/// when there is one, as the games of a test harness move it.
-void Run(const BackendOptions& options, const std::string& clockFile, bool isExport) {
+/// Runs the action with every reading of the clock in this process taken from the shared clock's file when
+/// there is one, as the games of a test harness move it.
+bool Run(const std::string& clockFile, const std::function<bool()>& action) {
     std::optional<SharedClock> shared;
     std::optional<VirtualClock> followed;
     if (!clockFile.empty()) {
         followed.emplace(shared.emplace(clockFile));
     }
-    if (isExport) {
-        WriteExport(options);
-    } else {
-        ServeUntilSignalled(options);
-    }
+    return action();
 }
+
+/// The operator's powers over who plays, each a command on the data folder.
+struct OperatorCommand {
+    CLI::App* invite = nullptr;
+    int days = OperatorCommands::INVITATION_DAYS;
+    std::string label;
+    CLI::App* invitations = nullptr;
+    CLI::App* players = nullptr;
+    CLI::App* revoke = nullptr;
+    int invitationId = 0;
+    CLI::App* shutOut = nullptr;
+    CLI::App* letIn = nullptr;
+    int accountId = 0;
+
+    void AddTo(CLI::App& app) {
+        invite = app.add_subcommand("invite",
+                                    "Prints a URL for one invited player's --config-url, good for one "
+                                    "account until it expires");
+        invite->add_option("--days", days, "How long it stays good (default: 7)")
+            ->check(CLI::PositiveNumber.description(""))
+            ->type_name("N");
+        invite->add_option("--for", label, "Whom it is for, as the list of invitations shows it")
+            ->type_name("NAME");
+        invitations = app.add_subcommand("invitations", "Lists the invitations, the newest first");
+        players = app.add_subcommand("players", "Lists the accounts, their characters and invitations");
+        revoke = app.add_subcommand("revoke", "Takes back an invitation that is not yet used");
+        revoke->add_option("invitation", invitationId, "Its number, as the list shows it")->required();
+        shutOut = app.add_subcommand("shut-out", "Shuts an account out; its saves stay");
+        shutOut->add_option("account", accountId, "Its number, as the list of players shows it")->required();
+        letIn = app.add_subcommand("let-in", "Lets an account that was shut out in again");
+        letIn->add_option("account", accountId, "Its number, as the list of players shows it")->required();
+    }
+
+    bool IsChosen() const {
+        return invite->parsed() || invitations->parsed() || players->parsed() || revoke->parsed() ||
+               shutOut->parsed() || letIn->parsed();
+    }
+
+    bool RunOn(Context& context) const {
+        if (invite->parsed()) {
+            OperatorCommands::Invite(context, days, label, std::cout);
+        } else if (invitations->parsed()) {
+            OperatorCommands::PrintInvitations(context, std::cout);
+        } else if (players->parsed()) {
+            OperatorCommands::PrintPlayers(context, std::cout);
+        } else if (revoke->parsed()) {
+            return OperatorCommands::Revoke(context, invitationId, std::cerr);
+        } else {
+            return OperatorCommands::ShutOut(context, accountId, shutOut->parsed(), std::cerr);
+        }
+        return true;
+    }
+};
 
 /// How far a clock that reads `date` now is ahead of the real one, or behind it; none for a text that is not
 /// a UTC date.
@@ -112,12 +162,22 @@ int main(int argc, char** argv) {
     app.add_flag("--free-store", options.freeStore,
                  "Gives away the store's products for money, as the game alone does; off, since every game "
                  "that shares this backend could take its counted currencies without limit");
+    bool isOpen = false;
+    app.add_flag("--open-sign-up", isOpen,
+                 "Lets anyone make an account, without an invitation: only on a machine whose every user is "
+                 "trusted");
     bool isExport = false;
     app.add_flag(
         "--export", isExport,
         "Writes the export of every character's save for the operator's tools into the data folder, and "
         "ends");
+    // So that the data folder and the clock may follow the command, as in `local-backend invite --data-dir
+    // D`, which takes them from here.
+    app.fallthrough();
+    OperatorCommand command;
+    command.AddTo(app);
     CLI11_PARSE(app, argc, argv);
+    options.signUps = isOpen ? SignUps::Open : SignUps::Invited;
     options.clockAhead = ember::TimeSpan::FromMinutes(awayMinutes);
     if (!clockStart.empty()) {
         const std::optional<ember::TimeSpan> ahead = AheadOfRealClock(clockStart);
@@ -136,8 +196,21 @@ int main(int argc, char** argv) {
     }
 
     try {
-        Run(options, clockFile, isExport);
-        return EXIT_SUCCESS;
+        const bool isDone = Run(clockFile, [&] {
+            if (command.IsChosen()) {
+                bool isDone = false;
+                OperatorCommands::OperateOn(options.dataFolder, options.clockAhead,
+                                            [&](Context& context) { isDone = command.RunOn(context); });
+                return isDone;
+            }
+            if (isExport) {
+                WriteExport(options);
+            } else {
+                ServeUntilSignalled(options);
+            }
+            return true;
+        });
+        return isDone ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "local-backend: " << error.what() << '\n';
         return EXIT_FAILURE;

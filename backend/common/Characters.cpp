@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "backend/common/Nicknames.h"
+#include "backend/common/Progress.h"
 #include "backend/common/Saves.h"
 #include "backend/common/Server.h"
 #include "backend/framework/Listener.h"
@@ -22,11 +23,13 @@ using enum HttpMethod;
 /// The game makes a character only after its player has given up the last one.
 constexpr size_t MAX_CHARACTERS = 10;
 /// As many players again as the world's own characters, with which the backend runs unnoticed; the
-/// generated characters are not counted.
-constexpr int64_t MAX_PLAYER_CHARACTERS = 10'000;
-/// A player's character counts towards the bound once it has been saved, and one never saved only this long:
-/// a game saves soon after it begins, and a flood of characters that never play must not keep every later
-/// newcomer out.
+/// generated characters are not counted. A player is an account, which its operator invited, whatever
+/// characters it holds, so that one account's characters take one place.
+constexpr int64_t MAX_PLAYERS = 10'000;
+/// An account counts towards the bound for good once the server believes one of its characters past the first
+/// stage, which only play brings, and one whose characters have not come so far only for this long after
+/// making one: a game clears its first stage within seconds, and characters that never play, or upload only
+/// empty saves, must not keep every later newcomer out.
 constexpr TimeSpan UNPLAYED_CHARACTER_COUNTS = TimeSpan::FromHours(1);
 
 const Schema SCHEMA{"characters",
@@ -60,13 +63,14 @@ ResponseGetCharacterList ListCharacters(Call& call) {
 /// A new account's first character keeps the account for good, so these are bounded as a whole; the pace of
 /// each installation's new players is counted where their accounts were made (`Accounts`).
 void RequireRoomForNewPlayer(Call& call) {
-    const int64_t players = call.db
-                                .One(
-                                    "SELECT count(*) AS n FROM characters WHERE id < ? AND "
-                                    "(created > ? OR id IN (SELECT character FROM saves))",
-                                    {World::FIRST_CHARACTER_ID, call.now - UNPLAYED_CHARACTER_COUNTS})
-                                .Int64("n");
-    if (players >= MAX_PLAYER_CHARACTERS) {
+    const int64_t players =
+        call.db
+            .One(JOINED_SQL<"SELECT count(DISTINCT account) AS n FROM characters WHERE id < ? "
+                            "AND (created > ? OR id IN ",
+                            Progress::PLAYED_CHARACTERS, ")">,
+                 {World::FIRST_CHARACTER_ID, call.now - UNPLAYED_CHARACTER_COUNTS})
+            .Int64("n");
+    if (players >= MAX_PLAYERS) {
         throw Refusal(Status::Unavailable, "The backend holds as many players as it may");
     }
 }

@@ -146,13 +146,11 @@ struct Streams {
         }
     }
 
-    /// Every local game connects from the same address, and accounts cost nothing, so the places are shared
-    /// by account and by use: when all are taken, an account that holds one makes room in its own, and a
-    /// newcomer takes the oldest stream of the account that holds the most, if that one holds more than one;
-    /// else that of the account whose last call is the oldest, if it is older than the newcomer's. So a game
-    /// that calls keeps its place, and no crowd of accounts that only listen keeps out the next.
-    bool HasRoomFor(const Database& db, const ChatHub::StreamOwner& owner,
-                    const ChatHub::LastCallOf& lastCallOf) {
+    /// Every local game connects from the same address, so the places are shared by account: when all are
+    /// taken, an account that holds one makes room in its own, and a newcomer takes the oldest stream of the
+    /// account that holds the most, if that one holds more than one. So each account keeps its stream while
+    /// the invited accounts are fewer than the places, and no other account's streams push it off.
+    bool HasRoomFor(const Database& db, const ChatHub::StreamOwner& owner) {
         const std::vector<std::shared_ptr<Stream>> open = OpenOf(db);
         if (open.size() < MAX_STREAMS) {
             return true;
@@ -171,26 +169,7 @@ struct Streams {
             most->second.front()->CloseLocked();
             return true;
         }
-        return GiveWayToNewcomer(open, owner, lastCallOf);
-    }
-
-    /// Every account holds one stream: the one whose account has been idle longest, the oldest of those.
-    static bool GiveWayToNewcomer(const std::vector<std::shared_ptr<Stream>>& open,
-                                  const ChatHub::StreamOwner& owner, const ChatHub::LastCallOf& lastCallOf) {
-        const std::shared_ptr<Stream>* idlest = nullptr;
-        DateTime idlestCall;
-        for (const std::shared_ptr<Stream>& stream : open) {
-            const DateTime lastCall = lastCallOf(stream->OwnerLocked().account);
-            if (!idlest || lastCall < idlestCall) {
-                idlest = &stream;
-                idlestCall = lastCall;
-            }
-        }
-        if (idlestCall >= lastCallOf(owner.account)) {
-            return false;
-        }
-        (*idlest)->CloseLocked();
-        return true;
+        return false;
     }
 };
 
@@ -231,12 +210,11 @@ bool IsReadBy(const ChatAudience& audience, const ChatReader& reader) {
 }
 
 std::shared_ptr<ChatHub::Subscription> ChatHub::Subscribe(const Database& db, const StreamOwner& owner,
-                                                          const ChatReader& reader,
-                                                          const LastCallOf& lastCallOf) {
+                                                          const ChatReader& reader) {
     Streams& streams = AllStreams();
     const std::lock_guard lock(streams.mutex);
     streams.MakeRoomFor(db, owner);
-    if (!streams.HasRoomFor(db, owner, lastCallOf)) {
+    if (!streams.HasRoomFor(db, owner)) {
         return nullptr;
     }
     auto stream = std::make_shared<Stream>(streams.mutex, owner, reader);

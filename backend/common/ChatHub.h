@@ -1,13 +1,11 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "backend/framework/Language.h"
-#include "engine/base/DateTime.h"
 #include "tables/shared/ChatType.h"
 
 namespace ember::backend {
@@ -64,13 +62,10 @@ struct StreamOwner {
 /// An account and an installation keep their newest streams: one beyond its share closes its oldest, so a
 /// game that reconnects gets its place at once and neither many characters nor many accounts of one game take
 /// the others'. When every place is taken, an account that holds one makes room in its own, and one that
-/// holds none takes one from the account that holds the most, or else from the account idle longest. Absent
-/// when every place is held by accounts of one stream each that have called since the newcomer's account.
-/// When an account last made a call.
-using LastCallOf = std::function<DateTime(int account)>;
-
+/// holds none takes one from the account that holds the most. Absent when every place is held by accounts of
+/// one stream each: no account's stream gives way to another's.
 std::shared_ptr<Subscription> Subscribe(const Database& db, const StreamOwner& owner,
-                                        const ChatReader& reader, const LastCallOf& lastCallOf);
+                                        const ChatReader& reader);
 
 // These take effect once the call's transaction commits, so an undone call moves and pushes nothing.
 

@@ -1,10 +1,12 @@
 #include "backend/common/JoinRequests.h"
 
 #include <algorithm>
+#include <set>
 
 #include "backend/common/Progress.h"
 #include "backend/framework/Refusal.h"
 #include "backend/framework/Schema.h"
+#include "backend/framework/SqlText.h"
 
 namespace ember::backend::JoinRequests {
 namespace {
@@ -19,6 +21,21 @@ const Schema SCHEMA{"join_rejections", {R"(
     ) STRICT
 )"}};
 
+/// The characters of the account of the character bound last.
+constexpr SqlPart SAME_ACCOUNT{
+    "(SELECT id FROM characters WHERE account = (SELECT account FROM characters WHERE id = ?))"};
+
+/// The first of those who wait that is of the applicant's account.
+std::optional<int> OwnAccountsRequest(Context& context, const std::vector<int>& waiting, int applicant) {
+    std::set<int> own;
+    for (const Row& character :
+         context.db.Rows(JOINED_SQL<"SELECT id FROM characters WHERE id IN ", SAME_ACCOUNT>, {applicant})) {
+        own.insert(character.Int("id"));
+    }
+    const auto found = std::ranges::find_if(waiting, [&](int each) { return own.contains(each); });
+    return found != waiting.end() ? std::optional(*found) : std::nullopt;
+}
+
 }  // namespace
 
 void Reject(Context& context, Group group, int groupId, int applicant) {
@@ -31,9 +48,11 @@ void Reject(Context& context, Group group, int groupId, int applicant) {
 
 void RequireNotRejected(Context& context, Group group, int groupId, int applicant) {
     if (context.db.First(
-            "SELECT 1 FROM join_rejections WHERE kind = ? AND group_id = ? AND character = ? AND until > ?",
-            {static_cast<int>(group), groupId, applicant, context.now})) {
-        throw Refusal::ByRule("The group rejected the character's request a short while ago");
+            JOINED_SQL<"SELECT 1 FROM join_rejections WHERE kind = ? AND group_id = ? AND until > ? "
+                       "AND character IN ",
+                       SAME_ACCOUNT>,
+            {static_cast<int>(group), groupId, context.now, applicant})) {
+        throw Refusal::ByRule("The group rejected a request of the account a short while ago");
     }
 }
 
@@ -43,7 +62,10 @@ void ForgetGroup(Context& context, Group group, int groupId) {
 }
 
 std::optional<int> MakeRoom(Context& context, const std::vector<int>& waiting, int applicant) {
-    if (std::ssize(waiting) < MAX_PER_GROUP || std::ranges::find(waiting, applicant) != waiting.end()) {
+    if (const std::optional<int> own = OwnAccountsRequest(context, waiting, applicant)) {
+        return *own != applicant ? own : std::nullopt;
+    }
+    if (std::ssize(waiting) < MAX_PER_GROUP) {
         return std::nullopt;
     }
     std::vector<int> stages;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "backend/framework/Context.h"
+#include "backend/framework/SqlText.h"
 
 /// What the server believes of a character: the adventure stage from the saves that it has seen, raised no
 /// faster than fights can clear stages, and the power that follows from that stage. Every board, bound and
@@ -23,6 +24,13 @@ constexpr TimeSpan LONGEST_CREDIT = TimeSpan::FromHours(1);
 constexpr double DAMAGE_PER_POWER_SECOND = 1000;
 /// A power for a character that has saved no stage yet, so that bounds never multiply or divide by 0.
 constexpr double LEAST_POWER = 1;
+
+/// The characters that the server believes past the adventure's first stage, as a part of a statement: those
+/// that have been played, whatever their uploads hold. A database from before the believed stages kept them
+/// on the stage board.
+constexpr SqlPart PLAYED_CHARACTERS{
+    "(SELECT character FROM seen_stages WHERE stage > 1 "
+    "UNION SELECT character FROM scores WHERE board = 'Stage' AND score > 1)"};
 
 /// The stage that the server believes; 0 for a character that has saved none.
 int StageOf(Context& context, int characterId);

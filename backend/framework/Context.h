@@ -18,6 +18,16 @@ namespace ember::backend {
 
 class Publication;
 
+/// Who may make an account.
+enum class SignUps {
+    /// Only with an invitation that the operator made: a backend that others share.
+    Invited,
+    /// Anyone, as on a trusted machine whose operator chose it.
+    Open,
+    /// Only the installation of the data folder: the game's own backend.
+    OwnInstallation,
+};
+
 /// What an operator announces. It lasts until the backend stops.
 struct ServiceState {
     /// Maintenance, and forced or offered updates.
@@ -29,6 +39,7 @@ struct ServiceState {
     /// Whether a purchase for money may be opened: the stand-in store takes no money, so only the game's own
     /// backend, or one whose operator chose it, gives those products away.
     bool freeStore = false;
+    SignUps signUps = SignUps::Invited;
 };
 
 /// All that the backend has, for the length of one transaction. Only one runs at a time.

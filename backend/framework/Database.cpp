@@ -237,6 +237,8 @@ void Database::Each(Sql sql, const Parameters& parameters, const std::function<v
         visit(RowOf(statement.get()));
         result = sqlite3_step(statement.get());
     }
+    constexpr int RESET_COUNT = 1;
+    stepsTaken += sqlite3_stmt_status(statement.get(), SQLITE_STMTSTATUS_VM_STEP, RESET_COUNT);
     connection->Expect(SQLITE_DONE, result);
 }
 

@@ -130,11 +130,16 @@ public:
     /// reaches beyond the database, such as a line pushed to other games. Outside a transaction, at once.
     void AfterCommit(std::function<void()> action);
 
+    /// The steps of SQLite's machine that this connection's statements have taken: how much work they did,
+    /// which no clock moves, for the tests that bound it.
+    uint64_t StepsTaken() const { return stepsTaken; }
+
 private:
     class Connection;
 
     std::unique_ptr<Connection> connection;
     bool isTransacting = false;
+    uint64_t stepsTaken = 0;
     std::vector<std::function<void()>> committed;
 };
 

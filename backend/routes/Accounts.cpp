@@ -5,6 +5,7 @@
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/Throttle.h"
+#include "backend/routes/Admissions.h"
 #include "backend/routes/Invitations.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Crypto.h"
@@ -92,7 +93,12 @@ const Schema SCHEMA{"accounts",
                      // The few banned accounts, which a ranking place takes off from those ahead.
                      "CREATE INDEX banned_accounts ON accounts (id) WHERE is_banned",
                      // When each account without a character was made; 0 for one made before this was kept.
-                     "ALTER TABLE unused_accounts ADD COLUMN created INTEGER NOT NULL DEFAULT 0"}};
+                     "ALTER TABLE unused_accounts ADD COLUMN created INTEGER NOT NULL DEFAULT 0",
+                     // An account's logins and links, which deleting an account without a character reads.
+                     R"(
+    CREATE INDEX sessions_account ON sessions (account);
+    CREATE INDEX providers_account ON providers (account)
+)"}};
 
 struct UnlinkBody {
     std::string providerKey;
@@ -180,31 +186,44 @@ void DeleteUnusedAccount(Context& context, int accountId) {
     context.db.Run("DELETE FROM accounts WHERE id = ?", {accountId});
 }
 
-void DeleteAll(Context& context, const std::vector<Row>& accounts) {
-    for (const Row& row : accounts) {
+/// The most that one step of the upkeep deletes, so that however many a flood left, each step costs a few
+/// milliseconds: each sign-up adds one at most, so the steps of the calls that follow catch up with any.
+constexpr int UNUSED_ACCOUNTS_A_STEP = 200;
+
+/// Deletes the oldest of the accounts beyond the newest `kept`, only those made before `madeBefore`, within
+/// the step's bound; answers how many it deleted.
+int DeleteBeyond(Context& context, int kept, DateTime madeBefore, int most) {
+    const std::vector<Row> beyond = context.db.Rows(
+        "SELECT account FROM unused_accounts "
+        "WHERE account <= (SELECT account FROM unused_accounts ORDER BY account DESC LIMIT 1 OFFSET ?) "
+        "AND created <= ? ORDER BY account LIMIT ?",
+        {kept, madeBefore, most});
+    for (const Row& row : beyond) {
         DeleteUnusedAccount(context, row.Int("account"));
     }
+    return static_cast<int>(beyond.size());
 }
 
-/// Keeps the accounts without a character within their bounds, the oldest going first.
 void NoteUnusedAccount(Call& call, int accountId) {
     call.db.Run("INSERT INTO unused_accounts (account, address, created) VALUES (?, ?, ?)",
                 {accountId, call.request.remoteAddress, call.now});
-    DeleteAll(call, call.db.Rows("SELECT account FROM (SELECT account, created FROM unused_accounts "
-                                 "ORDER BY account DESC LIMIT -1 OFFSET ?) WHERE created <= ?",
-                                 {MAX_UNUSED_ACCOUNTS, call.now - FRESH_ACCOUNT}));
-    DeleteAll(call,
-              call.db.Rows("SELECT account FROM unused_accounts ORDER BY account DESC LIMIT -1 OFFSET ?",
-                           {MAX_FRESH_UNUSED_ACCOUNTS}));
 }
 
-ResponsePostUser CreateAccount(Call& call, const PostUserBody& body) {
+ResponsePostUser CreateAccount(Call& call, const SignUpBody& body) {
+    // Before anything else: an uninvited sign-up costs nothing at the database.
+    const std::optional<int> invitation = Admissions::Screen(call, call.request, body.invitation);
     Require(!body.version.empty(), "The version is missing");
+    if (invitation) {
+        Admissions::Claim(call, *invitation);
+    }
     Throttle::Count(call, SIGN_UPS, call.request.remoteAddress + " " + Digest(call.request.installation));
 
     const std::string uuid = Encoding::NewUuid();
     const int accountId =
         call.db.One("INSERT INTO accounts (uuid) VALUES (?) RETURNING id", {uuid}).Int("id");
+    if (invitation) {
+        Admissions::NoteAccount(call, *invitation, accountId);
+    }
     call.db.Run("INSERT INTO account_installations VALUES (?, ?)",
                 {accountId, Digest(call.request.installation)});
     NoteUnusedAccount(call, accountId);
@@ -300,6 +319,15 @@ const Route ROUTES[] = {
 
 }  // namespace
 
+void Accounts::ForgetUnused(Context& context) {
+    const int deleted =
+        DeleteBeyond(context, MAX_UNUSED_ACCOUNTS, context.now - FRESH_ACCOUNT, UNUSED_ACCOUNTS_A_STEP);
+    if (deleted < UNUSED_ACCOUNTS_A_STEP) {
+        DeleteBeyond(context, MAX_FRESH_UNUSED_ACCOUNTS, DateTime::MaxValue(),
+                     UNUSED_ACCOUNTS_A_STEP - deleted);
+    }
+}
+
 std::optional<Session> Accounts::LookUpSession(Context& context, const std::string& accessToken) {
     const std::optional<Row> row = context.db.First(
         "SELECT id, account FROM sessions WHERE token_digest = ? AND (last_used = 0 OR last_used > ?)",
@@ -327,13 +355,6 @@ std::optional<std::string> Accounts::InstallationOf(Context& context, int accoun
     const std::optional<Row> row =
         context.db.First("SELECT installation FROM account_installations WHERE account = ?", {accountId});
     return row ? std::optional(row->Text("installation")) : std::nullopt;
-}
-
-DateTime Accounts::LastCall(Context& context, int accountId) {
-    const std::optional<Row> row = context.db.First(
-        "SELECT max(last_used) AS last_used FROM sessions WHERE account = ? HAVING count(*) > 0",
-        {accountId});
-    return row ? row->Time("last_used") : DateTime();
 }
 
 bool Accounts::HasLocalLink(Context& context, int accountId) {

@@ -186,6 +186,30 @@ bool IsTaken(Context& context, int characterId, int eventId, TakenKind kind, int
         .has_value();
 }
 
+/// A quest that pays a currency that the server counts is taken by one character of an account a day: its
+/// actions, such as a chat line, cost a free character nothing, and an account may hold ten of them.
+bool PaysCountedGoods(Context& context, const BeastDemonEventDailyQuestData& row) {
+    return std::ranges::any_of(
+        Contenders::BundleItems(context, row.rewardMailBundleId),
+        [&](const MailBundleDto& item) { return Currencies::IsCounted(context, item.itemId); });
+}
+
+bool IsTakenByAccount(Context& context, int characterId, int eventId, int rowId, DateTime day) {
+    return context.db
+        .First(
+            "SELECT 1 FROM beast_demon_event_taken WHERE event = ? AND kind = ? AND row = ? AND day = ? AND "
+            "character IN (SELECT id FROM characters WHERE account = "
+            "(SELECT account FROM characters WHERE id = ?))",
+            {eventId, static_cast<int>(QUEST_TAKEN), rowId, day, characterId})
+        .has_value();
+}
+
+bool IsQuestTaken(Context& context, int characterId, int eventId, const BeastDemonEventDailyQuestData& row) {
+    const DateTime today = Today(context);
+    return IsTaken(context, characterId, eventId, QUEST_TAKEN, row.id, today) ||
+           (PaysCountedGoods(context, row) && IsTakenByAccount(context, characterId, eventId, row.id, today));
+}
+
 void MarkTaken(Context& context, int characterId, int eventId, TakenKind kind, int rowId, DateTime day) {
     context.db.Run("INSERT INTO beast_demon_event_taken VALUES (?, ?, ?, ?, ?)",
                    {characterId, eventId, static_cast<int>(kind), rowId, day});
@@ -203,7 +227,7 @@ ResponseBeastDemonEventQuest QuestOf(Context& context, int characterId, const Ru
             .questType = static_cast<int>(row.questType),
             .eventId = row.eventId,
             .isCleared = progress >= row.questValue,
-            .isRewarded = IsTaken(context, characterId, run.eventId, QUEST_TAKEN, row.id, Today(context)),
+            .isRewarded = IsQuestTaken(context, characterId, run.eventId, row),
             .progressAmount = static_cast<int>(std::min(progress, row.questValue))};
 }
 

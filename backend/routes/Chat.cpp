@@ -342,8 +342,7 @@ Response Stream(Call& call) {
         .account = call.accountId,
         .installation = Accounts::InstallationOf(call, call.accountId).value_or("")};
     const ChatReader reader = ReaderOf(call, call.characterId);
-    const std::shared_ptr<ChatHub::Subscription> subscription = ChatHub::Subscribe(
-        call.db, owner, reader, [&call](int account) { return Accounts::LastCall(call, account); });
+    const std::shared_ptr<ChatHub::Subscription> subscription = ChatHub::Subscribe(call.db, owner, reader);
     if (!subscription) {
         throw Refusal(Status::Unavailable, "Too many chat streams are open");
     }

@@ -53,9 +53,13 @@ constexpr int NO_TRIES_LEFT = 11;
 constexpr int TOO_EARLY = 13;
 /// A listing's wrong passwords are counted by the account that types them, and once they reach the table's
 /// limit the listing takes no tries of that account for this long, then starts afresh. So a guesser closes it
-/// to itself alone and never to the buyer who was given the password, and gets the limit's few tries an hour
-/// for each account that it has made: far from the million passwords within a private listing's day.
+/// to itself alone and never to the buyer who was given the password.
 constexpr TimeSpan CLOSED_TO_TRIES = TimeSpan::FromHours(1);
+/// They are counted by the listing as well, whoever types them, and once they reach this many the listing
+/// takes nobody's tries for `CLOSED_TO_TRIES`, while its seller keeps it on sale: so however many accounts
+/// its operator invited, guessers together try some 240 of the million passwords in a private listing's
+/// day. Two accounts' worth at the table's limit of five, which a buyer who mistypes never reaches.
+constexpr int MOST_LISTING_FAILS = 10;
 
 /// What the search and its count read: the listings of a server on sale now, each filter empty or met.
 constexpr SqlPart ON_SALE_FILTER{
@@ -143,6 +147,15 @@ const Schema SCHEMA{"commerce",
         fails INTEGER NOT NULL,
         next INTEGER NOT NULL,
         PRIMARY KEY (listing, account)
+    ) STRICT
+)",
+                     // And by the listing, whoever typed them, so that many accounts together try only
+                     // so many.
+                     R"(
+    CREATE TABLE commerce_listing_tries (
+        listing INTEGER PRIMARY KEY,
+        fails INTEGER NOT NULL,
+        closed_until INTEGER NOT NULL
     ) STRICT
 )"}};
 
@@ -367,6 +380,24 @@ Attempts AttemptsOf(Call& call, int listingId) {
     return attempts;
 }
 
+/// The end of the time in which the listing takes nobody's tries; none when it takes them.
+DateTime ListingClosedUntil(Call& call, int listingId) {
+    const std::optional<Row> row =
+        call.db.First("SELECT closed_until FROM commerce_listing_tries WHERE listing = ?", {listingId});
+    return row ? row->Time("closed_until") : DateTime();
+}
+
+/// Counts a failure by the listing, whose count starts afresh once it has opened again after its limit.
+void CountListingFailure(Call& call, int listingId) {
+    const std::optional<Row> row = call.db.First(
+        "SELECT fails, closed_until FROM commerce_listing_tries WHERE listing = ?", {listingId});
+    const bool isFresh =
+        !row || (row->Int("fails") >= MOST_LISTING_FAILS && row->Time("closed_until") <= call.now);
+    const int fails = (isFresh ? 0 : row->Int("fails")) + 1;
+    const DateTime closedUntil = fails >= MOST_LISTING_FAILS ? call.now + CLOSED_TO_TRIES : DateTime();
+    call.db.Run("REPLACE INTO commerce_listing_tries VALUES (?, ?, ?)", {listingId, fails, closedUntil});
+}
+
 /// Each failure waits longer, by the table's steps, the last of which repeats; the failure that reaches the
 /// limit closes the listing to the trier for a while.
 DateTime NextTryAfter(Context& context, int fails) {
@@ -381,6 +412,13 @@ DateTime NextTryAfter(Context& context, int fails) {
     return context.now + TimeSpan::FromSeconds(steps[step]);
 }
 
+/// What the trier is shown: its own failures, and its next try no sooner than the listing takes tries again.
+Attempts ShownAttemptsOf(Call& call, int listingId) {
+    Attempts attempts = AttemptsOf(call, listingId);
+    attempts.next = std::max(attempts.next, ListingClosedUntil(call, listingId));
+    return attempts;
+}
+
 ResponseValidationInfo ValidationOf(Context& context, const Attempts& attempts) {
     return {.validationFailCount = attempts.fails,
             .validationFailCountLimit = Settings(context).maxPasswordValidationLimit,
@@ -388,13 +426,16 @@ ResponseValidationInfo ValidationOf(Context& context, const Attempts& attempts) 
 }
 
 /// Checks a password against a private listing and counts a failure, which is kept whatever the call goes on
-/// to do. A listing that must wait for the trier, or is closed to it, is not checked. Answers the envelope's
-/// code: 0 for the right password.
+/// to do. A listing that must wait for the trier, or is closed to it or to all, is not checked. Answers the
+/// envelope's code: 0 for the right password.
 int CheckPassword(Call& call, const Row& listing, const std::string& password) {
     const int listingId = listing.Int("id");
     Attempts attempts = AttemptsOf(call, listingId);
     if (attempts.next > call.now) {
         return ReachesLimit(call, attempts.fails) ? NO_TRIES_LEFT : TOO_EARLY;
+    }
+    if (ListingClosedUntil(call, listingId) > call.now) {
+        return NO_TRIES_LEFT;
     }
     const std::string tried = HashOf(listing.Text("password_salt"), password);
     if (Crypto::SecretsEqual(tried, listing.Text("password_hash"))) {
@@ -404,6 +445,7 @@ int CheckPassword(Call& call, const Row& listing, const std::string& password) {
     attempts.next = NextTryAfter(call, attempts.fails);
     call.db.Run("REPLACE INTO commerce_password_tries VALUES (?, ?, ?, ?)",
                 {listingId, call.accountId, attempts.fails, attempts.next});
+    CountListingFailure(call, listingId);
     return WRONG_PASSWORD;
 }
 
@@ -539,8 +581,7 @@ ResponseGetCommerceProductList SearchByStringId(Call& call) {
              "AND buyer = 0 AND release <= ? AND close > ? ORDER BY id",
              {call.Query("stringId"), serverId, call.now, call.now})) {
         CommerceProductDto product = WithPrices(call, serverId, ProductOf(row, call.characterId), row);
-        const Attempts attempts = AttemptsOf(call, product.id);
-        const ResponseValidationInfo validation = ValidationOf(call, attempts);
+        const ResponseValidationInfo validation = ValidationOf(call, ShownAttemptsOf(call, product.id));
         product.validationFailCount = validation.validationFailCount;
         product.validationFailCountLimit = validation.validationFailCountLimit;
         product.nextCanValidationTime = validation.nextCanValidationTime;
@@ -729,7 +770,7 @@ ResponseValidationInfo ValidatePassword(Call& call, const PasswordBody& body) {
         throw Refusal::ByRule("The listing has no password");
     }
     const int code = CheckPassword(call, listing, body.password);
-    ResponseValidationInfo answer = ValidationOf(call, AttemptsOf(call, listing.Int("id")));
+    ResponseValidationInfo answer = ValidationOf(call, ShownAttemptsOf(call, listing.Int("id")));
     answer.successCode = code;
     return answer;
 }

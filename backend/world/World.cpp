@@ -20,7 +20,7 @@ namespace {
 
 constexpr int WORLD_ROW = 1;
 /// Below the players' accounts, which count from 1. No provider leads to it.
-constexpr int WORLD_ACCOUNT_ID = 0;
+constexpr int WORLD_ACCOUNT_ID = World::ACCOUNT_ID;
 /// Stands where a player's account has its UUID.
 constexpr const char* WORLD_ACCOUNT_UUID = "world";
 

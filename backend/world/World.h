@@ -30,6 +30,8 @@ namespace World {
 
 /// What a backend starts with, unless told otherwise.
 constexpr int SIZE = 10000;
+/// The account of every generated character.
+constexpr int ACCOUNT_ID = 0;
 constexpr int SERVER_COUNT = 4;
 /// The world's characters count up from here, and the players' from 1 below it.
 constexpr int FIRST_CHARACTER_ID = 100'000'001;

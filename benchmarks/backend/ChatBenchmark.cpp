@@ -17,6 +17,7 @@
 #include "sdk/cloud/chat/ChatRequests.h"
 #include "sdk/web/VantelManager.h"
 #include "services/chat/ChatService.h"
+#include "tests/support/InvitedGame.h"
 #include "tests/support/TestEngine.h"
 
 // A chat line from one game reaches another within 50 ms, and an open stream costs an idle game nothing.
@@ -40,8 +41,9 @@ struct Player {
     int characterId = 0;
 };
 
-Player SignUp(TestEngine& engine, const std::string& key) {
+Player SignUp(TestEngine& engine, LocalBackend& backend, const std::string& key) {
     VantelLogin& login = VantelLogin::Get();
+    InviteThisGame(backend);
     engine.Await(login.QXCreateUserAsync(LoginProviderKey::Guest, key, NO_INVITATION));
     const std::string token = engine.Await(login.QXLoginAsync(LoginProviderKey::Guest, key)).value();
     engine.Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0));
@@ -67,11 +69,11 @@ double ProcessorSeconds() {
 
 void ChatLineReachesAnotherGame(benchmark::State& state) {
     TestEngine engine;
-    const LocalBackend backend({.dataFolder = DataFolder::Path(), .worldSize = 0});
+    LocalBackend backend({.dataFolder = DataFolder::Path(), .worldSize = 0});
     Settings::Current().UseBackendAt(backend.ConfigUrl());
     engine.Await(VantelManager::Get().LoadConfigAsync({}));
-    const Player reader = SignUp(engine, "reader");
-    const Player writer = SignUp(engine, "writer");
+    const Player reader = SignUp(engine, backend, "reader");
+    const Player writer = SignUp(engine, backend, "writer");
 
     int heard = 0;
     EventStreamChatService stream;

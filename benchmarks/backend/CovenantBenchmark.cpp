@@ -8,6 +8,7 @@
 #include "sdk/cloud/VantelCloud.h"
 #include "sdk/cloud/covenant/CovenantRequests.h"
 #include "sdk/web/VantelManager.h"
+#include "tests/support/InvitedGame.h"
 #include "tests/support/TestEngine.h"
 
 // The covenant's search with the world at its full size: calls take turns at the database, so a search must
@@ -25,10 +26,11 @@ constexpr const char* NO_INVITATION = "";
 
 void SearchCovenant(benchmark::State& state) {
     TestEngine engine;
-    const LocalBackend backend({.dataFolder = DataFolder::Path(), .seed = SEED, .worldSize = World::SIZE});
+    LocalBackend backend({.dataFolder = DataFolder::Path(), .seed = SEED, .worldSize = World::SIZE});
     Settings::Current().UseBackendAt(backend.ConfigUrl());
     engine.Await(VantelManager::Get().LoadConfigAsync({}));
     VantelLogin& login = VantelLogin::Get();
+    InviteThisGame(backend);
     engine.Await(login.QXCreateUserAsync(LoginProviderKey::Guest, "searcher", NO_INVITATION));
     const std::string token = engine.Await(login.QXLoginAsync(LoginProviderKey::Guest, "searcher")).value();
     engine.Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0));

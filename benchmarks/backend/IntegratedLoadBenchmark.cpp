@@ -16,6 +16,7 @@
 #include "sdk/cloud/integrated/IntegratedRequests.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "sdk/web/VantelManager.h"
+#include "tests/support/InvitedGame.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/TestEngine.h"
 
@@ -141,6 +142,7 @@ void LoadLatePlayer(benchmark::State& state) {
     Node::Create("UserInfoManager")->AddComponent<UserInfoManager>();
 
     VantelLogin& login = VantelLogin::Get();
+    InviteThisGame(backend);
     engine.Await(login.QXCreateUserAsync(LoginProviderKey::Guest, "late", ""));
     const std::string token = engine.Await(login.QXLoginAsync(LoginProviderKey::Guest, "late")).value();
     engine.Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0));

@@ -74,9 +74,12 @@ void Application::ChooseBackend(const StartOptions& options) {
     if (!options.configUrl.empty()) {
         settings.UseBackendAt(options.configUrl);
     } else if (settings.env == Env::Local) {
-        // The game alone keeps its free store: no other player shares this backend.
-        const backend::BackendOptions backendOptions{
-            .dataFolder = DataFolder::Path(), .seed = options.seed, .freeStore = true};
+        // No other player shares this backend: it keeps the free store, and admits this installation alone,
+        // so that a local process that finds its port can make no account there.
+        const backend::BackendOptions backendOptions{.dataFolder = DataFolder::Path(),
+                                                     .seed = options.seed,
+                                                     .freeStore = true,
+                                                     .signUps = backend::SignUps::OwnInstallation};
         localBackend = std::make_unique<backend::LocalBackend>(backendOptions);
         settings.UseBackendAt(localBackend->ConfigUrl());
     }

@@ -61,6 +61,7 @@ constexpr TextId CREATION_FAILED_TEXT{10080};
 
 constexpr TextId SLOW_ANSWER_TEXT{9552};
 constexpr TextId NO_CONNECTION_TEXT{10027};
+constexpr TextId UNINVITED_TEXT{905014};
 
 constexpr std::string_view RESET_VERSION = "6.1.0";
 constexpr double RESTORE_PAUSE_SECONDS = 0.2;
@@ -174,6 +175,9 @@ void TitleScene::OnBackendLogin(bool success) {
         CheatUserPopup->SetUserNickNameText(vantel::VantelLogin::Get().NickName());
         CheatUserPopup->SetUUIDText(std::to_string(vantel::VantelLogin::Get().CharacterId()));
         PushPanel(*CheatUserPopup);
+    } else if (session.IsUninvited()) {
+        // Trying again would be refused again: only another start, with an invitation, lets the player in.
+        ShowQuitPopup(UNINVITED_TEXT);
     } else if (provider == vantel::LoginProviderKey::Google) {
         ShowRemoveGpgsPopup();
     } else {

@@ -90,6 +90,10 @@ bool QXVantelManager::IsBanned() {
     return Login().IsBanned();
 }
 
+bool QXVantelManager::IsUninvited() {
+    return Login().IsUninvited();
+}
+
 void QXVantelManager::SetAccessToken(std::optional<std::string> token) {
     // The client would go on with its first token, which may be another account's.
     if (vantelCloud && token && token != accessToken) {

@@ -75,6 +75,7 @@ public:
 
     int64_t UserId();
     bool IsBanned();
+    bool IsUninvited();
 
     /// Absent without a login, and empty when the backend does not serve this build.
     const std::optional<std::string>& AccessToken() const { return accessToken; }

@@ -1,4 +1,5 @@
 #include "backend/framework/Database.h"
+#include "backend/framework/SqlText.h"
 #include "backend/routes/Accounts.h"
 #include "backend/routes/GuildShared.h"
 #include "backend/routes/ShockTroopShared.h"
@@ -19,6 +20,7 @@
 #include "sdk/web/Wire.h"
 #include "tests/support/BackendCorpus.h"
 #include "tests/support/BackendTest.h"
+#include "tests/support/InvitedGame.h"
 
 namespace ember::backend {
 namespace {
@@ -151,6 +153,8 @@ std::vector<Attempt> Expecting(int status, const std::vector<Probe>& probes) {
 /// Sends requests that no sound client would. The owner's character is 1, and the stranger's 2.
 class BackendAccessTest : public BackendTest {
 protected:
+    explicit BackendAccessTest(SignUps signUps = SignUps::Invited) : BackendTest(0, signUps) {}
+
     static std::string Sign(const std::string& body) {
         return Wire::Signature(body, VantelSettings::Get().Salt());
     }
@@ -860,7 +864,13 @@ TEST_F(BackendAccessTest, ASearchFarLongerThanAnyNameIsABadRequest) {
     ExpectAll(owner.accessToken, attempts);
 }
 
-TEST_F(BackendAccessTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
+/// The open door of a trusted machine, whose operator lets anyone make an account.
+class BackendOpenSignUpTest : public BackendAccessTest {
+protected:
+    BackendOpenSignUpTest() : BackendAccessTest(SignUps::Open) {}
+};
+
+TEST_F(BackendOpenSignUpTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
     const std::string body = R"({"version":"1"})";
     const auto signUpFrom = [&](int status, const std::string& installation) {
         Expect({status, POST, "/user", body, {{Wire::HEADER_INSTALLATION_KEY, installation}}}, "",
@@ -888,7 +898,7 @@ TEST_F(BackendAccessTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
 
 // Its first character keeps an account for good, so an installation makes a few new players an hour; those of
 // other games on the same machine are not its to use up. A character of a player already there is none.
-TEST_F(BackendAccessTest, AnInstallationMakesNewPlayersAtAMeasuredPaceAndLeavesOthersTheirs) {
+TEST_F(BackendOpenSignUpTest, AnInstallationMakesNewPlayersAtAMeasuredPaceAndLeavesOthersTheirs) {
     constexpr int NEW_PLAYERS_AN_HOUR = 60;
     constexpr int SIGN_UPS_A_MINUTE = 30;
     for (int i = 0; i < NEW_PLAYERS_AN_HOUR; ++i) {
@@ -918,15 +928,31 @@ TEST_F(BackendAccessTest, AnInstallationMakesNewPlayersAtAMeasuredPaceAndLeavesO
 /// Above the ids of the players' characters that the test makes.
 constexpr int FILLER_CHARACTER_IDS = 1'000'000;
 
-/// Players' characters up to the bound, each of its own account, made that long ago and saved or not.
-void FillWithPlayers(Context& context, TimeSpan age, bool havePlayed) {
+/// How far the filling players' characters have come.
+enum class Played {
+    Never,
+    EmptyUpload,
+    PastFirstStage
+};
+
+/// Accounts up to the bound of players, each with characters made that long ago, played that far.
+struct Fill {
+    TimeSpan age;
+    Played played = Played::Never;
+    int charactersEach = 1;
+};
+
+/// The characters of the filling accounts.
+constexpr SqlPart FILLERS{
+    "(SELECT id FROM characters WHERE account IN (SELECT id FROM accounts WHERE uuid LIKE 'filler %'))"};
+
+/// As many players' characters as the bound, of accounts with that many each.
+void FillWithPlayers(Context& context, const Fill& fill) {
     constexpr int64_t MAX_PLAYERS = 10'000;
-    context.db.Run(
-        "DELETE FROM saves WHERE character IN "
-        "(SELECT id + ? FROM accounts WHERE uuid LIKE 'filler %')",
-        {FILLER_CHARACTER_IDS});
-    context.db.Run(
-        "DELETE FROM characters WHERE account IN (SELECT id FROM accounts WHERE uuid LIKE 'filler %')");
+    constexpr int PLAYED_STAGE = 2;
+    context.db.Run(JOINED_SQL<"DELETE FROM saves WHERE character IN ", FILLERS>);
+    context.db.Run(JOINED_SQL<"DELETE FROM seen_stages WHERE character IN ", FILLERS>);
+    context.db.Run(JOINED_SQL<"DELETE FROM characters WHERE id IN ", FILLERS>);
     context.db.Run("DELETE FROM accounts WHERE uuid LIKE 'filler %'");
     const int64_t players =
         context.db.One("SELECT count(*) AS n FROM characters WHERE id < ?", {World::FIRST_CHARACTER_ID})
@@ -934,38 +960,50 @@ void FillWithPlayers(Context& context, TimeSpan age, bool havePlayed) {
     context.db.Run(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
         "INSERT INTO accounts (uuid) SELECT 'filler ' || i FROM n",
-        {MAX_PLAYERS - players});
-    context.db.Run(
-        "INSERT INTO characters (id, account, start_version, created, updated) "
-        "SELECT id + ?, id, '1', ?, ? FROM accounts WHERE uuid LIKE 'filler %'",
-        {FILLER_CHARACTER_IDS, context.now - age, context.now - age});
-    if (havePlayed) {
+        {(MAX_PLAYERS - players + fill.charactersEach - 1) / fill.charactersEach});
+    for (int each = 0; each < fill.charactersEach; ++each) {
         context.db.Run(
-            "INSERT INTO saves (character, token, count, session, quoted_token) "
-            "SELECT id + ?, 't', 1, 0, '' FROM accounts WHERE uuid LIKE 'filler %'",
-            {FILLER_CHARACTER_IDS});
+            "INSERT INTO characters (id, account, start_version, created, updated) "
+            "SELECT id * ? + ? + ?, id, '1', ?, ? FROM accounts WHERE uuid LIKE 'filler %'",
+            {fill.charactersEach, each, FILLER_CHARACTER_IDS, context.now - fill.age,
+             context.now - fill.age});
+    }
+    if (fill.played != Played::Never) {
+        context.db.Run(JOINED_SQL<"INSERT INTO saves (character, token, count, session, quoted_token) "
+                                  "SELECT id, 't', 1, 0, '' FROM characters WHERE id IN ",
+                                  FILLERS>);
+    }
+    if (fill.played == Played::PastFirstStage) {
+        context.db.Run(
+            JOINED_SQL<"INSERT INTO seen_stages SELECT id, ?, ? FROM characters WHERE id IN ", FILLERS>,
+            {PLAYED_STAGE, context.now});
     }
 }
 
-/// The players' bound is of those who play: a character never saved holds its place only for its first hour,
-/// so that a flood of new players neither passes the bound nor keeps out every newcomer after it.
-TEST_F(BackendAccessTest, ACharacterThatNeverPlayedHoldsNoPlaceInThePlayersBoundForGood) {
+/// The players' bound is of accounts that play: an account whose characters never came past the first stage
+/// holds its place only for the first hour, so that a flood of new players neither passes the bound nor keeps
+/// out every newcomer after it, and an account's characters hold one place together.
+TEST_F(BackendAccessTest, OnlyAnAccountThatPlayedHoldsAPlaceInThePlayersBoundForGood) {
     struct Case {
-        TimeSpan age;
-        bool havePlayed;
+        Fill fill;
         bool isNewcomerIn;
     };
     const Case cases[] = {
-        {TimeSpan::FromMinutes(59), false, false},
-        {TimeSpan::FromDays(2), true, false},
-        {TimeSpan::FromHours(1), false, true},
+        {{TimeSpan::FromMinutes(59)}, false},
+        {{TimeSpan::FromDays(2), Played::PastFirstStage}, false},
+        {{TimeSpan::FromHours(1)}, true},
+        // Issue 68: characters with one empty upload held the bound for good.
+        {{TimeSpan::FromDays(2), Played::EmptyUpload}, true},
+        {{TimeSpan::FromDays(2), Played::PastFirstStage, 2}, true},
     };
     VantelLogin& login = VantelLogin::Get();
     int newcomer = 0;
     for (const Case& each : cases) {
-        SCOPED_TRACE(Format("{0} minutes, played {1}", each.age.TotalMinutes(), each.havePlayed));
-        backend->Operate([&](Context& context) { FillWithPlayers(context, each.age, each.havePlayed); });
+        SCOPED_TRACE(Format("{0} minutes, played {1}, {2} each", each.fill.age.TotalMinutes(),
+                            static_cast<int>(each.fill.played), each.fill.charactersEach));
+        backend->Operate([&](Context& context) { FillWithPlayers(context, each.fill); });
         const std::string authKey = Format("newcomer {0}", ++newcomer);
+        InviteThisGame(*backend);
         ASSERT_FALSE(Await(login.QXCreateUserAsync(LoginProviderKey::Guest, authKey, "")).error);
         LogIn(authKey);
         EXPECT_EQ(!Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error, each.isNewcomerIn);
@@ -975,7 +1013,7 @@ TEST_F(BackendAccessTest, ACharacterThatNeverPlayedHoldsNoPlaceInThePlayersBound
 /// A client that names a new installation each time, and logs in, refuses no new player nor takes the account
 /// of one that has yet to make its character, and what it leaves behind stays within the bound of accounts
 /// without a character, the oldest going first once they are no longer fresh.
-TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlayer) {
+TEST_F(BackendOpenSignUpTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlayer) {
     constexpr int UNUSED_ACCOUNTS_KEPT = 1000;
     constexpr int FLOOD = UNUSED_ACCOUNTS_KEPT + 10;
     constexpr TimeSpan FRESH = TimeSpan::FromMinutes(1);
@@ -1013,11 +1051,12 @@ TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlay
     EXPECT_FALSE(Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error);
     EXPECT_EQ(accountCount(), before + FLOOD + 2);
 
+    // The backend's upkeep before each call deletes those beyond the bound.
     WallClock().Advance(FRESH);
     ASSERT_EQ(signUp(FLOOD), 200);
-    EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT + 2);
     EXPECT_EQ(StatusOfRead("/character/list", newcomer.accessToken), 200);
     EXPECT_EQ(StatusOfRead("/character/list", owner.accessToken), 200);
+    EXPECT_EQ(accountCount(), before + UNUSED_ACCOUNTS_KEPT + 2);
 
     // Nor do the counts of their sign-ups stay once their minute is over.
     int64_t counts = 0;
@@ -1028,7 +1067,7 @@ TEST_F(BackendAccessTest, AFloodOfSignUpsFromMadeUpInstallationsRefusesNoNewPlay
 }
 
 /// However fast a flood comes, the fresh accounts that it leaves are bounded too.
-TEST_F(BackendAccessTest, FreshAccountsWithoutACharacterAreBoundedAsAWhole) {
+TEST_F(BackendOpenSignUpTest, FreshAccountsWithoutACharacterAreBoundedAsAWhole) {
     constexpr int MOST_KEPT = 20'000;
     backend->Operate([&](Context& context) {
         context.db.Run(
@@ -1048,6 +1087,67 @@ TEST_F(BackendAccessTest, FreshAccountsWithoutACharacterAreBoundedAsAWhole) {
     });
     EXPECT_EQ(kept, MOST_KEPT - 1)
         << "the newcomer's account took the oldest's place, and then became its own";
+}
+
+/// A flood's leftovers, each with a login and a link, as many as a minute of the fastest flood leaves.
+void LeaveUnusedAccounts(Context& context, int count, DateTime made) {
+    context.db.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO accounts (uuid) SELECT 'left ' || (SELECT count(*) FROM accounts) || ' ' || i FROM n",
+        {count});
+    context.db.Run(
+        "INSERT INTO unused_accounts (account, address, created) "
+        "SELECT id, 'flood', ? FROM accounts WHERE uuid LIKE 'left %' AND id NOT IN "
+        "(SELECT account FROM unused_accounts)",
+        {made});
+    context.db.Run(
+        "INSERT INTO sessions (token_digest, account, last_used) SELECT uuid, id, ? FROM accounts "
+        "WHERE uuid LIKE 'left %' AND id NOT IN (SELECT account FROM sessions)",
+        {made});
+    context.db.Run(
+        "INSERT INTO providers (provider, key_digest, account) SELECT 'Guest', uuid, id FROM accounts "
+        "WHERE uuid LIKE 'left %' AND id NOT IN (SELECT account FROM providers)");
+}
+
+/// The accounts that a flood left go on the backend's own time, a bounded step before each call over the
+/// indexes of the logins and links by account, so that a sign-up after ten times the flood does the same
+/// work, and answers; none is deleted by the sign-up itself.
+TEST_F(BackendOpenSignUpTest, TheAccountsThatAFloodLeftGoInBoundedStepsThatNoSignUpPays) {
+    constexpr int UNUSED_ACCOUNTS_KEPT = 1000;
+    constexpr int MOST_A_STEP = 200;
+    const std::string body = R"({"version":"1"})";
+    const auto unusedCount = [&] {
+        int64_t count = 0;
+        backend->Operate([&](Context& context) {
+            count = context.db.One("SELECT count(*) AS n FROM unused_accounts").Int64("n");
+        });
+        return count;
+    };
+    const auto stepsOfSignUp = [&](int left) {
+        uint64_t before = 0;
+        backend->Operate([&](Context& context) {
+            LeaveUnusedAccounts(context, left, context.now - TimeSpan::FromMinutes(2));
+            before = context.db.StepsTaken();
+        });
+        const int64_t unusedBefore = unusedCount();
+        Expect({200, POST, "/user", body, {{Wire::HEADER_INSTALLATION_KEY, Format("flood {0}", left)}}}, "",
+               Sign(body));
+        uint64_t after = 0;
+        backend->Operate([&](Context& context) { after = context.db.StepsTaken(); });
+        EXPECT_EQ(unusedCount(), unusedBefore - MOST_A_STEP + 1);
+        return after - before;
+    };
+
+    const uint64_t afterAFlood = stepsOfSignUp(2'000);
+    const uint64_t afterTenFloods = stepsOfSignUp(20'000);
+    EXPECT_LT(afterTenFloods, afterAFlood * 2) << afterAFlood << " steps after a flood";
+    // Once the two sign-ups are no longer fresh, the calls' upkeep catches up with all that is beyond the
+    // bound.
+    WallClock().Advance(TimeSpan::FromMinutes(1));
+    for (int call = 0; call < 200 && unusedCount() > UNUSED_ACCOUNTS_KEPT; ++call) {
+        ASSERT_EQ(StatusOfRead("/character/list", owner.accessToken), 200);
+    }
+    EXPECT_EQ(unusedCount(), UNUSED_ACCOUNTS_KEPT);
 }
 
 /// An upload beyond the account's pace is refused before it waits for its turn or has its body read, whatever

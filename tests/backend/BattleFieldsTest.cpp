@@ -346,6 +346,24 @@ TEST_F(BackendBattleFieldTest, ABossRanksShockTroopsAndEveryRegionIsListed) {
     EXPECT_EQ(Await(Field(ann).GetBattleFieldShockTroopRank({}, {})).details.size(), 0U);
 }
 
+// The finish's kept score and the map agree on whether the monster was fought, as the game marks it by the
+// one and then shows the other: a fight given up at once keeps nothing, and the monster cools and opens
+// again.
+TEST_F(BackendBattleFieldTest, TheMapCountsAMonsterFoughtOnlyWhenItsFinishKeptAScore) {
+    const int monster = NormalOf(ann).id;
+    ASSERT_TRUE(Start(ann, monster).IsSuccess());
+    EXPECT_EQ(FinishNow(ann, monster, 700, DAILY_SECONDS).updatedScore, 0);
+    const BattleFieldMonsterDto givenUp = NormalOf(ann);
+    ASSERT_EQ(givenUp.id, monster);
+    EXPECT_FALSE(givenUp.hasAttacked);
+    EXPECT_FALSE(givenUp.nextCanTryTime.empty());
+
+    WallClock().Advance(TimeSpan::FromSeconds(COOL_DOWN_SECONDS));
+    ASSERT_TRUE(Start(ann, monster).IsSuccess());
+    EXPECT_GT(Finish(ann, monster, 700, FOUGHT_SECONDS).updatedScore, 1);
+    EXPECT_TRUE(NormalOf(ann).hasAttacked);
+}
+
 TEST_F(BackendBattleFieldTest, AMonsterOpensAgainAtTheSecondItsCoolDownEnds) {
     backend->Operate([&](Context& context) {
         for (const auto& [since, cooling] :

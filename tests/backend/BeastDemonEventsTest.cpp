@@ -186,6 +186,45 @@ TEST_F(BackendBeastDemonEventsTest, ReportsCountUpToTheGoalForTheDayAndTheServer
     EXPECT_FALSE(state.quest[0].isRewarded);
 }
 
+// Issue 68: one chat line a day paid each free character counted goods, and an account holds ten. A quest
+// that pays what the server counts is taken by one character of an account a day; the others keep the rest.
+TEST_F(BackendBeastDemonEventsTest, AQuestThatPaysCountedGoodsIsTakenByOneCharacterOfAnAccountADay) {
+    Publish("mailBundleData",
+            R"([{"id": 0, "isGroup": true, "bundleGroup": "[]"},
+                {"id": 1, "isGroup": false, "bundle": "{\"itemId\": 101, \"itemCount\": 5}"},
+                {"id": 2, "isGroup": false, "bundle": "{\"itemId\": 20300, \"itemCount\": 7}"}])");
+    const TestPlayer annsSecond = AnotherCharacter("ann");
+    const auto chatOnce = [&](const TestPlayer& player) {
+        ASSERT_EQ(
+            Await(CloudOf(player).Of<BeastDemonEventRequests>().AsyncBeastDemonEventStart({})).successCode,
+            0);
+        backend->Operate([&](Context& context) {
+            Announce(context, ActionSeen{player.characterId, MissionPassMissionType::InputChat, 1});
+        });
+    };
+    const auto take = [&](const TestPlayer& player, int questId) {
+        return ItemsOf(Await(
+            CloudOf(player).Of<BeastDemonEventRequests>().AsyncBeastDemonEventQuestReward({}, questId)));
+    };
+    Publish("beastDemonEventDailyQuestData",
+            R"([{"id": 0, "eventId": 0, "questType": 5, "questValue": 1, "rewardMailBundleId": 1},
+                {"id": 1, "eventId": 0, "questType": 5, "questValue": 1, "rewardMailBundleId": 2}])");
+    chatOnce(ann);
+    chatOnce(annsSecond);
+    EXPECT_THAT(take(ann, 1), testing::ElementsAre(SYNCED_GEM));
+
+    const ResponseBeastDemonEventDto second =
+        Await(CloudOf(annsSecond).Of<BeastDemonEventRequests>().AsyncBeastDemonEventData({}));
+    ASSERT_EQ(second.quest.size(), 2u);
+    EXPECT_FALSE(second.quest[0].isRewarded);
+    EXPECT_TRUE(second.quest[1].isRewarded) << "taken by another character of the account";
+    EXPECT_THAT(take(annsSecond, ALL), testing::ElementsAre(101));
+
+    Pass(TimeSpan::FromDays(1));
+    chatOnce(annsSecond);
+    EXPECT_THAT(take(annsSecond, 1), testing::ElementsAre(SYNCED_GEM)) << "a new Korean day";
+}
+
 TEST_F(BackendBeastDemonEventsTest, ASpendGivenBackLeavesTodaysQuestUnlessItsRewardWasTaken) {
     Publish("beastDemonEventDailyQuestData",
             R"([{"id": 2, "eventId": 0, "questType": 0, "questValue": 50, "rewardMailBundleId": 1}])");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "backend/common/ChatHub.h"
@@ -80,7 +81,7 @@ protected:
     void Open(Ear& ear, const TestPlayer& player) {
         ear.service.Connect(
             {.url = Format("{0}/chat/{1}/stream", backend->BaseUrl(), player.characterId),
-             .accessToken = player.accessToken},
+             .accessToken = [token = player.accessToken] { return std::optional(token); }},
             {.onConnected = [&ear] { ear.isConnected = true; },
              .onDisconnected = [&ear] { ear.isDisconnected = true; },
              .onMessage =
@@ -352,7 +353,7 @@ TEST_F(BackendChatTest, TheTranslatorEchoesATextAlreadyInTheLanguageAndRefusesOt
 TEST_F(BackendChatTest, AStreamNeedsTheCharactersOwnLogin) {
     Ear stranger;
     stranger.service.Connect({.url = Format("{0}/chat/{1}/stream", backend->BaseUrl(), ann.characterId),
-                              .accessToken = bob.accessToken},
+                              .accessToken = [token = bob.accessToken] { return std::optional(token); }},
                              {.onConnected = [&] { stranger.isConnected = true; },
                               .onDisconnected = [&] { stranger.isDisconnected = true; },
                               .onMessage = [&](const std::string&) {}});
@@ -675,14 +676,10 @@ protected:
 
     ~ChatHubPlacesTest() override { ChatHub::Close(db); }
 
-    /// Each account's last call is at its own second, unless told otherwise: the higher, the later.
     Subscription Take(int account, const std::string& installation = "") {
         const std::string own = installation.empty() ? Format("installation {0}", account) : installation;
         return ChatHub::Subscribe(db, {.account = account, .installation = own},
-                                  {.character = account, .server = 1}, [this](int holder) {
-                                      const auto called = lastCalls.find(holder);
-                                      return called != lastCalls.end() ? called->second : CalledAt(holder);
-                                  });
+                                  {.character = account, .server = 1});
     }
 
     static int OpenOf(const std::vector<Subscription>& held) {
@@ -690,9 +687,6 @@ protected:
             std::ranges::count_if(held, [](const auto& one) { return one && !one->IsClosed(); }));
     }
 
-    static DateTime CalledAt(int second) { return DateTime::FromUnixSeconds(int64_t{1'000'000} + second); }
-
-    std::map<int, DateTime> lastCalls;
     TemporaryFolder folder;
     Database db{folder.PathOf("chat.db")};
 };
@@ -762,36 +756,25 @@ TEST_F(ChatHubPlacesTest, AnAccountWithoutAStreamFindsAPlaceAndAGoneGameFreesIts
     EXPECT_EQ(OpenOf(newcomers), PLACES - GREEDY_ACCOUNTS - 1);
 }
 
-/// However many free accounts hold a stream each, a game that calls takes the place of the one whose account
-/// has been idle longest; and with every place taken, an account that holds one makes room only in its own.
-TEST_F(ChatHubPlacesTest, AStreamOfTheAccountIdleLongestGivesWayToANewcomer) {
+/// Issue 68: an account's only stream gave way to a newcomer that had called more lately, so that accounts
+/// which called and listened pushed an honest game's stream off. No account's streams push off another's
+/// last: with every place held by one stream an account, a newcomer is refused, and an account that holds one
+/// makes room only in its own.
+TEST_F(ChatHubPlacesTest, NoAccountsStreamPushesOffTheLastStreamOfAnother) {
     constexpr int PLACES = static_cast<int>(HttpServer::MAX_STREAMS);
-    constexpr int HONEST = 1000;
-    constexpr int IDLE_LONGEST = 7;
-    std::vector<Subscription> free;
+    constexpr int NEWCOMER = 1000;
+    std::vector<Subscription> held;
     for (int account = 0; account < PLACES; ++account) {
-        free.push_back(Take(account));
+        held.push_back(Take(account));
     }
-    lastCalls[IDLE_LONGEST] = CalledAt(-PLACES);
 
-    const Subscription honest = Take(HONEST);
-    ASSERT_NE(honest, nullptr);
-    EXPECT_TRUE(free.at(IDLE_LONGEST)->IsClosed());
-    EXPECT_EQ(OpenOf(free), PLACES - 1);
-
+    EXPECT_EQ(Take(NEWCOMER), nullptr);
+    EXPECT_EQ(OpenOf(held), PLACES);
     const Subscription again = Take(PLACES - 1);
     ASSERT_NE(again, nullptr);
-    EXPECT_TRUE(free.back()->IsClosed()) << "its own older stream";
-    EXPECT_FALSE(honest->IsClosed());
-    EXPECT_EQ(OpenOf(free), PLACES - 2);
-
-    lastCalls[PLACES] = CalledAt(-2 * PLACES);
-    EXPECT_EQ(Take(PLACES), nullptr) << "nobody has been idle longer than it";
-    EXPECT_FALSE(honest->IsClosed());
+    EXPECT_TRUE(held.back()->IsClosed()) << "its own older stream";
+    EXPECT_EQ(OpenOf(held), PLACES - 1);
 }
-
-/// For a hub whose places are never all taken.
-const ChatHub::LastCallOf NO_CALLS = [](int) { return DateTime(); };
 
 /// The call's transaction is undone after it moved a stream and pushed a line: neither happened.
 TEST(ChatHubTest, AnUndoneCallNeitherMovesAStreamNorPushesItsLines) {
@@ -800,7 +783,7 @@ TEST(ChatHubTest, AnUndoneCallNeitherMovesAStreamNorPushesItsLines) {
     const TemporaryFolder folder;
     Database db(folder.PathOf("chat.db"));
     const std::shared_ptr<ChatHub::Subscription> stream =
-        ChatHub::Subscribe(db, {.account = 1}, {.character = READER, .server = 1}, NO_CALLS);
+        ChatHub::Subscribe(db, {.account = 1}, {.character = READER, .server = 1});
     const ChatAudience guildLine{.type = ChatType::Guild, .server = 1, .sender = 9, .guild = GUILD};
     const auto heard = [&] { return stream->Take(std::chrono::milliseconds(50)); };
 
@@ -833,7 +816,7 @@ TEST(ChatHubTest, AStreamThatIsNotReadKeepsOnlyItsNewestLines) {
     Database db(folder.PathOf("chat.db"));
     for (const Case each : {Case{1, MOST_LINES}, Case{LONG_LINE, MOST_BYTES / LONG_LINE - 1}}) {
         const std::shared_ptr<ChatHub::Subscription> stream =
-            ChatHub::Subscribe(db, {.account = 1}, {.character = 5, .server = 1}, NO_CALLS);
+            ChatHub::Subscribe(db, {.account = 1}, {.character = 5, .server = 1});
         for (size_t line = 0; line < SENT; ++line) {
             ChatHub::Publish(db, {.type = ChatType::Server, .server = 1, .sender = 9},
                              Format("{0:D3}", line) + std::string(each.lineBytes, 'x'));

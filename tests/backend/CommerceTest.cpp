@@ -4,6 +4,7 @@
 #include "backend/routes/Orbs.h"
 #include "backend/routes/Vips.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Format.h"
 #include "sdk/cloud/commerce/CommerceRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/orb/OrbRequests.h"
@@ -304,6 +305,41 @@ TEST_F(BackendCommerceTest, PasswordTriesCloseAListingOnlyToTheirTrier) {
     EXPECT_EQ(found.objects[0].validationFailCount, 0) << "open to the guesser's tries afresh";
     EXPECT_TRUE(Await(Market(carl).RequestCommercePurchaseByPassword(uuid, "190909", {})).IsSuccess());
     EXPECT_EQ(Balance(carl, TICKET), 1);
+}
+
+// Issue 68: accounts that cost nothing each had the limit's tries, and together tried every password in a
+// day. The listing counts the failures of all its triers too, and past its own limit takes nobody's tries for
+// an hour, while its seller keeps it on sale.
+TEST_F(BackendCommerceTest, ManyAccountsTogetherTryOnlyTheListingsOwnLimitOfPasswordsAnHour) {
+    constexpr int TABLE_LIMIT = 2;
+    constexpr int LISTING_LIMIT = 10;
+    constexpr int FIRST_WRONG_PASSWORD = 100'000;
+    GiveItem(ann, TICKET, 10);
+    const std::string uuid =
+        Await(Market(ann).RequestCommerceRegisterProduct(CURRENCY, TICKET, 100, 1, 1, "190909", {}))
+            .exchangeUuid;
+    const auto tryWith = [&](const TestPlayer& trier, const std::string& password) {
+        return Await(Market(trier).RequestGetCommerceValidatePassword(uuid, password, {}));
+    };
+    for (int guesser = 0; guesser < LISTING_LIMIT / TABLE_LIMIT; ++guesser) {
+        const TestPlayer account = SignUp(Format("guesser {0}", guesser));
+        for (int guess = 0; guess < TABLE_LIMIT; ++guess) {
+            WallClock().Advance(TimeSpan::FromSeconds(11));
+            const int wrong = FIRST_WRONG_PASSWORD + guesser * TABLE_LIMIT + guess;
+            ASSERT_EQ(tryWith(account, std::to_string(wrong)).successCode, 8);
+        }
+    }
+
+    const ResponseValidationInfo closed = tryWith(bob, "190909");
+    EXPECT_EQ(closed.successCode, 11) << "closed to every trier, the buyer too";
+    EXPECT_EQ(closed.validationFailCount, 0);
+    EXPECT_NEAR((DateTime::Parse(closed.nextCanValidationTime) - Clock::UtcNow()).TotalHours(), 1, 0.01);
+    EXPECT_THAT(Await(Market(ann).RequestGetCommerceMyRegisteredProduct({})).objects, SizeIs(1));
+
+    WallClock().Advance(TimeSpan::FromHours(1));
+    EXPECT_EQ(tryWith(bob, "654321").successCode, 8) << "open again, its count afresh";
+    WallClock().Advance(TimeSpan::FromSeconds(11));
+    EXPECT_TRUE(Await(Market(bob).RequestCommercePurchaseByPassword(uuid, "190909", {})).IsSuccess());
 }
 
 TEST_F(BackendCommerceTest, PrivateTradesADayAreThoseOfTheHeldVipLevel) {

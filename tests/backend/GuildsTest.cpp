@@ -215,6 +215,31 @@ TEST_F(BackendGuildsTest, ARejectedOrCancelledRequestLeavesTheApplicantOutside) 
     EXPECT_THAT(Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {})).requests, IsEmpty());
 }
 
+/// An account's characters share one place on a join list and one rejection, so that a few accounts cannot
+/// fill the list again with their other characters after every rejection.
+TEST_F(BackendGuildsTest, AnAccountsCharactersShareOnePlaceOnTheJoinListAndOneRejection) {
+    const int guildId = FoundWithBob();
+    MakeApproval(guildId);
+    const TestPlayer evesSecond = AnotherCharacter("eve");
+    const auto applicants = [&] {
+        std::vector<int> ids;
+        for (const GuildMemberUnitDto& request :
+             Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {})).requests) {
+            ids.push_back(request.characterId);
+        }
+        return ids;
+    };
+    ASSERT_TRUE(Join(eve, guildId).IsSuccess());
+    ASSERT_TRUE(Join(evesSecond, guildId).IsSuccess());
+    EXPECT_THAT(applicants(), ElementsAre(evesSecond.characterId));
+
+    ASSERT_TRUE(Await(GuildsOf(ann).GuildJoinReject(guildId, {evesSecond.characterId}, {})).IsSuccess());
+    EXPECT_FALSE(Join(eve, guildId).IsSuccess());
+    EXPECT_THAT(applicants(), IsEmpty());
+    WallClock().Advance(JoinRequests::REJECTED_WAIT);
+    EXPECT_TRUE(Join(eve, guildId).IsSuccess());
+}
+
 TEST_F(BackendGuildsTest, FoundingAndANewNameArePaidOnTheServer) {
     const int guildId = FoundWithBob();
     EXPECT_EQ(Balance(ann, RED_GEM), FUNDS - NAME_PRICE);

@@ -35,15 +35,6 @@ protected:
         return Await(InvitationRequests(&CloudOf(player)).AsyncPostFriendInviteReceiveReward({}));
     }
 
-    /// Another character of the player's account, as a game makes one after giving up the last.
-    TestPlayer AnotherCharacter(const std::string& authKey) {
-        VantelLogin& login = VantelLogin::Get();
-        TestPlayer another = LogIn(authKey);
-        EXPECT_FALSE(Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error);
-        another.characterId = Await(login.GetCharacterListAsync(ServerKey::ko0)).back().id;
-        return another;
-    }
-
     int MailCount(const TestPlayer& player) {
         int count = 0;
         backend->Operate([&](Context& context) {

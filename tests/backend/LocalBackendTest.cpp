@@ -269,6 +269,9 @@ TEST(LocalBackendStartTest, TheGameStartsOneUnlessItIsPointedElsewhere) {
         ASSERT_TRUE(game.Backend());
         EXPECT_EQ(Settings::Current().ConfigUrl(), game.Backend()->ConfigUrl());
         EXPECT_EQ(Settings::Current().contentUrl, game.Backend()->BaseUrl());
+        // No other process that finds its port makes an account there.
+        game.Backend()->Operate(
+            [](Context& context) { EXPECT_EQ(context.service.signUps, SignUps::OwnInstallation); });
     }
 
     const Application game({.dataFolder = folder.Path(), .configUrl = "https://far.test/config.json"});

@@ -313,6 +313,9 @@ TEST_F(ShockTroopsTest, AJoinByRequestWaitsForALeaderToAcceptOrReject) {
     EXPECT_TRUE(Await(Troops(ann).ShockTroopJoinReject(troop, {bob.characterId}, {})).IsSuccess());
     EXPECT_FALSE(Await(Troops(ann).ShockTroopJoinConfirm(troop, {bob.characterId}, {})).IsSuccess());
     EXPECT_FALSE(Await(Troops(bob).JoinShockTroop(troop, {})).IsSuccess()) << "rejected a moment ago";
+    const TestPlayer bobsSecond = AnotherCharacter("bob");
+    EXPECT_FALSE(Await(Troops(bobsSecond).JoinShockTroop(troop, {})).IsSuccess())
+        << "of the rejected account";
     WallClock().Advance(JoinRequests::REJECTED_WAIT);
     EXPECT_TRUE(Await(Troops(bob).JoinShockTroop(troop, {})).IsSuccess());
     EXPECT_TRUE(Await(Troops(ann).ShockTroopJoinConfirm(troop, {bob.characterId}, {})).IsSuccess());

@@ -18,7 +18,7 @@ namespace ember::backend {
 
 using namespace vantel;
 
-BackendTest::BackendTest(int worldSize) : worldSize(worldSize) {
+BackendTest::BackendTest(int worldSize, SignUps signUps) : worldSize(worldSize), signUps(signUps) {
     Connect();
 }
 
@@ -29,9 +29,12 @@ void BackendTest::RestartBoth() {
 }
 
 void BackendTest::Connect() {
-    // As the game's own backend, which keeps the free store.
-    backend.emplace(BackendOptions{
-        .dataFolder = DataFolder::Path(), .seed = RANDOM_SEED, .worldSize = worldSize, .freeStore = true});
+    // As the game's own backend, which keeps the free store, but shared with the players that the tests make.
+    backend.emplace(BackendOptions{.dataFolder = DataFolder::Path(),
+                                   .seed = RANDOM_SEED,
+                                   .worldSize = worldSize,
+                                   .freeStore = true,
+                                   .signUps = signUps});
     Settings::Current().UseBackendAt(backend->ConfigUrl());
     Await(VantelManager::Get().LoadConfigAsync({}));
 }
@@ -46,6 +49,7 @@ TestPlayer BackendTest::SignUp(const std::string& authKey, const std::optional<s
     const std::string ownInstallation = installation;
     installation =
         Encoding::ToHex(Crypto::Sha256(installationName.value_or(authKey))).substr(0, INSTALLATION_DIGITS);
+    InviteThisGame(*backend);
     EXPECT_FALSE(Await(login.QXCreateUserAsync(LoginProviderKey::Guest, authKey, inviteCode)).error);
     installation = ownInstallation;
     TestPlayer player = LogIn(authKey);
@@ -59,6 +63,14 @@ TestPlayer BackendTest::LogIn(const std::string& authKey) {
     VantelLogin& login = VantelLogin::Get();
     const std::string token = Await(login.QXLoginAsync(LoginProviderKey::Guest, authKey)).value();
     return {token, static_cast<int>(login.UserId()), login.CharacterId()};
+}
+
+TestPlayer BackendTest::AnotherCharacter(const std::string& authKey) {
+    VantelLogin& login = VantelLogin::Get();
+    TestPlayer another = LogIn(authKey);
+    EXPECT_FALSE(Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error);
+    another.characterId = Await(login.GetCharacterListAsync(ServerKey::ko0)).back().id;
+    return another;
 }
 
 VantelCloud& BackendTest::CloudOf(const TestPlayer& player) {

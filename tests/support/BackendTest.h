@@ -7,6 +7,7 @@
 #include "sdk/cloud/VantelCloud.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/InvitedGame.h"
 
 namespace ember::backend {
 
@@ -21,18 +22,20 @@ struct TestPlayer {
 /// and the virtual clock, and the configuration is loaded.
 class BackendTest : public EngineTest {
 protected:
-    /// A backend alone, unless given generated characters.
-    explicit BackendTest(int worldSize = 0);
+    /// A backend alone, unless given generated characters, that its operator shares with invited players.
+    explicit BackendTest(int worldSize = 0, SignUps signUps = SignUps::Invited);
 
     /// Stops the backend and the game, and starts both again on the same folder.
     void RestartBoth();
 
     /// Makes a guest account with that key, logs it in and gives it a character. Each signs up from an
-    /// installation of its own, unless named: players of one name share theirs. An invitation code is that of
-    /// the link that the game was opened by.
+    /// installation of its own, unless named: players of one name share theirs, and with an invitation of the
+    /// operator's. An invitation code is that of the friend's link that the game was opened by.
     TestPlayer SignUp(const std::string& authKey, const std::optional<std::string>& installationName = {},
                       const std::string& inviteCode = "");
     TestPlayer LogIn(const std::string& authKey);
+    /// Another character of the player's account, as a game makes one after giving up the last.
+    TestPlayer AnotherCharacter(const std::string& authKey);
 
     /// Binds the one cloud client to the player, as a game that has just started does.
     static vantel::VantelCloud& CloudOf(const TestPlayer& player);
@@ -64,6 +67,7 @@ private:
     void Connect();
 
     int worldSize;
+    SignUps signUps;
 };
 
 }  // namespace ember::backend

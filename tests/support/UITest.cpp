@@ -5,7 +5,9 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "tests/support/Tables.h"
+#include "tools/drive/NodeQuery.h"
 #include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 
@@ -51,6 +53,31 @@ void UITest::PressBack() {
 
 std::string UITest::WordsOf(std::string_view name, const Node* below) {
     return Ref(Shown(name, below).GetComponentInChildren<Text>())->PlainText();
+}
+
+std::string UITest::LookOf(Node& panel) {
+    std::string seen;
+    for (const Node* node : VisibleSubtree(panel)) {
+        seen += node->Name() + ": " + ember::LookOf(*node) + "\n";
+    }
+    return seen;
+}
+
+void UITest::ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
+                                   const std::function<void()>& change) {
+    Node& panel = open().GetNode();
+    Step();
+    const std::string before = LookOf(panel);
+    change();
+    Step();
+    const std::string followed = LookOf(panel);
+    EXPECT_NE(followed, before) << "The change shows nothing that the panel could follow.";
+
+    PopPanel();
+    open();
+    Step();
+    EXPECT_EQ(followed, LookOf(panel));
+    PopPanel();
 }
 
 bool UITest::IsTextShown(std::string_view words) {

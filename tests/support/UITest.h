@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "tests/support/EngineTest.h"
 
 namespace ember {
+
+class UIManagedPanel;
 
 /// The fixture for screens: the core and UI managers, the canvas with its layers, and the shipped texts.
 class UITest : public EngineTest {
@@ -27,6 +32,13 @@ protected:
 
     /// The words of the first text at or below that node, tags aside.
     static std::string WordsOf(std::string_view name, const Node* below = nullptr);
+
+    /// What the panel shows, node by node, as a fresh opening of it is compared by.
+    static std::string LookOf(Node& panel);
+    /// Opens the panel with `open`, which pushes it and gives it back, and makes the change while it is in
+    /// view. Expects the panel then to show something new, and the same as a fresh opening on the new state.
+    void ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
+                               const std::function<void()>& change);
 };
 
 }  // namespace ember

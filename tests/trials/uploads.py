@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Measures what eight accounts uploading 28 MB bodies at once, again and again, take of local-backend's
+"""Measures what eight invited accounts uploading 28 MB bodies at once, again and again, take of local-backend's
 memory: its resident size when idle and its peak while they upload, which docs/backend.md states. Bodies of
 another size, such as those just within the upload's bound, which are read, come with --body-mb.
 
@@ -10,7 +10,7 @@ import argparse
 import os
 import tempfile
 
-from hostile import Attacks, Backend
+from hostile import Attacks, Backend, invited
 
 
 def main():
@@ -25,8 +25,7 @@ def main():
     os.makedirs(args.work, exist_ok=True)
     backend = Backend(args.backend, tempfile.mkdtemp(dir=args.work), args.world_size)
     try:
-        attacks = Attacks(backend, args.seconds)
-        attacks.client()
+        attacks = Attacks(backend, args.seconds, invited(backend))
         idle = backend.status("VmRSS")
         outcome = attacks.huge_uploads(int(args.body_mb * 1024 * 1024))
         peak = backend.status("VmHWM")

@@ -11,6 +11,9 @@
 #include "engine/base/Strings.h"
 #include "engine/graphics/text/Markup.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/NodeWidgets.h"
 #include "engine/widgets/Text.h"
 #include "tools/drive/Driver.h"
 
@@ -176,6 +179,14 @@ bool ScriptText::Matches(std::string_view words) const {
 std::string WordsOf(const Node& node) {
     const auto* text = node.GetComponent<Text>();
     return text && text->Enabled() ? text->PlainText() : std::string();
+}
+
+std::string LookOf(const Node& node) {
+    std::string seen = WordsOf(node);
+    ForEachEnabled<Image>(node, [&](const Image& image) { seen += " " + image.GetSprite().Name(); });
+    ForEachEnabled<Graphic>(node,
+                            [&](const Graphic& graphic) { seen += " " + graphic.GetColor().ToHexRgba(); });
+    return seen;
 }
 
 std::vector<std::string> ClassesOf(const Node& node) {

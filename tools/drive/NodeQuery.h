@@ -19,6 +19,9 @@ std::vector<Node*> VisibleSubtree(Node& root);
 
 /// What the node's own text reads, without tags; empty when it has none.
 std::string WordsOf(const Node& node);
+/// What a fresh opening of a panel is compared by, node by node: its words, pictures (marks and red dots
+/// among them) and colours (highlights), without the places, which a scrolled list may move.
+std::string LookOf(const Node& node);
 /// What a script means by a text, tags aside: its words as written; for `lmk=ID` the text of that id in the
 /// run's language; for `lmk=ID|V0|V1...` that text with its values in place, where a value `lmk=ID` is the
 /// text of that id and `*` stands for any words.

@@ -13,6 +13,7 @@
 #include "backend/framework/Refusal.h"
 #include "backend/framework/Router.h"
 #include "backend/framework/Schema.h"
+#include "backend/routes/Admissions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
@@ -85,12 +86,15 @@ std::map<std::string, std::string> QueryOf(std::string_view query) {
 class FuzzedBackend {
 public:
     FuzzedBackend() : folder(NewFolder()), settings(Settings::Load(folder)), db(folder + "/backend.db") {
+        vantel::SignUpBody signUp;
+        signUp.version = "1";
         Operate([&](Context& context) {
             Schema::UpgradeAll(db);
             publication.Publish(context, vantel::ShippedSharedTables::ReadFiles());
+            signUp.invitation =
+                Admissions::Invite(context, TimeSpan::FromDays(1), "the fuzzer's player").code;
         });
-        const std::string account =
-            Serve(Signed(HttpMethod::POST, "/user", Json::Write(vantel::PostUserBody{.version = "1"}))).body;
+        const std::string account = Serve(Signed(HttpMethod::POST, "/user", Json::Write(signUp))).body;
         const vantel::LoginBody login{.userUuid = MemberOf(account, "userUuid"),
                                       .password = MemberOf(account, "password"),
                                       .version = "1"};

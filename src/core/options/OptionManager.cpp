@@ -1,6 +1,7 @@
 #include "core/options/OptionManager.h"
 
 #include "core/sound/SoundManager.h"
+#include "core/states/StateChanges.h"
 #include "engine/base/MathUtil.h"
 #include "engine/graphics/Screen.h"
 #include "engine/platform/Device.h"
@@ -101,6 +102,8 @@ void OptionManager::ApplyOption(OptionType type) {
         SetFramerate(FRAME_SET[Clamp<int>(ToInt(value), 0, FRAME_SET.size() - 1)]);
     }
     Applied->Emit(type);
+    // An option changes how screens read, as the number format or the red dots do.
+    StateChanges::Note();
 }
 
 void OptionManager::ApplyOptionAll() {

@@ -3,6 +3,7 @@
 #include "core/log/DebugWrapper.h"
 #include "core/ports/Player.h"
 #include "core/ports/Session.h"
+#include "core/states/StateChanges.h"
 #include "core/time/Calendar.h"
 #include "core/time/KoreanTime.h"
 #include "engine/base/Clock.h"
@@ -133,6 +134,8 @@ void TimeManager::RunDayCallbacks(DateTime lastDay, DateTime today) {
             passed.push_back(period);
         }
     }
+    // What the day's turn resets shows as such, whether or not a callback marks it.
+    StateChanges::Note();
     nextDayDelegateList.Run(passed);
 }
 

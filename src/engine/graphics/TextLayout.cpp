@@ -58,8 +58,10 @@ TextLayout::Cache& TextLayout::Shaped() const {
 }
 
 Vector2 TextLayout::Measure(float maxWidth) const {
-    const float maxWidthInEms = style.wrap ? maxWidth / style.size : UNBOUNDED;
-    return TextBlock::SizeOf(BreakLines(Shaped().glyphs, maxWidthInEms), style, style.size);
+    const std::span<const Glyph> glyphs = Shaped().glyphs;
+    const float fontSize = TextBlock::UnbrokenSize(glyphs, style, maxWidth);
+    const float maxWidthInEms = style.wrap ? maxWidth / fontSize : UNBOUNDED;
+    return TextBlock::SizeOf(BreakLines(glyphs, maxWidthInEms), style, fontSize);
 }
 
 const TextBlock& TextLayout::Arrange(Vector2 box) const {

@@ -30,7 +30,8 @@ public:
     const TextStyle& Style() const { return style; }
     void SetStyle(const TextStyle& value);
 
-    /// The size that the text would like, at its full font size, when it may be `maxWidth` wide.
+    /// The size that the text would like when it may be `maxWidth` wide: at its full font size, unless a word
+    /// is wider than that, when it shrinks as its box would rather than break the word.
     Vector2 Measure(float maxWidth = UNBOUNDED) const;
     /// The lines as they lie in a box of that size: wrapped, shrunk to fit and aligned.
     const TextBlock& Arrange(Vector2 box) const;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Strings.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/DataFolder.h"
@@ -88,6 +89,21 @@ std::optional<std::string> Settings::ConfigUrl() const {
             return localConfigUrl;
     }
     return std::nullopt;
+}
+
+std::string Settings::Invitation() const {
+    constexpr std::string_view PARAMETER = "invitation=";
+    const std::optional<std::string> url = ConfigUrl();
+    const size_t queryStart = url ? url->find('?') : std::string::npos;
+    if (queryStart == std::string::npos) {
+        return "";
+    }
+    for (const std::string& parameter : Split(std::string_view(*url).substr(queryStart + 1), '&')) {
+        if (parameter.starts_with(PARAMETER)) {
+            return parameter.substr(PARAMETER.size());
+        }
+    }
+    return "";
 }
 
 void Settings::UseBackendAt(const std::string& configUrl) {

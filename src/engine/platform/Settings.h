@@ -58,6 +58,11 @@ struct Settings {
     /// That of the selected environment; absent when `env` is none of the three.
     std::optional<std::string> ConfigUrl() const;
 
+    /// The invitation that the configuration's URL carries in its query (`?invitation=CODE`), with which the
+    /// game signs up on a backend that runs alone and admits only the players whom its operator invited;
+    /// empty without one.
+    std::string Invitation() const;
+
     /// Selects `Local` with that configuration. Unless `contentUrl` and `webSiteUrl` are set, the content and
     /// the web pages lie beside it.
     void UseBackendAt(const std::string& configUrl);

@@ -94,6 +94,7 @@ void Engine::Step(double realSeconds) {
     // What this frame has opened so far is started before it is drawn.
     registry.RunStarts();
     registry.RunLateUpdates();
+    SystemsOf(FramePhase::REDRAW).Emit();
     SystemsOf(FramePhase::LAYOUT).Emit();
     SystemsOf(FramePhase::DRAW).Emit();
 

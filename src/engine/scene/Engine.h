@@ -8,10 +8,12 @@
 namespace ember {
 
 /// Where other parts of the engine run in a frame. The whole order is: INPUT, starts, fixed steps,
-/// updates, routines and tasks, ANIMATION, late updates, LAYOUT, DRAW, a scene swap, frees.
+/// updates, routines and tasks, ANIMATION, late updates, REDRAW, LAYOUT, DRAW, a scene swap, frees.
+/// REDRAW is where screens catch up with what the frame changed, so that layout sees them as drawn.
 enum class FramePhase {
     INPUT,
     ANIMATION,
+    REDRAW,
     LAYOUT,
     DRAW
 };

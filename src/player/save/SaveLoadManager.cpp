@@ -2,6 +2,7 @@
 
 #include "core/save/Compresson.h"
 #include "core/save/SecuredPrefs.h"
+#include "core/states/StateChanges.h"
 #include "core/texts/StorageTexts.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -62,6 +63,7 @@ void SaveLoadManager::Register(LocalSaveDataType type) {
 }
 
 void SaveLoadManager::Save(LocalSaveDataType type) {
+    StateChanges::Note();
     if (SaveLoadManager* manager = Find()) {
         manager->RequestSaveData(type);
     }
@@ -74,6 +76,7 @@ void SaveLoadManager::RequestSaveData(LocalSaveDataType type) {
 }
 
 void SaveLoadManager::SaveChangedDataToServer(int chance, const std::vector<LocalSaveDataType>& saveTypes) {
+    StateChanges::Note();
     SaveLoadManager* manager = Find();
     if (!manager || Random::Range(0.f, float{CERTAIN_UPLOAD}) > static_cast<float>(chance)) {
         return;

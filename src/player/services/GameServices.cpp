@@ -2,6 +2,7 @@
 
 #include "core/options/OptionManager.h"
 #include "core/scene/Routines.h"
+#include "core/states/StateChanges.h"
 #include "player/save/SaveLoadManager.h"
 #include "tables/wording/LackOfResource.h"
 #include "ui/events/UIEventManager.h"
@@ -57,7 +58,14 @@ void GameServices::SetOption(OptionType type, float value) {
 
 void GameServices::Invoke(std::function<void()> action, float seconds) {
     if (host) {
-        GameExtensions::Invoke(*host, std::move(action), seconds);
+        // A rule's timer that runs out changes the state as an action does.
+        GameExtensions::Invoke(
+            *host,
+            [action = std::move(action)] {
+                action();
+                StateChanges::Note();
+            },
+            seconds);
     }
 }
 

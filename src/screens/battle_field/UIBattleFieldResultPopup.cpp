@@ -26,6 +26,7 @@ namespace ember {
 namespace {
 
 constexpr TextId TITLE_TEXT{12605};
+constexpr TextId WORLD_TITLE_TEXT{998008};
 constexpr TextId RANK_TEXT{10223};
 constexpr TextId OUT_OF_RANK_TEXT{12412};
 constexpr const char* SCORE_FORMAT = "N0";
@@ -86,7 +87,8 @@ void UIBattleFieldResultPopup::Fill(int64_t stageId, double score, int attackTim
                                     const std::string& nameWithLevel, int rank, double bonusScore) {
     _stageId = stageId;
     _score = std::floor(score);
-    _textTitle->SetText(Localization::Dev(TITLE_TEXT, UIBattleFieldPanel::RegionName(regionId)));
+    _textTitle->SetText(Localization::Dev(_isWorldBattleField ? WORLD_TITLE_TEXT : TITLE_TEXT,
+                                          UIBattleFieldPanel::RegionName(regionId)));
     _textSubTitle->SetText(nameWithLevel);
     std::string scoreText = ToString(_score, SCORE_FORMAT);
     if (bonusScore > 0) {

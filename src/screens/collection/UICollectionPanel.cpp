@@ -14,7 +14,6 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/collection/CollectionRules.h"
 #include "player/rules/contents/ContentRules.h"
-#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/wording/Appraisal.h"
 #include "screens/collection/UICollectionEquipmentInfoPopup.h"
@@ -237,10 +236,6 @@ void UICollectionPanel::ReceiveRewardAllBtnClick() {
     User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
 }
 
-void UICollectionPanel::OnRegisterCollectionItem(const RegisterCollectionItemEventData&) {
-    SetUI(curItemType, false);
-}
-
 void UICollectionPanel::OnShowCollectionEquipmentInfo(const ShowCollectionEquipmentInfo& info) {
     if (info.ItemId == 0) {
         return;
@@ -250,19 +245,19 @@ void UICollectionPanel::OnShowCollectionEquipmentInfo(const ShowCollectionEquipm
     }
 }
 
-void UICollectionPanel::OnDropItemEvent(const DropItemEventData& drop) {
-    // The fight behind the book goes on: a piece that drops may open levels, which show at once.
-    if (User().Equipment().IsEquipmentItemType(drop.ItemId)) {
-        SetUI(curItemType, false);
-    }
+void UICollectionPanel::Redraw() {
+    SetUI(curItemType, false);
 }
 
 void UICollectionPanel::OnEnable() {
-    UIDropFollowingPanel::OnEnable();
-    UIEventManager::Register(UIEventType::EVENT_REGISTER_COLLECTION_ITEM, this,
-                             &UICollectionPanel::OnRegisterCollectionItem);
+    UIManagedPanel::OnEnable();
     UIEventManager::Register(UIEventType::EVENT_SHOW_COLLECTION_EQUIPMENT_INFO, this,
                              &UICollectionPanel::OnShowCollectionEquipmentInfo);
+}
+
+void UICollectionPanel::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+    UIManagedPanel::OnDisable();
 }
 
 void UICollectionPanel::OnOpen() {

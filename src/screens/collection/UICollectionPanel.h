@@ -5,7 +5,7 @@
 #include "engine/base/OrderedMap.h"
 #include "tables/types/ItemType.h"
 #include "tables/types/StatType.h"
-#include "ui/panels/UIDropFollowingPanel.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -19,13 +19,12 @@ class UIReuseScrollView;
 class UITabButton;
 class UIToggleBtn;
 struct CollectionInfoData;
-struct RegisterCollectionItemEventData;
 struct ShowCollectionEquipmentInfo;
 
 /// The book of equipment: for every item, eight levels that can each be registered once the player has had
 /// a piece of at least that level, for blue gems and a stat for good. One equipment type a tab, the total
 /// stats and a gauge of how much is done, register-all, and a switch that hides the finished rows.
-class UICollectionPanel : public UIDropFollowingPanel {
+class UICollectionPanel : public UIManagedPanel {
 public:
     static constexpr const char* HideCompleteCollectionKey = "collection_panel_hide_item";
 
@@ -49,18 +48,20 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnOpen() override;
     void OnMaximize() override;
     void OnMinimize() override;
     void OnClose() override;
+    /// The tab that the player chose, with its rows, gauge and red dots as the state now has them; the lists
+    /// keep their places.
+    void Redraw() override;
 
 private:
     void SortDataList(ItemType type);
     void SetInfo(bool reset);
     void RefreshTabReddot();
-    void OnRegisterCollectionItem(const RegisterCollectionItemEventData& data);
     void OnShowCollectionEquipmentInfo(const ShowCollectionEquipmentInfo& info);
-    void OnDropItemEvent(const DropItemEventData& drop) override;
     void OnUpdateStat(int index, UIDefaultStatSlot& slot);
     void OnUpdateSlot(int index, UICollectionPanelSlot& slot);
 

@@ -520,11 +520,8 @@ void UICraftingEquipmentPopup::ShowRetryCraftingPopup() {
 
 // Opening and closing
 
-void UICraftingEquipmentPopup::OnDropItemEvent(const DropItemEventData& drop) {
-    // The fight behind the popup goes on: eyes that drop may pay for a crafting now.
-    if (drop.ItemId == GameVariables::MonsterEyeId) {
-        ShowCraftingLook();
-    }
+void UICraftingEquipmentPopup::Redraw() {
+    ShowCraftingLook();
 }
 
 void UICraftingEquipmentPopup::ShowCraftingLook() {

@@ -9,7 +9,7 @@
 #include "player/records/ItemRecords.h"
 #include "tables/types/StatType.h"
 #include "tables/values/StatData.h"
-#include "ui/panels/UIDropFollowingPanel.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -33,7 +33,7 @@ enum class CraftingErrorType {
 /// Crafting one piece of equipment: its stats, sockets, sell price and the monster eyes of a craft. Each
 /// press rolls every socket again; auto crafting goes on until a wished option or a wished sell price comes
 /// up. Arrows step through the list that the opener handed over.
-class UICraftingEquipmentPopup : public UIDropFollowingPanel {
+class UICraftingEquipmentPopup : public UIManagedPanel {
 public:
     void SetAvailableEquipmentDBKeyList(const std::vector<UserEquipmentInfo*>& list);
     void SetUI(int64_t dbKey);
@@ -71,7 +71,7 @@ private:
     void UpdateCraftingOptionMap();
     void ShowArrows();
     void ForgetPiecesGone();
-    void OnDropItemEvent(const DropItemEventData& drop) override;
+    void Redraw() override;
     void ShowCraftingLook();
     void MoveOtherEquipment(bool moveRight);
     void OpenMonsterEyeStore();

@@ -70,11 +70,8 @@ void UIAutoUpgradePopup::OnOpen() {
     AutoUpgradingText->SetText("");
 }
 
-void UIAutoUpgradePopup::OnDropItemEvent(const DropItemEventData& drop) {
-    // The fight behind the popup goes on: a piece that drops is upgraded with the others.
-    if (User().Equipment().IsEquipmentItemType(drop.ItemId)) {
-        UpgradeUI(targetUpgradeValue);
-    }
+void UIAutoUpgradePopup::Redraw() {
+    UpgradeUI(targetUpgradeValue);
 }
 
 void UIAutoUpgradePopup::OnSelectViewBtnClick(int upgrade) {

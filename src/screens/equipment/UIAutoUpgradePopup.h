@@ -6,7 +6,7 @@
 #include "engine/base/Decimal.h"
 #include "engine/base/OrderedMap.h"
 #include "tables/values/SummonData.h"
-#include "ui/panels/UIDropFollowingPanel.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -17,7 +17,7 @@ class UITabButton;
 /// Upgrades every free, unlocked piece toward one target level in a single action, for gold and upgrade
 /// stones. Before, it shows how many pieces would go and what that should cost; after, how many passed each
 /// level, and the pieces that came through.
-class UIAutoUpgradePopup : public UIDropFollowingPanel {
+class UIAutoUpgradePopup : public UIManagedPanel {
 public:
     /// The player level from which the last target is offered.
     static constexpr int TOP_TARGET_OPEN_LEVEL = 1000;
@@ -40,7 +40,7 @@ protected:
     void OnOpen() override;
 
 private:
-    void OnDropItemEvent(const DropItemEventData& drop) override;
+    void Redraw() override;
     void ShowSummary(const std::vector<int>& passed);
     void ShowResults(const std::vector<SummonData>& results, bool ranOut, int64_t candidates);
 

@@ -833,14 +833,11 @@ void UIBulkEnchantPopup::OnDisable() {
     if (isUpgrading) {
         CancelUpgrading(false);
     }
-    UIDropFollowingPanel::OnDisable();
+    UIManagedPanel::OnDisable();
 }
 
-void UIBulkEnchantPopup::OnDropItemEvent(const DropItemEventData& drop) {
-    // The fight behind the popup goes on: stones and gold that drop count for the next pass at once.
-    if (drop.ItemId != GameVariables::UpgradeStoneItemId && drop.ItemId != GameVariables::GoldItemId) {
-        return;
-    }
+void UIBulkEnchantPopup::Redraw() {
+    // A pass in flight draws its own steps.
     ShowDisplays();
     if (!isUpgrading) {
         ShowUpgradeLook();

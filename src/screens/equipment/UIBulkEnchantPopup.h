@@ -9,7 +9,7 @@
 #include "player/rules/equipment/EquipmentUpgradeRules.h"
 #include "tables/GameVariables.h"
 #include "tables/types/ItemType.h"
-#include "ui/panels/UIDropFollowingPanel.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -29,7 +29,7 @@ struct UserEquipmentInfo;
 /// came of it. Auto enchant refills the slots after each pass until nothing is left or the material runs
 /// out; safe-once lifts a piece below the safe level there in one go. The list follows the filter view's
 /// choices, and the target chooser sets the level.
-class UIBulkEnchantPopup : public UIDropFollowingPanel {
+class UIBulkEnchantPopup : public UIManagedPanel {
 public:
     static constexpr const char* AutoEnchantSaveKey = "UIBulk_Enchant_Popup_Auto_Enchant";
     static constexpr const char* UpgradeSafeOnceSaveKey = "UIBulk_Enchant_Popup_Upgrade_Safe_Once";
@@ -105,7 +105,7 @@ private:
         bool hasHighGrade = false;
     };
 
-    void OnDropItemEvent(const DropItemEventData& drop) override;
+    void Redraw() override;
     /// The chosen pieces below the target, which a pass tries and pays for.
     std::vector<const UserEquipmentInfo*> SelectedBelowTarget() const;
     Routine UpgradeRoutine();

@@ -131,11 +131,8 @@ void UIEquipmentDisassemblePopup::OnOpen() {
     PopupStatusBar::Show(STATUS_BAR_ITEMS);
 }
 
-void UIEquipmentDisassemblePopup::OnDropItemEvent(const DropItemEventData& drop) {
-    // The fight behind the popup goes on: a piece that drops is offered too, and the choice stays.
-    if (User().Equipment().IsEquipmentItemType(drop.ItemId)) {
-        RefreshUI(false);
-    }
+void UIEquipmentDisassemblePopup::Redraw() {
+    RefreshUI(false);
 }
 
 void UIEquipmentDisassemblePopup::RefreshUI(bool reset) {

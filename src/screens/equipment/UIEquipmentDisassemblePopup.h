@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "ui/panels/UIDropFollowingPanel.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -16,7 +16,7 @@ struct UserEquipmentInfo;
 /// Turns spare equipment into gold: every piece that is neither worn nor locked, picked by hand or by grade,
 /// level and sockets, with switches that keep blessed pieces and pieces of an unfinished collection out of
 /// such a pick. The chosen options are kept across restarts.
-class UIEquipmentDisassemblePopup : public UIDropFollowingPanel {
+class UIEquipmentDisassemblePopup : public UIManagedPanel {
 public:
     void RefreshUI(bool reset);
 
@@ -39,7 +39,7 @@ public:
 private:
     void OnCreate() override;
     void OnOpen() override;
-    void OnDropItemEvent(const DropItemEventData& drop) override;
+    void Redraw() override;
     void MakeSortedList();
     void OnUpdateSlot(int index, UIEquipmentSlot& slot);
     void OnEquipmentSlotClick(UIEquipmentSlot& slot);

@@ -628,11 +628,8 @@ void RewardScreens::OpenOwnedEquipmentInfo(int64_t dbKey, int position, std::vec
         ->SetUI(EquipmentOwnerType::PLAYER, dbKey, position, std::move(list));
 }
 
-void UIEquipmentInfoPopup::OnDropItemEvent(const DropItemEventData& drop) {
-    // The fight behind the popup goes on: a stone that drops is counted for the upgrade at once.
-    if (drop.ItemId == GameVariables::UpgradeStoneItemId) {
-        SetUpgradePage();
-    }
+void UIEquipmentInfoPopup::Redraw() {
+    SetUpgradePage();
 }
 
 void UIEquipmentInfoPopup::OnOpen() {

@@ -5,7 +5,7 @@
 
 #include "player/wording/StatLines.h"
 #include "tables/types/EquipmentOwnerType.h"
-#include "ui/panels/UIDropFollowingPanel.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -22,7 +22,7 @@ struct UserEquipmentInfo;
 /// The details of one piece of equipment. For a piece the player owns it is also where the piece is equipped,
 /// locked and upgraded with gold and a stone; for a bare item id, such as a reward, it shows the stats, and
 /// compares them with what the player wears in that place. Whose piece it is decides what equipping does.
-class UIEquipmentInfoPopup : public UIDropFollowingPanel {
+class UIEquipmentInfoPopup : public UIManagedPanel {
 public:
     void SetUI(EquipmentOwnerType owner, int64_t dbKey, std::function<void(int64_t)> equipAction);
     /// With arrows that step through `list` from `index`.
@@ -78,7 +78,7 @@ private:
     void OnLeftArrow();
     void OnRightArrow();
     void ForgetPiecesGone();
-    void OnDropItemEvent(const DropItemEventData& drop) override;
+    void Redraw() override;
 
     Ref<Node> UpgradePage;
     /// The controls of an owned piece, below its stats.

@@ -1,11 +1,11 @@
 #include "screens/equipment/UIEquipmentInfoPopupStatSlot.h"
 
-#include "core/math/Numbers.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
+#include "tables/wording/AmountTexts.h"
 #include "tables/wording/StatTexts.h"
 
 namespace ember {
@@ -13,18 +13,12 @@ namespace ember {
 namespace {
 
 constexpr TextId NEW_STAT_TEXT{22033};
-constexpr int SHOWN_DECIMALS = 2;
 constexpr const char* DECREASE_ICON = "<color=#FFA6A6>▼ </color>";
 constexpr const char* DECREASE_VALUE = "<color=#FFA6A6>{0}</color>";
 constexpr const char* INCREASE_ICON = "<color=#5CE201>▲ </color>";
 constexpr const char* INCREASE_VALUE = "<color=#5CE201>{0}</color>";
 constexpr const char* GREEN_OPEN = "<color=#5CE201>";
 constexpr const char* COLOR_CLOSE = "</color>";
-
-/// Cut, not rounded, to two places.
-std::string Shown(double value) {
-    return ToString(Common::GetTruncateValue(value, SHOWN_DECIMALS));
-}
 
 }  // namespace
 
@@ -47,7 +41,7 @@ void UIEquipmentInfoPopupStatSlot::Bind(Bindings& b) {
 void UIEquipmentInfoPopupStatSlot::SetUI(StatType type, double value) {
     ShowOnlyTitle(type);
     StatTextCenter->GetNode().SetActive(true);
-    StatTextCenter->SetText(Shown(value));
+    StatTextCenter->SetText(CommonUI::GetCutFigureText(value));
 }
 
 void UIEquipmentInfoPopupStatSlot::SetUI(StatType type, double left, double right) {
@@ -59,17 +53,17 @@ void UIEquipmentInfoPopupStatSlot::SetUI(StatType type, double left, double righ
     StatTextLeft->GetNode().SetActive(true);
     StatTextRight->GetNode().SetActive(true);
     ArrowObj->SetActive(true);
-    StatTextLeft->SetText(Shown(left));
-    StatTextRight->SetText(Shown(right));
+    StatTextLeft->SetText(CommonUI::GetCutFigureText(left));
+    StatTextRight->SetText(CommonUI::GetCutFigureText(right));
 }
 
 void UIEquipmentInfoPopupStatSlot::SetUI(StatType type, double value, StatChangeType pStatChangeType,
                                          double pChangeValue) {
     ShowOnlyTitle(type);
     BaseStatText->GetNode().SetActive(true);
-    BaseStatText->SetText(Shown(value));
+    BaseStatText->SetText(CommonUI::GetCutFigureText(value));
 
-    const std::string change = ToString(pChangeValue);
+    const std::string change = CommonUI::GetFigureText(pChangeValue);
     switch (pStatChangeType) {
         case StatChangeType::DECREASE:
             ChangeTextIcon->SetText(DECREASE_ICON);

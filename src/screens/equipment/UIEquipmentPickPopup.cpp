@@ -91,10 +91,8 @@ void UIEquipmentPickPopup::ShowMaterial(int64_t itemId) {
     MaterialSlot->SetCountText(held, 1);
 }
 
-void UIEquipmentPickPopup::OnDropItemEvent(const DropItemEventData& drop) {
-    if (drop.ItemId == shownMaterialId || drop.ItemId == StatusItemId()) {
-        RefreshUI(false);
-    }
+void UIEquipmentPickPopup::Redraw() {
+    RefreshUI(false);
 }
 
 void UIEquipmentPickPopup::OnEquipmentSlotClick() {

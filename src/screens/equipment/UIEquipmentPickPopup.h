@@ -6,7 +6,7 @@
 #include "core/input/InputManager.h"
 #include "engine/base/TextId.h"
 #include "player/wording/StatLines.h"
-#include "ui/panels/UIDropFollowingPanel.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -22,7 +22,7 @@ struct UserEquipmentInfo;
 /// a material slot and a cost, the currency bar while it is on top, and an upload that holds input until
 /// it answers. Material and currency that drop from the fight behind are counted at once. What a popup
 /// offers, shows and does with the piece is its own.
-class UIEquipmentPickPopup : public UIDropFollowingPanel {
+class UIEquipmentPickPopup : public UIManagedPanel {
 public:
     virtual void RefreshUI(bool reset) = 0;
     void OnEquipmentSlotClick();
@@ -46,7 +46,7 @@ protected:
     virtual void AdjustStats(EquipmentStatDesc& stats) const;
     /// Answers an upload begun by `UploadWithLock`, once the input lock is gone.
     virtual void AfterUpload(bool isStored) = 0;
-    void OnDropItemEvent(const DropItemEventData& drop) override;
+    void Redraw() override;
 
     void ShowSelection(TextId noPieceText);
     void ShowStats(bool reset);

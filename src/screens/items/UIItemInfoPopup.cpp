@@ -228,10 +228,8 @@ void UIItemInfoPopup::SetUI(int64_t itemId, Decimal count, bool canUse, bool isC
 
     ChanceButton->SetActive(item->ChanceGroupId >= 0);
     ShowUseGroup(item->Type == ItemType::CONSUMABLE && canUse && IsUsableHere(item->LinkType));
-    ShowPage(*item, count);
-    ShowText(CommonUI::GetItemName(itemId), CommonUI::GetItemDesc(itemId));
-    ShowButtonLooks(count > 0);
-    allUseText->SetText(Localization::Dev(USE_MANY_TEXT, GameVariables::AllUseItemCnt));
+    Redraw();
+    ScrollToTheTop();
     ShowSingleUseButton(!IsBulkUse(item->LinkType));
 }
 
@@ -244,6 +242,7 @@ void UIItemInfoPopup::SetUI(int64_t itemId, Decimal count, bool canUse, bool isC
 }
 
 void UIItemInfoPopup::SetUI(const Sprite& icon, std::string_view itemName, std::string_view itemInfo) {
+    ItemId = 0;
     showsHeldCount = false;
     SkillBookPage->SetActive(false);
     InfoPage->SetActive(true);
@@ -254,8 +253,23 @@ void UIItemInfoPopup::SetUI(const Sprite& icon, std::string_view itemName, std::
     ShowUseGroup(false);
     disassembleBtn->SetActive(false);
     ShowText(itemName, itemInfo);
+    ScrollToTheTop();
     ShowButtonLooks(false);
     ShowSingleUseButton(true);
+}
+
+void UIItemInfoPopup::Redraw() {
+    const ItemInfoData* item = FindItem(ItemId);
+    if (!item) {
+        return;
+    }
+    if (showsHeldCount) {
+        thisItemCnt = User().Items().GetItemCount(ItemId);
+    }
+    ShowPage(*item, thisItemCnt);
+    ShowText(CommonUI::GetItemName(ItemId), CommonUI::GetItemDesc(ItemId));
+    ShowButtonLooks(thisItemCnt > 0);
+    allUseText->SetText(Localization::Dev(USE_MANY_TEXT, GameVariables::AllUseItemCnt));
 }
 
 void UIItemInfoPopup::ShowUseGroup(bool isShown) {
@@ -285,6 +299,9 @@ void UIItemInfoPopup::ShowPage(const ItemInfoData& item, Decimal count) {
 void UIItemInfoPopup::ShowText(std::string_view name, std::string_view desc) {
     NameText->SetText(name);
     DescText->SetText(desc);
+}
+
+void UIItemInfoPopup::ScrollToTheTop() {
     ContentsRt->SetVerticalNormalizedPosition(1);
 }
 
@@ -296,18 +313,6 @@ void UIItemInfoPopup::ShowButtonLooks(bool isOn) {
 
 void UIItemInfoPopup::Refresh() {
     SetUI(ItemId, User().Items().GetItemCount(ItemId), canUseItem, false);
-}
-
-void UIItemInfoPopup::OnDropItemEvent(const DropItemEventData& drop) {
-    // The fight behind the popup goes on: a stack that grows shows the new count, the text stays where it
-    // was.
-    const ItemInfoData* item = showsHeldCount && drop.ItemId == ItemId ? FindItem(ItemId) : nullptr;
-    if (!item) {
-        return;
-    }
-    thisItemCnt = User().Items().GetItemCount(ItemId);
-    ShowPage(*item, thisItemCnt);
-    ShowButtonLooks(thisItemCnt > 0);
 }
 
 void UIItemInfoPopup::OnChanceBtnClick() {

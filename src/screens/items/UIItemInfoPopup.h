@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/base/Decimal.h"
-#include "ui/panels/UIDropFollowingPanel.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -23,27 +23,33 @@ enum class MissionPassMissionType;
 }
 
 /// The details of one item, and the place where the player uses it.
-class UIItemInfoPopup : public UIDropFollowingPanel {
+class UIItemInfoPopup : public UIManagedPanel {
 public:
     /// The item form: what the item is, with its use buttons when `canUseItem` and it is a consumable.
     void SetUI(int64_t itemId, Decimal count, bool canUseItem, bool isCustom = false);
     /// The single use button runs `callback` instead of the item's own action when `isCustom`.
     void SetUI(int64_t itemId, Decimal count, bool canUseItem, bool isCustom, std::function<void()> callback);
-    /// Only to look at: any picture with a free name and text.
+    /// Only to look at: any picture with a free name and text. It shows no item, and so follows nothing.
     void SetUI(const Sprite& icon, std::string_view itemName, std::string_view itemInfo);
 
     void Bind(Bindings& b) override;
 
+    /// 0 in the display-only form.
     int64_t ItemId = 0;
 
 protected:
+    /// The count that the player holds, in the form that counts it, the skill book's level and the words, in
+    /// the number format of the moment; the text stays where it was scrolled to.
+    void Redraw() override;
+
 private:
-    void OnDropItemEvent(const DropItemEventData& drop) override;
     void ShowUseGroup(bool isShown);
     void ShowSingleUseButton(bool isSingle);
     void ShowPage(const ItemInfoData& item, Decimal count);
     void ShowButtonLooks(bool isOn);
+    /// The words stay where they were scrolled to.
     void ShowText(std::string_view name, std::string_view desc);
+    void ScrollToTheTop();
     void Refresh();
 
     void OnUseBtnClick();

@@ -251,23 +251,9 @@ void UIManufactureInfoPopup::SetUI(int64_t id) {
     MaterialListView->Refresh(true);
 }
 
-void UIManufactureInfoPopup::OnDropItemEvent(const DropItemEventData& drop) {
-    if (!CountsFor(drop.ItemId)) {
-        return;
-    }
+void UIManufactureInfoPopup::Redraw() {
     ManufactureBtnSet->Recount();
     MaterialListView->Refresh(false);
-}
-
-bool UIManufactureInfoPopup::CountsFor(int64_t droppedItemId) const {
-    EquipmentRules& equipment = User().Equipment();
-    // A new piece takes room in the bag, which bounds how much equipment can be made.
-    if (equipment.IsEquipmentItemType(itemId) && equipment.IsEquipmentItemType(droppedItemId)) {
-        return true;
-    }
-    return std::ranges::any_of(sortedMaterialList, [droppedItemId](const MaterialData& material) {
-        return material.ItemId == droppedItemId;
-    });
 }
 
 void UIManufactureInfoPopup::OnUpdateStatSlot(int index, UIEquipmentInfoPopupStatSlot& slot) {

@@ -9,7 +9,7 @@
 #include "tables/values/MaterialData.h"
 #include "tables/values/StatData.h"
 #include "tables/values/SummonData.h"
-#include "ui/panels/UIDropFollowingPanel.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -70,7 +70,7 @@ private:
 
 /// One recipe, and where it is made: the result with its stats or its description, the materials, how many to
 /// make and, for equipment up to grade 5, whether each new piece is upgraded at once as far as is safe.
-class UIManufactureInfoPopup : public UIDropFollowingPanel {
+class UIManufactureInfoPopup : public UIManagedPanel {
 public:
     void SetUI(int64_t itemId);
     void OnAutoEnchantEquipmentToggleBtnClick();
@@ -81,8 +81,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDropItemEvent(const DropItemEventData& drop) override;
-    bool CountsFor(int64_t droppedItemId) const;
+    void Redraw() override;
     bool IsAutoEnchantInvalid(bool showNotice) const;
     bool IsAutoEnchantEquipment() const;
     void UpdateAutoEnchantEquipmentUI();

@@ -38,6 +38,8 @@ void UINoticeUserPower::Bind(Bindings& b) {
     b("PowerText", PowerText);
     b("DiffPowerText", DiffPowerText);
     b("EffectImageList", EffectImageList);
+    b.Optional("Ceiling", Ceiling);
+    b.Optional("Floor", Floor);
     b("gainColor", gainColor);
     b("lossColor", lossColor);
 }
@@ -63,7 +65,10 @@ void UINoticeUserPower::KeepClearOfPopup() {
     RectTransform& rt = RectTransform::Of(GetNode());
     // As last laid out: measuring anew would lay the screen out in the middle of every frame.
     const float height = rt.CurrentRect().height;
-    const std::optional<float> foot = StripFootBesideTopPopup(height);
+    std::optional<float> foot = StripFootBesideTopPopup(height);
+    if (!foot) {
+        foot = FootOverTheFight(height);
+    }
     RectTransform* parent = rt.ParentRect();
     if (!foot || !parent) {
         rt.SetAnchoredPosition(restingPosition);
@@ -72,6 +77,16 @@ void UINoticeUserPower::KeepClearOfPopup() {
     // It is anchored and pivoted at its middle, and its parent's middle.
     const float middle = *foot + height / 2;
     rt.SetAnchoredPosition({restingPosition.x, middle - parent->WorldRect().Center().y});
+}
+
+std::optional<float> UINoticeUserPower::FootOverTheFight(float height) {
+    const bool hasRoom =
+        Ceiling && Floor && Ceiling->GetNode().ActiveInHierarchy() && Floor->GetNode().ActiveInHierarchy();
+    if (!hasRoom) {
+        return std::nullopt;
+    }
+    const float middle = (Ceiling->WorldRect().YMin() + Floor->WorldRect().YMax()) / 2;
+    return middle - height / 2;
 }
 
 void UINoticeUserPower::OnUpdateEventData(const UpdateUserPowerEventData& change) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,15 @@
 namespace ember {
 
 class Image;
+class RectTransform;
 class Text;
 class UIAutoDisableTimer;
 class UITweenGroup;
 struct UpdateUserPowerEventData;
 
 /// The strip that shows a change of battle power, and counts to the new value. While a popup is open it
-/// stands beside it, as the other notices do.
+/// stands beside it, as the other notices do; else above its floor, the open view of the main tabs, whose
+/// tabs it would cover in the middle of the screen.
 class UINoticeUserPower : public Component {
 public:
     /// Listens from now until it is disabled.
@@ -28,6 +31,8 @@ private:
     void OnDisable() override;
     void Update() override;
     void KeepClearOfPopup();
+    /// Where its foot stands in the middle of the fight's room, in world units; none without that room.
+    std::optional<float> FootOverTheFight(float height);
 
     void OnUpdateEventData(const UpdateUserPowerEventData& change);
     void ShowDifference(std::string_view format, double amount, Color color);
@@ -42,6 +47,8 @@ private:
     Ref<Text> PowerText;
     Ref<Text> DiffPowerText;
     std::vector<Ref<Image>> EffectImageList;
+    Ref<RectTransform> Ceiling;
+    Ref<RectTransform> Floor;
     Color gainColor;
     Color lossColor;
 

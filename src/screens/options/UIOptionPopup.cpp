@@ -1,5 +1,7 @@
 #include "screens/options/UIOptionPopup.h"
 
+#include <optional>
+
 #include "core/texts/Localization.h"
 #include "core/texts/LocalizationReader.h"
 #include "core/texts/NumberTexts.h"
@@ -21,8 +23,11 @@
 namespace ember {
 namespace {
 
-// The account, the version, the sign-in provider and the store: the line that support asks for.
+// The account, the version, the sign-in provider and the store: the line that support asks for. A store that
+// the game cannot name is left out, rather than ending the line in a dash after a dash.
 constexpr TextId USER_INFO_TEXT{908622};
+constexpr TextId USER_INFO_WITHOUT_STORE_TEXT{908681};
+constexpr const char* APPLE_STORE = "AppStore";
 
 // What the line shows for a part that is not known yet, as before the sign-in.
 constexpr const char* NONE = "-";
@@ -83,12 +88,14 @@ std::string UIOptionPopup::UserInfoText() {
     const QXVantelManager* session = QXVantelManager::Find();
     const vantel::LoginProviderKey provider =
         session ? session->LoginProviderKey() : vantel::LoginProviderKey::Undefined;
-    std::string market = Common::GetFromInstalledMarket().value_or("");
-    if (market.empty()) {
-        market = provider == vantel::LoginProviderKey::Apple ? "AppStore" : NONE;
+    std::optional<std::string> market = Common::GetFromInstalledMarket();
+    if (!market && provider == vantel::LoginProviderKey::Apple) {
+        market = APPLE_STORE;
     }
-    return Localization::Dev(USER_INFO_TEXT, AccountOf(session), ClientVersion::Current().ToString(),
-                             ProviderName(provider), market);
+    const std::string account = AccountOf(session);
+    const std::string version = ClientVersion::Current().ToString();
+    return market ? Localization::Dev(USER_INFO_TEXT, account, version, ProviderName(provider), *market)
+                  : Localization::Dev(USER_INFO_WITHOUT_STORE_TEXT, account, version, ProviderName(provider));
 }
 
 void UIOptionPopup::OnUpdateItem(int index, UIOptionPopupSlot& slot) {

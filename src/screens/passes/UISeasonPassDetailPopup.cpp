@@ -35,6 +35,7 @@
 #include "tables/mail/MailBundles.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/values/DropItemData.h"
+#include "tables/wording/AmountTexts.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/LackOfResource.h"
 #include "ui/controls/UIButton.h"
@@ -57,7 +58,6 @@ constexpr TextId PURCHASE_RESULT_TITLE_TEXT{10356};
 constexpr TextId PURCHASE_RESULT_DESC_TEXT{9682};
 constexpr TextId MISSION_PASS_BOUGHT_TEXT{21425};
 constexpr const char* WORTH_FORMAT = "{0}%";
-constexpr const char* AMOUNT_FORMAT = "x {0}";
 constexpr const char* OLD_PASS_TAG_FORMAT = "SEASON_PASS_{0}";
 constexpr const char* AD_REMOVE_EVENT = "pu_ad_remove";
 constexpr float FULL_HEIGHT = 1550;
@@ -88,7 +88,7 @@ void FillRewardRow(const std::optional<std::vector<vantel::MailBundleDto>>& rewa
                           [reward](UIItemSlot&) { GameExtensions::SetOnClickItemSlot(reward); });
     if (const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(reward.itemId)) {
         slot.SetActiveNew(false)
-            .SetTextItemAmount(Format(AMOUNT_FORMAT, reward.itemCount))
+            .SetTextItemAmount(CommonUI::GetCountText(Decimal(reward.itemCount)))
             .SetTextItemName(Localization::Dev(item->Name));
     }
 }

@@ -30,6 +30,7 @@
 #include "tables/shared/BattlePassRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/AmountTexts.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UIButton.h"
@@ -276,8 +277,8 @@ void UISeasonPassPopup::FillDailyRewardSlot(ViewSeasonPassListSlot& slot) const 
     slot.ItemSlot().GetNode().SetActive(true);
     // The row is a recycled pass row: its button must not open that pass.
     slot.SetOnClickEnter({})
-        .SetTextItemName(
-            Format(REWARD_NAME_FORMAT, CommonUI::GetItemName(reward.itemId, mailType), reward.itemCount))
+        .SetTextItemName(Format(REWARD_NAME_FORMAT, CommonUI::GetItemName(reward.itemId, mailType),
+                                CommonUI::GetCostText(Decimal(reward.itemCount))))
         .SetActivePassWrap(false)
         .SetActiveRewarWrap(true)
         .SetActivePercentSticker(false)

@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "core/log/DebugWrapper.h"
-#include "core/math/Numbers.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
@@ -18,6 +17,7 @@
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/wording/AmountTexts.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/NameTexts.h"
 #include "tables/wording/StatTexts.h"
@@ -33,7 +33,6 @@ constexpr TextId UNLOCKED_FROM_START_TEXT{10135};
 constexpr TextId TAKE_OUT_LABEL_TEXT{9519};
 constexpr TextId PLACE_LABEL_TEXT{10081};
 constexpr const char* NO_CONDITION_LOG = "{0}가 잘못되어 conditionValue를 찾을 수 없음";
-constexpr int VALUE_PLACES = 2;
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -54,7 +53,7 @@ void UIShowcaseEquipmentInfoPopupSlot::Bind(Bindings& b) {
 
 void UIShowcaseEquipmentInfoPopupSlot::SetUI(StatType type, double value, bool isLocked, int conditionValue) {
     CommonUI::SetStatTitleText(TitleText, type);
-    StatValueText->SetText(ToString(Common::GetTruncateValue(value, VALUE_PLACES)));
+    StatValueText->SetText(CommonUI::GetCutFigureText(value));
     LockObj->SetActive(isLocked);
     ConditionText->GetNode().SetActive(isLocked);
     if (isLocked) {

@@ -395,11 +395,8 @@ void UIShowcaseInfoPanel::OnMinimize() {
     }
 }
 
-void UIShowcaseInfoPanel::OnDropItemEvent(const DropItemEventData& drop) {
-    // The fight behind goes on: a piece that a case names may fill a slot or beat the placed one.
-    if (TableManager::ShowcaseInfoTable().ContainsKey(drop.ItemId)) {
-        RefreshUI(false);
-    }
+void UIShowcaseInfoPanel::Redraw() {
+    RefreshUI(false);
 }
 
 void UIShowcaseInfoPanel::OnClose() {

@@ -7,7 +7,7 @@
 #include "engine/base/OrderedSet.h"
 #include "tables/types/ItemType.h"
 #include "tables/values/StatData.h"
-#include "ui/panels/UIDropFollowingPanel.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -22,7 +22,7 @@ class UITabButton;
 /// The showcase, one case a page: the slot of each equipment type with the piece placed there, the pieces
 /// that could go in, or what the case gives; arrows to the cases beside it, a fill with the best pieces, and
 /// red dots where a better piece could be placed.
-class UIShowcaseInfoPanel : public UIDropFollowingPanel {
+class UIShowcaseInfoPanel : public UIManagedPanel {
 public:
     enum class TabType {
         EQUIPMENT_LIST = 0,
@@ -58,7 +58,7 @@ protected:
     void OnMaximize() override;
     void OnMinimize() override;
     void OnClose() override;
-    void OnDropItemEvent(const DropItemEventData& drop) override;
+    void Redraw() override;
 
 private:
     void AfterTabBtnClick(int index);

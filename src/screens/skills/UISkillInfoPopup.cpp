@@ -99,7 +99,7 @@ std::array<ArousalStatType, AROUSAL_STEPS> ArousalTypesOf(const SkillInfoData& r
 REGISTER_COMPONENT(UISkillInfoPopup);
 
 void UISkillInfoPopup::Bind(Bindings& b) {
-    UIDropFollowingPanel::Bind(b);
+    UIManagedPanel::Bind(b);
     b("_uiButtonLeft", _uiButtonLeft);
     b("_uiButtonRight", _uiButtonRight);
     b("RootContentsRt", RootContentsRt);
@@ -301,11 +301,8 @@ void UISkillInfoPopup::ShowAffordable() {
     ArousalBtn->DoClick(User().SkillArousal().CanArouseSkill(SkillId));
 }
 
-void UISkillInfoPopup::OnDropItemEvent(const DropItemEventData& drop) {
-    // The fight behind the popup drops what the upgrade or the arousal costs.
-    if (drop.ItemId == GameVariables::GoldItemId || drop.ItemId == GameVariables::SkillArousalCostId) {
-        ShowAffordable();
-    }
+void UISkillInfoPopup::Redraw() {
+    ShowAffordable();
 }
 
 void UISkillInfoPopup::ShowArousalButton(const SkillInfoData& row, int level, int arousal) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/panels/UIDropFollowingPanel.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -20,7 +20,7 @@ struct SkillInfoData;
 /// The details of one skill, and where the player levels it up, arouses it, equips it on the skill bar and
 /// switches its automatic use. Opened from the skill tab it pages through that tab's list; held on the skill
 /// bar it shows that one skill. The rules decide and price everything; this shows them and pays.
-class UISkillInfoPopup : public UIDropFollowingPanel {
+class UISkillInfoPopup : public UIManagedPanel {
 public:
     enum class TabType {
         UPGRADE = 0,
@@ -52,7 +52,9 @@ public:
     void OnMinimize() override;
 
 protected:
-    void OnDropItemEvent(const DropItemEventData& drop) override;
+    /// The looks of the upgrade and the arousal, from what the player holds now: the fight behind the popup
+    /// drops what they cost.
+    void Redraw() override;
 
 private:
     /// The looks of the buttons that gold and the arousal's currency pay for.

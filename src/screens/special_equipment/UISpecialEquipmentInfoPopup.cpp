@@ -330,13 +330,8 @@ void UISpecialEquipmentInfoPopup::MoveBy(int step) {
     }
 }
 
-void UISpecialEquipmentInfoPopup::OnDropItemEvent(const DropItemEventData& drop) {
-    // The fight behind the popup goes on: material and gold that drop count for the next try at once.
-    if (drop.ItemId == GameVariables::SpecialEquipmentUpgradeMaterialId ||
-        drop.ItemId == GameVariables::SpecialEquipmentEnchantMaterialId ||
-        drop.ItemId == GameVariables::SpecialEquipmentUpgradeCostId) {
-        RefreshUI();
-    }
+void UISpecialEquipmentInfoPopup::Redraw() {
+    RefreshUI();
 }
 
 void UISpecialEquipmentInfoPopup::OnOpen() {

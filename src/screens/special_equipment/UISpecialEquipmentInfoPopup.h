@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/panels/UIDropFollowingPanel.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -14,7 +14,7 @@ class UISpecialEquipmentSlot;
 
 /// One special equipment: its stat now and next, and the upgrade below +10 or the enchant from there, with
 /// arrows to its neighbours in the chain.
-class UISpecialEquipmentInfoPopup : public UIDropFollowingPanel {
+class UISpecialEquipmentInfoPopup : public UIManagedPanel {
 public:
     void SetUI(int64_t id);
     void RefreshUI();
@@ -44,7 +44,7 @@ private:
     bool HasReachedStage() const;
     void StrikeTopSlot();
     void MoveBy(int step);
-    void OnDropItemEvent(const DropItemEventData& drop) override;
+    void Redraw() override;
 
     Ref<UISpecialEquipmentSlot> EquipmentSlot;
     Ref<UIItemSlot> MaterialSlot;

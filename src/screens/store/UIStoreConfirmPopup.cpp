@@ -115,7 +115,7 @@ void ShowRewards(std::vector<DropItemData> rewards) {
 REGISTER_COMPONENT(UIStoreConfirmPopup);
 
 void UIStoreConfirmPopup::Bind(Bindings& b) {
-    UIDropFollowingPanel::Bind(b);
+    UIManagedPanel::Bind(b);
     b("IconImage", IconImage);
     b("TitleText", TitleText);
     b("DescText", DescText);
@@ -171,13 +171,13 @@ void UIStoreConfirmPopup::OnPurchaseOnOtherPage(int64_t storeItemId, int instant
 }
 
 void UIStoreConfirmPopup::OnClose() {
-    UIDropFollowingPanel::OnClose();
+    UIManagedPanel::OnClose();
     PopupStatusBar::Hide();
     timerRoutine.StopAndClear();
 }
 
 void UIStoreConfirmPopup::OnMinimize() {
-    UIDropFollowingPanel::OnMinimize();
+    UIManagedPanel::OnMinimize();
     PopupStatusBar::Hide();
 }
 
@@ -185,10 +185,8 @@ void UIStoreConfirmPopup::OnMaximize() {
     RefreshUI();
 }
 
-void UIStoreConfirmPopup::OnDropItemEvent(const DropItemEventData& drop) {
-    if (const StoreInfoData* row = Row(); row && drop.ItemId == row->PaidItemId) {
-        ShowAffordableCount();
-    }
+void UIStoreConfirmPopup::Redraw() {
+    ShowAffordableCount();
 }
 
 // What it shows
@@ -317,6 +315,8 @@ void UIStoreConfirmPopup::OnSliderGaugeChange() {
     curCount = PurchaseCount::FromSlider(CountSlider->Value(), GetMaxBuyCount());
     ClampCount();
     UpdateCountUI();
+    // Dragged below the least count, the thumb goes back to where that count stands.
+    UpdateCountSliderUI();
 }
 
 Decimal UIStoreConfirmPopup::GetTotalPrice() const {

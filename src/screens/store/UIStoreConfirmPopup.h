@@ -7,7 +7,7 @@
 #include "engine/base/Decimal.h"
 #include "engine/base/Geometry.h"
 #include "tables/types/StoreItemType.h"
-#include "ui/panels/UIDropFollowingPanel.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -23,7 +23,7 @@ struct StoreInfoData;
 /// shop), counts the purchase, closes if it is open, and tells whoever asked, once, how it went. Other
 /// screens buy through it without showing it, with `OnPurchaseOnOtherPage`. What the fight drops of the
 /// price's currency changes how many it can buy at once.
-class UIStoreConfirmPopup : public UIDropFollowingPanel {
+class UIStoreConfirmPopup : public UIManagedPanel {
 public:
     using BuyCallback = std::function<void(bool success)>;
 
@@ -56,7 +56,9 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
-    void OnDropItemEvent(const DropItemEventData& drop) override;
+    /// The count, the slider and Buy's look, from what the player holds now: the fight behind the popup drops
+    /// what it costs. The count that the buyer chose stays while it can be paid.
+    void Redraw() override;
 
 private:
     const StoreInfoData* Row() const;

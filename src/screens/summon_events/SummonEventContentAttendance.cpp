@@ -142,8 +142,8 @@ Task<> SummonEventContentAttendance::AsyncLoad(std::function<void()> onShown) {
                 _targetSummonEventId);
     }
     shown.Report();
-    SetAttendanceRemainTimeText();
     if (CachedGetSummonEventAttendance->successCode != 0) {
+        SetAttendanceRemainTimeText();
         co_return;
     }
     _scrollViewAttendance->Init<SummonEventAttendanceSlot>(
@@ -156,7 +156,7 @@ Task<> SummonEventContentAttendance::AsyncLoad(std::function<void()> onShown) {
 }
 
 void SummonEventContentAttendance::SetAttendanceRemainTimeText() {
-    // Written once at the load; it does not count down.
+    // Written at the load and after a claim; it does not count down.
     if (CachedGetSummonEventAttendance->attendableIndex >= 0) {
         _textAttendanceRemainTime->SetText(Localization::Dev(
             NEXT_DAY_TEXT, CommonUI::GetRemainTimeText(TimeManager::RemainTimeUntilNextDay())));
@@ -177,6 +177,9 @@ void SummonEventContentAttendance::OnReset() {
 
 void SummonEventContentAttendance::SetUI(bool resetPosition) {
     _buttonAttendance->DoClick(!HasNothingToClaim() && !HasReceivedAllReward());
+    if (CachedGetSummonEventAttendance) {
+        SetAttendanceRemainTimeText();
+    }
     UpdateTopBar();
     _scrollViewAttendance->Refresh(resetPosition);
     ScrollToFirstUnclaimedDay();

@@ -1,5 +1,6 @@
 #include "screens/top_bar/UITopBar.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -15,15 +16,16 @@ namespace ember {
 
 namespace {
 
-/// What a type shows. A title of "keep" leaves the bar's title as it was; one of "empty" clears it.
+/// What a type shows. A title of "keep" leaves the bar's title as it was.
 struct Row {
     std::vector<int64_t> ids;
     std::optional<TextId> title;
 };
 
-constexpr TextId EMPTY_TITLE{0};
-/// What a panel's close button takes of the bar's right.
-constexpr float CLOSE_BUTTON_ROOM = 240;
+/// The arena's window has no title of its own: the bar's would lie over it.
+constexpr TextId ARENA_TITLE{11784};
+/// What a panel's close button takes of the bar's right, as the window's own title keeps clear of it.
+constexpr float CLOSE_BUTTON_ROOM = 132;
 /// Between the counters and the title.
 constexpr float TITLE_GAP = 20;
 
@@ -80,7 +82,7 @@ std::vector<Row> MakeRows() {
         {{20129}, TextId{12714}},
         {{20130}, TextId{12715}},
         {{}, TextId{13311}},
-        {{102}, EMPTY_TITLE},
+        {{102}, ARENA_TITLE},
         {{20149}, TextId{14039}},
         {{}, TextId{14131}},
         {{}, TextId{15495}},
@@ -93,7 +95,7 @@ std::vector<Row> MakeRows() {
         {{}, TextId{20978}},
         {{100, 20201}, TextId{20976}},
         {{}, TextId{20819}},
-        {{20239}, EMPTY_TITLE},
+        {{20239}, ARENA_TITLE},
         {{116, 20231}, TextId{31752}},
         {{20250}, TextId{32165}},
     };
@@ -119,6 +121,7 @@ void UITopBar::Bind(Bindings& b) {
     b("ResValue1", ResValue1);
     b("ResValue2", ResValue2);
     b("ResValue3", ResValue3);
+    b("CounterGap", CounterGap);
 }
 
 void UITopBar::Show(TopBarType type) {
@@ -139,9 +142,7 @@ void UITopBar::Show(TopBarType type) {
     }
     // The title comes first, since where it stands depends on its width.
     const Row& row = Rows()[index];
-    if (row.title == EMPTY_TITLE) {
-        NameText->SetText(std::string_view{});
-    } else if (row.title) {
+    if (row.title) {
         NameText->SetText(*row.title);
         if (type == TopBarType::DEMON_TOWN_PANEL) {
             NameText->GetNode().SetLocalScale({DEMON_TOWN_TITLE_SCALE, DEMON_TOWN_TITLE_SCALE, 1});
@@ -163,15 +164,40 @@ void UITopBar::SetResValues(std::vector<int64_t> ids) {
     PlaceTitle();
 }
 
-float UITopBar::CountersEnd() const {
-    float end = 0;
-    const float barLeft = RootObj->GetComponent<RectTransform>()->WorldRect().x;
-    for (const UIResValue* counter : {ResValue1.Get(), ResValue2.Get(), ResValue3.Get()}) {
+std::vector<Rect> UITopBar::CounterPlaces() const {
+    std::vector<Rect> places;
+    const float barLeft = RectTransform::Of(*RootObj).WorldRect().x;
+    for (const UIResValue* counter : Counters()) {
+        Rect place = RectTransform::Of(counter->GetNode()).WorldRect();
+        place.x -= barLeft;
+        places.push_back(place);
+    }
+    return places;
+}
+
+std::vector<UIResValue*> UITopBar::Counters() const {
+    std::vector<UIResValue*> shown;
+    for (UIResValue* counter : {ResValue1.Get(), ResValue2.Get(), ResValue3.Get()}) {
         if (counter->GetNode().ActiveSelf()) {
-            end = std::max(end, RectTransform::Of(counter->GetNode()).WorldRect().XMax() - barLeft);
+            shown.push_back(counter);
         }
     }
-    return end;
+    return shown;
+}
+
+void UITopBar::PutCountersOnTheRightFrom(size_t first) {
+    LayoutGroup& row = *RootObj->GetComponent<LayoutGroup>();
+    Insets padding = row.Padding();
+    const std::vector<UIResValue*> counters = Counters();
+    const bool splits = first < counters.size();
+    if (splits) {
+        CounterGap->SetSiblingIndex(counters[first]->GetNode().SiblingIndex());
+    } else {
+        CounterGap->SetAsLastSibling();
+    }
+    CounterGap->SetActive(splits);
+    padding.right = splits ? CLOSE_BUTTON_ROOM : padding.left;
+    row.SetPadding(padding);
 }
 
 void UITopBar::PlaceTitle() {
@@ -179,14 +205,37 @@ void UITopBar::PlaceTitle() {
     if (!band) {
         return;
     }
-    const float countersEnd = CountersEnd();
-    const float side = std::max(CLOSE_BUTTON_ROOM, countersEnd + TITLE_GAP);
+    // Measured all on the left, where the counters stand unless the title needs their room.
+    PutCountersOnTheRightFrom(Counters().size());
+    const std::vector<Rect> places = CounterPlaces();
+    const float barWidth = band->Rt().Width();
     const float titleWidth = NameText->PreferredWidth() * NameText->GetNode().LocalScale().x;
-    const bool fitsInMiddle = titleWidth <= band->Rt().Width() - 2 * side;
-    Insets padding = band->Padding();
-    padding.left = fitsInMiddle ? side : countersEnd + TITLE_GAP;
-    padding.right = fitsInMiddle ? side : CLOSE_BUTTON_ROOM;
-    band->SetPadding(padding);
+    const float titleStart = (barWidth - titleWidth) / 2;
+    const auto onLeft = static_cast<size_t>(std::ranges::count_if(
+        places, [titleStart](const Rect& place) { return place.XMax() + TITLE_GAP <= titleStart; }));
+    const float leftEnd = onLeft > 0 ? places[onLeft - 1].XMax() : 0;
+    const float rightWidth = onLeft < places.size() ? places.back().XMax() - places[onLeft].x : 0;
+    const float rightStart = barWidth - CLOSE_BUTTON_ROOM - rightWidth;
+    const float side = std::max({CLOSE_BUTTON_ROOM, leftEnd + TITLE_GAP, barWidth - rightStart + TITLE_GAP});
+    const bool fitsInMiddle = titleWidth <= barWidth - 2 * side;
+
+    if (fitsInMiddle) {
+        PutCountersOnTheRightFrom(onLeft);
+        SetTitleStretch(*band, side, barWidth - side);
+    } else {
+        const float countersEnd = places.empty() ? 0 : places.back().XMax();
+        SetTitleStretch(*band, countersEnd + TITLE_GAP, barWidth - CLOSE_BUTTON_ROOM);
+    }
+}
+
+void UITopBar::SetTitleStretch(LayoutGroup& band, float from, float to) {
+    // A larger title is drawn grown about its middle, so its box is laid out that much narrower.
+    const float scale = NameText->GetNode().LocalScale().x;
+    const float narrowing = (to - from) * (1 - 1 / scale) / 2;
+    Insets padding = band.Padding();
+    padding.left = from + narrowing;
+    padding.right = band.Rt().Width() - to + narrowing;
+    band.SetPadding(padding);
 }
 
 void UITopBar::Hide() {

@@ -7,8 +7,10 @@
 
 namespace ember {
 
+class LayoutGroup;
 class Text;
 class UIResValue;
+struct Rect;
 
 /// Which full-screen panel, or tab of one, the top bar is shown for. Each names its title and the resources
 /// that the panel spends.
@@ -98,17 +100,25 @@ public:
     void Bind(Bindings& b) override;
 
 private:
-    /// In the middle of the bar, clear of the counters and of the panel's close button; to the right of the
-    /// counters when the middle has no room for it.
+    /// In the middle of the bar, clear of the counters and of the panel's close button. The counters stand on
+    /// its left as far as they leave it the middle, and the others on its right, before the close button; the
+    /// title stands to the right of them all when the middle has no room for it.
     void PlaceTitle();
-    /// Where the last shown counter ends, from the bar's left; 0 without counters.
-    float CountersEnd() const;
+    /// The shown counters, first to third.
+    std::vector<UIResValue*> Counters() const;
+    /// Where each shown counter stands, from the bar's left.
+    std::vector<Rect> CounterPlaces() const;
+    /// The counters from that one on stand at the bar's right; none do for the count of counters.
+    void PutCountersOnTheRightFrom(size_t first);
+    /// Lays the title out over that stretch of the band, from its left, as drawn at the title's scale.
+    void SetTitleStretch(LayoutGroup& band, float from, float to);
 
     Ref<Node> RootObj;
     Ref<Text> NameText;
     Ref<UIResValue> ResValue1;
     Ref<UIResValue> ResValue2;
     Ref<UIResValue> ResValue3;
+    Ref<Node> CounterGap;
 };
 
 }  // namespace ember

@@ -24,6 +24,7 @@
 #include "tables/rows/ItemRows.h"
 #include "tables/shared/VipRows.h"
 #include "tables/values/DropItemData.h"
+#include "tables/wording/AmountTexts.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
@@ -151,11 +152,13 @@ void UIVipPurchasePopup::OnUpdateDailyReward(int index, UIVipDailyRewardSlot& ro
         Vip::GetVipData() ? Vip::GetMailBundleDtoByLevelAndId(Vip::Level(), reward->itemId) : nullptr;
     if (current) {
         const bool same = current->itemCount == reward->itemCount;
-        row.SetTextItemAmount(same ? VipRewardRows::AmountText(reward->itemCount)
-                                   : Format(CHANGED_AMOUNT_FORMAT, current->itemCount, reward->itemCount))
+        row.SetTextItemAmount(same ? CommonUI::GetCountText(Decimal(reward->itemCount))
+                                   : Format(CHANGED_AMOUNT_FORMAT,
+                                            CommonUI::GetCostText(Decimal(current->itemCount)),
+                                            CommonUI::GetCostText(Decimal(reward->itemCount))))
             .SetActiveNew(false);
     } else {
-        row.SetTextItemAmount(VipRewardRows::AmountText(reward->itemCount)).SetActiveNew(true);
+        row.SetTextItemAmount(CommonUI::GetCountText(Decimal(reward->itemCount))).SetActiveNew(true);
     }
     row.SetTextItemName(Localization::Dev(item->Name));
 }
@@ -179,7 +182,7 @@ void UIVipPurchasePopup::OnUpdateFirstReward(int index, UIVipDailyRewardSlot& ro
         return;
     }
     if (const ItemInfoData* item = VipRewardRows::ShowItem(row, *reward)) {
-        row.SetTextItemAmount(VipRewardRows::AmountText(reward->itemCount))
+        row.SetTextItemAmount(CommonUI::GetCountText(Decimal(reward->itemCount)))
             .SetActiveNew(false)
             .SetTextItemName(Localization::Dev(item->Name));
     }

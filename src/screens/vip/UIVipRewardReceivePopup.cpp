@@ -18,6 +18,7 @@
 #include "tables/mail/MailBundles.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/shared/VipRows.h"
+#include "tables/wording/AmountTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -129,7 +130,7 @@ void UIVipRewardReceivePopup::OnUpdateDailyReward(int index, UIVipDailyRewardSlo
     }
     if (const ItemInfoData* item = VipRewardRows::ShowItem(row, *reward)) {
         row.SetTextItemName(Localization::Dev(item->Name))
-            .SetTextItemAmount(VipRewardRows::AmountText(reward->itemCount));
+            .SetTextItemAmount(CommonUI::GetCountText(Decimal(reward->itemCount)));
     }
 }
 

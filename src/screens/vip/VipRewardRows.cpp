@@ -1,6 +1,5 @@
 #include "screens/vip/VipRewardRows.h"
 
-#include "engine/base/Format.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardSlots.h"
 #include "screens/vip/UIVipDailyRewardSlot.h"
@@ -8,12 +7,6 @@
 #include "tables/rows/ItemRows.h"
 
 namespace ember::VipRewardRows {
-namespace {
-
-constexpr const char* AMOUNT_FORMAT = "x {0}";
-
-}  // namespace
-
 int CountOf(const Rewards& rewards) {
     return rewards ? static_cast<int>(rewards->size()) : 0;
 }
@@ -26,10 +19,6 @@ const ItemInfoData* ShowItem(UIVipDailyRewardSlot& slot, const vantel::MailBundl
     slot.ItemSlot().SetUI(reward.itemId, Decimal(reward.itemCount),
                           [reward](UIItemSlot&) { GameExtensions::SetOnClickItemSlot(reward); });
     return TableManager::ItemInfoTable().TryGetValue(reward.itemId);
-}
-
-std::string AmountText(int64_t count) {
-    return Format(AMOUNT_FORMAT, count);
 }
 
 }  // namespace ember::VipRewardRows

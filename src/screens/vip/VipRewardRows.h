@@ -21,8 +21,6 @@ const vantel::MailBundleDto* At(const Rewards& rewards, int index);
 /// Shows the reward in the row's slot, which opens its information when tapped; its item row, or null for an
 /// item that the table lacks.
 const ItemInfoData* ShowItem(UIVipDailyRewardSlot& slot, const vantel::MailBundleDto& reward);
-/// "x {0}" of the count.
-std::string AmountText(int64_t count);
 
 }  // namespace VipRewardRows
 }  // namespace ember

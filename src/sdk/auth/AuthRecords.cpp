@@ -58,6 +58,11 @@ void PostUserBody::Describe(Fields& f) {
     f("language", language);
 }
 
+void SignUpBody::Describe(Fields& f) {
+    PostUserBody::Describe(f);
+    f("invitation", invitation);
+}
+
 void PatchUserBody::Describe(Fields& f) {
     PostUserBody::Describe(f);
     f("buildGUID", buildGUID);

@@ -103,6 +103,13 @@ struct PostUserBody {
     void Describe(Fields& f);
 };
 
+/// What the game posts to /user: on a backend that runs alone, the invitation of its operator.
+struct SignUpBody : PostUserBody {
+    std::string invitation;
+
+    void Describe(Fields& f);
+};
+
 /// Patched to /user, to report the device of the account that is logged in.
 struct PatchUserBody : PostUserBody {
     std::string buildGUID;

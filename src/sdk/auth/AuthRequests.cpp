@@ -3,6 +3,7 @@
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "sdk/auth/VantelLogin.h"
 #include "sdk/web/RequestHandler.h"
@@ -96,7 +97,8 @@ Task<ResponsePostAuthProviderLink> AuthRequests::RequestPostLinkAsyncWithInviteC
 
 Task<ResponsePostUser> AuthRequests::RequestPostUserAsync(CancellationToken token) {
     signUpReq.NameInstallation(Device::Current().UniqueId());
-    return Post<ResponsePostUser>(signUpReq, AuthUrl(USER_PATH), UserBody(), token);
+    const SignUpBody body{UserBody(), Settings::Current().Invitation()};
+    return Post<ResponsePostUser>(signUpReq, AuthUrl(USER_PATH), body, token);
 }
 
 Task<ResponsePostUser> AuthRequests::RequestPatchUserAsync(CancellationToken token) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/states/StateChanges.h"
 #include "engine/async/Task.h"
 #include "engine/json/Json.h"
 #include "sdk/web/ResponseRecords.h"
@@ -28,9 +29,11 @@ struct Answer {
 
     /// Throws when the body is not JSON. An error page lacks the fields by which a record tells of failure,
     /// and would read as a success, so a refusal is entered into them here.
+    /// Screens follow what the caller then makes of it.
     template <class Record>
     Record As() const {
         auto record = Json::Parse<Record>(body);
+        StateChanges::Note();
         if constexpr (requires { record.successCode = 0; }) {
             if (refusal && record.successCode == 0) {
                 record.successCode = refusal->code;

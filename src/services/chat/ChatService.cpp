@@ -1,8 +1,10 @@
 #include "services/chat/ChatService.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/async/MainThread.h"
+#include "engine/async/Wait.h"
 #include "engine/base/Resettable.h"
 #include "engine/platform/Http.h"
 
@@ -22,13 +24,16 @@ Resettable<std::unique_ptr<ChatService>> installed;
 
 }  // namespace
 
-/// One stream's state, shared with the transport's thread; once ended, nothing more reaches the listener.
+/// One connection's state, over all its tries, shared with the transport's thread; once ended, nothing more
+/// reaches the listener.
 struct EventStreamChatService::Connection {
+    ChatStreamAddress address;
     ChatListener listener;
     CancellationSource cancel;
     std::atomic<bool> isEnded = false;
-    bool isOpened = false;
-    /// Only the transport's thread touches this.
+    /// Whether the try under way has opened its stream.
+    std::atomic<bool> isOpened = false;
+    /// Only the transport's thread touches this while a try is under way.
     std::string pending;
 
     void Tell(const std::function<void(Connection&)>& action, const std::shared_ptr<Connection>& self) {
@@ -55,7 +60,7 @@ struct EventStreamChatService::Connection {
     }
 
     void Frame(const std::string& frame, const std::shared_ptr<Connection>& self) {
-        if (!std::exchange(isOpened, true)) {
+        if (!isOpened.exchange(true)) {
             Tell([](Connection& connection) { connection.listener.onConnected(); }, self);
         }
         if (frame.starts_with(DATA_FIELD)) {
@@ -87,32 +92,58 @@ EventStreamChatService::~EventStreamChatService() {
     }
 }
 
-/// A stream ends when its connection does, and a refused one at once.
-Task<> EventStreamChatService::Listen(HttpRequest request, std::shared_ptr<Connection> connection) {
+/// Each try ends when its connection does, and a refused one at once; the next waits the longer the more
+/// tries in a row have never opened.
+Task<> EventStreamChatService::Listen(std::shared_ptr<Connection> connection) {
+    double wait = FIRST_RECONNECT_SECONDS;
+    bool hasTried = false;
     try {
-        co_await Http::Send(std::move(request), connection->cancel.Token());
+        while (std::optional<HttpRequest> request = RequestOf(connection)) {
+            hasTried = true;
+            co_await Http::Send(std::move(*request), connection->cancel.Token());
+            if (connection->isEnded) {
+                co_return;
+            }
+            connection->pending.clear();
+            if (connection->isOpened.exchange(false)) {
+                wait = FIRST_RECONNECT_SECONDS;
+            }
+            connection->listener.onDisconnected();
+            co_await DelayRealtime(wait, connection->cancel.Token());
+            wait = std::min(wait * 2, LONGEST_RECONNECT_SECONDS);
+        }
     } catch (const OperationCanceled&) {
         co_return;
     }
-    if (!connection->isEnded.exchange(true)) {
+    // Logged out. After a try the listener has heard of its drop already.
+    if (!hasTried) {
         connection->listener.onDisconnected();
     }
 }
 
-void EventStreamChatService::Connect(ChatStreamAddress address, ChatListener listener) {
-    Disconnect();
-    connection = std::make_shared<Connection>();
-    connection->listener = std::move(listener);
-
-    HttpRequest request{.url = std::move(address.url)};
-    request.headers.Add(AUTHORIZATION_HEADER, BEARER_PREFIX + address.accessToken);
+std::optional<HttpRequest> EventStreamChatService::RequestOf(const std::shared_ptr<Connection>& connection) {
+    const std::optional<std::string> token =
+        connection->address.accessToken ? connection->address.accessToken() : std::nullopt;
+    if (!token) {
+        return std::nullopt;
+    }
+    HttpRequest request{.url = connection->address.url};
+    request.headers.Add(AUTHORIZATION_HEADER, BEARER_PREFIX + *token);
     request.headers.Add(ACCEPT_HEADER, EVENT_STREAM_TYPE);
     request.onReceive = [weak = std::weak_ptr(connection)](std::string_view piece) {
         if (const std::shared_ptr<Connection> self = weak.lock()) {
             self->Receive(piece, self);
         }
     };
-    listening = Listen(std::move(request), connection);
+    return request;
+}
+
+void EventStreamChatService::Connect(ChatStreamAddress address, ChatListener listener) {
+    Disconnect();
+    connection = std::make_shared<Connection>();
+    connection->address = std::move(address);
+    connection->listener = std::move(listener);
+    listening = Listen(connection);
 }
 
 void EventStreamChatService::Disconnect() {

@@ -10,6 +10,8 @@ namespace ember {
 namespace {
 
 constexpr TextId BUILD_NOT_SERVED_TEXT{12266};
+/// A backend that runs alone refuses a sign-up without its operator's invitation as forbidden.
+constexpr int UNINVITED_CODE = 403;
 constexpr const char* TOKEN_SET_MESSAGE = "[QXVANTEL] 액세스 토큰 설정 완료";
 
 void LogFailure(std::string_view reason) {
@@ -30,6 +32,7 @@ Task<QXVantelLogin::LoginResult> QXVantelLogin::LoginAsync(LoginProviderKey key,
 
     // The token of an earlier attempt must not pass for the result of this one.
     accessToken.reset();
+    isUninvited = false;
     try {
         co_return co_await LogInOrSignUp(key, token);
     } catch (const std::exception& error) {
@@ -79,6 +82,7 @@ Task<QXVantelLogin::LoginResult> QXVantelLogin::SignUp(LoginProviderKey key, Can
     DebugWrapper::Log("[QXVANTEL] 기존 계정이 없음 - 유저 생성 시도");
     const Outcome creation = co_await Sdk().QXCreateUserAsync(
         key, providerValue, SingularDeepLinkManager::CachedInviteCode(), token);
+    isUninvited = creation.error && creation.error->code == UNINVITED_CODE;
     if (creation.error) {
         LogFailure(creation.error->systemMessage);
         co_return std::nullopt;

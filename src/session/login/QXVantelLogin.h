@@ -43,6 +43,9 @@ public:
     int64_t UserId() const { return Sdk().UserId(); }
     bool IsTester() const { return Sdk().IsTester(); }
     bool IsBanned() const { return Sdk().IsBanned(); }
+    /// Whether the last sign-up was refused for want of an invitation: the backend runs alone, and its
+    /// operator admits only the players whom it invited.
+    bool IsUninvited() const { return isUninvited; }
 
 private:
     static vantel::VantelLogin& Sdk() { return vantel::VantelLogin::Get(); }
@@ -57,6 +60,7 @@ private:
     LoginProviderKey providerKey{};
     std::string providerValue;
     LoginResult accessToken;
+    bool isUninvited = false;
 };
 
 }  // namespace ember

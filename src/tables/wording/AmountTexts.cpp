@@ -22,6 +22,8 @@ constexpr int LARGEST_PLAIN_COST = 10'000;
 constexpr int UNIT_GROUPS = 2;
 constexpr int EXP_PERCENT_PLACES = 4;
 constexpr std::string_view FIGURE_FORMAT = "#,0.##";
+constexpr int FIGURE_PLACES = 2;
+constexpr const char* COUNT_FORMAT = "x {0}";
 constexpr std::string_view WHOLE_EFFECT_FORMAT = "N0";
 constexpr double EFFECT_HUNDREDTHS = 100;
 
@@ -49,6 +51,10 @@ int64_t CountUpToGoal(int64_t count, int64_t goal) {
     return std::clamp<int64_t>(count, 0, std::max<int64_t>(goal, 0));
 }
 
+std::string GetCountText(Decimal count) {
+    return Format(COUNT_FORMAT, GetCostText(count));
+}
+
 void SetCostText(Ref<Text> text, Decimal value) {
     SetText(text, GetCostText(value));
 }
@@ -59,6 +65,10 @@ std::string GetDamageText(double value) {
 
 std::string GetFigureText(double value) {
     return ToString(value, FIGURE_FORMAT);
+}
+
+std::string GetCutFigureText(double value) {
+    return GetFigureText(Common::GetTruncateValue(value, FIGURE_PLACES));
 }
 
 double GetEffectValue(double stored, std::string_view format) {

@@ -19,11 +19,15 @@ namespace ember::CommonUI {
 /// As for a decimal.
 std::string GetCostText(double value);
 void SetCostText(Ref<Text> text, Decimal value);
+/// How many of a reward, worded as the count on its icon: "x 200A".
+std::string GetCountText(Decimal count);
 /// In the player's units at any size.
 std::string GetDamageText(double value);
 /// A figure of a stat or an effect, grouped in thousands as every figure of the game is, with at most the two
 /// places that such a figure keeps: "3,560.5".
 std::string GetFigureText(double value);
+/// The same, cut and not rounded to those two places, as a stat row shows what the player holds.
+std::string GetCutFigureText(double value);
 /// An effect's stored value as its format code counts it: "N0" values are whole, those of every other code
 /// come in hundredths.
 double GetEffectValue(double stored, std::string_view format);

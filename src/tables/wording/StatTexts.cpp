@@ -79,7 +79,7 @@ const char* UnitOf(StatType type) {
 }
 
 std::string GainText(StatType type, double value) {
-    return Format("+{0}{1}", GetFigureText(Common::GetTruncateValue(value, VALUE_PLACES)), UnitOf(type));
+    return Format("+{0}{1}", GetCutFigureText(value), UnitOf(type));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace ember {
 class UIFlashTimer : public Component {
 public:
     void Arm(double seconds) { remaining = seconds; }
+    /// Whether it is a flash still showing, which goes by itself.
+    bool IsArmed() const { return remaining > 0; }
 
 private:
     void Update() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -58,6 +59,11 @@ public:
     /// A popup that draws its own dim keeps the shared backdrop away, so that the scene is darkened once.
     virtual bool DrawsOwnDim() const { return false; }
 
+    /// Once a frame, after the late updates: every panel in view that the state has changed under since it
+    /// was last drawn or opened is redrawn, the top popup and what shows under it alike. One that is hidden,
+    /// as under a window, is left until it shows again.
+    static void RedrawThoseInView();
+
     void Bind(Bindings& b) override;
 
     PanelType Type = PanelType::Window;
@@ -75,12 +81,24 @@ protected:
     /// It is in view again. A popup also hears this when another popup above it closes.
     virtual void OnMaximize() {}
 
+    /// How a panel follows the state: it draws again all that it shows from the state as it is now, so that
+    /// it equals itself opened afresh, yet keeps its own choices (tab, selection, scroll, typed text) and
+    /// leaves an animation in flight alone. `RedrawThoseInView` calls it at most once a frame, after any
+    /// change, while the panel is in view, and once it shows again after one. A redraw's own changes of the
+    /// state call for no other. A panel that does not override it draws only when its opener tells it to.
+    virtual void Redraw() {}
+
 private:
     friend class UIPanelStackManager;
 
     virtual void OpenWith(const std::any& /*attachment*/) { OnOpen(); }
+    /// Its opener draws it now.
+    void CountAsDrawn();
+    bool IsOutOfDate() const;
 
     std::function<void()> onClose;
+    /// The count of the state's changes when it was last drawn.
+    uint64_t drawnAtChange = 0;
 };
 
 /// A panel that is opened with a value, such as the tab to show. `PushPanel` checks its type when it is

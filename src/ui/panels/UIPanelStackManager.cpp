@@ -103,6 +103,7 @@ void UIPanelStackManager::Present(const Opening& opening) {
     SetPanelActive(panel, true);
     RunOn(panel, [&](UIManagedPanel& opened) {
         opened.GetNode().SetAsLastSibling();
+        opened.CountAsDrawn();
         opened.OpenWith(opening.attachment);
     });
     if (panel) {

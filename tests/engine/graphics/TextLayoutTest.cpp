@@ -110,6 +110,18 @@ TEST_F(TextLayoutTest, ShrinksRatherThanSplitAWordButNotBelowItsLeast) {
     EXPECT_TRUE(layout.Overflows({40, 20}));
 }
 
+// A box laid out at its text's measure holds what it draws: a word wider than the width takes one shrunk
+// line, not the two that it would break into at its full size.
+TEST_F(TextLayoutTest, MeasuresAWordTooWideAtTheSizeThatItShrinksTo) {
+    const TextLayout layout = LayoutOf("Resurrection", {.size = 40, .minSize = 20});
+    const Vector2 measured = layout.Measure(180);
+    const TextBlock& block = layout.Arrange({180, measured.y});
+
+    EXPECT_EQ(block.lines.size(), 1u);
+    EXPECT_LT(measured.y, layout.LineHeight());
+    EXPECT_FLOAT_EQ(measured.y, TextBlock::SizeOf(block.lines, layout.Style(), block.fontSize).y);
+}
+
 TEST_F(TextLayoutTest, ShapesAgainOnlyForNewWordsOrAnotherFace) {
     TextLayout layout = LayoutOf("骨");
     const FontFace* koreanFace = layout.Arrange({50, 50}).glyphs[0].face;

@@ -98,10 +98,10 @@ TEST_F(UIArenaPanelTest, TheNextPaidTryCostsThePriceOfItsPlaceInTheDay) {
     }
 }
 
-TEST_F(UIArenaPanelTest, TheWindowIsTitled) {
+TEST_F(UIArenaPanelTest, TheWindowLeavesItsTitleToTheTopBar) {
     const Node* title = panel->GetNode().FindDescendant("titleText");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->GetComponent<Text>()->GetText(), "Arena");
+    EXPECT_EQ(title->GetComponent<Text>()->GetText(), "");
 }
 
 TEST_F(UIArenaPanelTest, TheCostReadsTheFreeTriesAndThenThePriceOfTheNextPaidOne) {

@@ -90,7 +90,7 @@ TEST_F(UIBattleFieldResultPopupTest, AWorldMonstersResultShowsItsPlaceOrOutOfRan
     cache->UpdateRankingData(ranking);
     Popup().SetUI(1, 40, 30, cache, 0);
     EXPECT_EQ(TextOf("_textRank"), "#3");
-    EXPECT_EQ(TextOf("titleText"), "Wind Battlefield");
+    EXPECT_EQ(TextOf("titleText"), "Wind World Battlefield") << "the world's own battle field";
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <functional>
+#include <vector>
 
+#include "core/options/OptionType.h"
 #include "core/save/SecuredPrefs.h"
 #include "engine/base/Format.h"
+#include "engine/widgets/ScrollView.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/collection/CollectionRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
@@ -16,6 +20,7 @@
 #include "tests/support/UITest.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -127,7 +132,54 @@ TEST_F(UICollectionPanelTest, APieceThatDropsWhileTheBookIsOpenOpensItsFirstLeve
 
     user.Equipment().AddEquipment(HELD_SWORD, 0, LogSourceType::item_use);
     UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{HELD_SWORD, 1});
+    Step();
     EXPECT_EQ(panel.SortedDataList().front()->ItemId, HELD_SWORD);
+}
+
+TEST_F(UICollectionPanelTest, TheOpenBookShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a piece drops in the fight behind it",
+         [&] {
+             user.Equipment().AddEquipment(HELD_SWORD, 0, LogSourceType::item_use);
+             UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{HELD_SWORD, 1});
+         }},
+        // The piece that dropped has left a red dot on its tab.
+        {"the red dots are switched off",
+         [&] { user.Services().SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 0); }},
+        {"a level is registered elsewhere",
+         [&] {
+             int64_t rewardId = 0;
+             Decimal rewardCount;
+             user.Collection().AddCollection(HELD_SWORD, 0, /*invokeEvent=*/false, rewardId, rewardCount);
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return Open(); }, change.make);
+    }
+}
+
+TEST_F(UICollectionPanelTest, TheChosenTabAndTheListsPlaceOutlastAChange) {
+    UICollectionPanel& panel = Open();
+    panel.OnTabBtnClick(1);
+    Step();
+    const ItemType chosen = panel.CurItemType();
+    ASSERT_NE(chosen, ItemType::WEAPON);
+    ScrollView& list =
+        Ref(panel.GetNode().FindDescendant("SlotListView")->GetComponent<UIReuseScrollView>())->ScrollRect();
+    list.SetVerticalNormalizedPosition(0);
+    Step();
+    const Vector2 place = list.ContentPosition();
+    ASSERT_NE(place, Vector2::Zero());
+
+    user.Equipment().AddEquipment(HELD_SWORD, 0, LogSourceType::item_use);
+    Step();
+    EXPECT_EQ(panel.CurItemType(), chosen);
+    EXPECT_EQ(list.ContentPosition(), place);
 }
 
 TEST_F(UICollectionPanelTest, HoldingACellOpenedFromAPieceShowsTheHeldItemAndBackReturnsThroughBoth) {

@@ -316,6 +316,7 @@ TEST_F(UICraftingEquipmentPopupTest, EyesThatDropWhileThePopupIsOpenLightTheCraf
     player->Items().SetItem(EYES, Cost());
     UIEventManager::Call(UIEventType::EVENT_DROP_ITEM,
                          DropItemEventData{.ItemId = EYES, .ItemCount = Cost()});
+    Step();
     EXPECT_TRUE(looksOn());
 }
 

@@ -71,7 +71,7 @@ ScreenLook WithoutPlaces(const ScreenLook& look) {
 /// paths left out.
 std::string FirstChange(const ScreenLook& before, const ScreenLook& after, const ScreenLook& restless,
                         const std::vector<std::string>& leftOut = {}) {
-    for (const auto& [key, change] : LookChanges(WithoutPlaces(before), WithoutPlaces(after))) {
+    for (const auto& [key, change] : ScreenChanges(WithoutPlaces(before), WithoutPlaces(after))) {
         const bool isLeftOut =
             std::ranges::any_of(leftOut, [&](const std::string& path) { return IsUnder(key, path); });
         if (!restless.contains(key) && !isLeftOut) {
@@ -89,7 +89,7 @@ std::string ChangeOnTheNextScreen(const ScreenLook& left, const ScreenLook& answ
                                   const ScreenLook& restless) {
     const std::vector<std::string> screens = OpenScreens(left);
     const std::string next = screens.empty() ? "" : ScreenPath(screens.back());
-    for (const auto& [key, change] : LookChanges(WithoutPlaces(left), WithoutPlaces(answered))) {
+    for (const auto& [key, change] : ScreenChanges(WithoutPlaces(left), WithoutPlaces(answered))) {
         const bool isOnTheNextScreen = key == SCENE_KEY || IsUnder(key, next);
         if (!restless.contains(key) && isOnTheNextScreen) {
             return key + " " + change;
@@ -193,7 +193,7 @@ ScreenLook LateAnswerWalk::SteadyLook(ScreenLook& restless) {
     const ScreenLook first = LookAtScreen();
     world.Settle();
     ScreenLook steady = LookAtScreen();
-    restless = LookChanges(first, steady);
+    restless = ScreenChanges(first, steady);
     return steady;
 }
 

@@ -12,7 +12,6 @@
 
 #include "engine/async/Ref.h"
 #include "engine/async/Time.h"
-#include "engine/graphics/Screen.h"
 #include "engine/platform/VirtualDevice.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
@@ -23,9 +22,12 @@
 #include "engine/widgets/NodeWidgets.h"
 #include "player/UserInfoManager.h"
 #include "player/save/SaveCodec.h"
+#include "screens/hud/IViewBase.h"
 #include "screens/hud/UIMainTabView.h"
+#include "screens/hud/UIViewController.h"
 #include "screens/tutorial/UITutorialPanel.h"
 #include "session/save/SaveNames.h"
+#include "tests/screens/dead_ends/Finger.h"
 #include "tools/drive/AutoModes.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/HiddenRedDots.h"
@@ -34,14 +36,13 @@
 #include "tools/drive/Reach.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/effects/SpriteAnimator.h"
+#include "ui/effects/UIFlashTimer.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIManagedPanel.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
-
-using EventType = DisplayEvent::Type;
 
 constexpr std::string_view CONTROL_STEP = "control ";
 constexpr std::string_view MAIN_SCENE = "MainScene";
@@ -116,34 +117,33 @@ Sight Changes(const Sight& before, const Sight& after) {
     return changes;
 }
 
-/// What a fresh opening of a panel is compared by: its words, pictures (marks and red dots among them) and
-/// colours (highlights), without the places, which a list scrolled by the tap may move.
-std::string Content(const Node& node) {
-    std::string seen = WordsOf(node);
-    ForEachEnabled<Image>(node, [&](const Image& image) { seen += " " + image.GetSprite().Name(); });
-    ForEachEnabled<Graphic>(node,
-                            [&](const Graphic& graphic) { seen += " " + graphic.GetColor().ToHexRgba(); });
-    return seen;
-}
-
 /// What a fresh opening, or one after the game started again from its save, may show otherwise without a
 /// fault, left out of the comparison:
 /// - a text that shows a time span or a clock, which runs on while the panel is opened again;
 const std::regex RUNNING_TIME(R"(\d+\s*[dhms]\b|\d+:\d\d)");
 /// - a sprite animation, as an avatar's idle frames, whose frame depends on when it started;
+/// - a flash that the tap lent to mark what it changed, which goes by itself a moment later;
 /// - these nodes, by the end of their paths, with why.
 const std::map<std::string, std::string> LEFT_OUT_OF_REBUILD = {
     {"UICraftAllPopup/Stack/Column/AutoUpgradingText",
      "it sums up the pieces that the last crafting made, which a fresh opening has not done and the save "
      "does "
      "not hold"},
+    {"UICharacterView/InfoPage/Row/Column/Box/ExpText",
+     "the idle fight earns experience in the second that the game plays as it starts again"},
 };
+
+bool IsFlashing(const Node& node) {
+    const auto* flash = node.GetComponentInParent<UIFlashTimer>();
+    return flash && flash->IsArmed();
+}
 
 bool IsLeftOutOfRebuild(const std::string& key, const Node& node) {
     const std::string path = key.substr(0, key.rfind('#'));
     const bool isNamed = std::ranges::any_of(LEFT_OUT_OF_REBUILD | std::views::keys,
                                              [&](const std::string& end) { return path.ends_with(end); });
-    return isNamed || node.GetComponent<SpriteAnimator>() || std::regex_search(WordsOf(node), RUNNING_TIME);
+    return isNamed || node.GetComponent<SpriteAnimator>() || IsFlashing(node) ||
+           std::regex_search(WordsOf(node), RUNNING_TIME);
 }
 
 /// The nodes of the panel whose key starts with the path, by their keys, leaving out those that change by
@@ -153,7 +153,7 @@ Sight PanelContent(const std::string& panelPath, const std::set<std::string>& re
     for (const auto& [key, node] : KeyedNodes()) {
         const bool isInPanel = key.starts_with(panelPath + "/") || key.starts_with(panelPath + "#");
         if (isInPanel && !restless.contains(key) && !IsLeftOutOfRebuild(key, *node)) {
-            content[key] = Content(*node);
+            content[key] = LookOf(*node);
         }
     }
     return content;
@@ -206,6 +206,11 @@ Node* FindControl(const std::string& control) {
     return nullptr;
 }
 
+bool IsTab(const std::string& control) {
+    const Node* node = FindControl(control);
+    return node && node->GetComponent<UITabButton>();
+}
+
 bool IsChosenTab(const std::string& control) {
     const Node* node = FindControl(control);
     const auto* tab = node ? node->GetComponent<UITabButton>() : nullptr;
@@ -235,11 +240,6 @@ std::optional<Vector2> PointOn(const std::string& control) {
     return node && IsTappable(*node) ? ReachablePoint(*node) : std::nullopt;
 }
 
-void TapAt(Driver& driver, Vector2 point) {
-    driver.Send({EventType::PointerDown, Screen::CanvasToScreen(point)});
-    driver.Send({EventType::PointerUp, Screen::CanvasToScreen(point)});
-}
-
 UIManagedPanel* TopPanel() {
     const UIPanelStackManager* stack = UIPanelStackManager::Find();
     return stack ? stack->GetLastPanel() : nullptr;
@@ -248,6 +248,34 @@ UIManagedPanel* TopPanel() {
 std::string TopPanelName() {
     const UIManagedPanel* panel = TopPanel();
     return panel ? TypeName(typeid(*panel)) : "";
+}
+
+bool IsOpen(const UIManagedPanel& panel) {
+    const UIPanelStackManager* stack = UIPanelStackManager::Find();
+    return stack && stack->Contains(panel);
+}
+
+/// The path of the main tab's view that is open, when no panel stands over it; empty when none is.
+std::string OpenViewPath() {
+    const auto* tabs = Node::FindComponent<UIMainTabView>();
+    const auto* controller = Node::FindComponent<UIViewController>();
+    if (TopPanel() || !tabs || !controller) {
+        return "";
+    }
+    const MainTabType open = tabs->CurTabType();
+    const IViewBase* view = open == MainTabType::EMPTY ? nullptr : controller->View(open);
+    return view && view->GetNode().ActiveInHierarchy() ? view->GetNode().Path() : "";
+}
+
+/// Whether the panel, or the main tab's view, of the path is what the player sees in front.
+bool IsInFront(const std::string& screenPath) {
+    const UIManagedPanel* panel = TopPanel();
+    return panel ? panel->GetNode().Path() == screenPath : OpenViewPath() == screenPath;
+}
+
+/// A screen by the last name of its path: a panel's or a view's class.
+std::string ScreenName(const std::string& screenPath) {
+    return screenPath.substr(screenPath.rfind('/') + 1);
 }
 
 /// The key of the popup or panel drawn in front of the others; empty when none is open.
@@ -287,6 +315,22 @@ bool IsNoticeShown() {
 
 }  // namespace
 
+Sight LookAtScreen() {
+    return Look();
+}
+
+Sight ScreenChanges(const Sight& before, const Sight& after) {
+    return Changes(before, after);
+}
+
+std::string SavedRecords() {
+    return SavedState();
+}
+
+bool ShowsRunningTime(const std::string& seen) {
+    return std::regex_search(seen, RUNNING_TIME);
+}
+
 void ScreenWalk::Walk(const std::vector<ScreenRoute>& routes, bool isMainViewJudged) {
     this->isMainViewJudged = isMainViewJudged;
     Restore();
@@ -321,11 +365,17 @@ BackVerdict ScreenWalk::PressBack(const std::string& screen) {
 }
 
 void ScreenWalk::WalkScreen(const ScreenRoute& route) {
+    for (const auto& visit : visits) {
+        visit(route);
+    }
     if (!Open(route)) {
         return;
     }
     walked.push_back(route);
     panelsSeen.insert(TopPanelName());
+    if (const std::string panel = TopPanelName(); !panel.empty()) {
+        panelsOpened.insert(panel);
+    }
     for (const std::string& control : TappableControls()) {
         const bool isLeftToMainView = !isMainViewJudged && control.find(FIGHT_VIEW) != std::string::npos;
         if (!IsJudgedThere(route, control) || isLeftToMainView) {
@@ -353,8 +403,8 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
     }
 
     const UIManagedPanel* top = TopPanel();
-    const std::string topPath = top ? top->GetNode().Path() : "";
     const bool isChosenTab = IsChosenTab(control);
+    const bool isTab = IsTab(control);
     const std::string stateBefore = SavedState();
     const int sentBefore = world.GetDriver().Answers().SentCount();
     TapAt(world.GetDriver(), *point);
@@ -386,46 +436,74 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
     for (const auto& [key, change] : restless) {
         restlessKeys.insert(key);
     }
-    // Only a tap that changed the game's state is judged against a fresh opening, whether or not the panel
-    // showed a change: one that chose what to look at leaves a view that a fresh opening need not keep.
-    const bool isSamePanel = top && TopPanel() == top;
-    if (isSamePanel && SavedState() != stateBefore) {
-        JudgeRebuild(route, control, topPath, restlessKeys);
-        return;
-    }
-
     const std::string panel = TopPanelName();
-    if (TopPanel() != top && !panel.empty() && !panelsSeen.contains(panel) &&
-        route.steps.size() < MOST_STEPS) {
+    const bool isNewPanel = TopPanel() != top && !panel.empty() && !panelsSeen.contains(panel);
+    if (isNewPanel && route.steps.size() < MOST_STEPS) {
         panelsSeen.insert(panel);
         ScreenRoute next{panel, route.steps, ""};
         next.steps.push_back(std::string(CONTROL_STEP) + control);
         pending.push_back(next);
-        // A tap may spend what opened the panel, so its back key is tried while it is open.
-        backs.push_back(PressBack(panel));
+    }
+    // Only a tap that changed the game's state is judged against a fresh opening, whether or not the panel
+    // showed a change: one that chose what to look at leaves a view that a fresh opening need not keep.
+    const bool isStateChanged = SavedState() != stateBefore;
+    const bool isOpenedOver = top && TopPanel() != top && IsOpen(*top);
+    if (isNewPanel || isOpenedOver) {
+        // A tap may spend what opened the panel, so its back key is tried while it is open; what the player
+        // then sees is the tapped panel again.
+        const BackVerdict back = PressBack(panel);
+        if (isNewPanel) {
+            backs.push_back(back);
+        }
+    }
+    const bool isReplaced = isNewPanel && !isOpenedOver;
+    if (isStateChanged && !isReplaced) {
+        JudgeRedraw(route, control, top, isTab, restlessKeys);
+    }
+}
+
+void ScreenWalk::JudgeRedraw(const ScreenRoute& route, const std::string& control,
+                             const UIManagedPanel* tapped, bool isTab,
+                             const std::set<std::string>& restless) {
+    const UIManagedPanel* front = TopPanel();
+    // A main tab's view, with no panel over it, is compared as a panel is.
+    const std::string frontPath = front ? front->GetNode().Path() : OpenViewPath();
+    if (frontPath.empty()) {
+        return;
+    }
+    if (front == tapped) {
+        // A tab chooses what to look at, which the fresh opening chooses again.
+        ScreenRoute afresh = route;
+        if (isTab) {
+            afresh.steps.push_back(std::string(CONTROL_STEP) + control);
+        }
+        JudgeRebuild(afresh, control, frontPath, restless);
+        return;
+    }
+    // The tap closed its panel and went back to the one that it was opened over, which the route reached one
+    // tap before.
+    const bool isOpenedByTap = !route.steps.empty() && route.steps.back().starts_with(CONTROL_STEP);
+    if (tapped && !IsOpen(*tapped) && isOpenedByTap) {
+        ScreenRoute under = route;
+        under.steps.pop_back();
+        JudgeRebuild(under, control, frontPath, restless);
     }
 }
 
 void ScreenWalk::JudgeRebuild(const ScreenRoute& route, const std::string& control,
                               const std::string& panelPath, const std::set<std::string>& restless) {
+    const std::string panel = ScreenName(panelPath);
     const Sight afterTap = PanelContent(panelPath, restless);
     const std::string state = SavedState();
     // A route that spends on its way, as a summon that opens its result, opens on another state.
-    if (!Open(route) || SavedState() != state) {
-        return;
-    }
-    const Sight afresh = PanelContent(panelPath, restless);
-    // A tap that showed other nodes, as a tab or a page does, chose a view that a fresh opening does not
-    // keep; only a panel that shows the same nodes is compared.
-    const bool isSameView = std::ranges::equal(afterTap | std::views::keys, afresh | std::views::keys);
-    if (!isSameView) {
+    if (!Open(route) || SavedState() != state || !IsInFront(panelPath)) {
         return;
     }
     ++reopened;
-    for (const auto& [key, seen] : afterTap) {
-        if (afresh.at(key) != seen) {
-            rebuilds.push_back({route.name, control, key, seen, afresh.at(key)});
-        }
+    panelsReopened.insert(panel);
+    // A node that comes or goes is a difference too: a stale screen shows what it should hide.
+    for (auto& [key, change] : Changes(afterTap, PanelContent(panelPath, restless))) {
+        rebuilds.push_back({route.name, control, panel, key, std::move(change)});
     }
     JudgeRestart(route, control, panelPath, restless, afterTap);
 }
@@ -434,14 +512,14 @@ void ScreenWalk::JudgeRestart(const ScreenRoute& route, const std::string& contr
                               const std::string& panelPath, const std::set<std::string>& restless,
                               const Sight& afterTap) {
     StartAgain();
-    if (!Open(route)) {
+    if (!Open(route) || !IsInFront(panelPath)) {
         return;
     }
-    // The fresh opening showed the nodes that the tap left, so one that comes or goes after a restart is a
-    // difference too.
+    const std::string panel = ScreenName(panelPath);
     ++restartsCompared;
-    for (const auto& [key, change] : Changes(afterTap, PanelContent(panelPath, restless))) {
-        restarts.push_back({route.name, control, key, change});
+    panelsRestarted.insert(panel);
+    for (auto& [key, change] : Changes(afterTap, PanelContent(panelPath, restless))) {
+        restarts.push_back({route.name, control, panel, key, std::move(change)});
     }
 }
 
@@ -499,14 +577,6 @@ bool ScreenWalk::Open(const ScreenRoute& route) {
         world.Settle();
     }
     return true;
-}
-
-ScreenLook LookAtScreen() {
-    return Look();
-}
-
-ScreenLook LookChanges(const ScreenLook& before, const ScreenLook& after) {
-    return Changes(before, after);
 }
 
 bool ScreenWalk::TapAgain(const std::string& control) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -8,6 +9,8 @@
 #include "tests/screens/refusals/RefusalWorld.h"
 
 namespace ember {
+
+class UIManagedPanel;
 
 /// A screen's controls that show one of the labels, as a menu's entries: with `isOnly`, the only controls
 /// judged there; otherwise left to another walk.
@@ -43,10 +46,8 @@ struct TapVerdict {
 };
 
 /// What the player sees and what the game handed to the device, by a key that stays the same when the screen
-/// is opened again; and what changed between two such looks, by key.
+/// is opened again (see `LookAtScreen`).
 using ScreenLook = std::map<std::string, std::string>;
-ScreenLook LookAtScreen();
-ScreenLook LookChanges(const ScreenLook& before, const ScreenLook& after);
 
 /// What a screen's back key did.
 struct BackVerdict {
@@ -56,24 +57,28 @@ struct BackVerdict {
     bool isClosed = false;
 };
 
-/// A node of a panel that read otherwise after a tap than once the panel was opened afresh on the same state.
-struct RebuildVerdict {
+/// A node of a panel that read otherwise after a tap than once the panel was opened afresh on the same state,
+/// or by the same route after the game started again from its save.
+struct RedrawVerdict {
     std::string screen;
     std::string control;
+    /// The class of the panel compared.
+    std::string panel;
     std::string node;
-    std::string afterTap;
-    std::string afresh;
-};
-
-/// A node of a panel that read otherwise after a tap than once the game started again from its save and the
-/// panel was opened by the same route.
-struct RestartVerdict {
-    std::string screen;
-    std::string control;
-    std::string node;
-    /// What it was after the tap, and what it became; or that it came or went.
+    /// What it was after the tap, and what it was opened afresh; or that it came or went.
     std::string change;
 };
+
+/// What the player sees of every node in view, under a key that stays the same when the screen is opened
+/// again, and what the game handed to the device.
+std::map<std::string, std::string> LookAtScreen();
+/// What changed between two looks, by key: what it was, and what it became.
+std::map<std::string, std::string> ScreenChanges(const std::map<std::string, std::string>& before,
+                                                 const std::map<std::string, std::string>& after);
+/// Every save record of the player that a tap may change, as uploaded.
+std::string SavedRecords();
+/// Whether what a node shows holds a time span or a clock, which runs on between two openings.
+bool ShowsRunningTime(const std::string& seen);
 
 /// Taps every button that a finger can reach on each screen, each from a freshly opened screen, and tells
 /// what the player saw change. A tap that opens a panel not yet walked adds that panel to the walk.
@@ -90,6 +95,12 @@ public:
     /// on the screens of the table, each freshly opened.
     std::vector<BackVerdict> WalkBackKeys();
 
+    /// Has another walk judge each screen before its taps spend anything, as it comes to it.
+    void OnEachScreen(std::function<void(const ScreenRoute&)> visit) { visits.push_back(std::move(visit)); }
+    /// Opens a screen afresh by its route, as each of its controls is judged; false where the route no
+    /// longer leads there.
+    bool Reopen(const ScreenRoute& route) { return Open(route); }
+
     const std::vector<TapVerdict>& Taps() const { return taps; }
     const std::vector<ScreenRoute>& Screens() const { return walked; }
     /// The automatic modes that a tap started and that nothing in reach stopped, as the tap left them.
@@ -97,15 +108,20 @@ public:
     /// The red dots that a tap left switched on where the player cannot see them, each in `seen`, at the
     /// first tap that did.
     const std::vector<TapVerdict>& HiddenDots() const { return hiddenDots; }
-    /// Where a panel that a tap left in front differed from itself opened again by the same route.
-    const std::vector<RebuildVerdict>& Rebuilds() const { return rebuilds; }
+    /// Where a panel that a tap changed the state under differed from itself opened again by its route: the
+    /// panel tapped, or the one that the tap went back to.
+    const std::vector<RedrawVerdict>& Rebuilds() const { return rebuilds; }
     /// How many panels were compared with themselves opened afresh.
     int Reopened() const { return reopened; }
-    /// Where a panel that a tap left in front differed from itself opened by the same route after the game
-    /// started again from its save.
-    const std::vector<RestartVerdict>& Restarts() const { return restarts; }
+    /// Where such a panel differed from itself opened by its route after the game started again from its
+    /// save.
+    const std::vector<RedrawVerdict>& Restarts() const { return restarts; }
     /// How many panels were compared with themselves opened after a restart.
     int RestartsCompared() const { return restartsCompared; }
+    /// The panel classes that the walk opened, and those compared afresh and after a restart.
+    const std::set<std::string>& PanelsOpened() const { return panelsOpened; }
+    const std::set<std::string>& PanelsReopened() const { return panelsReopened; }
+    const std::set<std::string>& PanelsRestarted() const { return panelsRestarted; }
 
     /// For the walks that build on this one: opens a screen of the walk afresh, and taps a control there as
     /// the walk did, false when it is out of reach.
@@ -117,7 +133,10 @@ public:
 private:
     void WalkScreen(const ScreenRoute& route);
     void JudgeTap(const ScreenRoute& route, const std::string& control);
-    /// Opens the panel again by its route and compares what it shows with what the tap left.
+    /// After a tap that changed the state, the panel that stands in front, or the main tab's view with none.
+    void JudgeRedraw(const ScreenRoute& route, const std::string& control, const UIManagedPanel* tapped,
+                     bool isTab, const std::set<std::string>& restless);
+    /// Opens the panel again by its route and compares what it shows, node by node, with what the tap left.
     void JudgeRebuild(const ScreenRoute& route, const std::string& control, const std::string& panelPath,
                       const std::set<std::string>& restless);
     /// Starts the game again from its save, opens the panel by its route and compares what it shows with what
@@ -136,6 +155,7 @@ private:
     bool Open(const ScreenRoute& route);
 
     RefusalWorld& world;
+    std::vector<std::function<void(const ScreenRoute&)>> visits;
     std::vector<ScreenRoute> walked;
     std::vector<ScreenRoute> pending;
     bool isMainViewJudged = false;
@@ -145,11 +165,14 @@ private:
     std::set<std::string> controlsJudged;
     std::vector<TapVerdict> taps;
     std::vector<BackVerdict> backs;
-    std::vector<RebuildVerdict> rebuilds;
+    std::vector<RedrawVerdict> rebuilds;
     std::vector<TapVerdict> unstoppable;
     std::vector<TapVerdict> hiddenDots;
     std::set<std::string> hiddenDotsSeen;
-    std::vector<RestartVerdict> restarts;
+    std::vector<RedrawVerdict> restarts;
+    std::set<std::string> panelsOpened;
+    std::set<std::string> panelsReopened;
+    std::set<std::string> panelsRestarted;
     int reopened = 0;
     int restartsCompared = 0;
 };

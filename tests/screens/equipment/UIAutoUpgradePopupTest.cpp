@@ -65,6 +65,7 @@ TEST_F(UIAutoUpgradePopupTest, APieceThatDropsWhileThePopupIsOpenJoinsTheEstimat
     // The fight behind the popup goes on, and a piece drops.
     Give(HELM);
     UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = HELM, .ItemCount = 1});
+    Step();
     EXPECT_EQ(WordsOf("UpgradeItemCnt"), "2 pieces will be upgraded.");
     EXPECT_EQ(popup.CostUpgradeStone(), 4);
     EXPECT_EQ(popup.TargetUpgrade(), 2);

@@ -232,6 +232,7 @@ TEST_F(UIBulkEnchantPopupTest, StonesThatDropWhileThePopupIsOpenAreCountedAtOnce
 
     user.Items().AddItemCount(STONE, 4, LogSourceType::item_use);
     UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{STONE, 4});
+    Step();
     EXPECT_EQ(WordsOf("RemainMaterialText"), "Upgrade Stone: 5");
 }
 

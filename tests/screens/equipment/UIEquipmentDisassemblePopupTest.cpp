@@ -79,6 +79,7 @@ TEST_F(UIEquipmentDisassemblePopupTest, APieceThatDropsWhileThePopupIsOpenIsList
     // The fight behind the popup goes on, and a piece drops.
     user.Equipment().AddEquipment(SWORD, 0, LogSourceType::item_use);
     UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = SWORD, .ItemCount = 1});
+    Step();
     const Node& list = *Shown("UIEquipmentSlot", &Shown("SlotListView")).Parent();
     EXPECT_EQ(std::ranges::count_if(list.ChildrenView(), &Node::ActiveSelf), 3);
 

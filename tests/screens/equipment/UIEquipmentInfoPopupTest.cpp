@@ -212,6 +212,7 @@ TEST_F(UIEquipmentInfoPopupTest, AStoneThatDropsWhileThePopupIsOpenIsCountedAtOn
     // The fight behind the popup goes on, and a stone drops.
     user.Items().SetItem(STONE, 3);
     UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = STONE, .ItemCount = 1});
+    Step();
     EXPECT_EQ(WordsOf("CountText", &Shown("UpgradeMaterialSlot")), "3/1");
 }
 

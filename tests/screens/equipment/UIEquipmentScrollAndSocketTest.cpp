@@ -189,6 +189,7 @@ TEST_F(UIEquipmentScrollAndSocketTest, ADrillThatDropsWhileTheSocketPopupIsOpenI
 
     user.Items().AddItemCount(DRILL, 1, LogSourceType::item_use);
     UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{DRILL, 1});
+    Step();
     EXPECT_EQ(WordsOf("CountText", &Shown("MaterialSlot")), "1/1");
 }
 

@@ -12,6 +12,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/Theme.h"
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleField.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
@@ -339,6 +341,17 @@ TEST_F(UIGamePanelBattleFieldRankingTest, ARowsRankReadsDashForNoScoreAndAWordBe
         EXPECT_EQ(slot.GetNode().FindDescendant("CrownObj")->ActiveSelf(), c.crown);
         const Image& badge = *slot.GetNode().FindDescendant("GradeImage")->GetComponent<Image>();
         EXPECT_EQ(badge.GetColor(), CommonUI::GetGradeColor(c.grade, badge.Alpha()));
+    }
+}
+
+// The figure lies over the fight inside its ring, so it is drawn bright and outlined, not in a muted grey.
+TEST_F(UIGamePanelBattleFieldRankingTest, ARowsRankIsDrawnBrightAndOutlinedOnItsRing) {
+    UIRankingBattleFieldRankingSlot& slot = *Slots()[0];
+    for (const int rank : {1, 2, 3, 4, 10}) {
+        slot.SetUI(rank, Entry(1, 10), false);
+        const Text& figure = *slot.GetNode().FindDescendant("RankingText")->GetComponent<Text>();
+        EXPECT_EQ(figure.GetColor(), *Theme::FindColor("text")) << rank;
+        EXPECT_GT(figure.Style().outlineWidth, 0) << rank;
     }
 }
 

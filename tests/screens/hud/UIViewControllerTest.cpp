@@ -559,6 +559,31 @@ TEST_F(UIViewControllerTest, AFightStripLeavesTheOpenTabItsRoom) {
     views->SetFightStrip(nullptr);
 }
 
+// Three columns of side buttons and the stage buttons' column leave the banner a room of 258, where a name of
+// a tower's floor shrinks to fit one line instead of breaking in two; a name too long for one line at a small
+// size breaks rather than spill out of the room.
+TEST_F(UIViewControllerTest, TheStageBannerShrinksToOneLineInItsNarrowestRoom) {
+    constexpr float NARROWEST_ROOM = 258;
+    ShowTab(MainTabType::NONE);
+    Node& hud = Shown("UIGamePanel");
+    hud.FindDescendant("stageBannerRoom")->GetComponent<RectTransform>()->SetWidth(NARROWEST_ROOM);
+    Node& banner = *hud.FindDescendant("StartStageNameText");
+    banner.SetActive(true);
+    Text& name = *banner.GetComponent<Text>();
+    struct Case {
+        const char* name;
+        size_t lines;
+    };
+    for (const Case& c : {Case{"Ordeal Tower 1F", 1}, Case{"(Normal) Forgotten Vault 1", 2}}) {
+        name.SetText(c.name);
+        Step();
+        const Vector2 box = banner.GetComponent<RectTransform>()->CurrentRect().Size();
+        ASSERT_EQ(box.x, NARROWEST_ROOM);
+        EXPECT_EQ(name.Lines().Arrange(box).lines.size(), c.lines) << c.name;
+        EXPECT_FALSE(name.Lines().Overflows(box)) << c.name;
+    }
+}
+
 TEST_F(UIViewControllerTest, TheMailIsAskedAtMostEvery30Seconds) {
     *MailRedDot::NeedRedDot = false;
     views->AsyncCheckNewMail();

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "core/texts/Localization.h"
 #include "engine/platform/VirtualDevice.h"
 #include "engine/scene/Node.h"
@@ -272,19 +275,38 @@ TEST_F(UIItemInfoPopupTest, UsingTenBoxesWhileHoldingThreeOpensThree) {
     EXPECT_EQ(Held(POWDER), 3);
 }
 
-TEST_F(UIItemInfoPopupTest, AStackThatGrowsWhileItsPopupIsOpenShowsWhatIsHeld) {
-    Open(WEAPON_CASE, 3);
-    // The fight behind the popup goes on, and a case drops.
-    user.Items().SetItem(WEAPON_CASE, 4);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM,
-                         DropItemEventData{.ItemId = WEAPON_CASE, .ItemCount = 1});
-    EXPECT_EQ(WordsOf("CountText", &Shown("ItemSlot")), "4");
+TEST_F(UIItemInfoPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    struct Change {
+        const char* what;
+        int64_t itemId;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a case drops in the fight behind it", WEAPON_CASE,
+         [&] {
+             user.Items().AddItemCount(WEAPON_CASE, 1, LogSourceType::item_use);
+             UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{WEAPON_CASE, 1});
+         }},
+        {"a case is spent elsewhere", WEAPON_CASE,
+         [&] { user.Items().UseItem(WEAPON_CASE, 2, LogSourceType::item_use); }},
+        {"the book's skill is learnt elsewhere", SLASH_BOOK, [&] { user.Skills().AddSkill(SLASH); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        user.Items().SetItem(change.itemId, 3);
+        const auto openForUse = [&]() -> UIManagedPanel& {
+            Ref<UIItemInfoPopup> popup = PushPanel<UIItemInfoPopup>();
+            popup->SetUI(change.itemId, Held(change.itemId), /*canUseItem=*/true);
+            return *popup;
+        };
+        ExpectFollowsTheState(openForUse, change.make);
+    }
+}
 
-    // A reward's popup shows the reward's count, whatever is held.
+TEST_F(UIItemInfoPopupTest, ARewardsPopupKeepsTheRewardsCountWhateverIsHeld) {
     PushPanel<UIItemInfoPopup>()->SetUI(WEAPON_CASE, 1, /*canUseItem=*/false);
     user.Items().SetItem(WEAPON_CASE, 5);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM,
-                         DropItemEventData{.ItemId = WEAPON_CASE, .ItemCount = 1});
+    Step();
     EXPECT_EQ(WordsOf("CountText", &Shown("ItemSlot")), "1");
 }
 

@@ -251,6 +251,7 @@ TEST_F(UIManufactureScreensTest, MaterialThatDropsWhileThePopupIsOpenIsCountedAt
 
     user.Items().SetItem(ORE, 2 * ORE_PER_SWORD);
     UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = ORE, .ItemCount = 4});
+    Step();
     EXPECT_EQ(WordsOf("gauge"), "0/2");
     EXPECT_EQ(WordsOf("CountText"), "6 / 3");
     Tap("countOne");

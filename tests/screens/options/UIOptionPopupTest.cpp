@@ -2,6 +2,7 @@
 
 #include "core/input/InputManager.h"
 #include "core/options/OptionManager.h"
+#include "engine/platform/VirtualDevice.h"
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "screens/account/UIAccountSettingPopup.h"
@@ -113,7 +114,7 @@ TEST_F(UIOptionPopupTest, OnlyKoreanOffersTheNumberFormat) {
 TEST_F(UIOptionPopupTest, TheSupportLineShowsNoneForWhatTheSignInHasNotGivenYet) {
     Make<QXVantelManager>();
     PushPanel<UIOptionPopup>();
-    EXPECT_EQ(WordsOf("userInfoText"), "UUID: - Client: " + ClientVersion::Current().ToString() + " - - - -");
+    EXPECT_EQ(WordsOf("userInfoText"), "UUID: - Client: " + ClientVersion::Current().ToString() + " - -");
 }
 
 TEST_F(UIOptionPopupTest, TheSupportLineNamesTheCharacterItsServerAndTheProvider) {
@@ -123,7 +124,7 @@ TEST_F(UIOptionPopupTest, TheSupportLineNamesTheCharacterItsServerAndTheProvider
     session.SetCharacterServer(1);
     PushPanel<UIOptionPopup>();
     EXPECT_EQ(WordsOf("userInfoText"),
-              "UUID: 12345 (S0001) Client: " + ClientVersion::Current().ToString() + " - Gmail - -");
+              "UUID: 12345 (S0001) Client: " + ClientVersion::Current().ToString() + " - Gmail");
 }
 
 TEST_F(UIOptionPopupTest, TheSupportLineFollowsALinkMadeInTheAccountSettingsAndAReopening) {
@@ -133,19 +134,35 @@ TEST_F(UIOptionPopupTest, TheSupportLineFollowsALinkMadeInTheAccountSettingsAndA
     PushPanel<UIOptionPopup>();
     Step();
     const std::string client = " Client: " + ClientVersion::Current().ToString();
-    EXPECT_EQ(WordsOf("userInfoText"), "UUID: -" + client + " - Guest - -");
+    EXPECT_EQ(WordsOf("userInfoText"), "UUID: -" + client + " - Guest");
 
     PushPanel<UIAccountSettingPopup>();
     Step();
     session.SetLoginProviderKey(vantel::LoginProviderKey::Gmail);
     PressBack();
-    EXPECT_EQ(WordsOf("userInfoText"), "UUID: -" + client + " - Gmail - -");
+    EXPECT_EQ(WordsOf("userInfoText"), "UUID: -" + client + " - Gmail");
 
     PressBack();
     session.SetLoginProviderKey(vantel::LoginProviderKey::Apple);
     PushPanel<UIOptionPopup>();
     Step();
     EXPECT_EQ(WordsOf("userInfoText"), "UUID: -" + client + " - Apple - AppStore");
+}
+
+// The store is named where the device tells it; else the line ends with the provider, not in a dash.
+TEST_F(UIOptionPopupTest, TheSupportLineNamesTheStoreOnlyWhereItIsKnown) {
+    VirtualDevice& device = Device::Install<VirtualDevice>();
+    QXVantelManager& session = *Make<QXVantelManager>();
+    session.SetLoginProviderKey(vantel::LoginProviderKey::Gmail);
+    const std::string client = "UUID: - Client: " + ClientVersion::Current().ToString();
+    PushPanel<UIOptionPopup>();
+    EXPECT_EQ(WordsOf("userInfoText"), client + " - Gmail");
+
+    PressBack();
+    device.installedApps.insert("com.android.vending");
+    PushPanel<UIOptionPopup>();
+    Step();
+    EXPECT_EQ(WordsOf("userInfoText"), client + " - Gmail - GooglePlayStore");
 }
 
 TEST(OptionPopupMenuTypeTest, TheRowsOfSettingsAreNamedAsTheSettings) {

@@ -219,5 +219,36 @@ TEST_F(UISeasonPassPopupTest, TheMissionTabsDotWaitsForAnUnlockedRewardOrADoneMi
     EXPECT_TRUE(dotWith()) << "a done mission waits";
 }
 
+/// A pass whose purchase and free daily reward are each 200,000 gold, as a VIP level's daily gold.
+class UISeasonPassLargeRewardTest : public PanelSessionTest<UISeasonPassPopup> {
+protected:
+    UISeasonPassLargeRewardTest()
+        : PanelSessionTest({
+              {"seasonPassData", R"([{"id": 1, "seasonPassType": -1, "isSeasonPass": true, "sortingOrder": 1,
+                                      "titleLmk": 16039, "purchaseRewardMailBundleIds": [117]}])"},
+              {"seasonPassConstData", R"({"dailyFreeRewardMailBundleIds": [117]})"},
+          }) {
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        network->Answer(SEASON_URL, SeasonAnswer(false));
+        network->Answer(MISSION_URL, R"({"missionPasses": []})");
+    }
+};
+
+// The amount under a reward reads as the count on its icon.
+TEST_F(UISeasonPassLargeRewardTest, ARewardsAmountIsWordedAsItsIconsCount) {
+    PushPanel<UISeasonPassPopup>();
+    StepSeconds(ANSWER_SECONDS);
+    const std::string freeRow = WordsBelow("_seasonPassReuseScrollView");
+    EXPECT_NE(freeRow.find("Gold x200A"), std::string::npos) << freeRow;
+
+    UISeasonPassDetailPopup& detail = *UIManagedPanel::Get<UISeasonPassDetailPopup>();
+    detail.Open(Player::SeasonPass::SeasonPassCaches->front(), {});
+    StepSeconds(ANSWER_SECONDS);
+    const std::string rewards = WordsIn(*detail.GetNode().FindDescendant("_scrollViewFirstReward"));
+    EXPECT_NE(rewards.find("200A"), std::string::npos) << rewards;
+    EXPECT_NE(rewards.find("x 200A"), std::string::npos) << rewards;
+    EXPECT_EQ(rewards.find("200000"), std::string::npos) << rewards;
+}
+
 }  // namespace
 }  // namespace ember

@@ -171,6 +171,7 @@ TEST_F(UIRuneInfoPopupTest, TheUpgradeButtonFollowsTheGoldThatTheFightDrops) {
 
     player->Items().SetItem(GOLD, cost);
     UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+    Step();
     EXPECT_TRUE(looksOn());
 }
 

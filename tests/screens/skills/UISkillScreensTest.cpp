@@ -172,6 +172,7 @@ TEST_F(UISkillScreensTest, TheUpgradeButtonsFollowTheGoldThatTheFightDrops) {
 
     user.Items().SetItem(GOLD, cost);
     UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+    Step();
     EXPECT_EQ(looks(), std::pair(true, true));
 }
 

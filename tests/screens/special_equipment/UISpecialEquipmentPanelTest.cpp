@@ -82,6 +82,7 @@ TEST_F(UISpecialEquipmentPanelTest, MaterialThatDropsWhileAPieceIsOpenIsCountedA
 
     user.Items().AddItemCount(ANVIL, 1, LogSourceType::item_use);
     UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{ANVIL, 1});
+    Step();
     EXPECT_EQ(WordsOf("CountText", &slot), "1" + needed);
 }
 

@@ -1,5 +1,6 @@
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
@@ -207,6 +208,17 @@ TEST_F(UIStoreConfirmPopupTest, TheCountStaysBetweenOneAndWhatCanBePaid) {
     EXPECT_EQ(Shown("CountText").GetComponent<Text>()->PlainText(), "0 / 0");
 }
 
+// The slider dragged to its very start stands where the least count, one, stands, as the count reads.
+TEST_F(UIStoreConfirmPopupTest, TheSliderDraggedPastTheLeastCountStandsWhereTheCountDoes) {
+    player->Items().SetItem(GOLD, 150'000);
+    Open(STONES);
+    Slider& slider = *Shown("CountSlider").GetComponent<Slider>();
+
+    slider.SetValue(0);
+    EXPECT_EQ(WordsOf("CountText"), "1 / 5");
+    EXPECT_FLOAT_EQ(slider.Value(), 0.2F);
+}
+
 // The fight behind the popup drops the gold: the count and the buy button read as the popup opened afresh,
 // and a count that the buyer chose stays while it can be paid.
 TEST_F(UIStoreConfirmPopupTest, TheCountAndTheBuyButtonFollowTheGoldThatTheFightDrops) {
@@ -214,6 +226,7 @@ TEST_F(UIStoreConfirmPopupTest, TheCountAndTheBuyButtonFollowTheGoldThatTheFight
     const auto drop = [&](Decimal gold) {
         player->Items().SetItem(GOLD, gold);
         UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+        Step();
     };
     player->Items().SetItem(GOLD, 29'999);
     Ref<UIStoreConfirmPopup> popup = Open(STONES);

@@ -313,6 +313,8 @@ TEST_F(UISummonEventPanelTest, TheAttendancePageClaimsTheDayThatTheServerOffersO
     EXPECT_EQ(Page().CachedGetSummonEventAttendance->lastAttendedIndex, 0);
     EXPECT_TRUE(Page().HasReceivedRewardToday());
     EXPECT_TRUE(Page().IsAttendanceComplete());
+    EXPECT_EQ(TextOf("_textAttendanceRemainTime"), "Come back tomorrow for the next reward.")
+        << "as the page reads once the game starts again";
     Page().OnClickAttendance();
     EXPECT_EQ(LastNotice(), "There is no attendance reward to receive today.");
     EXPECT_THAT(network->Sent("/summon-event/7/attendance"), SizeIs(2)) << "one read and one claim";

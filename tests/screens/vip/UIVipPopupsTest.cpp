@@ -71,7 +71,7 @@ TEST_F(UIVipPurchasePopupTest, APlayerWithoutVipIsOfferedTheFirstLevelWithEveryD
     EXPECT_FALSE(IsShown("_goGuideDailyRewardReceiveBeforePurchase"));
     const std::string daily = WordsBelow("_scrollViewDailyReward");
     EXPECT_NE(daily.find("x 50"), std::string::npos);
-    EXPECT_NE(daily.find("x 200000"), std::string::npos);
+    EXPECT_NE(daily.find("x 200A"), std::string::npos);
     const size_t firstNew = daily.find("New");
     ASSERT_NE(firstNew, std::string::npos) << daily;
     EXPECT_NE(daily.find("New", firstNew + 1), std::string::npos) << daily;
@@ -98,7 +98,7 @@ TEST_F(UIVipPurchasePopupTest, TheNextLevelShowsWhatChangesFromTheCurrentOne) {
     const std::string daily = WordsBelow("_scrollViewDailyReward");
     EXPECT_NE(daily.find("<color=#BCBCBC>50</color> <color=#5BFF4F> > 100</color>"), std::string::npos)
         << daily;
-    EXPECT_NE(daily.find("x 200000"), std::string::npos);
+    EXPECT_NE(daily.find("x 200A"), std::string::npos);
     EXPECT_EQ(daily.find("New"), std::string::npos);
     // The gold buff replaces the first level's 10 %, shown beside it.
     EXPECT_NE(WordsBelow("_scrollViewFixedBuff").find("+10%"), std::string::npos);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/log/DebugWrapper.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "sdk/cloud/VantelCloud.h"
 #include "session/QXVantelManager.h"
@@ -82,6 +83,22 @@ TEST_F(LoginCallsTest, ABuildThatIsNotServedGetsAnEmptyToken) {
     isLinked = true;
     network->Answer(AUTH_URL + "/user", R"({"isService":false})");
     EXPECT_EQ(LogIn(), "");
+}
+
+/// A backend that runs alone refuses a sign-up without its operator's invitation; the title then says so
+/// instead of offering a retry that would be refused again. Another refusal is no such word.
+TEST_F(LoginCallsTest, ASignUpRefusedForWantOfAnInvitationIsToldApart) {
+    for (const auto& [status, isUninvited] : std::vector<std::pair<int, bool>>{{403, true}, {500, false}}) {
+        SCOPED_TRACE(status);
+        const std::string refusal =
+            Format(R"({{"error":{{"error":{{"code":{0},"systemMessage":"no"}}}}}})", status);
+        network->Answer(AUTH_URL + "/user", refusal, status);
+        EXPECT_FALSE(LogIn());
+        EXPECT_EQ(session.IsUninvited(), isUninvited);
+    }
+    Serve();
+    EXPECT_EQ(LogIn(), "secret-token");
+    EXPECT_FALSE(session.IsUninvited());
 }
 
 TEST_F(LoginCallsTest, ARefusalAtAnyStepFailsTheLoginAndARetryWorks) {

@@ -53,6 +53,19 @@ bool TextBlock::Overflows() const {
            (size.x > box.x + FIT_TOLERANCE || size.y - LEADING * fontSize > box.y + FIT_TOLERANCE);
 }
 
+float TextBlock::UnbrokenSize(std::span<const Glyph> glyphs, const TextStyle& style, float maxWidth) {
+    const auto breaksAWord = [&](float fontSize) {
+        const float widthInEms = style.wrap ? maxWidth / fontSize : std::numeric_limits<float>::infinity();
+        return std::ranges::any_of(BreakLines(glyphs, widthInEms), &TextLine::splitsWord);
+    };
+    // The same steps as the shrinking of a box, so that a box of the measured size takes the same size.
+    float fontSize = style.size;
+    while (style.minSize > 0 && fontSize > style.minSize && breaksAWord(fontSize)) {
+        fontSize = std::max(fontSize * SHRINK_STEP, style.minSize);
+    }
+    return fontSize;
+}
+
 Vector2 TextBlock::SizeOf(std::span<const TextLine> lines, const TextStyle& style, float fontSize) {
     const float widest = std::ranges::max(lines, {}, &TextLine::width).width;
     const float height = LINE_HEIGHT * (1 + static_cast<float>(lines.size() - 1) * style.lineSpacing);

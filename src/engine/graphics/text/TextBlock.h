@@ -15,6 +15,9 @@ struct TextBlock {
 
     /// The size that those lines take at that font size.
     static Vector2 SizeOf(std::span<const TextLine> lines, const TextStyle& style, float fontSize);
+    /// The font size, no smaller than the style's least, at which no line of that width breaks a word: what a
+    /// box of that width and of any height shrinks the text to.
+    static float UnbrokenSize(std::span<const Glyph> glyphs, const TextStyle& style, float maxWidth);
 
     /// The bottom left corner of a line.
     Vector2 CornerOf(size_t lineIndex) const;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr TextId FIGHT_REFUSED_TEXT{11375};
 constexpr bool SHOW_LOADING = true;
-/// A fight that scored no more than this leaves the monster open to another try.
+/// A fight that the server kept no more than this of leaves the monster open to another try.
 constexpr double ATTEMPT_SCORE = 1.0;
 
 BattleFieldCalls& Calls() {
@@ -235,10 +235,14 @@ Task<vantel::ResponseGetBattleFieldStatus> BattleField::AsyncBattleFieldBattleFi
         (*LastStatusCache)->UpdateStatus(res);
         // A finish without a monster entered has nothing to mark.
         if (*CurrentMonsterCache) {
-            (*CurrentMonsterCache)->UpdateHasAttacked(score > ATTEMPT_SCORE);
+            (*CurrentMonsterCache)->UpdateHasAttacked(IsFought(res.updatedScore));
         }
     }
     co_return res;
+}
+
+bool BattleField::IsFought(double updatedScore) {
+    return updatedScore > ATTEMPT_SCORE;
 }
 
 Task<vantel::ResponseGetBattleFieldRank> BattleField::AsyncGetBattleFieldRank(

@@ -107,6 +107,9 @@ public:
     static Task<vantel::ResponseGetBattleFieldStatus> AsyncBattleFieldBattleFinish(int battlefieldId,
                                                                                    double score,
                                                                                    int consumedSeconds);
+    /// Whether a finish's answer counts the monster as fought: the server keeps only a score above an
+    /// attempt's, after its own bounds, so the score sent may say more than it kept. Both fields ask this.
+    static bool IsFought(double updatedScore);
     static Task<vantel::ResponseGetBattleFieldRank> AsyncGetBattleFieldRank(std::vector<int> battlefieldIds);
     static Task<vantel::ResponseGetBattleFieldRank> AsyncGetBattleFieldShockTroopRank(
         std::vector<int> battlefieldIds);

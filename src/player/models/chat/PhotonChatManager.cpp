@@ -77,7 +77,7 @@ ChatDto& MigrateHistoryLine(ChatDto& line) {
 
 PhotonChatManager::~PhotonChatManager() {
     // The stream's listener holds this manager.
-    if (chatState == ChatConnectState::Connected || onConnect) {
+    if (isListening) {
         ChatService::Current().Disconnect();
     }
 }
@@ -141,18 +141,22 @@ void PhotonChatManager::TryConnect(std::function<void()> callback) {
         return;
     }
     onConnect = std::move(callback);
+    isListening = true;
     const QXVantelManager& session = QXVantelManager::Instance();
     ChatService::Current().Connect({.url = session.Cloud()->UrlOf(vantel::CloudPath(STREAM_PATH)),
-                                    .accessToken = session.AccessToken().value_or("")},
+                                    .accessToken = [] { return QXVantelManager::Instance().AccessToken(); }},
                                    {.onConnected = [this] { OnConnected(); },
                                     .onDisconnected = [this] { OnDisconnected(); },
                                     .onMessage = [this](const std::string& json) { OnMessage(json); }});
 }
 
+/// Also while the stream opens or waits to open again, which would otherwise go on after the window closed.
 void PhotonChatManager::TryDisconnect(std::function<void()> callback) {
-    if (chatState != ChatConnectState::Connected) {
+    if (!isListening) {
         return;
     }
+    isListening = false;
+    onConnect = nullptr;
     onDisconnect = std::move(callback);
     ChatService::Current().Disconnect();
 }

@@ -20,9 +20,10 @@ enum class ChatConnectState {
     Disconnected = 4
 };
 
-/// Connects the game to the backend's chat stream while the chat window is open, keeps the lines that
-/// arrive, and loads the history with the player's chat-ban window. The server decides who reads a line:
-/// the stream is opened with the login token, so a game hears only what its player may read.
+/// Connects the game to the backend's chat stream while the chat window is open (a dropped stream reconnects
+/// by itself, and its history loads again), keeps the lines that arrive, and loads the history with the
+/// player's chat-ban window. The server decides who reads a line: the stream is opened with the login token,
+/// so a game hears only what its player may read.
 class PhotonChatManager {
 public:
     PhotonChatManager() = default;
@@ -86,6 +87,8 @@ private:
     int serverId = 0;
     /// Counts the streams opened and ended, so that a history that comes after its stream's end is left.
     int connectionCount = 0;
+    /// From the window's connect to its disconnect, through the drops and reconnects of the stream between.
+    bool isListening = false;
 };
 
 }  // namespace ember

@@ -27,8 +27,6 @@ constexpr TextId SEASON_REWARD_TITLE_TEXT{15494};
 constexpr TextId SEASON_REWARD_DESC_TEXT{12219};
 constexpr float REWARD_REVEAL_SECONDS = 0.1F;
 constexpr bool SHOW_LOADING = true;
-/// A fight that scored no more than this leaves the monster open to another try.
-constexpr double ATTEMPT_SCORE = 1.0;
 
 WorldBattleFieldCalls& Calls() {
     return QXVantelManager::Instance().Of<WorldBattleFieldCalls>();
@@ -230,7 +228,7 @@ Task<vantel::ResponseGetWorldBattleFieldStatus> WorldBattleField::AsyncWorldBatt
         Status().UpdateStatus(res);
         // A finish without a monster entered has nothing to mark.
         if (*CurrentMonsterCache) {
-            (*CurrentMonsterCache)->UpdateHasAttacked(score > ATTEMPT_SCORE);
+            (*CurrentMonsterCache)->UpdateHasAttacked(BattleField::IsFought(res.updatedScore));
         }
     }
     co_return res;

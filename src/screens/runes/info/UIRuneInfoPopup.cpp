@@ -128,7 +128,7 @@ Vector3 RandomInsideUnitCircle() {
 REGISTER_COMPONENT(UIRuneInfoPopup);
 
 void UIRuneInfoPopup::Bind(Bindings& b) {
-    UIDropFollowingPanel::Bind(b);
+    UIManagedPanel::Bind(b);
     b("_uiButtonLeft", _uiButtonLeft);
     b("_uiButtonRight", _uiButtonRight);
     b("_buttonLeft", _buttonLeft);
@@ -176,7 +176,7 @@ void UIRuneInfoPopup::Bind(Bindings& b) {
 }
 
 void UIRuneInfoPopup::OnCreate() {
-    UIDropFollowingPanel::OnCreate();
+    UIManagedPanel::OnCreate();
     runeSlotOriginalPos = runeSlotRt->LocalPosition();
     StatListView->Init<UIEquipmentInfoPopupStatSlot>(this, &UIRuneInfoPopup::OnUpdateStat,
                                                      &UIRuneInfoPopup::OnGetStatCount);
@@ -344,10 +344,8 @@ void UIRuneInfoPopup::ShowUpgradeAffordable() {
                         Player().Items().CheckItemEnough(GameVariables::GoldItemId, cost));
 }
 
-void UIRuneInfoPopup::OnDropItemEvent(const DropItemEventData& drop) {
-    // The fight behind the popup drops the gold that an upgrade costs.
-    if (drop.ItemId == GameVariables::GoldItemId && curTabType == TabType::DEFAULT &&
-        Player().Runes().GetUserRuneInfo(dbKey)) {
+void UIRuneInfoPopup::Redraw() {
+    if (curTabType == TabType::DEFAULT && Player().Runes().GetUserRuneInfo(dbKey)) {
         ShowUpgradeAffordable();
     }
 }
@@ -712,7 +710,7 @@ void UIRuneInfoPopup::OnBackBtnClick() {
         SelectRuneObj->SetActive(false);
         return;
     }
-    UIDropFollowingPanel::OnBackBtnClick();
+    UIManagedPanel::OnBackBtnClick();
 }
 
 void OpenRuneInfoPopup(int64_t dbKey, int index, std::vector<UserRuneInfo> list,

@@ -8,7 +8,7 @@
 #include "player/rules/runes/RuneInheritanceRules.h"
 #include "tables/types/RuneType.h"
 #include "tables/values/StatData.h"
-#include "ui/panels/UIDropFollowingPanel.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -25,7 +25,7 @@ class UITabButton;
 /// time, or tries in a row up to +10 or +30), locked and worn. When every place of its kind is taken, a
 /// picker of the worn runes chooses which one it replaces. Arrows step through the list that it was opened
 /// from.
-class UIRuneInfoPopup : public UIDropFollowingPanel {
+class UIRuneInfoPopup : public UIManagedPanel {
 public:
     enum class TabType {
         DEFAULT = 0,
@@ -85,7 +85,8 @@ protected:
     void OnMinimize() override;
     void OnClose() override;
     void OnBackBtnClick() override;
-    void OnDropItemEvent(const DropItemEventData& drop) override;
+    /// The upgrade's look, from the gold held now: the fight behind the popup drops what it costs.
+    void Redraw() override;
 
 private:
     void Init();

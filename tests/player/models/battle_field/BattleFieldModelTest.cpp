@@ -261,9 +261,28 @@ TEST_F(BattleFieldModelTest, AFinishThatScoredAnAttemptLeavesTheMonsterOpenAndAR
     EXPECT_FALSE((*BattleField::CurrentMonsterCache)->HasAttacked());
     EXPECT_EQ((*BattleField::LastStatusCache)->DailyPlayableSeconds(), 280);
     Await(BattleField::AsyncBattleFieldBattleFinish(11, 1.5, 20));
-    EXPECT_TRUE((*BattleField::CurrentMonsterCache)->HasAttacked());
     EXPECT_EQ(network->Sent(FINISH).back().body,
               R"({"battlefieldId":11,"score":"1.5","consumedSeconds":20})");
+}
+
+// The monster is fought as the server kept the fight, whatever the game sent: a fight given up at once keeps
+// nothing of its score, and the server's map then offers the monster again.
+TEST_F(BattleFieldModelTest, AFinishMarksTheMonsterFoughtByTheScoreThatTheServerKept) {
+    struct Case {
+        double sent;
+        double kept;
+        bool fought;
+    };
+    for (const Case& c :
+         {Case{1.5, 0, false}, Case{1.5, 1.0, false}, Case{1.5, 1.5, true}, Case{1.0, 1.2, true}}) {
+        *BattleField::CurrentMonsterCache = Cache(MonsterDto(11, 0, 3600));
+        vantel::ResponseGetBattleFieldStatus answer = StatusOf(1, 280);
+        answer.updatedScore = c.kept;
+        network->Answer(FINISH, Json::Write(answer));
+        ASSERT_TRUE(Await(BattleField::AsyncBattleFieldBattleFinish(11, c.sent, 20)).IsSuccess());
+        EXPECT_EQ((*BattleField::CurrentMonsterCache)->HasAttacked(), c.fought)
+            << c.sent << " kept " << c.kept;
+    }
 }
 
 TEST_F(BattleFieldModelTest, AFlagWithoutATroopIsNobodysAndTheOrderCoolDownRunsWhole) {

@@ -27,7 +27,10 @@ public:
         ++connects;
     }
 
-    void Disconnect() override { Drop(); }
+    void Disconnect() override {
+        ++disconnects;
+        Drop();
+    }
 
     void Open() const { listener.onConnected(); }
 
@@ -38,8 +41,12 @@ public:
         }
     }
 
+    /// As the service does when the stream ends by itself: it opens again later, for the same listener.
+    void Break() const { listener.onDisconnected(); }
+
     ChatListener listener;
     int connects = 0;
+    int disconnects = 0;
 };
 
 /// The chat manager over a stream that the test scripts, with the history served.
@@ -75,6 +82,28 @@ TEST_F(PhotonChatManagerStreamTest, AStreamDroppedWhileTheHistoryLoadsLeavesTheC
     StepSeconds(ANSWER_SECONDS);
     EXPECT_TRUE(isConnected);
     EXPECT_EQ(chat.ChatState(), ChatConnectState::Connected);
+}
+
+// The stream that the service opens again after a drop brings its history anew, and a window closed while it
+// waits to open again ends it.
+TEST_F(PhotonChatManagerStreamTest, AStreamThatReopensByItselfConnectsTheChatAgainUntilTheWindowCloses) {
+    chat.TryConnect([] {});
+    stream.Open();
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(chat.ChatState(), ChatConnectState::Connected);
+
+    stream.Break();
+    EXPECT_EQ(chat.ChatState(), ChatConnectState::Disconnected);
+    const size_t historyLoads = SentTo(HISTORY_URL);
+    stream.Open();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(chat.ChatState(), ChatConnectState::Connected);
+    EXPECT_EQ(SentTo(HISTORY_URL), historyLoads + 1);
+
+    stream.Break();
+    chat.TryDisconnect({});
+    EXPECT_EQ(stream.disconnects, 1);
+    EXPECT_EQ(stream.connects, 1);
 }
 
 }  // namespace

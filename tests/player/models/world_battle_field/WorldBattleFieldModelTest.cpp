@@ -255,6 +255,14 @@ TEST_F(WorldBattleFieldModelTest, AFightTakesItsTimeFromTheDayBeforeAndAnAttempt
     EXPECT_FALSE(*WorldBattleField::IsWorldBattleField);
     EXPECT_FALSE((*WorldBattleField::CurrentMonsterCache)->HasAttacked());
     EXPECT_EQ(WorldBattleField::Status().DailyPlayableSeconds(), 80);
+    // The monster is fought as the server kept the fight, not as the game sent it.
+    vantel::ResponseGetWorldBattleFieldStatus nothingKept = StatusOf(2, 80);
+    network->Answer(FINISH, Json::Write(nothingKept));
+    Await(WorldBattleField::AsyncWorldBattleFieldBattleFinish(11, 1.5, 20));
+    EXPECT_FALSE((*WorldBattleField::CurrentMonsterCache)->HasAttacked());
+    vantel::ResponseGetWorldBattleFieldStatus kept = StatusOf(2, 80);
+    kept.updatedScore = 1.5;
+    network->Answer(FINISH, Json::Write(kept));
     Await(WorldBattleField::AsyncWorldBattleFieldBattleFinish(11, 1.5, 20));
     EXPECT_TRUE((*WorldBattleField::CurrentMonsterCache)->HasAttacked());
 }

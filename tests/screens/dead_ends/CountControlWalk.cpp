@@ -1,0 +1,290 @@
+#include "tests/screens/dead_ends/CountControlWalk.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <regex>
+
+#include "engine/scene/Node.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextInput.h"
+#include "tests/screens/dead_ends/Finger.h"
+#include "tools/drive/NodeQuery.h"
+#include "tools/drive/Reach.h"
+
+namespace ember {
+namespace {
+
+using Role = CountControlWalk::Role;
+using Control = CountControlWalk::Control;
+using Look = std::map<std::string, std::string>;
+
+/// The count buttons of the templates, by their names.
+const std::map<std::string, Role> COUNT_BUTTONS = {
+    {"countMax", Role::TOP},      {"maxButton", Role::TOP},    {"_buttonMax", Role::TOP},
+    {"countMost", Role::TOP},     {"countPlus", Role::UP},     {"countPlusTen", Role::UP},
+    {"increaseButton", Role::UP}, {"_buttonPlus", Role::UP},   {"countOne", Role::UP},
+    {"countTen", Role::UP},       {"countMinus", Role::DOWN},  {"decreaseButton", Role::DOWN},
+    {"_buttonMinus", Role::DOWN}, {"countMin", Role::BOTTOM},  {"minButton", Role::BOTTOM},
+    {"_buttonMin", Role::BOTTOM}, {"countZero", Role::BOTTOM},
+};
+
+/// A count's slider and typed field are named for what they count, where a gauge is not.
+const std::regex TYPED_COUNT(R"(count|amount|quantity)", std::regex::icase);
+
+/// The popup or panel that a node lies in.
+const std::regex SCREEN_OF(R"(^MainScene/UICanvas/(panelLayer|popupLayer)/[^/]+)");
+
+/// Presses past an end, more than any rounding of a step would excuse.
+constexpr int PAST_PRESSES = 3;
+/// A count with no max or min button is brought to its end by its steps, at most this many.
+constexpr int MOST_STEPS = 120;
+/// Between two presses of a step, longer than a button takes to be pressed again.
+constexpr double BETWEEN_PRESSES_SECONDS = 0.2;
+/// A slider's thumb is dragged this many of its widths past its end.
+constexpr float SLIDER_OVERSHOOT = 2;
+
+const std::vector<std::string> TYPED_PAST_THE_TOP = {"99999999999"};
+const std::vector<std::string> TYPED_PAST_THE_BOTTOM = {"0", "-5"};
+/// Letters must change nothing but the field, and raise no error.
+constexpr const char* TYPED_LETTERS = "abc";
+
+const char* Named(Role end) {
+    return end == Role::TOP ? "top" : "bottom";
+}
+
+std::string ScreenOf(const std::string& path) {
+    std::smatch match;
+    return std::regex_search(path, match, SCREEN_OF) ? match.str() : "";
+}
+
+std::optional<Role> RoleOf(const Node& node) {
+    if (const auto found = COUNT_BUTTONS.find(node.Name()); found != COUNT_BUTTONS.end()) {
+        return found->second;
+    }
+    if (!std::regex_search(node.Name(), TYPED_COUNT)) {
+        return std::nullopt;
+    }
+    const auto* slider = node.GetComponent<Slider>();
+    if (slider && slider->Interactable()) {
+        return Role::SLIDER;
+    }
+    if (node.GetComponent<TextInput>()) {
+        return Role::TYPED;
+    }
+    return std::nullopt;
+}
+
+/// The count controls in reach, those of one screen at a time: the first screen's whose has any.
+std::vector<Control> CountControls() {
+    std::vector<Control> controls;
+    std::string screen;
+    for (Node* root : Node::Roots()) {
+        for (Node* node : VisibleSubtree(*root)) {
+            const std::optional<Role> role = RoleOf(*node);
+            const std::string path = node->Path();
+            if (!role || !ReachablePoint(*node) || (!screen.empty() && ScreenOf(path) != screen)) {
+                continue;
+            }
+            screen = ScreenOf(path);
+            const bool isNew =
+                std::ranges::none_of(controls, [&](const Control& c) { return c.path == path; });
+            if (isNew) {
+                controls.push_back({path, *role});
+            }
+        }
+    }
+    return controls;
+}
+
+const Control* First(const std::vector<Control>& controls, Role role) {
+    const auto found = std::ranges::find(controls, role, &Control::role);
+    return found == controls.end() ? nullptr : &*found;
+}
+
+/// What the screen of the controls shows, without what changes by itself: the restless nodes, and the
+/// clocks, which run on from one opening to the next.
+Look LookAt(const std::string& screen, const Look& restless) {
+    Look look;
+    for (auto& [key, seen] : LookAtScreen()) {
+        if (key.starts_with(screen) && !restless.contains(key) && !ShowsRunningTime(seen)) {
+            look[key] = seen;
+        }
+    }
+    return look;
+}
+
+std::string FirstChange(const Look& before, const Look& after) {
+    const Look changes = ScreenChanges(before, after);
+    return changes.empty() ? "" : changes.begin()->first + " " + changes.begin()->second;
+}
+
+Role StepBackFrom(Role end) {
+    return end == Role::TOP ? Role::DOWN : Role::UP;
+}
+
+}  // namespace
+
+void CountControlWalk::Visit(const ScreenRoute& route) {
+    if (!screens.Reopen(route)) {
+        leftOut.push_back(fmt::format("{}: it did not open again", route.name));
+        return;
+    }
+    const std::vector<Control> controls = CountControls();
+    if (controls.empty() || !panelsSeen.insert(ScreenOf(controls.front().path)).second) {
+        return;
+    }
+    ++screensWithCounts;
+    for (const Control& control : controls) {
+        switch (control.role) {
+            case Role::TOP:
+            case Role::UP:
+                PressPast(route, controls, control, Role::TOP);
+                break;
+            case Role::DOWN:
+            case Role::BOTTOM:
+                PressPast(route, controls, control, Role::BOTTOM);
+                break;
+            case Role::SLIDER:
+                PressPast(route, controls, control, Role::TOP);
+                PressPast(route, controls, control, Role::BOTTOM);
+                break;
+            case Role::TYPED:
+                TypePast(route, controls, control);
+                break;
+        }
+    }
+}
+
+bool CountControlWalk::Press(const Control& control, Role towards) {
+    Node* node = FindReachable(control.path);
+    const std::optional<Vector2> point = node ? ReachablePoint(*node) : std::nullopt;
+    if (!point) {
+        return false;
+    }
+    if (control.role == Role::SLIDER) {
+        const float width = UnmaskedRect(*node).width * SLIDER_OVERSHOOT;
+        // A slider pressed towards an end: its thumb dragged far past it.
+        SwipeFrom(world.GetDriver(), *point, {towards == Role::TOP ? width : -width, 0});
+    } else {
+        TapAt(world.GetDriver(), *point);
+    }
+    world.GetDriver().Wait(BETWEEN_PRESSES_SECONDS);
+    return true;
+}
+
+bool CountControlWalk::ToEnd(const ScreenRoute& route, const std::vector<Control>& controls, Role end) {
+    if (!screens.Reopen(route)) {
+        return false;
+    }
+    if (const Control* jump = First(controls, end)) {
+        const bool pressed = Press(*jump, end);
+        world.Settle();
+        return pressed;
+    }
+    const Control* step = First(controls, end == Role::TOP ? Role::UP : Role::DOWN);
+    if (!step) {
+        return false;
+    }
+    const std::string screen = ScreenOf(step->path);
+    for (int steps = 0; steps < MOST_STEPS; ++steps) {
+        const Look before = LookAt(screen, {});
+        if (!Press(*step, end) || LookAt(screen, {}) == before) {
+            world.Settle();
+            return true;
+        }
+    }
+    return false;
+}
+
+void CountControlWalk::PressPast(const ScreenRoute& route, const std::vector<Control>& controls,
+                                 const Control& control, Role end) {
+    CountVerdict verdict{route.name, control.path, Named(end)};
+    if (!ToEnd(route, controls, end)) {
+        leftOut.push_back(
+            fmt::format("{}: {} could not be brought to its {}", route.name, control.path, Named(end)));
+        return;
+    }
+    const std::string screen = ScreenOf(control.path);
+    const Look opened = LookAt(screen, {});
+    world.Settle();
+    const Look restless = ScreenChanges(opened, LookAt(screen, {}));
+    const Look atEnd = LookAt(screen, restless);
+    for (int press = 0; press < PAST_PRESSES; ++press) {
+        if (!Press(control, end)) {
+            break;
+        }
+    }
+    world.Settle();
+    if (const std::string change = FirstChange(atEnd, LookAt(screen, restless)); !change.empty()) {
+        verdict.fault = fmt::format("pressed past its {}, {}", Named(end), change);
+        verdicts.push_back(verdict);
+        return;
+    }
+    const Control* back = First(controls, StepBackFrom(end));
+    if (!back) {
+        verdicts.push_back(verdict);
+        return;
+    }
+    Press(*back, end);
+    world.Settle();
+    const Look afterPast = LookAt(screen, restless);
+    if (ToEnd(route, controls, end) && Press(*back, end)) {
+        world.Settle();
+        if (const std::string change = FirstChange(LookAt(screen, restless), afterPast); !change.empty()) {
+            verdict.fault = fmt::format("pressed past its {}, a step back with {} counts from beyond it: {}",
+                                        Named(end), back->path, change);
+        }
+    }
+    verdicts.push_back(verdict);
+}
+
+void CountControlWalk::TypePast(const ScreenRoute& route, const std::vector<Control>& controls,
+                                const Control& field) {
+    const std::string screen = ScreenOf(field.path);
+    for (const Role end : {Role::TOP, Role::BOTTOM}) {
+        if (!ToEnd(route, controls, end)) {
+            leftOut.push_back(
+                fmt::format("{}: {} could not be brought to its {}", route.name, field.path, Named(end)));
+            continue;
+        }
+        const Look opened = LookAt(screen, {});
+        world.Settle();
+        const Look restless = ScreenChanges(opened, LookAt(screen, {}));
+        const Look atEnd = LookAt(screen, restless);
+        for (const std::string& typed : end == Role::TOP ? TYPED_PAST_THE_TOP : TYPED_PAST_THE_BOTTOM) {
+            world.Run(fmt::format("type {} {}", field.path, typed));
+            world.Settle();
+            CountVerdict verdict{route.name, fmt::format("{} typed {}", field.path, typed), Named(end)};
+            Look typedLook = LookAt(screen, restless);
+            // The field itself shows what was typed.
+            std::erase_if(typedLook, [&](const auto& entry) { return entry.first.starts_with(field.path); });
+            Look endLook = atEnd;
+            std::erase_if(endLook, [&](const auto& entry) { return entry.first.starts_with(field.path); });
+            if (const std::string change = FirstChange(endLook, typedLook); !change.empty()) {
+                verdict.fault = fmt::format("typed past its {}, {}", Named(end), change);
+            }
+            verdicts.push_back(verdict);
+        }
+    }
+    world.Run(fmt::format("type {} {}", field.path, TYPED_LETTERS));
+    world.Settle();
+}
+
+std::string CountControlWalk::Summary() const {
+    const auto faults =
+        std::ranges::count_if(verdicts, [](const CountVerdict& verdict) { return !verdict.fault.empty(); });
+    std::string summary = fmt::format(
+        "counts: {} screens with count controls, {} controls pressed past an end, {} of them leaving it or "
+        "counting where nothing shows; left out: whether the action takes what the screen shows, and:",
+        screensWithCounts, verdicts.size(), faults);
+    for (const std::string& reason : leftOut) {
+        summary += "\n  " + reason;
+    }
+    return summary;
+}
+
+}  // namespace ember

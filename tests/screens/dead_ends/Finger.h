@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+// A player's finger on the screen, for the walks: points in canvas units.
+namespace ember {
+
+class Driver;
+class Node;
+
+/// The first node in view with that path that a finger can reach; null where there is none.
+Node* FindReachable(const std::string& path);
+
+void TapAt(Driver& driver, Vector2 point);
+/// Presses at the start, moves the finger that far over a few frames, as a slow swipe does, and lifts it.
+void SwipeFrom(Driver& driver, Vector2 start, Vector2 distance);
+/// Presses and lifts the finger there after the seconds.
+void HoldAt(Driver& driver, Vector2 point, double seconds);
+
+}  // namespace ember

@@ -1,0 +1,152 @@
+#include <functional>
+#include <stdexcept>
+
+#include "core/states/StateChanges.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+
+namespace {
+/// What the panels show: a stand-in for the player's state.
+Resettable<int> shownState;
+}  // namespace
+
+/// Draws the state when it is opened and when it is redrawn, and keeps a tab of its own.
+class FollowingPanel : public UIManagedPanel {
+public:
+    int redraws = 0;
+    int drawn = -1;
+    int tab = 0;
+    bool changesTheStateWhenRedrawn = false;
+    bool failsToRedraw = false;
+    std::function<void()> whenRedrawn;
+
+private:
+    void OnOpen() override {
+        tab = 0;
+        drawn = *shownState;
+    }
+
+    void Redraw() override {
+        ++redraws;
+        if (failsToRedraw) {
+            throw std::runtime_error("cannot draw");
+        }
+        drawn = *shownState;
+        if (changesTheStateWhenRedrawn) {
+            StateChanges::Note();
+        }
+        if (whenRedrawn) {
+            whenRedrawn();
+        }
+    }
+};
+
+REGISTER_COMPONENT(FollowingPanel);
+
+namespace {
+
+class PanelRedrawTest : public UITest {
+protected:
+    FollowingPanel& Panel(std::string name, PanelType type, CanvasLayerType layer) {
+        Node* node = Node::Create(std::move(name), UICanvas::Instance().GetLayerData(layer));
+        node->SetActive(false);
+        FollowingPanel& panel = *node->AddComponent<FollowingPanel>();
+        panel.Type = type;
+        return panel;
+    }
+
+    FollowingPanel& Window(std::string name) {
+        return Panel(name, PanelType::Window, CanvasLayerType::PANEL);
+    }
+    FollowingPanel& Popup(std::string name) { return Panel(name, PanelType::Popup, CanvasLayerType::POPUP); }
+
+    static void ChangeTheState() {
+        ++*shownState;
+        StateChanges::Note();
+    }
+
+    FollowingPanel& a = Window("a");
+    FollowingPanel& p = Popup("p");
+    FollowingPanel& w = Window("w");
+};
+
+TEST_F(PanelRedrawTest, EveryPanelInViewIsRedrawnOnceInTheFrameAfterSeveralChanges) {
+    PushPanel(a);
+    PushPanel(p);
+    for (int change = 0; change < 3; ++change) {
+        ChangeTheState();
+    }
+    Step();
+    for (const FollowingPanel* panel : {&a, &p}) {
+        EXPECT_EQ(panel->redraws, 1) << panel->GetNode().Name();
+        EXPECT_EQ(panel->drawn, 3) << panel->GetNode().Name();
+    }
+
+    Step(3);
+    EXPECT_EQ(a.redraws, 1);
+    EXPECT_EQ(p.redraws, 1);
+}
+
+TEST_F(PanelRedrawTest, APanelUnderAWindowIsLeftAloneAndRedrawnWhenItShowsAgain) {
+    PushPanel(a);
+    a.tab = 2;
+    PushPanel(w);
+    ChangeTheState();
+    Step();
+    EXPECT_EQ(a.redraws, 0);
+    EXPECT_EQ(w.redraws, 1);
+
+    PopPanel();
+    Step();
+    EXPECT_EQ(a.redraws, 1);
+    EXPECT_EQ(a.drawn, *shownState);
+    EXPECT_EQ(a.tab, 2);
+}
+
+TEST_F(PanelRedrawTest, AnOpeningDrawsAndAClosedPanelIsNotCalled) {
+    ChangeTheState();
+    PushPanel(a);
+    PushPanel(p);
+    PopPanel();
+    Step();
+    EXPECT_EQ(a.redraws, 0);
+
+    ChangeTheState();
+    Step();
+    EXPECT_EQ(a.redraws, 1);
+    EXPECT_EQ(p.redraws, 0);
+}
+
+TEST_F(PanelRedrawTest, APanelThatAnEarlierRedrawClosedIsNotRedrawn) {
+    PushPanel(a);
+    PushPanel(p);
+    a.whenRedrawn = [this] { UIPanelStackManager::Instance().ClosePanel(p); };
+    ChangeTheState();
+    Step();
+    EXPECT_EQ(a.redraws, 1);
+    EXPECT_EQ(p.redraws, 0);
+}
+
+TEST_F(PanelRedrawTest, ARedrawsOwnChangeCallsForNoOther) {
+    PushPanel(a);
+    a.changesTheStateWhenRedrawn = true;
+    ChangeTheState();
+    Step(3);
+    EXPECT_EQ(a.redraws, 1);
+}
+
+TEST_F(PanelRedrawTest, ARedrawThatFailsIsReportedAndTheOthersStillRedraw) {
+    PushPanel(a);
+    PushPanel(p);
+    a.failsToRedraw = true;
+    ChangeTheState();
+    Step();
+    ExpectError("cannot draw");
+    EXPECT_EQ(p.redraws, 1);
+}
+
+}  // namespace
+}  // namespace ember
