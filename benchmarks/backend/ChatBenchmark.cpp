@@ -79,7 +79,7 @@ void ChatLineReachesAnotherGame(benchmark::State& state) {
     EventStreamChatService stream;
     bool isConnected = false;
     stream.Connect({.url = Format("{0}/chat/{1}/stream", backend.BaseUrl(), reader.characterId),
-                    .accessToken = reader.token},
+                    .accessToken = [token = reader.token] { return std::optional(token); }},
                    {.onConnected = [&] { isConnected = true; },
                     .onDisconnected = [] {},
                     .onMessage = [&](const std::string&) { ++heard; }});

@@ -1,5 +1,6 @@
 #include "screens/hud/UIBossRaidGaugeBar.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -37,7 +38,11 @@ constexpr int SINGLE_BAR_INDEX = 1;
 /// The bar index of a stack: how many bars, the last perhaps in part, the hit points fill.
 int BarIndexOf(double curHp, double unit) {
     const double bars = std::ceil(curHp / unit);
-    return std::isfinite(bars) ? static_cast<int>(bars) : INT_MIN;
+    if (!std::isfinite(bars)) {
+        return INT_MIN;
+    }
+    // A boss's hit points over a tiny bar come to more bars than an int holds.
+    return static_cast<int>(std::clamp(bars, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 void Show(Image& image, bool shown) {
