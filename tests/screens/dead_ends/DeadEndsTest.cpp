@@ -341,7 +341,7 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/panelLayer/UIAdventurePanel/windowArea/windowBody/Row/SoulTowerDungeonBtn#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\"  05030780"},
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
     {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/Column/Row/_buttonBattlePass#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
@@ -434,7 +434,7 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "_buttonBuilding#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/ResValue1#0 new \"\" frame_pill FFFFFFFF"},
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 new \"\""},
     {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/_goWrap/map/Row/mine/"
      "_buttonBuilding#0",
      "refused",
@@ -535,11 +535,11 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "_buttonClose#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/ResValue1#0 gone"},
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 gone"},
     {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/minePanel/header/_buttonClose#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\"  05030780"},
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
     {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/minePanel/header/_buttonStore#0",
      "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
@@ -746,7 +746,7 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "_buttonEnter#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\"  05030780"},
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
     {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/"
      "_viewWorldBattleFieldEnterSlot/Stack/_goInfo/Row/_buttonRanking#0",
      "refused",
@@ -761,7 +761,7 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "_viewWorldBattleFieldEnterSlot/_buttonEnter#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\"  05030780"},
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
     {"MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/TabBtnList/Tab#0", "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
@@ -837,7 +837,7 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "BtnListView/scrollContent/ButtonMenu#14",
      "refused",
      "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\"  05030780"},
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
     {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
      "BtnListView/scrollContent/ButtonMenu#6",
      "refused",
@@ -847,7 +847,7 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "BtnListView/scrollContent/ButtonMenu#8",
      "refused",
      "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\"  05030780"},
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
     {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
      "BtnListView/scrollContent/ButtonMenu#8",
      "refused",

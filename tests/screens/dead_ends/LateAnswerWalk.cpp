@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -48,6 +49,9 @@ std::string OtherScreen(const ScreenRoute& route) {
 
 /// Where the notices come up, over every screen.
 constexpr const char* NOTICE_LAYER = "MainScene/UICanvas/alarmLayer";
+/// The chat's newest line under every screen, which the other players' lines change at any moment.
+constexpr const char* CHAT_LINE =
+    "MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/UIChatMiniPanel/_messageSlot";
 
 bool IsUnder(const std::string& key, const std::string& path) {
     if (path.empty() || !key.starts_with(path)) {
@@ -67,14 +71,16 @@ ScreenLook WithoutPlaces(const ScreenLook& look) {
     return content;
 }
 
-/// The first change of what the nodes show that is no node's that changes by itself, nor one under the
-/// paths left out.
+/// The first change of what the nodes show that is no node's that changes by itself, nor a clock that ran
+/// on while the walk waited, nor one under the paths left out.
 std::string FirstChange(const ScreenLook& before, const ScreenLook& after, const ScreenLook& restless,
                         const std::vector<std::string>& leftOut = {}) {
     for (const auto& [key, change] : ScreenChanges(WithoutPlaces(before), WithoutPlaces(after))) {
         const bool isLeftOut =
             std::ranges::any_of(leftOut, [&](const std::string& path) { return IsUnder(key, path); });
-        if (!restless.contains(key) && !isLeftOut) {
+        const auto seen = before.find(key);
+        const bool isRunningTime = seen != before.end() && ShowsRunningTime(seen->second);
+        if (!restless.contains(key) && !isLeftOut && !isRunningTime) {
             return key + " " + change;
         }
     }
@@ -82,6 +88,11 @@ std::string FirstChange(const ScreenLook& before, const ScreenLook& after, const
 }
 
 constexpr std::string_view SCENE_KEY = "scene";
+
+/// A node with no words, picture or colour of its own: a frame that only holds others.
+bool DrawsNothing(const std::string& seen) {
+    return std::regex_replace(seen, PLACE, "") == "\"\"";
+}
 
 /// A late answer may change the state, and so what the main view draws of it, as what the player holds;
 /// but it may not take the scene over, nor change the panel or popup that the player went on to.
@@ -96,6 +107,36 @@ std::string ChangeOnTheNextScreen(const ScreenLook& left, const ScreenLook& answ
         }
     }
     return "";
+}
+
+/// The layers that a confirmation brings its own nodes to, beside the popup itself.
+constexpr const char* POPUP_LAYERS[] = {"MainScene/UICanvas/popupLayer", "MainScene/UICanvas/overPanelLayer"};
+
+/// The nodes that a refusal left as they were before the tap but that the screen below, opened afresh,
+/// shows otherwise: its lists scrolled back to their tops, and frames that draw nothing where a popup moved
+/// them. What the confirmation brought along is judged still, as it must go with it.
+ScreenLook LeftAsTheyWere(const ScreenLook& before, const ScreenLook& refused, const ScreenLook& afresh) {
+    const ScreenLook was = WithoutPlaces(before);
+    const ScreenLook is = WithoutPlaces(refused);
+    const ScreenLook fresh = WithoutPlaces(afresh);
+    const auto lookOf = [](const ScreenLook& look, const std::string& key) {
+        const auto found = look.find(key);
+        return found == look.end() ? std::optional<std::string>() : found->second;
+    };
+    ScreenLook left;
+    for (const ScreenLook* look : {&was, &is, &fresh}) {
+        for (const auto& [key, seen] : *look) {
+            const std::optional<std::string> then = lookOf(was, key);
+            const std::optional<std::string> now = lookOf(is, key);
+            const bool isBrought =
+                std::ranges::any_of(POPUP_LAYERS, [&](const char* layer) { return IsUnder(key, layer); });
+            const bool isFrame = (!then || DrawsNothing(*then)) && (!now || DrawsNothing(*now));
+            if (then == now && lookOf(fresh, key) != then && (!isBrought || isFrame)) {
+                left[key] = seen;
+            }
+        }
+    }
+    return left;
 }
 
 constexpr std::string_view MAIN_SCENE = "MainScene";
@@ -263,6 +304,10 @@ void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& c
     answers.AnswerRefused();
     world.Settle();
     const ScreenLook refused = LookAtScreen();
+    // What the refusal gives back, the counter that shows it flashes.
+    for (const std::string& flash : FlashesShowing()) {
+        restless[flash] = refused.contains(flash) ? refused.at(flash) : "";
+    }
 
     AnswerVerdict verdict{route.name, control, Join(" ", paths), "refused", ""};
     if (RefusalWorld::LastNotice().empty()) {
@@ -283,8 +328,10 @@ void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& c
         ScreenLook restlessBelow;
         expected = SteadyLook(restlessBelow);
         restless.insert(restlessBelow.begin(), restlessBelow.end());
+        const ScreenLook left = LeftAsTheyWere(before, refused, expected);
+        restless.insert(left.begin(), left.end());
     }
-    if (const std::string change = FirstChange(expected, refused, restless, {NOTICE_LAYER});
+    if (const std::string change = FirstChange(expected, refused, restless, {NOTICE_LAYER, CHAT_LINE});
         !change.empty()) {
         verdict.fault += (verdict.fault.empty() ? "" : "; ") + std::string("the screen changed: ") + change;
     }

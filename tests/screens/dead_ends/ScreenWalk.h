@@ -79,6 +79,8 @@ std::map<std::string, std::string> ScreenChanges(const std::map<std::string, std
 std::string SavedRecords();
 /// Whether what a node shows holds a time span or a clock, which runs on between two openings.
 bool ShowsRunningTime(const std::string& seen);
+/// The keys of the nodes in view that a flash lent for a moment, which goes by itself.
+std::set<std::string> FlashesShowing();
 
 /// Taps every button that a finger can reach on each screen, each from a freshly opened screen, and tells
 /// what the player saw change. A tap that opens a panel not yet walked adds that panel to the walk.
