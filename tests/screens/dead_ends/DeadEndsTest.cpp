@@ -828,17 +828,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
      "\"\"  050307B8"},
     {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
-     "BtnListView/scrollContent/ButtonMenu#14",
-     "back", "the screens open went from [] to [MainScene/UICanvas/panelLayer/UIAlchemyPanel#0]"},
-    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
-     "BtnListView/scrollContent/ButtonMenu#14",
-     "on", "the screens open went from [] to [MainScene/UICanvas/panelLayer/UIAlchemyPanel#0]"},
-    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
-     "BtnListView/scrollContent/ButtonMenu#14",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
-    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
      "BtnListView/scrollContent/ButtonMenu#6",
      "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
