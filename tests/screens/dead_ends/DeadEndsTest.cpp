@@ -355,14 +355,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
      "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/tabs/Tab#0", "refused",
-     "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/tabs/Tab#1", "refused",
-     "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/tabs/Tab#2", "refused",
-     "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/tabs/Tab#3", "refused",
-     "nothing said that it was refused"},
     {"MainScene/UICanvas/panelLayer/UIBeastDemonSummonPanel/windowArea/windowBody/Row/_buttonStore#0",
      "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
