@@ -1,7 +1,9 @@
 #include "screens/alchemy/UIAlchemyPanel.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
@@ -43,6 +45,7 @@ constexpr TextId ALCHEMY_LEVEL_NEEDED_TEXT{15900};
 constexpr TextId LEVEL_NEEDED_TEXT{12614};
 constexpr const char* EXP_FORMAT = "{0:N0}/{1:N0}";
 constexpr TextId SOLD_OUT_TEXT{16022};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr const char* BIG_TEMPLATE = "ViewAlchemyBigCategorySlot";
 
 /// The row of an alchemy level; null while the table is empty.
@@ -77,7 +80,16 @@ void UIAlchemyPanel::Bind(Bindings& b) {
 Task<> UIAlchemyPanel::Open() {
     _currentBigCategoryIndex = 0;
     _currentMiddleCategoryIndex = 0;
-    co_await Alchemy::AsyncGetMyAlchemy();
+    std::optional<vantel::ResponseGetMyAlchemy> state;
+    {
+        // The player waits for the workshop's state: come later, it would open over whatever came since.
+        const InputLock lock(true);
+        state = co_await Alchemy::AsyncGetMyAlchemy();
+    }
+    if (!state || !state->IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
+    }
     UIPanelStackManager::Instance().PushPanel(this);
     ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::ALCHEMY), false);
     Init();

@@ -332,7 +332,9 @@ Task<> UIBattleFieldPanel::LoadFlags() {
 }
 
 Task<> UIBattleFieldPanel::LoadRegion() {
-    co_await BattleField::TryOpenBattleFieldAsync(static_cast<int>(curTabType), nullptr);
+    if (!co_await BattleField::TryOpenBattleFieldAsync(static_cast<int>(curTabType), nullptr)) {
+        UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);
+    }
 }
 
 void UIBattleFieldPanel::OpenDetailAfter(bool isDetail) {

@@ -14,6 +14,7 @@
 #include "screens/hud/UIResValue.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
+#include "ui/effects/UIFlashTimer.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/tweens/UITweens.h"
 
@@ -30,10 +31,12 @@ float ExpRatio(Decimal exp, const LevelInfoData& row) {
     return static_cast<float>((exp / Decimal(row.LevelUpExp)).ToDouble());
 }
 
+/// A flash that has faded out goes, so that the bar is again what a fresh one shows.
 void Replay(UITweenAlpha& tween) {
     tween.SetActive(true);
     tween.Ready();
     tween.StartTween();
+    tween.GetNode().GetOrAddComponent<UIFlashTimer>()->Arm(tween.DelayTime + tween.TweenTime);
 }
 
 }  // namespace

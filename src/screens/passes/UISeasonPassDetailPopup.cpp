@@ -57,6 +57,7 @@ constexpr TextId OWNED_TEXT{16054};
 constexpr TextId PURCHASE_RESULT_TITLE_TEXT{10356};
 constexpr TextId PURCHASE_RESULT_DESC_TEXT{9682};
 constexpr TextId MISSION_PASS_BOUGHT_TEXT{21425};
+constexpr TextId PURCHASE_FAILED_TEXT{9535};
 constexpr const char* WORTH_FORMAT = "{0}%";
 constexpr const char* OLD_PASS_TAG_FORMAT = "SEASON_PASS_{0}";
 constexpr const char* AD_REMOVE_EVENT = "pu_ad_remove";
@@ -400,6 +401,7 @@ void UISeasonPassDetailPopup::OnClickPurchaseByIap() {
 
 void UISeasonPassDetailPopup::OnIapFinished(bool isSuccess, std::string productId) {
     if (!isSuccess) {
+        UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
         return;
     }
     if (VantelZovuriManager* abTest = VantelZovuriManager::Find()) {

@@ -39,6 +39,7 @@ using vantel::VipData;
 
 constexpr TextId GOODS_ARRIVED_TEXT{9682};
 constexpr TextId PURCHASE_RESULT_TITLE_TEXT{10356};
+constexpr TextId PURCHASE_FAILED_TEXT{9535};
 constexpr const char* CHANGED_AMOUNT_FORMAT = "<color=#BCBCBC>{0}</color> <color=#5BFF4F> > {1}</color>";
 constexpr const char* PURCHASE_EVENT = "pu_vip_pass";
 constexpr Color BETTER_VALUE_COLOR = Color::FromRgb(0x5BFF4F);
@@ -232,6 +233,7 @@ void UIVipPurchasePopup::OnClickPurchaseByIap() {
 
 void UIVipPurchasePopup::OnIapFinished(bool isSuccess, std::string productId, int level) {
     if (!isSuccess) {
+        UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
         return;
     }
     if (VantelZovuriManager* abTest = VantelZovuriManager::Find()) {

@@ -207,6 +207,17 @@ TEST_F(UIAlchemyScreensTest, ACancelledCountdownSendsNothing) {
     EXPECT_EQ(Shards(), PRICE);
 }
 
+TEST_F(UIAlchemyScreensTest, ThePanelKeepsThePlayerUntilItsStateComesAndARefusalOpensNothing) {
+    UIAlchemyPanel& panel = *UIManagedPanel::Get<UIAlchemyPanel>();
+    network->Answer(STATE_URL, R"({"successCode":3})");
+    Task<> open = panel.Open();
+    EXPECT_TRUE(InputManager::IsLocked());
+    StepSeconds(0.2);
+    EXPECT_FALSE(InputManager::IsLocked());
+    EXPECT_FALSE(panel.GetNode().ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+}
+
 TEST_F(UIAlchemyScreensTest, TheExperienceIsGrouped) {
     network->Answer(STATE_URL, R"({"level": 0, "exp": 1200})");
     UIAlchemyPanel& panel = *UIManagedPanel::Get<UIAlchemyPanel>();

@@ -274,6 +274,14 @@ TEST_F(UIBattleFieldPanelTest, AStatusThatCannotBeHadKeepsTheMapClosedWithANotic
     EXPECT_TRUE(network->Sent("/detail/all").empty()) << "nothing more is asked";
 }
 
+TEST_F(UIBattleFieldPanelTest, ARegionThatTheServerRefusesSaysSo) {
+    Draw({});
+    network->Answer("/battlefield/7/detail", R"({"successCode": 1})");
+    Popup().OnTabBtnClick(1);
+    StepSeconds(1);
+    EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.");
+}
+
 TEST_F(UIBattleFieldPanelTest, AWaitThatHasPassedWhileTheServerStillHoldsItAsksForTheFlagsAgain) {
     constexpr const char* FLAGS_URL = "/battlefield-flag/7/detail/all";
     *BattleField::FlagMyStatusCache =

@@ -50,7 +50,7 @@ TEST_F(UITopStatusBarTest, ShowsTheChosenCurrenciesAndHidesTheRest) {
     EXPECT_EQ(WordsOf("LevelText"), "Lv.1");
 }
 
-TEST_F(UITopStatusBarTest, AChangeRedrawsItsCounterAndFlashesThemAll) {
+TEST_F(UITopStatusBarTest, AChangeRedrawsItsCounterAndFlashesThemAllAWhile) {
     bar->SetUI({}, false, {GOLD, GEM});
     user->Items().SetItem(GOLD, 50);
     Step();
@@ -58,6 +58,10 @@ TEST_F(UITopStatusBarTest, AChangeRedrawsItsCounterAndFlashesThemAll) {
     EXPECT_EQ(WordsOf("resValue2"), "0");
     EXPECT_TRUE(IsFlashing("resFlash1"));
     EXPECT_TRUE(IsFlashing("resFlash2"));
+    // Faded, the flashes go, so that the bar is what a fresh one shows.
+    StepSeconds(1);
+    EXPECT_FALSE(IsFlashing("resFlash1"));
+    EXPECT_FALSE(IsFlashing("resFlash2"));
 }
 
 TEST_F(UITopStatusBarTest, WithoutEffectsAChangeOnlyRedraws) {

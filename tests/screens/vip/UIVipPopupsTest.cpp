@@ -180,6 +180,21 @@ TEST_F(UIVipPurchasePopupTest, ALevelBoughtInTheStoreIsRaisedAgainstItsOpenedPur
     EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->GetNode().ActiveInHierarchy());
 }
 
+TEST_F(UIVipPurchasePopupTest, AStorePurchaseThatTheServerDoesNotOpenSaysSoAndRaisesNothing) {
+    QXIAPManager::InstallStore(std::make_unique<LocalStore>(
+        [](const StoreProduct&, std::function<void(bool)> answer) { answer(true); }));
+    CashStoreGrant::Install();
+    QXIAPManager::Instance().IAPInit();
+    network->Answer(OPEN_URL, R"({"successCode": 1})");
+    Open();
+    Popup().OnClickPurchaseByIap();
+    StepSeconds(ANSWER_SECONDS);
+
+    EXPECT_EQ(Vip::Level(), 0);
+    EXPECT_TRUE(network->Sent(GRANT_URL).empty());
+    EXPECT_EQ(LastNotice(), "The purchase did not go through.");
+}
+
 TEST_F(UIVipPurchasePopupTest, TheInfoOfAVipRewardLeadsToTheOwnLevelsRewardOrToTheSale) {
     Vip::SetVipLevel(1);
     network->Answer(STATUS_URL, Status(1, false));
