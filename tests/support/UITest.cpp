@@ -65,18 +65,23 @@ std::string UITest::LookOf(Node& panel) {
 
 void UITest::ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
                                    const std::function<void()>& change) {
+    ember::ExpectFollowsTheState(*this, open, change);
+}
+
+void ExpectFollowsTheState(TestEngine& engine, const std::function<UIManagedPanel&()>& open,
+                           const std::function<void()>& change) {
     Node& panel = open().GetNode();
-    Step();
-    const std::string before = LookOf(panel);
+    engine.Step();
+    const std::string before = UITest::LookOf(panel);
     change();
-    Step();
-    const std::string followed = LookOf(panel);
+    engine.Step();
+    const std::string followed = UITest::LookOf(panel);
     EXPECT_NE(followed, before) << "The change shows nothing that the panel could follow.";
 
     PopPanel();
     open();
-    Step();
-    EXPECT_EQ(followed, LookOf(panel));
+    engine.Step();
+    EXPECT_EQ(followed, UITest::LookOf(panel));
     PopPanel();
 }
 

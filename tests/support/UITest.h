@@ -14,6 +14,8 @@ class UITest : public EngineTest {
 public:
     /// Whether any active text reads exactly that, tags aside, as a notice does.
     static bool IsTextShown(std::string_view words);
+    /// What the panel shows, node by node, as a fresh opening of it is compared by.
+    static std::string LookOf(Node& panel);
 
 protected:
     UITest();
@@ -33,12 +35,15 @@ protected:
     /// The words of the first text at or below that node, tags aside.
     static std::string WordsOf(std::string_view name, const Node* below = nullptr);
 
-    /// What the panel shows, node by node, as a fresh opening of it is compared by.
-    static std::string LookOf(Node& panel);
     /// Opens the panel with `open`, which pushes it and gives it back, and makes the change while it is in
     /// view. Expects the panel then to show something new, and the same as a fresh opening on the new state.
     void ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
                                const std::function<void()>& change);
 };
+
+/// `UITest::ExpectFollowsTheState` for a fixture that is no `UITest`, such as one that scripts the server:
+/// `engine` runs the frames.
+void ExpectFollowsTheState(TestEngine& engine, const std::function<UIManagedPanel&()>& open,
+                           const std::function<void()>& change);
 
 }  // namespace ember

@@ -132,6 +132,12 @@ void UIBeastDemonInfoPromotePopup::RefreshUI(bool reset) {
     _listView->Refresh(false);
 }
 
+void UIBeastDemonInfoPromotePopup::Redraw() {
+    if (_selectBeastDemonCache) {
+        RefreshUI(false);
+    }
+}
+
 void UIBeastDemonInfoPromotePopup::SetBeastDemon(const Steps& steps) {
     const BeastDemonCache& cache = *_selectBeastDemonCache;
     ViewBeastDemonSlot& slot = *_mainSlot;
