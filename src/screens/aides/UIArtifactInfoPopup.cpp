@@ -182,6 +182,10 @@ void UIArtifactInfoPopup::RefreshUI() {
     RefreshPolishingUI();
 }
 
+void UIArtifactInfoPopup::Redraw() {
+    RefreshUI();
+}
+
 void UIArtifactInfoPopup::RefreshDefaultUI() {
     const ArtifactInfoData* row = TableManager::ArtifactInfoTable().GetValue(ArtifactId);
     if (!row) {
