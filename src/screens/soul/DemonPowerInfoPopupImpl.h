@@ -111,19 +111,13 @@ void DemonPowerInfoPopup<Kind>::Open(Cache& cache, bool owned, std::optional<int
     }
     _buttonPreview->SetActive(demon_power_info::HasLook<Kind> && HasDemonPowerLevelInfo());
     _buttonOrb->SetActive(HasOrbEffectInfo());
-    Init();
     RefreshUI();
     UIPanelStackManager::Instance().PushPanel(this);
 }
 
 template <class Kind>
-void DemonPowerInfoPopup<Kind>::Init() {
-    if (_isInitialized) {
-        return;
-    }
-    _isInitialized = true;
-    // An orb set or taken off in the picker above redraws the sockets, shown or not.
-    Player::Orb::OnChange->Subscribe(this, &DemonPowerInfoPopup::RefreshUI);
+void DemonPowerInfoPopup<Kind>::Redraw() {
+    RefreshUI();
 }
 
 template <class Kind>
@@ -361,11 +355,8 @@ Task<> DemonPowerInfoPopup<Kind>::UnEquipRoutine(int id) {
 
 template <class Kind>
 void DemonPowerInfoPopup<Kind>::AfterAction() {
-    RefreshUI();
     if constexpr (requires { Kind::RefreshOwnerPanel(); }) {
         Kind::RefreshOwnerPanel();
-    } else {
-        InventoryPanel().RefreshUI(true);
     }
 }
 
