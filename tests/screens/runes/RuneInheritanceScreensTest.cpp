@@ -306,5 +306,21 @@ TEST_F(RuneInheritanceScreensTest, TheFlashesOfAnInheritanceResultPass) {
     EXPECT_TRUE(result->ActiveInHierarchy());
 }
 
+TEST_F(RuneInheritanceScreensTest, TheBulkListFollowsTheRunesHeldAndKeepsTheChosenOnes) {
+    const auto open = [&]() -> UIManagedPanel& {
+        OpenBulkRuneUpgrade(nullptr);
+        return *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+    };
+    const int64_t first = Own(1, 0);
+    ExpectFollowsTheState(open, [&] { Own(1, 0); });
+
+    auto& popup = static_cast<UIBulkUpgradeRunePopup&>(open());
+    popup.Select(first);
+    Own(1, 0);
+    Step();
+    EXPECT_EQ(popup.SortedDBKeyList().size(), 3u);
+    EXPECT_EQ(popup.SelectedDBKeyList(), std::vector<int64_t>{first});
+}
+
 }  // namespace
 }  // namespace ember

@@ -188,6 +188,29 @@ void UIBulkUpgradeRunePopup::MakeSortedRuneList() {
     }
 }
 
+void UIBulkUpgradeRunePopup::Redraw() {
+    if (IsRunning()) {
+        return;
+    }
+    const std::vector<int64_t> listed = sortedDBKeyList;
+    const std::vector<int64_t> chosen = selectedDBKeyList;
+    MakeSortedRuneList();
+    const std::vector<int64_t> wanted = selectedDBKeyList;
+    selectedDBKeySet.Clear();
+    selectedDBKeyList.clear();
+    for (const int64_t dbKey : chosen) {
+        if (std::ranges::find(sortedDBKeyList, dbKey) != sortedDBKeyList.end()) {
+            Select(dbKey);
+        }
+    }
+    for (const int64_t dbKey : wanted) {
+        if (std::ranges::find(listed, dbKey) == listed.end()) {
+            Select(dbKey);
+        }
+    }
+    RefreshUI(false);
+}
+
 void UIBulkUpgradeRunePopup::Select(int64_t dbKey) {
     if (selectedDBKeySet.Add(dbKey)) {
         selectedDBKeyList.push_back(dbKey);
