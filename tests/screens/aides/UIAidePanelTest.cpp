@@ -16,6 +16,7 @@
 #include "screens/aides/UIAidePanel.h"
 #include "screens/aides/UIAidePanelPotionPage.h"
 #include "screens/aides/UIArtifactInfoPopup.h"
+#include "screens/aides/UIArtifactListPopup.h"
 #include "screens/aides/UIArtifactSlots.h"
 #include "screens/foods/UIFoodInfoPanel.h"
 #include "screens/widgets/SmallWidgets.h"
@@ -274,6 +275,17 @@ TEST_F(UIAidePanelTest, TheAidesPageAndAnArtifactFollowWhatIsDoneElsewhere) {
         UpgradeArtifactErrorType upgradeError{};
         ASSERT_TRUE(user.Artifacts().UpgradeArtifact(artifact, upgradeError));
     });
+}
+
+TEST_F(UIAidePanelTest, TheArtifactListFollowsTheArtifactsHeld) {
+    const int64_t artifact = TableManager::ArtifactInfoTable().Values().front().Id;
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            const Ref<UIArtifactListPopup> popup = PushPanel<UIArtifactListPopup>();
+            popup->SetUI(FIRST_AIDE, 0);
+            return *popup;
+        },
+        [&] { user.Artifacts().AddArtifact(artifact); });
 }
 
 }  // namespace

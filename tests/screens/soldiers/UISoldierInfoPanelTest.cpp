@@ -295,5 +295,15 @@ TEST_F(UISoldierInfoPanelTest, TheStonesTabFollowsTheStonesAndThePriceHeldAndSta
     EXPECT_EQ(panel.CurTabType(), UISoldierInfoPanel::TabType::SOULSTONE);
 }
 
+TEST_F(UISoldierInfoPanelTest, TheSoldierListFollowsTheSoldiersHeld) {
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            const Ref<UISoldierListPopup> popup = PushPanel<UISoldierListPopup>();
+            popup->SetUI({});
+            return *popup;
+        },
+        [&] { user.Soldiers().AddSoldier(SECOND_SOLDIER); });
+}
+
 }  // namespace
 }  // namespace ember
