@@ -170,7 +170,6 @@ void UIDemonTownBuildingInfoPopup::Init() {
         this, &UIDemonTownBuildingInfoPopup::OnUpdateConditionItem,
         &UIDemonTownBuildingInfoPopup::ConditionCount);
     _conditionReuseScrollView->Refresh(true);
-    Player::DemonTown::OnChange->Subscribe(this, &UIDemonTownBuildingInfoPopup::SetUI);
 }
 
 DemonTownBuildingCache* UIDemonTownBuildingInfoPopup::Building() const {
@@ -198,16 +197,32 @@ void UIDemonTownBuildingInfoPopup::SetUI() {
     if (_curDemonTownBuildingUpgradeCaches.empty()) {
         return;
     }
+    DrawBuilding(*building);
+    SetTime(*building);
+    _timedState = {building->Level(), building->Status()};
+}
+
+void UIDemonTownBuildingInfoPopup::Redraw() {
+    // The countdown keeps its own time; setting it again for every change would also ask the server anew
+    // once an upgrade's end has passed.
+    const DemonTownBuildingCache* building = Building();
+    if (building && std::pair(building->Level(), building->Status()) == _timedState) {
+        DrawBuilding(*building);
+    } else {
+        SetUI();
+    }
+}
+
+void UIDemonTownBuildingInfoPopup::DrawBuilding(const DemonTownBuildingCache& building) {
     const int last = static_cast<int>(_curDemonTownBuildingUpgradeCaches.size()) - 1;
-    _upgradeCache = *_curDemonTownBuildingUpgradeCaches[std::clamp(building->Level(), 0, last)];
-    _nextUpgradeCache = *_curDemonTownBuildingUpgradeCaches[std::clamp(building->Level() + 1, 0, last)];
-    SetTitle(*building);
+    _upgradeCache = *_curDemonTownBuildingUpgradeCaches[std::clamp(building.Level(), 0, last)];
+    _nextUpgradeCache = *_curDemonTownBuildingUpgradeCaches[std::clamp(building.Level() + 1, 0, last)];
+    SetTitle(building);
     SetCosts();
     SetEffect(_upgradeCache, _nextUpgradeCache);
     _conditionReuseScrollView->Refresh(false);
     _goConditionEmpty->SetActive(_upgradeCache.BuildingConditionDatas().empty());
-    SetUpgradeArea(*building);
-    SetTime(*building);
+    SetUpgradeArea(building);
 }
 
 void UIDemonTownBuildingInfoPopup::SetTitle(const DemonTownBuildingCache& building) {

@@ -122,7 +122,6 @@ void UIDemonTownPanel::InitOnce() {
         // The first panel of a type wins.
         DemonTownBuildingPanelByTypeDic->TryAdd(panel->TargetContentType(), panel);
     }
-    Player::DemonTown::OnChange->Subscribe(this, &UIDemonTownPanel::SetUI);
     _hasInitOnce = true;
 }
 
@@ -133,6 +132,14 @@ void UIDemonTownPanel::SetUI() {
     UserInfoManager& user = UserInfoManager::Instance();
     user.Flags().AddShowContents(ContentsOpenType::DEMONTOWN);
     user.ContentsPopups().ShowDemonTownBuildingContentsPopup();
+    ShowBuildings();
+}
+
+void UIDemonTownPanel::Redraw() {
+    ShowBuildings();
+}
+
+void UIDemonTownPanel::ShowBuildings() {
     for (int i = 0; i < static_cast<int>(_viewDemonTownBuildings.size()); ++i) {
         if (!Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(i)) {
             return;

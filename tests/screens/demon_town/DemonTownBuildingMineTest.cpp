@@ -286,7 +286,6 @@ TEST_F(DemonTownBuildingMineTest, ThePopupFollowsThePickaxesThatTheMineMakesWhil
 
     // The fifth pickaxe of the day's production, the one a run divides by.
     Player::Mine::GetPickaxeCache()->UpdateCache({.currencyKey = PICKAXE, .amount = 5});
-    Player::DemonTown::OnChange->Emit();
     Step();
     EXPECT_EQ(root.FindDescendant("_textPickaxCount")->GetComponent<Text>()->GetText(), "x5");
     EXPECT_EQ(look(), "button_primary");

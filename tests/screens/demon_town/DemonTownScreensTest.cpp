@@ -25,6 +25,7 @@
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
 #include "tools/drive/HiddenRedDots.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
@@ -424,6 +425,14 @@ TEST_F(DemonTownScreensTest, AnEffectValueIsCutToHundredthsAsTheTableWroteIt) {
         EXPECT_EQ(view->GetNode().FindDescendant("_textVaiue")->GetComponent<Text>()->GetText(), each.shown)
             << each.current;
     }
+}
+
+TEST_F(DemonTownScreensTest, TheBuildingPopupFollowsTheGoldHeldForItsUpgrade) {
+    InitMine(0);
+    Hold(GOLD, 0);
+    const auto open = [&]() -> UIManagedPanel& { return OpenMine(); };
+    ExpectFollowsTheState(*this, open, [&] { Hold(GOLD, 1'000); });
+    ExpectFollowsTheState(*this, open, [&] { Hold(GOLD, 0); });
 }
 
 }  // namespace

@@ -80,7 +80,6 @@ TEST_F(UIDemonTownGolemInputPopupTest, TheChosenAmountTurnsWhiteOnceTheLumberMil
     EXPECT_TRUE(red());
 
     Hold(8);  // the mill's tick
-    Player::DemonTown::OnChange->Emit();
     Step();
     EXPECT_FALSE(red());
     EXPECT_EQ(Picker(popup).GetCurrentQuantity(), 8) << "the choice stays";
