@@ -31,6 +31,10 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
+    /// The companion's present row beside the chosen one, as the model has the companion; the chosen row
+    /// stays.
+    void Redraw() override { RefreshUI(); }
+
     /// What one side shows of a row; a kind without holding effects leaves them null.
     struct Side {
         int step = 0;

@@ -467,5 +467,33 @@ TEST_F(UISoulInventoryPanelTest,
     }
 }
 
+TEST_F(UISoulInventoryPanelTest, TheLevelPopupFollowsTheLevelHeldAndKeepsTheRowChosen) {
+    Ref<UIDemonPowerLevelInfoPopup> popup = UIManagedPanel::Get<UIDemonPowerLevelInfoPopup>();
+    const auto open = [&] {
+        popup->Open(Player::Soul::GetSoulCache(HELD_SOUL), true);
+        StepSeconds(0.3);
+    };
+    const auto present = [&] {
+        return Ref(popup->GetNode().FindDescendant("_textCurrentName")->GetComponent<Text>())->PlainText();
+    };
+    open();
+    const int chosen = popup->CurLevel();
+    const std::string before = present();
+
+    std::string souls = SOULS;
+    constexpr std::string_view HELD_RECORD = R"({"soulId":2,"level":0,"count":1})";
+    souls.replace(souls.find(HELD_RECORD), HELD_RECORD.size(), R"({"soulId":2,"level":1,"count":0})");
+    network->Answer("/soul/7/", souls);
+    Await(Player::Soul::AsyncGetSoulList());
+    Step();
+    const std::string followed = present();
+    EXPECT_NE(followed, before);
+    EXPECT_EQ(popup->CurLevel(), chosen);
+
+    PopPanel();
+    open();
+    EXPECT_EQ(present(), followed);
+}
+
 }  // namespace
 }  // namespace ember
