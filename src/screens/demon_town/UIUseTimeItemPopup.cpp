@@ -86,6 +86,11 @@ void TimeItemCountPopup::Fill(int itemId, int maxSeconds, TextId timeText_, Text
     RefreshUI("1");
 }
 
+void TimeItemCountPopup::Redraw() {
+    _uIItemSlot->SetUI(_itemId, Held(_itemId), OpenSlotItemInfo);
+    RefreshUI(std::to_string(_currentCount));
+}
+
 void TimeItemCountPopup::OnClose() {
     PopupStatusBar::Hide();
 }

@@ -435,5 +435,25 @@ TEST_F(DemonTownScreensTest, TheBuildingPopupFollowsTheGoldHeldForItsUpgrade) {
     ExpectFollowsTheState(*this, open, [&] { Hold(GOLD, 0); });
 }
 
+TEST_F(DemonTownScreensTest, TheTicketPopupFollowsTheTicketsHeldAndKeepsTheCountTyped) {
+    Hold(TICKET, 2);
+    const auto open = [&]() -> UIManagedPanel& {
+        Ref<UIUseSpeedUpTicketPopup> popup = UIManagedPanel::Get<UIUseSpeedUpTicketPopup>();
+        popup->Open(3600, [](int) {});
+        return *popup;
+    };
+    ExpectFollowsTheState(*this, open, [&] { Hold(TICKET, 20); });
+
+    auto& popup = static_cast<UIUseSpeedUpTicketPopup&>(open());
+    Step();
+    popup.RefreshUI("3");
+    Hold(TICKET, 2);
+    Step();
+    EXPECT_EQ(popup.CurrentCount(), 2) << "within what is held";
+    Hold(TICKET, 20);
+    Step();
+    EXPECT_EQ(popup.CurrentCount(), 2);
+}
+
 }  // namespace
 }  // namespace ember
