@@ -133,7 +133,13 @@ void UIBeastDemonInfoPromotePopup::RefreshUI(bool reset) {
 }
 
 void UIBeastDemonInfoPromotePopup::Redraw() {
-    if (_selectBeastDemonCache) {
+    if (!_selectBeastDemonCache) {
+        return;
+    }
+    // A fetch rebuilds the model's records: the popup follows the same beast demon.
+    const auto* fresh = BeastDemon::ObtainBeastDemonPkIdMap->Find(_selectBeastDemonCache->PkId());
+    if (fresh) {
+        _selectBeastDemonCache = *fresh;
         RefreshUI(false);
     }
 }

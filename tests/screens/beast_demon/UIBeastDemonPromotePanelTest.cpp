@@ -411,5 +411,23 @@ TEST_F(UIBeastDemonPromotePanelTest, TheChosenMaterialsOutlastAChange) {
     EXPECT_EQ(panel.Listed().size(), 10u);
 }
 
+TEST_F(UIBeastDemonPromotePanelTest, TheStarPromotionFollowsTheListAndKeepsTheChosenMaterials) {
+    const auto open = [&]() -> UIManagedPanel& {
+        Ref<UIBeastDemonInfoPromotePopup> popup = UIManagedPanel::Get<UIBeastDemonInfoPromotePopup>();
+        popup->Open(*Player::BeastDemon::ObtainBeastDemonPkIdMap->At(1));
+        return *popup;
+    };
+    ExpectFollowsTheState(*this, open, [&] { Fetch(WithThreeMore()); });
+
+    Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(HeldJson()), {});
+    auto& popup = static_cast<UIBeastDemonInfoPromotePopup&>(open());
+    Step();
+    popup.OnClickBeastDemon(0);
+    const std::vector<int> chosen = popup.Slots().PkIds();
+    Fetch(WithTheFirstWorn());
+    Step();
+    EXPECT_EQ(popup.Slots().PkIds(), chosen);
+}
+
 }  // namespace
 }  // namespace ember

@@ -23,6 +23,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -259,6 +260,35 @@ TEST_F(DemonTownBuildingPanelsTest, TheLumberMillGroupsWhatItHoldsOfEachCurrency
     popup->Open(DemonTownBuildingType::LumberMill);
     StepSeconds(1);
     EXPECT_EQ(TextOf(*popup, "_textAmount"), "1,500/200");
+}
+
+TEST_F(DemonTownBuildingPanelsTest, TheOpenLumberMillFollowsWhatItHasCut) {
+    constexpr int TIMBER = 20200;
+    vantel::ServerDataBuilding mill;
+    mill.buildingId = static_cast<int>(DemonTownBuildingType::LumberMill);
+    mill.level = 1;
+    mill.productionCurrencies = {{.currencyKey = TIMBER, .amount = 100}};
+    vantel::ResponseGetMyDemonTown town;
+    town.buildings = {mill};
+    Player::DemonTown::Init(town);
+    Hold(TIMBER, 100);
+    network->Answer("/demon-town/7/invade/target/detail",
+                    Format(R"({{"productionCurrencies":[{{"currencyKey":{0},"amount":100}}]}})", TIMBER));
+    ExpectFollowsTheState(
+        *this,
+        [&]() -> UIManagedPanel& {
+            Ref<UIDemonTownLumberMillPopup> popup = UIManagedPanel::Get<UIDemonTownLumberMillPopup>();
+            popup->Open(DemonTownBuildingType::LumberMill);
+            StepSeconds(1);
+            return *popup;
+        },
+        [&] {
+            // The mill cuts; the server counts what it cut as the game does.
+            Hold(TIMBER, 150);
+            network->Answer(
+                "/demon-town/7/invade/target/detail",
+                Format(R"({{"productionCurrencies":[{{"currencyKey":{0},"amount":150}}]}})", TIMBER));
+        });
 }
 
 TEST_F(DemonTownBuildingPanelsTest, APromotionShortOfItsPriceAsksNothingAndAPaidOneSpendsOnce) {

@@ -322,5 +322,19 @@ TEST_F(RuneInheritanceScreensTest, TheBulkListFollowsTheRunesHeldAndKeepsTheChos
     EXPECT_EQ(popup.SelectedDBKeyList(), std::vector<int64_t>{first});
 }
 
+TEST_F(RuneInheritanceScreensTest, TheBulkRuneWindowFollowsTheListAsRunesComeIn) {
+    const int64_t first = Own(1, 0);
+    OpenBulkRuneUpgrade(nullptr);
+    const Ref<UIBulkUpgradeRunePopup> bulk = UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+    Step();
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            const Ref<UIBulkUpgradeRuneSelectionPopup> window = PushPanel<UIBulkUpgradeRuneSelectionPopup>();
+            window->SetUI(first, bulk);
+            return *window;
+        },
+        [&] { Own(1, 0); });
+}
+
 }  // namespace
 }  // namespace ember

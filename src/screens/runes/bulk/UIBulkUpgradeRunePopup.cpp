@@ -534,6 +534,18 @@ void UIBulkUpgradeRuneSelectionPopup::RefreshUI(bool reset) {
     RightBtnObj->SetActive(Index < static_cast<int>(bulkPopup->SortedDBKeyList().size()) - 1);
 }
 
+void UIBulkUpgradeRuneSelectionPopup::Redraw() {
+    if (!bulkPopup || !Player().Runes().GetUserRuneInfo(DBKey)) {
+        return;
+    }
+    const std::vector<int64_t>& list = bulkPopup->SortedDBKeyList();
+    const auto found = std::ranges::find(list, DBKey);
+    if (found != list.end()) {
+        Index = static_cast<int>(found - list.begin());
+    }
+    RefreshUI(false);
+}
+
 void UIBulkUpgradeRuneSelectionPopup::OnUpdateStat(int index, UIEquipmentInfoPopupStatSlot& row) {
     CommonGame::SetRuneStatUI(Player(), DBKey, index, row, sortedStatList);
 }

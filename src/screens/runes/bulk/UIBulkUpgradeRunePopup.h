@@ -119,6 +119,9 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The rune's level and stats, whether it is chosen and where it stands in the list; it stays on the same
+    /// rune.
+    void Redraw() override;
 
 private:
     void OnUpdateStat(int index, UIEquipmentInfoPopupStatSlot& row);
