@@ -183,7 +183,9 @@ void UIArtifactInfoPopup::RefreshUI() {
 }
 
 void UIArtifactInfoPopup::Redraw() {
-    RefreshUI();
+    if (ArtifactId != 0) {
+        RefreshUI();
+    }
 }
 
 void UIArtifactInfoPopup::RefreshDefaultUI() {

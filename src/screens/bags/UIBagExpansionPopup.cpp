@@ -99,6 +99,9 @@ void UIBagExpansionPopup::SetUI() {
 }
 
 void UIBagExpansionPopup::Redraw() {
+    if (!_bagExpansionData) {
+        return;  // never filled
+    }
     const int chosen = _quantityController->GetCurrentQuantity();
     SetUI();
     const int kept = std::clamp(chosen, _minQuantity, _maxQuantity);

@@ -155,7 +155,9 @@ void UIBeastDemonCombineAllPopup::RefreshUI(bool) {
 }
 
 void UIBeastDemonCombineAllPopup::Redraw() {
-    RefreshUI(false);
+    if (_isInitialized) {
+        RefreshUI(false);
+    }
 }
 
 void UIBeastDemonCombineAllPopup::SetCombineListData() {

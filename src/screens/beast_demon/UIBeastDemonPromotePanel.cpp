@@ -209,7 +209,7 @@ void UIBeastDemonPromotePanel::RefreshUI(bool reset) {
 }
 
 void UIBeastDemonPromotePanel::Redraw() {
-    if (_isShowingResult) {
+    if (!_isInitialized || _isShowingResult) {
         return;
     }
     // Loading the model again would start its animation over.

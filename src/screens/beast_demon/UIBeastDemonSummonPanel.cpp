@@ -163,7 +163,9 @@ void UIBeastDemonSummonPanel::RefreshUI(bool) {
 }
 
 void UIBeastDemonSummonPanel::Redraw() {
-    RefreshUI(false);
+    if (_isInitialized) {
+        RefreshUI(false);
+    }
 }
 
 void UIBeastDemonSummonPanel::OnClickSummon(int count) {

@@ -162,7 +162,7 @@ void UIBeastDemonSummonPopup::FinishSummon() {
 }
 
 void UIBeastDemonSummonPopup::Redraw() {
-    if (RootSummonBtn->ActiveSelf()) {
+    if (itemId != 0 && RootSummonBtn->ActiveSelf()) {
         ShowSummonButtons();
     }
 }

@@ -291,7 +291,7 @@ void UIMystericPowerPanel::RefreshUI() {
 }
 
 void UIMystericPowerPanel::Redraw() {
-    if (!showRoutine) {
+    if (HasInit && !showRoutine) {
         RefreshUI();
     }
 }

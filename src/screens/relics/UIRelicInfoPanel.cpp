@@ -417,6 +417,9 @@ void UIRelicInfoPanel::RefreshUI(bool reset) {
 }
 
 void UIRelicInfoPanel::Redraw() {
+    if (RelicType == 0) {
+        return;  // never filled
+    }
     if (curTabType == TabType::SPECIAL_RELIC) {
         SpecialRelicPage->RefreshUI(false);
     } else if (curTabType == TabType::NORMAL) {

@@ -318,6 +318,9 @@ void UISoldierInfoPanel::RefreshUI(bool reset) {
 }
 
 void UISoldierInfoPanel::Redraw() {
+    if (curSoldierId == 0) {
+        return;  // never filled
+    }
     DrawTab(/*reset=*/false, /*isRedraw=*/true);
 }
 

@@ -119,6 +119,8 @@ private:
     void ShowOrbs();
 
     int _id = 0;
+    /// Set by the first `Open`: a popup never filled draws nothing.
+    bool _isOpened = false;
     bool _owned = false;
     int _currentIndex = 0;
     /// The ids of the browse list; absent in preview.

@@ -100,6 +100,7 @@ template <class Kind>
 void DemonPowerInfoPopup<Kind>::Open(Cache& cache, bool owned, std::optional<int> index,
                                      const std::vector<std::shared_ptr<Cache>>& list) {
     _id = cache.Id();
+    _isOpened = true;
     _owned = owned;
     _currentIndex = index.value_or(0);
     _ids.reset();
@@ -117,7 +118,9 @@ void DemonPowerInfoPopup<Kind>::Open(Cache& cache, bool owned, std::optional<int
 
 template <class Kind>
 void DemonPowerInfoPopup<Kind>::Redraw() {
-    RefreshUI();
+    if (_isOpened) {
+        RefreshUI();
+    }
 }
 
 template <class Kind>

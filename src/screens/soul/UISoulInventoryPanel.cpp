@@ -468,6 +468,9 @@ void UISoulInventoryPanel::OnAppearanceTabBtnClick(int index) {
 }
 
 void UISoulInventoryPanel::Redraw() {
+    if (curTabType == TabType::NONE) {
+        return;  // never filled
+    }
     if (curTabType == TabType::APPEARANCE) {
         DrawAppearanceRows();
     } else {
