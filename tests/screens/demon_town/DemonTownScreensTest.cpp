@@ -455,5 +455,26 @@ TEST_F(DemonTownScreensTest, TheTicketPopupFollowsTheTicketsHeldAndKeepsTheCount
     EXPECT_EQ(popup.CurrentCount(), 2);
 }
 
+// The map's clouds drift, so the mine's building is what a fresh opening is compared by.
+TEST_F(DemonTownScreensTest, TheOpenMapFollowsTheTownTheServerTellsAgain) {
+    InitMine(0);
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    const auto open = [&] {
+        town->Open(DemonTownBuildingType::Undefined, true);
+        Step(3);
+    };
+    const auto mine = [&] { return UITest::LookOf(town->GetDemonTownBuilding(MINE)->GetNode()); };
+    open();
+    const std::string before = mine();
+    network->Answer("/demon-town/7/", Format(R"({{"buildings":[{{"buildingId":{0},"level":1}}]}})", MINE));
+    Await(DemonTown::AsyncGetMyDemonTown());
+    Step();
+    const std::string followed = mine();
+    EXPECT_NE(followed, before);
+    PopPanel();
+    open();
+    EXPECT_EQ(mine(), followed);
+}
+
 }  // namespace
 }  // namespace ember
