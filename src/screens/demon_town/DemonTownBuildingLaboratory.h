@@ -46,6 +46,7 @@ public:
     void Hide() override;
     void Close() override;
     void SetUI() override { SetUI(false); }
+    void Redraw() override { SetUI(false); }
     void OnReset() override {}
 
     /// `isMove` scrolls the tree to the selected node.

@@ -51,6 +51,7 @@ public:
     void Hide() override;
     void Close() override;
     void SetUI() override;
+    void Redraw() override { SetUI(); }
     void OnReset() override {}
 
     void OnTabBtnClick(int index);

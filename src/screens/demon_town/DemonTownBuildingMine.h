@@ -56,6 +56,7 @@ public:
     void Hide() override;
     void Close() override;
     void SetUI() override;
+    void Redraw() override { SetUI(); }
     void OnReset() override {}
 
     /// The routines of a tap, awaited by tests; a tap starts them without waiting.

@@ -137,6 +137,10 @@ void UIDemonTownPanel::SetUI() {
 
 void UIDemonTownPanel::Redraw() {
     ShowBuildings();
+    // A building's panel is a part of the town, not a panel of the stack: it follows through the town.
+    if (IDemonTownPanel* inFront = GetDemonTownBuildingByType(TargetContentType)) {
+        inFront->Redraw();
+    }
 }
 
 void UIDemonTownPanel::ShowBuildings() {

@@ -526,5 +526,12 @@ TEST_F(DemonTownBuildingMineTest, ATownClosedOverTheMineOpensAgainOnItsMap) {
     EXPECT_TRUE(town->GetNode().FindDescendant("_goWrap")->ActiveInHierarchy());
 }
 
+TEST_F(DemonTownBuildingMineTest, TheMineInFrontFollowsThePickaxesGainedElsewhere) {
+    DemonTownBuildingMine& mine = OpenMine(4);
+    user.Items().AddItemCount(PICKAXE, Decimal(3), LogSourceType::demon_town_mine);
+    Step();
+    EXPECT_THAT(Read(mine, "_textPickaxAmount"), testing::StartsWith("7/"));
+}
+
 }  // namespace
 }  // namespace ember

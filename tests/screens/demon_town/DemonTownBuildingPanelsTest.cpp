@@ -13,6 +13,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/demon_town/MagicLab.h"
+#include "player/ports/DemonTownScreens.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/demon_town/BuildingRowViews.h"
 #include "screens/demon_town/DemonTownBuildingLaboratory.h"
@@ -473,6 +474,38 @@ TEST_F(DemonTownBuildingPanelsTest, AnUnmetNodeLeadsToThatNodeAndAResearchItWait
 
     slots.front()->ButtonMove().clicked.Emit();
     EXPECT_EQ(lab.CurNodeId(), 2);
+}
+
+TEST_F(DemonTownBuildingPanelsTest, TheLaboratoryInFrontOfTheTownFollowsTheCostsGainedElsewhere) {
+    constexpr int TIMBER = 20200;
+    vantel::ServerDataBuilding laboratory;
+    laboratory.buildingId = LABORATORY;
+    laboratory.level = 1;
+    vantel::ResponseGetMyDemonTown town;
+    town.buildings = {laboratory};
+    Player::DemonTown::Init(town);
+    network->Answer(LABORATORY_URL, R"({"researches":[]})");
+    OpenDemonTownScreen(DemonTownBuildingType::Laboratory);
+    StepSeconds(1);
+    DemonTownBuildingLaboratory& lab =
+        *Node::FindComponents<DemonTownBuildingLaboratory>(Inactive::INCLUDE).front();
+    Node& costs = *lab.GetNode().FindDescendant("_goCostWrap");
+    ASSERT_TRUE(costs.ActiveInHierarchy());
+    const std::string short_ = UITest::LookOf(costs);
+
+    // The first node's gold and timber, won in a fight behind the town.
+    user->Items().AddItemCount(GOLD, Decimal(3000), LogSourceType::adventure);
+    user->Items().AddItemCount(TIMBER, Decimal(50), LogSourceType::adventure);
+    Step();
+    const std::string held = UITest::LookOf(costs);
+    EXPECT_NE(held, short_);
+
+    lab.Close();
+    Step();
+    network->Answer(LABORATORY_URL, R"({"researches":[]})");
+    OpenDemonTownScreen(DemonTownBuildingType::Laboratory);
+    StepSeconds(1);
+    EXPECT_EQ(UITest::LookOf(costs), held);
 }
 
 }  // namespace
