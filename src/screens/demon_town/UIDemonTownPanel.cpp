@@ -36,10 +36,11 @@ bool ContentRedDot(ContentsOpenType type) {
     return ContentsOpen::GetContentsRedDotState(static_cast<int>(type));
 }
 
+/// A level that stores no pickaxe is never full: nothing waits there to be dug with.
 bool PickaxesFull(const Player::DemonTownBuildingCache& mine) {
     const Player::ProductionCurrencyChache* pickaxes =
         mine.GetProductionCurrencyCacheByCurrencyKey(GameVariables::PickaxItemId);
-    return pickaxes && pickaxes->Amount() >= pickaxes->LimitAmount();
+    return pickaxes && pickaxes->LimitAmount() > 0 && pickaxes->Amount() >= pickaxes->LimitAmount();
 }
 
 int OwnCharacterId() {

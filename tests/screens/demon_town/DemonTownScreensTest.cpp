@@ -316,6 +316,22 @@ TEST_F(DemonTownScreensTest, TheMinesRedDotShowsPickaxesAtTheirLimitWithoutAnUpg
     }
 }
 
+/// A mine whose level stores no pickaxe has none waiting, however the server's record reads.
+TEST_F(DemonTownScreensTest, TheMinesRedDotWaitsOnNoPickaxeWhereNoneCanBeStored) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    vantel::ServerDataBuilding mine;
+    mine.buildingId = MINE;
+    mine.level = 0;
+    mine.productionCurrencies = {{.currencyKey = GameVariables::PickaxItemId, .amount = 0}};
+    vantel::ResponseGetMyDemonTown unbuilt;
+    unbuilt.buildings = {mine};
+    DemonTown::Init(unbuilt);
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    town->Open(DemonTownBuildingType::Undefined, true);
+    Step(3);
+    EXPECT_FALSE(town->GetDemonTownBuilding(MINE)->GetUIReddot().IsRedDotOn());
+}
+
 /// The shipped laboratory's first research wants the laboratory built, 3000 gold and 50 timber; with the mine
 /// unbuilt, no building of the town can be upgraded, so only a research can light the laboratory's dot.
 TEST_F(DemonTownScreensTest, TheLaboratorysRedDotShowsOnlyAResearchThatCanStartNow) {
