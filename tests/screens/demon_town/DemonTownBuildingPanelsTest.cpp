@@ -508,5 +508,25 @@ TEST_F(DemonTownBuildingPanelsTest, TheLaboratoryInFrontOfTheTownFollowsTheCosts
     EXPECT_EQ(UITest::LookOf(costs), held);
 }
 
+TEST_F(DemonTownBuildingPanelsTest, AChangeBehindTheMagicLaboratoryInFrontOfTheTownLeavesAPromotionPlaying) {
+    vantel::ServerDataBuilding magicLaboratory;
+    magicLaboratory.buildingId = MAGIC_LABORATORY;
+    magicLaboratory.level = 1;
+    vantel::ResponseGetMyDemonTown town;
+    town.buildings = {magicLaboratory};
+    Player::DemonTown::Init(town);
+    network->Answer(GOLEM_URL, R"({"golem":{"grade":1,"level":4,"canPromote":true}})");
+    OpenDemonTownScreen(DemonTownBuildingType::MagicLaboratory);
+    StepSeconds(1);
+    DemonTownBuildingMagicLaboratory& lab =
+        *Node::FindComponents<DemonTownBuildingMagicLaboratory>(Inactive::INCLUDE).front();
+    network->Answer(PROMOTE_URL, R"({"isPromoteSuccess":true,"golem":{"grade":2,"level":0}})");
+    lab.OnClickEnter();
+    StepSeconds(0.5);
+    user->Items().AddItemCount(GOLD, Decimal(1), LogSourceType::adventure);
+    Step();
+    EXPECT_TRUE(Shows(lab, "_goEvolutionEffect"));
+}
+
 }  // namespace
 }  // namespace ember
