@@ -75,6 +75,11 @@ std::optional<ContentsOpenType> BuildingContentRedDot(DemonTownBuildingType type
     }
 }
 
+bool HasOwnContent(DemonTownBuildingType type) {
+    return type == DemonTownBuildingType::Mine || type == DemonTownBuildingType::Labyrinth ||
+           type == DemonTownBuildingType::MagicLaboratory || type == DemonTownBuildingType::Laboratory;
+}
+
 void UIDemonTownPanel::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
     b("_viewDemonTownBuildings", _viewDemonTownBuildings);
@@ -111,7 +116,10 @@ Task<> UIDemonTownPanel::Init() {
             static_cast<int>(DemonTownBuildingType::LumberMill))) {
         co_await lumberMill->AsyncDemonTownProductionSync();
     }
-    _goWrap->SetActive(true);
+    // A building put in front while the load waited keeps the map hidden until it returns to it.
+    if (!HasOwnContent(TargetContentType)) {
+        _goWrap->SetActive(true);
+    }
     SetUI();
 }
 

@@ -533,5 +533,13 @@ TEST_F(DemonTownBuildingMineTest, TheMineInFrontFollowsThePickaxesGainedElsewher
     EXPECT_THAT(Read(mine, "_textPickaxAmount"), testing::StartsWith("7/"));
 }
 
+/// The mission pass and the new players' guide put the mine in front as the town opens: the town's load,
+/// which ends later, leaves its map behind the mine.
+TEST_F(DemonTownBuildingMineTest, TheMapStaysHiddenBehindAMinePutInFrontAsTheTownOpens) {
+    OpenMine(5);
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    EXPECT_FALSE(town->GetNode().FindDescendant("_goWrap")->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace ember
