@@ -320,6 +320,9 @@ void UIDemonTownBuildingInfoPopup::SetUpgradeArea(const DemonTownBuildingCache& 
     _buttonUpgrade->DoClick(HasNextLevel() && _upgradeCache.CheckUpgradeCondition() &&
                             _upgradeCache.CheckUpgradeCurrency());
     _textButtonRemainTime->SetActive(HasNextLevel());
+    // Set in both states: while upgrading it is the running upgrade's, never the last building's shown.
+    _textButtonRemainTime->SetText(
+        CommonUI::TimeToStringHHMMSS(TimeSpan::FromSeconds(_upgradeCache.UpgradeSeconds())));
     _textTopUpgrade->SetText(
         Localization::Dev(building.Level() < 1 ? BUILD_HEADING_TEXT : UPGRADE_HEADING_TEXT));
     _goMaxLevelText->SetActive(!HasNextLevel());
@@ -338,8 +341,6 @@ void UIDemonTownBuildingInfoPopup::SetTime(const DemonTownBuildingCache& buildin
         return;
     }
     if (building.Status() != vantel::ServerDataBuilding::STATUS_UPGRADING) {
-        _textButtonRemainTime->SetText(
-            CommonUI::TimeToStringHHMMSS(TimeSpan::FromSeconds(_upgradeCache.UpgradeSeconds())));
         return;
     }
     // The end has passed but the town has not caught up.

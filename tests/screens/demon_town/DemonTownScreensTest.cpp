@@ -189,6 +189,16 @@ TEST_F(DemonTownScreensTest, TheBuildTimeStandsClearOfTheButtonAndNoneInsideTheC
     EXPECT_TRUE(list.Contains(rectOf("_goConditionEmpty").Center()));
 }
 
+/// The duration under the buttons is the running upgrade's own, whichever building the popup last showed.
+TEST_F(DemonTownScreensTest, AnUpgradeUnderWayShowsItsOwnDurationUnderTheSpeedUp) {
+    const auto duration = [](const UIDemonTownBuildingInfoPopup& popup) {
+        return popup.GetNode().FindDescendant("_textButtonRemainTime")->GetComponent<Text>()->PlainText();
+    };
+    InitMine(0, vantel::ServerDataBuilding::STATUS_UPGRADING, 600);
+    UIDemonTownBuildingInfoPopup& popup = OpenMine();
+    EXPECT_EQ(duration(popup), "01:00:00");
+}
+
 TEST_F(DemonTownScreensTest, AConditionReadsItsPhraseAndTurnsRedWhileUnmet) {
     using enum Player::BuildingConditionData::BuildingConditionType;
     InitMine(0);
