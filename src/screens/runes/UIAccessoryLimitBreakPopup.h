@@ -39,6 +39,8 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override {}
+    /// The held materials and the rune's tries, which a fight or another screen may change meanwhile.
+    void Redraw() override { SetUI(); }
 
 private:
     void SetUI();

@@ -181,5 +181,15 @@ TEST_F(UIAccessoryLimitBreakPopupTest, ABreakLevelOutsideTheTableReadsItsNearest
     EXPECT_EQ(UIAccessoryLimitBreakPopup::RowOf(99), &rows.back());
 }
 
+TEST_F(UIAccessoryLimitBreakPopupTest, TheOpenPopupFollowsTheMaterialsGainedWhileItShows) {
+    player->Items().SetItem(STONE, STONES - 1);
+    player->Items().SetItem(GOLD, GOLD_PER_TRY);
+    Open();
+    Step();
+    player->Items().AddItemCount(STONE, 1, LogSourceType::adventure);
+    Step();
+    EXPECT_EQ(Shown("_textItemAmount").GetComponent<Text>()->GetText(), "50/50");
+}
+
 }  // namespace
 }  // namespace ember
