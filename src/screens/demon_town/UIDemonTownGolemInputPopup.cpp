@@ -71,6 +71,10 @@ void UIDemonTownGolemInputPopup::InitializeView() {
 }
 
 void UIDemonTownGolemInputPopup::Redraw() {
+    if (!_golemCache) {
+        return;
+    }
+    _quantityController->SetUseMax(StartingQuantity());
     SetQuantityView(_quantityController->GetCurrentQuantity());
 }
 

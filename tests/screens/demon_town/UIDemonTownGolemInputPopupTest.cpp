@@ -85,6 +85,16 @@ TEST_F(UIDemonTownGolemInputPopupTest, TheChosenAmountTurnsWhiteOnceTheLumberMil
     EXPECT_EQ(Picker(popup).GetCurrentQuantity(), 8) << "the choice stays";
 }
 
+TEST_F(UIDemonTownGolemInputPopupTest, TheMaximumButtonFollowsTheMaterialCutWhileThePopupShows) {
+    Hold(25);
+    UIDemonTownGolemInputPopup& popup = Open();
+    Hold(35);  // the mill's tick
+    Step();
+    EXPECT_EQ(Picker(popup).GetCurrentQuantity(), 25) << "the choice stays";
+    Picker(popup).SetToMaxQuantity();
+    EXPECT_EQ(Picker(popup).GetCurrentQuantity(), 35) << "as the maximum of a fresh opening";
+}
+
 TEST_F(UIDemonTownGolemInputPopupTest, ThePickerRunsToTheGaugesRestAndStartsAtWhatIsHeld) {
     struct Case {
         int held;
