@@ -8,6 +8,7 @@
 #include "core/resources/ResourceType.h"
 #include "core/sound/SoundManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
@@ -199,6 +200,12 @@ void DemonTownBuildingLaboratory::Show(int buildingId) {
 void DemonTownBuildingLaboratory::WireOnce() {
     Player::DemonTown::OnChange->Subscribe(this, [this] { SetUI(false); });
     Laboratory::OnChange->Subscribe(this, [this] { SetUI(false); });
+    // The day's free and advertised speed-ups start again at the Korean midnight.
+    TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, [this] {
+        if (GetNode().ActiveInHierarchy()) {
+            InvokeUpdateViewRoutine();
+        }
+    });
     initOnce = true;
 }
 

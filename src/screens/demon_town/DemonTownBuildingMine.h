@@ -74,6 +74,8 @@ private:
 
     Task<> ShowRoutine(int buildingId);
     void WireOnce();
+    /// The day's charges and automatic runs start again at the Korean midnight.
+    Task<> ReloadTheDaysCounts();
     void InitMineBlock();
     void OnUpdateBlcokView(ViewMineBlock& view, const MineBlockDto& block);
     ViewMineBlock& ViewOf(const MineBlockDto& block) const;

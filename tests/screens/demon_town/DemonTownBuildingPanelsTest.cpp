@@ -4,6 +4,7 @@
 #include "core/options/OptionManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -374,6 +375,24 @@ TEST_F(DemonTownBuildingPanelsTest, TheSpeedUpCounterReadsFreeUsesThenAdvertsAnd
     lab.OnClickFreeAcceleration();
     EXPECT_EQ(LastNotice(), Words(TextId{20991}));
     EXPECT_TRUE(network->Sent(ACCELERATION_URL).empty());
+}
+
+/// The day's free and advertised speed-ups start again at the Korean midnight; the node chosen stays.
+TEST_F(DemonTownBuildingPanelsTest, TheOpenLaboratoryCountsTheNewDaysSpeedUpsAfterMidnight) {
+    constexpr double MIDNIGHT_PASSED_SECONDS = 40;
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    DemonTownBuildingLaboratory& lab = ShowLaboratory(
+        6, R"([{"nodeId":1,"currLevel":1}],"freeCount":3,"freeLimitCount":3,"adCount":5,"adLimitCount":5)");
+    TapNode(lab, 1, 0);
+    const std::string chosen = TextOf(lab, "_textResearchDesc");
+    ASSERT_EQ(TextOf(lab, "_textCount"), "0/5");
+
+    network->Answer(LABORATORY_URL,
+                    R"({"researches":[{"nodeId":1,"currLevel":1}],"freeLimitCount":3,"adLimitCount":5})");
+    StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    EXPECT_EQ(TextOf(lab, "_textCount"), "3/3");
+    EXPECT_EQ(TextOf(lab, "_textResearchDesc"), chosen);
 }
 
 TEST_F(DemonTownBuildingPanelsTest, TheLaboratoryOpensOnTheLastNodeResearchedOrElseOnTheFirst) {
