@@ -244,6 +244,21 @@ TEST_F(UIDemonTownInvadeListPopupTest, CountsAboveTheLimitLeaveNoneAndNeverBelow
     EXPECT_EQ(Words("_textInvadeCount"), "Server invasions left: 0/5");
 }
 
+/// The day's invasions start again at the Korean midnight, as the list opened afresh would count them.
+TEST_F(UIDemonTownInvadeListPopupTest, TheOpenListCountsTheNewDaysInvasionsAfterMidnight) {
+    constexpr double MIDNIGHT_PASSED_SECONDS = 40;
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    OpenOn({.towns = Towns(2), .totalCount = 2});
+    ASSERT_EQ(Words("_textInvadeCount"), "Server invasions left: 3/5");
+
+    ListAnswer fresh{.towns = Towns(2), .totalCount = 2};
+    fresh.head = R"("invadeServerCount": 0, "invadeServerLimitCount": 5)";
+    Serve(fresh);
+    StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    EXPECT_EQ(Words("_textInvadeCount"), "Server invasions left: 5/5");
+}
+
 TEST_F(UIDemonTownInvadeListPopupTest, TheInvasionsLeftAreGrouped) {
     ListAnswer answer;
     answer.head = R"("invadeServerCount": 0, "invadeServerLimitCount": 1500)";
