@@ -55,6 +55,7 @@ constexpr TextId USER_LEVEL_TEXT{21020};
 constexpr TextId MINE_FLOOR_TEXT{21021};
 constexpr std::string_view UPGRADE_SOUND = "Heal_10";
 constexpr double TIMER_SECONDS = 0.1;
+constexpr double ASK_AGAIN_SECONDS = 1.0;
 
 std::string BuildingName(int buildingId) {
     const DemonTownBuildingCache* building =
@@ -365,7 +366,16 @@ Task<> UIDemonTownBuildingInfoPopup::Timer(CancellationToken token) {
 }
 
 Task<> UIDemonTownBuildingInfoPopup::InvokeUpdateViewRoutine() {
+    if (_reloading) {
+        co_return;
+    }
+    _reloading = true;
     co_await Player::DemonTown::AsyncGetMyDemonTown();
+    SetUI();
+    // A server whose clock is a little behind still counts the upgrade: it is asked again after a moment,
+    // not at once.
+    co_await DelayRealtime(ASK_AGAIN_SECONDS);
+    _reloading = false;
     SetUI();
 }
 

@@ -101,6 +101,8 @@ private:
     CancellationSource _timerCts;
     /// The level and the state that the countdown was set for.
     std::pair<int, int> _timedState{-1, -1};
+    /// The town is asked for, or waits before an upgrade past its end may be asked about again.
+    bool _reloading = false;
     std::function<void()> _callback;
 };
 

@@ -107,6 +107,20 @@ protected:
         return lab;
     }
 
+    /// The same, put in front of the town as the map's tap puts it, where the town's redraw reaches it.
+    DemonTownBuildingLaboratory& ShowLaboratoryInTown(int level, const std::string& researches) {
+        vantel::ServerDataBuilding laboratory;
+        laboratory.buildingId = LABORATORY;
+        laboratory.level = level;
+        vantel::ResponseGetMyDemonTown town;
+        town.buildings = {laboratory};
+        Player::DemonTown::Init(town);
+        network->Answer(LABORATORY_URL, Format(R"({{"researches":{0}}})", researches));
+        OpenDemonTownScreen(DemonTownBuildingType::Laboratory);
+        StepSeconds(1);
+        return *Node::FindComponents<DemonTownBuildingLaboratory>(Inactive::INCLUDE).front();
+    }
+
     /// The node's view at that place of the tree.
     static Node& NodeAt(DemonTownBuildingLaboratory& lab, int row, int column) {
         const std::vector<ViewLaboratoryNodeWrap*> rows =
@@ -393,6 +407,30 @@ TEST_F(DemonTownBuildingPanelsTest, TheOpenLaboratoryCountsTheNewDaysSpeedUpsAft
     StepSeconds(MIDNIGHT_PASSED_SECONDS);
     EXPECT_EQ(TextOf(lab, "_textCount"), "3/3");
     EXPECT_EQ(TextOf(lab, "_textResearchDesc"), chosen);
+}
+
+/// A research past its end on this clock that the server still counts, as a clock a little ahead of the
+/// server's sees it: the laboratory asks again once a second, not at every frame, whatever changes meanwhile.
+TEST_F(DemonTownBuildingPanelsTest, AResearchPastItsEndThatTheServerStillCountsIsAskedAboutOnceASecond) {
+    constexpr int KST_HOURS = 9;
+    constexpr int SECONDS = 3;
+    const std::string ended = Format(R"([{{"nodeId":1,"currLevel":0,"status":2,"researchEndTime":"{0}"}}])",
+                                     TimeManager::ServerTimeKstNow()
+                                         .AddHours(-KST_HOURS)
+                                         .AddSeconds(-5)
+                                         .WithKind(DateTimeKind::Utc)
+                                         .ToString("o"));
+    DemonTownBuildingLaboratory& lab = ShowLaboratoryInTown(1, ended);
+    const size_t shown = network->Sent(LABORATORY_URL).size();
+    for (int second = 0; second < SECONDS; ++second) {
+        user->Items().AddItemCount(GOLD, Decimal(1), LogSourceType::adventure);
+        StepSeconds(1);
+    }
+    EXPECT_LE(network->Sent(LABORATORY_URL).size(), shown + SECONDS);
+
+    network->Answer(LABORATORY_URL, R"({"researches":[{"nodeId":1,"currLevel":1}]})");
+    StepSeconds(2);
+    EXPECT_FALSE(Shows(lab, "_goResearchWrap"));
 }
 
 TEST_F(DemonTownBuildingPanelsTest, TheLaboratoryOpensOnTheLastNodeResearchedOrElseOnTheFirst) {

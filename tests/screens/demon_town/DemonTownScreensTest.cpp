@@ -199,6 +199,19 @@ TEST_F(DemonTownScreensTest, AnUpgradeUnderWayShowsItsOwnDurationUnderTheSpeedUp
     EXPECT_EQ(duration(popup), "01:00:00");
 }
 
+/// An upgrade past its end that the server still counts, as a clock a little ahead of the server's sees it,
+/// is asked about again once a second, not at every frame.
+TEST_F(DemonTownScreensTest, AnUpgradePastItsEndThatTheServerStillCountsIsAskedAboutOnceASecond) {
+    constexpr int SECONDS = 3;
+    constexpr const char* TOWN_URL = "/demon-town/7/";
+    InitMine(0, vantel::ServerDataBuilding::STATUS_UPGRADING);
+    network->Answer(TOWN_URL, Format(R"({{"buildings":[{{"buildingId":{0},"status":2}}]}})", MINE));
+    OpenMine();
+    const size_t opened = network->Sent(TOWN_URL).size();
+    StepSeconds(SECONDS);
+    EXPECT_LE(network->Sent(TOWN_URL).size(), opened + SECONDS);
+}
+
 TEST_F(DemonTownScreensTest, AConditionReadsItsPhraseAndTurnsRedWhileUnmet) {
     using enum Player::BuildingConditionData::BuildingConditionType;
     InitMine(0);
