@@ -97,6 +97,17 @@ void UIBagExpansionPopup::SetUI() {
     CommonUI::SetCostImage(_imageCost, _costId);
 }
 
+void UIBagExpansionPopup::Redraw() {
+    if (!_bagExpansionData) {
+        return;  // never filled
+    }
+    const int chosen = _quantityController->GetCurrentQuantity();
+    SetUI();
+    const int kept = std::clamp(chosen, _minQuantity, _maxQuantity);
+    _quantityController->SetToCurrentQuantity(kept);
+    SetQuantityView(kept);
+}
+
 void UIBagExpansionPopup::SetQuantityView(int quantity) {
     const Rows& rows = StepRows();
     const int last = static_cast<int>(rows.size()) - 1;

@@ -467,8 +467,23 @@ void UISoulInventoryPanel::OnAppearanceTabBtnClick(int index) {
     RefreshAppearance();
 }
 
+void UISoulInventoryPanel::Redraw() {
+    if (curTabType == TabType::NONE) {
+        return;  // never filled
+    }
+    if (curTabType == TabType::APPEARANCE) {
+        DrawAppearanceRows();
+    } else {
+        RefreshUI(false);
+    }
+}
+
 void UISoulInventoryPanel::RefreshAppearance() {
     ShowPreview();
+    DrawAppearanceRows();
+}
+
+void UISoulInventoryPanel::DrawAppearanceRows() {
     BuildAppearanceRows();
     _soulAppearanceReuseScrollView->GetNode().SetActive(curAppearanceTabType == AppearanceTabType::SOUL);
     _wingAppearanceReuseScrollView->GetNode().SetActive(curAppearanceTabType == AppearanceTabType::WING);

@@ -68,6 +68,9 @@ protected:
     void OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    /// The tab's cards, or the looks that can be worn, as the models have them; the tab, the looks chosen and
+    /// not yet saved, the lists' places and the preview stay.
+    void Redraw() override;
 
 private:
     void OnCloseBtnClick();
@@ -86,6 +89,8 @@ private:
     void ShowTabVisibility();
     void BuildRows();
     void RefreshAppearance();
+    /// The list of looks, without the preview.
+    void DrawAppearanceRows();
     void ShowPreview();
     void BuildAppearanceRows();
 

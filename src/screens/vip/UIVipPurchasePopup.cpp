@@ -99,6 +99,16 @@ void UIVipPurchasePopup::Init() {
         _buttonPurchaseByRedgem->SetOnClick(this, &UIVipPurchasePopup::OnClickPurchaseByRedGem);
         _buttonPurchaseByIap->SetOnClick(this, &UIVipPurchasePopup::OnClickPurchaseByIap);
     }
+    Draw(true);
+}
+
+void UIVipPurchasePopup::Redraw() {
+    if (_cachedPurchaseVipLevel != 0) {
+        Draw(false);
+    }
+}
+
+void UIVipPurchasePopup::Draw(bool reset) {
     _cachedPurchaseVipLevel = Vip::HasAnyVip() ? Vip::NextClampedLevel() : FIRST_LEVEL;
     const VipData* row = Vip::GetVipDataByLevel(_cachedPurchaseVipLevel);
     if (!row) {
@@ -112,20 +122,20 @@ void UIVipPurchasePopup::Init() {
     _textTitle->SetText(Localization::Dev(row->titleLmk));
     ResourceManager::SetSprite(_imageCurrentVipIcon, ResourceType::ATLAS_VIP,
                                Vip::GetVipSpriteByLevel(_cachedPurchaseVipLevel));
-    RefreshLists();
+    RefreshLists(reset);
     RefreshPrice(row->priceCurrencyId, row->priceCurrencyAmount, row->productId);
 }
 
-void UIVipPurchasePopup::RefreshLists() {
+void UIVipPurchasePopup::RefreshLists(bool reset) {
     _scrollViewDailyReward->Init<UIVipDailyRewardSlot>(this, &UIVipPurchasePopup::OnUpdateDailyReward,
                                                        &UIVipPurchasePopup::OnGetDailyRewardCount);
-    _scrollViewDailyReward->Refresh(true);
+    _scrollViewDailyReward->Refresh(reset);
     _scrollViewFixedBuff->Init<UIBuffSlot>(this, &UIVipPurchasePopup::OnUpdateFixedBuff,
                                            &UIVipPurchasePopup::OnGetFixedBuffCount);
-    _scrollViewFixedBuff->Refresh(true);
+    _scrollViewFixedBuff->Refresh(reset);
     _scrollViewFirstReward->Init<UIVipDailyRewardSlot>(this, &UIVipPurchasePopup::OnUpdateFirstReward,
                                                        &UIVipPurchasePopup::OnGetFirstRewardCount);
-    _scrollViewFirstReward->Refresh(true);
+    _scrollViewFirstReward->Refresh(reset);
 }
 
 void UIVipPurchasePopup::RefreshPrice(int priceCurrencyId, int priceCurrencyAmount,

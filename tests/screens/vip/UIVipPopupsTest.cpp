@@ -23,8 +23,10 @@
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/types/LogSourceType.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -273,6 +275,45 @@ TEST_F(UIVipRewardReceivePopupTest, TheNextLevelIsOfferedOnlyOnceTheUserLevelRea
     EXPECT_EQ(TextOf("_textNextVipGuide"), "Reach VIP 2 for more benefits");
     Reopen(4, false);
     EXPECT_FALSE(IsShown("_goNextVipGuide"));
+}
+
+TEST_F(UIVipPurchasePopupTest, TheOpenOfferFollowsTheGemsAndTheLevelBought) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"gems drop in the fight behind it",
+         [&] { user->Items().AddItemCount(GameVariables::GemItemId, FIRST_PRICE, LogSourceType::item_use); }},
+        {"a level is bought elsewhere",
+         [&] {
+             network->Answer(STATUS_URL, Status(1, false));
+             Await(Vip::AsyncGetVipStatus());
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState(
+            *this,
+            [&]() -> UIManagedPanel& {
+                Open();
+                return Popup();
+            },
+            change.make);
+    }
+}
+
+TEST_F(UIVipRewardReceivePopupTest, TheOpenPopupFollowsTheDaysClaimMadeElsewhere) {
+    const auto open = [&]() -> UIManagedPanel& {
+        PushPanel<UIVipRewardReceivePopup>();
+        StepSeconds(ANSWER_SECONDS);
+        return Popup();
+    };
+    network->Answer(STATUS_URL, Status(1, true));
+    ExpectFollowsTheState(*this, open, [&] {
+        network->Answer(STATUS_URL, Status(1, false));
+        Await(Vip::AsyncGetVipStatus());
+    });
 }
 
 }  // namespace
