@@ -298,7 +298,7 @@ TEST_F(UIConsumeEventPopupTest, TheOpenPopupFollowsTheRecordReadAgain) {
         Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL, record);
         return Popup();
     };
-    ExpectFollowsTheState(*this, open, [&] {
+    ExpectFollowsTheState(open, [&] {
         // The server has counted enough spending elsewhere to clear the day's mission.
         record = Record(day * 2 + hour, day * 4, {{2, 2, true, false}});
         network->Answer(SEVEN_DAY_URL, record);

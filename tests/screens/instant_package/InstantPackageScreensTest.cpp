@@ -264,11 +264,11 @@ TEST_F(InstantPackageRedGemsFirstTest, TheOpenOfferFollowsTheRedGemsHeld) {
         OpenInstantPackagePopup(*user->InstantPackages().GetActivePackageDataList(), -1);
         return Popup();
     };
-    ExpectFollowsTheState(*this, open, [&] {
+    ExpectFollowsTheState(open, [&] {
         user->Items().AddItemCount(GameVariables::GemItemId, STEP_ZERO_PRICE, LogSourceType::item_use);
     });
     ExpectFollowsTheState(
-        *this, open, [&] { user->Items().UseItem(GameVariables::GemItemId, 1, LogSourceType::item_use); });
+        open, [&] { user->Items().UseItem(GameVariables::GemItemId, 1, LogSourceType::item_use); });
 }
 
 TEST_F(InstantPackageRedGemsFirstTest, BoughtRedGemsPayForThePackageAndEveryThingClosesBackToThePanelBelow) {

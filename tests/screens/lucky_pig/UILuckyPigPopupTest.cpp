@@ -217,7 +217,6 @@ TEST_F(UILuckyPigPopupTest, TheOpenMachineFollowsTheRecordTheServerTellsAgain) {
         // The server tells what it holds, at an opening as at any other call.
         Coins held = before;
         ExpectFollowsTheState(
-            *this,
             [&]() -> UIManagedPanel& {
                 Open(held);
                 return Popup();

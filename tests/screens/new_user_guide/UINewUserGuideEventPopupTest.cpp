@@ -141,7 +141,6 @@ TEST_F(UINewUserGuideEventPopupTest, AProductOffersWhatABalancePast32BitsPaysFor
 
 TEST_F(UINewUserGuideEventPopupTest, TheOpenPopupFollowsTheQuestsClearedInTheFightBehindIt) {
     ExpectFollowsTheState(
-        *this,
         [&]() -> UIManagedPanel& {
             Open();
             return Popup();

@@ -294,7 +294,6 @@ TEST_F(UIVipPurchasePopupTest, TheOpenOfferFollowsTheGemsAndTheLevelBought) {
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         ExpectFollowsTheState(
-            *this,
             [&]() -> UIManagedPanel& {
                 Open();
                 return Popup();
@@ -310,7 +309,7 @@ TEST_F(UIVipRewardReceivePopupTest, TheOpenPopupFollowsTheDaysClaimMadeElsewhere
         return Popup();
     };
     network->Answer(STATUS_URL, Status(1, true));
-    ExpectFollowsTheState(*this, open, [&] {
+    ExpectFollowsTheState(open, [&] {
         network->Answer(STATUS_URL, Status(1, false));
         Await(Vip::AsyncGetVipStatus());
     });
