@@ -131,6 +131,8 @@ void UIDemonTownPanel::InitOnce() {
         // The first panel of a type wins.
         DemonTownBuildingPanelByTypeDic->TryAdd(panel->TargetContentType(), panel);
     }
+    // An upgrade's end can open the next building; the redraw only draws it.
+    Player::DemonTown::OnChange->Subscribe(this, &UIDemonTownPanel::ShowOpenedBuildings);
     _hasInitOnce = true;
 }
 
@@ -138,10 +140,15 @@ void UIDemonTownPanel::SetUI() {
     if (!GetNode().ActiveSelf()) {
         return;
     }
-    UserInfoManager& user = UserInfoManager::Instance();
-    user.Flags().AddShowContents(ContentsOpenType::DEMONTOWN);
-    user.ContentsPopups().ShowDemonTownBuildingContentsPopup();
+    UserInfoManager::Instance().Flags().AddShowContents(ContentsOpenType::DEMONTOWN);
+    ShowOpenedBuildings();
     ShowBuildings();
+}
+
+void UIDemonTownPanel::ShowOpenedBuildings() {
+    if (GetNode().ActiveSelf()) {
+        UserInfoManager::Instance().ContentsPopups().ShowDemonTownBuildingContentsPopup();
+    }
 }
 
 void UIDemonTownPanel::Redraw() {

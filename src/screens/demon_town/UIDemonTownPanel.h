@@ -42,6 +42,8 @@ protected:
 
 private:
     void ShowBuildings();
+    /// The contents-open popup of each building that has opened since.
+    void ShowOpenedBuildings();
     void InitOnce();
     void SetBuildingView(int index);
     void SetThief(ViewDemonTownBuilding& view);

@@ -87,6 +87,8 @@ private:
     Task<> SaveThenClose();
     void AskToSave(TabType next);
     void ShowTabVisibility();
+    /// The cards of the soul, wing or ego tab; `reset` scrolls the list to the start.
+    void DrawCards(bool reset);
     void BuildRows();
     void RefreshAppearance();
     /// The list of looks, without the preview.
