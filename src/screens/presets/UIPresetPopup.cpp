@@ -167,6 +167,22 @@ void UIPresetPopup::OnTabBtnClick(int index) {
 }
 
 void UIPresetPopup::RefreshUI() {
+    DrawPreset(/*resetList=*/true);
+}
+
+void UIPresetPopup::Redraw() {
+    if (!_isInitialized) {
+        return;
+    }
+    if (_curTabType == TabType::Preset) {
+        DrawPreset(/*resetList=*/false);
+    } else {
+        // The rows draw the copies, so the presets picked and not yet saved stay.
+        _contentSettingReuseScrollView->Refresh(false);
+    }
+}
+
+void UIPresetPopup::DrawPreset(bool resetList) {
     const std::shared_ptr<Player::PresetCache> preset = Selected();
     _textTitle->SetText(Localization::Dev(TITLE_TEXT));
     _buttonChange->DoClick(!IsCurrent());
@@ -178,7 +194,7 @@ void UIPresetPopup::RefreshUI() {
     ShowCharacter(*preset);
     ShowSkills(preset->EquippedSkillTabIndex());
     ShowSettings(*preset);
-    ShowPassives(preset->EquippedPassiveTabIndex());
+    ShowPassives(preset->EquippedPassiveTabIndex(), resetList);
 }
 
 std::vector<DropdownOption> UIPresetPopup::PresetOptions() const {
@@ -236,13 +252,15 @@ void UIPresetPopup::ShowSkills(int index) {
     }
 }
 
-void UIPresetPopup::ShowPassives(int index) {
+void UIPresetPopup::ShowPassives(int index, bool resetList) {
     _textPassiveTitle->SetText(SectionTitle(PASSIVE_TITLE_TEXT, CommonUI::GetRomeNumber(index + 1)));
     UITabButton::Choose(_passiveTabBtns, index);
     sortedPassiveInfoDataList = User().DarkPowers().GetDarkPowerUserPassiveList(index);
     _goPassiveEmpty->SetActive(sortedPassiveInfoDataList.empty());
     _passiveReuseScrollView->Refresh(false);
-    _passiveReuseScrollView->ResetPosition();
+    if (resetList) {
+        _passiveReuseScrollView->ResetPosition();
+    }
 }
 
 void UIPresetPopup::OnUpdatePassive(int index, ViewPassiveEffectText& row) {
@@ -295,7 +313,7 @@ Task<> UIPresetPopup::AsyncEquipPassiveTab(std::shared_ptr<Player::PresetCache> 
     if (reply.IsSuccess()) {
         preset->SetEquippedPassiveTabIndex(index);
         User().TotalStats().UpdateUserBattlePower(SHOW_POWER_CHANGE);
-        ShowPassives(index);
+        ShowPassives(index, /*resetList=*/true);
     }
 }
 

@@ -52,6 +52,9 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override {}
+    /// The tab in view; the preset chosen, the tabs, the lists' place and the content picks not yet saved
+    /// stay.
+    void Redraw() override;
 
 private:
     void SetUp();
@@ -64,7 +67,8 @@ private:
     void OnPickPreset(int index);
     void ShowCharacter(const Player::PresetCache& preset);
     void ShowSkills(int index);
-    void ShowPassives(int index);
+    void DrawPreset(bool resetList);
+    void ShowPassives(int index, bool resetList);
     void ShowSettings(const Player::PresetCache& preset);
     void OnUpdatePassive(int index, ViewPassiveEffectText& row);
     void OnUpdateContent(int index, UIPresetContentSettingPopupSlot& row);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/states/StateChanges.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
@@ -19,6 +20,7 @@
 #include "screens/soul/DemonPowerCard.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/wording/NameTexts.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -244,6 +246,20 @@ TEST_F(PresetSettingScreensTest, APresetWithoutALookShowsTheCharactersOwn) {
     UIManagedPanel::Get<UIPresetPopup>()->Open(nullptr);
     Step();
     EXPECT_TRUE(UITest::IsTextShown(CommonUI::GetPromotionName(PromotionType::RED2)));
+}
+
+TEST_F(PresetSettingScreensTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterTheCharacterChangesItsLook) {
+    ExpectFollowsTheState(
+        *this,
+        [&]() -> UIManagedPanel& {
+            const Ref<UIPresetPopup> popup = UIManagedPanel::Get<UIPresetPopup>();
+            popup->Open(nullptr);
+            return *popup;
+        },
+        [&] {
+            user.Records().userStatInfo.AppearanceType = static_cast<int>(PromotionType::RED2);
+            StateChanges::Note();
+        });
 }
 
 TEST_F(PresetSettingScreensTest, APresetAboveTheLevelCannotBeChosenAndAnotherIsUsedOnceTheServerAgrees) {
