@@ -45,6 +45,8 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override {}
+    /// The copy's members and the companions held; the kind picked, the picks and the list's place stay.
+    void Redraw() override;
 
 private:
     void SetUp(const std::string& title);
@@ -52,7 +54,7 @@ private:
     void FillTopRow();
     void OnClickMember(PresetSettingType kind);
     void ShowPickedList();
-    void RebuildPickedList();
+    void RebuildPickedList(bool resetList);
     void ShowEmptyMarkers() const;
 
     void OnUpdateSoul(int index, ViewSoulSlot& slot);

@@ -35,6 +35,8 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override {}
+    /// The settings and their members, keeping the list's place.
+    void Redraw() override { RefreshUI(); }
 
 private:
     void SetUp();

@@ -9,6 +9,7 @@
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/preset/Preset.h"
 #include "player/models/preset/PresetCache.h"
+#include "player/models/soul/Soul.h"
 #include "player/records/PlayerRecords.h"
 #include "screens/presets/PresetObjectRows.h"
 #include "screens/presets/UIChangePresetNamePopup.h"
@@ -195,6 +196,22 @@ TEST_F(PresetSettingScreensTest, AReleasePicksOnlyTheCopyAndTheSaveSendsTheWhole
     EXPECT_EQ(Demon(0)->SoulId(), NO_PRESET_ITEM);
     EXPECT_EQ(LastNotice(), "The preset has been saved.");
     EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(PresetSettingScreensTest, TheOpenPickerListsASoulThatTheCharacterGainsMeanwhile) {
+    Player::Soul::Init({}, {});
+    ExpectFollowsTheState(
+        *this,
+        [&]() -> UIManagedPanel& {
+            const Ref<UIPresetSettingDetailPopup> popup = UIManagedPanel::Get<UIPresetSettingDetailPopup>();
+            popup->Open(PresetSettingType::Soul, Demon(1));
+            return *popup;
+        },
+        [&] {
+            Player::Soul::UpdateSoulList(
+                Json::Parse<ResponseGetSoulList>(R"({"souls":[{"soulId":2,"count":1}]})"));
+            StateChanges::Note();
+        });
 }
 
 TEST_F(PresetSettingScreensTest, ARefusedSaveKeepsTheLiveSettingAndClosesThePopup) {
