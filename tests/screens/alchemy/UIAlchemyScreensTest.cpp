@@ -5,6 +5,7 @@
 
 #include "core/input/InputManager.h"
 #include "core/states/StateChanges.h"
+#include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Input.h"
@@ -261,6 +262,27 @@ TEST_F(UIAlchemyScreensTest, TheOpenScreensShowWhatAFreshOpeningWouldAfterAnyCha
             constexpr const char* GAINED = R"({"level": 0, "exp": 10})";
             network->Answer(STATE_URL, GAINED);
             ReadAlchemy(GAINED);
+        });
+}
+
+TEST_F(UIAlchemyScreensTest, AtTheDaysTurnTheOpenPanelCountsTheNewDaysRecipes) {
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow());
+    TimeManager::Instance().StartInitTimer();
+    network->Answer(STATE_URL, R"({"alchemyData":[{"id":0,"currQuantity":2}]})");
+    ExpectFollowsTheState(
+        *this,
+        [&]() -> UIManagedPanel& {
+            UIAlchemyPanel& panel = *UIManagedPanel::Get<UIAlchemyPanel>();
+            Task<> open = panel.Open();
+            StepSeconds(0.2);
+            return panel;
+        },
+        [&] {
+            // The server starts the day's count again; the open panel must ask for it.
+            network->Answer(STATE_URL, R"({"alchemyData":[{"id":0,"currQuantity":0}]})");
+            TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().AddDays(1));
+            // The clock looks at the date every few seconds while midnight is far.
+            StepSeconds(6);
         });
 }
 
