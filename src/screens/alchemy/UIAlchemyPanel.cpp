@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Bindings.h"
@@ -78,7 +79,11 @@ void UIAlchemyPanel::Bind(Bindings& b) {
 Task<> UIAlchemyPanel::Open() {
     _currentBigCategoryIndex = 0;
     _currentMiddleCategoryIndex = 0;
-    co_await Alchemy::AsyncGetMyAlchemy();
+    {
+        // A screen opened while the workshop is read would find the workshop pushed over it.
+        const InputLock lock(true);
+        co_await Alchemy::AsyncGetMyAlchemy();
+    }
     UIPanelStackManager::Instance().PushPanel(this);
     ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::ALCHEMY), false);
     Init();

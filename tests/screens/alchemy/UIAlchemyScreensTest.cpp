@@ -286,6 +286,19 @@ TEST_F(UIAlchemyScreensTest, AtTheDaysTurnTheOpenPanelCountsTheNewDaysRecipes) {
         });
 }
 
+TEST_F(UIAlchemyScreensTest, WhileTheWorkshopIsReadNoOtherScreenCanBeOpenedBeneathIt) {
+    network->Stall(STATE_URL);
+    UIAlchemyPanel& panel = *UIManagedPanel::Get<UIAlchemyPanel>();
+    Task<> open = panel.Open();
+    Step();
+    // Else a screen opened meanwhile would have the workshop pushed over it once the answer comes.
+    EXPECT_TRUE(InputManager::IsLocked());
+    network->Answer(STATE_URL, "{}");
+    StepSeconds(60);
+    EXPECT_TRUE(panel.GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
 TEST_F(UIAlchemyScreensTest, TheChosenCountOutlastsAChangeWithinWhatIsHeld) {
     Hold(5 * PRICE);
     UIAlchemyDetailPopup& popup = OpenRecipe(0);
