@@ -41,6 +41,8 @@ protected:
 
 private:
     void Init();
+    void OnNewDay();
+    Task<> ReloadCounts();
     /// Draws the state; `resetList` puts the recipes at their top, as a new category does.
     void Draw(bool resetList);
     void OnClickHelp();

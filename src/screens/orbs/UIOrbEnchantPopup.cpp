@@ -1,7 +1,5 @@
 #include "screens/orbs/UIOrbEnchantPopup.h"
 
-#include <cmath>
-
 #include "core/input/InputManager.h"
 #include "core/math/Numbers.h"
 #include "core/resources/ResourceManager.h"
@@ -80,7 +78,8 @@ void UIOrbEnchantPopup::Open(std::shared_ptr<Player::OrbCache> orbCache) {
 }
 
 std::string UIOrbEnchantPopup::RateText(double rate) {
-    const double percent = Common::GetTruncateValue(std::floor(rate * PERCENT), 0);
+    // The truncation forgives the last bits of a whole percent that the double holds as a little less.
+    const double percent = Common::GetTruncateValue(rate * PERCENT, 0);
     return Localization::Dev(RATE_TEXT, percent) + "\n" + Localization::Dev(RATE_WARNING_TEXT);
 }
 

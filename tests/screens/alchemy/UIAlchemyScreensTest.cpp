@@ -5,6 +5,7 @@
 
 #include "core/input/InputManager.h"
 #include "core/states/StateChanges.h"
+#include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Input.h"
@@ -273,6 +274,40 @@ TEST_F(UIAlchemyScreensTest, TheOpenScreensShowWhatAFreshOpeningWouldAfterAnyCha
             network->Answer(STATE_URL, GAINED);
             ReadAlchemy(GAINED);
         });
+}
+
+TEST_F(UIAlchemyScreensTest, AtTheDaysTurnTheOpenPanelCountsTheNewDaysRecipes) {
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow());
+    TimeManager::Instance().StartInitTimer();
+    network->Answer(STATE_URL, R"({"alchemyData":[{"id":0,"currQuantity":2}]})");
+    ExpectFollowsTheState(
+        *this,
+        [&]() -> UIManagedPanel& {
+            UIAlchemyPanel& panel = *UIManagedPanel::Get<UIAlchemyPanel>();
+            Task<> open = panel.Open();
+            StepSeconds(0.2);
+            return panel;
+        },
+        [&] {
+            // The server starts the day's count again; the open panel must ask for it.
+            network->Answer(STATE_URL, R"({"alchemyData":[{"id":0,"currQuantity":0}]})");
+            TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().AddDays(1));
+            // The clock looks at the date every few seconds while midnight is far.
+            StepSeconds(6);
+        });
+}
+
+TEST_F(UIAlchemyScreensTest, WhileTheWorkshopIsReadNoOtherScreenCanBeOpenedBeneathIt) {
+    network->Stall(STATE_URL);
+    UIAlchemyPanel& panel = *UIManagedPanel::Get<UIAlchemyPanel>();
+    Task<> open = panel.Open();
+    Step();
+    // Else a screen opened meanwhile would have the workshop pushed over it once the answer comes.
+    EXPECT_TRUE(InputManager::IsLocked());
+    network->Answer(STATE_URL, "{}");
+    StepSeconds(60);
+    EXPECT_TRUE(panel.GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(InputManager::IsLocked());
 }
 
 TEST_F(UIAlchemyScreensTest, TheChosenCountOutlastsAChangeWithinWhatIsHeld) {

@@ -79,6 +79,9 @@ protected:
 
 TEST_F(UIOrbEnchantPopupTest, TheRateIsCutToAWholePercent) {
     EXPECT_THAT(UIOrbEnchantPopup::RateText(0.755), testing::StartsWith("Chance of success: 75%"));
+    // A whole percent that a double holds as a little less is not cut to the one below.
+    EXPECT_THAT(UIOrbEnchantPopup::RateText(0.57), testing::StartsWith("Chance of success: 57%"));
+    EXPECT_THAT(UIOrbEnchantPopup::RateText(0.29), testing::StartsWith("Chance of success: 29%"));
 }
 
 TEST_F(UIOrbEnchantPopupTest, EachRefusalComesInItsOrderAndChangesNothing) {

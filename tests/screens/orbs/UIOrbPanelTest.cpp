@@ -147,6 +147,21 @@ TEST_F(UIOrbPanelTest, TappingANewOrbClearsItsRedDotAndItsPlaceInTheNewList) {
     EXPECT_TRUE(Orb::OrbRodDotPkIds->empty());
 }
 
+TEST_F(UIOrbPanelTest, ANewOrbThatIsGoneLeavesNoDotThatNoCardCouldClear) {
+    OwnFourOrbs();
+    *Orb::OrbRodDotPkIds = {3, 4};
+    // Orb 3 is offered at an altar, and the list is fetched anew without it.
+    Orb::UpdateOrbList(Json::Parse<vantel::ResponseGetOrbList>(R"({"orbList":[
+        {"orbPkId":1,"orbId":0,"equippedObjectType":1,"equippedObjectId":1,"setEffectId":-1},
+        {"orbPkId":2,"orbId":1,"enchantLevel":2,"equippedObjectType":-1,"setEffectId":2},
+        {"orbPkId":4,"orbId":2,"equippedObjectType":-1,"setEffectId":-1}]})")
+                           .orbList);
+    EXPECT_THAT(*Orb::OrbRodDotPkIds, testing::ElementsAre(4));
+    // Orb 4 is broken down into gems.
+    Orb::FindOwned(4)->LocalRemove();
+    EXPECT_TRUE(Orb::OrbRodDotPkIds->empty());
+}
+
 TEST_F(UIOrbPanelTest, TheOpenBagShowsWhatAFreshOpeningWouldAfterAnyChange) {
     OwnFourOrbs();
     // Each is read from an answer, which counts the change.

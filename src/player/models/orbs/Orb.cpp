@@ -173,6 +173,8 @@ void Orb::UpdateOrbList(const std::vector<vantel::OrdDto>& serverDataOrbs) {
         PlaceOnHolder(cache);
     }
     *_isFirst = true;
+    // An orb spent or broken down is no longer new: no card is left to clear its dot.
+    std::erase_if(*OrbRodDotPkIds, [](int pkId) { return !Contains(*OrbPkIds, pkId); });
     for (const int pkId : *OrbPkIds) {
         if (!Contains(*SaveOrbPkIds, pkId)) {
             OrbRodDotPkIds->push_back(pkId);
