@@ -5,6 +5,7 @@
 
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -103,6 +104,19 @@ void UIAlchemyPanel::Init() {
     _isInitialized = true;
     _slotListView->Init<ViewAlchemyItemListSlot>(this, &UIAlchemyPanel::OnUpdateItem,
                                                  &UIAlchemyPanel::OnGetItemCount);
+    // Weekly and monthly periods also end at a day's turn.
+    TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &UIAlchemyPanel::OnNewDay);
+}
+
+void UIAlchemyPanel::OnNewDay() {
+    if (GetNode().ActiveInHierarchy()) {
+        ReloadCounts();
+    }
+}
+
+Task<> UIAlchemyPanel::ReloadCounts() {
+    // Only the server knows what a new period leaves to make; its answer redraws the screens.
+    co_await Alchemy::AsyncGetMyAlchemy();
 }
 
 void UIAlchemyPanel::OnClickHelp() {

@@ -304,9 +304,9 @@ TEST_F(UIAlchemyScreensTest, WhileTheWorkshopIsReadNoOtherScreenCanBeOpenedBenea
     Step();
     // Else a screen opened meanwhile would have the workshop pushed over it once the answer comes.
     EXPECT_TRUE(InputManager::IsLocked());
-    network->Answer(STATE_URL, "{}");
     StepSeconds(60);
-    EXPECT_TRUE(panel.GetNode().ActiveInHierarchy());
+    // The read that never came back opens nothing, and the player has the screen again.
+    EXPECT_FALSE(panel.GetNode().ActiveInHierarchy());
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
