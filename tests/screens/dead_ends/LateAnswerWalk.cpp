@@ -53,6 +53,17 @@ constexpr const char* NOTICE_LAYER = "MainScene/UICanvas/alarmLayer";
 constexpr const char* CHAT_LINE =
     "MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/UIChatMiniPanel/_messageSlot";
 
+/// The chat's requests: its stream opens again and reloads its history on a clock of its own, so one of them
+/// can fall into any tap's wait. They are left out of what a tap sent.
+constexpr const char* CHAT_REQUESTS = "/chat/";
+
+/// What the gate held while a tap waited, without the chat's own requests.
+std::vector<std::string> HeldByTheTap(const AnswerGate& answers) {
+    std::vector<std::string> paths = answers.Held();
+    std::erase_if(paths, [](const std::string& path) { return path.starts_with(CHAT_REQUESTS); });
+    return paths;
+}
+
 bool IsUnder(const std::string& key, const std::string& path) {
     if (path.empty() || !key.starts_with(path)) {
         return false;
@@ -208,7 +219,7 @@ std::string LateAnswerWalk::TapHeld(const ScreenRoute& route, const std::string&
     world.Settle();
     // Only what the tap sent is held: what leaving the screen sends goes through.
     answers.SetHolding(false);
-    const std::vector<std::string> paths = answers.Held();
+    const std::vector<std::string> paths = HeldByTheTap(answers);
     if (!isTapped || paths.empty()) {
         unreached.push_back(route.name + " " + control);
         answers.AnswerLate();
@@ -291,7 +302,7 @@ void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& c
     const bool isTapped = walk.TapAgain(control);
     world.Settle();
     answers.SetHolding(false);
-    const std::vector<std::string> paths = answers.Held();
+    const std::vector<std::string> paths = HeldByTheTap(answers);
     const bool isFile =
         std::ranges::any_of(paths, [](const std::string& path) { return path.ends_with(FILE_ENDING); });
     if (!isTapped || paths.empty() || isFile) {
