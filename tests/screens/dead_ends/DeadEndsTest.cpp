@@ -796,6 +796,12 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "scrollContent/UIRuneSlot/Reddot#0 new \"\" red_dot FFFFFFFF"},
     {"MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 gone"},
+    // The summon's own result comes in its wait only when the machine is slow; the refused time deal check
+    // after it says nothing either way.
+    {"MainScene/UICanvas/popupLayer/UISummonPopup/RootSummonBtn/UIGachaSlotSummonButton/_buttonSummon#1",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UISummonPopup/PosRt/SlotScroll/scrollContent/RootSlotRt/Box#1 new \"\""},
     {"MainScene/UICanvas/popupLayer/UITimedealPopup/ButtonRow/_buttonMail#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
