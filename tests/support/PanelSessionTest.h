@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIManagedPanel.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -100,6 +102,11 @@ protected:
         EXPECT_TRUE(Popup().ActiveInHierarchy());
         EXPECT_TRUE(bar.ActiveSelf());
         EXPECT_EQ(WordsIn(bar), before);
+    }
+
+    void ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
+                               const std::function<void()>& change) {
+        ember::ExpectFollowsTheState(*this, open, change);
     }
 
     Ref<UserInfoManager> user = Make<UserInfoManager>();

@@ -4,10 +4,11 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Tables.h"
-#include "tools/drive/NodeQuery.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -56,28 +57,28 @@ std::string UITest::WordsOf(std::string_view name, const Node* below) {
 }
 
 std::string UITest::LookOf(Node& panel) {
-    std::string seen;
-    for (const Node* node : VisibleSubtree(panel)) {
-        seen += node->Name() + ": " + ember::LookOf(*node) + "\n";
-    }
-    return seen;
+    return LookOfPanel(panel);
 }
 
 void UITest::ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
                                    const std::function<void()>& change) {
-    Node& panel = open().GetNode();
+    ember::ExpectFollowsTheState(*this, open, change);
+}
+
+void UITest::ExpectViewFollowsTheState(const std::function<UIStateFollower&()>& show,
+                                       const std::function<void()>& change) {
+    Node& view = show().GetNode();
     Step();
-    const std::string before = LookOf(panel);
+    const std::string before = LookOf(view);
     change();
     Step();
-    const std::string followed = LookOf(panel);
-    EXPECT_NE(followed, before) << "The change shows nothing that the panel could follow.";
+    const std::string followed = LookOf(view);
+    EXPECT_NE(followed, before) << "The change shows nothing that the view could follow.";
 
-    PopPanel();
-    open();
+    view.SetActive(false);
+    show();
     Step();
-    EXPECT_EQ(followed, LookOf(panel));
-    PopPanel();
+    EXPECT_EQ(followed, LookOf(view));
 }
 
 bool UITest::IsTextShown(std::string_view words) {

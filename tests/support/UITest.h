@@ -4,16 +4,20 @@
 #include <string>
 
 #include "tests/support/EngineTest.h"
+#include "tests/support/FollowsTheState.h"
 
 namespace ember {
 
 class UIManagedPanel;
+class UIStateFollower;
 
 /// The fixture for screens: the core and UI managers, the canvas with its layers, and the shipped texts.
 class UITest : public EngineTest {
 public:
     /// Whether any active text reads exactly that, tags aside, as a notice does.
     static bool IsTextShown(std::string_view words);
+    /// What the panel shows, node by node, as a fresh opening of it is compared by.
+    static std::string LookOf(Node& panel);
 
 protected:
     UITest();
@@ -33,12 +37,14 @@ protected:
     /// The words of the first text at or below that node, tags aside.
     static std::string WordsOf(std::string_view name, const Node* below = nullptr);
 
-    /// What the panel shows, node by node, as a fresh opening of it is compared by.
-    static std::string LookOf(Node& panel);
     /// Opens the panel with `open`, which pushes it and gives it back, and makes the change while it is in
     /// view. Expects the panel then to show something new, and the same as a fresh opening on the new state.
     void ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
                                const std::function<void()>& change);
+    /// The same for what is no panel, a main view or a part of the HUD: `show` shows it, as its screen does,
+    /// and gives it back. The fresh look is that of it hidden and shown again.
+    void ExpectViewFollowsTheState(const std::function<UIStateFollower&()>& show,
+                                   const std::function<void()>& change);
 };
 
 }  // namespace ember

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/save/SecuredPrefs.h"
+#include "core/states/StateChanges.h"
 #include "engine/base/Parse.h"
 #include "engine/json/Fields.h"
 #include "engine/json/Json.h"
@@ -57,6 +58,8 @@ std::vector<Item> ReadList(std::string_view key) {
 template <class Value>
 void Write(std::string_view key, const Value& value) {
     SecuredPrefs::SetString(key, Json::Write(value));
+    // The screens that filter by these choices draw them again.
+    StateChanges::Note();
 }
 
 std::string SkillStoneKey(int index) {
@@ -134,6 +137,7 @@ int GetSaveRuneComposeAllFilterIndex(std::string_view key) {
 
 void SaveRuneComposeAllFilterIndex(std::string_view key, int index) {
     SecuredPrefs::SetInt(key, index);
+    StateChanges::Note();
 }
 
 TopBarResIds GetTopBarResId() {

@@ -240,6 +240,19 @@ Task<> UIArenaPanel::AsyncRefreshUI() {
     }
 }
 
+void UIArenaPanel::Redraw() {
+    if (!Status().CanOpenUi()) {
+        return;
+    }
+    ShowTier();
+    ShowTries();
+    ShowTabLocks();
+    ShowWorldArenaRedDot();
+    if (!Status().IsJoinSeason()) {
+        ShowHoliday();
+    }
+}
+
 void UIArenaPanel::ShowTier() {
     const bool isMatching = Status().IsSeasonMatching();
     _textTier->GetNode().SetActive(!isMatching);
@@ -425,9 +438,13 @@ Task<> UIArenaPanel::InvokeUpdateViewRoutine(CancellationToken token, bool isCal
     _isCalculate = isCalculate;
 }
 
-void UIArenaPanel::SelectTab(TabType pTab) {
+void UIArenaPanel::ShowTabLocks() {
     _uITabLock[SERVER_ARENA_TAB]->SetActive(!IsUnlocked(ContentsLockType::SERVER_ARENA, false));
     _uITabLock[WORLD_ARENA_TAB]->SetActive(!IsUnlocked(ContentsLockType::ARENA, false));
+}
+
+void UIArenaPanel::SelectTab(TabType pTab) {
+    ShowTabLocks();
     if (pTab == TabType::ServerArena && !IsUnlocked(ContentsLockType::SERVER_ARENA, true)) {
         return;
     }

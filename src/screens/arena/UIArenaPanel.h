@@ -63,6 +63,9 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The tier, the tries left, the join button and the tabs' locks, from the status as the server last
+    /// gave it; the tab, the ranking and the timers stay.
+    void Redraw() override;
 
 private:
     void Init();
@@ -71,6 +74,7 @@ private:
     void ShowServerArena();
     void ShowWorldArena();
     void ShowTier();
+    void ShowTabLocks();
     void ShowHoliday();
     void ShowTries();
     void StartTimer();

@@ -44,6 +44,8 @@ protected:
     void OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    /// The player's tier and its reward, from the arena's status as the server last gave it.
+    void Redraw() override { SetUI(); }
 
 private:
     void Init();

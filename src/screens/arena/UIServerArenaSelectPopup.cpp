@@ -262,9 +262,21 @@ Task<> UIServerArenaSelectPopup::AsyncRefreshPage(bool useRefresh, int refreshTy
     findDataList = answer.opponent;
     _enemyScrollView->Refresh(true);
     _myStage->SetText(Localization::Dev(MY_STAGE_TEXT, myData.stage));
-    _ticketCnt->SetText(User().Items().GetItemCount(TICKET_ITEM).ToString());
+    ShowTickets();
     ShowCounts(answer);
     ShowRefreshButton(answer);
+}
+
+void UIServerArenaSelectPopup::Redraw() {
+    ShowTickets();
+    if (const std::optional<vantel::ResponseGetServerArenaRecommend>& r = recommendData()) {
+        ShowCounts(*r);
+        ShowRefreshButton(*r);
+    }
+}
+
+void UIServerArenaSelectPopup::ShowTickets() {
+    _ticketCnt->SetText(User().Items().GetItemCount(TICKET_ITEM).ToString());
 }
 
 void UIServerArenaSelectPopup::ShowRewardPreview() {

@@ -69,6 +69,9 @@ public:
 
 protected:
     void OnOpen() override;
+    /// The tickets held, and the day's counters and the refresh's price from the last proposal against what
+    /// is held; the opponents stay as the server proposed them.
+    void Redraw() override;
     void OnClose() override {}
 
 private:
@@ -77,6 +80,7 @@ private:
     void Init();
     void StartCountdown();
     void ShowRewardPreview();
+    void ShowTickets();
     void ShowCounts(const vantel::ResponseGetServerArenaRecommend& recommend);
     void ShowRefreshButton(const vantel::ResponseGetServerArenaRecommend& recommend);
     Task<> RefreshPaid(Price price);

@@ -304,6 +304,10 @@ void UIBattleFieldFlagInfoPopup::RefreshUI() {
     (void)MyStateTimer(_timerCts->Token());
 }
 
+void UIBattleFieldFlagInfoPopup::Redraw() {
+    SetMyState();
+}
+
 void UIBattleFieldFlagInfoPopup::SetHolder() {
     const vantel::BattleFieldFlagShockTroopDto& holder = *_flagDetailData.shockTroopInfo;
     const bool myFlag = IsMyFlag();

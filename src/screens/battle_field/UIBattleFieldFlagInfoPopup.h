@@ -54,6 +54,9 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The player's own flag state, from the status as the server last gave it; the region's holder and
+    /// defenders stay as the opening fetched them.
+    void Redraw() override;
 
 private:
     Task<> OpenAsync(int region, bool isWorldBattleField);

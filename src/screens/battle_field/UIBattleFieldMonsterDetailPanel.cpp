@@ -14,7 +14,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
-#include "player/models/battle_pass/BattlePass.h"
 #include "player/models/preset/Preset.h"
 #include "player/rules/stages/StageStartRules.h"
 #include "screens/battle_field/BattleFieldFightScreens.h"
@@ -166,13 +165,7 @@ void UIBattleFieldMonsterDetailPanel::Close() {
     OnBackBtnClick();
 }
 
-void UIBattleFieldMonsterDetailPanel::OnOpen() {
-    Player::BattlePass::OnChange->Unsubscribe(this, &UIBattleFieldMonsterDetailPanel::RefreshUI);
-    Player::BattlePass::OnChange->Subscribe(this, &UIBattleFieldMonsterDetailPanel::RefreshUI);
-}
-
 void UIBattleFieldMonsterDetailPanel::OnClose() {
-    Player::BattlePass::OnChange->Unsubscribe(this, &UIBattleFieldMonsterDetailPanel::RefreshUI);
     CancelTimer(_timerCts);
     CancelTimer(_enterTimerCts);
     if (UIModeling* modeling = UIModeling::FindStage()) {
@@ -237,24 +230,61 @@ void UIBattleFieldMonsterDetailPanel::RefreshUI() {
     // A monster is challenged once: no later try comes to count down to.
     const bool isFought = _cache->HasAttacked();
     _goAlreadyFought->SetActive(isFought);
-    _textTryCount->SetText(Localization::Dev(TRY_COUNT_TEXT, LeftCount()));
-    const bool survives = _cache->IsSurvival();
-    _textRemainTime->SetText(
-        survives ? Localization::Dev(PLAYABLE_TIME_TEXT,
-                                     TimeToStringMMSS(TimeSpan::FromSeconds(DailyPlayableSeconds())))
-                 : Localization::Dev(NO_LONGER_FIGHTABLE_TEXT));
-    _textExistTime->SetText(survives ? _cache->MonsterDeleteTimeText() : Localization::Dev(GONE_TEXT));
-
-    CancelTimer(_timerCts);
-    _timerCts.emplace();
-    if (!survives && _cache->IsRealSurvival()) {
-        DisappearanceTimer(_timerCts->Token());
-    }
+    ShowEntries();
+    ShowStay();
     CancelTimer(_enterTimerCts);
     _enterTimerCts.emplace();
     if (!isFought && !_cache->CanTry()) {
         CooldownTimer(_enterTimerCts->Token());
     }
+}
+
+void UIBattleFieldMonsterDetailPanel::Redraw() {
+    if (!_cache) {
+        return;
+    }
+    ShowEntries();
+    _goAlreadyFought->SetActive(_cache->HasAttacked());
+    // A countdown to the next try keeps the button off until it ends.
+    if (!_goEnterRemainTIme->ActiveSelf()) {
+        EnterBtn->DoClick(IsAttackable());
+    }
+}
+
+void UIBattleFieldMonsterDetailPanel::ShowEntries() {
+    _textTryCount->SetText(Localization::Dev(TRY_COUNT_TEXT, LeftCount()));
+    _textRemainTime->SetText(
+        _cache->IsSurvival()
+            ? Localization::Dev(PLAYABLE_TIME_TEXT,
+                                TimeToStringMMSS(TimeSpan::FromSeconds(DailyPlayableSeconds())))
+            : Localization::Dev(NO_LONGER_FIGHTABLE_TEXT));
+}
+
+void UIBattleFieldMonsterDetailPanel::ShowStay() {
+    const bool survives = _cache->IsSurvival();
+    _textExistTime->SetText(survives ? _cache->MonsterDeleteTimeText() : Localization::Dev(GONE_TEXT));
+    CancelTimer(_timerCts);
+    _timerCts.emplace();
+    if (survives) {
+        FightableTimer(_timerCts->Token());
+    } else if (_cache->IsRealSurvival()) {
+        DisappearanceTimer(_timerCts->Token());
+    }
+}
+
+Task<> UIBattleFieldMonsterDetailPanel::FightableTimer(CancellationToken token) {
+    const std::shared_ptr<MonsterCache> cache = _cache;
+    while (cache->IsSurvival()) {
+        co_await DelayRealtime(TIMER_STEP_SECONDS, token);
+        if (token.IsCancellationRequested()) {
+            co_return;
+        }
+    }
+    // No longer fightable: the detail counts down its leaving, or takes it off at once when it has left.
+    Redraw();
+    CancelTimer(_timerCts);
+    _timerCts.emplace();
+    DisappearanceTimer(_timerCts->Token());
 }
 
 Task<> UIBattleFieldMonsterDetailPanel::DisappearanceTimer(CancellationToken token) {

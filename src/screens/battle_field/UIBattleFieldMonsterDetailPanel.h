@@ -48,9 +48,12 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
-    /// A pass taken while the detail is shown counts its entries here too.
-    void OnOpen() override;
+    void OnOpen() override {}
     void OnClose() override;
+    /// The day's entries and playable time and whether the monster was fought, from the statuses as the
+    /// server last gave them, so that a pass taken while it is shown counts its entries here too; the model
+    /// and the countdowns stay.
+    void Redraw() override;
 
     /// Takes the monster, pushes the panel and fills it.
     void Show(std::shared_ptr<MonsterCache> cache, bool isRecord);
@@ -75,9 +78,13 @@ protected:
     std::shared_ptr<MonsterCache> _cache;
 
 private:
+    void ShowEntries();
     void Init();
     void OnClickHelp();
     Routine ShowRoutine();
+    /// The remaining stay and the timer that follows it.
+    void ShowStay();
+    Task<> FightableTimer(CancellationToken token);
     Task<> DisappearanceTimer(CancellationToken token);
     Task<> CooldownTimer(CancellationToken token);
     void ShowCooldown();

@@ -107,6 +107,9 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The day's attacks and playable time, the regions' monster counts and the pass's hint, from the
+    /// statuses as the server last gave them; the map's place and its monsters stay.
+    void Redraw() override;
 
     // Where the world battle field's map differs.
     virtual void InitContent();

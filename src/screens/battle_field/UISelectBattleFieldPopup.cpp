@@ -139,6 +139,7 @@ Task<> UISelectBattleFieldPopup::TryOpen(bool isOpen) {
 void UISelectBattleFieldPopup::SetUI() {
     SetBattleFieldSlot();
     const bool isSeasonOn = SetWorldBattleFieldSlot();
+    shownSeasonOn = isSeasonOn;
     CancelTimer(_timerCts);
     _timerCts.emplace();
     if (isSeasonOn) {
@@ -149,6 +150,13 @@ void UISelectBattleFieldPopup::SetUI() {
         _viewWorldBattleFieldEnterSlot->SetTextSeasonRemainTime(Localization::Dev(SEASON_CLOSED_TEXT));
     }
     _rectTransformContent->RebuildLayout();
+}
+
+void UISelectBattleFieldPopup::Redraw() {
+    SetBattleFieldSlot();
+    if (SetWorldBattleFieldSlot() != shownSeasonOn) {
+        SetUI();
+    }
 }
 
 void UISelectBattleFieldPopup::SetBattleFieldSlot() {

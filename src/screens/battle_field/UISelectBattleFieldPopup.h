@@ -31,6 +31,9 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override;
+    /// Both slots' entries and playable time from the statuses as the server last gave them; the season's
+    /// countdown runs on, and starts or stops only when the season does.
+    void Redraw() override;
 
 private:
     void SetBattleFieldSlot();
@@ -44,6 +47,7 @@ private:
     Ref<RectTransform> _rectTransformContent;
     std::optional<CancellationSource> _timerCts;
     bool isInitialized = false;
+    bool shownSeasonOn = false;
 };
 
 }  // namespace ember

@@ -58,6 +58,8 @@ private:
     Ref<Node> CoverObj;
     Ref<Node> flash;
     int shownGrade = 0;
+    /// The entry that the card shows, by its picture and name.
+    std::string shownEntry;
 };
 
 }  // namespace ember

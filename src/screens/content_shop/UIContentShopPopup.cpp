@@ -304,6 +304,15 @@ Task<> UIContentShopPopup::Init() {
     _redgemProductSlotsScrollView->Refresh(true);
 }
 
+void UIContentShopPopup::Redraw() {
+    if (_goLoading->ActiveSelf()) {
+        return;
+    }
+    RebuildCaches();
+    _goEmptyGuide->SetActive(_caches.empty());
+    _redgemProductSlotsScrollView->Refresh(false);
+}
+
 void UIContentShopPopup::RebuildCaches() {
     _caches = ActiveProducts(_shopType);
 }

@@ -103,6 +103,9 @@ protected:
     /// The gem store may have been opened over it, whose close hides the bar.
     void OnMaximize() override;
     void OnMinimize() override;
+    /// Once the products came, their locks, what the limits leave and the sales' ends, from the model and the
+    /// player's level; the list stays where it was scrolled to.
+    void Redraw() override;
 
 private:
     Task<> Init();

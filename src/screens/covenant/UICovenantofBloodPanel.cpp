@@ -283,13 +283,22 @@ void UICovenantofBloodPanel::SetReddot() {
     (void)AsyncLoadRecordReddot();
 }
 
+void UICovenantofBloodPanel::Redraw() {
+    _rewardBoxReddot->SetActive(IsMaxReward());
+    ShowRecordReddot();
+}
+
+void UICovenantofBloodPanel::ShowRecordReddot() {
+    _recordReddot->SetActive(ReddotRules::GetCovenantofBloodRecord() < _lastRecordTicks);
+}
+
 Task<> UICovenantofBloodPanel::AsyncLoadRecordReddot() {
     const vantel::ResponseGetCovenantRecords answer =
         co_await Covenants().AsyncGetCovenantofBloodBattleRecord();
     if (!answer.records.empty()) {
         _lastRecordTicks = KstTicksOf(answer.records.front().createdTime).value_or(_lastRecordTicks);
     }
-    _recordReddot->SetActive(ReddotRules::GetCovenantofBloodRecord() < _lastRecordTicks);
+    ShowRecordReddot();
 }
 
 void UICovenantofBloodPanel::OnMinimize() {

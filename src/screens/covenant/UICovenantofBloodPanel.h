@@ -43,8 +43,12 @@ protected:
     void OnClose() override {}
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The red dots of the full reward and of a record not yet seen; the covenants stay as the opening
+    /// fetched them.
+    void Redraw() override;
 
 private:
+    void ShowRecordReddot();
     void Init();
     void BindButtons();
     void InitUI();

@@ -118,8 +118,14 @@ void UICovenantofBloodRewardPopup::SetUI() {
     UpdateTime();
     RestartRoutine(timeRoutine, TimeRoutine());
     UpdateDropItem();
+    SlotListView->ResetPosition();
     RestartRoutine(showRoutine, ShowRoutine());
     RestartRoutine(previewRoutine, PreviewRoutine());
+}
+
+void UICovenantofBloodRewardPopup::Redraw() {
+    UpdateTime();
+    UpdateDropItem();
 }
 
 void UICovenantofBloodRewardPopup::UpdateTime() {
@@ -154,7 +160,7 @@ void UICovenantofBloodRewardPopup::UpdateDropItem() {
             sortedDropItemList.emplace_back(itemId, count, MailType::Normal);
         }
     }
-    SlotListView->Refresh(true);
+    SlotListView->Refresh(false);
 }
 
 Decimal UICovenantofBloodRewardPopup::PreviewedEssence() const {

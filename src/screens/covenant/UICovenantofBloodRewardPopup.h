@@ -43,6 +43,8 @@ protected:
     void OnCreate() override;
     void OnOpen() override;
     void OnClose() override {}
+    /// The time gathered and the essence that it is worth, from the covenant as the server last gave it.
+    void Redraw() override;
 
 private:
     void Init();

@@ -160,8 +160,7 @@ void UICraftAllPopup::OpenSelectView() {
 void UICraftAllPopup::OnSelectViewBtnClick(int upgrade) {
     SetTarget(upgrade);
     // The costs are those of the target that the button names.
-    Plan();
-    ShowCosts();
+    Redraw();
 }
 
 void UICraftAllPopup::SetTarget(int upgrade) {
@@ -176,6 +175,10 @@ void UICraftAllPopup::SetFilter(CraftFilter filter) {
     craftFilter = filter;
     UnobtainedCheckObj->SetActive(false);
     MaterialsCheckObj->SetActive(false);
+    Redraw();
+}
+
+void UICraftAllPopup::Redraw() {
     SortByFilter();
     Plan();
     ShowCosts();

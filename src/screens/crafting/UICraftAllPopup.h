@@ -44,6 +44,9 @@ public:
 protected:
     void OnOpen() override;
     void OnBackBtnClick() override;
+    /// The plan and its costs, from the bag and the collection as they are now, in the chosen filter's order
+    /// and towards the chosen target.
+    void Redraw() override;
 
 private:
     void Init();

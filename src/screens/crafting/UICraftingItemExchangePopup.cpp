@@ -84,8 +84,13 @@ void UICraftingItemExchangePopup::Bind(Bindings& b) {
 
 void UICraftingItemExchangePopup::SetUI(const std::vector<int64_t>& dbKeys) {
     ExchangeCancel();
+    offeredKeys = dbKeys;
+    Redraw();
+}
+
+void UICraftingItemExchangePopup::Redraw() {
     equipmentList.clear();
-    for (const int64_t dbKey : dbKeys) {
+    for (const int64_t dbKey : offeredKeys) {
         if (const UserEquipmentInfo* piece = User().Equipment().GetUserEquipmentInfo(dbKey)) {
             equipmentList.push_back(*piece);
         }

@@ -35,6 +35,8 @@ protected:
     void OnMaximize() override;
     void OnMinimize() override;
     void OnClose() override;
+    /// The pieces that are still held, their prices and the gold that can pay: a countdown runs on.
+    void Redraw() override;
 
 private:
     Routine ExchangeRoutine(Decimal paid, Decimal value);
@@ -49,6 +51,7 @@ private:
     Ref<Text> exchangeLabelText;
     Ref<Image> imageCancelBar;
 
+    std::vector<int64_t> offeredKeys;
     std::vector<UserEquipmentInfo> equipmentList;
     RoutineSlot timerCor;
     Decimal playerGold;

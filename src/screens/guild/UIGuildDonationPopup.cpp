@@ -331,13 +331,11 @@ Task<> UIGuildDonationPopup::AsyncDonation(bool isAd, int costType, int costId, 
         OnRewardResult(answer);
         User().EventLogs().AddNewUserEventQuestData(vantel::MissionPassMissionType::GuildDonation, count);
     }
-    RefreshUI();
-    // The guild panel's reload redraws this popup once more when the server's new state has arrived.
+    // The rows follow the guild's new state once the server's answer has been read.
     if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
-        panel->SetUI(GuildTabType::INFO, Callback(this, &UIGuildDonationPopup::RefreshUI));
+        panel->SetUI(GuildTabType::INFO);
     } else {
         co_await guild.AsyncGetMyGuildInfo();
-        RefreshUI();
     }
 }
 

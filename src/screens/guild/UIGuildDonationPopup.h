@@ -67,6 +67,9 @@ public:
 
 protected:
     void OnOpen() override;
+    /// Every row's steps left, price and rewards from the guild's donations as the server last gave them,
+    /// and whether a row pays them all at once.
+    void Redraw() override { RefreshUI(); }
 
 private:
     /// One kind's steps as the server listed them.

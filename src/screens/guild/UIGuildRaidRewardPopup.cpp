@@ -137,6 +137,12 @@ Task<> UIGuildRaidRewardPopup::AsyncRefreshUI() {
     SetBoxUI();
 }
 
+void UIGuildRaidRewardPopup::Redraw() {
+    if (_viewNormalGuildRaidRewardBoxSlot->GetNode().ActiveSelf()) {
+        SetBoxUI();
+    }
+}
+
 void UIGuildRaidRewardPopup::SetBoxUI() {
     SetBoxRow(*_viewNormalGuildRaidRewardBoxSlot, GuildRaidBoxType::NormalBox,
               {NORMAL_BOX_TEXT, NORMAL_BOX_SPRITE});

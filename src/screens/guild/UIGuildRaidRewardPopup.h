@@ -50,6 +50,9 @@ public:
 
 protected:
     void OnOpen() override;
+    /// Once the boxes came, what waits of each kind and the guild's count of the day, from the guild's raid
+    /// as the server last gave it.
+    void Redraw() override;
 
 private:
     void RefreshUI();

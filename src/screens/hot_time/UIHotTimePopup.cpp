@@ -137,6 +137,29 @@ void UIHotTimePopup::SetUI() {
     if (!Status().CanOpenUi()) {
         return;
     }
+    DrawStatus();
+    _rewardScrollView->ResetPosition();
+    if (Status().ActiveHotTime()) {
+        RestartRoutine(IeTimerCor, BuffCountdown());
+    }
+    RestartRoutine(initTimerCor, ResetCountdown());
+}
+
+void UIHotTimePopup::Redraw() {
+    if (!Status().CanOpenUi()) {
+        return;
+    }
+    DrawStatus();
+    if (Status().ActiveHotTime() && !IeTimerCor.IsRunning()) {
+        StartRoutine(IeTimerCor, BuffCountdown());
+    }
+    // After the day's turn, the countdown to the next one.
+    if (!initTimerCor.IsRunning()) {
+        StartRoutine(initTimerCor, ResetCountdown());
+    }
+}
+
+void UIHotTimePopup::DrawStatus() {
     const bool isEvent = Status().HotTimeType() == HottimeType::Event;
     _textTitle->SetText(Localization::Dev(isEvent ? EVENT_TITLE_TEXT : TITLE_TEXT));
     _textDesc->SetText(Localization::Dev(isEvent ? EVENT_DESC_TEXT : DESC_TEXT));
@@ -159,13 +182,11 @@ void UIHotTimePopup::SetUI() {
         {.name = Localization::Dev(GOLD_TEXT), .value = Status().GoldBuffValue(), .resName = GOLD_SPRITE},
         {.name = Localization::Dev(EXP_TEXT), .value = Status().ExpBuffValue(), .resName = EXP_SPRITE},
     };
-    _rewardScrollView->Refresh(true);
-
-    _textTime->SetText(CommonUI::TimeToStringHHMMSS(TimeSpan::FromSeconds(Status().DurationSecond())));
-    if (Status().ActiveHotTime()) {
-        RestartRoutine(IeTimerCor, BuffCountdown());
+    _rewardScrollView->Refresh(false);
+    // A running buff counts down in its place.
+    if (!IeTimerCor.IsRunning()) {
+        _textTime->SetText(CommonUI::TimeToStringHHMMSS(TimeSpan::FromSeconds(Status().DurationSecond())));
     }
-    RestartRoutine(initTimerCor, ResetCountdown());
 }
 
 void UIHotTimePopup::OnUpdateBuffSlot(int index, UIBuffSlot& slot) {

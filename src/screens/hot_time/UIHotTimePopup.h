@@ -40,7 +40,13 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The giver, the starts left and the button, from the status as the server last gave it; the
+    /// countdowns run on, and the one to the day's turn starts again after it.
+    void Redraw() override;
+
 private:
+    void DrawStatus();
     void InitOnce();
     void OnClickHelp();
     void OnClickChangeTime();

@@ -14,7 +14,6 @@
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/beast_demon/BeastDemonCache.h"
-#include "player/models/commerce/Commerce.h"
 #include "player/models/currency/Currency.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveLoadManager.h"
@@ -113,17 +112,34 @@ void UISelectBeastDemonInventoryPopup::Initialize() {
     _beastDemonListView->Init<ViewBeastDemonSlot>(this, &UISelectBeastDemonInventoryPopup::OnUpdateBeastDemon,
                                                   &UISelectBeastDemonInventoryPopup::OnGetBeastDemonCount);
     _beastDemonListView->Refresh(true);
-    Player::Commerce::OnChangeSale->Subscribe(this, &UISelectBeastDemonInventoryPopup::Refresh);
+}
+
+int UISelectBeastDemonInventoryPopup::MostThatOpen() const {
+    const Decimal held = Items().GetItemCount(_itemId);
+    return std::min(held, Decimal(std::numeric_limits<int>::max())).ToInt();
 }
 
 void UISelectBeastDemonInventoryPopup::SetUI() {
     _minQuantity = 1;
-    // The amount is a 32-bit count: a larger stock opens at most that many at once.
-    const Decimal held = Items().GetItemCount(_itemId);
-    _maxQuantity = std::min(held, Decimal(std::numeric_limits<int>::max())).ToInt();
+    _maxQuantity = MostThatOpen();
     _quantityController->Initialize(_minQuantity, _maxQuantity, _maxQuantity);
     SetAmountText(_maxQuantity);
     Refresh();
+}
+
+void UISelectBeastDemonInventoryPopup::Redraw() {
+    const int most = MostThatOpen();
+    _textEmpty->SetActive(OnGetBeastDemonCount() == 0);
+    _beastDemonListView->Refresh(false);
+    if (most == _maxQuantity) {
+        return;
+    }
+    const int chosen = _quantityController->GetCurrentQuantity();
+    const int amount = chosen >= _maxQuantity ? most : std::min(chosen, most);
+    _maxQuantity = most;
+    _quantityController->Initialize(_minQuantity, _maxQuantity, _maxQuantity);
+    _quantityController->SetToCurrentQuantity(amount);
+    SetAmountText(amount);
 }
 
 void UISelectBeastDemonInventoryPopup::Refresh() {

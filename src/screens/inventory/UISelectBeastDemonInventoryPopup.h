@@ -39,8 +39,13 @@ public:
 
 protected:
     void OnClose() override;
+    /// The most cages that can be opened, from those held; the chosen beast demon, the list's place and the
+    /// chosen amount stay, an amount at the most following the most.
+    void Redraw() override;
 
 private:
+    /// The amount is a 32-bit count: a larger stock opens at most that many at once.
+    int MostThatOpen() const;
     void Initialize();
     void Refresh();
     void SetAmountText(int amount);

@@ -81,6 +81,12 @@ std::shared_ptr<Player::ContentSettingCache> CopyOf(const Player::ContentSetting
     return std::make_shared<Player::ContentSettingCache>(setting.Data(), std::move(record));
 }
 
+/// A preset that was never given a look, as the server first keeps it, wears the character's own.
+PromotionType AppearanceOf(const Player::PresetCache& preset) {
+    const auto appearance = static_cast<PromotionType>(preset.AppearanceType());
+    return appearance == PromotionType::NONE ? User().Character().GetAppearanceType() : appearance;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UIPresetPopup);
@@ -142,7 +148,6 @@ void UIPresetPopup::SetUp() {
     _passiveReuseScrollView->Init<ViewPassiveEffectText>(this, &UIPresetPopup::OnUpdatePassive,
                                                          &UIPresetPopup::sortedPassiveInfoDataList);
     _passiveReuseScrollView->Refresh(true);
-    Player::Preset::OnChange->Subscribe(this, &UIPresetPopup::RefreshUI);
     _isInitialized = true;
 }
 
@@ -167,18 +172,45 @@ void UIPresetPopup::OnTabBtnClick(int index) {
 }
 
 void UIPresetPopup::RefreshUI() {
+    DrawPreset();
+    ShowCharacter(*Selected());
+    _passiveReuseScrollView->ResetPosition();
+}
+
+void UIPresetPopup::Redraw() {
+    if (_curTabType == TabType::Content) {
+        _contentSettingReuseScrollView->Refresh(false);
+        return;
+    }
+    DrawPreset();
+    const std::shared_ptr<Player::PresetCache> preset = Selected();
+    if (AppearanceOf(*preset) != shownAppearance) {
+        ShowCharacter(*preset);
+    }
+}
+
+void UIPresetPopup::DrawPreset() {
     const std::shared_ptr<Player::PresetCache> preset = Selected();
     _textTitle->SetText(Localization::Dev(TITLE_TEXT));
     _buttonChange->DoClick(!IsCurrent());
     // The preset in use has nothing to switch to, so its button takes no tap.
     _buttonChange->TargetButton()->SetInteractable(!IsCurrent());
     _buttonChange->SetBtnText(IsCurrent() ? IN_USE_TEXT : USE_TEXT);
-    _dropdownPreset->SetOptions(PresetOptions());
+    ShowPresetOptions(*_dropdownPreset);
     _dropdownPreset->SetValueWithoutNotify(_selectedIndex);
-    ShowCharacter(*preset);
     ShowSkills(preset->EquippedSkillTabIndex());
     ShowSettings(*preset);
     ShowPassives(preset->EquippedPassiveTabIndex());
+}
+
+void UIPresetPopup::ShowPresetOptions(Dropdown& dropdown) const {
+    std::vector<DropdownOption> options = PresetOptions();
+    const auto same = [](const DropdownOption& a, const DropdownOption& b) {
+        return a.text == b.text && a.icon == b.icon;
+    };
+    if (!std::ranges::equal(options, dropdown.Options(), same)) {
+        dropdown.SetOptions(std::move(options));
+    }
 }
 
 std::vector<DropdownOption> UIPresetPopup::PresetOptions() const {
@@ -211,14 +243,9 @@ void UIPresetPopup::OnPickPreset(int index) {
     RefreshUI();
 }
 
-/// A preset that was never given a look, as the server first keeps it, wears the character's own.
-static PromotionType AppearanceOf(const Player::PresetCache& preset) {
-    const auto appearance = static_cast<PromotionType>(preset.AppearanceType());
-    return appearance == PromotionType::NONE ? User().Character().GetAppearanceType() : appearance;
-}
-
 void UIPresetPopup::ShowCharacter(const Player::PresetCache& preset) {
     const PromotionType appearance = AppearanceOf(preset);
+    shownAppearance = appearance;
     if (UIModeling* modeling = UIModeling::FindStage()) {
         modeling->Show(_rawImageCharacter.Get(), ResourceType::PREFAB_CHARACTER,
                        Format(CHARACTER_MODEL, static_cast<int>(appearance)), {}, false, true);
@@ -242,7 +269,6 @@ void UIPresetPopup::ShowPassives(int index) {
     sortedPassiveInfoDataList = User().DarkPowers().GetDarkPowerUserPassiveList(index);
     _goPassiveEmpty->SetActive(sortedPassiveInfoDataList.empty());
     _passiveReuseScrollView->Refresh(false);
-    _passiveReuseScrollView->ResetPosition();
 }
 
 void UIPresetPopup::OnUpdatePassive(int index, ViewPassiveEffectText& row) {
@@ -296,6 +322,7 @@ Task<> UIPresetPopup::AsyncEquipPassiveTab(std::shared_ptr<Player::PresetCache> 
         preset->SetEquippedPassiveTabIndex(index);
         User().TotalStats().UpdateUserBattlePower(SHOW_POWER_CHANGE);
         ShowPassives(index);
+        _passiveReuseScrollView->ResetPosition();
     }
 }
 
@@ -359,7 +386,7 @@ void UIPresetPopup::OnUpdateContent(int index, UIPresetContentSettingPopupSlot& 
     ResourceManager::SetSprite(row.ImageIcon, ResourceType::ATLAS_PUBLIC, copy->IconResName());
     Dropdown& dropdown = *row.DropdownPreset;
     dropdown.changed.Clear();
-    dropdown.SetOptions(PresetOptions());
+    ShowPresetOptions(dropdown);
     dropdown.SetValueWithoutNotify(copy->PresetOrder());
     dropdown.changed.Subscribe(this, [copy, &dropdown](int picked) {
         if (CanPick(picked)) {

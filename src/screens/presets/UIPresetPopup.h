@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/graphics/Sprite.h"
 #include "sdk/cloud/preset/PresetRecords.h"
+#include "tables/types/PromotionType.h"
 #include "tables/values/StatData.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -43,7 +45,7 @@ public:
     void OnTabBtnClick(int index);
     void OnEquippedSkillTabBtnClick(int index);
     void OnEquippedPassiveTabBtnClick(int index);
-    /// The preset tab; also runs on every change of the presets.
+    /// The preset tab, its look and its passives' list from the top.
     void RefreshUI();
     void RefreshContentSettingUI();
 
@@ -52,8 +54,15 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override {}
+    /// The chosen preset's skills, passives and settings, and the presets' level locks; the tabs, the preset
+    /// and the presets picked for contents stay, an open list of presets stays open, and the look is shown
+    /// again only when it changed.
+    void Redraw() override;
 
 private:
+    void DrawPreset();
+    /// Only new options: setting them closes an open list.
+    void ShowPresetOptions(Dropdown& dropdown) const;
     void SetUp();
     std::shared_ptr<Player::PresetCache> Selected() const;
     bool IsCurrent() const;
@@ -115,6 +124,7 @@ private:
     std::vector<std::shared_ptr<Player::ContentSettingCache>> _contentSettingCaches;
     std::vector<std::shared_ptr<Player::ContentSettingCache>> _tempContentSettingCaches;
     std::vector<PassiveData> sortedPassiveInfoDataList;
+    std::optional<PromotionType> shownAppearance;
 };
 
 }  // namespace ember

@@ -124,7 +124,13 @@ void UIPresetSettingDetailPopup::SetUp(const std::string& title) {
 void UIPresetSettingDetailPopup::RefreshUI() {
     FillTopRow();
     ShowPickedList();
-    RebuildPickedList();
+    RebuildPickedList(/*reset=*/true);
+    ShowEmptyMarkers();
+}
+
+void UIPresetSettingDetailPopup::Redraw() {
+    FillTopRow();
+    RebuildPickedList(/*reset=*/false);
     ShowEmptyMarkers();
 }
 
@@ -158,7 +164,7 @@ void UIPresetSettingDetailPopup::ShowPickedList() {
     _beastDemonReuseScrollView->GetNode().SetActive(_presetSettingType == PresetSettingType::BeastDemon);
 }
 
-void UIPresetSettingDetailPopup::RebuildPickedList() {
+void UIPresetSettingDetailPopup::RebuildPickedList(bool reset) {
     switch (_presetSettingType) {
         case PresetSettingType::Soul:
             _soulCaches =
@@ -166,7 +172,7 @@ void UIPresetSettingDetailPopup::RebuildPickedList() {
             WithRelease(_soulCaches, _tempDemonSettingCache->SoulId());
             _soulReuseScrollView->Init<ViewSoulSlot>(this, &UIPresetSettingDetailPopup::OnUpdateSoul,
                                                      &UIPresetSettingDetailPopup::_soulCaches);
-            _soulReuseScrollView->Refresh(true);
+            _soulReuseScrollView->Refresh(reset);
             return;
         case PresetSettingType::Wing:
             _wingCaches = Listed(*Player::Wing::Wings, &Player::WingCache::HasWing,
@@ -174,7 +180,7 @@ void UIPresetSettingDetailPopup::RebuildPickedList() {
             WithRelease(_wingCaches, _tempDemonSettingCache->WingId());
             _wingReuseScrollView->Init<ViewWingSlot>(this, &UIPresetSettingDetailPopup::OnUpdateWing,
                                                      &UIPresetSettingDetailPopup::_wingCaches);
-            _wingReuseScrollView->Refresh(true);
+            _wingReuseScrollView->Refresh(reset);
             return;
         case PresetSettingType::Ego:
             _egoCaches = Listed(*Player::Ego::Egos, &Player::EgoCache::HasEgo,
@@ -182,7 +188,7 @@ void UIPresetSettingDetailPopup::RebuildPickedList() {
             WithRelease(_egoCaches, _tempDemonSettingCache->EgoId());
             _egoReuseScrollView->Init<ViewEgoSlot>(this, &UIPresetSettingDetailPopup::OnUpdateEgo,
                                                    &UIPresetSettingDetailPopup::_egoCaches);
-            _egoReuseScrollView->Refresh(true);
+            _egoReuseScrollView->Refresh(reset);
             return;
         case PresetSettingType::Carriage:
             _carriageCaches = Listed(*Player::Carriage::Carriages, &Player::CarriageCache::HasCarriage,
@@ -191,7 +197,7 @@ void UIPresetSettingDetailPopup::RebuildPickedList() {
             _carriageReuseScrollView->Init<ViewCarriageSlot>(this,
                                                              &UIPresetSettingDetailPopup::OnUpdateCarriage,
                                                              &UIPresetSettingDetailPopup::_carriageCaches);
-            _carriageReuseScrollView->Refresh(true);
+            _carriageReuseScrollView->Refresh(reset);
             return;
         case PresetSettingType::BeastDemon:
             _beastDemonCaches =
@@ -203,7 +209,7 @@ void UIPresetSettingDetailPopup::RebuildPickedList() {
             _beastDemonReuseScrollView->Init<ViewBeastDemonSlot>(
                 this, &UIPresetSettingDetailPopup::OnUpdateBeastDemon,
                 &UIPresetSettingDetailPopup::_beastDemonCaches);
-            _beastDemonReuseScrollView->Refresh(true);
+            _beastDemonReuseScrollView->Refresh(reset);
             return;
     }
 }

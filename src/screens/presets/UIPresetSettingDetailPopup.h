@@ -45,6 +45,9 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override {}
+    /// The members that the setting being edited holds, and the owned ones of the kind in view; the picks
+    /// not yet saved, the kind and the list's place stay.
+    void Redraw() override;
 
 private:
     void SetUp(const std::string& title);
@@ -52,7 +55,7 @@ private:
     void FillTopRow();
     void OnClickMember(PresetSettingType kind);
     void ShowPickedList();
-    void RebuildPickedList();
+    void RebuildPickedList(bool reset);
     void ShowEmptyMarkers() const;
 
     void OnUpdateSoul(int index, ViewSoulSlot& slot);

@@ -71,7 +71,6 @@ void UIPresetSettingPopup::SetUp() {
     _settingReuseScrollView->Init<UIPresetSettingPopupSlot>(this, &UIPresetSettingPopup::OnUpdateSlot,
                                                             &UIPresetSettingPopup::OnGetSlotCount);
     _settingReuseScrollView->Refresh(true);
-    Player::Preset::OnChange->Subscribe(this, &UIPresetSettingPopup::RefreshUI);
     _init = true;
 }
 

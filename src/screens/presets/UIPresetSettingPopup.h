@@ -35,6 +35,8 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override {}
+    /// The settings' members, names and which is in use; the list keeps its place.
+    void Redraw() override { RefreshUI(); }
 
 private:
     void SetUp();

@@ -39,6 +39,8 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override {}
+    /// The materials against what is held, the chance and the tries, from the rune as it is now.
+    void Redraw() override { SetUI(); }
 
 private:
     void SetUI();

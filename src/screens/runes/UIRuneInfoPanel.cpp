@@ -144,7 +144,6 @@ void UIRuneInfoPanel::OnOpen() {
 
 void UIRuneInfoPanel::OnMaximize() {
     ShowTopBar();
-    RefreshUI(false);
 }
 
 void UIRuneInfoPanel::OnClose() {
@@ -197,6 +196,13 @@ void UIRuneInfoPanel::RefreshUI(bool reset) {
     SetGachaUI();
 }
 
+void UIRuneInfoPanel::Redraw() {
+    RefreshUI(false);
+    if (!isComposeMode) {
+        ShowUpgradeAllLock();
+    }
+}
+
 void UIRuneInfoPanel::RefreshListView(bool reset) {
     sortedRuneList = Copies(Player().RuneEquipment().GetUserRuneList(curTabType));
     RuneListView->Refresh(reset);
@@ -227,7 +233,7 @@ void UIRuneInfoPanel::RefreshEquippedRunes() {
 }
 
 void UIRuneInfoPanel::OnRuneSlotClick(UIRuneSlot& slot) {
-    OpenRuneInfoPopup(slot.DBKey, slot.Index, sortedRuneList, Callback(this, [this] { RefreshUI(false); }));
+    OpenRuneInfoPopup(slot.DBKey, slot.Index, sortedRuneList, nullptr);
     Player().RuneEquipment().ShowOffRuneReddot(Player().Runes().GetUserRuneInfo(slot.DBKey));
 }
 
@@ -248,7 +254,7 @@ void UIRuneInfoPanel::OnEquippedRuneSlotClick(UIRuneSlot& slot) {
         list = {UserRuneInfo(slot.Id, slot.DBKey)};
         index = 0;
     }
-    OpenRuneInfoPopup(slot.DBKey, index, std::move(list), Callback(this, [this] { RefreshUI(false); }));
+    OpenRuneInfoPopup(slot.DBKey, index, std::move(list), nullptr);
 }
 
 // The pages
@@ -271,8 +277,12 @@ void UIRuneInfoPanel::SetComposeMode(bool active) {
         Player().RuneEquipment().ShowOffRuneReddotAll();
         return;
     }
-    UpgradeAllBtn->DoClick(Player().Character().GetUserLevel() >= GameVariables::OpenUpgradeAllRuneLevel);
+    ShowUpgradeAllLock();
     ComposePage->Hide();
+}
+
+void UIRuneInfoPanel::ShowUpgradeAllLock() {
+    UpgradeAllBtn->DoClick(Player().Character().GetUserLevel() >= GameVariables::OpenUpgradeAllRuneLevel);
 }
 
 void UIRuneInfoPanel::OnBulkUpgradeBtnClick() {
@@ -281,11 +291,11 @@ void UIRuneInfoPanel::OnBulkUpgradeBtnClick() {
             Localization::Dev(UPGRADE_ALL_LEVEL_TEXT, GameVariables::OpenUpgradeAllRuneLevel));
         return;
     }
-    OpenBulkRuneUpgrade(Callback(this, [this] { RefreshUI(false); }));
+    OpenBulkRuneUpgrade(nullptr);
 }
 
 void UIRuneInfoPanel::OnRuneCollectionBtnClick() {
-    OpenRuneCollection(Callback(this, [this] { RefreshUI(false); }));
+    OpenRuneCollection(nullptr);
 }
 
 // The summon
@@ -339,10 +349,7 @@ void UIRuneInfoPanel::OnSummonProcess(int costId, int costValue, int summonAmoun
     if (batch->results.empty()) {
         return;
     }
-    const auto onClose = Callback(this, [this] {
-        Player().TotalStats().UpdateUserBattlePower(true);
-        RefreshUI(false);
-    });
+    const auto onClose = Callback(this, [] { Player().TotalStats().UpdateUserBattlePower(true); });
     if (Ref<UISummonPopup> popup = PushPanel<UISummonPopup>({}, {.onClose = onClose})) {
         popup->SetUI(SummonType::RUNE, batch->costId, batch->results);
     }

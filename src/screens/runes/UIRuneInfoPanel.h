@@ -46,8 +46,12 @@ protected:
     void OnMinimize() override;
     void OnMaximize() override;
     void OnBackBtnClick() override;
+    /// The worn runes, the tab's list, the summon's price and the lock of upgrading all; the tab, the page
+    /// and the list's place stay, and the composition page keeps the runes chosen on it.
+    void Redraw() override;
 
 private:
+    void ShowUpgradeAllLock();
     static void ShowTopBar();
     static void HideTopBar();
     void AfterTabBtnClick(RuneType type);

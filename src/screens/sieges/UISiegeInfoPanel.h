@@ -95,6 +95,9 @@ protected:
     void OnMaximize() override;
     void OnMinimize() override;
     void OnClose() override;
+    /// The yields, the tab's rewards with what they gathered, the collect button and the tabs' red dots;
+    /// the tab and the list's place stay.
+    void Redraw() override { RefreshUI(false); }
 
 private:
     void OnUpdateItem(int index, UISiegeInfoPanelSlot& slot);

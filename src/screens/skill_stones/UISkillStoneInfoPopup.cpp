@@ -77,6 +77,13 @@ void UISkillStoneInfoPopup::RefreshUI() {
     EquipBtn->DoClick(!blockEquipBtn);
 }
 
+void UISkillStoneInfoPopup::Redraw() {
+    // A stone composed or given up elsewhere leaves the popup as it was.
+    if (UserInfoManager::Instance().SkillStones().GetSkillStoneData(stoneDBKey)) {
+        RefreshUI();
+    }
+}
+
 void UISkillStoneInfoPopup::OnEquipBtnClick() {
     if (UserInfoManager::Instance().Contents().IsLockedContents(ContentsLockType::SKILL_STONE_PANEL, true)) {
         return;

@@ -26,6 +26,10 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The stone's card, its lock and whether it is socketed, while the player still holds it.
+    void Redraw() override;
+
 private:
     Ref<UISkillStoneSlot> SkillStoneSlot;
     Ref<Text> NameText;

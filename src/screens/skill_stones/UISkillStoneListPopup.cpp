@@ -123,8 +123,7 @@ void UISkillStoneListPopup::OnSkillStoneSlotClick(UISkillStoneSlot& slot) {
         return;
     }
     const int64_t dbKey = slot.SkillStoneDBKey();
-    if (Ref<UISkillStoneInfoPopup> popup =
-            PushPanel<UISkillStoneInfoPopup>({}, {.onClose = Callback(this, [this] { RefreshUI(false); })})) {
+    if (Ref<UISkillStoneInfoPopup> popup = PushPanel<UISkillStoneInfoPopup>()) {
         popup->SetUI(dbKey, false, Callback(this, &UISkillStoneListPopup::OnSkillStoneEquipBtnClick));
     }
 }
@@ -152,8 +151,7 @@ void UISkillStoneListPopup::OnSkillStoneEquipBtnClick() {
 }
 
 void UISkillStoneListPopup::OnFilterOptionBtnClick() {
-    if (Ref<UISkillStoneOptionPopup> popup = PushPanel<UISkillStoneOptionPopup>(
-            {}, {.onClose = Callback(this, [this] { RefreshUI(false); })})) {
+    if (Ref<UISkillStoneOptionPopup> popup = PushPanel<UISkillStoneOptionPopup>()) {
         popup->SetUI(OPTION_INDEX);
     }
 }

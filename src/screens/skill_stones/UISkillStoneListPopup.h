@@ -30,6 +30,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The stones that fit the skill through the filter, the socketed one first; the list keeps its place.
+    void Redraw() override { RefreshUI(false); }
 
 private:
     void OnUpdateItem(int index, UISkillStoneSlot& slot);

@@ -373,8 +373,7 @@ void UISkillStonePanel::OnGachaChanceInfoBtnClick() {
 // The other doors
 
 void UISkillStonePanel::OnOptionBtnClick() {
-    if (Ref<UISkillStoneOptionPopup> popup = PushPanel<UISkillStoneOptionPopup>(
-            {}, {.onClose = Callback(this, [this] { RefreshUI(false); })})) {
+    if (Ref<UISkillStoneOptionPopup> popup = PushPanel<UISkillStoneOptionPopup>()) {
         popup->SetUI(OPTION_INDEX);
     }
 }
@@ -391,8 +390,7 @@ void UISkillStonePanel::OnShopBtnClick() {
     if (!IsUsable()) {
         return;
     }
-    if (Ref<UISkillStoneStorePopup> popup = PushPanel<UISkillStoneStorePopup>(
-            {}, {.onClose = Callback(this, [this] { RefreshUI(false); })})) {
+    if (Ref<UISkillStoneStorePopup> popup = PushPanel<UISkillStoneStorePopup>()) {
         popup->SetUI();
     }
 }
@@ -408,7 +406,7 @@ void UISkillStonePanel::OnCollectionBtnClick() {
 }
 
 void UISkillStonePanel::OnSkillPresetBtnClick() {
-    PushPanel<UISkillStonePresetPopup>({}, {.onClose = Callback(this, [this] { RefreshUI(false); })});
+    PushPanel<UISkillStonePresetPopup>();
 }
 
 // Socketing
@@ -422,8 +420,7 @@ void UISkillStonePanel::OnSkillStoneSlotClick(UISkillStoneSlot& slot) {
         return;
     }
     const int64_t dbKey = slot.SkillStoneDBKey();
-    if (Ref<UISkillStoneInfoPopup> popup =
-            PushPanel<UISkillStoneInfoPopup>({}, {.onClose = Callback(this, [this] { RefreshUI(false); })})) {
+    if (Ref<UISkillStoneInfoPopup> popup = PushPanel<UISkillStoneInfoPopup>()) {
         popup->SetUI(dbKey, false, Callback(this, &UISkillStonePanel::OnSkillStoneEquipBtnClick));
     }
 }
@@ -563,8 +560,7 @@ void UISkillStoneStorePopup::OnStoreSlotClick(UIStoreViewSlot& slot) {
         UINoticeManager::ShowDefaultNotice(NOT_ON_SALE_TEXT);
         return;
     }
-    if (Ref<UIStoreConfirmPopup> popup =
-            PushPanel<UIStoreConfirmPopup>({}, {.onClose = Callback(this, [this] { RefreshUI(false); })})) {
+    if (Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>()) {
         popup->SetUI(row->Id);
     }
 }

@@ -56,6 +56,9 @@ protected:
     void OnMinimize() override;
     void OnClose() override;
     void OnBackBtnClick() override;
+    /// The tab's stones through the filter and the summons' prices against what is held; the tab, the page
+    /// and the list's place stay.
+    void Redraw() override { RefreshUI(false); }
 
 private:
     void SortStones();
@@ -100,6 +103,8 @@ protected:
     void OnMaximize() override;
     void OnMinimize() override;
     void OnClose() override;
+    /// The goods' prices and what their limits leave; the list stays where it was scrolled to.
+    void Redraw() override { RefreshUI(false); }
 
 private:
     void OnUpdateItem(int index, UIStoreViewSlot& slot);

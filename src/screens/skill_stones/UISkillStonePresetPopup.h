@@ -53,6 +53,8 @@ public:
 
 protected:
     void OnOpen() override;
+    /// The presets' names and which of them can be loaded.
+    void Redraw() override { RefreshUI(); }
 
 private:
     std::vector<Ref<UISkillStonePresetPopupSlot>> SlotList;

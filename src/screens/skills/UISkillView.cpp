@@ -29,7 +29,6 @@
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/events/EventData.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -108,29 +107,22 @@ void UISkillView::OnCreate() {
 }
 
 void UISkillView::OnEnable() {
-    UIEventManager::Register(UIEventType::EVENT_EQUIP_SKILL, this, &UISkillView::RefreshList);
-    UIEventManager::Register(UIEventType::EVENT_SET_EQUIP_SKILL_INDEX, this, &UISkillView::RefreshList);
-    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UISkillView::OnDropItemEvent);
     SkillListView->Refresh(false);
     StandOverSkillList();
 }
 
 void UISkillView::OnDisable() {
-    UIEventManager::UnregisterAll(this);
     StandBack();
-}
-
-void UISkillView::AfterPopup() {
-    RefreshUI(false);
-}
-
-void UISkillView::RefreshList() {
-    SkillListView->Refresh(false);
 }
 
 void UISkillView::Show() {
     GetNode().SetActive(true);
     SelectTab(TabType::ATTACK);
+    CountAsDrawn();
+}
+
+void UISkillView::Redraw() {
+    RefreshUI(false);
 }
 
 void UISkillView::Hide() {
@@ -222,17 +214,10 @@ void UISkillView::OnSkillStonePresetBtnClick() {
     if (!User().Contents().CheckContentsActivate(ContentsLockType::SKILL_STONE_PANEL, true)) {
         return;
     }
-    PushPanel<UISkillStonePresetPopup>({}, {.onClose = Callback(this, [this] { RefreshUI(false); })});
+    PushPanel<UISkillStonePresetPopup>();
 }
 
 // On copies of the records: the page only shows a price.
-void UISkillView::OnDropItemEvent(const DropItemEventData& drop) {
-    // The fight behind the view drops gold, which may pay for upgrading all now.
-    if (drop.ItemId == GameVariables::GoldItemId) {
-        ShowUpgradeAllAffordable();
-    }
-}
-
 void UISkillView::ShowUpgradeAllAffordable() {
     UpgradeAllBtn->DoClick(upgradeAllCost > 0 &&
                            User().Items().CheckItemEnough(GameVariables::GoldItemId, upgradeAllCost));
@@ -287,8 +272,7 @@ void UISkillView::OnUpgradeAllBtnClick() {
 }
 
 void UISkillView::OnSkillSlotBtnClick(UISkillSlot& slot) {
-    PushPanel<UISkillInfoPopup>({}, {.onClose = Callback(this, &UISkillView::AfterPopup)})
-        ->SetUI(slot.Id(), slot.Index(), sortedSkillInfoList);
+    PushPanel<UISkillInfoPopup>()->SetUI(slot.Id(), slot.Index(), sortedSkillInfoList);
 }
 
 }  // namespace ember

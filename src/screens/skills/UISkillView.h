@@ -52,13 +52,12 @@ private:
     bool IsAscending() const;
     /// The gold that levelling up every skill shown as far as its copies go would cost.
     Decimal GetUpgradeAllCost() const;
-    void OnDropItemEvent(const DropItemEventData& drop);
     /// The upgrade-all button's look, from the price that the last refresh found.
     void ShowUpgradeAllAffordable();
     void OnUpdateSlot(int index, UISkillSlot& slot);
     void OnSkillSlotBtnClick(UISkillSlot& slot);
-    void RefreshList();
-    void AfterPopup();
+    /// The slots, the price of upgrading all and the buttons; the tab and the list's place stay.
+    void Redraw() override;
 
     std::vector<Ref<UITabButton>> TabBtnList;
     Ref<UIReuseScrollView> SkillListView;

@@ -226,9 +226,7 @@ void UISpecialEquipmentPanel::OnTabBtnClick(UISpecialEquipmentPanelTabBtn& tab) 
 }
 
 void UISpecialEquipmentPanel::OnSlotClick(UISpecialEquipmentSlot& slot) {
-    const Ref<UISpecialEquipmentInfoPopup> popup =
-        PushPanel<UISpecialEquipmentInfoPopup>({}, {.onClose = Callback(this, [this] { RefreshUI(false); })});
-    if (popup) {
+    if (const Ref<UISpecialEquipmentInfoPopup> popup = PushPanel<UISpecialEquipmentInfoPopup>()) {
         popup->SetUI(slot.Id());
     }
 }

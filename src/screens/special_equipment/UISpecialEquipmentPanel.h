@@ -45,6 +45,9 @@ protected:
     void OnMaximize() override;
     void OnMinimize() override;
     void OnClose() override;
+    /// The open series' tabs, the tab's pieces with their enchants, and the gauges; the tab and the list's
+    /// place stay.
+    void Redraw() override { RefreshUI(false); }
 
 private:
     void InitUserSpecialEquipment();

@@ -236,6 +236,22 @@ void UISpecialMissionPopup::RefreshUI() {
     UpdateBottomBtnUI();
 }
 
+void UISpecialMissionPopup::Redraw() {
+    if (!SpecialMission::HasInit()) {
+        return;
+    }
+    RefreshMissionRows();
+    RefreshRewardTrack();
+    RefreshSubTitle();
+    const TimeSpan left = SpecialMission::GetRemainTime();
+    UpdateEventEndUI(left);
+    UpdateBottomBtnUI();
+    // An extension made elsewhere gives the countdown time again.
+    if (left > TimeSpan::Zero() && !_timeCor.IsRunning()) {
+        StartRoutine(_timeCor, RemainTimeCountdown(left));
+    }
+}
+
 void UISpecialMissionPopup::RefreshMissionRows() {
     ShowMissionRow(SpecialMissionType::Account, *_accountMoveBtn, _accountCheckImgs);
     ShowMissionRow(SpecialMissionType::NickName, *_nickNameMoveBtn, _nickNameCheckImgs);

@@ -42,6 +42,9 @@ protected:
     void OnOpen() override;
     void OnMaximize() override;
     void OnClose() override;
+    /// The missions cleared, the rewards taken, the extensions left and the button, from the state as the
+    /// server last gave it; the character and the countdown stay.
+    void Redraw() override;
 
 private:
     void OnBottomBtnClick();

@@ -47,11 +47,6 @@ void UISpeedModePopup::OnOpen() {
     RefreshUI();
 }
 
-// The pass is bought in the popups above, and its uses count only once they have fetched it again.
-void UISpeedModePopup::OnMaximize() {
-    RefreshUI();
-}
-
 void UISpeedModePopup::Init() {
     if (_init) {
         return;
@@ -109,7 +104,7 @@ void UISpeedModePopup::UpdateSpeedMode() {
 
 void UISpeedModePopup::OnClickPassGuide() {
     if (const MainEntries::Opener& open = MainEntries::SideButton(SideButtonType::SEASON_PASS_GUIDE)) {
-        open({.onClose = Callback(this, &UISpeedModePopup::RefreshUI)});
+        open({});
     }
 }
 

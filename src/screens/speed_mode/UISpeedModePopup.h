@@ -32,7 +32,9 @@ public:
 
 protected:
     void OnOpen() override;
-    void OnMaximize() override;
+    /// The uses left today and the way to the pass; the pass is bought in the popups above, and its uses
+    /// count once they have fetched it again.
+    void Redraw() override { RefreshUI(); }
 
 private:
     Ref<Button> _buttonSpeedMode;

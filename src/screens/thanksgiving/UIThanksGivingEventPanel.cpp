@@ -225,6 +225,11 @@ void UIThanksGivingEventPanel::RefreshUI(bool reset) {
     RefreshBingoPage();
 }
 
+void UIThanksGivingEventPanel::Redraw() {
+    SetRemainAttendanceTimeText();
+    RefreshShopUI(false);
+}
+
 void UIThanksGivingEventPanel::RefreshTopBarUI() const {
     UITopBar* bar = UITopBar::Find();
     if (!bar) {
@@ -378,8 +383,7 @@ void UIThanksGivingEventPanel::OnStoreSlotClick(UIStoreViewSlot& slot) {
         UINoticeManager::ShowDefaultNotice(SHOP_CLOSED_TEXT);
         return;
     }
-    if (Ref<UIStoreConfirmPopup> popup =
-            PushPanel<UIStoreConfirmPopup>({}, {.onClose = Callback(this, [this] { RefreshUI(false); })})) {
+    if (Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>()) {
         popup->SetUI(row->Id);
     }
 }

@@ -200,7 +200,24 @@ void UITrainingMissionInfoPanel::Refresh() {
     Reward2ItemListView->SetActive(isReward2);
     RewardItemListView->SetActive(!isReward2);
     ShownList().Refresh(true);
+    ShowPrice();
+    RestartRoutine(remainTimerRoutine, RemainTimer());
+    RestartRoutine(showRoutine, ShowSlots());
+    SoundManager::Instance().PlaySoundEffect(OPEN_SOUND);
+    const StoreInfoData* offer = StoreRow(offerId);
+    const float worth = offer ? offer->WorthValue : 0;
+    _goPercentSticker->SetActive(worth > 0);
+    _textPercent->SetText(Localization::Dev("{0}%", worth));
+}
 
+void UITrainingMissionInfoPanel::Redraw() {
+    if (User().TrainingMissions().GetTrainingMissionRow()) {
+        ShowPrice();
+    }
+}
+
+void UITrainingMissionInfoPanel::ShowPrice() {
+    const int64_t offerId = OfferId();
     const Decimal price = Price();
     CommonUI::SetCostImage(RewardCostImage, GameVariables::GemItemId);
     const StoreInfoData* pack = FindMatchingPack(offerId);
@@ -218,13 +235,6 @@ void UITrainingMissionInfoPanel::Refresh() {
     // Opened without a running offer, the panel has no countdown to show.
     const bool hasTimeLeft = User().TrainingMissions().GetRemainTutorialAddRewardTime() >= 1;
     RemainRewardTimeText->SetActive(hasTimeLeft);
-    RestartRoutine(remainTimerRoutine, RemainTimer());
-    RestartRoutine(showRoutine, ShowSlots());
-    SoundManager::Instance().PlaySoundEffect(OPEN_SOUND);
-    const StoreInfoData* offer = StoreRow(offerId);
-    const float worth = offer ? offer->WorthValue : 0;
-    _goPercentSticker->SetActive(worth > 0);
-    _textPercent->SetText(Localization::Dev("{0}%", worth));
 }
 
 Routine UITrainingMissionInfoPanel::RemainTimer() {
@@ -277,9 +287,7 @@ void UITrainingMissionInfoPanel::OnAddRewardBtnClick() {
         return;
     }
     if (!holdsPrice) {
-        // Back from the store, the panel shows the gems bought there.
-        UICommonPopupManager::ShowRedgemStoreConfirmPopup(
-            Callback(this, &UITrainingMissionInfoPanel::Refresh));
+        UICommonPopupManager::ShowRedgemStoreConfirmPopup();
         return;
     }
     if (!training.CanReceiveTrainingMissionAddReward(offerId)) {

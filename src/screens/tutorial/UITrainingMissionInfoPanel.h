@@ -53,6 +53,9 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The price against the gems held, or the pack that pays it, and whether the offer can still be had;
+    /// the highlights of the rewards run on.
+    void Redraw() override;
 
 private:
     Decimal Price() const;
@@ -67,6 +70,7 @@ private:
     bool IsOnTop() const;
     Routine CloseWhenUncovered();
     static void RefreshShortcuts();
+    void ShowPrice();
 
     Ref<Node> CompletePage;
     Ref<UIReuseScrollView> RewardItemListView;

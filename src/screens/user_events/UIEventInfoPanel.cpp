@@ -34,7 +34,6 @@
 #include "tables/wording/MissionTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -182,13 +181,19 @@ void UIEventInfoPanelSlot::RefreshUI() {
     const bool canTakeAdditional = Events().CanReceiveAdditionalEventReward(eventId);
     GlowLeft->SetActive(canTakeBase);
     GlowRight->SetActive(canTakeAdditional);
-    ShowRewardState(*RewardItemSlot, canTakeBase, Events().IsReceivedEventReward(eventId));
-    ShowRewardState(*AddRewardItemSlot, canTakeAdditional, Events().IsReceivedAdditionalEventReward(eventId));
+    ShowRewardState(*RewardItemSlot, rewardMarked, canTakeBase, Events().IsReceivedEventReward(eventId));
+    ShowRewardState(*AddRewardItemSlot, addRewardMarked, canTakeAdditional,
+                    Events().IsReceivedAdditionalEventReward(eventId));
 }
 
-void UIEventInfoPanelSlot::ShowRewardState(UIItemSlot& slot, bool canTake, bool taken) {
+void UIEventInfoPanelSlot::ShowRewardState(UIItemSlot& slot, bool& shownMarked, bool canTake, bool taken) {
     slot.CoverObj->SetActive(!canTake);
-    slot.SetCheckObj(!canTake && taken, false);
+    // A mark that is shown already is left alone, so that one just put on by a receipt goes on tweening.
+    const bool marked = !canTake && taken;
+    if (marked != shownMarked) {
+        slot.SetCheckObj(marked, false);
+        shownMarked = marked;
+    }
 }
 
 void UIEventInfoPanelSlot::OnReceiveBtnClick() {
@@ -229,6 +234,7 @@ void UIEventInfoPanelSlot::Receive(bool additional) {
     RefreshUI();
     ShowSlotFx();
     slot.SetCheckObj(true, true);
+    (additional ? addRewardMarked : rewardMarked) = true;
     if (onReceiveReward) {
         onReceiveReward(*this);
     }
@@ -275,18 +281,11 @@ void UIEventInfoPanel::OnCreate() {
                                            &UIEventInfoPanel::OnGetItemCount);
 }
 
-void UIEventInfoPanel::OnEnable() {
-    UIManagedPanel::OnEnable();
-    UIEventManager::Register(UIEventType::EVENT_RESET_USER_EVENT, this, &UIEventInfoPanel::OnResetUserEvent);
-}
-
-void UIEventInfoPanel::OnDisable() {
-    UIEventManager::UnregisterAll(this);
-    UIManagedPanel::OnDisable();
-}
-
-void UIEventInfoPanel::OnResetUserEvent() {
-    RefreshUI(false);
+void UIEventInfoPanel::Redraw() {
+    ScrollView->Refresh(false);
+    UpdateRemainTimeText();
+    UpdatePassBtnUI();
+    UpdateReceiveAllBtnUI();
 }
 
 void UIEventInfoPanel::OnOpen() {
@@ -511,7 +510,7 @@ void UIEventInfoPanel::OnAcquireAdditionalRewardBtnClick() {
     }
     const Decimal price = UserEventRules::GetActivateAdditionalEventRewardCost(curEventType);
     if (!Player().Items().CheckItemEnough(GameVariables::GemItemId, price)) {
-        UICommonPopupManager::ShowRedgemStoreConfirmPopup(Callback(this, [this] { RefreshUI(false); }));
+        UICommonPopupManager::ShowRedgemStoreConfirmPopup();
         return;
     }
     if (Events().IsActivatedAdditionalEventReward(curEventType)) {

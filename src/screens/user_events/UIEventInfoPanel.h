@@ -37,11 +37,14 @@ private:
     void OnReceiveAddRewardBtnClick();
     /// Takes the base or the additional reward when it can; else shows what it is.
     void Receive(bool additional);
-    static void ShowRewardState(UIItemSlot& slot, bool canTake, bool taken);
+    static void ShowRewardState(UIItemSlot& slot, bool& shownMarked, bool canTake, bool taken);
     Routine TimerRoutine();
 
     Ref<UIItemSlot> RewardItemSlot;
     Ref<UIItemSlot> AddRewardItemSlot;
+    /// Whether the rewards' marks show, as the slots were last drawn.
+    bool rewardMarked = false;
+    bool addRewardMarked = false;
     Ref<Text> TitleText;
     Ref<Image> GaugeImage;
     Ref<Text> GaugeText;
@@ -72,12 +75,13 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnOpen() override;
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The goals' progress and rewards, the time left and the buttons; the tab, the list's place and a
+    /// receipt's mark in flight stay.
+    void Redraw() override;
 
 private:
     void OnTabBtnClick(int index);
@@ -89,7 +93,6 @@ private:
     int OnGetItemCount() const;
     void OnReceiveReward(UIEventInfoPanelSlot& row);
     void OnShowItemInfoPopup(int64_t itemId, Decimal count);
-    void OnResetUserEvent();
 
     void UpdateTitleText();
     void UpdateRemainTimeText();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
@@ -217,6 +219,24 @@ TEST_F(ServerArenaScreensTest, ThePriceOfTheDaysNthPurchaseRepeatsTheLastPastThe
         EXPECT_EQ(price->amount, c.amount) << c.n;
     }
     EXPECT_FALSE(UIServerArenaSelectPopup::PriceAt({}, {}, 0));
+}
+
+TEST_F(ServerArenaScreensTest, TheOpenPopupFollowsTheTicketsAndTheGemsHeld) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a ticket drops in the fight behind it",
+         [&] { user->Items().AddItemCount(TICKET, Decimal(1), LogSourceType::Arena); }},
+        {"the gems for a paid refresh are spent elsewhere",
+         [&] { user->Items().UseItem(RED_GEM, Decimal(GEMS), LogSourceType::Arena); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(Recommend(3, 0, 0)); }, change.make,
+                              [this] { StepSeconds(ANSWER_SECONDS); });
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/arena/Arena.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/arena/UIArenaPanel.h"
@@ -26,6 +27,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
@@ -360,6 +362,21 @@ TEST_F(UIArenaPanelTest, AJoinRequestTappedTwiceIsSentOnce) {
         StepSeconds(0.5);
     }
     EXPECT_EQ(network->Sent(JOIN_URL).size(), 1U);
+}
+
+TEST_F(UIArenaPanelTest, TheOpenWindowFollowsTheStatusThatTheServerGives) {
+    network->Answer(RANKING_URL, R"({"ranking": []})");
+    AnswerStatus(IN_SEASON, 2, 3);
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Load();
+            return *panel;
+        },
+        [&] {
+            AnswerStatus(IN_SEASON, 1, 3);
+            Await(Player::Arena::AsyncGetArenaStatus());
+        },
+        [this] { StepSeconds(0.5); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/resources/ResourceManager.h"
+#include "core/states/StateChanges.h"
 #include "player/models/arena/Arena.h"
 #include "screens/arena/UIArenaRewardInfoPopup.h"
 #include "screens/items/UIItemSlot.h"
@@ -36,10 +37,14 @@ protected:
         Show(R"(<UIArenaRewardInfoPopup name="rewards"/>)");
     }
 
-    UIArenaRewardInfoPopup& Open(int tier) {
+    static void TakeTier(int tier) {
         vantel::ResponseGetArenaStatus status;
         status.myInfo = vantel::ArenaStatusDto{.tier = tier};
         Player::Arena::LastStatusCache->UpdateStatus(status);
+    }
+
+    UIArenaRewardInfoPopup& Open(int tier) {
+        TakeTier(tier);
         auto& popup = *Node::FindComponent<UIArenaRewardInfoPopup>(Inactive::INCLUDE);
         UIPanelStackManager::Instance().PopPanelAll();
         PushPanel(popup);
@@ -72,6 +77,20 @@ TEST_F(UIArenaRewardInfoPopupTest, TheCurrentTierShowsItsOwnReward) {
         Open(tier);
         EXPECT_EQ(ShownSlots(&Shown("currentTier")), shown) << "tier " << tier;
     }
+}
+
+TEST_F(UIArenaRewardInfoPopupTest, TheOpenPopupFollowsTheTierThatTheServerGives) {
+    const auto open = []() -> UIManagedPanel& {
+        auto& popup = *Node::FindComponent<UIArenaRewardInfoPopup>(Inactive::INCLUDE);
+        PushPanel(popup);
+        return popup;
+    };
+    TakeTier(1);
+    ExpectFollowsTheState(open, [] {
+        TakeTier(2);
+        // As reading the server's answer that brings it does.
+        StateChanges::Note();
+    });
 }
 
 }  // namespace

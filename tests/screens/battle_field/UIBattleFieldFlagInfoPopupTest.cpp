@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
@@ -349,6 +350,20 @@ TEST_F(UIBattleFieldFlagInfoPopupTest, ARestOfMoreThanAnHourShowsItsHours) {
     SetStatus(R"({"attackerStatus": )" + attacker + "}");
     OpenFlag(OTHER_TROOP, Defender(8), FIRE, R"(, "attackerStatus": )" + attacker);
     EXPECT_TRUE(TextOf("_textRestRemainTIme").starts_with("01:0")) << TextOf("_textRestRemainTIme");
+}
+
+TEST_F(UIBattleFieldFlagInfoPopupTest, TheOwnStateFollowsTheStatusThatTheServerGives) {
+    OpenFlag(OTHER_TROOP, Defender(8));
+    ASSERT_NE(TextOf("_textDefenseText"), "Defending the flag of Water");
+
+    SetStatus(R"({"defenderStatus": {"region": 1, "birthTime": ")" + std::string(PAST) +
+              R"(", "defenderDebuffCount": 2}})");
+    // As reading the server's answer that brings it does.
+    StateChanges::Note();
+    Step();
+
+    EXPECT_EQ(TextOf("_textDefenseText"), "Defending the flag of Water");
+    EXPECT_EQ(TextOf("_textDefenseDebuffCount"), "2");
 }
 
 }  // namespace

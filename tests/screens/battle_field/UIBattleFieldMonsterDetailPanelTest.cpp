@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "core/states/StateChanges.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Templates.h"
 #include "player/models/battle_field/BattleField.h"
-#include "player/models/battle_pass/BattlePass.h"
 #include "screens/battle_field/UIBattleFieldMonsterDetailPanel.h"
 #include "tests/support/PanelSessionTest.h"
 
@@ -85,6 +85,17 @@ TEST_F(UIBattleFieldMonsterDetailPanelTest, AMonsterAboutToLeaveCountsDownAndThe
     EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy()) << "gone from the map, its detail closes";
 }
 
+TEST_F(UIBattleFieldMonsterDetailPanelTest,
+       AMonsterThatStopsBeingFightableWhileShownCountsDownAsIfOpenedThen) {
+    Open(Monster(75.5));
+    ASSERT_EQ(TextOf("_textExistTime").find("Leaving"), std::string::npos);
+    StepSeconds(20);
+    EXPECT_EQ(TextOf("_textRemainTime"), "This monster is about to leave. It can no longer be challenged.");
+    EXPECT_EQ(TextOf("_textExistTime"), "Leaving in 00:55");
+    StepSeconds(57);
+    EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy()) << "gone from the map, its detail closes";
+}
+
 TEST_F(UIBattleFieldMonsterDetailPanelTest, APastFightShowsNoEntryAndOnceGoneReadsAsGone) {
     Open(Monster(-5), true);
     EXPECT_FALSE(IsShown("enterRow"));
@@ -103,16 +114,16 @@ TEST_F(UIBattleFieldMonsterDetailPanelTest, APassTakenWhileTheDetailIsShownCount
     setEntries(0);
     Open(Monster(3600));
     EXPECT_EQ(TextOf("_textTryCount"), "Entries left: 0");
-    // The pass reloads the day's status before it tells the screens.
+    // The pass reloads the day's status, whose answer counts as a change.
     setEntries(2);
-    Player::BattlePass::OnChange->Emit();
+    StateChanges::Note();
     Step();
     EXPECT_EQ(TextOf("_textTryCount"), "Entries left: 2");
 
     Popup().Close();
     Step();
     setEntries(1);
-    Player::BattlePass::OnChange->Emit();
+    StateChanges::Note();
     Step();
     EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy()) << "a closed detail stays closed";
 }

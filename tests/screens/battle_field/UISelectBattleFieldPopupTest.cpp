@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/texts/Localization.h"
 #include "engine/widgets/Button.h"
+#include "player/models/battle_field/BattleField.h"
 #include "screens/battle_field/UIBattleFieldPanel.h"
 #include "screens/battle_field/UIBattleFieldRecordListPopup.h"
 #include "screens/battle_field/UISelectBattleFieldPopup.h"
@@ -75,6 +78,23 @@ TEST_F(UISelectBattleFieldPopupTest, EnteringTheBattleFieldLeavesTheSelectionFor
     Tap("_viewBattleFieldEnterSlot/_buttonEnter");
     StepSeconds(1);
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
+TEST_F(UISelectBattleFieldPopupTest, TheOpenSelectionFollowsTheStatusThatTheServerGives) {
+    std::string status = STATUS;
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            network->Answer(STATUS_URL, status);
+            Popup().Open();
+            StepSeconds(0.5);
+            return Popup();
+        },
+        [&] {
+            status = R"({"userStatus": {"dailyMaxPlayableCount": 3, "dailyPlayableCount": 1,
+                "dailyPlayableSeconds": 3725}, "nextResetTime": "2099-01-01T00:00:00Z"})";
+            network->Answer(STATUS_URL, status);
+            Await(Player::BattleField::AsyncGetBattleFieldStatus());
+        });
 }
 
 }  // namespace

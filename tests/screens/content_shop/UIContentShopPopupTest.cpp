@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/content_shop/UIContentShopPopup.h"
 #include "screens/items/UIItemSlot.h"
@@ -99,6 +100,20 @@ TEST_F(UIContentShopPopupScreenTest,
     Popup().Open(ARENA_SHOP_TEXT, vantel::ShopType::Arena, static_cast<int>(LogSourceType::Arena), {});
     Step();
     VisitTheGemStore(bar);
+}
+
+TEST_F(UIContentShopPopupScreenTest, TheOpenShopFollowsThePlayersLevel) {
+    constexpr int LEVEL_OF_THE_CRATE = 30;
+    network->Answer("/product?", R"({"purchasableProducts": [{"id": 9004, "costKey": 20159,
+        "costValue": 400, "isService": true, "purchaseResetType": 2, "maxPurchaseCount": 1, "minLevel": 30,
+        "mailBundleId": 35, "shopType": 0, "nameLmk": 940024, "mailBundles": []}]})");
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Popup().Open(ARENA_SHOP_TEXT, vantel::ShopType::Arena, static_cast<int>(LogSourceType::Arena),
+                         {});
+            return Popup();
+        },
+        [&] { user->Character().SetUserLevel(LEVEL_OF_THE_CRATE); });
 }
 
 }  // namespace

@@ -799,5 +799,34 @@ TEST_F(CovenantScreensTest, ACallForHelpThatTheChatRefusesIsNotToldAsSentAndMayB
     EXPECT_FALSE(help.ActiveInHierarchy());
 }
 
+TEST_F(CovenantScreensTest, TheRewardsRedDotFollowsAReceiptElsewhere) {
+    network->Answer(MINE, Covenant(NO_HOST, "", 720));
+    OpenPanel();
+    ASSERT_TRUE(IsShown("actions/_buttonReward/dot"));
+
+    network->Answer(MINE, Covenant(NO_HOST, "", 0));
+    Await(Covenants().AsyncGetCovenant());
+    Step();
+
+    EXPECT_FALSE(IsShown("actions/_buttonReward/dot"));
+}
+
+TEST_F(CovenantScreensTest, TheRewardPreviewFollowsTheCovenantThatTheServerGives) {
+    using Reward = UICovenantofBloodRewardPopup;
+    const auto serve = [this](int bestStage) {
+        network->Answer(MINE, Covenant(NO_HOST, Unit(20, 500), 0, 5, FromNow(-3600), bestStage));
+    };
+    serve(1000);
+    OpenPanel();
+    Click(Below("actions/_buttonReward"));
+    ASSERT_EQ(In<Reward>("_textAmounPerMinute")->GetComponent<Text>()->GetText(), "1.500");
+
+    serve(2000);
+    Await(Covenants().AsyncGetCovenant());
+    Step();
+
+    EXPECT_EQ(In<Reward>("_textAmounPerMinute")->GetComponent<Text>()->GetText(), "2.500");
+}
+
 }  // namespace
 }  // namespace ember

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/equipment/EquipmentRules.h"
@@ -74,6 +77,14 @@ protected:
         for (const ManufactureRules::Material& m : ManufactureRules::GetManufactureMaterials(id)) {
             if (m.itemId != 0 && !player->Equipment().IsEquipmentItemType(m.itemId)) {
                 player->Items().SetItem(m.itemId, Decimal(m.count * copies));
+            }
+        }
+    }
+
+    void DropMaterialsOfACopy(int64_t id) {
+        for (const ManufactureRules::Material& m : ManufactureRules::GetManufactureMaterials(id)) {
+            if (m.itemId != 0) {
+                player->Items().AddItemCount(m.itemId, Decimal(m.count), LogSourceType::item_use);
             }
         }
     }
@@ -245,6 +256,42 @@ TEST_F(UICraftAllPopupTest, ARunThatCanMakeNothingOfThePlanSaysSo) {
     EXPECT_TRUE(IsTextShown("Your materials make nothing yet."));
     EXPECT_FALSE(IsTextShown("Everything was made."));
     EXPECT_TRUE(popup.CreateList().empty());
+}
+
+TEST_F(UICraftAllPopupTest, TheOpenPlanFollowsTheMaterialsWhateverChangesThem) {
+    const int64_t piece = GiveMaterialsOfOnePiece(COPIES);
+    ASSERT_NE(piece, 0);
+    const ManufactureRules::Material ore = ManufactureRules::GetManufactureMaterials(piece)[0];
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"the materials for another copy drop in the fight behind it", [&] { DropMaterialsOfACopy(piece); }},
+        {"the ore is spent elsewhere",
+         [&] { player->Items().UseItem(ore.itemId, Decimal(ore.count), LogSourceType::item_use); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return Open(); }, change.make);
+    }
+}
+
+TEST_F(UICraftAllPopupTest, TheChosenFilterAndTargetOutlastAChange) {
+    const int64_t piece = GiveMaterialsOfOnePiece(COPIES);
+    UICraftAllPopup& popup = Open();
+    popup.OnMaterialsToggleBtnClick();
+    popup.OnSelectViewBtnClick(0);
+
+    DropMaterialsOfACopy(piece);
+    Step();
+
+    EXPECT_TRUE(Shown("MaterialsCheckObj").ActiveSelf());
+    EXPECT_EQ(FindShown("UnobtainedCheckObj"), nullptr);
+    EXPECT_EQ(popup.TargetUpgradeValue(), 0);
+    EXPECT_EQ(popup.TotalUpgradeStone(), Decimal());
+    ASSERT_EQ(popup.CreateList().size(), 1u);
+    EXPECT_EQ(popup.CreateList()[0].second, COPIES + 1);
 }
 
 }  // namespace

@@ -158,5 +158,26 @@ TEST_F(UICraftingItemExchangePopupTest, AnEmptyOfferPaysNothingAndSaysNoPieceWas
     EXPECT_TRUE(IsTextShown("No piece was put up."));
 }
 
+TEST_F(UICraftingItemExchangePopupTest, TheOfferFollowsThePiecesThatAreStillHeld) {
+    const int64_t kept = Own();
+    const int64_t removed = Own();
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return Open({kept, removed}); },
+                          [&] { player->Equipment().RemoveEquipment(removed, LogSourceType::equipment); });
+}
+
+TEST_F(UICraftingItemExchangePopupTest, GoldThatDropsWhileItIsOpenPaysForTheCrafting) {
+    const int64_t piece = Own();
+    UICraftingItemExchangePopup& popup = Open({piece});
+    ASSERT_GT(popup.GoldValue(), Decimal());
+    Tap("craftAutoBtn");
+    ASSERT_FALSE(popup.IsCountingDown());
+
+    player->Items().AddItemCount(GOLD, popup.GoldValue(), LogSourceType::item_use);
+    Step();
+    Tap("craftAutoBtn");
+
+    EXPECT_TRUE(popup.IsCountingDown());
+}
+
 }  // namespace
 }  // namespace ember

@@ -155,6 +155,17 @@ TEST_F(GuildRaidRewardPopupTest, EachKindShowsWhatWaitsAndTheGuildsCountOfTheDay
     EXPECT_TRUE(network->Sent(RECEIVE_URL).empty());
 }
 
+TEST_F(GuildRaidRewardPopupTest, TheOpenPopupFollowsTheBoxesThatTheServerGives) {
+    Open(R"({"receivableRaidRewards":[{"rewardId":101,"count":3}]})");
+    ASSERT_EQ(TextOf("_viewNormalGuildRaidRewardBoxSlot/_textAmount"), "3 to open");
+
+    network->Answer(REWARD_URL, R"({"receivableRaidRewards":[{"rewardId":101,"count":5}]})");
+    Await(Guild().AsyncGetRaidReward(3));
+    Step();
+
+    EXPECT_EQ(TextOf("_viewNormalGuildRaidRewardBoxSlot/_textAmount"), "5 to open");
+}
+
 TEST_F(GuildRaidRewardPopupTest, HeapsOfBoxesAreGrouped) {
     network->Answer(MY_GUILD_URL, R"({"info":{"id":3,"guildUuid":"g"},"remainRaidTryCount":2,
         "nextRaidCountResetTime":"2999-01-01T00:00:00Z",
@@ -443,6 +454,31 @@ TEST_F(GuildDonationPopupTest, ATickedQuestionIsSilencedForThatCurrencyAlone) {
     EXPECT_TRUE(network->Sent(DONATE_URL).empty()) << "short of gems";
     EXPECT_FALSE(user->Flags().GetNeedGuildDonationConfirmPopUp(BLUE_GEM)) << "silenced all the same";
     EXPECT_TRUE(user->Flags().GetNeedGuildDonationConfirmPopUp(102)) << "red gems still ask";
+}
+
+TEST_F(GuildDonationPopupTest, TheOpenPopupFollowsTheGuildsDonationsAndTheBatchSwitch) {
+    PopPanel();
+    std::string madeFirstBlueGemStep = DONATING_GUILD;
+    madeFirstBlueGemStep.replace(madeFirstBlueGemStep.find(R"("rewardValues":[10]})"),
+                                 std::string_view(R"("rewardValues":[10]})").size(),
+                                 R"("rewardValues":[10],"hasDonated":true})");
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"the server answers that a step was made elsewhere",
+         [&] {
+             network->Answer("/guild/7/", madeFirstBlueGemStep);
+             Await(QXVantelManager::Instance().Of<GuildCalls>().AsyncGetMyGuildInfo());
+         }},
+        {"the batch is switched off elsewhere", [&] { user->Flags().SetIsGuildDonationBluegemBatch(false); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIGuildDonationPopup>(); },
+                              change.make);
+    }
 }
 
 }  // namespace

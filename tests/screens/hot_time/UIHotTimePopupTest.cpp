@@ -16,6 +16,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -168,6 +169,20 @@ TEST_F(UIHotTimeIconTest, TheDotWaitsForTheDaysFirstLookWhileAStartIsLeft) {
     }
     Popup().SetActiveIcon(false, false);
     EXPECT_FALSE(Shows("button"));
+}
+
+// Its countdowns tick as time goes, so it is read by what the status changes rather than whole.
+TEST_F(UIHotTimePopupTest, TheOpenPopupFollowsTheStatusThatTheServerGives) {
+    Open(StatusJson(1, 3, false));
+    ASSERT_EQ(TextOf("_textCount"), "2/3");
+    ASSERT_EQ(UITest::LookOf(Popup().ButtonReceive().GetNode()).find("button_off"), std::string::npos);
+
+    network->Answer(STATUS_URL, StatusJson(3, 3, false));
+    Await(HotTime::GetHotTimeStatusAsync());
+    Step();
+
+    EXPECT_EQ(TextOf("_textCount"), "0/3");
+    EXPECT_NE(UITest::LookOf(Popup().ButtonReceive().GetNode()).find("button_off"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "core/input/InputManager.h"
 #include "engine/scene/Node.h"
@@ -153,6 +155,42 @@ TEST_F(UISelectBeastDemonInventoryPopupTest, AnOpeningSpendsTheCagesOnceAndShows
     EXPECT_EQ(callbacks, 1);
     EXPECT_FALSE(InputManager::IsLocked());
     EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UISelectBeastDemonInventoryPopupTest, TheOpenPopupFollowsTheCagesHeld) {
+    user.Items().AddItemCount(CAGE, Decimal(3), LogSourceType::none);
+    popup = UIManagedPanel::Get<UISelectBeastDemonInventoryPopup>();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a cage drops in the fight behind it",
+         [&] { user.Items().AddItemCount(CAGE, Decimal(1), LogSourceType::none); }},
+        {"a cage is spent elsewhere", [&] { user.Items().UseItem(CAGE, Decimal(1), LogSourceType::none); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                popup->Open(CAGE, nullptr);
+                return *popup;
+            },
+            change.make, [this] { StepSeconds(0.3); });
+    }
+}
+
+TEST_F(UISelectBeastDemonInventoryPopupTest, TheChosenBeastDemonAndAmountOutlastADrop) {
+    UISelectBeastDemonInventoryPopup& box = OpenHolding(5);
+    TapFirstRow();
+    Tap("decreaseButton");
+
+    user.Items().AddItemCount(CAGE, Decimal(2), LogSourceType::none);
+    StepSeconds(0.3);
+
+    EXPECT_EQ(box.MaxQuantity(), 7);
+    EXPECT_EQ(box.SelectedIndex(), 0);
+    EXPECT_TRUE(UITest::IsTextShown("Amount: 4"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/states/StateChanges.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
@@ -8,7 +9,9 @@
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/preset/Preset.h"
 #include "player/models/preset/PresetCache.h"
+#include "player/models/soul/Soul.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/skills/SkillRules.h"
 #include "screens/presets/PresetObjectRows.h"
 #include "screens/presets/UIChangePresetNamePopup.h"
 #include "screens/presets/UIPresetPopup.h"
@@ -19,6 +22,7 @@
 #include "screens/soul/DemonPowerCard.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/wording/NameTexts.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -195,6 +199,38 @@ TEST_F(PresetSettingScreensTest, AReleasePicksOnlyTheCopyAndTheSaveSendsTheWhole
     EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
 }
 
+TEST_F(PresetSettingScreensTest, AMemberPickedButNotSavedOutlastsAChange) {
+    const Ref<UIPresetSettingDetailPopup> popup = UIManagedPanel::Get<UIPresetSettingDetailPopup>();
+    popup->Open(PresetSettingType::Soul, Demon(0));
+    Step();
+    Node::FindComponents<ViewSoulSlot>().front()->OnClickDetail();
+    Step();
+    ASSERT_TRUE(Shown(*popup, "_goSoulEmpty"));
+
+    // As reading a server's answer does.
+    StateChanges::Note();
+    Step();
+
+    EXPECT_TRUE(Shown(*popup, "_goSoulEmpty"));
+    EXPECT_EQ(Demon(0)->SoulId(), 0) << "nothing is saved before the save";
+}
+
+TEST_F(PresetSettingScreensTest, TheOpenPickerListsASoulThatTheCharacterGainsMeanwhile) {
+    Player::Soul::Init({}, {});
+    ExpectFollowsTheState(
+        *this,
+        [&]() -> UIManagedPanel& {
+            const Ref<UIPresetSettingDetailPopup> popup = UIManagedPanel::Get<UIPresetSettingDetailPopup>();
+            popup->Open(PresetSettingType::Soul, Demon(1));
+            return *popup;
+        },
+        [&] {
+            Player::Soul::UpdateSoulList(
+                Json::Parse<ResponseGetSoulList>(R"({"souls":[{"soulId":2,"count":1}]})"));
+            StateChanges::Note();
+        });
+}
+
 TEST_F(PresetSettingScreensTest, ARefusedSaveKeepsTheLiveSettingAndClosesThePopup) {
     const Ref<UIPresetSettingDetailPopup> popup = UIManagedPanel::Get<UIPresetSettingDetailPopup>();
     popup->Open(PresetSettingType::Soul, Demon(0));
@@ -246,6 +282,20 @@ TEST_F(PresetSettingScreensTest, APresetWithoutALookShowsTheCharactersOwn) {
     EXPECT_TRUE(UITest::IsTextShown(CommonUI::GetPromotionName(PromotionType::RED2)));
 }
 
+TEST_F(PresetSettingScreensTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterTheCharacterChangesItsLook) {
+    ExpectFollowsTheState(
+        *this,
+        [&]() -> UIManagedPanel& {
+            const Ref<UIPresetPopup> popup = UIManagedPanel::Get<UIPresetPopup>();
+            popup->Open(nullptr);
+            return *popup;
+        },
+        [&] {
+            user.Records().userStatInfo.AppearanceType = static_cast<int>(PromotionType::RED2);
+            StateChanges::Note();
+        });
+}
+
 TEST_F(PresetSettingScreensTest, APresetAboveTheLevelCannotBeChosenAndAnotherIsUsedOnceTheServerAgrees) {
     const Ref<UIPresetPopup> popup = UIManagedPanel::Get<UIPresetPopup>();
     popup->Open(nullptr);
@@ -274,6 +324,18 @@ TEST_F(PresetSettingScreensTest, APresetAboveTheLevelCannotBeChosenAndAnotherIsU
     EXPECT_EQ(LastNotice(), "The preset is now in use.");
     EXPECT_TRUE(UITest::IsTextShown("In Use"));
     EXPECT_FALSE(change.Interactable());
+}
+
+TEST_F(PresetSettingScreensTest, TheOpenPresetFollowsTheSkillsEquippedElsewhere) {
+    constexpr int64_t SKILL = 11;
+    user.Skills().AddSkill(SKILL);
+    const Ref<UIPresetPopup> popup = UIManagedPanel::Get<UIPresetPopup>();
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            popup->Open(nullptr);
+            return *popup;
+        },
+        [&] { user.Skills().EquipSkill(SKILL, 0); }, [this] { Step(); });
 }
 
 }  // namespace

@@ -134,6 +134,18 @@ TEST_F(RuneInheritanceScreensTest, OnlyFreeFullyUpgradedRunesServeAsMaterialAtHa
     EXPECT_EQ(chosen, material);
 }
 
+TEST_F(RuneInheritanceScreensTest, TheOpenMaterialsFollowARuneThatDrops) {
+    const int64_t target = Own(INHERIT_GRADE, FULL_UPGRADE);
+    Own(INHERIT_GRADE, FULL_UPGRADE);
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Ref<UIInheritRuneSelectPopup> select = PushPanel<UIInheritRuneSelectPopup>();
+            select->SetUI(target, nullptr);
+            return *select;
+        },
+        [&] { Own(INHERIT_GRADE, FULL_UPGRADE); });
+}
+
 TEST_F(RuneInheritanceScreensTest, UndoingAnInheritanceRefundsItsShareAndMovesTheLaterOnesUp) {
     const int64_t dbKey = OwnInherited(3);
     Ref<UIRemoveInheritRuneStatPopup> popup = PushPanel<UIRemoveInheritRuneStatPopup>();
@@ -304,6 +316,36 @@ TEST_F(RuneInheritanceScreensTest, TheFlashesOfAnInheritanceResultPass) {
     StepSeconds(3);
     EXPECT_EQ(ShownFlashes(result->GetNode()), 0);
     EXPECT_TRUE(result->ActiveInHierarchy());
+}
+
+TEST_F(RuneInheritanceScreensTest, TheBulkListFollowsTheRunesHeldAndKeepsTheChosenOnes) {
+    const auto open = [&]() -> UIManagedPanel& {
+        OpenBulkRuneUpgrade(nullptr);
+        return *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+    };
+    const int64_t first = Own(1, 0);
+    ExpectFollowsTheState(open, [&] { Own(1, 0); });
+
+    auto& popup = static_cast<UIBulkUpgradeRunePopup&>(open());
+    popup.Select(first);
+    Own(1, 0);
+    Step();
+    EXPECT_EQ(popup.SortedDBKeyList().size(), 3u);
+    EXPECT_EQ(popup.SelectedDBKeyList(), std::vector<int64_t>{first});
+}
+
+TEST_F(RuneInheritanceScreensTest, TheBulkRuneWindowFollowsTheListAsRunesComeIn) {
+    const int64_t first = Own(1, 0);
+    OpenBulkRuneUpgrade(nullptr);
+    const Ref<UIBulkUpgradeRunePopup> bulk = UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+    Step();
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            const Ref<UIBulkUpgradeRuneSelectionPopup> window = PushPanel<UIBulkUpgradeRuneSelectionPopup>();
+            window->SetUI(first, bulk);
+            return *window;
+        },
+        [&] { Own(1, 0); });
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -179,6 +180,23 @@ TEST_F(UIAccessoryLimitBreakPopupTest, ABreakLevelOutsideTheTableReadsItsNearest
     const auto& rows = shared->accessoryLimitBreakData.Rows();
     EXPECT_EQ(UIAccessoryLimitBreakPopup::RowOf(-1), &rows.front());
     EXPECT_EQ(UIAccessoryLimitBreakPopup::RowOf(99), &rows.back());
+}
+
+TEST_F(UIAccessoryLimitBreakPopupTest, TheOpenPopupFollowsTheMaterialsHeld) {
+    GiveTries(1);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a stone drops in the fight behind it",
+         [&] { player->Items().AddItemCount(STONE, 1, LogSourceType::item_use); }},
+        {"the gold is spent elsewhere", [&] { player->Items().UseItem(GOLD, 1, LogSourceType::item_use); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(); }, change.make);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/base/Random.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/RuneRecords.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/runes/RuneDrawRules.h"
 #include "player/rules/runes/RuneEquipmentRules.h"
@@ -146,6 +149,42 @@ TEST_F(UIRuneInfoPanelTest, ComposingAllEndsWhenNoRuneOfTheGradeAboveExists) {
 
 namespace ember {
 namespace {
+
+// A rune that drops shows a red dot, which closing the window puts out: the drop is held in the next test.
+TEST_F(UIRuneInfoPanelTest, TheOpenWindowFollowsTheWornRunesAndTheLevel) {
+    player->Runes().AddRune(RuneOf(RuneType::EAR_RING, 1), 0);
+    const int64_t held = player->RuneEquipment().GetUserRuneList(RuneType::EAR_RING).front()->DBKey;
+    player->RuneEquipment().ShowOffRuneReddotAll();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a rune is worn elsewhere", [&] { player->RuneEquipment().EquipRune(held); }},
+        {"the level that upgrading all needs is reached",
+         [&] { player->Character().SetUserLevel(GameVariables::OpenUpgradeAllRuneLevel); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return *PushPanel<UIRuneInfoPanel>(); },
+                              change.make);
+    }
+}
+
+TEST_F(UIRuneInfoPanelTest, ARuneThatDropsJoinsTheChosenTabsList) {
+    player->Runes().AddRune(RuneOf(RuneType::RING, 1), 0);
+    Ref<UIRuneInfoPanel> panel = PushPanel<UIRuneInfoPanel>();
+    panel->OnTabBtnClick(static_cast<int>(RuneType::RING));
+    Step();
+
+    player->Runes().AddRune(RuneOf(RuneType::RING, 2), 0);
+    Step();
+
+    EXPECT_EQ(panel->SortedRuneList().size(), 2u);
+    for (const UserRuneInfo& rune : panel->SortedRuneList()) {
+        EXPECT_EQ(TableManager::RuneInfoTable().TryGetValue(rune.RuneId)->RuneType, RuneType::RING);
+    }
+}
 
 class UIRuneComposePageTest : public UIRuneInfoPanelTest {
 protected:

@@ -245,5 +245,16 @@ TEST_F(UISiegeInfoPanelTest, TheTopBarStandsOverThePanelWhileItIsOpen) {
     EXPECT_FALSE(body.ActiveSelf());
 }
 
+TEST_F(UISiegeInfoPanelTest, TheOpenPanelFollowsAProductionStartedElsewhere) {
+    Open();
+    Step();
+    ASSERT_EQ(WordsOf("amount", &Shown("gold")), "0");
+
+    user->Sieges().StartProduceSiegeReward(HALF_HOURLY);
+    Step();
+
+    EXPECT_EQ(WordsOf("amount", &Shown("gold")), "10");
+}
+
 }  // namespace
 }  // namespace ember

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Unicode.h"
@@ -14,6 +17,7 @@
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "player/rules/store/StoreRules.h"
 #include "screens/common_popups/UICommonInputPopup.h"
 #include "screens/skill_stones/UISkillStoneInfoPopup.h"
 #include "screens/skill_stones/UISkillStoneListPopup.h"
@@ -22,6 +26,7 @@
 #include "screens/skill_stones/UISkillStonePanelComposePage.h"
 #include "screens/skill_stones/UISkillStonePresetPopup.h"
 #include "screens/skill_stones/UISkillStoneSlot.h"
+#include "screens/store/UIStoreViewSlot.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -305,6 +310,91 @@ TEST_F(UISkillStonePanelTest, TheFilterCannotBeLeftEmpty) {
 
     EXPECT_TRUE(UIManagedPanel::Get<UISkillStoneOptionPopup>()->ActiveInHierarchy());
     EXPECT_TRUE(IsTextShown("Tick at least one effect."));
+}
+
+TEST_F(UISkillStonePanelTest, TheOpenPanelFollowsTheStonesTheTopazAndTheFilter) {
+    const int64_t held = Give(StoneOf(2, 1));
+    player->Items().AddItemCount(TOPAZ, TOPAZ_PRICE, LogSourceType::none);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a stone drops in the fight behind it", [&] { Give(StoneOf(3, 2)); }},
+        {"a stone is given up elsewhere", [&] { player->SkillStones().RemoveSkillStone(held); }},
+        {"the topaz is spent elsewhere", [&] { player->Items().UseItem(TOPAZ, 1, LogSourceType::none); }},
+        {"the filter lets nothing through",
+         [&] { CommonGame::SaveSkillStoneOptionList(GameVariables::SkillStonePanelOptionIndex, {}); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return Open(); }, change.make);
+    }
+}
+
+TEST_F(UISkillStonePanelTest, TheChosenTabOutlastsAChange) {
+    const int64_t held = Give(StoneOf(1, 1));
+    const SkillStoneType kind = TableManager::SkillStoneInfoTable().GetValue(StoneOf(1, 1))->StoneType;
+    UISkillStonePanel& panel = Open();
+    panel.OnTabBtnClick(static_cast<int>(kind));
+    Step();
+
+    Give(StoneOf(1, 1));
+    Step();
+
+    EXPECT_EQ(panel.CurStoneType, kind);
+    EXPECT_EQ(panel.SortedStoneDBKeyList().size(), 2u);
+    EXPECT_EQ(panel.SortedStoneDBKeyList().front(), held);
+}
+
+TEST_F(UISkillStonePanelTest, TheOpenPopupsFollowTheStonesAndThePresets) {
+    player->Skills().AddSkill(FIRST_SKILL);
+    const int64_t stone = Give(StoneOf(2, 1));
+    struct Case {
+        const char* what;
+        std::function<UIManagedPanel&()> open;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a stone's details, as it is locked elsewhere",
+         [&]() -> UIManagedPanel& {
+             Ref<UISkillStoneInfoPopup> popup = PushPanel<UISkillStoneInfoPopup>();
+             popup->SetUI(stone, false, nullptr);
+             return *popup;
+         },
+         [&] {
+             player->SkillStones().SetSkillStoneLock(stone, !player->SkillStones().IsSkillStoneLocked(stone));
+         }},
+        {"a skill's stones, as one drops in the fight behind them",
+         [&]() -> UIManagedPanel& {
+             Ref<UISkillStoneListPopup> popup = PushPanel<UISkillStoneListPopup>();
+             popup->SetUI(FIRST_SKILL);
+             return *popup;
+         },
+         [&] { Give(StoneOf(3, 2)); }},
+        {"the presets, as one is saved elsewhere",
+         [&]() -> UIManagedPanel& { return *PushPanel<UISkillStonePresetPopup>(); },
+         [&] { player->SkillStonePresets().SaveSkillStonePreset(3, "Preset 3"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectFollowsTheState(c.open, c.change);
+    }
+}
+
+TEST_F(UISkillStonePanelTest, TheOpenStoreFollowsWhatIsBoughtElsewhere) {
+    const auto open = [&]() -> UIManagedPanel& {
+        Ref<UISkillStoneStorePopup> store = PushPanel<UISkillStoneStorePopup>();
+        store->SetUI();
+        return *store;
+    };
+    open();
+    Step();
+    const std::vector<UIStoreViewSlot*> goods = Node::FindComponents<UIStoreViewSlot>();
+    ASSERT_FALSE(goods.empty());
+    const int64_t first = goods.front()->StoreId;
+    PopPanel();
+    ExpectFollowsTheState(open, [&] { player->Store().BuyStoreItem(first, 1); });
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/save/SecuredPrefs.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/skills/SkillRules.h"
@@ -45,6 +47,27 @@ TEST_F(UISkillListPopupTest, WithoutSkillsTheListSaysSo) {
     PushPanel<UISkillListPopup>()->SetUI(1, {});
     Step();
     Shown("EmptyText");
+}
+
+TEST_F(UISkillListPopupTest, TheOpenListShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a skill is learnt from a book that dropped", [&] { user.Skills().AddSkill(SLASH); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        user.Skills().AddSkill(CLEAVE);
+        ExpectFollowsTheState(
+            []() -> UIManagedPanel& {
+                Ref<UISkillListPopup> popup = PushPanel<UISkillListPopup>();
+                popup->SetUI(1, {});
+                return *popup;
+            },
+            change.make);
+    }
 }
 
 }  // namespace

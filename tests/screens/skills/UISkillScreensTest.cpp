@@ -30,6 +30,7 @@
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 namespace {
@@ -171,7 +172,6 @@ TEST_F(UISkillScreensTest, TheUpgradeButtonsFollowTheGoldThatTheFightDrops) {
     ASSERT_EQ(looks(), std::pair(false, false));
 
     user.Items().SetItem(GOLD, cost);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
     Step();
     EXPECT_EQ(looks(), std::pair(true, true));
 }
@@ -338,6 +338,38 @@ TEST_F(UISkillScreensTest, TheAwakeningButtonAsksForTheLevelThatItNeeds) {
             << level;
         EXPECT_EQ(WordsOf("ArousalStatText", &popup->GetNode()), "Awakening 1");
     }
+}
+
+TEST_F(UISkillScreensTest, TheViewEqualsItselfShownAfreshAfterADropASpendAndACopy) {
+    user.Skills().AddSkill(SLASH);
+    for (int i = 0; i < SkillRules::GetSkillUpgradeCount(SLASH, 1); ++i) {
+        user.Skills().AddSkill(SLASH);
+    }
+    const Decimal cost = SkillRules::GetSkillUpgradeCost(SLASH, 1);
+    user.Items().SetItem(GOLD, cost - 1);
+    Ref<UISkillView> view = Show("<UISkillView/>")->GetComponent<UISkillView>();
+    const auto show = [&]() -> UIStateFollower& {
+        view->Show();
+        view->OnTabBtnClick(static_cast<int>(UISkillView::TabType::ATTACK));
+        return *view;
+    };
+    const std::function<void()> changes[] = {
+        [&] { user.Items().AddItemCount(GOLD, 1, LogSourceType::none); },
+        [&] { user.Items().UseItem(GOLD, 1, LogSourceType::none); },
+        [&] { user.Skills().AddSkill(CLEAVE); },
+    };
+    for (const std::function<void()>& change : changes) {
+        ExpectViewFollowsTheState(show, change);
+    }
+}
+
+TEST_F(UISkillScreensTest, TheViewsTabOutlastsADrop) {
+    Ref<UISkillView> view = Show("<UISkillView/>")->GetComponent<UISkillView>();
+    view->Show();
+    view->OnTabBtnClick(static_cast<int>(UISkillView::TabType::BUFF));
+    user.Items().AddItemCount(GOLD, 1, LogSourceType::none);
+    Step();
+    EXPECT_EQ(ShownIds(*view), std::vector<int64_t>{RAGE});
 }
 
 }  // namespace

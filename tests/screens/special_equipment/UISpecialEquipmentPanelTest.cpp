@@ -38,6 +38,15 @@ protected:
 
     SpecialEquipmentRules& Rules() { return user.SpecialEquipment(); }
 
+    /// Pays for one upgrade of the piece and makes it, as its own popup would.
+    void UpgradeElsewhere(int64_t id) {
+        user.Items().SetItem(ANVIL, Rules().GetSpecialEquipmentUpgradeMaterialCount(id));
+        user.Items().SetItem(GOLD, Rules().GetSpecialEquipmentUpgradeCostValue(id));
+        bool isSuccess = false;
+        CanUpgradeSpecialEquipmentErrorType error{};
+        Rules().UpgradeSpecialEquipment(id, isSuccess, error);
+    }
+
     UserInfoManager& user = *Make<UserInfoManager>();
 };
 
@@ -110,6 +119,24 @@ TEST_F(UISpecialEquipmentPanelTest, APieceAtTenIsEnchantedInsteadOfUpgraded) {
 
     Shown("EnchantBtn");
     EXPECT_THROW(Shown("UpgradeBtn"), std::exception);
+}
+
+TEST_F(UISpecialEquipmentPanelTest, TheOpenPanelFollowsAPieceUpgradedElsewhere) {
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return Open(); },
+                          [&] { UpgradeElsewhere(FIRST_CLOAK); });
+}
+
+TEST_F(UISpecialEquipmentPanelTest, TheChosenTabOutlastsAChange) {
+    UISpecialEquipmentPanel& panel = Open();
+    panel.OnTabBtnClick(static_cast<int>(SpecialEquipmentType::BELT_1));
+    Step();
+
+    UpgradeElsewhere(FIRST_BELT);
+    Step();
+
+    EXPECT_EQ(panel.CurType(), SpecialEquipmentType::BELT_1);
+    EXPECT_TRUE(IsTextShown("+1"));
+    EXPECT_EQ(panel.SortedEquipmentIds().front(), FIRST_BELT);
 }
 
 }  // namespace

@@ -155,5 +155,18 @@ TEST_F(UISpecialMissionPopupTest, TheIconShownAgainCountsTheTimeLeftAtOnce) {
     EXPECT_EQ(timeLeft.GetText().substr(0, 3), "23:") << "a running mission read " << timeLeft.GetText();
 }
 
+TEST_F(UISpecialMissionPopupTest, TheOpenPopupFollowsTheStateThatTheServerGives) {
+    Open(1, 1, day);
+    ASSERT_FALSE(IsShown("track/step1/glow"));
+
+    Serve(2, 1, day);
+    Await(SpecialMission::AsyncGet({}));
+    Step();
+
+    EXPECT_TRUE(IsShown("track/step1/glow"));
+    EXPECT_TRUE(IsShown("nickNameCheck"));
+    EXPECT_TRUE(IsShown("_bottomRedDot"));
+}
+
 }  // namespace
 }  // namespace ember

@@ -1,3 +1,4 @@
+#include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -98,6 +99,8 @@ TEST_F(UISpeedModePopupTest, APassBoughtAboveCountsOnceThePopupIsBackOnTop) {
     Step();
     const DateTime tomorrow = TimeManager::ServerTimeKstNow() + TimeSpan::FromDays(1);
     Player::SeasonPass::Init({.seasonPasses = {{.seasonPassId = 2, .endTime = ServerText(tomorrow)}}});
+    // As reading the server's answer that brings the pass does.
+    StateChanges::Note();
     ASSERT_TRUE(Player::SeasonPass::HasSeasonPass(vantel::SeasonPassType::Special));
     above->OnBackBtnClick();
     Step();
@@ -144,6 +147,11 @@ TEST_F(UISpeedModePopupTest, AnEventWithoutTiersListsNothing) {
     Step();
     EXPECT_TRUE(popup->Caches().empty());
     EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(UISpeedModePopupTest, TheOpenPopupFollowsAUseStartedElsewhere) {
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return Open(); },
+                          [&] { user->SpeedMode().StartSpeedMode(); });
 }
 
 }  // namespace

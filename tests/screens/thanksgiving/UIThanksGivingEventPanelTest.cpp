@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <vector>
 
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
@@ -15,6 +16,7 @@
 #include "player/rules/events/BingoEventRules.h"
 #include "player/rules/events/UseItemEventRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/store/StoreRules.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/store/UIStoreViewSlot.h"
 #include "screens/thanksgiving/UIThanksGivingEventPanel.h"
@@ -517,6 +519,16 @@ TEST_F(UIThanksGivingEventPanelTest, ABoardsButtonsGoOffWhenItsTimeRunsOutWhileO
         EXPECT_EQ(WordsOf(countdown), "The event has ended");
         EXPECT_FALSE(looksOn(button));
     }
+}
+
+TEST_F(UIThanksGivingEventPanelTest, TheOpenShopFollowsWhatIsBoughtElsewhere) {
+    Open(TabType::SHOP);
+    const std::vector<UIStoreViewSlot*> goods = Node::FindComponents<UIStoreViewSlot>();
+    ASSERT_FALSE(goods.empty());
+    const int64_t first = goods.front()->StoreId;
+    UIPanelStackManager::Instance().PopPanelAll();
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(TabType::SHOP); },
+                          [&] { user->Store().BuyStoreItem(first, 1); });
 }
 
 }  // namespace

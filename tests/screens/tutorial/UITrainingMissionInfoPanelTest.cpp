@@ -204,5 +204,17 @@ TEST_F(UITrainingMissionPackTest, TheOfferBoughtThroughThePackLeavesTheColumnAtO
     EXPECT_NE(SpendSent().find(R"("isInstantConsume":true)"), std::string::npos) << SpendSent();
 }
 
+// Its time left and its highlights move as time goes, so it is read by what the gems change.
+TEST_F(UITrainingMissionOfferTest, TheOpenOfferFollowsTheGemsSpentElsewhere) {
+    Open(FIRST);
+    ASSERT_TRUE(IsShown("AddRewardBtn/cost"));
+
+    user->Items().UseItem(GameVariables::GemItemId, Decimal(GEMS - FIRST.price + 1), LogSourceType::none);
+    Step();
+
+    EXPECT_TRUE(IsShown("CacheText"));
+    EXPECT_FALSE(IsShown("AddRewardBtn/cost"));
+}
+
 }  // namespace
 }  // namespace ember

@@ -202,5 +202,22 @@ TEST_F(UIEventInfoPanelTest, AGoalsCountIsGroupedInItsTitle) {
     EXPECT_TRUE(IsTextShown("Defeat 1,300 mimics"));
 }
 
+TEST_F(UIEventInfoPanelTest, TheOpenPanelFollowsTheGoalsReachedElsewhere) {
+    Record(GameEventType::LEVEL).EventValue = 0;
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(); },
+                          [&] { user->UserEvents().AddEventValue(GameEventType::LEVEL, PAST_FOUR_GOALS); });
+}
+
+TEST_F(UIEventInfoPanelTest, AReceiptsMarkTweensOnThroughTheRedrawsThatFollow) {
+    Record(GameEventType::LEVEL).EventValue = PAST_FOUR_GOALS;
+    Open();
+    Node& reward = Shown("RewardItemSlot");
+    Tap("RewardItemSlot");
+    Step();
+
+    // The mark grows in from larger than it ends.
+    EXPECT_GT(Shown("checkMark", &reward).LocalScale().x, 1.01f);
+}
+
 }  // namespace
 }  // namespace ember

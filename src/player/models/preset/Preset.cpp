@@ -4,6 +4,7 @@
 
 #include "core/input/InputManager.h"
 #include "core/save/Compresson.h"
+#include "core/states/StateChanges.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/CompanionModels.h"
 #include "player/rules/character/CharacterRules.h"
@@ -209,6 +210,8 @@ void Preset::UpdatePresetData(int index) {
 }
 
 void Preset::OnChangePreset() {
+    // The model is changed once the server agrees, after its answer was read.
+    StateChanges::Note();
     OnChange->Emit();
 }
 

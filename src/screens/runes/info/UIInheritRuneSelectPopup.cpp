@@ -119,6 +119,11 @@ double UIInheritRuneSelectPopup::InheritEfficiency(int inheritLevel) {
 void UIInheritRuneSelectPopup::SetUI(int64_t inheritedRuneDBKey, std::function<void(int64_t)> newOnSelect) {
     onSelect = std::move(newOnSelect);
     _inheritedRuneDBKey = inheritedRuneDBKey;
+    ShowRunes(/*reset=*/true);
+}
+
+void UIInheritRuneSelectPopup::ShowRunes(bool reset) {
+    const int64_t inheritedRuneDBKey = _inheritedRuneDBKey;
     const RuneInheritanceRules& inheritance = Player().RuneInheritance();
     const int level = inheritance.GetInheritLevel(inheritedRuneDBKey);
     // Past the gold band, only runes that may break their limit serve.
@@ -145,7 +150,7 @@ void UIInheritRuneSelectPopup::SetUI(int64_t inheritedRuneDBKey, std::function<v
     _textInheritEfficiency->SetText(needsLimitBreakGrade
                                         ? Localization::Dev(EFFICIENCY_TEXT, static_cast<float>(efficiency))
                                         : Localization::Dev(EFFICIENCY_TEXT, efficiency));
-    SlotListView->Refresh(true);
+    SlotListView->Refresh(reset);
 }
 
 void UIInheritRuneSelectPopup::OnUpdateSlot(int index, UIInheritRuneSelectPopupSlot& slot) {

@@ -57,8 +57,11 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The runes that may be used up now, at the share that the rune takes in now; the list keeps its place.
+    void Redraw() override { ShowRunes(/*reset=*/false); }
 
 private:
+    void ShowRunes(bool reset);
     void OnUpdateSlot(int index, UIInheritRuneSelectPopupSlot& slot);
     int OnGetSlotCount() const { return static_cast<int>(sortedDBKeyList.size()); }
 
