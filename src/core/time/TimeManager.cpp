@@ -49,6 +49,10 @@ bool TimeManager::HasSetFirst() {
     return serverClock->lastDay.has_value();
 }
 
+bool TimeManager::HasSeenToday() {
+    return HasSetFirst() && serverClock->lastDay == ServerTimeKstNow().Date();
+}
+
 DateTime TimeManager::ServerTimeKstNow() {
     // The device's clock can be set to any date.
     return Clock::Now().AddClamped(TimeDiff()).WithKind(DateTimeKind::Utc);

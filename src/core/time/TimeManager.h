@@ -22,6 +22,9 @@ public:
     /// Server time minus the device's local time.
     static TimeSpan TimeDiff();
     static bool HasSetFirst();
+    /// Whether the day timer has looked at the server's date since it last turned, and so has run the
+    /// callbacks of that day's turn. It looks every few seconds, and on every frame near midnight.
+    static bool HasSeenToday();
 
     static DateTime ServerTimeKstNow();
     static int64_t ServerTimeTick();

@@ -66,7 +66,9 @@ TEST_F(TimeManagerTest, ALongSleepMissesNoBoundaryAndAStepBackInventsNone) {
 
     for (const auto& [days, expected] : {std::pair{1, "D"}, {-1, "D"}, {8, "DW"}, {35, "MDW"}}) {
         WallClock().Advance(TimeSpan::FromDays(days));
+        EXPECT_FALSE(TimeManager::HasSeenToday()) << days;
         StepSeconds(5.1);
+        EXPECT_TRUE(TimeManager::HasSeenToday()) << days;
         EXPECT_EQ(std::exchange(passed, ""), expected) << days;
     }
 }

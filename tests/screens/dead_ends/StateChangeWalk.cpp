@@ -40,6 +40,8 @@ constexpr TimeSpan LONGEST_TIMER = TimeSpan(7, 0, 0, 0);
 constexpr OptionType TURNED_OPTIONS[] = {OptionType::TURN_ON_REDDOT_SYSTEM, OptionType::NUMBER_FORMAT};
 /// The longest that a change may keep the input locked, as a fade that a new day brings.
 constexpr double UNLOCK_PATIENCE_SECONDS = 10;
+/// Longer than the game's day timer waits between its looks at the date.
+constexpr double DAY_TURN_PATIENCE_SECONDS = 6;
 /// Where the fight and its damage numbers lie, whose icons are no item that a screen shows.
 constexpr std::string_view FIGHT_LAYER = "/gameLayer/";
 
@@ -164,7 +166,6 @@ void StateChangeWalk::WalkScreen(const ScreenRoute& route, bool isClockPass) {
     screensJudged += isClockPass ? 0 : 1;
     const std::map<int64_t, int64_t> held = ItemsInView();
     const bool isHeld = !held.empty();
-    Driver& driver = world.GetDriver();
     /// Each makes its change and tells whether it had one to make on this screen.
     using Change = std::pair<const char*, std::function<bool()>>;
     const std::vector<Change> stateChanges = {
@@ -196,13 +197,13 @@ void StateChangeWalk::WalkScreen(const ScreenRoute& route, bool isClockPass) {
          [&] {
              const std::optional<TimeSpan> timer = ShortestShownTimer(front);
              if (timer) {
-                 driver.Jump(*timer + PAST_THE_END);
+                 Jump(*timer + PAST_THE_END);
              }
              return timer.has_value();
          }},
         {"day",
          [&] {
-             driver.Jump(TimeSpan(TimeManager::RemainTimeUntilNextDay()) + PAST_THE_END);
+             Jump(TimeSpan(TimeManager::RemainTimeUntilNextDay()) + PAST_THE_END);
              return true;
          }},
     };
@@ -229,6 +230,16 @@ bool StateChangeWalk::Judge(const ScreenRoute& route, const std::string& change,
         return screens.Reopen(route);
     }
     return true;
+}
+
+void StateChangeWalk::Jump(TimeSpan span) {
+    Driver& driver = world.GetDriver();
+    driver.Jump(span);
+    // The game sees a day's turn on its own timer, which runs by game time: waiting for it rather than for a
+    // span keeps what the walk finds after the jump the same in every run.
+    if (!driver.WaitUntil(TimeManager::HasSeenToday, DAY_TURN_PATIENCE_SECONDS)) {
+        throw DriveError("the game never saw the day's turn");
+    }
 }
 
 void StateChangeWalk::Drop(const std::map<int64_t, int64_t>& held) {

@@ -38,6 +38,8 @@ private:
     /// Lets the change show, and compares the screen with itself opened afresh. False when the route no
     /// longer opens the screen, so that no further change there can be judged.
     bool Judge(const ScreenRoute& route, const std::string& change, const std::set<std::string>& restless);
+    /// Moves the clock on, as a player away for that long finds it, until the game has seen the date.
+    void Jump(TimeSpan span);
     void Drop(const std::map<int64_t, int64_t>& held);
     void SpendElsewhere(const std::map<int64_t, int64_t>& held);
     void Regain(const std::map<int64_t, int64_t>& held);

@@ -96,7 +96,12 @@ void RefusalWorld::Prepare(void (*setUp)()) {
 }
 
 void RefusalWorld::CloseAll() {
-    for (int i = 0; i < MAX_PANELS && !UIPanelStackManager::Instance().IsEmpty(); ++i) {
+    // A back key may lead out of the main scene, as to the title, where there is no stack left to close.
+    for (int i = 0; i < MAX_PANELS; ++i) {
+        const auto* stack = Node::FindComponent<UIPanelStackManager>();
+        if (!stack || stack->IsEmpty()) {
+            return;
+        }
         Run("back");
         Run("wait 0.5");
     }
