@@ -92,12 +92,6 @@ void UIMailInfoPopup::OnOpen() {
     RefreshUI(true);
 }
 
-void UIMailInfoPopup::OnClose() {
-    if (isListKnown) {
-        MailRedDot::NeedRedDot = !sortedMailList.empty();
-    }
-}
-
 void UIMailInfoPopup::RefreshUI(bool reset) {
     AsyncRefreshUI(reset);
 }
@@ -129,6 +123,8 @@ void UIMailInfoPopup::SettleOpenReceipt() const {
 
 void UIMailInfoPopup::ShowList(bool reset) {
     isListKnown = true;
+    // The dots of the screens under the mailbox and of the main view follow what the server said waits.
+    MailRedDot::NeedRedDot = !sortedMailList.empty();
     MailListView->Refresh(reset);
     EmptyMailText->SetActive(sortedMailList.empty());
     ReceiveAllBtn->DoClick(!sortedMailList.empty());

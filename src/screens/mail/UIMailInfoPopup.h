@@ -33,7 +33,6 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
-    void OnClose() override;
 
 private:
     void OnUpdateItem(int index, UIMailInfoPopupSlot& slot);

@@ -144,6 +144,18 @@ TEST_F(UIMailInfoPopupTest, AnEmptyMailboxClearsTheRedDotOnClosing) {
     EXPECT_FALSE(*MailRedDot::NeedRedDot);
 }
 
+TEST_F(UIMailInfoPopupTest, TakingTheLastMailPutsOutTheRedDotWhileTheMailboxIsOpen) {
+    MailRedDot::NeedRedDot = true;
+    network->Answer(LIST_URL, TWO_MAILS);
+    network->Answer(RECEIVE_URL, R"({"receivedMailIds":[1,2],"receivedBundles":[
+        {"itemId":100,"itemCount":500},{"itemId":101,"itemCount":30}],"receivableMails":[]})");
+    Open();
+    EXPECT_TRUE(*MailRedDot::NeedRedDot);
+
+    Tap("ReceiveAllBtn");
+    EXPECT_FALSE(*MailRedDot::NeedRedDot) << "the screens under the mailbox show no mail waiting";
+}
+
 TEST_F(UIMailInfoPopupTest, ARefusedListIsNotShownAsAnEmptyMailboxAndKeepsTheRedDot) {
     MailRedDot::NeedRedDot = true;
     network->Answer(LIST_URL, R"({"successCode":1})", 500);
