@@ -123,8 +123,11 @@ void UIMailInfoPopup::SettleOpenReceipt() const {
 
 void UIMailInfoPopup::ShowList(bool reset) {
     isListKnown = true;
-    // The dots of the screens under the mailbox and of the main view follow what the server said waits.
-    MailRedDot::NeedRedDot = !sortedMailList.empty();
+    // The dots of the screens under the open mailbox and of the main view follow what the server said waits;
+    // a list that comes after the mailbox closed changes nothing else.
+    if (ActiveInHierarchy()) {
+        MailRedDot::NeedRedDot = !sortedMailList.empty();
+    }
     MailListView->Refresh(reset);
     EmptyMailText->SetActive(sortedMailList.empty());
     ReceiveAllBtn->DoClick(!sortedMailList.empty());

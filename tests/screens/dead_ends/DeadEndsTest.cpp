@@ -1008,16 +1008,10 @@ const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
      "ButtonMenu/Reddot"},
     {"late_shop", "UIConfirmPopup", "restore", "MessageText"},
     {"late_shop", "UIConfirmPopup", "spend", "MessageText"},
-    {"new_menu_mail", "main view", "restart",
-     "viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/BtnListView/scrollContent/"
-     "ButtonMenu/Reddot"},
     {"late_main", "main view", "restart",
      "viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/GamePanelNormalSideUI/"
      "sideButtons/worldBattleFieldIcon/goWrap/button/goRedDot"},
     {"late_menu_mail", "main view", "restart",
-     "viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/BtnListView/scrollContent/"
-     "ButtonMenu/Reddot"},
-    {"new_menu_mail", "main view", "restart",
      "viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/BtnListView/scrollContent/"
      "ButtonMenu/Reddot"},
     {"new_shop", "UITimedealPopup", "day",
