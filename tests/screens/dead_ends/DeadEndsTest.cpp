@@ -593,6 +593,12 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/popupLayer/UIBattlePassShopPopup/Row/_buttonMail#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
+    // The refused list reads as an empty mailbox, and the mail's dot under it goes out as for one.
+    {"MainScene/UICanvas/popupLayer/UIBattlePassShopPopup/Row/_buttonMail#0", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIBattlePassShopPopup/Row/_buttonMail/_mailRedDot#0 \"\" red_dot "
+     "FFFFFFFF "
+     "-> \"\""},
     {"MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0", "refused",
      "the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new \"\"  050307B8"},
     {"MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0", "refused",
