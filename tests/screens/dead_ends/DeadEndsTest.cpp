@@ -1007,19 +1007,11 @@ const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
     {"late_main", "main view", "restart",
      "viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/GamePanelNormalSideUI/"
      "sideButtons/worldBattleFieldIcon/goWrap/button/goRedDot"},
-    {"late_menu", "UIChatDetailPanel", "timer",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_loadingMark"},
-    {"late_menu_mail", "main view", "restart",
-     "viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/BtnListView/scrollContent/"
-     "ButtonMenu/Reddot"},
     {"late_shop", "UIConfirmPopup", "restore", "MessageText"},
     {"late_shop", "UIConfirmPopup", "spend", "MessageText"},
     {"late_main", "main view", "restart",
      "viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/GamePanelNormalSideUI/"
      "sideButtons/worldBattleFieldIcon/goWrap/button/goRedDot"},
-    {"late_menu_mail", "main view", "restart",
-     "viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/BtnListView/scrollContent/"
-     "ButtonMenu/Reddot"},
     {"new_shop", "UITimedealPopup", "day",
      "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Column/"
      "_goTextTitle/_textTitle"},
@@ -1056,10 +1048,9 @@ const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
     {"new_shop", "UIVantelPackageConfirmPopup", "day", "titlePlate/titleText"},
     // Found once the screens drew on the one redraw path, and yet to be mended: the battle field's map and
     // tabs
-    // after a drop or a timer's end under it, the time deals as their timer ends, the chat's history after a
-    // change under it, the thief at the lumber mill after the day, and the item popup after the day, which
-    // its
-    // route then opens on another item.
+    // after a drop or a timer's end under it, the time deals as their timer ends, the thief at the lumber
+    // mill
+    // after the day, and the item popup after the day, which its route then opens on another item.
     {"late_built_town", "UIDemonTownPanel", "day",
      "windowArea/windowBody/_goWrap/map/Row/lumberMill/_buttonBuilding/_buttonThief"},
     {"late_built_town", "UIDemonTownPanel", "day",
@@ -1082,67 +1073,8 @@ const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
     {"late_main", "UIBattleFieldPanel", "drop", "windowArea/windowBody/tabs/Tab/badge0/count/countText"},
     {"late_main", "UIBattleFieldPanel", "drop", "windowArea/windowBody/tabs/Tab/badge1/count/countText"},
     {"late_main", "UIBattleFieldPanel", "drop", "windowArea/windowBody/tabs/Tab/badge1/crown"},
-    {"late_main", "UIChatDetailPanel", "drop",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap/Button/Column/_otherMessageSlot/Column/Row/_textMessageTime"},
     {"late_menu", "UIBattleFieldPanel", "option",
      "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/spot3/ring"},
-    {"late_menu", "UIChatDetailPanel", "drop",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_loadingMark"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap/Button"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap/Button/Column"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap/Button/Column/_otherMessageSlot"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap/Button/Column/_otherMessageSlot/Column"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap/Button/Column/_otherMessageSlot/Column/Row"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap/Button/Column/_otherMessageSlot/Column/Row/_textMessageTime"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap/Button/Column/_otherMessageSlot/Column/Row/_textNickname"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap/Button/Column/_otherMessageSlot/Column/_holdBtn"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap/Button/Column/_otherMessageSlot/Column/_holdBtn/_messageWrap"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap/Button/Column/_otherMessageSlot/Column/_holdBtn/_messageWrap/"
-     "_textMessage"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap/Button/Column/_otherMessageSlot/_goProfileView"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap/Button/Column/_otherMessageSlot/_goProfileView/_imageProfile"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap/Row"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap/Row/_translateButton"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_chatScrollView/scrollContent/"
-     "UIChattingMessageSlotGroup/_wrap/Row/_translateButton/label"},
-    {"late_menu", "UIChatDetailPanel", "option",
-     "windowArea/windowBody/Stack/chatTab/_heightRoot/Stack/_loadingMark"},
     {"new_items", "UITimedealPopup", "timer",
      "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Column/"
      "_goTextTitle/_textTitle"},

@@ -138,6 +138,12 @@ const std::map<std::string, std::string> LEFT_OUT_OF_REBUILD = {
      "the idle fight earns experience in the second that the game plays as it starts again"},
 };
 
+/// Screens' parts whose every node is left out, with why.
+const std::map<std::string, std::string> SUBTREES_LEFT_OUT_OF_REBUILD = {
+    {"UIChatDetailPanel/windowArea/windowBody/Stack/chatTab/_heightRoot/Stack",
+     "the chat's stream and its history come on a clock of their own, as the chat connects and reloads"},
+};
+
 bool IsFlashing(const Node& node) {
     const auto* flash = node.GetComponentInParent<UIFlashTimer>();
     return flash && flash->IsArmed();
@@ -147,7 +153,11 @@ bool IsLeftOutOfRebuild(const std::string& key, const Node& node) {
     const std::string path = key.substr(0, key.rfind('#'));
     const bool isNamed = std::ranges::any_of(LEFT_OUT_OF_REBUILD | std::views::keys,
                                              [&](const std::string& end) { return path.ends_with(end); });
-    return isNamed || node.GetComponent<SpriteAnimator>() || IsFlashing(node) ||
+    const bool isInNamedPart =
+        std::ranges::any_of(SUBTREES_LEFT_OUT_OF_REBUILD | std::views::keys, [&](const std::string& part) {
+            return path.ends_with(part) || path.find(part + "/") != std::string::npos;
+        });
+    return isNamed || isInNamedPart || node.GetComponent<SpriteAnimator>() || IsFlashing(node) ||
            std::regex_search(WordsOf(node), RUNNING_TIME);
 }
 
