@@ -93,7 +93,7 @@ std::optional<MailBundleDto> Receive(Call& call, int mailId) {
 }
 
 ResponseMailUnitListDto ListMails(Call& call, const ListBody& body) {
-    return {Receivable(call, body.mailAmount)};
+    return {.receivableMails = Receivable(call, body.mailAmount)};
 }
 
 ResponseReceiveMailUnitListDto ReceiveMails(Call& call, const ReceiveBody& body) {

@@ -111,7 +111,7 @@ Task<> MailReceipts::AsyncSettle() {
     }
     std::optional<vantel::ResponseMailUnitListDto> reply =
         co_await QXVantelManager::Instance().Of<MailCalls>().AsyncGetMailList(MAILBOX_AMOUNT);
-    if (!reply) {
+    if (!reply || reply->successCode != 0) {
         co_return;
     }
     std::vector<UserMailInfo> box;

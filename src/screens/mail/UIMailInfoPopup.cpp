@@ -105,7 +105,7 @@ Task<> UIMailInfoPopup::AsyncRefreshUI(bool reset) {
 
     std::optional<vantel::ResponseMailUnitListDto> reply =
         co_await Calls().AsyncGetMailList(MailReceipts::MAILBOX_AMOUNT);
-    if (!reply) {
+    if (!reply || reply->successCode != 0) {
         co_return;
     }
     GameExtensions::ConvertMailGroupDtoToUserMailInfoList(*reply, sortedMailList);
@@ -194,7 +194,7 @@ Task<> UIMailInfoPopup::AsyncReceiveMailList(std::vector<int> ids, bool reset) {
     MailReceipts::Remember(MailsOf(sortedMailList, ids));
     std::optional<vantel::ResponseReceiveMailUnitListDto> reply =
         co_await Calls().AsyncReceiveMailList(ids, MailReceipts::MAILBOX_AMOUNT);
-    if (!reply) {
+    if (!reply || reply->successCode != 0) {
         co_return;
     }
 

@@ -157,14 +157,18 @@ TEST_F(UIMailInfoPopupTest, TakingTheLastMailPutsOutTheRedDotWhileTheMailboxIsOp
 }
 
 TEST_F(UIMailInfoPopupTest, ARefusedListIsNotShownAsAnEmptyMailboxAndKeepsTheRedDot) {
-    MailRedDot::NeedRedDot = true;
-    network->Answer(LIST_URL, R"({"successCode":1})", 500);
-    Ref<UIMailInfoPopup> popup = Open();
-    EXPECT_THROW(Named("EmptyMailText"), InvalidOperationError) << "the server never said it is empty";
+    // A failed envelope comes with an error status or with a plain one.
+    for (const int status : {500, 200}) {
+        MailRedDot::NeedRedDot = true;
+        network->Answer(LIST_URL, R"({"successCode":1})", status);
+        Ref<UIMailInfoPopup> popup = Open();
+        EXPECT_THROW(Named("EmptyMailText"), InvalidOperationError) << "the server never said it is empty";
+        EXPECT_TRUE(*MailRedDot::NeedRedDot) << status;
 
-    popup->OnBackBtnClick();
-    StepSeconds(0.5);
-    EXPECT_TRUE(*MailRedDot::NeedRedDot);
+        popup->OnBackBtnClick();
+        StepSeconds(0.5);
+        EXPECT_TRUE(*MailRedDot::NeedRedDot) << status;
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ void MailUnitDto::Describe(Fields& f) {
 }
 
 void ResponseMailUnitListDto::Describe(Fields& f) {
+    f("successCode", successCode);
     f("receivableMails", receivableMails);
 }
 

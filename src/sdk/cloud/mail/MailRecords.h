@@ -36,6 +36,8 @@ struct MailUnitDto {
 };
 
 struct ResponseMailUnitListDto {
+    /// Not 0 when the server refused the call, whose list then tells nothing of the mailbox.
+    int successCode = 0;
     std::vector<MailUnitDto> receivableMails;
 
     void Describe(Fields& f);
