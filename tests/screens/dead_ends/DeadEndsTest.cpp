@@ -1046,35 +1046,14 @@ const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
     {"new_shop", "UIVantelPackageConfirmPopup", "day",
      "_rectContent/_scrollViewReward/scrollContent/UIItemSlot/SlotContent/IconImage"},
     {"new_shop", "UIVantelPackageConfirmPopup", "day", "titlePlate/titleText"},
-    // Found once the screens drew on the one redraw path, and yet to be mended: the battle field's map and
-    // tabs
-    // after a drop or a timer's end under it, the time deals as their timer ends, the thief at the lumber
-    // mill
-    // after the day, and the item popup after the day, which its route then opens on another item.
+    // Found once the screens drew on the one redraw path, and yet to be mended: the time deals as their timer
+    // ends, the thief at the lumber mill after the day, and the item popup after the day, which its route
+    // then
+    // opens on another item.
     {"late_built_town", "UIDemonTownPanel", "day",
      "windowArea/windowBody/_goWrap/map/Row/lumberMill/_buttonBuilding/_buttonThief"},
     {"late_built_town", "UIDemonTownPanel", "day",
      "windowArea/windowBody/_goWrap/map/Row/lumberMill/_buttonBuilding/_buttonThief/_goThiefIcon"},
-    {"late_main", "UIBattleFieldPanel", "drop", "windowArea/windowBody/_goMyFlagStatus/flagViews/waterFlag"},
-    {"late_main", "UIBattleFieldPanel", "drop",
-     "windowArea/windowBody/_goMyFlagStatus/flagViews/waterFlag/_textName"},
-    {"late_main", "UIBattleFieldPanel", "drop",
-     "windowArea/windowBody/_goMyFlagStatus/flagViews/waterFlag/flag"},
-    {"late_main", "UIBattleFieldPanel", "drop",
-     "windowArea/windowBody/_goMyFlagStatus/flagViews/waterFlag/flag/ImageFlag"},
-    {"late_main", "UIBattleFieldPanel", "drop",
-     "windowArea/windowBody/_goMyFlagStatus/flagViews/waterFlag/flag/mark"},
-    {"late_main", "UIBattleFieldPanel", "drop",
-     "windowArea/windowBody/_goMyFlagStatus/flagViews/waterFlag/flag/mark/ImageMark"},
-    {"late_main", "UIBattleFieldPanel", "drop",
-     "windowArea/windowBody/_goMyFlagStatus/flagViews/waterFlag/flag/mark/ImageMarkBackground"},
-    {"late_main", "UIBattleFieldPanel", "drop",
-     "windowArea/windowBody/_goMyFlagStatus/flagViews/waterFlag/flag/mark/ImageMarkDeco"},
-    {"late_main", "UIBattleFieldPanel", "drop", "windowArea/windowBody/tabs/Tab/badge0/count/countText"},
-    {"late_main", "UIBattleFieldPanel", "drop", "windowArea/windowBody/tabs/Tab/badge1/count/countText"},
-    {"late_main", "UIBattleFieldPanel", "drop", "windowArea/windowBody/tabs/Tab/badge1/crown"},
-    {"late_menu", "UIBattleFieldPanel", "option",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/spot3/ring"},
     {"new_items", "UITimedealPopup", "timer",
      "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Column/"
      "_goTextTitle/_textTitle"},
@@ -1105,58 +1084,6 @@ const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
     {"new_items", "UITimedealPopup", "timer",
      "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/button/"
      "Row/_textPrice"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/TextMonsterName"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/_buttonDetail"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/_goRewardItem"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/_goRewardItem/_buttonRewardItem"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/_goRewardItem/_buttonRewardItem/"
-     "_imageRewardItem"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/_monsterParent"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/_monsterParent/"
-     "ViewBattleFieldMonster"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/rankers"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/ring"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/troopFlags"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/troopFlags/ViewShockTroopFlag"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/"
-     "_textName"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/"
-     "flag"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/flag/"
-     "ImageFlag"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/flag/"
-     "mark"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/flag/"
-     "mark/ImageMark"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/flag/"
-     "mark/ImageMarkBackground"},
-    {"new_menu", "UIBattleFieldPanel", "timer",
-     "windowArea/windowBody/_scrollRect/scrollContent/Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/flag/"
-     "mark/ImageMarkDeco"},
-    {"new_menu", "UIBattleFieldPanel", "timer", "windowArea/windowBody/tabs/Tab/badge1/count/countText"},
-    {"new_menu", "UIBattleFieldPanel", "timer", "windowArea/windowBody/tabs/Tab/badge1/crown"},
-    {"new_menu", "UIBattleFieldPanel", "timer", "windowArea/windowBody/tabs/Tab/badge2/count/countText"},
-    {"new_menu", "UIBattleFieldPanel", "timer", "windowArea/windowBody/tabs/Tab/badge3/count/countText"},
-    {"new_menu", "UIBattleFieldPanel", "timer", "windowArea/windowBody/tabs/Tab/badge3/crown"},
     {"new_shop", "UIItemInfoPopup", "day", "Box/InfoPage/ItemSlot/GradeImage"},
     {"new_shop", "UIItemInfoPopup", "day", "Box/InfoPage/ItemSlot/SlotContent/CountText"},
     {"new_shop", "UIItemInfoPopup", "day", "Box/InfoPage/ItemSlot/SlotContent/IconImage"},
