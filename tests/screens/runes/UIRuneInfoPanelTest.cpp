@@ -257,6 +257,23 @@ TEST_F(UIRuneComposePageTest, ARuneLockedInItsDetailsIsNoLongerOfferedAndSaysSo)
     EXPECT_EQ(page.ComposeRowCount(), 0);
 }
 
+// The page is redrawn from the runes held, and keeps the runes chosen that may still be composed.
+TEST_F(UIRuneComposePageTest, ThePageFollowsTheRunesHeldAndKeepsWhatIsStillChosen) {
+    UIRuneInfoPanelComposePage& page = OpenWith(5);
+    page.OnAutoSelectBtnClick();
+    Step();
+    const int64_t first = page.SortedRuneList().front().DBKey;
+
+    player->Runes().AddRune(RuneOf(RuneType::RING, 1), 0);
+    player->RuneEquipment().EquipRune(first);
+    Step();
+
+    EXPECT_EQ(page.SortedRuneList().size(), 5u);
+    EXPECT_EQ(page.SelectedCount(), 4);
+    EXPECT_EQ(page.ComposeRowCount(), 1);
+    EXPECT_EQ(WordsOf("ComposeSlotCountText"), "1/35");
+}
+
 TEST_F(UIRuneComposePageTest, BackLeavesThePageAndThenTheWindow) {
     OpenWith(1);
     PressBack();
