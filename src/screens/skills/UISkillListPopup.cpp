@@ -65,6 +65,10 @@ void UISkillListPopup::SetUI(int64_t stoneDBKey, std::function<void()> onSelecte
 }
 
 void UISkillListPopup::RefreshUI() {
+    ShowSkills(/*reset=*/true);
+}
+
+void UISkillListPopup::ShowSkills(bool reset) {
     const bool exclude = IsExcludeEquippedSkill();
     sortedIdList.clear();
     SkillRules& skills = User().Skills();
@@ -76,7 +80,7 @@ void UISkillListPopup::RefreshUI() {
     }
     EmptyText->SetActive(sortedIdList.empty());
     IncludeEquippedSkillObj->SetActive(!exclude);
-    SlotListView->Refresh(true);
+    SlotListView->Refresh(reset);
 }
 
 void UISkillListPopup::OnIncldueEquippedSkillBtn() {

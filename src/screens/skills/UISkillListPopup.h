@@ -28,6 +28,8 @@ public:
 
 private:
     void OnCreate() override;
+    void Redraw() override { ShowSkills(/*reset=*/false); }
+    void ShowSkills(bool reset);
     void OnUpdateSlot(int index, UISkillSlot& slot);
     void EquipSkillStone(int64_t skillId);
     void EquipChosenSkill();

@@ -47,5 +47,16 @@ TEST_F(UISkillListPopupTest, WithoutSkillsTheListSaysSo) {
     Shown("EmptyText");
 }
 
+TEST_F(UISkillListPopupTest, TheOpenListFollowsTheSkillsHeld) {
+    user.Skills().AddSkill(CLEAVE);
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            const Ref<UISkillListPopup> popup = PushPanel<UISkillListPopup>();
+            popup->SetUI(1, {});
+            return *popup;
+        },
+        [&] { user.Skills().AddSkill(SLASH); });
+}
+
 }  // namespace
 }  // namespace ember
