@@ -295,6 +295,17 @@ TEST_F(UISkillScreensTest, TheTabShowsALevelGainedFromTheSkillBar) {
     EXPECT_NO_THROW(Shown("EmptyUpgradeBtnObj", &view.GetNode())) << "nothing is left to level up";
 }
 
+TEST_F(UISkillScreensTest, TheOpenInfoFollowsACopyOfTheSkillThatComes) {
+    user.Skills().AddSkill(SLASH);
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            const Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+            popup->SetUI(SLASH);
+            return *popup;
+        },
+        [&] { user.Skills().AddSkill(SLASH); });
+}
+
 TEST_F(UISkillScreensTest, AnAttackTellsItsRangeAndWhomItHits) {
     // The range, and the end of the description that it gives.
     const std::pair<int, const char*> cases[] = {{1, "Hits one foe for"}, {3, "Hits every foe in range for"}};
