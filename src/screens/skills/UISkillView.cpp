@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/math/Numbers.h"
+#include "core/states/StateChanges.h"
 #include "core/texts/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Bindings.h"
@@ -28,7 +29,6 @@
 #include "tables/wording/LackOfResource.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
-#include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
@@ -110,7 +110,6 @@ void UISkillView::OnCreate() {
 void UISkillView::OnEnable() {
     UIEventManager::Register(UIEventType::EVENT_EQUIP_SKILL, this, &UISkillView::RefreshList);
     UIEventManager::Register(UIEventType::EVENT_SET_EQUIP_SKILL_INDEX, this, &UISkillView::RefreshList);
-    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UISkillView::OnDropItemEvent);
     SkillListView->Refresh(false);
     StandOverSkillList();
 }
@@ -118,6 +117,12 @@ void UISkillView::OnEnable() {
 void UISkillView::OnDisable() {
     UIEventManager::UnregisterAll(this);
     StandBack();
+}
+
+void UISkillView::LateUpdate() {
+    if (drawnAtChange != StateChanges::Count()) {
+        RefreshUI(false);
+    }
 }
 
 void UISkillView::AfterPopup() {
@@ -188,6 +193,7 @@ void UISkillView::OnUpdateSlot(int index, UISkillSlot& slot) {
 }
 
 void UISkillView::RefreshUI(bool reset) {
+    drawnAtChange = StateChanges::Count();
     SkillListView->Refresh(reset);
     upgradeAllCost = GetUpgradeAllCost();
     ShowUpgradeAllAffordable();
@@ -223,14 +229,6 @@ void UISkillView::OnSkillStonePresetBtnClick() {
         return;
     }
     PushPanel<UISkillStonePresetPopup>({}, {.onClose = Callback(this, [this] { RefreshUI(false); })});
-}
-
-// On copies of the records: the page only shows a price.
-void UISkillView::OnDropItemEvent(const DropItemEventData& drop) {
-    // The fight behind the view drops gold, which may pay for upgrading all now.
-    if (drop.ItemId == GameVariables::GoldItemId) {
-        ShowUpgradeAllAffordable();
-    }
 }
 
 void UISkillView::ShowUpgradeAllAffordable() {

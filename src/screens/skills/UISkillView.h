@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Decimal.h"
@@ -12,7 +13,6 @@ class UIButton;
 class UIReuseScrollView;
 class UISkillSlot;
 class UITabButton;
-struct DropItemEventData;
 struct SkillInfoData;
 
 /// The skill tab of the main screen: every skill of one family (attack, buff or passive) as a card, by grade,
@@ -46,13 +46,14 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// The view is no panel: once a frame it redraws itself when the state changed since it was drawn.
+    void LateUpdate() override;
 
     void SelectTab(TabType type);
     void MakeSortedSkillList();
     bool IsAscending() const;
     /// The gold that levelling up every skill shown as far as its copies go would cost.
     Decimal GetUpgradeAllCost() const;
-    void OnDropItemEvent(const DropItemEventData& drop);
     /// The upgrade-all button's look, from the price that the last refresh found.
     void ShowUpgradeAllAffordable();
     void OnUpdateSlot(int index, UISkillSlot& slot);
@@ -63,6 +64,7 @@ private:
     std::vector<Ref<UITabButton>> TabBtnList;
     Ref<UIReuseScrollView> SkillListView;
     Decimal upgradeAllCost;
+    uint64_t drawnAtChange = 0;
     Ref<Text> SkillLevelText;
     Ref<UIButton> UpgradeAllBtn;
     Ref<Node> DefaultUpgradeBtnObj;

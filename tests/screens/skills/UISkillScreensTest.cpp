@@ -176,6 +176,29 @@ TEST_F(UISkillScreensTest, TheUpgradeButtonsFollowTheGoldThatTheFightDrops) {
     EXPECT_EQ(looks(), std::pair(true, true));
 }
 
+// Gold from a mail or a quest, and copies from a summon, come without a drop: the tab shows them all the
+// same.
+TEST_F(UISkillScreensTest, TheTabFollowsTheCopiesAndTheGoldThatComeAnyWay) {
+    user.Skills().AddSkill(SLASH);
+    auto& view = *Show("<UISkillView/>")->GetComponent<UISkillView>();
+    view.Show();
+    Step();
+    ASSERT_FALSE(LooksOn(*Shown("UpgradeAllBtn").GetComponent<UIButton>()));
+
+    for (int i = 0; i < SkillRules::GetSkillUpgradeCount(SLASH, 1); ++i) {
+        user.Skills().AddSkill(SLASH);
+    }
+    user.Items().SetItem(GOLD, SkillRules::GetSkillUpgradeCost(SLASH, 1));
+    Step();
+
+    EXPECT_TRUE(LooksOn(*Shown("UpgradeAllBtn").GetComponent<UIButton>()));
+    const std::vector<UISkillSlot*> cards = view.GetNode().GetComponentsInChildren<UISkillSlot>();
+    const auto card = std::ranges::find(cards, SLASH, &UISkillSlot::Id);
+    ASSERT_NE(card, cards.end());
+    const std::string copies = std::to_string(SkillRules::GetSkillUpgradeCount(SLASH, 1));
+    EXPECT_THAT(WordsOf("GaugeText", &(*card)->GetNode()), testing::StartsWith(copies + "/"));
+}
+
 TEST_F(UISkillScreensTest, TheInfoShowsASavedLevelWithinTheSkillsLevels) {
     user.Skills().AddSkill(SLASH);
     Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
