@@ -3,6 +3,7 @@
 #include <climits>
 #include <utility>
 
+#include "core/options/OptionManager.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
@@ -30,6 +31,8 @@
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
+#include "ui/red_dots/UIReddotManager.h"
 
 namespace ember {
 namespace {
@@ -197,6 +200,28 @@ TEST_F(UISkillScreensTest, TheTabFollowsTheCopiesAndTheGoldThatComeAnyWay) {
     ASSERT_NE(card, cards.end());
     const std::string copies = std::to_string(SkillRules::GetSkillUpgradeCount(SLASH, 1));
     EXPECT_THAT(WordsOf("GaugeText", &(*card)->GetNode()), testing::StartsWith(copies + "/"));
+}
+
+// The skill tab's dot comes from the skill stones alone: their button shows where it leads.
+TEST_F(UISkillScreensTest, TheSkillStonesButtonShowsTheDotThatLightsTheTab) {
+    Make<UIReddotManager>();
+    Make<OptionManager>();
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    OptionManager::ApplyOptionAll();
+    bool waiting = false;
+    UIReddotManager::AddCondition(ReddotType::SKILL_STONE_BTN, [&waiting] { return waiting; });
+    auto& view = *Show("<UISkillView/>")->GetComponent<UISkillView>();
+    view.Show();
+    const auto isDotOn = [] {
+        const UIReddot* dot = Shown("SkillStoneBtn").GetComponentInChildren<UIReddot>();
+        return dot != nullptr && dot->IsRedDotOn();
+    };
+    StepSeconds(1);
+    EXPECT_FALSE(isDotOn());
+
+    waiting = true;
+    StepSeconds(1);
+    EXPECT_TRUE(isDotOn());
 }
 
 TEST_F(UISkillScreensTest, TheInfoShowsASavedLevelWithinTheSkillsLevels) {
