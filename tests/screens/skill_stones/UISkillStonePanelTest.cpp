@@ -1,6 +1,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/options/OptionManager.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Unicode.h"
@@ -38,6 +39,8 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
+#include "ui/red_dots/UIReddotManager.h"
 
 namespace ember {
 namespace {
@@ -395,6 +398,29 @@ TEST_F(UISkillStonePanelTest, TheOpenStoreFollowsWhatIsBoughtElsewhere) {
     const int64_t first = goods.front()->StoreId;
     PopPanel();
     ExpectFollowsTheState(open, [&] { player->Store().BuyStoreItem(first, 1); });
+}
+
+// The dot that lights the skill stones button leads to the store or the collection that waits.
+TEST_F(UISkillStonePanelTest, TheStoreAndTheCollectionShowTheDotsThatLightThePanel) {
+    Make<UIReddotManager>();
+    Make<OptionManager>();
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    OptionManager::ApplyOptionAll();
+    ReddotType lit = ReddotType::NONE;
+    const std::pair<ReddotType, const char*> cases[] = {
+        {ReddotType::SKILL_STONE_STORE, "ShopBtn"}, {ReddotType::SKILL_STONE_COLLECTION, "CollectionBtn"}};
+    for (const auto& [type, button] : cases) {
+        UIReddotManager::AddCondition(type, [&lit, type] { return lit == type; });
+    }
+    Open();
+    for (const auto& [type, button] : cases) {
+        lit = type;
+        StepSeconds(1);
+        for (const auto& [other, otherButton] : cases) {
+            const UIReddot* dot = Shown(otherButton).GetComponentInChildren<UIReddot>();
+            EXPECT_EQ(dot != nullptr && dot->IsRedDotOn(), other == type) << otherButton;
+        }
+    }
 }
 
 }  // namespace
