@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/options/OptionManager.h"
 #include "engine/base/Random.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -23,6 +24,8 @@
 #include "tests/support/UITest.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
+#include "ui/red_dots/UIReddotManager.h"
 
 namespace ember {
 namespace {
@@ -184,6 +187,27 @@ TEST_F(UIRuneInfoPanelTest, ARuneThatDropsJoinsTheChosenTabsList) {
     for (const UserRuneInfo& rune : panel->SortedRuneList()) {
         EXPECT_EQ(TableManager::RuneInfoTable().TryGetValue(rune.RuneId)->RuneType, RuneType::RING);
     }
+}
+
+// The collection's dot lights the way into the window; inside it the collection button carries it.
+TEST_F(UIRuneInfoPanelTest, TheCollectionButtonShowsTheCollectionsDot) {
+    Make<UIReddotManager>();
+    Make<OptionManager>();
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    OptionManager::ApplyOptionAll();
+    bool waiting = false;
+    UIReddotManager::AddCondition(ReddotType::RUNE_COLLECTION, [&waiting] { return waiting; });
+    PushPanel<UIRuneInfoPanel>()->OnTabBtnClick(static_cast<int>(RuneType::NONE));
+    const auto isDotOn = [] {
+        const UIReddot* dot = Shown("CollectionBtn").GetComponentInChildren<UIReddot>();
+        return dot != nullptr && dot->IsRedDotOn();
+    };
+    StepSeconds(1);
+    EXPECT_FALSE(isDotOn());
+
+    waiting = true;
+    StepSeconds(1);
+    EXPECT_TRUE(isDotOn());
 }
 
 class UIRuneComposePageTest : public UIRuneInfoPanelTest {
