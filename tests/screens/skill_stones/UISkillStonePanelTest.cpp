@@ -423,5 +423,21 @@ TEST_F(UISkillStonePanelTest, TheStoreAndTheCollectionShowTheDotsThatLightThePan
     }
 }
 
+// The page is redrawn from the stones held, and keeps the stones chosen that may still be composed.
+TEST_F(UISkillStonePanelTest, TheComposePageFollowsTheStonesHeldAndKeepsWhatIsStillChosen) {
+    UISkillStonePanelComposePage& page = OpenComposePage(5);
+    page.OnAutoSelectBtnClick();
+    Step();
+    const int64_t first = page.SortedStoneList().front().DBKey;
+
+    Give(StoneOf(1, 1));
+    player->SkillStones().SetSkillStoneLock(first, true);
+    Step();
+
+    EXPECT_EQ(page.SortedStoneList().size(), 5U);
+    ASSERT_EQ(page.SortedComposeDataList().size(), 1U);
+    EXPECT_EQ(page.SortedComposeDataList().front().StoneList.size(), 4U);
+}
+
 }  // namespace
 }  // namespace ember
