@@ -13,6 +13,7 @@
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 #include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIStateFollower.h"
 
 // A frame of the fight, drawn, in the main scene and under the sleep screen. Sleep mode saves the battery:
 // the world is no longer drawn, and a frame whose sleep screen has not changed is shown again undrawn. The
@@ -21,6 +22,7 @@
 // over the fight, the book is redrawn from the state in each frame after a drop, a kill's gold or any other
 // change (redrawn counts those frames, and redrawn_ms is their mean time, against unchanged_ms for the
 // others); such a frame, too, stays within the fight's bound, and the redraw itself takes a small part of it.
+// Without the book, the heads-up display and the main view are what the fight's changes redraw.
 
 namespace ember {
 namespace {
@@ -135,6 +137,21 @@ void RedrawTheOpenBook(benchmark::State& state) {
     driver.Finish();
 }
 
+/// The same for the main screen in a fight, with no panel open: the heads-up display and the main view, the
+/// inventory's, whose lists are the longest of the views.
+void RedrawTheMainScreen(benchmark::State& state) {
+    const TemporaryFolder folder;
+    Driver driver(OptionsIn(folder, SystemLanguage::English), DEFAULT_DISPLAY_SIZE);
+    RunCommand(driver, "enter");
+    RunCommand(driver, "tap text=Items");
+    RunCommand(driver, "until UIItemView 5");
+    for (auto iteration : state) {
+        StateChanges::Note();
+        UIStateFollower::RedrawThoseInView();
+    }
+    driver.Finish();
+}
+
 void SleepModeFrame(benchmark::State& state) {
     DrawnFrames(state, FallAsleep);
 }
@@ -145,6 +162,7 @@ BENCHMARK(FightFrameWithTheBookOpen)
     ->UseRealTime()
     ->Iterations(MEASURED_FRAMES);
 BENCHMARK(RedrawTheOpenBook)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(MEASURED_FRAMES);
+BENCHMARK(RedrawTheMainScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(MEASURED_FRAMES);
 BENCHMARK(FightFrameInKorean)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(SleepModeFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(MEASURED_FRAMES);
 

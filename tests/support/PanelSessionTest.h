@@ -106,7 +106,7 @@ protected:
 
     void ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
                                const std::function<void()>& change) {
-        ember::ExpectFollowsTheState(open, change, [this] { Step(); });
+        ember::ExpectFollowsTheState(*this, open, change);
     }
 
     Ref<UserInfoManager> user = Make<UserInfoManager>();

@@ -4,10 +4,11 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Tables.h"
-#include "tools/drive/NodeQuery.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -56,33 +57,28 @@ std::string UITest::WordsOf(std::string_view name, const Node* below) {
 }
 
 std::string UITest::LookOf(Node& panel) {
-    std::string seen;
-    for (const Node* node : VisibleSubtree(panel)) {
-        seen += node->Name() + ": " + ember::LookOf(*node) + "\n";
-    }
-    return seen;
+    return LookOfPanel(panel);
 }
 
 void UITest::ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
                                    const std::function<void()>& change) {
-    ember::ExpectFollowsTheState(open, change, [this] { Step(); });
+    ember::ExpectFollowsTheState(*this, open, change);
 }
 
-void ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open, const std::function<void()>& change,
-                           const std::function<void()>& step) {
-    Node& panel = open().GetNode();
-    step();
-    const std::string before = UITest::LookOf(panel);
+void UITest::ExpectViewFollowsTheState(const std::function<UIStateFollower&()>& show,
+                                       const std::function<void()>& change) {
+    Node& view = show().GetNode();
+    Step();
+    const std::string before = LookOf(view);
     change();
-    step();
-    const std::string followed = UITest::LookOf(panel);
-    EXPECT_NE(followed, before) << "The change shows nothing that the panel could follow.";
+    Step();
+    const std::string followed = LookOf(view);
+    EXPECT_NE(followed, before) << "The change shows nothing that the view could follow.";
 
-    PopPanel();
-    open();
-    step();
-    EXPECT_EQ(followed, UITest::LookOf(panel));
-    PopPanel();
+    view.SetActive(false);
+    show();
+    Step();
+    EXPECT_EQ(followed, LookOf(view));
 }
 
 bool UITest::IsTextShown(std::string_view words) {

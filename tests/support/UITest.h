@@ -4,10 +4,12 @@
 #include <string>
 
 #include "tests/support/EngineTest.h"
+#include "tests/support/FollowsTheState.h"
 
 namespace ember {
 
 class UIManagedPanel;
+class UIStateFollower;
 
 /// The fixture for screens: the core and UI managers, the canvas with its layers, and the shipped texts.
 class UITest : public EngineTest {
@@ -39,10 +41,10 @@ protected:
     /// view. Expects the panel then to show something new, and the same as a fresh opening on the new state.
     void ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
                                const std::function<void()>& change);
+    /// The same for what is no panel, a main view or a part of the HUD: `show` shows it, as its screen does,
+    /// and gives it back. The fresh look is that of it hidden and shown again.
+    void ExpectViewFollowsTheState(const std::function<UIStateFollower&()>& show,
+                                   const std::function<void()>& change);
 };
-
-/// `UITest::ExpectFollowsTheState`, for a fixture of its own that steps a frame with `step`.
-void ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open, const std::function<void()>& change,
-                           const std::function<void()>& step);
 
 }  // namespace ember

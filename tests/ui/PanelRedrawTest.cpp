@@ -46,6 +46,26 @@ private:
 
 REGISTER_COMPONENT(FollowingPanel);
 
+/// A part of the screen that is no panel, such as a main view or a piece of the HUD. It draws itself when it
+/// shows, as a view does.
+class FollowingPart : public UIStateFollower {
+public:
+    int redraws = 0;
+    int drawn = -1;
+
+    void Show() {
+        SetActive(true);
+        drawn = *shownState;
+        CountAsDrawn();
+    }
+
+private:
+    void Redraw() override {
+        ++redraws;
+        drawn = *shownState;
+    }
+};
+
 namespace {
 
 class PanelRedrawTest : public UITest {
@@ -66,6 +86,11 @@ protected:
     static void ChangeTheState() {
         ++*shownState;
         StateChanges::Note();
+    }
+
+    static FollowingPart& Part(std::string name) {
+        Node* node = Node::Create(std::move(name), UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+        return *node->AddComponent<FollowingPart>();
     }
 
     FollowingPanel& a = Window("a");
@@ -146,6 +171,47 @@ TEST_F(PanelRedrawTest, ARedrawThatFailsIsReportedAndTheOthersStillRedraw) {
     Step();
     ExpectError("cannot draw");
     EXPECT_EQ(p.redraws, 1);
+}
+
+TEST_F(PanelRedrawTest, APartThatIsNoPanelIsRedrawnInTheSamePassOnceAFrame) {
+    FollowingPart& hud = Part("hud");
+    PushPanel(p);
+    Step();
+    const int drawnBefore = hud.redraws;
+    ChangeTheState();
+    ChangeTheState();
+    Step(3);
+    EXPECT_EQ(hud.redraws, drawnBefore + 1);
+    EXPECT_EQ(hud.drawn, *shownState);
+    EXPECT_EQ(p.redraws, 1);
+}
+
+TEST_F(PanelRedrawTest, AHiddenPartIsLeftAloneAndRedrawnOnceItShowsAgain) {
+    FollowingPart& view = Part("view");
+    Step();
+    view.SetActive(false);
+    ChangeTheState();
+    Step();
+    EXPECT_EQ(view.drawn, *shownState - 1);
+
+    const int redrawsWhileHidden = view.redraws;
+    view.GetNode().SetActive(true);
+    Step();
+    EXPECT_EQ(view.redraws, redrawsWhileHidden + 1);
+    EXPECT_EQ(view.drawn, *shownState);
+}
+
+TEST_F(PanelRedrawTest, APartThatDrawsItselfWhenItShowsIsNotDrawnTwice) {
+    FollowingPart& view = Part("view");
+    Step();
+    view.SetActive(false);
+    ChangeTheState();
+    Step();
+    const int redraws = view.redraws;
+    view.Show();
+    Step();
+    EXPECT_EQ(view.redraws, redraws);
+    EXPECT_EQ(view.drawn, *shownState);
 }
 
 }  // namespace

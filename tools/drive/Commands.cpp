@@ -581,6 +581,27 @@ void Prompt(Driver& driver, ScriptLine& line) {
     driver.Step();
 }
 
+void HoldAnswers(Driver& driver, ScriptLine& line) {
+    driver.Answers().SetHolding(OnOrOff(line));
+    driver.Step();
+}
+
+void AnswerHeld(Driver& driver, ScriptLine& line) {
+    const std::string how = line.Word();
+    AnswerGate& answers = driver.Answers();
+    if (answers.Held().empty()) {
+        throw DriveError("no request is held back");
+    }
+    if (how == "late") {
+        answers.AnswerLate();
+    } else if (how == "refused") {
+        answers.AnswerRefused();
+    } else {
+        throw DriveError(fmt::format("answer takes late or refused, not \"{}\"", how));
+    }
+    driver.Step();
+}
+
 constexpr Command COMMANDS[] = {
     {"wait", "SECONDS", "Lets game time pass", Wait},
     {"until", "NODE [SECONDS]", "Waits until the node is visible", Until},
@@ -612,6 +633,9 @@ constexpr Command COMMANDS[] = {
     {"minimise", "on|off",
      "Sends the game to the background, as minimising its window does, or brings it back", Minimise},
     {"logged", "TEXT", "Fails unless the outside services' log holds the text", Logged},
+    {"hold-answers", "on|off", "Holds every request to the backend back until answer lets it go, or stops",
+     HoldAnswers},
+    {"answer", "late|refused", "Lets the held requests go on to the backend, or refuses them", AnswerHeld},
     {"monkey", "TURNS", "Taps, drags and presses back at random", PlayMonkey},
     {"stats", "FILE", "Adds a line of node, task and subscription counts and memory", Stats},
 };

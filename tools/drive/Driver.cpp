@@ -19,6 +19,7 @@ Driver::Driver(const StartOptions& options, PixelSize screenSize, const std::str
 }
 
 void Driver::StartFirstScene() {
+    answers.Install();
     hasFailedToStart = application->HasFailedToStart();
     // A scene is swapped in at the end of one frame, and starts in the next.
     Step();

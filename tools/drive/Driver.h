@@ -7,6 +7,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Display.h"
+#include "tools/drive/AnswerGate.h"
 #include "tools/drive/LastingClock.h"
 
 namespace ember {
@@ -52,6 +53,9 @@ public:
 
     void ThrowIfErrors();
 
+    /// Where the game's requests to its backend can be held back, and answered late or refused.
+    AnswerGate& Answers() { return answers; }
+
     /// Whether every picture must be free of the faults that `shot` lists, as if `tidy` followed it.
     bool TidiesShots() const { return tidiesShots; }
     void SetTidiesShots(bool value) { tidiesShots = value; }
@@ -61,6 +65,7 @@ private:
 
     ErrorCollector errors;
     LastingClock clock;
+    AnswerGate answers;
     StartOptions options;
     std::unique_ptr<Application> application;
     bool hasFailedToStart = false;

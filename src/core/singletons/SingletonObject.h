@@ -6,9 +6,10 @@
 namespace ember {
 
 /// The base of a manager that lives on a node, of which there is one at a time. It registers itself when it
-/// is created, and the newest wins; a derived `OnCreate` calls this one first. It goes with its scene.
-template <class T>
-class SingletonObject : public Component {
+/// is created, and the newest wins; a derived `OnCreate` calls this one first. It goes with its scene. A
+/// manager that is also something more, such as a screen that follows the state, names that base.
+template <class T, class Base = Component>
+class SingletonObject : public Base {
 public:
     /// Throws `InvalidOperationError` unless one is registered or the scene holds exactly one.
     static T& Instance() {
@@ -26,7 +27,7 @@ public:
 
 protected:
     void OnCreate() override {
-        T* created = GetComponent<T>();
+        T* created = this->template GetComponent<T>();
         if (!created) {
             SingletonReports::NotAttached(*this);
             return;

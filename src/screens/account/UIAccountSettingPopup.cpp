@@ -55,8 +55,6 @@ void UIAccountSettingPopup::ShowCurrentPlatform() {
     if (!btnPrefab) {
         return;
     }
-    const QXVantelManager* session = QXVantelManager::Find();
-    const LoginProviderKey current = session ? session->LoginProviderKey() : LoginProviderKey::Undefined;
     for (int i = 1; i <= PROVIDER_KEY_COUNT - 2; ++i) {
         const auto key = static_cast<LoginProviderKey>(1 << i);
         if (!IsOffered(key)) {
@@ -65,9 +63,18 @@ void UIAccountSettingPopup::ShowCurrentPlatform() {
         Node* node = btnPrefab.Instantiate(scroll_view.Get());
         Ref<UIPlatformLoginBtn> button(node->GetComponent<UIPlatformLoginBtn>());
         button->SetPlatform(key);
+        btns.push_back(button);
+    }
+    Redraw();
+}
+
+void UIAccountSettingPopup::Redraw() {
+    const QXVantelManager* session = QXVantelManager::Find();
+    const LoginProviderKey current = session ? session->LoginProviderKey() : LoginProviderKey::Undefined;
+    for (const Ref<UIPlatformLoginBtn>& button : btns) {
+        const LoginProviderKey key = button->LoginProviderKey();
         button->SetHighlight(key == current);
         button->SetCheck(UserInfoManager::Instance().Account().HasLinkedProviderKey(key));
-        btns.push_back(button);
     }
 }
 

@@ -28,6 +28,8 @@ public:
 protected:
     void OnCreate() override;
     void Update() override;
+    /// Which provider this device signs in with and which are linked.
+    void Redraw() override;
 
 private:
     /// False while the guard holds; else takes the guard and answers true.

@@ -50,16 +50,20 @@ void UIAdBuffEffectPopup::Bind(Bindings& b) {
 }
 
 void UIAdBuffEffectPopup::RefreshUI() {
+    ShowBuff();
+    LoadingObj->SetActive(false);
+}
+
+void UIAdBuffEffectPopup::ShowBuff() {
     GoldBuffText->SetText(
         Localization::Dev(GOLD_BONUS_TEXT, BuffRules::GetBuffEffectValue(AD_GOLD_AMOUNT_UP)));
     ExpBuffText->SetText(Localization::Dev(EXP_BONUS_TEXT, BuffRules::GetBuffEffectValue(AD_EXP_UP)));
     DescText->SetText(Localization::Dev(DESC_TEXT, GameVariables::BuffEffectAdTimeMin));
-    if (Buffs().HasBuffEffect(AD_EXP_UP)) {
-        RestartRoutine(timerRoutine, RefreshEachSecond());
-    } else {
+    if (!Buffs().HasBuffEffect(AD_EXP_UP)) {
         timerRoutine.StopAndClear();
+    } else if (!timerRoutine.IsRunning()) {
+        RestartRoutine(timerRoutine, RefreshEachSecond());
     }
-    LoadingObj->SetActive(false);
     UpdateTimeText();
 }
 

@@ -19,8 +19,11 @@ public:
 
 protected:
     void OnOpen() override { RefreshUI(); }
+    /// The bonuses and the button's time left, from the buffs running now; an ad being loaded stays shown.
+    void Redraw() override { ShowBuff(); }
 
 private:
+    void ShowBuff();
     void Grant();
     Routine RefreshEachSecond();
 

@@ -56,6 +56,8 @@ public:
 
 protected:
     void OnOpen() override { RefreshUI(); }
+    /// A row for each bonus running now, with its time left.
+    void Redraw() override { RefreshUI(); }
 
 private:
     void EnsureSlots(size_t count);

@@ -296,6 +296,14 @@ UINewAdeventurePanelWorld& UIAdventurePanel::World() const {
 }
 
 void UIAdventurePanel::RefreshMap() {
+    DrawMap();
+    _seasonPassIcon->SetActive(false);
+    if (curTabType == Tab::BOSS) {
+        _seasonPassIcon->SetActiveIcon(Callback(this, &UIAdventurePanel::RefreshMap));
+    }
+}
+
+void UIAdventurePanel::DrawMap() {
     UINewAdeventurePanelWorld& world = GetWorldByDifficulty(curDifficulty);
     for (const Ref<UINewAdeventurePanelWorld>& other : WorldList) {
         other->GetNode().SetActive(other.Get() == &world);
@@ -305,11 +313,6 @@ void UIAdventurePanel::RefreshMap() {
     // A pair without themes leaves no button of the last pair behind.
     world.SetUI(curDifficulty, themes ? *themes : none,
                 [this](int64_t themeId) { OnThemeIsSelected(themeId); });
-
-    _seasonPassIcon->SetActive(false);
-    if (curTabType == Tab::BOSS) {
-        _seasonPassIcon->SetActiveIcon(Callback(this, &UIAdventurePanel::RefreshMap));
-    }
     const auto tab = static_cast<size_t>(curTabType);
     if (tab < std::size(TAB_TEXTS)) {
         _textMapName->SetText(Localization::Dev(TAB_TEXTS[tab].name));

@@ -69,8 +69,12 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
+    /// The world's themes, their locks and red dots and the ordeal's floor, from the stages cleared now; the
+    /// tab, the difficulty and its page stay, and the pass's icon runs on.
+    void Redraw() override { DrawMap(); }
 
 private:
+    void DrawMap();
     static constexpr int TAB_KEY_STEP = 100;
 
     void SetViewPage();

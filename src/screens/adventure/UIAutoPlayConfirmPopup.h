@@ -48,6 +48,11 @@ public:
     void OnClose() override;
     void OnMinimize() override;
 
+protected:
+    /// The most runs that the keys or the tickets held pay for, the count and the entry's cost; the tab and
+    /// the count chosen stay while they can be paid.
+    void Redraw() override { RefreshUI(); }
+
 private:
     void ClampCount();
     void UpdateCountUI();

@@ -124,6 +124,10 @@ void UIChallengeBossInfoPopup::SetUI(int64_t themeId) {
     MajorDropList->SetUI(themeId, &StageEntry::OpenItemInfo);
 }
 
+void UIChallengeBossInfoPopup::Redraw() {
+    SlotListView->Refresh(false);
+}
+
 void UIChallengeBossInfoPopup::OnUpdateItem(int index, UIChallengeBossInfoPopupSlot& slot) {
     slot.SetUI(
         sortedStageList[static_cast<size_t>(index)]->Id, [this](int64_t stageId) { OnStageStart(stageId); },

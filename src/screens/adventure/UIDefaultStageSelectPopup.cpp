@@ -153,6 +153,10 @@ Sprite UIDefaultStageSelectPopup::StageSpriteOf(const ThemeInfoData& theme) cons
     return StageSpriteList.empty() ? Sprite{} : StageSpriteList.front();
 }
 
+void UIDefaultStageSelectPopup::Redraw() {
+    StageListView->Refresh(false);
+}
+
 void UIDefaultStageSelectPopup::OnUpdateItem(int index, UIDefaultStageSelectPopupSlot& slot) {
     slot.SetUI(
         sortedStageList[static_cast<size_t>(index)]->Id, [this](int64_t stageId) { OnStartStage(stageId); },

@@ -67,6 +67,8 @@ protected:
     void OnMaximize() override;
     void OnClose() override;
     void OnMinimize() override;
+    /// Each stage's cost, lock and clear, from the state now; the list stays where it was scrolled to.
+    void Redraw() override;
 
 private:
     void OnUpdateItem(int index, UIDefaultStageSelectPopupSlot& slot);

@@ -75,6 +75,10 @@ void UIDragonDungeonPopup::SetUI(int64_t newThemeId) {
 }
 
 void UIDragonDungeonPopup::RefreshUI() {
+    Draw(/*showBoss=*/true);
+}
+
+void UIDragonDungeonPopup::Draw(bool showBoss) {
     if (stageDataList.empty()) {
         return;
     }
@@ -85,7 +89,9 @@ void UIDragonDungeonPopup::RefreshUI() {
     if (!boss) {
         return;
     }
-    StageEntry::ShowBoss(*DragonImage, *boss, rows->theme, DRAGON_OFFSET, false);
+    if (showBoss) {
+        StageEntry::ShowBoss(*DragonImage, *boss, rows->theme, DRAGON_OFFSET, false);
+    }
     LeftBtn->SetActive(curIndex > 0);
     RightBtn->SetActive(curIndex < static_cast<int>(stageDataList.size()) - 1);
 

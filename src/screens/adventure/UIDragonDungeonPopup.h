@@ -37,8 +37,12 @@ protected:
     void OnClose() override;
     void OnOpen() override;
     void OnMaximize() override;
+    /// The stage paged to: its cost, whether it can start and its first-clear mark, from the state now; the
+    /// boss in motion stays.
+    void Redraw() override { Draw(/*showBoss=*/false); }
 
 private:
+    void Draw(bool showBoss);
     Ref<UIStagePopupMajorDropList> MajorDropList;
     Ref<Text> TitleText;
     Ref<Image> ElementImage;

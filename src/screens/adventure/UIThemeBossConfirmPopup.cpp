@@ -176,6 +176,13 @@ bool UIThemeBossConfirmPopup::UpdateBossStartTime() {
     return remain != 0;
 }
 
+void UIThemeBossConfirmPopup::Redraw() {
+    if (UpdateBossStartTime() && !bossTimerRoutine.IsRunning()) {
+        RestartRoutine(bossTimerRoutine, BossTimerRoutine());
+    }
+    RedrawWaits();
+}
+
 void UIThemeBossConfirmPopup::RedrawWaits() {
     for (const Ref<UIThemeBossConfirmPopupBossBtn>& btn : BossBtnList) {
         btn->UpdateLock();

@@ -60,6 +60,9 @@ public:
 
 protected:
     void OnClose() override;
+    /// The chosen boss's wait, the buttons' locks and the start, from today's fights; the boss chosen and
+    /// its model stay, and a countdown under way runs on.
+    void Redraw() override;
 
 private:
     Routine BossTimerRoutine();

@@ -133,8 +133,12 @@ void UITotalThemeBossPopup::OnUpdateItem(int index, UITotalThemeBossPopupSlot& s
 }
 
 void UITotalThemeBossPopup::RefreshUI(bool reset) {
-    SlotListView->Refresh(reset);
+    Draw(reset);
     SlotListView->MoveTo(1.0f);
+}
+
+void UITotalThemeBossPopup::Draw(bool reset) {
+    SlotListView->Refresh(reset);
     ConfirmBtn->DoClick(User().StageStarts().GetThemeBossAutoBattleInfo().startStageId > 0);
     if (const ItemInfoData* ticket = TicketRow()) {
         ResourceManager::SetSprite(CostImage, ResourceType::ATLAS_PUBLIC, ticket->ResName);
@@ -229,8 +233,7 @@ void UITotalThemeBossPopup::AutoClearThemeBoss(int maxCount) {
     for (const auto& [itemId, count] : total) {
         drops.emplace_back(itemId, count);
     }
-    Ref<UIBulkUpgradeResultPopup> grid =
-        PushPanel<UIBulkUpgradeResultPopup>({}, {.onClose = [this] { RefreshUI(false); }});
+    Ref<UIBulkUpgradeResultPopup> grid = PushPanel<UIBulkUpgradeResultPopup>();
     if (grid) {
         grid->SetItemUI(drops, Localization::Dev(RESULT_TITLE), Localization::Dev(RESULT_DESC),
                         RESULT_DELAY_SECONDS,

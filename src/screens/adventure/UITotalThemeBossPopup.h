@@ -54,8 +54,12 @@ protected:
     void OnMaximize() override;
     void OnClose() override;
     void OnMinimize() override;
+    /// The bosses' marks, the run and the tickets' count, from the state now; the list stays where it was
+    /// scrolled to.
+    void Redraw() override { Draw(/*reset=*/false); }
 
 private:
+    void Draw(bool reset);
     void OnUpdateItem(int index, UITotalThemeBossPopupSlot& slot);
 
     Ref<UIReuseScrollView> SlotListView;

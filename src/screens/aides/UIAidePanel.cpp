@@ -302,7 +302,15 @@ void UIAidePanel::OnUpdateGroupSlot(int index, UIArtifactGroupSlot& slot) {
     slot.SetUI(0, sortedArtifactGroupNoList[index], Callback(this, &UIAidePanel::OnArtifactSlotClick));
 }
 
-void UIAidePanel::RefreshWithoutReset() {
+void UIAidePanel::Redraw() {
+    if (AidePage->GetNode().ActiveSelf()) {
+        AidePage->RefreshAideUI();
+        return;
+    }
+    // A brew walks its steps on the page; its end draws the page.
+    if (curTabType == TabType::POTION && PotionPage->IsUpgrading(/*showNotice=*/false)) {
+        return;
+    }
     RefreshUI(false);
 }
 
@@ -321,14 +329,12 @@ void UIAidePanel::OnAideSlotClick(UIAidePanelAideSlot& slot, int slotIndex, bool
         AidePage->SetUI(aideId, 0, false);
         return;
     }
-    AideViews::OpenArtifactPopup(aideId, slotIndex, Aides().GetEquippedArtifactId(aideId, slotIndex),
-                                 Callback(this, &UIAidePanel::RefreshWithoutReset));
+    AideViews::OpenArtifactPopup(aideId, slotIndex, Aides().GetEquippedArtifactId(aideId, slotIndex), {});
 }
 
 void UIAidePanel::OnArtifactSlotClick(UIArtifactSlotTypeB& slot) {
     const int64_t artifactId = slot.ArtifactId;
-    if (const Ref<UIArtifactInfoPopup> popup = PushPanel<UIArtifactInfoPopup>(
-            {}, {.onClose = Callback(this, &UIAidePanel::RefreshWithoutReset)})) {
+    if (const Ref<UIArtifactInfoPopup> popup = PushPanel<UIArtifactInfoPopup>()) {
         popup->SetInfoUI(artifactId);
     }
 }

@@ -93,6 +93,9 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The tab's rows, the aide's page when one is open, and the potions while none is brewing, as the state
+    /// has them; the tab, the page and the lists' places stay.
+    void Redraw() override;
 
 private:
     void ShowTopBar();
@@ -111,7 +114,6 @@ private:
     void ComposeAllArtifact();
     void OnInfoBtnClick();
     void OnClickAutoEquip();
-    void RefreshWithoutReset();
 
     Ref<Node> SelectPage;
     Ref<UIAidePanelAidePage> AidePage;

@@ -182,6 +182,12 @@ void UIArtifactInfoPopup::RefreshUI() {
     RefreshPolishingUI();
 }
 
+void UIArtifactInfoPopup::Redraw() {
+    if (ArtifactId != 0) {
+        RefreshUI();
+    }
+}
+
 void UIArtifactInfoPopup::RefreshDefaultUI() {
     const ArtifactInfoData* row = TableManager::ArtifactInfoTable().GetValue(ArtifactId);
     if (!row) {

@@ -43,6 +43,8 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The artifact's level, polishing, prices and which of its actions the state allows; the mode stays.
+    void Redraw() override;
 
 private:
     void RefreshDefaultUI();

@@ -43,6 +43,10 @@ void UIArtifactListPopup::SetUI(int64_t aideId, int slotIndex) {
     ArtifactGroupListView->Refresh(false);
 }
 
+void UIArtifactListPopup::Redraw() {
+    ArtifactGroupListView->Refresh(false);
+}
+
 void UIArtifactListPopup::OnUpdateGroup(int index, UIArtifactGroupSlot& row) {
     row.SetUI(AideId, sortedArtifactGroupIdList[index],
               Callback(this, &UIArtifactListPopup::OnArtifactSlotClick));
@@ -50,8 +54,7 @@ void UIArtifactListPopup::OnUpdateGroup(int index, UIArtifactGroupSlot& row) {
 
 void UIArtifactListPopup::OnArtifactSlotClick(UIArtifactSlotTypeB& slot) {
     const int64_t artifactId = slot.ArtifactId;
-    const Ref<UIArtifactInfoPopup> popup = PushPanel<UIArtifactInfoPopup>(
-        {}, {.onClose = Callback(this, [this] { ArtifactGroupListView->Refresh(false); })});
+    const Ref<UIArtifactInfoPopup> popup = PushPanel<UIArtifactInfoPopup>();
     if (!popup) {
         return;
     }

@@ -23,6 +23,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The artifacts held of every group; the list keeps its place.
+    void Redraw() override;
 
 private:
     void OnUpdateGroup(int index, UIArtifactGroupSlot& row);

@@ -153,6 +153,26 @@ void UIAlchemyDetailPopup::SetUI() {
     if (!_alchemyCache) {
         return;
     }
+    Redraw();
+    SetDuctilityUI();
+    RefreshUI("1");
+}
+
+void UIAlchemyDetailPopup::Redraw() {
+    if (!_alchemyCache) {
+        return;
+    }
+    // The model reads the recipes again into new caches.
+    if (std::shared_ptr<Player::AlchemyCache> fresh = Alchemy::GetAlchemyCache(_alchemyCache->Id())) {
+        _alchemyCache = std::move(fresh);
+    }
+    ShowRecipe();
+    _currentCount = std::clamp(_currentCount, 1, GetMaxCount());
+    _inputFieldCount->SetTextWithoutNotify(std::to_string(_currentCount));
+    _materialListView->Refresh(/*resetPosition=*/false);
+}
+
+void UIAlchemyDetailPopup::ShowRecipe() {
     const std::vector<vantel::MailBundleDto> results =
         GameExtensions::GetMailBundleDtoArrayById(_alchemyCache->ResultMailBundleId());
     const std::string title = results.empty()
@@ -164,8 +184,6 @@ void UIAlchemyDetailPopup::SetUI() {
     ShowGreatSuccess();
     _goExpWrap->SetActive(_alchemyCache->ObtainExp() > 0);
     _textExp->SetText(Localization::Dev(EXP_TEXT, _alchemyCache->ObtainExp()));
-    SetDuctilityUI();
-    RefreshUI("1");
 }
 
 void UIAlchemyDetailPopup::ShowResults(const std::vector<vantel::MailBundleDto>& results,

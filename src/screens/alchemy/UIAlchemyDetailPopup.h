@@ -43,6 +43,7 @@ private:
 class UIAlchemyDetailPopup : public UIManagedPanel {
 public:
     void Open(std::shared_ptr<Player::AlchemyCache> alchemyCache);
+    /// Draws it anew with the count back at one, as an opening or a change of the chosen orbs does.
     void SetUI();
     /// Takes the count as typed, kept within 1 and the most that the materials cover.
     void RefreshUI(const std::string& count);
@@ -62,9 +63,13 @@ public:
 
 protected:
     void OnClose() override;
+    /// The recipe's results, what is left of it today and the materials against what is held; the count
+    /// stays within what they now cover, and a countdown in flight runs on.
+    void Redraw() override;
 
 private:
     void Init();
+    void ShowRecipe();
     void ShowResults(const std::vector<vantel::MailBundleDto>& results, ViewAlchemyItemSlot& single,
                      Node& listWrap, const std::vector<Ref<UIItemSlot>>& list);
     void ShowGreatSuccess();

@@ -1,8 +1,11 @@
 #include "screens/alchemy/UIAlchemyPanel.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -43,6 +46,7 @@ constexpr TextId ALCHEMY_LEVEL_NEEDED_TEXT{15900};
 constexpr TextId LEVEL_NEEDED_TEXT{12614};
 constexpr const char* EXP_FORMAT = "{0:N0}/{1:N0}";
 constexpr TextId SOLD_OUT_TEXT{16022};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr const char* BIG_TEMPLATE = "ViewAlchemyBigCategorySlot";
 
 /// The row of an alchemy level; null while the table is empty.
@@ -77,11 +81,20 @@ void UIAlchemyPanel::Bind(Bindings& b) {
 Task<> UIAlchemyPanel::Open() {
     _currentBigCategoryIndex = 0;
     _currentMiddleCategoryIndex = 0;
-    co_await Alchemy::AsyncGetMyAlchemy();
+    std::optional<vantel::ResponseGetMyAlchemy> state;
+    {
+        // The player waits for the workshop's state: come later, it would open over whatever came since.
+        const InputLock lock(true);
+        state = co_await Alchemy::AsyncGetMyAlchemy();
+    }
+    if (!state || !state->IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
+    }
     UIPanelStackManager::Instance().PushPanel(this);
     ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::ALCHEMY), false);
     Init();
-    RefreshUI();
+    Draw(/*resetList=*/true);
 }
 
 void UIAlchemyPanel::Init() {
@@ -89,19 +102,37 @@ void UIAlchemyPanel::Init() {
         return;
     }
     _isInitialized = true;
-    Alchemy::OnChange->Subscribe(this, &UIAlchemyPanel::RefreshUI);
+    _slotListView->Init<ViewAlchemyItemListSlot>(this, &UIAlchemyPanel::OnUpdateItem,
+                                                 &UIAlchemyPanel::OnGetItemCount);
+    // Weekly and monthly periods also end at a day's turn.
+    TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &UIAlchemyPanel::OnNewDay);
+}
+
+void UIAlchemyPanel::OnNewDay() {
+    if (GetNode().ActiveInHierarchy()) {
+        ReloadCounts();
+    }
+}
+
+Task<> UIAlchemyPanel::ReloadCounts() {
+    // Only the server knows what a new period leaves to make; its answer redraws the screens.
+    co_await Alchemy::AsyncGetMyAlchemy();
 }
 
 void UIAlchemyPanel::OnClickHelp() {
     UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, HELP_TEXT);
 }
 
-void UIAlchemyPanel::RefreshUI() {
+void UIAlchemyPanel::Redraw() {
+    if (_isInitialized) {
+        Draw(/*resetList=*/false);
+    }
+}
+
+void UIAlchemyPanel::Draw(bool resetList) {
     RefreshLevel();
     RefreshCategories();
-    _slotListView->Init<ViewAlchemyItemListSlot>(this, &UIAlchemyPanel::OnUpdateItem,
-                                                 &UIAlchemyPanel::OnGetItemCount);
-    _slotListView->Refresh(true);
+    _slotListView->Refresh(resetList);
 }
 
 void UIAlchemyPanel::RefreshLevel() {
@@ -142,7 +173,7 @@ void UIAlchemyPanel::RefreshCategories() {
             }
             _currentBigCategoryIndex = view.Index;
             _currentMiddleCategoryIndex = 0;
-            RefreshUI();
+            Draw(/*resetList=*/true);
         });
         view.SetActiveItemList();
         if (view.IsSelect) {
@@ -172,7 +203,7 @@ void UIAlchemyPanel::RefreshMiddleCategories(ViewAlchemyBigCategorySlot& view,
                 return;
             }
             _currentMiddleCategoryIndex = slot.Index;
-            RefreshUI();
+            Draw(/*resetList=*/true);
         });
         slot.SetActiveSelect();
         slot.SetActive(true);

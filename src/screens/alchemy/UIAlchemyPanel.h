@@ -24,8 +24,6 @@ class UIAlchemyPanel : public UIManagedPanel {
 public:
     /// Reads the alchemy state, then opens on the first categories whatever the answer.
     Task<> Open();
-    void SetUI() { RefreshUI(); }
-    void RefreshUI();
 
     const std::vector<int>& Listed() const { return _sortedAlchemyIdList; }
     /// What tapping the listed recipe at that position does.
@@ -38,9 +36,15 @@ protected:
     void OnClose() override;
     void OnMinimize() override { OnClose(); }
     void OnMaximize() override { OnOpen(); }
+    /// The alchemy level, the categories and the chosen one's recipes; the choice and the list's place stay.
+    void Redraw() override;
 
 private:
     void Init();
+    void OnNewDay();
+    Task<> ReloadCounts();
+    /// Draws the state; `resetList` puts the recipes at their top, as a new category does.
+    void Draw(bool resetList);
     void OnClickHelp();
     void RefreshLevel();
     void RefreshCategories();

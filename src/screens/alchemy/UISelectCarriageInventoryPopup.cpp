@@ -9,7 +9,6 @@
 #include "player/models/alchemy/Alchemy.h"
 #include "player/models/carriage/Carriage.h"
 #include "player/models/carriage/CarriageCache.h"
-#include "player/models/commerce/Commerce.h"
 #include "screens/alchemy/UIAlchemyDetailPopup.h"
 #include "screens/soul/DemonPowerCard.h"
 #include "tables/wording/GradeColors.h"
@@ -39,20 +38,26 @@ void UISelectCarriageInventoryPopup::Open(int grade, int index) {
         _isInitialized = true;
         _carriageListView->Init<ViewCarriageSlot>(this, &UISelectCarriageInventoryPopup::OnUpdateCarriage,
                                                   &UISelectCarriageInventoryPopup::OnGetCarriageCount);
-        // A carriage put up or sold on the market changes what the player holds.
-        Player::Commerce::OnChangeSale->Subscribe(this, &UISelectCarriageInventoryPopup::SetUI);
     }
-    SetUI();
+    ShowList(/*reset=*/true);
     UIPanelStackManager::Instance().PushPanel(this);
 }
 
-void UISelectCarriageInventoryPopup::SetUI() {
+void UISelectCarriageInventoryPopup::Redraw() {
+    if (_isInitialized) {
+        ShowList(/*reset=*/false);
+    }
+}
+
+void UISelectCarriageInventoryPopup::ShowList(bool reset) {
     // A grade that no carriage has lists nothing rather than failing.
     const CacheList* ofGrade = Player::Carriage::CarriageGradeMap->Find(_grade);
     _carriageCaches = ofGrade ? *ofGrade : CacheList{};
     _textEmpty->SetActive(_carriageCaches.empty());
-    _carriageListView->Refresh(true);
-    _carriageListView->MoveTo(0);
+    _carriageListView->Refresh(reset);
+    if (reset) {
+        _carriageListView->MoveTo(0);
+    }
 }
 
 void UISelectCarriageInventoryPopup::OnUpdateCarriage(int index, ViewCarriageSlot& slot) {

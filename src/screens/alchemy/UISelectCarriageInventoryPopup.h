@@ -24,7 +24,6 @@ public:
     static void OpenPicker(int grade, int index);
 
     void Open(int grade, int index);
-    void SetUI();
 
     const CacheList& Listed() const { return _carriageCaches; }
 
@@ -32,8 +31,12 @@ public:
 
 protected:
     void OnClose() override;
+    /// The carriages of the grade with their counts; the list keeps its place.
+    void Redraw() override;
 
 private:
+    /// `reset` puts the list at its top, as an opening does.
+    void ShowList(bool reset);
     void OnUpdateCarriage(int index, ViewCarriageSlot& slot);
     int OnGetCarriageCount() const { return static_cast<int>(_carriageCaches.size()); }
     void OnPick(int carriageId);

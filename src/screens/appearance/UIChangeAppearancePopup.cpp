@@ -150,23 +150,25 @@ void UIChangeAppearancePopup::MarkSelected(UICharacterIcon& icon) {
 }
 
 void UIChangeAppearancePopup::RefreshUI() {
-    Common::SetActive(selectFxObj, false);
-    if (UIModeling::Find()) {
-        UIModeling::Instance().Show(CharacterImage, ResourceType::PREFAB_CHARACTER,
-                                    Format("player_{0}", static_cast<int>(curType)), {}, false, true);
-    } else {
-        // Without the stage for models, the portrait stands in.
-        ResourceManager::SetSprite(CharacterImage, ResourceType::ATLAS_PUBLIC,
-                                   CommonUI::GetPromotionIcon(curType));
+    Draw(/*choosing=*/true);
+}
+
+void UIChangeAppearancePopup::Redraw() {
+    if (_isInitialized) {
+        Draw(/*choosing=*/false);
+    }
+}
+
+void UIChangeAppearancePopup::Draw(bool choosing) {
+    if (choosing) {
+        Common::SetActive(selectFxObj, false);
+        ShowModel();
     }
     const SpecialAppearanceCache& selected = SelectedOf(curType);
     NameText->SetText(CommonUI::GetPromotionName(curType));
     _textObtained->SetText(selected.ObtainedLmk() < 0
                                ? std::string{}
                                : Localization::Dev(OBTAINED_TEXT, selected.ObtainedName()));
-    for (const Ref<UICharacterIcon>& icon : IconList) {
-        icon->SetActive(false);
-    }
     for (const Ref<ViewSoulEffectSlot>& row : _holdingEffecttViewSoulEffectSlots) {
         row->SetActive(false);
     }
@@ -176,21 +178,39 @@ void UIChangeAppearancePopup::RefreshUI() {
     _costObj->SetActive(selected.IsSpecialAppearance());
 
     if (_curTabType == TabType::Special) {
-        ShowSpecialList();
+        ShowSpecialList(choosing);
     } else {
-        ShowNormalList();
+        ShowNormalList(choosing);
+    }
+    // An icon in use stays shown, so that the mark on the chosen one runs on.
+    for (size_t i = appearanceCaches.size(); i < IconList.size(); ++i) {
+        IconList[i]->SetActive(false);
     }
     if (selected.IsSpecialAppearance()) {
         ShowSelectedSpecial(selected);
     }
     _goSpecialAppearanceEmptyText->SetActive(appearanceCaches.empty());
+    if (!choosing) {
+        return;
+    }
     for (const Ref<UITweenScale>& tween : TweenList) {
         tween->Ready();
         tween->StartTween();
     }
 }
 
-void UIChangeAppearancePopup::ShowSpecialList() {
+void UIChangeAppearancePopup::ShowModel() {
+    if (UIModeling::Find()) {
+        UIModeling::Instance().Show(CharacterImage, ResourceType::PREFAB_CHARACTER,
+                                    Format("player_{0}", static_cast<int>(curType)), {}, false, true);
+    } else {
+        // Without the stage for models, the portrait stands in.
+        ResourceManager::SetSprite(CharacterImage, ResourceType::ATLAS_PUBLIC,
+                                   CommonUI::GetPromotionIcon(curType));
+    }
+}
+
+void UIChangeAppearancePopup::ShowSpecialList(bool choosing) {
     appearanceCaches.clear();
     for (const std::shared_ptr<SpecialAppearanceCache>& cache : *SpecialAppearance::SpecialAppearances) {
         if (cache->IsOpen()) {
@@ -204,7 +224,7 @@ void UIChangeAppearancePopup::ShowSpecialList() {
     for (size_t i = 0; i < appearanceCaches.size(); ++i) {
         const std::shared_ptr<SpecialAppearanceCache> entry = appearanceCaches[i];
         UICharacterIcon& icon = IconAt(i);
-        if (entry->AppearanceType() == static_cast<int>(curType)) {
+        if (choosing && entry->AppearanceType() == static_cast<int>(curType)) {
             MarkSelected(icon);
             const int rows = static_cast<int>(std::floor((IconList.size() - 1) / ICONS_A_ROW));
             if (rows > 0) {
@@ -224,7 +244,7 @@ void UIChangeAppearancePopup::ShowSpecialList() {
     }
 }
 
-void UIChangeAppearancePopup::ShowNormalList() {
+void UIChangeAppearancePopup::ShowNormalList(bool choosing) {
     appearanceCaches = *SpecialAppearance::Appearances;
     for (size_t i = 0; i < appearanceCaches.size(); ++i) {
         const auto look = static_cast<PromotionType>(i + 1);
@@ -237,7 +257,7 @@ void UIChangeAppearancePopup::ShowNormalList() {
         icon.SetActive(true);
         const int64_t promotionId = promotions->front()->Id;
         icon.SetUI(promotionId, [this](UICharacterIcon& tapped) { OnCharacterIconClick(tapped); });
-        if (look == curType) {
+        if (choosing && look == curType) {
             MarkSelected(icon);
         }
         icon.SetCoverObj(!CanChangeAppearance(promotionId));

@@ -51,13 +51,19 @@ public:
 
 protected:
     void OnOpen() override;
+    /// The looks reached or held, their covers and red dots, and the chosen look's level, copies and
+    /// effects; the tab, the look chosen, its mark, the model and the list's place stay.
+    void Redraw() override;
 
 private:
+    /// Draws the state; `choosing` also shows the chosen look's model and mark, as a tap does.
+    void Draw(bool choosing);
     Task<> UpgradeRoutine();
     UICharacterIcon& IconAt(size_t index);
     void MarkSelected(UICharacterIcon& icon);
-    void ShowSpecialList();
-    void ShowNormalList();
+    void ShowModel();
+    void ShowSpecialList(bool choosing);
+    void ShowNormalList(bool choosing);
     void ShowSelectedSpecial(const Player::SpecialAppearanceCache& selected);
 
     Ref<Text> NameText;

@@ -108,6 +108,14 @@ void UIAttendancePopup::OnTabBtnClick(int index) {
 }
 
 void UIAttendancePopup::RefreshUI() {
+    Draw(/*keepEffects=*/false);
+}
+
+void UIAttendancePopup::Redraw() {
+    Draw(/*keepEffects=*/true);
+}
+
+void UIAttendancePopup::Draw(bool keepEffects) {
     const UserAttendanceInfo* record = Attendance().GetUserAttendanceInfo(curTabType);
     if (!record) {
         record = Attendance().ResetAttendance(curTabType);
@@ -130,19 +138,23 @@ void UIAttendancePopup::RefreshUI() {
     for (const AttendanceInfoData* row : *rows) {
         rowIds.push_back(row->Id);
     }
-    RefreshSlots(rowIds, day);
+    RefreshSlots(rowIds, day, keepEffects);
     RefreshRemainTime();
     RefreshButtons(canCheckIn);
     RefreshRedDots();
 }
 
-void UIAttendancePopup::RefreshSlots(const std::vector<int64_t>& rowIds, int day) {
+void UIAttendancePopup::RefreshSlots(const std::vector<int64_t>& rowIds, int day, bool keepEffects) {
     for (size_t i = 0; i < SlotList.size(); ++i) {
         const bool isUsed = i < rowIds.size();
         SlotList[i]->GetNode().SetActive(isUsed);
         if (isUsed) {
             const AttendanceInfoData& row = TableManager::AttendanceInfoTable()[rowIds[i]];
-            SlotList[i]->SetUI(row.Id, day >= row.Day);
+            if (keepEffects) {
+                SlotList[i]->Draw(row.Id, day >= row.Day);
+            } else {
+                SlotList[i]->SetUI(row.Id, day >= row.Day);
+            }
         }
     }
 }
@@ -151,7 +163,8 @@ void UIAttendancePopup::RefreshButtons(bool canCheckIn) {
     AttendanceBtn->DoClick(canCheckIn);
     if (canCheckIn) {
         timerRoutine.StopAndClear();
-    } else {
+    } else if (!timerRoutine.IsRunning()) {
+        // Left to run when it is already counting, or a redraw after every change would keep it from ticking.
         RestartRoutine(timerRoutine, CountDown());
     }
 

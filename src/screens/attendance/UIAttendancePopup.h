@@ -25,6 +25,9 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
+    /// The board's days, the button, the time left and the tabs' dots, from the check-ins, the pass and the
+    /// day now; the board chosen and a stamp under way stay.
+    void Redraw() override;
 
 private:
     void OnTabBtnClick(int index);
@@ -33,7 +36,8 @@ private:
     void OnTorchPassBought();
 
     void RefreshUI();
-    void RefreshSlots(const std::vector<int64_t>& rowIds, int day);
+    void Draw(bool keepEffects);
+    void RefreshSlots(const std::vector<int64_t>& rowIds, int day, bool keepEffects);
     void RefreshButtons(bool canCheckIn);
     void RefreshRedDots();
     void RefreshRemainTime();

@@ -36,6 +36,13 @@ void UIAttendancePopupSlot::Bind(Bindings& b) {
 }
 
 void UIAttendancePopupSlot::SetUI(int64_t rowId, bool isMarked) {
+    Draw(rowId, isMarked);
+    CheckImageScale->TargetRt->GetNode().SetLocalScale(Vector3::One());
+    showFxRoutine.StopAndClear();
+    CommonUI::DropFlashFx(GetNode(), flash);
+}
+
+void UIAttendancePopupSlot::Draw(int64_t rowId, bool isMarked) {
     const AttendanceInfoData* row = TableManager::AttendanceInfoTable().TryGetValue(rowId);
     if (!row) {
         return;
@@ -49,9 +56,6 @@ void UIAttendancePopupSlot::SetUI(int64_t rowId, bool isMarked) {
     ResourceManager::SetSprite(ItemImage, ResourceType::ATLAS_PUBLIC, item->ResName);
     CommonUI::SetCostText(ItemCountText, Decimal(row->RewardItemCount));
     CheckObj->SetActive(isMarked);
-    CheckImageScale->TargetRt->GetNode().SetLocalScale(Vector3::One());
-    showFxRoutine.StopAndClear();
-    CommonUI::DropFlashFx(GetNode(), flash);
 }
 
 void UIAttendancePopupSlot::ShowFx() {

@@ -13,6 +13,8 @@ class UIAttendancePopupSlot : public Component {
 public:
     /// Leaves the slot as it was when the row or its item is unknown.
     void SetUI(int64_t rowId, bool isMarked);
+    /// The same, but a stamp or highlight under way runs on.
+    void Draw(int64_t rowId, bool isMarked);
     /// Stamps the check mark on again, and then flashes the slot for a moment.
     void ShowFx();
 

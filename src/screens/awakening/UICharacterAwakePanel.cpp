@@ -89,6 +89,10 @@ void UICharacterAwakePanel::SetUI(PromotionType type) {
         CurTabType = TabType::INFO;
     }
     UITabButton::Choose(TabBtnList, static_cast<int>(CurTabType));
+    Redraw();
+}
+
+void UICharacterAwakePanel::Redraw() {
     ShowTab();
     UpdateBtnUI();
 }

@@ -39,6 +39,9 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The chosen tab's levels, stats and cost, and which arrows and tabs are open; the class, the tab and
+    /// the ability switch stay.
+    void Redraw() override;
 
 private:
     void ShowModel();

@@ -14,7 +14,6 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/carriage/UICarriagePanel.h"
 #include "screens/hud/PopupStatusBar.h"
-#include "screens/orbs/UIOrbPanel.h"
 #include "screens/widgets/QuantityCost.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/ItemGrowthRows.h"
@@ -98,6 +97,17 @@ void UIBagExpansionPopup::SetUI() {
     CommonUI::SetCostImage(_imageCost, _costId);
 }
 
+void UIBagExpansionPopup::Redraw() {
+    if (!_bagExpansionData) {
+        return;  // never filled
+    }
+    const int chosen = _quantityController->GetCurrentQuantity();
+    SetUI();
+    const int kept = std::clamp(chosen, _minQuantity, _maxQuantity);
+    _quantityController->SetToCurrentQuantity(kept);
+    SetQuantityView(kept);
+}
+
 void UIBagExpansionPopup::SetQuantityView(int quantity) {
     const Rows& rows = StepRows();
     const int last = static_cast<int>(rows.size()) - 1;
@@ -131,11 +141,8 @@ void UIBagExpansionPopup::RefreshBagScreen() const {
         if (Ref<UICarriagePanel> panel = UIManagedPanel::Get<UICarriagePanel>()) {
             panel->RefreshUI();
         }
-        return;
     }
-    if (Ref<UIOrbPanel> panel = UIManagedPanel::Get<UIOrbPanel>()) {
-        panel->RefreshUI();
-    }
+    // The orb bag follows the state by itself.
 }
 
 Task<> UIBagExpansionPopup::ExpandRoutine() {

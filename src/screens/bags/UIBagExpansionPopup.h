@@ -37,6 +37,9 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The bag's step, the steps left and the price against the gems held; the number of steps chosen stays
+    /// within those left.
+    void Redraw() override;
 
 private:
     const Rows& StepRows() const;

@@ -231,14 +231,7 @@ void UIBattleFieldMonsterDetailPanel::RefreshUI() {
     const bool isFought = _cache->HasAttacked();
     _goAlreadyFought->SetActive(isFought);
     ShowEntries();
-    const bool survives = _cache->IsSurvival();
-    _textExistTime->SetText(survives ? _cache->MonsterDeleteTimeText() : Localization::Dev(GONE_TEXT));
-
-    CancelTimer(_timerCts);
-    _timerCts.emplace();
-    if (!survives && _cache->IsRealSurvival()) {
-        DisappearanceTimer(_timerCts->Token());
-    }
+    ShowStay();
     CancelTimer(_enterTimerCts);
     _enterTimerCts.emplace();
     if (!isFought && !_cache->CanTry()) {
@@ -265,6 +258,33 @@ void UIBattleFieldMonsterDetailPanel::ShowEntries() {
             ? Localization::Dev(PLAYABLE_TIME_TEXT,
                                 TimeToStringMMSS(TimeSpan::FromSeconds(DailyPlayableSeconds())))
             : Localization::Dev(NO_LONGER_FIGHTABLE_TEXT));
+}
+
+void UIBattleFieldMonsterDetailPanel::ShowStay() {
+    const bool survives = _cache->IsSurvival();
+    _textExistTime->SetText(survives ? _cache->MonsterDeleteTimeText() : Localization::Dev(GONE_TEXT));
+    CancelTimer(_timerCts);
+    _timerCts.emplace();
+    if (survives) {
+        FightableTimer(_timerCts->Token());
+    } else if (_cache->IsRealSurvival()) {
+        DisappearanceTimer(_timerCts->Token());
+    }
+}
+
+Task<> UIBattleFieldMonsterDetailPanel::FightableTimer(CancellationToken token) {
+    const std::shared_ptr<MonsterCache> cache = _cache;
+    while (cache->IsSurvival()) {
+        co_await DelayRealtime(TIMER_STEP_SECONDS, token);
+        if (token.IsCancellationRequested()) {
+            co_return;
+        }
+    }
+    // No longer fightable: the detail counts down its leaving, or takes it off at once when it has left.
+    Redraw();
+    CancelTimer(_timerCts);
+    _timerCts.emplace();
+    DisappearanceTimer(_timerCts->Token());
 }
 
 Task<> UIBattleFieldMonsterDetailPanel::DisappearanceTimer(CancellationToken token) {

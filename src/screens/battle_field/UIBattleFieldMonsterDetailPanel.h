@@ -82,6 +82,9 @@ private:
     void Init();
     void OnClickHelp();
     Routine ShowRoutine();
+    /// The remaining stay and the timer that follows it.
+    void ShowStay();
+    Task<> FightableTimer(CancellationToken token);
     Task<> DisappearanceTimer(CancellationToken token);
     Task<> CooldownTimer(CancellationToken token);
     void ShowCooldown();

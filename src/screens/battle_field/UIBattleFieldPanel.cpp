@@ -332,13 +332,22 @@ Task<> UIBattleFieldPanel::LoadFlags() {
 }
 
 Task<> UIBattleFieldPanel::LoadRegion() {
-    co_await BattleField::TryOpenBattleFieldAsync(static_cast<int>(curTabType), nullptr);
+    if (!co_await BattleField::TryOpenBattleFieldAsync(static_cast<int>(curTabType), nullptr)) {
+        UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);
+    }
 }
 
 void UIBattleFieldPanel::OpenDetailAfter(bool isDetail) {
-    if (isDetail) {
-        OpenMonsterDetail(*BattleField::CurrentMonsterCache);
+    if (!isDetail || !*BattleField::CurrentMonsterCache) {
+        return;
     }
+    // The copy held since the fight began misses what the fight did; the map has just reloaded it.
+    const int foughtId = (*BattleField::CurrentMonsterCache)->Id();
+    if (BattleField::MapBattleFieldMonstersById->Contains(foughtId)) {
+        OpenMonsterDetail(BattleField::MapBattleFieldMonstersById->At(foughtId));
+        return;
+    }
+    OpenMonsterDetail(*BattleField::CurrentMonsterCache);
 }
 
 void UIBattleFieldPanel::AfterOpen() {

@@ -44,6 +44,7 @@ void UIBattleFieldView::Show() {
         views->CloseTabForFight();
     }
     SetActive(true);
+    CountAsDrawn();
 }
 
 void UIBattleFieldView::OnEnable() {

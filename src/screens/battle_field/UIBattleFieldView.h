@@ -35,6 +35,8 @@ private:
     void OnDisable() override;
     void Init();
     void OnReservationBtnClick();
+    /// When the fight ends by itself, which the reservation popup changes.
+    void Redraw() override { SetAutoEndText(); }
 
     Ref<Button> _buttonReservation;
     Ref<Button> _buttonSurrender;

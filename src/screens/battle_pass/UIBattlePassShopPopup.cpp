@@ -206,6 +206,13 @@ Task<> UIBattlePassShopPopup::Init() {
     _redgemProductSlotsScrollView->Refresh(true);
 }
 
+void UIBattlePassShopPopup::Redraw() {
+    // While the passes load, the list waits for them.
+    if (_goWrap->ActiveSelf() && _redgemProductSlotsScrollView->IsInit()) {
+        _redgemProductSlotsScrollView->Refresh(/*resetPosition=*/false);
+    }
+}
+
 int UIBattlePassShopPopup::OnGetRedGemProductCount() const {
     return static_cast<int>(BattlePass::BattlePasses().size());
 }
@@ -289,7 +296,7 @@ Task<> UIBattlePassShopPopup::Purchase(std::shared_ptr<PassCache> pass) {
                           RESULT_DELAY_SECONDS, true, true);
     }
     ++pass->PurchaseCount;
-    _redgemProductSlotsScrollView->Refresh(true);
+    Redraw();
 }
 
 }  // namespace ember

@@ -66,6 +66,8 @@ protected:
     /// The gem store may have been opened over it, whose close hides the bar.
     void OnMaximize() override;
     void OnMinimize() override;
+    /// Each pass's purchases left and price, once the passes are read; the list keeps its place.
+    void Redraw() override;
 
 private:
     using PassCache = Player::BattlePass::BattlePassCache;

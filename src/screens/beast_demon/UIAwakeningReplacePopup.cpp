@@ -99,6 +99,10 @@ void UIAwakeningReplacePopup::RefreshUI() {
     }
 }
 
+void UIAwakeningReplacePopup::Redraw() {
+    RefreshUI();
+}
+
 void UIAwakeningReplacePopup::OnClickAwakening() {
     const vantel::BeastDemonAwakeningData* row =
         _beastDemonCache ? _beastDemonCache->AwakeningData() : nullptr;

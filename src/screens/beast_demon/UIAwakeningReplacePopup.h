@@ -33,6 +33,10 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The price against what the bag holds, and the slot's abilities as the beast demon has them.
+    void Redraw() override;
+
 private:
     void Init();
     Task<> AwakeningRoutine(std::shared_ptr<Player::BeastDemonCache> cache, int slotNumber, bool isExtra);

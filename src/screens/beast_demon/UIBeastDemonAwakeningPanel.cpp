@@ -103,6 +103,22 @@ void UIBeastDemonAwakeningPanel::RefreshUI() {
         return;
     }
     ShowModel();
+    DrawPage();
+}
+
+void UIBeastDemonAwakeningPanel::Redraw() {
+    if (!_beastDemonCache) {
+        return;
+    }
+    // A fetch rebuilds the model's records: the page follows the same beast demon.
+    const auto* fresh = BeastDemon::ObtainBeastDemonPkIdMap->Find(_beastDemonCache->PkId());
+    _beastDemonCache = fresh ? *fresh : nullptr;
+    if (_beastDemonCache) {
+        DrawPage();
+    }
+}
+
+void UIBeastDemonAwakeningPanel::DrawPage() {
     const int count = static_cast<int>(_beastDemonCaches.size());
     _uiButtonLeft->DoClick(_currentIndex > 0);
     _uiButtonRight->DoClick(_currentIndex < count - 1);
@@ -199,8 +215,7 @@ void UIBeastDemonAwakeningPanel::OpenReplace(bool isExtraSlot, int slotNumber) {
     // Read at the tap: an awakening since the row was drawn has changed it.
     const vantel::BeastDemonawAkeningAbilitySlotDto* slot =
         BeastDemonAwakening::FindSlot(*_beastDemonCache, isExtraSlot, slotNumber);
-    popup->Open(_beastDemonCache, slot ? std::optional(*slot) : std::nullopt, slotNumber, isExtraSlot,
-                [this] { RefreshUI(); });
+    popup->Open(_beastDemonCache, slot ? std::optional(*slot) : std::nullopt, slotNumber, isExtraSlot, {});
 }
 
 }  // namespace ember

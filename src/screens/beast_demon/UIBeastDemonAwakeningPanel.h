@@ -39,8 +39,13 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The page's slots, stars and the awakenings left, as the model has them; the page stays and the model
+    /// on show plays on.
+    void Redraw() override;
 
 private:
+    /// All but the model.
+    void DrawPage();
     void Init();
     void OnClickLeftArrow() { OnClickLeft(_currentIndex); }
     void OnClickRightArrow() { OnClickRight(_currentIndex); }

@@ -154,6 +154,12 @@ void UIBeastDemonCombineAllPopup::RefreshUI(bool) {
     _listView->Refresh(false);
 }
 
+void UIBeastDemonCombineAllPopup::Redraw() {
+    if (_isInitialized) {
+        RefreshUI(false);
+    }
+}
+
 void UIBeastDemonCombineAllPopup::SetCombineListData() {
     BeastDemonMaterials::CacheList candidates;
     // A worn beast demon or one of a preset is never offered: spending it would leave them naming nothing.

@@ -52,6 +52,10 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The sets that the free beast demons now allow; the list keeps its place.
+    void Redraw() override;
+
 private:
     void Init();
     void SetCombineListData();

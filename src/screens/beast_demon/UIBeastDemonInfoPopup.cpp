@@ -95,16 +95,6 @@ void UIBeastDemonInfoPopup::Bind(Bindings& b) {
     b.Handler("OnClickOrb", &UIBeastDemonInfoPopup::OnClickOrb);
 }
 
-void UIBeastDemonInfoPopup::Init() {
-    if (_isInitialized) {
-        return;
-    }
-    _isInitialized = true;
-    // Changes made elsewhere redraw it, shown or not.
-    Player::Orb::OnChange->Subscribe(this, &UIBeastDemonInfoPopup::RefreshUI);
-    BeastDemon::OnChange->Subscribe(this, &UIBeastDemonInfoPopup::RefreshUI);
-}
-
 void UIBeastDemonInfoPopup::Open(BeastDemonCache& cache, bool hasBeastDemon, std::optional<int> index,
                                  const BeastDemonList& list) {
     _beastDemonCache = {.id = cache.Id(), .pkId = cache.PkId()};
@@ -117,7 +107,6 @@ void UIBeastDemonInfoPopup::Open(BeastDemonCache& cache, bool hasBeastDemon, std
             _beastDemonCaches->push_back({.id = entry->Id(), .pkId = entry->PkId()});
         }
     }
-    Init();
     RefreshUI();
     UIPanelStackManager::Instance().PushPanel(this);
 }
@@ -129,7 +118,6 @@ void UIBeastDemonInfoPopup::ReOpen(BeastDemonCache& cache) {
         (*keys)[static_cast<size_t>(_currentIndex)] = _beastDemonCache;
     }
     _beastDemonCaches = std::move(keys);
-    Init();
     RefreshUI();
     UIPanelStackManager::Instance().PushPanel(this);
 }
@@ -174,6 +162,10 @@ void UIBeastDemonInfoPopup::RefreshUI() {
     SetOrbSlots(*cache);
     SetOrbSetIcons(*cache);
     SetAwakeningEffect();
+}
+
+void UIBeastDemonInfoPopup::Redraw() {
+    RefreshUI();
 }
 
 void UIBeastDemonInfoPopup::SetSlot(const BeastDemonCache& cache) {
@@ -345,7 +337,6 @@ Task<> UIBeastDemonInfoPopup::UnEquipRoutine(int pkId) {
 }
 
 void UIBeastDemonInfoPopup::AfterAction() {
-    RefreshUI();
     if (Ref<UICarriagePanel> panel = UIManagedPanel::Get<UICarriagePanel>()) {
         panel->RefreshUI();
     }

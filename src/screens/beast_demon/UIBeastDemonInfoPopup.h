@@ -48,6 +48,11 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The beast demon paged to, its effects, orbs, awakenings and whether it is worn, as the model has them;
+    /// the page stays.
+    void Redraw() override;
+
 private:
     /// An owned beast demon by its instance, one not owned by its kind.
     struct Key {
@@ -55,7 +60,6 @@ private:
         int pkId = 0;
     };
 
-    void Init();
     /// Null once the shown instance is gone, spent by a promotion for one.
     std::shared_ptr<Player::BeastDemonCache> Current() const;
     void Browse(int index);
@@ -103,7 +107,6 @@ private:
     int _currentIndex = 0;
     /// Absent in preview.
     std::optional<std::vector<Key>> _beastDemonCaches;
-    bool _isInitialized = false;
 };
 
 }  // namespace ember

@@ -132,6 +132,18 @@ void UIBeastDemonInfoPromotePopup::RefreshUI(bool reset) {
     _listView->Refresh(false);
 }
 
+void UIBeastDemonInfoPromotePopup::Redraw() {
+    if (!_selectBeastDemonCache) {
+        return;
+    }
+    // A fetch rebuilds the model's records: the popup follows the same beast demon.
+    const auto* fresh = BeastDemon::ObtainBeastDemonPkIdMap->Find(_selectBeastDemonCache->PkId());
+    if (fresh) {
+        _selectBeastDemonCache = *fresh;
+        RefreshUI(false);
+    }
+}
+
 void UIBeastDemonInfoPromotePopup::SetBeastDemon(const Steps& steps) {
     const BeastDemonCache& cache = *_selectBeastDemonCache;
     ViewBeastDemonSlot& slot = *_mainSlot;

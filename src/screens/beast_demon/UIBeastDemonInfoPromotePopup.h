@@ -34,6 +34,11 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The beast demon, its steps and the free beast demons that its slots ask for; the chosen materials and
+    /// the list's place stay.
+    void Redraw() override;
+
 private:
     struct Steps {
         const Player::BeastDemonPromoteCache* current = nullptr;

@@ -66,20 +66,9 @@ void UIBeastDemonPieceInfoPopup::Bind(Bindings& b) {
     b.Handler("OnClickCraft", &UIBeastDemonPieceInfoPopup::OnClickCraft);
 }
 
-void UIBeastDemonPieceInfoPopup::Init() {
-    if (_isInitialized) {
-        return;
-    }
-    _isInitialized = true;
-    // Changes made elsewhere redraw it, shown or not.
-    Player::Orb::OnChange->Subscribe(this, &UIBeastDemonPieceInfoPopup::RefreshUI);
-    BeastDemon::OnChange->Subscribe(this, &UIBeastDemonPieceInfoPopup::RefreshUI);
-}
-
 void UIBeastDemonPieceInfoPopup::Open(const Player::BeastDemonCache& beastDemonCache, bool hasBeastDemon) {
     _pieceId = beastDemonCache.Id();
     _hasBeastDemon = hasBeastDemon;
-    Init();
     UIPanelStackManager::Instance().PushPanel(this);
     RefreshUI();
 }
@@ -107,6 +96,29 @@ const Player::BeastDemonUpgradeCache* UIBeastDemonPieceInfoPopup::ShownUpgrade()
 }
 
 void UIBeastDemonPieceInfoPopup::RefreshUI() {
+    if (Piece()) {
+        DrawPiece();
+        ChooseQuantity(_maxQuantity);
+    }
+}
+
+void UIBeastDemonPieceInfoPopup::Redraw() {
+    if (!Piece()) {
+        return;
+    }
+    // Left at the most, the number goes on following the most; one the player chose stays within it.
+    const int chosen = _quantityController->GetCurrentQuantity();
+    const bool isAtTheMost = chosen == _maxQuantity;
+    DrawPiece();
+    ChooseQuantity(isAtTheMost ? _maxQuantity : std::min(chosen, _maxQuantity));
+}
+
+void UIBeastDemonPieceInfoPopup::ChooseQuantity(int quantity) {
+    _quantityController->Initialize(_minQuantity, _maxQuantity, quantity);
+    SetQuantityView(quantity);
+}
+
+void UIBeastDemonPieceInfoPopup::DrawPiece() {
     const Player::BeastDemonCache* piece = Piece();
     if (!piece) {
         return;
@@ -136,8 +148,6 @@ void UIBeastDemonPieceInfoPopup::RefreshUI() {
     _quantityController->GetNode().SetActive(_hasBeastDemon);
     _minQuantity = 0;
     _maxQuantity = perCraft > 0 ? piece->Count() / perCraft : 0;
-    _quantityController->Initialize(_minQuantity, _maxQuantity, _maxQuantity);
-    SetQuantityView(_maxQuantity);
     _textCost->SetText(Format("{0:N0}", perCraft));
     _imageCost->SetSprite(icon);
 }

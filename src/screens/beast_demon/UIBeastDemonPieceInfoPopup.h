@@ -34,8 +34,15 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The pieces held against what a craft uses, and the effects they make; a number that the player chose
+    /// stays, within what the pieces now allow.
+    void Redraw() override;
+
 private:
-    void Init();
+    /// All but the number to craft, which is then at most `_maxQuantity`.
+    void DrawPiece();
+    void ChooseQuantity(int quantity);
     /// Null for a kind that no recipe crafts, or that the catalogue no longer lists.
     const Player::BeastDemonCache* Piece() const;
     /// The pieces one craft uses; 0 without a recipe.
@@ -62,7 +69,6 @@ private:
 
     std::optional<int> _pieceId;
     bool _hasBeastDemon = false;
-    bool _isInitialized = false;
     int _minQuantity = 0;
     int _maxQuantity = 0;
 };

@@ -202,6 +202,23 @@ const vantel::BeastDemonReplaceData* UIBeastDemonPromotePanel::ReplaceRow() cons
 }
 
 void UIBeastDemonPromotePanel::RefreshUI(bool reset) {
+    DrawTab(reset);
+    if (curTabType == TabType::Replace) {
+        ShowReplaceModel();
+    }
+}
+
+void UIBeastDemonPromotePanel::Redraw() {
+    if (!_isInitialized || _isShowingResult) {
+        return;
+    }
+    // Loading the model again would start its animation over.
+    const bool modelShown = _imageModel->ActiveSelf();
+    DrawTab(false);
+    _imageModel->SetActive(modelShown && _selectChache);
+}
+
+void UIBeastDemonPromotePanel::DrawTab(bool reset) {
     ShowVisibility();
     _textTitle->SetText(TITLE_TEXT);
     const bool replace = curTabType == TabType::Replace;
@@ -209,7 +226,6 @@ void UIBeastDemonPromotePanel::RefreshUI(bool reset) {
     ListBeastDemons();
     if (replace) {
         _textTitle->SetText(REPLACE_TITLE_TEXT);
-        ShowReplaceModel();
     } else {
         SetMaterIal(reset);
     }
@@ -343,6 +359,7 @@ Task<> UIBeastDemonPromotePanel::PromoteRoutine(int promoteDataId, std::vector<s
     const vantel::ResponsePromoteBeastDemon res =
         co_await BeastDemon::AsyncPromoteBeastDemonGrade(promoteDataId, std::move(materials));
     if (res.IsSuccess()) {
+        _isShowingResult = true;
         for (const Ref<ViewBeastDemonSlot>& view : _materialSlots) {
             view->SetTextEffect(true);
         }
@@ -365,6 +382,7 @@ Task<> UIBeastDemonPromotePanel::PromoteRoutine(int promoteDataId, std::vector<s
             }
         }
     }
+    _isShowingResult = false;
     OnTabBtnClick(static_cast<int>(curTabType));
 }
 
@@ -411,6 +429,7 @@ Task<> UIBeastDemonPromotePanel::ReplaceRoutine(int pkId, int64_t currencyKey, i
     const InputLock lock(true);
     const vantel::ResponseReplceBeastDemon res = co_await BeastDemon::AsyncReplaceBeastDemon(pkId);
     if (res.IsSuccess() && res.replaceBeastDemon) {
+        _isShowingResult = true;
         if (_selectChache && _selectChache->PkId() == pkId) {
             _selectChache->UpdateServerData(*res.replaceBeastDemon);
         }
@@ -424,6 +443,7 @@ Task<> UIBeastDemonPromotePanel::ReplaceRoutine(int pkId, int64_t currencyKey, i
             result->SetBeastDemonReplaceUI(**replaced);
         }
     }
+    _isShowingResult = false;
     // The model rebuilt its caches: the selection follows the same beast demon.
     if (_selectChache) {
         const auto* fresh = BeastDemon::ObtainBeastDemonPkIdMap->Find(_selectChache->PkId());

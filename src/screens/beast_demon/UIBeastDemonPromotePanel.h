@@ -57,9 +57,14 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The tab's free beast demons, the material slots and the replace price as the state has them; the
+    /// tab, the chosen materials, the list's place and the model on show stay, and an effect plays on.
+    void Redraw() override;
 
 private:
     void Init();
+    /// All but the model of the beast demon chosen to replace.
+    void DrawTab(bool reset);
     void OnClickCombineAll();
     void OnClickCombineTable();
     void OnClickHelp();
@@ -105,6 +110,8 @@ private:
     BeastDemonMaterialSlots _slots;
     std::shared_ptr<Player::BeastDemonCache> _selectChache;
     bool _isInitialized = false;
+    /// From the server's answer to the end of its effects, whose end draws the tab anew.
+    bool _isShowingResult = false;
 };
 
 }  // namespace ember

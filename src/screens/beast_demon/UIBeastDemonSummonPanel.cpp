@@ -162,6 +162,12 @@ void UIBeastDemonSummonPanel::RefreshUI(bool) {
     _textSummonCount->SetText(Localization::Dev(SUMMON_COUNT_TEXT, status.LeftSummonCount()));
 }
 
+void UIBeastDemonSummonPanel::Redraw() {
+    if (_isInitialized) {
+        RefreshUI(false);
+    }
+}
+
 void UIBeastDemonSummonPanel::OnClickSummon(int count) {
     if (RefusesFullBag(count)) {
         return;
@@ -191,16 +197,13 @@ Task<> UIBeastDemonSummonPanel::SummonRoutine(int summonType, int count) {
         if (!results.empty() && popup) {
             UIPanelStackManager::Instance().PushPanel(&*popup);
             popup->SetUI(SummonType::BEAST_DEMON, costId, std::move(results));
-            popup->SetCloseEvent(Callback(this, &UIBeastDemonSummonPanel::SetUI));
         }
     }
-    RefreshUI(false);
 }
 
 void UIBeastDemonSummonPanel::OnClickStore() {
     Player::Shop::OpenShopPanel(STORE_TITLE_TEXT, vantel::ShopType::BeastDemon,
-                                static_cast<int>(LogSourceType::beast_demon),
-                                Callback(this, &UIBeastDemonSummonPanel::SetUI));
+                                static_cast<int>(LogSourceType::beast_demon), {});
 }
 
 void UIBeastDemonSummonPanel::OnClickHelp() {

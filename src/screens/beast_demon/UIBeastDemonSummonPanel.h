@@ -25,6 +25,10 @@ public:
     void OnMinimize() override {}
     void OnMaximize() override {}
 
+protected:
+    /// The costs and the summons left as the status and the bag have them; the exclusion stays as chosen.
+    void Redraw() override;
+
 private:
     /// A single draw while a daily basic summon is left and not excluded.
     bool IsDailyBasicSummon(int count) const;

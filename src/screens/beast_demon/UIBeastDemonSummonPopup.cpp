@@ -158,6 +158,16 @@ Routine UIBeastDemonSummonPopup::SummonRoutine() {
 
 void UIBeastDemonSummonPopup::FinishSummon() {
     RootSummonBtn->SetActive(true);
+    ShowSummonButtons();
+}
+
+void UIBeastDemonSummonPopup::Redraw() {
+    if (itemId != 0 && RootSummonBtn->ActiveSelf()) {
+        ShowSummonButtons();
+    }
+}
+
+void UIBeastDemonSummonPopup::ShowSummonButtons() {
     const StoreSummonGachaData* summon = CommonGame::SummonGachaDataDic().Find(summonType);
     if (!summon || gachaSummonButtons.size() < 2) {
         return;

@@ -41,8 +41,13 @@ public:
     void OnClose() override;
     void OnBackBtnClick() override;
 
+protected:
+    /// The prices of drawing again and whether the bag pays them, once the buttons show; a reveal runs on.
+    void Redraw() override;
+
 private:
     Routine SummonRoutine();
+    void ShowSummonButtons();
 
     TemplateRef slotTemplate;
     std::vector<Ref<RectTransform>> PosList;

@@ -22,18 +22,18 @@ REGISTER_COMPONENT(UIBeastDemonEventIcon);
 
 void UIBeastDemonEventIcon::OnClick() {
     BeastDemonEvent::iconClickFlag = false;
+    UpdateRedDot();
     PushPanel<UIBeastDemonEventPopup>();
 }
 
 /// The empty text first, so that the countdown, which ticks at once, replaces it while time is left.
 void UIBeastDemonEventIcon::StartTimer() {
     _leftTimeCor.StopAndClear();
-    _updateRedDotCor.StopAndClear();
     SetLeftTimeText("");
     if (GetNode().ActiveInHierarchy()) {
         CoroutineManager::Instance().StartRoutine(
             _leftTimeCor, IeUpdateTimeText(Ref(this), BeastDemonEvent::GetRemainTime()));
-        StartRedDotRoutine();
+        UpdateRedDot();
     }
 }
 

@@ -138,6 +138,8 @@ void UIBlackMarketPanelSlot::OnCreate() {
 }
 
 void UIBlackMarketPanelSlot::SetUI(int newSlotIndex, int64_t newItemId, SlotHandler newOnSlotClick) {
+    // The title's layout waits a frame; the same offer drawn again keeps it.
+    const bool isNewOffer = newItemId != blackMarketItemId || !updateUIRoutine.IsRunning();
     slotIndex = newSlotIndex;
     blackMarketItemId = newItemId;
     onSlotClick = std::move(newOnSlotClick);
@@ -148,7 +150,9 @@ void UIBlackMarketPanelSlot::SetUI(int newSlotIndex, int64_t newItemId, SlotHand
         !TableManager::ItemInfoTable().GetValue(costId)) {
         return;
     }
-    RestartRoutine(updateUIRoutine, UpdateUIRoutine());
+    if (isNewOffer) {
+        RestartRoutine(updateUIRoutine, UpdateUIRoutine());
+    }
     UpdateLockImage();
     CommonUI::SetBlackMarketItemIcon(IconImage, blackMarketItemId);
     CommonUI::SetBlackMarketItemIcon(SaleItemIconImage, blackMarketItemId);
@@ -300,6 +304,10 @@ void UIBlackMarketPanel::RefreshUI() {
         BlackMarketRules::SetBlackMarketCostId(GameVariables::AmethystId);
     }
     RefreshTopBar();
+    Redraw();
+}
+
+void UIBlackMarketPanel::Redraw() {
     SetCharacterUI();
     const std::vector<UserBlackMarketItemData>& offers = Market().GetBlackMarketItemList();
     for (size_t i = 0; i < SlotList.size(); ++i) {
@@ -454,8 +462,7 @@ void UIBlackMarketPanel::OnSlotClick(UIBlackMarketPanelSlot& slot) {
         return;
     }
     const int64_t id = slot.BlackMarketItemId();
-    if (Ref<UIBlackMarketConfirmPopup> popup = PushPanel<UIBlackMarketConfirmPopup>(
-            {}, {.onClose = Callback(this, &UIBlackMarketPanel::RefreshUI)})) {
+    if (Ref<UIBlackMarketConfirmPopup> popup = PushPanel<UIBlackMarketConfirmPopup>()) {
         popup->SetUI(id);
     }
 }
@@ -490,6 +497,10 @@ void UIBlackMarketConfirmPopup::Bind(Bindings& b) {
 
 void UIBlackMarketConfirmPopup::SetUI(int64_t id) {
     Id = id;
+    Redraw();
+}
+
+void UIBlackMarketConfirmPopup::Redraw() {
     const BlackMarketInfoData* row = TableManager::BlackMarketInfoTable().GetValue(Id);
     const UserBlackMarketItemData* offer = Market().GetBlackMarketItem(Id);
     if (!row || !offer) {
@@ -553,7 +564,7 @@ void UIBlackMarketConfirmPopup::BuyBlackMarketItem() {
     }
     const Decimal price = Market().GetBlackMarketCostValue(Id, CostId);
     if (CostId == GameVariables::GemItemId && !Player().Items().CheckItemEnough(CostId, price)) {
-        UICommonPopupManager::ShowCurrencyStoreConfirmPopup(CostId, Callback(this, [this] { SetUI(Id); }));
+        UICommonPopupManager::ShowCurrencyStoreConfirmPopup(CostId);
         return;
     }
     // What the purchase gives is the row's count; the slot's saved one may say otherwise.

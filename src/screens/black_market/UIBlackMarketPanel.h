@@ -94,6 +94,9 @@ protected:
     void OnClose() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// The keeper, the day's offers with their prices and marks, and the redraw's price; the currency chosen
+    /// stays, and a tween or an effect in flight is left to run.
+    void Redraw() override;
 
 private:
     Routine TimerRoutine();
@@ -127,6 +130,10 @@ public:
     int64_t CostId = 0;
 
     void Bind(Bindings& b) override;
+
+protected:
+    /// The offer, its price in the market's currency and whether it can be bought now.
+    void Redraw() override;
 
 private:
     Ref<Image> IconImage;

@@ -264,9 +264,12 @@ void UIBossDollInfoPanelAbilitySlot::Bind(Bindings& b) {
 }
 
 void UIBossDollInfoPanelAbilitySlot::SetUI(UserAbilityStatInfo* entry, UpdateSlot updateSlot) {
+    // The same entry drawn again keeps the flash of its roll.
+    if (entry != UserData) {
+        CommonUI::DropFlashFx(GradeImage->GetNode(), flash);
+    }
     UserData = entry;
     updatePopup = std::move(updateSlot);
-    CommonUI::DropFlashFx(GradeImage->GetNode(), flash);
     if (!entry) {
         DebugWrapper::LogError("보스 인형 어빌리티 데이터가 없음");
         return;

@@ -193,6 +193,29 @@ void UIBossDollInfoPanel::SetCurTabType(TabType type) {
     ShowTopBar();
 }
 
+void UIBossDollInfoPanel::Redraw() {
+    if (IsAutoResetting(/*showNotice=*/false)) {
+        return;
+    }
+    RefreshEquipmentTabRedDot();
+    switch (curTabType) {
+        case TabType::INFO:
+            RefreshInfoUI();
+            return;
+        case TabType::EQUIPMENT:
+            RefreshEquipmentUI(/*reset=*/false);
+            return;
+        case TabType::ABILITY_1:
+            RefreshAbilityUI(/*showFx=*/false);
+            return;
+        case TabType::PASSIVE:
+            RefreshPassiveUI(/*reset=*/false);
+            return;
+        default:
+            return;
+    }
+}
+
 void UIBossDollInfoPanel::ShowTopBar() const {
     const int first = static_cast<int>(TopBarType::BOSS_DOLL_INFO_PANEL_1);
     if (UITopBar* bar = UITopBar::Find()) {

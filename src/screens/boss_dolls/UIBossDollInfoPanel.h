@@ -92,6 +92,10 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The chosen tab's levels, stats, costs against what is held, pieces and passives, and the equipment
+    /// tab's red dot; the doll, the tabs, the switches and the lists' place stay, and an automatic reroll in
+    /// flight draws itself.
+    void Redraw() override;
     void OnBackBtnClick() override;
 
 private:

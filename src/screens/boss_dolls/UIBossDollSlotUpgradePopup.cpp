@@ -186,7 +186,7 @@ void UIBossDollSlotUpgradePopup::SetUI(BossDollType pBossDollType) {
         helpBtn->clicked.Subscribe([] { UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, HELP_TEXT); });
     }
     bossDollType = pBossDollType;
-    RefreshUI();
+    Draw(/*resetList=*/true);
 }
 
 void UIBossDollSlotUpgradePopup::ShowLook(const Look& look, int itemType, int64_t stars,
@@ -200,7 +200,14 @@ void UIBossDollSlotUpgradePopup::ShowLook(const Look& look, int itemType, int64_
     CommonUI::SetDefaultEquipmentIcon(look.icon, static_cast<ItemType>(itemType));
 }
 
-void UIBossDollSlotUpgradePopup::RefreshUI() {
+void UIBossDollSlotUpgradePopup::Redraw() {
+    // The upgrade's flash hides the slots until its result draws them.
+    if (!upgradeRoutine.IsRunning()) {
+        Draw(/*resetList=*/false);
+    }
+}
+
+void UIBossDollSlotUpgradePopup::Draw(bool resetList) {
     if (CanvasGroup* group = bossDollCanvas->GetComponent<CanvasGroup>()) {
         group->SetAlpha(1);
     }
@@ -225,7 +232,7 @@ void UIBossDollSlotUpgradePopup::RefreshUI() {
         upgradeBtn->DoClick(true);
         mailBundleDtos = GameExtensions::GetMailBundleDtoArrayById(row.requireMailBundleId);
         std::erase_if(mailBundleDtos, [](const vantel::MailBundleDto& dto) { return dto.itemCount == 0; });
-        materialListView->Refresh(true);
+        materialListView->Refresh(resetList);
         return;
     }
     if (!isMaxLevel) {
@@ -360,7 +367,7 @@ Routine UIBossDollSlotUpgradePopup::UpgradeRoutine(std::function<void()> callBac
 void UIBossDollSlotUpgradePopup::ShowResult(bool isSuccess, int64_t levelAfter, int itemType) {
     UINoticeManager::ShowDefaultNotice(isSuccess ? SUCCESS_TEXT : FAILURE_TEXT);
     User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
-    RefreshUI();
+    Draw(/*resetList=*/false);
     if (Ref<UIBulkBossDollSlotUpgradeResultPopup> result =
             PushPanel<UIBulkBossDollSlotUpgradeResultPopup>()) {
         const int after = static_cast<int>(levelAfter);

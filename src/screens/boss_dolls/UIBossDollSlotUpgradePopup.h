@@ -59,7 +59,6 @@ private:
 class UIBossDollSlotUpgradePopup : public UIManagedPanel {
 public:
     void SetUI(BossDollType pBossDollType);
-    void RefreshUI();
     void RunUpgrade();
 
     const vantel::BossDollEquipmentSlotUpgradeData* UpgradeData() const { return upgradeData; }
@@ -69,6 +68,9 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override {}
+    /// The next star's slot, chance, tries and the materials held against their need; the list keeps its
+    /// place, and a flash in flight is left to end.
+    void Redraw() override;
 
 private:
     struct Look {
@@ -78,6 +80,8 @@ private:
         Ref<Text> starNum;
     };
 
+    /// Draws the next row; `resetList` puts the materials at their top.
+    void Draw(bool resetList);
     void OnUpdateItem(int index, ViewBossDollUpgradeMaterialItemSlot& row);
     int OnGetItemCount() const { return static_cast<int>(mailBundleDtos.size()); }
     void ShowLook(const Look& look, int itemType, int64_t stars, bool alwaysShowStar);

@@ -11,7 +11,6 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/stages/StageStartRules.h"
-#include "screens/boss_raids/UIBossRaidPanel.h"
 #include "screens/common_popups/SmallViews.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/widgets/CountGauge.h"
@@ -78,6 +77,10 @@ void UIBossRaidAutoClearAllPopup::SetUI() {
     _uIReuseScrollView->Refresh(true);
 }
 
+void UIBossRaidAutoClearAllPopup::Redraw() {
+    _uIReuseScrollView->Refresh(false);
+}
+
 void UIBossRaidAutoClearAllPopup::OnUpdateItem(int index, UIBossRaidAutoClearAllPopupSlot& slot) {
     const BossRaidType type = _raidTypes[static_cast<size_t>(index)];
     const MonsterInfoData* boss = BossOf(type);
@@ -100,7 +103,7 @@ void UIBossRaidAutoClearAllPopup::OnUpdateItem(int index, UIBossRaidAutoClearAll
 void UIBossRaidAutoClearAllPopup::FlipCheck(int index) {
     FlagRules& flags = User().Flags();
     flags.SetBossRaidAutoClearAllCheck(index, !flags.GetBossRaidAutoClearAllCheck(index));
-    _uIReuseScrollView->Refresh(false);
+    Redraw();
 }
 
 void UIBossRaidAutoClearAllPopup::OnClickAutoClearAll() {
@@ -146,9 +149,6 @@ void UIBossRaidAutoClearAllPopup::AutoClearBossRaid() {
     if (Ref<UIBulkUpgradeResultPopup> result = PushPanel<UIBulkUpgradeResultPopup>()) {
         result->SetItemUI(SummedByItem(rewards), Localization::Dev(REWARD_TITLE_TEXT),
                           Localization::Dev(REWARD_DESC_TEXT), REWARD_DELAY_SECONDS, true, true);
-    }
-    if (UIBossRaidPanel* panel = Node::FindComponent<UIBossRaidPanel>(Inactive::INCLUDE)) {
-        panel->RefreshUI();
     }
 }
 

@@ -23,6 +23,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Each raid's entries left today, lock and tick; the list keeps its place.
+    void Redraw() override;
 
 private:
     void OnUpdateItem(int index, UIBossRaidAutoClearAllPopupSlot& slot);

@@ -151,18 +151,19 @@ void UIBossRaidPanel::SetUI() {
     if (curBossRaidType == BossRaidType::NONE) {
         curBossRaidType = BossRaidType::RAID_1;
     }
-    RefreshUI();
+    ShowBoss();
+    Redraw();
     ShowTopBar();
     RestartRoutine(showRoutine, ShowRoutine());
     RestartRoutine(timerRoutine, TimerRoutine());
-    _seasonPassIcon->SetActiveIcon(Callback(this, [this] { RefreshUI(); }));
+    _seasonPassIcon->SetActiveIcon(Callback(this, [this] { Redraw(); }));
 }
 
 int64_t UIBossRaidPanel::StageId() const {
     return CommonGame::GetBossRaidStageIdByRaidType(curBossRaidType);
 }
 
-void UIBossRaidPanel::RefreshUI() {
+void UIBossRaidPanel::ShowBoss() {
     const StageInfoData* stage = TableManager::StageInfoTable().TryGetValue(StageId());
     const MonsterInfoData* boss =
         stage ? TableManager::MonsterInfoTable().TryGetValue(stage->BossId) : nullptr;
@@ -174,6 +175,15 @@ void UIBossRaidPanel::RefreshUI() {
     }
     if (UIModeling* modeling = StageEntry::FindModeling()) {
         modeling->SetOrthSize(PREVIEW_SIZE);
+    }
+}
+
+void UIBossRaidPanel::Redraw() {
+    const StageInfoData* stage = TableManager::StageInfoTable().TryGetValue(StageId());
+    const MonsterInfoData* boss =
+        stage ? TableManager::MonsterInfoTable().TryGetValue(stage->BossId) : nullptr;
+    if (!boss) {
+        return;
     }
     const BossRaidRules& raids = User().BossRaids();
     const double best = raids.GetBestBossRaidScore(curBossRaidType);
@@ -219,7 +229,7 @@ Routine UIBossRaidPanel::ShowRoutine() {
 Routine UIBossRaidPanel::TimerRoutine() {
     while (true) {
         if (ShowEntriesLeft() && todayScore > 0) {
-            RefreshUI();
+            Redraw();
         }
         co_await WaitSecondsRealtime(TIMER_SECONDS);
     }
@@ -304,7 +314,6 @@ void UIBossRaidPanel::AutoClearBossRaid() {
         result->SetItemUI({reward}, Localization::Dev(REWARD_TITLE_TEXT), Localization::Dev(REWARD_DESC_TEXT),
                           REWARD_DELAY_SECONDS, true, true);
     }
-    RefreshUI();
 }
 
 void UIBossRaidPanel::OnClickAutoClearAll() {
@@ -372,11 +381,15 @@ void UIBossRaidStorePopup::SetUI(BossRaidType type) {
             sortedDataList.push_back(&row);
         }
     }
-    RefreshUI(true);
+    SlotListView->Refresh(/*resetPosition=*/true);
+    ShowCurrencies();
 }
 
-void UIBossRaidStorePopup::RefreshUI(bool reset) {
-    SlotListView->Refresh(reset);
+void UIBossRaidStorePopup::Redraw() {
+    SlotListView->Refresh(/*resetPosition=*/false);
+}
+
+void UIBossRaidStorePopup::ShowCurrencies() const {
     if (const RaidScreen* screen = ScreenOf(curBossRaidType)) {
         PopupStatusBar::Show(screen->currencies);
     }
@@ -392,14 +405,13 @@ void UIBossRaidStorePopup::OnStoreSlotClick(UIStoreViewSlot& slot) {
     if (!row || !row->IsShow) {
         return;
     }
-    const auto refresh = Callback(this, [this] { RefreshUI(false); });
-    if (Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>({}, {.onClose = refresh})) {
+    if (Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>()) {
         popup->SetUI(slot.StoreId);
     }
 }
 
 void UIBossRaidStorePopup::OnMaximize() {
-    RefreshUI(false);
+    ShowCurrencies();
 }
 
 void UIBossRaidStorePopup::OnClose() {

@@ -45,8 +45,11 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The chosen raid's scores, entries left and which ways in are open; the raid and its boss stay.
+    void Redraw() override;
 
 private:
+    void ShowBoss();
     Routine ShowRoutine();
     Routine TimerRoutine();
     /// Writes the entries left today, or the time to the reset once none is; whether any is left.
@@ -90,8 +93,11 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The rows' prices, limits and what is held of them; the list keeps its place.
+    void Redraw() override;
 
 private:
+    void ShowCurrencies() const;
     void OnUpdateItem(int index, UIStoreViewSlot& slot);
     int OnGetItemCount() const { return static_cast<int>(sortedDataList.size()); }
     void OnStoreSlotClick(UIStoreViewSlot& slot);

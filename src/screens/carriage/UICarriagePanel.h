@@ -49,6 +49,9 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The tab's cards, their marks and the bag's count, from the carriages and beast demons held now; the
+    /// tab and the list's place stay.
+    void Redraw() override { RefreshUI(); }
 
 private:
     void Init();

@@ -204,6 +204,12 @@ bool UIAbilityInfoPopup::IsAutoResetting(bool showNotice) const {
     return isRunning;
 }
 
+void UIAbilityInfoPopup::Redraw() {
+    if (slotPromotionType != PromotionType::NONE) {
+        SetUI(slotPromotionType);
+    }
+}
+
 void UIAbilityInfoPopup::StopAutoResetAbility() {
     autoResetAbilityRoutine.StopAndClear();
     SetUI(slotPromotionType);

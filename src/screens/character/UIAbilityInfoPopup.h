@@ -74,6 +74,9 @@ protected:
     void OnMaximize() override;
     void OnClose() override;
     void OnMinimize() override;
+    /// The class's slots, the reroll's price and whether the stones pay it; the marks of the last reroll and
+    /// an automatic reroll run on.
+    void Redraw() override;
 
 private:
     void UpdateAbilityOptionMap();

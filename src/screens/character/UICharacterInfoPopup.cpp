@@ -233,10 +233,11 @@ void UICharacterInfoPopup::OnCreate() {
 }
 
 void UICharacterInfoPopup::OnOpen() {
-    UserNameText->SetText(User().Account().GetUserName());
-    CharacterIcon->SetUI(User().Character().GetAppearanceType(), UICharacterIcon::OnClick{});
-    RefreshEquipmentSlots();
     SetTabType(TabType::STAT);
+}
+
+void UICharacterInfoPopup::Redraw() {
+    DrawTab(false);
 }
 
 void UICharacterInfoPopup::RefreshEquipmentSlots() {
@@ -268,18 +269,26 @@ void UICharacterInfoPopup::OnTabBtn(int index) {
 void UICharacterInfoPopup::SetTabType(TabType tab) {
     curTabType = tab;
     UITabButton::Choose(TabBtnList, static_cast<int>(tab));
+    DrawTab(true);
+}
+
+void UICharacterInfoPopup::DrawTab(bool reset) {
+    UserNameText->SetText(User().Account().GetUserName());
+    CharacterIcon->SetUI(User().Character().GetAppearanceType(), UICharacterIcon::OnClick{});
+    RefreshEquipmentSlots();
+    const TabType tab = curTabType;
     switch (tab) {
         case TabType::STAT:
-            RefreshStatTab();
+            RefreshStatTab(reset);
             break;
         case TabType::COST:
-            RefreshCostTab();
+            RefreshCostTab(reset);
             break;
         case TabType::PASSIVE:
-            RefreshPassiveTab();
+            RefreshPassiveTab(reset);
             break;
         case TabType::STAT_BOOK:
-            RefreshStatBookTab();
+            RefreshStatBookTab(reset);
             break;
     }
     const double power = std::floor(User().TotalStats().GetUserBattlePower());
@@ -293,17 +302,17 @@ void UICharacterInfoPopup::ShowPage(TabType tab) {
     StatBookPage->SetActive(tab == TabType::STAT_BOOK);
 }
 
-void UICharacterInfoPopup::RefreshStatTab() {
+void UICharacterInfoPopup::RefreshStatTab(bool reset) {
     ShowPage(TabType::STAT);
     const StatMap totals = User().TotalStats().GetBattlePowerStatMap();
     sortedInfoDataList.clear();
     for (StatType type : LISTED_STATS) {
         sortedInfoDataList.emplace_back(type, totals[type]);
     }
-    StatListView->Refresh(true);
+    StatListView->Refresh(reset);
 }
 
-void UICharacterInfoPopup::RefreshCostTab() {
+void UICharacterInfoPopup::RefreshCostTab(bool reset) {
     ShowPage(TabType::COST);
     const ItemRules& items = User().Items();
     sortedInfoDataList.clear();
@@ -325,14 +334,14 @@ void UICharacterInfoPopup::RefreshCostTab() {
             sortedInfoDataList.emplace_back(row.Id, held);
         }
     }
-    StatListView->Refresh(true);
+    StatListView->Refresh(reset);
 }
 
-void UICharacterInfoPopup::RefreshPassiveTab() {
+void UICharacterInfoPopup::RefreshPassiveTab(bool reset) {
     ShowPage(TabType::PASSIVE);
     sortedPassiveInfoDataList = User().DarkPowers().GetDarkPowerUserPassiveList();
     EmptyPassiveObj->SetActive(sortedPassiveInfoDataList.empty());
-    PassiveListView->Refresh(true);
+    PassiveListView->Refresh(reset);
 }
 
 void UICharacterInfoPopup::CacheStatBookItems() {
@@ -346,7 +355,7 @@ void UICharacterInfoPopup::CacheStatBookItems() {
     }
 }
 
-void UICharacterInfoPopup::RefreshStatBookTab() {
+void UICharacterInfoPopup::RefreshStatBookTab(bool reset) {
     ShowPage(TabType::STAT_BOOK);
     if (cachedStatBookItemMap.empty()) {
         CacheStatBookItems();
@@ -364,7 +373,7 @@ void UICharacterInfoPopup::RefreshStatBookTab() {
             sortedStatBookItemIdList.push_back(*items);
         }
     }
-    StatBookListView->Refresh(true);
+    StatBookListView->Refresh(reset);
     EmptyStatBookObj->SetActive(sortedStatBookItemIdList.empty());
 }
 

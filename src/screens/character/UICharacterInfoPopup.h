@@ -99,15 +99,20 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
+    /// The name, the pieces worn, the battle power and the chosen tab's rows as the state has them; the tab
+    /// and its list's place stay.
+    void Redraw() override;
 
 private:
     void OnTabBtn(int index);
+    /// The tab's rows; `reset` brings its list back to the top.
+    void DrawTab(bool reset);
     void RefreshEquipmentSlots();
     void ShowPage(TabType tab);
-    void RefreshStatTab();
-    void RefreshCostTab();
-    void RefreshPassiveTab();
-    void RefreshStatBookTab();
+    void RefreshStatTab(bool reset);
+    void RefreshCostTab(bool reset);
+    void RefreshPassiveTab(bool reset);
+    void RefreshStatBookTab(bool reset);
     void CacheStatBookItems();
     void OnDetailStatInfoBtnClick();
     void OnUpdateItem(int index, UICharacterInfoPopupSlot& slot);

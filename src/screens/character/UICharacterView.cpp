@@ -35,7 +35,6 @@
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/events/EventData.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/lists/UIScrollViewStretch.h"
 #include "ui/notices/UINoticeManager.h"
@@ -137,19 +136,26 @@ void UICharacterView::OnCreate() {
 }
 
 void UICharacterView::OnEnable() {
-    UIEventManager::Register(UIEventType::EVENT_UPDATE_EXP, this, &UICharacterView::OnUpdateLevel);
-    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UICharacterView::OnDropItemEvent);
     StandOverSkillList();
 }
 
 void UICharacterView::OnDisable() {
-    UIEventManager::UnregisterAll(this);
     StandBack();
 }
 
 void UICharacterView::Show() {
     GetNode().SetActive(true);
     SelectTab(CharacterTabType::INFO);
+    ShowAwakeTab();
+    CountAsDrawn();
+}
+
+void UICharacterView::Redraw() {
+    RefreshUI(false);
+    ShowAwakeTab();
+}
+
+void UICharacterView::ShowAwakeTab() {
     // The tab waits for the panel that its buttons open, as well as for its content.
     const bool canAwake = CharacterAwakeScreens::HasCharacterAwakePanel() &&
                           User().Contents().CheckContentsActivate(ContentsLockType::AWAKE_CHARACTER, false);
@@ -175,8 +181,10 @@ void UICharacterView::SelectTab(CharacterTabType tab) {
 void UICharacterView::RefreshUI(bool reset) {
     // A content may open while the view is in sight, as the fight goes on below it.
     ShowPanelLocks();
-    PromotionSlotReuseScrollView->GetNode().SetActive(false);
-    PromotionSlotListView->GetNode().SetActive(true);
+    // Set once, not hidden and shown again: a redraw would end a drag of the list.
+    const bool listsPromotions = curTabType == CharacterTabType::PROMOTION;
+    PromotionSlotReuseScrollView->GetNode().SetActive(listsPromotions);
+    PromotionSlotListView->GetNode().SetActive(!listsPromotions);
     const bool isInfoPage = curTabType == CharacterTabType::INFO || curTabType == CharacterTabType::UPGRADE;
     InfoPage->SetActive(isInfoPage);
     PromotionPage->SetActive(!isInfoPage);
@@ -197,24 +205,6 @@ void UICharacterView::RefreshUI(bool reset) {
 
 void UICharacterView::RedrawWithoutReset() {
     RefreshUI(false);
-}
-
-void UICharacterView::OnUpdateLevel(const UpdateUserExpEventData& data) {
-    if (data.UpdateLevel) {
-        RefreshUI(false);
-    } else {
-        RefreshHeader();
-    }
-}
-
-void UICharacterView::OnDropItemEvent(const DropItemEventData& drop) {
-    // The fight behind the view drops what the stat upgrades cost.
-    if (curTabType != CharacterTabType::UPGRADE || drop.ItemId != GameVariables::StatUpgradeCostId) {
-        return;
-    }
-    for (const Ref<UICharacterViewStatUpgradeSlot>& slot : CharacterUpgradeSlotList) {
-        slot->RefreshUI();
-    }
 }
 
 void UICharacterView::RefreshHeader() {

@@ -75,8 +75,9 @@ protected:
 
 private:
     void SelectTab(CharacterTabType tab);
-    void OnUpdateLevel(const struct UpdateUserExpEventData& data);
-    void OnDropItemEvent(const struct DropItemEventData& drop);
+    /// The tab shown and the awakening tab's button; the tab and the lists' places stay.
+    void Redraw() override;
+    void ShowAwakeTab();
     void RefreshHeader();
     void RefreshStatList(bool reset);
     void RefreshUpgradeList(bool reset);

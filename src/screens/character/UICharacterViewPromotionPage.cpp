@@ -134,13 +134,12 @@ void UICharacterView::RefreshPromotionBtnUI() {
 void UICharacterView::RefreshPromotionUI(bool reset) {
     _promotionDataList = PromotionsByNumber();
     RefreshPromotionHeader(reset);
-    PromotionSlotReuseScrollView->GetNode().SetActive(true);
-    PromotionSlotListView->GetNode().SetActive(false);
     PromotionSlotList.clear();
     PromotionSlotReuseScrollView->Refresh(reset);
 
+    // Only an opening of the tab goes to the current promotion: a redraw keeps the list's place.
     const PromotionInfoData* current = User().Character().CurrentPromotion();
-    if (current && !_promotionDataList.empty()) {
+    if (reset && current && !_promotionDataList.empty()) {
         PromotionSlotReuseScrollView->MoveTo(static_cast<float>(current->PromotionNo - 1) /
                                              static_cast<float>(_promotionDataList.size()));
     }

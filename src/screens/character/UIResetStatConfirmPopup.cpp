@@ -170,6 +170,10 @@ void UIResetStatConfirmPopup::OnUpdateItem(int index, UIResetStatConfirmPopupSlo
     slot.SetSelected(index == curSelectedIndex);
 }
 
+void UIResetStatConfirmPopup::Redraw() {
+    RefreshUI(false);
+}
+
 void UIResetStatConfirmPopup::OnUpdateSlot() {
     RefreshUI(false);
 }

@@ -64,6 +64,8 @@ protected:
     void OnMaximize() override;
     void OnClose() override;
     void OnMinimize() override;
+    /// The saved presets and the price as the state has them; the chosen row and the list's place stay.
+    void Redraw() override;
 
 private:
     void OnUpdateItem(int index, UIResetStatConfirmPopupSlot& slot);

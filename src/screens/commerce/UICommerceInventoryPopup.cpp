@@ -47,7 +47,6 @@ void UICommerceInventoryPopup::Open() {
                                         &UICommerceInventoryPopup::OrbCount);
         _currencyListView->Init<UIItemSlot>(this, &UICommerceInventoryPopup::OnUpdateCurrency,
                                             &UICommerceInventoryPopup::CurrencyCount);
-        Commerce::OnChangeSale->Subscribe(this, &UICommerceInventoryPopup::RefreshUI);
     }
     SetUI();
     PushPanel(*this);
@@ -60,10 +59,16 @@ void UICommerceInventoryPopup::SetUI() {
 void UICommerceInventoryPopup::OnTabBtnClick(int index) {
     _curTabType = static_cast<TabType>(index);
     UITabButton::Choose(_tabBtns, index);
-    RefreshUI();
+    Draw(/*reset=*/true);
 }
 
-void UICommerceInventoryPopup::RefreshUI() {
+void UICommerceInventoryPopup::Redraw() {
+    if (_isInitialized) {
+        Draw(/*reset=*/false);
+    }
+}
+
+void UICommerceInventoryPopup::Draw(bool reset) {
     const bool isOrb = _curTabType == TabType::Orb;
     _goOrbWrap->SetActive(isOrb);
     _goCurrencyWrap->SetActive(!isOrb);
@@ -73,7 +78,7 @@ void UICommerceInventoryPopup::RefreshUI() {
         ListCurrencies();
     }
     _textEmpty->SetActive(isOrb ? _orbCaches.empty() : _sortedItemList.empty());
-    (isOrb ? _orbListView : _currencyListView)->Refresh(true);
+    (isOrb ? _orbListView : _currencyListView)->Refresh(reset);
 }
 
 /// Free orbs that can still be traded, the best grade first and the higher id within a grade.

@@ -30,14 +30,17 @@ public:
     void Open();
     void SetUI();
     void OnTabBtnClick(int index);
-    void RefreshUI();
 
     void Bind(Bindings& b) override;
 
 protected:
     void OnClose() override;
+    /// The chosen tab's free orbs or held currencies; the tab and the list's place stay.
+    void Redraw() override;
 
 private:
+    /// Draws the chosen tab; `reset` puts its list at the top, as a new tab does.
+    void Draw(bool reset);
     void ListOrbs();
     void ListCurrencies();
     void OnUpdateOrb(int index, ViewOrbSlot& slot);

@@ -87,6 +87,17 @@ void UICommercePurchasePopup::Open(std::shared_ptr<Player::CommerceProductCache>
 }
 
 void UICommercePurchasePopup::SetUI() {
+    Redraw();
+    if (_cache && _cache->IsSecret()) {
+        RestartRoutine(_leftTimeCor,
+                       IeUpdateTimeText(CommerceGoods::TimeLeftUntil(*Commerce::nextSecretBuyResetTime)));
+    }
+}
+
+void UICommercePurchasePopup::Redraw() {
+    if (!_cache) {
+        return;
+    }
     const Player::CommerceProductCache& product = *_cache;
     _goSinglePrice->SetActive(false);
     _goExchangeableCount->SetActive(false);
@@ -121,8 +132,6 @@ void UICommercePurchasePopup::ShowSecretTrade() {
     const int limit = *Commerce::secretBuyCountLimit;
     _secretTradeCnt->SetText(
         Localization::Dev(SECRET_TRADES_LEFT_TEXT, limit - *Commerce::secretBuyCount, limit));
-    RestartRoutine(_leftTimeCor,
-                   IeUpdateTimeText(CommerceGoods::TimeLeftUntil(*Commerce::nextSecretBuyResetTime)));
 }
 
 Routine UICommercePurchasePopup::IeUpdateTimeText(TimeSpan timeLeft) {

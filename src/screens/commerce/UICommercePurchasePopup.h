@@ -27,6 +27,11 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The listing, its prices, the demon gems held and the private purchases left; a countdown in flight
+    /// runs on.
+    void Redraw() override;
+
 private:
     /// Asks for confirmation, and buys with the password, which is empty for a public listing.
     void ConfirmPurchase(std::string password);

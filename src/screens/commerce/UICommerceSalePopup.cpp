@@ -210,6 +210,22 @@ Task<> UICommerceSalePopup::AsyncRefreshUI() {
 }
 
 void UICommerceSalePopup::SetUI() {
+    DrawSale();
+    if (_secretRect->ActiveSelf()) {
+        SetSecretSellFlag(false);
+    }
+    RefreshUI(std::to_string(MIN_PRICE));
+}
+
+void UICommerceSalePopup::Redraw() {
+    if (_curCommerceItemType == CommerceItemType::Orb && !_cache) {
+        return;
+    }
+    DrawSale();
+    RefreshUI(std::to_string(_price));
+}
+
+void UICommerceSalePopup::DrawSale() {
     const bool isOrb = _curCommerceItemType == CommerceItemType::Orb;
     _goExchangeableCount->SetActive(isOrb);
     _goSinglePrice->SetActive(!isOrb);
@@ -228,10 +244,6 @@ void UICommerceSalePopup::SetUI() {
     const bool canSellSecretly =
         std::trunc(VipBuff(vantel::BuffType::EXCHANGE_SECRET_SELL_COUNT_DAILY_UP)) > 0;
     _secretRect->SetActive(canSellSecretly);
-    if (canSellSecretly) {
-        SetSecretSellFlag(false);
-    }
-    RefreshUI(std::to_string(MIN_PRICE));
 }
 
 void UICommerceSalePopup::DrawGoods() {

@@ -60,8 +60,13 @@ public:
 protected:
     /// Back from the VIP popup, the sale is drawn afresh.
     void OnMaximize() override;
+    /// The goods, the fee and what is held of it, the VIP's discount and the seller's share; the typed price
+    /// and amount stay, the amount within what is held.
+    void Redraw() override;
 
 private:
+    /// All but the typed price and amount.
+    void DrawSale();
     void Init();
     Task<> AsyncRefreshUI();
     void DrawGoods();

@@ -205,13 +205,22 @@ void UIConsumeEventPopup::RefreshUI() {
     const bool isSevenDay = eventType == EventType::SevenDayConsumeEvent;
     _title->SetText(Localization::Dev(isSevenDay ? SEVEN_DAY_TITLE_TEXT : AMOUNT_TITLE_TEXT));
     _body->SetActive(true);
-
-    _responseConsumeQuestInfo = info->Missions();
-    std::ranges::stable_sort(_responseConsumeQuestInfo, {}, DisplayGroup);
-    _scrollView->Refresh(true);
-
+    ShowMissions(*info, /*reset=*/true);
     RestartRoutine(_timeCor, RemainTimeCountdown(info->GetRemainTime()));
     RestartRoutine(_dayCor, FollowEventDay(NowDay(info->EventStartTime())));
+}
+
+void UIConsumeEventPopup::Redraw() {
+    const ConsumeEventInfo* info = ConsumeEvent::GetEventInfo(eventType);
+    if (_body->ActiveSelf() && info && info->Record() && info->SuccessCode() == 0) {
+        ShowMissions(*info, /*reset=*/false);
+    }
+}
+
+void UIConsumeEventPopup::ShowMissions(const ConsumeEventInfo& info, bool reset) {
+    _responseConsumeQuestInfo = info.Missions();
+    std::ranges::stable_sort(_responseConsumeQuestInfo, {}, DisplayGroup);
+    _scrollView->Refresh(reset);
     ShowInfoLines();
 }
 

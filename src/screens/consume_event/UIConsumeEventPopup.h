@@ -7,6 +7,10 @@
 #include "sdk/cloud/consume_event/ConsumeEventRecords.h"
 #include "ui/panels/UIManagedPanel.h"
 
+namespace ember::Player {
+class ConsumeEventInfo;
+}
+
 namespace ember {
 
 class Image;
@@ -60,8 +64,12 @@ protected:
     void OnOpen(EventType attachment) override;
     void OnClose() override;
     void OnMaximize() override;
+    /// The missions as the record read at the opening, or read again since, has them; the list keeps its
+    /// place and the countdowns run on. An unreadable record waits for the next opening.
+    void Redraw() override;
 
 private:
+    void ShowMissions(const Player::ConsumeEventInfo& info, bool reset);
     void Init();
     void ShowInfoLines();
     void OnRewardClick(vantel::ResponseConsumeQuestInfo mission);

@@ -31,7 +31,6 @@
 #include "ui/UISound.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/effects/UIModeling.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -131,13 +130,8 @@ void UIDarkPowerPanel::OnClose() {
     }
 }
 
-void UIDarkPowerPanel::OnEnable() {
-    UIEventManager::Register(UIEventType::EVENT_SET_EQUIP_PASSIVE_INDEX, this, &UIDarkPowerPanel::RefreshUI);
-}
-
 // Hiding the panel stops a strike under way, and its input lock goes with it; what it had left to do is done.
 void UIDarkPowerPanel::OnDisable() {
-    UIEventManager::UnregisterAll(this);
     if (runningStrike) {
         acquireRoutine.StopAndClear();
         resetRoutine.StopAndClear();
@@ -145,9 +139,17 @@ void UIDarkPowerPanel::OnDisable() {
     }
 }
 
+void UIDarkPowerPanel::Redraw() {
+    if (!runningStrike) {
+        RefreshUI();
+    }
+}
+
 void UIDarkPowerPanel::RefreshUI() {
     DarkPowerRules& powers = User().DarkPowers();
-    UITabButton::Choose(_tabBtnList, powers.GetCurEquippedPassiveTabIndex());
+    // A tab being equipped keeps its mark until the server answers.
+    UITabButton::Choose(
+        _tabBtnList, equipTabRoutine.IsRunning() ? markedTabIndex : powers.GetCurEquippedPassiveTabIndex());
 
     const int64_t last = powers.GetLastDarkPowerId();
     const auto owned = std::ranges::find(sortedPowerDataList, last, &DarkPowerInfoData::Id);
@@ -297,6 +299,7 @@ void UIDarkPowerPanel::OnEquippedPassiveTabBtnClick(int index) {
     if (index == User().DarkPowers().GetCurEquippedPassiveTabIndex()) {
         return;
     }
+    markedTabIndex = index;
     UITabButton::Choose(_tabBtnList, index);
     if (std::shared_ptr<Player::PresetCache> preset = Player::Preset::GetPresetCache()) {
         RestartRoutine(equipTabRoutine, EquipTabRoutine(std::move(preset), index));
@@ -306,6 +309,7 @@ void UIDarkPowerPanel::OnEquippedPassiveTabBtnClick(int index) {
 Routine UIDarkPowerPanel::EquipTabRoutine(std::shared_ptr<Player::PresetCache> preset, int index) {
     const vantel::ResponseBase reply = co_await preset->AsyncPassivePresetEquip(index);
     if (!reply.IsSuccess()) {
+        markedTabIndex = User().DarkPowers().GetCurEquippedPassiveTabIndex();
         RefreshUI();
     }
 }

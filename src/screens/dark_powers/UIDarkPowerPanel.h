@@ -36,8 +36,10 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
-    void OnEnable() override;
     void OnDisable() override;
+    /// The next step, its passives and its level, and the tab equipped, from the state now; a strike under
+    /// way moves the page on by itself, at its flash, and a tab being equipped keeps its mark.
+    void Redraw() override;
 
 private:
     void OnEquippedPassiveTabBtnClick(int index);
@@ -72,6 +74,7 @@ private:
     RoutineSlot resetRoutine;
     RoutineSlot acquireRoutine;
     RoutineSlot equipTabRoutine;
+    int markedTabIndex = 0;
     /// The strike under way, which hiding the panel finishes at once.
     struct Strike {
         int64_t darkPowerId = 0;

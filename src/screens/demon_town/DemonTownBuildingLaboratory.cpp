@@ -8,6 +8,7 @@
 #include "core/resources/ResourceType.h"
 #include "core/sound/SoundManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
@@ -72,6 +73,7 @@ constexpr const char* BUILDING_LEVEL_FORMAT = "{0} Lv.{1}";
 constexpr const char* PERCENT_FORMAT = "P0";
 constexpr const char* NUMBER_FORMAT = "N0";
 constexpr double TIMER_SECONDS = 1.0;
+constexpr double ASK_AGAIN_SECONDS = 1.0;
 constexpr float PERCENT = 100.0f;
 constexpr int LABORATORY_ID = static_cast<int>(DemonTownBuildingType::Laboratory);
 /// The currencies that research is paid in, over the panel.
@@ -199,6 +201,12 @@ void DemonTownBuildingLaboratory::Show(int buildingId) {
 void DemonTownBuildingLaboratory::WireOnce() {
     Player::DemonTown::OnChange->Subscribe(this, [this] { SetUI(false); });
     Laboratory::OnChange->Subscribe(this, [this] { SetUI(false); });
+    // The day's free and advertised speed-ups start again at the Korean midnight.
+    TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, [this] {
+        if (GetNode().ActiveInHierarchy()) {
+            InvokeUpdateViewRoutine();
+        }
+    });
     initOnce = true;
 }
 
@@ -533,8 +541,16 @@ Task<> DemonTownBuildingLaboratory::Timer(CancellationToken token) {
 }
 
 Task<> DemonTownBuildingLaboratory::InvokeUpdateViewRoutine() {
+    if (_reloading) {
+        co_return;
+    }
+    _reloading = true;
     co_await Laboratory::AsyncGetDemonTownBuildingLaboratory();
     UserInfoManager::Instance().TotalStats().UpdateUserBattlePower(true);
+    // The answer is drawn at once through the town's redraw. A server whose clock is a little behind still
+    // counts the research: it is asked again after a moment, not at every drawing.
+    co_await DelayRealtime(ASK_AGAIN_SECONDS);
+    _reloading = false;
     SetUI(false);
 }
 

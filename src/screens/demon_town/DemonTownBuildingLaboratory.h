@@ -46,6 +46,7 @@ public:
     void Hide() override;
     void Close() override;
     void SetUI() override { SetUI(false); }
+    void Redraw() override { SetUI(false); }
     void OnReset() override {}
 
     /// `isMove` scrolls the tree to the selected node.
@@ -122,6 +123,8 @@ private:
     int targetBuildingId = 0;
     int _curNodeId = 0;
     bool _canResearch = false;
+    /// A reload is asked for, or waits before a research past its end may be asked about again.
+    bool _reloading = false;
     CancellationSource _timerCts;
     bool _isFree = false;
     bool _isAd = false;

@@ -51,6 +51,8 @@ public:
     void Hide() override;
     void Close() override;
     void SetUI() override;
+    /// Leaves an awakening, upgrade or promotion in flight to play; its end draws the panel.
+    void Redraw() override { OnTownChange(); }
     void OnReset() override {}
 
     void OnTabBtnClick(int index);

@@ -5,6 +5,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
@@ -194,6 +195,16 @@ void DemonTownBuildingMine::WireOnce() {
     _buttonHelp->SetOnClick(this, [] { UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, HELP_TEXT); });
     Player::DemonTown::OnChange->Subscribe(this, &DemonTownBuildingMine::SetUI);
     Mine::OnChange->Subscribe(this, &DemonTownBuildingMine::SetUI);
+    TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, [this] {
+        if (GetNode().ActiveInHierarchy()) {
+            ReloadTheDaysCounts();
+        }
+    });
+}
+
+Task<> DemonTownBuildingMine::ReloadTheDaysCounts() {
+    co_await Mine::AsyncGetDemonTownBuildingMine();
+    SetUI();
 }
 
 void DemonTownBuildingMine::InitMineBlock() {

@@ -56,6 +56,7 @@ public:
     void Hide() override;
     void Close() override;
     void SetUI() override;
+    void Redraw() override { SetUI(); }
     void OnReset() override {}
 
     /// The routines of a tap, awaited by tests; a tap starts them without waiting.
@@ -73,6 +74,8 @@ private:
 
     Task<> ShowRoutine(int buildingId);
     void WireOnce();
+    /// The day's charges and automatic runs start again at the Korean midnight.
+    Task<> ReloadTheDaysCounts();
     void InitMineBlock();
     void OnUpdateBlcokView(ViewMineBlock& view, const MineBlockDto& block);
     ViewMineBlock& ViewOf(const MineBlockDto& block) const;

@@ -1,19 +1,10 @@
 #include "player/ports/DemonTownScreens.h"
+#include "screens/demon_town/DemonTownScreens.h"
 #include "screens/demon_town/IDemonTownPanel.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "ui/ports/BackKey.h"
 
 namespace ember {
-
-namespace {
-
-/// The buildings whose panel the back key closes in place of the town.
-bool HasOwnContent(DemonTownBuildingType type) {
-    return type == DemonTownBuildingType::Mine || type == DemonTownBuildingType::Labyrinth ||
-           type == DemonTownBuildingType::MagicLaboratory || type == DemonTownBuildingType::Laboratory;
-}
-
-}  // namespace
 
 bool CloseDemonTownBuilding(UIManagedPanel& top) {
     auto* town = dynamic_cast<UIDemonTownPanel*>(&top);

@@ -16,5 +16,7 @@ void OpenBuildingInfoPopup(DemonTownBuildingType type, std::function<void()> onD
 void OpenLumberMillPopup();
 /// The content red dot of a building, which its popup and panel clear; none for the forge.
 std::optional<ContentsOpenType> BuildingContentRedDot(DemonTownBuildingType type);
+/// The buildings whose own panel takes the map's place, and which the back key closes in place of the town.
+bool HasOwnContent(DemonTownBuildingType type);
 
 }  // namespace ember

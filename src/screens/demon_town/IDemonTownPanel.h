@@ -23,6 +23,9 @@ public:
     virtual void Close() = 0;
     /// Draws the panel again from the models.
     virtual void SetUI() = 0;
+    /// Draws the panel in front again after any change of the state, keeping what the player chose there.
+    /// The town calls it from its own redraw; a panel without content has nothing to follow.
+    virtual void Redraw() {}
     virtual void OnReset() = 0;
 };
 

@@ -86,15 +86,13 @@ void UIAutoMiningPopup::Open(std::function<void()> callback) {
         _init = true;
         _buttonClose->SetOnClick(this, &UIAutoMiningPopup::OnBackBtnClick);
         _buttonMiningButton->SetOnClick(this, &UIAutoMiningPopup::OnClickAutoMining);
-        // The mine makes pickaxes while the popup is open: the count and the button's look follow them.
-        Player::DemonTown::OnChange->Subscribe(this, [this] {
-            if (ActiveSelf()) {
-                RefreshUI();
-            }
-        });
     }
     RefreshUI();
     PushPanel(*this);
+}
+
+void UIAutoMiningPopup::Redraw() {
+    RefreshUI();
 }
 
 void UIAutoMiningPopup::RefreshUI() {

@@ -29,6 +29,8 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override {}
+    /// The runs left today and the pickaxes held, with the button's look: the mine makes pickaxes meanwhile.
+    void Redraw() override;
 
 private:
     Ref<UIButton> _buttonMining;

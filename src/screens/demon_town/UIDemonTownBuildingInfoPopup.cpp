@@ -55,6 +55,7 @@ constexpr TextId USER_LEVEL_TEXT{21020};
 constexpr TextId MINE_FLOOR_TEXT{21021};
 constexpr std::string_view UPGRADE_SOUND = "Heal_10";
 constexpr double TIMER_SECONDS = 0.1;
+constexpr double ASK_AGAIN_SECONDS = 1.0;
 
 std::string BuildingName(int buildingId) {
     const DemonTownBuildingCache* building =
@@ -170,7 +171,6 @@ void UIDemonTownBuildingInfoPopup::Init() {
         this, &UIDemonTownBuildingInfoPopup::OnUpdateConditionItem,
         &UIDemonTownBuildingInfoPopup::ConditionCount);
     _conditionReuseScrollView->Refresh(true);
-    Player::DemonTown::OnChange->Subscribe(this, &UIDemonTownBuildingInfoPopup::SetUI);
 }
 
 DemonTownBuildingCache* UIDemonTownBuildingInfoPopup::Building() const {
@@ -198,16 +198,32 @@ void UIDemonTownBuildingInfoPopup::SetUI() {
     if (_curDemonTownBuildingUpgradeCaches.empty()) {
         return;
     }
+    DrawBuilding(*building);
+    SetTime(*building);
+    _timedState = {building->Level(), building->Status()};
+}
+
+void UIDemonTownBuildingInfoPopup::Redraw() {
+    // The countdown keeps its own time; setting it again for every change would also ask the server anew
+    // once an upgrade's end has passed.
+    const DemonTownBuildingCache* building = Building();
+    if (building && std::pair(building->Level(), building->Status()) == _timedState) {
+        DrawBuilding(*building);
+    } else {
+        SetUI();
+    }
+}
+
+void UIDemonTownBuildingInfoPopup::DrawBuilding(const DemonTownBuildingCache& building) {
     const int last = static_cast<int>(_curDemonTownBuildingUpgradeCaches.size()) - 1;
-    _upgradeCache = *_curDemonTownBuildingUpgradeCaches[std::clamp(building->Level(), 0, last)];
-    _nextUpgradeCache = *_curDemonTownBuildingUpgradeCaches[std::clamp(building->Level() + 1, 0, last)];
-    SetTitle(*building);
+    _upgradeCache = *_curDemonTownBuildingUpgradeCaches[std::clamp(building.Level(), 0, last)];
+    _nextUpgradeCache = *_curDemonTownBuildingUpgradeCaches[std::clamp(building.Level() + 1, 0, last)];
+    SetTitle(building);
     SetCosts();
     SetEffect(_upgradeCache, _nextUpgradeCache);
     _conditionReuseScrollView->Refresh(false);
     _goConditionEmpty->SetActive(_upgradeCache.BuildingConditionDatas().empty());
-    SetUpgradeArea(*building);
-    SetTime(*building);
+    SetUpgradeArea(building);
 }
 
 void UIDemonTownBuildingInfoPopup::SetTitle(const DemonTownBuildingCache& building) {
@@ -305,6 +321,9 @@ void UIDemonTownBuildingInfoPopup::SetUpgradeArea(const DemonTownBuildingCache& 
     _buttonUpgrade->DoClick(HasNextLevel() && _upgradeCache.CheckUpgradeCondition() &&
                             _upgradeCache.CheckUpgradeCurrency());
     _textButtonRemainTime->SetActive(HasNextLevel());
+    // Set in both states: while upgrading it is the running upgrade's, never the last building's shown.
+    _textButtonRemainTime->SetText(
+        CommonUI::TimeToStringHHMMSS(TimeSpan::FromSeconds(_upgradeCache.UpgradeSeconds())));
     _textTopUpgrade->SetText(
         Localization::Dev(building.Level() < 1 ? BUILD_HEADING_TEXT : UPGRADE_HEADING_TEXT));
     _goMaxLevelText->SetActive(!HasNextLevel());
@@ -323,8 +342,6 @@ void UIDemonTownBuildingInfoPopup::SetTime(const DemonTownBuildingCache& buildin
         return;
     }
     if (building.Status() != vantel::ServerDataBuilding::STATUS_UPGRADING) {
-        _textButtonRemainTime->SetText(
-            CommonUI::TimeToStringHHMMSS(TimeSpan::FromSeconds(_upgradeCache.UpgradeSeconds())));
         return;
     }
     // The end has passed but the town has not caught up.
@@ -349,7 +366,16 @@ Task<> UIDemonTownBuildingInfoPopup::Timer(CancellationToken token) {
 }
 
 Task<> UIDemonTownBuildingInfoPopup::InvokeUpdateViewRoutine() {
+    if (_reloading) {
+        co_return;
+    }
+    _reloading = true;
     co_await Player::DemonTown::AsyncGetMyDemonTown();
+    SetUI();
+    // A server whose clock is a little behind still counts the upgrade: it is asked again after a moment,
+    // not at once.
+    co_await DelayRealtime(ASK_AGAIN_SECONDS);
+    _reloading = false;
     SetUI();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/async/Cancellation.h"
@@ -43,11 +44,16 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The building's level, costs, effects and conditions as the town has them; the countdown runs on, and
+    /// is set again only when the building's state changed.
+    void Redraw() override;
 
 private:
     void Init();
     bool HasNextLevel() const;
     Player::DemonTownBuildingCache* Building() const;
+    /// All but the countdown.
+    void DrawBuilding(const Player::DemonTownBuildingCache& building);
     void SetTitle(const Player::DemonTownBuildingCache& building);
     void SetCosts();
     void SetEffect(const Player::DemonTownBuildingUpgradeCache& current,
@@ -93,6 +99,10 @@ private:
     Player::DemonTownBuildingUpgradeCache _upgradeCache;
     Player::DemonTownBuildingUpgradeCache _nextUpgradeCache;
     CancellationSource _timerCts;
+    /// The level and the state that the countdown was set for.
+    std::pair<int, int> _timedState{-1, -1};
+    /// The town is asked for, or waits before an upgrade past its end may be asked about again.
+    bool _reloading = false;
     std::function<void()> _callback;
 };
 

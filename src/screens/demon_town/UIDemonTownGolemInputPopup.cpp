@@ -68,12 +68,14 @@ bool UIDemonTownGolemInputPopup::IsOpen() const {
 void UIDemonTownGolemInputPopup::InitializeView() {
     _buttonClose->clicked.Subscribe([] { UIPanelStackManager::Instance().PopPanel(); });
     _buttonUpgrade->clicked.Subscribe(Callback(this, &UIDemonTownGolemInputPopup::OnClickUpgrade));
-    // The lumber mill cuts the material meanwhile: the chosen amount's colour follows what is held.
-    Player::DemonTown::OnChange->Subscribe(this, [this] {
-        if (IsOpen()) {
-            SetQuantityView(_quantityController->GetCurrentQuantity());
-        }
-    });
+}
+
+void UIDemonTownGolemInputPopup::Redraw() {
+    if (!_golemCache) {
+        return;
+    }
+    _quantityController->SetUseMax(StartingQuantity());
+    SetQuantityView(_quantityController->GetCurrentQuantity());
 }
 
 int UIDemonTownGolemInputPopup::StartingQuantity() const {

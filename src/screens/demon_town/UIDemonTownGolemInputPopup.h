@@ -38,6 +38,9 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override {}
+    /// The price of the amount chosen against the material held, which the lumber mill cuts meanwhile; the
+    /// amount stays.
+    void Redraw() override;
 
 private:
     void InitializeView();

@@ -146,7 +146,6 @@ void UIDemonTownLumberMillPopup::Init() {
     _hasInitOnce = true;
     _reuseScrollView->Init<ViewDemonTownLumberMillSlot>(this, &UIDemonTownLumberMillPopup::OnUpdateItem,
                                                         &UIDemonTownLumberMillPopup::OnGetItemCount);
-    Player::DemonTown::OnChange->Subscribe(this, &UIDemonTownLumberMillPopup::SetUI);
 }
 
 void UIDemonTownLumberMillPopup::OnClickBuildingInfo() {
@@ -208,18 +207,25 @@ Player::DemonTownBuildingCache* UIDemonTownLumberMillPopup::Building() const {
 }
 
 void UIDemonTownLumberMillPopup::SetUI() {
-    if (!ActiveSelf()) {
-        return;
+    if (ActiveSelf() && DrawMill(/*reset=*/true)) {
+        SetBarrier();
     }
+}
+
+void UIDemonTownLumberMillPopup::Redraw() {
+    DrawMill(/*reset=*/false);
+}
+
+bool UIDemonTownLumberMillPopup::DrawMill(bool reset) {
     _goInvadeLock->SetActive(!InvadeOpen(false));
     const Player::DemonTownBuildingCache* building = Building();
     _UIReddotBuilding->Show(building && Player::DemonTown::CanUpgradeBuilding(*building));
     if (!building) {
-        return;
+        return false;
     }
-    _reuseScrollView->Refresh(true);
+    _reuseScrollView->Refresh(reset);
     _textName->SetText(Format(TITLE_FORMAT, building->Level(), building->Name()));
-    SetBarrier();
+    return true;
 }
 
 void UIDemonTownLumberMillPopup::SetBarrier() {

@@ -69,6 +69,9 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The mill's level, its red dot, the invasions' lock and what each of its lines has cut, as the town has
+    /// them; the list keeps its place and the barrier's countdown runs on.
+    void Redraw() override;
 
 private:
     void OnClickBuildingInfo();
@@ -77,6 +80,8 @@ private:
     Player::DemonTownBuildingCache* Building() const;
     void SetProduced(ViewDemonTownLumberMillSlot& view, int currencyId) const;
     void SetNotProduced(ViewDemonTownLumberMillSlot& view, int index) const;
+    /// All but the barrier; false without the building.
+    bool DrawMill(bool reset);
     void SetBarrier();
     void StopTimer();
     Task<> Timer(DateTime barrierEnd, CancellationToken token);

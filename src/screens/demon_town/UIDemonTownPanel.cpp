@@ -36,10 +36,11 @@ bool ContentRedDot(ContentsOpenType type) {
     return ContentsOpen::GetContentsRedDotState(static_cast<int>(type));
 }
 
+/// A level that stores no pickaxe is never full: nothing waits there to be dug with.
 bool PickaxesFull(const Player::DemonTownBuildingCache& mine) {
     const Player::ProductionCurrencyChache* pickaxes =
         mine.GetProductionCurrencyCacheByCurrencyKey(GameVariables::PickaxItemId);
-    return pickaxes && pickaxes->Amount() >= pickaxes->LimitAmount();
+    return pickaxes && pickaxes->LimitAmount() > 0 && pickaxes->Amount() >= pickaxes->LimitAmount();
 }
 
 int OwnCharacterId() {
@@ -72,6 +73,11 @@ std::optional<ContentsOpenType> BuildingContentRedDot(DemonTownBuildingType type
         default:
             return std::nullopt;
     }
+}
+
+bool HasOwnContent(DemonTownBuildingType type) {
+    return type == DemonTownBuildingType::Mine || type == DemonTownBuildingType::Labyrinth ||
+           type == DemonTownBuildingType::MagicLaboratory || type == DemonTownBuildingType::Laboratory;
 }
 
 void UIDemonTownPanel::Bind(Bindings& b) {
@@ -110,7 +116,10 @@ Task<> UIDemonTownPanel::Init() {
             static_cast<int>(DemonTownBuildingType::LumberMill))) {
         co_await lumberMill->AsyncDemonTownProductionSync();
     }
-    _goWrap->SetActive(true);
+    // A building put in front while the load waited keeps the map hidden until it returns to it.
+    if (!HasOwnContent(TargetContentType)) {
+        _goWrap->SetActive(true);
+    }
     SetUI();
 }
 
@@ -122,7 +131,8 @@ void UIDemonTownPanel::InitOnce() {
         // The first panel of a type wins.
         DemonTownBuildingPanelByTypeDic->TryAdd(panel->TargetContentType(), panel);
     }
-    Player::DemonTown::OnChange->Subscribe(this, &UIDemonTownPanel::SetUI);
+    // An upgrade's end can open the next building; the redraw only draws it.
+    Player::DemonTown::OnChange->Subscribe(this, &UIDemonTownPanel::ShowOpenedBuildings);
     _hasInitOnce = true;
 }
 
@@ -130,9 +140,26 @@ void UIDemonTownPanel::SetUI() {
     if (!GetNode().ActiveSelf()) {
         return;
     }
-    UserInfoManager& user = UserInfoManager::Instance();
-    user.Flags().AddShowContents(ContentsOpenType::DEMONTOWN);
-    user.ContentsPopups().ShowDemonTownBuildingContentsPopup();
+    UserInfoManager::Instance().Flags().AddShowContents(ContentsOpenType::DEMONTOWN);
+    ShowOpenedBuildings();
+    ShowBuildings();
+}
+
+void UIDemonTownPanel::ShowOpenedBuildings() {
+    if (GetNode().ActiveSelf()) {
+        UserInfoManager::Instance().ContentsPopups().ShowDemonTownBuildingContentsPopup();
+    }
+}
+
+void UIDemonTownPanel::Redraw() {
+    ShowBuildings();
+    // A building's panel is a part of the town, not a panel of the stack: it follows through the town.
+    if (IDemonTownPanel* inFront = GetDemonTownBuildingByType(TargetContentType)) {
+        inFront->Redraw();
+    }
+}
+
+void UIDemonTownPanel::ShowBuildings() {
     for (int i = 0; i < static_cast<int>(_viewDemonTownBuildings.size()); ++i) {
         if (!Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(i)) {
             return;

@@ -37,8 +37,13 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// Each building's level, lock, upgrade and red dots as the town has them.
+    void Redraw() override;
 
 private:
+    void ShowBuildings();
+    /// The contents-open popup of each building that has opened since.
+    void ShowOpenedBuildings();
     void InitOnce();
     void SetBuildingView(int index);
     void SetThief(ViewDemonTownBuilding& view);

@@ -86,6 +86,14 @@ void TimeItemCountPopup::Fill(int itemId, int maxSeconds, TextId timeText_, Text
     RefreshUI("1");
 }
 
+void TimeItemCountPopup::Redraw() {
+    if (_itemId == 0) {
+        return;  // never filled
+    }
+    _uIItemSlot->SetUI(_itemId, Held(_itemId), OpenSlotItemInfo);
+    RefreshUI(std::to_string(_currentCount));
+}
+
 void TimeItemCountPopup::OnClose() {
     PopupStatusBar::Hide();
 }

@@ -32,6 +32,8 @@ protected:
     void Fill(int itemId, int maxSeconds, TextId timeText, TextId maxTimeText, OnUse callback);
     void BindCount(Bindings& b, std::string_view timeName, std::string_view maxTimeName);
     void OnClose() override;
+    /// The count held and the largest count it allows; the count typed stays within it.
+    void Redraw() override;
     void HandToCaller();
 
     /// Asks before the count goes to the caller; nothing when there is nothing to ask with.

@@ -129,6 +129,10 @@ void UIDollCollectionPanel::SetUI() {
     RefreshUI(true);
 }
 
+void UIDollCollectionPanel::Redraw() {
+    RefreshUI(/*reset=*/false);
+}
+
 void UIDollCollectionPanel::RefreshUI(bool reset) {
     SortDolls();
     sortedStatList.clear();

@@ -50,6 +50,9 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The dolls' levels and experience in their order and the collection's total stats; both lists keep
+    /// their place.
+    void Redraw() override;
 
 private:
     void SortDolls();

@@ -33,6 +33,9 @@ protected:
     void OnMaximize() override;
     void OnClose() override;
     void OnMinimize() override;
+    /// The stats, copies, costs and buttons of the doll browsed to, from the dolls held now; the doll and
+    /// the stats' place stay.
+    void Redraw() override { RefreshUI(false); }
 
 private:
     void OnUpdateStatItem(int index, UIDollInfoPopupStatSlot& slot);

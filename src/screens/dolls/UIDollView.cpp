@@ -33,7 +33,6 @@
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/events/EventData.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/lists/UIScrollViewStretch.h"
 #include "ui/notices/UINoticeManager.h"
@@ -97,25 +96,26 @@ void UIDollView::OnCreate() {
 }
 
 void UIDollView::OnEnable() {
-    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UIDollView::OnDropItemEvent);
     StandOverSkillList();
 }
 
 void UIDollView::OnDisable() {
-    UIEventManager::UnregisterAll(this);
     StandBack();
 }
 
-void UIDollView::OnDropItemEvent(const DropItemEventData& drop) {
-    // The fight behind the view drops gold, which may pay for composing all now.
-    if (drop.ItemId == GameVariables::GoldItemId) {
-        ShowComposeAllAffordable();
+void UIDollView::Redraw() {
+    if (curTabType == TabType::BOSS) {
+        UpdateBossDollUI(false);
+    } else {
+        UpdateDefaultDollUI(false);
     }
+    ShowEntryButtons();
 }
 
 void UIDollView::Show() {
     GetNode().SetActive(true);
     SetTabType(TabType::DEFAULT);
+    CountAsDrawn();
 }
 
 void UIDollView::Hide() {

@@ -51,7 +51,8 @@ protected:
 
 private:
     void OnUpdateItem(int index, UIDollSlot& slot);
-    void OnDropItemEvent(const DropItemEventData& drop);
+    /// The list of the tab shown, its prices and its buttons; the tab and the list's place stay.
+    void Redraw() override;
     /// The compose-all button's look, from the price that the last refresh found.
     void ShowComposeAllAffordable();
     void OnDollSlotClick(UIDollSlot& slot);

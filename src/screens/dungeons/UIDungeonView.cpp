@@ -55,8 +55,10 @@ void UIDungeonView::ShowStage(int64_t stageId) {
     } else {
         _buttonSkip->clicked.Clear();
     }
+    shownStageId = stageId;
     SetDescription(stageId);
     SetActive(true);
+    CountAsDrawn();
 }
 
 void UIDungeonView::RememberPositions() {

@@ -32,11 +32,14 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void SetDescription(int64_t stageId);
+    /// What is played, as the event dungeon's answer may come after the view shows.
+    void Redraw() override { SetDescription(shownStageId); }
     void RememberPositions();
 
     Ref<Button> _buttonSkip;
     Ref<Text> _textDesc;
     bool _init = false;
+    int64_t shownStageId = 0;
     float ExpandedSize = 0;
     Vector2 lastBottomPos;
     Vector2 lastCharacterBottomPos;

@@ -191,15 +191,14 @@ void UIOldDungeonPanel::OnUpdateItem(int index, UIOldDungeonPanelSlot& slot) {
 }
 
 void UIOldDungeonPanel::OnSlotEnterBtnClick(UIOldDungeonPanelSlot& slot) {
-    const Ref<UIAutoPlayConfirmPopup> popup =
-        PushPanel<UIAutoPlayConfirmPopup>({}, {.onClose = Callback(this, &UIOldDungeonPanel::RedrawRows)});
+    const Ref<UIAutoPlayConfirmPopup> popup = PushPanel<UIAutoPlayConfirmPopup>();
     if (popup) {
         popup->SetUI(slot.CurStageId(), /*isRetry=*/false, /*showInfoText=*/false, /*autoBattleMode=*/false);
     }
 }
 
-void UIOldDungeonPanel::RedrawRows() {
-    RefreshUI(false);
+void UIOldDungeonPanel::Redraw() {
+    RefreshUI(/*reset=*/false);
 }
 
 void UIOldDungeonPanel::OnOpen() {

@@ -65,11 +65,13 @@ protected:
     void OnMaximize() override;
     void OnClose() override;
     void OnMinimize() override;
+    /// Each floor's price, lock and whether it can be entered with the keys held; the tab and the list's
+    /// place stay.
+    void Redraw() override;
 
 private:
     void OnUpdateItem(int index, UIOldDungeonPanelSlot& slot);
     void OnSlotEnterBtnClick(UIOldDungeonPanelSlot& slot);
-    void RedrawRows();
 
     Ref<Image> StageImage;
     Ref<Image> ElementImage;

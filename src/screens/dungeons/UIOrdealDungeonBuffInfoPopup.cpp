@@ -86,6 +86,10 @@ void UIOrdealDungeonBuffInfoPopup::OnCreate() {
                                                          &UIOrdealDungeonBuffInfoPopup::sortedIdList);
 }
 
+void UIOrdealDungeonBuffInfoPopup::Redraw() {
+    SetUI(/*reset=*/false);
+}
+
 void UIOrdealDungeonBuffInfoPopup::SetUI(bool reset) {
     _nextBuffids.clear();
     const std::string clears = std::to_string(Ordeal().GetOrdealDungeonAccClearCount());

@@ -47,6 +47,9 @@ protected:
     void OnMaximize() override;
     void OnClose() override;
     void OnMinimize() override;
+    /// The clears, the levels bought and the price of the next ones against what is held; the list keeps
+    /// its place.
+    void Redraw() override;
 
 private:
     void OnUpdateItem(int index, UIOrdealDungeonBuffInfoPopupSlot& slot);

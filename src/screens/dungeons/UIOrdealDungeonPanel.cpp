@@ -236,7 +236,25 @@ void UIOrdealDungeonPanel::RefreshUI() {
         return;
     }
     _stageData = stage;
+    DrawFloor(*stage);
+    ShowPreview(*stage, *boss);
+    RestartRoutine(animationRoutine, AnimationRoutine());
+    RestartRoutine(timerRoutine, TimerRoutine());
+}
 
+void UIOrdealDungeonPanel::Redraw() {
+    // A floor climbed elsewhere brings the next one's preview; the same floor draws its words again.
+    const int64_t next = Ordeal().GetNextOrdealStageId(difficulty);
+    if (next != curStageId) {
+        curStageId = next;
+        RefreshUI();
+    } else if (const StageInfoData* stage = StageOf(curStageId)) {
+        DrawFloor(*stage);
+    }
+}
+
+void UIOrdealDungeonPanel::DrawFloor(const StageInfoData& floor) {
+    const StageInfoData* stage = &floor;
     CommonUI::SetElementIconImage(ElementImage, stage->StageElementType);
     if (const std::optional<Color> glow = GlowColorOf(stage->StageElementType)) {
         GlowImage->SetColor(*glow);
@@ -253,12 +271,8 @@ void UIOrdealDungeonPanel::RefreshUI() {
     } else if (const StageInfoData* best = StageOf(bestId)) {
         BestScoreDescText->SetText(Localization::Dev(BEST_RECORD_TEXT, best->StageNo));
     }
-
-    ShowPreview(*stage, *boss);
     CanStartOrdealDungeonErrorType error{};
     EnterBtn->DoClick(User().StageStarts().CanStartOrdealDungeon(curStageId, error));
-    RestartRoutine(animationRoutine, AnimationRoutine());
-    RestartRoutine(timerRoutine, TimerRoutine());
 }
 
 void UIOrdealDungeonPanel::ShowPreview(const StageInfoData& stage, const MonsterInfoData& boss) {

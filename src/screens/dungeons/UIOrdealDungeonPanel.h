@@ -39,10 +39,15 @@ protected:
     void OnMaximize() override;
     void OnClose() override;
     void OnMinimize() override;
+    /// The next floor, its curse, the best record and whether it can be entered; the preview and its
+    /// animation are drawn again only for another floor.
+    void Redraw() override;
     void Update() override;
 
 private:
     void ShowPreview(const StageInfoData& stage, const MonsterInfoData& boss);
+    /// The floor's words and the enter button.
+    void DrawFloor(const StageInfoData& floor);
     void ResetByScroll();
     Routine TimerRoutine();
     Routine AnimationRoutine();

@@ -21,8 +21,19 @@ void UIEquipmentListPopup::OnCreate() {
                                       &UIEquipmentListPopup::sortedDBKeyList);
 }
 
-void UIEquipmentListPopup::SetUI(Condition condition, OnEquipmentClick onClick) {
+void UIEquipmentListPopup::SetUI(Condition shows, OnEquipmentClick onClick) {
+    condition = std::move(shows);
     onEquipmentClick = std::move(onClick);
+    Collect();
+    ScrollView->Refresh(true);
+}
+
+void UIEquipmentListPopup::Redraw() {
+    Collect();
+    ScrollView->Refresh(false);
+}
+
+void UIEquipmentListPopup::Collect() {
     EquipmentRules& equipment = UserInfoManager::Instance().Equipment();
     EquipmentRules::EquipmentList pieces = equipment.GetUserEquipmentList();
     equipment.SortEquipmentList(pieces, 0,
@@ -34,7 +45,6 @@ void UIEquipmentListPopup::SetUI(Condition condition, OnEquipmentClick onClick) 
             sortedDBKeyList.push_back(piece->DBKey);
         }
     }
-    ScrollView->Refresh(true);
 }
 
 void UIEquipmentListPopup::OnUpdateSlot(int index, UIEquipmentSlot& slot) {

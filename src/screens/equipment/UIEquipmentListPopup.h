@@ -22,12 +22,18 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The pieces held that meet the condition, in their order; the list keeps its place.
+    void Redraw() override;
+
 private:
     void OnCreate() override;
+    void Collect();
     void OnUpdateSlot(int index, UIEquipmentSlot& slot);
     void OnSlotClick(UIEquipmentSlot& slot);
 
     Ref<UIReuseScrollView> ScrollView;
+    Condition condition;
     OnEquipmentClick onEquipmentClick;
     std::vector<int64_t> sortedDBKeyList;
 };

@@ -354,6 +354,10 @@ void UIExchangePanel::ShowTorchPassObjects(bool shown) {
     ClosebtnObj->SetActive(shown);
 }
 
+void UIExchangePanel::Redraw() {
+    RefreshUI();
+}
+
 void UIExchangePanel::RefreshSellItemSlots() {
     const bool wantsEnded = curTabType == TabType::SETTLEMENT;
     sortedExchangeInfoList.clear();
@@ -532,8 +536,7 @@ void UIExchangePanel::OnUpdateEquipmentSlot(int index, UIEquipmentSlot& slot) {
 
 void UIExchangePanel::OnSlotClick(UIEquipmentSlot& slot) {
     CraftingScreens::SetCraftingBrowseList(sortedEquipmentList);
-    PushPanel<UIExchangeConfirmPopup>({}, {.onClose = Callback(this, &UIExchangePanel::RefreshUI)})
-        ->SetUI(slot.DBKey(), Callback(this, &UIExchangePanel::RefreshUI));
+    PushPanel<UIExchangeConfirmPopup>()->SetUI(slot.DBKey(), {});
 }
 
 void UIExchangeConfirmPopup::Bind(Bindings& b) {

@@ -82,6 +82,9 @@ protected:
     void OnMaximize() override;
     void OnMinimize() override;
     void OnClose() override;
+    /// The tab's listings or pieces, the counts and the buttons' looks as the state has them; the tab and the
+    /// lists' places stay.
+    void Redraw() override;
 
 private:
     void OnCreate() override;

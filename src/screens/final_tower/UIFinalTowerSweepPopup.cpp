@@ -77,6 +77,10 @@ void UIFinalTowerSweepPopup::Open(int index) {
 
 void UIFinalTowerSweepPopup::OnOpen() {
     Init();
+    Redraw();
+}
+
+void UIFinalTowerSweepPopup::Redraw() {
     ClampCount();
     RefreshUI();
 }
@@ -195,9 +199,9 @@ void UIFinalTowerSweepPopup::StartAutoClear() {
 
 void UIFinalTowerSweepPopup::ShowFinalTowerResult() {
     FinalTowerResult::ShowResultGrid(resultList, _curIndex, BackToTowerScreen);
-    // The sweep spent tickets: the count chosen may now be more than those left.
-    ClampCount();
-    RefreshUI();
+    // The sweep spent tickets: the count chosen may now be more than those left. The grid may hide the
+    // popup, which then waits to be redrawn until it shows again.
+    Redraw();
 }
 
 }  // namespace ember

@@ -44,6 +44,8 @@ public:
 protected:
     /// Draws again, so that an opening always shows the tickets held now.
     void OnOpen() override;
+    /// The tickets held, the count kept within them, and the rewards for that count.
+    void Redraw() override;
 
 private:
     void ShowFinalTowerResult();

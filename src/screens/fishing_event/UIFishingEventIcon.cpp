@@ -48,8 +48,7 @@ void UIFishingEventIcon::StartTimer() {
     SetLeftTimeText("");
     _leftTimeCor.StopAndClear();
     CoroutineManager::Instance().StartRoutine(_leftTimeCor, IeUpdateTimeText(Ref(this)));
-    _updateRedDotCor.StopAndClear();
-    StartRedDotRoutine();
+    UpdateRedDot();
 }
 
 void UIFishingEventIcon::UpdateRedDot() {

@@ -159,8 +159,17 @@ void UIFishingEventShopPopup::Bind(Bindings& b) {
 
 void UIFishingEventShopPopup::OnOpen() {
     Init();
-    RefreshUI(true);
     fishCoin->SetUI(GameVariables::FishCoinItemId);
+    RefreshUI(true);
+    ShowFishPoint();
+}
+
+void UIFishingEventShopPopup::Redraw() {
+    RefreshUI(false);
+    ShowFishPoint();
+}
+
+void UIFishingEventShopPopup::ShowFishPoint() {
     fishPoint->SetLook(Sprites::Get("PublicAtlas", FISH_POINT_SPRITE),
                        Format("{0:N0}", FishingEvent::FishPoint()));
 }

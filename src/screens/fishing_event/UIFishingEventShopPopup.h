@@ -38,8 +38,12 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override {}
+    /// The products, their prices' look, limits and locks, and the points, from what is held and bought
+    /// now; the list stays where it was scrolled to.
+    void Redraw() override;
 
 private:
+    void ShowFishPoint();
     void OnClickPurchase(const vantel::FishingEventStoreData& row);
     void ChooseQuantity(const vantel::FishingEventStoreData& row);
 

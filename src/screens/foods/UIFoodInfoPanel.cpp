@@ -538,8 +538,7 @@ void UIFoodInfoPanel::ShowItemInfoPopup(UIItemSlot& slot) {
     if (IsLocked()) {
         return;
     }
-    if (Ref<UIItemInfoPopup> popup =
-            PushPanel<UIItemInfoPopup>({}, {.onClose = Callback(this, [this] { RefreshUI(false); })})) {
+    if (Ref<UIItemInfoPopup> popup = PushPanel<UIItemInfoPopup>()) {
         popup->SetUI(slot.ItemId(), slot.ItemCount(), /*canUseItem=*/true, /*isCustom=*/false);
     }
 }

@@ -110,6 +110,9 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The tab's page from the foods and items held now: the chosen food's stats and costs, the groups or
+    /// the dishes, and the boxes; the tab, the food and the lists' place stay.
+    void Redraw() override { RefreshUI(false); }
 
 private:
     void SortGroups();

@@ -113,14 +113,32 @@ void UIHiddenTempleDetailPopup::SetUI() {
     _selectLevel = std::max(std::min(altar.UpgradeCount(), LevelCount() - 1), 0);
     _currentAltarLevelCache = At(_altarLevelCaches, _selectLevel, std::shared_ptr<AltarLevelCache>{});
     ClearSelection();
-    _textTitle->SetText(Format("{0}({1}/{2})", altar.Name(), altar.UpgradeCount(), altar.MaxLevel()));
-    _viewHiddenTempleAltar->SetLevel(altar.UpgradeCount(), altar.MaxLevel());
+    DrawAltar();
     if (std::exchange(_isLevelUp, false)) {
         _viewHiddenTempleAltar->PlayLevelUp();
     }
+    RefreshUI(true);
+}
+
+void UIHiddenTempleDetailPopup::Redraw() {
+    if (!_currentAltarCache) {
+        return;
+    }
+    // The model reads the altars again into new caches.
+    if (const std::shared_ptr<AltarCache>* current =
+            HiddenTemple::AltarCaches->Find(_currentAltarCache->Id())) {
+        _currentAltarCache = *current;
+    }
+    DrawAltar();
+    RefreshUI(/*reset=*/false);
+}
+
+void UIHiddenTempleDetailPopup::DrawAltar() {
+    const AltarCache& altar = *_currentAltarCache;
+    _textTitle->SetText(Format("{0}({1}/{2})", altar.Name(), altar.UpgradeCount(), altar.MaxLevel()));
+    _viewHiddenTempleAltar->SetLevel(altar.UpgradeCount(), altar.MaxLevel());
     _viewHiddenTempleAltar->SetAltarIcon(altar.IconResName());
     _viewHiddenTempleAltar->SetLabel(altar.Name());
-    RefreshUI(true);
 }
 
 void UIHiddenTempleDetailPopup::RefreshUI(bool reset) {

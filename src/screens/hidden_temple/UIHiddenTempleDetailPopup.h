@@ -43,9 +43,13 @@ public:
 
 protected:
     void OnClose() override;
+    /// The altar's level, the levels' effects and the chosen level's orbs; the level chosen, the orbs picked
+    /// and the lists' place stay.
+    void Redraw() override;
 
 private:
     void Init();
+    void DrawAltar();
     void OnClickUpgrade();
     void OnClickArrowLeft() { OnClickLeft(_currentAltarIndex); }
     void OnClickArrowRight() { OnClickRight(_currentAltarIndex); }

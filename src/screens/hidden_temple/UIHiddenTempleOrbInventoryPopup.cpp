@@ -34,9 +34,8 @@ void UIHiddenTempleOrbInventoryPopup::Open(std::shared_ptr<Player::AltarLevelCac
         _isInitialized = true;
         _orbListView->Init<ViewOrbSlot>(this, &UIHiddenTempleOrbInventoryPopup::OnUpdateOrb,
                                         &UIHiddenTempleOrbInventoryPopup::OnGetOrbCount);
-        Orb::OnChange->Subscribe(this, &UIHiddenTempleOrbInventoryPopup::SetUI);
     }
-    SetUI();
+    ShowList(/*reset=*/true);
     UIPanelStackManager::Instance().PushPanel(this);
 }
 
@@ -45,7 +44,13 @@ int UIHiddenTempleOrbInventoryPopup::Wanted(const std::vector<int>& values) cons
     return _selectLevel >= 0 && position < values.size() ? values[position] : UISelectOrbInventoryPopup::ANY;
 }
 
-void UIHiddenTempleOrbInventoryPopup::SetUI() {
+void UIHiddenTempleOrbInventoryPopup::Redraw() {
+    if (_isInitialized) {
+        ShowList(/*reset=*/false);
+    }
+}
+
+void UIHiddenTempleOrbInventoryPopup::ShowList(bool reset) {
     _orbCaches.clear();
     if (_currentAltarLevelCache) {
         const Player::AltarLevelCache& level = *_currentAltarLevelCache;
@@ -61,8 +66,10 @@ void UIHiddenTempleOrbInventoryPopup::SetUI() {
         }
     }
     _textEmpty->SetActive(_orbCaches.empty());
-    _orbListView->Refresh(true);
-    _orbListView->MoveTo(0);
+    _orbListView->Refresh(reset);
+    if (reset) {
+        _orbListView->MoveTo(0);
+    }
 }
 
 void UIHiddenTempleOrbInventoryPopup::OnUpdateOrb(int index, ViewOrbSlot& slot) {

@@ -19,7 +19,6 @@ class ViewOrbSlot;
 class UIHiddenTempleOrbInventoryPopup : public UIManagedPanel {
 public:
     void Open(std::shared_ptr<Player::AltarLevelCache> altarLevelCache, int selectLevel);
-    void SetUI();
 
     const Player::OrbList& Listed() const { return _orbCaches; }
 
@@ -27,8 +26,12 @@ public:
 
 protected:
     void OnClose() override;
+    /// The free orbs that fit the place, as the last list holds them; the list keeps its place.
+    void Redraw() override;
 
 private:
+    /// `reset` puts the list at its top, as an opening does.
+    void ShowList(bool reset);
     /// The altar's requirement at the chosen place for one of its arrays, -1 for any.
     int Wanted(const std::vector<int>& values) const;
     void OnUpdateOrb(int index, ViewOrbSlot& slot);

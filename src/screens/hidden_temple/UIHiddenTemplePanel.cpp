@@ -77,7 +77,7 @@ void UIHiddenTemplePanel::Bind(Bindings& b) {
 }
 
 void UIHiddenTemplePanel::Open() {
-    Init();
+    _isOpened = true;
     _currentWrapperTabIndex = 0;
     UpdateView();
     UIPanelStackManager::Instance().PushPanel(this);
@@ -87,12 +87,10 @@ void UIHiddenTemplePanel::Open() {
     ChangeTab(User().Flags().GetHiddenTemplePage() - _currentWrapperTabIndex);
 }
 
-void UIHiddenTemplePanel::Init() {
-    if (_isInitialized) {
-        return;
+void UIHiddenTemplePanel::Redraw() {
+    if (_isOpened) {
+        UpdateView();
     }
-    _isInitialized = true;
-    HiddenTemple::OnChange->Subscribe(this, &UIHiddenTemplePanel::UpdateView);
 }
 
 void UIHiddenTemplePanel::ChangeTab(int changeValue) {

@@ -23,14 +23,16 @@ public:
     /// Moves that many pages on, within the temple; a page that is open is remembered.
     void ChangeTab(int changeValue);
     void UpdateView();
-    void RefreshUI() {}
 
     int CurrentPage() const { return _currentWrapperTabIndex; }
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The page's name, lock, progress and its altars' levels; the page stays.
+    void Redraw() override;
+
 private:
-    void Init();
     void ShowClosedPage(const Player::WrapperCache& wrapper);
     void ShowOpenPage(const Player::WrapperCache& wrapper);
     void OnClickStat();
@@ -47,7 +49,8 @@ private:
     Ref<Node> _buttonRight;
 
     int _currentWrapperTabIndex = 0;
-    bool _isInitialized = false;
+    /// Drawn only once an opening has chosen its page.
+    bool _isOpened = false;
 };
 
 }  // namespace ember

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/widgets/RectTransform.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
 /// A view of the bottom area of the main screen, one per main tab. The view controller shows one at a time.
-class IViewBase : public Component {
+/// A view follows the state as the panels do: its `Redraw` draws what it shows and keeps its tab and its
+/// lists' places, and its `Show`, which resets them, counts as a drawing.
+class IViewBase : public UIStateFollower {
 public:
     virtual void Show() { SetActive(true); }
     virtual void Hide() { SetActive(false); }

@@ -14,7 +14,6 @@
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/DurationTexts.h"
 #include "ui/controls/UIShortCutBtnBase.h"
-#include "ui/events/UIEventManager.h"
 
 namespace ember {
 
@@ -187,18 +186,16 @@ void UIEventAlarm::OnStart() {
     _buffIcon->SetOnClick(this, &UIEventAlarm::OpenBuffPopup);
 }
 
-void UIEventAlarm::OnEnable() {
-    UIEventManager::Register(UIEventType::UPDATE_EVENT_ALARM, this, &UIEventAlarm::RefreshUI);
-    UIEventManager::Register(UIEventType::UPDATE_HOTTIME_STATE, this, &UIEventAlarm::RefreshUI);
-}
-
-void UIEventAlarm::OnDisable() {
-    UIEventManager::UnregisterAll(this);
-}
-
 void UIEventAlarm::SetUI(bool isShowBuffPopup) {
     showBuffPopup = isShowBuffPopup;
+    isSetUp = true;
     RefreshUI();
+}
+
+void UIEventAlarm::Redraw() {
+    if (isSetUp) {
+        RefreshUI();
+    }
 }
 
 void UIEventAlarm::RefreshUI() {

@@ -6,6 +6,7 @@
 #include "core/resources/ResourceType.h"
 #include "engine/scene/Component.h"
 #include "screens/ad_buffs/EventAlarmType.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -56,8 +57,8 @@ private:
 };
 
 /// The row of boon timers in the game panel, and one on the sleep screen. A tap on an icon, or on the buff
-/// button beside the row, opens the list of buffs.
-class UIEventAlarm : public Component {
+/// button beside the row, opens the list of buffs. It follows the buffs and the hot time with the state.
+class UIEventAlarm : public UIStateFollower {
 public:
     /// The sleep screen passes false: its icons only tell the time.
     void SetUI(bool showBuffPopup);
@@ -68,13 +69,14 @@ public:
 
 private:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    /// Only once its screen has set it up: a scene without the game's tables, as a gallery, shows none.
+    void Redraw() override;
     void OpenBuffPopup();
 
     Ref<UIShortCutBtnBase> _buffIcon;
     std::vector<Ref<UIEventAlarmIcon>> IconList;
     bool showBuffPopup = false;
+    bool isSetUp = false;
 };
 
 }  // namespace ember

@@ -1,6 +1,5 @@
 #include "screens/hud/UIEventIcon.h"
 
-#include "core/singletons/CoroutineManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/async/Wait.h"
 #include "tables/wording/DurationTexts.h"
@@ -46,19 +45,6 @@ Routine UIEventIcon::LeftTimeCountdown(TimeSpan timeLeft) {
     }
     _leftTimeCor.Clear();
     OnCountdownEnd();
-}
-
-void UIEventIcon::StartRedDotRoutine() {
-    CoroutineManager::Instance().StartRoutine(_updateRedDotCor, UpdateRedDotRoutine(Ref(this)));
-}
-
-Routine UIEventIcon::UpdateRedDotRoutine(Ref<UIEventIcon> icon) {
-    while (icon) {
-        co_await WaitSecondsRealtime(TICK_SECONDS);
-        if (icon) {
-            icon->UpdateRedDot();
-        }
-    }
 }
 
 }  // namespace ember

@@ -27,15 +27,13 @@ protected:
     /// The countdown is over and its slot already empty.
     virtual void OnCountdownEnd() {}
 
-    /// Runs on the scene's shared host, so the red dot stays right while the icon is hidden.
-    void StartRedDotRoutine();
+    /// The red dot follows the event's state while the icon's node is in view, also while the icon itself is
+    /// hidden.
+    void Redraw() override { UpdateRedDot(); }
 
     RoutineSlot _leftTimeCor;
-    RoutineSlot _updateRedDotCor;
 
 private:
-    static Routine UpdateRedDotRoutine(Ref<UIEventIcon> icon);
-
     bool _hasInit = false;
 };
 

@@ -212,19 +212,14 @@ void UIGamePanel::Bind(Bindings& b) {
 }
 
 void UIGamePanel::OnEnable() {
-    UIEventManager::Register(UIEventType::UPDATE_OFFLINE_REWARD, this, &UIGamePanel::OnUpdateOfflineReward);
-    UIEventManager::Register(UIEventType::UPDATE_USER_POWER, this, &UIGamePanel::OnUpdateUserPower);
     UIEventManager::Register(UIEventType::UPDATE_TRAINING_MISSION, this,
                              &UIGamePanel::OnUpdateTrainingMissionEvent);
     UIEventManager::Register(UIEventType::UPDATE_TRAINING_MISSION, this,
                              &UIGamePanel::OnUpdateTrainingMission);
     UIEventManager::Register(UIEventType::EVENT_CLEAR_STAGE, this, &UIGamePanel::OnUpdateStageClear);
     UIEventManager::Register(UIEventType::UPDATE_USER_RANKING, this, &UIGamePanel::OnUpdateUserRanking);
-    UIEventManager::Register(UIEventType::UPDATE_VIP_LEVEL, this, &UIGamePanel::OnUpdateVipLevel);
     UIEventManager::Register(UIEventType::EVENT_UPDATE_PLAYER_EFFECT, this,
                              &UIGamePanel::OnUpdatePlayerEffect);
-    UIEventManager::Register(UIEventType::UPDATE_LOBBY_ARTICLE, this, &UIGamePanel::OnUpdateLobbyArticleBtn);
-    UIEventManager::Register(UIEventType::UPDATE_LOBBY_MAIL, this, &UIGamePanel::OnUpdateLobbyMailBtn);
 }
 
 void UIGamePanel::OnDisable() {
@@ -268,7 +263,6 @@ void UIGamePanel::SetUI(int64_t stageId) {
     curStageId = stageId;
     SetStageTitle(stageId);
     UpdateAutoPlayBtnUI();
-    UpdateUserPower();
     TriggerUpdateRank();
     ShowBattleUI();
     UpdateTimeText();
@@ -276,8 +270,17 @@ void UIGamePanel::SetUI(int64_t stageId) {
     SetOrdealDungeonDebuffText();
     QuestInfo->SetActiveQuestInfo(!HidesQuestBar(static_cast<ThemeContentsType>(stage->ThemeId)));
     SetTopStatusBar();
-    OfflineRewardObj->SetActive(User().OfflineRewards().HasOfflineReward());
     RefreshSideButtons();
+    Redraw();
+}
+
+void UIGamePanel::Redraw() {
+    if (!HasUser()) {
+        return;
+    }
+    UpdateUserPower();
+    OfflineRewardObj->SetActive(User().OfflineRewards().HasOfflineReward());
+    UpdateLobbyBtn();
 }
 
 void UIGamePanel::SetStageTitle(int64_t stageId) {
@@ -620,12 +623,6 @@ void UIGamePanel::ShowRank(int rank) {
     RankingText->SetText(Localization::Dev(RANK_PLACE, rank));
 }
 
-void UIGamePanel::OnUpdateUserPower() {
-    if (HasUser()) {
-        UpdateUserPower();
-    }
-}
-
 void UIGamePanel::OnUpdateTrainingMissionEvent() {
     if (!HasUser()) {
         return;
@@ -653,17 +650,6 @@ void UIGamePanel::OnUpdateUserRanking() {
     // stale.
     _lastRank.reset();
     TriggerUpdateRank();
-}
-
-void UIGamePanel::OnUpdateVipLevel() {
-    EventAlarm->SetUI(true);
-}
-
-void UIGamePanel::OnUpdateOfflineReward() {
-    if (!HasUser()) {
-        return;
-    }
-    OfflineRewardObj->SetActive(User().OfflineRewards().HasOfflineReward());
 }
 
 }  // namespace ember

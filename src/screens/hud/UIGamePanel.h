@@ -13,6 +13,7 @@
 #include "tables/values/DropItemData.h"
 #include "ui/events/EffectData.h"
 #include "ui/events/EventData.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -40,7 +41,7 @@ enum class ThemeContentsType;
 /// The heads-up display of the main scene, under every other screen while the character fights: the stage
 /// title, battle power and rank, the gauges, the stage buttons and the status bar. The fight drives it
 /// through its battle ports; it is never pushed on the panel stack.
-class UIGamePanel : public SingletonObject<UIGamePanel> {
+class UIGamePanel : public SingletonObject<UIGamePanel, UIStateFollower> {
 public:
     /// Minutes between two reads of the player's stage rank.
     static constexpr int UPDATE_RANK_MIN = 60;
@@ -179,6 +180,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// The player's power, the offline reward's button and the buttons that the options switch.
+    void Redraw() override;
     void Update() override;
 
     /// The content of the current stage, absent when its stage or theme row is missing.
@@ -200,13 +203,10 @@ private:
     Task<> UpdateRankingText();
     void ShowRank(int rank);
 
-    void OnUpdateUserPower();
     void OnUpdateTrainingMissionEvent();
     void OnUpdateTrainingMission(const UpdateTrainingMissionEventData& data);
     void OnUpdateStageClear();
     void OnUpdateUserRanking();
-    void OnUpdateOfflineReward();
-    void OnUpdateVipLevel();
 
     int64_t curStageId = 0;
 

@@ -4,7 +4,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
-#include "player/rules/items/Currencies.h"
 #include "player/rules/items/ItemRules.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -13,15 +12,6 @@
 #include "ui/events/UIEventManager.h"
 
 namespace ember {
-
-namespace {
-
-/// A currency held under several ids, such as a free and a paid form, is shown as their sum.
-bool IsSharedCurrency(int64_t itemId) {
-    return Currencies::KeysOf(static_cast<int32_t>(itemId)).size() >= 2;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(UIResValue);
 
@@ -32,6 +22,7 @@ void UIResValue::Bind(Bindings& b) {
 }
 
 void UIResValue::OnEnable() {
+    // The amount itself is redrawn with the state; the event only flashes.
     UIEventManager::Register(UIEventType::EVENT_UPDATE_COST_VALUE, this, &UIResValue::OnUpdateCostValue);
     SetCostText();
 }
@@ -63,10 +54,7 @@ void UIResValue::SetCostText() {
     CostText->SetText(CommonUI::GetCostText(UserInfoManager::Instance().Items().GetItemCount(ItemId, false)));
 }
 
-void UIResValue::OnUpdateCostValue(const UpdateCostValueEventData& data) {
-    if (IsSharedCurrency(data.Id) || data.Id == ItemId) {
-        SetCostText();
-    }
+void UIResValue::OnUpdateCostValue() {
     if (onValueChanged) {
         onValueChanged(*this);
     }

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "engine/graphics/Sprite.h"
-#include "engine/scene/Component.h"
-#include "ui/events/EventData.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -15,7 +14,7 @@ class Text;
 
 /// One currency counter: the item's icon and the amount held, read afresh from the player each time it is
 /// drawn. It follows the amount only while shown.
-class UIResValue : public Component {
+class UIResValue : public UIStateFollower {
 public:
     using ValueChanged = std::function<void(UIResValue&)>;
 
@@ -32,8 +31,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    /// Every change calls back, also one of another item, so a bar can flash as a whole.
-    void OnUpdateCostValue(const UpdateCostValueEventData& data);
+    void Redraw() override { SetCostText(); }
+    /// Every change of an amount calls back, also one of another item, so a bar can flash as a whole.
+    void OnUpdateCostValue();
 
     Ref<Image> CostImage;
     Ref<Text> CostText;

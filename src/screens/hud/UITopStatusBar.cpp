@@ -14,6 +14,7 @@
 #include "screens/hud/UIResValue.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
+#include "ui/effects/UIFlashTimer.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/tweens/UITweens.h"
 
@@ -30,10 +31,12 @@ float ExpRatio(Decimal exp, const LevelInfoData& row) {
     return static_cast<float>((exp / Decimal(row.LevelUpExp)).ToDouble());
 }
 
+/// A flash that has faded out goes, so that the bar is again what a fresh one shows.
 void Replay(UITweenAlpha& tween) {
     tween.SetActive(true);
     tween.Ready();
     tween.StartTween();
+    tween.GetNode().GetOrAddComponent<UIFlashTimer>()->Arm(tween.DelayTime + tween.TweenTime);
 }
 
 }  // namespace
@@ -54,7 +57,7 @@ void UITopStatusBar::Bind(Bindings& b) {
 }
 
 void UITopStatusBar::OnEnable() {
-    UIEventManager::Register(UIEventType::EVENT_UPDATE_EXP, this, &UITopStatusBar::OnUpdateExp);
+    UIEventManager::Register(UIEventType::EVENT_UPDATE_EXP, this, &UITopStatusBar::PlayExpEffect);
 }
 
 void UITopStatusBar::OnDisable() {
@@ -76,9 +79,8 @@ void UITopStatusBar::SetUI(std::function<void()> onIconClick, bool moveToLast,
     // A bar that gives the portrait no action shows it as a picture, with no tap that does nothing.
     CharacterIcon->GetComponent<Button>()->SetInteractable(static_cast<bool>(onCharacterIconClick));
 
-    const CharacterRules& character = UserInfoManager::Instance().Character();
-    const int64_t level = character.GetUserLevel();
-    OnUpdateExp({.PrevLevel = level, .Level = level, .Exp = character.GetExp(), .UpdateLevel = true});
+    Redraw();
+    PlayExpEffect();
     if (moveToLast) {
         GetNode().SetAsLastSibling();
     }
@@ -88,26 +90,28 @@ void UITopStatusBar::Hide() {
     SetActive(false);
 }
 
-void UITopStatusBar::OnUpdateExp(const UpdateUserExpEventData& data) {
-    if (TableManager::LevelInfoTable().Values().empty()) {
-        return;
-    }
-    const LevelInfoData* row = TableManager::LevelInfoTable().TryGetValue(data.Level);
-    if (!row) {
-        return;
-    }
-    UserInfoManager& user = UserInfoManager::Instance();
-    CharacterIcon->SetUI(user.Character().GetPromotion(), [this] { ShowCharacterInfoPopup(); });
-    ExpGaugeImage->SetFillAmount(ExpRatio(data.Exp, *row));
-
+void UITopStatusBar::PlayExpEffect() {
     showExpEffectRoutine.StopAndClear();
     if (_isEffect && ActiveInHierarchy()) {
         StartRoutine(showExpEffectRoutine, ShowExpEffect());
     }
-    if (data.UpdateLevel) {
-        LevelText->SetText(Localization::Dev(LEVEL_TEXT, data.Level));
-        NameText->SetText(user.Account().GetUserName());
+}
+
+void UITopStatusBar::Redraw() {
+    UserInfoManager* user = UserInfoManager::Find();
+    if (!user) {
+        return;
     }
+    const CharacterRules& character = user->Character();
+    const int64_t level = character.GetUserLevel();
+    const LevelInfoData* row = TableManager::LevelInfoTable().TryGetValue(level);
+    if (!row) {
+        return;
+    }
+    CharacterIcon->SetUI(character.GetPromotion(), [this] { ShowCharacterInfoPopup(); });
+    ExpGaugeImage->SetFillAmount(ExpRatio(character.GetExp(), *row));
+    LevelText->SetText(Localization::Dev(LEVEL_TEXT, level));
+    NameText->SetText(user->Account().GetUserName());
 }
 
 Routine UITopStatusBar::ShowExpEffect() {

@@ -4,8 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Component.h"
-#include "ui/events/EventData.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -16,8 +15,9 @@ class UIResValue;
 class UITweenAlpha;
 
 /// The strip over the main screen and over popups: portrait, name, level, experience gauge and currency
-/// counters that flash when an amount changes. The screen that owns it fills it with `SetUI`.
-class UITopStatusBar : public Component {
+/// counters that flash when an amount changes. The screen that owns it fills it with `SetUI`, and it follows
+/// the state by itself; the experience's event only plays the gauge's flash.
+class UITopStatusBar : public UIStateFollower {
 public:
     /// With `moveToLast` the bar draws over the popup that called it.
     void SetUI(std::function<void()> onCharacterIconClick, bool moveToLast,
@@ -28,7 +28,8 @@ public:
     void SetOnResValuesClick(std::function<void()> onClick);
     void OnResValuesClick();
 
-    void OnUpdateExp(const UpdateUserExpEventData& data);
+    /// The gauge flashes as experience comes; what it shows is redrawn with the state.
+    void PlayExpEffect();
     void SetIsEffect(bool isEffect) { _isEffect = isEffect; }
     void ShowResValueEffect(UIResValue& value);
     void ShowCharacterInfoPopup();
@@ -38,6 +39,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    /// The portrait, the name, the level and the gauge, from the player's state.
+    void Redraw() override;
     Routine ShowExpEffect();
 
     Ref<UICharacterIcon> CharacterIcon;

@@ -204,6 +204,12 @@ void UIInstantPackagePopup::ShowPackage(int index) {
     }
 }
 
+void UIInstantPackagePopup::Redraw() {
+    if (const StoreInfoData* row = TableManager::StoreInfoTable().TryGetValue(TargetStoreItemId)) {
+        ShowPrice(*row);
+    }
+}
+
 void UIInstantPackagePopup::ShowPrice(const StoreInfoData& row) {
     const StoreInfoData* gems = ItemToRedGemItem(TargetStoreItemId);
     const bool redGems = !gems || Holds(row.PaidItemId, row.PaidItemCount);

@@ -44,6 +44,9 @@ public:
 
 protected:
     void OnClose() override;
+    /// Whether the red gems held pay the package or money buys them first; the package shown, the toggles
+    /// and the time left stay.
+    void Redraw() override;
 
 private:
     void SetToggles();

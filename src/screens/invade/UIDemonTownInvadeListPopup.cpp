@@ -183,6 +183,12 @@ void UIDemonTownInvadeListPopup::Init() {
     _myInvadeReuseScrollView->Refresh(true);
     _buttonRefresh->SetOnClick(this, &UIDemonTownInvadeListPopup::OnClickRefresh);
     Invade::OnChange->Subscribe(this, &UIDemonTownInvadeListPopup::SetUI);
+    // The day's invasions start again at the Korean midnight: the tab in view asks for its counts anew.
+    TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, [this] {
+        if (ActiveInHierarchy()) {
+            SetUI();
+        }
+    });
 }
 
 void UIDemonTownInvadeListPopup::OnClickClose() {

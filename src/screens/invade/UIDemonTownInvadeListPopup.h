@@ -75,6 +75,9 @@ protected:
     /// Every opening starts on the server tab, with the last sub tab and page.
     void OnOpen() override;
     void OnClose() override;
+    /// Draws again from the invasion caches, as the content locks and the stored refresh wait stand now; only
+    /// the tabs, the paging and the countdowns' ends ask the server again.
+    void Redraw() override { RefreshUI(); }
 
 private:
     static int64_t RefreshWaitTicks();

@@ -50,7 +50,6 @@
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/events/EventData.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -102,11 +101,6 @@ std::vector<ItemType> EquipmentTypes() {
         types.push_back(static_cast<ItemType>(type));
     }
     return types;
-}
-
-/// Only the stacks of these types come marked new.
-bool CarriesNewMark(ItemType type) {
-    return type == ItemType::MATERIAL || type == ItemType::NORMAL || type == ItemType::CONSUMABLE;
 }
 
 /// The order of the item lists: boxes first, then consumables, materials and the rest.
@@ -208,7 +202,6 @@ void UIItemView::OnCreate() {
 }
 
 void UIItemView::OnEnable() {
-    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UIItemView::OnDropItemEvent);
     if (UIGamePanel* panel = UIGamePanel::Find()) {
         panel->HideSkillView();
     }
@@ -216,7 +209,6 @@ void UIItemView::OnEnable() {
 }
 
 void UIItemView::OnDisable() {
-    UIEventManager::UnregisterAll(this);
     RefreshCameraOffset();
 }
 
@@ -226,6 +218,7 @@ void UIItemView::Show() {
     RefreshItemTabReddot();
     SelectEquipmentTab(curEquipmentTabType);
     RefreshUseEquipmentSlots();
+    CountAsDrawn();
 }
 
 void UIItemView::Hide() {
@@ -617,42 +610,15 @@ void UIItemView::AfterPopup() {
     RefreshItemTabReddot();
 }
 
-void UIItemView::OnDropItemEvent(const DropItemEventData& drop) {
-    if (drop.ItemId == 0) {
-        return;
-    }
-    if (curTabType == TabType::MANUFACTURE) {
-        ManufactureInfo->OnDropItem(drop.ItemId);
-        return;
-    }
-    const ItemInfoData* row = RowOf(drop.ItemId);
-    if (!row) {
-        return;
-    }
+void UIItemView::Redraw() {
     // A stack gained for the first time comes new, and its tab says so at once.
-    if (CarriesNewMark(row->Type)) {
-        RefreshItemTabReddot();
-    }
-    const bool onEquipmentTab = curItemTabType == ItemTabType::EQUIPMENT;
-    if (IsEquipmentItemType(row->Type)) {
-        if (onEquipmentTab) {
-            RefreshListView(false);
-        }
+    RefreshItemTabReddot();
+    if (curTabType == TabType::MANUFACTURE) {
+        ManufactureInfo->RefreshUI();
         return;
     }
-    if (row->Type == ItemType::COST || row->Type == ItemType::SPECIAL || onEquipmentTab) {
-        return;
-    }
-
-    const auto entry = std::ranges::find(sortedItemList, drop.ItemId, &UserItemInfo::ItemId);
-    if (entry == sortedItemList.end()) {
-        RefreshListView(false);
-        return;
-    }
-    const int index = static_cast<int>(entry - sortedItemList.begin());
-    if (UIItemSlot* shown = ItemListView->GetItem<UIItemSlot>(index)) {
-        shown->SetUI((*entry)->ItemId, (*entry)->Count, Callback(this, &UIItemView::OnItemSlotClick));
-    }
+    RefreshUseEquipmentSlots();
+    RefreshListView(false);
 }
 
 }  // namespace ember

@@ -87,7 +87,8 @@ private:
     void OnUseEquipmentSlotClick(UIEquipmentSlot& slot);
     void OpenEquipmentInfo(const UIEquipmentSlot& slot, std::vector<UserEquipmentInfo*> browsing,
                            int position);
-    void OnDropItemEvent(const DropItemEventData& drop);
+    /// The list, the equipped slots and the tabs' marks; the tabs and the list's place stay.
+    void Redraw() override;
     /// After a popup that the view opened has closed.
     void AfterPopup();
     void OpenFixedBox(int64_t itemId);

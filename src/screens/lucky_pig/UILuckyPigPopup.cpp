@@ -170,23 +170,32 @@ void UILuckyPigPopup::RefreshUI() {
     }
     RestartRoutine(_timeCor, RemainTimeCountdown(LuckyPig::GetRemainTime()));
     _body->SetActive(true);
+    DrawRecord(*record);
+    _machineAni->Play(MACHINE_IDLE_STATE);
+}
 
-    const vantel::LuckyPigData& level = SharedData().luckyPigData[static_cast<size_t>(record->rewardDataId)];
+void UILuckyPigPopup::Redraw() {
+    const std::optional<vantel::ResponseLuckyPigDto>& record = Record();
+    if (_body->ActiveSelf() && CanShow(record)) {
+        DrawRecord(*record);
+    }
+}
+
+void UILuckyPigPopup::DrawRecord(const vantel::ResponseLuckyPigDto& record) {
+    const vantel::LuckyPigData& level = SharedData().luckyPigData[static_cast<size_t>(record.rewardDataId)];
     ShowPrizeSlots(LuckyPigPrizes::Of(level).amounts);
-    _gachaCoinText->SetText(CountGauge::Pair(record->leftCoinAmount, COINS_IN_THE_SLOT));
-    ShowProgress(record->currPurchaseAmount, record->maxPurchaseAmount);
-    _gachaLevelText->SetText(Localization::Dev(LEVEL_TEXT, record->rewardDataId + 1));
+    _gachaCoinText->SetText(CountGauge::Pair(record.leftCoinAmount, COINS_IN_THE_SLOT));
+    ShowProgress(record.currPurchaseAmount, record.maxPurchaseAmount);
+    _gachaLevelText->SetText(Localization::Dev(LEVEL_TEXT, record.rewardDataId + 1));
 
-    const bool coinWaits = record->obtainableCoinAmount > 0;
+    const bool coinWaits = record.obtainableCoinAmount > 0;
     _canGetEffect->SetActive(coinWaits);
     _coinSlotReddot->SetActive(coinWaits);
-    _gachaBtnReddot->SetActive(record->leftCoinAmount > 0);
+    _gachaBtnReddot->SetActive(record.leftCoinAmount > 0);
 
-    const bool completed = record->obtainableCoinAmount < 1 && AllCoinsTaken(*record);
+    const bool completed = record.obtainableCoinAmount < 1 && AllCoinsTaken(record);
     _coinItemSlot->SetCheckObj(completed, false);
     _coinItemSlot->CoverObj->SetActive(completed);
-
-    _machineAni->Play(MACHINE_IDLE_STATE);
     ShowTitleImage();
 }
 

@@ -7,6 +7,10 @@
 #include "engine/scene/Templates.h"
 #include "ui/panels/UIManagedPanel.h"
 
+namespace ember::vantel {
+struct ResponseLuckyPigDto;
+}
+
 namespace ember {
 
 class Animator;
@@ -32,9 +36,13 @@ protected:
     void OnOpen() override;
     void OnMaximize() override;
     void OnClose() override;
+    /// The coins, the prizes, the level and the purchases towards the next coin as the record has them; the
+    /// countdown and the machine run on, and a record that no longer shows waits for the next opening.
+    void Redraw() override;
 
 private:
     void Init();
+    void DrawRecord(const vantel::ResponseLuckyPigDto& record);
     void OnGachaBtnClick();
     void OnGetCoinBtnClick();
     void OnInfoBtnClick();

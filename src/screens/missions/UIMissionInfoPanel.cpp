@@ -159,6 +159,10 @@ void UIMissionInfoPanel::SetCurTabType(TabType tab) {
     UITabButton::Choose(TabBtnList, static_cast<int>(tab));
 }
 
+void UIMissionInfoPanel::Redraw() {
+    RefreshUI(/*reset=*/false);
+}
+
 void UIMissionInfoPanel::RefreshUI(bool reset) {
     switch (curTabType) {
         case TabType::DAY_MISSION:

@@ -49,6 +49,9 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The chosen tab's goals, their progress and rewards in their order, and whether all can be taken; the
+    /// tab and the list's place stay.
+    void Redraw() override;
 
 private:
     void OnUpdateItem(int index, UIMissionInfoPanelSlot& slot);

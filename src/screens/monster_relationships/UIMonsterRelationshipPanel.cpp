@@ -500,7 +500,6 @@ void UIMonsterRelationshipPanel::ShowSummonResults(int64_t costItemId, const std
 
 void UIMonsterRelationshipPanel::AfterSummon() {
     User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
-    RefreshUI(false);
 }
 
 // The other buttons
@@ -510,8 +509,7 @@ void UIMonsterRelationshipPanel::OnGachaChanceBtnClick() {
 }
 
 void UIMonsterRelationshipPanel::OnStoreBtnClick() {
-    if (Ref<UIMonsterRelationshipStorePopup> store = PushPanel<UIMonsterRelationshipStorePopup>(
-            {}, {.onClose = Callback(this, [this] { RefreshUI(false); })})) {
+    if (Ref<UIMonsterRelationshipStorePopup> store = PushPanel<UIMonsterRelationshipStorePopup>()) {
         store->SetUI();
     }
 }
@@ -560,8 +558,7 @@ void UIMonsterRelationshipStorePopup::OnStoreSlotClick(UIStoreViewSlot& slot) {
         UINoticeManager::ShowDefaultNotice(PRODUCT_HIDDEN_TEXT);
         return;
     }
-    if (Ref<UIStoreConfirmPopup> popup =
-            PushPanel<UIStoreConfirmPopup>({}, {.onClose = Callback(this, [this] { RefreshUI(false); })})) {
+    if (Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>()) {
         popup->SetUI(row->Id);
     }
 }

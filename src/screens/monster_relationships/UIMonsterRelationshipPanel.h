@@ -76,6 +76,9 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
+    /// The chosen card's grades and buttons, the tiers, the summon and the bar, from what is held now; the
+    /// card and the tiers' place stay.
+    void Redraw() override { RefreshUI(false); }
 
 private:
     void OnUpdateItem(int index, UIMonsterRelationshipPanelSlot& row);
@@ -133,6 +136,8 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The products' limits and prices' look, from the state now; the list stays where it was scrolled to.
+    void Redraw() override { RefreshUI(false); }
 
 private:
     void OnUpdateSlot(int index, UIStoreViewSlot& slot);

@@ -290,6 +290,12 @@ void UIMystericPowerPanel::RefreshUI() {
     CommonUI::SetAlpha(CompleteStatDescText, isComplete ? 1.0f : INCOMPLETE_ALPHA);
 }
 
+void UIMystericPowerPanel::Redraw() {
+    if (HasInit && !showRoutine) {
+        RefreshUI();
+    }
+}
+
 void UIMystericPowerPanel::RefreshSlotList() {
     int total = 0;
     for (size_t i = 0; i < SlotList.size(); ++i) {

@@ -75,6 +75,9 @@ protected:
     void OnDisable() override;
     void OnOpen() override;
     void OnClose() override;
+    /// The group's levels, prices, red dots and completion as the state has them; the group and the tabs'
+    /// place stay, and the levels that an acquisition shows one step at a time go on showing so.
+    void Redraw() override;
     void OnMinimize() override;
     void OnMaximize() override;
 

@@ -205,6 +205,16 @@ void UINewUserGuideEventPopup::RefreshUI(bool resetPosition) {
         return;
     }
     RestartRoutine(_timeCor, RemainTimeCountdown(NewUserGuideEvent::GetRemainTime()));
+    DrawPage(resetPosition);
+}
+
+void UINewUserGuideEventPopup::Redraw() {
+    if (nowPage != EventPage::None && NewUserGuideEvent::IsActiveEvent()) {
+        DrawPage(/*resetPosition=*/false);
+    }
+}
+
+void UINewUserGuideEventPopup::DrawPage(bool resetPosition) {
     _reuseScrollViewQuest->GetNode().SetActive(nowPage == EventPage::Quest);
     _reuseScrollViewPackage->GetNode().SetActive(nowPage == EventPage::Package);
     if (nowPage == EventPage::Package) {

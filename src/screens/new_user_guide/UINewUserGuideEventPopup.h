@@ -45,6 +45,7 @@ public:
 
     void SetPage(EventPage page);
     void RefreshUI(bool resetPosition);
+    void DrawPage(bool resetPosition);
 
     /// The quest page's lists and the product page's.
     int OnGetDayCount() const;
@@ -75,6 +76,10 @@ protected:
     void OnOpen() override;
     void OnClose() override;
     void OnMaximize() override;
+    /// The day's quests, cleared and claimed, the main reward and the days' tabs as the state has them; the
+    /// page, the day, the lists' places and the countdown stay. An event that has ended waits for the
+    /// countdown or the next opening.
+    void Redraw() override;
 
 private:
     void Init();

@@ -124,6 +124,10 @@ void UIChangeNicknamePopup::OnOpen() {
 void UIChangeNicknamePopup::SetUI() {
     _isCheck = false;
     NicknameField->SetTextWithoutNotify("");
+    Redraw();
+}
+
+void UIChangeNicknamePopup::Redraw() {
     const std::string portrait = CommonUI::GetPromotionIcon(Player().Character().GetAppearanceType());
     ResourceManager::SetSprite(_imageCharacter, ResourceType::ATLAS_PUBLIC, portrait);
     ShowCost();

@@ -26,6 +26,9 @@ public:
 
 protected:
     void OnOpen() override;
+    /// The free changes left or the tickets held, and the portrait, from the state now; the typed name and
+    /// whether it was checked stay.
+    void Redraw() override;
 
 private:
     void ValidateInput(const std::string& input);

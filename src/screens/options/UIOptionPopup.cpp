@@ -84,6 +84,11 @@ void UIOptionPopup::OnMaximize() {
     userInfoText->SetText(UserInfoText());
 }
 
+void UIOptionPopup::Redraw() {
+    SlotListView->Refresh(false);
+    userInfoText->SetText(UserInfoText());
+}
+
 std::string UIOptionPopup::UserInfoText() {
     const QXVantelManager* session = QXVantelManager::Find();
     const vantel::LoginProviderKey provider =

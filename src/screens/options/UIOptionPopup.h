@@ -28,6 +28,9 @@ protected:
     void OnOpen() override;
     /// The account settings above may have linked another provider.
     void OnMaximize() override;
+    /// Each row's setting and the support line, from the options and the sign-in now; the list stays where
+    /// it was scrolled to.
+    void Redraw() override;
 
 private:
     void OnUpdateItem(int index, UIOptionPopupSlot& slot);

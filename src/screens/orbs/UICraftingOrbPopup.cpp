@@ -81,7 +81,7 @@ void UICraftingOrbPopup::Bind(Bindings& b) {
 
 void UICraftingOrbPopup::Open(std::shared_ptr<Player::OrbCache> orbCache) {
     _orbCache = std::move(orbCache);
-    SetUI();
+    Redraw();
     UIPanelStackManager::Instance().PushPanel(this);
 }
 
@@ -89,7 +89,14 @@ const vantel::OrbCraftingData* UICraftingOrbPopup::CraftingRow() const {
     return SharedData().orbCraftingData.Find(&vantel::OrbCraftingData::grade, _orbCache->Grade());
 }
 
-void UICraftingOrbPopup::SetUI() {
+void UICraftingOrbPopup::Redraw() {
+    if (!_orbCache) {
+        return;
+    }
+    // An orb that left the list is drawn as it was last held.
+    if (std::shared_ptr<OrbCache> current = Orb::FindOwned(_orbCache->OrbPkId())) {
+        _orbCache = std::move(current);
+    }
     _selectOrbSlot->SetOrb(*_orbCache, nullptr).SetActiveEquip(false);
     if (const vantel::OrbCraftingData* row = CraftingRow()) {
         _textCraftingCost->SetText(std::to_string(row->priceCurrencyAmount));
@@ -97,10 +104,6 @@ void UICraftingOrbPopup::SetUI() {
             ResourceManager::SetSprite(_imageCraftingCost, ResourceType::ATLAS_PUBLIC, item->ResName);
         }
     }
-    RefreshUI();
-}
-
-void UICraftingOrbPopup::RefreshUI() {
     _activeEffectSlot->CraftingSetUI(_orbCache->CraftedEquippedEffectId());
     _deActiveEffectSlot->CraftingSetUI(_orbCache->CraftedUnequippedEffectId());
 }
@@ -137,7 +140,7 @@ Task<> UICraftingOrbPopup::TryCrafting() {
     Items().UseItem(row.priceCurrencyId, row.priceCurrencyAmount, LogSourceType::orb_crafting);
     UINoticeManager::ShowDefaultNotice(CRAFTED_TEXT);
     if (_orbCache == orb) {
-        RefreshUI();
+        Redraw();
         Flash(*_activeEffectSlot, crafted.craftedEquippedEffectId, _activeFlash);
         Flash(*_deActiveEffectSlot, crafted.craftedUnequippedEffectId, _deActiveFlash);
     }

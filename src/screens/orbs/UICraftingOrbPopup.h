@@ -29,8 +29,6 @@ class ViewOrbSlot;
 class UICraftingOrbPopup : public UIManagedPanel {
 public:
     void Open(std::shared_ptr<Player::OrbCache> orbCache);
-    void SetUI();
-    void RefreshUI();
     void OnClickCreafting();
     void OnInfoBtnClick();
 
@@ -39,6 +37,9 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The orb's card, its two crafted effects and the price, from the orb as the last list holds it; a flash
+    /// in flight runs on.
+    void Redraw() override;
 
 private:
     /// The crafting row of the orb's grade, or null.

@@ -60,6 +60,14 @@ std::string UIOrbEffectInfoPopup::ValueText(double value) {
 }
 
 void UIOrbEffectInfoPopup::SetOrbStatUI() {
+    Draw(/*reset=*/true);
+}
+
+void UIOrbEffectInfoPopup::Redraw() {
+    Draw(/*reset=*/false);
+}
+
+void UIOrbEffectInfoPopup::Draw(bool reset) {
     const OrbRules& rules = PlayerOrbs();
     orbStats = rules.OrbEffectStats().Entries();
     setIds = rules.OrbSetMap().Keys();
@@ -68,8 +76,8 @@ void UIOrbEffectInfoPopup::SetOrbStatUI() {
     _goStatEmpty->SetActive(orbStats.empty());
     _goSetEmpty->SetActive(setIds.empty());
     TitleText->SetText(Localization::Dev(TITLE_TEXT));
-    SlotListView->Refresh(true);
-    SetSlotListView->Refresh(true);
+    SlotListView->Refresh(reset);
+    SetSlotListView->Refresh(reset);
 }
 
 void UIOrbEffectInfoPopup::OnUpdateStat(int index, UICommonInfoPopupSlot& row) {

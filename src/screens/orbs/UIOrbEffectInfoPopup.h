@@ -27,8 +27,12 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Each stat's total and the active sets with their counts; both lists keep their place.
+    void Redraw() override;
 
 private:
+    /// Draws both lists; `reset` puts them at their tops, as an opening does.
+    void Draw(bool reset);
     void OnUpdateStat(int index, UICommonInfoPopupSlot& row);
     int OnGetStatCount() const { return static_cast<int>(orbStats.size()); }
     void OnUpdateSet(int index, ViewOrbSetInfo& row);

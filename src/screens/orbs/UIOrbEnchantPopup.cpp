@@ -1,7 +1,5 @@
 #include "screens/orbs/UIOrbEnchantPopup.h"
 
-#include <cmath>
-
 #include "core/input/InputManager.h"
 #include "core/math/Numbers.h"
 #include "core/resources/ResourceManager.h"
@@ -76,17 +74,22 @@ void UIOrbEnchantPopup::Bind(Bindings& b) {
 
 void UIOrbEnchantPopup::Open(std::shared_ptr<Player::OrbCache> orbCache) {
     _orbCache = std::move(orbCache);
-    RefreshUI();
+    Redraw();
 }
 
 std::string UIOrbEnchantPopup::RateText(double rate) {
-    const double percent = Common::GetTruncateValue(std::floor(rate * PERCENT), 0);
+    // The truncation forgives the last bits of a whole percent that the double holds as a little less.
+    const double percent = Common::GetTruncateValue(rate * PERCENT, 0);
     return Localization::Dev(RATE_TEXT, percent) + "\n" + Localization::Dev(RATE_WARNING_TEXT);
 }
 
-void UIOrbEnchantPopup::RefreshUI() {
+void UIOrbEnchantPopup::Redraw() {
     if (!_orbCache) {
         return;
+    }
+    // An orb that left the list is drawn as it was last held.
+    if (std::shared_ptr<Player::OrbCache> current = Player::Orb::FindOwned(_orbCache->OrbPkId())) {
+        _orbCache = std::move(current);
     }
     const Player::OrbCache& orb = *_orbCache;
     RefreshCard();
@@ -163,7 +166,6 @@ Task<> UIOrbEnchantPopup::TryEnchant() {
             result->UpgrdaeOrbFailUI(*orb);
         }
     }
-    RefreshUI();
 }
 
 void UIOrbEnchantPopup::OnOpen() {

@@ -24,7 +24,6 @@ class ViewOrbSlot;
 class UIOrbEnchantPopup : public UIManagedPanel {
 public:
     void Open(std::shared_ptr<Player::OrbCache> orbCache);
-    void RefreshUI();
     void OnClickUpgrade();
 
     /// "Success rate 75%" and the warning under it, from a rate that is a fraction.
@@ -35,6 +34,8 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The orb's card, level, tries and price, from the orb as the last list holds it.
+    void Redraw() override;
 
 private:
     void RefreshCard();

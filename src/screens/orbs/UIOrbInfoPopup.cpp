@@ -121,14 +121,6 @@ void UIOrbInfoPopup::Bind(Bindings& b) {
     b.Handler("OnClickScroll", &UIOrbInfoPopup::OnClickScroll);
 }
 
-void UIOrbInfoPopup::Init() {
-    if (_isInitialized) {
-        return;
-    }
-    _isInitialized = true;
-    Orb::OnChange->Subscribe(this, &UIOrbInfoPopup::RefreshUI);
-}
-
 void UIOrbInfoPopup::Open(std::shared_ptr<OrbCache> orbCache, bool hasOrb, OrbEquipType orbEquipType,
                           int equipId, int equipIndex, bool hasData, OrbDetailType orbDetailType, int index,
                           int equipPkId, OrbList orbCaches) {
@@ -145,8 +137,7 @@ void UIOrbInfoPopup::Open(std::shared_ptr<OrbCache> orbCache, bool hasOrb, OrbEq
     _rectTransform->SetHeight(FrameHeight());
     _uiButtonLeft->GetNode().SetActive(!_orbCaches.empty());
     _uiButtonRight->GetNode().SetActive(!_orbCaches.empty());
-    Init();
-    RefreshUI();
+    Redraw();
 }
 
 bool UIOrbInfoPopup::IsPickerDetail() const {
@@ -165,9 +156,13 @@ int UIOrbInfoPopup::DecomposeAmount(const OrbCache& orb) {
     return orb.DecomposeAmount() + orb.EnchantLevel() * orb.EnchantPerAmount();
 }
 
-void UIOrbInfoPopup::RefreshUI() {
+void UIOrbInfoPopup::Redraw() {
     if (!_orbCache) {
         return;
+    }
+    // An owned orb that left the list is drawn as it was last held.
+    if (std::shared_ptr<OrbCache> current = _hasOrb ? Orb::FindOwned(_orbCache->OrbPkId()) : nullptr) {
+        _orbCache = std::move(current);
     }
     RefreshArrows();
     _goExchange->SetActive(ShowsDetail());
@@ -247,7 +242,7 @@ void UIOrbInfoPopup::OnClickRight(int index) {
 void UIOrbInfoPopup::Browse(int index) {
     _currentIndex = index;
     _orbCache = _orbCaches[static_cast<size_t>(index)];
-    RefreshUI();
+    Redraw();
 }
 
 void UIOrbInfoPopup::OnClickLock() {
@@ -261,7 +256,7 @@ Task<> UIOrbInfoPopup::TryLock() {
     if (res.IsSuccess()) {
         orb->UpdateIsLock(res.lockState);
     }
-    RefreshUI();
+    Redraw();
 }
 
 void UIOrbInfoPopup::OnClickEquipButton() {

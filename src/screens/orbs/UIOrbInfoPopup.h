@@ -31,7 +31,6 @@ public:
     void Open(std::shared_ptr<OrbCache> orbCache, bool hasOrb, Player::OrbEquipType orbEquipType, int equipId,
               int equipIndex, bool hasData, Player::OrbDetailType orbDetailType, int index, int equipPkId,
               OrbList orbCaches);
-    void RefreshUI();
 
     void OnClickLeft(int index);
     void OnClickRight(int index);
@@ -49,8 +48,12 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The orb's card, level, tries, lock, effects and buttons, from the orb as the last list holds it; the
+    /// orb browsed to stays.
+    void Redraw() override;
+
 private:
-    void Init();
     void RefreshArrows();
     void RefreshCard();
     void RefreshButtons();
@@ -106,7 +109,6 @@ private:
     int _currentIndex = 0;
     int _equipPkId = -1;
     OrbList _orbCaches;
-    bool _isInitialized = false;
 };
 
 }  // namespace ember

@@ -47,9 +47,8 @@ void UIOrbInventoryPopup::Open(OrbEquipType orbEquipType, int equipId, int equip
         _isInitialized = true;
         _orbListView->Init<ViewOrbSlot>(this, &UIOrbInventoryPopup::OnUpdateOrb,
                                         &UIOrbInventoryPopup::OnGetOrbCount);
-        Orb::OnChange->Subscribe(this, &UIOrbInventoryPopup::RefreshUI);
     }
-    RefreshUI();
+    Draw(/*resetList=*/true);
 }
 
 const UIOrbInventoryPopup::OrbList& UIOrbInventoryPopup::HeldOrbs() const {
@@ -70,7 +69,13 @@ bool UIOrbInventoryPopup::IsOnThisSlot(const OrbCache& orb) const {
     return sameTarget && orb.EquippedPositionIndex() == _equipIndex;
 }
 
-void UIOrbInventoryPopup::RefreshUI() {
+void UIOrbInventoryPopup::Redraw() {
+    if (_isInitialized) {
+        Draw(/*resetList=*/false);
+    }
+}
+
+void UIOrbInventoryPopup::Draw(bool resetList) {
     _orbCaches.clear();
     for (const auto& orb : *Orb::ObtainOrbs) {
         const bool isFree = !orb->IsEquipped() && CheckedEquipOrbType(*orb);
@@ -88,7 +93,7 @@ void UIOrbInventoryPopup::RefreshUI() {
         return a->Id() > b->Id();
     });
     _textEmpty->SetActive(_orbCaches.empty());
-    _orbListView->Refresh(true);
+    _orbListView->Refresh(resetList);
 }
 
 void UIOrbInventoryPopup::OnUpdateOrb(int index, ViewOrbSlot& slot) {

@@ -19,7 +19,6 @@ public:
 
     void Open(Player::OrbEquipType orbEquipType, int equipId, int equipIndex, int equipPkId,
               OrbList orbCaches);
-    void RefreshUI();
     /// Whether the companion holds no orb of that orb's kind.
     bool CheckedEquipOrbType(const Player::OrbCache& orbCache) const;
 
@@ -29,8 +28,12 @@ public:
 
 protected:
     void OnClose() override;
+    /// The orbs that may go into the slot now, in their order; the list keeps its place.
+    void Redraw() override;
 
 private:
+    /// Draws the list; `resetList` puts it at its top, as an opening does.
+    void Draw(bool resetList);
     /// The orbs the target holds, as its cache has them; the list given at opening without one.
     const OrbList& HeldOrbs() const;
     bool IsOnThisSlot(const Player::OrbCache& orb) const;

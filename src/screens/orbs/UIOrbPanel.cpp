@@ -69,7 +69,6 @@ void UIOrbPanel::Init() {
     }
     _isInitialized = true;
     _orbListView->Init<ViewOrbSlot>(this, &UIOrbPanel::OnUpdateOrb, &UIOrbPanel::OnGetOrbCount);
-    Orb::OnChange->Subscribe(this, &UIOrbPanel::RefreshUI);
 }
 
 void UIOrbPanel::Open() {
@@ -83,18 +82,18 @@ void UIOrbPanel::Open() {
 void UIOrbPanel::OnTabBtnClick(int index) {
     curTabType = index;
     UITabButton::Choose(_uITabButtons, index + 1);
-    RefreshUI();
+    Draw(/*resetList=*/true);
 }
 
 void UIOrbPanel::OnSubTabBtnClick(int index) {
     curSubTabType = index;
     UITabButton::Choose(_uISubButtons, index + 1);
-    RefreshUI();
+    Draw(/*resetList=*/true);
 }
 
 void UIOrbPanel::OnClickSort() {
     _isGradeSort = !_isGradeSort;
-    RefreshUI();
+    Draw(/*resetList=*/true);
 }
 
 int UIOrbPanel::SortKey(const Player::OrbCache& orb, bool isGradeSort) {
@@ -122,14 +121,20 @@ UIOrbPanel::OrbList UIOrbPanel::Filtered() const {
     return orbs;
 }
 
-void UIOrbPanel::RefreshUI() {
+void UIOrbPanel::Redraw() {
+    if (_isInitialized) {
+        Draw(/*resetList=*/false);
+    }
+}
+
+void UIOrbPanel::Draw(bool resetList) {
     _orbCaches = Filtered();
     std::stable_sort(_orbCaches.begin(), _orbCaches.end(), [this](const auto& a, const auto& b) {
         return SortKey(*a, _isGradeSort) > SortKey(*b, _isGradeSort);
     });
     _textSort->SetText(Localization::Dev(_isGradeSort ? GRADE_SORT_TEXT : DEFAULT_SORT_TEXT));
     _goOrbEmpty->SetActive(_orbCaches.empty());
-    _orbListView->Refresh(true);
+    _orbListView->Refresh(resetList);
     RefreshBagCount();
 }
 

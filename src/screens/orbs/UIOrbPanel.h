@@ -25,7 +25,6 @@ public:
     static constexpr int ALL = -1;
 
     void Open();
-    void RefreshUI();
 
     void OnTabBtnClick(int index);
     void OnSubTabBtnClick(int index);
@@ -40,9 +39,14 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The owned orbs of the chosen kind and set in the chosen order, their red dots and the bag's fill; the
+    /// tabs, the order and the list's place stay.
+    void Redraw() override;
 
 private:
     void Init();
+    /// Draws the list; `resetList` puts it at its top, as a new tab or order does.
+    void Draw(bool resetList);
     OrbList Filtered() const;
     void RefreshBagCount();
     void OnUpdateOrb(int index, ViewOrbSlot& slot);

@@ -25,20 +25,24 @@ void UIOrbSetInfoPopup::Bind(Bindings& b) {
 
 void UIOrbSetInfoPopup::Open(std::shared_ptr<Player::OrbCache> orbCache, int orbCount) {
     _orbCache = std::move(orbCache);
-    _orbCount = orbCount;
-    const auto& counts = UserInfoManager::Instance().Rule<OrbRules>().SetOrbPkIdMap();
-    if (const OrbRules::SetCounts* sets = counts.Find(_orbCache->OrbPkId())) {
-        _orbCount = sets->ValueOr(_orbCache->SetEffectId(), _orbCount);
-    }
-    RefreshUI();
+    _givenCount = orbCount;
+    Redraw();
     PushPanel(*this);
 }
 
-void UIOrbSetInfoPopup::RefreshUI() {
+void UIOrbSetInfoPopup::Redraw() {
+    if (!_orbCache) {
+        return;
+    }
+    int orbCount = _givenCount;
+    const auto& counts = UserInfoManager::Instance().Rule<OrbRules>().SetOrbPkIdMap();
+    if (const OrbRules::SetCounts* sets = counts.Find(_orbCache->OrbPkId())) {
+        orbCount = sets->ValueOr(_orbCache->SetEffectId(), orbCount);
+    }
     _textTitle->SetText(_orbCache->SetName());
     ResourceManager::SetSprite(_imageSetIcon, ResourceType::ATLAS_ORB, _orbCache->SetResName());
     for (size_t i = 0; i < _setEffectSlots.size(); ++i) {
-        _setEffectSlots[i]->SetOrbSetObj(_orbCache->OrbSetData(), static_cast<int>(i), _orbCount);
+        _setEffectSlots[i]->SetOrbSetObj(_orbCache->OrbSetData(), static_cast<int>(i), orbCount);
     }
 }
 

@@ -20,19 +20,22 @@ class UIOrbSetInfoPopup : public UIManagedPanel {
 public:
     /// An orb on a companion in use shows its set's real count; any other the count it is opened with.
     void Open(std::shared_ptr<Player::OrbCache> orbCache, int orbCount);
-    void SetUI() { RefreshUI(); }
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The set's steps, reached up to the count that the companions in use hold now.
+    void Redraw() override;
+
 private:
-    void RefreshUI();
     void OnSetListBtnClick();
 
     Ref<Image> _imageSetIcon;
     std::vector<Ref<UICraftingOrbPopupSlot>> _setEffectSlots;
     Ref<Text> _textTitle;
     std::shared_ptr<Player::OrbCache> _orbCache;
-    int _orbCount = 0;
+    /// The count that the opener gave, for an orb on no companion in use.
+    int _givenCount = 0;
 };
 
 }  // namespace ember

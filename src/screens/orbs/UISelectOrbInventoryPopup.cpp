@@ -49,20 +49,14 @@ void UISelectOrbInventoryPopup::Init() {
     _isInitialized = true;
     _orbListView->Init<ViewOrbSlot>(this, &UISelectOrbInventoryPopup::OnUpdateOrb,
                                     &UISelectOrbInventoryPopup::OnGetOrbCount);
-    // The owned orbs change under an open picker when a call reads the list again.
-    Orb::OnChange->Subscribe(this, [this] {
-        if (_orbDetailType != OrbDetailType::Scroll) {
-            SetUI();
-        }
-    });
 }
 
 void UISelectOrbInventoryPopup::Open(OrbCallback callback) {
     _callback = std::move(callback);
     _orbDetailType = OrbDetailType::Scroll;
     Init();
-    _orbCaches = *Orb::ObtainOrbs;
-    ShowList();
+    Collect();
+    ShowList(/*reset=*/true);
     UIPanelStackManager::Instance().PushPanel(this);
 }
 
@@ -75,7 +69,8 @@ void UISelectOrbInventoryPopup::Open(int type, int grade, int enchantLevel, int 
     _orbDetailType = orbDetailType;
     _callback = nullptr;
     Init();
-    SetUI();
+    Collect();
+    ShowList(/*reset=*/true);
     UIPanelStackManager::Instance().PushPanel(this);
 }
 
@@ -86,7 +81,19 @@ bool UISelectOrbInventoryPopup::IsFreeMatch(const OrbCache& orb, int type, int g
            Matches(type, static_cast<int>(orb.OrbType()));
 }
 
-void UISelectOrbInventoryPopup::SetUI() {
+void UISelectOrbInventoryPopup::Redraw() {
+    if (_isInitialized) {
+        Collect();
+        ShowList(/*reset=*/false);
+    }
+}
+
+void UISelectOrbInventoryPopup::Collect() {
+    // The scroll's picker offers every owned orb.
+    if (_orbDetailType == OrbDetailType::Scroll) {
+        _orbCaches = *Orb::ObtainOrbs;
+        return;
+    }
     _orbCaches.clear();
     for (const auto& orb : *Orb::ObtainOrbs) {
         if (IsFreeMatch(*orb, _type, _grade, _enchantLevel, _setId) &&
@@ -94,13 +101,14 @@ void UISelectOrbInventoryPopup::SetUI() {
             _orbCaches.push_back(orb);
         }
     }
-    ShowList();
 }
 
-void UISelectOrbInventoryPopup::ShowList() {
+void UISelectOrbInventoryPopup::ShowList(bool reset) {
     _textEmpty->SetActive(_orbCaches.empty());
-    _orbListView->Refresh(true);
-    _orbListView->MoveTo(0);
+    _orbListView->Refresh(reset);
+    if (reset) {
+        _orbListView->MoveTo(0);
+    }
 }
 
 void UISelectOrbInventoryPopup::OnUpdateOrb(int index, ViewOrbSlot& slot) {

@@ -25,7 +25,6 @@ public:
     void Open(OrbCallback callback);
     void Open(int type, int grade, int enchantLevel, int setId, Player::OrbDetailType orbDetailType);
     /// Lists the free orbs by the stored filter again.
-    void SetUI();
     void OnCallback(const std::shared_ptr<Player::OrbCache>& orb);
 
     const Player::OrbList& Listed() const { return _orbCaches; }
@@ -37,10 +36,15 @@ public:
 
 protected:
     void OnClose() override;
+    /// The free orbs that match the picker, as the last list holds them; the list keeps its place.
+    void Redraw() override;
 
 private:
     void Init();
-    void ShowList();
+    /// The orbs that the picker offers now.
+    void Collect();
+    /// `reset` puts the list at its top, as an opening does.
+    void ShowList(bool reset);
     void OnUpdateOrb(int index, ViewOrbSlot& slot);
     int OnGetOrbCount() const { return static_cast<int>(_orbCaches.size()); }
 

@@ -42,11 +42,17 @@ void UISelectOrbScrollInventoryPopup::Open(std::vector<int> scrollItemIds, Scrol
         _scrollListView->Init<UIItemSlot>(this, &UISelectOrbScrollInventoryPopup::OnUpdateScroll,
                                           &UISelectOrbScrollInventoryPopup::OnGetScrollCount);
     }
-    SetUI();
+    ShowList(/*reset=*/true);
     UIPanelStackManager::Instance().PushPanel(this);
 }
 
-void UISelectOrbScrollInventoryPopup::SetUI() {
+void UISelectOrbScrollInventoryPopup::Redraw() {
+    if (_isInitialized) {
+        ShowList(/*reset=*/false);
+    }
+}
+
+void UISelectOrbScrollInventoryPopup::ShowList(bool reset) {
     _itemInfoDatas.clear();
     for (const int id : _scrollItemIds) {
         const ItemInfoData* row = TableManager::ItemInfoTable().TryGetValue(id);
@@ -55,8 +61,10 @@ void UISelectOrbScrollInventoryPopup::SetUI() {
         }
     }
     _textEmpty->SetActive(_itemInfoDatas.empty());
-    _scrollListView->Refresh(true);
-    _scrollListView->MoveTo(0);
+    _scrollListView->Refresh(reset);
+    if (reset) {
+        _scrollListView->MoveTo(0);
+    }
 }
 
 void UISelectOrbScrollInventoryPopup::OnUpdateScroll(int index, UIItemSlot& slot) {

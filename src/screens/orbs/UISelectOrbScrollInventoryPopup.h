@@ -21,7 +21,6 @@ public:
     static void OpenPicker(std::vector<int> scrollItemIds, ScrollCallback callback);
 
     void Open(std::vector<int> scrollItemIds, ScrollCallback callback);
-    void SetUI();
 
     const std::vector<const ItemInfoData*>& Listed() const { return _itemInfoDatas; }
 
@@ -29,8 +28,12 @@ public:
 
 protected:
     void OnClose() override;
+    /// The given scrolls that are held, with their counts; the list keeps its place.
+    void Redraw() override;
 
 private:
+    /// `reset` puts the list at its top, as an opening does.
+    void ShowList(bool reset);
     void OnUpdateScroll(int index, UIItemSlot& slot);
     int OnGetScrollCount() const { return static_cast<int>(_itemInfoDatas.size()); }
     void OnPick(int64_t itemId);

@@ -103,7 +103,7 @@ void UIUseOrbScrollPopup::Open(std::shared_ptr<Player::OrbCache> orbCache) {
 }
 
 void UIUseOrbScrollPopup::ShowOpened() {
-    RefreshUI();
+    SetUI();
     Push(*this);
 }
 
@@ -115,12 +115,31 @@ bool UIUseOrbScrollPopup::HasBoth() const {
     return _curOrbScrollPopupType != OrbScrollPopupType::NONE && _curOrbCache;
 }
 
-void UIUseOrbScrollPopup::RefreshUI() {
-    _rectTransform->SetHeight(HasBoth() ? FULL_HEIGHT : EMPTY_HEIGHT);
+void UIUseOrbScrollPopup::SetUI() {
+    Redraw();
+    PointAtTheMissingChoice();
+}
+
+void UIUseOrbScrollPopup::PointAtTheMissingChoice() {
     if (equipmentSlotFxObj) {
         equipmentSlotFxObj->SetActive(false);
         equipmentSlotFxObj->SetActive(_curOrbScrollPopupType == OrbScrollPopupType::NONE);
     }
+    if (_curOrbScrollPopupType == OrbScrollPopupType::NONE) {
+        Highlight(*_uIItemSlotScroll);
+    }
+    if (!_curOrbCache) {
+        Highlight(*_uIItemSlotOrb);
+    }
+}
+
+void UIUseOrbScrollPopup::Redraw() {
+    // An orb that left the list is drawn as it was last held.
+    if (std::shared_ptr<Player::OrbCache> current =
+            _curOrbCache ? Player::Orb::FindOwned(_curOrbCache->OrbPkId()) : nullptr) {
+        _curOrbCache = std::move(current);
+    }
+    _rectTransform->SetHeight(HasBoth() ? FULL_HEIGHT : EMPTY_HEIGHT);
     _textTitle->SetText(Localization::Dev(TITLE_TEXT));
     _textSlectItem->SetText("");
     _goEffectWrap->SetActive(HasBoth());
@@ -141,7 +160,6 @@ void UIUseOrbScrollPopup::RefreshScrollSlot() {
     }
     _uIItemSlotScroll->SetDefaultScrollUI(onClick);
     _textSlectItem->SetText(Localization::Dev(CHOOSE_SCROLL_TEXT));
-    Highlight(*_uIItemSlotScroll);
 }
 
 void UIUseOrbScrollPopup::RefreshOrbSlot() {
@@ -153,7 +171,6 @@ void UIUseOrbScrollPopup::RefreshOrbSlot() {
     }
     _uIItemSlotOrb->SetDefaultOrbUI(onClick);
     _textSlectItem->SetText(Localization::Dev(CHOOSE_ORB_TEXT));
-    Highlight(*_uIItemSlotOrb);
 }
 
 void UIUseOrbScrollPopup::Highlight(UIItemSlot& slot) {
@@ -254,12 +271,12 @@ void UIUseOrbScrollPopup::OpenOrbPicker() {
 
 void UIUseOrbScrollPopup::OnPickScroll(int64_t scrollItemId) {
     SetOrbScrollPopupType(scrollItemId);
-    RefreshUI();
+    SetUI();
 }
 
 void UIUseOrbScrollPopup::OnPickOrb(std::shared_ptr<Player::OrbCache> orb) {
     _curOrbCache = std::move(orb);
-    RefreshUI();
+    SetUI();
 }
 
 }  // namespace ember

@@ -36,8 +36,8 @@ public:
     void Open(int64_t scrollItemId);
     void Open(std::shared_ptr<Player::OrbCache> orbCache);
     void SetOrbScrollPopupType(int64_t scrollItemId);
-    void SetUI() { RefreshUI(); }
-    void RefreshUI();
+    /// Draws it after the opener or a picker changed a choice, and points at the one still missing.
+    void SetUI();
     bool CanUse(OrbScrollPopupType type, bool showNotice) const;
     void OnClickUse();
 
@@ -49,8 +49,14 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The scroll's count held, the orb's level and tries and whether the use is offered; the choices and the
+    /// pointer at a missing one stay.
+    void Redraw() override;
+
 private:
     void ShowOpened();
+    void PointAtTheMissingChoice();
     void RefreshScrollSlot();
     void RefreshOrbSlot();
     void RefreshEffect();

@@ -180,9 +180,26 @@ void UIMissionPassDetailPopup::SetCurTabType(TabType tabType) {
 }
 
 void UIMissionPassDetailPopup::RefreshUI() {
+    _missionPassIcon->SetActiveIcon(Callback(this, &UIMissionPassDetailPopup::RefreshUI));
+    Draw();
+    RestartTimer();
+}
+
+void UIMissionPassDetailPopup::Redraw() {
+    if (!_missionPassCache) {
+        return;
+    }
+    // A list read again from the server holds the pass anew.
+    if (std::shared_ptr<MissionPassCache> current =
+            Player::MissionPass::GetMissionPassCacheById(_missionPassCache->Id())) {
+        _missionPassCache = std::move(current);
+    }
+    Draw();
+}
+
+void UIMissionPassDetailPopup::Draw() {
     const MissionPassCache& pass = *_missionPassCache;
     _buttonHelp->GetNode().SetActive(pass.HelpLmk().value >= 0);
-    _missionPassIcon->SetActiveIcon(Callback(this, &UIMissionPassDetailPopup::RefreshUI));
     _goRewardWrap->SetActive(_curTabType == TabType::REWARD);
     _goMissionWrap->SetActive(_curTabType == TabType::MISSION);
     _textMissionLevel->SetText(Format("{0}", pass.Level() + 1));
@@ -193,7 +210,6 @@ void UIMissionPassDetailPopup::RefreshUI() {
     } else {
         MissionRefreshUI();
     }
-    RestartTimer();
 }
 
 void UIMissionPassDetailPopup::RefreshExp() {

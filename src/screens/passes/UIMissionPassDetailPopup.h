@@ -57,8 +57,12 @@ public:
 protected:
     void OnClose() override;
     void OnMaximize() override;
+    /// The level, the experience, the rewards or the missions of the tab and their marks, from what the
+    /// server last told; the tab, the lists' place and the countdown stay, and nothing is fetched.
+    void Redraw() override;
 
 private:
+    void Draw();
     void Init();
     void OnNextDay();
     void OnClickPurchasePass();

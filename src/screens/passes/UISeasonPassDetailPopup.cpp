@@ -57,6 +57,7 @@ constexpr TextId OWNED_TEXT{16054};
 constexpr TextId PURCHASE_RESULT_TITLE_TEXT{10356};
 constexpr TextId PURCHASE_RESULT_DESC_TEXT{9682};
 constexpr TextId MISSION_PASS_BOUGHT_TEXT{21425};
+constexpr TextId PURCHASE_FAILED_TEXT{9535};
 constexpr const char* WORTH_FORMAT = "{0}%";
 constexpr const char* OLD_PASS_TAG_FORMAT = "SEASON_PASS_{0}";
 constexpr const char* AD_REMOVE_EVENT = "pu_ad_remove";
@@ -246,12 +247,7 @@ void UISeasonPassDetailPopup::RefreshPriceAndHeader(const Cache& pass, int price
     });
     ClickOf(*_buttonPurchaseByIap).SetOnClick(this, &UISeasonPassDetailPopup::OnClickPurchaseByIap);
 
-    const bool sellsForGems = Holds(pass.PriceCurrencyId(), priceCurrencyAmount) || !pass.CanIap();
-    _buttonPurchaseByRedgem->GetNode().SetActive(sellsForGems);
-    _buttonPurchaseByIap->GetNode().SetActive(!sellsForGems);
-    _buttonPurchaseByRedgem->DoClick(true);
-    _buttonPurchaseByIap->DoClick(true);
-    _goPurchaseText->SetActive(false);
+    ShowPurchase(pass, priceCurrencyAmount);
 
     _viewSeasonPassListSlot->SetTitleText(name)
         .SetSubTitleText(CommonUI::AddColorToString(pass.HaxColorkey(), pass.SubName()))
@@ -264,6 +260,33 @@ void UISeasonPassDetailPopup::RefreshPriceAndHeader(const Cache& pass, int price
         .SetActiveDiscountSticker(false)
         .SetOnClickEnter({});
     _viewSeasonPassListSlot->LoadTitlePicture(pass.RenewalTitleResName());
+}
+
+template <class Cache>
+void UISeasonPassDetailPopup::ShowPurchase(const Cache& pass, int priceCurrencyAmount) {
+    const bool sellsForGems = Holds(pass.PriceCurrencyId(), priceCurrencyAmount) || !pass.CanIap();
+    _buttonPurchaseByRedgem->GetNode().SetActive(sellsForGems);
+    _buttonPurchaseByIap->GetNode().SetActive(!sellsForGems);
+    _buttonPurchaseByRedgem->DoClick(true);
+    _buttonPurchaseByIap->DoClick(true);
+    _goPurchaseText->SetActive(false);
+}
+
+void UISeasonPassDetailPopup::Redraw() {
+    if (_curPassType == PassType::SEASON_PASS && _seasonPassCache) {
+        const SeasonPassCache& pass = *_seasonPassCache;
+        ShowPurchase(pass, pass.PriceCurrencyAmount());
+        if (pass.IsSeasonPass() && pass.GetHasPass()) {
+            ShowBoughtPass();
+        } else if (pass.GetHasPass()) {
+            ShowHeldOldPass();
+        }
+    } else if (_curPassType == PassType::MISSION_PASS && _missionPassCache) {
+        ShowPurchase(*_missionPassCache, _missionPassCache->PriceCurrencyAmount());
+        if (_missionPassCache->IsPassActive()) {
+            ShowBoughtPass();
+        }
+    }
 }
 
 void UISeasonPassDetailPopup::ShowHeldOldPass() {
@@ -378,6 +401,7 @@ void UISeasonPassDetailPopup::OnClickPurchaseByIap() {
 
 void UISeasonPassDetailPopup::OnIapFinished(bool isSuccess, std::string productId) {
     if (!isSuccess) {
+        UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
         return;
     }
     if (VantelZovuriManager* abTest = VantelZovuriManager::Find()) {

@@ -57,6 +57,9 @@ protected:
     /// The gem store may have been opened over it, whose close hides the bar.
     void OnMaximize() override;
     void OnMinimize() override;
+    /// Which purchase is offered and whether the pass is held, from the gems held and what the server last
+    /// told; the rewards' place stays.
+    void Redraw() override;
 
 private:
     void Init();
@@ -66,6 +69,8 @@ private:
     int OnGetFirstRewardCount() const;
 
     /// What both kinds of pass show alike: price, buttons and header.
+    template <class Cache>
+    void ShowPurchase(const Cache& pass, int priceCurrencyAmount);
     template <class Cache>
     void RefreshPriceAndHeader(const Cache& pass, int priceCurrencyAmount, const std::string& productId);
     void SetFrameHeight(bool hasFirstReward, bool hasDailyReward);

@@ -203,11 +203,15 @@ Task<> UISeasonPassPopup::AsyncSeasonPassInit() {
     if (!Player::BattlePass::GetBattlePassEndTime(vantel::BattlePassType::BattleField)) {
         co_await Player::BattlePass::Init();
     }
-    _goSeasonPassLoading->SetActive(true);
+    ShowSeasonPasses();
+}
+
+void UISeasonPassPopup::ShowSeasonPasses() {
+    _hasSeasonPasses = true;
+    _goSeasonPassLoading->SetActive(false);
     _seasonPassCaches = PassLists::OpenInOrder(*Player::SeasonPass::SeasonPassCaches);
     _goSeasonPassNoneGuide->SetActive(_seasonPassCaches.empty());
     _seasonPassReuseScrollView->Refresh(false);
-    _goSeasonPassLoading->SetActive(false);
     FindSeasonPassIcon();
     SetRedDot();
     RefreshReceiveRewardUI();
@@ -217,13 +221,26 @@ Task<> UISeasonPassPopup::AsyncMissionPassInit() {
     Init();
     const InputLock lock(true);
     co_await Player::MissionPass::AsyncGetMyMissionPass();
-    _goMissionPassLoading->SetActive(true);
+    ShowMissionPasses();
+}
+
+void UISeasonPassPopup::ShowMissionPasses() {
+    _hasMissionPasses = true;
+    _goMissionPassLoading->SetActive(false);
     _missionPassCaches = PassLists::OpenInOrder(*Player::MissionPass::MissionPassCaches);
     _goMissionPassNoneGuide->SetActive(_missionPassCaches.empty());
     _missionPassReuseScrollView->Refresh(false);
-    _goMissionPassLoading->SetActive(false);
     FindSeasonPassIcon();
     SetRedDot();
+}
+
+void UISeasonPassPopup::Redraw() {
+    // A tab draws nothing before its first fetch has answered, so that it never shows as empty meanwhile.
+    if (_curTabType == TabType::MISSION_PASS && _hasMissionPasses) {
+        ShowMissionPasses();
+    } else if (_curTabType == TabType::SEASON_PASS && _hasSeasonPasses) {
+        ShowSeasonPasses();
+    }
 }
 
 void UISeasonPassPopup::FindSeasonPassIcon() {

@@ -59,9 +59,14 @@ protected:
     void OnOpen() override;
     void OnClose() override;
     void OnMaximize() override;
+    /// The tab's passes, the free reward's mark, the claim button and the red dots, from what the server
+    /// last told; the tab and the list's place stay, and nothing is fetched.
+    void Redraw() override;
 
 private:
     void Init();
+    void ShowSeasonPasses();
+    void ShowMissionPasses();
     void FindSeasonPassIcon();
     Task<> AsyncReceiveReward();
 
@@ -90,6 +95,8 @@ private:
     Ref<UIReddot> _uIReddotMission;
 
     bool _hasInitOnce = false;
+    bool _hasSeasonPasses = false;
+    bool _hasMissionPasses = false;
     std::vector<std::shared_ptr<Player::SeasonPassCache>> _seasonPassCaches;
     std::vector<std::shared_ptr<Player::MissionPassCache>> _missionPassCaches;
     std::function<void()> _callback;

@@ -106,6 +106,10 @@ void UITotalPassiveInfoPopup::RefreshUI(bool reset) {
     }
 }
 
+void UITotalPassiveInfoPopup::Redraw() {
+    RefreshUI(false);
+}
+
 void UITotalPassiveInfoPopup::OnUpdateItem(int index, UITotalPassiveInfoPopupSlot& slot) {
     slot.SetUI(sortedDarkpowerDataList[index]->Id,
                Callback(this, &UITotalPassiveInfoPopup::OnPassiveSlotClick));
@@ -161,7 +165,6 @@ void UITotalPassiveInfoPopup::ShowChangeDarkPowerPopup(int64_t darkPowerId, int 
     user.Items().UseItem(GameVariables::BlueGemItemId, GameVariables::ChangeDarkPowerCost,
                          LogSourceType::passive);
     user.TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
-    RefreshUI(false);
 }
 
 }  // namespace ember

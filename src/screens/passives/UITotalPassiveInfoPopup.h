@@ -45,6 +45,8 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
+    /// Which powers are owned and which of their passives is chosen; the list keeps its place.
+    void Redraw() override;
 
 private:
     void OnUpdateItem(int index, UITotalPassiveInfoPopupSlot& slot);

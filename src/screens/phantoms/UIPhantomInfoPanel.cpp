@@ -207,12 +207,20 @@ void UIPhantomInfoPanel::OnPhantomSlotClick(UIPhantomSlot& card) {
 }
 
 void UIPhantomInfoPanel::RefreshUI(bool reset) {
+    Draw(reset, /*showModel=*/true);
+}
+
+void UIPhantomInfoPanel::Redraw() {
+    Draw(/*reset=*/false, /*showModel=*/false);
+}
+
+void UIPhantomInfoPanel::Draw(bool reset, bool showModel) {
     const PhantomInfoData* row = TableManager::PhantomInfoTable().TryGetValue(selectedPhantomId);
     const GameManager* game = GameManager::Find();
     const StageInfoData* stage =
         game ? TableManager::StageInfoTable().TryGetValue(game->CurStageId()) : nullptr;
     const ThemeInfoData* theme = stage ? TableManager::ThemeInfoTable().TryGetValue(stage->ThemeId) : nullptr;
-    if (!row || !theme) {
+    if (!row) {
         return;
     }
 
@@ -224,7 +232,12 @@ void UIPhantomInfoPanel::RefreshUI(bool reset) {
     const std::string name = Localization::Dev(row->Name);
     NameText->SetText(level == 0 ? name : Localization::Dev(LEVEL_NAME_TEXT, level, name));
     AwakeLevelText->SetText(Localization::Dev(AWAKE_LEVEL_TEXT, awake));
-    ShowModel(row->ResName, theme->BackgroundResName, isOwned);
+    // The model stands on the stage's background, so it waits for a stage.
+    if (theme && showModel) {
+        ShowModel(row->ResName, theme->BackgroundResName, isOwned);
+    } else if (theme) {
+        ColorModel(isOwned);
+    }
 
     const int copies = phantoms.GetPhantomCount(id);
     const int material = PhantomRules::GetLevelUpPhantomMaterialValue(id, level);
@@ -275,7 +288,13 @@ void UIPhantomInfoPanel::ShowModel(const std::string& modelName, const std::stri
             animator->SetSpeed(MODEL_ANIMATION_SPEED);
         }
     }
-    modeling->SetColor(isOwned ? Color::White() : NOT_OWNED_MODEL_COLOR);
+    ColorModel(isOwned);
+}
+
+void UIPhantomInfoPanel::ColorModel(bool isOwned) {
+    if (UIModeling* modeling = UIModeling::FindStage()) {
+        modeling->SetColor(isOwned ? Color::White() : NOT_OWNED_MODEL_COLOR);
+    }
 }
 
 void UIPhantomInfoPanel::RefreshSummonArea() {

@@ -54,13 +54,18 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
+    /// The chosen phantom's levels, copies, stats, costs and the summon, from what is held now; the phantom,
+    /// the cards' place and the model in motion stay, only its shade follows whether it is owned.
+    void Redraw() override;
 
 private:
     void MakeSortedDataList();
     void OnUpdateItem(int index, UIPhantomSlot& card);
     int OnGetItemCount() const { return static_cast<int>(sortedPhantomList.size()); }
     void OnPhantomSlotClick(UIPhantomSlot& card);
+    void Draw(bool reset, bool showModel);
     void ShowModel(const std::string& modelName, const std::string& backgroundName, bool isOwned);
+    void ColorModel(bool isOwned);
     void RefreshSummonArea();
     void GachaPhantom();
     void OnSummonProcess(int costItemId, int costAmount, int summonCount);

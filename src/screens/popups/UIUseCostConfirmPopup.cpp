@@ -49,6 +49,10 @@ void UIUseCostConfirmPopup::SetUI(UseCostOffer newOffer) {
     ShowItem();
 }
 
+void UIUseCostConfirmPopup::Redraw() {
+    ShowItem();
+}
+
 void UIUseCostConfirmPopup::ShowItem() {
     const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(offer.itemId);
     if (!item) {

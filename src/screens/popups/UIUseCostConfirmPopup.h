@@ -30,6 +30,10 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The count held of the item and whether it pays the use; the opener's words stay.
+    void Redraw() override;
+
 private:
     void ShowItem();
     void OnClickUseItem();

@@ -301,6 +301,17 @@ void UIQuickMenuView::OnDisable() {
 
 void UIQuickMenuView::Show() {
     SetActive(true);
+    ListMenus();
+    BtnListView->Refresh(true);
+    CountAsDrawn();
+}
+
+void UIQuickMenuView::Redraw() {
+    ListMenus();
+    BtnListView->Refresh(false);
+}
+
+void UIQuickMenuView::ListMenus() {
     sortedTypeList.clear();
     for (int value = 0; value < QUICK_MENU_TYPE_COUNT; ++value) {
         const auto type = static_cast<QuickMenuType>(value);
@@ -308,7 +319,6 @@ void UIQuickMenuView::Show() {
             sortedTypeList.push_back(type);
         }
     }
-    BtnListView->Refresh(true);
 }
 
 void UIQuickMenuView::Hide() {

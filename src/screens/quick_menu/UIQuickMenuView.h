@@ -72,6 +72,9 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    /// The menus listed and their slots' locks; the list's place stays.
+    void Redraw() override;
+    void ListMenus();
     void OnDisable() override;
     void OnUpdateItem(int index, UIQuickMenuViewSlot& slot);
     int OnGetItemCount() const;

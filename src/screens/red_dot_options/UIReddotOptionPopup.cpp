@@ -33,6 +33,10 @@ void UIReddotOptionPopup::SetUI() {
     RefreshUI(true);
 }
 
+void UIReddotOptionPopup::Redraw() {
+    RefreshUI(/*reset=*/false);
+}
+
 void UIReddotOptionPopup::RefreshUI(bool reset) {
     SlotListView->Refresh(reset);
 }

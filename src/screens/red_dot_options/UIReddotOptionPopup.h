@@ -25,6 +25,8 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
+    /// Each kind's switch as the options hold it; the list keeps its place.
+    void Redraw() override;
 
 private:
     void OnUpdateItem(int index, UIReddotOptionPopupSlot& slot);

@@ -416,6 +416,19 @@ void UIRelicInfoPanel::RefreshUI(bool reset) {
     UpdateTopBar();
 }
 
+void UIRelicInfoPanel::Redraw() {
+    if (RelicType == 0) {
+        return;  // never filled
+    }
+    if (curTabType == TabType::SPECIAL_RELIC) {
+        SpecialRelicPage->RefreshUI(false);
+    } else if (curTabType == TabType::NORMAL) {
+        UpdateLockUI();
+        UpdateInfoUI();
+        UpdateStatList();
+    }
+}
+
 void UIRelicInfoPanel::UpdateLockUI() {
     const RelicRules& relics = User().Relics();
     if (!relics.IsLockedRelic(RelicType)) {

@@ -111,6 +111,9 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The relic's level, price, stats and whether it can be raised, or the special relics' page, as the
+    /// state has them; the tab, the relic type, the page and the model stay, and a tween plays on.
+    void Redraw() override;
 
 private:
     void UpdateTopBar();

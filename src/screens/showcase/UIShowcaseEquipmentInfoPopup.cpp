@@ -80,6 +80,15 @@ void UIShowcaseEquipmentInfoPopup::OnCreate() {
 
 void UIShowcaseEquipmentInfoPopup::SetUI(int64_t dbKey) {
     DBKey = dbKey;
+    Draw(/*reset=*/true);
+}
+
+void UIShowcaseEquipmentInfoPopup::Redraw() {
+    Draw(/*reset=*/false);
+}
+
+void UIShowcaseEquipmentInfoPopup::Draw(bool reset) {
+    const int64_t dbKey = DBKey;
     const UserEquipmentInfo* piece = User().Equipment().GetEquipment(dbKey);
     if (!piece || !TableManager::ItemInfoTable().TryGetValue(piece->ItemId)) {
         return;
@@ -88,7 +97,7 @@ void UIShowcaseEquipmentInfoPopup::SetUI(int64_t dbKey) {
     const bool isPlaced = User().Showcase().IsEquippedShowcaseByDBKey(dbKey);
     EquipmentSlot->SetUI(piece->DBKey, piece->ItemId, piece->Upgrade, isPlaced, nullptr, nullptr, 0);
     sortedStatDataList = User().Showcase().GetShowcaseEquipmentStatMap(dbKey, /*allStats=*/true);
-    StatListView->Refresh(true);
+    StatListView->Refresh(reset);
     EquipBtn->SetBtnText(isPlaced ? TAKE_OUT_LABEL_TEXT : PLACE_LABEL_TEXT);
 }
 

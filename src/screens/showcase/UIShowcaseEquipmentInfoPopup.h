@@ -44,8 +44,12 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The piece's level, stats and whether it stands in its case, from the state now; the stats' place
+    /// stays.
+    void Redraw() override;
 
 private:
+    void Draw(bool reset);
     void OnUpdateStat(int index, UIShowcaseEquipmentInfoPopupSlot& slot);
 
     Ref<Text> NameText;

@@ -81,7 +81,6 @@ void UIDefaultView::OnCreate() {
 }
 
 void UIDefaultView::OnEnable() {
-    UIEventManager::Register(UIEventType::EVENT_OPEN_SKILL_SLOT, this, &UIDefaultView::OnOpenSkillSlotEvent);
     UIEventManager::Register(UIEventType::EVENT_SET_EQUIP_SKILL_INDEX, this,
                              &UIDefaultView::OnSetEquippedSkillIndexEvent);
     if (UIGamePanel* panel = UIGamePanel::Find()) {
@@ -108,19 +107,15 @@ void UIDefaultView::OnDisable() {
     }
 }
 
-void UIDefaultView::OnOpenSkillSlotEvent() {
-    RefreshUI();
-}
-
 void UIDefaultView::OnSetEquippedSkillIndexEvent() {
     CancelDragSkillSlot();
-    RefreshUI();
 }
 
 void UIDefaultView::Show() {
     SetActive(true);
     CancelDragSkillSlot();
     RefreshUI();
+    CountAsDrawn();
 }
 
 void UIDefaultView::Hide() {
@@ -133,7 +128,7 @@ void UIDefaultView::RefreshUI() {
         return;
     }
     const int tab = Skills().GetCurEquippedSkillTabIndex();
-    RefreshEquippedSkillTabBtnUI(tab);
+    RefreshEquippedSkillTabBtnUI(requestedTab.value_or(tab));
     _goPvpDeckCheck->SetActive(tab == Skills().GetCurDefensePvpTabIndex());
     // The skill view is a tab of its own, shown only once it is built.
     _gotoskillViewBtn->SetActive(
@@ -173,6 +168,7 @@ void UIDefaultView::OnEquippedSkillTabBtnClick(int index) {
     if (index == Skills().GetCurEquippedSkillTabIndex()) {
         return;
     }
+    requestedTab = index;
     RefreshEquippedSkillTabBtnUI(index);
     Task<> change = AsyncChangeTab(index);
 }
@@ -183,6 +179,7 @@ Task<> UIDefaultView::AsyncChangeTab(int index) {
         co_await preset->AsyncSkillPresetEquip(index);
     }
     // A refusal, or a preset that is not the one in use, leaves the skills on their tab.
+    requestedTab.reset();
     RefreshEquippedSkillTabBtnUI(Skills().GetCurEquippedSkillTabIndex());
 }
 

@@ -51,11 +51,15 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnOpenSkillSlotEvent();
+    /// The bar, its tab and its buttons; a skill being dragged goes on.
+    void Redraw() override { RefreshUI(); }
+    /// The skills moved under a drag, which ends.
     void OnSetEquippedSkillIndexEvent();
     void UnequipAll();
     /// The server decides the tab; whatever it answers, the buttons then show the tab in use.
     Task<> AsyncChangeTab(int index);
+    /// The tab tapped, marked while the preset stores it.
+    std::optional<int> requestedTab;
     /// Empty slots, locked ones and those of a skill without a row are not dragged.
     static bool CanDrag(const UIBattleSkillSlotDraggable& slot);
 

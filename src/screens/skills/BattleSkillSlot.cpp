@@ -18,6 +18,7 @@ namespace {
 constexpr TextId OPEN_SLOT_QUESTION_TEXT{9781};
 constexpr TextId OPEN_SLOT_BUTTON_TEXT{9905};
 constexpr TextId SLOT_OPENED_TEXT{10587};
+constexpr TextId REFUSED_TEXT{11375};
 
 constexpr int64_t SLOT_COST_ID = GameVariables::GemItemId;
 
@@ -37,7 +38,10 @@ void BuySlot(int index, const std::function<void()>& onOpened) {
         UINoticeManager::ShowDefaultNotice(SLOT_OPENED_TEXT);
     };
 
-    const SpendOptions options{.tag = Format("SKILLSLOT_OPEN_{0}", index), .callback = open};
+    // The gems come back by themselves; the player is told why the slot stays shut.
+    const auto refused = [] { UINoticeManager::ShowDefaultNotice(REFUSED_TEXT); };
+    const SpendOptions options{
+        .tag = Format("SKILLSLOT_OPEN_{0}", index), .callback = open, .onRefused = refused};
     const int cost = SkillRules::GetSkillSlotOpenCost(index);
     if (!UserInfoManager::Instance().Items().UseItem(SLOT_COST_ID, cost, LogSourceType::skill_slot_open,
                                                      options)) {

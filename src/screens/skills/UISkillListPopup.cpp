@@ -65,10 +65,10 @@ void UISkillListPopup::SetUI(int64_t stoneDBKey, std::function<void()> onSelecte
 }
 
 void UISkillListPopup::RefreshUI() {
-    ShowSkills(/*reset=*/true);
+    Draw(/*reset=*/true);
 }
 
-void UISkillListPopup::ShowSkills(bool reset) {
+void UISkillListPopup::Draw(bool reset) {
     const bool exclude = IsExcludeEquippedSkill();
     sortedIdList.clear();
     SkillRules& skills = User().Skills();

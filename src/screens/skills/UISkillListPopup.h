@@ -26,10 +26,14 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The skills learnt, their levels and whether they hold a stone, from the state now; the filter and the
+    /// list's place stay.
+    void Redraw() override { Draw(/*reset=*/false); }
+
 private:
     void OnCreate() override;
-    void Redraw() override { ShowSkills(/*reset=*/false); }
-    void ShowSkills(bool reset);
+    void Draw(bool reset);
     void OnUpdateSlot(int index, UISkillSlot& slot);
     void EquipSkillStone(int64_t skillId);
     void EquipChosenSkill();

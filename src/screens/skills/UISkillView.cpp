@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/math/Numbers.h"
-#include "core/states/StateChanges.h"
 #include "core/texts/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Bindings.h"
@@ -29,7 +28,7 @@
 #include "tables/wording/LackOfResource.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
-#include "ui/events/UIEventManager.h"
+#include "ui/events/EventData.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -108,34 +107,22 @@ void UISkillView::OnCreate() {
 }
 
 void UISkillView::OnEnable() {
-    UIEventManager::Register(UIEventType::EVENT_EQUIP_SKILL, this, &UISkillView::RefreshList);
-    UIEventManager::Register(UIEventType::EVENT_SET_EQUIP_SKILL_INDEX, this, &UISkillView::RefreshList);
     SkillListView->Refresh(false);
     StandOverSkillList();
 }
 
 void UISkillView::OnDisable() {
-    UIEventManager::UnregisterAll(this);
     StandBack();
-}
-
-void UISkillView::LateUpdate() {
-    if (drawnAtChange != StateChanges::Count()) {
-        RefreshUI(false);
-    }
-}
-
-void UISkillView::AfterPopup() {
-    RefreshUI(false);
-}
-
-void UISkillView::RefreshList() {
-    SkillListView->Refresh(false);
 }
 
 void UISkillView::Show() {
     GetNode().SetActive(true);
     SelectTab(TabType::ATTACK);
+    CountAsDrawn();
+}
+
+void UISkillView::Redraw() {
+    RefreshUI(false);
 }
 
 void UISkillView::Hide() {
@@ -193,7 +180,6 @@ void UISkillView::OnUpdateSlot(int index, UISkillSlot& slot) {
 }
 
 void UISkillView::RefreshUI(bool reset) {
-    drawnAtChange = StateChanges::Count();
     SkillListView->Refresh(reset);
     upgradeAllCost = GetUpgradeAllCost();
     ShowUpgradeAllAffordable();
@@ -228,9 +214,10 @@ void UISkillView::OnSkillStonePresetBtnClick() {
     if (!User().Contents().CheckContentsActivate(ContentsLockType::SKILL_STONE_PANEL, true)) {
         return;
     }
-    PushPanel<UISkillStonePresetPopup>({}, {.onClose = Callback(this, [this] { RefreshUI(false); })});
+    PushPanel<UISkillStonePresetPopup>();
 }
 
+// On copies of the records: the page only shows a price.
 void UISkillView::ShowUpgradeAllAffordable() {
     UpgradeAllBtn->DoClick(upgradeAllCost > 0 &&
                            User().Items().CheckItemEnough(GameVariables::GoldItemId, upgradeAllCost));
@@ -285,8 +272,7 @@ void UISkillView::OnUpgradeAllBtnClick() {
 }
 
 void UISkillView::OnSkillSlotBtnClick(UISkillSlot& slot) {
-    PushPanel<UISkillInfoPopup>({}, {.onClose = Callback(this, &UISkillView::AfterPopup)})
-        ->SetUI(slot.Id(), slot.Index(), sortedSkillInfoList);
+    PushPanel<UISkillInfoPopup>()->SetUI(slot.Id(), slot.Index(), sortedSkillInfoList);
 }
 
 }  // namespace ember

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/base/Decimal.h"
@@ -13,6 +12,7 @@ class UIButton;
 class UIReuseScrollView;
 class UISkillSlot;
 class UITabButton;
+struct DropItemEventData;
 struct SkillInfoData;
 
 /// The skill tab of the main screen: every skill of one family (attack, buff or passive) as a card, by grade,
@@ -46,8 +46,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    /// The view is no panel: once a frame it redraws itself when the state changed since it was drawn.
-    void LateUpdate() override;
 
     void SelectTab(TabType type);
     void MakeSortedSkillList();
@@ -58,13 +56,12 @@ private:
     void ShowUpgradeAllAffordable();
     void OnUpdateSlot(int index, UISkillSlot& slot);
     void OnSkillSlotBtnClick(UISkillSlot& slot);
-    void RefreshList();
-    void AfterPopup();
+    /// The slots, the price of upgrading all and the buttons; the tab and the list's place stay.
+    void Redraw() override;
 
     std::vector<Ref<UITabButton>> TabBtnList;
     Ref<UIReuseScrollView> SkillListView;
     Decimal upgradeAllCost;
-    uint64_t drawnAtChange = 0;
     Ref<Text> SkillLevelText;
     Ref<UIButton> UpgradeAllBtn;
     Ref<Node> DefaultUpgradeBtnObj;

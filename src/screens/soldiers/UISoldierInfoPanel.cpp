@@ -314,6 +314,17 @@ void UISoldierInfoPanel::AfterTabBtnClick(TabType tab) {
 }
 
 void UISoldierInfoPanel::RefreshUI(bool reset) {
+    DrawTab(reset, /*isRedraw=*/false);
+}
+
+void UISoldierInfoPanel::Redraw() {
+    if (curSoldierId == 0) {
+        return;  // never filled
+    }
+    DrawTab(/*reset=*/false, /*isRedraw=*/true);
+}
+
+void UISoldierInfoPanel::DrawTab(bool reset, bool isRedraw) {
     if (!Soldiers().HasSoldier(curSoldierId)) {
         if (curSoldierId != GameVariables::DefaultSoldierId) {
             DebugWrapper::LogErrorFormat("{0} 에 해당하는 유저의 용병 정보가 없음", curSoldierId);
@@ -327,7 +338,7 @@ void UISoldierInfoPanel::RefreshUI(bool reset) {
     switch (curTabType) {
         case TabType::INFO:
         case TabType::EQUIPMENT:
-            RefreshCommonPage();
+            RefreshCommonPage(/*showModel=*/!isRedraw);
             if (curTabType == TabType::EQUIPMENT) {
                 RefreshEquipmentPage(reset);
             } else {
@@ -339,7 +350,10 @@ void UISoldierInfoPanel::RefreshUI(bool reset) {
             break;
         case TabType::TRAIT:
             ShowPage(TabType::TRAIT);
-            TraitPage->SetUI(curSoldierId);
+            // The traits change only by the page's own tap, whose flash a redraw would put out.
+            if (!isRedraw) {
+                TraitPage->SetUI(curSoldierId);
+            }
             break;
         default:
             DebugWrapper::LogErrorFormat("{0}은 정의되지 않은 타입", static_cast<int>(curTabType));
@@ -357,16 +371,19 @@ void UISoldierInfoPanel::ShowPage(TabType tab) {
     TraitPage->GetNode().SetActive(tab == TabType::TRAIT);
 }
 
-void UISoldierInfoPanel::RefreshCommonPage() {
+void UISoldierInfoPanel::RefreshCommonPage(bool showModel) {
     const SoldierInfoData& row = TableManager::SoldierInfoTable()[curSoldierId];
-    if (UIModeling* modeling = UIModeling::FindStage()) {
+    UIModeling* modeling = showModel ? UIModeling::FindStage() : nullptr;
+    if (modeling) {
         modeling->Show(CharacterRawImage, ResourceType::PREFAB_SOLDIER, row.ResName, MODEL_OFFSET, false,
                        true);
         for (const Ref<Node>& model : modeling->GetCharacterList()) {
             model->SetLocalScale({MODEL_SCALE, MODEL_SCALE, 1});
         }
     }
-    RestartRoutine(soldierAnimationRoutine, AttackLoop());
+    if (showModel) {
+        RestartRoutine(soldierAnimationRoutine, AttackLoop());
+    }
     const UserSoldierInfoData& soldier = *Soldiers().GetSoldierData(curSoldierId);
     RefreshWornSlot(*LeftEquipmentSlot, soldier.LeftEquipmentDBKey, static_cast<int>(row.ItemType1));
     RefreshWornSlot(*RightEquipmentSlot, soldier.RightEquipmentDBKey, static_cast<int>(row.ItemType2));
@@ -491,8 +508,7 @@ void UISoldierInfoPanel::OnUpdateEquipmentSlot(int index, UIEquipmentSlot& slot)
 }
 
 void UISoldierInfoPanel::OnEquippedEquipmentSlotClick(UIEquipmentSlot& slot) {
-    const Ref<UIEquipmentInfoPopup> popup =
-        PushPanel<UIEquipmentInfoPopup>({}, {.onClose = Callback(this, [this] { RefreshUI(false); })});
+    const Ref<UIEquipmentInfoPopup> popup = PushPanel<UIEquipmentInfoPopup>();
     if (popup) {
         popup->SetUI(EquipmentOwnerType::SOLDIER, slot.DBKey(),
                      Callback(this, &UISoldierInfoPanel::AfterEquipEquipment));
@@ -598,8 +614,7 @@ void UISoldierInfoPanel::OnGachaBtnClick() {
         UINoticeManager::ShowDefaultNotice(ALL_STONES_HELD_TEXT);
         return;
     }
-    const Ref<UIGachaSoulStoneConfirmPopup> popup = PushPanel<UIGachaSoulStoneConfirmPopup>(
-        {}, {.onClose = Callback(this, [this] { RefreshUI(false); })});
+    const Ref<UIGachaSoulStoneConfirmPopup> popup = PushPanel<UIGachaSoulStoneConfirmPopup>();
     if (popup) {
         popup->SetUI(curSoldierId);
     }

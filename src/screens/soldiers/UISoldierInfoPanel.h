@@ -59,13 +59,18 @@ protected:
     void OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    /// The soldier's pieces, stones and red dots as the state has them; the soldier, the tab, the lists'
+    /// places, the model and its attacks and the traits' flashes stay.
+    void Redraw() override;
     void OnMinimize() override;
     void OnMaximize() override;
 
 private:
     void SetDefaultSoldierId();
     void AfterTabBtnClick(TabType tab);
-    void RefreshCommonPage();
+    /// The tab's page; a redraw leaves the model and the traits' flashes as they play.
+    void DrawTab(bool reset, bool isRedraw);
+    void RefreshCommonPage(bool showModel);
     void RefreshWornSlot(UIEquipmentSlot& slot, int64_t dbKey, int itemType);
     void RefreshEquipmentPage(bool reset);
     void RefreshInfoPage();

@@ -61,6 +61,10 @@ void UISoldierListPopup::SetUI(UISoldierSlot::ClickAction onSlotClickAction) {
     ScrollView->Refresh(true);
 }
 
+void UISoldierListPopup::Redraw() {
+    ScrollView->Refresh(false);
+}
+
 void UISoldierListPopup::OnUpdateSlot(int index, UISoldierSlot& slot) {
     slot.SetUI(sortedIdList[index], Callback(this, &UISoldierListPopup::OnSlotClick));
 }

@@ -42,6 +42,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Which soldiers are held and which can summon stones; the list keeps its place.
+    void Redraw() override;
 
 private:
     void OnUpdateSlot(int index, UISoldierSlot& slot);

@@ -79,7 +79,14 @@ void CompanionLevelInfoPopup::Bind(Bindings& b) {
     b.Handler("OnClickRightArrow", &CompanionLevelInfoPopup::OnClickRightArrow);
 }
 
+void CompanionLevelInfoPopup::Redraw() {
+    if (_isStarted) {
+        RefreshUI();
+    }
+}
+
 void CompanionLevelInfoPopup::StartAt(int id, int presentStep, bool owned) {
+    _isStarted = true;
     _id = id;
     _hasDemonPower = owned;
     _curLevel = owned ? std::min(presentStep + 1, RowCount() - 1) : 0;

@@ -31,6 +31,10 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
+    /// The companion's present row beside the chosen one, as the model has the companion; the chosen row
+    /// stays.
+    void Redraw() override;
+
     /// What one side shows of a row; a kind without holding effects leaves them null.
     struct Side {
         int step = 0;
@@ -64,6 +68,8 @@ protected:
     }
 
     int _id = 0;
+    /// Set by the first `StartAt`: a popup never filled draws nothing.
+    bool _isStarted = false;
     bool _hasDemonPower = false;
     int _curLevel = 0;
 

@@ -7,7 +7,6 @@
 #include "screens/orbs/ViewOrbSetIcon.h"
 #include "screens/orbs/ViewOrbSlot.h"
 #include "screens/soul/DemonPowerCard.h"
-#include "screens/soul/UISoulInventoryPanel.h"
 #include "ui/controls/UIButton.h"
 
 namespace ember {
@@ -83,13 +82,6 @@ void DemonPowerInfoPopupBase::ShowNoSkill() {
     _textSkillName->SetText(std::string_view{});
     _textSkillDesc->SetText(std::string_view{});
     _textCoolTime->SetText(std::string_view{});
-}
-
-UISoulInventoryPanel& DemonPowerInfoPopupBase::InventoryPanel() {
-    if (!_uISoulInventoryPanel) {
-        _uISoulInventoryPanel = UIManagedPanel::Get<UISoulInventoryPanel>();
-    }
-    return *_uISoulInventoryPanel;
 }
 
 }  // namespace ember

@@ -12,7 +12,6 @@ namespace ember {
 class Image;
 class Text;
 class UIButton;
-class UISoulInventoryPanel;
 class ViewOrbSetIcon;
 class ViewOrbSlot;
 class ViewSoulEffectSlot;
@@ -41,7 +40,6 @@ protected:
     void ShowArrows(bool hasList, int index, int count);
     void ShowSkill(const std::string& name, const std::string& description, const std::string& coolTime);
     void ShowNoSkill();
-    UISoulInventoryPanel& InventoryPanel();
 
     Ref<Text> _textTitle;
     Ref<ViewSoulSlot> _selectSlot;
@@ -69,9 +67,6 @@ protected:
     Ref<Node> _buttonExpeditionDetail;
     std::vector<Ref<ViewOrbSlot>> _viewOrbSlots;
     std::vector<Ref<ViewOrbSetIcon>> _viewOrbSetIcons;
-    Ref<UISoulInventoryPanel> _uISoulInventoryPanel;
-    /// The popup follows the orb model.
-    bool _isInitialized = false;
 };
 
 /// The info popup of one soul, wing or ego: its effects at its level and the next, its skill, and the
@@ -100,6 +95,11 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The companion paged to, its copies, level, effects, orbs and whether it is worn or the look, as the
+    /// model has them; the page stays.
+    void Redraw() override;
+
 private:
     Cache& Current() const { return Kind::CacheOf(_id); }
     void Browse(int index);
@@ -116,10 +116,11 @@ private:
     Task<> UnEquipRoutine(int id);
     Task<> ChangeLookAsync();
     void AfterAction();
-    void Init();
     void ShowOrbs();
 
     int _id = 0;
+    /// Set by the first `Open`: a popup never filled draws nothing.
+    bool _isOpened = false;
     bool _owned = false;
     int _currentIndex = 0;
     /// The ids of the browse list; absent in preview.

@@ -100,6 +100,7 @@ template <class Kind>
 void DemonPowerInfoPopup<Kind>::Open(Cache& cache, bool owned, std::optional<int> index,
                                      const std::vector<std::shared_ptr<Cache>>& list) {
     _id = cache.Id();
+    _isOpened = true;
     _owned = owned;
     _currentIndex = index.value_or(0);
     _ids.reset();
@@ -111,19 +112,15 @@ void DemonPowerInfoPopup<Kind>::Open(Cache& cache, bool owned, std::optional<int
     }
     _buttonPreview->SetActive(demon_power_info::HasLook<Kind> && HasDemonPowerLevelInfo());
     _buttonOrb->SetActive(HasOrbEffectInfo());
-    Init();
     RefreshUI();
     UIPanelStackManager::Instance().PushPanel(this);
 }
 
 template <class Kind>
-void DemonPowerInfoPopup<Kind>::Init() {
-    if (_isInitialized) {
-        return;
+void DemonPowerInfoPopup<Kind>::Redraw() {
+    if (_isOpened) {
+        RefreshUI();
     }
-    _isInitialized = true;
-    // An orb set or taken off in the picker above redraws the sockets, shown or not.
-    Player::Orb::OnChange->Subscribe(this, &DemonPowerInfoPopup::RefreshUI);
 }
 
 template <class Kind>
@@ -361,11 +358,8 @@ Task<> DemonPowerInfoPopup<Kind>::UnEquipRoutine(int id) {
 
 template <class Kind>
 void DemonPowerInfoPopup<Kind>::AfterAction() {
-    RefreshUI();
     if constexpr (requires { Kind::RefreshOwnerPanel(); }) {
         Kind::RefreshOwnerPanel();
-    } else {
-        InventoryPanel().RefreshUI(true);
     }
 }
 

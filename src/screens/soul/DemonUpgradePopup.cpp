@@ -92,17 +92,39 @@ int DemonUpgradePopup::UsableQuantity() const {
 }
 
 void DemonUpgradePopup::SetUI() {
+    DrawBounds();
+    _startQuantity = UsableQuantity();
+    ChooseQuantity(_startQuantity);
+}
+
+void DemonUpgradePopup::Redraw() {
+    if (!Panel()) {
+        return;
+    }
+    const int chosen = _quantityController->GetCurrentQuantity();
+    DrawBounds();
+    if (chosen == _startQuantity) {
+        _startQuantity = UsableQuantity();
+        ChooseQuantity(_startQuantity);
+    } else {
+        ChooseQuantity(std::clamp(chosen, _minQuantity, _maxQuantity));
+    }
+}
+
+void DemonUpgradePopup::DrawBounds() {
     _minQuantity = 1;
     // What the step still misses; a step already paid in full still leaves the picker one to refuse.
     _maxQuantity = std::max(_minQuantity, _step.costAmount - State().used);
     _textMin->SetText(std::to_string(_minQuantity));
     _textMax->SetText(std::to_string(_maxQuantity));
-    const int usable = UsableQuantity();
-    _quantityController->Initialize(_minQuantity, _maxQuantity, usable);
-    SetQuantityView(usable);
     CommonUI::SetCostImage(_imageCost, _step.costId);
     SetGauge();
     _textTitle->SetText(Localization::Dev(Track().popupTitle));
+}
+
+void DemonUpgradePopup::ChooseQuantity(int quantity) {
+    _quantityController->Initialize(_minQuantity, _maxQuantity, quantity);
+    SetQuantityView(quantity);
 }
 
 void DemonUpgradePopup::SetQuantityView(int quantity) {

@@ -26,6 +26,9 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
+    /// The gauge, the bounds and the price against what is held; an amount that the player chose stays
+    /// within the bounds, one left where it started follows what is held.
+    void Redraw() override;
     /// The panel of the track, which opened the popup and is redrawn after each payment.
     virtual DemonTrackPanel* Panel() const = 0;
 
@@ -33,6 +36,9 @@ private:
     const DemonTrack& Track() const;
     DemonTrackState State() const;
     int UsableQuantity() const;
+    /// All but the amount chosen.
+    void DrawBounds();
+    void ChooseQuantity(int quantity);
     Task<> UpgradeRoutine();
 
     Ref<Text> _textTitle;
@@ -47,6 +53,8 @@ private:
 
     DemonStep _step;
     int _minQuantity = 1;
+    /// Where the amount started, from what was held.
+    int _startQuantity = 1;
     int _maxQuantity = 1;
 };
 

@@ -369,6 +369,17 @@ void UISoulInventoryPanel::SwitchTab(TabType tab) {
 
 void UISoulInventoryPanel::RefreshUI(bool reset) {
     ShowTabVisibility();
+    if (curTabType != TabType::APPEARANCE) {
+        DrawCards(reset);
+        return;
+    }
+    _soulAppearanceId = Companions().SoulApppearanceId();
+    _wingAppearanceId = Companions().WingApppearanceId();
+    _egoAppearanceId = Companions().EgoApppearanceId();
+    OnAppearanceTabBtnClick(static_cast<int>(AppearanceTabType::SOUL));
+}
+
+void UISoulInventoryPanel::DrawCards(bool reset) {
     switch (curTabType) {
         case TabType::SOUL:
             _soulCaches = RowsOf(*Player::Soul::Souls, false);
@@ -389,11 +400,6 @@ void UISoulInventoryPanel::RefreshUI(bool reset) {
             _egoListView->Refresh(reset);
             break;
         case TabType::APPEARANCE:
-            _soulAppearanceId = Companions().SoulApppearanceId();
-            _wingAppearanceId = Companions().WingApppearanceId();
-            _egoAppearanceId = Companions().EgoApppearanceId();
-            OnAppearanceTabBtnClick(static_cast<int>(AppearanceTabType::SOUL));
-            break;
         case TabType::NONE:
             break;
     }
@@ -467,8 +473,24 @@ void UISoulInventoryPanel::OnAppearanceTabBtnClick(int index) {
     RefreshAppearance();
 }
 
+void UISoulInventoryPanel::Redraw() {
+    if (curTabType == TabType::NONE) {
+        return;  // never filled
+    }
+    // The tab's buttons and lists show as the tab has them, which only a switch changes.
+    if (curTabType == TabType::APPEARANCE) {
+        DrawAppearanceRows();
+    } else {
+        DrawCards(false);
+    }
+}
+
 void UISoulInventoryPanel::RefreshAppearance() {
     ShowPreview();
+    DrawAppearanceRows();
+}
+
+void UISoulInventoryPanel::DrawAppearanceRows() {
     BuildAppearanceRows();
     _soulAppearanceReuseScrollView->GetNode().SetActive(curAppearanceTabType == AppearanceTabType::SOUL);
     _wingAppearanceReuseScrollView->GetNode().SetActive(curAppearanceTabType == AppearanceTabType::WING);

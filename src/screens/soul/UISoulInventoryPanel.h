@@ -68,6 +68,9 @@ protected:
     void OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    /// The tab's cards, or the looks that can be worn, as the models have them; the tab, the looks chosen and
+    /// not yet saved, the lists' places and the preview stay.
+    void Redraw() override;
 
 private:
     void OnCloseBtnClick();
@@ -84,8 +87,12 @@ private:
     Task<> SaveThenClose();
     void AskToSave(TabType next);
     void ShowTabVisibility();
+    /// The cards of the soul, wing or ego tab; `reset` scrolls the list to the start.
+    void DrawCards(bool reset);
     void BuildRows();
     void RefreshAppearance();
+    /// The list of looks, without the preview.
+    void DrawAppearanceRows();
     void ShowPreview();
     void BuildAppearanceRows();
 

@@ -111,6 +111,10 @@ void UIEgoDungeonRewardInfoPopup::OnOpen() {
     RefreshUI();
 }
 
+void UIEgoDungeonRewardInfoPopup::Redraw() {
+    RefreshUI();
+}
+
 void UIEgoDungeonRewardInfoPopup::RefreshUI() {
     const Player::EgoDungeonCache& dungeon = *Player::Ego::egoDungeonCache;
     _dailyEgoDungeonData = RowOfLevel(dungeon.LastClearLevel());

@@ -26,6 +26,8 @@ public:
 
 protected:
     void OnOpen() override;
+    /// The rewards of the levels cleared and the day's free and ad collections left.
+    void Redraw() override;
     void OnClose() override {}
 
 private:

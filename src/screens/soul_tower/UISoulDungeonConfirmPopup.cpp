@@ -101,6 +101,12 @@ void UISoulDungeonConfirmPopup::SetUI(int64_t stageId, int index) {
     SetCurTabType(curTabType);
 }
 
+void UISoulDungeonConfirmPopup::Redraw() {
+    if (StageId != 0) {
+        RefreshUI();
+    }
+}
+
 void UISoulDungeonConfirmPopup::RefreshUI() {
     const SoulTowerTries tries = SoulTowerSweeps::TriesLeft();
     const SoulEntryPay pay = SoulTowerSweeps::ShowEntryCost(

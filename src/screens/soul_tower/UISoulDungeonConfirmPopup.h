@@ -40,6 +40,8 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// How the entry is paid now and whether it can be; the tab stays.
+    void Redraw() override;
 
 private:
     void Init();

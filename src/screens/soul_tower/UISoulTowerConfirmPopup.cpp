@@ -79,6 +79,10 @@ void UISoulTowerConfirmPopup::SetUI() {
     RefreshUI();
 }
 
+void UISoulTowerConfirmPopup::Redraw() {
+    RefreshUI();
+}
+
 void UISoulTowerConfirmPopup::RefreshUI() {
     _textTitle->SetText(Localization::Dev(TITLE_TEXT));
     // The keys held, taken wide, up to the most plays that the server takes in one sweep.

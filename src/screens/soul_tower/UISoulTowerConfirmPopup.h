@@ -29,6 +29,8 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The keys held and the count kept within them.
+    void Redraw() override;
 
 private:
     void ClampCount();

@@ -315,8 +315,6 @@ void UISoulTowerDungeonPanel::Init() {
     _buttonEgoDungeonChallenge->SetOnClick(this, &UISoulTowerDungeonPanel::OnClickEgoDungeonEnter);
     _buttonFinalTowerSweep->SetOnClick(this, &UISoulTowerDungeonPanel::OnFinalTowerSweepBtnClick);
     _buttonFinalTowerChallenge->SetOnClick(this, &UISoulTowerDungeonPanel::RunChallengeBtn);
-    Player::Soul::OnDungeonChange->Subscribe(this, &UISoulTowerDungeonPanel::SoulDungeonRefreshUI);
-    Player::FinalTower::OnDungeonChange->Subscribe(this, &UISoulTowerDungeonPanel::FinalTowerRefreshUI);
     _isInitialized = true;
 }
 
@@ -388,6 +386,13 @@ UISoulTowerDungeonPanel::TabType UISoulTowerDungeonPanel::FirstOpenTab() {
         }
     }
     return TabType::SOUL;
+}
+
+void UISoulTowerDungeonPanel::Redraw() {
+    // While the tower is read, the opening draws it.
+    if (isOpen) {
+        RefreshUI();
+    }
 }
 
 void UISoulTowerDungeonPanel::RefreshUI(bool /*reset*/) {

@@ -79,6 +79,9 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// The chosen tab's floor or level, its rewards and how its next entry is paid, once the tower is read;
+    /// the tab and the auto climb's switches stay.
+    void Redraw() override;
 
 private:
     Task<> TryOpen();

@@ -61,7 +61,7 @@ void UISoulTowerSweepPopup::Bind(Bindings& b) {
 void UISoulTowerSweepPopup::Open(int index) {
     _curIndex = index;
     Init();
-    RefreshUI();
+    Redraw();
     PushPanel(*this);
 }
 
@@ -77,7 +77,7 @@ void UISoulTowerSweepPopup::Init() {
     _buttonUseKey->SetOnClick(this, &UISoulTowerSweepPopup::OnUseKeyClick);
 }
 
-void UISoulTowerSweepPopup::RefreshUI() {
+void UISoulTowerSweepPopup::Redraw() {
     _goFreeCheck->SetActive(Flags().IsSoulTowerFreeBatch());
     _goAdCheck->SetActive(Flags().IsSoulTowerAdBatch());
     const auto& floors = SharedData().soulTowerDungeonData;
@@ -140,7 +140,7 @@ void UISoulTowerSweepPopup::StartAutoClear() {
         SoulTowerSweeps::ChooseSweep(tries, Flags().IsSoulTowerFreeBatch(), Flags().IsSoulTowerAdBatch());
     switch (choice.kind) {
         case SweepChoice::Kind::BATCH:
-            SoulTowerSweeps::Send(choice.counts, Callback(this, &UISoulTowerSweepPopup::RefreshUI));
+            SoulTowerSweeps::Send(choice.counts, Callback(this, &UISoulTowerSweepPopup::Redraw));
             return;
         case SweepChoice::Kind::ONE_FREE:
             SweepFree();
@@ -164,12 +164,12 @@ void UISoulTowerSweepPopup::WatchAdThenSweep() {
 
 void UISoulTowerSweepPopup::SweepFree() {
     *Player::Soul::DungeonPlayType = Player::DungeonPlayType::Free;
-    SoulTowerSweeps::Send({1, 0, 0}, Callback(this, &UISoulTowerSweepPopup::RefreshUI));
+    SoulTowerSweeps::Send({1, 0, 0}, Callback(this, &UISoulTowerSweepPopup::Redraw));
 }
 
 void UISoulTowerSweepPopup::SweepAd() {
     *Player::Soul::DungeonPlayType = Player::DungeonPlayType::AD;
-    SoulTowerSweeps::Send({0, 1, 0}, Callback(this, &UISoulTowerSweepPopup::RefreshUI));
+    SoulTowerSweeps::Send({0, 1, 0}, Callback(this, &UISoulTowerSweepPopup::Redraw));
 }
 
 }  // namespace ember

@@ -17,7 +17,6 @@ class UISoulTowerSweepPopup : public UIManagedPanel {
 public:
     void Open(int index);
     void Init();
-    void RefreshUI();
     void OnSweepBtnClick();
     void StartAutoClear();
 
@@ -28,6 +27,8 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override {}
+    /// The day's free and ad tries left, the batch switches and the floor's rewards.
+    void Redraw() override;
 
 private:
     void OnFreeCheckClick();

@@ -40,6 +40,8 @@ protected:
     void OnMaximize() override { RefreshUI(); }
     void OnMinimize() override;
     void OnClose() override;
+    /// Confirm's look, from the currency held now; the count chosen stays.
+    void Redraw() override { UpdateConfirmLook(); }
 
 private:
     void RefreshUI();

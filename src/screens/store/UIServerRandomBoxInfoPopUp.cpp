@@ -138,7 +138,7 @@ void UIServerRandomBoxInfoPopUp::SetUI(int64_t itemId, int amount, bool canUse) 
         return;
     }
     _itemId = itemId;
-    SetUsable(canUse, itemId);
+    SetUsable(canUse);
     _itemSlot->SetUI(itemId, Decimal(amount), {});
     rates = box->rates;
     _mailBundleDtos = GameExtensions::GetMailBundleDtoArrayById(box->mailBundleIds);
@@ -149,18 +149,35 @@ void UIServerRandomBoxInfoPopUp::SetUI(int64_t itemId, int amount, bool canUse) 
     _dropItemScrollView->Refresh(true);
 }
 
-void UIServerRandomBoxInfoPopUp::SetUsable(bool canUse, int64_t itemId) {
+void UIServerRandomBoxInfoPopUp::SetUsable(bool canUse) {
     _rts->SetActive(canUse);
     _buttonUse->SetActive(canUse);
     if (!canUse) {
         return;
     }
     _minQuantity = 1;
-    // One opening names its count as an int: a larger heap offers the most that one call takes.
-    const Decimal held = UserInfoManager::Instance().Items().GetItemCount(itemId);
-    _maxQuantity = std::min(held, Decimal(std::numeric_limits<int>::max())).ToInt();
+    _maxQuantity = MostThatCanBeOpened();
     _quantityController->Initialize(_minQuantity, _maxQuantity, _maxQuantity);
     SetQuantityView(_maxQuantity);
+}
+
+int UIServerRandomBoxInfoPopUp::MostThatCanBeOpened() const {
+    // One opening names its count as an int: a larger heap offers the most that one call takes.
+    const Decimal held = UserInfoManager::Instance().Items().GetItemCount(_itemId);
+    return std::min(held, Decimal(std::numeric_limits<int>::max())).ToInt();
+}
+
+void UIServerRandomBoxInfoPopUp::Redraw() {
+    const int most = MostThatCanBeOpened();
+    if (!_buttonUse->ActiveSelf() || most == _maxQuantity) {
+        return;
+    }
+    const int chosen = _quantityController->GetCurrentQuantity();
+    const int kept = chosen == _maxQuantity ? most : std::min(chosen, most);
+    _maxQuantity = most;
+    _quantityController->Initialize(_minQuantity, _maxQuantity, _maxQuantity);
+    _quantityController->SetToCurrentQuantity(kept);
+    SetQuantityView(_quantityController->GetCurrentQuantity());
 }
 
 void UIServerRandomBoxInfoPopUp::SetQuantityView(int value) {
@@ -213,7 +230,7 @@ Task<> UIServerRandomBoxInfoPopUp::OpenRandomBox(int key) {
     if (!res.IsSuccess()) {
         // Nothing was opened: the popup stays, with the boxes that the player still holds.
         UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
-        SetUsable(true, key);
+        SetUsable(true);
         co_return;
     }
     MailGrants grants;

@@ -48,8 +48,14 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The most boxes that can be opened, from those held now; a count the player picked stays within it,
+    /// and one left at the most goes with the most.
+    void Redraw() override;
+
 private:
-    void SetUsable(bool canUse, int64_t itemId);
+    int MostThatCanBeOpened() const;
+    void SetUsable(bool canUse);
     void OnUpdateScrollView(int index, UIRandomBoxItemSlot& row);
     int OnGetCount() const;
     void OnUseBtnClick();

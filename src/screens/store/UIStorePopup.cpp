@@ -131,8 +131,7 @@ void UIStorePopup::OnStoreSlotClick(UIStoreViewSlot& slot) {
     if (!row || !row->IsShow) {
         return;
     }
-    const auto refresh = Callback(this, [this] { Refill(false); });
-    if (Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>({}, {.onClose = refresh})) {
+    if (Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>()) {
         popup->SetUI(slot.StoreId);
     }
 }

@@ -33,6 +33,9 @@ protected:
     void OnMaximize() override { Refill(false); }
     void OnMinimize() override;
     void OnClose() override;
+    /// The products still offered, their limits and prices' look, and the bar's currencies, from the state
+    /// now; the list stays where it was scrolled to.
+    void Redraw() override { Refill(false); }
 
 private:
     void OnUpdateItem(int index, UIStoreViewSlot& slot);

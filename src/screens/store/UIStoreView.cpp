@@ -38,7 +38,6 @@
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/events/EventData.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -221,24 +220,9 @@ void UIStoreView::OnEnable() {
     if (CashTabBtnList.size() > 1) {
         CashTabBtnList[EVENT_CASH_TAB]->GetNode().SetActive(false);
     }
-    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UIStoreView::OnDropItemEvent);
-}
-
-void UIStoreView::OnDropItemEvent(const DropItemEventData& drop) {
-    const bool pricedInIt = std::ranges::any_of(
-        sortedDataList, [&](const StoreInfoData* row) { return row->PaidItemId == drop.ItemId; });
-    if (!StorePage->ActiveSelf() || !pricedInIt) {
-        return;
-    }
-    for (const Ref<UIReuseScrollView>& list : {StoreSlotListView, CashTabSlotListView}) {
-        if (list->GetNode().ActiveSelf()) {
-            list->Refresh(false);
-        }
-    }
 }
 
 void UIStoreView::OnDisable() {
-    UIEventManager::UnregisterAll(this);
     if (UserInfoManager::IsState()) {
         RaiseBottomAnchors(0, 0);
     }
@@ -250,6 +234,7 @@ void UIStoreView::OnDisable() {
 void UIStoreView::Show() {
     GetNode().SetActive(true);
     AfterTabBtnClick(StoreItemType::SUMMON);
+    CountAsDrawn();
 }
 
 void UIStoreView::Hide() {

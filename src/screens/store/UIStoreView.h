@@ -66,7 +66,8 @@ private:
     void ShowListPage(bool isCashTab, bool reset);
     void RefreshResValues();
     /// The rows priced in what the fight behind the view drops are drawn again, as they would open now.
-    void OnDropItemEvent(const DropItemEventData& drop);
+    /// The page of the tab shown and its prices; the tab and the list's place stay.
+    void Redraw() override { RefreshUI(false); }
     void MakeSortedDataList();
     bool IsListed(const StoreInfoData& row) const;
 

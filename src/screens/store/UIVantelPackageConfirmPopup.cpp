@@ -82,6 +82,10 @@ void UIVantelPackageConfirmPopup::SetUI(CommonProductDto dto, PurchaseCallback o
     _rectContent->SetAnchoredPosition({0, 0});
 }
 
+void UIVantelPackageConfirmPopup::Redraw() {
+    SetQuantityView(_quantityController->GetCurrentQuantity());
+}
+
 void UIVantelPackageConfirmPopup::OnClose() {
     _targetPackageDto.reset();
     _limitTimeRoutine.StopAndClear();

@@ -41,6 +41,8 @@ public:
 
 protected:
     void OnClose() override;
+    /// The total's colour, from the currency held now; the quantity chosen stays.
+    void Redraw() override;
 
 private:
     bool IsAdPriced() const;

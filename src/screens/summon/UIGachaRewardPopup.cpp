@@ -62,6 +62,10 @@ void UIGachaRewardPopup::SetUI(GachaType type) {
     SlotListView->MoveTo(1 - level / static_cast<float>(GameVariables::MaxGachaLevel));
 }
 
+void UIGachaRewardPopup::Redraw() {
+    SlotListView->Refresh(false);
+}
+
 void UIGachaRewardPopup::OnUpdateItem(int index, UIGachaRewardPopupSlot& slot) {
     slot.SetUI(gachaType, levelList[index], Callback(this, [this] { SlotListView->Refresh(false); }));
 }

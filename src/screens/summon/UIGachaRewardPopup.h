@@ -24,6 +24,9 @@ public:
 
 private:
     void OnCreate() override;
+    /// Each level's reward, whether it can be received or has been, from the summon's level now; the list
+    /// stays where it was scrolled to.
+    void Redraw() override;
     void OnUpdateItem(int index, UIGachaRewardPopupSlot& slot);
     int OnGetItemCount() const { return static_cast<int>(levelList.size()); }
 

@@ -89,6 +89,11 @@ void UIGachaSoulStoneConfirmPopup::ClampCount() {
     curCount = PurchaseCount::Clamp(curCount, GetMaxGachaCount());
 }
 
+void UIGachaSoulStoneConfirmPopup::Redraw() {
+    ClampCount();
+    RefreshUI();
+}
+
 void UIGachaSoulStoneConfirmPopup::RefreshUI() {
     CommonUI::SetCostImage(CostImage, COST_ID);
     UpdateCountUI();

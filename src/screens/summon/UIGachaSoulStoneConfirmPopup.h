@@ -39,6 +39,9 @@ protected:
     void OnMaximize() override { ShowCostBar(); }
     void OnMinimize() override;
     void OnClose() override;
+    /// The most that can be paid, the total and Confirm's look, from the currency held now; the count chosen
+    /// stays while it can be paid.
+    void Redraw() override;
 
 private:
     void UpdateCountUI();

@@ -189,6 +189,7 @@ void UISummonPopup::SetUI(SummonType type, int64_t newItemId, std::vector<Summon
     summonType = type;
     itemId = newItemId;
     resultList = std::move(newResultList);
+    showsFollowUp = false;
 
     RootSummonBtn->SetActive(false);
     ManufactureBtnSet->SetActive(false);
@@ -202,6 +203,21 @@ void UISummonPopup::SetUI(SummonType type, int64_t newItemId, std::vector<Summon
         SaveLoadManager::Save(record);
     }
     UpateAutoGachaBtnUI();
+}
+
+void UISummonPopup::Redraw() {
+    ShowDisplayedCurrency();
+    UpateAutoGachaBtnUI();
+    if (!showsFollowUp) {
+        return;
+    }
+    if (summonType == SummonType::MANUFACTURE) {
+        ManufactureBtnSet->Recount();
+    } else if (IsBoxKind(summonType)) {
+        ItemBtnSet->Recount();
+    } else {
+        ShowFollowUp();
+    }
 }
 
 void UISummonPopup::ShowDisplayedCurrency() {
@@ -329,6 +345,11 @@ Routine UISummonPopup::SummonRoutine() {
 // The follow-up
 
 void UISummonPopup::FinishSummon() {
+    showsFollowUp = true;
+    ShowFollowUp();
+}
+
+void UISummonPopup::ShowFollowUp() {
     ManufactureBtnSet->SetActive(false);
     ItemBtnSet->SetActive(false);
     RootSummonBtn->SetActive(false);

@@ -53,6 +53,9 @@ protected:
     void OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    /// The currency held and, once the reveal is over, the follow-up's prices and counts from what is held;
+    /// the reveal in flight and the count of boxes chosen stay.
+    void Redraw() override;
 
 private:
     Routine SummonRoutine();
@@ -68,6 +71,7 @@ private:
     void ConfirmLargeDraw(int count, const std::string& message);
     bool RefusesLimit(bool showNotice);
     void ShowDisplayedCurrency();
+    void ShowFollowUp();
 
     std::vector<Ref<RectTransform>> PosList;
     Ref<RectTransform> RootSlotRt;
@@ -88,6 +92,8 @@ private:
     SummonType summonType = SummonType::MANUFACTURE;
     int64_t itemId = 0;
     std::vector<SummonData> resultList;
+    /// The reveal has ended on the follow-up's buttons, which a redraw then draws again.
+    bool showsFollowUp = false;
     std::vector<Ref<UISummonPopupSlot>> slotList;
     RoutineSlot summonRoutine;
 };

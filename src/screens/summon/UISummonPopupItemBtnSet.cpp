@@ -53,10 +53,20 @@ void UISummonPopupItemBtnSet::SetUI(int64_t newItemId, Decimal initCount, UseIte
     itemId = newItemId;
     onUseItem = std::move(newOnUseItem);
     onUpdateItemCount = std::move(newOnUpdateItemCount);
-    maxUseItemCount = std::min(UserInfoManager::Instance().Items().GetItemCount(itemId),
-                               Decimal(GameVariables::MaxSummonCount));
+    maxUseItemCount = MostThatCanBeOpened();
     curItemCount = std::min(initCount, maxUseItemCount);
     RefreshUI();
+}
+
+void UISummonPopupItemBtnSet::Recount() {
+    maxUseItemCount = MostThatCanBeOpened();
+    ClampCurCount();
+    RefreshUI();
+}
+
+Decimal UISummonPopupItemBtnSet::MostThatCanBeOpened() const {
+    return std::min(UserInfoManager::Instance().Items().GetItemCount(itemId),
+                    Decimal(GameVariables::MaxSummonCount));
 }
 
 void UISummonPopupItemBtnSet::RefreshUI() {

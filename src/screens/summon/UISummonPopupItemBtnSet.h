@@ -23,6 +23,8 @@ public:
     void SetUI(int64_t itemId, Decimal initCount, UseItemHandler onUseItem,
                std::function<void()> onUpdateItemCount);
     void RefreshUI();
+    /// The boxes held changed: the most that can be opened follows, and the chosen count stays within it.
+    void Recount();
     void ClampCurCount();
     Decimal CurItemCount() const { return curItemCount; }
 
@@ -32,6 +34,7 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    Decimal MostThatCanBeOpened() const;
     std::optional<std::vector<SummonData>> OpenBoxes(int64_t itemId, int count) const;
 
     Ref<Text> GaugeText;

@@ -187,19 +187,13 @@ void UITimeAttackPopup::Init() {
         Missions().UpdateTimeAttackData(mission->Id, 0, 0, NowIsoString(), std::nullopt, true);
         mission = GetActiveTimeAttackData();
     }
-    _textMission->SetText(Missions().TargetMissionValueString(*mission));
-    _imageMissionGuage->SetFillAmount(Missions().GetProcessRate(*mission));
-    _textGuage->SetText(Missions().GetProgressString(*mission));
     if (targetBundleDtos.empty()) {
         targetBundleDtos = GameExtensions::GetMailBundleDtoArrayById(mission->GetStaticData().mailBundleIds);
     }
-    _buttonReceive->DoClick(!mission->HasReceivedReward() && Missions().IsClearMission(*mission));
     _buttonReceive->TargetButton()->SetOnClick(this, &UITimeAttackPopup::OnClickReceive);
     _buttonRetry->SetOnClick(this, &UITimeAttackPopup::OnClickRetry);
-
+    DrawMission(*mission);
     const bool expired = Missions().IsExpired(*mission);
-    _buttonReceive->GetNode().SetActive(!expired);
-    _buttonRetry->GetNode().SetActive(expired);
     _rewardScrollView->Refresh(true);
     CenterRewards();
 
@@ -212,6 +206,24 @@ void UITimeAttackPopup::Init() {
     }
     if (UITimeAttackIcon* icon = FindIcon()) {
         icon->Init();
+    }
+}
+
+void UITimeAttackPopup::DrawMission(const UserTimeAttackData& mission) {
+    _textMission->SetText(Missions().TargetMissionValueString(mission));
+    _imageMissionGuage->SetFillAmount(Missions().GetProcessRate(mission));
+    _textGuage->SetText(Missions().GetProgressString(mission));
+    _buttonReceive->DoClick(!mission.HasReceivedReward() && Missions().IsClearMission(mission));
+    const bool expired = Missions().IsExpired(mission);
+    _buttonReceive->GetNode().SetActive(!expired);
+    _buttonRetry->GetNode().SetActive(expired);
+}
+
+void UITimeAttackPopup::Redraw() {
+    // Another mission, or none, waits for the next opening; the clock of this one runs on.
+    const UserTimeAttackData* mission = HasActiveTimeAttackMission() ? GetActiveTimeAttackData() : nullptr;
+    if (mission && mission->Id == targetId) {
+        DrawMission(*mission);
     }
 }
 

@@ -49,8 +49,11 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The mission's progress, its reward's button and whether it ran out; the clock runs on.
+    void Redraw() override;
 
 private:
+    void DrawMission(const UserTimeAttackData& mission);
     void OnClickReceive();
     void OnClickRetry();
     void GrantReward(const UserTimeAttackData& mission);

@@ -170,6 +170,13 @@ void UITimedealPopup::OnClose() {
     _goTabWrap->SetActive(false);
 }
 
+void UITimedealPopup::Redraw() {
+    // While the deals load, the list waits for them.
+    if (_goWrap->ActiveSelf() && _redgemProductSlotsScrollView->IsInit()) {
+        _redgemProductSlotsScrollView->Refresh(/*resetPosition=*/false);
+    }
+}
+
 void UITimedealPopup::OnClickClose() {
     PopPanel();
 }

@@ -56,6 +56,9 @@ protected:
     void OnClose() override;
     /// A popup above, as the gem store, took the status bar away with it.
     void OnMaximize() override;
+    /// The chosen tab's deals, with what is left of them and whether they can be paid now, once they are
+    /// fetched; the tab and the list's place stay.
+    void Redraw() override;
 
 private:
     struct CardState {

@@ -227,6 +227,10 @@ void UITraitInfoPanel::OnHelpBtnClick() {
     UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, HELP_TEXT);
 }
 
+void UITraitInfoPanel::Redraw() {
+    RefreshUI(/*reset=*/false);
+}
+
 void UITraitInfoPanel::RefreshUI(bool reset) {
     if (reset) {
         for (const TraitInfoData& trait : TableManager::TraitInfoTable().Values()) {

@@ -68,6 +68,9 @@ protected:
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;
+    /// Every trait's level and cover, and the chosen one's stat, price and whether it can rise; the trait
+    /// chosen and the tree's scroll stay.
+    void Redraw() override;
 
 private:
     void OnTraitSlotClickEvent(const ClickTraitSlotEventData& data);

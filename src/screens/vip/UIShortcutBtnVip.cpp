@@ -18,7 +18,6 @@
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/VipRows.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -46,15 +45,6 @@ void UIShortcutBtnVip::OnStart() {
     if (!_waitCor) {
         CoroutineManager::Instance().StartRoutine(_waitCor, IeWaitForMinLevelActive(Ref(this)));
     }
-}
-
-void UIShortcutBtnVip::OnEnable() {
-    UIEventManager::Register(UIEventType::UPDATE_VIP_LEVEL, this, &UIShortcutBtnVip::OnUpdateVip);
-    UIEventManager::Register(UIEventType::ON_RECEIVE_VIP_REWARD, this, &UIShortcutBtnVip::OnUpdateVip);
-}
-
-void UIShortcutBtnVip::OnDisable() {
-    UIEventManager::UnregisterAll(this);
 }
 
 void UIShortcutBtnVip::SetActiveIcon(bool active, bool needRedDot) {
@@ -119,8 +109,10 @@ void UIShortcutBtnVip::RefreshUI() {
     SetActiveRedDot(Vip::CanReceiveDailyReward());
 }
 
-void UIShortcutBtnVip::OnUpdateVip() {
-    RefreshUI();
+void UIShortcutBtnVip::Redraw() {
+    if (_hasInit) {
+        RefreshUI();
+    }
 }
 
 void UIShortcutBtnVip::OnClick() {

@@ -24,11 +24,10 @@ public:
 
 protected:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    void OnUpdateVip();
+    /// The level's icon, its name and the daily reward's red dot, once set up.
+    void Redraw() override;
     void OnClick();
     /// Runs on the scene's shared host, which outlives the icon's own activity.
     static Routine IeWaitForMinLevelActive(Ref<UIShortcutBtnVip> icon);

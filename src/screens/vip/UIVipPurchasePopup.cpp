@@ -39,6 +39,7 @@ using vantel::VipData;
 
 constexpr TextId GOODS_ARRIVED_TEXT{9682};
 constexpr TextId PURCHASE_RESULT_TITLE_TEXT{10356};
+constexpr TextId PURCHASE_FAILED_TEXT{9535};
 constexpr const char* CHANGED_AMOUNT_FORMAT = "<color=#BCBCBC>{0}</color> <color=#5BFF4F> > {1}</color>";
 constexpr const char* PURCHASE_EVENT = "pu_vip_pass";
 constexpr Color BETTER_VALUE_COLOR = Color::FromRgb(0x5BFF4F);
@@ -98,6 +99,16 @@ void UIVipPurchasePopup::Init() {
         _buttonPurchaseByRedgem->SetOnClick(this, &UIVipPurchasePopup::OnClickPurchaseByRedGem);
         _buttonPurchaseByIap->SetOnClick(this, &UIVipPurchasePopup::OnClickPurchaseByIap);
     }
+    Draw(true);
+}
+
+void UIVipPurchasePopup::Redraw() {
+    if (_cachedPurchaseVipLevel != 0) {
+        Draw(false);
+    }
+}
+
+void UIVipPurchasePopup::Draw(bool reset) {
     _cachedPurchaseVipLevel = Vip::HasAnyVip() ? Vip::NextClampedLevel() : FIRST_LEVEL;
     const VipData* row = Vip::GetVipDataByLevel(_cachedPurchaseVipLevel);
     if (!row) {
@@ -111,20 +122,20 @@ void UIVipPurchasePopup::Init() {
     _textTitle->SetText(Localization::Dev(row->titleLmk));
     ResourceManager::SetSprite(_imageCurrentVipIcon, ResourceType::ATLAS_VIP,
                                Vip::GetVipSpriteByLevel(_cachedPurchaseVipLevel));
-    RefreshLists();
+    RefreshLists(reset);
     RefreshPrice(row->priceCurrencyId, row->priceCurrencyAmount, row->productId);
 }
 
-void UIVipPurchasePopup::RefreshLists() {
+void UIVipPurchasePopup::RefreshLists(bool reset) {
     _scrollViewDailyReward->Init<UIVipDailyRewardSlot>(this, &UIVipPurchasePopup::OnUpdateDailyReward,
                                                        &UIVipPurchasePopup::OnGetDailyRewardCount);
-    _scrollViewDailyReward->Refresh(true);
+    _scrollViewDailyReward->Refresh(reset);
     _scrollViewFixedBuff->Init<UIBuffSlot>(this, &UIVipPurchasePopup::OnUpdateFixedBuff,
                                            &UIVipPurchasePopup::OnGetFixedBuffCount);
-    _scrollViewFixedBuff->Refresh(true);
+    _scrollViewFixedBuff->Refresh(reset);
     _scrollViewFirstReward->Init<UIVipDailyRewardSlot>(this, &UIVipPurchasePopup::OnUpdateFirstReward,
                                                        &UIVipPurchasePopup::OnGetFirstRewardCount);
-    _scrollViewFirstReward->Refresh(true);
+    _scrollViewFirstReward->Refresh(reset);
 }
 
 void UIVipPurchasePopup::RefreshPrice(int priceCurrencyId, int priceCurrencyAmount,
@@ -232,6 +243,7 @@ void UIVipPurchasePopup::OnClickPurchaseByIap() {
 
 void UIVipPurchasePopup::OnIapFinished(bool isSuccess, std::string productId, int level) {
     if (!isSuccess) {
+        UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
         return;
     }
     if (VantelZovuriManager* abTest = VantelZovuriManager::Find()) {

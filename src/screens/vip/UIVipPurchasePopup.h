@@ -41,6 +41,9 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The level on offer, what it gives against the level held, and whether the red gems pay for it; the
+    /// lists keep their places.
+    void Redraw() override;
 
 private:
     void OnUpdateDailyReward(int index, UIVipDailyRewardSlot& row);
@@ -50,7 +53,8 @@ private:
     int OnGetFixedBuffCount() const;
     int OnGetFirstRewardCount() const;
 
-    void RefreshLists();
+    void Draw(bool reset);
+    void RefreshLists(bool reset);
     void RefreshPrice(int priceCurrencyId, int priceCurrencyAmount, const std::string& productId);
     Task<> PurchaseByRedGem(int level, int priceCurrencyId, int price);
     void OnIapFinished(bool isSuccess, std::string productId, int level);

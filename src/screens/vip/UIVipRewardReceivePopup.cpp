@@ -103,6 +103,13 @@ Task<> UIVipRewardReceivePopup::Init() {
     RefreshNextVipGuide();
 }
 
+void UIVipRewardReceivePopup::Redraw() {
+    if (CachedDailyRewardDtos) {
+        RefreshReceiveRewardUI();
+        RefreshNextVipGuide();
+    }
+}
+
 void UIVipRewardReceivePopup::RefreshNextVipGuide() {
     const VipData* next = Vip::HasNextVip() ? Vip::GetVipDataByLevel(Vip::NextClampedLevel()) : nullptr;
     const int userLevel = UserInfoManager::Instance().Character().GetUserLevel();

@@ -41,6 +41,9 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// Whether the day's reward waits and the way to the next level, from the status fetched at the opening
+    /// and the state; the lists keep their places.
+    void Redraw() override;
 
 private:
     void OnUpdateDailyReward(int index, UIVipDailyRewardSlot& row);

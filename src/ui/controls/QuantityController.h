@@ -69,6 +69,9 @@ class DemonDealQuantityController : public QuantityController {
 public:
     using QuantityController::Initialize;
     void Initialize(int min, int max, int useMax);
+    /// Moves where the maximum button goes, as what the player can afford changes, keeping the quantity
+    /// chosen.
+    void SetUseMax(int useMax) { useMaxQuantity = useMax; }
 
     void Bind(Bindings& b) override;
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
 class Text;
 
-/// The base of the main screen's shortcut icons: a button with a red dot and a line for the time left.
-class UIShortCutBtnBase : public Component {
+/// The base of the main screen's shortcut icons: a button with a red dot and a line for the time left. An
+/// icon follows the state by its `Redraw`, while its node is in view.
+class UIShortCutBtnBase : public UIStateFollower {
 public:
     /// Shows or hides the icon, while this component's own node goes on running.
     UIShortCutBtnBase& SetActive(bool active);

@@ -2,7 +2,6 @@
 
 #include <typeindex>
 
-#include "core/states/StateChanges.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Engine.h"
 #include "ui/panels/UILoadPanel.h"
@@ -40,8 +39,6 @@ UIManagedPanel* FindInScene(const std::string& className) {
     });
     return found == LivePanels().end() ? nullptr : *found;
 }
-
-const FrameSystem REDRAW_PASS{FramePhase::REDRAW, UIManagedPanel::RedrawThoseInView};
 
 }  // namespace
 
@@ -98,36 +95,6 @@ void UIManagedPanel::InvokeCloseHandler() const {
 
 void UIManagedPanel::OnBackBtnClick() {
     CloseWithAbove();
-}
-
-void UIManagedPanel::RedrawThoseInView() {
-    // A copy, as a redraw may build a panel, or close one that was to come after it.
-    std::vector<Ref<UIManagedPanel>> outOfDate;
-    for (UIManagedPanel* panel : LivePanels()) {
-        if (panel->IsOutOfDate()) {
-            outOfDate.emplace_back(panel);
-        }
-    }
-    std::vector<Ref<UIManagedPanel>> redrawn;
-    for (const Ref<UIManagedPanel>& panel : outOfDate) {
-        if (panel && panel->IsOutOfDate()) {
-            RunGuarded([&] { panel->Redraw(); });
-            redrawn.push_back(panel);
-        }
-    }
-    for (const Ref<UIManagedPanel>& panel : redrawn) {
-        if (panel) {
-            panel->CountAsDrawn();
-        }
-    }
-}
-
-void UIManagedPanel::CountAsDrawn() {
-    drawnAtChange = StateChanges::Count();
-}
-
-bool UIManagedPanel::IsOutOfDate() const {
-    return IsAlive() && ActiveInHierarchy() && drawnAtChange != StateChanges::Count();
 }
 
 void UIManagedPanel::CloseWithAbove() {

@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "engine/base/Enum.h"
-#include "engine/scene/Component.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -20,7 +20,7 @@ NAMED_ENUM(PanelType,
 /// The base of every window and popup. There is one of each class, built from the template of that name when
 /// it is first asked for, and shown only through the panel stack: `PushPanel<UIMailPopup>()`. A panel whose
 /// opener hands it something derives from `UIManagedPanelWith`.
-class UIManagedPanel : public Component {
+class UIManagedPanel : public UIStateFollower {
 public:
     using Attachment = std::monostate;
 
@@ -59,11 +59,6 @@ public:
     /// A popup that draws its own dim keeps the shared backdrop away, so that the scene is darkened once.
     virtual bool DrawsOwnDim() const { return false; }
 
-    /// Once a frame, after the late updates: every panel in view that the state has changed under since it
-    /// was last drawn or opened is redrawn, the top popup and what shows under it alike. One that is hidden,
-    /// as under a window, is left until it shows again.
-    static void RedrawThoseInView();
-
     void Bind(Bindings& b) override;
 
     PanelType Type = PanelType::Window;
@@ -86,19 +81,14 @@ protected:
     /// leaves an animation in flight alone. `RedrawThoseInView` calls it at most once a frame, after any
     /// change, while the panel is in view, and once it shows again after one. A redraw's own changes of the
     /// state call for no other. A panel that does not override it draws only when its opener tells it to.
-    virtual void Redraw() {}
+    void Redraw() override {}
 
 private:
     friend class UIPanelStackManager;
 
     virtual void OpenWith(const std::any& /*attachment*/) { OnOpen(); }
-    /// Its opener draws it now.
-    void CountAsDrawn();
-    bool IsOutOfDate() const;
 
     std::function<void()> onClose;
-    /// The count of the state's changes when it was last drawn.
-    uint64_t drawnAtChange = 0;
 };
 
 /// A panel that is opened with a value, such as the tab to show. `PushPanel` checks its type when it is

@@ -1,4 +1,5 @@
 #include "core/input/InputManager.h"
+#include "core/states/StateChanges.h"
 #include "engine/platform/Preferences.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
@@ -98,6 +99,15 @@ TEST_F(AccountPopupsTest, TwoQuickTapsOnLogOutAskOnce) {
     Preferences::SetString("kept", "yes");
     PressBack();
     EXPECT_EQ(Preferences::GetString("kept"), "yes");
+}
+
+TEST_F(AccountPopupsTest, TheOpenAccountPopupShowsWhatAFreshOpeningWouldOnceAProviderIsLinked) {
+    ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIAccountSettingPopup>(); },
+                          [&] {
+                              // As the answer of the link reads it in.
+                              user->Account().SetLinkedProviderKey(vantel::LoginProviderKey::Gmail);
+                              StateChanges::Note();
+                          });
 }
 
 }  // namespace

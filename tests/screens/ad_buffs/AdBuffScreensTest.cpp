@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
 #include "player/models/vip/Vip.h"
@@ -162,6 +164,23 @@ TEST_F(AdBuffScreensTest, TheVipEntryListsTheBuffsThatThePlayersLevelReaches) {
         EXPECT_EQ(std::ranges::count(desc, '\n'), lines - 1) << level << ": " << desc;
         EXPECT_FALSE(desc.ends_with('\n')) << level;
         PopPanel();
+    }
+}
+
+TEST_F(AdBuffScreensTest, TheBonusPopupsShowWhatAFreshOpeningWouldOnceABuffStartsElsewhere) {
+    struct Case {
+        const char* what;
+        std::function<UIManagedPanel&()> open;
+        BuffEffectType started;
+    };
+    const std::vector<Case> cases = {
+        {"the ad bonus", []() -> UIManagedPanel& { return *PushPanel<UIAdBuffEffectPopup>(); }, AD_EXP_UP},
+        {"the list of bonuses", []() -> UIManagedPanel& { return *PushPanel<UIBuffEffectInfoPopup>(); },
+         AD_GOLD_AMOUNT_UP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectFollowsTheState(c.open, [&] { user->Buffs().AddBuffEffect(c.started); });
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "battle/actors/GameBackground.h"
 #include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
@@ -17,7 +19,9 @@
 #include "screens/adventure/UIAdeventurePanelWorld.h"
 #include "screens/adventure/UIAdventurePanel.h"
 #include "screens/adventure/UIAutoPlayConfirmPopup.h"
+#include "screens/adventure/UIChallengeBossInfoPopup.h"
 #include "screens/adventure/UIDefaultStageSelectPopup.h"
+#include "screens/adventure/UIDragonDungeonPopup.h"
 #include "screens/adventure/UIDropInfoPopup.h"
 #include "screens/adventure/UINewAdeventurePanelWorld.h"
 #include "screens/adventure/UIStagePopupMajorDropList.h"
@@ -28,6 +32,7 @@
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
+#include "tables/wording/AmountTexts.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -100,6 +105,13 @@ TEST_F(AdventureScreensTest, SpareWorldButtonsAreHiddenAndNeverKeepAnotherTabsTh
                       ThemeContentsType::THEME_BOSS);
         }
     }
+}
+
+TEST_F(AdventureScreensTest, TheOpenMapShowsWhatAFreshOpeningWouldOnceAStageOpensTheNextLand) {
+    const int64_t opener = CommonGame::StagesOfTheme(ASHEN_WOOD + 1).front()->ActivateStageId;
+    ASSERT_FALSE(user->Stages().IsThemeActivate(ASHEN_WOOD + 1));
+    ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIAdventurePanel>(); },
+                          [&] { user->Stages().CheatAddClearStage(opener); });
 }
 
 TEST_F(AdventureScreensTest, TheDifficultyStaysWithinItsBoundsAndIsKept) {
@@ -326,6 +338,17 @@ TEST_F(AdventureScreensTest, AnAutoClearShowsWhatIsLeftWhileItsResultsAreOver) {
     EXPECT_EQ(WordsOf("cost", popup->GetNode().FindDescendant("AutoPlayBtn")), "0");
 }
 
+TEST_F(AdventureScreensTest, TheThemeBossPopupShowsWhatAFreshOpeningWouldOnceABossIsBeatenElsewhere) {
+    const std::vector<const StageInfoData*>& bosses = CommonGame::StagesOfTheme(FIRST_LAIR);
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Ref<UIThemeBossConfirmPopup> popup = PushPanel<UIThemeBossConfirmPopup>();
+            popup->SetUI(bosses);
+            return *popup;
+        },
+        [&] { user->Stages().SetLastThemeBossClearTime(bosses.front()->Id, TimeManager::ServerTimeTick()); });
+}
+
 class ThemeBossOverviewTest : public AdventureScreensTest {
 protected:
     /// The bosses of the first theme, the lowest first; so many of them opened, all unless told.
@@ -381,6 +404,25 @@ TEST_F(ThemeBossOverviewTest, TheHighestBossLeadsAndEachRowTellsWhetherItIsLocke
     EXPECT_FALSE(IsShownIn(RowOf(stages[0]->Id), "CloseObj"));
     EXPECT_TRUE(IsShownIn(RowOf(stages[1]->Id), "CloseObj"));
     EXPECT_FALSE(IsShownIn(RowOf(stages[1]->Id), "ClearObj"));
+}
+
+TEST_F(ThemeBossOverviewTest, TheOpenOverviewShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    const std::vector<const StageInfoData*> stages = OpenFirstTheme();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a boss is beaten elsewhere", [&] { BeatToday(stages[1]->Id); }},
+        {"tickets drop in the fight behind it, for a boss beaten before",
+         [&] { user->Items().AddItemCount(GameVariables::AutoClearTickerId, 3, LogSourceType::item_use); }},
+    };
+    user->Stages().CheatAddClearStage(stages[0]->Id);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UITotalThemeBossPopup>(); },
+                              change.make);
+    }
 }
 
 TEST_F(ThemeBossOverviewTest, WithNoBossOpenNeitherButtonLooksReadyAndEachSaysSo) {
@@ -523,6 +565,99 @@ TEST_F(AutoPlayTest, CountButtonsAndTheSliderStayWithinTheMost) {
     popup->OnSliderGaugeChange(0.125f);
     EXPECT_EQ(popup->CurCount(), 2);
     EXPECT_EQ(WordsOf("RetryCountText"), "Runs: 2 / 12");
+}
+
+TEST_F(AutoPlayTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    struct Change {
+        const char* what;
+        UIAutoPlayConfirmPopup::TabType tab;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"keys drop in the fight behind it", UIAutoPlayConfirmPopup::TabType::AUTO_PLAY,
+         [&] { user->Items().AddItemCount(GameVariables::ChallengeKeyItemId, 4, LogSourceType::item_use); }},
+        {"keys are spent elsewhere", UIAutoPlayConfirmPopup::TabType::AUTO_PLAY,
+         [&] { user->Items().SetItem(GameVariables::ChallengeKeyItemId, 0); }},
+        {"tickets drop", UIAutoPlayConfirmPopup::TabType::AUTO_CLEAR,
+         [&] { user->Items().AddItemCount(GameVariables::AutoClearTickerId, 4, LogSourceType::item_use); }},
+    };
+    user->Stages().CheatAddClearStage(VAULT_STAGE_1);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        user->Items().SetItem(GameVariables::ChallengeKeyItemId, 3);
+        user->Items().SetItem(GameVariables::AutoClearTickerId, 3);
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                Ref<UIAutoPlayConfirmPopup> popup = Open(VAULT_STAGE_1);
+                popup->OnTabBtnClick(static_cast<int>(change.tab));
+                return *popup;
+            },
+            change.make);
+    }
+}
+
+TEST_F(AutoPlayTest, TheTabAndTheCountChosenOutlastADrop) {
+    user->Items().SetItem(GameVariables::AutoClearTickerId, 7);
+    user->Stages().CheatAddClearStage(VAULT_STAGE_1);
+    Ref<UIAutoPlayConfirmPopup> popup = Open(VAULT_STAGE_1);
+    popup->OnTabBtnClick(1);
+    popup->OnCountBtnClick(2);
+    ASSERT_EQ(popup->CurCount(), 3);
+
+    user->Items().AddItemCount(GameVariables::AutoClearTickerId, 5, LogSourceType::item_use);
+    Step();
+    EXPECT_EQ(popup->CurTabType(), UIAutoPlayConfirmPopup::TabType::AUTO_CLEAR);
+    EXPECT_EQ(popup->CurCount(), 3);
+    EXPECT_EQ(popup->MaxCount(), 12);
+}
+
+TEST_F(AutoPlayTest, TheStagesOfADungeonShowWhatAFreshOpeningWouldOnceItsKeysAreSpent) {
+    EditRow(TableManager::StageInfoTable(), VAULT_STAGE_1,
+            [](StageInfoData& row) { row.ActivateStageId = 0; });
+    user->Items().SetItem(GameVariables::ChallengeKeyItemId, 3);
+    const int64_t vault = TableManager::StageInfoTable()[VAULT_STAGE_1].ThemeId;
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Ref<UIDefaultStageSelectPopup> popup = PushPanel<UIDefaultStageSelectPopup>();
+            popup->SetUI(vault);
+            return *popup;
+        },
+        [&] { user->Items().SetItem(GameVariables::ChallengeKeyItemId, 0); });
+}
+
+TEST_F(AutoPlayTest, TheBossAndDragonSelectorsShowWhatAFreshOpeningWouldOnceTheEntryIsSpent) {
+    struct Case {
+        ThemeContentsType type;
+        std::function<UIManagedPanel&(int64_t themeId)> open;
+    };
+    const std::vector<Case> cases = {
+        {ThemeContentsType::DRAGON_DUNGEON,
+         [](int64_t themeId) -> UIManagedPanel& {
+             Ref<UIDragonDungeonPopup> popup = PushPanel<UIDragonDungeonPopup>();
+             popup->SetUI(themeId);
+             return *popup;
+         }},
+        {ThemeContentsType::MIDDLE_BOSS,
+         [](int64_t themeId) -> UIManagedPanel& {
+             Ref<UIChallengeBossInfoPopup> popup = PushPanel<UIChallengeBossInfoPopup>();
+             popup->SetUI(themeId);
+             return *popup;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.type));
+        const ThemeInfoData& theme = *CommonGame::ThemesOfType(c.type).front();
+        const StageInfoData& first = *CommonGame::StagesOfTheme(theme.Id).front();
+        EditRow(TableManager::StageInfoTable(), first.Id,
+                [](StageInfoData& row) { row.ActivateStageId = 0; });
+        int64_t costId = 0;
+        std::string icon;
+        Decimal cost;
+        ASSERT_TRUE(CommonUI::GetStageEnterCost(first.Id, costId, icon, cost));
+        user->Items().SetItem(costId, cost * 3);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return c.open(theme.Id); },
+                              [&] { user->Items().SetItem(costId, 0); });
+    }
 }
 
 TEST_F(AutoPlayTest, AutoPlayPaysNothingItselfAndAsksTheFlowForTheRuns) {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "core/texts/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/widgets/Image.h"
@@ -13,12 +16,14 @@
 #include "screens/aides/UIAidePanel.h"
 #include "screens/aides/UIAidePanelPotionPage.h"
 #include "screens/aides/UIArtifactInfoPopup.h"
+#include "screens/aides/UIArtifactListPopup.h"
 #include "screens/aides/UIArtifactSlots.h"
 #include "screens/foods/UIFoodInfoPanel.h"
 #include "screens/widgets/SmallWidgets.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/AideRows.h"
+#include "tables/types/LogSourceType.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UITabButton.h"
@@ -234,6 +239,53 @@ TEST_F(UIAidePanelTest, TheCopiesAnArtifactHoldsTowardsAStepAreGrouped) {
     slot.SetUI(artifact, nullptr);
     slot.SetUseCountText(GameVariables::NeedArtifactCountForComposeArtifact);
     EXPECT_EQ(WordsOf("CountText", &Shown("material")), "1,500/5");
+}
+
+TEST_F(UIAidePanelTest, TheAidesPageAndAnArtifactFollowWhatIsDoneElsewhere) {
+    const int64_t artifact = TableManager::ArtifactInfoTable().Values().front().Id;
+    user.Artifacts().AddArtifact(artifact);
+    user.Items().SetItem(BLOOD, PURSE);
+    user.Items().SetItem(GameVariables::UpgradeArtifactCostId, PURSE);
+    const auto openPage = [&]() -> UIManagedPanel& {
+        PushPanel<UIAidePanel>()->SetUI();
+        Step();
+        OpenFirstAidesPage();
+        return *panel;
+    };
+    const auto openArtifact = [&]() -> UIManagedPanel& {
+        const Ref<UIArtifactInfoPopup> popup = PushPanel<UIArtifactInfoPopup>();
+        popup->SetInfoUI(artifact);
+        return *popup;
+    };
+    PopPanel();
+    // The blank slots blink, so the page is compared by what the level changes.
+    openPage();
+    const std::string before = WordsOf("NameText") + WordsOf("cost");
+    LevelUpAideErrorType error{};
+    ASSERT_TRUE(user.Aides().LevelUpAide(FIRST_AIDE, error));
+    Step();
+    const std::string followed = WordsOf("NameText") + WordsOf("cost");
+    EXPECT_NE(followed, before);
+    PopPanel();
+    openPage();
+    EXPECT_EQ(WordsOf("NameText") + WordsOf("cost"), followed);
+    PopPanel();
+
+    ExpectFollowsTheState(openArtifact, [&] {
+        UpgradeArtifactErrorType upgradeError{};
+        ASSERT_TRUE(user.Artifacts().UpgradeArtifact(artifact, upgradeError));
+    });
+}
+
+TEST_F(UIAidePanelTest, TheArtifactListFollowsTheArtifactsHeld) {
+    const int64_t artifact = TableManager::ArtifactInfoTable().Values().front().Id;
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            const Ref<UIArtifactListPopup> popup = PushPanel<UIArtifactListPopup>();
+            popup->SetUI(FIRST_AIDE, 0);
+            return *popup;
+        },
+        [&] { user.Artifacts().AddArtifact(artifact); });
 }
 
 }  // namespace

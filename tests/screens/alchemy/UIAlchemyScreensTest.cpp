@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 #include "core/input/InputManager.h"
+#include "core/states/StateChanges.h"
+#include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Input.h"
@@ -17,6 +22,7 @@
 #include "tables/mail/MailbundleManager.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -202,6 +208,17 @@ TEST_F(UIAlchemyScreensTest, ACancelledCountdownSendsNothing) {
     EXPECT_EQ(Shards(), PRICE);
 }
 
+TEST_F(UIAlchemyScreensTest, ThePanelKeepsThePlayerUntilItsStateComesAndARefusalOpensNothing) {
+    UIAlchemyPanel& panel = *UIManagedPanel::Get<UIAlchemyPanel>();
+    network->Answer(STATE_URL, R"({"successCode":3})");
+    Task<> open = panel.Open();
+    EXPECT_TRUE(InputManager::IsLocked());
+    StepSeconds(0.2);
+    EXPECT_FALSE(InputManager::IsLocked());
+    EXPECT_FALSE(panel.GetNode().ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+}
+
 TEST_F(UIAlchemyScreensTest, TheExperienceIsGrouped) {
     network->Answer(STATE_URL, R"({"level": 0, "exp": 1200})");
     UIAlchemyPanel& panel = *UIManagedPanel::Get<UIAlchemyPanel>();
@@ -224,6 +241,86 @@ TEST_F(UIAlchemyScreensTest, ThePanelListsOnlyEnabledCategoriesAndRefusesASoldOu
     StepSeconds(0.2);
     EXPECT_EQ(LastNotice(), "This recipe cannot be made again in this period.");
     EXPECT_FALSE(Node::FindComponents<UIAlchemyDetailPopup>().size());
+}
+
+/// The alchemy state as an answer reads it in, which counts the change.
+void ReadAlchemy(const char* json) {
+    Alchemy::Init(Json::Parse<vantel::ResponseGetMyAlchemy>(json));
+    StateChanges::Note();
+}
+
+TEST_F(UIAlchemyScreensTest, TheOpenScreensShowWhatAFreshOpeningWouldAfterAnyChange) {
+    const std::pair<const char*, std::function<void()>> recipeChanges[] = {
+        {"shards drop in the fight behind it", [&] { Hold(3 * PRICE); }},
+        {"shards are spent elsewhere", [&] { user.Items().SetItem(SHARD, Decimal(PRICE / 2)); }},
+    };
+    for (const auto& [what, change] : recipeChanges) {
+        SCOPED_TRACE(what);
+        ExpectFollowsTheState(*this, [&]() -> UIManagedPanel& { return OpenRecipe(0); }, change);
+    }
+
+    network->Answer(STATE_URL, R"({"level": 0, "exp": 0})");
+    SCOPED_TRACE("the workshop gains experience");
+    ExpectFollowsTheState(
+        *this,
+        [&]() -> UIManagedPanel& {
+            UIAlchemyPanel& panel = *UIManagedPanel::Get<UIAlchemyPanel>();
+            Task<> open = panel.Open();
+            StepSeconds(0.2);
+            return panel;
+        },
+        [&] {
+            constexpr const char* GAINED = R"({"level": 0, "exp": 10})";
+            network->Answer(STATE_URL, GAINED);
+            ReadAlchemy(GAINED);
+        });
+}
+
+TEST_F(UIAlchemyScreensTest, AtTheDaysTurnTheOpenPanelCountsTheNewDaysRecipes) {
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow());
+    TimeManager::Instance().StartInitTimer();
+    network->Answer(STATE_URL, R"({"alchemyData":[{"id":0,"currQuantity":2}]})");
+    ExpectFollowsTheState(
+        *this,
+        [&]() -> UIManagedPanel& {
+            UIAlchemyPanel& panel = *UIManagedPanel::Get<UIAlchemyPanel>();
+            Task<> open = panel.Open();
+            StepSeconds(0.2);
+            return panel;
+        },
+        [&] {
+            // The server starts the day's count again; the open panel must ask for it.
+            network->Answer(STATE_URL, R"({"alchemyData":[{"id":0,"currQuantity":0}]})");
+            TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().AddDays(1));
+            // The clock looks at the date every few seconds while midnight is far.
+            StepSeconds(6);
+        });
+}
+
+TEST_F(UIAlchemyScreensTest, WhileTheWorkshopIsReadNoOtherScreenCanBeOpenedBeneathIt) {
+    network->Stall(STATE_URL);
+    UIAlchemyPanel& panel = *UIManagedPanel::Get<UIAlchemyPanel>();
+    Task<> open = panel.Open();
+    Step();
+    // Else a screen opened meanwhile would have the workshop pushed over it once the answer comes.
+    EXPECT_TRUE(InputManager::IsLocked());
+    StepSeconds(60);
+    // The read that never came back opens nothing, and the player has the screen again.
+    EXPECT_FALSE(panel.GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIAlchemyScreensTest, TheChosenCountOutlastsAChangeWithinWhatIsHeld) {
+    Hold(5 * PRICE);
+    UIAlchemyDetailPopup& popup = OpenRecipe(0);
+    popup.TryPlus();
+    ASSERT_EQ(popup.CurrentCount(), 2);
+    user.Items().SetItem(SHARD, Decimal(4 * PRICE));
+    Step();
+    EXPECT_EQ(popup.CurrentCount(), 2);
+    user.Items().SetItem(SHARD, Decimal(PRICE));
+    Step();
+    EXPECT_EQ(popup.CurrentCount(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/states/StateChanges.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Input.h"
@@ -8,10 +9,10 @@
 #include "player/models/alchemy/Alchemy.h"
 #include "player/models/carriage/Carriage.h"
 #include "player/models/carriage/CarriageCache.h"
-#include "player/models/commerce/Commerce.h"
 #include "screens/alchemy/UISelectCarriageInventoryPopup.h"
 #include "screens/soul/DemonPowerCard.h"
 #include "sdk/cloud/carriage/CarriageRecords.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/panels/UIManagedPanel.h"
@@ -79,14 +80,17 @@ TEST_F(UISelectCarriageInventoryPopupTest, ATapWritesTheChoiceIntoItsRowAndClose
     EXPECT_FALSE(picker->GetNode().ActiveInHierarchy());
 }
 
-/// A sale that changes while the picker is open lists the carriages again, with the counts now held.
-TEST_F(UISelectCarriageInventoryPopupTest, ASaleThatChangesListsTheCarriagesAgain) {
-    OpenForGrade(FIRST_GRADE);
-    Player::Carriage::Init(Json::Parse<vantel::ResponseGetCarriageList>(
-        R"({"carriages":[{"carriageId":2,"level":1,"count":2}]})"));
-    Player::Commerce::OnSale();
-    Step();
-    EXPECT_THAT(Counts(), testing::ElementsAre("", "2"));
+/// A sale that changes what is held while the picker is open lists the carriages again, with the counts now
+/// held.
+TEST_F(UISelectCarriageInventoryPopupTest, TheOpenPickerShowsWhatAFreshOpeningWouldAfterASale) {
+    ExpectFollowsTheState(
+        *this, [&]() -> UIManagedPanel& { return OpenForGrade(FIRST_GRADE); },
+        [] {
+            // As the answer of the sale reads the carriages in.
+            Player::Carriage::Init(Json::Parse<vantel::ResponseGetCarriageList>(
+                R"({"carriages":[{"carriageId":2,"level":1,"count":2}]})"));
+            StateChanges::Note();
+        });
 }
 
 }  // namespace

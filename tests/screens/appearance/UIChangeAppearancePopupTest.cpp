@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/resources/ResourceManager.h"
+#include "core/states/StateChanges.h"
 #include "engine/json/Json.h"
 #include "player/UserInfoManager.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
@@ -155,6 +156,29 @@ TEST_F(UIChangeAppearancePopupTest, AnUnknownLookIsDrawnAsTheFirstOne) {
     EXPECT_TRUE(std::ranges::all_of(special, [](const Sprite& frame) { return static_cast<bool>(frame); }));
     EXPECT_NE(special, first);
     EXPECT_EQ(ResourceManager::GetPlayerIdleSprites(UNKNOWN_LOOK), first);
+}
+
+// The chosen look's mark pulses, so the look is compared by its words rather than against a fresh opening.
+TEST_F(UIChangeAppearancePopupTest, TheOpenPopupCountsCopiesOfTheLookThatDropAndKeepsItsMark) {
+    constexpr int SPECIAL_LOOK = 7;
+    vantel::VantelStaticData::Get().SetShared(SharedTables({
+        {"specialAppearanceData", R"([{"id": 101, "appearanceType": 7, "isSpecialAppearance": true}])"},
+        {"specialAppearanceUpgradeData", R"([{"id": 1, "appearanceId": 101, "level": 0, "upgradeCount": 1000},
+            {"id": 2, "appearanceId": 101, "level": 1, "upgradeCount": 2000}])"},
+    }));
+    Player::SpecialAppearance::Init(Json::Parse<vantel::ResponseGetSpecialAppearanceList>(
+        R"({"specialAppearances":[{"specialAppearanceId":101,"level":0,"count":500}]})"));
+    user->Character().SetAppearanceType(static_cast<PromotionType>(SPECIAL_LOOK));
+    Open();
+    EXPECT_EQ(WordsOf("_textCost"), "500/1,000");
+
+    // As the answer that carried them reads the looks in.
+    Player::SpecialAppearance::Init(Json::Parse<vantel::ResponseGetSpecialAppearanceList>(
+        R"({"specialAppearances":[{"specialAppearanceId":101,"level":0,"count":1200}]})"));
+    StateChanges::Note();
+    Step();
+    EXPECT_EQ(WordsOf("_textCost"), "1,200/1,000");
+    EXPECT_NO_THROW(Shown("UI_Fx_Universal_Loop2"));
 }
 
 }  // namespace

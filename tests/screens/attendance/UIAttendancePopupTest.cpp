@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/resources/ResourceManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
@@ -130,6 +132,42 @@ TEST_F(UIAttendancePopupTest, TheTorchPassBoardWaitsForThePass) {
 
     PressBack();
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(UIAttendancePopupTest, TheOpenBoardShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    const auto checkIn = [&](int64_t group) {
+        int64_t rewardId = 0;
+        Decimal rewardCount;
+        user->Attendance().CheckAttendance(group, rewardId, rewardCount);
+    };
+    struct Change {
+        const char* what;
+        bool checkedInBefore;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"today is checked in elsewhere", false, [&] { checkIn(DEFAULT_GROUP); }},
+        {"the day turns", true, [&] { SetNow(DateTime(2030, 3, 2, 0, 0, 0)); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        SetNow(DateTime(2030, 3, 1, 23, 59, 0));
+        user->Attendance().ResetAttendance(DEFAULT_GROUP);
+        if (change.checkedInBefore) {
+            checkIn(DEFAULT_GROUP);
+        }
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(); }, change.make);
+    }
+}
+
+TEST_F(UIAttendancePopupTest, TheBoardChosenOutlastsACheckInElsewhere) {
+    const Ref<UIAttendancePopup> popup = Open();
+    Tap("torchTab");
+    int64_t rewardId = 0;
+    Decimal rewardCount;
+    user->Attendance().CheckAttendance(DEFAULT_GROUP, rewardId, rewardCount);
+    Step();
+    EXPECT_EQ(popup->groupId(), TORCH_PASS_GROUP);
 }
 
 }  // namespace

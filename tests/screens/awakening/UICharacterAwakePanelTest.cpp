@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -164,6 +167,49 @@ TEST_F(UICharacterAwakePanelTest, TheFlashesOfAnAwakeningAndADrawPass) {
     EXPECT_GT(ShownFlashes(panel->GetNode()), 0);
     StepSeconds(FLASH_PASSED_SECONDS);
     EXPECT_EQ(ShownFlashes(panel->GetNode()), 0) << "the drawn abilities still pulse";
+}
+
+TEST_F(UICharacterAwakePanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    GrowthSetUps::FillTheFirstClassAbilities();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the awakening's price drops in the fight behind it",
+         [&] { user.Items().SetItem(GameVariables::CharacterAwakeCostId, Decimal(1'000'000)); }},
+        {"the class is awakened elsewhere",
+         [&] {
+             CanAwakeCharacterErrorType error{};
+             ASSERT_TRUE(user.Awakening().AwakeCharacter(PromotionType::RED1, error));
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                Ref<UICharacterAwakePanel> opened = PushPanel<UICharacterAwakePanel>();
+                opened->SetUI(PromotionType::RED1);
+                return *opened;
+            },
+            change);
+    }
+}
+
+TEST_F(UICharacterAwakePanelTest, TheChosenTabAndTheAbilitySwitchOutlastAChange) {
+    const auto isShown = [&](std::string_view name) {
+        return panel->GetNode().FindDescendant(name)->ActiveSelf();
+    };
+    SetLevel(PromotionType::RED2, 100);
+    panel->SetUI(PromotionType::RED2);
+    const bool included = isShown("IncludeAbilityStatCheckObj");
+    Tap("includeBtn");
+    ASSERT_NE(isShown("IncludeAbilityStatCheckObj"), included);
+    user.Items().SetItem(GameVariables::CharacterAwakeCostId, Decimal(1'000'000));
+    Step();
+    EXPECT_NE(isShown("IncludeAbilityStatCheckObj"), included);
+
+    panel->OnTabBtnClick(static_cast<int>(UICharacterAwakePanel::TabType::ABILITY));
+    user.Items().SetItem(GameVariables::CharacterAwakeAbilityCostId, Decimal(1'000'000));
+    Step();
+    EXPECT_EQ(panel->CurTabType, UICharacterAwakePanel::TabType::ABILITY);
+    EXPECT_TRUE(isShown("AbilityPage"));
 }
 
 }  // namespace

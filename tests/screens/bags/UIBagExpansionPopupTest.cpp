@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/input/InputManager.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
@@ -14,6 +17,8 @@
 #include "tables/types/LogSourceType.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
+#include "ui/controls/QuantityController.h"
 
 namespace ember {
 namespace {
@@ -137,6 +142,32 @@ TEST_F(UIBagExpansionPopupTest, TheBeastDemonBagGrowsStepByStepOnItsOwnRoute) {
     EXPECT_TRUE(network->Sent(EXPAND_URL).empty());
     EXPECT_EQ(Held(), THREE_STEPS - 300);
     EXPECT_EQ(Player::BeastDemon::StatusCache->Capacity(), 32);
+}
+
+TEST_F(UIBagExpansionPopupTest, TheOpenPopupFollowsTheGemsAndTheBagAndKeepsTheStepsChosen) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"gems drop in the fight behind it", [&] { Hold(THREE_STEPS); }},
+        {"the bag grows elsewhere",
+         [&] {
+             network->Answer("/bag/7/", R"({"bag":{"bagId":3,"capacity":55}})");
+             Await(BagExpansion::AsyncGetBagList());
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState(*this, [&]() -> UIManagedPanel& { return Open(); }, change.make);
+    }
+
+    BagExpansion::Init(Json::Parse<vantel::ResponseGetBagList>(R"({"bag":{"bagId":1,"capacity":45}})"));
+    UIBagExpansionPopup& popup = Open();
+    Ref(popup.GetNode().GetComponentInChildren<QuantityController>())->SetToCurrentQuantity(2);
+    Hold(Held() + 1);
+    Step();
+    EXPECT_EQ(Ref(popup.GetNode().GetComponentInChildren<QuantityController>())->GetCurrentQuantity(), 2);
 }
 
 }  // namespace

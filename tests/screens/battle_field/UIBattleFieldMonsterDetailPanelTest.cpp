@@ -85,6 +85,17 @@ TEST_F(UIBattleFieldMonsterDetailPanelTest, AMonsterAboutToLeaveCountsDownAndThe
     EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy()) << "gone from the map, its detail closes";
 }
 
+TEST_F(UIBattleFieldMonsterDetailPanelTest,
+       AMonsterThatStopsBeingFightableWhileShownCountsDownAsIfOpenedThen) {
+    Open(Monster(75.5));
+    ASSERT_EQ(TextOf("_textExistTime").find("Leaving"), std::string::npos);
+    StepSeconds(20);
+    EXPECT_EQ(TextOf("_textRemainTime"), "This monster is about to leave. It can no longer be challenged.");
+    EXPECT_EQ(TextOf("_textExistTime"), "Leaving in 00:55");
+    StepSeconds(57);
+    EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy()) << "gone from the map, its detail closes";
+}
+
 TEST_F(UIBattleFieldMonsterDetailPanelTest, APastFightShowsNoEntryAndOnceGoneReadsAsGone) {
     Open(Monster(-5), true);
     EXPECT_FALSE(IsShown("enterRow"));

@@ -17,6 +17,7 @@
 #include "player/models/orbs/Orb.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/red_dots/ReddotRules.h"
+#include "screens/battle_field/UIBattleFieldMonsterDetailPanel.h"
 #include "screens/battle_field/UIBattleFieldPanel.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/ViewBattleFieldWorld.h"
@@ -274,6 +275,14 @@ TEST_F(UIBattleFieldPanelTest, AStatusThatCannotBeHadKeepsTheMapClosedWithANotic
     EXPECT_TRUE(network->Sent("/detail/all").empty()) << "nothing more is asked";
 }
 
+TEST_F(UIBattleFieldPanelTest, ARegionThatTheServerRefusesSaysSo) {
+    Draw({});
+    network->Answer("/battlefield/7/detail", R"({"successCode": 1})");
+    Popup().OnTabBtnClick(1);
+    StepSeconds(1);
+    EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.");
+}
+
 TEST_F(UIBattleFieldPanelTest, AWaitThatHasPassedWhileTheServerStillHoldsItAsksForTheFlagsAgain) {
     constexpr const char* FLAGS_URL = "/battlefield-flag/7/detail/all";
     *BattleField::FlagMyStatusCache =
@@ -442,4 +451,23 @@ TEST_F(UIBattleFieldPanelTest, TheOpenMapFollowsTheDaysAttacksThatTheServerGives
 }
 
 }  // namespace
+TEST_F(UIBattleFieldPanelTest, TheDetailAfterAFightShowsTheFoughtMonsterAsTheMapReloadedIt) {
+    BattleField::CurrentMonsterCache = Monster(1);
+    vantel::BattleFieldMonsterDto fought;
+    fought.id = 41;
+    fought.position = 1;
+    fought.grade = 1;
+    fought.hasAttacked = true;
+    fought.disappearedTime = FAR_AHEAD;
+    network->Answer("/battlefield/7/detail",
+                    Json::Write(vantel::ResponseGetBattleFieldRegionDetail{.battlefields = {fought}}));
+    network->Answer("/battlefield/7/rank?", R"({"details": [{"battlefieldId": 41}]})");
+    Popup().Open(true, true);
+    StepSeconds(1);
+    auto& detail = *UIManagedPanel::Get<UIBattleFieldMonsterDetailPanel>();
+    ASSERT_TRUE(detail.Cache());
+    EXPECT_EQ(detail.Cache(), BattleField::MapBattleFieldMonstersById->At(41)) << "the map's own copy";
+    EXPECT_TRUE(detail.Cache()->HasAttacked()) << "the fight just fought counts";
+}
+
 }  // namespace ember

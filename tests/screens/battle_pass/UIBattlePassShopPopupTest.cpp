@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/states/StateChanges.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "player/UserInfoManager.h"
@@ -9,6 +10,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/battle_pass/UIBattlePassShopPopup.h"
 #include "screens/items/UIItemSlot.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -82,6 +84,20 @@ TEST_F(UIBattlePassShopPopupTest, ItsRedGemsAreBackInTheBarOnceTheGemStoreOpened
     const Node& bar = BuildPopupBar();
     Open(0);
     VisitTheGemStore(bar);
+}
+
+TEST_F(UIBattlePassShopPopupTest, TheOpenShopShowsWhatAFreshOpeningWouldAfterAPassIsBoughtElsewhere) {
+    int bought = 0;
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Open(bought);
+            return Popup();
+        },
+        [&] {
+            // As the answer of a purchase made from another screen reads it in.
+            bought = ++Player::BattlePass::GetBattlePassCache(0).PurchaseCount;
+            StateChanges::Note();
+        });
 }
 
 }  // namespace

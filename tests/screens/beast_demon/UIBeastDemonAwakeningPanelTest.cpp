@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "engine/json/Json.h"
@@ -19,6 +22,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
 
 namespace ember {
 namespace {
@@ -109,6 +113,14 @@ protected:
                     slot ? std::optional(*slot) : std::nullopt, slotNumber, isExtra, [this] { ++callbacks; });
         StepSeconds(0.3);
         return *popup;
+    }
+
+    /// The list as the server tells it again, with one word of it changed.
+    void Fetch(std::string_view from, std::string_view to) {
+        std::string list = HELD;
+        list.replace(list.find(from), from.size(), to);
+        network->Answer("/beast-demon/7", list);
+        Await(Player::BeastDemon::AsyncGetBeastDemonList(true));
     }
 
     Decimal HeldPrice() const { return user.Items().GetItemCount(PRICE_ID); }
@@ -258,6 +270,42 @@ TEST_F(UIBeastDemonAwakeningPanelTest, TheChanceTabsRunFromTheLowestGradesMinimu
         }
     }
     EXPECT_THAT(texts, testing::Contains("1.0%    ~    9.0%"));
+}
+
+TEST_F(UIBeastDemonAwakeningPanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAfterTheServerTellsOfAChange) {
+    struct Change {
+        const char* what;
+        std::string_view from;
+        std::string_view to;
+    };
+    const std::vector<Change> changes = {
+        {"awakenings are used elsewhere", R"("awakeningCount": 4)", R"("awakeningCount": 9)"},
+        {"a slot is awakened elsewhere", R"("effectValue": 4})", R"("effectValue": 7})"},
+        {"it is promoted elsewhere", R"("starGrade": 1,)", R"("starGrade": 2,)"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(HELD), {});
+        ExpectFollowsTheState(
+            *this, [&]() -> UIManagedPanel& { return OpenPanel(); }, [&] { Fetch(change.from, change.to); });
+    }
+}
+
+TEST_F(UIBeastDemonAwakeningPanelTest, TheSlotPopupFollowsThePriceHeld) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"the price drops in the fight behind it",
+         [&] { user.Items().AddItemCount(PRICE_ID, PRICE, LogSourceType::item_use); }},
+        {"it is spent elsewhere", [&] { user.Items().UseItem(PRICE_ID, 2, LogSourceType::item_use); }},
+    };
+    user.Items().SetItem(PRICE_ID, PRICE);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState(*this, [&]() -> UIManagedPanel& { return OpenSlot(0); }, change.make);
+    }
 }
 
 }  // namespace

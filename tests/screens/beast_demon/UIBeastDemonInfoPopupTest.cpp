@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "engine/json/Json.h"
@@ -14,6 +17,7 @@
 #include "screens/beast_demon/ViewBeastDemonAwakeningEffectSlot.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
 
 namespace ember {
 namespace {
@@ -102,6 +106,14 @@ protected:
     static bool IsShown(const UIBeastDemonInfoPopup& popup, const char* name) {
         const Node* node = popup.GetNode().FindDescendant(name);
         return node && node->ActiveInHierarchy();
+    }
+
+    /// The list as the server tells it again, with one word of the awakened beast demon's record changed.
+    void Fetch(std::string_view from, std::string_view to) {
+        std::string list = HELD;
+        list.replace(list.find(from), from.size(), to);
+        network->Answer("/beast-demon/7", list);
+        Await(Player::BeastDemon::AsyncGetBeastDemonList(true));
     }
 
     Ref<UserInfoManager> user = Make<UserInfoManager>();
@@ -209,6 +221,36 @@ TEST_F(UIBeastDemonInfoPopupTest, TheStarGradesPageFromTheOneHeldAndStopAtBothEn
     levels.Open(Player::BeastDemon::GetBeastDemonCache(0), false);
     EXPECT_EQ(levels.CurLevel(), 0);
     EXPECT_TRUE(IsTextShown("Not held"));
+}
+
+TEST_F(UIBeastDemonInfoPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterTheServerTellsOfAChange) {
+    struct Change {
+        const char* what;
+        std::string_view from;
+        std::string_view to;
+    };
+    const std::vector<Change> changes = {
+        {"it is worn elsewhere", R"("starGrade": 2,)", R"("starGrade": 2, "isEquipped": true,)"},
+        {"it is promoted elsewhere", R"("starGrade": 2,)", R"("starGrade": 3,)"},
+        {"a slot is awakened again", R"("effectValue": 3})", R"("effectValue": 4})"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(HELD), {});
+        ExpectFollowsTheState(
+            *this, [&]() -> UIManagedPanel& { return Open(Owned(AWAKENED), true); },
+            [&] { Fetch(change.from, change.to); });
+    }
+}
+
+TEST_F(UIBeastDemonInfoPopupTest, ThePagePagedToOutlastsAChange) {
+    const Player::BeastDemon::CacheList list{Player::BeastDemon::ObtainBeastDemonPkIdMap->At(AWAKENED),
+                                             Player::BeastDemon::ObtainBeastDemonPkIdMap->At(WORN)};
+    UIBeastDemonInfoPopup& popup = Open(Owned(AWAKENED), true, 0, list);
+    popup.OnClickRight(popup.CurrentIndex());
+    Fetch(R"("starGrade": 2,)", R"("starGrade": 3,)");
+    Step();
+    EXPECT_EQ(popup.CurrentIndex(), 1);
 }
 
 }  // namespace

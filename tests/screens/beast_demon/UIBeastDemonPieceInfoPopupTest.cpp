@@ -13,6 +13,8 @@
 #include "screens/soul/CompanionSlotViews.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
+#include "ui/controls/QuantityController.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -42,13 +44,21 @@ protected:
 
     /// The bag has `room` free places.
     void Hold(int shards, int orphans, int room) {
-        Player::BeastDemon::Init(
-            Json::Parse<vantel::ResponseGetBeastDemonList>(Format(
-                R"({{"beastDemon":[{{"pkId":1,"beastDemonId":1,"beastDemonType":0,"count":{0}}},
-                                   {{"pkId":2,"beastDemonId":2,"beastDemonType":0,"count":{1}}}],
-                    "characterStatus":{{"capacity":{2},"beastDemonCount":0}}}})",
-                shards, orphans, room)),
-            {});
+        Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(Held(shards, orphans, room)),
+                                 {});
+    }
+
+    static std::string Held(int shards, int orphans, int room) {
+        return Format(R"({{"beastDemon":[{{"pkId":1,"beastDemonId":1,"beastDemonType":0,"count":{0}}},
+                                         {{"pkId":2,"beastDemonId":2,"beastDemonType":0,"count":{1}}}],
+                          "characterStatus":{{"capacity":{2},"beastDemonCount":0}}}})",
+                      shards, orphans, room);
+    }
+
+    /// The pieces as the server tells them again.
+    void Fetch(int shards) {
+        network->Answer("/beast-demon/7", Held(shards, 0, 5));
+        Await(Player::BeastDemon::AsyncGetBeastDemonList(true));
     }
 
     UIBeastDemonPieceInfoPopup& Open(int kind) {
@@ -151,6 +161,27 @@ TEST_F(UIBeastDemonPieceInfoPopupTest, TheResultPopupRunsItsCallbackOnceWhenClos
     StepSeconds(0.3);
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(result->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UIBeastDemonPieceInfoPopupTest, TheOpenPopupFollowsThePiecesAndKeepsTheChosenAmountWithinThem) {
+    for (const int shards : {45, 12}) {
+        SCOPED_TRACE(shards);
+        Hold(25, 0, 5);
+        ExpectFollowsTheState(
+            *this, [&]() -> UIManagedPanel& { return Open(SHARD); }, [&] { Fetch(shards); });
+    }
+
+    Hold(35, 0, 5);
+    UIBeastDemonPieceInfoPopup& popup = Open(SHARD);
+    popup.SetQuantityView(2);
+    Ref(popup.GetNode().GetComponentInChildren<DemonDealQuantityController>())->SetToCurrentQuantity(2);
+    Fetch(55);
+    Step();
+    EXPECT_EQ(popup.MaxQuantity(), 5);
+    EXPECT_TRUE(IsTextShown("Amount: 2"));
+    Fetch(15);
+    Step();
+    EXPECT_TRUE(IsTextShown("Amount: 1"));
 }
 
 }  // namespace

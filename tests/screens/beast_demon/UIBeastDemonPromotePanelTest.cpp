@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/input/InputManager.h"
 #include "core/options/OptionManager.h"
 #include "core/texts/Localization.h"
@@ -24,6 +27,7 @@
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -115,6 +119,23 @@ protected:
         Node* first = popups.back()->GetNode().FindDescendant("first");
         Input::InjectTap(RectTransform::Of(*first).WorldRect().Center());
         StepSeconds(0.5);
+    }
+
+    /// The list as the server tells it again, with three more free beast demons, or with the first one worn.
+    void Fetch(const std::string& list) {
+        network->Answer("/beast-demon/7", list);
+        Await(Player::BeastDemon::AsyncGetBeastDemonList(true));
+    }
+
+    static std::string WithThreeMore() {
+        std::string list = HeldJson();
+        const std::string more = Whole(1) + "," + Whole(10) + "," + Whole(11) + "," + Whole(12);
+        return list.replace(list.find(Whole(1)), Whole(1).size(), more);
+    }
+
+    static std::string WithTheFirstWorn() {
+        std::string list = HeldJson();
+        return list.replace(list.find(Whole(1)), Whole(1).size(), Whole(1, 0, true));
     }
 
     void AnswerList() {
@@ -355,6 +376,57 @@ TEST_F(UIBeastDemonPromotePanelTest, TheCombinationTableJoinsTwoMaterialsWithAPl
         Node& count = *row.ViewBeastDemonSlotLeft->GetNode().FindDescendant("_textCount");
         EXPECT_EQ(count.GetComponent<Text>()->GetText(), cases[index].leftCount) << index;
     }
+}
+
+TEST_F(UIBeastDemonPromotePanelTest, ThePanelAndTheBulkPopupShowWhatAFreshOpeningWouldAfterTheListChanges) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"beast demons come in elsewhere", [&] { Fetch(WithThreeMore()); }},
+        {"a listed one is worn elsewhere", [&] { Fetch(WithTheFirstWorn()); }},
+    };
+    const auto openPanel = [&]() -> UIManagedPanel& { return OpenPanel(); };
+    const auto openBulk = [&]() -> UIManagedPanel& {
+        Ref<UIBeastDemonCombineAllPopup> popup = UIManagedPanel::Get<UIBeastDemonCombineAllPopup>();
+        popup->Open();
+        return *popup;
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(HeldJson()), {});
+        ExpectFollowsTheState(*this, openPanel, change.make);
+        Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(HeldJson()), {});
+        ExpectFollowsTheState(*this, openBulk, change.make);
+    }
+}
+
+TEST_F(UIBeastDemonPromotePanelTest, TheChosenMaterialsOutlastAChange) {
+    UIBeastDemonPromotePanel& panel = OpenPanel();
+    panel.OnClickBeastDemon(1);
+    Fetch(WithThreeMore());
+    Step();
+    EXPECT_THAT(panel.Slots().PkIds(), ElementsAre(2, -1, -1));
+    EXPECT_EQ(panel.Listed().size(), 10u);
+}
+
+TEST_F(UIBeastDemonPromotePanelTest, TheStarPromotionFollowsTheListAndKeepsTheChosenMaterials) {
+    const auto open = [&]() -> UIManagedPanel& {
+        Ref<UIBeastDemonInfoPromotePopup> popup = UIManagedPanel::Get<UIBeastDemonInfoPromotePopup>();
+        popup->Open(*Player::BeastDemon::ObtainBeastDemonPkIdMap->At(1));
+        return *popup;
+    };
+    ExpectFollowsTheState(*this, open, [&] { Fetch(WithThreeMore()); });
+
+    Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(HeldJson()), {});
+    auto& popup = static_cast<UIBeastDemonInfoPromotePopup&>(open());
+    Step();
+    popup.OnClickBeastDemon(0);
+    const std::vector<int> chosen = popup.Slots().PkIds();
+    Fetch(WithTheFirstWorn());
+    Step();
+    EXPECT_EQ(popup.Slots().PkIds(), chosen);
 }
 
 }  // namespace

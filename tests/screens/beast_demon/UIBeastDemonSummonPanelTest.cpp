@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/input/InputManager.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
@@ -16,9 +19,11 @@
 #include "screens/beast_demon/UIBeastDemonSummonPopupSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/types/LogSourceType.h"
 #include "tables/wording/AmountTexts.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
 
 namespace ember {
 namespace {
@@ -203,6 +208,61 @@ TEST_F(UIBeastDemonSummonPanelTest, TheChanceButtonOpensTheRatesAndADrawThatBrin
     StepSeconds(0.5);
     EXPECT_FALSE(UIManagedPanel::Get<UIBeastDemonSummonPopup>()->GetNode().ActiveInHierarchy());
     EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIBeastDemonSummonPanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"tickets drop in the fight behind it",
+         [&] { Items().AddItemCount(TICKET, 3, LogSourceType::item_use); }},
+        {"tickets are spent elsewhere", [&] { Items().UseItem(TICKET, 2, LogSourceType::item_use); }},
+        {"the server tells of the day's summons used up",
+         [&] {
+             Status(3, 10);
+             Await(Player::BeastDemon::AsyncGetBeastDemonList(false));
+         }},
+    };
+    Status(0, 10);
+    Items().SetItem(TICKET, FIVE);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState(*this, [&]() -> UIManagedPanel& { return Open(); }, change.make);
+    }
+}
+
+TEST_F(UIBeastDemonSummonPanelTest, TheExclusionOutlastsAChange) {
+    Status(0, 10);
+    UIBeastDemonSummonPanel& panel = Open();
+    panel.GetNode().FindDescendant("_goExcludeCheck")->SetActive(true);
+    panel.Open(false);
+    StepSeconds(0.5);
+
+    Items().AddItemCount(TICKET, 1, LogSourceType::item_use);
+    Step();
+    EXPECT_TRUE(panel.IsExclude());
+    EXPECT_TRUE(IsTextShown(Format("{0:N0}/{1:N0}", 1, 1)));
+}
+
+TEST_F(UIBeastDemonSummonPanelTest, TheResultsButtonsFollowTheTicketsOnceTheRevealEnds) {
+    Status(3, 20);
+    Items().SetItem(TICKET, FIVE);
+    network->Answer(SUMMON_URL, R"({"receivedBeastDemonIds":[0,1,2,3,4]})");
+    Open().OnClickSummon(FIVE);
+    StepSeconds(2);
+    Ref<UIBeastDemonSummonPopup> popup = UIManagedPanel::Get<UIBeastDemonSummonPopup>();
+    Node& buttons = *popup->GetNode().FindDescendant("RootSummonBtn");
+    ASSERT_TRUE(buttons.ActiveInHierarchy());
+    const std::string spent = UITest::LookOf(buttons);
+
+    Items().AddItemCount(TICKET, FIVE, LogSourceType::item_use);
+    Step();
+    const std::string followed = UITest::LookOf(buttons);
+    EXPECT_NE(followed, spent);
+    popup->FinishSummon();
+    EXPECT_EQ(UITest::LookOf(buttons), followed);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "core/save/SecuredPrefs.h"
 #include "core/time/TimeManager.h"
@@ -175,6 +177,44 @@ TEST_F(UIBlackMarketPanelTest, TheCurrencySwitchGoesBetweenAmethystAndRedGems) {
     EXPECT_EQ(BlackMarketRules::GetBlackMarketCostId(), GameVariables::GemItemId);
     panel.OnChangeCostIdBtnClick();
     EXPECT_EQ(BlackMarketRules::GetBlackMarketCostId(), GameVariables::AmethystId);
+}
+
+TEST_F(UIBlackMarketPanelTest, TheOpenScreensShowWhatAFreshOpeningWouldAfterAnyChange) {
+    BlackMarketRules::SetBlackMarketCostId(GameVariables::AmethystId);
+    const auto openConfirm = [&]() -> UIManagedPanel& {
+        Ref<UIBlackMarketConfirmPopup> popup = PushPanel<UIBlackMarketConfirmPopup>();
+        popup->SetUI(Market().GetBlackMarketItemList().front().Id);
+        return *popup;
+    };
+    const auto openPanel = [&]() -> UIManagedPanel& { return Open(); };
+    const auto dropAmethysts = [&] {
+        player->Items().SetItem(GameVariables::AmethystId, Decimal(1'000'000));
+    };
+    struct Case {
+        const char* what;
+        std::function<UIManagedPanel&()> open;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a purchase, as amethysts drop", openConfirm, dropAmethysts},
+        {"the market, as amethysts are spent elsewhere", openPanel,
+         [&] { player->Items().SetItem(GameVariables::AmethystId, 0); }},
+        {"the market, as dark stones for a redraw drop", openPanel,
+         [&] { player->Items().SetItem(DARK_STONE, REDRAW_PRICE); }},
+        {"the market, as an offer is bought elsewhere", openPanel,
+         [&] {
+             dropAmethysts();
+             BuyBlackMarketItemErrorType error{};
+             const int64_t offer = Market().GetBlackMarketItemList().front().Id;
+             Market().BuyBlackMarketItem(offer, GameVariables::AmethystId,
+                                         Market().GetBlackMarketCostValue(offer, GameVariables::AmethystId),
+                                         error, {});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectFollowsTheState(c.open, c.change);
+    }
 }
 
 }  // namespace

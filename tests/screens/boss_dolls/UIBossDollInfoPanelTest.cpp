@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "core/texts/Localization.h"
@@ -358,6 +359,34 @@ TEST_F(UIBossDollInfoPanelTest, AnAbilityEntryShowsItsLockOnlyWhileItIsLocked) {
     slot.UpdateLockIcon();
     EXPECT_TRUE(isShown("StatLockImage"));
     EXPECT_TRUE(isShown("StatLockFrame"));
+}
+
+TEST_F(UIBossDollInfoPanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    user.Items().SetItem(Heart(), 1);
+    ASSERT_TRUE(user.BossDolls().AddBossDoll(DOLL));
+    const auto open = [](UIBossDollInfoPanel::TabType tab) {
+        return [tab]() -> UIManagedPanel& {
+            const Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
+            panel->SetUI(DOLL);
+            panel->OnTabBtnClick(static_cast<int>(tab));
+            return *panel;
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<UIManagedPanel&()> open;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the levels, as hearts drop", open(UIBossDollInfoPanel::TabType::INFO),
+         [&] { user.Items().SetItem(Heart(), 1'000); }},
+        {"the abilities, as their stones drop", open(UIBossDollInfoPanel::TabType::ABILITY_1),
+         [&] { user.Items().SetItem(GameVariables::ResetBossDollAbilityCostId, ABILITY_STONES); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectFollowsTheState(c.open, c.change);
+    }
 }
 
 }  // namespace

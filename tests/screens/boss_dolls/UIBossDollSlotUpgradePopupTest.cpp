@@ -1,4 +1,6 @@
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
@@ -178,6 +180,27 @@ TEST_F(UIBossDollSlotUpgradePopupTest, AMaterialListedTwiceMustBeHeldForBoth) {
     Upgrade(0);
     EXPECT_EQ(Stars(), 1);
     EXPECT_EQ(user.Items().GetItemCount(DARK_STONE), 0);
+}
+
+TEST_F(UIBossDollSlotUpgradePopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    UseRow(50, 3);
+    GiveMaterials(0, 0);
+    BossDollEquipmentRules& slots = user.BossDollEquipment();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"dark stones drop in the fight behind it", [&] { GiveMaterials(STONES_PER_TRY, 0); }},
+        {"a try is counted", [&] { slots.SetBossDollSlotUpgradeTryCnt(DOLL, SLOT, 0, 1); }},
+        {"the star is raised", [&] { slots.SetBossDollSlotLevel(DOLL, SLOT, 1); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                Ref<UIBossDollSlotUpgradePopup> popup = PushPanel<UIBossDollSlotUpgradePopup>();
+                popup->SetUI(DOLL);
+                return *popup;
+            },
+            change);
+    }
 }
 
 }  // namespace

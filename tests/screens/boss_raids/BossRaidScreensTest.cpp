@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -118,6 +121,7 @@ TEST_F(BossRaidScreensTest, AClearTellsAtOnceThatNoEntryIsLeft) {
     UIBossRaidAutoClearAllPopup::Open();
     Step();
     UIManagedPanel::Get<UIBossRaidAutoClearAllPopup>()->AutoClearBossRaid();
+    Step();
     EXPECT_THAT(WordsOf("RemainTimeText"), testing::StartsWith("Refills in"));
 }
 
@@ -204,6 +208,39 @@ TEST_F(BossRaidScreensTest, TheRaidStoreListsOnlyItsOwnRows) {
     }
     store->SetUI(BossRaidType::RAID_100);
     EXPECT_TRUE(store->Rows().empty()) << "a raid without a store lists nothing";
+}
+
+TEST_F(BossRaidScreensTest, TheOpenScreensShowWhatAFreshOpeningWouldAfterAnyChange) {
+    const auto openPanel = [&]() -> UIManagedPanel& { return *OpenPanel(); };
+    const auto openClearAll = [&]() -> UIManagedPanel& {
+        UIBossRaidAutoClearAllPopup::Open();
+        return *UIManagedPanel::Get<UIBossRaidAutoClearAllPopup>();
+    };
+    const auto openStore = [&]() -> UIManagedPanel& {
+        Ref<UIBossRaidStorePopup> store = PushPanel<UIBossRaidStorePopup>();
+        store->SetUI(BossRaidType::RAID_1);
+        return *store;
+    };
+    const auto setBest = [&] { SetBest(BossRaidType::RAID_1, BEST); };
+    const auto useTheEntry = [&] { user->BossRaids().SetBossRaidScore(BossRaidType::RAID_1, BEST, 1); };
+    struct Case {
+        const char* what;
+        std::function<UIManagedPanel&()> open;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the panel, as a best score is set", openPanel, setBest},
+        {"the panel, as the day's entry is used elsewhere", openPanel, useTheEntry},
+        {"clearing all, as the best score of a raid opens it", openClearAll,
+         [&] { SetBest(BossRaidType::RAID_2, BEST); }},
+        {"clearing all, as the day's entry is used elsewhere", openClearAll,
+         [&] { user->BossRaids().SetBossRaidScore(BossRaidType::RAID_2, BEST, 1); }},
+        {"the store, as its coins drop", openStore, [&] { user->Items().SetItem(COIN, Decimal(1'000'000)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectFollowsTheState(c.open, c.change);
+    }
 }
 
 TEST_F(BossRaidScreensTest, TheRewardStepsShowInTheOrderOfTheirLevels) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/options/OptionManager.h"
+#include "core/states/StateChanges.h"
 #include "core/texts/Localization.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Image.h"
@@ -23,6 +24,7 @@
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/red_dots/UIReddot.h"
 #include "ui/red_dots/UIReddotManager.h"
@@ -229,6 +231,18 @@ TEST_F(UICarriagePanelTest, ABagAtItsLastStepRefusesToGrowAndALockedTabKeepsTheO
     panel.OnTabBtnClick(static_cast<int>(Tab::NONE));
     EXPECT_EQ(panel.CurTabType(), Tab::CARRIAGE);
     EXPECT_TRUE(IsTextShown("This region is locked."));
+}
+
+TEST_F(UICarriagePanelTest, TheOpenTabShowsWhatAFreshOpeningWouldOnceTheServerTellsOfACarriage) {
+    ExpectFollowsTheState(
+        *this, [&]() -> UIManagedPanel& { return Open(Tab::CARRIAGE); },
+        [] {
+            Player::Carriage::Init(Json::Parse<vantel::ResponseGetCarriageList>(
+                R"({"carriages":[{"carriageId":1,"level":0,"count":0},{"carriageId":2,"level":0,"count":4},
+                    {"carriageId":3,"level":0,"count":1}],"equippedCarriage":{"carriageId":1}})"));
+            // As the answer's reading tells.
+            StateChanges::Note();
+        });
 }
 
 TEST_F(UICarriagePanelTest, CarriagesShowOwnedFirstAndTheInfoPopupRefusesAnUpgradeShortOfCopies) {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "core/save/SecuredPrefs.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -8,6 +11,7 @@
 #include "screens/character/UIAbilityInfoPopup.h"
 #include "screens/character/UIAbilityOptionPopup.h"
 #include "tables/GameVariables.h"
+#include "tables/types/LogSourceType.h"
 #include "tests/screens/CoveringWindow.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -116,6 +120,29 @@ TEST_F(UIAbilityInfoPopupTest, TheWishedOptionsOpenOnTheirRowsAfterEveryPanelClo
     PushPanel<UIAbilityInfoPopup>()->SetUI(FIRST_CLASS);
     Tap("OptionBtn");
     EXPECT_EQ(FindShown("SelectView", &options), nullptr);
+}
+
+TEST_F(UIAbilityInfoPopupTest, TheOpenPopupFollowsTheStonesAndTheSlots) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"stones drop in the fight behind it",
+         [&] { user.Items().AddItemCount(DARK_STONE, Cost(), LogSourceType::item_use); }},
+        {"the slots are rerolled elsewhere", [&] { user.Abilities().ResetAbility(FIRST_CLASS); }},
+    };
+    PopPanel();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                Ref<UIAbilityInfoPopup> opened = PushPanel<UIAbilityInfoPopup>();
+                opened->SetUI(FIRST_CLASS);
+                return *opened;
+            },
+            change.make);
+    }
 }
 
 }  // namespace

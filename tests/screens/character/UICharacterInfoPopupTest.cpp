@@ -1,8 +1,16 @@
+#include <functional>
+#include <vector>
+
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/character/StatPresetRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "screens/character/UICharacterInfoPopup.h"
+#include "screens/character/UIResetStatConfirmPopup.h"
+#include "tables/GameVariables.h"
+#include "tables/types/LogSourceType.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -38,6 +46,43 @@ TEST_F(UICharacterInfoPopupTest, AStatBookRowShowsTheLevelAndWhatItGives) {
     EXPECT_FALSE(row.FindDescendant("g1")->ActiveInHierarchy());
     EXPECT_NE(WordsOf("DescText", &row), "");
     EXPECT_FALSE(Shown("IconImage", &row).GetComponent<Image>()->GetSprite().Name().empty());
+}
+
+TEST_F(UICharacterInfoPopupTest, TheCurrencyTabFollowsWhatIsHeldAndStaysChosen) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    constexpr int64_t GOLD = GameVariables::GoldItemId;
+    const std::vector<Change> changes = {
+        {"gold drops in the fight behind it",
+         [&] { user->Items().AddItemCount(GOLD, 100, LogSourceType::item_use); }},
+        {"it is all spent elsewhere",
+         [&] { user->Items().UseItem(GOLD, user->Items().GetItemCount(GOLD), LogSourceType::item_use); }},
+    };
+    const auto open = [&]() -> UIManagedPanel& {
+        Ref<UICharacterInfoPopup> popup = PushPanel<UICharacterInfoPopup>();
+        popup->SetTabType(UICharacterInfoPopup::TabType::COST);
+        return *popup;
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState(open, change.make);
+    }
+
+    auto& popup = static_cast<UICharacterInfoPopup&>(open());
+    user->Items().AddItemCount(GOLD, 1, LogSourceType::item_use);
+    Step();
+    EXPECT_EQ(popup.CurTabType(), UICharacterInfoPopup::TabType::COST);
+}
+
+TEST_F(UICharacterInfoPopupTest, TheStatResetFollowsThePresetsSaved) {
+    const auto open = [&]() -> UIManagedPanel& {
+        Ref<UIResetStatConfirmPopup> popup = PushPanel<UIResetStatConfirmPopup>();
+        popup->SetUI();
+        return *popup;
+    };
+    ExpectFollowsTheState(open, [&] { user->StatPresets().AddStatPresetData("first"); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/VirtualDevice.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
@@ -27,7 +28,9 @@
 #include "tests/support/UITest.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/TextNotice.h"
+#include "ui/panels/UIStateFollower.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
@@ -141,7 +144,7 @@ TEST_F(UICharacterViewTest, TheUpgradeButtonsFollowTheMeatThatTheFightDrops) {
     ASSERT_FALSE(looksOn());
 
     user.Items().SetItem(MEAT, 5);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{MEAT, 1});
+    Step();
     EXPECT_TRUE(looksOn());
 }
 
@@ -399,6 +402,50 @@ TEST_F(UICharacterViewTest, ThePresetRowsSayWhatEachStandsFor) {
     }
     EXPECT_EQ(rows,
               (std::vector<std::string>{"DontUsePresetText", "PresetTitleText RemoveBtn", "AddPresetText"}));
+}
+
+TEST_F(UICharacterViewTest, TheUpgradeTabEqualsItselfShownAfreshAfterADropASpendAndALevel) {
+    user.Items().SetItem(MEAT, 4);
+    const auto show = [&]() -> UIStateFollower& {
+        view->Show();
+        view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
+        return *view;
+    };
+    const std::function<void()> changes[] = {
+        [&] { user.Items().AddItemCount(MEAT, 1, LogSourceType::none); },
+        [&] { user.Items().UseItem(MEAT, 1, LogSourceType::none); },
+        [&] { user.Character().SetUserLevel(user.Character().GetUserLevel() + 1); },
+    };
+    for (const std::function<void()>& change : changes) {
+        ExpectViewFollowsTheState(show, change);
+    }
+}
+
+TEST_F(UICharacterViewTest, TheTabChosenOutlastsADrop) {
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
+    user.Items().AddItemCount(MEAT, 1, LogSourceType::none);
+    Step();
+    EXPECT_EQ(view->CurTabType(), CharacterTabType::UPGRADE);
+}
+
+// The fight redraws the view after each kill: the promotions' list stays where the player scrolled it.
+TEST_F(UICharacterViewTest, ThePromotionsListKeepsItsPlaceThroughADrop) {
+    LoadShippedTables();
+    // A promotion reached, which an opening of the tab scrolls to.
+    user.Character().SetPromotionWithNo(3);
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::PROMOTION));
+    Step();
+    ScrollView& list =
+        Ref(Shown("PromotionSlotReuseScrollView").GetComponent<UIReuseScrollView>())->ScrollRect();
+    list.SetVerticalNormalizedPosition(0);
+    Step();
+    const Vector2 place = list.ContentPosition();
+    ASSERT_NE(place, Vector2::Zero());
+
+    user.Items().AddItemCount(MEAT, 1, LogSourceType::none);
+    Step();
+    EXPECT_EQ(list.ContentPosition(), place);
+    EXPECT_TRUE(list.GetNode().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/states/StateChanges.h"
 #include "core/texts/Localization.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/json/Json.h"
@@ -13,6 +14,7 @@
 #include "screens/commerce/UICommerceSalePopup.h"
 #include "screens/orbs/ViewOrbSlot.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -76,15 +78,16 @@ TEST_F(UICommerceInventoryPopupTest, OnlyFreeTradeableOrbsAreListedTheBestGradeF
     EXPECT_FALSE(IsShown("_goCurrencyWrap"));
 }
 
+// The chosen tab outlasts the drop, which it shows.
 TEST_F(UICommerceInventoryPopupTest, TheGoodsTabListsOnlyTheOpenCurrenciesHeld) {
     user->Items().AddItemCount(POTION, Decimal(3), LogSourceType::none);
     Popup().OnTabBtnClick(1);
     Step();
     EXPECT_TRUE(IsShown("_textEmpty")) << "a closed currency is not listed even when held";
     user->Items().AddItemCount(TICKET, Decimal(3), LogSourceType::none);
-    Popup().RefreshUI();
     Step();
     EXPECT_FALSE(IsShown("_textEmpty"));
+    EXPECT_TRUE(IsShown("_goCurrencyWrap"));
 }
 
 TEST_F(UICommerceInventoryPopupTest, APickAtTheListingLimitOpensNoSale) {
@@ -101,6 +104,21 @@ TEST_F(UICommerceInventoryPopupTest, APickAtTheListingLimitOpensNoSale) {
     Below("_currencyListView")->GetComponentInChildren<UIItemSlot>()->OnBtnClick();
     StepSeconds(1);
     EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UICommerceSalePopup>()));
+}
+
+TEST_F(UICommerceInventoryPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnOrbIsSoldElsewhere) {
+    PopPanel();
+    ExpectFollowsTheState(
+        []() -> UIManagedPanel& {
+            Popup().Open();
+            return Popup();
+        },
+        [] {
+            // As the answer of the sale reads the orbs in.
+            Player::Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(R"({"orbList": [
+                {"orbPkId": 1, "orbId": 3, "equippedObjectType": -1, "exchangeableCount": 1}]})"));
+            StateChanges::Note();
+        });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "screens/commerce/UICommercePurchasePopup.h"
 #include "screens/commerce/UICommerceSalePopup.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -92,6 +93,15 @@ TEST_F(UICommercePurchasePopupTest, ACurrencyShowsItsUnitPriceAndIsPaidForOnceTh
     EXPECT_EQ(LastNotice(), Localization::Dev(CURRENCY_BOUGHT_TEXT));
     EXPECT_EQ(searches, 1);
     EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(UICommercePurchasePopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterDemonGemsDrop) {
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Open(GOLD_LISTING);
+            return Popup();
+        },
+        [&] { user->Items().AddItemCount(DEMON_GEM, Decimal(200), LogSourceType::none); });
 }
 
 TEST_F(UICommercePurchasePopupTest, ARefusedPurchaseSpendsNothingAndSearchesAgain) {

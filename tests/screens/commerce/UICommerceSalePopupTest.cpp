@@ -14,6 +14,7 @@
 #include "screens/commerce/UICommerceSalePopup.h"
 #include "screens/commerce/UICommerceSetPasswordPopup.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -303,6 +304,33 @@ TEST_F(UICommerceSalePopupTest, ThePasswordTakesSixDigitsAndNothingElse) {
     input.SetText("123456");
     popup->OnClickConfirm();
     EXPECT_EQ(given, "123456");
+}
+
+TEST_F(UICommerceSalePopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterTheFeesCurrencyDrops) {
+    constexpr int FEE_ITEM = 100;
+    user->Items().AddItemCount(TICKET, Decimal(3), LogSourceType::none);
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            OpenTickets(0);
+            return Popup();
+        },
+        [&] { user->Items().AddItemCount(FEE_ITEM, Decimal(5'000), LogSourceType::none); });
+}
+
+TEST_F(UICommerceSalePopupTest, TheTypedPriceAndAmountOutlastAChangeWithinWhatIsHeld) {
+    OpenTickets(5);
+    Input("_inputPrice").SetText("500");
+    Input("_inputAmount").SetText("4");
+    Step();
+    user->Items().AddItemCount(100, Decimal(5'000), LogSourceType::none);
+    Step();
+    EXPECT_EQ(Input("_inputPrice").GetText(), "500");
+    EXPECT_EQ(Input("_inputAmount").GetText(), "4");
+
+    user->Items().SetItem(TICKET, Decimal(2));
+    Step();
+    EXPECT_EQ(Input("_inputPrice").GetText(), "500");
+    EXPECT_EQ(Input("_inputAmount").GetText(), "2");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/ServerTimes.h"
+#include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -157,11 +158,12 @@ TEST_F(UIConsumeEventPopupTest, AnHourInTheFirstDayOpensAndTheLaterDaysWaitTheir
     EXPECT_FALSE(Shown(claimed, "rewardBtn"));
 }
 
-// Any moment past the start is in the first day, which then opens.
-TEST_F(UIConsumeEventPopupTest, AtTheStartEvenTheFirstDayWaitsAndTheTimeLeftRoundsItsMinutesUp) {
+// Any moment past the start is in the first day, which then opens: the popup is redrawn in the frame after
+// the record was read, a moment past the start.
+TEST_F(UIConsumeEventPopupTest, AMomentPastTheStartOpensTheFirstDayAndTheTimeLeftRoundsItsMinutesUp) {
     Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL,
          Record(TimeSpan::Zero(), TimeSpan::FromSeconds(90), {{1, 1, true, false}}), ANSWER_SECONDS / 2);
-    EXPECT_EQ(ButtonWords(*Row("Day 1")), "Opens in 1d");
+    EXPECT_EQ(ButtonWords(*Row("Day 1")), "Claim");
     EXPECT_EQ(TextOf("_remainTime"), "0d 0h 2m left");
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(ButtonWords(*Row("Day 1")), "Claim");
@@ -288,6 +290,20 @@ TEST_F(UIConsumeEventPopupTest, AMilestonesAmountIsGroupedInItsTitle) {
     record.replace(record.find(goal), goal.size(), R"("maxProgressAmount": 10000})");
     Open(EventType::AmountEvent, AMOUNT_URL, record);
     EXPECT_NE(Row("Spend 10,000 red gems"), nullptr);
+}
+
+TEST_F(UIConsumeEventPopupTest, TheOpenPopupFollowsTheRecordReadAgain) {
+    std::string record = Record(day * 2 + hour, day * 4, {{2, 2, false, false}});
+    const auto open = [&]() -> UIManagedPanel& {
+        Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL, record);
+        return Popup();
+    };
+    ExpectFollowsTheState(open, [&] {
+        // The server has counted enough spending elsewhere to clear the day's mission.
+        record = Record(day * 2 + hour, day * 4, {{2, 2, true, false}});
+        network->Answer(SEVEN_DAY_URL, record);
+        Await(ConsumeEvent::GetEventInfo(EventType::SevenDayConsumeEvent)->AsyncData({}));
+    });
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/input/InputManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
@@ -136,6 +138,47 @@ TEST_F(UIDarkPowerPanelTest, OpeningThePanelTakesTheNewContentsRedDotAway) {
     user.Flags().SetContentsOpenRedDotState(ContentsOpenType::DARK_POEWR, true);
     PushPanel<UIDarkPowerPanel>();
     EXPECT_FALSE(user.Flags().GetContentsOpenRedDotState(ContentsOpenType::DARK_POEWR));
+}
+
+TEST_F(UIDarkPowerPanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    const int64_t first = panel->CurDarkPowerId();
+    PopPanel();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"the player reaches the step's level in the fight behind it",
+         [&] { user.Character().SetUserLevel(HIGH_LEVEL); }},
+        {"the step is taken elsewhere",
+         [&] {
+             user.Character().SetUserLevel(HIGH_LEVEL);
+             user.DarkPowers().AddDarkPower(first, 0);
+         }},
+        {"another tab is equipped elsewhere", [&] { user.DarkPowers().SetEquippedPassiveIndex(1); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        user.Character().SetUserLevel(1);
+        user.DarkPowers().SetEquippedPassiveIndex(0);
+        user.DarkPowers().ResetDarkPower();
+        ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIDarkPowerPanel>(); },
+                              change.make);
+    }
+}
+
+TEST_F(UIDarkPowerPanelTest, TheStrikeMovesThePageOnAtItsFlashAndNotBefore) {
+    user.Character().SetUserLevel(HIGH_LEVEL);
+    panel->RefreshUI();
+    const int64_t first = panel->CurDarkPowerId();
+    Tap("choice1");
+    Tap("AcquireBtn");
+    ASSERT_TRUE(user.DarkPowers().HasDarkPower(first));
+    Step();
+    EXPECT_EQ(panel->CurDarkPowerId(), first);
+
+    ASSERT_TRUE(StepUntil([&] { return !InputManager::IsLocked(); }));
+    EXPECT_NE(panel->CurDarkPowerId(), first);
 }
 
 }  // namespace

@@ -3,14 +3,21 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
 
+#include "engine/json/JsonValue.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextInput.h"
+#include "player/UserInfoManager.h"
+#include "player/save/SaveCodec.h"
+#include "tables/wording/AmountTexts.h"
 #include "tests/screens/dead_ends/Finger.h"
 #include "tools/drive/NodeQuery.h"
 #include "tools/drive/Reach.h"
@@ -126,6 +133,115 @@ Role StepBackFrom(Role end) {
     return end == Role::TOP ? Role::DOWN : Role::UP;
 }
 
+/// The buttons that carry out what a count chose, by the names that the templates give them.
+const std::set<std::string> ACTION_BUTTONS = {"ConfirmBtn",   "ManufactureBtn", "_buttonDuctility",
+                                              "_buttonCraft", "_buttonUpgrade", "_buttonUse"};
+/// The texts that show a count, by their names; a count's slider shows it by its thumb.
+const std::set<std::string> COUNT_TEXTS = {"CountText", "_textCount", "_textDuctilityCount",
+                                           "_textCraftAmount", "_textAmount"};
+const std::regex FIRST_NUMBER(R"(\d+)");
+/// What a held count may differ by after its share of the action has been taken, by rounding.
+constexpr double TAKEN_TOLERANCE = 1e-6;
+
+Node* FirstInScreen(const std::string& screen, const std::function<bool(Node&)>& isWanted) {
+    for (Node* root : Node::Roots()) {
+        for (Node* node : VisibleSubtree(*root)) {
+            if (ScreenOf(node->Path()) == screen && isWanted(*node)) {
+                return node;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// The count that the screen of the controls shows: a count text's first number, or its slider's place.
+std::optional<double> ShownCount(const std::string& screen) {
+    const Node* text = FirstInScreen(screen, [](Node& node) { return COUNT_TEXTS.contains(node.Name()); });
+    if (text) {
+        std::smatch match;
+        const std::string words = WordsOf(*text);
+        if (std::regex_search(words, match, FIRST_NUMBER)) {
+            return std::stod(match.str());
+        }
+    }
+    const Node* slider = FirstInScreen(
+        screen, [](Node& node) { return node.GetComponent<Slider>() && RoleOf(node) == Role::SLIDER; });
+    if (slider) {
+        return slider->GetComponent<Slider>()->Value();
+    }
+    return std::nullopt;
+}
+
+/// Every item that the player holds, by its held count, as the save writes them.
+std::map<int64_t, double> HeldItems() {
+    std::map<int64_t, double> held;
+    const UserInfoManager* user = UserInfoManager::Find();
+    if (!user) {
+        return held;
+    }
+    const JsonValue items = JsonValue::Parse(SaveCodec::Write(user->Records(), LocalSaveDataType::ITEM));
+    if (const JsonValue* map = items.Find("ItemMap"); map && map->IsObject()) {
+        for (const auto& [id, item] : map->AsObject()) {
+            if (const JsonValue* count = item.Find("Count"); count && count->IsNumber()) {
+                held[std::stoll(id)] = std::stod(count->AsNumber().text);
+            }
+        }
+    }
+    return held;
+}
+
+/// What each held count lost between the two.
+std::map<int64_t, double> Taken(const std::map<int64_t, double>& before,
+                                const std::map<int64_t, double>& after) {
+    std::map<int64_t, double> taken;
+    for (const auto& [id, count] : before) {
+        const auto found = after.find(id);
+        const double left = found == after.end() ? 0 : found->second;
+        if (left < count - TAKEN_TOLERANCE) {
+            taken[id] = count - left;
+        }
+    }
+    return taken;
+}
+
+std::string Described(const std::map<int64_t, double>& taken) {
+    std::string words;
+    for (const auto& [id, count] : taken) {
+        words += fmt::format("{}item {} x {}", words.empty() ? "" : ", ", id, count);
+    }
+    return words.empty() ? "nothing" : words;
+}
+
+bool IsDigit(char letter) {
+    return std::isdigit(static_cast<unsigned char>(letter)) != 0;
+}
+
+/// Whether the words hold the figure whole, not as a part of a longer number.
+bool HoldsFigure(const std::string& words, const std::string& figure) {
+    for (size_t at = words.find(figure); at != std::string::npos; at = words.find(figure, at + 1)) {
+        const size_t end = at + figure.size();
+        const bool startsANumber = at == 0 || !IsDigit(words[at - 1]);
+        const bool endsANumber = end == words.size() || !IsDigit(words[end]);
+        if (startsANumber && endsANumber) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether the words show the amount as a price, a count or a plain figure is worded.
+bool ShowsAmount(const std::string& words, double amount) {
+    const std::string figures[] = {CommonUI::GetCostText(amount), CommonUI::GetCountText(Decimal(amount)),
+                                   fmt::format("{}", std::llround(amount))};
+    return amount == 0 || std::ranges::any_of(
+                              figures, [&](const std::string& figure) { return HoldsFigure(words, figure); });
+}
+
+bool IsInProportion(double shownAt, double takenAt, double shownTo, double takenTo) {
+    return std::abs(takenAt * shownTo - takenTo * shownAt) <=
+           TAKEN_TOLERANCE * std::max(1.0, takenTo * shownAt);
+}
+
 }  // namespace
 
 void CountControlWalk::Visit(const ScreenRoute& route) {
@@ -157,6 +273,78 @@ void CountControlWalk::Visit(const ScreenRoute& route) {
                 break;
         }
     }
+    JudgeAction(route, controls);
+}
+
+std::optional<CountControlWalk::Taking> CountControlWalk::TakeAt(const ScreenRoute& route,
+                                                                 const std::vector<Control>& controls,
+                                                                 Role end) {
+    const Control* toEnd = First(controls, end) ? First(controls, end)
+                                                : First(controls, end == Role::TOP ? Role::UP : Role::DOWN);
+    if (!toEnd || !ToEnd(route, controls, end)) {
+        return std::nullopt;
+    }
+    for (int press = 0; press < PAST_PRESSES; ++press) {
+        Press(*toEnd, end);
+    }
+    world.Settle();
+    const std::string screen = ScreenOf(toEnd->path);
+    Node* action = FirstInScreen(screen, [](Node& node) { return ACTION_BUTTONS.contains(node.Name()); });
+    const std::optional<Vector2> point = action ? ReachablePoint(*action) : std::nullopt;
+    if (!point) {
+        return std::nullopt;
+    }
+    const std::optional<double> shown = ShownCount(screen);
+    std::string words;
+    for (const auto& [key, seen] : LookAt(screen, {})) {
+        words += seen + "\n";
+    }
+    const std::map<int64_t, double> before = HeldItems();
+    const std::string save = aside.PathOf("before_the_action.json");
+    world.Run("state " + save);
+    TapAt(world.GetDriver(), *point);
+    world.Settle();
+    Taking taking{shown, Taken(before, HeldItems()), words};
+    // The state as it was, so that the walk goes on where it stood.
+    world.Run("load " + save);
+    screens.ComeBack();
+    return taking;
+}
+
+void CountControlWalk::JudgeAction(const ScreenRoute& route, const std::vector<Control>& controls) {
+    const std::optional<Taking> bottom = TakeAt(route, controls, Role::BOTTOM);
+    const std::optional<Taking> top = TakeAt(route, controls, Role::TOP);
+    const std::string screen = ScreenOf(controls.front().path);
+    if (!bottom || !top || !bottom->shown || !top->shown) {
+        leftOut.push_back(fmt::format("{}: no action or no count shown to compare it with", screen));
+        return;
+    }
+    if (bottom->taken.empty() && top->taken.empty()) {
+        leftOut.push_back(fmt::format("{}: its action took nothing at either end", screen));
+        return;
+    }
+    ++actionsJudged;
+    CountVerdict verdict{route.name, "its action", "both ends", ""};
+    const auto fault = [&](const std::string& what) {
+        verdict.fault = fmt::format("showing {} it took {}, showing {} it took {}: {}", *bottom->shown,
+                                    Described(bottom->taken), *top->shown, Described(top->taken), what);
+    };
+    if (*bottom->shown == 0 && !bottom->taken.empty()) {
+        fault("a count of 0 took something");
+    } else if (*bottom->shown > 0) {
+        std::map<int64_t, double> items = bottom->taken;
+        items.insert(top->taken.begin(), top->taken.end());
+        for (const auto& [id, unused] : items) {
+            const double atBottom = bottom->taken.contains(id) ? bottom->taken.at(id) : 0;
+            const double atTop = top->taken.contains(id) ? top->taken.at(id) : 0;
+            const bool isPriceShown = ShowsAmount(bottom->words, atBottom) && ShowsAmount(top->words, atTop);
+            if (!IsInProportion(*bottom->shown, atBottom, *top->shown, atTop) && !isPriceShown) {
+                fault(fmt::format("item {} is not taken in proportion to the count", id));
+                break;
+            }
+        }
+    }
+    verdicts.push_back(verdict);
 }
 
 bool CountControlWalk::Press(const Control& control, Role towards) {
@@ -279,8 +467,10 @@ std::string CountControlWalk::Summary() const {
         std::ranges::count_if(verdicts, [](const CountVerdict& verdict) { return !verdict.fault.empty(); });
     std::string summary = fmt::format(
         "counts: {} screens with count controls, {} controls pressed past an end, {} of them leaving it or "
-        "counting where nothing shows; left out: whether the action takes what the screen shows, and:",
-        screensWithCounts, verdicts.size(), faults);
+        "counting where nothing shows, {} actions pressed at both ends and compared with the count shown; "
+        "left out: what an action gives, held outside the items (a food, a soul, a rune), or takes only "
+        "from the server, and:",
+        screensWithCounts, verdicts.size(), faults, actionsJudged);
     for (const std::string& reason : leftOut) {
         summary += "\n  " + reason;
     }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tests/screens/dead_ends/ScreenWalk.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace ember {
 
@@ -61,12 +65,32 @@ private:
     /// Taps a button, or drags a slider's thumb far towards the end.
     bool Press(const Control& control, Role towards);
 
+    /// What the action took at one end of the count, with the count that the screen showed.
+    struct Taking {
+        std::optional<double> shown;
+        /// By item, what each held count lost; empty when the action took nothing.
+        std::map<int64_t, double> taken;
+        /// The words of the screen before the action, which may show the price in full.
+        std::string words;
+    };
+    /// Pressed past both ends, the count's action (buy, use, craft...) must take at each end what the
+    /// count shows: nothing at 0, and otherwise in proportion to the count or what the screen showed as
+    /// the price, as a price that rises with each unit does. The state is given back after each, so that
+    /// the walk goes on as it was.
+    void JudgeAction(const ScreenRoute& route, const std::vector<Control>& controls);
+    /// Brings the count past an end, presses the action and gives the state back. None when the count or
+    /// the action could not be found.
+    std::optional<Taking> TakeAt(const ScreenRoute& route, const std::vector<Control>& controls, Role end);
+
     RefusalWorld& world;
     ScreenWalk& screens;
     std::set<std::string> panelsSeen;
     std::vector<CountVerdict> verdicts;
     std::vector<std::string> leftOut;
+    /// Where the state is put aside while an action is tried.
+    TemporaryFolder aside;
     int screensWithCounts = 0;
+    int actionsJudged = 0;
 };
 
 }  // namespace ember

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <map>
 #include <set>
@@ -12,6 +13,7 @@
 #include "engine/async/Time.h"
 #include "tests/screens/dead_ends/CountControlWalk.h"
 #include "tests/screens/dead_ends/GestureWalk.h"
+#include "tests/screens/dead_ends/LateAnswerWalk.h"
 #include "tests/screens/dead_ends/ScreenWalk.h"
 #include "tests/screens/dead_ends/WalkFaults.h"
 #include "tests/screens/refusals/RefusalWorld.h"
@@ -326,6 +328,567 @@ std::string Outcome(const TapVerdict& tap, bool isDead) {
     return tap.notice.empty() ? tap.seen : "notice: " + tap.notice;
 }
 
+/// A late answer that opens or changes something outside its screen, or a refusal that says nothing or
+/// changes the screen, known and not yet mended: the tapped control, how it was answered, and what it did.
+struct KnownAnswerFault {
+    const char* control;
+    const char* how;
+    const char* fault;
+};
+
+/// The list may only shrink: a mended fault leaves it, and a new one fails the walk.
+const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
+    {"MainScene/UICanvas/panelLayer/UIAdventurePanel/windowArea/windowBody/Row/SoulTowerDungeonBtn#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
+    {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/Column/Row/_buttonBattlePass#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
+    {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/Column/Row/_buttonRecord#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/"
+     "_buttonFlagRecord#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIBeastDemonSummonPanel/windowArea/windowBody/Row/_buttonStore#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
+     "\"\""},
+    {"MainScene/UICanvas/panelLayer/UICarriagePanel/windowArea/windowBody/ButtonRow/"
+     "_buttonBeastDemonSummon#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/ResValue1#0 new \"\" frame_pill FFFFFFFF"},
+    {"MainScene/UICanvas/panelLayer/UICarriagePanel/windowArea/windowBody/_goBeastDemonButtons/"
+     "_buttonBeastDemonCollection#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/panelLayer/UIBeastDemonCollectionPanel#0 new \"\" window_back FFFFFFFF"},
+    {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/Row/Column/"
+     "mySlot/_buttonSelect#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/actions/"
+     "_buttonRecord#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/actions/"
+     "_buttonStore#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
+     "\"\""},
+    {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/slots/"
+     "ViewCovenantofBloodSlot/_buttonSelect#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/slots/"
+     "ViewCovenantofBloodSlot/_buttonSelect#1",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/slots/"
+     "ViewCovenantofBloodSlot/_buttonSelect#2",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/slots/"
+     "ViewCovenantofBloodSlot/_buttonSelect#3",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/slots/"
+     "ViewCovenantofBloodSlot/_buttonSelect#4",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/_goWrap/map/Row/laboratory/"
+     "_buttonBuilding#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
+     "\"\""},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/_goWrap/map/Row/labyrinth/"
+     "_buttonBuilding#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/_goWrap#0 gone"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/_goWrap/map/Row/lumberMill/"
+     "_buttonBuilding#0",
+     "refused", "nothing said that it was refused"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/_goWrap/map/Row/magicLaboratory/"
+     "_buttonBuilding#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 new \"\""},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/_goWrap/map/Row/mine/"
+     "_buttonBuilding#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 gone"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/laboratoryPanel/Row/"
+     "_buttonClose#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 gone"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/header/"
+     "_buttonClose#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/titleBand/NameText#0 \"Labyrinth\" F3D083FF -> "
+     "\"Demon Town\" F3D083FF"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/header/"
+     "_buttonStore#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
+     "\"\""},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/Row/"
+     "_buttonHistory#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/Row/"
+     "_buttonRanking#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/Row/"
+     "_buttonRecord#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r0/"
+     "ViewLabyrinthGateSlot/_buttonGate#2",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r1/"
+     "ViewLabyrinthGateSlot/_buttonGate#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r1/"
+     "ViewLabyrinthGateSlot/_buttonGate#1",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r2/"
+     "ViewLabyrinthGateSlot/_buttonGate#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r2/"
+     "ViewLabyrinthGateSlot/_buttonGate#1",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r3/"
+     "ViewLabyrinthGateSlot/_buttonGate#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r3/"
+     "ViewLabyrinthGateSlot/_buttonGate#1",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r3/"
+     "ViewLabyrinthGateSlot/_buttonGate#2",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r4/"
+     "ViewLabyrinthGateSlot/_buttonGate#1",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r4/"
+     "ViewLabyrinthGateSlot/_buttonGate#2",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r5/"
+     "ViewLabyrinthGateSlot/_buttonGate#1",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r5/"
+     "ViewLabyrinthGateSlot/_buttonGate#2",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/magicLaboratoryPanel/Row/"
+     "_buttonClose#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 gone"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/minePanel/header/_buttonClose#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/minePanel/header/_buttonStore#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
+     "\"\""},
+    {"MainScene/UICanvas/panelLayer/UIShockTroopPanel/windowArea/windowBody/Stack/selectPage/Row/"
+     "searchButton#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/panelLayer/UIShockTroopPanel/windowArea/windowBody/Stack/selectPage/Stack/"
+     "emptyText#0 new \"No troop goes by that name.\" AB9CADFF"},
+    {"MainScene/UICanvas/panelLayer/UISoulPanel/windowArea/windowBody/_buttonStore#0", "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
+     "\"\""},
+    {"MainScene/UICanvas/panelLayer/UIThanksGivingEventPanel/windowArea/windowHeader/headerButtons/"
+     "closeButton#0",
+     "refused", "nothing said that it was refused"},
+    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/Column/Row/"
+     "_buttonBattlePass#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
+    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/Column/Row/"
+     "_buttonRanking#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/Column/Row/_buttonRecord#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/"
+     "_buttonFlagRecord#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/tabs/Tab#0", "refused",
+     "nothing said that it was refused"},
+    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/tabs/Tab#1", "refused",
+     "nothing said that it was refused"},
+    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/tabs/Tab#2", "refused",
+     "nothing said that it was refused"},
+    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/tabs/Tab#3", "refused",
+     "nothing said that it was refused"},
+    {"MainScene/UICanvas/popupLayer/UIAbilityInfoPopup/ButtonRow/ResetBtn#0", "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIConfirmPopup#0 "
+     "new \"\" frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UIAttendancePopup/TabBtnList/torchTab#0", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIAttendancePopup/ButtonRow/AttendanceBtn#0 gone"},
+    {"MainScene/UICanvas/popupLayer/UIAutoUpgradePopup/targetGrid/Tab#2", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIAutoUpgradePopup/Column/Row/TargetText#0 \"Up to +1\" F3D083FF -> \"Up "
+     "to +3\" F3D083FF"},
+    {"MainScene/UICanvas/popupLayer/UIBagExpansionPopup/ButtonRow/_buttonUpgrade#0", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 gone"},
+    {"MainScene/UICanvas/popupLayer/UIBattlePassShopPopup/Row/_buttonMail#0", "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
+     "new \"\" frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0", "refused",
+     "the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new \"\"  050307B8"},
+    {"MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0", "refused",
+     "the screen changed: MainScene/UICanvas/popupLayer/UIConfirmPopup#0 gone"},
+    {"MainScene/UICanvas/popupLayer/UIContentShopPopup/ButtonRow/_buttonMail#0", "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
+     "new \"\" frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UICovenantofBloodListPopup/_goSearchWrap/Row/_buttonRefresh#0", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UICovenantofBloodListPopup/_goSearchWrap/Row/_goRefreshBlock#0 new \"\""},
+    {"MainScene/UICanvas/popupLayer/UICovenantofBloodListPopup/_goSearchWrap/Stack/_etcReuseScrollView/"
+     "scrollContent/ViewCovenantofBloodUserSlot/Row/_buttonInfo#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UICovenantofBloodUserDetailPopup#0 new \"\" frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UICovenantofBloodListPopup/_goSearchWrap/Stack/_etcReuseScrollView/"
+     "scrollContent/ViewCovenantofBloodUserSlot/Row/_buttonInfo#1",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UICovenantofBloodUserDetailPopup#0 new \"\" frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UICovenantofBloodListPopup/_goSearchWrap/Stack/_etcReuseScrollView/"
+     "scrollContent/ViewCovenantofBloodUserSlot/Row/_buttonInfo#2",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UICovenantofBloodUserDetailPopup#0 new \"\" frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UICovenantofBloodListPopup/tabs/Tab#0", "refused",
+     "nothing said that it was refused"},
+    {"MainScene/UICanvas/popupLayer/UICovenantofBloodListPopup/tabs/Tab#1", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UICovenantofBloodListPopup/_goRankingWrap#0 new \"\""},
+    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Row/_buttonHistory#0", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIDemonTownInvadeRecordListPopup#0 new \"\" frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Row/_goServerWrap/_subTabButtons/Tab#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage#0 gone"},
+    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Row/_goServerWrap/_subTabButtons/Tab#1",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage#0 gone"},
+    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Row/_mainTabButtons/Tab#0", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage#0 gone"},
+    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Row/_mainTabButtons/Tab#1", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Row/_goServerWrap#0 gone"},
+    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Stack/_viewDemonTownInvadeLists/"
+     "ViewDemonTownInvadeListSlot/row/_buttonMove#0",
+     "refused", "nothing said that it was refused"},
+    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Stack/_viewDemonTownInvadeLists/"
+     "ViewDemonTownInvadeListSlot/row/_buttonMove#1",
+     "refused", "nothing said that it was refused"},
+    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Stack/_viewDemonTownInvadeLists/"
+     "ViewDemonTownInvadeListSlot/row/_buttonMove#2",
+     "refused", "nothing said that it was refused"},
+    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Stack/_viewDemonTownInvadeLists/"
+     "ViewDemonTownInvadeListSlot/row/_buttonMove#3",
+     "refused", "nothing said that it was refused"},
+    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Stack/_viewDemonTownInvadeLists/"
+     "ViewDemonTownInvadeListSlot/row/_buttonMove#4",
+     "refused", "nothing said that it was refused"},
+    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Stack/_viewDemonTownInvadeLists/"
+     "ViewDemonTownInvadeListSlot/row/_buttonMove#4",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIDemonTownLumberMillPopup/_reuseScrollView/scrollContent/"
+     "ViewDemonTownLumberMillSlot/Column/Box/_textAmount#0 \"162/200\" AB9CADFF -> \"165/200\" AB9CADFF"},
+    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage/rightButton#0", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage#0 gone"},
+    {"MainScene/UICanvas/popupLayer/UIDemonTownLabyrinthServerRankingListPopup/TabBtnList/Tab#0", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIDemonTownLabyrinthServerRankingListPopup/Box/_goLoading#0 new "
+     "\"Loading the ranking…\" AB9CADFF"},
+    {"MainScene/UICanvas/popupLayer/UIDemonTownLabyrinthServerRankingListPopup/TabBtnList/Tab#1", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIDemonTownLabyrinthServerRankingListPopup/Box/_goLoading#0 new "
+     "\"Loading the ranking…\" AB9CADFF"},
+    {"MainScene/UICanvas/popupLayer/UIDemonTownLabyrinthServerRankingListPopup/TabBtnList/Tab#2", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIDemonTownLabyrinthServerRankingListPopup/Box/_goLoading#0 new "
+     "\"Loading the ranking…\" AB9CADFF"},
+    {"MainScene/UICanvas/popupLayer/UIDemonTownLumberMillPopup/ButtonRow/_buttonInvade#0", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup#0 new \"\" frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/ButtonRow/_buttonGateBattle#0", "refused",
+     "nothing said that it was refused"},
+    {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/ButtonRow/_buttonRecord#0", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIDemonTownLabyrinthBattleRecordListPopup#0 new \"\" frame_popup "
+     "FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/scroll/scrollContent/floors/floor0/"
+     "ViewLabyrinthGateSoulSlot/_buttonSelectSoul#0",
+     "refused",
+     "the screen changed: MainScene/UICanvas/popupLayer/UIExpeditionSoulInventoryPopup#0 new \"\" "
+     "frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/scroll/scrollContent/floors/floor0/"
+     "ViewLabyrinthGateSoulSlot/_buttonSelectSoul#1",
+     "refused",
+     "the screen changed: MainScene/UICanvas/popupLayer/UIExpeditionSoulInventoryPopup#0 new \"\" "
+     "frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/scroll/scrollContent/floors/floor0/"
+     "ViewLabyrinthGateSoulSlot/_buttonSelectSoul#2",
+     "refused",
+     "the screen changed: MainScene/UICanvas/popupLayer/UIExpeditionSoulInventoryPopup#0 new \"\" "
+     "frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/scroll/scrollContent/floors/floor1/"
+     "ViewLabyrinthGateSoulSlot/_buttonSelectSoul#0",
+     "refused",
+     "the screen changed: MainScene/UICanvas/popupLayer/UIExpeditionSoulInventoryPopup#0 new \"\" "
+     "frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/scroll/scrollContent/floors/floor1/"
+     "ViewLabyrinthGateSoulSlot/_buttonSelectSoul#1",
+     "refused",
+     "the screen changed: MainScene/UICanvas/popupLayer/UIExpeditionSoulInventoryPopup#0 new \"\" "
+     "frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/scroll/scrollContent/floors/floor1/"
+     "ViewLabyrinthGateSoulSlot/_buttonSelectSoul#2",
+     "refused",
+     "the screen changed: MainScene/UICanvas/popupLayer/UIExpeditionSoulInventoryPopup#0 new \"\" "
+     "frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UIPurchaseSheetPopup/ButtonRow/buyBtn#0", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
+    {"MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/Row/_buttonMail#0", "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
+     "new \"\" frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/closeButton#0", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 gone"},
+    {"MainScene/UICanvas/popupLayer/UISeasonPassPopup/Row/TabBtnList/Tab#0", "refused",
+     "nothing said that it was refused"},
+    {"MainScene/UICanvas/popupLayer/UISeasonPassPopup/Row/TabBtnList/Tab#1", "refused",
+     "nothing said that it was refused"},
+    {"MainScene/UICanvas/popupLayer/UISeasonPassPopup/Row/_buttonMail#0", "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
+     "new \"\" frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/_viewBattleFieldEnterSlot/"
+     "Stack/_goInfo/Row/_buttonRecord#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIBattleFieldRecordListPopup#0 new \"\" frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/_viewBattleFieldEnterSlot/"
+     "_buttonEnter#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
+    {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/"
+     "_viewWorldBattleFieldEnterSlot/Stack/_goInfo/Row/_buttonRanking#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup#0 new \"\" frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/"
+     "_viewWorldBattleFieldEnterSlot/Stack/_goInfo/Row/_buttonRecord#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIWorldBattleFieldRecordListPopup#0 new \"\" frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/"
+     "_viewWorldBattleFieldEnterSlot/_buttonEnter#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
+    {"MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/TabBtnList/Tab#0", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
+     "ranking…\" AB9CADFF"},
+    {"MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/TabBtnList/Tab#1", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
+     "ranking…\" AB9CADFF"},
+    {"MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/TabBtnList/Tab#2", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
+     "ranking…\" AB9CADFF"},
+    {"MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/TabBtnList/Tab#3", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
+     "ranking…\" AB9CADFF"},
+    {"MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/TabBtnList/Tab#4", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
+     "ranking…\" AB9CADFF"},
+    {"MainScene/UICanvas/popupLayer/UISpeedModePopup/_goPassGuide/_buttonPurchasePass#0", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
+    {"MainScene/UICanvas/popupLayer/UIStoreConfirmPopup/ButtonRow/ConfirmBtn#0", "refused",
+     "nothing said that it was refused"},
+    {"MainScene/UICanvas/popupLayer/UIStorePopup/ButtonRow/MailBtn#0", "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
+     "new \"\" frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UISummonEventPanel/_buttonTabs/Tab#3", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UISummonEventPanel/Stack/_goWrap/SummonEventContentAttendance/_goWrap#0 "
+     "gone"},
+    {"MainScene/UICanvas/popupLayer/UISummonEventPanel/_buttonTabs/Tab#4", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UISummonEventPanel/Stack/_goWrap/SummonEventContentAttendance/_goWrap#0 "
+     "gone"},
+    {"MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/panelLayer/UIRuneInfoPanel/windowArea/windowBody/DefaultPage/Box/RuneListView/"
+     "scrollContent/UIRuneSlot/Reddot#0 new \"\" red_dot FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0", "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 gone"},
+    // The summon's own result comes in its wait only when the machine is slow; the refused time deal check
+    // after it says nothing either way.
+    {"MainScene/UICanvas/popupLayer/UISummonPopup/RootSummonBtn/UIGachaSlotSummonButton/_buttonSummon#1",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/popupLayer/UISummonPopup/PosRt/SlotScroll/scrollContent/RootSlotRt/Box#1 new \"\""},
+    {"MainScene/UICanvas/popupLayer/UITimedealPopup/ButtonRow/_buttonMail#0", "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
+     "new \"\" frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UIVantelPackageConfirmPopup/ButtonRow/_buttonBuy#0", "refused",
+     "the screen changed: "
+     "MainScene/UICanvas/popupLayer/UIContentShopPopup/ButtonRow/_buttonMail/_mailRedDot#0 \"\" red_dot "
+     "FFFFFFFF -> \"\""},
+    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/UIChatMiniPanel#0", "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/panelLayer/UIChatDetailPanel#0 new \"\" window_back FFFFFFFF"},
+    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIDollView/Stack/"
+     "BossDollListView/scrollContent/UIDollViewBossDollSlot/Stack/slotPage1/UIEquipmentSlot#3",
+     "refused", "nothing said that it was refused"},
+    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
+     "BtnListView/scrollContent/ButtonMenu#1",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
+     "BtnListView/scrollContent/ButtonMenu#10",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
+     "BtnListView/scrollContent/ButtonMenu#6",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
+     "BtnListView/scrollContent/ButtonMenu#8",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
+    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
+     "BtnListView/scrollContent/ButtonMenu#8",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
+    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
+     "BtnListView/scrollContent/ButtonMenu#9",
+     "refused",
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/panelLayer/UICovenantofBloodPanel#0 new \"\" window_back FFFFFFFF"},
+};
+
+bool IsKnownAnswerFault(const AnswerVerdict& verdict) {
+    return std::ranges::any_of(KNOWN_ANSWER_FAULTS, [&](const KnownAnswerFault& known) {
+        return verdict.control == known.control && verdict.how == known.how && verdict.fault == known.fault;
+    });
+}
+
+/// Answers late, after the screen was left, and refused, every request that the walk's taps sent.
+void JudgeHeldAnswers(RefusalWorld& world, ScreenWalk& walk) {
+    LateAnswerWalk answers(world, walk);
+    const auto start = std::chrono::steady_clock::now();
+    answers.Walk();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    int faults = 0;
+    int known = 0;
+    for (const AnswerVerdict& verdict : answers.Verdicts()) {
+        std::cout << fmt::format("answer {} on {} | {} | {} | {}\n", verdict.how, verdict.screen,
+                                 verdict.control, verdict.requests,
+                                 verdict.fault.empty() ? "ok" : verdict.fault);
+        if (verdict.fault.empty()) {
+            continue;
+        }
+        ++faults;
+        if (IsKnownAnswerFault(verdict)) {
+            ++known;
+        } else {
+            ADD_FAILURE() << fmt::format("On {}, the answer to a tap on {} ({}), {}: {}", verdict.screen,
+                                         verdict.control, verdict.requests, verdict.how, verdict.fault);
+        }
+    }
+    for (const std::string& tap : answers.Unreached()) {
+        std::cout << "answer not held again: " << tap << "\n";
+    }
+    std::cout << fmt::format(
+        "in {:.0f} s: {} requests held, {} screens left before a late answer, {} answers judged, {} faults "
+        "({} known); "
+        "left out: {} taps not made again or sending nothing, {} screens that keep the player until the "
+        "answer, {} taps on the fight's display, downloaded files refused, what a late answer changes of "
+        "the main view where the state is drawn\n",
+        took.count(), answers.HeldCount(), answers.ScreensLeft(), answers.Verdicts().size(), faults, known,
+        answers.Unreached().size(), answers.Stayed().size(), answers.LeftOut().size());
+}
+
 /// A screen that differs from itself opened afresh, or after the game started again from its save, and is not
 /// yet mended: in a walk, a panel's or view's node whose key holds `node`.
 struct KnownStaleNode {
@@ -458,6 +1021,7 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
         EXPECT_TRUE(back.front.empty() || back.isClosed || backToMap)
             << "The back key leaves " << back.front << " open";
     }
+    JudgeHeldAnswers(world, walk);
 }
 
 // A shared popup whose group is misnamed would be left out by every part of the menu.

@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 
+#include "core/scene/Routines.h"
 #include "engine/async/Ref.h"
 #include "engine/async/Time.h"
 #include "engine/platform/VirtualDevice.h"
@@ -22,6 +23,7 @@
 #include "engine/widgets/NodeWidgets.h"
 #include "player/UserInfoManager.h"
 #include "player/save/SaveCodec.h"
+#include "screens/chat/UIChatMiniPanel.h"
 #include "screens/hud/IViewBase.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/hud/UIViewController.h"
@@ -313,6 +315,14 @@ bool IsNoticeShown() {
     return !Node::FindComponents<UINoticeDefault>().empty();
 }
 
+/// The mini chat asks the server for its newest line every half minute by itself, which a walk would take
+/// for a request that the tap before sent, and a line that it brings for a change of the screen.
+void QuietTheMiniChat() {
+    if (auto* chat = Node::FindComponent<UIChatMiniPanel>()) {
+        GameExtensions::CancelAllInvoke(*chat);
+    }
+}
+
 }  // namespace
 
 Sight LookAtScreen() {
@@ -329,6 +339,16 @@ std::string SavedRecords() {
 
 bool ShowsRunningTime(const std::string& seen) {
     return std::regex_search(seen, RUNNING_TIME);
+}
+
+std::set<std::string> FlashesShowing() {
+    std::set<std::string> flashes;
+    for (const auto& [key, node] : KeyedNodes()) {
+        if (IsFlashing(*node)) {
+            flashes.insert(key);
+        }
+    }
+    return flashes;
 }
 
 void ScreenWalk::Walk(const std::vector<ScreenRoute>& routes, bool isMainViewJudged) {
@@ -406,10 +426,16 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
     const bool isChosenTab = IsChosenTab(control);
     const bool isTab = IsTab(control);
     const std::string stateBefore = SavedState();
+    const int sentBefore = world.GetDriver().Answers().SentCount();
     TapAt(world.GetDriver(), *point);
     world.Settle();
-    TapVerdict verdict{route.name, control, "", RefusalWorld::LastNotice(), DescribeListeners(control),
-                       isChosenTab};
+    TapVerdict verdict{route.name,
+                       control,
+                       "",
+                       RefusalWorld::LastNotice(),
+                       DescribeListeners(control),
+                       isChosenTab,
+                       world.GetDriver().Answers().SentCount() - sentBefore};
     for (const auto& [key, change] : Changes(before, Look())) {
         if (!restless.contains(key)) {
             verdict.seen = key + " " + change;
@@ -521,6 +547,7 @@ void ScreenWalk::Restore() {
     if (Scenes::ActiveName() != MAIN_SCENE) {
         StartAgain();
     }
+    QuietTheMiniChat();
     CloseEverything();
     if (!IsCalm()) {
         StartAgain();
@@ -554,6 +581,7 @@ void ScreenWalk::StartAgain() {
     world.Run("enter");
     world.Run("wait 1");
     Time::SetTimeScale(0);
+    QuietTheMiniChat();
 }
 
 bool ScreenWalk::Open(const ScreenRoute& route) {
@@ -571,6 +599,14 @@ bool ScreenWalk::Open(const ScreenRoute& route) {
         world.Settle();
     }
     return true;
+}
+
+bool ScreenWalk::TapAgain(const std::string& control) {
+    const std::optional<Vector2> point = PointOn(control);
+    if (point) {
+        TapAt(world.GetDriver(), *point);
+    }
+    return point.has_value();
 }
 
 }  // namespace ember

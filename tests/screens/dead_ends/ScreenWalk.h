@@ -41,7 +41,13 @@ struct TapVerdict {
     std::string listeners;
     /// A tab that was already chosen, which a tap keeps as it is.
     bool isChosenTab = false;
+    /// How many requests to the backend the tap sent.
+    int requests = 0;
 };
+
+/// What the player sees and what the game handed to the device, by a key that stays the same when the screen
+/// is opened again (see `LookAtScreen`).
+using ScreenLook = std::map<std::string, std::string>;
 
 /// What a screen's back key did.
 struct BackVerdict {
@@ -73,6 +79,8 @@ std::map<std::string, std::string> ScreenChanges(const std::map<std::string, std
 std::string SavedRecords();
 /// Whether what a node shows holds a time span or a clock, which runs on between two openings.
 bool ShowsRunningTime(const std::string& seen);
+/// The keys of the nodes in view that a flash lent for a moment, which goes by itself.
+std::set<std::string> FlashesShowing();
 
 /// Taps every button that a finger can reach on each screen, each from a freshly opened screen, and tells
 /// what the player saw change. A tap that opens a panel not yet walked adds that panel to the walk.
@@ -116,6 +124,13 @@ public:
     const std::set<std::string>& PanelsOpened() const { return panelsOpened; }
     const std::set<std::string>& PanelsReopened() const { return panelsReopened; }
     const std::set<std::string>& PanelsRestarted() const { return panelsRestarted; }
+
+    /// For the walks that build on this one: opens a screen of the walk afresh, and taps a control there as
+    /// the walk did, false when it is out of reach.
+    bool OpenAfresh(const ScreenRoute& route) { return Open(route); }
+    bool TapAgain(const std::string& control);
+    /// Starts the game again from its save, as a player who comes back.
+    void ComeBack() { StartAgain(); }
 
 private:
     void WalkScreen(const ScreenRoute& route);

@@ -2,6 +2,7 @@
 
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
@@ -42,6 +43,8 @@ constexpr const char* MINING_URL = "/demon-town/7/building/mining";
 constexpr const char* CHARGING_URL = "/demon-town/7/building/charging/finish";
 constexpr const char* AUTO_MINING_URL = "/demon-town/7/building/auto-mining";
 constexpr int COVERED = -1;
+/// From half a minute before midnight, past it and the moment the clock takes to see the day turn.
+constexpr double MIDNIGHT_PASSED_SECONDS = 40;
 constexpr int RANDOM_ORE = 2;
 constexpr int BOMB = 4;
 constexpr int EMPTY = 0;
@@ -286,7 +289,6 @@ TEST_F(DemonTownBuildingMineTest, ThePopupFollowsThePickaxesThatTheMineMakesWhil
 
     // The fifth pickaxe of the day's production, the one a run divides by.
     Player::Mine::GetPickaxeCache()->UpdateCache({.currencyKey = PICKAXE, .amount = 5});
-    Player::DemonTown::OnChange->Emit();
     Step();
     EXPECT_EQ(root.FindDescendant("_textPickaxCount")->GetComponent<Text>()->GetText(), "x5");
     EXPECT_EQ(look(), "button_primary");
@@ -525,6 +527,34 @@ TEST_F(DemonTownBuildingMineTest, ATownClosedOverTheMineOpensAgainOnItsMap) {
         *Node::FindComponents<DemonTownBuildingMine>(Inactive::INCLUDE).front();
     EXPECT_FALSE(mine.GetNode().ActiveInHierarchy());
     EXPECT_TRUE(town->GetNode().FindDescendant("_goWrap")->ActiveInHierarchy());
+}
+
+TEST_F(DemonTownBuildingMineTest, TheMineInFrontFollowsThePickaxesGainedElsewhere) {
+    DemonTownBuildingMine& mine = OpenMine(4);
+    user.Items().AddItemCount(PICKAXE, Decimal(3), LogSourceType::demon_town_mine);
+    Step();
+    EXPECT_THAT(Read(mine, "_textPickaxAmount"), testing::StartsWith("7/"));
+}
+
+/// The mission pass and the new players' guide put the mine in front as the town opens: the town's load,
+/// which ends later, leaves its map behind the mine.
+TEST_F(DemonTownBuildingMineTest, TheMapStaysHiddenBehindAMinePutInFrontAsTheTownOpens) {
+    OpenMine(5);
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    EXPECT_FALSE(town->GetNode().FindDescendant("_goWrap")->ActiveSelf());
+}
+
+/// The day's charges start again at the Korean midnight, as the mine opened afresh would read them.
+TEST_F(DemonTownBuildingMineTest, TheMineInFrontCountsTheNewDaysChargesAfterMidnight) {
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    DemonTownBuildingMine& mine =
+        OpenMine(0, StartingMap(), R"(, "freeCountCharging": 1, "adCountCharging": 3)");
+    ASSERT_EQ(Read(mine, "_textCount"), "0/3");
+
+    network->Answer(MINE_URL, MineAnswer(StartingMap()));
+    StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    EXPECT_EQ(Read(mine, "_textCount"), "1/1");
 }
 
 }  // namespace

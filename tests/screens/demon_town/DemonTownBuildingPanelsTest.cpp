@@ -4,6 +4,7 @@
 #include "core/options/OptionManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -13,6 +14,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/demon_town/MagicLab.h"
+#include "player/ports/DemonTownScreens.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/demon_town/BuildingRowViews.h"
 #include "screens/demon_town/DemonTownBuildingLaboratory.h"
@@ -23,6 +25,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -102,6 +105,20 @@ protected:
         lab.Show(LABORATORY);
         StepSeconds(1);
         return lab;
+    }
+
+    /// The same, put in front of the town as the map's tap puts it, where the town's redraw reaches it.
+    DemonTownBuildingLaboratory& ShowLaboratoryInTown(int level, const std::string& researches) {
+        vantel::ServerDataBuilding laboratory;
+        laboratory.buildingId = LABORATORY;
+        laboratory.level = level;
+        vantel::ResponseGetMyDemonTown town;
+        town.buildings = {laboratory};
+        Player::DemonTown::Init(town);
+        network->Answer(LABORATORY_URL, Format(R"({{"researches":{0}}})", researches));
+        OpenDemonTownScreen(DemonTownBuildingType::Laboratory);
+        StepSeconds(1);
+        return *Node::FindComponents<DemonTownBuildingLaboratory>(Inactive::INCLUDE).front();
     }
 
     /// The node's view at that place of the tree.
@@ -261,6 +278,35 @@ TEST_F(DemonTownBuildingPanelsTest, TheLumberMillGroupsWhatItHoldsOfEachCurrency
     EXPECT_EQ(TextOf(*popup, "_textAmount"), "1,500/200");
 }
 
+TEST_F(DemonTownBuildingPanelsTest, TheOpenLumberMillFollowsWhatItHasCut) {
+    constexpr int TIMBER = 20200;
+    vantel::ServerDataBuilding mill;
+    mill.buildingId = static_cast<int>(DemonTownBuildingType::LumberMill);
+    mill.level = 1;
+    mill.productionCurrencies = {{.currencyKey = TIMBER, .amount = 100}};
+    vantel::ResponseGetMyDemonTown town;
+    town.buildings = {mill};
+    Player::DemonTown::Init(town);
+    Hold(TIMBER, 100);
+    network->Answer("/demon-town/7/invade/target/detail",
+                    Format(R"({{"productionCurrencies":[{{"currencyKey":{0},"amount":100}}]}})", TIMBER));
+    ExpectFollowsTheState(
+        *this,
+        [&]() -> UIManagedPanel& {
+            Ref<UIDemonTownLumberMillPopup> popup = UIManagedPanel::Get<UIDemonTownLumberMillPopup>();
+            popup->Open(DemonTownBuildingType::LumberMill);
+            StepSeconds(1);
+            return *popup;
+        },
+        [&] {
+            // The mill cuts; the server counts what it cut as the game does.
+            Hold(TIMBER, 150);
+            network->Answer(
+                "/demon-town/7/invade/target/detail",
+                Format(R"({{"productionCurrencies":[{{"currencyKey":{0},"amount":150}}]}})", TIMBER));
+        });
+}
+
 TEST_F(DemonTownBuildingPanelsTest, APromotionShortOfItsPriceAsksNothingAndAPaidOneSpendsOnce) {
     DemonTownBuildingMagicLaboratory& lab =
         ShowGolem(R"({"grade":1,"level":4,"canPromote":true,"upgradeCurrencyKeys":[100],
@@ -343,6 +389,48 @@ TEST_F(DemonTownBuildingPanelsTest, TheSpeedUpCounterReadsFreeUsesThenAdvertsAnd
     lab.OnClickFreeAcceleration();
     EXPECT_EQ(LastNotice(), Words(TextId{20991}));
     EXPECT_TRUE(network->Sent(ACCELERATION_URL).empty());
+}
+
+/// The day's free and advertised speed-ups start again at the Korean midnight; the node chosen stays.
+TEST_F(DemonTownBuildingPanelsTest, TheOpenLaboratoryCountsTheNewDaysSpeedUpsAfterMidnight) {
+    constexpr double MIDNIGHT_PASSED_SECONDS = 40;
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    DemonTownBuildingLaboratory& lab = ShowLaboratory(
+        6, R"([{"nodeId":1,"currLevel":1}],"freeCount":3,"freeLimitCount":3,"adCount":5,"adLimitCount":5)");
+    TapNode(lab, 1, 0);
+    const std::string chosen = TextOf(lab, "_textResearchDesc");
+    ASSERT_EQ(TextOf(lab, "_textCount"), "0/5");
+
+    network->Answer(LABORATORY_URL,
+                    R"({"researches":[{"nodeId":1,"currLevel":1}],"freeLimitCount":3,"adLimitCount":5})");
+    StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    EXPECT_EQ(TextOf(lab, "_textCount"), "3/3");
+    EXPECT_EQ(TextOf(lab, "_textResearchDesc"), chosen);
+}
+
+/// A research past its end on this clock that the server still counts, as a clock a little ahead of the
+/// server's sees it: the laboratory asks again once a second, not at every frame, whatever changes meanwhile.
+TEST_F(DemonTownBuildingPanelsTest, AResearchPastItsEndThatTheServerStillCountsIsAskedAboutOnceASecond) {
+    constexpr int KST_HOURS = 9;
+    constexpr int SECONDS = 3;
+    const std::string ended = Format(R"([{{"nodeId":1,"currLevel":0,"status":2,"researchEndTime":"{0}"}}])",
+                                     TimeManager::ServerTimeKstNow()
+                                         .AddHours(-KST_HOURS)
+                                         .AddSeconds(-5)
+                                         .WithKind(DateTimeKind::Utc)
+                                         .ToString("o"));
+    DemonTownBuildingLaboratory& lab = ShowLaboratoryInTown(1, ended);
+    const size_t shown = network->Sent(LABORATORY_URL).size();
+    for (int second = 0; second < SECONDS; ++second) {
+        user->Items().AddItemCount(GOLD, Decimal(1), LogSourceType::adventure);
+        StepSeconds(1);
+    }
+    EXPECT_LE(network->Sent(LABORATORY_URL).size(), shown + SECONDS);
+
+    network->Answer(LABORATORY_URL, R"({"researches":[{"nodeId":1,"currLevel":1}]})");
+    StepSeconds(2);
+    EXPECT_FALSE(Shows(lab, "_goResearchWrap"));
 }
 
 TEST_F(DemonTownBuildingPanelsTest, TheLaboratoryOpensOnTheLastNodeResearchedOrElseOnTheFirst) {
@@ -443,6 +531,58 @@ TEST_F(DemonTownBuildingPanelsTest, AnUnmetNodeLeadsToThatNodeAndAResearchItWait
 
     slots.front()->ButtonMove().clicked.Emit();
     EXPECT_EQ(lab.CurNodeId(), 2);
+}
+
+TEST_F(DemonTownBuildingPanelsTest, TheLaboratoryInFrontOfTheTownFollowsTheCostsGainedElsewhere) {
+    constexpr int TIMBER = 20200;
+    vantel::ServerDataBuilding laboratory;
+    laboratory.buildingId = LABORATORY;
+    laboratory.level = 1;
+    vantel::ResponseGetMyDemonTown town;
+    town.buildings = {laboratory};
+    Player::DemonTown::Init(town);
+    network->Answer(LABORATORY_URL, R"({"researches":[]})");
+    OpenDemonTownScreen(DemonTownBuildingType::Laboratory);
+    StepSeconds(1);
+    DemonTownBuildingLaboratory& lab =
+        *Node::FindComponents<DemonTownBuildingLaboratory>(Inactive::INCLUDE).front();
+    Node& costs = *lab.GetNode().FindDescendant("_goCostWrap");
+    ASSERT_TRUE(costs.ActiveInHierarchy());
+    const std::string short_ = UITest::LookOf(costs);
+
+    // The first node's gold and timber, won in a fight behind the town.
+    user->Items().AddItemCount(GOLD, Decimal(3000), LogSourceType::adventure);
+    user->Items().AddItemCount(TIMBER, Decimal(50), LogSourceType::adventure);
+    Step();
+    const std::string held = UITest::LookOf(costs);
+    EXPECT_NE(held, short_);
+
+    lab.Close();
+    Step();
+    network->Answer(LABORATORY_URL, R"({"researches":[]})");
+    OpenDemonTownScreen(DemonTownBuildingType::Laboratory);
+    StepSeconds(1);
+    EXPECT_EQ(UITest::LookOf(costs), held);
+}
+
+TEST_F(DemonTownBuildingPanelsTest, AChangeBehindTheMagicLaboratoryInFrontOfTheTownLeavesAPromotionPlaying) {
+    vantel::ServerDataBuilding magicLaboratory;
+    magicLaboratory.buildingId = MAGIC_LABORATORY;
+    magicLaboratory.level = 1;
+    vantel::ResponseGetMyDemonTown town;
+    town.buildings = {magicLaboratory};
+    Player::DemonTown::Init(town);
+    network->Answer(GOLEM_URL, R"({"golem":{"grade":1,"level":4,"canPromote":true}})");
+    OpenDemonTownScreen(DemonTownBuildingType::MagicLaboratory);
+    StepSeconds(1);
+    DemonTownBuildingMagicLaboratory& lab =
+        *Node::FindComponents<DemonTownBuildingMagicLaboratory>(Inactive::INCLUDE).front();
+    network->Answer(PROMOTE_URL, R"({"isPromoteSuccess":true,"golem":{"grade":2,"level":0}})");
+    lab.OnClickEnter();
+    StepSeconds(0.5);
+    user->Items().AddItemCount(GOLD, Decimal(1), LogSourceType::adventure);
+    Step();
+    EXPECT_TRUE(Shows(lab, "_goEvolutionEffect"));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
 #include "tools/drive/HiddenRedDots.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
@@ -188,6 +189,29 @@ TEST_F(DemonTownScreensTest, TheBuildTimeStandsClearOfTheButtonAndNoneInsideTheC
     EXPECT_TRUE(list.Contains(rectOf("_goConditionEmpty").Center()));
 }
 
+/// The duration under the buttons is the running upgrade's own, whichever building the popup last showed.
+TEST_F(DemonTownScreensTest, AnUpgradeUnderWayShowsItsOwnDurationUnderTheSpeedUp) {
+    const auto duration = [](const UIDemonTownBuildingInfoPopup& popup) {
+        return popup.GetNode().FindDescendant("_textButtonRemainTime")->GetComponent<Text>()->PlainText();
+    };
+    InitMine(0, vantel::ServerDataBuilding::STATUS_UPGRADING, 600);
+    UIDemonTownBuildingInfoPopup& popup = OpenMine();
+    EXPECT_EQ(duration(popup), "01:00:00");
+}
+
+/// An upgrade past its end that the server still counts, as a clock a little ahead of the server's sees it,
+/// is asked about again once a second, not at every frame.
+TEST_F(DemonTownScreensTest, AnUpgradePastItsEndThatTheServerStillCountsIsAskedAboutOnceASecond) {
+    constexpr int SECONDS = 3;
+    constexpr const char* TOWN_URL = "/demon-town/7/";
+    InitMine(0, vantel::ServerDataBuilding::STATUS_UPGRADING);
+    network->Answer(TOWN_URL, Format(R"({{"buildings":[{{"buildingId":{0},"status":2}}]}})", MINE));
+    OpenMine();
+    const size_t opened = network->Sent(TOWN_URL).size();
+    StepSeconds(SECONDS);
+    EXPECT_LE(network->Sent(TOWN_URL).size(), opened + SECONDS);
+}
+
 TEST_F(DemonTownScreensTest, AConditionReadsItsPhraseAndTurnsRedWhileUnmet) {
     using enum Player::BuildingConditionData::BuildingConditionType;
     InitMine(0);
@@ -315,6 +339,22 @@ TEST_F(DemonTownScreensTest, TheMinesRedDotShowsPickaxesAtTheirLimitWithoutAnUpg
     }
 }
 
+/// A mine whose level stores no pickaxe has none waiting, however the server's record reads.
+TEST_F(DemonTownScreensTest, TheMinesRedDotWaitsOnNoPickaxeWhereNoneCanBeStored) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    vantel::ServerDataBuilding mine;
+    mine.buildingId = MINE;
+    mine.level = 0;
+    mine.productionCurrencies = {{.currencyKey = GameVariables::PickaxItemId, .amount = 0}};
+    vantel::ResponseGetMyDemonTown unbuilt;
+    unbuilt.buildings = {mine};
+    DemonTown::Init(unbuilt);
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    town->Open(DemonTownBuildingType::Undefined, true);
+    Step(3);
+    EXPECT_FALSE(town->GetDemonTownBuilding(MINE)->GetUIReddot().IsRedDotOn());
+}
+
 /// The shipped laboratory's first research wants the laboratory built, 3000 gold and 50 timber; with the mine
 /// unbuilt, no building of the town can be upgraded, so only a research can light the laboratory's dot.
 TEST_F(DemonTownScreensTest, TheLaboratorysRedDotShowsOnlyAResearchThatCanStartNow) {
@@ -424,6 +464,55 @@ TEST_F(DemonTownScreensTest, AnEffectValueIsCutToHundredthsAsTheTableWroteIt) {
         EXPECT_EQ(view->GetNode().FindDescendant("_textVaiue")->GetComponent<Text>()->GetText(), each.shown)
             << each.current;
     }
+}
+
+TEST_F(DemonTownScreensTest, TheBuildingPopupFollowsTheGoldHeldForItsUpgrade) {
+    InitMine(0);
+    Hold(GOLD, 0);
+    const auto open = [&]() -> UIManagedPanel& { return OpenMine(); };
+    ExpectFollowsTheState(*this, open, [&] { Hold(GOLD, 1'000); });
+    ExpectFollowsTheState(*this, open, [&] { Hold(GOLD, 0); });
+}
+
+TEST_F(DemonTownScreensTest, TheTicketPopupFollowsTheTicketsHeldAndKeepsTheCountTyped) {
+    Hold(TICKET, 2);
+    const auto open = [&]() -> UIManagedPanel& {
+        Ref<UIUseSpeedUpTicketPopup> popup = UIManagedPanel::Get<UIUseSpeedUpTicketPopup>();
+        popup->Open(3600, [](int) {});
+        return *popup;
+    };
+    ExpectFollowsTheState(*this, open, [&] { Hold(TICKET, 20); });
+
+    auto& popup = static_cast<UIUseSpeedUpTicketPopup&>(open());
+    Step();
+    popup.RefreshUI("3");
+    Hold(TICKET, 2);
+    Step();
+    EXPECT_EQ(popup.CurrentCount(), 2) << "within what is held";
+    Hold(TICKET, 20);
+    Step();
+    EXPECT_EQ(popup.CurrentCount(), 2);
+}
+
+// The map's clouds drift, so the mine's building is what a fresh opening is compared by.
+TEST_F(DemonTownScreensTest, TheOpenMapFollowsTheTownTheServerTellsAgain) {
+    InitMine(0);
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    const auto open = [&] {
+        town->Open(DemonTownBuildingType::Undefined, true);
+        Step(3);
+    };
+    const auto mine = [&] { return UITest::LookOf(town->GetDemonTownBuilding(MINE)->GetNode()); };
+    open();
+    const std::string before = mine();
+    network->Answer("/demon-town/7/", Format(R"({{"buildings":[{{"buildingId":{0},"level":1}}]}})", MINE));
+    Await(DemonTown::AsyncGetMyDemonTown());
+    Step();
+    const std::string followed = mine();
+    EXPECT_NE(followed, before);
+    PopPanel();
+    open();
+    EXPECT_EQ(mine(), followed);
 }
 
 }  // namespace

@@ -80,10 +80,19 @@ TEST_F(UIDemonTownGolemInputPopupTest, TheChosenAmountTurnsWhiteOnceTheLumberMil
     EXPECT_TRUE(red());
 
     Hold(8);  // the mill's tick
-    Player::DemonTown::OnChange->Emit();
     Step();
     EXPECT_FALSE(red());
     EXPECT_EQ(Picker(popup).GetCurrentQuantity(), 8) << "the choice stays";
+}
+
+TEST_F(UIDemonTownGolemInputPopupTest, TheMaximumButtonFollowsTheMaterialCutWhileThePopupShows) {
+    Hold(25);
+    UIDemonTownGolemInputPopup& popup = Open();
+    Hold(35);  // the mill's tick
+    Step();
+    EXPECT_EQ(Picker(popup).GetCurrentQuantity(), 25) << "the choice stays";
+    Picker(popup).SetToMaxQuantity();
+    EXPECT_EQ(Picker(popup).GetCurrentQuantity(), 35) << "as the maximum of a fresh opening";
 }
 
 TEST_F(UIDemonTownGolemInputPopupTest, ThePickerRunsToTheGaugesRestAndStartsAtWhatIsHeld) {

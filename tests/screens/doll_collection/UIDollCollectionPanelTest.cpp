@@ -70,5 +70,14 @@ TEST_F(UIDollCollectionPanelTest, DollsThatCanLevelUpComeFirstThenByGradeAndId) 
     EXPECT_EQ(order[2]->DollId, FIRST_DOLL) << "the first of the dolls that cannot level up, by grade and id";
 }
 
+TEST_F(UIDollCollectionPanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAfterADollDrops) {
+    ExpectFollowsTheState(
+        []() -> UIManagedPanel& {
+            DollCollectionScreens::ShowDollCollectionPanel();
+            return *UIManagedPanel::Get<UIDollCollectionPanel>();
+        },
+        [&] { user.DollCollection().AddDollCollection(SECOND_DOLL); });
+}
+
 }  // namespace
 }  // namespace ember

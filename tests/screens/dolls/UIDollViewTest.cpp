@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
@@ -21,6 +23,7 @@
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/panels/UIStateFollower.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
@@ -131,7 +134,7 @@ TEST_F(UIDollViewTest, TheComposeAllButtonIsDimmedWithNothingToCompose) {
     view->UpdateDefaultDollUI(false);
     EXPECT_TRUE(Shown("EmptyComposeBtnObj").ActiveSelf());
     EXPECT_EQ(FindShown("DefaultComposeBtnObj"), nullptr);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+    Step();
     EXPECT_FALSE(LooksOn("ComposeAllBtn"));
 
     user.Dolls().AddDoll(101, 5);
@@ -148,7 +151,7 @@ TEST_F(UIDollViewTest, TheComposeAllButtonFollowsTheGoldThatTheFightDrops) {
     ASSERT_FALSE(LooksOn("ComposeAllBtn"));
 
     user.Items().SetItem(GOLD, GRADE_ONE_COST);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
+    Step();
     EXPECT_TRUE(LooksOn("ComposeAllBtn"));
     view->Show();
     EXPECT_TRUE(LooksOn("ComposeAllBtn")) << "as opened afresh";
@@ -212,6 +215,72 @@ TEST_F(UIDollViewTest, TheArrowsOfTheDollPopupLookOffAtTheEndsOfTheList) {
     Tap("rightBtn");
     EXPECT_TRUE(looksOn("leftBtn"));
     EXPECT_FALSE(looksOn("rightBtn"));
+}
+
+TEST_F(UIDollViewTest, TheDollPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    const std::vector<const DollInfoData*> dolls = {&TableManager::DollInfoTable()[101],
+                                                    &TableManager::DollInfoTable()[102]};
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"copies drop from a summon behind it",
+         [&] { user.Dolls().AddDoll(101, GameVariables::NeedDollCountForUpgrade); }},
+        {"the doll is summoned elsewhere", [&] { user.Dolls().EquipDoll(101); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        user.Dolls().AddDoll(101, 1);
+        user.Items().SetItem(GOLD, 10'000'000);
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                Ref<UIDollInfoPopup> popup = PushPanel<UIDollInfoPopup>();
+                popup->SetUI(101, 0, dolls);
+                return *popup;
+            },
+            change.make);
+        user.Dolls().UnEquipDoll();
+    }
+}
+
+TEST_F(UIDollViewTest, TheDollBrowsedToOutlastsADrop) {
+    const std::vector<const DollInfoData*> dolls = {&TableManager::DollInfoTable()[101],
+                                                    &TableManager::DollInfoTable()[102]};
+    Ref<UIDollInfoPopup> popup = PushPanel<UIDollInfoPopup>();
+    popup->SetUI(101, 0, dolls);
+    Step();
+    Tap("rightBtn");
+    ASSERT_EQ(popup->DollId, 102);
+
+    user.Dolls().AddDoll(101, 1);
+    Step();
+    EXPECT_EQ(popup->DollId, 102);
+}
+
+TEST_F(UIDollViewTest, TheViewEqualsItselfShownAfreshAfterADropASpendAndADoll) {
+    user.Dolls().AddDoll(101, 5);
+    user.Items().SetItem(GOLD, GRADE_ONE_COST - 1);
+    const auto show = [&]() -> UIStateFollower& {
+        view->Show();
+        return *view;
+    };
+    const std::function<void()> changes[] = {
+        [&] { user.Items().AddItemCount(GOLD, 1, LogSourceType::none); },
+        [&] { user.Items().UseItem(GOLD, 1, LogSourceType::none); },
+        [&] { user.Dolls().AddDoll(102, 1); },
+    };
+    for (const std::function<void()>& change : changes) {
+        ExpectViewFollowsTheState(show, change);
+    }
+}
+
+TEST_F(UIDollViewTest, TheBossTabOutlastsADrop) {
+    view->OnTabBtnClick(1);
+    user.Items().AddItemCount(GOLD, 1, LogSourceType::none);
+    Step();
+    EXPECT_TRUE(Shown("BossDollListView").ActiveInHierarchy());
+    EXPECT_FALSE(view->GetNode().FindDescendant("DollListView")->ActiveInHierarchy());
 }
 
 }  // namespace

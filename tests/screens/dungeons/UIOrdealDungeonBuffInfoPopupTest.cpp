@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
@@ -117,6 +120,23 @@ TEST_F(UIOrdealDungeonBuffInfoPopupTest, ALevelLeftToBuyNamesItsPrice) {
     EXPECT_TRUE(IsPriceShown("AcquireBuffBtn"));
     EXPECT_EQ(WordsOf("cost", &Shown("AcquireBuffBtn")), "20");
     EXPECT_EQ(WordsOf("cost", &Shown("_uiButtonMultipleAcquireBuff")), "20");
+}
+
+TEST_F(UIOrdealDungeonBuffInfoPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"blue gems drop in the fight behind it", [&] { user->Items().SetItem(GEM, 30); }},
+        {"a level is bought elsewhere",
+         [&] {
+             int64_t tried = 0;
+             CanAddOrdealDungeonBuffErrorType error{};
+             ASSERT_TRUE(user->OrdealDungeon().AddNextOrdealDungeonBuff(tried, error));
+         }},
+        {"the blue gems are spent elsewhere", [&] { user->Items().SetItem(GEM, 0); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(); }, change);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -48,6 +49,15 @@ TEST_F(UIOrdealDungeonPanelTest, TheTowerOpenAtTheTurnOfTheMonthGoesBackToItsFir
     StepSeconds(3);
     EXPECT_EQ(user->OrdealDungeon().GetNextOrdealStageId(1), FIRST_STAGE);
     EXPECT_EQ(FloorShown(), FloorOf(FIRST_STAGE));
+}
+
+TEST_F(UIOrdealDungeonPanelTest, TheOpenTowerShowsWhatAFreshOpeningWouldAfterAFloorIsClimbed) {
+    ExpectFollowsTheState(
+        []() -> UIManagedPanel& {
+            DungeonScreens::OpenOrdealDungeonPanel({});
+            return Popup();
+        },
+        [&] { user->OrdealDungeon().SetLastOrdealStageId(user->OrdealDungeon().GetNextOrdealStageId(1)); });
 }
 
 }  // namespace

@@ -242,5 +242,15 @@ TEST_F(UIEquipmentInfoPopupTest, ThePickerListsWhatTheCallerAsksForAndHandsOverT
     EXPECT_FALSE(IsOpen());
 }
 
+TEST_F(UIEquipmentInfoPopupTest, TheOpenPickerShowsWhatAFreshOpeningWouldAfterAPieceDrops) {
+    ExpectFollowsTheState(
+        []() -> UIManagedPanel& {
+            Ref<UIEquipmentListPopup> picker = PushPanel<UIEquipmentListPopup>();
+            picker->SetUI([](const UserEquipmentInfo& piece) { return piece.ItemId == AXE; }, {});
+            return *picker;
+        },
+        [&] { user.Equipment().AddEquipment(AXE, 3, LogSourceType::item_use); });
+}
+
 }  // namespace
 }  // namespace ember

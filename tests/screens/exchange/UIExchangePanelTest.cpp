@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "core/save/SecuredPrefs.h"
 #include "core/time/TimeManager.h"
@@ -212,6 +214,24 @@ TEST_F(UIExchangePanelTest, CollectingAnEmptySettlementPaysNothing) {
     Open(2);
     Tap("ReceiveAllBtn");
     EXPECT_EQ(user.Items().GetItemCount(GameVariables::BlueGemItemId), 0);
+}
+
+TEST_F(UIExchangePanelTest, EachTabFollowsThePiecesAndTheSalesMadeElsewhere) {
+    struct Change {
+        const char* what;
+        UIExchangePanel::TabType tab;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a piece drops in the fight behind it", UIExchangePanel::TabType::REGISTER, [&] { AddPiece(); }},
+        {"a piece is put up elsewhere", UIExchangePanel::TabType::REGISTER, [&] { PutUp(1); }},
+        {"a piece is put up elsewhere", UIExchangePanel::TabType::SELL, [&] { PutUp(1); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(static_cast<int>(change.tab)); },
+                              change.make);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "battle/GameManager.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/scene/Node.h"
@@ -17,6 +20,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -163,6 +167,38 @@ TEST_F(UIFinalTowerSweepPopupTest, ClosingTheResultGridBringsBackTheTowerAndClea
     EXPECT_FALSE(game->EndPanelOn);
     EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(),
               UIManagedPanel::Get<UISoulTowerDungeonPanel>().Get());
+}
+
+TEST_F(UIFinalTowerSweepPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    const std::pair<const char*, Decimal> changes[] = {
+        {"a ticket drops in the fight behind it", 6},
+        {"tickets are spent elsewhere", 2},
+    };
+    UIFinalTowerSweepPopup& popup = OpenWith(5);
+    for (const auto& [what, tickets] : changes) {
+        SCOPED_TRACE(what);
+        ExpectFollowsTheState(
+            *this,
+            [&]() -> UIManagedPanel& {
+                popup.Open(0);
+                return popup;
+            },
+            [&] { user->Items().SetItem(TICKET, tickets); });
+    }
+}
+
+TEST_F(UIFinalTowerSweepPopupTest, TheChosenCountOutlastsAChangeWithinTheTicketsHeld) {
+    UIFinalTowerSweepPopup& popup = OpenWith(10);
+    popup.OnCountBtnClick(10);
+    popup.OnCountBtnClick(-1);
+    ASSERT_EQ(popup.CurCount(), 9);
+    user->Items().SetItem(TICKET, 20);
+    Step();
+    EXPECT_EQ(popup.CurCount(), 9);
+    EXPECT_EQ(TicketCountOf(popup), "9/20");
+    user->Items().SetItem(TICKET, 4);
+    Step();
+    EXPECT_EQ(popup.CurCount(), 4);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "tests/support/OwnTroop.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -358,6 +359,39 @@ TEST_F(UIFishingEventLongShopTest, APurchaseKeepsTheListWhereThePlayerScrolledIt
     PushPanel<UIFishingEventShopPopup>();
     StepSeconds(0.5);
     EXPECT_NE(List().ScrollRect().ContentPosition(), scrolled) << "opened again, the list starts at the top";
+}
+
+TEST_F(UIFishingEventShopPopupTest, TheOpenShopShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    constexpr int64_t COINS = GameVariables::FishCoinItemId;
+    struct Change {
+        const char* what;
+        int heldBefore;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"coins drop in the fight behind it", 0,
+         [&] { user->Items().AddItemCount(COINS, 5, LogSourceType::item_use); }},
+        {"coins are spent elsewhere", 5, [&] { user->Items().UseItem(COINS, 5, LogSourceType::item_use); }},
+    };
+    PopPanel();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        user->Items().SetItem(COINS, Decimal(change.heldBefore));
+        ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIFishingEventShopPopup>(); },
+                              change.make);
+    }
+}
+
+TEST_F(UIFishingEventLongShopTest, TheListsPlaceOutlastsADrop) {
+    ScrollView& scroll = List().ScrollRect();
+    scroll.SetVerticalNormalizedPosition(0.5F);
+    Step();
+    const Vector2 scrolled = scroll.ContentPosition();
+    ASSERT_NE(scrolled, Vector2{});
+
+    user->Items().AddItemCount(GameVariables::FishCoinItemId, 5, LogSourceType::item_use);
+    Step();
+    EXPECT_EQ(scroll.ContentPosition(), scrolled);
 }
 
 TEST_F(UIFishingEventShopPopupTest, ATapOffersAsManyAsTheCoinsAndTheLimitAllowAndRefusesTheSoldOut) {

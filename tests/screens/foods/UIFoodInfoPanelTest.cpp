@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/foods/FoodRules.h"
@@ -121,6 +124,56 @@ TEST_F(UIFoodInfoPanelTest, SellingAllSumsWhatEachCurrencyEarnedIntoOneReward) {
     EXPECT_TRUE(Shown("EmptyFoodObj").ActiveSelf());
     const Node& grid = Node::FindComponents<UIBulkUpgradeResultPopup>().front()->GetNode();
     EXPECT_EQ(grid.GetComponentsInChildren<UIItemSlot>().size(), 1U);
+}
+
+TEST_F(UIFoodInfoPanelTest, TheOpenKitchenShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    const int64_t first = FoodRules::GetFoodId(FIRST_GROUP, 1);
+    const int64_t dish = FoodRules::GetFoodId(FIRST_GROUP, DISH_ORDER);
+    const FoodRecipe recipe = FoodRules::GetFoodMaterials(first);
+    struct Change {
+        const char* what;
+        UIFoodInfoPanel::TabType tab;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"the price of a cook drops in the fight behind it", UIFoodInfoPanel::TabType::INFO,
+         [&] {
+             user.Items().AddItemCount(FoodRules::GetMakeFoodCostId(first), recipe.makingCost,
+                                       LogSourceType::item_use);
+         }},
+        {"a food box drops", UIFoodInfoPanel::TabType::INFO,
+         [&] { user.Items().AddItemCount(GameVariables::FoodBoxItemId1, 3, LogSourceType::item_use); }},
+        {"a dish is cooked elsewhere", UIFoodInfoPanel::TabType::SELL,
+         [&] { user.Foods().AddFood(dish, 1); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        user.Foods().AddFood(first, FoodRules::GetFoodMaterialCount(first));
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                Open();
+                panel->OnTabBtnClick(static_cast<int>(change.tab));
+                return *panel;
+            },
+            change.make);
+    }
+}
+
+TEST_F(UIFoodInfoPanelTest, TheChosenTabAndFoodOutlastAChange) {
+    const int64_t second = FoodRules::GetFoodId(SECOND_GROUP, 1);
+    Open();
+    const auto cards = panel->GetNode().GetComponentsInChildren<UIFoodSlot>();
+    const auto card = std::ranges::find(cards, second, &UIFoodSlot::Id);
+    ASSERT_NE(card, cards.end());
+    panel->OnFoodSlotClick(**card);
+    user.Foods().AddFood(second, 1);
+    Step();
+    EXPECT_EQ(panel->SelectedFoodId(), second);
+
+    panel->OnTabBtnClick(static_cast<int>(UIFoodInfoPanel::TabType::SELL));
+    user.Foods().AddFood(FoodRules::GetFoodId(FIRST_GROUP, DISH_ORDER), 1);
+    Step();
+    EXPECT_EQ(panel->CurTabType, UIFoodInfoPanel::TabType::SELL);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/input/InputManager.h"
+#include "core/states/StateChanges.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
@@ -17,9 +20,11 @@
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/hidden_temple/HiddenTempleSlots.h"
 #include "screens/hidden_temple/UIHiddenTempleDetailPopup.h"
+#include "screens/hidden_temple/UIHiddenTempleOrbInventoryPopup.h"
 #include "screens/hidden_temple/UIHiddenTemplePanel.h"
 #include "screens/hidden_temple/ViewHiddenTempleAltar.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -288,6 +293,56 @@ TEST_F(UIHiddenTempleScreensTest, TheAltarsUpgradeAnimationHasItsClipAndWaitsUnt
     const Animator& animator = *Find<UIHiddenTempleDetailPopup>("TweenScale").GetComponent<Animator>();
     EXPECT_FALSE(animator.Enabled());
     popup.OnBackBtnClick();
+}
+
+TEST_F(UIHiddenTempleScreensTest, TheOpenScreensShowWhatAFreshOpeningWouldAfterAnyChange) {
+    // Each is read from an answer, which counts the change.
+    const auto reach = [](int levels) {
+        return [levels] {
+            Reach(levels);
+            StateChanges::Note();
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<UIManagedPanel&()> open;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the temple, as an altar is raised", [&]() -> UIManagedPanel& { return OpenPanel(); }, reach(5)},
+        {"the orbs of a place, as one drops",
+         [&]() -> UIManagedPanel& {
+             Ref<UIHiddenTempleOrbInventoryPopup> picker =
+                 UIManagedPanel::Get<UIHiddenTempleOrbInventoryPopup>();
+             picker->Open(HiddenTemple::AltarCaches->At(0)->GetLevelCache(0), 0);
+             return *picker;
+         },
+         [] {
+             Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(R"({"orbList":[
+                 {"orbPkId":1,"orbId":0,"equippedObjectType":-1,"setEffectId":-1},
+                 {"orbPkId":2,"orbId":0,"equippedObjectType":-1,"setEffectId":-1},
+                 {"orbPkId":3,"orbId":0,"equippedObjectType":-1,"setEffectId":-1}]})"));
+             StateChanges::Note();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectFollowsTheState(*this, c.open, c.change);
+    }
+}
+
+TEST_F(UIHiddenTempleScreensTest, AnOpenAltarShowsItsNewLevelAndKeepsTheLevelChosen) {
+    UIHiddenTempleDetailPopup& popup = OpenAltar(0, 0);
+    popup.OnClickLevel(2);
+    Step();
+    const std::string chosen = Words<UIHiddenTempleDetailPopup>("titleText");
+    // As the answer of an offering made from another opening reads the altars in.
+    Reach(4);
+    StateChanges::Note();
+    Step();
+    EXPECT_NE(Words<UIHiddenTempleDetailPopup>("titleText"), chosen);
+    EXPECT_THAT(Words<UIHiddenTempleDetailPopup>("titleText"), testing::HasSubstr("(4/10)"));
+    EXPECT_EQ(popup.SelectLevel(), 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "battle/flow/StageSelection.h"
 #include "core/options/OptionManager.h"
+#include "core/options/OptionType.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/RectTransform.h"
@@ -13,6 +14,7 @@
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/spirit_blessing/SpiritBlessingServices.h"
 #include "player/rules/stages/StageRules.h"
+#include "player/services/PlayerServices.h"
 #include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UITrainingMissionInfo.h"
@@ -36,6 +38,7 @@
 #include "tests/support/UITest.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 namespace {
@@ -498,6 +501,28 @@ TEST_F(UIGamePanelTest, ASkillEquippedOntoAFullBarWaitsThereForItsSlot) {
     popup->OnEquipBtnClick();
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty()) << "the popup leaves the choice to the bar";
     EXPECT_TRUE(panel->GetSkillView().IsEquipMode());
+}
+
+// The fixture has no fight to step, so the frame's redraw pass runs alone.
+TEST_F(UIGamePanelTest, TheOptionsButtonsFollowTheOptionsAsShownAfresh) {
+    const auto look = [&] { return std::pair(IsShown("MailBtn"), IsShown("ArticleBtn")); };
+    const auto showAfresh = [&] {
+        panel->SetUI(101);
+        return look();
+    };
+    showAfresh();
+    const std::function<void()> changes[] = {
+        [&] { user->Services().SetOption(OptionType::TURN_ON_LOBBY_MAIL, 0); },
+        [&] { user->Services().SetOption(OptionType::TURN_ON_LOBBY_ARTICLE, 0); },
+    };
+    for (const std::function<void()>& change : changes) {
+        const auto before = look();
+        change();
+        UIStateFollower::RedrawThoseInView();
+        const auto followed = look();
+        EXPECT_NE(followed, before);
+        EXPECT_EQ(followed, showAfresh());
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 namespace {
@@ -49,37 +50,39 @@ TEST_F(UITopStatusBarTest, ShowsTheChosenCurrenciesAndHidesTheRest) {
     EXPECT_EQ(WordsOf("LevelText"), "Lv.1");
 }
 
-TEST_F(UITopStatusBarTest, AChangeRedrawsItsCounterAndFlashesThemAll) {
+TEST_F(UITopStatusBarTest, AChangeRedrawsItsCounterAndFlashesThemAllAWhile) {
     bar->SetUI({}, false, {GOLD, GEM});
     user->Items().SetItem(GOLD, 50);
-    UIEventManager::Call(UIEventType::EVENT_UPDATE_COST_VALUE, UpdateCostValueEventData{GOLD, Decimal(50)});
+    Step();
     EXPECT_EQ(WordsOf("resValue1"), "50");
     EXPECT_EQ(WordsOf("resValue2"), "0");
     EXPECT_TRUE(IsFlashing("resFlash1"));
     EXPECT_TRUE(IsFlashing("resFlash2"));
+    // Faded, the flashes go, so that the bar is what a fresh one shows.
+    StepSeconds(1);
+    EXPECT_FALSE(IsFlashing("resFlash1"));
+    EXPECT_FALSE(IsFlashing("resFlash2"));
 }
 
 TEST_F(UITopStatusBarTest, WithoutEffectsAChangeOnlyRedraws) {
     bar->SetUI({}, false, {GOLD});
     bar->SetIsEffect(false);
     user->Items().SetItem(GOLD, 7);
-    UIEventManager::Call(UIEventType::EVENT_UPDATE_COST_VALUE, UpdateCostValueEventData{GOLD, Decimal(7)});
+    Step();
     EXPECT_EQ(WordsOf("resValue1"), "7");
     EXPECT_FALSE(IsFlashing("resFlash1"));
 }
 
-TEST_F(UITopStatusBarTest, ExperienceMovesTheGaugeAndOnlyAskedForTheLevel) {
+TEST_F(UITopStatusBarTest, ExperienceMovesTheGaugeAndTheLevelAndFlashesTheGauge) {
     bar->SetUI({}, false, {});
-    UIEventManager::Call(UIEventType::EVENT_UPDATE_EXP,
-                         UpdateUserExpEventData{.PrevLevel = 1, .Level = 1, .Exp = Decimal(50)});
+    Step();
+    user->Character().AddExp(Decimal(50), false, LogSourceType::none);
+    Step();
     EXPECT_FLOAT_EQ(ExpFill(), 0.25f);
-    UIEventManager::Call(UIEventType::EVENT_UPDATE_EXP,
-                         UpdateUserExpEventData{.PrevLevel = 1, .Level = 2, .Exp = Decimal(50)});
-    EXPECT_FLOAT_EQ(ExpFill(), 0);
-    EXPECT_EQ(WordsOf("LevelText"), "Lv.1");
-    UIEventManager::Call(UIEventType::EVENT_UPDATE_EXP,
-                         UpdateUserExpEventData{.Level = 9, .Exp = Decimal(50), .UpdateLevel = true});
-    EXPECT_EQ(WordsOf("LevelText"), "Lv.1");
+    EXPECT_TRUE(IsFlashing("ExpGaugeEffectTweener"));
+    user->Character().SetUserLevel(2);
+    Step();
+    EXPECT_EQ(WordsOf("LevelText"), "Lv.2");
 }
 
 TEST_F(UITopStatusBarTest, ThePortraitCallsWhatTheScreenGave) {
@@ -87,6 +90,24 @@ TEST_F(UITopStatusBarTest, ThePortraitCallsWhatTheScreenGave) {
     bar->SetUI([&] { ++taps; }, false, {});
     Tap("CharacterIcon");
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(UITopStatusBarTest, TheBarEqualsItselfFilledAfreshAfterADropASpendAndALevel) {
+    // Without the flashes, which the filling and a change play and which run by themselves.
+    const auto show = [&]() -> UIStateFollower& {
+        bar->SetUI({}, false, {GOLD, GEM});
+        bar->SetIsEffect(false);
+        StepSeconds(1);
+        return *bar;
+    };
+    const std::function<void()> changes[] = {
+        [&] { user->Items().AddItemCount(GOLD, 30, LogSourceType::none); },
+        [&] { user->Items().UseItem(GOLD, 10, LogSourceType::none); },
+        [&] { user->Character().SetUserLevel(2); },
+    };
+    for (const std::function<void()>& change : changes) {
+        ExpectViewFollowsTheState(show, change);
+    }
 }
 
 }  // namespace

@@ -22,7 +22,9 @@
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "services/store/QXIAPManager.h"
 #include "tables/GameVariables.h"
+#include "tables/types/LogSourceType.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/UITest.h"
 #include "ui/controls/UISliderToggle.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -254,6 +256,19 @@ TEST_F(InstantPackageRedGemsFirstTest, ThePriceIsTheRedGemsInMoney) {
     EXPECT_FALSE(IsShown("_textCash")) << "held, the red gems themselves are the price";
     EXPECT_TRUE(IsShown("_goCost"));
     EXPECT_EQ(TextOf("_textCost"), "1,000");
+}
+
+TEST_F(InstantPackageRedGemsFirstTest, TheOpenOfferFollowsTheRedGemsHeld) {
+    PopPanel();
+    const auto open = [&]() -> UIManagedPanel& {
+        OpenInstantPackagePopup(*user->InstantPackages().GetActivePackageDataList(), -1);
+        return Popup();
+    };
+    ExpectFollowsTheState(open, [&] {
+        user->Items().AddItemCount(GameVariables::GemItemId, STEP_ZERO_PRICE, LogSourceType::item_use);
+    });
+    ExpectFollowsTheState(
+        open, [&] { user->Items().UseItem(GameVariables::GemItemId, 1, LogSourceType::item_use); });
 }
 
 TEST_F(InstantPackageRedGemsFirstTest, BoughtRedGemsPayForThePackageAndEveryThingClosesBackToThePanelBelow) {

@@ -13,11 +13,13 @@
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/invade/Invade.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/red_dots/ReddotRules.h"
 #include "screens/demon_town/DemonTownNeighbours.h"
 #include "screens/invade/UIDemonTownInvadeListPopup.h"
 #include "screens/passes/UISeasonPassMoveIcon.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "tables/GameVariables.h"
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -242,6 +244,21 @@ TEST_F(UIDemonTownInvadeListPopupTest, CountsAboveTheLimitLeaveNoneAndNeverBelow
     EXPECT_EQ(Words("_textInvadeCount"), "Server invasions left: 0/5");
 }
 
+/// The day's invasions start again at the Korean midnight, as the list opened afresh would count them.
+TEST_F(UIDemonTownInvadeListPopupTest, TheOpenListCountsTheNewDaysInvasionsAfterMidnight) {
+    constexpr double MIDNIGHT_PASSED_SECONDS = 40;
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    OpenOn({.towns = Towns(2), .totalCount = 2});
+    ASSERT_EQ(Words("_textInvadeCount"), "Server invasions left: 3/5");
+
+    ListAnswer fresh{.towns = Towns(2), .totalCount = 2};
+    fresh.head = R"("invadeServerCount": 0, "invadeServerLimitCount": 5)";
+    Serve(fresh);
+    StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    EXPECT_EQ(Words("_textInvadeCount"), "Server invasions left: 5/5");
+}
+
 TEST_F(UIDemonTownInvadeListPopupTest, TheInvasionsLeftAreGrouped) {
     ListAnswer answer;
     answer.head = R"("invadeServerCount": 0, "invadeServerLimitCount": 1500)";
@@ -308,6 +325,19 @@ TEST_F(UIDemonTownInvadeListPopupTest, TheWorldTabStaysShutWhileItsContentIsLock
     EXPECT_EQ(popup->CurMainTab(), MainTab::Server);
     EXPECT_TRUE(Shown("_goServerWrap"));
     EXPECT_FALSE(Shown("_goWorldWrap"));
+}
+
+TEST_F(UIDemonTownInvadeListPopupTest, TheWorldTabsLockFollowsAContentOpenedWhileTheListShows) {
+    SetWorldLock(true);
+    OpenOn({.towns = Towns(2), .totalCount = 2});
+    ASSERT_TRUE(Shown("_goWorldTabLock"));
+
+    // The level or the day that opens world invasions comes with a change the player's state records.
+    SetWorldLock(false);
+    user->Items().AddItemCount(GameVariables::GoldItemId, 1, LogSourceType::adventure);
+    Step();
+    EXPECT_FALSE(Shown("_goWorldTabLock"));
+    EXPECT_EQ(network->Sent(LIST_URL).size(), 1U) << "a redraw asks the server nothing";
 }
 
 TEST_F(UIDemonTownInvadeListPopupTest, TheWorldTabShowsServersAndItsSeasonUntilItEnds) {

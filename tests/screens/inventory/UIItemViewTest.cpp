@@ -1,6 +1,7 @@
 #include "core/options/OptionManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ItemRecords.h"
 #include "player/rules/equipment/EquipmentRules.h"
@@ -17,6 +18,8 @@
 #include "ui/controls/UIButton.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/panels/UIStateFollower.h"
 #include "ui/red_dots/UIReddot.h"
 #include "ui/red_dots/UIReddotManager.h"
 
@@ -141,14 +144,14 @@ TEST_F(UIItemViewTest, ADropRedrawsOnlyTheCountOfAKnownStack) {
     view->OnItemTabBtnClick(2);
 
     user->Items().SetItem(POTION, 5);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = POTION, .ItemCount = 4});
+    Step();
     EXPECT_EQ(WordsOf("CountText", &Shown("ItemListView")), "5");
 
     // A kind that the list lacks builds it again.
     user->Items().SetItem(HERB, 3);
     view->OnItemTabBtnClick(1);
     user->Items().SetItem(ORE, 1);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = ORE, .ItemCount = 1});
+    Step();
     EXPECT_EQ(view->sortedItemList.size(), 2);
 }
 
@@ -158,7 +161,7 @@ TEST_F(UIItemViewTest, ADroppedNewConsumableLightsItsTab) {
     EXPECT_FALSE(dot.ActiveSelf());
 
     user->Items().SetItem(POTION, 1);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = POTION, .ItemCount = 1});
+    Step();
     EXPECT_TRUE(dot.ActiveSelf());
 }
 
@@ -250,11 +253,50 @@ TEST_F(UIItemViewTest, MaterialThatDropsOnTheManufacturePageLightsWhatItNowMakes
               WordsOf("NameText", &page.manufactureSlotMap.at(FINE_SWORD)->GetNode()));
 
     user->Items().SetItem(HERB, 3);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = HERB, .ItemCount = 1});
+    Step();
     EXPECT_TRUE(looksOn(RUSTY_SWORD));
     EXPECT_EQ(WordsOf("NameText", &Shown("ManufactureItemListView")),
               WordsOf("NameText", &page.manufactureSlotMap.at(RUSTY_SWORD)->GetNode()))
         << "what can be made comes first";
+}
+
+TEST_F(UIItemViewTest, TheListEqualsItselfShownAfreshAfterADropASpendAndAPiece) {
+    user->Items().SetItem(POTION, 1);
+    const auto show = [&]() -> UIStateFollower& {
+        view->Show();
+        view->OnItemTabBtnClick(2);
+        return *view;
+    };
+    const std::function<void()> changes[] = {
+        [&] { user->Items().AddItemCount(POTION, 4, LogSourceType::none); },
+        [&] { user->Items().UseItem(POTION, 2, LogSourceType::none); },
+        [&] { user->Items().AddItemCount(ELIXIR, 1, LogSourceType::none); },
+    };
+    for (const std::function<void()>& change : changes) {
+        ExpectViewFollowsTheState(show, change);
+    }
+}
+
+TEST_F(UIItemViewTest, TheTabAndTheListsPlaceOutlastADrop) {
+    constexpr int64_t KINDS = 200;
+    for (int64_t id = 0; id < KINDS; ++id) {
+        PutRows(TableManager::ItemInfoTable(),
+                {{.Id = 9000 + id, .ResName = "icon_gold", .Type = ItemType::NORMAL, .Grade = 1}});
+        user->Items().SetItem(9000 + id, 1);
+    }
+    view->Show();
+    view->OnItemTabBtnClick(1);
+    Step();
+    UIReuseScrollView& list = *Shown("ItemListView").GetComponent<UIReuseScrollView>();
+    list.ScrollRect().SetVerticalNormalizedPosition(0);
+    Step();
+    const Vector2 place = list.ScrollRect().ContentPosition();
+    ASSERT_NE(place, Vector2::Zero());
+
+    user->Items().AddItemCount(9000, 1, LogSourceType::none);
+    Step();
+    EXPECT_EQ(list.ScrollRect().ContentPosition(), place);
+    EXPECT_EQ(view->sortedItemList.size(), KINDS);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
@@ -18,6 +19,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/ServerTimes.h"
+#include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -198,6 +200,33 @@ TEST_F(UILuckyPigPopupTest, TheIconShownAgainCountsTheTimeLeftAtOnceAndGoesAtThe
     pig.SetActiveIcon(true, false);
     pig.SetActiveIcon(false, false);
     EXPECT_FALSE(shown());
+}
+
+TEST_F(UILuckyPigPopupTest, TheOpenMachineFollowsTheRecordTheServerTellsAgain) {
+    const Coins before{.left = 1, .spent = 10};
+    struct Change {
+        const char* what;
+        Coins coins;
+    };
+    const std::vector<Change> changes = {
+        {"red gems are bought elsewhere", {.left = 1, .spent = 25}},
+        {"a coin is earned elsewhere", {.left = 1, .obtainable = 1, .spent = 30}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        // The server tells what it holds, at an opening as at any other call.
+        Coins held = before;
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                Open(held);
+                return Popup();
+            },
+            [&] {
+                held = change.coins;
+                network->Answer(STATE_URL, Record(held, TimeSpan::FromDays(1)));
+                Await(LuckyPig::AsyncData(0, {}));
+            });
+    }
 }
 
 }  // namespace

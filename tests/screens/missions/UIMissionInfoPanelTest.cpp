@@ -231,5 +231,23 @@ TEST_F(UIMissionInfoPanelTest, TheTopBarCarriesTheTitleWhileThePanelIsShown) {
     EXPECT_FALSE(body.ActiveSelf());
 }
 
+TEST_F(UIMissionInfoPanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAfterAGoalIsMet) {
+    ExpectFollowsTheState(
+        []() -> UIManagedPanel& {
+            Ref<UIMissionInfoPanel> panel = PushPanel<UIMissionInfoPanel>();
+            return *panel;
+        },
+        [&] { Complete(MissionType::KILL_MONSTER); });
+}
+
+TEST_F(UIMissionInfoPanelTest, TheChosenTabOutlastsAChange) {
+    StartLevelMission();
+    OpenLevelTab();
+    const std::string title = WordsOf("TitleText");
+    Complete(MissionType::KILL_MONSTER);
+    Step();
+    EXPECT_EQ(WordsOf("TitleText"), title);
+}
+
 }  // namespace
 }  // namespace ember

@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <functional>
+
 #include "player/UserInfoManager.h"
 #include "player/records/CompanionRecords.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/monster_relationships/MonsterRelationshipRules.h"
+#include "player/rules/store/StoreRules.h"
 #include "screens/monster_relationships/UIMonsterRelationshipPanel.h"
 #include "screens/monster_relationships/UIMonsterRelationshipSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
@@ -164,6 +168,54 @@ TEST_F(UIMonsterRelationshipPanelTest, TheCopiesAndTheSummonsDrawsAreGrouped) {
     panel->SetUI();
     Step();
     EXPECT_EQ(WordsOf("GachaExpText"), "1,200/3,000");
+}
+
+TEST_F(UIMonsterRelationshipPanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"copies of the chosen card are drawn elsewhere", [&] { Give(FIRST_BOND, 3); }},
+        {"the summon's price drops in the fight behind it",
+         [&] { user.Items().AddItemCount(BLOOD, FIXED_PRICE, LogSourceType::item_use); }},
+    };
+    PopPanel();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        user.Items().SetItem(BLOOD, 0);
+        user.Items().SetItem(GOLD, 1'000'000'000);
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                panel = PushPanel<UIMonsterRelationshipPanel>();
+                panel->SetUI();
+                return *panel;
+            },
+            change.make);
+    }
+}
+
+TEST_F(UIMonsterRelationshipPanelTest, TheChosenCardOutlastsADrop) {
+    const auto cards = panel->GetNode().GetComponentsInChildren<UIMonsterRelationshipSlot>();
+    const auto card = std::ranges::find(cards, SECOND_BOND, &UIMonsterRelationshipSlot::Id);
+    ASSERT_NE(card, cards.end());
+    (*card)->OnSlotClick();
+    ASSERT_EQ(panel->SelectedId, SECOND_BOND);
+
+    Give(FIRST_BOND, 1);
+    Step();
+    EXPECT_EQ(panel->SelectedId, SECOND_BOND);
+}
+
+TEST_F(UIMonsterRelationshipPanelTest, TheOpenStoreShowsWhatAFreshOpeningWouldAfterAPurchaseElsewhere) {
+    constexpr int64_t DAILY_BLOOD_ROW = 11000;
+    ExpectFollowsTheState(
+        []() -> UIManagedPanel& {
+            Ref<UIMonsterRelationshipStorePopup> store = PushPanel<UIMonsterRelationshipStorePopup>();
+            store->SetUI();
+            return *store;
+        },
+        [&] { user.Store().BuyStoreItem(DAILY_BLOOD_ROW, 1); });
 }
 
 }  // namespace

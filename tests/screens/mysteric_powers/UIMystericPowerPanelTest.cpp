@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "core/input/InputManager.h"
 #include "engine/widgets/Button.h"
 #include "player/UserInfoManager.h"
@@ -7,6 +10,7 @@
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
 #include "screens/mysteric_powers/UIMystericPowerPanel.h"
 #include "tables/GameVariables.h"
+#include "tables/types/LogSourceType.h"
 #include "tests/screens/CoveringWindow.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
@@ -99,6 +103,34 @@ TEST_F(UIMystericPowerPanelTest, AWindowOverTheLevelUpShowLeavesThePanelWholeAft
     EXPECT_TRUE(Shown("AcquireBtn").GetComponent<Button>()->Interactable());
     // The levels that the acquisition raised are drawn, not those from before it.
     EXPECT_NE(WordsOf("TotalCountText"), "(0/90)");
+}
+
+TEST_F(UIMystericPowerPanelTest, TheOpenPanelFollowsThePowderAndTheLevelsRaisedElsewhere) {
+    const Decimal one = user.MystericPowers().GetMystericPowerAcquireCost(FIRST_GROUP);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"powder drops in the fight behind it",
+         [&] { user.Items().AddItemCount(POWDER, one, LogSourceType::item_use); }},
+        {"a power is acquired elsewhere",
+         [&] {
+             std::vector<int64_t> raised;
+             ASSERT_TRUE(user.MystericPowers().AcquireMystericPower(FIRST_GROUP, raised));
+         }},
+    };
+    PopPanel();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                panel = PushPanel<UIMystericPowerPanel>();
+                panel->SetUI();
+                return *panel;
+            },
+            change.make);
+    }
 }
 
 }  // namespace

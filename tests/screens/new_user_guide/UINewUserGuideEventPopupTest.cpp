@@ -20,6 +20,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -136,6 +137,15 @@ TEST_F(UINewUserGuideEventPopupTest, AProductOffersWhatABalancePast32BitsPaysFor
     const Ref<UIVantelPackageConfirmPopup> confirm = UIManagedPanel::Get<UIVantelPackageConfirmPopup>();
     ASSERT_TRUE(confirm && confirm->IsOpen());
     EXPECT_EQ(confirm->MaxQuantity(), 3);
+}
+
+TEST_F(UINewUserGuideEventPopupTest, TheOpenPopupFollowsTheQuestsClearedInTheFightBehindIt) {
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Open();
+            return Popup();
+        },
+        [&] { user->EventLogs().AddNewUserEventQuestData(MissionPassMissionType::ClearFieldBoss, 1); });
 }
 
 }  // namespace

@@ -156,6 +156,22 @@ TEST_F(UIChangeNicknamePopupTest, APaidChangeNeedsATicketAndSpendsItOnlyWhenTheS
     EXPECT_EQ(network->Sent(CHANGE_URL).size(), 2U);
 }
 
+TEST_F(UIChangeNicknamePopupTest, TheTicketsHeldAreFollowedAndTheTypedNameKept) {
+    user->Items().SetItem(TICKET_ID, 1);
+    session.SetServerData(
+        vantel::ServerDataWrapper{.freeNicknameChangeCount = 3, .freeNicknameChangeLimit = 3});
+    ExpectFollowsTheState(
+        *this, []() -> UIManagedPanel& { return *PushPanel<UIChangeNicknamePopup>(); },
+        [&] { user->Items().AddItemCount(TICKET_ID, 1, LogSourceType::item_use); });
+
+    Open(3, 3);
+    Enter("Ember");
+    user->Items().UseItem(TICKET_ID, 1, LogSourceType::item_use);
+    Step();
+    EXPECT_EQ(Words("_textCost"), "1");
+    EXPECT_EQ(Field(), "Ember");
+}
+
 TEST_F(UIChangeNicknamePopupTest, EditingACheckedNameAsksForANewCheck) {
     Open(3, 0);
     Enter("Ember");
@@ -214,9 +230,13 @@ TEST_F(UIChangeNicknamePopupTest, ACheckDoesNotOutliveThePopup) {
 
 TEST_F(UIChangeNicknamePopupTest, AFreeChangeNeverCountsPastALimitThatShrankMeanwhile) {
     Open(3, 2);
+    Enter("Ember9");
+    Tap("_buttonCheck");
+    // After the popup last drew, so that it still offers the change as free.
     session.SetServerData(
         vantel::ServerDataWrapper{.freeNicknameChangeCount = 2, .freeNicknameChangeLimit = 2});
-    CheckAndChange("Ember9");
+    Tap("_buttonChange");
+    Tap("first");
     EXPECT_EQ(user->Account().GetUserName(), "Ember9");
     EXPECT_EQ(session.ServerData()->freeNicknameChangeCount, 2);
 }

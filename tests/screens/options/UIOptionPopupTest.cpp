@@ -42,6 +42,11 @@ TEST_F(UIOptionPopupTest, AChoiceIsStoredAndShown) {
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
 }
 
+TEST_F(UIOptionPopupTest, TheOpenSettingsShowWhatAFreshOpeningWouldOnceAnOptionIsSetElsewhere) {
+    ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIOptionPopup>(); },
+                          [] { OptionManager::SetOption(OptionType::FRAME_RATE, 0); });
+}
+
 TEST_F(UIOptionPopupTest, ASwitchIsOnWhereItSaysOn) {
     // The mail button shows at 1: the row's "On" must store 1 and "Off" 0.
     Node* row = Show(R"(<UIOptionPopupSlot/>)");

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "core/states/StateChanges.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
@@ -30,6 +33,17 @@ protected:
                 .craftedUnequippedEffectId = -1};
     }
 
+    /// Five set orbs on the wing in use, as the answer that carried them reads them in.
+    void SetFiveOnTheWing() {
+        user->Companions().UpdateWingData({{.wingId = WING}}, vantel::WingDto{.wingId = WING}, std::nullopt);
+        std::vector<vantel::OrdDto> orbs;
+        for (int pkId = 1; pkId <= 5; ++pkId) {
+            orbs.push_back(OnWing(pkId, WING));
+        }
+        user->Rule<OrbRules>().UpdateOrbData(orbs);
+        StateChanges::Note();
+    }
+
     std::shared_ptr<vantel::SharedStaticDataWrapper> shared = UseShippedTables({.clientTables = false});
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };
@@ -53,7 +67,8 @@ TEST_F(OrbEffectPopupsTest, TheEffectsShowTheActiveSetsWithTheirCountsOrSayThatT
         orbs.push_back(OnWing(pkId, WING));
     }
     user->Rule<OrbRules>().UpdateOrbData(orbs);
-    popup->SetOrbStatUI();
+    // As the answer that carried them counts the change.
+    StateChanges::Note();
     Step();
     const std::string name = Localization::Dev(shared->orbSetData[SET].nameLmk);
     EXPECT_TRUE(IsTextShown(name + " (5/6)"));
@@ -78,6 +93,28 @@ TEST_F(OrbEffectPopupsTest, AnOrbInTheBagShowsEveryStepOfItsSetUnreached) {
     EXPECT_EQ(blocked, 3);
     Tap("_buttonSetList");
     EXPECT_NE(dynamic_cast<UIOrbSetListPopup*>(UIPanelStackManager::Instance().GetLastPanel()), nullptr);
+}
+
+TEST_F(OrbEffectPopupsTest, TheOpenPopupsShowWhatAFreshOpeningWouldAfterTheOrbsAreSet) {
+    const vantel::OrbData& row = shared->orbData[0];
+    const auto orb = std::make_shared<Player::OrbCache>(
+        row, std::make_shared<vantel::OrdDto>(OnWing(1, WING)), Player::OrbCache::EnchantRowOf(row));
+    const std::function<UIManagedPanel&()> opens[] = {
+        []() -> UIManagedPanel& {
+            Ref<UIOrbEffectInfoPopup> popup = PushPanel<UIOrbEffectInfoPopup>();
+            popup->SetOrbStatUI();
+            return *popup;
+        },
+        [&]() -> UIManagedPanel& {
+            Ref<UIOrbSetInfoPopup> popup = UIManagedPanel::Get<UIOrbSetInfoPopup>();
+            popup->Open(orb, 0);
+            return *popup;
+        },
+    };
+    for (const auto& open : opens) {
+        user->Rule<OrbRules>().UpdateOrbData({});
+        ExpectFollowsTheState(open, [&] { SetFiveOnTheWing(); });
+    }
 }
 
 }  // namespace

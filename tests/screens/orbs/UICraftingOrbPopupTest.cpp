@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
+#include "core/states/StateChanges.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Input.h"
@@ -13,6 +17,7 @@
 #include "screens/orbs/ViewOrbCraftingChanceInfo.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/Flashes.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -155,6 +160,24 @@ TEST_F(UICraftingOrbPopupTest, TheChancesListEveryKindOfTheGradeForEitherEffect)
     StepSeconds(0.2);
     EXPECT_THAT(ShownRates(*Orb::ObtainOrbs->front()), testing::ElementsAre("100.00%"))
         << "the other effect's entry is hidden";
+}
+
+TEST_F(UICraftingOrbPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    const auto orb = OwnOrb(false);
+    // Each is read from an answer, which counts the change.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the orb's list is fetched anew with the orb locked", [] { OwnOrb(true); }},
+        {"the orb is crafted from another opening", [] { Orb::FindOwned(1)->UpdateCreaftingData(0, 1); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        ExpectFollowsTheState(
+            *this, [&]() -> UIManagedPanel& { return Open(orb); },
+            [&] {
+                change();
+                StateChanges::Note();
+            });
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <utility>
+#include <vector>
 
+#include "core/states/StateChanges.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Input.h"
@@ -13,6 +16,7 @@
 #include "screens/orbs/OrbActionPopups.h"
 #include "screens/orbs/UIOrbEnchantPopup.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -75,6 +79,9 @@ protected:
 
 TEST_F(UIOrbEnchantPopupTest, TheRateIsCutToAWholePercent) {
     EXPECT_THAT(UIOrbEnchantPopup::RateText(0.755), testing::StartsWith("Chance of success: 75%"));
+    // A whole percent that a double holds as a little less is not cut to the one below.
+    EXPECT_THAT(UIOrbEnchantPopup::RateText(0.57), testing::StartsWith("Chance of success: 57%"));
+    EXPECT_THAT(UIOrbEnchantPopup::RateText(0.29), testing::StartsWith("Chance of success: 29%"));
 }
 
 TEST_F(UIOrbEnchantPopupTest, EachRefusalComesInItsOrderAndChangesNothing) {
@@ -140,6 +147,30 @@ TEST_F(UIOrbEnchantPopupTest, ASuccessKeepsTheTriesAndARefusedCallChargesNothing
     EXPECT_EQ(orb->EnchantLevel(), 1);
     EXPECT_EQ(orb->EnchantableCount(), 2);
     EXPECT_EQ(Held(), PRICE);
+}
+
+TEST_F(UIOrbEnchantPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    const auto orb = OwnOrb(0, 2);
+    // Each is read from an answer, which counts the change.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the orb's list is fetched anew with the orb a level up", [] { OwnOrb(1, 2); }},
+        {"the orb is locked from its info popup", [] { Orb::FindOwned(1)->UpdateIsLock(true); }},
+        {"a try is used up",
+         [] {
+             const auto held = Orb::FindOwned(1);
+             held->UpdateUserData(held->EnchantLevel(), held->ExchangeableCount(),
+                                  held->EnchantableCount() - 1);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        ExpectFollowsTheState(
+            *this, [&]() -> UIManagedPanel& { return Open(orb); },
+            [&] {
+                change();
+                StateChanges::Note();
+            });
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
+#include "core/states/StateChanges.h"
 #include "engine/async/Time.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
@@ -16,6 +20,7 @@
 #include "screens/orbs/UIOrbInventoryPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -236,7 +241,9 @@ TEST_F(UIOrbInfoPopupTest, ThePickerListsTheSlotsOwnOrbFirstAndNoFreeOrbOfAKindT
     Orb::OpenOrbInventoryPopUp(OrbEquipType::Wing, WING, 1, -1, {Owned(3)});
     Step();
     EXPECT_THAT(picker.Listed(), testing::ElementsAre(Owned(1)));
+    // As the answer of the equip elsewhere reads it in.
     Owned(1)->UpdateIsEquipped(true, static_cast<int>(OrbEquipType::Wing), WING + 1, 0, -1);
+    StateChanges::Note();
     Step();
     EXPECT_TRUE(picker.Listed().empty());
     EXPECT_TRUE(Node::FindComponents<UIOrbInventoryPopup>()
@@ -263,6 +270,30 @@ TEST_F(UIOrbInfoPopupTest, AnOrbUnequippedFromThePickerIsOfferedAgainWithItsKind
     ASSERT_TRUE(UIPanelStackManager::Instance().Contains(picker));
     // The slot is empty now: both orbs of the kind may go into it.
     EXPECT_EQ(picker.Listed().size(), 2u);
+}
+
+TEST_F(UIOrbInfoPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    OwnTwoOrbs(/*onWing=*/false);
+    const std::shared_ptr<Player::OrbCache> orb = Owned(2);
+    // Each is read from an answer, which counts the change.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the orb's list is fetched anew with the orb unlocked",
+         [] {
+             OwnTwoOrbs(/*onWing=*/false);
+             Owned(2)->UpdateIsLock(false);
+         }},
+        {"the orb is enchanted from its popup", [] { Owned(2)->UpdateUserData(4, 2, 0); }},
+        {"the orb is crafted from its popup", [] { Owned(2)->UpdateCreaftingData(0, -1); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        ExpectFollowsTheState(
+            *this, [&]() -> UIManagedPanel& { return OpenOn(orb, /*slot=*/0); },
+            [&] {
+                change();
+                StateChanges::Note();
+            });
+    }
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <functional>
+#include <utility>
+
+#include "core/states/StateChanges.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
@@ -76,7 +80,9 @@ TEST_F(UIOrbPanelTest, EquippedOrbsComeFirstThenGradeThenTheHigherLevelInBothSor
         {"orbPkId":3,"orbId":1,"enchantLevel":5,"equippedObjectType":-1,"setEffectId":-1},
         {"orbPkId":5,"orbId":0,"equippedObjectType":-1,"setEffectId":-1}]})")
                            .orbList);
-    Orb::OnChange->Emit();
+    // As the answer that carried it counts the change.
+    StateChanges::Note();
+    Step();
     EXPECT_EQ(ListedPkIds(), (std::vector<int>{1, 5, 3}));
 }
 
@@ -107,8 +113,10 @@ TEST_F(UIOrbPanelTest, TheBagCountTurnsRedOnceTheBagIsFull) {
     EXPECT_EQ(WordsOf("_textBagCount"), "4/4");
     EXPECT_EQ(Shown("_textBagCount").GetComponent<Text>()->GetColor(), Color::Red());
 
+    // As the answer of an expansion reads it in.
     *Player::BagExpansion::BagCapacitie = CAPACITY + 1;
-    panel->RefreshUI();
+    StateChanges::Note();
+    Step();
     EXPECT_EQ(WordsOf("_textBagCount"), "4/5");
     EXPECT_EQ(Shown("_textBagCount").GetComponent<Text>()->GetColor(), Color::White());
 }
@@ -137,6 +145,59 @@ TEST_F(UIOrbPanelTest, TappingANewOrbClearsItsRedDotAndItsPlaceInTheNewList) {
     Step();
     EXPECT_THROW(Shown("RedDot"), std::exception);
     EXPECT_TRUE(Orb::OrbRodDotPkIds->empty());
+}
+
+TEST_F(UIOrbPanelTest, ANewOrbThatIsGoneLeavesNoDotThatNoCardCouldClear) {
+    OwnFourOrbs();
+    *Orb::OrbRodDotPkIds = {3, 4};
+    // Orb 3 is offered at an altar, and the list is fetched anew without it.
+    Orb::UpdateOrbList(Json::Parse<vantel::ResponseGetOrbList>(R"({"orbList":[
+        {"orbPkId":1,"orbId":0,"equippedObjectType":1,"equippedObjectId":1,"setEffectId":-1},
+        {"orbPkId":2,"orbId":1,"enchantLevel":2,"equippedObjectType":-1,"setEffectId":2},
+        {"orbPkId":4,"orbId":2,"equippedObjectType":-1,"setEffectId":-1}]})")
+                           .orbList);
+    EXPECT_THAT(*Orb::OrbRodDotPkIds, testing::ElementsAre(4));
+    // Orb 4 is broken down into gems.
+    Orb::FindOwned(4)->LocalRemove();
+    EXPECT_TRUE(Orb::OrbRodDotPkIds->empty());
+}
+
+TEST_F(UIOrbPanelTest, TheOpenBagShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    OwnFourOrbs();
+    // Each is read from an answer, which counts the change.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"an orb drops and the list is fetched anew",
+         [] {
+             Orb::UpdateOrbList(Json::Parse<vantel::ResponseGetOrbList>(R"({"orbList":[
+                 {"orbPkId":1,"orbId":0,"equippedObjectType":1,"equippedObjectId":1,"setEffectId":-1},
+                 {"orbPkId":5,"orbId":2,"equippedObjectType":-1,"setEffectId":-1}]})")
+                                    .orbList);
+         }},
+        {"an orb is enchanted from its popup", [] { Orb::FindOwned(1)->UpdateUserData(3, 0, 0); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return OpenPanel(); },
+                              [&] {
+                                  change();
+                                  StateChanges::Note();
+                              });
+    }
+}
+
+TEST_F(UIOrbPanelTest, TheChosenTabAndOrderOutlastAChange) {
+    OwnFourOrbs();
+    OpenPanel();
+    panel->OnTabBtnClick(0);
+    panel->OnClickSort();
+    const std::vector<int> listed = ListedPkIds();
+    const std::string order = WordsOf("_buttonSort");
+    // The orb of the other kind rises, as its enchant's answer is read.
+    Orb::FindOwned(4)->UpdateUserData(1, 0, 0);
+    StateChanges::Note();
+    Step();
+    EXPECT_EQ(ListedPkIds(), listed);
+    EXPECT_EQ(WordsOf("_buttonSort"), order);
 }
 
 }  // namespace

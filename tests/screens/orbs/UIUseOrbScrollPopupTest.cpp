@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 #include "core/input/InputManager.h"
+#include "core/states/StateChanges.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
@@ -20,6 +24,7 @@
 #include "screens/orbs/UIUseOrbScrollPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -83,7 +88,7 @@ protected:
     UIUseOrbScrollPopup& OpenWithBoth(const std::shared_ptr<Player::OrbCache>& orb) {
         UIUseOrbScrollPopup& popup = OpenWithOrb(orb);
         popup.SetOrbScrollPopupType(SCROLL);
-        popup.RefreshUI();
+        popup.SetUI();
         Step();
         return popup;
     }
@@ -210,7 +215,7 @@ TEST_F(UIUseOrbScrollPopupTest, ThePickersListWhatCanBeChosen) {
     auto& scrolls = *Node::FindComponents<UISelectOrbScrollInventoryPopup>().front();
     EXPECT_TRUE(scrolls.Listed().empty());
     Hold(1);
-    scrolls.SetUI();
+    Step();
     EXPECT_EQ(scrolls.Listed().size(), 1u);
     PressBack();
 
@@ -255,6 +260,57 @@ TEST_F(UIUseOrbScrollPopupTest, TheScrollsUseInItsInfoOpensThePopupWithTheScroll
     EXPECT_TRUE(IsOpen());
     EXPECT_EQ(Popup().Type(), OrbScrollPopupType::ENCHANTABLECOUNT_RECOVERY);
     EXPECT_EQ(Words("_textSlectItem"), "Choose an orb.");
+}
+
+TEST_F(UIUseOrbScrollPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    Hold(1);
+    const auto orb = Own(OrbRecord(1, 0, 0, 1));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a scroll drops", [&] { Hold(2); }},
+        // Read from an answer, which counts the change.
+        {"the orb's list is fetched anew with a try used up",
+         [&] {
+             Own(OrbRecord(1, 0, 0, 0));
+             StateChanges::Note();
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        ExpectFollowsTheState(*this, [&]() -> UIManagedPanel& { return OpenWithBoth(orb); }, change);
+    }
+}
+
+TEST_F(UIUseOrbScrollPopupTest, TheOpenPickersShowWhatAFreshOpeningWouldAfterAnyChange) {
+    Hold(1);
+    Own(OrbRecord(1, 0, 0, 1));
+    const auto openScrolls = []() -> UIManagedPanel& {
+        UISelectOrbScrollInventoryPopup::OpenPicker({static_cast<int>(SCROLL)}, {});
+        return *UIManagedPanel::Get<UISelectOrbScrollInventoryPopup>();
+    };
+    const auto openOrbs = []() -> UIManagedPanel& {
+        Ref<UISelectOrbInventoryPopup> picker = UIManagedPanel::Get<UISelectOrbInventoryPopup>();
+        picker->Open(UISelectOrbInventoryPopup::ANY, 3, UISelectOrbInventoryPopup::ANY,
+                     UISelectOrbInventoryPopup::ANY, Player::OrbDetailType::Alchemy);
+        return *picker;
+    };
+    struct Case {
+        const char* what;
+        std::function<UIManagedPanel&()> open;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the scrolls, as one drops", openScrolls, [&] { Hold(2); }},
+        // Read from an answer, which counts the change.
+        {"the orbs, as one that fits drops and the list is fetched anew", openOrbs,
+         [] {
+             Own(OrbRecord(1, 0, 0, 1) + "," + OrbRecord(2, 1, 0, 1));
+             StateChanges::Note();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectFollowsTheState(*this, c.open, c.change);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/options/OptionManager.h"
+#include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
 #include "player/models/mission_pass/MissionPass.h"
 #include "screens/passes/UIMissionPassDetailPopup.h"
@@ -10,6 +11,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIHelpPopupManager.h"
 #include "ui/red_dots/UIReddot.h"
@@ -67,6 +69,24 @@ protected:
         StepSeconds(ANSWER_SECONDS);
     }
 };
+
+TEST_F(UIMissionPassDetailPopupTest,
+       TheOpenPassShowsWhatAFreshOpeningWouldOnceTheServerTellsOfMoreExperience) {
+    Player::MissionPass::Init({.missionPasses = {Record()}});
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Popup().Open(Player::MissionPass::GetMissionPassCacheById(1), {});
+            StepSeconds(ANSWER_SECONDS);
+            return Popup();
+        },
+        [&] {
+            vantel::ServerDataMissionPass grown = Record();
+            grown.exp = 180;
+            Player::MissionPass::Init({.missionPasses = {grown}});
+            // As the answer's reading tells.
+            StateChanges::Note();
+        });
+}
 
 TEST_F(UIMissionPassDetailPopupTest, TheExperienceAndTheRestAreGrouped) {
     vantel::ServerDataMissionPass record = Record();

@@ -22,6 +22,7 @@
 #include "tests/support/NotedAnalytics.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -82,6 +83,18 @@ TEST_F(UISeasonPassPopupTest, OpenPassesFollowTheirSortingOrderAndTheFreeDailyRe
     EXPECT_FALSE(IsShown("_goSeasonPassNoneGuide"));
     // Nothing waits, so the free row reads as taken.
     EXPECT_NE(rows.find("Claimed"), std::string::npos);
+}
+
+TEST_F(UISeasonPassPopupTest, TheOpenPassesShowWhatAFreshOpeningWouldOnceTheServerTellsOfAFreeReward) {
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Open();
+            return Popup();
+        },
+        [&] {
+            network->Answer(SEASON_URL, SeasonAnswer(true));
+            Await(Player::SeasonPass::AsyncGetMySeasonPass());
+        });
 }
 
 TEST_F(UISeasonPassPopupTest, TheDailyButtonSendsNothingWhenNothingWaitsAndTakesItWhenItDoes) {

@@ -169,5 +169,16 @@ TEST_F(PassivePopupsTest, MyPassivesListsWhatIsGivenOrSaysThereIsNone) {
     EXPECT_FALSE(IsShown("LevelText", &Shown("slot", &popup->GetNode())));
 }
 
+TEST_F(PassivePopupsTest, TheOpenListFollowsThePowersOwnedAndChosen) {
+    const std::vector<int64_t> powers = LowestPowers();
+    const auto open = [&]() -> UIManagedPanel& { return *PushPanel<UITotalPassiveInfoPopup>(); };
+    ExpectFollowsTheState(open, [&] { ASSERT_TRUE(user.DarkPowers().AddDarkPower(powers[0], CHOSEN)); });
+    user.Items().SetItem(BLUE_GEM, GameVariables::ChangeDarkPowerCost);
+    ExpectFollowsTheState(open, [&] {
+        ChangeDarkPowerError error = ChangeDarkPowerError::NONE;
+        ASSERT_TRUE(user.DarkPowers().ChangeDarkPower(powers[0], OTHER, error));
+    });
+}
+
 }  // namespace
 }  // namespace ember

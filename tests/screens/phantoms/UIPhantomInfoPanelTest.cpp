@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "battle/GameManager.h"
 #include "player/UserInfoManager.h"
 #include "player/records/CompanionRecords.h"
@@ -162,6 +165,47 @@ TEST_F(UIPhantomInfoPanelTest, AHeapOfCopiesIsGrouped) {
     user.Records().phantomGroupData.GachaExp = HEAP;
     panel->RefreshUI(false);
     EXPECT_THAT(WordsOf("GachaExpText", &panel->GetNode()), testing::StartsWith("(1,500/"));
+}
+
+TEST_F(UIPhantomInfoPanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    user.Records().phantomGroupData.GachaLevel = 1;
+    Open();
+    const int64_t first = panel->SelectedPhantomId();
+    PopPanel();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a copy of the phantom is drawn elsewhere", [&] { user.Phantoms().AddPhantom(first); }},
+        {"the summon's price is spent elsewhere", [&] { user.Items().SetItem(GEMS, 0); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        user.Items().SetItem(GEMS, PURSE);
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                Open();
+                return *panel;
+            },
+            change.make);
+    }
+}
+
+TEST_F(UIPhantomInfoPanelTest, TheChosenPhantomOutlastsADrop) {
+    user.Records().phantomGroupData.GachaLevel = 1;
+    Open();
+    const std::vector<int64_t>& listed = panel->SortedPhantomList();
+    ASSERT_GE(listed.size(), 2U);
+    const int64_t chosen = listed.back();
+    const auto cards = panel->GetNode().GetComponentsInChildren<UIPhantomSlot>();
+    const auto card = std::ranges::find(cards, chosen, &UIPhantomSlot::Id);
+    ASSERT_NE(card, cards.end());
+    (*card)->OnSlotClick();
+
+    user.Phantoms().AddPhantom(listed.front());
+    Step();
+    EXPECT_EQ(panel->SelectedPhantomId(), chosen);
 }
 
 }  // namespace

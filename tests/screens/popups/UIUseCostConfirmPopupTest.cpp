@@ -1,4 +1,5 @@
 #include <functional>
+#include <vector>
 
 #include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
@@ -8,6 +9,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/types/LogSourceType.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -35,19 +37,25 @@ protected:
 
     void Offer(int count, std::function<void()> then = {}) {
         items.SetItem(TICKET_ID, count);
-        PushPanel<UIUseCostConfirmPopup>()->SetUI({.title = "Reset",
-                                                   .desc = "Start the ordeal again from its first stage.",
-                                                   .buttonName = "Reset",
-                                                   .itemId = TICKET_ID,
-                                                   .useAmount = 2,
-                                                   .callback =
-                                                       [this, then] {
-                                                           ++uses;
-                                                           if (then) {
-                                                               then();
-                                                           }
-                                                       },
-                                                   .message = "Sure?"});
+        Open(std::move(then));
+    }
+
+    UIUseCostConfirmPopup& Open(std::function<void()> then = {}) {
+        Ref<UIUseCostConfirmPopup> popup = PushPanel<UIUseCostConfirmPopup>();
+        popup->SetUI({.title = "Reset",
+                      .desc = "Start the ordeal again from its first stage.",
+                      .buttonName = "Reset",
+                      .itemId = TICKET_ID,
+                      .useAmount = 2,
+                      .callback =
+                          [this, then] {
+                              ++uses;
+                              if (then) {
+                                  then();
+                              }
+                          },
+                      .message = "Sure?"});
+        return *popup;
     }
 
     static bool UseLooksOn() {
@@ -99,6 +107,23 @@ TEST_F(UIUseCostConfirmPopupTest, ItemsThatGoWhileItAsksBuyNothing) {
     Tap("first");
 
     EXPECT_EQ(uses, 0);
+}
+
+TEST_F(UIUseCostConfirmPopupTest, TheOpenPopupFollowsTheCountHeld) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"one drops in the fight behind it",
+         [&] { items.AddItemCount(TICKET_ID, 1, LogSourceType::item_use); }},
+        {"one is spent elsewhere", [&] { items.UseItem(TICKET_ID, 1, LogSourceType::item_use); }},
+    };
+    items.SetItem(TICKET_ID, 2);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return Open(); }, change.make);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/preset/Preset.h"
 #include "player/models/preset/PresetCache.h"
+#include "player/models/soul/Soul.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/skills/SkillRules.h"
 #include "screens/presets/PresetObjectRows.h"
@@ -21,6 +22,7 @@
 #include "screens/soul/DemonPowerCard.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/wording/NameTexts.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -213,6 +215,22 @@ TEST_F(PresetSettingScreensTest, AMemberPickedButNotSavedOutlastsAChange) {
     EXPECT_EQ(Demon(0)->SoulId(), 0) << "nothing is saved before the save";
 }
 
+TEST_F(PresetSettingScreensTest, TheOpenPickerListsASoulThatTheCharacterGainsMeanwhile) {
+    Player::Soul::Init({}, {});
+    ExpectFollowsTheState(
+        *this,
+        [&]() -> UIManagedPanel& {
+            const Ref<UIPresetSettingDetailPopup> popup = UIManagedPanel::Get<UIPresetSettingDetailPopup>();
+            popup->Open(PresetSettingType::Soul, Demon(1));
+            return *popup;
+        },
+        [&] {
+            Player::Soul::UpdateSoulList(
+                Json::Parse<ResponseGetSoulList>(R"({"souls":[{"soulId":2,"count":1}]})"));
+            StateChanges::Note();
+        });
+}
+
 TEST_F(PresetSettingScreensTest, ARefusedSaveKeepsTheLiveSettingAndClosesThePopup) {
     const Ref<UIPresetSettingDetailPopup> popup = UIManagedPanel::Get<UIPresetSettingDetailPopup>();
     popup->Open(PresetSettingType::Soul, Demon(0));
@@ -262,6 +280,20 @@ TEST_F(PresetSettingScreensTest, APresetWithoutALookShowsTheCharactersOwn) {
     UIManagedPanel::Get<UIPresetPopup>()->Open(nullptr);
     Step();
     EXPECT_TRUE(UITest::IsTextShown(CommonUI::GetPromotionName(PromotionType::RED2)));
+}
+
+TEST_F(PresetSettingScreensTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterTheCharacterChangesItsLook) {
+    ExpectFollowsTheState(
+        *this,
+        [&]() -> UIManagedPanel& {
+            const Ref<UIPresetPopup> popup = UIManagedPanel::Get<UIPresetPopup>();
+            popup->Open(nullptr);
+            return *popup;
+        },
+        [&] {
+            user.Records().userStatInfo.AppearanceType = static_cast<int>(PromotionType::RED2);
+            StateChanges::Note();
+        });
 }
 
 TEST_F(PresetSettingScreensTest, APresetAboveTheLevelCannotBeChosenAndAnotherIsUsedOnceTheServerAgrees) {

@@ -38,5 +38,14 @@ TEST_F(UIReddotOptionPopupTest, AllOffSwitchesOnlyTheListedKinds) {
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
 }
 
+TEST_F(UIReddotOptionPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAKindIsSwitchedElsewhere) {
+    ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIReddotOptionPopup>(); },
+                          [&] {
+                              const ReddotType first =
+                                  UIManagedPanel::Get<UIReddotOptionPopup>()->SortedReddotList().front();
+                              user->Reddots().SetReddotOption(first, false);
+                          });
+}
+
 }  // namespace
 }  // namespace ember

@@ -56,6 +56,8 @@ protected:
             Node*& screen = screens[entry.screen];
             if (screen == nullptr) {
                 screen = Show(Format("<{0}/>", entry.screen));
+                // A view draws itself in its first frame, hiding what its contents keep closed.
+                Step();
             }
             for (Node* node = screen->FindDescendant(entry.button); node != screen; node = node->Parent()) {
                 node->SetActive(true);

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/math/Numbers.h"
 #include "core/texts/Localization.h"
 #include "engine/widgets/Image.h"
@@ -15,6 +18,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RelicRows.h"
+#include "tables/types/LogSourceType.h"
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/StatTexts.h"
 #include "tests/support/Flashes.h"
@@ -151,6 +155,30 @@ TEST_F(UIRelicInfoPanelTest, TheLevelUpNoticeGoesWithTheRelicItSpeaksOf) {
             panel->SetUI(FIRST_RELIC + 1);
         }
         EXPECT_FALSE(noticeShown()) << tab;
+    }
+}
+
+TEST_F(UIRelicInfoPanelTest, TheOpenPanelFollowsThePriceHeldAndALevelRaisedElsewhere) {
+    const RelicInfoData& closed =
+        *TableManager::RelicInfoTable().GetValue(RelicRules::GetRelicIdByTypeAndLevel(FIRST_RELIC, 0));
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"the price drops in the fight behind it",
+         [&] {
+             user.Items().AddItemCount(closed.costId, Decimal(closed.CostValue), LogSourceType::item_use);
+         }},
+        {"the relic is opened elsewhere",
+         [&] {
+             LevelUpRelicErrorType error{};
+             ASSERT_TRUE(user.Relics().LevelUpRelic(FIRST_RELIC, error));
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(FIRST_RELIC); }, change.make);
     }
 }
 

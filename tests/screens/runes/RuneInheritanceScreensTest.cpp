@@ -318,5 +318,35 @@ TEST_F(RuneInheritanceScreensTest, TheFlashesOfAnInheritanceResultPass) {
     EXPECT_TRUE(result->ActiveInHierarchy());
 }
 
+TEST_F(RuneInheritanceScreensTest, TheBulkListFollowsTheRunesHeldAndKeepsTheChosenOnes) {
+    const auto open = [&]() -> UIManagedPanel& {
+        OpenBulkRuneUpgrade(nullptr);
+        return *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+    };
+    const int64_t first = Own(1, 0);
+    ExpectFollowsTheState(open, [&] { Own(1, 0); });
+
+    auto& popup = static_cast<UIBulkUpgradeRunePopup&>(open());
+    popup.Select(first);
+    Own(1, 0);
+    Step();
+    EXPECT_EQ(popup.SortedDBKeyList().size(), 3u);
+    EXPECT_EQ(popup.SelectedDBKeyList(), std::vector<int64_t>{first});
+}
+
+TEST_F(RuneInheritanceScreensTest, TheBulkRuneWindowFollowsTheListAsRunesComeIn) {
+    const int64_t first = Own(1, 0);
+    OpenBulkRuneUpgrade(nullptr);
+    const Ref<UIBulkUpgradeRunePopup> bulk = UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+    Step();
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            const Ref<UIBulkUpgradeRuneSelectionPopup> window = PushPanel<UIBulkUpgradeRuneSelectionPopup>();
+            window->SetUI(first, bulk);
+            return *window;
+        },
+        [&] { Own(1, 0); });
+}
+
 }  // namespace
 }  // namespace ember

@@ -164,6 +164,20 @@ TEST_F(UIShowcaseInfoPanelTest, APiecePopupUnlocksTheRowsOfItsLevelAndPlacesIt) 
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
 }
 
+TEST_F(UIShowcaseInfoPanelTest, AnOpenPiecePopupShowsWhatAFreshOpeningWouldOncePlacedElsewhere) {
+    const int64_t sword = Give(SWORD, 6);
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Ref<UIShowcaseEquipmentInfoPopup> popup = PushPanel<UIShowcaseEquipmentInfoPopup>();
+            popup->SetUI(sword);
+            return *popup;
+        },
+        [&] {
+            CanAddEquipmentToShowcaseErrorType error{};
+            user.Showcase().AddEquipmentToShowcase(sword, error);
+        });
+}
+
 /// The case chosen in the list is the one the panel then shows, with its own name and pieces; choosing the
 /// case shown only closes the list.
 TEST_F(UIShowcaseInfoPanelTest, ACaseChosenInTheListIsShownAndTheListCloses) {

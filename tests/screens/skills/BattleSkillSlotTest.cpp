@@ -6,6 +6,7 @@
 #include "player/rules/skills/SkillRules.h"
 #include "screens/skills/BattleSkillSlot.h"
 #include "tables/GameVariables.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 
@@ -44,6 +45,26 @@ TEST_F(BattleSkillSlotTest, ALockedSlotOpensOnlyForItsFullPrice) {
     EXPECT_EQ(openedSlots, 1);
     EXPECT_EQ(user.Skills().GetOpenedSkillSlotIndex(), NEXT_SLOT);
     EXPECT_EQ(user.Items().GetItemCount(GEMS), 0);
+}
+
+/// A backend that turns every spend of a currency that it counts down.
+struct RefusingSpend : ItemServices {
+    Task<> ItemConsumeAsync(int64_t, Decimal, SpendOptions options) override {
+        options.RunOnRefused();
+        co_return;
+    }
+};
+
+TEST_F(BattleSkillSlotTest, ASlotWhosePriceTheBackendRefusesStaysShutAndSaysSo) {
+    const int price = SkillRules::GetSkillSlotOpenCost(NEXT_SLOT);
+    user.Items().SetItem(GEMS, price);
+    user.Services().Install<ItemServices, RefusingSpend>();
+    BuyLockedSlot();
+    StepSeconds(1);
+    EXPECT_EQ(openedSlots, 0);
+    EXPECT_EQ(user.Skills().GetOpenedSkillSlotIndex(), NEXT_SLOT - 1);
+    EXPECT_EQ(user.Items().GetItemCount(GEMS), price);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/save/SecuredPrefs.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/skills/SkillRules.h"
@@ -47,15 +49,25 @@ TEST_F(UISkillListPopupTest, WithoutSkillsTheListSaysSo) {
     Shown("EmptyText");
 }
 
-TEST_F(UISkillListPopupTest, TheOpenListFollowsTheSkillsHeld) {
-    user.Skills().AddSkill(CLEAVE);
-    ExpectFollowsTheState(
-        [&]() -> UIManagedPanel& {
-            const Ref<UISkillListPopup> popup = PushPanel<UISkillListPopup>();
-            popup->SetUI(1, {});
-            return *popup;
-        },
-        [&] { user.Skills().AddSkill(SLASH); });
+TEST_F(UISkillListPopupTest, TheOpenListShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a skill is learnt from a book that dropped", [&] { user.Skills().AddSkill(SLASH); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        user.Skills().AddSkill(CLEAVE);
+        ExpectFollowsTheState(
+            []() -> UIManagedPanel& {
+                Ref<UISkillListPopup> popup = PushPanel<UISkillListPopup>();
+                popup->SetUI(1, {});
+                return *popup;
+            },
+            change.make);
+    }
 }
 
 }  // namespace

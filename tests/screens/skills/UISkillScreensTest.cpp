@@ -31,6 +31,7 @@
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/panels/UIStateFollower.h"
 #include "ui/red_dots/UIReddot.h"
 #include "ui/red_dots/UIReddotManager.h"
 
@@ -174,32 +175,8 @@ TEST_F(UISkillScreensTest, TheUpgradeButtonsFollowTheGoldThatTheFightDrops) {
     ASSERT_EQ(looks(), std::pair(false, false));
 
     user.Items().SetItem(GOLD, cost);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GOLD, 1});
     Step();
     EXPECT_EQ(looks(), std::pair(true, true));
-}
-
-// Gold from a mail or a quest, and copies from a summon, come without a drop: the tab shows them all the
-// same.
-TEST_F(UISkillScreensTest, TheTabFollowsTheCopiesAndTheGoldThatComeAnyWay) {
-    user.Skills().AddSkill(SLASH);
-    auto& view = *Show("<UISkillView/>")->GetComponent<UISkillView>();
-    view.Show();
-    Step();
-    ASSERT_FALSE(LooksOn(*Shown("UpgradeAllBtn").GetComponent<UIButton>()));
-
-    for (int i = 0; i < SkillRules::GetSkillUpgradeCount(SLASH, 1); ++i) {
-        user.Skills().AddSkill(SLASH);
-    }
-    user.Items().SetItem(GOLD, SkillRules::GetSkillUpgradeCost(SLASH, 1));
-    Step();
-
-    EXPECT_TRUE(LooksOn(*Shown("UpgradeAllBtn").GetComponent<UIButton>()));
-    const std::vector<UISkillSlot*> cards = view.GetNode().GetComponentsInChildren<UISkillSlot>();
-    const auto card = std::ranges::find(cards, SLASH, &UISkillSlot::Id);
-    ASSERT_NE(card, cards.end());
-    const std::string copies = std::to_string(SkillRules::GetSkillUpgradeCount(SLASH, 1));
-    EXPECT_THAT(WordsOf("GaugeText", &(*card)->GetNode()), testing::StartsWith(copies + "/"));
 }
 
 // The skill tab's dot comes from the skill stones alone: their button shows where it leads.
@@ -397,6 +374,39 @@ TEST_F(UISkillScreensTest, TheAwakeningButtonAsksForTheLevelThatItNeeds) {
             << level;
         EXPECT_EQ(WordsOf("ArousalStatText", &popup->GetNode()), "Awakening 1");
     }
+}
+
+TEST_F(UISkillScreensTest, TheViewEqualsItselfShownAfreshAfterADropASpendAndACopy) {
+    user.Skills().AddSkill(SLASH);
+    for (int i = 0; i < SkillRules::GetSkillUpgradeCount(SLASH, 1); ++i) {
+        user.Skills().AddSkill(SLASH);
+    }
+    const Decimal cost = SkillRules::GetSkillUpgradeCost(SLASH, 1);
+    user.Items().SetItem(GOLD, cost - 1);
+    Ref<UISkillView> view = Show("<UISkillView/>")->GetComponent<UISkillView>();
+    const auto show = [&]() -> UIStateFollower& {
+        view->Show();
+        view->OnTabBtnClick(static_cast<int>(UISkillView::TabType::ATTACK));
+        return *view;
+    };
+    const std::function<void()> changes[] = {
+        [&] { user.Items().AddItemCount(GOLD, 1, LogSourceType::none); },
+        [&] { user.Items().UseItem(GOLD, 1, LogSourceType::none); },
+        [&] { user.Skills().AddSkill(CLEAVE); },
+        [&] { user.Skills().AddSkill(SLASH); },
+    };
+    for (const std::function<void()>& change : changes) {
+        ExpectViewFollowsTheState(show, change);
+    }
+}
+
+TEST_F(UISkillScreensTest, TheViewsTabOutlastsADrop) {
+    Ref<UISkillView> view = Show("<UISkillView/>")->GetComponent<UISkillView>();
+    view->Show();
+    view->OnTabBtnClick(static_cast<int>(UISkillView::TabType::BUFF));
+    user.Items().AddItemCount(GOLD, 1, LogSourceType::none);
+    Step();
+    EXPECT_EQ(ShownIds(*view), std::vector<int64_t>{RAGE});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "core/texts/Localization.h"
 #include "engine/base/Errors.h"
@@ -20,6 +22,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SoldierRows.h"
+#include "tables/types/LogSourceType.h"
 #include "tables/wording/GradeColors.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -260,6 +263,46 @@ TEST_F(UISoldierInfoPanelTest, TheWornPiecesAreMarkedAsWorn) {
     const std::string_view worn = isSword("LeftEquipmentSlot") ? "LeftEquipmentSlot" : "RightEquipmentSlot";
     ASSERT_TRUE(isSword(worn));
     EXPECT_TRUE(Shown(worn).FindDescendant("EquipObj")->ActiveSelf());
+}
+
+TEST_F(UISoldierInfoPanelTest, TheStonesTabFollowsTheStonesAndThePriceHeldAndStaysChosen) {
+    constexpr int SUMMONS_PAID = 50;
+    int64_t costId = 0;
+    Decimal cost;
+    SoulStoneRules::GetGachaSoulStoneCostValue(FIRST_SOLDIER, SUMMONS_PAID, costId, cost);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"stones come in elsewhere", [&] { user.SoulStones().AddSoulStone(FIRST_STONE, 6); }},
+        {"the summons' price drops in the fight behind it",
+         [&] { user.Items().AddItemCount(costId, cost, LogSourceType::item_use); }},
+    };
+    const auto open = [&]() -> UIManagedPanel& {
+        const Ref<UISoldierInfoPanel> panel = Open();
+        panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::SOULSTONE));
+        return *panel;
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState(open, change.make);
+    }
+
+    auto& panel = static_cast<UISoldierInfoPanel&>(open());
+    user.SoulStones().AddSoulStone(FIRST_STONE, 1);
+    Step();
+    EXPECT_EQ(panel.CurTabType(), UISoldierInfoPanel::TabType::SOULSTONE);
+}
+
+TEST_F(UISoldierInfoPanelTest, TheSoldierListFollowsTheSoldiersHeld) {
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            const Ref<UISoldierListPopup> popup = PushPanel<UISoldierListPopup>();
+            popup->SetUI({});
+            return *popup;
+        },
+        [&] { user.Soldiers().AddSoldier(SECOND_SOLDIER); });
 }
 
 }  // namespace

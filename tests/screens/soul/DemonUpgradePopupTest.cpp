@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/input/InputManager.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Image.h"
@@ -19,7 +22,9 @@
 #include "tables/wording/ColorHelpers.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
 #include "ui/controls/QuantityController.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -246,6 +251,36 @@ TEST_F(DemonUpgradePopupTest, TheWingPopupPaysIntoTheWing) {
 
     EXPECT_EQ(network->Sent("/demon-wing/7/partial-apply")[0].body, R"({"costAmount":5})");
     EXPECT_EQ(Held(), 0);
+}
+
+TEST_F(DemonUpgradePopupTest, TheOpenPopupFollowsWhatIsHeldAndKeepsAnAmountChosen) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"the cost drops in the fight behind it", [&] { Hold(Held() + 20); }},
+        {"it is spent elsewhere", [&] { user->Items().UseItem(COST_ITEM, 15, LogSourceType::demon_deal); }},
+    };
+    Hold(5);
+    Open();
+    PopPanel();
+    const auto openPopup = [&]() -> UIManagedPanel& {
+        OpenDemonUpgradePopup<UIDemonDealPopup>(UIManagedPanel::Get<UISoulPanel>()->CurrentStep());
+        StepSeconds(0.5);
+        return *UIManagedPanel::Get<UIDemonDealPopup>();
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState(*this, openPopup, change.make);
+    }
+
+    auto& popup = static_cast<DemonUpgradePopup&>(openPopup());
+    Picker(popup).SetToCurrentQuantity(3);
+    Step();
+    Hold(Held() + 20);
+    Step();
+    EXPECT_EQ(Picker(popup).GetCurrentQuantity(), 3);
 }
 
 }  // namespace

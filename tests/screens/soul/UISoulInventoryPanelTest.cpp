@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/options/OptionManager.h"
+#include "core/states/StateChanges.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
@@ -27,6 +31,7 @@
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -403,12 +408,13 @@ TEST_F(UISoulInventoryPanelTest, AHeldSoulShowsItsOrbsInItsOpenSocketsWhichOpenT
     Info(panel, MAXED_SOUL);
     TapAt(sockets[1]->GetNode());
     EXPECT_TRUE(UIManagedPanel::Get<UIOrbInventoryPopup>()->GetNode().ActiveInHierarchy());
-    // The orb that the picker sets in the second socket shows there at once.
+    // The orb that the picker sets in the second socket shows there from the next frame.
     Player::Orb::UpdateOrbList(Json::Parse<vantel::ResponseGetOrbList>(R"({"orbList":[
         {"orbPkId":1,"orbId":0,"equippedObjectType":0,"equippedObjectId":3,"equippedPositionIndex":1,
          "setEffectId":1,"exchangeableCount":2}]})")
                                    .orbList);
-    Player::Orb::OnChange->Emit();
+    StateChanges::Note();
+    Step();
     EXPECT_TRUE(IsShownBelow(sockets[1]->GetNode(), "_goIcon"));
     EXPECT_TRUE(IsShownBelow(sockets[1]->GetNode(), "_goTradeIcon"));
     EXPECT_FALSE(IsShownBelow(sockets[0]->GetNode(), "_goIcon"));
@@ -422,6 +428,71 @@ TEST_F(UISoulInventoryPanelTest, ASoulNotHeldShowsOnlyEmptySocketsThatDoNothing)
     EXPECT_TRUE(IsShownBelow(sockets[0]->GetNode(), "_goPlus"));
     TapAt(sockets[0]->GetNode());
     EXPECT_FALSE(UIManagedPanel::Get<UIOrbInventoryPopup>()->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UISoulInventoryPanelTest,
+       ThePanelAndASoulsPopupShowWhatAFreshOpeningWouldAfterTheServerTellsOfTheSouls) {
+    struct Change {
+        const char* what;
+        std::string_view from;
+        std::string_view to;
+    };
+    constexpr std::string_view HELD_RECORD = R"({"soulId":2,"level":0,"count":1})";
+    const std::vector<Change> panelChanges = {
+        {"a soul is won elsewhere", HELD_RECORD,
+         R"({"soulId":2,"level":0,"count":1},{"soulId":4,"level":0})"},
+        {"another is worn elsewhere", R"("equippedSoul":{"soulId":2)", R"("equippedSoul":{"soulId":3)"},
+    };
+    const std::vector<Change> popupChanges = {
+        {"copies come in elsewhere", HELD_RECORD, R"({"soulId":2,"level":0,"count":3})"},
+        {"it is grown elsewhere", HELD_RECORD, R"({"soulId":2,"level":1,"count":0})"},
+    };
+    const auto fetch = [&](const Change& change) {
+        std::string souls = SOULS;
+        souls.replace(souls.find(change.from), change.from.size(), change.to);
+        network->Answer("/soul/7/", souls);
+        Await(Player::Soul::AsyncGetSoulList());
+    };
+    for (const Change& change : panelChanges) {
+        SCOPED_TRACE(change.what);
+        Player::Soul::Init({}, Json::Parse<vantel::ResponseGetSoulList>(SOULS));
+        ExpectFollowsTheState(*this, [&]() -> UIManagedPanel& { return Open(); }, [&] { fetch(change); });
+    }
+    UISoulInventoryPanel& panel = Open();
+    for (const Change& change : popupChanges) {
+        SCOPED_TRACE(change.what);
+        Player::Soul::Init({}, Json::Parse<vantel::ResponseGetSoulList>(SOULS));
+        ExpectFollowsTheState(
+            *this, [&]() -> UIManagedPanel& { return Info(panel, HELD_SOUL); }, [&] { fetch(change); });
+    }
+}
+
+TEST_F(UISoulInventoryPanelTest, TheLevelPopupFollowsTheLevelHeldAndKeepsTheRowChosen) {
+    Ref<UIDemonPowerLevelInfoPopup> popup = UIManagedPanel::Get<UIDemonPowerLevelInfoPopup>();
+    const auto open = [&] {
+        popup->Open(Player::Soul::GetSoulCache(HELD_SOUL), true);
+        StepSeconds(0.3);
+    };
+    const auto present = [&] {
+        return Ref(popup->GetNode().FindDescendant("_textCurrentName")->GetComponent<Text>())->PlainText();
+    };
+    open();
+    const int chosen = popup->CurLevel();
+    const std::string before = present();
+
+    std::string souls = SOULS;
+    constexpr std::string_view HELD_RECORD = R"({"soulId":2,"level":0,"count":1})";
+    souls.replace(souls.find(HELD_RECORD), HELD_RECORD.size(), R"({"soulId":2,"level":1,"count":0})");
+    network->Answer("/soul/7/", souls);
+    Await(Player::Soul::AsyncGetSoulList());
+    Step();
+    const std::string followed = present();
+    EXPECT_NE(followed, before);
+    EXPECT_EQ(popup->CurLevel(), chosen);
+
+    PopPanel();
+    open();
+    EXPECT_EQ(present(), followed);
 }
 
 }  // namespace

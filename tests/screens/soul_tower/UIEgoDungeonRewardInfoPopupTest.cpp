@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/states/StateChanges.h"
 #include "player/UserInfoManager.h"
 #include "player/models/ego/Ego.h"
 #include "screens/items/UIItemSlot.h"
@@ -23,13 +24,18 @@ protected:
         Make<UserInfoManager>();
     }
 
-    void OpenAt(int lastClearLevel, int freeTaken, int adTaken = 0) {
+    /// The dungeon as an answer reads it in.
+    static void Read(int lastClearLevel, int freeTaken, int adTaken = 0) {
         vantel::EgoDungeonDto dungeon;
         dungeon.lastClearLevel = lastClearLevel;
         dungeon.maxClearLevel = lastClearLevel;
         dungeon.freeRewardedCount = freeTaken;
         dungeon.adRewardedCount = adTaken;
         *Player::Ego::egoDungeonCache = Player::EgoDungeonCache(dungeon);
+    }
+
+    void OpenAt(int lastClearLevel, int freeTaken, int adTaken = 0) {
+        Read(lastClearLevel, freeTaken, adTaken);
         PushPanel<UIEgoDungeonRewardInfoPopup>();
         Step();
     }
@@ -77,6 +83,15 @@ TEST_F(UIEgoDungeonRewardInfoPopupTest, WithNothingClearedThereIsNothingToCollec
     EXPECT_TRUE(Shown("_goRewardOff").ActiveInHierarchy());
     Tap("_buttonReceive");
     EXPECT_TRUE(IsTextShown("There is no reward to collect."));
+}
+
+TEST_F(UIEgoDungeonRewardInfoPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterTheDaysRewardIsTaken) {
+    Read(1, 0);
+    ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIEgoDungeonRewardInfoPopup>(); },
+                          [] {
+                              Read(1, 1);
+                              StateChanges::Note();
+                          });
 }
 
 }  // namespace

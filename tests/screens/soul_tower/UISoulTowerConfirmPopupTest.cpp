@@ -36,5 +36,32 @@ TEST_F(UISoulTowerConfirmPopupTest, TheMostSweepsAreTheKeysHeldUpToWhatTheServer
     }
 }
 
+TEST_F(UISoulTowerConfirmPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterKeysDrop) {
+    user.Items().SetItem(SOUL_TOWER_KEY, Decimal(2));
+    ExpectFollowsTheState(
+        []() -> UIManagedPanel& {
+            Ref<UISoulTowerConfirmPopup> popup = UIManagedPanel::Get<UISoulTowerConfirmPopup>();
+            popup->Open();
+            return *popup;
+        },
+        [&] { user.Items().SetItem(SOUL_TOWER_KEY, Decimal(9)); });
+}
+
+TEST_F(UISoulTowerConfirmPopupTest, TheChosenCountOutlastsAChangeWithinTheKeysHeld) {
+    user.Items().SetItem(SOUL_TOWER_KEY, Decimal(9));
+    Ref<UISoulTowerConfirmPopup> popup = UIManagedPanel::Get<UISoulTowerConfirmPopup>();
+    popup->Open();
+    popup->OnCountBtnClick(4);
+    Step();
+    const std::string chosen = WordsOf("_textRetryCount");
+    user.Items().SetItem(SOUL_TOWER_KEY, Decimal(20));
+    Step();
+    EXPECT_NE(WordsOf("_textRetryCount"), chosen) << "the most sweeps follow the keys";
+    EXPECT_EQ(WordsOf("cost"), "5");
+    user.Items().SetItem(SOUL_TOWER_KEY, Decimal(3));
+    Step();
+    EXPECT_EQ(WordsOf("cost"), "3");
+}
+
 }  // namespace
 }  // namespace ember

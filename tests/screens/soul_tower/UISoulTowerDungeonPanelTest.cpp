@@ -21,6 +21,7 @@
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/soul_tower/EgoClearRewardCases.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -138,6 +139,19 @@ TEST_F(FinalTowerTabTest, AFastSweepToTheTopLeavesTheTopFloorCleared) {
     Popup().FinalTowerRefreshUI();
     EXPECT_EQ(Popup().FinalTowerCurIndex(), floors - 1);
     EXPECT_FALSE(ChallengeOffered());
+}
+
+TEST_F(FinalTowerTabTest, TheOpenTabShowsWhatAFreshOpeningWouldAfterATicketDrops) {
+    user->Character().SetUserLevel(MAX_LEVEL);
+    user->Stages().SetLastAdventureStageId(LAST_STAGE);
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            PushPanel(Popup());
+            Step();
+            Popup().OnTabBtnClick(static_cast<int>(UISoulTowerDungeonPanel::TabType::FINAL));
+            return Popup();
+        },
+        [&] { user->Items().SetItem(FinalTowerRules::TICKET_ITEM_ID, 7); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,47 @@ TEST_F(UIPurchaseConfirmPopupTest, TheConfirmLookFollowsThePriceOfTheChosenCount
     popup->OnCountBtnClick(PurchaseCount::STEP_RESET);
     Step();
     EXPECT_EQ(ConfirmLook(), affordable);
+}
+
+TEST_F(UIPurchaseConfirmPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    ItemRules& items = UserInfoManager::Instance().Items();
+    struct Change {
+        const char* what;
+        int heldBefore;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"gold drops in the fight behind it", 0,
+         [&] { items.AddItemCount(GameVariables::GoldItemId, UNIT_PRICE, LogSourceType::item_use); }},
+        {"gold is spent elsewhere", UNIT_PRICE,
+         [&] { items.UseItem(GameVariables::GoldItemId, UNIT_PRICE, LogSourceType::item_use); }},
+    };
+    PopPanel();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        items.SetItem(GameVariables::GoldItemId, Decimal(change.heldBefore));
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                popup = PushPanel<UIPurchaseConfirmPopup>();
+                popup->SetUI(POTION, Decimal(1), MAX_COUNT, GameVariables::GoldItemId, Decimal(UNIT_PRICE),
+                             nullptr);
+                return *popup;
+            },
+            change.make);
+    }
+}
+
+TEST_F(UIPurchaseConfirmPopupTest, TheChosenCountOutlastsADrop) {
+    popup->SetUI(POTION, Decimal(1), MAX_COUNT, GameVariables::GoldItemId, Decimal(UNIT_PRICE), nullptr);
+    popup->OnCountBtnClick(PurchaseCount::STEP_TEN);
+    Step();
+    const std::string tooDear = ConfirmLook();
+
+    UserInfoManager::Instance().Items().AddItemCount(GameVariables::GoldItemId, MAX_COUNT * UNIT_PRICE,
+                                                     LogSourceType::item_use);
+    Step();
+    EXPECT_EQ(popup->CurCount(), MAX_COUNT);
+    EXPECT_NE(ConfirmLook(), tooDear);
 }
 
 /// Each price form shows its own pieces only, also after another form was shown: one ad, nothing at all, or a

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 
 #include "core/input/InputManager.h"
@@ -23,6 +24,7 @@
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/QuantityController.h"
 #include "ui/panels/UIManagedPanel.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -156,6 +158,48 @@ TEST_F(UIServerRandomBoxInfoPopUpTest, TheGridMarksTheNewOrbOnceTheOrbListArrive
     // The orb held, not the catalogue's: the tap leads to its enchant and set.
     ASSERT_NE(info->Shown(), nullptr);
     EXPECT_EQ(info->Shown()->OrbPkId(), 41);
+}
+
+TEST_F(UIServerRandomBoxInfoPopUpTest, TheOpenBoxShowsWhatAFreshOpeningWouldAfterADropOrASpend) {
+    struct Change {
+        const char* what;
+        int held;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"boxes drop in the fight behind it", 2,
+         [&] { user.Items().AddItemCount(ORB_BOX, 3, LogSourceType::item_use); }},
+        {"a box is opened elsewhere", 3, [&] { user.Items().UseItem(ORB_BOX, 1, LogSourceType::item_use); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        user.Items().SetItem(ORB_BOX, change.held);
+        ExpectFollowsTheState(
+            *this,
+            [&]() -> UIManagedPanel& {
+                popup = PushPanel<UIServerRandomBoxInfoPopUp>();
+                popup->SetUI(ORB_BOX, 1, true);
+                return *popup;
+            },
+            change.make);
+    }
+}
+
+TEST_F(UIServerRandomBoxInfoPopUpTest, ACountPickedOutlastsADropAndShrinksToWhatIsLeft) {
+    UIServerRandomBoxInfoPopUp& shown = OpenHolding(ORB_BOX, 5);
+    auto& quantity =
+        *shown.GetNode().FindDescendant("_quantityController")->GetComponent<DemonDealQuantityController>();
+    quantity.SetToCurrentQuantity(3);
+    Step();
+
+    user.Items().AddItemCount(ORB_BOX, 5, LogSourceType::item_use);
+    Step();
+    EXPECT_EQ(quantity.GetCurrentQuantity(), 3);
+    EXPECT_EQ(shown.MaxQuantity(), 10);
+
+    user.Items().SetItem(ORB_BOX, 2);
+    Step();
+    EXPECT_EQ(quantity.GetCurrentQuantity(), 2);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "core/options/OptionManager.h"
 #include "core/texts/Localization.h"
@@ -31,6 +32,7 @@
 #include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/panels/UIStateFollower.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/red_dots/UIReddot.h"
 #include "ui/red_dots/UIReddotManager.h"
@@ -174,7 +176,7 @@ TEST_F(UIStoreViewTest, ACardsBuyButtonFollowsTheGoldThatTheFightDrops) {
     ASSERT_FALSE(looksOn());
 
     UserInfoManager::Instance().Items().SetItem(GameVariables::GoldItemId, price);
-    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{GameVariables::GoldItemId, 1});
+    Step();
     EXPECT_TRUE(looksOn());
 }
 
@@ -344,6 +346,37 @@ TEST_F(UIStoreViewTest, TheStorePopupDropsAProductBoughtOutThroughIt) {
     EXPECT_EQ(std::ranges::count(listed(), bought), 0);
 }
 
+TEST_F(UIStoreViewTest, TheOpenStorePopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    constexpr int64_t BLUE_GEMS_FOR_RED_ROW = 3010;
+    constexpr int64_t DAILY_GIFT_ROW = 1500;
+    const StoreInfoData& row = *TableManager::StoreInfoTable().GetValue(BLUE_GEMS_FOR_RED_ROW);
+    UserInfoManager& player = UserInfoManager::Instance();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"its price drops in the fight behind it",
+         [&] {
+             player.Items().AddItemCount(row.PaidItemId, Decimal(row.PaidItemCount), LogSourceType::item_use);
+         }},
+        {"the gift of the day is taken elsewhere", [&] { player.Store().BuyStoreItem(DAILY_GIFT_ROW, 1); }},
+    };
+    view->Hide();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        player.Items().SetItem(row.PaidItemId, 0);
+        player.Store().SetStoreItemCount(DAILY_GIFT_ROW, 0);
+        ExpectFollowsTheState(
+            []() -> UIManagedPanel& {
+                Ref<UIStorePopup> popup = PushPanel<UIStorePopup>();
+                popup->SetUI(StoreItemType::GEM);
+                return *popup;
+            },
+            change.make);
+    }
+}
+
 TEST_F(UIStoreViewTest, TheGemStoreOfferedForALackOfRedGemsStaysOpenThroughItsOwnPurchases) {
     constexpr int64_t BLUE_GEMS_FOR_RED_ROW = 3010;
     constexpr int64_t DAILY_FREE_ROW = 1500;
@@ -468,6 +501,25 @@ TEST_F(UIStoreViewTest, TheStorePopupKeepsItsPlaceThroughAPurchaseAndOpensAtItsT
     Step();
 
     EXPECT_NE(firstRow(), nullptr);
+}
+
+TEST_F(UIStoreViewTest, TheNormalStoreEqualsItselfShownAfreshAfterADropAndASpend) {
+    constexpr int64_t UNLIMITED_GOLD_ROW = 1040;
+    const Decimal price(TableManager::StoreInfoTable()[UNLIMITED_GOLD_ROW].PaidItemCount);
+    ItemRules& items = UserInfoManager::Instance().Items();
+    items.SetItem(GameVariables::GoldItemId, price - 1);
+    const auto show = [&]() -> UIStateFollower& {
+        view->Show();
+        view->OnTabBtnClick(static_cast<int>(StoreItemType::NORMAL));
+        return *view;
+    };
+    const std::function<void()> changes[] = {
+        [&] { items.AddItemCount(GameVariables::GoldItemId, 1, LogSourceType::none); },
+        [&] { items.UseItem(GameVariables::GoldItemId, 1, LogSourceType::none); },
+    };
+    for (const std::function<void()>& change : changes) {
+        ExpectViewFollowsTheState(show, change);
+    }
 }
 
 }  // namespace

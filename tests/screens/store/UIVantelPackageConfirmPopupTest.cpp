@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "tables/wording/SharedRowTexts.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/UITest.h"
 #include "ui/controls/QuantityController.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIHelpPopupManager.h"
@@ -204,6 +206,43 @@ TEST(CommonProductDtoTest, AnyLimitButNoneCanSellOutAndATimeDealBringsItsNameInT
     deal.localizedNames = {"Ko", "En", "Ja", "Tw", "Cn", "Th"};
     EXPECT_FALSE(CommonProductDto(deal).forceName.empty());
     EXPECT_TRUE(CommonProductDto(deal).localizedNames.empty());
+}
+
+TEST_F(UIVantelPackageConfirmPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    struct Change {
+        const char* what;
+        int heldBefore;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"gold drops in the fight behind it", 0,
+         [&] { user->Items().AddItemCount(GameVariables::GoldItemId, PRICE, LogSourceType::item_use); }},
+        {"gold is spent elsewhere", PRICE, [&] { Gold(0); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Gold(change.heldBefore);
+        ExpectFollowsTheState(
+            []() -> UIManagedPanel& {
+                Ref<UIVantelPackageConfirmPopup> popup = PushPanel<UIVantelPackageConfirmPopup>();
+                popup->SetUI(Product(GameVariables::GoldItemId), {}, 1, MAX_QUANTITY);
+                return *popup;
+            },
+            change.make);
+    }
+}
+
+TEST_F(UIVantelPackageConfirmPopupTest, TheChosenQuantityOutlastsADrop) {
+    Gold(PRICE);
+    Open(Product(GameVariables::GoldItemId));
+    Quantity().SetToMaxQuantity();
+    Step();
+    ASSERT_NE(CostColor(), Color::White());
+
+    user->Items().AddItemCount(GameVariables::GoldItemId, 2 * PRICE, LogSourceType::item_use);
+    Step();
+    EXPECT_EQ(TextOf("_textQuantity"), "3 / 3");
+    EXPECT_EQ(CostColor(), Color::White());
 }
 
 }  // namespace

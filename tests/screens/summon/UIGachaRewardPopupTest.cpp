@@ -100,5 +100,17 @@ TEST_F(UIGachaRewardPopupTest, TheNextRewardIsReceivedWithAFlashOnItsRow) {
     EXPECT_FALSE(HasReceiveEffect(Row(4))) << "the flash marks the moment and passes";
 }
 
+TEST_F(UIGachaRewardPopupTest, TheOpenRewardsShowWhatAFreshOpeningWouldOnceTheSummonRisesALevel) {
+    Reach(3, 3);
+    PopPanel();
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            popup = PushPanel<UIGachaRewardPopup>();
+            popup->SetUI(GachaType::RUNE);
+            return *popup;
+        },
+        [&] { player->Summons().SetGachaLevel(GachaType::RUNE, 4); });
+}
+
 }  // namespace
 }  // namespace ember

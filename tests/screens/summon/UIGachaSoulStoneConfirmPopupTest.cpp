@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/save/SecuredPrefs.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
@@ -81,6 +83,45 @@ TEST_F(UIGachaSoulStoneConfirmPopupTest, ItStaysWhileAnotherDrawCanBePaidAndClos
     Step();
     EXPECT_EQ(player->Items().GetItemCount(COST_ID), Decimal(0));
     EXPECT_FALSE(isOpen()) << "nothing is left to pay with";
+}
+
+TEST_F(UIGachaSoulStoneConfirmPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"its price drops in the fight behind it",
+         [&] { player->Items().AddItemCount(COST_ID, 2 * ONE_DRAW, LogSourceType::item_use); }},
+        {"its price is spent elsewhere", [&] { player->Items().SetItem(COST_ID, 0); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        player->Items().SetItem(COST_ID, ONE_DRAW);
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                Ref<UIGachaSoulStoneConfirmPopup> popup = PushPanel<UIGachaSoulStoneConfirmPopup>();
+                popup->SetUI(SOLDIER);
+                return *popup;
+            },
+            change.make);
+    }
+}
+
+TEST_F(UIGachaSoulStoneConfirmPopupTest, TheChosenCountOutlastsADropAndShrinksToWhatCanBePaid) {
+    Ref<UIGachaSoulStoneConfirmPopup> popup = Open(3 * ONE_DRAW);
+    popup->OnCountBtnClick(999);
+    ASSERT_EQ(popup->CurCount(), 3);
+
+    player->Items().AddItemCount(COST_ID, ONE_DRAW, LogSourceType::item_use);
+    Step();
+    EXPECT_EQ(popup->CurCount(), 3);
+    EXPECT_TRUE(IsTextShown("3 / 4"));
+
+    player->Items().SetItem(COST_ID, 2 * ONE_DRAW);
+    Step();
+    EXPECT_EQ(popup->CurCount(), 2);
+    EXPECT_TRUE(IsTextShown("2 / 2"));
 }
 
 }  // namespace

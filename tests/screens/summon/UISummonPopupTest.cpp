@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/resources/ResourceManager.h"
 #include "core/save/SecuredPrefs.h"
 #include "engine/widgets/Text.h"
@@ -6,6 +8,7 @@
 #include "player/rules/summons/GachaDrawRules.h"
 #include "screens/summon/SummonReveal.h"
 #include "screens/summon/UISummonPopup.h"
+#include "screens/summon/UISummonPopupItemBtnSet.h"
 #include "screens/summon/UISummonPopupSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -195,6 +198,54 @@ TEST_F(UISummonPopupTest, EachKindEndsWithItsOwnFollowUp) {
         }
         popup->OnBackBtnClick();
     }
+}
+
+TEST_F(UISummonPopupTest, TheFollowUpShowsWhatAFreshOpeningWouldAfterAnyChange) {
+    constexpr int64_t BOX = GameVariables::UpgradeStoneItemId;
+    struct Change {
+        const char* what;
+        SummonType type;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"tickets drop in the fight behind it", SummonType::DOLL,
+         [&] { player->Items().AddItemCount(DOLL_TICKETS, 36, LogSourceType::item_use); }},
+        {"gems are spent elsewhere", SummonType::DOLL,
+         [&] { player->Items().UseItem(GEMS, 1000, LogSourceType::item_use); }},
+        {"more boxes drop", SummonType::UNBOX_GACHA_ITEM,
+         [&] { player->Items().AddItemCount(BOX, 2, LogSourceType::item_use); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        player->Items().SetItem(DOLL_TICKETS, 0);
+        player->Items().SetItem(GEMS, 1100);
+        player->Items().SetItem(BOX, 3);
+        const auto openAfterReveal = [&]() -> UIManagedPanel& {
+            Ref<UISummonPopup> popup = PushPanel<UISummonPopup>();
+            popup->SetUI(change.type, BOX, {SummonData(SummonItemType::ITEM, BOX, 1, 0)});
+            EndReveal(popup);
+            return *popup;
+        };
+        ExpectFollowsTheState(openAfterReveal, change.make);
+    }
+}
+
+TEST_F(UISummonPopupTest, TheCountOfBoxesChosenOutlastsADropAndShrinksToWhatIsLeft) {
+    constexpr int64_t BOX = GameVariables::UpgradeStoneItemId;
+    player->Items().SetItem(BOX, 5);
+    Ref<UISummonPopup> popup = PushPanel<UISummonPopup>();
+    popup->SetUI(SummonType::UNBOX_GACHA_ITEM, BOX, {SummonData(SummonItemType::ITEM, BOX, 1, 0)});
+    EndReveal(popup);
+    Ref(Shown("ItemBtnSet").GetComponent<UISummonPopupItemBtnSet>())->OnCountBtnClick(10);
+    ASSERT_EQ(WordsOf("GaugeText", &Shown("ItemBtnSet")), "5/5");
+
+    player->Items().AddItemCount(BOX, 10, LogSourceType::item_use);
+    Step();
+    EXPECT_EQ(WordsOf("GaugeText", &Shown("ItemBtnSet")), "5/15");
+
+    player->Items().UseItem(BOX, 12, LogSourceType::item_use);
+    Step();
+    EXPECT_EQ(WordsOf("GaugeText", &Shown("ItemBtnSet")), "3/3");
 }
 
 /// The white flashes of a result that changes mark each change, and pass once it is shown.

@@ -7,12 +7,16 @@
 #include "engine/widgets/Text.h"
 #include "player/records/TimeAttackRecords.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/stages/StageRules.h"
 #include "player/rules/time_attack/TimeAttackRules.h"
 #include "screens/time_attack/UITimeAttackIcon.h"
 #include "screens/time_attack/UITimeAttackPopup.h"
 #include "tables/GameVariables.h"
+#include "tables/StageKinds.h"
+#include "tables/TableManager.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
+#include "tables/rows/StageRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
@@ -132,6 +136,29 @@ TEST_F(UITimeAttackPopupTest, AnIconFoldedAwayWithTheSideButtonsCountsDownOnceIn
     folded.SetActive(true);
     StepSeconds(OPEN_SECONDS);
     EXPECT_EQ(timeLeft().substr(0, 4), "00:2") << "the time that passed while folded";
+}
+
+// Its clock ticks on between two openings, so the progress is compared rather than the whole popup.
+TEST_F(UITimeAttackPopupTest, TheOpenPopupCountsAStageClearedWhileItIsOpen) {
+    Open();
+    Tap("_buttonReceive");
+    Step();
+    ASSERT_EQ(Popup().TargetUserTimeAttackData()->Id, 1);
+    const std::string before = TextOf("_textGuage");
+    // A boss stage of the adventure, which the mission counts.
+    for (const auto& [id, stage] : TableManager::StageInfoTable()) {
+        const auto rows = CommonGame::FindStageRows(id);
+        if (stage.IsBossStage && rows && rows->ContentsType() == ThemeContentsType::ADVENTURE) {
+            user->Stages().AddClearStage(id);
+            break;
+        }
+    }
+    Step();
+    const std::string followed = TextOf("_textGuage");
+    EXPECT_NE(followed, before);
+    PopPanel();
+    Open();
+    EXPECT_EQ(TextOf("_textGuage"), followed);
 }
 
 }  // namespace

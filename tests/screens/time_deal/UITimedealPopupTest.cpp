@@ -10,6 +10,7 @@
 #include "screens/time_deal/UITimedealPopup.h"
 #include "screens/time_deal/UITimedealTabSlot.h"
 #include "tables/GameVariables.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
@@ -67,6 +68,15 @@ protected:
         return popup ? &popup->GetNode() : nullptr;
     }
 };
+
+TEST_F(UITimedealPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterItsPriceIsSpentElsewhere) {
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Open();
+            return Popup();
+        },
+        [&] { user->Items().SetItem(GameVariables::GemItemId, 0); });
+}
 
 TEST_F(UITimedealPopupTest, ABoughtDealCountsAndRaisesTheMailDot) {
     Open();

@@ -236,5 +236,29 @@ TEST_F(UITraitInfoPanelTest, RowsBeyondTheTablesGroupsStayHidden) {
     EXPECT_EQ(panel->SelectedTraitId(), ROOT_OF_FIRST);
 }
 
+TEST_F(UITraitInfoPanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAfterApplesDrop) {
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(); },
+                          [&] { user.Items().SetItem(APPLE, 100); });
+}
+
+TEST_F(UITraitInfoPanelTest, TheChosenTraitOutlastsAChange) {
+    const Ref<UITraitInfoPanel> panel = Open();
+    UITraitSlot* other = nullptr;
+    for (UITraitSlot* slot : Node::FindComponents<UITraitSlot>()) {
+        if (slot->InvokeEvent && slot->TraitId != ROOT_OF_FIRST) {
+            other = slot;
+            break;
+        }
+    }
+    ASSERT_NE(other, nullptr);
+    other->OnSlotClick();
+    Step();
+    const int64_t chosen = panel->SelectedTraitId();
+    ASSERT_NE(chosen, ROOT_OF_FIRST);
+    user.Items().SetItem(APPLE, 100);
+    Step();
+    EXPECT_EQ(panel->SelectedTraitId(), chosen);
+}
+
 }  // namespace
 }  // namespace ember

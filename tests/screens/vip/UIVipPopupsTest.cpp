@@ -23,8 +23,10 @@
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/types/LogSourceType.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -180,6 +182,21 @@ TEST_F(UIVipPurchasePopupTest, ALevelBoughtInTheStoreIsRaisedAgainstItsOpenedPur
     EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->GetNode().ActiveInHierarchy());
 }
 
+TEST_F(UIVipPurchasePopupTest, AStorePurchaseThatTheServerDoesNotOpenSaysSoAndRaisesNothing) {
+    QXIAPManager::InstallStore(std::make_unique<LocalStore>(
+        [](const StoreProduct&, std::function<void(bool)> answer) { answer(true); }));
+    CashStoreGrant::Install();
+    QXIAPManager::Instance().IAPInit();
+    network->Answer(OPEN_URL, R"({"successCode": 1})");
+    Open();
+    Popup().OnClickPurchaseByIap();
+    StepSeconds(ANSWER_SECONDS);
+
+    EXPECT_EQ(Vip::Level(), 0);
+    EXPECT_TRUE(network->Sent(GRANT_URL).empty());
+    EXPECT_EQ(LastNotice(), "The purchase did not go through.");
+}
+
 TEST_F(UIVipPurchasePopupTest, TheInfoOfAVipRewardLeadsToTheOwnLevelsRewardOrToTheSale) {
     Vip::SetVipLevel(1);
     network->Answer(STATUS_URL, Status(1, false));
@@ -258,6 +275,44 @@ TEST_F(UIVipRewardReceivePopupTest, TheNextLevelIsOfferedOnlyOnceTheUserLevelRea
     EXPECT_EQ(TextOf("_textNextVipGuide"), "Reach VIP 2 for more benefits");
     Reopen(4, false);
     EXPECT_FALSE(IsShown("_goNextVipGuide"));
+}
+
+TEST_F(UIVipPurchasePopupTest, TheOpenOfferFollowsTheGemsAndTheLevelBought) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"gems drop in the fight behind it",
+         [&] { user->Items().AddItemCount(GameVariables::GemItemId, FIRST_PRICE, LogSourceType::item_use); }},
+        {"a level is bought elsewhere",
+         [&] {
+             network->Answer(STATUS_URL, Status(1, false));
+             Await(Vip::AsyncGetVipStatus());
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                Open();
+                return Popup();
+            },
+            change.make);
+    }
+}
+
+TEST_F(UIVipRewardReceivePopupTest, TheOpenPopupFollowsTheDaysClaimMadeElsewhere) {
+    const auto open = [&]() -> UIManagedPanel& {
+        PushPanel<UIVipRewardReceivePopup>();
+        StepSeconds(ANSWER_SECONDS);
+        return Popup();
+    };
+    network->Answer(STATUS_URL, Status(1, true));
+    ExpectFollowsTheState(open, [&] {
+        network->Answer(STATUS_URL, Status(1, false));
+        Await(Vip::AsyncGetVipStatus());
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "player/models/hidden_temple/HiddenTemple.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/log/DebugWrapper.h"
 #include "core/texts/Localization.h"
@@ -21,6 +22,7 @@ namespace {
 /// `SetUpgradeSlot`'s index for the slot being filled.
 constexpr int CURRENT_SLOT = -1;
 constexpr float PERCENT = 100.0F;
+constexpr int64_t WHOLE_PERCENT = 100;
 
 AlchemyCalls& Calls() {
     return QXVantelManager::Instance().Of<AlchemyCalls>();
@@ -83,7 +85,8 @@ int WrapperCache::GetPerfectionPercentage() const {
     if (levels == 0) {
         return 0;
     }
-    return static_cast<int>(static_cast<float>(reached) / static_cast<float>(levels) * PERCENT);
+    // Whole numbers: a float share such as 53 of 100 would be cut to 52.
+    return static_cast<int>(int64_t{reached} * WHOLE_PERCENT / levels);
 }
 
 bool WrapperCache::GetIsLocked() const {
@@ -91,7 +94,9 @@ bool WrapperCache::GetIsLocked() const {
     if (Id() < 1 || !previous) {
         return false;
     }
-    return previous->GetPerfectionPercentage() < static_cast<int>(UnlockPreWrapperProgress() * PERCENT);
+    // The share is written as a fraction such as 0.59, which a float holds as a little less; the page
+    // opens at the percent that its text names.
+    return previous->GetPerfectionPercentage() < std::lround(UnlockPreWrapperProgress() * PERCENT);
 }
 
 std::shared_ptr<WrapperCache> WrapperCache::TryGetPreWrapper() const {

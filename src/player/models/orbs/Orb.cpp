@@ -134,6 +134,12 @@ void Orb::PlaceOnHolder(const std::shared_ptr<OrbCache>& cache) {
     holder->EquipOrb(cache, nullptr);
 }
 
+std::shared_ptr<OrbCache> Orb::FindOwned(int orbPkId) {
+    const auto found = std::ranges::find_if(
+        *ObtainOrbs, [&](const std::shared_ptr<OrbCache>& orb) { return orb->OrbPkId() == orbPkId; });
+    return found == ObtainOrbs->end() ? nullptr : *found;
+}
+
 void Orb::UpdateOrbList(const std::vector<vantel::OrdDto>& serverDataOrbs) {
     // The new list alone says where each orb is set: an orb that it no longer sets leaves its slot.
     for (const std::shared_ptr<OrbCache>& old : *ObtainOrbs) {
@@ -167,6 +173,8 @@ void Orb::UpdateOrbList(const std::vector<vantel::OrdDto>& serverDataOrbs) {
         PlaceOnHolder(cache);
     }
     *_isFirst = true;
+    // An orb spent or broken down is no longer new: no card is left to clear its dot.
+    std::erase_if(*OrbRodDotPkIds, [](int pkId) { return !Contains(*OrbPkIds, pkId); });
     for (const int pkId : *OrbPkIds) {
         if (!Contains(*SaveOrbPkIds, pkId)) {
             OrbRodDotPkIds->push_back(pkId);

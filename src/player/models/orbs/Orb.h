@@ -60,6 +60,8 @@ public:
     /// Whether `count` more orbs do not fit.
     static bool CheckBagCapacityIsFull(int count);
     static void RemoveNewOrbList(int orbPkId);
+    /// The owned orb of that id as the last list holds it, or null: a list fetched anew replaces every cache.
+    static std::shared_ptr<OrbCache> FindOwned(int orbPkId);
 
     /// At every login, after the companion models, from the integrated load.
     static void Init(const vantel::ResponseGetOrbList& orb);

@@ -147,6 +147,7 @@ void OrbCache::UpdateIsLock(bool isLock) {
 void OrbCache::LocalRemove() {
     std::erase_if(*Orb::ObtainOrbs,
                   [this](const std::shared_ptr<OrbCache>& orb) { return orb.get() == this; });
+    Orb::RemoveNewOrbList(OrbPkId());
     Orb::OnChange->Emit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/log/DebugWrapper.h"
 #include "core/options/OptionType.h"
+#include "core/states/StateChanges.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/buffs/BuffServices.h"
@@ -173,6 +174,8 @@ void BuffRules::AutoUsePotion(OptionType option, BuffEffectType type, int64_t po
 
 void BuffRules::OnBuffsChanged() {
     UpdateBuffEffectStatValue();
+    // A buff that runs out is swept without a save, so the screens are told here.
+    StateChanges::Note();
     services.Raise(UIEventType::UPDATE_EVENT_ALARM);
 }
 

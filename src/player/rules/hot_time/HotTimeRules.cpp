@@ -1,5 +1,6 @@
 #include "player/rules/hot_time/HotTimeRules.h"
 
+#include "core/states/StateChanges.h"
 #include "player/PlayerState.h"
 #include "player/rules/hot_time/HotTimeServices.h"
 
@@ -27,6 +28,8 @@ void HotTimeRules::UpdateHottimeState() {
     const bool isActive = IsHottimeState();
     if (isActive != isHottimeActivated) {
         isHottimeActivated = isActive;
+        // The clock turned it, with nothing saved: the screens are told here.
+        StateChanges::Note();
         services.Raise(UIEventType::UPDATE_HOTTIME_STATE);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/log/DebugWrapper.h"
 #include "core/save/SecuredPrefs.h"
+#include "core/states/StateChanges.h"
 #include "engine/base/Parse.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Preferences.h"
@@ -383,6 +384,8 @@ bool ReddotRules::GetReddotOption(ReddotType type) const {
 void ReddotRules::SetReddotOption(ReddotType type, bool option) {
     cachedReddotOptionMap[type] = option;
     Preferences::SetString(GameVariables::ReddotOptionSaveKey, Json::Write(cachedReddotOptionMap));
+    // Kept in the preferences, past the records' saving: the red dots in view follow it from here.
+    StateChanges::Note();
 }
 
 // The markers

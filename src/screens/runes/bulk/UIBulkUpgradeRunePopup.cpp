@@ -188,6 +188,29 @@ void UIBulkUpgradeRunePopup::MakeSortedRuneList() {
     }
 }
 
+void UIBulkUpgradeRunePopup::Redraw() {
+    if (IsRunning()) {
+        return;
+    }
+    const std::vector<int64_t> listed = sortedDBKeyList;
+    const std::vector<int64_t> chosen = selectedDBKeyList;
+    MakeSortedRuneList();
+    const std::vector<int64_t> wanted = selectedDBKeyList;
+    selectedDBKeySet.Clear();
+    selectedDBKeyList.clear();
+    for (const int64_t dbKey : chosen) {
+        if (std::ranges::find(sortedDBKeyList, dbKey) != sortedDBKeyList.end()) {
+            Select(dbKey);
+        }
+    }
+    for (const int64_t dbKey : wanted) {
+        if (std::ranges::find(listed, dbKey) == listed.end()) {
+            Select(dbKey);
+        }
+    }
+    RefreshUI(false);
+}
+
 void UIBulkUpgradeRunePopup::Select(int64_t dbKey) {
     if (selectedDBKeySet.Add(dbKey)) {
         selectedDBKeyList.push_back(dbKey);
@@ -509,6 +532,18 @@ void UIBulkUpgradeRuneSelectionPopup::RefreshUI(bool reset) {
     SelectionBtn->SetBtnText(isSelected ? UNSELECT_LABEL_TEXT : SELECT_LABEL_TEXT);
     LeftBtnObj->SetActive(Index > 0);
     RightBtnObj->SetActive(Index < static_cast<int>(bulkPopup->SortedDBKeyList().size()) - 1);
+}
+
+void UIBulkUpgradeRuneSelectionPopup::Redraw() {
+    if (!bulkPopup || !Player().Runes().GetUserRuneInfo(DBKey)) {
+        return;
+    }
+    const std::vector<int64_t>& list = bulkPopup->SortedDBKeyList();
+    const auto found = std::ranges::find(list, DBKey);
+    if (found != list.end()) {
+        Index = static_cast<int>(found - list.begin());
+    }
+    RefreshUI(false);
 }
 
 void UIBulkUpgradeRuneSelectionPopup::OnUpdateStat(int index, UIEquipmentInfoPopupStatSlot& row) {

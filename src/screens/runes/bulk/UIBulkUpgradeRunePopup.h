@@ -60,6 +60,9 @@ protected:
     void OnMaximize() override;
     void OnMinimize() override;
     void OnClose() override;
+    /// The runes that can go in, with their levels, while no run is on; the runes chosen stay chosen, one
+    /// new to the list starts as the filter has it, and the list keeps its place. A run draws its own passes.
+    void Redraw() override;
 
 private:
     /// Tells the player and answers true while the upgrades run.
@@ -116,6 +119,9 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The rune's level and stats, whether it is chosen and where it stands in the list; it stays on the same
+    /// rune.
+    void Redraw() override;
 
 private:
     void OnUpdateStat(int index, UIEquipmentInfoPopupStatSlot& row);

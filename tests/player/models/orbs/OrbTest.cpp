@@ -280,6 +280,31 @@ TEST_F(OrbTest, AnAltarTakesOnlyTheOrbsItsLevelAsksForAndItsPageOpensByThePrevio
     EXPECT_EQ(HiddenTemple::LevelCaches->size(), 2u);
 }
 
+TEST_F(OrbTest, APageCountsWholePercentsAndOpensAtThePercentItsTextNames) {
+    std::string hundredLevels = "1";
+    for (int i = 1; i < 100; ++i) {
+        hundredLevels += ", 1";
+    }
+    VantelStaticData::Get().SetShared(SharedTables({
+        {"hiddenTempleWrapperData", R"([{"id": 0, "altarIds": [0]},
+                                        {"id": 1, "altarIds": [1], "unlockPreWrapperProgress": 0.59}])"},
+        {"hiddenTempleData",
+         Format(R"([{{"id": 0, "altarLevelIds": [{0}]}}, {{"id": 1, "altarLevelIds": [1]}}])",
+                hundredLevels)},
+        {"hiddenTempleLevelData", R"([{"id": 0}, {"id": 1}])"},
+    }));
+    const struct {
+        int reached;
+        bool locked;
+    } cases[] = {{53, true}, {58, true}, {59, false}};
+    for (const auto& c : cases) {
+        HiddenTemple::Init(Json::Parse<ResponseGetMyHiddenTemple>(
+            Format(R"({{"hiddenTemples":[{{"altarId":0,"altarUpgradeCount":{0}}}]}})", c.reached)));
+        EXPECT_EQ(HiddenTemple::WrapperCaches->at(0)->GetPerfectionPercentage(), c.reached);
+        EXPECT_EQ(HiddenTemple::WrapperCaches->at(1)->GetIsLocked(), c.locked) << c.reached;
+    }
+}
+
 TEST_F(OrbTest, AnAltarsCountFromTheServerStaysWithinItsLevels) {
     const struct {
         int64_t saved;

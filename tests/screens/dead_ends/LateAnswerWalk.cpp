@@ -1,0 +1,352 @@
+#include "tests/screens/dead_ends/LateAnswerWalk.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+
+#include "engine/base/Errors.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Scenes.h"
+#include "tools/drive/AnswerGate.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+/// The panels and popups open, in front last: the keys of the look that stand for a screen.
+std::vector<std::string> OpenScreens(const ScreenLook& look) {
+    static const std::regex screen(R"(MainScene/UICanvas/(panelLayer|popupLayer)/[^/]+#\d+)");
+    std::vector<std::string> screens;
+    for (const auto& [key, seen] : look) {
+        if (std::regex_match(key, screen) && key.find("/PopupBgObj#") == std::string::npos) {
+            screens.push_back(key);
+        }
+    }
+    return screens;
+}
+
+/// A screen's path, without which of its like it is.
+std::string ScreenPath(const std::string& screenKey) {
+    return screenKey.substr(0, screenKey.rfind('#'));
+}
+
+/// The main tabs that a walk leaves its screen for when it goes on to another: the first that its route
+/// does not open.
+constexpr const char* OTHER_SCREENS[] = {"tap tabSkill", "tap tabItem"};
+
+std::string OtherScreen(const ScreenRoute& route) {
+    for (const char* other : OTHER_SCREENS) {
+        if (std::ranges::find(route.steps, other) == route.steps.end()) {
+            return other;
+        }
+    }
+    return OTHER_SCREENS[0];
+}
+
+/// Where the notices come up, over every screen.
+constexpr const char* NOTICE_LAYER = "MainScene/UICanvas/alarmLayer";
+/// The chat's newest line under every screen, which the other players' lines change at any moment.
+constexpr const char* CHAT_LINE =
+    "MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/UIChatMiniPanel/_messageSlot";
+
+/// The chat's requests: its stream opens again and reloads its history on a clock of its own, so one of them
+/// can fall into any tap's wait. They are left out of what a tap sent.
+constexpr const char* CHAT_REQUESTS = "/chat/";
+
+/// What the gate held while a tap waited, without the chat's own requests.
+std::vector<std::string> HeldByTheTap(const AnswerGate& answers) {
+    std::vector<std::string> paths = answers.Held();
+    std::erase_if(paths, [](const std::string& path) { return path.starts_with(CHAT_REQUESTS); });
+    return paths;
+}
+
+bool IsUnder(const std::string& key, const std::string& path) {
+    if (path.empty() || !key.starts_with(path)) {
+        return false;
+    }
+    return key.size() == path.size() || key[path.size()] == '/' || key[path.size()] == '#';
+}
+
+/// Where a node lies and how big it is, which an animation moves by a little as it pleases.
+const std::regex PLACE(R"(^at -?\d+,-?\d+ size \d+x\d+ )");
+
+ScreenLook WithoutPlaces(const ScreenLook& look) {
+    ScreenLook content;
+    for (const auto& [key, seen] : look) {
+        content[key] = std::regex_replace(seen, PLACE, "");
+    }
+    return content;
+}
+
+/// The first change of what the nodes show that is no node's that changes by itself, nor a clock that ran
+/// on while the walk waited, nor one under the paths left out.
+std::string FirstChange(const ScreenLook& before, const ScreenLook& after, const ScreenLook& restless,
+                        const std::vector<std::string>& leftOut = {}) {
+    for (const auto& [key, change] : ScreenChanges(WithoutPlaces(before), WithoutPlaces(after))) {
+        const bool isLeftOut =
+            std::ranges::any_of(leftOut, [&](const std::string& path) { return IsUnder(key, path); });
+        const auto seen = before.find(key);
+        const bool isRunningTime = seen != before.end() && ShowsRunningTime(seen->second);
+        if (!restless.contains(key) && !isLeftOut && !isRunningTime) {
+            return key + " " + change;
+        }
+    }
+    return "";
+}
+
+constexpr std::string_view SCENE_KEY = "scene";
+
+/// A node with no words, picture or colour of its own: a frame that only holds others.
+bool DrawsNothing(const std::string& seen) {
+    return std::regex_replace(seen, PLACE, "") == "\"\"";
+}
+
+/// A late answer may change the state, and so what the main view draws of it, as what the player holds;
+/// but it may not take the scene over, nor change the panel or popup that the player went on to.
+std::string ChangeOnTheNextScreen(const ScreenLook& left, const ScreenLook& answered,
+                                  const ScreenLook& restless) {
+    const std::vector<std::string> screens = OpenScreens(left);
+    const std::string next = screens.empty() ? "" : ScreenPath(screens.back());
+    for (const auto& [key, change] : ScreenChanges(WithoutPlaces(left), WithoutPlaces(answered))) {
+        const bool isOnTheNextScreen = key == SCENE_KEY || IsUnder(key, next);
+        if (!restless.contains(key) && isOnTheNextScreen) {
+            return key + " " + change;
+        }
+    }
+    return "";
+}
+
+/// The layers that a confirmation brings its own nodes to, beside the popup itself.
+constexpr const char* POPUP_LAYERS[] = {"MainScene/UICanvas/popupLayer", "MainScene/UICanvas/overPanelLayer"};
+
+/// The nodes that a refusal left as they were before the tap but that the screen below, opened afresh,
+/// shows otherwise: its lists scrolled back to their tops, and frames that draw nothing where a popup moved
+/// them. What the confirmation brought along is judged still, as it must go with it.
+ScreenLook LeftAsTheyWere(const ScreenLook& before, const ScreenLook& refused, const ScreenLook& afresh) {
+    const ScreenLook was = WithoutPlaces(before);
+    const ScreenLook is = WithoutPlaces(refused);
+    const ScreenLook fresh = WithoutPlaces(afresh);
+    const auto lookOf = [](const ScreenLook& look, const std::string& key) {
+        const auto found = look.find(key);
+        return found == look.end() ? std::optional<std::string>() : found->second;
+    };
+    ScreenLook left;
+    for (const ScreenLook* look : {&was, &is, &fresh}) {
+        for (const auto& [key, seen] : *look) {
+            const std::optional<std::string> then = lookOf(was, key);
+            const std::optional<std::string> now = lookOf(is, key);
+            const bool isBrought =
+                std::ranges::any_of(POPUP_LAYERS, [&](const char* layer) { return IsUnder(key, layer); });
+            const bool isFrame = (!then || DrawsNothing(*then)) && (!now || DrawsNothing(*now));
+            if (then == now && lookOf(fresh, key) != then && (!isBrought || isFrame)) {
+                left[key] = seen;
+            }
+        }
+    }
+    return left;
+}
+
+constexpr std::string_view MAIN_SCENE = "MainScene";
+/// The fight and its heads-up display stay in view beside every screen, so no tap there can be left.
+constexpr std::string_view FIGHT_VIEW = "/GamePanelRt/";
+/// A file that the game downloads, as an article, which no game rule refuses.
+constexpr std::string_view FILE_ENDING = ".json";
+
+std::string FrontOf(const ScreenLook& look) {
+    const std::vector<std::string> screens = OpenScreens(look);
+    return screens.empty() ? "" : screens.back();
+}
+
+bool IsOpen(const ScreenLook& look, const std::string& screen) {
+    const std::vector<std::string> screens = OpenScreens(look);
+    return std::ranges::find(screens, screen) != screens.end();
+}
+
+}  // namespace
+
+bool LateAnswerWalk::OpenAfresh(const ScreenRoute& route) {
+    // An answer may take the game to a scene of its own, as a summon's, where the walk's routes do not start:
+    // the player then comes back to the game.
+    world.Settle();
+    if (Scenes::ActiveName() != MAIN_SCENE || !UIPanelStackManager::Find()) {
+        walk.ComeBack();
+    }
+    return walk.OpenAfresh(route);
+}
+
+void LateAnswerWalk::Walk() {
+    bool hasGoneOn = false;
+    std::set<std::string> judged;
+    for (const TapVerdict& tap : walk.Taps()) {
+        const auto route = std::ranges::find(walk.Screens(), tap.screen, &ScreenRoute::name);
+        const bool isInFight = tap.control.find(FIGHT_VIEW) != std::string::npos;
+        if (tap.requests <= 0 || route == walk.Screens().end() || !judged.insert(tap.control).second) {
+            continue;
+        }
+        if (isInFight) {
+            leftOut.push_back(tap.screen + " " + tap.control);
+            continue;
+        }
+        try {
+            JudgeLate(*route, tap.control, Leaving::BACK);
+            if (!hasGoneOn) {
+                JudgeLate(*route, tap.control, Leaving::ON);
+                hasGoneOn = true;
+            }
+            JudgeRefusal(*route, tap.control);
+        } catch (const InvalidOperationError& error) {
+            // The game left its main scene on the way back to the main view, as after a summon.
+            unreached.push_back(fmt::format("{} {}: {}", tap.screen, tap.control, error.what()));
+            walk.ComeBack();
+        }
+    }
+    OpenAfresh({"main view", {}});
+}
+
+std::string LateAnswerWalk::TapHeld(const ScreenRoute& route, const std::string& control) {
+    AnswerGate& answers = world.GetDriver().Answers();
+    if (!OpenAfresh(route)) {
+        unreached.push_back(route.name + " " + control);
+        return "";
+    }
+    world.Settle();
+    answers.SetHolding(true);
+    const bool isTapped = walk.TapAgain(control);
+    world.Settle();
+    // Only what the tap sent is held: what leaving the screen sends goes through.
+    answers.SetHolding(false);
+    const std::vector<std::string> paths = HeldByTheTap(answers);
+    if (!isTapped || paths.empty()) {
+        unreached.push_back(route.name + " " + control);
+        answers.AnswerLate();
+        world.Settle();
+        return "";
+    }
+    held += static_cast<int>(paths.size());
+    return Join(" ", paths);
+}
+
+void LateAnswerWalk::Leave(const ScreenRoute& route, Leaving leaving) {
+    ++screensLeft;
+    if (leaving == Leaving::BACK) {
+        world.Run("back");
+    } else {
+        world.CloseAll();
+        world.Run(OtherScreen(route));
+    }
+    world.Settle();
+}
+
+ScreenLook LateAnswerWalk::SteadyLook(ScreenLook& restless) {
+    const ScreenLook first = LookAtScreen();
+    world.Settle();
+    ScreenLook steady = LookAtScreen();
+    restless = ScreenChanges(first, steady);
+    return steady;
+}
+
+void LateAnswerWalk::JudgeLate(const ScreenRoute& route, const std::string& control, Leaving leaving) {
+    const std::string requests = TapHeld(route, control);
+    if (requests.empty()) {
+        return;
+    }
+    const std::string tapped = FrontOf(LookAtScreen());
+    // A scene of its own, as a summon's, holds the player as a lock does.
+    const bool isLocked = RefusalWorld::IsInputLocked() || Scenes::ActiveName() != MAIN_SCENE;
+    if (!isLocked) {
+        // A tap on the main view leaves it only for another screen: its back key asks whether to quit.
+        Leave(route, tapped.empty() ? Leaving::ON : leaving);
+    }
+    ScreenLook restless;
+    const ScreenLook left = SteadyLook(restless);
+    if (isLocked || (!tapped.empty() && IsOpen(left, tapped))) {
+        // The screen keeps the player while it waits, so the answer comes to its own screen.
+        stayed.push_back(route.name + " " + control);
+        world.GetDriver().Answers().AnswerLate();
+        world.Settle();
+        return;
+    }
+    const std::string noticeBefore = RefusalWorld::LastNotice();
+    world.GetDriver().Answers().AnswerLate();
+    world.Settle();
+    const ScreenLook answered = LookAtScreen();
+
+    AnswerVerdict verdict{route.name, control, requests, leaving == Leaving::BACK ? "back" : "on", ""};
+    const std::vector<std::string> screensLeftOpen = OpenScreens(left);
+    const std::vector<std::string> screensAnswered = OpenScreens(answered);
+    const std::string notice = RefusalWorld::LastNotice();
+    if (screensAnswered != screensLeftOpen) {
+        verdict.fault = fmt::format("the screens open went from [{}] to [{}]", Join(", ", screensLeftOpen),
+                                    Join(", ", screensAnswered));
+    } else if (!notice.empty() && notice != noticeBefore) {
+        verdict.fault = fmt::format("the notice \"{}\" came up", notice);
+    } else {
+        verdict.fault = ChangeOnTheNextScreen(left, answered, restless);
+    }
+    verdicts.push_back(verdict);
+}
+
+void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& control) {
+    if (!OpenAfresh(route)) {
+        unreached.push_back(route.name + " " + control);
+        return;
+    }
+    ScreenLook restless;
+    const ScreenLook before = SteadyLook(restless);
+    AnswerGate& answers = world.GetDriver().Answers();
+    answers.SetHolding(true);
+    const bool isTapped = walk.TapAgain(control);
+    world.Settle();
+    answers.SetHolding(false);
+    const std::vector<std::string> paths = HeldByTheTap(answers);
+    const bool isFile =
+        std::ranges::any_of(paths, [](const std::string& path) { return path.ends_with(FILE_ENDING); });
+    if (!isTapped || paths.empty() || isFile) {
+        answers.AnswerLate();
+        world.Settle();
+        return;
+    }
+    held += static_cast<int>(paths.size());
+    const ScreenLook waiting = LookAtScreen();
+    answers.AnswerRefused();
+    world.Settle();
+    const ScreenLook refused = LookAtScreen();
+    // What the refusal gives back, the counter that shows it flashes.
+    for (const std::string& flash : FlashesShowing()) {
+        restless[flash] = refused.contains(flash) ? refused.at(flash) : "";
+    }
+
+    AnswerVerdict verdict{route.name, control, Join(" ", paths), "refused", ""};
+    if (RefusalWorld::LastNotice().empty()) {
+        verdict.fault = "nothing said that it was refused";
+    }
+    // A confirmation closes on its tap, before the answer: a refusal then goes back to the screen below it,
+    // as that screen opens afresh.
+    const std::string front = FrontOf(before);
+    const bool isClosedOnTap = !front.empty() && !IsOpen(waiting, front) && !route.steps.empty();
+    ScreenLook expected = before;
+    if (isClosedOnTap) {
+        ScreenRoute below = route;
+        below.steps.pop_back();
+        if (!OpenAfresh(below)) {
+            unreached.push_back(route.name + " " + control);
+            return;
+        }
+        ScreenLook restlessBelow;
+        expected = SteadyLook(restlessBelow);
+        restless.insert(restlessBelow.begin(), restlessBelow.end());
+        const ScreenLook left = LeftAsTheyWere(before, refused, expected);
+        restless.insert(left.begin(), left.end());
+    }
+    if (const std::string change = FirstChange(expected, refused, restless, {NOTICE_LAYER, CHAT_LINE});
+        !change.empty()) {
+        verdict.fault += (verdict.fault.empty() ? "" : "; ") + std::string("the screen changed: ") + change;
+    }
+    verdicts.push_back(verdict);
+}
+
+}  // namespace ember

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/screens/dead_ends/ScreenWalk.h"
+
+namespace ember {
+
+/// What became of a request whose answer was held back.
+struct AnswerVerdict {
+    std::string screen;
+    std::string control;
+    /// The paths of the requests held.
+    std::string requests;
+    /// How the screen was left before a late answer, or "refused".
+    std::string how;
+    /// What the answer opened or changed where it should not have; empty when nothing.
+    std::string fault;
+};
+
+/// Goes again over the taps of a screen walk that sent a request, holding each request back at the
+/// transport: once its screen is left, by the back key and, once, on to another screen, the answer comes
+/// late, and nothing may open or change outside its screen; then, on the screen, it is refused, and a notice
+/// must say so while the screen stays as it was before the tap.
+class LateAnswerWalk {
+public:
+    LateAnswerWalk(RefusalWorld& world, ScreenWalk& walk) : world(world), walk(walk) {}
+
+    void Walk();
+
+    const std::vector<AnswerVerdict>& Verdicts() const { return verdicts; }
+    int HeldCount() const { return held; }
+    int ScreensLeft() const { return screensLeft; }
+    /// The taps that sent a request in the walk but could not be made again, or sent none the second time.
+    const std::vector<std::string>& Unreached() const { return unreached; }
+    /// The taps whose screen kept the player until the answer came, so that it could not be left.
+    const std::vector<std::string>& Stayed() const { return stayed; }
+    /// The taps on the fight's display, which stays in view beside every screen and is never left.
+    const std::vector<std::string>& LeftOut() const { return leftOut; }
+
+private:
+    enum class Leaving {
+        BACK,
+        ON
+    };
+
+    bool OpenAfresh(const ScreenRoute& route);
+    void JudgeLate(const ScreenRoute& route, const std::string& control, Leaving leaving);
+    void JudgeRefusal(const ScreenRoute& route, const std::string& control);
+    /// Opens the screen, and taps the control with the gate holding what the tap sends; empty when nothing
+    /// was held.
+    std::string TapHeld(const ScreenRoute& route, const std::string& control);
+    void Leave(const ScreenRoute& route, Leaving leaving);
+    /// A second look a settle after the first, without what changed by itself in between.
+    ScreenLook SteadyLook(ScreenLook& restless);
+
+    RefusalWorld& world;
+    ScreenWalk& walk;
+    std::vector<AnswerVerdict> verdicts;
+    std::vector<std::string> unreached;
+    std::vector<std::string> stayed;
+    std::vector<std::string> leftOut;
+    int held = 0;
+    int screensLeft = 0;
+};
+
+}  // namespace ember

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace ember {
+
+class Node;
+class TestEngine;
+class UIManagedPanel;
+
+/// What the panel shows, node by node, as a fresh opening of it is compared by.
+std::string LookOfPanel(Node& panel);
+
+/// Opens the panel with `open`, which pushes it and gives it back, and makes the change while it is in view.
+/// Expects the panel then to show something new, and the same as a fresh opening on the new state. For a
+/// fixture that is no `UITest`, such as one over a scripted server.
+void ExpectFollowsTheState(TestEngine& engine, const std::function<UIManagedPanel&()>& open,
+                           const std::function<void()>& change);
+/// The same for a fixture whose panel needs more than a frame to settle, as one waiting for a scripted
+/// answer: `settle` runs after each opening and after the change.
+void ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open, const std::function<void()>& change,
+                           const std::function<void()>& settle);
+
+}  // namespace ember
