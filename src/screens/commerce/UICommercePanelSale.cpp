@@ -138,6 +138,7 @@ void UICommercePanel::DrawSaleRow(ViewCommerceSaleProductSlot& row,
     if (p.IsClose() && !p.IsBuy()) {
         row.ButtonRetrieve().GetNode().SetActive(true);
     } else if (p.IsRelease()) {
+        ReloadAt(p.ReleaseTime());
         row.ButtonCancel().GetNode().SetActive(true);
         row.SetActiveTextStandby(true).SetActiveTextBack(true);
         if (p.IsSecret()) {
@@ -148,6 +149,7 @@ void UICommercePanel::DrawSaleRow(ViewCommerceSaleProductSlot& row,
     } else if (p.IsBuy()) {
         row.SetActiveLockIcon(false).SetOnClickDetail({}).SetActiveDetail(false);
     } else {
+        ReloadAt(p.CloseTime());
         row.ButtonCancel().GetNode().SetActive(true);
         row.SetTextRemainTime(
                Localization::Dev(TIME_LEFT_TEXT, CommonUI::GetTimeSpanStringSimple(p.CloseTime() - now)))
