@@ -119,6 +119,7 @@ private:
     // The sale and history tabs.
     Task<> LoadSaleTab();
     void DrawSaleList();
+    void ReloadSaleTabAt(DateTime when);
     void DrawSaleRow(ViewCommerceSaleProductSlot& row, std::shared_ptr<Player::CommerceProductCache> product,
                      DateTime now);
     void OnClickCancel(std::shared_ptr<Player::CommerceProductCache> product);
