@@ -159,6 +159,23 @@ TEST_F(UIFoodInfoPanelTest, TheOpenKitchenShowsWhatAFreshOpeningWouldAfterAnyCha
     }
 }
 
+TEST_F(UIFoodInfoPanelTest, TheOpenCookAllQuestionShowsWhatTheRunWouldCostNow) {
+    const int64_t first = FoodRules::GetFoodId(FIRST_GROUP, 1);
+    const FoodRecipe recipe = FoodRules::GetFoodMaterials(first);
+    user.Foods().AddFood(first, 2 * FoodRules::GetFoodMaterialCount(first));
+    user.Items().SetItem(FoodRules::GetMakeFoodCostId(first), recipe.makingCost);
+    Open();
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            panel->OnCookingAllBtnClick();
+            return *UIManagedPanel::Get<UICookAllPopup>();
+        },
+        [&] {
+            user.Items().AddItemCount(FoodRules::GetMakeFoodCostId(first), recipe.makingCost,
+                                      LogSourceType::item_use);
+        });
+}
+
 TEST_F(UIFoodInfoPanelTest, TheChosenTabAndFoodOutlastAChange) {
     const int64_t second = FoodRules::GetFoodId(SECOND_GROUP, 1);
     Open();
