@@ -900,8 +900,6 @@ struct KnownStaleNode {
 /// The stale screens that the walks find, each to be mended and taken off. The list may only shrink: an entry
 /// that its walk no longer finds fails the walk.
 const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
-    // The reset's marks stay on the rerolled slots, which a fresh opening draws without.
-    {"late_character", "UIAbilityInfoPopup", "UIAbilityInfoPopupSlot/OpenObj/RootFx/ui_fx_rectangle"},
     // A confirmed event leaves the list with fewer rows than a fresh opening shows.
     {"late_main", "UIEventInfoPanel", "ScrollView/scrollContent/UIEventInfoPanelSlot"},
     // After the soul tower's button the world and difficulty shown are not those of a start from the save.
