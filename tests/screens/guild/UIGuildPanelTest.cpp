@@ -748,6 +748,19 @@ TEST_F(UIGuildPanelTest, ARenameAndANoticeKeepTheGuildAndReloadIt) {
     EXPECT_FALSE(notice->ActiveInHierarchy());
 }
 
+TEST_F(UIGuildPanelTest, ANoticeAnsweredAfterItsPopupWasLeftClosesNothingElse) {
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Open();
+    Answer(MODIFY, R"({"successCode": 0})");
+    Click("infoPage/noticeEditButton");
+    UIManagedPanel::Get<UIChangeGuildNoticePopup>()->OnClickModify();
+    PopPanel();
+    StepSeconds(ANSWER_SECONDS);
+
+    ASSERT_EQ(network->Sent(MODIFY).size(), 1u);
+    EXPECT_TRUE(Popup().ActiveInHierarchy()) << "the guild window stays where the player left the notice";
+}
+
 TEST_F(UIGuildPanelTest, ARefusedNoticeKeepsThePopupOpenWithTheTypedText) {
     ServeMyGuild({{.characterId = ME, .position = 4}});
     Open();
