@@ -10,6 +10,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/GuildRows.h"
 #include "tests/screens/guild/GuildTest.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SharedTables.h"
 
 namespace ember {
@@ -184,6 +185,20 @@ TEST_F(GuildMembersTest, TheDetailOffersThePositionsThePlayerControlsButTheMembe
     EXPECT_TRUE(DetailShows("_buttonRegular"));
     EXPECT_TRUE(DetailShows("_buttonKickOut"));
     EXPECT_EQ(UIGuildMemberDetailPopup::GetButtonText(3), "(1/2)");
+}
+
+TEST_F(GuildMembersTest, TheDetailFollowsTheGuildAsTheServerSendsItAgain) {
+    OpenGuild({{.characterId = ME, .position = 3}, {.characterId = 8, .position = 1}});
+    ember::ExpectFollowsTheState(
+        [this]() -> UIManagedPanel& { return *OpenDetail({.characterId = 8, .position = 1}); },
+        [this] {
+            // An elder appointed meanwhile fills the position, and the player is made master.
+            ServeMyGuild({{.characterId = ME, .position = 4},
+                          {.characterId = 8, .position = 1},
+                          {.characterId = 9, .position = 2}});
+            (void)Guild().AsyncGetMyGuildInfo();
+        },
+        [this] { StepSeconds(ANSWER_SECONDS); });
 }
 
 TEST_F(GuildMembersTest, APositionsHoldersAndPlacesAreGrouped) {
