@@ -458,14 +458,12 @@ TEST_F(UICreateGuildPopupTest, TheFoundingIsPaidOnlyWhenTheServerAcceptsIt) {
         {5,
          "That text is not allowed: a name takes 2 to 12 letters or digits, and no text may hold a forbidden "
          "word."},
-        {1, nullptr}};
+        {1, "That did not go through. Please try again."}};
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.code);
         Answer(CREATE, R"({"successCode": )" + std::to_string(refusal.code) + "}");
         Create("Embers");
-        if (refusal.notice) {
-            EXPECT_EQ(LastNotice(), refusal.notice);
-        }
+        EXPECT_EQ(LastNotice(), refusal.notice);
         EXPECT_EQ(user->Items().GetItemCount(COST_ITEM), COST);
         EXPECT_TRUE(UIManagedPanel::Get<UICreateGuildPopup>()->ActiveInHierarchy());
         PopPanel();
