@@ -13,7 +13,12 @@ namespace ember {
 using GuildMemberListSource = MemberListSource<vantel::GuildMemberUnitDto>;
 
 /// The members of the player's guild: see `MemberListPopup`.
-class UIGuildMemberListPopup : public MemberListPopup<GuildMemberListSource> {};
+class UIGuildMemberListPopup : public MemberListPopup<GuildMemberListSource> {
+protected:
+    /// The members and what the player's position allows, as the server last sent them; the list stays
+    /// where it was scrolled to.
+    void Redraw() override { RefreshUI(false); }
+};
 
 /// What a member row shows of any guild or troop member, in the member lists and the join requests.
 namespace GuildMemberRows {
