@@ -17,6 +17,7 @@
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/SoulRows.h"
 #include "tables/shared/WingRows.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/panels/UICanvas.h"
@@ -260,6 +261,25 @@ TEST_F(DemonTrackPanelTest, TheWingAndEgoShowTheRewardAheadOfTheTrack) {
 
     Open<UIDemonEgoPanel>();
     EXPECT_EQ(TextOf("rewardText"), "Reward at stage 10");
+}
+
+// The cost that the fight drops, or that a screen above spends, turns the button and the price at once.
+TEST_F(DemonTrackPanelTest, TheOpenPanelFollowsWhatIsHeld) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"the cost drops in the fight behind it",
+         [&] { user->Items().AddItemCount(DEAL_COST_ITEM, 60, LogSourceType::demon_deal); }},
+        {"it is spent elsewhere",
+         [&] { user->Items().UseItem(DEAL_COST_ITEM, 60, LogSourceType::demon_deal); }},
+    };
+    UseDeal(DealSteps(10, 9), DealAt(0, 3, 10, 50));
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState(*this, [&]() -> UIManagedPanel& { return Open<UISoulPanel>(); }, change.make);
+    }
 }
 
 }  // namespace
