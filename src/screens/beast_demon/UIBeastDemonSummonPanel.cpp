@@ -115,7 +115,11 @@ void UIBeastDemonSummonPanel::Init() {
 
 Task<> UIBeastDemonSummonPanel::OpenRoutine() {
     const InputLock lock(true);
-    co_await BeastDemon::AsyncGetBeastDemonList(false);
+    const vantel::ResponseGetBeastDemonList res = co_await BeastDemon::AsyncGetBeastDemonList(false);
+    // The panel opens all the same, on the counts it last had, so the player is told that they may be old.
+    if (!res.IsSuccess()) {
+        BeastDemon::OnErrorMessage(res.successCode);
+    }
     UIPanelStackManager::Instance().PushPanel(this);
     RefreshUI(false);
 }

@@ -210,6 +210,15 @@ TEST_F(UIBeastDemonSummonPanelTest, TheChanceButtonOpensTheRatesAndADrawThatBrin
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
+TEST_F(UIBeastDemonSummonPanelTest, ARefusedListStillOpensThePanelAndSaysSo) {
+    Status(1, 10);
+    network->Answer(LIST_URL, R"({"successCode":1000})");
+    UIBeastDemonSummonPanel& panel = Open();
+    EXPECT_TRUE(panel.GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(IsTextShown("That did not go through. Please try again."));
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
 TEST_F(UIBeastDemonSummonPanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAfterAnyChange) {
     struct Change {
         const char* what;
