@@ -129,9 +129,10 @@ Task<> UIBeastDemonSummonPanel::ReloadStatus() {
 Task<> UIBeastDemonSummonPanel::OpenRoutine() {
     const InputLock lock(true);
     const vantel::ResponseGetBeastDemonList res = co_await BeastDemon::AsyncGetBeastDemonList(false);
-    // The panel opens all the same, on the counts it last had, so the player is told that they may be old.
+    // Without the day's counts the panel could only offer a price that the server may refuse.
     if (!res.IsSuccess()) {
         BeastDemon::OnErrorMessage(res.successCode);
+        co_return;
     }
     UIPanelStackManager::Instance().PushPanel(this);
     RefreshUI(false);

@@ -212,11 +212,11 @@ TEST_F(UIBeastDemonSummonPanelTest, TheChanceButtonOpensTheRatesAndADrawThatBrin
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
-TEST_F(UIBeastDemonSummonPanelTest, ARefusedListStillOpensThePanelAndSaysSo) {
+TEST_F(UIBeastDemonSummonPanelTest, ARefusedListSaysSoAndOpensNothing) {
     Status(1, 10);
     network->Answer(LIST_URL, R"({"successCode":1000})");
     UIBeastDemonSummonPanel& panel = Open();
-    EXPECT_TRUE(panel.GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(panel.GetNode().ActiveInHierarchy());
     EXPECT_TRUE(IsTextShown("That did not go through. Please try again."));
     EXPECT_FALSE(InputManager::IsLocked());
 }
