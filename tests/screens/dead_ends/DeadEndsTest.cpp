@@ -359,11 +359,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
      "\"\""},
-    {"MainScene/UICanvas/panelLayer/UICarriagePanel/windowArea/windowBody/ButtonRow/"
-     "_buttonBeastDemonSummon#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/ResValue1#0 new \"\" frame_pill FFFFFFFF"},
     {"MainScene/UICanvas/panelLayer/UICarriagePanel/windowArea/windowBody/_goBeastDemonButtons/"
      "_buttonBeastDemonCollection#0",
      "refused",
