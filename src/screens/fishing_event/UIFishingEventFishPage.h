@@ -28,6 +28,8 @@ public:
 
     /// Redraws the page and restarts its timers.
     void RefreshUI();
+    /// The lures, coins, points and gauge; the timers run on, so a backlog of lures still comes back.
+    void DrawState() override;
     void SetAutoFish(bool state);
     void ShowAutoFishingResult();
     /// The servers grouped into this event, as "S0001, S0002".

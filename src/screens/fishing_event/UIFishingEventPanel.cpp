@@ -1,5 +1,7 @@
 #include "screens/fishing_event/UIFishingEventPanel.h"
 
+#include <initializer_list>
+
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "player/models/fishing_event/FishingEvent.h"
@@ -72,6 +74,16 @@ void UIFishingEventPanel::OnBackBtnClick() {
         return;
     }
     CloseWithAbove();
+}
+
+void UIFishingEventPanel::Redraw() {
+    for (UIFishingEventPage* page : std::initializer_list<UIFishingEventPage*>{
+             fishPage.Get(), passPage.Get(), missionPage.Get(), jackPotPage.Get()}) {
+        if (page->IsShown()) {
+            page->DrawState();
+        }
+    }
+    RefreshRedDotState();
 }
 
 // Pages and tabs

@@ -18,10 +18,13 @@
 #include "screens/fishing_event/UIFishingEventPanel.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/shared/FishingEventRows.h"
+#include "tables/types/LogSourceType.h"
 #include "tests/screens/fishing_event/FishingEventScreenTest.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "ui/controls/UIButton.h"
@@ -226,14 +229,42 @@ TEST_F(UIFishingEventPanelTest, MissingLuresComeBackOneASecondUntilTheCap) {
     AnswerStatus(0, ", \"lureInfo\": {\"currencyKey\": 20245, \"amount\": 0, \"lastChargedTime\": \"" +
                         ServerText(now - TimeSpan::FromSeconds(LURE_CHARGE_SECONDS * 5)) + "\"}");
     Open();
-    StepSeconds(0.6);
+    // A fight drops gold all the while, and the window is redrawn after each drop.
+    const auto fight = [this](double seconds) {
+        for (double fought = 0; fought < seconds; fought += 0.1) {
+            user->Items().AddItemCount(GameVariables::GoldItemId, 1, LogSourceType::item_use);
+            StepSeconds(0.1);
+        }
+    };
+    fight(0.6);
     EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(1)) << "at most one lure a tick";
-    StepSeconds(1);
+    fight(1);
     EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(2));
-    StepSeconds(5);
+    fight(5);
     EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(3)) << "the cap stops the backlog";
     EXPECT_FALSE(IsShown("chargeTimeText"));
     EXPECT_EQ(TextOf("lureCntText"), "3/3");
+}
+
+// The tab's dot stands for a full stock of lures, which a drop can bring as well as the recharge.
+TEST_F(UIFishingEventPanelTest, TheFishingPageAndItsTabFollowTheLuresHeld) {
+    struct Change {
+        const char* what;
+        int heldBefore;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"lures are dropped up to the cap", 1,
+         [&] { user->Items().AddItemCount(LURE, 2, LogSourceType::item_use); }},
+        {"lures are spent elsewhere", 3, [&] { user->Items().UseItem(LURE, 2, LogSourceType::item_use); }},
+    };
+    Await(FishingEvent::UpdateFishingData());
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        user->Items().SetItem(LURE, Decimal(change.heldBefore));
+        ember::ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIFishingEventPanel>(); },
+                                     change.make, [this] { StepSeconds(0.2); });
+    }
 }
 
 TEST_F(UIFishingEventPanelTest, TheLuresHeldAndTheLuresACastCostsAreGrouped) {
