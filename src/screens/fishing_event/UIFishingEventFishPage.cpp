@@ -200,6 +200,7 @@ void UIFishingEventFishPage::DrawState() {
     titleText->SetText(Localization::Dev(TITLE_TEXT, FishingEvent::EventDay()));
     SetGauge();
     SetLures();
+    ChargeTick(false);
     fishCoin->SetUI(GameVariables::FishCoinItemId);
     fishPoint->SetLook(Sprites::Get("PublicAtlas", FISH_POINT_SPRITE),
                        Format(AMOUNT_FORMAT, FishingEvent::FishPoint()));

@@ -28,7 +28,8 @@ public:
 
     /// Redraws the page and restarts its timers.
     void RefreshUI();
-    /// The lures, coins, points and gauge; the timers run on, so a backlog of lures still comes back.
+    /// The lures and their countdown, coins, points and gauge; the timers run on, so a backlog of lures
+    /// still comes back.
     void DrawState() override;
     void SetAutoFish(bool state);
     void ShowAutoFishingResult();

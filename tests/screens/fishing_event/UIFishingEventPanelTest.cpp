@@ -259,6 +259,8 @@ TEST_F(UIFishingEventPanelTest, TheFishingPageAndItsTabFollowTheLuresHeld) {
         {"lures are spent elsewhere", 3, [&] { user->Items().UseItem(LURE, 2, LogSourceType::item_use); }},
     };
     Await(FishingEvent::UpdateFishingData());
+    // The countdown stays on one second over the openings and the change.
+    FishingEvent::ChargeTime = TimeManager::ServerTimeKstNow() + TimeSpan::FromSeconds(0.8);
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         user->Items().SetItem(LURE, Decimal(change.heldBefore));
