@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/input/InputManager.h"
 #include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Color.h"
@@ -16,6 +17,7 @@
 #include "screens/fishing_event/UIFishingEventFishPage.h"
 #include "screens/fishing_event/UIFishingEventFishingRewardPopup.h"
 #include "screens/fishing_event/UIFishingEventPanel.h"
+#include "screens/fishing_event/UIFishingEventShopPopup.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
@@ -25,6 +27,7 @@
 #include "tables/types/LogSourceType.h"
 #include "tests/screens/fishing_event/FishingEventScreenTest.h"
 #include "tests/support/FollowsTheState.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "ui/controls/UIButton.h"
@@ -39,6 +42,7 @@ using Page = UIFishingEventPanel::EventPage;
 
 constexpr int LURE = FishingEvent::LURE_ITEM_ID;
 constexpr const char* FISHING_URL = "/fishing-event/7/fishing/";
+constexpr const char* PRODUCT_URL = "/fishing-event/7/product/";
 constexpr int LURE_CHARGE_SECONDS = 600;
 
 /// The fishing event's window over a scripted server, in the middle of a fishing day of an open event.
@@ -244,6 +248,19 @@ TEST_F(UIFishingEventPanelTest, MissingLuresComeBackOneASecondUntilTheCap) {
     EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(3)) << "the cap stops the backlog";
     EXPECT_FALSE(IsShown("chargeTimeText"));
     EXPECT_EQ(TextOf("lureCntText"), "3/3");
+}
+
+TEST_F(UIFishingEventPanelTest, TheShopKeepsThePlayerUntilItsPurchasesComeAndARefusalOpensNothing) {
+    Open();
+    network->Answer(PRODUCT_URL, R"({"successCode": 3})");
+    Tap("storeBtn");
+    EXPECT_FALSE(InputManager::IsLocked());
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIFishingEventShopPopup>()));
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+
+    network->Stall(PRODUCT_URL);
+    Tap("storeBtn");
+    EXPECT_TRUE(InputManager::IsLocked()) << "come later, the shop would open over whatever came since";
 }
 
 // The tab's dot stands for a full stock of lures, which a drop can bring as well as the recharge.

@@ -247,11 +247,12 @@ Task<> FishingEvent::UpdateFishingPassData() {
     }
 }
 
-Task<> FishingEvent::UpdateFishingProductData() {
+Task<bool> FishingEvent::UpdateFishingProductData() {
     const vantel::ResponseFishingEventDto res = co_await Calls().AsyncFishingEventProduct();
     if (res.IsSuccess() && cacheData->has_value()) {
         Record().product = res.product;
     }
+    co_return res.IsSuccess();
 }
 
 Task<> FishingEvent::UpdateFishingJackpotData() {
