@@ -38,6 +38,8 @@ public:
 
     bool nowFishing() const { return _nowFishing; }
     bool runAutoFish() const { return autoFish && _nowFishing; }
+    /// A cast's routine runs: from its request, through its catch, to the end of an auto run.
+    bool Casting() const { return challengeBtnFlag; }
     bool AutoFish() const { return autoFish; }
 
     void Bind(Bindings& b) override;

@@ -71,9 +71,10 @@ void UIFishingEventPanel::OnMaximize() {
     }
 }
 
-// A catch on show or an auto run keeps the window open.
+// A cast keeps the window open: closed while its answer comes, the page would show and grant the catch only
+// once it shows again.
 void UIFishingEventPanel::OnBackBtnClick() {
-    if (fishPage->nowFishing() || fishPage->runAutoFish()) {
+    if (fishPage->nowFishing() || fishPage->runAutoFish() || fishPage->Casting()) {
         return;
     }
     CloseWithAbove();

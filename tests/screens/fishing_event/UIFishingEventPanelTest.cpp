@@ -140,14 +140,17 @@ TEST_F(UIFishingEventPanelTest, AFullGaugeCastsMythicInRedAndOneBelowCastsNormal
     }
 }
 
-TEST_F(UIFishingEventPanelTest, ACatchKeepsTheWindowOpenUntilItIsShownAndOpensItsPopupWhichOkCloses) {
+TEST_F(UIFishingEventPanelTest, ACastKeepsTheWindowOpenUntilItsCatchIsShownAndOpensItsPopupWhichOkCloses) {
     user->Items().SetItem(LURE, Decimal(3));
     Open();
     network->Answer(FISHING_URL, R"({"successCode": 0, "obtainFishId": 1, "isMythicFishing": false,
         "lureInfo": {"currencyKey": 20245, "amount": 2}, "rewardMailBundles": []})");
     const Node* cast = Below("challengeButton");
     cast->GetComponent<Button>()->clicked.Emit();
+    Popup().OnBackBtnClick();
     Step();
+    EXPECT_TRUE(IsOpen())
+        << "the back key waits for the cast's answer, whose catch the page shows and grants";
     EXPECT_TRUE(FishPage().nowFishing());
     Popup().OnBackBtnClick();
     Step();
