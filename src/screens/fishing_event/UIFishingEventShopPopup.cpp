@@ -181,8 +181,10 @@ void UIFishingEventShopPopup::Init() {
     initFlag = true;
     reuseScrollView->Init<ViewFishingEventShopProductSlot>(this, &UIFishingEventShopPopup::OnUpdateItem,
                                                            &UIFishingEventShopPopup::OnGetItemCount);
-    _buttonMail->SetOnClick(this, [] {
+    // The goods were looked at in the mailbox: the dot waits for the next purchase.
+    _buttonMail->SetOnClick(this, [this] {
         if (UIManagedPanel::Get<UIMailInfoPopup>()) {
+            _mailRedDot->GetNode().SetActive(false);
             PushPanel<UIMailInfoPopup>();
         }
     });

@@ -17,6 +17,7 @@
 #include "screens/fishing_event/UIFishingEventShopPopup.h"
 #include "screens/fishing_event/ViewFishingEventShopProductSlot.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/mail/UIMailInfoPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "services/analytics/FirebaseLogger.h"
@@ -432,6 +433,17 @@ TEST_F(UIFishingEventShopPopupTest, AFishCoinPriceIsGivenBackWhenTheServerRefuse
     EXPECT_TRUE(mailDot.ActiveInHierarchy()) << "the goods wait in the mailbox";
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::FishCoinItemId), Decimal(2));
     EXPECT_EQ(network->Sent(PURCHASE_URL).back().body, R"({"productId":1,"count":2})");
+
+    Click(Below("top/mail"));
+    Step();
+    ASSERT_TRUE(IsOpen(*UIManagedPanel::Get<UIMailInfoPopup>()));
+    PopPanel();
+    Step();
+    EXPECT_TRUE(Popup().ActiveInHierarchy());
+    EXPECT_FALSE(mailDot.ActiveInHierarchy()) << "the mailbox was opened";
+    user->Items().SetItem(GameVariables::FishCoinItemId, Decimal(5));
+    Await(Popup().AsyncProductPurchase(1, TextId{955070}, 20244, 5, false, 1));
+    EXPECT_TRUE(mailDot.ActiveInHierarchy()) << "each purchase mails its goods";
 }
 
 TEST_F(UIFishingEventShopPopupTest, ARedGemPriceThatTheServerDoesNotKeepIsCountedOnlyOnceTheServerSells) {
