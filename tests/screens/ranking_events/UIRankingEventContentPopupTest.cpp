@@ -377,6 +377,15 @@ TEST_F(UIRankingEventPopupTest, AnEventNotYetBegunKeepsItsPlaceHiddenAndTheTimeS
     EXPECT_THAT(WordsBelow("_buttonChangeTime"), HasSubstr("Local Time"));
 }
 
+// A server that lists an event of a rotation that these tables do not know yet.
+TEST_F(UIRankingEventPopupTest, AnEventOfAnUnknownRotationKeepsItsPlaceHidden) {
+    Open(EventRun(0, 99) + "," + EventRun(0, 0));
+    EXPECT_FALSE(IsShown("_goLoading"));
+    ASSERT_THAT(Rows(), SizeIs(testing::Ge(2u)));
+    EXPECT_FALSE(Rows()[0]);
+    EXPECT_TRUE(Rows()[1]);
+}
+
 // An event that ends while its popup stands over the list, which then closes it, is no longer offered.
 TEST_F(UIRankingEventPopupTest, AnEventThatEndedWhileAPopupStoodOverTheListIsHiddenOnceTheListIsBackOnTop) {
     Open(EventRun(0, 0));
