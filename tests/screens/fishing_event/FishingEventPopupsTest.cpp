@@ -320,6 +320,24 @@ TEST_F(UIFishingEventShopPopupTest, ALaterVersionsProductIsLeftOutAndTheSoldOutC
     EXPECT_EQ(ListedIds(), (std::vector<int>{1, 2, 3}));
 }
 
+/// The day's limits start again at the Korean midnight, as the shop opened afresh, which reloads them, shows.
+TEST_F(UIFishingEventShopPopupTest, TheOpenShopOffersTheNewDaysLimitsAfterMidnight) {
+    constexpr double MIDNIGHT_PASSED_SECONDS = 40;
+    PopPanel();
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    network->Answer(PRODUCT_URL,
+                    R"({"product": [{"id": 1, "purchaseCount": 5}, {"id": 3, "purchaseCount": 1}]})");
+    Await(FishingEvent::UpdateFishingProductData());
+    PushPanel<UIFishingEventShopPopup>();
+    Step();
+    ASSERT_EQ(ListedIds(), (std::vector<int>{2, 3, 1})) << "the day's five are bought";
+
+    network->Answer(PRODUCT_URL, R"({"product": [{"id": 3, "purchaseCount": 1}]})");
+    StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    EXPECT_EQ(ListedIds(), (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(UIFishingEventShopPopupTest, EachRowShowsOnlyItsRewardsAndAnAdProductLooksBuyableWithoutCoins) {
     user->Items().SetItem(GameVariables::FishCoinItemId, Decimal(0));
     Popup().RefreshUI(true);
