@@ -223,6 +223,32 @@ TEST_F(FishingEventPagesTest, TheJackpotShowsTheShareOfTheDaysPointsWithTheRoule
     }
 }
 
+// Once a day's draw begins, the next day's draw is ahead, as the page shown afresh counts down to it.
+TEST_F(FishingEventPagesTest, TheJackpotCountdownGoesOnToTheNextDaysDrawOnceADaysBegins) {
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    const auto at = [now](TimeSpan from) { return "\"" + ServerText(now + from) + "\""; };
+    const std::string firstDraw = at(TimeSpan::FromSeconds(5));
+    const std::string body = R"({"seasonInfo": {"seasonId": 3, "startTime": )" + at(-TimeSpan::FromDays(1)) +
+                             R"(, "endTime": )" + at(TimeSpan::FromDays(3)) + R"(, "fishingSeasons": [
+        {"startTime": )" + at(-TimeSpan::FromDays(1)) +
+                             R"(, "endTime": )" + firstDraw + R"(, "settlementStartTime": )" + firstDraw +
+                             R"(},
+        {"startTime": )" + at(TimeSpan::FromHours(1)) +
+                             R"(, "endTime": )" + at(TimeSpan::FromDays(1)) + R"(, "settlementStartTime": )" +
+                             at(TimeSpan::FromDays(1)) + "}]}}";
+    network->Answer(STATUS_URL, body);
+    Await(FishingEvent::UpdateFishingData());
+    Open(UIFishingEventPanel::EventPage::JackPot);
+    StepSeconds(8);
+    const std::string followed = TextOf("jackPotPage/remainTime");
+
+    Popup().SetPage(UIFishingEventPanel::EventPage::Fishing);
+    StepSeconds(0.5);
+    Popup().SetPage(UIFishingEventPanel::EventPage::JackPot);
+    StepSeconds(0.5);
+    EXPECT_EQ(followed, TextOf("jackPotPage/remainTime"));
+}
+
 TEST_F(FishingEventPagesTest, TheJackpotBonusGrowsWithTheFishPointsInWholeSteps) {
     for (const auto& [fishPoints, count] : {std::pair{2500, 6}, std::pair{999, 0}}) {
         Answer(R"("totalFishPoint": )" + std::to_string(fishPoints));
