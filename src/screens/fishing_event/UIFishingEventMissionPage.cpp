@@ -1,5 +1,6 @@
 #include "screens/fishing_event/UIFishingEventMissionPage.h"
 
+#include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Callback.h"
 #include "engine/base/Format.h"
@@ -16,6 +17,7 @@
 #include "tables/shared/FishingEventRows.h"
 #include "tables/wording/AmountTexts.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 
 namespace ember {
 namespace {
@@ -24,6 +26,7 @@ using Player::FishingEvent;
 
 /// The quest claim takes every quest that waits.
 constexpr int EVERY_QUEST = -1;
+constexpr TextId REFUSED_TEXT{11375};
 
 const vantel::Table<vantel::FishingEventMissionData>& MissionRows() {
     return vantel::VantelStaticData::Get().Shared().fishingEventMissionData;
@@ -79,6 +82,18 @@ void UIFishingEventMissionPage::RefreshUI(bool resetPosition) {
     }
 }
 
+Task<> UIFishingEventMissionPage::ClaimQuests() {
+    bool given = false;
+    {
+        // The player waits for the rewards: come later, they would show over whatever came since.
+        const InputLock lock(true);
+        given = co_await FishingEvent::QuestReward(EVERY_QUEST, Callback(this, [this] { RefreshUI(true); }));
+    }
+    if (!given) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    }
+}
+
 int UIFishingEventMissionPage::OnGetItemCount() const {
     return static_cast<int>(missionEventId.size());
 }
@@ -105,8 +120,7 @@ void UIFishingEventMissionPage::OnUpdateItem(int index, ViewFishingEventMissonSl
     const int64_t target = mission->questValue;
     slot.SetRewardBtnEvent([this, progress, target] {
         if (progress >= target) {
-            Task<> claim =
-                FishingEvent::QuestReward(EVERY_QUEST, Callback(this, [this] { RefreshUI(true); }));
+            Task<> claim = ClaimQuests();
         }
     });
     slot.SetGaugeBar(target > 0

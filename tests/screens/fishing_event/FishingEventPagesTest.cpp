@@ -3,6 +3,7 @@
 #include <ranges>
 #include <string>
 
+#include "core/input/InputManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -22,6 +23,7 @@
 #include "tables/shared/FishingEventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/fishing_event/FishingEventScreenTest.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -178,6 +180,20 @@ TEST_F(FishingEventPagesTest, QuestsWaitingComeFirstThenThoseUnderWayThenThoseTa
     Row<ViewFishingEventMissonSlot>("missionPage", 2).ButtonReceive().TargetButton()->clicked.Emit();
     StepSeconds(0.5);
     EXPECT_EQ(SentTo(QUEST_CLAIM_URL), 1U) << "a quest under way sends nothing";
+}
+
+TEST_F(FishingEventPagesTest, AQuestClaimKeepsThePlayerUntilItsAnswerAndARefusalSaysSo) {
+    Answer(R"("quest": [{"id": 1, "isCleared": true, "progressAmount": 10}])");
+    Open(UIFishingEventPanel::EventPage::Quest);
+    const auto claim = [] {
+        Row<ViewFishingEventMissonSlot>("missionPage", 0).ButtonReceive().TargetButton()->clicked.Emit();
+    };
+    network->Answer(QUEST_CLAIM_URL, R"({"successCode": 3})");
+    claim();
+    EXPECT_TRUE(InputManager::IsLocked()) << "come later, its rewards would show over whatever came since";
+    StepSeconds(0.5);
+    EXPECT_FALSE(InputManager::IsLocked());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
 TEST_F(FishingEventPagesTest, TheBonusCountsAndAQuestsProgressAreGrouped) {

@@ -339,16 +339,17 @@ Task<std::optional<vantel::ResponseFishingEventPassReward>> FishingEvent::GetPas
     co_return res;
 }
 
-Task<> FishingEvent::QuestReward(int questId, std::function<void()> callback) {
+Task<bool> FishingEvent::QuestReward(int questId, std::function<void()> callback) {
     const vantel::ResponseFishingEventQuestReward res =
         co_await Calls().AsyncFishingEventQuestReward(questId);
     if (!res.IsSuccess() || !cacheData->has_value()) {
-        co_return;
+        co_return false;
     }
     ShowRewards(ShownOf(res.rewardedBundles), QUEST_REWARD_TITLE);
     Grant(res.rewardedBundles, LogSourceType::fishing_event_quest_reward);
     Record().quest = res.quest;
     Finish(callback);
+    co_return true;
 }
 
 Task<vantel::ResponseFishingEventRankingDto> FishingEvent::AsyncGetCharacterFishingEventRank(int start,
