@@ -17,7 +17,6 @@
 #include "tables/shared/FishingEventRows.h"
 #include "tables/wording/AmountTexts.h"
 #include "ui/lists/UIReuseScrollView.h"
-#include "ui/notices/UINoticeManager.h"
 
 namespace ember {
 namespace {
@@ -26,7 +25,6 @@ using Player::FishingEvent;
 
 /// The quest claim takes every quest that waits.
 constexpr int EVERY_QUEST = -1;
-constexpr TextId REFUSED_TEXT{11375};
 
 const vantel::Table<vantel::FishingEventMissionData>& MissionRows() {
     return vantel::VantelStaticData::Get().Shared().fishingEventMissionData;
@@ -82,16 +80,10 @@ void UIFishingEventMissionPage::RefreshUI(bool resetPosition) {
     }
 }
 
+// The player waits for the rewards: come later, they would show over whatever came since.
 Task<> UIFishingEventMissionPage::ClaimQuests() {
-    bool given = false;
-    {
-        // The player waits for the rewards: come later, they would show over whatever came since.
-        const InputLock lock(true);
-        given = co_await FishingEvent::QuestReward(EVERY_QUEST, Callback(this, [this] { RefreshUI(true); }));
-    }
-    if (!given) {
-        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
-    }
+    const InputLock lock(true);
+    co_await FishingEvent::QuestReward(EVERY_QUEST, Callback(this, [this] { RefreshUI(true); }));
 }
 
 int UIFishingEventMissionPage::OnGetItemCount() const {

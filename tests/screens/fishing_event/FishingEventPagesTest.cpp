@@ -152,10 +152,14 @@ TEST_F(FishingEventPagesTest, ACleardLevelWaitsOnTheTracksHeldAndOtherwiseStaysL
     NodeIn(row, "expert").GetComponent<UIItemSlot>()->OnBtnClick();
     StepSeconds(0.5);
     EXPECT_EQ(SentTo(PASS_CLAIM_URL), 0U) << "a locked reward only tells of itself";
+    network->Answer(PASS_CLAIM_URL, R"({"successCode": 3})");
+    NodeIn(row, "master1").GetComponent<UIItemSlot>()->OnBtnClick();
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << "a refused claim says so";
     network->Answer(PASS_CLAIM_URL, R"({"successCode": 0})");
     NodeIn(row, "master1").GetComponent<UIItemSlot>()->OnBtnClick();
     StepSeconds(0.5);
-    EXPECT_EQ(SentTo(PASS_CLAIM_URL), 1U);
+    EXPECT_EQ(SentTo(PASS_CLAIM_URL), 2U);
 }
 
 TEST_F(FishingEventPagesTest, QuestsWaitingComeFirstThenThoseUnderWayThenThoseTakenAndAMetGoalIsSent) {

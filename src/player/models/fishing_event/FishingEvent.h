@@ -117,8 +117,7 @@ public:
     /// The pass's bonus reward; nothing is sent while none waits.
     static Task<std::optional<vantel::ResponseFishingEventPassReward>> GetPassReward(
         std::function<void()> callback = {});
-    /// Whether the server gave the rewards.
-    static Task<bool> QuestReward(int questId, std::function<void()> callback = {});
+    static Task<> QuestReward(int questId, std::function<void()> callback = {});
     static Task<vantel::ResponseFishingEventRankingDto> AsyncGetCharacterFishingEventRank(int start,
                                                                                           int stop);
     static Task<vantel::ResponseFishingEventRankingDto> AsyncGetShockTroopFishingEventRank(int start,
