@@ -200,6 +200,15 @@ TEST_F(FishingEventPagesTest, AQuestClaimKeepsThePlayerUntilItsAnswerAndARefusal
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
+TEST_F(FishingEventPagesTest, ARefusedBonusClaimSaysSo) {
+    Answer(R"("fishingPassInfo": {"receivableBonusRewardCount": 1})");
+    Open(UIFishingEventPanel::EventPage::Pass);
+    network->Answer("/receive/reward/fishing-pass/bonus/", R"({"successCode": 3})");
+    Below("passPage/receive")->GetComponent<UIButton>()->TargetButton()->clicked.Emit();
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+}
+
 TEST_F(FishingEventPagesTest, TheBonusCountsAndAQuestsProgressAreGrouped) {
     Edit(vantel::VantelStaticData::Get().Shared().fishingEventConstData, [](auto& rules) {
         rules.maxBonusPassRewardCnt = 2000;

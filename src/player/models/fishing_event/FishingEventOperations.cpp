@@ -335,7 +335,11 @@ Task<std::optional<vantel::ResponseFishingEventPassReward>> FishingEvent::GetPas
         co_return std::nullopt;
     }
     vantel::ResponseFishingEventPassReward res = co_await Calls().AsyncFishingEventPassBonusReward();
-    if (!res.IsSuccess() || !cacheData->has_value()) {
+    if (!res.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return std::nullopt;
+    }
+    if (!cacheData->has_value()) {
         co_return std::nullopt;
     }
     ShowRewards(GroupedOf(res.rewardedBundles), QUEST_REWARD_TITLE);
