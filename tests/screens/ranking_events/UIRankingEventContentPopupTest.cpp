@@ -195,11 +195,15 @@ TEST_F(UIRankingEventContentPopupTest, AReceiveClaimsEveryClearedMissionAndMoves
     EXPECT_THAT(WordsBelow("_missionSlotsScrollView"), HasSubstr("16,777,217/20,000,000"));
     EXPECT_THAT(WordsBelow("_missionSlotsScrollView"), HasSubstr("Stages cleared: 20,000,000"));
 
+    network->Answer(RECEIVE_URL, R"({"successCode": 3})");
+    Click(FirstRow<UIRankingEventMissionSlot>("_missionSlotsScrollView").ButtonReceive());
+    Step();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << "a refused receive says so";
     network->Answer(RECEIVE_URL, R"({"successCode": 0, "receivedMissionIndex": [0]})");
     Click(FirstRow<UIRankingEventMissionSlot>("_missionSlotsScrollView").ButtonReceive());
     Step();
-    ASSERT_THAT(network->Sent(RECEIVE_URL), SizeIs(1));
-    EXPECT_THAT(network->Sent(RECEIVE_URL)[0].body, HasSubstr(R"("missionIndex":-1)"));
+    ASSERT_THAT(network->Sent(RECEIVE_URL), SizeIs(2));
+    EXPECT_THAT(network->Sent(RECEIVE_URL)[1].body, HasSubstr(R"("missionIndex":-1)"));
     EXPECT_THAT(MissionOrder(Popup()), ElementsAre("1", "0*"));
 }
 
@@ -309,11 +313,15 @@ TEST_F(UIBattleFieldRankingListPopup2Test, AReceiveClaimsItsOwnMissionAndARowSho
     EXPECT_EQ(shownRewards, 2) << "the second mission has two bundles, the second of two rewards";
     UIRankingEventMissionSlot& first = *rows[0];
 
+    network->Answer(RECEIVE_URL, R"({"successCode": 3})");
+    Click(first.ButtonReceive());
+    Step();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << "a refused receive says so";
     network->Answer(RECEIVE_URL, R"({"successCode": 0, "receivedMissionIndex": [0]})");
     Click(first.ButtonReceive());
     Step();
-    ASSERT_THAT(network->Sent(RECEIVE_URL), SizeIs(1));
-    EXPECT_THAT(network->Sent(RECEIVE_URL)[0].body, HasSubstr(R"("missionIndex":0)"));
+    ASSERT_THAT(network->Sent(RECEIVE_URL), SizeIs(2));
+    EXPECT_THAT(network->Sent(RECEIVE_URL)[1].body, HasSubstr(R"("missionIndex":0)"));
     EXPECT_THAT(MissionOrder(Popup()), ElementsAre("1", "0*"));
 }
 
