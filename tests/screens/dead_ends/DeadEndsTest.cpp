@@ -904,17 +904,6 @@ const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
     {"late_character", "UIAbilityInfoPopup", "UIAbilityInfoPopupSlot/OpenObj/RootFx/ui_fx_rectangle"},
     // A confirmed event leaves the list with fewer rows than a fresh opening shows.
     {"late_main", "UIEventInfoPanel", "ScrollView/scrollContent/UIEventInfoPanelSlot"},
-    // After the soul tower's button the world and difficulty shown are not those of a start from the save.
-    {"late_main", "UIAdventurePanel", "worldButtons/UINewAdventureStageBtn"},
-    {"late_main", "UIAdventurePanel", "windowBody/Row/Column/DescText"},
-    {"late_main", "UIAdventurePanel", "windowBody/Row/Column/_textMapName"},
-    {"late_main", "UIAdventurePanel", "windowBody/Row/SoulTowerDungeonBtn/RedDot"},
-    {"late_main", "UIAdventurePanel", "windowBody/tabs/Tab/label"},
-    {"late_map", "UIAdventurePanel", "worldButtons/UINewAdventureStageBtn"},
-    {"late_map", "UIAdventurePanel", "windowBody/Row/Column/DescText"},
-    {"late_map", "UIAdventurePanel", "windowBody/Row/Column/_textMapName"},
-    {"late_map", "UIAdventurePanel", "windowBody/Row/SoulTowerDungeonBtn/RedDot"},
-    {"late_map", "UIAdventurePanel", "windowBody/tabs/Tab/label"},
     // The mail's red dot of a bought deal is gone once the game starts again.
     {"late_main", "UITimedealPopup", "ButtonRow/_buttonMail/_mailRedDot"},
     // A summon paid with a ticket, started again from the save, asks for gems and drops the exclusion.
