@@ -902,8 +902,6 @@ struct KnownStaleNode {
 const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
     // The reset's marks stay on the rerolled slots, which a fresh opening draws without.
     {"late_character", "UIAbilityInfoPopup", "UIAbilityInfoPopupSlot/OpenObj/RootFx/ui_fx_rectangle"},
-    // A confirmed event leaves the list with fewer rows than a fresh opening shows.
-    {"late_main", "UIEventInfoPanel", "ScrollView/scrollContent/UIEventInfoPanelSlot"},
     // The mail's red dot of a bought deal is gone once the game starts again.
     {"late_main", "UITimedealPopup", "ButtonRow/_buttonMail/_mailRedDot"},
     // A summon paid with a ticket, started again from the save, asks for gems and drops the exclusion.
