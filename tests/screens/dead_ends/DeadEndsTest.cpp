@@ -902,8 +902,6 @@ struct KnownStaleNode {
 const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
     // The reset's marks stay on the rerolled slots, which a fresh opening draws without.
     {"late_character", "UIAbilityInfoPopup", "UIAbilityInfoPopupSlot/OpenObj/RootFx/ui_fx_rectangle"},
-    // The mail's red dot of a bought deal is gone once the game starts again.
-    {"late_main", "UITimedealPopup", "ButtonRow/_buttonMail/_mailRedDot"},
     // A summon paid with a ticket, started again from the save, asks for gems and drops the exclusion.
     {"rider_carriage", "UIBeastDemonSummonPanel", "Row/_buttonExclude/Box/_goExcludeCheck"},
     {"rider_carriage", "UIBeastDemonSummonPanel", "_summonOneButton/_buttonSummon/Column/Row/_imageCost"},
