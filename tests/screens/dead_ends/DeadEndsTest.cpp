@@ -338,10 +338,6 @@ struct KnownAnswerFault {
 
 /// The list may only shrink: a mended fault leaves it, and a new one fails the walk.
 const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
-    {"MainScene/UICanvas/panelLayer/UIAdventurePanel/windowArea/windowBody/Row/SoulTowerDungeonBtn#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
     {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/Column/Row/_buttonBattlePass#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
