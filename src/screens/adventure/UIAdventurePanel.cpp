@@ -85,17 +85,6 @@ const std::vector<const StageInfoData*>* StagesOf(int64_t themeId) {
     return TableManager::CachedStageInfoTable().GetValue(themeId);
 }
 
-/// The stored tab, or the adventure's when none or no tab is stored.
-Tab StoredTab() {
-    if (!SecuredPrefs::HasKey(UIAdventurePanel::TAB_PREF_KEY)) {
-        return Tab::ADVENTURE;
-    }
-    const int stored = SecuredPrefs::GetInt(UIAdventurePanel::TAB_PREF_KEY);
-    const bool isTab =
-        stored >= static_cast<int>(Tab::ADVENTURE) && stored <= static_cast<int>(Tab::CHALLENGE);
-    return isTab ? static_cast<Tab>(stored) : Tab::ADVENTURE;
-}
-
 const ThemeInfoData* LastAdventureTheme() {
     const StageInfoData* stage =
         TableManager::StageInfoTable().TryGetValue(User().Stages().GetLastAdventureStageId());
@@ -157,7 +146,7 @@ void UIAdventurePanel::OnCreate() {
             themeIdMap[GetThemeMapKey(tab, theme.Difficulty)].push_back(id);
         }
     }
-    curTabType = StoredTab();
+    curTabType = Tab::ADVENTURE;
     if (SecuredPrefs::HasKey(DIFFICULTY_PREF_KEY)) {
         curDifficulty = SecuredPrefs::GetInt(DIFFICULTY_PREF_KEY);
     } else {
@@ -223,7 +212,6 @@ void UIAdventurePanel::SetViewDifficulty() {
 
 void UIAdventurePanel::SetTabType(Tab tabType, bool refreshMap) {
     curTabType = curDifficultyPageIndex == 0 ? tabType : Tab::ADVENTURE;
-    SecuredPrefs::SetInt(TAB_PREF_KEY, static_cast<int>(curTabType));
     for (size_t i = 0; i < TabBtnList.size(); ++i) {
         const bool isChosen = static_cast<int>(i) == static_cast<int>(curTabType);
         TabBtnList[i]->DoClick(isChosen);

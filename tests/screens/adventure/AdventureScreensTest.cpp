@@ -124,24 +124,6 @@ TEST_F(AdventureScreensTest, TheDifficultyStaysWithinItsBoundsAndIsKept) {
     EXPECT_EQ(UIAdventurePanel::GetThemeMapKey(AdventurePanelTabType::CHALLENGE, 7), 307);
 }
 
-// The map opens where the player left it after a restart too, as it does after a close.
-TEST_F(AdventureScreensTest, TheChosenTabIsKeptForTheNextStart) {
-    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
-    map->OnTabBtnClick(static_cast<int>(AdventurePanelTabType::BOSS));
-    EXPECT_EQ(SecuredPrefs::GetInt(UIAdventurePanel::TAB_PREF_KEY),
-              static_cast<int>(AdventurePanelTabType::BOSS));
-}
-
-TEST_F(AdventureScreensTest, TheMapOpensOnTheStoredTab) {
-    SecuredPrefs::SetInt(UIAdventurePanel::TAB_PREF_KEY, static_cast<int>(AdventurePanelTabType::CHALLENGE));
-    EXPECT_EQ(PushPanel<UIAdventurePanel>()->CurTabType(), AdventurePanelTabType::CHALLENGE);
-}
-
-TEST_F(AdventureScreensTest, AStoredTabThatIsNoTabOpensTheAdventure) {
-    SecuredPrefs::SetInt(UIAdventurePanel::TAB_PREF_KEY, 99);
-    EXPECT_EQ(PushPanel<UIAdventurePanel>()->CurTabType(), AdventurePanelTabType::ADVENTURE);
-}
-
 TEST_F(AdventureScreensTest, TheDifficultyArrowsLookOffAtTheFirstAndLastDifficulty) {
     // The stages whose clear opens the difficulties from 4 to 9.
     for (const int64_t stage : {10280151, 10380301, 10480301, 10560451, 10640451, 10720451}) {

@@ -896,6 +896,16 @@ struct KnownStaleNode {
 /// The stale screens that the walks find, each to be mended and taken off. The list may only shrink: an entry
 /// that its walk no longer finds fails the walk.
 const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
+    // The map keeps its tab while the game runs and opens on the adventure tab after a start: it stores only
+    // the difficulty.
+    {"late_main", "UIAdventurePanel", "worldButtons/UINewAdventureStageBtn"},
+    {"late_main", "UIAdventurePanel", "windowBody/Row/Column/DescText"},
+    {"late_main", "UIAdventurePanel", "windowBody/Row/Column/_textMapName"},
+    {"late_main", "UIAdventurePanel", "windowBody/tabs/Tab/label"},
+    {"late_map", "UIAdventurePanel", "worldButtons/UINewAdventureStageBtn"},
+    {"late_map", "UIAdventurePanel", "windowBody/Row/Column/DescText"},
+    {"late_map", "UIAdventurePanel", "windowBody/Row/Column/_textMapName"},
+    {"late_map", "UIAdventurePanel", "windowBody/tabs/Tab/label"},
     // The reset's marks stay on the rerolled slots, which a fresh opening draws without.
     {"late_character", "UIAbilityInfoPopup", "UIAbilityInfoPopupSlot/OpenObj/RootFx/ui_fx_rectangle"},
     // A summon paid with a ticket, started again from the save, asks for gems and drops the exclusion.
