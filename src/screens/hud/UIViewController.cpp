@@ -198,10 +198,8 @@ void UIViewController::AsyncCheckNewMail() {
     }
     const DateTime now = Clock::Now();
     std::optional<DateTime>& next = *MailRedDot::NextNewCheckTime;
-    if (!next) {
-        next = now;
-    }
-    if (*next >= now) {
+    // The first check is made at once, so that mail left from before a restart shows its dot from the start.
+    if (next && *next >= now) {
         return;
     }
     next = now.AddSeconds(MAIL_CHECK_SECONDS);

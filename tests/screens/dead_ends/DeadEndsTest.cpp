@@ -338,10 +338,6 @@ struct KnownAnswerFault {
 
 /// The list may only shrink: a mended fault leaves it, and a new one fails the walk.
 const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
-    {"MainScene/UICanvas/panelLayer/UIAdventurePanel/windowArea/windowBody/Row/SoulTowerDungeonBtn#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
     {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/Column/Row/_buttonBattlePass#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
@@ -895,21 +891,16 @@ struct KnownStaleNode {
 /// The stale screens that the walks find, each to be mended and taken off. The list may only shrink: an entry
 /// that its walk no longer finds fails the walk.
 const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
-    // A confirmed event leaves the list with fewer rows than a fresh opening shows.
-    {"late_main", "UIEventInfoPanel", "ScrollView/scrollContent/UIEventInfoPanelSlot"},
-    // After the soul tower's button the world and difficulty shown are not those of a start from the save.
+    // The map keeps its tab while the game runs and opens on the adventure tab after a start: it stores only
+    // the difficulty.
     {"late_main", "UIAdventurePanel", "worldButtons/UINewAdventureStageBtn"},
     {"late_main", "UIAdventurePanel", "windowBody/Row/Column/DescText"},
     {"late_main", "UIAdventurePanel", "windowBody/Row/Column/_textMapName"},
-    {"late_main", "UIAdventurePanel", "windowBody/Row/SoulTowerDungeonBtn/RedDot"},
     {"late_main", "UIAdventurePanel", "windowBody/tabs/Tab/label"},
     {"late_map", "UIAdventurePanel", "worldButtons/UINewAdventureStageBtn"},
     {"late_map", "UIAdventurePanel", "windowBody/Row/Column/DescText"},
     {"late_map", "UIAdventurePanel", "windowBody/Row/Column/_textMapName"},
-    {"late_map", "UIAdventurePanel", "windowBody/Row/SoulTowerDungeonBtn/RedDot"},
     {"late_map", "UIAdventurePanel", "windowBody/tabs/Tab/label"},
-    // The mail's red dot of a bought deal is gone once the game starts again.
-    {"late_main", "UITimedealPopup", "ButtonRow/_buttonMail/_mailRedDot"},
     // A summon paid with a ticket, started again from the save, asks for gems and drops the exclusion.
     {"rider_carriage", "UIBeastDemonSummonPanel", "Row/_buttonExclude/Box/_goExcludeCheck"},
     {"rider_carriage", "UIBeastDemonSummonPanel", "_summonOneButton/_buttonSummon/Column/Row/_imageCost"},

@@ -3,6 +3,7 @@
 
 #include "battle/flow/StageStarts.h"
 #include "core/camera/CameraHandler.h"
+#include "engine/base/Clock.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/TextLayout.h"
 #include "engine/graphics/text/TextBlock.h"
@@ -584,19 +585,19 @@ TEST_F(UIViewControllerTest, TheStageBannerShrinksToOneLineInItsNarrowestRoom) {
     }
 }
 
-TEST_F(UIViewControllerTest, TheMailIsAskedAtMostEvery30Seconds) {
+TEST_F(UIViewControllerTest, TheMailIsAskedAtOnceAndThenAtMostEvery30Seconds) {
     *MailRedDot::NeedRedDot = false;
+    const DateTime start = Clock::Now();
     views->AsyncCheckNewMail();
     const std::optional<DateTime> first = *MailRedDot::NextNewCheckTime;
     ASSERT_TRUE(first);
-    StepSeconds(1);
-    views->AsyncCheckNewMail();
-    const std::optional<DateTime> second = *MailRedDot::NextNewCheckTime;
-    ASSERT_TRUE(second);
-    EXPECT_GT(*second, *first);
+    EXPECT_GT(*first, start) << "the first check is made at once";
     StepSeconds(10);
     views->AsyncCheckNewMail();
-    EXPECT_EQ(*MailRedDot::NextNewCheckTime, second);
+    EXPECT_EQ(*MailRedDot::NextNewCheckTime, first);
+    StepSeconds(21);
+    views->AsyncCheckNewMail();
+    EXPECT_GT(*MailRedDot::NextNewCheckTime, first);
 }
 
 }  // namespace
