@@ -75,7 +75,7 @@ Task<> TitleScene::TableLoad() {
         co_await config.LoadConfigFromVantel({}, Callback(this, &TitleScene::ShowRetryConfirmPopup));
         FirebaseWrapper::Instance().Init();
         const auto versions = co_await config.LoadSingleStaticData<vantel::LegacyDataVer>(
-            "legacyDataVer", VERSION_RECORD_SECONDS);
+            "legacyDataVer", VERSION_RECORD_SECONDS, DestroyToken());
 
         TableNames shipped;
         TableNames downloads;
