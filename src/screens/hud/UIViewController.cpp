@@ -198,8 +198,10 @@ void UIViewController::AsyncCheckNewMail() {
     }
     const DateTime now = Clock::Now();
     std::optional<DateTime>& next = *MailRedDot::NextNewCheckTime;
-    // The first check is made at once, so that mail left from before a restart shows its dot from the start.
-    if (next && *next >= now) {
+    if (!next) {
+        next = now;
+    }
+    if (*next >= now) {
         return;
     }
     next = now.AddSeconds(MAIL_CHECK_SECONDS);

@@ -30,7 +30,6 @@
 #include "services/ads/AdsManager.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "session/QXVantelManager.h"
-#include "session/mail/MailRedDot.h"
 #include "session/time_deal/TimeDealCalls.h"
 #include "tables/GameVariables.h"
 #include "tables/wording/DurationTexts.h"
@@ -154,7 +153,6 @@ void UITimedealPopup::Bind(Bindings& b) {
 
 void UITimedealPopup::OnOpen() {
     UIManagedPanel::OnOpen();
-    DrawMailDot();
     (void)Init();
 }
 
@@ -172,15 +170,7 @@ void UITimedealPopup::OnClose() {
     _goTabWrap->SetActive(false);
 }
 
-void UITimedealPopup::DrawMailDot() {
-    // The template keeps the dot's node off; the icon shows even while the red-dot option is off.
-    const bool waits = *MailRedDot::NeedRedDot;
-    _mailRedDot->SetActive(waits);
-    _mailRedDot->Show(waits);
-}
-
 void UITimedealPopup::Redraw() {
-    DrawMailDot();
     // While the deals load, the list waits for them.
     if (_goWrap->ActiveSelf() && _redgemProductSlotsScrollView->IsInit()) {
         _redgemProductSlotsScrollView->Refresh(/*resetPosition=*/false);
@@ -450,9 +440,9 @@ Task<std::optional<ResponsePurchaseTimeDealProduct>> UITimedealPopup::AsyncPurch
 
     UINoticeManager::ShowDefaultNotice(BOUGHT_TEXT);
     targetDto->currentPurchasedCount += amount;
-    // The deal is sent to the mailbox, where it waits as any mail does, also after a restart.
-    *MailRedDot::NeedRedDot = true;
-    DrawMailDot();
+    // The template keeps the dot's node off until a purchase has sent something to the mailbox.
+    _mailRedDot->SetActive(true);
+    _mailRedDot->Show(true);
     SortingTimeDealProduct();
     _redgemProductSlotsScrollView->Refresh(false);
     const std::string tab = GameExtensions::GetLocalizedStringOnArray(targetDto->localizedTabNames, KOREAN);

@@ -59,8 +59,6 @@ protected:
     /// The chosen tab's deals, with what is left of them and whether they can be paid now, once they are
     /// fetched; the tab and the list's place stay.
     void Redraw() override;
-    /// The mail button's dot, lit while mail waits in the mailbox.
-    void DrawMailDot();
 
 private:
     struct CardState {

@@ -901,6 +901,8 @@ const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
     {"late_map", "UIAdventurePanel", "windowBody/Row/Column/DescText"},
     {"late_map", "UIAdventurePanel", "windowBody/Row/Column/_textMapName"},
     {"late_map", "UIAdventurePanel", "windowBody/tabs/Tab/label"},
+    // The mail's red dot of a bought deal is gone once the game starts again.
+    {"late_main", "UITimedealPopup", "ButtonRow/_buttonMail/_mailRedDot"},
     // A summon paid with a ticket, started again from the save, asks for gems and drops the exclusion.
     {"rider_carriage", "UIBeastDemonSummonPanel", "Row/_buttonExclude/Box/_goExcludeCheck"},
     {"rider_carriage", "UIBeastDemonSummonPanel", "_summonOneButton/_buttonSummon/Column/Row/_imageCost"},

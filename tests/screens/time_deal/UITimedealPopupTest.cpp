@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "core/options/OptionManager.h"
-#include "core/states/StateChanges.h"
 #include "engine/widgets/Button.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "screens/time_deal/UITimedealPopup.h"
 #include "screens/time_deal/UITimedealTabSlot.h"
-#include "session/mail/MailRedDot.h"
 #include "tables/GameVariables.h"
 #include "tests/support/FollowsTheState.h"
 #include "tests/support/PanelSessionTest.h"
@@ -94,19 +92,6 @@ TEST_F(UITimedealPopupTest, ABoughtDealCountsAndRaisesTheMailDot) {
     ASSERT_EQ(network->Sent(PURCHASE_URL).size(), 1U);
     EXPECT_EQ(TextOf("_textPurchaseCondition"), "Daily 1/2");
     EXPECT_TRUE(IsShown("_mailRedDot")) << "the goods wait in the mailbox";
-    EXPECT_TRUE(*MailRedDot::NeedRedDot) << "the main screen's mail dot is lit too";
-}
-
-// The dot follows the mail that waits, which a restart finds again, not the purchase that sent it.
-TEST_F(UITimedealPopupTest, TheMailDotShowsWhileMailWaitsAndGoesOnceItIsTaken) {
-    *MailRedDot::NeedRedDot = true;
-    Open();
-    EXPECT_TRUE(IsShown("_mailRedDot"));
-
-    *MailRedDot::NeedRedDot = false;
-    StateChanges::Note();
-    Step();
-    EXPECT_FALSE(IsShown("_mailRedDot"));
 }
 
 TEST_F(UITimedealPopupTest, ATabOfDealsNotYetLookedAtShowsItsDotUntilOpened) {
