@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <memory>
 
 #include "engine/base/Random.h"
@@ -332,6 +334,20 @@ TEST_F(RuneInheritanceScreensTest, TheBulkListFollowsTheRunesHeldAndKeepsTheChos
     Step();
     EXPECT_EQ(popup.SortedDBKeyList().size(), 3u);
     EXPECT_EQ(popup.SelectedDBKeyList(), std::vector<int64_t>{first});
+}
+
+// A run draws only its own passes: a rune that drops meanwhile joins the list once the run stops.
+TEST_F(RuneInheritanceScreensTest, TheBulkListTakesInTheRunesThatCameDuringARun) {
+    UIBulkUpgradeRunePopup& popup = RunBulkOn(Own(1, 0), LOSES, 1'000'000);
+    Step(2);
+    const int64_t dropped = Own(1, 0);
+    Step(2);
+    ASSERT_TRUE(popup.IsRunning());
+
+    popup.OnStopBtnClick();
+    Step();
+
+    EXPECT_THAT(popup.SortedDBKeyList(), testing::Contains(dropped));
 }
 
 TEST_F(RuneInheritanceScreensTest, TheBulkRuneWindowFollowsTheListAsRunesComeIn) {
