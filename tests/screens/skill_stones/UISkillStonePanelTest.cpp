@@ -259,6 +259,21 @@ TEST_F(UISkillStonePanelTest, AStoneListPutsTheSocketedStoneFirstAndOneOfEachKin
     EXPECT_EQ(list->SortedDBKeyList(), (std::vector<int64_t>{socketed, first, other}));
 }
 
+// A card of a list that showed a stone of the player's and is drawn again for a kind alone, as the result
+// grid draws its stones, shows no mark of the stone before.
+TEST_F(UISkillStonePanelTest, AKindOfStoneShowsNoMarkOfTheStoneTheCardShowedBefore) {
+    const int64_t locked = Give(StoneOf(2, 1));
+    player->SkillStones().SetSkillStoneLock(locked, true);
+    auto& slot = *Show("<UISkillStoneSlot/>")->GetComponent<UISkillStoneSlot>();
+    slot.SetUI(StoneOf(2, 1), locked, nullptr, nullptr);
+    ASSERT_TRUE(slot.GetNode().FindDescendant("LockObj")->ActiveInHierarchy());
+
+    slot.SetUI(StoneOf(2, 1), 0, nullptr, nullptr);
+
+    EXPECT_FALSE(slot.GetNode().FindDescendant("LockObj")->ActiveInHierarchy());
+    EXPECT_FALSE(slot.GetNode().FindDescendant("EquipObj")->ActiveInHierarchy());
+}
+
 /// A preset saved into an empty row keeps the default name, and loading it puts its stone back and closes.
 TEST_F(UISkillStonePanelTest, APresetPutsItsStonesBackAndAnEmptyOneRefuses) {
     player->Skills().AddSkill(FIRST_SKILL);
