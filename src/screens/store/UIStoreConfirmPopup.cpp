@@ -470,7 +470,10 @@ void UIStoreConfirmPopup::BuyWithCurrency(const StoreInfoData& row, bool instant
                          .tag = Format("STORE_{0}_{1}", EnumName(row.StoreType), storeId),
                          .callback = Callback(this, [this, storeId, count] { AfterPaid(storeId, count); }),
                          // Those waiting must hear of a refusal, or the next purchase answers for this one.
-                         .onRefused = Callback(this, [this] { ActivateCallback(false); })};
+                         .onRefused = Callback(this, [this] {
+                             ActivateCallback(false);
+                             UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
+                         })};
     if (!Player().Items().UseItem(row.PaidItemId, GetTotalPrice(), LogSourceType::store, options)) {
         ActivateCallback(false);
     }

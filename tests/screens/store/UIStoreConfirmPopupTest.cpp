@@ -175,6 +175,8 @@ TEST_F(UIStoreConfirmPopupTest, RedGemsTheBackendRefusesBuyNothingAndTellTheBuye
     StepSeconds(1);
 
     EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_EQ(LastNotice(), "The purchase did not go through.") << "the buyer is told why nothing came";
+    EXPECT_TRUE(IsOpen());
     EXPECT_EQ(Held(RED_GEMS), 300);
     EXPECT_EQ(Held(GEMS), 0);
     EXPECT_EQ(Bought(GEM_PACK), 0);
