@@ -186,6 +186,10 @@ void UIStoreConfirmPopup::OnMaximize() {
 }
 
 void UIStoreConfirmPopup::Redraw() {
+    // The limit reads the count bought, which another screen or the day's turn changes between its ticks.
+    if (LimitCountText->ActiveSelf()) {
+        ShowLimitText();
+    }
     ShowAffordableCount();
 }
 
@@ -243,10 +247,14 @@ void UIStoreConfirmPopup::ShowAffordableCount() {
     ConfirmBtn->DoClick(UIStoreView::CanBuyItem(StoreId));
 }
 
+void UIStoreConfirmPopup::ShowLimitText() {
+    bool showsTime = false;
+    UIStoreView::SetLimitCountText(StoreId, LimitCountText, showsTime);
+}
+
 Routine UIStoreConfirmPopup::TimerRoutine() {
     while (true) {
-        bool showsTime = false;
-        UIStoreView::SetLimitCountText(StoreId, LimitCountText, showsTime);
+        ShowLimitText();
         co_await WaitSecondsRealtime(TIMER_SECONDS);
     }
 }
