@@ -768,8 +768,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/popupLayer/UISpeedModePopup/_goPassGuide/_buttonPurchasePass#0", "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
-    {"MainScene/UICanvas/popupLayer/UIStoreConfirmPopup/ButtonRow/ConfirmBtn#0", "refused",
-     "nothing said that it was refused"},
     {"MainScene/UICanvas/popupLayer/UIStorePopup/ButtonRow/MailBtn#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/options/OptionManager.h"
+#include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
@@ -108,6 +109,30 @@ TEST_F(UITimedealPopupTest, ATabOfDealsNotYetLookedAtShowsItsDotUntilOpened) {
     PopPanel();
     Open(Deal(1, "Daily") + "," + Deal(2, "Weekly") + "," + Deal(3, "Weekly"));
     EXPECT_EQ(TabDots(), (std::vector<bool>{false, true})) << "a new deal in the tab";
+}
+
+// The server's deals of a day end at its turn: the open popup asks for the new day's, as opening it again
+// would, and stays on the tab chosen.
+TEST_F(UITimedealPopupTest, AtTheDaysTurnTheOpenPopupShowsTheNewDaysDealsOnTheTabChosen) {
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow());
+    TimeManager::Instance().StartInitTimer();
+    const std::string bought = R"("currentPurchasedCount": 0)";
+    const auto deals = [&](const std::string& purchased) {
+        std::string weekly = Deal(2, "Weekly");
+        weekly.replace(weekly.find(bought), bought.size(), purchased);
+        return Deal(1, "Daily") + "," + weekly;
+    };
+    Open(deals(R"("currentPurchasedCount": 2)"));
+    Popup().GetNode().GetComponentsInChildren<UITimedealTabSlot>()[1]->GetComponent<Button>()->clicked.Emit();
+    Step();
+    ASSERT_EQ(TextOf("_textPurchaseCondition"), "Daily 0/2");
+
+    network->Answer(DEALS_URL, R"({"products": [)" + deals(bought) + "]}");
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().AddDays(1));
+    // The clock looks at the date every few seconds while midnight is far.
+    StepSeconds(6);
+    EXPECT_EQ(Popup().CurrentTabId(), Popup().TabDtoDic().Values()[1].id) << "the tab chosen stays";
+    EXPECT_EQ(TextOf("_textPurchaseCondition"), "Daily 2/2");
 }
 
 }  // namespace
