@@ -135,6 +135,9 @@ Task<> UIBeastDemonCollectionPanel::TryOpen(bool isOpen) {
     vantel::ResponseGetBeastDemonCollectionList res = co_await BeastDemon::AsyncGetBeastDemonCollectionList();
     if (res.IsSuccess()) {
         TakeCollections(std::move(res.collection));
+    } else {
+        // The panel opens all the same, on the list it last had, so the player is told that it may be old.
+        BeastDemon::OnErrorMessage(res.successCode);
     }
     if (isOpen) {
         UIPanelStackManager::Instance().PushPanel(this);

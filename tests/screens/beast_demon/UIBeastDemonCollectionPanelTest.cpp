@@ -88,12 +88,15 @@ TEST_F(UIBeastDemonCollectionPanelTest, AnUnclearedCollectionIsRefusedAndACleard
     EXPECT_EQ(network->Sent(ENROLL_URL).size(), 1u);
 }
 
-TEST_F(UIBeastDemonCollectionPanelTest, AFailedFetchKeepsTheListItHad) {
+TEST_F(UIBeastDemonCollectionPanelTest, AFailedFetchKeepsTheListItHadAndSaysSo) {
     network->Answer(LIST_URL, SERVER_LIST);
     Open();
-    network->Answer(LIST_URL, R"({"successCode":3})");
+    EXPECT_FALSE(IsTextShown("That did not go through. Please try again."));
+    network->Answer(LIST_URL, R"({"successCode":1000})");
     UIBeastDemonCollectionPanel& panel = Open();
+    EXPECT_TRUE(panel.GetNode().ActiveInHierarchy());
     EXPECT_EQ(panel.Collections().size(), 4u);
+    EXPECT_TRUE(IsTextShown("That did not go through. Please try again."));
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
