@@ -132,26 +132,32 @@ void UIBeastDemonCollectionPanel::Open() {
 
 Task<> UIBeastDemonCollectionPanel::TryOpen(bool isOpen) {
     const InputLock lock(true);
-    vantel::ResponseGetBeastDemonCollectionList res = co_await BeastDemon::AsyncGetBeastDemonCollectionList();
-    if (res.IsSuccess()) {
-        TakeCollections(std::move(res.collection));
-    } else {
+    const vantel::ResponseGetBeastDemonCollectionList res =
+        co_await BeastDemon::AsyncGetBeastDemonCollectionList();
+    if (!res.IsSuccess()) {
         // The panel opens all the same, on the list it last had, so the player is told that it may be old.
         BeastDemon::OnErrorMessage(res.successCode);
     }
+    TakeCollections();
     if (isOpen) {
         UIPanelStackManager::Instance().PushPanel(this);
     }
     RefreshUI(true);
 }
 
-void UIBeastDemonCollectionPanel::TakeCollections(std::vector<Collection> collections) {
+void UIBeastDemonCollectionPanel::TakeCollections() {
+    std::vector<Collection> collections = *BeastDemon::BeastDemonCollection;
     // A record of a collection that the tables lack can be neither drawn nor counted, and would stop the
     // whole list from drawing.
     std::erase_if(collections, [](const Collection& collection) { return !HasRow(collection); });
     _collections = std::move(collections);
     std::ranges::stable_sort(_collections, std::greater{}, &Collection::isCleared);
     std::ranges::stable_sort(_collections, std::less{}, &Collection::isEnrolled);
+}
+
+void UIBeastDemonCollectionPanel::Redraw() {
+    TakeCollections();
+    RefreshUI(false);
 }
 
 void UIBeastDemonCollectionPanel::RefreshUI(bool reset) {
@@ -209,11 +215,11 @@ void UIBeastDemonCollectionPanel::OnClickEnroll(int collectionId) {
 
 Task<> UIBeastDemonCollectionPanel::EnrollRoutine(int collectionId) {
     const InputLock lock(true);
-    vantel::ResponseGetBeastDemonCollectionList res =
+    const vantel::ResponseGetBeastDemonCollectionList res =
         co_await BeastDemon::AsyncEnrollBeastDemonCollection(collectionId);
     if (res.IsSuccess()) {
         UINoticeManager::ShowDefaultNotice(ENROLLED_TEXT);
-        TakeCollections(std::move(res.collection));
+        TakeCollections();
     }
     RefreshUI(true);
 }

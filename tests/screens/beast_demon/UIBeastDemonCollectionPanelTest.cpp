@@ -6,6 +6,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "screens/beast_demon/UIBeastDemonCollectionPanel.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 
@@ -108,6 +109,19 @@ TEST_F(UIBeastDemonCollectionPanelTest, ACollectionThatTheTablesLackIsLeftOut) {
     EXPECT_THAT(Ids(panel), ElementsAre(1));
     ASSERT_EQ(panel.StatRows().size(), 1u);
     EXPECT_EQ(panel.StatRows()[0].Value, 4);
+}
+
+TEST_F(UIBeastDemonCollectionPanelTest, TheOpenPanelFollowsTheCollectionsThatTheServerSendsLater) {
+    network->Answer(LIST_URL, SERVER_LIST);
+    ExpectFollowsTheState(
+        *this, [&]() -> UIManagedPanel& { return Open(); },
+        [&] {
+            // A beast demon given as a reward has the model fetch the collections again.
+            network->Answer(LIST_URL, R"({"collection":[
+                {"collectionId":0,"isCleared":true,"isEnrolled":true}, {"collectionId":1,"isCleared":true},
+                {"collectionId":2,"isCleared":true,"isEnrolled":true}, {"collectionId":3,"isCleared":true}]})");
+            Await(Player::BeastDemon::AsyncGetBeastDemonCollectionList());
+        });
 }
 
 }  // namespace
