@@ -38,11 +38,6 @@ const vantel::BeastDemonCollectionData& RowOf(const Collection& collection) {
     return CollectionRows()[collection.collectionId];
 }
 
-bool HasRow(const Collection& collection) {
-    return collection.collectionId >= 0 &&
-           collection.collectionId < static_cast<int>(CollectionRows().size());
-}
-
 std::string EffectText(vantel::SoulEffectType type, float value) {
     return CommonUI::GetStatValueText(RequiredStatOfEffect(type), value);
 }
@@ -149,7 +144,8 @@ void UIBeastDemonCollectionPanel::TakeCollections() {
     std::vector<Collection> collections = *BeastDemon::BeastDemonCollection;
     // A record of a collection that the tables lack can be neither drawn nor counted, and would stop the
     // whole list from drawing.
-    std::erase_if(collections, [](const Collection& collection) { return !HasRow(collection); });
+    std::erase_if(collections,
+                  [](const Collection& collection) { return !BeastDemon::IsKnownCollection(collection); });
     _collections = std::move(collections);
     std::ranges::stable_sort(_collections, std::greater{}, &Collection::isCleared);
     std::ranges::stable_sort(_collections, std::less{}, &Collection::isEnrolled);
