@@ -129,9 +129,11 @@ Task<> UIBeastDemonCollectionPanel::TryOpen(bool isOpen) {
     const InputLock lock(true);
     const vantel::ResponseGetBeastDemonCollectionList res =
         co_await BeastDemon::AsyncGetBeastDemonCollectionList();
+    // Without the server's word on what is cleared, the list could only offer what the server may refuse,
+    // and the first time none at all.
     if (!res.IsSuccess()) {
-        // The panel opens all the same, on the list it last had, so the player is told that it may be old.
         BeastDemon::OnErrorMessage(res.successCode);
+        co_return;
     }
     TakeCollections();
     if (isOpen) {

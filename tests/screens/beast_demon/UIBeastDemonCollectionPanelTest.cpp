@@ -89,13 +89,14 @@ TEST_F(UIBeastDemonCollectionPanelTest, AnUnclearedCollectionIsRefusedAndACleard
     EXPECT_EQ(network->Sent(ENROLL_URL).size(), 1u);
 }
 
-TEST_F(UIBeastDemonCollectionPanelTest, AFailedFetchKeepsTheListItHadAndSaysSo) {
+TEST_F(UIBeastDemonCollectionPanelTest, ARefusedListSaysSoAndOpensNothing) {
     network->Answer(LIST_URL, SERVER_LIST);
-    Open();
+    Open().OnBackBtnClick();
+    StepSeconds(0.3);
     EXPECT_FALSE(IsTextShown("That did not go through. Please try again."));
     network->Answer(LIST_URL, R"({"successCode":1000})");
-    UIBeastDemonCollectionPanel& panel = Open();
-    EXPECT_TRUE(panel.GetNode().ActiveInHierarchy());
+    const UIBeastDemonCollectionPanel& panel = Open();
+    EXPECT_FALSE(panel.GetNode().ActiveInHierarchy());
     EXPECT_EQ(panel.Collections().size(), 4u);
     EXPECT_TRUE(IsTextShown("That did not go through. Please try again."));
     EXPECT_FALSE(InputManager::IsLocked());
