@@ -355,11 +355,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
      "\"\""},
-    {"MainScene/UICanvas/panelLayer/UICarriagePanel/windowArea/windowBody/_goBeastDemonButtons/"
-     "_buttonBeastDemonCollection#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/panelLayer/UIBeastDemonCollectionPanel#0 new \"\" window_back FFFFFFFF"},
     {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/Row/Column/"
      "mySlot/_buttonSelect#0",
      "refused",
