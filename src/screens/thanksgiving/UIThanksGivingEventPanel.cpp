@@ -228,6 +228,9 @@ void UIThanksGivingEventPanel::RefreshUI(bool reset) {
 void UIThanksGivingEventPanel::Redraw() {
     SetRemainAttendanceTimeText();
     RefreshShopUI(false);
+    if (curTabType == TabType::DRAW) {
+        DrawPage->UpdateGachaBtnUI();
+    }
 }
 
 void UIThanksGivingEventPanel::RefreshTopBarUI() const {

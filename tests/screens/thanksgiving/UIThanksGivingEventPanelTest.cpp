@@ -531,5 +531,14 @@ TEST_F(UIThanksGivingEventPanelTest, TheOpenShopFollowsWhatIsBoughtElsewhere) {
                           [&] { user->Store().BuyStoreItem(first, 1); });
 }
 
+// Tokens dropped by the running fight while the draw board is open light its buttons as a fresh opening
+// does.
+TEST_F(UIThanksGivingEventPanelTest, TheOpenDrawBoardFollowsTheTokensHeld) {
+    // Off the hour, so that the countdown's own tick does not fall within the comparison.
+    SetNow(DateTime(2030, 3, 10, 12, 0, 30));
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(TabType::DRAW); },
+                          [&] { Give(TOKEN, 100); });
+}
+
 }  // namespace
 }  // namespace ember
