@@ -231,6 +231,9 @@ void UIThanksGivingEventPanel::Redraw() {
     if (curTabType == TabType::DRAW) {
         DrawPage->UpdateGachaBtnUI();
     }
+    if (curTabType == TabType::BINGO) {
+        BingoPage->RefreshButtons();
+    }
 }
 
 void UIThanksGivingEventPanel::RefreshTopBarUI() const {

@@ -531,13 +531,16 @@ TEST_F(UIThanksGivingEventPanelTest, TheOpenShopFollowsWhatIsBoughtElsewhere) {
                           [&] { user->Store().BuyStoreItem(first, 1); });
 }
 
-// Tokens dropped by the running fight while the draw board is open light its buttons as a fresh opening
-// does.
-TEST_F(UIThanksGivingEventPanelTest, TheOpenDrawBoardFollowsTheTokensHeld) {
+// Tokens dropped by the running fight while a board is open light its buttons as a fresh opening does.
+TEST_F(UIThanksGivingEventPanelTest, TheOpenBoardsFollowTheTokensHeld) {
     // Off the hour, so that the countdown's own tick does not fall within the comparison.
     SetNow(DateTime(2030, 3, 10, 12, 0, 30));
-    ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(TabType::DRAW); },
-                          [&] { Give(TOKEN, 100); });
+    for (const TabType tab : {TabType::DRAW, TabType::BINGO}) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        user->Items().UseItem(TOKEN, user->Items().GetItemCount(TOKEN), LogSourceType::none);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(tab); }, [&] { Give(TOKEN, 100); });
+        UIPanelStackManager::Instance().PopPanelAll();
+    }
 }
 
 }  // namespace
