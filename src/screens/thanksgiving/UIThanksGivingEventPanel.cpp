@@ -234,6 +234,9 @@ void UIThanksGivingEventPanel::Redraw() {
     if (curTabType == TabType::BINGO) {
         BingoPage->RefreshButtons();
     }
+    if (curTabType == TabType::USE_ITEM) {
+        UseItemPage->ShowMissions(/*reset=*/false);
+    }
 }
 
 void UIThanksGivingEventPanel::RefreshTopBarUI() const {

@@ -543,5 +543,17 @@ TEST_F(UIThanksGivingEventPanelTest, TheOpenBoardsFollowTheTokensHeld) {
     }
 }
 
+// Red gems dropped while a finished ladder is open light its paid reset as a fresh opening does.
+TEST_F(UIThanksGivingEventPanelTest, AFinishedLadderOpenFollowsThePurse) {
+    constexpr UseItemEventType LADDER = UseItemEventType::USE_DRAW_EVENT_COST;
+    const std::vector<const UseItemEventInfoData*>& rows =
+        *TableManager::CachedUseItemEventInfoTable().GetValue(LADDER);
+    Sub().UseItemEventCountMap[LADDER] = static_cast<int>(rows.back()->TargetValue);
+    Sub().ReceivedUseItemEventMap[LADDER] = static_cast<int>(rows.size());
+    SetNow(DateTime(2030, 3, 10, 12, 0, 30));
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(TabType::USE_ITEM); },
+                          [&] { Give(GameVariables::ThanksGivingResetUseItemEventCostId(), 10000); });
+}
+
 }  // namespace
 }  // namespace ember
