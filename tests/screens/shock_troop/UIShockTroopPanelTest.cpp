@@ -151,6 +151,17 @@ TEST_F(UIShockTroopPanelTest, AJoinOrItsCancelFromASearchListsThatSearchAgain) {
     EXPECT_EQ(network->Sent(JOIN_CANCEL).size(), 1u);
 }
 
+TEST_F(UIShockTroopPanelTest, ARefusedSearchSaysSoAndKeepsTheTroopsListed) {
+    Answer(SEARCH, Found(false, 3, 30));
+    Open();
+    Answer(SEARCH, R"({"successCode": 1})");
+    Click("selectPage/searchButton");
+
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(IsShown("selectPage/emptyText")) << "a refusal is not a search that found nothing";
+    EXPECT_TRUE(IsShown("selectPage/list/_buttonJoin"));
+}
+
 TEST_F(UIShockTroopPanelTest, AJoinIsConfirmedSentAndItsRefusalsAreNamed) {
     Answer(SEARCH, Found(false, 3, 30));
     const struct {
