@@ -225,14 +225,14 @@ TEST_F(ShockTroopStorageTest, MembersAnsweredAfterTheDivisionWasLeftShowNoDivisi
     }
 }
 
-TEST_F(ShockTroopStorageTest, ARefusedDivisionReturnsToTheStorageWithoutANotice) {
+TEST_F(ShockTroopStorageTest, ARefusedDivisionSaysSoAndReturnsToTheStorage) {
     Answer(DISTRIBUTE, R"({"successCode": 3})");
     StartDivision(4);
     Click("divisionPage/evenButton");
-    const std::string before = LastNotice();
     Click("divisionPage/sendButton");
-    EXPECT_EQ(LastNotice(), before);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_EQ(Popup().CurTabType(), ShockTroopTabType::STORAGE);
+    EXPECT_FALSE(InputManager::IsLocked());
 }
 
 TEST_F(ShockTroopStorageTest, TheQuantityPopupRangesFromNoneToTheShareAndWhatIsFreeAndClampsWhatIsTyped) {
