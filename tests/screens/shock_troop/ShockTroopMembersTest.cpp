@@ -12,6 +12,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/ShockTroopRows.h"
 #include "tests/screens/shock_troop/ShockTroopTest.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SharedTables.h"
 
 namespace ember {
@@ -80,6 +81,39 @@ TEST_F(ShockTroopMembersTest, AMemberListAnsweredAfterTheTroopWindowClosedStaysS
     StepSeconds(ANSWER_SECONDS);
     EXPECT_FALSE(UIManagedPanel::Get<UIShockTroopMemberListPopup>()->ActiveInHierarchy());
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(ShockTroopMembersTest, TheListAndTheDetailFollowTheTroopAsTheServerSendsItAgain) {
+    std::vector<Member> members = {
+        {.characterId = ME, .position = 3}, {.characterId = 8}, {.characterId = 9}};
+    ServeMyTroop(members);
+    Open();
+    // The master hands the troop to the player, and makes another member vice master.
+    const auto sentAgain = [&] {
+        members[0].position = 4;
+        members[2].position = 3;
+        ServeMyTroop(members);
+        (void)Troops().AsyncGetMyShockTroop();
+    };
+    const auto settle = [this] { StepSeconds(ANSWER_SECONDS); };
+    {
+        SCOPED_TRACE("list");
+        ember::ExpectFollowsTheState(
+            []() -> UIManagedPanel& { return *PushPanel<UIShockTroopMemberListPopup>(); }, sentAgain, settle);
+    }
+    members = {{.characterId = ME, .position = 3}, {.characterId = 8}, {.characterId = 9}};
+    ServeMyTroop(members);
+    (void)Troops().AsyncGetMyShockTroop();
+    settle();
+    {
+        SCOPED_TRACE("detail");
+        ember::ExpectFollowsTheState(
+            []() -> UIManagedPanel& {
+                return *PushPanel<UIShockTroopMemberDetailPopup>(
+                    vantel::ShockTroopMemberUnitDto{{.characterId = 8}});
+            },
+            sentAgain, settle);
+    }
 }
 
 TEST_F(ShockTroopMembersTest, MembersActiveThisMinuteComeFirstByPosition) {
