@@ -192,6 +192,31 @@ void UIShockTroopPanel::ShowPages(bool select, bool info, bool storage, bool div
     }
 }
 
+void UIShockTroopPanel::Redraw() {
+    switch (curTabType) {
+        case TabType::INFO:
+            FollowMyTroop();
+            RefreshInfoUI();
+            break;
+        case TabType::STORAGE:
+            RedrawStorageTab();
+            break;
+        default:
+            // The troops found are the search's answer, which only a search renews; a division keeps the
+            // shares being assigned.
+            break;
+    }
+}
+
+// Another screen may have asked for the troop since this panel's reload. A troop left or lost stays shown
+// until the panel reloads, which turns it to the search.
+void UIShockTroopPanel::FollowMyTroop() {
+    const std::optional<vantel::ShockTroopUnitDto>& latest = ShockTroops().MyShockTroopDto();
+    if (latest && latest->shockTroopUuid) {
+        myShockTroopDto = *latest;
+    }
+}
+
 void UIShockTroopPanel::RefreshInfoUI() {
     const vantel::ShockTroopsRoleData* role = ShockTroops().MyShockTroopRoleData();
     _infoPage->SetTextShockTroopName(myShockTroopDto.name)

@@ -114,8 +114,17 @@ void UIShockTroopPanel::OnClickMerge() {
 
 void UIShockTroopPanel::RefreshStorageTab() {
     curOrderType = OrderType::REMAINTIME;
-    _storagePage->ButtonMerge().GetNode().SetActive(IsLeader());
+    ShowMergeButton();
     (void)AsyncRefreshStorageItemSlots();
+}
+
+void UIShockTroopPanel::RedrawStorageTab() {
+    ShowMergeButton();
+    ChangeOrder(curOrderType);
+}
+
+void UIShockTroopPanel::ShowMergeButton() {
+    _storagePage->ButtonMerge().GetNode().SetActive(IsLeader());
 }
 
 Task<> UIShockTroopPanel::AsyncRefreshStorageItemSlots() {

@@ -10,6 +10,7 @@
 #include "screens/shock_troop/UIShockTroopSearchInfoSlot.h"
 #include "screens/shock_troop/ViewShockTroopFlag.h"
 #include "tests/screens/shock_troop/ShockTroopTest.h"
+#include "tests/support/FollowsTheState.h"
 #include "ui/popups/UIHelpPopup.h"
 
 namespace ember {
@@ -84,6 +85,18 @@ TEST_F(UIShockTroopPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
         EXPECT_EQ(Troops().ShockTroopId(), TROOP_ID);
         PopPanel();
     }
+}
+
+TEST_F(UIShockTroopPanelTest, TheInfoPageFollowsTheTroopAsAnotherScreenAsksForItAgain) {
+    ServeMyTroop({{.characterId = ME}, {.characterId = 8, .position = 4}});
+    ember::ExpectFollowsTheState(
+        []() -> UIManagedPanel& { return *PushPanel<UIShockTroopPanel>(); },
+        [this] {
+            // The master hands the troop on to the player, and a member joins.
+            ServeMyTroop({{.characterId = ME, .position = 4}, {.characterId = 8}, {.characterId = 9}});
+            (void)Troops().AsyncGetMyShockTroop();
+        },
+        [this] { StepSeconds(ANSWER_SECONDS); });
 }
 
 TEST_F(UIShockTroopPanelTest, TheManagementMenuGoesWithTheInfoPage) {
