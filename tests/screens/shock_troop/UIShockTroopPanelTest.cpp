@@ -372,7 +372,7 @@ TEST_F(UIShockTroopPanelTest, TheMarkEditorStartsFromTheStoredMarkAndSendsOnlyWh
     EXPECT_EQ(editor.ColorIndexs(), (Layers{2, 0, 1}));
 }
 
-TEST_F(UIShockTroopPanelTest, TheMarkEditorSendsOnceHoweverOftenItsSaveIsTappedAndLeavesThePanelOpen) {
+TEST_F(UIShockTroopPanelTest, TheMarkEditorSendsOnceHoweverOftenItsSaveIsTappedAndARefusalSaysSo) {
     ServeMyTroop({{.characterId = ME, .position = 4}});
     Answer(MARK, R"({"successCode": 1})");
     Open();
@@ -386,6 +386,7 @@ TEST_F(UIShockTroopPanelTest, TheMarkEditorSendsOnceHoweverOftenItsSaveIsTappedA
     StepSeconds(ANSWER_SECONDS);
 
     EXPECT_EQ(network->Sent(MARK).size(), 1u);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_FALSE(editor.GetNode().ActiveInHierarchy());
     EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
 }
