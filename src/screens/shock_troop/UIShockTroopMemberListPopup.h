@@ -9,11 +9,6 @@ namespace ember {
 using ShockTroopMemberListSource = MemberListSource<vantel::ShockTroopMemberUnitDto>;
 
 /// The members of the player's troop: see `MemberListPopup`.
-class UIShockTroopMemberListPopup : public MemberListPopup<ShockTroopMemberListSource> {
-protected:
-    /// The members and what the player's position allows, as the server last sent them; the list stays
-    /// where it was scrolled to.
-    void Redraw() override { RefreshUI(false); }
-};
+class UIShockTroopMemberListPopup : public MemberListPopup<ShockTroopMemberListSource> {};
 
 }  // namespace ember
