@@ -47,6 +47,9 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override {}
+    /// The members and what the player's position allows, as the server last sent them; the list stays
+    /// where it was scrolled to.
+    void Redraw() override { RefreshUI(false); }
 
 private:
     void Init();

@@ -13,12 +13,7 @@ namespace ember {
 using GuildMemberListSource = MemberListSource<vantel::GuildMemberUnitDto>;
 
 /// The members of the player's guild: see `MemberListPopup`.
-class UIGuildMemberListPopup : public MemberListPopup<GuildMemberListSource> {
-protected:
-    /// The members and what the player's position allows, as the server last sent them; the list stays
-    /// where it was scrolled to.
-    void Redraw() override { RefreshUI(false); }
-};
+class UIGuildMemberListPopup : public MemberListPopup<GuildMemberListSource> {};
 
 /// What a member row shows of any guild or troop member, in the member lists and the join requests.
 namespace GuildMemberRows {

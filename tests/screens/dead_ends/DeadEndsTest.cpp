@@ -522,12 +522,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
      "\"\""},
-    {"MainScene/UICanvas/panelLayer/UIShockTroopPanel/windowArea/windowBody/Stack/selectPage/Row/"
-     "searchButton#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/panelLayer/UIShockTroopPanel/windowArea/windowBody/Stack/selectPage/Stack/"
-     "emptyText#0 new \"No troop goes by that name.\" AB9CADFF"},
     {"MainScene/UICanvas/panelLayer/UISoulPanel/windowArea/windowBody/_buttonStore#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
      "\"\""},

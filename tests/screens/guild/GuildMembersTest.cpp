@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/json/Json.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
@@ -25,6 +27,7 @@ constexpr const char* LEAVE = "/guild/7/leave/";
 constexpr const char* DELETE = "/guild/7/delete/";
 constexpr const char* REQUESTS = "/guild/7/join/request";
 constexpr const char* ACCEPT = "/guild/7/join/confirm";
+constexpr const char* REJECT = "/guild/7/join/reject";
 constexpr const char* MODIFY = "/guild/7/modifyInfo/";
 
 class GuildMembersTest : public GuildTest {
@@ -324,6 +327,31 @@ TEST_F(GuildMembersTest, ARequestOffersAcceptAndRefuseAndTurningAutomaticJoining
     EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup()) << "turning it off asks nothing";
     ASSERT_EQ(network->Sent(MODIFY).size(), 1u);
     EXPECT_NE(network->Sent(MODIFY)[0].body.find(R"("joinType":1)"), std::string::npos);
+}
+
+TEST_F(GuildMembersTest, AnAcceptARefusalOrAJoinTypeThatTheServerRefusesSaysSo) {
+    const struct {
+        const char* what;
+        const char* path;
+        std::function<void(UIGuildJoinListPopup&)> tap;
+    } cases[] = {
+        {"accept", ACCEPT, [](UIGuildJoinListPopup& popup) { popup.OnClickConfirm(50); }},
+        {"refuse", REJECT, [](UIGuildJoinListPopup& popup) { popup.OnClickReject(50); }},
+        {"join type", MODIFY, [](UIGuildJoinListPopup& popup) { popup.OnClickJoinType(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Answer(REQUESTS, "{\"requests\": [" + MemberJson({.characterId = 50}) + "]}");
+        Answer(c.path, R"({"successCode": 1})");
+        const Ref<UIGuildJoinListPopup> requests = OpenAutomaticJoinList();
+        Step();
+        c.tap(*requests);
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_FALSE(InputManager::IsLocked());
+        PopPanel();
+        PopPanel();
+    }
 }
 
 TEST_F(GuildMembersTest, TheJoinTypeSwitchShowsItsTapWhileTheGuildReloads) {
