@@ -135,5 +135,15 @@ TEST_F(UITimedealPopupTest, AtTheDaysTurnTheOpenPopupShowsTheNewDaysDealsOnTheTa
     EXPECT_EQ(TextOf("_textPurchaseCondition"), "Daily 2/2");
 }
 
+TEST_F(UITimedealPopupTest, TheLastDealsStayHiddenWhileTheNewOnesLoad) {
+    Open();
+    PopPanel();
+    network->Stall(DEALS_URL);
+    PushPanel<UITimedealPopup>();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(IsShown("_goLoading"));
+    EXPECT_FALSE(IsShown("_goWrap")) << "they may be gone, or sold out, by now";
+}
+
 }  // namespace
 }  // namespace ember
