@@ -13,6 +13,7 @@
 #include "tables/GameVariables.h"
 #include "tests/support/FollowsTheState.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/controls/UITabButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -57,6 +58,26 @@ protected:
             }
         }
         return dots;
+    }
+
+    /// Whether each tab in view is drawn chosen, in the strip's order.
+    static std::vector<bool> TabsChosen() {
+        std::vector<bool> chosen;
+        for (const UITimedealTabSlot* tab : Popup().GetNode().GetComponentsInChildren<UITimedealTabSlot>()) {
+            if (tab->ActiveInHierarchy()) {
+                chosen.push_back(tab->GetComponent<UITabButton>()->TabOnObj->ActiveSelf());
+            }
+        }
+        return chosen;
+    }
+
+    void TapTab(int index) {
+        Popup()
+            .GetNode()
+            .GetComponentsInChildren<UITimedealTabSlot>()[index]
+            ->GetComponent<Button>()
+            ->clicked.Emit();
+        Step();
     }
 
     void Tap(std::string_view path) {
@@ -143,6 +164,13 @@ TEST_F(UITimedealPopupTest, TheLastDealsStayHiddenWhileTheNewOnesLoad) {
     StepSeconds(ANSWER_SECONDS);
     EXPECT_TRUE(IsShown("_goLoading"));
     EXPECT_FALSE(IsShown("_goWrap")) << "they may be gone, or sold out, by now";
+}
+
+TEST_F(UITimedealPopupTest, OnlyTheChosenTabIsDrawnChosen) {
+    Open(Deal(1, "Daily") + "," + Deal(2, "Weekly"));
+    EXPECT_EQ(TabsChosen(), (std::vector<bool>{true, false}));
+    TapTab(1);
+    EXPECT_EQ(TabsChosen(), (std::vector<bool>{false, true}));
 }
 
 }  // namespace
