@@ -6,6 +6,7 @@
 #include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "screens/time_deal/UITimedealPopup.h"
@@ -171,6 +172,28 @@ TEST_F(UITimedealPopupTest, OnlyTheChosenTabIsDrawnChosen) {
     EXPECT_EQ(TabsChosen(), (std::vector<bool>{true, false}));
     TapTab(1);
     EXPECT_EQ(TabsChosen(), (std::vector<bool>{false, true}));
+}
+
+TEST_F(UITimedealPopupTest, ADealOpensFromTheLevelItAsksFor) {
+    constexpr int MIN_LEVEL = 10;
+    struct Case {
+        int level;
+        bool locked;
+    };
+    for (const Case& c : {Case{MIN_LEVEL - 1, true}, Case{MIN_LEVEL, false}, Case{MIN_LEVEL + 1, false}}) {
+        SCOPED_TRACE(c.level);
+        user->Character().SetUserLevel(c.level);
+        std::string deal = Deal(1, "Daily");
+        deal.replace(deal.find("\"mailBundles\""), 0, "\"minLevel\": " + std::to_string(MIN_LEVEL) + ", ");
+        Open(deal);
+        EXPECT_EQ(IsShown("_goMinLevelLock"), c.locked);
+        Tap("button");
+        EXPECT_EQ(ConfirmPopup() != nullptr && ConfirmPopup()->ActiveInHierarchy(), !c.locked);
+        while (UIPanelStackManager::Instance().Contains(Popup())) {
+            PopPanel();
+        }
+        Step();
+    }
 }
 
 }  // namespace
