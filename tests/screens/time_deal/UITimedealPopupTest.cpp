@@ -6,8 +6,10 @@
 #include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/store/UITimedealProductSlot.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "screens/time_deal/UITimedealPopup.h"
 #include "screens/time_deal/UITimedealTabSlot.h"
@@ -15,6 +17,7 @@
 #include "tests/support/FollowsTheState.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UITabButton.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -79,6 +82,20 @@ protected:
             ->GetComponent<Button>()
             ->clicked.Emit();
         Step();
+    }
+
+    /// Buys one of the deal at that place of the list.
+    void Buy(int index) {
+        network->Answer(PURCHASE_URL, R"({"successCode": 0})");
+        const auto* card = Below("_redgemProductSlotsScrollView")
+                               ->GetComponent<UIReuseScrollView>()
+                               ->GetItem<UITimedealProductSlot>(index);
+        ASSERT_NE(card, nullptr);
+        card->GetNode().FindDescendant("button")->GetComponent<Button>()->clicked.Emit();
+        Step();
+        ASSERT_NE(ConfirmPopup(), nullptr);
+        ConfirmPopup()->FindDescendant("_buttonBuy")->GetComponent<Button>()->clicked.Emit();
+        StepSeconds(ANSWER_SECONDS);
     }
 
     void Tap(std::string_view path) {
@@ -194,6 +211,24 @@ TEST_F(UITimedealPopupTest, ADealOpensFromTheLevelItAsksFor) {
         }
         Step();
     }
+}
+
+TEST_F(UITimedealPopupTest, ABuyKeepsTheListWhereThePlayerScrolledIt) {
+    constexpr int DEALS = 12;
+    std::string deals = Deal(1, "Daily");
+    for (int id = 2; id <= DEALS; ++id) {
+        deals += "," + Deal(id, "Daily");
+    }
+    Open(deals);
+    auto& scroll = *Below("_redgemProductSlotsScrollView")->GetComponent<ScrollView>();
+    scroll.SetVerticalNormalizedPosition(0);
+    Step();
+    const Vector2 scrolled = scroll.ContentPosition();
+    ASSERT_GT(scrolled.y, 0) << "the list is longer than its view";
+
+    Buy(DEALS - 1);
+    ASSERT_EQ(network->Sent(PURCHASE_URL).size(), 1U);
+    EXPECT_EQ(scroll.ContentPosition(), scrolled);
 }
 
 }  // namespace
