@@ -82,13 +82,23 @@ using SoulRoutes = CompanionRoutes<SoulKind>;
 using DemonDealRoutes = DemonTrackRoutes<DemonDealTrack>;
 
 /// The list carries the soul tower's state, which the dungeon window reads from it.
-ResponseGetSoulList GetList(Call& call) {
-    ResponseGetSoulList answer = SoulRoutes::GetList(call);
-    answer.dungeonStatus = SoulDungeons::StatusOf(call, call.characterId);
+ResponseGetSoulList ListWithTower(Context& context, int characterId) {
+    ResponseGetSoulList answer = SoulRoutes::ListOf(context, characterId);
+    answer.dungeonStatus = SoulDungeons::StatusOf(context, characterId);
     return answer;
 }
 
-const Listener<IntegratedLoad> ON_LOAD{SoulRoutes::AddToLoad};
+ResponseGetSoulList GetList(Call& call) {
+    return ListWithTower(call, call.characterId);
+}
+
+/// The start's list carries it too, so that the tower's red dot counts the day's tries before the tower is
+/// opened.
+void AddToLoad(Context& context, const IntegratedLoad& load) {
+    load.answer.*SoulKind::LOAD = JsonValue(ListWithTower(context, load.characterId));
+}
+
+const Listener<IntegratedLoad> ON_LOAD{AddToLoad};
 const Listener<IntegratedLoad> ON_DEMON_DEAL_LOAD{DemonDealRoutes::AddToLoad};
 const Listener<OpponentViewed> ON_VIEWED{SoulRoutes::AddToView};
 const Listener<OpponentViewed> ON_DEMON_DEAL_VIEWED{DemonDealRoutes::AddToView};

@@ -4,6 +4,7 @@
 #include "core/log/DebugWrapper.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/LocalizationReader.h"
+#include "engine/async/Callback.h"
 #include "engine/base/Version.h"
 #include "engine/json/Fields.h"
 #include "engine/json/Json.h"
@@ -75,7 +76,7 @@ Task<> TitleScene::TableLoad() {
         co_await config.LoadConfigFromVantel({}, Callback(this, &TitleScene::ShowRetryConfirmPopup));
         FirebaseWrapper::Instance().Init();
         const auto versions = co_await config.LoadSingleStaticData<vantel::LegacyDataVer>(
-            "legacyDataVer", VERSION_RECORD_SECONDS);
+            "legacyDataVer", VERSION_RECORD_SECONDS, DestroyToken());
 
         TableNames shipped;
         TableNames downloads;
@@ -88,24 +89,27 @@ Task<> TitleScene::TableLoad() {
                 downloads.insert(name);
             }
         }
-        TableManager::Instance().LoadTable(shipped, downloads, [this, downloads, versions] {
+        // Both loads run on past a title that is left, so their callbacks end with it.
+        const auto tablesLoaded = [this, downloads, versions] {
             for (const std::string& name : downloads) {
                 SetLegacyStaticDataVersion(name, DownloadedNow(versions.GetTableVersion(name)));
             }
             legacyLoadEnd = true;
-        });
+        };
+        TableManager::Instance().LoadTable(shipped, downloads, Callback(this, tablesLoaded));
 
         const int64_t sheetTarget = versions.localizationVersion;
         const std::optional<LocalizationDataVersion> sheetStored = GetLoadLocalizationDataVersion();
         const bool fromShipped = sheetTarget == 0;
         const bool download = !fromShipped && (!sheetStored || sheetTarget != sheetStored->dataVersion);
-        const bool isLoaded =
-            co_await LocalizationReader::LoadLocalizationSheet(fromShipped, download, [=, this] {
-                if (download) {
-                    SetLoadLocalizationVersion(DownloadedNow(sheetTarget));
-                }
-                localizationLoadEnd = true;
-            });
+        const auto sheetLoaded = [=, this] {
+            if (download) {
+                SetLoadLocalizationVersion(DownloadedNow(sheetTarget));
+            }
+            localizationLoadEnd = true;
+        };
+        const bool isLoaded = co_await LocalizationReader::LoadLocalizationSheet(fromShipped, download,
+                                                                                 Callback(this, sheetLoaded));
         if (!isLoaded) {
             tableLoadFailed = true;
         }

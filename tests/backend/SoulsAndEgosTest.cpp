@@ -56,6 +56,19 @@ TEST_F(BackendSoulsAndEgosTest, EachDemonTrackGrantsItsOwnKindIntoTheLoad) {
     EXPECT_EQ(load.demonEgo.As<ResponseGetDemonEgo>().demonEgo->level, 1);
 }
 
+// The soul tower's red dot counts the day's tries from the start, before the tower is read.
+TEST_F(BackendSoulsAndEgosTest, TheStartsSoulListCarriesTheTowersStateAsTheListDoes) {
+    const ResponseGetIntegrated load = Await(CloudOf(ann).Of<IntegratedRequests>().RequestGetIntegrated({}));
+    const std::optional<SoulDungeonDto> atStart = load.soul.As<ResponseGetSoulList>().dungeonStatus;
+    const std::optional<SoulDungeonDto> listed =
+        Await(CloudOf(ann).Of<SoulRequests>().GetSoulList({})).dungeonStatus;
+    ASSERT_TRUE(atStart.has_value());
+    ASSERT_TRUE(listed.has_value());
+    EXPECT_EQ(atStart->dailyFreePlayCount, listed->dailyFreePlayCount);
+    EXPECT_EQ(atStart->dailyAdPlayCount, listed->dailyAdPlayCount);
+    EXPECT_EQ(atStart->maxClearDungeonId, listed->maxClearDungeonId);
+}
+
 TEST_F(BackendSoulsAndEgosTest, ALookIsThatOfACompanionHeldOrNoneOrTheWornOnesOwn) {
     const SoulRequests souls = CloudOf(ann).Of<SoulRequests>();
     EXPECT_FALSE(Await(souls.ChangeDemonPowerLook(SOUL, -2, -2, {})).IsSuccess());

@@ -7,6 +7,7 @@
 #include "sdk/auth/VantelLogin.h"
 #include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/mail/VantelMail.h"
+#include "sdk/web/Req.h"
 #include "sdk/web/RequestHandler.h"
 #include "session/mail/MailCalls.h"
 #include "session/mail/MailRedDot.h"
@@ -183,6 +184,19 @@ TEST_F(FreshSessionTest, TheTitleMakesOneSessionForTheWholeRun) {
     Await(Scenes::Load("TitleScene"));
     EXPECT_THAT(Node::FindComponents<QXVantelManager>(Inactive::INCLUDE), SizeIs(1));
     EXPECT_EQ(GetServerCreatedTimeKST(), DateTime(2024, 2, 1));
+}
+
+TEST_F(FreshSessionTest, ATitleLeftWhileItsTablesLoadLeavesNoFailingTaskBehind) {
+    constexpr const char* CATALOG_PATH = "/_catalog.json";
+    LoadShippedTexts();
+    network->Stall(CATALOG_PATH);
+    Await(Scenes::Load("TitleScene"));
+    ASSERT_TRUE(StepUntil([&] { return !network->Sent(CATALOG_PATH).empty(); }));
+
+    // The request would fail after the title is gone, with nobody left to hear it.
+    Await(Scenes::Load("GetOutScene"));
+    StepSeconds(vantel::Req::TIMEOUT_SECONDS + 1);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(FreshSessionTest, NamesThePlayerAndTheVersions) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/MathUtil.h"
 #include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Scrollbar.h"
@@ -67,7 +68,28 @@ void ScrollView::CenterOn(RectTransform& target) {
 }
 
 bool ScrollView::WantsDrag(const PointerEvent& event) const {
-    return Scrolls(std::abs(event.delta.x) > std::abs(event.delta.y) ? Axis::Horizontal : Axis::Vertical);
+    const Axis axis = std::abs(event.delta.x) > std::abs(event.delta.y) ? Axis::Horizontal : Axis::Vertical;
+    if (!Scrolls(axis)) {
+        return false;
+    }
+    // A short list in a row of a longer one would hold the rows still under a finger: a drag that it has no
+    // room for goes on to the view around it.
+    return !IsInsideAViewScrolling(axis) || HasRoomTowards(axis, Along(event.delta, axis));
+}
+
+bool ScrollView::IsInsideAViewScrolling(Axis axis) const {
+    for (const Node* node = GetNode().Parent(); node; node = node->Parent()) {
+        if (const auto* outer = node->GetComponent<ScrollView>(); outer && outer->Scrolls(axis)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ScrollView::HasRoomTowards(Axis axis, float distance) const {
+    const Range range = RangeOf(axis);
+    const float position = Along(ContentPosition(), axis);
+    return distance > 0 ? position < range.max - REST_DISTANCE : position > range.min + REST_DISTANCE;
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {

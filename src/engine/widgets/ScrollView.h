@@ -45,7 +45,8 @@ public:
     bool IsDragging() const { return dragging; }
 
     void OnDragPossible(const PointerEvent&) override { StopMovement(); }
-    /// Only one that starts along a direction in which it scrolls.
+    /// Only one that starts along a direction in which it scrolls and, inside a view that scrolls that way
+    /// too, towards an end that it does not show yet.
     bool WantsDrag(const PointerEvent& event) const override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -75,6 +76,9 @@ private:
 
     bool Scrolls(Axis axis) const { return axis == Axis::Horizontal ? horizontal : vertical; }
     Range RangeOf(Axis axis) const;
+    bool IsInsideAViewScrolling(Axis axis) const;
+    /// Whether the content can still follow a finger that goes that far along the axis.
+    bool HasRoomTowards(Axis axis, float distance) const;
     void MoveAlong(Axis axis, float position);
     void ScrollTo(Axis axis, float normalized);
     void ScrollBy(Vector2 distance);

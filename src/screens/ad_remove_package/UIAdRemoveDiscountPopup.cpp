@@ -102,8 +102,18 @@ bool UIAdRemoveDiscountPopup::HoldsPrice() const {
 }
 
 void UIAdRemoveDiscountPopup::RefreshUI() {
-    ShowPassEntry();
     StartRemainTime(REMAIN_TIME_TEXT, AdRemovePackage::GetRemainTime());
+    Redraw();
+    if (const SeasonPassCache* adPass = AdPass()) {
+        _viewSeasonPassListSlot->LoadTitlePicture(adPass->RenewalTitleResName());
+    }
+}
+
+void UIAdRemoveDiscountPopup::Redraw() {
+    if (!packageData) {
+        return;
+    }
+    ShowPassEntry();
     ShowSticker(packageData->worthValue > 0,
                 Localization::Dev(STICKER_TEXT, Format(PERCENT_FORMAT, packageData->worthValue)));
     ShowPrice();
@@ -127,7 +137,6 @@ void UIAdRemoveDiscountPopup::ShowPassEntry() {
         .SetActiveDiscountSticker(worth > 0)
         .SetTextDiscount(Format(PERCENT_FORMAT, worth))
         .SetOnClickEnter({});
-    _viewSeasonPassListSlot->LoadTitlePicture(pass.RenewalTitleResName());
 }
 
 void UIAdRemoveDiscountPopup::ShowPrice() {

@@ -25,6 +25,8 @@ public:
 protected:
     void OnOfferClosed() override;
     void OnRemainTimeOver() override;
+    /// Whether the currency held pays or the store sells; the time left and the pass's picture stay.
+    void Redraw() override;
 
 private:
     bool HoldsPrice() const;

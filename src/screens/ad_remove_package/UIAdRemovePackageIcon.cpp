@@ -45,6 +45,12 @@ void UIAdRemovePackageIcon::OnClickIcon() {
     }
 }
 
+void UIAdRemovePackageIcon::Redraw() {
+    if (IsActive() && !AdRemovePackage::IsActiveEvent()) {
+        SetActive(false);
+    }
+}
+
 bool UIAdRemovePackageIcon::IsOfferOver() const {
     return AdRemovePackage::IsEventEnd();
 }

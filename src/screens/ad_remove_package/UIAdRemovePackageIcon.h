@@ -20,6 +20,8 @@ public:
 
 protected:
     bool IsOfferOver() const override;
+    /// The ad pass held from anywhere ends the discount, and its icon goes; the count goes on otherwise.
+    void Redraw() override;
 
 private:
     Ref<Image> _imageIcon;

@@ -46,6 +46,7 @@ constexpr TextId EQUIPPED_TEXT{10381};
 constexpr TextId LAST_LEVEL_TEXT{12750};
 constexpr TextId TOO_FEW_COPIES_TEXT{20868};
 constexpr TextId UPGRADED_TEXT{12752};
+constexpr TextId NOT_UPGRADED_TEXT{917514};
 constexpr const char* SELECT_FX = "UI_Fx_Universal_Loop2";
 
 CharacterRules& Character() {
@@ -360,9 +361,7 @@ Task<> UIChangeAppearancePopup::UpgradeRoutine() {
     const SpecialAppearanceCache& selected = SelectedOf(curType);
     const vantel::ResponseUpgradeSpecialAppearance res =
         co_await SpecialAppearance::AsyncUpgradeSpecialAppearance(selected.Id(), selected.Level());
-    if (res.IsSuccess()) {
-        UINoticeManager::ShowDefaultNotice(UPGRADED_TEXT);
-    }
+    UINoticeManager::ShowDefaultNotice(res.IsSuccess() ? UPGRADED_TEXT : NOT_UPGRADED_TEXT);
     RefreshUI();
 }
 

@@ -67,8 +67,6 @@ void UIBeastDemonAwakeningPanel::Init() {
     }
     _isInitialized = true;
     _buttonChance->SetActive(UIManagedPanel::Get<UIBeastDemonAwakeningChancePopup>() != nullptr);
-    // Every beast demon call that succeeds redraws it, shown or not.
-    BeastDemon::OnChange->Subscribe(this, &UIBeastDemonAwakeningPanel::RefreshUI);
     _slotListView->Init<ViewBeastDemonAwakeningEffectSlot>(this, &UIBeastDemonAwakeningPanel::OnUpdateSlot,
                                                            &UIBeastDemonAwakeningPanel::OnGetSlotCount);
     _slotListView->Refresh(true);

@@ -38,11 +38,6 @@ const vantel::BeastDemonCollectionData& RowOf(const Collection& collection) {
     return CollectionRows()[collection.collectionId];
 }
 
-bool HasRow(const Collection& collection) {
-    return collection.collectionId >= 0 &&
-           collection.collectionId < static_cast<int>(CollectionRows().size());
-}
-
 std::string EffectText(vantel::SoulEffectType type, float value) {
     return CommonUI::GetStatValueText(RequiredStatOfEffect(type), value);
 }
@@ -132,23 +127,35 @@ void UIBeastDemonCollectionPanel::Open() {
 
 Task<> UIBeastDemonCollectionPanel::TryOpen(bool isOpen) {
     const InputLock lock(true);
-    vantel::ResponseGetBeastDemonCollectionList res = co_await BeastDemon::AsyncGetBeastDemonCollectionList();
-    if (res.IsSuccess()) {
-        TakeCollections(std::move(res.collection));
+    const vantel::ResponseGetBeastDemonCollectionList res =
+        co_await BeastDemon::AsyncGetBeastDemonCollectionList();
+    // Without the server's word on what is cleared, the list could only offer what the server may refuse,
+    // and the first time none at all.
+    if (!res.IsSuccess()) {
+        BeastDemon::OnErrorMessage(res.successCode);
+        co_return;
     }
+    TakeCollections();
     if (isOpen) {
         UIPanelStackManager::Instance().PushPanel(this);
     }
     RefreshUI(true);
 }
 
-void UIBeastDemonCollectionPanel::TakeCollections(std::vector<Collection> collections) {
+void UIBeastDemonCollectionPanel::TakeCollections() {
+    std::vector<Collection> collections = *BeastDemon::BeastDemonCollection;
     // A record of a collection that the tables lack can be neither drawn nor counted, and would stop the
     // whole list from drawing.
-    std::erase_if(collections, [](const Collection& collection) { return !HasRow(collection); });
+    std::erase_if(collections,
+                  [](const Collection& collection) { return !BeastDemon::IsKnownCollection(collection); });
     _collections = std::move(collections);
     std::ranges::stable_sort(_collections, std::greater{}, &Collection::isCleared);
     std::ranges::stable_sort(_collections, std::less{}, &Collection::isEnrolled);
+}
+
+void UIBeastDemonCollectionPanel::Redraw() {
+    TakeCollections();
+    RefreshUI(false);
 }
 
 void UIBeastDemonCollectionPanel::RefreshUI(bool reset) {
@@ -206,11 +213,11 @@ void UIBeastDemonCollectionPanel::OnClickEnroll(int collectionId) {
 
 Task<> UIBeastDemonCollectionPanel::EnrollRoutine(int collectionId) {
     const InputLock lock(true);
-    vantel::ResponseGetBeastDemonCollectionList res =
+    const vantel::ResponseGetBeastDemonCollectionList res =
         co_await BeastDemon::AsyncEnrollBeastDemonCollection(collectionId);
     if (res.IsSuccess()) {
         UINoticeManager::ShowDefaultNotice(ENROLLED_TEXT);
-        TakeCollections(std::move(res.collection));
+        TakeCollections();
     }
     RefreshUI(true);
 }

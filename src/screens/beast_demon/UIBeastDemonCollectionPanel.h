@@ -58,10 +58,16 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The collections as the server last sent them, also when a reward had the model fetch them; both lists
+    /// stay where they were scrolled to.
+    void Redraw() override;
+
 private:
     void Init();
-    /// Not enrolled first, cleared before not; the server's order among equals.
-    void TakeCollections(std::vector<vantel::BeastDemonawCollectionDto> collections);
+    /// The model's list, which each answer has already stored: not enrolled first, cleared before not; the
+    /// server's order among equals.
+    void TakeCollections();
     Task<> EnrollRoutine(int collectionId);
     void OnUpdateStat(int index, UIDefaultStatSlot& row);
     void OnUpdateCollection(int index, ViewBeastDemonCollectionSlot& row);

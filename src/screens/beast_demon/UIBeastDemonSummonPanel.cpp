@@ -4,6 +4,7 @@
 
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
@@ -111,11 +112,28 @@ void UIBeastDemonSummonPanel::Init() {
                                                                  &UIBeastDemonSummonPanel::OnClickSummonOne);
     _summonFiveButton->ButtonSummon()->TargetButton()->SetOnClick(
         this, &UIBeastDemonSummonPanel::OnClickSummonFive);
+    TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &UIBeastDemonSummonPanel::OnNewDay);
+}
+
+void UIBeastDemonSummonPanel::OnNewDay() {
+    if (GetNode().ActiveInHierarchy()) {
+        ReloadStatus();
+    }
+}
+
+Task<> UIBeastDemonSummonPanel::ReloadStatus() {
+    // Only the server starts the day's basic summons again; its answer redraws the panel.
+    co_await BeastDemon::AsyncGetBeastDemonList(false);
 }
 
 Task<> UIBeastDemonSummonPanel::OpenRoutine() {
     const InputLock lock(true);
-    co_await BeastDemon::AsyncGetBeastDemonList(false);
+    const vantel::ResponseGetBeastDemonList res = co_await BeastDemon::AsyncGetBeastDemonList(false);
+    // Without the day's counts the panel could only offer a price that the server may refuse.
+    if (!res.IsSuccess()) {
+        BeastDemon::OnErrorMessage(res.successCode);
+        co_return;
+    }
     UIPanelStackManager::Instance().PushPanel(this);
     RefreshUI(false);
 }

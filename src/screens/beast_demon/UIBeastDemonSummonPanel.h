@@ -34,6 +34,8 @@ private:
     bool IsDailyBasicSummon(int count) const;
     void Init();
     Task<> OpenRoutine();
+    void OnNewDay();
+    Task<> ReloadStatus();
     Task<> SummonRoutine(int summonType, int count);
     void OnClickSummonOne() { OnClickSummon(1); }
     void OnClickSummonFive() { OnClickSummon(5); }

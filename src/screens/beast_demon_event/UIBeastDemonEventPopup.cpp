@@ -137,6 +137,16 @@ void UIBeastDemonEventPopup::RefreshUI(bool refreshPage) {
     }
 }
 
+void UIBeastDemonEventPopup::Redraw() {
+    if (!_body->ActiveSelf() || _loading->ActiveSelf()) {
+        return;
+    }
+    UpdateTabRedDot();
+    if (nowPage == EventPage::Package) {
+        _packagePage->RefreshUI(/*resetPosition=*/false);
+    }
+}
+
 void UIBeastDemonEventPopup::ShowNowPage() {
     switch (nowPage) {
         case EventPage::Quest:

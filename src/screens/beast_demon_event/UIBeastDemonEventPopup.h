@@ -41,6 +41,9 @@ protected:
     void OnOpen() override;
     void OnMaximize() override;
     void OnClose() override;
+    /// The tabs' dots and the package prices against what is held, from the data already come; a page still
+    /// waiting for its data is left to draw itself when it comes.
+    void Redraw() override;
 
 private:
     Routine UpdateTimeText(TimeSpan pTime);

@@ -121,7 +121,7 @@ void UIAbilityInfoPopupSlot::ShowFx() {
         return;
     }
     if (const AbilityStatInfoData* row = TableManager::AbilityStatInfoTable().TryGetValue(userData->StatId)) {
-        CommonUI::AddRectangeFx(CommonUI::GetGradeColor(row->Grade, FX_ALPHA), RootFx.Get());
+        CommonUI::FlashRectangeFx(CommonUI::GetGradeColor(row->Grade, FX_ALPHA), *RootFx, rerollFlash);
     }
 }
 

@@ -46,6 +46,8 @@ private:
 
     UserAbilityStatInfo* userData = nullptr;
     UpdatePopup updatePopup;
+    /// The flash of the last reroll, handed back before the next one lights the slot.
+    Ref<Node> rerollFlash;
 };
 
 /// The ability slots of one class, rerolled all at once for dark stones. Locked slots keep their stats; a

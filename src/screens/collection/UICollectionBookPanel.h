@@ -20,6 +20,8 @@ enum class TopBarType;
 class UICollectionBookPanel : public UIManagedPanel {
 public:
     void Bind(Bindings& b) override;
+    /// Rebuilds both lists from the state, back to the top when `reset`.
+    virtual void RefreshUI(bool reset) = 0;
 
 protected:
     /// Where an entry stands in the book.
@@ -57,6 +59,7 @@ protected:
     void OnMaximize() override;
     void OnMinimize() override;
     void OnClose() override;
+    void Redraw() override { RefreshUI(false); }
 
     /// Shows the entries as they now are, beside these stats.
     void ShowLists(std::vector<StatData> stats, bool reset);

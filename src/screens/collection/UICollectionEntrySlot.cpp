@@ -42,14 +42,13 @@ void UICollectionEntrySlot::ShowFx() {
     CommonUI::FlashRectangeFx(LEVEL_UP_EFFECT, CommonUI::GetGradeColor(shownGrade, 1), GetNode(), flash);
 }
 
-// A card that a list fills for another entry leaves the flash of its last behind; drawn again for the same
-// one, it keeps the flash in flight.
+// A card that a list fills for another entry leaves the flash of its last behind; a redraw of the same entry
+// lets it run.
 void UICollectionEntrySlot::ShowEntry(const Ref<Image>& icon, const Entry& entry) {
-    std::string shown = std::string(entry.sprite) + "\n" + entry.name;
-    if (shown != shownEntry) {
+    if (entry.id != shownId) {
         CommonUI::DropFlashFx(GetNode(), flash);
-        shownEntry = std::move(shown);
     }
+    shownId = entry.id;
     shownGrade = entry.grade;
     ResourceManager::SetSprite(icon, entry.atlas, entry.sprite);
     CommonUI::SetCustomColor(icon, entry.collected ? CustomColorType::WHITE : CustomColorType::BLACK);

@@ -26,6 +26,8 @@ public:
 
 protected:
     struct Entry {
+        /// What the entry collects: the card keeps its flash while it shows the same one.
+        int64_t id = 0;
         ResourceType atlas{};
         std::string_view sprite;
         bool collected = false;
@@ -57,9 +59,8 @@ private:
     Ref<UIButton> RewardBtn;
     Ref<Node> CoverObj;
     Ref<Node> flash;
+    int64_t shownId = 0;
     int shownGrade = 0;
-    /// The entry that the card shows, by its picture and name.
-    std::string shownEntry;
 };
 
 }  // namespace ember

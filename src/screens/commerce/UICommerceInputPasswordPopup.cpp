@@ -23,6 +23,7 @@ constexpr TextId LOCKED_TEXT{22185};
 constexpr TextId SIX_DIGITS_TEXT{22176};
 constexpr TextId WRONG_TEXT{22184};
 constexpr TextId TOO_EARLY_TEXT{22311};
+constexpr TextId NOT_NOW_TEXT{11808};
 constexpr size_t PASSWORD_LENGTH = 6;
 constexpr float TICK_SECONDS = 1;
 
@@ -122,6 +123,11 @@ Task<> UICommerceInputPasswordPopup::CheckPassword(std::string password) {
     const InputLock lock;
     const vantel::ResponseValidationInfo res =
         co_await Player::Commerce::AsyncGetCommercePriceValidatePassword(commerceUuid, password);
+    if (!CarriesTries(res.successCode)) {
+        // A refusal of its own, or no answer at all: the server counted nothing that the listing should show.
+        UINoticeManager::ShowDefaultNotice(Localization::Dev(NOT_NOW_TEXT));
+        co_return;
+    }
     TakeValidation(res.validationFailCount, res.validationFailCountLimit, res.nextCanValidationTime);
     if (res.successCode == RIGHT) {
         std::function<void(std::string)> onPassword = callBack;
@@ -131,7 +137,8 @@ Task<> UICommerceInputPasswordPopup::CheckPassword(std::string password) {
         }
         co_return;
     }
-    // Every refusal carries the tries and the wait as the server now counts them, a short password's too.
+    // Every answer to the password carries the tries and the wait as the server now counts them, a short
+    // password's too.
     ShowValidation();
     switch (res.successCode) {
         case WRONG:
@@ -151,6 +158,11 @@ Task<> UICommerceInputPasswordPopup::CheckPassword(std::string password) {
         default:
             break;
     }
+}
+
+bool UICommerceInputPasswordPopup::CarriesTries(int successCode) {
+    return successCode == RIGHT || successCode == WRONG || successCode == NO_TRIES_LEFT ||
+           successCode == TOO_EARLY;
 }
 
 }  // namespace ember

@@ -32,6 +32,8 @@ private:
     Task<> CheckPassword(std::string password);
     void TakeValidation(int count, int limit, const std::string& nextTime);
     bool HasTriesLeft() const;
+    /// Whether the answer counts the tries: one to the password itself, not a refusal of the call.
+    static bool CarriesTries(int successCode);
     /// The wait countdown, or the lock once no tries are left.
     void ShowValidation();
     void StartWait();

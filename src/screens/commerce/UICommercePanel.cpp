@@ -262,6 +262,8 @@ void UICommercePanel::ChangePriceOrder(bool isSingle) {
 
 void UICommercePanel::OnTabBtnClick(int index) {
     _curTabType = static_cast<TabType>(index);
+    _reloadCor.StopAndClear();
+    _reloadAt.reset();
     UITabButton::Choose(_tabBtns, index);
     _goSearchPage->SetActive(_curTabType == TabType::Search);
     _goRegistPage->SetActive(_curTabType == TabType::Sale);
@@ -653,7 +655,28 @@ void UICommercePanel::StartCountdown(TimeSpan timeLeft, Ref<Text> text) {
         text->SetText(CommerceGoods::ResetText(std::max(timeLeft, TimeSpan())));
         return;
     }
+    ReloadAt(TimeManager::ServerTimeKstNow() + timeLeft);
     RestartRoutine(_leftTimeCor, IeUpdateTimeText(timeLeft, std::move(text)));
+}
+
+// A moment already past asks nothing: a server that has not moved its time on is not asked every frame.
+void UICommercePanel::ReloadAt(DateTime when) {
+    const bool isSooner = !_reloadAt || !_reloadCor.IsRunning() || when < *_reloadAt;
+    if (when <= TimeManager::ServerTimeKstNow() || !isSooner || !ActiveInHierarchy()) {
+        return;
+    }
+    _reloadAt = when;
+    RestartRoutine(_reloadCor, ReloadOpenTabAt(when));
+}
+
+Routine UICommercePanel::ReloadOpenTabAt(DateTime when) {
+    co_await WaitUntil([when] { return TimeManager::ServerTimeKstNow() > when; });
+    _reloadAt.reset();
+    if (_curTabType == TabType::Search) {
+        OnChange();
+    } else if (_curTabType == TabType::Sale) {
+        InitRegisterProduct();
+    }
 }
 
 Routine UICommercePanel::IeUpdateTimeText(TimeSpan timeLeft, Ref<Text> text) {

@@ -111,10 +111,15 @@ private:
     void HideColumnHeaders();
     void StartCountdown(TimeSpan timeLeft, Ref<Text> text);
     Routine IeUpdateTimeText(TimeSpan timeLeft, Ref<Text> text);
+    /// The open tab asks the server again at the first such moment that is still to come: the day's private
+    /// trades count afresh, or a product is released or ends its sale.
+    void ReloadAt(DateTime when);
+    Routine ReloadOpenTabAt(DateTime when);
 
     // The sale and history tabs.
     Task<> LoadSaleTab();
     void DrawSaleList();
+    void ReloadSaleTabAt(DateTime when);
     void DrawSaleRow(ViewCommerceSaleProductSlot& row, std::shared_ptr<Player::CommerceProductCache> product,
                      DateTime now);
     void OnClickCancel(std::shared_ptr<Player::CommerceProductCache> product);
@@ -141,6 +146,8 @@ private:
     std::optional<Player::CommerceProductList> _codeResults;
     std::string _priceOrder = "ASC_EACH";
     RoutineSlot _leftTimeCor;
+    RoutineSlot _reloadCor;
+    std::optional<DateTime> _reloadAt;
     bool isInitialized = false;
 
     std::vector<Ref<UITabButton>> _tabBtns;

@@ -138,6 +138,7 @@ void UICommercePanel::DrawSaleRow(ViewCommerceSaleProductSlot& row,
     if (p.IsClose() && !p.IsBuy()) {
         row.ButtonRetrieve().GetNode().SetActive(true);
     } else if (p.IsRelease()) {
+        ReloadSaleTabAt(p.ReleaseTime());
         row.ButtonCancel().GetNode().SetActive(true);
         row.SetActiveTextStandby(true).SetActiveTextBack(true);
         if (p.IsSecret()) {
@@ -148,11 +149,19 @@ void UICommercePanel::DrawSaleRow(ViewCommerceSaleProductSlot& row,
     } else if (p.IsBuy()) {
         row.SetActiveLockIcon(false).SetOnClickDetail({}).SetActiveDetail(false);
     } else {
+        ReloadSaleTabAt(p.CloseTime());
         row.ButtonCancel().GetNode().SetActive(true);
         row.SetTextRemainTime(
                Localization::Dev(TIME_LEFT_TEXT, CommonUI::GetTimeSpanStringSimple(p.CloseTime() - now)))
             .SetActiveTextRemainTime(true)
             .SetActiveTextBack(true);
+    }
+}
+
+// The list is loaded again on every maximise, whatever the tab; only the tab in view follows its times.
+void UICommercePanel::ReloadSaleTabAt(DateTime when) {
+    if (_curTabType == TabType::Sale) {
+        ReloadAt(when);
     }
 }
 

@@ -53,10 +53,36 @@ void UIDarkPowerAcquirePopup::ShowPassive(UserPassiveType type, int level) {
 }
 
 void UIDarkPowerAcquirePopup::SetUI(UserPassiveType type, int level, OnConfirm confirm) {
-    isChangeMode = false;
-    onConfirm = std::move(confirm);
-    rt->SetWidth(ExpandedSize.x);
+    opening = Opening::ACQUIRE;
+    givenConfirm = std::move(confirm);
     ShowPassive(type, level);
+    Redraw();
+}
+
+void UIDarkPowerAcquirePopup::SetChangeDarkPowerUI(int64_t darkPowerId, UserPassiveType type, int level,
+                                                   OnConfirm confirm) {
+    if (!TableManager::DarkPowerInfoTable().TryGetValue(darkPowerId)) {
+        return;
+    }
+    opening = Opening::CHANGE;
+    changedDarkPowerId = darkPowerId;
+    givenConfirm = std::move(confirm);
+    ShowPassive(type, level);
+    Redraw();
+}
+
+void UIDarkPowerAcquirePopup::Redraw() {
+    if (opening == Opening::ACQUIRE) {
+        DrawAcquire();
+    } else if (opening == Opening::CHANGE) {
+        DrawChange();
+    }
+}
+
+void UIDarkPowerAcquirePopup::DrawAcquire() {
+    isChangeMode = false;
+    onConfirm = givenConfirm;
+    rt->SetWidth(ExpandedSize.x);
     AcquireTitleText->GetNode().SetActive(true);
     AcquireTitleText->SetText(Localization::Dev(ACQUIRE_TITLE_TEXT));
     AcquireBtn->GetNode().SetActive(true);
@@ -65,17 +91,12 @@ void UIDarkPowerAcquirePopup::SetUI(UserPassiveType type, int level, OnConfirm c
     CostObj->SetActive(false);
 }
 
-void UIDarkPowerAcquirePopup::SetChangeDarkPowerUI(int64_t darkPowerId, UserPassiveType type, int level,
-                                                   OnConfirm confirm) {
-    if (!TableManager::DarkPowerInfoTable().TryGetValue(darkPowerId)) {
-        return;
-    }
+void UIDarkPowerAcquirePopup::DrawChange() {
     DarkPowerRules& powers = UserInfoManager::Instance().DarkPowers();
     int index = 0;
-    DarkPowerRules::GetDarkPowerSelectedIndexByPassiveType(darkPowerId, type, index);
-    const UserDarkPowerInfo* owned = powers.GetDarkPowerData(darkPowerId);
+    DarkPowerRules::GetDarkPowerSelectedIndexByPassiveType(changedDarkPowerId, PassiveType, index);
+    const UserDarkPowerInfo* owned = powers.GetDarkPowerData(changedDarkPowerId);
     isChangeMode = owned && owned->SelectedPassiveIndex != index;
-    ShowPassive(type, level);
     AcquireTitleText->GetNode().SetActive(isChangeMode);
     AcquireBtn->GetNode().SetActive(isChangeMode);
     CostObj->SetActive(isChangeMode);
@@ -84,12 +105,12 @@ void UIDarkPowerAcquirePopup::SetChangeDarkPowerUI(int64_t darkPowerId, UserPass
         rt->SetWidth(MinimizedSize.x);
         return;
     }
-    onConfirm = std::move(confirm);
+    onConfirm = givenConfirm;
     rt->SetWidth(ChangeModeSize.x);
     AcquireTitleText->SetText(Localization::Dev(CHANGE_TITLE_TEXT));
     AcquireBtn->SetBtnText(CHANGE_BUTTON_TEXT);
     ChangeDarkPowerError error = ChangeDarkPowerError::NONE;
-    AcquireBtn->DoClick(powers.CanChangeDarkPower(darkPowerId, index, error));
+    AcquireBtn->DoClick(powers.CanChangeDarkPower(changedDarkPowerId, index, error));
     CommonUI::SetCostImage(CostImage, GameVariables::BlueGemItemId);
     CommonUI::SetCostText(CostText, GameVariables::ChangeDarkPowerCost);
 }

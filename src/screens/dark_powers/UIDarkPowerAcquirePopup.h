@@ -33,8 +33,21 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// Whether the level or the blue gems now allow the step or the change; the passive shown stays.
+    void Redraw() override;
+
 private:
+    /// What the opener asked for: the mode of a change is read anew, as the step may change meanwhile.
+    enum class Opening {
+        NONE,
+        ACQUIRE,
+        CHANGE
+    };
+
     void ShowPassive(UserPassiveType type, int level);
+    void DrawAcquire();
+    void DrawChange();
 
     Vector2 ExpandedSize;
     Vector2 MinimizedSize;
@@ -48,6 +61,10 @@ private:
     Ref<Text> CostText;
     Ref<RectTransform> rt;
 
+    Opening opening = Opening::NONE;
+    int64_t changedDarkPowerId = 0;
+    /// The opener's callback, kept while a redraw turns the popup into plain information and back.
+    OnConfirm givenConfirm;
     OnConfirm onConfirm;
     bool isChangeMode = false;
 };

@@ -63,7 +63,8 @@ void UIDollCollectionPanelSlot::SetUI(int64_t dollId, std::function<void()> newO
 
     const DollCollectionRules& collection = Player().DollCollection();
     const int level = collection.GetUserDollCollectionLevel(dollId);
-    ShowEntry(DollImage, {.atlas = ResourceType::ATLAS_DOLL_ICON,
+    ShowEntry(DollImage, {.id = dollId,
+                          .atlas = ResourceType::ATLAS_DOLL_ICON,
                           .sprite = doll->IconResName,
                           .collected = collection.HasDollCollection(dollId),
                           .grade = doll->Grade,

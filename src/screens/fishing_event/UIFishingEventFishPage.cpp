@@ -187,19 +187,24 @@ void UIFishingEventFishPage::ShowAutoFishingResult() {
 // Drawing
 
 void UIFishingEventFishPage::RefreshUI() {
-    titleText->SetText(Localization::Dev(TITLE_TEXT, FishingEvent::EventDay()));
     RestartRoutine(_timeCor, UpdateTimeText());
     RestartRoutine(_chargeTimeCor, UpdateChargeTimeText());
     RestartRoutine(_moveTextCor, ShowIsWinUser());
+    DrawState();
+    if (const Ref<UIFishingEventPanel> panel = Panel()) {
+        panel->RefreshRedDotState();
+    }
+}
+
+void UIFishingEventFishPage::DrawState() {
+    titleText->SetText(Localization::Dev(TITLE_TEXT, FishingEvent::EventDay()));
     SetGauge();
     SetLures();
+    ChargeTick(false);
     fishCoin->SetUI(GameVariables::FishCoinItemId);
     fishPoint->SetLook(Sprites::Get("PublicAtlas", FISH_POINT_SPRITE),
                        Format(AMOUNT_FORMAT, FishingEvent::FishPoint()));
     SetPlayState(FishingEvent::GetEventState());
-    if (const Ref<UIFishingEventPanel> panel = Panel()) {
-        panel->RefreshRedDotState();
-    }
 }
 
 void UIFishingEventFishPage::SetGauge() {

@@ -28,6 +28,9 @@ public:
 
     /// Redraws the page and restarts its timers.
     void RefreshUI();
+    /// The lures and their countdown, coins, points and gauge; the timers run on, so a backlog of lures
+    /// still comes back.
+    void DrawState() override;
     void SetAutoFish(bool state);
     void ShowAutoFishingResult();
     /// The servers grouped into this event, as "S0001, S0002".
@@ -35,6 +38,8 @@ public:
 
     bool nowFishing() const { return _nowFishing; }
     bool runAutoFish() const { return autoFish && _nowFishing; }
+    /// A cast's routine runs: from its request, through its catch, to the end of an auto run.
+    bool Casting() const { return challengeBtnFlag; }
     bool AutoFish() const { return autoFish; }
 
     void Bind(Bindings& b) override;

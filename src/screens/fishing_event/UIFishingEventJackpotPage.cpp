@@ -142,15 +142,22 @@ void UIFishingEventJackpotPage::SetRewards() {
     }
 }
 
+// Once a day's draw begins the next day's is ahead, as the page shown afresh counts to it; after the last
+// day's the text stays.
 Routine UIFishingEventJackpotPage::UpdateTimeText(TimeSpan span) {
-    const DateTime target = TimeManager::ServerTimeKstNow() + span;
+    DateTime target = TimeManager::ServerTimeKstNow() + span;
     while (true) {
         const TimeSpan left = target - TimeManager::ServerTimeKstNow();
         if (left <= TimeSpan{}) {
             remainTime->SetText(Localization::Dev(DRAWING_TEXT));
-            co_return;
+            const DateTime next = FishingEvent::GetJackpotStartTime();
+            if (next == DateTime::MinValue() || next <= target) {
+                co_return;
+            }
+            target = next;
+        } else {
+            remainTime->SetText(Localization::Dev(DRAW_IN_TEXT, CommonUI::GetRemainTimeText(left)));
         }
-        remainTime->SetText(Localization::Dev(DRAW_IN_TEXT, CommonUI::GetRemainTimeText(left)));
         co_await WaitSeconds(TICK_SECONDS);
     }
 }

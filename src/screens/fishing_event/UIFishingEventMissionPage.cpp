@@ -1,5 +1,6 @@
 #include "screens/fishing_event/UIFishingEventMissionPage.h"
 
+#include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Callback.h"
 #include "engine/base/Format.h"
@@ -79,6 +80,12 @@ void UIFishingEventMissionPage::RefreshUI(bool resetPosition) {
     }
 }
 
+// The player waits for the rewards: come later, they would show over whatever came since.
+Task<> UIFishingEventMissionPage::ClaimQuests() {
+    const InputLock lock(true);
+    co_await FishingEvent::QuestReward(EVERY_QUEST, Callback(this, [this] { RefreshUI(true); }));
+}
+
 int UIFishingEventMissionPage::OnGetItemCount() const {
     return static_cast<int>(missionEventId.size());
 }
@@ -105,8 +112,7 @@ void UIFishingEventMissionPage::OnUpdateItem(int index, ViewFishingEventMissonSl
     const int64_t target = mission->questValue;
     slot.SetRewardBtnEvent([this, progress, target] {
         if (progress >= target) {
-            Task<> claim =
-                FishingEvent::QuestReward(EVERY_QUEST, Callback(this, [this] { RefreshUI(true); }));
+            Task<> claim = ClaimQuests();
         }
     });
     slot.SetGaugeBar(target > 0

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "screens/fishing_event/UIFishingEventPage.h"
 
 namespace ember {
@@ -25,6 +26,9 @@ protected:
     void RefreshContent() override;
 
 private:
+    /// Takes every quest that waits.
+    Task<> ClaimQuests();
+
     Ref<UIReuseScrollView> reuseScrollView;
     std::vector<int> missionEventId;
     bool initFlag = false;

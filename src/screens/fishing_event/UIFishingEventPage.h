@@ -14,6 +14,9 @@ public:
     virtual void Hide();
 
     bool IsShown() const;
+    /// Draws what the page shows of the state again, keeping the list's place, the timers and a cast under
+    /// way. A page that shows only what its own loads bring draws nothing here.
+    virtual void DrawState() {}
 
     void Bind(Bindings& b) override;
 

@@ -1,5 +1,8 @@
 #include "screens/fishing_event/UIFishingEventPanel.h"
 
+#include <initializer_list>
+
+#include "core/input/InputManager.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "player/models/fishing_event/FishingEvent.h"
@@ -10,6 +13,7 @@
 #include "screens/fishing_event/UIFishingEventPage.h"
 #include "screens/fishing_event/UIFishingEventPassPage.h"
 #include "ui/controls/UITabButton.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIHelpPopupManager.h"
 
@@ -18,6 +22,7 @@ namespace {
 
 constexpr TextId HELP_TITLE_TEXT{955100};
 constexpr TextId HELP_TEXT{32028};
+constexpr TextId REFUSED_TEXT{11375};
 
 using Player::FishingEvent;
 using EventState = FishingEvent::EventState;
@@ -66,12 +71,23 @@ void UIFishingEventPanel::OnMaximize() {
     }
 }
 
-// A catch on show or an auto run keeps the window open.
+// A cast keeps the window open: closed while its answer comes, the page would show and grant the catch only
+// once it shows again.
 void UIFishingEventPanel::OnBackBtnClick() {
-    if (fishPage->nowFishing() || fishPage->runAutoFish()) {
+    if (fishPage->nowFishing() || fishPage->runAutoFish() || fishPage->Casting()) {
         return;
     }
     CloseWithAbove();
+}
+
+void UIFishingEventPanel::Redraw() {
+    for (UIFishingEventPage* page : std::initializer_list<UIFishingEventPage*>{
+             fishPage.Get(), passPage.Get(), missionPage.Get(), jackPotPage.Get()}) {
+        if (page->IsShown()) {
+            page->DrawState();
+        }
+    }
+    RefreshRedDotState();
 }
 
 // Pages and tabs
@@ -186,7 +202,16 @@ void UIFishingEventPanel::OnClickStore() {
 }
 
 Task<> UIFishingEventPanel::OpenStore() {
-    co_await FishingEvent::UpdateFishingProductData();
+    bool loaded = false;
+    {
+        // The player waits for the purchases made: come later, the shop would open over whatever came since.
+        const InputLock lock(true);
+        loaded = co_await FishingEvent::UpdateFishingProductData();
+    }
+    if (!loaded) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
+    }
     FishingEventPopups::OpenShopPopup();
 }
 

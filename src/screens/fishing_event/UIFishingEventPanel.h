@@ -42,6 +42,8 @@ protected:
     void OnOpen() override;
     void OnClose() override;
     void OnMaximize() override;
+    /// The tabs' dots and the page in view; the page chosen and a page still loading stay as they are.
+    void Redraw() override;
 
 private:
     void OnClickTab(int page);

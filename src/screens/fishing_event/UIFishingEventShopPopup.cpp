@@ -181,8 +181,17 @@ void UIFishingEventShopPopup::Init() {
     initFlag = true;
     reuseScrollView->Init<ViewFishingEventShopProductSlot>(this, &UIFishingEventShopPopup::OnUpdateItem,
                                                            &UIFishingEventShopPopup::OnGetItemCount);
-    _buttonMail->SetOnClick(this, [] {
+    // The day's limits start again at the Korean midnight: the shop in view asks for the purchases anew, and
+    // the answer redraws it.
+    TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, [this] {
+        if (ActiveInHierarchy()) {
+            Task<bool> reload = FishingEvent::UpdateFishingProductData();
+        }
+    });
+    // The goods were looked at in the mailbox: the dot waits for the next purchase.
+    _buttonMail->SetOnClick(this, [this] {
         if (UIManagedPanel::Get<UIMailInfoPopup>()) {
+            _mailRedDot->GetNode().SetActive(false);
             PushPanel<UIMailInfoPopup>();
         }
     });

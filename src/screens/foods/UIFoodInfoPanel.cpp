@@ -201,6 +201,14 @@ void UICookAllPopup::Bind(Bindings& b) {
 
 void UICookAllPopup::SetUI(const OrderedMap<int64_t, Decimal>& costs, std::function<void()> action) {
     callBack = std::move(action);
+    ShowCosts(costs);
+}
+
+void UICookAllPopup::Redraw() {
+    ShowCosts(User().Foods().GetMakeAllFoodCost());
+}
+
+void UICookAllPopup::ShowCosts(const OrderedMap<int64_t, Decimal>& costs) {
     for (const Ref<UIItemSlot>& slot : costSlot) {
         slot->SetActive(false);
     }

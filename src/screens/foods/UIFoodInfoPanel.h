@@ -68,7 +68,13 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// What the whole run would cost now: gold or foods that came since make it cook more, or less.
+    void Redraw() override;
+
 private:
+    void ShowCosts(const OrderedMap<int64_t, Decimal>& costs);
+
     std::vector<Ref<UIItemSlot>> costSlot;
     Ref<UIButton> runCookBtn;
     Ref<UIButton> closeBtn;

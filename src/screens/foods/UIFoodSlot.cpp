@@ -82,7 +82,7 @@ void UIFoodSlot::SetUI(int64_t foodId, int count, bool showGauge, OnClick onClic
 
 void UIFoodSlot::ShowFx() {
     if (const FoodInfoData* row = TableManager::FoodInfoTable().GetValue(Id)) {
-        CommonUI::AddRectangeFx(CommonUI::GetGradeColor(row->Grade), &GetNode());
+        CommonUI::FlashRectangeFx(CommonUI::GetGradeColor(row->Grade), GetNode(), cookFlash);
     }
 }
 

@@ -19,7 +19,7 @@ public:
     void SetUI(int64_t foodId, OnClick onClick);
     /// A null handler makes the card inert.
     void SetUI(int64_t foodId, int count, bool showGauge, OnClick onClick);
-    /// Flashes the card in its grade's colour.
+    /// Flashes the card in its grade's colour for a moment.
     void ShowFx();
     void OnSlotClick();
 
@@ -36,6 +36,8 @@ private:
     Ref<Text> GaugeText;
     Ref<Text> CountText;
     OnClick onSlotClick;
+    /// The flash of the last cook, handed back before the next one lights the card.
+    Ref<Node> cookFlash;
 };
 
 }  // namespace ember

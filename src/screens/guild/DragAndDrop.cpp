@@ -1,5 +1,6 @@
 #include "screens/guild/DragAndDrop.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/texts/Localization.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
 #include "screens/guild/UIGuildMemberListPopup.h"
 #include "screens/guild/ViewGuildMemberSlot.h"
 #include "sdk/cloud/shock_troop/ShockTroopRecords.h"
@@ -30,6 +32,10 @@ Node& RootOf(Node& node) {
         root = root->Parent();
     }
     return *root;
+}
+
+bool Overflows(const ScrollView& list) {
+    return list.Content().Size().y > list.Viewport().Size().y;
 }
 
 std::string RoleNameOf(int position) {
@@ -70,6 +76,12 @@ ViewGuildMemberSlot& DragAndDrop::Item() {
         item = GetNode().GetComponent<ViewGuildMemberSlot>();
     }
     return *item;
+}
+
+bool DragAndDrop::WantsDrag(const PointerEvent& event) const {
+    const bool setsOffUpOrDown = std::abs(event.delta.y) > std::abs(event.delta.x);
+    const ScrollView* list = GetNode().GetComponentInParent<ScrollView>();
+    return !setsOffUpOrDown || !list || !list->IsVertical() || !Overflows(*list);
 }
 
 void DragAndDrop::OnBeginDrag(const PointerEvent&) {

@@ -22,6 +22,9 @@ public:
     void Bind(Bindings& b) override;
     void OnCreate() override;
 
+    /// In a list longer than its frame a drag that sets off up or down scrolls the list, and one that sets
+    /// off sideways lifts the row; in a shorter list every drag lifts it.
+    bool WantsDrag(const PointerEvent& event) const override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

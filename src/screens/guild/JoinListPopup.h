@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "sdk/web/ResponseRecords.h"
 #include "ui/lists/ListPopup.h"
 
 namespace ember {
@@ -22,18 +23,18 @@ struct JoinListSource {
     static bool IsFull();
     /// The requests from `start`, at most `length`; none when the answer carries no list.
     static Task<std::optional<std::vector<Request>>> AsyncRequests(int start, int length);
-    static Task<> AsyncConfirm(int characterId);
-    static Task<> AsyncReject(int characterId);
+    static Task<vantel::ResponseBase> AsyncConfirm(int characterId);
+    static Task<vantel::ResponseBase> AsyncReject(int characterId);
     /// Sends the join type with the stored notice, so that only the join type changes.
-    static Task<> AsyncSendJoinType(bool automatic);
+    static Task<vantel::ResponseBase> AsyncSendJoinType(bool automatic);
     /// Has the group's panel fetch the group again and show its info tab, then run `done`.
     static void ReloadPanel(std::function<void()> done);
 };
 
 /// The players who asked to join the player's group, each to accept or refuse, and the switch between
 /// joining at once and joining by approval. Opened from the management menu by a position that may
-/// accept members. The server's answers show as the reloaded list and panel, not as notices. `Source` is
-/// the group: its calls, stored record and panel.
+/// accept members. The server's answers show as the reloaded list and panel, and a refusal also as a notice.
+/// `Source` is the group: its calls, stored record and panel.
 template <class Source>
 class JoinListPopup : public ListPopup {
 public:
@@ -67,6 +68,7 @@ private:
     void ReadJoinType();
     /// Keeps the choice and its tick together.
     void SetAutoJoin(bool isAutoJoin);
+    static void SayIfRefused(const vantel::ResponseBase& answer);
 
     Ref<Button> _buttonJoinType;
     Ref<Node> _goJoinTypeCheckmark;

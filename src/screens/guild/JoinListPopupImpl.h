@@ -21,6 +21,7 @@ namespace JoinListTexts {
 
 inline constexpr TextId GROUP_FULL{12158};
 inline constexpr TextId AUTO_JOIN_CONFIRM{12152};
+inline constexpr TextId REFUSED{11375};
 
 }  // namespace JoinListTexts
 
@@ -118,7 +119,7 @@ void JoinListPopup<Source>::OnClickConfirm(int characterId) {
 template <class Source>
 Task<> JoinListPopup<Source>::AsyncConfirm(int characterId) {
     const InputLock lock(true);
-    co_await Source::AsyncConfirm(characterId);
+    SayIfRefused(co_await Source::AsyncConfirm(characterId));
     co_await AsyncRefreshUI();
     Source::ReloadPanel({});
 }
@@ -132,8 +133,16 @@ void JoinListPopup<Source>::OnClickReject(int characterId) {
 template <class Source>
 Task<> JoinListPopup<Source>::AsyncReject(int characterId) {
     const InputLock lock(true);
-    co_await Source::AsyncReject(characterId);
+    SayIfRefused(co_await Source::AsyncReject(characterId));
     co_await AsyncRefreshUI();
+}
+
+// The reloads show what the server holds; only the notice tells a refusal from an answer that changed it.
+template <class Source>
+void JoinListPopup<Source>::SayIfRefused(const vantel::ResponseBase& answer) {
+    if (!answer.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(JoinListTexts::REFUSED);
+    }
 }
 
 template <class Source>
@@ -155,7 +164,7 @@ void JoinListPopup<Source>::OnClickJoinType() {
 template <class Source>
 Task<> JoinListPopup<Source>::AsyncModifyInfo() {
     const InputLock lock(true);
-    co_await Source::AsyncSendJoinType(_isAutoJoin);
+    SayIfRefused(co_await Source::AsyncSendJoinType(_isAutoJoin));
     Source::ReloadPanel(Callback(this, &JoinListPopup::RefreshUI));
 }
 

@@ -32,8 +32,9 @@ class MemberListPopup : public ListPopup {
 public:
     using Member = typename Source::Member;
 
-    /// Sorts the members as the server last sent them, and draws them.
-    void RefreshUI();
+    /// Sorts the members as the server last sent them, and draws them from the top, or where the list
+    /// stands.
+    void RefreshUI(bool resetPosition = true);
     int OnGetMemberItemCount() const;
     void OnUpdateMemberItem(int index, ViewGuildMemberSlot& row);
 
@@ -46,6 +47,9 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override {}
+    /// The members and what the player's position allows, as the server last sent them; the list stays
+    /// where it was scrolled to.
+    void Redraw() override { RefreshUI(false); }
 
 private:
     void Init();

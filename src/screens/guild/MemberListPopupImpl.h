@@ -40,13 +40,13 @@ double MemberListPopup<Source>::SortKey(const Member& member, DateTime nowKst) {
 }
 
 template <class Source>
-void MemberListPopup<Source>::RefreshUI() {
+void MemberListPopup<Source>::RefreshUI(bool resetPosition) {
     memberList = Source::Roster();
     const DateTime now = TimeManager::ServerTimeKstNow();
     std::ranges::stable_sort(memberList, std::greater<>(),
                              [now](const Member& member) { return SortKey(member, now); });
     this->template DrawList<ViewGuildMemberSlot>(this, &MemberListPopup::OnUpdateMemberItem,
-                                                 &MemberListPopup::OnGetMemberItemCount);
+                                                 &MemberListPopup::OnGetMemberItemCount, resetPosition);
 }
 
 template <class Source>

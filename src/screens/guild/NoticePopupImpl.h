@@ -65,7 +65,8 @@ Task<> NoticePopup<Source>::AsyncModifyInfo(std::string notice) {
         UINoticeManager::ShowDefaultNotice(*refusal);
         co_return;
     }
-    PopPanel();
+    // The player may have left the popup while the server answered: only it closes, with what is above it.
+    this->CloseWithAbove();
     Source::ReloadPanel();
 }
 

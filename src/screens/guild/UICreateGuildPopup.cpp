@@ -33,6 +33,7 @@ namespace {
 constexpr TextId CREATE_TITLE_TEXT{11974};
 constexpr TextId RENAME_TITLE_TEXT{11988};
 constexpr TextId ALREADY_IN_A_GUILD_TEXT{12069};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr TextId CONFIRM_CREATE_TEXT{991039};
 constexpr TextId CONFIRM_RENAME_TEXT{991040};
 
@@ -161,11 +162,13 @@ void UICreateGuildPopup::Answered(const vantel::ResponseBase& answer, LogSourceT
     if (ShowRefusal(answer.successCode, alreadyInGroup)) {
         return;
     }
-    // Only an accepted change is paid for; another refusal leaves the popup open as it stands.
-    if (answer.IsSuccess()) {
-        SpendCost(source);
-        AfterAccepted();
+    // Only an accepted change is paid for; another refusal leaves the popup open as it stands, and says so.
+    if (!answer.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        return;
     }
+    SpendCost(source);
+    AfterAccepted();
 }
 
 void UICreateGuildPopup::AfterAccepted() {

@@ -162,19 +162,38 @@ void UIGuildBossRaidPanel::SetRedDot() {
     _uIReddoReward->Show(Guild().HasReceivableRaidBox());
 }
 
-void UIGuildBossRaidPanel::RefreshUI() {
+UIGuildBossRaidPanel::Boss UIGuildBossRaidPanel::FindBoss() const {
     const StageInfoData* stage =
         TableManager::StageInfoTable().TryGetValue(CommonGame::GetBossRaidStageIdByRaidType(curBossRaidType));
-    const MonsterInfoData* boss =
-        stage ? TableManager::MonsterInfoTable().TryGetValue(stage->BossId) : nullptr;
-    const ThemeInfoData* theme = stage ? TableManager::ThemeInfoTable().TryGetValue(stage->ThemeId) : nullptr;
-    if (!boss || !theme) {
+    if (!stage) {
+        return {};
+    }
+    return {TableManager::MonsterInfoTable().TryGetValue(stage->BossId),
+            TableManager::ThemeInfoTable().TryGetValue(stage->ThemeId)};
+}
+
+void UIGuildBossRaidPanel::RefreshUI() {
+    const Boss boss = FindBoss();
+    if (!boss.monster || !boss.theme) {
         return;
     }
-    StageEntry::ShowBoss(*RaidMonsterRawImage, *boss, *theme, BOSS_OFFSET, false);
+    StageEntry::ShowBoss(*RaidMonsterRawImage, *boss.monster, *boss.theme, BOSS_OFFSET, false);
     if (UIModeling* modeling = StageEntry::FindModeling()) {
         modeling->SetOrthSize(PREVIEW_SIZE);
     }
+    DrawFigures();
+}
+
+void UIGuildBossRaidPanel::Redraw() {
+    // Without its rows the raid draws nothing, as at its opening.
+    const Boss boss = FindBoss();
+    if (boss.monster && boss.theme) {
+        DrawFigures();
+    }
+    SetRedDot();
+}
+
+void UIGuildBossRaidPanel::DrawFigures() {
     const BossRaidRules& raids = UserInfoManager::Instance().BossRaids();
     todayScore = raids.GetTodayBossRaidScore(curBossRaidType);
     BestScoreValueText->SetText(CommonUI::GetDamageText(raids.GetBestBossRaidScore(curBossRaidType)));

@@ -8,6 +8,8 @@
 namespace ember {
 
 class Image;
+struct MonsterInfoData;
+struct ThemeInfoData;
 class Text;
 class UIButton;
 class UIReddot;
@@ -27,6 +29,9 @@ public:
     void SetUI();
     void SetRedDot();
     void RefreshUI();
+    /// The figures and the dot from the state, as the window redraws the tab in view; the boss and the
+    /// routines are left as they run.
+    void Redraw();
     Task<> AsyncRefreshUI();
     void UpdateTopBar();
 
@@ -46,6 +51,13 @@ private:
     Routine ShowRoutine();
     Routine TimerRoutine();
     void OnClickHelp();
+    /// The rows that the raid's stage names; either is null when the tables lack it.
+    struct Boss {
+        const MonsterInfoData* monster = nullptr;
+        const ThemeInfoData* theme = nullptr;
+    };
+    Boss FindBoss() const;
+    void DrawFigures();
 
     Ref<Image> RaidMonsterRawImage;
     Ref<Text> BestScoreValueText;

@@ -39,21 +39,21 @@ Task<std::optional<std::vector<vantel::GuildMemberUnitDto>>> GuildJoinListSource
 }
 
 template <>
-Task<> GuildJoinListSource::AsyncConfirm(int characterId) {
-    co_await Guild().AsyncGuildJoinConfirm(Guild().GuildId(), {characterId});
+Task<vantel::ResponseBase> GuildJoinListSource::AsyncConfirm(int characterId) {
+    co_return co_await Guild().AsyncGuildJoinConfirm(Guild().GuildId(), {characterId});
 }
 
 template <>
-Task<> GuildJoinListSource::AsyncReject(int characterId) {
-    co_await Guild().AsyncGuildJoinReject(Guild().GuildId(), {characterId});
+Task<vantel::ResponseBase> GuildJoinListSource::AsyncReject(int characterId) {
+    co_return co_await Guild().AsyncGuildJoinReject(Guild().GuildId(), {characterId});
 }
 
 template <>
-Task<> GuildJoinListSource::AsyncSendJoinType(bool automatic) {
+Task<vantel::ResponseBase> GuildJoinListSource::AsyncSendJoinType(bool automatic) {
     const auto joinType = automatic ? vantel::GuildJoinType::Automatic : vantel::GuildJoinType::Approval;
     const auto& guild = Guild().MyGuildDto();
     const std::string notice = guild ? guild->notice : std::string{};
-    co_await Guild().AsyncModifyInfoGuild(Guild().GuildId(), static_cast<int>(joinType), notice);
+    co_return co_await Guild().AsyncModifyInfoGuild(Guild().GuildId(), static_cast<int>(joinType), notice);
 }
 
 template <>

@@ -15,6 +15,11 @@ public:
     /// "(held/limit)" of a position.
     static std::string GetButtonText(int position);
 
+protected:
+    /// The member chosen stays; the positions' counts and what the player's own position allows follow
+    /// the guild as the server last sent it.
+    void Redraw() override { RefreshUI(); }
+
 private:
     vantel::GuildMemberUnitDto& ShownMember() override { return _guildMemberUnitDto; }
     void SetAppointButton(int position);

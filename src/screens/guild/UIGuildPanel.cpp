@@ -220,8 +220,31 @@ void UIGuildPanel::OpenRaidPanel(bool open) {
     }
 }
 
+void UIGuildPanel::Redraw() {
+    switch (curTabType) {
+        case TabType::INFO:
+            DrawInfoPage();
+            SetRedDot();
+            break;
+        case TabType::DUNGEON:
+            _raidPanel->Redraw();
+            break;
+        case TabType::STORE:
+            MakeStoreItemData();
+            ShowStoreList(false);
+            break;
+        default:
+            // The guilds found are the search's answer, which only a search renews.
+            break;
+    }
+}
+
 void UIGuildPanel::RefreshInfoUI() {
     (void)AsyncRefreshRaidRewards();
+    DrawInfoPage();
+}
+
+void UIGuildPanel::DrawInfoPage() {
     const vantel::GuildUnitDto guild = myGuildDto.value_or(vantel::GuildUnitDto{});
     UpdateGuildLevel();
     const std::string& notice = isTranslateNotice ? translateNotice : guild.notice;
@@ -376,6 +399,7 @@ Task<> UIGuildPanel::AsyncJoinGuild(int guildId) {
 
 void UIGuildPanel::RefreshStoreUI() {
     MakeStoreItemData();
+    ShowStoreList(true);
 }
 
 void UIGuildPanel::MakeStoreItemData() {
@@ -395,10 +419,12 @@ void UIGuildPanel::MakeStoreItemData() {
     std::ranges::stable_sort(lockedList, {},
                              [](const StoreInfoData* row) { return GuildProductOf(row->Id)->minGuildLevel; });
     sortedDataList.insert(sortedDataList.end(), lockedList.begin(), lockedList.end());
+}
 
+void UIGuildPanel::ShowStoreList(bool resetPosition) {
     UIReuseScrollView& list = _storePage->GuildStoreItemListView();
     list.Init<UIGuildStoreSlot>(this, &UIGuildPanel::OnUpdateStoreItem, &UIGuildPanel::OnGetStoreItemCount);
-    list.Refresh(true);
+    list.Refresh(resetPosition);
 }
 
 int UIGuildPanel::OnGetStoreItemCount() const {

@@ -67,6 +67,10 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen(TabType attachment) override;
+    /// The tab in view, from the last reload and the player's records: the store's rows as the coins held
+    /// and the purchases change, the raid's tries and scores, the dots. It asks the server nothing, and keeps
+    /// the tab and the lists' places.
+    void Redraw() override;
 
 private:
     void Init();
@@ -78,6 +82,7 @@ private:
     void OpenRaidPanel(bool open);
     Task<> AsyncRefreshRaidRewards();
     void RefreshInfoUI();
+    void DrawInfoPage();
     void UpdateGuildLevel();
     void RefreshStoreUI();
     void DrawMark(const std::vector<Ref<Image>>& layers,
@@ -97,6 +102,7 @@ private:
     Task<> AsyncJoinGuild(int guildId);
 
     void MakeStoreItemData();
+    void ShowStoreList(bool resetPosition);
     int OnGetStoreItemCount() const;
     void OnUpdateStoreItem(int index, UIGuildStoreSlot& row);
     void OnClickStoreItem(int64_t storeId);

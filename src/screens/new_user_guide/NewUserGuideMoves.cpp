@@ -218,10 +218,11 @@ void Point(UINewUserGuideEventPopup& popup, Node& target) {
 }
 
 Task<> AwaitSoulTower(Ref<UINewUserGuideEventPopup> popup, Ref<UISoulTowerDungeonPanel> tower) {
-    while (tower && !tower->IsOpen()) {
+    // A tower whose read the server refused closes unopened, leaving nothing to point at.
+    while (tower && !tower->IsOpen() && tower->GetNode().ActiveInHierarchy()) {
         co_await NextFrame();
     }
-    if (!tower || !popup) {
+    if (!tower || !popup || !tower->IsOpen()) {
         co_return;
     }
     tower->OnTabBtnClick(SOUL_TOWER_TAB);

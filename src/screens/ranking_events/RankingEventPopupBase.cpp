@@ -43,7 +43,7 @@ using vantel::RankingEventRewardData;
 
 constexpr TextId NOT_RANKED_TEXT{12265};
 constexpr TextId EVENT_ENDS_TEXT{9495};
-constexpr TextId LOAD_FAILED_TEXT{11375};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr TextId PURCHASES_LEFT_TEXT{12218};
 /// The podium and the list come from the first hundred places, the player's own row from the second call.
 constexpr int RANKING_STOP = 100;
@@ -146,7 +146,7 @@ Task<> RankingEventPopupBase::Open(vantel::RankingEventDto targetEventDto, bool 
         co_await LoadLists();
     } catch (const Error&) {
         // What came before the failure stays; the popup can still be used and closed.
-        UINoticeManager::ShowDefaultNotice(LOAD_FAILED_TEXT);
+        SayRefused();
     }
     FinishOpening();
 }
@@ -474,6 +474,10 @@ void RankingEventPopupBase::ShowProduct(int index, UIRankingEventProductSlot& sl
     slot.SetTextPurchaseCondition(Localization::Dev(
         PURCHASES_LEFT_TEXT, std::clamp(left, 0, std::max(product.sellCount, 0)), product.sellCount));
     FillRewards(slot.UIItemSlots(), product.mailBundleIds);
+}
+
+void RankingEventPopupBase::SayRefused() {
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
 }
 
 void RankingEventPopupBase::ResortMissions() {

@@ -100,6 +100,8 @@ protected:
     bool IsSoldOut(int index) const;
     /// After a receive: the order again, and the list where it was.
     void ResortMissions();
+    /// A receive or a load that did not go through.
+    static void SayRefused();
     void RefreshShop();
 
     std::vector<Ref<Node>> _goContentWraps;

@@ -74,6 +74,7 @@ Task<> UIBattleFieldRankingListPopup2::AsyncReceiveMission(int missionIndex) {
             EventRow().id, missionIndex);
     }
     if (answer.successCode != 0) {
+        SayRefused();
         co_return;
     }
     const auto entry = std::ranges::find(_cachedMissionProcess, missionIndex,

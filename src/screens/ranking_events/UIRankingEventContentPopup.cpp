@@ -133,6 +133,7 @@ Task<> UIRankingEventContentPopup::AsyncReceiveMissions() {
             EventRow().id, EVERY_MISSION);
     }
     if (answer.successCode != 0) {
+        SayRefused();
         co_return;
     }
     for (const int missionIndex : answer.receivedMissionIndex) {

@@ -110,6 +110,15 @@ void UIRankingEventPopup::SetTimeTypeText() {
     _textTimeType->SetText(Localization::Dev(_isLocalTime ? LOCAL_TIME_TEXT : KOREAN_TIME_TEXT));
 }
 
+const vantel::RankingEventData* UIRankingEventPopup::EventRowOf(const RankingEventDto& event) {
+    const auto& shared = SharedData();
+    if (!shared.rankingEventRotationData.Has(event.rotationId)) {
+        return nullptr;
+    }
+    const int eventId = shared.rankingEventRotationData[event.rotationId].rankingEventId;
+    return shared.rankingEventData.Has(eventId) ? &shared.rankingEventData[eventId] : nullptr;
+}
+
 int UIRankingEventPopup::OnGetSlotCount() const {
     return _lastActiveEvent ? static_cast<int>(_lastActiveEvent->eventList.size()) : 0;
 }
@@ -119,9 +128,13 @@ void UIRankingEventPopup::OnUpdateSlot(int index, UIRankingEventSlot& slot) {
         return;
     }
     const RankingEventDto& event = _lastActiveEvent->eventList[index];
-    const auto& shared = SharedData();
-    const vantel::RankingEventData& row =
-        shared.rankingEventData[shared.rankingEventRotationData[event.rotationId].rankingEventId];
+    const vantel::RankingEventData* found = EventRowOf(event);
+    // A rotation that these tables do not know yet is no event to offer: it keeps its place, hidden.
+    if (!found) {
+        slot.SetActive(false);
+        return;
+    }
+    const vantel::RankingEventData& row = *found;
     const DateTime now = SummonEventTimes::Now(_isLocalTime);
     const DateTime start = SummonEventTimes::Shown(event.startedTime, _isLocalTime);
     const DateTime finish = SummonEventTimes::Shown(event.finishedTime, _isLocalTime);

@@ -9,6 +9,10 @@
 
 namespace ember {
 
+namespace vantel {
+struct RankingEventData;
+}  // namespace vantel
+
 class Button;
 class Text;
 class UIReuseScrollView;
@@ -45,6 +49,8 @@ private:
     void SetTimeTypeText();
     int OnGetSlotCount() const;
     void OnUpdateSlot(int index, UIRankingEventSlot& slot);
+    /// Null when the tables know no such rotation or event.
+    static const vantel::RankingEventData* EventRowOf(const vantel::RankingEventDto& event);
 
     Ref<Node> _goNoneGuide;
     Ref<Button> _buttonStore;

@@ -205,6 +205,14 @@ void UIRelicInfoPanelSpecialRelicPage::OnCreate() {
 }
 
 void UIRelicInfoPanelSpecialRelicPage::SetUI() {
+    ListPages();
+    const int first = sortedPageNoList.empty() ? 0 : sortedPageNoList.front();
+    const int stored = Preferences::HasKey(PAGE_KEY) ? Preferences::GetInt(PAGE_KEY) : first;
+    curPageNo = User().SpecialRelics().IsOpenedSpecialRelic(stored) ? stored : first;
+    RefreshUI(true);
+}
+
+void UIRelicInfoPanelSpecialRelicPage::ListPages() {
     const SpecialRelicRules& relics = User().SpecialRelics();
     sortedPageNoList.clear();
     int closedShown = 0;
@@ -216,10 +224,6 @@ void UIRelicInfoPanelSpecialRelicPage::SetUI() {
             ++closedShown;
         }
     }
-    const int first = sortedPageNoList.empty() ? 0 : sortedPageNoList.front();
-    const int stored = Preferences::HasKey(PAGE_KEY) ? Preferences::GetInt(PAGE_KEY) : first;
-    curPageNo = relics.IsOpenedSpecialRelic(stored) ? stored : first;
-    RefreshUI(true);
 }
 
 void UIRelicInfoPanelSpecialRelicPage::RefreshUI(bool reset) {
@@ -239,6 +243,8 @@ void UIRelicInfoPanelSpecialRelicPage::RefreshUI(bool reset) {
     } else {
         RemainCountText->SetText(Localization::Dev(PAGE_COMPLETE_TEXT));
     }
+    // A page filled opens the next one, and the tabs then reach one closed page further.
+    ListPages();
     PageTabListView->Refresh(reset);
     CommonUI::SetCostImage(CostImage, GameVariables::UpgradeSpecialRelicCostId);
     CommonUI::SetCostText(CostText, SpecialRelicRules::GetUpgradeSpecialRelicCostByPageNo(curPageNo));

@@ -67,6 +67,8 @@ protected:
     void OnCreate() override;
 
 private:
+    /// Every open page, then the first closed ones.
+    void ListPages();
     void OnUpdateSlot(int index, UITabBtnTypeA& tab);
     int OnGetSlotCount() const { return static_cast<int>(sortedPageNoList.size()); }
     void Reset();

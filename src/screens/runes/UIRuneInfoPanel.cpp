@@ -198,7 +198,9 @@ void UIRuneInfoPanel::RefreshUI(bool reset) {
 
 void UIRuneInfoPanel::Redraw() {
     RefreshUI(false);
-    if (!isComposeMode) {
+    if (isComposeMode) {
+        ComposePage->Redraw();
+    } else {
         ShowUpgradeAllLock();
     }
 }

@@ -149,6 +149,19 @@ void UIRuneInfoPanelComposePage::RefreshUI(bool reset) {
     RuneComposeChanceText->SetText(Localization::Dev(CHANCE_TEXT, GameVariables::RuneComposeSuccessChance));
 }
 
+void UIRuneInfoPanelComposePage::Redraw() {
+    sortedRuneList = Player().RuneDraws().MakeSortedRuneListForCompose(CurGrade());
+    OrderedSet<int64_t> stillChosen;
+    for (const int64_t dbKey : selectedRuneDBKeySet) {
+        if (Player().RuneDraws().CanComposeRune(dbKey, false)) {
+            stillChosen.Add(dbKey);
+        }
+    }
+    selectedRuneDBKeySet = std::move(stillChosen);
+    UpdateComposeDataList();
+    RefreshUI(false);
+}
+
 void UIRuneInfoPanelComposePage::OnUpdateComposeItem(int index, UIRuneInfoPanelComposeSlot& slot) {
     slot.SetUI(CurGrade(), sortedComposeDataList[index].RuneList,
                Callback(this, &UIRuneInfoPanelComposePage::RemoveComposeSlot));

@@ -44,6 +44,8 @@ public:
     void SetTabIndex(int index);
     void SetUI(bool reset);
     void RefreshUI(bool reset);
+    /// Draws the grade's runes afresh, keeping those chosen that may still be composed.
+    void Redraw();
 
     void OnRuneSlotClick(UIRuneSlot& slot);
     void OnRuneSlotHold(UIRuneSlot& slot);
@@ -55,6 +57,7 @@ public:
     bool IsMaxComposeRuneCount() const;
     int SelectedCount() const { return selectedRuneDBKeySet.Count(); }
     int ComposeRowCount() const { return static_cast<int>(sortedComposeDataList.size()); }
+    const std::vector<UserRuneInfo>& SortedRuneList() const { return sortedRuneList; }
 
     void Bind(Bindings& b) override;
 

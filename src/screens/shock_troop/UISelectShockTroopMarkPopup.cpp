@@ -9,12 +9,15 @@
 #include "screens/shock_troop/UIShockTroopPanel.h"
 #include "session/QXVantelManager.h"
 #include "session/shock_troop/ShockTroopCalls.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
 
 using vantel::GuildMarkType;
+
+constexpr TextId REFUSED_TEXT{11375};
 
 }  // namespace
 
@@ -79,7 +82,8 @@ void UISelectShockTroopMarkPopup::OnConfirmBtnClick() {
     (void)AsyncModifyInfoShockTroop();
 }
 
-// The answer is not read: the panel shows the mark that the server holds.
+// Either way the panel shows the mark that the server holds; a refusal also says that the new one was not
+// taken.
 Task<> UISelectShockTroopMarkPopup::AsyncModifyInfoShockTroop() {
     if (IsSending()) {
         co_return;
@@ -88,9 +92,13 @@ Task<> UISelectShockTroopMarkPopup::AsyncModifyInfoShockTroop() {
     const int shockTroopId = troops.MyShockTroopDto() ? troops.MyShockTroopDto()->id : troops.ShockTroopId();
     const std::vector<int> marks(markIndexs.begin(), markIndexs.end());
     const std::vector<int> colors(colorIndexs.begin(), colorIndexs.end());
+    vantel::ResponseBase answer;
     {
         const Sending sending(*this);
-        co_await troops.AsyncChangeShockTroopMark(shockTroopId, marks, colors);
+        answer = co_await troops.AsyncChangeShockTroopMark(shockTroopId, marks, colors);
+    }
+    if (!answer.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
     }
     CloseWithAbove();
     if (_uIShockTroopPanel) {

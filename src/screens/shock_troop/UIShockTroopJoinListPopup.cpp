@@ -37,21 +37,21 @@ Task<std::optional<std::vector<vantel::ShockTroopMemberUnitDto>>> ShockTroopJoin
 }
 
 template <>
-Task<> ShockTroopJoinListSource::AsyncConfirm(int characterId) {
-    co_await ShockTroops().AsyncShockTroopJoinConfirm(StoredTroop().id, {characterId});
+Task<vantel::ResponseBase> ShockTroopJoinListSource::AsyncConfirm(int characterId) {
+    co_return co_await ShockTroops().AsyncShockTroopJoinConfirm(StoredTroop().id, {characterId});
 }
 
 template <>
-Task<> ShockTroopJoinListSource::AsyncReject(int characterId) {
-    co_await ShockTroops().AsyncShockTroopJoinReject(StoredTroop().id, {characterId});
+Task<vantel::ResponseBase> ShockTroopJoinListSource::AsyncReject(int characterId) {
+    co_return co_await ShockTroops().AsyncShockTroopJoinReject(StoredTroop().id, {characterId});
 }
 
 template <>
-Task<> ShockTroopJoinListSource::AsyncSendJoinType(bool automatic) {
+Task<vantel::ResponseBase> ShockTroopJoinListSource::AsyncSendJoinType(bool automatic) {
     const int joinType =
         automatic ? vantel::ShockTroopUnitDto::JOIN_AUTOMATIC : vantel::ShockTroopUnitDto::JOIN_BY_REQUEST;
     const vantel::ShockTroopUnitDto troop = StoredTroop();
-    co_await ShockTroops().AsyncModifyInfoShockTroop(troop.id, joinType, troop.notice);
+    co_return co_await ShockTroops().AsyncModifyInfoShockTroop(troop.id, joinType, troop.notice);
 }
 
 template <>

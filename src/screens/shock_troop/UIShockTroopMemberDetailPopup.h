@@ -18,6 +18,11 @@ public:
     /// Whether the player's position may appoint to, or expel from, that position.
     static bool MayControl(int position);
 
+protected:
+    /// The member chosen stays; the positions' counts and what the player's own position allows follow
+    /// the troop as the server last sent it.
+    void Redraw() override { RefreshUI(); }
+
 private:
     vantel::ShockTroopMemberUnitDto& ShownMember() override { return _shockTroopMemberUnitDto; }
     TextId PositionName(int position) const override;

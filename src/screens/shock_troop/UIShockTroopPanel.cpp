@@ -42,6 +42,7 @@ constexpr TextId TROOP_FULL_TEXT{12158};
 constexpr TextId ALREADY_IN_A_TROOP_TEXT{13332};
 constexpr TextId JOIN_COOLDOWN_TEXT{13333};
 constexpr TextId JOIN_CONFIRM_TEXT{13334};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr TextId HELP_TITLE_TEXT{12168};
 constexpr TextId STORAGE_HELP_TEXT{16015};
 constexpr TextId HELP_TEXT{13792};
@@ -191,6 +192,31 @@ void UIShockTroopPanel::ShowPages(bool select, bool info, bool storage, bool div
     }
 }
 
+void UIShockTroopPanel::Redraw() {
+    switch (curTabType) {
+        case TabType::INFO:
+            FollowMyTroop();
+            RefreshInfoUI();
+            break;
+        case TabType::STORAGE:
+            RedrawStorageTab();
+            break;
+        default:
+            // The troops found are the search's answer, which only a search renews; a division keeps the
+            // shares being assigned.
+            break;
+    }
+}
+
+// Another screen may have asked for the troop since this panel's reload. A troop left or lost stays shown
+// until the panel reloads, which turns it to the search.
+void UIShockTroopPanel::FollowMyTroop() {
+    const std::optional<vantel::ShockTroopUnitDto>& latest = ShockTroops().MyShockTroopDto();
+    if (latest && latest->shockTroopUuid) {
+        myShockTroopDto = *latest;
+    }
+}
+
 void UIShockTroopPanel::RefreshInfoUI() {
     const vantel::ShockTroopsRoleData* role = ShockTroops().MyShockTroopRoleData();
     _infoPage->SetTextShockTroopName(myShockTroopDto.name)
@@ -233,7 +259,13 @@ void UIShockTroopPanel::OnClickSearch() {
 Task<> UIShockTroopPanel::AsyncRefreshSearchItemSlots(std::string shockTroopName) {
     const vantel::ResponseShockTroopSearchListDto answer =
         co_await ShockTroops().AsyncGetSearchShockTroopList(shockTroopName, SEARCH_START, SEARCH_LENGTH);
-    shockTroopSearchList = answer.shockTroops.value_or(std::vector<vantel::ShockTroopUnitDto>{});
+    // A refusal carries no list: say so, and keep the troops found before rather than claim none goes by the
+    // name.
+    if (!answer.shockTroops) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
+    }
+    shockTroopSearchList = *answer.shockTroops;
     ShowSearchList(_selectPage->ShockTroopSearchItemListView(), _lastShockTroopCount,
                    &UIShockTroopPanel::OnUpdateSearchItem, &UIShockTroopPanel::OnGetSearchItemCount);
     _selectPage->SetActiveEmpty(shockTroopSearchList.empty());

@@ -81,6 +81,10 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
+    /// The tab in view from the troop and the storage as last received: the info page's counts, notice, mark
+    /// and edits, the storage's rows in their order. It asks the server nothing, and keeps the tab, the
+    /// translation and the lists' places.
+    void Redraw() override;
 
 private:
     void Init();
@@ -95,6 +99,7 @@ private:
     void OnClickClose();
     void OnClickHelp() const;
     void RefreshInfoUI();
+    void FollowMyTroop();
     std::string GetNoticeStr() const;
 
     void OnClickMemberInfo();
@@ -109,6 +114,9 @@ private:
     Task<> AsyncJoinAndReload(int shockTroopId);
 
     void RefreshStorageTab();
+    /// The storage tab from the entries last received, in the order chosen and where the list stands.
+    void RedrawStorageTab();
+    void ShowMergeButton();
     void RefreshStorageUI();
     void SetOrderTexts();
     int OnGetStorageItemCount() const;

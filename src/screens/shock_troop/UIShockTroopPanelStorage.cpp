@@ -40,6 +40,7 @@ constexpr TextId TIME_LEFT_TEXT{8663};
 constexpr TextId LEADERS_ONLY_TEXT{16014};
 constexpr TextId UNITS_LEFT_TEXT{16012};
 constexpr TextId HANDED_OUT_TEXT{16013};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr TextId STAGE_TEXT{3838};
 
 constexpr const char* ASCENDING_SIGN = " ▲";
@@ -113,8 +114,17 @@ void UIShockTroopPanel::OnClickMerge() {
 
 void UIShockTroopPanel::RefreshStorageTab() {
     curOrderType = OrderType::REMAINTIME;
-    _storagePage->ButtonMerge().GetNode().SetActive(IsLeader());
+    ShowMergeButton();
     (void)AsyncRefreshStorageItemSlots();
+}
+
+void UIShockTroopPanel::RedrawStorageTab() {
+    ShowMergeButton();
+    ChangeOrder(curOrderType);
+}
+
+void UIShockTroopPanel::ShowMergeButton() {
+    _storagePage->ButtonMerge().GetNode().SetActive(IsLeader());
 }
 
 Task<> UIShockTroopPanel::AsyncRefreshStorageItemSlots() {
@@ -298,9 +308,8 @@ Task<> UIShockTroopPanel::TryDivision() {
     }
     const vantel::ResponseBase answer =
         co_await ShockTroops().AsyncShockTroopStorageDivision(_selectStorageItem.storageId, shares);
-    if (answer.IsSuccess()) {
-        UINoticeManager::ShowDefaultNotice(HANDED_OUT_TEXT);
-    }
+    // A refused division goes back to the storage as a sent one does, so only the notice tells them apart.
+    UINoticeManager::ShowDefaultNotice(answer.IsSuccess() ? HANDED_OUT_TEXT : REFUSED_TEXT);
     OnTabBtnClick(static_cast<int>(TabType::STORAGE));
 }
 

@@ -71,7 +71,8 @@ void UISkillStoneCollectionPanelSlot::SetUI(int64_t skillStoneId, std::function<
 
     const SkillStoneCollectionRules& collection = Player().SkillStoneCollection();
     const int level = collection.GetSkillStoneCollectionLevel(SkillStoneId);
-    ShowEntry(SkllStoneImage, {.atlas = ResourceType::ATLAS_PUBLIC,
+    ShowEntry(SkllStoneImage, {.id = SkillStoneId,
+                               .atlas = ResourceType::ATLAS_PUBLIC,
                                .sprite = stone->ResName,
                                .collected = collection.HasSkillStoneCollection(SkillStoneId),
                                .grade = stone->Grade,

@@ -40,7 +40,7 @@ public:
     void SetUI(SkillStoneType type);
     void SetTabType(SkillStoneType type);
     void OnTabBtnClick(int index);
-    void RefreshUI(bool reset);
+    void RefreshUI(bool reset) override;
     void OnLevelUpAllBtnClick();
 
     const std::vector<const SkillStoneCollectionInfoData*>& SortedCollectionData() const {

@@ -189,6 +189,13 @@ void UISkillStonePanel::AfterTabBtnClick(SkillStoneType type) {
     RefreshUI(true);
 }
 
+void UISkillStonePanel::Redraw() {
+    RefreshUI(false);
+    if (ComposePage->GetNode().ActiveSelf()) {
+        ComposePage->Redraw();
+    }
+}
+
 void UISkillStonePanel::RefreshUI(bool reset) {
     SortStones();
     ShowSummons();

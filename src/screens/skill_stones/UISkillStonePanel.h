@@ -56,9 +56,9 @@ protected:
     void OnMinimize() override;
     void OnClose() override;
     void OnBackBtnClick() override;
-    /// The tab's stones through the filter and the summons' prices against what is held; the tab, the page
-    /// and the list's place stay.
-    void Redraw() override { RefreshUI(false); }
+    /// The tab's stones through the filter and the summons' prices against what is held, and the
+    /// composition page when it shows; the tab, the page, the chosen stones and the list's place stay.
+    void Redraw() override;
 
 private:
     void SortStones();

@@ -164,8 +164,30 @@ void UISkillStonePanelComposePage::SetTabIndex(int index) {
 void UISkillStonePanelComposePage::SetUI(bool reset) {
     selectedStoneDBKeySet.Clear();
     sortedComposeDataList.clear();
-    sortedStoneList.clear();
+    MakeStoneList();
+    for (size_t i = 0; i < TabBtnImageList.size(); ++i) {
+        CommonUI::SetGradeColor(TabBtnImageList[i], static_cast<int>(i) + 1);
+    }
+    OptionBtn->DoClick(CommonGame::IsSkillStoneOptionSelected(OPTION_INDEX));
+    RefreshUI(reset);
+}
 
+void UISkillStonePanelComposePage::Redraw() {
+    MakeStoneList();
+    OrderedSet<int64_t> stillChosen;
+    for (const int64_t dbKey : selectedStoneDBKeySet) {
+        if (CanCompose(dbKey, false)) {
+            stillChosen.Add(dbKey);
+        }
+    }
+    selectedStoneDBKeySet = std::move(stillChosen);
+    UpdateComposeDataList();
+    OptionBtn->DoClick(CommonGame::IsSkillStoneOptionSelected(OPTION_INDEX));
+    RefreshUI(false);
+}
+
+void UISkillStonePanelComposePage::MakeStoneList() {
+    sortedStoneList.clear();
     const SkillStoneRules& stones = Player().SkillStones();
     const SkillStoneFilter filter(OPTION_INDEX);
     for (const UserSkillStoneData& stone : stones.GetSkillStoneDataList()) {
@@ -176,12 +198,6 @@ void UISkillStonePanelComposePage::SetUI(bool reset) {
         }
         sortedStoneList.push_back(stone);
     }
-
-    for (size_t i = 0; i < TabBtnImageList.size(); ++i) {
-        CommonUI::SetGradeColor(TabBtnImageList[i], static_cast<int>(i) + 1);
-    }
-    OptionBtn->DoClick(CommonGame::IsSkillStoneOptionSelected(OPTION_INDEX));
-    RefreshUI(reset);
 }
 
 void UISkillStonePanelComposePage::RefreshUI(bool reset) {

@@ -47,6 +47,8 @@ public:
     void SetTabIndex(int index);
     void SetUI(bool reset);
     void RefreshUI(bool reset);
+    /// Draws the grade's stones afresh, keeping those chosen that may still be composed.
+    void Redraw();
     void UpdateComposeDataList();
     bool IsMaxComposeSkillStoneCount() const;
     void RemoveComposeSlot(int64_t dbKey);
@@ -68,6 +70,8 @@ protected:
     void OnCreate() override;
 
 private:
+    /// The grade's stones that are free to compose and that the filter lets through.
+    void MakeStoneList();
     void OnUpdateComposeItem(int index, UISkillStonePanelComposeSlot& row);
     int OnGetComposeItemCount() const { return static_cast<int>(sortedComposeDataList.size()); }
     void OnUpdateSkillStone(int index, UISkillStoneSlot& slot);

@@ -64,12 +64,10 @@ void UISkillStoneSlot::ShowMarks() {
         LockObj->SetActive(stones.IsSkillStoneLocked(skillStoneDBKey));
         return;
     }
-    // A kind of stone, as the result grid shows, belongs to no skill.
-    if (EquipObj->ActiveSelf()) {
-        EquipObj->SetActive(false);
-        SkillIconObj->SetActive(false);
-        LockObj->SetActive(false);
-    }
+    // A kind of stone, as the result grid shows, is neither socketed nor locked, whatever the card showed
+    // before.
+    EquipObj->SetActive(false);
+    LockObj->SetActive(false);
 }
 
 void UISkillStoneSlot::ShowSkillIcon(int64_t skillId) {

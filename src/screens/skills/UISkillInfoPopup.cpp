@@ -302,7 +302,7 @@ void UISkillInfoPopup::ShowAffordable() {
 }
 
 void UISkillInfoPopup::Redraw() {
-    ShowAffordable();
+    RefreshUI(false);
 }
 
 void UISkillInfoPopup::ShowArousalButton(const SkillInfoData& row, int level, int arousal) {

@@ -52,8 +52,8 @@ public:
     void OnMinimize() override;
 
 protected:
-    /// The looks of the upgrade and the arousal, from what the player holds now: the fight behind the popup
-    /// drops what they cost.
+    /// The skill as it now is, with the looks of the upgrade and the arousal from what the player holds: the
+    /// fight behind the popup drops copies and what they cost. The tab and the scroll stay.
     void Redraw() override;
 
 private:

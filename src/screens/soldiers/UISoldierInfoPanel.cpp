@@ -350,10 +350,7 @@ void UISoldierInfoPanel::DrawTab(bool reset, bool isRedraw) {
             break;
         case TabType::TRAIT:
             ShowPage(TabType::TRAIT);
-            // The traits change only by the page's own tap, whose flash a redraw would put out.
-            if (!isRedraw) {
-                TraitPage->SetUI(curSoldierId);
-            }
+            TraitPage->SetUI(curSoldierId);
             break;
         default:
             DebugWrapper::LogErrorFormat("{0}은 정의되지 않은 타입", static_cast<int>(curTabType));

@@ -1,6 +1,7 @@
 #include "screens/soldiers/UISoldierInfoPanel_Trait.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
@@ -64,7 +65,10 @@ void UISoldierInfoPanelTraitSlot::Bind(Bindings& b) {
 }
 
 void UISoldierInfoPanelTraitSlot::SetUI(int64_t traitId, int grade) {
-    CommonUI::DropFlashFx(GradeImage->GetNode(), flash);
+    // A redraw of the same cell leaves its flash to end by itself; another soldier's cell takes none over.
+    if (std::exchange(shownTraitId, traitId) != traitId) {
+        CommonUI::DropFlashFx(GradeImage->GetNode(), flash);
+    }
     if (!TableManager::SoldierTraitInfoTable().GetValue(traitId)) {
         return;
     }

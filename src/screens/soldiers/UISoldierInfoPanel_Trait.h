@@ -24,6 +24,7 @@ private:
     Ref<Text> StatText;
     Ref<Node> LockObj;
     Ref<Node> flash;
+    int64_t shownTraitId = 0;
 };
 
 /// The trait tab of the soldier info panel: sixteen cells raised in turn by each roll, and nine lines

@@ -342,9 +342,13 @@ void DemonTrackPanel::ShowRewardResult(const DemonStep& step) {
     EquipThenRefresh(step.rewardId);
 }
 
+// An answer that comes once the player has left the panel leaves the soul window's tab, list and looks as
+// chosen: the window follows what the answer wore by itself.
 Task<> DemonTrackPanel::EquipThenRefresh(int rewardId) {
     co_await Track().equip(rewardId);
-    RefreshInventory();
+    if (GetNode().ActiveInHierarchy()) {
+        RefreshInventory();
+    }
 }
 
 UISoulInventoryPanel* DemonTrackPanel::InventoryPanel() {

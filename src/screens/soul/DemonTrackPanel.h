@@ -130,6 +130,8 @@ protected:
     void OnClose() override;
     void OnMinimize() override {}
     void OnMaximize() override {}
+    /// The panel holds no choice of the player's, so it draws all of itself again.
+    void Redraw() override { SetUi(); }
 
     Ref<Text> _textName;
     Ref<UIItemSlot> _rewardSlot;

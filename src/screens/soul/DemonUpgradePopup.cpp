@@ -124,6 +124,8 @@ void DemonUpgradePopup::DrawBounds() {
 
 void DemonUpgradePopup::ChooseQuantity(int quantity) {
     _quantityController->Initialize(_minQuantity, _maxQuantity, quantity);
+    // The maximum button goes to what is held, also when the amount shown is one the player chose.
+    _quantityController->SetUseMax(UsableQuantity());
     SetQuantityView(quantity);
 }
 

@@ -479,6 +479,10 @@ void UISoulInventoryPanel::Redraw() {
     }
     // The tab's buttons and lists show as the tab has them, which only a switch changes.
     if (curTabType == TabType::APPEARANCE) {
+        // Posed again only when what it wears changed, so that its motion runs on through other changes.
+        if (PreviewLooks() != _previewLooks) {
+            ShowPreview();
+        }
         DrawAppearanceRows();
     } else {
         DrawCards(false);
@@ -533,21 +537,31 @@ void UISoulInventoryPanel::BuildAppearanceRows() {
     }
 }
 
+std::array<int, 4> UISoulInventoryPanel::PreviewLooks() const {
+    return {static_cast<int>(User().Character().GetAppearanceType()),
+            PreviewLook(_soulAppearanceId, Companions().EquippedSoul(), &vantel::SoulDto::soulId),
+            PreviewLook(_wingAppearanceId, Companions().EquippedWing(), &vantel::WingDto::wingId),
+            PreviewLook(_egoAppearanceId, Companions().EquippedEgo(), &vantel::EgoDto::egoId)};
+}
+
 void UISoulInventoryPanel::ShowPreview() {
+    const std::array<int, 4> looks = PreviewLooks();
+    _previewLooks = looks;
     UIModeling* modeling = UIModeling::FindStage();
     if (!modeling) {
         return;
     }
-    const std::string name = Format("player_{0}", static_cast<int>(User().Character().GetAppearanceType()));
+    const auto& [appearance, soul, wing, ego] = looks;
+    const std::string name = Format("player_{0}", appearance);
     GameActor* actor = modeling->ShowDemonPoser(_characterImage.Get(), ResourceType::PREFAB_CHARACTER, name,
                                                 PREVIEW_OFFSET, false, true);
     modeling->SetOrthSize(PREVIEW_ORTHOGRAPHIC_SIZE);
     if (!actor) {
         return;
     }
-    actor->SetSoul(PreviewLook(_soulAppearanceId, Companions().EquippedSoul(), &vantel::SoulDto::soulId));
-    actor->SetWing(PreviewLook(_wingAppearanceId, Companions().EquippedWing(), &vantel::WingDto::wingId));
-    actor->SetEgo(PreviewLook(_egoAppearanceId, Companions().EquippedEgo(), &vantel::EgoDto::egoId));
+    actor->SetSoul(soul);
+    actor->SetWing(wing);
+    actor->SetEgo(ego);
     actor->SetSoulAnimationUpdateMode(true);
     actor->SetWingAnimationUpdateMode(true);
     actor->SetEgoAnimationUpdateMode(true);

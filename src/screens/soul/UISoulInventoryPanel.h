@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -94,6 +96,8 @@ private:
     /// The list of looks, without the preview.
     void DrawAppearanceRows();
     void ShowPreview();
+    /// The character and the three looks that the preview wears, a default look being what is equipped.
+    std::array<int, 4> PreviewLooks() const;
     void BuildAppearanceRows();
 
     void OnUpdateSoul(int index, ViewSoulSlot& card);
@@ -144,6 +148,8 @@ private:
     int _soulAppearanceId = DEFAULT_LOOK;
     int _wingAppearanceId = DEFAULT_LOOK;
     int _egoAppearanceId = DEFAULT_LOOK;
+    /// What the preview was last posed with.
+    std::optional<std::array<int, 4>> _previewLooks;
 };
 
 }  // namespace ember

@@ -91,6 +91,7 @@ constexpr TextId NEXT_TICKET_TEXT{32167};
 constexpr TextId FAST_SWEEP_TEXT{32189};
 constexpr TextId FAST_SWEEP_BUTTON_TEXT{32190};
 constexpr TextId STAY_BUTTON_TEXT{9885};
+constexpr TextId REFUSED_TEXT{11375};
 
 constexpr Color CHECKED{1, 1, 1, 1};
 constexpr Color UNCHECKED{0, 0, 0, 0};
@@ -279,16 +280,23 @@ void UISoulTowerDungeonPanel::ShowTabTopBar() const {
 
 Task<> UISoulTowerDungeonPanel::TryOpen() {
     isOpen = false;
+    bool isRead = true;
     {
         const InputLock lock(true);
         if (User().Contents().CheckContentsActivate(ContentsLockType::SOUL, false)) {
-            co_await Player::Soul::AsyncGetSoulList();
+            isRead = (co_await Player::Soul::AsyncGetSoulList()).IsSuccess();
         }
-        if (User().Contents().CheckContentsActivate(ContentsLockType::EGO, false)) {
-            co_await Player::Ego::AsyncGetEgoDungeon();
+        if (isRead && User().Contents().CheckContentsActivate(ContentsLockType::EGO, false)) {
+            isRead = (co_await Player::Ego::AsyncGetEgoDungeon()).IsSuccess();
         }
-        SetUI();
     }
+    // Drawn without its floors the tower would offer fights that the server does not know of.
+    if (!isRead) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        CloseWithAbove();
+        co_return;
+    }
+    SetUI();
     isOpen = true;
 }
 

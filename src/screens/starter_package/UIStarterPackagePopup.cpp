@@ -99,8 +99,15 @@ void UIStarterPackagePopup::OnRemainTimeOver() {
 }
 
 void UIStarterPackagePopup::RefreshUI() {
+    StartRemainTime(REMAIN_TIME_TEXT, StarterPackage::GetRemainTime(packageData->id));
+    Redraw();
+}
+
+void UIStarterPackagePopup::Redraw() {
+    if (!packageData) {
+        return;
+    }
     const StarterPackageData& row = *packageData;
-    StartRemainTime(REMAIN_TIME_TEXT, StarterPackage::GetRemainTime(row.id));
     _textTitle->SetText(Localization::Dev(row.nameLmk));
     _textSubTitle->SetText(Localization::Dev(row.subTitleLmk));
     _textDesc->SetText(Localization::Dev(row.descLmk));

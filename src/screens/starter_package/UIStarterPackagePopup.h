@@ -30,6 +30,8 @@ protected:
     void OnOfferClosed() override;
     /// The popup closes: the package can no longer be bought.
     void OnRemainTimeOver() override;
+    /// Whether the currency held pays or the store sells; the package shown and its time left stay.
+    void Redraw() override;
 
 private:
     bool PaysWithCurrency() const;

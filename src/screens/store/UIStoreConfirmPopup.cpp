@@ -186,6 +186,10 @@ void UIStoreConfirmPopup::OnMaximize() {
 }
 
 void UIStoreConfirmPopup::Redraw() {
+    // The limit reads the count bought, which another screen or the day's turn changes between its ticks.
+    if (LimitCountText->ActiveSelf()) {
+        ShowLimitText();
+    }
     ShowAffordableCount();
 }
 
@@ -243,10 +247,14 @@ void UIStoreConfirmPopup::ShowAffordableCount() {
     ConfirmBtn->DoClick(UIStoreView::CanBuyItem(StoreId));
 }
 
+void UIStoreConfirmPopup::ShowLimitText() {
+    bool showsTime = false;
+    UIStoreView::SetLimitCountText(StoreId, LimitCountText, showsTime);
+}
+
 Routine UIStoreConfirmPopup::TimerRoutine() {
     while (true) {
-        bool showsTime = false;
-        UIStoreView::SetLimitCountText(StoreId, LimitCountText, showsTime);
+        ShowLimitText();
         co_await WaitSecondsRealtime(TIMER_SECONDS);
     }
 }
@@ -470,7 +478,10 @@ void UIStoreConfirmPopup::BuyWithCurrency(const StoreInfoData& row, bool instant
                          .tag = Format("STORE_{0}_{1}", EnumName(row.StoreType), storeId),
                          .callback = Callback(this, [this, storeId, count] { AfterPaid(storeId, count); }),
                          // Those waiting must hear of a refusal, or the next purchase answers for this one.
-                         .onRefused = Callback(this, [this] { ActivateCallback(false); })};
+                         .onRefused = Callback(this, [this] {
+                             ActivateCallback(false);
+                             UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
+                         })};
     if (!Player().Items().UseItem(row.PaidItemId, GetTotalPrice(), LogSourceType::store, options)) {
         ActivateCallback(false);
     }

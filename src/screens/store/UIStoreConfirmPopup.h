@@ -66,6 +66,7 @@ private:
     void UpdatePopupSize();
     /// The count, the slider and the buy button's look, for what is held now.
     void ShowAffordableCount();
+    void ShowLimitText();
     void UpdateCountUI();
     void UpdateCountSliderUI();
     bool IsSingleStoreItem() const;

@@ -228,6 +228,15 @@ void UIThanksGivingEventPanel::RefreshUI(bool reset) {
 void UIThanksGivingEventPanel::Redraw() {
     SetRemainAttendanceTimeText();
     RefreshShopUI(false);
+    if (curTabType == TabType::DRAW) {
+        DrawPage->UpdateGachaBtnUI();
+    }
+    if (curTabType == TabType::BINGO) {
+        BingoPage->RefreshButtons();
+    }
+    if (curTabType == TabType::USE_ITEM) {
+        UseItemPage->ShowMissions(/*reset=*/false);
+    }
 }
 
 void UIThanksGivingEventPanel::RefreshTopBarUI() const {

@@ -73,8 +73,9 @@ protected:
     void OnMaximize() override;
     void OnMinimize() override;
     void OnClose() override;
-    /// The check-in's button and status, and the shop's goods with what their limits leave; the tab, the
-    /// list's place and a check-in's mark in flight stay.
+    /// The check-in's button and status, the shop's goods with what their limits leave, and the draw
+    /// and bingo buttons with the tokens held, the missions with their reset's price held; the tab, the
+    /// list's place, a check-in's mark and a reel in flight stay.
     void Redraw() override;
 
 private:

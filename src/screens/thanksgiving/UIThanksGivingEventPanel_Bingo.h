@@ -34,6 +34,8 @@ class UIThanksGivingEventPanel_Bingo : public Component {
 public:
     void SetUI();
     void RefreshUI();
+    /// The mark or the next board's button, lit as the tokens held allow.
+    void RefreshButtons();
 
     void Bind(Bindings& b) override;
 
@@ -42,7 +44,6 @@ private:
     void OnBingoBtnClick();
     void ShowMarked(const std::vector<int>& addedNumbers);
     void RefreshArrows();
-    void RefreshButtons();
     Routine TimerRoutine();
 
     Ref<Text> TitleText;

@@ -47,6 +47,8 @@ class UIThanksGivingEventPanel_UseItem : public Component {
 public:
     void SetUI(UseItemEventType type);
     void RefreshUI(bool reset);
+    /// The missions and the claim or reset buttons as the state stands, leaving the countdown running.
+    void ShowMissions(bool reset);
     UseItemEventType CurType() const { return curType; }
 
     void Bind(Bindings& b) override;
@@ -56,7 +58,6 @@ protected:
 
 private:
     bool IsListOpen();
-    void ShowMissions(bool reset);
     void SortMissions();
     void RefreshButtons();
     void OnUpdateItem(int index, UIThanksGivingEventPanelUseItemSlot& slot);

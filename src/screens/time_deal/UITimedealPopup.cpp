@@ -153,7 +153,19 @@ void UITimedealPopup::Bind(Bindings& b) {
 
 void UITimedealPopup::OnOpen() {
     UIManagedPanel::OnOpen();
+    if (!followsDays) {
+        followsDays = true;
+        TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &UITimedealPopup::OnNewDay);
+    }
     (void)Init();
+}
+
+/// The server's deals and their counts are those of a day: the popup in view asks for the new day's, on the
+/// tab chosen. One still loading asks already.
+void UITimedealPopup::OnNewDay() {
+    if (ActiveInHierarchy() && !_goLoading->ActiveSelf()) {
+        (void)Init(currentTabId);
+    }
 }
 
 void UITimedealPopup::OnMaximize() {
@@ -205,7 +217,7 @@ void UITimedealPopup::ShowLoadFailed() {
     UINoticeManager::ShowDefaultNotice(LOAD_FAILED_TEXT);
 }
 
-Task<> UITimedealPopup::Init() {
+Task<> UITimedealPopup::Init(std::optional<int> keptTab) {
     ShowLoading();
     std::optional<vantel::ResponseGetTimeDealProduct> answer;
     try {
@@ -222,6 +234,9 @@ Task<> UITimedealPopup::Init() {
         _cachedTimeDealProductDtos.push_back(std::make_shared<Product>(std::move(product)));
     }
     GroupProducts();
+    if (keptTab && tabDtoDic.Contains(*keptTab)) {
+        currentTabId = *keptTab;
+    }
     BuildTabs();
 }
 

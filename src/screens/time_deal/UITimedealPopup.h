@@ -33,7 +33,8 @@ public:
     using Product = vantel::TimeDealProductDto;
     using ProductList = std::shared_ptr<std::vector<std::shared_ptr<Product>>>;
 
-    Task<> Init();
+    /// Fetches the deals and shows them, on the first tab unless `keptTab` is still there.
+    Task<> Init(std::optional<int> keptTab = std::nullopt);
     void OnUpdateTabId(int tabId);
     void SortingTimeDealProduct();
     void OnUpdateTimeDealSlot(int index, UITimedealProductSlot& slot);
@@ -66,6 +67,7 @@ private:
         bool belowLevel = false;
     };
 
+    void OnNewDay();
     void ShowLoading();
     void ShowLoadFailed();
     void GroupProducts();
@@ -79,6 +81,7 @@ private:
     OrderedMap<int, TabDto> tabDtoDic;
     std::optional<OrderedMap<int, TabDto>> LastTabDtoDic;
     int currentTabId = 0;
+    bool followsDays = false;
     std::vector<Ref<UITimedealTabSlot>> tabSlots;
     std::vector<int64_t> topBarCostIdList;
 

@@ -536,9 +536,10 @@ void UIEventInfoPanel::BuyAdditionalReward() {
         return;
     }
     const Decimal price = UserEventRules::GetActivateAdditionalEventRewardCost(curEventType);
-    // Bought only once the backend has taken the gems, which may come after this returns.
+    // Bought only once the backend has taken the gems, which may come after this returns. The pass opens the
+    // bonus of goals already passed, so the list goes back to the first with one to take, as an opening does.
     const auto onOpened = Callback(this, [this] {
-        RefreshUI(false);
+        RefreshUI(true);
         UINoticeManager::ShowDefaultNotice(PASS_BOUGHT_TEXT);
     });
     if (!Events().ActivateAdditionalEventReward(curEventType, GameVariables::GemItemId, price, onOpened)) {

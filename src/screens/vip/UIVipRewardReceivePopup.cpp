@@ -2,6 +2,7 @@
 
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -82,6 +83,8 @@ Task<> UIVipRewardReceivePopup::Init() {
                                                          &UIVipRewardReceivePopup::OnClickReceiveReward);
         _buttonPurchaseNextVip->SetOnClick(this, &UIVipRewardReceivePopup::OnClickNextVipGuide);
         _buttonMailBtn->SetOnClick(this, &UIVipRewardReceivePopup::OnClickMailBtn);
+        TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this,
+                                                    &UIVipRewardReceivePopup::OnNextDay);
     }
     co_await Vip::AsyncGetVipStatus();
     const VipData* row = Vip::GetVipData();
@@ -107,6 +110,13 @@ void UIVipRewardReceivePopup::Redraw() {
     if (CachedDailyRewardDtos) {
         RefreshReceiveRewardUI();
         RefreshNextVipGuide();
+    }
+}
+
+// The answer is a change of the state, which redraws what it shows.
+void UIVipRewardReceivePopup::OnNextDay() {
+    if (CachedDailyRewardDtos && ActiveInHierarchy()) {
+        Task<> status = Vip::AsyncGetVipStatus();
     }
 }
 

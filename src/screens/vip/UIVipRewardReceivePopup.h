@@ -46,6 +46,8 @@ protected:
     void Redraw() override;
 
 private:
+    /// The server counts the day's reward afresh: an open popup asks it again, as an opening does.
+    void OnNextDay();
     void OnUpdateDailyReward(int index, UIVipDailyRewardSlot& row);
     void OnUpdateFixedBuff(int index, UIBuffSlot& row);
     int OnGetDailyRewardCount() const;

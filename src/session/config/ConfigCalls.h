@@ -24,11 +24,12 @@ public:
 
     Task<vantel::ResponseGetGameStatusData> LoadGameStatusData(std::string version);
 
-    /// Reads one table by itself, and leaves the shared tables alone.
+    /// Reads one table by itself, and leaves the shared tables alone. The load ends with the caller's token:
+    /// a screen that is left before the answer must not leave a failing task behind.
     template <class T>
-    Task<T> LoadSingleStaticData(std::string fieldName, float timeOutTime) {
+    Task<T> LoadSingleStaticData(std::string fieldName, float timeOutTime, CancellationToken token) {
         return vantel::VantelStaticData::Get().LoadSingleStaticDataAsync<T>(
-            Token(), AnnounceStaticDataUrl(), std::move(fieldName), timeOutTime);
+            std::move(token), AnnounceStaticDataUrl(), std::move(fieldName), timeOutTime);
     }
 
 private:

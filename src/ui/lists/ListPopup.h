@@ -18,16 +18,16 @@ protected:
     void BindClose();
 
     /// Shows the guide for no rows, sets the list up again when its row count changed, and draws it from
-    /// the top.
+    /// the top, or where it stands for a redraw.
     template <class Slot, class Owner, class Fill, class Count>
-    void DrawList(Owner* owner, Fill onUpdateItem, Count onGetItemCount) {
+    void DrawList(Owner* owner, Fill onUpdateItem, Count onGetItemCount, bool resetPosition = true) {
         const int count = (owner->*onGetItemCount)();
         _goEmptyGuide->SetActive(count == 0);
         if (lastMemberCount < 0 || count != lastMemberCount) {
             lastMemberCount = count;
             _reuseScrollView->template Init<Slot>(owner, onUpdateItem, onGetItemCount);
         }
-        _reuseScrollView->Refresh(true);
+        _reuseScrollView->Refresh(resetPosition);
     }
 
     Ref<UIReuseScrollView> _reuseScrollView;

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Layout.h"
@@ -138,6 +142,22 @@ TEST_F(ControlsTest, ADragAcrossAnInnerViewGoesToTheOuterOne) {
     Drag(CenterOf("outer"), {10, 200});
     EXPECT_GT(Named<ScrollView>("outer").ContentPosition().y, 100);
     EXPECT_EQ(Named<ScrollView>("inner").ContentPosition().x, 0);
+}
+
+// An inner view takes a drag along its own way while it has room for it, and leaves the outer one the rest.
+TEST_F(ControlsTest, AnInnerViewOfTheSameWayLeavesTheOuterOneADragThatItHasNoRoomFor) {
+    const std::pair<const char*, bool> cases[] = {{"100", false}, {"1000", true}};
+    for (const auto& [rows, innerMoves] : cases) {
+        SCOPED_TRACE(rows);
+        Show(fmt::format(
+            "<Scroll name='outer' height='800'><Scroll name='inner' height='300'><Box height='{}'/>"
+            "</Scroll><Box height='3000'/></Scroll>",
+            rows));
+        Drag(CenterOf("inner"), {0, 200});
+        Release();
+        EXPECT_EQ(Named<ScrollView>("inner").ContentPosition().y > 100, innerMoves);
+        EXPECT_EQ(Named<ScrollView>("outer").ContentPosition().y > 100, !innerMoves);
+    }
 }
 
 TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {

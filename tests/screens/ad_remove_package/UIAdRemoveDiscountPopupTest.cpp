@@ -61,5 +61,15 @@ TEST_F(UIAdRemoveDiscountPopupTest, APlayerShortOfThePriceSeesTheStorePrice) {
     EXPECT_TRUE(IsShown("_goCashPrice"));
 }
 
+TEST_F(UIAdRemoveDiscountPopupTest, TheOpenPopupsPriceFollowsTheRedGemsHeld) {
+    const auto open = [&]() -> UIManagedPanel& {
+        Open();
+        return Popup();
+    };
+    Gems(PRICE - 1);
+    ExpectFollowsTheState(open, [&] { Gems(PRICE); });
+    ExpectFollowsTheState(open, [&] { Gems(PRICE - 1); });
+}
+
 }  // namespace
 }  // namespace ember

@@ -91,6 +91,17 @@ TEST_F(UIAdRemovePackageIconTest, AnUpdateClearsTheRedDotAndTheIconLeavesOnceThe
     EXPECT_FALSE(icon->IsActive()) << "within the discount's hour";
 }
 
+// As the ad pass bought in the pass list, with no update of the icon.
+TEST_F(UIAdRemovePackageIconTest, TheIconLeavesOnceTheAdsAreRemovedElsewhere) {
+    ASSERT_NE(icon, nullptr);
+    AdRemovePackage::UpdateIcon();
+    ASSERT_TRUE(icon->IsActive());
+
+    user->Store().ActivateAdPass();
+    Step();
+    EXPECT_FALSE(icon->IsActive());
+}
+
 TEST_F(UIAdRemoveDiscountAtStartTest, ADiscountStillRunningShowsItsIconWithARedDotAndItsPrice) {
     ASSERT_NE(icon, nullptr);
     ASSERT_FALSE(icon->IsActive());

@@ -21,5 +21,19 @@ TEST(HeldLookPlayTest, AHeldLookShowsItsCopiesWholeAndGrows) {
     }
 }
 
+TEST(HeldLookPlayTest, ARefusedUpgradeSaysSoAndKeepsTheCopies) {
+    RefusalWorld world;
+    world.Prepare([] { RefusalWorld::GiveSpecialLook(COPIES); });
+    for (const char* line :
+         {"tap text=Character", "tap tabPromotion", "tap UICharacterView/ChangeAppearanceBtn",
+          "tap UIChangeAppearancePopup/specialTab", "tap UIChangeAppearancePopup/UICharacterIcon",
+          "hold-answers on", "tap UIChangeAppearancePopup/_buttonUpgrade", "answer refused"}) {
+        world.Run(line);
+    }
+    world.Settle();
+    EXPECT_EQ(RefusalWorld::LastNotice(), "The look could not be upgraded. Nothing was used.");
+    world.Run("expect UIChangeAppearancePopup/_textCost 3/1");
+}
+
 }  // namespace
 }  // namespace ember

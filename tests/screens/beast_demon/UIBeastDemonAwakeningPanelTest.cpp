@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "core/input/InputManager.h"
+#include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/json/Json.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -23,6 +25,7 @@
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/effects/UIModeling.h"
 
 namespace ember {
 namespace {
@@ -289,6 +292,33 @@ TEST_F(UIBeastDemonAwakeningPanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAf
         ExpectFollowsTheState(
             *this, [&]() -> UIManagedPanel& { return OpenPanel(); }, [&] { Fetch(change.from, change.to); });
     }
+}
+
+TEST_F(UIBeastDemonAwakeningPanelTest,
+       ABeastDemonChangeNeitherPosesTheShownModelAgainNorTakesTheStageOnceClosed) {
+    Make<ResourceManager>();
+    Templates::Instantiate("UIModeling");
+    UIModeling& stage = UIModeling::Instance();
+    const auto posed = [&] {
+        return stage.GetCharacterList().empty() ? nullptr : stage.GetCharacterList()[0];
+    };
+    UIBeastDemonAwakeningPanel& panel = OpenPanel();
+    const Ref<Node> onShow = posed();
+    ASSERT_TRUE(onShow);
+    Player::BeastDemon::OnChangeBeastDemon();
+    Step();
+    EXPECT_EQ(posed(), onShow);
+
+    // Another screen poses its own beast demon once the panel is closed.
+    panel.OnBackBtnClick();
+    StepSeconds(0.3);
+    Ref<Node> other = Node::Create("other", panel.GetNode().Parent());
+    stage.Show(other->AddComponent<Image>(), ResourceType::PREFAB_BEAST_DEMON, "beastDemon_1", {}, false,
+               true);
+    const Ref<Node> theOthers = posed();
+    Player::BeastDemon::OnChangeBeastDemon();
+    Step();
+    EXPECT_EQ(posed(), theOthers);
 }
 
 TEST_F(UIBeastDemonAwakeningPanelTest, TheSlotPopupFollowsThePriceHeld) {

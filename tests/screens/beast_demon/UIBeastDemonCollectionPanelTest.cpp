@@ -6,6 +6,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "screens/beast_demon/UIBeastDemonCollectionPanel.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 
@@ -88,12 +89,16 @@ TEST_F(UIBeastDemonCollectionPanelTest, AnUnclearedCollectionIsRefusedAndACleard
     EXPECT_EQ(network->Sent(ENROLL_URL).size(), 1u);
 }
 
-TEST_F(UIBeastDemonCollectionPanelTest, AFailedFetchKeepsTheListItHad) {
+TEST_F(UIBeastDemonCollectionPanelTest, ARefusedListSaysSoAndOpensNothing) {
     network->Answer(LIST_URL, SERVER_LIST);
-    Open();
-    network->Answer(LIST_URL, R"({"successCode":3})");
-    UIBeastDemonCollectionPanel& panel = Open();
+    Open().OnBackBtnClick();
+    StepSeconds(0.3);
+    EXPECT_FALSE(IsTextShown("That did not go through. Please try again."));
+    network->Answer(LIST_URL, R"({"successCode":1000})");
+    const UIBeastDemonCollectionPanel& panel = Open();
+    EXPECT_FALSE(panel.GetNode().ActiveInHierarchy());
     EXPECT_EQ(panel.Collections().size(), 4u);
+    EXPECT_TRUE(IsTextShown("That did not go through. Please try again."));
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
@@ -105,6 +110,19 @@ TEST_F(UIBeastDemonCollectionPanelTest, ACollectionThatTheTablesLackIsLeftOut) {
     EXPECT_THAT(Ids(panel), ElementsAre(1));
     ASSERT_EQ(panel.StatRows().size(), 1u);
     EXPECT_EQ(panel.StatRows()[0].Value, 4);
+}
+
+TEST_F(UIBeastDemonCollectionPanelTest, TheOpenPanelFollowsTheCollectionsThatTheServerSendsLater) {
+    network->Answer(LIST_URL, SERVER_LIST);
+    ExpectFollowsTheState(
+        *this, [&]() -> UIManagedPanel& { return Open(); },
+        [&] {
+            // A beast demon given as a reward has the model fetch the collections again.
+            network->Answer(LIST_URL, R"({"collection":[
+                {"collectionId":0,"isCleared":true,"isEnrolled":true}, {"collectionId":1,"isCleared":true},
+                {"collectionId":2,"isCleared":true,"isEnrolled":true}, {"collectionId":3,"isCleared":true}]})");
+            Await(Player::BeastDemon::AsyncGetBeastDemonCollectionList());
+        });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/input/InputManager.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Input.h"
@@ -21,6 +22,7 @@
 #include "tables/GameVariables.h"
 #include "tables/types/LogSourceType.h"
 #include "tables/wording/AmountTexts.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -210,6 +212,15 @@ TEST_F(UIBeastDemonSummonPanelTest, TheChanceButtonOpensTheRatesAndADrawThatBrin
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
+TEST_F(UIBeastDemonSummonPanelTest, ARefusedListSaysSoAndOpensNothing) {
+    Status(1, 10);
+    network->Answer(LIST_URL, R"({"successCode":1000})");
+    UIBeastDemonSummonPanel& panel = Open();
+    EXPECT_FALSE(panel.GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(IsTextShown("That did not go through. Please try again."));
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
 TEST_F(UIBeastDemonSummonPanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAfterAnyChange) {
     struct Change {
         const char* what;
@@ -231,6 +242,24 @@ TEST_F(UIBeastDemonSummonPanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAfter
         SCOPED_TRACE(change.what);
         ExpectFollowsTheState(*this, [&]() -> UIManagedPanel& { return Open(); }, change.make);
     }
+}
+
+TEST_F(UIBeastDemonSummonPanelTest, AtTheDaysTurnTheOpenPanelOffersTheNewDaysBasicSummons) {
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow());
+    TimeManager::Instance().StartInitTimer();
+    Items().SetItem(AMETHYST, DAILY_PRICE);
+    Status(3, 10);
+    ExpectFollowsTheState(
+        *this, [&]() -> UIManagedPanel& { return Open(); },
+        [&] {
+            // The server starts the day's count again; the open panel must ask for it.
+            network->Answer(LIST_URL, R"({"characterStatus":{"capacity":10,
+                                  "dailyBasicSummonCount":0,"dailyBasicSummonCountLimit":3,
+                                  "fixedSummonCount":50}})");
+            TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().AddDays(1));
+            // The clock looks at the date every few seconds while midnight is far.
+            StepSeconds(6);
+        });
 }
 
 TEST_F(UIBeastDemonSummonPanelTest, TheExclusionOutlastsAChange) {

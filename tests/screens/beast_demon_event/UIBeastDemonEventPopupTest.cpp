@@ -414,5 +414,23 @@ TEST_F(UIBeastDemonEventPopupTest, TheSummonCountIsGrouped) {
     EXPECT_EQ(TextOf("_spawnCnt"), "Summons this event: 1,500");
 }
 
+// The currency held changing under the open package page turns each price to the one that can be paid, as a
+// fresh opening shows it.
+TEST_F(UIBeastDemonEventPopupTest, TheOpenPackagesFollowTheCurrencyHeld) {
+    const std::string onSale = R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])";
+    Answer(STATUS_URL, onSale);
+    Answer(QUEST_URL, "\"quest\": []");
+    Answer(PRODUCT_URL, onSale);
+    user->Items().SetItem(SYNCED_PRICE, Decimal(5));
+    const auto openPackages = [this]() -> UIManagedPanel& {
+        Open();
+        Popup().SetPage(Page::Package);
+        return Popup();
+    };
+    ember::ExpectFollowsTheState(
+        openPackages, [this] { user->Items().SetItem(SYNCED_PRICE, Decimal(25)); },
+        [this] { StepSeconds(0.5); });
+}
+
 }  // namespace
 }  // namespace ember

@@ -15,6 +15,7 @@
 #include "tests/screens/CoveringWindow.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -59,6 +60,19 @@ TEST_F(UIAbilityInfoPopupTest, ARerollIsPaidForAndRefusedWithoutTheStones) {
     EXPECT_TRUE(popup->ResetAbility());
     EXPECT_NE(Slots().front().StatId, 0);
     EXPECT_EQ(Stones(), 0);
+}
+
+TEST_F(UIAbilityInfoPopupTest, RerollsFlashTheSlotsForAMomentAndLeaveNoFrameBehind) {
+    const auto flashes = [&] { return popup->GetNode().GetComponentsInChildren<UIFxRectangle>().size(); };
+    user.Items().SetItem(DARK_STONE, 3 * Cost());
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(popup->ResetAbility());
+    }
+    EXPECT_GT(flashes(), 0U);
+    EXPECT_LE(flashes(), Slots().size()) << "one flash a slot, however many rerolls came";
+
+    StepSeconds(2);
+    EXPECT_EQ(flashes(), 0U) << "the slots look as when the popup is opened afresh";
 }
 
 TEST_F(UIAbilityInfoPopupTest, EveryLockedSlotStopsTheReroll) {

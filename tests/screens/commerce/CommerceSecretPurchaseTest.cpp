@@ -35,6 +35,7 @@ constexpr TextId TOO_EARLY_TEXT{22311};
 constexpr TextId VIP_TOO_LOW_TEXT{22188};
 constexpr TextId MORE_WITH_VIP_TEXT{22189};
 constexpr TextId USED_UP_TEXT{22190};
+constexpr TextId NOT_NOW_TEXT{11808};
 constexpr const char* CHECK = "/validate/password/";
 constexpr const char* SEARCH = "/object/list";
 constexpr int KST_OFFSET_HOURS = 9;
@@ -120,6 +121,29 @@ TEST_F(CommerceSecretPurchaseTest, TheWaitTextFollowsEveryAnswerAsTheServerCount
     Type("222222", Answer(11, 2, 2, WAIT_SECONDS));
     EXPECT_EQ(LastNotice(), Localization::Dev(LOCKED_TEXT));
     EXPECT_EQ(TextOf("waitText"), Localization::Dev(LOCKED_TEXT)) << "tried out elsewhere";
+}
+
+// A check that the server turns down for a reason of its own, or that never comes back, carries no tries: the
+// listing keeps those it had, and the player hears that it did not go through.
+TEST_F(CommerceSecretPurchaseTest, ACheckRefusedOrUnansweredKeepsTheTriesAndSaysSo) {
+    Type("111111", R"({"successCode": 8, "validationFailCount": 1, "validationFailCountLimit": 2})");
+    const std::string shown = TextOf("waitText");
+
+    Type("222222", R"({"successCode": 1})");
+    EXPECT_EQ(LastNotice(), Localization::Dev(NOT_NOW_TEXT));
+    EXPECT_EQ(cache->ValidationFailCount(), 1);
+    EXPECT_EQ(cache->ValidationFailCountLimit(), 2);
+
+    network->Stall(CHECK);
+    Below("passwordInputText")->GetComponent<TextInput>()->SetText("333333");
+    Popup().OnClickConfirm();
+    while (InputManager::IsLocked()) {
+        StepSeconds(1);
+    }
+    EXPECT_EQ(LastNotice(), Localization::Dev(NOT_NOW_TEXT));
+    EXPECT_EQ(cache->ValidationFailCountLimit(), 2) << "a listing that locks does not open for a time-out";
+    EXPECT_EQ(TextOf("waitText"), shown);
+    EXPECT_FALSE(given);
 }
 
 TEST_F(CommerceSecretPurchaseTest, AListingWithoutALimitOrAWaitMayBeTriedAtOnce) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RectTransform.h"
@@ -51,6 +53,22 @@ std::string OrbPage(int totalCount) {
     return R"({"objects": [{"exchangeUuid": "o1", "currencyKey": -1, "objectRegisteredPrice": 1500,
                "objectRegisteredAmount": 1, "orb": {"orbId": 0, "enchantLevel": 3}}], "totalCount": )" +
            std::to_string(totalCount) + "}";
+}
+
+constexpr TextId SECRET_BUYS_LEFT_TEXT{22169};
+constexpr double SECONDS_A_DAY = 86400;
+constexpr TimeSpan KST_AHEAD = TimeSpan::FromHours(9);
+
+/// That many seconds from now, as the server writes a time.
+std::string UtcIn(double seconds) {
+    return GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() - KST_AHEAD +
+                                       TimeSpan::FromSeconds(seconds));
+}
+
+/// An empty page with the day's private purchases made of three, counted afresh at `resetTime`.
+std::string PrivateCounts(int bought, const std::string& resetTime) {
+    return R"({"objects": [], "totalCount": 0, "secretBuyCountLimit": 3, "secretBuyCount": )" +
+           std::to_string(bought) + R"(, "nextSecretBuyResetTime": ")" + resetTime + R"("})";
 }
 
 /// The market panel over a scripted server.
@@ -300,6 +318,39 @@ TEST_F(UICommercePanelTest, APrivatePurchaseLimitKnownBeforeTheOpeningStartsItsC
     Log::SetSink(previous);
     EXPECT_TRUE(IsShown("_searchPageSecretRect"));
     EXPECT_THAT(warnings, testing::Not(testing::HasSubstr("was not started")));
+}
+
+TEST_F(UICommercePanelTest, TheDaysPrivatePurchasesAreAskedForAgainOnceWhenTheirCountStartsAfresh) {
+    network->Answer(ORB_LIST, PrivateCounts(3, UtcIn(5)));
+    Open();
+    EXPECT_EQ(TextOf("_searchPageSecretTradeCnt"), Localization::Dev(SECRET_BUYS_LEFT_TEXT, 0, 3));
+    const size_t asked = network->Sent(ORB_LIST).size();
+
+    // The server has not counted afresh yet: its reset time lies behind, and is not asked for again.
+    network->Answer(ORB_LIST, PrivateCounts(3, UtcIn(-1)));
+    StepSeconds(6);
+    EXPECT_EQ(network->Sent(ORB_LIST).size(), asked + 1);
+    network->Answer(ORB_LIST, PrivateCounts(0, UtcIn(SECONDS_A_DAY)));
+    StepSeconds(3);
+    EXPECT_EQ(network->Sent(ORB_LIST).size(), asked + 1);
+
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::Search));
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("_searchPageSecretTradeCnt"), Localization::Dev(SECRET_BUYS_LEFT_TEXT, 3, 3));
+}
+
+TEST_F(UICommercePanelTest, AnOwnProductWhoseSaleEndsInViewOffersToBeTakenBack) {
+    network->Answer(MY_LIST, R"({"objects": [{"exchangeUuid": "ending", "currencyKey": 20203,
+        "objectRegisteredPrice": 100, "objectRegisteredAmount": 1, "closeTime": ")" +
+                                 UtcIn(5) + R"("}]})");
+    Open();
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::Sale));
+    StepSeconds(1);
+    ViewCommerceSaleProductSlot& row = *SaleRows().at(0);
+    EXPECT_TRUE(row.ButtonCancel().GetNode().ActiveSelf());
+    StepSeconds(6);
+    EXPECT_FALSE(row.ButtonCancel().GetNode().ActiveSelf());
+    EXPECT_TRUE(row.ButtonRetrieve().GetNode().ActiveSelf());
 }
 
 constexpr const char* MY_PRODUCTS = R"({"objects": [

@@ -15,6 +15,8 @@
 #include "screens/dark_powers/UIDarkPowerAcquirePopup.h"
 #include "screens/dark_powers/UIDarkPowerPanel.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
 #include "tests/screens/CoveringWindow.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -165,6 +167,32 @@ TEST_F(UIDarkPowerPanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAfterAnyChan
         ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIDarkPowerPanel>(); },
                               change.make);
     }
+}
+
+TEST_F(UIDarkPowerPanelTest, TheOpenPassivePopupFollowsTheLevelAndTheBlueGems) {
+    const int64_t first = panel->CurDarkPowerId();
+    const DarkPowerInfoData& row = *TableManager::DarkPowerInfoTable().TryGetValue(first);
+    PopPanel();
+    {
+        SCOPED_TRACE("the player reaches the step's level in the fight behind it");
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                Ref<UIDarkPowerAcquirePopup> popup = PushPanel<UIDarkPowerAcquirePopup>();
+                popup->SetUI(row.PassiveType1, row.PassiveLevel1, {});
+                return *popup;
+            },
+            [&] { user.Character().SetUserLevel(HIGH_LEVEL); });
+    }
+    SCOPED_TRACE("the blue gems for a change drop in the fight behind it");
+    ASSERT_TRUE(user.DarkPowers().AddDarkPower(first, 0));
+    user.Items().SetItem(BLUE_GEM, 0);
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Ref<UIDarkPowerAcquirePopup> popup = PushPanel<UIDarkPowerAcquirePopup>();
+            popup->SetChangeDarkPowerUI(first, row.PassiveType2, row.PassiveLevel2, {});
+            return *popup;
+        },
+        [&] { user.Items().SetItem(BLUE_GEM, GameVariables::ChangeDarkPowerCost); });
 }
 
 TEST_F(UIDarkPowerPanelTest, TheStrikeMovesThePageOnAtItsFlashAndNotBefore) {

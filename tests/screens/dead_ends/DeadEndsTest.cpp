@@ -340,10 +340,6 @@ struct KnownAnswerFault {
 
 /// The list may only shrink: a mended fault leaves it, and a new one fails the walk.
 const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
-    {"MainScene/UICanvas/panelLayer/UIAdventurePanel/windowArea/windowBody/Row/SoulTowerDungeonBtn#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
     {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/Column/Row/_buttonBattlePass#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
@@ -361,16 +357,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
      "\"\""},
-    {"MainScene/UICanvas/panelLayer/UICarriagePanel/windowArea/windowBody/ButtonRow/"
-     "_buttonBeastDemonSummon#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/ResValue1#0 new \"\" frame_pill FFFFFFFF"},
-    {"MainScene/UICanvas/panelLayer/UICarriagePanel/windowArea/windowBody/_goBeastDemonButtons/"
-     "_buttonBeastDemonCollection#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/panelLayer/UIBeastDemonCollectionPanel#0 new \"\" window_back FFFFFFFF"},
     {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/Row/Column/"
      "mySlot/_buttonSelect#0",
      "refused",
@@ -538,12 +524,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
      "\"\""},
-    {"MainScene/UICanvas/panelLayer/UIShockTroopPanel/windowArea/windowBody/Stack/selectPage/Row/"
-     "searchButton#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/panelLayer/UIShockTroopPanel/windowArea/windowBody/Stack/selectPage/Stack/"
-     "emptyText#0 new \"No troop goes by that name.\" AB9CADFF"},
     {"MainScene/UICanvas/panelLayer/UISoulPanel/windowArea/windowBody/_buttonStore#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
      "\"\""},
@@ -785,8 +765,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/popupLayer/UISpeedModePopup/_goPassGuide/_buttonPurchasePass#0", "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
-    {"MainScene/UICanvas/popupLayer/UIStoreConfirmPopup/ButtonRow/ConfirmBtn#0", "refused",
-     "nothing said that it was refused"},
     {"MainScene/UICanvas/popupLayer/UIStorePopup/ButtonRow/MailBtn#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
@@ -922,21 +900,15 @@ constexpr const char* PRINT_STALE_NODES = "EMBER_PRINT_STALE_NODES";
 /// format, a timer longer than a week; and a change after which the route opens the screen on another state,
 /// as a new day's first opening may, which the walk lists as left out.
 const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
-    // The reset's marks stay on the rerolled slots, which a fresh opening draws without.
-    {"late_character", "UIAbilityInfoPopup", "restart",
-     "UIAbilityInfoPopupSlot/OpenObj/RootFx/ui_fx_rectangle"},
-    // A confirmed event leaves the list with fewer rows than a fresh opening shows.
-    {"late_main", "UIEventInfoPanel", "restart", "ScrollView/scrollContent/UIEventInfoPanelSlot"},
-    // After the soul tower's button the world and difficulty shown are not those of a start from the save.
+    // The map keeps its tab while the game runs and opens on the adventure tab after a start: it stores only
+    // the difficulty.
     {"late_main", "UIAdventurePanel", "restart", "worldButtons/UINewAdventureStageBtn"},
     {"late_main", "UIAdventurePanel", "restart", "windowBody/Row/Column/DescText"},
     {"late_main", "UIAdventurePanel", "restart", "windowBody/Row/Column/_textMapName"},
-    {"late_main", "UIAdventurePanel", "restart", "windowBody/Row/SoulTowerDungeonBtn/RedDot"},
     {"late_main", "UIAdventurePanel", "restart", "windowBody/tabs/Tab/label"},
     {"late_map", "UIAdventurePanel", "restart", "worldButtons/UINewAdventureStageBtn"},
     {"late_map", "UIAdventurePanel", "restart", "windowBody/Row/Column/DescText"},
     {"late_map", "UIAdventurePanel", "restart", "windowBody/Row/Column/_textMapName"},
-    {"late_map", "UIAdventurePanel", "restart", "windowBody/Row/SoulTowerDungeonBtn/RedDot"},
     {"late_map", "UIAdventurePanel", "restart", "windowBody/tabs/Tab/label"},
     // The mail's red dot of a bought deal is gone once the game starts again.
     {"late_main", "UITimedealPopup", "restart", "ButtonRow/_buttonMail/_mailRedDot"},

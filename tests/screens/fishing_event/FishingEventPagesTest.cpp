@@ -3,6 +3,7 @@
 #include <ranges>
 #include <string>
 
+#include "core/input/InputManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -22,6 +23,7 @@
 #include "tables/shared/FishingEventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/fishing_event/FishingEventScreenTest.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -150,10 +152,14 @@ TEST_F(FishingEventPagesTest, ACleardLevelWaitsOnTheTracksHeldAndOtherwiseStaysL
     NodeIn(row, "expert").GetComponent<UIItemSlot>()->OnBtnClick();
     StepSeconds(0.5);
     EXPECT_EQ(SentTo(PASS_CLAIM_URL), 0U) << "a locked reward only tells of itself";
+    network->Answer(PASS_CLAIM_URL, R"({"successCode": 3})");
+    NodeIn(row, "master1").GetComponent<UIItemSlot>()->OnBtnClick();
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << "a refused claim says so";
     network->Answer(PASS_CLAIM_URL, R"({"successCode": 0})");
     NodeIn(row, "master1").GetComponent<UIItemSlot>()->OnBtnClick();
     StepSeconds(0.5);
-    EXPECT_EQ(SentTo(PASS_CLAIM_URL), 1U);
+    EXPECT_EQ(SentTo(PASS_CLAIM_URL), 2U);
 }
 
 TEST_F(FishingEventPagesTest, QuestsWaitingComeFirstThenThoseUnderWayThenThoseTakenAndAMetGoalIsSent) {
@@ -178,6 +184,29 @@ TEST_F(FishingEventPagesTest, QuestsWaitingComeFirstThenThoseUnderWayThenThoseTa
     Row<ViewFishingEventMissonSlot>("missionPage", 2).ButtonReceive().TargetButton()->clicked.Emit();
     StepSeconds(0.5);
     EXPECT_EQ(SentTo(QUEST_CLAIM_URL), 1U) << "a quest under way sends nothing";
+}
+
+TEST_F(FishingEventPagesTest, AQuestClaimKeepsThePlayerUntilItsAnswerAndARefusalSaysSo) {
+    Answer(R"("quest": [{"id": 1, "isCleared": true, "progressAmount": 10}])");
+    Open(UIFishingEventPanel::EventPage::Quest);
+    const auto claim = [] {
+        Row<ViewFishingEventMissonSlot>("missionPage", 0).ButtonReceive().TargetButton()->clicked.Emit();
+    };
+    network->Answer(QUEST_CLAIM_URL, R"({"successCode": 3})");
+    claim();
+    EXPECT_TRUE(InputManager::IsLocked()) << "come later, its rewards would show over whatever came since";
+    StepSeconds(0.5);
+    EXPECT_FALSE(InputManager::IsLocked());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+}
+
+TEST_F(FishingEventPagesTest, ARefusedBonusClaimSaysSo) {
+    Answer(R"("fishingPassInfo": {"receivableBonusRewardCount": 1})");
+    Open(UIFishingEventPanel::EventPage::Pass);
+    network->Answer("/receive/reward/fishing-pass/bonus/", R"({"successCode": 3})");
+    Below("passPage/receive")->GetComponent<UIButton>()->TargetButton()->clicked.Emit();
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
 TEST_F(FishingEventPagesTest, TheBonusCountsAndAQuestsProgressAreGrouped) {
@@ -221,6 +250,32 @@ TEST_F(FishingEventPagesTest, TheJackpotShowsTheShareOfTheDaysPointsWithTheRoule
         Popup().OnBackBtnClick();
         Step();
     }
+}
+
+// Once a day's draw begins, the next day's draw is ahead, as the page shown afresh counts down to it.
+TEST_F(FishingEventPagesTest, TheJackpotCountdownGoesOnToTheNextDaysDrawOnceADaysBegins) {
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    const auto at = [now](TimeSpan from) { return "\"" + ServerText(now + from) + "\""; };
+    const std::string firstDraw = at(TimeSpan::FromSeconds(5));
+    const std::string body = R"({"seasonInfo": {"seasonId": 3, "startTime": )" + at(-TimeSpan::FromDays(1)) +
+                             R"(, "endTime": )" + at(TimeSpan::FromDays(3)) + R"(, "fishingSeasons": [
+        {"startTime": )" + at(-TimeSpan::FromDays(1)) +
+                             R"(, "endTime": )" + firstDraw + R"(, "settlementStartTime": )" + firstDraw +
+                             R"(},
+        {"startTime": )" + at(TimeSpan::FromHours(1)) +
+                             R"(, "endTime": )" + at(TimeSpan::FromDays(1)) + R"(, "settlementStartTime": )" +
+                             at(TimeSpan::FromDays(1)) + "}]}}";
+    network->Answer(STATUS_URL, body);
+    Await(FishingEvent::UpdateFishingData());
+    Open(UIFishingEventPanel::EventPage::JackPot);
+    StepSeconds(8);
+    const std::string followed = TextOf("jackPotPage/remainTime");
+
+    Popup().SetPage(UIFishingEventPanel::EventPage::Fishing);
+    StepSeconds(0.5);
+    Popup().SetPage(UIFishingEventPanel::EventPage::JackPot);
+    StepSeconds(0.5);
+    EXPECT_EQ(followed, TextOf("jackPotPage/remainTime"));
 }
 
 TEST_F(FishingEventPagesTest, TheJackpotBonusGrowsWithTheFishPointsInWholeSteps) {

@@ -17,6 +17,7 @@
 #include "screens/fishing_event/UIFishingEventShopPopup.h"
 #include "screens/fishing_event/ViewFishingEventShopProductSlot.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/mail/UIMailInfoPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "services/analytics/FirebaseLogger.h"
@@ -319,6 +320,24 @@ TEST_F(UIFishingEventShopPopupTest, ALaterVersionsProductIsLeftOutAndTheSoldOutC
     EXPECT_EQ(ListedIds(), (std::vector<int>{1, 2, 3}));
 }
 
+/// The day's limits start again at the Korean midnight, as the shop opened afresh, which reloads them, shows.
+TEST_F(UIFishingEventShopPopupTest, TheOpenShopOffersTheNewDaysLimitsAfterMidnight) {
+    constexpr double MIDNIGHT_PASSED_SECONDS = 40;
+    PopPanel();
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    network->Answer(PRODUCT_URL,
+                    R"({"product": [{"id": 1, "purchaseCount": 5}, {"id": 3, "purchaseCount": 1}]})");
+    Await(FishingEvent::UpdateFishingProductData());
+    PushPanel<UIFishingEventShopPopup>();
+    Step();
+    ASSERT_EQ(ListedIds(), (std::vector<int>{2, 3, 1})) << "the day's five are bought";
+
+    network->Answer(PRODUCT_URL, R"({"product": [{"id": 3, "purchaseCount": 1}]})");
+    StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    EXPECT_EQ(ListedIds(), (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(UIFishingEventShopPopupTest, EachRowShowsOnlyItsRewardsAndAnAdProductLooksBuyableWithoutCoins) {
     user->Items().SetItem(GameVariables::FishCoinItemId, Decimal(0));
     Popup().RefreshUI(true);
@@ -432,6 +451,17 @@ TEST_F(UIFishingEventShopPopupTest, AFishCoinPriceIsGivenBackWhenTheServerRefuse
     EXPECT_TRUE(mailDot.ActiveInHierarchy()) << "the goods wait in the mailbox";
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::FishCoinItemId), Decimal(2));
     EXPECT_EQ(network->Sent(PURCHASE_URL).back().body, R"({"productId":1,"count":2})");
+
+    Click(Below("top/mail"));
+    Step();
+    ASSERT_TRUE(IsOpen(*UIManagedPanel::Get<UIMailInfoPopup>()));
+    PopPanel();
+    Step();
+    EXPECT_TRUE(Popup().ActiveInHierarchy());
+    EXPECT_FALSE(mailDot.ActiveInHierarchy()) << "the mailbox was opened";
+    user->Items().SetItem(GameVariables::FishCoinItemId, Decimal(5));
+    Await(Popup().AsyncProductPurchase(1, TextId{955070}, 20244, 5, false, 1));
+    EXPECT_TRUE(mailDot.ActiveInHierarchy()) << "each purchase mails its goods";
 }
 
 TEST_F(UIFishingEventShopPopupTest, ARedGemPriceThatTheServerDoesNotKeepIsCountedOnlyOnceTheServerSells) {

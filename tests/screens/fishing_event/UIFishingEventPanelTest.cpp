@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/input/InputManager.h"
 #include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Color.h"
@@ -16,12 +17,17 @@
 #include "screens/fishing_event/UIFishingEventFishPage.h"
 #include "screens/fishing_event/UIFishingEventFishingRewardPopup.h"
 #include "screens/fishing_event/UIFishingEventPanel.h"
+#include "screens/fishing_event/UIFishingEventShopPopup.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/shared/FishingEventRows.h"
+#include "tables/types/LogSourceType.h"
 #include "tests/screens/fishing_event/FishingEventScreenTest.h"
+#include "tests/support/FollowsTheState.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "ui/controls/UIButton.h"
@@ -36,6 +42,7 @@ using Page = UIFishingEventPanel::EventPage;
 
 constexpr int LURE = FishingEvent::LURE_ITEM_ID;
 constexpr const char* FISHING_URL = "/fishing-event/7/fishing/";
+constexpr const char* PRODUCT_URL = "/fishing-event/7/product/";
 constexpr int LURE_CHARGE_SECONDS = 600;
 
 /// The fishing event's window over a scripted server, in the middle of a fishing day of an open event.
@@ -133,14 +140,17 @@ TEST_F(UIFishingEventPanelTest, AFullGaugeCastsMythicInRedAndOneBelowCastsNormal
     }
 }
 
-TEST_F(UIFishingEventPanelTest, ACatchKeepsTheWindowOpenUntilItIsShownAndOpensItsPopupWhichOkCloses) {
+TEST_F(UIFishingEventPanelTest, ACastKeepsTheWindowOpenUntilItsCatchIsShownAndOpensItsPopupWhichOkCloses) {
     user->Items().SetItem(LURE, Decimal(3));
     Open();
     network->Answer(FISHING_URL, R"({"successCode": 0, "obtainFishId": 1, "isMythicFishing": false,
         "lureInfo": {"currencyKey": 20245, "amount": 2}, "rewardMailBundles": []})");
     const Node* cast = Below("challengeButton");
     cast->GetComponent<Button>()->clicked.Emit();
+    Popup().OnBackBtnClick();
     Step();
+    EXPECT_TRUE(IsOpen())
+        << "the back key waits for the cast's answer, whose catch the page shows and grants";
     EXPECT_TRUE(FishPage().nowFishing());
     Popup().OnBackBtnClick();
     Step();
@@ -226,14 +236,57 @@ TEST_F(UIFishingEventPanelTest, MissingLuresComeBackOneASecondUntilTheCap) {
     AnswerStatus(0, ", \"lureInfo\": {\"currencyKey\": 20245, \"amount\": 0, \"lastChargedTime\": \"" +
                         ServerText(now - TimeSpan::FromSeconds(LURE_CHARGE_SECONDS * 5)) + "\"}");
     Open();
-    StepSeconds(0.6);
+    // A fight drops gold all the while, and the window is redrawn after each drop.
+    const auto fight = [this](double seconds) {
+        for (double fought = 0; fought < seconds; fought += 0.1) {
+            user->Items().AddItemCount(GameVariables::GoldItemId, 1, LogSourceType::item_use);
+            StepSeconds(0.1);
+        }
+    };
+    fight(0.6);
     EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(1)) << "at most one lure a tick";
-    StepSeconds(1);
+    fight(1);
     EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(2));
-    StepSeconds(5);
+    fight(5);
     EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(3)) << "the cap stops the backlog";
     EXPECT_FALSE(IsShown("chargeTimeText"));
     EXPECT_EQ(TextOf("lureCntText"), "3/3");
+}
+
+TEST_F(UIFishingEventPanelTest, TheShopKeepsThePlayerUntilItsPurchasesComeAndARefusalOpensNothing) {
+    Open();
+    network->Answer(PRODUCT_URL, R"({"successCode": 3})");
+    Tap("storeBtn");
+    EXPECT_FALSE(InputManager::IsLocked());
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIFishingEventShopPopup>()));
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+
+    network->Stall(PRODUCT_URL);
+    Tap("storeBtn");
+    EXPECT_TRUE(InputManager::IsLocked()) << "come later, the shop would open over whatever came since";
+}
+
+// The tab's dot stands for a full stock of lures, which a drop can bring as well as the recharge.
+TEST_F(UIFishingEventPanelTest, TheFishingPageAndItsTabFollowTheLuresHeld) {
+    struct Change {
+        const char* what;
+        int heldBefore;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"lures are dropped up to the cap", 1,
+         [&] { user->Items().AddItemCount(LURE, 2, LogSourceType::item_use); }},
+        {"lures are spent elsewhere", 3, [&] { user->Items().UseItem(LURE, 2, LogSourceType::item_use); }},
+    };
+    Await(FishingEvent::UpdateFishingData());
+    // The countdown stays on one second over the openings and the change.
+    FishingEvent::ChargeTime = TimeManager::ServerTimeKstNow() + TimeSpan::FromSeconds(0.8);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        user->Items().SetItem(LURE, Decimal(change.heldBefore));
+        ember::ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIFishingEventPanel>(); },
+                                     change.make, [this] { StepSeconds(0.2); });
+    }
 }
 
 TEST_F(UIFishingEventPanelTest, TheLuresHeldAndTheLuresACastCostsAreGrouped) {

@@ -17,6 +17,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -106,6 +107,23 @@ TEST_F(UIFoodInfoPanelTest, CookingAllShowsOnlyTheCooksThatTheBackendTookThePric
     EXPECT_EQ(shownResults(), 1U);
 }
 
+TEST_F(UIFoodInfoPanelTest, ACookFlashesTheCardsItTouchedForAMomentAndLeavesNoFrameBehind) {
+    const int64_t first = FoodRules::GetFoodId(FIRST_GROUP, 1);
+    user.Foods().AddFood(first, 2 * FoodRules::GetFoodMaterialCount(first));
+    user.Items().SetItem(FoodRules::GetMakeFoodCostId(first),
+                         2 * FoodRules::GetFoodMaterials(first).makingCost);
+    Open();
+    const auto flashes = [&] { return panel->GetNode().GetComponentsInChildren<UIFxRectangle>().size(); };
+    Tap("CookingBtn");
+    const size_t afterOne = flashes();
+    Tap("CookingBtn");
+    EXPECT_GT(afterOne, 0U);
+    EXPECT_EQ(flashes(), afterOne) << "a second cook lights the same cards once";
+
+    StepSeconds(2);
+    EXPECT_EQ(flashes(), 0U) << "the cards look as when the kitchen is opened afresh";
+}
+
 TEST_F(UIFoodInfoPanelTest, SellingAllSumsWhatEachCurrencyEarnedIntoOneReward) {
     const int64_t firstDish = FoodRules::GetFoodId(FIRST_GROUP, DISH_ORDER);
     const int64_t secondDish = FoodRules::GetFoodId(SECOND_GROUP, DISH_ORDER);
@@ -157,6 +175,23 @@ TEST_F(UIFoodInfoPanelTest, TheOpenKitchenShowsWhatAFreshOpeningWouldAfterAnyCha
             },
             change.make);
     }
+}
+
+TEST_F(UIFoodInfoPanelTest, TheOpenCookAllQuestionShowsWhatTheRunWouldCostNow) {
+    const int64_t first = FoodRules::GetFoodId(FIRST_GROUP, 1);
+    const FoodRecipe recipe = FoodRules::GetFoodMaterials(first);
+    user.Foods().AddFood(first, 2 * FoodRules::GetFoodMaterialCount(first));
+    user.Items().SetItem(FoodRules::GetMakeFoodCostId(first), recipe.makingCost);
+    Open();
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            panel->OnCookingAllBtnClick();
+            return *UIManagedPanel::Get<UICookAllPopup>();
+        },
+        [&] {
+            user.Items().AddItemCount(FoodRules::GetMakeFoodCostId(first), recipe.makingCost,
+                                      LogSourceType::item_use);
+        });
 }
 
 TEST_F(UIFoodInfoPanelTest, TheChosenTabAndFoodOutlastAChange) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/json/Json.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "screens/guild/UIGuildJoinListPopup.h"
 #include "screens/guild/UIGuildManagementPopup.h"
@@ -10,7 +13,9 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/GuildRows.h"
 #include "tests/screens/guild/GuildTest.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SharedTables.h"
+#include "ui/lists/UIReuseScrollView.h"
 
 namespace ember {
 namespace {
@@ -22,6 +27,7 @@ constexpr const char* LEAVE = "/guild/7/leave/";
 constexpr const char* DELETE = "/guild/7/delete/";
 constexpr const char* REQUESTS = "/guild/7/join/request";
 constexpr const char* ACCEPT = "/guild/7/join/confirm";
+constexpr const char* REJECT = "/guild/7/join/reject";
 constexpr const char* MODIFY = "/guild/7/modifyInfo/";
 
 class GuildMembersTest : public GuildTest {
@@ -117,6 +123,42 @@ TEST_F(GuildMembersTest, AMemberListAnsweredAfterTheGuildWindowClosedStaysShut) 
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
 }
 
+TEST_F(GuildMembersTest, TheListFollowsTheGuildAsTheServerSendsItAgain) {
+    std::vector<Member> members = {
+        {.characterId = ME, .position = 3}, {.characterId = 8}, {.characterId = 9}};
+    OpenGuild(members);
+    ember::ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIGuildMemberListPopup>(); },
+                                 [&] {
+                                     // Another officer makes one of them vice master, whom the player
+                                     // may no longer manage.
+                                     members[2].position = 3;
+                                     ServeMyGuild(members);
+                                     (void)Guild().AsyncGetMyGuildInfo();
+                                 },
+                                 [this] { StepSeconds(ANSWER_SECONDS); });
+}
+
+TEST_F(GuildMembersTest, TheListStaysWhereItWasScrolledAsTheGuildIsSentAgain) {
+    constexpr int MEMBERS = 15;
+    std::vector<Member> members;
+    for (int id = ME; id < ME + MEMBERS; ++id) {
+        members.push_back({.characterId = id, .secondsAgo = 600.0 + id});
+    }
+    OpenMembers(members);
+    ScrollView& scroll = list->GetNode().GetComponentInChildren<UIReuseScrollView>()->ScrollRect();
+    scroll.SetVerticalNormalizedPosition(0.5F);
+    Step();
+    const Vector2 scrolled = scroll.ContentPosition();
+    ASSERT_NE(scrolled, Vector2{}) << "the list is long enough to scroll";
+
+    members.back().position = 2;
+    ServeMyGuild(members);
+    (void)Guild().AsyncGetMyGuildInfo();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(list->Members().back().position, 2);
+    EXPECT_EQ(scroll.ContentPosition(), scrolled);
+}
+
 TEST_F(GuildMembersTest, AGuildWithoutMembersShowsTheEmptyGuide) {
     OpenMembers({});
     EXPECT_TRUE(list->GetNode().FindDescendant("_goEmptyGuide")->ActiveInHierarchy());
@@ -184,6 +226,20 @@ TEST_F(GuildMembersTest, TheDetailOffersThePositionsThePlayerControlsButTheMembe
     EXPECT_TRUE(DetailShows("_buttonRegular"));
     EXPECT_TRUE(DetailShows("_buttonKickOut"));
     EXPECT_EQ(UIGuildMemberDetailPopup::GetButtonText(3), "(1/2)");
+}
+
+TEST_F(GuildMembersTest, TheDetailFollowsTheGuildAsTheServerSendsItAgain) {
+    OpenGuild({{.characterId = ME, .position = 3}, {.characterId = 8, .position = 1}});
+    ember::ExpectFollowsTheState(
+        [this]() -> UIManagedPanel& { return *OpenDetail({.characterId = 8, .position = 1}); },
+        [this] {
+            // An elder appointed meanwhile fills the position, and the player is made master.
+            ServeMyGuild({{.characterId = ME, .position = 4},
+                          {.characterId = 8, .position = 1},
+                          {.characterId = 9, .position = 2}});
+            (void)Guild().AsyncGetMyGuildInfo();
+        },
+        [this] { StepSeconds(ANSWER_SECONDS); });
 }
 
 TEST_F(GuildMembersTest, APositionsHoldersAndPlacesAreGrouped) {
@@ -271,6 +327,31 @@ TEST_F(GuildMembersTest, ARequestOffersAcceptAndRefuseAndTurningAutomaticJoining
     EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup()) << "turning it off asks nothing";
     ASSERT_EQ(network->Sent(MODIFY).size(), 1u);
     EXPECT_NE(network->Sent(MODIFY)[0].body.find(R"("joinType":1)"), std::string::npos);
+}
+
+TEST_F(GuildMembersTest, AnAcceptARefusalOrAJoinTypeThatTheServerRefusesSaysSo) {
+    const struct {
+        const char* what;
+        const char* path;
+        std::function<void(UIGuildJoinListPopup&)> tap;
+    } cases[] = {
+        {"accept", ACCEPT, [](UIGuildJoinListPopup& popup) { popup.OnClickConfirm(50); }},
+        {"refuse", REJECT, [](UIGuildJoinListPopup& popup) { popup.OnClickReject(50); }},
+        {"join type", MODIFY, [](UIGuildJoinListPopup& popup) { popup.OnClickJoinType(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Answer(REQUESTS, "{\"requests\": [" + MemberJson({.characterId = 50}) + "]}");
+        Answer(c.path, R"({"successCode": 1})");
+        const Ref<UIGuildJoinListPopup> requests = OpenAutomaticJoinList();
+        Step();
+        c.tap(*requests);
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_FALSE(InputManager::IsLocked());
+        PopPanel();
+        PopPanel();
+    }
 }
 
 TEST_F(GuildMembersTest, TheJoinTypeSwitchShowsItsTapWhileTheGuildReloads) {

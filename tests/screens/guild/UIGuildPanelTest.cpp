@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/options/OptionManager.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
@@ -18,6 +20,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/guild/GuildTest.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SharedTables.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -194,6 +197,16 @@ TEST_F(UIGuildPanelTest, TheRaidDotFollowsTheRaidTabsOwnRedraws) {
         PopPanel();
     }
     EXPECT_EQ(network->Sent(PLAY).size(), 2u);
+}
+
+TEST_F(UIGuildPanelTest, TheRaidTabFollowsAScoreRecordedWhileItIsInView) {
+    ServeMyGuild({{.characterId = ME}});
+    Answer(RAID_BOXES, R"({"receivableRaidRewards": []})");
+    constexpr double SCORE = 12345;
+    ember::ExpectFollowsTheState(
+        []() -> UIManagedPanel& { return *PushPanel<UIGuildPanel>(GuildTabType::DUNGEON); },
+        [this] { user->BossRaids().ClearGuildBossRaid(BossRaidType::GUILD_RAID_1, SCORE); },
+        [this] { StepSeconds(ANSWER_SECONDS); });
 }
 
 TEST_F(UIGuildPanelTest, ARaidReloadAnsweredAfterTheRaidWasLeftLeavesTheTopBarAsItStands) {
@@ -445,14 +458,12 @@ TEST_F(UICreateGuildPopupTest, TheFoundingIsPaidOnlyWhenTheServerAcceptsIt) {
         {5,
          "That text is not allowed: a name takes 2 to 12 letters or digits, and no text may hold a forbidden "
          "word."},
-        {1, nullptr}};
+        {1, "That did not go through. Please try again."}};
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.code);
         Answer(CREATE, R"({"successCode": )" + std::to_string(refusal.code) + "}");
         Create("Embers");
-        if (refusal.notice) {
-            EXPECT_EQ(LastNotice(), refusal.notice);
-        }
+        EXPECT_EQ(LastNotice(), refusal.notice);
         EXPECT_EQ(user->Items().GetItemCount(COST_ITEM), COST);
         EXPECT_TRUE(UIManagedPanel::Get<UICreateGuildPopup>()->ActiveInHierarchy());
         PopPanel();
@@ -566,6 +577,28 @@ TEST_F(GuildStoreTest, APurchaseCostsThePriceThatTheRowShows) {
 
     ASSERT_EQ(network->Sent(PURCHASE).size(), 1u);
     EXPECT_EQ(UserInfoManager::Instance().Items().GetItemCount(GUILD_COIN), Decimal(850));
+}
+
+TEST_F(GuildStoreTest, TheRowsFollowTheCoinsHeldWhileTheStoreIsInView) {
+    ServeMyGuild({{.characterId = ME}});
+    struct Change {
+        const char* what;
+        int heldBefore;
+        std::function<void()> make;
+    };
+    ItemRules& items = UserInfoManager::Instance().Items();
+    const std::vector<Change> changes = {
+        {"coins drop in the fight behind it", 100,
+         [&] { items.AddItemCount(GUILD_COIN, 1000, LogSourceType::item_use); }},
+        {"coins are spent elsewhere", 1000, [&] { items.UseItem(GUILD_COIN, 900, LogSourceType::item_use); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        items.SetItem(GUILD_COIN, Decimal(change.heldBefore));
+        ember::ExpectFollowsTheState(
+            []() -> UIManagedPanel& { return *PushPanel<UIGuildPanel>(GuildTabType::STORE); }, change.make,
+            [this] { StepSeconds(ANSWER_SECONDS); });
+    }
 }
 
 /// The covenant's blood shop, whose server prices its amethysts at 150 where the store table says 200.
@@ -711,6 +744,19 @@ TEST_F(UIGuildPanelTest, ARenameAndANoticeKeepTheGuildAndReloadIt) {
     EXPECT_NE(body.find(R"("joinType":1)"), std::string::npos) << body;
     EXPECT_NE(body.find("Raid at ten!"), std::string::npos) << body;
     EXPECT_FALSE(notice->ActiveInHierarchy());
+}
+
+TEST_F(UIGuildPanelTest, ANoticeAnsweredAfterItsPopupWasLeftClosesNothingElse) {
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Open();
+    Answer(MODIFY, R"({"successCode": 0})");
+    Click("infoPage/noticeEditButton");
+    UIManagedPanel::Get<UIChangeGuildNoticePopup>()->OnClickModify();
+    PopPanel();
+    StepSeconds(ANSWER_SECONDS);
+
+    ASSERT_EQ(network->Sent(MODIFY).size(), 1u);
+    EXPECT_TRUE(Popup().ActiveInHierarchy()) << "the guild window stays where the player left the notice";
 }
 
 TEST_F(UIGuildPanelTest, ARefusedNoticeKeepsThePopupOpenWithTheTypedText) {

@@ -1,3 +1,4 @@
+#include "core/options/OptionManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
@@ -19,6 +20,8 @@
 #include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIStateFollower.h"
+#include "ui/red_dots/UIReddot.h"
+#include "ui/red_dots/UIReddotManager.h"
 
 namespace ember {
 namespace {
@@ -172,6 +175,34 @@ TEST_F(UIItemViewTest, ANewConsumableGainedUnderAPopupLightsItsTab) {
     user->Items().SetItem(POTION, 1);
     PressBack();
     EXPECT_TRUE(dot.ActiveSelf());
+}
+
+// A new rune or a collection to level up lights the items tab: the rune button shows which way it lies.
+TEST_F(UIItemViewTest, TheRuneButtonShowsTheRunesDots) {
+    Make<UIReddotManager>();
+    Make<OptionManager>();
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    OptionManager::ApplyOptionAll();
+    ReddotType lit = ReddotType::NONE;
+    UIReddotManager::AddChild(ReddotType::MAIN_VIEW_RUNE_BTN_NODE,
+                              {ReddotType::GET_NEW_RUNE, ReddotType::RUNE_COLLECTION});
+    for (const ReddotType type : {ReddotType::GET_NEW_RUNE, ReddotType::RUNE_COLLECTION}) {
+        UIReddotManager::AddCondition(type, [&lit, type] { return lit == type; });
+    }
+    // The view was built before the dots had a manager to register with.
+    view->Hide();
+    view->Show();
+    const auto isDotOn = [] {
+        const UIReddot* dot = Shown("ItemViewRunePanelBtnObj").GetComponentInChildren<UIReddot>();
+        return dot != nullptr && dot->IsRedDotOn();
+    };
+    StepSeconds(1);
+    EXPECT_FALSE(isDotOn());
+    for (const ReddotType type : {ReddotType::GET_NEW_RUNE, ReddotType::RUNE_COLLECTION}) {
+        lit = type;
+        StepSeconds(1);
+        EXPECT_TRUE(isDotOn()) << EnumName(type);
+    }
 }
 
 TEST_F(UIItemViewTest, AutoEquipPutsOnTheBestPieceOfEachType) {

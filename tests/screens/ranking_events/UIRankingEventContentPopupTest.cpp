@@ -195,11 +195,15 @@ TEST_F(UIRankingEventContentPopupTest, AReceiveClaimsEveryClearedMissionAndMoves
     EXPECT_THAT(WordsBelow("_missionSlotsScrollView"), HasSubstr("16,777,217/20,000,000"));
     EXPECT_THAT(WordsBelow("_missionSlotsScrollView"), HasSubstr("Stages cleared: 20,000,000"));
 
+    network->Answer(RECEIVE_URL, R"({"successCode": 3})");
+    Click(FirstRow<UIRankingEventMissionSlot>("_missionSlotsScrollView").ButtonReceive());
+    Step();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << "a refused receive says so";
     network->Answer(RECEIVE_URL, R"({"successCode": 0, "receivedMissionIndex": [0]})");
     Click(FirstRow<UIRankingEventMissionSlot>("_missionSlotsScrollView").ButtonReceive());
     Step();
-    ASSERT_THAT(network->Sent(RECEIVE_URL), SizeIs(1));
-    EXPECT_THAT(network->Sent(RECEIVE_URL)[0].body, HasSubstr(R"("missionIndex":-1)"));
+    ASSERT_THAT(network->Sent(RECEIVE_URL), SizeIs(2));
+    EXPECT_THAT(network->Sent(RECEIVE_URL)[1].body, HasSubstr(R"("missionIndex":-1)"));
     EXPECT_THAT(MissionOrder(Popup()), ElementsAre("1", "0*"));
 }
 
@@ -309,11 +313,15 @@ TEST_F(UIBattleFieldRankingListPopup2Test, AReceiveClaimsItsOwnMissionAndARowSho
     EXPECT_EQ(shownRewards, 2) << "the second mission has two bundles, the second of two rewards";
     UIRankingEventMissionSlot& first = *rows[0];
 
+    network->Answer(RECEIVE_URL, R"({"successCode": 3})");
+    Click(first.ButtonReceive());
+    Step();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << "a refused receive says so";
     network->Answer(RECEIVE_URL, R"({"successCode": 0, "receivedMissionIndex": [0]})");
     Click(first.ButtonReceive());
     Step();
-    ASSERT_THAT(network->Sent(RECEIVE_URL), SizeIs(1));
-    EXPECT_THAT(network->Sent(RECEIVE_URL)[0].body, HasSubstr(R"("missionIndex":0)"));
+    ASSERT_THAT(network->Sent(RECEIVE_URL), SizeIs(2));
+    EXPECT_THAT(network->Sent(RECEIVE_URL)[1].body, HasSubstr(R"("missionIndex":0)"));
     EXPECT_THAT(MissionOrder(Popup()), ElementsAre("1", "0*"));
 }
 
@@ -375,6 +383,15 @@ TEST_F(UIRankingEventPopupTest, AnEventNotYetBegunKeepsItsPlaceHiddenAndTheTimeS
     Below("_buttonChangeTime")->GetComponent<Button>()->clicked.Emit();
     EXPECT_TRUE(Popup().IsLocalTime());
     EXPECT_THAT(WordsBelow("_buttonChangeTime"), HasSubstr("Local Time"));
+}
+
+// A server that lists an event of a rotation that these tables do not know yet.
+TEST_F(UIRankingEventPopupTest, AnEventOfAnUnknownRotationKeepsItsPlaceHidden) {
+    Open(EventRun(0, 99) + "," + EventRun(0, 0));
+    EXPECT_FALSE(IsShown("_goLoading"));
+    ASSERT_THAT(Rows(), SizeIs(testing::Ge(2u)));
+    EXPECT_FALSE(Rows()[0]);
+    EXPECT_TRUE(Rows()[1]);
 }
 
 // An event that ends while its popup stands over the list, which then closes it, is no longer offered.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/math/Numbers.h"
+#include "core/states/StateChanges.h"
 #include "core/texts/Localization.h"
 #include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
@@ -23,6 +24,7 @@
 #include "tables/wording/StatTexts.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -134,6 +136,41 @@ TEST_F(UIRelicInfoPanelTest, TheFlashesOfASpecialRelicUpgradePass) {
     EXPECT_GT(ShownFlashes(panel->GetNode()), 0);
     StepSeconds(FLASH_PASSED_SECONDS);
     EXPECT_EQ(ShownFlashes(panel->GetNode()), 0) << "the raised relic still pulses";
+}
+
+TEST_F(UIRelicInfoPanelTest, TheOpenSpecialPagesListThePageThatAFullPageOpensWithTheNextClosedOne) {
+    constexpr int FIRST_PAGE = 1;
+    constexpr int FIRST_ADDED_PAGE = 4;
+    constexpr int LAST_PAGE = 12;
+    constexpr int TOP_LEVEL = 15;
+    // More closed pages than the tabs list, as a published table may hold.
+    Table<SpecialRelicInfoData> pages;
+    for (const auto& [id, row] : TableManager::SpecialRelicInfoTable()) {
+        pages.Add(id, row);
+    }
+    for (int page = FIRST_ADDED_PAGE; page <= LAST_PAGE; ++page) {
+        for (const SpecialRelicInfoData* row :
+             *TableManager::CachedSpecialRelicInfoTable().GetValue(FIRST_PAGE)) {
+            SpecialRelicInfoData added = *row;
+            added.Id = 10 * page + row->Order;
+            added.PageNo = page;
+            pages.Add(added.Id, added);
+        }
+    }
+    ReplaceRows(TableManager::SpecialRelicInfoTable(), pages);
+
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            const Ref<UIRelicInfoPanel> panel = Open(FIRST_RELIC);
+            panel->OnTabBtnClick(static_cast<int>(UIRelicInfoPanel::TabType::SPECIAL_RELIC));
+            return *panel;
+        },
+        [&] {
+            UserSpecialRelicData full;
+            std::fill(full.RelicLevels.begin() + 1, full.RelicLevels.end(), TOP_LEVEL);
+            user.Records().specialRelicDatabase.dataMap.Set(FIRST_PAGE, full);
+            StateChanges::Note();
+        });
 }
 
 TEST_F(UIRelicInfoPanelTest, TheLevelUpNoticeGoesWithTheRelicItSpeaksOf) {

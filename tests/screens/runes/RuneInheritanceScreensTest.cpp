@@ -1,6 +1,11 @@
+#include <gmock/gmock.h>
+
 #include <memory>
 
 #include "engine/base/Random.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/RuneRecords.h"
@@ -85,6 +90,25 @@ protected:
         return popup;
     }
 
+    /// How far the list's rows follow a finger that goes up from the middle of the first row's stats.
+    float RowsMovedBySwipeOnStats(const char* list) {
+        constexpr int FRAMES = 10;
+        constexpr Vector2 UP{0, 300};
+        RectTransform& rows = Shown(list).GetComponent<ScrollView>()->Content();
+        const Vector2 start = Shown("StatListView").GetComponent<RectTransform>()->WorldRect().Center();
+        const float top = rows.WorldRect().YMax();
+        Input::InjectTouch({.phase = TouchPhase::Began, .position = start});
+        Step();
+        for (int frame = 1; frame <= FRAMES; ++frame) {
+            const Vector2 at = start + UP * static_cast<float>(frame) / FRAMES;
+            Input::InjectTouch({.phase = TouchPhase::Moved, .position = at});
+            Step();
+        }
+        Input::InjectTouch({.phase = TouchPhase::Ended, .position = start + UP});
+        Step();
+        return (rows.WorldRect().YMax() - top) / UP.y;
+    }
+
     /// The tabs of a row that show as chosen.
     static std::vector<int> LitTabs(const Node& row) {
         std::vector<int> lit;
@@ -144,6 +168,25 @@ TEST_F(RuneInheritanceScreensTest, TheOpenMaterialsFollowARuneThatDrops) {
             return *select;
         },
         [&] { Own(INHERIT_GRADE, FULL_UPGRADE); });
+}
+
+// Every option of a row shows, so that a finger on them scrolls the rows and not the options.
+TEST_F(RuneInheritanceScreensTest, TheMaterialsAndTheSetsScrollUnderAFingerOnTheirOptions) {
+    constexpr int MANY = 8;
+    const int64_t target = OwnInherited(MANY);
+    for (int i = 0; i < MANY; ++i) {
+        Own(INHERIT_GRADE, FULL_UPGRADE);
+    }
+    Ref<UIInheritRuneSelectPopup> select = PushPanel<UIInheritRuneSelectPopup>();
+    select->SetUI(target, nullptr);
+    Step();
+    EXPECT_GT(RowsMovedBySwipeOnStats("SlotListView"), 0.5f) << "the materials";
+    PopPanel();
+
+    Ref<UIRemoveInheritRuneStatPopup> undo = PushPanel<UIRemoveInheritRuneStatPopup>();
+    undo->SetUI(target);
+    Step();
+    EXPECT_GT(RowsMovedBySwipeOnStats("ScrollList"), 0.5f) << "the sets";
 }
 
 TEST_F(RuneInheritanceScreensTest, UndoingAnInheritanceRefundsItsShareAndMovesTheLaterOnesUp) {
@@ -332,6 +375,20 @@ TEST_F(RuneInheritanceScreensTest, TheBulkListFollowsTheRunesHeldAndKeepsTheChos
     Step();
     EXPECT_EQ(popup.SortedDBKeyList().size(), 3u);
     EXPECT_EQ(popup.SelectedDBKeyList(), std::vector<int64_t>{first});
+}
+
+// A run draws only its own passes: a rune that drops meanwhile joins the list once the run stops.
+TEST_F(RuneInheritanceScreensTest, TheBulkListTakesInTheRunesThatCameDuringARun) {
+    UIBulkUpgradeRunePopup& popup = RunBulkOn(Own(1, 0), LOSES, 1'000'000);
+    Step(2);
+    const int64_t dropped = Own(1, 0);
+    Step(2);
+    ASSERT_TRUE(popup.IsRunning());
+
+    popup.OnStopBtnClick();
+    Step();
+
+    EXPECT_THAT(popup.SortedDBKeyList(), testing::Contains(dropped));
 }
 
 TEST_F(RuneInheritanceScreensTest, TheBulkRuneWindowFollowsTheListAsRunesComeIn) {

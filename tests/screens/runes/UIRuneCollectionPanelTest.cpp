@@ -209,5 +209,10 @@ TEST_F(UIRuneCollectionPanelTest, TheFlashOfALevelledEntryMarksThatEntryForAMome
     EXPECT_FALSE(isFlashing(CardOf(levelled))) << "the book looks as when it is opened afresh";
 }
 
+TEST_F(UIRuneCollectionPanelTest, TheOpenBookFollowsARuneThatIsCollected) {
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return Open(); },
+                          [&] { Collect(LastEntry().RuneId, 5); });
+}
+
 }  // namespace
 }  // namespace ember

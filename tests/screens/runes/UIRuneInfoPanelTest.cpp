@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/options/OptionManager.h"
 #include "engine/base/Random.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -23,6 +24,8 @@
 #include "tests/support/UITest.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
+#include "ui/red_dots/UIReddotManager.h"
 
 namespace ember {
 namespace {
@@ -186,6 +189,27 @@ TEST_F(UIRuneInfoPanelTest, ARuneThatDropsJoinsTheChosenTabsList) {
     }
 }
 
+// The collection's dot lights the way into the window; inside it the collection button carries it.
+TEST_F(UIRuneInfoPanelTest, TheCollectionButtonShowsTheCollectionsDot) {
+    Make<UIReddotManager>();
+    Make<OptionManager>();
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    OptionManager::ApplyOptionAll();
+    bool waiting = false;
+    UIReddotManager::AddCondition(ReddotType::RUNE_COLLECTION, [&waiting] { return waiting; });
+    PushPanel<UIRuneInfoPanel>()->OnTabBtnClick(static_cast<int>(RuneType::NONE));
+    const auto isDotOn = [] {
+        const UIReddot* dot = Shown("CollectionBtn").GetComponentInChildren<UIReddot>();
+        return dot != nullptr && dot->IsRedDotOn();
+    };
+    StepSeconds(1);
+    EXPECT_FALSE(isDotOn());
+
+    waiting = true;
+    StepSeconds(1);
+    EXPECT_TRUE(isDotOn());
+}
+
 class UIRuneComposePageTest : public UIRuneInfoPanelTest {
 protected:
     /// Opens the composition page on grade 1, with that many free runes of it.
@@ -255,6 +279,23 @@ TEST_F(UIRuneComposePageTest, ARuneLockedInItsDetailsIsNoLongerOfferedAndSaysSo)
     EXPECT_TRUE(IsTextShown("That rune can no longer be composed."));
     EXPECT_EQ(page.SelectedCount(), 0);
     EXPECT_EQ(page.ComposeRowCount(), 0);
+}
+
+// The page is redrawn from the runes held, and keeps the runes chosen that may still be composed.
+TEST_F(UIRuneComposePageTest, ThePageFollowsTheRunesHeldAndKeepsWhatIsStillChosen) {
+    UIRuneInfoPanelComposePage& page = OpenWith(5);
+    page.OnAutoSelectBtnClick();
+    Step();
+    const int64_t first = page.SortedRuneList().front().DBKey;
+
+    player->Runes().AddRune(RuneOf(RuneType::RING, 1), 0);
+    player->RuneEquipment().EquipRune(first);
+    Step();
+
+    EXPECT_EQ(page.SortedRuneList().size(), 5u);
+    EXPECT_EQ(page.SelectedCount(), 4);
+    EXPECT_EQ(page.ComposeRowCount(), 1);
+    EXPECT_EQ(WordsOf("ComposeSlotCountText"), "1/35");
 }
 
 TEST_F(UIRuneComposePageTest, BackLeavesThePageAndThenTheWindow) {

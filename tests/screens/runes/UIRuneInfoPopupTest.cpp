@@ -175,6 +175,13 @@ TEST_F(UIRuneInfoPopupTest, TheUpgradeButtonFollowsTheGoldThatTheFightDrops) {
     EXPECT_TRUE(looksOn());
 }
 
+// A preset that the server agrees to may wear the rune while its details are open.
+TEST_F(UIRuneInfoPopupTest, TheOpenDetailsFollowTheRuneWornElsewhere) {
+    const int64_t rune = Own(RuneType::EAR_RING);
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return Open(rune); },
+                          [&] { player->RuneEquipment().EquipRune(rune); });
+}
+
 TEST_F(UIRuneInfoPopupTest, AFullyUpgradedRuneRefusesAndSaysSo) {
     const int64_t rune = Own(RuneType::RING, GameVariables::MaxRuneUpgradeLevel);
     player->Items().SetItem(GOLD, 10'000'000);

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "screens/guild/DragAndDrop.h"
 #include "screens/guild/ViewGuildMemberSlot.h"
@@ -12,6 +13,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/ShockTroopRows.h"
 #include "tests/screens/shock_troop/ShockTroopTest.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SharedTables.h"
 
 namespace ember {
@@ -80,6 +82,39 @@ TEST_F(ShockTroopMembersTest, AMemberListAnsweredAfterTheTroopWindowClosedStaysS
     StepSeconds(ANSWER_SECONDS);
     EXPECT_FALSE(UIManagedPanel::Get<UIShockTroopMemberListPopup>()->ActiveInHierarchy());
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(ShockTroopMembersTest, TheListAndTheDetailFollowTheTroopAsTheServerSendsItAgain) {
+    std::vector<Member> members = {
+        {.characterId = ME, .position = 3}, {.characterId = 8}, {.characterId = 9}};
+    ServeMyTroop(members);
+    Open();
+    // The master hands the troop to the player, and makes another member vice master.
+    const auto sentAgain = [&] {
+        members[0].position = 4;
+        members[2].position = 3;
+        ServeMyTroop(members);
+        (void)Troops().AsyncGetMyShockTroop();
+    };
+    const auto settle = [this] { StepSeconds(ANSWER_SECONDS); };
+    {
+        SCOPED_TRACE("list");
+        ember::ExpectFollowsTheState(
+            []() -> UIManagedPanel& { return *PushPanel<UIShockTroopMemberListPopup>(); }, sentAgain, settle);
+    }
+    members = {{.characterId = ME, .position = 3}, {.characterId = 8}, {.characterId = 9}};
+    ServeMyTroop(members);
+    (void)Troops().AsyncGetMyShockTroop();
+    settle();
+    {
+        SCOPED_TRACE("detail");
+        ember::ExpectFollowsTheState(
+            []() -> UIManagedPanel& {
+                return *PushPanel<UIShockTroopMemberDetailPopup>(
+                    vantel::ShockTroopMemberUnitDto{{.characterId = 8}});
+            },
+            sentAgain, settle);
+    }
 }
 
 TEST_F(ShockTroopMembersTest, MembersActiveThisMinuteComeFirstByPosition) {
@@ -219,11 +254,15 @@ TEST_F(ShockTroopMembersTest, TheDefenceOrderIsReadFromTheRowsAfterASwap) {
     EXPECT_EQ(order.DefenceOrder(), (std::vector<int>{7, 8, 9}));
 }
 
-/// The defence order of three members, open, with its rows from the top.
+/// The defence order of three members, or so many, open, with its rows from the top.
 class DefenceOrderTest : public ShockTroopMembersTest {
 protected:
-    UIShockTroopFlagBattleSettingPopup& OpenOrder() {
-        ServeMyTroop({{.characterId = ME, .position = 4}, {.characterId = 8}, {.characterId = 9}});
+    UIShockTroopFlagBattleSettingPopup& OpenOrder(int members = 3) {
+        std::vector<Member> troop = {{.characterId = ME, .position = 4}};
+        for (int id = ME + 1; id < ME + members; ++id) {
+            troop.push_back({.characterId = id});
+        }
+        ServeMyTroop(troop);
         Open();
         Click("infoPage/managementButton");
         Click("management/flagBattle");
@@ -238,11 +277,16 @@ protected:
         return node.GetComponent<RectTransform>()->WorldRect().Center();
     }
 
-    /// Presses, moves over a few frames and lifts the finger there, as a player drags.
-    void DragFinger(Vector2 from, Vector2 to) {
+    /// Presses, moves over a few frames and lifts the finger there, as a player drags; first so far sideways
+    /// if asked.
+    void DragFinger(Vector2 from, Vector2 to, float sideways = 0) {
         constexpr int MOVES = 10;
         Input::InjectTouch({.phase = TouchPhase::Began, .position = from});
         Step();
+        if (sideways != 0) {
+            Input::InjectTouch({.phase = TouchPhase::Moved, .position = from + Vector2{sideways, 0}});
+            Step();
+        }
         for (int move = 1; move <= MOVES; ++move) {
             const float share = static_cast<float>(move) / MOVES;
             Input::InjectTouch({.phase = TouchPhase::Moved, .position = from + (to - from) * share});
@@ -267,6 +311,24 @@ TEST_F(DefenceOrderTest, AFingerDraggingTheFirstRowOntoTheThirdSwapsThemAndOntoN
 }
 
 /// The order shows a row for each member, who defends, and offers nothing else to do with them.
+// A long order scrolls under a finger that goes up or down from a row; one that sets off sideways lifts it.
+TEST_F(DefenceOrderTest, ALongOrderScrollsUnderAFingerAndARowSetOffSidewaysIsLifted) {
+    constexpr int MEMBERS = 20;
+    UIShockTroopFlagBattleSettingPopup& order = OpenOrder(MEMBERS);
+    const ScrollView& list = *order.GetNode().GetComponentInChildren<ScrollView>();
+    const Vector2 top = list.ContentPosition();
+
+    constexpr float SIDEWAYS = 60;
+    std::vector<int> swapped = order.DefenceOrder();
+    std::swap(swapped[1], swapped[3]);
+    DragFinger(CenterOf(*rows[1]), CenterOf(*rows[3]), SIDEWAYS);
+    EXPECT_EQ(order.DefenceOrder(), swapped);
+
+    DragFinger(CenterOf(*rows[5]), CenterOf(*rows[0]));
+    EXPECT_NE(list.ContentPosition(), top) << "the list scrolled";
+    EXPECT_EQ(order.DefenceOrder(), swapped);
+}
+
 TEST_F(DefenceOrderTest, EachMemberHasARowWithNoScoreAndNoButtonToManageAcceptOrRefuse) {
     OpenOrder();
     int shown = 0;

@@ -6,6 +6,7 @@
 #include "screens/shock_troop/UIDivisionPopup.h"
 #include "screens/shock_troop/UIShockTroopStorageMergePopup.h"
 #include "tests/screens/shock_troop/ShockTroopTest.h"
+#include "tests/support/FollowsTheState.h"
 #include "ui/controls/QuantityController.h"
 
 namespace ember {
@@ -96,6 +97,23 @@ TEST_F(ShockTroopStorageTest, ARowBoundToAnExpiredEntryStopsTheCountdownOfTheEnt
     StepSeconds(ANSWER_SECONDS + 2);
     ASSERT_EQ(StorageIds(), (std::vector<int>{2}));
     EXPECT_EQ(TextOf("storagePage/list/rows/_textRemainTime"), "");
+}
+
+TEST_F(ShockTroopStorageTest, TheStorageFollowsItsEntriesAsAnotherScreenAsksForThemAgain) {
+    ServeMyTroop({{.characterId = ME, .position = 4}, {.characterId = 8}});
+    ServeStorage({Entry(1, 100, 5)});
+    ember::ExpectFollowsTheState(
+        [this]() -> UIManagedPanel& {
+            UIShockTroopPanel& panel = *PushPanel<UIShockTroopPanel>();
+            StepSeconds(ANSWER_SECONDS);
+            panel.OnTabBtnClick(static_cast<int>(ShockTroopTabType::STORAGE));
+            return panel;
+        },
+        [this] {
+            ServeStorage({Entry(1, 100, 5), Entry(2, 101, 2)});
+            (void)Player::ShockTroop::AsyncGetShockTroopStorageList();
+        },
+        [this] { StepSeconds(ANSWER_SECONDS); });
 }
 
 TEST_F(ShockTroopStorageTest, OnlyLeadersMergeAndDivideAndAnEmptyStorageSaysSo) {
@@ -225,14 +243,14 @@ TEST_F(ShockTroopStorageTest, MembersAnsweredAfterTheDivisionWasLeftShowNoDivisi
     }
 }
 
-TEST_F(ShockTroopStorageTest, ARefusedDivisionReturnsToTheStorageWithoutANotice) {
+TEST_F(ShockTroopStorageTest, ARefusedDivisionSaysSoAndReturnsToTheStorage) {
     Answer(DISTRIBUTE, R"({"successCode": 3})");
     StartDivision(4);
     Click("divisionPage/evenButton");
-    const std::string before = LastNotice();
     Click("divisionPage/sendButton");
-    EXPECT_EQ(LastNotice(), before);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_EQ(Popup().CurTabType(), ShockTroopTabType::STORAGE);
+    EXPECT_FALSE(InputManager::IsLocked());
 }
 
 TEST_F(ShockTroopStorageTest, TheQuantityPopupRangesFromNoneToTheShareAndWhatIsFreeAndClampsWhatIsTyped) {

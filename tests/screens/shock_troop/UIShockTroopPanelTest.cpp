@@ -10,6 +10,7 @@
 #include "screens/shock_troop/UIShockTroopSearchInfoSlot.h"
 #include "screens/shock_troop/ViewShockTroopFlag.h"
 #include "tests/screens/shock_troop/ShockTroopTest.h"
+#include "tests/support/FollowsTheState.h"
 #include "ui/popups/UIHelpPopup.h"
 
 namespace ember {
@@ -86,6 +87,18 @@ TEST_F(UIShockTroopPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
     }
 }
 
+TEST_F(UIShockTroopPanelTest, TheInfoPageFollowsTheTroopAsAnotherScreenAsksForItAgain) {
+    ServeMyTroop({{.characterId = ME}, {.characterId = 8, .position = 4}});
+    ember::ExpectFollowsTheState(
+        []() -> UIManagedPanel& { return *PushPanel<UIShockTroopPanel>(); },
+        [this] {
+            // The master hands the troop on to the player, and a member joins.
+            ServeMyTroop({{.characterId = ME, .position = 4}, {.characterId = 8}, {.characterId = 9}});
+            (void)Troops().AsyncGetMyShockTroop();
+        },
+        [this] { StepSeconds(ANSWER_SECONDS); });
+}
+
 TEST_F(UIShockTroopPanelTest, TheManagementMenuGoesWithTheInfoPage) {
     ServeMyTroop({{.characterId = ME, .position = 4}});
     Open();
@@ -149,6 +162,17 @@ TEST_F(UIShockTroopPanelTest, AJoinOrItsCancelFromASearchListsThatSearchAgain) {
         EXPECT_NE(searches[each].url.find("shockTroopName=Night&"), std::string::npos) << searches[each].url;
     }
     EXPECT_EQ(network->Sent(JOIN_CANCEL).size(), 1u);
+}
+
+TEST_F(UIShockTroopPanelTest, ARefusedSearchSaysSoAndKeepsTheTroopsListed) {
+    Answer(SEARCH, Found(false, 3, 30));
+    Open();
+    Answer(SEARCH, R"({"successCode": 1})");
+    Click("selectPage/searchButton");
+
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(IsShown("selectPage/emptyText")) << "a refusal is not a search that found nothing";
+    EXPECT_TRUE(IsShown("selectPage/list/_buttonJoin"));
 }
 
 TEST_F(UIShockTroopPanelTest, AJoinIsConfirmedSentAndItsRefusalsAreNamed) {
@@ -348,7 +372,7 @@ TEST_F(UIShockTroopPanelTest, TheMarkEditorStartsFromTheStoredMarkAndSendsOnlyWh
     EXPECT_EQ(editor.ColorIndexs(), (Layers{2, 0, 1}));
 }
 
-TEST_F(UIShockTroopPanelTest, TheMarkEditorSendsOnceHoweverOftenItsSaveIsTappedAndLeavesThePanelOpen) {
+TEST_F(UIShockTroopPanelTest, TheMarkEditorSendsOnceHoweverOftenItsSaveIsTappedAndARefusalSaysSo) {
     ServeMyTroop({{.characterId = ME, .position = 4}});
     Answer(MARK, R"({"successCode": 1})");
     Open();
@@ -362,6 +386,7 @@ TEST_F(UIShockTroopPanelTest, TheMarkEditorSendsOnceHoweverOftenItsSaveIsTappedA
     StepSeconds(ANSWER_SECONDS);
 
     EXPECT_EQ(network->Sent(MARK).size(), 1u);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_FALSE(editor.GetNode().ActiveInHierarchy());
     EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
 }

@@ -67,5 +67,19 @@ TEST_F(UISkillStoneCollectionPanelTest, TheFlashOfALevelledStoneMarksThatStoneFo
     EXPECT_FALSE(IsFlashing(CardOf(levelled))) << "the book looks as when it is opened afresh";
 }
 
+TEST_F(UISkillStoneCollectionPanelTest, TheOpenBookFollowsAStoneThatIsCollected) {
+    int64_t last = 0;
+    for (const auto& [id, row] : TableManager::SkillStoneCollectionInfoTable()) {
+        last = row.SkillStoneId;
+    }
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            const Ref<UISkillStoneCollectionPanel> panel = PushPanel<UISkillStoneCollectionPanel>();
+            panel->SetUI(SkillStoneType::NONE);
+            return *panel;
+        },
+        [&] { Collect(last); });
+}
+
 }  // namespace
 }  // namespace ember

@@ -1,6 +1,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/options/OptionManager.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Unicode.h"
@@ -38,6 +39,8 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
+#include "ui/red_dots/UIReddotManager.h"
 
 namespace ember {
 namespace {
@@ -256,6 +259,21 @@ TEST_F(UISkillStonePanelTest, AStoneListPutsTheSocketedStoneFirstAndOneOfEachKin
     EXPECT_EQ(list->SortedDBKeyList(), (std::vector<int64_t>{socketed, first, other}));
 }
 
+// A card of a list that showed a stone of the player's and is drawn again for a kind alone, as the result
+// grid draws its stones, shows no mark of the stone before.
+TEST_F(UISkillStonePanelTest, AKindOfStoneShowsNoMarkOfTheStoneTheCardShowedBefore) {
+    const int64_t locked = Give(StoneOf(2, 1));
+    player->SkillStones().SetSkillStoneLock(locked, true);
+    auto& slot = *Show("<UISkillStoneSlot/>")->GetComponent<UISkillStoneSlot>();
+    slot.SetUI(StoneOf(2, 1), locked, nullptr, nullptr);
+    ASSERT_TRUE(slot.GetNode().FindDescendant("LockObj")->ActiveInHierarchy());
+
+    slot.SetUI(StoneOf(2, 1), 0, nullptr, nullptr);
+
+    EXPECT_FALSE(slot.GetNode().FindDescendant("LockObj")->ActiveInHierarchy());
+    EXPECT_FALSE(slot.GetNode().FindDescendant("EquipObj")->ActiveInHierarchy());
+}
+
 /// A preset saved into an empty row keeps the default name, and loading it puts its stone back and closes.
 TEST_F(UISkillStonePanelTest, APresetPutsItsStonesBackAndAnEmptyOneRefuses) {
     player->Skills().AddSkill(FIRST_SKILL);
@@ -395,6 +413,45 @@ TEST_F(UISkillStonePanelTest, TheOpenStoreFollowsWhatIsBoughtElsewhere) {
     const int64_t first = goods.front()->StoreId;
     PopPanel();
     ExpectFollowsTheState(open, [&] { player->Store().BuyStoreItem(first, 1); });
+}
+
+// The dot that lights the skill stones button leads to the store or the collection that waits.
+TEST_F(UISkillStonePanelTest, TheStoreAndTheCollectionShowTheDotsThatLightThePanel) {
+    Make<UIReddotManager>();
+    Make<OptionManager>();
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    OptionManager::ApplyOptionAll();
+    ReddotType lit = ReddotType::NONE;
+    const std::pair<ReddotType, const char*> cases[] = {
+        {ReddotType::SKILL_STONE_STORE, "ShopBtn"}, {ReddotType::SKILL_STONE_COLLECTION, "CollectionBtn"}};
+    for (const auto& [type, button] : cases) {
+        UIReddotManager::AddCondition(type, [&lit, type] { return lit == type; });
+    }
+    Open();
+    for (const auto& [type, button] : cases) {
+        lit = type;
+        StepSeconds(1);
+        for (const auto& [other, otherButton] : cases) {
+            const UIReddot* dot = Shown(otherButton).GetComponentInChildren<UIReddot>();
+            EXPECT_EQ(dot != nullptr && dot->IsRedDotOn(), other == type) << otherButton;
+        }
+    }
+}
+
+// The page is redrawn from the stones held, and keeps the stones chosen that may still be composed.
+TEST_F(UISkillStonePanelTest, TheComposePageFollowsTheStonesHeldAndKeepsWhatIsStillChosen) {
+    UISkillStonePanelComposePage& page = OpenComposePage(5);
+    page.OnAutoSelectBtnClick();
+    Step();
+    const int64_t first = page.SortedStoneList().front().DBKey;
+
+    Give(StoneOf(1, 1));
+    player->SkillStones().SetSkillStoneLock(first, true);
+    Step();
+
+    EXPECT_EQ(page.SortedStoneList().size(), 5U);
+    ASSERT_EQ(page.SortedComposeDataList().size(), 1U);
+    EXPECT_EQ(page.SortedComposeDataList().front().StoneList.size(), 4U);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <climits>
 #include <utility>
 
+#include "core/options/OptionManager.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
@@ -31,6 +32,8 @@
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/panels/UIStateFollower.h"
+#include "ui/red_dots/UIReddot.h"
+#include "ui/red_dots/UIReddotManager.h"
 
 namespace ember {
 namespace {
@@ -176,6 +179,28 @@ TEST_F(UISkillScreensTest, TheUpgradeButtonsFollowTheGoldThatTheFightDrops) {
     EXPECT_EQ(looks(), std::pair(true, true));
 }
 
+// The skill tab's dot comes from the skill stones alone: their button shows where it leads.
+TEST_F(UISkillScreensTest, TheSkillStonesButtonShowsTheDotThatLightsTheTab) {
+    Make<UIReddotManager>();
+    Make<OptionManager>();
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    OptionManager::ApplyOptionAll();
+    bool waiting = false;
+    UIReddotManager::AddCondition(ReddotType::SKILL_STONE_BTN, [&waiting] { return waiting; });
+    auto& view = *Show("<UISkillView/>")->GetComponent<UISkillView>();
+    view.Show();
+    const auto isDotOn = [] {
+        const UIReddot* dot = Shown("SkillStoneBtn").GetComponentInChildren<UIReddot>();
+        return dot != nullptr && dot->IsRedDotOn();
+    };
+    StepSeconds(1);
+    EXPECT_FALSE(isDotOn());
+
+    waiting = true;
+    StepSeconds(1);
+    EXPECT_TRUE(isDotOn());
+}
+
 TEST_F(UISkillScreensTest, TheInfoShowsASavedLevelWithinTheSkillsLevels) {
     user.Skills().AddSkill(SLASH);
     Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
@@ -295,6 +320,17 @@ TEST_F(UISkillScreensTest, TheTabShowsALevelGainedFromTheSkillBar) {
     EXPECT_NO_THROW(Shown("EmptyUpgradeBtnObj", &view.GetNode())) << "nothing is left to level up";
 }
 
+TEST_F(UISkillScreensTest, TheOpenInfoFollowsACopyOfTheSkillThatComes) {
+    user.Skills().AddSkill(SLASH);
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            const Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+            popup->SetUI(SLASH);
+            return *popup;
+        },
+        [&] { user.Skills().AddSkill(SLASH); });
+}
+
 TEST_F(UISkillScreensTest, AnAttackTellsItsRangeAndWhomItHits) {
     // The range, and the end of the description that it gives.
     const std::pair<int, const char*> cases[] = {{1, "Hits one foe for"}, {3, "Hits every foe in range for"}};
@@ -357,6 +393,7 @@ TEST_F(UISkillScreensTest, TheViewEqualsItselfShownAfreshAfterADropASpendAndACop
         [&] { user.Items().AddItemCount(GOLD, 1, LogSourceType::none); },
         [&] { user.Items().UseItem(GOLD, 1, LogSourceType::none); },
         [&] { user.Skills().AddSkill(CLEAVE); },
+        [&] { user.Skills().AddSkill(SLASH); },
     };
     for (const std::function<void()>& change : changes) {
         ExpectViewFollowsTheState(show, change);

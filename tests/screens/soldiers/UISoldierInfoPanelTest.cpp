@@ -295,6 +295,32 @@ TEST_F(UISoldierInfoPanelTest, TheStonesTabFollowsTheStonesAndThePriceHeldAndSta
     EXPECT_EQ(panel.CurTabType(), UISoldierInfoPanel::TabType::SOULSTONE);
 }
 
+TEST_F(UISoldierInfoPanelTest, TheTraitTabFollowsItsPriceAndStoneHeldAndKeepsAFlashInFlight) {
+    user.Soldiers().AddSoldier(FIRST_SOLDIER);
+    int64_t needed = 0;
+    ASSERT_TRUE(user.SoulStones().GetNeedSoulstoneForSoldierTrait(FIRST_SOLDIER, needed));
+    const Decimal price = user.SoulStones().GetSoldierTraitCostValue(FIRST_SOLDIER);
+    const auto open = [&]() -> UIManagedPanel& {
+        const Ref<UISoldierInfoPanel> panel = Open();
+        panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::TRAIT));
+        return *panel;
+    };
+    ExpectFollowsTheState(open, [&] { user.SoulStones().AddSoulStone(needed, 1); });
+    ExpectFollowsTheState(open, [&] {
+        user.Items().AddItemCount(GameVariables::AddSoldierTraitCostId, price, LogSourceType::item_use);
+    });
+
+    // A redraw from the fight behind leaves the flash of a raise to end by itself.
+    const Node& board = open().GetNode();
+    Step();
+    Tap("TraitBtn");
+    ASSERT_EQ(user.SoulStones().GetSoldierTraitLevel(FIRST_SOLDIER), 1);
+    const auto litFlashes = [&] { return board.GetComponentsInChildren<UIFxRectangle>().size(); };
+    user.Items().AddItemCount(GameVariables::GoldItemId, 1, LogSourceType::item_use);
+    Step();
+    EXPECT_GT(litFlashes(), 0U);
+}
+
 TEST_F(UISoldierInfoPanelTest, TheSoldierListFollowsTheSoldiersHeld) {
     ExpectFollowsTheState(
         [&]() -> UIManagedPanel& {

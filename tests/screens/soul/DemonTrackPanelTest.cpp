@@ -13,10 +13,12 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/soul/UIDemonEgoPanel.h"
 #include "screens/soul/UIDemonWingPanel.h"
+#include "screens/soul/UISoulInventoryPanel.h"
 #include "screens/soul/UISoulPanel.h"
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/SoulRows.h"
 #include "tables/shared/WingRows.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/panels/UICanvas.h"
@@ -156,6 +158,30 @@ TEST_F(DemonTrackPanelTest, AFreeStepIsAppliedWholeAndItsSoulIsWornWhenNoneIs) {
     EXPECT_EQ(TextOf("_textGauge"), "0/50");
 }
 
+// The soul it grants is worn after the input is free again; an answer that comes once the player is back in
+// the soul window, choosing looks, leaves the choice alone.
+TEST_F(DemonTrackPanelTest, AWearingAnsweredAfterThePanelWasLeftKeepsTheSoulWindowAsChosen) {
+    network->Answer(APPLY_URL, R"({"currentDemonDeal":{"grade":0,"level":1,"totalCurrencyAmount":50}})");
+    network->Answer("/soul/7", R"({"souls":[{"soulId":1,"level":0,"count":1}]})");
+    Ref<UISoulInventoryPanel> window = UIManagedPanel::Get<UISoulInventoryPanel>();
+    // While the wearing is on its way, the player leaves the deal and chooses the looks' wing page.
+    network->Route(EQUIP_URL, [&](const HttpRequest&) {
+        // The deal panel, the result grid and the new soul's notice over it.
+        for (int above = 0; above < 4 && !window->GetNode().ActiveInHierarchy(); ++above) {
+            PopPanel();
+        }
+        window->OnTabBtnClick(static_cast<int>(UISoulInventoryPanel::TabType::APPEARANCE));
+        window->OnAppearanceTabBtnClick(static_cast<int>(UISoulInventoryPanel::AppearanceTabType::WING));
+        return HttpResponse::Answered(200, R"({"successCode":0})");
+    });
+    window->Open();
+    Upgrade(Open<UISoulPanel>());
+
+    ASSERT_FALSE(network->Sent(EQUIP_URL).empty());
+    ASSERT_TRUE(window->GetNode().ActiveInHierarchy());
+    EXPECT_EQ(window->CurAppearanceTabType(), UISoulInventoryPanel::AppearanceTabType::WING);
+}
+
 TEST_F(DemonTrackPanelTest, ARefusedFreeStepChangesNothingAndReleasesTheInput) {
     network->Answer(APPLY_URL, R"({"successCode":1000})");
     UISoulPanel& panel = Open<UISoulPanel>();
@@ -260,6 +286,25 @@ TEST_F(DemonTrackPanelTest, TheWingAndEgoShowTheRewardAheadOfTheTrack) {
 
     Open<UIDemonEgoPanel>();
     EXPECT_EQ(TextOf("rewardText"), "Reward at stage 10");
+}
+
+// The cost that the fight drops, or that a screen above spends, turns the button and the price at once.
+TEST_F(DemonTrackPanelTest, TheOpenPanelFollowsWhatIsHeld) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"the cost drops in the fight behind it",
+         [&] { user->Items().AddItemCount(DEAL_COST_ITEM, 60, LogSourceType::demon_deal); }},
+        {"it is spent elsewhere",
+         [&] { user->Items().UseItem(DEAL_COST_ITEM, 60, LogSourceType::demon_deal); }},
+    };
+    UseDeal(DealSteps(10, 9), DealAt(0, 3, 10, 50));
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ExpectFollowsTheState(*this, [&]() -> UIManagedPanel& { return Open<UISoulPanel>(); }, change.make);
+    }
 }
 
 }  // namespace

@@ -281,6 +281,9 @@ TEST_F(DemonUpgradePopupTest, TheOpenPopupFollowsWhatIsHeldAndKeepsAnAmountChose
     Hold(Held() + 20);
     Step();
     EXPECT_EQ(Picker(popup).GetCurrentQuantity(), 3);
+    Picker(popup).SetToMaxQuantity();
+    EXPECT_EQ(Picker(popup).GetCurrentQuantity(), std::min(Held(), popup.MaxQuantity()))
+        << "the maximum button goes to what is now held";
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "battle/actors/GameActor.h"
 #include "core/options/OptionManager.h"
 #include "core/states/StateChanges.h"
 #include "engine/json/Json.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
@@ -493,6 +495,35 @@ TEST_F(UISoulInventoryPanelTest, TheLevelPopupFollowsTheLevelHeldAndKeepsTheRowC
     PopPanel();
     open();
     EXPECT_EQ(present(), followed);
+}
+
+// Under the default look the preview wears the soul equipped, and follows it while the looks are in view.
+TEST_F(UISoulInventoryPanelTest, ThePreviewFollowsTheSoulEquippedUnderTheDefaultLook) {
+    Templates::Instantiate("UIModeling");
+    const auto previewSoul = [] {
+        for (const GameActor* actor : Node::FindComponents<GameActor>()) {
+            if (actor->SoulModel()) {
+                return std::string(actor->SoulModel()->Name());
+            }
+        }
+        return std::string("(none)");
+    };
+    UISoulInventoryPanel& panel = Open();
+    panel.OnTabBtnClick(static_cast<int>(Tab::APPEARANCE));
+    StepSeconds(0.5);
+    const std::string before = previewSoul();
+
+    network->Answer("/soul/7",
+                    R"({"souls":[{"soulId":2,"level":0,"count":1},{"soulId":3,"level":4,"count":9}],
+                                   "equippedSoul":{"soulId":3,"level":4}})");
+    Await(Player::Soul::AsyncGetSoulList());
+    StepSeconds(0.5);
+
+    const std::string followed = previewSoul();
+    EXPECT_NE(followed, before);
+    // Posed afresh, as choosing the page again does.
+    panel.OnAppearanceTabBtnClick(static_cast<int>(UISoulInventoryPanel::AppearanceTabType::SOUL));
+    EXPECT_EQ(previewSoul(), followed);
 }
 
 }  // namespace

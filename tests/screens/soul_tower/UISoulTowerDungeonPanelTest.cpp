@@ -22,6 +22,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/soul_tower/EgoClearRewardCases.h"
 #include "tests/support/FollowsTheState.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -35,6 +36,8 @@ using UISoulTowerDungeonPanelTest = PanelSessionTest<UISoulTowerDungeonPanel>;
 constexpr int MAX_LEVEL = 9999;
 /// Past every stage that opens a tab of the panel.
 constexpr int64_t LAST_STAGE = 10170010;
+constexpr const char* SOUL_LIST_URL = "/soul/7/";
+constexpr const char* EGO_DUNGEON_URL = "/ego/7/dungeon/";
 
 TEST_F(UISoulTowerDungeonPanelTest, TheEgoTabShowsTheClearRewardOfTheLevelToChallenge) {
     for (const auto& each : EgoClearRewardCases()) {
@@ -64,6 +67,8 @@ TEST_F(UISoulTowerDungeonPanelTest, TheTopBarIsTheTabsOwnAgainWhenTheWindowAbove
         }
         return words;
     };
+    network->Answer(SOUL_LIST_URL, "{}");
+    network->Answer(EGO_DUNGEON_URL, "{}");
     PushPanel(Popup());
     Step();
     for (const auto tab : {UISoulTowerDungeonPanel::TabType::EGO, UISoulTowerDungeonPanel::TabType::FINAL}) {
@@ -75,6 +80,22 @@ TEST_F(UISoulTowerDungeonPanelTest, TheTopBarIsTheTabsOwnAgainWhenTheWindowAbove
         UIPanelStackManager::Instance().PopPanel();
         Step();
         EXPECT_EQ(barWords(), shown) << static_cast<int>(tab);
+    }
+}
+
+// Drawn from a refused read, the tower would offer floors that the server does not know of.
+TEST_F(UISoulTowerDungeonPanelTest, ARefusedReadOfTheTowerSaysSoAndLeavesItShut) {
+    user->Character().SetUserLevel(MAX_LEVEL);
+    user->Stages().SetLastAdventureStageId(LAST_STAGE);
+    for (const char* refused : {SOUL_LIST_URL, EGO_DUNGEON_URL}) {
+        network->Answer(SOUL_LIST_URL, "{}");
+        network->Answer(EGO_DUNGEON_URL, "{}");
+        network->Answer(refused, R"({"successCode":3})");
+        PushPanel(Popup());
+        StepSeconds(0.2);
+        EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy()) << refused;
+        EXPECT_FALSE(Popup().IsOpen()) << refused;
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << refused;
     }
 }
 

@@ -37,19 +37,22 @@ constexpr int64_t LAST_MISSION = 36000;
 constexpr int FIRST = 1;
 constexpr int NEXT = 2;
 constexpr int NO_TIME = 3;
+constexpr int IN_THE_STORE = 4;
 constexpr int PRICE = 500;
 constexpr TextId GOODS_ARRIVED_TEXT{9682};
 constexpr double ANSWER_SECONDS = 1;
 constexpr double REOPEN_SECONDS = 1.5;
 
 /// The first package sells for 500 gold at a 300% value with bundle 1's rewards; the second follows it; the
-/// third has no time.
+/// third has no time; the fourth, which follows the first too, sells in the store as well.
 const vantel::ShippedSharedTables::JsonByKey PACKAGES = {
     {"starterPackageData", R"([{"id": 1, "eventDuration": 60, "priceId": 100, "priceAmount": 500,
                                 "worthValue": 300, "rewardMailBundleId": 1, "nameLmk": 952103},
                                {"id": 2, "eventDuration": 60, "priceId": 100, "priceAmount": 500,
                                 "purchasePackageCondition": [1]},
-                               {"id": 3, "eventDuration": 0, "priceId": 100, "priceAmount": 500}])"},
+                               {"id": 3, "eventDuration": 0, "priceId": 100, "priceAmount": 500},
+                               {"id": 4, "eventDuration": 60, "priceId": 100, "priceAmount": 500,
+                                "inAppProductId": "starter_store", "purchasePackageCondition": [1]}])"},
 };
 
 class UIStarterPackagePopupTest : public PanelSessionTest<UIStarterPackagePopup> {
@@ -102,6 +105,18 @@ TEST_F(UIStarterPackagePopupTest, ThePackageShowsItsValueRewardsAndCurrencyPrice
     EXPECT_EQ(TextOf("_textBaseCost"), "1,500");
     EXPECT_NE(TextOf("_textRemainTime"), "");
     EXPECT_FALSE(StarterPackage::GetReddotState(FIRST));
+}
+
+TEST_F(UIStarterPackagePopupTest, TheOpenPopupsPriceFollowsTheCurrencyHeld) {
+    StarterPackage::SetPurchased(FIRST);
+    StarterPackage::CreateEvent(IN_THE_STORE);
+    const auto open = [&]() -> UIManagedPanel& {
+        Open(IN_THE_STORE);
+        return Popup();
+    };
+    Gold(PRICE - 1);
+    ExpectFollowsTheState(open, [&] { Gold(PRICE); });
+    ExpectFollowsTheState(open, [&] { Gold(PRICE - 1); });
 }
 
 TEST_F(UIStarterPackagePopupTest, WithoutTheCurrencyNothingIsSpentAndAServerRefusalKeepsIt) {

@@ -22,6 +22,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/StoreRows.h"
 #include "tests/support/ButtonLooks.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
@@ -175,6 +176,8 @@ TEST_F(UIStoreConfirmPopupTest, RedGemsTheBackendRefusesBuyNothingAndTellTheBuye
     StepSeconds(1);
 
     EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_EQ(LastNotice(), "The purchase did not go through.") << "the buyer is told why nothing came";
+    EXPECT_TRUE(IsOpen());
     EXPECT_EQ(Held(RED_GEMS), 300);
     EXPECT_EQ(Held(GEMS), 0);
     EXPECT_EQ(Bought(GEM_PACK), 0);
@@ -242,6 +245,32 @@ TEST_F(UIStoreConfirmPopupTest, TheCountAndTheBuyButtonFollowTheGoldThatTheFight
 
     popup->SetUI(STONES);
     EXPECT_EQ(WordsOf("CountText"), "1 / 5") << "as opened afresh";
+}
+
+// A daily product bought through another screen, or refilled by the day's turn, reads in the frame of the
+// change as the popup opened afresh: its limit, its count and its buy button.
+TEST_F(UIStoreConfirmPopupTest, ADailyProductFollowsWhatIsBoughtElsewhereAndTheDaysTurn) {
+    struct Change {
+        const char* what;
+        int boughtBefore;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"one is bought through another screen", 0, [&] { player->Store().BuyStoreItem(DAILY_POTION, 1); }},
+        {"the day's turn refills it", 2, [&] { player->Store().SetStoreItemCount(DAILY_POTION, 0); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        player->Items().SetItem(GOLD, 100'000);
+        player->Store().SetStoreItemCount(DAILY_POTION, change.boughtBefore);
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>();
+                popup->SetUI(DAILY_POTION);
+                return *popup;
+            },
+            change.make);
+    }
 }
 
 TEST_F(UIStoreConfirmPopupTest, EveryOfferSoldForMoneyHasAPriceAndDeliversItsGoodsOnce) {

@@ -531,5 +531,29 @@ TEST_F(UIThanksGivingEventPanelTest, TheOpenShopFollowsWhatIsBoughtElsewhere) {
                           [&] { user->Store().BuyStoreItem(first, 1); });
 }
 
+// Tokens dropped by the running fight while a board is open light its buttons as a fresh opening does.
+TEST_F(UIThanksGivingEventPanelTest, TheOpenBoardsFollowTheTokensHeld) {
+    // Off the hour, so that the countdown's own tick does not fall within the comparison.
+    SetNow(DateTime(2030, 3, 10, 12, 0, 30));
+    for (const TabType tab : {TabType::DRAW, TabType::BINGO}) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        user->Items().UseItem(TOKEN, user->Items().GetItemCount(TOKEN), LogSourceType::none);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(tab); }, [&] { Give(TOKEN, 100); });
+        UIPanelStackManager::Instance().PopPanelAll();
+    }
+}
+
+// Red gems dropped while a finished ladder is open light its paid reset as a fresh opening does.
+TEST_F(UIThanksGivingEventPanelTest, AFinishedLadderOpenFollowsThePurse) {
+    constexpr UseItemEventType LADDER = UseItemEventType::USE_DRAW_EVENT_COST;
+    const std::vector<const UseItemEventInfoData*>& rows =
+        *TableManager::CachedUseItemEventInfoTable().GetValue(LADDER);
+    Sub().UseItemEventCountMap[LADDER] = static_cast<int>(rows.back()->TargetValue);
+    Sub().ReceivedUseItemEventMap[LADDER] = static_cast<int>(rows.size());
+    SetNow(DateTime(2030, 3, 10, 12, 0, 30));
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(TabType::USE_ITEM); },
+                          [&] { Give(GameVariables::ThanksGivingResetUseItemEventCostId(), 10000); });
+}
+
 }  // namespace
 }  // namespace ember

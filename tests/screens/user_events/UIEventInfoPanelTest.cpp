@@ -141,6 +141,33 @@ TEST_F(UIEventInfoPanelTest, TheBonusLineIsBoughtOnceWithGems) {
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(GEMS - LEVEL_PRICE));
 }
 
+TEST_F(UIEventInfoPanelTest, ABoughtPassBringsTheFirstGoalWithABonusIntoView) {
+    constexpr int PAST_EVERY_GOAL = 100000;
+    user->Items().AddItemCount(GameVariables::GemItemId, Decimal(6000), LogSourceType::none);
+    Record(GameEventType::LEVEL).EventValue = PAST_EVERY_GOAL;
+    const std::vector<int64_t> goals = GoalsOf(GameEventType::LEVEL);
+    for (size_t i = 0; i + 1 < goals.size(); ++i) {
+        int64_t rewardId = 0;
+        Decimal value;
+        ASSERT_TRUE(user->UserEvents().ReceiveEventReward(goals[i], rewardId, value));
+    }
+    const auto firstInView = [] {
+        int64_t first = 0;
+        for (const UIEventInfoPanelSlot* row : Node::FindComponents<UIEventInfoPanelSlot>()) {
+            if (row->GetNode().ActiveInHierarchy() && (first == 0 || row->EventId() < first)) {
+                first = row->EventId();
+            }
+        }
+        return first;
+    };
+    Open();
+    ASSERT_NE(firstInView(), goals.front()) << "the opening passes the goals taken";
+
+    Tap("AcquireAdditionalRewardBtn");
+    Tap("first");
+    EXPECT_EQ(firstInView(), goals.front());
+}
+
 /// A spend that waits for the backend's answer until the test gives it.
 struct HeldSpend : ItemServices {
     Task<> ItemConsumeAsync(int64_t, Decimal, SpendOptions options) override {

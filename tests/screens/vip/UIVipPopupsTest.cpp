@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/options/OptionManager.h"
+#include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -313,6 +314,22 @@ TEST_F(UIVipRewardReceivePopupTest, TheOpenPopupFollowsTheDaysClaimMadeElsewhere
         network->Answer(STATUS_URL, Status(1, false));
         Await(Vip::AsyncGetVipStatus());
     });
+}
+
+// The server counts the day's claim afresh at midnight in Seoul; the open popup asks it then, as an opening
+// does.
+TEST_F(UIVipRewardReceivePopupTest, TheOpenPopupAsksAgainAtTheDaysTurnWhetherTheRewardWaits) {
+    TimeManager::SetServerTickByDateTime(DateTime(2030, 3, 1, 23, 59, 58));
+    Make<TimeManager>()->StartInitTimer();
+    Open(1, false);
+    EXPECT_EQ(TextOf("_buttonReceiveReward/label"), "Claimed");
+    const size_t asked = network->Sent(STATUS_URL).size();
+
+    network->Answer(STATUS_URL, Status(1, true));
+    StepSeconds(3 * ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(STATUS_URL).size(), asked + 1);
+    EXPECT_EQ(TextOf("_buttonReceiveReward/label"), "Claim");
+    EXPECT_TRUE(RedDotOn());
 }
 
 }  // namespace

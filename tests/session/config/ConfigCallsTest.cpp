@@ -80,8 +80,8 @@ TEST_F(ConfigCallsTest, TheStaticDataIsTriedUntilItLoadsAndThenKept) {
 
     ServeTables({{"mailBundleData", R"([{"id":0,"bundle":"{\"itemId\":100}"}])"},
                  {"gameStatus", R"({"queueLimitCount":17})"}});
-    EXPECT_EQ(Await(calls.LoadSingleStaticData<GameStatus>("gameStatus", TIMEOUT_SECONDS)).queueLimitCount,
-              17);
+    EXPECT_EQ(
+        Await(calls.LoadSingleStaticData<GameStatus>("gameStatus", TIMEOUT_SECONDS, {})).queueLimitCount, 17);
     LoadTables();
     EXPECT_FALSE(VantelStaticData::Get().IsFailed());
     EXPECT_EQ(MailbundleManager::GetMailBundle(0).at(0).itemId, 100);

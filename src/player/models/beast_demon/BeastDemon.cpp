@@ -94,6 +94,11 @@ const BeastDemon::CacheList& BeastDemon::GetBeastDemonGradeCaches(int grade) {
     return BeastDemonGradeMap->At(grade);
 }
 
+bool BeastDemon::IsKnownCollection(const vantel::BeastDemonawCollectionDto& collection) {
+    return collection.collectionId >= 0 &&
+           collection.collectionId < static_cast<int>(SharedData().beastDemonCollectionData.size());
+}
+
 void BeastDemon::OnChangeBeastDemon() {
     OnChange->Emit();
 }

@@ -62,6 +62,8 @@ public:
     static inline Resettable<std::vector<int>> BeastDemonPkIds;
     static inline Resettable<std::vector<int>> BeastDEmonRedDotPkIds;
     static inline Resettable<std::vector<vantel::BeastDemonawCollectionDto>> BeastDemonCollection;
+    /// A collection that the tables have a row for; no other can be drawn, counted or enrolled here.
+    static bool IsKnownCollection(const vantel::BeastDemonawCollectionDto& collection);
 
     // These throw for a key that is not there.
     static BeastDemonCache& GetBeastDemonCache(int id);

@@ -166,7 +166,8 @@ public:
     bool CanEnrollBeastDemonCollection() const override {
         return std::ranges::any_of(*Player::BeastDemon::BeastDemonCollection,
                                    [](const vantel::BeastDemonawCollectionDto& collection) {
-                                       return collection.isCleared && !collection.isEnrolled;
+                                       return collection.isCleared && !collection.isEnrolled &&
+                                              Player::BeastDemon::IsKnownCollection(collection);
                                    });
     }
 

@@ -106,7 +106,8 @@ public:
     static Task<> UpdateFishingData();
     static Task<> UpdateFishingQuestData();
     static Task<> UpdateFishingPassData();
-    static Task<> UpdateFishingProductData();
+    /// Whether the server gave the purchases made.
+    static Task<bool> UpdateFishingProductData();
     static Task<> UpdateFishingJackpotData();
     /// The result of a cast that the server took; the caller shows the catch and grants it.
     static Task<std::optional<vantel::ResponesFishingEventFishingResult>> RunFishing(

@@ -41,6 +41,7 @@ constexpr TextId FISHING_CLOSED_TEXT{32051};
 constexpr TextId FISHING_REFUSED_TEXT{32015};
 constexpr TextId PURCHASE_CLOSED_TEXT{32069};
 constexpr TextId ENDS_SOON_TEXT{32204};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr float RESULT_DELAY_SECONDS = 0.1F;
 constexpr int FULL_UPLOAD_CHANCE = 100;
 /// The product id under which the analytics count a pass bought with red gems.
@@ -191,6 +192,7 @@ Task<> BuyPass(FishingEvent::PassType type, std::function<void()> callback) {
         if (UserInfoManager* payer = UserInfoManager::Find()) {
             payer->Items().AddItemCount(price.itemId, Decimal(price.amount), source);
         }
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
     } else {
         // Only a purchase that the server made is counted as one.
         FirebaseLogger::Instance().LogInAppPurchaseByRedGem(
@@ -247,11 +249,12 @@ Task<> FishingEvent::UpdateFishingPassData() {
     }
 }
 
-Task<> FishingEvent::UpdateFishingProductData() {
+Task<bool> FishingEvent::UpdateFishingProductData() {
     const vantel::ResponseFishingEventDto res = co_await Calls().AsyncFishingEventProduct();
     if (res.IsSuccess() && cacheData->has_value()) {
         Record().product = res.product;
     }
+    co_return res.IsSuccess();
 }
 
 Task<> FishingEvent::UpdateFishingJackpotData() {
@@ -309,7 +312,11 @@ Task<> FishingEvent::GetPassReward(int id, std::function<void()> callBack) {
         const InputLock lock(true);
         res = co_await Calls().AsyncFishingEventPassReward(id);
     }
-    if (!res.IsSuccess() || !cacheData->has_value()) {
+    if (!res.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
+    }
+    if (!cacheData->has_value()) {
         co_return;
     }
     if (res.fishingPassInfo && Record().fishingPassInfo) {
@@ -328,7 +335,11 @@ Task<std::optional<vantel::ResponseFishingEventPassReward>> FishingEvent::GetPas
         co_return std::nullopt;
     }
     vantel::ResponseFishingEventPassReward res = co_await Calls().AsyncFishingEventPassBonusReward();
-    if (!res.IsSuccess() || !cacheData->has_value()) {
+    if (!res.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return std::nullopt;
+    }
+    if (!cacheData->has_value()) {
         co_return std::nullopt;
     }
     ShowRewards(GroupedOf(res.rewardedBundles), QUEST_REWARD_TITLE);
@@ -341,7 +352,11 @@ Task<std::optional<vantel::ResponseFishingEventPassReward>> FishingEvent::GetPas
 Task<> FishingEvent::QuestReward(int questId, std::function<void()> callback) {
     const vantel::ResponseFishingEventQuestReward res =
         co_await Calls().AsyncFishingEventQuestReward(questId);
-    if (!res.IsSuccess() || !cacheData->has_value()) {
+    if (!res.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
+    }
+    if (!cacheData->has_value()) {
         co_return;
     }
     ShowRewards(ShownOf(res.rewardedBundles), QUEST_REWARD_TITLE);

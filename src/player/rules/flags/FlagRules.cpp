@@ -211,10 +211,11 @@ bool FlagRules::GetContentsOpenRedDotState(ContentsOpenType type) const {
 }
 
 void FlagRules::SetContentsOpenRedDotState(ContentsOpenType type, bool isOn) {
-    if (isOn) {
-        records.userSubDataInfo.ContentsOpenRedDotSet.Add(type);
-    } else {
-        records.userSubDataInfo.ContentsOpenRedDotSet.Remove(type);
+    OrderedSet<ContentsOpenType>& dots = records.userSubDataInfo.ContentsOpenRedDotSet;
+    const bool isChanged = isOn ? dots.Add(type) : dots.Remove(type);
+    // A dot that the player cleared stays cleared once the game starts again.
+    if (isChanged) {
+        services.Save(SUB_DATA);
     }
 }
 

@@ -439,7 +439,8 @@ void UIBulkUpgradeRunePopup::StopUpgrading() {
     // The routine may be the caller: clearing the slot ends it at its next wait.
     autoUpgradeRoutine.StopAndClear();
     ClearPlaces();
-    RefreshUI(false);
+    // The run drew only its own passes: what else changed meanwhile shows now.
+    Redraw();
 }
 
 // Opening and closing

@@ -19,7 +19,7 @@ public:
 
     void SetUI(RuneType type);
     void OnTabBtnClick(int index);
-    void RefreshUI(bool reset);
+    void RefreshUI(bool reset) override;
     void OnLevelUpAllBtnClick();
 
     const std::vector<const RuneCollectionInfoData*>& SortedRuneCollectionData() const {

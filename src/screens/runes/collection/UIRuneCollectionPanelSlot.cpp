@@ -54,7 +54,8 @@ void UIRuneCollectionPanelSlot::SetUI(int64_t newRuneId, std::function<void()> n
 
     const RuneCollectionRules& collection = Player().RuneCollection();
     const int level = collection.GetUserRuneCollectionLevel(runeId);
-    ShowEntry(RuneImage, {.atlas = ResourceType::ATLAS_PUBLIC,
+    ShowEntry(RuneImage, {.id = runeId,
+                          .atlas = ResourceType::ATLAS_PUBLIC,
                           .sprite = rune->ResName,
                           .collected = collection.HasRuneCollection(runeId),
                           .grade = rune->Grade,

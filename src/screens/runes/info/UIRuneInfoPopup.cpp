@@ -263,14 +263,17 @@ std::optional<int> UIRuneInfoPopup::HeldNeighbour(int index, int step) const {
 }
 
 void UIRuneInfoPopup::RefreshUI() {
-    UpdateCommonUI();
+    ShowSelectRuneObj(false, RuneType::NONE);
+    Draw(/*reset=*/true);
+}
+
+void UIRuneInfoPopup::Draw(bool reset) {
+    UpdateCommonUI(reset);
     UpdateDefaultUI();
     UpdateInheritUI();
 }
 
-void UIRuneInfoPopup::UpdateCommonUI() {
-    ShowSelectRuneObj(false, RuneType::NONE);
-
+void UIRuneInfoPopup::UpdateCommonUI(bool reset) {
     const UserRuneInfo* rune = Player().Runes().GetUserRuneInfo(dbKey);
     if (!rune) {
         DebugWrapper::LogErrorFormat(NOT_HELD_ERROR, dbKey);
@@ -298,7 +301,7 @@ void UIRuneInfoPopup::UpdateCommonUI() {
     if (rune->Upgrade > 0 && rune->Upgrade % 2 == 1 && sortedStatList.size() <= MAX_ROWS_FOR_NEXT_OPTION) {
         sortedStatList.push_back({.Type = StatType::NONE, .Value = 0});
     }
-    StatListView->Refresh(true);
+    StatListView->Refresh(reset);
 }
 
 void UIRuneInfoPopup::OnUpdateStat(int index, UIEquipmentInfoPopupStatSlot& row) {
@@ -345,8 +348,8 @@ void UIRuneInfoPopup::ShowUpgradeAffordable() {
 }
 
 void UIRuneInfoPopup::Redraw() {
-    if (curTabType == TabType::DEFAULT && Player().Runes().GetUserRuneInfo(dbKey)) {
-        ShowUpgradeAffordable();
+    if (Player().Runes().GetUserRuneInfo(dbKey)) {
+        Draw(/*reset=*/false);
     }
 }
 

@@ -85,7 +85,8 @@ protected:
     void OnMinimize() override;
     void OnClose() override;
     void OnBackBtnClick() override;
-    /// The upgrade's look, from the gold held now: the fight behind the popup drops what it costs.
+    /// The rune as it now is, keeping the tab, the ring picker and the stats' place: the fight behind the
+    /// popup drops what the upgrade costs, and a preset may wear the rune.
     void Redraw() override;
 
 private:
@@ -97,7 +98,9 @@ private:
     std::optional<int> HeldNeighbour(int index, int step) const;
     void AfterTabBtnClick(TabType type);
 
-    void UpdateCommonUI();
+    /// Draws the rune as it now is; `reset` takes its stats back to the top.
+    void Draw(bool reset);
+    void UpdateCommonUI(bool reset);
     void UpdateDefaultUI();
     void UpdateInheritUI();
     void ShowInheritCosts();

@@ -31,6 +31,9 @@ using Player::Preset;
 constexpr int DEMON_COST_ID = 7;
 
 TEST(LiveReddotServicesTest, ABeastDemonCollectionClearedAndNotEnrolledCanBeEnrolled) {
+    // The tables name collections 0 to 2; the collection panel lists no other.
+    vantel::VantelStaticData::Get().SetShared(SharedTables({{"beastDemonCollectionData", R"([
+        {"id": 0, "beastDemonId": 0}, {"id": 1, "beastDemonId": 0}, {"id": 2, "beastDemonId": 0}])"}}));
     const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
     struct Case {
         std::vector<vantel::BeastDemonawCollectionDto> collections;
@@ -43,6 +46,9 @@ TEST(LiveReddotServicesTest, ABeastDemonCollectionClearedAndNotEnrolledCanBeEnro
         {{{.collectionId = 1, .isCleared = true, .isEnrolled = true},
           {.collectionId = 2, .isCleared = true, .isEnrolled = false}},
          true},
+        {{{.collectionId = 3, .isCleared = true, .isEnrolled = false},
+          {.collectionId = -1, .isCleared = true, .isEnrolled = false}},
+         false},
     };
     for (const Case& c : cases) {
         *BeastDemon::BeastDemonCollection = c.collections;

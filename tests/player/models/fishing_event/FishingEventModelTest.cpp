@@ -332,6 +332,7 @@ TEST_F(FishingPassPurchaseTest, ARefusedPurchaseGivesThePriceBack) {
     EXPECT_EQ(network->Sent("/fishing-pass/purchase/").size(), 1U);
     EXPECT_EQ(user->Items().GetItemCount(RED_GEM), Decimal(PRICE));
     EXPECT_FALSE(FishingEvent::PurchasedExpertPass());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     Step(2);
     EXPECT_EQ(analytics->CountOf(RED_GEM_PURCHASE), 0U);
 }

@@ -36,6 +36,16 @@ TEST_F(FlagRulesTest, WhatIsShownIsNotedOnce) {
     EXPECT_FALSE(flags.GetIsShowContentsOpenPopup(ContentsOpenType::GUILD));
 }
 
+TEST_F(FlagRulesTest, AContentOpeningDotIsSavedOnlyWhenItChanges) {
+    ExpectChangesMarked([&] { flags.SetContentsOpenRedDotState(ContentsOpenType::FINAL_TOWER, true); });
+    ExpectNoChange([&] { flags.SetContentsOpenRedDotState(ContentsOpenType::FINAL_TOWER, true); });
+    EXPECT_TRUE(flags.GetContentsOpenRedDotState(ContentsOpenType::FINAL_TOWER));
+
+    ExpectChangesMarked([&] { flags.SetContentsOpenRedDotState(ContentsOpenType::FINAL_TOWER, false); });
+    ExpectNoChange([&] { flags.SetContentsOpenRedDotState(ContentsOpenType::FINAL_TOWER, false); });
+    EXPECT_FALSE(flags.GetContentsOpenRedDotState(ContentsOpenType::FINAL_TOWER));
+}
+
 TEST_F(FlagRulesTest, TheDonationQuestionStaysAwayUntilItsTime) {
     flags.SaveNeedGuildDonationConfirmPopUpTime(101, services.ServerTimeKstNow().AddDays(7).Ticks());
     EXPECT_FALSE(flags.GetNeedGuildDonationConfirmPopUp(101));
