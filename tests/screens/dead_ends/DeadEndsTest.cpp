@@ -918,99 +918,14 @@ const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
      "_summonOneButton/_buttonSummon/Column/Row/_imageCost"},
     {"rider_carriage", "UIBeastDemonSummonPanel", "restart",
      "_summonOneButton/_buttonSummon/Column/Row/_textCost"},
-    // The panels and views that are yet to move onto their redraw, and what the changes under them find.
-    {"late_character", "UIAbilityInfoPopup", "tap",
-     "slots/UIAbilityInfoPopupSlot/OpenObj/RootFx/ui_fx_rectangle"},
-    {"late_character", "UIAbilityInfoPopup", "tap",
-     "slots/UIAbilityInfoPopupSlot/OpenObj/RootFx/ui_fx_rectangle/frame"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Column"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Column/Stack"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Column/Stack/GaugeImage"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Column/Stack/GaugeText"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Column/Stack/Image"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Column/TitleText"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/AddRewardItemSlot"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/AddRewardItemSlot/"
-     "GradeImage"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/AddRewardItemSlot/"
-     "SlotContent"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/AddRewardItemSlot/"
-     "SlotContent/CountText"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/AddRewardItemSlot/"
-     "SlotContent/IconImage"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/GlowRight"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/RewardItemSlot"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/RewardItemSlot/GradeImage"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/RewardItemSlot/SlotContent"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/RewardItemSlot/SlotContent/"
-     "CheckObj"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/RewardItemSlot/SlotContent/"
-     "CheckObj/checkMark"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/RewardItemSlot/SlotContent/"
-     "CountText"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/RewardItemSlot/SlotContent/"
-     "CoverObj"},
-    {"late_main", "UIEventInfoPanel", "tap",
-     "windowArea/windowBody/ScrollView/scrollContent/UIEventInfoPanelSlot/Stack/RewardItemSlot/SlotContent/"
-     "IconImage"},
+    // The battle field's red dot on the main view differs from a start from the save.
     {"late_main", "main view", "restart",
      "viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/GamePanelNormalSideUI/"
      "sideButtons/worldBattleFieldIcon/goWrap/button/goRedDot"},
+    // The confirmation's message after a restore or a spend differs from the one it opens afresh with.
     {"late_shop", "UIConfirmPopup", "restore", "MessageText"},
     {"late_shop", "UIConfirmPopup", "spend", "MessageText"},
-    {"late_main", "main view", "restart",
-     "viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/GamePanelNormalSideUI/"
-     "sideButtons/worldBattleFieldIcon/goWrap/button/goRedDot"},
-    {"new_shop", "UITimedealPopup", "day",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Column/"
-     "_goTextTitle/_textTitle"},
-    {"new_shop", "UITimedealPopup", "day",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Column/"
-     "_goTimeWrap/_textTime"},
-    {"new_shop", "UITimedealPopup", "day",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Column/"
-     "_textPurchaseCondition"},
-    {"new_shop", "UITimedealPopup", "day",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
-     "_goPercentSticker/_textPercent"},
-    {"new_shop", "UITimedealPopup", "day",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
-     "_uiItemSlots/UIItemSlot/GradeImage"},
-    {"new_shop", "UITimedealPopup", "day",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
-     "_uiItemSlots/UIItemSlot/SlotContent/CountText"},
-    {"new_shop", "UITimedealPopup", "day",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
-     "_uiItemSlots/UIItemSlot/SlotContent/IconImage"},
-    {"new_shop", "UITimedealPopup", "day",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/button/"
-     "Row/_imagePrice"},
-    {"new_shop", "UITimedealPopup", "day",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/button/"
-     "Row/_textPrice"},
+    // The package's rewards and title after the day are not those its route opens afresh.
     {"new_shop", "UIVantelPackageConfirmPopup", "day",
      "_rectContent/_scrollViewReward/scrollContent/UIItemSlot/GradeImage"},
     {"new_shop", "UIVantelPackageConfirmPopup", "day",
@@ -1018,44 +933,13 @@ const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
     {"new_shop", "UIVantelPackageConfirmPopup", "day",
      "_rectContent/_scrollViewReward/scrollContent/UIItemSlot/SlotContent/IconImage"},
     {"new_shop", "UIVantelPackageConfirmPopup", "day", "titlePlate/titleText"},
-    // Found once the screens drew on the one redraw path, and yet to be mended: the time deals as their timer
-    // ends, the thief at the lumber mill after the day, and the item popup after the day, which its route
-    // then
-    // opens on another item.
+    // Yet to be mended: the thief at the lumber mill after the day, and the item popup after the day, which
+    // its
+    // route then opens on another item.
     {"late_built_town", "UIDemonTownPanel", "day",
      "windowArea/windowBody/_goWrap/map/Row/lumberMill/_buttonBuilding/_buttonThief"},
     {"late_built_town", "UIDemonTownPanel", "day",
      "windowArea/windowBody/_goWrap/map/Row/lumberMill/_buttonBuilding/_buttonThief/_goThiefIcon"},
-    {"new_items", "UITimedealPopup", "timer",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Column/"
-     "_goTextTitle/_textTitle"},
-    {"new_items", "UITimedealPopup", "timer",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Column/"
-     "_goTimeWrap/_textTime"},
-    {"new_items", "UITimedealPopup", "timer",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Column/"
-     "_textPurchaseCondition"},
-    {"new_items", "UITimedealPopup", "timer",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
-     "_goPercentSticker/_textPercent"},
-    {"new_items", "UITimedealPopup", "timer",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
-     "_uiItemSlots/UIItemSlot/GradeImage"},
-    {"new_items", "UITimedealPopup", "timer",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
-     "_uiItemSlots/UIItemSlot/SlotContent/CountText"},
-    {"new_items", "UITimedealPopup", "timer",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
-     "_uiItemSlots/UIItemSlot/SlotContent/IconImage"},
-    {"new_items", "UITimedealPopup", "timer",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/"
-     "button"},
-    {"new_items", "UITimedealPopup", "timer",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/button/"
-     "Row/_imagePrice"},
-    {"new_items", "UITimedealPopup", "timer",
-     "Box/_goWrap/_redgemProductSlotsScrollView/scrollContent/UITimedealProductSlot/_goWrap/Row/Stack/button/"
-     "Row/_textPrice"},
     {"new_shop", "UIItemInfoPopup", "day", "Box/InfoPage/ItemSlot/GradeImage"},
     {"new_shop", "UIItemInfoPopup", "day", "Box/InfoPage/ItemSlot/SlotContent/CountText"},
     {"new_shop", "UIItemInfoPopup", "day", "Box/InfoPage/ItemSlot/SlotContent/IconImage"},
