@@ -151,7 +151,8 @@ void UIAutoPlayConfirmPopup::OnTabBtnClick(int index) {
 }
 
 void UIAutoPlayConfirmPopup::ClampCount() {
-    curCount = std::min(curCount, maxCount);
+    // A step below the first run stops there: a count under 0 is one the slider cannot show.
+    curCount = std::clamp(curCount, 0, std::max(maxCount, 0));
     if (curCount == 0 && maxCount >= 1) {
         curCount = 1;
     }

@@ -567,6 +567,19 @@ TEST_F(AutoPlayTest, CountButtonsAndTheSliderStayWithinTheMost) {
     EXPECT_EQ(WordsOf("RetryCountText"), "Runs: 2 / 12");
 }
 
+TEST_F(AutoPlayTest, PressingBelowTheFirstRunStopsAtOneAndShowsIt) {
+    user->Items().SetItem(GameVariables::ChallengeKeyItemId, 12);
+    Ref<UIAutoPlayConfirmPopup> popup = Open(VAULT_STAGE_1);
+    popup->OnCountBtnClick(3);
+    popup->OnCountBtnClick(-10);
+    EXPECT_EQ(popup->CurCount(), 1);
+    EXPECT_EQ(WordsOf("RetryCountText"), "Runs: 1 / 12");
+    popup->OnCountBtnClick(-10);
+    popup->OnCountBtnClick(1);
+    EXPECT_EQ(popup->CurCount(), 2);
+    EXPECT_EQ(WordsOf("RetryCountText"), "Runs: 2 / 12");
+}
+
 TEST_F(AutoPlayTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
     struct Change {
         const char* what;

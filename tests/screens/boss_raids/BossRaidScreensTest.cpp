@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -231,6 +232,16 @@ TEST_F(BossRaidScreensTest, TheOpenScreensShowWhatAFreshOpeningWouldAfterAnyChan
     const Case cases[] = {
         {"the panel, as a best score is set", openPanel, setBest},
         {"the panel, as the day's entry is used elsewhere", openPanel, useTheEntry},
+        {"the panel, as the day turns after its entry was used",
+         [&]() -> UIManagedPanel& {
+             useTheEntry();
+             return openPanel();
+         },
+         [&] {
+             TimeManager::SetServerTickByDateTime(GameExtensions::TickToDateTime(TimeManager::NextDayTick()) -
+                                                  TimeSpan::FromSeconds(1));
+             StepSeconds(2);
+         }},
         {"clearing all, as the best score of a raid opens it", openClearAll,
          [&] { SetBest(BossRaidType::RAID_2, BEST); }},
         {"clearing all, as the day's entry is used elsewhere", openClearAll,
