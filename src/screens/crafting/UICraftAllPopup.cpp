@@ -139,11 +139,7 @@ void UICraftAllPopup::OnOpen() {
     Init();
     SetAutoUpgrade(true);
     AutoUpgradingText->SetText("");
-    const bool isHighLevel = User().Character().GetUserLevel() >= HIGH_LEVEL;
-    if (HIGH_TARGET < static_cast<int>(SelectUpgradeTab.size())) {
-        SelectUpgradeTab[HIGH_TARGET]->GetNode().SetActive(isHighLevel);
-    }
-    SetTarget(isHighLevel ? HIGH_TARGET : DEFAULT_TARGET);
+    SetTarget(IsHighLevel() ? HIGH_TARGET : DEFAULT_TARGET);
     SetFilter(CraftFilter::UnobtainedFirst);
 }
 
@@ -178,7 +174,19 @@ void UICraftAllPopup::SetFilter(CraftFilter filter) {
     Redraw();
 }
 
+bool UICraftAllPopup::IsHighLevel() {
+    return User().Character().GetUserLevel() >= HIGH_LEVEL;
+}
+
+void UICraftAllPopup::ShowHighTab() {
+    if (HIGH_TARGET < static_cast<int>(SelectUpgradeTab.size())) {
+        SelectUpgradeTab[HIGH_TARGET]->GetNode().SetActive(IsHighLevel());
+    }
+}
+
 void UICraftAllPopup::Redraw() {
+    // A level won in the fight behind offers the high target at once; the target chosen stays.
+    ShowHighTab();
     SortByFilter();
     Plan();
     ShowCosts();

@@ -50,6 +50,9 @@ protected:
 
 private:
     void Init();
+    static bool IsHighLevel();
+    /// The high target is offered only from the level that opens it.
+    void ShowHighTab();
     void SetTarget(int upgrade);
     void SortByFilter();
     /// From the bag as it is now: the index of pieces is made again first.

@@ -63,15 +63,21 @@ void UIAutoUpgradePopup::Bind(Bindings& b) {
 
 void UIAutoUpgradePopup::OnOpen() {
     OnSelectViewBtnClick(FIRST_TARGET);
-    if (TOP_TARGET < static_cast<int>(SelectUpgradeTab.size())) {
-        SelectUpgradeTab[TOP_TARGET]->GetNode().SetActive(User().Character().GetUserLevel() >=
-                                                          TOP_TARGET_OPEN_LEVEL);
-    }
+    ShowTopTab();
     AutoUpgradingText->SetText("");
 }
 
 void UIAutoUpgradePopup::Redraw() {
+    // A level won in the fight behind opens the top target at once.
+    ShowTopTab();
     UpgradeUI(targetUpgradeValue);
+}
+
+void UIAutoUpgradePopup::ShowTopTab() {
+    if (TOP_TARGET < static_cast<int>(SelectUpgradeTab.size())) {
+        SelectUpgradeTab[TOP_TARGET]->GetNode().SetActive(User().Character().GetUserLevel() >=
+                                                          TOP_TARGET_OPEN_LEVEL);
+    }
 }
 
 void UIAutoUpgradePopup::OnSelectViewBtnClick(int upgrade) {

@@ -41,6 +41,8 @@ protected:
 
 private:
     void Redraw() override;
+    /// The top target is offered only from the level that opens it.
+    void ShowTopTab();
     void ShowSummary(const std::vector<int>& passed);
     void ShowResults(const std::vector<SummonData>& results, bool ranOut, int64_t candidates);
 

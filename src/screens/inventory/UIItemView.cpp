@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "core/camera/CameraHandler.h"
 #include "core/log/DebugWrapper.h"
@@ -355,7 +356,7 @@ void UIItemView::RefreshListView(bool reset) {
         EquipmentListView->Refresh(reset);
         EmptyEquipmentText->GetNode().SetActive(sortedEquipmentList.empty());
         EmptyEquipmentText->SetText(Localization::Dev(EMPTY_EQUIPMENT_TEXTS.at(curEquipmentTabType)));
-        ShowEquipmentCount();
+        ShowEquipmentCount(reset);
     } else {
         ItemListView->Refresh(reset);
         EmptyItemText->GetNode().SetActive(sortedItemList.empty());
@@ -369,14 +370,17 @@ void UIItemView::ShowPages(bool isEquipment) {
     ItemPage->SetActive(!isEquipment);
 }
 
-void UIItemView::ShowEquipmentCount() {
+void UIItemView::ShowEquipmentCount(bool reset) {
     const bool hasAny = !sortedEquipmentList.empty();
     EquipmentCountObj->SetActive(hasAny);
+    const size_t shown = std::exchange(shownEquipmentCount, sortedEquipmentList.size());
     if (!hasAny) {
         return;
     }
-    for (const Ref<TweenBase>& tween : EquipmentCountTweenList) {
-        tween->StartTween();
+    if (reset || shown != sortedEquipmentList.size()) {
+        for (const Ref<TweenBase>& tween : EquipmentCountTweenList) {
+            tween->StartTween();
+        }
     }
     EquipmentCountText->SetText(Localization::Dev(EQUIPMENT_COUNT_TEXT, sortedEquipmentList.size()));
 }

@@ -72,7 +72,8 @@ private:
     void SelectEquipmentTab(ItemType type);
     void RefreshListView(bool reset);
     void ShowPages(bool isEquipment);
-    void ShowEquipmentCount();
+    /// The count pulses when the list is opened afresh or the count changes, not at every redraw.
+    void ShowEquipmentCount(bool reset);
     void MakeSortedDataList();
     void SortDataList();
     void RefreshUseEquipmentSlots();
@@ -122,6 +123,8 @@ private:
     TabType curTabType = TabType::ITEM;
     ItemTabType curItemTabType = ItemTabType::EQUIPMENT;
     ItemType curEquipmentTabType = ItemType::SPECIAL;
+    /// The piece count that the list showed last.
+    size_t shownEquipmentCount = 0;
     bool isNonSlot = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/equipment/EquipmentUpgradeRules.h"
 #include "player/rules/items/ItemRules.h"
@@ -275,6 +276,19 @@ TEST_F(UICraftAllPopupTest, TheOpenPlanFollowsTheMaterialsWhateverChangesThem) {
         SCOPED_TRACE(change.what);
         ExpectFollowsTheState([&]() -> UIManagedPanel& { return Open(); }, change.make);
     }
+}
+
+TEST_F(UICraftAllPopupTest, TheHighestTargetOpensInViewOnceTheFightBehindLiftsTheLevelToIt) {
+    player->Character().SetUserLevel(999);
+    UICraftAllPopup& popup = Open();
+    popup.OpenSelectView();
+    ASSERT_FALSE(IsTextShown("+11"));
+
+    player->Character().SetUserLevel(1000);
+    Step();
+
+    EXPECT_TRUE(IsTextShown("+11"));
+    EXPECT_EQ(popup.TargetUpgradeValue(), 10);
 }
 
 TEST_F(UICraftAllPopupTest, TheChosenFilterAndTargetOutlastAChange) {

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ItemRecords.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/equipment/EquipmentUpgradeRules.h"
@@ -85,6 +86,12 @@ TEST_F(UIAutoUpgradePopupTest, APieceSavedBelowLevelZeroIsNeitherCountedNorTouch
     EXPECT_EQ(UpgradeOf(sword), 1);
     EXPECT_EQ(UpgradeOf(damaged), -3);
     EXPECT_EQ(user.Items().GetItemCount(STONE), 99);
+}
+
+TEST_F(UIAutoUpgradePopupTest, TheHighestTargetOpensInViewOnceTheFightBehindLiftsTheLevelToIt) {
+    user.Character().SetUserLevel(999);
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return Open(); },
+                          [&] { user.Character().SetUserLevel(1000); });
 }
 
 TEST_F(UIAutoUpgradePopupTest, TheChosenTargetIsTheTabShownChosen) {

@@ -277,6 +277,23 @@ TEST_F(UIItemViewTest, TheListEqualsItselfShownAfreshAfterADropASpendAndAPiece) 
     }
 }
 
+TEST_F(UIItemViewTest, ThePieceCountPulsesWhenItChangesAndNotAtEveryDropOfTheFight) {
+    constexpr int FRAMES_PAST_THE_PULSE = 60;
+    user->Equipment().AddEquipment(RUSTY_SWORD, 0, LogSourceType::item_use);
+    view->Show();
+    Step(FRAMES_PAST_THE_PULSE);
+    const Node& count = Shown("EquipmentCountText");
+    ASSERT_EQ(count.LocalScale(), Vector3::One());
+
+    user->Items().AddItemCount(POTION, 1, LogSourceType::none);
+    Step();
+    EXPECT_EQ(count.LocalScale(), Vector3::One()) << "a drop that leaves the count as it was";
+
+    user->Equipment().AddEquipment(HELM, 0, LogSourceType::item_use);
+    Step();
+    EXPECT_NE(count.LocalScale(), Vector3::One()) << "a piece more";
+}
+
 TEST_F(UIItemViewTest, TheTabAndTheListsPlaceOutlastADrop) {
     constexpr int64_t KINDS = 200;
     for (int64_t id = 0; id < KINDS; ++id) {
