@@ -246,11 +246,14 @@ void UIServerArena::OnUpdateRankItem(int index, UIServerArenaRankingSlot& slot) 
 }
 
 /// The end of the day or of the pause between seasons changes the phase: the page is loaded again to show it.
+/// A time that had already passed when the page loaded asks nothing more, or a stale answer would repeat.
 Routine UIServerArena::CountDownThenReload(Ref<Text> text, DateTime target, TextId running,
                                            std::string finalText) {
-    co_await ArenaCountdowns::CountDown(text, LeftUntil(target), running, std::move(finalText),
-                                        Clock::Scaled);
-    ShowPage(nowPage);
+    const TimeSpan left = LeftUntil(target);
+    co_await ArenaCountdowns::CountDown(text, left, running, std::move(finalText), Clock::Scaled);
+    if (left > TimeSpan::Zero()) {
+        ShowPage(nowPage);
+    }
 }
 
 Routine UIServerArena::ShowRoutine() {
