@@ -520,6 +520,14 @@ void UIArenaPanel::Init() {
     _buttonRecord->SetOnClick(this, &UIArenaPanel::OnClickRecord);
     _buttonReward->SetOnClick(this, &UIArenaPanel::OnClickReward);
     _buttonApplication->SetOnClick(this, [this] { (void)OnClickApplication(); });
+    TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &UIArenaPanel::OnNewDay);
+}
+
+/// Only the server gives the day's tries and opponents again: the open window asks for them.
+void UIArenaPanel::OnNewDay() {
+    if (GetNode().ActiveInHierarchy() && Status().CanOpenUi()) {
+        (void)TryOpen(false);
+    }
 }
 
 void UIArenaPanel::OnClickRecord() {

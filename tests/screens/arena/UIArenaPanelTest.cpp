@@ -7,6 +7,7 @@
 #include "core/input/InputManager.h"
 #include "core/options/OptionManager.h"
 #include "core/resources/ResourceManager.h"
+#include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
@@ -377,6 +378,23 @@ TEST_F(UIArenaPanelTest, TheOpenWindowFollowsTheStatusThatTheServerGives) {
             Await(Player::Arena::AsyncGetArenaStatus());
         },
         [this] { StepSeconds(0.5); });
+}
+
+TEST_F(UIArenaPanelTest, AtTheDaysTurnTheOpenWindowShowsTheNewDaysTries) {
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow());
+    TimeManager::Instance().StartInitTimer();
+    network->Answer(RANKING_URL, R"({"ranking": []})");
+    AnswerStatus(IN_SEASON, 1, 3);
+    panel->Open(UIArenaPanel::TabType::WorldArena, true);
+    StepSeconds(0.5);
+    ASSERT_EQ(CostText(), "1/5");
+
+    // Only the server gives the day's tries again; the open window must ask for them.
+    AnswerStatus(IN_SEASON, 5, 3);
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().AddDays(1));
+    // The clock looks at the date every few seconds while midnight is far.
+    StepSeconds(6);
+    EXPECT_EQ(CostText(), "5/5");
 }
 
 }  // namespace
