@@ -397,5 +397,26 @@ TEST_F(UIArenaPanelTest, AtTheDaysTurnTheOpenWindowShowsTheNewDaysTries) {
     EXPECT_EQ(CostText(), "5/5");
 }
 
+TEST_F(UIArenaPanelTest, TheOpenWorldArenaFollowsTheTriesThatTheServerGives) {
+    const struct {
+        int freeBefore, paidBefore, freeAfter, paidAfter;
+    } cases[] = {{2, 3, 1, 3}, {1, 3, 0, 3}, {0, 1, 0, 0}};
+    network->Answer(RANKING_URL, R"({"ranking": []})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.freeAfter << " free, " << c.paidAfter << " paid");
+        AnswerStatus(IN_SEASON, c.freeBefore, c.paidBefore);
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                panel->Open(UIArenaPanel::TabType::WorldArena, true);
+                return *panel;
+            },
+            [&] {
+                AnswerStatus(IN_SEASON, c.freeAfter, c.paidAfter);
+                Await(Player::Arena::AsyncGetArenaStatus());
+            },
+            [this] { StepSeconds(0.5); });
+    }
+}
+
 }  // namespace
 }  // namespace ember
