@@ -280,6 +280,7 @@ void UIArenaPanel::ShowTries() {
     _goFreeText->SetActive(free >= 1);
     _goCostImage->SetActive(free < 1 && paid > 0);
     _textCost->GetNode().SetActive(free >= 1 || paid > 0);
+    _uiButtonRandomTry->DoClick(HasTries());
     if (free >= 1) {
         _textCost->SetText(CountGauge::Pair(free, SharedData().arenaConstData->dailyFreeTryCount));
     } else if (paid > 0) {
@@ -338,7 +339,6 @@ Task<> UIArenaPanel::AsyncRefreshRankItemSlots() {
 }
 
 void UIArenaPanel::BindRandomTry() {
-    _uiButtonRandomTry->DoClick(HasTries());
     _buttonRandomTry->SetOnClick(this, [this] {
         if (randomOpponent) {
             OnClickArenaChallenge(*randomOpponent);
@@ -520,6 +520,14 @@ void UIArenaPanel::Init() {
     _buttonRecord->SetOnClick(this, &UIArenaPanel::OnClickRecord);
     _buttonReward->SetOnClick(this, &UIArenaPanel::OnClickReward);
     _buttonApplication->SetOnClick(this, [this] { (void)OnClickApplication(); });
+    TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &UIArenaPanel::OnNewDay);
+}
+
+/// Only the server gives the day's tries and opponents again: the open window asks for them.
+void UIArenaPanel::OnNewDay() {
+    if (GetNode().ActiveInHierarchy() && Status().CanOpenUi()) {
+        (void)TryOpen(false);
+    }
 }
 
 void UIArenaPanel::OnClickRecord() {

@@ -69,6 +69,7 @@ protected:
 
 private:
     void Init();
+    void OnNewDay();
     Task<> OpenOnTab(TabType pTab, bool isOpen);
     void ShowWorldArenaRedDot();
     void ShowServerArena();

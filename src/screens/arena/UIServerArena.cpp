@@ -179,9 +179,9 @@ void UIServerArena::ShowPhase(const vantel::ResponseGetServerArenaRecommend& rec
         _seasonWarp->SetActive(true);
         _rankScrollView->GetNode().SetActive(false);
         _freeCntGroup->SetActive(false);
-        RestartRoutine(_nextSeasonTimeCor, ArenaCountdowns::CountDown(
-                                               _remainTime, LeftUntil(Player::Arena::NextSeasonStartTime()),
-                                               NEXT_SEASON_TEXT, seasonOver, Clock::Scaled));
+        RestartRoutine(_nextSeasonTimeCor,
+                       CountDownThenReload(_remainTime, Player::Arena::NextSeasonStartTime(),
+                                           NEXT_SEASON_TEXT, seasonOver));
         BindEnter([] { UINoticeManager::ShowDefaultNotice(SETTLING_TEXT); });
         return;
     }
@@ -198,9 +198,8 @@ void UIServerArena::ShowPhase(const vantel::ResponseGetServerArenaRecommend& rec
     _dailySettlementRemainTime->GetNode().SetActive(true);
     ShowFreeTries(recommend);
     RestartRoutine(_settlementTimeCor,
-                   ArenaCountdowns::CountDown(_dailySettlementRemainTime,
-                                              LeftUntil(Player::Arena::DailySettlementStartTime()),
-                                              DAILY_SETTLEMENT_TEXT, "", Clock::Scaled));
+                   CountDownThenReload(_dailySettlementRemainTime, Player::Arena::DailySettlementStartTime(),
+                                       DAILY_SETTLEMENT_TEXT, ""));
     BindEnter([this] { OpenOpponents(); });
 }
 
@@ -244,6 +243,17 @@ void UIServerArena::OnUpdateRankItem(int index, UIServerArenaRankingSlot& slot) 
             UIEnemyCharacterInfoPopup::OpenUserInfo(row.characterId, row.languageDivisionServerId, row.isBot);
         }
     });
+}
+
+/// The end of the day or of the pause between seasons changes the phase: the page is loaded again to show it.
+/// A time that had already passed when the page loaded asks nothing more, or a stale answer would repeat.
+Routine UIServerArena::CountDownThenReload(Ref<Text> text, DateTime target, TextId running,
+                                           std::string finalText) {
+    const TimeSpan left = LeftUntil(target);
+    co_await ArenaCountdowns::CountDown(text, left, running, std::move(finalText), Clock::Scaled);
+    if (left > TimeSpan::Zero()) {
+        ShowPage(nowPage);
+    }
 }
 
 Routine UIServerArena::ShowRoutine() {

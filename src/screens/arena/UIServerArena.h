@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/TextId.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "sdk/cloud/arena/ArenaRecords.h"
@@ -52,6 +55,7 @@ private:
     void OnClickRecord();
     void OpenOpponents();
     Routine ShowRoutine();
+    Routine CountDownThenReload(Ref<Text> text, DateTime target, TextId running, std::string finalText);
 
     Ref<UIReuseScrollView> _rankScrollView;
     Ref<Text> _remainTime;

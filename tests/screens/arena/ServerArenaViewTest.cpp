@@ -137,6 +137,21 @@ TEST_F(ServerArenaViewTest, TheEnterButtonFollowsThePhaseOfTheSeason) {
     }
 }
 
+/// The view in season when the day's settlement comes shows the settlement, as a view opened then would.
+TEST_F(ServerArenaViewTest, TheEndOfTheDaysCountdownBringsTheSettlement) {
+    constexpr double SECONDS_TO_SETTLEMENT = 3;
+    Load(Ranking(SECONDS_TO_SETTLEMENT / 3600, 24, 3));
+    ASSERT_TRUE(view->GetNode().FindDescendant("_freeCntGroup")->ActiveInHierarchy());
+
+    StepSeconds(SECONDS_TO_SETTLEMENT + 2 * ANSWER_SECONDS);
+    EXPECT_FALSE(view->GetNode().FindDescendant("_freeCntGroup")->ActiveInHierarchy());
+    EXPECT_FALSE(view->GetNode().FindDescendant("dailyTime")->ActiveInHierarchy());
+    view->EnterBtn().clicked.Emit();
+    Step();
+    EXPECT_TRUE(UITest::IsTextShown(SETTLING));
+    EXPECT_FALSE(IsPanelOpen(UIManagedPanel::Get<UIServerArenaSelectPopup>()));
+}
+
 TEST_F(ServerArenaViewTest, TheFreeTriesLeftAreGrouped) {
     network->Answer("/server-arena/7/recommend",
                     R"({"dailyFreeTryCountLimit": 1500, "dailyFreeTryCount": 300})");

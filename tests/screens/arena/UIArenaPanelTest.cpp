@@ -7,6 +7,7 @@
 #include "core/input/InputManager.h"
 #include "core/options/OptionManager.h"
 #include "core/resources/ResourceManager.h"
+#include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
@@ -377,6 +378,44 @@ TEST_F(UIArenaPanelTest, TheOpenWindowFollowsTheStatusThatTheServerGives) {
             Await(Player::Arena::AsyncGetArenaStatus());
         },
         [this] { StepSeconds(0.5); });
+}
+
+TEST_F(UIArenaPanelTest, AtTheDaysTurnTheOpenWindowShowsTheNewDaysTries) {
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow());
+    TimeManager::Instance().StartInitTimer();
+    network->Answer(RANKING_URL, R"({"ranking": []})");
+    AnswerStatus(IN_SEASON, 1, 3);
+    panel->Open(UIArenaPanel::TabType::WorldArena, true);
+    StepSeconds(0.5);
+    ASSERT_EQ(CostText(), "1/5");
+
+    // Only the server gives the day's tries again; the open window must ask for them.
+    AnswerStatus(IN_SEASON, 5, 3);
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().AddDays(1));
+    // The clock looks at the date every few seconds while midnight is far.
+    StepSeconds(6);
+    EXPECT_EQ(CostText(), "5/5");
+}
+
+TEST_F(UIArenaPanelTest, TheOpenWorldArenaFollowsTheTriesThatTheServerGives) {
+    const struct {
+        int freeBefore, paidBefore, freeAfter, paidAfter;
+    } cases[] = {{2, 3, 1, 3}, {1, 3, 0, 3}, {0, 1, 0, 0}};
+    network->Answer(RANKING_URL, R"({"ranking": []})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.freeAfter << " free, " << c.paidAfter << " paid");
+        AnswerStatus(IN_SEASON, c.freeBefore, c.paidBefore);
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                panel->Open(UIArenaPanel::TabType::WorldArena, true);
+                return *panel;
+            },
+            [&] {
+                AnswerStatus(IN_SEASON, c.freeAfter, c.paidAfter);
+                Await(Player::Arena::AsyncGetArenaStatus());
+            },
+            [this] { StepSeconds(0.5); });
+    }
 }
 
 }  // namespace
