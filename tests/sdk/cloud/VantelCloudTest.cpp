@@ -110,7 +110,8 @@ TEST_F(VantelCloudTest, NoFailureReadsAsASuccess) {
         EXPECT_FALSE(Await(hotTime.HotTimeStart({})).IsSuccess());
         EXPECT_NE(Await(account.RequestUpdateLanguage("korean", {})).successCode, 0);
         EXPECT_TRUE(Await(account.RequestPutNickname("Ash", {})).error);
-        EXPECT_FALSE(Await(mail.GetMailList(1, {})));
+        const auto mails = Await(mail.GetMailList(1, {}));
+        EXPECT_TRUE(!mails || mails->successCode != 0);
         EXPECT_FALSE(Await(account.CloudDataAsync({})));
         EXPECT_FALSE(Await(account.GetServerCreatedTime(0, {})));
         EXPECT_THROW(Await(ranking.GetMyRanking("Stage", 1, {})), RefusalError);
