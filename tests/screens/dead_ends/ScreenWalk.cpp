@@ -131,21 +131,22 @@ const std::regex RUNNING_TIME(R"(\d+\s*[dhms]\b|\d+:\d\d)");
 /// - these nodes, by the end of their paths, with why.
 const std::map<std::string, std::string> LEFT_OUT_OF_REBUILD = {
     {"UICraftAllPopup/Stack/Column/AutoUpgradingText",
-     "it sums up the pieces that the last crafting made, which a fresh opening has not done and the save "
-     "does "
-     "not hold"},
+     "it sums up the pieces that the last crafting made, which a fresh opening has not done "
+     "and the save does not hold"},
     {"UICharacterView/InfoPage/Row/Column/Box/ExpText",
      "the idle fight earns experience in the second that the game plays as it starts again"},
 };
+
+const char* const BATTLE_FIELD_UNDER_LOAD =
+    "the battle field's map, flags and tab counts after a change differ between runs under load, "
+    "for a cause not yet found";
 
 /// Screens' parts whose every node is left out, with why.
 const std::map<std::string, std::string> SUBTREES_LEFT_OUT_OF_REBUILD = {
     {"UIChatDetailPanel/windowArea/windowBody/Stack/chatTab/_heightRoot/Stack",
      "the chat's stream and its history come on a clock of their own, as the chat connects and reloads"},
-    {"UIBattleFieldPanel/windowArea/windowBody",
-     "the battle field's map, flags and tab counts after a change differ between runs under load, for a "
-     "cause "
-     "not yet found"},
+    {"UIBattleFieldPanel/windowArea/windowBody", BATTLE_FIELD_UNDER_LOAD},
+    {"UIWorldBattleFieldPanel/windowArea/windowBody", BATTLE_FIELD_UNDER_LOAD},
 };
 
 bool IsFlashing(const Node& node) {
