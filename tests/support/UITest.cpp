@@ -9,6 +9,8 @@
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/panels/UIStateFollower.h"
+#include "ui/red_dots/UIReddot.h"
+#include "ui/red_dots/UIReddotManager.h"
 
 namespace ember {
 
@@ -79,6 +81,27 @@ void UITest::ExpectViewFollowsTheState(const std::function<UIStateFollower&()>& 
     show();
     Step();
     EXPECT_EQ(followed, LookOf(view));
+}
+
+void UITest::ExpectDotFollowsItsRule(ReddotType type, std::string_view name,
+                                     const std::function<void()>& open) {
+    Make<UIReddotManager>();
+    Make<OptionManager>();
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    OptionManager::ApplyOptionAll();
+    bool holds = false;
+    UIReddotManager::AddCondition(type, [&holds] { return holds; });
+    open();
+    const auto isDotOn = [name] {
+        const UIReddot* dot = Shown(name).GetComponentInChildren<UIReddot>();
+        return dot != nullptr && dot->IsRedDotOn();
+    };
+    StepSeconds(1);
+    EXPECT_FALSE(isDotOn()) << name << " shows a dot whose rule fails";
+
+    holds = true;
+    StepSeconds(1);
+    EXPECT_TRUE(isDotOn()) << name << " shows no dot though its rule holds";
 }
 
 bool UITest::IsTextShown(std::string_view words) {

@@ -5,6 +5,7 @@
 
 #include "tests/support/EngineTest.h"
 #include "tests/support/FollowsTheState.h"
+#include "ui/red_dots/ReddotType.h"
 
 namespace ember {
 
@@ -41,6 +42,10 @@ protected:
     /// view. Expects the panel then to show something new, and the same as a fresh opening on the new state.
     void ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open,
                                const std::function<void()>& change);
+    /// With the red dots turned on, the dot of that type lights when its rule holds: expects the dot at or
+    /// below the named node of the screen that `open` shows to be out while the rule fails and lit once it
+    /// holds.
+    void ExpectDotFollowsItsRule(ReddotType type, std::string_view name, const std::function<void()>& open);
     /// The same for what is no panel, a main view or a part of the HUD: `show` shows it, as its screen does,
     /// and gives it back. The fresh look is that of it hidden and shown again.
     void ExpectViewFollowsTheState(const std::function<UIStateFollower&()>& show,

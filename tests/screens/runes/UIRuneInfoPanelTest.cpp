@@ -191,23 +191,9 @@ TEST_F(UIRuneInfoPanelTest, ARuneThatDropsJoinsTheChosenTabsList) {
 
 // The collection's dot lights the way into the window; inside it the collection button carries it.
 TEST_F(UIRuneInfoPanelTest, TheCollectionButtonShowsTheCollectionsDot) {
-    Make<UIReddotManager>();
-    Make<OptionManager>();
-    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
-    OptionManager::ApplyOptionAll();
-    bool waiting = false;
-    UIReddotManager::AddCondition(ReddotType::RUNE_COLLECTION, [&waiting] { return waiting; });
-    PushPanel<UIRuneInfoPanel>()->OnTabBtnClick(static_cast<int>(RuneType::NONE));
-    const auto isDotOn = [] {
-        const UIReddot* dot = Shown("CollectionBtn").GetComponentInChildren<UIReddot>();
-        return dot != nullptr && dot->IsRedDotOn();
-    };
-    StepSeconds(1);
-    EXPECT_FALSE(isDotOn());
-
-    waiting = true;
-    StepSeconds(1);
-    EXPECT_TRUE(isDotOn());
+    ExpectDotFollowsItsRule(ReddotType::RUNE_COLLECTION, "CollectionBtn", [] {
+        PushPanel<UIRuneInfoPanel>()->OnTabBtnClick(static_cast<int>(RuneType::NONE));
+    });
 }
 
 class UIRuneComposePageTest : public UIRuneInfoPanelTest {

@@ -181,24 +181,8 @@ TEST_F(UISkillScreensTest, TheUpgradeButtonsFollowTheGoldThatTheFightDrops) {
 
 // The skill tab's dot comes from the skill stones alone: their button shows where it leads.
 TEST_F(UISkillScreensTest, TheSkillStonesButtonShowsTheDotThatLightsTheTab) {
-    Make<UIReddotManager>();
-    Make<OptionManager>();
-    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
-    OptionManager::ApplyOptionAll();
-    bool waiting = false;
-    UIReddotManager::AddCondition(ReddotType::SKILL_STONE_BTN, [&waiting] { return waiting; });
-    auto& view = *Show("<UISkillView/>")->GetComponent<UISkillView>();
-    view.Show();
-    const auto isDotOn = [] {
-        const UIReddot* dot = Shown("SkillStoneBtn").GetComponentInChildren<UIReddot>();
-        return dot != nullptr && dot->IsRedDotOn();
-    };
-    StepSeconds(1);
-    EXPECT_FALSE(isDotOn());
-
-    waiting = true;
-    StepSeconds(1);
-    EXPECT_TRUE(isDotOn());
+    ExpectDotFollowsItsRule(ReddotType::SKILL_STONE_BTN, "SkillStoneBtn",
+                            [this] { Show("<UISkillView/>")->GetComponent<UISkillView>()->Show(); });
 }
 
 TEST_F(UISkillScreensTest, TheInfoShowsASavedLevelWithinTheSkillsLevels) {
