@@ -268,7 +268,22 @@ void UICommonInfoPopup::Finish(TextId title) {
     // Only the beast demons' list shows the empty marker, and it must not outlive that list.
     _goEmpty->SetActive(false);
     TitleText->SetText(Localization::Dev(title));
-    SlotListView->Refresh(true);
+    SlotListView->Refresh(!isRedrawing);
+}
+
+void UICommonInfoPopup::MoveToOnOpening(int index) {
+    if (!isRedrawing) {
+        SlotListView->MoveTo(static_cast<float>(index) / static_cast<float>(sortedDataList.size()));
+    }
+}
+
+void UICommonInfoPopup::Redraw() {
+    if (!refill) {
+        return;
+    }
+    isRedrawing = true;
+    refill();
+    isRedrawing = false;
 }
 
 std::string UICommonInfoPopup::ChanceText(int weight, int sum) {
@@ -280,6 +295,7 @@ std::string UICommonInfoPopup::ChanceText(int weight, int sum) {
 }
 
 void UICommonInfoPopup::SetGachaLevelUI(GachaType type) {
+    Follow(&UICommonInfoPopup::SetGachaLevelUI, type);
     sortedDataList.clear();
     if (type == GachaType::DOLL) {
         sortedDataList.push_back(InfoData::Desc(Localization::Dev(DOLL_STEP_CHANCE_TEXT)));
@@ -309,10 +325,11 @@ void UICommonInfoPopup::SetGachaLevelUI(GachaType type) {
         }
     }
     Finish(DRAW_CHANCE_TITLE_TEXT);
-    SlotListView->MoveTo(static_cast<float>(scrollIndex) / static_cast<float>(sortedDataList.size()));
+    MoveToOnOpening(scrollIndex);
 }
 
 void UICommonInfoPopup::SetSkillStoneGachaChance() {
+    Follow(&UICommonInfoPopup::SetSkillStoneGachaChance);
     sortedDataList.clear();
     int sum = 0;
     for (const int weight : GameVariables::SkillStoneGachaChances) {
@@ -327,6 +344,7 @@ void UICommonInfoPopup::SetSkillStoneGachaChance() {
 }
 
 void UICommonInfoPopup::SetSoulStoneGachaChanceUI(int64_t soldierId) {
+    Follow(&UICommonInfoPopup::SetSoulStoneGachaChanceUI, soldierId);
     sortedDataList.clear();
     const auto* stones = TableManager::CachedSoulStoneInfoTable().GetValue(soldierId);
     if (!stones) {
@@ -347,6 +365,7 @@ void UICommonInfoPopup::SetSoulStoneGachaChanceUI(int64_t soldierId) {
 }
 
 void UICommonInfoPopup::SetDetailAlchemyRateInfoUI(float greatSuccessRate) {
+    Follow(&UICommonInfoPopup::SetDetailAlchemyRateInfoUI, greatSuccessRate);
     sortedDataList.clear();
     sortedDataList.push_back(
         InfoData::Value(Localization::Dev(ALCHEMY_SUCCESS_TEXT), ToString(1 - greatSuccessRate, "P0")));
@@ -357,6 +376,7 @@ void UICommonInfoPopup::SetDetailAlchemyRateInfoUI(float greatSuccessRate) {
 }
 
 void UICommonInfoPopup::SetDetailStatUI(bool isEnemy) {
+    Follow(&UICommonInfoPopup::SetDetailStatUI, isEnemy);
     sortedDataList.clear();
     const TotalStatRules& totals =
         isEnemy ? GameManager::Instance().EnemyData().TotalStats() : UserInfoManager::Instance().TotalStats();
@@ -368,6 +388,7 @@ void UICommonInfoPopup::SetDetailStatUI(bool isEnemy) {
 }
 
 void UICommonInfoPopup::SetAbilityStatUI(PromotionType promotionType) {
+    Follow(&UICommonInfoPopup::SetAbilityStatUI, promotionType);
     sortedDataList.clear();
     AppendRanges(sortedDataList, TableManager::CachedAbilityStatInfoTable(), /*skipBonusStats=*/true,
                  [&](const AbilityStatInfoData& row) {
@@ -377,6 +398,7 @@ void UICommonInfoPopup::SetAbilityStatUI(PromotionType promotionType) {
 }
 
 void UICommonInfoPopup::SetBossDollAbilityStatUI() {
+    Follow(&UICommonInfoPopup::SetBossDollAbilityStatUI);
     sortedDataList.clear();
     AppendRanges(sortedDataList, TableManager::CachedAbilityStatInfoTable(), /*skipBonusStats=*/false,
                  [](const AbilityStatInfoData& row) { return row.StatValue; });
@@ -384,6 +406,7 @@ void UICommonInfoPopup::SetBossDollAbilityStatUI() {
 }
 
 void UICommonInfoPopup::SetRuneStatInfoUI() {
+    Follow(&UICommonInfoPopup::SetRuneStatInfoUI);
     sortedDataList.clear();
     const auto& table = TableManager::CachedRuneStatTable();
     for (const StatType type : table.Keys()) {

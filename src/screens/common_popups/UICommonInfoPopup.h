@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -117,8 +119,17 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
+    /// Fills the rows again with the last filler, leaving the list where the player scrolled it.
+    void Redraw() override;
 
 private:
+    /// Keeps the filler with its arguments, for the redraw.
+    template <class... Args>
+    void Follow(void (UICommonInfoPopup::*fill)(Args...), std::type_identity_t<Args>... args) {
+        refill = [this, fill, args...] { (this->*fill)(args...); };
+    }
+    /// Moves the list to a fraction of its rows, as an opening does and a redraw does not.
+    void MoveToOnOpening(int index);
     void Finish(TextId title);
     /// One row for each stat, zeros included, asked of one source of the server's companions.
     void FillCompanionStats(std::span<const StatType> types,
@@ -143,6 +154,8 @@ private:
 
     std::vector<InfoData> sortedDataList;
     std::vector<InfoData> subSortedDataList;
+    std::function<void()> refill;
+    bool isRedrawing = false;
 };
 
 }  // namespace ember

@@ -235,6 +235,7 @@ void UICommonInfoPopup::FinishWithEmptyRow(TextId title, std::optional<TextId> e
 }
 
 void UICommonInfoPopup::SetCraftingStatUI(int64_t itemId, ItemType type, int grade) {
+    Follow(&UICommonInfoPopup::SetCraftingStatUI, itemId, type, grade);
     sortedDataList.clear();
     if (!TableManager::ItemInfoTable().TryGetValue(itemId)) {
         // An empty list under its own title, not the rows of the list shown before.
@@ -305,6 +306,7 @@ std::string UICommonInfoPopup::GetTargetName(const MailBundleKey& key) {
 }
 
 void UICommonInfoPopup::SetSummonEventDrawChance(int summonEventId) {
+    Follow(&UICommonInfoPopup::SetSummonEventDrawChance, summonEventId);
     sortedDataList.clear();
     struct Group {
         MailBundleKey key;
@@ -337,6 +339,7 @@ void UICommonInfoPopup::SetSummonEventDrawChance(int summonEventId) {
 }
 
 void UICommonInfoPopup::SetGachaPhantomLevelUI() {
+    Follow(&UICommonInfoPopup::SetGachaPhantomLevelUI);
     sortedDataList.clear();
     int maxLevel = 0;
     for (const PhantomInfoData& row : TableManager::PhantomInfoTable().Values()) {
@@ -371,10 +374,11 @@ void UICommonInfoPopup::SetGachaPhantomLevelUI() {
     last.FontStyle = UICommonInfoPopup::FontStyle::Bold;
     sortedDataList.push_back(std::move(last));
     Finish(PHANTOM_TITLE_TEXT);
-    SlotListView->MoveTo(static_cast<float>(scrollIndex) / static_cast<float>(sortedDataList.size()));
+    MoveToOnOpening(scrollIndex);
 }
 
 void UICommonInfoPopup::SetMonsterRelationshipGachaLevelUI() {
+    Follow(&UICommonInfoPopup::SetMonsterRelationshipGachaLevelUI);
     sortedDataList.clear();
     const auto& table = TableManager::CachedGachaMonsterRelationshipTable();
     const int current = User().MonsterRelationships().GetMonsterRelationshipGachaLevel();
@@ -403,11 +407,12 @@ void UICommonInfoPopup::SetMonsterRelationshipGachaLevelUI() {
     }
     Finish(DRAW_CHANCE_TITLE_TEXT);
     if (!sortedDataList.empty()) {
-        SlotListView->MoveTo(static_cast<float>(scrollIndex) / static_cast<float>(sortedDataList.size()));
+        MoveToOnOpening(scrollIndex);
     }
 }
 
 void UICommonInfoPopup::SetBlackMarketItemUI() {
+    Follow(&UICommonInfoPopup::SetBlackMarketItemUI);
     sortedDataList.clear();
     sortedDataList.push_back(InfoData::Desc(Localization::Dev(BLACK_MARKET_INTRO_TEXT)));
     std::map<int, std::vector<const BlackMarketInfoData*>> byLevel;
@@ -429,6 +434,7 @@ void UICommonInfoPopup::SetBlackMarketItemUI() {
 }
 
 void UICommonInfoPopup::SetAideStatInfoUI() {
+    Follow(&UICommonInfoPopup::SetAideStatInfoUI);
     sortedDataList.clear();
     for (const auto& [type, value] : SortedEntries(User().Aides().GetTotalAideAndArtifactStatMap())) {
         if (value > 0) {
@@ -439,6 +445,7 @@ void UICommonInfoPopup::SetAideStatInfoUI() {
 }
 
 void UICommonInfoPopup::SetMonsterRelationshipStatInfo() {
+    Follow(&UICommonInfoPopup::SetMonsterRelationshipStatInfo);
     sortedDataList.clear();
     const StatMap& stats = User().MonsterRelationships().GetMonsterRelationshipStatMap();
     for (const StatType type : AllStatTypes(false)) {
@@ -450,6 +457,7 @@ void UICommonInfoPopup::SetMonsterRelationshipStatInfo() {
 }
 
 void UICommonInfoPopup::SetSpecialEquipmentStatInfo() {
+    Follow(&UICommonInfoPopup::SetSpecialEquipmentStatInfo);
     sortedDataList.clear();
     const SpecialEquipmentRules& equipment = User().SpecialEquipment();
     for (const StatType type : AllStatTypes(true)) {
@@ -461,6 +469,7 @@ void UICommonInfoPopup::SetSpecialEquipmentStatInfo() {
 }
 
 void UICommonInfoPopup::SetTotalSoldierStatInfo() {
+    Follow(&UICommonInfoPopup::SetTotalSoldierStatInfo);
     sortedDataList.clear();
     const SoldierRules& soldiers = User().Soldiers();
     for (const StatType type : AllStatTypes(true)) {
@@ -472,6 +481,7 @@ void UICommonInfoPopup::SetTotalSoldierStatInfo() {
 }
 
 void UICommonInfoPopup::SetBossDollStatUI(BossDollType dollType) {
+    Follow(&UICommonInfoPopup::SetBossDollStatUI, dollType);
     sortedDataList.clear();
     const OrderedMap<StatType, double> stats = User().BossDolls().GetBossDollStatMap(dollType);
     for (const StatType type : AllStatTypes(true)) {
@@ -483,6 +493,7 @@ void UICommonInfoPopup::SetBossDollStatUI(BossDollType dollType) {
 }
 
 void UICommonInfoPopup::SetShowcaseStatUI() {
+    Follow(&UICommonInfoPopup::SetShowcaseStatUI);
     sortedDataList.clear();
     const ShowcaseRules& showcase = User().Showcase();
     for (const StatType type : AllStatTypes(true)) {
@@ -494,6 +505,7 @@ void UICommonInfoPopup::SetShowcaseStatUI() {
 }
 
 void UICommonInfoPopup::SetSoldierTraitStatUI(int64_t soldierId) {
+    Follow(&UICommonInfoPopup::SetSoldierTraitStatUI, soldierId);
     sortedDataList.clear();
     const OrderedMap<StatType, double> stats = User().SoulStones().GetSoldierTraitStatMap(soldierId);
     for (const StatType type : AllStatTypes(false)) {
@@ -505,6 +517,7 @@ void UICommonInfoPopup::SetSoldierTraitStatUI(int64_t soldierId) {
 }
 
 void UICommonInfoPopup::SetFoodStatUI() {
+    Follow(&UICommonInfoPopup::SetFoodStatUI);
     sortedDataList.clear();
     const StatMap stats = User().Foods().GetFoodTotalStatMap();
     for (const StatType type : AllStatTypes(false)) {
@@ -526,30 +539,37 @@ void UICommonInfoPopup::FillCompanionStats(std::span<const StatType> types,
 }
 
 void UICommonInfoPopup::SetDetailSoulStatUI() {
+    Follow(&UICommonInfoPopup::SetDetailSoulStatUI);
     FillCompanionStats(SOUL_STATS, &ServerCompanionRules::GetSoulStatValue);
 }
 
 void UICommonInfoPopup::SetDetailWINGStatUI() {
+    Follow(&UICommonInfoPopup::SetDetailWINGStatUI);
     FillCompanionStats(WING_STATS, &ServerCompanionRules::GetWinStatValue);
 }
 
 void UICommonInfoPopup::SetDetailEgoStatUI() {
+    Follow(&UICommonInfoPopup::SetDetailEgoStatUI);
     FillCompanionStats(EGO_STATS, &ServerCompanionRules::GetEgoStatValue);
 }
 
 void UICommonInfoPopup::SetDetailHiddenTempleStatUI() {
+    Follow(&UICommonInfoPopup::SetDetailHiddenTempleStatUI);
     FillCompanionStats(HIDDEN_TEMPLE_STATS, &ServerCompanionRules::GetHiddenTempleStatValue);
 }
 
 void UICommonInfoPopup::SetDetailCarriageStatUI() {
+    Follow(&UICommonInfoPopup::SetDetailCarriageStatUI);
     FillCompanionStats(CARRIAGE_STATS, &ServerCompanionRules::GetCarriageStatValue);
 }
 
 void UICommonInfoPopup::SetDetailSpecialApeearanceStatUI() {
+    Follow(&UICommonInfoPopup::SetDetailSpecialApeearanceStatUI);
     FillCompanionStats(SPECIAL_APPEARANCE_STATS, &ServerCompanionRules::GetSpecialAppearanceStatValue);
 }
 
 void UICommonInfoPopup::SetDetailBeastDemonStatUI() {
+    Follow(&UICommonInfoPopup::SetDetailBeastDemonStatUI);
     sortedDataList.clear();
     const ServerCompanionRules& companions = User().ServerCompanions();
     for (const StatData& stat : companions.beastDemonStatMap()) {

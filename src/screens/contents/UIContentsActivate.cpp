@@ -11,7 +11,7 @@ namespace ember {
 REGISTER_COMPONENT(UIContentsActivate);
 
 void UIContentsActivate::Bind(Bindings& b) {
-    Component::Bind(b);
+    UIStateFollower::Bind(b);
     b("Type", Type);
     b("ActivateObj", ActivateObj);
     b("DeactivateObj", DeactivateObj);
@@ -29,6 +29,10 @@ void UIContentsActivate::OnDisable() {
                                &UIContentsActivate::OnSelectStageEvent);
     UIEventManager::Unregister(UIEventType::EVENT_UPDATE_EXP, this, &UIContentsActivate::OnLevelUpEvent);
     UIEventManager::Unregister(UIEventType::EVENT_CLEAR_STAGE, this, &UIContentsActivate::OnClearStageEvent);
+}
+
+void UIContentsActivate::Redraw() {
+    RefreshUI();
 }
 
 void UIContentsActivate::RefreshUI() {

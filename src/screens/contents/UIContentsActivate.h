@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "tables/types/ContentsLockType.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -10,8 +10,9 @@ struct StageSelectEventData;
 struct UpdateUserExpEventData;
 
 /// Shows one of two looks of a button or a part of a screen, as its feature is open or still locked, and
-/// keeps it current while the part is shown: stages and levels open features.
-class UIContentsActivate : public Component {
+/// keeps it current while the part is shown: stages and levels open features, and so do a pass, a finished
+/// training or the server's age, which no event names.
+class UIContentsActivate : public UIStateFollower {
 public:
     void RefreshUI();
 
@@ -24,6 +25,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Redraw() override;
 
 private:
     void OnSelectStageEvent(const StageSelectEventData& data);

@@ -1,3 +1,4 @@
+#include "core/states/StateChanges.h"
 #include "engine/base/Format.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -11,6 +12,7 @@
 #include "tables/rows/ItemRows.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIManagedPanel.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -69,6 +71,53 @@ TEST_F(UICommonInfoPopupTest, TheChancesOpenOnThePlayersOwnDrawLevel) {
         EXPECT_GE(header.y, list.y) << level;
         EXPECT_LE(header.y + header.height, list.y + list.height) << level;
     }
+}
+
+TEST_F(UICommonInfoPopupTest, AnOpenBreakdownShowsWhatAFreshOpeningWouldAfterTheStatsChange) {
+    const struct {
+        const char* name;
+        void (*fill)(UICommonInfoPopup&);
+    } cases[] = {
+        {"detailed", [](UICommonInfoPopup& popup) { popup.SetDetailStatUI(false); }},
+        {"souls", [](UICommonInfoPopup& popup) { popup.SetDetailSoulStatUI(); }},
+        {"beast demons", [](UICommonInfoPopup& popup) { popup.SetDetailBeastDemonStatUI(); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        user.StatsOf(StatSource::BASE).Set(StatType::ADD_STR, 0);
+        user.StatsOf(StatSource::SOUL).Clear();
+        user.StatsOf(StatSource::BEAST_DEMON).Clear();
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                Ref<UICommonInfoPopup> popup = PushPanel<UICommonInfoPopup>();
+                each.fill(*popup);
+                return *popup;
+            },
+            [&] {
+                user.StatsOf(StatSource::BASE).Set(StatType::ADD_STR, 12.5);
+                user.StatsOf(StatSource::SOUL).Set(StatType::MOD_EXP_UP, 12.5);
+                user.StatsOf(StatSource::BEAST_DEMON).Set(StatType::MOD_HP, 12.5);
+                StateChanges::Note();
+            });
+    }
+}
+
+TEST_F(UICommonInfoPopupTest, AChangeLeavesTheChancesWhereThePlayerScrolledThem) {
+    constexpr int OWN_LEVEL = 5;
+    user.DatabaseTool_GetUserData().userSubDataInfo.RuneGachaLevel = OWN_LEVEL;
+    Ref<UICommonInfoPopup> popup = PushPanel<UICommonInfoPopup>();
+    popup->SetGachaLevelUI(GachaType::RUNE);
+    Step();
+    UIReuseScrollView& list = *popup->GetNode().GetComponentInChildren<UIReuseScrollView>();
+    const Rect shown = RectTransform::Of(list.GetNode()).WorldRect();
+    list.MoveTo(0);
+    Step();
+
+    StateChanges::Note();
+    Step();
+    const Rect header = RectTransform::Of(ShownText("Draw level 0")).WorldRect();
+    EXPECT_GE(header.y, shown.y);
+    EXPECT_LE(header.y + header.height, shown.y + shown.height);
 }
 
 TEST_F(UICommonInfoPopupTest, AListWithoutTableRowsShowsNothingUnderItsOwnTitle) {

@@ -1,3 +1,4 @@
+#include "core/states/StateChanges.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/contents/OpeningCheck.h"
@@ -60,6 +61,15 @@ TEST_F(UIContentsActivateTest, AHiddenPartHearsNothingAndCatchesUpWhenShown) {
 
     button->SetActive(true);
     EXPECT_TRUE(LooksOpen());
+}
+
+TEST_F(UIContentsActivateTest, AFeatureOpenedWithoutAStageOrLevelEventShowsAtTheNextFrame) {
+    // As a restored save or a server's answer brings the stage, with none of the three events.
+    lastStageId = RAID_STAGE;
+    StateChanges::Note();
+    Step();
+    EXPECT_TRUE(LooksOpen());
+    EXPECT_FALSE(LooksLocked());
 }
 
 }  // namespace

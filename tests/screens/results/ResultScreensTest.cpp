@@ -1,6 +1,8 @@
 #include "battle/GameManager.h"
 #include "core/resources/ResourceManager.h"
+#include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/contents/ContentRules.h"
@@ -267,6 +269,36 @@ TEST_F(ResultGridTest, ANewFillShowsItsFirstRewardsWhereverTheLastWasScrolledTo)
         const Rect first = RectTransform::Of(*content.Child(0)).WorldRect();
         EXPECT_LE(first.YMax(), view.YMax()) << isItemGrid;
         EXPECT_GE(first.YMin(), view.YMin()) << isItemGrid;
+        PressBack();
+    }
+}
+
+TEST_F(ResultGridTest, AFingerOnARewardScrollsAGridOfMany) {
+    constexpr int MANY = 20;
+    constexpr int64_t FIRST_DOLL = 101;
+    constexpr int FRAMES = 10;
+    constexpr Vector2 UP{0, 200};
+    for (const bool isItemGrid : {true, false}) {
+        Ref<UIBulkUpgradeResultPopup> popup = PushPanel<UIBulkUpgradeResultPopup>();
+        if (isItemGrid) {
+            popup->SetItemUI(Gold(MANY), "Done", "All of it", 0, false, false);
+        } else {
+            popup->SetDollUI(std::vector<int64_t>(MANY, FIRST_DOLL));
+        }
+        StepSeconds(1);
+        Node& list = Shown(isItemGrid ? "ItemSlotScrollViewObj" : "SlotScrollViewObj");
+        RectTransform& rows = list.GetComponent<ScrollView>()->Content();
+        const Vector2 start = RectTransform::Of(*rows.GetNode().Child(0)).WorldRect().Center();
+        const float top = rows.WorldRect().YMax();
+        Input::InjectTouch({.phase = TouchPhase::Began, .position = start});
+        Step();
+        for (int frame = 1; frame <= FRAMES; ++frame) {
+            Input::InjectTouch({.phase = TouchPhase::Moved, .position = start + UP * frame / FRAMES});
+            Step();
+        }
+        Input::InjectTouch({.phase = TouchPhase::Ended, .position = start + UP});
+        Step();
+        EXPECT_GT(rows.WorldRect().YMax() - top, UP.y / 2) << isItemGrid;
         PressBack();
     }
 }
