@@ -466,8 +466,7 @@ void UIBulkEnchantPopup::OnCollectionBtnClick() {
     if (CheckIsUpgrading()) {
         return;
     }
-    if (const Ref<UICollectionPanel> panel =
-            PushPanel<UICollectionPanel>({}, {.onClose = Callback(this, [this] { RefreshUI(false); })})) {
+    if (const Ref<UICollectionPanel> panel = PushPanel<UICollectionPanel>()) {
         panel->SetUI(itemType, true);
     }
 }
@@ -476,8 +475,7 @@ void UIBulkEnchantPopup::OnExchangeBtnClick() {
     if (CheckIsUpgrading()) {
         return;
     }
-    if (const Ref<UIExchangePanel> panel =
-            PushPanel<UIExchangePanel>({}, {.onClose = Callback(this, [this] { RefreshUI(false); })})) {
+    if (const Ref<UIExchangePanel> panel = PushPanel<UIExchangePanel>()) {
         panel->SetUI();
     }
 }
@@ -838,10 +836,11 @@ void UIBulkEnchantPopup::OnDisable() {
 
 void UIBulkEnchantPopup::Redraw() {
     // A pass in flight draws its own steps.
-    ShowDisplays();
-    if (!isUpgrading) {
-        ShowUpgradeLook();
+    if (isUpgrading) {
+        ShowDisplays();
+        return;
     }
+    RefreshUI(false);
 }
 
 namespace EquipmentNeighbours {

@@ -105,6 +105,8 @@ private:
         bool hasHighGrade = false;
     };
 
+    /// The candidates, the chosen pieces that are still held and the displays; the target, the choice and the
+    /// list's place stay. A pass in flight draws its own slots.
     void Redraw() override;
     /// The chosen pieces below the target, which a pass tries and pays for.
     std::vector<const UserEquipmentInfo*> SelectedBelowTarget() const;

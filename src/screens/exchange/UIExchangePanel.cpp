@@ -556,8 +556,7 @@ void UIExchangeConfirmPopup::Bind(Bindings& b) {
 }
 
 void UIExchangeConfirmPopup::OnCraftingBtnClick() {
-    CraftingScreens::OpenCraftingPopup(
-        equipmentDBKey, Callback(this, [this, dbKey = equipmentDBKey] { SetUI(dbKey, onRegister); }));
+    CraftingScreens::OpenCraftingPopup(equipmentDBKey, nullptr);
 }
 
 void UIExchangeConfirmPopup::OnCraftingAutoBtnClick() {
@@ -577,11 +576,21 @@ void UIExchangeConfirmPopup::OnCreate() {
 void UIExchangeConfirmPopup::SetUI(int64_t dbKey, std::function<void()> onRegistered) {
     equipmentDBKey = dbKey;
     onRegister = std::move(onRegistered);
-    const UserEquipmentInfo* piece = User().Equipment().GetUserEquipmentInfo(dbKey);
-    if (!piece || !TableManager::ItemInfoTable().TryGetValue(piece->ItemId)) {
+    if (!ShowPiece(/*reset=*/true)) {
         DebugWrapper::LogError(NOT_OWNED_ERROR + std::to_string(dbKey));
-        return;
     }
+}
+
+void UIExchangeConfirmPopup::Redraw() {
+    ShowPiece(/*reset=*/false);
+}
+
+bool UIExchangeConfirmPopup::ShowPiece(bool reset) {
+    const UserEquipmentInfo* piece = User().Equipment().GetUserEquipmentInfo(equipmentDBKey);
+    if (!piece || !TableManager::ItemInfoTable().TryGetValue(piece->ItemId)) {
+        return false;
+    }
+    const int64_t dbKey = equipmentDBKey;
     EquipmentSlot->SetUI(dbKey, piece->ItemId, piece->Upgrade, false, UIEquipmentSlot::SlotAction{},
                          UIEquipmentSlot::SlotAction{}, 0);
     CommonUI::SetItemName(NameText, piece->ItemId, piece->Upgrade);
@@ -598,9 +607,10 @@ void UIExchangeConfirmPopup::SetUI(int64_t dbKey, std::function<void()> onRegist
         CommonUI::SetCostImage(image, GameVariables::BlueGemItemId);
         CommonUI::SetCostText(text, price);
     }
-    StatDescListView->Refresh(true);
+    StatDescListView->Refresh(reset);
     highValueSaleGroup->SetActive(false);
     confirmBtn->SetActive(true);
+    return true;
 }
 
 void UIExchangeConfirmPopup::OnUpdateStatSlot(int index, UIEquipmentInfoPopupStatSlot& slot) {

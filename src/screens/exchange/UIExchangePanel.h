@@ -136,8 +136,15 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The piece, its stats and its price, as crafting above it left them; the stats stay where they were
+    /// scrolled to.
+    void Redraw() override;
+
 private:
     void OnCreate() override;
+    /// False when the piece is no longer held.
+    bool ShowPiece(bool reset);
     void OnUpdateStatSlot(int index, UIEquipmentInfoPopupStatSlot& slot);
 
     Ref<UIEquipmentSlot> EquipmentSlot;

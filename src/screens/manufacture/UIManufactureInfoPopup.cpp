@@ -110,6 +110,7 @@ void UIManufactureBtnSet::SetUI(int64_t id, int64_t /*initCount*/, OnManufacture
     itemId = id;
     onManufacture = std::move(onMake);
     onUpdateItemCount = std::move(onUpdate);
+    countChosen = false;
     maxManufactureCount = MostThatCanBeMade();
     curItemCount = maxManufactureCount;
     Refresh();
@@ -131,6 +132,7 @@ void UIManufactureBtnSet::ClampCount() {
 }
 
 void UIManufactureBtnSet::OnCountBtnClick(int count) {
+    countChosen = true;
     switch (count) {
         case CLEAR_COUNT:
             curItemCount = 0;
@@ -154,6 +156,9 @@ void UIManufactureBtnSet::OnCountBtnClick(int count) {
 
 void UIManufactureBtnSet::Recount() {
     ClampToMost();
+    if (!countChosen) {
+        curItemCount = maxManufactureCount;
+    }
     Refresh();
 }
 

@@ -43,7 +43,8 @@ public:
     /// 0 clears, 1 and 10 add, 999 takes the most; the count stays within what can be made.
     void OnCountBtnClick(int count);
     void OnManufactureBtnClick();
-    /// The held materials changed: the most that can be made follows, and the chosen count stays within it.
+    /// The held materials changed: the most that can be made follows, and so does a count the player never
+    /// set; a count the player set stays within it.
     void Recount();
 
     Decimal CurItemCount() const { return curItemCount; }
@@ -64,6 +65,8 @@ private:
     int64_t itemId = 0;
     Decimal curItemCount;
     Decimal maxManufactureCount;
+    /// Whether the player set the count since the recipe was shown; until then it is the most.
+    bool countChosen = false;
     std::function<void()> onUpdateItemCount;
     OnManufacture onManufacture;
 };

@@ -203,15 +203,20 @@ void UIShowcaseInfoPanel::ShowCandidates(bool reset) {
     EmptyEquipmentObj->SetActive(sortedEquipmentDBKeyList.empty());
 }
 
-void UIShowcaseInfoPanel::UpdateReddot() {
-    registableEquipmentMap.Clear();
+UIShowcaseInfoPanel::RegistableMap UIShowcaseInfoPanel::CollectRegistable() {
+    RegistableMap registable;
     for (const int groupId : TableManager::CachedShowcaseInfoTable().Keys()) {
         OrderedSet<int64_t> candidates;
         User().Showcase().CanUpdateShowcaseEquipment(groupId, &candidates);
         if (!candidates.empty()) {
-            registableEquipmentMap[groupId] = std::move(candidates);
+            registable[groupId] = std::move(candidates);
         }
     }
+    return registable;
+}
+
+void UIShowcaseInfoPanel::UpdateReddot() {
+    registableEquipmentMap = CollectRegistable();
     const auto anyBetween = [this](int first, int last) {
         for (int groupId = first; groupId <= last; ++groupId) {
             if (registableEquipmentMap.Find(groupId)) {

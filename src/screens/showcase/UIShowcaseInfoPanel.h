@@ -32,6 +32,9 @@ public:
     /// Per case, the pieces that could replace or fill a slot; only cases with some.
     using RegistableMap = OrderedMap<int, OrderedSet<int64_t>>;
 
+    /// What the red dots light, from the pieces held now.
+    static RegistableMap CollectRegistable();
+
     void SetUI();
     void RefreshUI(bool reset);
     void OnTabBtnClick(int index);

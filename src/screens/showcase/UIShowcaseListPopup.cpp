@@ -58,6 +58,11 @@ void UIShowcaseListPopup::SetUI(const UIShowcaseInfoPanel::RegistableMap& regist
     ListView->Refresh(false);
 }
 
+void UIShowcaseListPopup::Redraw() {
+    registableEquipmentMap = UIShowcaseInfoPanel::CollectRegistable();
+    ListView->Refresh(false);
+}
+
 void UIShowcaseListPopup::OnUpdateItem(int index, UIShowcaseListPopupSlot& slot) {
     const int groupId = sortedGroupIdList[index];
     const OrderedSet<int64_t>* candidates = registableEquipmentMap.Find(groupId);

@@ -40,6 +40,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The red dots, from the pieces held now; the list stays where it was scrolled to.
+    void Redraw() override;
 
 private:
     void OnUpdateItem(int index, UIShowcaseListPopupSlot& slot);

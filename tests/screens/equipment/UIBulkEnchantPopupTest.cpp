@@ -236,6 +236,22 @@ TEST_F(UIBulkEnchantPopupTest, StonesThatDropWhileThePopupIsOpenAreCountedAtOnce
     EXPECT_EQ(WordsOf("RemainMaterialText"), "Upgrade Stone: 5");
 }
 
+/// A piece that drops from the fight behind is listed at once, as a fresh opening would list it; the pieces
+/// chosen stay chosen.
+TEST_F(UIBulkEnchantPopupTest, APieceThatDropsWhileThePopupIsOpenIsListedAndTheChoiceStays) {
+    const int64_t chosen = Give(SWORD);
+    UIBulkEnchantPopup& popup = Open();
+    Tap("fillBtn");
+    ASSERT_EQ(popup.GetSelectedEquipemntCount(), 1);
+    const int64_t dropped = Give(HELM);
+    Step();
+    EXPECT_EQ(popup.SortedEquipmentList(), (std::vector<int64_t>{chosen, dropped}));
+    EXPECT_EQ(popup.GetSelectedEquipemntCount(), 1);
+    PopPanel();
+
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return Open(); }, [&] { Give(HELM); });
+}
+
 TEST_F(UIBulkEnchantPopupTest, AStopDuringAPassEndsTheRunAndTheChoosingButtonsReactAgain) {
     Give(SWORD);
     user.Items().SetItem(STONE, 10);

@@ -234,5 +234,18 @@ TEST_F(UIExchangePanelTest, EachTabFollowsThePiecesAndTheSalesMadeElsewhere) {
     }
 }
 
+/// The piece shown for putting up is drawn from the state: a lock set or options crafted above it show at
+/// once, as a fresh opening would.
+TEST_F(UIExchangePanelTest, TheConfirmPopupFollowsItsPiece) {
+    const int64_t piece = AddPiece();
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            const Ref<UIExchangeConfirmPopup> popup = PushPanel<UIExchangeConfirmPopup>();
+            popup->SetUI(piece, nullptr);
+            return *popup;
+        },
+        [&] { user.Crafting().SetEquipmentLock(piece, true); });
+}
+
 }  // namespace
 }  // namespace ember

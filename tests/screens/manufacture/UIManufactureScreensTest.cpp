@@ -252,11 +252,19 @@ TEST_F(UIManufactureScreensTest, MaterialThatDropsWhileThePopupIsOpenIsCountedAt
     user.Items().SetItem(ORE, 2 * ORE_PER_SWORD);
     UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = ORE, .ItemCount = 4});
     Step();
-    EXPECT_EQ(WordsOf("gauge"), "0/2");
-    EXPECT_EQ(WordsOf("CountText"), "6 / 3");
-    Tap("countOne");
-    EXPECT_EQ(WordsOf("gauge"), "1/2");
+    EXPECT_EQ(WordsOf("gauge"), "2/2") << "a count the player never set is the most that can be made";
+    EXPECT_EQ(WordsOf("CountText"), "6 / 6");
     EXPECT_TRUE(MakeButtonLooksOn());
+
+    Tap("countZero");
+    Tap("countOne");
+    user.Items().SetItem(ORE, 3 * ORE_PER_SWORD);
+    Step();
+    EXPECT_EQ(WordsOf("gauge"), "1/3") << "a count the player set stays";
+    PopPanel();
+
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return Open(SWORD); },
+                          [&] { user.Items().SetItem(ORE, 5 * ORE_PER_SWORD); });
 }
 
 /// With the auto-enchant on, each new piece is enchanted four times, each time for a stone and its gold.

@@ -229,5 +229,16 @@ TEST_F(UIShowcaseInfoPanelTest, APieceThatDropsWhileTheShowcaseIsOpenIsListedAtO
     EXPECT_TRUE(Shown("EquipAllBtnReddot").GetComponent<UIReddot>()->IsRedDotOn());
 }
 
+/// A piece that drops while the list of cases is open lights its case there, as a fresh list would.
+TEST_F(UIShowcaseInfoPanelTest, TheListOfCasesLightsACaseForAPieceThatDropsWhileItIsOpen) {
+    UIShowcaseInfoPanel& panel = Open();
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            panel.OnEquipmentListBtnClick();
+            return *UIPanelStackManager::Instance().GetLastPanel();
+        },
+        [&] { Give(SWORD, 3); });
+}
+
 }  // namespace
 }  // namespace ember
