@@ -232,7 +232,7 @@ Routine UISleepMode::ClockRoutine() {
         StageNameText->SetText(StageLine());
         const DateTime now = Clock::Now();
         TimeText->SetText(Localization::Dev(CLOCK_TEXT, now.Hour(), now.Minute()));
-        const auto sleptTicks = static_cast<int64_t>(static_cast<double>(totalSleepTime) * TICKS_PER_SECOND);
+        const auto sleptTicks = static_cast<int64_t>(totalSleepTime * TICKS_PER_SECOND);
         SleepTimeText->SetText(Localization::Dev(SLEPT_TEXT, CommonUI::GetRemainTimeText(sleptTicks)));
         const std::optional<float> battery = Device::Current().BatteryLevel();
         if (!battery || *battery < 0) {

@@ -159,5 +159,15 @@ TEST_F(UISleepModeTest, IdleMinutesOverAScreenOrAGuideLeaveTheGameAwake) {
     }
 }
 
+// A night asleep is counted in frames of a sixtieth of a second: none of them is lost to rounding.
+TEST_F(UISleepModeTest, ANightAsleepCountsEveryFrame) {
+    sleep->StartSleepMode();
+    StepFrameOf(TimeSpan::FromHours(8).TotalSeconds());
+    constexpr int TWENTY_MINUTES_OF_FRAMES = 20 * 60 * 60;
+    Step(TWENTY_MINUTES_OF_FRAMES);
+    StepSeconds(1);
+    EXPECT_EQ(WordsOf("SleepTimeText", &sleep->GetNode()), "Asleep for 8h 20m");
+}
+
 }  // namespace
 }  // namespace ember
