@@ -1,4 +1,5 @@
 #include "core/options/OptionManager.h"
+#include "engine/platform/VirtualDevice.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Slider.h"
 #include "player/UserInfoManager.h"
@@ -167,6 +168,20 @@ TEST_F(UISleepModeTest, ANightAsleepCountsEveryFrame) {
     Step(TWENTY_MINUTES_OF_FRAMES);
     StepSeconds(1);
     EXPECT_EQ(WordsOf("SleepTimeText", &sleep->GetNode()), "Asleep for 8h 20m");
+}
+
+// The device tells whole percents; their fractions in a float fall a hair short of some of them.
+TEST_F(UISleepModeTest, TheBatteryReadsTheDevicesOwnPercent) {
+    VirtualDevice& device = Device::Install<VirtualDevice>();
+    sleep->StartSleepMode();
+    for (const int percent : {53, 59, 100}) {
+        device.batteryLevel = static_cast<float>(percent) / 100;
+        StepSeconds(1.5);
+        EXPECT_EQ(WordsOf("BatteryText", &sleep->GetNode()), "Battery " + std::to_string(percent) + "%");
+    }
+    device.batteryLevel.reset();
+    StepSeconds(1.5);
+    EXPECT_EQ(WordsOf("BatteryText", &sleep->GetNode()), "");
 }
 
 }  // namespace
