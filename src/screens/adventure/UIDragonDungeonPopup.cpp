@@ -74,6 +74,11 @@ void UIDragonDungeonPopup::SetUI(int64_t newThemeId) {
     RefreshUI();
 }
 
+void UIDragonDungeonPopup::Redraw() {
+    autoBattle->SetUp(TableManager::ThemeInfoTable().TryGetValue(themeId), stageDataList);
+    Draw(/*showBoss=*/false);
+}
+
 void UIDragonDungeonPopup::RefreshUI() {
     Draw(/*showBoss=*/true);
 }

@@ -159,6 +159,15 @@ void UIOrdealDungeonBuffInfoPopup::OnAddBuffClick() {
 }
 
 void UIOrdealDungeonBuffInfoPopup::OnClickMultipleAcquireBuff() {
+    if (_nextBuffids.empty()) {
+        // Nothing is offered, as with every level bought: say why, as the single buy does.
+        const int64_t next = Ordeal().GetOrdealDungeonBuffId() + 1;
+        CanAddOrdealDungeonBuffErrorType error{};
+        if (!Ordeal().CanAddOrdealDungeonBuff(next, error)) {
+            Ordeal().ShowAddOrdealDungeonBuffErrorNotice(next, error);
+        }
+        return;
+    }
     bool boughtAny = false;
     for (const int64_t id : std::vector<int64_t>(_nextBuffids)) {
         CanAddOrdealDungeonBuffErrorType error{};

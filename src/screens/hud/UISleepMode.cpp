@@ -49,6 +49,14 @@ constexpr double CLOCK_SECONDS = 1;
 constexpr float SLIDE_BACK_SECONDS = 3;
 constexpr float WAKE_FADE_SECONDS = 1;
 constexpr int64_t TICKS_PER_SECOND = 10'000'000;
+/// Far less than a percent, yet more than the error of a whole percent kept in a float: 0.53f is a hair below
+/// 0.53.
+constexpr double PERCENT_ROUNDING = 1e-4;
+
+/// The whole percent of a level from 0 to 1, cut down.
+int WholePercent(float level) {
+    return static_cast<int>(std::floor(static_cast<double>(level) * 100 + PERCENT_ROUNDING));
+}
 
 std::string StageLine() {
     const GameManager* game = GameManager::Find();
@@ -232,13 +240,13 @@ Routine UISleepMode::ClockRoutine() {
         StageNameText->SetText(StageLine());
         const DateTime now = Clock::Now();
         TimeText->SetText(Localization::Dev(CLOCK_TEXT, now.Hour(), now.Minute()));
-        const auto sleptTicks = static_cast<int64_t>(static_cast<double>(totalSleepTime) * TICKS_PER_SECOND);
+        const auto sleptTicks = static_cast<int64_t>(totalSleepTime * TICKS_PER_SECOND);
         SleepTimeText->SetText(Localization::Dev(SLEPT_TEXT, CommonUI::GetRemainTimeText(sleptTicks)));
         const std::optional<float> battery = Device::Current().BatteryLevel();
         if (!battery || *battery < 0) {
             BatteryText->SetText(std::string_view{});
         } else {
-            BatteryText->SetText(Localization::Dev(BATTERY_TEXT, static_cast<int>(*battery * 100)));
+            BatteryText->SetText(Localization::Dev(BATTERY_TEXT, WholePercent(*battery)));
         }
         co_await WaitSecondsRealtime(CLOCK_SECONDS);
     }

@@ -92,7 +92,8 @@ private:
     bool isHideMode = false;
     bool isPressingSlider = false;
     float resetTimer = 0;
-    float totalSleepTime = 0;
+    /// Seconds: a float would round away most of a frame's time after a few hours asleep.
+    double totalSleepTime = 0;
     std::vector<Drop> sortedDropItemList;
     /// The screen's colour before sleep, given back on waking.
     Color awakeClearColor;

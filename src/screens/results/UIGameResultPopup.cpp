@@ -167,9 +167,7 @@ void UIGameResultPopup::SetUI(int64_t newStageId, bool newIsSuccess, int64_t new
     StageClearEffectObj->SetActive(isSuccess);
     ClearNameText->SetText(Localization::Dev(isSuccess ? CLEAR_TEXT : FAILURE_TEXT));
 
-    const CharacterRules& character = User().Character();
-    LevelText->SetText(Localization::Dev(LEVEL_TEXT, character.GetUserLevel()));
-    CommonUI::SetUserExpUI(character.GetUserLevel(), character.GetExp(), GaugeText, GaugeImage);
+    DrawLevel();
     TimeText->SetText(PlayTimeText(timeTick));
 
     itemRoutine.StopAndClear();
@@ -192,6 +190,17 @@ void UIGameResultPopup::SetUI(int64_t newStageId, bool newIsSuccess, int64_t new
 
     SetButtons();
     AutoMoveRemainTimeText->SetActive(false);
+}
+
+void UIGameResultPopup::Redraw() {
+    DrawLevel();
+    SetButtons();
+}
+
+void UIGameResultPopup::DrawLevel() {
+    const CharacterRules& character = User().Character();
+    LevelText->SetText(Localization::Dev(LEVEL_TEXT, character.GetUserLevel()));
+    CommonUI::SetUserExpUI(character.GetUserLevel(), character.GetExp(), GaugeText, GaugeImage);
 }
 
 void UIGameResultPopup::SetButtons() {

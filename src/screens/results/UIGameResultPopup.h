@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Templates.h"
 #include "tables/values/DropItemData.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -42,7 +43,7 @@ private:
 /// The card at the end of an ordinary stage: the stage, clear or failure, level and experience, the play
 /// time, the gains one by one after a clear or what to grow after a failure, and home, retry and next. Unless
 /// the player acts, a countdown then sends the player home. The fight shows and hides it; it is no panel.
-class UIGameResultPopup : public Component {
+class UIGameResultPopup : public UIStateFollower {
 public:
     /// Seconds of the countdown home.
     static constexpr float AUTO_MOVE_SECONDS = 10;
@@ -65,8 +66,14 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The level and whether the stage or the next one may start, from the state now; the gains and guides
+    /// that are being revealed, and the countdown, go on.
+    void Redraw() override;
+
 private:
     void OnItemSlotClick(UIItemSlot& slot);
+    void DrawLevel();
     void OnGuideSlotClick(PowerUpGuideType type);
     void SetButtons();
     Routine ShowItems();

@@ -386,6 +386,8 @@ void UISiegeInfoPanel::RefreshReddot() {
 Routine UISiegeInfoPanel::TimerRoutine() {
     while (true) {
         AcquireBtn->DoClick(Sieges().CanReceiveSiegeReward(curTabType));
+        // A production reaches its cap by time alone, which notes no change of the state.
+        RefreshReddot();
         co_await WaitSecondsRealtime(PANEL_REFRESH_SECONDS);
     }
 }

@@ -13,9 +13,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/stages/StageStartRules.h"
+#include "screens/adventure/StageEntry.h"
 #include "screens/adventure/UIAdeventurePanelWorld.h"
 #include "screens/adventure/UIAdventurePanel.h"
 #include "screens/adventure/UIAutoPlayConfirmPopup.h"
@@ -671,6 +673,32 @@ TEST_F(AutoPlayTest, TheBossAndDragonSelectorsShowWhatAFreshOpeningWouldOnceTheE
         ExpectFollowsTheState([&]() -> UIManagedPanel& { return c.open(theme.Id); },
                               [&] { user->Items().SetItem(costId, 0); });
     }
+}
+
+// The automatic battle needs a stage left to fight: with the entry spent there is none, and the box says so.
+TEST_F(AutoPlayTest, TheDragonsAutoBattleBoxFollowsTheEntryHeld) {
+    const ThemeInfoData& theme = *CommonGame::ThemesOfType(ThemeContentsType::DRAGON_DUNGEON).front();
+    const StageInfoData& first = *CommonGame::StagesOfTheme(theme.Id).front();
+    EditRow(TableManager::StageInfoTable(), first.Id, [](StageInfoData& row) { row.ActivateStageId = 0; });
+    int64_t costId = 0;
+    std::string icon;
+    Decimal cost;
+    ASSERT_TRUE(CommonUI::GetStageEnterCost(first.Id, costId, icon, cost));
+    user->Items().SetItem(costId, cost);
+    user->Flags().SetChallengeAutoBattleState(true);
+    Ref<UIDragonDungeonPopup> popup = PushPanel<UIDragonDungeonPopup>();
+    popup->SetUI(theme.Id);
+    Step();
+    const AutoBattleCheckBox& box = *popup->GetNode().GetComponentInChildren<AutoBattleCheckBox>();
+    ASSERT_TRUE(box.IsAutoBattle());
+
+    user->Items().SetItem(costId, 0);
+    Step();
+    EXPECT_FALSE(box.IsAutoBattle());
+
+    user->Items().SetItem(costId, cost);
+    Step();
+    EXPECT_TRUE(box.IsAutoBattle()) << "the stored choice comes back with the entry";
 }
 
 TEST_F(AutoPlayTest, AutoPlayPaysNothingItselfAndAsksTheFlowForTheRuns) {

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/items/ItemRules.h"
@@ -15,6 +16,7 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -57,6 +59,12 @@ protected:
     static bool IsPriceShown(std::string_view button) {
         const Node* price = Shown(button).FindDescendant("price");
         return price && price->ActiveInHierarchy();
+    }
+
+    static std::string LastNotice() {
+        const std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
+        return notices.empty() ? ""
+                               : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
     }
 
     Ref<UserInfoManager> user = Make<UserInfoManager>();
@@ -108,6 +116,22 @@ TEST_F(UIOrdealDungeonBuffInfoPopupTest, WithEveryLevelBoughtTheButtonsNameNoPri
     ASSERT_EQ(user->OrdealDungeon().GetOrdealDungeonBuffId(), 2);
     EXPECT_FALSE(IsPriceShown("AcquireBuffBtn"));
     EXPECT_FALSE(IsPriceShown("_uiButtonMultipleAcquireBuff"));
+}
+
+// With nothing left to buy, either button says so rather than taking the tap in silence.
+TEST_F(UIOrdealDungeonBuffInfoPopupTest, WithEveryLevelBoughtEitherBuySaysSo) {
+    user->Items().SetItem(GEM, 30);
+    Ref<UIOrdealDungeonBuffInfoPopup> popup = Open();
+    popup->OnClickMultipleAcquireBuff();
+    Step();
+    ASSERT_EQ(user->OrdealDungeon().GetOrdealDungeonBuffId(), 2);
+
+    ASSERT_NE(LastNotice(), "The game data for this is missing.");
+
+    popup->OnClickMultipleAcquireBuff();
+    Step();
+    EXPECT_EQ(LastNotice(), "The game data for this is missing.") << "as the single buy says";
+    EXPECT_EQ(user->Items().GetItemCount(GEM), Decimal(0));
 }
 
 // A level still to buy shows its price again, as after a table that grew with an update.

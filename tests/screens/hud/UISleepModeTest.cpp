@@ -1,4 +1,5 @@
 #include "core/options/OptionManager.h"
+#include "engine/platform/VirtualDevice.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Slider.h"
 #include "player/UserInfoManager.h"
@@ -157,6 +158,30 @@ TEST_F(UISleepModeTest, IdleMinutesOverAScreenOrAGuideLeaveTheGameAwake) {
         EXPECT_TRUE(sleep->ActiveSelf()) << each.cover;
         sleep->GetNode().SetActive(false);
     }
+}
+
+// A night asleep is counted in frames of a sixtieth of a second: none of them is lost to rounding.
+TEST_F(UISleepModeTest, ANightAsleepCountsEveryFrame) {
+    sleep->StartSleepMode();
+    StepFrameOf(TimeSpan::FromHours(8).TotalSeconds());
+    constexpr int TWENTY_MINUTES_OF_FRAMES = 20 * 60 * 60;
+    Step(TWENTY_MINUTES_OF_FRAMES);
+    StepSeconds(1);
+    EXPECT_EQ(WordsOf("SleepTimeText", &sleep->GetNode()), "Asleep for 8h 20m");
+}
+
+// The device tells whole percents; their fractions in a float fall a hair short of some of them.
+TEST_F(UISleepModeTest, TheBatteryReadsTheDevicesOwnPercent) {
+    VirtualDevice& device = Device::Install<VirtualDevice>();
+    sleep->StartSleepMode();
+    for (const int percent : {53, 59, 100}) {
+        device.batteryLevel = static_cast<float>(percent) / 100;
+        StepSeconds(1.5);
+        EXPECT_EQ(WordsOf("BatteryText", &sleep->GetNode()), "Battery " + std::to_string(percent) + "%");
+    }
+    device.batteryLevel.reset();
+    StepSeconds(1.5);
+    EXPECT_EQ(WordsOf("BatteryText", &sleep->GetNode()), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/PowerUpGuides.h"
@@ -148,6 +149,27 @@ TEST_F(ResultScreensTest, RetryOfASweepableStageOffersAutoPlay) {
     popup.OnRetryBtnClick();
     EXPECT_TRUE(selected.empty());
     EXPECT_NO_THROW(Shown("RetryCountGauge"));
+}
+
+// A result waits on a gain tapped for as long as the player likes: its retry follows the keys held meanwhile.
+TEST_F(ResultScreensTest, TheRetryFollowsTheEntryHeldWhileTheResultWaits) {
+    constexpr int64_t KEY = GameVariables::ChallengeKeyItemId;
+    EditRow(TableManager::ThemeInfoTable(), GOLD_VAULT, [](ThemeInfoData& row) {
+        row.EnterCostId = KEY;
+        row._enterCost = 1;
+    });
+    user->Items().SetItem(KEY, 1);
+    ShowResult(501, true);
+    Step();
+    ASSERT_NO_THROW(Shown("RetryBtn"));
+
+    user->Items().SetItem(KEY, 0);
+    Step();
+    EXPECT_THROW(Shown("RetryBtn"), std::exception);
+
+    user->Items().SetItem(KEY, 1);
+    Step();
+    EXPECT_NO_THROW(Shown("RetryBtn"));
 }
 
 TEST_F(ResultScreensTest, ARetriedSiegeStartsAgainAtItsFirstStage) {

@@ -256,5 +256,26 @@ TEST_F(UISiegeInfoPanelTest, TheOpenPanelFollowsAProductionStartedElsewhere) {
     EXPECT_EQ(WordsOf("amount", &Shown("gold")), "10");
 }
 
+// Nothing is noted as changed when the productions reach their cap: time alone fills them.
+TEST_F(UISiegeInfoPanelTest, ATabsDotLightsWhenItsProductionsFillWithThePanelOpen) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    // Late enough that no day turns while they fill.
+    const DateTime started = START + TimeSpan::FromHours(4);
+    TimeManager::SetServerTickByDateTime(started);
+    for (const int64_t id : {HALF_HOURLY, TWO_HOURLY, TEN_MINUTES}) {
+        user->Sieges().StartProduceSiegeReward(id);
+    }
+    Open();
+    Step();
+    const UIReddot& costDot = *Shown("costDot").GetComponent<UIReddot>();
+    ASSERT_FALSE(costDot.IsRedDotOn()) << "nothing to start, nothing full";
+
+    StepFrameOf(TimeSpan::FromHours(11).TotalSeconds());
+    Step(2);
+    ASSERT_TRUE(user->Sieges().IsMaxSiegeRewardTime(TWO_HOURLY));
+
+    EXPECT_TRUE(costDot.IsRedDotOn());
+}
+
 }  // namespace
 }  // namespace ember
