@@ -21,6 +21,8 @@ public:
     virtual void Hide() = 0;
     /// Puts the page's lists back to their start.
     virtual void OnReset() = 0;
+    /// Draws again, while the page shows, what it holds of the player's state, with its lists where they are.
+    virtual void Redraw() {}
 };
 
 /// Holds a page's `onShown` and calls it once: when the page reports that it shows, or else when its showing

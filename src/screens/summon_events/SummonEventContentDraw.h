@@ -53,6 +53,7 @@ public:
     void Show(int eventId, std::function<void()> onShown) override;
     void Hide() override;
     void OnReset() override;
+    void Redraw() override;
 
     void SetAutoGacha(bool isAuto);
     void OnClickAutoGacha();

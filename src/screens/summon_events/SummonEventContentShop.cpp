@@ -167,6 +167,12 @@ void SummonEventContentShop::Hide() {
     GetNode().SetActive(false);
 }
 
+void SummonEventContentShop::Redraw() {
+    if (GetNode().ActiveSelf()) {
+        ShowList(false);
+    }
+}
+
 void SummonEventContentShop::OnReset() {
     if (_scrollProduct->IsInit()) {
         _scrollProduct->MoveTo(0);

@@ -256,6 +256,13 @@ void UISummonEventPanel::OnClose() {
     HideTopBar();
 }
 
+void UISummonEventPanel::Redraw() {
+    if (ISummonEventPanel* page =
+            GetSummonEventContentByType(static_cast<SummonEventContentType>(CurrentFocusedContentIndex))) {
+        page->Redraw();
+    }
+}
+
 void UISummonEventPanel::OnUpdateCostValue(const UpdateCostValueEventData& data) {
     if (std::ranges::find(TargetTopBarIds, data.Id) != TargetTopBarIds.end()) {
         SetTopBar();

@@ -65,6 +65,8 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The page in view, with its tab and its lists kept.
+    void Redraw() override;
 
 private:
     Task<> Init(int eventId, vantel::SummonEventContentType firstPage);

@@ -462,6 +462,22 @@ TEST_F(UISummonEventPanelTest, ATenDrawPaysMarksEachDrawnSlotAndCountsTowardsThe
     EXPECT_THAT(Draw().GetReceiveAbleMissionIds(), ElementsAre(1)) << "ten draws reached";
 }
 
+TEST_F(UISummonEventPanelTest, TheDrawButtonsFollowTheTicketsHeld) {
+    OpenDraw(5);
+    const std::function<void()> changes[] = {
+        [&] { user->Items().AddItemCount(TICKET, 20, LogSourceType::draw_event); },
+        [&] { user->Items().UseItem(TICKET, 20, LogSourceType::item_use); },
+    };
+    for (const std::function<void()>& change : changes) {
+        ExpectFollowsTheState(
+            []() -> UIManagedPanel& {
+                Popup().OpenSummonEventPanel(1, false, SummonEventContentType::Draw);
+                return Popup();
+            },
+            change);
+    }
+}
+
 /// The highlight runs over the board and rests on the drawn slots for a moment only: once the draw has ended
 /// no slot goes on flashing, and a second draw lights no more than the first left.
 TEST_F(UISummonEventPanelTest, TheDrawsHighlightPassesOverTheSlotsAndGoes) {
