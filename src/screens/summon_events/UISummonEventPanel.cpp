@@ -38,6 +38,7 @@ constexpr TextId OPENS_AT_LEVEL_TEXT{11809};
 constexpr TextId EVENT_ENDED_TEXT{9167};
 constexpr TextId EVENT_ENDS_TEXT{9495};
 constexpr TextId EVENT_OVER_TEXT{9470};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr double COUNTDOWN_SECONDS = 1;
 
 /// Attendance, the draw and the missions end with the pages; the rest stay while the shop is open.
@@ -221,8 +222,20 @@ void UISummonEventPanel::OnClickTab(int index) {
     SelectTab(index);
 }
 
+void UISummonEventPanel::OnPageRefused() {
+    // An answer that comes after the panel was left says nothing over the screen in front.
+    if (!IsOpen()) {
+        return;
+    }
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    if (_previousContentIndex != CurrentFocusedContentIndex) {
+        SelectTab(_previousContentIndex);
+    }
+}
+
 void UISummonEventPanel::SelectTab(int index) {
     CanClickTab = false;
+    _previousContentIndex = CurrentFocusedContentIndex;
     CurrentFocusedContentIndex = index;
     for (size_t position = std::min(_buttonContents.size(), _buttonTabs.size()); position-- > 0;) {
         _buttonTabs[position]->DoClick(static_cast<int>(position) == index);
@@ -246,6 +259,7 @@ void UISummonEventPanel::SelectTab(int index) {
 
 void UISummonEventPanel::OnOpen() {
     CurrentFocusedContentIndex = 0;
+    _previousContentIndex = 0;
     UIEventManager::Register(UIEventType::EVENT_UPDATE_COST_VALUE, this,
                              &UISummonEventPanel::OnUpdateCostValue);
 }

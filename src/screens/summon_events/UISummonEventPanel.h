@@ -52,6 +52,8 @@ public:
     void ResetAllPanel();
     Sprite GetSubThumbnailSprite() const;
     void OnClickTab(int index);
+    /// A page whose read the server refused says so, and the tab chosen before it shows again.
+    void OnPageRefused();
     void SetClickState(bool canClick) { CanClickTab = canClick; }
 
     int TargetSummonEventId = 0;
@@ -89,6 +91,8 @@ private:
     std::vector<ISummonEventPanel*> _cotents;
     std::map<vantel::SummonEventContentType, ISummonEventPanel*> SummonEventContentPanelByTypeDic;
     bool _hasInitOnce = false;
+    /// The tab chosen before the one shown, to go back to when the server refuses that one's page.
+    int _previousContentIndex = 0;
     static bool _isLocalTime;
 };
 

@@ -384,6 +384,27 @@ TEST_F(UISummonEventPanelTest, APageWhoseRequestFailsLeavesTheTabsTakingTaps) {
     EXPECT_EQ(Popup().CurrentFocusedContentIndex, static_cast<int>(SummonEventContentType::Shop));
 }
 
+/// The shop's list and the ranking are read as their tab is chosen: a refusal says so, and the page shown
+/// before stays in view under its tab.
+TEST_F(UISummonEventPanelTest, APageThatTheServerRefusesSaysSoAndThePageBeforeItStays) {
+    const std::pair<SummonEventContentType, const char*> refused[] = {
+        {SummonEventContentType::Shop, "/purchase?"},
+        {SummonEventContentType::Ranking, "/rank?"},
+    };
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    for (const auto& [tab, url] : refused) {
+        SCOPED_TRACE(url);
+        network->Answer(url, R"({"successCode": 5})");
+        Popup().OnClickTab(static_cast<int>(tab));
+        Step();
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_THAT(ChosenTabs(), ElementsAre("Attendance"));
+        EXPECT_TRUE(IsShown("SummonEventContentAttendance/_goWrap"));
+        EXPECT_EQ(AttendanceReads(), 1u) << "the attendance shows what it read";
+        EXPECT_TRUE(Popup().CanClickTab);
+    }
+}
+
 TEST_F(UISummonEventPanelTest, AnAttendanceThatCouldNotBeReadIsReadAgainAtTheNextLook) {
     Check(Events({RUNNING}), true, true, R"({"successCode": 5})");
     EXPECT_FALSE(Page().GetNode().FindDescendant("_goWrap")->ActiveSelf());
