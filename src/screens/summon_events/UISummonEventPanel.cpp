@@ -4,6 +4,7 @@
 
 #include "core/files/RemoteFile.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/async/Wait.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Bindings.h"
@@ -237,6 +238,7 @@ void UISummonEventPanel::SelectTab(int index) {
     CanClickTab = false;
     _previousContentIndex = CurrentFocusedContentIndex;
     CurrentFocusedContentIndex = index;
+    _shownTime = TimeManager::ServerTimeKstNow();
     for (size_t position = std::min(_buttonContents.size(), _buttonTabs.size()); position-- > 0;) {
         _buttonTabs[position]->DoClick(static_cast<int>(position) == index);
     }
@@ -271,6 +273,15 @@ void UISummonEventPanel::OnClose() {
 }
 
 void UISummonEventPanel::Redraw() {
+    if (!CanClickTab) {
+        return;  // the page chosen is still being read
+    }
+    // After the day's turn a page reads its day afresh, as it would opened anew; one whose event has ended
+    // counts down to its end instead.
+    if (SummonEventTimes::IsAnotherDay(_shownTime) && IsOnEventShopDuration()) {
+        SelectTab(CurrentFocusedContentIndex);
+        return;
+    }
     if (ISummonEventPanel* page =
             GetSummonEventContentByType(static_cast<SummonEventContentType>(CurrentFocusedContentIndex))) {
         page->Redraw();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -93,6 +94,8 @@ private:
     bool _hasInitOnce = false;
     /// The tab chosen before the one shown, to go back to when the server refuses that one's page.
     int _previousContentIndex = 0;
+    /// When the page shown was chosen: a page shows the day that it was read on.
+    std::optional<DateTime> _shownTime;
     static bool _isLocalTime;
 };
 

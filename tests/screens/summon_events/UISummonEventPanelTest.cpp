@@ -405,6 +405,18 @@ TEST_F(UISummonEventPanelTest, APageThatTheServerRefusesSaysSoAndThePageBeforeIt
     }
 }
 
+TEST_F(UISummonEventPanelTest, TheDaysTurnOverTheOpenAttendanceReadsTheNewDay) {
+    TimeManager::SetServerTickByIsoString("2026-03-10T14:59:58Z");
+    Check(Events({RUNNING}), true, true, Attendance(0, -1));
+    ASSERT_THAT(DaysShowing("_goGlow"), ElementsAre(false, false));
+    network->Answer(ATTENDANCE_URL, Attendance(0, 1));
+    TimeManager::SetServerTickByIsoString("2026-03-10T15:00:01Z");
+    StepSeconds(1);
+    EXPECT_EQ(AttendanceReads(), 2u);
+    EXPECT_THAT(DaysShowing("_goGlow"), ElementsAre(false, true));
+    EXPECT_THAT(TextOf("_textAttendanceRemainTime"), HasSubstr("Next reward in"));
+}
+
 TEST_F(UISummonEventPanelTest, AnAttendanceThatCouldNotBeReadIsReadAgainAtTheNextLook) {
     Check(Events({RUNNING}), true, true, R"({"successCode": 5})");
     EXPECT_FALSE(Page().GetNode().FindDescendant("_goWrap")->ActiveSelf());
