@@ -223,13 +223,13 @@ void UISummonEventPanel::OnClickTab(int index) {
     SelectTab(index);
 }
 
-void UISummonEventPanel::OnPageRefused() {
+void UISummonEventPanel::OnPageRefused(bool wasShown) {
     // An answer that comes after the panel was left says nothing over the screen in front.
     if (!IsOpen()) {
         return;
     }
     UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
-    if (_previousContentIndex != CurrentFocusedContentIndex) {
+    if (!wasShown && _previousContentIndex != CurrentFocusedContentIndex) {
         SelectTab(_previousContentIndex);
     }
 }

@@ -53,8 +53,9 @@ public:
     void ResetAllPanel();
     Sprite GetSubThumbnailSprite() const;
     void OnClickTab(int index);
-    /// A page whose read the server refused says so, and the tab chosen before it shows again.
-    void OnPageRefused();
+    /// A page whose read the server refused says so, and unless it was in view already, the tab chosen before
+    /// it shows again.
+    void OnPageRefused(bool wasShown = false);
     void SetClickState(bool canClick) { CanClickTab = canClick; }
 
     int TargetSummonEventId = 0;

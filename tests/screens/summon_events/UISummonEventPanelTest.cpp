@@ -795,6 +795,30 @@ protected:
     }
 };
 
+TEST_F(SummonEventDungeonPageTest, RefusedTriesSayNothingWentThroughAndLeaveThePageBeforeOrTheTriesShown) {
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    network->Answer(DUNGEON_URL, R"({"successCode": 5})");
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Dungeon));
+    Step();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_THAT(ChosenTabs(), ElementsAre("Attendance"));
+    EXPECT_TRUE(IsShown("SummonEventContentAttendance/_goWrap"));
+    EXPECT_FALSE(Dungeon().GetNode().ActiveSelf());
+
+    // Read again after a clear, the tries shown stay.
+    network->Answer(DUNGEON_URL, Tries(1, 0));
+    network->Answer(DUNGEON_RANK_URL, MyScore(10));
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Dungeon));
+    Step();
+    const std::string tries = WordsBelow("_textCount");
+    network->Answer(DUNGEON_URL, R"({"successCode": 5})");
+    Dungeon().Show(1, {});
+    Step();
+    EXPECT_THAT(ChosenTabs(), ElementsAre("Dungeon"));
+    EXPECT_TRUE(Dungeon().GetNode().ActiveSelf());
+    EXPECT_EQ(WordsBelow("_textCount"), tries);
+}
+
 TEST_F(SummonEventDungeonPageTest, EntryLooksOnWithATryLeftAndAutoClearAlsoNeedsAScore) {
     struct Case {
         int freeUsed;
