@@ -23,6 +23,8 @@ public:
     virtual void OnReset() = 0;
     /// Draws again, while the page shows, what it holds of the player's state, with its lists where they are.
     virtual void Redraw() {}
+    /// Whether the page runs something that a fresh showing would cut short, as a draw does.
+    virtual bool IsRunning() const { return false; }
 };
 
 /// Holds a page's `onShown` and calls it once: when the page reports that it shows, or else when its showing

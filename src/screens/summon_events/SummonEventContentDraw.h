@@ -54,6 +54,7 @@ public:
     void Hide() override;
     void OnReset() override;
     void Redraw() override;
+    bool IsRunning() const override { return IsOnGacha; }
 
     void SetAutoGacha(bool isAuto);
     void OnClickAutoGacha();

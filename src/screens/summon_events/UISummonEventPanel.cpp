@@ -273,19 +273,18 @@ void UISummonEventPanel::OnClose() {
 }
 
 void UISummonEventPanel::Redraw() {
-    if (!CanClickTab) {
+    ISummonEventPanel* page =
+        GetSummonEventContentByType(static_cast<SummonEventContentType>(CurrentFocusedContentIndex));
+    if (!CanClickTab || !page) {
         return;  // the page chosen is still being read
     }
-    // After the day's turn a page reads its day afresh, as it would opened anew; one whose event has ended
-    // counts down to its end instead.
-    if (SummonEventTimes::IsAnotherDay(_shownTime) && IsOnEventShopDuration()) {
+    // After the day's turn a page reads its day afresh, as it would opened anew, once a draw in flight has
+    // ended; one whose event has ended counts down to its end instead.
+    if (SummonEventTimes::IsAnotherDay(_shownTime) && IsOnEventShopDuration() && !page->IsRunning()) {
         SelectTab(CurrentFocusedContentIndex);
         return;
     }
-    if (ISummonEventPanel* page =
-            GetSummonEventContentByType(static_cast<SummonEventContentType>(CurrentFocusedContentIndex))) {
-        page->Redraw();
-    }
+    page->Redraw();
 }
 
 void UISummonEventPanel::OnUpdateCostValue(const UpdateCostValueEventData& data) {

@@ -511,6 +511,20 @@ TEST_F(UISummonEventPanelTest, TheDrawButtonsFollowTheTicketsHeld) {
     }
 }
 
+TEST_F(UISummonEventPanelTest, TheDaysTurnLeavesADrawInFlightToEnd) {
+    OpenDraw(25);
+    network->Answer("/summon-event/7/summon", TEN_DRAWS);
+    Draw().RequestSummonTen();
+    StepSeconds(1);
+    TimeManager::SetServerTickByIsoString("2026-03-10T15:00:01Z");
+    StepSeconds(1);
+    EXPECT_TRUE(Draw().IsOnGacha);
+    EXPECT_EQ(network->Sent("/mission?").size(), 1u) << "the new day is read once the draw has ended";
+    StepSeconds(20);
+    EXPECT_EQ(Tickets(), Decimal(15));
+    EXPECT_THAT(WordsBelow("_summonEventDrawSlots"), HasSubstr("6")) << "the drawn slots stay marked";
+}
+
 /// The highlight runs over the board and rests on the drawn slots for a moment only: once the draw has ended
 /// no slot goes on flashing, and a second draw lights no more than the first left.
 TEST_F(UISummonEventPanelTest, TheDrawsHighlightPassesOverTheSlotsAndGoes) {
