@@ -410,12 +410,18 @@ void UINewUserGuideEventPopup::OnClickMainReward() {
 /// The event's time left, as every event popup words it.
 Routine UINewUserGuideEventPopup::RemainTimeCountdown(TimeSpan timeLeft) {
     const DateTime end = TimeManager::ServerTimeKstNow() + timeLeft;
+    int progressDay = NewUserGuideEvent::GetProgressDay();
     while (true) {
         const TimeSpan left = end - TimeManager::ServerTimeKstNow();
         if (left <= TimeSpan::Zero()) {
             break;
         }
         _remainTime->SetText(CommonUI::GetEventTimeLeftText(left));
+        // A day opens with the clock, which no change of the state announces: its tab takes taps at once.
+        if (const int now = NewUserGuideEvent::GetProgressDay(); now != progressDay) {
+            progressDay = now;
+            _reuseScrollViewTab->Refresh(false);
+        }
         co_await WaitSecondsRealtime(TICK_SECONDS);
     }
     _remainTime->SetText(CommonUI::GetEventTimeLeftText(TimeSpan::Zero()));

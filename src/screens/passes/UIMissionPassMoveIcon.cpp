@@ -54,9 +54,20 @@ void UIMissionPassMoveIcon::Init() {
         ResourceManager::SetSprite(_imageIcon, ResourceType::ATLAS_MISSIONPASS, pass.IconSprite());
         SetOnClick(this, &UIMissionPassMoveIcon::OnClick);
     }
-    SetActiveRedDot(PassLists::HoldsRedGemsFor(pass.PriceCurrencyAmount()) && !pass.GetHasPass());
+    ShowRedDot();
     SetActive(!pass.IsPassActive());
     _goLeftTime->SetActive(false);
+}
+
+void UIMissionPassMoveIcon::Redraw() {
+    if (_hasInit && _missionPassCache) {
+        ShowRedDot();
+    }
+}
+
+void UIMissionPassMoveIcon::ShowRedDot() {
+    SetActiveRedDot(PassLists::HoldsRedGemsFor(_missionPassCache->PriceCurrencyAmount()) &&
+                    !_missionPassCache->GetHasPass());
 }
 
 void UIMissionPassMoveIcon::OnClick() {

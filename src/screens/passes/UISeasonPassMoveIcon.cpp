@@ -51,7 +51,7 @@ void UISeasonPassMoveIcon::Init() {
         ResourceManager::SetSprite(_imageIcon, ResourceType::ATLAS_SEASONPASS, pass.IconSprite());
         SetOnClick(this, &UISeasonPassMoveIcon::OnClick);
     }
-    SetActiveRedDot(PassLists::HoldsRedGemsFor(pass.PriceCurrencyAmount()) && !pass.GetHasPass());
+    ShowRedDot();
     SetActive(true);
     _goLeftTime->SetActive(false);
     if (pass.GetHasPass()) {
@@ -74,6 +74,17 @@ Routine UISeasonPassMoveIcon::LeftTime() {
         SetLeftTimeText(Localization::Dev(LEFT_TIME_TEXT, CommonUI::GetTimeSpanStringSimple(left)));
         co_await WaitSeconds(TICK_SECONDS);
     }
+}
+
+void UISeasonPassMoveIcon::Redraw() {
+    if (_hasInit && _seasonPassCache) {
+        ShowRedDot();
+    }
+}
+
+void UISeasonPassMoveIcon::ShowRedDot() {
+    SetActiveRedDot(PassLists::HoldsRedGemsFor(_seasonPassCache->PriceCurrencyAmount()) &&
+                    !_seasonPassCache->GetHasPass());
 }
 
 void UISeasonPassMoveIcon::OnClick() {

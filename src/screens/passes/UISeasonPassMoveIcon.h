@@ -27,7 +27,12 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The red dot, as the red gems held change.
+    void Redraw() override;
+
 private:
+    void ShowRedDot();
     void OnClick();
     Routine LeftTime();
     void AfterPurchase();

@@ -54,6 +54,7 @@ constexpr TextId RECEIVE_TEXT{8559};
 constexpr TextId RECEIVED_TEXT{14041};
 constexpr TextId NOTHING_TO_RECEIVE_TEXT{12086};
 constexpr TextId RECEIVED_NOTICE_TEXT{12219};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr const char* WORTH_FORMAT = "{0}%";
 constexpr const char* REWARD_NAME_FORMAT = "{0} x{1}";
 constexpr int VIP_FIRST_LEVEL = 1;
@@ -199,7 +200,9 @@ void UISeasonPassPopup::OnTabBtnClick(int index) {
 Task<> UISeasonPassPopup::AsyncSeasonPassInit() {
     Init();
     const InputLock lock(true);
-    co_await Player::SeasonPass::AsyncGetMySeasonPass();
+    const std::optional<vantel::ResponseGetMySeasonPass> passes =
+        co_await Player::SeasonPass::AsyncGetMySeasonPass();
+    SayIfRefused(passes && passes->IsSuccess());
     if (!Player::BattlePass::GetBattlePassEndTime(vantel::BattlePassType::BattleField)) {
         co_await Player::BattlePass::Init();
     }
@@ -220,8 +223,17 @@ void UISeasonPassPopup::ShowSeasonPasses() {
 Task<> UISeasonPassPopup::AsyncMissionPassInit() {
     Init();
     const InputLock lock(true);
-    co_await Player::MissionPass::AsyncGetMyMissionPass();
+    const std::optional<vantel::ResponseGetMyMissionPass> passes =
+        co_await Player::MissionPass::AsyncGetMyMissionPass();
+    SayIfRefused(passes && passes->IsSuccess());
     ShowMissionPasses();
+}
+
+void UISeasonPassPopup::SayIfRefused(bool answered) const {
+    // The tab keeps the passes it had; a build while the popup is hidden has no one to tell.
+    if (!answered && GetNode().ActiveInHierarchy()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    }
 }
 
 void UISeasonPassPopup::ShowMissionPasses() {

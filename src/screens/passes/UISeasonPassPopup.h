@@ -67,6 +67,7 @@ private:
     void Init();
     void ShowSeasonPasses();
     void ShowMissionPasses();
+    void SayIfRefused(bool answered) const;
     void FindSeasonPassIcon();
     Task<> AsyncReceiveReward();
 

@@ -21,6 +21,10 @@ public:
     virtual void Hide() = 0;
     /// Puts the page's lists back to their start.
     virtual void OnReset() = 0;
+    /// Draws again, while the page shows, what it holds of the player's state, with its lists where they are.
+    virtual void Redraw() {}
+    /// Whether the page runs something that a fresh showing would cut short, as a draw does.
+    virtual bool IsRunning() const { return false; }
 };
 
 /// Holds a page's `onShown` and calls it once: when the page reports that it shows, or else when its showing

@@ -249,6 +249,12 @@ void SummonEventContentDraw::Hide() {
     GetNode().SetActive(false);
 }
 
+void SummonEventContentDraw::Redraw() {
+    if (GetNode().ActiveSelf()) {
+        UpdateGachaButton();
+    }
+}
+
 void SummonEventContentDraw::OnReset() {
     if (_scrollMission->IsInit()) {
         _scrollMission->MoveTo(0);

@@ -53,6 +53,8 @@ public:
     void Show(int eventId, std::function<void()> onShown) override;
     void Hide() override;
     void OnReset() override;
+    void Redraw() override;
+    bool IsRunning() const override { return IsOnGacha; }
 
     void SetAutoGacha(bool isAuto);
     void OnClickAutoGacha();

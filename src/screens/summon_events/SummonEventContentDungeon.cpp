@@ -155,7 +155,16 @@ Task<> SummonEventContentDungeon::AsyncShow(int eventId, std::function<void()> o
     }
     _textTitle->SetText(eventDungeonCache->Name());
 
+    // Shown already when the page reads its tries again after a clear.
+    const bool wasShown = GetNode().ActiveSelf();
     const vantel::ResponseGetSummonEventDungeon tries = co_await Calls().AsyncGetSummonEventDungeon(eventId);
+    if (tries.successCode != 0) {
+        shown.Report();
+        if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
+            panel->OnPageRefused(wasShown);
+        }
+        co_return;
+    }
     ShowTries(tries.freeTryCount, tries.freeTryLimit, tries.adTryCount, tries.adTryLimit);
     GetNode().SetActive(true);
     RestartRoutine(showRoutine, ShowRoutine());

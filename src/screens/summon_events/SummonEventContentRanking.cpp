@@ -53,6 +53,12 @@ Task<> SummonEventContentRanking::AsyncShow(int eventId, std::function<void()> o
         co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventRank(
             eventId, 0, SummonEventRankingBoard::FIRST_PLACES - 1);
     shown.Report();
+    if (answer.successCode != 0) {
+        if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
+            panel->OnPageRefused();
+        }
+        co_return;
+    }
     // Shown first: its countdown runs only while it is active.
     GetNode().SetActive(true);
     board.Fill(eventId, std::move(answer), SharedData().summonEventRankingRewardData);

@@ -130,6 +130,13 @@ Task<> SummonEventContentShop::AsyncShow(int eventId, std::function<void()> onSh
         CachedSummonEventProduct =
             co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventPurchase(eventId);
     }
+    if (CachedSummonEventProduct->successCode != 0) {
+        shown.Report();
+        if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
+            panel->OnPageRefused();
+        }
+        co_return;
+    }
     SortProduct();
     _scrollProduct->Init<UITimedealProductSlot>(this, &SummonEventContentShop::OnUpdateProductSlot,
                                                 &SummonEventContentShop::GetProductSlotCount);
@@ -165,6 +172,12 @@ void SummonEventContentShop::ShowList(bool resetPosition) {
 
 void SummonEventContentShop::Hide() {
     GetNode().SetActive(false);
+}
+
+void SummonEventContentShop::Redraw() {
+    if (GetNode().ActiveSelf()) {
+        ShowList(false);
+    }
 }
 
 void SummonEventContentShop::OnReset() {

@@ -30,6 +30,7 @@ public:
     void Show(int eventId, std::function<void()> onShown) override;
     void Hide() override;
     void OnReset() override;
+    void Redraw() override;
 
     /// On sale first, then by the products' sorting order.
     void SortProduct();

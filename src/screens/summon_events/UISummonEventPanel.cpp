@@ -4,6 +4,7 @@
 
 #include "core/files/RemoteFile.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/async/Wait.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Bindings.h"
@@ -38,6 +39,7 @@ constexpr TextId OPENS_AT_LEVEL_TEXT{11809};
 constexpr TextId EVENT_ENDED_TEXT{9167};
 constexpr TextId EVENT_ENDS_TEXT{9495};
 constexpr TextId EVENT_OVER_TEXT{9470};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr double COUNTDOWN_SECONDS = 1;
 
 /// Attendance, the draw and the missions end with the pages; the rest stay while the shop is open.
@@ -221,9 +223,22 @@ void UISummonEventPanel::OnClickTab(int index) {
     SelectTab(index);
 }
 
+void UISummonEventPanel::OnPageRefused(bool wasShown) {
+    // An answer that comes after the panel was left says nothing over the screen in front.
+    if (!IsOpen()) {
+        return;
+    }
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    if (!wasShown && _previousContentIndex != CurrentFocusedContentIndex) {
+        SelectTab(_previousContentIndex);
+    }
+}
+
 void UISummonEventPanel::SelectTab(int index) {
     CanClickTab = false;
+    _previousContentIndex = CurrentFocusedContentIndex;
     CurrentFocusedContentIndex = index;
+    _shownTime = TimeManager::ServerTimeKstNow();
     for (size_t position = std::min(_buttonContents.size(), _buttonTabs.size()); position-- > 0;) {
         _buttonTabs[position]->DoClick(static_cast<int>(position) == index);
     }
@@ -246,6 +261,7 @@ void UISummonEventPanel::SelectTab(int index) {
 
 void UISummonEventPanel::OnOpen() {
     CurrentFocusedContentIndex = 0;
+    _previousContentIndex = 0;
     UIEventManager::Register(UIEventType::EVENT_UPDATE_COST_VALUE, this,
                              &UISummonEventPanel::OnUpdateCostValue);
 }
@@ -254,6 +270,21 @@ void UISummonEventPanel::OnClose() {
     _goWrap->SetActive(false);
     UIEventManager::UnregisterAll(this);
     HideTopBar();
+}
+
+void UISummonEventPanel::Redraw() {
+    ISummonEventPanel* page =
+        GetSummonEventContentByType(static_cast<SummonEventContentType>(CurrentFocusedContentIndex));
+    if (!CanClickTab || !page) {
+        return;  // the page chosen is still being read
+    }
+    // After the day's turn a page reads its day afresh, as it would opened anew, once a draw in flight has
+    // ended; one whose event has ended counts down to its end instead.
+    if (SummonEventTimes::IsAnotherDay(_shownTime) && IsOnEventShopDuration() && !page->IsRunning()) {
+        SelectTab(CurrentFocusedContentIndex);
+        return;
+    }
+    page->Redraw();
 }
 
 void UISummonEventPanel::OnUpdateCostValue(const UpdateCostValueEventData& data) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -52,6 +53,9 @@ public:
     void ResetAllPanel();
     Sprite GetSubThumbnailSprite() const;
     void OnClickTab(int index);
+    /// A page whose read the server refused says so, and unless it was in view already, the tab chosen before
+    /// it shows again.
+    void OnPageRefused(bool wasShown = false);
     void SetClickState(bool canClick) { CanClickTab = canClick; }
 
     int TargetSummonEventId = 0;
@@ -65,6 +69,8 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The page in view, with its tab and its lists kept.
+    void Redraw() override;
 
 private:
     Task<> Init(int eventId, vantel::SummonEventContentType firstPage);
@@ -87,6 +93,10 @@ private:
     std::vector<ISummonEventPanel*> _cotents;
     std::map<vantel::SummonEventContentType, ISummonEventPanel*> SummonEventContentPanelByTypeDic;
     bool _hasInitOnce = false;
+    /// The tab chosen before the one shown, to go back to when the server refuses that one's page.
+    int _previousContentIndex = 0;
+    /// When the page shown was chosen: a page shows the day that it was read on.
+    std::optional<DateTime> _shownTime;
     static bool _isLocalTime;
 };
 

@@ -708,12 +708,7 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
     {"MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/closeButton#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 gone"},
-    {"MainScene/UICanvas/popupLayer/UISeasonPassPopup/Row/TabBtnList/Tab#0", "refused",
-     "nothing said that it was refused"},
-    {"MainScene/UICanvas/popupLayer/UISeasonPassPopup/Row/TabBtnList/Tab#1", "refused",
-     "nothing said that it was refused"},
+     "the screen changed: MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 gone"},
     {"MainScene/UICanvas/popupLayer/UISeasonPassPopup/Row/_buttonMail#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
@@ -763,19 +758,10 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
      "ranking…\" AB9CADFF"},
     {"MainScene/UICanvas/popupLayer/UISpeedModePopup/_goPassGuide/_buttonPurchasePass#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
+     "the screen changed: MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
     {"MainScene/UICanvas/popupLayer/UIStorePopup/ButtonRow/MailBtn#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UISummonEventPanel/_buttonTabs/Tab#3", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UISummonEventPanel/Stack/_goWrap/SummonEventContentAttendance/_goWrap#0 "
-     "gone"},
-    {"MainScene/UICanvas/popupLayer/UISummonEventPanel/_buttonTabs/Tab#4", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UISummonEventPanel/Stack/_goWrap/SummonEventContentAttendance/_goWrap#0 "
-     "gone"},
     {"MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0", "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/panelLayer/UIRuneInfoPanel/windowArea/windowBody/DefaultPage/Box/RuneListView/"

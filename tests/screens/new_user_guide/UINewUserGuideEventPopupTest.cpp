@@ -12,6 +12,7 @@
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "screens/content_shop/UIContentShopPopup.h"
 #include "screens/new_user_guide/UINewUserGuideEventPopup.h"
+#include "screens/new_user_guide/ViewDayTabSlot.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "tables/GameVariables.h"
@@ -118,6 +119,21 @@ TEST_F(UINewUserGuideEventPopupTest, TheLastSecondsOfAnHourRoundUpToTheHour) {
                                                   TimeSpan::FromSeconds(20));
     Open();
     EXPECT_EQ(TextOf("_remainTime"), "0d 1h 0m left");
+}
+
+TEST_F(UINewUserGuideEventPopupTest, ADayThatOpensWhileThePopupShowsTakesItsTap) {
+    constexpr double OPENS_IN_SECONDS = 3;
+    user->EventLogs().SetNewUserGuideEventStartTime(TimeManager::ServerTimeKstNow() - TimeSpan::FromDays(1) +
+                                                    TimeSpan::FromSeconds(OPENS_IN_SECONDS));
+    Open();
+    ASSERT_EQ(Popup().SelectDay(), 0);
+    const auto secondDay = [] { return Popup().GetNode().GetComponentsInChildren<ViewDayTabSlot>().at(1); };
+    EXPECT_FALSE(secondDay()->GetNode().FindDescendant("_goOnMark")->ActiveSelf());
+
+    StepSeconds(OPENS_IN_SECONDS);
+    EXPECT_TRUE(secondDay()->GetNode().FindDescendant("_goOnMark")->ActiveSelf());
+    secondDay()->GetNode().FindDescendant("_buttonSelect")->GetComponent<Button>()->clicked.Emit();
+    EXPECT_EQ(Popup().SelectDay(), 1);
 }
 
 TEST_F(UINewUserGuideEventPopupTest, AProductOffersWhatABalancePast32BitsPaysForWithinItsLimit) {

@@ -6,7 +6,10 @@
 #include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
 #include "player/models/mission_pass/MissionPass.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "screens/passes/UIMissionPassDetailPopup.h"
+#include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -25,6 +28,8 @@ constexpr const char* MISSION_URL = "/mission-pass/7";
 constexpr const char* LEVEL_REWARD_URL = "/mission-pass/7/receive/level/reward";
 constexpr const char* BONUS_URL = "/mission-pass/7/receive/bonus/reward";
 constexpr double ANSWER_SECONDS = 1;
+/// The demon growth pass opens once the training missions are done.
+constexpr int64_t LAST_TRAINING_MISSION = 36000;
 
 const vantel::ShippedSharedTables::JsonByKey PASS = {
     {"missionPassData", R"([{"id": 1, "missionPassType": -1, "titleLmk": 21404, "helpLmk": -1}])"},
@@ -146,6 +151,39 @@ TEST_F(UIMissionPassDetailPopupTest, AnEndedPassClosesWithWhatIsOpenOverIt) {
     StepSeconds(3);
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty()) << "nor is the help left over nothing";
+}
+
+/// The demon growth pass, whose shortcut the popup shows while its premium track is not bought.
+class UIMissionPassShortcutTest : public PanelSessionTest<UIMissionPassDetailPopup> {
+protected:
+    UIMissionPassShortcutTest()
+        : PanelSessionTest({{"missionPassData", R"([{"id": 1, "missionPassType": 0, "titleLmk": 21404,
+                                                      "priceCurrencyId": 102, "priceCurrencyAmount": 300}])"}}) {
+        OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+        user->TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
+        vantel::ServerDataMissionPass record{
+            .missionPassId = 1,
+            .endTime = (TimeManager::ServerTimeKstNow() + TimeSpan::FromDays(1) - TimeSpan::FromHours(9))
+                           .ToString("o"),
+            .rewardInfo = {{.id = 1, .levelUpExp = 100}}};
+        Player::MissionPass::Init({.missionPasses = {record}});
+    }
+};
+
+TEST_F(UIMissionPassShortcutTest, TheShortcutsRedDotFollowsTheRedGemsForThePrice) {
+    const std::function<void()> changes[] = {
+        [&] { user->Items().AddItemCount(GameVariables::GemItemId, 300, LogSourceType::item_use); },
+        [&] { user->Items().UseItem(GameVariables::GemItemId, 300, LogSourceType::item_use); },
+    };
+    for (const std::function<void()>& change : changes) {
+        ExpectFollowsTheState(
+            [&]() -> UIManagedPanel& {
+                Popup().Open(Player::MissionPass::GetMissionPassCacheById(1), {});
+                StepSeconds(ANSWER_SECONDS);
+                return Popup();
+            },
+            change);
+    }
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ constexpr const char* PURCHASE_URL = "/season-pass/7/purchase";
 constexpr const char* DAILY_URL = "/season-pass/7/receive/daily-reward";
 constexpr const char* MISSION_URL = "/mission-pass/7";
 constexpr double ANSWER_SECONDS = 1;
+/// Longer than a notice stays.
+constexpr double NOTICE_SECONDS = 5;
 constexpr int PRICE = 300;
 
 /// Three passes that are always offered, out of their sorting order, and a free daily reward of 50 Blue Gems.
@@ -95,6 +97,24 @@ TEST_F(UISeasonPassPopupTest, TheOpenPassesShowWhatAFreshOpeningWouldOnceTheServ
             network->Answer(SEASON_URL, SeasonAnswer(true));
             Await(Player::SeasonPass::AsyncGetMySeasonPass());
         });
+}
+
+TEST_F(UISeasonPassPopupTest, ARefusedTabSaysSoAndKeepsThePassesItHad) {
+    Open();
+    const std::string rows = Rows();
+    for (const char* url : {SEASON_URL, MISSION_URL}) {
+        network->Answer(url, R"({"successCode": 5})");
+    }
+    const std::pair<int, const char*> tabs[] = {{1, "Mission Pass"}, {0, "Season Passes"}};
+    for (const auto& [tab, title] : tabs) {
+        SCOPED_TRACE(title);
+        StepSeconds(NOTICE_SECONDS);
+        ASSERT_EQ(LastNotice(), "");
+        Popup().OnTabBtnClick(tab);
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    }
+    EXPECT_EQ(Rows(), rows);
 }
 
 TEST_F(UISeasonPassPopupTest, TheDailyButtonSendsNothingWhenNothingWaitsAndTakesItWhenItDoes) {

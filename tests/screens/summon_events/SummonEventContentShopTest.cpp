@@ -362,5 +362,30 @@ TEST_F(SummonEventContentShopTest, EachPurchaseLightsTheMailDotAgainAfterTheMail
     }
 }
 
+/// A card lights up once the player holds its price, and goes dark once it is spent elsewhere.
+TEST_F(SummonEventContentShopTest, TheCardsFollowTheTicketsHeld) {
+    struct Change {
+        const char* what;
+        int heldBefore;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"tickets are dropped", 0,
+         [&] { user->Items().AddItemCount(TICKET, 20, LogSourceType::draw_event); }},
+        {"tickets are spent elsewhere", 20,
+         [&] { user->Items().UseItem(TICKET, 20, LogSourceType::item_use); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        user->Items().SetItem(TICKET, Decimal(change.heldBefore));
+        ExpectFollowsTheState(
+            []() -> UIManagedPanel& {
+                Popup().OpenSummonEventPanel(1, false, SummonEventContentType::Shop);
+                return Popup();
+            },
+            change.make);
+    }
+}
+
 }  // namespace
 }  // namespace ember

@@ -384,6 +384,39 @@ TEST_F(UISummonEventPanelTest, APageWhoseRequestFailsLeavesTheTabsTakingTaps) {
     EXPECT_EQ(Popup().CurrentFocusedContentIndex, static_cast<int>(SummonEventContentType::Shop));
 }
 
+/// The shop's list and the ranking are read as their tab is chosen: a refusal says so, and the page shown
+/// before stays in view under its tab.
+TEST_F(UISummonEventPanelTest, APageThatTheServerRefusesSaysSoAndThePageBeforeItStays) {
+    const std::pair<SummonEventContentType, const char*> refused[] = {
+        {SummonEventContentType::Shop, "/purchase?"},
+        {SummonEventContentType::Ranking, "/rank?"},
+    };
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    for (const auto& [tab, url] : refused) {
+        SCOPED_TRACE(url);
+        network->Answer(url, R"({"successCode": 5})");
+        Popup().OnClickTab(static_cast<int>(tab));
+        Step();
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_THAT(ChosenTabs(), ElementsAre("Attendance"));
+        EXPECT_TRUE(IsShown("SummonEventContentAttendance/_goWrap"));
+        EXPECT_EQ(AttendanceReads(), 1u) << "the attendance shows what it read";
+        EXPECT_TRUE(Popup().CanClickTab);
+    }
+}
+
+TEST_F(UISummonEventPanelTest, TheDaysTurnOverTheOpenAttendanceReadsTheNewDay) {
+    TimeManager::SetServerTickByIsoString("2026-03-10T14:59:58Z");
+    Check(Events({RUNNING}), true, true, Attendance(0, -1));
+    ASSERT_THAT(DaysShowing("_goGlow"), ElementsAre(false, false));
+    network->Answer(ATTENDANCE_URL, Attendance(0, 1));
+    TimeManager::SetServerTickByIsoString("2026-03-10T15:00:01Z");
+    StepSeconds(1);
+    EXPECT_EQ(AttendanceReads(), 2u);
+    EXPECT_THAT(DaysShowing("_goGlow"), ElementsAre(false, true));
+    EXPECT_THAT(TextOf("_textAttendanceRemainTime"), HasSubstr("Next reward in"));
+}
+
 TEST_F(UISummonEventPanelTest, AnAttendanceThatCouldNotBeReadIsReadAgainAtTheNextLook) {
     Check(Events({RUNNING}), true, true, R"({"successCode": 5})");
     EXPECT_FALSE(Page().GetNode().FindDescendant("_goWrap")->ActiveSelf());
@@ -460,6 +493,36 @@ TEST_F(UISummonEventPanelTest, ATenDrawPaysMarksEachDrawnSlotAndCountsTowardsThe
         << "slots by their row's id";
     EXPECT_THAT(WordsBelow("_summonEventDrawSlots"), HasSubstr("6")) << "the second slot was drawn six times";
     EXPECT_THAT(Draw().GetReceiveAbleMissionIds(), ElementsAre(1)) << "ten draws reached";
+}
+
+TEST_F(UISummonEventPanelTest, TheDrawButtonsFollowTheTicketsHeld) {
+    OpenDraw(5);
+    const std::function<void()> changes[] = {
+        [&] { user->Items().AddItemCount(TICKET, 20, LogSourceType::draw_event); },
+        [&] { user->Items().UseItem(TICKET, 20, LogSourceType::item_use); },
+    };
+    for (const std::function<void()>& change : changes) {
+        ExpectFollowsTheState(
+            []() -> UIManagedPanel& {
+                Popup().OpenSummonEventPanel(1, false, SummonEventContentType::Draw);
+                return Popup();
+            },
+            change);
+    }
+}
+
+TEST_F(UISummonEventPanelTest, TheDaysTurnLeavesADrawInFlightToEnd) {
+    OpenDraw(25);
+    network->Answer("/summon-event/7/summon", TEN_DRAWS);
+    Draw().RequestSummonTen();
+    StepSeconds(1);
+    TimeManager::SetServerTickByIsoString("2026-03-10T15:00:01Z");
+    StepSeconds(1);
+    EXPECT_TRUE(Draw().IsOnGacha);
+    EXPECT_EQ(network->Sent("/mission?").size(), 1u) << "the new day is read once the draw has ended";
+    StepSeconds(20);
+    EXPECT_EQ(Tickets(), Decimal(15));
+    EXPECT_THAT(WordsBelow("_summonEventDrawSlots"), HasSubstr("6")) << "the drawn slots stay marked";
 }
 
 /// The highlight runs over the board and rests on the drawn slots for a moment only: once the draw has ended
@@ -745,6 +808,30 @@ protected:
         return popup.BtnList[index]->GetNode().GetComponentInChildren<Text>()->GetText();
     }
 };
+
+TEST_F(SummonEventDungeonPageTest, RefusedTriesSayNothingWentThroughAndLeaveThePageBeforeOrTheTriesShown) {
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    network->Answer(DUNGEON_URL, R"({"successCode": 5})");
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Dungeon));
+    Step();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_THAT(ChosenTabs(), ElementsAre("Attendance"));
+    EXPECT_TRUE(IsShown("SummonEventContentAttendance/_goWrap"));
+    EXPECT_FALSE(Dungeon().GetNode().ActiveSelf());
+
+    // Read again after a clear, the tries shown stay.
+    network->Answer(DUNGEON_URL, Tries(1, 0));
+    network->Answer(DUNGEON_RANK_URL, MyScore(10));
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Dungeon));
+    Step();
+    const std::string tries = WordsBelow("_textCount");
+    network->Answer(DUNGEON_URL, R"({"successCode": 5})");
+    Dungeon().Show(1, {});
+    Step();
+    EXPECT_THAT(ChosenTabs(), ElementsAre("Dungeon"));
+    EXPECT_TRUE(Dungeon().GetNode().ActiveSelf());
+    EXPECT_EQ(WordsBelow("_textCount"), tries);
+}
 
 TEST_F(SummonEventDungeonPageTest, EntryLooksOnWithATryLeftAndAutoClearAlsoNeedsAScore) {
     struct Case {
