@@ -152,6 +152,7 @@ void UIGameResultPopup::Bind(Bindings& b) {
 
 void UIGameResultPopup::SetUI(int64_t newStageId, bool newIsSuccess, int64_t newTimeTick,
                               const std::map<int64_t, Decimal>& getItemMap) {
+    isSetUp = true;
     stageId = newStageId;
     isSuccess = newIsSuccess;
     timeTick = newTimeTick;
@@ -193,6 +194,9 @@ void UIGameResultPopup::SetUI(int64_t newStageId, bool newIsSuccess, int64_t new
 }
 
 void UIGameResultPopup::Redraw() {
+    if (!isSetUp) {
+        return;
+    }
     DrawLevel();
     SetButtons();
 }

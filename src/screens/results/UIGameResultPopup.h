@@ -98,6 +98,8 @@ private:
     Ref<Node> RetryBtn;
     Ref<Node> NextBtn;
 
+    /// A result not yet set up shows no fight, so there is nothing of the state in it to follow.
+    bool isSetUp = false;
     int64_t stageId = 0;
     bool isSuccess = false;
     int64_t timeTick = 0;
