@@ -1,5 +1,7 @@
 #include "engine/widgets/Slider.h"
 
+#include <cmath>
+
 #include "engine/base/MathUtil.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
@@ -49,8 +51,15 @@ void Slider::SetWholeNumbers(bool whole) {
     SetValue(value);
 }
 
-void Slider::OnPointerDown(const PointerEvent& event) {
-    Control::OnPointerDown(event);
+bool Slider::WantsDrag(const PointerEvent& event) const {
+    return std::abs(event.delta.x) >= std::abs(event.delta.y);
+}
+
+void Slider::OnClick(const PointerEvent& event) {
+    OnDrag(event);
+}
+
+void Slider::OnBeginDrag(const PointerEvent& event) {
     OnDrag(event);
 }
 

@@ -31,12 +31,16 @@ public:
 
     const Ref<Image>& Fill() const { return fill; }
 
-    void OnPointerDown(const PointerEvent& event) override;
+    /// A drag that sets off more up or down than sideways is left to a list around it.
+    bool WantsDrag(const PointerEvent& event) const override;
+    void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
     void Bind(Bindings& b) override;
 
 protected:
+    /// The value jumps to a tap, not to a press, which may yet become a swipe of the list.
+    void OnClick(const PointerEvent& event) override;
     void OnBound() override;
 
 private:

@@ -183,17 +183,13 @@ Task<> UIPlatformLoginBtn::AsyncAccountLink(std::string authkey, CancellationTok
         co_return;
     }
     ApplyAccountChange(authkey);
-    linkCallback = std::move(callback);
-    SaveLoadManager::SaveDataToServer(LocalSaveDataType::SUB_DATA,
-                                      Callback(this, &UIPlatformLoginBtn::OnSubDataSent));
-}
-
-void UIPlatformLoginBtn::OnSubDataSent(bool isSent) {
+    // Awaited, so that the input stays locked until the upload tells how the link ended.
+    const bool isSent = co_await SaveLoadManager::UploadNow(LocalSaveDataType::SUB_DATA);
     if (!isSent) {
         ShowLoginFailedPopup();
-        return;
+        co_return;
     }
-    ShowOneButtonPopup(LINKED_TEXT, std::nullopt, linkCallback);
+    ShowOneButtonPopup(LINKED_TEXT, std::nullopt, std::move(callback));
     SetCheck(true);
 }
 

@@ -49,7 +49,6 @@ private:
     void OfferSwitch(const std::string& nickname, const std::string& authkey);
     void AskToSwitch();
     void SwitchAccount();
-    void OnSubDataSent(bool isSent);
 
     Ref<Image> icon;
     Ref<Text> text;
@@ -65,11 +64,10 @@ private:
 
     vantel::LoginProviderKey loginProviderKey = vantel::LoginProviderKey::Undefined;
     bool isCheck = false;
-    /// The lock that spans the sign-in, the look-up and the link.
+    /// The lock that spans the sign-in, the look-up, the link and the upload of the linked account.
     bool isLocked = false;
     /// The auth key of the account that the Google account already has, while the player chooses.
     std::string foundAuthKey;
-    std::function<void()> linkCallback;
 };
 
 }  // namespace ember

@@ -93,6 +93,10 @@ void UIMainTabView::AfterTabBtnClick(MainTabType requested) {
     Tell();
 }
 
+void UIMainTabView::Redraw() {
+    MarkButtons(IsViewUnlocked());
+}
+
 void UIMainTabView::MarkButtons(bool isViewUnlocked) {
     // The default view carries the battle skill bar, so it shows as the skill tab once views can be closed.
     const bool showsSkill = isViewUnlocked && curTabType == MainTabType::NONE;

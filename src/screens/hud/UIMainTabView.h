@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -24,7 +24,7 @@ enum class MainTabType {
 
 /// The row of tabs at the bottom of the main screen. It keeps the current tab and tells one listener, the
 /// main view controller, of every change. A second press on the open tab closes it.
-class UIMainTabView : public Component {
+class UIMainTabView : public UIStateFollower {
 public:
     using TabListener = std::function<void(MainTabType)>;
 
@@ -39,6 +39,11 @@ public:
     void SetCurTabType(MainTabType type) { curTabType = type; }
 
     void Bind(Bindings& b) override;
+
+protected:
+    /// Whether the default view shows as the skill tab depends on a switch of the options and a lock, which
+    /// can change while the bar shows.
+    void Redraw() override;
 
 private:
     /// The buttons name their tab by its number.

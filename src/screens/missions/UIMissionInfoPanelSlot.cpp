@@ -22,8 +22,6 @@
 #include "tables/wording/DurationTexts.h"
 #include "tables/wording/MissionTexts.h"
 #include "ui/controls/UIButton.h"
-#include "ui/events/EventData.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/ports/Wording.h"
 
 namespace ember {
@@ -76,19 +74,6 @@ void UIMissionInfoPanelSlot::Bind(Bindings& b) {
     b("AdIcon", AdIcon);
     b("GetRewardText", GetRewardText);
     b.Handler("OnRewardBtnClick", &UIMissionInfoPanelSlot::OnRewardBtnClick);
-}
-
-void UIMissionInfoPanelSlot::OnEnable() {
-    UIEventManager::Register(UIEventType::UPDATE_DAY_MISSION, this,
-                             &UIMissionInfoPanelSlot::OnUpdateDayMission);
-    UIEventManager::Register(UIEventType::UPDATE_ACHIEVEMENT, this,
-                             &UIMissionInfoPanelSlot::OnUpdateAchievement);
-    UIEventManager::Register(UIEventType::UPDATE_LEVEL_MISSION, this,
-                             &UIMissionInfoPanelSlot::OnUpdateLevelMission);
-}
-
-void UIMissionInfoPanelSlot::OnDisable() {
-    UIEventManager::UnregisterAll(this);
 }
 
 void UIMissionInfoPanelSlot::SetKeys(MissionType day, AchievementType achievement, int64_t achievementId,
@@ -280,52 +265,6 @@ void UIMissionInfoPanelSlot::OnRewardBtnClick() {
 
 void UIMissionInfoPanelSlot::ShowFx() {
     CommonUI::AddRectangeFx(Color::White(), &GetNode());
-}
-
-void UIMissionInfoPanelSlot::OnUpdateDayMission(const UpdateMissionEventData& data) {
-    if (curDayMissionType == MissionType::NONE || data.Type != curDayMissionType) {
-        return;
-    }
-    const bool isOpen = Player().DayMissions().GetDayMissionData(curDayMissionType) &&
-                        !Player().DayMissions().IsDayMissionRewardReceived(curDayMissionType);
-    if (isOpen) {
-        UpdateDayMissionCountUI();
-    } else {
-        SetDayMissionUI(curDayMissionType, onRefreshList, onReward);
-    }
-}
-
-void UIMissionInfoPanelSlot::OnUpdateAchievement(const UpdateAchievementEventData& data) {
-    if (achievementMissionId == 0 || data.Type != curAchievementType) {
-        return;
-    }
-    const UserAchievementInfo* record = Player().Achievements().GetUserAchivementInfo(curAchievementType);
-    const AchievementInfoData* row =
-        record ? TableManager::AchievementInfoTable().GetValue(record->Id) : nullptr;
-    const bool isSameLevel = record && !Player().Achievements().IsAchievementDone(curAchievementType) &&
-                             record->Id == achievementMissionId;
-    const bool isGaugeFull = FrontGaugeImage->FillAmount() >= 1;
-    if (isSameLevel && (!row || isGaugeFull || record->AchievementValue < row->TargetValue)) {
-        UpdateAchievementCountUI();
-    } else if (onRefreshList) {
-        onRefreshList(*this);
-    }
-}
-
-void UIMissionInfoPanelSlot::OnUpdateLevelMission(const UpdateLevelMissionEventData& data) {
-    if (data.DBKey == 0 || data.DBKey != missionDBKey) {
-        return;
-    }
-    const UserLevelMissionInfo* mission = Player().LevelMissions().GetLevelMissionData(missionDBKey);
-    if (!mission) {
-        return;
-    }
-    const bool isGaugeFull = FrontGaugeImage->FillAmount() == 1;
-    if (isGaugeFull || mission->CurMissionValue < mission->TargetMissionValue) {
-        UpdateLevelMissionCountUI();
-    } else if (onRefreshList) {
-        onRefreshList(*this);
-    }
 }
 
 }  // namespace ember

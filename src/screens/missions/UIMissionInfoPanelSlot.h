@@ -12,13 +12,11 @@ class Image;
 class Text;
 class UIButton;
 class UIItemSlot;
-struct UpdateAchievementEventData;
-struct UpdateLevelMissionEventData;
-struct UpdateMissionEventData;
 struct UserLevelMissionInfo;
 
 /// One goal of the missions panel: a daily mission, an achievement or a level mission, with its reward, its
-/// progress and the button that takes it. While shown it follows the player's progress.
+/// progress and the button that takes it. The panel fills it again as the player progresses; only the time
+/// left of a bonus runs by the row's own timer.
 class UIMissionInfoPanelSlot : public Component {
 public:
     using SlotCallback = std::function<void(UIMissionInfoPanelSlot&)>;
@@ -40,15 +38,7 @@ public:
 
     void Bind(Bindings& b) override;
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    void OnUpdateDayMission(const UpdateMissionEventData& data);
-    void OnUpdateAchievement(const UpdateAchievementEventData& data);
-    void OnUpdateLevelMission(const UpdateLevelMissionEventData& data);
-
     void SetKeys(MissionType day, AchievementType achievement, int64_t achievementId, int64_t dbKey);
     void ShowReward(int64_t itemId, Decimal count);
     void ShowButton(bool isReceived, bool canReceive);

@@ -111,11 +111,20 @@ std::string UIOfflineRewardPopup::AwayText(int offlineMin) {
     return Format("{0:D2}:{1:D2}", static_cast<int>(away.TotalHours()), away.Minutes());
 }
 
-void UIOfflineRewardPopup::SetUI(int offlineMin, int64_t /*totalExp*/, const RewardMap& dropItemMap) {
+void UIOfflineRewardPopup::Redraw() {
+    ShowLevel();
+    SlotListView->Refresh(false);
+}
+
+void UIOfflineRewardPopup::ShowLevel() {
     const CharacterRules& character = User().Character();
     const int level = character.GetUserLevel();
     LevelText->SetText(Localization::Dev(LEVEL_TEXT, level));
     CommonUI::SetUserExpUI(level, character.GetExp(), GaugeText, GaugeImage);
+}
+
+void UIOfflineRewardPopup::SetUI(int offlineMin, int64_t /*totalExp*/, const RewardMap& dropItemMap) {
+    ShowLevel();
     TimeText->SetText(AwayText(offlineMin));
 
     sortedDropItemList.clear();

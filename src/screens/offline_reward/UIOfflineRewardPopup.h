@@ -53,8 +53,11 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
+    /// The reward stays what was granted; the level, its gauge and the stat's bonus are the player's now.
+    void Redraw() override;
 
 private:
+    void ShowLevel();
     void OnUpdateItem(int index, UIOfflineRewardPopupSlot& slot);
     Routine ShowRoutine();
 

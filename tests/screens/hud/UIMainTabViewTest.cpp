@@ -87,6 +87,24 @@ TEST_F(UIMainTabViewTest, TheDefaultViewShowsAsTheSkillTabOnceUnlocked) {
     EXPECT_FALSE(IsMarked("tabSkill"));
 }
 
+/// The switch of the options can open or close the whole-fight view while the default view shows: its tab
+/// then shows as a fresh bar would.
+TEST_F(UIMainTabViewTest, TheMarksFollowTheSwitchOfTheWholeFightView) {
+    Unlock(false);
+    ShowOn(MainTabType::MENU);
+    tabs->OnTabBtnClick(MainTabType::MENU);
+    ASSERT_EQ(tabs->CurTabType(), MainTabType::NONE);
+    ASSERT_FALSE(IsMarked("tabSkill"));
+
+    Unlock(true);
+    Step();
+    EXPECT_TRUE(IsMarked("tabSkill"));
+
+    Unlock(false);
+    Step();
+    EXPECT_FALSE(IsMarked("tabSkill"));
+}
+
 TEST_F(UIMainTabViewTest, ATapOnATabAppliesItsRule) {
     Unlock(false);
     ShowOn(MainTabType::NONE);

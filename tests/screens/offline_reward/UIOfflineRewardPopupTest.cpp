@@ -2,12 +2,14 @@
 
 #include "engine/widgets/ScrollView.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/offline_reward/UIOfflineRewardPopup.h"
 #include "tests/support/Flashes.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -96,6 +98,21 @@ TEST_F(UIOfflineRewardPopupTest, TheNextRewardShowsItsListFromTheTop) {
     Claim();
     Step();
     EXPECT_EQ(scroll.ContentPosition(), top);
+}
+
+/// The fight goes on under the popup: the level and its gauge are the player's, not those of the moment it
+/// opened.
+TEST_F(UIOfflineRewardPopupTest, TheGaugeFollowsTheExperienceGainedUnderIt) {
+    constexpr int64_t EXP = 7;
+    constexpr double FLASH_PASSED_SECONDS = 3;
+    ember::ExpectFollowsTheState(
+        []() -> UIManagedPanel& {
+            const Ref<UIOfflineRewardPopup> popup = PushPanel<UIOfflineRewardPopup>();
+            popup->SetUI(59, 0, {{GOLD, 1000}});
+            return *popup;
+        },
+        [&] { user->Character().AddExp(EXP, false, LogSourceType::stage_clear); },
+        [&] { StepSeconds(FLASH_PASSED_SECONDS); });
 }
 
 TEST_F(UIOfflineRewardPopupTest, EmptyAmountsGetNoRow) {

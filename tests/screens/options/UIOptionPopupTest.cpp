@@ -2,8 +2,12 @@
 
 #include "core/input/InputManager.h"
 #include "core/options/OptionManager.h"
+#include "engine/base/Enum.h"
 #include "engine/platform/VirtualDevice.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
 #include "player/UserInfoManager.h"
 #include "screens/account/UIAccountSettingPopup.h"
 #include "screens/language/UISelectLanguagePopup.h"
@@ -15,6 +19,7 @@
 #include "session/QXVantelManager.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -62,6 +67,37 @@ TEST_F(UIOptionPopupTest, ASwitchIsOnWhereItSaysOn) {
 
     slot.SetUI(OptionPopupMenuType::AUTO_USE_GOLD_POTION, {});
     EXPECT_EQ(WordsOf("SelectLeftBtn", row), "Manual");
+}
+
+/// A finger that sets off up the list from a slider scrolls the list, and leaves the volume as it was.
+TEST_F(UIOptionPopupTest, ASwipeUpFromASliderScrollsTheList) {
+    constexpr int FRAMES = 10;
+    constexpr Vector2 UP{0, 300};
+    PushPanel<UIOptionPopup>();
+    ScrollView& list = Node::FindComponent<UIReuseScrollView>()->ScrollRect();
+    list.SetVerticalNormalizedPosition(0.5F);
+    Step();
+    const std::map<OptionType, float> before = {
+        {OptionType::BGM, OptionManager::GetSavedOption(OptionType::BGM)},
+        {OptionType::SFX, OptionManager::GetSavedOption(OptionType::SFX)},
+        {OptionType::SHAKE_POWER, OptionManager::GetSavedOption(OptionType::SHAKE_POWER)}};
+    const Vector2 start = Shown("SlotSlider").GetComponent<RectTransform>()->WorldRect().Center();
+    const Vector2 rowsAt = list.ContentPosition();
+
+    Input::InjectTouch({.phase = TouchPhase::Began, .position = start});
+    Step();
+    for (int frame = 1; frame <= FRAMES; ++frame) {
+        Input::InjectTouch(
+            {.phase = TouchPhase::Moved, .position = start + UP * static_cast<float>(frame) / FRAMES});
+        Step();
+    }
+    Input::InjectTouch({.phase = TouchPhase::Ended, .position = start + UP});
+    Step();
+
+    EXPECT_GT(list.ContentPosition().y, rowsAt.y) << "the rows did not follow the finger";
+    for (const auto& [option, value] : before) {
+        EXPECT_EQ(OptionManager::GetSavedOption(option), value) << EnumName(option);
+    }
 }
 
 TEST_F(UIOptionPopupTest, EachButtonOfAnotherScreenOpensThatScreen) {

@@ -155,6 +155,32 @@ TEST_F(AccountLinkFaultsTest, WithNoFaultTheGoogleAccountIsLinked) {
     world->Run("until platformBtn/highlight 2");
 }
 
+// The link is done once the account's record is stored: until then the player stays on the popup, so that
+// what the upload answers is told there, not over a screen that was opened meanwhile.
+TEST_F(AccountLinkFaultsTest, TheInputWaitsForTheUploadOfTheLinkedAccount) {
+    for (const char* step :
+         {"tap text=Menu", "scroll BtnListView -10", "tap text=Options", "tap text=Manage"}) {
+        world->Run(step);
+        world->Run("wait 0.5");
+    }
+    world->Run("hold-answers on");
+    world->Run("tap platformBtn");
+    // The look-up, then the link.
+    for (int answered = 0; answered < 2; ++answered) {
+        world->Run("wait 0.5");
+        world->Run("answer late");
+    }
+    world->Run("wait 0.5");
+    EXPECT_TRUE(RefusalWorld::IsInputLocked()) << "the upload has not answered yet";
+
+    world->Run("answer late");
+    world->Run("hold-answers off");
+    world->Settle();
+    EXPECT_FALSE(RefusalWorld::IsInputLocked());
+    world->Run("expect UIConfirmPopup/MessageText Your account has been linked.");
+    world->Run("until UIAccountSettingPopup/platformBtn 2");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , AccountLinkFaultsTest,
     testing::Values(LinkFault{FIND_PATH, Spoil::REFUSED}, LinkFault{FIND_PATH, Spoil::DROPPED},
