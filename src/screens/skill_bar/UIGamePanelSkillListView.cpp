@@ -49,7 +49,10 @@ void UIGamePanelSkillListView::OnCreate() {
 }
 
 void UIGamePanelSkillListView::Redraw() {
-    RefreshUI(true, false);
+    // A row that its screen has not filled yet waits for it, as in a scene without a fight.
+    if (equippedSkills) {
+        RefreshUI(true, false);
+    }
 }
 
 void UIGamePanelSkillListView::SetUI() {
