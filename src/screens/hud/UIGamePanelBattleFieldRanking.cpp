@@ -131,6 +131,10 @@ std::pair<std::vector<Ref<UIRankingBattleFieldRankingSlot>>, int> FillRows(
         slots[i]->SetUI(window.entries[i].rank, window.entries[i], troopMode);
         filled.push_back(slots[i]);
     }
+    // A row below a shorter window would still show an entry of the fight or the place before.
+    for (size_t i = filled.size(); i < slots.size(); ++i) {
+        slots[i]->GetNode().SetActive(false);
+    }
     return {std::move(filled), window.ownPosition};
 }
 

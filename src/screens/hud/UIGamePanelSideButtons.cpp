@@ -272,13 +272,16 @@ Routine UIGamePanel::ShowAttendancePopup() {
         co_return;
     }
     co_await WaitSecondsRealtime(ATTENDANCE_DELAY_SECONDS);
-    while (!UIPanelStackManager::Instance().IsEmpty()) {
-        co_await WaitSecondsRealtime(STACK_POLL_SECONDS);
-    }
-    if (!User().Reddots().ShowReddot(ReddotType::CAN_ATTENDANCE, true)) {
-        co_return;
-    }
-    co_await StartUpFeatures::AsyncRefreshRankingEventDto();
+    // A screen opened while the events load keeps the top: the check-in waits again until it is closed.
+    do {
+        while (!UIPanelStackManager::Instance().IsEmpty()) {
+            co_await WaitSecondsRealtime(STACK_POLL_SECONDS);
+        }
+        if (!User().Reddots().ShowReddot(ReddotType::CAN_ATTENDANCE, true)) {
+            co_return;
+        }
+        co_await StartUpFeatures::AsyncRefreshRankingEventDto();
+    } while (!UIPanelStackManager::Instance().IsEmpty());
     if (Ref<UIAttendancePopup> attendance = PushPanel<UIAttendancePopup>()) {
         attendance->SetUI();
     }

@@ -155,8 +155,7 @@ void UIQuestInfo::Show() {
     if (!UserInfoManager::Find()) {
         return;
     }
-    if (!User().TrainingMissions().IsLastTrainingMission() ||
-        OptionManager::GetOption(OptionType::TURN_ON_QUEST_INFO) == 0) {
+    if (ShowsNoGoal()) {
         DisableQuestInfo();
         return;
     }
@@ -171,6 +170,33 @@ void UIQuestInfo::Show() {
     if (!UpdateLevelMissionUI()) {
         UpdateQuestUI();
     }
+}
+
+bool UIQuestInfo::ShowsNoGoal() {
+    return !User().TrainingMissions().IsLastTrainingMission() ||
+           OptionManager::GetOption(OptionType::TURN_ON_QUEST_INFO) == 0;
+}
+
+void UIQuestInfo::Redraw() {
+    if (!UserInfoManager::Find() || !ExtendedObj->ActiveSelf()) {
+        return;
+    }
+    if (ShowsNoGoal()) {
+        DisableQuestInfo();
+        return;
+    }
+    if (LevelMissionDBKey == 0) {
+        if (!UpdateLevelMissionUI()) {
+            UpdateQuestUI();
+        }
+        return;
+    }
+    const UserLevelMissionInfo* shown = User().LevelMissions().GetLevelMissionData(LevelMissionDBKey);
+    if (!shown || shown->CompleteTime != 0) {
+        Show();
+        return;
+    }
+    UpdateLevelMissionCountText();
 }
 
 bool UIQuestInfo::UpdateLevelMissionUI() {

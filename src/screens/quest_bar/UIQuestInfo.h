@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "tables/types/QuestType.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -20,7 +21,7 @@ enum class AdventurePanelTabType;
 /// The strip on the game panel that always shows one goal once the training is over: an open level mission
 /// or, without one, the repeating quest. A tap takes a met goal's reward, and otherwise leads to where the
 /// goal is worked at and points a finger at the button to press.
-class UIQuestInfo : public Component {
+class UIQuestInfo : public UIStateFollower {
 public:
     enum class InfoType {
         LEVEL_MISSION = 0,
@@ -57,9 +58,17 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The goal's progress, title and reward; a level mission that came since takes the quest's place. The
+    /// bar that the fight, the training or the option put aside stays aside, and the flash is left to run.
+    void Redraw() override;
+
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    /// Before the end of the training, or with the option off, the bar shows no goal.
+    static bool ShowsNoGoal();
 
     void OnUpdateQuest();
     void OnUpdateLevelMission(const UpdateLevelMissionEventData& data);

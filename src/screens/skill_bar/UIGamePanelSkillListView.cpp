@@ -13,7 +13,6 @@
 #include "screens/skills/BattleSkillSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/wording/NameTexts.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 
@@ -49,19 +48,11 @@ void UIGamePanelSkillListView::OnCreate() {
                                            &UIGamePanelSkillListView::OnGetSkillCount);
 }
 
-void UIGamePanelSkillListView::OnEnable() {
-    UIEventManager::Register(UIEventType::EVENT_OPEN_SKILL_SLOT, this,
-                             &UIGamePanelSkillListView::OnRefreshEvent);
-    UIEventManager::Register(UIEventType::EVENT_SET_EQUIP_SKILL_INDEX, this,
-                             &UIGamePanelSkillListView::OnRefreshEvent);
-}
-
-void UIGamePanelSkillListView::OnDisable() {
-    UIEventManager::UnregisterAll(this);
-}
-
-void UIGamePanelSkillListView::OnRefreshEvent() {
-    RefreshUI(true, false);
+void UIGamePanelSkillListView::Redraw() {
+    // A row that its screen has not filled yet waits for it, as in a scene without a fight.
+    if (equippedSkills) {
+        RefreshUI(true, false);
+    }
 }
 
 void UIGamePanelSkillListView::SetUI() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/widgets/PointerEvent.h"
 #include "player/rules/skills/SkillRules.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -16,7 +17,7 @@ class UIReuseScrollView;
 
 /// The game panel's row of equipped skills of the current tab, with a button to the next tab and one that
 /// switches automatic use. A skill chosen in its information waits here, in equip mode, for a tap on a slot.
-class UIGamePanelSkillListView : public Component {
+class UIGamePanelSkillListView : public UIStateFollower {
 public:
     void SetUI();
     void RefreshUI(bool resetList, bool resetPosition);
@@ -31,10 +32,13 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The slots of the current tab, its number and the automatic use; the list keeps its place and equip
+    /// mode.
+    void Redraw() override;
+
 private:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     void OnUpdateSkillSlot(int index, UIBattleSkillSlot& slot);
     int OnGetSkillCount() const;
@@ -44,7 +48,6 @@ private:
     void OnEndDrag(const PointerEvent& event);
     Task<> AsyncChangeTab(int tabIndex);
     void ShowAutoUseMode();
-    void OnRefreshEvent();
 
     Ref<UIReuseScrollView> SkillListView;
     Ref<ScrollView> ScrollView_;

@@ -213,14 +213,18 @@ TEST_F(UIGamePanelBattleFieldRankingTest, AMonsterWhoseRankingHasNotComeShowsThe
     EXPECT_EQ(Rows()[1], (RowText{"", "", false}));
 }
 
-TEST_F(UIGamePanelBattleFieldRankingTest, RowsBeyondAShorterWindowKeepWhatTheyShowed) {
+/// The next fight opens with the player last, under two entries: the rows below are not the last fight's.
+TEST_F(UIGamePanelBattleFieldRankingTest, RowsBeyondAShorterWindowShowNothingOfTheFightBefore) {
     Fight(FivePlayers());
     panel->SetBattleFieldRanking(100);
-    panel->SetBattleFieldRanking(10);
-    const std::vector<RowText> rows = Rows();
-    EXPECT_EQ(rows[2], (RowText{"#6", "10", true}));
-    EXPECT_EQ(rows[3], (RowText{"#4", "70"}));
-    EXPECT_EQ(rows[4], (RowText{"#5", "60"}));
+    StepSeconds(1);
+    ASSERT_EQ(ShownRows(), ROWS);
+
+    Fight(FivePlayers());
+    panel->SetBattleFieldRanking(40);
+    StepSeconds(1);
+    EXPECT_EQ(ShownRows(), 3);
+    EXPECT_EQ(Rows()[2], (RowText{"#6", "40", true}));
 }
 
 TEST_F(UIGamePanelBattleFieldRankingTest, AgainstABossTheTroopsEntryTakesTheFightsScoreAndTheOldOneGoes) {

@@ -125,6 +125,21 @@ TEST_F(UIQuestInfoTest, ALevelMissionStaysUntilItsRewardIsTaken) {
     EXPECT_EQ(WordsOf("ValueText", &bar->GetNode()), "(4/10)");
 }
 
+/// The missions that a new level brings take the quest's place on the bar in view, as on a fresh bar.
+TEST_F(UIQuestInfoTest, ALevelMissionThatComesWhileTheQuestIsShownTakesItsPlace) {
+    ASSERT_EQ(bar->CurInfoType(), UIQuestInfo::InfoType::QUEST);
+    user->LevelMissions().MakeLevelMissionData(LevelMissionType::KILL_MONSTER_COUNT, 50, 0, 5);
+    Step();
+    EXPECT_EQ(bar->CurInfoType(), UIQuestInfo::InfoType::LEVEL_MISSION);
+    EXPECT_EQ(WordsOf("ValueText", &bar->GetNode()), "(0/5)");
+
+    // A bar that the fight put aside stays aside.
+    bar->SetActiveQuestInfo(false);
+    user->LevelMissions().MakeLevelMissionData(LevelMissionType::KILL_MONSTER_COUNT, 60, 0, 8);
+    Step();
+    EXPECT_FALSE(IsShown("ExtendedObj"));
+}
+
 TEST_F(UIQuestInfoTest, AnUnfinishedQuestWithoutAGuideOnlyTells) {
     bar->OnReceiveBtnClick();
     EXPECT_TRUE(IsTextShown("Keep playing to finish this quest."));

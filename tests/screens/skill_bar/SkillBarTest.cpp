@@ -98,6 +98,22 @@ TEST_F(SkillBarTest, AutoEquipTakesTheFirstFreeOpenSlotWhenAllowed) {
     EXPECT_TRUE(list.IsEquipMode());
 }
 
+/// A skill that the rules put on from elsewhere takes its slot of the list in view, as on a list filled
+/// afresh.
+TEST_F(SkillBarTest, TheListFollowsSkillsEquippedElsewhere) {
+    Equip(2);
+    UIGamePanelSkillListView& list = ShowList();
+    const std::string before = LookOf(list.GetNode());
+    skills->EquipSkill(FIRST_SKILL + 5, 3);
+    Step();
+    const std::string followed = LookOf(list.GetNode());
+    EXPECT_NE(followed, before);
+
+    list.SetUI();
+    Step();
+    EXPECT_EQ(LookOf(list.GetNode()), followed);
+}
+
 TEST_F(SkillBarTest, EquipModeMarksOnlyOpenSlots) {
     Equip(2);
     UIGamePanelSkillListView& list = ShowList();
