@@ -266,6 +266,7 @@ void UIContentShopPopup::OnMinimize() {
 }
 
 void UIContentShopPopup::OnClose() {
+    loading.Cancel();
     PopupStatusBar::Hide();
     _redgemProductSlotsScrollView->ResetPosition();
     if (_callback) {
@@ -283,11 +284,15 @@ void UIContentShopPopup::OnClickMail() {
 
 /// The list is the model's, whatever the answer: a refused fetch shows what an earlier one left.
 Task<> UIContentShopPopup::Init() {
+    const CancellationToken opening = loading.Restart();
     _goEmptyGuide->SetActive(false);
     _goLoading->SetActive(true);
     _goWrap->SetActive(false);
     _buttonClose->GetNode().SetActive(false);
     co_await Player::Shop::AsyncGetContentShopProduct(_shopType);
+    if (opening.IsCancellationRequested()) {
+        co_return;
+    }
     RebuildCaches();
     _goWrap->SetActive(true);
     _goLoading->SetActive(false);

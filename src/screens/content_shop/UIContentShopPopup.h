@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/base/DateTime.h"
 #include "player/models/shop/Shop.h"
@@ -126,6 +127,8 @@ private:
     std::vector<int64_t> topBarCostIdList;
     std::function<void()> _callback;
     TextId _titleLmk;
+    /// Cancelled when the popup closes, so that a list that comes later shows nothing over the next screen.
+    CancellationSource loading;
 };
 
 }  // namespace ember

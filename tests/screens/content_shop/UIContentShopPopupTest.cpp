@@ -102,6 +102,14 @@ TEST_F(UIContentShopPopupScreenTest,
     VisitTheGemStore(bar);
 }
 
+TEST_F(UIContentShopPopupScreenTest, AListThatComesAfterTheShopWasLeftLeavesTheNextScreenAlone) {
+    const Node& bar = BuildPopupBar();
+    Popup().Open(ARENA_SHOP_TEXT, vantel::ShopType::Arena, static_cast<int>(LogSourceType::Arena), {});
+    PopPanel();
+    Step();
+    EXPECT_FALSE(bar.ActiveSelf());
+}
+
 TEST_F(UIContentShopPopupScreenTest, TheOpenShopFollowsThePlayersLevel) {
     constexpr int LEVEL_OF_THE_CRATE = 30;
     network->Answer("/product?", R"({"purchasableProducts": [{"id": 9004, "costKey": 20159,
