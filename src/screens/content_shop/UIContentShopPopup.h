@@ -109,7 +109,9 @@ protected:
     void Redraw() override;
 
 private:
-    Task<> Init();
+    /// Fetches the products and shows them, from the top unless `keepPlace`.
+    Task<> Init(bool keepPlace = false);
+    void OnNewDay();
     void RebuildCaches();
     void OnClickProduct(std::shared_ptr<Player::ContentShopProductCache> product);
     Task<> Purchase(std::shared_ptr<Player::ContentShopProductCache> product, int count);
@@ -129,6 +131,7 @@ private:
     TextId _titleLmk;
     /// Cancelled when the popup closes, so that a list that comes later shows nothing over the next screen.
     CancellationSource loading;
+    bool followsDays = false;
 };
 
 }  // namespace ember
