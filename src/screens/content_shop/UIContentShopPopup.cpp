@@ -254,7 +254,19 @@ void UIContentShopPopup::OnOpen() {
     // Red gems until the products name what they are paid with.
     topBarCostIdList = {RED_GEM};
     OnMaximize();
+    if (!followsDays) {
+        followsDays = true;
+        TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &UIContentShopPopup::OnNewDay);
+    }
     (void)Init();
+}
+
+/// What a product allows is counted by the server for a day, a week or a month: the shop in view asks for the
+/// new day's counts, where the player scrolled it. One still loading asks already.
+void UIContentShopPopup::OnNewDay() {
+    if (ActiveInHierarchy() && !_goLoading->ActiveSelf()) {
+        (void)Init(true);
+    }
 }
 
 void UIContentShopPopup::OnMaximize() {
@@ -266,6 +278,7 @@ void UIContentShopPopup::OnMinimize() {
 }
 
 void UIContentShopPopup::OnClose() {
+    loading.Cancel();
     PopupStatusBar::Hide();
     _redgemProductSlotsScrollView->ResetPosition();
     if (_callback) {
@@ -282,12 +295,16 @@ void UIContentShopPopup::OnClickMail() {
 }
 
 /// The list is the model's, whatever the answer: a refused fetch shows what an earlier one left.
-Task<> UIContentShopPopup::Init() {
+Task<> UIContentShopPopup::Init(bool keepPlace) {
+    const CancellationToken opening = loading.Restart();
     _goEmptyGuide->SetActive(false);
     _goLoading->SetActive(true);
     _goWrap->SetActive(false);
     _buttonClose->GetNode().SetActive(false);
     co_await Player::Shop::AsyncGetContentShopProduct(_shopType);
+    if (opening.IsCancellationRequested()) {
+        co_return;
+    }
     RebuildCaches();
     _goWrap->SetActive(true);
     _goLoading->SetActive(false);
@@ -301,7 +318,7 @@ Task<> UIContentShopPopup::Init() {
         }
     }
     PopupStatusBar::Show(topBarCostIdList);
-    _redgemProductSlotsScrollView->Refresh(true);
+    _redgemProductSlotsScrollView->Refresh(!keepPlace);
 }
 
 void UIContentShopPopup::Redraw() {

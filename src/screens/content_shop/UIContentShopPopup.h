@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/base/DateTime.h"
 #include "player/models/shop/Shop.h"
@@ -108,7 +109,9 @@ protected:
     void Redraw() override;
 
 private:
-    Task<> Init();
+    /// Fetches the products and shows them, from the top unless `keepPlace`.
+    Task<> Init(bool keepPlace = false);
+    void OnNewDay();
     void RebuildCaches();
     void OnClickProduct(std::shared_ptr<Player::ContentShopProductCache> product);
     Task<> Purchase(std::shared_ptr<Player::ContentShopProductCache> product, int count);
@@ -126,6 +129,9 @@ private:
     std::vector<int64_t> topBarCostIdList;
     std::function<void()> _callback;
     TextId _titleLmk;
+    /// Cancelled when the popup closes, so that a list that comes later shows nothing over the next screen.
+    CancellationSource loading;
+    bool followsDays = false;
 };
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #include "screens/event_dungeon/UIEventDungeonRankingListPopup.h"
 
+#include "core/input/InputManager.h"
 #include "engine/scene/Bindings.h"
 #include "session/QXVantelManager.h"
 #include "session/summon_events/SummonEventCalls.h"
@@ -27,7 +28,11 @@ void UIEventDungeonRankingListPopup::Init() {
 }
 
 Task<> UIEventDungeonRankingListPopup::LoadAndPush(std::function<void()> onCloseCallback) {
-    co_await SetUI();
+    {
+        // The player waits for the ranking: come later, it would open over whatever came since.
+        const InputLock lock(true);
+        co_await SetUI();
+    }
     PushPanel(*this, {}, {.onClose = std::move(onCloseCallback)});
 }
 

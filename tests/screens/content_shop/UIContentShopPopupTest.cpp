@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/time/TimeManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/content_shop/UIContentShopPopup.h"
@@ -102,6 +104,14 @@ TEST_F(UIContentShopPopupScreenTest,
     VisitTheGemStore(bar);
 }
 
+TEST_F(UIContentShopPopupScreenTest, AListThatComesAfterTheShopWasLeftLeavesTheNextScreenAlone) {
+    const Node& bar = BuildPopupBar();
+    Popup().Open(ARENA_SHOP_TEXT, vantel::ShopType::Arena, static_cast<int>(LogSourceType::Arena), {});
+    PopPanel();
+    Step();
+    EXPECT_FALSE(bar.ActiveSelf());
+}
+
 TEST_F(UIContentShopPopupScreenTest, TheOpenShopFollowsThePlayersLevel) {
     constexpr int LEVEL_OF_THE_CRATE = 30;
     network->Answer("/product?", R"({"purchasableProducts": [{"id": 9004, "costKey": 20159,
@@ -114,6 +124,28 @@ TEST_F(UIContentShopPopupScreenTest, TheOpenShopFollowsThePlayersLevel) {
             return Popup();
         },
         [&] { user->Character().SetUserLevel(LEVEL_OF_THE_CRATE); });
+}
+
+// The server's counts are those of a day: the open shop asks for the new day's, as opening it again would.
+TEST_F(UIContentShopPopupScreenTest, AtTheDaysTurnTheOpenShopShowsTheNewDaysCounts) {
+    const auto crate = [](int bought) {
+        return fmt::format(R"({{"purchasableProducts": [{{"id": 9004, "costKey": 20159, "costValue": 400,
+            "isService": true, "purchaseResetType": 1, "maxPurchaseCount": 1, "currentPurChaseCount": {},
+            "mailBundleId": 35, "shopType": 0, "nameLmk": 940024, "mailBundles": []}}]}})",
+                           bought);
+    };
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow());
+    TimeManager::Instance().StartInitTimer();
+    network->Answer("/product?", crate(1));
+    Popup().Open(ARENA_SHOP_TEXT, vantel::ShopType::Arena, static_cast<int>(LogSourceType::Arena), {});
+    Step();
+    ASSERT_TRUE(IsShown("_goSoldOut"));
+
+    network->Answer("/product?", crate(0));
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().AddDays(1));
+    // The clock looks at the date every few seconds while midnight is far.
+    StepSeconds(6);
+    EXPECT_FALSE(IsShown("_goSoldOut"));
 }
 
 }  // namespace

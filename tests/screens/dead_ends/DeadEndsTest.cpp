@@ -355,8 +355,8 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "\"\"  050307B8"},
     {"MainScene/UICanvas/panelLayer/UIBeastDemonSummonPanel/windowArea/windowBody/Row/_buttonStore#0",
      "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
-     "\"\""},
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
     {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/Row/Column/"
      "mySlot/_buttonSelect#0",
      "refused",
@@ -370,8 +370,8 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/actions/"
      "_buttonStore#0",
      "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
-     "\"\""},
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
     {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/slots/"
      "ViewCovenantofBloodSlot/_buttonSelect#0",
      "refused",
@@ -434,8 +434,8 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/header/"
      "_buttonStore#0",
      "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
-     "\"\""},
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
     {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/Row/"
      "_buttonHistory#0",
      "refused",
@@ -522,11 +522,11 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
     {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/minePanel/header/_buttonStore#0",
      "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
-     "\"\""},
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
     {"MainScene/UICanvas/panelLayer/UISoulPanel/windowArea/windowBody/_buttonStore#0", "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
-     "\"\""},
+     "nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
     {"MainScene/UICanvas/panelLayer/UIThanksGivingEventPanel/windowArea/windowHeader/headerButtons/"
      "closeButton#0",
      "refused", "nothing said that it was refused"},

@@ -986,6 +986,13 @@ TEST_F(SummonEventDungeonPageTest, TheDungeonRankingListsItsOwnRewardsByRowAndAP
     EXPECT_EQ(std::ranges::count(rewards, ' '), 2) << "this event's two tiers only: " << rewards;
 }
 
+TEST_F(SummonEventDungeonPageTest, TheDungeonRankingKeepsThePlayerUntilItComes) {
+    network->Stall(DUNGEON_RANK_URL);
+    UIManagedPanel::Get<UIEventDungeonRankingListPopup>()->Open(1, {});
+    Step();
+    EXPECT_TRUE(InputManager::IsLocked()) << "come later, the ranking would open over whatever came since";
+}
+
 // An event that nobody has a score in yet lists nobody, not the players of the ranking opened before it.
 // Only a refused reload of the same ranking keeps its rows.
 TEST_F(SummonEventDungeonPageTest, AnEmptyRankingListsNobodyFromTheRankingShownBefore) {
