@@ -4,6 +4,7 @@
 #include "player/rules/contents/OpeningCheck.h"
 #include "screens/contents/UIContentsActivate.h"
 #include "session/QXVantelManager.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/events/EventData.h"
@@ -64,6 +65,12 @@ TEST_F(UIContentsActivateTest, AHiddenPartHearsNothingAndCatchesUpWhenShown) {
 }
 
 TEST_F(UIContentsActivateTest, AFeatureOpenedWithoutAStageOrLevelEventShowsAtTheNextFrame) {
+    // A change that leaves the feature locked redraws the lock quietly: the notice is for a tap.
+    StateChanges::Note();
+    Step();
+    EXPECT_TRUE(LooksLocked());
+    EXPECT_EQ(LastNotice(), "");
+
     // As a restored save or a server's answer brings the stage, with none of the three events.
     lastStageId = RAID_STAGE;
     StateChanges::Note();
