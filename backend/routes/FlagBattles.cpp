@@ -7,6 +7,7 @@
 #include "backend/framework/Call.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/BattleFields.h"
+#include "backend/routes/FieldRules.h"
 #include "backend/routes/FlagBattleShared.h"
 #include "backend/routes/Labyrinth.h"
 #include "backend/routes/ShockTroopShared.h"
@@ -95,6 +96,9 @@ const Schema SCHEMA{"flag_battles", {R"(
 constexpr int REGION_COUNT = 4;
 /// The world attacks each held flag once an hour of the clock; a longer gap plays only its last day.
 constexpr int MAX_WORLD_HOURS = 24;
+/// Keeps the flags' streams apart from the maps' of the same seed, and each kind of field's from the other's.
+constexpr uint64_t FLAG_SALT = 0x666c6167626174;
+constexpr int KIND_SHIFT = 32;
 /// Storage entries expire after a week, so a longer absence yields no more than a week's hours.
 constexpr int MAX_YIELD_HOURS = 7 * 24;
 constexpr int NO_BUNDLE = -1;
@@ -369,8 +373,14 @@ Field FlagBattles::WorldBattleFieldOf(Context& context, int group) {
             .isOpen = shared.worldBattleFieldConstData->enableFlag};
 }
 
-void FlagBattles::Advance(Context& context, const Field& field) {
-    const DateTime from = std::max(ClockOf(context, field), context.now.AddHours(-MAX_WORLD_HOURS));
+void FlagBattles::Advance(Context& callContext, const Field& field) {
+    const DateTime from = std::max(ClockOf(callContext, field), callContext.now.AddHours(-MAX_WORLD_HOURS));
+    // The world's hours draw from a stream of their own, as the maps' steps do, so that the same world plays
+    // the same fights however many calls drew before.
+    const uint64_t salt = FLAG_SALT + (static_cast<uint64_t>(KindOf(field)) << KIND_SHIFT);
+    SeededRandom flagRandom(FieldRules::MapSeedOf(callContext, salt, field.id, from));
+    Context context{callContext.db,       callContext.publication, callContext.service, flagRandom,
+                    callContext.settings, callContext.baseUrl,     callContext.now};
     const auto hours = static_cast<int>((context.now - from).TotalHours());
     for (int hour = 1; hour <= hours && field.isOpen; ++hour) {
         const DateTime at = from.AddHours(hour);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/async/MainThread.h"
 #include "engine/async/Wait.h"
 #include "engine/json/Json.h"
 #include "engine/platform/CurlTransport.h"
@@ -77,6 +78,7 @@ public:
     Task<HttpResponse> Send(HttpRequest request, CancellationToken token) override {
         ++state->sent;
         if (!state->isHolding) {
+            WaitForOpening(request);
             return inner->Send(std::move(request), std::move(token));
         }
         auto waiting = std::make_shared<Waiting>(Waiting{PathOf(request.url), std::nullopt});
@@ -85,6 +87,20 @@ public:
     }
 
 private:
+    /// A stream is no outside work, as it lasts for as long as its connection; but until its first piece it
+    /// is opening, and the frames wait for that as for a request. Else how fast the backend answers would
+    /// decide in which frame the game hears that it is connected, and so when it sends what follows.
+    static void WaitForOpening(HttpRequest& request) {
+        if (!request.onReceive) {
+            return;
+        }
+        auto opening = std::make_shared<std::optional<OutsideWork>>(std::in_place);
+        request.onReceive = [receive = std::move(request.onReceive), opening](std::string_view piece) {
+            receive(piece);
+            opening->reset();
+        };
+    }
+
     static Task<HttpResponse> SendWhenLetGo(std::shared_ptr<CurlTransport> inner, HttpRequest request,
                                             CancellationToken token, WaitingPlace place) {
         const std::shared_ptr<Waiting> waiting = place.request;
@@ -92,6 +108,7 @@ private:
         if (*waiting->verdict == Verdict::REFUSED) {
             co_return Refusal();
         }
+        WaitForOpening(request);
         co_return co_await inner->Send(std::move(request), token);
     }
 

@@ -137,16 +137,17 @@ const std::map<std::string, std::string> LEFT_OUT_OF_REBUILD = {
      "the idle fight earns experience in the second that the game plays as it starts again"},
 };
 
-const char* const BATTLE_FIELD_UNDER_LOAD =
-    "the battle field's map, flags and tab counts after a change differ between runs under load, "
-    "for a cause not yet found";
+const char* const BATTLE_FIELD_STEPS =
+    "the battle field's maps move in steps of the backend's clock, with spawns, the world's fights and their "
+    "ranks, and flags offered, and the open panel reloads only its region's monsters as they leave: a fresh "
+    "opening after a step shows the next one";
 
 /// Screens' parts whose every node is left out, with why.
 const std::map<std::string, std::string> SUBTREES_LEFT_OUT_OF_REBUILD = {
     {"UIChatDetailPanel/windowArea/windowBody/Stack/chatTab/_heightRoot/Stack",
      "the chat's stream and its history come on a clock of their own, as the chat connects and reloads"},
-    {"UIBattleFieldPanel/windowArea/windowBody", BATTLE_FIELD_UNDER_LOAD},
-    {"UIWorldBattleFieldPanel/windowArea/windowBody", BATTLE_FIELD_UNDER_LOAD},
+    {"UIBattleFieldPanel/windowArea/windowBody", BATTLE_FIELD_STEPS},
+    {"UIWorldBattleFieldPanel/windowArea/windowBody", BATTLE_FIELD_STEPS},
 };
 
 bool IsFlashing(const Node& node) {
