@@ -326,15 +326,14 @@ Task<> UIBeastDemonEventPassPage::PassReward(int summonPassDataId) {
     if (res.successCode != 0) {
         co_return;
     }
-    // The claim takes no lock: the player may have turned to another page or closed the popup meanwhile.
+    // The claim takes no lock: the player may have turned to another page or closed the popup meanwhile. The
+    // record is read again all the same, for the tab's red dot.
     const bool inView = IsInView();
-    if (inView) {
-        Task<> reload = BeastDemonEvent::AsyncDataSummonPass(Callback(this, [this] {
-            if (IsInView()) {
-                RefreshUI(false);
-            }
-        }));
-    }
+    Task<> reload = BeastDemonEvent::AsyncDataSummonPass(Callback(this, [this] {
+        if (IsInView()) {
+            RefreshUI(false);
+        }
+    }));
     BeastDemonEventRewards::ShowAndGrant(res.rewardedBundles, inView);
 }
 

@@ -197,15 +197,14 @@ Task<> UIBeastDemonEventQuestPage::QuestReward(int questId) {
     if (res.successCode != 0) {
         co_return;
     }
-    // The claim takes no lock: the player may have turned to another page or closed the popup meanwhile.
+    // The claim takes no lock: the player may have turned to another page or closed the popup meanwhile. The
+    // record is read again all the same, for the tab's red dot.
     const bool inView = IsInView();
-    if (inView) {
-        Task<> reload = BeastDemonEvent::AsyncDataDailyQuest(Callback(this, [this] {
-            if (IsInView()) {
-                RefreshUI(true);
-            }
-        }));
-    }
+    Task<> reload = BeastDemonEvent::AsyncDataDailyQuest(Callback(this, [this] {
+        if (IsInView()) {
+            RefreshUI(true);
+        }
+    }));
     BeastDemonEventRewards::ShowAndGrant(res.rewardedBundles, inView);
 }
 

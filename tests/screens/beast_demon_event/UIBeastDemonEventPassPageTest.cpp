@@ -21,6 +21,7 @@
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/ServerTimes.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -201,7 +202,8 @@ TEST_F(UIBeastDemonEventPassPageTest, TappingAClearedRewardClaimsEveryClearedLev
 }
 
 // The claim takes no lock, so the player may turn to another tab or close the popup before its answer: the
-// rewards are the player's, and nothing of the pass comes back over what is in view.
+// rewards are the player's, nothing of the pass comes back over what is in view, and the pass tab's red dot
+// goes with the reward.
 TEST_F(UIBeastDemonEventPassPageTest, AClaimAnsweredAfterThePlayerLeftThePassShowsNothingOverWhatIsInView) {
     for (const bool closes : {false, true}) {
         OpenPass(7, R"([{"id": 0, "missionValue": 2, "rewardMailBundleId": 56, "isCleared": true}])");
@@ -209,6 +211,8 @@ TEST_F(UIBeastDemonEventPassPageTest, AClaimAnsweredAfterThePlayerLeftThePassSho
         const Decimal before = user->Items().GetItemCount(REWARD_ITEM);
 
         Task<> claim = Popup().GetNode().GetComponentInChildren<UIBeastDemonEventPassPage>()->PassAllReward();
+        Answer(PASS_URL, 7, R"("quest": [], "summonPass": [{"id": 0, "missionValue": 2,
+                                "rewardMailBundleId": 56, "isCleared": true, "isRewarded": true}])");
         if (closes) {
             Popup().OnBackBtnClick();
         } else {
@@ -222,6 +226,7 @@ TEST_F(UIBeastDemonEventPassPageTest, AClaimAnsweredAfterThePlayerLeftThePassSho
         if (!closes) {
             EXPECT_TRUE(IsShown("_questPage"));
             EXPECT_FALSE(IsShown("_passPage"));
+            EXPECT_FALSE(Below("_passTabRedDot")->GetComponent<UIReddot>()->IsRedDotOn());
             Popup().OnBackBtnClick();
         }
         Step();
