@@ -19,13 +19,14 @@ constexpr int FULL_UPLOAD_CHANCE = 100;
 
 }  // namespace
 
-void BeastDemonEventRewards::ShowAndGrant(const std::vector<vantel::MailBundleDto>& rewardedBundles) {
+void BeastDemonEventRewards::ShowAndGrant(const std::vector<vantel::MailBundleDto>& rewardedBundles,
+                                          bool inView) {
     std::vector<DropItemData> shown;
     for (const vantel::MailBundleDto& bundle : rewardedBundles) {
         shown.emplace_back(bundle.itemId, Decimal(bundle.itemCount), static_cast<MailType>(bundle.mailType),
                            Decimal(0));
     }
-    if (!shown.empty()) {
+    if (inView && !shown.empty()) {
         if (const Ref<UIBulkGridResultPopup> popup = PushPanel<UIBulkGridResultPopup>()) {
             popup->SetItemUI(shown, Localization::Dev(REWARD_TITLE_TEXT), Localization::Dev(REWARD_DESC_TEXT),
                              REVEAL_DELAY_SECONDS, true, true);

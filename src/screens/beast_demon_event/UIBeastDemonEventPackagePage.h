@@ -65,6 +65,7 @@ private:
 class UIBeastDemonEventPackagePage : public UIBeastDemonEventPage {
 public:
     void Show() override;
+    void Redraw() override { RefreshUI(/*resetPosition=*/false); }
     void RefreshUI(bool resetPosition);
     /// The answer of a purchase that reached the server, a refusal made here, or none when the price could
     /// not be saved first.

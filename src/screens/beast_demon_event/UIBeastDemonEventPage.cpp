@@ -27,6 +27,11 @@ void UIBeastDemonEventPage::ShowBody() {
     _body->SetActive(true);
 }
 
+bool UIBeastDemonEventPage::IsInView() {
+    const Ref<UIBeastDemonEventPopup> popup = Popup();
+    return popup && popup->Shows(*this);
+}
+
 void UIBeastDemonEventPage::LiftLoading() {
     if (const Ref<UIBeastDemonEventPopup> popup = Popup()) {
         popup->LoadingSetAct(false);

@@ -11,6 +11,8 @@ class UIBeastDemonEventPopup;
 class UIBeastDemonEventPage : public Component {
 public:
     virtual void Show() = 0;
+    /// Draws the page again from the data already come, keeping its place in the list.
+    virtual void Redraw() = 0;
     void Hide();
 
     void Bind(Bindings& b) override;
@@ -22,6 +24,8 @@ protected:
     void ShowBody();
     /// Once the page is drawn.
     static void LiftLoading();
+    /// The popup is open on this page.
+    bool IsInView();
 
     Ref<Node> _body;
 };

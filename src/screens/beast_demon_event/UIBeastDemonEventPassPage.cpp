@@ -240,6 +240,10 @@ void UIBeastDemonEventPassPage::MoveToFirstOpenLevel() {
     _reuseScrollView->MoveTo(static_cast<float>(position));
 }
 
+void UIBeastDemonEventPassPage::Redraw() {
+    _reuseScrollView->Refresh(false);
+}
+
 void UIBeastDemonEventPassPage::Init() {
     if (initFlag) {
         return;
@@ -322,8 +326,15 @@ Task<> UIBeastDemonEventPassPage::PassReward(int summonPassDataId) {
     if (res.successCode != 0) {
         co_return;
     }
-    Task<> reload = BeastDemonEvent::AsyncDataSummonPass(Callback(this, [this] { RefreshUI(false); }));
-    BeastDemonEventRewards::ShowAndGrant(res.rewardedBundles);
+    // The claim takes no lock: the player may have turned to another page or closed the popup meanwhile. The
+    // record is read again all the same, for the tab's red dot.
+    const bool inView = IsInView();
+    Task<> reload = BeastDemonEvent::AsyncDataSummonPass(Callback(this, [this] {
+        if (IsInView()) {
+            RefreshUI(false);
+        }
+    }));
+    BeastDemonEventRewards::ShowAndGrant(res.rewardedBundles, inView);
 }
 
 }  // namespace ember

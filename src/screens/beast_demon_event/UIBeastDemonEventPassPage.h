@@ -98,6 +98,7 @@ private:
 class UIBeastDemonEventPassPage : public UIBeastDemonEventPage {
 public:
     void Show() override;
+    void Redraw() override;
     void RefreshUI(bool resetPositon);
     Task<> PassReward(int summonPassDataId);
     Task<> PassAllReward();

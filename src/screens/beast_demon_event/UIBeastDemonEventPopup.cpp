@@ -142,24 +142,32 @@ void UIBeastDemonEventPopup::Redraw() {
         return;
     }
     UpdateTabRedDot();
-    if (nowPage == EventPage::Package) {
-        _packagePage->RefreshUI(/*resetPosition=*/false);
+    if (UIBeastDemonEventPage* page = PageOf(nowPage)) {
+        page->Redraw();
     }
 }
 
-void UIBeastDemonEventPopup::ShowNowPage() {
-    switch (nowPage) {
+UIBeastDemonEventPage* UIBeastDemonEventPopup::PageOf(EventPage page) const {
+    switch (page) {
         case EventPage::Quest:
-            _questPage->Show();
-            break;
+            return _questPage;
         case EventPage::Pass:
-            _passPage->Show();
-            break;
+            return _passPage;
         case EventPage::Package:
-            _packagePage->Show();
-            break;
+            return _packagePage;
         case EventPage::None:
             break;
+    }
+    return nullptr;
+}
+
+bool UIBeastDemonEventPopup::Shows(const UIBeastDemonEventPage& page) const {
+    return GetNode().ActiveInHierarchy() && PageOf(nowPage) == &page;
+}
+
+void UIBeastDemonEventPopup::ShowNowPage() {
+    if (UIBeastDemonEventPage* page = PageOf(nowPage)) {
+        page->Show();
     }
 }
 

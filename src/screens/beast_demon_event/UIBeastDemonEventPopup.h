@@ -8,6 +8,7 @@ namespace ember {
 
 class Text;
 class UIBeastDemonEventPackagePage;
+class UIBeastDemonEventPage;
 class UIBeastDemonEventPassPage;
 class UIBeastDemonEventQuestPage;
 class UIReddot;
@@ -26,6 +27,8 @@ public:
     };
 
     EventPage NowPage() const { return nowPage; }
+    /// Whether the popup is open on that page: an answer for another page shows nothing.
+    bool Shows(const UIBeastDemonEventPage& page) const;
 
     /// Selecting the page already shown does nothing.
     void SetPage(EventPage page);
@@ -41,8 +44,8 @@ protected:
     void OnOpen() override;
     void OnMaximize() override;
     void OnClose() override;
-    /// The tabs' dots and the package prices against what is held, from the data already come; a page still
-    /// waiting for its data is left to draw itself when it comes.
+    /// The tabs' dots and the page shown, from the data already come, such as quests that the fight's reports
+    /// read again; a page still waiting for its data is left to draw itself when it comes.
     void Redraw() override;
 
 private:
@@ -51,6 +54,8 @@ private:
     void OnClickSpawn();
     void ShowNowPage();
     Ref<UITabButton> TabOf(EventPage page) const;
+    /// Null for no page.
+    UIBeastDemonEventPage* PageOf(EventPage page) const;
 
     Ref<Text> _spawnCnt;
     Ref<Node> _body;

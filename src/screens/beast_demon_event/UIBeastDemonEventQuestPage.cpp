@@ -126,6 +126,15 @@ void UIBeastDemonEventQuestPage::Init() {
 void UIBeastDemonEventQuestPage::RefreshUI(bool resetPosition) {
     ShowBody();
     Init();
+    ShowQuests(resetPosition);
+    LiftLoading();
+}
+
+void UIBeastDemonEventQuestPage::Redraw() {
+    ShowQuests(false);
+}
+
+void UIBeastDemonEventQuestPage::ShowQuests(bool resetPosition) {
     questEventId.clear();
     // A quest that the server lists before the tables know it has no row to show.
     const auto addWhere = [this](auto belongs) {
@@ -139,7 +148,6 @@ void UIBeastDemonEventQuestPage::RefreshUI(bool resetPosition) {
     addWhere([](const ResponseBeastDemonEventQuest& quest) { return !quest.isCleared; });
     addWhere([](const ResponseBeastDemonEventQuest& quest) { return quest.isCleared && quest.isRewarded; });
     _reuseScrollView->Refresh(resetPosition);
-    LiftLoading();
 }
 
 // The static table sets the rows; a row beyond the server's list is hidden, as a fill outside the data is.
@@ -189,8 +197,15 @@ Task<> UIBeastDemonEventQuestPage::QuestReward(int questId) {
     if (res.successCode != 0) {
         co_return;
     }
-    Task<> reload = BeastDemonEvent::AsyncDataDailyQuest(Callback(this, [this] { RefreshUI(true); }));
-    BeastDemonEventRewards::ShowAndGrant(res.rewardedBundles);
+    // The claim takes no lock: the player may have turned to another page or closed the popup meanwhile. The
+    // record is read again all the same, for the tab's red dot.
+    const bool inView = IsInView();
+    Task<> reload = BeastDemonEvent::AsyncDataDailyQuest(Callback(this, [this] {
+        if (IsInView()) {
+            RefreshUI(true);
+        }
+    }));
+    BeastDemonEventRewards::ShowAndGrant(res.rewardedBundles, inView);
 }
 
 }  // namespace ember

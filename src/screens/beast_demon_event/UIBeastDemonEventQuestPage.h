@@ -46,6 +46,7 @@ private:
 class UIBeastDemonEventQuestPage : public UIBeastDemonEventPage {
 public:
     void Show() override;
+    void Redraw() override;
     void RefreshUI(bool resetPosition);
     Task<> QuestReward(int questId);
 
@@ -53,6 +54,8 @@ public:
 
 private:
     void Init();
+    /// The quests in their order of display, claimable first.
+    void ShowQuests(bool resetPosition);
     void OnUpdateQuestInfo(int index, ViewBeastDemonEventQuestSlot& slot);
     int OnQuestCount() const;
 

@@ -32,6 +32,11 @@ void UIConsumeEventIcon::SetActiveIcon(bool active, EventType kind, bool needRed
     StartTimer();
 }
 
+void UIConsumeEventIcon::Redraw() {
+    const Player::ConsumeEventInfo* info = ConsumeEvent::GetEventInfo(eventType);
+    SetActiveRedDot(info && info->GetReddotState());
+}
+
 void UIConsumeEventIcon::OnClick() {
     if (UIManagedPanel::Get<UIConsumeEventPopup>()) {
         PushPanel<UIConsumeEventPopup>(eventType);

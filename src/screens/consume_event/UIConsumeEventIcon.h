@@ -19,6 +19,10 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The dot that the event's model gives the icon: a first look, or a mission waiting for its reward.
+    void Redraw() override;
+
 private:
     void OnClick() override;
     void OnCountdownEnd() override;

@@ -401,18 +401,23 @@ void UIEventInfoPanel::UpdateRemainTimeText() {
     }
 }
 
+// The kill event's end also takes the tabs of the dated kinds away from the other kinds.
 void UIEventInfoPanel::CheckExpiredEvent() {
     if (Events().IsExpiredGameEvent(curEventType, true)) {
         SetTabBtn(LEVEL);
         RefreshUI(true);
+    } else if (TabBtnScrollRect->ActiveSelf() != ShouldShowScolledTabBtnList()) {
+        SetTabBtn(curEventType);
     }
 }
 
+// The restart button lights as the wait to start over ends.
 Routine UIEventInfoPanel::RemainTimeRoutine() {
     while (true) {
         co_await WaitSecondsRealtime(TIMER_SECONDS);
         UpdateRemainTimeText();
         CheckExpiredEvent();
+        UpdateReceiveAllBtnUI();
     }
 }
 

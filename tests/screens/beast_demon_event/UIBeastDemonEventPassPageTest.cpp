@@ -13,6 +13,7 @@
 #include "screens/beast_demon_event/UIBeastDemonEventPassPage.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPopup.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/results/UIBulkGridResultPopup.h"
 #include "tables/mail/MailBundles.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
@@ -20,6 +21,7 @@
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/ServerTimes.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -197,6 +199,38 @@ TEST_F(UIBeastDemonEventPassPageTest, TappingAClearedRewardClaimsEveryClearedLev
     StepSeconds(0.5);
     EXPECT_EQ(user->Items().GetItemCount(REWARD_ITEM), before + Decimal(15)) << "a refusal grants nothing";
     EXPECT_EQ(SentTo(PASS_URL), 2U) << "nor reloads";
+}
+
+// The claim takes no lock, so the player may turn to another tab or close the popup before its answer: the
+// rewards are the player's, nothing of the pass comes back over what is in view, and the pass tab's red dot
+// goes with the reward.
+TEST_F(UIBeastDemonEventPassPageTest, AClaimAnsweredAfterThePlayerLeftThePassShowsNothingOverWhatIsInView) {
+    for (const bool closes : {false, true}) {
+        OpenPass(7, R"([{"id": 0, "missionValue": 2, "rewardMailBundleId": 56, "isCleared": true}])");
+        network->Answer(CLAIM_URL, R"({"rewardedBundles": [{"itemId": 20129, "itemCount": 10}]})");
+        const Decimal before = user->Items().GetItemCount(REWARD_ITEM);
+
+        Task<> claim = Popup().GetNode().GetComponentInChildren<UIBeastDemonEventPassPage>()->PassAllReward();
+        Answer(PASS_URL, 7, R"("quest": [], "summonPass": [{"id": 0, "missionValue": 2,
+                                "rewardMailBundleId": 56, "isCleared": true, "isRewarded": true}])");
+        if (closes) {
+            Popup().OnBackBtnClick();
+        } else {
+            Popup().SetPage(Page::Quest);
+        }
+        StepSeconds(0.5);
+        EXPECT_EQ(user->Items().GetItemCount(REWARD_ITEM), before + Decimal(10)) << closes;
+        EXPECT_EQ(dynamic_cast<UIBulkGridResultPopup*>(UIPanelStackManager::Instance().GetLastPanel()),
+                  nullptr)
+            << closes;
+        if (!closes) {
+            EXPECT_TRUE(IsShown("_questPage"));
+            EXPECT_FALSE(IsShown("_passPage"));
+            EXPECT_FALSE(Below("_passTabRedDot")->GetComponent<UIReddot>()->IsRedDotOn());
+            Popup().OnBackBtnClick();
+        }
+        Step();
+    }
 }
 
 }  // namespace

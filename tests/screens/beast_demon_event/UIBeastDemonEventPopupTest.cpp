@@ -432,5 +432,26 @@ TEST_F(UIBeastDemonEventPopupTest, TheOpenPackagesFollowTheCurrencyHeld) {
         [this] { StepSeconds(0.5); });
 }
 
+// The fight reports its progress and the quests are read again: the open quests show them, sorted, as a fresh
+// opening does.
+TEST_F(UIBeastDemonEventPopupTest, TheOpenQuestsFollowTheProgressReadAgain) {
+    const std::string underWay =
+        R"("quest": [{"id": 0, "progressAmount": 1}, {"id": 1, "progressAmount": 1}])";
+    Answer(STATUS_URL, underWay);
+    Answer(QUEST_URL, underWay);
+    const auto openQuests = [this]() -> UIManagedPanel& {
+        Open();
+        return Popup();
+    };
+    ember::ExpectFollowsTheState(
+        openQuests,
+        [this] {
+            Answer(QUEST_URL, R"("quest": [{"id": 0, "progressAmount": 2},
+                                           {"id": 1, "progressAmount": 3, "isCleared": true}])");
+            Task<> reload = BeastDemonEvent::AsyncDataDailyQuest();
+        },
+        [this] { StepSeconds(0.5); });
+}
+
 }  // namespace
 }  // namespace ember

@@ -9,8 +9,12 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/models/consume_event/ConsumeEvent.h"
+#include "player/models/consume_event/ConsumeEventInfo.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/consume_event/UIConsumeEventIcon.h"
 #include "screens/consume_event/UIConsumeEventPopup.h"
 #include "screens/items/UIItemSlot.h"
+#include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -25,6 +29,7 @@ namespace ember {
 namespace {
 
 using Player::ConsumeEvent;
+using Player::ConsumeEventInfo;
 using EventType = ConsumeEvent::EventType;
 
 constexpr const char* SEVEN_DAY_URL = "/accumulate-consume-event/7/";
@@ -304,6 +309,30 @@ TEST_F(UIConsumeEventPopupTest, TheOpenPopupFollowsTheRecordReadAgain) {
         network->Answer(SEVEN_DAY_URL, record);
         Await(ConsumeEvent::GetEventInfo(EventType::SevenDayConsumeEvent)->AsyncData({}));
     });
+}
+
+// Once the popup was seen, the icon's red dot means a mission waiting for its reward: any other change leaves
+// it on, and it goes once the record read again has nothing waiting.
+TEST_F(UIConsumeEventPopupTest, TheIconsRedDotFollowsAMissionWaitingForItsReward) {
+    Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL, Record(hour, day * 6, {{1, 1, true, false}}));
+    Popup().OnBackBtnClick();
+    Step();
+    Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
+    Node& icon = *Build(R"(<ShortcutButton class="UIConsumeEventIcon" icon="ui_icon_consume_event"/>)", &hud);
+    const Node& dot = *icon.FindDescendant("goRedDot");
+    ConsumeEventInfo& info = *ConsumeEvent::GetEventInfo(EventType::SevenDayConsumeEvent);
+    icon.GetComponent<UIConsumeEventIcon>()->SetActiveIcon(true, EventType::SevenDayConsumeEvent,
+                                                           info.GetReddotState());
+    ASSERT_TRUE(dot.ActiveSelf());
+
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(5));
+    Step();
+    EXPECT_TRUE(dot.ActiveSelf()) << "a drop leaves the reward waiting";
+
+    network->Answer(SEVEN_DAY_URL, Record(hour, day * 6, {{1, 1, true, true}}));
+    Await(info.AsyncData({}));
+    Step();
+    EXPECT_FALSE(dot.ActiveSelf()) << "the reward was taken elsewhere";
 }
 
 }  // namespace

@@ -246,5 +246,31 @@ TEST_F(UIEventInfoPanelTest, AReceiptsMarkTweensOnThroughTheRedrawsThatFollow) {
     EXPECT_GT(Shown("checkMark", &reward).LocalScale().x, 1.01f);
 }
 
+// The times that end while the panel is open, the kill event's end and a finished kind's wait to start over,
+// leave it as a fresh opening draws it then: the tabs of the kinds still running, a restart that can be
+// pressed.
+TEST_F(UIEventInfoPanelTest, WhatATimeEndsUnderTheOpenPanelIsDrawnAsAFreshOpening) {
+    constexpr int64_t SECONDS_LEFT = 2;
+    constexpr int64_t TICKS_LEFT = SECONDS_LEFT * TimeSpan::TICKS_PER_SECOND;
+    constexpr GameEventType RESTARTING = GameEventType::KILL_MIMIC;
+    UserEventData& record = Record(RESTARTING);
+    record.EventValue = 1'000'000;
+    for (const int64_t id : GoalsOf(RESTARTING)) {
+        record.ReceivedEventIdSet.Add(id);
+    }
+    const int64_t later = TimeManager::ServerTimeTick();
+    struct Case {
+        GameEventType kind;
+        int64_t now;
+    };
+    for (const Case& c : {Case{GameEventType::LEVEL, GameVariables::GameEventExpireTimeTick - TICKS_LEFT},
+                          Case{RESTARTING, later}}) {
+        TimeManager::SetServerTickByDateTime(DateTime(c.now));
+        record.LastResetTime = c.now - 14 * TimeSpan::TICKS_PER_DAY + TICKS_LEFT;
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(c.kind); },
+                              [&] { StepSeconds(SECONDS_LEFT + 1); });
+    }
+}
+
 }  // namespace
 }  // namespace ember
