@@ -101,6 +101,11 @@ void UITrainingMissionInfo::Show() {
     EffectImageTweener->SetActive(false);
 }
 
+// Hiding the bar ends its flash where it stood, lit: the flash is not taken up again.
+void UITrainingMissionInfo::OnEnable() {
+    EffectImageTweener->SetActive(false);
+}
+
 void UITrainingMissionInfo::Hide() {
     SetActive(false);
 }

@@ -29,6 +29,7 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    void OnEnable() override;
     /// The mission clear and the funnel step of a collected mission.
     static void LogCollected(const TrainingMissionInfoData& row);
     void SetCountText();

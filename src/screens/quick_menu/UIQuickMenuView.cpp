@@ -275,7 +275,8 @@ bool UIQuickMenuView::IsListed(QuickMenuType type) {
             return Contents().CheckContentsActivate(entry.lock, false);
         }
     }
-    return type != THANKS_GIVING_EVENT || !Contents().IsThanksGivingEventExpired();
+    // The grid is drawn again after every change, and a notice would answer none of the player's taps.
+    return type != THANKS_GIVING_EVENT || !Contents().IsThanksGivingEventExpired(/*showNotice=*/false);
 }
 
 void UIQuickMenuView::Bind(Bindings& b) {

@@ -177,7 +177,16 @@ void UIShortCutGroup::Bind(Bindings& b) {
 }
 
 void UIShortCutGroup::OnStart() {
+    hasStarted = true;
     StartCheckShortcutButton();
+}
+
+// A hidden column runs neither its check nor the countdowns, and an offer may have ended or opened
+// meanwhile: it looks at every button again as it shows.
+void UIShortCutGroup::OnEnable() {
+    if (hasStarted) {
+        StartCheckShortcutButton();
+    }
 }
 
 void UIShortCutGroup::StartCheckShortcutButton() {

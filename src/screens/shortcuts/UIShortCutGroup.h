@@ -62,10 +62,12 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
     Routine CheckShortcutButton();
 
     std::vector<Ref<UIShortcutBtn>> btns;
     RoutineSlot _checkCor;
+    bool hasStarted = false;
 };
 
 }  // namespace ember

@@ -150,6 +150,12 @@ void UITrainingMissionInfoPanel::OnOpen() {
     Refresh();
 }
 
+// A window over the panel hides it, which ends the countdown: it counts on as the panel shows again.
+void UITrainingMissionInfoPanel::OnEnable() {
+    UIManagedPanel::OnEnable();
+    RestartRoutine(remainTimerRoutine, RemainTimer());
+}
+
 void UITrainingMissionInfoPanel::OnClose() {
     closeRoutine.StopAndClear();
     RefreshShortcuts();

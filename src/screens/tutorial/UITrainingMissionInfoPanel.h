@@ -50,6 +50,7 @@ public:
 
 protected:
     void OnOpen() override;
+    void OnEnable() override;
     void OnClose() override;
     void OnMinimize() override;
     void OnMaximize() override;

@@ -12,15 +12,18 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/effects/PlayerEffectRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "screens/hud/UIBossStart.h"
 #include "screens/hud/UIEffectIcon.h"
 #include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIEventAlarm.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UISkillUseIcon.h"
+#include "screens/hud/UITrainingMissionInfo.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/rows/MissionRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
 #include "tables/types/EffectType.h"
@@ -304,6 +307,28 @@ TEST_F(GamePanelWidgetsTest, ALabelOverAFighterShowsEveryNameWholeOnItsGround) {
     label->SetEgoSkillUI(0, std::string("Banquet of the Throne of the Bottomless Crucible"), {});
     expectWhole();
     EXPECT_GT(rectOf("BgImage").width, UISkillUseIcon::MIN_GROUND_WIDTH);
+}
+
+// The bar is hidden in the middle of its flash, as by a window over the fight: the flash is not left lit.
+TEST_F(GamePanelWidgetsTest, ATrainingFlashCutShortByHidingTheBarIsGoneWhenItShows) {
+    ReplaceRows(TableManager::TrainingMissionInfoTable(), {});
+    PutRows(TableManager::TrainingMissionInfoTable(),
+            {{.Id = 1, .MissionNo = 1, .MissionType = TrainingMissionType::LEVEL_UP, .MissionValue = 5},
+             {.Id = 9, .MissionNo = 9, .MissionType = TrainingMissionType::COMPLETE}});
+    user->TrainingMissions().SetTrainingMission(1, 3);
+    Node& bar = *Show(R"(<UITrainingMissionInfo/>)");
+    UITrainingMissionInfo& info = *bar.GetComponent<UITrainingMissionInfo>();
+    info.Show();
+    user->TrainingMissions().SetTrainingMission(1, 4);
+    info.OnUpdateTrainingMission({.ResetUI = false});
+    const Node& flash = *bar.FindDescendant("EffectImageTweener");
+    ASSERT_TRUE(flash.ActiveSelf());
+
+    bar.SetActive(false);
+    StepSeconds(1);
+    bar.SetActive(true);
+    StepSeconds(1);
+    EXPECT_FALSE(flash.ActiveSelf() && flash.GetComponent<Image>()->Alpha() > 0);
 }
 
 }  // namespace

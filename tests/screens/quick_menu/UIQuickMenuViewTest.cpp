@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/states/StateChanges.h"
 #include "core/texts/Localization.h"
+#include "engine/platform/VirtualDevice.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "screens/hud/UISleepMode.h"
@@ -8,6 +10,7 @@
 #include "screens/quick_menu/UIQuickMenuView.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/ContentsRows.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -146,6 +149,26 @@ TEST_F(UIQuickMenuViewTest, AnArenaClosedOnBothSidesKeepsItsMarkSaysSoAndOpensNo
     EXPECT_EQ(passedOn, 1);
     menu->OnBtnClick(arena);
     EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), nullptr);
+}
+
+// The grid asks whether the festival is over each time it is drawn, which the player did not ask.
+TEST_F(UIQuickMenuViewTest, AFestivalClosedOrOutOfReachLeavesTheGridWithoutANotice) {
+    VirtualDevice& device = Device::Install<VirtualDevice>();
+    const std::function<void(bool)> closings[] = {
+        [](bool closed) {
+            CloseContents([closed](vantel::ContentsLock& lock) { lock.thanksGivingEvent = closed; });
+        },
+        [&device](bool closed) { device.isNetworkReachable = !closed; },
+    };
+    for (const auto& close : closings) {
+        close(true);
+        menu->Show();
+        StateChanges::Note();
+        Step();
+        EXPECT_THAT(menu->SortedTypeList(), Not(Contains(QuickMenuType::THANKS_GIVING_EVENT)));
+        EXPECT_EQ(LastNotice(), "");
+        close(false);
+    }
 }
 
 TEST_F(UIQuickMenuViewTest, SleepModeFromTheMenuOpensTheNormalScreen) {

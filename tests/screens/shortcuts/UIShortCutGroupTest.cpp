@@ -121,6 +121,32 @@ TEST_F(UIShortCutGroupTest, ACountdownThatRunsOutHidesTheButton) {
     EXPECT_TRUE(IsTextShown("The offer has ended."));
 }
 
+// A hidden column runs neither the countdowns nor its minute's check, so it looks again as it shows.
+TEST_F(UIShortCutGroupTest, AnOfferThatEndsWhileTheColumnIsHiddenIsGoneWhenItShows) {
+    FinishTraining(TimeSpan::FromHours(24) - TimeSpan::FromSeconds(2));
+    Node& column = Column().GetNode();
+    ASSERT_TRUE(Shown("graduateOffer").ActiveSelf());
+    column.SetActive(false);
+    StepSeconds(4);
+
+    column.SetActive(true);
+    Step();
+    EXPECT_FALSE(column.FindDescendant("graduateOffer")->ActiveSelf());
+    EXPECT_FALSE(column.FindDescendant("championOffer")->ActiveSelf());
+}
+
+TEST_F(UIShortCutGroupTest, AHiddenColumnTakesUpItsMinutesCheckAsItShows) {
+    FinishTraining(TimeSpan::FromHours(1));
+    Node& column = Column().GetNode();
+    column.SetActive(false);
+    column.SetActive(true);
+    Step();
+    user->Store().BuyStoreItem(GameVariables::TutorialCompleteRewardStoreId, 1);
+    StepSeconds(UIShortCutGroup::CHECK_SECONDS + 1);
+    EXPECT_FALSE(column.FindDescendant("graduateOffer")->ActiveSelf()) << "the minute's check runs on";
+    EXPECT_TRUE(column.FindDescendant("championOffer")->ActiveSelf());
+}
+
 TEST_F(UIShortCutGroupTest, ABoughtOfferLeavesTheColumn) {
     FinishTraining(TimeSpan::FromHours(1));
     Column();

@@ -13,6 +13,7 @@
 #include "screens/shortcuts/UIShortCutGroup.h"
 #include "screens/store/CashStoreGrant.h"
 #include "screens/store/UIPurchaseSheetPopup.h"
+#include "screens/traits/UITraitInfoPanel.h"
 #include "screens/tutorial/UITrainingMissionInfoPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/store/QXIAPManager.h"
@@ -214,6 +215,21 @@ TEST_F(UITrainingMissionOfferTest, TheOpenOfferFollowsTheGemsSpentElsewhere) {
 
     EXPECT_TRUE(IsShown("CacheText"));
     EXPECT_FALSE(IsShown("AddRewardBtn/cost"));
+}
+
+// A window over the panel hides it, which ends its countdown: it counts on once it shows again.
+TEST_F(UITrainingMissionOfferTest, TheTimeLeftCountsOnAfterAWindowOverThePanelCloses) {
+    TimeManager::SetServerTickByDateTime(DateTime(2030, 3, 1, 12, 0, 0));
+    user->TrainingMissions().SetTutorialCompleteTime(
+        TimeManager::ServerTimeTick() - (TimeSpan::FromDays(1) - TimeSpan::FromSeconds(90)).Ticks());
+    Open(FIRST);
+    ASSERT_EQ(TextOf("RemainRewardTimeText"), "Ends in 1m 30s");
+
+    PushPanel<UITraitInfoPanel>();
+    StepSeconds(10);
+    UIPanelStackManager::Instance().PopPanel();
+    StepSeconds(1.5);
+    EXPECT_EQ(TextOf("RemainRewardTimeText"), "Ends in 1m 18s");
 }
 
 }  // namespace

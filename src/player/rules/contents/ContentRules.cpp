@@ -78,8 +78,8 @@ bool ContentRules::IsThanksGivingEventTime() {
            IsInSeasonUntil(GameVariables::ThanksgivingEventEndTimeTick());
 }
 
-bool ContentRules::IsThanksGivingEventExpired() {
-    return IsLockedContents(ContentsLockType::THANKS_GIVING_EVENT, true) ||
+bool ContentRules::IsThanksGivingEventExpired(bool showNotice) {
+    return IsLockedContents(ContentsLockType::THANKS_GIVING_EVENT, showNotice) ||
            !IsInSeasonUntil(GameVariables::ThanksgivingEventExpireTimeTick());
 }
 

@@ -26,8 +26,9 @@ public:
     /// The seasonal event runs.
     bool IsThanksGivingEventTime();
 
-    /// Not even its rewards can be collected any more. This tells the player when the event is locked.
-    bool IsThanksGivingEventExpired();
+    /// Not even its rewards can be collected any more. With `showNotice` it tells the player when the event
+    /// is locked.
+    bool IsThanksGivingEventExpired(bool showNotice = true);
 
     void SetContentsLockData(const vantel::ContentsLock& cl);
 
