@@ -104,6 +104,7 @@ private:
     void AfterEquipmentInfo();
     /// The equipment tab's dot shows on every tab, so each opening switches it.
     void RefreshEquipmentTabRedDot();
+    void ShowFilterTabs(bool isExpansionOpen);
     void RefreshSlotUpgradeBtn();
     void BindEquippedSlots(const std::vector<Ref<UIEquipmentSlot>>& slots,
                            const std::vector<ItemType>& types);

@@ -61,12 +61,18 @@ ItemType FilterOfTab(int index) {
 void UIBossDollInfoPanel::SetEquipmentTabType(ItemType itemType) {
     curEquipmentTabType = itemType;
     const int selected = itemType == ItemType::SPECIAL ? 0 : static_cast<int>(itemType) - FILTER_TAB_BASE;
-    const bool isExpansionOpen = IsExpansionOpen();
     UITabButton::Choose(EquipmentTabBtnList, selected);
+    for (int i = 0; i < static_cast<int>(EquipmentTabBtnList.size()) &&
+                    i < static_cast<int>(EquipmentTabIconList.size());
+         ++i) {
+        CommonUI::SetDefaultEquipmentIcon(EquipmentTabIconList[i], FilterOfTab(i));
+    }
+    ShowFilterTabs(IsExpansionOpen());
+}
+
+// The further filters come and go with the further slots, which a stage cleared in the fight can open.
+void UIBossDollInfoPanel::ShowFilterTabs(bool isExpansionOpen) {
     for (int i = 0; i < static_cast<int>(EquipmentTabBtnList.size()); ++i) {
-        if (i < static_cast<int>(EquipmentTabIconList.size())) {
-            CommonUI::SetDefaultEquipmentIcon(EquipmentTabIconList[i], FilterOfTab(i));
-        }
         EquipmentTabBtnList[i]->GetNode().SetActive(i < FIRST_FURTHER_TAB || isExpansionOpen);
     }
 }
@@ -103,6 +109,7 @@ void UIBossDollInfoPanel::RefreshEquipmentUI(bool reset) {
     RefreshEquipmentTabRedDot();
     const std::vector<ItemType> slotTypes = equipment.GetBossDollSlotTypes();
     const bool isExpansionOpen = IsExpansionOpen();
+    ShowFilterTabs(isExpansionOpen);
     SlotUpgradeBtn->GetNode().SetActive(isExpansionOpen && BossDollScreens::HasBossDollSlotUpgradePopup());
     if (isExpansionOpen) {
         equipment.OpenBossDollSlot(true);

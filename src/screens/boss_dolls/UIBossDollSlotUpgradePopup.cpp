@@ -323,22 +323,27 @@ void UIBossDollSlotUpgradePopup::RunUpgrade() {
         failures += slots.GetBossDollSlotUpgradeTryCnt(type, itemType, step);
     }
     slots.AddBossDollSlotUpgradeLog(type, itemType, failures + successes, successes, failures);
-    SaveAndShow(isSuccess, levelAfter, row.itemType);
+    SaveAndShow(isSuccess, levelAfter, row);
 }
 
-void UIBossDollSlotUpgradePopup::SaveAndShow(bool isSuccess, int64_t levelAfter, int itemType) {
+void UIBossDollSlotUpgradePopup::SaveAndShow(bool isSuccess, int64_t levelAfter,
+                                             const vantel::BossDollEquipmentSlotUpgradeData& tried) {
     // The lock lives with the callback, so that it is released even if the popup goes first.
     auto lock = std::make_shared<InputLock>(/*showLoading=*/true);
-    SaveLoadManager::SaveAll(Callback(this, [this, lock, isSuccess, levelAfter, itemType](bool) mutable {
+    SaveLoadManager::SaveAll(Callback(this, [this, lock, isSuccess, levelAfter, tried](bool) mutable {
         lock.reset();
         upgradeRoutine.StopAndClear();
-        StartRoutine(upgradeRoutine, UpgradeRoutine(Callback(this, [this, isSuccess, levelAfter, itemType] {
-                         ShowResult(isSuccess, levelAfter, itemType);
-                     })));
+        const int itemType = tried.itemType;
+        StartRoutine(upgradeRoutine,
+                     UpgradeRoutine(tried, Callback(this, [this, isSuccess, levelAfter, itemType] {
+                                        ShowResult(isSuccess, levelAfter, itemType);
+                                    })));
     }));
 }
 
-Routine UIBossDollSlotUpgradePopup::UpgradeRoutine(std::function<void()> callBack) {
+// The flash shows the row that was tried: a redraw while the upload was on its way already took the next one.
+Routine UIBossDollSlotUpgradePopup::UpgradeRoutine(vantel::BossDollEquipmentSlotUpgradeData tried,
+                                                   std::function<void()> callBack) {
     const InputLock lock(/*showLoading=*/false);
     if (CanvasGroup* group = bossDollCanvas->GetComponent<CanvasGroup>()) {
         group->SetAlpha(0);
@@ -346,9 +351,7 @@ Routine UIBossDollSlotUpgradePopup::UpgradeRoutine(std::function<void()> callBac
     single.slot->SetActive(false);
     prev.slot->SetActive(false);
     next.slot->SetActive(false);
-    if (upgradeData) {
-        ShowLook(upgrade, upgradeData->itemType, upgradeData->star, false);
-    }
+    ShowLook(upgrade, tried.itemType, tried.star, false);
     co_await WaitSecondsRealtime(FLASH_DELAY_SECONDS);
     if (SoundManager* sound = SoundManager::Find()) {
         sound->PlaySoundEffect(FLASH_SOUND);

@@ -86,8 +86,9 @@ private:
     int OnGetItemCount() const { return static_cast<int>(mailBundleDtos.size()); }
     void ShowLook(const Look& look, int itemType, int64_t stars, bool alwaysShowStar);
     /// Uploads what the roll wrote, then plays the outcome.
-    void SaveAndShow(bool isSuccess, int64_t levelAfter, int itemType);
-    Routine UpgradeRoutine(std::function<void()> callBack);
+    void SaveAndShow(bool isSuccess, int64_t levelAfter,
+                     const vantel::BossDollEquipmentSlotUpgradeData& tried);
+    Routine UpgradeRoutine(vantel::BossDollEquipmentSlotUpgradeData tried, std::function<void()> callBack);
     void ShowResult(bool isSuccess, int64_t levelAfter, int itemType);
 
     bool initFlag = false;

@@ -98,6 +98,13 @@ TEST_F(UIBossDollEquipmentPageTest, WithoutTheExpansionThreeSlotsAndFourFiltersS
     EXPECT_TRUE(IsTextShown("The best ones are now equipped."));
 }
 
+TEST_F(UIBossDollEquipmentPageTest, TheFurtherSlotsAndTheirFiltersShowWhenTheyOpenUnderThePage) {
+    Edit(shared->contentsLock, [](auto& lock) { lock.bossDollExpandSlot = false; });
+    const auto open = [&]() -> UIManagedPanel& { return *OpenPage(); };
+    // The running fight clears the stage that opens them.
+    ExpectFollowsTheState(open, [&] { user.Stages().AddClearStage(OpeningStage::BOSS_DOLL_SLOTS_CLEARED); });
+}
+
 TEST_F(UIBossDollEquipmentPageTest, APieceIsPutOnInItsPopupAndTheBackKeyComesBackToThePage) {
     const int64_t piece = AddPiece(WEAPON);
     OpenPage();

@@ -12,15 +12,19 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "player/save/SaveLoadManager.h"
 #include "screens/boss_dolls/UIBossDollSlotUpgradePopup.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/ItemGrowthRows.h"
+#include "tests/support/PanelSessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 namespace {
@@ -37,6 +41,9 @@ constexpr int STONES_PER_TRY = 120;
 constexpr int64_t DARK_STONE = GameVariables::DarkStoneId;
 constexpr int64_t GOLD = GameVariables::GoldItemId;
 constexpr int ROLLS = 1'000'000;
+/// Enough frames of a tenth of a second for the upload to be answered.
+constexpr int UPLOAD_FRAMES = 20;
+constexpr const char* UPLOAD_URL = "/character/7/data/common/string";
 
 /// A stream whose every draw is the same roll out of a million.
 class FixedRoll final : public RandomSource {
@@ -201,6 +208,32 @@ TEST_F(UIBossDollSlotUpgradePopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAf
             },
             change);
     }
+}
+
+/// The popup over a server whose answer to the upload takes a while, as the state it waits on changes.
+class UIBossDollSlotUpgradeUploadTest : public PanelSessionTest<UIBossDollSlotUpgradePopup> {};
+
+TEST_F(UIBossDollSlotUpgradeUploadTest, TheFlashShowsTheStarThatWasTriedNotTheNextOne) {
+    user->Stages().AddClearStage(OPENING_STAGE);
+    MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+    user->Items().SetItem(DARK_STONE, 1'000);
+    user->Items().SetItem(GOLD, 100'000'000'000);
+    Make<SaveLoadManager>();
+    network->Answer(UPLOAD_URL, R"({"saveToken":"next","integratedSaveCount":2})");
+    Random::SetSource(std::make_unique<FixedRoll>(0));
+    PushPanel<UIBossDollSlotUpgradePopup>()->SetUI(DOLL);
+    Step();
+    ASSERT_EQ(Popup().UpgradeData()->star, 0);
+
+    Popup().RunUpgrade();
+    // A frame's pass while the upload is on its way: the written star names the next row.
+    UIStateFollower::RedrawThoseInView();
+    for (int frame = 0; frame < UPLOAD_FRAMES && !IsShown("upgradeSlot"); ++frame) {
+        StepSeconds(0.1);
+    }
+    ASSERT_TRUE(IsShown("upgradeSlot"));
+    ASSERT_EQ(user->BossDollEquipment().GetBossDollSlotLevel(DOLL, SLOT), 1);
+    EXPECT_FALSE(IsShown("upgradeStar"));
 }
 
 }  // namespace
