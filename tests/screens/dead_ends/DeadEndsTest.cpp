@@ -919,12 +919,7 @@ const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
     {"new_shop", "UIVantelPackageConfirmPopup", "day",
      "_rectContent/_scrollViewReward/scrollContent/UIItemSlot/SlotContent/IconImage"},
     {"new_shop", "UIVantelPackageConfirmPopup", "day", "titlePlate/titleText"},
-    // Yet to be mended: the thief at the lumber mill after the day, and the item popup after the day,
-    // which its route then opens on another item.
-    {"late_built_town", "UIDemonTownPanel", "day",
-     "windowArea/windowBody/_goWrap/map/Row/lumberMill/_buttonBuilding/_buttonThief"},
-    {"late_built_town", "UIDemonTownPanel", "day",
-     "windowArea/windowBody/_goWrap/map/Row/lumberMill/_buttonBuilding/_buttonThief/_goThiefIcon"},
+    // Yet to be mended: the item popup after the day, which its route then opens on another item.
     {"new_shop", "UIItemInfoPopup", "day", "Box/InfoPage/ItemSlot/GradeImage"},
     {"new_shop", "UIItemInfoPopup", "day", "Box/InfoPage/ItemSlot/SlotContent/CountText"},
     {"new_shop", "UIItemInfoPopup", "day", "Box/InfoPage/ItemSlot/SlotContent/IconImage"},
