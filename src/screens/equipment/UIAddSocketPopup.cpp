@@ -61,7 +61,7 @@ void UIAddSocketPopup::SetUI() {
 }
 
 void UIAddSocketPopup::RefreshUI(bool reset) {
-    ShowSelection(NO_PIECE_TEXT);
+    ShowSelection(NO_PIECE_TEXT, reset);
     ShowMaterial(GameVariables::AddSocketMaterialItemId);
     ShowStats(reset);
     if (!RowOf(GameVariables::AddSocketCostId)) {

@@ -81,7 +81,7 @@ void UIBlessedEquipmentUpgradePopup::SetUI(EquipmentUpgradePopupType popupType) 
 }
 
 void UIBlessedEquipmentUpgradePopup::RefreshUI(bool reset) {
-    ShowSelection(NO_PIECE_TEXT);
+    ShowSelection(NO_PIECE_TEXT, reset);
     ShowStats(reset);
     for (const Ref<ViewEquipmentUpgradeChance>& row : _viewEquipmentUpgradeChances) {
         row->SetActive(false);

@@ -51,7 +51,7 @@ void UIEquipmentPickPopup::OnCreate() {
                                                          &UIEquipmentPickPopup::StatLineCount);
 }
 
-void UIEquipmentPickPopup::ShowSelection(TextId noPieceText) {
+void UIEquipmentPickPopup::ShowSelection(TextId noPieceText, bool reset) {
     const auto onClick = [this](UIEquipmentSlot&) { OnEquipmentSlotClick(); };
     if (SelectedDBKey != 0) {
         if (const UserEquipmentInfo* piece = User().Equipment().GetEquipment(SelectedDBKey)) {
@@ -64,6 +64,14 @@ void UIEquipmentPickPopup::ShowSelection(TextId noPieceText) {
     } else {
         EquipmentSlot->SetDefaultUI(ItemType::WEAPON, onClick);
         NameText->SetText(Localization::Dev(noPieceText));
+    }
+    ShowSlotGlow(reset);
+}
+
+void UIEquipmentPickPopup::ShowSlotGlow(bool restart) {
+    const bool isPlaying = slotFx && slotFx->Parent() == &EquipmentSlot->GetNode() && slotFx->ActiveSelf();
+    if (isPlaying && !restart) {
+        return;
     }
     if (slotFx) {
         slotFx->SetActive(false);

@@ -48,7 +48,8 @@ protected:
     virtual void AfterUpload(bool isStored) = 0;
     void Redraw() override;
 
-    void ShowSelection(TextId noPieceText);
+    /// The glow around the slot starts again only with `reset`: a redraw lets it play on.
+    void ShowSelection(TextId noPieceText, bool reset);
     void ShowStats(bool reset);
     void ShowMaterial(int64_t itemId);
     void UploadWithLock(bool showLoading);
@@ -65,6 +66,7 @@ protected:
     RoutineSlot upgradeRoutine;
 
 private:
+    void ShowSlotGlow(bool restart);
     void OnUploaded(bool isStored);
     int StatLineCount() const;
     void OnUpdateStat(int index, UIEquipmentInfoPopupStatSlot& slot);

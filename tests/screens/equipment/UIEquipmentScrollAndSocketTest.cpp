@@ -4,6 +4,7 @@
 #include "core/texts/Localization.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ItemRecords.h"
 #include "player/rules/equipment/EquipmentRules.h"
@@ -144,6 +145,27 @@ TEST_F(UIEquipmentScrollAndSocketTest, ANormalScrollSaysWhetherThePieceRose) {
         UIPanelStackManager::Instance().PopPanelAll();
         StepSeconds(3);
     }
+}
+
+TEST_F(UIEquipmentScrollAndSocketTest, TheSlotsGlowPlaysOnThroughADropAndStartsAgainForANewPick) {
+    constexpr float HALF_A_PULSE = 0.35F;
+    constexpr float NEAR_THE_START = 0.95F;
+    Ref<UIBlessedEquipmentUpgradePopup> popup = PushPanel<UIBlessedEquipmentUpgradePopup>();
+    popup->SetUI(EquipmentUpgradePopupType::NORMAL);
+    popup->SelectedDBKey = sword;
+    popup->RefreshUI(true);
+    const auto glow = [] { return Shown("frame", &Shown("EquipmentSlot")).GetComponent<Image>()->Alpha(); };
+    StepSeconds(HALF_A_PULSE);
+    ASSERT_LT(glow(), NEAR_THE_START);
+
+    user.Items().AddItemCount(SCROLL, 1, LogSourceType::item_use);
+    Step();
+    EXPECT_EQ(WordsOf("CountText", &Shown("MaterialSlot")), "1/1");
+    EXPECT_LT(glow(), NEAR_THE_START) << "a drop redraws the popup without starting its glow again";
+
+    popup->RefreshUI(true);
+    Step();
+    EXPECT_GT(glow(), NEAR_THE_START) << "a new pick";
 }
 
 TEST_F(UIEquipmentScrollAndSocketTest, TheUpgradeButtonDoesNothingWithoutAPiece) {
