@@ -78,6 +78,11 @@ void UIDragonDungeonPopup::RefreshUI() {
     Draw(/*showBoss=*/true);
 }
 
+void UIDragonDungeonPopup::Redraw() {
+    Draw(/*showBoss=*/false);
+    autoBattle->Redraw();
+}
+
 void UIDragonDungeonPopup::Draw(bool showBoss) {
     if (stageDataList.empty()) {
         return;

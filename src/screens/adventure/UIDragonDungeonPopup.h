@@ -37,9 +37,9 @@ protected:
     void OnClose() override;
     void OnOpen() override;
     void OnMaximize() override;
-    /// The stage paged to: its cost, whether it can start and its first-clear mark, from the state now; the
-    /// boss in motion stays.
-    void Redraw() override { Draw(/*showBoss=*/false); }
+    /// The stage paged to: its cost, whether it can start and its first-clear mark, and whether a clear may
+    /// go on, from the state now; the boss in motion stays.
+    void Redraw() override;
 
 private:
     void Draw(bool showBoss);
