@@ -62,15 +62,20 @@ void AutoBattleCheckBox::SetUp(const ThemeInfoData* theme, const std::vector<con
     if (isDungeon) {
         checkBox->SetOnClick(this, &AutoBattleCheckBox::OnClickAutoBattleCheckBox);
     }
-    if (!stages.empty()) {
+    themeStages = stages;
+    Redraw();
+}
+
+void AutoBattleCheckBox::Redraw() {
+    if (!themeStages.empty()) {
         StageStartRules& starts = User().StageStarts();
         std::vector<const StageInfoData*> startable;
-        for (const StageInfoData* stage : stages) {
+        for (const StageInfoData* stage : themeStages) {
             if (starts.CanStartStage(stage->Id)) {
                 startable.push_back(stage);
             }
         }
-        const int64_t first = stages.front()->Id;
+        const int64_t first = themeStages.front()->Id;
         hasNextStage = (startable.size() == 1 && startable.front()->Id == first) ||
                        starts.FindNextChellengeWithStageNo(first) != 0;
     }

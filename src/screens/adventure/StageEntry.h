@@ -21,6 +21,9 @@ class AutoBattleCheckBox : public Component {
 public:
     /// Shows the box for the dungeons, and works out whether a further stage remains.
     void SetUp(const ThemeInfoData* theme, const std::vector<const StageInfoData*>& stages);
+    /// Works out again from the state whether a further stage remains, for the stages set up, and paints the
+    /// player's choice by it: the keys held decide which stages may start.
+    void Redraw();
     void UpdateAutoBattleCheckBox(bool state);
     void OnClickAutoBattleCheckBox();
 
@@ -34,6 +37,7 @@ private:
     Ref<Image> checkMark;
     Ref<Button> checkBox;
 
+    std::vector<const StageInfoData*> themeStages;
     bool isAutoBattle = false;
     bool hasNextStage = false;
 };

@@ -126,6 +126,7 @@ void UIChallengeBossInfoPopup::SetUI(int64_t themeId) {
 
 void UIChallengeBossInfoPopup::Redraw() {
     SlotListView->Refresh(false);
+    autoBattle->Redraw();
 }
 
 void UIChallengeBossInfoPopup::OnUpdateItem(int index, UIChallengeBossInfoPopupSlot& slot) {

@@ -56,7 +56,8 @@ protected:
     void OnOpen() override;
     void OnMaximize() override;
     void OnMinimize() override;
-    /// Each stage's cost, lock and clear, from the state now; the list stays where it was scrolled to.
+    /// Each stage's cost, lock and clear and whether a clear may go on, from the state now; the list stays
+    /// where it was scrolled to.
     void Redraw() override;
 
 private:

@@ -155,6 +155,7 @@ Sprite UIDefaultStageSelectPopup::StageSpriteOf(const ThemeInfoData& theme) cons
 
 void UIDefaultStageSelectPopup::Redraw() {
     StageListView->Refresh(false);
+    autoBattle->Redraw();
 }
 
 void UIDefaultStageSelectPopup::OnUpdateItem(int index, UIDefaultStageSelectPopupSlot& slot) {

@@ -74,13 +74,13 @@ void UIDragonDungeonPopup::SetUI(int64_t newThemeId) {
     RefreshUI();
 }
 
-void UIDragonDungeonPopup::Redraw() {
-    autoBattle->SetUp(TableManager::ThemeInfoTable().TryGetValue(themeId), stageDataList);
-    Draw(/*showBoss=*/false);
-}
-
 void UIDragonDungeonPopup::RefreshUI() {
     Draw(/*showBoss=*/true);
+}
+
+void UIDragonDungeonPopup::Redraw() {
+    Draw(/*showBoss=*/false);
+    autoBattle->Redraw();
 }
 
 void UIDragonDungeonPopup::Draw(bool showBoss) {

@@ -37,8 +37,8 @@ protected:
     void OnClose() override;
     void OnOpen() override;
     void OnMaximize() override;
-    /// The stage paged to: its cost, whether it can start and its first-clear mark, and whether a stage is
-    /// left for the automatic battle, from the state now; the boss in motion stays.
+    /// The stage paged to: its cost, whether it can start and its first-clear mark, whether a stage is left
+    /// for the automatic battle and whether a clear may go on, from the state now; the boss in motion stays.
     void Redraw() override;
 
 private:

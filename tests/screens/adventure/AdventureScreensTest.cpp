@@ -701,6 +701,46 @@ TEST_F(AutoPlayTest, TheDragonsAutoBattleBoxFollowsTheEntryHeld) {
     EXPECT_TRUE(box.IsAutoBattle()) << "the stored choice comes back with the entry";
 }
 
+// The tick to go on stands only while a further stage may start, which the keys held decide; a chosen tick
+// that can no longer go on reads as off, as a fresh opening shows it.
+TEST_F(AutoPlayTest, TheTickToGoOnFollowsTheKeysOfTheOpenSelector) {
+    user->Flags().SetChallengeAutoBattleState(true);
+    const std::vector<std::pair<ThemeContentsType, std::function<UIManagedPanel&(int64_t)>>> selectors = {
+        {ThemeContentsType::GOLD_DUNGEON,
+         [](int64_t themeId) -> UIManagedPanel& {
+             Ref<UIDefaultStageSelectPopup> popup = PushPanel<UIDefaultStageSelectPopup>();
+             popup->SetUI(themeId);
+             return *popup;
+         }},
+        {ThemeContentsType::DRAGON_DUNGEON,
+         [](int64_t themeId) -> UIManagedPanel& {
+             Ref<UIDragonDungeonPopup> popup = PushPanel<UIDragonDungeonPopup>();
+             popup->SetUI(themeId);
+             return *popup;
+         }},
+        {ThemeContentsType::MIDDLE_BOSS,
+         [](int64_t themeId) -> UIManagedPanel& {
+             Ref<UIChallengeBossInfoPopup> popup = PushPanel<UIChallengeBossInfoPopup>();
+             popup->SetUI(themeId);
+             return *popup;
+         }},
+    };
+    for (const auto& [type, open] : selectors) {
+        SCOPED_TRACE(EnumName(type));
+        const ThemeInfoData& theme = *CommonGame::ThemesOfType(type).front();
+        const StageInfoData& first = *CommonGame::StagesOfTheme(theme.Id).front();
+        EditRow(TableManager::StageInfoTable(), first.Id,
+                [](StageInfoData& row) { row.ActivateStageId = 0; });
+        int64_t costId = 0;
+        std::string icon;
+        Decimal cost;
+        ASSERT_TRUE(CommonUI::GetStageEnterCost(first.Id, costId, icon, cost));
+        user->Items().SetItem(costId, cost * 3);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return open(theme.Id); },
+                              [&] { user->Items().SetItem(costId, 0); });
+    }
+}
+
 TEST_F(AutoPlayTest, AutoPlayPaysNothingItselfAndAsksTheFlowForTheRuns) {
     user->Items().SetItem(GameVariables::ChallengeKeyItemId, 5);
     Ref<UIAutoPlayConfirmPopup> popup = Open(VAULT_STAGE_1);
