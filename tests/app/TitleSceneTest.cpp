@@ -8,6 +8,7 @@
 #include "core/save/Compresson.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Version.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Preferences.h"
@@ -23,6 +24,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/SkillRows.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tools/drive/AnswerGate.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/NodeQuery.h"
@@ -35,6 +37,8 @@ constexpr TextId RETRY_TEXT{10724};
 constexpr TextId NAME_TAKEN_TEXT{9986};
 /// Long enough for the time-outs of the table versions and the shared tables.
 constexpr double LONG_PATIENCE_SECONDS = 120;
+/// Long enough for a held table and text sheet to arrive and be read.
+constexpr double RELOAD_SECONDS = 5;
 
 /// The whole start, against the local backend, with faults planned in its calls.
 class TitleSceneTest : public testing::Test {
@@ -192,6 +196,40 @@ TEST_F(TitleSceneTest, TheHandOverCatchesUpTheLastDollAndPutsEverySkillOnAutomat
     for (const SkillInfoData& skill : TableManager::SkillInfoTable().Values()) {
         EXPECT_EQ(records.skillAutoMap.ValueOr(static_cast<int>(skill.Id)), true) << skill.Id;
     }
+}
+
+TEST_F(TitleSceneTest, ATitleLeftWhileItsDownloadsAreHeldRecordsNothingAndTheNextTitleStarts) {
+    constexpr const char* DOWNLOAD_PATH = "/legacyStaticData/";
+    // A published table and text sheet that the device lacks, so that both are downloaded.
+    driver.Backend()->Operate([](backend::Context& context) {
+        context.publication.Publish(
+            context, {{"legacyDataVer", R"({"levelInfoTableVersion": 5, "localizationVersion": 5})"}});
+    });
+    AnswerGate& answers = driver.Answers();
+    answers.SetHolding(true);
+    // What the title asks before its downloads goes on; the downloads wait.
+    const auto isDownloadHeld = [&] {
+        if (std::ranges::any_of(answers.Held(),
+                                [&](const std::string& path) { return Contains(path, DOWNLOAD_PATH); })) {
+            return true;
+        }
+        answers.AnswerLate();
+        return false;
+    };
+    ASSERT_TRUE(StepsUntil(isDownloadHeld, LONG_PATIENCE_SECONDS));
+
+    const Task<> left = Scenes::Load("GetOutScene");
+    ASSERT_TRUE(StepsUntil([&] { return left.IsDone(); }));
+    answers.SetHolding(false);
+    answers.AnswerLate();
+    driver.Wait(RELOAD_SECONDS);
+    EXPECT_FALSE(TitleScene::GetLegacyStaticDataVersion("LevelInfoTable"));
+    EXPECT_FALSE(TitleScene::GetLoadLocalizationDataVersion());
+
+    const Task<> back = Scenes::Load("TitleScene");
+    ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn", LONG_PATIENCE_SECONDS));
+    EXPECT_TRUE(TitleScene::GetLegacyStaticDataVersion("LevelInfoTable"));
+    EXPECT_TRUE(TitleScene::GetLoadLocalizationDataVersion());
 }
 
 TEST_F(TitleSceneTest, ADownloadedVersionCountsOnlyForTheAppThatStoredIt) {

@@ -40,6 +40,16 @@ float NotificationOption() {
     return OptionManager::GetOption(OptionType::NOTIFICATION);
 }
 
+/// Absent past the last moment that a clock can tell, where a reminder would never come: the device clock
+/// may be set far ahead, and a span may come from the tables or a save.
+std::optional<DateTime> LaterBy(DateTime from, TimeSpan span) {
+    const DateTime later = from.AddClamped(span);
+    if (later == DateTime::MaxValue()) {
+        return std::nullopt;
+    }
+    return later;
+}
+
 const std::string& SaveFilePath() {
     if (statics->saveFilePath.empty()) {
         statics->saveFilePath = DataFolder::PathOf(LocalPushManager::SAVE_FILE_NAME);
@@ -123,19 +133,26 @@ std::optional<DateTime> LocalPushManager::FireTimeOf(const vantel::LocalPush& ro
     using enum vantel::LocalPushType;
     if (row.type == AbsoluteTime) {
         const DateTime todayKst = TimeManager::ServerTimeKstNow().Date();
-        const DateTime fireKst = todayKst.AddHours(static_cast<double>(row.hour % HOURS_PER_DAY))
-                                     .AddMinutes(static_cast<double>(row.minute));
-        const DateTime fireLocal = GameExtensions::ConvertKSTToLocal(fireKst);
-        return fireLocal < Clock::Now() ? fireLocal.AddDays(1) : fireLocal;
+        const TimeSpan sinceMidnight = TimeSpan::FromHours(static_cast<double>(row.hour % HOURS_PER_DAY)) +
+                                       TimeSpan::FromMinutes(static_cast<double>(row.minute));
+        const std::optional<DateTime> fireKst = LaterBy(todayKst, sinceMidnight);
+        if (!fireKst) {
+            return std::nullopt;
+        }
+        const DateTime fireLocal = GameExtensions::ConvertKSTToLocal(*fireKst);
+        return fireLocal < Clock::Now() ? LaterBy(fireLocal, TimeSpan::FromDays(1)) : fireLocal;
     }
     if (row.type == RelativeTime) {
-        // Counted apart from the row's unsigned figures, which would wrap round; a delay past the last date
-        // throws, and the row is skipped.
+        // Counted apart from the row's unsigned figures, which would wrap round.
         const double minutes =
             static_cast<double>(row.hour) * MINUTES_PER_HOUR + static_cast<double>(row.minute);
-        return Clock::Now().AddMinutes(minutes);
+        return FireTimeAfter(TimeSpan::FromMinutes(minutes));
     }
     return std::nullopt;
+}
+
+std::optional<DateTime> LocalPushManager::FireTimeAfter(TimeSpan delay) {
+    return LaterBy(Clock::Now(), delay);
 }
 
 void LocalPushManager::CreateLocalPush(const vantel::LocalPush& row) {
@@ -254,12 +271,17 @@ void LocalNotificationManager::OnApplicationFocus(bool focused) {
     }
 }
 
-DateTime LocalNotificationManager::ReminderTime(DateTime now, int maxMinutes, int accumulatedMinutes) {
-    const DateTime tomorrowNoon = now.Date().AddDays(1).AddHours(REMINDER_HOUR);
+std::optional<DateTime> LocalNotificationManager::ReminderTime(DateTime now, int maxMinutes,
+                                                               int accumulatedMinutes) {
+    const std::optional<DateTime> tomorrowNoon =
+        LaterBy(now.Date(), TimeSpan::FromDays(1) + TimeSpan::FromHours(REMINDER_HOUR));
+    if (!tomorrowNoon) {
+        return std::nullopt;
+    }
     // Taken wide: the minutes come from a save.
     const int64_t remainingMinutes = int64_t{maxMinutes} - accumulatedMinutes;
-    const bool fullBefore = (tomorrowNoon - now).TotalMinutes() < static_cast<double>(remainingMinutes);
-    return fullBefore ? tomorrowNoon.AddDays(1) : tomorrowNoon;
+    const bool fullBefore = (*tomorrowNoon - now).TotalMinutes() < static_cast<double>(remainingMinutes);
+    return fullBefore ? LaterBy(*tomorrowNoon, TimeSpan::FromDays(1)) : tomorrowNoon;
 }
 
 void LocalNotificationManager::RegisterNotification() {
@@ -267,27 +289,26 @@ void LocalNotificationManager::RegisterNotification() {
         PlayerNickname().empty() || NotificationOption() == OPTION_OFF) {
         return;
     }
-    const DateTime fireTime =
+    const std::optional<DateTime> fireTime =
         ReminderTime(Clock::Now(), GameVariables::MaxOfflineRewardTimeMin, AccumulatedOfflineMinutes());
-    if (NotificationOption() == OPTION_ON) {
+    if (fireTime && NotificationOption() == OPTION_ON) {
         LocalPushManager::Service().Schedule({.title = Localization::Dev(OFFLINE_REWARD_TITLE_TEXT),
                                               .text = Localization::Dev(OFFLINE_REWARD_TEXT),
                                               .smallIcon = REMINDER_ICON,
-                                              .fireTime = fireTime},
+                                              .fireTime = *fireTime},
                                              channelId);
     }
 }
 
 void LocalNotificationManager::RunNotification(const std::string& title, const std::string& body,
                                                const std::string& smallIcon) {
-    if (NotificationOption() != OPTION_ON) {
+    const std::optional<DateTime> fireTime =
+        LocalPushManager::FireTimeAfter(TimeSpan::FromSeconds(RUN_DELAY_SECONDS));
+    if (!fireTime || NotificationOption() != OPTION_ON) {
         return;
     }
-    LocalPushManager::Service().Schedule({.title = title,
-                                          .text = body,
-                                          .smallIcon = smallIcon,
-                                          .fireTime = Clock::Now().AddSeconds(RUN_DELAY_SECONDS)},
-                                         channelId);
+    LocalPushManager::Service().Schedule(
+        {.title = title, .text = body, .smallIcon = smallIcon, .fireTime = *fireTime}, channelId);
 }
 
 void LocalNotificationManager::TestNotification() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,11 @@ public:
     const std::vector<Notification>& AndroidLocalPushes() const { return androidLocalPushes; }
     const OrderedMap<std::string, Notification>& CustomPushes() const { return androidLocalPusheMap; }
 
-    /// When a static push row fires next, in local time; absent for a kind that features schedule.
+    /// When a static push row fires next, in local time; absent for a kind that features schedule, and past
+    /// the last date.
     static std::optional<DateTime> FireTimeOf(const vantel::LocalPush& row);
+    /// The local time after the delay from now; absent past the last date.
+    static std::optional<DateTime> FireTimeAfter(TimeSpan delay);
 
 protected:
     /// It lives for the whole run, so that the game reminds in any scene.
@@ -85,7 +89,8 @@ public:
     void TestNotification();
 
     /// The offline reminder's time: tomorrow at noon, or the day after when the reward is not full by then.
-    static DateTime ReminderTime(DateTime now, int maxMinutes, int accumulatedMinutes);
+    /// Absent when that lies past the last date.
+    static std::optional<DateTime> ReminderTime(DateTime now, int maxMinutes, int accumulatedMinutes);
 
 protected:
     /// It lives for the whole run, so that the game reminds in any scene.

@@ -105,6 +105,31 @@ TEST_F(NotificationsTest, TheOfflineReminderWaitsUntilTheRewardIsFull) {
               DateTime(2026, 3, 4, 12, 0, 0));
 }
 
+TEST_F(NotificationsTest, AReminderPastTheLastDateIsLeftOutAndTheOthersAreScheduled) {
+    const DateTime lastMorning(9999, 12, 31, 10, 0, 0);
+    const DateTime dayBefore(9999, 12, 30, 23, 0, 0);
+    EXPECT_EQ(LocalNotificationManager::ReminderTime(lastMorning, 720, 0), std::nullopt);
+    EXPECT_EQ(LocalNotificationManager::ReminderTime(dayBefore, 900, 0), std::nullopt);
+    EXPECT_EQ(LocalNotificationManager::ReminderTime(dayBefore, 720, 300), DateTime(9999, 12, 31, 12, 0, 0));
+
+    // A device clock set to the last morning, in the same zone as Korea.
+    WallClock().SetUtcNow(DateTime(9999, 12, 31, 1, 0, 0, DateTimeKind::Utc));
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    Step();
+    constexpr uint32_t AN_HOUR_AGO = 9;
+    constexpr uint32_t IN_AN_HOUR = 11;
+    EXPECT_EQ(LocalPushManager::FireTimeOf(Row(LocalPushType::AbsoluteTime, AN_HOUR_AGO, 0)), std::nullopt);
+    EXPECT_EQ(LocalPushManager::FireTimeOf(Row(LocalPushType::RelativeTime, 14, 0)), std::nullopt);
+    pushes.CreateLocalPush(Row(LocalPushType::AbsoluteTime, IN_AN_HOUR, 0));
+    ASSERT_EQ(pushes.AndroidLocalPushes().size(), 1u);
+    EXPECT_EQ(pushes.AndroidLocalPushes()[0].fireTime, DateTime(9999, 12, 31, 11, 0, 0));
+
+    // Five seconds before the end, a pushed message has no time left to be shown at.
+    WallClock().SetUtcNow(DateTime(9999, 12, 31, 14, 59, 57, DateTimeKind::Utc));
+    Make<LocalNotificationManager>()->TestNotification();
+    EXPECT_TRUE(service->scheduled.empty());
+}
+
 TEST_F(NotificationsTest, TheReminderCountsASavedTimeAsTheRewardWouldPayIt) {
     UserInfoManager& user = *Make<UserInfoManager>();
     int& saved = user.Records().userSubDataInfo.TotalOfflineTimeMin;

@@ -140,7 +140,7 @@ def add_special_relics(tables):
 def add_ordeal_buffs(tables):
     for buff in ORDEAL_BUFFS:
         stat = pick(ORDEAL_BUFF_STATS, buff - 1)
-        tables.add("OrdealDungeonBuffInfoTable", Id=buff, ActivateCondition=5 * buff, CostId=ids.DARK_STONE,
+        tables.add("OrdealDungeonBuffInfoTable", Id=buff, ActivateCondition=5 * buff, CostId=ids.MAGIC_POWDER,
                    CostValue=500 * buff, StatType=stat, StatValue=worth(stat, 3 + buff / 20))
 
 

@@ -1,5 +1,4 @@
 #include "core/texts/Localization.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Enum.h"
 #include "player/models/devices/SingularXsolla.h"
 #include "player/models/notifications/FirebaseCloudMessaging.h"
@@ -27,13 +26,14 @@ void StartUpFeatures::InitPushMessaging() {
 
 void ScheduleLocalPush(const vantel::LocalPush& row, TimeSpan delay) {
     LocalPushManager* pushes = LocalPushManager::Find();
-    if (!pushes) {
+    const std::optional<DateTime> fireTime = LocalPushManager::FireTimeAfter(delay);
+    if (!pushes || !fireTime) {
         return;
     }
     const std::string body =
         row.descLmk.value >= 1 ? Localization::Dev(row.descLmk, PlayerNickname()) : row.detail;
-    pushes->CreateLocalPush(std::string(EnumName(row.type)), Clock::Now() + delay,
-                            GameExtensions::GetTitle(row), body, row.smallIcon, row.largeIcon);
+    pushes->CreateLocalPush(std::string(EnumName(row.type)), *fireTime, GameExtensions::GetTitle(row), body,
+                            row.smallIcon, row.largeIcon);
 }
 
 void RefreshLocalPushes() {
