@@ -139,8 +139,10 @@ const std::map<std::string, std::string> LEFT_OUT_OF_REBUILD = {
 
 const char* const BATTLE_FIELD_STEPS =
     "the battle field's maps move in steps of the backend's clock, with spawns, the world's fights and their "
-    "ranks, and flags offered, and the open panel reloads only its region's monsters as they leave: a fresh "
-    "opening after a step shows the next one";
+    "ranks, and flags offered, and the open map is meant to stand as it was drawn until the player opens it "
+    "again: it loads its region's monsters again as they leave and as its tab is turned, and its flags as "
+    "the player's own flag times run out, while the tabs' counts and crowns come only with an opening and "
+    "the rings' colours with a load of the monsters; a fresh opening after a step shows the next one";
 
 /// Screens' parts whose every node is left out, with why.
 const std::map<std::string, std::string> SUBTREES_LEFT_OUT_OF_REBUILD = {
