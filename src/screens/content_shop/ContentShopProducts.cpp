@@ -34,6 +34,13 @@ std::vector<std::shared_ptr<Product>> ActiveProducts(vantel::ShopType shopType) 
     return active;
 }
 
+std::shared_ptr<Product> ListedRecordOf(vantel::ShopType shopType, const std::shared_ptr<Product>& product) {
+    const Player::Shop::CacheList listed = Player::Shop::GetShopCaches(shopType);
+    const auto found = std::ranges::find_if(
+        listed, [&](const std::shared_ptr<Product>& record) { return record->Id() == product->Id(); });
+    return found == listed.end() ? product : *found;
+}
+
 bool IsLimited(const Product& product) {
     return product.PurchaseResetType() != vantel::ResetType::None;
 }

@@ -15,6 +15,10 @@ namespace ember::ContentShopProducts {
 
 /// The shop's products that are on sale, in the shop's order.
 std::vector<std::shared_ptr<Player::ContentShopProductCache>> ActiveProducts(vantel::ShopType shopType);
+/// The shop's record of the product as the shop lists it now: a reload replaces the records, so one held
+/// from before it is stale. The held one when the product is no longer listed.
+std::shared_ptr<Player::ContentShopProductCache> ListedRecordOf(
+    vantel::ShopType shopType, const std::shared_ptr<Player::ContentShopProductCache>& product);
 bool IsLimited(const Player::ContentShopProductCache& product);
 /// Units bought that count against the limit: none for a product without one.
 int Purchased(const Player::ContentShopProductCache& product);

@@ -394,7 +394,7 @@ Task<> UIContentShopPopup::Purchase(std::shared_ptr<Product> product, int count)
         result->SetItemUI(delivery.rewards, Localization::Dev(PURCHASED_TITLE_TEXT), delivery.message,
                           RESULT_DELAY_SECONDS, true, false);
     }
-    product->PurchaseCount += count;
+    ListedRecordOf(_shopType, product)->PurchaseCount += count;
     RebuildCaches();
     _redgemProductSlotsScrollView->Refresh(true);
 

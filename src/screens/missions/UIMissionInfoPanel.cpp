@@ -24,6 +24,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
 #include "tables/types/ContentsLockType.h"
+#include "tables/wording/AmountTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -484,7 +485,8 @@ void UIMissionInfoPanel::ReceiveAllAchievements() {
         UINoticeManager::ShowDefaultNotice(NO_ACHIEVEMENT_TO_RECEIVE_TEXT);
         return;
     }
-    UINoticeManager::ShowItemNotice(rewardId, total, Localization::Dev(ACHIEVEMENTS_RECEIVED_TEXT, total));
+    UINoticeManager::ShowItemNotice(
+        rewardId, total, Localization::Dev(ACHIEVEMENTS_RECEIVED_TEXT, CommonUI::GetCostText(total)));
     RefreshUI(false);
     for (const auto& [type, target] : targets) {
         const UserAchievementInfo* record = achievements.GetUserAchivementInfo(type);

@@ -4,6 +4,7 @@
 #include "core/time/TimeManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/content_shop/ContentShopProducts.h"
 #include "screens/content_shop/UIContentShopPopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
@@ -94,6 +95,21 @@ TEST_F(UIContentShopPopupScreenTest, TheConfirmationNamesTheProductAndListsEvery
     Step();
     ASSERT_THAT(network->Sent("/product/purchase"), SizeIs(1));
     EXPECT_THAT(network->Sent("/product/purchase")[0].body, HasSubstr(R"("productId":9004)"));
+}
+
+TEST_F(UIContentShopPopupScreenTest, APurchaseConfirmedAcrossAReloadCountsOnTheProductNowShown) {
+    UIVantelPackageConfirmPopup& confirm = ConfirmFirst();
+    // The day turns while the confirmation is open, and the shop's list is fetched anew.
+    (void)Player::Shop::AsyncGetContentShopProduct(vantel::ShopType::Arena);
+    Step();
+    const std::shared_ptr<ContentShopProductCache> shown = Player::Shop::GetShopProductCacheById(9004);
+    ASSERT_NE(shown, nullptr);
+
+    network->Answer("/product/purchase", R"({"successCode": 0})");
+    confirm.OnClickBuy();
+    Step();
+    EXPECT_EQ(shown->PurchaseCount, 1);
+    EXPECT_TRUE(ContentShopProducts::IsSoldOut(*shown));
 }
 
 TEST_F(UIContentShopPopupScreenTest,

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/input/InputManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
@@ -5,16 +7,19 @@
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/AchievementRules.h"
 #include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/missions/LevelMissionRules.h"
 #include "screens/missions/UIMissionInfoPanel.h"
 #include "screens/missions/UIMissionInfoPanelSlot.h"
+#include "screens/notices/IconNotice.h"
 #include "screens/top_bar/UITopBar.h"
 #include "services/ads/AdsManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UICanvas.h"
@@ -114,6 +119,32 @@ TEST_F(UIMissionInfoPanelTest, ALevelMissionsCountIsGrouped) {
     user->LevelMissions().SetLevelMissionValue(dbKey, 1200);
     OpenLevelTab();
     EXPECT_TRUE(IsTextShown("1,200/5,000"));
+}
+
+TEST_F(UIMissionInfoPanelTest, TheAchievementsNoticeGroupsItsTotalAsTheIconDoes) {
+    constexpr int64_t REWARD = 2700;
+    // One achievement alone, ready once.
+    ReplaceRows(TableManager::AchievementInfoTable(), {});
+    PutRows(TableManager::AchievementInfoTable(), {{.Id = 1,
+                                                    .Level = 1,
+                                                    .AchievementType = AchievementType::MAX_SKILL_COUNT,
+                                                    .TargetValue = 1,
+                                                    .RewardId = GameVariables::BlueGemItemId,
+                                                    .RewardCount = REWARD}});
+    user->Achievements().RefreshAchievementValue();
+    user->Achievements().SetAchievementValue(AchievementType::MAX_SKILL_COUNT, 1);
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+    Tap("achievementTab");
+
+    Tap("ReceiveAllBtn");
+    const std::vector<UINoticeItem*> notices = Node::FindComponents<UINoticeItem>();
+    ASSERT_EQ(notices.size(), 1U);
+    std::vector<std::string> words;
+    for (const Text* text : notices.front()->GetNode().GetComponentsInChildren<Text>()) {
+        words.push_back(text->PlainText());
+    }
+    EXPECT_THAT(words, testing::Contains("Achievement rewards received: 2,700"));
 }
 
 TEST_F(UIMissionInfoPanelTest, ACountPastItsGoalReadsTheGoal) {
