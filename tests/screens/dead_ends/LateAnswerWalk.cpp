@@ -52,11 +52,11 @@ constexpr const char* NOTICE_LAYER = "MainScene/UICanvas/alarmLayer";
 /// The chat's newest line under every screen, which the other players' lines change at any moment.
 constexpr const char* CHAT_LINE =
     "MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/UIChatMiniPanel/_messageSlot";
-/// The lumber mill's stock, which grows by itself with the minutes of game time that a tap and its refusal
-/// take, once in a while by more than a settle shows.
+/// The lumber mill's stock and its share of the store, which grow by themselves with the minutes of game
+/// time that a tap and its refusal take, once in a while by more than a settle shows.
 constexpr const char* MILL_STOCK =
     "MainScene/UICanvas/popupLayer/UIDemonTownLumberMillPopup/_reuseScrollView/scrollContent/"
-    "ViewDemonTownLumberMillSlot/Column/Box/_textAmount";
+    "ViewDemonTownLumberMillSlot/Column";
 
 /// The chat's requests: its stream opens again and reloads its history on a clock of its own, so one of them
 /// can fall into any tap's wait. They are left out of what a tap sent.
