@@ -238,9 +238,17 @@ void UIServerArenaSelectPopup::StartCountdown() {
     _settlementTimeCor.StopAndClear();
     const TimeSpan left = ArenaCountdowns::LeftUntil(Player::Arena::DailySettlementStartTime());
     if (left >= TimeSpan::Zero()) {
-        RestartRoutine(_settlementTimeCor, ArenaCountdowns::CountDownToZero(_dailySettlementRemainTime, left,
-                                                                            DAILY_SETTLEMENT_TEXT,
-                                                                            ArenaCountdowns::Clock::Scaled));
+        RestartRoutine(_settlementTimeCor, CountDownThenLeave(left));
+    }
+}
+
+/// No opponent can be chosen while the day settles, and the arena under the popup then opens none: the
+/// popup leaves with what stands above it.
+Routine UIServerArenaSelectPopup::CountDownThenLeave(TimeSpan left) {
+    co_await ArenaCountdowns::CountDownToZero(_dailySettlementRemainTime, left, DAILY_SETTLEMENT_TEXT,
+                                              ArenaCountdowns::Clock::Scaled);
+    if (left > TimeSpan::Zero()) {
+        CloseWithAbove();
     }
 }
 

@@ -79,11 +79,11 @@ private:
 
     void Init();
     void StartCountdown();
+    Routine CountDownThenLeave(TimeSpan left);
     void ShowRewardPreview();
     void ShowTickets();
     void ShowCounts(const vantel::ResponseGetServerArenaRecommend& recommend);
     void ShowRefreshButton(const vantel::ResponseGetServerArenaRecommend& recommend);
-    Task<> RefreshPaid(Price price);
     void OnClickPreset();
     Task<> OnAdPurchase();
     void OnItemPurchase(Price price, int count);

@@ -22,7 +22,6 @@
 #include "session/QXVantelManager.h"
 #include "session/opponents/OpponentCalls.h"
 #include "tables/GameVariables.h"
-#include "tables/ports/SharedData.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/PvpRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -58,12 +57,6 @@ std::string GuildNameOf(const JsonObject& view) {
 /// A bot's id is the low half of its character id.
 int BotIdOf(int64_t characterId) {
     return static_cast<int>(characterId);
-}
-
-/// A bot has nobody behind it to report, and nobody reports themselves.
-bool CanReport(int64_t characterId, bool isBot) {
-    return !SharedData().contentsLock->report && !isBot &&
-           characterId != QXVantelManager::Instance().CharacterId();
 }
 
 /// A side that did not load is no side: the player hears so, and nothing starts on it.
@@ -113,7 +106,7 @@ Task<> UIEnemyCharacterInfoPopup::LoadEnemyDataFromVantel(int64_t characterId, b
                                                           bool isBot) {
     co_await LoadEnemyDataFromVantel(characterId, isBot, VIEW_CONTENT_ID, true);
     _buttonPVP->GetNode().SetActive(needPvpButton);
-    _buttonReport->GetNode().SetActive(CanReport(characterId, isBot));
+    _buttonReport->GetNode().SetActive(false);
 }
 
 Task<bool> UIEnemyCharacterInfoPopup::LoadEnemyDataFromVantel(int64_t characterId, bool isBot, int contentId,
@@ -199,7 +192,8 @@ void UIEnemyCharacterInfoPopup::SetUI() {
     EnemyInfoManager& snapshot = GameManager::Instance().EnemyData();
     const bool isOther = _characterId != QXVantelManager::Instance().CharacterId();
     _buttonPVP->GetNode().SetActive(isOther && PvpConst().pvpEnable);
-    _buttonReport->GetNode().SetActive(CanReport(_characterId, false));
+    // The sheet offers no report: its control stays hidden, whatever the caller asks.
+    _buttonReport->GetNode().SetActive(false);
     UserNameText->SetText(snapshot.Account().GetUserName());
     _textGuildName->SetText(guildName);
     CharacterIcon->SetUI(snapshot.Character().GetAppearanceType(), UICharacterIcon::OnClick{});

@@ -44,7 +44,7 @@ public:
     /// Opens the sheet on a player; it starts the viewing load and returns at once. The practice fight is
     /// offered for another player of the user's own server.
     void OnClickUserInfo(int64_t characterId, int targetServerId, bool isBot);
-    /// The viewing load. `needReportButton` is taken and not used: the report waits for the server's word.
+    /// The viewing load. `needReportButton` is taken and not used: the sheet offers no report.
     Task<> LoadEnemyDataFromVantel(int64_t characterId, bool needPvpButton, bool needReportButton,
                                    bool isBot);
     /// The other side's load into `EnemyData`; with `isOpen` the sheet is pushed once it has loaded. True

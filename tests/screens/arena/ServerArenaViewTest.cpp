@@ -152,6 +152,19 @@ TEST_F(ServerArenaViewTest, TheEndOfTheDaysCountdownBringsTheSettlement) {
     EXPECT_FALSE(IsPanelOpen(UIManagedPanel::Get<UIServerArenaSelectPopup>()));
 }
 
+/// Opponents cannot be chosen while the day settles: the open popup leaves with it, as none would open then.
+TEST_F(ServerArenaViewTest, TheOpponentsOpenAtTheDaysSettlementCloseOverTheSettlingView) {
+    constexpr double SECONDS_TO_SETTLEMENT = 3;
+    Load(Ranking(SECONDS_TO_SETTLEMENT / 3600, 24, 3));
+    view->EnterBtn().clicked.Emit();
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_TRUE(IsPanelOpen(UIManagedPanel::Get<UIServerArenaSelectPopup>()));
+
+    StepSeconds(SECONDS_TO_SETTLEMENT + 2 * ANSWER_SECONDS);
+    EXPECT_FALSE(IsPanelOpen(UIManagedPanel::Get<UIServerArenaSelectPopup>()));
+    EXPECT_FALSE(view->GetNode().FindDescendant("_freeCntGroup")->ActiveInHierarchy());
+}
+
 TEST_F(ServerArenaViewTest, TheFreeTriesLeftAreGrouped) {
     network->Answer("/server-arena/7/recommend",
                     R"({"dailyFreeTryCountLimit": 1500, "dailyFreeTryCount": 300})");

@@ -49,7 +49,7 @@ TEST_F(UIEnemyCharacterInfoPopupTest, ABotThatTheTablesLackLoadsAsNoAnswer) {
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*sheet));
 }
 
-TEST_F(UIEnemyCharacterInfoPopupTest, OnlyAnotherPlayerOfTheOwnServerOffersAFight) {
+TEST_F(UIEnemyCharacterInfoPopupTest, OnlyAnotherPlayerOfTheOwnServerOffersAFightAndNoneAReport) {
     constexpr int OWN_SERVER = 3;
     session.SetCharacterServer(OWN_SERVER);
     const struct {
@@ -67,6 +67,8 @@ TEST_F(UIEnemyCharacterInfoPopupTest, OnlyAnotherPlayerOfTheOwnServerOffersAFigh
         StepSeconds(0.5);
         ASSERT_TRUE(sheet->ActiveInHierarchy()) << c.characterId << "/" << c.serverId;
         EXPECT_EQ(sheet->GetNode().FindDescendant("_buttonPVP")->ActiveInHierarchy(), c.offersFight)
+            << c.characterId << "/" << c.serverId;
+        EXPECT_FALSE(sheet->GetNode().FindDescendant("_buttonReport")->ActiveInHierarchy())
             << c.characterId << "/" << c.serverId;
         UIPanelStackManager::Instance().PopPanel();
         StepSeconds(0.5);
