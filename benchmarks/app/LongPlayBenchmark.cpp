@@ -9,10 +9,10 @@
 #include "tools/drive/Driver.h"
 
 // What the late save holds after a long play of careless taps: its nodes and its live heap (nodes, heap_mb),
-// and what grew over a second stretch of turns in the screens that the first had built
-// (grown_in_built_screens). A screen is built on its first opening and kept until the scene ends, so the
-// first two grow with the screens opened and then level off; the third stays near nothing unless something
-// that is already built keeps growing.
+// and what the screens that grew over a second stretch of turns grew by again over a third
+// (kept_growing_in_built_screens). A screen is built on its first opening and kept until the scene ends, so
+// the first two grow with the screens opened and then level off. A built screen also grows once when the play
+// first opens one of its other tabs; only a screen that grows over two stretches in a row keeps growing.
 
 namespace ember {
 namespace {
@@ -22,11 +22,26 @@ constexpr uint64_t SEED = 1;
 constexpr const char* LATE_SAVE = "load tests/late_game.json";
 constexpr const char* STRETCH = "monkey 1000";
 
-int GrownInBuiltScreens(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
+using NodesByScreen = std::map<std::string, int>;
+
+int GrowthOf(const std::string& screen, const NodesByScreen& before, const NodesByScreen& after) {
+    const auto earlier = before.find(screen);
+    const auto later = after.find(screen);
+    if (earlier == before.end() || later == after.end()) {
+        return 0;
+    }
+    return later->second - earlier->second;
+}
+
+int KeptGrowingInBuiltScreens(const NodesByScreen& first, const NodesByScreen& second,
+                              const NodesByScreen& third) {
     int grown = 0;
-    for (const auto& [screen, nodes] : before) {
-        if (const auto later = after.find(screen); later != after.end() && later->second > nodes) {
-            grown += later->second - nodes;
+    for (const auto& entry : first) {
+        const std::string& screen = entry.first;
+        const int secondGrowth = GrowthOf(screen, first, second);
+        const int thirdGrowth = GrowthOf(screen, second, third);
+        if (secondGrowth > 0 && thirdGrowth > 0) {
+            grown += thirdGrowth;
         }
     }
     return grown;
@@ -41,15 +56,17 @@ void LongPlayOnTheLateSave(benchmark::State& state) {
         RunCommand(driver, "enter");
         RunCommand(driver, LATE_SAVE);
         RunCommand(driver, STRETCH);
-        const std::map<std::string, int> built = Census::NodesByScreen();
+        const NodesByScreen built = Census::NodesByScreen();
         RunCommand(driver, STRETCH);
-        grown = GrownInBuiltScreens(built, Census::NodesByScreen());
+        const NodesByScreen second = Census::NodesByScreen();
         census = Census::Take();
+        RunCommand(driver, STRETCH);
+        grown = KeptGrowingInBuiltScreens(built, second, Census::NodesByScreen());
         driver.Finish();
     }
     state.counters["nodes"] = census.nodes;
     state.counters["heap_mb"] = static_cast<double>(census.heapKb) / KB_PER_MB;
-    state.counters["grown_in_built_screens"] = grown;
+    state.counters["kept_growing_in_built_screens"] = grown;
 }
 BENCHMARK(LongPlayOnTheLateSave)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
