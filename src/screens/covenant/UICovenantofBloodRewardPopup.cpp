@@ -141,8 +141,9 @@ void UICovenantofBloodRewardPopup::UpdateTime() {
     }
     rewardTimeSpan = TimeSpan(rewardTicks);
     GaugeImage->SetFillAmount(gauge);
-    GaugeText->SetText(
-        Format(GAUGE_FORMAT, rewardTimeSpan.Hours(), rewardTimeSpan.Minutes(), rewardTimeSpan.Seconds()));
+    // The hours are counted whole: a pass may lengthen the full time past a day.
+    const auto wholeHours = static_cast<int64_t>(rewardTimeSpan.TotalHours());
+    GaugeText->SetText(Format(GAUGE_FORMAT, wholeHours, rewardTimeSpan.Minutes(), rewardTimeSpan.Seconds()));
 }
 
 void UICovenantofBloodRewardPopup::UpdateDropItem() {

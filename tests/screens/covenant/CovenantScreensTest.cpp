@@ -506,20 +506,24 @@ struct ContractPass : PassBuffServices {
     float GetSeasonPassBuffValue(vantel::SeasonPassType pass, vantel::BuffType buff) const override {
         const bool longer = pass == vantel::SeasonPassType::ContractofBlood &&
                             buff == vantel::BuffType::COVENANT_MAX_REWARD_TIME_UP;
-        return longer ? 30.9f : 0;
+        return longer ? minutes : 0;
     }
+
+    float minutes = 30.9f;
 };
 
 TEST_F(CovenantScreensTest, TheContractPassLengthensTheFullRewardTimeByItsWholeMinutes) {
     using Reward = UICovenantofBloodRewardPopup;
+    // A full time of a day or more counts its hours whole, rather than from the day's start.
     const struct {
         bool hasPass;
+        float passMinutes;
         int minutes;
         const char* gauge;
-    } cases[] = {{false, 720, "12:00:00"}, {true, 750, "12:30:00"}};
+    } cases[] = {{false, 0, 720, "12:00:00"}, {true, 30.9f, 750, "12:30:00"}, {true, 750, 1470, "24:30:00"}};
     for (const auto& each : cases) {
         if (each.hasPass) {
-            user->Services().Install<PassBuffServices, ContractPass>();
+            user->Services().Install<PassBuffServices, ContractPass>().minutes = each.passMinutes;
         }
         network->Answer(MINE, Covenant(NO_HOST, "", 0, 5, FromNow(-2000 * 60), 1000));
         OpenPanel();
