@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -514,13 +515,17 @@ struct ContractPass : PassBuffServices {
 
 TEST_F(CovenantScreensTest, TheContractPassLengthensTheFullRewardTimeByItsWholeMinutes) {
     using Reward = UICovenantofBloodRewardPopup;
-    // A full time of a day or more counts its hours whole, rather than from the day's start.
+    // A full time of a day or more counts its hours whole, rather than from the day's start; a pass beyond
+    // any count waits on, here the 2000 minutes since the receipt.
     const struct {
         bool hasPass;
         float passMinutes;
         int minutes;
         const char* gauge;
-    } cases[] = {{false, 0, 720, "12:00:00"}, {true, 30.9f, 750, "12:30:00"}, {true, 750, 1470, "24:30:00"}};
+    } cases[] = {{false, 0, 720, "12:00:00"},
+                 {true, 30.9f, 750, "12:30:00"},
+                 {true, 750, 1470, "24:30:00"},
+                 {true, std::numeric_limits<float>::infinity(), 2000, "33:20:0"}};
     for (const auto& each : cases) {
         if (each.hasPass) {
             user->Services().Install<PassBuffServices, ContractPass>().minutes = each.passMinutes;
@@ -528,10 +533,13 @@ TEST_F(CovenantScreensTest, TheContractPassLengthensTheFullRewardTimeByItsWholeM
         network->Answer(MINE, Covenant(NO_HOST, "", 0, 5, FromNow(-2000 * 60), 1000));
         OpenPanel();
         Click(Below("actions/_buttonReward"));
-        EXPECT_EQ(UIManagedPanel::Get<Reward>()->RewardTime(), TimeSpan::FromMinutes(each.minutes))
-            << each.hasPass;
-        EXPECT_EQ(In<Reward>("GaugeText")->GetComponent<Text>()->GetText(), each.gauge) << each.hasPass;
-        EXPECT_EQ(UIManagedPanel::Get<Reward>()->PreviewedEssence(), Decimal(each.minutes)) << each.hasPass;
+        // A time not yet full runs on by the seconds that the opening takes.
+        EXPECT_EQ(static_cast<int>(UIManagedPanel::Get<Reward>()->RewardTime().TotalMinutes()), each.minutes)
+            << each.passMinutes;
+        EXPECT_THAT(In<Reward>("GaugeText")->GetComponent<Text>()->GetText(), testing::StartsWith(each.gauge))
+            << each.passMinutes;
+        EXPECT_EQ(UIManagedPanel::Get<Reward>()->PreviewedEssence(), Decimal(each.minutes))
+            << each.passMinutes;
         PopPanel();
         Step();
     }
