@@ -188,6 +188,20 @@ TEST_F(CovenantScreensTest, AContractThatRunsOutReloadsThePanelOnce) {
     EXPECT_EQ(CovenantLoads(), loads + 1);
 }
 
+TEST_F(CovenantScreensTest, AContractFiredBeforeItRunsOutReloadsNothingWhenItsEndPasses) {
+    network->Answer(MINE, Covenant(NO_HOST, Unit(20, 100, FromNow(5), 0)));
+    network->Answer("/covenant/7/fire/", R"({"successCode": 0})");
+    OpenPanel();
+    network->Answer(MINE, Covenant(NO_HOST, ""));
+    Click(Slot(0).GetNode().FindDescendant("_buttonCancel"));
+    Confirm();
+    const size_t loads = CovenantLoads();
+
+    StepSeconds(10);
+
+    EXPECT_EQ(CovenantLoads(), loads);
+}
+
 TEST_F(CovenantScreensTest, ATimeThatCannotBeReadIsNoTimeAndThePanelStillOpens) {
     network->Answer(MINE,
                     Covenant(NO_HOST, Unit(20, 100, "soon", 0) + "," + Unit(21, 1234, FromNow(3600), 2)));
