@@ -202,6 +202,24 @@ TEST_F(CovenantScreensTest, AContractFiredBeforeItRunsOutReloadsNothingWhenItsEn
     EXPECT_EQ(CovenantLoads(), loads);
 }
 
+/// A refused read says so: an opening opens nothing, and a reload keeps the covenants that it showed.
+TEST_F(CovenantScreensTest, ARefusedCovenantSaysSoAndKeepsWhatThePanelShowed) {
+    network->Answer(MINE, R"({"successCode": 3})");
+    OpenPanel();
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+
+    network->Answer(MINE, Covenant(NO_HOST, Unit(20, 100, FromNow(3600), 0)));
+    OpenPanel();
+    ASSERT_TRUE(Popup().ActiveInHierarchy());
+    network->Answer(MINE, R"({"successCode": 3})");
+    Popup().Open(false);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_TRUE(Slot(0).GetNode().FindDescendant("_goRemainTime")->ActiveInHierarchy());
+    EXPECT_EQ(Popup().MyCovenant().covenants.size(), 1u);
+}
+
 TEST_F(CovenantScreensTest, ATimeThatCannotBeReadIsNoTimeAndThePanelStillOpens) {
     network->Answer(MINE,
                     Covenant(NO_HOST, Unit(20, 100, "soon", 0) + "," + Unit(21, 1234, FromNow(3600), 2)));
