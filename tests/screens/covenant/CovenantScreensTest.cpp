@@ -414,14 +414,16 @@ TEST_F(CovenantScreensTest, AHelpCallForARequesterSinceReleasedShowsANoticeAndNo
     EXPECT_FALSE(UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->ActiveInHierarchy());
 }
 
-/// A refused detail keeps the last one read, which may be of another player: that one is not shown as this.
-TEST_F(CovenantScreensTest, ARefusedDetailOfAnotherPlayerShowsNoPopup) {
+/// A refused detail says so and shows no popup, whether the last one read was of this player or another.
+TEST_F(CovenantScreensTest, ARefusedDetailSaysSoAndShowsNoPopup) {
     using Detail = UICovenantofBloodUserDetailPopup;
     const struct {
         const char* name;
         int helpCharacterId;
-        const char* notice;
-    } cases[] = {{"from the search", -1, ""}, {"from a help call", 40, "That player no longer needs help."}};
+        int characterId;
+    } cases[] = {{"from the search, another", -1, 31},
+                 {"from the search, the same", -1, 30},
+                 {"from a help call", 40, 31}};
     OpenPanel();
     for (const auto& c : cases) {
         network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
@@ -433,10 +435,10 @@ TEST_F(CovenantScreensTest, ARefusedDetailOfAnotherPlayerShowsNoPopup) {
         Step();
 
         network->Answer(DETAIL, R"({"successCode": 1})");
-        UIManagedPanel::Get<Detail>()->Open(31, c.helpCharacterId < 0, c.helpCharacterId, 11);
+        UIManagedPanel::Get<Detail>()->Open(c.characterId, c.helpCharacterId < 0, c.helpCharacterId, 11);
         StepSeconds(ANSWER_SECONDS);
         EXPECT_FALSE(UIManagedPanel::Get<Detail>()->ActiveInHierarchy()) << c.name;
-        EXPECT_EQ(LastNotice(), c.notice) << c.name;
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << c.name;
     }
 }
 
@@ -751,6 +753,29 @@ TEST_F(CovenantScreensTest, TheFilterAloneDoesNotSearchAndRefreshWaitsItsTurn) {
     search.OnClickRefresh();
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(network->Sent(SEARCH).size(), 2u);
+}
+
+/// A refused search says so: an opening closes the popup, and a refresh keeps the lists and costs no wait.
+TEST_F(CovenantScreensTest, ARefusedSearchSaysSoAndLeavesTheScreenAsItWas) {
+    using Search = UICovenantofBloodListPopup;
+    OpenPanel();
+    network->Answer(SEARCH, R"({"successCode": 3})");
+    Click(Slot(0).GetNode().FindDescendant("_buttonSelect"));
+    EXPECT_FALSE(UIManagedPanel::Get<Search>()->ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+
+    network->Answer(SEARCH, R"({"profiles": [)" + Unit(20, 10) + R"(], "hostileProfiles": []})");
+    Click(Slot(0).GetNode().FindDescendant("_buttonSelect"));
+    Search& search = *UIManagedPanel::Get<Search>();
+    ASSERT_TRUE(search.ActiveInHierarchy());
+    StepSeconds(ANSWER_SECONDS);
+    network->Answer(SEARCH, R"({"successCode": 3})");
+    search.OnClickRefresh();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_TRUE(search.ActiveInHierarchy());
+    EXPECT_EQ(search.Profiles().size(), 1u);
+    EXPECT_FALSE(In<Search>("_goRefreshBlock")->ActiveInHierarchy());
 }
 
 TEST_F(CovenantScreensTest, AnAnswerWithoutAListKeepsTheOneShownBefore) {
