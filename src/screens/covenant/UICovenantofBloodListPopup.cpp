@@ -32,6 +32,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -39,6 +40,7 @@ namespace {
 
 constexpr TextId STAGE_TEXT{3838};
 constexpr TextId RANK_TEXT{10223};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr const char* UNKNOWN_TAB_FORMAT = "{0} 은 알 수 없는 타입";
 constexpr float REVEAL_STEP_SECONDS = 0.05f;
 constexpr ServerSaveDataType STAGE_BOARD = ServerSaveDataType::GET_RANKING_STAGE;
@@ -196,7 +198,14 @@ void UICovenantofBloodListPopup::OnCreate() {
 
 void UICovenantofBloodListPopup::OnOpen() {
     Init();
-    OnTabBtnClick(static_cast<int>(TabType::SEARCH));
+    ShowSearchPage();
+    (void)AsyncOpenSearch();
+}
+
+Task<> UICovenantofBloodListPopup::AsyncOpenSearch() {
+    if (!co_await AsyncRefreshUI(true)) {
+        CloseWithAbove();
+    }
 }
 
 void UICovenantofBloodListPopup::Init() {
@@ -221,14 +230,20 @@ void UICovenantofBloodListPopup::OnTabBtnClick(int index) {
             ShowRanking();
             break;
         case TabType::SEARCH:
-            _goSearchWrap->SetActive(true);
-            _goRankingWrap->SetActive(false);
+            ShowSearchPage();
             (void)AsyncRefreshUI(true);
             break;
         default:
             DebugWrapper::Log(Format(UNKNOWN_TAB_FORMAT, index));
             break;
     }
+}
+
+void UICovenantofBloodListPopup::ShowSearchPage() {
+    curTabType = TabType::SEARCH;
+    UITabButton::Choose(_TabBtnList, static_cast<int>(TabType::SEARCH));
+    _goSearchWrap->SetActive(true);
+    _goRankingWrap->SetActive(false);
 }
 
 void UICovenantofBloodListPopup::ShowRanking() {
@@ -240,11 +255,15 @@ void UICovenantofBloodListPopup::ShowRanking() {
     (void)CheckRanking();
 }
 
-Task<> UICovenantofBloodListPopup::AsyncRefreshUI(bool isRefresh) {
+Task<bool> UICovenantofBloodListPopup::AsyncRefreshUI(bool isRefresh) {
     const InputLock lock(true);
     if (isRefresh || _profiles.empty()) {
         vantel::ResponseSearch answer = co_await Covenants().AsyncSearchCovenantList(
             "", SEARCH_PAGE, SEARCH_COUNT, _isFreeCovenant ? SEARCH_ONLY_FREE : SEARCH_ALL);
+        if (!answer.IsSuccess()) {
+            UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+            co_return false;
+        }
         if (answer.profiles) {
             _profiles = std::move(*answer.profiles);
         }
@@ -253,6 +272,7 @@ Task<> UICovenantofBloodListPopup::AsyncRefreshUI(bool isRefresh) {
         }
     }
     RefreshSearchUI();
+    co_return true;
 }
 
 void UICovenantofBloodListPopup::RefreshSearchUI() {
@@ -322,8 +342,15 @@ void UICovenantofBloodListPopup::OnClickRefresh() {
         return;
     }
     const int64_t wait = SharedData().covenantofBloodConstData->refreshSeconds * TimeSpan::TICKS_PER_SECOND;
+    const int64_t previous = UserInfoManager::Instance().Reddots().GetCovenantofBloodSearchRefresh();
     ReddotRules::SetCovenantofBloodSearchRefresh(now + wait);
-    (void)AsyncRefreshUI(true);
+    (void)AsyncRefresh(previous);
+}
+
+Task<> UICovenantofBloodListPopup::AsyncRefresh(int64_t previousRefreshTicks) {
+    if (!co_await AsyncRefreshUI(true)) {
+        ReddotRules::SetCovenantofBloodSearchRefresh(previousRefreshTicks);
+    }
 }
 
 void UICovenantofBloodListPopup::OnClickUserCheck() {

@@ -81,7 +81,8 @@ public:
     static constexpr int SEARCH_COUNT = 5;
 
     void OnTabBtnClick(int index);
-    Task<> AsyncRefreshUI(bool isRefresh);
+    /// False when the server refused the search, which says so and keeps the lists shown.
+    Task<bool> AsyncRefreshUI(bool isRefresh);
     void RefreshSearchUI();
     void OnClickRefresh();
     void OnClickUserCheck();
@@ -110,6 +111,11 @@ protected:
 
 private:
     void Init();
+    void ShowSearchPage();
+    /// The search of an opening: refused, the popup closes as if never opened.
+    Task<> AsyncOpenSearch();
+    /// The refresh's search: refused, it costs no wait.
+    Task<> AsyncRefresh(int64_t previousRefreshTicks);
     void ShowRanking();
     void SetUpList(UIReuseScrollView& list, int count, int& lastCount, bool isEnemy);
     static void FillUserRow(const vantel::CovenantUnitDto& profile, ViewCovenantofBloodUserSlot& row);

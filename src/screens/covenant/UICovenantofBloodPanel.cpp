@@ -36,6 +36,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
 #include "tables/types/LogSourceType.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 #include "ui/popups/UIHelpPopupManager.h"
@@ -51,6 +52,7 @@ constexpr TextId HELP_TITLE_TEXT{12168};
 constexpr TextId HELP_TEXT{12327};
 constexpr TextId STORE_TITLE_TEXT{12277};
 constexpr TextId STAGE_TEXT{3838};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr TextId FIRE_CONFIRM_TEXT{12352};
 
 constexpr Color EMPTY_TINT{0.5f, 0.5f, 0.5f, 1};
@@ -124,9 +126,21 @@ Task<> UICovenantofBloodPanel::AsyncOpen(bool isOpen) {
     _seasonPassIcon->SetActive(false);
     Init();
     InitUI();
+    bool isRead = false;
     {
         const InputLock lock(true);
-        _myCovenant = co_await Covenants().AsyncGetCovenant();
+        vantel::ResponseGetCovenant answer = co_await Covenants().AsyncGetCovenant();
+        isRead = answer.IsSuccess();
+        if (isRead) {
+            _myCovenant = std::move(answer);
+        }
+    }
+    // A refused read opens nothing, and a reload shows again the covenants that it had.
+    if (!isRead) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        if (isOpen) {
+            co_return;
+        }
     }
     if (isOpen) {
         PushPanel(*this);

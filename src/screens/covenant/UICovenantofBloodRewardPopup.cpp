@@ -8,6 +8,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/async/Time.h"
 #include "engine/base/Format.h"
+#include "engine/base/MathUtil.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -58,9 +59,10 @@ const vantel::CovenantofBloodConstData& Constants() {
 }
 
 int64_t MaxRewardTicks() {
-    const int bonus = static_cast<int>(
-        CovenantPlayer::GetContractPassBuffValue(vantel::BuffType::COVENANT_MAX_REWARD_TIME_UP));
-    return static_cast<int64_t>(Constants().maxRewardMinutes + bonus) * TimeSpan::TICKS_PER_MINUTE;
+    // The pass's value comes from the tables: cut to a count, and summed wide.
+    const int bonus =
+        ToInt(CovenantPlayer::GetContractPassBuffValue(vantel::BuffType::COVENANT_MAX_REWARD_TIME_UP));
+    return (int64_t{Constants().maxRewardMinutes} + bonus) * TimeSpan::TICKS_PER_MINUTE;
 }
 
 int CountedStage(int bestStage) {
@@ -141,8 +143,9 @@ void UICovenantofBloodRewardPopup::UpdateTime() {
     }
     rewardTimeSpan = TimeSpan(rewardTicks);
     GaugeImage->SetFillAmount(gauge);
-    GaugeText->SetText(
-        Format(GAUGE_FORMAT, rewardTimeSpan.Hours(), rewardTimeSpan.Minutes(), rewardTimeSpan.Seconds()));
+    // The hours are counted whole: a pass may lengthen the full time past a day.
+    const auto wholeHours = static_cast<int64_t>(rewardTimeSpan.TotalHours());
+    GaugeText->SetText(Format(GAUGE_FORMAT, wholeHours, rewardTimeSpan.Minutes(), rewardTimeSpan.Seconds()));
 }
 
 void UICovenantofBloodRewardPopup::UpdateDropItem() {

@@ -33,6 +33,7 @@ constexpr TextId NO_GUILD_TEXT{12353};
 constexpr TextId HELP_NOT_NEEDED_TEXT{12307};
 constexpr TextId NO_BATTLE_LEFT_TEXT{12349};
 constexpr TextId BATTLE_REFUSED_TEXT{12329};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr TextId OUT_OF_REACH_TEXT{947148};
 
 constexpr int SUCCESS_CODE = 0;
@@ -154,16 +155,23 @@ Task<> UICovenantofBloodUserDetailPopup::AsyncOpen(int characterId, bool isSearc
     Init();
     // A call for help left open belongs to the detail shown before.
     _uICovenantofBloodHelpPopup->Close();
+    bool isRead = false;
     {
         const InputLock lock(true);
         vantel::ResponseGetCovenant answer =
             co_await Covenants().AsyncGetCovenantDetail(characterId, helpCharacterId, chatType);
-        if (answer.successCode == SUCCESS_CODE) {
+        isRead = answer.successCode == SUCCESS_CODE;
+        if (isRead) {
             _covenantData = std::move(answer);
+            RefreshUI();
         }
-        RefreshUI();
     }
-    // A refusal keeps the last detail read; one of another player would aim the fights at the wrong one.
+    // A refusal opens nothing: the last detail read may be of another player, or of this one before.
+    if (!isRead) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
+    }
+    // A detail of another player than asked for would aim the fights at the wrong one.
     if (_covenantData.targetProfile.characterId != characterId) {
         if (_isHelp) {
             UINoticeManager::ShowDefaultNotice(HELP_NOT_NEEDED_TEXT);

@@ -71,6 +71,11 @@ ViewCovenantofBloodSlot& ViewCovenantofBloodSlot::SetActiveReward(bool active) {
 // Hiding the time stops its countdown with it.
 ViewCovenantofBloodSlot& ViewCovenantofBloodSlot::SetActiveRemainTime(bool active) {
     _goRemainTime->SetActive(active);
+    // A contract no longer shown has no end to wait for: a fired one would reload the panel when it passed.
+    if (!active) {
+        _isUpdateTime = false;
+        remainTimeRoutine.StopAndClear();
+    }
     return *this;
 }
 

@@ -64,6 +64,11 @@ const vantel::FriendInviteRewardData* TrackRow(int id) {
     return Track().Find(&vantel::FriendInviteRewardData::id, id);
 }
 
+/// Until when a friend's code may be entered, in Korean time.
+DateTime LinkLimitKst(const vantel::ResponseGetFriendInvite& status) {
+    return GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(status.linkLimitDate));
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UIFriendInviteRewardSlot);
@@ -213,16 +218,23 @@ Task<> UIFriendInvitePanel::CheckStatusAndInit() {
                                                        &UIFriendInvitePanel::OnGetCount);
     _scrollViewRewards->Refresh(true);
     _buttonCopy->DoClick(true);
-    _buttonInputFriendCode->GetNode().SetActive(CanEnterCode(*CachedFriendInvite));
+    const bool canEnterCode = CanEnterCode(*CachedFriendInvite);
+    _buttonInputFriendCode->GetNode().SetActive(canEnterCode);
+    if (canEnterCode) {
+        RestartRoutine(codeEntryDeadlineRoutine, CodeEntryDeadlineRoutine(LinkLimitKst(*CachedFriendInvite)));
+    }
     CheckCanReceiveAny();
 }
 
 bool UIFriendInvitePanel::CanEnterCode(const vantel::ResponseGetFriendInvite& status) const {
-    if (status.alreadyLinked) {
-        return false;
+    return !status.alreadyLinked && TimeManager::ServerTimeKstNow() <= LinkLimitKst(status);
+}
+
+Routine UIFriendInvitePanel::CodeEntryDeadlineRoutine(DateTime limitKst) {
+    while (TimeManager::ServerTimeKstNow() <= limitKst) {
+        co_await NextFrame();
     }
-    const DateTime limit = GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(status.linkLimitDate));
-    return TimeManager::ServerTimeKstNow() <= limit;
+    _buttonInputFriendCode->GetNode().SetActive(false);
 }
 
 void UIFriendInvitePanel::CheckCanReceiveAny() {

@@ -80,6 +80,8 @@ private:
     void OnUpdateSlot(int index, UIFriendInviteRewardSlot& row);
     int OnGetCount() const;
     bool CanEnterCode(const vantel::ResponseGetFriendInvite& status) const;
+    /// Hides the code's entry once its deadline passes with the panel open.
+    Routine CodeEntryDeadlineRoutine(DateTime limitKst);
     Task<> ShowReceivedChecks(int previous, int received);
 
     Ref<UIReuseScrollView> _scrollViewRewards;
@@ -103,6 +105,7 @@ private:
     bool IsProcessingReceiveReward = false;
     bool IsProcessingInputCode = false;
     std::optional<vantel::ResponseGetFriendInvite> CachedFriendInvite;
+    RoutineSlot codeEntryDeadlineRoutine;
 };
 
 /// The small popup in which a friend's code is typed.

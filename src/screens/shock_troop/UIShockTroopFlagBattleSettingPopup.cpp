@@ -42,7 +42,14 @@ void UIShockTroopFlagBattleSettingPopup::Open() {
 
 // A fetch that fails, refused or raising, leaves the popup closed: it would show no member.
 Task<> UIShockTroopFlagBattleSettingPopup::AsyncOpen() {
-    if (!co_await AsyncRefreshMemberData()) {
+    bool isRead = false;
+    {
+        // The player waits for the troop: come later, the order would open over whatever came since.
+        const InputLock lock(true);
+        isRead = co_await AsyncRefreshMemberData();
+    }
+    if (!isRead) {
+        UINoticeManager::ShowDefaultNotice(FAILED_TEXT);
         co_return;
     }
     Init();

@@ -27,6 +27,8 @@ protected:
     void OnClose() override {}
     void OnMinimize() override {}
     void OnMaximize() override {}
+    /// The counts change with every storage read, also one that the hub makes under it.
+    void Redraw() override { RefreshUI(); }
 
 private:
     void Init();

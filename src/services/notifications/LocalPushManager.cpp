@@ -40,16 +40,6 @@ float NotificationOption() {
     return OptionManager::GetOption(OptionType::NOTIFICATION);
 }
 
-/// Absent past the last moment that a clock can tell, where a reminder would never come: the device clock
-/// may be set far ahead, and a span may come from the tables or a save.
-std::optional<DateTime> LaterBy(DateTime from, TimeSpan span) {
-    const DateTime later = from.AddClamped(span);
-    if (later == DateTime::MaxValue()) {
-        return std::nullopt;
-    }
-    return later;
-}
-
 const std::string& SaveFilePath() {
     if (statics->saveFilePath.empty()) {
         statics->saveFilePath = DataFolder::PathOf(LocalPushManager::SAVE_FILE_NAME);
@@ -149,6 +139,14 @@ std::optional<DateTime> LocalPushManager::FireTimeOf(const vantel::LocalPush& ro
         return FireTimeAfter(TimeSpan::FromMinutes(minutes));
     }
     return std::nullopt;
+}
+
+std::optional<DateTime> LocalPushManager::LaterBy(DateTime from, TimeSpan span) {
+    const DateTime later = from.AddClamped(span);
+    if (later == DateTime::MaxValue()) {
+        return std::nullopt;
+    }
+    return later;
 }
 
 std::optional<DateTime> LocalPushManager::FireTimeAfter(TimeSpan delay) {
@@ -274,14 +272,14 @@ void LocalNotificationManager::OnApplicationFocus(bool focused) {
 std::optional<DateTime> LocalNotificationManager::ReminderTime(DateTime now, int maxMinutes,
                                                                int accumulatedMinutes) {
     const std::optional<DateTime> tomorrowNoon =
-        LaterBy(now.Date(), TimeSpan::FromDays(1) + TimeSpan::FromHours(REMINDER_HOUR));
+        LocalPushManager::LaterBy(now.Date(), TimeSpan::FromDays(1) + TimeSpan::FromHours(REMINDER_HOUR));
     if (!tomorrowNoon) {
         return std::nullopt;
     }
     // Taken wide: the minutes come from a save.
     const int64_t remainingMinutes = int64_t{maxMinutes} - accumulatedMinutes;
     const bool fullBefore = (*tomorrowNoon - now).TotalMinutes() < static_cast<double>(remainingMinutes);
-    return fullBefore ? LaterBy(*tomorrowNoon, TimeSpan::FromDays(1)) : tomorrowNoon;
+    return fullBefore ? LocalPushManager::LaterBy(*tomorrowNoon, TimeSpan::FromDays(1)) : tomorrowNoon;
 }
 
 void LocalNotificationManager::RegisterNotification() {

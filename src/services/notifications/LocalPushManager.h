@@ -57,6 +57,9 @@ public:
     static std::optional<DateTime> FireTimeOf(const vantel::LocalPush& row);
     /// The local time after the delay from now; absent past the last date.
     static std::optional<DateTime> FireTimeAfter(TimeSpan delay);
+    /// Absent past the last moment that a clock can tell, where a reminder would never come: the device
+    /// clock may be set far ahead, and a span may come from the tables or a save.
+    static std::optional<DateTime> LaterBy(DateTime from, TimeSpan span);
 
 protected:
     /// It lives for the whole run, so that the game reminds in any scene.

@@ -63,24 +63,37 @@ void CovenantCalls::UpdateLocalPush() {
                                 WholePassBuff(BuffType::COVENANT_MAX_REWARD_TIME_UP);
     // The server's minutes are never taken below none: the reward cannot be further than full.
     const int64_t gatheredMinutes = std::max(0, myCovenant->accumulatedMinutes);
-    const DateTime fireTime = LocalPushFireTime(*row, fullMinutes - gatheredMinutes);
-    pushes->CreateLocalPush(LOCAL_PUSH_NAME, fireTime, title, text, row->smallIcon, row->largeIcon);
+    // A reminder past the last date that a clock can tell would never come: it is left out.
+    const std::optional<DateTime> fireTime = LocalPushFireTime(*row, fullMinutes - gatheredMinutes);
+    if (!fireTime) {
+        return;
+    }
+    pushes->CreateLocalPush(LOCAL_PUSH_NAME, *fireTime, title, text, row->smallIcon, row->largeIcon);
 }
 
-DateTime CovenantCalls::LocalPushFireTime(const vantel::LocalPush& row, int64_t remainingMinutes) const {
+std::optional<DateTime> CovenantCalls::LocalPushFireTime(const vantel::LocalPush& row,
+                                                         int64_t remainingMinutes) const {
     if (remainingMinutes >= 1) {
-        return GameExtensions::ConvertKSTToLocal(
-            RewardedTimeTime.AddClamped(TimeSpan::FromMinutes(static_cast<double>(remainingMinutes))));
+        const std::optional<DateTime> fullKst = LocalPushManager::LaterBy(
+            RewardedTimeTime, TimeSpan::FromMinutes(static_cast<double>(remainingMinutes)));
+        if (!fullKst) {
+            return std::nullopt;
+        }
+        return GameExtensions::ConvertKSTToLocal(*fullKst);
     }
     // Already full: remind at the row's time of day in Korea, today or else tomorrow.
     const DateTime now = Clock::Now();
     const DateTime kstNow = GameExtensions::ConvertLocalToKST(now);
     // The row's minutes may run past the hour; they go on round the clock, as the other reminders take them.
     const int64_t minuteOfDay = (row.hour % HOURS_PER_DAY * MINUTES_PER_HOUR + row.minute) % MINUTES_PER_DAY;
-    const DateTime kstAtRowTime =
-        DateTime(kstNow.Year(), kstNow.Month(), kstNow.Day()).AddMinutes(static_cast<double>(minuteOfDay));
-    const DateTime fireTime = GameExtensions::ConvertKSTToLocal(kstAtRowTime);
-    return fireTime < now ? fireTime.AddDays(1) : fireTime;
+    const std::optional<DateTime> kstAtRowTime =
+        LocalPushManager::LaterBy(DateTime(kstNow.Year(), kstNow.Month(), kstNow.Day()),
+                                  TimeSpan::FromMinutes(static_cast<double>(minuteOfDay)));
+    if (!kstAtRowTime) {
+        return std::nullopt;
+    }
+    const DateTime fireTime = GameExtensions::ConvertKSTToLocal(*kstAtRowTime);
+    return fireTime < now ? LocalPushManager::LaterBy(fireTime, TimeSpan::FromDays(1)) : fireTime;
 }
 
 Task<vantel::ResponseGetCovenant> CovenantCalls::AsyncGetCovenant() {

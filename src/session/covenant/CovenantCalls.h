@@ -79,8 +79,8 @@ public:
     Task<vantel::ResponseCovenantofBloodHelpCheck> AsyncCovenantofBloodHelpCheck(int opponentCharacterId);
 
 private:
-    /// When the reminder should fire, in the device's time.
-    DateTime LocalPushFireTime(const vantel::LocalPush& row, int64_t remainingMinutes) const;
+    /// When the reminder should fire, in the device's time; absent past the last date.
+    std::optional<DateTime> LocalPushFireTime(const vantel::LocalPush& row, int64_t remainingMinutes) const;
 
     std::optional<vantel::ResponseGetCovenant> myCovenant;
     int covenantCount = 0;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,38 @@ TEST_F(CovenantScreensTest, AContractThatRunsOutReloadsThePanelOnce) {
     StepSeconds(5);
 
     EXPECT_EQ(CovenantLoads(), loads + 1);
+}
+
+TEST_F(CovenantScreensTest, AContractFiredBeforeItRunsOutReloadsNothingWhenItsEndPasses) {
+    network->Answer(MINE, Covenant(NO_HOST, Unit(20, 100, FromNow(5), 0)));
+    network->Answer("/covenant/7/fire/", R"({"successCode": 0})");
+    OpenPanel();
+    network->Answer(MINE, Covenant(NO_HOST, ""));
+    Click(Slot(0).GetNode().FindDescendant("_buttonCancel"));
+    Confirm();
+    const size_t loads = CovenantLoads();
+
+    StepSeconds(10);
+
+    EXPECT_EQ(CovenantLoads(), loads);
+}
+
+/// A refused read says so: an opening opens nothing, and a reload keeps the covenants that it showed.
+TEST_F(CovenantScreensTest, ARefusedCovenantSaysSoAndKeepsWhatThePanelShowed) {
+    network->Answer(MINE, R"({"successCode": 3})");
+    OpenPanel();
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+
+    network->Answer(MINE, Covenant(NO_HOST, Unit(20, 100, FromNow(3600), 0)));
+    OpenPanel();
+    ASSERT_TRUE(Popup().ActiveInHierarchy());
+    network->Answer(MINE, R"({"successCode": 3})");
+    Popup().Open(false);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_TRUE(Slot(0).GetNode().FindDescendant("_goRemainTime")->ActiveInHierarchy());
+    EXPECT_EQ(Popup().MyCovenant().covenants.size(), 1u);
 }
 
 TEST_F(CovenantScreensTest, ATimeThatCannotBeReadIsNoTimeAndThePanelStillOpens) {
@@ -381,14 +414,16 @@ TEST_F(CovenantScreensTest, AHelpCallForARequesterSinceReleasedShowsANoticeAndNo
     EXPECT_FALSE(UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->ActiveInHierarchy());
 }
 
-/// A refused detail keeps the last one read, which may be of another player: that one is not shown as this.
-TEST_F(CovenantScreensTest, ARefusedDetailOfAnotherPlayerShowsNoPopup) {
+/// A refused detail says so and shows no popup, whether the last one read was of this player or another.
+TEST_F(CovenantScreensTest, ARefusedDetailSaysSoAndShowsNoPopup) {
     using Detail = UICovenantofBloodUserDetailPopup;
     const struct {
         const char* name;
         int helpCharacterId;
-        const char* notice;
-    } cases[] = {{"from the search", -1, ""}, {"from a help call", 40, "That player no longer needs help."}};
+        int characterId;
+    } cases[] = {{"from the search, another", -1, 31},
+                 {"from the search, the same", -1, 30},
+                 {"from a help call", 40, 31}};
     OpenPanel();
     for (const auto& c : cases) {
         network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
@@ -400,10 +435,10 @@ TEST_F(CovenantScreensTest, ARefusedDetailOfAnotherPlayerShowsNoPopup) {
         Step();
 
         network->Answer(DETAIL, R"({"successCode": 1})");
-        UIManagedPanel::Get<Detail>()->Open(31, c.helpCharacterId < 0, c.helpCharacterId, 11);
+        UIManagedPanel::Get<Detail>()->Open(c.characterId, c.helpCharacterId < 0, c.helpCharacterId, 11);
         StepSeconds(ANSWER_SECONDS);
         EXPECT_FALSE(UIManagedPanel::Get<Detail>()->ActiveInHierarchy()) << c.name;
-        EXPECT_EQ(LastNotice(), c.notice) << c.name;
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << c.name;
     }
 }
 
@@ -506,28 +541,39 @@ struct ContractPass : PassBuffServices {
     float GetSeasonPassBuffValue(vantel::SeasonPassType pass, vantel::BuffType buff) const override {
         const bool longer = pass == vantel::SeasonPassType::ContractofBlood &&
                             buff == vantel::BuffType::COVENANT_MAX_REWARD_TIME_UP;
-        return longer ? 30.9f : 0;
+        return longer ? minutes : 0;
     }
+
+    float minutes = 30.9f;
 };
 
 TEST_F(CovenantScreensTest, TheContractPassLengthensTheFullRewardTimeByItsWholeMinutes) {
     using Reward = UICovenantofBloodRewardPopup;
+    // A full time of a day or more counts its hours whole, rather than from the day's start; a pass beyond
+    // any count waits on, here the 2000 minutes since the receipt.
     const struct {
         bool hasPass;
+        float passMinutes;
         int minutes;
         const char* gauge;
-    } cases[] = {{false, 720, "12:00:00"}, {true, 750, "12:30:00"}};
+    } cases[] = {{false, 0, 720, "12:00:00"},
+                 {true, 30.9f, 750, "12:30:00"},
+                 {true, 750, 1470, "24:30:00"},
+                 {true, std::numeric_limits<float>::infinity(), 2000, "33:20:0"}};
     for (const auto& each : cases) {
         if (each.hasPass) {
-            user->Services().Install<PassBuffServices, ContractPass>();
+            user->Services().Install<PassBuffServices, ContractPass>().minutes = each.passMinutes;
         }
         network->Answer(MINE, Covenant(NO_HOST, "", 0, 5, FromNow(-2000 * 60), 1000));
         OpenPanel();
         Click(Below("actions/_buttonReward"));
-        EXPECT_EQ(UIManagedPanel::Get<Reward>()->RewardTime(), TimeSpan::FromMinutes(each.minutes))
-            << each.hasPass;
-        EXPECT_EQ(In<Reward>("GaugeText")->GetComponent<Text>()->GetText(), each.gauge) << each.hasPass;
-        EXPECT_EQ(UIManagedPanel::Get<Reward>()->PreviewedEssence(), Decimal(each.minutes)) << each.hasPass;
+        // A time not yet full runs on by the seconds that the opening takes.
+        EXPECT_EQ(static_cast<int>(UIManagedPanel::Get<Reward>()->RewardTime().TotalMinutes()), each.minutes)
+            << each.passMinutes;
+        EXPECT_THAT(In<Reward>("GaugeText")->GetComponent<Text>()->GetText(), testing::StartsWith(each.gauge))
+            << each.passMinutes;
+        EXPECT_EQ(UIManagedPanel::Get<Reward>()->PreviewedEssence(), Decimal(each.minutes))
+            << each.passMinutes;
         PopPanel();
         Step();
     }
@@ -707,6 +753,29 @@ TEST_F(CovenantScreensTest, TheFilterAloneDoesNotSearchAndRefreshWaitsItsTurn) {
     search.OnClickRefresh();
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(network->Sent(SEARCH).size(), 2u);
+}
+
+/// A refused search says so: an opening closes the popup, and a refresh keeps the lists and costs no wait.
+TEST_F(CovenantScreensTest, ARefusedSearchSaysSoAndLeavesTheScreenAsItWas) {
+    using Search = UICovenantofBloodListPopup;
+    OpenPanel();
+    network->Answer(SEARCH, R"({"successCode": 3})");
+    Click(Slot(0).GetNode().FindDescendant("_buttonSelect"));
+    EXPECT_FALSE(UIManagedPanel::Get<Search>()->ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+
+    network->Answer(SEARCH, R"({"profiles": [)" + Unit(20, 10) + R"(], "hostileProfiles": []})");
+    Click(Slot(0).GetNode().FindDescendant("_buttonSelect"));
+    Search& search = *UIManagedPanel::Get<Search>();
+    ASSERT_TRUE(search.ActiveInHierarchy());
+    StepSeconds(ANSWER_SECONDS);
+    network->Answer(SEARCH, R"({"successCode": 3})");
+    search.OnClickRefresh();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_TRUE(search.ActiveInHierarchy());
+    EXPECT_EQ(search.Profiles().size(), 1u);
+    EXPECT_FALSE(In<Search>("_goRefreshBlock")->ActiveInHierarchy());
 }
 
 TEST_F(CovenantScreensTest, AnAnswerWithoutAListKeepsTheOneShownBefore) {

@@ -129,6 +129,14 @@ TEST_F(UIFriendInvitePanelTest, TheCodeShowsAndACodeMayBeEnteredOnlyUnlinkedBefo
     }
 }
 
+TEST_F(UIFriendInvitePanelTest, TheCodeEntryGoesWhenTheDeadlinePassesWithThePanelOpen) {
+    constexpr double SECONDS_TO_DEADLINE = 5;
+    Open({.daysToDeadline = SECONDS_TO_DEADLINE / 86400});
+    EXPECT_TRUE(IsShown("_buttonInputFriendCode"));
+    StepSeconds(SECONDS_TO_DEADLINE * 2);
+    EXPECT_FALSE(IsShown("_buttonInputFriendCode"));
+}
+
 TEST_F(UIFriendInvitePanelTest, AFailedStatusLeavesTheLoadingInView) {
     network->Answer(STATUS_URL, R"({"successCode": 1})");
     UIFriendInvitePanel::Open();

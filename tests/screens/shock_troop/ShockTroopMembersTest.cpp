@@ -254,6 +254,21 @@ TEST_F(ShockTroopMembersTest, TheDefenceOrderIsReadFromTheRowsAfterASwap) {
     EXPECT_EQ(order.DefenceOrder(), (std::vector<int>{7, 8, 9}));
 }
 
+/// The order waits for the troop with the player kept, so that it cannot open over a screen gone to since;
+/// a refused troop says so and opens nothing.
+TEST_F(ShockTroopMembersTest, TheDefenceOrderKeepsThePlayerUntilTheTroopComesAndARefusalSaysSo) {
+    ServeMyTroop({{.characterId = ME, .position = 4}, {.characterId = 8}});
+    Open();
+    Click("infoPage/managementButton");
+    Answer(MY_TROOP, R"({"successCode": 3})");
+    Click(Below("management/flagBattle"));
+    EXPECT_TRUE(InputManager::IsLocked());
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(InputManager::IsLocked());
+    EXPECT_FALSE(Shown<UIShockTroopFlagBattleSettingPopup>().ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+}
+
 /// The defence order of three members, or so many, open, with its rows from the top.
 class DefenceOrderTest : public ShockTroopMembersTest {
 protected:

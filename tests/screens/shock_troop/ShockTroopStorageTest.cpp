@@ -167,6 +167,23 @@ TEST_F(ShockTroopStorageTest, TheCombinesLeftAreGrouped) {
               "1,500/1,500");
 }
 
+TEST_F(ShockTroopStorageTest, TheCombinesLeftFollowTheStorageAsTheServerSendsItAgain) {
+    ServeStorage({Entry(1, 100, 5)}, 1);
+    OpenStorage();
+    ember::ExpectFollowsTheState(
+        []() -> UIManagedPanel& {
+            const Ref<UIShockTroopStorageMergePopup> merge =
+                UIManagedPanel::Get<UIShockTroopStorageMergePopup>();
+            merge->Open({});
+            return *merge;
+        },
+        [this] {
+            ServeStorage({Entry(1, 100, 5)}, 3);
+            (void)Player::ShockTroop::AsyncGetShockTroopStorageList();
+        },
+        [this] { StepSeconds(ANSWER_SECONDS); });
+}
+
 TEST_F(ShockTroopStorageTest, AnEvenSplitGivesTheRemainderToTheFirstMembers) {
     const struct {
         int amount;

@@ -162,6 +162,19 @@ TEST_F(CovenantCallsTest, APassBuffTooLargeForACountStillLengthensTheWait) {
     EXPECT_GT(ReminderTime(), DateTime(2027, 1, 1, 0, 0, 0, DateTimeKind::Local));
 }
 
+TEST_F(CovenantCallsTest, AReminderPastTheLastDateIsLeftOutAndTheReadStillSucceeds) {
+    // On the last evening the row's 20:00 in Korea has passed, and the next one lies past the end; a
+    // reward not yet full is full past the end too.
+    vantel::VantelStaticData::Get().SetShared(
+        SharedTables({{"localPush", R"([{"type":7,"isActivated":true,"hour":20,"minute":0}])"},
+                      {"covenantofBloodConstData", COVENANT_CONST}}));
+    clock.SetUtcNow(DateTime(9999, 12, 31, 20, 0, 0, DateTimeKind::Utc));
+    for (const int accumulated : {600, 0}) {
+        EXPECT_NO_THROW(ReadCovenant(CovenantAnswer(accumulated, "9999-12-31T14:00:00Z"))) << accumulated;
+        EXPECT_TRUE(pushes.CustomPushes().empty()) << accumulated;
+    }
+}
+
 TEST_F(CovenantCallsTest, AFullRewardRemindsAtTheRowsKoreanTimeOfDayTodayOrTomorrow) {
     // 01:30 in Korea has passed at 12:00 there, so tomorrow's: 16:30 UTC, 18:30 on the device.
     ReadCovenant(CovenantAnswer(600, "2026-03-02T01:00:00Z"));
