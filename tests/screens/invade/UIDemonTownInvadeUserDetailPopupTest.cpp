@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/resources/ResourceManager.h"
+#include "core/states/StateChanges.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
@@ -19,6 +20,7 @@
 #include "screens/invade/UIDemonTownInvadeStatusPopup.h"
 #include "screens/invade/UIDemonTownInvadeUserDetailPopup.h"
 #include "session/QXVantelManager.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -212,6 +214,25 @@ TEST_F(UIDemonTownInvadeUserDetailPopupTest, ACurrencyOpensOnlyWhenBothLumberMil
         EXPECT_FALSE(Shown(Row(0), "_goLock")) << c.own << " " << c.target;
         EXPECT_EQ(Shown(Row(1), "_goLock"), c.locked) << c.own << " " << c.target;
     }
+}
+
+/// The player's own lumber mill raised, and a guild joined, while the town shows: its stone opens and it
+/// reads as an ally's, as a fresh opening shows it.
+TEST_F(UIDemonTownInvadeUserDetailPopupTest, TheRowsFollowTheOwnLumberMillAndGuild) {
+    constexpr int TARGETS_GUILD = 5;
+    SetOwnMill(STONE_LEVEL - 1);
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            OpenOn(Town(STONE_LEVEL, {{.amount = 100, .invader = RAIDER}, {.currency = STONE, .amount = 100}},
+                        TARGETS_GUILD));
+            return *detail;
+        },
+        [&] {
+            SetOwnMill(STONE_LEVEL);
+            QXVantelManager::Instance().SetGuildId(TARGETS_GUILD);
+            StateChanges::Note();
+        },
+        [&] { Step(); });
 }
 
 TEST_F(UIDemonTownInvadeUserDetailPopupTest, ACurrencyTheTownDoesNotMakeIsLockedWithoutButtons) {
