@@ -15,11 +15,14 @@
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/invade/Invade.h"
 #include "player/models/invade/InvadeCaches.h"
+#include "player/services/PassBuffServices.h"
 #include "screens/invade/InvadeScreens.h"
 #include "screens/invade/UIDemonTownInvadeInfoPopup.h"
 #include "screens/invade/UIDemonTownInvadeStatusPopup.h"
 #include "screens/invade/UIDemonTownInvadeUserDetailPopup.h"
 #include "session/QXVantelManager.h"
+#include "tables/shared/BuffType.h"
+#include "tables/shared/PassRows.h"
 #include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
@@ -282,6 +285,36 @@ TEST_F(UIDemonTownInvadeUserDetailPopupTest, TheHaulAddsStatsAndPassButNeverExce
     ASSERT_TRUE(InfoOpen());
     EXPECT_FALSE(Shown(UIManagedPanel::Get<Info>()->GetNode(), "_goAddAmount"));
     EXPECT_TRUE(UITest::IsTextShown("The invasion takes 30 minutes."));
+}
+
+/// An invasion pass that shortens the raids by ten minutes and adds half to the haul.
+struct InvadePass : PassBuffServices {
+    float GetSeasonPassBuffValue(vantel::SeasonPassType pass, vantel::BuffType buff) const override {
+        if (pass != vantel::SeasonPassType::invade) {
+            return 0;
+        }
+        constexpr float SHORTER_SECONDS = 600;
+        constexpr float MORE_HAUL = 0.5F;
+        return buff == vantel::BuffType::INVADE_TIME_DECREASE ? SHORTER_SECONDS
+               : buff == vantel::BuffType::INVADE_REWARD_UP   ? MORE_HAUL
+                                                              : 0;
+    }
+};
+
+/// A pass bought while the haul shows: the raid is shorter and carries more, as a fresh opening shows it.
+TEST_F(UIDemonTownInvadeUserDetailPopupTest, TheHaulAndItsTimeFollowThePassBoughtMeanwhile) {
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            OpenOn(Town(STONE_LEVEL, {{.amount = 100}}));
+            Tap(Row(0), "UIButtonInvade");
+            Step();
+            return *UIManagedPanel::Get<Info>();
+        },
+        [&] {
+            user->Services().Install<PassBuffServices, InvadePass>();
+            StateChanges::Note();
+        },
+        [&] { Step(); });
 }
 
 TEST_F(UIDemonTownInvadeUserDetailPopupTest, WithNoInvasionsLeftTheStartIsRefusedHereAndTheInfoStays) {
