@@ -195,6 +195,11 @@ void UILabyrinthGateBattleInfoPopup::RefreshUI() {
     SetUseItemSlots();
 }
 
+void UILabyrinthGateBattleInfoPopup::Redraw() {
+    ShowCheckMark();
+    SetUseItemSlots();
+}
+
 void UILabyrinthGateBattleInfoPopup::SetMyState() {
     gateState.Show(*_gateCache);
 }

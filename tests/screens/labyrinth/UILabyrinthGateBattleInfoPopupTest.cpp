@@ -20,6 +20,7 @@
 #include "screens/labyrinth/ViewFlagInfoUserSlot.h"
 #include "session/QXVantelManager.h"
 #include "tables/TableManager.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -295,6 +296,20 @@ TEST_F(UILabyrinthGateBattleInfoPopupTest, WithoutAnElixirTheButtonShowsTheCross
     StepSeconds(0.5);
     EXPECT_TRUE(network->Sent(ELIXIR_URL).empty());
     EXPECT_FALSE(UIManagedPanel::Get<UIUseTimeItemPopup>()->ActiveInHierarchy());
+}
+
+/// Elixirs gained while the sheet shows light its button with their count, as a fresh opening shows it.
+TEST_F(UILabyrinthGateBattleInfoPopupTest, TheElixirButtonFollowsTheElixirsHeld) {
+    user->Items().SetItem(ELIXIR, Decimal(0));
+    ember::ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            OpenBattle(OTHER_SERVER, "", R"(, "attackerStatus": {"canAttack": false})");
+            return Popup();
+        },
+        [&] {
+            user->Items().AddItemCount(ELIXIR, Decimal(2), LogSourceType::demon_town_labyrinth_Expedition);
+        },
+        [&] { StepSeconds(0.5); });
 }
 
 TEST_F(UILabyrinthGateBattleInfoPopupTest, AnElixirWithNothingToCutIsRefusedAndAFailedUseSpendsNothing) {
