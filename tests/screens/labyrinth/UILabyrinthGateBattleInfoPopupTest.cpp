@@ -326,12 +326,13 @@ TEST_F(UILabyrinthGateBattleInfoPopupTest, AnElixirWithNothingToCutIsRefusedAndA
     EXPECT_EQ(Held(), 2);
 }
 
-TEST_F(UILabyrinthGateBattleInfoPopupTest, AFailedFirstLoadOpensNothingAndAFailedReloadCloses) {
+TEST_F(UILabyrinthGateBattleInfoPopupTest, AFailedFirstLoadSaysSoAndOpensNothingAndAFailedReloadCloses) {
     network->Answer(BATTLE_URL, R"({"successCode": 1})");
     Popup().Open(std::make_shared<Player::LabyrinthGateCache>(
         Json::Parse<vantel::DemonTownLabyrinthGateDto>(GateOf(OWN_SERVER))));
     StepSeconds(0.5);
     EXPECT_FALSE(Popup().ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 
     OpenBattle(OWN_SERVER, "");
     EXPECT_TRUE(Popup().ActiveInHierarchy());
