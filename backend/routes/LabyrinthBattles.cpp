@@ -6,6 +6,7 @@
 #include "backend/common/PairedFights.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
+#include "backend/routes/FieldRules.h"
 #include "backend/routes/Labyrinth.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"
@@ -44,6 +45,8 @@ constexpr double WORLD_DAMAGE_MIN = 20;
 constexpr double WORLD_DAMAGE_MAX = 70;
 /// The world plays at most this many of its hourly fights at one call; a longer gap skips the rest.
 constexpr int MAX_WORLD_FIGHTS = 48;
+/// Keeps the world's fights on the gates apart from the other streams of the same seed.
+constexpr uint64_t WORLD_FIGHT_SALT = 0x6c61627967617465;
 
 enum HistoryType {
     GATE_TAKEN = 0,
@@ -695,14 +698,20 @@ void WorldFight(Context& context, const Season& season, DateTime at) {
 
 }  // namespace
 
-void Labyrinth::AttackByWorld(Context& context, const Season& season) {
-    const Row row = context.db.One("SELECT attacked_until FROM labyrinth_seasons WHERE id = ?", {season.id});
+void Labyrinth::AttackByWorld(Context& callContext, const Season& season) {
+    const Row row =
+        callContext.db.One("SELECT attacked_until FROM labyrinth_seasons WHERE id = ?", {season.id});
     const DateTime from = std::max(season.start, row.Time("attacked_until"));
-    const DateTime until = std::min(context.now, season.end);
+    const DateTime until = std::min(callContext.now, season.end);
     const auto hours = static_cast<int>(std::min<double>((until - from).TotalHours(), MAX_WORLD_FIGHTS));
     if (hours <= 0) {
         return;
     }
+    // The world's hours draw from a stream of their own, as the flag fights do, so that the same world plays
+    // the same fights however many calls drew before.
+    SeededRandom worldRandom(FieldRules::MapSeedOf(callContext, WORLD_FIGHT_SALT, season.id, from));
+    Context context{callContext.db,       callContext.publication, callContext.service, worldRandom,
+                    callContext.settings, callContext.baseUrl,     callContext.now};
     for (int hour = 1; hour <= hours; ++hour) {
         WorldFight(context, season, from.AddHours(hour));
     }

@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
 
 #include "backend/common/Currencies.h"
 #include "backend/common/Progress.h"
@@ -419,7 +423,8 @@ TEST_F(BackendLabyrinthTest, ASettledSeasonMailsTheRewardsOfItsPlacesOnceAndAMis
     const DemonTownGateBattleStatusDto fight =
         Await(Battles(ann).RequestDemonTownGateBattleStart(GateOf(false), {}));
     WallClock().Advance(FOUGHT);
-    ASSERT_EQ(Finish(fight.recordUuid, "50.0000", "0.0000").successCode, 0);
+    // A defender beaten scores whatever the world's fights left of it.
+    ASSERT_EQ(Finish(fight.recordUuid, "0.0000", "0.0000").successCode, 0);
 
     WallClock().Advance(TimeSpan::FromDays(7));
     EXPECT_TRUE(State().canReceiveSeasonReward);
@@ -448,6 +453,42 @@ TEST_F(BackendLabyrinthTest, TheWorldAttacksTheGatesEveryHourAndItsDefendersFall
     // One fight an hour once the opening barrier is down.
     EXPECT_GE(fights, 20);
     EXPECT_GT(wounded, 0);
+}
+
+/// Undoes what a look ahead played.
+struct LookedAhead {};
+
+TEST_F(BackendLabyrinthTest, TheWorldsFightsAreTheSameWhateverOtherCallsDrewBefore) {
+    State();
+    WallClock().Advance(TimeSpan::FromHours(12));
+    // The hours played, then undone, so that the season can play them again.
+    const auto playAhead = [&] {
+        std::vector<std::string> fights;
+        try {
+            backend->Operate([&](Context& context) {
+                backend::Labyrinth::CurrentSeason(context);
+                context.db.Each(
+                    "SELECT gate, attacker, defender, hp_end FROM labyrinth_battles ORDER BY started", {},
+                    [&](const Row& row) {
+                        fights.push_back(fmt::format("{} {} {} {}", row.Int("gate"), row.Int("attacker"),
+                                                     row.Int("defender"), row.Real("hp_end")));
+                    });
+                throw LookedAhead{};
+            });
+        } catch (const LookedAhead&) {
+            // The transaction is rolled back.
+        }
+        return fights;
+    };
+    const std::vector<std::string> first = playAhead();
+    ASSERT_FALSE(first.empty());
+    constexpr int OTHER_DRAWS = 7;
+    backend->Operate([](Context& context) {
+        for (int draw = 0; draw < OTHER_DRAWS; ++draw) {
+            context.random.NextDouble();
+        }
+    });
+    EXPECT_EQ(playAhead(), first);
 }
 
 TEST_F(BackendLabyrinthTest, RankingsTakeTheirWindowAndRefuseAnImpossibleOne) {

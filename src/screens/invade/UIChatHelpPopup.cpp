@@ -135,9 +135,13 @@ void UIChatHelpPopup::Bind(Bindings& b) {
 void UIChatHelpPopup::Open(std::shared_ptr<Player::InvadeMyStatusCache> cache) {
     _cache = std::move(cache);
     Init();
-    _textGuild->SetText(LabelOf(GUILD_TEXT, QXVantelManager::Instance().HasGuild()));
-    _textShockTroop->SetText(LabelOf(SHOCK_TROOP_TEXT, QXVantelManager::Instance().HasShockTroop()));
+    DrawLabels();
     SetActive(true);
+}
+
+void UIChatHelpPopup::DrawLabels() {
+    _textGuild->SetText(LabelOf(GUILD_TEXT, GUILD.isMember()));
+    _textShockTroop->SetText(LabelOf(SHOCK_TROOP_TEXT, SHOCK_TROOP.isMember()));
 }
 
 void UIChatHelpPopup::Close() {

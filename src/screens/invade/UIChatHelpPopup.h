@@ -16,6 +16,8 @@ class UIChatHelpPopup : public Component {
 public:
     void Open(std::shared_ptr<Player::InvadeMyStatusCache> cache);
     void Close();
+    /// The labels grey out for a channel that the player is not in, as they stand now.
+    void DrawLabels();
 
     void OnClickGuildHelp();
     void OnClickShockTroopHelp();

@@ -32,6 +32,8 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The haul and the time follow the player's stats and pass.
+    void Redraw() override { SetUI(); }
 
 private:
     void Init();

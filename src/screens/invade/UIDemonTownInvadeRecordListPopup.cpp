@@ -1,6 +1,7 @@
 #include "screens/invade/UIDemonTownInvadeRecordListPopup.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/input/InputManager.h"
@@ -10,6 +11,7 @@
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
+#include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
@@ -161,6 +163,10 @@ void UIDemonTownInvadeRecordListPopup::OnOpen() {
     OnTabBtnClick(static_cast<int>(TabType::History));
 }
 
+void UIDemonTownInvadeRecordListPopup::OnClose() {
+    StopSearchEnds();
+}
+
 void UIDemonTownInvadeRecordListPopup::Init() {
     if (_init) {
         return;
@@ -202,6 +208,34 @@ Task<> UIDemonTownInvadeRecordListPopup::AsyncHistoryRefreshUI() {
         co_await Player::Invade::AsyncGetDemonTownInvadeHistory(FIRST_PAGE, RECORD_COUNT);
     ShowRecordPage(_demonTownInvadeHistoryDtos, answer.IsSuccess(), std::move(answer.history),
                    *_goHistoryEmptyGuide, *_historyReuseScrollView);
+    StopSearchEnds();
+    (void)RedrawAtSearchEnds(_searchEndCts.Token());
+}
+
+void UIDemonTownInvadeRecordListPopup::StopSearchEnds() {
+    _searchEndCts.Cancel();
+    _searchEndCts = CancellationSource();
+}
+
+/// A row leads to the other town until its search ends: the rows are drawn again as each end passes.
+Task<> UIDemonTownInvadeRecordListPopup::RedrawAtSearchEnds(CancellationToken token) {
+    while (!token.IsCancellationRequested()) {
+        const DateTime now = TimeManager::ServerTimeKstNow();
+        std::optional<DateTime> next;
+        for (const DemonTownInvadeHistoryDto& record : _demonTownInvadeHistoryDtos) {
+            const DateTime end = KstOf(record.invade.searchEndTime);
+            if (end > now && (!next || end < *next)) {
+                next = end;
+            }
+        }
+        if (!next) {
+            co_return;
+        }
+        co_await DelayRealtime((*next - now).TotalSeconds(), token);
+        if (!token.IsCancellationRequested()) {
+            _historyReuseScrollView->Refresh(false);
+        }
+    }
 }
 
 Task<> UIDemonTownInvadeRecordListPopup::AsyncBattleRecordRefreshUI() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/base/Color.h"
 #include "sdk/cloud/invade/InvadeRecords.h"
@@ -65,12 +66,14 @@ public:
 protected:
     /// Every opening starts on the history and loads it.
     void OnOpen() override;
-    void OnClose() override {}
+    void OnClose() override;
 
 private:
     void Init();
     void OnClickClose();
     Task<> AsyncHistoryRefreshUI();
+    void StopSearchEnds();
+    Task<> RedrawAtSearchEnds(CancellationToken token);
     Task<> AsyncBattleRecordRefreshUI();
 
     Ref<Text> _textTitle;
@@ -84,6 +87,7 @@ private:
     std::vector<vantel::DemonTownInvadeHistoryDto> _demonTownInvadeHistoryDtos;
     std::vector<vantel::DemonTownInvadeBattleRecordDto> _demonTownInvadeBattleRecordDtos;
     TabType _curTabType = TabType::History;
+    CancellationSource _searchEndCts;
 };
 
 }  // namespace ember

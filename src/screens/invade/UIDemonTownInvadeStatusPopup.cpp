@@ -176,6 +176,27 @@ void UIDemonTownInvadeStatusPopup::SetUI() {
     if (!_cache || !_cache->HasData()) {
         return;
     }
+    Draw();
+    if (GameExtensions::GetLeftTimeSpan(_cache->InvadeEndTime()).TotalSeconds() > 0) {
+        RestartTimer();
+    } else {
+        StopTimer();
+        (void)CloseAfterOpening(_timerCts.Token());
+    }
+}
+
+void UIDemonTownInvadeStatusPopup::Redraw() {
+    if (!_cache || !_cache->HasData()) {
+        return;
+    }
+    Draw();
+    DrawTime(GameExtensions::GetLeftTimeSpan(_cache->InvadeEndTime()));
+    if (_uIChatHelpPopup->ActiveSelf()) {
+        _uIChatHelpPopup->DrawLabels();
+    }
+}
+
+void UIDemonTownInvadeStatusPopup::Draw() {
     const InvadeMyStatusCache& invade = *_cache;
     const vantel::DemonTownInvadeProfileDto& invader = invade.InvaderCharacterProfile();
     const bool isHost = MyCharacterId() == invade.HostCharacterId();
@@ -194,12 +215,13 @@ void UIDemonTownInvadeStatusPopup::SetUI() {
         &_viewProfileSlot->ImageProfile(), ResourceType::ATLAS_PUBLIC,
         CommonUI::GetPromotionIcon(static_cast<PromotionType>(invader.appearanceType)));
     ShowButtons();
-    if (GameExtensions::GetLeftTimeSpan(invade.InvadeEndTime()).TotalSeconds() > 0) {
-        RestartTimer();
-    } else {
-        StopTimer();
-        (void)CloseAfterOpening(_timerCts.Token());
-    }
+}
+
+/// The raid's length is read each time, as a pass bought meanwhile shortens it.
+void UIDemonTownInvadeStatusPopup::DrawTime(TimeSpan left) {
+    const double duration = InvadeSeconds();
+    _textTime->SetText(Localization::Dev(TIME_LEFT_TEXT, CommonUI::TimeToStringMMSS(left)));
+    _sliderTime->SetValue(duration > 0 ? static_cast<float>(left.TotalSeconds() / duration) : 0);
 }
 
 void UIDemonTownInvadeStatusPopup::ShowButtons() {
@@ -256,11 +278,9 @@ Task<> UIDemonTownInvadeStatusPopup::CloseAfterOpening(CancellationToken token) 
 
 Task<> UIDemonTownInvadeStatusPopup::Timer(CancellationToken token) {
     const std::shared_ptr<InvadeMyStatusCache> invade = _cache;
-    const double duration = InvadeSeconds();
     TimeSpan left = GameExtensions::GetLeftTimeSpan(invade->InvadeEndTime());
     while (left.TotalSeconds() >= 0) {
-        _textTime->SetText(Localization::Dev(TIME_LEFT_TEXT, CommonUI::TimeToStringMMSS(left)));
-        _sliderTime->SetValue(duration > 0 ? static_cast<float>(left.TotalSeconds() / duration) : 0);
+        DrawTime(left);
         co_await DelayRealtime(TIMER_SECONDS, token);
         if (token.IsCancellationRequested()) {
             co_return;

@@ -5,6 +5,7 @@
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
+#include "engine/base/TimeSpan.h"
 #include "player/models/invade/InvadeCaches.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -45,6 +46,8 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// Draws the raid as last received, without asking the server again, and leaves the countdown running.
+    void Redraw() override;
 
 private:
     void Init();
@@ -52,6 +55,8 @@ private:
     void StartDefence();
     void OnClickHelp();
     void OnClickHelpRequest();
+    void Draw();
+    void DrawTime(TimeSpan left);
     void ShowButtons();
     void RestartTimer();
     void StopTimer();

@@ -43,6 +43,8 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The last detail received, drawn against the player's own lumber mill, guild and troop as they are now.
+    void Redraw() override { RefreshUI(); }
 
 private:
     void Init();

@@ -288,6 +288,18 @@ void DemonTownBuildingLabyrinth::SetReddot() {
     _UIReddotBuilding->Show(building && Player::DemonTown::CanUpgradeBuilding(*building));
 }
 
+void DemonTownBuildingLabyrinth::Redraw() {
+    if (!ActiveInHierarchy()) {
+        return;
+    }
+    const bool showsSeason = !_goSeasonText->ActiveSelf();
+    if (showsSeason != ShowsSeason()) {
+        SetUI();
+        return;
+    }
+    SetReddot();
+}
+
 void DemonTownBuildingLabyrinth::SetUI() {
     if (ActiveInHierarchy()) {
         if (UITopBar* bar = UITopBar::Find()) {

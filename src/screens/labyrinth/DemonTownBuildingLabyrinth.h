@@ -54,6 +54,9 @@ public:
     void Close() override;
     void SetUI() override;
     void OnReset() override {}
+    /// The building's dot follows the price held, and the season's lock the day's turn. The labyrinth's own
+    /// answers come through its model's change event, which fetches the map afresh.
+    void Redraw() override;
 
     void OnTabBtnClick(int index);
     void OnServerTabBtnClick(int index);

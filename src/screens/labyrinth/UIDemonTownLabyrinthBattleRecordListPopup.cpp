@@ -25,6 +25,7 @@
 #include "tables/types/PromotionType.h"
 #include "tables/wording/Icons.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -34,6 +35,7 @@ constexpr TextId HISTORY_TITLE_TEXT{21752};
 constexpr TextId GATE_RECORD_TITLE_TEXT{22036};
 constexpr TextId MY_RECORD_TITLE_TEXT{22035};
 constexpr TextId HISTORY_GATE_TEXT{22037};
+constexpr TextId REFUSED_TEXT{11375};
 /// The gate changed hands: its new server's guild mark stands for it.
 constexpr int GATE_MOVED_TYPE = 1;
 constexpr float FULL_HP_RATIO = 100;
@@ -80,11 +82,32 @@ void UIDemonTownLabyrinthBattleRecordListPopup::Open(TabType tabType,
                                                      std::shared_ptr<Player::LabyrinthGateCache> gateCache) {
     _curTabType = tabType;
     _gateCache = std::move(gateCache);
+    Init();
+    (void)OpenWhenLoaded();
+}
+
+Task<> UIDemonTownLabyrinthBattleRecordListPopup::OpenWhenLoaded() {
+    const InputLock lock(true);
+    bool loaded = false;
+    switch (_curTabType) {
+        case TabType::History:
+            loaded = co_await AsyncHistoryRefreshUI();
+            break;
+        case TabType::GateBattleRecord:
+            loaded = co_await AsyncGateBattleRecordRefreshUI();
+            break;
+        case TabType::MyGateBattleRecord:
+            loaded = co_await AsyncMyGateBattleRecordRefreshUI();
+            break;
+    }
+    if (!loaded) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
+    }
     UIPanelStackManager::Instance().PushPanel(this);
 }
 
 void UIDemonTownLabyrinthBattleRecordListPopup::OnOpen() {
-    Init();
     SetUI();
 }
 
@@ -110,49 +133,47 @@ void UIDemonTownLabyrinthBattleRecordListPopup::SetUI() {
     switch (_curTabType) {
         case TabType::History:
             _textTitle->SetText(Localization::Dev(HISTORY_TITLE_TEXT));
-            (void)AsyncHistoryRefreshUI();
+            HistoryRefreshUI();
             break;
         case TabType::GateBattleRecord:
             _textTitle->SetText(
                 Localization::Dev(GATE_RECORD_TITLE_TEXT, _gateCache ? _gateCache->GateNumber() : 0));
-            (void)AsyncGateBattleRecordRefreshUI();
+            BattleRecordRefreshUI();
             break;
         case TabType::MyGateBattleRecord:
             _textTitle->SetText(Localization::Dev(MY_RECORD_TITLE_TEXT));
-            (void)AsyncMyGateBattleRecordRefreshUI();
+            BattleRecordRefreshUI();
             break;
     }
 }
 
-Task<> UIDemonTownLabyrinthBattleRecordListPopup::AsyncHistoryRefreshUI() {
-    const InputLock lock(true);
+Task<bool> UIDemonTownLabyrinthBattleRecordListPopup::AsyncHistoryRefreshUI() {
     vantel::ResponseGetDemonTownLabyrinthHistory answer =
         co_await Player::Labyrinth::AsyncGetDemonTownLabyrinthHistory(FIRST_PAGE, PAGE_SIZE);
-    KeepRecordPage(_demonTownLabyrinthHistoryDtos, answer.IsSuccess(), std::move(answer.history));
-    HistoryRefreshUI();
+    const bool loaded = answer.IsSuccess();
+    KeepRecordPage(_demonTownLabyrinthHistoryDtos, loaded, std::move(answer.history));
+    co_return loaded;
 }
 
-Task<> UIDemonTownLabyrinthBattleRecordListPopup::AsyncGateBattleRecordRefreshUI() {
-    const InputLock lock(true);
+Task<bool> UIDemonTownLabyrinthBattleRecordListPopup::AsyncGateBattleRecordRefreshUI() {
     // Without a gate there is nothing to ask for; the last records stay.
     if (!_gateCache) {
-        BattleRecordRefreshUI();
-        co_return;
+        co_return true;
     }
-    TakeBattleRecords(co_await Player::Labyrinth::AsyncGetDemonTownLabyrinthGateBattleRecord(
+    co_return TakeBattleRecords(co_await Player::Labyrinth::AsyncGetDemonTownLabyrinthGateBattleRecord(
         _gateCache->GateId(), FIRST_PAGE, PAGE_SIZE));
 }
 
-Task<> UIDemonTownLabyrinthBattleRecordListPopup::AsyncMyGateBattleRecordRefreshUI() {
-    const InputLock lock(true);
-    TakeBattleRecords(
+Task<bool> UIDemonTownLabyrinthBattleRecordListPopup::AsyncMyGateBattleRecordRefreshUI() {
+    co_return TakeBattleRecords(
         co_await Player::Labyrinth::AsyncGetDemonTownLabyrinthMyGateBattleRecord(FIRST_PAGE, PAGE_SIZE));
 }
 
-void UIDemonTownLabyrinthBattleRecordListPopup::TakeBattleRecords(
+bool UIDemonTownLabyrinthBattleRecordListPopup::TakeBattleRecords(
     vantel::ResponseGetDemonTownLabyrinthBattleRecord answer) {
-    KeepRecordPage(_demonTownLabyrinthBattleRecordDtos, answer.IsSuccess(), std::move(answer.record));
-    BattleRecordRefreshUI();
+    const bool loaded = answer.IsSuccess();
+    KeepRecordPage(_demonTownLabyrinthBattleRecordDtos, loaded, std::move(answer.record));
+    return loaded;
 }
 
 void UIDemonTownLabyrinthBattleRecordListPopup::HistoryRefreshUI() {

@@ -46,18 +46,21 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
-    /// Fetches the tab that `Open` chose, or the last one.
+    /// Draws the tab that `Open` loaded.
     void OnOpen() override;
 
 private:
     void Init();
     void SetUI();
     void OnClickClose();
-    Task<> AsyncHistoryRefreshUI();
-    Task<> AsyncGateBattleRecordRefreshUI();
-    Task<> AsyncMyGateBattleRecordRefreshUI();
+    /// Shows the popup once its tab has loaded; a refusal says so and opens nothing.
+    Task<> OpenWhenLoaded();
+    /// Whether the server gave the tab's page; one refused leaves the last rows.
+    Task<bool> AsyncHistoryRefreshUI();
+    Task<bool> AsyncGateBattleRecordRefreshUI();
+    Task<bool> AsyncMyGateBattleRecordRefreshUI();
     /// What the two record fetches share once their answer has come.
-    void TakeBattleRecords(vantel::ResponseGetDemonTownLabyrinthBattleRecord answer);
+    bool TakeBattleRecords(vantel::ResponseGetDemonTownLabyrinthBattleRecord answer);
     void HistoryRefreshUI();
     void BattleRecordRefreshUI();
 

@@ -24,6 +24,7 @@
 #include "tables/wording/DurationTexts.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/tasks/CtsHelper.h"
 
@@ -40,6 +41,7 @@ constexpr TextId ATTACKER_TITLE_TEXT{15778};
 constexpr TextId DEFENDER_TITLE_TEXT{15779};
 constexpr TextId NO_SEASON_TEXT{15492};
 constexpr TextId SEASON_LEFT_TEXT{15493};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr int NO_CHARACTER = -1;
 constexpr int NO_SERVER = -1;
 
@@ -102,6 +104,7 @@ void UIDemonTownLabyrinthServerRankingListPopup::Open() {
 
 void UIDemonTownLabyrinthServerRankingListPopup::OnOpen() {
     Init();
+    _shownTab.reset();
     SetTabType(curTabType);
 }
 
@@ -151,24 +154,43 @@ Task<> UIDemonTownLabyrinthServerRankingListPopup::FlagBattleDefenderRankingInit
 
 Task<> UIDemonTownLabyrinthServerRankingListPopup::RankingInit(LabyrinthRankingType tab) {
     SetLoading(true);
-    _goServerTop3Wrap->SetActive(RanksServers(tab));
-    _goDefaultTop3Wrap->SetActive(!RanksServers(tab));
-    _textTitle->SetText(Localization::Dev(TitleOf(tab)));
+    ShowTabLook(tab);
 
     vantel::DemonTownLabyrinthRankingDto answer = co_await LoadRanking(tab);
     if (!ActiveInHierarchy() || curTabType != tab) {
         co_return;
     }
     if (answer.successCode != 0) {
-        // The old rows stay; the player must still be able to leave.
-        _buttonClose->SetInteractable(true);
+        OnTabRefused();
         co_return;
     }
+    _shownTab = tab;
     _rankingData = std::move(answer);
     SetSeasonInfo();
     ShowPodium(tab);
     ShowRows(tab);
     ShowOwnRow(tab);
+    SetLoading(false);
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::ShowTabLook(LabyrinthRankingType tab) {
+    _goServerTop3Wrap->SetActive(RanksServers(tab));
+    _goDefaultTop3Wrap->SetActive(!RanksServers(tab));
+    _textTitle->SetText(Localization::Dev(TitleOf(tab)));
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::OnTabRefused() {
+    // The old rows stay; the player must still be able to leave.
+    _buttonClose->SetInteractable(true);
+    if (!_shownTab || !_rankingData) {
+        return;
+    }
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    curTabType = *_shownTab;
+    UITabButton::Choose(TabBtnList, static_cast<int>(curTabType));
+    ShowTabLook(curTabType);
+    SetSeasonInfo();
+    SetRewardImage();
     SetLoading(false);
 }
 

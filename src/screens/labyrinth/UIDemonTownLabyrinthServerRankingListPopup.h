@@ -57,6 +57,9 @@ private:
     Task<> SeasonTimer(DateTime end, CancellationToken token);
     void SetRewardImage();
     void StopSeasonTimer();
+    void ShowTabLook(LabyrinthRankingType tab);
+    /// A refused tab says so; the tab shown before, if this opening showed one, comes back in view.
+    void OnTabRefused();
 
     std::vector<Ref<UIServerRankingPhaseSlot>> serverTop3PhaseSlots;
     Ref<Node> _goDefaultTop3Wrap;
@@ -66,6 +69,8 @@ private:
     Ref<Node> _goEmptyServer;
     std::optional<vantel::DemonTownLabyrinthRankingDto> _rankingData;
     LabyrinthRankingType curTabType = LabyrinthRankingType::Coin;
+    /// The tab whose ranking this opening shows.
+    std::optional<LabyrinthRankingType> _shownTab;
     std::optional<CancellationSource> _timerCts;
     CancellationToken _token;
 };

@@ -41,6 +41,7 @@
 namespace ember {
 namespace {
 
+constexpr TextId REFUSED_TEXT{11375};
 constexpr TextId ATTACKER_RESTING_TEXT{21435};
 constexpr TextId WAITING_REVIVAL_TEXT{21454};
 constexpr TextId ORDER_COOL_DOWN_TEXT{21455};
@@ -158,8 +159,10 @@ Task<bool> UILabyrinthGateBattleInfoPopup::AsyncRefreshUI(bool isOpen) {
     const vantel::ResponseGetDemonTownGateBattleDetail answer =
         co_await Player::Labyrinth::AsyncGetDemonTownGateBattleDetail(_gateCache->GateId());
     if (!answer.IsSuccess()) {
-        // The first load opens nothing; an open sheet with a stale gate goes.
-        if (!isOpen) {
+        // The first load says so and opens nothing; an open sheet with a stale gate goes.
+        if (isOpen) {
+            UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        } else {
             CloseWithAbove();
         }
         co_return false;
@@ -191,6 +194,11 @@ void UILabyrinthGateBattleInfoPopup::RefreshUI() {
     StopTimer();
     _timerCts = CancellationSource::Linked({});
     (void)MyStateTimer(_timerCts->Token());
+    ShowCheckMark();
+    SetUseItemSlots();
+}
+
+void UILabyrinthGateBattleInfoPopup::Redraw() {
     ShowCheckMark();
     SetUseItemSlots();
 }

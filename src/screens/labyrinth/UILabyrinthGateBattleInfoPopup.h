@@ -61,6 +61,10 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    /// The elixirs held and the choice to use one at once; the sheet's own answers reload it.
+    void Redraw() override;
+
 private:
     void Init();
     bool IsMyDefense() const;

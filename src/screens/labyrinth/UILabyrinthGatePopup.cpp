@@ -27,6 +27,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/wording/DurationTexts.h"
 #include "tables/wording/GradeColors.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/tasks/CtsHelper.h"
 
@@ -35,6 +36,7 @@ namespace {
 
 constexpr TextId TITLE_TEXT{22029};
 constexpr TextId BARRIER_TEXT{21608};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr double TICK_SECONDS = 1;
 constexpr int NO_GATE_INDEX = -1;
 
@@ -106,7 +108,14 @@ void UILabyrinthGatePopup::OnMaximize() {
 Task<> UILabyrinthGatePopup::TryOpen(bool isOpen) {
     const InputLock lock(true);
     const int gateId = _gateCache->GateId();
-    co_await Player::Labyrinth::AsyncGetDemonTownLabyrinthGateDetail(gateId);
+    const vantel::ResponseGetLabyrinthGateDetail answer =
+        co_await Player::Labyrinth::AsyncGetDemonTownLabyrinthGateDetail(gateId);
+    // A gate first read refused opens nothing; an open one keeps its last picture.
+    if (isOpen && !answer.IsSuccess()) {
+        SetChatChannel(ChatPanelType::DemonTown);
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
+    }
     // A gate the season no longer has keeps its last picture.
     if (const std::shared_ptr<Player::LabyrinthGateCache>* found =
             Player::Labyrinth::LabyrinthGateByGateIdMap->Find(gateId)) {

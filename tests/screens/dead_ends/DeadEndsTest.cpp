@@ -437,77 +437,7 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
     {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/Row/"
-     "_buttonHistory#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/Row/"
      "_buttonRanking#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/Row/"
-     "_buttonRecord#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r0/"
-     "ViewLabyrinthGateSlot/_buttonGate#2",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r1/"
-     "ViewLabyrinthGateSlot/_buttonGate#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r1/"
-     "ViewLabyrinthGateSlot/_buttonGate#1",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r2/"
-     "ViewLabyrinthGateSlot/_buttonGate#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r2/"
-     "ViewLabyrinthGateSlot/_buttonGate#1",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r3/"
-     "ViewLabyrinthGateSlot/_buttonGate#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r3/"
-     "ViewLabyrinthGateSlot/_buttonGate#1",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r3/"
-     "ViewLabyrinthGateSlot/_buttonGate#2",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r4/"
-     "ViewLabyrinthGateSlot/_buttonGate#1",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r4/"
-     "ViewLabyrinthGateSlot/_buttonGate#2",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r5/"
-     "ViewLabyrinthGateSlot/_buttonGate#1",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/map/r5/"
-     "ViewLabyrinthGateSlot/_buttonGate#2",
      "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
      "\"\"  050307B8"},
@@ -665,12 +595,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/popupLayer/UIDemonTownLumberMillPopup/ButtonRow/_buttonInvade#0", "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup#0 new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/ButtonRow/_buttonGateBattle#0", "refused",
-     "nothing said that it was refused"},
-    {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/ButtonRow/_buttonRecord#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIDemonTownLabyrinthBattleRecordListPopup#0 new \"\" frame_popup "
-     "FFFFFFFF"},
     {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/scroll/scrollContent/floors/floor0/"
      "ViewLabyrinthGateSoulSlot/_buttonSelectSoul#0",
      "refused",

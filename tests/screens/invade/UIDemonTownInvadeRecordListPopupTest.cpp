@@ -135,6 +135,22 @@ TEST_F(UIDemonTownInvadeRecordListPopupTest, AHistoryRowLeadsToTheOtherTownOnlyU
     EXPECT_TRUE(UITest::IsTextShown("2h ago"));
 }
 
+/// A search that ends while the history shows takes its row's way to the other town away then.
+TEST_F(UIDemonTownInvadeRecordListPopupTest, ARowsWayToTheOtherTownGoesWhenItsSearchEndsInView) {
+    constexpr double SEARCH_LEFT_HOURS = 0.01;
+    constexpr double PAST_THE_END_SECONDS = 40;
+    OpenOn(R"({"history": [{"invade": {"hostCharacterId": 7, "invaderCharacterId": 900,
+        "defenderCharacterId": -1, "eventEndTime": ")" +
+           Hours(-2) + R"(", "searchEndTime": ")" + Hours(SEARCH_LEFT_HOURS) + R"("},
+        "invaderCharacterProfile": {"characterId": 900, "nickname": "Raider"}}]})");
+    const ViewDemonTownInvadeHistorySlot& row =
+        *Node::FindComponents<ViewDemonTownInvadeHistorySlot>().front();
+    ASSERT_TRUE(IsShown(row.GetNode(), "_buttonMove"));
+
+    StepSeconds(PAST_THE_END_SECONDS);
+    EXPECT_FALSE(IsShown(row.GetNode(), "_buttonMove"));
+}
+
 TEST_F(UIDemonTownInvadeRecordListPopupTest, ARecordAboveTheWholeShowsAFullSideAndEitherEmptyTabTheGuide) {
     OpenOn(R"({"history": []})", R"({"record": [{"isDefenderWin": true,
         "hostCharacterProfile": {"nickname": "Host"},

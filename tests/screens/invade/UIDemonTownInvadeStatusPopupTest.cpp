@@ -5,16 +5,21 @@
 #include "core/input/InputManager.h"
 #include "core/input/LoadingDeem.h"
 #include "core/resources/ResourceManager.h"
+#include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/invade/Invade.h"
+#include "player/services/PassBuffServices.h"
 #include "screens/demon_town/DemonTownNeighbours.h"
 #include "screens/invade/UIChatHelpPopup.h"
 #include "screens/invade/UIDemonTownInvadeStatusPopup.h"
 #include "session/shock_troop/ShockTroopCalls.h"
+#include "tables/shared/BuffType.h"
+#include "tables/shared/PassRows.h"
 #include "tests/support/Notices.h"
 #include "tests/support/OwnTroop.h"
 #include "tests/support/SessionTest.h"
@@ -61,6 +66,15 @@ Player::InvadeMyStatusCache CacheOf(int host, int invader, std::vector<int> defe
     record.defenderCharacterIds = std::move(defenders);
     return Player::InvadeMyStatusCache(record);
 }
+
+/// An invasion pass that takes a minute off every raid.
+struct ShorterRaids : PassBuffServices {
+    float GetSeasonPassBuffValue(vantel::SeasonPassType pass, vantel::BuffType buff) const override {
+        const bool shorter =
+            pass == vantel::SeasonPassType::invade && buff == vantel::BuffType::INVADE_TIME_DECREASE;
+        return shorter ? 60.5F : 0;
+    }
+};
 
 class UIDemonTownInvadeStatusPopupTest : public SessionTest {
 protected:
@@ -253,6 +267,35 @@ TEST_F(UIDemonTownInvadeStatusPopupTest, AChatMessageOfAnEndedRaidShowsTheNotice
     OpenOn(HOST, Raid(HOST, RAIDER, "[]", 600, "raid-2"), "raid-gone", true);
     EXPECT_EQ(LastNotice(), "You cannot defend against this invasion.");
     EXPECT_TRUE(IsOpen());
+}
+
+/// A pass bought and a guild joined while the call for help shows: the time gauge and the guild's label
+/// follow, as a fresh opening draws them.
+TEST_F(UIDemonTownInvadeStatusPopupTest, TheRaidsLengthAndTheHelpLabelsFollowThePassAndTheGuild) {
+    const auto open = [&] {
+        OpenOn(ME, Raid(ME, RAIDER, "[7]", 600));
+        Click("_uiButtonHelpRequest");
+    };
+    const auto look = [&] {
+        const Node& node = popup->GetNode();
+        return std::pair{
+            node.FindDescendant("_sliderTime")->GetComponent<Slider>()->Value(),
+            node.FindDescendant("_buttonGuild")->FindDescendant("label")->GetComponent<Text>()->GetText()};
+    };
+    open();
+    const auto before = look();
+    user->Services().Install<PassBuffServices, ShorterRaids>();
+    session.SetGuildId(3);
+    StateChanges::Note();
+    Step();
+    const auto followed = look();
+    EXPECT_GT(followed.first, before.first) << "a shorter raid leaves a larger share";
+    EXPECT_NE(followed.second, before.second);
+
+    open();
+    const auto fresh = look();
+    EXPECT_NEAR(followed.first, fresh.first, 0.002);
+    EXPECT_EQ(followed.second, fresh.second);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/resources/ResourceManager.h"
+#include "core/states/StateChanges.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
@@ -14,11 +15,15 @@
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/invade/Invade.h"
 #include "player/models/invade/InvadeCaches.h"
+#include "player/services/PassBuffServices.h"
 #include "screens/invade/InvadeScreens.h"
 #include "screens/invade/UIDemonTownInvadeInfoPopup.h"
 #include "screens/invade/UIDemonTownInvadeStatusPopup.h"
 #include "screens/invade/UIDemonTownInvadeUserDetailPopup.h"
 #include "session/QXVantelManager.h"
+#include "tables/shared/BuffType.h"
+#include "tables/shared/PassRows.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -214,6 +219,25 @@ TEST_F(UIDemonTownInvadeUserDetailPopupTest, ACurrencyOpensOnlyWhenBothLumberMil
     }
 }
 
+/// The player's own lumber mill raised, and a guild joined, while the town shows: its stone opens and it
+/// reads as an ally's, as a fresh opening shows it.
+TEST_F(UIDemonTownInvadeUserDetailPopupTest, TheRowsFollowTheOwnLumberMillAndGuild) {
+    constexpr int TARGETS_GUILD = 5;
+    SetOwnMill(STONE_LEVEL - 1);
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            OpenOn(Town(STONE_LEVEL, {{.amount = 100, .invader = RAIDER}, {.currency = STONE, .amount = 100}},
+                        TARGETS_GUILD));
+            return *detail;
+        },
+        [&] {
+            SetOwnMill(STONE_LEVEL);
+            QXVantelManager::Instance().SetGuildId(TARGETS_GUILD);
+            StateChanges::Note();
+        },
+        [&] { Step(); });
+}
+
 TEST_F(UIDemonTownInvadeUserDetailPopupTest, ACurrencyTheTownDoesNotMakeIsLockedWithoutButtons) {
     OpenOn(Town(STONE_LEVEL, {{.amount = 100}}));
     ASSERT_TRUE(Row(1).ActiveSelf());
@@ -261,6 +285,36 @@ TEST_F(UIDemonTownInvadeUserDetailPopupTest, TheHaulAddsStatsAndPassButNeverExce
     ASSERT_TRUE(InfoOpen());
     EXPECT_FALSE(Shown(UIManagedPanel::Get<Info>()->GetNode(), "_goAddAmount"));
     EXPECT_TRUE(UITest::IsTextShown("The invasion takes 30 minutes."));
+}
+
+/// An invasion pass that shortens the raids by ten minutes and adds half to the haul.
+struct InvadePass : PassBuffServices {
+    float GetSeasonPassBuffValue(vantel::SeasonPassType pass, vantel::BuffType buff) const override {
+        if (pass != vantel::SeasonPassType::invade) {
+            return 0;
+        }
+        constexpr float SHORTER_SECONDS = 600;
+        constexpr float MORE_HAUL = 0.5F;
+        return buff == vantel::BuffType::INVADE_TIME_DECREASE ? SHORTER_SECONDS
+               : buff == vantel::BuffType::INVADE_REWARD_UP   ? MORE_HAUL
+                                                              : 0;
+    }
+};
+
+/// A pass bought while the haul shows: the raid is shorter and carries more, as a fresh opening shows it.
+TEST_F(UIDemonTownInvadeUserDetailPopupTest, TheHaulAndItsTimeFollowThePassBoughtMeanwhile) {
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            OpenOn(Town(STONE_LEVEL, {{.amount = 100}}));
+            Tap(Row(0), "UIButtonInvade");
+            Step();
+            return *UIManagedPanel::Get<Info>();
+        },
+        [&] {
+            user->Services().Install<PassBuffServices, InvadePass>();
+            StateChanges::Note();
+        },
+        [&] { Step(); });
 }
 
 TEST_F(UIDemonTownInvadeUserDetailPopupTest, WithNoInvasionsLeftTheStartIsRefusedHereAndTheInfoStays) {

@@ -12,8 +12,10 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/currency/Currency.h"
+#include "player/models/demon_town/DemonTown.h"
 #include "player/models/soul/Soul.h"
 #include "player/ports/DemonTownScreens.h"
+#include "player/rules/items/ItemRules.h"
 #include "screens/labyrinth/DemonTownBuildingLabyrinth.h"
 #include "screens/labyrinth/UIExpeditionSoulEquipPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -255,6 +257,45 @@ TEST_F(DemonTownBuildingLabyrinthTest, WithoutASeasonOnlyItsLineShows) {
     Open(GateAll({OWN_SERVER}, -1));
     EXPECT_TRUE(Panel().FindDescendant("_goSeasonText")->ActiveSelf());
     EXPECT_FALSE(Panel().FindDescendant("season")->ActiveSelf());
+}
+
+/// The building's red dot follows the gold that its upgrade costs, gained while the labyrinth is in view.
+TEST_F(DemonTownBuildingLabyrinthTest, TheBuildingsRedDotFollowsThePriceOfItsUpgradeHeld) {
+    constexpr int GOLD = 100;
+    constexpr int PRICE = 50;
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    vantel::VantelStaticData::Get().SetShared(SharedTables(
+        {{"demonTownLabyrinthConstData", R"({"serverCreatedTimeLock": 0, "gateExpeditionSlotCount": 10})"},
+         {"demonTownBuildingData", R"([{"id": 2, "isService": true}])"},
+         {"demonTownBuildingUpgradeData",
+          R"([{"id": 1, "buildingId": 2, "level": 0, "upgradeCostCurrencyIds": [100],
+               "upgradeCostCurrencyAmounts": [50]}, {"id": 2, "buildingId": 2, "level": 1}])"}}));
+    Player::DemonTown::Init(vantel::ResponseGetMyDemonTown{});
+    Open(GateAll({OWN_SERVER}));
+    const UIReddot& dot =
+        *Panel().FindDescendant("_buttonBuildingInfo")->FindDescendant("reddot")->GetComponent<UIReddot>();
+    ASSERT_FALSE(dot.IsRedDotOn());
+
+    user.Items().AddItemCount(GOLD, Decimal(PRICE), LogSourceType::demon_town_labyrinth_Expedition);
+    Step();
+    EXPECT_TRUE(dot.IsRedDotOn());
+}
+
+/// A server a day too young for the season at midnight is old enough after it, with the labyrinth in view.
+TEST_F(DemonTownBuildingLabyrinthTest, TheSeasonOpensInViewAtTheDayThatTheServerIsOldEnough) {
+    constexpr double PAST_MIDNIGHT_SECONDS = 60;
+    vantel::VantelStaticData::Get().SetShared(SharedTables(
+        {{"demonTownLabyrinthConstData", R"({"serverCreatedTimeLock": 2, "gateExpeditionSlotCount": 10})"}}));
+    const DateTime today = TimeManager::ServerTimeKstNow().Date();
+    QXVantelManager::Instance().SetServerCreatedTimeKST(today);
+    TimeManager::SetServerTickByDateTime(today.AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    Open(GateAll({OWN_SERVER}));
+    ASSERT_TRUE(Panel().FindDescendant("_goSeasonText")->ActiveSelf());
+
+    StepSeconds(PAST_MIDNIGHT_SECONDS);
+    EXPECT_FALSE(Panel().FindDescendant("_goSeasonText")->ActiveSelf());
+    EXPECT_TRUE(Panel().FindDescendant("season")->ActiveSelf());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/widgets/Slider.h"
 #include "screens/labyrinth/UIDemonTownLabyrinthBattleRecordListPopup.h"
 #include "screens/labyrinth/ViewDemonTownLabyrinthBattleRecordSlot.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 
 namespace ember {
@@ -93,6 +96,17 @@ TEST_F(UIDemonTownLabyrinthBattleRecordListPopupTest, ARefusedFetchKeepsTheLastR
     // A defender's win marks only the right side.
     EXPECT_FALSE(IsShown("_goLeftWin"));
     EXPECT_TRUE(IsShown("_goRightWin"));
+}
+
+/// A list whose first read the server refuses says so and opens nothing over the screen it was asked from.
+TEST_F(UIDemonTownLabyrinthBattleRecordListPopupTest, AListThatTheServerRefusesSaysSoAndDoesNotOpen) {
+    for (const auto& [tab, url] :
+         {std::pair{TabType::History, HISTORY_URL}, std::pair{TabType::MyGateBattleRecord, MY_RECORD_URL}}) {
+        network->Answer(url, R"({"successCode": 5})");
+        Open(tab);
+        EXPECT_FALSE(Popup().ActiveInHierarchy()) << url;
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << url;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/labyrinth/UIDemonTownLabyrinthServerRankingListPopup.h"
+#include "tests/support/FollowsTheState.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -70,6 +74,22 @@ TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ARefusedListStaysLoadingB
     PushPanel<UIDemonTownLabyrinthServerRankingListPopup>();
     StepSeconds(0.5);
     ExpectLoadingThatCanBeClosed();
+}
+
+/// A tab whose ranking the server refuses says so, and the tab shown before stays in view under its own tab.
+TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ARefusedTabSaysSoAndTheTabBeforeStays) {
+    network->Answer(COIN_URL, R"({"seasonStatus": {"groupId": 3, "groupServers": [1, 4],
+                                                   "endTime": "2099-01-01T00:00:00Z"}})");
+    PushPanel<UIDemonTownLabyrinthServerRankingListPopup>();
+    StepSeconds(0.5);
+    const std::string before = LookOfPanel(Popup().GetNode());
+
+    network->Answer(DEFENDER_URL, R"({"successCode": 5})");
+    Popup().OnTabBtnClick(static_cast<int>(LabyrinthRankingType::Defender));
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(Popup().CurTabType(), LabyrinthRankingType::Coin);
+    EXPECT_EQ(LookOfPanel(Popup().GetNode()), before);
 }
 
 TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, AGroupThatEndsStopsTheLastGroupsCountdown) {

@@ -20,6 +20,7 @@
 #include "screens/labyrinth/ViewFlagInfoUserSlot.h"
 #include "session/QXVantelManager.h"
 #include "tables/TableManager.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -297,6 +298,20 @@ TEST_F(UILabyrinthGateBattleInfoPopupTest, WithoutAnElixirTheButtonShowsTheCross
     EXPECT_FALSE(UIManagedPanel::Get<UIUseTimeItemPopup>()->ActiveInHierarchy());
 }
 
+/// Elixirs gained while the sheet shows light its button with their count, as a fresh opening shows it.
+TEST_F(UILabyrinthGateBattleInfoPopupTest, TheElixirButtonFollowsTheElixirsHeld) {
+    user->Items().SetItem(ELIXIR, Decimal(0));
+    ember::ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            OpenBattle(OTHER_SERVER, "", R"(, "attackerStatus": {"canAttack": false})");
+            return Popup();
+        },
+        [&] {
+            user->Items().AddItemCount(ELIXIR, Decimal(2), LogSourceType::demon_town_labyrinth_Expedition);
+        },
+        [&] { StepSeconds(0.5); });
+}
+
 TEST_F(UILabyrinthGateBattleInfoPopupTest, AnElixirWithNothingToCutIsRefusedAndAFailedUseSpendsNothing) {
     user->Items().SetItem(ELIXIR, Decimal(2));
     UserInfoManager::Instance().Flags().SetIsGateBattleUseItem(true);
@@ -311,12 +326,13 @@ TEST_F(UILabyrinthGateBattleInfoPopupTest, AnElixirWithNothingToCutIsRefusedAndA
     EXPECT_EQ(Held(), 2);
 }
 
-TEST_F(UILabyrinthGateBattleInfoPopupTest, AFailedFirstLoadOpensNothingAndAFailedReloadCloses) {
+TEST_F(UILabyrinthGateBattleInfoPopupTest, AFailedFirstLoadSaysSoAndOpensNothingAndAFailedReloadCloses) {
     network->Answer(BATTLE_URL, R"({"successCode": 1})");
     Popup().Open(std::make_shared<Player::LabyrinthGateCache>(
         Json::Parse<vantel::DemonTownLabyrinthGateDto>(GateOf(OWN_SERVER))));
     StepSeconds(0.5);
     EXPECT_FALSE(Popup().ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 
     OpenBattle(OWN_SERVER, "");
     EXPECT_TRUE(Popup().ActiveInHierarchy());

@@ -17,6 +17,7 @@
 #include "screens/labyrinth/UILabyrinthGatePopup.h"
 #include "session/QXVantelManager.h"
 #include "tables/shared/LabyrinthRows.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/popups/UIConfirmPopup.h"
@@ -108,6 +109,16 @@ TEST_F(UILabyrinthGatePopupTest, AnOwnGateOffersItsEmptySlotsAndTheOwnExpedition
     EXPECT_FALSE(SubSoul(1, 0).FindDescendant("_goPlus")->ActiveSelf());
     EXPECT_TRUE(SubSoul(1, 1).FindDescendant("_goPlus")->ActiveSelf());
     EXPECT_TRUE(SubSoul(1, 2).FindDescendant("_goLock")->ActiveSelf());
+}
+
+/// A gate whose read the server refuses says so and opens nothing over the labyrinth.
+TEST_F(UILabyrinthGatePopupTest, AGateThatTheServerRefusesSaysSoAndDoesNotOpen) {
+    network->Answer(DETAIL_URL, R"({"successCode": 1000})");
+    Popup().Open(std::make_shared<Player::LabyrinthGateCache>(
+        Json::Parse<vantel::DemonTownLabyrinthGateDto>(GateOf(OWN_SERVER))));
+    StepSeconds(0.5);
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
 TEST_F(UILabyrinthGatePopupTest, AnotherServersGateHasNoPlusAndOthersSubSoulsNoLock) {
