@@ -723,11 +723,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
     {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/"
-     "_viewWorldBattleFieldEnterSlot/Stack/_goInfo/Row/_buttonRanking#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup#0 new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/"
      "_viewWorldBattleFieldEnterSlot/Stack/_goInfo/Row/_buttonRecord#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
@@ -737,26 +732,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
-    {"MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/TabBtnList/Tab#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
-     "ranking…\" AB9CADFF"},
-    {"MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/TabBtnList/Tab#1", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
-     "ranking…\" AB9CADFF"},
-    {"MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/TabBtnList/Tab#2", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
-     "ranking…\" AB9CADFF"},
-    {"MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/TabBtnList/Tab#3", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
-     "ranking…\" AB9CADFF"},
-    {"MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/TabBtnList/Tab#4", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
-     "ranking…\" AB9CADFF"},
     {"MainScene/UICanvas/popupLayer/UISpeedModePopup/_goPassGuide/_buttonPurchasePass#0", "refused",
      "the screen changed: MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
     {"MainScene/UICanvas/popupLayer/UIStorePopup/ButtonRow/MailBtn#0", "refused",
