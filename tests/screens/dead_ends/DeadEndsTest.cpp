@@ -340,10 +340,6 @@ struct KnownAnswerFault {
 
 /// The list may only shrink: a mended fault leaves it, and a new one fails the walk.
 const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
-    {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/Column/Row/_buttonBattlePass#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
     {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/"
      "_buttonFlagRecord#0",
      "refused",
