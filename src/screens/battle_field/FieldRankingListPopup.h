@@ -17,13 +17,11 @@ class UIReuseScrollView;
 class UIShockTroopRankingPhaseSlot;
 
 /// What a field's ranking popup asks of it; each field defines these members for its own records.
-template <class RankingRecord, class RankResponse, bool SaysRefusal>
+template <class RankingRecord, class RankResponse>
 struct FieldRankingSource {
     using Ranking = RankingRecord;
     using Entry = typename decltype(Ranking::rankings)::value_type;
     using Response = RankResponse;
-    /// Whether a refused load says so and lets the popup close, or keeps the loading look.
-    static constexpr bool SAYS_REFUSAL = SaysRefusal;
 
     static int MonsterId();
     static bool IsMonsterBoss();
@@ -39,7 +37,8 @@ struct FieldRankingSource {
 /// The score ranking of the monster whose detail is open: characters for an ordinary monster, shock troops
 /// for a boss, and from a troop the ranking of its members and back. A podium, the whole list and the
 /// player's own (or own troop's) row; a character's name opens that character's sheet. `Source` is the
-/// field: its requests, how its names read and whether a refused load says so.
+/// field: its requests and how its names read. A refused load says so where the list would be, and the popup
+/// can be closed.
 template <class Source>
 class FieldRankingListPopup : public UIManagedPanel {
 public:

@@ -102,9 +102,7 @@ void FieldRankingListPopup<Source>::OpenMembers(int shockTroopId) {
 template <class Source>
 int FieldRankingListPopup<Source>::BeginLoad(View view) {
     using namespace field_ranking_list;
-    if constexpr (Source::SAYS_REFUSAL) {
-        SetLoadingText(*_goLoading, LOADING_TEXT);
-    }
+    SetLoadingText(*_goLoading, LOADING_TEXT);
     _goLoading->SetActive(true);
     _goWrap->SetActive(false);
     _buttonClose->SetInteractable(false);
@@ -125,10 +123,8 @@ void FieldRankingListPopup<Source>::EndLoad() {
 
 template <class Source>
 void FieldRankingListPopup<Source>::FailLoad() {
-    if constexpr (Source::SAYS_REFUSAL) {
-        field_ranking_list::SetLoadingText(*_goLoading, field_ranking_list::LOAD_FAILED_TEXT);
-        _buttonClose->SetInteractable(true);
-    }
+    field_ranking_list::SetLoadingText(*_goLoading, field_ranking_list::LOAD_FAILED_TEXT);
+    _buttonClose->SetInteractable(true);
 }
 
 template <class Source>

@@ -22,8 +22,8 @@ struct FieldRecordSource {
 };
 
 /// The field monsters the player has fought, each with its level and name, when, the rank reached and its
-/// detail. Each opening loads them again; a failed load keeps what was shown. `Source` is the field: its
-/// request, its record list and its detail panel.
+/// detail. Each opening loads them again; a refused load says so and closes the popup. `Source` is the field:
+/// its request, its record list and its detail panel.
 template <class Source>
 class FieldRecordListPopup : public UIManagedPanel {
 public:

@@ -13,6 +13,7 @@
 #include "screens/battle_field/ViewBattleFieldRecordSlot.h"
 #include "tables/wording/Icons.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -22,6 +23,7 @@ namespace field_record_list {
 constexpr int RANKED_PLACES = 10;
 constexpr TextId RANK_TEXT{10223};
 constexpr TextId OUT_OF_RANK_TEXT{12412};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr const char* TIME_FORMAT = "yyyy/MM/dd HH:mm:ss";
 
 inline bool IsRanked(int ranking) {
@@ -68,9 +70,15 @@ template <class Source>
 Task<> FieldRecordListPopup<Source>::AsyncRefreshUI() {
     const InputLock lock(true);
     const typename Source::Response answer = co_await Source::Load();
-    if (answer.IsSuccess()) {
-        _caches = &Source::Records();
+    if (!answer.IsSuccess()) {
+        // The rows of a former opening, or none, would pass for the player's records.
+        if (ActiveInHierarchy()) {
+            UINoticeManager::ShowDefaultNotice(field_record_list::REFUSED_TEXT);
+            CloseWithAbove();
+        }
+        co_return;
     }
+    _caches = &Source::Records();
     RefreshUI();
 }
 

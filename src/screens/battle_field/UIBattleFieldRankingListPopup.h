@@ -8,7 +8,7 @@ namespace ember {
 /// The server's own field: names stand as they are, every sheet is on the player's server, and a refused
 /// load says so.
 using BattleFieldRankingSource =
-    FieldRankingSource<vantel::BattleFieldRankingDto, vantel::ResponseGetBattleFieldRank, true>;
+    FieldRankingSource<vantel::BattleFieldRankingDto, vantel::ResponseGetBattleFieldRank>;
 
 /// The ranking of the battle field monster whose detail is open: see `FieldRankingListPopup`.
 class UIBattleFieldRankingListPopup : public FieldRankingListPopup<BattleFieldRankingSource> {};

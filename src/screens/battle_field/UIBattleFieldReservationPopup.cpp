@@ -112,6 +112,7 @@ void UIBattleFieldReservationPopup::InitializeView() {
     _saveButton->SetOnClick(this, &UIBattleFieldReservationPopup::OnSaveButtonClick);
     _quantityController->onQuantityChanged.Subscribe(this, &UIBattleFieldReservationPopup::SetQuantityView);
     _inputFieldSeconds->changed.Subscribe(this, &UIBattleFieldReservationPopup::OnValueChangedSeconds);
+    _inputFieldSeconds->editEnded.Subscribe(this, &UIBattleFieldReservationPopup::OnEditEndedSeconds);
 }
 
 void UIBattleFieldReservationPopup::SetQuantityView(int value) {
@@ -120,14 +121,21 @@ void UIBattleFieldReservationPopup::SetQuantityView(int value) {
 
 void UIBattleFieldReservationPopup::OnValueChangedSeconds(const std::string& value) {
     const int seconds = std::min(TypedSeconds(value), MaxQuantity);
-    // The picker stops at its minimum, but a number still being typed keeps its digits: the save corrects it.
-    _quantityController->SetToCurrentQuantity(static_cast<float>(seconds));
+    // The picker stops at its minimum, but a number still being typed keeps its digits, so that one can type
+    // past a minimum of two digits; the end of the typing shows the picker's number.
+    _quantityController->SetToCurrentQuantity(seconds);
     _inputFieldSeconds->SetTextWithoutNotify(value.empty() ? value : std::to_string(seconds));
+}
+
+void UIBattleFieldReservationPopup::OnEditEndedSeconds(const std::string& /*value*/) {
+    SetQuantityView(_quantityController->GetCurrentQuantity());
 }
 
 void UIBattleFieldReservationPopup::OnSaveButtonClick() {
     *BattleField::ReservationEndTime = std::clamp(_quantityController->GetCurrentQuantity(), MinQuantity,
                                                   std::max(MinQuantity, MaxQuantity));
+    // A save while the number is still being typed shows what it saves.
+    SetQuantityView(*BattleField::ReservationEndTime);
     if (UIBattleFieldView* view = UIBattleFieldView::Find()) {
         view->SetAutoEndText();
     }

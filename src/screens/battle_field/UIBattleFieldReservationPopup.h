@@ -31,6 +31,7 @@ private:
     void InitializeView();
     void SetQuantityView(int value);
     void OnValueChangedSeconds(const std::string& value);
+    void OnEditEndedSeconds(const std::string& value);
     void OnSaveButtonClick();
 
     Ref<Text> _textMin;

@@ -25,6 +25,7 @@
 #include "tables/wording/DurationTexts.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/tasks/CtsHelper.h"
 
@@ -44,6 +45,7 @@ constexpr TextId DEFENDER_TITLE_TEXT{15779};
 constexpr TextId MEMBER_TITLE_TEXT{13779};
 constexpr TextId NO_SEASON_TEXT{982013};
 constexpr TextId SEASON_LEFT_TEXT{15493};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr int NO_ONE = -1;
 /// The flag battles' tabs, shown only while flags are on.
 constexpr size_t FIRST_FLAG_TAB = static_cast<size_t>(WorldBattleFieldRankingType::Attacker);
@@ -196,6 +198,7 @@ void UIServerBattleFieldRankingListPopup::Open() {
     _selectShockTroopId = NO_ONE;
     _selectServerId = NO_ONE;
     _groupId = WorldBattleField::Status().GroupId();
+    _lastShown.reset();
     Init();
     SetTabType(curTabType);
 }
@@ -322,8 +325,7 @@ Task<> UIServerBattleFieldRankingListPopup::RankingInit(RankingList list) {
         co_return;
     }
     if (!answer.IsSuccess()) {
-        // The list stays loading, but the player can still leave.
-        _buttonClose->SetInteractable(true);
+        OnRankingRefused();
         co_return;
     }
     if (!IsDrillDown(list)) {
@@ -332,6 +334,31 @@ Task<> UIServerBattleFieldRankingListPopup::RankingInit(RankingList list) {
     ShowPodium(list, answer);
     ShowRows(list, answer);
     ShowOwnRow(list, answer.myRanking);
+    SetLoading(false);
+    _lastShown = ShownRanking{
+        list, curTabType, _isDetail, _selectShockTroopId, _selectServerId, _textTitle->GetText()};
+}
+
+void UIServerBattleFieldRankingListPopup::OnRankingRefused() {
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    if (!_lastShown) {
+        CloseWithAbove();
+        return;
+    }
+    // A refused answer replaced nothing: the podium, rows and own row still hold the list shown before.
+    const ShownRanking& last = *_lastShown;
+    const bool isOtherTab = last.tab != curTabType;
+    curTabType = last.tab;
+    UITabButton::Choose(TabBtnList, static_cast<int>(curTabType));
+    _isDetail = last.isDetail;
+    _selectShockTroopId = last.shockTroopId;
+    _selectServerId = last.serverId;
+    shownList = last.list;
+    ShowFrame(last.list);
+    _textTitle->SetText(last.title);
+    if (isOtherTab) {
+        SetRewardImage();
+    }
     SetLoading(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/async/Cancellation.h"
@@ -86,6 +87,8 @@ private:
     void OpenShockTroopMembers(int shockTroopId);
     void OpenServerCharacters(int serverId);
     void OnClickBack();
+    /// A refused list says so and gives back the list shown before it, or closes a popup that showed none.
+    void OnRankingRefused();
     void SetRewardImage();
     void SetSeasonInfo();
     Task<> BattleFieldTimer(CancellationToken token);
@@ -100,7 +103,20 @@ private:
     std::vector<Ref<UITabButton>> TabBtnList;
     Ref<UIItemSlot> _imageRewardItem;
 
+    /// A list as its answer showed it.
+    struct ShownRanking {
+        RankingList list;
+        WorldBattleFieldRankingType tab;
+        bool isDetail;
+        int shockTroopId;
+        int serverId;
+        /// A server's characters keep the title of the list that opened them.
+        std::string title;
+    };
+
     WorldBattleFieldRankingType curTabType = WorldBattleFieldRankingType::character;
+    /// The last list shown since the opening; none while the first one loads.
+    std::optional<ShownRanking> _lastShown;
     RankingList shownList = RankingList::GroupCharacters;
     /// Counts the loads begun: only the answer of the last one is shown.
     int latestLoad = 0;

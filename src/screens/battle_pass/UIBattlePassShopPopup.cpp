@@ -45,6 +45,7 @@ namespace BattlePass = Player::BattlePass;
 
 constexpr TextId SOLD_OUT_TEXT{10804};
 constexpr TextId PURCHASE_REFUSED_TEXT{9535};
+constexpr TextId LOAD_REFUSED_TEXT{11375};
 constexpr TextId RESULT_TITLE_TEXT{10356};
 constexpr TextId RESULT_DESC_TEXT{9682};
 constexpr TextId CONFIRM_TEXT{997013};
@@ -197,7 +198,14 @@ Task<> UIBattlePassShopPopup::Init() {
     _goLoading->SetActive(true);
     _goWrap->SetActive(false);
     _buttonClose->SetInteractable(false);
-    co_await BattlePass::Init();
+    if (!co_await BattlePass::Init()) {
+        // Counts that the server did not give would offer passes as if none had been bought.
+        if (ActiveInHierarchy()) {
+            UINoticeManager::ShowDefaultNotice(LOAD_REFUSED_TEXT);
+            CloseWithAbove();
+        }
+        co_return;
+    }
     _goWrap->SetActive(true);
     _goLoading->SetActive(false);
     _buttonClose->SetInteractable(true);

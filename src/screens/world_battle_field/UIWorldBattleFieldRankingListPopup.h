@@ -9,7 +9,7 @@ namespace ember {
 /// character's sheet opens on its own server. A refusal keeps the loading look; the back key still closes
 /// the popup.
 using WorldBattleFieldRankingSource =
-    FieldRankingSource<vantel::WorldBattleFieldRankingDto, vantel::ResponseGetWorldBattleFieldRank, false>;
+    FieldRankingSource<vantel::WorldBattleFieldRankingDto, vantel::ResponseGetWorldBattleFieldRank>;
 
 /// The ranking of the world battle field monster whose detail is open: see `FieldRankingListPopup`.
 class UIWorldBattleFieldRankingListPopup : public FieldRankingListPopup<WorldBattleFieldRankingSource> {};

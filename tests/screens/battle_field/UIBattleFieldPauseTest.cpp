@@ -84,6 +84,16 @@ protected:
         Shown("_inputFieldSeconds").GetComponent<TextInput>()->SetText(seconds);
     }
 
+    /// Key by key into the field, then away from it.
+    static void TypeAndLeave(const std::string& seconds) {
+        TextInput& field = *Shown("_inputFieldSeconds").GetComponent<TextInput>();
+        field.Focus();
+        for (size_t typed = 0; typed <= seconds.size(); ++typed) {
+            field.SetText(seconds.substr(0, typed));
+        }
+        field.Blur();
+    }
+
     static std::string Typed() { return Shown("_inputFieldSeconds").GetComponent<TextInput>()->GetText(); }
 
     UserInfoManager& user = *Make<UserInfoManager>();
@@ -142,12 +152,51 @@ TEST_F(UIBattleFieldPauseTest, TheAutomaticEndLiesBetweenTheResultLimitAndTheDay
     Type("10");
     EXPECT_EQ(Typed(), "10");
     Tap("_saveButton");
+    EXPECT_EQ(
+        Reservation().GetNode().FindDescendant("_inputFieldSeconds")->GetComponent<TextInput>()->GetText(),
+        "30");
     EXPECT_EQ(*BattleField::ReservationEndTime, 30);
     EXPECT_FALSE(Reservation().IsOpen());
     EXPECT_FALSE(*BattleField::IsStop);
     EXPECT_EQ(Time::TimeScale(), user.SpeedMode().GetGameSpeed());
     view->Show();
     EXPECT_EQ(WordsOf("_textAutoEnd"), "Ends by itself after 30s");
+}
+
+TEST_F(UIBattleFieldPauseTest, TheSecondsShownAreTheSecondsSavedAtEitherEnd) {
+    struct Case {
+        std::function<void()> choose;
+        int seconds;
+    };
+    const std::vector<Case> cases{
+        {[] { TypeAndLeave("10"); }, 30},
+        {[] { TypeAndLeave(""); }, 30},
+        {[] { TypeAndLeave("0"); }, 30},
+        {[] { TypeAndLeave("45"); }, 45},
+        {[] { TypeAndLeave("9999"); }, 580},
+        {[] { TypeAndLeave("99999999999999999999"); }, 580},
+        {[this] { Tap("minButton"); }, 30},
+        {[this] { Tap("maxButton"); }, 580},
+        {[this] {
+             Tap("minButton");
+             Tap("decreaseButton");
+         },
+         30},
+        {[this] {
+             Tap("maxButton");
+             Tap("increaseButton");
+         },
+         580},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.seconds);
+        Reservation().Open();
+        Step();
+        each.choose();
+        EXPECT_EQ(Typed(), std::to_string(each.seconds));
+        Tap("_saveButton");
+        EXPECT_EQ(*BattleField::ReservationEndTime, each.seconds);
+    }
 }
 
 TEST_F(UIBattleFieldPauseTest, ClosingTheAutomaticEndKeepsItAndGoesOnAtTheGameSpeed) {

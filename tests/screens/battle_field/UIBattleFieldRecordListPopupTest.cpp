@@ -7,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "screens/battle_field/UIBattleFieldRecordListPopup.h"
 #include "screens/battle_field/ViewBattleFieldRecordSlot.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -63,7 +64,7 @@ TEST_F(UIBattleFieldRecordListPopupTest, TheTenthPlaceIsRankedAndTheEleventhIsNo
               local.ToString("yyyy/MM/dd HH:mm:ss"));
 }
 
-TEST_F(UIBattleFieldRecordListPopupTest, NoRecordShowsTheEmptyNoteAndARefusalKeepsTheRowsShown) {
+TEST_F(UIBattleFieldRecordListPopupTest, NoRecordShowsTheEmptyNoteAndARefusalSaysSoAndClosesThePopup) {
     Open(R"({"records": []})");
     EXPECT_TRUE(IsShown("EmptyText"));
     EXPECT_TRUE(ShownRows().empty());
@@ -75,8 +76,8 @@ TEST_F(UIBattleFieldRecordListPopupTest, NoRecordShowsTheEmptyNoteAndARefusalKee
 
     UIPanelStackManager::Instance().PopPanel();
     Open(R"({"successCode": 3, "records": []})");
-    EXPECT_EQ(ShownRows().size(), 1u) << "a refused load leaves the last rows";
-    EXPECT_EQ(RankOf(*ShownRows()[0]).GetText(), "#1");
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "player/models/world_battle_field/WorldBattleField.h"
 #include "screens/battle_field/UIServerBattleFieldRankingListPopup.h"
 #include "session/shock_troop/ShockTroopCalls.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 
 namespace ember {
@@ -19,6 +20,8 @@ constexpr const char* TROOPS_URL = "/season-rank/group/shock-troop";
 constexpr const char* SERVERS_URL = "/season-rank/group/server";
 constexpr const char* SERVER_CHARACTERS_URL = "/season-rank/server/character";
 constexpr const char* MEMBERS_URL = "/season-rank/shock-troop/member";
+constexpr const char* REFUSED = R"({"successCode": 5})";
+constexpr double NOTICE_SECONDS = 10;
 constexpr int OWN_SERVER = 7;
 constexpr int OWN_TROOP = 40;
 
@@ -144,10 +147,41 @@ TEST_F(UIServerBattleFieldRankingListPopupTest, TheMembersOfATroopThePlayerHasLe
     EXPECT_EQ(Rows().find("Bob"), std::string::npos) << Rows();
 }
 
-TEST_F(UIServerBattleFieldRankingListPopupTest, ARefusedListStaysLoadingButCanBeClosed) {
-    network->Answer(CHARACTERS_URL, R"({"successCode": 5})");
+TEST_F(UIServerBattleFieldRankingListPopupTest, ARefusedOpeningSaysSoAndClosesUnopened) {
+    network->Answer(CHARACTERS_URL, REFUSED);
     OpenOn(Tab::character);
-    ExpectLoadingThatCanBeClosed();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+}
+
+/// A tab or a server's characters whose list is refused say so, and the list shown before stays as it was.
+TEST_F(UIServerBattleFieldRankingListPopupTest, ARefusedListSaysSoAndGivesBackTheListBefore) {
+    network->Answer(SERVERS_URL,
+                    R"({"rankings": [{"rank": 0, "score": 900, "languageDivisionServerId": 9}]})");
+    network->Answer(SERVER_CHARACTERS_URL, REFUSED);
+    network->Answer(CHARACTERS_URL, REFUSED);
+    OpenOn(Tab::Server);
+    const auto expectServers = [] {
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_EQ(Popup().ShownList(), UIServerBattleFieldRankingListPopup::RankingList::GroupServers);
+        EXPECT_EQ(Popup().CurTabType(), Tab::Server);
+        EXPECT_TRUE(IsShown("_goWrap"));
+        EXPECT_TRUE(IsShown("_goServerTop3Wrap"));
+        EXPECT_FALSE(IsShown("_goDefaultTop3Wrap"));
+        EXPECT_FALSE(IsShown("_buttonBack"));
+        EXPECT_EQ(TextOf("titleText"), "Servers");
+        EXPECT_NE(Rows().find("S9 900"), std::string::npos) << Rows();
+        EXPECT_TRUE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
+    };
+
+    Tap("_rankingSlotsScrollView/_buttonDetail");
+    StepSeconds(0.5);
+    expectServers();
+    StepSeconds(NOTICE_SECONDS);
+    ASSERT_EQ(LastNotice(), "");
+    Popup().OnTabBtnClick(static_cast<int>(Tab::character));
+    StepSeconds(0.5);
+    expectServers();
 }
 
 class UIServerBattleFieldRankingListPopupNoFlagsTest : public UIServerBattleFieldRankingListPopupTest {

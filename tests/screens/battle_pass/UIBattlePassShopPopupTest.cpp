@@ -58,6 +58,14 @@ TEST_F(UIBattlePassShopPopupTest, TheAnsweredShopShowsThePassByNameWithNoLoading
     }
 }
 
+TEST_F(UIBattlePassShopPopupTest, AShopWhosePassesTheServerRefusesSaysSoAndClosesUnopened) {
+    network->Answer(PASS_URL, R"({"successCode": 5})");
+    PushPanel<UIBattlePassShopPopup>();
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+}
+
 TEST_F(UIBattlePassShopPopupTest, ASoldOutPassIsRefusedWithItsNotice) {
     Open(1);
     EXPECT_EQ(TextOf("_textPrice"), "300");

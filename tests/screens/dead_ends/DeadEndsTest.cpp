@@ -340,14 +340,6 @@ struct KnownAnswerFault {
 
 /// The list may only shrink: a mended fault leaves it, and a new one fails the walk.
 const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
-    {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/Column/Row/_buttonBattlePass#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
-    {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/Column/Row/_buttonRecord#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
     {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/"
      "_buttonFlagRecord#0",
      "refused",
@@ -637,50 +629,15 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
     {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/_viewBattleFieldEnterSlot/"
-     "Stack/_goInfo/Row/_buttonRecord#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIBattleFieldRecordListPopup#0 new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/_viewBattleFieldEnterSlot/"
      "_buttonEnter#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
     {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/"
-     "_viewWorldBattleFieldEnterSlot/Stack/_goInfo/Row/_buttonRanking#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup#0 new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/"
-     "_viewWorldBattleFieldEnterSlot/Stack/_goInfo/Row/_buttonRecord#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIWorldBattleFieldRecordListPopup#0 new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/"
      "_viewWorldBattleFieldEnterSlot/_buttonEnter#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
-    {"MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/TabBtnList/Tab#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
-     "ranking…\" AB9CADFF"},
-    {"MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/TabBtnList/Tab#1", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
-     "ranking…\" AB9CADFF"},
-    {"MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/TabBtnList/Tab#2", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
-     "ranking…\" AB9CADFF"},
-    {"MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/TabBtnList/Tab#3", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
-     "ranking…\" AB9CADFF"},
-    {"MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/TabBtnList/Tab#4", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIServerBattleFieldRankingListPopup/Box/_goLoading#0 new \"Loading the "
-     "ranking…\" AB9CADFF"},
     {"MainScene/UICanvas/popupLayer/UISpeedModePopup/_goPassGuide/_buttonPurchasePass#0", "refused",
      "the screen changed: MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
     {"MainScene/UICanvas/popupLayer/UIStorePopup/ButtonRow/MailBtn#0", "refused",

@@ -117,11 +117,18 @@ TEST_F(UIWorldBattleFieldRankingListPopupTest, AnAnswerForAListThePlayerHasLeftI
     EXPECT_EQ(WordsBelow("_rankingSlotsScrollView").find("Bob"), std::string::npos);
 }
 
-TEST_F(UIWorldBattleFieldRankingListPopupTest, AnAnswerWithoutARankingKeepsTheLoadingLook) {
-    network->Answer(PLAYER_URL, R"({"details": []})");
-    Open(ORDINARY_MONSTER);
-    EXPECT_TRUE(IsShown("_goLoading"));
-    EXPECT_FALSE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
+TEST_F(UIWorldBattleFieldRankingListPopupTest, ARefusedAnswerOrOneWithoutARankingSaysSoAndLetsThePopupClose) {
+    for (const char* answer :
+         {R"({"details": []})", R"({"successCode": 3, "details": [{"rankings": []}]})"}) {
+        SCOPED_TRACE(answer);
+        network->Answer(PLAYER_URL, answer);
+        Open(ORDINARY_MONSTER);
+        EXPECT_EQ(TextOf("_goLoading"), "The ranking could not be loaded.");
+        EXPECT_FALSE(IsShown("_goWrap"));
+        EXPECT_TRUE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
+        UIPanelStackManager::Instance().PopPanel();
+        Step();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/widgets/Text.h"
 #include "screens/battle_field/ViewBattleFieldRecordSlot.h"
 #include "screens/world_battle_field/UIWorldBattleFieldRecordListPopup.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -59,7 +60,7 @@ TEST_F(UIWorldBattleFieldRecordListPopupTest, TheFirstAndTenthPlacesAreRankedAnd
     EXPECT_EQ(name.rfind("Lv.12 ", 0), 0u) << name;
 }
 
-TEST_F(UIWorldBattleFieldRecordListPopupTest, NoRecordShowsTheEmptyNoteAndARefusalKeepsTheRowsShown) {
+TEST_F(UIWorldBattleFieldRecordListPopupTest, NoRecordShowsTheEmptyNoteAndARefusalSaysSoAndClosesThePopup) {
     Open(R"({"records": []})");
     EXPECT_TRUE(IsShown("EmptyText"));
     EXPECT_TRUE(ShownRows().empty());
@@ -70,7 +71,8 @@ TEST_F(UIWorldBattleFieldRecordListPopupTest, NoRecordShowsTheEmptyNoteAndARefus
 
     UIPanelStackManager::Instance().PopPanel();
     Open(R"({"successCode": 3, "records": []})");
-    EXPECT_EQ(ShownRows().size(), 1u) << "a refused load leaves the last rows";
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
 }
 
 /// A list opened again with as many records as before starts from the first, not where it was scrolled to.

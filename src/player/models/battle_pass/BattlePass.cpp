@@ -104,19 +104,20 @@ bool BattlePassServerCache::IsActive() const {
     return EndTiime() > TimeManager::ServerTimeKstNow();
 }
 
-Task<> Init() {
+Task<bool> Init() {
     FillRows();
-    co_await ReloadServerData();
+    co_return co_await ReloadServerData();
 }
 
-Task<> ReloadServerData() {
+Task<bool> ReloadServerData() {
     const vantel::ResponseGetBattlePass answer = co_await AsyncGetBattlePass();
     // A refused answer carries no passes: what was known stays.
     if (!answer.IsSuccess()) {
-        co_return;
+        co_return false;
     }
     ApplyPasses(answer.passes);
     ApplyPurchases(answer.purchases);
+    co_return true;
 }
 
 Task<vantel::ResponseGetBattlePass> AsyncGetBattlePass() {

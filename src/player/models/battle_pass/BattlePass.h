@@ -75,9 +75,10 @@ private:
 /// Raised when a pass has come by mail, while the battle field's map listens.
 inline Resettable<Signal<>> OnChange;
 
-/// Fills the passes from the tables, the first time, and loads their server records.
-Task<> Init();
-Task<> ReloadServerData();
+/// Fills the passes from the tables, the first time, and loads their server records; false when the server
+/// refused them, which leaves the records known before.
+Task<bool> Init();
+Task<bool> ReloadServerData();
 Task<vantel::ResponseGetBattlePass> AsyncGetBattlePass();
 /// Buys the pass that the store product sells; a product that sells none is refused without a call.
 Task<vantel::ResponseBase> AsyncPurchaseBattlePass(int64_t storeId);
