@@ -87,6 +87,23 @@ TEST_F(UIHotTimePopupTest, AStartTakesTheNewStatus) {
     EXPECT_EQ(TextOf("_textCount"), "2/3");
 }
 
+TEST_F(UIHotTimePopupTest, ARefusedStartSaysSoWhileThePopupShowsAndLeavesTheStatus) {
+    Open(StatusJson(0, 3, false));
+    network->Answer(START_URL, R"({"successCode": 5})");
+    // Refused after the popup was left, it says nothing over the screen in front.
+    TapStart();
+    UIPanelStackManager::Instance().PopPanel();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "");
+
+    Open(StatusJson(0, 3, false));
+    network->Answer(START_URL, R"({"successCode": 5})");
+    TapStart();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(TextOf("_textCount"), "3/3");
+}
+
 /// The HUD's hot time icon, open to the player, over a status read by the popup.
 class UIHotTimeIconTest : public UIHotTimePopupTest {
 protected:
