@@ -8,5 +8,9 @@ namespace ember::SpecialMissionScreens {
 void SetActiveIcon(bool active, bool needRedDot);
 /// Pushes the popup; false when it cannot be had.
 bool PushSpecialMissionPopup();
+/// Whether the popup is in view: an answer that comes after it was left shows nothing over the next screen.
+bool IsPopupInView();
+/// The popup in view says that a request did not go through; nothing once it was left.
+void SayRefused();
 
 }  // namespace ember::SpecialMissionScreens

@@ -3,9 +3,15 @@
 #include "battle/ports/BattleHud.h"
 #include "player/models/special_mission/SpecialMission.h"
 #include "screens/special_mission/UISpecialMissionPopup.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
+namespace {
+
+constexpr TextId REFUSED_TEXT{11375};
+
+}  // namespace
 
 void SpecialMissionScreens::SetActiveIcon(bool active, bool needRedDot) {
     if (const Ref<UISpecialMissionPopup> popup = UIManagedPanel::Get<UISpecialMissionPopup>()) {
@@ -19,6 +25,17 @@ bool SpecialMissionScreens::PushSpecialMissionPopup() {
     }
     PushPanel<UISpecialMissionPopup>();
     return true;
+}
+
+bool SpecialMissionScreens::IsPopupInView() {
+    const Ref<UISpecialMissionPopup> popup = UIManagedPanel::Get<UISpecialMissionPopup>();
+    return popup && popup->GetNode().ActiveInHierarchy();
+}
+
+void SpecialMissionScreens::SayRefused() {
+    if (IsPopupInView()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    }
 }
 
 void BattleHud::ShowSpeicalMissionPopUp() {
