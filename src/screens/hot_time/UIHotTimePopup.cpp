@@ -216,14 +216,18 @@ void UIHotTimePopup::OnClickHotTimeStart() {
     if (Status().CanOpenUi() && Status().IsActive()) {
         UINoticeManager::ShowDefaultNotice(RUNNING_TEXT);
     } else if (_isReceive) {
-        AsyncHotTimeStart();
+        if (!_isStarting) {
+            AsyncHotTimeStart();
+        }
     } else {
         UINoticeManager::ShowDefaultNotice(NO_START_LEFT_TEXT);
     }
 }
 
 Task<> UIHotTimePopup::AsyncHotTimeStart() {
+    _isStarting = true;
     const vantel::HotTimeDto res = co_await HotTime::HotTimeStartAsync();
+    _isStarting = false;
     if (!res.IsSuccess()) {
         // Once the popup was left, the screen in front is no place to say so.
         if (GetNode().ActiveInHierarchy()) {

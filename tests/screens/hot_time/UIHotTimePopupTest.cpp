@@ -78,12 +78,13 @@ TEST_F(UIHotTimePopupTest, ARunningBuffIsNotStartedAgainAndItsEndFetchesTheStatu
     EXPECT_GT(network->Sent(STATUS_URL).size(), reads);
 }
 
-TEST_F(UIHotTimePopupTest, AStartTakesTheNewStatus) {
+TEST_F(UIHotTimePopupTest, AStartIsAskedOnceAndTakesTheNewStatus) {
     Open(StatusJson(0, 3, false));
     network->Answer(START_URL, StatusJson(1, 3, true, 600));
     TapStart();
+    TapStart();
     StepSeconds(ANSWER_SECONDS);
-    EXPECT_EQ(network->Sent(START_URL).size(), 1U);
+    EXPECT_EQ(network->Sent(START_URL).size(), 1U) << "one start at a time";
     EXPECT_EQ(TextOf("_textCount"), "2/3");
 }
 
