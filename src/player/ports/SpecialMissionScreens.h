@@ -10,7 +10,7 @@ void SetActiveIcon(bool active, bool needRedDot);
 bool PushSpecialMissionPopup();
 /// Whether the popup is in view: an answer that comes after it was left shows nothing over the next screen.
 bool IsPopupInView();
-/// The popup in view says that a request did not go through; nothing once it was left.
+/// A claim or extension was refused: the popup in view says so, and nothing shows once it was left.
 void SayRefused();
 
 }  // namespace ember::SpecialMissionScreens

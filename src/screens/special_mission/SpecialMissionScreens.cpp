@@ -3,15 +3,9 @@
 #include "battle/ports/BattleHud.h"
 #include "player/models/special_mission/SpecialMission.h"
 #include "screens/special_mission/UISpecialMissionPopup.h"
-#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
-namespace {
-
-constexpr TextId REFUSED_TEXT{11375};
-
-}  // namespace
 
 void SpecialMissionScreens::SetActiveIcon(bool active, bool needRedDot) {
     if (const Ref<UISpecialMissionPopup> popup = UIManagedPanel::Get<UISpecialMissionPopup>()) {
@@ -33,8 +27,8 @@ bool SpecialMissionScreens::IsPopupInView() {
 }
 
 void SpecialMissionScreens::SayRefused() {
-    if (IsPopupInView()) {
-        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    if (const Ref<UISpecialMissionPopup> popup = UIManagedPanel::Get<UISpecialMissionPopup>()) {
+        popup->OnRefused();
     }
 }
 

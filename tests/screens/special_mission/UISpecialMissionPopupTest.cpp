@@ -118,8 +118,9 @@ TEST_F(UISpecialMissionPopupTest, ATimeUpOffersTheExtensionsLeftAndTheButtonExte
                                     ServerText(TimeManager::ServerTimeKstNow() + day) +
                                     R"(", "mission": [], "missionReward": []})");
     TapBottom();
+    TapBottom();
     StepSeconds(ANSWER_SECONDS);
-    EXPECT_EQ(network->Sent(EXTEND_URL).size(), 1U);
+    EXPECT_EQ(network->Sent(EXTEND_URL).size(), 1U) << "one extension a tap, however quick the second";
     EXPECT_FALSE(IsShown("_extleft"));
     EXPECT_TRUE(network->Sent(REWARD_URL).empty());
 }
