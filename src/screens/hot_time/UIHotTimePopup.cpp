@@ -47,6 +47,7 @@ constexpr TextId SERVER_TIME_TEXT{21926};
 constexpr TextId LOCAL_TIME_TEXT{21925};
 constexpr TextId RUNNING_TEXT{21402};
 constexpr TextId NO_START_LEFT_TEXT{20991};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr TextId RESET_TEXT{22112};
 constexpr TextId HELP_TITLE_TEXT{12168};
 constexpr TextId HELP_TEXT{21407};
@@ -215,15 +216,23 @@ void UIHotTimePopup::OnClickHotTimeStart() {
     if (Status().CanOpenUi() && Status().IsActive()) {
         UINoticeManager::ShowDefaultNotice(RUNNING_TEXT);
     } else if (_isReceive) {
-        AsyncHotTimeStart();
+        if (!_isStarting) {
+            AsyncHotTimeStart();
+        }
     } else {
         UINoticeManager::ShowDefaultNotice(NO_START_LEFT_TEXT);
     }
 }
 
 Task<> UIHotTimePopup::AsyncHotTimeStart() {
+    _isStarting = true;
     const vantel::HotTimeDto res = co_await HotTime::HotTimeStartAsync();
+    _isStarting = false;
     if (!res.IsSuccess()) {
+        // Once the popup was left, the screen in front is no place to say so.
+        if (GetNode().ActiveInHierarchy()) {
+            UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        }
         co_return;
     }
     SetUI();

@@ -80,6 +80,8 @@ private:
     RoutineSlot IeTimerCor;
     RoutineSlot initTimerCor;
     bool _isReceive = false;
+    /// A start is on its way to the server; a second tap would ask for another use.
+    bool _isStarting = false;
     std::vector<HottimeBuffData> _hottimeBuffDatas;
     bool _isLocalTime = false;
 };

@@ -49,6 +49,7 @@ constexpr TextId EVENT_ENDED_TEXT{9167};
 constexpr TextId NO_COIN_TEXT{32104};
 constexpr TextId NOTHING_TO_TAKE_TEXT{22256};
 constexpr TextId COIN_TAKEN_TEXT{22251};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr TextId GOAL_TEXT{22159};
 constexpr TextId LEVEL_TEXT{22161};
 constexpr TextId RESULT_TITLE_TEXT{22192};
@@ -253,6 +254,7 @@ Task<> UILuckyPigPopup::UseGachaCoin() {
     }
     _useCoinFlag = false;
     if (answer.successCode != 0) {
+        OnRefused();
         co_return;
     }
     const int amount = answer.obtainRedgemAmount;
@@ -290,8 +292,18 @@ void UILuckyPigPopup::OnCoinSlotClick() {
     if (LuckyPig::IsEventEnd()) {
         return;
     }
-    LuckyPig::AsyncCoinObtain(0, Callback(this, &UILuckyPigPopup::RefreshUI));
+    LuckyPig::AsyncCoinObtain(0, Callback(this, &UILuckyPigPopup::OnCoinTaken),
+                              Callback(this, &UILuckyPigPopup::OnRefused));
+}
+
+// Said once the server agrees, so that a refusal never reads as a coin taken.
+void UILuckyPigPopup::OnCoinTaken() {
+    RefreshUI();
     IconNotices::ShowImageNotice(ResourceType::ATLAS_PUBLIC, COIN_SPRITE, Localization::Dev(COIN_TAKEN_TEXT));
+}
+
+void UILuckyPigPopup::OnRefused() {
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
 }
 
 Routine UILuckyPigPopup::RemainTimeCountdown(TimeSpan timeLeft) {

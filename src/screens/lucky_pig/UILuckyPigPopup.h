@@ -47,6 +47,8 @@ private:
     void OnGetCoinBtnClick();
     void OnInfoBtnClick();
     void OnCoinSlotClick();
+    void OnCoinTaken();
+    void OnRefused();
     void ShowPrizeSlots(const std::vector<int>& amounts);
     void ShowProgress(int current, int goal);
     void ShowTitleImage();

@@ -21,6 +21,17 @@ bool SpecialMissionScreens::PushSpecialMissionPopup() {
     return true;
 }
 
+bool SpecialMissionScreens::IsPopupInView() {
+    const Ref<UISpecialMissionPopup> popup = UIManagedPanel::Get<UISpecialMissionPopup>();
+    return popup && popup->GetNode().ActiveInHierarchy();
+}
+
+void SpecialMissionScreens::SayRefused() {
+    if (const Ref<UISpecialMissionPopup> popup = UIManagedPanel::Get<UISpecialMissionPopup>()) {
+        popup->OnRefused();
+    }
+}
+
 void BattleHud::ShowSpeicalMissionPopUp() {
     Player::SpecialMission::ShowPopup();
 }

@@ -28,6 +28,7 @@
 #include "tables/wording/GradeColors.h"
 #include "ui/controls/UIButton.h"
 #include "ui/effects/UIModeling.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -42,6 +43,7 @@ constexpr TextId RECEIVE_TEXT{21631};
 constexpr TextId EXTEND_TEXT{21632};
 constexpr TextId TIME_UP_TEXT{21796};
 constexpr TextId WING_SUBTITLE_TEXT{22023};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr double TICK_SECONDS = 1;
 /// The reward whose wing the character wears.
 constexpr int WING_REWARD_SLOT = 4;
@@ -169,10 +171,27 @@ void UISpecialMissionPopup::InitRewardSlots() {
 }
 
 void UISpecialMissionPopup::OnBottomBtnClick() {
+    if (isAsking) {
+        return;
+    }
     if (SpecialMission::CanExtendTimeLimit()) {
-        SpecialMission::ExtendTimeLimit(Callback(this, &UISpecialMissionPopup::RefreshUI));
+        isAsking = true;
+        SpecialMission::ExtendTimeLimit(Callback(this, &UISpecialMissionPopup::OnAnswered));
     } else if (SpecialMission::CanGetReward()) {
-        SpecialMission::GetReward(Callback(this, &UISpecialMissionPopup::RefreshUI));
+        isAsking = true;
+        SpecialMission::GetReward(Callback(this, &UISpecialMissionPopup::OnAnswered));
+    }
+}
+
+void UISpecialMissionPopup::OnAnswered() {
+    isAsking = false;
+    RefreshUI();
+}
+
+void UISpecialMissionPopup::OnRefused() {
+    isAsking = false;
+    if (GetNode().ActiveInHierarchy()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
     }
 }
 

@@ -34,6 +34,8 @@ public:
     void UpdateCharacterImg();
     void UpdateEventEndUI(TimeSpan timeLeft);
     void UpdateBottomBtnUI();
+    /// A claim or extension that the server refused: said while the popup is in view.
+    void OnRefused();
 
     void Bind(Bindings& b) override;
 
@@ -48,6 +50,7 @@ protected:
 
 private:
     void OnBottomBtnClick();
+    void OnAnswered();
     void OnAccountMoveBtnClick();
     void OnNickNameMoveBtnClick();
     void OnRedGemMoveBtnClick();
@@ -82,6 +85,8 @@ private:
     Ref<UISpecialMissionIcon> _specialMissionIcon;
     bool _iconLooked = false;
     bool init = false;
+    /// A claim or extension is on its way; a second tap would ask for another.
+    bool isAsking = false;
     RoutineSlot _timeCor;
     std::shared_ptr<Player::WingCache> wingCache;
 };

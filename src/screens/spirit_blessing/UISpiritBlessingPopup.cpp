@@ -1,5 +1,7 @@
 #include "screens/spirit_blessing/UISpiritBlessingPopup.h"
 
+#include <utility>
+
 #include "core/time/TimeManager.h"
 #include "engine/async/Callback.h"
 #include "engine/scene/Bindings.h"
@@ -39,6 +41,7 @@ void UISpiritBlessingPopup::Bind(Bindings& b) {
 
 void UISpiritBlessingPopup::SetUI(bool isReOpen, std::function<void()> pCallBack) {
     callBack = std::move(pCallBack);
+    isAnswering = false;
     _ButtonYES->GetNode().SetActive(isReOpen);
     _ButtonNO->GetNode().SetActive(isReOpen);
     _ButtonConfirm->GetNode().SetActive(!isReOpen);
@@ -60,11 +63,17 @@ void UISpiritBlessingPopup::Init() {
 }
 
 void UISpiritBlessingPopup::OnClickConfirm() {
+    if (std::exchange(isAnswering, true)) {
+        return;
+    }
     UserInfoManager::Instance().SpiritBlessing().GetSpiritBlessingReward();
     AdsManager::Instance().RequestATT(Callback(this, &UISpiritBlessingPopup::CloseAndCallBack));
 }
 
 void UISpiritBlessingPopup::OnClickYes() {
+    if (std::exchange(isAnswering, true)) {
+        return;
+    }
     UserInfoManager::Instance().SpiritBlessing().SetAttVisit(true);
     SaveLoadManager::SaveAll(Callback(this, &UISpiritBlessingPopup::OnSavedBeforeSettings));
 }
@@ -72,6 +81,7 @@ void UISpiritBlessingPopup::OnClickYes() {
 /// The player comes back from the settings to a saved visit, which the next start reads.
 void UISpiritBlessingPopup::OnSavedBeforeSettings(bool isSuccess) {
     if (!isSuccess) {
+        isAnswering = false;
         return;
     }
     UserInfoManager::Instance().SpiritBlessing().GetSpiritBlessingReward();
@@ -80,6 +90,9 @@ void UISpiritBlessingPopup::OnSavedBeforeSettings(bool isSuccess) {
 }
 
 void UISpiritBlessingPopup::OnClickNo() {
+    if (std::exchange(isAnswering, true)) {
+        return;
+    }
     UserInfoManager::Instance().SpiritBlessing().RunNotApproval();
     CloseAndCallBack();
 }

@@ -29,6 +29,8 @@ private:
     Ref<Button> _ButtonYES;
     Ref<Button> _ButtonNO;
     bool init = false;
+    /// An answer is on its way: another tap would grant and call back a second time.
+    bool isAnswering = false;
     std::function<void()> callBack;
 };
 

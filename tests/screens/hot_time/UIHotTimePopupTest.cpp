@@ -78,13 +78,31 @@ TEST_F(UIHotTimePopupTest, ARunningBuffIsNotStartedAgainAndItsEndFetchesTheStatu
     EXPECT_GT(network->Sent(STATUS_URL).size(), reads);
 }
 
-TEST_F(UIHotTimePopupTest, AStartTakesTheNewStatus) {
+TEST_F(UIHotTimePopupTest, AStartIsAskedOnceAndTakesTheNewStatus) {
     Open(StatusJson(0, 3, false));
     network->Answer(START_URL, StatusJson(1, 3, true, 600));
     TapStart();
+    TapStart();
     StepSeconds(ANSWER_SECONDS);
-    EXPECT_EQ(network->Sent(START_URL).size(), 1U);
+    EXPECT_EQ(network->Sent(START_URL).size(), 1U) << "one start at a time";
     EXPECT_EQ(TextOf("_textCount"), "2/3");
+}
+
+TEST_F(UIHotTimePopupTest, ARefusedStartSaysSoWhileThePopupShowsAndLeavesTheStatus) {
+    Open(StatusJson(0, 3, false));
+    network->Answer(START_URL, R"({"successCode": 5})");
+    // Refused after the popup was left, it says nothing over the screen in front.
+    TapStart();
+    UIPanelStackManager::Instance().PopPanel();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "");
+
+    Open(StatusJson(0, 3, false));
+    network->Answer(START_URL, R"({"successCode": 5})");
+    TapStart();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(TextOf("_textCount"), "3/3");
 }
 
 /// The HUD's hot time icon, open to the player, over a status read by the popup.

@@ -154,6 +154,24 @@ TEST_F(UILuckyPigPopupTest, ATakenCoinIsSpentOnceForItsPrizeAndARefusalGrantsNot
     EXPECT_EQ(RedGems(), before + Decimal(30));
 }
 
+TEST_F(UILuckyPigPopupTest, ARefusedCoinOrMachineSaysSoAndTheCoinsShownStay) {
+    constexpr const char* REFUSED = "That did not go through. Please try again.";
+    Open({.left = 1, .obtainable = 1});
+    network->Answer(OBTAIN_URL, R"({"successCode": 5})");
+    TapCoinSlot();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), REFUSED);
+    EXPECT_EQ(TextOf("_gachaCoinText"), "1/1");
+    EXPECT_TRUE(IsShown("_coinSlotReddot"));
+    // The coin held is still there to spend.
+    network->Answer(USE_URL, R"({"successCode": 5})");
+    TapMachine();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(USE_URL).size(), 1U);
+    EXPECT_EQ(LastNotice(), REFUSED);
+    EXPECT_EQ(TextOf("_gachaCoinText"), "1/1");
+}
+
 TEST_F(UILuckyPigPopupTest, AtTheEventsEndThePopupClosesAndSaysSo) {
     Open({.left = 1}, TimeSpan::FromSeconds(2));
     ASSERT_TRUE(IsOpen());

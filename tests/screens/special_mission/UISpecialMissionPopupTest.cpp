@@ -8,11 +8,15 @@
 #include "engine/widgets/Text.h"
 #include "player/models/special_mission/SpecialMission.h"
 #include "player/rules/flags/FlagRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/special_mission/UISpecialMissionIcon.h"
 #include "screens/special_mission/UISpecialMissionPopup.h"
+#include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/ServerTimes.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -114,10 +118,45 @@ TEST_F(UISpecialMissionPopupTest, ATimeUpOffersTheExtensionsLeftAndTheButtonExte
                                     ServerText(TimeManager::ServerTimeKstNow() + day) +
                                     R"(", "mission": [], "missionReward": []})");
     TapBottom();
+    TapBottom();
     StepSeconds(ANSWER_SECONDS);
-    EXPECT_EQ(network->Sent(EXTEND_URL).size(), 1U);
+    EXPECT_EQ(network->Sent(EXTEND_URL).size(), 1U) << "one extension a tap, however quick the second";
     EXPECT_FALSE(IsShown("_extleft"));
     EXPECT_TRUE(network->Sent(REWARD_URL).empty());
+}
+
+TEST_F(UISpecialMissionPopupTest,
+       ARefusedClaimOrExtensionSaysSoAndTheRewardLeftAfterOpensNothingOverTheNext) {
+    constexpr const char* REFUSED = R"({"successCode": 5})";
+    Open(0, 0, TimeSpan::Zero() - day, 1);
+    network->Answer(EXTEND_URL, REFUSED);
+    TapBottom();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(TextOf("_extleft"), "Extensions left: 1/2");
+    StepSeconds(5);
+
+    Open(3, 1, day);
+    Serve(3, 1, day);
+    network->Answer(REWARD_URL, REFUSED);
+    TapBottom();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_TRUE(IsShown("_bottomRedDot"));
+    StepSeconds(5);
+
+    // Taken after the popup was left: the gems come, and nothing shows over the screen in front.
+    Serve(3, 2, day);
+    network->Answer(REWARD_URL, R"({"receivedBundles": [{"itemId": 102, "itemCount": 5}]})");
+    const Decimal gems = user->Items().GetItemCount(GameVariables::GemItemId);
+    TapBottom();
+    UIPanelStackManager::Instance().PopPanel();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(REWARD_URL).size(), 2U);
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), gems + Decimal(5));
+    const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    EXPECT_FALSE(result && result->GetNode().ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "");
 }
 
 TEST_F(UISpecialMissionPopupTest, WithoutAStateThePopupClosesAtOnce) {

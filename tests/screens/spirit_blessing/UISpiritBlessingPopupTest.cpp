@@ -86,6 +86,17 @@ TEST_F(UISpiritBlessingPopupTest, YesClosesOnlyOnceTheVisitIsUploaded) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(UISpiritBlessingPopupTest, TwoTapsOfYesBeforeTheUploadCallBackOnce) {
+    Make<SaveLoadManager>();
+    Open(true);
+    network->Answer(UPLOAD_URL, R"({"saveToken":"next","integratedSaveCount":2})");
+    Tap("_ButtonYES");
+    Tap("_ButtonYES");
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(calls, 1);
+}
+
 /// On a device that asks whether the game may track the player, which has not asked yet.
 class UITrackingPromptTest : public UISpiritBlessingPopupTest {
 protected:

@@ -116,13 +116,21 @@ Task<> LuckyPig::AsyncData(int waitTime, CallBack callBack) {
     }
 }
 
-Task<> LuckyPig::AsyncCoinObtain(int waitTime, CallBack callBack) {
+Task<> LuckyPig::AsyncCoinObtain(int waitTime, CallBack callBack, CallBack onRefused) {
     co_await Wait(waitTime);
+    vantel::ResponseLuckyPigDto answer;
     {
         const InputLock lock(true);
-        *luckyPigCache = co_await Calls().AsyncGetLuckyPigCoinObtain();
+        answer = co_await Calls().AsyncGetLuckyPigCoinObtain();
     }
-    if (callBack && (*luckyPigCache)->successCode == 0) {
+    if (answer.successCode != 0) {
+        if (onRefused) {
+            onRefused();
+        }
+        co_return;
+    }
+    *luckyPigCache = std::move(answer);
+    if (callBack) {
         callBack();
     }
 }

@@ -29,8 +29,9 @@ public:
 
     /// Stores the record whatever its code; the callback runs either way.
     static Task<> AsyncData(int waitTime, CallBack callBack);
-    /// Stores the record whatever its code; the callback runs only on success.
-    static Task<> AsyncCoinObtain(int waitTime, CallBack callBack);
+    /// Stores the record and runs the callback on success; a refusal keeps the record held, coins and all,
+    /// and runs `onRefused`.
+    static Task<> AsyncCoinObtain(int waitTime, CallBack callBack, CallBack onRefused = {});
 
     static bool IsActiveEvent();
     static bool GetReddotState();

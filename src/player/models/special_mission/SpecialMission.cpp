@@ -223,6 +223,7 @@ void SpecialMission::ExtendTimeLimit(CallBack pCallBack) {
 Task<> SpecialMission::AsyncExtendTimeLimit(CallBack pCallBack) {
     const vantel::ResponseGetSpecialMissionDto res = co_await Calls().AsyncSpecialMissionExtendTimeLimit();
     if (res.successCode != 0) {
+        SpecialMissionScreens::SayRefused();
         co_return;
     }
     UpdateData(res);
@@ -247,10 +248,12 @@ Task<> SpecialMission::AsyncGetReward(CallBack pCallBack) {
                                                                  LogSourceType::none);
             }
         }
-        if (!granted.empty()) {
+        if (!granted.empty() && SpecialMissionScreens::IsPopupInView()) {
             ResultScreens::ShowBulkUpgradeResult(granted, REWARD_TITLE, REWARD_DESC, RESULT_DELAY_SECONDS);
         }
         SaveLoadManager::SaveChangedDataToServer(SAVE_CHANCE);
+    } else {
+        SpecialMissionScreens::SayRefused();
     }
     co_await AsyncGet({});
     Run(pCallBack);

@@ -88,19 +88,20 @@ TEST_F(LuckyPigTest, AReadRecordCountsDownAndItsCoinsLightTheRedDot) {
     EXPECT_TRUE(LuckyPig::GetReddotState()) << "the icon's dot applies the switch as it shows";
 }
 
-TEST_F(LuckyPigTest, AFailedAnswerIsStoredAndOnlyASuccessfulCoinObtainCallsBack) {
+TEST_F(LuckyPigTest, AFailedReadIsStoredAndARefusedCoinObtainKeepsTheRecordHeld) {
     network->Answer("/lucky-pig/7", Record(5, 1, 0));
     Await(LuckyPig::AsyncData(0, count));
     EXPECT_EQ(calls, 1) << "the read calls back whatever its code";
     ASSERT_TRUE(LuckyPig::Record());
     EXPECT_EQ(LuckyPig::Record()->successCode, 5);
     network->Answer("/lucky-pig/7/coin/obtain", Record(3, 0, 1));
-    Await(LuckyPig::AsyncCoinObtain(0, count));
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(LuckyPig::Record()->leftCoinAmount, 1);
+    Await(LuckyPig::AsyncCoinObtain(0, count, count));
+    EXPECT_EQ(calls, 2) << "a refusal calls its own handler";
+    EXPECT_EQ(LuckyPig::Record()->successCode, 5);
     network->Answer("/lucky-pig/7/coin/obtain", Record(0, 0, 2));
     Await(LuckyPig::AsyncCoinObtain(0, count));
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(LuckyPig::Record()->leftCoinAmount, 2);
 }
 
 /// A player past the training, with the content open and the clock on the eighth of a month.
