@@ -241,6 +241,19 @@ void UIRaidRankingInfoPopup::SetUI() {
     ShowEmptyText(false, true);
     MyRankingText->GetNode().SetActive(false);
     SlotListView->GetNode().SetActive(false);
+    ownPlace = 0;
+    ShowOwnText();
+}
+
+void UIRaidRankingInfoPopup::Redraw() {
+    ShowOwnText();
+}
+
+void UIRaidRankingInfoPopup::ShowOwnText() {
+    if (ownPlace > 0 && ownPlace <= Paging().maxRaidRankingCnt) {
+        MyRankingText->SetText(Localization::Dev(MY_RAID_PLACE_TEXT, ownPlace));
+        return;
+    }
     const double best = User().BossRaids().GetBestBossRaidScore(curRaidType);
     MyRankingText->SetText(Localization::Dev(MY_BEST_TEXT, ToString(best, "N0")));
 }
@@ -257,9 +270,8 @@ Task<> UIRaidRankingInfoPopup::CheckRanking() {
     MyRankingText->GetNode().SetActive(true);
     SlotListView->GetNode().SetActive(true);
     ShowEmptyText(true, sortedRankingDataList.empty());
-    if (place > 0 && place <= Paging().maxRaidRankingCnt) {
-        MyRankingText->SetText(Localization::Dev(MY_RAID_PLACE_TEXT, place));
-    }
+    ownPlace = place;
+    ShowOwnText();
     SlotListView->Refresh(true);
     RestartRoutine(showRoutine, ShowRoutine());
 }
@@ -403,6 +415,19 @@ void UIRankingInfoPopup::RefreshUI() {
     EmptyText->GetNode().SetActive(true);
     MyRankingText->GetNode().SetActive(false);
     RakingListView->GetNode().SetActive(false);
+    ownPlace = 0;
+    ShowOwnText();
+}
+
+void UIRankingInfoPopup::Redraw() {
+    ShowOwnText();
+}
+
+void UIRankingInfoPopup::ShowOwnText() {
+    if (ownPlace > 0 && ownPlace <= Paging().maxStageRankingCnt) {
+        MyRankingText->SetText(Localization::Dev(MY_STAGE_PLACE_TEXT, ownPlace));
+        return;
+    }
     const int64_t highest = User().Achievements().GetAchievementValue(AchievementType::MAX_STAGE_LEVEL);
     MyRankingText->SetText(Localization::Dev(MY_STAGE_TEXT, highest));
 }
@@ -420,9 +445,8 @@ Task<> UIRankingInfoPopup::CheckRanking() {
     MyRankingText->GetNode().SetActive(true);
     RakingListView->GetNode().SetActive(true);
     EmptyText->GetNode().SetActive(false);
-    if (place > 0 && place <= Paging().maxStageRankingCnt) {
-        MyRankingText->SetText(Localization::Dev(MY_STAGE_PLACE_TEXT, place));
-    }
+    ownPlace = place;
+    ShowOwnText();
     RakingListView->Refresh(true);
     RestartRoutine(showRoutine, ShowRoutine());
 }

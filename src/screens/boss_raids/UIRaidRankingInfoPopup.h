@@ -63,6 +63,8 @@ protected:
     void OnCreate() override;
     void OnReady(std::function<void(bool)> onFinish) override;
     void OnOpen() override;
+    /// The player's own text: the best score may rise, or come back with a save, while the list is in view.
+    void Redraw() override;
     /// The text over the list while it loads and once it has loaded.
     virtual void ShowEmptyText(bool loaded, bool noRows);
 
@@ -72,12 +74,16 @@ private:
     void OnUpdateItem(int index, UIRaidRankingInfoPopupSlot& slot);
     Task<> LoadMore();
     Routine ShowRoutine();
+    /// The place on the board when the list shows it, else the best score.
+    void ShowOwnText();
 
     Ref<UIReuseScrollView> SlotListView;
     Ref<Text> MyRankingText;
     std::vector<UserRaidRankingData> sortedRankingDataList;
     RoutineSlot showRoutine;
     BossRaidType curRaidType = BossRaidType::NONE;
+    /// The player's place on the board, from 1, as the server told it; 0 until it has, or without one.
+    int ownPlace = 0;
     bool isClickReload = false;
 };
 
@@ -125,11 +131,15 @@ protected:
     void OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    /// The player's own text: the fight behind the list may reach a higher stage while it is in view.
+    void Redraw() override;
 
 private:
     void OnUpdateItem(int index, UIRankingInfoPopupSlot& slot);
     Task<> LoadMore();
     Routine ShowRoutine();
+    /// The place on the board when the list shows it, else the highest stage.
+    void ShowOwnText();
 
     Ref<UIReuseScrollView> RakingListView;
     Ref<Text> EmptyText;
@@ -138,6 +148,8 @@ private:
     RoutineSlot showRoutine;
     bool needMoreButton = true;
     bool isLoaded = false;
+    /// The player's place on the board, from 1, as the server told it; 0 until it has, or without one.
+    int ownPlace = 0;
     bool isClickReload = false;
 };
 

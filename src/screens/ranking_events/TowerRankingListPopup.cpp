@@ -43,6 +43,12 @@ void TowerRankingListPopup::OnClose() {
     }
 }
 
+void TowerRankingListPopup::Redraw() {
+    if (_rankingData) {
+        ShowOwnRow(_rankingData->own);
+    }
+}
+
 Task<> TowerRankingListPopup::RankingInit() {
     SetLoading(true);
     _goDefaultTop3Wrap->SetActive(true);

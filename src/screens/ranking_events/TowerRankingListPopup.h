@@ -42,6 +42,8 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The own row, whose name is the player's own and may change under it, as a save comes back.
+    void Redraw() override;
 
     /// Absent when the server did not answer with a success.
     virtual Task<std::optional<TowerRanking>> LoadRanking() = 0;

@@ -24,6 +24,8 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override {}
+    /// The rows in place, with each record's age told again from now.
+    void Redraw() override { RefreshUI(); }
 
 private:
     void Init();

@@ -41,5 +41,21 @@ TEST_F(ArenaLaunchersTest, AFailedLoadStopsBeforeTheStartAndSpendsNothing) {
     }
 }
 
+/// A start that the server refuses, after both sides loaded, spends nothing and leaves no fight's mark.
+TEST_F(ArenaLaunchersTest, ARefusedStartSpendsNothingAndMarksNoFight) {
+    network->Answer(VIEW_URL, ViewOf("Wolf"));
+    network->Answer("/arena/7/battle-start", R"({"successCode": 3})");
+    network->Answer("/server-arena/7/battle/start", R"({"successCode": 3})");
+    Await(sheet->OnClickArenaChallenge(OTHER, RED_GEM, PRICE, false));
+    Await(sheet->OnClickServerArenaChallenge(OTHER, 0, RED_GEM, PRICE, false));
+    EXPECT_EQ(network->Sent("/arena/7/battle-start").size(), 1U);
+    EXPECT_EQ(network->Sent("/server-arena/7/battle/start").size(), 1U);
+    EXPECT_EQ(user->Items().GetItemCount(RED_GEM), Decimal(PRICE));
+    EXPECT_FALSE(Player::Arena::IsArena.Get());
+    EXPECT_EQ(*Player::Arena::TargetCharacterId, -1);
+    EXPECT_FALSE(game->EndPanelOn);
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
 }  // namespace
 }  // namespace ember

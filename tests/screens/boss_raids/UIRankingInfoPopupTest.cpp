@@ -5,8 +5,13 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/boss_raids/BossRaidRules.h"
+#include "player/rules/missions/AchievementRules.h"
 #include "screens/boss_raids/UIRaidRankingInfoPopup.h"
 #include "screens/covenant/UICovenantofBloodListPopup.h"
+#include "tables/types/AchievementType.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -16,6 +21,9 @@ namespace {
 constexpr const char* BOARD_URL = "/ranking/board/Stage/";
 /// The player's own place on the board, counted from 0. The pages' routes, newer, take their own requests.
 constexpr const char* MY_PLACE_URL = "/ranking/board/Stage";
+
+/// Long enough for the reveal's highlights to pass, so that two openings look alike.
+constexpr double REVEALED_SECONDS = 3;
 
 /// A page of the board: places from `first` on, named by `prefix` and the place, each with `field` 9.
 std::string BoardPage(std::string_view prefix, std::string_view field, int first, int size) {
@@ -128,6 +136,23 @@ TEST_F(UIRankingInfoPopupTest, APlaceWithinTheListIsThePlayersOwnText) {
     EXPECT_EQ(TextOf("MyRankingText"), "My rank: 7");
 }
 
+TEST_F(UIRankingInfoPopupTest, WithoutAPlaceThePlayersOwnTextFollowsTheHighestStage) {
+    AchievementRules& achievements = UserInfoManager::Instance().Achievements();
+    achievements.RefreshAchievementValue();
+    ember::ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            network->Answer(MY_PLACE_URL, R"({"ranking": -1})");
+            network->Answer(BOARD_URL, PageOf(1));
+            PushPanel<UIRankingInfoPopup>();
+            return Popup();
+        },
+        [] {
+            UserInfoManager::Instance().Achievements().SetAchievementValue(AchievementType::MAX_STAGE_LEVEL,
+                                                                           7);
+        },
+        [&] { StepSeconds(REVEALED_SECONDS); });
+}
+
 /// The first raid's ranking over a scripted server, two places a page.
 class UIRaidRankingInfoPopupTest : public PanelSessionTest<UIRaidRankingInfoPopup> {
 protected:
@@ -182,6 +207,15 @@ TEST_F(UIRaidRankingInfoPopupTest, WithoutAPlaceThePlayersOwnTextIsTheBestScore)
     Open(-1);
     EXPECT_TRUE(IsShown("MyRankingText"));
     EXPECT_EQ(TextOf("MyRankingText"), "My best: 0");
+    PopPanel();
+
+    ember::ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Open(-1);
+            return Popup();
+        },
+        [] { UserInfoManager::Instance().BossRaids().SetBossRaidScore(BossRaidType::RAID_1, 12345, 1); },
+        [&] { StepSeconds(REVEALED_SECONDS); });
 }
 
 /// Whether a row wears the highlight of a reveal.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
 #include "screens/final_tower/UIFinalTowerRankingListPopup.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -44,6 +46,15 @@ TEST_F(UIFinalTowerRankingListPopupTest, TheOwnRowShowsThePlayersFloorAndPlace) 
     Open(R"({"ranking": [], "myRanking": {"rank": 41, "floor": 12, "characterId": 7}})");
     EXPECT_EQ(TextOf("_myRankingSlot/_textRank"), "#42");
     EXPECT_EQ(TextOf("_myRankingSlot/_textValue"), "12");
+}
+
+TEST_F(UIFinalTowerRankingListPopupTest, TheOwnRowFollowsThePlayersName) {
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Open(R"({"ranking": [], "myRanking": {"rank": 41, "floor": 12, "characterId": 7}})");
+            return Popup();
+        },
+        [] { UserInfoManager::Instance().Account().SetUserName("Renamed"); });
 }
 
 TEST_F(UIFinalTowerRankingListPopupTest, ARefusedAnswerKeepsTheLoadingLookAndCanStillBeClosed) {

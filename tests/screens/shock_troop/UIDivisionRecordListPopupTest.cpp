@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/states/StateChanges.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
@@ -82,6 +83,20 @@ TEST_F(UIDivisionRecordListPopupTest, NoRecordShowsTheEmptyGuideAndAnAnswerWitho
     Open(R"({"successCode": 3})");
     EXPECT_EQ(Popup().Records().size(), 1u);
     EXPECT_FALSE(IsShown("_goEmptyGuide"));
+}
+
+/// A record's age is told again whenever the popup is redrawn, as it would be opened afresh.
+TEST_F(UIDivisionRecordListPopupTest, ARecordsAgeMovesOnAsThePopupIsRedrawn) {
+    const std::string answer = R"({"records": [)" + Division(true, HoursAgo(0.99)) + "]}";
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Open(answer);
+            return Popup();
+        },
+        [&] {
+            StepSeconds(TimeSpan::FromMinutes(2).TotalSeconds());
+            StateChanges::Note();
+        });
 }
 
 }  // namespace

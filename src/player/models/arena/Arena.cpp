@@ -1,6 +1,5 @@
 #include "player/models/arena/Arena.h"
 
-#include "core/log/DebugWrapper.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
@@ -215,12 +214,11 @@ void Arena::SetArenaLocalPush() {
     const std::string text = Localization::Dev(row->descLmk, user->Account().GetUserName());
     for (size_t index = 0; index < row->timeStep.size(); ++index) {
         // A step past the last date that a clock can tell costs only its own reminder.
-        try {
-            const DateTime fireTime = Clock::Now().AddMinutes(static_cast<double>(row->timeStep[index]));
-            pushes->CreateLocalPush(Format("{0}_{1}", "ArenaCanChallenge", index), fireTime, title, text,
+        const std::optional<DateTime> fireTime =
+            LocalPushManager::FireTimeAfter(TimeSpan::FromMinutes(static_cast<double>(row->timeStep[index])));
+        if (fireTime) {
+            pushes->CreateLocalPush(Format("{0}_{1}", "ArenaCanChallenge", index), *fireTime, title, text,
                                     row->smallIcon, row->largeIcon);
-        } catch (const std::exception& error) {
-            DebugWrapper::LogWarningFormat("로컬 푸시 생성 실패 - {0}", error.what());
         }
     }
 }
