@@ -41,6 +41,7 @@ void UIChatReuseScrollView::OnItemSizeChangedOptimized(int changedIndex) {
 
 void UIChatReuseScrollView::OnItemsPrepended(int newCount) {
     SetContentsSize();
+    TakeItemsNeeded();
 
     const Axis axis = ScrollAxis();
     Vector2 position = ScrollRect().ContentPosition();
@@ -55,6 +56,7 @@ void UIChatReuseScrollView::OnItemsAppended(int /*newCount*/) {
     const bool wasAtEnd = Along(position * SCROLL_DIRECTIONS, axis) >= Overflow() - END_TOLERANCE;
 
     SetContentsSize();
+    TakeItemsNeeded();
     if (wasAtEnd) {
         Along(position, axis) = Along(SCROLL_DIRECTIONS, axis) * std::max(Overflow(), 0.f);
         ScrollRect().SetContentPosition(position);
@@ -67,16 +69,20 @@ void UIChatReuseScrollView::CreateItems() {
         item->SetActive(false);
     }
 
+    startIndex = 0;
+    TakeItemsNeeded();
+    ShowFrom(0);
+}
+
+// A list that began with few entries would otherwise show no more of them than it had items for.
+void UIChatReuseScrollView::TakeItemsNeeded() {
     const int needed = ItemsNeeded();
     while (std::ssize(bufferItemList) < needed) {
         RectTransform& item = AddItem(Prefab, Vector2::Zero());
         item.GetNode().SetLocalScale(Vector3::One() * CellScale);
         bufferItemList.emplace_back(&item);
     }
-
     itemsInUse = needed;
-    startIndex = 0;
-    ShowFrom(0);
 }
 
 void UIChatReuseScrollView::SetContentsSize() const {

@@ -51,6 +51,8 @@ private:
     float LengthBefore(int index) const;
     float Overflow() const;
     int ItemsNeeded() const;
+    /// Makes the items that the entries need, and uses that many.
+    void TakeItemsNeeded();
     int FirstVisibleEntry() const;
     void ShowFrom(int firstEntry);
 

@@ -71,6 +71,20 @@ TEST_F(UIChatReuseScrollViewTest, NewEntriesAreFollowedOnlyFromTheEnd) {
     EXPECT_EQ(Scroll().ContentPosition().y, 800);
 }
 
+// A list that began short takes the items that its new entries need, as one made with them would have.
+TEST_F(UIChatReuseScrollViewTest, NewEntriesTakeTheItemsThatTheyNeed) {
+    for (const bool atTheEnd : {true, false}) {
+        UIChatReuseScrollView& list = ShowChat(3);
+        owner->SetCount(33);
+        if (atTheEnd) {
+            list.OnItemsAppended(30);
+        } else {
+            list.OnItemsPrepended(30);
+        }
+        EXPECT_EQ(ShownItems(), 30) << (atTheEnd ? "appended" : "prepended");
+    }
+}
+
 using UIScrollViewStretchTest = ListTest;
 
 TEST_F(UIScrollViewStretchTest, TheContentIsAsLongAsTheShownCopies) {
