@@ -33,7 +33,7 @@ void QuantityController::UpdateButtons() {
     decreaseButton->SetInteractable(currentQuantity > minQuantity);
     minButton->SetInteractable(currentQuantity > minQuantity);
     increaseButton->SetInteractable(currentQuantity < maxQuantity);
-    maxButton->SetInteractable(currentQuantity != MaxButtonQuantity());
+    maxButton->SetInteractable(currentQuantity != Bounded(MaxButtonQuantity()));
 }
 
 void QuantityController::DecreaseQuantity() {
@@ -100,6 +100,11 @@ void QuantityController::OnStart() {
 void DemonDealQuantityController::Initialize(int min, int max, int useMax) {
     useMaxQuantity = useMax;
     Reset(min, max, useMax);
+}
+
+void DemonDealQuantityController::SetUseMax(int useMax) {
+    useMaxQuantity = useMax;
+    UpdateButtons();
 }
 
 void DemonDealQuantityController::Bind(Bindings& b) {

@@ -206,5 +206,25 @@ TEST_F(QuantityControllerTest, TheVariantsStartWhereTheyWereTold) {
     EXPECT_THAT(heard, ElementsAre(7, 21, 21, 20, 20));
 }
 
+// What the player can afford changes under an open picker: its maximum button greys or lights with it.
+TEST_F(QuantityControllerTest, TheMaximumButtonFollowsWhatCanBeAfforded) {
+    auto& picker = Add<DemonDealQuantityController>("DemonDealQuantityController");
+    picker.Initialize(1, 50, 20);
+    Step();
+    const auto maxLit = [this] { return Named<Button>("maxButton").Interactable(); };
+    EXPECT_FALSE(maxLit());
+
+    picker.SetUseMax(30);
+    EXPECT_TRUE(maxLit());
+    Tap("maxButton");
+    EXPECT_EQ(picker.GetCurrentQuantity(), 30);
+
+    // Beyond the bound it goes to the bound, and greys there.
+    picker.SetUseMax(80);
+    Tap("maxButton");
+    EXPECT_EQ(picker.GetCurrentQuantity(), 50);
+    EXPECT_FALSE(maxLit());
+}
+
 }  // namespace
 }  // namespace ember
