@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/save/SecuredPrefs.h"
+#include "core/states/StateChanges.h"
 #include "core/texts/LocalizationReader.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Sprites.h"
@@ -219,7 +220,9 @@ TEST_F(WordingTest, GradeColorsFollowThePlayerAndSurviveDamage) {
 
     CustomGradeColor colors = GetDefaultGradeColor();
     colors.SetColor(6, Color::Cyan());
+    const uint64_t drawnAt = StateChanges::Count();
     SaveCustomGradeColor(colors);
+    EXPECT_GT(StateChanges::Count(), drawnAt) << "the screens in view show the old colours";
     EXPECT_EQ(GetGradeColor(7), Color::Cyan());
     EXPECT_EQ(LoadCustomGradeColor().GetColor(6), Color::Cyan());
 
