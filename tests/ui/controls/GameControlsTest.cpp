@@ -184,6 +184,20 @@ TEST_F(QuantityControllerTest, ACountPastItsBoundsStopsThere) {
     EXPECT_EQ(heard.back(), 60);
 }
 
+// Less left than the least that may be chosen: the least is the only choice, and the slider stands on it.
+TEST_F(QuantityControllerTest, AMaximumUnderTheMinimumLeavesOnlyTheMinimum) {
+    auto& picker = Add<QuantityController>("QuantityController");
+    Step();
+    picker.Initialize(60, 30);
+    const auto& slider = Named<Slider>("quantitySlider");
+    EXPECT_FALSE(slider.Interactable());
+    EXPECT_EQ(slider.Value(), 60);
+    EXPECT_EQ(picker.GetCurrentQuantity(), 60);
+    for (const char* button : {"decreaseButton", "increaseButton", "minButton", "maxButton"}) {
+        EXPECT_FALSE(Named<Button>(button).Interactable()) << button;
+    }
+}
+
 TEST_F(QuantityControllerTest, AStartPastTheBoundsStartsAtTheBound) {
     auto& picker = Add<DemonDealQuantityController>("DemonDealQuantityController");
     picker.Initialize(1, 10, 10);
