@@ -22,6 +22,11 @@ std::string InUnits(TextId largeOnly, TextId both, int large, int small) {
     return small == 0 ? Localization::Dev(largeOnly, large) : Localization::Dev(both, large, small);
 }
 
+// A countdown may be asked once more after its end, before the server has said so: it reads none left.
+TimeSpan NotPast(TimeSpan left) {
+    return std::max(left, TimeSpan::Zero());
+}
+
 std::string RoundedDown(TextId unit, double total) {
     return Localization::Dev(unit, static_cast<int64_t>(std::floor(total)));
 }
@@ -29,7 +34,7 @@ std::string RoundedDown(TextId unit, double total) {
 }  // namespace
 
 std::string GetRemainTimeText(TimeSpan time) {
-    time = std::max(time, TimeSpan::Zero());
+    time = NotPast(time);
     if (time.Days() > 0) {
         return InUnits(DAYS_TEXT, DAYS_HOURS_TEXT, time.Days(), time.Hours());
     }
@@ -85,10 +90,12 @@ std::string GetTimeSpanStringSimple(TimeSpan ts) {
 }
 
 std::string TimeToStringMMSS(TimeSpan timeSpan) {
+    timeSpan = NotPast(timeSpan);
     return Format("{0:D2}:{1:D2}", timeSpan.Minutes(), timeSpan.Seconds());
 }
 
 std::string TimeToStringHHMMSS(TimeSpan timeSpan) {
+    timeSpan = NotPast(timeSpan);
     if (timeSpan >= TimeSpan::FromDays(1)) {
         return GetRemainTimeText(timeSpan);
     }
@@ -97,7 +104,7 @@ std::string TimeToStringHHMMSS(TimeSpan timeSpan) {
 }
 
 std::string TimeToStringCountdown(TimeSpan timeSpan) {
-    return std::abs(timeSpan.TotalHours()) >= 1 ? TimeToStringHHMMSS(timeSpan) : TimeToStringMMSS(timeSpan);
+    return NotPast(timeSpan).TotalHours() >= 1 ? TimeToStringHHMMSS(timeSpan) : TimeToStringMMSS(timeSpan);
 }
 
 std::string GetDayText(DateTime day) {

@@ -2,6 +2,7 @@
 
 #include "core/log/DebugWrapper.h"
 #include "core/save/SecuredPrefs.h"
+#include "core/states/StateChanges.h"
 #include "engine/base/Resettable.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Graphic.h"
@@ -58,6 +59,8 @@ CustomGradeColor LoadCustomGradeColor() {
 void SaveCustomGradeColor(const CustomGradeColor& gradeColor) {
     *customGradeColor = gradeColor;
     SecuredPrefs::SetString(GradeColorSaveKey, Json::Write(gradeColor));
+    // A taste kept on the device, which no save record carries: the screens in view take the new colours.
+    StateChanges::Note();
 }
 
 CustomGradeColor GetDefaultGradeColor() {

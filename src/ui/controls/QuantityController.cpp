@@ -17,11 +17,12 @@ void QuantityController::Initialize(int min, int max) {
 }
 
 void QuantityController::UpdateSlider() {
-    const bool hasChoice = minQuantity != maxQuantity;
+    // Less left than the least that may be chosen leaves only the least.
+    const bool hasChoice = minQuantity < maxQuantity;
     const int quantity = hasChoice ? Bounded(currentQuantity) : minQuantity;
 
     // New bounds may push the slider's old value, which is reported as if the player had chosen it.
-    quantitySlider->SetRange(minQuantity, maxQuantity);
+    quantitySlider->SetRange(minQuantity, std::max(minQuantity, maxQuantity));
     quantitySlider->SetInteractable(hasChoice);
     currentQuantity = quantity;
     quantitySlider->SetValue(quantity);
@@ -33,7 +34,7 @@ void QuantityController::UpdateButtons() {
     decreaseButton->SetInteractable(currentQuantity > minQuantity);
     minButton->SetInteractable(currentQuantity > minQuantity);
     increaseButton->SetInteractable(currentQuantity < maxQuantity);
-    maxButton->SetInteractable(currentQuantity != MaxButtonQuantity());
+    maxButton->SetInteractable(currentQuantity != Bounded(MaxButtonQuantity()));
 }
 
 void QuantityController::DecreaseQuantity() {
@@ -49,7 +50,7 @@ void QuantityController::IncreaseQuantity() {
 }
 
 void QuantityController::OnSliderValueChanged(float value) {
-    currentQuantity = ToInt(value);
+    currentQuantity = Bounded(ToInt(value));
     UpdateButtons();
     onQuantityChanged.Emit(currentQuantity);
 }
@@ -100,6 +101,11 @@ void QuantityController::OnStart() {
 void DemonDealQuantityController::Initialize(int min, int max, int useMax) {
     useMaxQuantity = useMax;
     Reset(min, max, useMax);
+}
+
+void DemonDealQuantityController::SetUseMax(int useMax) {
+    useMaxQuantity = useMax;
+    UpdateButtons();
 }
 
 void DemonDealQuantityController::Bind(Bindings& b) {

@@ -42,10 +42,10 @@ protected:
 
     void Reset(int min, int max, int quantity);
     void SetQuantity(int quantity);
+    void UpdateButtons();
 
 private:
     void OnStart() override;
-    void UpdateButtons();
     int Bounded(int quantity) const;
 
     Ref<Slider> quantitySlider;
@@ -71,7 +71,7 @@ public:
     void Initialize(int min, int max, int useMax);
     /// Moves where the maximum button goes, as what the player can afford changes, keeping the quantity
     /// chosen.
-    void SetUseMax(int useMax) { useMaxQuantity = useMax; }
+    void SetUseMax(int useMax);
 
     void Bind(Bindings& b) override;
 

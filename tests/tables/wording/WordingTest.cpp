@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/save/SecuredPrefs.h"
+#include "core/states/StateChanges.h"
 #include "core/texts/LocalizationReader.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Sprites.h"
@@ -70,6 +71,7 @@ TEST_F(WordingTest, DurationsShowTheirLargestUnits) {
     }
 
     EXPECT_EQ(TimeToStringMMSS(TimeSpan(1, 2, 3)), "02:03");
+    EXPECT_EQ(TimeToStringMMSS(TimeSpan(0, 0, -5)), "00:00");
 }
 
 TEST_F(WordingTest, ADayIsWrittenWithEveryDigitOfItsMonthAndDay) {
@@ -79,9 +81,14 @@ TEST_F(WordingTest, ADayIsWrittenWithEveryDigitOfItsMonthAndDay) {
 
 TEST_F(WordingTest, ClockTimesPastADayTakeTheDaysAsEveryOtherTimeLeft) {
     const std::tuple<TimeSpan, const char*, const char*> cases[] = {
-        {TimeSpan(0, 5, 7), "00:05:07", "05:07"},  {TimeSpan(23, 59, 59), "23:59:59", "23:59:59"},
-        {TimeSpan(26, 5, 7), "1d 2h", "1d 2h"},    {TimeSpan(58, 50, 45), "2d 10h", "2d 10h"},
+        {TimeSpan(0, 5, 7), "00:05:07", "05:07"},
+        {TimeSpan(23, 59, 59), "23:59:59", "23:59:59"},
+        {TimeSpan(26, 5, 7), "1d 2h", "1d 2h"},
+        {TimeSpan(58, 50, 45), "2d 10h", "2d 10h"},
         {TimeSpan(145, 16, 44), "6d 1h", "6d 1h"},
+        // A countdown asked once more after its end, before the server has said so.
+        {TimeSpan(0, 0, -5), "00:00:00", "00:00"},
+        {TimeSpan(-2, -3, -5), "00:00:00", "00:00"},
     };
     for (const auto& [time, clock, countdown] : cases) {
         EXPECT_EQ(TimeToStringHHMMSS(time), clock);
@@ -219,7 +226,9 @@ TEST_F(WordingTest, GradeColorsFollowThePlayerAndSurviveDamage) {
 
     CustomGradeColor colors = GetDefaultGradeColor();
     colors.SetColor(6, Color::Cyan());
+    const uint64_t drawnAt = StateChanges::Count();
     SaveCustomGradeColor(colors);
+    EXPECT_GT(StateChanges::Count(), drawnAt) << "the screens in view show the old colours";
     EXPECT_EQ(GetGradeColor(7), Color::Cyan());
     EXPECT_EQ(LoadCustomGradeColor().GetColor(6), Color::Cyan());
 

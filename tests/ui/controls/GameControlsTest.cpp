@@ -184,6 +184,20 @@ TEST_F(QuantityControllerTest, ACountPastItsBoundsStopsThere) {
     EXPECT_EQ(heard.back(), 60);
 }
 
+// Less left than the least that may be chosen: the least is the only choice, and the slider stands on it.
+TEST_F(QuantityControllerTest, AMaximumUnderTheMinimumLeavesOnlyTheMinimum) {
+    auto& picker = Add<QuantityController>("QuantityController");
+    Step();
+    picker.Initialize(60, 30);
+    const auto& slider = Named<Slider>("quantitySlider");
+    EXPECT_FALSE(slider.Interactable());
+    EXPECT_EQ(slider.Value(), 60);
+    EXPECT_EQ(picker.GetCurrentQuantity(), 60);
+    for (const char* button : {"decreaseButton", "increaseButton", "minButton", "maxButton"}) {
+        EXPECT_FALSE(Named<Button>(button).Interactable()) << button;
+    }
+}
+
 TEST_F(QuantityControllerTest, AStartPastTheBoundsStartsAtTheBound) {
     auto& picker = Add<DemonDealQuantityController>("DemonDealQuantityController");
     picker.Initialize(1, 10, 10);
@@ -204,6 +218,26 @@ TEST_F(QuantityControllerTest, TheVariantsStartWhereTheyWereTold) {
     Tap("increaseButton");
     Tap("maxButton");
     EXPECT_THAT(heard, ElementsAre(7, 21, 21, 20, 20));
+}
+
+// What the player can afford changes under an open picker: its maximum button greys or lights with it.
+TEST_F(QuantityControllerTest, TheMaximumButtonFollowsWhatCanBeAfforded) {
+    auto& picker = Add<DemonDealQuantityController>("DemonDealQuantityController");
+    picker.Initialize(1, 50, 20);
+    Step();
+    const auto maxLit = [this] { return Named<Button>("maxButton").Interactable(); };
+    EXPECT_FALSE(maxLit());
+
+    picker.SetUseMax(30);
+    EXPECT_TRUE(maxLit());
+    Tap("maxButton");
+    EXPECT_EQ(picker.GetCurrentQuantity(), 30);
+
+    // Beyond the bound it goes to the bound, and greys there.
+    picker.SetUseMax(80);
+    Tap("maxButton");
+    EXPECT_EQ(picker.GetCurrentQuantity(), 50);
+    EXPECT_FALSE(maxLit());
 }
 
 }  // namespace
