@@ -13,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/StoreScreens.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UITopStatusBar.h"
 #include "screens/store/UIStorePopup.h"
@@ -108,6 +109,11 @@ protected:
                                const std::function<void()>& change) {
         ember::ExpectFollowsTheState(*this, open, change);
     }
+
+    /// Past the last mission of the training, which holds much of the game back until then.
+    void FinishTraining() { user->TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0); }
+
+    static constexpr int64_t LAST_TRAINING_MISSION = 36000;
 
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };

@@ -1,5 +1,6 @@
 // The trading panel's sale and history tabs.
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/input/InputManager.h"
@@ -73,6 +74,11 @@ void ShowPassword(const CommerceProductCache& product) {
     Ref<UICommercePasswordConfirmPopup> popup = UIManagedPanel::Get<UICommercePasswordConfirmPopup>();
     popup->SetUI(product.PassWord(), product.StringId());
     PushPanel(*popup);
+}
+
+// The server's clock may run ahead of the game's: a trade it dates after now was made just now.
+TimeSpan AgeOf(const CommerceProductCache& product, DateTime now) {
+    return std::max(now - product.BuyTime(), TimeSpan::Zero());
 }
 
 }  // namespace
@@ -249,8 +255,7 @@ void UICommercePanel::DrawHistoryRow(ViewCommerceHistoryProductSlot& row, const 
         .SetTextPrice(Format(COUNT_FORMAT, product.Price()))
         .SetActiveSaleText(isSale)
         .SetActivePurchaseText(!isSale)
-        .SetTextTime(
-            Localization::Dev(TIME_AGO_TEXT, CommonUI::GetTimeSpanStringSimple(now - product.BuyTime())))
+        .SetTextTime(Localization::Dev(TIME_AGO_TEXT, CommonUI::GetTimeSpanStringSimple(AgeOf(product, now))))
         .SetActive(true);
     CommerceGoods::ShowIn(row.ItemSlot(), product);
 }

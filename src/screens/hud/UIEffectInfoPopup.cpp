@@ -11,7 +11,6 @@
 #include "tables/TableManager.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/wording/EffectTexts.h"
-#include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 
 namespace ember {
@@ -52,18 +51,7 @@ void UIEffectInfoPopup::OnOpen() {
 }
 
 // The fight goes on below: effects start and run out while the list is read.
-void UIEffectInfoPopup::OnEnable() {
-    UIManagedPanel::OnEnable();
-    UIEventManager::Register(UIEventType::EVENT_UPDATE_PLAYER_EFFECT, this,
-                             &UIEffectInfoPopup::OnUpdatePlayerEffect);
-}
-
-void UIEffectInfoPopup::OnDisable() {
-    UIEventManager::UnregisterAll(this);
-    UIManagedPanel::OnDisable();
-}
-
-void UIEffectInfoPopup::OnUpdatePlayerEffect() {
+void UIEffectInfoPopup::Redraw() {
     RefreshList(false);
 }
 

@@ -34,11 +34,9 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void Redraw() override;
 
 private:
-    void OnUpdatePlayerEffect();
     void RefreshList(bool resetPosition);
     void OnUpdateItem(int index, UIEffectInfoPopupSlot& slot);
 

@@ -165,6 +165,23 @@ TEST_F(TimeManagerTest, WordsTheTimeLeftAndTheTimeSince) {
     EXPECT_EQ(KvUtill::GetUserLastUpdateStateString(now.AddSeconds(-30)), "<color=#26FF1B>Just now</color>");
 }
 
+// How long ago a player was last seen, as the guild's members show it: whole units, truncated, never a unit's
+// whole, and "just now" under a minute and for a time that the clocks put ahead of now.
+TEST_F(TimeManagerTest, TheTimeSinceAPlayerWasSeenStaysBelowTheWholeOfItsUnit) {
+    LoadShippedTexts();
+    const DateTime now(2026, 1, 14, 12);
+    TimeManager::SetServerTickByDateTime(now);
+    const std::string justNow = "<color=#26FF1B>Just now</color>";
+    const std::pair<TimeSpan, std::string> cases[] = {
+        {TimeSpan(0, 0, 59), justNow},  {TimeSpan(0, 1, 0), "1m ago"},     {TimeSpan(0, 59, 59), "59m ago"},
+        {TimeSpan(1, 0, 0), "1h ago"},  {TimeSpan(23, 59, 59), "23h ago"}, {TimeSpan(24, 0, 0), "1d ago"},
+        {TimeSpan(0, 0, -90), justNow},
+    };
+    for (const auto& [ago, text] : cases) {
+        EXPECT_EQ(KvUtill::GetUserLastUpdateStateString(now - ago), text) << ago.TotalSeconds();
+    }
+}
+
 TEST_F(TimeManagerTest, AServerTextReadsInKoreanTimeAndAsNowWhenEmptyOrUnreadable) {
     const DateTime now(2026, 1, 14, 12);
     TimeManager::SetServerTickByDateTime(now);

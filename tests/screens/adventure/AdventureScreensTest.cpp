@@ -522,6 +522,41 @@ protected:
     }
 
     Decimal Keys() const { return user->Items().GetItemCount(GameVariables::ChallengeKeyItemId); }
+
+    /// Pushes a theme's stage selector, as the map does.
+    template <class Popup>
+    static UIManagedPanel& OpenSelector(int64_t themeId) {
+        Ref<Popup> popup = PushPanel<Popup>();
+        popup->SetUI(themeId);
+        return *popup;
+    }
+
+    /// The first theme of a kind, with its first stage open to all, and what entering that stage costs.
+    struct Entry {
+        int64_t themeId = 0;
+        int64_t costId = 0;
+        Decimal cost;
+    };
+
+    static Entry OpenFirstStage(ThemeContentsType type) {
+        const ThemeInfoData& theme = *CommonGame::ThemesOfType(type).front();
+        const StageInfoData& first = *CommonGame::StagesOfTheme(theme.Id).front();
+        EditRow(TableManager::StageInfoTable(), first.Id,
+                [](StageInfoData& row) { row.ActivateStageId = 0; });
+        Entry entry{.themeId = theme.Id};
+        std::string icon;
+        EXPECT_TRUE(CommonUI::GetStageEnterCost(first.Id, entry.costId, icon, entry.cost)) << EnumName(type);
+        return entry;
+    }
+
+    /// With three entries held, the open selector shows what a fresh opening would once they are spent.
+    void ExpectTheSelectorFollowsTheEntries(ThemeContentsType type, UIManagedPanel& (*open)(int64_t)) {
+        SCOPED_TRACE(EnumName(type));
+        const Entry entry = OpenFirstStage(type);
+        user->Items().SetItem(entry.costId, entry.cost * 3);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return open(entry.themeId); },
+                              [&] { user->Items().SetItem(entry.costId, 0); });
+    }
 };
 
 TEST_F(AutoPlayTest, TheCountIsWhatTheHeldKeysPayFor) {
@@ -631,72 +666,32 @@ TEST_F(AutoPlayTest, TheStagesOfADungeonShowWhatAFreshOpeningWouldOnceItsKeysAre
             [](StageInfoData& row) { row.ActivateStageId = 0; });
     user->Items().SetItem(GameVariables::ChallengeKeyItemId, 3);
     const int64_t vault = TableManager::StageInfoTable()[VAULT_STAGE_1].ThemeId;
-    ExpectFollowsTheState(
-        [&]() -> UIManagedPanel& {
-            Ref<UIDefaultStageSelectPopup> popup = PushPanel<UIDefaultStageSelectPopup>();
-            popup->SetUI(vault);
-            return *popup;
-        },
-        [&] { user->Items().SetItem(GameVariables::ChallengeKeyItemId, 0); });
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return OpenSelector<UIDefaultStageSelectPopup>(vault); },
+                          [&] { user->Items().SetItem(GameVariables::ChallengeKeyItemId, 0); });
 }
 
 TEST_F(AutoPlayTest, TheBossAndDragonSelectorsShowWhatAFreshOpeningWouldOnceTheEntryIsSpent) {
-    struct Case {
-        ThemeContentsType type;
-        std::function<UIManagedPanel&(int64_t themeId)> open;
-    };
-    const std::vector<Case> cases = {
-        {ThemeContentsType::DRAGON_DUNGEON,
-         [](int64_t themeId) -> UIManagedPanel& {
-             Ref<UIDragonDungeonPopup> popup = PushPanel<UIDragonDungeonPopup>();
-             popup->SetUI(themeId);
-             return *popup;
-         }},
-        {ThemeContentsType::MIDDLE_BOSS,
-         [](int64_t themeId) -> UIManagedPanel& {
-             Ref<UIChallengeBossInfoPopup> popup = PushPanel<UIChallengeBossInfoPopup>();
-             popup->SetUI(themeId);
-             return *popup;
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(EnumName(c.type));
-        const ThemeInfoData& theme = *CommonGame::ThemesOfType(c.type).front();
-        const StageInfoData& first = *CommonGame::StagesOfTheme(theme.Id).front();
-        EditRow(TableManager::StageInfoTable(), first.Id,
-                [](StageInfoData& row) { row.ActivateStageId = 0; });
-        int64_t costId = 0;
-        std::string icon;
-        Decimal cost;
-        ASSERT_TRUE(CommonUI::GetStageEnterCost(first.Id, costId, icon, cost));
-        user->Items().SetItem(costId, cost * 3);
-        ExpectFollowsTheState([&]() -> UIManagedPanel& { return c.open(theme.Id); },
-                              [&] { user->Items().SetItem(costId, 0); });
-    }
+    ExpectTheSelectorFollowsTheEntries(ThemeContentsType::DRAGON_DUNGEON,
+                                       &OpenSelector<UIDragonDungeonPopup>);
+    ExpectTheSelectorFollowsTheEntries(ThemeContentsType::MIDDLE_BOSS,
+                                       &OpenSelector<UIChallengeBossInfoPopup>);
 }
 
 // The automatic battle needs a stage left to fight: with the entry spent there is none, and the box says so.
 TEST_F(AutoPlayTest, TheDragonsAutoBattleBoxFollowsTheEntryHeld) {
-    const ThemeInfoData& theme = *CommonGame::ThemesOfType(ThemeContentsType::DRAGON_DUNGEON).front();
-    const StageInfoData& first = *CommonGame::StagesOfTheme(theme.Id).front();
-    EditRow(TableManager::StageInfoTable(), first.Id, [](StageInfoData& row) { row.ActivateStageId = 0; });
-    int64_t costId = 0;
-    std::string icon;
-    Decimal cost;
-    ASSERT_TRUE(CommonUI::GetStageEnterCost(first.Id, costId, icon, cost));
-    user->Items().SetItem(costId, cost);
+    const Entry entry = OpenFirstStage(ThemeContentsType::DRAGON_DUNGEON);
+    user->Items().SetItem(entry.costId, entry.cost);
     user->Flags().SetChallengeAutoBattleState(true);
-    Ref<UIDragonDungeonPopup> popup = PushPanel<UIDragonDungeonPopup>();
-    popup->SetUI(theme.Id);
+    const UIManagedPanel& popup = OpenSelector<UIDragonDungeonPopup>(entry.themeId);
     Step();
-    const AutoBattleCheckBox& box = *popup->GetNode().GetComponentInChildren<AutoBattleCheckBox>();
+    const AutoBattleCheckBox& box = *popup.GetNode().GetComponentInChildren<AutoBattleCheckBox>();
     ASSERT_TRUE(box.IsAutoBattle());
 
-    user->Items().SetItem(costId, 0);
+    user->Items().SetItem(entry.costId, 0);
     Step();
     EXPECT_FALSE(box.IsAutoBattle());
 
-    user->Items().SetItem(costId, cost);
+    user->Items().SetItem(entry.costId, entry.cost);
     Step();
     EXPECT_TRUE(box.IsAutoBattle()) << "the stored choice comes back with the entry";
 }
@@ -705,40 +700,12 @@ TEST_F(AutoPlayTest, TheDragonsAutoBattleBoxFollowsTheEntryHeld) {
 // that can no longer go on reads as off, as a fresh opening shows it.
 TEST_F(AutoPlayTest, TheTickToGoOnFollowsTheKeysOfTheOpenSelector) {
     user->Flags().SetChallengeAutoBattleState(true);
-    const std::vector<std::pair<ThemeContentsType, std::function<UIManagedPanel&(int64_t)>>> selectors = {
-        {ThemeContentsType::GOLD_DUNGEON,
-         [](int64_t themeId) -> UIManagedPanel& {
-             Ref<UIDefaultStageSelectPopup> popup = PushPanel<UIDefaultStageSelectPopup>();
-             popup->SetUI(themeId);
-             return *popup;
-         }},
-        {ThemeContentsType::DRAGON_DUNGEON,
-         [](int64_t themeId) -> UIManagedPanel& {
-             Ref<UIDragonDungeonPopup> popup = PushPanel<UIDragonDungeonPopup>();
-             popup->SetUI(themeId);
-             return *popup;
-         }},
-        {ThemeContentsType::MIDDLE_BOSS,
-         [](int64_t themeId) -> UIManagedPanel& {
-             Ref<UIChallengeBossInfoPopup> popup = PushPanel<UIChallengeBossInfoPopup>();
-             popup->SetUI(themeId);
-             return *popup;
-         }},
-    };
-    for (const auto& [type, open] : selectors) {
-        SCOPED_TRACE(EnumName(type));
-        const ThemeInfoData& theme = *CommonGame::ThemesOfType(type).front();
-        const StageInfoData& first = *CommonGame::StagesOfTheme(theme.Id).front();
-        EditRow(TableManager::StageInfoTable(), first.Id,
-                [](StageInfoData& row) { row.ActivateStageId = 0; });
-        int64_t costId = 0;
-        std::string icon;
-        Decimal cost;
-        ASSERT_TRUE(CommonUI::GetStageEnterCost(first.Id, costId, icon, cost));
-        user->Items().SetItem(costId, cost * 3);
-        ExpectFollowsTheState([&]() -> UIManagedPanel& { return open(theme.Id); },
-                              [&] { user->Items().SetItem(costId, 0); });
-    }
+    ExpectTheSelectorFollowsTheEntries(ThemeContentsType::GOLD_DUNGEON,
+                                       &OpenSelector<UIDefaultStageSelectPopup>);
+    ExpectTheSelectorFollowsTheEntries(ThemeContentsType::DRAGON_DUNGEON,
+                                       &OpenSelector<UIDragonDungeonPopup>);
+    ExpectTheSelectorFollowsTheEntries(ThemeContentsType::MIDDLE_BOSS,
+                                       &OpenSelector<UIChallengeBossInfoPopup>);
 }
 
 TEST_F(AutoPlayTest, AutoPlayPaysNothingItselfAndAsksTheFlowForTheRuns) {

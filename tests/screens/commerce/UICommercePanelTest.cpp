@@ -474,6 +474,20 @@ TEST_F(UICommercePanelTest, TheHistoryShowsEveryTradeThatTheServerSends) {
     EXPECT_TRUE(IsShown("_goHistoryNoneText"));
 }
 
+// The server's clock may run ahead of the game's: a trade that it dates a little later than now was made
+// just now, and reads so, not as made a negative time ago.
+TEST_F(UICommercePanelTest, ATradeDatedAheadOfTheClockReadsAsJustMade) {
+    network->Answer(HISTORY, R"({"objects": [
+        {"exchangeUuid": "h1", "currencyKey": 20203, "sellerCharacterId": 7, "buyTime": ")" +
+                                 UtcIn(SECONDS_A_DAY) + R"("}]})");
+    Open();
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::History));
+    StepSeconds(1);
+    const ViewCommerceHistoryProductSlot& row =
+        *Popup().GetNode().GetComponentsInChildren<ViewCommerceHistoryProductSlot>().at(0);
+    EXPECT_EQ(row.GetNode().FindDescendant("_textTime")->GetComponent<Text>()->GetText(), "0s ago");
+}
+
 TEST_F(UICommercePanelTest, TheHistoryMarksSalesAndPurchasesAndTheOrbSearchNeedsTheVipBuff) {
     network->Answer(HISTORY, R"({"objects": [
         {"exchangeUuid": "h1", "currencyKey": 20203, "sellerCharacterId": 7, "buyTime": "2000-01-01T00:00:00"},

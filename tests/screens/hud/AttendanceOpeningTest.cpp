@@ -2,7 +2,6 @@
 
 #include "battle/GameManager.h"
 #include "player/rules/attendance/AttendanceRules.h"
-#include "player/rules/missions/TrainingMissionRules.h"
 #include "screens/attendance/UIAttendancePopup.h"
 #include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIGamePanel.h"
@@ -13,7 +12,6 @@
 namespace ember {
 namespace {
 
-constexpr int64_t LAST_TRAINING_MISSION = 36000;
 /// A board not yet checked in today.
 constexpr int64_t DEFAULT_ATTENDANCE_GROUP = 300;
 constexpr const char* RANKING_EVENTS_URL = "/ranking-event/";
@@ -27,7 +25,7 @@ constexpr double POLL_SECONDS = 1;
 class AttendanceOpeningTest : public PanelSessionTest<UIAttendancePopup> {
 protected:
     AttendanceOpeningTest() {
-        user->TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
+        FinishTraining();
         user->Attendance().ResetAttendance(DEFAULT_ATTENDANCE_GROUP);
         Make<GameManager>();
         Step();

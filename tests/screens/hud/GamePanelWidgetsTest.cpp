@@ -152,20 +152,14 @@ TEST_F(GamePanelWidgetsTest, TheEffectListGoesByIdAndMarksAnEmptyOne) {
     EXPECT_FALSE(popup->GetNode().FindDescendant("EmptyEffectObj")->ActiveSelf());
 }
 
+// The fight goes on under the list: it shows what a fresh opening would as effects begin and end.
 TEST_F(GamePanelWidgetsTest, TheEffectListFollowsTheEffectsWhileItIsOpen) {
-    user->Effects().AddPlayerEffect(BUFF, 1, 10);
-    Ref<UIEffectInfoPopup> popup = PushPanel<UIEffectInfoPopup>();
-    Step();
-
-    user->Effects().AddPlayerEffect(OTHER_BUFF, 1, 10);
-    Step();
-    ASSERT_EQ(popup->SortedEffectList().size(), 2u);
-    EXPECT_EQ(popup->SortedEffectList()[1].EffectId(), OTHER_BUFF);
-
-    user->Effects().ClearPlayerEffect();
-    Step();
-    EXPECT_TRUE(popup->SortedEffectList().empty());
-    EXPECT_TRUE(popup->GetNode().FindDescendant("EmptyEffectObj")->ActiveSelf());
+    const auto open = []() -> UIManagedPanel& { return *PushPanel<UIEffectInfoPopup>(); };
+    PlayerEffectRules& effects = user->Effects();
+    effects.AddPlayerEffect(OTHER_BUFF, 1, 10);
+    ExpectFollowsTheState(open, [&] { effects.AddPlayerEffect(BUFF, 1, 10); });
+    ExpectFollowsTheState(open, [&] { effects.RemovePlayerEffect(static_cast<EffectType>(BUFF)); });
+    ExpectFollowsTheState(open, [&] { effects.ClearPlayerEffect(); });
 }
 
 TEST_F(GamePanelWidgetsTest, ABoonTellsItsTimeInItsCoarsestUnitAlone) {

@@ -10,7 +10,6 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
-#include "player/rules/missions/TrainingMissionRules.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/inventory/UIItemView.h"
 #include "screens/items/UIItemSlot.h"
@@ -34,7 +33,6 @@ namespace {
 
 using vantel::MissionPassMissionType;
 
-constexpr int64_t LAST_TRAINING_MISSION = 36000;
 constexpr double OPEN_SECONDS = 1;
 constexpr int64_t FANCY_WINE = 3011;
 constexpr int64_t RARE_SWORD = 990601;
@@ -45,7 +43,7 @@ class NewUserGuideMovesTest : public PanelSessionTest<UINewUserGuideEventPopup> 
 protected:
     NewUserGuideMovesTest() {
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
-        user->TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
+        FinishTraining();
         user->Character().SetUserLevel(SharedData().newUserGuideEventConstData->minLevel);
         Player::NewUserGuideEvent::Init();
         PushPanel<UINewUserGuideEventPopup>();

@@ -9,7 +9,6 @@
 #include "player/rules/events/EventLogRules.h"
 #include "player/rules/flags/OfferRules.h"
 #include "player/rules/items/ItemRules.h"
-#include "player/rules/missions/TrainingMissionRules.h"
 #include "screens/content_shop/UIContentShopPopup.h"
 #include "screens/new_user_guide/UINewUserGuideEventPopup.h"
 #include "screens/new_user_guide/ViewDayTabSlot.h"
@@ -29,7 +28,6 @@ namespace {
 
 using vantel::MissionPassMissionType;
 
-constexpr int64_t LAST_TRAINING_MISSION = 36000;
 constexpr double OPEN_SECONDS = 1;
 /// The first day's two quests that the counters clear, and what they pay.
 constexpr int BOSS_QUEST = 1;
@@ -41,7 +39,7 @@ class UINewUserGuideEventPopupTest : public PanelSessionTest<UINewUserGuideEvent
 protected:
     UINewUserGuideEventPopupTest() {
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
-        user->TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
+        FinishTraining();
         user->Character().SetUserLevel(SharedData().newUserGuideEventConstData->minLevel);
         Player::NewUserGuideEvent::Init();
     }

@@ -7,7 +7,6 @@
 #include "core/time/TimeManager.h"
 #include "player/models/mission_pass/MissionPass.h"
 #include "player/rules/items/ItemRules.h"
-#include "player/rules/missions/TrainingMissionRules.h"
 #include "screens/passes/UIMissionPassDetailPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
@@ -29,7 +28,6 @@ constexpr const char* LEVEL_REWARD_URL = "/mission-pass/7/receive/level/reward";
 constexpr const char* BONUS_URL = "/mission-pass/7/receive/bonus/reward";
 constexpr double ANSWER_SECONDS = 1;
 /// The demon growth pass opens once the training missions are done.
-constexpr int64_t LAST_TRAINING_MISSION = 36000;
 
 const vantel::ShippedSharedTables::JsonByKey PASS = {
     {"missionPassData", R"([{"id": 1, "missionPassType": -1, "titleLmk": 21404, "helpLmk": -1}])"},
@@ -160,7 +158,7 @@ protected:
         : PanelSessionTest({{"missionPassData", R"([{"id": 1, "missionPassType": 0, "titleLmk": 21404,
                                                       "priceCurrencyId": 102, "priceCurrencyAmount": 300}])"}}) {
         OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
-        user->TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
+        FinishTraining();
         vantel::ServerDataMissionPass record{
             .missionPassId = 1,
             .endTime = (TimeManager::ServerTimeKstNow() + TimeSpan::FromDays(1) - TimeSpan::FromHours(9))

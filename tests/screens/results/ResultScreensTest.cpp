@@ -39,6 +39,9 @@ constexpr int64_t GOLD = 100;
 constexpr int64_t BLUE_GEM = 101;
 constexpr int64_t DARK_STONE = 108;
 constexpr int64_t TICKS_PER_SECOND = 10'000'000;
+constexpr const char* GUIDES[] = {"guide1", "guide2", "guide3"};
+constexpr double GUIDE_STEP = 0.2;
+constexpr double AUTO_MOVE_SECONDS = UIGameResultPopup::AUTO_MOVE_SECONDS;
 
 class ResultScreensTest : public UITest {
 protected:
@@ -78,6 +81,14 @@ protected:
         return shown;
     }
 
+    static int ShownGuides() {
+        int shown = 0;
+        for (const char* guide : GUIDES) {
+            shown += FindShown(guide) != nullptr;
+        }
+        return shown;
+    }
+
     Ref<UserInfoManager> user;
     std::vector<StageSelectEventData> selected;
 };
@@ -112,12 +123,22 @@ TEST_F(ResultScreensTest, AClearRevealsTheGainsOneByOneThenCountsDownHome) {
     EXPECT_EQ(ShownSlots(popup), 2) << "the slots that it reuses show the new gains";
 }
 
-TEST_F(ResultScreensTest, TappingAGainKeepsTheCountdownFromStarting) {
+TEST_F(ResultScreensTest, TappingAGainKeepsTheCountdownFromStartingOrStopsItForGood) {
     UIGameResultPopup& popup = ShowResult(102, true, {{GOLD, 500}});
     StepSeconds(0.45);
     Tap("UIItemSlot");
     StepSeconds(3);
     EXPECT_FALSE(popup.IsCountingDown());
+    EXPECT_TRUE(selected.empty());
+
+    PopPanel();
+    popup.SetUI(102, true, 0, {{GOLD, 500}});
+    StepSeconds(2);
+    ASSERT_TRUE(popup.IsCountingDown());
+    Tap("UIItemSlot");
+    EXPECT_FALSE(popup.IsCountingDown());
+    EXPECT_EQ(FindShown("AutoMoveRemainTimeText"), nullptr) << "no countdown reads as stopped midway";
+    StepSeconds(AUTO_MOVE_SECONDS);
     EXPECT_TRUE(selected.empty());
 }
 
@@ -232,6 +253,64 @@ TEST_F(ResultScreensTest, GuidesFillUpWithTheFixedOnes) {
                                  PowerUpGuideType::MANUFACTURE_ITEM}));
     EXPECT_EQ(PowerUpGuides::Find(2).size(), 2u);
     EXPECT_FALSE(PowerUpGuides::Holds(PowerUpGuideType::CLEAR_STAGE));
+}
+
+// Each loss shows its guides afresh, one at a time, and the countdown only once it runs.
+TEST_F(ResultScreensTest, ALossRevealsItsGuidesOneByOneBeforeTheCountdownShows) {
+    UIGameResultPopup& popup = ShowResult(102, false);
+    for (int loss = 1; loss <= 2; ++loss) {
+        SCOPED_TRACE(loss);
+        EXPECT_EQ(ShownGuides(), 1);
+        EXPECT_EQ(FindShown("AutoMoveRemainTimeText"), nullptr);
+        StepSeconds(GUIDE_STEP * 1.5);
+        EXPECT_EQ(ShownGuides(), 2);
+        StepSeconds(GUIDE_STEP * 2);
+        EXPECT_EQ(ShownGuides(), 3);
+        ASSERT_TRUE(popup.IsCountingDown());
+        EXPECT_NE(FindShown("AutoMoveRemainTimeText"), nullptr);
+        popup.SetUI(102, false, 0, {});
+    }
+}
+
+// A guide that leads to a screen of the game goes there when tapped; one that only tells, as fighting on
+// does, ignores a tap and so leaves the card and its countdown be.
+TEST_F(ResultScreensTest, OnlyAGuideThatLeadsSomewhereAnswersATap) {
+    Node& line = *Show(R"(<UIGameResultPopupPowerUpGuideSlot name="guide"/>)");
+    UIGameResultPopupPowerUpGuideSlot& guide = *line.GetComponent<UIGameResultPopupPowerUpGuideSlot>();
+    std::vector<PowerUpGuideType> followed;
+    const auto follow = [&](PowerUpGuideType type) { followed.push_back(type); };
+    ASSERT_TRUE(PowerUpGuides::Leads(PowerUpGuideType::EQUIP_EQUIPMENT));
+    ASSERT_FALSE(PowerUpGuides::Leads(PowerUpGuideType::CLEAR_STAGE));
+
+    guide.SetUI(PowerUpGuideType::CLEAR_STAGE, follow);
+    EXPECT_EQ(FindShown("GoObj", &line), nullptr);
+    Tap("guide");
+    EXPECT_TRUE(followed.empty());
+
+    guide.SetUI(PowerUpGuideType::EQUIP_EQUIPMENT, follow);
+    EXPECT_NE(FindShown("GoObj", &line), nullptr);
+    Tap("guide");
+    EXPECT_EQ(followed, std::vector{PowerUpGuideType::EQUIP_EQUIPMENT});
+}
+
+// A promotion that the tables lack, as an old save may hold, leaves the level guides without an icon, and
+// such a line is left out rather than shown blank.
+TEST_F(ResultScreensTest, AGuideWithoutAnIconIsLeftOut) {
+    user->Character().SetPromotionWithNo(1);
+    Node& line = *Show(R"(<UIGameResultPopupPowerUpGuideSlot name="guide"/>)");
+    UIGameResultPopupPowerUpGuideSlot& guide = *line.GetComponent<UIGameResultPopupPowerUpGuideSlot>();
+    guide.SetUI(PowerUpGuideType::LEVEL_UP);
+    ASSERT_TRUE(line.ActiveSelf()) << "the player's promotion has its icon";
+
+    ReplaceRows(TableManager::PromotionInfoTable(), {});
+    for (const PowerUpGuideType type : {PowerUpGuideType::LEVEL_UP, PowerUpGuideType::TRY_PROMOTION}) {
+        line.SetActive(true);
+        guide.SetUI(type);
+        EXPECT_FALSE(line.ActiveSelf()) << EnumName(type);
+    }
+    line.SetActive(true);
+    guide.SetUI(PowerUpGuideType::CLEAR_STAGE);
+    EXPECT_TRUE(line.ActiveSelf()) << "the other guides keep their own icons";
 }
 
 class ResultGridTest : public ResultScreensTest {

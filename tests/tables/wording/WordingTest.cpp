@@ -74,6 +74,18 @@ TEST_F(WordingTest, DurationsShowTheirLargestUnits) {
     EXPECT_EQ(TimeToStringMMSS(TimeSpan(0, 0, -5)), "00:00");
 }
 
+// A time in one unit rounds down, so that it never reads as a whole of its unit: 59m 59s is 59m, not 60m.
+TEST_F(WordingTest, ATimeInOneUnitStaysBelowTheWholeOfItsUnit) {
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {TimeSpan(0, 0, 59), "59s"},     {TimeSpan(0, 1, 0), "1m"},     {TimeSpan(0, 59, 59), "59m"},
+        {TimeSpan(1, 0, 0), "1h"},       {TimeSpan(23, 59, 59), "23h"}, {TimeSpan(24, 0, 0), "1d"},
+        {TimeSpan(1, 23, 59, 59), "1d"},
+    };
+    for (const auto& [time, text] : cases) {
+        EXPECT_EQ(GetTimeSpanStringSimple(time), text) << time.TotalSeconds();
+    }
+}
+
 TEST_F(WordingTest, ADayIsWrittenWithEveryDigitOfItsMonthAndDay) {
     EXPECT_EQ(GetDayText(DateTime(2026, 1, 2)), "2026-01-02");
     EXPECT_EQ(GetDayText(DateTime(2026, 11, 23, 23, 59, 59)), "2026-11-23");

@@ -1,5 +1,6 @@
 #include "player/rules/effects/PlayerEffectRules.h"
 
+#include "core/states/StateChanges.h"
 #include "engine/async/Time.h"
 #include "player/PlayerState.h"
 #include "tables/TableManager.h"
@@ -108,6 +109,8 @@ void PlayerEffectRules::UpdatePlayerEffectStat() {
     for (const EffectData& effect : playerEffectList) {
         stats.Add(StatOf(effect));
     }
+    // Effects are never saved, so the screens are told here.
+    StateChanges::Note();
     services.Raise(UIEventType::EVENT_UPDATE_PLAYER_EFFECT, UpdatePlayerEffectEventData{playerEffectList});
 }
 
