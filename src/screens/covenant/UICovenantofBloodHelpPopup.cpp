@@ -30,6 +30,7 @@ constexpr TextId CONFIRM_TEXT{947107};
 constexpr TextId SERVER_CHAT_TEXT{11797};
 constexpr TextId GUILD_CHAT_TEXT{11799};
 constexpr TextId CONTENTS_TEXT{12268};
+constexpr TextId REFUSED_TEXT{11375};
 
 constexpr int SUCCESS_CODE = 0;
 constexpr int NO_GUILD = -1;
@@ -61,6 +62,7 @@ Task<> UICovenantofBloodHelpPopup::AsyncOpen(int opponentCharacterId) {
     const vantel::ResponseCovenantofBloodHelpCheck answer =
         co_await Covenants().AsyncCovenantofBloodHelpCheck(opponentCharacterId);
     if (answer.successCode != SUCCESS_CODE) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }
     for (const vantel::CovenantofBloodHelpUnitDto& record : answer.records) {

@@ -35,8 +35,9 @@ int WholePassBuff(BuffType buff) {
 }  // namespace
 
 bool CovenantCalls::IsMaxReward() const {
-    return myCovenant && myCovenant->accumulatedMinutes >=
-                             session.Static().Shared().covenantofBloodConstData->maxRewardMinutes;
+    // Full at none of none would light a dot with nothing to collect behind it.
+    const int maxMinutes = session.Static().Shared().covenantofBloodConstData->maxRewardMinutes;
+    return myCovenant && maxMinutes > 0 && myCovenant->accumulatedMinutes >= maxMinutes;
 }
 
 void CovenantCalls::SetStoreItemCount(

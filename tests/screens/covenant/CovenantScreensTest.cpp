@@ -654,6 +654,16 @@ TEST_F(CovenantScreensTest, TheHelpViewRefusesAChannelNotOfferedAndAnyAfterOneCa
     EXPECT_EQ(LastNotice(), "You have already asked for help there today.");
 }
 
+TEST_F(CovenantScreensTest, ARefusedHelpCheckSaysSoAndShowsNoView) {
+    UICovenantofBloodHelpPopup& help = OpenHelpView();
+    help.Close();
+    network->Answer(HELP_CHECK, R"({"successCode": 3})");
+    help.Open(30);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(help.ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+}
+
 TEST_F(CovenantScreensTest, ARefusedRecordLoadKeepsTheRecordsShownBefore) {
     network->Answer(RECORDS, R"({"records": [{"isWin": true, "isAttack": true, "createdTime": ")" +
                                  FromNow(-600) + R"(", "opponentProfile": )" + Unit(20, 10) + "}]}");

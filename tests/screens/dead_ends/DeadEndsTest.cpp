@@ -349,11 +349,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
-    {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/Row/Column/"
-     "mySlot/_buttonSelect#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
     {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/actions/"
      "_buttonRecord#0",
      "refused",
@@ -364,31 +359,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
-    {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/slots/"
-     "ViewCovenantofBloodSlot/_buttonSelect#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/slots/"
-     "ViewCovenantofBloodSlot/_buttonSelect#1",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/slots/"
-     "ViewCovenantofBloodSlot/_buttonSelect#2",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/slots/"
-     "ViewCovenantofBloodSlot/_buttonSelect#3",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/slots/"
-     "ViewCovenantofBloodSlot/_buttonSelect#4",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
     {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/_goWrap/map/Row/laboratory/"
      "_buttonBuilding#0",
      "refused",
@@ -508,26 +478,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/popupLayer/UIContentShopPopup/ButtonRow/_buttonMail#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UICovenantofBloodListPopup/_goSearchWrap/Row/_buttonRefresh#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UICovenantofBloodListPopup/_goSearchWrap/Row/_goRefreshBlock#0 new \"\""},
-    {"MainScene/UICanvas/popupLayer/UICovenantofBloodListPopup/_goSearchWrap/Stack/_etcReuseScrollView/"
-     "scrollContent/ViewCovenantofBloodUserSlot/Row/_buttonInfo#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UICovenantofBloodUserDetailPopup#0 new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UICovenantofBloodListPopup/_goSearchWrap/Stack/_etcReuseScrollView/"
-     "scrollContent/ViewCovenantofBloodUserSlot/Row/_buttonInfo#1",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UICovenantofBloodUserDetailPopup#0 new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UICovenantofBloodListPopup/_goSearchWrap/Stack/_etcReuseScrollView/"
-     "scrollContent/ViewCovenantofBloodUserSlot/Row/_buttonInfo#2",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UICovenantofBloodUserDetailPopup#0 new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UICovenantofBloodListPopup/tabs/Tab#0", "refused",
-     "nothing said that it was refused"},
     {"MainScene/UICanvas/popupLayer/UICovenantofBloodListPopup/tabs/Tab#1", "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/popupLayer/UICovenantofBloodListPopup/_goRankingWrap#0 new \"\""},
@@ -693,11 +643,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
      "\"\"  050307B8"},
-    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
-     "BtnListView/scrollContent/ButtonMenu#9",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/panelLayer/UICovenantofBloodPanel#0 new \"\" window_back FFFFFFFF"},
 };
 
 bool IsKnownAnswerFault(const AnswerVerdict& verdict) {

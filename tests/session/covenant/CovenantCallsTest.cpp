@@ -260,6 +260,12 @@ TEST_F(CovenantCallsTest, TheRewardIsFullFromItsMostMinutesAndNotBeforeARead) {
         ReadCovenant(CovenantAnswer(c.minutes, "2026-03-02T01:00:00Z"));
         EXPECT_EQ(covenant.IsMaxReward(), c.isFull) << c.minutes;
     }
+
+    // A reward of no minutes at most is never full: nothing would wait behind its dot.
+    vantel::VantelStaticData::Get().SetShared(SharedTables(
+        {{"localPush", COVENANT_TABLES_PUSH}, {"covenantofBloodConstData", R"({"maxRewardMinutes":0})"}}));
+    ReadCovenant(CovenantAnswer(0, "2026-03-02T01:00:00Z"));
+    EXPECT_FALSE(covenant.IsMaxReward());
 }
 
 /// A record of the fight's side and opponent.
