@@ -522,18 +522,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage/rightButton#0", "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage#0 gone"},
-    {"MainScene/UICanvas/popupLayer/UIDemonTownLabyrinthServerRankingListPopup/TabBtnList/Tab#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIDemonTownLabyrinthServerRankingListPopup/Box/_goLoading#0 new "
-     "\"Loading the ranking…\" AB9CADFF"},
-    {"MainScene/UICanvas/popupLayer/UIDemonTownLabyrinthServerRankingListPopup/TabBtnList/Tab#1", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIDemonTownLabyrinthServerRankingListPopup/Box/_goLoading#0 new "
-     "\"Loading the ranking…\" AB9CADFF"},
-    {"MainScene/UICanvas/popupLayer/UIDemonTownLabyrinthServerRankingListPopup/TabBtnList/Tab#2", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIDemonTownLabyrinthServerRankingListPopup/Box/_goLoading#0 new "
-     "\"Loading the ranking…\" AB9CADFF"},
     {"MainScene/UICanvas/popupLayer/UIDemonTownLumberMillPopup/ButtonRow/_buttonInvade#0", "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup#0 new \"\" frame_popup FFFFFFFF"},
