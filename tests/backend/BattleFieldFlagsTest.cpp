@@ -553,37 +553,25 @@ TEST_F(BattleFieldFlagsWorldTest, WhileItsDefenderIsAwayTheWorldsTroopsTakeTheFl
     }));
 }
 
-/// Undoes what a look ahead played.
-struct LookedAhead {};
-
 TEST_F(BattleFieldFlagsWorldTest, TheWorldsFightsForAFlagAreTheSameWhateverOtherCallsDrewBefore) {
     WallClock().Advance(TimeSpan::FromHours(6));
     // The hours played, then undone, so that the field can play them again.
     const auto playAhead = [&] {
-        std::vector<std::string> fights;
-        try {
-            backend->Operate([&](Context& context) {
-                FlagBattles::Advance(context, FlagBattles::BattleFieldOf(context, Server::ID));
-                context.db.Each("SELECT attacker, defender, hp_end FROM flag_battles ORDER BY started, uuid",
-                                {}, [&](const Row& row) {
-                                    fights.push_back(fmt::format("{} {} {}", row.Int("attacker"),
-                                                                 row.Int("defender"), row.Real("hp_end")));
-                                });
-                throw LookedAhead{};
-            });
-        } catch (const LookedAhead&) {
-            // The transaction is rolled back.
-        }
-        return fights;
+        return LookAhead([](Context& context) {
+            std::vector<std::string> fights;
+            FlagBattles::Advance(context, FlagBattles::BattleFieldOf(context, Server::ID));
+            context.db.Each("SELECT attacker, defender, hp_end FROM flag_battles ORDER BY started, uuid", {},
+                            [&](const Row& row) {
+                                fights.push_back(fmt::format("{} {} {}", row.Int("attacker"),
+                                                             row.Int("defender"), row.Real("hp_end")));
+                            });
+            return fights;
+        });
     };
     const std::vector<std::string> first = playAhead();
     ASSERT_FALSE(first.empty());
     constexpr int OTHER_DRAWS = 7;
-    backend->Operate([](Context& context) {
-        for (int draw = 0; draw < OTHER_DRAWS; ++draw) {
-            context.random.NextDouble();
-        }
-    });
+    DrawElsewhere(OTHER_DRAWS);
     EXPECT_EQ(playAhead(), first);
 }
 

@@ -455,39 +455,27 @@ TEST_F(BackendLabyrinthTest, TheWorldAttacksTheGatesEveryHourAndItsDefendersFall
     EXPECT_GT(wounded, 0);
 }
 
-/// Undoes what a look ahead played.
-struct LookedAhead {};
-
 TEST_F(BackendLabyrinthTest, TheWorldsFightsAreTheSameWhateverOtherCallsDrewBefore) {
     State();
     WallClock().Advance(TimeSpan::FromHours(12));
     // The hours played, then undone, so that the season can play them again.
     const auto playAhead = [&] {
-        std::vector<std::string> fights;
-        try {
-            backend->Operate([&](Context& context) {
-                backend::Labyrinth::CurrentSeason(context);
-                context.db.Each(
-                    "SELECT gate, attacker, defender, hp_end FROM labyrinth_battles ORDER BY started", {},
-                    [&](const Row& row) {
-                        fights.push_back(fmt::format("{} {} {} {}", row.Int("gate"), row.Int("attacker"),
-                                                     row.Int("defender"), row.Real("hp_end")));
-                    });
-                throw LookedAhead{};
-            });
-        } catch (const LookedAhead&) {
-            // The transaction is rolled back.
-        }
-        return fights;
+        return LookAhead([](Context& context) {
+            std::vector<std::string> fights;
+            backend::Labyrinth::CurrentSeason(context);
+            context.db.Each(
+                "SELECT gate, attacker, defender, hp_end FROM labyrinth_battles ORDER BY started", {},
+                [&](const Row& row) {
+                    fights.push_back(fmt::format("{} {} {} {}", row.Int("gate"), row.Int("attacker"),
+                                                 row.Int("defender"), row.Real("hp_end")));
+                });
+            return fights;
+        });
     };
     const std::vector<std::string> first = playAhead();
     ASSERT_FALSE(first.empty());
     constexpr int OTHER_DRAWS = 7;
-    backend->Operate([](Context& context) {
-        for (int draw = 0; draw < OTHER_DRAWS; ++draw) {
-            context.random.NextDouble();
-        }
-    });
+    DrawElsewhere(OTHER_DRAWS);
     EXPECT_EQ(playAhead(), first);
 }
 

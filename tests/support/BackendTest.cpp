@@ -18,6 +18,13 @@ namespace ember::backend {
 
 using namespace vantel;
 
+namespace {
+
+/// Rolls back what a look ahead wrote.
+struct LookedAhead {};
+
+}  // namespace
+
 BackendTest::BackendTest(int worldSize, SignUps signUps) : worldSize(worldSize), signUps(signUps) {
     Connect();
 }
@@ -132,6 +139,28 @@ void BackendTest::RestoreStage(const TestPlayer& player, int stage) {
 std::string BackendTest::StaticDataUrl() const {
     return VantelManager::Get().SharedStorage().cdnBaseUrl + "/shared/static-data/" +
            Device::Current().Version();
+}
+
+std::vector<std::string> BackendTest::LookAhead(
+    const std::function<std::vector<std::string>(Context&)>& work) {
+    std::vector<std::string> seen;
+    try {
+        backend->Operate([&](Context& context) {
+            seen = work(context);
+            throw LookedAhead{};
+        });
+    } catch (const LookedAhead&) {
+        // The transaction is rolled back.
+    }
+    return seen;
+}
+
+void BackendTest::DrawElsewhere(int draws) {
+    backend->Operate([draws](Context& context) {
+        for (int draw = 0; draw < draws; ++draw) {
+            context.random.NextDouble();
+        }
+    });
 }
 
 }  // namespace ember::backend

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/LocalBackend.h"
 #include "sdk/cloud/VantelCloud.h"
@@ -60,6 +62,12 @@ protected:
     void RestoreStage(const TestPlayer& player, int stage);
 
     std::string StaticDataUrl() const;
+
+    /// What a piece of work gives, with all it wrote undone after: the world can then play the same hours
+    /// again.
+    std::vector<std::string> LookAhead(const std::function<std::vector<std::string>(Context&)>& work);
+    /// Draws from the shared random stream, as the other calls between two of the world's do.
+    void DrawElsewhere(int draws);
 
     std::optional<LocalBackend> backend;
 
