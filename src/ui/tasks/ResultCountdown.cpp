@@ -29,14 +29,14 @@ void ResultCountdown::Start(Ref<Text> text, float seconds, std::function<void()>
 
 Task<> ResultCountdown::CountDown(Ref<Text> text, float seconds, std::function<void()> onEnd,
                                   CancellationToken token) {
-    float remain = seconds;
-    do {
+    // Counted in whole ticks: tenths taken from a float end a little above zero for some lengths.
+    const int ticks = std::max(static_cast<int>(std::lround(seconds / TICK_SECONDS)), 1);
+    for (int ticksLeft = ticks - 1; ticksLeft >= 0; --ticksLeft) {
         co_await DelayRealtime(TICK_SECONDS, token);
-        remain -= TICK_SECONDS;
         if (text) {
-            text->SetText(SecondsLeft(remain));
+            text->SetText(SecondsLeft(static_cast<float>(ticksLeft) * TICK_SECONDS));
         }
-    } while (remain > 0);
+    }
     co_await DelayRealtime(TICK_SECONDS, token);
     onEnd();
 }
