@@ -452,25 +452,10 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/popupLayer/UIAbilityInfoPopup/ButtonRow/ResetBtn#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIConfirmPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UIAttendancePopup/TabBtnList/torchTab#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIAttendancePopup/ButtonRow/AttendanceBtn#0 gone"},
-    {"MainScene/UICanvas/popupLayer/UIAutoUpgradePopup/targetGrid/Tab#2", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIAutoUpgradePopup/Column/Row/TargetText#0 \"Up to +1\" F3D083FF -> \"Up "
-     "to +3\" F3D083FF"},
-    {"MainScene/UICanvas/popupLayer/UIBagExpansionPopup/ButtonRow/_buttonUpgrade#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 gone"},
     {"MainScene/UICanvas/popupLayer/UIBattlePassShopPopup/Row/_buttonMail#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
     // The refused list reads as an empty mailbox, and the mail's dot under it goes out as for one.
-    {"MainScene/UICanvas/popupLayer/UIBattlePassShopPopup/Row/_buttonMail#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIBattlePassShopPopup/Row/_buttonMail/_mailRedDot#0 \"\" red_dot "
-     "FFFFFFFF "
-     "-> \"\""},
     {"MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0", "refused",
      "the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new \"\"  050307B8"},
     {"MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0", "refused",
@@ -513,12 +498,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Stack/_viewDemonTownInvadeLists/"
      "ViewDemonTownInvadeListSlot/row/_buttonMove#4",
      "refused", "nothing said that it was refused"},
-    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Stack/_viewDemonTownInvadeLists/"
-     "ViewDemonTownInvadeListSlot/row/_buttonMove#4",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIDemonTownLumberMillPopup/_reuseScrollView/scrollContent/"
-     "ViewDemonTownLumberMillSlot/Column/Box/_textAmount#0 \"162/200\" AB9CADFF -> \"165/200\" AB9CADFF"},
     {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage/rightButton#0", "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage#0 gone"},
@@ -555,9 +534,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "refused",
      "the screen changed: MainScene/UICanvas/popupLayer/UIExpeditionSoulInventoryPopup#0 new \"\" "
      "frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UIPurchaseSheetPopup/ButtonRow/buyBtn#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
     {"MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/Row/_buttonMail#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
@@ -582,30 +558,12 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
     {"MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/panelLayer/UIRuneInfoPanel/windowArea/windowBody/DefaultPage/Box/RuneListView/"
-     "scrollContent/UIRuneSlot/Reddot#0 new \"\" red_dot FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 gone"},
     // The summon's own result comes in its wait only when the machine is slow; the refused time deal check
     // after it says nothing either way.
-    {"MainScene/UICanvas/popupLayer/UISummonPopup/RootSummonBtn/UIGachaSlotSummonButton/_buttonSummon#1",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UISummonPopup/PosRt/SlotScroll/scrollContent/RootSlotRt/Box#1 new \"\""},
     {"MainScene/UICanvas/popupLayer/UITimedealPopup/ButtonRow/_buttonMail#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UIVantelPackageConfirmPopup/ButtonRow/_buttonBuy#0", "refused",
-     "the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIContentShopPopup/ButtonRow/_buttonMail/_mailRedDot#0 \"\" red_dot "
-     "FFFFFFFF -> \"\""},
-    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/UIChatMiniPanel#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/panelLayer/UIChatDetailPanel#0 new \"\" window_back FFFFFFFF"},
-    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIDollView/Stack/"
-     "BossDollListView/scrollContent/UIDollViewBossDollSlot/Stack/slotPage1/UIEquipmentSlot#3",
-     "refused", "nothing said that it was refused"},
     {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
      "BtnListView/scrollContent/ButtonMenu#1",
      "refused",
