@@ -30,6 +30,8 @@ constexpr TextId HOURS_AGO_TEXT{12155};
 constexpr TextId DAYS_AGO_TEXT{12156};
 constexpr TextId JUST_NOW_TEXT{21931};
 constexpr TimeSpan KST_OFFSET = TimeSpan::FromHours(9);
+/// An age is told in whole minutes at the finest, so a second's lag is never seen.
+constexpr double AGE_TICK_SECONDS = 1;
 
 /// Lines that a player wrote carry the writer's picture; system and notice lines keep what the row had.
 bool HasSenderPicture(ChatType type) {
@@ -205,11 +207,37 @@ UIChattingMessageSlot& UIChattingMessageSlot::SetUI(const vantel::ChatDto& messa
     if (HasSenderPicture(message.chatType)) {
         SetImageProfile(CommonUI::GetPromotionIcon(message.avatarId));
     }
-    return SetTextLevel("")
+    SetTextLevel("")
         .SetTextNickname(ChatLines::GetName(message))
         .SetTextMessage(ChatLines::GetFullMsg(message))
-        .SetTextTime(AgeText(message.sendTimeIsoString))
         .SetActiveProfileView(true);
+    KeepAge(message.sendTimeIsoString);
+    return *this;
+}
+
+void UIChattingMessageSlot::KeepAge(std::string_view sendTime) {
+    sendTimeIsoString = sendTime;
+    ShowAge();
+}
+
+void UIChattingMessageSlot::OnEnable() {
+    if (!sendTimeIsoString.empty()) {
+        ShowAge();
+    }
+}
+
+void UIChattingMessageSlot::ShowAge() {
+    SetTextTime(AgeText(sendTimeIsoString));
+    if (_textMessageTime && GetNode().ActiveInHierarchy()) {
+        RestartRoutine(ageRoutine, AgeAsTimePasses());
+    }
+}
+
+Routine UIChattingMessageSlot::AgeAsTimePasses() {
+    while (true) {
+        co_await WaitSecondsRealtime(AGE_TICK_SECONDS);
+        SetTextTime(AgeText(sendTimeIsoString));
+    }
 }
 
 /// The send time is written by the sender's client: a line whose time cannot be read is shown without an age.

@@ -6,6 +6,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "sdk/cloud/chat/ChatRecords.h"
 
 namespace ember {
@@ -44,8 +45,15 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    void OnEnable() override;
+
 private:
     static std::string AgeText(std::string_view sendTimeIsoString);
+    /// A line's age grows while it shows: it is written again as time passes, and as the row shows again.
+    void KeepAge(std::string_view sendTime);
+    void ShowAge();
+    Routine AgeAsTimePasses();
 
     Ref<Text> _textLevel;
     Ref<Text> _textNickname;
@@ -59,6 +67,9 @@ private:
     Ref<Text> _textTransMessage;
     Ref<RectTransform> _messageWrap;
     Ref<UIButton> _holdBtn;
+
+    std::string sendTimeIsoString;
+    RoutineSlot ageRoutine;
 };
 
 }  // namespace ember

@@ -145,6 +145,8 @@ void UIUseOrbScrollPopup::Redraw() {
     _goEffectWrap->SetActive(HasBoth());
     RefreshScrollSlot();
     RefreshOrbSlot();
+    // The prompt asks only for what is missing: with both chosen its empty line would push the button out.
+    _textSlectItem->GetNode().SetActive(!HasBoth());
     RefreshEffect();
     _uIButtonUse->DoClick(HasBoth() && CanUse(_curOrbScrollPopupType, false));
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -69,6 +70,32 @@ TEST_F(UIChattingMessageSlotTest, ALayoutWithOnlyAMessageTakesEverySetterAndShow
     row.SetUI(line);
     EXPECT_EQ(root->FindDescendant("_textMessage")->GetComponent<Text>()->GetText(),
               ChatLines::GetFullMsg(line));
+}
+
+TEST_F(UIChattingMessageSlotTest, ALineShownForLongAgesAsAFreshFillWouldShowIt) {
+    Node* root =
+        Show(R"(<Column class="UIChattingMessageSlot"><Text name="_textMessageTime" literal=""/></Column>)");
+    UIChattingMessageSlot& row = *root->GetComponent<UIChattingMessageSlot>();
+    const DateTime sent =
+        (TimeManager::ServerTimeKstNow() - TimeSpan::FromHours(9)).WithKind(DateTimeKind::Utc);
+    const auto age = [&] {
+        return root->FindDescendant("_textMessageTime")->GetComponent<Text>()->GetText();
+    };
+    row.SetUI({.fromNickname = "ann",
+               .msg = "hello",
+               .chatType = ChatType::Server,
+               .sendTimeIsoString = sent.ToString("o")});
+    EXPECT_EQ(age(), Localization::Dev(TextId{21931}));
+
+    StepFrameOf(TimeSpan::FromMinutes(90).TotalSeconds());
+    Step();
+    EXPECT_EQ(age(), Localization::Dev(TextId{12155}, 1));
+
+    // Hidden meanwhile, it shows the age of now as it comes back.
+    row.SetActive(false);
+    StepFrameOf(TimeSpan::FromDays(1).TotalSeconds());
+    row.SetActive(true);
+    EXPECT_EQ(age(), Localization::Dev(TextId{12156}, 1));
 }
 
 // The send time comes from another player's client through the server: a damaged one shows the line all the

@@ -28,6 +28,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tools/drive/ScreenReport.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -163,6 +164,12 @@ TEST_F(UIUseOrbScrollPopupTest, TheTriesShowBeforeAndAfterUpToTheRowsOwnTop) {
         EXPECT_EQ(RectTransform::Of(popup.GetNode()).Height(), UIUseOrbScrollPopup::FULL_HEIGHT);
         PressBack();
     }
+}
+
+TEST_F(UIUseOrbScrollPopupTest, TheTallerBodyHoldsTheTriesAndTheUseButton) {
+    Hold(1);
+    OpenWithBoth(Own(OrbRecord(1, 0, 0, 2)));
+    EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
 }
 
 TEST_F(UIUseOrbScrollPopupTest, AFullOrAtTopOrbIsRefusedWithItsReason) {
