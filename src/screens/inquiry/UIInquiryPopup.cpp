@@ -10,11 +10,14 @@
 #include "screens/inquiry/InquiryMail.h"
 #include "session/ClientVersion.h"
 #include "session/QXVantelManager.h"
+#include "ui/notices/UINoticeManager.h"
 
 namespace ember {
 namespace {
 
 constexpr TextId GAME_NAME_TEXT{11770};
+constexpr TextId BLANK_TITLE_TEXT{10705};
+constexpr TextId BLANK_DETAIL_TEXT{9455};
 constexpr const char* FACTS_FORMAT = "\n[{0}/{1}/{2}/{3}]";
 
 }  // namespace
@@ -36,11 +39,18 @@ void UIInquiryPopup::OnOpen() {
     iquiryDetail->SetText(formalDetail);
 }
 
+bool UIInquiryPopup::IsWritten(const std::string& text, const std::string& formal) {
+    return !InquiryMail::IsBlank(text) && text != formal;
+}
+
+// A field still blank or as the template is not sent; the player is told which one waits.
 void UIInquiryPopup::OnClickSend() {
-    const std::string& title = iquiryTitle->GetText();
-    const std::string& detail = iquiryDetail->GetText();
-    if (InquiryMail::IsBlank(title) || InquiryMail::IsBlank(detail) || title == formalTitle ||
-        detail == formalDetail) {
+    if (!IsWritten(iquiryTitle->GetText(), formalTitle)) {
+        UINoticeManager::ShowDefaultNotice(BLANK_TITLE_TEXT);
+        return;
+    }
+    if (!IsWritten(iquiryDetail->GetText(), formalDetail)) {
+        UINoticeManager::ShowDefaultNotice(BLANK_DETAIL_TEXT);
         return;
     }
     SendEmail();

@@ -20,6 +20,9 @@ protected:
     void OnOpen() override;
 
 private:
+    /// Neither blank nor the template that the field starts with.
+    static bool IsWritten(const std::string& text, const std::string& formal);
+
     Ref<TextInput> iquiryTitle;
     Ref<TextInput> iquiryDetail;
     Ref<Node> sendBtn;

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/texts/Localization.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Clock.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -65,11 +69,17 @@ void UIMaintenancePopup::OnClose() {
 }
 
 Task<> UIMaintenancePopup::CountDown(TimeSpan remainTime, CancellationToken token) {
+    // A second is taken off at each tick, but a device that slept wakes to the clock's time left.
+    const TimeSpan total = remainTime;
+    const DateTime start = Clock::UtcNow();
+    int64_t secondsCounted = 0;
     ShowTime({});
     while (remainTime > TimeSpan{}) {
         ShowTime(remainTime);
         co_await DelayRealtime(TICK_SECONDS, token);
-        remainTime = remainTime - TimeSpan::FromSeconds(TICK_SECONDS);
+        const auto slept = static_cast<int64_t>(std::floor((Clock::UtcNow() - start).TotalSeconds()));
+        secondsCounted = std::max(secondsCounted + 1, slept);
+        remainTime = total - TimeSpan::FromSeconds(static_cast<double>(secondsCounted));
     }
     ShowTime({});
     RetryConnect->SetActive(true);

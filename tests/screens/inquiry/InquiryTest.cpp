@@ -1,9 +1,13 @@
+#include "core/texts/Localization.h"
 #include "engine/platform/VirtualDevice.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "screens/inquiry/InquiryMail.h"
 #include "screens/inquiry/UIInquiryPanel.h"
+#include "screens/inquiry/UIInquiryPopup.h"
+#include "session/QXVantelManager.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -76,6 +80,27 @@ TEST_F(UIInquiryPanelTest, AnotherCategoryStartsAfreshAndAChangedTextAsksBeforeC
     Field("_inputFieldDetail").SetText("Something broke.");
     PressBack();
     EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+// The plain inquiry sends nothing while a field is blank or still its template, and says which field waits.
+TEST_F(UIInquiryPanelTest, ThePlainInquirySaysWhatItWaitsForAndSendsOnceBothAreWritten) {
+    Make<QXVantelManager>();
+    PushPanel<UIInquiryPopup>();
+    Step();
+    Tap("sendBtn");
+    EXPECT_EQ(LastNotice(), Localization::Dev(TextId{10705}));
+
+    Field("iquiryTitle").SetText("Lost 5+ gems");
+    Tap("sendBtn");
+    EXPECT_EQ(LastNotice(), Localization::Dev(TextId{9455}));
+    EXPECT_TRUE(device->openedUrls.empty());
+
+    Field("iquiryDetail").SetText("They were gone after the fight.");
+    Tap("sendBtn");
+    ASSERT_EQ(device->openedUrls.size(), 1);
+    EXPECT_NE(device->openedUrls[0].find("?subject=%5bEmberhorn%5d%20%28Lost%205%2b%20gems%29&body="),
+              std::string::npos)
+        << device->openedUrls[0];
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/texts/Localization.h"
+#include "engine/base/Clock.h"
 #include "engine/base/TimeSpan.h"
 #include "screens/title/UIMaintenancePopup.h"
 #include "tests/support/UITest.h"
@@ -51,6 +52,19 @@ TEST_F(UIMaintenancePopupTest, ASecondSetUIRestartsTheOneCountdown) {
     StepSeconds(4);
     EXPECT_EQ(WordsOf("MessageText"), Message("26:03:05"));
     EXPECT_FALSE(IsHintShown());
+}
+
+// A device asleep for minutes wakes to the time left until the end, as the popup opened afresh would show.
+TEST_F(UIMaintenancePopupTest, TheCountdownCountsToTheEndAcrossAJumpOfTheClock) {
+    Set(10 * 60);
+    WallClock().Advance(TimeSpan::FromMinutes(5));
+    StepSeconds(1);
+    EXPECT_EQ(WordsOf("MessageText"), Message("00:04:59"));
+
+    WallClock().Advance(TimeSpan::FromMinutes(10));
+    StepSeconds(1);
+    EXPECT_EQ(WordsOf("MessageText"), Message("00:00:00"));
+    EXPECT_TRUE(IsHintShown());
 }
 
 // The buttons run only the caller's actions, and the back key leaves the popup: closing it would leave the
