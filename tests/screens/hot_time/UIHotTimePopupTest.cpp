@@ -59,6 +59,18 @@ TEST_F(UIHotTimePopupTest, WithNoStartLeftTheButtonIsOffAndATapAsksNothing) {
     EXPECT_TRUE(network->Sent(START_URL).empty());
 }
 
+TEST_F(UIHotTimePopupTest, TheKindPicksTheTitleAndTheBlessingsLook) {
+    for (const bool isEvent : {false, true}) {
+        std::string status = StatusJson(1, 3, false);
+        status.insert(1, isEvent ? R"("hotTimeType": 1, )" : R"("hotTimeType": 0, )");
+        Open(status);
+        EXPECT_EQ(TextOf("titleText"), isEvent ? "Blessing Event" : "Hot Time");
+        EXPECT_EQ(IsShown("_goBlessingHotTime"), isEvent);
+        EXPECT_EQ(IsShown("_goBlessingRewardBack"), isEvent);
+        EXPECT_EQ(IsShown("_goRewardBack"), !isEvent);
+    }
+}
+
 TEST_F(UIHotTimePopupTest, AHeapOfStartsIsGrouped) {
     Open(StatusJson(500, 2000, false));
     EXPECT_EQ(TextOf("_textCount"), "1,500/2,000");
