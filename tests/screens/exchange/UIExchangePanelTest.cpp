@@ -6,6 +6,7 @@
 
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/platform/VirtualDevice.h"
 #include "player/UserInfoManager.h"
@@ -261,6 +262,18 @@ TEST_F(UIExchangePanelTest, ARedrawWithoutANetworkSaysNothing) {
     EXPECT_FALSE(IsTextShown(Localization::Dev(NO_NETWORK_TEXT)));
     Tap("RegiAllBtn");
     EXPECT_TRUE(IsTextShown(Localization::Dev(NO_NETWORK_TEXT)));
+}
+
+/// A sale that ends while the sales tab is open leaves it within a second, for the settlement tab.
+TEST_F(UIExchangePanelTest, ASaleThatEndsLeavesTheSalesTab) {
+    PutUp(1);
+    Open(static_cast<int>(UIExchangePanel::TabType::SELL));
+    ASSERT_FALSE(IsTextShown(Localization::Dev(TextId{9669})));
+    const int64_t end = user.Exchange().GetExchangeItemInfoList().front().EndTime;
+    TimeManager::SetServerTickByDateTime(
+        GameExtensions::TickToDateTime(end + TimeSpan::FromSeconds(1).Ticks()));
+    StepSeconds(1.5);
+    EXPECT_TRUE(IsTextShown(Localization::Dev(TextId{9669})));
 }
 
 }  // namespace
