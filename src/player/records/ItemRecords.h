@@ -15,6 +15,9 @@ struct UserItemInfo {
     Decimal Count;
     bool IsNew = false;
 
+    /// A record spent to none stays with its mark, but nothing new is held.
+    bool IsNewAndHeld() const { return IsNew && Count > Decimal(); }
+
     void Describe(Fields& f);
 };
 

@@ -22,6 +22,7 @@
 #include "tables/rows/StoreRows.h"
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/Icons.h"
+#include "tables/wording/LackOfResource.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -115,6 +116,7 @@ bool UICraftingItemExchangePopup::IsCountingDown() const {
 
 void UICraftingItemExchangePopup::OnCraftAutoBtnClick() {
     if (playerGold < goldValue) {
+        CommonUI::ShowLackOfResourceNotice(GameVariables::GoldItemId);
         return;
     }
     timerCor.StopAndClear();

@@ -411,7 +411,8 @@ void UIExchangePanel::OnSortRegiItemBtn() {
 }
 
 bool UIExchangePanel::CanRegisterEquipmentAll(bool showNotice) {
-    if (User().Contents().IsLockedContents(ContentsLockType::EXCHANGE_PANEL, true)) {
+    // The buttons' looks ask too, at every redraw: only a press may say why it is refused.
+    if (User().Contents().IsLockedContents(ContentsLockType::EXCHANGE_PANEL, showNotice)) {
         return false;
     }
     std::optional<TextId> refusal;

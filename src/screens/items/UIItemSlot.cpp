@@ -291,7 +291,7 @@ void UIItemSlot::SetCountText(Decimal cur, Decimal needCount) {
 
 void UIItemSlot::RefreshReddot() {
     const UserItemInfo* held = UserInfoManager::Instance().Items().GetUserItemInfo(itemId);
-    const bool isNew = held && held->IsNew;
+    const bool isNew = held && held->IsNewAndHeld();
     ItemReddot->GetNode().SetActive(isNew);
     ItemReddot->Show(isNew);
 }

@@ -114,6 +114,7 @@ TEST_F(UICraftingItemExchangePopupTest, TooLittleGoldOrACancelSellsNothingAndPay
 
     Tap("craftAutoBtn");
     EXPECT_FALSE(popup.IsCountingDown());
+    EXPECT_TRUE(IsTextShown("Not enough Gold.")) << "the press says why it starts nothing";
 
     player->Items().SetItem(GOLD, popup.GoldValue());
     popup.SetUI({piece});

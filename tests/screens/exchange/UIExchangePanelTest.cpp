@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "core/save/SecuredPrefs.h"
+#include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
+#include "engine/platform/VirtualDevice.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ItemRecords.h"
 #include "player/rules/contents/ContentRules.h"
@@ -31,6 +34,7 @@ namespace {
 
 constexpr int64_t SWORD = 601;
 constexpr int64_t CROWN = 602;
+constexpr TextId NO_NETWORK_TEXT{9561};
 
 class UIExchangePanelTest : public UITest {
 protected:
@@ -245,6 +249,31 @@ TEST_F(UIExchangePanelTest, TheConfirmPopupFollowsItsPiece) {
             return *popup;
         },
         [&] { user.Crafting().SetEquipmentLock(piece, true); });
+}
+
+/// The register tab's button looks at the lock without a word: only a tap says the network is gone, not
+/// every drop of gold while the tab is open.
+TEST_F(UIExchangePanelTest, ARedrawWithoutANetworkSaysNothing) {
+    AddPiece();
+    Open(static_cast<int>(UIExchangePanel::TabType::REGISTER));
+    Device::Install<VirtualDevice>().isNetworkReachable = false;
+    user.Items().AddItemCount(GameVariables::GoldItemId, 10, LogSourceType::item_use);
+    Step();
+    EXPECT_FALSE(IsTextShown(Localization::Dev(NO_NETWORK_TEXT)));
+    Tap("RegiAllBtn");
+    EXPECT_TRUE(IsTextShown(Localization::Dev(NO_NETWORK_TEXT)));
+}
+
+/// A sale that ends while the sales tab is open leaves it within a second, for the settlement tab.
+TEST_F(UIExchangePanelTest, ASaleThatEndsLeavesTheSalesTab) {
+    PutUp(1);
+    Open(static_cast<int>(UIExchangePanel::TabType::SELL));
+    ASSERT_FALSE(IsTextShown(Localization::Dev(TextId{9669})));
+    const int64_t end = user.Exchange().GetExchangeItemInfoList().front().EndTime;
+    TimeManager::SetServerTickByDateTime(
+        GameExtensions::TickToDateTime(end + TimeSpan::FromSeconds(1).Ticks()));
+    StepSeconds(1.5);
+    EXPECT_TRUE(IsTextShown(Localization::Dev(TextId{9669})));
 }
 
 }  // namespace

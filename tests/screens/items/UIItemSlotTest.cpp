@@ -188,6 +188,10 @@ TEST_F(UIItemSlotTest, TheRedDotMarksANewItem) {
     user->Items().SetItemNew(user->Items().SetItem(MARKET_GEM, 1), true);
     slot->RefreshReddot();
     EXPECT_TRUE(Part("ItemReddot").ActiveSelf());
+    // Spent to none, the record stays with its mark, but nothing new is held.
+    user->Items().SetItem(MARKET_GEM, 0);
+    slot->RefreshReddot();
+    EXPECT_FALSE(Part("ItemReddot").ActiveSelf());
 }
 
 TEST_F(UIItemSlotTest, TheCheckMarkCanLandAtOnce) {

@@ -99,7 +99,7 @@ bool ReddotRules::CanResetAbility() const {
 }
 
 bool ReddotRules::HasNewItem() const {
-    return std::ranges::any_of(records.itemMap.Values(), &UserItemInfo::IsNew);
+    return std::ranges::any_of(records.itemMap.Values(), &UserItemInfo::IsNewAndHeld);
 }
 
 bool ReddotRules::HasNewRune() const {

@@ -5,6 +5,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/manufacture/ManufactureRules.h"
 #include "player/rules/red_dots/ReddotRules.h"
 #include "tables/GameVariables.h"
@@ -14,6 +15,7 @@
 #include "tables/shared/EventRows.h"
 #include "tables/types/StatUpgradeType.h"
 #include "tests/support/PlayerTest.h"
+#include "tests/support/Tables.h"
 
 namespace ember {
 namespace {
@@ -170,6 +172,19 @@ TEST_F(ReddotRulesTest, MarkersThatDoNotReadCountAsNow) {
 
     ReddotRules::SetCovenantofBloodRecord(42);
     EXPECT_EQ(ReddotRules::GetCovenantofBloodRecord(), 42);
+}
+
+/// A new item spent to none keeps its record and its mark, but the inventory lists it no more, so its dot
+/// could never be cleared.
+TEST_F(ReddotRulesTest, TheNewItemDotLooksOnlyAtItemsHeld) {
+    constexpr int64_t POTION = 401;
+    PutRows(TableManager::ItemInfoTable(), {{.Id = POTION, .Type = ItemType::CONSUMABLE}});
+    state.Items().SetItem(POTION, 1);
+    ASSERT_TRUE(dots.ShowReddot(GET_NEW_ITEM));
+
+    state.Items().SetItem(POTION, 0);
+    ASSERT_NE(state.Items().GetUserItemInfo(POTION), nullptr);
+    EXPECT_FALSE(dots.ShowReddot(GET_NEW_ITEM));
 }
 
 }  // namespace
