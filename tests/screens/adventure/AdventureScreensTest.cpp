@@ -11,6 +11,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/flags/FlagRules.h"
@@ -41,6 +42,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/effects/UIModeling.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
@@ -698,6 +700,32 @@ TEST_F(AutoPlayTest, TheDragonsAutoBattleBoxFollowsTheEntryHeld) {
 
 // The tick to go on stands only while a further stage may start, which the keys held decide; a chosen tick
 // that can no longer go on reads as off, as a fresh opening shows it.
+// The strip of drops is the theme's: a change of what the player holds leaves it where the finger put it.
+TEST_F(AutoPlayTest, TheDragonsDropStripKeepsItsPlaceWhileTheStateChanges) {
+    const Entry entry = OpenFirstStage(ThemeContentsType::DRAGON_DUNGEON);
+    const ThemeInfoData& boss = *CommonGame::ThemesOfType(ThemeContentsType::MIDDLE_BOSS).front();
+    const int64_t manyDrops = CommonGame::StagesOfTheme(boss.Id).front()->BossDropItemGroupNo;
+    EditRow(TableManager::ThemeInfoTable(), entry.themeId,
+            [](ThemeInfoData& row) { row.MajorDropItemType = ThemeMajorDropItemType::EQUIPMENT; });
+    EditRow(TableManager::StageInfoTable(), CommonGame::StagesOfTheme(entry.themeId).front()->Id,
+            [&](StageInfoData& row) { row.BossDropItemGroupNo = manyDrops; });
+    const UIManagedPanel& popup = OpenSelector<UIDragonDungeonPopup>(entry.themeId);
+    Step();
+    ScrollView& strip = popup.GetNode()
+                            .GetComponentInChildren<UIStagePopupMajorDropList>()
+                            ->GetNode()
+                            .GetComponentInChildren<UIReuseScrollView>()
+                            ->ScrollRect();
+    strip.SetHorizontalNormalizedPosition(1);
+    Step();
+    const Vector2 scrolledTo = strip.ContentPosition();
+    ASSERT_NE(scrolledTo, Vector2{}) << "the strip does not scroll";
+
+    user->Items().SetItem(entry.costId, entry.cost * 3);
+    Step();
+    EXPECT_EQ(strip.ContentPosition(), scrolledTo);
+}
+
 TEST_F(AutoPlayTest, TheTickToGoOnFollowsTheKeysOfTheOpenSelector) {
     user->Flags().SetChallengeAutoBattleState(true);
     ExpectTheSelectorFollowsTheEntries(ThemeContentsType::GOLD_DUNGEON,
