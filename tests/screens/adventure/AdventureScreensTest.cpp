@@ -11,6 +11,8 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -30,6 +32,8 @@
 #include "screens/adventure/UIStagePopupMajorDropList.h"
 #include "screens/adventure/UIThemeBossConfirmPopup.h"
 #include "screens/adventure/UITotalThemeBossPopup.h"
+#include "screens/items/UIItemInfoPopup.h"
+#include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
@@ -724,6 +728,24 @@ TEST_F(AutoPlayTest, TheDragonsDropStripKeepsItsPlaceWhileTheStateChanges) {
     user->Items().SetItem(entry.costId, entry.cost * 3);
     Step();
     EXPECT_EQ(strip.ContentPosition(), scrolledTo);
+
+    // A finger set down on an icon takes the strip back with it.
+    constexpr int FRAMES = 10;
+    constexpr Vector2 RIGHT{300, 0};
+    const UIItemSlot& icon = *strip.GetNode().GetComponentInChildren<UIItemSlot>();
+    const Vector2 start = RectTransform::Of(icon.GetNode()).WorldRect().Center();
+    Input::InjectTouch({.phase = TouchPhase::Began, .position = start});
+    Step();
+    for (int frame = 1; frame <= FRAMES; ++frame) {
+        Input::InjectTouch(
+            {.phase = TouchPhase::Moved, .position = start + RIGHT * static_cast<float>(frame) / FRAMES});
+        Step();
+    }
+    Input::InjectTouch({.phase = TouchPhase::Ended, .position = start + RIGHT});
+    Step();
+    EXPECT_GT(strip.ContentPosition().x, scrolledTo.x) << "the icons took the drag";
+    const Ref<UIItemInfoPopup> info = UIManagedPanel::Get<UIItemInfoPopup>();
+    EXPECT_FALSE(info && info->ActiveInHierarchy()) << "a drag is no tap";
 }
 
 TEST_F(AutoPlayTest, TheTickToGoOnFollowsTheKeysOfTheOpenSelector) {
