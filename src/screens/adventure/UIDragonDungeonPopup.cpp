@@ -75,15 +75,15 @@ void UIDragonDungeonPopup::SetUI(int64_t newThemeId) {
 }
 
 void UIDragonDungeonPopup::RefreshUI() {
-    Draw(/*showBoss=*/true);
+    Draw(/*isNewStage=*/true);
 }
 
 void UIDragonDungeonPopup::Redraw() {
-    Draw(/*showBoss=*/false);
+    Draw(/*isNewStage=*/false);
     autoBattle->Redraw();
 }
 
-void UIDragonDungeonPopup::Draw(bool showBoss) {
+void UIDragonDungeonPopup::Draw(bool isNewStage) {
     if (stageDataList.empty()) {
         return;
     }
@@ -94,8 +94,9 @@ void UIDragonDungeonPopup::Draw(bool showBoss) {
     if (!boss) {
         return;
     }
-    if (showBoss) {
+    if (isNewStage) {
         StageEntry::ShowBoss(*DragonImage, *boss, rows->theme, DRAGON_OFFSET, false);
+        MajorDropList->SetUI(themeId, &StageEntry::OpenItemInfo);
     }
     LeftBtn->SetActive(curIndex > 0);
     RightBtn->SetActive(curIndex < static_cast<int>(stageDataList.size()) - 1);
@@ -112,7 +113,6 @@ void UIDragonDungeonPopup::Draw(bool showBoss) {
     StageNameText->SetText(CommonUI::GetStageNameWithoutDifficulty(curStageId));
     CommonUI::SetElementIconImage(ElementImage, rows->stage.StageElementType);
     GlowObj->SetActive(User().Stages().CanReceiveFirstReward(curStageId));
-    MajorDropList->SetUI(themeId, &StageEntry::OpenItemInfo);
     ButtonReddot->Show(CommonUI::ShouldShowAdventureStageReddot(curStageId));
 }
 

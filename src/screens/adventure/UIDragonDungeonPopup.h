@@ -38,11 +38,12 @@ protected:
     void OnOpen() override;
     void OnMaximize() override;
     /// The stage paged to: its cost, whether it can start and its first-clear mark, whether a stage is left
-    /// for the automatic battle and whether a clear may go on, from the state now; the boss in motion stays.
+    /// for the automatic battle and whether a clear may go on, from the state now; the boss in motion and
+    /// the strip of drops, which the state does not change, stay as the player left them.
     void Redraw() override;
 
 private:
-    void Draw(bool showBoss);
+    void Draw(bool isNewStage);
     Ref<UIStagePopupMajorDropList> MajorDropList;
     Ref<Text> TitleText;
     Ref<Image> ElementImage;

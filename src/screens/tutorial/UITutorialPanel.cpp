@@ -199,6 +199,13 @@ void UITutorialPanel::Show(bool showGoogleReview) {
     StartRoutine(showRoutine, ShowRoutine());
 }
 
+void UITutorialPanel::Redraw() {
+    const UserMissionInfo* mission = Training().GetTrainingMission();
+    if (!mission || mission->MissionId != trainingMissionId || Training().CanReceiveTrainingMissionReward()) {
+        Hide();
+    }
+}
+
 Routine UITutorialPanel::ShowRoutine() {
     const TrainingMissionInfoData* row = Training().GetTrainingMissionRow();
     if (!row) {

@@ -6,6 +6,7 @@
 
 #include "core/singletons/SingletonObject.h"
 #include "engine/base/Geometry.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -29,7 +30,7 @@ struct TrainingMissionInfoData;
 /// a copy of the control to press next, drawn over a dimming layer with a looping frame and a finger.
 /// Pressing the copy does what the control does and turns the page. It is no screen of the panel stack;
 /// while it runs the back key goes to the stack's empty-stack handler.
-class UITutorialPanel : public SingletonObject<UITutorialPanel> {
+class UITutorialPanel : public SingletonObject<UITutorialPanel, UIStateFollower> {
 public:
     /// The mission that first asks for a review of the game instead of a tutorial.
     static constexpr int64_t GOOGLE_REVIEW_TUTORIAL_ID = 36000;
@@ -62,6 +63,10 @@ public:
     Node* CopiedObject() const { return copiedObject.Get(); }
 
     void Bind(Bindings& b) override;
+
+protected:
+    /// Ends the guide once its mission is met or another has taken its place, as a fresh one would not begin.
+    void Redraw() override;
 
 private:
     Routine ShowRoutine();

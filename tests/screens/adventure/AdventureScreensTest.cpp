@@ -11,6 +11,9 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/flags/FlagRules.h"
@@ -29,6 +32,8 @@
 #include "screens/adventure/UIStagePopupMajorDropList.h"
 #include "screens/adventure/UIThemeBossConfirmPopup.h"
 #include "screens/adventure/UITotalThemeBossPopup.h"
+#include "screens/items/UIItemInfoPopup.h"
+#include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
@@ -41,6 +46,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/effects/UIModeling.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
@@ -698,6 +704,50 @@ TEST_F(AutoPlayTest, TheDragonsAutoBattleBoxFollowsTheEntryHeld) {
 
 // The tick to go on stands only while a further stage may start, which the keys held decide; a chosen tick
 // that can no longer go on reads as off, as a fresh opening shows it.
+// The strip of drops is the theme's: a change of what the player holds leaves it where the finger put it.
+TEST_F(AutoPlayTest, TheDragonsDropStripKeepsItsPlaceWhileTheStateChanges) {
+    const Entry entry = OpenFirstStage(ThemeContentsType::DRAGON_DUNGEON);
+    const ThemeInfoData& boss = *CommonGame::ThemesOfType(ThemeContentsType::MIDDLE_BOSS).front();
+    const int64_t manyDrops = CommonGame::StagesOfTheme(boss.Id).front()->BossDropItemGroupNo;
+    EditRow(TableManager::ThemeInfoTable(), entry.themeId,
+            [](ThemeInfoData& row) { row.MajorDropItemType = ThemeMajorDropItemType::EQUIPMENT; });
+    EditRow(TableManager::StageInfoTable(), CommonGame::StagesOfTheme(entry.themeId).front()->Id,
+            [&](StageInfoData& row) { row.BossDropItemGroupNo = manyDrops; });
+    const UIManagedPanel& popup = OpenSelector<UIDragonDungeonPopup>(entry.themeId);
+    Step();
+    ScrollView& strip = popup.GetNode()
+                            .GetComponentInChildren<UIStagePopupMajorDropList>()
+                            ->GetNode()
+                            .GetComponentInChildren<UIReuseScrollView>()
+                            ->ScrollRect();
+    strip.SetHorizontalNormalizedPosition(1);
+    Step();
+    const Vector2 scrolledTo = strip.ContentPosition();
+    ASSERT_NE(scrolledTo, Vector2{}) << "the strip does not scroll";
+
+    user->Items().SetItem(entry.costId, entry.cost * 3);
+    Step();
+    EXPECT_EQ(strip.ContentPosition(), scrolledTo);
+
+    // A finger set down on an icon takes the strip back with it.
+    constexpr int FRAMES = 10;
+    constexpr Vector2 RIGHT{300, 0};
+    const UIItemSlot& icon = *strip.GetNode().GetComponentInChildren<UIItemSlot>();
+    const Vector2 start = RectTransform::Of(icon.GetNode()).WorldRect().Center();
+    Input::InjectTouch({.phase = TouchPhase::Began, .position = start});
+    Step();
+    for (int frame = 1; frame <= FRAMES; ++frame) {
+        Input::InjectTouch(
+            {.phase = TouchPhase::Moved, .position = start + RIGHT * static_cast<float>(frame) / FRAMES});
+        Step();
+    }
+    Input::InjectTouch({.phase = TouchPhase::Ended, .position = start + RIGHT});
+    Step();
+    EXPECT_GT(strip.ContentPosition().x, scrolledTo.x) << "the icons took the drag";
+    const Ref<UIItemInfoPopup> info = UIManagedPanel::Get<UIItemInfoPopup>();
+    EXPECT_FALSE(info && info->ActiveInHierarchy()) << "a drag is no tap";
+}
+
 TEST_F(AutoPlayTest, TheTickToGoOnFollowsTheKeysOfTheOpenSelector) {
     user->Flags().SetChallengeAutoBattleState(true);
     ExpectTheSelectorFollowsTheEntries(ThemeContentsType::GOLD_DUNGEON,

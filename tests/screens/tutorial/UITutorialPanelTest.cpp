@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Templates.h"
@@ -91,6 +93,33 @@ TEST_F(UITutorialPanelTest, ADescriptionOnlyMissionShowsItsTextsAndSkipEndsIt) {
 
     Tap("skipTutoBtn");
     EXPECT_FALSE(IsRunning());
+}
+
+// A guide is for a mission still to be met: once the fights meet it, or another mission takes its place, the
+// guide ends as a fresh one would not begin, and the back key is the screens' again.
+TEST_F(UITutorialPanelTest, TheGuideEndsOnceItsMissionIsMetOrLeft) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the fights meet the mission", [&] { user->TrainingMissions().SetTrainingMission(MISSION, 5); }},
+        {"another mission follows", [&] { user->TrainingMissions().SetTrainingMission(9, 0); }},
+    };
+    for (const Case& c : cases) {
+        StartMission(KILL_MONSTER);
+        ASSERT_TRUE(IsRunning()) << c.name;
+        c.change();
+        Step();
+        EXPECT_FALSE(IsRunning()) << c.name;
+    }
+}
+
+TEST_F(UITutorialPanelTest, AGuideStandsWhileTheStateChangesUnderIt) {
+    StartMission(KILL_MONSTER, 2);
+    user->TrainingMissions().SetTrainingMission(MISSION, 4);
+    Step();
+    EXPECT_TRUE(IsRunning());
 }
 
 TEST_F(UITutorialPanelTest, ArrivingAtAStageWaitsForTheBossButton) {
