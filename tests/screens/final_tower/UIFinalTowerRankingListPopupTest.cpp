@@ -32,6 +32,8 @@ TEST_F(UIFinalTowerRankingListPopupTest, AShortListLeavesTheRestOfThePodiumEmpty
                           "characterId": 11}],
              "myRanking": {"rank": 0, "floor": 0}})");
     EXPECT_TRUE(IsShown("_goWrap"));
+    EXPECT_TRUE(IsShown("_goDefaultTop3Wrap"));
+    EXPECT_FALSE(IsShown("_buttonBack")) << "the popup closes only by its close button";
     EXPECT_EQ(TextOf("podium/first/_textRank"), "5");
     EXPECT_EQ(TextOf("podium/first/_textScore"), "1,234");
     EXPECT_EQ(TextOf("podium/second/_textRank"), "");

@@ -154,6 +154,7 @@ TEST_F(UIDemonTownInvadeStatusPopupTest, TheOwnTownShowsTheRaidAndOnlyTheBattleB
     EXPECT_TRUE(UITest::IsTextShown("Stage 120"));
     EXPECT_TRUE(UITest::IsTextShown("45.5%"));
     EXPECT_TRUE(Shown("_goDebuffIcon"));
+    EXPECT_TRUE(Shown("_uIItemSlot")) << "the raid's currency";
     EXPECT_TRUE(Shown("_uiButtonBattle"));
     EXPECT_FALSE(Shown("_uiButtonHelpRequest"));
     EXPECT_FALSE(Shown("_uiButtonHelp"));

@@ -45,6 +45,16 @@ TEST_F(UIMaintenancePopupTest, CountsDownWholeSecondsAndThenShowsTheHint) {
     EXPECT_TRUE(IsHintShown());
 }
 
+TEST_F(UIMaintenancePopupTest, AWholeSecondCountdownShowsTheHintAsItReachesZero) {
+    Set(2);
+    StepSeconds(1);
+    EXPECT_EQ(WordsOf("MessageText"), Message("00:00:01"));
+    EXPECT_FALSE(IsHintShown());
+    StepSeconds(1);
+    EXPECT_EQ(WordsOf("MessageText"), Message("00:00:00"));
+    EXPECT_TRUE(IsHintShown());
+}
+
 TEST_F(UIMaintenancePopupTest, ASecondSetUIRestartsTheOneCountdown) {
     Set(3);
     Set(26 * 3600 + 3 * 60 + 9);
