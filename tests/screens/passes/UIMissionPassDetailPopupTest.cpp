@@ -5,6 +5,7 @@
 #include "core/options/OptionManager.h"
 #include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
+#include "engine/widgets/ScrollView.h"
 #include "player/models/mission_pass/MissionPass.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/passes/UIMissionPassDetailPopup.h"
@@ -14,6 +15,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/UITest.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIHelpPopupManager.h"
 #include "ui/red_dots/UIReddot.h"
@@ -149,6 +151,29 @@ TEST_F(UIMissionPassDetailPopupTest, AnEndedPassClosesWithWhatIsOpenOverIt) {
     StepSeconds(3);
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty()) << "nor is the help left over nothing";
+}
+
+TEST_F(UIMissionPassDetailPopupTest, TheRewardTracksPlaceAndTheTabOutlastAChange) {
+    vantel::ServerDataMissionPass record = Record();
+    constexpr int LONG_TRACK = 20;
+    for (int id = 4; id <= LONG_TRACK; ++id) {
+        record.rewardInfo.push_back({.id = id, .levelUpExp = id * 100});
+    }
+    OpenOn(record);
+    ScrollView& track = Popup()
+                            .GetNode()
+                            .FindDescendant("_scrollViewReward")
+                            ->GetComponent<UIReuseScrollView>()
+                            ->ScrollRect();
+    track.SetVerticalNormalizedPosition(0);
+    Step();
+    const Vector2 place = track.ContentPosition();
+    ASSERT_NE(place, Vector2::Zero());
+
+    user->Items().AddItemCount(GameVariables::GoldItemId, 1000, LogSourceType::item_use);
+    Step();
+    EXPECT_EQ(track.ContentPosition(), place) << "a gold drop leaves the track where the finger left it";
+    EXPECT_EQ(Popup().GetNode().FindDescendant("_goRewardWrap")->ActiveSelf(), true);
 }
 
 /// The demon growth pass, whose shortcut the popup shows while its premium track is not bought.
