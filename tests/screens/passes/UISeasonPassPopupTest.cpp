@@ -10,6 +10,7 @@
 #include "player/models/mission_pass/MissionPass.h"
 #include "player/models/season_pass/SeasonPass.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/store/StoreRules.h"
 #include "screens/passes/UIMissionPassDetailPopup.h"
 #include "screens/passes/UISeasonPassDetailPopup.h"
 #include "screens/passes/UISeasonPassPopup.h"
@@ -281,6 +282,43 @@ TEST_F(UISeasonPassLargeRewardTest, ARewardsAmountIsWordedAsItsIconsCount) {
     EXPECT_NE(rewards.find("200A"), std::string::npos) << rewards;
     EXPECT_NE(rewards.find("x 200A"), std::string::npos) << rewards;
     EXPECT_EQ(rewards.find("200000"), std::string::npos) << rewards;
+}
+
+/// The torch pass, which the game keeps itself and sells in the store.
+class UISeasonPassHeldOldPassTest : public PanelSessionTest<UISeasonPassPopup> {
+protected:
+    UISeasonPassHeldOldPassTest()
+        : PanelSessionTest({{"seasonPassData", R"([{"id": 1, "seasonPassType": 8, "isSeasonPass": false,
+                                                    "sortingOrder": 1, "titleLmk": 16039, "canIap": true,
+                                                    "productId": "torch_pass", "priceCurrencyId": 102,
+                                                    "priceCurrencyAmount": 300}])"}}) {
+        network->Answer(SEASON_URL, SeasonAnswer(false));
+        network->Answer(MISSION_URL, R"({"missionPasses": []})");
+    }
+
+    UISeasonPassDetailPopup& OpenTorchPass() {
+        PushPanel<UISeasonPassPopup>();
+        StepSeconds(ANSWER_SECONDS);
+        UISeasonPassDetailPopup& detail = *UIManagedPanel::Get<UISeasonPassDetailPopup>();
+        detail.Open(Player::SeasonPass::SeasonPassCaches->front(), {});
+        Step();
+        return detail;
+    }
+};
+
+TEST_F(UISeasonPassHeldOldPassTest, ATorchPassThatRunsOutWhileInViewIsOfferedAgainAsAFreshOpeningWould) {
+    constexpr int64_t LONG_AGO = 1;
+    const auto hold = [&] { user->Store().SetMonthlyPassBuyTime(TimeManager::ServerTimeTick()); };
+    hold();
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return OpenTorchPass(); },
+                          [&] { user->Store().SetMonthlyPassBuyTime(LONG_AGO); });
+
+    hold();
+    UISeasonPassDetailPopup& detail = OpenTorchPass();
+    user->Store().SetMonthlyPassBuyTime(LONG_AGO);
+    Step();
+    const Node& iap = *detail.GetNode().FindDescendant("_buttonPurchaseByIap");
+    EXPECT_TRUE(iap.GetComponent<Button>()->clicked.HasSubscribers()) << "the offer is a button again";
 }
 
 }  // namespace
