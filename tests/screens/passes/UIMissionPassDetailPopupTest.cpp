@@ -184,13 +184,15 @@ protected:
                                                       "priceCurrencyId": 102, "priceCurrencyAmount": 300}])"}}) {
         OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
         FinishTraining();
-        vantel::ServerDataMissionPass record{
+        record = {
             .missionPassId = 1,
             .endTime = (TimeManager::ServerTimeKstNow() + TimeSpan::FromDays(1) - TimeSpan::FromHours(9))
                            .ToString("o"),
             .rewardInfo = {{.id = 1, .levelUpExp = 100}}};
         Player::MissionPass::Init({.missionPasses = {record}});
     }
+
+    vantel::ServerDataMissionPass record;
 };
 
 TEST_F(UIMissionPassShortcutTest, TheShortcutsRedDotFollowsTheRedGemsForThePrice) {
@@ -207,6 +209,22 @@ TEST_F(UIMissionPassShortcutTest, TheShortcutsRedDotFollowsTheRedGemsForThePrice
             },
             change);
     }
+}
+
+TEST_F(UIMissionPassShortcutTest, TheShortcutGoesOnceThePremiumTrackIsBoughtElsewhere) {
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Popup().Open(Player::MissionPass::GetMissionPassCacheById(1), {});
+            StepSeconds(ANSWER_SECONDS);
+            return Popup();
+        },
+        [&] {
+            vantel::ServerDataMissionPass bought = record;
+            bought.isPassActive = true;
+            Player::MissionPass::Init({.missionPasses = {bought}});
+            // As the answer's reading tells.
+            StateChanges::Note();
+        });
 }
 
 }  // namespace
