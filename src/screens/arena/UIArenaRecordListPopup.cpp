@@ -19,6 +19,7 @@
 #include "session/opponents/OpponentCalls.h"
 #include "tables/types/PromotionType.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -29,6 +30,7 @@ constexpr const char* OWN_NAME_FORMAT = "<color=#4BE070>{0}</color>";
 constexpr const char* SCORE_FORMAT = "<color={0}>({1}{2})</color>";
 constexpr const char* LOSS_COLOR = "#D55F63";
 constexpr const char* GAIN_COLOR = "#06EC72";
+constexpr TextId REFUSED_TEXT{11375};
 
 std::string ScoreText(int pointChange) {
     const bool isLoss = pointChange < 0;
@@ -77,6 +79,11 @@ void UIArenaRecordListPopup::Bind(Bindings& b) {
 
 void UIArenaRecordListPopup::SetUI(bool isServerArena) {
     Init();
+    // The other arena's fights would pass for this one's.
+    if (isServerArena != _rowsOfServerArena) {
+        _battleRecordUnitDtos.clear();
+        _rowsOfServerArena = isServerArena;
+    }
     // The rows kept from the last visit show while the list loads: drawn afresh, with no chat choice open.
     if (lastCount >= 0) {
         RefreshUI();
@@ -104,15 +111,25 @@ Task<> UIArenaRecordListPopup::AsyncRefreshUI(bool isServerArena) {
             co_await Player::Arena::AsyncGetServerArenaBattleRecord(RECORD_COUNT, FIRST_PAGE);
         if (answer.IsSuccess()) {
             _battleRecordUnitDtos = answer.record;
+        } else {
+            SayRefused();
         }
     } else {
         const vantel::ResponseGetArenaBattleRecord answer =
             co_await Player::Arena::AsyncGetArenaBattleRecord(RECORD_COUNT, FIRST_PAGE);
         if (answer.IsSuccess()) {
             _battleRecordUnitDtos = answer.records;
+        } else {
+            SayRefused();
         }
     }
     RefreshUI();
+}
+
+void UIArenaRecordListPopup::SayRefused() const {
+    if (ActiveInHierarchy()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    }
 }
 
 void UIArenaRecordListPopup::RefreshUI() {

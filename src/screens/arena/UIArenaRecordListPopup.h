@@ -43,9 +43,14 @@ private:
     Ref<Button> _buttonClose;
     Ref<Node> _goEmptyGuide;
 
+    /// Tells the player that the records did not come, where the popup is still in view.
+    void SayRefused() const;
+
     int lastCount = -1;
     bool _init = false;
     std::vector<vantel::ArenaBattleRecordDto> _battleRecordUnitDtos;
+    /// Whose fights the rows are: the one popup lists either arena's.
+    bool _rowsOfServerArena = false;
 };
 
 }  // namespace ember

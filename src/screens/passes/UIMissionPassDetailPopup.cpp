@@ -181,7 +181,7 @@ void UIMissionPassDetailPopup::SetCurTabType(TabType tabType) {
 
 void UIMissionPassDetailPopup::RefreshUI() {
     _missionPassIcon->SetActiveIcon(Callback(this, &UIMissionPassDetailPopup::RefreshUI));
-    Draw();
+    Draw(true);
     RestartTimer();
 }
 
@@ -194,10 +194,10 @@ void UIMissionPassDetailPopup::Redraw() {
             Player::MissionPass::GetMissionPassCacheById(_missionPassCache->Id())) {
         _missionPassCache = std::move(current);
     }
-    Draw();
+    Draw(false);
 }
 
-void UIMissionPassDetailPopup::Draw() {
+void UIMissionPassDetailPopup::Draw(bool movesTrack) {
     const MissionPassCache& pass = *_missionPassCache;
     _buttonHelp->GetNode().SetActive(pass.HelpLmk().value >= 0);
     _goRewardWrap->SetActive(_curTabType == TabType::REWARD);
@@ -205,13 +205,14 @@ void UIMissionPassDetailPopup::Draw() {
     _textMissionLevel->SetText(Format("{0}", pass.Level() + 1));
     RefreshExp();
     RefreshTabRedDots();
-    if (_curTabType == TabType::REWARD) {
+    if (_curTabType != TabType::REWARD) {
+        MissionRefreshUI();
+    } else if (movesTrack) {
         RewardRefreshUI();
     } else {
-        MissionRefreshUI();
+        ShowRewardTab();
     }
 }
-
 void UIMissionPassDetailPopup::RefreshExp() {
     const MissionPassCache& pass = *_missionPassCache;
     const std::shared_ptr<MissionPassRewardCache> before = pass.BeforeMissionPassRewardCache();
@@ -265,6 +266,11 @@ bool UIMissionPassDetailPopup::IsLocked(const MissionPassMissionCache& mission) 
 }
 
 void UIMissionPassDetailPopup::RewardRefreshUI() {
+    ShowRewardTab();
+    MoveToFirstWaitingReward();
+}
+
+void UIMissionPassDetailPopup::ShowRewardTab() {
     const MissionPassCache& pass = *_missionPassCache;
     const int canReceive = pass.CanReceivedBonusRewardCount();
     _uiButtonBonusReceive->DoClick(canReceive > 0);
@@ -279,7 +285,10 @@ void UIMissionPassDetailPopup::RewardRefreshUI() {
     _goRewardCountWrap->SetActive(canReceive > 0);
     _textCanReceivedBonusRewardCount->SetText(Format("{0}", canReceive));
     _scrollViewReward->Refresh(false);
+}
 
+void UIMissionPassDetailPopup::MoveToFirstWaitingReward() {
+    const MissionPassCache& pass = *_missionPassCache;
     const int rows = OnGetRewardSlotCount();
     int target = 0;
     for (int index = 0; index < pass.Level() && rows > 0; ++index) {

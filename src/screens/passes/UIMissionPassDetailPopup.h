@@ -62,7 +62,11 @@ protected:
     void Redraw() override;
 
 private:
-    void Draw();
+    /// `movesTrack`: the reward track goes to the first reward that waits, as an opening or a tab does.
+    void Draw(bool movesTrack);
+    /// The reward tab as it stands, the track left in its place.
+    void ShowRewardTab();
+    void MoveToFirstWaitingReward();
     void Init();
     void OnNextDay();
     void OnClickPurchasePass();

@@ -60,9 +60,15 @@ void UIMissionPassMoveIcon::Init() {
 }
 
 void UIMissionPassMoveIcon::Redraw() {
-    if (_hasInit && _missionPassCache) {
-        ShowRedDot();
+    if (!_hasInit || !_missionPassCache) {
+        return;
     }
+    // A list read again from the server holds the pass anew; a premium track bought elsewhere ends the offer.
+    if (std::shared_ptr<Player::MissionPassCache> current = PassOfType(_missionPassType)) {
+        _missionPassCache = std::move(current);
+    }
+    ShowRedDot();
+    SetActive(_missionPassCache->IsOpen() && !_missionPassCache->IsPassActive());
 }
 
 void UIMissionPassMoveIcon::ShowRedDot() {

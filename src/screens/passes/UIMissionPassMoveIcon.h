@@ -25,7 +25,7 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
-    /// The red dot, as the red gems held change.
+    /// The red dot, as the red gems held change, and the icon itself while the premium track is not held.
     void Redraw() override;
 
 private:

@@ -203,6 +203,10 @@ void UISeasonPassDetailPopup::SeasonPassRefreshUI() {
     SetFrameHeight(!pass.PurchaseRewardMailBundleIds().empty(), !pass.DailyRewardMailBundleIds().empty());
 
     RefreshPriceAndHeader(pass, pass.PriceCurrencyAmount(), pass.ProductId());
+    ShowHeldSeasonPass(pass);
+}
+
+void UISeasonPassDetailPopup::ShowHeldSeasonPass(const SeasonPassCache& pass) {
     if (pass.IsSeasonPass() && pass.GetHasPass()) {
         ShowBoughtPass();
     } else if (pass.GetHasPass()) {
@@ -216,6 +220,10 @@ void UISeasonPassDetailPopup::MissionPassRefreshUI() {
     _textBuffDesc->SetText(pass.Desc());
     SetFrameHeight(false, false);
     RefreshPriceAndHeader(pass, pass.PriceCurrencyAmount(), pass.ProductId());
+    ShowHeldMissionPass(pass);
+}
+
+void UISeasonPassDetailPopup::ShowHeldMissionPass(const MissionPassCache& pass) {
     if (pass.IsPassActive()) {
         ShowBoughtPass();
     }
@@ -231,6 +239,13 @@ void UISeasonPassDetailPopup::SetFrameHeight(bool hasFirstReward, bool hasDailyR
 template <class Cache>
 void UISeasonPassDetailPopup::RefreshPriceAndHeader(const Cache& pass, int priceCurrencyAmount,
                                                     const std::string& productId) {
+    ShowOffer(pass, priceCurrencyAmount, productId);
+    _viewSeasonPassListSlot->LoadTitlePicture(pass.RenewalTitleResName());
+}
+
+template <class Cache>
+void UISeasonPassDetailPopup::ShowOffer(const Cache& pass, int priceCurrencyAmount,
+                                        const std::string& productId) {
     if (const ItemInfoData* currency = TableManager::ItemInfoTable().TryGetValue(pass.PriceCurrencyId())) {
         ResourceManager::SetSprite(_imagePriceCurrency, ResourceType::ATLAS_PUBLIC, currency->ResName);
     }
@@ -259,7 +274,6 @@ void UISeasonPassDetailPopup::RefreshPriceAndHeader(const Cache& pass, int price
         .SetTextPercent(Format(WORTH_FORMAT, pass.WorthValue()))
         .SetActiveDiscountSticker(false)
         .SetOnClickEnter({});
-    _viewSeasonPassListSlot->LoadTitlePicture(pass.RenewalTitleResName());
 }
 
 template <class Cache>
@@ -273,19 +287,15 @@ void UISeasonPassDetailPopup::ShowPurchase(const Cache& pass, int priceCurrencyA
 }
 
 void UISeasonPassDetailPopup::Redraw() {
+    // A held pass that runs out is offered again, with its buttons' actions back.
     if (_curPassType == PassType::SEASON_PASS && _seasonPassCache) {
         const SeasonPassCache& pass = *_seasonPassCache;
-        ShowPurchase(pass, pass.PriceCurrencyAmount());
-        if (pass.IsSeasonPass() && pass.GetHasPass()) {
-            ShowBoughtPass();
-        } else if (pass.GetHasPass()) {
-            ShowHeldOldPass();
-        }
+        ShowOffer(pass, pass.PriceCurrencyAmount(), pass.ProductId());
+        ShowHeldSeasonPass(pass);
     } else if (_curPassType == PassType::MISSION_PASS && _missionPassCache) {
-        ShowPurchase(*_missionPassCache, _missionPassCache->PriceCurrencyAmount());
-        if (_missionPassCache->IsPassActive()) {
-            ShowBoughtPass();
-        }
+        const MissionPassCache& pass = *_missionPassCache;
+        ShowOffer(pass, pass.PriceCurrencyAmount(), pass.ProductId());
+        ShowHeldMissionPass(pass);
     }
 }
 

@@ -73,6 +73,12 @@ private:
     void ShowPurchase(const Cache& pass, int priceCurrencyAmount);
     template <class Cache>
     void RefreshPriceAndHeader(const Cache& pass, int priceCurrencyAmount, const std::string& productId);
+    /// The price, the buttons with their actions and the header's texts, as the pass stands now.
+    template <class Cache>
+    void ShowOffer(const Cache& pass, int priceCurrencyAmount, const std::string& productId);
+    /// Whether the pass is held, over the offer.
+    void ShowHeldSeasonPass(const Player::SeasonPassCache& pass);
+    void ShowHeldMissionPass(const Player::MissionPassCache& pass);
     void SetFrameHeight(bool hasFirstReward, bool hasDailyReward);
     void ShowHeldOldPass();
     /// A pass that the server sells once is offered no more while it is held.

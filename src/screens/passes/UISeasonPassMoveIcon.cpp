@@ -77,8 +77,17 @@ Routine UISeasonPassMoveIcon::LeftTime() {
 }
 
 void UISeasonPassMoveIcon::Redraw() {
-    if (_hasInit && _seasonPassCache) {
-        ShowRedDot();
+    if (!_hasInit || !_seasonPassCache) {
+        return;
+    }
+    // A list read again from the server holds the pass anew.
+    if (std::shared_ptr<Player::SeasonPassCache> current = PassLists::SeasonPassOfType(_seasonPassType)) {
+        _seasonPassCache = std::move(current);
+    }
+    ShowRedDot();
+    // A pass bought elsewhere counts down as a fresh showing would; a running count goes on.
+    if (_seasonPassCache->GetHasPass() && !_leftTimeCor.IsRunning()) {
+        RestartRoutine(_leftTimeCor, LeftTime());
     }
 }
 

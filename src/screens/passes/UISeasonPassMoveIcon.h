@@ -28,7 +28,7 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
-    /// The red dot, as the red gems held change.
+    /// The red dot, as the red gems held change, and the time left of a pass that is held now.
     void Redraw() override;
 
 private:

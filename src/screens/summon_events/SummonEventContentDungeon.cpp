@@ -110,13 +110,13 @@ void SummonEventContentDungeon::Show(int eventId, std::function<void()> onShown)
     Task<> showing = AsyncShow(eventId, std::move(onShown));
 }
 
-void SummonEventContentDungeon::WireOnce(int eventId, std::function<void()> onShown) {
+void SummonEventContentDungeon::WireOnce(std::function<void()> onShown) {
     if (InitOnce) {
         return;
     }
     InitOnce = true;
-    // The popups' closes show the page again as its first show did.
-    const auto showAgain = Callback(this, [this, eventId, onShown] { Show(eventId, onShown); });
+    // The popups' closes show the page again on the event shown last: the first one may have ended since.
+    const auto showAgain = Callback(this, [this, onShown] { Show(_targetSummonEventId, onShown); });
     _buttonHelp->SetOnClick(this, [] {});
     _buttonReward->SetOnClick(this, [this] {
         if (const Ref<UIEventDungeonRewardInfoPopup> popup =
@@ -139,7 +139,7 @@ void SummonEventContentDungeon::WireOnce(int eventId, std::function<void()> onSh
 }
 
 Task<> SummonEventContentDungeon::AsyncShow(int eventId, std::function<void()> onShown) {
-    WireOnce(eventId, onShown);
+    WireOnce(onShown);
     ShownReport shown(std::move(onShown));
     _targetSummonEventId = eventId;
     _buttonRanking->GetNode().SetActive(HasDungeonRanking(eventId));

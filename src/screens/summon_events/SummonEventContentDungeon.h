@@ -42,7 +42,7 @@ public:
 
 private:
     Task<> AsyncShow(int eventId, std::function<void()> onShown);
-    void WireOnce(int eventId, std::function<void()> onShown);
+    void WireOnce(std::function<void()> onShown);
     /// The boss in black, as the page shows it; false where no model can be shown.
     bool ShowBoss(const std::string& resName);
     void ShowTries(int freeTryCount, int freeTryLimit, int adTryCount, int adTryLimit);

@@ -35,11 +35,13 @@ namespace {
 
 constexpr const char* RANKING_URL = "/server-arena/7/ranking";
 constexpr const char* RECORD_URL = "/server-arena/7/battle/record";
+constexpr const char* WORLD_RECORD_URL = "/arena/7/match-record";
 constexpr const char* SETTLING = "The day's results are being settled. Please come back shortly.";
 constexpr const char* CLOSED = "The server arena is closed right now.";
 constexpr const char* ALREADY_SHARED = "You have already shared this fight there.";
 constexpr const char* SHARED = "The fight was shared.";
 constexpr const char* NOT_SHARED = "The fight could not be shared.";
+constexpr const char* REFUSED = "That did not go through. Please try again.";
 constexpr const char* CHAT_SEND_URL = "/chat/7/send";
 constexpr double ANSWER_SECONDS = 1;
 
@@ -279,6 +281,22 @@ TEST_F(ServerArenaViewTest, ADefenceLostShowsTheOpponentLeftAsWinnerAndARowShare
 
     popup->RefreshUI();
     EXPECT_FALSE(row->IsServerSharing) << "a rebound row can share again";
+}
+
+/// The one popup lists both arenas' records: the server arena's fights never pass for the world arena's.
+TEST_F(ServerArenaViewTest, RefusedWorldArenaRecordsSaySoAndShowNoServerArenaFight) {
+    OpenRecordsOfAWin();
+    PopPanel();
+    Step();
+
+    network->Answer(WORLD_RECORD_URL, R"({"successCode": 5})");
+    Ref<UIArenaRecordListPopup> popup = PushPanel<UIArenaRecordListPopup>();
+    popup->SetUI(false);
+    Step();
+    EXPECT_FALSE(UITest::IsTextShown("Wolf5")) << "while the world arena's records load";
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(UITest::IsTextShown("Wolf5"));
+    EXPECT_TRUE(UITest::IsTextShown(REFUSED));
 }
 
 /// While the records load again, the rows kept from the last visit show no chat choice left open there.

@@ -5,6 +5,7 @@
 #include "core/options/OptionManager.h"
 #include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
+#include "engine/widgets/ScrollView.h"
 #include "player/models/mission_pass/MissionPass.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/passes/UIMissionPassDetailPopup.h"
@@ -14,6 +15,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/UITest.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIHelpPopupManager.h"
 #include "ui/red_dots/UIReddot.h"
@@ -151,6 +153,29 @@ TEST_F(UIMissionPassDetailPopupTest, AnEndedPassClosesWithWhatIsOpenOverIt) {
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty()) << "nor is the help left over nothing";
 }
 
+TEST_F(UIMissionPassDetailPopupTest, TheRewardTracksPlaceAndTheTabOutlastAChange) {
+    vantel::ServerDataMissionPass record = Record();
+    constexpr int LONG_TRACK = 20;
+    for (int id = 4; id <= LONG_TRACK; ++id) {
+        record.rewardInfo.push_back({.id = id, .levelUpExp = id * 100});
+    }
+    OpenOn(record);
+    ScrollView& track = Popup()
+                            .GetNode()
+                            .FindDescendant("_scrollViewReward")
+                            ->GetComponent<UIReuseScrollView>()
+                            ->ScrollRect();
+    track.SetVerticalNormalizedPosition(0);
+    Step();
+    const Vector2 place = track.ContentPosition();
+    ASSERT_NE(place, Vector2::Zero());
+
+    user->Items().AddItemCount(GameVariables::GoldItemId, 1000, LogSourceType::item_use);
+    Step();
+    EXPECT_EQ(track.ContentPosition(), place) << "a gold drop leaves the track where the finger left it";
+    EXPECT_EQ(Popup().GetNode().FindDescendant("_goRewardWrap")->ActiveSelf(), true);
+}
+
 /// The demon growth pass, whose shortcut the popup shows while its premium track is not bought.
 class UIMissionPassShortcutTest : public PanelSessionTest<UIMissionPassDetailPopup> {
 protected:
@@ -159,13 +184,15 @@ protected:
                                                       "priceCurrencyId": 102, "priceCurrencyAmount": 300}])"}}) {
         OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
         FinishTraining();
-        vantel::ServerDataMissionPass record{
+        record = {
             .missionPassId = 1,
             .endTime = (TimeManager::ServerTimeKstNow() + TimeSpan::FromDays(1) - TimeSpan::FromHours(9))
                            .ToString("o"),
             .rewardInfo = {{.id = 1, .levelUpExp = 100}}};
         Player::MissionPass::Init({.missionPasses = {record}});
     }
+
+    vantel::ServerDataMissionPass record;
 };
 
 TEST_F(UIMissionPassShortcutTest, TheShortcutsRedDotFollowsTheRedGemsForThePrice) {
@@ -182,6 +209,22 @@ TEST_F(UIMissionPassShortcutTest, TheShortcutsRedDotFollowsTheRedGemsForThePrice
             },
             change);
     }
+}
+
+TEST_F(UIMissionPassShortcutTest, TheShortcutGoesOnceThePremiumTrackIsBoughtElsewhere) {
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Popup().Open(Player::MissionPass::GetMissionPassCacheById(1), {});
+            StepSeconds(ANSWER_SECONDS);
+            return Popup();
+        },
+        [&] {
+            vantel::ServerDataMissionPass bought = record;
+            bought.isPassActive = true;
+            Player::MissionPass::Init({.missionPasses = {bought}});
+            // As the answer's reading tells.
+            StateChanges::Note();
+        });
 }
 
 }  // namespace

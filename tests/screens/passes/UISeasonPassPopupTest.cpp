@@ -4,14 +4,18 @@
 #include <memory>
 #include <string>
 
+#include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Button.h"
 #include "player/models/mission_pass/MissionPass.h"
 #include "player/models/season_pass/SeasonPass.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/store/StoreRules.h"
 #include "screens/passes/UIMissionPassDetailPopup.h"
 #include "screens/passes/UISeasonPassDetailPopup.h"
+#include "screens/passes/UISeasonPassMoveIcon.h"
 #include "screens/passes/UISeasonPassPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "services/analytics/FirebaseLogger.h"
@@ -19,10 +23,12 @@
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/NotedAnalytics.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -281,6 +287,83 @@ TEST_F(UISeasonPassLargeRewardTest, ARewardsAmountIsWordedAsItsIconsCount) {
     EXPECT_NE(rewards.find("200A"), std::string::npos) << rewards;
     EXPECT_NE(rewards.find("x 200A"), std::string::npos) << rewards;
     EXPECT_EQ(rewards.find("200000"), std::string::npos) << rewards;
+}
+
+/// The torch pass, which the game keeps itself and sells in the store.
+class UISeasonPassHeldOldPassTest : public PanelSessionTest<UISeasonPassPopup> {
+protected:
+    UISeasonPassHeldOldPassTest()
+        : PanelSessionTest({{"seasonPassData", R"([{"id": 1, "seasonPassType": 8, "isSeasonPass": false,
+                                                    "sortingOrder": 1, "titleLmk": 16039, "canIap": true,
+                                                    "productId": "torch_pass", "priceCurrencyId": 102,
+                                                    "priceCurrencyAmount": 300}])"}}) {
+        network->Answer(SEASON_URL, SeasonAnswer(false));
+        network->Answer(MISSION_URL, R"({"missionPasses": []})");
+    }
+
+    UISeasonPassDetailPopup& OpenTorchPass() {
+        PushPanel<UISeasonPassPopup>();
+        StepSeconds(ANSWER_SECONDS);
+        UISeasonPassDetailPopup& detail = *UIManagedPanel::Get<UISeasonPassDetailPopup>();
+        detail.Open(Player::SeasonPass::SeasonPassCaches->front(), {});
+        Step();
+        return detail;
+    }
+};
+
+TEST_F(UISeasonPassHeldOldPassTest, ATorchPassThatRunsOutWhileInViewIsOfferedAgainAsAFreshOpeningWould) {
+    constexpr int64_t LONG_AGO = 1;
+    const auto hold = [&] { user->Store().SetMonthlyPassBuyTime(TimeManager::ServerTimeTick()); };
+    hold();
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return OpenTorchPass(); },
+                          [&] { user->Store().SetMonthlyPassBuyTime(LONG_AGO); });
+
+    hold();
+    UISeasonPassDetailPopup& detail = OpenTorchPass();
+    user->Store().SetMonthlyPassBuyTime(LONG_AGO);
+    Step();
+    const Node& iap = *detail.GetNode().FindDescendant("_buttonPurchaseByIap");
+    EXPECT_TRUE(iap.GetComponent<Button>()->clicked.HasSubscribers()) << "the offer is a button again";
+}
+
+/// The special season pass, whose shortcut the adventure map shows.
+class UISeasonPassShortcutTest : public PanelSessionTest<UISeasonPassPopup> {
+protected:
+    UISeasonPassShortcutTest()
+        : PanelSessionTest({{"seasonPassData", R"([{"id": 1, "seasonPassType": 0, "isSeasonPass": true,
+                                                    "sortingOrder": 1, "titleLmk": 16039, "priceCurrencyId": 102,
+                                                    "priceCurrencyAmount": 300}])"}}) {
+        FinishTraining();
+        Player::SeasonPass::Init({});
+    }
+
+    static vantel::ResponseGetMySeasonPass Held() {
+        const DateTime now = TimeManager::ServerTimeKstNow() - TimeSpan::FromHours(9);
+        return {.seasonPasses = {{.seasonPassId = 1,
+                                  .isActive = true,
+                                  .startTime = now.ToString("o"),
+                                  .endTime = (now + TimeSpan::FromDays(2)).ToString("o")}}};
+    }
+};
+
+TEST_F(UISeasonPassShortcutTest, APassBoughtElsewhereShowsItsTimeLeftOnTheShortcutAsAFreshShowingWould) {
+    auto* icon = Templates::RootComponent<UISeasonPassMoveIcon>(
+        Build(R"(<UISeasonPassMoveIcon _seasonPassType="Special"/>)",
+              UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW)));
+    icon->SetActiveIcon({});
+    Step();
+    const std::string before = LookOfPanel(icon->GetNode());
+
+    Player::SeasonPass::Init(Held());
+    // As the answer's reading tells.
+    StateChanges::Note();
+    Step();
+    const std::string followed = LookOfPanel(icon->GetNode());
+    EXPECT_NE(followed, before);
+
+    icon->SetActiveIcon({});
+    Step();
+    EXPECT_EQ(followed, LookOfPanel(icon->GetNode()));
 }
 
 }  // namespace

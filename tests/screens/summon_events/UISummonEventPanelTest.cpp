@@ -60,8 +60,8 @@ constexpr const char* TICKET_PRICED_SHOP = R"([
     {"id": 3, "eventId": 2, "priceCurrencyId": 20280},
     {"id": 4, "eventId": 2, "priceCurrencyId": 102}])";
 
-/// Event 1 has every page, event 2 asks for a high level; event 9 has no row. Event 1's second day gives one
-/// item, its first fifty.
+/// Event 1 has every page, event 2 asks for a high level, event 3 is a dungeon alone; event 9 has no row.
+/// Event 1's second day gives one item, its first fifty.
 vantel::ShippedSharedTables::JsonByKey EventTables(bool locked) {
     return {
         {"contentsLock", locked ? R"({"summonEvent": true})" : R"({"summonEvent": false})"},
@@ -69,7 +69,9 @@ vantel::ShippedSharedTables::JsonByKey EventTables(bool locked) {
         {"id": 1, "isService": true, "eventNameLmk": 953000, "summonCostKey": 20280, "summonCostValue": 1,
          "activeContentTypes": [0, 1, 2, 3, 4, 5, 6, 7]},
         {"id": 2, "isService": true, "eventNameLmk": 953003, "summonCostKey": 20280, "minLevel": 900,
-         "activeContentTypes": [0, 3]}])"},
+         "activeContentTypes": [0, 3]},
+        {"id": 3, "isService": true, "eventNameLmk": 953000, "summonCostKey": 20280,
+         "activeContentTypes": [6, 7]}])"},
         {"summonEventShopProductData", TICKET_PRICED_SHOP},
         {"summonEventAttendanceData", R"([
         {"id": 1, "summonEventId": 1, "dayIndex": 1, "mailBundleIds": [48]},
@@ -83,6 +85,8 @@ vantel::ShippedSharedTables::JsonByKey EventTables(bool locked) {
             {"id": 1, "eventId": 1, "minRank": 0, "maxRank": 0, "mailBundleIds": [114]},
             {"id": 3, "eventId": 1, "minRank": 10, "maxRank": -1, "mailBundleIds": [114]}])"},
         {"summonEventDungeonData", R"([{"id": 1, "eventId": 1, "monsterId": 2110, "stageId": 2000070011,
+                                         "nameLmk": 953020, "scorePerWave": 100, "timeLimitSeconds": 60},
+                                        {"id": 2, "eventId": 3, "monsterId": 2110, "stageId": 2000070011,
                                          "nameLmk": 953020, "scorePerWave": 100, "timeLimitSeconds": 60}])"},
         {"summonEventDungeonRewardByRankingData", R"([
             {"id": 2, "eventId": 1, "minRank": 1, "maxRank": 2, "mailBundleIds": [114]},
@@ -903,6 +907,22 @@ TEST_F(SummonEventDungeonPageTest, AHeapOfTriesIsGrouped) {
     Popup().OnClickTab(static_cast<int>(SummonEventContentType::Dungeon));
     Step();
     EXPECT_EQ(TextOf("_textCount"), "1,500/2,000");
+}
+
+TEST_F(SummonEventDungeonPageTest, TheDungeonRankingClosedShowsAgainTheEventLastShownNotTheFirst) {
+    OpenDungeon(0, 0, 0);
+    network->Answer(DUNGEON_URL, Tries(1, 0));
+    Dungeon().Show(3, {});
+    Step();
+    ASSERT_EQ(Dungeon().TargetSummonEventId(), 3);
+
+    Dungeon().GetNode().FindDescendant("_buttonRanking")->GetComponent<Button>()->clicked.Emit();
+    Step();
+    const Ref<UIEventDungeonRankingListPopup> ranking = UIManagedPanel::Get<UIEventDungeonRankingListPopup>();
+    ASSERT_TRUE(ranking->ActiveInHierarchy());
+    ranking->OnBackBtnClick();
+    Step();
+    EXPECT_EQ(Dungeon().TargetSummonEventId(), 3);
 }
 
 TEST_F(SummonEventDungeonPageTest, WithoutTriesOrAScoreNeitherWayInIsTaken) {
