@@ -585,6 +585,7 @@ TEST_F(CovenantScreensTest, LessThanOneEssenceIsRefusedAndAReceiptGrantsTheServe
     Click(Below("actions/_buttonReward"));
     using Reward = UICovenantofBloodRewardPopup;
     EXPECT_TRUE(In<Reward>("_goEmpty")->ActiveSelf());
+    EXPECT_TRUE(UIManagedPanel::Get<Reward>()->Rewards().empty());
     Click(In<Reward>("_buttonReceive"));
     EXPECT_EQ(LastNotice(), "Not enough blood essence has gathered yet.");
     EXPECT_TRUE(network->Sent(RECEIVE).empty());
@@ -596,8 +597,14 @@ TEST_F(CovenantScreensTest, LessThanOneEssenceIsRefusedAndAReceiptGrantsTheServe
     OpenPanel();
     Click(Below("actions/_buttonReward"));
     const Decimal before = user->Items().GetItemCount(GameVariables::BloodEssenceItemId);
-    Click(In<Reward>("_buttonReceive"));
+    // The receipt is on its way under the loading cover: a second tap must not ask again.
+    LoadingDeem::SetShow(false);
+    In<Reward>("_buttonReceive")->GetComponent<Button>()->clicked.Emit();
+    EXPECT_TRUE(InputManager::IsLocked());
+    EXPECT_TRUE(LoadingDeem::IsShow());
+    StepSeconds(ANSWER_SECONDS);
 
+    EXPECT_FALSE(InputManager::IsLocked());
     ASSERT_EQ(network->Sent(RECEIVE).size(), 1u);
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::BloodEssenceItemId), before + Decimal(77));
 }
