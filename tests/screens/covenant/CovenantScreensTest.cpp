@@ -671,7 +671,9 @@ TEST_F(CovenantScreensTest, ARefusedHelpCheckSaysSoAndShowsNoView) {
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
-TEST_F(CovenantScreensTest, ARefusedRecordLoadKeepsTheRecordsShownBefore) {
+/// A refused load says so and leaves the panel as it was; the records shown before are kept for the next
+/// visit.
+TEST_F(CovenantScreensTest, ARefusedRecordLoadSaysSoAndKeepsTheRecordsShownBefore) {
     network->Answer(RECORDS, R"({"records": [{"isWin": true, "isAttack": true, "createdTime": ")" +
                                  FromNow(-600) + R"(", "opponentProfile": )" + Unit(20, 10) + "}]}");
     OpenPanel();
@@ -683,8 +685,10 @@ TEST_F(CovenantScreensTest, ARefusedRecordLoadKeepsTheRecordsShownBefore) {
     Step();
 
     network->Answer(RECORDS, R"({"successCode": 5})");
-    PushPanel<UICovenantofBloodRecordListPopup>();
-    StepSeconds(ANSWER_SECONDS);
+    Click(Below("actions/_buttonRecord"));
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(popup.ActiveInHierarchy());
+    EXPECT_TRUE(Popup().ActiveInHierarchy());
     EXPECT_EQ(popup.Records().size(), 1u);
     EXPECT_FALSE(In<UICovenantofBloodRecordListPopup>("_goEmptyGuide")->ActiveSelf());
 }
