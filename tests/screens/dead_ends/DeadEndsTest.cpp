@@ -714,9 +714,6 @@ const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
     {"late_main", "main view", "restart",
      "viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/GamePanelNormalSideUI/"
      "sideButtons/worldBattleFieldIcon/goWrap/button/goRedDot"},
-    // The confirmation's message after a restore or a spend differs from the one it opens afresh with.
-    {"late_shop", "UIConfirmPopup", "restore", "MessageText"},
-    {"late_shop", "UIConfirmPopup", "spend", "MessageText"},
     // The package's rewards and title after the day are not those its route opens afresh.
     {"new_shop", "UIVantelPackageConfirmPopup", "day",
      "_rectContent/_scrollViewReward/scrollContent/UIItemSlot/GradeImage"},
