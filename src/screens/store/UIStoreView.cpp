@@ -415,7 +415,13 @@ void UIStoreView::AskToGacha(GachaType type, int count) {
     int costAmount = 0;
     int costId = 0;
     if (!Player().SummonCosts().CanGacha(kind->summonType, count, costAmount, costId)) {
+        const Ref<UIConfirmPopup> asked = UIConfirmPopupManager::GetNowConfirmPopup();
         CommonUI::ShowLackOfResourceNotice(costId);
+        // The store's offer that stands in for the question follows too; a notice passes by itself.
+        if (const Ref<UIConfirmPopup> offer = UIConfirmPopupManager::GetNowConfirmPopup();
+            offer && !(offer == asked)) {
+            gachaQuestion = GachaQuestion{type, count, false, costId, costAmount, offer};
+        }
         return;
     }
     const std::string question =
@@ -426,11 +432,11 @@ void UIStoreView::AskToGacha(GachaType type, int count) {
         Callback(this, [this, type, count, costId, costAmount] { Gacha(type, count, costId, costAmount); });
     const Ref<UIConfirmPopup> popup =
         UIConfirmPopupManager::CreateConfirmPopup(question, BtnType::TWO_BTN, {.onLeftClick = summon});
-    gachaQuestion = GachaQuestion{type, count, costId, costAmount, popup};
+    gachaQuestion = GachaQuestion{type, count, true, costId, costAmount, popup};
 }
 
-// A price that has changed under the question is asked afresh, and one that nothing pays for any more gives
-// way to what a tap then offers in its place.
+// A price that has changed under the question is asked afresh, one that nothing pays for any more gives way
+// to what a tap then offers in its place, and that offer gives way to the question once the price is there.
 void UIStoreView::FollowGachaQuestion() {
     if (!gachaQuestion) {
         return;
@@ -444,7 +450,7 @@ void UIStoreView::FollowGachaQuestion() {
     int costId = 0;
     const bool canPay =
         Player().SummonCosts().CanGacha(GachaKindOf(asked.type)->summonType, asked.count, costAmount, costId);
-    if (canPay && costId == asked.costId && costAmount == asked.costAmount) {
+    if (canPay == asked.canPay && costId == asked.costId && costAmount == asked.costAmount) {
         return;
     }
     asked.popup->CloseWithAbove();

@@ -106,10 +106,11 @@ private:
 
     StoreItemType curTabType = StoreItemType::SUMMON;
 
-    /// A summon question, and the price that it names.
+    /// A summon question and the price that it names, or the store's offer in its place.
     struct GachaQuestion {
         GachaType type;
         int count = 0;
+        bool canPay = false;
         int costId = 0;
         int costAmount = 0;
         Ref<UIConfirmPopup> popup;

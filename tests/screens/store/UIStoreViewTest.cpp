@@ -302,6 +302,11 @@ TEST_F(UIStoreViewTest, ASummonQuestionAsksWhatATapWouldOnceItsTicketIsSpentUnde
     Step();
     (*doll)->OnSummonProcess(1);
     EXPECT_EQ(AskedSummon(), followed);
+
+    // And once the ticket is back, what stood in for the question gives way to it again.
+    player.Items().SetItem(TICKET, 1);
+    Step();
+    EXPECT_EQ(AskedSummon(), forTheTicket);
 }
 
 TEST_F(UIStoreViewTest, ASummonPaidInTicketsNamesThemInTheCountsForm) {
