@@ -372,13 +372,8 @@ Routine UICovenantofBloodListPopup::CountdownRoutine() {
 }
 
 Task<> UICovenantofBloodListPopup::CheckRanking() {
-    try {
-        co_await StageRanking().LoadDataFromServer(STAGE_BOARD, 0, Paging().loadRankingCnt - 1);
-        co_await QXVantelManager::Instance().Of<RankingCalls>().GetMyRanking(STAGE_BOARD);
-    } catch (const Error&) {
-        OnRankingRefused();
-        co_return;
-    }
+    co_await StageRanking().LoadDataFromServer(STAGE_BOARD, 0, Paging().loadRankingCnt - 1);
+    co_await QXVantelManager::Instance().Of<RankingCalls>().GetMyRanking(STAGE_BOARD);
     if (!ActiveInHierarchy()) {
         co_return;
     }
@@ -387,15 +382,6 @@ Task<> UICovenantofBloodListPopup::CheckRanking() {
     EmptyText->SetActive(false);
     RakingListView->Refresh(true);
     RestartRoutine(showRoutine, ShowRoutine());
-}
-
-// The search shown before the tab was chosen comes back as it was.
-void UICovenantofBloodListPopup::OnRankingRefused() {
-    if (!ActiveInHierarchy() || curTabType != TabType::Ranking) {
-        return;
-    }
-    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
-    ShowSearchPage();
 }
 
 int UICovenantofBloodListPopup::OnGetRankingItemCount() const {

@@ -117,8 +117,6 @@ private:
     /// The refresh's search: refused, it costs no wait.
     Task<> AsyncRefresh(int64_t previousRefreshTicks);
     void ShowRanking();
-    /// A refused ranking says so, and the popup goes back to its search.
-    void OnRankingRefused();
     void SetUpList(UIReuseScrollView& list, int count, int& lastCount, bool isEnemy);
     static void FillUserRow(const vantel::CovenantUnitDto& profile, ViewCovenantofBloodUserSlot& row);
     Routine CountdownRoutine();

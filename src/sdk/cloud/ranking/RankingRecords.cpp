@@ -34,7 +34,6 @@ void RankData::Describe(Fields& f) {
 
 void ResponseGetRanking::Describe(Fields& f) {
     f("list", list);
-    f("successCode", successCode);
 }
 
 void ResponseGetMyRanking::Describe(Fields& f) {

@@ -42,8 +42,6 @@ struct GuildRaidRankingUnitDto {
 
 struct ResponseGetRanking {
     std::vector<RankData> list;
-    /// Not 0 when the board was refused, even with a body that says nothing more.
-    int successCode = 0;
 
     void Describe(Fields& f);
 };

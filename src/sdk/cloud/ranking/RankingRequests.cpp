@@ -12,22 +12,14 @@ Task<int> PlaceOf(Task<ResponseGetMyRanking> response) {
     co_return static_cast<int>(std::min<int64_t>(place, std::numeric_limits<int>::max()));
 }
 
-/// A refused board is no empty board: its read ends with the refusal.
-Task<std::vector<RankData>> RowsOf(Task<ResponseGetRanking> response) {
-    ResponseGetRanking board = co_await std::move(response);
-    if (board.successCode != 0) {
-        throw RefusalError(Exception409{.code = board.successCode});
-    }
-    co_return std::move(board.list);
-}
-
 }  // namespace
 
 Task<std::vector<RankData>> RankingRequests::RequestGetRanking(const std::string& boardName,
                                                                int languageDivision, int startIndex,
                                                                int endIndex, CancellationToken token) const {
-    return RowsOf(GetDeserialize(token, {"{0}/ranking/board/{2}/{3}?start={4}&stop={5}", boardName,
-                                         languageDivision, startIndex, endIndex}));
+    return FieldOf(&ResponseGetRanking::list,
+                   GetDeserialize(token, {"{0}/ranking/board/{2}/{3}?start={4}&stop={5}", boardName,
+                                          languageDivision, startIndex, endIndex}));
 }
 
 Task<int> RankingRequests::RequestGetMyRanking(const std::string& boardName, int languageDivision,
