@@ -17,12 +17,14 @@
 #include "session/QXVantelManager.h"
 #include "session/covenant/CovenantCalls.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
 
 constexpr const char* OWN_NAME_FORMAT = "<color=#4BE070>{0}</color>";
+constexpr TextId REFUSED_TEXT{11375};
 
 std::string MyName() {
     return UserInfoManager::Instance().Account().GetUserName();
@@ -72,10 +74,13 @@ Task<> UICovenantofBloodRecordListPopup::AsyncRefreshUI() {
     const InputLock lock(true);
     vantel::ResponseGetCovenantRecords answer =
         co_await QXVantelManager::Instance().Of<CovenantCalls>().AsyncGetCovenantofBloodBattleRecord();
-    // A refusal comes without the list, and keeps the one shown before.
-    if (answer.IsSuccess()) {
-        _covenantRecordUnitDtos = std::move(answer.records);
+    // A refusal says so and closes the popup as if never opened; the list shown before is kept.
+    if (!answer.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        CloseWithAbove();
+        co_return;
     }
+    _covenantRecordUnitDtos = std::move(answer.records);
     RefreshUI();
 }
 

@@ -14,10 +14,16 @@
 #include "player/save/SaveLoadManager.h"
 #include "screens/spirit_blessing/UITrackingPromptPopup.h"
 #include "services/ads/AdsManager.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/ports/BackKey.h"
 
 namespace ember {
+namespace {
+
+constexpr TextId REFUSED_TEXT{11375};
+
+}  // namespace
 
 REGISTER_COMPONENT(UISpiritBlessingPopup);
 
@@ -78,10 +84,12 @@ void UISpiritBlessingPopup::OnClickYes() {
     SaveLoadManager::SaveAll(Callback(this, &UISpiritBlessingPopup::OnSavedBeforeSettings));
 }
 
-/// The player comes back from the settings to a saved visit, which the next start reads.
+/// The player comes back from the settings to a saved visit, which the next start reads. A refused upload
+/// says so and leaves the offer open, to be answered again.
 void UISpiritBlessingPopup::OnSavedBeforeSettings(bool isSuccess) {
     if (!isSuccess) {
         isAnswering = false;
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         return;
     }
     UserInfoManager::Instance().SpiritBlessing().GetSpiritBlessingReward();

@@ -382,6 +382,11 @@ void UIStoreView::OnStoreSlotClick(UIStoreViewSlot& slot) {
     }
 }
 
+void UIStoreView::Redraw() {
+    RefreshUI(false);
+    FollowGachaQuestion();
+}
+
 // The summon tab
 
 void UIStoreView::OnGachaDollBtnClick(int count) {
@@ -402,6 +407,7 @@ void UIStoreView::OnGachaRuneBtnClick(int count) {
 
 // A summon that cannot be paid is refused before the question, which names the count and the price.
 void UIStoreView::AskToGacha(GachaType type, int count) {
+    gachaQuestion.reset();
     const GachaKind* kind = GachaKindOf(type);
     if (!kind) {
         return;
@@ -409,7 +415,13 @@ void UIStoreView::AskToGacha(GachaType type, int count) {
     int costAmount = 0;
     int costId = 0;
     if (!Player().SummonCosts().CanGacha(kind->summonType, count, costAmount, costId)) {
+        const Ref<UIConfirmPopup> asked = UIConfirmPopupManager::GetNowConfirmPopup();
         CommonUI::ShowLackOfResourceNotice(costId);
+        // The store's offer that stands in for the question follows too; a notice passes by itself.
+        if (const Ref<UIConfirmPopup> offer = UIConfirmPopupManager::GetNowConfirmPopup();
+            offer && !(offer == asked)) {
+            gachaQuestion = GachaQuestion{type, count, false, costId, costAmount, offer};
+        }
         return;
     }
     const std::string question =
@@ -418,7 +430,31 @@ void UIStoreView::AskToGacha(GachaType type, int count) {
                           Localization::NameForCount(costAmount, CommonUI::GetItemName(costId)));
     const auto summon =
         Callback(this, [this, type, count, costId, costAmount] { Gacha(type, count, costId, costAmount); });
-    UIConfirmPopupManager::CreateConfirmPopup(question, BtnType::TWO_BTN, {.onLeftClick = summon});
+    const Ref<UIConfirmPopup> popup =
+        UIConfirmPopupManager::CreateConfirmPopup(question, BtnType::TWO_BTN, {.onLeftClick = summon});
+    gachaQuestion = GachaQuestion{type, count, true, costId, costAmount, popup};
+}
+
+// A price that has changed under the question is asked afresh, one that nothing pays for any more gives way
+// to what a tap then offers in its place, and that offer gives way to the question once the price is there.
+void UIStoreView::FollowGachaQuestion() {
+    if (!gachaQuestion) {
+        return;
+    }
+    const GachaQuestion asked = *gachaQuestion;
+    if (!asked.popup || !asked.popup->ActiveInHierarchy()) {
+        gachaQuestion.reset();
+        return;
+    }
+    int costAmount = 0;
+    int costId = 0;
+    const bool canPay =
+        Player().SummonCosts().CanGacha(GachaKindOf(asked.type)->summonType, asked.count, costAmount, costId);
+    if (canPay == asked.canPay && costId == asked.costId && costAmount == asked.costAmount) {
+        return;
+    }
+    asked.popup->CloseWithAbove();
+    AskToGacha(asked.type, asked.count);
 }
 
 void UIStoreView::Gacha(GachaType type, int count, int costId, int costAmount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -17,6 +18,7 @@ class UIReuseScrollView;
 class UIStoreViewGachaSlot;
 class UIStoreViewSlot;
 class UITabButton;
+class UIConfirmPopup;
 struct DropItemEventData;
 struct StoreInfoData;
 
@@ -66,8 +68,9 @@ private:
     void ShowListPage(bool isCashTab, bool reset);
     void RefreshResValues();
     /// The rows priced in what the fight behind the view drops are drawn again, as they would open now.
-    /// The page of the tab shown and its prices; the tab and the list's place stay.
-    void Redraw() override { RefreshUI(false); }
+    /// The page of the tab shown and its prices, and the summon question open over it; the tab and the
+    /// list's place stay.
+    void Redraw() override;
     void MakeSortedDataList();
     bool IsListed(const StoreInfoData& row) const;
 
@@ -84,6 +87,8 @@ private:
     void OnGachaAttackSkillChanceBtnClick();
     void OnGachaRewardBtnClick(UIStoreViewGachaSlot& slot);
     void AskToGacha(GachaType type, int count);
+    /// The summon question open over the view asks what a tap would ask now.
+    void FollowGachaQuestion();
     void Gacha(GachaType type, int count, int costId, int costAmount);
     void OpenChance(GachaType type);
     void AfterGachaClosed(bool updatesPower);
@@ -100,6 +105,17 @@ private:
     std::vector<Ref<UIStoreViewGachaSlot>> GachaSlotList;
 
     StoreItemType curTabType = StoreItemType::SUMMON;
+
+    /// A summon question and the price that it names, or the store's offer in its place.
+    struct GachaQuestion {
+        GachaType type;
+        int count = 0;
+        bool canPay = false;
+        int costId = 0;
+        int costAmount = 0;
+        Ref<UIConfirmPopup> popup;
+    };
+    std::optional<GachaQuestion> gachaQuestion;
 };
 
 }  // namespace ember

@@ -585,6 +585,7 @@ TEST_F(CovenantScreensTest, LessThanOneEssenceIsRefusedAndAReceiptGrantsTheServe
     Click(Below("actions/_buttonReward"));
     using Reward = UICovenantofBloodRewardPopup;
     EXPECT_TRUE(In<Reward>("_goEmpty")->ActiveSelf());
+    EXPECT_TRUE(UIManagedPanel::Get<Reward>()->Rewards().empty());
     Click(In<Reward>("_buttonReceive"));
     EXPECT_EQ(LastNotice(), "Not enough blood essence has gathered yet.");
     EXPECT_TRUE(network->Sent(RECEIVE).empty());
@@ -596,8 +597,14 @@ TEST_F(CovenantScreensTest, LessThanOneEssenceIsRefusedAndAReceiptGrantsTheServe
     OpenPanel();
     Click(Below("actions/_buttonReward"));
     const Decimal before = user->Items().GetItemCount(GameVariables::BloodEssenceItemId);
-    Click(In<Reward>("_buttonReceive"));
+    // The receipt is on its way under the loading cover: a second tap must not ask again.
+    LoadingDeem::SetShow(false);
+    In<Reward>("_buttonReceive")->GetComponent<Button>()->clicked.Emit();
+    EXPECT_TRUE(InputManager::IsLocked());
+    EXPECT_TRUE(LoadingDeem::IsShow());
+    StepSeconds(ANSWER_SECONDS);
 
+    EXPECT_FALSE(InputManager::IsLocked());
     ASSERT_EQ(network->Sent(RECEIVE).size(), 1u);
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::BloodEssenceItemId), before + Decimal(77));
 }
@@ -664,7 +671,9 @@ TEST_F(CovenantScreensTest, ARefusedHelpCheckSaysSoAndShowsNoView) {
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
-TEST_F(CovenantScreensTest, ARefusedRecordLoadKeepsTheRecordsShownBefore) {
+/// A refused load says so and leaves the panel as it was; the records shown before are kept for the next
+/// visit.
+TEST_F(CovenantScreensTest, ARefusedRecordLoadSaysSoAndKeepsTheRecordsShownBefore) {
     network->Answer(RECORDS, R"({"records": [{"isWin": true, "isAttack": true, "createdTime": ")" +
                                  FromNow(-600) + R"(", "opponentProfile": )" + Unit(20, 10) + "}]}");
     OpenPanel();
@@ -676,8 +685,10 @@ TEST_F(CovenantScreensTest, ARefusedRecordLoadKeepsTheRecordsShownBefore) {
     Step();
 
     network->Answer(RECORDS, R"({"successCode": 5})");
-    PushPanel<UICovenantofBloodRecordListPopup>();
-    StepSeconds(ANSWER_SECONDS);
+    Click(Below("actions/_buttonRecord"));
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(popup.ActiveInHierarchy());
+    EXPECT_TRUE(Popup().ActiveInHierarchy());
     EXPECT_EQ(popup.Records().size(), 1u);
     EXPECT_FALSE(In<UICovenantofBloodRecordListPopup>("_goEmptyGuide")->ActiveSelf());
 }

@@ -350,11 +350,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
     {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/actions/"
-     "_buttonRecord#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/actions/"
      "_buttonStore#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
@@ -680,9 +675,6 @@ const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
     {"late_main", "main view", "restart",
      "viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/GamePanelNormalSideUI/"
      "sideButtons/worldBattleFieldIcon/goWrap/button/goRedDot"},
-    // The confirmation's message after a restore or a spend differs from the one it opens afresh with.
-    {"late_shop", "UIConfirmPopup", "restore", "MessageText"},
-    {"late_shop", "UIConfirmPopup", "spend", "MessageText"},
     // The package's rewards and title after the day are not those its route opens afresh.
     {"new_shop", "UIVantelPackageConfirmPopup", "day",
      "_rectContent/_scrollViewReward/scrollContent/UIItemSlot/GradeImage"},

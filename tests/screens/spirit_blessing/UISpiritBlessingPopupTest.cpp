@@ -97,6 +97,27 @@ TEST_F(UISpiritBlessingPopupTest, TwoTapsOfYesBeforeTheUploadCallBackOnce) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(UISpiritBlessingPopupTest, ARefusedUploadAfterYesSaysSoAndLeavesTheOfferToAnswerAgain) {
+    // As the game sets it, a failed upload is tried again later rather than ending the play at once.
+    const Ref<SaveLoadManager> saves = Make<SaveLoadManager>();
+    saves->SetSaveFailedDelayCount(3);
+    saves->SetSaveFailedDelay(60);
+    Open(true);
+    network->Answer(UPLOAD_URL, "{}", 500);
+    Tap("_ButtonYES");
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_FALSE(network->Sent(UPLOAD_URL).empty());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(calls, 0);
+
+    network->Answer(UPLOAD_URL, R"({"saveToken":"next","integratedSaveCount":2})");
+    Tap("_ButtonYES");
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(calls, 1);
+}
+
 /// On a device that asks whether the game may track the player, which has not asked yet.
 class UITrackingPromptTest : public UISpiritBlessingPopupTest {
 protected:

@@ -6,6 +6,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
@@ -34,6 +35,7 @@
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/panels/UIStateFollower.h"
 #include "ui/popups/UIConfirmPopup.h"
+#include "ui/popups/UIConfirmPopupManager.h"
 #include "ui/red_dots/UIReddot.h"
 #include "ui/red_dots/UIReddotManager.h"
 
@@ -249,6 +251,62 @@ TEST_F(UIStoreViewTest, ASummonChargesThePriceItsQuestionNamed) {
 
     EXPECT_EQ(player.Items().GetItemCount(GEMS), 0);
     EXPECT_EQ(player.Items().GetItemCount(TICKET), 1);
+}
+
+/// The message of the summon question on top, if one is open.
+std::string AskedSummon() {
+    const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+    return question ? question->GetNode().FindDescendant("MessageText")->GetComponent<Text>()->GetText() : "";
+}
+
+TEST_F(UIStoreViewTest, ASummonQuestionAsksWhatATapWouldOnceItsTicketIsSpentUnderIt) {
+    constexpr int64_t GEMS = GameVariables::BlueGemItemId;
+    constexpr int64_t TICKET = GameVariables::SummonDollCostTicket;
+    constexpr int PRICE = 100;
+    const std::string forTheTicket = "Summon dolls?\nSummons: 1, for 1 Doll Ticket";
+    UserInfoManager& player = UserInfoManager::Instance();
+    player.Summons().SetGachaLevel(GachaType::DOLL, 1);
+    view->OnTabBtnClick(static_cast<int>(StoreItemType::SUMMON));
+    const auto slots = Node::FindComponents<UIStoreViewGachaSlot>();
+    const auto doll = std::ranges::find(slots, GachaType::DOLL, &UIStoreViewGachaSlot::CurType);
+    ASSERT_NE(doll, slots.end());
+    player.Items().SetItem(TICKET, 0);
+    player.Items().SetItem(GEMS, PRICE);
+    (*doll)->OnSummonProcess(1);
+    const std::string forTheGems = AskedSummon();
+    Tap("second");
+    Step();
+
+    // With gems at hand, the question names them, and yes spends them.
+    player.Items().SetItem(TICKET, 1);
+    (*doll)->OnSummonProcess(1);
+    ASSERT_EQ(AskedSummon(), forTheTicket);
+    player.Items().SetItem(TICKET, 0);
+    Step();
+    EXPECT_EQ(AskedSummon(), forTheGems);
+    Tap("first");
+    Step();
+    EXPECT_EQ(player.Items().GetItemCount(GEMS), 0);
+    UIPanelStackManager::Instance().PopPanelAll();
+    Step();
+
+    // With nothing to pay, the question gives way to what a tap then shows.
+    player.Items().SetItem(TICKET, 1);
+    (*doll)->OnSummonProcess(1);
+    ASSERT_EQ(AskedSummon(), forTheTicket);
+    player.Items().SetItem(TICKET, 0);
+    Step();
+    const std::string followed = AskedSummon();
+    EXPECT_NE(followed, forTheTicket);
+    UIPanelStackManager::Instance().PopPanelAll();
+    Step();
+    (*doll)->OnSummonProcess(1);
+    EXPECT_EQ(AskedSummon(), followed);
+
+    // And once the ticket is back, what stood in for the question gives way to it again.
+    player.Items().SetItem(TICKET, 1);
+    Step();
+    EXPECT_EQ(AskedSummon(), forTheTicket);
 }
 
 TEST_F(UIStoreViewTest, ASummonPaidInTicketsNamesThemInTheCountsForm) {
