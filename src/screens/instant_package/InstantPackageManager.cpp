@@ -94,7 +94,15 @@ void InstantPackageManager::CheckInstantPackageIcon() {
         return;
     }
     const DateTime oldestEnd = active.front().GetEndTime();
-    icon->SetOnClick(icon, [packages = std::move(active)] { OpenInstantPackagePopup(packages, NEWEST); });
+    // The offers are taken at the tap: a newer offer may end before the oldest, whose end alone checks again.
+    icon->SetOnClick(icon, [] {
+        std::vector<UserInstantPackageData> running = ActiveInstantPackages();
+        if (running.empty()) {
+            Instance().CheckInstantPackageIcon();
+            return;
+        }
+        OpenInstantPackagePopup(std::move(running), NEWEST);
+    });
     icon->SetActiveRedDot(false).SetActive(true);
     _leftTimeCor.StopAndClear();
     icon->StartRoutine(_leftTimeCor, IeUpdateTimeText(oldestEnd));

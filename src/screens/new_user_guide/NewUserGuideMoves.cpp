@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/input/InputManager.h"
 #include "core/input/ScrollUserDragDetector.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Task.h"
@@ -258,16 +259,22 @@ void GuideItem(UINewUserGuideEventPopup& popup, int64_t itemId) {
     PointInList(popup, *list, slot->GetNode());
 }
 
+/// The arena holds the input from its opening until it is on the stack: once neither holds, it never came or
+/// the player has left it, and the finger would only wait for the player's own next visit.
+bool IsStillOpening(const Ref<UIArenaPanel>& arena) {
+    return arena && (InputManager::IsLocked() || UIPanelStackManager::Instance().Contains(*arena));
+}
+
 Task<> AwaitServerArena(Ref<UINewUserGuideEventPopup> popup, Ref<UIArenaPanel> arena) {
-    while (arena && !arena->LoadEnd()) {
+    while (IsStillOpening(arena) && !arena->LoadEnd()) {
         co_await NextFrame();
     }
     const Node* node = arena ? GuideControls::FindBelow(arena->GetNode(), SERVER_ARENA) : nullptr;
     const Ref<UIServerArena> server(node ? node->GetComponent<UIServerArena>() : nullptr);
-    while (server && !server->LoadEnd()) {
+    while (server && IsStillOpening(arena) && !server->LoadEnd()) {
         co_await NextFrame();
     }
-    if (server && popup) {
+    if (server && popup && arena && UIPanelStackManager::Instance().Contains(*arena)) {
         Point(*popup, server->EnterBtn().GetNode());
     }
 }

@@ -48,7 +48,8 @@ constexpr const char* SAVE_URL = "/character/7/data/common/string";
 constexpr const char* OPEN_URL = "/currency/7/purchase/open";
 constexpr const char* GRANT_URL = "/currency/7/grant";
 
-/// Two first clears offer a package each for an hour, at the price steps of the shipped store rows.
+/// First clears offer a package each for an hour, at the price steps of the shipped store rows; the third for
+/// half an hour only, so that it ends before the offers made earlier.
 const vantel::ShippedSharedTables::JsonByKey PACKAGES = {
     {"instantPackageData", R"([
         {"id": 0, "goalValue": 10010050, "packageType": 0, "purchaseAbleSeconds": 3600,
@@ -57,7 +58,7 @@ const vantel::ShippedSharedTables::JsonByKey PACKAGES = {
          "storeItemIds": [16010, 16020, 16030], "titleLmk": 952132},
         {"id": 2, "goalValue": 10010100, "packageType": 0, "purchaseAbleSeconds": 3600,
          "storeItemIds": [16030], "titleLmk": 952133},
-        {"id": 3, "goalValue": 10010150, "packageType": 0, "purchaseAbleSeconds": 3600,
+        {"id": 3, "goalValue": 10010150, "packageType": 0, "purchaseAbleSeconds": 1800,
          "storeItemIds": [16030], "titleLmk": 952133}])"},
 };
 
@@ -113,6 +114,23 @@ TEST_F(InstantPackageScreensTest, AFirstClearOffersItsPackageOnceAndTheIconCount
     StepSeconds(HOUR + 1);
     EXPECT_FALSE(icon->IsActive()) << "the offer ran out";
     EXPECT_FALSE(Popup().IsOpen());
+}
+
+TEST_F(InstantPackageScreensTest, TheIconOpensOnTheOffersRunningWhenTappedNotOnOnesEndedSince) {
+    TriggerStageClearPackage(FIRST_STAGE);
+    Step();
+    PopPanel();
+    TriggerStageClearPackage(THIRD_STAGE);
+    Step();
+    PopPanel();
+    StepSeconds(HOUR / 2 + 1);
+    ASSERT_TRUE(icon->IsActive()) << "the first offer runs on";
+
+    icon->InvokeOnClick();
+    StepSeconds(1);
+    ASSERT_TRUE(Popup().IsOpen());
+    EXPECT_EQ(Popup().TargetInstantPackage->ID, FIRST);
+    EXPECT_FALSE(IsShown("_goToggleBar")) << "the ended offer has no dot";
 }
 
 TEST_F(InstantPackageScreensTest, TwoOffersShowTheNewestAndADotShowsItsOwnOnly) {

@@ -10,6 +10,8 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "screens/arena/UIArenaPanel.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/inventory/UIItemView.h"
 #include "screens/items/UIItemSlot.h"
@@ -37,6 +39,12 @@ constexpr double OPEN_SECONDS = 1;
 constexpr int64_t FANCY_WINE = 3011;
 constexpr int64_t RARE_SWORD = 990601;
 constexpr int64_t HERO_SWORD = 990602;
+constexpr int64_t LATE_STAGE = 10240150;
+constexpr const char* ARENA_STATUS_URL = "/arena/7/season/";
+constexpr const char* IN_SEASON_STATUS =
+    R"({"seasonInfo": {"endTime": "2099-01-01T00:00:00Z", "nextSeasonStartTime": "2099-01-08T00:00:00Z"},
+        "isJoinSeason": true, "myInfo": {"tier": 1, "leftFreeTryCount": 5, "leftRedGemTryCount": 0}})";
+constexpr double ANSWERS_SECONDS = 3;
 
 /// The open guide popup of a player who has just reached the event's level.
 class NewUserGuideMovesTest : public PanelSessionTest<UINewUserGuideEventPopup> {
@@ -164,6 +172,30 @@ TEST_F(NewUserGuideMovesTest, TheHeroEquipmentQuestPointsAtAHeroPieceAndNoOther)
     const UIEquipmentSlot* slot = Popup().NowFinger()->GetComponentInParent<UIEquipmentSlot>();
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->Id(), HERO_SWORD);
+}
+
+TEST_F(NewUserGuideMovesTest, TheArenaQuestPointsAtTheEnterButtonOnlyOfAnArenaOpenedForIt) {
+    user->Stages().SetLastAdventureStageId(LATE_STAGE);
+    network->Answer(ARENA_STATUS_URL, IN_SEASON_STATUS);
+    Popup().MoveContent(MissionPassMissionType::ChallengeArena);
+    StepSeconds(ANSWERS_SECONDS);
+    ASSERT_NE(Popup().NowFinger(), nullptr);
+    EXPECT_NE(Popup().NowFinger()->GetComponentInParent<UIArenaPanel>(), nullptr);
+    UIPanelStackManager::Instance().PopPanelAll();
+    Step();
+
+    network->Drop(ARENA_STATUS_URL);
+    Popup().MoveContent(MissionPassMissionType::ChallengeArena);
+    StepSeconds(ANSWERS_SECONDS);
+    ExpectError("Couldn't connect");
+    const Ref<UIArenaPanel> arena = UIManagedPanel::Get<UIArenaPanel>();
+    ASSERT_FALSE(UIPanelStackManager::Instance().Contains(*arena)) << "the server could not be reached";
+
+    network->Answer(ARENA_STATUS_URL, IN_SEASON_STATUS);
+    arena->Open(UIArenaPanel::TabType::ServerArena, true);
+    StepSeconds(ANSWERS_SECONDS);
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(*arena));
+    EXPECT_EQ(Popup().NowFinger(), nullptr) << "the player came of their own accord";
 }
 
 }  // namespace
