@@ -20,10 +20,10 @@ void UIGradeColorSettingPopup::Bind(Bindings& b) {
 void UIGradeColorSettingPopup::OnOpen() {
     // An edit left open when the popup closed was never saved, so each opening starts on the list.
     SelectView->GetNode().SetActive(false);
-    RefreshUI();
+    Redraw();
 }
 
-void UIGradeColorSettingPopup::RefreshUI() {
+void UIGradeColorSettingPopup::Redraw() {
     for (size_t i = 0; i < SlotList.size(); ++i) {
         SlotList[i]->SetUI(static_cast<int>(i) + 1,
                            Callback(this, &UIGradeColorSettingPopup::OnChangeBtnClick));
@@ -32,7 +32,7 @@ void UIGradeColorSettingPopup::RefreshUI() {
 
 void UIGradeColorSettingPopup::OnChangeBtnClick(int grade) {
     SelectView->GetNode().SetActive(true);
-    SelectView->SetUI(grade, Callback(this, &UIGradeColorSettingPopup::RefreshUI));
+    SelectView->SetUI(grade);
 }
 
 void UIGradeColorSettingPopup::OnConfirmBtnClick() {
@@ -41,13 +41,11 @@ void UIGradeColorSettingPopup::OnConfirmBtnClick() {
 
 void UIGradeColorSettingPopup::OnResetBtnClick() {
     CommonUI::SaveCustomGradeColor(CommonUI::GetDefaultGradeColor());
-    RefreshUI();
 }
 
 void UIGradeColorSettingPopup::OnBackBtnClick() {
     if (SelectView->GetNode().ActiveSelf()) {
         SelectView->GetNode().SetActive(false);
-        RefreshUI();
         return;
     }
     UIManagedPanel::OnBackBtnClick();

@@ -41,9 +41,8 @@ void UIGradeColorSettingPopupSelectView::Bind(Bindings& bindings) {
     bindings.Handler("OnHideBtnClick", &UIGradeColorSettingPopupSelectView::OnHideBtnClick);
 }
 
-void UIGradeColorSettingPopupSelectView::SetUI(int grade, std::function<void()> newOnConfirm) {
+void UIGradeColorSettingPopupSelectView::SetUI(int grade) {
     Grade = grade;
-    onConfirm = std::move(newOnConfirm);
     const Color color = CommonUI::LoadCustomGradeColor().GetColor(grade);
     r = ToChannel(color.r);
     g = ToChannel(color.g);
@@ -99,9 +98,6 @@ void UIGradeColorSettingPopupSelectView::OnConfirmBtnClick() {
     CustomGradeColor colors = CommonUI::LoadCustomGradeColor();
     colors.SetColor(Grade, {r / CHANNEL_SCALE, g / CHANNEL_SCALE, b / CHANNEL_SCALE});
     CommonUI::SaveCustomGradeColor(colors);
-    if (const std::function<void()> confirm = onConfirm) {
-        confirm();
-    }
     GetNode().SetActive(false);
 }
 

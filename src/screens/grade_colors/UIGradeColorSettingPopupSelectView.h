@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Component.h"
 
 namespace ember {
@@ -20,7 +18,7 @@ public:
         BLUE = 3
     };
 
-    void SetUI(int grade, std::function<void()> onConfirm);
+    void SetUI(int grade);
     void UpdateColorUI(int colorType);
 
     void Bind(Bindings& b) override;
@@ -46,7 +44,6 @@ private:
     float r = 0;
     float g = 0;
     float b = 0;
-    std::function<void()> onConfirm;
 };
 
 }  // namespace ember

@@ -11,6 +11,14 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int MYTHIC = 6;
+constexpr int RARE = 3;
+
+/// A colour saved for the grade elsewhere, as the options' cloud copy would.
+void SaveElsewhere(int grade, Color color) {
+    CustomGradeColor colors = CommonUI::LoadCustomGradeColor();
+    colors.SetColor(grade, color);
+    CommonUI::SaveCustomGradeColor(colors);
+}
 
 class UIGradeColorSettingPopupTest : public UITest {
 protected:
@@ -73,6 +81,20 @@ TEST_F(UIGradeColorSettingPopupTest, AnEditLeftOpenIsGoneWhenThePopupOpensAgain)
     EXPECT_ANY_THROW(Shown("SelectView"));
     Tap("grade3");
     EXPECT_THAT(Channels(), ElementsAre("103", "153", "255"));
+}
+
+TEST_F(UIGradeColorSettingPopupTest, TheGradesFollowAColourSavedElsewhereAndAnEditInProgressStays) {
+    PopPanel();
+    ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIGradeColorSettingPopup>(); },
+                          [] { SaveElsewhere(MYTHIC, {0, 0, 0}); });
+
+    PushPanel<UIGradeColorSettingPopup>();
+    Step();
+    Tap("grade6");
+    Slide("GreenSlider", 0.5F);
+    SaveElsewhere(RARE, {1, 1, 1});
+    Step();
+    EXPECT_THAT(Channels(), ElementsAre("0", "127", "0")) << "the sliders stay where they were moved";
 }
 
 }  // namespace
