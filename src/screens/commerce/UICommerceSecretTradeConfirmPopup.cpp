@@ -46,6 +46,10 @@ void UICommerceSecretTradeConfirmPopup::SetUI() {
         confirmBtn->ReplaceOnClick(this, [this] { OnBackBtnClick(); });
         closeBtn->ReplaceOnClick(this, [this] { OnBackBtnClick(); });
     }
+    Redraw();
+}
+
+void UICommerceSecretTradeConfirmPopup::Redraw() {
     descText1->GetNode().SetActive(false);
     descText2->GetNode().SetActive(false);
     goVipPurchaseBtn->GetNode().SetActive(false);
@@ -88,14 +92,9 @@ Routine UICommerceSecretTradeConfirmPopup::IeUpdateTimeText(TimeSpan timeLeft) {
     }
 }
 
-/// A VIP bought over this popup may have granted purchases.
+/// A VIP bought over this popup may have granted purchases; the answer redraws it.
 void UICommerceSecretTradeConfirmPopup::OnMaximize() {
-    (void)RefreshCounters();
-}
-
-Task<> UICommerceSecretTradeConfirmPopup::RefreshCounters() {
-    co_await Commerce::AsyncUpdateSecretBuyInfo();
-    SetUI();
+    (void)Commerce::AsyncUpdateSecretBuyInfo();
 }
 
 int UICommerceSecretTradeConfirmPopup::GetSecretBuyCnt(const vantel::VipData& vipData) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/async/Task.h"
 #include "engine/scene/Routine.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -29,9 +28,10 @@ public:
 
 protected:
     void OnMaximize() override;
+    /// From the VIP level and the day's private purchases; it closes once one is left, as an opening would.
+    void Redraw() override;
 
 private:
-    Task<> RefreshCounters();
     Routine IeUpdateTimeText(TimeSpan timeLeft);
 
     Ref<Text> descText1;

@@ -201,6 +201,14 @@ protected:
         return *UIManagedPanel::Get<UICommerceSecretTradeConfirmPopup>();
     }
 
+    /// The server's counters of the day, used up, with the reset so many hours ahead.
+    static std::string UsedUpCounters(int resetHours) {
+        const DateTime resetUtc = TimeManager::ServerTimeKstNow() - TimeSpan::FromHours(KST_OFFSET_HOURS) +
+                                  TimeSpan::FromHours(resetHours);
+        return Format(R"({{"secretBuyCount": 3, "secretBuyCountLimit": 3, "nextSecretBuyResetTime": "{0}"}})",
+                      GameExtensions::ToIsoString(resetUtc));
+    }
+
     static bool Shows(const UIManagedPanel& panel, std::string_view name) {
         return panel.GetNode().FindDescendant(name)->ActiveInHierarchy();
     }
@@ -224,6 +232,21 @@ TEST_F(SecretTradeLimitTest, UsedUpWhereNoHigherLevelGrantsMoreOnlyConfirms) {
     EXPECT_TRUE(Shows(popup, "descText2"));
     EXPECT_FALSE(Shows(popup, "goVipPurchaseBtn"));
     EXPECT_TRUE(Shows(popup, "confirmBtn"));
+}
+
+TEST_F(SecretTradeLimitTest, TheTimeToTheResetFollowsTheServersCounters) {
+    const auto& popup = UsedUpAt(4);
+    PopPanel();
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            CommerceSecretPurchase::ExplainLimit();
+            return *UIManagedPanel::Get<UICommerceSecretTradeConfirmPopup>();
+        },
+        [&] {
+            network->Answer(SEARCH, UsedUpCounters(2));
+            (void)Await(Player::Commerce::AsyncUpdateSecretBuyInfo());
+        });
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(popup));
 }
 
 TEST_F(SecretTradeLimitTest, AVipBoughtThatGrantsPurchasesClosesThePopup) {
