@@ -219,6 +219,8 @@ void UICommercePanel::BindButtons() {
     _buttonInventory->ReplaceOnClick(this, [] { UIManagedPanel::Get<UICommerceInventoryPopup>()->Open(); });
     _buttonHelp->ReplaceOnClick(this,
                                 [] { UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, HELP_TEXT); });
+    _buttonSearchSecretItem->ReplaceOnClick(
+        this, [this] { (void)SearchSecretItemByCode(_searchSecretItemByCode->GetText()); });
 }
 
 void UICommercePanel::SetUI() {
@@ -284,6 +286,21 @@ void UICommercePanel::RefreshUI() {
             return;
     }
     Log::Error(Format("{0} 은 알 수 없는 타입", static_cast<int>(_curTabType)));
+}
+
+void UICommercePanel::Redraw() {
+    switch (_curTabType) {
+        case TabType::Search:
+            DrawPrivateBuyCounters();
+            return;
+        case TabType::Sale:
+            DrawSaleList();
+            RefreshPrivateSellTrade();
+            return;
+        case TabType::History:
+            DrawHistoryList();
+            return;
+    }
 }
 
 void UICommercePanel::RefreshSearchUI() {
@@ -613,9 +630,13 @@ void UICommercePanel::DrawOrbDetailRow(ViewCommerceProductSlot& row,
 // The private purchases.
 
 void UICommercePanel::RefreshPrivateBuyTrade() {
+    _searchSecretItemByCode->SetText({});
+    DrawPrivateBuyCounters();
+}
+
+void UICommercePanel::DrawPrivateBuyCounters() {
     _searchPageSecretRect->SetActive(false);
     _goSearchByCode->SetActive(false);
-    _searchSecretItemByCode->SetText({});
     const int limit = *Commerce::secretBuyCountLimit;
     if (limit < 1) {
         return;
@@ -626,8 +647,6 @@ void UICommercePanel::RefreshPrivateBuyTrade() {
     StartCountdown(CommerceGoods::TimeLeftUntil(*Commerce::nextSecretBuyResetTime),
                    _searchPageSecretTradeInitTime);
     _goSearchByCode->SetActive(true);
-    _buttonSearchSecretItem->ReplaceOnClick(
-        this, [this] { (void)SearchSecretItemByCode(_searchSecretItemByCode->GetText()); });
 }
 
 Task<> UICommercePanel::SearchSecretItemByCode(std::string code) {

@@ -76,6 +76,9 @@ protected:
     void OnMaximize() override;
     void OnMinimize() override;
     void OnClose() override;
+    /// The tab's counters and the own sales and trades as the model holds them. The search's rows are
+    /// those of the panel's own query, so they, the category, the page and a typed code stay.
+    void Redraw() override;
 
 private:
     void Init();
@@ -107,6 +110,7 @@ private:
     void DrawOrbDetailRow(ViewCommerceProductSlot& row,
                           std::shared_ptr<Player::CommerceProductCache> product);
     void RefreshPrivateBuyTrade();
+    void DrawPrivateBuyCounters();
     Task<> SearchSecretItemByCode(std::string code);
     void HideColumnHeaders();
     void StartCountdown(TimeSpan timeLeft, Ref<Text> text);
@@ -127,6 +131,7 @@ private:
     Task<> CancelRegister(std::shared_ptr<Player::CommerceProductCache> product);
     Task<> SettleProduct(std::shared_ptr<Player::CommerceProductCache> product);
     Task<> LoadHistoryTab();
+    void DrawHistoryList();
     /// The layout's rows come first; a longer history grows more, as the server sends more trades than they.
     ViewCommerceHistoryProductSlot& HistoryRow(size_t index);
     void DrawHistoryRow(ViewCommerceHistoryProductSlot& row, const Player::CommerceProductCache& product,

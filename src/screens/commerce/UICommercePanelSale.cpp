@@ -231,11 +231,18 @@ Task<> UICommercePanel::LoadHistoryTab() {
     }
     InputLock lock;
     co_await Commerce::AsyncGetMyCommerceTransactionDetail();
+    DrawHistoryList();
+}
+
+void UICommercePanel::DrawHistoryList() {
     const Player::CommerceProductList history = *Commerce::HistoryCommerceCaches;
     _goHistoryNoneText->SetActive(history.empty());
     const DateTime now = TimeManager::ServerTimeKstNow();
     for (size_t i = 0; i < history.size(); ++i) {
         DrawHistoryRow(HistoryRow(i), *history[i], now);
+    }
+    for (size_t i = history.size(); i < _viewCommerceHistoryProductLists.size(); ++i) {
+        _viewCommerceHistoryProductLists[i]->SetActive(false);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RectTransform.h"
@@ -22,6 +23,7 @@
 #include "screens/commerce/UICommercePurchasePopup.h"
 #include "screens/commerce/ViewCommerceCategorySlots.h"
 #include "tables/shared/ContentsOpenType.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -57,6 +59,7 @@ std::string OrbPage(int totalCount) {
 
 constexpr TextId SECRET_BUYS_LEFT_TEXT{22169};
 constexpr double SECONDS_A_DAY = 86400;
+constexpr double HOUR_AND_A_HALF_SECONDS = 5400;
 constexpr TimeSpan KST_AHEAD = TimeSpan::FromHours(9);
 
 /// That many seconds from now, as the server writes a time.
@@ -337,6 +340,34 @@ TEST_F(UICommercePanelTest, TheDaysPrivatePurchasesAreAskedForAgainOnceWhenTheir
     Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::Search));
     StepSeconds(1);
     EXPECT_EQ(TextOf("_searchPageSecretTradeCnt"), Localization::Dev(SECRET_BUYS_LEFT_TEXT, 3, 3));
+}
+
+TEST_F(UICommercePanelTest,
+       TheSearchFollowsTheDaysPrivatePurchasesAnsweredToAnotherScreenAndKeepsATypedCode) {
+    // The same listing as the panel's own query found, now with the day's counters.
+    const auto answerCounters = [this](int bought) {
+        std::string page = OrbPage(1);
+        page.pop_back();
+        network->Answer(ORB_LIST, page + Format(R"(, "secretBuyCountLimit": 3, "secretBuyCount": {0},
+                                                   "nextSecretBuyResetTime": "{1}"}})",
+                                                bought, UtcIn(HOUR_AND_A_HALF_SECONDS)));
+        (void)Await(Commerce::AsyncUpdateSecretBuyInfo());
+    };
+    ember::ExpectFollowsTheState(
+        []() -> UIManagedPanel& {
+            Popup().Open();
+            return Popup();
+        },
+        [&] { answerCounters(1); }, [this] { StepSeconds(1); });
+
+    Open();
+    answerCounters(1);
+    StepSeconds(1);
+    Below("_searchSecretItemByCode")->GetComponent<TextInput>()->SetText("AB12");
+    answerCounters(2);
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("_searchPageSecretTradeCnt"), Localization::Dev(SECRET_BUYS_LEFT_TEXT, 1, 3));
+    EXPECT_EQ(Below("_searchSecretItemByCode")->GetComponent<TextInput>()->GetText(), "AB12");
 }
 
 TEST_F(UICommercePanelTest, AnOwnProductWhoseSaleEndsInViewOffersToBeTakenBack) {
