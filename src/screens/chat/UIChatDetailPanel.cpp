@@ -294,6 +294,32 @@ bool UIChatDetailPanel::IsShownInList(const ChatDto& line) const {
     return !ChatLines::IsBlockShow(line) && IsShownToPlayer(line);
 }
 
+void UIChatDetailPanel::Redraw() {
+    SetBlockUI(false);
+    SetSettingUI();
+    const ArrayQueue<ChatDto>* queue = MessageQueue();
+    if (isOpen && CountShownLines(queue) != activeMessageSlotAmount) {
+        SetChatUI(queue, false, false);
+    }
+}
+
+namespace {
+
+/// The lines that the list reads from the newest ones of the queue.
+int ReadCount(const ArrayQueue<ChatDto>* queue) {
+    return std::min(*CommonGame::MAX_CHAT_SLOT_AMOUNT, queue ? queue->Count() : 0);
+}
+
+}  // namespace
+
+int UIChatDetailPanel::CountShownLines(const ArrayQueue<ChatDto>* queue) const {
+    int shown = 0;
+    for (int position = 0; position < ReadCount(queue); ++position) {
+        shown += IsShownInList(queue->PeekAt(position)) ? 1 : 0;
+    }
+    return shown;
+}
+
 void UIChatDetailPanel::SetChatUI(const ArrayQueue<ChatDto>* queue, bool needSetPosition,
                                   bool /*needDelay*/) {
     activeMessageSlotAmount = 0;
@@ -301,8 +327,7 @@ void UIChatDetailPanel::SetChatUI(const ArrayQueue<ChatDto>* queue, bool needSet
     _chatNeedDate.clear();
     _chatSize.clear();
     std::optional<DateTime> newerTime;
-    const int count = queue ? queue->Count() : 0;
-    for (int position = std::min(*CommonGame::MAX_CHAT_SLOT_AMOUNT, count) - 1; position >= 0; --position) {
+    for (int position = ReadCount(queue) - 1; position >= 0; --position) {
         const ChatDto line = queue->PeekAt(position);
         if (!IsShownInList(line)) {
             continue;

@@ -107,6 +107,9 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// The block list and the channel switches, kept where they were scrolled to; the lines once a block or
+    /// a switch hides or shows some, without moving them.
+    void Redraw() override;
 
 private:
     void SetUp();
@@ -115,6 +118,7 @@ private:
     Task<> WaitConnectedAndShow();
     void OnGetMessageAll(const ArrayQueue<vantel::ChatDto>& queue);
     bool IsShownInList(const vantel::ChatDto& line) const;
+    int CountShownLines(const ArrayQueue<vantel::ChatDto>* queue) const;
     void OnUpdateMessageRow(int index, UIChattingMessageSlotGroup& row);
     Vector2 OnGetMessageRowSize(int index);
     int OnGetMessageRowCount() const { return activeMessageSlotAmount; }

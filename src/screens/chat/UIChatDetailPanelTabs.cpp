@@ -50,14 +50,13 @@ void UIChatDetailPanel::OnUpdateBlockRow(int index, UIChatBlockSlot& row) {
         return;
     }
     const int characterId = entry->CharacterId;
-    row.SetActive(true).SetNicknameText(entry->Nickname).SetOnClick([this, characterId] {
+    row.SetActive(true).SetNicknameText(entry->Nickname).SetOnClick([characterId] {
         Blocks().RemoveChatBlock(characterId);
-        SetBlockUI(true);
     });
 }
 
 void UIChatDetailPanel::OnClickBlockAdd() {
-    PushPanel<UIChatBlockAddPopup>({}, {.onClose = [this] { SetBlockUI(true); }});
+    PushPanel<UIChatBlockAddPopup>();
 }
 
 void UIChatDetailPanel::SetSettingUI() {

@@ -140,13 +140,11 @@ void UIChattingMessageSlotGroup::OnClickBlock() {
     }
     const int characterId = targetChatDto->fromCharacterId;
     const std::string nickname = targetChatDto->fromNickname;
-    UIConfirmPopupManager::CreateConfirmPopup(
-        Localization::Dev(BLOCK_CONFIRM_TEXT, nickname), BtnType::TWO_BTN,
-        {.onLeftClick = [characterId, nickname] {
-            if (UserInfoManager::Instance().ChatBlocks().AddChatBlock(characterId, nickname, true)) {
-                UIChatDetailPanel::Instance().SetBlockUI(true);
-            }
-        }});
+    UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(BLOCK_CONFIRM_TEXT, nickname),
+                                              BtnType::TWO_BTN, {.onLeftClick = [characterId, nickname] {
+                                                  UserInfoManager::Instance().ChatBlocks().AddChatBlock(
+                                                      characterId, nickname, true);
+                                              }});
 }
 
 void UIChattingMessageSlotGroup::OnClickUserInfo() {

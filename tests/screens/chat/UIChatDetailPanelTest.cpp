@@ -16,6 +16,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/chat/Community.h"
 #include "tables/shared/ChatRows.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr const char* SEND_URL = "/chat/";
 constexpr const char* OWN_NAME = "Annwyn7";
 constexpr int MAX_LENGTH = 20;
+constexpr int BLOCKED_ID = 4401;
 
 // Places of the shipped channels in the dropdown, largest sorting order first.
 constexpr int SERVER = 0;
@@ -187,6 +189,24 @@ TEST_F(UIChatDetailPanelTest, TheBlockTabAddsByNicknameRefusesShortAndOwnNamesAn
     EXPECT_FALSE(user->ChatBlocks().IsBlockChatUser("Gore6742"));
     EXPECT_TRUE(IsTextShown("0/50"));
     EXPECT_TRUE(IsTextShown("Nobody is blocked."));
+}
+
+TEST_F(UIChatDetailPanelTest, TheBlockTabFollowsABlockMadeElsewhereAndStaysChosen) {
+    PopPanel();
+    const auto openOnTheBlockTab = [this]() -> UIManagedPanel& {
+        panel = PushPanel<UIChatDetailPanel>();
+        panel->OnClickTab(static_cast<int>(ChatDetailPanelCategory::Block));
+        return *panel;
+    };
+    ExpectFollowsTheState(*this, openOnTheBlockTab,
+                          [this] { user->ChatBlocks().AddChatBlock(BLOCKED_ID, "Gore6742", false); });
+
+    openOnTheBlockTab();
+    Step();
+    user->ChatBlocks().AddChatBlock(BLOCKED_ID + 1, "Bobbin7", false);
+    Step();
+    EXPECT_TRUE(IsTextShown("2/50"));
+    EXPECT_EQ(panel->CurrentCategory(), ChatDetailPanelCategory::Block);
 }
 
 TEST_F(UIChatDetailPanelTest, TheListShowsTheNewestLineFirstWithADateOverADaysGapAndOnlyTheKindsSwitchedOn) {
