@@ -275,6 +275,22 @@ TEST_F(UISummonEventPanelTest, SeveralEventsOpenTheListAndAnEventWithoutARowIsLe
     EXPECT_EQ(LastNotice(), "Opens at level 900.");
 }
 
+TEST_F(UISummonEventPanelTest, TheListInViewFollowsTheServersListAndKeepsTheTimeShownIn) {
+    const std::string second =
+        EventRun(2, "2026-03-01T00:00:00Z", "2026-03-20T00:00:00Z", "2026-03-22T00:00:00Z");
+    Check(Events({RUNNING, second}), false);
+    const auto open = [&]() -> UIManagedPanel& { return *PushPanel<UISummonEventListPopup>(); };
+    ExpectFollowsTheState(open, [&] { Check(Events({second}), false); });
+
+    const Node& list = open().GetNode();
+    Step();
+    list.FindDescendant("_buttonChangeTime")->GetComponent<Button>()->clicked.Emit();
+    const std::string localTime = WordsIn(*list.FindDescendant("_buttonChangeTime"));
+    Check(Events({RUNNING, second}), false);
+    EXPECT_EQ(WordsIn(*list.FindDescendant("_buttonChangeTime")), localTime);
+    EXPECT_THAT(WordsIn(*list.FindDescendant("_eventReuseScrollView")), HasSubstr("Starfall Summoning"));
+}
+
 TEST_F(UISummonEventPanelTest, ARunningListIsUsedAgainUnlessTheIconAsksAfresh) {
     Check(Events({RUNNING}), false);
     EXPECT_EQ(EventReads(), 1u);
