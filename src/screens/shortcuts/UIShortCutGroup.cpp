@@ -110,7 +110,8 @@ bool UIShortcutBtn::IsShownOffer() const {
 // A button hidden at start may show later, so whatever shows it takes the icon and the countdown here.
 void UIShortcutBtn::TakeOffer(const StoreInfoData& row) {
     ResourceManager::SetSprite(icon, ResourceType::ATLAS_PUBLIC, row.ResName);
-    if (IsTutorialOffer()) {
+    // A running countdown goes on through a redraw.
+    if (IsTutorialOffer() && !_leftTimeCor.IsRunning()) {
         OnUpdateTimeText();
     }
 }
@@ -191,6 +192,12 @@ void UIShortCutGroup::OnEnable() {
 
 void UIShortCutGroup::StartCheckShortcutButton() {
     RestartRoutine(_checkCor, CheckShortcutButton());
+}
+
+void UIShortCutGroup::Redraw() {
+    if (UpdateShortcutButton() > 0 && !_checkCor.IsRunning()) {
+        StartCheckShortcutButton();
+    }
 }
 
 int UIShortCutGroup::UpdateShortcutButton() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/singletons/SingletonObject.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -50,7 +51,7 @@ private:
 
 /// The column of shortcut buttons beside the fight. It shows only the offers that are valid now, and checks
 /// them again every minute for as long as any is shown.
-class UIShortCutGroup : public SingletonObject<UIShortCutGroup> {
+class UIShortCutGroup : public SingletonObject<UIShortCutGroup, UIStateFollower> {
 public:
     static constexpr double CHECK_SECONDS = 60;
 
@@ -59,6 +60,10 @@ public:
     int UpdateShortcutButton();
 
     void Bind(Bindings& b) override;
+
+protected:
+    /// An offer bought or opened meanwhile leaves or joins the column at once, not at the minute's check.
+    void Redraw() override;
 
 private:
     void OnStart() override;

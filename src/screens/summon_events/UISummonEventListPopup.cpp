@@ -170,6 +170,10 @@ void UISummonEventListPopup::Init() {
     _eventReuseScrollView->Refresh(true);
 }
 
+void UISummonEventListPopup::Redraw() {
+    _eventReuseScrollView->Refresh(false);
+}
+
 void UISummonEventListPopup::OnClickChangeTime() {
     _isLocalTime = !_isLocalTime;
     SetTimeTypeText();

@@ -39,6 +39,8 @@ public:
 
 protected:
     void OnOpen() override;
+    /// The rows from the last list, keeping the time shown in and the list's place.
+    void Redraw() override;
 
 private:
     Task<> AsyncInit(bool openOnActiveEvent, bool forceRefresh);

@@ -25,6 +25,11 @@ void UISummonEventListSlot::LoadTitlePicture(const std::string& path, TitlePictu
     if (!GetNode().ActiveInHierarchy()) {
         return;
     }
+    const std::string url = path.empty() ? std::string() : Settings::Current().contentUrl + "/" + path;
+    // A redraw of the row leaves its download to end.
+    if (_titlePicture.IsRunning() && url == _loadingUrl) {
+        return;
+    }
     _titlePicture.StopAndClear();
     // An event without a picture keeps the drawn banner.
     if (path.empty()) {
@@ -32,7 +37,7 @@ void UISummonEventListSlot::LoadTitlePicture(const std::string& path, TitlePictu
         return;
     }
     SetActiveTitleImage(false).SetActiveLoading(true);
-    const std::string url = Settings::Current().contentUrl + "/" + path;
+    _loadingUrl = url;
     if (const auto kept = pictures.find(url); kept != pictures.end()) {
         ShowTitlePicture(kept->second);
         return;

@@ -28,13 +28,15 @@ public:
     /// The running download of the title picture, which a new fill of the row stops.
     RoutineSlot& TitlePictureDownload() { return _titlePicture; }
     /// Shows the picture at that path of the content storage, from the list's pictures or once downloaded,
-    /// which adds it to them. Only a row in view loads; the list outlives its rows.
+    /// which adds it to them. Only a row in view loads; the list outlives its rows. A download of the same
+    /// picture that is under way goes on.
     void LoadTitlePicture(const std::string& path, TitlePictures& pictures);
 
     void Bind(Bindings& b) override;
 
 private:
     Ref<Text> _textDuration;
+    std::string _loadingUrl;
 };
 
 }  // namespace ember

@@ -26,12 +26,13 @@ namespace {
 constexpr int64_t LAST_MISSION = 36000;
 constexpr int64_t FIRST_MISSION = 1000;
 constexpr int GEMS_SHORT_OF_THE_PRICE = 700;
+const DateTime NOW(2030, 3, 1, 12, 0, 0);
 
 class UIShortCutGroupTest : public UITest {
 protected:
     UIShortCutGroupTest() {
         UseShippedTables();
-        TimeManager::SetServerTickByDateTime(DateTime(2030, 3, 1, 12, 0, 0));
+        TimeManager::SetServerTickByDateTime(NOW);
         user = Make<UserInfoManager>();
     }
 
@@ -154,6 +155,24 @@ TEST_F(UIShortCutGroupTest, ABoughtOfferLeavesTheColumn) {
     EXPECT_EQ(UIShortCutGroup::Instance().UpdateShortcutButton(), 1);
     EXPECT_FALSE(Shown("column").FindDescendant("graduateOffer")->ActiveSelf());
     EXPECT_TRUE(Shown("championOffer").ActiveSelf());
+}
+
+TEST_F(UIShortCutGroupTest, AnOfferBoughtElsewhereLeavesTheColumnAtOnce) {
+    FinishTraining(TimeSpan::FromHours(1));
+    Node* column = nullptr;
+    // Each showing at the same moment, so that its countdown starts from the same second.
+    const auto show = [&]() -> UIStateFollower& {
+        TimeManager::SetServerTickByDateTime(NOW);
+        if (!column) {
+            column = &Column().GetNode();
+        }
+        column->SetActive(true);
+        return UIShortCutGroup::Instance();
+    };
+    ExpectViewFollowsTheState(
+        show, [&] { user->Store().BuyStoreItem(GameVariables::TutorialCompleteRewardStoreId, 1); });
+    EXPECT_FALSE(column->FindDescendant("graduateOffer")->ActiveSelf());
+    EXPECT_TRUE(column->FindDescendant("championOffer")->ActiveSelf());
 }
 
 TEST_F(UIShortCutGroupTest, TheSecondOfferOpensThePanelOnIt) {

@@ -60,8 +60,8 @@ constexpr const char* TICKET_PRICED_SHOP = R"([
     {"id": 3, "eventId": 2, "priceCurrencyId": 20280},
     {"id": 4, "eventId": 2, "priceCurrencyId": 102}])";
 
-/// Event 1 has every page, event 2 asks for a high level, event 3 is a dungeon alone; event 9 has no row.
-/// Event 1's second day gives one item, its first fifty.
+/// Event 1 has every page, event 2 asks for a high level and has a title picture, event 3 is a dungeon alone;
+/// event 9 has no row. Event 1's second day gives one item, its first fifty.
 vantel::ShippedSharedTables::JsonByKey EventTables(bool locked) {
     return {
         {"contentsLock", locked ? R"({"summonEvent": true})" : R"({"summonEvent": false})"},
@@ -69,7 +69,7 @@ vantel::ShippedSharedTables::JsonByKey EventTables(bool locked) {
         {"id": 1, "isService": true, "eventNameLmk": 953000, "summonCostKey": 20280, "summonCostValue": 1,
          "activeContentTypes": [0, 1, 2, 3, 4, 5, 6, 7]},
         {"id": 2, "isService": true, "eventNameLmk": 953003, "summonCostKey": 20280, "minLevel": 900,
-         "activeContentTypes": [0, 3]},
+         "activeContentTypes": [0, 3], "renewalThumbnailUrl": "ember-moon.png"},
         {"id": 3, "isService": true, "eventNameLmk": 953000, "summonCostKey": 20280,
          "activeContentTypes": [6, 7]}])"},
         {"summonEventShopProductData", TICKET_PRICED_SHOP},
@@ -273,6 +273,37 @@ TEST_F(UISummonEventPanelTest, SeveralEventsOpenTheListAndAnEventWithoutARowIsLe
     Popup().OpenSummonEventPanel(2, false, SummonEventContentType::Attendance);
     EXPECT_FALSE(Popup().IsOpen()) << "level 900";
     EXPECT_EQ(LastNotice(), "Opens at level 900.");
+}
+
+TEST_F(UISummonEventPanelTest, TheListInViewFollowsTheServersListAndKeepsTheTimeShownIn) {
+    const std::string second =
+        EventRun(2, "2026-03-01T00:00:00Z", "2026-03-20T00:00:00Z", "2026-03-22T00:00:00Z");
+    Check(Events({RUNNING, second}), false);
+    const auto open = [&]() -> UIManagedPanel& { return *PushPanel<UISummonEventListPopup>(); };
+    ExpectFollowsTheState(open, [&] { Check(Events({second}), false); });
+
+    const Node& list = open().GetNode();
+    Step();
+    list.FindDescendant("_buttonChangeTime")->GetComponent<Button>()->clicked.Emit();
+    const std::string localTime = WordsIn(*list.FindDescendant("_buttonChangeTime"));
+    Check(Events({RUNNING, second}), false);
+    EXPECT_EQ(WordsIn(*list.FindDescendant("_buttonChangeTime")), localTime);
+    EXPECT_THAT(WordsIn(*list.FindDescendant("_eventReuseScrollView")), HasSubstr("Starfall Summoning"));
+}
+
+TEST_F(UISummonEventPanelTest, TheRedrawsOfTheListLeaveATitlePicturesDownloadToEnd) {
+    network->Stall("ember-moon.png");
+    Check(Events(
+              {RUNNING, EventRun(2, "2026-03-01T00:00:00Z", "2026-03-20T00:00:00Z", "2026-03-22T00:00:00Z")}),
+          false);
+    PushPanel<UISummonEventListPopup>();
+    Step();
+    ASSERT_EQ(network->Sent("ember-moon.png").size(), 1U);
+    for (int change = 0; change < 3; ++change) {
+        user->Items().AddItemCount(TICKET, 1, LogSourceType::draw_event);
+        Step();
+    }
+    EXPECT_EQ(network->Sent("ember-moon.png").size(), 1U);
 }
 
 TEST_F(UISummonEventPanelTest, ARunningListIsUsedAgainUnlessTheIconAsksAfresh) {
