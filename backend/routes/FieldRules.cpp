@@ -9,6 +9,16 @@ namespace ember::backend {
 
 using namespace vantel;
 
+namespace {
+
+/// A new map begins at the start of its step, so that two games of one world that open it within a step meet
+/// the same map.
+DateTime StepStartOf(DateTime time) {
+    return DateTime(time.Ticks() - time.Ticks() % FieldRules::STEP.Ticks(), time.Kind());
+}
+
+}  // namespace
+
 int FieldRules::RegionOf(Call& call) {
     const int region = call.QueryInt("region");
     Require(region >= 0 && region < REGION_COUNT, "No such region");
@@ -17,7 +27,7 @@ int FieldRules::RegionOf(Call& call) {
 
 DateTime FieldRules::StepAfter(Context& context, const std::optional<Row>& clock) {
     const DateTime earliest = context.now - STEP * MAX_STEPS;
-    return clock ? std::max(clock->Time("until") + STEP, earliest) : context.now;
+    return clock ? std::max(clock->Time("until") + STEP, earliest) : StepStartOf(context.now);
 }
 
 uint64_t FieldRules::MapSeedOf(Context& context, uint64_t salt, int key, DateTime from) {

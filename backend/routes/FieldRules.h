@@ -179,7 +179,8 @@ struct FightRow {
 /// The region that the query names.
 int RegionOf(Call& call);
 
-/// The first step to play after the clock's last: at most a day back, or now on a new map.
+/// The first step to play after the clock's last: at most a day back, or the start of the step of now on a
+/// new map.
 DateTime StepAfter(Context& context, const std::optional<Row>& clock);
 
 /// The world's seed, the map's salt and key and the first step to take: the same world replays the same map.

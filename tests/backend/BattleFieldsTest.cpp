@@ -173,6 +173,14 @@ TEST_F(BackendBattleFieldTest, AKindOrAStayWithoutAChanceNeverAppears) {
     EXPECT_EQ(monster.disappearedTimeStyle, 1);
 }
 
+TEST_F(BackendBattleFieldTest, ANewMapBeginsAtTheStartOfItsStepSoThatOneWorldMeetsOneMapAllStepLong) {
+    const TimeSpan intoStep = TimeSpan::FromMinutes(7);
+    WallClock().Advance(MAP_STEP - TimeSpan(Clock::UtcNow().Ticks() % MAP_STEP.Ticks()) + intoStep);
+    const DateTime stepStart = Clock::UtcNow() - intoStep;
+    const DateTime departure = DateTime::Parse(NormalOf(ann).disappearedTime);
+    EXPECT_EQ(departure.Ticks(), (stepStart + TimeSpan::FromSeconds(MONSTER_STAY_SECONDS)).Ticks());
+}
+
 TEST_F(BackendBattleFieldTest, TwoPlayersOfOneServerShareItsMonstersAndEachSeesTheOthersScore) {
     const BattleFieldMonsterDto monster = NormalOf(ann);
     EXPECT_EQ(NormalOf(bob).id, monster.id);

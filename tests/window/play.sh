@@ -47,10 +47,14 @@ out=build/$preset/window
 rm -rf "$out"
 mkdir -p "$out"
 data=$(mktemp -d)
+first_backend=$(mktemp -d)
 arena_data=$(mktemp -d)
 xvfb_pid=
 game_pid=
 backend_pid=
+first_backend_pid=
+first_clock=
+first_config=
 
 # A region that differs in more than this share of its pixels, beyond the fuzz, does not match. Buttons in the
 # window shade a little unlike those that drive draws, which the first allows; a text differs in few pixels.
@@ -87,6 +91,11 @@ readonly ARENA_SETTLES_FROM_MINUTE=$((14 * 60 + 20))
 readonly ARENA_SETTLES_UNTIL_MINUTE=$((15 * 60))
 # Enough to make the arena's player, draw its journey and play its fight.
 readonly ARENA_STEP_MINUTES=15
+# The first game and drive's journey of it meet one world, drawn from drive's seed, on one clock, set back to the
+# start of the battle field's current step: a new map draws its monsters from the world's seed and its first
+# step, so that both find the same monster on each spot, however far apart in real time they open the map.
+readonly DRIVE_SEED=1
+readonly BATTLE_FIELD_STEP_SECONDS=$((10 * 60))
 readonly LONGEST_MINIMISED_SECONDS=30
 readonly TABS=(tabCharacter tabItem tabSkill tabDoll tabShop)
 # The menu's entries above its fold, each with the node of what it opens that keeps the same look all hour.
@@ -107,10 +116,13 @@ cleanup() {
     if [[ -n $backend_pid ]]; then
         kill "$backend_pid" 2>/dev/null || true
     fi
+    if [[ -n $first_backend_pid ]]; then
+        kill "$first_backend_pid" 2>/dev/null || true
+    fi
     if [[ -n $xvfb_pid ]]; then
         kill "$xvfb_pid" 2>/dev/null || true
     fi
-    rm -rf "$data" "$arena_data"
+    rm -rf "$data" "$first_backend" "$arena_data"
 }
 trap cleanup EXIT
 
@@ -474,10 +486,11 @@ game_is_running() {
 }
 
 # Opens the game on a data folder, with the backend inside it or with another one's configuration.
+# Opens the game in a data folder, the first game's unless told, on its backend.
 open_game() {
     local backend=()
-    if [[ -n ${2:-} ]]; then
-        backend=(--config-url "$2")
+    if [[ -n ${2:-$first_config} ]]; then
+        backend=(--config-url "${2:-$first_config}")
     fi
     "$bin/emberhorn" --data-dir "${1:-$data}" "${backend[@]}" >>"$out/game.log" 2>&1 &
     game_pid=$!
@@ -548,10 +561,39 @@ refuse_error_lines() {
     fi
 }
 
+# Has drive's game in a folder go on from that date.
+clock_at() {
+    mkdir -p "$1"
+    date -u -d "$2" +%Y-%m-%dT%H:%M:%S.0000000Z >"$1/drive-clock.txt"
+}
+
 # Has a folder that drive made go on from the real time, as the window's game keeps it, or from so many
 # minutes before it.
 clock_to_now() {
-    date -u -d "-${2:-0} minutes" +%Y-%m-%dT%H:%M:%S.0000000Z >"$1/drive-clock.txt"
+    clock_at "$1" "-${2:-0} minutes"
+}
+
+# Serves the first game's world on the first clock, which starts at the current step of the battle field, and
+# gives the game the keys and the invitation of that backend.
+start_first_backend() {
+    local now
+    now=$(date -u +%s)
+    first_clock=$(date -u -d "@$((now - now % BATTLE_FIELD_STEP_SECONDS))" +%Y-%m-%dT%H:%M:%SZ)
+    "$bin/local-backend" --data-dir "$first_backend" --seed "$DRIVE_SEED" --clock "$first_clock" --free-store \
+        >"$out/first-backend.url" 2>"$out/first-backend.log" &
+    first_backend_pid=$!
+    for _ in {1..100}; do
+        [[ -s $out/first-backend.url ]] && break
+        sleep 0.1
+    done
+    [[ -s $out/first-backend.url ]] || fail "the first game's backend did not start: $(tail -3 "$out/first-backend.log")"
+    first_config=$("$bin/local-backend" invite --data-dir "$first_backend" --for window) ||
+        fail "the first game's backend made no invitation"
+    python3 - "$first_backend/settings.json" "$data/settings.json" <<'PY'
+import json, sys
+backend = json.load(open(sys.argv[1]))
+json.dump({key: backend[key] for key in ("sdkKey", "fileKey")}, open(sys.argv[2], "w"))
+PY
 }
 
 # How many minutes the arena's clock runs behind the real one: none while the server arena would take the
@@ -883,8 +925,10 @@ start_xvfb
 first=$out/first
 
 step=title
+start_first_backend
 open_game
 size=$(window_size)
+clock_at "$first/data" "$first_clock"
 draw_references "$size" "$first" "$FIRST_JOURNEY"
 draw_interruptions "$size" "$first/interruptions"
 await_match UITermsOfUsePopup "$first/terms.png" "$FIRST_START_SECONDS"

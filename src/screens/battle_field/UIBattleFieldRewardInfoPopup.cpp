@@ -1,6 +1,7 @@
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
@@ -110,6 +111,8 @@ void UIBattleFieldRewardInfoPopup::Open(WorldBattleFieldRankingType type) {
 
 void UIBattleFieldRewardInfoPopup::Open(LabyrinthRankingType type) {
     ShowSeasonTitle();
+    // A kind without a table fills nothing, and leaves the redraw nothing to repeat.
+    refill = {};
     switch (type) {
         case LabyrinthRankingType::Coin:
             SetDemonTownLabyrinthCoinRankingUI();
@@ -134,22 +137,44 @@ void UIBattleFieldRewardInfoPopup::SetMonsterLook(bool isBoss) {
     _goWarningText->SetActive(isBoss);
 }
 
+void UIBattleFieldRewardInfoPopup::Redraw() {
+    refill.Again();
+}
+
+void UIBattleFieldRewardInfoPopup::Update() {
+    if (refill.EventTurned()) {
+        Redraw();
+    }
+}
+
 void UIBattleFieldRewardInfoPopup::SetUI(
     const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache>& cache) {
-    const bool isBoss = cache->IsBoss();
-    SetMonsterLook(isBoss);
-    Fill(SharedData().battleFieldRewardByRankData.Rows(), isBoss ? BOSS_HEIGHT : PLAIN_HEIGHT,
-         MonsterRule(SharedData().battleFieldRewardGroupData, Player::BattleField::BattleFieldRewardData(),
-                     cache->RewardGroupId()));
+    refill.Fill(
+        [this, cache] {
+            const bool isBoss = cache->IsBoss();
+            SetMonsterLook(isBoss);
+            Fill(SharedData().battleFieldRewardByRankData.Rows(), isBoss ? BOSS_HEIGHT : PLAIN_HEIGHT,
+                 MonsterRule(SharedData().battleFieldRewardGroupData,
+                             Player::BattleField::BattleFieldRewardData(), cache->RewardGroupId()));
+        },
+        &Player::BattleField::IsBattleFieldEventOnDuration);
 }
 
 void UIBattleFieldRewardInfoPopup::SetUI(
     const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& cache) {
-    const bool isBoss = cache->IsBoss();
-    SetMonsterLook(isBoss);
-    Fill(SharedData().worldBattleFieldRewardByRankData.Rows(), isBoss ? BOSS_HEIGHT : PLAIN_HEIGHT,
-         MonsterRule(SharedData().worldBattleFieldRewardGroupData,
-                     Player::WorldBattleField::BattleFieldRewardData(), cache->RewardGroupId()));
+    refill.Fill(
+        [this, cache] {
+            const bool isBoss = cache->IsBoss();
+            SetMonsterLook(isBoss);
+            Fill(SharedData().worldBattleFieldRewardByRankData.Rows(), isBoss ? BOSS_HEIGHT : PLAIN_HEIGHT,
+                 MonsterRule(SharedData().worldBattleFieldRewardGroupData,
+                             Player::WorldBattleField::BattleFieldRewardData(), cache->RewardGroupId()));
+        },
+        &Player::WorldBattleField::IsBattleFieldEventOnDuration);
+}
+
+void UIBattleFieldRewardInfoPopup::FillSeason(SeasonTable table) {
+    refill.Fill([this, table = std::move(table)] { SetSeasonUI(table()); });
 }
 
 void UIBattleFieldRewardInfoPopup::SetSeasonUI(const std::vector<vantel::RewardByRankData>& table) {
@@ -160,35 +185,35 @@ void UIBattleFieldRewardInfoPopup::SetSeasonUI(const std::vector<vantel::RewardB
 }
 
 void UIBattleFieldRewardInfoPopup::SetCharacterRankingUI() {
-    SetSeasonUI(SeasonRows(SharedData().worldBattleFieldRewardByGroupCharacterRankData));
+    FillSeason([] { return SeasonRows(SharedData().worldBattleFieldRewardByGroupCharacterRankData); });
 }
 
 void UIBattleFieldRewardInfoPopup::SetShockTroopRankingUI() {
-    SetSeasonUI(SeasonRows(SharedData().worldBattleFieldRewardByGroupShockTroopRankData));
+    FillSeason([] { return SeasonRows(SharedData().worldBattleFieldRewardByGroupShockTroopRankData); });
 }
 
 void UIBattleFieldRewardInfoPopup::SetServerRankingUI() {
-    SetSeasonUI(SeasonRows(SharedData().worldBattleFieldRewardByGroupServerRankData));
+    FillSeason([] { return SeasonRows(SharedData().worldBattleFieldRewardByGroupServerRankData); });
 }
 
 void UIBattleFieldRewardInfoPopup::SetFlagBattleAttackerRankingUI() {
-    SetSeasonUI(SeasonRows(SharedData().flagBattleRewardByAttackRankData));
+    FillSeason([] { return SeasonRows(SharedData().flagBattleRewardByAttackRankData); });
 }
 
 void UIBattleFieldRewardInfoPopup::SetFlagBattleDefenderRankingUI() {
-    SetSeasonUI(SeasonRows(SharedData().flagBattleRewardByDefenseRankData));
+    FillSeason([] { return SeasonRows(SharedData().flagBattleRewardByDefenseRankData); });
 }
 
 void UIBattleFieldRewardInfoPopup::SetDemonTownLabyrinthCoinRankingUI() {
-    SetSeasonUI(SeasonRows(SharedData().demonTownLabyrinthRewardByCoinRankData));
+    FillSeason([] { return SeasonRows(SharedData().demonTownLabyrinthRewardByCoinRankData); });
 }
 
 void UIBattleFieldRewardInfoPopup::SetDemonTownLabyrinthAttackerRankingUI() {
-    SetSeasonUI(SeasonRows(SharedData().demonTownLabyrinthRewardByAttackRankData));
+    FillSeason([] { return SeasonRows(SharedData().demonTownLabyrinthRewardByAttackRankData); });
 }
 
 void UIBattleFieldRewardInfoPopup::SetDemonTownLabyrinthDefenderRankingUI() {
-    SetSeasonUI(SeasonRows(SharedData().demonTownLabyrinthRewardByDefenseRankData));
+    FillSeason([] { return SeasonRows(SharedData().demonTownLabyrinthRewardByDefenseRankData); });
 }
 
 void UIBattleFieldRewardInfoPopup::FillRanges(const std::vector<vantel::RankRange>& ranges, float height,

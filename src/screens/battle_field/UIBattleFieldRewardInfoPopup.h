@@ -8,6 +8,7 @@
 #include "player/models/world_battle_field/WorldBattleField.h"
 #include "screens/battle_field/WorldBattleFieldRankingType.h"
 #include "screens/labyrinth/LabyrinthRankingType.h"
+#include "screens/world_battle_field/RewardRangeRows.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
@@ -56,12 +57,18 @@ public:
     }
 
     void Bind(Bindings& b) override;
+    /// Fills again as it was last filled: a monster's rewards from the table that runs now.
+    void Redraw() override;
+    void Update() override;
 
 protected:
     void OnOpen() override {}
     void OnClose() override {}
 
 private:
+    using SeasonTable = std::function<std::vector<vantel::RewardByRankData>()>;
+
+    void FillSeason(SeasonTable table);
     void FillRanges(const std::vector<vantel::RankRange>& ranges, float height, const BundleRule& bundleOf);
     void FillRow(UIBattleFieldRewardInfoPopupSlot& row, const vantel::RankRange& range, int bundlePosition);
     void SetSeasonUI(const std::vector<vantel::RewardByRankData>& table);
@@ -75,6 +82,7 @@ private:
     Ref<Node> _rectTransform;
     Ref<Node> _goWarningText;
     Ref<Node> _goEmpty;
+    RewardRangeRows::Refill refill;
 };
 
 }  // namespace ember

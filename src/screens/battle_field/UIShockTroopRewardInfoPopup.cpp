@@ -57,19 +57,36 @@ void UIShockTroopRewardInfoPopup::Open(WorldBattleFieldRankingType type) {
     popup->_goWarningText->SetActive(false);
     if (type == WorldBattleFieldRankingType::ShockTroop) {
         popup->SetShockTroopRankingUI();
+    } else {
+        popup->refill = {};
     }
     PushPanel(*popup);
 }
 
+void UIShockTroopRewardInfoPopup::Redraw() {
+    refill.Again();
+}
+
+void UIShockTroopRewardInfoPopup::Update() {
+    if (refill.EventTurned()) {
+        Redraw();
+    }
+}
+
 void UIShockTroopRewardInfoPopup::SetUI(const Player::BattleField::BattleFieldMonsterCache& cache) {
+    refill.Fill([this, groupId = cache.RewardGroupId()] { FillMonster(groupId); },
+                &Player::BattleField::IsBattleFieldEventOnDuration);
+}
+
+void UIShockTroopRewardInfoPopup::FillMonster(int groupId) {
     HideRows();
     const vantel::SharedStaticDataWrapper& shared = SharedData();
     const std::vector<vantel::BattleFieldRewardData>& rewards = Player::BattleField::BattleFieldRewardData();
     const auto& ranks = shared.battleFieldRewardByRankData;
     const size_t shown = std::min(ranks.size(), _uIShockTroopRewardInfoPopupSlot.size());
     for (size_t index = 0; index < shown; ++index) {
-        const vantel::BattleFieldRewardData* reward = RewardRangeRows::GroupReward(
-            shared.battleFieldRewardGroupData, rewards, cache.RewardGroupId(), index);
+        const vantel::BattleFieldRewardData* reward =
+            RewardRangeRows::GroupReward(shared.battleFieldRewardGroupData, rewards, groupId, index);
         FillRow(*_uIShockTroopRewardInfoPopupSlot[index], ranks[static_cast<int64_t>(index)],
                 reward ? reward->mailBundleId : NO_BUNDLE,
                 reward ? reward->shockTroopMailBundleId : NO_BUNDLE);
@@ -77,6 +94,10 @@ void UIShockTroopRewardInfoPopup::SetUI(const Player::BattleField::BattleFieldMo
 }
 
 void UIShockTroopRewardInfoPopup::SetShockTroopRankingUI() {
+    refill.Fill([this] { FillShockTroopRanking(); });
+}
+
+void UIShockTroopRewardInfoPopup::FillShockTroopRanking() {
     HideRows();
     const auto& ranks = SharedData().worldBattleFieldRewardByGroupShockTroopRankData;
     const size_t shown = std::min(ranks.size(), _uIShockTroopRewardInfoPopupSlot.size());

@@ -5,6 +5,7 @@
 
 #include "player/models/battle_field/BattleField.h"
 #include "screens/battle_field/WorldBattleFieldRankingType.h"
+#include "screens/world_battle_field/RewardRangeRows.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
@@ -38,18 +39,24 @@ public:
     void SetShockTroopRankingUI();
 
     void Bind(Bindings& b) override;
+    /// Fills again as it was last filled: a boss's rewards from the table that runs now.
+    void Redraw() override;
+    void Update() override;
 
 protected:
     void OnOpen() override {}
     void OnClose() override {}
 
 private:
+    void FillMonster(int groupId);
+    void FillShockTroopRanking();
     void HideRows();
     void FillRow(UIShockTroopRewardInfoPopupSlot& row, const vantel::RankRange& range, int memberBundle,
                  int troopBundle);
 
     std::vector<Ref<UIShockTroopRewardInfoPopupSlot>> _uIShockTroopRewardInfoPopupSlot;
     Ref<Node> _goWarningText;
+    RewardRangeRows::Refill refill;
 };
 
 }  // namespace ember

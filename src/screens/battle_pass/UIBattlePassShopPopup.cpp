@@ -5,6 +5,7 @@
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
@@ -206,6 +207,7 @@ Task<> UIBattlePassShopPopup::Init() {
         }
         co_return;
     }
+    _countsDay = TimeManager::ServerTimeKstNow().Date();
     _goWrap->SetActive(true);
     _goLoading->SetActive(false);
     _buttonClose->SetInteractable(true);
@@ -216,9 +218,18 @@ Task<> UIBattlePassShopPopup::Init() {
 
 void UIBattlePassShopPopup::Redraw() {
     // While the passes load, the list waits for them.
-    if (_goWrap->ActiveSelf() && _redgemProductSlotsScrollView->IsInit()) {
-        _redgemProductSlotsScrollView->Refresh(/*resetPosition=*/false);
+    if (!_goWrap->ActiveSelf() || !_redgemProductSlotsScrollView->IsInit()) {
+        return;
     }
+    if (TimeManager::ServerTimeKstNow().Date() != _countsDay) {
+        ReloadCounts();
+    }
+    _redgemProductSlotsScrollView->Refresh(/*resetPosition=*/false);
+}
+
+Task<> UIBattlePassShopPopup::ReloadCounts() {
+    _countsDay = TimeManager::ServerTimeKstNow().Date();
+    co_await BattlePass::ReloadServerData();
 }
 
 int UIBattlePassShopPopup::OnGetRedGemProductCount() const {

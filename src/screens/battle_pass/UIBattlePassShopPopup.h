@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/base/DateTime.h"
 #include "engine/graphics/Sprite.h"
 #include "player/models/battle_pass/BattlePass.h"
 #include "ui/panels/UIManagedPanel.h"
@@ -76,6 +77,9 @@ private:
     void ConfirmPurchase(std::shared_ptr<PassCache> pass);
     Task<> Purchase(std::shared_ptr<PassCache> pass);
     void OnClickMail();
+    /// The day's turn may begin a pass's period, whose purchases only the server counts: their answer
+    /// redraws.
+    Task<> ReloadCounts();
 
     Ref<Button> _buttonClose;
     Ref<Node> _goLoading;
@@ -86,6 +90,8 @@ private:
     Ref<Button> _buttonMail;
     Ref<UIReddot> _mailRedDot;
     bool _hasInitOnce = false;
+    /// The Korean day whose purchases the rows count.
+    DateTime _countsDay;
 };
 
 }  // namespace ember

@@ -1,6 +1,7 @@
 #include "screens/world_battle_field/RewardRangeRows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
@@ -110,6 +111,24 @@ std::vector<RewardRangeRows::WorldRange> RewardRangeRows::WorldRanges(
 std::string RewardRangeRows::WorldWarning(bool isBoss) {
     const std::string boss = isBoss ? Localization::Dev(BOSS_WARNING_TEXT) : std::string();
     return boss + "\n" + Localization::Dev(POINTS_WARNING_TEXT);
+}
+
+void RewardRangeRows::Refill::Fill(std::function<void()> newFill, std::function<bool()> newIsEvent) {
+    fill = std::move(newFill);
+    isEvent = std::move(newIsEvent);
+    Again();
+}
+
+void RewardRangeRows::Refill::Again() {
+    if (!fill) {
+        return;
+    }
+    wasEvent = isEvent && isEvent();
+    fill();
+}
+
+bool RewardRangeRows::Refill::EventTurned() const {
+    return isEvent && isEvent() != wasEvent;
 }
 
 }  // namespace ember

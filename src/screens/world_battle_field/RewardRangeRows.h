@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -83,6 +84,25 @@ std::vector<WorldRange> WorldRanges(const Player::WorldBattleField::WorldBattleF
 
 /// The boss's line, or an empty one, above the line on points.
 std::string WorldWarning(bool isBoss);
+
+/// A reward popup's last fill, which its redraw repeats. A monster's rewards come from the event's table
+/// while its event runs, whose start and end no change of the state marks: the popup asks whether it has
+/// turned.
+class Refill {
+public:
+    /// Fills now, and remembers the fill and whether the event then ran; `isEvent` is empty for a table that
+    /// no event replaces.
+    void Fill(std::function<void()> fill, std::function<bool()> isEvent = {});
+    /// Repeats the last fill, if any.
+    void Again();
+    /// The last fill read the event's table, or the plain one, and the event has since begun or ended.
+    bool EventTurned() const;
+
+private:
+    std::function<void()> fill;
+    std::function<bool()> isEvent;
+    bool wasEvent = false;
+};
 
 }  // namespace RewardRangeRows
 

@@ -36,8 +36,18 @@ void UIWorldBattleFieldRewardInfoPopup::Bind(Bindings& b) {
 
 void UIWorldBattleFieldRewardInfoPopup::Open(
     const std::shared_ptr<WorldBattleField::WorldBattleFieldMonsterCache>& cache) {
-    SetUI(*cache);
+    refill.Fill([this, cache] { SetUI(*cache); }, &WorldBattleField::IsBattleFieldEventOnDuration);
     PushPanel(*this);
+}
+
+void UIWorldBattleFieldRewardInfoPopup::Redraw() {
+    refill.Again();
+}
+
+void UIWorldBattleFieldRewardInfoPopup::Update() {
+    if (refill.EventTurned()) {
+        Redraw();
+    }
 }
 
 void UIWorldBattleFieldRewardInfoPopup::SetUI(const WorldBattleField::WorldBattleFieldMonsterCache& cache) {

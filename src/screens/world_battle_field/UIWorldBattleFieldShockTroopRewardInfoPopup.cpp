@@ -29,8 +29,18 @@ void UIWorldBattleFieldShockTroopRewardInfoPopup::Bind(Bindings& b) {
 
 void UIWorldBattleFieldShockTroopRewardInfoPopup::Open(
     const std::shared_ptr<WorldBattleField::WorldBattleFieldMonsterCache>& cache) {
-    SetUI(*cache);
+    refill.Fill([this, cache] { SetUI(*cache); }, &WorldBattleField::IsBattleFieldEventOnDuration);
     PushPanel(*this);
+}
+
+void UIWorldBattleFieldShockTroopRewardInfoPopup::Redraw() {
+    refill.Again();
+}
+
+void UIWorldBattleFieldShockTroopRewardInfoPopup::Update() {
+    if (refill.EventTurned()) {
+        Redraw();
+    }
 }
 
 void UIWorldBattleFieldShockTroopRewardInfoPopup::SetUI(

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "player/models/world_battle_field/WorldBattleField.h"
+#include "screens/world_battle_field/RewardRangeRows.h"
 #include "screens/world_battle_field/WorldRewardRangeSlot.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -31,6 +32,9 @@ public:
     void SetUI(const Player::WorldBattleField::WorldBattleFieldMonsterCache& cache);
 
     void Bind(Bindings& b) override;
+    /// Fills again for the monster of the opening: its rewards from the table that runs now.
+    void Redraw() override;
+    void Update() override;
 
 protected:
     void OnOpen() override {}
@@ -40,6 +44,7 @@ private:
     std::vector<Ref<UIWorldBattleFieldShockTroopRewardInfoPopupSlot>>
         _uIWorldBattleFieldShockTroopRewardInfoPopupSlots;
     Ref<Text> _textWarning;
+    RewardRangeRows::Refill refill;
 };
 
 }  // namespace ember

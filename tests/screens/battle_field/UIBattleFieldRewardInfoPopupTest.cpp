@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/time/TimeManager.h"
+#include "engine/base/DateTime.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "player/models/battle_field/BattleField.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
+#include "screens/battle_field/UIShockTroopRewardInfoPopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
@@ -22,6 +25,11 @@ using Player::BattleField;
 // Rows of the shipped monster table: a plain monster and a boss.
 constexpr int PLAIN_MONSTER = 0;
 constexpr int BOSS_MONSTER = 3;
+/// The battle field's event, which pays from its own reward table, begins two seconds after `BEFORE_EVENT`.
+constexpr const char* EVENT =
+    R"({"isEventActivate": true, "startEventTime": "2030-03-10T12:00:02", "endEventTime": "2030-03-11T12:00:00"})";
+const DateTime BEFORE_EVENT(2030, 3, 10, 12, 0, 0);
+constexpr double PAST_THE_EVENTS_START = 3;
 
 std::shared_ptr<BattleField::BattleFieldMonsterCache> Monster(int row, int rewardGroup = 0) {
     vantel::BattleFieldMonsterDto dto;
@@ -36,7 +44,11 @@ protected:
     UIBattleFieldRewardInfoPopupTest()
         : PanelSessionTest({{"battleFieldRewardByRankData",
                              R"([{"rangeStart": 0, "rangeEnd": 0}, {"rangeStart": 1, "rangeEnd": 2},
-                                 {"rangeStart": 4, "rangeEnd": 5}, {"rangeStart": 10, "rangeEnd": -1}])"}}) {
+                                 {"rangeStart": 4, "rangeEnd": 5}, {"rangeStart": 10, "rangeEnd": -1}])"},
+                            {"battleFieldEventData", EVENT},
+                            // Every place of the event pays the first bundle, to its troop too.
+                            {"battleFieldEventRewardData",
+                             R"([{"rewardId": 0, "mailBundleId": 0, "shockTroopMailBundleId": 0}])"}}) {
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
     }
 
@@ -103,6 +115,26 @@ TEST_F(UIBattleFieldRewardInfoPopupTest, AGroupPastTheEndOfItsTableShowsTheLastG
     Popup().Open(Monster(PLAIN_MONSTER, lastGroup + 5));
     Step();
     EXPECT_EQ(ShownItems(), last);
+}
+
+// A monster's rewards open as the event begins turn to the event's table by themselves, as a fresh opening
+// shows them: a boss's in the shock troop popup alike.
+TEST_F(UIBattleFieldRewardInfoPopupTest, AMonstersRewardsOpenAsTheEventBeginsTurnToTheEventsTable) {
+    const auto openOn = [](int monster) {
+        return [monster]() -> UIManagedPanel& {
+            if (monster == BOSS_MONSTER) {
+                UIShockTroopRewardInfoPopup::Open(Monster(monster));
+                return *UIManagedPanel::Get<UIShockTroopRewardInfoPopup>();
+            }
+            Popup().Open(Monster(monster));
+            return Popup();
+        };
+    };
+    const auto waitForTheEvent = [this] { StepSeconds(PAST_THE_EVENTS_START); };
+    for (const int monster : {PLAIN_MONSTER, BOSS_MONSTER}) {
+        TimeManager::SetServerTickByDateTime(BEFORE_EVENT);
+        ExpectFollowsTheState(openOn(monster), waitForTheEvent);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/states/StateChanges.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/DateTime.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "player/UserInfoManager.h"
@@ -105,6 +107,25 @@ TEST_F(UIBattlePassShopPopupTest, TheOpenShopShowsWhatAFreshOpeningWouldAfterAPa
             // As the answer of a purchase made from another screen reads it in.
             bought = ++Player::BattlePass::GetBattlePassCache(0).PurchaseCount;
             StateChanges::Note();
+        });
+}
+
+// A pass sold out for the month is offered again once the month turns under the open shop, as a fresh opening
+// counts it.
+TEST_F(UIBattlePassShopPopupTest, TheOpenShopCountsTheNewMonthsPurchasesOnceTheMonthTurns) {
+    TimeManager::SetServerTickByDateTime(DateTime(2030, 3, 31, 23, 59, 58));
+    Make<TimeManager>()->StartInitTimer();
+    int bought = 1;
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Open(bought);
+            return Popup();
+        },
+        [&] {
+            bought = 0;
+            network->Answer(PASS_URL,
+                            R"({"passes": [], "purchases": [{"productId": 990001, "purchaseCount": 0}]})");
+            StepSeconds(3);
         });
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/time/TimeManager.h"
+#include "engine/base/DateTime.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "screens/battle_field/UIShockTroopRewardInfoPopup.h"
@@ -15,6 +17,12 @@ namespace ember {
 namespace {
 
 using Player::WorldBattleField;
+
+/// The world's event, which pays from its own reward table, begins two seconds after `BEFORE_EVENT`.
+constexpr const char* EVENT =
+    R"({"isEventActivate": true, "startEventTime": "2030-03-10T12:00:02", "endEventTime": "2030-03-11T12:00:00"})";
+const DateTime BEFORE_EVENT(2030, 3, 10, 12, 0, 0);
+constexpr double PAST_THE_EVENTS_START = 3;
 
 /// The reward tables of the world's monsters and of the shock troops' season, over two ranges each.
 class WorldBattleFieldRewardInfoPopupsTest : public PanelSessionTest<UIWorldBattleFieldRewardInfoPopup> {
@@ -35,6 +43,10 @@ protected:
                                             {"rewardId": 1, "mailBundleId": 3, "shockTroopMailBundleId": -1}])"},
               {"worldBattleFieldRewardByGroupShockTroopRankData",
                R"([{"id": 0, "rangeStart": 0, "rangeEnd": 4, "mailBundleIds": [1], "shockTroopMailBundleId": -1}])"},
+              {"worldBattleFieldEventData", EVENT},
+              // Every place of the event pays the third bundle, to its troop too.
+              {"battleFieldEventRewardData",
+               R"([{"rewardId": 0, "mailBundleId": 2, "shockTroopMailBundleId": 2}])"},
               {"mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\":100,\"itemCount\":1}"},
                                     {"id": 1, "bundle": "{\"itemId\":101,\"itemCount\":30}"},
                                     {"id": 2, "bundle": "{\"itemId\":101,\"itemCount\":90}"},
@@ -123,6 +135,30 @@ TEST_F(WorldBattleFieldRewardInfoPopupsTest, TheTroopSeasonTableHidesTheWarningT
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(TextOf(*rows[0], "RankingText"), "Rank 1~5");
     EXPECT_TRUE(rows[0]->FindDescendant("GoEmpty")->ActiveSelf());
+}
+
+// A world monster's rewards open as the event begins turn to the event's table by themselves, as a fresh
+// opening shows them, in the boss's popup alike.
+TEST_F(WorldBattleFieldRewardInfoPopupsTest, AMonstersRewardsOpenAsTheEventBeginsTurnToTheEventsTable) {
+    const auto waitForTheEvent = [this] { StepSeconds(PAST_THE_EVENTS_START); };
+    TimeManager::SetServerTickByDateTime(BEFORE_EVENT);
+    ExpectFollowsTheState(
+        []() -> UIManagedPanel& {
+            UIWorldBattleFieldRewardInfoPopup& popup =
+                *UIManagedPanel::Get<UIWorldBattleFieldRewardInfoPopup>();
+            popup.Open(Monster(0));
+            return popup;
+        },
+        waitForTheEvent);
+    TimeManager::SetServerTickByDateTime(BEFORE_EVENT);
+    ExpectFollowsTheState(
+        []() -> UIManagedPanel& {
+            UIWorldBattleFieldShockTroopRewardInfoPopup& popup =
+                *UIManagedPanel::Get<UIWorldBattleFieldShockTroopRewardInfoPopup>();
+            popup.Open(Monster(1));
+            return popup;
+        },
+        waitForTheEvent);
 }
 
 }  // namespace
