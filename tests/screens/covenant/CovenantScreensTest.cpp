@@ -901,6 +901,23 @@ TEST_F(CovenantScreensTest, TheRewardsRedDotFollowsAReceiptElsewhere) {
     EXPECT_FALSE(IsShown("actions/_buttonReward/dot"));
 }
 
+TEST_F(CovenantScreensTest, TheRewardsRedDotLightsWhenTheRewardFillsWithThePanelInView) {
+    constexpr int FULL_MINUTES = 720;
+    constexpr int SECONDS_LEFT = 30;
+    const auto gathered = [](int seconds) {
+        return Covenant(NO_HOST, "", seconds / 60, 5, FromNow(-seconds));
+    };
+    network->Answer(MINE, gathered(FULL_MINUTES * 60 - SECONDS_LEFT));
+    OpenPanel();
+    ASSERT_FALSE(IsShown("actions/_buttonReward/dot"));
+    ASSERT_FALSE(UICovenantofBloodPanel::IsMaxReward());
+
+    StepSeconds(2 * SECONDS_LEFT);
+
+    EXPECT_TRUE(UICovenantofBloodPanel::IsMaxReward());
+    EXPECT_TRUE(IsShown("actions/_buttonReward/dot")) << "as a fresh opening would show it";
+}
+
 TEST_F(CovenantScreensTest, TheRewardPreviewFollowsTheCovenantThatTheServerGives) {
     using Reward = UICovenantofBloodRewardPopup;
     const auto serve = [this](int bestStage) {
