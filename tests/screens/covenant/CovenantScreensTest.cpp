@@ -343,6 +343,26 @@ TEST_F(CovenantScreensTest, TheDetailOffersTheFightsThatTheRelationAllows) {
     }
 }
 
+TEST_F(CovenantScreensTest, TheDetailOfTheEmployerFollowsTheUserBeingLetGoUnderIt) {
+    constexpr int EMPLOYER = 30;
+    network->Answer(MINE, Covenant(Unit(EMPLOYER, 10), ""));
+    OpenPanel();
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + NO_HOST + R"(, "targetProfile": )" +
+                                Unit(EMPLOYER, 10) + R"(, "covenants": []})");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(EMPLOYER, true, -1, -1);
+    StepSeconds(ANSWER_SECONDS);
+    using Detail = UICovenantofBloodUserDetailPopup;
+    ASSERT_TRUE(In<Detail>("_buttonBreaking")->ActiveSelf());
+
+    network->Answer(MINE, Covenant(NO_HOST, ""));
+    Await(Covenants().AsyncGetCovenant());
+    Step();
+
+    EXPECT_FALSE(In<Detail>("_buttonBreaking")->ActiveSelf());
+    EXPECT_FALSE(In<Detail>("_buttonHelpRequest")->ActiveSelf());
+    EXPECT_TRUE(In<Detail>("_buttonCovenant")->ActiveSelf()) << "as a fresh opening offers a free player";
+}
+
 TEST_F(CovenantScreensTest, OnlyTheSearchOffersAContractFightAndTheRankingShowsTheDetailAlone) {
     constexpr int FOUND = 30;
     network->Answer(SEARCH, R"({"profiles": [)" + Unit(FOUND, 10) + R"(], "hostileProfiles": []})");
