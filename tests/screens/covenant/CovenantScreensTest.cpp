@@ -8,6 +8,7 @@
 #include "core/input/InputManager.h"
 #include "core/input/LoadingDeem.h"
 #include "core/save/SecuredPrefs.h"
+#include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
@@ -29,6 +30,7 @@
 #include "session/covenant/CovenantCalls.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/PassRows.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/UITest.h"
@@ -728,6 +730,28 @@ TEST_F(CovenantScreensTest, RecordsOpenedAfreshShowNoChatChoiceLeftOpenBefore) {
     EXPECT_TRUE(row.GetNode().ActiveInHierarchy());
     EXPECT_FALSE(row.ChatSelectPopUp().GetNode().ActiveInHierarchy());
     EXPECT_FALSE(In<UICovenantofBloodRecordListPopup>("_goEmptyGuide")->ActiveSelf());
+}
+
+/// A record's age is told again whenever the popup is redrawn, as it would be opened afresh.
+TEST_F(CovenantScreensTest, ARecordsAgeMovesOnAsThePopupIsRedrawnAndItsChatChoiceStaysOpen) {
+    OpenRecordsOfOneFight(true, true);
+    PopPanel();
+    const auto open = []() -> UIManagedPanel& {
+        PushPanel<UICovenantofBloodRecordListPopup>();
+        return *UIManagedPanel::Get<UICovenantofBloodRecordListPopup>();
+    };
+    const auto change = [this] {
+        StepSeconds(TimeSpan::FromMinutes(2).TotalSeconds());
+        StateChanges::Note();
+    };
+    ember::ExpectFollowsTheState(open, change, [this] { StepSeconds(ANSWER_SECONDS); });
+
+    ViewCovenantofBloodRecordSlot& row = OpenRecordsOfOneFight(true, true);
+    Click(row.GetNode().FindDescendant("_buttonSharing"));
+    ASSERT_TRUE(row.ChatSelectPopUp().GetNode().ActiveSelf());
+    change();
+    Step();
+    EXPECT_TRUE(row.ChatSelectPopUp().GetNode().ActiveSelf()) << "a redraw closes no chat choice";
 }
 
 TEST_F(CovenantScreensTest, ARecordSharedToTheGuildGoesToTheGuildsChat) {
