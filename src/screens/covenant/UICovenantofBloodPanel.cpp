@@ -7,6 +7,7 @@
 #include "core/texts/Localization.h"
 #include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
+#include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
@@ -293,13 +294,31 @@ Task<> UICovenantofBloodPanel::AsyncCovenantFire(int targetCharacterId) {
 }
 
 void UICovenantofBloodPanel::SetReddot() {
-    _rewardBoxReddot->SetActive(IsMaxReward());
+    ShowRewardReddot();
     (void)AsyncLoadRecordReddot();
 }
 
 void UICovenantofBloodPanel::Redraw() {
-    _rewardBoxReddot->SetActive(IsMaxReward());
+    ShowRewardReddot();
     ShowRecordReddot();
+}
+
+void UICovenantofBloodPanel::ShowRewardReddot() {
+    const bool isMax = IsMaxReward();
+    _rewardBoxReddot->SetActive(isMax);
+    const std::optional<DateTime> fullTime = Covenants().RewardFullTime();
+    if (isMax || !fullTime) {
+        rewardFillRoutine.StopAndClear();
+        return;
+    }
+    RestartRoutine(rewardFillRoutine, RewardFillRoutine(fullTime->Ticks()));
+}
+
+Routine UICovenantofBloodPanel::RewardFillRoutine(int64_t fullTicks) {
+    while (TimeManager::ServerTimeTick() < fullTicks) {
+        co_await NextFrame();
+    }
+    _rewardBoxReddot->SetActive(IsMaxReward());
 }
 
 void UICovenantofBloodPanel::ShowRecordReddot() {

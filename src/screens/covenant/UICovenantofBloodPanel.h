@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/scene/Routine.h"
 #include "sdk/cloud/covenant/CovenantRecords.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -49,6 +50,9 @@ protected:
 
 private:
     void ShowRecordReddot();
+    void ShowRewardReddot();
+    /// The reward fills by itself, no change of the state telling it: its dot waits for the moment.
+    Routine RewardFillRoutine(int64_t fullTicks);
     void Init();
     void BindButtons();
     void InitUI();
@@ -86,6 +90,7 @@ private:
     Ref<UICovenantofBloodRecordListPopup> _uICovenantofBloodRecordListPopup;
     Ref<UICovenantofBloodUserDetailPopup> _uICovenantofBloodUserDetailPopup;
 
+    RoutineSlot rewardFillRoutine;
     vantel::ResponseGetCovenant _myCovenant;
     int64_t _lastRecordTicks = 0;
     bool _isStore = false;

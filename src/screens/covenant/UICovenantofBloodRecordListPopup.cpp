@@ -96,6 +96,15 @@ void UICovenantofBloodRecordListPopup::RefreshUI() {
     _reuseScrollView->Refresh(true);
 }
 
+void UICovenantofBloodRecordListPopup::Redraw() {
+    for (int index = 0; index < OnGetRecordItemCount(); ++index) {
+        if (ViewCovenantofBloodRecordSlot* row =
+                _reuseScrollView->GetItem<ViewCovenantofBloodRecordSlot>(index)) {
+            row->SetTextCreatedTime(AgoText(_covenantRecordUnitDtos[index].createdTime));
+        }
+    }
+}
+
 int UICovenantofBloodRecordListPopup::OnGetRecordItemCount() const {
     return static_cast<int>(_covenantRecordUnitDtos.size());
 }

@@ -31,6 +31,8 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override {}
+    /// Each record's age told again from now; a refill would close a chat choice and forget what was shared.
+    void Redraw() override;
 
 private:
     void Init();

@@ -71,6 +71,9 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override {}
+    /// The fights offered, which hang on the user's own employer; the rest is the shown player's detail as
+    /// read.
+    void Redraw() override { RefreshButtons(); }
 
 private:
     void Init();

@@ -43,11 +43,12 @@ constexpr TextId OWN_CODE_TEXT{21913};
 constexpr TextId ALREADY_LINKED_TEXT{21914};
 constexpr TextId NO_SUCH_CODE_TEXT{21915};
 constexpr TextId TOO_LATE_TEXT{21916};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr const char* RECEIVE_EFFECT = "UI_Fx_Universal";
 /// One rise and fall of the flash's pulse.
 constexpr double RECEIVE_FLASH_SECONDS = 1.4;
 
-/// The notice of each answer to a link; an answer beyond them shows none.
+/// The notice of each answer to a link; an answer beyond them is a refusal that the panel cannot tell apart.
 constexpr TextId LINK_NOTICES[] = {
     LINKED_TEXT, OWN_CODE_TEXT, OWN_CODE_TEXT, ALREADY_LINKED_TEXT, NO_SUCH_CODE_TEXT, TOO_LATE_TEXT,
 };
@@ -198,7 +199,9 @@ Task<> UIFriendInvitePanel::CheckStatusAndInit() {
     IsProcessingCheckStatus = false;
 
     if (!CachedFriendInvite || CachedFriendInvite->successCode != 0) {
-        // A refresh after a link fails as an opening does, not on a blank panel.
+        // A refresh after a link fails as an opening does, not on a blank panel; the notice tells the wait
+        // from a refusal.
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         _goLoading->SetActive(true);
         _goWrap->SetActive(false);
         co_return;
@@ -325,9 +328,8 @@ Task<> UIFriendInvitePanel::PostLinkFriend(std::string code) {
         throw;
     }
     const auto notice = static_cast<size_t>(answer.successCode);
-    if (answer.successCode >= 0 && notice < std::size(LINK_NOTICES)) {
-        UINoticeManager::ShowDefaultNotice(LINK_NOTICES[notice]);
-    }
+    const bool isKnown = answer.successCode >= 0 && notice < std::size(LINK_NOTICES);
+    UINoticeManager::ShowDefaultNotice(isKnown ? LINK_NOTICES[notice] : REFUSED_TEXT);
     if (answer.successCode == 0) {
         if (const Ref<UIInputFriendCodePopup> popup = UIManagedPanel::Get<UIInputFriendCodePopup>()) {
             popup->CloseWithAbove();
@@ -351,6 +353,7 @@ Task<> UIFriendInvitePanel::PostReceiveReward() {
     }
     const int previous = LastReceiveRewardId;
     if (answer.successCode != 0) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         IsProcessingReceiveReward = false;
         co_return;
     }

@@ -62,6 +62,9 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override {}
+    /// The rows in place, each asker's last-seen time told again; the tick stays as tapped until the group
+    /// comes back.
+    void Redraw() override;
 
 private:
     void Init();

@@ -80,6 +80,13 @@ void JoinListPopup<Source>::RefreshUI() {
 }
 
 template <class Source>
+void JoinListPopup<Source>::Redraw() {
+    if (this->_reuseScrollView->IsInit()) {
+        this->_reuseScrollView->Refresh(false);
+    }
+}
+
+template <class Source>
 int JoinListPopup<Source>::OnGetMemberItemCount() const {
     return static_cast<int>(requestList.size());
 }

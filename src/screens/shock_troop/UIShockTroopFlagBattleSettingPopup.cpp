@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "screens/guild/DragAndDrop.h"
+#include "screens/guild/UIGuildMemberListPopup.h"
 #include "screens/guild/ViewGuildMemberSlot.h"
 #include "session/QXVantelManager.h"
 #include "session/shock_troop/ShockTroopCalls.h"
@@ -95,6 +96,14 @@ void UIShockTroopFlagBattleSettingPopup::OnUpdateMemberItem(int index, ViewGuild
     }
     slot.Data = shockTroopMemberList[index];
     DrawShockTroopMember(slot, slot.Data);
+}
+
+void UIShockTroopFlagBattleSettingPopup::Redraw() {
+    for (const Ref<ViewGuildMemberSlot>& slot : _viewGuildMemberSlots) {
+        if (slot->GetNode().ActiveSelf()) {
+            slot->SetTextState(GuildMemberRows::StateText(slot->Data.lastUpdateTime));
+        }
+    }
 }
 
 std::vector<int> UIShockTroopFlagBattleSettingPopup::DefenceOrder() const {

@@ -33,6 +33,8 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override {}
+    /// Each member's last-seen time told again; the order stays as the player dragged it.
+    void Redraw() override;
 
 private:
     Task<> AsyncOpen();

@@ -4,6 +4,7 @@
 
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/MathUtil.h"
 #include "sdk/cloud/covenant/CovenantRequests.h"
@@ -37,7 +38,22 @@ int WholePassBuff(BuffType buff) {
 bool CovenantCalls::IsMaxReward() const {
     // Full at none of none would light a dot with nothing to collect behind it.
     const int maxMinutes = session.Static().Shared().covenantofBloodConstData->maxRewardMinutes;
-    return myCovenant && maxMinutes > 0 && myCovenant->accumulatedMinutes >= maxMinutes;
+    if (!myCovenant || maxMinutes <= 0) {
+        return false;
+    }
+    // The record counts the minutes up to its reading; the reward goes on filling after it.
+    const std::optional<DateTime> fullTime = RewardFullTime();
+    return myCovenant->accumulatedMinutes >= maxMinutes ||
+           (fullTime && fullTime->Ticks() <= TimeManager::ServerTimeTick());
+}
+
+std::optional<DateTime> CovenantCalls::RewardFullTime() const {
+    const int maxMinutes = session.Static().Shared().covenantofBloodConstData->maxRewardMinutes;
+    if (RewardedTimeTime == DateTime::MinValue()) {
+        return std::nullopt;
+    }
+    return LocalPushManager::LaterBy(RewardedTimeTime,
+                                     TimeSpan::FromMinutes(static_cast<double>(maxMinutes)));
 }
 
 void CovenantCalls::SetStoreItemCount(

@@ -46,8 +46,11 @@ public:
     /// The player a contract fight is fought for; -1 for a breaking or a help fight, which bind nobody.
     int CovenantTargetCharacterId = 0;
 
-    /// The last covenant read has gathered its reward up to `maxRewardMinutes`, the pass's bonus aside.
+    /// The reward has gathered up to `maxRewardMinutes`, the pass's bonus aside: by the last covenant read,
+    /// or by the time run since its last receipt.
     bool IsMaxReward() const;
+    /// In Korean time: when the reward reaches `maxRewardMinutes`; absent until the server names a receipt.
+    std::optional<DateTime> RewardFullTime() const;
 
     /// Sets the player's count of each product listed, in order; the others keep theirs.
     void SetStoreItemCount(const std::vector<vantel::PurchasedProductsUnitDto>& purchasedProducts);

@@ -8,6 +8,7 @@
 #include "core/input/InputManager.h"
 #include "core/input/LoadingDeem.h"
 #include "core/save/SecuredPrefs.h"
+#include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
@@ -29,6 +30,7 @@
 #include "session/covenant/CovenantCalls.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/PassRows.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/UITest.h"
@@ -341,6 +343,26 @@ TEST_F(CovenantScreensTest, TheDetailOffersTheFightsThatTheRelationAllows) {
         PopPanel();
         Step();
     }
+}
+
+TEST_F(CovenantScreensTest, TheDetailOfTheEmployerFollowsTheUserBeingLetGoUnderIt) {
+    constexpr int EMPLOYER = 30;
+    network->Answer(MINE, Covenant(Unit(EMPLOYER, 10), ""));
+    OpenPanel();
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + NO_HOST + R"(, "targetProfile": )" +
+                                Unit(EMPLOYER, 10) + R"(, "covenants": []})");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(EMPLOYER, true, -1, -1);
+    StepSeconds(ANSWER_SECONDS);
+    using Detail = UICovenantofBloodUserDetailPopup;
+    ASSERT_TRUE(In<Detail>("_buttonBreaking")->ActiveSelf());
+
+    network->Answer(MINE, Covenant(NO_HOST, ""));
+    Await(Covenants().AsyncGetCovenant());
+    Step();
+
+    EXPECT_FALSE(In<Detail>("_buttonBreaking")->ActiveSelf());
+    EXPECT_FALSE(In<Detail>("_buttonHelpRequest")->ActiveSelf());
+    EXPECT_TRUE(In<Detail>("_buttonCovenant")->ActiveSelf()) << "as a fresh opening offers a free player";
 }
 
 TEST_F(CovenantScreensTest, OnlyTheSearchOffersAContractFightAndTheRankingShowsTheDetailAlone) {
@@ -710,6 +732,28 @@ TEST_F(CovenantScreensTest, RecordsOpenedAfreshShowNoChatChoiceLeftOpenBefore) {
     EXPECT_FALSE(In<UICovenantofBloodRecordListPopup>("_goEmptyGuide")->ActiveSelf());
 }
 
+/// A record's age is told again whenever the popup is redrawn, as it would be opened afresh.
+TEST_F(CovenantScreensTest, ARecordsAgeMovesOnAsThePopupIsRedrawnAndItsChatChoiceStaysOpen) {
+    OpenRecordsOfOneFight(true, true);
+    PopPanel();
+    const auto open = []() -> UIManagedPanel& {
+        PushPanel<UICovenantofBloodRecordListPopup>();
+        return *UIManagedPanel::Get<UICovenantofBloodRecordListPopup>();
+    };
+    const auto change = [this] {
+        StepSeconds(TimeSpan::FromMinutes(2).TotalSeconds());
+        StateChanges::Note();
+    };
+    ember::ExpectFollowsTheState(open, change, [this] { StepSeconds(ANSWER_SECONDS); });
+
+    ViewCovenantofBloodRecordSlot& row = OpenRecordsOfOneFight(true, true);
+    Click(row.GetNode().FindDescendant("_buttonSharing"));
+    ASSERT_TRUE(row.ChatSelectPopUp().GetNode().ActiveSelf());
+    change();
+    Step();
+    EXPECT_TRUE(row.ChatSelectPopUp().GetNode().ActiveSelf()) << "a redraw closes no chat choice";
+}
+
 TEST_F(CovenantScreensTest, ARecordSharedToTheGuildGoesToTheGuildsChat) {
     constexpr int GUILD = 42;
     QXVantelManager::Instance().SetGuildId(GUILD);
@@ -899,6 +943,23 @@ TEST_F(CovenantScreensTest, TheRewardsRedDotFollowsAReceiptElsewhere) {
     Step();
 
     EXPECT_FALSE(IsShown("actions/_buttonReward/dot"));
+}
+
+TEST_F(CovenantScreensTest, TheRewardsRedDotLightsWhenTheRewardFillsWithThePanelInView) {
+    constexpr int FULL_MINUTES = 720;
+    constexpr int SECONDS_LEFT = 30;
+    const auto gathered = [](int seconds) {
+        return Covenant(NO_HOST, "", seconds / 60, 5, FromNow(-seconds));
+    };
+    network->Answer(MINE, gathered(FULL_MINUTES * 60 - SECONDS_LEFT));
+    OpenPanel();
+    ASSERT_FALSE(IsShown("actions/_buttonReward/dot"));
+    ASSERT_FALSE(UICovenantofBloodPanel::IsMaxReward());
+
+    StepSeconds(2 * SECONDS_LEFT);
+
+    EXPECT_TRUE(UICovenantofBloodPanel::IsMaxReward());
+    EXPECT_TRUE(IsShown("actions/_buttonReward/dot")) << "as a fresh opening would show it";
 }
 
 TEST_F(CovenantScreensTest, TheRewardPreviewFollowsTheCovenantThatTheServerGives) {

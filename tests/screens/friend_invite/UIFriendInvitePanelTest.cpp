@@ -31,6 +31,7 @@ constexpr TextId OWN_CODE_TEXT{21913};
 constexpr TextId ALREADY_LINKED_TEXT{21914};
 constexpr TextId NO_SUCH_CODE_TEXT{21915};
 constexpr TextId TOO_LATE_TEXT{21916};
+constexpr TextId REFUSED_TEXT{11375};
 
 /// Three rewards, for one, two and five friends.
 const vantel::ShippedSharedTables::JsonByKey TRACK = {
@@ -137,10 +138,11 @@ TEST_F(UIFriendInvitePanelTest, TheCodeEntryGoesWhenTheDeadlinePassesWithThePane
     EXPECT_FALSE(IsShown("_buttonInputFriendCode"));
 }
 
-TEST_F(UIFriendInvitePanelTest, AFailedStatusLeavesTheLoadingInView) {
+TEST_F(UIFriendInvitePanelTest, AFailedStatusSaysSoAndLeavesTheLoadingInView) {
     network->Answer(STATUS_URL, R"({"successCode": 1})");
     UIFriendInvitePanel::Open();
     StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), Localization::Dev(REFUSED_TEXT));
     EXPECT_TRUE(IsShown("_goLoading"));
     EXPECT_FALSE(IsShown("_goWrap"));
 }
@@ -194,12 +196,13 @@ TEST_F(UIFriendInvitePanelTest, NothingToReceiveIsToldWithoutAskingTheServer) {
     EXPECT_EQ(SentTo(RECEIVE_URL), 0U);
 }
 
-TEST_F(UIFriendInvitePanelTest, AReceivedRewardChecksItsRowsAndARefusalChangesNothing) {
+TEST_F(UIFriendInvitePanelTest, AReceivedRewardChecksItsRowsAndARefusalSaysSoAndChangesNothing) {
     Open({.invited = 2});
     network->Answer(RECEIVE_URL, R"({"successCode": 3})");
     Popup().OnClickReceiveReward();
     StepSeconds(1);
-    EXPECT_EQ(LastNotice(), "");
+    EXPECT_EQ(LastNotice(), Localization::Dev(REFUSED_TEXT));
+    EXPECT_FALSE(RowShows(1, "_goReceivedCheck"));
     EXPECT_TRUE(Popup().CanReceiveAnyReward());
 
     network->Answer(RECEIVE_URL, R"({"lastReceivedRewardId": 1, "invitedCount": 2})");
@@ -242,13 +245,10 @@ TEST_F(UIFriendInvitePanelTest, EachAnswerToALinkHasItsNotice) {
         std::string notice;
     };
     const std::vector<Case> cases{
-        {1, Localization::Dev(OWN_CODE_TEXT)},
-        {2, Localization::Dev(OWN_CODE_TEXT)},
-        {3, Localization::Dev(ALREADY_LINKED_TEXT)},
-        {4, Localization::Dev(NO_SUCH_CODE_TEXT)},
-        {5, Localization::Dev(TOO_LATE_TEXT)},
-        {6, ""},
-        {-1, ""},
+        {1, Localization::Dev(OWN_CODE_TEXT)},       {2, Localization::Dev(OWN_CODE_TEXT)},
+        {3, Localization::Dev(ALREADY_LINKED_TEXT)}, {4, Localization::Dev(NO_SUCH_CODE_TEXT)},
+        {5, Localization::Dev(TOO_LATE_TEXT)},       {6, Localization::Dev(REFUSED_TEXT)},
+        {-1, Localization::Dev(REFUSED_TEXT)},
     };
     Open({});
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/states/StateChanges.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
@@ -229,6 +230,30 @@ TEST_F(ShockTroopMembersTest, AFullTroopAcceptsNobodyAndTheSwitchAsksOnlyToLetEv
     const std::string body = network->Sent(MODIFY_INFO)[0].body;
     EXPECT_NE(body.find(R"("joinType":0)"), std::string::npos) << body;
     EXPECT_NE(body.find(R"("notice":"Hold the ford.")"), std::string::npos) << body;
+}
+
+/// The time since each member or asker was last seen is told again whenever the popup is redrawn, as it
+/// would be opened afresh.
+TEST_F(ShockTroopMembersTest, TheLastSeenTimesOfTheOrderAndTheRequestsMoveOnAsThePopupIsRedrawn) {
+    constexpr int SEEN_SECONDS_AGO = 1200;
+    Answer(JOIN_LIST,
+           R"({"requests": [)" + MemberJson({.characterId = 20, .secondsAgo = SEEN_SECONDS_AGO}) + "]}");
+    ServeMyTroop({{.characterId = ME, .position = 4, .secondsAgo = SEEN_SECONDS_AGO}, {.characterId = 8}});
+    Open();
+    const auto change = [this] {
+        StepSeconds(TimeSpan::FromMinutes(2).TotalSeconds());
+        StateChanges::Note();
+    };
+    const auto settle = [this] { StepSeconds(ANSWER_SECONDS); };
+    for (const char* button : {"management/joinList", "management/flagBattle"}) {
+        SCOPED_TRACE(button);
+        const auto open = [this, button]() -> UIManagedPanel& {
+            Click("infoPage/managementButton");
+            Click(button);
+            return *UIPanelStackManager::Instance().GetLastPanel();
+        };
+        ember::ExpectFollowsTheState(open, change, settle);
+    }
 }
 
 TEST_F(ShockTroopMembersTest, TheDefenceOrderIsReadFromTheRowsAfterASwap) {
