@@ -485,8 +485,8 @@ game_is_running() {
     kill -0 "$game_pid" 2>/dev/null
 }
 
-# Opens the game on a data folder, with the backend inside it or with another one's configuration.
-# Opens the game in a data folder, the first game's unless told, on its backend.
+# Opens the game on a data folder, the first game's unless told, with the first game's backend or another
+# one's configuration.
 open_game() {
     local backend=()
     if [[ -n ${2:-$first_config} ]]; then
