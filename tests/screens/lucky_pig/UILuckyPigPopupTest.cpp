@@ -220,6 +220,35 @@ TEST_F(UILuckyPigPopupTest, TheIconShownAgainCountsTheTimeLeftAtOnceAndGoesAtThe
     EXPECT_FALSE(shown());
 }
 
+// The server counts the red gems spent toward the next coin: a spend asks it again, and the dot, which any
+// other change leaves as the record has it, lights once a coin waits.
+TEST_F(UILuckyPigPopupTest, TheIconsRedDotLightsAsARedGemSpendEarnsACoin) {
+    Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
+    Node& icon = *Build(R"(<ShortcutButton class="UILuckyPigIcon" icon="ui_icon_lucky_pig"/>)", &hud);
+    const Node& dot = *icon.FindDescendant("goRedDot");
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(100));
+    network->Answer(STATE_URL, Record({.spent = 20}, TimeSpan::FromDays(1)));
+    Await(LuckyPig::AsyncData(0, {}));
+    LuckyPig::Init();
+    icon.GetComponent<UILuckyPigIcon>()->SetActiveIcon(true, LuckyPig::GetReddotState());
+    ASSERT_FALSE(dot.ActiveSelf());
+
+    user->Items().AddItemCount(GameVariables::GemItemId, Decimal(5), LogSourceType::none);
+    Step();
+    EXPECT_EQ(network->Sent(STATE_URL).size(), 1U) << "a gain earns nothing";
+
+    network->Answer(STATE_URL, Record({.obtainable = 1}, TimeSpan::FromDays(1)));
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(95));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(STATE_URL).size(), 2U);
+    EXPECT_TRUE(dot.ActiveSelf()) << "a coin waits";
+
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(200));
+    Step();
+    EXPECT_TRUE(dot.ActiveSelf()) << "a drop leaves the coin waiting";
+    EXPECT_EQ(dot.ActiveSelf(), LuckyPig::GetReddotState());
+}
+
 TEST_F(UILuckyPigPopupTest, TheOpenMachineFollowsTheRecordTheServerTellsAgain) {
     const Coins before{.left = 1, .spent = 10};
     struct Change {
