@@ -36,10 +36,17 @@ void UIAccountDeleteConfirmPopup::Init() {
 }
 
 void UIAccountDeleteConfirmPopup::OnConfirmClick() {
+    if (isDeleting) {
+        return;
+    }
     confirmation.Confirm(*_inputField, Callback(this, &UIAccountDeleteConfirmPopup::DeleteAccount));
 }
 
 void UIAccountDeleteConfirmPopup::DeleteAccount() {
+    if (isDeleting) {
+        return;
+    }
+    isDeleting = true;
     UserInfoManager& user = UserInfoManager::Instance();
     user.Account().SetCharacterOff(true);
     user.CloudSave().SaveDataToServer(LocalSaveDataType::SUB_DATA,
@@ -47,6 +54,7 @@ void UIAccountDeleteConfirmPopup::DeleteAccount() {
 }
 
 void UIAccountDeleteConfirmPopup::OnSubDataSent(bool isSent) {
+    isDeleting = false;
     if (isSent) {
         MoveToGetOutScene();
         return;

@@ -29,6 +29,8 @@ private:
     Ref<Node> _buttonConfirm;
     Ref<Node> _buttonClose;
     bool _init = false;
+    /// The deletion is on its way to the server: another tap would send it again.
+    bool isDeleting = false;
     TypedConfirmation confirmation{{TextId{12350}, TextId{9394}, TextId{12351}}};
 };
 
