@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/input/InputManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -247,6 +248,14 @@ TEST_F(UILuckyPigPopupTest, TheIconsRedDotLightsAsARedGemSpendEarnsACoin) {
     Step();
     EXPECT_TRUE(dot.ActiveSelf()) << "a drop leaves the coin waiting";
     EXPECT_EQ(dot.ActiveSelf(), LuckyPig::GetReddotState());
+
+    network->Answer(STATE_URL, R"({"successCode": 5})");
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(150));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(STATE_URL).size(), 3U);
+    EXPECT_FALSE(InputManager::IsLocked()) << "the player goes on while it is asked";
+    EXPECT_TRUE(icon.FindDescendant("button")->ActiveInHierarchy()) << "a refused read keeps the event";
+    EXPECT_TRUE(dot.ActiveSelf());
 }
 
 TEST_F(UILuckyPigPopupTest, TheOpenMachineFollowsTheRecordTheServerTellsAgain) {

@@ -104,7 +104,16 @@ void LuckyPig::OnRedGemCount(Decimal held) {
     const bool spent = held < *lastRedGems;
     lastRedGems = held;
     if (spent && *luckyPigCache && !IsEventEnd()) {
-        AsyncData(0, &RedrawIcon);
+        Task<> reread = RereadAfterASpend();
+    }
+}
+
+/// The player goes on meanwhile; a refused read keeps the record held, so that the event does not seem over.
+Task<> LuckyPig::RereadAfterASpend() {
+    vantel::ResponseLuckyPigDto answer = co_await Calls().AsyncLuckyPigData();
+    if (answer.successCode == 0) {
+        *luckyPigCache = std::move(answer);
+        RedrawIcon();
     }
 }
 

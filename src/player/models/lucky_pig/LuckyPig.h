@@ -50,6 +50,7 @@ public:
 
 private:
     static void OnRedGemCount(Decimal held);
+    static Task<> RereadAfterASpend();
 
     static inline Resettable<bool> startFlag;
     static inline Resettable<bool> watchesRedGems;
