@@ -1,6 +1,7 @@
 #include "screens/account/UIAccountDeleteConfirmPopup.h"
 
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
@@ -46,15 +47,20 @@ void UIAccountDeleteConfirmPopup::DeleteAccount() {
     if (isDeleting) {
         return;
     }
-    isDeleting = true;
+    SetDeleting(true);
     UserInfoManager& user = UserInfoManager::Instance();
     user.Account().SetCharacterOff(true);
     user.CloudSave().SaveDataToServer(LocalSaveDataType::SUB_DATA,
                                       Callback(this, &UIAccountDeleteConfirmPopup::OnSubDataSent));
 }
 
+void UIAccountDeleteConfirmPopup::SetDeleting(bool deleting) {
+    isDeleting = deleting;
+    _buttonConfirm->GetComponent<Button>()->SetInteractable(!deleting);
+}
+
 void UIAccountDeleteConfirmPopup::OnSubDataSent(bool isSent) {
-    isDeleting = false;
+    SetDeleting(false);
     if (isSent) {
         MoveToGetOutScene();
         return;

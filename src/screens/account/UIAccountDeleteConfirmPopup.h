@@ -24,6 +24,8 @@ protected:
 private:
     void DeleteAccount();
     void OnSubDataSent(bool isSent);
+    /// The confirm button waits for the server's answer.
+    void SetDeleting(bool deleting);
 
     Ref<TextInput> _inputField;
     Ref<Node> _buttonConfirm;

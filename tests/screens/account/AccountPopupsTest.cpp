@@ -1,6 +1,7 @@
 #include "core/input/InputManager.h"
 #include "core/states/StateChanges.h"
 #include "engine/platform/Preferences.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
@@ -100,6 +101,7 @@ TEST_F(AccountPopupsTest, WhileTheDeletionIsOnItsWayAnotherConfirmSendsNothing) 
     };
     confirm();
     ASSERT_EQ(server.answers.size(), 1u);
+    EXPECT_FALSE(Shown("_buttonConfirm").GetComponent<Button>()->Interactable());
     confirm();
     EXPECT_EQ(server.answers.size(), 1u) << "the button waits for the answer";
 
@@ -109,6 +111,7 @@ TEST_F(AccountPopupsTest, WhileTheDeletionIsOnItsWayAnotherConfirmSendsNothing) 
     EXPECT_TRUE(IsTextShown("The account could not be deleted. Please try again."));
     EXPECT_FALSE(user->Account().GetCharacterOff());
     EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*popup));
+    EXPECT_TRUE(Shown("_buttonConfirm").GetComponent<Button>()->Interactable());
     confirm();
     EXPECT_EQ(server.answers.size(), 2u) << "a refused deletion can be asked again";
 }
