@@ -2,13 +2,56 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+#include "screens/hud/PopupStatusBar.h"
+#include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UIResValue.h"
+#include "screens/hud/UITopStatusBar.h"
+#include "tables/GameVariables.h"
 #include "tests/support/TestEngine.h"
 #include "tools/drive/NodeQuery.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIManagedPanel.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
+namespace {
+
+/// The currencies that the popup bar counts, and how much of each, while it is shown. Its flashes run by
+/// themselves and are left out.
+std::string CountsOfThePopupBar() {
+    const Node& bar = UIGamePanel::Instance().PopupTopStatusBar().GetNode();
+    std::string counts;
+    if (!bar.ActiveInHierarchy()) {
+        return counts;
+    }
+    for (UIResValue* value : bar.GetComponentsInChildren<UIResValue>()) {
+        if (value->GetNode().ActiveInHierarchy()) {
+            const Text& amount = *value->GetNode().FindDescendant("CostText")->GetComponent<Text>();
+            counts += std::to_string(value->ItemId) + ": " + amount.GetText() + "\n";
+        }
+    }
+    return counts;
+}
+
+/// A full-screen window over the popups, which counts the gold in the bar while it is open.
+void CoverWithAWindow(TestEngine& engine, const std::function<void()>& whileCovered) {
+    Node* node = Node::Create("window", UICanvas::Instance().GetLayerData(CanvasLayerType::PANEL));
+    node->SetActive(false);
+    UIManagedPanel& window = *node->AddComponent<UIManagedPanel>();
+    window.Type = PanelType::Window;
+    PushPanel(window, {}, {.onClose = [] { PopupStatusBar::Hide(); }});
+    PopupStatusBar::Show({GameVariables::GoldItemId});
+    engine.Step();
+    whileCovered();
+    PopPanel();
+    node->Destroy();
+}
+
+}  // namespace
 
 std::string LookOfPanel(Node& panel) {
     std::string seen;
@@ -38,6 +81,24 @@ void ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open, const s
     settle();
     EXPECT_EQ(followed, LookOfPanel(panel));
     PopPanel();
+}
+
+}  // namespace ember
+
+namespace ember {
+
+void ExpectFollowsTheStateWithItsBar(TestEngine& engine, const std::function<UIManagedPanel&()>& open,
+                                     const std::function<void()>& change) {
+    std::vector<std::string> barCounts;
+    ExpectFollowsTheState(
+        open, [&] { CoverWithAWindow(engine, change); },
+        [&] {
+            engine.Step();
+            barCounts.push_back(CountsOfThePopupBar());
+        });
+    ASSERT_EQ(barCounts.size(), 3u);
+    EXPECT_NE(barCounts[0], "") << "The popup shows no bar.";
+    EXPECT_EQ(barCounts[1], barCounts[2]) << "The popup bar is not what a fresh opening shows.";
 }
 
 }  // namespace ember

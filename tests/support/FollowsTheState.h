@@ -22,4 +22,10 @@ void ExpectFollowsTheState(TestEngine& engine, const std::function<UIManagedPane
 void ExpectFollowsTheState(const std::function<UIManagedPanel&()>& open, const std::function<void()>& change,
                            const std::function<void()>& settle);
 
+/// The same for a popup that counts its currencies in the game panel's popup bar, which the caller builds:
+/// the change is made while a window that shows a bar of its own covers the popup, as the gem store does.
+/// Once the window closes, the bar counts what it counts over a fresh opening.
+void ExpectFollowsTheStateWithItsBar(TestEngine& engine, const std::function<UIManagedPanel&()>& open,
+                                     const std::function<void()>& change);
+
 }  // namespace ember

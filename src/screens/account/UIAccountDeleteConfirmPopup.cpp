@@ -1,6 +1,7 @@
 #include "screens/account/UIAccountDeleteConfirmPopup.h"
 
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
@@ -36,17 +37,30 @@ void UIAccountDeleteConfirmPopup::Init() {
 }
 
 void UIAccountDeleteConfirmPopup::OnConfirmClick() {
+    if (isDeleting) {
+        return;
+    }
     confirmation.Confirm(*_inputField, Callback(this, &UIAccountDeleteConfirmPopup::DeleteAccount));
 }
 
 void UIAccountDeleteConfirmPopup::DeleteAccount() {
+    if (isDeleting) {
+        return;
+    }
+    SetDeleting(true);
     UserInfoManager& user = UserInfoManager::Instance();
     user.Account().SetCharacterOff(true);
     user.CloudSave().SaveDataToServer(LocalSaveDataType::SUB_DATA,
                                       Callback(this, &UIAccountDeleteConfirmPopup::OnSubDataSent));
 }
 
+void UIAccountDeleteConfirmPopup::SetDeleting(bool deleting) {
+    isDeleting = deleting;
+    _buttonConfirm->GetComponent<Button>()->SetInteractable(!deleting);
+}
+
 void UIAccountDeleteConfirmPopup::OnSubDataSent(bool isSent) {
+    SetDeleting(false);
     if (isSent) {
         MoveToGetOutScene();
         return;

@@ -24,11 +24,15 @@ protected:
 private:
     void DeleteAccount();
     void OnSubDataSent(bool isSent);
+    /// The confirm button waits for the server's answer.
+    void SetDeleting(bool deleting);
 
     Ref<TextInput> _inputField;
     Ref<Node> _buttonConfirm;
     Ref<Node> _buttonClose;
     bool _init = false;
+    /// The deletion is on its way to the server: another tap would send it again.
+    bool isDeleting = false;
     TypedConfirmation confirmation{{TextId{12350}, TextId{9394}, TextId{12351}}};
 };
 

@@ -223,15 +223,24 @@ void UIAdventurePanel::SetTabType(Tab tabType, bool refreshMap) {
 }
 
 bool UIAdventurePanel::CheckDifficulty(int difficulty) {
+    return IsDifficultyOpen(difficulty, /*showNotice=*/true);
+}
+
+bool UIAdventurePanel::IsDifficultyOpen(int difficulty, bool showNotice) {
     ContentRules& contents = User().Contents();
     if (difficulty <= ALWAYS_OPEN_DIFFICULTIES) {
         return true;
     }
     if (difficulty <= LAST_DIFFICULTY) {
         const ContentsLockType lock = DIFFICULTY_LOCKS[difficulty - ALWAYS_OPEN_DIFFICULTIES - 1];
-        return contents.CheckContentsActivate(lock, /*showNotice=*/true);
+        return contents.CheckContentsActivate(lock, showNotice);
     }
-    return contents.IsAdventureActiveDifficulty(difficulty, /*showNotice=*/true);
+    return contents.IsAdventureActiveDifficulty(difficulty, showNotice);
+}
+
+bool UIAdventurePanel::CanEnter(const ThemeInfoData& theme) {
+    return IsDifficultyOpen(theme.Difficulty, /*showNotice=*/false) &&
+           User().Stages().IsThemeActivate(theme.Id);
 }
 
 void UIAdventurePanel::SetDifficulty(int difficulty) {
@@ -341,7 +350,8 @@ void UIAdventurePanel::UpdateReddot() {
             continue;
         }
         const auto rows = CommonGame::FindStageRows(mission->SubMissionValue);
-        if (!rows || IsOldDungeon(rows->theme.Id)) {
+        // A mission in a land still locked leads nowhere yet: the dot comes once the player can go there.
+        if (!rows || IsOldDungeon(rows->theme.Id) || !CanEnter(rows->theme)) {
             continue;
         }
         const Tab tab =

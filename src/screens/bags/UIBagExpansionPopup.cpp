@@ -106,6 +106,9 @@ void UIBagExpansionPopup::Redraw() {
     const int kept = std::clamp(chosen, _minQuantity, _maxQuantity);
     _quantityController->SetToCurrentQuantity(kept);
     SetQuantityView(kept);
+    if (PopupStatusBar::IsInFront(*this)) {
+        ShowStatusBar();
+    }
 }
 
 void UIBagExpansionPopup::SetQuantityView(int quantity) {
@@ -158,8 +161,16 @@ Task<> UIBagExpansionPopup::ExpandRoutine() {
     CloseWithAbove();
 }
 
-void UIBagExpansionPopup::OnOpen() {
+void UIBagExpansionPopup::ShowStatusBar() const {
     PopupStatusBar::Show({GameVariables::DemonGemItemId});
+}
+
+void UIBagExpansionPopup::OnOpen() {
+    ShowStatusBar();
+}
+
+void UIBagExpansionPopup::OnMaximize() {
+    ShowStatusBar();
 }
 
 void UIBagExpansionPopup::OnClose() {

@@ -37,8 +37,10 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
-    /// The bag's step, the steps left and the price against the gems held; the number of steps chosen stays
-    /// within those left.
+    /// A window above, as the gem store, took the status bar away with it.
+    void OnMaximize() override;
+    /// The bag's step, the steps left and the price against the gems held, and the status bar while the popup
+    /// is in front; the number of steps chosen stays within those left.
     void Redraw() override;
 
 private:
@@ -47,6 +49,7 @@ private:
     Task<vantel::ResponseBase> Expand(int steps) const;
     void RefreshBagScreen() const;
     Task<> ExpandRoutine();
+    void ShowStatusBar() const;
 
     Ref<QuantityController> _quantityController;
     Ref<Text> _textCurrentCount;

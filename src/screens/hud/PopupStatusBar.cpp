@@ -4,6 +4,7 @@
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UITopStatusBar.h"
 #include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember::PopupStatusBar {
 
@@ -60,6 +61,10 @@ void Hide() {
     if (UITopStatusBar* bar = Bar()) {
         bar->Hide();
     }
+}
+
+bool IsInFront(const UIManagedPanel& popup) {
+    return UIPanelStackManager::Instance().GetLastPanel() == &popup;
 }
 
 }  // namespace ember::PopupStatusBar

@@ -33,6 +33,10 @@ void UILuckyPigIcon::OnEnable() {
     }
 }
 
+void UILuckyPigIcon::Redraw() {
+    SetActiveRedDot(LuckyPig::GetReddotState());
+}
+
 void UILuckyPigIcon::OnClick() {
     if (UIManagedPanel::Get<UILuckyPigPopup>()) {
         PushPanel<UILuckyPigPopup>();

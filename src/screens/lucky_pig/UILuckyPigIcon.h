@@ -15,6 +15,8 @@ public:
 protected:
     /// No countdown runs while the main screen is hidden, so it starts again when the icon comes back.
     void OnEnable() override;
+    /// The red dot is the model's, which a reread record or a change of the red-dot option turns.
+    void Redraw() override;
 
 private:
     void OnClick() override;

@@ -106,6 +106,9 @@ void UICraftingOrbPopup::Redraw() {
     }
     _activeEffectSlot->CraftingSetUI(_orbCache->CraftedEquippedEffectId());
     _deActiveEffectSlot->CraftingSetUI(_orbCache->CraftedUnequippedEffectId());
+    if (PopupStatusBar::IsInFront(*this)) {
+        ShowStatusBar();
+    }
 }
 
 void UICraftingOrbPopup::OnClickCreafting() {
@@ -161,9 +164,17 @@ void UICraftingOrbPopup::OnInfoBtnClick() {
     }
 }
 
-void UICraftingOrbPopup::OnOpen() {
+void UICraftingOrbPopup::ShowStatusBar() const {
     const vantel::OrbCraftingData* row = _orbCache ? CraftingRow() : nullptr;
     PopupStatusBar::ShowCurrency(row ? row->priceCurrencyId : 0);
+}
+
+void UICraftingOrbPopup::OnOpen() {
+    ShowStatusBar();
+}
+
+void UICraftingOrbPopup::OnMaximize() {
+    ShowStatusBar();
 }
 
 void UICraftingOrbPopup::OnClose() {

@@ -37,14 +37,17 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
-    /// The orb's card, its two crafted effects and the price, from the orb as the last list holds it; a flash
-    /// in flight runs on.
+    /// A window above, as the gem store, took the status bar away with it.
+    void OnMaximize() override;
+    /// The orb's card, its two crafted effects and the price, from the orb as the last list holds it, and the
+    /// status bar while the popup is in front; a flash in flight runs on.
     void Redraw() override;
 
 private:
     /// The crafting row of the orb's grade, or null.
     const vantel::OrbCraftingData* CraftingRow() const;
     Task<> TryCrafting();
+    void ShowStatusBar() const;
     /// Flashes the row for a moment in the grade of its new effect; `held` keeps the row's last flash.
     static void Flash(UICraftingOrbPopupSlot& slot, int effectId, Ref<Node>& held);
 

@@ -103,6 +103,9 @@ void UIOrbEnchantPopup::Redraw() {
     for (size_t i = 0; i < _enchantEquipEffectSlots.size(); ++i) {
         _enchantEquipEffectSlots[i]->SetLockObj(orb, static_cast<int>(i));
     }
+    if (PopupStatusBar::IsInFront(*this)) {
+        ShowStatusBar();
+    }
 }
 
 void UIOrbEnchantPopup::RefreshCard() {
@@ -168,8 +171,16 @@ Task<> UIOrbEnchantPopup::TryEnchant() {
     }
 }
 
-void UIOrbEnchantPopup::OnOpen() {
+void UIOrbEnchantPopup::ShowStatusBar() const {
     PopupStatusBar::ShowCurrency(_orbCache ? _orbCache->PriceCurrencyId() : 0);
+}
+
+void UIOrbEnchantPopup::OnOpen() {
+    ShowStatusBar();
+}
+
+void UIOrbEnchantPopup::OnMaximize() {
+    ShowStatusBar();
 }
 
 void UIOrbEnchantPopup::OnClose() {

@@ -34,13 +34,17 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
-    /// The orb's card, level, tries and price, from the orb as the last list holds it.
+    /// A window above, as the gem store, took the status bar away with it.
+    void OnMaximize() override;
+    /// The orb's card, level, tries and price, from the orb as the last list holds it, and the status bar
+    /// while the popup is in front.
     void Redraw() override;
 
 private:
     void RefreshCard();
     void RefreshCost(bool isMax);
     Task<> TryEnchant();
+    void ShowStatusBar() const;
 
     Ref<ViewOrbSlot> _selectOrbSlot;
     Ref<UIButton> _uiButtonUpgrade;

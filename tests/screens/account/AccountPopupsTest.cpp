@@ -1,10 +1,12 @@
 #include "core/input/InputManager.h"
 #include "core/states/StateChanges.h"
 #include "engine/platform/Preferences.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
+#include "player/rules/cloud_save/SaveServices.h"
 #include "screens/account/UIAccountDeleteConfirmPopup.h"
 #include "screens/account/UIAccountLogOutPopup.h"
 #include "screens/account/UIAccountSettingPopup.h"
@@ -16,6 +18,21 @@
 
 namespace ember {
 namespace {
+
+/// A server that answers an upload only when the test tells it to.
+class HeldUploads : public SaveServices {
+public:
+    std::vector<CompletionSource<bool>> answers;
+
+    Task<bool> SaveData(SaveDataMap /*dataMap*/, SaveCallback onSend) override {
+        answers.emplace_back();
+        const bool isStored = co_await answers.back().GetTask();
+        if (onSend) {
+            onSend(isStored);
+        }
+        co_return isStored;
+    }
+};
 
 class AccountPopupsTest : public UITest {
 protected:
@@ -68,6 +85,35 @@ TEST_F(AccountPopupsTest, ADeletionThatTheServerNeverHeardOfSaysSoAndLeavesTheCh
         Step();
     }
     TakeErrors();
+}
+
+TEST_F(AccountPopupsTest, WhileTheDeletionIsOnItsWayAnotherConfirmSendsNothing) {
+    HeldUploads& server = user->Services().Install<SaveServices, HeldUploads>();
+    Ref<UIAccountDeleteConfirmPopup> popup = PushPanel<UIAccountDeleteConfirmPopup>();
+    Step();
+    Type("DELETE");
+    const auto confirm = [&] {
+        Tap("_buttonConfirm");
+        if (UIConfirmPopupManager::GetNowConfirmPopup()) {
+            Tap("first");
+        }
+        Step();
+    };
+    confirm();
+    ASSERT_EQ(server.answers.size(), 1u);
+    EXPECT_FALSE(Shown("_buttonConfirm").GetComponent<Button>()->Interactable());
+    confirm();
+    EXPECT_EQ(server.answers.size(), 1u) << "the button waits for the answer";
+
+    const CompletionSource<bool> refusal = server.answers.front();
+    refusal.SetResult(false);
+    Step();
+    EXPECT_TRUE(IsTextShown("The account could not be deleted. Please try again."));
+    EXPECT_FALSE(user->Account().GetCharacterOff());
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*popup));
+    EXPECT_TRUE(Shown("_buttonConfirm").GetComponent<Button>()->Interactable());
+    confirm();
+    EXPECT_EQ(server.answers.size(), 2u) << "a refused deletion can be asked again";
 }
 
 TEST_F(AccountPopupsTest, ALinkedProviderIsCheckedAndAPressOnlyTellsSo) {

@@ -18,6 +18,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/LevelMissionRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/stages/StageStartRules.h"
 #include "screens/adventure/StageEntry.h"
@@ -53,6 +54,7 @@
 #include "ui/popups/UIConfirmPopupManager.h"
 #include "ui/popups/UICostConfirmPopup.h"
 #include "ui/ports/Models.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -120,6 +122,33 @@ TEST_F(AdventureScreensTest, TheOpenMapShowsWhatAFreshOpeningWouldOnceAStageOpen
     ASSERT_FALSE(user->Stages().IsThemeActivate(ASHEN_WOOD + 1));
     ExpectFollowsTheState([]() -> UIManagedPanel& { return *PushPanel<UIAdventurePanel>(); },
                           [&] { user->Stages().CheatAddClearStage(opener); });
+}
+
+// A level mission marks its land, its difficulty and its tab only once the player can go there.
+TEST_F(AdventureScreensTest, AMissionInALockedLandOrDifficultyLightsNoDot) {
+    const auto firstStageOf = [](int64_t themeId) { return CommonGame::StagesOfTheme(themeId).front()->Id; };
+    const auto hardLand = std::ranges::find_if(TableManager::ThemeInfoTable(), [](const auto& entry) {
+        return entry.second.ThemeContentsType == ThemeContentsType::ADVENTURE && entry.second.Difficulty == 4;
+    });
+    ASSERT_NE(hardLand, TableManager::ThemeInfoTable().end());
+    for (const int64_t themeId : {ASHEN_WOOD, ASHEN_WOOD + 1, hardLand->first}) {
+        user->LevelMissions().MakeLevelMissionData(LevelMissionType::ARRIVE_STAGE, 1, firstStageOf(themeId),
+                                                   1);
+    }
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    const auto dotOn = [&](const Node& holder, const char* name) {
+        return holder.FindDescendant(name)->GetComponent<UIReddot>()->IsRedDotOn();
+    };
+    std::vector<int64_t> marked;
+    for (const Ref<UINewAdventureStageBtn>& btn : map->World().Buttons()) {
+        if (btn->GetNode().ActiveSelf() && dotOn(btn->GetNode(), "_reddot")) {
+            marked.push_back(btn->ThemeId());
+        }
+    }
+    EXPECT_THAT(marked, testing::ElementsAre(ASHEN_WOOD)) << "the second land is still locked";
+    EXPECT_TRUE(dotOn(map->GetNode(), "difDot1"));
+    EXPECT_FALSE(dotOn(map->GetNode(), "difDot4")) << "the fourth difficulty is still locked";
+    EXPECT_TRUE(dotOn(map->GetNode(), "tabDot0"));
 }
 
 TEST_F(AdventureScreensTest, TheDifficultyStaysWithinItsBoundsAndIsKept) {

@@ -13,12 +13,15 @@
 #include "player/models/orbs/BagExpansion.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/bags/UIBagExpansionPopup.h"
+#include "screens/hud/UIGamePanel.h"
 #include "tables/GameVariables.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/QuantityController.h"
+#include "ui/panels/UICanvas.h"
 
 namespace ember {
 namespace {
@@ -168,6 +171,12 @@ TEST_F(UIBagExpansionPopupTest, TheOpenPopupFollowsTheGemsAndTheBagAndKeepsTheSt
     Hold(Held() + 1);
     Step();
     EXPECT_EQ(Ref(popup.GetNode().GetComponentInChildren<QuantityController>())->GetCurrentQuantity(), 2);
+}
+
+TEST_F(UIBagExpansionPopupTest, TheBarCountsTheDemonGemsAgainOnceTheGemStoreAboveItCloses) {
+    Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+    ExpectFollowsTheStateWithItsBar(
+        *this, [&]() -> UIManagedPanel& { return Open(); }, [&] { Hold(THREE_STEPS); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/input/InputManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -218,6 +219,43 @@ TEST_F(UILuckyPigPopupTest, TheIconShownAgainCountsTheTimeLeftAtOnceAndGoesAtThe
     pig.SetActiveIcon(true, false);
     pig.SetActiveIcon(false, false);
     EXPECT_FALSE(shown());
+}
+
+// The server counts the red gems spent toward the next coin: a spend asks it again, and the dot, which any
+// other change leaves as the record has it, lights once a coin waits.
+TEST_F(UILuckyPigPopupTest, TheIconsRedDotLightsAsARedGemSpendEarnsACoin) {
+    Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
+    Node& icon = *Build(R"(<ShortcutButton class="UILuckyPigIcon" icon="ui_icon_lucky_pig"/>)", &hud);
+    const Node& dot = *icon.FindDescendant("goRedDot");
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(100));
+    network->Answer(STATE_URL, Record({.spent = 20}, TimeSpan::FromDays(1)));
+    Await(LuckyPig::AsyncData(0, {}));
+    LuckyPig::Init();
+    icon.GetComponent<UILuckyPigIcon>()->SetActiveIcon(true, LuckyPig::GetReddotState());
+    ASSERT_FALSE(dot.ActiveSelf());
+
+    user->Items().AddItemCount(GameVariables::GemItemId, Decimal(5), LogSourceType::none);
+    Step();
+    EXPECT_EQ(network->Sent(STATE_URL).size(), 1U) << "a gain earns nothing";
+
+    network->Answer(STATE_URL, Record({.obtainable = 1}, TimeSpan::FromDays(1)));
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(95));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(STATE_URL).size(), 2U);
+    EXPECT_TRUE(dot.ActiveSelf()) << "a coin waits";
+
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(200));
+    Step();
+    EXPECT_TRUE(dot.ActiveSelf()) << "a drop leaves the coin waiting";
+    EXPECT_EQ(dot.ActiveSelf(), LuckyPig::GetReddotState());
+
+    network->Answer(STATE_URL, R"({"successCode": 5})");
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(150));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(STATE_URL).size(), 3U);
+    EXPECT_FALSE(InputManager::IsLocked()) << "the player goes on while it is asked";
+    EXPECT_TRUE(icon.FindDescendant("button")->ActiveInHierarchy()) << "a refused read keeps the event";
+    EXPECT_TRUE(dot.ActiveSelf());
 }
 
 TEST_F(UILuckyPigPopupTest, TheOpenMachineFollowsTheRecordTheServerTellsAgain) {

@@ -12,6 +12,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/orbs/Orb.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/hud/UIGamePanel.h"
 #include "screens/orbs/OrbActionPopups.h"
 #include "screens/orbs/UICraftingOrbPopup.h"
 #include "screens/orbs/ViewOrbCraftingChanceInfo.h"
@@ -21,6 +22,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
@@ -178,6 +180,18 @@ TEST_F(UICraftingOrbPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyCh
                 StateChanges::Note();
             });
     }
+}
+
+TEST_F(UICraftingOrbPopupTest, TheBarCountsThePriceAgainOnceTheStoreAboveItCloses) {
+    Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+    const auto orb = OwnOrb(false);
+    ExpectFollowsTheStateWithItsBar(
+        *this, [&]() -> UIManagedPanel& { return Open(orb); },
+        [&] {
+            user.Items().SetItem(PRICE_ID, PRICE);
+            Orb::FindOwned(1)->UpdateCreaftingData(0, 1);
+            StateChanges::Note();
+        });
 }
 
 }  // namespace

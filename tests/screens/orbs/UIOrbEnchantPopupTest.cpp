@@ -13,6 +13,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/orbs/Orb.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/hud/UIGamePanel.h"
 #include "screens/orbs/OrbActionPopups.h"
 #include "screens/orbs/UIOrbEnchantPopup.h"
 #include "tables/types/LogSourceType.h"
@@ -20,6 +21,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
@@ -171,6 +173,18 @@ TEST_F(UIOrbEnchantPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyCha
                 StateChanges::Note();
             });
     }
+}
+
+TEST_F(UIOrbEnchantPopupTest, TheBarCountsThePriceAgainOnceTheStoreAboveItCloses) {
+    Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+    const auto orb = OwnOrb(0, 2);
+    ExpectFollowsTheStateWithItsBar(
+        *this, [&]() -> UIManagedPanel& { return Open(orb); },
+        [&] {
+            user.Items().SetItem(PRICE_ID, PRICE);
+            OwnOrb(1, 2);
+            StateChanges::Note();
+        });
 }
 
 }  // namespace

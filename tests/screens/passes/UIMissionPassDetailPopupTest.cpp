@@ -45,9 +45,21 @@ vantel::cloud::MissionPassMissionData Mission(int id, bool rewarded) {
             .isRewarded = rewarded};
 }
 
-class UIMissionPassDetailPopupTest : public PanelSessionTest<UIMissionPassDetailPopup> {
+/// The popup over a scripted server, opened on the first pass.
+class MissionPassPopupTest : public PanelSessionTest<UIMissionPassDetailPopup> {
 protected:
-    UIMissionPassDetailPopupTest() : PanelSessionTest(PASS) {
+    using PanelSessionTest::PanelSessionTest;
+
+    UIManagedPanel& OpenTheFirstPass() {
+        Popup().Open(Player::MissionPass::GetMissionPassCacheById(1), {});
+        StepSeconds(ANSWER_SECONDS);
+        return Popup();
+    }
+};
+
+class UIMissionPassDetailPopupTest : public MissionPassPopupTest {
+protected:
+    UIMissionPassDetailPopupTest() : MissionPassPopupTest(PASS) {
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
         OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
     }
@@ -70,27 +82,21 @@ protected:
 
     void OpenOn(const vantel::ServerDataMissionPass& record) {
         Player::MissionPass::Init({.missionPasses = {record}});
-        Popup().Open(Player::MissionPass::GetMissionPassCacheById(1), {});
-        StepSeconds(ANSWER_SECONDS);
+        OpenTheFirstPass();
     }
 };
 
 TEST_F(UIMissionPassDetailPopupTest,
        TheOpenPassShowsWhatAFreshOpeningWouldOnceTheServerTellsOfMoreExperience) {
     Player::MissionPass::Init({.missionPasses = {Record()}});
-    ExpectFollowsTheState(
-        [&]() -> UIManagedPanel& {
-            Popup().Open(Player::MissionPass::GetMissionPassCacheById(1), {});
-            StepSeconds(ANSWER_SECONDS);
-            return Popup();
-        },
-        [&] {
-            vantel::ServerDataMissionPass grown = Record();
-            grown.exp = 180;
-            Player::MissionPass::Init({.missionPasses = {grown}});
-            // As the answer's reading tells.
-            StateChanges::Note();
-        });
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return OpenTheFirstPass(); },
+                          [&] {
+                              vantel::ServerDataMissionPass grown = Record();
+                              grown.exp = 180;
+                              Player::MissionPass::Init({.missionPasses = {grown}});
+                              // As the answer's reading tells.
+                              StateChanges::Note();
+                          });
 }
 
 TEST_F(UIMissionPassDetailPopupTest, TheExperienceAndTheRestAreGrouped) {
@@ -177,10 +183,10 @@ TEST_F(UIMissionPassDetailPopupTest, TheRewardTracksPlaceAndTheTabOutlastAChange
 }
 
 /// The demon growth pass, whose shortcut the popup shows while its premium track is not bought.
-class UIMissionPassShortcutTest : public PanelSessionTest<UIMissionPassDetailPopup> {
+class UIMissionPassShortcutTest : public MissionPassPopupTest {
 protected:
     UIMissionPassShortcutTest()
-        : PanelSessionTest({{"missionPassData", R"([{"id": 1, "missionPassType": 0, "titleLmk": 21404,
+        : MissionPassPopupTest({{"missionPassData", R"([{"id": 1, "missionPassType": 0, "titleLmk": 21404,
                                                       "priceCurrencyId": 102, "priceCurrencyAmount": 300}])"}}) {
         OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
         FinishTraining();
@@ -201,30 +207,19 @@ TEST_F(UIMissionPassShortcutTest, TheShortcutsRedDotFollowsTheRedGemsForThePrice
         [&] { user->Items().UseItem(GameVariables::GemItemId, 300, LogSourceType::item_use); },
     };
     for (const std::function<void()>& change : changes) {
-        ExpectFollowsTheState(
-            [&]() -> UIManagedPanel& {
-                Popup().Open(Player::MissionPass::GetMissionPassCacheById(1), {});
-                StepSeconds(ANSWER_SECONDS);
-                return Popup();
-            },
-            change);
+        ExpectFollowsTheState([&]() -> UIManagedPanel& { return OpenTheFirstPass(); }, change);
     }
 }
 
 TEST_F(UIMissionPassShortcutTest, TheShortcutGoesOnceThePremiumTrackIsBoughtElsewhere) {
-    ExpectFollowsTheState(
-        [&]() -> UIManagedPanel& {
-            Popup().Open(Player::MissionPass::GetMissionPassCacheById(1), {});
-            StepSeconds(ANSWER_SECONDS);
-            return Popup();
-        },
-        [&] {
-            vantel::ServerDataMissionPass bought = record;
-            bought.isPassActive = true;
-            Player::MissionPass::Init({.missionPasses = {bought}});
-            // As the answer's reading tells.
-            StateChanges::Note();
-        });
+    ExpectFollowsTheState([&]() -> UIManagedPanel& { return OpenTheFirstPass(); },
+                          [&] {
+                              vantel::ServerDataMissionPass bought = record;
+                              bought.isPassActive = true;
+                              Player::MissionPass::Init({.missionPasses = {bought}});
+                              // As the answer's reading tells.
+                              StateChanges::Note();
+                          });
 }
 
 }  // namespace

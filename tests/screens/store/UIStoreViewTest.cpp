@@ -276,13 +276,17 @@ TEST_F(UIStoreViewTest, ASummonQuestionAsksWhatATapWouldOnceItsTicketIsSpentUnde
     const std::string forTheGems = AskedSummon();
     Tap("second");
     Step();
+    // The question asked with the ticket held, and the ticket then spent while it is open.
+    const auto askThenSpendTheTicket = [&] {
+        player.Items().SetItem(TICKET, 1);
+        (*doll)->OnSummonProcess(1);
+        ASSERT_EQ(AskedSummon(), forTheTicket);
+        player.Items().SetItem(TICKET, 0);
+        Step();
+    };
 
     // With gems at hand, the question names them, and yes spends them.
-    player.Items().SetItem(TICKET, 1);
-    (*doll)->OnSummonProcess(1);
-    ASSERT_EQ(AskedSummon(), forTheTicket);
-    player.Items().SetItem(TICKET, 0);
-    Step();
+    ASSERT_NO_FATAL_FAILURE(askThenSpendTheTicket());
     EXPECT_EQ(AskedSummon(), forTheGems);
     Tap("first");
     Step();
@@ -291,11 +295,7 @@ TEST_F(UIStoreViewTest, ASummonQuestionAsksWhatATapWouldOnceItsTicketIsSpentUnde
     Step();
 
     // With nothing to pay, the question gives way to what a tap then shows.
-    player.Items().SetItem(TICKET, 1);
-    (*doll)->OnSummonProcess(1);
-    ASSERT_EQ(AskedSummon(), forTheTicket);
-    player.Items().SetItem(TICKET, 0);
-    Step();
+    ASSERT_NO_FATAL_FAILURE(askThenSpendTheTicket());
     const std::string followed = AskedSummon();
     EXPECT_NE(followed, forTheTicket);
     UIPanelStackManager::Instance().PopPanelAll();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/input/InputManager.h"
+#include "core/singletons/CoroutineManager.h"
 #include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
 #include "engine/async/Wait.h"
@@ -13,15 +14,18 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/contents/ContentsPopupRules.h"
 #include "player/rules/flags/FlagRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "services/ports/Session.h"
 #include "session/QXVantelManager.h"
 #include "session/lucky_pig/LuckyPigCalls.h"
+#include "tables/GameVariables.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/shared/EventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/ContentsLockType.h"
+#include "ui/events/UIEventManager.h"
 
 namespace ember::Player {
 
@@ -58,6 +62,11 @@ bool MonthDaysHold(DateTime now) {
     return constData.openDay <= day && day < constData.openDay + constData.eventDurationDay;
 }
 
+Decimal HeldRedGems() {
+    UserInfoManager* user = UserInfoManager::Find();
+    return user ? user->Items().GetItemCount(GameVariables::GemItemId) : Decimal(0);
+}
+
 Task<> Wait(int waitTime) {
     if (waitTime > 0) {
         co_await Delay(waitTime / MILLISECONDS_A_SECOND);
@@ -77,7 +86,35 @@ void LuckyPig::Init(const vantel::ResponseLuckyPigDto& pResponseLuckyPigDto) {
 }
 
 void LuckyPig::Init() {
+    if (!*watchesRedGems) {
+        watchesRedGems = true;
+        lastRedGems = HeldRedGems();
+        UIEventManager::Register(UIEventType::EVENT_UPDATE_COST_VALUE, &CoroutineManager::Instance(),
+                                 [](const UpdateCostValueEventData& data) {
+                                     if (data.Id == GameVariables::GemItemId) {
+                                         OnRedGemCount(data.CostValue);
+                                     }
+                                 });
+    }
     OpenLuckyPig();
+}
+
+/// Only the server knows whether a spend filled a coin's goal, so each spend in a running event asks it.
+void LuckyPig::OnRedGemCount(Decimal held) {
+    const bool spent = held < *lastRedGems;
+    lastRedGems = held;
+    if (spent && *luckyPigCache && !IsEventEnd()) {
+        Task<> reread = RereadAfterASpend();
+    }
+}
+
+/// The player goes on meanwhile; a refused read keeps the record held, so that the event does not seem over.
+Task<> LuckyPig::RereadAfterASpend() {
+    vantel::ResponseLuckyPigDto answer = co_await Calls().AsyncLuckyPigData();
+    if (answer.successCode == 0) {
+        *luckyPigCache = std::move(answer);
+        RedrawIcon();
+    }
 }
 
 void LuckyPig::OpenLuckyPig() {

@@ -6,6 +6,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Decimal.h"
 #include "engine/base/Resettable.h"
 #include "sdk/cloud/lucky_pig/LuckyPigRecords.h"
 
@@ -19,7 +20,8 @@ public:
     using CallBack = std::function<void()>;
 
     static void Init(const vantel::ResponseLuckyPigDto& pResponseLuckyPigDto);
-    /// As the play state starts.
+    /// As the play state starts; from then on a red-gem spend, which the server counts toward a coin, reads
+    /// the record again.
     static void Init();
     static void OpenLuckyPig();
     /// As the training reward is taken: reads the record, then opens.
@@ -47,7 +49,12 @@ public:
     static std::string GetCapsuleRedGemResName(int color, int redgemCnt);
 
 private:
+    static void OnRedGemCount(Decimal held);
+    static Task<> RereadAfterASpend();
+
     static inline Resettable<bool> startFlag;
+    static inline Resettable<bool> watchesRedGems;
+    static inline Resettable<Decimal> lastRedGems;
     static inline Resettable<std::optional<vantel::ResponseLuckyPigDto>> luckyPigCache;
 };
 

@@ -187,6 +187,7 @@ void LifeCycleRules::InitPossessions() {
     repairs.InitRelicData();
     state.BlackMarket().InitBlackMarket();
     state.Skills().InitEquippedInvalidSkills();
+    repairs.InitOpenedSkillSlots();
     state.Character().InitAppearanceType();
     state.Aides().InitAideData();
     state.Aides().InitEquippedArtifactMap();

@@ -4,10 +4,12 @@
 #include "engine/platform/Preferences.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/potions/PotionRules.h"
 #include "player/rules/relics/SpecialRelicRules.h"
 #include "player/rules/showcase/ShowcaseRules.h"
+#include "player/rules/skills/SkillRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RelicRows.h"
@@ -43,6 +45,15 @@ void RepairRules::InitSpecialRelicData() {
             pages.Add(pageNo, {.CachedResultList = state.SpecialRelics().MakeSpecialRelicResultList(pageNo)});
             services.Save(LocalSaveDataType::SPECIAL_RELIC);
         }
+    }
+}
+
+void RepairRules::InitOpenedSkillSlots() {
+    SkillRules& skills = state.Skills();
+    const int next = skills.GetOpenedSkillSlotIndex() + 1;
+    if (next < GameVariables::MaxEquippedSkillCount &&
+        state.Character().GetUserLevel() >= SkillRules::GetSkillSlotOpenLevel(next)) {
+        skills.OpenSkillSlotByLevel();
     }
 }
 

@@ -17,6 +17,10 @@ public:
     /// Opens the first potion group, and each whose predecessor is complete.
     void InitPotionData();
 
+    /// Opens the skill slots that the level has reached, which a save may not have recorded open; a save
+    /// whose slots are all as its level has them is left unmarked.
+    void InitOpenedSkillSlots();
+
     /// A piece that is worn cannot be on display.
     void InitShowcaseEquipment();
 

@@ -150,6 +150,28 @@ TEST_F(LifeCycleRulesTest, BelowTheLevelLimitEveryStartPutsEverySkillOnAutomatic
     }
 }
 
+// A save may hold a level whose skill slots it never recorded open: the start opens them, and none beyond.
+TEST_F(LifeCycleRulesTest, AStartOpensTheSkillSlotsThatTheSavedLevelHasReached) {
+    const struct {
+        int level;
+        int savedIndex;
+        int openedIndex;
+    } cases[] = {
+        {900, 4, 17},
+        {100, 5, 7},
+        {100, 9, 9},
+        {1, 5, 5},
+    };
+    for (const auto& c : cases) {
+        state.LifeCycle().MakeNewData("key");
+        records.userStatInfo.Level = c.level;
+        state.Skills().SetOpenedSkillSlotIndex(c.savedIndex);
+
+        state.LifeCycle().InitUserData();
+        EXPECT_EQ(state.Skills().GetOpenedSkillSlotIndex(), c.openedIndex) << c.level << " " << c.savedIndex;
+    }
+}
+
 TEST_F(LifeCycleRulesTest, ASnapshotGetsThePlayersStatsWithItsOwnTabsAndNoRepairs) {
     state.LifeCycle().MakeNewData("key");
     const auto snapshot = Snapshot();
