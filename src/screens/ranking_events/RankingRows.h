@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
+#include "engine/base/Errors.h"
 #include "player/rules/rankings/RankingData.h"
 #include "tables/mail/MailBundleDto.h"
 
 namespace ember {
 
+class Component;
 class UIRankingEventRankingSlot;
 
 /// The rows that every ranking list shares: a row stamped now, the player's own row, a list row with its
@@ -59,6 +62,47 @@ std::optional<vantel::MailBundleDto> TopRankReward(const Table& table) {
     }
     return FirstRewardOf(table[0].mailBundleIds);
 }
+
+// How every ranking screen hears a refusal, of its board, a page or the player's place: the common refusal
+// text says so while `screen` is in view, and the screen keeps what it showed, or closes if it showed no
+// board. A record with an envelope is refused by its `successCode`, any other by the error that ends its
+// read.
+
+void SayRefused(const Component& screen);
+
+template <class Record>
+bool IsRefused(const Record& record) {
+    if constexpr (requires { record.successCode; }) {
+        return record.successCode != 0;
+    } else {
+        return false;
+    }
+}
+
+/// The answer, or nothing when it was refused.
+template <class Record>
+Task<std::optional<Record>> Heard(const Component& screen, Task<Record> read) {
+    std::optional<Record> answer;
+    try {
+        answer = co_await std::move(read);
+    } catch (const Error&) {
+        answer.reset();
+    }
+    if (!answer || IsRefused(*answer)) {
+        SayRefused(screen);
+        co_return std::nullopt;
+    }
+    co_return answer;
+}
+
+/// Whether the read of a board or a page went through.
+Task<bool> IsHeard(const Component& screen, Task<> read);
+/// The player's place from 1, or 0, as with no place, when it was refused.
+Task<int> PlaceHeard(const Component& screen, Task<int> read);
+/// A board and then the player's place on it, which is not asked for once the board was refused: nothing
+/// then, so a refusal is said once.
+Task<std::optional<int>> BoardAndPlaceHeard(const Component& screen, Task<> board,
+                                            const std::function<Task<int>()>& place);
 
 }  // namespace RankingRows
 

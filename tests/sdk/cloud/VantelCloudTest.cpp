@@ -95,6 +95,15 @@ TEST_F(VantelCloudTest, AServersLastPlaceStaysTheLastRatherThanWrappingRound) {
     EXPECT_EQ(Await(ranking.GetMyRanking("Stage", 1, {})), LAST);
 }
 
+TEST_F(VantelCloudTest, ABoardRefusedInTheEnvelopeIsNoEmptyBoard) {
+    network->Answer(GAME_URL, R"({"successCode":3})");
+    EXPECT_THROW(Await(ranking.GetRanking("Stage", 1, 0, 9, {})), RefusalError);
+    EXPECT_EQ(RequestHandler::LoadingQueueCount(), 0);
+
+    network->Answer(GAME_URL, R"({"successCode":0,"list":[]})");
+    EXPECT_TRUE(Await(ranking.GetRanking("Stage", 1, 0, 9, {})).empty());
+}
+
 TEST_F(VantelCloudTest, NoFailureReadsAsASuccess) {
     const std::map<std::string, std::function<void()>> faults{
         {"dropped", [&] { network->Drop(GAME_URL); }},
