@@ -307,6 +307,26 @@ TEST_F(RankingRefusalTest, ARefusedBoardSaysSoAndClosesTheScreenThatShowedNoBoar
     }
 }
 
+TEST_F(RankingRefusalTest, ARefusedPlaceIsNoPlaceAndSaysSoOnce) {
+    for (const RankingScreen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        StepSeconds(REVEALED_SECONDS);
+        const int noticesBefore = NoticesShown();
+        network->Answer(screen.placeUrl, REFUSED);
+        network->Answer(screen.boardUrl, screen.firstPage);
+        UIManagedPanel& panel = screen.open();
+        StepSeconds(0.5);
+
+        EXPECT_TRUE(panel.ActiveInHierarchy());
+        EXPECT_EQ(screen.rows(), 2U);
+        const Text& own = *panel.GetNode().FindDescendant("MyRankingText")->GetComponent<Text>();
+        EXPECT_EQ(own.GetText(), screen.placeless) << "not the first place";
+        EXPECT_EQ(LastNotice(), REFUSAL_TEXT);
+        EXPECT_EQ(NoticesShown(), noticesBefore + 1);
+        PopPanel();
+    }
+}
+
 TEST_F(RankingRefusalTest, ARefusedPageSaysSoAndKeepsTheRowsShown) {
     for (const RankingScreen& screen : screens) {
         SCOPED_TRACE(screen.name);

@@ -6,7 +6,7 @@
 namespace ember::vantel {
 namespace {
 
-/// A refused board is no empty board: the server says so in the envelope.
+/// A refused board is no empty board, nor a refused place the first: the server says so in the envelope.
 Task<std::vector<RankData>> RowsOf(Task<ResponseGetRanking> response) {
     co_return (co_await std::move(response)).list;
 }
@@ -30,7 +30,8 @@ Task<std::vector<RankData>> RankingRequests::RequestGetRanking(const std::string
 Task<int> RankingRequests::RequestGetMyRanking(const std::string& boardName, int languageDivision,
                                                CancellationToken token) const {
     return PlaceOf(
-        GetDeserialize(token, {"{0}/character/{1}/{2}/ranking/board/{3}", languageDivision, boardName}));
+        GetDeserialize(token, {"{0}/character/{1}/{2}/ranking/board/{3}", languageDivision, boardName})
+            .CheckingEnvelope<ResponseGetMyRanking>());
 }
 
 }  // namespace ember::vantel
