@@ -24,7 +24,6 @@
 #include "tables/wording/DurationTexts.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
-#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/tasks/CtsHelper.h"
 
@@ -41,7 +40,6 @@ constexpr TextId ATTACKER_TITLE_TEXT{15778};
 constexpr TextId DEFENDER_TITLE_TEXT{15779};
 constexpr TextId NO_SEASON_TEXT{15492};
 constexpr TextId SEASON_LEFT_TEXT{15493};
-constexpr TextId REFUSED_TEXT{11375};
 constexpr int NO_CHARACTER = -1;
 constexpr int NO_SERVER = -1;
 
@@ -180,12 +178,13 @@ void UIDemonTownLabyrinthServerRankingListPopup::ShowTabLook(LabyrinthRankingTyp
 }
 
 void UIDemonTownLabyrinthServerRankingListPopup::OnTabRefused() {
-    // The old rows stay; the player must still be able to leave.
-    _buttonClose->SetInteractable(true);
+    RankingRows::SayRefused(*this);
     if (!_shownTab || !_rankingData) {
+        CloseWithAbove();
         return;
     }
-    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    // The old rows stay.
+    _buttonClose->SetInteractable(true);
     curTabType = *_shownTab;
     UITabButton::Choose(TabBtnList, static_cast<int>(curTabType));
     ShowTabLook(curTabType);

@@ -92,8 +92,12 @@ std::optional<vantel::MailBundleDto> FirstRewardOf(const std::vector<int>& mailB
 
 void SayRefused(const Component& screen) {
     if (screen.ActiveInHierarchy()) {
-        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        SayRefused();
     }
+}
+
+void SayRefused() {
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
 }
 
 Task<bool> IsHeard(const Component& screen, Task<> read) {

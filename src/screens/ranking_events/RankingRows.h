@@ -69,6 +69,8 @@ std::optional<vantel::MailBundleDto> TopRankReward(const Table& table) {
 // read.
 
 void SayRefused(const Component& screen);
+/// For a screen that keeps the player until its answer, which so cannot come late.
+void SayRefused();
 
 template <class Record>
 bool IsRefused(const Record& record) {
@@ -79,18 +81,27 @@ bool IsRefused(const Record& record) {
     }
 }
 
-/// The answer, or nothing when it was refused.
+/// The answer, or nothing when it was refused, for a screen that says so itself.
 template <class Record>
-Task<std::optional<Record>> Heard(const Component& screen, Task<Record> read) {
+Task<std::optional<Record>> Accepted(Task<Record> read) {
     std::optional<Record> answer;
     try {
         answer = co_await std::move(read);
     } catch (const Error&) {
         answer.reset();
     }
-    if (!answer || IsRefused(*answer)) {
+    if (answer && IsRefused(*answer)) {
+        answer.reset();
+    }
+    co_return answer;
+}
+
+/// The answer, or nothing when it was refused, which is then said.
+template <class Record>
+Task<std::optional<Record>> Heard(const Component& screen, Task<Record> read) {
+    std::optional<Record> answer = co_await Accepted(std::move(read));
+    if (!answer) {
         SayRefused(screen);
-        co_return std::nullopt;
     }
     co_return answer;
 }

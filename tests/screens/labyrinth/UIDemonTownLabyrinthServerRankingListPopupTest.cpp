@@ -69,11 +69,13 @@ TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest,
     EXPECT_FALSE(IsShown("_goRewardItem"));
 }
 
-TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ARefusedListStaysLoadingButCanBeClosed) {
+TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ARefusedFirstListSaysSoAndClosesThePopup) {
     network->Answer(COIN_URL, R"({"successCode": 5})");
     PushPanel<UIDemonTownLabyrinthServerRankingListPopup>();
     StepSeconds(0.5);
-    ExpectLoadingThatCanBeClosed();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
 }
 
 /// A tab whose ranking the server refuses says so, and the tab shown before stays in view under its own tab.
