@@ -313,7 +313,7 @@ void UIArenaPanel::ShowSettlementNotice() {
 
 Task<> UIArenaPanel::AsyncRefreshRankItemSlots() {
     const std::optional<vantel::ResponseGetArenaRank> heard =
-        co_await RankingRows::Heard(*this, Player::Arena::AsyncGetArenaRank(0, -1));
+        co_await RankingRows::Heard(this, Player::Arena::AsyncGetArenaRank(0, -1));
     if (!heard) {
         co_return;
     }

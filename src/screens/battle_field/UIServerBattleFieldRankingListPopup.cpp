@@ -338,7 +338,7 @@ Task<> UIServerBattleFieldRankingListPopup::RankingInit(RankingList list) {
 }
 
 void UIServerBattleFieldRankingListPopup::OnRankingRefused() {
-    RankingRows::SayRefused(*this);
+    RankingRows::SayRefused(this);
     if (!_lastShown) {
         CloseWithAbove();
         return;

@@ -58,7 +58,7 @@ const vantel::GameVariableData& Paging() {
 }
 
 /// Asks for the next page; one that fails to come adds nothing, and its show-more row may ask again.
-Task<bool> AppendPage(const Component& screen, ServerSaveDataType board, int start, int end) {
+Task<bool> AppendPage(Ref<const Component> screen, ServerSaveDataType board, int start, int end) {
     return RankingRows::IsHeard(screen, User().Rule<RankingRules>().AppendRankList(board, start, end));
 }
 
@@ -262,7 +262,7 @@ Task<> UIRaidRankingInfoPopup::CheckRanking() {
     const ServerSaveDataType board = GetServerSaveDataTypeFromRaidType(curRaidType);
     RankingRules& rankings = User().Rule<RankingRules>();
     const std::optional<int> place = co_await BoardAndPlaceHeard(
-        *this, rankings.LoadDataFromServer(board, 0, Paging().loadRankingCnt - 1), OwnPlaceOn(board));
+        this, rankings.LoadDataFromServer(board, 0, Paging().loadRankingCnt - 1), OwnPlaceOn(board));
     if (!ActiveInHierarchy()) {
         co_return;
     }
@@ -309,7 +309,7 @@ Task<> UIRaidRankingInfoPopup::LoadMore() {
     const int shown = static_cast<int>(sortedRankingDataList.size());
     const int page = Paging().loadRankingCnt;
     const ServerSaveDataType board = GetServerSaveDataTypeFromRaidType(curRaidType);
-    if (!co_await AppendPage(*this, board, shown, shown + page)) {
+    if (!co_await AppendPage(this, board, shown, shown + page)) {
         isClickReload = false;
         co_return;
     }
@@ -440,7 +440,7 @@ Task<> UIRankingInfoPopup::CheckRanking() {
     constexpr ServerSaveDataType board = ServerSaveDataType::GET_RANKING_STAGE;
     RankingRules& rankings = User().Rule<RankingRules>();
     const std::optional<int> place = co_await BoardAndPlaceHeard(
-        *this, rankings.LoadDataFromServer(board, 0, Paging().loadRankingCnt - 1), OwnPlaceOn(board));
+        this, rankings.LoadDataFromServer(board, 0, Paging().loadRankingCnt - 1), OwnPlaceOn(board));
     if (!ActiveInHierarchy()) {
         co_return;
     }
@@ -482,7 +482,7 @@ Task<> UIRankingInfoPopup::LoadMore() {
     isClickReload = true;
     const int shown = static_cast<int>(sortedDataList.size());
     const int last = shown + Paging().loadRankingCnt - 1;
-    if (!co_await AppendPage(*this, ServerSaveDataType::GET_RANKING_STAGE, shown, last)) {
+    if (!co_await AppendPage(this, ServerSaveDataType::GET_RANKING_STAGE, shown, last)) {
         isClickReload = false;
         co_return;
     }

@@ -373,7 +373,7 @@ Routine UICovenantofBloodListPopup::CountdownRoutine() {
 
 Task<> UICovenantofBloodListPopup::CheckRanking() {
     const std::optional<int> place = co_await RankingRows::BoardAndPlaceHeard(
-        *this, StageRanking().LoadDataFromServer(STAGE_BOARD, 0, Paging().loadRankingCnt - 1),
+        this, StageRanking().LoadDataFromServer(STAGE_BOARD, 0, Paging().loadRankingCnt - 1),
         [] { return QXVantelManager::Instance().Of<RankingCalls>().GetMyRanking(STAGE_BOARD); });
     if (!ActiveInHierarchy()) {
         co_return;
@@ -415,7 +415,7 @@ Task<> UICovenantofBloodListPopup::LoadMore() {
     isClickReload = true;
     const int shown = static_cast<int>(sortedDataList.size());
     const int last = shown + Paging().loadRankingCnt - 1;
-    if (!co_await RankingRows::IsHeard(*this, StageRanking().AppendRankList(STAGE_BOARD, shown, last))) {
+    if (!co_await RankingRows::IsHeard(this, StageRanking().AppendRankList(STAGE_BOARD, shown, last))) {
         isClickReload = false;
         co_return;
     }

@@ -172,7 +172,7 @@ Task<std::optional<vantel::ResponseFishingEventRankingDto>> UIFishingEventRankin
 }
 
 void UIFishingEventRankingListPopup::OnRankingRefused() {
-    RankingRows::SayRefused(*this);
+    RankingRows::SayRefused(this);
     if (!_shown) {
         CloseWithAbove();
         return;

@@ -178,7 +178,7 @@ void UIDemonTownLabyrinthServerRankingListPopup::ShowTabLook(LabyrinthRankingTyp
 }
 
 void UIDemonTownLabyrinthServerRankingListPopup::OnTabRefused() {
-    RankingRows::SayRefused(*this);
+    RankingRows::SayRefused(this);
     if (!_shownTab || !_rankingData) {
         CloseWithAbove();
         return;

@@ -90,8 +90,8 @@ std::optional<vantel::MailBundleDto> FirstRewardOf(const std::vector<int>& mailB
     return bundle.front();
 }
 
-void SayRefused(const Component& screen) {
-    if (screen.ActiveInHierarchy()) {
+void SayRefused(Ref<const Component> screen) {
+    if (screen && screen->ActiveInHierarchy()) {
         SayRefused();
     }
 }
@@ -100,7 +100,7 @@ void SayRefused() {
     UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
 }
 
-Task<bool> IsHeard(const Component& screen, Task<> read) {
+Task<bool> IsHeard(Ref<const Component> screen, Task<> read) {
     try {
         co_await std::move(read);
         co_return true;
@@ -110,13 +110,13 @@ Task<bool> IsHeard(const Component& screen, Task<> read) {
     }
 }
 
-Task<int> PlaceHeard(const Component& screen, Task<int> read) {
+Task<int> PlaceHeard(Ref<const Component> screen, Task<int> read) {
     const std::optional<int> place = co_await Heard(screen, std::move(read));
     co_return place.value_or(0);
 }
 
-Task<std::optional<int>> BoardAndPlaceHeard(const Component& screen, Task<> board,
-                                            const std::function<Task<int>()>& place) {
+Task<std::optional<int>> BoardAndPlaceHeard(Ref<const Component> screen, Task<> board,
+                                            std::function<Task<int>()> place) {
     if (!co_await IsHeard(screen, std::move(board))) {
         co_return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Ref.h"
 #include "engine/async/Task.h"
 #include "engine/base/Errors.h"
 #include "player/rules/rankings/RankingData.h"
@@ -68,7 +69,7 @@ std::optional<vantel::MailBundleDto> TopRankReward(const Table& table) {
 // board. A record with an envelope is refused by its `successCode`, any other by the error that ends its
 // read.
 
-void SayRefused(const Component& screen);
+void SayRefused(Ref<const Component> screen);
 /// For a screen that keeps the player until its answer, which so cannot come late.
 void SayRefused();
 
@@ -98,7 +99,7 @@ Task<std::optional<Record>> Accepted(Task<Record> read) {
 
 /// The answer, or nothing when it was refused, which is then said.
 template <class Record>
-Task<std::optional<Record>> Heard(const Component& screen, Task<Record> read) {
+Task<std::optional<Record>> Heard(Ref<const Component> screen, Task<Record> read) {
     std::optional<Record> answer = co_await Accepted(std::move(read));
     if (!answer) {
         SayRefused(screen);
@@ -107,13 +108,13 @@ Task<std::optional<Record>> Heard(const Component& screen, Task<Record> read) {
 }
 
 /// Whether the read of a board or a page went through.
-Task<bool> IsHeard(const Component& screen, Task<> read);
+Task<bool> IsHeard(Ref<const Component> screen, Task<> read);
 /// The player's place from 1, or 0, as with no place, when it was refused.
-Task<int> PlaceHeard(const Component& screen, Task<int> read);
+Task<int> PlaceHeard(Ref<const Component> screen, Task<int> read);
 /// A board and then the player's place on it, which is not asked for once the board was refused: nothing
 /// then, so a refusal is said once.
-Task<std::optional<int>> BoardAndPlaceHeard(const Component& screen, Task<> board,
-                                            const std::function<Task<int>()>& place);
+Task<std::optional<int>> BoardAndPlaceHeard(Ref<const Component> screen, Task<> board,
+                                            std::function<Task<int>()> place);
 
 }  // namespace RankingRows
 

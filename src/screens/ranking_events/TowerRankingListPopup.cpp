@@ -61,7 +61,7 @@ Task<> TowerRankingListPopup::RankingInit() {
     }
     if (!answer) {
         // Refused, it never showed a board.
-        RankingRows::SayRefused(*this);
+        RankingRows::SayRefused(this);
         CloseWithAbove();
         co_return;
     }
