@@ -24,6 +24,7 @@
 #include "tables/wording/DurationTexts.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/tasks/CtsHelper.h"
 
@@ -40,6 +41,7 @@ constexpr TextId ATTACKER_TITLE_TEXT{15778};
 constexpr TextId DEFENDER_TITLE_TEXT{15779};
 constexpr TextId NO_SEASON_TEXT{15492};
 constexpr TextId SEASON_LEFT_TEXT{15493};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr int NO_CHARACTER = -1;
 constexpr int NO_SERVER = -1;
 
@@ -178,13 +180,12 @@ void UIDemonTownLabyrinthServerRankingListPopup::ShowTabLook(LabyrinthRankingTyp
 }
 
 void UIDemonTownLabyrinthServerRankingListPopup::OnTabRefused() {
-    RankingRows::SayRefused(this);
+    // The old rows stay; the player must still be able to leave.
+    _buttonClose->SetInteractable(true);
     if (!_shownTab || !_rankingData) {
-        CloseWithAbove();
         return;
     }
-    // The old rows stay.
-    _buttonClose->SetInteractable(true);
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
     curTabType = *_shownTab;
     UITabButton::Choose(TabBtnList, static_cast<int>(curTabType));
     ShowTabLook(curTabType);

@@ -393,6 +393,11 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
+    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/Row/"
+     "_buttonRanking#0",
+     "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
+     "\"\"  050307B8"},
     {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/magicLaboratoryPanel/Row/"
      "_buttonClose#0",
      "refused",

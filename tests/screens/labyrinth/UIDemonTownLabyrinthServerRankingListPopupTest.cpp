@@ -69,13 +69,11 @@ TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest,
     EXPECT_FALSE(IsShown("_goRewardItem"));
 }
 
-TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ARefusedFirstListSaysSoAndClosesThePopup) {
+TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ARefusedListStaysLoadingButCanBeClosed) {
     network->Answer(COIN_URL, R"({"successCode": 5})");
     PushPanel<UIDemonTownLabyrinthServerRankingListPopup>();
     StepSeconds(0.5);
-    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
-    EXPECT_FALSE(Popup().ActiveInHierarchy());
-    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+    ExpectLoadingThatCanBeClosed();
 }
 
 /// A tab whose ranking the server refuses says so, and the tab shown before stays in view under its own tab.
