@@ -16,6 +16,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "screens/arena/UIArenaRankingSlot.h"
 #include "screens/arena/UIArenaRecordListPopup.h"
 #include "screens/arena/UIArenaResultPopup.h"
 #include "screens/arena/UIServerArena.h"
@@ -192,6 +194,34 @@ TEST_F(ServerArenaViewTest, ARowKeepsOneHighlightAndDropsItForAnotherPlace) {
     row->ShowFx();
     row->SetDefaultUI();
     EXPECT_EQ(ShownFlashes(row->GetNode()), 0) << "the player's own, unranked";
+}
+
+/// Either arena's row of the player without a place shows the player as the player is now, as a fresh opening
+/// would; a row of a place keeps the server's.
+TEST_F(ServerArenaViewTest, ThePlayersOwnRowWithoutAPlaceFollowsThePlayer) {
+    Load(Ranking(0.5, 24, 3));
+    Node& parent = view->GetNode();
+    UIServerArenaRankingSlot* serverRow =
+        parent.FindDescendant("myRankingSlot")->GetComponent<UIServerArenaRankingSlot>();
+    UIArenaRankingSlot* worldRow = Templates::Instantiate<UIArenaRankingSlot>("UIArenaRankingSlot", &parent);
+    const auto nameOf = [](const UIArenaPlaceSlot& row) {
+        return row.GetNode().FindDescendant("NameText")->GetComponent<Text>()->GetText();
+    };
+    user->Account().SetUserName("Gore6742");
+    serverRow->SetDefaultUI();
+    worldRow->SetDefaultUI();
+    Step();
+
+    user->Account().SetUserName("Wolf5");
+    StateChanges::Note();
+    Step();
+    EXPECT_EQ(nameOf(*serverRow), "Wolf5");
+    EXPECT_EQ(nameOf(*worldRow), "Wolf5");
+
+    serverRow->SetUI({.characterId = 100, .nickname = "P0", .rank = 0});
+    StateChanges::Note();
+    Step();
+    EXPECT_EQ(nameOf(*serverRow), "P0") << "a place is the server's";
 }
 
 /// The reveal lights each row for a moment, as a wave down the list; it does not stay on.
