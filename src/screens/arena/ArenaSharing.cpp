@@ -23,6 +23,10 @@ void ViewChatSelectPopUp::Bind(Bindings& b) {
     b("_buttonClose", _buttonClose);
 }
 
+void ViewChatSelectPopUp::Redraw() {
+    SetTextGuild(ArenaSharing::GuildLabel());
+}
+
 ViewChatSelectPopUp& ViewChatSelectPopUp::SetTextGuild(const std::string& text) {
     _textGuild->SetText(text);
     return *this;

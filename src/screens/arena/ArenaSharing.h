@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -11,7 +11,7 @@ class Button;
 class Text;
 
 /// The chooser of a fight's share: to the guild's chat or to the server's.
-class ViewChatSelectPopUp : public Component {
+class ViewChatSelectPopUp : public UIStateFollower {
 public:
     ViewChatSelectPopUp& SetTextGuild(const std::string& text);
     ViewChatSelectPopUp& SetOnClickGuild(std::function<void()> action);
@@ -20,6 +20,10 @@ public:
     ViewChatSelectPopUp& SetActive(bool active);
 
     void Bind(Bindings& b) override;
+
+protected:
+    /// The guild's choice greys or lights as the player leaves or joins a guild.
+    void Redraw() override;
 
 private:
     Ref<Text> _textGuild;

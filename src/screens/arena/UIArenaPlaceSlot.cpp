@@ -42,7 +42,16 @@ void UIArenaPlaceSlot::SetRankingText() {
         Localization::Dev(RANK_TEXT, _ranking < 0 ? std::string(NO_VALUE) : std::to_string(_ranking)));
 }
 
+void UIArenaPlaceSlot::Redraw() {
+    // A highlight in flight is left to run.
+    if (showsOwnRow) {
+        DrawOwnRow();
+        DrawOwnPicture();
+    }
+}
+
 void UIArenaPlaceSlot::ShowPlace(const Place& place) {
+    showsOwnRow = false;
     DropFx();
     _ranking = place.rank + 1;
     SetRankingText();
@@ -55,7 +64,13 @@ void UIArenaPlaceSlot::ShowPlace(const Place& place) {
 }
 
 void UIArenaPlaceSlot::ShowOwnRow() {
+    showsOwnRow = true;
     DropFx();
+    DrawOwnRow();
+    DrawOwnPicture();
+}
+
+void UIArenaPlaceSlot::DrawOwnRow() {
     _ranking = -1;
     SetRankingText();
     ServerText->SetText(ArenaRewardSlots::ServerTag(QXVantelManager::Instance().CharacterServer()));

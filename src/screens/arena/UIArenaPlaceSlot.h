@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -12,7 +12,7 @@ class Text;
 
 /// What a row of either arena's ranking shows alike: the place, tinted for the first ones, the server, the
 /// name and the stage; or, for the player's own row while the player has no place, the player's own.
-class UIArenaPlaceSlot : public Component {
+class UIArenaPlaceSlot : public UIStateFollower {
 public:
     /// One of the ranking's rows, as the server sends it: its rank counts from 0.
     struct Place {
@@ -32,13 +32,19 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
+    /// The player's own row shows the player as the player is now; a place stays as the server sent it.
+    void Redraw() override;
+
     void ShowPlace(const Place& place);
     void ShowOwnRow();
+    /// The player's own picture, as each arena's row draws it.
+    virtual void DrawOwnPicture() = 0;
     /// For a row that shows no place.
     void DropFx();
 
 private:
     void SetRankingText();
+    void DrawOwnRow();
 
     Ref<Image> GradeImage;
     Ref<Text> RankingtText;
@@ -49,6 +55,7 @@ private:
     Ref<Node> highlight;
 
     int _ranking = -1;
+    bool showsOwnRow = false;
 };
 
 }  // namespace ember

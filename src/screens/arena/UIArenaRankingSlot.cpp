@@ -81,7 +81,6 @@ void UIArenaRankingSlot::SetDefaultUI() {
     ShowRankPart();
     _goCrown->SetActive(false);
     ShowOwnRow();
-    _profileIcon->SetUI(UserInfoManager::Instance().Character().GetAppearanceType(), nullptr);
     _buttonChallenge->GetNode().SetActive(false);
     _textScore->SetText(NO_VALUE);
     _goChangeTier->SetActive(false);
@@ -123,6 +122,10 @@ void UIArenaRankingSlot::OnClickShowMore() {
     if (moreCallback) {
         moreCallback();
     }
+}
+
+void UIArenaRankingSlot::DrawOwnPicture() {
+    _profileIcon->SetUI(UserInfoManager::Instance().Character().GetAppearanceType(), nullptr);
 }
 
 }  // namespace ember

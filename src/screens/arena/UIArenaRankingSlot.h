@@ -38,6 +38,9 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    void DrawOwnPicture() override;
+
 private:
     void ShowRankPart();
 

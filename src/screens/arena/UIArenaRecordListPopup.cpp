@@ -31,6 +31,8 @@ constexpr const char* SCORE_FORMAT = "<color={0}>({1}{2})</color>";
 constexpr const char* LOSS_COLOR = "#D55F63";
 constexpr const char* GAIN_COLOR = "#06EC72";
 constexpr TextId REFUSED_TEXT{11375};
+/// An age is told in whole minutes at the finest, so a second's lag is never seen.
+constexpr double AGE_TICK_SECONDS = 1;
 
 std::string ScoreText(int pointChange) {
     const bool isLoss = pointChange < 0;
@@ -104,6 +106,29 @@ void UIArenaRecordListPopup::OnClickClose() {
     PopPanel();
 }
 
+void UIArenaRecordListPopup::OnEnable() {
+    RestartRoutine(ageRoutine, AgeAsTimePasses());
+}
+
+Routine UIArenaRecordListPopup::AgeAsTimePasses() {
+    while (true) {
+        co_await WaitSecondsRealtime(AGE_TICK_SECONDS);
+        RedrawShownRows();
+    }
+}
+
+void UIArenaRecordListPopup::RedrawShownRows() {
+    if (!_reuseScrollView->IsInit()) {
+        return;
+    }
+    for (int index = 0; index < OnGetCovenantItemCount(); ++index) {
+        ViewArenaRecordSlot* row = _reuseScrollView->GetItem<ViewArenaRecordSlot>(index);
+        if (row && row->GetNode().ActiveSelf()) {
+            DrawRow(_battleRecordUnitDtos[index], *row);
+        }
+    }
+}
+
 Task<> UIArenaRecordListPopup::AsyncRefreshUI(bool isServerArena) {
     const InputLock lock(true);
     if (isServerArena) {
@@ -153,6 +178,15 @@ void UIArenaRecordListPopup::OnUpdateCovenantItem(int index, ViewArenaRecordSlot
         return;
     }
     const vantel::ArenaBattleRecordDto record = _battleRecordUnitDtos[index];
+    DrawRow(record, row);
+    const Ref<ViewArenaRecordSlot> slot(&row);
+    ArenaSharing::PrepareChooser(
+        row, [this, record, slot] { OnClickGuildSharing(record, *slot); },
+        [this, record, slot] { OnClickServerSharing(record, *slot); });
+}
+
+void UIArenaRecordListPopup::DrawRow(const vantel::ArenaBattleRecordDto& record,
+                                     ViewArenaRecordSlot& row) const {
     const vantel::ArenaProfileDto& me = record.myProfile;
     const vantel::ArenaProfileDto& opponent = record.opponentProfile;
     const bool isMeLeft = record.isAttacker;
@@ -189,11 +223,6 @@ void UIArenaRecordListPopup::OnUpdateCovenantItem(int index, ViewArenaRecordSlot
     };
     row.SetOnClickLeftProfile(isMeLeft ? std::function<void()>(openMine) : openTheirs)
         .SetOnClickRightProfile(isMeLeft ? std::function<void()>(openTheirs) : openMine);
-
-    const Ref<ViewArenaRecordSlot> slot(&row);
-    ArenaSharing::PrepareChooser(
-        row, [this, record, slot] { OnClickGuildSharing(record, *slot); },
-        [this, record, slot] { OnClickServerSharing(record, *slot); });
 }
 
 void UIArenaRecordListPopup::OnClickServerSharing(const vantel::ArenaBattleRecordDto& record,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/scene/Routine.h"
 #include "sdk/cloud/arena/ArenaRecords.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -34,10 +35,18 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override {}
+    void OnEnable() override;
+    /// The rows in place, the list where it was scrolled to and a chat choice left open.
+    void Redraw() override { RedrawShownRows(); }
 
 private:
     void Init();
     void OnClickClose();
+    /// Draws a row from its record, all but its share chooser, which only a refill prepares afresh.
+    void DrawRow(const vantel::ArenaBattleRecordDto& record, ViewArenaRecordSlot& row) const;
+    void RedrawShownRows();
+    /// How long ago each fight was grows while the rows show, with no change of the state to tell it.
+    Routine AgeAsTimePasses();
 
     Ref<UIReuseScrollView> _reuseScrollView;
     Ref<Button> _buttonClose;
@@ -51,6 +60,7 @@ private:
     std::vector<vantel::ArenaBattleRecordDto> _battleRecordUnitDtos;
     /// Whose fights the rows are: the one popup lists either arena's.
     bool _rowsOfServerArena = false;
+    RoutineSlot ageRoutine;
 };
 
 }  // namespace ember

@@ -51,8 +51,11 @@ void UIServerArenaRankingSlot::SetDefaultUI() {
     GetNode().SetActive(true);
     _viewProfileSlot->SetActiveCrown(false);
     ShowOwnRow();
-    ShowPicture(*_viewProfileSlot, UserInfoManager::Instance().Character().GetAppearanceType());
     _textScore->SetText(NO_VALUE);
+}
+
+void UIServerArenaRankingSlot::DrawOwnPicture() {
+    ShowPicture(*_viewProfileSlot, UserInfoManager::Instance().Character().GetAppearanceType());
 }
 
 }  // namespace ember

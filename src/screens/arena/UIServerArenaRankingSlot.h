@@ -20,6 +20,9 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    void DrawOwnPicture() override;
+
 private:
     Ref<Text> _textScore;
     Ref<ViewProfileSlot> _viewProfileSlot;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "ui/panels/UIStateFollower.h"
 
 namespace ember {
 
@@ -9,7 +9,7 @@ class Text;
 
 /// The share of the fight that has just ended, to the server's chat or the guild's, inside a result popup.
 /// Each chat takes the result once; a result popup clears both marks when it shows a new result.
-class UIpvpSharingPopup : public Component {
+class UIpvpSharingPopup : public UIStateFollower {
 public:
     static inline bool IsServerSharing = false;
     static inline bool IsGuildSharing = false;
@@ -24,6 +24,10 @@ public:
     void OnClickGuildSharing();
 
     void Bind(Bindings& b) override;
+
+protected:
+    /// The guild's choice greys or lights as the player leaves or joins a guild.
+    void Redraw() override { SetUI(); }
 
 private:
     void Init();

@@ -55,6 +55,8 @@ constexpr TextId SKIP_TEXT{12231};
 constexpr TextId SECONDS_TEXT{10605};
 constexpr TextId TOO_EARLY_TO_SKIP_TEXT{12216};
 constexpr TextId NOT_BEGUN_TEXT{10755};
+/// The clock's seconds come from a float count of ticks, a little over or under the whole second.
+constexpr float ROUNDING_SLACK = 1e-3f;
 
 const vantel::PvpConstData& PvpConst() {
     return *SharedData().pvpConstData;
@@ -67,6 +69,11 @@ EnemyInfoManager& SnapshotOf(bool isEnemy) {
 
 float RemainingSeconds() {
     return GameManager::Instance().GamePlayTimeTick / UIPVPPanel::TICKS_PER_SECOND;
+}
+
+/// Rounded up, so that the skip's label never reads 0s while the fight cannot yet be skipped.
+int SecondsToWait(float wait) {
+    return std::max(1, static_cast<int>(std::ceil(wait - ROUNDING_SLACK)));
 }
 
 /// A content applies a damage decrease to a side when its factor there is not the neutral 1.
@@ -355,9 +362,9 @@ void UIPVPPanel::UpdateSkipButton() {
     const int skipSeconds = PvpConst().skipSeconds;
     _canSkip = elapsed > static_cast<float>(skipSeconds);
     _uIButtonSkip->DoClick(_canSkip);
-    _textSkipButton->SetText(_canSkip
-                                 ? Localization::Dev(SKIP_TEXT)
-                                 : Localization::Dev(SECONDS_TEXT, static_cast<int>(skipSeconds - elapsed)));
+    _textSkipButton->SetText(
+        _canSkip ? Localization::Dev(SKIP_TEXT)
+                 : Localization::Dev(SECONDS_TEXT, SecondsToWait(static_cast<float>(skipSeconds) - elapsed)));
 }
 
 void UIPVPPanel::UpdateClocks() {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "battle/GameManager.h"
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
+#include "core/states/StateChanges.h"
 #include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
@@ -13,6 +16,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "screens/arena/UIArenaRankingSlot.h"
 #include "screens/arena/UIArenaRecordListPopup.h"
 #include "screens/arena/UIArenaResultPopup.h"
 #include "screens/arena/UIServerArena.h"
@@ -22,6 +27,7 @@
 #include "screens/arena/UIpvpSharingPopup.h"
 #include "screens/arena/ViewArenaRecordSlot.h"
 #include "tests/support/Flashes.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -190,6 +196,34 @@ TEST_F(ServerArenaViewTest, ARowKeepsOneHighlightAndDropsItForAnotherPlace) {
     EXPECT_EQ(ShownFlashes(row->GetNode()), 0) << "the player's own, unranked";
 }
 
+/// Either arena's row of the player without a place shows the player as the player is now, as a fresh opening
+/// would; a row of a place keeps the server's.
+TEST_F(ServerArenaViewTest, ThePlayersOwnRowWithoutAPlaceFollowsThePlayer) {
+    Load(Ranking(0.5, 24, 3));
+    Node& parent = view->GetNode();
+    UIServerArenaRankingSlot* serverRow =
+        parent.FindDescendant("myRankingSlot")->GetComponent<UIServerArenaRankingSlot>();
+    UIArenaRankingSlot* worldRow = Templates::Instantiate<UIArenaRankingSlot>("UIArenaRankingSlot", &parent);
+    const auto nameOf = [](const UIArenaPlaceSlot& row) {
+        return row.GetNode().FindDescendant("NameText")->GetComponent<Text>()->GetText();
+    };
+    user->Account().SetUserName("Gore6742");
+    serverRow->SetDefaultUI();
+    worldRow->SetDefaultUI();
+    Step();
+
+    user->Account().SetUserName("Wolf5");
+    StateChanges::Note();
+    Step();
+    EXPECT_EQ(nameOf(*serverRow), "Wolf5");
+    EXPECT_EQ(nameOf(*worldRow), "Wolf5");
+
+    serverRow->SetUI({.characterId = 100, .nickname = "P0", .rank = 0});
+    StateChanges::Note();
+    Step();
+    EXPECT_EQ(nameOf(*serverRow), "P0") << "a place is the server's";
+}
+
 /// The reveal lights each row for a moment, as a wave down the list; it does not stay on.
 TEST_F(ServerArenaViewTest, ARowsHighlightPassesAfterAMoment) {
     constexpr double PAST_THE_FLASH_SECONDS = 2;
@@ -297,6 +331,75 @@ TEST_F(ServerArenaViewTest, RefusedWorldArenaRecordsSaySoAndShowNoServerArenaFig
     StepSeconds(ANSWER_SECONDS);
     EXPECT_FALSE(UITest::IsTextShown("Wolf5"));
     EXPECT_TRUE(UITest::IsTextShown(REFUSED));
+}
+
+/// Attacks of one arena fought `ages` ago, as its records answer them.
+std::string AttacksAgo(bool isServerArena, const std::vector<TimeSpan>& ages) {
+    std::string rows;
+    for (const TimeSpan age : ages) {
+        rows += (rows.empty() ? "" : ",") +
+                std::string(R"({"isWin": true, "isAttacker": true, "startTime": ")") + ServerText(-age) +
+                R"(", "opponentProfile": {"nickName": "Wolf5"}})";
+    }
+    return std::string(R"({")") + (isServerArena ? "record" : "records") + R"(": [)" + rows + "]}";
+}
+
+std::vector<std::string> ShownAges() {
+    std::vector<std::string> ages;
+    for (const ViewArenaRecordSlot* row : Node::FindComponents<ViewArenaRecordSlot>()) {
+        if (row->GetNode().ActiveInHierarchy()) {
+            ages.push_back(
+                row->GetNode().FindDescendant("_textCreatedTime")->GetComponent<Text>()->GetText());
+        }
+    }
+    std::ranges::sort(ages);
+    return ages;
+}
+
+/// Each fight's age reads as a fresh opening would tell it while the records stay open and nothing else
+/// changes, across the edges of its units; a chat choice left open on a row stays open.
+TEST_F(ServerArenaViewTest, EachArenasRecordsAgeAcrossTheEdgesOfTheUnitsWhileOpen) {
+    // Shown a second before each edge: a minute, an hour and a day.
+    const std::vector<TimeSpan> ages = {TimeSpan::FromSeconds(58), TimeSpan::FromSeconds(59 * 60 + 58),
+                                        TimeSpan::FromSeconds(24 * 3600 - 2)};
+    constexpr double PAST_THE_EDGES_SECONDS = 1.5;
+    for (const bool isServerArena : {true, false}) {
+        SCOPED_TRACE(isServerArena ? "server arena" : "world arena");
+        const DateTime answered = TimeManager::ServerTimeKstNow();
+        network->Answer(isServerArena ? RECORD_URL : WORLD_RECORD_URL, AttacksAgo(isServerArena, ages));
+        Ref<UIArenaRecordListPopup> popup = PushPanel<UIArenaRecordListPopup>();
+        popup->SetUI(isServerArena);
+        StepSeconds(ANSWER_SECONDS);
+        ViewArenaRecordSlot* first = Node::FindComponents<ViewArenaRecordSlot>().at(0);
+        first->ChatSelectPopUp().SetActive(true);
+
+        StepSeconds(PAST_THE_EDGES_SECONDS);
+        std::vector<std::string> fresh;
+        for (const TimeSpan age : ages) {
+            fresh.push_back(KvUtill::GetLastUpdateStateString(answered - age));
+        }
+        std::ranges::sort(fresh);
+        EXPECT_EQ(ShownAges(), fresh);
+        EXPECT_TRUE(first->ChatSelectPopUp().GetNode().ActiveSelf());
+        PopPanel();
+        Step();
+    }
+}
+
+/// The rows are drawn again with the state, as a fresh opening of the records shows them.
+TEST_F(ServerArenaViewTest, TheRecordsFollowTheState) {
+    network->Answer(RECORD_URL, AttacksAgo(true, {TimeSpan::FromMinutes(59)}));
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            Ref<UIArenaRecordListPopup> popup = PushPanel<UIArenaRecordListPopup>();
+            popup->SetUI(true);
+            return *popup;
+        },
+        [&] {
+            StepSeconds(TimeSpan::FromMinutes(2).TotalSeconds());
+            StateChanges::Note();
+        },
+        [&] { StepSeconds(ANSWER_SECONDS); });
 }
 
 /// While the records load again, the rows kept from the last visit show no chat choice left open there.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/states/StateChanges.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "screens/arena/ArenaSharing.h"
+#include "screens/arena/UIpvpSharingPopup.h"
+#include "session/QXVantelManager.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 
@@ -42,6 +46,26 @@ TEST_F(ViewChatSelectPopUpTest, EachChoiceTakesOnlyItsNewActionAndAnEmptyOneLeav
 
         (chooser->*choice.setter)({});
         EXPECT_FALSE(ButtonOf(choice.button).clicked.HasSubscribers()) << choice.button;
+    }
+}
+
+/// The guild's choice of either chooser, a record row's or a result's, greys as the player leaves the guild
+/// while it shows, and lights as the player joins one.
+TEST_F(ViewChatSelectPopUpTest, TheGuildsChoiceOfEitherChooserFollowsTheGuildWhileShown) {
+    Ref<QXVantelManager> session = Make<QXVantelManager>();
+    for (const char* chooser : {"ViewChatSelectPopUp", "UIpvpSharingPopup"}) {
+        SCOPED_TRACE(chooser);
+        session->SetGuildId(0);
+        Node* shown = Show(std::string("<") + chooser + R"( active="true"/>)");
+        Text& label = *shown->FindDescendant("_buttonGuild")->FindDescendant("label")->GetComponent<Text>();
+        label.SetText(ArenaSharing::GuildLabel());
+        Step();
+        for (const int guild : {7, 0}) {
+            session->SetGuildId(guild);
+            StateChanges::Note();
+            Step();
+            EXPECT_EQ(label.GetText(), ArenaSharing::GuildLabel()) << "in guild " << guild;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/GameManager.h"
@@ -125,6 +127,17 @@ TEST_F(UIPVPPanelTest, TheFightMayBeSkippedOnlyOnceMoreThanItsSecondsHavePassed)
     Elapse(10.5f);
     EXPECT_TRUE(Panel().CanSkip());
     EXPECT_EQ(WordsOf("skipButton"), "Skip");
+}
+
+/// The wait is told in whole seconds rounded up: the label never reads 0s while the fight cannot be skipped.
+TEST_F(UIPVPPanelTest, TheSkipsWaitReadsASecondUntilTheFightMayBeSkipped) {
+    Panel().SetActiveSkipButton(true);
+    const std::vector<std::pair<float, std::string>> labels = {{0, "10s"}, {0.5f, "10s"}, {3.2f, "7s"},
+                                                               {9, "1s"},  {9.5f, "1s"},  {10, "1s"}};
+    for (const auto& [elapsed, label] : labels) {
+        Elapse(elapsed);
+        EXPECT_EQ(WordsOf("skipButton"), label) << elapsed << " s elapsed";
+    }
 }
 
 TEST_F(UIPVPPanelTest, SpeedStepsThatHavePassedAreTakenOnePerFrame) {
