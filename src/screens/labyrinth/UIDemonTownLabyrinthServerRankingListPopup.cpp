@@ -44,6 +44,7 @@ constexpr TextId SEASON_LEFT_TEXT{15493};
 constexpr TextId REFUSED_TEXT{11375};
 constexpr int NO_CHARACTER = -1;
 constexpr int NO_SERVER = -1;
+constexpr int NO_GROUP = -1;
 
 bool RanksServers(LabyrinthRankingType tab) {
     return tab == LabyrinthRankingType::Coin;
@@ -180,17 +181,28 @@ void UIDemonTownLabyrinthServerRankingListPopup::ShowTabLook(LabyrinthRankingTyp
 }
 
 void UIDemonTownLabyrinthServerRankingListPopup::OnTabRefused() {
-    // The old rows stay; the player must still be able to leave.
-    _buttonClose->SetInteractable(true);
-    if (!_shownTab || !_rankingData) {
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    if (!_shownTab) {
+        ShowNothingLoaded();
         return;
     }
-    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
     curTabType = *_shownTab;
     UITabButton::Choose(TabBtnList, static_cast<int>(curTabType));
     ShowTabLook(curTabType);
     SetSeasonInfo();
     SetRewardImage();
+    SetLoading(false);
+}
+
+// Nothing of this opening came: the tab shows itself empty rather than loading, and the player may try
+// another tab or leave.
+void UIDemonTownLabyrinthServerRankingListPopup::ShowNothingLoaded() {
+    _rankingData = vantel::DemonTownLabyrinthRankingDto{};
+    _rankingData->seasonStatus.groupId = NO_GROUP;
+    SetSeasonInfo();
+    ShowPodium(curTabType);
+    ShowRows(curTabType);
+    ShowOwnRow(curTabType);
     SetLoading(false);
 }
 
