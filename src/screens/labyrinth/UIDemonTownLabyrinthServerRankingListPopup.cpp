@@ -44,7 +44,6 @@ constexpr TextId SEASON_LEFT_TEXT{15493};
 constexpr TextId REFUSED_TEXT{11375};
 constexpr int NO_CHARACTER = -1;
 constexpr int NO_SERVER = -1;
-constexpr int NO_GROUP = -1;
 
 bool RanksServers(LabyrinthRankingType tab) {
     return tab == LabyrinthRankingType::Coin;
@@ -183,7 +182,7 @@ void UIDemonTownLabyrinthServerRankingListPopup::ShowTabLook(LabyrinthRankingTyp
 void UIDemonTownLabyrinthServerRankingListPopup::OnTabRefused() {
     UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
     if (!_shownTab) {
-        ShowNothingLoaded();
+        CloseUnopened();
         return;
     }
     curTabType = *_shownTab;
@@ -194,16 +193,10 @@ void UIDemonTownLabyrinthServerRankingListPopup::OnTabRefused() {
     SetLoading(false);
 }
 
-// Nothing of this opening came: the tab shows itself empty rather than loading, and the player may try
-// another tab or leave.
-void UIDemonTownLabyrinthServerRankingListPopup::ShowNothingLoaded() {
-    _rankingData = vantel::DemonTownLabyrinthRankingDto{};
-    _rankingData->seasonStatus.groupId = NO_GROUP;
-    SetSeasonInfo();
-    ShowPodium(curTabType);
-    ShowRows(curTabType);
-    ShowOwnRow(curTabType);
+// Nothing of this opening came: the popup closes unopened, leaving the labyrinth as it was.
+void UIDemonTownLabyrinthServerRankingListPopup::CloseUnopened() {
     SetLoading(false);
+    UIPanelStackManager::Instance().ClosePanel(*this);
 }
 
 void UIDemonTownLabyrinthServerRankingListPopup::ShowPodium(LabyrinthRankingType tab) {

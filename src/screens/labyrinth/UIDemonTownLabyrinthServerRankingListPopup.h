@@ -59,9 +59,9 @@ private:
     void StopSeasonTimer();
     void ShowTabLook(LabyrinthRankingType tab);
     /// A refused tab says so; the tab shown before, if this opening showed one, comes back in view, else the
-    /// tab shows itself empty.
+    /// popup closes.
     void OnTabRefused();
-    void ShowNothingLoaded();
+    void CloseUnopened();
 
     std::vector<Ref<UIServerRankingPhaseSlot>> serverTop3PhaseSlots;
     Ref<Node> _goDefaultTop3Wrap;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/widgets/Button.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/labyrinth/UIDemonTownLabyrinthServerRankingListPopup.h"
 #include "tests/support/FollowsTheState.h"
@@ -70,30 +69,21 @@ TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest,
     EXPECT_FALSE(IsShown("_goRewardItem"));
 }
 
-/// A first list that the server refuses says so and leaves the popup usable: no loading look, another tab
-/// loads, and the close button closes it.
-TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ARefusedFirstListSaysSoAndLeavesThePopupUsable) {
+/// A first list that the server refuses says so and closes the popup, which opens again on the next answer.
+TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ARefusedFirstListSaysSoAndClosesThePopup) {
     network->Answer(COIN_URL, R"({"successCode": 5})");
     PushPanel<UIDemonTownLabyrinthServerRankingListPopup>();
     StepSeconds(0.5);
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
-    EXPECT_FALSE(IsShown("_goLoading"));
-    EXPECT_TRUE(IsShown("_goWrap"));
-    EXPECT_EQ(Popup().OnGetRankingCount(), 0);
-    EXPECT_TRUE(IsShown("_goEmptyServer"));
-
-    network->Answer(DEFENDER_URL, R"({"seasonStatus": {"groupId": 3, "groupServers": [1]},
-                                      "rankings": [{"rank": 0, "score": 7, "nickname": "Ann"}]})");
-    Popup().OnTabBtnClick(static_cast<int>(LabyrinthRankingType::Defender));
-    StepSeconds(0.5);
-    EXPECT_EQ(Popup().CurTabType(), LabyrinthRankingType::Defender);
-    EXPECT_EQ(Popup().OnGetRankingCount(), 1);
-
-    Button& close = *Below("_buttonClose")->GetComponent<Button>();
-    ASSERT_TRUE(close.Interactable());
-    close.clicked.Emit();
-    Step();
     EXPECT_FALSE(Popup().ActiveInHierarchy());
+
+    network->Answer(COIN_URL, R"({"seasonStatus": {"groupId": 3, "groupServers": [1]},
+                                  "rankings": [{"rank": 0, "score": 7, "languageDivisionServerId": 1}]})");
+    Popup().Open();
+    StepSeconds(0.5);
+    EXPECT_TRUE(Popup().ActiveInHierarchy());
+    EXPECT_FALSE(IsShown("_goLoading"));
+    EXPECT_EQ(Popup().OnGetRankingCount(), 1);
 }
 
 /// A tab whose ranking the server refuses says so, and the tab shown before stays in view under its own tab.
