@@ -453,6 +453,10 @@ bool DemonTown::IsStock(Context& context, int characterId, int currencyKey) {
     return StoredStock(context, characterId, currencyKey).has_value();
 }
 
+bool DemonTown::IsStockCurrency(Context& context, int currencyKey) {
+    return BuildingOfStock(context, currencyKey) >= 0;
+}
+
 void DemonTown::AddToStock(Context& context, int characterId, int currencyKey, int amount) {
     StockState stock =
         StoredStock(context, characterId, currencyKey).value_or(StockState{currencyKey, 0, context.now});

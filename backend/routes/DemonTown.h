@@ -31,6 +31,8 @@ vantel::ProductionCurrencyDto Stock(Context& context, int characterId, int curre
 /// Whether the town keeps the count of that currency, rather than the game.
 bool IsStock(Context& context, int characterId, int currencyKey);
 void AddToStock(Context& context, int characterId, int currencyKey, int amount);
+/// Whether a building of the town makes that currency, so that it is held in a stock once made.
+bool IsStockCurrency(Context& context, int currencyKey);
 
 /// Takes a cost, pair by pair: what the town holds from its stocks, a synced currency from its balance, and
 /// the rest is the game's to take. Refuses with the first currency that is short, before anything is spent.

@@ -8,6 +8,7 @@
 #include "backend/framework/Route.h"
 #include "backend/routes/Labyrinth.h"
 #include "engine/base/Random.h"
+#include "tables/shared/CurrencyRows.h"
 #include "tables/shared/LabyrinthRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
@@ -27,8 +28,6 @@ using PairedFights::TimeText;
 /// The soul list asks for every soul with this id.
 constexpr int ALL_SOULS = -1;
 constexpr int STAMINA_POTION = 20218;
-/// Seconds of rest that one potion gives.
-constexpr int STAMINA_PER_POTION = 3600;
 /// More potions than a full stamina could ever take.
 constexpr int MAX_POTIONS = 100;
 constexpr const char* SEASON_REWARD_TAG = "labyrinth season reward";
@@ -553,6 +552,12 @@ ResponseDemonTownLabyrinthRewardReceive ReceiveSeasonReward(Call& call) {
     return answer;
 }
 
+/// Seconds of rest that one potion gives, as its currency row says, which the game shows the player too.
+int RestPerPotion(Call& call) {
+    const CurrencyData* potion = call.Shared().currencyData.Find(&CurrencyData::key, STAMINA_POTION);
+    return potion && !potion->obtainParams.empty() ? potion->obtainParams.front() : 0;
+}
+
 /// A potion rests the soul by an hour: its stamina, which fills on an expedition until the pay falls, goes
 /// down as it does while the soul rests. On an expedition the moment its stamina fills moves later by as
 /// much, so only before that moment: the ticks paid at the full rate are counted from one such moment.
@@ -572,7 +577,7 @@ ResponseBase UseStaminaPotion(Call& call, const PotionBody& body) {
         throw Refusal::ByRule("The soul's stamina filled on its expedition");
     }
     Currencies::Spend(call, call.characterId, STAMINA_POTION, body.useAmount);
-    const int restored = std::min(soul.stamina, body.useAmount * STAMINA_PER_POTION);
+    const int restored = std::min(soul.stamina, body.useAmount * RestPerPotion(call));
     soul.stamina -= restored;
     StoreSoul(call, call.characterId, body.soulId, soul);
     if (away) {

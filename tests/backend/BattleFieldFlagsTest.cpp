@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <string>
@@ -557,16 +556,12 @@ TEST_F(BattleFieldFlagsWorldTest, TheWorldsFightsForAFlagAreTheSameWhateverOther
     WallClock().Advance(TimeSpan::FromHours(6));
     // The hours played, then undone, so that the field can play them again.
     const auto playAhead = [&] {
-        return LookAhead([](Context& context) {
-            std::vector<std::string> fights;
-            FlagBattles::Advance(context, FlagBattles::BattleFieldOf(context, Server::ID));
-            context.db.Each("SELECT attacker, defender, hp_end FROM flag_battles ORDER BY started, uuid", {},
-                            [&](const Row& row) {
-                                fights.push_back(fmt::format("{} {} {}", row.Int("attacker"),
-                                                             row.Int("defender"), row.Real("hp_end")));
-                            });
-            return fights;
-        });
+        return FightsAhead(
+            [](Context& context) {
+                FlagBattles::Advance(context, FlagBattles::BattleFieldOf(context, Server::ID));
+            },
+            "SELECT attacker, defender, hp_end FROM flag_battles ORDER BY started, uuid",
+            {"attacker", "defender"});
     };
     const std::vector<std::string> first = playAhead();
     ASSERT_FALSE(first.empty());

@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <string>
@@ -460,17 +459,9 @@ TEST_F(BackendLabyrinthTest, TheWorldsFightsAreTheSameWhateverOtherCallsDrewBefo
     WallClock().Advance(TimeSpan::FromHours(12));
     // The hours played, then undone, so that the season can play them again.
     const auto playAhead = [&] {
-        return LookAhead([](Context& context) {
-            std::vector<std::string> fights;
-            backend::Labyrinth::CurrentSeason(context);
-            context.db.Each(
-                "SELECT gate, attacker, defender, hp_end FROM labyrinth_battles ORDER BY started", {},
-                [&](const Row& row) {
-                    fights.push_back(fmt::format("{} {} {} {}", row.Int("gate"), row.Int("attacker"),
-                                                 row.Int("defender"), row.Real("hp_end")));
-                });
-            return fights;
-        });
+        return FightsAhead([](Context& context) { backend::Labyrinth::CurrentSeason(context); },
+                           "SELECT gate, attacker, defender, hp_end FROM labyrinth_battles ORDER BY started",
+                           {"gate", "attacker", "defender"});
     };
     const std::vector<std::string> first = playAhead();
     ASSERT_FALSE(first.empty());

@@ -1,5 +1,7 @@
 #include "tests/support/BackendTest.h"
 
+#include <fmt/format.h>
+
 #include "backend/common/Currencies.h"
 #include "backend/common/Progress.h"
 #include "core/save/Compresson.h"
@@ -153,6 +155,22 @@ std::vector<std::string> BackendTest::LookAhead(
         // The transaction is rolled back.
     }
     return seen;
+}
+
+std::vector<std::string> BackendTest::FightsAhead(const std::function<void(Context&)>& advance, Sql query,
+                                                  const std::vector<std::string>& columns) {
+    return LookAhead([&](Context& context) {
+        advance(context);
+        std::vector<std::string> fights;
+        context.db.Each(query, {}, [&](const Row& row) {
+            std::string line;
+            for (const std::string& column : columns) {
+                line += std::to_string(row.Int(column)) + ' ';
+            }
+            fights.push_back(line + fmt::format("{}", row.Real("hp_end")));
+        });
+        return fights;
+    });
 }
 
 void BackendTest::DrawElsewhere(int draws) {

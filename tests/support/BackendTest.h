@@ -66,6 +66,10 @@ protected:
     /// What a piece of work gives, with all it wrote undone after: the world can then play the same hours
     /// again.
     std::vector<std::string> LookAhead(const std::function<std::vector<std::string>(Context&)>& work);
+    /// The fights that the world plays ahead: after `advance`, each row of the query, one line of its
+    /// whole-number `columns` and then its `hp_end`; all undone after, as in LookAhead.
+    std::vector<std::string> FightsAhead(const std::function<void(Context&)>& advance, Sql query,
+                                         const std::vector<std::string>& columns);
     /// Draws from the shared random stream, as the other calls between two of the world's do.
     void DrawElsewhere(int draws);
 

@@ -10,6 +10,8 @@
 #include "backend/common/Currencies.h"
 #include "backend/common/Progress.h"
 #include "backend/routes/Accounts.h"
+#include "backend/routes/DemonTown.h"
+#include "backend/routes/Souls.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/LocalizationReader.h"
 #include "engine/async/MainThread.h"
@@ -437,9 +439,28 @@ void Give(Driver& driver, ScriptLine& line) {
     if (backend::LocalBackend* local = driver.Backend()) {
         const int characterId = session->CharacterId();
         local->Operate([&](backend::Context& context) {
+            // What a town building makes is held in its stock, where the town spends it from.
+            if (backend::DemonTown::IsStockCurrency(context, itemId)) {
+                backend::DemonTown::AddToStock(context, characterId, itemId, static_cast<int>(amount));
+                return;
+            }
             backend::Currencies::Add(context, characterId, itemId, amount);
         });
     }
+}
+
+/// Gives the player copies of a soul on the local backend, which holds the souls.
+void GiveSoul(Driver& driver, ScriptLine& line) {
+    const QXVantelManager* session = QXVantelManager::Find();
+    backend::LocalBackend* local = driver.Backend();
+    if (!session || !local) {
+        throw DriveError("there is no player on a local backend in this scene");
+    }
+    const auto soulId = static_cast<int>(line.Number());
+    const auto count = static_cast<int>(line.Number());
+    const int characterId = session->CharacterId();
+    local->Operate(
+        [&](backend::Context& context) { backend::Souls::Grant(context, characterId, soulId, count); });
 }
 
 void Quit(Driver& driver, ScriptLine&) {
@@ -623,6 +644,7 @@ constexpr Command COMMANDS[] = {
     {"state", "FILE.json", "Writes every save record of the player, as load reads them", State},
     {"load", "SAVE.json", "Replaces the player's records with a save's, and uploads them", Load},
     {"give", "ITEM AMOUNT", "Adds to what the player holds, and to what the local backend counts", Give},
+    {"soul", "SOUL COUNT", "Gives the player copies of a soul on the local backend", GiveSoul},
     {"quit", "", "Takes the game's quit path", Quit},
     {"restart", "", "Quits and starts again in the same data folder", Restart},
     {"enter", "", "Goes through the title to the main scene", Enter},

@@ -32,6 +32,7 @@
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -53,6 +54,7 @@ constexpr TextId DEFENDED_BY_ANOTHER_TEXT{21749};
 constexpr TextId CURRENCY_AMOUNT_TEXT{21750};
 constexpr TextId INVASION_BEATEN_TEXT{21751};
 constexpr TextId HOST_NAME_TEXT{21754};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr const char* HP_FORMAT = "{0}%";
 constexpr float FULL_HP = 100;
 
@@ -160,6 +162,7 @@ void UIDemonTownInvadeRecordListPopup::Open() {
 
 void UIDemonTownInvadeRecordListPopup::OnOpen() {
     Init();
+    _shownOnce = false;
     OnTabBtnClick(static_cast<int>(TabType::History));
 }
 
@@ -206,6 +209,9 @@ Task<> UIDemonTownInvadeRecordListPopup::AsyncHistoryRefreshUI() {
     const InputLock lock(true);
     vantel::ResponseGetDemonTownInvadeHistory answer =
         co_await Player::Invade::AsyncGetDemonTownInvadeHistory(FIRST_PAGE, RECORD_COUNT);
+    if (!TakeAnswer(answer.successCode)) {
+        co_return;
+    }
     ShowRecordPage(_demonTownInvadeHistoryDtos, answer.IsSuccess(), std::move(answer.history),
                    *_goHistoryEmptyGuide, *_historyReuseScrollView);
     StopSearchEnds();
@@ -242,8 +248,30 @@ Task<> UIDemonTownInvadeRecordListPopup::AsyncBattleRecordRefreshUI() {
     const InputLock lock(true);
     vantel::ResponseGetDemonTownInvadeBattleRecord answer =
         co_await Player::Invade::AsyncGetDemonTownInvadeBattleRecord(FIRST_PAGE, RECORD_COUNT);
+    if (!TakeAnswer(answer.successCode)) {
+        co_return;
+    }
     ShowRecordPage(_demonTownInvadeBattleRecordDtos, answer.IsSuccess(), std::move(answer.record),
                    *_goHistoryEmptyGuide, *_battleRecordReuseScrollView);
+}
+
+bool UIDemonTownInvadeRecordListPopup::TakeAnswer(int successCode) {
+    if (successCode == 0) {
+        _shownOnce = true;
+        return true;
+    }
+    // The model names the refusals that it knows; any other still says that it did not go through.
+    if (!Player::Invade::RefusalTextOf(successCode)) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    }
+    // A tab shown before keeps its last page in view; nothing shown yet leaves nothing open.
+    if (_shownOnce) {
+        return true;
+    }
+    if (ActiveInHierarchy()) {
+        UIPanelStackManager::Instance().ClosePanel(*this);
+    }
+    return false;
 }
 
 int UIDemonTownInvadeRecordListPopup::OnGetHistoryItemCount() const {

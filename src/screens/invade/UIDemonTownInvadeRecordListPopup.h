@@ -75,6 +75,9 @@ private:
     void StopSearchEnds();
     Task<> RedrawAtSearchEnds(CancellationToken token);
     Task<> AsyncBattleRecordRefreshUI();
+    /// Whether the popup stays to draw the answer: a refused page says so, and closes the popup when it is
+    /// the opening's first.
+    bool TakeAnswer(int successCode);
 
     Ref<Text> _textTitle;
     Ref<UIReuseScrollView> _historyReuseScrollView;
@@ -87,6 +90,8 @@ private:
     std::vector<vantel::DemonTownInvadeHistoryDto> _demonTownInvadeHistoryDtos;
     std::vector<vantel::DemonTownInvadeBattleRecordDto> _demonTownInvadeBattleRecordDtos;
     TabType _curTabType = TabType::History;
+    /// Whether this opening has shown a page.
+    bool _shownOnce = false;
     CancellationSource _searchEndCts;
 };
 

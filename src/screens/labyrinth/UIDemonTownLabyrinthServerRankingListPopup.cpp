@@ -180,18 +180,23 @@ void UIDemonTownLabyrinthServerRankingListPopup::ShowTabLook(LabyrinthRankingTyp
 }
 
 void UIDemonTownLabyrinthServerRankingListPopup::OnTabRefused() {
-    // The old rows stay; the player must still be able to leave.
-    _buttonClose->SetInteractable(true);
-    if (!_shownTab || !_rankingData) {
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    if (!_shownTab) {
+        CloseUnopened();
         return;
     }
-    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
     curTabType = *_shownTab;
     UITabButton::Choose(TabBtnList, static_cast<int>(curTabType));
     ShowTabLook(curTabType);
     SetSeasonInfo();
     SetRewardImage();
     SetLoading(false);
+}
+
+// Nothing of this opening came: the popup closes unopened, leaving the labyrinth as it was.
+void UIDemonTownLabyrinthServerRankingListPopup::CloseUnopened() {
+    SetLoading(false);
+    UIPanelStackManager::Instance().ClosePanel(*this);
 }
 
 void UIDemonTownLabyrinthServerRankingListPopup::ShowPodium(LabyrinthRankingType tab) {

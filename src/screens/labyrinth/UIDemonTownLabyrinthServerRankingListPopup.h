@@ -58,8 +58,10 @@ private:
     void SetRewardImage();
     void StopSeasonTimer();
     void ShowTabLook(LabyrinthRankingType tab);
-    /// A refused tab says so; the tab shown before, if this opening showed one, comes back in view.
+    /// A refused tab says so; the tab shown before, if this opening showed one, comes back in view, else the
+    /// popup closes.
     void OnTabRefused();
+    void CloseUnopened();
 
     std::vector<Ref<UIServerRankingPhaseSlot>> serverTop3PhaseSlots;
     Ref<Node> _goDefaultTop3Wrap;

@@ -97,6 +97,15 @@ float StaminaRatio(const Player::LabyrinthExpeditionCache& entry) {
                : 0.0F;
 }
 
+/// A second of the expedition, for a soul whose stamina is not yet full; whether it counted.
+bool CountOn(Player::LabyrinthExpeditionCache& entry) {
+    if (entry.Stamina() >= entry.MaxStamina()) {
+        return false;
+    }
+    entry.UpdateStamina(1);
+    return true;
+}
+
 std::string StaminaText(const Player::LabyrinthExpeditionCache& entry) {
     return CommonUI::GetRemainTimeSimpleText(TimeSpan::FromSeconds(entry.Stamina())) + "/" +
            CommonUI::GetRemainTimeSimpleText(TimeSpan::FromSeconds(entry.MaxStamina()));
@@ -297,12 +306,31 @@ void UIExpeditionSoulEquipPopup::SetSubSlots() {
         if (!_isMyExpedition) {
             continue;
         }
-        slot.SetTextGauge(CommonUI::GetRemainTimeSimpleText(TimeSpan::FromSeconds(sub.Stamina())));
-        slot.ImageGauge().SetFillAmount(StaminaRatio(sub));
+        SetSubSlotGauge(slot, sub);
         slot.SetOnClickUnEquip([this, sub] { OnFinishExpedition(sub, false); });
         slot.SetOnClickDetail([soulId = sub.SoulId()] {
             UIManagedPanel::Get<UIExpeditionInfoPopup>()->Open(soulId, SoulEquipType::SubExpeditionInfo);
         });
+    }
+}
+
+void UIExpeditionSoulEquipPopup::SetSubSlotGauge(ViewExpeditionSoulSlot& slot,
+                                                 const Player::LabyrinthExpeditionCache& sub) {
+    slot.SetTextGauge(CommonUI::GetRemainTimeSimpleText(TimeSpan::FromSeconds(sub.Stamina())));
+    slot.ImageGauge().SetFillAmount(StaminaRatio(sub));
+}
+
+// The server counts every soul of the expedition on by the second, the sub-souls as the main one.
+void UIExpeditionSoulEquipPopup::CountStaminaOn() {
+    Player::LabyrinthExpeditionCache& main = *_mainExpeditionCache;
+    if (CountOn(main)) {
+        SetStamina();
+    }
+    std::vector<Player::LabyrinthExpeditionCache>& subs = main.SubExpeditionCaches;
+    for (size_t index = 0; index < subs.size() && index < _viewExpeditionSoulSlots.size(); ++index) {
+        if (CountOn(subs[index])) {
+            SetSubSlotGauge(*_viewExpeditionSoulSlots[index], subs[index]);
+        }
     }
 }
 
@@ -446,9 +474,8 @@ Task<> UIExpeditionSoulEquipPopup::Timer(CancellationToken token) {
             co_return;
         }
         Player::LabyrinthExpeditionCache& main = *_mainExpeditionCache;
-        if (_isMyExpedition && main.Stamina() < main.MaxStamina()) {
-            main.UpdateStamina(1);
-            SetStamina();
+        if (_isMyExpedition) {
+            CountStaminaOn();
         }
         const TimeSpan running = main.RightTimeUntilExpeditionStart();
         _textExpeditionTime->SetText(CommonUI::TimeToStringHHMMSS(running));

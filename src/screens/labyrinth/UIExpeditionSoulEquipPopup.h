@@ -62,6 +62,8 @@ private:
     void SetCoinText();
     void SetStamina();
     void SetSubSlots();
+    static void SetSubSlotGauge(ViewExpeditionSoulSlot& slot, const Player::LabyrinthExpeditionCache& sub);
+    void CountStaminaOn();
     void SetOwner();
     void SetUserReward();
     void SetReward();

@@ -93,7 +93,12 @@ void UIExpeditionSoulInventoryPopup::Init() {
 
 Task<> UIExpeditionSoulInventoryPopup::AsyncRefreshUI(bool isOpen) {
     const InputLock lock(true);
-    co_await Player::Labyrinth::AsyncGetDemonTownLabyrinthSoul(ALL_SOULS);
+    const vantel::ResponseGetLabyrinthSoul answer =
+        co_await Player::Labyrinth::AsyncGetDemonTownLabyrinthSoul(ALL_SOULS);
+    // The model has said why; a picker whose souls never came opens nothing.
+    if (isOpen && !answer.IsSuccess()) {
+        co_return;
+    }
     if (isOpen) {
         UIPanelStackManager::Instance().PushPanel(this);
     }

@@ -453,9 +453,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/popupLayer/UIContentShopPopup/ButtonRow/_buttonMail#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Row/_buttonHistory#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIDemonTownInvadeRecordListPopup#0 new \"\" frame_popup FFFFFFFF"},
     {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Row/_goServerWrap/_subTabButtons/Tab#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
@@ -491,36 +488,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/popupLayer/UIDemonTownLumberMillPopup/ButtonRow/_buttonInvade#0", "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup#0 new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/scroll/scrollContent/floors/floor0/"
-     "ViewLabyrinthGateSoulSlot/_buttonSelectSoul#0",
-     "refused",
-     "the screen changed: MainScene/UICanvas/popupLayer/UIExpeditionSoulInventoryPopup#0 new \"\" "
-     "frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/scroll/scrollContent/floors/floor0/"
-     "ViewLabyrinthGateSoulSlot/_buttonSelectSoul#1",
-     "refused",
-     "the screen changed: MainScene/UICanvas/popupLayer/UIExpeditionSoulInventoryPopup#0 new \"\" "
-     "frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/scroll/scrollContent/floors/floor0/"
-     "ViewLabyrinthGateSoulSlot/_buttonSelectSoul#2",
-     "refused",
-     "the screen changed: MainScene/UICanvas/popupLayer/UIExpeditionSoulInventoryPopup#0 new \"\" "
-     "frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/scroll/scrollContent/floors/floor1/"
-     "ViewLabyrinthGateSoulSlot/_buttonSelectSoul#0",
-     "refused",
-     "the screen changed: MainScene/UICanvas/popupLayer/UIExpeditionSoulInventoryPopup#0 new \"\" "
-     "frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/scroll/scrollContent/floors/floor1/"
-     "ViewLabyrinthGateSoulSlot/_buttonSelectSoul#1",
-     "refused",
-     "the screen changed: MainScene/UICanvas/popupLayer/UIExpeditionSoulInventoryPopup#0 new \"\" "
-     "frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UILabyrinthGatePopup/scroll/scrollContent/floors/floor1/"
-     "ViewLabyrinthGateSoulSlot/_buttonSelectSoul#2",
-     "refused",
-     "the screen changed: MainScene/UICanvas/popupLayer/UIExpeditionSoulInventoryPopup#0 new \"\" "
-     "frame_popup FFFFFFFF"},
     {"MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/Row/_buttonMail#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},

@@ -12,6 +12,7 @@
 #include "screens/invade/UIDemonTownInvadeRecordListPopup.h"
 #include "screens/invade/ViewDemonTownInvadeBattleRecordSlot.h"
 #include "screens/invade/ViewDemonTownInvadeHistorySlot.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -187,6 +188,27 @@ TEST_F(UIDemonTownInvadeRecordListPopupTest, ARecordAboveTheWholeShowsAFullSideA
     popup->OnTabBtnClick(static_cast<int>(Popup::TabType::BattleRecord));
     StepSeconds(ANSWER_SECONDS);
     EXPECT_TRUE(EmptyGuideShown()) << "the same guide for an empty record list";
+}
+
+/// A history that the server refuses as the popup opens says so and leaves the popup closed; a tab refused
+/// later says so too and keeps the rows that it showed.
+TEST_F(UIDemonTownInvadeRecordListPopupTest, ARefusedFirstListSaysSoAndClosesAndALaterOneKeepsItsRows) {
+    OpenOn(R"({"successCode": 5})");
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(popup->ActiveInHierarchy());
+
+    StepSeconds(10);
+    vantel::ResponseGetDemonTownInvadeHistory history;
+    history.history = {Raid(ME, RAIDER, -1)};
+    OpenOn(Json::Write(history));
+    ASSERT_TRUE(popup->ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "");
+    network->Answer(HISTORY_URL, R"({"successCode": 5})");
+    popup->OnTabBtnClick(static_cast<int>(Popup::TabType::History));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_TRUE(popup->ActiveInHierarchy());
+    EXPECT_EQ(popup->OnGetHistoryItemCount(), 1);
 }
 
 }  // namespace

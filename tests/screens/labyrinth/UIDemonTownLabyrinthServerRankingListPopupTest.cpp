@@ -69,11 +69,21 @@ TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest,
     EXPECT_FALSE(IsShown("_goRewardItem"));
 }
 
-TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ARefusedListStaysLoadingButCanBeClosed) {
+/// A first list that the server refuses says so and closes the popup, which opens again on the next answer.
+TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ARefusedFirstListSaysSoAndClosesThePopup) {
     network->Answer(COIN_URL, R"({"successCode": 5})");
     PushPanel<UIDemonTownLabyrinthServerRankingListPopup>();
     StepSeconds(0.5);
-    ExpectLoadingThatCanBeClosed();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+
+    network->Answer(COIN_URL, R"({"seasonStatus": {"groupId": 3, "groupServers": [1]},
+                                  "rankings": [{"rank": 0, "score": 7, "languageDivisionServerId": 1}]})");
+    Popup().Open();
+    StepSeconds(0.5);
+    EXPECT_TRUE(Popup().ActiveInHierarchy());
+    EXPECT_FALSE(IsShown("_goLoading"));
+    EXPECT_EQ(Popup().OnGetRankingCount(), 1);
 }
 
 /// A tab whose ranking the server refuses says so, and the tab shown before stays in view under its own tab.

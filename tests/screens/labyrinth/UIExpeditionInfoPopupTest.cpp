@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
+#include "player/models/currency/Currency.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/soul/Soul.h"
 #include "screens/demon_town/UIUseTimeItemPopup.h"
@@ -24,6 +25,7 @@ protected:
     UIExpeditionInfoPopupTest()
         : PanelSessionTest({{"demonTownLabyrinthConstData", R"({"maxStaminaSecond": 7200})"}}) {
         Player::Soul::Init({}, Json::Parse<vantel::ResponseGetSoulList>(SOULS));
+        Player::Currency::Init();
         Step();
     }
 };
@@ -68,6 +70,9 @@ TEST_F(UIExpeditionInfoPopupTest, APotionOffersToRestoreTheStaminaThatHasFilled)
     const Node& potion = UIManagedPanel::Get<UIUseTimeItemPopup>()->GetNode();
     ASSERT_TRUE(potion.ActiveInHierarchy());
     EXPECT_EQ(potion.FindDescendant("_textMaxTime")->GetComponent<Text>()->GetText(), "Up to 00:01:00");
+    // A potion rests the soul by an hour, as the server counts it.
+    EXPECT_EQ(potion.FindDescendant("_textTime")->GetComponent<Text>()->GetText(),
+              "Stamina to restore: 01:00:00");
 }
 
 }  // namespace

@@ -105,6 +105,25 @@ TEST_F(UIExpeditionSoulEquipPopupTest, SubSlotsAreFilledOpenOrLockedByTheOpenedC
     }
 }
 
+/// The sheet in view counts the sub-souls' stamina on by the second as the main soul's, so that it reads as
+/// the server's next answer would; a full one stays full.
+TEST_F(UIExpeditionSoulEquipPopupTest, SubSoulsGaugesCountOnByTheSecondAsTheMainSoulsDoes) {
+    *Player::Labyrinth::OpenedSubslotCount = 2;
+    *Player::Labyrinth::MaxSubslotCount = 3;
+    OpenOwn(R"({"soulId": 2, "expeditionUuid": "e1", "stamina": 10, "maxStamina": 100,
+               "subExpeditions": [{"soulId": 3, "stamina": 0, "maxStamina": 100},
+                                  {"soulId": 2, "stamina": 100, "maxStamina": 100}]})");
+    StepSeconds(3);
+
+    const Node& row = *Below("subSouls");
+    const auto gauge = [&](int slot) {
+        return row.Child(slot)->FindDescendant("_textGauge")->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(TextOf("_textStamina"), "13s/1m");
+    EXPECT_EQ(gauge(0), "3s");
+    EXPECT_EQ(gauge(1), "1m");
+}
+
 TEST_F(UIExpeditionSoulEquipPopupTest, AnyLockedSubSlotOffersThePriceOfTheNextSlotToOpen) {
     *Player::Labyrinth::OpenedSubslotCount = 1;
     *Player::Labyrinth::MaxSubslotCount = 3;

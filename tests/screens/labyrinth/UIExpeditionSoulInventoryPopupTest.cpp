@@ -99,6 +99,15 @@ TEST_F(UIExpeditionSoulInventoryPopupTest, WithoutLabyrinthSoulsTheEmptyLineShow
     EXPECT_FALSE(IsShown("_goWaitingTime"));
 }
 
+/// Souls that the server refuses to list leave the picker closed, over the gate that asked for it; the
+/// model has said why.
+TEST_F(UIExpeditionSoulInventoryPopupTest, ARefusedSoulListOpensNoPicker) {
+    network->Answer(SOUL_URL, R"({"successCode": 5})");
+    Open(SoulEquipType::Expedition);
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
 TEST_F(UIExpeditionSoulInventoryPopupTest, AWaitThatRunsOutAsksTheServerAgainAndTheLineGoes) {
     const std::string soon = GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() -
                                                          TimeSpan::FromHours(9) + TimeSpan::FromSeconds(2));
