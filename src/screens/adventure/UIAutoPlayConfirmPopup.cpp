@@ -136,6 +136,8 @@ void UIAutoPlayConfirmPopup::RefreshUI() {
             static_cast<int64_t>(User().Items().GetItemCount(GameVariables::AutoClearTickerId).ToDouble());
         maxCount = cost == 0 ? 0 : static_cast<int>(std::min<int64_t>(MAX_AUTO_RETRY_COUNT, tickets / cost));
     }
+    // A count held below zero, which only a save can give, pays for no run.
+    maxCount = std::max(maxCount, 0);
     ClampCount();
     RedrawCount();
 }
@@ -152,7 +154,7 @@ void UIAutoPlayConfirmPopup::OnTabBtnClick(int index) {
 
 void UIAutoPlayConfirmPopup::ClampCount() {
     // A step below the first run stops there: a count under 0 is one the slider cannot show.
-    curCount = std::clamp(curCount, 0, std::max(maxCount, 0));
+    curCount = std::clamp(curCount, 0, maxCount);
     if (curCount == 0 && maxCount >= 1) {
         curCount = 1;
     }

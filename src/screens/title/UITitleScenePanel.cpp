@@ -94,13 +94,13 @@ void UITitleScenePanel::SetActiveProgressBar(bool active) {
 
 void UITitleScenePanel::StartProgressRoutine() {
     startValue = progressValue;
-    StartRoutine(_progressCor, CreepRoutine(progressValue, endValue));
+    RestartRoutine(_progressCor, CreepRoutine(progressValue, endValue));
 }
 
 void UITitleScenePanel::StartProgressRoutine(float pStartValue, float pEndValue) {
     startValue = pStartValue;
     endValue = pEndValue;
-    StartRoutine(_progressCor, CreepRoutine(pStartValue, pEndValue));
+    RestartRoutine(_progressCor, CreepRoutine(pStartValue, pEndValue));
 }
 
 void UITitleScenePanel::StopProgreeRoutine() {
@@ -140,7 +140,7 @@ void UITitleScenePanel::SetProgressValue(float value) {
 
 void UITitleScenePanel::StartProgressEndRoutine(float loadEndValue) {
     StopProgreeRoutine();
-    StartRoutine(_progressEndCor, EndRoutine(loadEndValue));
+    RestartRoutine(_progressEndCor, EndRoutine(loadEndValue));
 }
 
 Routine UITitleScenePanel::EndRoutine(float loadEndValue) {

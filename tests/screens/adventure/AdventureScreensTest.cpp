@@ -595,14 +595,22 @@ protected:
 };
 
 TEST_F(AutoPlayTest, TheCountIsWhatTheHeldKeysPayFor) {
+    user->Stages().CheatAddClearStage(VAULT_STAGE_1);
+    // A negative count comes only from a save: it pays for nothing.
     const struct {
         int held;
         int expected;
-    } cases[] = {{5000, 1000}, {3, 3}, {0, 0}};
+    } cases[] = {{5000, 1000}, {3, 3}, {0, 0}, {-3, 0}};
     for (const auto& [held, expected] : cases) {
         user->Items().SetItem(GameVariables::ChallengeKeyItemId, held);
+        user->Items().SetItem(GameVariables::AutoClearTickerId, held);
         Ref<UIAutoPlayConfirmPopup> popup = Open(VAULT_STAGE_1);
         EXPECT_EQ(popup->MaxCount(), expected) << held;
+        EXPECT_EQ(WordsOf("RetryCountText"),
+                  expected ? "Runs: 1 / " + std::to_string(expected) : "Runs: 0 / 0");
+        popup->OnTabBtnClick(1);
+        EXPECT_EQ(popup->MaxCount(), expected) << held << " tickets";
+        popup->OnTabBtnClick(0);
     }
 }
 
