@@ -2,6 +2,7 @@
 
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -80,6 +81,15 @@ void UICovenantofBloodHelpPopup::Init() {
     _buttonClose->SetOnClick(this, &UICovenantofBloodHelpPopup::Close);
     _buttonServer->SetOnClick(this, &UICovenantofBloodHelpPopup::OnClickServer);
     _buttonGuild->SetOnClick(this, &UICovenantofBloodHelpPopup::OnClickGuild);
+    TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this,
+                                                &UICovenantofBloodHelpPopup::OnNewDay);
+}
+
+/// Only the server knows the new day's calls: the open view loads them again, as a fresh opening would.
+void UICovenantofBloodHelpPopup::OnNewDay() {
+    if (ActiveInHierarchy()) {
+        (void)AsyncOpen(_opponentCharacterId);
+    }
 }
 
 void UICovenantofBloodHelpPopup::Close() {

@@ -29,6 +29,7 @@ public:
 
 private:
     void Init();
+    void OnNewDay();
     /// The channel is offered for a call today.
     bool CanAsk(int chatType) const;
     void ConfirmAndSend(int chatType);

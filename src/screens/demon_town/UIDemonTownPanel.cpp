@@ -133,6 +133,7 @@ void UIDemonTownPanel::InitOnce() {
     }
     // An upgrade's end can open the next building; the redraw only draws it.
     Player::DemonTown::OnChange->Subscribe(this, &UIDemonTownPanel::ShowOpenedBuildings);
+    TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &UIDemonTownPanel::OnNewDay);
     _hasInitOnce = true;
 }
 
@@ -199,6 +200,19 @@ void UIDemonTownPanel::SetThief(ViewDemonTownBuilding& view) {
         view.SetActiveThiefIcon(true);
         RestartInvadeWatch();
     }
+}
+
+/// Raiders come on the server's clock, which a redraw cannot see: the open map asks again once the day turns,
+/// as a fresh opening would. A building in front asks for itself when it returns to the map.
+void UIDemonTownPanel::OnNewDay() {
+    if (IsOpen() && !HasOwnContent(TargetContentType)) {
+        ReloadInvadeStatus();
+    }
+}
+
+Task<> UIDemonTownPanel::ReloadInvadeStatus() {
+    _demonTownInvadeStatusDto = co_await OwnInvadeStatus();
+    SetUI();
 }
 
 void UIDemonTownPanel::SetReddot(ViewDemonTownBuilding& view, int index) const {

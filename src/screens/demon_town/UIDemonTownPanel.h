@@ -47,6 +47,8 @@ private:
     void InitOnce();
     void SetBuildingView(int index);
     void SetThief(ViewDemonTownBuilding& view);
+    void OnNewDay();
+    Task<> ReloadInvadeStatus();
     void SetReddot(ViewDemonTownBuilding& view, int index) const;
     void OnClickBuilding(int index);
     void RestartInvadeWatch();

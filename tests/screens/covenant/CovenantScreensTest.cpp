@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -681,6 +682,29 @@ TEST_F(CovenantScreensTest, TheHelpViewRefusesAChannelNotOfferedAndAnyAfterOneCa
 
     help.OnClickServer();
     EXPECT_EQ(LastNotice(), "You have already asked for help there today.");
+}
+
+/// A channel asked yesterday is offered again once the day turns under the open view, as a fresh opening
+/// would offer it.
+TEST_F(CovenantScreensTest, TheOpenHelpViewOffersAgainAtTheDaysTurnWhatWasAskedYesterday) {
+    constexpr double MIDNIGHT_PASSED_SECONDS = 40;
+    UICovenantofBloodHelpPopup& help = OpenHelpView();
+    help.Close();
+    network->Answer(HELP_CHECK,
+                    R"({"successCode": 0, "records": [{"chatType": 11, "isHelpedToday": true}]})");
+    help.Open(30);
+    StepSeconds(ANSWER_SECONDS);
+    help.OnClickServer();
+    ASSERT_EQ(LastNotice(), "You have already asked for help there today.");
+
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    network->Answer(HELP_CHECK,
+                    R"({"successCode": 0, "records": [{"chatType": 11, "isHelpedToday": false}]})");
+    StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    EXPECT_EQ(help.HelpStates(), (std::map<int, bool>{{UICovenantofBloodHelpPopup::HELP_SERVER, false}}));
+    help.OnClickServer();
+    EXPECT_TRUE(UITest::IsTextShown("Ask the Server chat for help against your employer?"));
 }
 
 TEST_F(CovenantScreensTest, ARefusedHelpCheckSaysSoAndShowsNoView) {

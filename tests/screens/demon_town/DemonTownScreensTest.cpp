@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/options/OptionManager.h"
+#include "core/states/StateChanges.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -36,6 +38,7 @@ namespace {
 using Player::DemonTown;
 
 constexpr int MINE = 0;
+constexpr int LUMBER_MILL = static_cast<int>(DemonTownBuildingType::LumberMill);
 constexpr int LABORATORY = static_cast<int>(DemonTownBuildingType::Laboratory);
 constexpr int TICKET = GameVariables::SpeedUpTicketItemId;
 constexpr int GOLD = 100;
@@ -256,7 +259,6 @@ TEST_F(DemonTownScreensTest, TheMapCountsDownARunningUpgradeAndRefusesABuildingO
 
 /// The thief stands on the lumber mill alone, and only while a raid on the town runs.
 TEST_F(DemonTownScreensTest, TheThiefStandsOnTheLumberMillOnlyWhileARaidRuns) {
-    constexpr int LUMBER_MILL = static_cast<int>(DemonTownBuildingType::LumberMill);
     InitMine(1);
     const std::string raid = R"({"invaderCharacterId": 5, "invadeEndTime": ")" +
                              Clock::UtcNow().AddSeconds(3600).WithKind(DateTimeKind::Utc).ToString("o") +
@@ -281,6 +283,35 @@ TEST_F(DemonTownScreensTest, TheThiefStandsOnTheLumberMillOnlyWhileARaidRuns) {
                 << each.status << " on " << building;
         }
     }
+    UIPanelStackManager::Instance().PopPanelAll();
+    Step();
+}
+
+/// A raider that came with the day's turn stands on the open map as on one opened afresh, and a redraw asks
+/// nobody: the status is asked again at the turn alone.
+TEST_F(DemonTownScreensTest, TheOpenMapShowsTheThiefThatCameWithTheDaysTurn) {
+    constexpr double MIDNIGHT_PASSED_SECONDS = 40;
+    InitMine(1);
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    network->Answer(BEING_INVADED_URL, R"({"invade": []})");
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    town->Open(DemonTownBuildingType::Undefined, true);
+    Step(3);
+    const Node& thief = *town->GetDemonTownBuilding(LUMBER_MILL)->GetNode().FindDescendant("_goThiefIcon");
+    ASSERT_FALSE(thief.ActiveSelf());
+
+    const std::string raid = R"({"invaderCharacterId": 5, "invadeEndTime": ")" +
+                             Clock::UtcNow().AddDays(2).WithKind(DateTimeKind::Utc).ToString("o") + R"("})";
+    network->Answer(BEING_INVADED_URL, R"({"invade": [)" + raid + "]}");
+    const size_t asked = network->Sent(BEING_INVADED_URL).size();
+    StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    EXPECT_TRUE(thief.ActiveSelf());
+    EXPECT_EQ(network->Sent(BEING_INVADED_URL).size(), asked + 1);
+
+    StateChanges::Note();
+    Step(3);
+    EXPECT_EQ(network->Sent(BEING_INVADED_URL).size(), asked + 1) << "asked again at a redraw";
     UIPanelStackManager::Instance().PopPanelAll();
     Step();
 }
