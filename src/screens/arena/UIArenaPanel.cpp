@@ -27,6 +27,7 @@
 #include "screens/arena/UIServerArena.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "screens/ranking_events/RankingRows.h"
 #include "screens/top_bar/UITopBar.h"
 #include "screens/widgets/CountGauge.h"
 #include "session/QXVantelManager.h"
@@ -311,7 +312,12 @@ void UIArenaPanel::ShowSettlementNotice() {
 }
 
 Task<> UIArenaPanel::AsyncRefreshRankItemSlots() {
-    const vantel::ResponseGetArenaRank answer = co_await Player::Arena::AsyncGetArenaRank(0, -1);
+    const std::optional<vantel::ResponseGetArenaRank> heard =
+        co_await RankingRows::Heard(this, Player::Arena::AsyncGetArenaRank(0, -1));
+    if (!heard) {
+        co_return;
+    }
+    const vantel::ResponseGetArenaRank& answer = *heard;
     sortedDataList = answer.ranking;
     const int count = OnGetItemCount();
     if (_lastRankCount < 0 || count != _lastRankCount) {
@@ -321,7 +327,7 @@ Task<> UIArenaPanel::AsyncRefreshRankItemSlots() {
     }
     _rankingReuseScrollView->Refresh(true);
     _textEmpty->SetActive(sortedDataList.empty());
-    if (answer.IsSuccess() && answer.myRanking.characterId != 0) {
+    if (answer.myRanking.characterId != 0) {
         myArenaRankingSlot->SetUI(answer.myRanking);
     }
     std::vector<const vantel::ArenaRankingData*> candidates;

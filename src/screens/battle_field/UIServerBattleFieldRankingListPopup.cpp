@@ -25,7 +25,6 @@
 #include "tables/wording/DurationTexts.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
-#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/tasks/CtsHelper.h"
 
@@ -45,7 +44,6 @@ constexpr TextId DEFENDER_TITLE_TEXT{15779};
 constexpr TextId MEMBER_TITLE_TEXT{13779};
 constexpr TextId NO_SEASON_TEXT{982013};
 constexpr TextId SEASON_LEFT_TEXT{15493};
-constexpr TextId REFUSED_TEXT{11375};
 constexpr int NO_ONE = -1;
 /// The flag battles' tabs, shown only while flags are on.
 constexpr size_t FIRST_FLAG_TAB = static_cast<size_t>(WorldBattleFieldRankingType::Attacker);
@@ -340,7 +338,7 @@ Task<> UIServerBattleFieldRankingListPopup::RankingInit(RankingList list) {
 }
 
 void UIServerBattleFieldRankingListPopup::OnRankingRefused() {
-    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    RankingRows::SayRefused(this);
     if (!_lastShown) {
         CloseWithAbove();
         return;

@@ -58,13 +58,13 @@ const vantel::GameVariableData& Paging() {
 }
 
 /// Asks for the next page; one that fails to come adds nothing, and its show-more row may ask again.
-Task<bool> AppendPage(ServerSaveDataType board, int start, int end) {
-    try {
-        co_await User().Rule<RankingRules>().AppendRankList(board, start, end);
-        co_return true;
-    } catch (const std::exception&) {
-        co_return false;
-    }
+Task<bool> AppendPage(Ref<const Component> screen, ServerSaveDataType board, int start, int end) {
+    return RankingRows::IsHeard(screen, User().Rule<RankingRules>().AppendRankList(board, start, end));
+}
+
+/// The player's place on the board as the server tells it.
+std::function<Task<int>()> OwnPlaceOn(ServerSaveDataType board) {
+    return [board] { return QXVantelManager::Instance().Of<RankingCalls>().GetMyRanking(board); };
 }
 
 /// The stage ranking lists the player's own server only.
@@ -261,16 +261,20 @@ void UIRaidRankingInfoPopup::ShowOwnText() {
 Task<> UIRaidRankingInfoPopup::CheckRanking() {
     const ServerSaveDataType board = GetServerSaveDataTypeFromRaidType(curRaidType);
     RankingRules& rankings = User().Rule<RankingRules>();
-    co_await rankings.LoadDataFromServer(board, 0, Paging().loadRankingCnt - 1);
-    const int place = co_await QXVantelManager::Instance().Of<RankingCalls>().GetMyRanking(board);
+    const std::optional<int> place = co_await BoardAndPlaceHeard(
+        this, rankings.LoadDataFromServer(board, 0, Paging().loadRankingCnt - 1), OwnPlaceOn(board));
     if (!ActiveInHierarchy()) {
+        co_return;
+    }
+    if (!place) {
+        CloseWithAbove();
         co_return;
     }
     sortedRankingDataList = rankings.GetRaidRankingDataList(curRaidType);
     MyRankingText->GetNode().SetActive(true);
     SlotListView->GetNode().SetActive(true);
     ShowEmptyText(true, sortedRankingDataList.empty());
-    ownPlace = place;
+    ownPlace = *place;
     ShowOwnText();
     SlotListView->Refresh(true);
     RestartRoutine(showRoutine, ShowRoutine());
@@ -305,7 +309,7 @@ Task<> UIRaidRankingInfoPopup::LoadMore() {
     const int shown = static_cast<int>(sortedRankingDataList.size());
     const int page = Paging().loadRankingCnt;
     const ServerSaveDataType board = GetServerSaveDataTypeFromRaidType(curRaidType);
-    if (!co_await AppendPage(board, shown, shown + page)) {
+    if (!co_await AppendPage(this, board, shown, shown + page)) {
         isClickReload = false;
         co_return;
     }
@@ -435,9 +439,13 @@ void UIRankingInfoPopup::ShowOwnText() {
 Task<> UIRankingInfoPopup::CheckRanking() {
     constexpr ServerSaveDataType board = ServerSaveDataType::GET_RANKING_STAGE;
     RankingRules& rankings = User().Rule<RankingRules>();
-    co_await rankings.LoadDataFromServer(board, 0, Paging().loadRankingCnt - 1);
-    const int place = co_await QXVantelManager::Instance().Of<RankingCalls>().GetMyRanking(board);
+    const std::optional<int> place = co_await BoardAndPlaceHeard(
+        this, rankings.LoadDataFromServer(board, 0, Paging().loadRankingCnt - 1), OwnPlaceOn(board));
     if (!ActiveInHierarchy()) {
+        co_return;
+    }
+    if (!place) {
+        CloseWithAbove();
         co_return;
     }
     isLoaded = true;
@@ -445,7 +453,7 @@ Task<> UIRankingInfoPopup::CheckRanking() {
     MyRankingText->GetNode().SetActive(true);
     RakingListView->GetNode().SetActive(true);
     EmptyText->GetNode().SetActive(false);
-    ownPlace = place;
+    ownPlace = *place;
     ShowOwnText();
     RakingListView->Refresh(true);
     RestartRoutine(showRoutine, ShowRoutine());
@@ -474,7 +482,7 @@ Task<> UIRankingInfoPopup::LoadMore() {
     isClickReload = true;
     const int shown = static_cast<int>(sortedDataList.size());
     const int last = shown + Paging().loadRankingCnt - 1;
-    if (!co_await AppendPage(ServerSaveDataType::GET_RANKING_STAGE, shown, last)) {
+    if (!co_await AppendPage(this, ServerSaveDataType::GET_RANKING_STAGE, shown, last)) {
         isClickReload = false;
         co_return;
     }

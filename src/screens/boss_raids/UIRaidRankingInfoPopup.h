@@ -8,6 +8,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Resettable.h"
 #include "player/rules/rankings/RankingData.h"
+#include "screens/ranking_events/RankingRows.h"
 #include "tables/types/BossRaidType.h"
 #include "ui/panels/UIManagedPanel.h"
 

@@ -372,9 +372,15 @@ Routine UICovenantofBloodListPopup::CountdownRoutine() {
 }
 
 Task<> UICovenantofBloodListPopup::CheckRanking() {
-    co_await StageRanking().LoadDataFromServer(STAGE_BOARD, 0, Paging().loadRankingCnt - 1);
-    co_await QXVantelManager::Instance().Of<RankingCalls>().GetMyRanking(STAGE_BOARD);
+    const std::optional<int> place = co_await RankingRows::BoardAndPlaceHeard(
+        this, StageRanking().LoadDataFromServer(STAGE_BOARD, 0, Paging().loadRankingCnt - 1),
+        [] { return QXVantelManager::Instance().Of<RankingCalls>().GetMyRanking(STAGE_BOARD); });
     if (!ActiveInHierarchy()) {
+        co_return;
+    }
+    if (!place) {
+        // The search shown before the tab was chosen comes back as it was.
+        ShowSearchPage();
         co_return;
     }
     sortedDataList = StageRanking().GetRankingDataList();
@@ -409,7 +415,10 @@ Task<> UICovenantofBloodListPopup::LoadMore() {
     isClickReload = true;
     const int shown = static_cast<int>(sortedDataList.size());
     const int last = shown + Paging().loadRankingCnt - 1;
-    co_await StageRanking().AppendRankList(STAGE_BOARD, shown, last);
+    if (!co_await RankingRows::IsHeard(this, StageRanking().AppendRankList(STAGE_BOARD, shown, last))) {
+        isClickReload = false;
+        co_return;
+    }
     sortedDataList = StageRanking().GetRankingDataList();
     if (last >= static_cast<int>(sortedDataList.size())) {
         needMoreButton = false;

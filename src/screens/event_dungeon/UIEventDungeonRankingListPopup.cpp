@@ -2,6 +2,7 @@
 
 #include "core/input/InputManager.h"
 #include "engine/scene/Bindings.h"
+#include "screens/ranking_events/RankingRows.h"
 #include "session/QXVantelManager.h"
 #include "session/summon_events/SummonEventCalls.h"
 #include "tables/ports/SharedData.h"
@@ -33,6 +34,10 @@ Task<> UIEventDungeonRankingListPopup::LoadAndPush(std::function<void()> onClose
         const InputLock lock(true);
         co_await SetUI();
     }
+    // Refused, a ranking that it showed of the event before opens again; else it never opens.
+    if (!board.Holds(TargetSummonEventId)) {
+        co_return;
+    }
     PushPanel(*this, {}, {.onClose = std::move(onCloseCallback)});
 }
 
@@ -40,6 +45,13 @@ Task<> UIEventDungeonRankingListPopup::SetUI() {
     vantel::ResponseGetSummonEventRank answer =
         co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventDungeonRank(
             TargetSummonEventId, 0, SummonEventRankingBoard::FIRST_PLACES - 1);
+    if (RankingRows::IsRefused(answer)) {
+        // The player is kept until the answer, which is so never late: it is said over the page below.
+        RankingRows::SayRefused();
+        if (!board.Holds(TargetSummonEventId)) {
+            co_return;
+        }
+    }
     // Shown first: its lists fill and its countdown runs only while it is active.
     GetNode().SetActive(true);
     board.Fill(TargetSummonEventId, std::move(answer), SharedData().summonEventDungeonRewardByRankingData);

@@ -91,6 +91,7 @@ void UIFishingEventRankingListPopup::Bind(Bindings& b) {
 
 void UIFishingEventRankingListPopup::OnOpen() {
     Init();
+    _shown.reset();
     SetTabType(FishingEventRankingType::Character);
 }
 
@@ -105,11 +106,15 @@ void UIFishingEventRankingListPopup::Init() {
     TabBtnList.at(1)->SetOnClick(this, [this] { SetTabType(FishingEventRankingType::ShockTroop); });
 }
 
-void UIFishingEventRankingListPopup::SetTabType(FishingEventRankingType type) {
+void UIFishingEventRankingListPopup::ChooseTab(FishingEventRankingType type) {
     curTabType = type;
     for (size_t i = 0; i < TabBtnList.size() && i < TabList.size(); ++i) {
         TabList[i]->DoClick(static_cast<int>(i) == static_cast<int>(type));
     }
+}
+
+void UIFishingEventRankingListPopup::SetTabType(FishingEventRankingType type) {
+    ChooseTab(type);
     _isDetail = false;
     _selectShockTroopId = NO_SHOCK_TROOP;
     _rankingUserDatas.clear();
@@ -151,25 +156,36 @@ int UIFishingEventRankingListPopup::BeginLoad(View view) {
     return ++latestLoad;
 }
 
-// A ranking that will not come keeps the loading look, but never makes a popup that cannot be closed. An
-// answer for a view that the player has left since is dropped: loads are not cancelled, and a slow one would
-// otherwise show under the view chosen after it.
+// An answer for a view that the player has left since is dropped: loads are not cancelled, and a slow one
+// would otherwise show under the view chosen after it.
 Task<std::optional<vantel::ResponseFishingEventRankingDto>> UIFishingEventRankingListPopup::AnswerOf(
     int load, Task<vantel::ResponseFishingEventRankingDto> request) {
-    std::optional<vantel::ResponseFishingEventRankingDto> answer;
-    try {
-        answer = co_await std::move(request);
-    } catch (const Error&) {
-        answer.reset();
-    }
+    std::optional<vantel::ResponseFishingEventRankingDto> answer =
+        co_await RankingRows::Accepted(std::move(request));
     if (load != latestLoad) {
         co_return std::nullopt;
     }
-    if (!answer || !answer->IsSuccess()) {
-        _buttonClose->SetInteractable(true);
-        co_return std::nullopt;
+    if (!answer) {
+        OnRankingRefused();
     }
     co_return answer;
+}
+
+void UIFishingEventRankingListPopup::OnRankingRefused() {
+    RankingRows::SayRefused(this);
+    if (!_shown) {
+        CloseWithAbove();
+        return;
+    }
+    // A refused load replaced nothing: the view shown before comes back as it was.
+    const Shown shown = *_shown;
+    ChooseTab(shown.tab);
+    _isDetail = shown.view == View::Members;
+    _selectShockTroopId = shown.shockTroopId;
+    BeginLoad(shown.view);
+    SetRewardImage();
+    SetSeasonInfo();
+    Show(shown.view, shown.ranking);
 }
 
 void UIFishingEventRankingListPopup::EndLoad() {
@@ -209,6 +225,7 @@ Task<> UIFishingEventRankingListPopup::ShockTroopMemberRankingInit() {
 }
 
 void UIFishingEventRankingListPopup::Show(View view, const vantel::ResponseFishingEventRankingDto& ranking) {
+    _shown = Shown{view, curTabType, _selectShockTroopId, ranking};
     ShowPodium(view, ranking);
     ShowRows(view, ranking);
     ShowOwnRow(view, ranking);

@@ -62,13 +62,24 @@ private:
         Members,
     };
 
+    /// What the popup showed last, which a refused load leaves in view.
+    struct Shown {
+        View view;
+        FishingEventRankingType tab;
+        int shockTroopId;
+        vantel::ResponseFishingEventRankingDto ranking;
+    };
+
     void Init();
+    void ChooseTab(FishingEventRankingType type);
     void OpenMembers(int shockTroopId);
     void LeaveMembers();
     /// Shows the view loading; the number it gives names this load among the popup's loads.
     int BeginLoad(View view);
     Task<std::optional<vantel::ResponseFishingEventRankingDto>> AnswerOf(
         int load, Task<vantel::ResponseFishingEventRankingDto> request);
+    /// Says so, and shows again what was shown, or closes when nothing was.
+    void OnRankingRefused();
     void EndLoad();
     void Show(View view, const vantel::ResponseFishingEventRankingDto& ranking);
     void ShowPodium(View view, const vantel::ResponseFishingEventRankingDto& ranking);
@@ -90,6 +101,7 @@ private:
     int latestLoad = 0;
     vantel::ResponseFishingEventRankingDto _rankingData;
     FishingEventRankingType curTabType = FishingEventRankingType::Character;
+    std::optional<Shown> _shown;
     RoutineSlot _timeCor;
 };
 

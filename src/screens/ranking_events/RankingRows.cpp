@@ -9,11 +9,13 @@
 #include "session/QXVantelManager.h"
 #include "session/shock_troop/ShockTroopCalls.h"
 #include "tables/mail/MailbundleManager.h"
+#include "ui/notices/UINoticeManager.h"
 
 namespace ember::RankingRows {
 namespace {
 
 constexpr TextId NOT_RANKED_TEXT{12665};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr bool NOT_A_BOT = false;
 
 }  // namespace
@@ -86,6 +88,39 @@ std::optional<vantel::MailBundleDto> FirstRewardOf(const std::vector<int>& mailB
         return std::nullopt;
     }
     return bundle.front();
+}
+
+void SayRefused(Ref<const Component> screen) {
+    if (screen && screen->ActiveInHierarchy()) {
+        SayRefused();
+    }
+}
+
+void SayRefused() {
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+}
+
+Task<bool> IsHeard(Ref<const Component> screen, Task<> read) {
+    try {
+        co_await std::move(read);
+        co_return true;
+    } catch (const Error&) {
+        SayRefused(screen);
+        co_return false;
+    }
+}
+
+Task<int> PlaceHeard(Ref<const Component> screen, Task<int> read) {
+    const std::optional<int> place = co_await Heard(screen, std::move(read));
+    co_return place.value_or(0);
+}
+
+Task<std::optional<int>> BoardAndPlaceHeard(Ref<const Component> screen, Task<> board,
+                                            std::function<Task<int>()> place) {
+    if (!co_await IsHeard(screen, std::move(board))) {
+        co_return std::nullopt;
+    }
+    co_return co_await PlaceHeard(screen, place());
 }
 
 }  // namespace ember::RankingRows

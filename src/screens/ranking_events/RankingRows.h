@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Ref.h"
+#include "engine/async/Task.h"
+#include "engine/base/Errors.h"
 #include "player/rules/rankings/RankingData.h"
 #include "tables/mail/MailBundleDto.h"
 
 namespace ember {
 
+class Component;
 class UIRankingEventRankingSlot;
 
 /// The rows that every ranking list shares: a row stamped now, the player's own row, a list row with its
@@ -59,6 +63,58 @@ std::optional<vantel::MailBundleDto> TopRankReward(const Table& table) {
     }
     return FirstRewardOf(table[0].mailBundleIds);
 }
+
+// How every ranking screen hears a refusal, of its board, a page or the player's place: the common refusal
+// text says so while `screen` is in view, and the screen keeps what it showed, or closes if it showed no
+// board. A record with an envelope is refused by its `successCode`, any other by the error that ends its
+// read.
+
+void SayRefused(Ref<const Component> screen);
+/// For a screen that keeps the player until its answer, which so cannot come late.
+void SayRefused();
+
+template <class Record>
+bool IsRefused(const Record& record) {
+    if constexpr (requires { record.successCode; }) {
+        return record.successCode != 0;
+    } else {
+        return false;
+    }
+}
+
+/// The answer, or nothing when it was refused, for a screen that says so itself.
+template <class Record>
+Task<std::optional<Record>> Accepted(Task<Record> read) {
+    std::optional<Record> answer;
+    try {
+        answer = co_await std::move(read);
+    } catch (const Error&) {
+        answer.reset();
+    }
+    if (answer && IsRefused(*answer)) {
+        answer.reset();
+    }
+    co_return answer;
+}
+
+/// The answer, or nothing when it was refused, which is then said.
+template <class Record>
+Task<std::optional<Record>> Heard(Ref<const Component> screen, Task<Record> read) {
+    std::optional<Record> answer = co_await Accepted(std::move(read));
+    if (!answer) {
+        SayRefused(screen);
+    }
+    co_return answer;
+}
+
+/// Whether the read of a board or a page went through.
+Task<bool> IsHeard(Ref<const Component> screen, Task<> read);
+/// The player's place from 1, or 0, as with no place, when it was refused.
+Task<int> PlaceHeard(Ref<const Component> screen, Task<int> read);
+/// A board and then the player's place on it, which is not asked for once the board was refused: nothing
+/// then, so a refusal is said once.
+Task<std::optional<int>> BoardAndPlaceHeard(Ref<const Component> screen, Task<> board,
+                                            std::function<Task<int>()> place);
 
 }  // namespace RankingRows
 

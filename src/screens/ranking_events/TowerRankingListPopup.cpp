@@ -60,8 +60,9 @@ Task<> TowerRankingListPopup::RankingInit() {
         co_return;
     }
     if (!answer) {
-        // A list that will not come keeps its loading look, but is never a popup that cannot be closed.
-        _buttonClose->SetInteractable(true);
+        // Refused, it never showed a board.
+        RankingRows::SayRefused(this);
+        CloseWithAbove();
         co_return;
     }
     _rankingData = std::move(answer);

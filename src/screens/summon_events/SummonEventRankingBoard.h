@@ -47,6 +47,10 @@ public:
     std::string GetServerListString() const;
     /// Back to the first place.
     void Rewind();
+    /// Whether it has a ranking of the event to show.
+    bool Holds(int eventId) const {
+        return eventId == _targetSummonEventId && CachedResponseGetSummonEventRank;
+    }
 
     int CurrentFocusedContentIndex = 0;
     std::optional<vantel::ResponseGetSummonEventRank> CachedResponseGetSummonEventRank;

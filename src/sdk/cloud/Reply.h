@@ -32,6 +32,13 @@ public:
     /// For a call that answers with nothing but its refusal, if any.
     Task<Vantel409Exception> Outcome() &&;
 
+    /// For a record without a `successCode` of its own, when the server still refuses it in the envelope that
+    /// every answer carries: a code there other than 0 ends the task with `RefusalError` as well.
+    template <class Record>
+    Task<Record> CheckingEnvelope() && {
+        return ReadCheckingEnvelope<Record>(std::move(answer));
+    }
+
 private:
     template <class Record>
     static constexpr bool HAS_SUCCESS_CODE = requires(Record record) { record.successCode; };
@@ -40,6 +47,20 @@ private:
     static Task<Record> Read(Task<Answer> answer) {
         Record record;
         Fill(record, co_await std::move(answer));
+        co_return record;
+    }
+
+    template <class Record>
+    static Task<Record> ReadCheckingEnvelope(Task<Answer> answer) {
+        const Answer arrived = co_await std::move(answer);
+        if (!arrived.refusal && !arrived.body.empty()) {
+            const auto envelope = Json::Parse<ResponseBase>(arrived.body);
+            if (!envelope.IsSuccess()) {
+                throw RefusalError(Exception409{.code = envelope.successCode});
+            }
+        }
+        Record record;
+        Fill(record, arrived);
         co_return record;
     }
 

@@ -208,6 +208,30 @@ TEST_F(UIArenaPanelTest, TheRankingShowsEveryRowFromTheTop) {
     EXPECT_NE(std::ranges::find(shown, 2), shown.end());
 }
 
+/// A ranking is a board like any other: a refused one says so, and the rows shown before stay.
+TEST_F(UIArenaPanelTest, ARefusedRankingSaysSoAndKeepsTheRowsShown) {
+    const auto placesShown = [] {
+        std::vector<int> shown;
+        for (const UIArenaRankingSlot* row : Node::FindComponents<UIArenaRankingSlot>(Inactive::INCLUDE)) {
+            if (row->GetNode().ActiveSelf()) {
+                shown.push_back(row->Ranking());
+            }
+        }
+        return shown;
+    };
+    network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 0, "nickName": "Bob"}]})");
+    AnswerStatus(IN_SEASON, 5, 0);
+    Load();
+    const std::vector<int> before = placesShown();
+    ASSERT_NE(std::ranges::find(before, 1), before.end()) << "Bob in first place";
+
+    network->Answer(RANKING_URL, R"({"successCode": 3, "ranking": []})");
+    Load(false);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(placesShown(), before);
+    EXPECT_EQ(panel->OnGetItemCount(), 1);
+}
+
 TEST_F(UIArenaPanelTest, ARowShowsItsServerRankAndAChallengeOnlyForOthers) {
     UIArenaRankingSlot* row = Node::FindComponent<UIArenaRankingSlot>(Inactive::INCLUDE);
     ASSERT_NE(row, nullptr);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -12,7 +15,9 @@
 #include "screens/covenant/UICovenantofBloodListPopup.h"
 #include "tables/types/AchievementType.h"
 #include "tests/support/FollowsTheState.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -216,6 +221,135 @@ TEST_F(UIRaidRankingInfoPopupTest, WithoutAPlaceThePlayersOwnTextIsTheBestScore)
         },
         [] { UserInfoManager::Instance().BossRaids().SetBossRaidScore(BossRaidType::RAID_1, 12345, 1); },
         [&] { StepSeconds(REVEALED_SECONDS); });
+}
+
+/// A ranking screen as the refusal tests open it: its board, its player's place and how it pages.
+struct RankingScreen {
+    const char* name;
+    const char* boardUrl;
+    const char* placeUrl;
+    std::string firstPage;
+    std::string nextPage;
+    /// The player's own text without a place.
+    const char* placeless;
+    std::function<UIManagedPanel&()> open;
+    std::function<size_t()> rows;
+};
+
+constexpr const char* REFUSED = R"({"successCode": 1})";
+constexpr const char* REFUSAL_TEXT = "That did not go through. Please try again.";
+
+/// Every ranking screen hears a refusal of its board, its page or its player's place the one way.
+class RankingRefusalTest : public PanelSessionTest<UIRankingInfoPopup> {
+protected:
+    RankingRefusalTest()
+        : PanelSessionTest(
+              {{"gameVariableData",
+                R"({"loadRankingCnt": 2, "maxStageRankingCnt": 10, "maxRaidRankingCnt": 10})"}}) {}
+
+    static int NoticesShown() {
+        int shown = 0;
+        for (const UINoticeDefault* notice : Node::FindComponents<UINoticeDefault>()) {
+            shown += notice->ActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    }
+
+    /// The board's path is the start of a page's, which goes on with the division and the range.
+    size_t PlacesAsked(const RankingScreen& screen) const {
+        return std::ranges::count_if(network->Sent(screen.placeUrl), [&](const HttpRequest& request) {
+            return request.url.ends_with(screen.placeUrl);
+        });
+    }
+
+    /// The row that loads the next page, of whichever board the screen shows.
+    static void TapShowMore(const UIManagedPanel& panel) {
+        if (auto* stage = ShowMoreRow<UIRankingInfoPopupSlot>(panel.GetNode(), "moreObj")) {
+            stage->OnClickShowMore();
+        } else if (auto* raid = ShowMoreRow<UIRaidRankingInfoPopupSlot>(panel.GetNode(), "MoreObj")) {
+            raid->OnClickShowMore();
+        }
+    }
+
+    static UIManagedPanel& Open(auto& panel) {
+        PushPanel(panel);
+        return panel;
+    }
+
+    const std::vector<RankingScreen> screens = {
+        {"stage", BOARD_URL, MY_PLACE_URL, BoardPage("P", "stage", 1, 2), BoardPage("P", "stage", 3, 2),
+         "Highest stage: 0", []() -> UIManagedPanel& { return Open(Popup()); },
+         [] { return Popup().Rows().size(); }},
+        {"raid", "/ranking/board/BestBossRaidScore/", "/ranking/board/BestBossRaidScore",
+         BoardPage("R", "bestBossRaidScore1", 1, 2), BoardPage("R", "bestBossRaidScore1", 3, 2), "My best: 0",
+         []() -> UIManagedPanel& {
+             auto& raid = *UIManagedPanel::Get<UIRaidRankingInfoPopup>();
+             raid.InitBeforeOpenPanel(BossRaidType::RAID_1);
+             return Open(raid);
+         },
+         [] { return UIManagedPanel::Get<UIRaidRankingInfoPopup>()->Rows().size(); }},
+    };
+};
+
+TEST_F(RankingRefusalTest, ARefusedBoardSaysSoAndClosesTheScreenThatShowedNoBoardYet) {
+    for (const RankingScreen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        network->Answer(screen.boardUrl, REFUSED);
+        const size_t placesAsked = PlacesAsked(screen);
+        UIManagedPanel& panel = screen.open();
+        StepSeconds(0.5);
+
+        EXPECT_EQ(LastNotice(), REFUSAL_TEXT);
+        EXPECT_FALSE(panel.ActiveInHierarchy());
+        EXPECT_FALSE(UIPanelStackManager::Instance().Contains(panel));
+        EXPECT_EQ(PlacesAsked(screen), placesAsked) << "no place on a refused board";
+        StepSeconds(REVEALED_SECONDS);
+    }
+}
+
+TEST_F(RankingRefusalTest, ARefusedPlaceIsNoPlaceAndSaysSoOnce) {
+    for (const RankingScreen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        StepSeconds(REVEALED_SECONDS);
+        const int noticesBefore = NoticesShown();
+        network->Answer(screen.placeUrl, REFUSED);
+        network->Answer(screen.boardUrl, screen.firstPage);
+        UIManagedPanel& panel = screen.open();
+        StepSeconds(0.5);
+
+        EXPECT_TRUE(panel.ActiveInHierarchy());
+        EXPECT_EQ(screen.rows(), 2U);
+        const Text& own = *panel.GetNode().FindDescendant("MyRankingText")->GetComponent<Text>();
+        EXPECT_EQ(own.GetText(), screen.placeless) << "not the first place";
+        EXPECT_EQ(LastNotice(), REFUSAL_TEXT);
+        EXPECT_EQ(NoticesShown(), noticesBefore + 1);
+        PopPanel();
+    }
+}
+
+TEST_F(RankingRefusalTest, ARefusedPageSaysSoAndKeepsTheRowsShown) {
+    for (const RankingScreen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        network->Answer(screen.placeUrl, R"({"ranking": -1})");
+        network->Answer(screen.boardUrl, screen.firstPage);
+        UIManagedPanel& panel = screen.open();
+        StepSeconds(REVEALED_SECONDS);
+        ASSERT_EQ(screen.rows(), 2U);
+
+        network->Answer(screen.boardUrl, REFUSED);
+        TapShowMore(panel);
+        StepSeconds(0.5);
+        EXPECT_EQ(LastNotice(), REFUSAL_TEXT);
+        EXPECT_TRUE(panel.ActiveInHierarchy());
+        EXPECT_EQ(screen.rows(), 2U);
+
+        network->Answer(screen.boardUrl, screen.nextPage);
+        StepSeconds(1.1);
+        TapShowMore(panel);
+        StepSeconds(0.5);
+        EXPECT_EQ(screen.rows(), 4U) << "the page may be asked for again";
+        PopPanel();
+    }
 }
 
 /// Whether a row wears the highlight of a reveal.

@@ -843,6 +843,26 @@ TEST_F(CovenantScreensTest, ARefusedSearchSaysSoAndLeavesTheScreenAsItWas) {
     EXPECT_FALSE(In<Search>("_goRefreshBlock")->ActiveInHierarchy());
 }
 
+/// A ranking is a board like any other: a refused one says so, and the search comes back as it was.
+TEST_F(CovenantScreensTest, ARefusedRankingSaysSoAndLeavesTheSearchAsItWas) {
+    using Search = UICovenantofBloodListPopup;
+    network->Answer(SEARCH, R"({"profiles": [)" + Unit(20, 10) + R"(], "hostileProfiles": []})");
+    network->Answer("/ranking/board/", R"({"successCode": 3})");
+    OpenPanel();
+    Click(Slot(0).GetNode().FindDescendant("_buttonSelect"));
+    Search& search = *UIManagedPanel::Get<Search>();
+    const size_t searches = network->Sent(SEARCH).size();
+    search.OnTabBtnClick(1);
+    StepSeconds(ANSWER_SECONDS);
+
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(search.CurTab(), Search::TabType::SEARCH);
+    EXPECT_TRUE(In<Search>("_goSearchWrap")->ActiveSelf());
+    EXPECT_FALSE(In<Search>("_goRankingWrap")->ActiveSelf());
+    EXPECT_EQ(search.Profiles().size(), 1u);
+    EXPECT_EQ(network->Sent(SEARCH).size(), searches);
+}
+
 TEST_F(CovenantScreensTest, AnAnswerWithoutAListKeepsTheOneShownBefore) {
     network->Answer(SEARCH,
                     R"({"profiles": [)" + Unit(20, 10) + R"(], "hostileProfiles": [)" + Unit(21, 10) + "]}");

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "screens/final_tower/UIFinalTowerRankingListPopup.h"
+#include "screens/soul_tower/UIEgoDungeonRankingListPopup.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -59,9 +65,31 @@ TEST_F(UIFinalTowerRankingListPopupTest, TheOwnRowFollowsThePlayersName) {
         [] { UserInfoManager::Instance().Account().SetUserName("Renamed"); });
 }
 
-TEST_F(UIFinalTowerRankingListPopupTest, ARefusedAnswerKeepsTheLoadingLookAndCanStillBeClosed) {
-    Open(R"({"successCode": 3, "ranking": [{"floor": 9}]})");
-    ExpectLoadingThatCanBeClosed();
+/// Both tower rankings hear a refusal as every ranking does: it says so, and the list that never showed
+/// closes.
+TEST_F(UIFinalTowerRankingListPopupTest, ARefusedTowerRankingSaysSoAndClosesTheList) {
+    network->Answer("/ego/7/dungeon/ranking/", R"({"successCode": 3, "ranking": [{"score": 9}]})");
+    const std::vector<std::pair<const char*, std::function<UIManagedPanel&()>>> towers = {
+        {"final tower",
+         [&]() -> UIManagedPanel& {
+             Open(R"({"successCode": 3, "ranking": [{"floor": 9}]})");
+             return Popup();
+         }},
+        {"ego dungeon",
+         [&]() -> UIManagedPanel& {
+             PushPanel<UIEgoDungeonRankingListPopup>();
+             StepSeconds(0.5);
+             return *UIManagedPanel::Get<UIEgoDungeonRankingListPopup>();
+         }},
+    };
+    for (const auto& [name, open] : towers) {
+        SCOPED_TRACE(name);
+        const UIManagedPanel& tower = open();
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_FALSE(tower.ActiveInHierarchy());
+        EXPECT_FALSE(UIPanelStackManager::Instance().Contains(tower));
+        StepSeconds(3);
+    }
 }
 
 }  // namespace

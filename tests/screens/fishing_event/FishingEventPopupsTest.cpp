@@ -196,27 +196,35 @@ TEST_F(UIFishingEventRankingListPopupTest, TheOwnRowIsThePlayersOrTheTroopsAndTh
     EXPECT_TRUE(network->Sent(MEMBER_RANK_URL).back().url.ends_with("shockTroopId=9"));
 }
 
-// The players' answer that comes after the troop tab was chosen is not shown under it, neither for good when
-// the troops' is refused nor while it is slow (last, as the calls go one at a time).
+// The players' answer that comes after the troop tab was chosen is not shown under it while the troops' is
+// slow (last, as the calls go one at a time); refused, the troops' gives way to the view shown before.
 TEST_F(UIFishingEventRankingListPopupTest, AnAnswerForATabThePlayerHasLeftIsNotShown) {
-    const std::function<void()> troopAnswers[] = {
-        [this] { network->Answer(TROOP_RANK_URL, R"({"successCode": 3})"); },
-        [this] { network->Stall(TROOP_RANK_URL); },
-    };
-    for (size_t answer = 0; answer < std::size(troopAnswers); ++answer) {
-        SCOPED_TRACE(answer);
-        troopAnswers[answer]();
-        Popup().SetTabType(FishingEventRankingType::Character);
-        Popup().SetTabType(FishingEventRankingType::ShockTroop);
-        StepSeconds(0.5);
-        EXPECT_TRUE(IsShown("_goLoading"));
-        EXPECT_EQ(TextOf("titleText"), "Shock Troop Fishing Ranking");
-        EXPECT_EQ(WordsBelow("_rankingSlotsScrollView").find("Ann"), std::string::npos);
-    }
+    network->Answer(TROOP_RANK_URL, R"({"successCode": 3})");
+    Popup().SetTabType(FishingEventRankingType::Character);
+    Popup().SetTabType(FishingEventRankingType::ShockTroop);
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(Popup().CurTabType(), FishingEventRankingType::Character);
+    EXPECT_NE(WordsBelow("_rankingSlotsScrollView").find("Ann"), std::string::npos);
+
+    network->Stall(TROOP_RANK_URL);
+    Popup().SetTabType(FishingEventRankingType::Character);
+    Popup().SetTabType(FishingEventRankingType::ShockTroop);
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("_goLoading"));
+    EXPECT_EQ(TextOf("titleText"), "Shock Troop Fishing Ranking");
+    EXPECT_EQ(WordsBelow("_rankingSlotsScrollView").find("Ann"), std::string::npos);
 }
 
-// A ranking that will not come keeps its loading look, but the popup can still be closed by its button.
-TEST_F(UIFishingEventRankingListPopupTest, ARefusedOrLostLoadKeepsTheLoadingLookButLetsTheCloseButtonWork) {
+/// A ranking is a board like any other: a refused or lost load says so, and the view shown before comes back,
+/// members and all; with none shown yet, the popup closes.
+TEST_F(UIFishingEventRankingListPopupTest, ARefusedOrLostLoadSaysSoAndLeavesTheViewShownBefore) {
+    Click(Below("tabs/troopTab"));
+    StepSeconds(0.5);
+    Click(Below("troopPodium/second"));
+    StepSeconds(0.5);
+    ASSERT_TRUE(Popup().IsDetail());
+    const std::string before = WordsBelow("_rankingSlotsScrollView");
     const std::function<void()> failures[] = {
         [this] { network->Answer(CHARACTER_RANK_URL, R"({"successCode": 3})"); },
         [this] { network->Drop(CHARACTER_RANK_URL); },
@@ -224,12 +232,25 @@ TEST_F(UIFishingEventRankingListPopupTest, ARefusedOrLostLoadKeepsTheLoadingLook
     for (size_t failure = 0; failure < std::size(failures); ++failure) {
         SCOPED_TRACE(failure);
         failures[failure]();
-        Popup().SetTabType(FishingEventRankingType::Character);
+        Click(Below("tabs/characterTab"));
         StepSeconds(0.5);
-        EXPECT_TRUE(IsShown("_goLoading"));
-        EXPECT_FALSE(IsShown("_goWrap"));
-        EXPECT_TRUE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_EQ(Popup().CurTabType(), FishingEventRankingType::ShockTroop);
+        EXPECT_TRUE(Popup().IsDetail());
+        EXPECT_EQ(Popup().SelectShockTroopId(), 6);
+        EXPECT_TRUE(IsShown("_goWrap"));
+        EXPECT_FALSE(IsShown("_goLoading"));
+        EXPECT_TRUE(IsShown("_buttonBack"));
+        EXPECT_EQ(WordsBelow("_rankingSlotsScrollView"), before);
+        StepSeconds(3);
     }
+
+    PopPanel();
+    network->Answer(CHARACTER_RANK_URL, R"({"successCode": 3})");
+    PushPanel<UIFishingEventRankingListPopup>();
+    StepSeconds(0.5);
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
 }
 
 using UIFishingEventRewardInfoPopupTest = PanelSessionTest<UIFishingEventRewardInfoPopup>;

@@ -1078,6 +1078,18 @@ TEST_F(SummonEventDungeonPageTest, AnEmptyRankingListsNobodyFromTheRankingShownB
     EXPECT_THAT(listed(), Not(HasSubstr("Ann")));
 }
 
+// A ranking is a board like any other: refused before it showed, it says so and never opens.
+TEST_F(SummonEventDungeonPageTest, ARefusedDungeonRankingSaysSoAndOpensNothing) {
+    network->Answer(DUNGEON_RANK_URL, R"({"successCode": 1, "rankList": []})");
+    const Ref<UIEventDungeonRankingListPopup> popup = UIManagedPanel::Get<UIEventDungeonRankingListPopup>();
+    popup->Open(1, {});
+    Step();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(popup->ActiveInHierarchy());
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*popup));
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
 // A refused reload keeps the whole ranking it had: the podium, the player's own row and the servers with the
 // list.
 TEST_F(SummonEventDungeonPageTest, ARefusedReloadKeepsThePodiumAndOwnRowOfTheRankingItShows) {

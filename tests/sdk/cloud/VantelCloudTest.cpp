@@ -95,6 +95,17 @@ TEST_F(VantelCloudTest, AServersLastPlaceStaysTheLastRatherThanWrappingRound) {
     EXPECT_EQ(Await(ranking.GetMyRanking("Stage", 1, {})), LAST);
 }
 
+TEST_F(VantelCloudTest, ARankingRefusedInTheEnvelopeIsNoEmptyBoardNorTheFirstPlace) {
+    network->Answer(GAME_URL, R"({"successCode":3})");
+    EXPECT_THROW(Await(ranking.GetRanking("Stage", 1, 0, 9, {})), RefusalError);
+    EXPECT_THROW(Await(ranking.GetMyRanking("Stage", 1, {})), RefusalError);
+    EXPECT_EQ(RequestHandler::LoadingQueueCount(), 0);
+
+    network->Answer(GAME_URL, R"({"successCode":0,"list":[],"ranking":0})");
+    EXPECT_TRUE(Await(ranking.GetRanking("Stage", 1, 0, 9, {})).empty());
+    EXPECT_EQ(Await(ranking.GetMyRanking("Stage", 1, {})), 1);
+}
+
 TEST_F(VantelCloudTest, NoFailureReadsAsASuccess) {
     const std::map<std::string, std::function<void()>> faults{
         {"dropped", [&] { network->Drop(GAME_URL); }},
