@@ -200,6 +200,25 @@ TEST_F(UICommercePanelTest, ACurrencyCategoryListsItsGoodsAndItsDetailOrdersByTh
     EXPECT_THAT(TextOf("_buttonSinglePriceOrder/label"), testing::EndsWith(" ▼"));
 }
 
+TEST_F(UICommercePanelTest, AGoodsRowShowsItsCountAndLeastPriceWhichItsListingsRowsDoNot) {
+    network->Answer(CURRENCY_LIST, R"({"objects": [{"currencyKey": 20273, "totalCount": 2, "minPrice": 44.5}],
+        "totalCount": 1})");
+    Open();
+    TapCategory<ViewCommerceBigCategorySlot>(1);
+    const auto isShown = [](std::string_view part) {
+        return SearchRow(0).GetNode().FindDescendant(part)->ActiveSelf();
+    };
+    EXPECT_TRUE(isShown("_textCount"));
+    EXPECT_TRUE(isShown("_textMinPrice"));
+
+    network->Answer(ORB_LIST, R"({"objects": [{"exchangeUuid": "c1", "currencyKey": 20273,
+        "objectRegisteredPrice": 5, "objectRegisteredAmount": 2}], "totalCount": 1})");
+    SearchRow(0).GetNode().FindDescendant("_buttonDetail")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(1);
+    EXPECT_FALSE(isShown("_textCount")) << "a listing is no count of listings";
+    EXPECT_FALSE(isShown("_textMinPrice"));
+}
+
 /// Each view names its figures in the order that its rows show them, left to right.
 TEST_F(UICommercePanelTest, TheHeadersNameTheFiguresInTheOrderOfTheRows) {
     const auto x = [](Node& within, std::string_view name) {
