@@ -200,6 +200,54 @@ TEST_F(UICommercePanelTest, ACurrencyCategoryListsItsGoodsAndItsDetailOrdersByTh
     EXPECT_THAT(TextOf("_buttonSinglePriceOrder/label"), testing::EndsWith(" ▼"));
 }
 
+TEST_F(UICommercePanelTest, AGoodsRowShowsItsCountAndLeastPriceWhichItsListingsRowsDoNot) {
+    network->Answer(CURRENCY_LIST, R"({"objects": [{"currencyKey": 20273, "totalCount": 2, "minPrice": 44.5}],
+        "totalCount": 1})");
+    Open();
+    TapCategory<ViewCommerceBigCategorySlot>(1);
+    const auto isShown = [](std::string_view part) {
+        return SearchRow(0).GetNode().FindDescendant(part)->ActiveSelf();
+    };
+    EXPECT_TRUE(isShown("_textCount"));
+    EXPECT_TRUE(isShown("_textMinPrice"));
+
+    network->Answer(ORB_LIST, R"({"objects": [{"exchangeUuid": "c1", "currencyKey": 20273,
+        "objectRegisteredPrice": 5, "objectRegisteredAmount": 2}], "totalCount": 1})");
+    SearchRow(0).GetNode().FindDescendant("_buttonDetail")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(1);
+    EXPECT_FALSE(isShown("_textCount")) << "a listing is no count of listings";
+    EXPECT_FALSE(isShown("_textMinPrice"));
+}
+
+/// The goods' category names middle categories that the shared tables lack, below and past theirs.
+class UICommerceUnknownMiddlesTest : public PanelSessionTest<UICommercePanel> {
+protected:
+    UICommerceUnknownMiddlesTest()
+        : PanelSessionTest({{"commerceBigCategoryData",
+                             R"([{"bigCategoryId": 1, "enable": true, "middleCategoryIds": [0]},
+                                 {"bigCategoryId": 2, "enable": true, "middleCategoryIds": [8, -1, 99, 9]}])"}}) {
+        network->Answer(ORB_LIST, OrbPage(1));
+        network->Answer(CURRENCY_LIST, EMPTY_PAGE);
+        network->Answer(MY_LIST, EMPTY_PAGE);
+        network->Answer(HISTORY, EMPTY_PAGE);
+    }
+};
+
+TEST_F(UICommerceUnknownMiddlesTest, ACategoryListsOnlyTheMiddleCategoriesThatExist) {
+    Popup().Open();
+    StepSeconds(1);
+    Popup()
+        .GetNode()
+        .GetComponentsInChildren<ViewCommerceBigCategorySlot>()
+        .at(1)
+        ->GetNode()
+        .FindDescendant("_buttonSelect")
+        ->GetComponent<Button>()
+        ->clicked.Emit();
+    StepSeconds(1);
+    EXPECT_EQ(Popup().GetNode().GetComponentsInChildren<ViewCommerceMiddleCategorySlot>().size(), 2u);
+}
+
 /// Each view names its figures in the order that its rows show them, left to right.
 TEST_F(UICommercePanelTest, TheHeadersNameTheFiguresInTheOrderOfTheRows) {
     const auto x = [](Node& within, std::string_view name) {

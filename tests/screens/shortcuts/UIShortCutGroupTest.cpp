@@ -17,6 +17,7 @@
 #include "tables/rows/StoreRows.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -146,6 +147,30 @@ TEST_F(UIShortCutGroupTest, AHiddenColumnTakesUpItsMinutesCheckAsItShows) {
     StepSeconds(UIShortCutGroup::CHECK_SECONDS + 1);
     EXPECT_FALSE(column.FindDescendant("graduateOffer")->ActiveSelf()) << "the minute's check runs on";
     EXPECT_TRUE(column.FindDescendant("championOffer")->ActiveSelf());
+}
+
+// A sale's end is no change of the player's state: only the minute's check sees it.
+TEST_F(UIShortCutGroupTest, AnOfferWhoseSaleEndsLeavesTheColumnAtTheMinutesCheck) {
+    FinishTraining(TimeSpan::FromHours(1));
+    EditRow(TableManager::StoreInfoTable(), GameVariables::TutorialCompleteRewardStoreId,
+            [](StoreInfoData& row) {
+                row.EndTime = TimeManager::ServerTimeTick() +
+                              TimeSpan::FromSeconds(UIShortCutGroup::CHECK_SECONDS / 2).Ticks();
+            });
+    Node& column = Column().GetNode();
+    ASSERT_TRUE(column.FindDescendant("graduateOffer")->ActiveSelf());
+
+    StepSeconds(UIShortCutGroup::CHECK_SECONDS + 1);
+    EXPECT_FALSE(column.FindDescendant("graduateOffer")->ActiveSelf());
+    EXPECT_TRUE(column.FindDescendant("championOffer")->ActiveSelf());
+}
+
+TEST_F(UIShortCutGroupTest, ATappedOfferLosesItsMark) {
+    FinishTraining(TimeSpan::FromHours(1));
+    Column();
+    ASSERT_TRUE(Shown("redDot", &Shown("graduateOffer")).ActiveSelf());
+    Tap("shortcutButton", &Shown("graduateOffer"));
+    EXPECT_FALSE(Shown("column").FindDescendant("graduateOffer")->FindDescendant("redDot")->ActiveSelf());
 }
 
 TEST_F(UIShortCutGroupTest, ABoughtOfferLeavesTheColumn) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "screens/battle_field/UIShockTroopRewardInfoPopup.h"
+#include "screens/world_battle_field/RewardRangeRows.h"
 #include "screens/world_battle_field/UIWorldBattleFieldRewardInfoPopup.h"
 #include "screens/world_battle_field/UIWorldBattleFieldShockTroopRewardInfoPopup.h"
 #include "tables/mail/MailbundleManager.h"
@@ -124,6 +125,17 @@ TEST_F(WorldBattleFieldRewardInfoPopupsTest,
     EXPECT_TRUE(rows[1]->FindDescendant("GoEmpty")->ActiveSelf());
     EXPECT_EQ(TextOf(*rows[1], "_textPoint"), "+5");
     EXPECT_EQ(ShownItems(*rows[1]), 2);
+}
+
+TEST_F(WorldBattleFieldRewardInfoPopupsTest, AListShowsTheBundleAtEachEndOfTheTableAndNoneBeyondIt) {
+    const std::vector<vantel::MailBundleDto> first = RewardRangeRows::ShownEntries(0);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first.front().itemId, 100);
+    const int last = static_cast<int>(SharedData().mailBundleData.size()) - 1;
+    EXPECT_EQ(RewardRangeRows::ShownEntries(last).size(), 2u) << "a group bundle shows all it holds";
+    for (const int beyond : {last + 1, RewardRangeRows::NO_BUNDLE}) {
+        EXPECT_TRUE(RewardRangeRows::ShownEntries(beyond).empty()) << beyond;
+    }
 }
 
 TEST_F(WorldBattleFieldRewardInfoPopupsTest, TheTroopSeasonTableHidesTheWarningThatABossShows) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/base/Format.h"
+#include "sdk/cloud/Reply.h"
 #include "sdk/cloud/account/AccountRequests.h"
 #include "sdk/cloud/chat/ChatRequests.h"
 #include "sdk/cloud/currency/CurrencyRequests.h"
@@ -17,6 +18,21 @@ namespace ember::vantel {
 namespace {
 
 using namespace testing;
+
+constexpr int CONFLICT = 409;
+
+Task<Answer> Arriving(std::string body, std::optional<int> refusalCode = std::nullopt) {
+    Answer answer{.body = std::move(body), .status = refusalCode ? CONFLICT : 200};
+    if (refusalCode) {
+        answer.refusal = Exception409{.code = *refusalCode};
+    }
+    co_return answer;
+}
+
+template <class Record>
+Task<Record> Read(Task<Answer> answer) {
+    return Reply(std::move(answer));
+}
 
 class VantelCloudTest : public CloudTest {
 protected:
@@ -180,6 +196,25 @@ TEST_F(VantelCloudTest, ValuesInAPathCannotChangeItsQuery) {
     EXPECT_EQ(cloud.UrlOf({"{0}/x/{1}?ids={2}&none={3}&word={4}&n={5}", ids, std::vector<int>(),
                            std::string("a &b={0}#é"), -1000}),
               GAME_URL + "/x/7?ids=%5b3%2c-5%5d&none=%5b%5d&word=a+%26b%3d%7b0%7d%23%c3%a9&n=-1000");
+}
+
+TEST_F(VantelCloudTest, ARefusalKeepsWhatItsBodySaysAndAnOptionalRecordIsReadWhenAccepted) {
+    const std::string lackOfGems = R"({"successCode":5,"customErrorCode":1000,"currencyKey":102})";
+    const ResponseBase refused = Await(Read<ResponseBase>(Arriving(lackOfGems, 5)));
+    EXPECT_EQ(refused.successCode, 5);
+    EXPECT_EQ(refused.customErrorCode, ResponseBase::LACK_OF_CURRENCY) << "the refusal says what is lacking";
+    EXPECT_EQ(refused.currencyKey, 102);
+    EXPECT_EQ(Await(Read<ResponseBase>(Arriving("", 5))).successCode, 5) << "a refusal without a body";
+
+    const std::string error = R"({"code":2,"debugMessage":"late"})";
+    const auto accepted = Await(Read<std::optional<ResponseErrorDto>>(Arriving(error)));
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->code, 2);
+    EXPECT_FALSE(Await(Read<std::optional<ResponseErrorDto>>(Arriving(error, 5))));
+    EXPECT_FALSE(Await(Read<std::optional<ResponseErrorDto>>(Arriving(""))));
+    const auto refusedWithBase = Await(Read<std::optional<ResponseBase>>(Arriving(lackOfGems, 5)));
+    ASSERT_TRUE(refusedWithBase) << "a record that can say it was refused is read even then";
+    EXPECT_EQ(refusedWithBase->currencyKey, 102);
 }
 
 }  // namespace
