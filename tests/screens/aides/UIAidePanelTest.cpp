@@ -18,6 +18,7 @@
 #include "screens/aides/UIArtifactInfoPopup.h"
 #include "screens/aides/UIArtifactListPopup.h"
 #include "screens/aides/UIArtifactSlots.h"
+#include "screens/aides/UIPolishingArtifactResultPopup.h"
 #include "screens/foods/UIFoodInfoPanel.h"
 #include "screens/widgets/SmallWidgets.h"
 #include "tables/GameVariables.h"
@@ -41,6 +42,8 @@ constexpr size_t POTION_TAB = 2;
 constexpr TextId TRIES_TEXT{10577};
 constexpr TextId POLISHING_CHANCE_TEXT{9649};
 constexpr TextId FIRST_GROUP_TEXT{10781};
+constexpr TextId POLISH_ROSE_TEXT{10209};
+constexpr TextId POLISH_NOT_RAISED_TEXT{9846};
 constexpr const char* GROUP_KEY = "AidePanel_SaveGroupNoKey";
 
 class UIAidePanelTest : public UITest {
@@ -227,6 +230,22 @@ TEST_F(UIAidePanelTest, ThePolishingChanceReadsInWholePercents) {
         popup->SetInfoUI(artifact);
         EXPECT_EQ(WordsOf("PolishingChanceText"), Localization::Dev(POLISHING_CHANCE_TEXT, c.percent))
             << c.polishing;
+    }
+}
+
+TEST_F(UIAidePanelTest, APolishingsResultIsNamedOnThePopupsTitlePlate) {
+    const int64_t artifact = TableManager::ArtifactInfoTable().Values().front().Id;
+    user.Artifacts().AddArtifact(artifact);
+    const Ref<UIPolishingArtifactResultPopup> popup = PushPanel<UIPolishingArtifactResultPopup>();
+    struct Case {
+        int result;
+        TextId title;
+    };
+    for (const Case c :
+         {Case{1, POLISH_ROSE_TEXT}, Case{0, POLISH_NOT_RAISED_TEXT}, Case{-1, POLISH_NOT_RAISED_TEXT}}) {
+        popup->SetUI(artifact, c.result);
+        Step();
+        EXPECT_EQ(WordsOf("titleText", &popup->GetNode()), Localization::Dev(c.title)) << c.result;
     }
 }
 
