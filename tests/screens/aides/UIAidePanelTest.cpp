@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <vector>
 
@@ -24,7 +26,9 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/AideRows.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UITabButton.h"
@@ -247,6 +251,25 @@ TEST_F(UIAidePanelTest, APolishingsResultIsNamedOnThePopupsTitlePlate) {
         Step();
         EXPECT_EQ(WordsOf("titleText", &popup->GetNode()), Localization::Dev(c.title)) << c.result;
     }
+}
+
+TEST_F(UIAidePanelTest, AnUpgradeRefusedForWantOfItsCurrencyNamesItAndNotGold) {
+    const int64_t artifact = TableManager::ArtifactInfoTable().Values().front().Id;
+    user.Artifacts().AddArtifact(artifact);
+    user.Items().SetItem(GameVariables::UpgradeArtifactCostId, 0);
+    user.Items().SetItem(GameVariables::GoldItemId, PURSE);
+    const Ref<UIArtifactInfoPopup> popup = PushPanel<UIArtifactInfoPopup>();
+    popup->SetInfoUI(artifact);
+    Step();
+    Tap("UpgradeBtn", &popup->GetNode());
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    const std::string gold =
+        lower(Localization::Dev(TableManager::ItemInfoTable().GetValue(GameVariables::GoldItemId)->Name));
+    ASSERT_NE(LastNotice(), "");
+    EXPECT_EQ(lower(LastNotice()).find(gold), std::string::npos) << LastNotice();
 }
 
 TEST_F(UIAidePanelTest, TheCopiesAnArtifactHoldsTowardsAStepAreGrouped) {
