@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <vector>
 
@@ -18,12 +20,15 @@
 #include "screens/aides/UIArtifactInfoPopup.h"
 #include "screens/aides/UIArtifactListPopup.h"
 #include "screens/aides/UIArtifactSlots.h"
+#include "screens/aides/UIPolishingArtifactResultPopup.h"
 #include "screens/foods/UIFoodInfoPanel.h"
 #include "screens/widgets/SmallWidgets.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/AideRows.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UITabButton.h"
@@ -41,6 +46,8 @@ constexpr size_t POTION_TAB = 2;
 constexpr TextId TRIES_TEXT{10577};
 constexpr TextId POLISHING_CHANCE_TEXT{9649};
 constexpr TextId FIRST_GROUP_TEXT{10781};
+constexpr TextId POLISH_ROSE_TEXT{10209};
+constexpr TextId POLISH_NOT_RAISED_TEXT{9846};
 constexpr const char* GROUP_KEY = "AidePanel_SaveGroupNoKey";
 
 class UIAidePanelTest : public UITest {
@@ -228,6 +235,41 @@ TEST_F(UIAidePanelTest, ThePolishingChanceReadsInWholePercents) {
         EXPECT_EQ(WordsOf("PolishingChanceText"), Localization::Dev(POLISHING_CHANCE_TEXT, c.percent))
             << c.polishing;
     }
+}
+
+TEST_F(UIAidePanelTest, APolishingsResultIsNamedOnThePopupsTitlePlate) {
+    const int64_t artifact = TableManager::ArtifactInfoTable().Values().front().Id;
+    user.Artifacts().AddArtifact(artifact);
+    const Ref<UIPolishingArtifactResultPopup> popup = PushPanel<UIPolishingArtifactResultPopup>();
+    struct Case {
+        int result;
+        TextId title;
+    };
+    for (const Case c :
+         {Case{1, POLISH_ROSE_TEXT}, Case{0, POLISH_NOT_RAISED_TEXT}, Case{-1, POLISH_NOT_RAISED_TEXT}}) {
+        popup->SetUI(artifact, c.result);
+        Step();
+        EXPECT_EQ(WordsOf("titleText", &popup->GetNode()), Localization::Dev(c.title)) << c.result;
+    }
+}
+
+TEST_F(UIAidePanelTest, AnUpgradeRefusedForWantOfItsCurrencyNamesItAndNotGold) {
+    const int64_t artifact = TableManager::ArtifactInfoTable().Values().front().Id;
+    user.Artifacts().AddArtifact(artifact);
+    user.Items().SetItem(GameVariables::UpgradeArtifactCostId, 0);
+    user.Items().SetItem(GameVariables::GoldItemId, PURSE);
+    const Ref<UIArtifactInfoPopup> popup = PushPanel<UIArtifactInfoPopup>();
+    popup->SetInfoUI(artifact);
+    Step();
+    Tap("UpgradeBtn", &popup->GetNode());
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    const std::string gold =
+        lower(Localization::Dev(TableManager::ItemInfoTable().GetValue(GameVariables::GoldItemId)->Name));
+    ASSERT_NE(LastNotice(), "");
+    EXPECT_EQ(lower(LastNotice()).find(gold), std::string::npos) << LastNotice();
 }
 
 TEST_F(UIAidePanelTest, TheCopiesAnArtifactHoldsTowardsAStepAreGrouped) {

@@ -40,7 +40,6 @@ constexpr GradeWeights NORMAL_BOX_WEIGHTS = {0, 80, 15, 5, 0, 0};
 constexpr GradeWeights MAGIC_BOX_WEIGHTS = {0, 0, 0, 80, 15, 5};
 
 constexpr TextId UPGRADE_NO_ARTIFACT_TEXT{9806};
-constexpr TextId UPGRADE_NO_COST_TEXT{10790};
 constexpr TextId UPGRADE_MAX_LEVEL_TEXT{10771};
 constexpr TextId UPGRADE_TABLE_ERROR_TEXT{10311};
 constexpr TextId POLISHING_NO_ARTIFACT_TEXT{10315};
@@ -168,7 +167,8 @@ void ArtifactRules::ShowUpgradeArtifactErrorNotice(UpgradeArtifactErrorType erro
     ShowErrorNotice(services, error,
                     {
                         {DONT_HAVE_ARTIFACT, UPGRADE_NO_ARTIFACT_TEXT},
-                        {NOT_ENOUGH_COST, UPGRADE_NO_COST_TEXT},
+                        // The upgrade is paid in its own currency, not in gold: the notice names it.
+                        {NOT_ENOUGH_COST, LackOf{GameVariables::UpgradeArtifactCostId}},
                         {MAX_UPGRADE_LEVEL, UPGRADE_MAX_LEVEL_TEXT},
                         {TABLE_ERROR, UPGRADE_TABLE_ERROR_TEXT},
                     },
