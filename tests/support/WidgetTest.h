@@ -26,26 +26,10 @@ protected:
 
     Vector2 CenterOf(std::string_view name) { return Named(name).WorldRect().Center(); }
 
-    void Point(TouchPhase phase, Vector2 position) {
-        Input::InjectTouch({.phase = phase, .position = position});
-        Step();
-    }
-
     void Tap(std::string_view name) {
         Input::InjectTap(CenterOf(name));
         Step();
     }
-
-    /// Presses and moves over ten frames, and does not let go.
-    void Drag(Vector2 from, Vector2 by) {
-        constexpr int FRAMES = 10;
-        Point(TouchPhase::Began, from);
-        for (int frame = 1; frame <= FRAMES; ++frame) {
-            Point(TouchPhase::Moved, from + by * static_cast<float>(frame) / FRAMES);
-        }
-    }
-
-    void Release() { Point(TouchPhase::Ended, Input::PointerPosition()); }
 
     Ref<Node> canvas;
 };

@@ -57,6 +57,8 @@ constexpr TextId HOST_NAME_TEXT{21754};
 constexpr TextId REFUSED_TEXT{11375};
 constexpr const char* HP_FORMAT = "{0}%";
 constexpr float FULL_HP = 100;
+/// An age is told in whole minutes at the finest, so a second's lag is never seen.
+constexpr double AGE_TICK_SECONDS = 1;
 
 /// A record's UTC time in Korean time; an empty one is now.
 DateTime KstOf(const std::string& utc) {
@@ -168,6 +170,22 @@ void UIDemonTownInvadeRecordListPopup::OnOpen() {
 
 void UIDemonTownInvadeRecordListPopup::OnClose() {
     StopSearchEnds();
+}
+
+void UIDemonTownInvadeRecordListPopup::OnEnable() {
+    RestartRoutine(ageRoutine, AgeAsTimePasses());
+}
+
+void UIDemonTownInvadeRecordListPopup::Redraw() {
+    _historyReuseScrollView->Refresh(false);
+    _battleRecordReuseScrollView->Refresh(false);
+}
+
+Routine UIDemonTownInvadeRecordListPopup::AgeAsTimePasses() {
+    while (true) {
+        co_await WaitSecondsRealtime(AGE_TICK_SECONDS);
+        Redraw();
+    }
 }
 
 void UIDemonTownInvadeRecordListPopup::Init() {

@@ -7,6 +7,7 @@
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/base/Color.h"
+#include "engine/scene/Routine.h"
 #include "sdk/cloud/invade/InvadeRecords.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -67,6 +68,9 @@ protected:
     /// Every opening starts on the history and loads it.
     void OnOpen() override;
     void OnClose() override;
+    void OnEnable() override;
+    /// The rows in view drawn again where the lists were scrolled to, each age told from now.
+    void Redraw() override;
 
 private:
     void Init();
@@ -75,6 +79,8 @@ private:
     void StopSearchEnds();
     Task<> RedrawAtSearchEnds(CancellationToken token);
     Task<> AsyncBattleRecordRefreshUI();
+    /// How long ago each invasion was grows while the rows show, with no change of the state to tell it.
+    Routine AgeAsTimePasses();
     /// Whether the popup stays to draw the answer: a refused page says so, and closes the popup when it is
     /// the opening's first.
     bool TakeAnswer(int successCode);
@@ -93,6 +99,7 @@ private:
     /// Whether this opening has shown a page.
     bool _shownOnce = false;
     CancellationSource _searchEndCts;
+    RoutineSlot ageRoutine;
 };
 
 }  // namespace ember

@@ -767,19 +767,10 @@ TEST_F(AutoPlayTest, TheDragonsDropStripKeepsItsPlaceWhileTheStateChanges) {
     EXPECT_EQ(strip.ContentPosition(), scrolledTo);
 
     // A finger set down on an icon takes the strip back with it.
-    constexpr int FRAMES = 10;
     constexpr Vector2 RIGHT{300, 0};
     const UIItemSlot& icon = *strip.GetNode().GetComponentInChildren<UIItemSlot>();
     const Vector2 start = RectTransform::Of(icon.GetNode()).WorldRect().Center();
-    Input::InjectTouch({.phase = TouchPhase::Began, .position = start});
-    Step();
-    for (int frame = 1; frame <= FRAMES; ++frame) {
-        Input::InjectTouch(
-            {.phase = TouchPhase::Moved, .position = start + RIGHT * static_cast<float>(frame) / FRAMES});
-        Step();
-    }
-    Input::InjectTouch({.phase = TouchPhase::Ended, .position = start + RIGHT});
-    Step();
+    DragAndLetGo(start, RIGHT);
     EXPECT_GT(strip.ContentPosition().x, scrolledTo.x) << "the icons took the drag";
     const Ref<UIItemInfoPopup> info = UIManagedPanel::Get<UIItemInfoPopup>();
     EXPECT_FALSE(info && info->ActiveInHierarchy()) << "a drag is no tap";

@@ -1,20 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/resources/ResourceManager.h"
+#include "core/states/StateChanges.h"
+#include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "player/UserInfoManager.h"
 #include "screens/invade/UIDemonTownInvadeRecordListPopup.h"
 #include "screens/invade/ViewDemonTownInvadeBattleRecordSlot.h"
 #include "screens/invade/ViewDemonTownInvadeHistorySlot.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/UITest.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -188,6 +195,82 @@ TEST_F(UIDemonTownInvadeRecordListPopupTest, ARecordAboveTheWholeShowsAFullSideA
     popup->OnTabBtnClick(static_cast<int>(Popup::TabType::BattleRecord));
     StepSeconds(ANSWER_SECONDS);
     EXPECT_TRUE(EmptyGuideShown()) << "the same guide for an empty record list";
+}
+
+/// Rows of invasions that ended `ages` ago, as the history or the fights answer them.
+std::string RowsEndedAgo(bool isHistory, const std::vector<TimeSpan>& ages) {
+    constexpr const char* HISTORY_HEAD =
+        R"({"invade": {"hostCharacterId": 7, "invaderCharacterId": 900, "defenderCharacterId": -1, )";
+    std::string rows;
+    for (const TimeSpan age : ages) {
+        const std::string ended = R"("eventEndTime": ")" + Hours(-age.TotalHours()) + R"(")";
+        const std::string row = isHistory ? HISTORY_HEAD + ended + "}}" : "{" + ended + "}";
+        rows += (rows.empty() ? "" : ",") + row;
+    }
+    return std::string(R"({")") + (isHistory ? "history" : "record") + R"(": [)" + rows + "]}";
+}
+
+/// Each age, in either tab, reads as a fresh opening would tell it while the popup stays open and nothing
+/// else changes, across the edges of its units.
+TEST_F(UIDemonTownInvadeRecordListPopupTest, EachAgeTicksOnAcrossTheEdgesOfItsUnitsWhileOpen) {
+    constexpr double PAST_THE_EDGES_SECONDS = 1.5;
+    // Shown a second before each edge: a minute, an hour and a day.
+    const TimeSpan shy = TimeSpan::FromSeconds(2);
+    const std::vector<TimeSpan> ages = {TimeSpan::FromMinutes(1) - shy, TimeSpan::FromHours(1) - shy,
+                                        TimeSpan::FromDays(1) - shy};
+    for (const bool isHistory : {true, false}) {
+        SCOPED_TRACE(isHistory ? "history" : "fights");
+        const DateTime answered = TimeManager::ServerTimeKstNow();
+        if (isHistory) {
+            OpenOn(RowsEndedAgo(true, ages));
+        } else {
+            network->Answer(RECORD_URL, RowsEndedAgo(false, ages));
+            popup->OnTabBtnClick(static_cast<int>(Popup::TabType::BattleRecord));
+            StepSeconds(ANSWER_SECONDS);
+        }
+
+        StepSeconds(PAST_THE_EDGES_SECONDS);
+        for (const TimeSpan age : ages) {
+            EXPECT_TRUE(UITest::IsTextShown(KvUtill::GetLastUpdateStateString(answered - age)))
+                << age.TotalSeconds();
+        }
+    }
+}
+
+/// A long history scrolled down is drawn again with the state where it was, each age told from now, as a
+/// fresh opening scrolled there shows it.
+TEST_F(UIDemonTownInvadeRecordListPopupTest, AScrolledHistoryFollowsTheStateInPlace) {
+    constexpr float HALF_WAY = 0.5F;
+    // Every row of its own age, so that rows further down read otherwise than the first.
+    std::vector<TimeSpan> ages;
+    for (int row = 0; row < Popup::RECORD_COUNT; ++row) {
+        ages.push_back(TimeSpan::FromMinutes(row + 1));
+    }
+    network->Answer(HISTORY_URL, RowsEndedAgo(true, ages));
+    network->Answer(RECORD_URL, R"({"record": []})");
+    // Each opening is scrolled down once its rows show; the change must then keep the place.
+    bool toScroll = false;
+    ExpectFollowsTheState(
+        [&]() -> UIManagedPanel& {
+            popup = PushPanel<Popup>();
+            toScroll = true;
+            return *popup;
+        },
+        [&] {
+            StepSeconds(TimeSpan::FromMinutes(2).TotalSeconds());
+            StateChanges::Note();
+        },
+        [&] {
+            StepSeconds(ANSWER_SECONDS);
+            if (std::exchange(toScroll, false)) {
+                popup->GetNode()
+                    .FindDescendant("_historyReuseScrollView")
+                    ->GetComponent<UIReuseScrollView>()
+                    ->ScrollRect()
+                    .SetVerticalNormalizedPosition(HALF_WAY);
+                Step();
+            }
+        });
 }
 
 /// A history that the server refuses as the popup opens says so and leaves the popup closed; a tab refused

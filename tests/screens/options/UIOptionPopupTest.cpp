@@ -71,7 +71,6 @@ TEST_F(UIOptionPopupTest, ASwitchIsOnWhereItSaysOn) {
 
 /// A finger that sets off up the list from a slider scrolls the list, and leaves the volume as it was.
 TEST_F(UIOptionPopupTest, ASwipeUpFromASliderScrollsTheList) {
-    constexpr int FRAMES = 10;
     constexpr Vector2 UP{0, 300};
     PushPanel<UIOptionPopup>();
     ScrollView& list = Node::FindComponent<UIReuseScrollView>()->ScrollRect();
@@ -84,15 +83,7 @@ TEST_F(UIOptionPopupTest, ASwipeUpFromASliderScrollsTheList) {
     const Vector2 start = Shown("SlotSlider").GetComponent<RectTransform>()->WorldRect().Center();
     const Vector2 rowsAt = list.ContentPosition();
 
-    Input::InjectTouch({.phase = TouchPhase::Began, .position = start});
-    Step();
-    for (int frame = 1; frame <= FRAMES; ++frame) {
-        Input::InjectTouch(
-            {.phase = TouchPhase::Moved, .position = start + UP * static_cast<float>(frame) / FRAMES});
-        Step();
-    }
-    Input::InjectTouch({.phase = TouchPhase::Ended, .position = start + UP});
-    Step();
+    DragAndLetGo(start, UP);
 
     EXPECT_GT(list.ContentPosition().y, rowsAt.y) << "the rows did not follow the finger";
     for (const auto& [option, value] : before) {

@@ -138,21 +138,12 @@ TEST_F(UIReportPopupTest, ThePopupOpensFromItsLevelOnAndTicksOneReason) {
 
 /// A finger dragging up the reasons takes the list along and chooses none.
 TEST_F(UIReportPopupTest, DraggingTheReasonsScrollsThemAndTicksNone) {
-    constexpr int FRAMES = 10;
     constexpr Vector2 UP{0, 200};
     UIReportPopup::Open({.characterId = TARGET, .nickname = "Gore6742"});
     StepSeconds(0.5);
     RectTransform& row = RectTransform::Of(Named("_textTitle"));
     const Vector2 start = row.WorldRect().Center();
-    Input::InjectTouch({.phase = TouchPhase::Began, .position = start});
-    Step();
-    for (int frame = 1; frame <= FRAMES; ++frame) {
-        Input::InjectTouch(
-            {.phase = TouchPhase::Moved, .position = start + UP * static_cast<float>(frame) / FRAMES});
-        Step();
-    }
-    Input::InjectTouch({.phase = TouchPhase::Ended, .position = start + UP});
-    Step();
+    DragAndLetGo(start, UP);
     EXPECT_NE(row.WorldRect().Center(), start) << "the rows took the drag";
     EXPECT_EQ(ShownChecks(), 0) << "a drag is no tap";
 }

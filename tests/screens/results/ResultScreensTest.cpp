@@ -377,7 +377,6 @@ TEST_F(ResultGridTest, ANewFillShowsItsFirstRewardsWhereverTheLastWasScrolledTo)
 TEST_F(ResultGridTest, AFingerOnARewardScrollsAGridOfMany) {
     constexpr int MANY = 20;
     constexpr int64_t FIRST_DOLL = 101;
-    constexpr int FRAMES = 10;
     constexpr Vector2 UP{0, 200};
     for (const bool isItemGrid : {true, false}) {
         Ref<UIBulkUpgradeResultPopup> popup = PushPanel<UIBulkUpgradeResultPopup>();
@@ -391,14 +390,7 @@ TEST_F(ResultGridTest, AFingerOnARewardScrollsAGridOfMany) {
         RectTransform& rows = list.GetComponent<ScrollView>()->Content();
         const Vector2 start = RectTransform::Of(*rows.GetNode().Child(0)).WorldRect().Center();
         const float top = rows.WorldRect().YMax();
-        Input::InjectTouch({.phase = TouchPhase::Began, .position = start});
-        Step();
-        for (int frame = 1; frame <= FRAMES; ++frame) {
-            Input::InjectTouch({.phase = TouchPhase::Moved, .position = start + UP * frame / FRAMES});
-            Step();
-        }
-        Input::InjectTouch({.phase = TouchPhase::Ended, .position = start + UP});
-        Step();
+        DragAndLetGo(start, UP);
         EXPECT_GT(rows.WorldRect().YMax() - top, UP.y / 2) << isItemGrid;
         PressBack();
     }

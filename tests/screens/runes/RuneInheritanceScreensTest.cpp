@@ -92,20 +92,11 @@ protected:
 
     /// How far the list's rows follow a finger that goes up from the middle of the first row's stats.
     float RowsMovedBySwipeOnStats(const char* list) {
-        constexpr int FRAMES = 10;
         constexpr Vector2 UP{0, 300};
         RectTransform& rows = Shown(list).GetComponent<ScrollView>()->Content();
         const Vector2 start = Shown("StatListView").GetComponent<RectTransform>()->WorldRect().Center();
         const float top = rows.WorldRect().YMax();
-        Input::InjectTouch({.phase = TouchPhase::Began, .position = start});
-        Step();
-        for (int frame = 1; frame <= FRAMES; ++frame) {
-            const Vector2 at = start + UP * static_cast<float>(frame) / FRAMES;
-            Input::InjectTouch({.phase = TouchPhase::Moved, .position = at});
-            Step();
-        }
-        Input::InjectTouch({.phase = TouchPhase::Ended, .position = start + UP});
-        Step();
+        DragAndLetGo(start, UP);
         return (rows.WorldRect().YMax() - top) / UP.y;
     }
 

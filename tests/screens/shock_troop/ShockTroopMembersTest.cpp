@@ -320,20 +320,12 @@ protected:
     /// Presses, moves over a few frames and lifts the finger there, as a player drags; first so far sideways
     /// if asked.
     void DragFinger(Vector2 from, Vector2 to, float sideways = 0) {
-        constexpr int MOVES = 10;
-        Input::InjectTouch({.phase = TouchPhase::Began, .position = from});
-        Step();
+        Point(TouchPhase::Began, from);
         if (sideways != 0) {
-            Input::InjectTouch({.phase = TouchPhase::Moved, .position = from + Vector2{sideways, 0}});
-            Step();
+            Point(TouchPhase::Moved, from + Vector2{sideways, 0});
         }
-        for (int move = 1; move <= MOVES; ++move) {
-            const float share = static_cast<float>(move) / MOVES;
-            Input::InjectTouch({.phase = TouchPhase::Moved, .position = from + (to - from) * share});
-            Step();
-        }
-        Input::InjectTouch({.phase = TouchPhase::Ended, .position = to});
-        Step();
+        Move(from, to - from);
+        Release();
     }
 
     std::vector<const Node*> rows;
