@@ -157,10 +157,7 @@ TEST_F(LifeCycleRulesTest, AStartOpensTheSkillSlotsThatTheSavedLevelHasReached) 
         int savedIndex;
         int openedIndex;
     } cases[] = {
-        {900, 4, 17},
-        {100, 5, 7},
-        {100, 9, 9},
-        {1, 5, 5},
+        {900, 4, 17}, {100, 5, 7}, {100, 9, 9}, {80, 6, 7}, {1, 5, 5},
     };
     for (const auto& c : cases) {
         state.LifeCycle().MakeNewData("key");
@@ -170,6 +167,19 @@ TEST_F(LifeCycleRulesTest, AStartOpensTheSkillSlotsThatTheSavedLevelHasReached) 
         state.LifeCycle().InitUserData();
         EXPECT_EQ(state.Skills().GetOpenedSkillSlotIndex(), c.openedIndex) << c.level << " " << c.savedIndex;
     }
+}
+
+// A start hands a quest to a save that has none, and leaves the quest under way as it is.
+TEST_F(LifeCycleRulesTest, AStartGivesAQuestOnlyToASaveWithout) {
+    state.LifeCycle().MakeNewData("key");
+    const int64_t underWay = records.questInfo.CurQuestId;
+    ASSERT_NE(underWay, 0);
+    state.LifeCycle().InitUserData();
+    EXPECT_EQ(records.questInfo.CurQuestId, underWay);
+
+    records.questInfo.CurQuestId = 0;
+    state.LifeCycle().InitUserData();
+    EXPECT_NE(records.questInfo.CurQuestId, 0);
 }
 
 TEST_F(LifeCycleRulesTest, ASnapshotGetsThePlayersStatsWithItsOwnTabsAndNoRepairs) {
