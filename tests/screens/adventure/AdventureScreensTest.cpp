@@ -149,6 +149,35 @@ TEST_F(AdventureScreensTest, AMissionInALockedLandOrDifficultyLightsNoDot) {
     EXPECT_TRUE(dotOn(map->GetNode(), "difDot1"));
     EXPECT_FALSE(dotOn(map->GetNode(), "difDot4")) << "the fourth difficulty is still locked";
     EXPECT_TRUE(dotOn(map->GetNode(), "tabDot0"));
+    EXPECT_EQ(LastNotice(), "") << "marking the map tells the player nothing";
+}
+
+// Without a mission, the siege tab lights once a castle can be fought, and nothing else does.
+TEST_F(AdventureScreensTest, WithoutAMissionOnlyACastleThatCanBeFoughtLightsItsTab) {
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    const auto tabDotsOn = [&] {
+        std::vector<int> on;
+        for (int tab = 0; tab < 4; ++tab) {
+            const std::string name = "tabDot" + std::to_string(tab);
+            if (map->GetNode().FindDescendant(name)->GetComponent<UIReddot>()->IsRedDotOn()) {
+                on.push_back(tab);
+            }
+        }
+        return on;
+    };
+    EXPECT_THAT(tabDotsOn(), testing::IsEmpty());
+
+    user->Stages().CheatAddClearStage(CommonGame::StagesOfTheme(FIRST_CASTLE).front()->ActivateStageId);
+    map->OnTabBtnClick(static_cast<int>(AdventurePanelTabType::ADVENTURE));
+    EXPECT_THAT(tabDotsOn(), testing::ElementsAre(static_cast<int>(AdventurePanelTabType::SIEGE)));
+}
+
+// A locked difficulty says what opens it, and the map stays where it was.
+TEST_F(AdventureScreensTest, TappingALockedDifficultySaysWhatOpensIt) {
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    map->OnDifficultyBtnClick(4);
+    EXPECT_EQ(map->CurDifficulty(), 1);
+    EXPECT_EQ(LastNotice(), "Opens once you clear (Nightmare) Ember Throne 15.");
 }
 
 TEST_F(AdventureScreensTest, TheDifficultyStaysWithinItsBoundsAndIsKept) {
