@@ -175,9 +175,36 @@ TEST_F(AdventureScreensTest, WithoutAMissionOnlyACastleThatCanBeFoughtLightsItsT
 // A locked difficulty says what opens it, and the map stays where it was.
 TEST_F(AdventureScreensTest, TappingALockedDifficultySaysWhatOpensIt) {
     Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    map->OnDifficultyBtnClick(3);
+    EXPECT_EQ(map->CurDifficulty(), 3) << "the first three are always open";
+    EXPECT_EQ(LastNotice(), "");
     map->OnDifficultyBtnClick(4);
-    EXPECT_EQ(map->CurDifficulty(), 1);
+    EXPECT_EQ(map->CurDifficulty(), 3);
     EXPECT_EQ(LastNotice(), "Opens once you clear (Nightmare) Ember Throne 15.");
+}
+
+// The map shows its one world, and the button of the chosen difficulty alone looks pressed. The old
+// dungeons have a window of their own, so no tab shows them.
+TEST_F(AdventureScreensTest, TheMapShowsItsWorldAndPressesTheChosenDifficulty) {
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    map->ChangeDifficulty(1);
+    EXPECT_TRUE(map->World().GetNode().ActiveInHierarchy());
+    std::vector<std::string> looks;
+    for (const Node* button : map->GetNode().FindDescendant("difficulties")->ChildrenView()) {
+        looks.push_back(button->GetComponent<Image>()->GetSprite().Name());
+    }
+    ASSERT_GE(looks.size(), 3U);
+    EXPECT_NE(looks[1], looks[0]) << "the second difficulty is chosen";
+    EXPECT_EQ(looks[2], looks[0]);
+
+    map->ChangeDifficulty(-1);
+    map->OnTabBtnClick(static_cast<int>(AdventurePanelTabType::CHALLENGE));
+    for (const Ref<UINewAdventureStageBtn>& btn : map->World().Buttons()) {
+        if (btn->GetNode().ActiveSelf()) {
+            EXPECT_NE(btn->ThemeId(), GameVariables::OldDungeonGoldThemeId);
+            EXPECT_NE(btn->ThemeId(), GameVariables::OldDungeonExpThemeId);
+        }
+    }
 }
 
 TEST_F(AdventureScreensTest, TheDifficultyStaysWithinItsBoundsAndIsKept) {

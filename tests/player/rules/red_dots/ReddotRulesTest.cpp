@@ -107,17 +107,20 @@ TEST_F(ReddotRulesTest, TheAdventureDotLightsForAStageMissionOnlyWhereThePlayerC
     EditRow(TableManager::StageInfoTable(), firstStageOf(hardLand->first)->Id,
             [](StageInfoData& row) { row.ActivateStageId = 0; });
     LevelMissionRules& missions = state.LevelMissions();
-    const auto aim = [&](LevelMissionType type, int64_t themeId, int64_t target) {
-        missions.MakeLevelMissionData(type, 1, firstStageOf(themeId)->Id, target);
-    };
-    aim(LevelMissionType::ARRIVE_STAGE, FIRST_LAND + 1, 1);
-    aim(LevelMissionType::CLEAR_STAGE, hardLand->first, 1);
-    aim(LevelMissionType::CLEAR_STAGE, GameVariables::OldDungeonGoldThemeId, 1);
-    aim(LevelMissionType::ARRIVE_STAGE, FIRST_LAND, 0);
-    EXPECT_FALSE(dots.ShowReddot(ADVENTURE_MAIN));
+    for (const LevelMissionType type : {LevelMissionType::ARRIVE_STAGE, LevelMissionType::CLEAR_STAGE}) {
+        records.levelMissionGroupInfo.ActiveMissionMap.Clear();
+        const auto aim = [&](int64_t themeId, int64_t target) {
+            missions.MakeLevelMissionData(type, 1, firstStageOf(themeId)->Id, target);
+        };
+        aim(FIRST_LAND + 1, 1);
+        aim(hardLand->first, 1);
+        aim(GameVariables::OldDungeonGoldThemeId, 1);
+        aim(FIRST_LAND, 0);
+        EXPECT_FALSE(dots.ShowReddot(ADVENTURE_MAIN)) << static_cast<int>(type);
 
-    aim(LevelMissionType::ARRIVE_STAGE, FIRST_LAND, 1);
-    EXPECT_TRUE(dots.ShowReddot(ADVENTURE_MAIN));
+        aim(FIRST_LAND, 1);
+        EXPECT_TRUE(dots.ShowReddot(ADVENTURE_MAIN)) << static_cast<int>(type);
+    }
 }
 
 TEST_F(ReddotRulesTest, SettingsOutliveTheStateAndTrueIsAsNone) {
