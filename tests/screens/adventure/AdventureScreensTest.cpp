@@ -189,13 +189,12 @@ TEST_F(AdventureScreensTest, TheMapShowsItsWorldAndPressesTheChosenDifficulty) {
     Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
     map->ChangeDifficulty(1);
     EXPECT_TRUE(map->World().GetNode().ActiveInHierarchy());
-    std::vector<std::string> looks;
+    std::vector<bool> pressed;
     for (const Node* button : map->GetNode().FindDescendant("difficulties")->ChildrenView()) {
-        looks.push_back(button->GetComponent<Image>()->GetSprite().Name());
+        const std::string look = button->GetComponent<Image>()->GetSprite().Name();
+        pressed.push_back(look == button->GetComponent<UIButton>()->TabOnSpriteName);
     }
-    ASSERT_GE(looks.size(), 3U);
-    EXPECT_NE(looks[1], looks[0]) << "the second difficulty is chosen";
-    EXPECT_EQ(looks[2], looks[0]);
+    EXPECT_THAT(pressed, testing::ElementsAre(false, true, false, false, false, false, false, false, false));
 
     map->ChangeDifficulty(-1);
     map->OnTabBtnClick(static_cast<int>(AdventurePanelTabType::CHALLENGE));
