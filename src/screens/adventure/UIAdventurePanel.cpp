@@ -15,6 +15,7 @@
 #include "player/rules/missions/LevelMissionRules.h"
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
 #include "player/rules/sieges/SiegeRules.h"
+#include "player/rules/stages/AdventureAccess.h"
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/stages/StageStartRules.h"
 #include "screens/adventure/UIChallengeBossInfoPopup.h"
@@ -51,7 +52,6 @@ constexpr TextId THEME_LOCKED_TEXT{9979};
 
 constexpr int FIRST_DIFFICULTY = 1;
 constexpr int LAST_DIFFICULTY = 9;
-constexpr int ALWAYS_OPEN_DIFFICULTIES = 3;
 constexpr int MISSING_THEME_DIFFICULTY = 3;
 
 struct TabTexts {
@@ -66,19 +66,8 @@ constexpr TabTexts TAB_TEXTS[] = {
     {TextId{11052}, TextId{10658}},
 };
 
-/// The content locks of the difficulties from 4 to 9.
-constexpr ContentsLockType DIFFICULTY_LOCKS[] = {
-    ContentsLockType::DIFFICULT_HELL_BTN, ContentsLockType::DIFFICULT_RUIN_BTN,
-    ContentsLockType::DIFFICULT_6_BTN,    ContentsLockType::DIFFICULT_7_BTN,
-    ContentsLockType::DIFFICULT_8_BTN,    ContentsLockType::DIFFICULT_9_BTN,
-};
-
 UserInfoManager& User() {
     return UserInfoManager::Instance();
-}
-
-bool IsOldDungeon(int64_t themeId) {
-    return themeId == GameVariables::OldDungeonGoldThemeId || themeId == GameVariables::OldDungeonExpThemeId;
 }
 
 const std::vector<const StageInfoData*>* StagesOf(int64_t themeId) {
@@ -142,7 +131,8 @@ void UIAdventurePanel::OnCreate() {
     UIManagedPanel::OnCreate();
     for (const auto& [id, theme] : TableManager::ThemeInfoTable()) {
         Tab tab{};
-        if (!IsOldDungeon(id) && GetTabTypeByThemeContentsType(theme.ThemeContentsType, tab)) {
+        if (!AdventureAccess::IsOldDungeon(id) &&
+            GetTabTypeByThemeContentsType(theme.ThemeContentsType, tab)) {
             themeIdMap[GetThemeMapKey(tab, theme.Difficulty)].push_back(id);
         }
     }
@@ -223,24 +213,7 @@ void UIAdventurePanel::SetTabType(Tab tabType, bool refreshMap) {
 }
 
 bool UIAdventurePanel::CheckDifficulty(int difficulty) {
-    return IsDifficultyOpen(difficulty, /*showNotice=*/true);
-}
-
-bool UIAdventurePanel::IsDifficultyOpen(int difficulty, bool showNotice) {
-    ContentRules& contents = User().Contents();
-    if (difficulty <= ALWAYS_OPEN_DIFFICULTIES) {
-        return true;
-    }
-    if (difficulty <= LAST_DIFFICULTY) {
-        const ContentsLockType lock = DIFFICULTY_LOCKS[difficulty - ALWAYS_OPEN_DIFFICULTIES - 1];
-        return contents.CheckContentsActivate(lock, showNotice);
-    }
-    return contents.IsAdventureActiveDifficulty(difficulty, showNotice);
-}
-
-bool UIAdventurePanel::CanEnter(const ThemeInfoData& theme) {
-    return IsDifficultyOpen(theme.Difficulty, /*showNotice=*/false) &&
-           User().Stages().IsThemeActivate(theme.Id);
+    return AdventureAccess(User()).IsDifficultyOpen(difficulty, /*showNotice=*/true);
 }
 
 void UIAdventurePanel::SetDifficulty(int difficulty) {
@@ -342,21 +315,17 @@ void UIAdventurePanel::DrawMap() {
 
 void UIAdventurePanel::UpdateReddot() {
     ReddotSets sets;
+    const AdventureAccess access(User());
     for (const UserLevelMissionInfo* mission :
          User().LevelMissions().GetUserLevelMissionDataListWithSorting()) {
-        const bool targetsStage = mission->MissionType == LevelMissionType::ARRIVE_STAGE ||
-                                  mission->MissionType == LevelMissionType::CLEAR_STAGE;
-        if (!targetsStage || mission->CurMissionValue >= mission->TargetMissionValue) {
-            continue;
-        }
-        const auto rows = CommonGame::FindStageRows(mission->SubMissionValue);
         // A mission in a land still locked leads nowhere yet: the dot comes once the player can go there.
-        if (!rows || IsOldDungeon(rows->theme.Id) || !CanEnter(rows->theme)) {
+        const ThemeInfoData* land = access.OpenMissionLand(*mission);
+        if (!land) {
             continue;
         }
         const Tab tab =
             mission->MissionType == LevelMissionType::ARRIVE_STAGE ? Tab::ADVENTURE : Tab::CHALLENGE;
-        sets.Add(tab, rows->theme, curTabType);
+        sets.Add(tab, *land, curTabType);
     }
 
     for (const auto& [id, theme] : TableManager::ThemeInfoTable()) {

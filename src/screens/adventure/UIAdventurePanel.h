@@ -15,7 +15,6 @@ class UIReddot;
 class UISeasonPassMoveIcon;
 class UITabButton;
 enum class ThemeContentsType;
-struct ThemeInfoData;
 
 /// The tabs of the adventure map.
 enum class AdventurePanelTabType {
@@ -78,9 +77,6 @@ private:
     void DrawMap();
     static constexpr int TAB_KEY_STEP = 100;
 
-    static bool IsDifficultyOpen(int difficulty, bool showNotice);
-    /// Whether the player can enter the theme now, its difficulty and its first stage both open.
-    static bool CanEnter(const ThemeInfoData& theme);
     void SetViewPage();
     void SetViewDifficulty();
     void MovePage(int step);

@@ -149,6 +149,61 @@ TEST_F(AdventureScreensTest, AMissionInALockedLandOrDifficultyLightsNoDot) {
     EXPECT_TRUE(dotOn(map->GetNode(), "difDot1"));
     EXPECT_FALSE(dotOn(map->GetNode(), "difDot4")) << "the fourth difficulty is still locked";
     EXPECT_TRUE(dotOn(map->GetNode(), "tabDot0"));
+    EXPECT_EQ(LastNotice(), "") << "marking the map tells the player nothing";
+}
+
+// Without a mission, the siege tab lights once a castle can be fought, and nothing else does.
+TEST_F(AdventureScreensTest, WithoutAMissionOnlyACastleThatCanBeFoughtLightsItsTab) {
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    const auto tabDotsOn = [&] {
+        std::vector<int> on;
+        for (int tab = 0; tab < 4; ++tab) {
+            const std::string name = "tabDot" + std::to_string(tab);
+            if (map->GetNode().FindDescendant(name)->GetComponent<UIReddot>()->IsRedDotOn()) {
+                on.push_back(tab);
+            }
+        }
+        return on;
+    };
+    EXPECT_THAT(tabDotsOn(), testing::IsEmpty());
+
+    user->Stages().CheatAddClearStage(CommonGame::StagesOfTheme(FIRST_CASTLE).front()->ActivateStageId);
+    map->OnTabBtnClick(static_cast<int>(AdventurePanelTabType::ADVENTURE));
+    EXPECT_THAT(tabDotsOn(), testing::ElementsAre(static_cast<int>(AdventurePanelTabType::SIEGE)));
+}
+
+// A locked difficulty says what opens it, and the map stays where it was.
+TEST_F(AdventureScreensTest, TappingALockedDifficultySaysWhatOpensIt) {
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    map->OnDifficultyBtnClick(3);
+    EXPECT_EQ(map->CurDifficulty(), 3) << "the first three are always open";
+    EXPECT_EQ(LastNotice(), "");
+    map->OnDifficultyBtnClick(4);
+    EXPECT_EQ(map->CurDifficulty(), 3);
+    EXPECT_EQ(LastNotice(), "Opens once you clear (Nightmare) Ember Throne 15.");
+}
+
+// The map shows its one world, and the button of the chosen difficulty alone looks pressed. The old
+// dungeons have a window of their own, so no tab shows them.
+TEST_F(AdventureScreensTest, TheMapShowsItsWorldAndPressesTheChosenDifficulty) {
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    map->ChangeDifficulty(1);
+    EXPECT_TRUE(map->World().GetNode().ActiveInHierarchy());
+    std::vector<bool> pressed;
+    for (const Node* button : map->GetNode().FindDescendant("difficulties")->ChildrenView()) {
+        const std::string look = button->GetComponent<Image>()->GetSprite().Name();
+        pressed.push_back(look == button->GetComponent<UIButton>()->TabOnSpriteName);
+    }
+    EXPECT_THAT(pressed, testing::ElementsAre(false, true, false, false, false, false, false, false, false));
+
+    map->ChangeDifficulty(-1);
+    map->OnTabBtnClick(static_cast<int>(AdventurePanelTabType::CHALLENGE));
+    for (const Ref<UINewAdventureStageBtn>& btn : map->World().Buttons()) {
+        if (btn->GetNode().ActiveSelf()) {
+            EXPECT_NE(btn->ThemeId(), GameVariables::OldDungeonGoldThemeId);
+            EXPECT_NE(btn->ThemeId(), GameVariables::OldDungeonExpThemeId);
+        }
+    }
 }
 
 TEST_F(AdventureScreensTest, TheDifficultyStaysWithinItsBoundsAndIsKept) {

@@ -237,6 +237,9 @@ TEST_F(UILuckyPigPopupTest, TheIconsRedDotLightsAsARedGemSpendEarnsACoin) {
     user->Items().AddItemCount(GameVariables::GemItemId, Decimal(5), LogSourceType::none);
     Step();
     EXPECT_EQ(network->Sent(STATE_URL).size(), 1U) << "a gain earns nothing";
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(105));
+    Step();
+    EXPECT_EQ(network->Sent(STATE_URL).size(), 1U) << "nor does a count told again";
 
     network->Answer(STATE_URL, Record({.obtainable = 1}, TimeSpan::FromDays(1)));
     user->Items().SetItem(GameVariables::GemItemId, Decimal(95));

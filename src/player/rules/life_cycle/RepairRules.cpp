@@ -17,8 +17,6 @@
 namespace ember {
 namespace {
 
-constexpr int FIRST_POTION_GROUP = 1;
-
 /// The time of the ranking on a device that has none. It is not 0, which would be passed over.
 constexpr const char* NO_RANKING_TIME = "1";
 
@@ -62,8 +60,7 @@ void RepairRules::InitPotionData() {
     PotionRules& potions = state.Potions();
 
     for (const int groupNo : std::set<int>(groupNos.begin(), groupNos.end())) {
-        const bool isDue = groupNo == FIRST_POTION_GROUP || potions.IsMaxPotionUpgradeLevel(groupNo - 1);
-        if (isDue && !potions.HasPotionGroup(groupNo)) {
+        if (potions.IsOpenedPotion(groupNo) && !potions.HasPotionGroup(groupNo)) {
             potions.AddPotionData(groupNo);
         }
     }

@@ -31,6 +31,7 @@
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/soldiers/SoulStoneRules.h"
 #include "player/rules/special_equipment/SpecialEquipmentRules.h"
+#include "player/rules/stages/AdventureAccess.h"
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/stages/StageStartRules.h"
 #include "player/rules/store/StoreRules.h"
@@ -53,7 +54,6 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/BossDollType.h"
 #include "tables/types/ContentsLockType.h"
-#include "tables/types/LevelMissionType.h"
 #include "tables/types/MissionType.h"
 #include "tables/types/SpecialEquipmentType.h"
 #include "tables/types/ThemeContentsType.h"
@@ -254,11 +254,11 @@ bool ReddotRules::HasFreeStoreItem(int64_t storeId) const {
 }
 
 bool ReddotRules::HasAdventureToDo(bool forcedCheck) {
+    // A mission lights the button only where the map can mark it, so that the dot always leads somewhere.
+    const AdventureAccess access(state);
     for (const UserLevelMissionInfo* mission :
          state.LevelMissions().GetUserLevelMissionDataListWithSorting()) {
-        const bool isStageMission = mission->MissionType == LevelMissionType::ARRIVE_STAGE ||
-                                    mission->MissionType == LevelMissionType::CLEAR_STAGE;
-        if (isStageMission && mission->CurMissionValue < mission->TargetMissionValue) {
+        if (access.OpenMissionLand(*mission)) {
             return true;
         }
     }

@@ -128,6 +128,8 @@ protected:
         network->Answer("/lucky-pig/7", R"({"eventStartTime": ")" + ServerText(now + fromStart) +
                                             R"(", "eventEndTime": ")" + ServerText(now + toEnd) + R"("})");
         Await(LuckyPig::AsyncData(0, {}));
+        // The read takes a frame: the clock goes back to `now`, so that the bounds are met exactly.
+        TimeManager::SetServerTickByDateTime(now);
     }
 
     static constexpr int EIGHTH = 8;
@@ -152,6 +154,10 @@ TEST_F(RunningLuckyPigTest, ARecordRunsFromItsStartToItsEnd) {
     EXPECT_FALSE(LuckyPig::IsActiveEvent()) << "over";
     Read(TimeSpan::Zero(), TimeSpan::Zero());
     EXPECT_FALSE(LuckyPig::IsActiveEvent()) << "its start is its end";
+    Read(TimeSpan::Zero(), day);
+    EXPECT_TRUE(LuckyPig::IsActiveEvent()) << "at its very start";
+    Read(-day, TimeSpan::Zero());
+    EXPECT_TRUE(LuckyPig::IsActiveEvent()) << "at its very end";
 }
 
 TEST_F(RunningLuckyPigTest, ARecordWhoseTimesCannotBeReadIsNotRunningAndHasEnded) {

@@ -10,12 +10,14 @@
 #include "player/rules/dolls/DollCollectionRules.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/flags/FlagRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/life_cycle/CalendarRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/rules/life_cycle/LifeCycleServices.h"
 #include "player/rules/life_cycle/RepairRules.h"
 #include "player/rules/life_cycle/TimerRules.h"
 #include "player/rules/missions/DayMissionRules.h"
+#include "player/rules/potions/PotionRules.h"
 #include "player/rules/red_dots/ReddotRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
@@ -157,10 +159,7 @@ TEST_F(LifeCycleRulesTest, AStartOpensTheSkillSlotsThatTheSavedLevelHasReached) 
         int savedIndex;
         int openedIndex;
     } cases[] = {
-        {900, 4, 17},
-        {100, 5, 7},
-        {100, 9, 9},
-        {1, 5, 5},
+        {900, 4, 17}, {100, 5, 7}, {100, 9, 9}, {80, 6, 7}, {1, 5, 5},
     };
     for (const auto& c : cases) {
         state.LifeCycle().MakeNewData("key");
@@ -169,6 +168,44 @@ TEST_F(LifeCycleRulesTest, AStartOpensTheSkillSlotsThatTheSavedLevelHasReached) 
 
         state.LifeCycle().InitUserData();
         EXPECT_EQ(state.Skills().GetOpenedSkillSlotIndex(), c.openedIndex) << c.level << " " << c.savedIndex;
+    }
+}
+
+// A start hands a quest to a save that has none, and leaves the quest under way as it is.
+TEST_F(LifeCycleRulesTest, AStartGivesAQuestOnlyToASaveWithout) {
+    state.LifeCycle().MakeNewData("key");
+    const int64_t underWay = records.questInfo.CurQuestId;
+    ASSERT_NE(underWay, 0);
+    state.LifeCycle().InitUserData();
+    EXPECT_EQ(records.questInfo.CurQuestId, underWay);
+
+    records.questInfo.CurQuestId = 0;
+    state.LifeCycle().InitUserData();
+    EXPECT_NE(records.questInfo.CurQuestId, 0);
+}
+
+// A start gives a save the potion groups that it has opened: the first, and the one after a group at its top.
+TEST_F(LifeCycleRulesTest, AStartGivesThePotionGroupsThatAreOpen) {
+    state.LifeCycle().MakeNewData("key");
+    records.potionGroupInfoMap.Clear();
+    state.LifeCycle().InitUserData();
+    PotionRules& potions = state.Potions();
+    EXPECT_TRUE(potions.HasPotionGroup(1));
+    EXPECT_FALSE(potions.HasPotionGroup(2));
+
+    records.potionGroupInfoMap.At(1).Upgrade = GameVariables::MaxPotionUpgradeLevel;
+    state.LifeCycle().InitUserData();
+    EXPECT_TRUE(potions.HasPotionGroup(2));
+    EXPECT_FALSE(potions.HasPotionGroup(3));
+}
+
+// What was new in the last run is no longer new at the next start.
+TEST_F(LifeCycleRulesTest, AStartClearsTheNewMarkOfEveryItem) {
+    state.LifeCycle().MakeNewData("key");
+    state.Items().SetItem(GameVariables::GemItemId, Decimal(1))->IsNew = true;
+    state.LifeCycle().InitUserData();
+    for (const auto& [itemId, item] : records.itemMap) {
+        EXPECT_FALSE(item.IsNew) << itemId;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/options/OptionType.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/time/TimeManager.h"
@@ -7,12 +9,18 @@
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/manufacture/ManufactureRules.h"
+#include "player/rules/missions/LevelMissionRules.h"
 #include "player/rules/red_dots/ReddotRules.h"
+#include "player/rules/stages/StageRules.h"
 #include "tables/GameVariables.h"
+#include "tables/StageKinds.h"
+#include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/rows/StageRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/EventRows.h"
+#include "tables/types/LevelMissionType.h"
 #include "tables/types/StatUpgradeType.h"
 #include "tests/support/PlayerTest.h"
 #include "tests/support/Tables.h"
@@ -23,6 +31,7 @@ namespace {
 using enum ReddotType;
 
 const DateTime NOW(2030, 3, 10, 12, 0, 0);
+constexpr int64_t FIRST_LAND = 1001;
 
 class ReddotRulesTest : public PlayerTest {
 protected:
@@ -79,6 +88,39 @@ TEST_F(ReddotRulesTest, ATypeSwitchedOffStaysOffInsideTheAdventureDot) {
 
     dots.SetReddotOption(CAN_START_RAID_3, false);
     EXPECT_FALSE(dots.ShowReddot(ADVENTURE_MAIN));
+}
+
+// The button lights for a stage mission only where the map marks it: still ahead, in a land and a difficulty
+// that the player can enter, and outside the old dungeons.
+TEST_F(ReddotRulesTest, TheAdventureDotLightsForAStageMissionOnlyWhereThePlayerCanGo) {
+    for (double* score : {&info.TodayBossRaidScore, &info.TodayBossRaidScore2, &info.TodayBossRaidScore3,
+                          &info.TodayBossRaidScore4, &info.TodayBossRaidScore5, &info.TodayBossRaidScore6}) {
+        *score = 1;
+    }
+    records.userStageInfo.LastAdventureStageId = 0;  // so that no arrival is made already
+    const auto firstStageOf = [](int64_t themeId) { return CommonGame::StagesOfTheme(themeId).front(); };
+    const auto hardLand = std::ranges::find_if(TableManager::ThemeInfoTable(), [](const auto& entry) {
+        return entry.second.ThemeContentsType == ThemeContentsType::ADVENTURE && entry.second.Difficulty == 4;
+    });
+    ASSERT_NE(hardLand, TableManager::ThemeInfoTable().end());
+    // The hard land's own stage is open; only its difficulty is not.
+    EditRow(TableManager::StageInfoTable(), firstStageOf(hardLand->first)->Id,
+            [](StageInfoData& row) { row.ActivateStageId = 0; });
+    LevelMissionRules& missions = state.LevelMissions();
+    for (const LevelMissionType type : {LevelMissionType::ARRIVE_STAGE, LevelMissionType::CLEAR_STAGE}) {
+        records.levelMissionGroupInfo.ActiveMissionMap.Clear();
+        const auto aim = [&](int64_t themeId, int64_t target) {
+            missions.MakeLevelMissionData(type, 1, firstStageOf(themeId)->Id, target);
+        };
+        aim(FIRST_LAND + 1, 1);
+        aim(hardLand->first, 1);
+        aim(GameVariables::OldDungeonGoldThemeId, 1);
+        aim(FIRST_LAND, 0);
+        EXPECT_FALSE(dots.ShowReddot(ADVENTURE_MAIN)) << static_cast<int>(type);
+
+        aim(FIRST_LAND, 1);
+        EXPECT_TRUE(dots.ShowReddot(ADVENTURE_MAIN)) << static_cast<int>(type);
+    }
 }
 
 TEST_F(ReddotRulesTest, SettingsOutliveTheStateAndTrueIsAsNone) {

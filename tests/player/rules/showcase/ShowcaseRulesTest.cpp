@@ -89,6 +89,18 @@ TEST_F(ShowcaseRulesTest, WearingAShownPieceTakesItOffDisplayAsANewStartWould) {
     EXPECT_EQ(reloaded->StatsOf(StatSource::SHOWCASE), state.StatsOf(StatSource::SHOWCASE));
 }
 
+// A save may hold a worn piece on display: a start takes that one off, and leaves a piece that is not worn.
+TEST_F(ShowcaseRulesTest, AStartTakesOnlyAWornPieceOffDisplay) {
+    const int64_t piece = AddPiece(WEAPON_1);
+    ASSERT_TRUE(Show(piece));
+    state.LifeCycle().InitUserData();
+    EXPECT_TRUE(showcase.IsEquippedShowcaseByDBKey(piece)) << "not worn";
+
+    records.equippedEquipmentMap.Set(ItemType::WEAPON, piece);
+    state.LifeCycle().InitUserData();
+    EXPECT_FALSE(showcase.IsEquippedShowcaseByDBKey(piece));
+}
+
 TEST_F(ShowcaseRulesTest, APieceInUseOrWithoutARowIsNotShown) {
     const int64_t worn = AddPiece(WEAPON_1);
     const int64_t shown = AddPiece(WEAPON_1);
