@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/singletons/CoroutineManager.h"
-#include "engine/async/Wait.h"
 #include "player/UserInfoManager.h"
 #include "player/models/mission_pass/MissionPass.h"
 #include "player/models/season_pass/SeasonPass.h"
@@ -14,8 +12,6 @@
 
 namespace ember {
 namespace {
-
-constexpr double RED_DOT_SECONDS = 1;
 
 /// The demon growth pass is open and has never been looked at.
 bool HasUnseenDemonPass() {
@@ -39,13 +35,13 @@ void UISeasonPassIcon::SetActiveIcon(bool active) {
 }
 
 void UISeasonPassIcon::Init() {
-    _redDotRoutine.StopAndClear();
-    CoroutineManager::Instance().StartRoutine(_redDotRoutine, RefreshRedDot(Ref(this)));
     if (!_hasInit) {
         _hasInit = true;
         SetOnClick(this, &UISeasonPassIcon::OnClick);
     }
     SetActive(true);
+    Redraw();
+    CountAsDrawn();
 }
 
 void UISeasonPassIcon::OnClick() {
@@ -60,11 +56,8 @@ bool UISeasonPassIcon::GetSeasonPassRedDotState() const {
            *Player::SeasonPass::CanReceiveReward || Player::Vip::CanReceiveDailyReward() || _redDotFlag;
 }
 
-Routine UISeasonPassIcon::RefreshRedDot(Ref<UISeasonPassIcon> icon) {
-    while (icon) {
-        icon->SetActiveRedDot(icon->GetSeasonPassRedDotState());
-        co_await WaitSeconds(RED_DOT_SECONDS);
-    }
+void UISeasonPassIcon::Redraw() {
+    SetActiveRedDot(GetSeasonPassRedDotState());
 }
 
 }  // namespace ember

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Routine.h"
 #include "ui/controls/UIShortCutBtnBase.h"
 
 namespace ember {
@@ -9,20 +8,21 @@ namespace ember {
 /// waits, or that the demon growth pass has not been looked at yet. The pass list drives it.
 class UISeasonPassIcon : public UIShortCutBtnBase {
 public:
-    /// False hides it; true shows it and restarts its red dot.
+    /// False hides it; true shows it with its red dot.
     void SetActiveIcon(bool active);
     void Init();
     bool GetSeasonPassRedDotState() const;
 
+protected:
+    /// The red dot, from the passes, the VIP daily reward and the demon growth pass's first look.
+    void Redraw() override;
+
 private:
     void OnClick();
-    /// Runs on the scene's shared host, so it goes on while the icon is hidden.
-    static Routine RefreshRedDot(Ref<UISeasonPassIcon> icon);
 
     bool _hasInit = false;
     /// Nothing raises it; a tap clears it.
     bool _redDotFlag = false;
-    RoutineSlot _redDotRoutine;
 };
 
 }  // namespace ember

@@ -56,9 +56,9 @@ void UIRankingEventPopup::OnOpen() {
 }
 
 // Back on top after an event's popup, which may have closed because its event ended: the rows are bound
-// again with the time of now.
+// again with the time of now, since time passing notes no change of the state.
 void UIRankingEventPopup::OnMaximize() {
-    _rankingEventReuseScrollView->Refresh(false);
+    Redraw();
 }
 
 void UIRankingEventPopup::Init() {
@@ -87,12 +87,30 @@ Task<> UIRankingEventPopup::AsyncInit() {
             // A list that cannot be had reads as none.
             _lastActiveEvent.reset();
         }
-        _goNoneGuide->SetActive(!_lastActiveEvent || _lastActiveEvent->eventList.empty());
+        ShowNoneGuide();
         _rankingEventReuseScrollView->Init<UIRankingEventSlot>(this, &UIRankingEventPopup::OnUpdateSlot,
                                                                &UIRankingEventPopup::OnGetSlotCount);
+        _isListBound = true;
         _rankingEventReuseScrollView->Refresh(true);
     }
     _goLoading->SetActive(false);
+}
+
+void UIRankingEventPopup::Redraw() {
+    if (!_isListBound || _goLoading->ActiveSelf()) {
+        return;
+    }
+    // Another caller may have brought the stored list up to date since this one was read.
+    const auto& stored = QXVantelManager::Instance().Of<RankingEventCalls>().LastPlayAbleRankingEvent();
+    if (_lastActiveEvent && stored) {
+        _lastActiveEvent = stored;
+    }
+    ShowNoneGuide();
+    _rankingEventReuseScrollView->Refresh(false);
+}
+
+void UIRankingEventPopup::ShowNoneGuide() {
+    _goNoneGuide->SetActive(!_lastActiveEvent || _lastActiveEvent->eventList.empty());
 }
 
 Task<> UIRankingEventPopup::GetPlayAbleRankingEvent() {

@@ -39,6 +39,8 @@ protected:
     void OnOpen() override;
     void OnClose() override {}
     void OnMaximize() override;
+    /// The rows from the stored list, with the time of now, in the time shown in and at the list's place.
+    void Redraw() override;
 
 private:
     /// The length that `GetPlayAbleRankingEvent` asks for.
@@ -47,6 +49,7 @@ private:
     Task<> AsyncInit();
     void OnClickChangeTime();
     void SetTimeTypeText();
+    void ShowNoneGuide();
     int OnGetSlotCount() const;
     void OnUpdateSlot(int index, UIRankingEventSlot& slot);
     /// Null when the tables know no such rotation or event.
@@ -62,6 +65,8 @@ private:
 
     std::optional<vantel::ResponseGetPlayAbleRankingEvent> _lastActiveEvent;
     bool _hasInitOnce = false;
+    /// The list is bound to its rows once the first answer is in; a redraw before then has nothing to draw.
+    bool _isListBound = false;
     UISummonEventListSlot::TitlePictures loadUrlImg;
     bool _isLocalTime = false;
 };

@@ -15,6 +15,7 @@
 #include "player/rules/store/StoreRules.h"
 #include "screens/passes/UIMissionPassDetailPopup.h"
 #include "screens/passes/UISeasonPassDetailPopup.h"
+#include "screens/passes/UISeasonPassIcon.h"
 #include "screens/passes/UISeasonPassMoveIcon.h"
 #include "screens/passes/UISeasonPassPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
@@ -364,6 +365,28 @@ TEST_F(UISeasonPassShortcutTest, APassBoughtElsewhereShowsItsTimeLeftOnTheShortc
     icon->SetActiveIcon({});
     Step();
     EXPECT_EQ(followed, LookOfPanel(icon->GetNode()));
+}
+
+// The answer that tells of a reward to take lights the main screen's shortcut at once.
+TEST_F(UISeasonPassShortcutTest, TheMainScreensShortcutsDotFollowsAReceivableReward) {
+    auto* icon = Templates::RootComponent<UISeasonPassIcon>(
+        Build(R"(<ShortcutButton class="UISeasonPassIcon" icon="SeasonPassAtlas/qx_ui_icon_pass_1"/>)",
+              UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW)));
+    icon->SetActiveIcon(true);
+    Step();
+    const std::string before = LookOfPanel(icon->GetNode());
+
+    Player::SeasonPass::Init({.canReceiveReward = true});
+    // As the answer's reading tells.
+    StateChanges::Note();
+    Step();
+    const std::string followed = LookOfPanel(icon->GetNode());
+    EXPECT_NE(followed, before);
+
+    icon->SetActiveIcon(true);
+    Step();
+    EXPECT_EQ(followed, LookOfPanel(icon->GetNode()));
+    EXPECT_TRUE(icon->GetSeasonPassRedDotState());
 }
 
 }  // namespace

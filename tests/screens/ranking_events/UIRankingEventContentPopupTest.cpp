@@ -407,5 +407,30 @@ TEST_F(UIRankingEventPopupTest, AnEventThatEndedWhileAPopupStoodOverTheListIsHid
     EXPECT_THAT(WordsBelow("_rankingEventReuseScrollView"), Not(HasSubstr("Stage Rush")));
 }
 
+// The day's turn shortens the time left of every row, and a list that another caller read since replaces
+// the one read at the opening.
+TEST_F(UIRankingEventPopupTest, TheListInViewFollowsTheDaysTurnAndTheStoredListAndKeepsTheTimeShownIn) {
+    TimeManager::SetServerTickByIsoString("2026-03-10T14:59:58Z");
+    const auto open = [&]() -> UIManagedPanel& {
+        Open(EventRun(0, 0));
+        return Popup();
+    };
+    ExpectFollowsTheState(open, [&] {
+        TimeManager::SetServerTickByIsoString("2026-03-10T15:00:01Z");
+        StepSeconds(1);
+    });
+
+    open();
+    Below("_buttonChangeTime")->GetComponent<Button>()->clicked.Emit();
+    const std::string localTime = WordsBelow("_buttonChangeTime");
+    network->Answer("/ranking-event/7/playable/list", R"({"successCode": 0, "eventList": []})");
+    TimeManager::SetServerTickByIsoString("2026-03-11T15:00:01Z");
+    StepSeconds(1);
+    Task<> read = Popup().GetPlayAbleRankingEvent();
+    Step();
+    EXPECT_EQ(WordsBelow("_buttonChangeTime"), localTime);
+    EXPECT_TRUE(IsShown("_goNoneGuide"));
+}
+
 }  // namespace
 }  // namespace ember
