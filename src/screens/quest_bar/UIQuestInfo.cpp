@@ -58,8 +58,9 @@ constexpr TextId OVERACHIEVED_TEXT{10806};
 constexpr TextId QUEST_REWARD_TEXT{10687};
 constexpr const char* BRACKETED_FORMAT = "({0})";
 
+/// Progress past the target is held at it: a met goal reads "53/53", never "83/53".
 std::string Bracketed(int64_t count, int64_t of) {
-    return Localization::Dev(BRACKETED_FORMAT, CountGauge::Pair(count, of));
+    return Localization::Dev(BRACKETED_FORMAT, CountGauge::Pair(std::min(count, of), of));
 }
 
 /// The quests that the adventure panel leads to: its tab, the stage button of the world that the finger

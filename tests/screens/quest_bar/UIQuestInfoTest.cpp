@@ -100,6 +100,37 @@ TEST_F(UIQuestInfoTest, TheQuestAndTheLevelMissionCountsAreGrouped) {
     EXPECT_EQ(WordsOf("ValueText", &bar->GetNode()), "(1,200/5,000)");
 }
 
+/// A count that runs past its target is held at it, with the complete mark, for the quest and the mission.
+TEST_F(UIQuestInfoTest, TheCountIsHeldAtItsTargetOnceMet) {
+    struct Case {
+        int progress;
+        const char* shown;
+        bool complete;
+    };
+    const Case cases[] = {{9, "(9/10)", false}, {10, "(10/10)", true}, {17, "(10/10)", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress);
+        user->Quests().SetQuest(PLAY_TIME_QUEST);
+        user->Quests().AddQuest(PLAY_TIME_QUEST, c.progress);
+        bar->Show();
+        EXPECT_EQ(WordsOf("ValueText", &bar->GetNode()), c.shown);
+        EXPECT_EQ(IsShown("CompleteObj"), c.complete);
+    }
+
+    LevelMissionRules& missions = user->LevelMissions();
+    missions.MakeLevelMissionData(LevelMissionType::KILL_MONSTER_COUNT, 50, 0, 10);
+    bar->Show();
+    const int64_t shown = bar->ShownLevelMission();
+    ASSERT_NE(shown, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress);
+        missions.SetLevelMissionValue(shown, c.progress);
+        UIEventManager::Call(UIEventType::UPDATE_LEVEL_MISSION, UpdateLevelMissionEventData{.DBKey = shown});
+        EXPECT_EQ(WordsOf("ValueText", &bar->GetNode()), c.shown);
+        EXPECT_EQ(IsShown("CompleteObj"), c.complete);
+    }
+}
+
 TEST_F(UIQuestInfoTest, ALevelMissionStaysUntilItsRewardIsTaken) {
     LevelMissionRules& missions = user->LevelMissions();
     missions.MakeLevelMissionData(LevelMissionType::KILL_MONSTER_COUNT, 50, 0, 10);
