@@ -65,6 +65,15 @@ bool IsDrawingOnItsOwn(const Node& popup, bool isAutoState) {
     return isAutoState && buttons && !buttons->ActiveSelf();
 }
 
+/// Whether another panel stands in front of a draw popup, such as the result of a floor of the tower that was
+/// cleared under it. The popup opens nothing of its own over a run of draws, so what stands over it came from
+/// elsewhere, and its way back, which the walks hold in reach, leads to the toggle.
+bool IsOtherPanelInFront(const Node& popup) {
+    const UIPanelStackManager* stack = UIPanelStackManager::Find();
+    const UIManagedPanel* top = stack ? stack->GetLastPanel() : nullptr;
+    return top && &top->GetNode() != &popup && top->GetNode().ActiveInHierarchy();
+}
+
 /// The fight's cover between two stages, which takes every press while it fades the screen out and in.
 constexpr const char* STAGE_FADE = "FadingImage";
 
@@ -154,14 +163,16 @@ const std::vector<AutoMode> AUTO_MODES = {
              return IsDrawingOnItsOwn(popup.GetNode(), popup.IsAutoGachaState());
          });
      },
-     {SUMMON_TOGGLE}},
+     {SUMMON_TOGGLE},
+     IsOtherPanelInFront},
     {"beast demon draws",
      [] {
          return FirstRunning<UIBeastDemonSummonPopup>([](const UIBeastDemonSummonPopup& popup) {
              return IsDrawingOnItsOwn(popup.GetNode(), UIBeastDemonSummonPopup::IsAutoGachaState());
          });
      },
-     {SUMMON_TOGGLE}},
+     {SUMMON_TOGGLE},
+     IsOtherPanelInFront},
     // Giving up a fight of a run ends the run too, as every lost fight does: where the fight shows no stop of
     // its own, as on the final tower, the give-up of its dungeon strip stops it before the floor's result.
     {"automatic fights", RunningFights, {RESULT_STOP, "SurrenderBtn", "_buttonSkip"}, IsFightsStopAside},

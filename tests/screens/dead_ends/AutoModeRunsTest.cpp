@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/ports/FinalTowerResult.h"
 #include "engine/async/Time.h"
 #include "engine/scene/Node.h"
+#include "tables/GameVariables.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 #include "tools/drive/AutoModes.h"
 #include "tools/drive/NodeQuery.h"
@@ -207,6 +209,34 @@ TEST(AutoModeStopTest, ARunWithItsStopHiddenIsReported) {
         }
         EXPECT_THAT(UnstoppableAutoMode(), testing::HasSubstr(test.mode));
     }
+}
+
+bool IsDrawingInTheShop() {
+    const std::vector<std::string> running = RunningAutoModes();
+    return std::ranges::find(running, "summon shop draws") != running.end();
+}
+
+// A panel that comes over a run of draws from elsewhere, as the result of a floor of the tower cleared under
+// the summon popup, leads back to the toggle by its own way back; and the toggle is in reach once it is gone.
+TEST(AutoModeStopTest, ARunOfDrawsUnderAnotherPanelIsStoppedThroughIt) {
+    RefusalWorld world;
+    world.Run(std::string("load ") + LATE_PLAYER);
+    for (const std::string& line : ShopSummonThen(
+             {"wait 8", "tap UISummonPopup/AutoGachaObj",
+              "tap UISummonPopup/RootSummonBtn/UIGachaSlotSummonButton[1]/_buttonSummon", "wait 0.5"})) {
+        world.Run(line);
+    }
+    ASSERT_TRUE(IsDrawingInTheShop());
+
+    FinalTowerResult::ShowResultGrid({DropItemData(GameVariables::BlueGemItemId, 10)}, 0, {});
+    world.Run("wait 0.5");
+    ASSERT_TRUE(IsDrawingInTheShop());
+    EXPECT_EQ(UnstoppableAutoMode(), "");
+
+    world.Run("tap UIBulkGridResultPopup/confirmBtn");
+    world.Run("wait 0.5");
+    ASSERT_TRUE(IsDrawingInTheShop());
+    EXPECT_EQ(UnstoppableAutoMode(), "");
 }
 
 std::string RunName(const testing::TestParamInfo<AutoRun>& info) {
