@@ -42,18 +42,30 @@ def tail_of(text):
     return " / ".join(text.strip().splitlines()[-ERROR_TAIL_LINES:])
 
 
+def runs_in(out):
+    """The runs that the output file holds; None when it is missing, cut short or not Google Benchmark's JSON,
+    as a benchmark that crashes leaves it."""
+    try:
+        return json.loads(out.read_text(encoding="utf-8")).get("benchmarks", [])
+    except (OSError, ValueError, AttributeError):
+        return None
+
+
 def run_one(binary, name, arguments, folder):
     out = Path(folder) / "one.json"
     out.unlink(missing_ok=True)
     command = [binary, f"--benchmark_filter=^{re.escape(name)}$", f"--benchmark_out={out}",
                "--benchmark_out_format=json", *arguments]
     try:
-        finished = subprocess.run(command, capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+        # A crash may leave bytes in its output that are not text.
+        finished = subprocess.run(command, capture_output=True, text=True, errors="replace",
+                                  timeout=PATIENCE_SECONDS)
     except subprocess.TimeoutExpired:
         return [failed_run(name, f"did not finish within {PATIENCE_SECONDS} s")]
-    runs = json.loads(out.read_text(encoding="utf-8")).get("benchmarks", []) if out.exists() else []
+    runs = runs_in(out)
     if finished.returncode != 0 or not runs:
-        return [failed_run(name, f"ended with {finished.returncode}: {tail_of(finished.stderr)}")]
+        ending = f"ended with {finished.returncode}" if finished.returncode != 0 else "measured nothing"
+        return [failed_run(name, f"{ending}: {tail_of(finished.stderr)}")]
     return runs
 
 
