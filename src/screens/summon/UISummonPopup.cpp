@@ -176,6 +176,12 @@ void UISummonPopup::OnClose() {
     SaveLoadManager::SaveChangedDataToServer(100, records);
 }
 
+void UISummonPopup::OnMaximize() {
+    if (!showsFollowUp && !IsRevealing()) {
+        RestartRoutine(summonRoutine, SummonRoutine());
+    }
+}
+
 void UISummonPopup::OnBackBtnClick() {
     if (!IsRevealing()) {
         UIManagedPanel::OnBackBtnClick();

@@ -53,6 +53,9 @@ protected:
     void OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    /// Hidden under a window, the popup lost the routine of its reveal, or of its next automatic draw: it
+    /// reveals the same results again and goes on from their end.
+    void OnMaximize() override;
     /// The currency held and, once the reveal is over, the follow-up's prices and counts from what is held;
     /// the reveal in flight and the count of boxes chosen stay.
     void Redraw() override;

@@ -2,6 +2,7 @@
 
 #include "core/resources/ResourceManager.h"
 #include "core/save/SecuredPrefs.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
@@ -19,6 +20,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -142,6 +144,27 @@ TEST_F(UISummonPopupTest, TheBackKeyWaitsForTheReveal) {
     EndReveal(popup);
     PressBack();
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+// A window pushed over the popup, as the tower's after its floor's result, hides it and so ends its routine.
+TEST_F(UISummonPopupTest, ARevealHiddenUnderAWindowEndsOnceThePopupShowsAgain) {
+    player->Items().SetItem(GEMS, 1000);
+    Ref<UISummonPopup> popup = OpenAfterDraw(11);
+    StepSeconds(0.3);
+    ASSERT_TRUE(popup->IsRevealing());
+
+    Node* window = Node::Create("window", UICanvas::Instance().GetLayerData(CanvasLayerType::PANEL));
+    window->SetActive(false);
+    UIManagedPanel& windowPanel = *window->AddComponent<UIManagedPanel>();
+    windowPanel.Type = PanelType::Window;
+    PushPanel(windowPanel);
+    StepSeconds(1);
+    ASSERT_FALSE(popup->GetNode().ActiveInHierarchy());
+    PopPanel();
+
+    EndReveal(popup);
+    EXPECT_TRUE(Shown("RootSummonBtn").ActiveInHierarchy());
+    EXPECT_TRUE(Shown("closeButton").GetComponent<Button>()->Interactable());
 }
 
 TEST_F(UISummonPopupTest, AutomaticDrawingKeepsToItsCurrency) {
