@@ -78,6 +78,15 @@ protected:
         Step();
     }
     Decimal Hearts() const { return user.Items().GetItemCount(Heart()); }
+    /// A level that the doll can hold: it is evolved as far as reaching that level needs.
+    void ReachLevel(int level) {
+        UserBossDollData& doll = user.Records().bossDollMap.At(DOLL);
+        doll.Evolve = 1;
+        while (user.BossDolls().GetBossDollMaxLevel(DOLL) < level) {
+            ++doll.Evolve;
+        }
+        doll.Level = level;
+    }
 
     UserInfoManager& user = *Make<UserInfoManager>();
     Ref<UIDollView> view;
@@ -186,13 +195,36 @@ TEST_F(UIBossDollInfoPanelTest, AStatsFiguresNowAndNextAreGrouped) {
     EXPECT_EQ(WordsOf("StatValueText"), "3,600 → 3,603");
 }
 
+TEST_F(UIBossDollInfoPanelTest, ALevelSavedPastTheTopOfItsEvolutionShowsAsThatTop) {
+    constexpr int SAVED_LEVEL = 650;
+    constexpr int FIFTH_EVOLUTION = 5;
+    constexpr int FIFTH_TOP = 200;
+    user.Items().SetItem(Heart(), 1);
+    view->DollViewBossDollSlotList.front()->OnAcquireBtnClick();
+    UserBossDollData& doll = user.Records().bossDollMap.At(DOLL);
+    doll.Level = SAVED_LEVEL;
+    doll.Evolve = FIFTH_EVOLUTION;
+    view->OnTabBtnClick(static_cast<int>(UIDollView::TabType::BOSS));
+    EXPECT_THAT(WordsOf("NameText", &view->DollViewBossDollSlotList.front()->GetNode()),
+                testing::StartsWith("Lv." + std::to_string(FIFTH_TOP)));
+
+    Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
+    panel->SetUI(DOLL);
+    Step();
+    const Node& gauge = *Shown("GaugeImage").Parent();
+    EXPECT_THAT(WordsOf("LevelText", &gauge), testing::StartsWith("Lv.200/200"));
+    EXPECT_EQ(WordsOf("LevelText", &Shown("DollSlot")), "Lv.200");
+    EXPECT_FALSE(IsTextShown("Passives")) << "a level that the doll cannot hold opened its passives";
+    EXPECT_TRUE(Shown("EvolveBtn").ActiveInHierarchy());
+}
+
 TEST_F(UIBossDollInfoPanelTest, ThePassivesOpenAtTheirLevelWithTheLastOfTheChainFirst) {
     using testing::HasSubstr;
     user.Items().SetItem(Heart(), 1);
     view->DollViewBossDollSlotList.front()->OnAcquireBtnClick();
     Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
     const auto showAtLevel = [&](int level) {
-        user.Records().bossDollMap.At(DOLL).Level = level;
+        ReachLevel(level);
         panel->SetUI(DOLL);
         Step();
         return IsTextShown("Passives");
@@ -233,8 +265,8 @@ TEST_F(UIBossDollInfoPanelTest, TheChainMarksThePassiveRaisedNextAndLeadsFromEac
     constexpr int64_t LAST = 13;
     user.Items().SetItem(Heart(), 1);
     view->DollViewBossDollSlotList.front()->OnAcquireBtnClick();
+    ReachLevel(GameVariables::BossDollPassiveOpenLevel);
     UserBossDollData& doll = user.Records().bossDollMap.At(DOLL);
-    doll.Level = GameVariables::BossDollPassiveOpenLevel;
     doll.PassiveLevelMap.Set(FULL,
                              TableManager::BossDollPassiveInfoTable().TryGetValue(FULL)->MaxPassiveLevel);
     doll.PassiveLevelMap.Set(RAISED_NEXT, 1);
