@@ -4,7 +4,9 @@
 #include <functional>
 #include <map>
 
+#include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -29,6 +31,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "tools/drive/HiddenRedDots.h"
+#include "ui/controls/UIButton.h"
 #include "ui/effects/UIFxRectangle.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -48,6 +51,7 @@ constexpr double NOTICE_GONE_SECONDS = 10;
 class UIBossDollInfoPanelTest : public UITest {
 protected:
     UIBossDollInfoPanelTest() {
+        SecuredPrefs::Init();
         UseShippedTables(user);
         view = Ref(Show("<UIDollView/>")->GetComponent<UIDollView>());
         view->Show();
@@ -373,6 +377,23 @@ TEST_F(UIBossDollInfoPanelTest, HoldingTheRerollButtonRerollsUntilItIsReleased) 
     EXPECT_TRUE(panel->IsAutoResetting(false));
     Tap("ResetAbilityBtn");
     EXPECT_FALSE(panel->IsAutoResetting(false));
+}
+
+// The wished stats button always opens its picker, so without wishes it looks at rest rather than refused.
+TEST_F(UIBossDollInfoPanelTest, TheWishedStatsButtonLooksPressableAndLightsWithAWish) {
+    const Ref<UIBossDollInfoPanel> panel = OpenAbilityPage();
+    const auto spriteOf = [](std::string_view button) {
+        return Ref(Shown(button).GetComponent<Image>())->GetSprite().Name();
+    };
+    const std::string refusedLook = Ref(Shown("ResetAbilityBtn").GetComponent<UIButton>())->TabOffSpriteName;
+    const std::string wished = spriteOf("OptionBtn");
+
+    CommonGame::SaveAbilityOptionDataList(GameVariables::BossDollAbilityOptionKey, {});
+    panel->SetUI(DOLL);
+    panel->OnTabBtnClick(static_cast<int>(UIBossDollInfoPanel::TabType::ABILITY_1));
+    Step();
+    EXPECT_NE(spriteOf("OptionBtn"), refusedLook);
+    EXPECT_NE(spriteOf("OptionBtn"), wished);
 }
 
 TEST_F(UIBossDollInfoPanelTest, AnAbilityEntryShowsItsLockOnlyWhileItIsLocked) {
