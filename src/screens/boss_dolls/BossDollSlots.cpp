@@ -78,7 +78,7 @@ void UIBossDollSlot::Bind(Bindings& b) {
 
 void UIBossDollSlot::SetUI(BossDollType type, OnClick callback) {
     if (const UserBossDollData* doll = User().BossDolls().GetBossDollData(type)) {
-        SetUI(doll->DollId, doll->Level, std::move(callback));
+        SetUI(doll->DollId, User().BossDolls().GetBossDollLevel(type), std::move(callback));
         return;
     }
     onClick = std::move(callback);

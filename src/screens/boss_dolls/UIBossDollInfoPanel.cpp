@@ -262,10 +262,10 @@ void UIBossDollInfoPanel::RefreshInfoUI() {
     if (!row) {
         return;
     }
-    const int level = doll->Level;
+    const int level = dolls.GetBossDollLevel(curDollType);
     const int maxLevel = dolls.GetBossDollMaxLevel(curDollType);
     DollSlot->SetUI(curDollType, {});
-    EvolveText->SetText(Localization::Dev(EVOLVE_TEXT, doll->Evolve));
+    EvolveText->SetText(Localization::Dev(EVOLVE_TEXT, dolls.GetBossDollEvolveLevel(curDollType)));
     NameText->SetText(Localization::Dev(LEVEL_AND_NAME_TEXT, level, Localization::Dev(row->Name)));
     GaugeImage->SetFillAmount(maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 0);
     const bool isMaxLevel = dolls.IsBossDollMaxLevel(curDollType);
@@ -351,7 +351,8 @@ void UIBossDollInfoPanel::OnLevelUpBtnClick() {
     }
     User().Items().UseItem(heart, cost, LogSourceType::boss_doll);
     const UserBossDollData* doll = dolls.GetBossDollData(curDollType);
-    UINoticeManager::ShowBossDollNotice(doll->DollId, Localization::Dev(LEVELLED_TEXT, doll->Level));
+    UINoticeManager::ShowBossDollNotice(
+        doll->DollId, Localization::Dev(LEVELLED_TEXT, dolls.GetBossDollLevel(curDollType)));
     RefreshInfoUI();
 }
 

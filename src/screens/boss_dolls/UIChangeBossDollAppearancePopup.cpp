@@ -92,7 +92,8 @@ void UIChangeBossDollAppearancePopupSlot::SetUI(BossDollType type, OnSelect onSe
     }
     ResourceManager::SetSprite(IconImage, ResourceType::ATLAS_PUBLIC, look->IconResName);
     CommonUI::SetCustomColor(IconImage, CustomColorType::WHITE);
-    NameText->SetText(Localization::Dev(DOLL_TITLE_TEXT, record.Level, Localization::Dev(look->Name)));
+    NameText->SetText(
+        Localization::Dev(DOLL_TITLE_TEXT, dolls.GetBossDollLevel(type), Localization::Dev(look->Name)));
     for (const ItemType piece : SHOWN_PIECES) {
         const int64_t* dbKey = record.EquippedItemMap.Find(piece);
         const bool isWorn = dbKey && *dbKey >= 1;
@@ -207,7 +208,8 @@ void UIChangeBossDollAppearancePopup::RefreshUI(TabType tabType, bool reset) {
     if (!look) {
         return;
     }
-    const bool isUnlocked = record->Evolve >= look->Evolve;
+    const bool isUnlocked =
+        Player().BossDolls().GetBossDollEvolveLevel(curSelectedBossDollType) >= look->Evolve;
     ShowLook(summonedId, isUnlocked);
     NameText->SetText(Localization::Dev(look->Name));
 
@@ -270,7 +272,7 @@ void UIChangeBossDollAppearancePopup::OnUpdateDollIcon(int index,
         return;
     }
     icon.SetUI(look->Id, Callback(this, &UIChangeBossDollAppearancePopup::OnDollIconClick));
-    icon.SetCoverObj(record->Evolve < look->Evolve);
+    icon.SetCoverObj(Player().BossDolls().GetBossDollEvolveLevel(curSelectedBossDollType) < look->Evolve);
     if (look->Id != summonedId) {
         return;
     }

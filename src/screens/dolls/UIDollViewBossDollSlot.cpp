@@ -89,7 +89,8 @@ void UIDollViewBossDollSlot::SetUI(BossDollType type, OnInfoBtnClickHandler onIn
         }
         ResourceManager::SetSprite(IconImage, ResourceType::ATLAS_PUBLIC, row->IconResName);
         IconImage->SetColor(CommonUI::SetAlpha(Color::White(), OWNED_ICON_ALPHA));
-        NameText->SetText(Localization::Dev("Lv.{0}\n{1}", doll->Level, Localization::Dev(row->Name)));
+        NameText->SetText(
+            Localization::Dev("Lv.{0}\n{1}", dolls.GetBossDollLevel(type), Localization::Dev(row->Name)));
         SetEquipmentSlots(*doll);
         AcquireBtn->GetNode().SetActive(false);
         InfoBtn->GetNode().SetActive(true);

@@ -21,6 +21,7 @@ constexpr TextId WAIT_TEXT{15773};
 constexpr TextId DEFENSE_IDLE_TEXT{15774};
 constexpr TextId DEFENDING_TEXT{22030};
 constexpr TextId DEFENSE_COOL_DOWN_TEXT{22255};
+constexpr TimeSpan ONE_SECOND = TimeSpan::FromSeconds(1);
 
 void ShowCount(Node& box, Text& text, int count) {
     box.SetActive(count > 0);
@@ -40,6 +41,16 @@ bool Countdown(bool condition, TimeSpan left, Write write) {
     // A server that still reports the wait past its end reads as no time left, never as less.
     write(std::max(left, TimeSpan::Zero()));
     return left < TimeSpan::Zero();
+}
+
+/// A wait is counted in whole seconds, so under one second left is no wait: the line then reads as it does
+/// without one. As a countdown, it has run out when its condition still holds past the end.
+template <typename Write>
+bool Wait(bool condition, TimeSpan left, Write write) {
+    if (left >= ONE_SECOND) {
+        write(left);
+    }
+    return condition && left < TimeSpan::Zero();
 }
 
 /// What the two lines read while no countdown writes on them.
@@ -121,19 +132,19 @@ bool TickStateLines(const StateTimerViews& views) {
     // A countdown that has ended leaves its line as it would be drawn afresh, whoever learnt of the end
     // first.
     WriteLinesWithoutCountdown(*views.defenseText, *views.attackText);
-    bool passed = Countdown(!Player::Labyrinth::CanDefenseAction(),
-                            Player::Labyrinth::DefenseCoolDownEndTime() - TimeManager::ServerTimeKstNow(),
-                            hours(*views.defenseText, DEFENSE_COOL_DOWN_TEXT));
+    bool passed = Wait(!Player::Labyrinth::CanDefenseAction(),
+                       Player::Labyrinth::DefenseCoolDownEndTime() - TimeManager::ServerTimeKstNow(),
+                       hours(*views.defenseText, DEFENSE_COOL_DOWN_TEXT));
     const std::shared_ptr<Player::StatusCache>& status = *Player::Labyrinth::LastStatusCache;
     if (!status || !status->HasData()) {
         return passed;
     }
     // The revival overwrites the cool-down on the defence line.
-    passed = Countdown(status->IsWaitRevival(), status->LeftTimeUntilBirth(),
-                       hours(*views.defenseText, WAIT_TEXT)) ||
-             passed;
-    passed = Countdown(!status->CanAttack() && status->NamesAttackWait(),
-                       status->LeftTimeUntilAttackPossible(), hours(*views.attackText, WAIT_TEXT)) ||
+    passed =
+        Wait(status->IsWaitRevival(), status->LeftTimeUntilBirth(), hours(*views.defenseText, WAIT_TEXT)) ||
+        passed;
+    passed = Wait(!status->CanAttack() && status->NamesAttackWait(), status->LeftTimeUntilAttackPossible(),
+                  hours(*views.attackText, WAIT_TEXT)) ||
              passed;
     passed = Countdown(status->DefenderDebuffCount() > 0, status->LeftTimeUntilDefenderDebuffDecreas(),
                        minutes(*views.defenseRemainTime)) ||

@@ -58,6 +58,7 @@ constexpr TextId NO_GUILD_TEXT{12353};
 constexpr TextId NO_TROOP_TEXT{15757};
 constexpr const char* BOOSTED_COIN_FORMAT = "{0}(<color=#{1}>+{2}</color>)/m";
 constexpr const char* COIN_FORMAT = "{0}/m";
+constexpr const char* REWARD_BOX_SPRITE = "qx_laby_reward_box";
 constexpr float OWN_HEIGHT = 1250;
 constexpr float OTHER_HEIGHT = 1050;
 constexpr float DAY_CHANGE_DELAY_SECONDS = 60;
@@ -124,8 +125,13 @@ void CreditTick(Player::LabyrinthExpeditionCache& entry) {
     }
 }
 
-/// The reward box is no item: only its count is written on the slot.
-void ShowCount(UIItemSlot& slot, int count) {
+/// The reward box is no item: its picture and its count are drawn on the slot itself.
+void ShowBox(UIItemSlot& slot, int count) {
+    if (Node* icon = slot.GetNode().FindDescendant("IconImage")) {
+        ResourceManager::SetSprite(icon->GetComponent<Image>(), ResourceType::ATLAS_DEMONTOWN,
+                                   REWARD_BOX_SPRITE);
+        icon->SetActive(true);
+    }
     if (Node* text = slot.GetNode().FindDescendant("CountText")) {
         text->GetComponent<Text>()->SetText(Format("{0}", count));
     }
@@ -377,7 +383,7 @@ void UIExpeditionSoulEquipPopup::SetReward() {
         _uIItemSlotCoin->GetNode().SetActive(true);
     }
     if (main.NormalStaminaRewardCount() > 0) {
-        ShowCount(*_uIItemSlotBox, main.NormalStaminaRewardCount());
+        ShowBox(*_uIItemSlotBox, main.NormalStaminaRewardCount());
         _uIItemSlotBox->GetNode().SetActive(true);
     }
     _goEmptyReward->SetActive(false);

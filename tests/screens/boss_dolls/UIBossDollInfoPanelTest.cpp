@@ -4,7 +4,9 @@
 #include <functional>
 #include <map>
 
+#include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -29,6 +31,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "tools/drive/HiddenRedDots.h"
+#include "ui/controls/UIButton.h"
 #include "ui/effects/UIFxRectangle.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -48,6 +51,7 @@ constexpr double NOTICE_GONE_SECONDS = 10;
 class UIBossDollInfoPanelTest : public UITest {
 protected:
     UIBossDollInfoPanelTest() {
+        SecuredPrefs::Init();
         UseShippedTables(user);
         view = Ref(Show("<UIDollView/>")->GetComponent<UIDollView>());
         view->Show();
@@ -78,6 +82,15 @@ protected:
         Step();
     }
     Decimal Hearts() const { return user.Items().GetItemCount(Heart()); }
+    /// A level that the doll can hold: it is evolved as far as reaching that level needs.
+    void ReachLevel(int level) {
+        UserBossDollData& doll = user.Records().bossDollMap.At(DOLL);
+        doll.Evolve = 1;
+        while (user.BossDolls().GetBossDollMaxLevel(DOLL) < level) {
+            ++doll.Evolve;
+        }
+        doll.Level = level;
+    }
 
     UserInfoManager& user = *Make<UserInfoManager>();
     Ref<UIDollView> view;
@@ -186,13 +199,36 @@ TEST_F(UIBossDollInfoPanelTest, AStatsFiguresNowAndNextAreGrouped) {
     EXPECT_EQ(WordsOf("StatValueText"), "3,600 → 3,603");
 }
 
+TEST_F(UIBossDollInfoPanelTest, ALevelSavedPastTheTopOfItsEvolutionShowsAsThatTop) {
+    constexpr int SAVED_LEVEL = 650;
+    constexpr int FIFTH_EVOLUTION = 5;
+    constexpr int FIFTH_TOP = 200;
+    user.Items().SetItem(Heart(), 1);
+    view->DollViewBossDollSlotList.front()->OnAcquireBtnClick();
+    UserBossDollData& doll = user.Records().bossDollMap.At(DOLL);
+    doll.Level = SAVED_LEVEL;
+    doll.Evolve = FIFTH_EVOLUTION;
+    view->OnTabBtnClick(static_cast<int>(UIDollView::TabType::BOSS));
+    EXPECT_THAT(WordsOf("NameText", &view->DollViewBossDollSlotList.front()->GetNode()),
+                testing::StartsWith("Lv." + std::to_string(FIFTH_TOP)));
+
+    Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
+    panel->SetUI(DOLL);
+    Step();
+    const Node& gauge = *Shown("GaugeImage").Parent();
+    EXPECT_THAT(WordsOf("LevelText", &gauge), testing::StartsWith("Lv.200/200"));
+    EXPECT_EQ(WordsOf("LevelText", &Shown("DollSlot")), "Lv.200");
+    EXPECT_FALSE(IsTextShown("Passives")) << "a level that the doll cannot hold opened its passives";
+    EXPECT_TRUE(Shown("EvolveBtn").ActiveInHierarchy());
+}
+
 TEST_F(UIBossDollInfoPanelTest, ThePassivesOpenAtTheirLevelWithTheLastOfTheChainFirst) {
     using testing::HasSubstr;
     user.Items().SetItem(Heart(), 1);
     view->DollViewBossDollSlotList.front()->OnAcquireBtnClick();
     Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
     const auto showAtLevel = [&](int level) {
-        user.Records().bossDollMap.At(DOLL).Level = level;
+        ReachLevel(level);
         panel->SetUI(DOLL);
         Step();
         return IsTextShown("Passives");
@@ -233,8 +269,8 @@ TEST_F(UIBossDollInfoPanelTest, TheChainMarksThePassiveRaisedNextAndLeadsFromEac
     constexpr int64_t LAST = 13;
     user.Items().SetItem(Heart(), 1);
     view->DollViewBossDollSlotList.front()->OnAcquireBtnClick();
+    ReachLevel(GameVariables::BossDollPassiveOpenLevel);
     UserBossDollData& doll = user.Records().bossDollMap.At(DOLL);
-    doll.Level = GameVariables::BossDollPassiveOpenLevel;
     doll.PassiveLevelMap.Set(FULL,
                              TableManager::BossDollPassiveInfoTable().TryGetValue(FULL)->MaxPassiveLevel);
     doll.PassiveLevelMap.Set(RAISED_NEXT, 1);
@@ -341,6 +377,23 @@ TEST_F(UIBossDollInfoPanelTest, HoldingTheRerollButtonRerollsUntilItIsReleased) 
     EXPECT_TRUE(panel->IsAutoResetting(false));
     Tap("ResetAbilityBtn");
     EXPECT_FALSE(panel->IsAutoResetting(false));
+}
+
+// The wished stats button always opens its picker, so without wishes it looks at rest rather than refused.
+TEST_F(UIBossDollInfoPanelTest, TheWishedStatsButtonLooksPressableAndLightsWithAWish) {
+    const Ref<UIBossDollInfoPanel> panel = OpenAbilityPage();
+    const auto spriteOf = [](std::string_view button) {
+        return Ref(Shown(button).GetComponent<Image>())->GetSprite().Name();
+    };
+    const std::string refusedLook = Ref(Shown("ResetAbilityBtn").GetComponent<UIButton>())->TabOffSpriteName;
+    const std::string wished = spriteOf("OptionBtn");
+
+    CommonGame::SaveAbilityOptionDataList(GameVariables::BossDollAbilityOptionKey, {});
+    panel->SetUI(DOLL);
+    panel->OnTabBtnClick(static_cast<int>(UIBossDollInfoPanel::TabType::ABILITY_1));
+    Step();
+    EXPECT_NE(spriteOf("OptionBtn"), refusedLook);
+    EXPECT_NE(spriteOf("OptionBtn"), wished);
 }
 
 TEST_F(UIBossDollInfoPanelTest, AnAbilityEntryShowsItsLockOnlyWhileItIsLocked) {

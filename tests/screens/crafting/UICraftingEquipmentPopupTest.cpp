@@ -339,6 +339,27 @@ TEST_F(UICraftingEquipmentPopupTest, TheWishedOptionsStartEmptyAndKeepAChoice) {
         UIManagedPanel::Get<UICraftingEquipmentPopup>()->CraftingOptionMap().Contains(chosen[0].Type));
 }
 
+// The button always opens its picker, so without wishes it looks at rest rather than refused, and lights once
+// a wish is chosen.
+TEST_F(UICraftingEquipmentPopupTest, TheWishedOptionsButtonLooksPressableAndLightsWithAWish) {
+    Open(Own(3));
+    const auto spriteOf = [](std::string_view button) {
+        return Ref(Shown(button).GetComponent<Image>())->GetSprite().Name();
+    };
+    const std::string refusedLook = Ref(Shown("CraftingBtn").GetComponent<UIButton>())->TabOffSpriteName;
+    const std::string atRest = spriteOf("OptionBtn");
+    EXPECT_NE(atRest, refusedLook);
+
+    Tap("OptionBtn");
+    ASSERT_TRUE(UIManagedPanel::Get<UICraftingEquipmentOptionPopup>()->GetNode().ActiveInHierarchy());
+    Tap("row1");
+    Tap("UICraftingEquipmentOptionPopupSlot", &Shown("SlotListView"));
+    PressBack();
+    ASSERT_FALSE(UIManagedPanel::Get<UICraftingEquipmentPopup>()->CraftingOptionMap().empty());
+    EXPECT_NE(spriteOf("OptionBtn"), atRest);
+    EXPECT_NE(spriteOf("OptionBtn"), refusedLook);
+}
+
 // A final tower climb closes every panel between its floors, an open picker too: the popup comes back on its
 // rows, and a choice goes to the row tapped then.
 TEST_F(UICraftingEquipmentPopupTest, TheWishedOptionsOpenOnTheirRowsAfterEveryPanelClosedOverThePicker) {

@@ -6,6 +6,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/soul/Soul.h"
@@ -72,6 +73,12 @@ TEST_F(UIExpeditionSoulEquipPopupTest, TicksAtFullStaminaPayLessByTheDecreaseRat
     EXPECT_FALSE(IsShown("_goEmptyReward"));
     EXPECT_FALSE(IsShown("_goUserWrap"));
     EXPECT_FALSE(Below("_viewSoulSlot/RedDot")->GetComponent<UIReddot>()->IsRedDotOn());
+
+    // The reward box is no item, yet its slot shows the box with the ticks at normal stamina.
+    ASSERT_TRUE(IsShown("_uIItemSlotBox"));
+    EXPECT_EQ(TextOf("_uIItemSlotBox/CountText"), "2");
+    ASSERT_TRUE(IsShown("_uIItemSlotBox/IconImage"));
+    EXPECT_FALSE(Below("_uIItemSlotBox/IconImage")->GetComponent<Image>()->GetSprite().Name().empty());
 }
 
 TEST_F(UIExpeditionSoulEquipPopupTest, AMainSoulWithoutTicksShowsNothingEarnedWhateverItsSubSoulsHold) {

@@ -163,7 +163,7 @@ TEST_F(UILabyrinthGatePopupTest, EverySubSoulOfAFloorLiesWhollyInTheList) {
 // The panel below may learn first, by its own reload, that the defence cool-down is over.
 TEST_F(UILabyrinthGatePopupTest, TheDefenceLineComesBackWhenTheCoolDownEndsWhoeverReloadedFirst) {
     const std::string end = GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() -
-                                                        TimeSpan::FromHours(9) + TimeSpan::FromSeconds(1));
+                                                        TimeSpan::FromHours(9) + TimeSpan::FromSeconds(3));
     network->Answer(DETAIL_URL, R"({"gateStatus": )" + GateOf(OWN_SERVER) +
                                     R"(, "canDefenseAction": false, "defenseCoolDownEndTime": ")" + end +
                                     "\"}");
@@ -178,14 +178,41 @@ TEST_F(UILabyrinthGatePopupTest, TheDefenceLineComesBackWhenTheCoolDownEndsWhoev
     EXPECT_EQ(TextOf("_textDefenseText"), "Defending nothing");
 }
 
-TEST_F(UILabyrinthGatePopupTest, ACoolDownThatTheServerStillReportsPastItsEndReadsNoLessThanZero) {
+TEST_F(UILabyrinthGatePopupTest, ACoolDownThatTheServerStillReportsPastItsEndReadsAsNoWait) {
     network->Answer(DETAIL_URL,
                     R"({"gateStatus": )" + GateOf(OWN_SERVER) +
                         R"(, "canDefenseAction": false, "defenseCoolDownEndTime": "2000-01-01T00:00:00Z"})");
     Popup().Open(std::make_shared<Player::LabyrinthGateCache>(
         Json::Parse<vantel::DemonTownLabyrinthGateDto>(GateOf(OWN_SERVER))));
     StepSeconds(1.5);
-    EXPECT_EQ(TextOf("_textDefenseText"), "Next defence move in 00:00:00");
+    EXPECT_EQ(TextOf("_textDefenseText"), "Defending nothing");
+}
+
+// The server's revival time is the moment of the join, and the device's clock runs a hair behind it.
+TEST_F(UILabyrinthGatePopupTest, ARevivalLessThanASecondAwayIsNoWait) {
+    const auto openWithRevivalIn = [&](double seconds) {
+        const std::string birth = GameExtensions::ToIsoString(
+            TimeManager::ServerTimeKstNow() - TimeSpan::FromHours(9) + TimeSpan::FromSeconds(seconds));
+        network->Answer(DETAIL_URL,
+                        R"({"gateStatus": )" + GateOf(OWN_SERVER) +
+                            R"(, "canDefenseAction": true, "myStatus": {"defenderStatus": )" +
+                            R"({"gateId": 5, "gateNumber": 0, "isWaitRevival": true, "birthTime": ")" +
+                            birth + "\"}}}");
+        Popup().Open(std::make_shared<Player::LabyrinthGateCache>(
+            Json::Parse<vantel::DemonTownLabyrinthGateDto>(GateOf(OWN_SERVER))));
+        StepSeconds(0.1);
+        return TextOf("_textDefenseText");
+    };
+    // The time left, and the defence line: a wait is counted in whole seconds.
+    const std::pair<double, std::string> cases[] = {{2.5, "Back in 00:00:02"},
+                                                    {0.8, "Defending gate 1"},
+                                                    {0, "Defending gate 1"},
+                                                    {-3, "Defending gate 1"}};
+    for (const auto& [seconds, line] : cases) {
+        EXPECT_EQ(openWithRevivalIn(seconds), line) << seconds;
+        PopPanel();
+        StepSeconds(0.1);
+    }
 }
 
 TEST_F(UILabyrinthGatePopupTest, AnExpeditionOutsideTheSlotsEndsThePass) {

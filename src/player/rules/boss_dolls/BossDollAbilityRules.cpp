@@ -335,11 +335,11 @@ bool BossDollAbilityRules::CanSetBossDollSummonId(BossDollType type, int64_t loo
         return Refuse(error, TABLE_ERROR);
     }
 
-    const UserBossDollData* doll = records.bossDollMap.Find(type);
-    if (!doll) {
+    if (!records.bossDollMap.Contains(type)) {
         return Refuse(error, UNKOWN_ERROR);
     }
-    return doll->Evolve >= look->Evolve ? Allow(error) : Refuse(error, DONT_HAVE_BOSS_DOLL);
+    const int evolve = state.BossDolls().GetBossDollEvolveLevel(type);
+    return evolve >= look->Evolve ? Allow(error) : Refuse(error, DONT_HAVE_BOSS_DOLL);
 }
 
 bool BossDollAbilityRules::SetBossDollSummonId(BossDollType type, int64_t lookId,

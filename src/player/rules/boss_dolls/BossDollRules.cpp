@@ -149,7 +149,7 @@ bool BossDollRules::LevelUpBossDoll(BossDollType type) {
         return false;
     }
 
-    ++records.bossDollMap.At(type).Level;
+    records.bossDollMap.At(type).Level = GetBossDollLevel(type) + 1;
     services.Save(LocalSaveDataType::BOSS_DOLL);
     state.Achievements().AddAchievementValue(AchievementType::MAX_BOSS_DOLL_LEVELUP_COUNT, 1);
     return true;
@@ -241,6 +241,8 @@ bool BossDollRules::EvolveBossDoll(BossDollType type) {
     }
 
     UserBossDollData& doll = records.bossDollMap.At(type);
+    // A saved level past the top is not carried into the next evolution's room.
+    doll.Level = GetBossDollLevel(type);
     doll.Evolve = GetBossDollEvolveLevel(type) + 1;
 
     // Not every evolution has a look of its own.

@@ -200,6 +200,29 @@ TEST_F(BossDollRulesTest, SavedPointsNeverFreeMoreThanTheLevelEarns) {
     }
 }
 
+TEST_F(BossDollRulesTest, ASavedLevelPastTheTopIsNotCarriedIntoTheNextEvolution) {
+    constexpr int SAVED_LEVEL = 650;
+    constexpr int FIRST_TOP = 20;
+    UserBossDollData& doll = Own(UNCOMMON);
+    abilities.MakeEmptyBossDollAbilityStat(UNCOMMON, 0);
+    doll.Level = SAVED_LEVEL;
+    Give(BLUE_GEM, dolls.GetBossDollEvolveCost(UNCOMMON));
+
+    ASSERT_TRUE(dolls.EvolveBossDoll(UNCOMMON));
+    EXPECT_EQ(dolls.GetBossDollLevel(UNCOMMON), FIRST_TOP);
+    EXPECT_FALSE(dolls.IsBossDollMaxLevel(UNCOMMON));
+
+    Give(HEART, dolls.GetBossDollLevelUpCost(UNCOMMON));
+    ASSERT_TRUE(dolls.LevelUpBossDoll(UNCOMMON));
+    EXPECT_EQ(doll.Level, FIRST_TOP + 1);
+
+    // Nor is a level saved below none: the next level is the first.
+    doll.Level = INT_MIN;
+    Give(HEART, dolls.GetBossDollLevelUpCost(UNCOMMON));
+    ASSERT_TRUE(dolls.LevelUpBossDoll(UNCOMMON));
+    EXPECT_EQ(doll.Level, 1);
+}
+
 TEST_F(BossDollRulesTest, APieceIsWornByOneDollInTheSlotOfItsType) {
     Own(UNCOMMON);
     Own(RARE);
