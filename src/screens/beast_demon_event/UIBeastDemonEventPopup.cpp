@@ -56,6 +56,11 @@ void UIBeastDemonEventPopup::Bind(Bindings& b) {
 }
 
 void UIBeastDemonEventPopup::OnOpen() {
+    if (!hasInitOnce) {
+        hasInitOnce = true;
+        TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this,
+                                                    &UIBeastDemonEventPopup::OnNewDay);
+    }
     _body->SetActive(false);
     HideAllPage();
     UpdateTabRedDot();
@@ -69,6 +74,14 @@ void UIBeastDemonEventPopup::OnMaximize() {
         return;
     }
     Task<> load = BeastDemonEvent::AsyncDataAll(Callback(this, [this] { RefreshUI(false); }));
+}
+
+/// The day's quests and packages start again at the Korean midnight, on the server alone: the popup in view
+/// asks for them anew, as on its return to the top; one under a window asks on that return.
+void UIBeastDemonEventPopup::OnNewDay() {
+    if (ActiveInHierarchy()) {
+        Task<> load = BeastDemonEvent::AsyncDataAll(Callback(this, [this] { RefreshUI(false); }));
+    }
 }
 
 // A fresh opening lands on the quest page again.

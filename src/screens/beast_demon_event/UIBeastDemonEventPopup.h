@@ -52,6 +52,7 @@ private:
     Routine UpdateTimeText(TimeSpan pTime);
     void OnClickTab(int page);
     void OnClickSpawn();
+    void OnNewDay();
     void ShowNowPage();
     Ref<UITabButton> TabOf(EventPage page) const;
     /// Null for no page.
@@ -73,6 +74,7 @@ private:
 
     int spawnCnt = 0;
     EventPage nowPage = EventPage::None;
+    bool hasInitOnce = false;
 };
 
 }  // namespace ember

@@ -133,7 +133,7 @@ void UIDemonTownPanel::InitOnce() {
     }
     // An upgrade's end can open the next building; the redraw only draws it.
     Player::DemonTown::OnChange->Subscribe(this, &UIDemonTownPanel::ShowOpenedBuildings);
-    TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &UIDemonTownPanel::OnNewDay);
+    TimeManager::Instance().AddActionForNextHour(this, &UIDemonTownPanel::OnNewHour);
     _hasInitOnce = true;
 }
 
@@ -202,9 +202,10 @@ void UIDemonTownPanel::SetThief(ViewDemonTownBuilding& view) {
     }
 }
 
-/// Raiders come on the server's clock, which a redraw cannot see: the open map asks again once the day turns,
-/// as a fresh opening would. A building in front asks for itself when it returns to the map.
-void UIDemonTownPanel::OnNewDay() {
+/// Raiders come on the server's clock, which a redraw cannot see and no answer foretells: the open map asks
+/// again as each hour turns, the day's turn and a jump of the clock among them, as a fresh opening would. A
+/// building in front asks for itself when it returns to the map.
+void UIDemonTownPanel::OnNewHour() {
     if (IsOpen() && !HasOwnContent(TargetContentType)) {
         ReloadInvadeStatus();
     }

@@ -47,7 +47,7 @@ private:
     void InitOnce();
     void SetBuildingView(int index);
     void SetThief(ViewDemonTownBuilding& view);
-    void OnNewDay();
+    void OnNewHour();
     Task<> ReloadInvadeStatus();
     void SetReddot(ViewDemonTownBuilding& view, int index) const;
     void OnClickBuilding(int index);

@@ -213,8 +213,14 @@ void RankingEventPopupBase::ShowTabs(const RankingEventData& event) {
 }
 
 Task<> RankingEventPopupBase::LoadShop() {
-    const vantel::ResponseGetRankingEventShopProduct received =
-        co_await QXVantelManager::Instance().Of<RankingEventCalls>().AsyncGetRankingEventRedGemShopProduct();
+    KeepPurchases(
+        co_await QXVantelManager::Instance().Of<RankingEventCalls>().AsyncGetRankingEventRedGemShopProduct());
+    _redgemProductSlotsScrollView->Init<UIRankingEventProductSlot>(
+        this, &RankingEventPopupBase::OnUpdateRedGemProduct, &RankingEventPopupBase::OnGetRedGemProductCount);
+    _redgemProductSlotsScrollView->Refresh(true);
+}
+
+void RankingEventPopupBase::KeepPurchases(const vantel::ResponseGetRankingEventShopProduct& received) {
     _rankingEventProductDatas =
         RowsOfRotation(SharedData().rankingEventRedgemProductData,
                        &RankingEventProductData::rankingEventRotationId, _cachedRankingEventDto.rotationId);
@@ -228,9 +234,35 @@ Task<> RankingEventPopupBase::LoadShop() {
             found != received.purchases.end() ? *found
                                               : vantel::RankingEventShopProductDto{.productId = product->id});
     }
-    _redgemProductSlotsScrollView->Init<UIRankingEventProductSlot>(
-        this, &RankingEventPopupBase::OnUpdateRedGemProduct, &RankingEventPopupBase::OnGetRedGemProductCount);
-    _redgemProductSlotsScrollView->Refresh(true);
+}
+
+/// The day's limits start again at the Korean midnight, on the server alone: the open shop asks for its
+/// purchases anew, also under a window, and keeps its place.
+void RankingEventPopupBase::OnNewDay() {
+    if (_rankingEventRedGemShopProduct && EventRow().hasRedgemProduct &&
+        UIPanelStackManager::Instance().Contains(*this)) {
+        Task<> reload = ReloadShop();
+    }
+}
+
+Task<> RankingEventPopupBase::ReloadShop() {
+    const std::string run = _cachedRankingEventDto.eventUuid;
+    vantel::ResponseGetRankingEventShopProduct received;
+    try {
+        received = co_await QXVantelManager::Instance()
+                       .Of<RankingEventCalls>()
+                       .AsyncGetRankingEventRedGemShopProduct();
+    } catch (const Error&) {
+        // The counts shown stay; the next opening asks again.
+        co_return;
+    }
+    // An answer that comes once the popup closed or shows another run changes nothing.
+    if (received.successCode != 0 || _cachedRankingEventDto.eventUuid != run ||
+        !UIPanelStackManager::Instance().Contains(*this)) {
+        co_return;
+    }
+    KeepPurchases(received);
+    RefreshShop();
 }
 
 Task<> RankingEventPopupBase::LoadRanking() {
@@ -298,6 +330,7 @@ void RankingEventPopupBase::WireTabsOnce() {
     for (size_t tab = 0; tab < _uiTabButtons.size(); ++tab) {
         _uiTabButtons[tab]->SetOnClick(this, [this, tab] { OnClickTab(static_cast<int>(tab)); });
     }
+    TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &RankingEventPopupBase::OnNewDay);
     WireOnce();
 }
 

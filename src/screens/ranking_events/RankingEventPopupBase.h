@@ -140,6 +140,10 @@ private:
     void ShowPodium();
     void ShowTabs(const vantel::RankingEventData& event);
     Task<> LoadShop();
+    /// The server's counts, one entry for each of the rotation's products.
+    void KeepPurchases(const vantel::ResponseGetRankingEventShopProduct& received);
+    void OnNewDay();
+    Task<> ReloadShop();
     Task<> LoadRanking();
     void LoadSeasonRewards();
     Task<> LoadMissions();

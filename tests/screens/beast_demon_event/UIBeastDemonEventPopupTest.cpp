@@ -324,6 +324,24 @@ TEST_F(UIBeastDemonEventPopupTest, TheCountLeftOfAPackageNeverFallsBelowNone) {
     }
 }
 
+// The day's packages and quests start again at the Korean midnight, on the server alone: the open popup shows
+// the new day's, as opened afresh, on the page where the player left it.
+TEST_F(UIBeastDemonEventPopupTest, TheOpenPopupShowsTheNewDaysPackagesAfterMidnight) {
+    constexpr double MIDNIGHT_PASSED_SECONDS = 40;
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    OpenThePackagesHolding25(R"("product": [{"id": 0, "sellCount": 2, "resetType": 1, "purchaseCount": 2}])");
+    ASSERT_EQ(TextOf("buy/_buttonHeader"), "Per account 0/2");
+
+    const std::string newDay =
+        R"("product": [{"id": 0, "sellCount": 2, "resetType": 1, "purchaseCount": 0}])";
+    Answer(STATUS_URL, newDay);
+    Answer(PRODUCT_URL, newDay);
+    StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    EXPECT_EQ(Popup().NowPage(), Page::Package);
+    EXPECT_EQ(TextOf("buy/_buttonHeader"), "Per account 2/2");
+}
+
 // A price in an item that the game holds is uploaded before the server sells. A damaged item record is never
 // uploaded, and that upload never calls back: the purchase must not wait on it.
 TEST_F(UIBeastDemonEventPopupTest, APriceInAHeldItemIsUploadedFirstAndOneThatCannotBeIsGivenBack) {

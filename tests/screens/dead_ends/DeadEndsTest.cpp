@@ -393,11 +393,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/season/Row/"
-     "_buttonRanking#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
     {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/magicLaboratoryPanel/Row/"
      "_buttonClose#0",
      "refused",
@@ -417,15 +412,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/panelLayer/UIThanksGivingEventPanel/windowArea/windowHeader/headerButtons/"
      "closeButton#0",
      "refused", "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/Column/Row/"
-     "_buttonBattlePass#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/Column/Row/_buttonRecord#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
     {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/"
      "_buttonFlagRecord#0",
      "refused",
@@ -525,11 +511,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "\"\"  050307B8"},
     {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
      "BtnListView/scrollContent/ButtonMenu#10",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
-     "BtnListView/scrollContent/ButtonMenu#6",
      "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
      "\"\"  050307B8"},

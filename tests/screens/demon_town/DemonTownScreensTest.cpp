@@ -316,6 +316,39 @@ TEST_F(DemonTownScreensTest, TheOpenMapShowsTheThiefThatCameWithTheDaysTurn) {
     Step();
 }
 
+/// A raider comes on the server's clock, at any hour: the open map asks again as the hour turns, and so a
+/// jump of the clock within the day shows the thief that came meanwhile, without a request at each redraw.
+TEST_F(DemonTownScreensTest, TheOpenMapShowsTheThiefThatCameWithAJumpOfTheClock) {
+    constexpr double CLOCK_SEEN_SECONDS = 3;
+    InitMine(1);
+    const DateTime morning = TimeManager::ServerTimeKstNow().Date().AddHours(10);
+    TimeManager::SetServerTickByDateTime(morning);
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    network->Answer(BEING_INVADED_URL, R"({"invade": []})");
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    town->Open(DemonTownBuildingType::Undefined, true);
+    Step(3);
+    const Node& thief = *town->GetDemonTownBuilding(LUMBER_MILL)->GetNode().FindDescendant("_goThiefIcon");
+    ASSERT_FALSE(thief.ActiveSelf());
+
+    const std::string raid = R"({"invaderCharacterId": 5, "invadeEndTime": ")" +
+                             Clock::UtcNow().AddDays(2).WithKind(DateTimeKind::Utc).ToString("o") + R"("})";
+    network->Answer(BEING_INVADED_URL, R"({"invade": [)" + raid + "]}");
+    StepSeconds(CLOCK_SEEN_SECONDS);
+    const size_t asked = network->Sent(BEING_INVADED_URL).size();
+    EXPECT_FALSE(thief.ActiveSelf()) << "the hour has not turned";
+    TimeManager::SetServerTickByDateTime(morning.AddHours(6));
+    StepSeconds(CLOCK_SEEN_SECONDS);
+    EXPECT_TRUE(thief.ActiveSelf());
+    EXPECT_EQ(network->Sent(BEING_INVADED_URL).size(), asked + 1);
+
+    StateChanges::Note();
+    Step(3);
+    EXPECT_EQ(network->Sent(BEING_INVADED_URL).size(), asked + 1) << "asked again at a redraw";
+    UIPanelStackManager::Instance().PopPanelAll();
+    Step();
+}
+
 /// A building's red dot asks for an upgrade that can start now: none while one runs, the price is lacking or
 /// the level has no row above it, also when the server's level lies past the table's last row.
 TEST_F(DemonTownScreensTest, TheMinesRedDotShowsOnlyAnUpgradeThatCanStartNow) {

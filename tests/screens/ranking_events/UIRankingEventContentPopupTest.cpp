@@ -29,6 +29,7 @@
 namespace ember {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -254,6 +255,28 @@ TEST_F(UIRankingEventContentPopupTest, ASoldOutProductAnswersWithTheLimitAndABou
     EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->ActiveInHierarchy())
         << "the goods are shown";
     EXPECT_THAT(WordsBelow("_redgemProductSlotsScrollView"), HasSubstr("499/500 left"));
+}
+
+/// The day's limits start again at the Korean midnight: the open shop shows the new day's counts, as a fresh
+/// opening would, where the player left it.
+TEST_F(UIRankingEventContentPopupTest, TheOpenShopShowsTheNewDaysCountsAfterMidnight) {
+    constexpr double MIDNIGHT_PASSED_SECONDS = 40;
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    network->Answer(SHOP_URL, R"({"successCode": 0, "purchases": [{"productId": 1, "purchaseCount": 5}]})");
+    PushPanel(Popup());
+    Task<> init = Popup().Init(RunOf(0, 0), false);
+    Step();
+    Popup().OnClickTab(RankingEventPopupBase::SHOP_TAB);
+    Step();
+    ASSERT_THAT(WordsBelow("_redgemProductSlotsScrollView"), HasSubstr("0/5 left"));
+
+    network->Answer(SHOP_URL, R"({"successCode": 0, "purchases": []})");
+    StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    EXPECT_THAT(WordsBelow("_redgemProductSlotsScrollView"),
+                AllOf(HasSubstr("5/5 left"), Not(HasSubstr(" 0/5 left"))))
+        << "on the shop's tab still";
+    EXPECT_THAT(network->Sent(SHOP_URL), SizeIs(2)) << "asked once at the turn, not at each redraw";
 }
 
 TEST_F(UIRankingEventContentPopupTest, AProductThePlayerCannotPayForOffersTheWayToTheGemStore) {
