@@ -11,6 +11,7 @@
 #include "backend/common/Progress.h"
 #include "backend/routes/Accounts.h"
 #include "backend/routes/DemonTown.h"
+#include "backend/routes/Orbs.h"
 #include "backend/routes/Souls.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/LocalizationReader.h"
@@ -31,6 +32,7 @@
 #include "engine/widgets/PressableWhileLocked.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
+#include "player/models/orbs/Orb.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/flags/FlagRules.h"
@@ -463,6 +465,20 @@ void GiveSoul(Driver& driver, ScriptLine& line) {
         [&](backend::Context& context) { backend::Souls::Grant(context, characterId, soulId, count); });
 }
 
+/// Gives the player a new orb of that row on the local backend, which holds the orbs, and has the game read
+/// its orbs again, as it does after a reward.
+void GiveOrb(Driver& driver, ScriptLine& line) {
+    const QXVantelManager* session = QXVantelManager::Find();
+    backend::LocalBackend* local = driver.Backend();
+    if (!session || !local) {
+        throw DriveError("there is no player on a local backend in this scene");
+    }
+    const auto orbId = static_cast<int>(line.Number());
+    const int characterId = session->CharacterId();
+    local->Operate([&](backend::Context& context) { backend::Orbs::Grant(context, characterId, orbId); });
+    Awaited(driver, Player::Orb::AsyncGetOrbList(), "the list of orbs");
+}
+
 void Quit(Driver& driver, ScriptLine&) {
     driver.Quit();
 }
@@ -645,6 +661,7 @@ constexpr Command COMMANDS[] = {
     {"load", "SAVE.json", "Replaces the player's records with a save's, and uploads them", Load},
     {"give", "ITEM AMOUNT", "Adds to what the player holds, and to what the local backend counts", Give},
     {"soul", "SOUL COUNT", "Gives the player copies of a soul on the local backend", GiveSoul},
+    {"orb", "ORB", "Gives the player a new orb of that row, on the local backend and in the game", GiveOrb},
     {"quit", "", "Takes the game's quit path", Quit},
     {"restart", "", "Quits and starts again in the same data folder", Restart},
     {"enter", "", "Goes through the title to the main scene", Enter},
