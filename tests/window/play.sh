@@ -972,9 +972,12 @@ tap_and_await "$first/battle_field_fight.tree" _buttonSurrender BattleFieldConfi
     "$first/battle_field_give_up.png" "$STEP_SECONDS" "$MOST_DIFFERING_POPUP"
 tap_and_await "$first/battle_field_give_up.tree" BattleFieldConfirmPopup/first UIBattleFieldResultPopup/titleText \
     "$first/battle_field_result.png" "$FIRST_START_SECONDS"
-tap_and_await "$first/battle_field_result.tree" UIBattleFieldResultPopup/ConfirmBtn EnterBtn \
-    "$first/battle_field_back.png" "$STEP_SECONDS"
-escape_and_await "$first/battle_field_back.tree" EnterBtn UIBattleFieldPanel/windowHeader \
+# Whether the hero struck before the fight was given up decides the line above Challenge, and so the panel's height
+# and where its title and button sit: the panel is known by its picture of the monster, which keeps its place.
+tap_and_await "$first/battle_field_result.tree" UIBattleFieldResultPopup/ConfirmBtn \
+    UIBattleFieldMonsterDetailPanel/Stack "$first/battle_field_back.png" "$STEP_SECONDS"
+escape_and_await "$first/battle_field_back.tree" UIBattleFieldMonsterDetailPanel/Stack \
+    UIBattleFieldPanel/windowHeader \
     "$first/battle_field_map.png" "$STEP_SECONDS"
 escape_and_await "$first/battle_field_map.tree" UIBattleFieldPanel/windowHeader tabs "$first/adventure.png" \
     "$STEP_SECONDS"

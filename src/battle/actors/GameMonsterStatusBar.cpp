@@ -39,8 +39,8 @@ void GameMonsterGaugeBar::Init() {
     HpBarBack->GetNode().SetActive(false);
     SetEffectImage(false);
     HpBarFrontTr->SetLocalScale(Vector3::One());
-    CommonUI::SetAlpha(HpBarBack, 1);
-    CommonUI::SetAlpha(HpBarBack2, 1);
+    // A pooled monster's bar faded out at its death, its fill with it.
+    SetBackAlpha(1);
     updateGaugeRoutine.StopAndClear();
     hideRoutine.StopAndClear();
 }

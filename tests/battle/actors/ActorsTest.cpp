@@ -478,5 +478,24 @@ TEST_F(ActorsTest, TheBarShowsHitPointsCastingAndEffectsAndFadesAtDeath) {
     EXPECT_FALSE(bar.CastingBar->IsShown());
 }
 
+TEST_F(ActorsTest, AMonsterTakenAgainFromThePoolShowsItsBarsFilledAsANewOne) {
+    AddPlayer();
+    auto& monster = *Templates::Instantiate<GameMonster>("GameMonster");
+    monster.Init(MONSTER_ID, MONSTER_LEVEL, false, STAGE_ID, 10);
+    game->MonsterList().push_back(&monster);
+    GameMonsterStatusBar& bar = *monster.StatusBar;
+    const auto fills = [&] {
+        return std::pair(bar.HpBar->HpBarFront->GetColor().a, bar.CastingBar->HpBarFront->GetColor().a);
+    };
+    const auto fresh = fills();
+
+    monster.GetHurt(1000);
+    StepSeconds(GameMonsterGaugeBar::HIDE_SECONDS + 0.05);
+    monster.Init(MONSTER_ID, MONSTER_LEVEL, false, STAGE_ID, 10);
+
+    EXPECT_EQ(fills(), fresh);
+    EXPECT_FLOAT_EQ(bar.HpBar->FillRatio(), 1);
+}
+
 }  // namespace
 }  // namespace ember
