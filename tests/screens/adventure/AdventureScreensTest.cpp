@@ -10,12 +10,14 @@
 #include "core/time/TimeManager.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/platform/VirtualDevice.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/LevelMissionRules.h"
@@ -33,6 +35,8 @@
 #include "screens/adventure/UIStagePopupMajorDropList.h"
 #include "screens/adventure/UIThemeBossConfirmPopup.h"
 #include "screens/adventure/UITotalThemeBossPopup.h"
+#include "screens/dungeons/UIOldDungeonPanel.h"
+#include "screens/dungeons/UIOrdealDungeonPanel.h"
 #include "screens/items/UIItemInfoPopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
@@ -64,6 +68,8 @@ constexpr int64_t FIRST_CASTLE = 3001;
 constexpr int64_t FIRST_LAIR = 4001;
 constexpr int64_t VAULT_STAGE_1 = 50010010;
 constexpr int64_t VAULT_STAGE_2 = 50010020;
+/// Far enough for every dungeon to be open.
+constexpr int64_t LATE_STAGE = 10999999;
 
 class AdventureScreensTest : public UITest {
 protected:
@@ -253,6 +259,44 @@ TEST_F(AdventureScreensTest, ALockedThemeOrAFallenCastleStartsNothing) {
     map->OnThemeIsSelected(FIRST_CASTLE);
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0].StageId, siegeStage);
+    EXPECT_FALSE(selected[0].IsRetry) << "a castle chosen on the map is fought once";
+}
+
+// Each dungeon button says why it is shut, before its stage is reached and while the game is offline, and
+// opens nothing meanwhile.
+TEST_F(AdventureScreensTest, ALockedDungeonButtonSaysWhyAndOpensNothing) {
+    struct Dungeon {
+        const char* what;
+        void (UIAdventurePanel::*tap)();
+        std::function<bool()> isOpen;
+    };
+    const auto inView = [](const UIManagedPanel* panel) {
+        return panel && UIPanelStackManager::Instance().Contains(*panel);
+    };
+    const Dungeon dungeons[] = {
+        {"the ordeal dungeon", &UIAdventurePanel::OnOrdealDungeonBtnClick,
+         [&] { return inView(UIManagedPanel::Get<UIOrdealDungeonPanel>().Get()); }},
+        {"the old dungeons", &UIAdventurePanel::OnOldDungeonBtnClick,
+         [&] { return inView(UIManagedPanel::Get<UIOldDungeonPanel>().Get()); }},
+    };
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    const auto tapEach = [&](const char* notice) {
+        for (const Dungeon& dungeon : dungeons) {
+            ((*map).*dungeon.tap)();
+            EXPECT_EQ(LastNotice(), notice) << dungeon.what;
+            EXPECT_FALSE(dungeon.isOpen()) << dungeon.what;
+        }
+    };
+    tapEach("Opens once you reach (Normal) Sunscar Desert 1.");
+
+    user->DatabaseTool_GetUserData().userStageInfo.LastAdventureStageId = LATE_STAGE;
+    VirtualDevice& device = Device::Install<VirtualDevice>();
+    device.isNetworkReachable = false;
+    tapEach("There is no network connection.");
+
+    device.isNetworkReachable = true;
+    map->OnOldDungeonBtnClick();
+    EXPECT_TRUE(dungeons[1].isOpen());
 }
 
 TEST_F(AdventureScreensTest, ALockedLandOpensNoStageList) {
