@@ -17,6 +17,7 @@
 #include "screens/lucky_pig/UILuckyPigPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "tables/GameVariables.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/ServerTimes.h"
@@ -197,41 +198,78 @@ TEST_F(UILuckyPigPopupTest, AFailedOrOutOfRangeRecordClosesThePopup) {
     EXPECT_FALSE(IsOpen());
 }
 
+/// The main screen's lucky pig icon as the main screen builds it: hidden until its event opens.
+class UILuckyPigIconTest : public UILuckyPigPopupTest {
+protected:
+    bool IconShown() const { return icon.FindDescendant("button")->ActiveInHierarchy(); }
+    bool DotOn() const { return icon.FindDescendant("goRedDot")->ActiveSelf(); }
+    void OpenTheEvent(const Coins& coins) {
+        network->Answer(STATE_URL, Record(coins, EVENT_LEFT));
+        Await(LuckyPig::AsyncData(0, &LuckyPig::OpenLuckyPig));
+    }
+
+    Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
+    Node& icon = *Build(
+        R"(<ShortcutButton class="UILuckyPigIcon" icon="ui_icon_lucky_pig" goWrap.active="false"/>)", &hud);
+    UILuckyPigIcon& pig = *icon.GetComponent<UILuckyPigIcon>();
+    /// Half a second past the hour, so that the countdown reads the same a frame later.
+    static inline const TimeSpan EVENT_LEFT = TimeSpan::FromHours(5) + TimeSpan::FromSeconds(0.5);
+};
+
+// The event opens while the main screen shows: its icon comes, lit while a coin waits, and looks as it does
+// once the main screen is shown again.
+TEST_F(UILuckyPigIconTest, TheIconComesWithItsEventAndItsDotWhileTheMainScreenShows) {
+    FinishTraining();
+    Step();
+    const std::string before = LookOfPanel(hud);
+    OpenTheEvent({.obtainable = 1});
+    Step();
+    const std::string followed = LookOfPanel(hud);
+    EXPECT_NE(followed, before);
+    EXPECT_TRUE(IconShown());
+    EXPECT_TRUE(DotOn());
+
+    hud.SetActive(false);
+    hud.SetActive(true);
+    Step();
+    EXPECT_EQ(LookOfPanel(hud), followed);
+    EXPECT_EQ(DotOn(), LuckyPig::GetReddotState());
+}
+
+TEST_F(UILuckyPigIconTest, TheIconStaysAwayUntilTheTrainingIsDone) {
+    OpenTheEvent({.obtainable = 1});
+    EXPECT_FALSE(IconShown());
+}
+
 /// Shown again, as after each check of the model, the icon counts the time left at once, not the event's
 /// name, and it goes at the event's end.
-TEST_F(UILuckyPigPopupTest, TheIconShownAgainCountsTheTimeLeftAtOnceAndGoesAtTheEnd) {
-    Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
-    Node& icon = *Build(R"(<ShortcutButton class="UILuckyPigIcon" icon="ui_icon_lucky_pig"/>)", &hud);
+TEST_F(UILuckyPigIconTest, TheIconShownAgainCountsTheTimeLeftAtOnceAndGoesAtTheEnd) {
     network->Answer(STATE_URL, Record(Coins{}, TimeSpan::FromSeconds(5)));
     Await(LuckyPig::AsyncData(0, {}));
     const Text& timeLeft = *icon.FindDescendant("textLeftTime")->GetComponent<Text>();
-    UILuckyPigIcon& pig = *icon.GetComponent<UILuckyPigIcon>();
-    const auto shown = [&] { return icon.FindDescendant("button")->ActiveInHierarchy(); };
 
     pig.SetActiveIcon(true, false);
-    EXPECT_TRUE(shown());
+    EXPECT_TRUE(IconShown());
     EXPECT_TRUE(timeLeft.GetText().starts_with("00:00:0")) << "a running event read " << timeLeft.GetText();
     StepSeconds(0.5);
     EXPECT_TRUE(timeLeft.GetText().starts_with("00:00:0")) << "a running event read " << timeLeft.GetText();
     StepSeconds(6);
-    EXPECT_FALSE(shown()) << "the event has ended";
+    EXPECT_FALSE(IconShown()) << "the event has ended";
 
     pig.SetActiveIcon(true, false);
     pig.SetActiveIcon(false, false);
-    EXPECT_FALSE(shown());
+    EXPECT_FALSE(IconShown());
 }
 
 // The server counts the red gems spent toward the next coin: a spend asks it again, and the dot, which any
 // other change leaves as the record has it, lights once a coin waits.
-TEST_F(UILuckyPigPopupTest, TheIconsRedDotLightsAsARedGemSpendEarnsACoin) {
-    Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
-    Node& icon = *Build(R"(<ShortcutButton class="UILuckyPigIcon" icon="ui_icon_lucky_pig"/>)", &hud);
+TEST_F(UILuckyPigIconTest, TheIconsRedDotLightsAsARedGemSpendEarnsACoin) {
     const Node& dot = *icon.FindDescendant("goRedDot");
     user->Items().SetItem(GameVariables::GemItemId, Decimal(100));
     network->Answer(STATE_URL, Record({.spent = 20}, TimeSpan::FromDays(1)));
     Await(LuckyPig::AsyncData(0, {}));
     LuckyPig::Init();
-    icon.GetComponent<UILuckyPigIcon>()->SetActiveIcon(true, LuckyPig::GetReddotState());
+    pig.SetActiveIcon(true, LuckyPig::GetReddotState());
     ASSERT_FALSE(dot.ActiveSelf());
 
     user->Items().AddItemCount(GameVariables::GemItemId, Decimal(5), LogSourceType::none);
@@ -257,7 +295,7 @@ TEST_F(UILuckyPigPopupTest, TheIconsRedDotLightsAsARedGemSpendEarnsACoin) {
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(network->Sent(STATE_URL).size(), 3U);
     EXPECT_FALSE(InputManager::IsLocked()) << "the player goes on while it is asked";
-    EXPECT_TRUE(icon.FindDescendant("button")->ActiveInHierarchy()) << "a refused read keeps the event";
+    EXPECT_TRUE(IconShown()) << "a refused read keeps the event";
     EXPECT_TRUE(dot.ActiveSelf());
 }
 
