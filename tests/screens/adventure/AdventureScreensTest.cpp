@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "battle/GameManager.h"
 #include "battle/actors/GameBackground.h"
 #include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
@@ -213,6 +214,45 @@ TEST_F(AdventureScreensTest, EachTabShowsOnlyItsOwnKindsAndAloneLooksChosen) {
     EXPECT_EQ(LastNotice(), "That tab does not exist.");
 }
 
+// The contents without a map of their own have no tab; a value no content has is logged as well.
+TEST_F(AdventureScreensTest, OnlyTheMapsKindsOfLandHaveATab) {
+    using enum ThemeContentsType;
+    using Tab = AdventurePanelTabType;
+    struct Kind {
+        ThemeContentsType type;
+        std::optional<Tab> tab;
+    };
+    const Kind kinds[] = {
+        {ADVENTURE, Tab::ADVENTURE},
+        {SIEGE, Tab::SIEGE},
+        {THEME_BOSS, Tab::BOSS},
+        {GOLD_DUNGEON, Tab::CHALLENGE},
+        {WORLD_BOSS, Tab::CHALLENGE},
+        {BOSS_RAID, {}},
+        {ORDEAL_DUNGEON, {}},
+        {GUILDBOSS_RAID, {}},
+        {PROMOTION, {}},
+        {PVP, {}},
+        {FINAL_TOWER, {}},
+    };
+    constexpr int NO_CONTENT = static_cast<int>(FINAL_TOWER) + 1;
+    std::string log;
+    const Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view line) { log += line; });
+    for (const Kind& kind : kinds) {
+        Tab tab = Tab::CHALLENGE;
+        const bool hasTab = UIAdventurePanel::GetTabTypeByThemeContentsType(kind.type, tab);
+        EXPECT_EQ(hasTab ? std::optional(tab) : std::nullopt, kind.tab) << static_cast<int>(kind.type);
+    }
+    const std::string knownLog = log;
+    Tab tab{};
+    const bool unknownHasTab =
+        UIAdventurePanel::GetTabTypeByThemeContentsType(static_cast<ThemeContentsType>(NO_CONTENT), tab);
+    Log::SetSink(previous);
+    EXPECT_EQ(knownLog, "");
+    EXPECT_FALSE(unknownHasTab);
+    EXPECT_THAT(log, testing::HasSubstr(std::to_string(NO_CONTENT)));
+}
+
 // A player far into the ninth difficulty still sees the first page: its nine difficulties and every tab.
 TEST_F(AdventureScreensTest, TheLastAdventureStageInTheNinthDifficultyKeepsTheFirstPage) {
     const auto ninthLand = std::ranges::find_if(TableManager::ThemeInfoTable(), [](const auto& entry) {
@@ -328,7 +368,9 @@ TEST_F(AdventureScreensTest, ALockedThemeOrAFallenCastleStartsNothing) {
     EXPECT_TRUE(selected.empty());
 
     EditRow(TableManager::StageInfoTable(), siegeStage, [](StageInfoData& row) { row.ActivateStageId = 0; });
+    const Ref<GameManager> game = Make<GameManager>();
     map->OnThemeIsSelected(FIRST_CASTLE);
+    EXPECT_TRUE(game->AutoStageBossMode()) << "the castle's boss is fought as it comes";
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0].StageId, siegeStage);
     EXPECT_FALSE(selected[0].IsRetry) << "a castle chosen on the map is fought once";
