@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "player/models/contents_open/ContentsOpen.h"
 #include "player/models/lucky_pig/LuckyPig.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/items/UIItemSlot.h"
@@ -17,6 +18,7 @@
 #include "screens/lucky_pig/UILuckyPigPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "tables/GameVariables.h"
+#include "tables/shared/ContentsOpenType.h"
 #include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
@@ -33,6 +35,8 @@ constexpr const char* STATE_URL = "/lucky-pig/7";
 constexpr const char* OBTAIN_URL = "/lucky-pig/7/coin/obtain";
 constexpr const char* USE_URL = "/lucky-pig/7/coin/use";
 constexpr double ANSWER_SECONDS = 1;
+/// Long enough for a notice to have gone.
+constexpr double NOTICE_SECONDS = 10;
 
 /// Two levels; the first has a prize without a chance between two that can be won.
 const vantel::ShippedSharedTables::JsonByKey LEVELS = {
@@ -106,14 +110,30 @@ TEST_F(UILuckyPigPopupTest, ALevelShowsOnlyThePrizesThatCanBeWonTheLargestFirstA
     EXPECT_EQ(rows, "50.00000% 50.00000% ");
 }
 
+TEST_F(UILuckyPigPopupTest, OpeningThePopupPutsOutTheDotOfTheNewContent) {
+    ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::LUCKY_PIG), true);
+    network->Answer(STATE_URL, Record({}, TimeSpan::FromDays(1)));
+    Await(LuckyPig::AsyncData(0, {}));
+    ASSERT_TRUE(LuckyPig::GetReddotState());
+
+    Open({});
+    EXPECT_FALSE(LuckyPig::GetReddotState());
+}
+
 TEST_F(UILuckyPigPopupTest, TheCoinsAndTheRedGemsSpentAreGrouped) {
     Open({.left = 1200, .spent = 1500, .goal = 2000});
     EXPECT_EQ(TextOf("_gachaCoinText"), "1,200/1");
     EXPECT_EQ(TextOf("_progressText"), "1,500/2,000");
+
+    Open({.goal = 0});
+    EXPECT_EQ(TextOf("_progressText"), "0/0");
+    EXPECT_FLOAT_EQ(Below("_progressBar")->GetComponent<Image>()->FillAmount(), 0) << "no goal fills nothing";
 }
 
 TEST_F(UILuckyPigPopupTest, TapsWithoutACoinAskNothingAndOnceEveryCoinIsTakenTheSlotIsDone) {
     Open({});
+    EXPECT_FALSE(IsShown("_coinSlotReddot"));
+    EXPECT_FALSE(IsShown("_canGetEffect"));
     TapMachine();
     EXPECT_EQ(LastNotice(), "You have no lucky coin. Take one from the coin slot first.");
     TapCoinSlot();
@@ -125,8 +145,10 @@ TEST_F(UILuckyPigPopupTest, TapsWithoutACoinAskNothingAndOnceEveryCoinIsTakenThe
     EXPECT_TRUE(IsShown("_coinItemSlot/CheckObj"));
     EXPECT_TRUE(IsShown("_coinItemSlot/CoverObj"));
     EXPECT_TRUE(IsShown("_gachaBtnReddot"));
+    StepSeconds(NOTICE_SECONDS);
     TapCoinSlot();
     StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "") << "a slot whose coins are all taken asks for none";
     EXPECT_TRUE(network->Sent(OBTAIN_URL).empty());
     EXPECT_TRUE(network->Sent(USE_URL).empty());
 }
@@ -141,6 +163,7 @@ TEST_F(UILuckyPigPopupTest, ATakenCoinIsSpentOnceForItsPrizeAndARefusalGrantsNot
     const Decimal before = RedGems();
     network->Answer(USE_URL, Record({.level = 1, .used = 1, .prize = 30}, TimeSpan::FromDays(1)));
     TapMachine();
+    EXPECT_TRUE(InputManager::IsLocked()) << "the machine holds the screen while it spins";
     TapMachine();
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(network->Sent(USE_URL).size(), 1U) << "one use at a time";
@@ -308,6 +331,7 @@ TEST_F(UILuckyPigPopupTest, TheOpenMachineFollowsTheRecordTheServerTellsAgain) {
     const std::vector<Change> changes = {
         {"red gems are bought elsewhere", {.left = 1, .spent = 25}},
         {"a coin is earned elsewhere", {.left = 1, .obtainable = 1, .spent = 30}},
+        {"the pig climbs to a level of fewer prizes", {.level = 1, .left = 1, .used = 1}},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
