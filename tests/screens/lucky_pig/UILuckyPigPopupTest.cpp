@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/input/InputManager.h"
+#include "core/input/LoadingDeem.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -142,6 +143,7 @@ TEST_F(UILuckyPigPopupTest, TapsWithoutACoinAskNothingAndOnceEveryCoinIsTakenThe
     EXPECT_FALSE(IsShown("_coinItemSlot/CheckObj"));
 
     Open({.level = 1, .left = 1, .used = 1});
+    EXPECT_EQ(WordsBelow("_gachaResultRect"), "5 ") << "the last level's second prize has gone";
     EXPECT_TRUE(IsShown("_coinItemSlot/CheckObj"));
     EXPECT_TRUE(IsShown("_coinItemSlot/CoverObj"));
     EXPECT_TRUE(IsShown("_gachaBtnReddot"));
@@ -164,18 +166,22 @@ TEST_F(UILuckyPigPopupTest, ATakenCoinIsSpentOnceForItsPrizeAndARefusalGrantsNot
     network->Answer(USE_URL, Record({.level = 1, .used = 1, .prize = 30}, TimeSpan::FromDays(1)));
     TapMachine();
     EXPECT_TRUE(InputManager::IsLocked()) << "the machine holds the screen while it spins";
+    EXPECT_TRUE(LoadingDeem::IsShow()) << "and a slow spin dims it";
     TapMachine();
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(network->Sent(USE_URL).size(), 1U) << "one use at a time";
     EXPECT_EQ(RedGems(), before + Decimal(30));
     EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIBulkUpgradeResultPopup>()));
 
-    PopPanel();
+    // The popup asks again as the result closes over it.
     network->Answer(STATE_URL, Record({.left = 1}, TimeSpan::FromDays(1)));
+    PopPanel();
     StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(TextOf("_gachaCoinText"), "1/1");
     network->Answer(USE_URL, R"({"successCode": 3})");
     TapMachine();
     StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(USE_URL).size(), 2U) << "the machine takes a coin again once it has paid";
     EXPECT_EQ(RedGems(), before + Decimal(30));
 }
 
