@@ -147,30 +147,31 @@ void UIBattleFieldRewardInfoPopup::Update() {
     }
 }
 
-void UIBattleFieldRewardInfoPopup::SetUI(
-    const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache>& cache) {
+template <class Field, class Cache, class Ranks, class Groups>
+void UIBattleFieldRewardInfoPopup::FillMonster(const std::shared_ptr<Cache>& cache, Ranks ranks,
+                                               Groups groups) {
     refill.Fill(
-        [this, cache] {
+        [this, cache, ranks, groups] {
+            const vantel::SharedStaticDataWrapper& data = SharedData();
             const bool isBoss = cache->IsBoss();
             SetMonsterLook(isBoss);
-            Fill(SharedData().battleFieldRewardByRankData.Rows(), isBoss ? BOSS_HEIGHT : PLAIN_HEIGHT,
-                 MonsterRule(SharedData().battleFieldRewardGroupData,
-                             Player::BattleField::BattleFieldRewardData(), cache->RewardGroupId()));
+            Fill((data.*ranks).Rows(), isBoss ? BOSS_HEIGHT : PLAIN_HEIGHT,
+                 MonsterRule(data.*groups, Field::BattleFieldRewardData(), cache->RewardGroupId()));
         },
-        &Player::BattleField::IsBattleFieldEventOnDuration);
+        &Field::IsBattleFieldEventOnDuration);
+}
+
+void UIBattleFieldRewardInfoPopup::SetUI(
+    const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache>& cache) {
+    FillMonster<Player::BattleField>(cache, &vantel::SharedStaticDataWrapper::battleFieldRewardByRankData,
+                                     &vantel::SharedStaticDataWrapper::battleFieldRewardGroupData);
 }
 
 void UIBattleFieldRewardInfoPopup::SetUI(
     const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& cache) {
-    refill.Fill(
-        [this, cache] {
-            const bool isBoss = cache->IsBoss();
-            SetMonsterLook(isBoss);
-            Fill(SharedData().worldBattleFieldRewardByRankData.Rows(), isBoss ? BOSS_HEIGHT : PLAIN_HEIGHT,
-                 MonsterRule(SharedData().worldBattleFieldRewardGroupData,
-                             Player::WorldBattleField::BattleFieldRewardData(), cache->RewardGroupId()));
-        },
-        &Player::WorldBattleField::IsBattleFieldEventOnDuration);
+    FillMonster<Player::WorldBattleField>(cache,
+                                          &vantel::SharedStaticDataWrapper::worldBattleFieldRewardByRankData,
+                                          &vantel::SharedStaticDataWrapper::worldBattleFieldRewardGroupData);
 }
 
 void UIBattleFieldRewardInfoPopup::FillSeason(SeasonTable table) {

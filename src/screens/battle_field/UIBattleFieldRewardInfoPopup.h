@@ -68,6 +68,10 @@ protected:
 private:
     using SeasonTable = std::function<std::vector<vantel::RewardByRankData>()>;
 
+    /// A monster's rewards on either battle field, which differ only in their tables: `Field` gives the
+    /// rewards and the event's time; `ranks` and `groups` name its tables of places and of reward groups.
+    template <class Field, class Cache, class Ranks, class Groups>
+    void FillMonster(const std::shared_ptr<Cache>& cache, Ranks ranks, Groups groups);
     void FillSeason(SeasonTable table);
     void FillRanges(const std::vector<vantel::RankRange>& ranges, float height, const BundleRule& bundleOf);
     void FillRow(UIBattleFieldRewardInfoPopupSlot& row, const vantel::RankRange& range, int bundlePosition);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "battle/GameManager.h"
 #include "battle/actors/GameBackground.h"
 #include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
@@ -10,12 +11,14 @@
 #include "core/time/TimeManager.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/platform/VirtualDevice.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/LevelMissionRules.h"
@@ -33,9 +36,13 @@
 #include "screens/adventure/UIStagePopupMajorDropList.h"
 #include "screens/adventure/UIThemeBossConfirmPopup.h"
 #include "screens/adventure/UITotalThemeBossPopup.h"
+#include "screens/dungeons/UIOldDungeonPanel.h"
+#include "screens/dungeons/UIOrdealDungeonPanel.h"
 #include "screens/items/UIItemInfoPopup.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/passes/UISeasonPassMoveIcon.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/soul_tower/UISoulTowerDungeonPanel.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
@@ -45,6 +52,7 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/controls/UITabButton.h"
 #include "ui/effects/UIModeling.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -64,6 +72,10 @@ constexpr int64_t FIRST_CASTLE = 3001;
 constexpr int64_t FIRST_LAIR = 4001;
 constexpr int64_t VAULT_STAGE_1 = 50010010;
 constexpr int64_t VAULT_STAGE_2 = 50010020;
+/// Far enough for every dungeon to be open.
+constexpr int64_t LATE_STAGE = 10999999;
+/// Long enough for a notice to have gone.
+constexpr double NOTICE_SECONDS = 10;
 
 class AdventureScreensTest : public UITest {
 protected:
@@ -150,6 +162,112 @@ TEST_F(AdventureScreensTest, AMissionInALockedLandOrDifficultyLightsNoDot) {
     EXPECT_FALSE(dotOn(map->GetNode(), "difDot4")) << "the fourth difficulty is still locked";
     EXPECT_TRUE(dotOn(map->GetNode(), "tabDot0"));
     EXPECT_EQ(LastNotice(), "") << "marking the map tells the player nothing";
+}
+
+// Each tab shows the lands of its own kinds alone and looks chosen alone, while every tab stays there to tap;
+// the season pass shortcut belongs to the boss tab.
+TEST_F(AdventureScreensTest, EachTabShowsOnlyItsOwnKindsAndAloneLooksChosen) {
+    using enum ThemeContentsType;
+    struct TabCase {
+        AdventurePanelTabType tab;
+        std::vector<ThemeContentsType> kinds;
+    };
+    const TabCase tabs[] = {
+        {AdventurePanelTabType::ADVENTURE, {ADVENTURE}},
+        {AdventurePanelTabType::SIEGE, {SIEGE}},
+        {AdventurePanelTabType::BOSS, {THEME_BOSS}},
+        {AdventurePanelTabType::CHALLENGE,
+         {GOLD_DUNGEON, MATERIAL_DUNGEON, DARK_TOWER, DRAGON_DUNGEON, MIDDLE_BOSS, RUNE_DUNGEON, EXP_DUNGEON,
+          WORLD_BOSS}},
+    };
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    const Node& row = *map->GetNode().FindDescendant("tabs");
+    const UISeasonPassMoveIcon& pass =
+        *map->GetNode().FindDescendant("_seasonPassIcon")->GetComponent<UISeasonPassMoveIcon>();
+    for (const TabCase& c : tabs) {
+        const int index = static_cast<int>(c.tab);
+        SCOPED_TRACE(index);
+        map->OnTabBtnClick(index);
+        std::vector<ThemeContentsType> shown;
+        for (const Ref<UINewAdventureStageBtn>& btn : map->World().Buttons()) {
+            if (btn->GetNode().ActiveSelf()) {
+                shown.push_back(TableManager::ThemeInfoTable()[btn->ThemeId()].ThemeContentsType);
+            }
+        }
+        EXPECT_THAT(shown, testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(shown, testing::Each(testing::AnyOfArray(c.kinds)));
+        std::vector<bool> chosen;
+        for (const Node* tab : row.ChildrenView()) {
+            EXPECT_TRUE(tab->ActiveSelf());
+            chosen.push_back(tab->GetComponent<UITabButton>()->TabOnObj->ActiveSelf());
+        }
+        std::vector<bool> expected(chosen.size(), false);
+        expected.at(static_cast<size_t>(index)) = true;
+        EXPECT_EQ(chosen, expected);
+        if (c.tab != AdventurePanelTabType::BOSS) {
+            EXPECT_FALSE(pass.IsActive());
+        }
+    }
+
+    map->OnTabBtnClick(static_cast<int>(std::size(tabs)));
+    EXPECT_EQ(map->CurTabType(), AdventurePanelTabType::CHALLENGE);
+    EXPECT_EQ(LastNotice(), "That tab does not exist.");
+}
+
+// The contents without a map of their own have no tab; a value no content has is logged as well.
+TEST_F(AdventureScreensTest, OnlyTheMapsKindsOfLandHaveATab) {
+    using enum ThemeContentsType;
+    using Tab = AdventurePanelTabType;
+    struct Kind {
+        ThemeContentsType type;
+        std::optional<Tab> tab;
+    };
+    const Kind kinds[] = {
+        {ADVENTURE, Tab::ADVENTURE},
+        {SIEGE, Tab::SIEGE},
+        {THEME_BOSS, Tab::BOSS},
+        {GOLD_DUNGEON, Tab::CHALLENGE},
+        {WORLD_BOSS, Tab::CHALLENGE},
+        {BOSS_RAID, {}},
+        {ORDEAL_DUNGEON, {}},
+        {GUILDBOSS_RAID, {}},
+        {PROMOTION, {}},
+        {PVP, {}},
+        {FINAL_TOWER, {}},
+    };
+    constexpr int NO_CONTENT = static_cast<int>(FINAL_TOWER) + 1;
+    std::string log;
+    const Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view line) { log += line; });
+    for (const Kind& kind : kinds) {
+        Tab tab = Tab::CHALLENGE;
+        const bool hasTab = UIAdventurePanel::GetTabTypeByThemeContentsType(kind.type, tab);
+        EXPECT_EQ(hasTab ? std::optional(tab) : std::nullopt, kind.tab) << static_cast<int>(kind.type);
+    }
+    const std::string knownLog = log;
+    Tab tab{};
+    const bool unknownHasTab =
+        UIAdventurePanel::GetTabTypeByThemeContentsType(static_cast<ThemeContentsType>(NO_CONTENT), tab);
+    Log::SetSink(previous);
+    EXPECT_EQ(knownLog, "");
+    EXPECT_FALSE(unknownHasTab);
+    EXPECT_THAT(log, testing::HasSubstr(std::to_string(NO_CONTENT)));
+}
+
+// A player far into the ninth difficulty still sees the first page: its nine difficulties and every tab.
+TEST_F(AdventureScreensTest, TheLastAdventureStageInTheNinthDifficultyKeepsTheFirstPage) {
+    const auto ninthLand = std::ranges::find_if(TableManager::ThemeInfoTable(), [](const auto& entry) {
+        return entry.second.ThemeContentsType == ThemeContentsType::ADVENTURE && entry.second.Difficulty == 9;
+    });
+    ASSERT_NE(ninthLand, TableManager::ThemeInfoTable().end());
+    user->DatabaseTool_GetUserData().userStageInfo.LastAdventureStageId =
+        CommonGame::StagesOfTheme(ninthLand->first).front()->Id;
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    EXPECT_EQ(map->CurDifficultyPageIndex(), 0);
+    for (const char* row : {"difficulties", "tabs"}) {
+        for (const Node* button : map->GetNode().FindDescendant(row)->ChildrenView()) {
+            EXPECT_TRUE(button->ActiveSelf()) << row;
+        }
+    }
 }
 
 // Without a mission, the siege tab lights once a castle can be fought, and nothing else does.
@@ -250,9 +368,60 @@ TEST_F(AdventureScreensTest, ALockedThemeOrAFallenCastleStartsNothing) {
     EXPECT_TRUE(selected.empty());
 
     EditRow(TableManager::StageInfoTable(), siegeStage, [](StageInfoData& row) { row.ActivateStageId = 0; });
+    const Ref<GameManager> game = Make<GameManager>();
     map->OnThemeIsSelected(FIRST_CASTLE);
+    EXPECT_TRUE(game->AutoStageBossMode()) << "the castle's boss is fought as it comes";
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0].StageId, siegeStage);
+    EXPECT_FALSE(selected[0].IsRetry) << "a castle chosen on the map is fought once";
+}
+
+// Each dungeon button says why it is shut, before its stage is reached and while the game is offline, and
+// opens nothing meanwhile.
+TEST_F(AdventureScreensTest, ALockedDungeonButtonSaysWhyAndOpensNothing) {
+    struct Dungeon {
+        const char* what;
+        void (UIAdventurePanel::*tap)();
+        std::function<bool()> isOpen;
+        const char* unreached;
+    };
+    const auto inView = [](const UIManagedPanel* panel) {
+        return panel && UIPanelStackManager::Instance().Contains(*panel);
+    };
+    const Dungeon dungeons[] = {
+        {"the ordeal dungeon", &UIAdventurePanel::OnOrdealDungeonBtnClick,
+         [&] { return inView(UIManagedPanel::Get<UIOrdealDungeonPanel>().Get()); },
+         "Opens once you reach (Normal) Sunscar Desert 1."},
+        {"the old dungeons", &UIAdventurePanel::OnOldDungeonBtnClick,
+         [&] { return inView(UIManagedPanel::Get<UIOldDungeonPanel>().Get()); },
+         "Opens once you reach (Normal) Sunscar Desert 1."},
+        {"the soul tower", &UIAdventurePanel::OnSoulTowerDungeonBtnClick,
+         [&] { return inView(UIManagedPanel::Get<UISoulTowerDungeonPanel>().Get()); },
+         "Opens once you reach (Normal) Gallows Moor 6."},
+    };
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    // Each tap after the last notice has gone, so that the one read is its own.
+    const auto noticeOfTap = [&](const Dungeon& dungeon) {
+        StepSeconds(NOTICE_SECONDS);
+        EXPECT_EQ(LastNotice(), "");
+        ((*map).*dungeon.tap)();
+        EXPECT_FALSE(dungeon.isOpen()) << dungeon.what;
+        return LastNotice();
+    };
+    for (const Dungeon& dungeon : dungeons) {
+        EXPECT_EQ(noticeOfTap(dungeon), dungeon.unreached) << dungeon.what;
+    }
+
+    user->DatabaseTool_GetUserData().userStageInfo.LastAdventureStageId = LATE_STAGE;
+    VirtualDevice& device = Device::Install<VirtualDevice>();
+    device.isNetworkReachable = false;
+    for (const Dungeon& dungeon : dungeons) {
+        EXPECT_EQ(noticeOfTap(dungeon), "There is no network connection.") << dungeon.what;
+    }
+
+    device.isNetworkReachable = true;
+    map->OnOldDungeonBtnClick();
+    EXPECT_TRUE(dungeons[1].isOpen());
 }
 
 TEST_F(AdventureScreensTest, ALockedLandOpensNoStageList) {

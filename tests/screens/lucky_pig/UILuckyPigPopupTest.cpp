@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "core/input/InputManager.h"
+#include "core/input/LoadingDeem.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "player/models/contents_open/ContentsOpen.h"
 #include "player/models/lucky_pig/LuckyPig.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/items/UIItemSlot.h"
@@ -17,6 +19,8 @@
 #include "screens/lucky_pig/UILuckyPigPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "tables/GameVariables.h"
+#include "tables/shared/ContentsOpenType.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/ServerTimes.h"
@@ -32,6 +36,8 @@ constexpr const char* STATE_URL = "/lucky-pig/7";
 constexpr const char* OBTAIN_URL = "/lucky-pig/7/coin/obtain";
 constexpr const char* USE_URL = "/lucky-pig/7/coin/use";
 constexpr double ANSWER_SECONDS = 1;
+/// Long enough for a notice to have gone.
+constexpr double NOTICE_SECONDS = 10;
 
 /// Two levels; the first has a prize without a chance between two that can be won.
 const vantel::ShippedSharedTables::JsonByKey LEVELS = {
@@ -105,14 +111,30 @@ TEST_F(UILuckyPigPopupTest, ALevelShowsOnlyThePrizesThatCanBeWonTheLargestFirstA
     EXPECT_EQ(rows, "50.00000% 50.00000% ");
 }
 
+TEST_F(UILuckyPigPopupTest, OpeningThePopupPutsOutTheDotOfTheNewContent) {
+    ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::LUCKY_PIG), true);
+    network->Answer(STATE_URL, Record({}, TimeSpan::FromDays(1)));
+    Await(LuckyPig::AsyncData(0, {}));
+    ASSERT_TRUE(LuckyPig::GetReddotState());
+
+    Open({});
+    EXPECT_FALSE(LuckyPig::GetReddotState());
+}
+
 TEST_F(UILuckyPigPopupTest, TheCoinsAndTheRedGemsSpentAreGrouped) {
     Open({.left = 1200, .spent = 1500, .goal = 2000});
     EXPECT_EQ(TextOf("_gachaCoinText"), "1,200/1");
     EXPECT_EQ(TextOf("_progressText"), "1,500/2,000");
+
+    Open({.goal = 0});
+    EXPECT_EQ(TextOf("_progressText"), "0/0");
+    EXPECT_FLOAT_EQ(Below("_progressBar")->GetComponent<Image>()->FillAmount(), 0) << "no goal fills nothing";
 }
 
 TEST_F(UILuckyPigPopupTest, TapsWithoutACoinAskNothingAndOnceEveryCoinIsTakenTheSlotIsDone) {
     Open({});
+    EXPECT_FALSE(IsShown("_coinSlotReddot"));
+    EXPECT_FALSE(IsShown("_canGetEffect"));
     TapMachine();
     EXPECT_EQ(LastNotice(), "You have no lucky coin. Take one from the coin slot first.");
     TapCoinSlot();
@@ -121,11 +143,14 @@ TEST_F(UILuckyPigPopupTest, TapsWithoutACoinAskNothingAndOnceEveryCoinIsTakenThe
     EXPECT_FALSE(IsShown("_coinItemSlot/CheckObj"));
 
     Open({.level = 1, .left = 1, .used = 1});
+    EXPECT_EQ(WordsBelow("_gachaResultRect"), "5 ") << "the last level's second prize has gone";
     EXPECT_TRUE(IsShown("_coinItemSlot/CheckObj"));
     EXPECT_TRUE(IsShown("_coinItemSlot/CoverObj"));
     EXPECT_TRUE(IsShown("_gachaBtnReddot"));
+    StepSeconds(NOTICE_SECONDS);
     TapCoinSlot();
     StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "") << "a slot whose coins are all taken asks for none";
     EXPECT_TRUE(network->Sent(OBTAIN_URL).empty());
     EXPECT_TRUE(network->Sent(USE_URL).empty());
 }
@@ -140,18 +165,23 @@ TEST_F(UILuckyPigPopupTest, ATakenCoinIsSpentOnceForItsPrizeAndARefusalGrantsNot
     const Decimal before = RedGems();
     network->Answer(USE_URL, Record({.level = 1, .used = 1, .prize = 30}, TimeSpan::FromDays(1)));
     TapMachine();
+    EXPECT_TRUE(InputManager::IsLocked()) << "the machine holds the screen while it spins";
+    EXPECT_TRUE(LoadingDeem::IsShow()) << "and a slow spin dims it";
     TapMachine();
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(network->Sent(USE_URL).size(), 1U) << "one use at a time";
     EXPECT_EQ(RedGems(), before + Decimal(30));
     EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIBulkUpgradeResultPopup>()));
 
-    PopPanel();
+    // The popup asks again as the result closes over it.
     network->Answer(STATE_URL, Record({.left = 1}, TimeSpan::FromDays(1)));
+    PopPanel();
     StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(TextOf("_gachaCoinText"), "1/1");
     network->Answer(USE_URL, R"({"successCode": 3})");
     TapMachine();
     StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(USE_URL).size(), 2U) << "the machine takes a coin again once it has paid";
     EXPECT_EQ(RedGems(), before + Decimal(30));
 }
 
@@ -197,41 +227,78 @@ TEST_F(UILuckyPigPopupTest, AFailedOrOutOfRangeRecordClosesThePopup) {
     EXPECT_FALSE(IsOpen());
 }
 
+/// The main screen's lucky pig icon as the main screen builds it: hidden until its event opens.
+class UILuckyPigIconTest : public UILuckyPigPopupTest {
+protected:
+    bool IconShown() const { return icon.FindDescendant("button")->ActiveInHierarchy(); }
+    bool DotOn() const { return icon.FindDescendant("goRedDot")->ActiveSelf(); }
+    void OpenTheEvent(const Coins& coins) {
+        network->Answer(STATE_URL, Record(coins, EVENT_LEFT));
+        Await(LuckyPig::AsyncData(0, &LuckyPig::OpenLuckyPig));
+    }
+
+    Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
+    Node& icon = *Build(
+        R"(<ShortcutButton class="UILuckyPigIcon" icon="ui_icon_lucky_pig" goWrap.active="false"/>)", &hud);
+    UILuckyPigIcon& pig = *icon.GetComponent<UILuckyPigIcon>();
+    /// Half a second past the hour, so that the countdown reads the same a frame later.
+    static inline const TimeSpan EVENT_LEFT = TimeSpan::FromHours(5) + TimeSpan::FromSeconds(0.5);
+};
+
+// The event opens while the main screen shows: its icon comes, lit while a coin waits, and looks as it does
+// once the main screen is shown again.
+TEST_F(UILuckyPigIconTest, TheIconComesWithItsEventAndItsDotWhileTheMainScreenShows) {
+    FinishTraining();
+    Step();
+    const std::string before = LookOfPanel(hud);
+    OpenTheEvent({.obtainable = 1});
+    Step();
+    const std::string followed = LookOfPanel(hud);
+    EXPECT_NE(followed, before);
+    EXPECT_TRUE(IconShown());
+    EXPECT_TRUE(DotOn());
+
+    hud.SetActive(false);
+    hud.SetActive(true);
+    Step();
+    EXPECT_EQ(LookOfPanel(hud), followed);
+    EXPECT_EQ(DotOn(), LuckyPig::GetReddotState());
+}
+
+TEST_F(UILuckyPigIconTest, TheIconStaysAwayUntilTheTrainingIsDone) {
+    OpenTheEvent({.obtainable = 1});
+    EXPECT_FALSE(IconShown());
+}
+
 /// Shown again, as after each check of the model, the icon counts the time left at once, not the event's
 /// name, and it goes at the event's end.
-TEST_F(UILuckyPigPopupTest, TheIconShownAgainCountsTheTimeLeftAtOnceAndGoesAtTheEnd) {
-    Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
-    Node& icon = *Build(R"(<ShortcutButton class="UILuckyPigIcon" icon="ui_icon_lucky_pig"/>)", &hud);
+TEST_F(UILuckyPigIconTest, TheIconShownAgainCountsTheTimeLeftAtOnceAndGoesAtTheEnd) {
     network->Answer(STATE_URL, Record(Coins{}, TimeSpan::FromSeconds(5)));
     Await(LuckyPig::AsyncData(0, {}));
     const Text& timeLeft = *icon.FindDescendant("textLeftTime")->GetComponent<Text>();
-    UILuckyPigIcon& pig = *icon.GetComponent<UILuckyPigIcon>();
-    const auto shown = [&] { return icon.FindDescendant("button")->ActiveInHierarchy(); };
 
     pig.SetActiveIcon(true, false);
-    EXPECT_TRUE(shown());
+    EXPECT_TRUE(IconShown());
     EXPECT_TRUE(timeLeft.GetText().starts_with("00:00:0")) << "a running event read " << timeLeft.GetText();
     StepSeconds(0.5);
     EXPECT_TRUE(timeLeft.GetText().starts_with("00:00:0")) << "a running event read " << timeLeft.GetText();
     StepSeconds(6);
-    EXPECT_FALSE(shown()) << "the event has ended";
+    EXPECT_FALSE(IconShown()) << "the event has ended";
 
     pig.SetActiveIcon(true, false);
     pig.SetActiveIcon(false, false);
-    EXPECT_FALSE(shown());
+    EXPECT_FALSE(IconShown());
 }
 
 // The server counts the red gems spent toward the next coin: a spend asks it again, and the dot, which any
 // other change leaves as the record has it, lights once a coin waits.
-TEST_F(UILuckyPigPopupTest, TheIconsRedDotLightsAsARedGemSpendEarnsACoin) {
-    Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
-    Node& icon = *Build(R"(<ShortcutButton class="UILuckyPigIcon" icon="ui_icon_lucky_pig"/>)", &hud);
+TEST_F(UILuckyPigIconTest, TheIconsRedDotLightsAsARedGemSpendEarnsACoin) {
     const Node& dot = *icon.FindDescendant("goRedDot");
     user->Items().SetItem(GameVariables::GemItemId, Decimal(100));
     network->Answer(STATE_URL, Record({.spent = 20}, TimeSpan::FromDays(1)));
     Await(LuckyPig::AsyncData(0, {}));
     LuckyPig::Init();
-    icon.GetComponent<UILuckyPigIcon>()->SetActiveIcon(true, LuckyPig::GetReddotState());
+    pig.SetActiveIcon(true, LuckyPig::GetReddotState());
     ASSERT_FALSE(dot.ActiveSelf());
 
     user->Items().AddItemCount(GameVariables::GemItemId, Decimal(5), LogSourceType::none);
@@ -257,7 +324,7 @@ TEST_F(UILuckyPigPopupTest, TheIconsRedDotLightsAsARedGemSpendEarnsACoin) {
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(network->Sent(STATE_URL).size(), 3U);
     EXPECT_FALSE(InputManager::IsLocked()) << "the player goes on while it is asked";
-    EXPECT_TRUE(icon.FindDescendant("button")->ActiveInHierarchy()) << "a refused read keeps the event";
+    EXPECT_TRUE(IconShown()) << "a refused read keeps the event";
     EXPECT_TRUE(dot.ActiveSelf());
 }
 
@@ -270,6 +337,7 @@ TEST_F(UILuckyPigPopupTest, TheOpenMachineFollowsTheRecordTheServerTellsAgain) {
     const std::vector<Change> changes = {
         {"red gems are bought elsewhere", {.left = 1, .spent = 25}},
         {"a coin is earned elsewhere", {.left = 1, .obtainable = 1, .spent = 30}},
+        {"the pig climbs to a level of fewer prizes", {.level = 1, .left = 1, .used = 1}},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);

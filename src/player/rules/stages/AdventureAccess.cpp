@@ -1,6 +1,6 @@
 #include "player/rules/stages/AdventureAccess.h"
 
-#include <iterator>
+#include <optional>
 
 #include "player/PlayerState.h"
 #include "player/records/MissionRecords.h"
@@ -17,15 +17,26 @@ namespace {
 
 constexpr int ALWAYS_OPEN_DIFFICULTIES = 3;
 
-/// The content locks of the difficulties from 4 to 9.
-constexpr ContentsLockType DIFFICULTY_LOCKS[] = {
-    ContentsLockType::DIFFICULT_HELL_BTN, ContentsLockType::DIFFICULT_RUIN_BTN,
-    ContentsLockType::DIFFICULT_6_BTN,    ContentsLockType::DIFFICULT_7_BTN,
-    ContentsLockType::DIFFICULT_8_BTN,    ContentsLockType::DIFFICULT_9_BTN,
+struct DifficultyLock {
+    int difficulty;
+    ContentsLockType lock;
 };
 
-constexpr int LAST_LOCKED_DIFFICULTY =
-    ALWAYS_OPEN_DIFFICULTIES + static_cast<int>(std::size(DIFFICULTY_LOCKS));
+/// The difficulties that open with a content of their own; the later ones open as the adventure does.
+constexpr DifficultyLock DIFFICULTY_LOCKS[] = {
+    {4, ContentsLockType::DIFFICULT_HELL_BTN}, {5, ContentsLockType::DIFFICULT_RUIN_BTN},
+    {6, ContentsLockType::DIFFICULT_6_BTN},    {7, ContentsLockType::DIFFICULT_7_BTN},
+    {8, ContentsLockType::DIFFICULT_8_BTN},    {9, ContentsLockType::DIFFICULT_9_BTN},
+};
+
+std::optional<ContentsLockType> LockOf(int difficulty) {
+    for (const DifficultyLock& entry : DIFFICULTY_LOCKS) {
+        if (entry.difficulty == difficulty) {
+            return entry.lock;
+        }
+    }
+    return std::nullopt;
+}
 
 bool IsStageMissionAhead(const UserLevelMissionInfo& mission) {
     const bool targetsStage = mission.MissionType == LevelMissionType::ARRIVE_STAGE ||
@@ -40,9 +51,8 @@ bool AdventureAccess::IsDifficultyOpen(int difficulty, bool showNotice) const {
     if (difficulty <= ALWAYS_OPEN_DIFFICULTIES) {
         return true;
     }
-    if (difficulty <= LAST_LOCKED_DIFFICULTY) {
-        const ContentsLockType lock = DIFFICULTY_LOCKS[difficulty - ALWAYS_OPEN_DIFFICULTIES - 1];
-        return contents.CheckContentsActivate(lock, showNotice);
+    if (const std::optional<ContentsLockType> lock = LockOf(difficulty)) {
+        return contents.CheckContentsActivate(*lock, showNotice);
     }
     return contents.IsAdventureActiveDifficulty(difficulty, showNotice);
 }
