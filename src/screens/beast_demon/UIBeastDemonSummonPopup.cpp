@@ -108,7 +108,7 @@ void UIBeastDemonSummonPopup::SetUI(SummonType type, int64_t newItemId,
 
     RootSummonBtn->SetActive(false);
     CloseBtn->SetInteractable(false);
-    RestartRoutine(summonRoutine, SummonRoutine());
+    StartReveal();
 
     ResValue->SetUI(itemId);
     if (const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(itemId)) {
@@ -118,6 +118,19 @@ void UIBeastDemonSummonPopup::SetUI(SummonType type, int64_t newItemId,
     }
     SaveLoadManager::Save(LocalSaveDataType::ITEM);
     UpateAutoGachaBtnUI();
+}
+
+void UIBeastDemonSummonPopup::OnMaximize() {
+    if (!drawIsOut && !IsRevealing() && !RootSummonBtn->ActiveSelf()) {
+        StartReveal();
+    }
+}
+
+void UIBeastDemonSummonPopup::StartReveal() {
+    summonRoutine.StopAndClear();
+    if (ActiveInHierarchy()) {
+        StartRoutine(summonRoutine, SummonRoutine());
+    }
 }
 
 Routine UIBeastDemonSummonPopup::SummonRoutine() {
@@ -195,8 +208,10 @@ Task<> UIBeastDemonSummonPopup::AfterSummonBtnClick(int count, bool showNotice) 
     }
 
     const InputLock lock(true);
+    drawIsOut = true;
     const vantel::ResponseSummonBeastDemon res =
         co_await BeastDemon::AsyncSummonBeastDemon(TICKET_SUMMON_TYPE, count);
+    drawIsOut = false;
     if (!res.IsSuccess()) {
         FinishSummon();
         co_return;

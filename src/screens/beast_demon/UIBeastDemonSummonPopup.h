@@ -40,6 +40,9 @@ public:
     void OnOpen() override;
     void OnClose() override;
     void OnBackBtnClick() override;
+    /// Hidden under a window, the popup lost the routine of its reveal, or of its next automatic draw, or
+    /// took a draw's answer without revealing it: it reveals the results held and goes on from their end.
+    void OnMaximize() override;
 
 protected:
     /// The prices of drawing again and whether the bag pays them, once the buttons show; a reveal runs on.
@@ -47,6 +50,8 @@ protected:
 
 private:
     Routine SummonRoutine();
+    /// A hidden popup cannot run the reveal; it starts once the popup shows again.
+    void StartReveal();
     void ShowSummonButtons();
 
     TemplateRef slotTemplate;
@@ -66,6 +71,8 @@ private:
     std::function<void()> _callback;
     int _lastSummonCount = -1;
     int _lastCostId = -1;
+    /// A draw's answer is awaited: showing the popup again must not replay a reveal that draws once more.
+    bool drawIsOut = false;
 };
 
 /// Shows how many places are free when `count` more beast demons do not fit in the bag.

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "core/input/InputManager.h"
+#include "core/save/SecuredPrefs.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -19,6 +21,7 @@
 #include "screens/beast_demon/UIBeastDemonSummonPopup.h"
 #include "screens/beast_demon/UIBeastDemonSummonPopupSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "sdk/web/Req.h"
 #include "tables/GameVariables.h"
 #include "tables/types/LogSourceType.h"
 #include "tables/wording/AmountTexts.h"
@@ -26,6 +29,8 @@
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -42,6 +47,8 @@ protected:
     UIBeastDemonSummonPanelTest() {
         UseShippedTables();
         MakePopupManagers();
+        // Where the automatic repeat is kept.
+        SecuredPrefs::Init();
         Step();
     }
 
@@ -72,6 +79,28 @@ protected:
     }
 
     ItemRules& Items() { return user->Items(); }
+
+    /// The results popup after a single draw from the panel, its buttons back.
+    Ref<UIBeastDemonSummonPopup> OpenResults() {
+        network->Answer(SUMMON_URL, R"({"receivedBeastDemonIds":[0]})");
+        Open().OnClickSummon(1);
+        StepSeconds(0.5);
+        return UIManagedPanel::Get<UIBeastDemonSummonPopup>();
+    }
+
+    /// A window pushed over the popup, as the tower's after its floor's result, hides it and so ends its
+    /// routines.
+    void HideUnderAWindow(const UIBeastDemonSummonPopup& popup) {
+        Node* node = Node::Create("window", UICanvas::Instance().GetLayerData(CanvasLayerType::PANEL));
+        node->SetActive(false);
+        UIManagedPanel& window = *node->AddComponent<UIManagedPanel>();
+        window.Type = PanelType::Window;
+        PushPanel(window);
+        StepSeconds(1);
+        ASSERT_FALSE(popup.GetNode().ActiveInHierarchy());
+        PopPanel();
+        node->Destroy();
+    }
 
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };
@@ -292,6 +321,72 @@ TEST_F(UIBeastDemonSummonPanelTest, TheResultsButtonsFollowTheTicketsOnceTheReve
     EXPECT_NE(followed, spent);
     popup->FinishSummon();
     EXPECT_EQ(UITest::LookOf(buttons), followed);
+}
+
+TEST_F(UIBeastDemonSummonPanelTest, ADrawHiddenUnderAWindowEndsOnceThePopupShowsAgain) {
+    const std::vector<SummonData> result{{SummonItemType::BEAST_DEMON, 0, Decimal(1), 0}};
+    struct Case {
+        const char* when;
+        bool automatic;
+        std::function<void(UIBeastDemonSummonPopup&)> start;
+        // Counting the draw that opened the popup; an automatic repeat goes on until the tickets run out.
+        size_t draws;
+    };
+    const std::vector<Case> cases = {
+        {"during the reveal", false,
+         [&](UIBeastDemonSummonPopup& popup) { popup.SetUI(SummonType::BEAST_DEMON, TICKET, result); }, 1},
+        {"while the answer is out", false,
+         [](UIBeastDemonSummonPopup& popup) { Task<> again = popup.AfterSummonBtnClick(1, true); }, 2},
+        {"before the next automatic draw", true,
+         [&](UIBeastDemonSummonPopup& popup) {
+             Task<> again = popup.AfterSummonBtnClick(1, true);
+             StepSeconds(0.2);
+             ASSERT_FALSE(popup.IsRevealing()) << "waiting";
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        const size_t sentBefore = network->Sent(SUMMON_URL).size();
+        Status(3, 20);
+        Items().SetItem(TICKET, 3);
+        Ref<UIBeastDemonSummonPopup> popup = OpenResults();
+        if (c.automatic) {
+            popup->OnAutoGachaBtnClick();
+        }
+        c.start(*popup);
+        HideUnderAWindow(*popup);
+
+        StepSeconds(3);
+        EXPECT_EQ(network->Sent(SUMMON_URL).size() - sentBefore, c.draws);
+        EXPECT_EQ(Items().GetItemCount(TICKET), Decimal(3 - static_cast<int>(c.draws)));
+        const Node& shown = popup->GetNode();
+        EXPECT_TRUE(shown.FindDescendant("RootSummonBtn")->ActiveInHierarchy());
+        EXPECT_TRUE(shown.FindDescendant("closeButton")->GetComponent<Button>()->Interactable());
+        EXPECT_TRUE(shown.FindDescendant("_textName")->ActiveInHierarchy());
+        EXPECT_FALSE(InputManager::IsLocked());
+        popup->OnBackBtnClick();
+        StepSeconds(0.3);
+    }
+}
+
+TEST_F(UIBeastDemonSummonPanelTest, AnAutomaticRepeatShownAgainSendsNoDrawWhileOneIsOut) {
+    Status(3, 20);
+    Items().SetItem(TICKET, 3);
+    Ref<UIBeastDemonSummonPopup> popup = OpenResults();
+    popup->OnAutoGachaBtnClick();
+    network->Stall(SUMMON_URL);
+    popup->SetUI(SummonType::BEAST_DEMON, TICKET, {{SummonItemType::BEAST_DEMON, 0, Decimal(1), 0}});
+    StepSeconds(1);
+    ASSERT_EQ(network->Sent(SUMMON_URL).size(), 2u) << "the repeat's draw is out";
+
+    HideUnderAWindow(*popup);
+    StepSeconds(3);
+    EXPECT_TRUE(InputManager::IsLocked()) << "still waiting for its answer";
+    // Requests go out one at a time: a second draw would leave once the first gives up.
+    StepSeconds(vantel::Req::TIMEOUT_SECONDS);
+    EXPECT_EQ(network->Sent(SUMMON_URL).size(), 2u);
+    EXPECT_TRUE(popup->GetNode().FindDescendant("RootSummonBtn")->ActiveInHierarchy()) << "the draw gave up";
 }
 
 }  // namespace
