@@ -236,6 +236,8 @@ TEST_F(AdventureScreensTest, OnlyTheMapsKindsOfLandHaveATab) {
         {FINAL_TOWER, {}},
     };
     constexpr int NO_CONTENT = static_cast<int>(FINAL_TOWER) + 1;
+    // A release build writes errors without a node only when asked to.
+    DebugWrapper::SetVerbose(true);
     std::string log;
     const Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view line) { log += line; });
     for (const Kind& kind : kinds) {
