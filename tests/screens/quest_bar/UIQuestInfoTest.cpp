@@ -156,6 +156,20 @@ TEST_F(UIQuestInfoTest, ALevelMissionStaysUntilItsRewardIsTaken) {
     EXPECT_EQ(WordsOf("ValueText", &bar->GetNode()), "(4/10)");
 }
 
+/// A mission that leaves the held ones while on the bar gives the bar back to the quest, as on a fresh bar.
+TEST_F(UIQuestInfoTest, AMissionThatIsGoneGivesWayToTheQuest) {
+    LevelMissionRules& missions = user->LevelMissions();
+    missions.MakeLevelMissionData(LevelMissionType::KILL_MONSTER_COUNT, 50, 0, 10);
+    bar->Show();
+    const int64_t shown = bar->ShownLevelMission();
+    ASSERT_NE(shown, 0);
+
+    missions.RemoveAddMissionReward(shown);
+    Step();
+    EXPECT_EQ(bar->CurInfoType(), UIQuestInfo::InfoType::QUEST);
+    EXPECT_EQ(WordsOf("ValueText", &bar->GetNode()), "(0/10)");
+}
+
 /// The missions that a new level brings take the quest's place on the bar in view, as on a fresh bar.
 TEST_F(UIQuestInfoTest, ALevelMissionThatComesWhileTheQuestIsShownTakesItsPlace) {
     ASSERT_EQ(bar->CurInfoType(), UIQuestInfo::InfoType::QUEST);
