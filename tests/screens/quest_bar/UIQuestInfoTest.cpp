@@ -185,10 +185,36 @@ TEST_F(UIQuestInfoTest, ALevelMissionThatComesWhileTheQuestIsShownTakesItsPlace)
     EXPECT_FALSE(IsShown("ExtendedObj"));
 }
 
+/// A quest that has no shortcut, or that this game does not know, only tells.
 TEST_F(UIQuestInfoTest, AnUnfinishedQuestWithoutAGuideOnlyTells) {
-    bar->OnReceiveBtnClick();
-    EXPECT_TRUE(IsTextShown("Keep playing to finish this quest."));
-    EXPECT_EQ(bar->NowFinger(), nullptr);
+    constexpr auto UNKNOWN_QUEST = static_cast<QuestType>(250);
+    PutRows(TableManager::QuestInfoTable(), {{.Id = static_cast<int64_t>(UNKNOWN_QUEST),
+                                              .TitleText = TextId{917001},
+                                              .Value = 10,
+                                              .RewardId = COIN_ID,
+                                              .BaseRewardCount = 5}});
+    for (const QuestType quest : {PLAY_TIME_QUEST, UNKNOWN_QUEST}) {
+        SCOPED_TRACE(static_cast<int>(quest));
+        user->Quests().SetQuest(quest);
+        bar->Show();
+        bar->OnReceiveBtnClick();
+        EXPECT_TRUE(IsTextShown("Keep playing to finish this quest."));
+        EXPECT_EQ(bar->NowFinger(), nullptr);
+    }
+}
+
+/// The flash of a count that moves goes out once it has run, and a bar shown again is not left lit.
+TEST_F(UIQuestInfoTest, TheFlashOfACountGoesOut) {
+    const Node& flash = *bar->GetNode().FindDescendant("EffectImageTweener");
+    user->Quests().AddQuest(PLAY_TIME_QUEST, 1);
+    ASSERT_TRUE(flash.ActiveSelf());
+    StepSeconds(2);
+    EXPECT_FALSE(flash.ActiveSelf());
+
+    user->Quests().AddQuest(PLAY_TIME_QUEST, 1);
+    ASSERT_TRUE(flash.ActiveSelf());
+    bar->SetActiveQuestInfo(false);
+    EXPECT_FALSE(flash.ActiveSelf());
 }
 
 TEST_F(UIQuestInfoTest, AFingerGoesWithTheNextChangeOfPanels) {
