@@ -156,6 +156,20 @@ TEST_F(UIQuestInfoTest, ALevelMissionStaysUntilItsRewardIsTaken) {
     EXPECT_EQ(WordsOf("ValueText", &bar->GetNode()), "(4/10)");
 }
 
+/// A mission that leaves the held ones while on the bar gives the bar back to the quest, as on a fresh bar.
+TEST_F(UIQuestInfoTest, AMissionThatIsGoneGivesWayToTheQuest) {
+    LevelMissionRules& missions = user->LevelMissions();
+    missions.MakeLevelMissionData(LevelMissionType::KILL_MONSTER_COUNT, 50, 0, 10);
+    bar->Show();
+    const int64_t shown = bar->ShownLevelMission();
+    ASSERT_NE(shown, 0);
+
+    missions.RemoveAddMissionReward(shown);
+    Step();
+    EXPECT_EQ(bar->CurInfoType(), UIQuestInfo::InfoType::QUEST);
+    EXPECT_EQ(WordsOf("ValueText", &bar->GetNode()), "(0/10)");
+}
+
 /// The missions that a new level brings take the quest's place on the bar in view, as on a fresh bar.
 TEST_F(UIQuestInfoTest, ALevelMissionThatComesWhileTheQuestIsShownTakesItsPlace) {
     ASSERT_EQ(bar->CurInfoType(), UIQuestInfo::InfoType::QUEST);
@@ -171,10 +185,36 @@ TEST_F(UIQuestInfoTest, ALevelMissionThatComesWhileTheQuestIsShownTakesItsPlace)
     EXPECT_FALSE(IsShown("ExtendedObj"));
 }
 
+/// A quest that has no shortcut, or that this game does not know, only tells.
 TEST_F(UIQuestInfoTest, AnUnfinishedQuestWithoutAGuideOnlyTells) {
-    bar->OnReceiveBtnClick();
-    EXPECT_TRUE(IsTextShown("Keep playing to finish this quest."));
-    EXPECT_EQ(bar->NowFinger(), nullptr);
+    constexpr auto UNKNOWN_QUEST = static_cast<QuestType>(250);
+    PutRows(TableManager::QuestInfoTable(), {{.Id = static_cast<int64_t>(UNKNOWN_QUEST),
+                                              .TitleText = TextId{917001},
+                                              .Value = 10,
+                                              .RewardId = COIN_ID,
+                                              .BaseRewardCount = 5}});
+    for (const QuestType quest : {PLAY_TIME_QUEST, UNKNOWN_QUEST}) {
+        SCOPED_TRACE(static_cast<int>(quest));
+        user->Quests().SetQuest(quest);
+        bar->Show();
+        bar->OnReceiveBtnClick();
+        EXPECT_TRUE(IsTextShown("Keep playing to finish this quest."));
+        EXPECT_EQ(bar->NowFinger(), nullptr);
+    }
+}
+
+/// The flash of a count that moves goes out once it has run, and a bar shown again is not left lit.
+TEST_F(UIQuestInfoTest, TheFlashOfACountGoesOut) {
+    const Node& flash = *bar->GetNode().FindDescendant("EffectImageTweener");
+    user->Quests().AddQuest(PLAY_TIME_QUEST, 1);
+    ASSERT_TRUE(flash.ActiveSelf());
+    StepSeconds(2);
+    EXPECT_FALSE(flash.ActiveSelf());
+
+    user->Quests().AddQuest(PLAY_TIME_QUEST, 1);
+    ASSERT_TRUE(flash.ActiveSelf());
+    bar->SetActiveQuestInfo(false);
+    EXPECT_FALSE(flash.ActiveSelf());
 }
 
 TEST_F(UIQuestInfoTest, AFingerGoesWithTheNextChangeOfPanels) {

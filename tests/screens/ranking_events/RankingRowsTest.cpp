@@ -77,12 +77,17 @@ TEST_F(RankingRowsTest, TheTopRewardIsTheFirstItemOfItsBundleAndNoneWhenItNamesN
     MailbundleManager::Rows bundles = {
         {.id = 1, .bundle = R"({"itemId":100,"itemCount":5})"},
         {.id = 2, .bundle = R"({"itemId":-1,"itemCount":5})"},
+        {.id = 3, .bundle = R"({"itemId":0,"itemCount":1,"mailType":4})"},
     };
     MailbundleManager::InitMailBundleCache(&bundles);
 
     const std::optional<vantel::MailBundleDto> reward = RankingRows::FirstRewardOf({1, 2});
     ASSERT_TRUE(reward);
     EXPECT_EQ(reward->itemId, 100);
+    // A reward told by its mail type carries item 0, and is still a reward.
+    const std::optional<vantel::MailBundleDto> byMailType = RankingRows::FirstRewardOf({3});
+    ASSERT_TRUE(byMailType);
+    EXPECT_EQ(byMailType->mailType, 4);
     EXPECT_FALSE(RankingRows::FirstRewardOf({2, 1})) << "a first bundle that names no item";
     EXPECT_FALSE(RankingRows::FirstRewardOf({}));
 }
