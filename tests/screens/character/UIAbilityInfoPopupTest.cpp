@@ -1,7 +1,10 @@
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/save/SecuredPrefs.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/abilities/AbilityRules.h"
@@ -15,6 +18,7 @@
 #include "tests/screens/CoveringWindow.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/effects/UIFxRectangle.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -121,6 +125,26 @@ TEST_F(UIAbilityInfoPopupTest, AWindowOverTheAutomaticRerollsEndsThemAndTheButto
     // Nothing runs, so the back key is taken again.
     PressBack();
     EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
+}
+
+// The wished options button always opens its picker, so without wishes it looks at rest rather than refused,
+// and lights once a wish is chosen.
+TEST_F(UIAbilityInfoPopupTest, TheWishedOptionsButtonLooksPressableAndLightsWithAWish) {
+    const auto spriteOf = [](std::string_view button) {
+        return Ref(Shown(button).GetComponent<Image>())->GetSprite().Name();
+    };
+    const std::string refusedLook = Ref(Shown("ResetBtn").GetComponent<UIButton>())->TabOffSpriteName;
+    const std::string atRest = spriteOf("OptionBtn");
+    EXPECT_NE(atRest, refusedLook);
+
+    Tap("OptionBtn");
+    const Node& options = UIManagedPanel::Get<UIAbilityOptionPopup>()->GetNode();
+    Tap("UICraftingEquipmentOptionPopupSlot", &Shown("rows", &options));
+    Tap("UICraftingEquipmentOptionPopupSlot", &Shown("SlotListView", &options));
+    PressBack();
+    ASSERT_FALSE(options.ActiveInHierarchy());
+    EXPECT_NE(spriteOf("OptionBtn"), atRest);
+    EXPECT_NE(spriteOf("OptionBtn"), refusedLook);
 }
 
 // Every panel closed over an open picker: the wished options come back on their rows.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/input/InputManager.h"
@@ -37,6 +38,12 @@ constexpr const char* SOULS = R"({"souls":[{"soulId":2,"count":1},{"soulId":3,"c
 std::string GateOf(int server, const std::string& extra = "") {
     return R"({"gateId": 5, "gateNumber": 1, "defenderCount": 3, "attackerCount": 4, "languageDivisionServerId": )" +
            std::to_string(server) + extra + "}";
+}
+
+/// A server time `seconds` from now, as the server writes it.
+std::string InSeconds(double seconds) {
+    return GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() - TimeSpan::FromHours(9) +
+                                       TimeSpan::FromSeconds(seconds));
 }
 
 /// A gate's sheet over a scripted server, with ten expedition slots and two sub-slots open of three, sold for
@@ -213,6 +220,78 @@ TEST_F(UILabyrinthGatePopupTest, ARevivalLessThanASecondAwayIsNoWait) {
         PopPanel();
         StepSeconds(0.1);
     }
+}
+
+// A debuff shows its count while it lasts, and its fall, once past, reloads the gate. A count of none shows
+// nothing and waits for nothing, even with a fall time left over; a fall time never sent is no wait either.
+TEST_F(UILabyrinthGatePopupTest, ADebuffShowsItsCountAndItsPastFallReloadsTheGate) {
+    struct Side {
+        const char* status;
+        const char* countField;
+        const char* box;
+        const char* countText;
+        const char* otherBox;
+    };
+    const Side attacker{"attackerStatus", "attackerDebuffCount", "_goAttackDebuff", "_textAttackDebuffCount",
+                        "_goDefenseDebuff"};
+    const Side defender{"defenderStatus", "defenderDebuffCount", "_goDefenseDebuff",
+                        "_textDefenseDebuffCount", "_goAttackDebuff"};
+    struct Case {
+        const Side& side;
+        int count;
+        std::optional<double> fallsInSeconds;
+        bool reloads;
+    };
+    const Case cases[] = {
+        {attacker, 2, 30, false},           {attacker, 2, -3, true},  {attacker, 2, std::nullopt, false},
+        {attacker, 0, -3, false},           {defender, 2, 30, false}, {defender, 2, -3, true},
+        {defender, 2, std::nullopt, false}, {defender, 0, -3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.side.status) + ", count " + std::to_string(c.count) + ", falling in " +
+                     (c.fallsInSeconds ? std::to_string(*c.fallsInSeconds) : "none"));
+        const std::string falls =
+            c.fallsInSeconds ? R"(, "debuffDecreaseTime": ")" + InSeconds(*c.fallsInSeconds) + "\"" : "";
+        network->Answer(DETAIL_URL, R"({"gateStatus": )" + GateOf(OWN_SERVER) +
+                                        R"(, "canDefenseAction": true, "myStatus": {")" + c.side.status +
+                                        R"(": {"canAttack": true, "gateId": 5, "birthTime": ")" +
+                                        InSeconds(-60) + R"(", ")" + c.side.countField + R"(": )" +
+                                        std::to_string(c.count) + falls + "}}}");
+        const size_t sentBefore = network->Sent(DETAIL_URL).size();
+        Popup().Open(std::make_shared<Player::LabyrinthGateCache>(
+            Json::Parse<vantel::DemonTownLabyrinthGateDto>(GateOf(OWN_SERVER))));
+        StepSeconds(2.5);
+        const bool shown = c.count > 0;
+        EXPECT_EQ(Below(c.side.box)->ActiveSelf(), shown);
+        if (shown) {
+            EXPECT_EQ(TextOf(c.side.countText), std::to_string(c.count));
+        }
+        EXPECT_FALSE(Below(c.side.otherBox)->ActiveSelf());
+        EXPECT_EQ(network->Sent(DETAIL_URL).size() - sentBefore > 1, c.reloads);
+        PopPanel();
+        StepSeconds(0.1);
+    }
+}
+
+// A gate opened before the server told of the player's fights shows no debuff.
+TEST_F(UILabyrinthGatePopupTest, AGateWithoutThePlayersStatusShowsNoDebuff) {
+    OpenGate(OWN_SERVER, "");
+    EXPECT_FALSE(Below("_goDefenseDebuff")->ActiveSelf());
+    EXPECT_FALSE(Below("_goAttackDebuff")->ActiveSelf());
+}
+
+// An attack that the server allows waits for nothing, whatever time it names, so that time passing reloads
+// nothing.
+TEST_F(UILabyrinthGatePopupTest, AnAllowedAttackWaitsForNothing) {
+    network->Answer(DETAIL_URL, R"({"gateStatus": )" + GateOf(OWN_SERVER) +
+                                    R"(, "canDefenseAction": true, "myStatus": {"attackerStatus": )" +
+                                    R"({"canAttack": true, "nextAttackPossibleTime": ")" + InSeconds(-3) +
+                                    "\"}}}");
+    Popup().Open(std::make_shared<Player::LabyrinthGateCache>(
+        Json::Parse<vantel::DemonTownLabyrinthGateDto>(GateOf(OWN_SERVER))));
+    StepSeconds(2.5);
+    EXPECT_EQ(network->Sent(DETAIL_URL).size(), 1U);
+    EXPECT_EQ(TextOf("_textAttackText"), "Ready to attack");
 }
 
 TEST_F(UILabyrinthGatePopupTest, AnExpeditionOutsideTheSlotsEndsThePass) {

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <string>
 
+#include "core/save/SecuredPrefs.h"
 #include "engine/base/Random.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/options/SavedOptions.h"
 #include "player/records/RuneRecords.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/runes/RuneEquipmentRules.h"
@@ -32,6 +36,8 @@
 namespace ember {
 namespace {
 
+/// The look of a button whose action is refused.
+constexpr const char* REFUSED_LOOK = "button_off";
 constexpr int64_t GOLD = GameVariables::GoldItemId;
 constexpr int FULL_UPGRADE = 30;
 constexpr int INHERIT_GRADE = 5;
@@ -278,6 +284,22 @@ TEST_F(RuneInheritanceScreensTest, TheBulkListFollowsTheLevelsOfTheRun) {
     }
     EXPECT_EQ(cards, 1);
     popup.OnStopBtnClick();
+}
+
+// The filter button always opens its picker, so without a filter it looks at rest rather than refused, and
+// lights once one is kept.
+TEST_F(RuneInheritanceScreensTest, TheBulkFilterButtonLooksPressableAndLightsWithAFilter) {
+    SecuredPrefs::Init();
+    const auto spriteOf = [] { return Ref(Shown("filterBtn").GetComponent<Image>())->GetSprite().Name(); };
+    OpenBulkRuneUpgrade(nullptr);
+    const std::string atRest = spriteOf();
+    EXPECT_NE(atRest, REFUSED_LOOK);
+    UIPanelStackManager::Instance().PopPanelAll();
+
+    CommonGame::SaveRuneFilterDataList(GameVariables::RuneFilterKey, {StatType::MOD_STR});
+    OpenBulkRuneUpgrade(nullptr);
+    EXPECT_NE(spriteOf(), atRest);
+    EXPECT_NE(spriteOf(), REFUSED_LOOK);
 }
 
 TEST_F(RuneInheritanceScreensTest, TheBulkTabsLightTheChosenGradeAndTarget) {

@@ -1,10 +1,12 @@
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/options/OptionManager.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Unicode.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
@@ -45,6 +47,8 @@
 namespace ember {
 namespace {
 
+/// The look of a button whose action is refused.
+constexpr const char* REFUSED_LOOK = "button_off";
 constexpr int64_t TOPAZ = GameVariables::TopazId;
 constexpr int TOPAZ_PRICE = GameVariables::SummonSkillStoneCost11;
 constexpr int TOPAZ_DRAWS = 11;
@@ -328,6 +332,42 @@ TEST_F(UISkillStonePanelTest, TheFilterCannotBeLeftEmpty) {
 
     EXPECT_TRUE(UIManagedPanel::Get<UISkillStoneOptionPopup>()->ActiveInHierarchy());
     EXPECT_TRUE(IsTextShown("Tick at least one effect."));
+}
+
+// A filter button always opens its picker, so with every effect let through it looks at rest rather than
+// refused, and lights once the filter is narrowed.
+TEST_F(UISkillStonePanelTest, EachFilterButtonLooksPressableAndLightsWhenNarrowed) {
+    struct Screen {
+        const char* what;
+        int optionIndex;
+        std::function<void()> open;
+        const char* button;
+    };
+    const std::vector<Screen> screens = {
+        {"the panel", GameVariables::SkillStonePanelOptionIndex, [&] { Open(); }, "SkillStoneOptionBtn"},
+        {"the compose page", GameVariables::SkillStoneComposePanelOptionIndex, [&] { OpenComposePage(1); },
+         "OptionBtn"},
+        {"a skill's stone list", GameVariables::SkillStoneListPopupOptionIndex,
+         [&] { PushPanel<UISkillStoneListPopup>()->SetUI(FIRST_SKILL); }, "FilterBtn"},
+    };
+    player->Skills().AddSkill(FIRST_SKILL);
+    const auto spriteOf = [](const char* button) {
+        return Ref(Shown(button).GetComponent<Image>())->GetSprite().Name();
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.what);
+        CommonGame::MakeEmptySkillStoneOptionList(screen.optionIndex);
+        screen.open();
+        const std::string atRest = spriteOf(screen.button);
+        EXPECT_NE(atRest, REFUSED_LOOK);
+        UIPanelStackManager::Instance().PopPanelAll();
+
+        CommonGame::SaveSkillStoneOptionList(screen.optionIndex, {SkillStoneEffectType::MOD_POWER});
+        screen.open();
+        EXPECT_NE(spriteOf(screen.button), atRest);
+        EXPECT_NE(spriteOf(screen.button), REFUSED_LOOK);
+        UIPanelStackManager::Instance().PopPanelAll();
+    }
 }
 
 TEST_F(UISkillStonePanelTest, TheOpenPanelFollowsTheStonesTheTopazAndTheFilter) {

@@ -223,6 +223,17 @@ TEST_F(BossDollRulesTest, ASavedLevelPastTheTopIsNotCarriedIntoTheNextEvolution)
     EXPECT_EQ(doll.Level, 1);
 }
 
+// A doll shows the look chosen for it, without a choice its evolution's own, and none while it is not owned.
+TEST_F(BossDollRulesTest, ADollShowsItsChosenLookOrElseItsEvolutionsOwn) {
+    constexpr int64_t CHOSEN_LOOK = 102;
+    EXPECT_EQ(dolls.GetBossDollShownLookId(UNCOMMON), 0);
+    UserBossDollData& doll = Own(UNCOMMON);
+    doll.SummonedId = 0;
+    EXPECT_EQ(dolls.GetBossDollShownLookId(UNCOMMON), doll.DollId);
+    doll.SummonedId = CHOSEN_LOOK;
+    EXPECT_EQ(dolls.GetBossDollShownLookId(UNCOMMON), CHOSEN_LOOK);
+}
+
 TEST_F(BossDollRulesTest, APieceIsWornByOneDollInTheSlotOfItsType) {
     Own(UNCOMMON);
     Own(RARE);
