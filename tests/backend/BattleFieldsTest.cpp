@@ -35,6 +35,7 @@ constexpr int EVENT_GEMS = 500;
 constexpr int TROOP_FUNDS = 5000;
 constexpr int NO_FIGHT = 408;
 constexpr int NO_ENTRIES = 405;
+constexpr int NO_SECONDS = 406;
 constexpr int ALREADY_ATTACKED = 403;
 constexpr int TRY_COOLING = 404;
 /// What each felled wave scores.
@@ -235,6 +236,17 @@ TEST_F(BackendBattleFieldTest, TheDaysEntriesRunOutAtTheServer) {
         WallClock().Advance(TimeSpan::FromSeconds(301));
     }
     EXPECT_EQ(Start(ann, NormalOf(ann).id).successCode, NO_ENTRIES);
+}
+
+TEST_F(BackendBattleFieldTest, TheDaysSecondsRunOutAtTheServerThoughAnEntryIsLeft) {
+    const int monster = NormalOf(ann).id;
+    ASSERT_TRUE(Start(ann, monster).IsSuccess());
+    const ResponseGetBattleFieldStatus spent = Finish(ann, monster, 1, DAILY_SECONDS);
+    ASSERT_TRUE(spent.IsSuccess());
+    ASSERT_EQ(spent.userStatus->dailyPlayableCount, DAILY_ENTRIES - 1);
+    ASSERT_EQ(spent.userStatus->dailyPlayableSeconds, 0);
+    WallClock().Advance(TimeSpan::FromSeconds(COOL_DOWN_SECONDS + 1));
+    EXPECT_EQ(Start(ann, monster).successCode, NO_SECONDS);
 }
 
 TEST_F(BackendBattleFieldTest, AReportedScoreIsBoundedByTheTimeSinceItsStartAndThePower) {

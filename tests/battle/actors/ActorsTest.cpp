@@ -22,6 +22,7 @@
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
 #include "tables/types/StatType.h"
+#include "tables/wording/ColorHelpers.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Tables.h"
 #include "ui/events/EventData.h"
@@ -476,6 +477,93 @@ TEST_F(ActorsTest, TheBarShowsHitPointsCastingAndEffectsAndFadesAtDeath) {
     StepSeconds(GameMonsterGaugeBar::HIDE_SECONDS + 0.05);
     EXPECT_FALSE(bar.HpBar->IsShown());
     EXPECT_FALSE(bar.CastingBar->IsShown());
+}
+
+TEST_F(ActorsTest, TheHpGaugeFlashesAtEachHitAndAMonsterOpensWithoutAFlash) {
+    AddPlayer();
+    auto& monster = *Templates::Instantiate<GameMonster>("GameMonster");
+    monster.Init(MONSTER_ID, MONSTER_LEVEL, false, STAGE_ID, 10);
+    game->MonsterList().push_back(&monster);
+    const Node& flash = monster.StatusBar->HpBar->HpBarEffect->GetNode();
+    EXPECT_FALSE(flash.ActiveSelf());
+
+    monster.GetHurt(25);
+    Step();
+    EXPECT_TRUE(flash.ActiveSelf());
+    StepSeconds(GameMonsterGaugeBar::FLASH_SECONDS + 0.05);
+    EXPECT_FALSE(flash.ActiveSelf());
+
+    // Taken again from the pool in the midst of a flash.
+    monster.GetHurt(25);
+    Step();
+    monster.Init(MONSTER_ID, MONSTER_LEVEL, false, STAGE_ID, 10);
+    EXPECT_FALSE(flash.ActiveSelf());
+}
+
+// Types from 999 on weaken the monster; a type without a row of its own shows no icon in its slot.
+TEST_F(ActorsTest, AnEffectsIconIsItsRowsSpriteOnBlueForABuffAndRedForADebuff) {
+    constexpr int64_t LAST_BUFF = 998;
+    constexpr int64_t FIRST_DEBUFF = 999;
+    constexpr int64_t WITHOUT_A_ROW = 1500;
+    PutRows(TableManager::EffectInfoTable(),
+            {{.Id = LAST_BUFF, .ResName = GameMonsterStatusBar::PUNISH_ICON},
+             {.Id = FIRST_DEBUFF, .ResName = GameMonsterStatusBar::PUNISH_ICON}});
+    AddPlayer();
+    auto& monster = *Templates::Instantiate<GameMonster>("GameMonster");
+    monster.Init(MONSTER_ID, MONSTER_LEVEL, false, STAGE_ID, 10);
+    game->MonsterList().push_back(&monster);
+    game->SetCurState(GameState::ROUNDING);
+    const struct {
+        int64_t type;
+        CustomColorType background;
+    } cases[] = {
+        {LAST_BUFF, CustomColorType::DARK_BLUE},
+        {FIRST_DEBUFF, CustomColorType::DARK_RED},
+    };
+    for (const auto& each : cases) {
+        monster.AddEffect(static_cast<EffectType>(each.type), 1, 1, 0);
+    }
+    monster.AddEffect(static_cast<EffectType>(WITHOUT_A_ROW), 1, 1, 0);
+    const auto& icons = monster.StatusBar->EffectIconList;
+    for (size_t slot = 0; slot < std::size(cases); ++slot) {
+        ASSERT_TRUE(icons[slot]->ActiveSelf()) << slot;
+        EXPECT_EQ(icons[slot]->IconSprite->GetSprite().Name(), GameMonsterStatusBar::PUNISH_ICON) << slot;
+        EXPECT_EQ(icons[slot]->BgSprite->GetColor(), CommonUI::GetCustomColor(cases[slot].background))
+            << slot;
+    }
+    const size_t rowless = std::size(cases);
+    ASSERT_TRUE(icons[rowless]->ActiveSelf());
+    EXPECT_EQ(icons[rowless]->IconSprite->GetSprite().Name(), "");
+}
+
+// The demon power's icon follows the effects, and only while its stacks are on the monster.
+TEST_F(ActorsTest, ThePunishIconShowsAfterTheEffectsWhileStacksAreOnAndNeedsAFreeSlot) {
+    constexpr int64_t DEBUFF = 1000;
+    PutRows(TableManager::EffectInfoTable(), {{.Id = DEBUFF, .ResName = "ui_icon_debuff_skill_0"},
+                                              {.Id = DEBUFF + 1, .ResName = "ui_icon_debuff_skill_0"},
+                                              {.Id = DEBUFF + 2, .ResName = "ui_icon_debuff_skill_0"}});
+    AddPlayer();
+    const struct {
+        int effects;
+        int stacks;
+        bool shown;
+    } cases[] = {{0, 0, false}, {0, 1, true}, {2, 1, true}, {3, 1, false}};
+    for (const auto& each : cases) {
+        auto& monster = *Templates::Instantiate<GameMonster>("GameMonster");
+        monster.Init(MONSTER_ID, MONSTER_LEVEL, false, STAGE_ID, 10);
+        game->MonsterList().push_back(&monster);
+        game->SetCurState(GameState::ROUNDING);
+        for (int effect = 0; effect < each.effects; ++effect) {
+            monster.AddEffect(static_cast<EffectType>(DEBUFF + effect), 1, 1, 0);
+        }
+        monster.StackCount = each.stacks;
+        monster.AddDemonPowerEffect(vantel::SoulSkillType::SoulPunishment);
+        const auto& icons = monster.StatusBar->EffectIconList;
+        const bool shown =
+            each.effects < static_cast<int>(icons.size()) && icons[each.effects]->ActiveSelf() &&
+            icons[each.effects]->IconSprite->GetSprite().Name() == GameMonsterStatusBar::PUNISH_ICON;
+        EXPECT_EQ(shown, each.shown) << each.effects << " effects, " << each.stacks << " stacks";
+    }
 }
 
 TEST_F(ActorsTest, AMonsterTakenAgainFromThePoolShowsItsBarsFilledAsANewOne) {
