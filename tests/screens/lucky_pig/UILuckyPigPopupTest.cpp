@@ -294,10 +294,13 @@ TEST_F(UILuckyPigIconTest, TheIconShownAgainCountsTheTimeLeftAtOnceAndGoesAtTheE
 // other change leaves as the record has it, lights once a coin waits.
 TEST_F(UILuckyPigIconTest, TheIconsRedDotLightsAsARedGemSpendEarnsACoin) {
     const Node& dot = *icon.FindDescendant("goRedDot");
+    FinishTraining();
     user->Items().SetItem(GameVariables::GemItemId, Decimal(100));
     network->Answer(STATE_URL, Record({.spent = 20}, TimeSpan::FromDays(1)));
     Await(LuckyPig::AsyncData(0, {}));
     LuckyPig::Init();
+    // Opened already: the new content's dot is out.
+    ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::LUCKY_PIG), false);
     pig.SetActiveIcon(true, LuckyPig::GetReddotState());
     ASSERT_FALSE(dot.ActiveSelf());
 
@@ -326,6 +329,33 @@ TEST_F(UILuckyPigIconTest, TheIconsRedDotLightsAsARedGemSpendEarnsACoin) {
     EXPECT_FALSE(InputManager::IsLocked()) << "the player goes on while it is asked";
     EXPECT_TRUE(IconShown()) << "a refused read keeps the event";
     EXPECT_TRUE(dot.ActiveSelf());
+}
+
+// Mail received after the event's end reads the record again: the icon goes, as on a main screen built
+// afresh, and does not count down to the end it had.
+TEST_F(UILuckyPigIconTest, AReadAfterMailThatTellsTheEventEndedHidesTheIcon) {
+    FinishTraining();
+    OpenTheEvent({.obtainable = 1});
+    Step();
+    ASSERT_TRUE(IconShown());
+
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    network->Answer(STATE_URL, R"({"eventStartTime": ")" + ServerText(now - TimeSpan::FromDays(2)) +
+                                   R"(", "eventEndTime": ")" + ServerText(now - TimeSpan::FromDays(1)) +
+                                   R"("})");
+    LuckyPig::UpdateLuckyPigIcon();
+    StepSeconds(ANSWER_SECONDS);
+
+    Node& freshHud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
+    Node& freshIcon =
+        *Build(R"(<ShortcutButton class="UILuckyPigIcon" icon="ui_icon_lucky_pig" goWrap.active="false"/>)",
+               &freshHud);
+    if (LuckyPig::IsActiveEvent()) {
+        freshIcon.GetComponent<UILuckyPigIcon>()->SetActiveIcon(true, LuckyPig::GetReddotState());
+    }
+    Step();
+    EXPECT_FALSE(IconShown());
+    EXPECT_EQ(LookOfPanel(hud), LookOfPanel(freshHud));
 }
 
 TEST_F(UILuckyPigPopupTest, TheOpenMachineFollowsTheRecordTheServerTellsAgain) {

@@ -73,10 +73,10 @@ Task<> Wait(int waitTime) {
     }
 }
 
+/// A record that tells the event over hides the icon, which would otherwise count down to the end it had.
 void RedrawIcon() {
-    if (LuckyPig::IsActiveEvent()) {
-        LuckyPigScreens::SetActiveIcon(!LuckyPig::IsEventEnd(), LuckyPig::GetReddotState());
-    }
+    const bool running = LuckyPig::IsActiveEvent() && !LuckyPig::IsEventEnd();
+    LuckyPigScreens::SetActiveIcon(running, LuckyPig::GetReddotState());
 }
 
 }  // namespace
