@@ -97,6 +97,27 @@ protected:
         return *Node::FindComponents<UIDemonTownBuildingInfoPopup>(Inactive::INCLUDE).front();
     }
 
+    /// Opens the map at the given server time, with no raider on it, as the game's entry starts the clock;
+    /// gives the lumber mill's thief icon.
+    const Node& OpenMapWithoutARaiderAt(DateTime serverTime) {
+        InitMine(1);
+        TimeManager::SetServerTickByDateTime(serverTime);
+        TimeManager::Instance().StartInitTimer();
+        network->Answer(BEING_INVADED_URL, R"({"invade": []})");
+        Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+        town->Open(DemonTownBuildingType::Undefined, true);
+        Step(3);
+        return *town->GetDemonTownBuilding(LUMBER_MILL)->GetNode().FindDescendant("_goThiefIcon");
+    }
+
+    /// The next status answer tells of a raider on the town.
+    void AnswerARaid() {
+        const std::string raid = R"({"invaderCharacterId": 5, "invadeEndTime": ")" +
+                                 Clock::UtcNow().AddDays(2).WithKind(DateTimeKind::Utc).ToString("o") +
+                                 R"("})";
+        network->Answer(BEING_INVADED_URL, R"({"invade": [)" + raid + "]}");
+    }
+
     UserInfoManager& user = *Make<UserInfoManager>();
     int callbacks = 0;
 };
@@ -291,19 +312,11 @@ TEST_F(DemonTownScreensTest, TheThiefStandsOnTheLumberMillOnlyWhileARaidRuns) {
 /// nobody: the status is asked again at the turn alone.
 TEST_F(DemonTownScreensTest, TheOpenMapShowsTheThiefThatCameWithTheDaysTurn) {
     constexpr double MIDNIGHT_PASSED_SECONDS = 40;
-    InitMine(1);
-    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
-    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
-    network->Answer(BEING_INVADED_URL, R"({"invade": []})");
-    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
-    town->Open(DemonTownBuildingType::Undefined, true);
-    Step(3);
-    const Node& thief = *town->GetDemonTownBuilding(LUMBER_MILL)->GetNode().FindDescendant("_goThiefIcon");
+    const Node& thief =
+        OpenMapWithoutARaiderAt(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
     ASSERT_FALSE(thief.ActiveSelf());
 
-    const std::string raid = R"({"invaderCharacterId": 5, "invadeEndTime": ")" +
-                             Clock::UtcNow().AddDays(2).WithKind(DateTimeKind::Utc).ToString("o") + R"("})";
-    network->Answer(BEING_INVADED_URL, R"({"invade": [)" + raid + "]}");
+    AnswerARaid();
     const size_t asked = network->Sent(BEING_INVADED_URL).size();
     StepSeconds(MIDNIGHT_PASSED_SECONDS);
     EXPECT_TRUE(thief.ActiveSelf());
@@ -320,20 +333,11 @@ TEST_F(DemonTownScreensTest, TheOpenMapShowsTheThiefThatCameWithTheDaysTurn) {
 /// jump of the clock within the day shows the thief that came meanwhile, without a request at each redraw.
 TEST_F(DemonTownScreensTest, TheOpenMapShowsTheThiefThatCameWithAJumpOfTheClock) {
     constexpr double CLOCK_SEEN_SECONDS = 3;
-    InitMine(1);
     const DateTime morning = TimeManager::ServerTimeKstNow().Date().AddHours(10);
-    TimeManager::SetServerTickByDateTime(morning);
-    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
-    network->Answer(BEING_INVADED_URL, R"({"invade": []})");
-    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
-    town->Open(DemonTownBuildingType::Undefined, true);
-    Step(3);
-    const Node& thief = *town->GetDemonTownBuilding(LUMBER_MILL)->GetNode().FindDescendant("_goThiefIcon");
+    const Node& thief = OpenMapWithoutARaiderAt(morning);
     ASSERT_FALSE(thief.ActiveSelf());
 
-    const std::string raid = R"({"invaderCharacterId": 5, "invadeEndTime": ")" +
-                             Clock::UtcNow().AddDays(2).WithKind(DateTimeKind::Utc).ToString("o") + R"("})";
-    network->Answer(BEING_INVADED_URL, R"({"invade": [)" + raid + "]}");
+    AnswerARaid();
     StepSeconds(CLOCK_SEEN_SECONDS);
     const size_t asked = network->Sent(BEING_INVADED_URL).size();
     EXPECT_FALSE(thief.ActiveSelf()) << "the hour has not turned";

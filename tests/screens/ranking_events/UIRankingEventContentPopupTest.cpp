@@ -120,6 +120,19 @@ protected:
     }
 
     static void Click(UIButton& button) { button.TargetButton()->clicked.Emit(); }
+
+    /// Opens the popup on its shop tab, its first product's day's limit spent; the task is the popup's
+    /// opening.
+    [[nodiscard]] Task<> OpenTheShopWithItsFirstProductSoldOut() {
+        this->network->Answer(SHOP_URL,
+                              R"({"successCode": 0, "purchases": [{"productId": 1, "purchaseCount": 5}]})");
+        PushPanel(this->Popup());
+        Task<> init = this->Popup().Init(RunOf(0, 0), false);
+        this->Step();
+        this->Popup().OnClickTab(RankingEventPopupBase::SHOP_TAB);
+        this->Step();
+        return init;
+    }
 };
 
 using UIRankingEventContentPopupTest = RankingEventTest<UIRankingEventContentPopup>;
@@ -233,12 +246,7 @@ TEST_F(UIRankingEventContentPopupTest,
 
 TEST_F(UIRankingEventContentPopupTest, ASoldOutProductAnswersWithTheLimitAndABoughtOneCountsItsPurchase) {
     user->Items().AddItemCount(GEM, Decimal(100), LogSourceType::ranking_event);
-    network->Answer(SHOP_URL, R"({"successCode": 0, "purchases": [{"productId": 1, "purchaseCount": 5}]})");
-    PushPanel(Popup());
-    Task<> init = Popup().Init(RunOf(0, 0), false);
-    Step();
-    Popup().OnClickTab(RankingEventPopupBase::SHOP_TAB);
-    Step();
+    Task<> init = OpenTheShopWithItsFirstProductSoldOut();
     EXPECT_THAT(WordsBelow("_redgemProductSlotsScrollView"), HasSubstr("0/5 left"));
     const auto rows =
         Below("_redgemProductSlotsScrollView")->GetComponentsInChildren<UIRankingEventProductSlot>();
@@ -263,12 +271,7 @@ TEST_F(UIRankingEventContentPopupTest, TheOpenShopShowsTheNewDaysCountsAfterMidn
     constexpr double MIDNIGHT_PASSED_SECONDS = 40;
     TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
     TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
-    network->Answer(SHOP_URL, R"({"successCode": 0, "purchases": [{"productId": 1, "purchaseCount": 5}]})");
-    PushPanel(Popup());
-    Task<> init = Popup().Init(RunOf(0, 0), false);
-    Step();
-    Popup().OnClickTab(RankingEventPopupBase::SHOP_TAB);
-    Step();
+    Task<> init = OpenTheShopWithItsFirstProductSoldOut();
     ASSERT_THAT(WordsBelow("_redgemProductSlotsScrollView"), HasSubstr("0/5 left"));
 
     network->Answer(SHOP_URL, R"({"successCode": 0, "purchases": []})");
