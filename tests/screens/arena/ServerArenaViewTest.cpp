@@ -48,6 +48,7 @@ constexpr const char* ALREADY_SHARED = "You have already shared this fight there
 constexpr const char* SHARED = "The fight was shared.";
 constexpr const char* NOT_SHARED = "The fight could not be shared.";
 constexpr const char* REFUSED = "That did not go through. Please try again.";
+constexpr const char* NO_RECORDS = "No records yet.";
 constexpr const char* CHAT_SEND_URL = "/chat/7/send";
 constexpr double ANSWER_SECONDS = 1;
 
@@ -331,6 +332,24 @@ TEST_F(ServerArenaViewTest, RefusedWorldArenaRecordsSaySoAndShowNoServerArenaFig
     StepSeconds(ANSWER_SECONDS);
     EXPECT_FALSE(UITest::IsTextShown("Wolf5"));
     EXPECT_TRUE(UITest::IsTextShown(REFUSED));
+    // Rows it never got would read as a player without fights: it closes, as the battle field's lists do.
+    EXPECT_FALSE(UITest::IsTextShown(NO_RECORDS));
+    EXPECT_FALSE(IsPanelOpen(popup.Get()));
+}
+
+/// Records asked for by an opening that was left come to nothing in the next one.
+TEST_F(ServerArenaViewTest, RecordsThatComeAfterTheListWasLeftStayOutOfItsNextOpening) {
+    network->Answer(WORLD_RECORD_URL, R"({"records": [{"isWin": true, "isAttacker": true, "startTime": ")" +
+                                          Hours(-1) + R"(", "opponentProfile": {"nickName": "Wolf5"}}]})");
+    Ref<UIArenaRecordListPopup> popup = PushPanel<UIArenaRecordListPopup>();
+    popup->SetUI(false);
+    PopPanel();
+    network->Answer(RECORD_URL, R"({"successCode": 5})");
+    PushPanel<UIArenaRecordListPopup>()->SetUI(true);
+    StepSeconds(ANSWER_SECONDS);
+
+    EXPECT_TRUE(popup->Records().empty());
+    EXPECT_FALSE(UITest::IsTextShown("Wolf5"));
 }
 
 /// Attacks of one arena fought `ages` ago, as its records answer them.

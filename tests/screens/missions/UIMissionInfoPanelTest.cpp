@@ -3,6 +3,7 @@
 #include "core/input/InputManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
@@ -69,6 +70,15 @@ protected:
         return types;
     }
 
+    static size_t HighlightedRows() {
+        size_t rows = 0;
+        for (UIMissionInfoPanelSlot* slot :
+             UICanvas::Instance().GetNode().GetComponentsInChildren<UIMissionInfoPanelSlot>()) {
+            rows += slot->GetNode().GetComponentsInChildren<UIFxRectangle>().empty() ? 0 : 1;
+        }
+        return rows;
+    }
+
     static constexpr int64_t LEVEL_MISSION_GOAL = 100;
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };
@@ -101,6 +111,28 @@ TEST_F(UIMissionInfoPanelTest, TheReceiptsEffectPlaysOnTheMissionTakenAfterTheLi
     // The first row is the play time; once taken, it falls below the stages still to take.
     Tap("RewardBtn");
     EXPECT_EQ(HighlightedDayMissions(), std::vector<MissionType>{MissionType::PLAY_TIME});
+}
+
+TEST_F(UIMissionInfoPanelTest, TheReceiptsEffectPassesAndNeverFollowsARowToAnotherMission) {
+    constexpr double LONGER_THAN_A_FLASH = 3;
+    Complete(MissionType::PLAY_TIME);
+    Complete(MissionType::CLEAR_STAGE);
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+
+    Tap("RewardBtn");
+    ASSERT_EQ(HighlightedDayMissions(), std::vector<MissionType>{MissionType::PLAY_TIME});
+    // The rows are filled for the achievements at once: none of them carries the daily mission's effect.
+    Tap("achievementTab");
+    EXPECT_EQ(HighlightedRows(), 0U);
+    Tap("dayTab");
+    EXPECT_EQ(HighlightedRows(), 0U);
+
+    // Taken and left to run, it ends by itself.
+    Tap("RewardBtn");
+    ASSERT_EQ(HighlightedDayMissions(), std::vector<MissionType>{MissionType::CLEAR_STAGE});
+    StepSeconds(LONGER_THAN_A_FLASH);
+    EXPECT_EQ(HighlightedRows(), 0U);
 }
 
 TEST_F(UIMissionInfoPanelTest, ThePlayTimeCountsInMinutesAsItsTitleDoes) {
@@ -172,6 +204,19 @@ TEST_F(UIMissionInfoPanelTest, ACompletedMissionWithoutItsBonusShowsItsOwnCount)
     OpenLevelTab();
 
     EXPECT_TRUE(IsTextShown(Format("{0}/{1}", SAVED_COUNT, LEVEL_MISSION_GOAL)));
+}
+
+TEST_F(UIMissionInfoPanelTest, TheBonusBarRunsDownOverTheBonusHour) {
+    constexpr float HALF = 0.5F;
+    constexpr float TOLERANCE = 0.01F;
+    const int64_t dbKey = StartLevelMission();
+    UserLevelMissionInfo& saved = user->Records().levelMissionGroupInfo.ActiveMissionMap.At(dbKey);
+    saved.CurMissionValue = LEVEL_MISSION_GOAL;
+    saved.CompleteTime = TimeManager::ServerTimeTick() - TimeSpan::TICKS_PER_HOUR / 2;
+    ASSERT_TRUE(user->LevelMissions().CanReceiveAdditionalLevelMissionReward(dbKey));
+    OpenLevelTab();
+
+    EXPECT_NEAR(Shown("FrontGaugeImage").GetComponent<Image>()->FillAmount(), HALF, TOLERANCE);
 }
 
 TEST_F(UIMissionInfoPanelTest, ReceiveAllTakesEveryFinishedMissionButNotAnUnfinishedOne) {
