@@ -9,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Unicode.h"
 #include "engine/graphics/Screen.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
@@ -489,6 +490,11 @@ void UIChatDetailPanel::OnClickSend() {
     const std::string filtered = GameExtensions::ToFilteredString(*text, MESSAGE_PATTERN);
     if (Trim(filtered).empty()) {
         UINoticeManager::ShowDefaultNotice(EMPTY_MESSAGE_TEXT);
+        return;
+    }
+    // Without a network the line would wait in the request queue, with the player told nothing.
+    if (!Device::Current().IsNetworkReachable()) {
+        UINoticeManager::ShowDefaultNotice(NOT_SENT_TEXT);
         return;
     }
     [[maybe_unused]] const Task<> sending = SendOwnLine(BuildOwnLine(*channel, filtered));
