@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "core/input/InputManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
@@ -19,9 +21,11 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
+#include "tests/support/ButtonLooks.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -70,14 +74,7 @@ protected:
         return types;
     }
 
-    static size_t HighlightedRows() {
-        size_t rows = 0;
-        for (UIMissionInfoPanelSlot* slot :
-             UICanvas::Instance().GetNode().GetComponentsInChildren<UIMissionInfoPanelSlot>()) {
-            rows += slot->GetNode().GetComponentsInChildren<UIFxRectangle>().empty() ? 0 : 1;
-        }
-        return rows;
-    }
+    static size_t HighlightedRows() { return HighlightedDayMissions().size(); }
 
     static constexpr int64_t LEVEL_MISSION_GOAL = 100;
     Ref<UserInfoManager> user = Make<UserInfoManager>();
@@ -143,6 +140,44 @@ TEST_F(UIMissionInfoPanelTest, ThePlayTimeCountsInMinutesAsItsTitleDoes) {
 
     const std::string gauge = Format("1/{0} min", Row(MissionType::PLAY_TIME).Value / 60);
     EXPECT_TRUE(IsTextShown(gauge)) << gauge;
+}
+
+TEST_F(UIMissionInfoPanelTest, ARowsButtonLightsOnceItsGoalIsReachedExactly) {
+    const auto buttonOf = [](MissionType type) -> UIButton& {
+        for (UIMissionInfoPanelSlot* slot : Node::FindComponents<UIMissionInfoPanelSlot>()) {
+            if (slot->CurDayMissionType() == type) {
+                return *slot->GetNode().FindDescendant("RewardBtn")->GetComponent<UIButton>();
+            }
+        }
+        throw std::runtime_error("no row of the mission");
+    };
+    user->DayMissions().SetDayMission(MissionType::KILL_MONSTER, Row(MissionType::KILL_MONSTER).Value - 1);
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+    EXPECT_FALSE(LooksOn(buttonOf(MissionType::KILL_MONSTER)));
+
+    Complete(MissionType::KILL_MONSTER);
+    Step();
+    EXPECT_TRUE(LooksOn(buttonOf(MissionType::KILL_MONSTER)));
+}
+
+TEST_F(UIMissionInfoPanelTest, ThePlayTimeAchievementCountsInWholeMinutes) {
+    constexpr int64_t TICKS_PER_MINUTE = TimeSpan::TICKS_PER_MINUTE;
+    ReplaceRows(TableManager::AchievementInfoTable(), {});
+    PutRows(TableManager::AchievementInfoTable(), {{.Id = 1,
+                                                    .Level = 1,
+                                                    .AchievementType = AchievementType::ACC_USER_PLAY_TIME,
+                                                    .TargetValue = 120 * TICKS_PER_MINUTE,
+                                                    .RewardId = GameVariables::BlueGemItemId,
+                                                    .RewardCount = 1}});
+    user->Achievements().RefreshAchievementValue();
+    user->Achievements().SetAchievementValue(AchievementType::ACC_USER_PLAY_TIME, 150 * TICKS_PER_MINUTE);
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+    Tap("achievementTab");
+
+    // Ready, so listed first; its count stops at the goal.
+    EXPECT_TRUE(IsTextShown("120/120"));
 }
 
 TEST_F(UIMissionInfoPanelTest, ALevelMissionsCountIsGrouped) {
