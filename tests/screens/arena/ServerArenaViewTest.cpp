@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,36 @@ TEST_F(ServerArenaViewTest, ADefenceLostShowsTheOpponentLeftAsWinnerAndARowShare
 
     popup->RefreshUI();
     EXPECT_FALSE(row->IsServerSharing) << "a rebound row can share again";
+}
+
+/// Each side's points read green with a plus from nothing up, red below, and only a change wears an arrow.
+TEST_F(ServerArenaViewTest, EachSidesPointsWearTheColourAndTheArrowOfTheirChange) {
+    std::string rows;
+    for (const int change : {-12, 0, 7}) {
+        rows += (rows.empty() ? "" : ",") + std::string(R"({"isAttacker": true, "startTime": ")") +
+                Hours(-1) + R"(", "myProfile": {"pointChange": )" + std::to_string(change) +
+                R"(}, "opponentProfile": {"nickName": "Wolf5", "pointChange": )" + std::to_string(-change) +
+                "}}";
+    }
+    network->Answer(RECORD_URL, R"({"record": [)" + rows + "]}");
+    PushPanel<UIArenaRecordListPopup>()->SetUI(true);
+    StepSeconds(ANSWER_SECONDS);
+
+    // The score, then whether the up and the down arrow show, of each side.
+    std::set<std::string> sides;
+    for (const ViewArenaRecordSlot* row : Node::FindComponents<ViewArenaRecordSlot>()) {
+        const Node& node = row->GetNode();
+        for (const std::string side : {"Left", "Right"}) {
+            sides.insert(node.FindDescendant("_text" + side + "Score")->GetComponent<Text>()->GetText() +
+                         " " + (node.FindDescendant("_go" + side + "UpImage")->ActiveSelf() ? "up" : "-") +
+                         " " +
+                         (node.FindDescendant("_go" + side + "DownImage")->ActiveSelf() ? "down" : "-"));
+        }
+    }
+    EXPECT_EQ(sides,
+              (std::set<std::string>{"<color=#D55F63>(-12)</color> - down", "<color=#06EC72>(+0)</color> - -",
+                                     "<color=#06EC72>(+7)</color> up -", "<color=#D55F63>(-7)</color> - down",
+                                     "<color=#06EC72>(+12)</color> up -"}));
 }
 
 /// The one popup lists both arenas' records: the server arena's fights never pass for the world arena's.
