@@ -22,6 +22,17 @@ public:
         Note("bought");
     }
 
+    /// Shows what the server answers, as a panel's request does.
+    Task<> Ask(Task<std::string> answer) { Note(co_await answer); }
+
+    /// Closes itself once answered, and then waits for what comes after it.
+    Task<> AskAndLeave(Task<> answer, Task<> next) {
+        co_await answer;
+        CloseWithAbove();
+        co_await next;
+        Note("next");
+    }
+
     bool answersLate = false;
     std::vector<std::function<void(bool)>> answers;
     std::function<void()> whenOpened;
@@ -221,12 +232,21 @@ TEST_F(UIPanelStackManagerTest, ACloseHandlerMayOpenItsOwnPanelAgain) {
     EXPECT_TRUE(p.ActiveSelf());
 }
 
-TEST_F(UIPanelStackManagerTest, ATaskOutlivesItsPanelsClosingButNotItsEnd) {
+TEST_F(UIPanelStackManagerTest, APanelsTaskOutlivesItsHidingButNotItsOpeningNorItsEnd) {
+    PushAll({&w});
+    w.Buy();
+    PushPanel(a);
+    StepSeconds(1.1);
+    EXPECT_EQ(Told(), "w:min a:open w:bought ");
+    PopPanel();
+    PopPanel();
+
     PushAll({&a, &w});
     w.Buy();
     PopPanel();
     StepSeconds(1.1);
-    EXPECT_EQ(Told(), "w:close a:max w:bought ");
+    EXPECT_EQ(Told(), "w:close a:max ");
+    EXPECT_FALSE(InputManager::IsLocked());
 
     PushAll({&w});
     w.Buy();
@@ -390,6 +410,61 @@ TEST_F(UIPanelStackManagerTest, AnOpeningHoldsUntilThePanelClosesOrOpensAgain) {
     Step();
     EXPECT_FALSE(last.Holds());
     EXPECT_FALSE(PanelOpening().Holds());
+}
+
+TEST_F(UIPanelStackManagerTest, AnAnswerActsOnlyOnTheOpeningThatAsked) {
+    NotingPanel& p = Popup("p");
+    NotingPanel& q = Popup("q");
+    struct Case {
+        std::string_view name;
+        std::function<void()> meanwhile;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"a popup over it came and went",
+         [&] {
+             PushPanel(q);
+             PopPanel();
+         },
+         "p:answer "},
+        {"it closed", [&] { PopPanel(); }, ""},
+        {"it closed and opened afresh",
+         [&] {
+             PopPanel();
+             PushPanel(p);
+         },
+         ""},
+        {"it opened again in place", [&] { PushPanel(p); }, ""},
+    };
+    for (const Case& c : cases) {
+        PushPanel(p);
+        const CompletionSource<std::string> server;
+        const Task<> asked = p.Ask(server.GetTask());
+        c.meanwhile();
+        Told();
+        server.SetResult("answer");
+        EXPECT_EQ(Told(), c.told) << c.name;
+        EXPECT_EQ(asked.IsCanceled(), c.told.empty()) << c.name << ": it ends in silence";
+        EXPECT_TRUE(server.IsDone()) << c.name << ": the request itself is not cut";
+        while (!stack.IsEmpty()) {
+            PopPanel();
+        }
+    }
+}
+
+TEST_F(UIPanelStackManagerTest, WhatAPanelWaitsForAfterClosingItselfGoesOn) {
+    NotingPanel& p = Popup("p");
+    PushPanel(p);
+    const CompletionSource<> server;
+    const CompletionSource<> next;
+    const Task<> asked = p.AskAndLeave(server.GetTask(), next.GetTask());
+    server.SetResult();
+    EXPECT_TRUE(stack.IsEmpty());
+    Told();
+
+    next.SetResult();
+    EXPECT_EQ(Told(), "p:next ");
+    EXPECT_TRUE(asked.IsSucceeded());
 }
 
 TEST_F(UIPanelStackManagerTest, APanelWithoutATemplateIsAbsent) {

@@ -18,6 +18,7 @@ std::vector<Ref<Coroutine>>& AllCoroutines() {
 Coroutine::Coroutine(const Object* owner, bool startsAtOnce) : isRunning(true) {
     AppendAndPrune(AllCoroutines(), this);
     if (owner) {
+        this->owner = owner;
         ownerType = &typeid(*owner);
         StopWith(owner->DestroyToken());
     }
@@ -45,7 +46,7 @@ void Coroutine::Stop() {
 }
 
 void Coroutine::Resume() {
-    if (MustStop()) {
+    if (MustStop() || std::exchange(waitToken, {}).IsCancellationRequested()) {
         Stop();
         return;
     }
@@ -64,6 +65,9 @@ bool Coroutine::SuspendFor(const TaskBase& awaited) {
     }
 
     isRunning = false;
+    if (owner) {
+        waitToken = owner->ContinuationToken();
+    }
     awaited.OnDone(Callback(this, &Coroutine::Resume));
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Object.h"
+#include "engine/async/Ref.h"
 #include "engine/async/TaskBase.h"
 
 namespace ember {
@@ -50,6 +51,9 @@ private:
     void Finish();
 
     std::vector<CancellationToken> stopTokens;
+    Ref<const Object> owner;
+    /// The owner's continuation token, taken when the current wait began.
+    CancellationToken waitToken;
     const std::type_info* ownerType = nullptr;
     bool isRunning;
     bool isStopped = false;

@@ -48,6 +48,10 @@ Object::~Object() {
     EndLifetime();
 }
 
+CancellationToken Object::ContinuationToken() const {
+    return {};
+}
+
 CancellationToken Object::DestroyToken() const {
     if (!destroySource) {
         destroySource = std::make_unique<CancellationSource>();

@@ -22,7 +22,6 @@
 #include "tables/types/PromotionType.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
-#include "ui/panels/PanelOpening.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -134,7 +133,6 @@ void UIArenaRecordListPopup::RedrawShownRows() {
 
 Task<> UIArenaRecordListPopup::AsyncRefreshUI(bool isServerArena) {
     const InputLock lock(true);
-    const PanelOpening opening(*this);
     std::optional<std::vector<vantel::ArenaBattleRecordDto>> records;
     if (isServerArena) {
         const vantel::ResponseGetServerArenaBattleRecord answer =
@@ -148,10 +146,6 @@ Task<> UIArenaRecordListPopup::AsyncRefreshUI(bool isServerArena) {
         if (answer.IsSuccess()) {
             records = answer.records;
         }
-    }
-    // Records of an opening that was left, or of the other arena opened since, are not this one's.
-    if (!opening.Holds()) {
-        co_return;
     }
     if (!records) {
         CloseRefused();

@@ -42,8 +42,7 @@ protected:
     void StartFrom(const std::vector<vantel::GuildMarkUnitDto>& marks);
 
     /// Holds this opening of the editor as sending for as long as it lives. A confirm while a send of the
-    /// same opening is on its way sends nothing: it would send the mark again. Its answer acts only while
-    /// that opening lasts: an editor left, or opened again since, holds the player's next choice.
+    /// same opening is on its way sends nothing: it would send the mark again.
     class Sending {
     public:
         explicit Sending(MarkEditorPopup& editor) : editor(editor), opening(editor) {
@@ -56,8 +55,6 @@ protected:
         }
         Sending(const Sending&) = delete;
         Sending& operator=(const Sending&) = delete;
-
-        bool IsOpeningHeld() const { return opening.Holds(); }
 
     private:
         MarkEditorPopup& editor;

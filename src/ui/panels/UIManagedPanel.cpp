@@ -97,6 +97,20 @@ void UIManagedPanel::OnBackBtnClick() {
     CloseWithAbove();
 }
 
+CancellationToken UIManagedPanel::ContinuationToken() const {
+    return currentOpening != 0 ? openingSource.Token() : CancellationToken{};
+}
+
+void UIManagedPanel::BeginOpening() {
+    openingSource.Restart();
+    currentOpening = ++openings;
+}
+
+void UIManagedPanel::EndOpening() {
+    openingSource.Cancel();
+    currentOpening = 0;
+}
+
 void UIManagedPanel::CloseWithAbove() {
     UIPanelStackManager::Instance().ClosePanelAndAbove(*this);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "engine/async/Cancellation.h"
 #include "engine/base/Enum.h"
 #include "ui/panels/UIStateFollower.h"
 
@@ -61,6 +62,11 @@ public:
 
     void Bind(Bindings& b) override;
 
+    /// The current opening, cancelled when the panel closes or opens again: a wait that a panel's coroutine
+    /// begins while it is open ends in silence if the answer comes after that opening. None while it is closed,
+    /// so that what a panel runs after closing itself goes on.
+    CancellationToken ContinuationToken() const override;
+
     PanelType Type = PanelType::Window;
 
 protected:
@@ -89,10 +95,15 @@ private:
 
     virtual void OpenWith(const std::any& /*attachment*/) { OnOpen(); }
 
+    /// Counts a new opening, which ends the one before it, if any.
+    void BeginOpening();
+    void EndOpening();
+
     std::function<void()> onClose;
     /// How often it has opened, and the number of the opening that lasts now, 0 while it is closed.
     uint64_t openings = 0;
     uint64_t currentOpening = 0;
+    CancellationSource openingSource;
 };
 
 /// A panel that is opened with a value, such as the tab to show. `PushPanel` checks its type when it is

@@ -104,7 +104,7 @@ void UIPanelStackManager::Present(const Opening& opening) {
     RunOn(panel, [&](UIManagedPanel& opened) {
         opened.GetNode().SetAsLastSibling();
         opened.CountAsDrawn();
-        opened.currentOpening = ++opened.openings;
+        opened.BeginOpening();
         opened.OpenWith(opening.attachment);
     });
     if (panel) {
@@ -195,7 +195,7 @@ void UIPanelStackManager::Close(Entry entry) {
     }
 
     if (entry.panel) {
-        entry.panel->currentOpening = 0;
+        entry.panel->EndOpening();
     }
     RunOn(entry.panel, &UIManagedPanel::InvokeCloseHandler);
     // Its close handler may have opened it again.

@@ -47,6 +47,11 @@ std::string OtherScreen(const ScreenRoute& route) {
     return OTHER_SCREENS[0];
 }
 
+/// The panels, the popups and the bars above them, which an answer to an opening that was left must not
+/// change.
+constexpr const char* SCREEN_LAYERS[] = {"MainScene/UICanvas/panelLayer", "MainScene/UICanvas/popupLayer",
+                                         "MainScene/UICanvas/overPanelLayer"};
+
 /// Where the notices come up, over every screen.
 constexpr const char* NOTICE_LAYER = "MainScene/UICanvas/alarmLayer";
 /// The chat's newest line under every screen, which the other players' lines change at any moment.
@@ -197,7 +202,7 @@ void LateAnswerWalk::Walk() {
             continue;
         }
         try {
-            JudgeLate(*route, tap.control, Leaving::BACK);
+            JudgeLate(*route, tap.control, Leaving::AGAIN);
             if (!hasGoneOn) {
                 JudgeLate(*route, tap.control, Leaving::ON);
                 hasGoneOn = true;
@@ -237,7 +242,7 @@ std::string LateAnswerWalk::TapHeld(const ScreenRoute& route, const std::string&
 
 void LateAnswerWalk::Leave(const ScreenRoute& route, Leaving leaving) {
     ++screensLeft;
-    if (leaving == Leaving::BACK) {
+    if (leaving == Leaving::AGAIN) {
         world.Run("back");
     } else {
         world.CloseAll();
@@ -267,7 +272,7 @@ void LateAnswerWalk::JudgeLate(const ScreenRoute& route, const std::string& cont
         Leave(route, tapped.empty() ? Leaving::ON : leaving);
     }
     ScreenLook restless;
-    const ScreenLook left = SteadyLook(restless);
+    ScreenLook left = SteadyLook(restless);
     if (isLocked || (!tapped.empty() && IsOpen(left, tapped))) {
         // The screen keeps the player while it waits, so the answer comes to its own screen.
         stayed.push_back(route.name + " " + control);
@@ -275,12 +280,22 @@ void LateAnswerWalk::JudgeLate(const ScreenRoute& route, const std::string& cont
         world.Settle();
         return;
     }
+    const bool isOpenedAgain = leaving == Leaving::AGAIN && !tapped.empty();
+    if (isOpenedAgain) {
+        if (!walk.OpenAfresh(route)) {
+            unreached.push_back(route.name + " " + control);
+            world.GetDriver().Answers().AnswerLate();
+            world.Settle();
+            return;
+        }
+        left = SteadyLook(restless);
+    }
     const std::string noticeBefore = RefusalWorld::LastNotice();
     world.GetDriver().Answers().AnswerLate();
     world.Settle();
     const ScreenLook answered = LookAtScreen();
 
-    AnswerVerdict verdict{route.name, control, requests, leaving == Leaving::BACK ? "back" : "on", ""};
+    AnswerVerdict verdict{route.name, control, requests, isOpenedAgain ? "again" : "on", ""};
     const std::vector<std::string> screensLeftOpen = OpenScreens(left);
     const std::vector<std::string> screensAnswered = OpenScreens(answered);
     const std::string notice = RefusalWorld::LastNotice();
@@ -289,10 +304,48 @@ void LateAnswerWalk::JudgeLate(const ScreenRoute& route, const std::string& cont
                                     Join(", ", screensAnswered));
     } else if (!notice.empty() && notice != noticeBefore) {
         verdict.fault = fmt::format("the notice \"{}\" came up", notice);
+    } else if (isOpenedAgain) {
+        verdict.fault = ChangeOnTheNewOpening(route, left, answered, restless);
     } else {
         verdict.fault = ChangeOnTheNextScreen(left, answered, restless);
     }
     verdicts.push_back(verdict);
+}
+
+std::string LateAnswerWalk::ChangeOnTheNewOpening(const ScreenRoute& route, const ScreenLook& left,
+                                                  const ScreenLook& answered, const ScreenLook& restless) {
+    std::vector<std::string> changed;
+    for (const auto& [key, change] : ScreenChanges(WithoutPlaces(left), WithoutPlaces(answered))) {
+        const bool isAbovePanels =
+            std::ranges::any_of(SCREEN_LAYERS, [&](const char* layer) { return IsUnder(key, layer); });
+        const auto seen = left.find(key);
+        const bool isRunningTime = seen != left.end() && ShowsRunningTime(seen->second);
+        if (key == SCENE_KEY || (isAbovePanels && !restless.contains(key) && !isRunningTime)) {
+            changed.push_back(key);
+        }
+    }
+    if (changed.empty()) {
+        return "";
+    }
+    // An answer may change the state, and the screen follows it: only what a fresh opening shows otherwise is
+    // the answer's doing.
+    if (!walk.OpenAfresh(route)) {
+        return "";
+    }
+    ScreenLook restlessAfresh;
+    const ScreenLook afresh = WithoutPlaces(SteadyLook(restlessAfresh));
+    const ScreenLook shown = WithoutPlaces(answered);
+    const auto lookOf = [](const ScreenLook& look, const std::string& key) {
+        const auto found = look.find(key);
+        return found == look.end() ? std::string("gone") : found->second;
+    };
+    for (const std::string& key : changed) {
+        if (!restlessAfresh.contains(key) && lookOf(shown, key) != lookOf(afresh, key)) {
+            return fmt::format("{} {} -> {}, afresh {}", key, lookOf(WithoutPlaces(left), key),
+                               lookOf(shown, key), lookOf(afresh, key));
+        }
+    }
+    return "";
 }
 
 void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& control) {

@@ -20,9 +20,10 @@ struct AnswerVerdict {
 };
 
 /// Goes again over the taps of a screen walk that sent a request, holding each request back at the
-/// transport: once its screen is left, by the back key and, once, on to another screen, the answer comes
-/// late, and nothing may open or change outside its screen; then, on the screen, it is refused, and a notice
-/// must say so while the screen stays as it was before the tap.
+/// transport: once its screen is left by the back key and opened again, or, once, left for another screen,
+/// the answer comes late, and nothing may open, nor change the new opening or the bars above it otherwise
+/// than it shows afresh; then, on the screen, it is refused, and a notice must say so while the screen stays
+/// as it was before the tap.
 class LateAnswerWalk {
 public:
     LateAnswerWalk(RefusalWorld& world, ScreenWalk& walk) : world(world), walk(walk) {}
@@ -41,7 +42,9 @@ public:
 
 private:
     enum class Leaving {
-        BACK,
+        /// By the back key, and then opened again by its route.
+        AGAIN,
+        /// On to another screen.
         ON
     };
 
@@ -52,6 +55,10 @@ private:
     /// was held.
     std::string TapHeld(const ScreenRoute& route, const std::string& control);
     void Leave(const ScreenRoute& route, Leaving leaving);
+    /// What the answer changed on the screen opened again, or the bars above it, that the screen opened
+    /// afresh does not show; empty when nothing.
+    std::string ChangeOnTheNewOpening(const ScreenRoute& route, const ScreenLook& left,
+                                      const ScreenLook& answered, const ScreenLook& restless);
     /// A second look a settle after the first, without what changed by itself in between.
     ScreenLook SteadyLook(ScreenLook& restless);
 
