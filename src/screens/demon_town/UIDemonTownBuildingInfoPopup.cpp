@@ -5,6 +5,7 @@
 #include "core/resources/ResourceType.h"
 #include "core/sound/SoundManager.h"
 #include "core/texts/Localization.h"
+#include "engine/async/RaisedFlag.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
@@ -369,13 +370,14 @@ Task<> UIDemonTownBuildingInfoPopup::InvokeUpdateViewRoutine() {
     if (_reloading) {
         co_return;
     }
-    _reloading = true;
-    co_await Player::DemonTown::AsyncGetMyDemonTown();
-    SetUI();
-    // A server whose clock is a little behind still counts the upgrade: it is asked again after a moment,
-    // not at once.
-    co_await DelayRealtime(ASK_AGAIN_SECONDS);
-    _reloading = false;
+    {
+        const RaisedFlag reloading(_reloading);
+        co_await Player::DemonTown::AsyncGetMyDemonTown();
+        SetUI();
+        // A server whose clock is a little behind still counts the upgrade: it is asked again after a moment,
+        // not at once.
+        co_await DelayRealtime(ASK_AGAIN_SECONDS);
+    }
     SetUI();
 }
 

@@ -6,6 +6,7 @@
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
+#include "engine/async/RaisedFlag.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
@@ -189,14 +190,10 @@ Task<> UIFriendInvitePanel::CheckStatusAndInit() {
     if (IsProcessingCheckStatus) {
         co_return;
     }
-    IsProcessingCheckStatus = true;
-    try {
+    {
+        const RaisedFlag checking(IsProcessingCheckStatus);
         CachedFriendInvite = co_await Calls().AsyncGetFriendInvite();
-    } catch (...) {
-        IsProcessingCheckStatus = false;
-        throw;
     }
-    IsProcessingCheckStatus = false;
 
     if (!CachedFriendInvite || CachedFriendInvite->successCode != 0) {
         // A refresh after a link fails as an opening does, not on a blank panel; the notice tells the wait

@@ -5,6 +5,7 @@
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
+#include "engine/async/RaisedFlag.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
@@ -225,9 +226,11 @@ void UIHotTimePopup::OnClickHotTimeStart() {
 }
 
 Task<> UIHotTimePopup::AsyncHotTimeStart() {
-    _isStarting = true;
-    const vantel::HotTimeDto res = co_await HotTime::HotTimeStartAsync();
-    _isStarting = false;
+    vantel::HotTimeDto res;
+    {
+        const RaisedFlag starting(_isStarting);
+        res = co_await HotTime::HotTimeStartAsync();
+    }
     if (!res.IsSuccess()) {
         // Once the popup was left, the screen in front is no place to say so.
         if (GetNode().ActiveInHierarchy()) {

@@ -5,6 +5,7 @@
 
 #include "core/log/DebugWrapper.h"
 #include "core/texts/Localization.h"
+#include "engine/async/RaisedFlag.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/graphics/ImageCodec.h"
@@ -174,7 +175,7 @@ void UIWebViewPopup::OnClickForward() {
 }
 
 Task<bool> UIWebViewPopup::Load(std::string url) {
-    isLoading = true;
+    const RaisedFlag loading(isLoading);
     try {
         const HttpResponse answer = co_await Fetch(url);
         if (IsPicture(answer)) {
@@ -188,12 +189,10 @@ Task<bool> UIWebViewPopup::Load(std::string url) {
             throw ParseError("The address holds no web page");
         }
     } catch (const Error& error) {
-        isLoading = false;
         DebugWrapper::LogWarningFormat("The page {0} could not be shown - {1}", url, error.what());
         UINoticeManager::ShowDefaultNotice(PAGE_ERROR_TEXT);
         co_return false;
     }
-    isLoading = false;
     LoadPictures(++pageCount);
     co_return true;
 }

@@ -52,6 +52,28 @@ std::string OtherScreen(const ScreenRoute& route) {
 constexpr const char* SCREEN_LAYERS[] = {"MainScene/UICanvas/panelLayer", "MainScene/UICanvas/popupLayer",
                                          "MainScene/UICanvas/overPanelLayer"};
 
+/// How a route's step taps a control, and the content of a list, whose rows show one subject each.
+constexpr std::string_view CONTROL_STEP = "control ";
+constexpr std::string_view LIST_CONTENT = "/scrollContent/";
+
+/// The route to the same screen for another subject, where a tap on a list's row opens it: the tap on the
+/// same control of the row beside it.
+std::optional<ScreenRoute> OtherSubject(const ScreenRoute& route) {
+    if (route.steps.empty()) {
+        return std::nullopt;
+    }
+    const std::string& last = route.steps.back();
+    const size_t ordinal = last.rfind('#');
+    if (!last.starts_with(CONTROL_STEP) || last.find(LIST_CONTENT) == std::string::npos ||
+        ordinal == std::string::npos) {
+        return std::nullopt;
+    }
+    const int row = std::stoi(last.substr(ordinal + 1));
+    ScreenRoute other = route;
+    other.steps.back() = fmt::format("{}{}", last.substr(0, ordinal + 1), row == 0 ? 1 : row - 1);
+    return other;
+}
+
 /// Where the notices come up, over every screen.
 constexpr const char* NOTICE_LAYER = "MainScene/UICanvas/alarmLayer";
 /// The chat's newest line under every screen, which the other players' lines change at any moment.
@@ -281,8 +303,13 @@ void LateAnswerWalk::JudgeLate(const ScreenRoute& route, const std::string& cont
         return;
     }
     const bool isOpenedAgain = leaving == Leaving::AGAIN && !tapped.empty();
+    ScreenRoute reopened = route;
     if (isOpenedAgain) {
-        if (!walk.OpenAfresh(route)) {
+        const std::optional<ScreenRoute> other = OtherSubject(route);
+        const bool isOtherOpen = other && walk.OpenAfresh(*other) && IsOpen(LookAtScreen(), tapped);
+        if (isOtherOpen) {
+            reopened = *other;
+        } else if (!walk.OpenAfresh(route)) {
             unreached.push_back(route.name + " " + control);
             world.GetDriver().Answers().AnswerLate();
             world.Settle();
@@ -295,7 +322,9 @@ void LateAnswerWalk::JudgeLate(const ScreenRoute& route, const std::string& cont
     world.Settle();
     const ScreenLook answered = LookAtScreen();
 
-    AnswerVerdict verdict{route.name, control, requests, isOpenedAgain ? "again" : "on", ""};
+    const bool isAnotherSubject = reopened.steps != route.steps;
+    const char* how = isAnotherSubject ? "again, another subject" : (isOpenedAgain ? "again" : "on");
+    AnswerVerdict verdict{route.name, control, requests, how, ""};
     const std::vector<std::string> screensLeftOpen = OpenScreens(left);
     const std::vector<std::string> screensAnswered = OpenScreens(answered);
     const std::string notice = RefusalWorld::LastNotice();
@@ -305,7 +334,7 @@ void LateAnswerWalk::JudgeLate(const ScreenRoute& route, const std::string& cont
     } else if (!notice.empty() && notice != noticeBefore) {
         verdict.fault = fmt::format("the notice \"{}\" came up", notice);
     } else if (isOpenedAgain) {
-        verdict.fault = ChangeOnTheNewOpening(route, left, answered, restless);
+        verdict.fault = ChangeOnTheNewOpening(reopened, left, answered, restless);
     } else {
         verdict.fault = ChangeOnTheNextScreen(left, answered, restless);
     }

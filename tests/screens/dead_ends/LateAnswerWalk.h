@@ -20,7 +20,8 @@ struct AnswerVerdict {
 };
 
 /// Goes again over the taps of a screen walk that sent a request, holding each request back at the
-/// transport: once its screen is left by the back key and opened again, or, once, left for another screen,
+/// transport: once its screen is left by the back key and opened again (for another subject, where a list's
+/// row opens it), or, once, left for another screen,
 /// the answer comes late, and nothing may open, nor change the new opening or the bars above it otherwise
 /// than it shows afresh; then, on the screen, it is refused, and a notice must say so while the screen stays
 /// as it was before the tap.
@@ -42,7 +43,7 @@ public:
 
 private:
     enum class Leaving {
-        /// By the back key, and then opened again by its route.
+        /// By the back key, and then opened again by its route, or for the subject of the row beside.
         AGAIN,
         /// On to another screen.
         ON
