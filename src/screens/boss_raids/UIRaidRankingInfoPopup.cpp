@@ -6,6 +6,7 @@
 
 #include "core/log/DebugWrapper.h"
 #include "core/texts/Localization.h"
+#include "engine/async/RaisedFlag.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
 #include "engine/platform/Device.h"
@@ -305,12 +306,11 @@ Task<> UIRaidRankingInfoPopup::LoadMore() {
     if (isClickReload) {
         co_return;
     }
-    isClickReload = true;
+    const RaisedFlag reloading(isClickReload);
     const int shown = static_cast<int>(sortedRankingDataList.size());
     const int page = Paging().loadRankingCnt;
     const ServerSaveDataType board = GetServerSaveDataTypeFromRaidType(curRaidType);
     if (!co_await AppendPage(this, board, shown, shown + page)) {
-        isClickReload = false;
         co_return;
     }
     const std::vector<UserRaidRankingData> fresh =
@@ -320,7 +320,6 @@ Task<> UIRaidRankingInfoPopup::LoadMore() {
         sortedRankingDataList.push_back(fresh[each]);
     }
     SlotListView->Refresh(false);
-    isClickReload = false;
 }
 
 Routine UIRaidRankingInfoPopup::ShowRoutine() {
@@ -479,11 +478,10 @@ Task<> UIRankingInfoPopup::LoadMore() {
     if (isClickReload) {
         co_return;
     }
-    isClickReload = true;
+    const RaisedFlag reloading(isClickReload);
     const int shown = static_cast<int>(sortedDataList.size());
     const int last = shown + Paging().loadRankingCnt - 1;
     if (!co_await AppendPage(this, ServerSaveDataType::GET_RANKING_STAGE, shown, last)) {
-        isClickReload = false;
         co_return;
     }
     sortedDataList = User().Rule<RankingRules>().GetRankingDataList();
@@ -491,7 +489,6 @@ Task<> UIRankingInfoPopup::LoadMore() {
         needMoreButton = false;
     }
     RakingListView->Refresh(false);
-    isClickReload = false;
 }
 
 Routine UIRankingInfoPopup::ShowRoutine() {

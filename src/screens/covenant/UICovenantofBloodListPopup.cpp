@@ -7,6 +7,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
+#include "engine/async/RaisedFlag.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
@@ -412,11 +413,10 @@ Task<> UICovenantofBloodListPopup::LoadMore() {
     if (isClickReload) {
         co_return;
     }
-    isClickReload = true;
+    const RaisedFlag reloading(isClickReload);
     const int shown = static_cast<int>(sortedDataList.size());
     const int last = shown + Paging().loadRankingCnt - 1;
     if (!co_await RankingRows::IsHeard(this, StageRanking().AppendRankList(STAGE_BOARD, shown, last))) {
-        isClickReload = false;
         co_return;
     }
     sortedDataList = StageRanking().GetRankingDataList();
@@ -424,7 +424,6 @@ Task<> UICovenantofBloodListPopup::LoadMore() {
         needMoreButton = false;
     }
     RakingListView->Refresh(false);
-    isClickReload = false;
 }
 
 Routine UICovenantofBloodListPopup::ShowRoutine() {

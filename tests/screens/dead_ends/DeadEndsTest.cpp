@@ -562,10 +562,11 @@ void JudgeHeldAnswers(RefusalWorld& world, ScreenWalk& walk) {
         "in {:.0f} s: {} requests held, {} screens left before a late answer, {} answers judged, {} faults "
         "({} known); "
         "left out: {} taps not made again or sending nothing, {} screens that keep the player until the "
-        "answer, {} taps on the fight's display, downloaded files refused, what a late answer changes of "
-        "the main view where the state is drawn\n",
+        "answer, {} screens that open again only once it came, {} taps on the fight's display, downloaded "
+        "files refused, what a late answer changes of the main view where the state is drawn\n",
         took.count(), answers.HeldCount(), answers.ScreensLeft(), answers.Verdicts().size(), faults, known,
-        answers.Unreached().size(), answers.Stayed().size(), answers.LeftOut().size());
+        answers.Unreached().size(), answers.Stayed().size(), answers.WaitedToOpen().size(),
+        answers.LeftOut().size());
 }
 
 /// A screen that differs from itself opened afresh, or after the game started again from its save, and is not

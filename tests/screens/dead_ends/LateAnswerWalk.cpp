@@ -316,6 +316,13 @@ void LateAnswerWalk::JudgeLate(const ScreenRoute& route, const std::string& cont
             return;
         }
         left = SteadyLook(restless);
+        if (!IsOpen(left, tapped)) {
+            // Its opening asks the server too, and the game sends one request at a time.
+            waitedToOpen.push_back(route.name + " " + control);
+            world.GetDriver().Answers().AnswerLate();
+            world.Settle();
+            return;
+        }
     }
     const std::string noticeBefore = RefusalWorld::LastNotice();
     world.GetDriver().Answers().AnswerLate();

@@ -38,6 +38,8 @@ public:
     const std::vector<std::string>& Unreached() const { return unreached; }
     /// The taps whose screen kept the player until the answer came, so that it could not be left.
     const std::vector<std::string>& Stayed() const { return stayed; }
+    /// The taps whose screen, once left, opens again only after the answer held, as it asks the server too.
+    const std::vector<std::string>& WaitedToOpen() const { return waitedToOpen; }
     /// The taps on the fight's display, which stays in view beside every screen and is never left.
     const std::vector<std::string>& LeftOut() const { return leftOut; }
 
@@ -69,6 +71,7 @@ private:
     std::vector<std::string> unreached;
     std::vector<std::string> stayed;
     std::vector<std::string> leftOut;
+    std::vector<std::string> waitedToOpen;
     int held = 0;
     int screensLeft = 0;
 };
