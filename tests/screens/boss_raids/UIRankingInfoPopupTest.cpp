@@ -53,6 +53,9 @@ Slot* ShowMoreRow(const Node& list, std::string_view moreName) {
     return nullptr;
 }
 
+/// Long enough for a stalled request to time out.
+constexpr double STALLED_SECONDS = 120;
+
 /// The stage ranking over a scripted server, two places a page.
 class UIRankingInfoPopupTest : public PanelSessionTest<UIRankingInfoPopup> {
 protected:
@@ -86,6 +89,23 @@ TEST_F(UIRankingInfoPopupTest, APageThatFailedToLoadCanBeAskedForAgain) {
     ShowMore();
     EXPECT_EQ(Popup().Rows().size(), 2U);
 
+    network->Answer(BOARD_URL, PageOf(3));
+    ShowMore();
+    EXPECT_EQ(Popup().Rows().size(), 4U);
+}
+
+TEST_F(UIRankingInfoPopupTest, APageAskedForByAnOpeningThatWasLeftLeavesTheNextFreeToAsk) {
+    network->Answer(BOARD_URL, PageOf(1));
+    PushPanel<UIRankingInfoPopup>();
+    StepSeconds(0.5);
+    network->Stall(BOARD_URL);
+    ShowMore();
+    PopPanel();
+    StepSeconds(STALLED_SECONDS);
+
+    network->Answer(BOARD_URL, PageOf(1));
+    PushPanel<UIRankingInfoPopup>();
+    StepSeconds(0.5);
     network->Answer(BOARD_URL, PageOf(3));
     ShowMore();
     EXPECT_EQ(Popup().Rows().size(), 4U);
