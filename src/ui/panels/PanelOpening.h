@@ -8,14 +8,13 @@ namespace ember {
 
 class UIManagedPanel;
 
-/// One opening of a panel, kept across a wait, so that what comes back acts only on the opening that asked:
-/// once the panel has closed, or opened again, or gone, it holds no more. Taken while the panel is open:
+/// One opening of a panel, kept for as long as something of that opening lasts: once the panel has closed,
+/// or opened again, or gone, it holds no more. A panel's wait needs none, as it ends with its opening by
+/// itself; one is for what the panel must tell apart, as whether a send of this opening is on its way:
 ///
-///     const PanelOpening opening(*this);
-///     co_await guild.AsyncChangeGuildMark(id, marks, colors);
-///     if (!opening.Holds()) {
-///         co_return;
-///     }
+///     sending = PanelOpening(*this);
+///     ...
+///     bool IsSending() const { return sending.Holds(); }
 class PanelOpening {
 public:
     /// Holds for no opening.
