@@ -12,6 +12,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "tools/drive/AnswerGate.h"
+#include "tools/drive/Driver.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -306,17 +307,13 @@ void LateAnswerWalk::JudgeLate(const ScreenRoute& route, const std::string& cont
     ScreenRoute reopened = route;
     if (isOpenedAgain) {
         const std::optional<ScreenRoute> other = OtherSubject(route);
-        const bool isOtherOpen = other && walk.OpenAfresh(*other) && IsOpen(LookAtScreen(), tapped);
+        const bool isOtherOpen = other && ReopenWhileHeld(*other) && IsOpen(LookAtScreen(), tapped);
         if (isOtherOpen) {
             reopened = *other;
-        } else if (!walk.OpenAfresh(route)) {
-            unreached.push_back(route.name + " " + control);
-            world.GetDriver().Answers().AnswerLate();
-            world.Settle();
-            return;
         }
+        const bool isReopened = isOtherOpen || ReopenWhileHeld(route);
         left = SteadyLook(restless);
-        if (!IsOpen(left, tapped)) {
+        if (!isReopened || !IsOpen(left, tapped)) {
             // Its opening asks the server too, and the game sends one request at a time.
             waitedToOpen.push_back(route.name + " " + control);
             world.GetDriver().Answers().AnswerLate();
@@ -346,6 +343,15 @@ void LateAnswerWalk::JudgeLate(const ScreenRoute& route, const std::string& cont
         verdict.fault = ChangeOnTheNextScreen(left, answered, restless);
     }
     verdicts.push_back(verdict);
+}
+
+bool LateAnswerWalk::ReopenWhileHeld(const ScreenRoute& route) {
+    try {
+        return walk.OpenAfresh(route);
+    } catch (const DriveError&) {
+        // A step of the route found its screen waiting, behind the answer held.
+        return false;
+    }
 }
 
 std::string LateAnswerWalk::ChangeOnTheNewOpening(const ScreenRoute& route, const ScreenLook& left,

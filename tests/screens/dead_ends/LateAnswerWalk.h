@@ -58,6 +58,8 @@ private:
     /// was held.
     std::string TapHeld(const ScreenRoute& route, const std::string& control);
     void Leave(const ScreenRoute& route, Leaving leaving);
+    /// Opens the screen left again while its answer is held; false where its opening waits for that answer.
+    bool ReopenWhileHeld(const ScreenRoute& route);
     /// What the answer changed on the screen opened again, or the bars above it, that the screen opened
     /// afresh does not show; empty when nothing.
     std::string ChangeOnTheNewOpening(const ScreenRoute& route, const ScreenLook& left,
