@@ -63,8 +63,8 @@ public:
     void Bind(Bindings& b) override;
 
     /// The current opening, cancelled when the panel closes or opens again: a wait that a panel's coroutine
-    /// begins while it is open ends in silence if the answer comes after that opening. None while it is closed,
-    /// so that what a panel runs after closing itself goes on.
+    /// begins while it is open ends in silence if the answer comes after that opening. None while it is
+    /// closed, so that what a panel runs after closing itself goes on.
     CancellationToken ContinuationToken() const override;
 
     PanelType Type = PanelType::Window;
