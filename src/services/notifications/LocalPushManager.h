@@ -39,8 +39,14 @@ public:
     /// Replaces what was kept under the key, such as "CovenantOfBloodMax" or "ArenaCanChallenge_2".
     void CreateLocalPush(const std::string& localPushType, DateTime fireTime, const std::string& title,
                          const std::string& desc, const std::string& smallIcon, const std::string& largeIcon);
+    /// Takes back what was kept under the key: the state that it reminded of has changed.
+    void RemoveLocalPush(const std::string& localPushType);
+    /// Takes back a series kept under the type's name and "_" with an index, such as "ArenaCanChallenge_2".
+    void RemoveLocalPushSeries(std::string_view localPushType);
     void SendNotifications();
     void SendCustomNotifications();
+    /// At each leave: the reminders are reckoned again from the state as it is and sent afresh, each once,
+    /// none for a moment past.
     void SendAllNotifications();
     void CancelNotifications();
 

@@ -236,6 +236,26 @@ TEST_F(DemonTownModelTest, AStockRecordSchedulesTheFullStoreFromTheAmountItBring
     }
 }
 
+// The leave reminds of the town as it stands: a building finished in play, by its time or by an acceleration,
+// and a store that became full are no longer reminded of, and a building still at work is.
+TEST_F(DemonTownModelTest, TheLeaveRemindsOfTheTownAsItStands) {
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    Step();
+    const std::string inAnHour = "2026-03-02T02:00:00Z";
+    InitTown({Building(MINE, 0, vantel::ServerDataBuilding::STATUS_UPGRADING, inAnHour),
+              Building(FORGE, 1, vantel::ServerDataBuilding::STATUS_UPGRADING, inAnHour)});
+    ASSERT_TRUE(pushes.CustomPushes().Contains("BuildingBuildComplete_0"));
+
+    InitTown({Building(MINE, 1), Building(FORGE, 1, vantel::ServerDataBuilding::STATUS_UPGRADING, inAnHour)});
+    DemonTownBuildingCache& mine = *DemonTown::GetDemonTownBuildingCacheByBuildingId(MINE);
+    mine.UpdateProductionCurrency({{.currencyKey = PICKAXE, .amount = 25, .lastChargedTime = UtcAgo(0)}});
+    ASSERT_TRUE(pushes.CustomPushes().Contains("PickaxMax_20197"));
+    user.Items().SetItem(PICKAXE, Decimal(30));
+
+    pushes.SendAllNotifications();
+    EXPECT_THAT(pushes.CustomPushes().Keys(), ElementsAre("BuildingUpgradeComplete_3"));
+}
+
 /// The shipped tables lacked the town's notification rows; a town without them schedules nothing.
 class DemonTownWithoutPushesTest : public DemonTownModelTest {
 protected:
