@@ -16,8 +16,9 @@ class Fields;
 
 /// The reminders that the phone shows while the game is in the background: those of the server's push rows,
 /// and those that features compute as they run, such as a building that finishes. They are all scheduled
-/// when the app goes to the background and cancelled when it comes back. It also asks, once per
-/// installation, whether the game may post notifications.
+/// when the app goes to the background and cancelled when it comes back; a feature that keeps one here
+/// reckons it again at each leave (`SetPlayerLocalPushes`), so that none is out for a state gone by. It also
+/// asks, once per installation, whether the game may post notifications.
 class LocalPushManager : public SingletonObject<LocalPushManager> {
 public:
     static constexpr const char* channelId = "Android_Channel";
