@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "core/options/OptionManager.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "player/UserInfoManager.h"
 #include "player/models/notifications/FirebaseCloudMessaging.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/account/AccountRules.h"
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/log/ServiceLog.h"
@@ -230,6 +232,33 @@ TEST_F(NotificationsTest, TheFullHoardIsRemindedOfFromTheMinutesStoredAtTheLeave
     EXPECT_THAT(Out(), testing::ElementsAre(
                            testing::Pair("Full", GameVariables::MaxOfflineRewardTimeMin + SLACK_MINUTES)));
     EXPECT_EQ(pushes.CustomPushes().size(), 1u);
+}
+
+// Losing focus reminds of the offline reward tomorrow at noon, once however often it is reckoned, and only a
+// named player who has notifications on.
+TEST_F(NotificationsTest, LosingFocusRemindsOfTheOfflineRewardOnce) {
+    Make<TimeManager>();
+    UserInfoManager& user = *Make<UserInfoManager>();
+    LocalNotificationManager& reminders = *Make<LocalNotificationManager>();
+    Step();
+    const DateTime tomorrowNoon =
+        Clock::Now().Date().AddDays(1).AddHours(LocalNotificationManager::REMINDER_HOUR);
+    for (const auto& [name, option, expected] : {std::tuple{"Ash", 1, 1u}, std::tuple{"", 1, 0u},
+                                                 std::tuple{"Ash", 0, 0u}, std::tuple{"Ash", 2, 0u}}) {
+        service->out.clear();
+        user.Account().SetUserName(name);
+        OptionManager::SetOption(OptionType::NOTIFICATION, static_cast<float>(option));
+        Engine::SetFocused(false);
+        Step();
+        reminders.RegisterNotification();
+        ASSERT_EQ(service->out.size(), expected) << name << option;
+        if (expected > 0) {
+            EXPECT_EQ(service->out[0].first, LocalNotificationManager::channelId);
+            EXPECT_EQ(service->out[0].second.fireTime, tomorrowNoon);
+        }
+        Engine::SetFocused(true);
+        Step();
+    }
 }
 
 TEST_F(NotificationsTest, TheFirstManagersLastForTheRunAndATitleLoadedAgainKeepsThem) {
