@@ -45,6 +45,7 @@ constexpr const char* LEVELS = R"([
     {"id": 3, "buildingId": 3, "level": 0, "etcConditions": [3], "minStageId": 0, "minUserLevel": 0}])";
 constexpr const char* PUSHES = R"([{"type": 2, "isActivated": true, "title": "Built"},
                                    {"type": 3, "isActivated": true, "title": "Upgraded"},
+                                   {"type": 4, "isActivated": true, "title": "Researched"},
                                    {"type": 5, "isActivated": true, "title": "Full"}])";
 
 /// The town's models over the user state, with a mine and a forge.
@@ -395,6 +396,23 @@ TEST_F(DemonTownCompletionTest, EachBuildingsLevelIsAnnouncedOnce) {
 }
 
 // Two nodes of one ability share what was announced: the second one's end at the same level goes unsaid.
+TEST_F(DemonTownCompletionTest, AResearchEndedEarlyIsNotRemindedOfAtTheLeave) {
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    Step();
+    vantel::ResponseGetDemonTownBuildingLaboratory laboratory;
+    laboratory.researches = {Research(4, -3600)};
+    Laboratory::Init(laboratory);
+    ASSERT_TRUE(pushes.CustomPushes().Contains("ResearchComplete_4"));
+
+    vantel::ServerDataLaboratory researched;
+    researched.nodeId = 4;
+    researched.currLevel = 1;
+    laboratory.researches = {researched};
+    Laboratory::Init(laboratory);
+    pushes.SendAllNotifications();
+    EXPECT_FALSE(pushes.CustomPushes().Contains("ResearchComplete_4"));
+}
+
 TEST_F(DemonTownCompletionTest, AResearchThatHasEndedIsAnnouncedOnceForItsAbilityAndLevel) {
     InitTown({});
     vantel::ResponseGetDemonTownBuildingLaboratory laboratory;
