@@ -56,10 +56,11 @@ constexpr int TOO_EARLY = 13;
 /// to itself alone and never to the buyer who was given the password.
 constexpr TimeSpan CLOSED_TO_TRIES = TimeSpan::FromHours(1);
 /// They are counted by the listing as well, whoever types them, and once they reach this many the listing is
-/// guarded until `CLOSED_TO_TRIES` after the last of them: while it is, an account that typed a wrong password
-/// within that time has no tries left, and one that typed none tries as always. So however many accounts its
-/// operator invited, each guesses one password an hour at a listing under a flood, and the buyer who was given
-/// the password is never kept out by the guesses of others. Two accounts' worth at the table's limit of five.
+/// guarded until `CLOSED_TO_TRIES` after the last of them: while it is, an account that typed a wrong
+/// password within that time has no tries left, and one that typed none tries as always. So however many
+/// accounts its operator invited, each guesses one password an hour at a listing under a flood, and the buyer
+/// who was given the password is never kept out by the guesses of others. Two accounts' worth at the table's
+/// limit of five.
 constexpr int MOST_LISTING_FAILS = 10;
 
 /// What the search and its count read: the listings of a server on sale now, each filter empty or met.
@@ -376,9 +377,9 @@ bool ReachesLimit(Context& context, int fails) {
 /// The caller's account's wrong passwords for a listing since it last opened to them; once the time that
 /// closed it to them is over, they start afresh.
 Attempts AttemptsOf(Call& call, int listingId) {
-    const std::optional<Row> row =
-        call.db.First("SELECT fails, next, last FROM commerce_password_tries WHERE listing = ? AND account = ?",
-                      {listingId, call.accountId});
+    const std::optional<Row> row = call.db.First(
+        "SELECT fails, next, last FROM commerce_password_tries WHERE listing = ? AND account = ?",
+        {listingId, call.accountId});
     if (!row) {
         return {};
     }
@@ -463,8 +464,9 @@ int CheckPassword(Call& call, const Row& listing, const std::string& password) {
     }
     ++attempts.fails;
     attempts.next = NextTryAfter(call, attempts.fails);
-    call.db.Run("REPLACE INTO commerce_password_tries (listing, account, fails, next, last) VALUES (?, ?, ?, ?, ?)",
-                {listingId, call.accountId, attempts.fails, attempts.next, call.now});
+    call.db.Run(
+        "REPLACE INTO commerce_password_tries (listing, account, fails, next, last) VALUES (?, ?, ?, ?, ?)",
+        {listingId, call.accountId, attempts.fails, attempts.next, call.now});
     CountListingFailure(call, listingId);
     return WRONG_PASSWORD;
 }
