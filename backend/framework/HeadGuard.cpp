@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -77,6 +78,16 @@ void AddressOf(socket_t socket, AddressGetter get, std::string& ip, int& port) {
 bool HasUnreadBytes(socket_t socket) {
     char byte = 0;
     return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
+/// What wakes the waiting room's thread when a connection comes in, or the room stops.
+int MakeWakeHandle() {
+    const int handle = eventfd(0, EFD_CLOEXEC);
+    if (handle < 0) {
+        throw std::system_error(errno, std::generic_category(),
+                                "The backend could not make its waiting room");
+    }
+    return handle;
 }
 
 void CloseSocket(socket_t socket) {
@@ -199,7 +210,7 @@ private:
     }
 
     Serve serve;
-    const int wakeHandle = eventfd(0, EFD_CLOEXEC);
+    const int wakeHandle = MakeWakeHandle();
     std::mutex mutex;
     std::deque<Waiting> waiting;
     bool isStopping = false;

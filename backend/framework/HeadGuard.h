@@ -21,7 +21,7 @@ namespace ember::backend {
 /// connection whose bytes are there and wait only for its thread is never dropped, nor one whose head is in.
 /// Without it a client that trickles its request holds a thread for as long as it likes, and a few such
 /// clients stop all service; with it, slow or silent clients cost only themselves, since an honest game's
-/// request arrives in a moment, as soon as it connects.
+/// request arrives in a moment once it begins.
 namespace HeadGuard {
 
 /// The game sends a head in one piece on loopback, so this is ample.
