@@ -342,6 +342,14 @@ TEST_F(BackendCommerceTest, AFloodOfGuessersHoldsBackOnlyThoseWhoGuessedWrong) {
     EXPECT_EQ(heldBack.validationFailCount, 1);
     EXPECT_NEAR(hoursUntil(heldBack), 1, 0.01);
 
+    // Another fresh guesser keeps the flood on; the first one's hour over, it has one try again.
+    WallClock().Advance(TimeSpan::FromMinutes(30));
+    EXPECT_EQ(tryWith(SignUp("later guesser"), "444444").successCode, 8);
+    WallClock().Advance(TimeSpan::FromMinutes(30) - TimeSpan::FromSeconds(11));
+    EXPECT_EQ(tryWith(late, "555555").successCode, 8);
+    WallClock().Advance(TimeSpan::FromSeconds(11));
+    EXPECT_EQ(tryWith(late, "666666").successCode, 11);
+
     const ResponseValidationInfo buyer = tryWith(bob, "190909");
     EXPECT_EQ(buyer.successCode, 0) << "the buyer typed nothing wrong";
     EXPECT_EQ(buyer.validationFailCount, 0);
