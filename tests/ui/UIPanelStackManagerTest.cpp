@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Input.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/PanelOpening.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/shortcuts/UIShortcutManager.h"
@@ -360,6 +361,35 @@ TEST_F(UIPanelStackManagerTest, APanelThatIsNotOpenClosesNothingByItself) {
     p.OnBackBtnClick();
     EXPECT_EQ(Told(), "");
     EXPECT_EQ(stack.GetLastPanel(), &q);
+}
+
+TEST_F(UIPanelStackManagerTest, AnOpeningHoldsUntilThePanelClosesOrOpensAgain) {
+    NotingPanel& p = Popup("p");
+    NotingPanel& q = Popup("q");
+    EXPECT_FALSE(PanelOpening(p).Holds()) << "a closed panel is in no opening";
+
+    PushPanel(p);
+    const PanelOpening first(p);
+    EXPECT_TRUE(first.Holds());
+    // A popup over it leaves it in the same opening.
+    PushPanel(q);
+    PopPanel();
+    EXPECT_TRUE(first.Holds());
+
+    PushPanel(p);
+    EXPECT_FALSE(first.Holds()) << "opened again in place";
+    const PanelOpening second(p);
+    PopPanel();
+    EXPECT_FALSE(second.Holds());
+    PushPanel(p);
+    EXPECT_FALSE(second.Holds()) << "closed and opened afresh";
+    EXPECT_TRUE(PanelOpening(p).Holds());
+
+    const PanelOpening last(p);
+    p.GetNode().Destroy();
+    Step();
+    EXPECT_FALSE(last.Holds());
+    EXPECT_FALSE(PanelOpening().Holds());
 }
 
 TEST_F(UIPanelStackManagerTest, APanelWithoutATemplateIsAbsent) {

@@ -315,6 +315,8 @@ void UICraftingEquipmentPopup::ConfirmAndCraft() {
 }
 
 void UICraftingEquipmentPopup::OpenMonsterEyeStore() {
+    // A hold would offer the store again at each repeat, one offer over the other.
+    CraftingBtn->StopHolding();
     UICommonPopupManager::ShowNormalStoreConfirmPopup(GameVariables::MonsterEyeId,
                                                       Callback(this, &UICraftingEquipmentPopup::RefreshUI));
 }

@@ -85,10 +85,14 @@ protected:
 
 private:
     friend class UIPanelStackManager;
+    friend class PanelOpening;
 
     virtual void OpenWith(const std::any& /*attachment*/) { OnOpen(); }
 
     std::function<void()> onClose;
+    /// How often it has opened, and the number of the opening that lasts now, 0 while it is closed.
+    uint64_t openings = 0;
+    uint64_t currentOpening = 0;
 };
 
 /// A panel that is opened with a value, such as the tab to show. `PushPanel` checks its type when it is

@@ -104,6 +104,7 @@ void UIPanelStackManager::Present(const Opening& opening) {
     RunOn(panel, [&](UIManagedPanel& opened) {
         opened.GetNode().SetAsLastSibling();
         opened.CountAsDrawn();
+        opened.currentOpening = ++opened.openings;
         opened.OpenWith(opening.attachment);
     });
     if (panel) {
@@ -193,6 +194,9 @@ void UIPanelStackManager::Close(Entry entry) {
         return;
     }
 
+    if (entry.panel) {
+        entry.panel->currentOpening = 0;
+    }
     RunOn(entry.panel, &UIManagedPanel::InvokeCloseHandler);
     // Its close handler may have opened it again.
     if (!Holds(entry)) {
