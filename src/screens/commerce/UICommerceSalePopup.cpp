@@ -128,8 +128,7 @@ int WholeNumberOf(const std::string& text) {
 }
 
 /// Writes a figure back into its field. A field that the player has emptied to type afresh stays empty while
-/// it has the keyboard, so that what they type is all that it holds; it gets the figure back when it loses
-/// it.
+/// it has the keyboard, so that it holds just what they type; the end of the edit then writes the figure.
 void ShowFigureIn(TextInput& input, int figure) {
     if (input.IsFocused() && input.GetText().empty()) {
         return;
