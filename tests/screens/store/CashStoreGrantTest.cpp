@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
 #include "engine/json/Json.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/items/PendingCurrencyCalls.h"
+#include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/store/CashStoreGrant.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"
@@ -14,6 +17,7 @@
 #include "services/store/PurchasePendingManager.h"
 #include "services/store/QXIAPManager.h"
 #include "tables/GameVariables.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 
 namespace ember {
@@ -30,6 +34,7 @@ constexpr const char* GEMS_PRODUCT = "zr_red_1000";
 constexpr int64_t GEMS_ROW = 2010;
 constexpr int64_t GEMS_SOLD = 1000;
 constexpr int64_t GEMS_BEFORE = 50;
+constexpr TextId PURCHASE_FAILED_TEXT{9535};
 
 struct ServerDelivery {
     const char* name;
@@ -164,6 +169,20 @@ TEST_F(CashGemsGrantTest, RefusedGemsAreNeitherShownNorLost) {
     StepSeconds(0.5);
     EXPECT_EQ(Gems(), Decimal(GEMS_BEFORE + GEMS_SOLD));
     EXPECT_EQ(Pending(), 0U);
+}
+
+TEST_F(CashGemsGrantTest, TheStoreSaysARefusedDeliveryDidNotGoThrough) {
+    network->Answer(GRANT_URL, REFUSED);
+    Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>();
+    popup->SetUI(GEMS_ROW);
+    Step();
+    popup->OnConfirmBtnClick();
+    StepSeconds(0.5);
+
+    EXPECT_EQ(LastNotice(), Localization::Dev(PURCHASE_FAILED_TEXT));
+    EXPECT_EQ(Node::FindComponent<UIBulkGridResultPopup>(), nullptr) << "no goods shown";
+    EXPECT_EQ(Gems(), Decimal(GEMS_BEFORE));
+    EXPECT_FALSE(InputManager::IsLocked());
 }
 
 // The delivery's answer is lost as the game closes; the next start sends it again and then completes the
