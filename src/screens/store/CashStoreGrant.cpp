@@ -1,6 +1,5 @@
 #include "screens/store/CashStoreGrant.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -65,22 +64,16 @@ Task<std::optional<vantel::ServerDataCurrency>> Delivered(vantel::CurrencyGrantS
     co_return balances;
 }
 
-/// Whether the server's balances hold a count of the item.
-bool Counts(const vantel::ServerDataCurrency& balances, int64_t itemId) {
-    return std::ranges::any_of(
-        balances.list, [itemId](const vantel::CurrencyKeyValue& entry) { return entry.key == itemId; });
-}
-
-/// The goods of a store row, as the game holds them. A currency that the server counts comes from its count,
-/// so that a receipt delivered again, as after a lost answer, adds nothing twice; the game adds what it does
-/// not count, and all of it when signed in to no character.
+/// The goods of a store row, as the game holds them, and then the server's count of the currencies that it
+/// holds, so that a receipt delivered again, as after a lost answer, adds nothing twice. Signed in to no
+/// character, the game has no count to take.
 void GrantStoreGoods(const StoreInfoData& row, const std::optional<vantel::ServerDataCurrency>& counted) {
     ItemRules& items = UserInfoManager::Instance().Items();
     if (row.Id == GameVariables::MonthlyPassStoreId) {
         items.GrantPass(GameVariables::TorchPassId);
     } else if (row.Id == GameVariables::AdPassStoreId) {
         items.GrantPass(GameVariables::AdPassId);
-    } else if (!counted || !Counts(*counted, row.SellItemId)) {
+    } else {
         items.AddItemCount(row.SellItemId, Decimal(row.SellItemCount), LogSourceType::store);
     }
     if (counted) {
