@@ -281,6 +281,12 @@ TEST_F(AideRulesTest, ASlotThatTheSaveLeavesOutIsAnEmptyOpenSlot) {
     EXPECT_FALSE(aides.CanUnequipArtifactFromAide(1, 4, unequipError));
     EXPECT_EQ(unequipError, UnequipArtifactErrorType::IS_NOT_EQUIPPED);
 
+    for (const int outside : {-1, GameVariables::ArtifactSlotCountPerAide}) {
+        ExpectNoChange([&] { EXPECT_FALSE(aides.EquipArtifactToAide(11, 1, outside, equipError)); });
+        EXPECT_EQ(equipError, EquipArtifactErrorType::UNKOWN_ERROR) << outside;
+        EXPECT_EQ(saved.size(), SAVED_SLOTS) << "no slot is made past the five";
+    }
+
     for (int slot = 0; slot < GameVariables::ArtifactSlotCountPerAide; ++slot) {
         ASSERT_TRUE(aides.EquipArtifactToAide(11 + slot, 1, slot, equipError)) << EnumName(equipError);
     }
