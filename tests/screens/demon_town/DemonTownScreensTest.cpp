@@ -105,6 +105,10 @@ protected:
         return *UIManagedPanel::Get<UIUseSpeedUpTicketPopup>();
     }
 
+    static std::string WordsIn(const Component& panel, std::string_view name) {
+        return panel.GetNode().FindDescendant(name)->GetComponent<Text>()->PlainText();
+    }
+
     static std::string TimeLeft(const UIUseSpeedUpTicketPopup& popup) {
         return popup.GetNode().FindDescendant("_textMaxSpeedUpTime")->GetComponent<Text>()->PlainText();
     }
@@ -651,6 +655,35 @@ TEST_F(DemonTownScreensTest, ASpeedUpThatTheServerRefusesAsEndedSaysSo) {
     Await(popup.TryAccelerationAsync(2));
     EXPECT_EQ(LastNotice(), Words(ALREADY_FINISHED_TEXT));
     EXPECT_EQ(Held(TICKET), 5);
+}
+
+// The heading, the caption and the button name one step; while it runs, its gauge alone tells the time, and
+// the frame with its close stays where it was before.
+TEST_F(DemonTownScreensTest, ABuildReadsBuildThroughoutAndItsFrameStaysPutWhileItRuns) {
+    const struct {
+        int level;
+        const char* step;
+        const char* running;
+    } cases[] = {{0, "Build", "Under construction"}, {1, "Upgrade", "Upgrading"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        std::optional<Rect> close;
+        for (const int status : {0, vantel::ServerDataBuilding::STATUS_UPGRADING}) {
+            const bool running = status != 0;
+            InitMine(c.level, status, running ? 600 : 0);
+            UIDemonTownBuildingInfoPopup& popup = OpenMine();
+            EXPECT_EQ(WordsIn(popup, "_textTopUpgrade"), c.step);
+            EXPECT_EQ(WordsIn(popup, "_textUpgrade"), running ? c.running : c.step);
+            const Node& button = *popup.GetNode().FindDescendant("_buttonUpgrade");
+            EXPECT_EQ(button.FindDescendant("label")->GetComponent<Text>()->PlainText(), c.step);
+            EXPECT_EQ(popup.GetNode().FindDescendant("_textButtonRemainTime")->ActiveInHierarchy(), !running);
+            const Rect shown = RectTransform::Of(*popup.GetNode().FindDescendant("closeButton")).WorldRect();
+            EXPECT_EQ(shown, close.value_or(shown)) << running;
+            close = shown;
+            popup.OnBackBtnClick();
+            Step();
+        }
+    }
 }
 
 }  // namespace
