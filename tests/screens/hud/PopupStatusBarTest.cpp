@@ -1,3 +1,5 @@
+#include <string>
+
 #include "core/save/SecuredPrefs.h"
 #include "engine/widgets/Button.h"
 #include "player/UserInfoManager.h"
@@ -51,6 +53,15 @@ protected:
         PushPanel(window);
         Step();
         return window;
+    }
+
+    /// A popup that shows nothing of its own.
+    static UIManagedPanel& MakePopup(std::string name) {
+        Node* node = Node::Create(std::move(name), UICanvas::Instance().GetLayerData(CanvasLayerType::POPUP));
+        node->SetActive(false);
+        UIManagedPanel& popup = *node->AddComponent<UIManagedPanel>();
+        popup.Type = PanelType::Popup;
+        return popup;
     }
 
     UserInfoManager& user = *Make<UserInfoManager>();
@@ -121,6 +132,29 @@ TEST_F(PopupStatusBarTest, TheBarLiesOverTheWindowsAndStaysThere) {
     PopupStatusBar::Show(window, {GEM});
     EXPECT_TRUE(bar->IsChildOf(canvas.GetLayerData(CanvasLayerType::OVER_PANEL)));
     EXPECT_TRUE(IsBarShown());
+}
+
+// A popup below the one in front that asks, as from its redraw, changes nothing; nor does its closing.
+TEST_F(PopupStatusBarTest, TheBarIsThePanelInFrontsAndAPanelBelowNeitherSetsNorHidesIt) {
+    ShowGamePanel();
+    user.Items().SetItem(GEM, 5);
+    UIManagedPanel& below = MakePopup("below");
+    UIManagedPanel& front = MakePopup("front");
+    PushPanel(below);
+    PopupStatusBar::Show(below, {GOLD});
+    PushPanel(front);
+    PopupStatusBar::Show(front, {GEM});
+    PopupStatusBar::Show(below, {GOLD});
+    PopupStatusBar::ShowCurrency(below, 0);
+    EXPECT_EQ(FirstCounter(), "5");
+
+    UIPanelStackManager::Instance().ClosePanel(below);
+    PopupStatusBar::Hide(below);
+    EXPECT_TRUE(IsBarShown());
+    EXPECT_EQ(FirstCounter(), "5");
+
+    PopupStatusBar::Hide(front);
+    EXPECT_FALSE(IsBarShown());
 }
 
 }  // namespace
