@@ -168,7 +168,8 @@ TEST_F(DemonTownScreensTest, AnUpgradeIsRefusedBeforeAnyRequestWithTheFirstUnmet
     }
 }
 
-TEST_F(DemonTownScreensTest, ASpeedUpSpendsTheTicketsTheServerUsedAndARefusalSpendsNone) {
+// The server refuses a speed-up of what has ended under it: that is said.
+TEST_F(DemonTownScreensTest, ASpeedUpSpendsTheTicketsTheServerUsedAndARefusalSpendsNoneAndSaysSo) {
     InitMine(0, vantel::ServerDataBuilding::STATUS_UPGRADING, 3000);
     Hold(TICKET, 5);
     UIDemonTownBuildingInfoPopup& popup = OpenMine();
@@ -176,6 +177,7 @@ TEST_F(DemonTownScreensTest, ASpeedUpSpendsTheTicketsTheServerUsedAndARefusalSpe
     network->Answer(ACCELERATE_URL, R"({"successCode": 3})");
     Await(popup.TryAccelerationAsync(2));
     EXPECT_EQ(Held(TICKET), 5);
+    EXPECT_EQ(LastNotice(), Words(ALREADY_FINISHED_TEXT));
     EXPECT_EQ(callbacks, 1);  // the map reloads after a failure too
 
     network->Answer(ACCELERATE_URL, R"({"building": {"buildingId": 0, "level": 1}, "usedAmount": 3})");
@@ -645,16 +647,6 @@ TEST_F(DemonTownScreensTest, TheTicketPopupCountsDownAndClosesSayingSoOnceTheUpg
     EXPECT_FALSE(popup.GetNode().ActiveInHierarchy());
     EXPECT_EQ(LastNotice(), Words(ALREADY_FINISHED_TEXT));
     EXPECT_TRUE(network->Sent(ACCELERATE_URL).empty());
-}
-
-TEST_F(DemonTownScreensTest, ASpeedUpThatTheServerRefusesAsEndedSaysSo) {
-    InitMine(0, vantel::ServerDataBuilding::STATUS_UPGRADING, 3000);
-    Hold(TICKET, 5);
-    UIDemonTownBuildingInfoPopup& popup = OpenMine();
-    network->Answer(ACCELERATE_URL, R"({"successCode": 1})");
-    Await(popup.TryAccelerationAsync(2));
-    EXPECT_EQ(LastNotice(), Words(ALREADY_FINISHED_TEXT));
-    EXPECT_EQ(Held(TICKET), 5);
 }
 
 // The heading, the caption and the button name one step; while it runs, its gauge alone tells the time, and
