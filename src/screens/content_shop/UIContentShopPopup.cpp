@@ -270,16 +270,16 @@ void UIContentShopPopup::OnNewDay() {
 }
 
 void UIContentShopPopup::OnMaximize() {
-    PopupStatusBar::Show(topBarCostIdList);
+    PopupStatusBar::Show(*this, topBarCostIdList);
 }
 
 void UIContentShopPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIContentShopPopup::OnClose() {
     loading.Cancel();
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
     _redgemProductSlotsScrollView->ResetPosition();
     if (_callback) {
         _callback();
@@ -317,7 +317,7 @@ Task<> UIContentShopPopup::Init(bool keepPlace) {
             topBarCostIdList.push_back(product->CostKey());
         }
     }
-    PopupStatusBar::Show(topBarCostIdList);
+    PopupStatusBar::Show(*this, topBarCostIdList);
     _redgemProductSlotsScrollView->Refresh(!keepPlace);
 }
 

@@ -169,12 +169,12 @@ void UITimedealPopup::OnNewDay() {
 }
 
 void UITimedealPopup::OnMaximize() {
-    PopupStatusBar::Show(topBarCostIdList);
+    PopupStatusBar::Show(*this, topBarCostIdList);
 }
 
 void UITimedealPopup::OnClose() {
     UIManagedPanel::OnClose();
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
     if (!_cachedTimeDealProductDtos.empty() && _redgemProductSlotsScrollView->IsInit()) {
         _redgemProductSlotsScrollView->MoveTo(0);
     }
@@ -335,7 +335,7 @@ void UITimedealPopup::SortingTimeDealProduct() {
             topBarCostIdList.push_back(cost);
         }
     }
-    PopupStatusBar::Show(topBarCostIdList);
+    PopupStatusBar::Show(*this, topBarCostIdList);
 }
 
 int UITimedealPopup::OnGetTimeDealCount() const {
