@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/input/InputManager.h"
+#include "core/ports/Session.h"
 #include "core/texts/LanguageTexts.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
@@ -159,6 +160,10 @@ void UITimedealPopup::OnOpen() {
         TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &UITimedealPopup::OnNewDay);
     }
     ShowMailDot();
+    // The main view looks for mail only now and then, and not yet just after a start of the game.
+    if (!*MailRedDot::NeedRedDot) {
+        CheckMailIfLoaded();
+    }
     (void)Init();
 }
 
