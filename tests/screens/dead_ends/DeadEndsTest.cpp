@@ -592,30 +592,7 @@ constexpr const char* PRINT_STALE_NODES = "EMBER_PRINT_STALE_NODES";
 /// an item that no icon in view shows, a piece of equipment, an option other than the red dots and the number
 /// format, a timer longer than a week; and a change after which the route opens the screen on another state,
 /// as a new day's first opening may, which the walk lists as left out.
-const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
-    // The map keeps its tab while the game runs and opens on the adventure tab after a start: it stores only
-    // the difficulty.
-    {"late_main", "UIAdventurePanel", "restart", "worldButtons/UINewAdventureStageBtn"},
-    {"late_main", "UIAdventurePanel", "restart", "windowBody/Row/Column/DescText"},
-    {"late_main", "UIAdventurePanel", "restart", "windowBody/Row/Column/_textMapName"},
-    {"late_main", "UIAdventurePanel", "restart", "windowBody/tabs/Tab/label"},
-    {"late_map", "UIAdventurePanel", "restart", "worldButtons/UINewAdventureStageBtn"},
-    {"late_map", "UIAdventurePanel", "restart", "windowBody/Row/Column/DescText"},
-    {"late_map", "UIAdventurePanel", "restart", "windowBody/Row/Column/_textMapName"},
-    {"late_map", "UIAdventurePanel", "restart", "windowBody/tabs/Tab/label"},
-    // The mail's red dot of a bought deal is gone once the game starts again.
-    {"late_main", "UITimedealPopup", "restart", "ButtonRow/_buttonMail/_mailRedDot"},
-    // A summon paid with a ticket, started again from the save, asks for gems and drops the exclusion.
-    {"rider_carriage", "UIBeastDemonSummonPanel", "restart", "Row/_buttonExclude/Box/_goExcludeCheck"},
-    {"rider_carriage", "UIBeastDemonSummonPanel", "restart",
-     "_summonOneButton/_buttonSummon/Column/Row/_imageCost"},
-    {"rider_carriage", "UIBeastDemonSummonPanel", "restart",
-     "_summonOneButton/_buttonSummon/Column/Row/_textCost"},
-    // The battle field's red dot on the main view differs from a start from the save.
-    {"late_main", "main view", "restart",
-     "viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/GamePanelNormalSideUI/"
-     "sideButtons/worldBattleFieldIcon/goWrap/button/goRedDot"},
-};
+const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {};
 
 /// A change after which a walk's route opens its screen on another subject, while the screen that stayed open
 /// rightly keeps the one that the player chose: in a walk, a panel after a change, left out with why.
