@@ -160,10 +160,6 @@ void UITimedealPopup::OnOpen() {
         TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &UITimedealPopup::OnNewDay);
     }
     ShowMailDot();
-    // The main view looks for mail only now and then, and not yet just after a start of the game.
-    if (!*MailRedDot::NeedRedDot) {
-        CheckMailIfLoaded();
-    }
     (void)Init();
 }
 
@@ -252,6 +248,11 @@ Task<> UITimedealPopup::Init(std::optional<int> keptTab) {
         currentTabId = *keptTab;
     }
     BuildTabs();
+    // The main view looks for mail only now and then, and not yet just after a start of the game: once the
+    // deals are in view, the mail dot asks too.
+    if (!*MailRedDot::NeedRedDot) {
+        CheckMailIfLoaded();
+    }
 }
 
 void UITimedealPopup::GroupProducts() {
