@@ -69,6 +69,8 @@ private:
 
     void OnNewDay();
     void ShowLoading();
+    /// Lit while mail waits, as the mailbox's own red dot is.
+    void ShowMailDot();
     void ShowLoadFailed();
     void GroupProducts();
     void BuildTabs();

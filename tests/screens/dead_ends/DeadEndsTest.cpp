@@ -592,44 +592,32 @@ constexpr const char* PRINT_STALE_NODES = "EMBER_PRINT_STALE_NODES";
 /// an item that no icon in view shows, a piece of equipment, an option other than the red dots and the number
 /// format, a timer longer than a week; and a change after which the route opens the screen on another state,
 /// as a new day's first opening may, which the walk lists as left out.
-const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
-    // The map keeps its tab while the game runs and opens on the adventure tab after a start: it stores only
-    // the difficulty.
-    {"late_main", "UIAdventurePanel", "restart", "worldButtons/UINewAdventureStageBtn"},
-    {"late_main", "UIAdventurePanel", "restart", "windowBody/Row/Column/DescText"},
-    {"late_main", "UIAdventurePanel", "restart", "windowBody/Row/Column/_textMapName"},
-    {"late_main", "UIAdventurePanel", "restart", "windowBody/tabs/Tab/label"},
-    {"late_map", "UIAdventurePanel", "restart", "worldButtons/UINewAdventureStageBtn"},
-    {"late_map", "UIAdventurePanel", "restart", "windowBody/Row/Column/DescText"},
-    {"late_map", "UIAdventurePanel", "restart", "windowBody/Row/Column/_textMapName"},
-    {"late_map", "UIAdventurePanel", "restart", "windowBody/tabs/Tab/label"},
-    // The mail's red dot of a bought deal is gone once the game starts again.
-    {"late_main", "UITimedealPopup", "restart", "ButtonRow/_buttonMail/_mailRedDot"},
-    // A summon paid with a ticket, started again from the save, asks for gems and drops the exclusion.
-    {"rider_carriage", "UIBeastDemonSummonPanel", "restart", "Row/_buttonExclude/Box/_goExcludeCheck"},
-    {"rider_carriage", "UIBeastDemonSummonPanel", "restart",
-     "_summonOneButton/_buttonSummon/Column/Row/_imageCost"},
-    {"rider_carriage", "UIBeastDemonSummonPanel", "restart",
-     "_summonOneButton/_buttonSummon/Column/Row/_textCost"},
-    // The battle field's red dot on the main view differs from a start from the save.
-    {"late_main", "main view", "restart",
-     "viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/GamePanelNormalSideUI/"
-     "sideButtons/worldBattleFieldIcon/goWrap/button/goRedDot"},
-    // The package's rewards and title after the day are not those its route opens afresh.
-    {"new_shop", "UIVantelPackageConfirmPopup", "day",
-     "_rectContent/_scrollViewReward/scrollContent/UIItemSlot/GradeImage"},
-    {"new_shop", "UIVantelPackageConfirmPopup", "day",
-     "_rectContent/_scrollViewReward/scrollContent/UIItemSlot/SlotContent/CountText"},
-    {"new_shop", "UIVantelPackageConfirmPopup", "day",
-     "_rectContent/_scrollViewReward/scrollContent/UIItemSlot/SlotContent/IconImage"},
-    {"new_shop", "UIVantelPackageConfirmPopup", "day", "titlePlate/titleText"},
-    // Yet to be mended: the item popup after the day, which its route then opens on another item.
-    {"new_shop", "UIItemInfoPopup", "day", "Box/InfoPage/ItemSlot/GradeImage"},
-    {"new_shop", "UIItemInfoPopup", "day", "Box/InfoPage/ItemSlot/SlotContent/CountText"},
-    {"new_shop", "UIItemInfoPopup", "day", "Box/InfoPage/ItemSlot/SlotContent/IconImage"},
-    {"new_shop", "UIItemInfoPopup", "day", "ContentsRt/scrollContent/DescText"},
-    {"new_shop", "UIItemInfoPopup", "day", "titlePlate/titleText"},
+const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {};
+
+/// A change after which a walk's route opens its screen on another subject, while the screen that stayed open
+/// rightly keeps the one that the player chose: in a walk, a panel after a change, left out with why.
+struct AnotherSubject {
+    const char* walk;
+    const char* panel;
+    const char* change;
+    const char* why;
 };
+
+constexpr const char* DEALS_SORTED_AGAIN =
+    "the time deals put those sold out today last, so at the day's turn the list under it puts another deal "
+    "where the route taps, while the open popup keeps the deal, or the deal's reward, that the player chose";
+
+const std::vector<AnotherSubject> ROUTES_TO_ANOTHER_SUBJECT = {
+    {"new_shop", "UIVantelPackageConfirmPopup", "day", DEALS_SORTED_AGAIN},
+    {"new_shop", "UIItemInfoPopup", "day", DEALS_SORTED_AGAIN},
+};
+
+const AnotherSubject* FindAnotherSubject(const std::string& walk, const RedrawVerdict& redraw) {
+    const auto found = std::ranges::find_if(ROUTES_TO_ANOTHER_SUBJECT, [&](const AnotherSubject& left) {
+        return left.walk == walk && left.panel == redraw.panel && left.change == redraw.cause;
+    });
+    return found == ROUTES_TO_ANOTHER_SUBJECT.end() ? nullptr : &*found;
+}
 
 /// The node's path below the screen that it lies in, without its ordinal, as the list names it.
 std::string NodeWithinScreen(const RedrawVerdict& redraw) {
@@ -676,14 +664,18 @@ protected:
     void JudgeRedraws(const std::vector<RedrawVerdict>& redraws, const char* opening) {
         const std::string walk = GetParam().Name();
         for (const RedrawVerdict& redraw : redraws) {
-            staleLines.insert(fmt::format("    {{\"{}\", \"{}\", \"{}\", \"{}\"}},", walk, redraw.panel,
-                                          redraw.cause, NodeWithinScreen(redraw)));
             const std::string after = redraw.cause == "tap" || redraw.cause == "restart"
                                           ? "a tap on " + redraw.control
                                           : "the " + redraw.cause + " under it";
             const char* compared = redraw.panel == MAIN_VIEW ? RESTARTED : opening;
             const std::string line = fmt::format("On {}, after {}, {} of {}: {}, {}", redraw.screen, after,
                                                  redraw.node, redraw.panel, redraw.change, compared);
+            if (const AnotherSubject* left = FindAnotherSubject(walk, redraw)) {
+                std::cout << fmt::format("left out, as {}: {}\n", left->why, line);
+                continue;
+            }
+            staleLines.insert(fmt::format("    {{\"{}\", \"{}\", \"{}\", \"{}\"}},", walk, redraw.panel,
+                                          redraw.cause, NodeWithinScreen(redraw)));
             // One node may answer to several entries, as a button and the label on it do.
             bool isKnown = false;
             for (const KnownStaleNode& known : KNOWN_STALE_NODES) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/options/OptionManager.h"
+#include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -13,6 +14,7 @@
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "screens/time_deal/UITimedealPopup.h"
 #include "screens/time_deal/UITimedealTabSlot.h"
+#include "session/mail/MailRedDot.h"
 #include "tables/GameVariables.h"
 #include "tests/support/FollowsTheState.h"
 #include "tests/support/PanelSessionTest.h"
@@ -132,6 +134,18 @@ TEST_F(UITimedealPopupTest, ABoughtDealCountsAndRaisesTheMailDot) {
     ASSERT_EQ(network->Sent(PURCHASE_URL).size(), 1U);
     EXPECT_EQ(TextOf("_textPurchaseCondition"), "Daily 1/2");
     EXPECT_TRUE(IsShown("_mailRedDot")) << "the goods wait in the mailbox";
+}
+
+// The mail button's dot tells whether mail waits, as after a start of the game, and goes once the mailbox is
+// emptied elsewhere.
+TEST_F(UITimedealPopupTest, TheMailDotShowsWhetherMailWaits) {
+    MailRedDot::NeedRedDot = true;
+    Open();
+    EXPECT_TRUE(IsShown("_mailRedDot"));
+    MailRedDot::NeedRedDot = false;
+    StateChanges::Note();
+    Step();
+    EXPECT_FALSE(IsShown("_mailRedDot"));
 }
 
 TEST_F(UITimedealPopupTest, ATabOfDealsNotYetLookedAtShowsItsDotUntilOpened) {
