@@ -174,6 +174,7 @@ void UITimedealPopup::OnMaximize() {
 
 void UITimedealPopup::OnClose() {
     UIManagedPanel::OnClose();
+    loading.Cancel();
     PopupStatusBar::Hide();
     if (!_cachedTimeDealProductDtos.empty() && _redgemProductSlotsScrollView->IsInit()) {
         _redgemProductSlotsScrollView->MoveTo(0);
@@ -209,7 +210,8 @@ void UITimedealPopup::ShowLoading() {
     _buttonClose->SetActive(false);
 }
 
-/// A failed fetch never traps the player: the popup can be closed, or the fetch tried again.
+/// A failed fetch at the day's turn never traps the player: the popup can be closed, or the fetch tried
+/// again.
 void UITimedealPopup::ShowLoadFailed() {
     _goLoading->SetActive(false);
     _buttonClose->SetActive(true);
@@ -218,6 +220,7 @@ void UITimedealPopup::ShowLoadFailed() {
 }
 
 Task<> UITimedealPopup::Init(std::optional<int> keptTab) {
+    const CancellationToken opening = loading.Restart();
     ShowLoading();
     std::optional<vantel::ResponseGetTimeDealProduct> answer;
     try {
@@ -225,8 +228,16 @@ Task<> UITimedealPopup::Init(std::optional<int> keptTab) {
     } catch (const Error&) {
         answer.reset();
     }
+    if (opening.IsCancellationRequested()) {
+        co_return;
+    }
     if (!answer || answer->successCode != 0) {
-        ShowLoadFailed();
+        if (keptTab) {
+            ShowLoadFailed();
+        } else {
+            UINoticeManager::ShowDefaultNotice(LOAD_FAILED_TEXT);
+            CloseWithAbove();
+        }
         co_return;
     }
     _cachedTimeDealProductDtos.clear();
