@@ -416,6 +416,8 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/popupLayer/UIAbilityInfoPopup/ButtonRow/ResetBtn#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIConfirmPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
+    {"MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0", "refused",
+     "the screen changed: MainScene/UICanvas/popupLayer/UIConfirmPopup#0 gone"},
     {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Row/_goServerWrap/_subTabButtons/Tab#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
