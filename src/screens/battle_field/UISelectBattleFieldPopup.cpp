@@ -116,8 +116,13 @@ void UISelectBattleFieldPopup::OnClose() {
 
 Task<> UISelectBattleFieldPopup::TryOpen(bool isOpen) {
     const InputLock lock(SHOW_LOADING);
-    co_await BattleField::AsyncGetBattleFieldStatus();
-    co_await WorldBattleField::AsyncGetWorldBattleFieldStatus();
+    const bool isFieldKnown = (co_await BattleField::AsyncGetBattleFieldStatus()).IsSuccess();
+    const bool isWorldKnown = (co_await WorldBattleField::AsyncGetWorldBattleFieldStatus()).IsSuccess();
+    // Without both seasons' state the popup could not tell which field may be entered.
+    if (isOpen && !(isFieldKnown && isWorldKnown)) {
+        UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);
+        co_return;
+    }
     const WorldBattleField::StatusCache& world = WorldBattleField::Status();
     if (world.IsCalculate() && !world.CanOpenUi()) {
         UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);

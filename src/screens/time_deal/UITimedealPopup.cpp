@@ -177,6 +177,7 @@ void UITimedealPopup::OnMaximize() {
 
 void UITimedealPopup::OnClose() {
     UIManagedPanel::OnClose();
+    loading.Cancel();
     PopupStatusBar::Hide(*this);
     if (!_cachedTimeDealProductDtos.empty() && _redgemProductSlotsScrollView->IsInit()) {
         _redgemProductSlotsScrollView->MoveTo(0);
@@ -219,7 +220,8 @@ void UITimedealPopup::ShowLoading() {
     _buttonClose->SetActive(false);
 }
 
-/// A failed fetch never traps the player: the popup can be closed, or the fetch tried again.
+/// A failed fetch at the day's turn never traps the player: the popup can be closed, or the fetch tried
+/// again.
 void UITimedealPopup::ShowLoadFailed() {
     _goLoading->SetActive(false);
     _buttonClose->SetActive(true);
@@ -228,6 +230,7 @@ void UITimedealPopup::ShowLoadFailed() {
 }
 
 Task<> UITimedealPopup::Init(std::optional<int> keptTab) {
+    const CancellationToken opening = loading.Restart();
     ShowLoading();
     std::optional<vantel::ResponseGetTimeDealProduct> answer;
     try {
@@ -235,8 +238,16 @@ Task<> UITimedealPopup::Init(std::optional<int> keptTab) {
     } catch (const Error&) {
         answer.reset();
     }
+    if (opening.IsCancellationRequested()) {
+        co_return;
+    }
     if (!answer || answer->successCode != 0) {
-        ShowLoadFailed();
+        if (keptTab) {
+            ShowLoadFailed();
+        } else {
+            UINoticeManager::ShowDefaultNotice(LOAD_FAILED_TEXT);
+            CloseWithAbove();
+        }
         co_return;
     }
     _cachedTimeDealProductDtos.clear();

@@ -53,6 +53,15 @@ TEST_F(UISelectBattleFieldPopupTest, TheBattleFieldSlotShowsTheDayLeftWithoutIts
     EXPECT_TRUE(IsTop(*UIManagedPanel::Get<UIBattleFieldRecordListPopup>()));
 }
 
+// Without the season's state the popup could not tell which field may be entered: it says so and stays shut.
+TEST_F(UISelectBattleFieldPopupTest, ARefusedStatusSaysSoAndOpensNothing) {
+    network->Answer(STATUS_URL, R"({"successCode": 1})");
+    Popup().Open();
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.");
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
 TEST_F(UISelectBattleFieldPopupTest, AHeapOfEntriesIsGrouped) {
     network->Answer(STATUS_URL, R"({"userStatus": {"dailyMaxPlayableCount": 2000, "dailyPlayableCount": 1500,
         "dailyPlayableSeconds": 3725}, "nextResetTime": "2099-01-01T00:00:00Z"})");

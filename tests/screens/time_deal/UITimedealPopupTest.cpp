@@ -14,9 +14,11 @@
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "screens/time_deal/UITimedealPopup.h"
 #include "screens/time_deal/UITimedealTabSlot.h"
+#include "sdk/web/Req.h"
 #include "session/mail/MailRedDot.h"
 #include "tables/GameVariables.h"
 #include "tests/support/FollowsTheState.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -186,6 +188,31 @@ TEST_F(UITimedealPopupTest, AtTheDaysTurnTheOpenPopupShowsTheNewDaysDealsOnTheTa
     StepSeconds(6);
     EXPECT_EQ(Popup().CurrentTabId(), Popup().TabDtoDic().Values()[1].id) << "the tab chosen stays";
     EXPECT_EQ(TextOf("_textPurchaseCondition"), "Daily 2/2");
+}
+
+// With no deals to show, a refused list says so and leaves the player where they opened the popup.
+TEST_F(UITimedealPopupTest, ARefusedListSaysSoAndGoesBack) {
+    for (const int status : {500, 200}) {
+        network->Answer(DEALS_URL, R"({"successCode": 1})", status);
+        PushPanel<UITimedealPopup>();
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_EQ(LastNotice(), "The deals could not be loaded.") << status;
+        EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup())) << status;
+    }
+}
+
+// A refusal that comes after the popup was closed and opened again leaves the new opening alone.
+TEST_F(UITimedealPopupTest, ARefusalForAnEarlierOpeningLeavesTheNewOneAsItIs) {
+    network->Stall(DEALS_URL);
+    PushPanel<UITimedealPopup>();
+    Step();
+    PopPanel();
+    Step();
+    Open();
+    StepSeconds(vantel::Req::TIMEOUT_SECONDS);
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_TRUE(IsShown("_goWrap"));
+    EXPECT_FALSE(IsShown("_buttonRetry"));
 }
 
 TEST_F(UITimedealPopupTest, TheLastDealsStayHiddenWhileTheNewOnesLoad) {
