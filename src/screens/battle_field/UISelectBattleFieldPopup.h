@@ -10,6 +10,7 @@ namespace ember {
 
 class Button;
 class RectTransform;
+class UIBattleFieldPanel;
 class ViewBattleFieldEnterSlot;
 
 /// The entry to the battle field and the world battle field: each with its attacks and time left today,
@@ -40,6 +41,7 @@ private:
     /// Returns whether the season is open to the player.
     bool SetWorldBattleFieldSlot();
     void OnClickWorldBattleFieldEnter(bool isSeasonOn);
+    Task<> EnterMap(Ref<UIBattleFieldPanel> map);
 
     Ref<Button> _buttonClose;
     Ref<ViewBattleFieldEnterSlot> _viewBattleFieldEnterSlot;

@@ -75,9 +75,22 @@ TEST_F(UISelectBattleFieldPopupTest, AWorldBattleFieldWithoutAGroupIsLockedAndIt
 
 TEST_F(UISelectBattleFieldPopupTest, EnteringTheBattleFieldLeavesTheSelectionForTheMap) {
     Open();
+    for (const char* load : {"/battle-pass/7", "/battlefield/7/detail", "/battlefield-flag/7/detail/all"}) {
+        network->Answer(load, "{}");
+    }
     Tap("_viewBattleFieldEnterSlot/_buttonEnter");
     StepSeconds(1);
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_TRUE(IsTop(*UIManagedPanel::Get<UIBattleFieldPanel>()));
+}
+
+TEST_F(UISelectBattleFieldPopupTest, AMapThatTheServerWillNotLoadLeavesTheSelectionInFrontAndSaysSo) {
+    Open();
+    network->Answer("/battle-pass/7", R"({"successCode": 1})");
+    Tap("_viewBattleFieldEnterSlot/_buttonEnter");
+    StepSeconds(1);
+    EXPECT_TRUE(IsTop(Popup()));
+    EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.");
 }
 
 TEST_F(UISelectBattleFieldPopupTest, TheOpenSelectionFollowsTheStatusThatTheServerGives) {

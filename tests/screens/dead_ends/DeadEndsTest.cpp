@@ -340,11 +340,6 @@ struct KnownAnswerFault {
 
 /// The list may only shrink: a mended fault leaves it, and a new one fails the walk.
 const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
-    {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/"
-     "_buttonFlagRecord#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
     {"MainScene/UICanvas/panelLayer/UIBeastDemonSummonPanel/windowArea/windowBody/Row/_buttonStore#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
@@ -412,19 +407,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/panelLayer/UIThanksGivingEventPanel/windowArea/windowHeader/headerButtons/"
      "closeButton#0",
      "refused", "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/"
-     "_buttonFlagRecord#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/tabs/Tab#0", "refused",
-     "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/tabs/Tab#1", "refused",
-     "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/tabs/Tab#2", "refused",
-     "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/tabs/Tab#3", "refused",
-     "nothing said that it was refused"},
     {"MainScene/UICanvas/popupLayer/UIAbilityInfoPopup/ButtonRow/ResetBtn#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIConfirmPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
@@ -482,16 +464,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/popupLayer/UISeasonPassPopup/Row/_buttonMail#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/_viewBattleFieldEnterSlot/"
-     "_buttonEnter#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
-    {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/"
-     "_viewWorldBattleFieldEnterSlot/_buttonEnter#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
     {"MainScene/UICanvas/popupLayer/UISpeedModePopup/_goPassGuide/_buttonPurchasePass#0", "refused",
      "the screen changed: MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
     {"MainScene/UICanvas/popupLayer/UIStorePopup/ButtonRow/MailBtn#0", "refused",
