@@ -116,8 +116,12 @@ void UISelectBattleFieldPopup::OnClose() {
 
 Task<> UISelectBattleFieldPopup::TryOpen(bool isOpen) {
     const InputLock lock(SHOW_LOADING);
-    co_await BattleField::AsyncGetBattleFieldStatus();
-    co_await WorldBattleField::AsyncGetWorldBattleFieldStatus();
+    // Statuses of an earlier load, or none, would pass for today's: a refusal says so and shows nothing new.
+    if (!(co_await BattleField::AsyncGetBattleFieldStatus()).IsSuccess() ||
+        !(co_await WorldBattleField::AsyncGetWorldBattleFieldStatus()).IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);
+        co_return;
+    }
     const WorldBattleField::StatusCache& world = WorldBattleField::Status();
     if (world.IsCalculate() && !world.CanOpenUi()) {
         UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);

@@ -19,7 +19,8 @@ class UISelectBattleFieldPopup : public UIManagedPanel {
 public:
     /// The quick menu's and the world battle field icon's way in.
     void Open();
-    /// Loads both statuses, claims a waiting season reward and fills the popup; pushes it with `isOpen`.
+    /// Loads both statuses, claims a waiting season reward and fills the popup; pushes it with `isOpen`. A
+    /// refused status says so and leaves the popup as it was, closed or open.
     Task<> TryOpen(bool isOpen);
     void SetUI();
     /// Counts the season down, and loads again once it has ended.
