@@ -340,11 +340,6 @@ struct KnownAnswerFault {
 
 /// The list may only shrink: a mended fault leaves it, and a new one fails the walk.
 const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
-    {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/"
-     "_buttonFlagRecord#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
     {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/_goWrap/map/Row/laboratory/"
      "_buttonBuilding#0",
      "refused",
@@ -400,19 +395,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/panelLayer/UIThanksGivingEventPanel/windowArea/windowHeader/headerButtons/"
      "closeButton#0",
      "refused", "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/"
-     "_buttonFlagRecord#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/tabs/Tab#0", "refused",
-     "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/tabs/Tab#1", "refused",
-     "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/tabs/Tab#2", "refused",
-     "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/tabs/Tab#3", "refused",
-     "nothing said that it was refused"},
     {"MainScene/UICanvas/popupLayer/UIAbilityInfoPopup/ButtonRow/ResetBtn#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIConfirmPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
@@ -455,16 +437,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup#0 new \"\" frame_popup FFFFFFFF"},
     {"MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/closeButton#0", "refused",
      "the screen changed: MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 gone"},
-    {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/_viewBattleFieldEnterSlot/"
-     "_buttonEnter#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
-    {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/"
-     "_viewWorldBattleFieldEnterSlot/_buttonEnter#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
     // The summon's own result comes in its wait only when the machine is slow; the refused time deal check
     // after it says nothing either way.
     {"MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0", "refused",
