@@ -143,6 +143,8 @@ void UISeasonPassPopup::OnMaximize() {
 }
 
 void UISeasonPassPopup::OnClose() {
+    // The next opening starts on the season passes, as after a restart, unless its caller names a tab.
+    _curTabType = TabType::SEASON_PASS;
     if (_callback) {
         _callback();
     }
@@ -386,6 +388,8 @@ void UISeasonPassPopup::OnClickReceiveReward() {
 
 Task<> UISeasonPassPopup::AsyncReceiveReward() {
     if (!co_await Player::SeasonPass::AsyncReceiveSeasonPassDailyReward()) {
+        // The reward stays waiting, and the button with it, for another try.
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }
     UINoticeManager::ShowDefaultNotice(RECEIVED_NOTICE_TEXT);
