@@ -177,15 +177,19 @@ void UISeasonPassPopup::CheckMissionPass() {
 }
 
 void UISeasonPassPopup::RefreshUI() {
-    const bool isMission = _curTabType == TabType::MISSION_PASS;
-    _goMissionPassWrap->SetActive(isMission);
-    _goSeasonPassWrap->SetActive(!isMission);
-    _textTitle->SetText(Localization::Dev(isMission ? MISSION_PASS_TITLE_TEXT : SEASON_PASS_TITLE_TEXT));
-    if (isMission) {
+    ShowTabFrame();
+    if (_curTabType == TabType::MISSION_PASS) {
         CheckMissionPass();
     } else {
         CheckSeasonPass();
     }
+}
+
+void UISeasonPassPopup::ShowTabFrame() {
+    const bool isMission = _curTabType == TabType::MISSION_PASS;
+    _goMissionPassWrap->SetActive(isMission);
+    _goSeasonPassWrap->SetActive(!isMission);
+    _textTitle->SetText(Localization::Dev(isMission ? MISSION_PASS_TITLE_TEXT : SEASON_PASS_TITLE_TEXT));
 }
 
 void UISeasonPassPopup::SetCurTabType(TabType tabType) {
@@ -217,6 +221,9 @@ Task<> UISeasonPassPopup::AsyncSeasonPassInit() {
 
 void UISeasonPassPopup::ShowSeasonPasses() {
     _hasSeasonPasses = true;
+    if (_curTabType == TabType::SEASON_PASS) {
+        _heardTabType = _curTabType;
+    }
     _goSeasonPassLoading->SetActive(false);
     _seasonPassCaches = PassLists::OpenInOrder(*Player::SeasonPass::SeasonPassCaches);
     _goSeasonPassNoneGuide->SetActive(_seasonPassCaches.empty());
@@ -247,11 +254,17 @@ bool UISeasonPassPopup::IsHeard(bool answered) {
         CloseWithAbove();
         return false;
     }
-    return true;
+    // The tab that was refused has nothing heard to show: the one before it stays.
+    SetCurTabType(_heardTabType);
+    ShowTabFrame();
+    return false;
 }
 
 void UISeasonPassPopup::ShowMissionPasses() {
     _hasMissionPasses = true;
+    if (_curTabType == TabType::MISSION_PASS) {
+        _heardTabType = _curTabType;
+    }
     _goMissionPassLoading->SetActive(false);
     _missionPassCaches = PassLists::OpenInOrder(*Player::MissionPass::MissionPassCaches);
     _goMissionPassNoneGuide->SetActive(_missionPassCaches.empty());

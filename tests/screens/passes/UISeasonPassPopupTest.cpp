@@ -120,6 +120,8 @@ TEST_F(UISeasonPassPopupTest, ARefusedTabSaysSoAndKeepsThePassesItHad) {
         Popup().OnTabBtnClick(tab);
         StepSeconds(ANSWER_SECONDS);
         EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_EQ(TextOf("titlePlate/titleText"), "Passes") << "the tab heard last stays chosen";
+        EXPECT_TRUE(Below("_goSeasonPassWrap")->ActiveSelf());
     }
     EXPECT_EQ(Rows(), rows);
 }
