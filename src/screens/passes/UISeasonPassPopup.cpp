@@ -213,6 +213,7 @@ Task<> UISeasonPassPopup::AsyncSeasonPassInit() {
     if (!IsHeard(passes && passes->IsSuccess())) {
         co_return;
     }
+    Heard(TabType::SEASON_PASS);
     if (!Player::BattlePass::GetBattlePassEndTime(vantel::BattlePassType::BattleField)) {
         co_await Player::BattlePass::Init();
     }
@@ -221,9 +222,6 @@ Task<> UISeasonPassPopup::AsyncSeasonPassInit() {
 
 void UISeasonPassPopup::ShowSeasonPasses() {
     _hasSeasonPasses = true;
-    if (_curTabType == TabType::SEASON_PASS) {
-        _heardTabType = _curTabType;
-    }
     _goSeasonPassLoading->SetActive(false);
     _seasonPassCaches = PassLists::OpenInOrder(*Player::SeasonPass::SeasonPassCaches);
     _goSeasonPassNoneGuide->SetActive(_seasonPassCaches.empty());
@@ -239,7 +237,15 @@ Task<> UISeasonPassPopup::AsyncMissionPassInit() {
     const std::optional<vantel::ResponseGetMyMissionPass> passes =
         co_await Player::MissionPass::AsyncGetMyMissionPass();
     if (IsHeard(passes && passes->IsSuccess())) {
+        Heard(TabType::MISSION_PASS);
         ShowMissionPasses();
+    }
+}
+
+void UISeasonPassPopup::Heard(TabType tabType) {
+    // A redraw shows a tab's passes again while its fetch is on its way, so only an answer counts.
+    if (_curTabType == tabType) {
+        _heardTabType = tabType;
     }
 }
 
@@ -262,9 +268,6 @@ bool UISeasonPassPopup::IsHeard(bool answered) {
 
 void UISeasonPassPopup::ShowMissionPasses() {
     _hasMissionPasses = true;
-    if (_curTabType == TabType::MISSION_PASS) {
-        _heardTabType = _curTabType;
-    }
     _goMissionPassLoading->SetActive(false);
     _missionPassCaches = PassLists::OpenInOrder(*Player::MissionPass::MissionPassCaches);
     _goMissionPassNoneGuide->SetActive(_missionPassCaches.empty());

@@ -72,6 +72,8 @@ private:
     /// Whether to show the passes: a refusal says so and goes back to the tab last heard, and at the opening,
     /// with nothing heard yet, closes the popup and what it opened above it.
     bool IsHeard(bool answered);
+    /// The tab's passes are on show as the server gave them, if it is still the chosen one.
+    void Heard(TabType tabType);
     void FindSeasonPassIcon();
     Task<> AsyncReceiveReward();
 
