@@ -117,8 +117,9 @@ TEST_F(UIPanelStackManagerTest, AWindowHidesWhatIsUnderItUntilItIsPopped) {
     EXPECT_EQ(Told(), "p:min a:min w:open ");
     EXPECT_FALSE(a.ActiveSelf() || p.ActiveSelf() || backdrop->ActiveSelf());
 
+    // Bottom first, so that the popup in front sets the bars over the panels last.
     PopPanel();
-    EXPECT_EQ(Told(), "w:close p:max a:max ");
+    EXPECT_EQ(Told(), "w:close a:max p:max ");
     EXPECT_TRUE(IsOnBackdrop(p));
 
     PopPanel();
@@ -156,7 +157,7 @@ TEST_F(UIPanelStackManagerTest, APopupPushedAgainFromAWindowShowsWhatTheWindowHi
     PushAll({&a, &q, &p, &w});
 
     PushPanel(p);
-    EXPECT_EQ(Told(), "w:close q:max a:max p:open ");
+    EXPECT_EQ(Told(), "w:close a:max q:max p:open ");
     EXPECT_TRUE(a.ActiveSelf() && q.ActiveSelf());
     EXPECT_TRUE(IsOnBackdrop(p));
 }
@@ -338,7 +339,7 @@ TEST_F(UIPanelStackManagerTest, APanelThatClosesByItselfClosesWhatStandsAboveIt)
         {{&a, &p, &q}, &UIManagedPanel::CloseWithAbove, "q:close p:close ", &a},
         {{&a, &p, &q}, &UIManagedPanel::OnBackBtnClick, "q:close p:close ", &a},
         {{&a, &p, &w}, &UIManagedPanel::CloseWithAbove, "w:close p:close a:max ", &a},
-        {{&a, &q, &p, &w}, &UIManagedPanel::CloseWithAbove, "w:close p:close q:max a:max ", &q},
+        {{&a, &q, &p, &w}, &UIManagedPanel::CloseWithAbove, "w:close p:close a:max q:max ", &q},
     };
     for (const auto& c : cases) {
         for (NotingPanel* panel : c.stacked) {

@@ -531,19 +531,19 @@ void UICraftingEquipmentPopup::ShowCraftingLook() {
 }
 
 void UICraftingEquipmentPopup::OnOpen() {
-    PopupStatusBar::Show({GameVariables::MonsterEyeId});
+    PopupStatusBar::Show(*this, {GameVariables::MonsterEyeId});
 }
 
 void UICraftingEquipmentPopup::OnMaximize() {
-    PopupStatusBar::Show({GameVariables::MonsterEyeId});
+    PopupStatusBar::Show(*this, {GameVariables::MonsterEyeId});
 }
 
 void UICraftingEquipmentPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UICraftingEquipmentPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
     if (doCrafting) {
         UploadItems(ALWAYS);
     }

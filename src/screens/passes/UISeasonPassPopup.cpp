@@ -1,6 +1,7 @@
 #include "screens/passes/UISeasonPassPopup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
@@ -132,6 +133,7 @@ void UISeasonPassPopup::Open(std::function<void()> callback, TabType tabType) {
 }
 
 void UISeasonPassPopup::OnOpen() {
+    _isOpening = true;
     SetCurTabType(_curTabType);
     RefreshUI();
 }
@@ -141,6 +143,8 @@ void UISeasonPassPopup::OnMaximize() {
 }
 
 void UISeasonPassPopup::OnClose() {
+    // The next opening starts on the season passes, as after a restart, unless its caller names a tab.
+    _curTabType = TabType::SEASON_PASS;
     if (_callback) {
         _callback();
     }
@@ -173,15 +177,19 @@ void UISeasonPassPopup::CheckMissionPass() {
 }
 
 void UISeasonPassPopup::RefreshUI() {
-    const bool isMission = _curTabType == TabType::MISSION_PASS;
-    _goMissionPassWrap->SetActive(isMission);
-    _goSeasonPassWrap->SetActive(!isMission);
-    _textTitle->SetText(Localization::Dev(isMission ? MISSION_PASS_TITLE_TEXT : SEASON_PASS_TITLE_TEXT));
-    if (isMission) {
+    ShowTabFrame();
+    if (_curTabType == TabType::MISSION_PASS) {
         CheckMissionPass();
     } else {
         CheckSeasonPass();
     }
+}
+
+void UISeasonPassPopup::ShowTabFrame() {
+    const bool isMission = _curTabType == TabType::MISSION_PASS;
+    _goMissionPassWrap->SetActive(isMission);
+    _goSeasonPassWrap->SetActive(!isMission);
+    _textTitle->SetText(Localization::Dev(isMission ? MISSION_PASS_TITLE_TEXT : SEASON_PASS_TITLE_TEXT));
 }
 
 void UISeasonPassPopup::SetCurTabType(TabType tabType) {
@@ -202,7 +210,10 @@ Task<> UISeasonPassPopup::AsyncSeasonPassInit() {
     const InputLock lock(true);
     const std::optional<vantel::ResponseGetMySeasonPass> passes =
         co_await Player::SeasonPass::AsyncGetMySeasonPass();
-    SayIfRefused(passes && passes->IsSuccess());
+    if (!IsHeard(passes && passes->IsSuccess())) {
+        co_return;
+    }
+    Heard(TabType::SEASON_PASS);
     if (!Player::BattlePass::GetBattlePassEndTime(vantel::BattlePassType::BattleField)) {
         co_await Player::BattlePass::Init();
     }
@@ -225,15 +236,34 @@ Task<> UISeasonPassPopup::AsyncMissionPassInit() {
     const InputLock lock(true);
     const std::optional<vantel::ResponseGetMyMissionPass> passes =
         co_await Player::MissionPass::AsyncGetMyMissionPass();
-    SayIfRefused(passes && passes->IsSuccess());
-    ShowMissionPasses();
+    if (IsHeard(passes && passes->IsSuccess())) {
+        Heard(TabType::MISSION_PASS);
+        ShowMissionPasses();
+    }
 }
 
-void UISeasonPassPopup::SayIfRefused(bool answered) const {
-    // The tab keeps the passes it had; a build while the popup is hidden has no one to tell.
-    if (!answered && GetNode().ActiveInHierarchy()) {
-        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+void UISeasonPassPopup::Heard(TabType tabType) {
+    // A redraw shows a tab's passes again while its fetch is on its way, so only an answer counts.
+    if (_curTabType == tabType) {
+        _heardTabType = tabType;
     }
+}
+
+bool UISeasonPassPopup::IsHeard(bool answered) {
+    const bool wasOpening = std::exchange(_isOpening, false);
+    // A build while the popup is hidden has no one to tell; a later one keeps the passes the tab had.
+    if (answered || !GetNode().ActiveInHierarchy()) {
+        return true;
+    }
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    if (wasOpening) {
+        CloseWithAbove();
+        return false;
+    }
+    // The tab that was refused has nothing heard to show: the one before it stays.
+    SetCurTabType(_heardTabType);
+    ShowTabFrame();
+    return false;
 }
 
 void UISeasonPassPopup::ShowMissionPasses() {
@@ -374,6 +404,8 @@ void UISeasonPassPopup::OnClickReceiveReward() {
 
 Task<> UISeasonPassPopup::AsyncReceiveReward() {
     if (!co_await Player::SeasonPass::AsyncReceiveSeasonPassDailyReward()) {
+        // The reward stays waiting, and the button with it, for another try.
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }
     UINoticeManager::ShowDefaultNotice(RECEIVED_NOTICE_TEXT);
