@@ -11,6 +11,8 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/stats/TotalStatRules.h"
 #include "tools/drive/AnswerGate.h"
 #include "tools/drive/Driver.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -48,10 +50,17 @@ std::string OtherScreen(const ScreenRoute& route) {
     return OTHER_SCREENS[0];
 }
 
-/// The panels, the popups and the bars above them, which an answer to an opening that was left must not
-/// change.
+/// The panels, the popups and the bars above them (the popups' status bar and the top bar over the panels,
+/// the power strip among the notices), which an answer to an opening that was left must not change.
+constexpr const char* POWER_STRIP = "MainScene/UICanvas/alarmLayer/UINoticeUserPower";
 constexpr const char* SCREEN_LAYERS[] = {"MainScene/UICanvas/panelLayer", "MainScene/UICanvas/popupLayer",
-                                         "MainScene/UICanvas/overPanelLayer"};
+                                         "MainScene/UICanvas/overPanelLayer", POWER_STRIP};
+
+/// The battle power that the power strip counts to, which only a change of the state moves.
+double BattlePower() {
+    UserInfoManager* user = UserInfoManager::Find();
+    return user ? user->TotalStats().GetUserBattlePower() : 0;
+}
 
 /// How a route's step taps a control, and the content of a list, whose rows show one subject each.
 constexpr std::string_view CONTROL_STEP = "control ";
@@ -139,7 +148,8 @@ bool DrawsNothing(const std::string& seen) {
 }
 
 /// A late answer may change the state, and so what the main view draws of it, as what the player holds;
-/// but it may not take the scene over, nor change the panel or popup that the player went on to.
+/// but it may not take the scene over, nor change the panel or popup that the player went on to. The bars
+/// above it are judged apart, against the screen opened afresh.
 std::string ChangeOnTheNextScreen(const ScreenLook& left, const ScreenLook& answered,
                                   const ScreenLook& restless) {
     const std::vector<std::string> screens = OpenScreens(left);
@@ -322,6 +332,7 @@ void LateAnswerWalk::JudgeLate(const ScreenRoute& route, const std::string& cont
         }
     }
     const std::string noticeBefore = RefusalWorld::LastNotice();
+    const double powerBefore = BattlePower();
     world.GetDriver().Answers().AnswerLate();
     world.Settle();
     const ScreenLook answered = LookAtScreen();
@@ -337,10 +348,14 @@ void LateAnswerWalk::JudgeLate(const ScreenRoute& route, const std::string& cont
                                     Join(", ", screensAnswered));
     } else if (!notice.empty() && notice != noticeBefore) {
         verdict.fault = fmt::format("the notice \"{}\" came up", notice);
-    } else if (isOpenedAgain) {
-        verdict.fault = ChangeOnTheNewOpening(reopened, left, answered, restless);
     } else {
-        verdict.fault = ChangeOnTheNextScreen(left, answered, restless);
+        // The power strip comes up with a change of the power, which follows the state.
+        const bool isPowerChanged = BattlePower() != powerBefore;
+        const ScreenRoute inFront = isOpenedAgain ? reopened : ScreenRoute{route.name, {OtherScreen(route)}};
+        verdict.fault = isOpenedAgain ? "" : ChangeOnTheNextScreen(left, answered, restless);
+        if (verdict.fault.empty()) {
+            verdict.fault = ChangeOnTheNewOpening(inFront, left, answered, restless, isPowerChanged);
+        }
     }
     verdicts.push_back(verdict);
 }
@@ -355,14 +370,17 @@ bool LateAnswerWalk::ReopenWhileHeld(const ScreenRoute& route) {
 }
 
 std::string LateAnswerWalk::ChangeOnTheNewOpening(const ScreenRoute& route, const ScreenLook& left,
-                                                  const ScreenLook& answered, const ScreenLook& restless) {
+                                                  const ScreenLook& answered, const ScreenLook& restless,
+                                                  bool isPowerChanged) {
     std::vector<std::string> changed;
     for (const auto& [key, change] : ScreenChanges(WithoutPlaces(left), WithoutPlaces(answered))) {
         const bool isAbovePanels =
             std::ranges::any_of(SCREEN_LAYERS, [&](const char* layer) { return IsUnder(key, layer); });
+        const bool isPowerShown = isPowerChanged && IsUnder(key, POWER_STRIP);
         const auto seen = left.find(key);
         const bool isRunningTime = seen != left.end() && ShowsRunningTime(seen->second);
-        if (key == SCENE_KEY || (isAbovePanels && !restless.contains(key) && !isRunningTime)) {
+        if (key == SCENE_KEY ||
+            (isAbovePanels && !isPowerShown && !restless.contains(key) && !isRunningTime)) {
             changed.push_back(key);
         }
     }

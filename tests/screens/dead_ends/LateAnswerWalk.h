@@ -21,10 +21,9 @@ struct AnswerVerdict {
 
 /// Goes again over the taps of a screen walk that sent a request, holding each request back at the
 /// transport: once its screen is left by the back key and opened again (for another subject, where a list's
-/// row opens it), or, once, left for another screen,
-/// the answer comes late, and nothing may open, nor change the new opening or the bars above it otherwise
-/// than it shows afresh; then, on the screen, it is refused, and a notice must say so while the screen stays
-/// as it was before the tap.
+/// row opens it), or, once, left for another screen, the answer comes late, and nothing may open, nor change
+/// the screen in front or the bars above it otherwise than it shows afresh; then, on the screen, it is
+/// refused, and a notice must say so while the screen stays as it was before the tap.
 class LateAnswerWalk {
 public:
     LateAnswerWalk(RefusalWorld& world, ScreenWalk& walk) : world(world), walk(walk) {}
@@ -60,10 +59,12 @@ private:
     void Leave(const ScreenRoute& route, Leaving leaving);
     /// Opens the screen left again while its answer is held; false where its opening waits for that answer.
     bool ReopenWhileHeld(const ScreenRoute& route);
-    /// What the answer changed on the screen opened again, or the bars above it, that the screen opened
-    /// afresh does not show; empty when nothing.
+    /// What the answer changed on the screen in front, opened again or gone on to, or the bars above it, that
+    /// the screen opened afresh by the route does not show; empty when nothing. The power strip may show a
+    /// change of the power that the answer made.
     std::string ChangeOnTheNewOpening(const ScreenRoute& route, const ScreenLook& left,
-                                      const ScreenLook& answered, const ScreenLook& restless);
+                                      const ScreenLook& answered, const ScreenLook& restless,
+                                      bool isPowerChanged);
     /// A second look a settle after the first, without what changed by itself in between.
     ScreenLook SteadyLook(ScreenLook& restless);
 
