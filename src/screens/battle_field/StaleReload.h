@@ -12,7 +12,20 @@ namespace ember {
 /// a stale row costs the server a few calls and not one a second.
 class StaleReload {
 public:
-    /// True when a reload may start now; the caller then reloads and calls `End`.
+    /// Ends the reload as it goes, also when the wait for it is cut because the panel's opening ended, so
+    /// that the next opening may reload again.
+    class Running {
+    public:
+        explicit Running(StaleReload& reload) : reload(reload) {}
+        ~Running() { reload.End(); }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        StaleReload& reload;
+    };
+
+    /// True when a reload may start now; the caller then reloads and calls `End`, or keeps a `Running`.
     bool TryBegin() {
         if (inFlight || Clock::UtcNow() < nextAllowed) {
             return false;

@@ -276,8 +276,8 @@ void UIBattleFieldFlagInfoPopup::ReloadLater() {
 }
 
 Task<> UIBattleFieldFlagInfoPopup::ReloadStale() {
+    const StaleReload::Running reloading(staleReload);
     co_await AsyncRefreshUI();
-    staleReload.End();
 }
 
 void UIBattleFieldFlagInfoPopup::OpenRewards(bool isAttacker) {

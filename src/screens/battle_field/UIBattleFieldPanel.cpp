@@ -808,13 +808,10 @@ Task<> UIBattleFieldPanel::InvokeUpdateViewRoutine(CancellationToken token) {
 }
 
 Task<> UIBattleFieldPanel::InvokeUpdateFlagRoutine(CancellationToken /*token*/) {
+    const StaleReload::Running reloading(flagReload);
     // A refused reload leaves the flags that the model holds.
     (void)co_await LoadFlags();
-    flagReload.End();
-    // A map closed meanwhile draws nothing.
-    if (UIPanelStackManager::Instance().Contains(*this)) {
-        SetFlag();
-    }
+    SetFlag();
 }
 
 }  // namespace ember

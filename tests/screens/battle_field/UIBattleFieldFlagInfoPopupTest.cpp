@@ -318,6 +318,29 @@ TEST_F(UIBattleFieldFlagInfoPopupTest, AStaleCountdownReloadsOneAtATimeAndLessOf
     EXPECT_EQ(network->Sent(DETAIL_URL).size(), closed) << "a closed popup asks for nothing";
 }
 
+TEST_F(UIBattleFieldFlagInfoPopupTest, AStaleReloadLeftUnansweredByACloseLetsTheNextOpeningReload) {
+    constexpr double REQUEST_TIME_OUT_SECONDS = 50;
+    SetStatus(R"({"defenderStatus": {"region": 0, "birthTime": ")" + std::string(PAST) +
+              R"(", "isWaitRevival": true}})");
+    OpenFlag(OWN_TROOP, Defender(CHARACTER_ID));
+    network->Stall(DETAIL_URL);
+    const size_t opened = network->Sent(DETAIL_URL).size();
+    StepSeconds(3);
+    ASSERT_GT(network->Sent(DETAIL_URL).size(), opened) << "a reload waits for its answer";
+    Popup().OnBackBtnClick();
+    // The reload's wait ends, with its time-out, only after the popup has closed; that the time-out is
+    // reported is not this test's matter.
+    StepSeconds(REQUEST_TIME_OUT_SECONDS);
+    (void)TakeErrors();
+
+    OpenFlag(OWN_TROOP, Defender(CHARACTER_ID));
+    ASSERT_TRUE(Popup().ActiveInHierarchy());
+    const size_t reopened = network->Sent(DETAIL_URL).size();
+    StepSeconds(20);
+    EXPECT_GE(network->Sent(DETAIL_URL).size() - reopened, 1U)
+        << "the reload that the close left unanswered no longer holds the next opening's";
+}
+
 TEST_F(UIBattleFieldFlagInfoPopupTest, OwnTimesStillAheadOrNoOwnStatusAtAllShowNoDebuffAndAskForNothingMore) {
     struct Case {
         const char* name;
