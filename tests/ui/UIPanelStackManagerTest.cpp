@@ -1,4 +1,5 @@
 #include "core/input/InputManager.h"
+#include "engine/base/Errors.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Input.h"
 #include "tests/support/UITest.h"
@@ -451,6 +452,20 @@ TEST_F(UIPanelStackManagerTest, AnAnswerActsOnlyOnTheOpeningThatAsked) {
             PopPanel();
         }
     }
+}
+
+TEST_F(UIPanelStackManagerTest, ARefusalAfterTheOpeningThatAskedIsNobodysToReport) {
+    NotingPanel& p = Popup("p");
+    PushPanel(p);
+    {
+        const CompletionSource<std::string> server;
+        const Task<> asked = p.Ask(server.GetTask());
+        PopPanel();
+        server.SetError(std::make_exception_ptr(InvalidOperationError("refused")));
+        EXPECT_TRUE(asked.IsCanceled());
+    }
+    // An error that nobody took is reported once the last hold on its task goes.
+    EXPECT_TRUE(TakeErrors().empty()) << "the opening that would have told the player of it has ended";
 }
 
 TEST_F(UIPanelStackManagerTest, WhatAPanelWaitsForAfterClosingItselfGoesOn) {

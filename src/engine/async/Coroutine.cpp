@@ -46,7 +46,13 @@ void Coroutine::Stop() {
 }
 
 void Coroutine::Resume() {
-    if (MustStop() || std::exchange(waitToken, {}).IsCancellationRequested()) {
+    const TaskBase* waitedFor = std::exchange(awaited, nullptr);
+    const bool isOpeningOver = std::exchange(waitToken, {}).IsCancellationRequested();
+    if (isOpeningOver && waitedFor) {
+        // The answer was the ended opening's, a refusal too, which it would have told the player of.
+        waitedFor->LetErrorGo();
+    }
+    if (MustStop() || isOpeningOver) {
         Stop();
         return;
     }
@@ -68,6 +74,7 @@ bool Coroutine::SuspendFor(const TaskBase& awaited) {
     if (owner) {
         waitToken = owner->ContinuationToken();
     }
+    this->awaited = &awaited;
     awaited.OnDone(Callback(this, &Coroutine::Resume));
     return true;
 }

@@ -54,6 +54,8 @@ private:
     Ref<const Object> owner;
     /// The owner's continuation token, taken when the current wait began.
     CancellationToken waitToken;
+    /// What the current wait is for, which lives in the frame until it resumes or unwinds.
+    const TaskBase* awaited = nullptr;
     const std::type_info* ownerType = nullptr;
     bool isRunning;
     bool isStopped = false;

@@ -98,6 +98,12 @@ bool TaskBase::IsCanceled() const {
     return state && state->done && state->canceled;
 }
 
+void TaskBase::LetErrorGo() const {
+    if (state) {
+        state->errorTaken = true;
+    }
+}
+
 void TaskBase::ThrowIfFailed() const {
     if (IsFaulted()) {
         state->errorTaken = true;

@@ -43,6 +43,10 @@ protected:
 
 private:
     friend class TaskProducer;
+    friend class Coroutine;
+
+    /// Its error is nobody's to report: the awaiter that would have heard of it went away with what asked.
+    void LetErrorGo() const;
 
     std::shared_ptr<TaskState> state;
 };

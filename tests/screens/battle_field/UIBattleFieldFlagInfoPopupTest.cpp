@@ -328,10 +328,8 @@ TEST_F(UIBattleFieldFlagInfoPopupTest, AStaleReloadLeftUnansweredByACloseLetsThe
     StepSeconds(3);
     ASSERT_GT(network->Sent(DETAIL_URL).size(), opened) << "a reload waits for its answer";
     Popup().OnBackBtnClick();
-    // The reload's wait ends, with its time-out, only after the popup has closed; that the time-out is
-    // reported is not this test's matter.
+    // The reload's wait ends, with its time-out, only after the popup has closed.
     StepSeconds(REQUEST_TIME_OUT_SECONDS);
-    (void)TakeErrors();
 
     OpenFlag(OWN_TROOP, Defender(CHARACTER_ID));
     ASSERT_TRUE(Popup().ActiveInHierarchy());
