@@ -6,6 +6,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
+#include "engine/async/RaisedFlag.h"
 #include "engine/async/Wait.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
@@ -208,10 +209,11 @@ Task<> UIBeastDemonSummonPopup::AfterSummonBtnClick(int count, bool showNotice) 
     }
 
     const InputLock lock(true);
-    drawIsOut = true;
-    const vantel::ResponseSummonBeastDemon res =
-        co_await BeastDemon::AsyncSummonBeastDemon(TICKET_SUMMON_TYPE, count);
-    drawIsOut = false;
+    vantel::ResponseSummonBeastDemon res;
+    {
+        const RaisedFlag drawing(drawIsOut);
+        res = co_await BeastDemon::AsyncSummonBeastDemon(TICKET_SUMMON_TYPE, count);
+    }
     if (!res.IsSuccess()) {
         FinishSummon();
         co_return;

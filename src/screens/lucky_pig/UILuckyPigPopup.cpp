@@ -8,6 +8,7 @@
 #include "core/texts/LocalizationReader.h"
 #include "core/time/TimeManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/async/RaisedFlag.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
@@ -242,7 +243,6 @@ void UILuckyPigPopup::OnGachaBtnClick() {
     if (LuckyPig::IsEventEnd() || _useCoinFlag) {
         return;
     }
-    _useCoinFlag = true;
     UseGachaCoin();
 }
 
@@ -250,9 +250,9 @@ Task<> UILuckyPigPopup::UseGachaCoin() {
     vantel::ResponseLuckyPigDto answer;
     {
         const InputLock lock(true);
+        const RaisedFlag spending(_useCoinFlag);
         answer = co_await QXVantelManager::Instance().Of<LuckyPigCalls>().AsyncGetLuckyPigReward();
     }
-    _useCoinFlag = false;
     if (answer.successCode != 0) {
         OnRefused();
         co_return;

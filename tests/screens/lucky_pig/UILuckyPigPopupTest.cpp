@@ -185,6 +185,23 @@ TEST_F(UILuckyPigPopupTest, ATakenCoinIsSpentOnceForItsPrizeAndARefusalGrantsNot
     EXPECT_EQ(RedGems(), before + Decimal(30));
 }
 
+TEST_F(UILuckyPigPopupTest, ASpinLeftUnansweredByACloseLetsTheNextOpeningSpin) {
+    constexpr double REQUEST_TIME_OUT_SECONDS = 50;
+    Open({.left = 1});
+    network->Stall(USE_URL);
+    TapMachine();
+    PopPanel();
+    // The spin's wait ends, with its time-out, only after the popup has closed.
+    StepSeconds(REQUEST_TIME_OUT_SECONDS);
+
+    Open({.left = 1});
+    ASSERT_TRUE(IsOpen());
+    network->Answer(USE_URL, Record({.level = 1, .used = 1, .prize = 30}, TimeSpan::FromDays(1)));
+    TapMachine();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(USE_URL).size(), 2U) << "the spin that the close cut no longer holds the machine";
+}
+
 TEST_F(UILuckyPigPopupTest, ARefusedCoinOrMachineSaysSoAndTheCoinsShownStay) {
     constexpr const char* REFUSED = "That did not go through. Please try again.";
     Open({.left = 1, .obtainable = 1});
