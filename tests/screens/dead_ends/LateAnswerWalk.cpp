@@ -354,7 +354,7 @@ void LateAnswerWalk::JudgeLate(const ScreenRoute& route, const std::string& cont
         const ScreenRoute inFront = isOpenedAgain ? reopened : ScreenRoute{route.name, {OtherScreen(route)}};
         verdict.fault = isOpenedAgain ? "" : ChangeOnTheNextScreen(left, answered, restless);
         if (verdict.fault.empty()) {
-            verdict.fault = ChangeOnTheNewOpening(inFront, left, answered, restless, isPowerChanged);
+            verdict.fault = ChangeInFront(inFront, left, answered, restless, isPowerChanged);
         }
     }
     verdicts.push_back(verdict);
@@ -369,9 +369,9 @@ bool LateAnswerWalk::ReopenWhileHeld(const ScreenRoute& route) {
     }
 }
 
-std::string LateAnswerWalk::ChangeOnTheNewOpening(const ScreenRoute& route, const ScreenLook& left,
-                                                  const ScreenLook& answered, const ScreenLook& restless,
-                                                  bool isPowerChanged) {
+std::string LateAnswerWalk::ChangeInFront(const ScreenRoute& route, const ScreenLook& left,
+                                          const ScreenLook& answered, const ScreenLook& restless,
+                                          bool isPowerChanged) {
     std::vector<std::string> changed;
     for (const auto& [key, change] : ScreenChanges(WithoutPlaces(left), WithoutPlaces(answered))) {
         const bool isAbovePanels =

@@ -62,9 +62,8 @@ private:
     /// What the answer changed on the screen in front, opened again or gone on to, or the bars above it, that
     /// the screen opened afresh by the route does not show; empty when nothing. The power strip may show a
     /// change of the power that the answer made.
-    std::string ChangeOnTheNewOpening(const ScreenRoute& route, const ScreenLook& left,
-                                      const ScreenLook& answered, const ScreenLook& restless,
-                                      bool isPowerChanged);
+    std::string ChangeInFront(const ScreenRoute& route, const ScreenLook& left, const ScreenLook& answered,
+                              const ScreenLook& restless, bool isPowerChanged);
     /// A second look a settle after the first, without what changed by itself in between.
     ScreenLook SteadyLook(ScreenLook& restless);
 
