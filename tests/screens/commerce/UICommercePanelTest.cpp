@@ -598,5 +598,38 @@ TEST_F(UICommercePanelTest, TheHistoryMarksSalesAndPurchasesAndTheOrbSearchNeeds
     EXPECT_THAT(words, testing::HasSubstr(Localization::Dev(VIP_ONLY_TEXT)));
 }
 
+constexpr const char* REFUSED = R"({"successCode": 1})";
+
+TEST_F(UICommercePanelTest, ARefusedSearchSaysSoAndShowsNoListingItDidNotHear) {
+    network->Answer(ORB_LIST, REFUSED);
+    Open();
+    EXPECT_FALSE(LastNotice().empty()) << "the refusal is told";
+    EXPECT_FALSE(IsShown("_goSearchEmpty")) << "nothing was heard of what is on sale";
+
+    network->Answer(ORB_LIST, OrbPage(1));
+    Tap("_buttonPriceOrder");
+    const std::string before = TextOf("_textItemName");
+    network->Answer(CURRENCY_LIST, REFUSED);
+    TapCategory<ViewCommerceBigCategorySlot>(1);
+    const bool anyRowShown = std::ranges::any_of(
+        Popup().GetNode().GetComponentsInChildren<ViewCommerceProductSlot>(),
+        [](const ViewCommerceProductSlot* row) { return row->GetNode().ActiveInHierarchy(); });
+    EXPECT_FALSE(anyRowShown && TextOf("_textItemName") != before)
+        << "the orb listing of the search before stands under " << TextOf("_textItemName");
+}
+
+TEST_F(UICommercePanelTest, ARefusedLoadOfTheOwnSalesOrTradesSaysSoAndNeverReadsAsNone) {
+    network->Answer(MY_LIST, REFUSED);
+    network->Answer(HISTORY, REFUSED);
+    Open();
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::Sale));
+    StepSeconds(1);
+    EXPECT_FALSE(LastNotice().empty()) << "the refusal is told";
+    EXPECT_FALSE(IsShown("_goRegisterNoneText")) << "nothing was heard of the sales";
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::History));
+    StepSeconds(1);
+    EXPECT_FALSE(IsShown("_goHistoryNoneText")) << "nothing was heard of the trades";
+}
+
 }  // namespace
 }  // namespace ember
