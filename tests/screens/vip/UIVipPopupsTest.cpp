@@ -158,6 +158,16 @@ TEST_F(UIVipPurchasePopupTest, GemsAreSpentOnlyOnceTheServerHasSoldTheLevel) {
     EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy());
 }
 
+TEST_F(UIVipPurchasePopupTest, ARefusedSaleOfTheLevelSaysSo) {
+    Gems(FIRST_PRICE);
+    network->Answer(PURCHASE_URL, R"({"successCode": 1})");
+    Open();
+    Popup().OnClickPurchaseByRedGem();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(Vip::Level(), 0);
+    EXPECT_FALSE(LastNotice().empty()) << "the refusal is told";
+}
+
 TEST_F(UIVipPurchasePopupTest, ALevelBoughtInTheStoreIsRaisedAgainstItsOpenedPurchaseWithoutGems) {
     QXIAPManager::InstallStore(std::make_unique<LocalStore>(
         [](const StoreProduct&, std::function<void(bool)> answer) { answer(true); }));
@@ -264,6 +274,13 @@ TEST_F(UIVipRewardReceivePopupTest, ARefusedClaimKeepsTheRewardWaiting) {
     TapReceive();
     EXPECT_TRUE(Vip::CanReceiveDailyReward());
     EXPECT_EQ(TextOf("_buttonReceiveReward/label"), "Claim");
+}
+
+TEST_F(UIVipRewardReceivePopupTest, ARefusedClaimSaysSo) {
+    Open(1, true);
+    network->Answer(DAILY_URL, R"({"successCode": 1})");
+    TapReceive();
+    EXPECT_FALSE(LastNotice().empty()) << "the refusal is told";
 }
 
 TEST_F(UIVipRewardReceivePopupTest, TheNextLevelIsOfferedOnlyOnceTheUserLevelReachesIt) {
