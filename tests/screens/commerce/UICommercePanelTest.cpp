@@ -631,5 +631,17 @@ TEST_F(UICommercePanelTest, ARefusedLoadOfTheOwnSalesOrTradesSaysSoAndNeverReads
     EXPECT_FALSE(IsShown("_goHistoryNoneText")) << "nothing was heard of the trades";
 }
 
+TEST_F(UICommercePanelTest, ACodeBeingTypedKeepsItsFieldThroughAChangeOfTheState) {
+    network->Answer(ORB_LIST, PrivateCounts(0, UtcIn(SECONDS_A_DAY)));
+    Open();
+    TextInput& field = *Below("_searchSecretItemByCode")->GetComponent<TextInput>();
+    field.Focus();
+    ASSERT_TRUE(field.IsFocused());
+    // Demon gems that the fight drops while the player types.
+    user->Items().SetItem(DEMON_GEM, Decimal(5));
+    StepSeconds(1);
+    EXPECT_TRUE(field.IsFocused()) << "the field keeps the keyboard for the code";
+}
+
 }  // namespace
 }  // namespace ember
