@@ -39,6 +39,7 @@ constexpr int MAX_LEVEL = 9999;
 constexpr int64_t LAST_STAGE = 10170010;
 constexpr const char* SOUL_LIST_URL = "/soul/7/";
 constexpr const char* EGO_DUNGEON_URL = "/ego/7/dungeon/";
+constexpr const char* UPLOAD_URL = "/character/7/data/common/string";
 
 TEST_F(UISoulTowerDungeonPanelTest, TheEgoTabShowsTheClearRewardOfTheLevelToChallenge) {
     for (const auto& each : EgoClearRewardCases()) {
@@ -186,6 +187,32 @@ TEST_F(FinalTowerTabTest, ASweepAnsweredAfterTheTowerWasClosedOpensNothing) {
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
     StepSeconds(SharedData().finalTowerConstData->resultTimeLimit + 1);
     EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy());
+}
+
+// While the sweep's upload is on its way, its result is still to come: the next floor is not offered under
+// it.
+TEST_F(FinalTowerTabTest, NoFloorStartsWhileASweepsResultIsStillToCome) {
+    user->Character().SetUserLevel(MAX_LEVEL);
+    user->Stages().SetLastAdventureStageId(LAST_STAGE);
+    user->Items().SetItem(FinalTowerRules::TICKET_ITEM_ID, 3);
+    user->Offers().SetFinalTowerMaxClearDungeonId(0);
+    network->Answer(SOUL_LIST_URL, "{}");
+    network->Answer(EGO_DUNGEON_URL, "{}");
+    network->Stall(UPLOAD_URL);
+    PushPanel(Popup());
+    Step();
+    Popup().OnTabBtnClick(static_cast<int>(UISoulTowerDungeonPanel::TabType::FINAL));
+    Popup().RunChallengeBtn();
+    Step();
+    UIConfirmPopupManager::GetNowConfirmPopup()->BtnList[0]->TargetButton()->clicked.Emit();
+    StepSeconds(1);
+
+    EXPECT_FALSE(ChallengeOffered());
+    EXPECT_FALSE(Below("_buttonFinalTowerSweep")->ActiveSelf());
+    Popup().RunChallengeBtn();
+    Step();
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup()) << "a fight is offered under the result";
+    EXPECT_TRUE(Popup().IsOpen());
 }
 
 TEST_F(FinalTowerTabTest, TheOpenTabShowsWhatAFreshOpeningWouldAfterATicketDrops) {
