@@ -164,8 +164,9 @@ TEST_F(UIVipPurchasePopupTest, ARefusedSaleOfTheLevelSaysSo) {
     Open();
     Popup().OnClickPurchaseByRedGem();
     StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "The purchase did not go through.");
     EXPECT_EQ(Vip::Level(), 0);
-    EXPECT_FALSE(LastNotice().empty()) << "the refusal is told";
+    EXPECT_EQ(GemCount(), Decimal(FIRST_PRICE));
 }
 
 TEST_F(UIVipPurchasePopupTest, ALevelBoughtInTheStoreIsRaisedAgainstItsOpenedPurchaseWithoutGems) {
@@ -268,19 +269,18 @@ TEST_F(UIVipRewardReceivePopupTest, TheDailyRewardIsClaimedOnceAndThenReadsAsCla
     EXPECT_EQ(network->Sent(DAILY_URL).size(), 1U);
 }
 
-TEST_F(UIVipRewardReceivePopupTest, ARefusedClaimKeepsTheRewardWaiting) {
+TEST_F(UIVipRewardReceivePopupTest, ARefusedClaimSaysSoAndKeepsTheRewardWaiting) {
     Open(1, true);
     network->Answer(DAILY_URL, R"({"successCode": 1})");
     TapReceive();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_TRUE(Vip::CanReceiveDailyReward());
     EXPECT_EQ(TextOf("_buttonReceiveReward/label"), "Claim");
-}
 
-TEST_F(UIVipRewardReceivePopupTest, ARefusedClaimSaysSo) {
-    Open(1, true);
-    network->Answer(DAILY_URL, R"({"successCode": 1})");
+    network->Answer(DAILY_URL, "{}");
     TapReceive();
-    EXPECT_FALSE(LastNotice().empty()) << "the refusal is told";
+    EXPECT_EQ(network->Sent(DAILY_URL).size(), 2U);
+    EXPECT_FALSE(Vip::CanReceiveDailyReward());
 }
 
 TEST_F(UIVipRewardReceivePopupTest, TheNextLevelIsOfferedOnlyOnceTheUserLevelReachesIt) {
