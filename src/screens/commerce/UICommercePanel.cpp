@@ -649,19 +649,19 @@ void UICommercePanel::RefreshPrivateBuyTrade() {
     DrawPrivateBuyCounters();
 }
 
+// Each box is set once: hiding a field, even for a moment, takes the keyboard from a code being typed.
 void UICommercePanel::DrawPrivateBuyCounters() {
-    _searchPageSecretRect->SetActive(false);
-    _goSearchByCode->SetActive(false);
     const int limit = *Commerce::secretBuyCountLimit;
-    if (limit < 1) {
+    const bool isOffered = limit >= 1;
+    _searchPageSecretRect->SetActive(isOffered);
+    _goSearchByCode->SetActive(isOffered);
+    if (!isOffered) {
         return;
     }
-    _searchPageSecretRect->SetActive(true);
     _searchPageSecretTradeCnt->SetText(
         Localization::Dev(SECRET_BUYS_LEFT_TEXT, limit - *Commerce::secretBuyCount, limit));
     StartCountdown(CommerceGoods::TimeLeftUntil(*Commerce::nextSecretBuyResetTime),
                    _searchPageSecretTradeInitTime);
-    _goSearchByCode->SetActive(true);
 }
 
 Task<> UICommercePanel::SearchSecretItemByCode(std::string code) {
