@@ -51,6 +51,7 @@ constexpr TextId MAINTENANCE_TEXT{15592};
 constexpr TextId CODE_RESULT_TEXT{15539};
 constexpr TextId SECRET_BUYS_LEFT_TEXT{22169};
 constexpr TextId LOCKED_LISTING_TEXT{22185};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr const char* ASCENDING_MARK = " ▼";
 constexpr const char* DESCENDING_MARK = " ▲";
 constexpr const char* ORDER_ASC = "ASC";
@@ -490,8 +491,13 @@ Task<> UICommercePanel::QueryCurrencyDetail() {
 /// The pager draws the rows, or asks again for the last page when this one lies beyond the end.
 void UICommercePanel::OnProductListAnswer(const vantel::ResponseGetCommerceProductList& res, bool isDetail) {
     _codeResults.reset();
-    _pageController->Initialize(_viewPage, res.totalCount, PageController::PagesFor(res.totalCount, _size),
-                                _page, Callback(this, &UICommercePanel::UpdateView), {}, PAGE_FORMAT);
+    _searchHeard = res.IsSuccess();
+    if (!_searchHeard && !res.isMaintenance) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    }
+    const int totalCount = _searchHeard ? res.totalCount : 0;
+    _pageController->Initialize(_viewPage, totalCount, PageController::PagesFor(totalCount, _size), _page,
+                                Callback(this, &UICommercePanel::UpdateView), {}, PAGE_FORMAT);
     if (isDetail) {
         RefreshPrivateBuyTrade();
     }
@@ -524,6 +530,10 @@ void UICommercePanel::InitSearchProduct() {
         DrawRows(*_codeResults, true);
         return;
     }
+    if (!_searchHeard) {
+        HideSearchRows();
+        return;
+    }
     Player::CommerceProductList products = *Commerce::CommerceCaches;
     if (_curDepthType == DepthType::List) {
         std::ranges::stable_sort(
@@ -532,11 +542,16 @@ void UICommercePanel::InitSearchProduct() {
     DrawRows(products, false);
 }
 
-void UICommercePanel::DrawRows(const Player::CommerceProductList& products, bool fromCode) {
-    _goSearchEmpty->SetActive(products.empty());
+void UICommercePanel::HideSearchRows() {
+    _goSearchEmpty->SetActive(false);
     for (const Ref<ViewCommerceProductSlot>& row : _viewCommerceSearchProductLists) {
         row->SetActive(false);
     }
+}
+
+void UICommercePanel::DrawRows(const Player::CommerceProductList& products, bool fromCode) {
+    HideSearchRows();
+    _goSearchEmpty->SetActive(products.empty());
     for (size_t i = 0; i < products.size(); ++i) {
         const std::shared_ptr<CommerceProductCache>& product = products[i];
         ViewCommerceProductSlot& row = SearchRow(i);
@@ -634,19 +649,19 @@ void UICommercePanel::RefreshPrivateBuyTrade() {
     DrawPrivateBuyCounters();
 }
 
+// Each box is set once: hiding a field, even for a moment, takes the keyboard from a code being typed.
 void UICommercePanel::DrawPrivateBuyCounters() {
-    _searchPageSecretRect->SetActive(false);
-    _goSearchByCode->SetActive(false);
     const int limit = *Commerce::secretBuyCountLimit;
-    if (limit < 1) {
+    const bool isOffered = limit >= 1;
+    _searchPageSecretRect->SetActive(isOffered);
+    _goSearchByCode->SetActive(isOffered);
+    if (!isOffered) {
         return;
     }
-    _searchPageSecretRect->SetActive(true);
     _searchPageSecretTradeCnt->SetText(
         Localization::Dev(SECRET_BUYS_LEFT_TEXT, limit - *Commerce::secretBuyCount, limit));
     StartCountdown(CommerceGoods::TimeLeftUntil(*Commerce::nextSecretBuyResetTime),
                    _searchPageSecretTradeInitTime);
-    _goSearchByCode->SetActive(true);
 }
 
 Task<> UICommercePanel::SearchSecretItemByCode(std::string code) {

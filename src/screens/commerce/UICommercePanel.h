@@ -102,6 +102,8 @@ private:
     Task<> QueryOrbDetail();
     Task<> QueryCurrencyDetail();
     void OnProductListAnswer(const vantel::ResponseGetCommerceProductList& res, bool isDetail);
+    /// Neither rows nor the text that none are on sale: what is shown when nothing was heard.
+    void HideSearchRows();
     void DrawRows(const Player::CommerceProductList& products, bool fromCode);
     ViewCommerceProductSlot& SearchRow(size_t index);
     void DrawListRow(ViewCommerceProductSlot& row, std::shared_ptr<Player::CommerceProductCache> product);
@@ -149,11 +151,17 @@ private:
     int _selectCurrencyId = -1;
     /// The listings found by a code while they are in view; the next search's answer replaces them.
     std::optional<Player::CommerceProductList> _codeResults;
+    /// Whether the last query was answered: after a refusal the model still holds the search before, which
+    /// belongs to another category or page.
+    bool _searchHeard = false;
     std::string _priceOrder = "ASC_EACH";
     RoutineSlot _leftTimeCor;
     RoutineSlot _reloadCor;
     std::optional<DateTime> _reloadAt;
     bool isInitialized = false;
+    /// Whether the own sales and the trades were ever answered; a refusal keeps what was heard before.
+    bool _salesHeard = false;
+    bool _historyHeard = false;
 
     std::vector<Ref<UITabButton>> _tabBtns;
     Ref<Node> _goSearchPage;

@@ -39,6 +39,7 @@ constexpr TextId TIME_LEFT_TEXT{8663};
 constexpr TextId BAG_FULL_TEXT{15546};
 constexpr TextId CONFIRM_CANCEL_TEXT{15563};
 constexpr TextId FAILED_TEXT{11808};
+constexpr TextId LOAD_REFUSED_TEXT{11375};
 constexpr TextId SETTLED_TEXT{15564};
 constexpr TextId SECRET_SALES_LEFT_TEXT{22170};
 constexpr TextId TIME_AGO_TEXT{12000};
@@ -96,17 +97,26 @@ Task<> UICommercePanel::LoadSaleTab() {
         row->SetActive(false);
     }
     InputLock lock;
-    co_await Commerce::AsyncGetCommerceMyRegisteredProduct();
+    const vantel::ResponseGetCommerceProductList res =
+        co_await Commerce::AsyncGetCommerceMyRegisteredProduct();
+    _salesHeard = _salesHeard || res.IsSuccess();
+    // The panel loads the own sales on every maximise; only the tab that shows them tells of a refusal.
+    if (!res.IsSuccess() && _curTabType == TabType::Sale) {
+        UINoticeManager::ShowDefaultNotice(LOAD_REFUSED_TEXT);
+    }
     DrawSaleList();
     RefreshPrivateSellTrade();
 }
 
+// Until a load is answered, the model's empty list says nothing of what the player has up for sale.
 void UICommercePanel::DrawSaleList() {
-    const Player::CommerceProductList products = *Commerce::MyCommerceCaches;
+    const Player::CommerceProductList products =
+        _salesHeard ? *Commerce::MyCommerceCaches : Player::CommerceProductList{};
     const std::string count = CountGauge::Pair(static_cast<int64_t>(products.size()),
                                                static_cast<int64_t>(Commerce::MaxRegisterCount()));
     _textProductCount->SetText(Localization::Dev(PRODUCT_COUNT_TEXT, count));
-    _goRegisterNoneText->SetActive(products.empty());
+    _textProductCount->GetNode().SetActive(_salesHeard);
+    _goRegisterNoneText->SetActive(_salesHeard && products.empty());
     const DateTime now = TimeManager::ServerTimeKstNow();
     const size_t shown = std::min(products.size(), _viewCommerceSaleProductLists.size());
     for (size_t i = 0; i < shown; ++i) {
@@ -230,13 +240,19 @@ Task<> UICommercePanel::LoadHistoryTab() {
         row->SetActive(false);
     }
     InputLock lock;
-    co_await Commerce::AsyncGetMyCommerceTransactionDetail();
+    const vantel::ResponseGetCommerceProductList res =
+        co_await Commerce::AsyncGetMyCommerceTransactionDetail();
+    _historyHeard = _historyHeard || res.IsSuccess();
+    if (!res.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(LOAD_REFUSED_TEXT);
+    }
     DrawHistoryList();
 }
 
 void UICommercePanel::DrawHistoryList() {
-    const Player::CommerceProductList history = *Commerce::HistoryCommerceCaches;
-    _goHistoryNoneText->SetActive(history.empty());
+    const Player::CommerceProductList history =
+        _historyHeard ? *Commerce::HistoryCommerceCaches : Player::CommerceProductList{};
+    _goHistoryNoneText->SetActive(_historyHeard && history.empty());
     const DateTime now = TimeManager::ServerTimeKstNow();
     for (size_t i = 0; i < history.size(); ++i) {
         DrawHistoryRow(HistoryRow(i), *history[i], now);

@@ -674,7 +674,7 @@ void UISoulTowerDungeonPanel::FinalTowerRefreshUI() {
         ShowBundle(_uIItemSlotFinalTowerSweepRewards,
                    Tower().FloorRow(_finalTowerBeforeIndex).repeatMailBundleId);
     }
-    if (!_isFinalTowerTicket && !_isFinalTowerAd) {
+    if ((!_isFinalTowerTicket && !_isFinalTowerAd) || finalTowerSweepAwaited.Holds()) {
         _buttonFinalTowerChallenge->GetNode().SetActive(false);
         _buttonFinalTowerSweep->GetNode().SetActive(false);
     }
@@ -700,6 +700,9 @@ Routine UISoulTowerDungeonPanel::FinalTowerTicketRemainTimeRoutine() {
 }
 
 void UISoulTowerDungeonPanel::RunChallengeBtn() {
+    if (finalTowerSweepAwaited.Holds()) {
+        return;
+    }
     if (_isFinalTowerTicket) {
         // The floor about to be entered is the one whose cost counts.
         const vantel::FinalTowerDungeonData& row = Tower().FloorRow(_finalTowerCurIndex);
@@ -752,18 +755,23 @@ void UISoulTowerDungeonPanel::StartFinalTowerAutoPlay() {
 
 void UISoulTowerDungeonPanel::RunFastSweep(int fast) {
     const int floorCount = Tower().FloorCount();
+    // Taken first: the new floor redraws the tab, which must already offer no fight under the result.
+    finalTowerSweepAwaited = PanelOpening(*this);
     // The swept floors are paid their first clears, so they count as cleared, the top one too.
     Player::FinalTower::SetMaxClearDungeonId(std::clamp(fast + 1, 0, std::max(0, floorCount)));
     std::vector<DropItemData> rewards = Tower().FastSweepRewards(_finalTowerCurIndex, fast);
     Tower().Grant(rewards);
-    SaveLoadManager::SaveAll([self = Ref(this), rewards, fast](bool) {
-        if (self) {
+    FinalTowerRefreshUI();
+    // What was swept is already granted, so a result that the player has left loses nothing.
+    SaveLoadManager::SaveAll([self = Ref(this), opening = finalTowerSweepAwaited, rewards, fast](bool) {
+        if (self && opening.Holds()) {
             self->ShowFastSweepResult(rewards, fast);
         }
     });
 }
 
 void UISoulTowerDungeonPanel::ShowFastSweepResult(const std::vector<DropItemData>& rewards, int fast) {
+    finalTowerSweepAwaited = {};
     OnBackBtnClick();
     FinalTowerResult::ShowResultGrid(rewards, fast, [] {
         DungeonScreens::OpenSoulTowerDungeonPanel();

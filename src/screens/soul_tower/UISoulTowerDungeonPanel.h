@@ -7,6 +7,7 @@
 #include "engine/scene/Routine.h"
 #include "player/models/ego/EgoDungeonCache.h"
 #include "tables/values/DropItemData.h"
+#include "ui/panels/PanelOpening.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
@@ -167,6 +168,9 @@ private:
     bool _isFinalTowerAd = false;
     bool _isMax = false;
     RoutineSlot finalTowerTicketRoutine;
+    /// The opening whose fast sweep waits on its upload. Its result is still to come, so no floor of the
+    /// final tower starts under it; a closing ends the wait, and the result is then never shown.
+    PanelOpening finalTowerSweepAwaited;
 };
 
 }  // namespace ember

@@ -222,6 +222,7 @@ void UIVipPurchasePopup::OnClickPurchaseByRedGem() {
 
 Task<> UIVipPurchasePopup::PurchaseByRedGem(int level, int priceCurrencyId, int price) {
     if (!co_await Vip::AsyncPurchaseVip()) {
+        UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
         co_return;
     }
     UserInfoManager::Instance().Items().UseItem(priceCurrencyId, Decimal(price), LogSourceType::vip);

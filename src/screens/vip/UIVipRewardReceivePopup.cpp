@@ -39,6 +39,7 @@ constexpr TextId CLAIMED_TEXT{14041};
 constexpr TextId NOTHING_TO_CLAIM_TEXT{12086};
 constexpr TextId SENT_TO_MAILBOX_TEXT{12219};
 constexpr TextId NEXT_VIP_GUIDE_TEXT{14008};
+constexpr TextId REFUSED_TEXT{11375};
 
 }  // namespace
 
@@ -175,6 +176,8 @@ void UIVipRewardReceivePopup::OnClickReceiveReward() {
 
 Task<> UIVipRewardReceivePopup::AsyncReceiveReward() {
     if (!co_await Vip::AsyncReceiveDailyReward()) {
+        // The reward stays waiting, so the player can claim it again.
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }
     UINoticeManager::ShowDefaultNotice(SENT_TO_MAILBOX_TEXT);

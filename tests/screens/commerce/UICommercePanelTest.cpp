@@ -598,5 +598,68 @@ TEST_F(UICommercePanelTest, TheHistoryMarksSalesAndPurchasesAndTheOrbSearchNeeds
     EXPECT_THAT(words, testing::HasSubstr(Localization::Dev(VIP_ONLY_TEXT)));
 }
 
+constexpr const char* REFUSED = R"({"successCode": 1})";
+constexpr const char* REFUSED_NOTICE = "That did not go through. Please try again.";
+
+// The model keeps the search before on a refusal: drawn, it would stand under the new category's name.
+TEST_F(UICommercePanelTest, ARefusedSearchSaysSoAndShowsNoListingItDidNotHear) {
+    network->Answer(ORB_LIST, REFUSED);
+    Open();
+    EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
+    EXPECT_FALSE(IsShown("_goSearchEmpty")) << "nothing was heard of what is on sale";
+
+    network->Answer(ORB_LIST, OrbPage(1));
+    Tap("_buttonPriceOrder");
+    const std::string before = TextOf("_textItemName");
+    network->Answer(CURRENCY_LIST, REFUSED);
+    TapCategory<ViewCommerceBigCategorySlot>(1);
+    const bool anyRowShown = std::ranges::any_of(
+        Popup().GetNode().GetComponentsInChildren<ViewCommerceProductSlot>(),
+        [](const ViewCommerceProductSlot* row) { return row->GetNode().ActiveInHierarchy(); });
+    EXPECT_FALSE(anyRowShown && TextOf("_textItemName") != before)
+        << "the orb listing of the search before stands under " << TextOf("_textItemName");
+    EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
+}
+
+TEST_F(UICommercePanelTest, ARefusedLoadOfTheOwnSalesOrTradesSaysSoAndNeverReadsAsNone) {
+    network->Answer(MY_LIST, REFUSED);
+    network->Answer(HISTORY, REFUSED);
+    Open();
+    EXPECT_EQ(LastNotice(), "") << "the search on show was answered";
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::Sale));
+    StepSeconds(1);
+    EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
+    EXPECT_FALSE(IsShown("_goRegisterNoneText")) << "nothing was heard of the sales";
+    EXPECT_FALSE(IsShown("_textProductCount")) << "no count of listings that were never heard";
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::History));
+    StepSeconds(1);
+    EXPECT_FALSE(IsShown("_goHistoryNoneText")) << "nothing was heard of the trades";
+}
+
+TEST_F(UICommercePanelTest, ARefusedLoadKeepsTheOwnSalesHeardBefore) {
+    network->Answer(MY_LIST, MY_PRODUCTS);
+    Open();
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::Sale));
+    StepSeconds(1);
+    network->Answer(MY_LIST, REFUSED);
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::Sale));
+    StepSeconds(1);
+    EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
+    EXPECT_EQ(TextOf("_textProductCount"), Localization::Dev(PRODUCT_COUNT_TEXT, "3/0"));
+    EXPECT_TRUE(SaleRows().at(2)->GetNode().ActiveSelf());
+}
+
+TEST_F(UICommercePanelTest, ACodeBeingTypedKeepsItsFieldThroughAChangeOfTheState) {
+    network->Answer(ORB_LIST, PrivateCounts(0, UtcIn(SECONDS_A_DAY)));
+    Open();
+    TextInput& field = *Below("_searchSecretItemByCode")->GetComponent<TextInput>();
+    field.Focus();
+    ASSERT_TRUE(field.IsFocused());
+    // Demon gems that the fight drops while the player types.
+    user->Items().SetItem(DEMON_GEM, Decimal(5));
+    StepSeconds(1);
+    EXPECT_TRUE(field.IsFocused()) << "the field keeps the keyboard for the code";
+}
+
 }  // namespace
 }  // namespace ember

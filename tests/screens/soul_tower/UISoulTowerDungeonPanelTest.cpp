@@ -18,6 +18,7 @@
 #include "screens/soul_tower/UISoulTowerDungeonPanel.h"
 #include "screens/top_bar/UITopBar.h"
 #include "tables/ports/SharedData.h"
+#include "tables/shared/DungeonRows.h"
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/soul_tower/EgoClearRewardCases.h"
@@ -38,6 +39,7 @@ constexpr int MAX_LEVEL = 9999;
 constexpr int64_t LAST_STAGE = 10170010;
 constexpr const char* SOUL_LIST_URL = "/soul/7/";
 constexpr const char* EGO_DUNGEON_URL = "/ego/7/dungeon/";
+constexpr const char* UPLOAD_URL = "/character/7/data/common/string";
 
 TEST_F(UISoulTowerDungeonPanelTest, TheEgoTabShowsTheClearRewardOfTheLevelToChallenge) {
     for (const auto& each : EgoClearRewardCases()) {
@@ -160,6 +162,57 @@ TEST_F(FinalTowerTabTest, AFastSweepToTheTopLeavesTheTopFloorCleared) {
     Popup().FinalTowerRefreshUI();
     EXPECT_EQ(Popup().FinalTowerCurIndex(), floors - 1);
     EXPECT_FALSE(ChallengeOffered());
+}
+
+// The sweep's result belongs to the tower that asked for it: a player who closes the tower while the sweep's
+// upload is on its way is not brought back to it, nor shown a result over the screen in front.
+TEST_F(FinalTowerTabTest, ASweepAnsweredAfterTheTowerWasClosedOpensNothing) {
+    user->Character().SetUserLevel(MAX_LEVEL);
+    user->Stages().SetLastAdventureStageId(LAST_STAGE);
+    user->Items().SetItem(FinalTowerRules::TICKET_ITEM_ID, 1);
+    network->Answer(SOUL_LIST_URL, "{}");
+    network->Answer(EGO_DUNGEON_URL, "{}");
+    PushPanel(Popup());
+    Step();
+    ASSERT_TRUE(Popup().IsOpen());
+    Popup().OnTabBtnClick(static_cast<int>(UISoulTowerDungeonPanel::TabType::FINAL));
+    Popup().RunChallengeBtn();
+    Step();
+    const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(question);
+    question->BtnList[0]->TargetButton()->clicked.Emit();
+    Popup().OnBackBtnClick();
+    StepSeconds(1);
+
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+    StepSeconds(SharedData().finalTowerConstData->resultTimeLimit + 1);
+    EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy());
+}
+
+// While the sweep's upload is on its way, its result is still to come: the next floor is not offered under
+// it.
+TEST_F(FinalTowerTabTest, NoFloorStartsWhileASweepsResultIsStillToCome) {
+    user->Character().SetUserLevel(MAX_LEVEL);
+    user->Stages().SetLastAdventureStageId(LAST_STAGE);
+    user->Items().SetItem(FinalTowerRules::TICKET_ITEM_ID, 3);
+    user->Offers().SetFinalTowerMaxClearDungeonId(0);
+    network->Answer(SOUL_LIST_URL, "{}");
+    network->Answer(EGO_DUNGEON_URL, "{}");
+    network->Stall(UPLOAD_URL);
+    PushPanel(Popup());
+    Step();
+    Popup().OnTabBtnClick(static_cast<int>(UISoulTowerDungeonPanel::TabType::FINAL));
+    Popup().RunChallengeBtn();
+    Step();
+    UIConfirmPopupManager::GetNowConfirmPopup()->BtnList[0]->TargetButton()->clicked.Emit();
+    StepSeconds(1);
+
+    EXPECT_FALSE(ChallengeOffered());
+    EXPECT_FALSE(Below("_buttonFinalTowerSweep")->ActiveSelf());
+    Popup().RunChallengeBtn();
+    Step();
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup()) << "a fight is offered under the result";
+    EXPECT_TRUE(Popup().IsOpen());
 }
 
 TEST_F(FinalTowerTabTest, TheOpenTabShowsWhatAFreshOpeningWouldAfterATicketDrops) {

@@ -158,6 +158,17 @@ TEST_F(UIVipPurchasePopupTest, GemsAreSpentOnlyOnceTheServerHasSoldTheLevel) {
     EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy());
 }
 
+TEST_F(UIVipPurchasePopupTest, ARefusedSaleOfTheLevelSaysSo) {
+    Gems(FIRST_PRICE);
+    network->Answer(PURCHASE_URL, R"({"successCode": 1})");
+    Open();
+    Popup().OnClickPurchaseByRedGem();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "The purchase did not go through.");
+    EXPECT_EQ(Vip::Level(), 0);
+    EXPECT_EQ(GemCount(), Decimal(FIRST_PRICE));
+}
+
 TEST_F(UIVipPurchasePopupTest, ALevelBoughtInTheStoreIsRaisedAgainstItsOpenedPurchaseWithoutGems) {
     QXIAPManager::InstallStore(std::make_unique<LocalStore>(
         [](const StoreProduct&, std::function<void(bool)> answer) { answer(true); }));
@@ -258,12 +269,18 @@ TEST_F(UIVipRewardReceivePopupTest, TheDailyRewardIsClaimedOnceAndThenReadsAsCla
     EXPECT_EQ(network->Sent(DAILY_URL).size(), 1U);
 }
 
-TEST_F(UIVipRewardReceivePopupTest, ARefusedClaimKeepsTheRewardWaiting) {
+TEST_F(UIVipRewardReceivePopupTest, ARefusedClaimSaysSoAndKeepsTheRewardWaiting) {
     Open(1, true);
     network->Answer(DAILY_URL, R"({"successCode": 1})");
     TapReceive();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_TRUE(Vip::CanReceiveDailyReward());
     EXPECT_EQ(TextOf("_buttonReceiveReward/label"), "Claim");
+
+    network->Answer(DAILY_URL, "{}");
+    TapReceive();
+    EXPECT_EQ(network->Sent(DAILY_URL).size(), 2U);
+    EXPECT_FALSE(Vip::CanReceiveDailyReward());
 }
 
 TEST_F(UIVipRewardReceivePopupTest, TheNextLevelIsOfferedOnlyOnceTheUserLevelReachesIt) {
