@@ -45,6 +45,12 @@ bool PickaxesFull(const Player::DemonTownBuildingCache& mine) {
     return pickaxes && pickaxes->LimitAmount() > 0 && pickaxes->Amount() >= pickaxes->LimitAmount();
 }
 
+/// The raid's end on the server's Korean clock; one that the server wrote unreadably is over.
+DateTime InvadeEndKst(const vantel::DemonTownInvadeMyStatusDto& raid) {
+    const std::optional<DateTime> end = DateTime::TryParse(raid.invadeEndTime);
+    return end ? GameExtensions::ConvertUtcToKST(*end) : DateTime();
+}
+
 int OwnCharacterId() {
     return QXVantelManager::Instance().CharacterId();
 }
@@ -382,17 +388,22 @@ Task<> UIDemonTownPanel::Timer(CancellationToken token) {
     if (_demonTownInvadeStatusDto.invade.empty()) {
         co_return;
     }
-    const std::optional<DateTime> end =
-        DateTime::TryParse(_demonTownInvadeStatusDto.invade.front().invadeEndTime);
-    const DateTime endKst = end ? GameExtensions::ConvertUtcToKST(*end) : DateTime();
+    const DateTime endKst = InvadeEndKst(_demonTownInvadeStatusDto.invade.front());
     while (endKst >= TimeManager::ServerTimeKstNow()) {
         co_await DelayRealtime(INVADE_WATCH_SECONDS, token);
     }
     std::optional<vantel::DemonTownInvadeStatusDto> status = co_await OwnInvadeStatus();
-    if (token.IsCancellationRequested() || !status) {
+    if (token.IsCancellationRequested()) {
         co_return;
     }
-    _demonTownInvadeStatusDto = std::move(*status);
+    if (status) {
+        _demonTownInvadeStatusDto = std::move(*status);
+    } else {
+        // A raid past its end is over, heard or not; the watch goes on to those that still run.
+        std::erase_if(_demonTownInvadeStatusDto.invade, [](const vantel::DemonTownInvadeMyStatusDto& raid) {
+            return InvadeEndKst(raid) < TimeManager::ServerTimeKstNow();
+        });
+    }
     SetUI();
 }
 

@@ -4,17 +4,20 @@
 
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Button.h"
 #include "player/UserInfoManager.h"
 #include "player/models/currency/Currency.h"
 #include "player/models/demon_town/DemonTown.h"
+#include "player/rules/items/ItemRules.h"
 #include "screens/demon_town/IDemonTownPanel.h"
 #include "screens/demon_town/UIDemonTownLumberMillPopup.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/demon_town/ViewDemonTownBuilding.h"
 #include "screens/top_bar/UITopBar.h"
+#include "tables/GameVariables.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -47,7 +50,7 @@ void PrintTo(const Building& building, std::ostream* out) {
 }
 
 /// The town with every building at its first level, its map open.
-class UIDemonTownPanelTest : public SessionTest, public testing::WithParamInterface<Building> {
+class UIDemonTownPanelTest : public SessionTest {
 protected:
     UIDemonTownPanelTest() {
         UseShippedTables();
@@ -92,8 +95,39 @@ protected:
     Ref<UIDemonTownPanel> map;
 };
 
-class BuildingTapTest : public UIDemonTownPanelTest {};
-class BuildingCloseTest : public UIDemonTownPanelTest {};
+class BuildingTapTest : public UIDemonTownPanelTest, public testing::WithParamInterface<Building> {};
+class BuildingCloseTest : public UIDemonTownPanelTest, public testing::WithParamInterface<Building> {};
+
+/// The status of the town with one raid on it, ending so many seconds from now.
+std::string RaidEndingIn(double seconds) {
+    const std::string end =
+        (TimeManager::ServerTimeKstNow() + TimeSpan::FromSeconds(seconds) - TimeSpan::FromHours(9))
+            .ToString("o");
+    return R"({"invade": [{"invaderCharacterId": 5, "invadeEndTime": ")" + end + R"("}]})";
+}
+
+/// A raid's end asks for the status again; a refusal says so, and the raid, which is over, leaves the map
+/// without the redraws asking again.
+TEST_F(UIDemonTownPanelTest, ARaidThatEndsWhileItsStatusIsRefusedLeavesTheMapAndIsAskedAboutOnce) {
+    network->Answer(BEING_INVADED_URL, RaidEndingIn(2));
+    map->Open(Type::Undefined, false);
+    Step(5);
+    const Node& thief = *map->GetDemonTownBuilding(static_cast<int>(Type::LumberMill))
+                             ->GetNode()
+                             .FindDescendant("_goThiefIcon");
+    ASSERT_TRUE(thief.ActiveSelf());
+
+    network->Answer(BEING_INVADED_URL, RULE_REFUSAL);
+    const size_t asked = network->Sent(BEING_INVADED_URL).size();
+    StepSeconds(5);
+    EXPECT_EQ(LastNotice(), Localization::Dev(REFUSED_TEXT));
+    EXPECT_FALSE(thief.ActiveSelf());
+    for (int drop = 0; drop < 3; ++drop) {
+        user->Items().AddItemCount(GameVariables::GoldItemId, 1, LogSourceType::adventure);
+        Step();
+    }
+    EXPECT_EQ(network->Sent(BEING_INVADED_URL).size(), asked + 1);
+}
 
 /// The tap on a building shows what it loaded; a refusal says so and leaves the map as it was.
 TEST_P(BuildingTapTest, ARefusedLoadSaysSoAndLeavesTheMapInFront) {
