@@ -240,9 +240,13 @@ Task<> DemonTownBuildingLaboratory::ShowAsync(int buildingId) {
         WireOnce();
     }
     targetBuildingId = buildingId;
-    // The panel shows what the model holds, whether the reload came through or not.
-    co_await Laboratory::AsyncGetDemonTownBuildingLaboratory();
-    GetNode().SetActive(true);
+    const InputLock lock(true);
+    // A refusal leaves the map, or the tree as it was, in front.
+    if (!(co_await Laboratory::AsyncGetDemonTownBuildingLaboratory()).IsSuccess()) {
+        SayTownRefused();
+        co_return;
+    }
+    ShowBuildingInTown(GetNode(), TargetContentType());
     ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::DEMONTOWN_LABORATORY), false);
     if (Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>()) {
         town->SetUI();
@@ -260,11 +264,12 @@ void DemonTownBuildingLaboratory::Hide() {
     PopupStatusBar::Hide(*this);
 }
 
+// The town hides the laboratory once the map's load is heard.
 void DemonTownBuildingLaboratory::Close() {
-    Hide();
     if (Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>()) {
         town->Open(TargetContentType(), false);
-        town->TargetContentType = DemonTownBuildingType::Undefined;
+    } else {
+        Hide();
     }
 }
 

@@ -150,8 +150,13 @@ Task<> DemonTownBuildingMagicLaboratory::ShowAsync(int buildingId) {
     }
     targetBuildingId = buildingId;
     _curTabType = TabType::Evolve;
-    co_await MagicLab::AsyncGetDemonTownMagicLabGolem();
-    GetNode().SetActive(true);
+    const InputLock lock(true);
+    // A refusal leaves the map, or the golem as it was, in front.
+    if (!(co_await MagicLab::AsyncGetDemonTownMagicLabGolem()).IsSuccess()) {
+        SayTownRefused();
+        co_return;
+    }
+    ShowBuildingInTown(GetNode(), TargetContentType());
     ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::DEMONTOWN_MAGICLABORATORY),
                                          false);
     if (Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>()) {
@@ -183,11 +188,12 @@ void DemonTownBuildingMagicLaboratory::Hide() {
     }
 }
 
+// The town hides the magic laboratory once the map's load is heard.
 void DemonTownBuildingMagicLaboratory::Close() {
-    Hide();
     if (Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>()) {
         town->Open(TargetContentType(), false);
-        town->TargetContentType = DemonTownBuildingType::Undefined;
+    } else {
+        Hide();
     }
 }
 

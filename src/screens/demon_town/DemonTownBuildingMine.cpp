@@ -23,6 +23,7 @@
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/demon_town/DemonTownScreens.h"
+#include "screens/demon_town/TownRefusals.h"
 #include "screens/demon_town/UIAutoMiningPopup.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/demon_town/ViewMineBlock.h"
@@ -167,10 +168,15 @@ Task<> DemonTownBuildingMine::ShowRoutine(int buildingId) {
         WireOnce();
     }
     targetBuildingId = buildingId;
+    const InputLock lock(true);
     Mine::InitMineStatus();
-    co_await Mine::AsyncGetDemonTownBuildingMine();
+    // A refusal leaves the map, or the floor as it was dug, in front.
+    if (!(co_await Mine::AsyncGetDemonTownBuildingMine()).IsSuccess()) {
+        SayTownRefused();
+        co_return;
+    }
     InitMineBlock();
-    GetNode().SetActive(true);
+    ShowBuildingInTown(GetNode(), TargetContentType());
     ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::DEMONTOWN_MINE), false);
     if (UIDemonTownPanel* town = UIManagedPanel::Get<UIDemonTownPanel>().Get()) {
         town->SetUI();
@@ -633,15 +639,16 @@ void DemonTownBuildingMine::OnClickAutoMining() {
 
 void DemonTownBuildingMine::Hide() {
     GetNode().SetActive(false);
+    _timerCts.Cancel();
 }
 
+// The town hides the mine once the map's load is heard.
 void DemonTownBuildingMine::Close() {
-    Hide();
     if (UIDemonTownPanel* town = UIManagedPanel::Get<UIDemonTownPanel>().Get()) {
-        town->TargetContentType = DemonTownBuildingType::Undefined;
         town->Open(DemonTownBuildingType::Undefined, false);
+    } else {
+        Hide();
     }
-    _timerCts.Cancel();
 }
 
 }  // namespace ember

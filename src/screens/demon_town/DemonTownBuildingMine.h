@@ -94,7 +94,6 @@ private:
     void SetPickaxes(const Player::ProductionCurrencyChache& pickaxes);
     void SetCharging(const Player::ProductionCurrencyChache& pickaxes);
     void SetReddot(const Player::DemonTownBuildingCache& building);
-    void ShowInTown() const;
 
     static void GrantRewards(const std::vector<DropItemData>& rewards);
 

@@ -21,10 +21,12 @@ void DemonTownBuildingPlain::Hide() {
     GetNode().SetActive(false);
 }
 
+// The town hides the panel once the map's load is heard.
 void DemonTownBuildingPlain::Close() {
-    Hide();
     if (UIDemonTownPanel* town = UIManagedPanel::Get<UIDemonTownPanel>().Get()) {
         town->Open(TargetContentType(), false);
+    } else {
+        Hide();
     }
 }
 

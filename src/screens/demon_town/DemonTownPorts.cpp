@@ -25,8 +25,8 @@ void OpenDemonTownScreen(DemonTownBuildingType type) {
         return;
     }
     town->Open(type, true);
+    // The panel takes the map's place once its load is heard; a refusal leaves the map.
     if (IDemonTownPanel* panel = town->GetDemonTownBuildingByType(type)) {
-        town->TargetContentType = type;
         panel->Show(static_cast<int>(type));
     }
 }

@@ -15,11 +15,12 @@ public:
     /// The building of the last `Show`.
     virtual int TargetBuildingId() const = 0;
 
-    /// Brings the panel up for that building and starts loading what it needs; the caller does not wait.
+    /// Starts loading what the panel needs for that building, and brings it up once heard; the caller does
+    /// not wait. A refused load leaves in front what was.
     virtual void Show(int buildingId) = 0;
     virtual void Hide() = 0;
-    /// Hides the panel and returns to the map; a panel with content of its own leaves the town with no
-    /// building in front.
+    /// Returns to the map, which hides the panel once the map's load is heard; a panel with content of its
+    /// own then leaves the town with no building in front. A refused load keeps the panel in front.
     virtual void Close() = 0;
     /// Draws the panel again from the models.
     virtual void SetUI() = 0;

@@ -3,6 +3,7 @@
 #include "core/texts/Localization.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/demon_town/DemonTownCaches.h"
+#include "player/models/invade/Invade.h"
 #include "screens/demon_town/DemonTownNeighbours.h"
 #include "sdk/cloud/demon_town/DemonTownRecords.h"
 #include "tables/wording/LackOfResource.h"
@@ -15,8 +16,19 @@ namespace {
 
 constexpr TextId TOWN_INVADED_TEXT{21775};
 constexpr TextId ALREADY_FINISHED_TEXT{21062};
+constexpr TextId REFUSED_TEXT{11375};
 
 }  // namespace
+
+void SayTownRefused() {
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+}
+
+void SayInvadeRefused(int successCode) {
+    if (successCode != 0 && !Player::Invade::RefusalTextOf(successCode)) {
+        SayTownRefused();
+    }
+}
 
 Task<bool> AnswerTownRefusal(vantel::ResponseBase res, std::function<void()> onInvadeStatus) {
     if (!res.isCustomException) {

@@ -7,6 +7,13 @@
 
 namespace ember {
 
+/// Says that a call of the town did not go through, where nothing else names its refusal.
+void SayTownRefused();
+
+/// Says that an invasion call was refused: the invasion model names the refusals that it knows, and any other
+/// still says that it did not go through.
+void SayInvadeRefused(int successCode);
+
 /// Answers the town's own refusals of a spend: an invaded town offers its invasion status, and a currency
 /// that the server counts short is named and the lumber mill's stocks are fetched again. True when the answer
 /// was such a refusal; `onInvadeStatus` runs after the status is opened from the confirm.

@@ -19,6 +19,7 @@
 #include "screens/demon_town/BuildingRowViews.h"
 #include "screens/demon_town/DemonTownNeighbours.h"
 #include "screens/demon_town/DemonTownScreens.h"
+#include "screens/demon_town/TownRefusals.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/widgets/CountGauge.h"
@@ -179,6 +180,12 @@ Task<> UIDemonTownLumberMillPopup::AsyncInit(bool isOpen) {
         if (Player::DemonTownBuildingCache* building = Building()) {
             building->UpdateProductionCurrency(_demonTownInvadeUserStatusDto->productionCurrencies);
         }
+    } else {
+        // The stocks shown stay; a first opening leaves the map in front.
+        SayInvadeRefused(res.successCode);
+        if (isOpen) {
+            LeaveTheTownsFront();
+        }
     }
     SetUI();
 }
@@ -196,10 +203,14 @@ void UIDemonTownLumberMillPopup::OnClose() {
 
 void UIDemonTownLumberMillPopup::Close() {
     OnBackBtnClick();
+    LeaveTheTownsFront();
+    StopTimer();
+}
+
+void UIDemonTownLumberMillPopup::LeaveTheTownsFront() {
     if (Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>()) {
         town->TargetContentType = DemonTownBuildingType::Undefined;
     }
-    StopTimer();
 }
 
 Player::DemonTownBuildingCache* UIDemonTownLumberMillPopup::Building() const {

@@ -77,6 +77,8 @@ private:
     void OnClickBuildingInfo();
     void OnClickHelp();
     void OnClickInvade();
+    /// The map is in front again, with no building before it.
+    void LeaveTheTownsFront();
     Player::DemonTownBuildingCache* Building() const;
     void SetProduced(ViewDemonTownLumberMillSlot& view, int currencyId) const;
     void SetNotProduced(ViewDemonTownLumberMillSlot& view, int index) const;

@@ -1,5 +1,6 @@
 #include "screens/demon_town/UIDemonTownPanel.h"
 
+#include "core/input/InputManager.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/animation/Animator.h"
@@ -14,6 +15,7 @@
 #include "player/rules/flags/FlagRules.h"
 #include "screens/demon_town/DemonTownNeighbours.h"
 #include "screens/demon_town/DemonTownScreens.h"
+#include "screens/demon_town/TownRefusals.h"
 #include "screens/demon_town/ViewDemonTownBuilding.h"
 #include "screens/top_bar/UITopBar.h"
 #include "session/QXVantelManager.h"
@@ -43,17 +45,43 @@ bool PickaxesFull(const Player::DemonTownBuildingCache& mine) {
     return pickaxes && pickaxes->LimitAmount() > 0 && pickaxes->Amount() >= pickaxes->LimitAmount();
 }
 
+/// The raid's end on the server's Korean clock; one that the server wrote unreadably is over.
+DateTime InvadeEndKst(const vantel::DemonTownInvadeMyStatusDto& raid) {
+    const std::optional<DateTime> end = DateTime::TryParse(raid.invadeEndTime);
+    return end ? GameExtensions::ConvertUtcToKST(*end) : DateTime();
+}
+
 int OwnCharacterId() {
     return QXVantelManager::Instance().CharacterId();
 }
 
-/// A status that could not be fetched holds no invasion: the map does without its thief.
-Task<vantel::DemonTownInvadeStatusDto> OwnInvadeStatus() {
+/// None when the status could not be fetched: the map keeps the thief that it showed.
+Task<std::optional<vantel::DemonTownInvadeStatusDto>> OwnInvadeStatus() {
     try {
-        co_return co_await Player::Invade::AsyncGetDemonTownInvadeStatus(OwnCharacterId(), false);
+        vantel::DemonTownInvadeStatusDto status =
+            co_await Player::Invade::AsyncGetDemonTownInvadeStatus(OwnCharacterId(), false);
+        if (!status.IsSuccess()) {
+            SayInvadeRefused(status.successCode);
+            co_return std::nullopt;
+        }
+        co_return status;
     } catch (const HttpError&) {
-        co_return vantel::DemonTownInvadeStatusDto{};
+        co_return std::nullopt;
     }
+}
+
+/// The lumber mill's stocks brought up to date; false, said, when the server refused.
+Task<bool> SyncLumberMill() {
+    Player::DemonTownBuildingCache* lumberMill = Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(
+        static_cast<int>(DemonTownBuildingType::LumberMill));
+    if (!lumberMill) {
+        co_return true;
+    }
+    if (!(co_await lumberMill->AsyncDemonTownProductionSync()).IsSuccess()) {
+        SayTownRefused();
+        co_return false;
+    }
+    co_return true;
 }
 
 }  // namespace
@@ -80,6 +108,13 @@ bool HasOwnContent(DemonTownBuildingType type) {
            type == DemonTownBuildingType::MagicLaboratory || type == DemonTownBuildingType::Laboratory;
 }
 
+void ShowBuildingInTown(Node& panel, DemonTownBuildingType type) {
+    if (const Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>()) {
+        town->PutInFront(type);
+    }
+    panel.SetActive(true);
+}
+
 void UIDemonTownPanel::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
     b("_viewDemonTownBuildings", _viewDemonTownBuildings);
@@ -94,8 +129,7 @@ void UIDemonTownPanel::Open(DemonTownBuildingType /*type*/, bool isOpen) {
         PushPanel(*this);
         return;
     }
-    Init();
-    ShowTopBar(true);
+    ReturnToMap();
 }
 
 // A fresh opening, by the town's entry or by any push of the panel.
@@ -107,20 +141,55 @@ void UIDemonTownPanel::OnOpen() {
     ShowTopBar(true);
 }
 
+// The map is drawn from the town's model: after a refusal, which the load says, it shows what it has.
 Task<> UIDemonTownPanel::Init() {
-    if (!_hasInitOnce) {
-        InitOnce();
-    }
-    _demonTownInvadeStatusDto = co_await OwnInvadeStatus();
-    if (Player::DemonTownBuildingCache* lumberMill = Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(
-            static_cast<int>(DemonTownBuildingType::LumberMill))) {
-        co_await lumberMill->AsyncDemonTownProductionSync();
-    }
+    co_await Load();
     // A building put in front while the load waited keeps the map hidden until it returns to it.
     if (!HasOwnContent(TargetContentType)) {
         _goWrap->SetActive(true);
     }
     SetUI();
+}
+
+Task<bool> UIDemonTownPanel::Load() {
+    if (!_hasInitOnce) {
+        InitOnce();
+    }
+    std::optional<vantel::DemonTownInvadeStatusDto> status = co_await OwnInvadeStatus();
+    if (!status) {
+        co_return false;
+    }
+    _demonTownInvadeStatusDto = std::move(*status);
+    co_return co_await SyncLumberMill();
+}
+
+// The building stays in front until the map's load is heard, so that a refusal leaves the player where the
+// tap found them, with the close to try again.
+Task<> UIDemonTownPanel::ReturnToMap() {
+    const InputLock lock(true);
+    if (!co_await Load()) {
+        co_return;
+    }
+    if (IDemonTownPanel* inFront = GetDemonTownBuildingByType(TargetContentType)) {
+        inFront->Hide();
+    }
+    // The forge and the lumber mill have no content of their own to leave.
+    if (HasOwnContent(TargetContentType)) {
+        TargetContentType = DemonTownBuildingType::Undefined;
+    }
+    _goWrap->SetActive(true);
+    SetUI();
+    ShowTopBar(true);
+}
+
+void UIDemonTownPanel::PutInFront(DemonTownBuildingType type) {
+    if (!IsOpen()) {
+        return;
+    }
+    TargetContentType = type;
+    StopInvadeWatch();
+    _goWrap->SetActive(false);
+    ShowTopBar(false);
 }
 
 void UIDemonTownPanel::InitOnce() {
@@ -212,8 +281,10 @@ void UIDemonTownPanel::OnNewHour() {
 }
 
 Task<> UIDemonTownPanel::ReloadInvadeStatus() {
-    _demonTownInvadeStatusDto = co_await OwnInvadeStatus();
-    SetUI();
+    if (std::optional<vantel::DemonTownInvadeStatusDto> status = co_await OwnInvadeStatus()) {
+        _demonTownInvadeStatusDto = std::move(*status);
+        SetUI();
+    }
 }
 
 void UIDemonTownPanel::SetReddot(ViewDemonTownBuilding& view, int index) const {
@@ -251,14 +322,15 @@ void UIDemonTownPanel::OnClickBuilding(int index) {
         OpenBuildingInfoPopup(type, [this] { Init(); });
         return;
     }
-    TargetContentType = type;
     if (type == DemonTownBuildingType::LumberMill) {
+        TargetContentType = type;
         OpenLumberMillPopup();
         return;
     }
-    StopInvadeWatch();
-    _goWrap->SetActive(false);
-    ShowTopBar(false);
+    // A building with content of its own takes the map's place once its load is heard (`PutInFront`).
+    if (!HasOwnContent(type)) {
+        TargetContentType = type;
+    }
     if (IDemonTownPanel* panel = GetDemonTownBuildingByType(type)) {
         panel->Show(index);
     }
@@ -316,17 +388,22 @@ Task<> UIDemonTownPanel::Timer(CancellationToken token) {
     if (_demonTownInvadeStatusDto.invade.empty()) {
         co_return;
     }
-    const std::optional<DateTime> end =
-        DateTime::TryParse(_demonTownInvadeStatusDto.invade.front().invadeEndTime);
-    const DateTime endKst = end ? GameExtensions::ConvertUtcToKST(*end) : DateTime();
+    const DateTime endKst = InvadeEndKst(_demonTownInvadeStatusDto.invade.front());
     while (endKst >= TimeManager::ServerTimeKstNow()) {
         co_await DelayRealtime(INVADE_WATCH_SECONDS, token);
     }
-    vantel::DemonTownInvadeStatusDto status = co_await OwnInvadeStatus();
+    std::optional<vantel::DemonTownInvadeStatusDto> status = co_await OwnInvadeStatus();
     if (token.IsCancellationRequested()) {
         co_return;
     }
-    _demonTownInvadeStatusDto = std::move(status);
+    if (status) {
+        _demonTownInvadeStatusDto = std::move(*status);
+    } else {
+        // A raid past its end is over, heard or not; the watch goes on to those that still run.
+        std::erase_if(_demonTownInvadeStatusDto.invade, [](const vantel::DemonTownInvadeMyStatusDto& raid) {
+            return InvadeEndKst(raid) < TimeManager::ServerTimeKstNow();
+        });
+    }
     SetUI();
 }
 

@@ -26,6 +26,8 @@ public:
     /// The load; started without waiting.
     Task<> Init();
     void SetUI();
+    /// A building's panel takes the map's place, once it has what it shows.
+    void PutInFront(DemonTownBuildingType type);
 
     IDemonTownPanel* GetDemonTownBuildingByType(DemonTownBuildingType type) const;
     ViewDemonTownBuilding* GetDemonTownBuilding(int index) const;
@@ -41,6 +43,10 @@ protected:
     void Redraw() override;
 
 private:
+    /// The invasion status and the lumber mill's stocks; false, said, when either was refused.
+    Task<bool> Load();
+    /// Back from the building in front, or a reload behind the lumber mill.
+    Task<> ReturnToMap();
     void ShowBuildings();
     /// The contents-open popup of each building that has opened since.
     void ShowOpenedBuildings();

@@ -1,6 +1,7 @@
 #include "screens/invade/UIDemonTownInvadeListPopup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
@@ -23,6 +24,7 @@
 #include "player/rules/red_dots/ReddotRules.h"
 #include "screens/demon_town/BuildingRowViews.h"
 #include "screens/demon_town/DemonTownNeighbours.h"
+#include "screens/demon_town/TownRefusals.h"
 #include "screens/invade/InvadeScreens.h"
 #include "screens/invade/UIDemonTownInvadeRecordListPopup.h"
 #include "screens/invade/ViewDemonTownInvadeListSlot.h"
@@ -166,6 +168,7 @@ void UIDemonTownInvadeListPopup::Open() {
 
 void UIDemonTownInvadeListPopup::OnOpen() {
     Init();
+    _isOpening = true;
     OnMainTabBtnClick(static_cast<int>(MainTabType::Server));
 }
 
@@ -235,14 +238,18 @@ void UIDemonTownInvadeListPopup::OnSubTabBtnClick(int index) {
 
 void UIDemonTownInvadeListPopup::SetUI() {
     StopCountdowns();
-    _goServerWrap->SetActive(!IsWorld());
-    _goWorldWrap->SetActive(IsWorld());
+    ShowTabWraps();
     _seasonPassIcon->SetActiveIcon(Callback(this, &UIDemonTownInvadeListPopup::RefreshUI));
     if (IsWorld()) {
         (void)WorldRefreshUI();
     } else {
         OnSubTabBtnClick(static_cast<int>(_subTabType));
     }
+}
+
+void UIDemonTownInvadeListPopup::ShowTabWraps() {
+    _goServerWrap->SetActive(!IsWorld());
+    _goWorldWrap->SetActive(IsWorld());
 }
 
 void UIDemonTownInvadeListPopup::UpdateView(int page) {
@@ -253,9 +260,21 @@ void UIDemonTownInvadeListPopup::UpdateView(int page) {
     SetUI();
 }
 
-Task<> UIDemonTownInvadeListPopup::AsyncLoad(int searchType, bool isWorld) {
+Task<bool> UIDemonTownInvadeListPopup::AsyncLoad(int searchType, bool isWorld) {
+    const Shown asked{_mainTabType, _subTabType, _page};
     const vantel::ResponseGetDemonTownInvadeList answer = co_await Invade::AsyncGetDemonTownInvadeList(
         searchType, _page + FIRST_BACKEND_PAGE, _size, _invalidateCache != 0);
+    const bool wasOpening = std::exchange(_isOpening, false);
+    if (!answer.IsSuccess()) {
+        SayInvadeRefused(answer.successCode);
+        if (wasOpening) {
+            CloseWithAbove();
+        } else {
+            GoBackToTheShown();
+        }
+        co_return false;
+    }
+    _shown = asked;
     _invadeMyStatusCaches.clear();
     for (const std::shared_ptr<InvadeMyStatusCache>& mine : *Invade::MyInvadeCaches) {
         if ((mine->SearchType() == WORLD_SEARCH_TYPE) == isWorld) {
@@ -267,6 +286,23 @@ Task<> UIDemonTownInvadeListPopup::AsyncLoad(int searchType, bool isWorld) {
         _viewPage, answer.totalCount, PageController::PagesFor(answer.totalCount, _size), _page,
         [this](int page) { UpdateView(page); }, [this](bool isEmpty) { _viewPage->SetActive(!isEmpty); });
     RefreshUI();
+    co_return true;
+}
+
+// The caches keep the towns last heard, so the tab, the sub tab and the page of those are chosen again.
+void UIDemonTownInvadeListPopup::GoBackToTheShown() {
+    _mainTabType = _shown.mainTab;
+    _subTabType = _shown.subTab;
+    _page = _shown.page;
+    UITabButton::Choose(_mainTabButtons, static_cast<int>(_mainTabType));
+    UITabButton::Choose(_subTabButtons, static_cast<int>(_subTabType));
+    // The arrows moved the label on their tap; the page is reported back as the one chosen, asking nothing.
+    _pageController->OnUpdatePage(_page);
+    ShowTabWraps();
+    RefreshUI();
+    if (IsWorld()) {
+        ShowSeason();
+    }
 }
 
 Task<> UIDemonTownInvadeListPopup::AsyncServerRefreshUI() {
@@ -276,7 +312,12 @@ Task<> UIDemonTownInvadeListPopup::AsyncServerRefreshUI() {
 
 Task<> UIDemonTownInvadeListPopup::WorldRefreshUI() {
     const InputLock lock(true);
-    co_await AsyncLoad(WORLD_SEARCH_TYPE, true);
+    if (co_await AsyncLoad(WORLD_SEARCH_TYPE, true)) {
+        ShowSeason();
+    }
+}
+
+void UIDemonTownInvadeListPopup::ShowSeason() {
     const Player::WorldInvadeStatusCache& season = **Invade::WorldInvadeSeasonStatusCache;
     if (TimeManager::ServerTimeKstNow() < season.EndTime()) {
         _timerCts.Cancel();

@@ -93,8 +93,13 @@ private:
 
     Task<> AsyncServerRefreshUI();
     Task<> WorldRefreshUI();
-    /// The load's steps that both tabs share: the call, the own raids of the tab, and the pager.
-    Task<> AsyncLoad(int searchType, bool isWorld);
+    /// The load's steps that both tabs share: the call, the own raids of the tab, and the pager. A refusal
+    /// says so and goes back to the towns shown, or closes an opening that has shown none; false then.
+    Task<bool> AsyncLoad(int searchType, bool isWorld);
+    void GoBackToTheShown();
+    void ShowTabWraps();
+    /// The world season's countdown and its servers.
+    void ShowSeason();
     Task<> InvadeSuccessRoutine(std::string invadeUuid);
 
     void DrawCount();
@@ -133,7 +138,17 @@ private:
     /// Leads to the season pass, which the game does not have yet: kept hidden.
     Ref<UISeasonPassMoveIcon> _seasonPassIcon;
 
+    /// Which towns the list shows: those of the last load that the server answered.
+    struct Shown {
+        MainTabType mainTab = MainTabType::Server;
+        SubTabType subTab = SubTabType::ServerRandom;
+        int page = 0;
+    };
+
     bool _hasInitOnce = false;
+    /// From an opening until its first answer.
+    bool _isOpening = false;
+    Shown _shown;
     MainTabType _mainTabType = MainTabType::Server;
     SubTabType _subTabType = SubTabType::ServerRandom;
     int _page = 0;

@@ -21,6 +21,7 @@
 #include "engine/widgets/Text.h"
 #include "player/models/invade/Invade.h"
 #include "screens/demon_town/DemonTownRecordLists.h"
+#include "screens/demon_town/TownRefusals.h"
 #include "screens/hud/UICharacterIcon.h"
 #include "screens/invade/InvadeScreens.h"
 #include "screens/invade/ViewDemonTownInvadeBattleRecordSlot.h"
@@ -32,7 +33,6 @@
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
-#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -54,7 +54,6 @@ constexpr TextId DEFENDED_BY_ANOTHER_TEXT{21749};
 constexpr TextId CURRENCY_AMOUNT_TEXT{21750};
 constexpr TextId INVASION_BEATEN_TEXT{21751};
 constexpr TextId HOST_NAME_TEXT{21754};
-constexpr TextId REFUSED_TEXT{11375};
 constexpr const char* HP_FORMAT = "{0}%";
 constexpr float FULL_HP = 100;
 /// An age is told in whole minutes at the finest, so a second's lag is never seen.
@@ -278,10 +277,7 @@ bool UIDemonTownInvadeRecordListPopup::TakeAnswer(int successCode) {
         _shownOnce = true;
         return true;
     }
-    // The model names the refusals that it knows; any other still says that it did not go through.
-    if (!Player::Invade::RefusalTextOf(successCode)) {
-        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
-    }
+    SayInvadeRefused(successCode);
     // A tab shown before keeps its last page in view; nothing shown yet leaves nothing open.
     if (_shownOnce) {
         return true;

@@ -19,6 +19,7 @@
 #include "player/models/invade/Invade.h"
 #include "player/models/invade/InvadeCaches.h"
 #include "screens/demon_town/BuildingRowViews.h"
+#include "screens/demon_town/TownRefusals.h"
 #include "screens/invade/InvadeScreens.h"
 #include "screens/invade/UIDemonTownInvadeInfoPopup.h"
 #include "screens/invade/UIDemonTownInvadeStatusPopup.h"
@@ -216,6 +217,9 @@ Task<> UIDemonTownInvadeUserDetailPopup::AsyncRefreshUI(bool isOpen) {
         if (isOpen) {
             PushPanel(*this);
         }
+    } else {
+        // The town shown stays; one not yet open stays closed.
+        SayInvadeRefused(answer.successCode);
     }
     RefreshUI();
 }

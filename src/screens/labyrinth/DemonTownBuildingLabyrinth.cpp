@@ -182,7 +182,14 @@ Task<> DemonTownBuildingLabyrinth::ShowRoutine(int buildingId) {
     _selectServer = NO_SERVER;
     _targetBuildingId = buildingId;
     _scrollText->StopScrollText();
-    co_await Player::Labyrinth::AsyncGetDemonTownLabyrinthGateAll();
+    const InputLock lock(true);
+    // A refusal leaves the map, or the gates as they were, in front.
+    const vantel::ResponseGetLabyrinthGateAll gates =
+        co_await Player::Labyrinth::AsyncGetDemonTownLabyrinthGateAll();
+    if (!gates.IsSuccess()) {
+        Player::Labyrinth::OnErrorMessage(gates.successCode);
+        co_return;
+    }
     // One reward a show: the season's first, the expeditions' on a later show.
     if (*Player::Labyrinth::CanReceiveSeasonReward) {
         co_await Player::Labyrinth::AsyncDemonTownLabyrinthSeasonRewardReceive();
@@ -192,7 +199,7 @@ Task<> DemonTownBuildingLabyrinth::ShowRoutine(int buildingId) {
     if (dynamic_cast<UIDemonTownPanel*>(UIPanelStackManager::Instance().GetLastPanel())) {
         SetChatChannel(ChatPanelType::DemonTown);
     }
-    GetNode().SetActive(true);
+    ShowBuildingInTown(GetNode(), TargetContentType());
     OnServerTabBtnClick(NO_SERVER);
     OnTabBtnClick(FIRST_SHOW_TAB);
 }
@@ -240,11 +247,12 @@ void DemonTownBuildingLabyrinth::Hide() {
     SetChatChannel(ChatPanelType::Lobby);
 }
 
+// The town hides the labyrinth once the map's load is heard.
 void DemonTownBuildingLabyrinth::Close() {
-    Hide();
     if (UIDemonTownPanel* town = UIManagedPanel::Get<UIDemonTownPanel>().Get()) {
         town->Open(DemonTownBuildingType::Undefined, false);
-        town->TargetContentType = DemonTownBuildingType::Undefined;
+    } else {
+        Hide();
     }
 }
 

@@ -340,58 +340,6 @@ struct KnownAnswerFault {
 
 /// The list may only shrink: a mended fault leaves it, and a new one fails the walk.
 const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/_goWrap/map/Row/laboratory/"
-     "_buttonBuilding#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/overPanelLayer/Column#0 new "
-     "\"\""},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/_goWrap/map/Row/labyrinth/"
-     "_buttonBuilding#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/_goWrap#0 gone"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/_goWrap/map/Row/lumberMill/"
-     "_buttonBuilding#0",
-     "refused", "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/_goWrap/map/Row/magicLaboratory/"
-     "_buttonBuilding#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 new \"\""},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/_goWrap/map/Row/mine/"
-     "_buttonBuilding#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 gone"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/laboratoryPanel/Row/"
-     "_buttonClose#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 gone"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/header/"
-     "_buttonClose#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/titleBand/NameText#0 \"Labyrinth\" F3D083FF -> "
-     "\"Demon Town\" F3D083FF"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/labyrinthPanel/header/"
-     "_buttonStore#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/magicLaboratoryPanel/Row/"
-     "_buttonClose#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 gone"},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/minePanel/header/_buttonClose#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
-    {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/minePanel/header/_buttonStore#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
     {"MainScene/UICanvas/panelLayer/UIThanksGivingEventPanel/windowArea/windowHeader/headerButtons/"
      "closeButton#0",
      "refused", "nothing said that it was refused"},
@@ -400,41 +348,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "new \"\" frame_popup FFFFFFFF"},
     {"MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0", "refused",
      "the screen changed: MainScene/UICanvas/popupLayer/UIConfirmPopup#0 gone"},
-    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Row/_goServerWrap/_subTabButtons/Tab#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage#0 gone"},
-    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Row/_goServerWrap/_subTabButtons/Tab#1",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage#0 gone"},
-    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Row/_mainTabButtons/Tab#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage#0 gone"},
-    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Row/_mainTabButtons/Tab#1", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Row/_goServerWrap#0 gone"},
-    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Stack/_viewDemonTownInvadeLists/"
-     "ViewDemonTownInvadeListSlot/row/_buttonMove#0",
-     "refused", "nothing said that it was refused"},
-    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Stack/_viewDemonTownInvadeLists/"
-     "ViewDemonTownInvadeListSlot/row/_buttonMove#1",
-     "refused", "nothing said that it was refused"},
-    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Stack/_viewDemonTownInvadeLists/"
-     "ViewDemonTownInvadeListSlot/row/_buttonMove#2",
-     "refused", "nothing said that it was refused"},
-    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Stack/_viewDemonTownInvadeLists/"
-     "ViewDemonTownInvadeListSlot/row/_buttonMove#3",
-     "refused", "nothing said that it was refused"},
-    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Stack/_viewDemonTownInvadeLists/"
-     "ViewDemonTownInvadeListSlot/row/_buttonMove#4",
-     "refused", "nothing said that it was refused"},
-    {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage/rightButton#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage#0 gone"},
-    {"MainScene/UICanvas/popupLayer/UIDemonTownLumberMillPopup/ButtonRow/_buttonInvade#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup#0 new \"\" frame_popup FFFFFFFF"},
     {"MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/closeButton#0", "refused",
      "the screen changed: MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 gone"},
     // The summon's own result comes in its wait only when the machine is slow; the refused time deal check

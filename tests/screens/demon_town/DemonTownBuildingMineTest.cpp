@@ -380,19 +380,6 @@ TEST_F(DemonTownBuildingMineTest, ThePopupCountsTheFreeRunsThenTheAdOnesAndIsDra
     }
 }
 
-TEST_F(DemonTownBuildingMineTest, AMineThatDoesNotLoadOpensOnNoFloorWithEveryBlockCovered) {
-    Build(3, 5);
-    network->Answer(MINE_URL, RULE_REFUSAL);
-    OpenDemonTownScreen(DemonTownBuildingType::Mine);
-    Step(10);
-    const DemonTownBuildingMine& mine =
-        *Node::FindComponents<DemonTownBuildingMine>(Inactive::INCLUDE).front();
-    EXPECT_EQ(Read(mine, "_textFloor"), Localization::Dev(TextId{21021}, 0));
-    for (int index = 0; index < vantel::MineDto::CELLS; ++index) {
-        EXPECT_TRUE(StoneShown(index)) << index;
-    }
-}
-
 TEST_F(DemonTownBuildingMineTest, EachKindOfBlockShowsItsOwnParts) {
     std::vector<int> map = StartingMap();
     map[3] = EMPTY;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/resources/ResourceManager.h"
 #include "core/save/SecuredPrefs.h"
+#include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -21,6 +23,7 @@
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/ContentsRows.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -38,6 +41,8 @@ constexpr const char* LIST_URL = "/demon-town/7/invade/target?";
 constexpr const char* SUCCESS_URL = "/demon-town/7/invade/success";
 constexpr double ANSWER_SECONDS = 1;
 constexpr int REFRESH_SECONDS = 60;
+constexpr const char* RULE_REFUSAL = R"({"successCode": 1})";
+constexpr TextId REFUSED_TEXT{11375};
 
 /// A Korean time as the server writes it, in UTC.
 std::string SecondsFromNow(double seconds) {
@@ -234,6 +239,55 @@ TEST_F(UIDemonTownInvadeListPopupTest, ALeftPageBeyondTheNewTabsLastIsPulledBack
     EXPECT_EQ(popup->CurPage(), 0);
     EXPECT_NE(LastListUrl().find("searchType=4&page=1&"), std::string::npos);
     EXPECT_FALSE(Shown("_buttonRefresh"));
+}
+
+/// A list that the server refuses says so and keeps the towns that it shows, with their tab and page.
+TEST_F(UIDemonTownInvadeListPopupTest, ARefusedTabOrPageSaysSoAndGoesBackToTheTownsShown) {
+    SetWorldLock(false);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"world tab", [this] { popup->OnMainTabBtnClick(static_cast<int>(MainTab::World)); }},
+        {"sub tab", [this] { popup->OnSubTabBtnClick(static_cast<int>(SubTab::ServerRanking)); }},
+        {"next page", [this] { Click("rightButton"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenOn({.towns = Towns(5), .totalCount = 11});
+        const std::string firstTown = Words("_textName");
+        ASSERT_EQ(LastNotice(), "");
+        network->Answer(LIST_URL, RULE_REFUSAL);
+        c.act();
+        StepSeconds(ANSWER_SECONDS);
+
+        EXPECT_EQ(LastNotice(), Localization::Dev(REFUSED_TEXT));
+        EXPECT_EQ(popup->CurMainTab(), MainTab::Server);
+        EXPECT_EQ(popup->CurSubTab(), SubTab::ServerRandom);
+        EXPECT_EQ(popup->CurPage(), 0);
+        EXPECT_TRUE(Shown("_goServerWrap"));
+        EXPECT_FALSE(Shown("_goWorldWrap"));
+        EXPECT_EQ(ShownRows(), 5);
+        EXPECT_EQ(Words("_textName"), firstTown);
+        EXPECT_EQ(Words("pageText"), "1");
+        EXPECT_TRUE(Shown("rightButton"));
+        UIPanelStackManager::Instance().PopPanelAll();
+        StepSeconds(ANSWER_SECONDS * 5);
+    }
+}
+
+TEST_F(UIDemonTownInvadeListPopupTest, AListRefusedAtItsOpeningSaysSoAndClosesUnopened) {
+    network->Answer(LIST_URL, RULE_REFUSAL);
+    OpenInvadeListPopup();
+    StepSeconds(ANSWER_SECONDS);
+
+    EXPECT_EQ(LastNotice(), Localization::Dev(REFUSED_TEXT));
+    EXPECT_FALSE(UIManagedPanel::Get<Popup>()->ActiveInHierarchy());
+
+    // Once the server answers, the next opening shows its towns.
+    OpenOn({.towns = Towns(2), .totalCount = 2});
+    EXPECT_TRUE(popup->ActiveInHierarchy());
+    EXPECT_EQ(ShownRows(), 2);
 }
 
 TEST_F(UIDemonTownInvadeListPopupTest, CountsAboveTheLimitLeaveNoneAndNeverBelow) {
