@@ -392,14 +392,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
-    {"MainScene/UICanvas/panelLayer/UIThanksGivingEventPanel/windowArea/windowHeader/headerButtons/"
-     "closeButton#0",
-     "refused", "nothing said that it was refused"},
-    {"MainScene/UICanvas/popupLayer/UIAbilityInfoPopup/ButtonRow/ResetBtn#0", "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIConfirmPopup#0 "
-     "new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0", "refused",
-     "the screen changed: MainScene/UICanvas/popupLayer/UIConfirmPopup#0 gone"},
     {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Row/_goServerWrap/_subTabButtons/Tab#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
@@ -435,12 +427,6 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/popupLayer/UIDemonTownLumberMillPopup/ButtonRow/_buttonInvade#0", "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup#0 new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/closeButton#0", "refused",
-     "the screen changed: MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 gone"},
-    // The summon's own result comes in its wait only when the machine is slow; the refused time deal check
-    // after it says nothing either way.
-    {"MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0", "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 gone"},
 };
 
 bool IsKnownAnswerFault(const AnswerVerdict& verdict) {

@@ -52,6 +52,10 @@ private:
     /// was held.
     std::string TapHeld(const ScreenRoute& route, const std::string& control);
     void Leave(const ScreenRoute& route, Leaving leaving);
+    /// Opens afresh what stood below the popup in front of the look, which closed on its tap: the route but
+    /// its last step, and fewer steps where one was a confirmation that had closed on its own tap before the
+    /// popup came.
+    bool OpenTheScreenBelow(const ScreenRoute& route, const ScreenLook& before);
     /// A second look a settle after the first, without what changed by itself in between.
     ScreenLook SteadyLook(ScreenLook& restless);
 
