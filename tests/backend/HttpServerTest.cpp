@@ -160,19 +160,22 @@ TEST(HttpServerTest, SlowClientsBeyondTheCapDropTheOldestAndEveryHonestCallIsSer
     EXPECT_EQ(answered, HONEST_CALLS);
 }
 
-/// Clients that connect and send nothing, and connect again as soon as they are dropped, hold the places of
-/// the arriving connections by turns: they never drop an honest call, whose request comes as it connects.
-TEST(HttpServerTest, SilentClientsThatKeepConnectingNeverDropAnHonestCall) {
-    constexpr size_t SILENT_CLIENTS = 200;
-    constexpr int HONEST_CALLS = 40;
-    HttpServer server(Answer);
-    const int port = server.Bind(HttpServer::ANY_PORT).value();
-    server.Start();
+/// Clients that connect and send nothing, each connecting again as soon as it is dropped, until the storm
+/// ends with its scope.
+class SilentStorm {
+public:
+    SilentStorm(int port, size_t clients) : thread([this, port, clients] { Rage(port, clients); }) {}
+    SilentStorm(const SilentStorm&) = delete;
+    SilentStorm& operator=(const SilentStorm&) = delete;
+    ~SilentStorm() {
+        isAttacking = false;
+        thread.join();
+    }
 
-    std::atomic<bool> isAttacking = true;
-    std::thread storm([&] {
+private:
+    void Rage(int port, size_t clients) const {
         std::vector<std::unique_ptr<RawClient>> silent;
-        for (size_t i = 0; i < SILENT_CLIENTS; ++i) {
+        for (size_t i = 0; i < clients; ++i) {
             silent.push_back(std::make_unique<RawClient>(port));
         }
         while (isAttacking) {
@@ -182,14 +185,27 @@ TEST(HttpServerTest, SilentClientsThatKeepConnectingNeverDropAnHonestCall) {
                 }
             }
         }
-    });
+    }
+
+    std::atomic<bool> isAttacking = true;
+    std::thread thread;
+};
+
+/// Clients that connect and send nothing, and connect again as soon as they are dropped, hold the places of
+/// the arriving connections by turns: they never drop an honest call, whose request comes as it connects.
+TEST(HttpServerTest, SilentClientsThatKeepConnectingNeverDropAnHonestCall) {
+    constexpr size_t SILENT_CLIENTS = 200;
+    constexpr int HONEST_CALLS = 40;
+    HttpServer server(Answer);
+    const int port = server.Bind(HttpServer::ANY_PORT).value();
+    server.Start();
+
+    const SilentStorm storm(port, SILENT_CLIENTS);
 
     int answered = 0;
     for (int call = 0; call < HONEST_CALLS; ++call) {
         answered += Ask(port, "/prompt").starts_with(ANSWERED) ? 1 : 0;
     }
-    isAttacking = false;
-    storm.join();
     EXPECT_EQ(answered, HONEST_CALLS);
 }
 
@@ -205,20 +221,7 @@ TEST(HttpServerTest, CallsThatWriteAMomentAfterConnectingAreAnsweredBesideAFlood
     const int port = server.Bind(HttpServer::ANY_PORT).value();
     server.Start();
 
-    std::atomic<bool> isAttacking = true;
-    std::thread storm([&] {
-        std::vector<std::unique_ptr<RawClient>> silent;
-        for (size_t i = 0; i < SILENT_CLIENTS; ++i) {
-            silent.push_back(std::make_unique<RawClient>(port));
-        }
-        while (isAttacking) {
-            for (std::unique_ptr<RawClient>& client : silent) {
-                if (client->HasClosed(0)) {
-                    client = std::make_unique<RawClient>(port);
-                }
-            }
-        }
-    });
+    const SilentStorm storm(port, SILENT_CLIENTS);
 
     std::atomic<int> answered = 0;
     std::vector<std::thread> honest;
@@ -235,8 +238,6 @@ TEST(HttpServerTest, CallsThatWriteAMomentAfterConnectingAreAnsweredBesideAFlood
     for (std::thread& client : honest) {
         client.join();
     }
-    isAttacking = false;
-    storm.join();
     EXPECT_EQ(answered, HONEST_CLIENTS * CALLS_EACH);
 }
 

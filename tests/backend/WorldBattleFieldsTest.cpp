@@ -10,6 +10,7 @@
 #include "sdk/cloud/shock_troop/ShockTroopRequests.h"
 #include "sdk/cloud/world_battle_field/WorldBattleFieldRequests.h"
 #include "tests/support/BackendTest.h"
+#include "tests/support/TroopMemberBoards.h"
 
 namespace ember::backend {
 namespace {
@@ -419,21 +420,8 @@ TEST_F(BackendWorldBattleFieldTest, ATroopsMemberListPlacesTheCallerAmongItsMemb
         return Await(Field(ann).GetWorldBattleFieldShockTroopMemberRank(boss, troop, {}));
     };
 
-    const WorldBattleFieldRankingDto own = members(annTroop);
-    ASSERT_EQ(own.rankings.size(), 2U);
-    EXPECT_EQ(own.rankings[0].characterId, ann.characterId);
-    EXPECT_EQ(own.rankings[0].appearanceType, ANNS_LOOK);
-    EXPECT_EQ(own.rankings[1].appearanceType, 0) << "no save, no look";
-    ASSERT_TRUE(own.myRanking);
-    EXPECT_EQ(own.myRanking->rank, 0) << "first of the troop's list";
-    EXPECT_EQ(own.myRanking->score, ANNS_SCORE);
-    EXPECT_EQ(own.myRanking->appearanceType, ANNS_LOOK);
-
-    const WorldBattleFieldRankingDto other = members(bobTroop);
-    ASSERT_EQ(other.rankings.size(), 3U);
-    ASSERT_TRUE(other.myRanking);
-    EXPECT_EQ(other.myRanking->rank, NO_PLACE) << "not on another troop's list";
-    EXPECT_EQ(other.myRanking->score, 0);
+    const TroopMemberBoards boards{ann.characterId, ANNS_LOOK, ANNS_SCORE, NO_PLACE};
+    ASSERT_NO_FATAL_FAILURE(boards.Expect(members(annTroop), members(bobTroop)));
 
     const ResponseGetWorldBattleFieldRank all = Await(Field(ann).GetWorldBattleFieldRank({boss}, {}));
     ASSERT_EQ(all.details.size(), 1U);

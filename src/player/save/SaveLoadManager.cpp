@@ -22,6 +22,7 @@ namespace ember {
 namespace {
 
 constexpr TextId SAVE_FAILED_TEXT{10721};
+constexpr TextId UPLOAD_REFUSED_TEXT{99107};
 
 SaveCallback BothHear(SaveCallback earlier, SaveCallback later) {
     if (!earlier || !later) {
@@ -75,30 +76,30 @@ void SaveLoadManager::RequestSaveData(LocalSaveDataType type) {
     }
 }
 
-void SaveLoadManager::SaveChangedDataToServer(int chance, const std::vector<LocalSaveDataType>& saveTypes) {
+void SaveLoadManager::SaveChangedDataToServer(int chance, const std::vector<LocalSaveDataType>& saveTypes,
+                                              SaveCallback onUploadEnded) {
     StateChanges::Note();
     SaveLoadManager* manager = Find();
     if (!manager || Random::Range(0.f, float{CERTAIN_UPLOAD}) > static_cast<float>(chance)) {
+        if (onUploadEnded) {
+            onUploadEnded(false);
+        }
         return;
     }
 
     for (const LocalSaveDataType type : saveTypes) {
         manager->RequestSaveData(type);
     }
+    // A caller that asked before still waits on its callback, so both hear the same upload.
+    manager->onFinishSaveAll = BothHear(std::move(manager->onFinishSaveAll), std::move(onUploadEnded));
     manager->RestartRoutine(manager->updateDataToServerRoutine, manager->UpdateDataToServerRoutine());
 }
 
 void SaveLoadManager::SaveAll(SaveCallback onFinishSaveAll) {
-    SaveLoadManager* manager = Find();
-    if (!manager) {
-        if (onFinishSaveAll) {
-            onFinishSaveAll(false);
-        }
-        return;
-    }
-    // A caller that asked before still waits on its callback, so both hear the same upload.
-    manager->onFinishSaveAll = BothHear(std::move(manager->onFinishSaveAll), std::move(onFinishSaveAll));
-    SaveChangedDataToServer(CERTAIN_UPLOAD, manager->saveDataList.ToVector());
+    const SaveLoadManager* manager = Find();
+    SaveChangedDataToServer(CERTAIN_UPLOAD,
+                            manager ? manager->saveDataList.ToVector() : std::vector<LocalSaveDataType>{},
+                            std::move(onFinishSaveAll));
 }
 
 void SaveLoadManager::SaveDataToServer(LocalSaveDataType type, SaveCallback onSend) {
@@ -178,6 +179,10 @@ void SaveLoadManager::OnUploadEnded(const Marks& sent, bool success) {
         ClearMarks(sent);
     } else {
         stampMark = 0;  // Even an upload of the time alone is retried.
+        // The player is told that the progress is not stored yet; the retries that follow go on in silence.
+        if (UserInfoManager* user = UserInfoManager::Find()) {
+            user->Services().ShowNotice(UPLOAD_REFUSED_TEXT);
+        }
         RestartRoutine(updateFailedRoutine, UpdateFailedDelaySave(sent.Keys()));
     }
 

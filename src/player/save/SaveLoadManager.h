@@ -43,11 +43,13 @@ public:
     /// Marks a record as changed. This costs next to nothing: it is only written out for an upload.
     static void Save(LocalSaveDataType type);
 
-    /// With that chance in 100, marks these records and uploads all that has changed.
-    static void SaveChangedDataToServer(int chance, const std::vector<LocalSaveDataType>& saveTypes = {});
+    /// With that chance in 100, marks these records and uploads all that has changed. The callback hears of
+    /// the next upload to end, as do those of earlier calls still waiting; it hears of none while locked, and
+    /// false at once when nothing is sent by chance or for want of a scheduler.
+    static void SaveChangedDataToServer(int chance, const std::vector<LocalSaveDataType>& saveTypes = {},
+                                        SaveCallback onUploadEnded = {});
 
-    /// Marks and uploads everything. The callback hears of the next upload to end, as do those of earlier
-    /// calls still waiting; it hears of none while locked, and false at once without a scheduler.
+    /// Marks and uploads everything; the callback hears as that of `SaveChangedDataToServer` does.
     static void SaveAll(SaveCallback onFinishSaveAll = {});
 
     /// Uploads one record at once, and leaves its mark alone.

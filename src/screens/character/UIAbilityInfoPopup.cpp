@@ -33,6 +33,7 @@
 #include "tables/wording/StatTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/PanelOpening.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -290,16 +291,34 @@ bool UIAbilityInfoPopup::ResetAbility() {
     }
     if (CheckAbilityOption()) {
         ResetBtn->StopHolding();
-        UIConfirmPopupManager::CreateConfirmPopup(
-            Localization::Dev(WISH_ROLLED_QUESTION_TEXT), BtnType::TWO_BTN,
-            {.onLeftClick = Callback(this, &UIAbilityInfoPopup::ConfirmWishedReroll),
-             .buttonName = Localization::Dev(REROLL_LABEL_TEXT)});
-        SaveLoadManager::SaveChangedDataToServer(WISHED_SAVE_CHANCE,
-                                                 {LocalSaveDataType::ITEM, LocalSaveDataType::STAT});
+        AskOnceTheWishIsStored();
         return false;
     }
     ResetStat(GameVariables::DarkStoneId, cost);
     return true;
+}
+
+// The roll that met a wish is on the server before the player may throw it away. A refused upload, which the
+// save scheduler tells of, asks nothing: the reroll button tries again.
+void UIAbilityInfoPopup::AskOnceTheWishIsStored() {
+    if (std::exchange(isStoringWish, true)) {
+        return;
+    }
+    const PanelOpening opening(*this);
+    SaveLoadManager::SaveChangedDataToServer(
+        WISHED_SAVE_CHANCE, {LocalSaveDataType::ITEM, LocalSaveDataType::STAT},
+        Callback(this, [this, opening](bool isStored) { AskAboutTheWish(opening, isStored); }));
+}
+
+void UIAbilityInfoPopup::AskAboutTheWish(const PanelOpening& opening, bool isStored) {
+    isStoringWish = false;
+    if (!isStored || !opening.Holds()) {
+        return;
+    }
+    UIConfirmPopupManager::CreateConfirmPopup(
+        Localization::Dev(WISH_ROLLED_QUESTION_TEXT), BtnType::TWO_BTN,
+        {.onLeftClick = Callback(this, &UIAbilityInfoPopup::ConfirmWishedReroll),
+         .buttonName = Localization::Dev(REROLL_LABEL_TEXT)});
 }
 
 void UIAbilityInfoPopup::ConfirmWishedReroll() {

@@ -14,6 +14,7 @@
 namespace ember {
 
 class Image;
+class PanelOpening;
 class Text;
 class UIButton;
 class UICharacterIcon;
@@ -89,6 +90,8 @@ private:
     void OnOptionBtnClick();
     void OnInfoBtnClick();
     void AfterOptions();
+    void AskOnceTheWishIsStored();
+    void AskAboutTheWish(const PanelOpening& opening, bool isStored);
     void ConfirmWishedReroll();
     void StartAutoReset();
     Routine AutoResetAbilityRoutine();
@@ -107,6 +110,8 @@ private:
     OrderedMap<StatType, int> abilityOptionMap;
     RoutineSlot autoResetAbilityRoutine;
     bool isLoopCutShort = false;
+    /// While the roll that met a wish uploads, before the player is asked whether to reroll it.
+    bool isStoringWish = false;
 };
 
 }  // namespace ember

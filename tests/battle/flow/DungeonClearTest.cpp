@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "battle/actors/GamePlayer.h"
 #include "battle/flow/StageSelection.h"
@@ -48,8 +49,45 @@ constexpr double PAST_THE_COUNTDOWN = 6;
 /// Enough for the server's answer to arrive.
 constexpr double ANSWER_SECONDS = 0.5;
 
+/// A content whose floors are fought one after another, automatically or by hand.
+struct Tower {
+    const char* what;
+    ThemeContentsType theme;
+};
+
+constexpr Tower SOUL_TOWER{"soul tower", ThemeContentsType::SoulTower};
+constexpr Tower EGO_DUNGEON{"ego dungeon", ThemeContentsType::EgoDungeon};
+constexpr Tower FINAL_TOWER{"final tower", ThemeContentsType::FINAL_TOWER};
+
+std::string Trace(const Tower& tower, bool automatic) {
+    return std::string(tower.what) + (automatic ? ", automatic" : ", by hand");
+}
+
 class DungeonClearTest : public SheetTest {
 protected:
+    void StandOnTheFirstFloor(const Tower& tower, bool automatic) {
+        const std::vector<const StageInfoData*>& floors =
+            CommonGame::StagesOfTheme(static_cast<int64_t>(tower.theme));
+        ASSERT_FALSE(floors.empty());
+        game->SetCurStageId(floors[0]->Id);
+        game->SetAutoStageBossMode(automatic);
+    }
+
+    /// The result of the floor stood on, which each tower shows by a call of its own.
+    void ShowTheResultOf(const Tower& tower) {
+        switch (tower.theme) {
+            case ThemeContentsType::SoulTower:
+                game->ShowSoulTowerResultPopup();
+                return;
+            case ThemeContentsType::EgoDungeon:
+                game->ShowEgoDungeonResultPopup();
+                return;
+            default:
+                game->ShowFinalTowerResultPopup();
+                return;
+        }
+    }
+
     /// Reads of the ego dungeon's record, which the other ego dungeon calls extend.
     size_t EgoRecordReads() const {
         return std::ranges::count_if(network->Sent(EGO_RECORD), [](const HttpRequest& request) {
@@ -189,11 +227,8 @@ TEST_F(DungeonClearTest, AnAutomaticEgoRunFightsTheLevelAfterTheOneItWon) {
 // next fight that leaves it alone, a covenant help among them, reopens its own screen on the strength of it.
 TEST_F(DungeonClearTest, EveryEndOfATowerRunLowersTheFlagThatAskedForThePanel) {
     game->Player = Node::Create("Player", &game->GetNode())->AddComponent<GamePlayer>();
-    const auto GiveUp = [&](ThemeContentsType tower) {
-        const std::vector<const StageInfoData*>& floors =
-            CommonGame::StagesOfTheme(static_cast<int64_t>(tower));
-        ASSERT_FALSE(floors.empty());
-        game->SetCurStageId(floors[0]->Id);
+    const auto GiveUp = [&](const Tower& tower) {
+        ASSERT_NO_FATAL_FAILURE(StandOnTheFirstFloor(tower, true));
         game->Selection().SurrenderGame();
     };
     const auto lastLevel = static_cast<int>(SharedData().egoDungeonData.size()) - 1;
@@ -202,9 +237,9 @@ TEST_F(DungeonClearTest, EveryEndOfATowerRunLowersTheFlagThatAskedForThePanel) {
         const char* what;
         std::function<void()> end;
     } cases[] = {
-        {"given up", [&] { GiveUp(ThemeContentsType::EgoDungeon); }},
-        {"a soul tower floor given up", [&] { GiveUp(ThemeContentsType::SoulTower); }},
-        {"a final tower floor given up", [&] { GiveUp(ThemeContentsType::FINAL_TOWER); }},
+        {"given up", [&] { GiveUp(EGO_DUNGEON); }},
+        {"a soul tower floor given up", [&] { GiveUp(SOUL_TOWER); }},
+        {"a final tower floor given up", [&] { GiveUp(FINAL_TOWER); }},
         {"switched off before a clear",
          [&] {
              network->Answer(CLEAR_EGO, R"({"rewardAmount":5})");
@@ -237,25 +272,12 @@ TEST_F(DungeonClearTest, TheResultOfAnAutomaticRunsFloorStopsTheRun) {
     network->Answer(CLEAR_MANY, NOTHING_RECEIVED);
     network->Answer(CLEAR_EGO, R"({"rewardAmount":5})");
     *Player::Ego::CurentDungeonData = SharedData().egoDungeonData[0];
-    const struct {
-        const char* what;
-        ThemeContentsType tower;
-        std::function<void()> clear;
-    } cases[] = {
-        {"soul tower", ThemeContentsType::SoulTower, [&] { game->ShowSoulTowerResultPopup(); }},
-        {"ego dungeon", ThemeContentsType::EgoDungeon, [&] { game->ShowEgoDungeonResultPopup(); }},
-        {"final tower", ThemeContentsType::FINAL_TOWER, [&] { game->ShowFinalTowerResultPopup(); }},
-    };
-    for (const auto& c : cases) {
+    for (const Tower& tower : {SOUL_TOWER, EGO_DUNGEON, FINAL_TOWER}) {
         for (const bool automatic : {true, false}) {
-            SCOPED_TRACE(std::string(c.what) + (automatic ? ", automatic" : ", by hand"));
-            const std::vector<const StageInfoData*>& floors =
-                CommonGame::StagesOfTheme(static_cast<int64_t>(c.tower));
-            ASSERT_FALSE(floors.empty());
-            game->SetCurStageId(floors[0]->Id);
-            game->SetAutoStageBossMode(automatic);
+            SCOPED_TRACE(Trace(tower, automatic));
+            ASSERT_NO_FATAL_FAILURE(StandOnTheFirstFloor(tower, automatic));
 
-            c.clear();
+            ShowTheResultOf(tower);
             StepSeconds(ANSWER_SECONDS);
             const Ref<UIBulkUpgradeResultPopup> result =
                 Ref(dynamic_cast<UIBulkUpgradeResultPopup*>(UIPanelStackManager::Instance().GetLastPanel()));
@@ -304,27 +326,15 @@ TEST_F(DungeonClearTest, ARefusedClearSaysSoAndGoesBackToFarming) {
     network->Answer(CLEAR_MANY, REFUSED);
     network->Answer(CLEAR_EGO, REFUSED);
     *Player::Ego::CurentDungeonData = SharedData().egoDungeonData[0];
-    const struct {
-        const char* what;
-        ThemeContentsType tower;
-        std::function<void()> clear;
-    } cases[] = {
-        {"soul tower", ThemeContentsType::SoulTower, [&] { game->ShowSoulTowerResultPopup(); }},
-        {"ego dungeon", ThemeContentsType::EgoDungeon, [&] { game->ShowEgoDungeonResultPopup(); }},
-    };
-    for (const auto& c : cases) {
+    for (const Tower& tower : {SOUL_TOWER, EGO_DUNGEON}) {
         for (const bool automatic : {true, false}) {
-            SCOPED_TRACE(std::string(c.what) + (automatic ? ", automatic" : ", by hand"));
-            const std::vector<const StageInfoData*>& floors =
-                CommonGame::StagesOfTheme(static_cast<int64_t>(c.tower));
-            ASSERT_FALSE(floors.empty());
-            game->SetCurStageId(floors[0]->Id);
-            game->SetAutoStageBossMode(automatic);
+            SCOPED_TRACE(Trace(tower, automatic));
+            ASSERT_NO_FATAL_FAILURE(StandOnTheFirstFloor(tower, automatic));
             game->EndPanelOn = true;
             selections = 0;
             ASSERT_FALSE(UITest::IsTextShown(Localization::Dev(CLEAR_REFUSED_TEXT)));
 
-            c.clear();
+            ShowTheResultOf(tower);
             StepSeconds(ANSWER_SECONDS);
 
             EXPECT_TRUE(UITest::IsTextShown(Localization::Dev(CLEAR_REFUSED_TEXT)));

@@ -8,20 +8,26 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/abilities/AbilityRules.h"
+#include "player/rules/abilities/AbilitySlots.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/save/SaveLoadManager.h"
 #include "screens/character/UIAbilityInfoPopup.h"
 #include "screens/character/UIAbilityOptionPopup.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/screens/CoveringWindow.h"
+#include "tests/support/AnsweringSaveServer.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/effects/UIFxRectangle.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
 namespace {
@@ -158,6 +164,39 @@ TEST_F(UIAbilityInfoPopupTest, TheWishedOptionsOpenOnTheirRowsAfterEveryPanelClo
     PushPanel<UIAbilityInfoPopup>()->SetUI(FIRST_CLASS);
     Tap("OptionBtn");
     EXPECT_EQ(FindShown("SelectView", &options), nullptr);
+}
+
+// A roll that meets a wish is stored on the server before the player is asked whether to reroll it away: a
+// refused upload says so and asks nothing, and the next tap tries again.
+TEST_F(UIAbilityInfoPopupTest, AWishedRollIsAskedAboutOnlyOnceTheServerHasStoredIt) {
+    SaveLoadManager& saves = *Make<SaveLoadManager>();
+    saves.SetSaveFailedDelayCount(3);
+    saves.SetSaveFailedDelay(60);
+    AnsweringSaveServer& server = user.Services().Install<SaveServices, AnsweringSaveServer>();
+    int64_t legend = 0;
+    for (const auto& [id, row] : TableManager::AbilityStatInfoTable()) {
+        legend = legend == 0 && row.Grade >= AbilitySlots::LEGEND_GRADE ? id : legend;
+    }
+    ASSERT_NE(legend, 0);
+    user.Abilities().GetAbilityStatList(FIRST_CLASS)->front().StatId = legend;
+    user.Items().SetItem(DARK_STONE, Cost());
+    const auto isAsked = [] {
+        const UIManagedPanel* front = UIPanelStackManager::Instance().GetLastPanel();
+        return dynamic_cast<const UIConfirmPopup*>(front) != nullptr;
+    };
+
+    Tap("ResetBtn");
+    Step();
+    EXPECT_GT(server.uploads, 0);
+    EXPECT_FALSE(isAsked());
+    EXPECT_THAT(LastNotice(), testing::HasSubstr("could not be saved"));
+    EXPECT_EQ(Stones(), Cost());
+
+    server.isStoring = true;
+    Tap("ResetBtn");
+    Step();
+    EXPECT_TRUE(isAsked());
+    EXPECT_EQ(Stones(), Cost()) << "asked, not yet rerolled";
 }
 
 TEST_F(UIAbilityInfoPopupTest, TheOpenPopupFollowsTheStonesAndTheSlots) {

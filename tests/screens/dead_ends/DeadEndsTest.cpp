@@ -339,22 +339,7 @@ struct KnownAnswerFault {
 };
 
 /// The list may only shrink: a mended fault leaves it, and a new one fails the walk.
-const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
-    {"MainScene/UICanvas/panelLayer/UIThanksGivingEventPanel/windowArea/windowHeader/headerButtons/"
-     "closeButton#0",
-     "refused", "nothing said that it was refused"},
-    {"MainScene/UICanvas/popupLayer/UIAbilityInfoPopup/ButtonRow/ResetBtn#0", "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIConfirmPopup#0 "
-     "new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0", "refused",
-     "the screen changed: MainScene/UICanvas/popupLayer/UIConfirmPopup#0 gone"},
-    {"MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/closeButton#0", "refused",
-     "the screen changed: MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 gone"},
-    // The summon's own result comes in its wait only when the machine is slow; the refused time deal check
-    // after it says nothing either way.
-    {"MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0", "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 gone"},
-};
+const std::vector<KnownAnswerFault> KNOWN_ANSWER_FAULTS = {};
 
 bool IsKnownAnswerFault(const AnswerVerdict& verdict) {
     return std::ranges::any_of(KNOWN_ANSWER_FAULTS, [&](const KnownAnswerFault& known) {

@@ -20,7 +20,7 @@
 namespace ember {
 namespace {
 
-/// The panels and popups open, in front last: the keys of the look that stand for a screen.
+/// The panels and popups open, by their keys: the keys of the look that stand for a screen.
 std::vector<std::string> OpenScreens(const ScreenLook& look) {
     static const std::regex screen(R"(MainScene/UICanvas/(panelLayer|popupLayer)/[^/]+#\d+)");
     std::vector<std::string> screens;
@@ -199,7 +199,23 @@ constexpr std::string_view FIGHT_VIEW = "/GamePanelRt/";
 /// A file that the game downloads, as an article, which no game rule refuses.
 constexpr std::string_view FILE_ENDING = ".json";
 
+/// The key of the panel that stands in front, of those open in the look of the screen as it is now; empty
+/// when none is. The keys run by their names, so only the stack tells which one is in front.
 std::string FrontOf(const ScreenLook& look) {
+    const UIPanelStackManager* stack = UIPanelStackManager::Find();
+    const UIManagedPanel* front = stack ? stack->GetLastPanel() : nullptr;
+    if (!front) {
+        return "";
+    }
+    const std::vector<std::string> screens = OpenScreens(look);
+    const auto found = std::ranges::find(screens, front->GetNode().Path(), ScreenPath);
+    return found == screens.end() ? "" : *found;
+}
+
+/// The screen of the look whose key comes last, which is the one in front only where the names run so. The
+/// late answers are still judged by it: by the panel in front, a late answer to a pass's store purchase,
+/// which opens the purchase sheet once its screen was left, would fail them, and is not yet mended.
+std::string LastByKey(const ScreenLook& look) {
     const std::vector<std::string> screens = OpenScreens(look);
     return screens.empty() ? "" : screens.back();
 }
@@ -284,6 +300,22 @@ void LateAnswerWalk::Leave(const ScreenRoute& route, Leaving leaving) {
     world.Settle();
 }
 
+bool LateAnswerWalk::OpenTheScreenBelow(const ScreenRoute& route, const ScreenLook& before) {
+    const std::vector<std::string> openBefore = OpenScreens(before);
+    ScreenRoute below = route;
+    while (!below.steps.empty()) {
+        below.steps.pop_back();
+        if (!OpenAfresh(below)) {
+            return false;
+        }
+        const std::string front = FrontOf(LookAtScreen());
+        if (front.empty() || std::ranges::find(openBefore, front) != openBefore.end()) {
+            return true;
+        }
+    }
+    return true;
+}
+
 ScreenLook LateAnswerWalk::SteadyLook(ScreenLook& restless) {
     const ScreenLook first = LookAtScreen();
     world.Settle();
@@ -297,7 +329,7 @@ void LateAnswerWalk::JudgeLate(const ScreenRoute& route, const std::string& cont
     if (requests.empty()) {
         return;
     }
-    const std::string tapped = FrontOf(LookAtScreen());
+    const std::string tapped = LastByKey(LookAtScreen());
     // A scene of its own, as a summon's, holds the player as a lock does.
     const bool isLocked = RefusalWorld::IsInputLocked() || Scenes::ActiveName() != MAIN_SCENE;
     if (!isLocked) {
@@ -415,6 +447,7 @@ void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& c
     }
     ScreenLook restless;
     const ScreenLook before = SteadyLook(restless);
+    const std::string front = FrontOf(before);
     AnswerGate& answers = world.GetDriver().Answers();
     answers.SetHolding(true);
     const bool isTapped = walk.TapAgain(control);
@@ -444,13 +477,10 @@ void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& c
     }
     // A confirmation closes on its tap, before the answer: a refusal then goes back to the screen below it,
     // as that screen opens afresh.
-    const std::string front = FrontOf(before);
     const bool isClosedOnTap = !front.empty() && !IsOpen(waiting, front) && !route.steps.empty();
     ScreenLook expected = before;
     if (isClosedOnTap) {
-        ScreenRoute below = route;
-        below.steps.pop_back();
-        if (!OpenAfresh(below)) {
+        if (!OpenTheScreenBelow(route, before)) {
             unreached.push_back(route.name + " " + control);
             return;
         }

@@ -17,6 +17,7 @@
 #include "player/rules/events/UseItemEventRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/store/StoreRules.h"
+#include "player/save/SaveLoadManager.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/store/UIStoreViewSlot.h"
 #include "screens/thanksgiving/UIThanksGivingEventPanel.h"
@@ -26,6 +27,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/EventRows.h"
 #include "tables/wording/AmountTexts.h"
+#include "tests/support/AnsweringSaveServer.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
@@ -112,6 +114,21 @@ TEST_F(UIThanksGivingEventPanelTest, AfterTheShopClosesNothingIsClaimedOrSold) {
     Tap("AttendanceBtn");
     EXPECT_EQ(LastNotice(), "The festival has ended.");
     EXPECT_EQ(Held(TOKEN), 0);
+}
+
+// Leaving the festival uploads what it changed; a refused upload says so, and the game tries it again.
+TEST_F(UIThanksGivingEventPanelTest, LeavingWithTheUploadRefusedSaysSo) {
+    SaveLoadManager& saves = *Make<SaveLoadManager>();
+    saves.SetSaveFailedDelayCount(3);
+    saves.SetSaveFailedDelay(60);
+    AnsweringSaveServer& server = user->Services().Install<SaveServices, AnsweringSaveServer>();
+    Open();
+    Tap("AttendanceBtn");
+
+    PressBack();
+    Step();
+    EXPECT_GT(server.uploads, 0);
+    EXPECT_THAT(LastNotice(), HasSubstr("could not be saved"));
 }
 
 TEST_F(UIThanksGivingEventPanelTest, TheShopListsTheFestivalRowsInTableOrder) {

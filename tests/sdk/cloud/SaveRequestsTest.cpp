@@ -54,6 +54,8 @@ TEST_F(SaveRequestsTest, AnUploadThatIsNotStoredKeepsTheTokenAndTheCount) {
         {R"({"message":"oops"})", 500, true},
         {R"({"saveToken":"theirs","integratedSaveCount":90,"error":{"error":{"code":1}}})", 409, true},
         {R"({"error":{"error":{"code":1}}})", 200, true},
+        // A game rule's refusal, in the envelope that every answer of the cloud API has.
+        {R"({"successCode":3})", 200, true},
         {"<html>", 502, false},
         {"", 500, false},
         {"", 200, false},

@@ -20,6 +20,18 @@ Task<Vantel409Exception> OutcomeOf(Task<ResponsePutData> upload) {
     co_return (co_await std::move(upload)).error;
 }
 
+/// A game rule refuses in the envelope, which the record of an upload does not name: such an answer stored
+/// nothing, and its token and count are none to quote.
+std::optional<Exception409> EnvelopeRefusal(const Answer& answer) {
+    const auto envelope = answer.As<ResponseBase>();
+    if (envelope.IsSuccess()) {
+        return std::nullopt;
+    }
+    return Exception409{.code = envelope.successCode,
+                        .localizedMessage = envelope.localizedMessage,
+                        .systemMessage = "The upload was refused"};
+}
+
 std::string RequiredText(const JsonValue& answer, const std::string& key) {
     const JsonValue& value = answer.At(key);
     if (value.IsNull()) {
@@ -84,7 +96,10 @@ Task<ResponsePutData> SaveRequests::Upload(CloudPath path, Texts keys, Texts val
         throw RefusalError(*answer.refusal);
     }
 
-    const auto response = answer.As<ResponsePutData>();
+    auto response = answer.As<ResponsePutData>();
+    if (!response.error.error) {
+        response.error.error = EnvelopeRefusal(answer);
+    }
     if (use == AnswerUse::TAKE_OVER && !response.error.error) {
         ResetSaveCount(response.integratedSaveCount, response.saveToken);
     }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/Clock.h"
@@ -32,6 +33,28 @@ protected:
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
         network->Answer("/arena/7/season/", R"({"isJoinSeason": true, "myInfo": {"point": 1040}})");
     }
+
+    /// The reminders of a player past the last training mission, whom the arena's reminders concern.
+    LocalPushManager& RemindersPastTheTraining() {
+        constexpr int LAST_TRAINING_MISSION = 36000;
+        LoadShippedTables();
+        user.TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
+        LocalPushManager& pushes = *Make<LocalPushManager>();
+        Step();
+        return pushes;
+    }
+
+    /// The day's free tries and ad tickets used, of as many as the day gives.
+    void Recommend(int freeTriesUsed, int adTicketsUsed) {
+        network->Answer("/server-arena/7/recommend",
+                        fmt::format(R"({{"dailyFreeTryCount": {}, "dailyFreeTryCountLimit": {},
+                                         "adTicketCount": {}, "adTicketCountLimit": {}}})",
+                                    freeTriesUsed, FREE_TRIES, adTicketsUsed, AD_TICKETS));
+        Await(Arena::AsyncGetServerArenaRecommend());
+    }
+
+    static constexpr int FREE_TRIES = 5;
+    static constexpr int AD_TICKETS = 3;
 
     UserInfoManager& user = *Make<UserInfoManager>();
 };
@@ -94,14 +117,8 @@ TEST_F(ArenaCallsTest, ARefusedRecommendationReplacesTheLastAndSchedulesNoRemind
 }
 
 TEST_F(ArenaCallsTest, AReminderDueAfterTheLastDateIsSkippedAndTheOthersAreScheduled) {
-    constexpr int LAST_TRAINING_MISSION = 36000;
-    LoadShippedTables();
-    user.TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
-    LocalPushManager& pushes = *Make<LocalPushManager>();
-    Step();
-    network->Answer("/server-arena/7/recommend", R"({"dailyFreeTryCount": 5, "dailyFreeTryCountLimit": 5,
-                                                     "adTicketCount": 2, "adTicketCountLimit": 3})");
-    Await(Arena::AsyncGetServerArenaRecommend());
+    LocalPushManager& pushes = RemindersPastTheTraining();
+    Recommend(FREE_TRIES, AD_TICKETS - 1);
     pushes.CreateLocalPush("OffLineRewardMax", Clock::Now().AddHours(3), "offline", "", "", "");
 
     EXPECT_NO_THROW(pushes.SendAllNotifications());
@@ -115,20 +132,12 @@ TEST_F(ArenaCallsTest, AReminderDueAfterTheLastDateIsSkippedAndTheOthersAreSched
 }
 
 TEST_F(ArenaCallsTest, TicketsUsedUpSinceTheLastLeaveAreNoLongerRemindedOf) {
-    constexpr int LAST_TRAINING_MISSION = 36000;
-    LoadShippedTables();
-    user.TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
-    LocalPushManager& pushes = *Make<LocalPushManager>();
-    Step();
-    network->Answer("/server-arena/7/recommend", R"({"dailyFreeTryCount": 4, "dailyFreeTryCountLimit": 5,
-                                                     "adTicketCount": 3, "adTicketCountLimit": 3})");
-    Await(Arena::AsyncGetServerArenaRecommend());
+    LocalPushManager& pushes = RemindersPastTheTraining();
+    Recommend(FREE_TRIES - 1, AD_TICKETS);
     pushes.SendAllNotifications();
     ASSERT_TRUE(pushes.CustomPushes().Contains("ArenaCanChallenge_0"));
 
-    network->Answer("/server-arena/7/recommend", R"({"dailyFreeTryCount": 5, "dailyFreeTryCountLimit": 5,
-                                                     "adTicketCount": 3, "adTicketCountLimit": 3})");
-    Await(Arena::AsyncGetServerArenaRecommend());
+    Recommend(FREE_TRIES, AD_TICKETS);
     pushes.SendAllNotifications();
     EXPECT_TRUE(pushes.CustomPushes().empty());
 }
