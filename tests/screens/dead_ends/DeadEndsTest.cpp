@@ -18,7 +18,9 @@
 #include "tests/screens/dead_ends/ScreenWalk.h"
 #include "tests/screens/dead_ends/StateChangeWalk.h"
 #include "tests/screens/dead_ends/WalkFaults.h"
+#include "tests/screens/dead_ends/WalkReach.h"
 #include "tests/screens/refusals/RefusalWorld.h"
+#include "tests/support/EngineTest.h"
 
 namespace ember {
 namespace {
@@ -659,6 +661,40 @@ constexpr const char* LEFT_OUT_OF_COMPARISONS =
     "that no icon in view shows, equipment, options other than the red dots and the number format, timers "
     "over a week; and each change after which the route opens the screen on another state, as listed";
 
+/// Fails each panel class that the lists leave to this walk and that it no longer walks, and each that it
+/// walks and that they name out of the walks; prints those that it walks and that they name nowhere.
+void JudgeReachOf(const std::string& name, const ScreenWalk& walk) {
+    const ReachVerdict reach = JudgeReach(name, walk.PanelsOpened());
+    for (const std::string& panel : reach.lost) {
+        ADD_FAILURE() << panel
+                      << " is no longer walked here: leave it to the walk that reaches it, or name it "
+                         "out of the walks with why";
+    }
+    for (const std::string& panel : reach.namedOut) {
+        ADD_FAILURE() << panel << " is walked here: take it off the panels out of the walks";
+    }
+    for (const std::string& line : reach.unnamed) {
+        std::cout << "walked here and named under no walk: " << line << "\n";
+    }
+}
+
+/// How many of the game's panel classes the walk tapped on, compared afresh after a change and compared
+/// after a restart.
+void PrintPanelCounts(const ScreenWalk& walk) {
+    const std::set<std::string> panels = GamePanelClasses();
+    const auto counted = [&](const std::set<std::string>& reached) {
+        return std::ranges::count_if(reached,
+                                     [&](const std::string& panel) { return panels.contains(panel); });
+    };
+    std::cout << fmt::format(
+        "panel classes: {} tapped, {} compared after a change, {} compared after a restart, of {} in the "
+        "game\n",
+        counted(walk.PanelsTapped()), counted(walk.PanelsCompared()), counted(walk.PanelsRestarted()),
+        panels.size());
+}
+
+class DeadEndsReachTest : public EngineTest {};
+
 class DeadEndsTest : public testing::TestWithParam<WalkCase> {
 protected:
     void SetUp() override {
@@ -754,6 +790,7 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
     std::cout << fmt::format("panel classes compared afresh: {}\n", fmt::join(walk.PanelsReopened(), " "));
     std::cout << fmt::format("panel classes compared after a restart: {}\n",
                              fmt::join(walk.PanelsRestarted(), " "));
+    JudgeReachOf(GetParam().Name(), walk);
 
     GestureWalk gestures(world, walk);
     gestures.Walk();
@@ -778,6 +815,30 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
     JudgeRedraws(changes.Differences(), "opened afresh");
     std::cout << fmt::format("in {:.0f} s: ", took.count()) << changes.Summary() << "\n"
               << LEFT_OUT_OF_COMPARISONS << "\n";
+    PrintPanelCounts(walk);
+}
+
+TEST_F(DeadEndsReachTest, EveryPanelClassIsWalkedOrNamedWhyNot) {
+    const std::set<std::string> panels = GamePanelClasses();
+    for (const std::string& panel : panels) {
+        const bool isWalked = PanelWalks().contains(panel);
+        const bool isNamedOut = PanelsOutOfTheWalks().contains(panel);
+        EXPECT_TRUE(isWalked || isNamedOut) << panel
+                                            << " is reached by no walk: walk it, or name it out of the "
+                                               "walks with why a player cannot open it there";
+        EXPECT_FALSE(isWalked && isNamedOut) << panel << " is walked and named out of the walks";
+    }
+    std::set<std::string> walks;
+    for (const WalkCase& walk : AllCases()) {
+        walks.insert(walk.Name());
+    }
+    for (const auto& [panel, walk] : PanelWalks()) {
+        EXPECT_TRUE(panels.contains(panel)) << panel << " is no panel class of the game";
+        EXPECT_TRUE(walks.contains(walk)) << panel << " is left to " << walk << ", which is no walk";
+    }
+    for (const auto& [panel, why] : PanelsOutOfTheWalks()) {
+        EXPECT_TRUE(panels.contains(panel)) << panel << " is no panel class of the game";
+    }
 }
 
 // A shared popup whose group is misnamed would be left out by every part of the menu.

@@ -187,9 +187,10 @@ void LateAnswerWalk::Walk() {
     bool hasGoneOn = false;
     std::set<std::string> judged;
     for (const TapVerdict& tap : walk.Taps()) {
-        const auto route = std::ranges::find(walk.Screens(), tap.screen, &ScreenRoute::name);
+        // As the tap was made: with the scroll that brought its control in reach.
+        const ScreenRoute route{tap.screen, tap.steps};
         const bool isInFight = tap.control.find(FIGHT_VIEW) != std::string::npos;
-        if (tap.requests <= 0 || route == walk.Screens().end() || !judged.insert(tap.control).second) {
+        if (tap.requests <= 0 || !judged.insert(tap.control).second) {
             continue;
         }
         if (isInFight) {
@@ -197,12 +198,12 @@ void LateAnswerWalk::Walk() {
             continue;
         }
         try {
-            JudgeLate(*route, tap.control, Leaving::BACK);
+            JudgeLate(route, tap.control, Leaving::BACK);
             if (!hasGoneOn) {
-                JudgeLate(*route, tap.control, Leaving::ON);
+                JudgeLate(route, tap.control, Leaving::ON);
                 hasGoneOn = true;
             }
-            JudgeRefusal(*route, tap.control);
+            JudgeRefusal(route, tap.control);
         } catch (const InvalidOperationError& error) {
             // The game left its main scene on the way back to the main view, as after a summon.
             unreached.push_back(fmt::format("{} {}: {}", tap.screen, tap.control, error.what()));

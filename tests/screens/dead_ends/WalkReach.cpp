@@ -1,0 +1,64 @@
+#include "tests/screens/dead_ends/WalkReach.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/RegisteredComponents.h"
+#include "engine/scene/Templates.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+namespace {
+
+/// The walk that walks each panel class. A walk fails when it no longer walks a class named under it; a
+/// class that it walks and that no line names is printed as a line to add.
+const std::map<std::string, std::string> PANEL_WALKS = {};
+
+/// Panel classes that no walk reaches, with why a player cannot open them there.
+const std::map<std::string, std::string> OUT_OF_THE_WALKS = {};
+
+}  // namespace
+
+std::set<std::string> GamePanelClasses() {
+    std::set<std::string> panels;
+    for (const std::string_view name : RegisteredComponentNames()) {
+        const ComponentType* type = ComponentType::Find(name);
+        if (!Templates::Exists(name) || !type->create) {
+            continue;
+        }
+        const std::unique_ptr<Component> made(type->create());
+        if (dynamic_cast<UIManagedPanel*>(made.get())) {
+            panels.emplace(name);
+        }
+    }
+    return panels;
+}
+
+const std::map<std::string, std::string>& PanelWalks() {
+    return PANEL_WALKS;
+}
+
+const std::map<std::string, std::string>& PanelsOutOfTheWalks() {
+    return OUT_OF_THE_WALKS;
+}
+
+ReachVerdict JudgeReach(const std::string& walk, const std::set<std::string>& walked) {
+    ReachVerdict verdict;
+    for (const auto& [panel, owner] : PANEL_WALKS) {
+        if (owner == walk && !walked.contains(panel)) {
+            verdict.lost.push_back(panel);
+        }
+    }
+    for (const std::string& panel : walked) {
+        if (OUT_OF_THE_WALKS.contains(panel)) {
+            verdict.namedOut.push_back(panel);
+        } else if (!PANEL_WALKS.contains(panel)) {
+            verdict.unnamed.push_back(fmt::format("    {{\"{}\", \"{}\"}},", panel, walk));
+        }
+    }
+    return verdict;
+}
+
+}  // namespace ember
