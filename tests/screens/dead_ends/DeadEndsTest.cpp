@@ -553,8 +553,8 @@ void JudgeHeldAnswers(RefusalWorld& world, ScreenWalk& walk) {
         if (IsKnownAnswerFault(verdict)) {
             ++known;
         } else {
-            ADD_FAILURE() << fmt::format("On {}, the answer to a tap on {} ({}), {}: {}", verdict.screen,
-                                         verdict.control, verdict.requests, verdict.how, verdict.fault);
+            FailUnlessNewlyFound(fmt::format("On {}, the answer to a tap on {} ({}), {}: {}", verdict.screen,
+                                             verdict.control, verdict.requests, verdict.how, verdict.fault));
         }
     }
     for (const std::string& tap : answers.Unreached()) {
@@ -729,7 +729,7 @@ protected:
                 }
             }
             if (!isKnown) {
-                ADD_FAILURE() << line;
+                FailUnlessNewlyFound(line);
                 continue;
             }
             std::cout << "known stale: " << line << "\n";
@@ -771,15 +771,15 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
         const bool isDead = tap.seen.empty() && !tap.isChosenTab;
         std::cout << fmt::format("{} | {} | {}\n", tap.screen, tap.control, Outcome(tap, isDead));
         if (isDead && !IsAccepted(tap.control)) {
-            ADD_FAILURE() << "On " << tap.screen << ", a tap on " << tap.control << " shows nothing";
+            FailUnlessNewlyFound(fmt::format("On {}, a tap on {} shows nothing", tap.screen, tap.control));
         }
     }
     for (const TapVerdict& tap : walk.Unstoppable()) {
-        ADD_FAILURE() << "On " << tap.screen << ", after a tap on " << tap.control << ", " << tap.seen;
+        FailUnlessNewlyFound(fmt::format("On {}, after a tap on {}, {}", tap.screen, tap.control, tap.seen));
     }
     for (const TapVerdict& tap : walk.HiddenDots()) {
-        ADD_FAILURE() << "On " << tap.screen << ", after a tap on " << tap.control << ", the red dot "
-                      << tap.seen << " is on but its node is off";
+        FailUnlessNewlyFound(fmt::format("On {}, after a tap on {}, the red dot {} is on but its node is off",
+                                         tap.screen, tap.control, tap.seen));
     }
     JudgeRedraws(walk.Rebuilds(), "opened afresh");
     JudgeRedraws(walk.Restarts(), RESTARTED);
@@ -802,8 +802,9 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
         std::cout << fmt::format("back on {} ({}): {}\n", back.screen, back.front,
                                  back.isClosed ? "closed" : "stayed");
         const bool backToMap = BACK_TO_THE_MAP.contains(back.screen);
-        EXPECT_TRUE(back.front.empty() || back.isClosed || backToMap)
-            << "The back key leaves " << back.front << " open";
+        if (!back.front.empty() && !back.isClosed && !backToMap) {
+            FailUnlessNewlyFound("The back key leaves " + back.front + " open");
+        }
     }
     JudgeHeldAnswers(world, walk);
 
@@ -816,6 +817,7 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
     std::cout << fmt::format("in {:.0f} s: ", took.count()) << changes.Summary() << "\n"
               << LEFT_OUT_OF_COMPARISONS << "\n";
     PrintPanelCounts(walk);
+    ExpectNewlyFoundStillFound();
 }
 
 TEST_F(DeadEndsReachTest, EveryPanelClassIsWalkedOrNamedWhyNot) {

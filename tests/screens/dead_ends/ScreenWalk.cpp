@@ -472,14 +472,16 @@ float ScrolledOf(const ScrollView& list) {
     return list.IsVertical() ? content.YMax() - frame.YMax() : frame.XMin() - content.XMin();
 }
 
-/// What a control shows, all the nodes drawn on it: a row that a list fills again as it scrolls is told
-/// from the one that it showed before by this, as its key stays.
-std::string ShownOn(const std::string& control) {
-    Node* node = FindControl(control);
-    std::string shown = control;
-    if (node) {
+/// A control by its kind, its path without which of its like it is, and the words drawn on it: a row further
+/// down a list is another to the walk when it reads otherwise, as a menu's entries do, and not when it is
+/// one more of the same, as the hundredth rune of a bag.
+std::string KindAndWords(const std::string& control) {
+    std::string shown = control.substr(0, control.rfind('#'));
+    if (Node* node = FindControl(control)) {
         for (const Node* part : VisibleSubtree(*node)) {
-            shown += " " + LookOf(*part);
+            if (const std::string words = WordsOf(*part); !words.empty()) {
+                shown += " " + words;
+            }
         }
     }
     return shown;
@@ -618,7 +620,7 @@ void ScreenWalk::WalkBelowTheFrame(const ScreenRoute& route, const std::string& 
         std::vector<std::string> found;
         for (const std::string& control : TappableControls()) {
             const bool isOnList = control.starts_with(list.substr(0, list.rfind('#')) + "/");
-            if (isOnList && IsWalkedHere(route, control) && shown.insert(ShownOn(control)).second &&
+            if (isOnList && IsWalkedHere(route, control) && shown.insert(KindAndWords(control)).second &&
                 page > 0) {
                 found.push_back(control);
             }
