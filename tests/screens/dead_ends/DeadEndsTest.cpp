@@ -671,7 +671,9 @@ void JudgeReachOf(const std::string& name, const ScreenWalk& walk) {
                          "out of the walks with why";
     }
     for (const std::string& panel : reach.namedOut) {
-        ADD_FAILURE() << panel << " is walked here: take it off the panels out of the walks";
+        ADD_FAILURE() << panel
+                      << " is walked here: name it under this walk, in place of out of the walks or yet "
+                         "to be walked";
     }
     for (const std::string& line : reach.unnamed) {
         std::cout << "walked here and named under no walk: " << line << "\n";
@@ -823,13 +825,18 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
 TEST_F(DeadEndsReachTest, EveryPanelClassIsWalkedOrNamedWhyNot) {
     const std::set<std::string> panels = GamePanelClasses();
     for (const std::string& panel : panels) {
-        const bool isWalked = PanelWalks().contains(panel);
-        const bool isNamedOut = PanelsOutOfTheWalks().contains(panel);
-        EXPECT_TRUE(isWalked || isNamedOut) << panel
-                                            << " is reached by no walk: walk it, or name it out of the "
-                                               "walks with why a player cannot open it there";
-        EXPECT_FALSE(isWalked && isNamedOut) << panel << " is walked and named out of the walks";
+        const int named = static_cast<int>(PanelWalks().contains(panel)) +
+                          static_cast<int>(PanelsOutOfTheWalks().contains(panel)) +
+                          static_cast<int>(PanelsYetToBeWalked().contains(panel));
+        EXPECT_GT(named, 0)
+            << panel
+            << " is reached by no walk: walk it, or name it out of the walks with why a player "
+               "cannot open it there, or yet to be walked with what the walks lack";
+        EXPECT_LT(named, 2) << panel << " is named in more than one of the lists";
     }
+    std::cout << fmt::format(
+        "{} panel classes walked, {} out of the walks, {} yet to be walked, of {} in the game\n",
+        PanelWalks().size(), PanelsOutOfTheWalks().size(), PanelsYetToBeWalked().size(), panels.size());
     std::set<std::string> walks;
     for (const WalkCase& walk : AllCases()) {
         walks.insert(walk.Name());
@@ -838,8 +845,10 @@ TEST_F(DeadEndsReachTest, EveryPanelClassIsWalkedOrNamedWhyNot) {
         EXPECT_TRUE(panels.contains(panel)) << panel << " is no panel class of the game";
         EXPECT_TRUE(walks.contains(walk)) << panel << " is left to " << walk << ", which is no walk";
     }
-    for (const auto& [panel, why] : PanelsOutOfTheWalks()) {
-        EXPECT_TRUE(panels.contains(panel)) << panel << " is no panel class of the game";
+    for (const auto* named : {&PanelsOutOfTheWalks(), &PanelsYetToBeWalked()}) {
+        for (const auto& [panel, why] : *named) {
+            EXPECT_TRUE(panels.contains(panel)) << panel << " is no panel class of the game";
+        }
     }
 }
 

@@ -583,57 +583,64 @@ void ScreenWalk::WalkBelowTheFrames(const ScreenRoute& route) {
         return;
     }
     for (const std::string& list : LongListsInFront()) {
-        // One notch of the wheel, to learn how far the list takes it.
-        ScrollView* view = ListOf(list);
-        if (!view || !Open(route) || !(view = ListOf(list))) {
-            continue;
-        }
-        const float before = ScrolledOf(*view);
-        const std::optional<Vector2> point = PointOverList(*view);
-        if (!point) {
-            continue;
-        }
-        WheelAt(world.GetDriver(), *point, -1);
-        world.Settle();
-        view = ListOf(list);
-        const float notch = view ? ScrolledOf(*view) - before : 0;
-        if (notch > 0) {
-            const Rect frame = view->Viewport().WorldRect();
-            const float length = view->IsVertical() ? frame.height : frame.width;
-            WalkBelowTheFrame(route, list, std::max(1.0f, std::floor(length * PAGE_SHARE / notch)));
+        for (const auto& [scroll, control] : RowsBelowTheFrame(route, list)) {
+            if (controlsJudged.insert(scroll + " " + control).second) {
+                ScreenRoute scrolled = route;
+                scrolled.steps.push_back(scroll);
+                JudgeTap(scrolled, control);
+            }
         }
     }
 }
 
-void ScreenWalk::WalkBelowTheFrame(const ScreenRoute& route, const std::string& list, float pageNotches) {
+std::vector<std::pair<std::string, std::string>> ScreenWalk::RowsBelowTheFrame(const ScreenRoute& route,
+                                                                               const std::string& list) {
+    std::vector<std::pair<std::string, std::string>> found;
     std::set<std::string> shown;
-    for (int page = 0; page <= MOST_PAGES; ++page) {
-        ScreenRoute scrolled = route;
-        if (page > 0) {
-            scrolled.steps.push_back(fmt::format("{}{} {}", SCROLL_STEP, list, -page * pageNotches));
-        }
-        const ScrollView* view = Open(scrolled) ? ListOf(list) : nullptr;
-        if (!view) {
-            return;
-        }
-        const bool isAtEnd = RemainingOf(*view) <= END_TOLERANCE;
-        std::vector<std::string> found;
+    const auto lookAtRows = [&](const std::string& scroll) {
+        const std::string rows = list.substr(0, list.rfind('#')) + "/";
         for (const std::string& control : TappableControls()) {
-            const bool isOnList = control.starts_with(list.substr(0, list.rfind('#')) + "/");
-            if (isOnList && IsWalkedHere(route, control) && shown.insert(KindAndWords(control)).second &&
-                page > 0) {
-                found.push_back(control);
+            const bool isRow = control.starts_with(rows) && IsWalkedHere(route, control);
+            if (isRow && shown.insert(KindAndWords(control)).second && !scroll.empty()) {
+                found.emplace_back(scroll, control);
             }
         }
-        for (const std::string& control : found) {
-            if (controlsJudged.insert(scrolled.steps.back() + " " + control).second) {
-                JudgeTap(scrolled, control);
-            }
+    };
+    // Each page is a turn of the wheel from the last, so that one opening shows them all; a route's step
+    // then turns it as far at once.
+    const auto turn = [&](float notches) {
+        const ScrollView* view = ListOf(list);
+        const std::optional<Vector2> point = view ? PointOverList(*view) : std::nullopt;
+        if (point) {
+            WheelAt(world.GetDriver(), *point, notches);
+            world.Settle();
         }
-        if (isAtEnd) {
-            return;
+        return point ? ListOf(list) : nullptr;
+    };
+    const ScrollView* view = Open(route) ? ListOf(list) : nullptr;
+    if (!view) {
+        return found;
+    }
+    lookAtRows("");
+    const float start = ScrolledOf(*view);
+    view = turn(-1);
+    // How far one notch moves it, as the list takes the wheel.
+    const float notch = view ? ScrolledOf(*view) - start : 0;
+    if (notch <= 0) {
+        return found;
+    }
+    const Rect frame = view->Viewport().WorldRect();
+    const float length = view->IsVertical() ? frame.height : frame.width;
+    const float pageNotches = std::max(1.0f, std::floor(length * PAGE_SHARE / notch));
+    float turned = 1;
+    for (int page = 1; page <= MOST_PAGES && view && RemainingOf(*view) > END_TOLERANCE; ++page) {
+        view = turn(-(page * pageNotches - turned));
+        turned = page * pageNotches;
+        if (view) {
+            lookAtRows(fmt::format("{}{} {}", SCROLL_STEP, list, -turned));
         }
     }
+    return found;
 }
 
 bool ScreenWalk::IsNewShape(const std::string& panel) {

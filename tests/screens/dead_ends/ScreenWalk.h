@@ -168,7 +168,10 @@ private:
     /// Scrolls each list of the screen in front that runs past its frame, a page at a time, and judges the
     /// controls that each page brings in reach.
     void WalkBelowTheFrames(const ScreenRoute& route);
-    void WalkBelowTheFrame(const ScreenRoute& route, const std::string& list, float pageNotches);
+    /// The controls of the list that its pages below the frame bring in reach and that read otherwise than
+    /// those above, each with the route's step that scrolls to it.
+    std::vector<std::pair<std::string, std::string>> RowsBelowTheFrame(const ScreenRoute& route,
+                                                                       const std::string& list);
     /// Whether the panel in front, by its class and the controls that it offers, is one that the walk has
     /// not walked yet; it counts as walked from now on.
     bool IsNewShape(const std::string& panel);

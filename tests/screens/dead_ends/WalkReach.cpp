@@ -19,6 +19,10 @@ const std::map<std::string, std::string> PANEL_WALKS = {};
 /// Panel classes that no walk reaches, with why a player cannot open them there.
 const std::map<std::string, std::string> OUT_OF_THE_WALKS = {};
 
+/// Panel classes that a player can open and that no walk reaches yet, with what the walks lack for them. The
+/// list may only shrink: a walk that comes to walk one fails until the class moves to its panels.
+const std::map<std::string, std::string> YET_TO_BE_WALKED = {};
+
 }  // namespace
 
 std::set<std::string> GamePanelClasses() {
@@ -44,6 +48,10 @@ const std::map<std::string, std::string>& PanelsOutOfTheWalks() {
     return OUT_OF_THE_WALKS;
 }
 
+const std::map<std::string, std::string>& PanelsYetToBeWalked() {
+    return YET_TO_BE_WALKED;
+}
+
 ReachVerdict JudgeReach(const std::string& walk, const std::set<std::string>& walked) {
     ReachVerdict verdict;
     for (const auto& [panel, owner] : PANEL_WALKS) {
@@ -52,7 +60,7 @@ ReachVerdict JudgeReach(const std::string& walk, const std::set<std::string>& wa
         }
     }
     for (const std::string& panel : walked) {
-        if (OUT_OF_THE_WALKS.contains(panel)) {
+        if (OUT_OF_THE_WALKS.contains(panel) || YET_TO_BE_WALKED.contains(panel)) {
             verdict.namedOut.push_back(panel);
         } else if (!PANEL_WALKS.contains(panel)) {
             verdict.unnamed.push_back(fmt::format("    {{\"{}\", \"{}\"}},", panel, walk));

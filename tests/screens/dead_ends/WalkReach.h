@@ -15,14 +15,17 @@ std::set<std::string> GamePanelClasses();
 /// The walk that walks each panel class, by the class. A class that several walks reach is named under one.
 const std::map<std::string, std::string>& PanelWalks();
 
-/// The panel classes that no walk reaches, with why.
+/// The panel classes that no walk reaches because a player cannot open them there, with why.
 const std::map<std::string, std::string>& PanelsOutOfTheWalks();
+
+/// The panel classes that a player can open and that no walk reaches yet, with what the walks lack for them.
+const std::map<std::string, std::string>& PanelsYetToBeWalked();
 
 /// What one walk's reach says against the lists.
 struct ReachVerdict {
     /// Named under this walk, and no longer walked by it.
     std::vector<std::string> lost;
-    /// Walked by it, and named out of the walks.
+    /// Walked by it, and named out of the walks or yet to be walked.
     std::vector<std::string> namedOut;
     /// Walked by it and named nowhere, as lines of the list of the walks' panels.
     std::vector<std::string> unnamed;
