@@ -472,13 +472,18 @@ float ScrolledOf(const ScrollView& list) {
     return list.IsVertical() ? content.YMax() - frame.YMax() : frame.XMin() - content.XMin();
 }
 
-/// A control by its kind, its path without which of its like it is, and the words drawn on it: a row further
-/// down a list is another to the walk when it reads otherwise, as a menu's entries do, and not when it is
-/// one more of the same, as the hundredth rune of a bag.
-std::string KindAndWords(const std::string& control) {
+/// A control by its kind, its path without which of its like it is, and the words of the list's row that it
+/// lies in: a row further down is another to the walk when it reads otherwise, as a menu's entries and an
+/// option's rows do, and not when it is one more of the same, as the hundredth rune of a bag.
+std::string KindAndWords(const std::string& control, const ScrollView& list) {
     std::string shown = control.substr(0, control.rfind('#'));
-    if (Node* node = FindControl(control)) {
-        for (const Node* part : VisibleSubtree(*node)) {
+    const Node* content = &list.Content().GetNode();
+    Node* row = FindControl(control);
+    while (row && row->Parent() && row->Parent() != content) {
+        row = row->Parent();
+    }
+    if (row) {
+        for (const Node* part : VisibleSubtree(*row)) {
             if (const std::string words = WordsOf(*part); !words.empty()) {
                 shown += " " + words;
             }
@@ -599,9 +604,10 @@ std::vector<std::pair<std::string, std::string>> ScreenWalk::RowsBelowTheFrame(c
     std::set<std::string> shown;
     const auto lookAtRows = [&](const std::string& scroll) {
         const std::string rows = list.substr(0, list.rfind('#')) + "/";
+        const ScrollView* view = ListOf(list);
         for (const std::string& control : TappableControls()) {
-            const bool isRow = control.starts_with(rows) && IsWalkedHere(route, control);
-            if (isRow && shown.insert(KindAndWords(control)).second && !scroll.empty()) {
+            const bool isRow = view && control.starts_with(rows) && IsWalkedHere(route, control);
+            if (isRow && shown.insert(KindAndWords(control, *view)).second && !scroll.empty()) {
                 found.emplace_back(scroll, control);
             }
         }
