@@ -143,6 +143,10 @@ const ScreenGroup CARRIAGE_GROUP = {
         {"beast demons", {"tap tabMenu", "tap text=Carriage", "tap \"text=Beast Demons\""}},
     }};
 
+/// The guild's own pages, its members among them, for a player who has founded one.
+const ScreenGroup FOUNDED_GUILD_GROUP = {
+    "founded_guild", {{"own guild", {"open UIGuildPanel", "wait 2"}}}, RefusalWorld::FoundAGuild};
+
 constexpr const char* SHOWN_FOR_ITSELF = "it shows what the popup is about, and its screen gives it no tap";
 constexpr const char* COMPANION_SOCKET =
     "a socket of a companion not held, or beyond its orb count, is drawn empty or closed";
@@ -310,6 +314,7 @@ std::vector<WalkCase> AllCases() {
         }
     }
     cases.push_back({Player::RIDER, &CARRIAGE_GROUP});
+    cases.push_back({Player::NEW, &FOUNDED_GUILD_GROUP});
     return cases;
 }
 

@@ -12,6 +12,25 @@
 namespace ember {
 namespace {
 
+constexpr const char* DEVELOPERS_GALLERY =
+    "a gallery of the drive tool, where developers look at pieces side by side; the game never opens it";
+constexpr const char* TITLE_SCENE =
+    "shown by the title scene as the game starts or fails to, before the main scene where the walks begin";
+
+constexpr const char* NO_GUILD_PAGES =
+    "the guild's own pages open for a member, and the walk of a founded guild does not come to this one";
+constexpr const char* IN_NO_TROOP = "the walks' players are in no troop, so only the troops' search page shows";
+constexpr const char* NO_BATTLE_FIELD_FIGHT =
+    "it opens from a fight on the battle field or a flag held, and the walks fight there and hold none";
+constexpr const char* NO_EVENT_RUNS =
+    "it opens from an event that is not running, or not open to the walks' players, on their clock";
+constexpr const char* NO_RESULT_PLAYED =
+    "it shows the end of a bulk action or a fight that no walk plays through to its end";
+constexpr const char* NO_VIP_TRADE = "the trading post opens for a VIP, and the walks' players are none";
+constexpr const char* NO_ROUTE_YET =
+    "no walk's route leads to it yet: the walks' players lack what opens it, or the screen that opens it is "
+    "deeper than the walks follow";
+
 /// The walk that walks each panel class. A walk fails when it no longer walks a class named under it; a
 /// class that it walks and that no line names is printed as a line to add.
 const std::map<std::string, std::string> PANEL_WALKS = {};
