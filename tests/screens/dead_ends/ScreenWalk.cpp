@@ -568,7 +568,7 @@ void ScreenWalk::WalkScreen(const ScreenRoute& route) {
     walked.push_back(route);
     if (const std::string panel = TopPanelName(); !panel.empty()) {
         panelsOpened.insert(panel);
-        IsNewShape(panel);
+        MarkShapeWalked(panel);
     }
     for (const std::string& control : TappableControls()) {
         if (IsWalkedHere(route, control) && controlsJudged.insert(control).second) {
@@ -649,14 +649,16 @@ std::vector<std::pair<std::string, std::string>> ScreenWalk::RowsBelowTheFrame(c
     return found;
 }
 
-bool ScreenWalk::IsNewShape(const std::string& panel) {
-    int& shapes = shapesOfPanel[panel];
-    if (panelsLeftOut.contains(panel) || shapes >= MOST_SHAPES ||
-        !shapesSeen.insert(FrontPanelShape()).second) {
-        return false;
+bool ScreenWalk::IsNewShape(const std::string& panel) const {
+    const auto shapes = shapesOfPanel.find(panel);
+    const bool isFull = shapes != shapesOfPanel.end() && shapes->second >= MOST_SHAPES;
+    return !panelsLeftOut.contains(panel) && !isFull && !shapesSeen.contains(FrontPanelShape());
+}
+
+void ScreenWalk::MarkShapeWalked(const std::string& panel) {
+    if (shapesSeen.insert(FrontPanelShape()).second) {
+        ++shapesOfPanel[panel];
     }
-    ++shapes;
-    return true;
 }
 
 void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) {
@@ -715,6 +717,7 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
     const std::string panel = TopPanelName();
     const bool isNewPanel = TopPanel() != top && !panel.empty() && IsNewShape(panel);
     if (isNewPanel && route.steps.size() < MOST_STEPS) {
+        MarkShapeWalked(panel);
         ScreenRoute next{panel, route.steps, ""};
         next.steps.push_back(std::string(CONTROL_STEP) + control);
         pending.push_back(next);

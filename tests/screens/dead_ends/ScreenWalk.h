@@ -173,8 +173,9 @@ private:
     std::vector<std::pair<std::string, std::string>> RowsBelowTheFrame(const ScreenRoute& route,
                                                                        const std::string& list);
     /// Whether the panel in front, by its class and the controls that it offers, is one that the walk has
-    /// not walked yet; it counts as walked from now on.
-    bool IsNewShape(const std::string& panel);
+    /// not walked yet, and may walk.
+    bool IsNewShape(const std::string& panel) const;
+    void MarkShapeWalked(const std::string& panel);
     /// Whether the walk of that route judges the control, as the route's focus and labels and the fight's
     /// walk leave it.
     bool IsWalkedHere(const ScreenRoute& route, const std::string& control) const;

@@ -27,7 +27,28 @@ struct NewlyFoundFault {
     const char* line;
 };
 
-const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {};
+const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
+    {"new_main",
+     "On UIWorldBattleFieldPanel, a tap on "
+     "MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/_scrollRect/scrollContent/"
+     "Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/flag#0 shows nothing"},
+    {"new_main",
+     "On UIBattleFieldPanel, a tap on "
+     "MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/_scrollRect/scrollContent/Stack/"
+     "fireMap/boss/troopFlags/ViewShockTroopFlag/flag#0 shows nothing"},
+    {"new_main",
+     "On UIBattleFieldMonsterDetailPanel, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIBattleFieldMonsterDetailPanel/Row/_buttonRanking#0 "
+     "(/battlefield/1/rank?battlefieldIds=%5b19%5d), refused"},
+    {"new_main",
+     "On UIWorldBattleFieldMonsterDetailPanel, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIWorldBattleFieldMonsterDetailPanel/Row/_buttonRanking#0 "
+     "(/world-battlefield/1/rank?worldBattlefieldIds=%5b23%5d), refused"},
+    {"new_skills",
+     "On UISkillInfoPopup, after a tap on "
+     "MainScene/UICanvas/popupLayer/UISkillInfoPopup/Row/AutoUseToggleBtn#0, "},
+    {"new_menu_mail", "On UIMissionInfoPanel, after the option under it, "},
+};
 
 /// The newly found faults that the walk met.
 std::set<const NewlyFoundFault*> newlyFoundMet;
