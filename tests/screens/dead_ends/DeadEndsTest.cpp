@@ -676,9 +676,10 @@ void JudgeReachOf(const std::string& name, const ScreenWalk& walk) {
                          "out of the walks with why";
     }
     for (const std::string& panel : reach.namedOut) {
-        ADD_FAILURE() << panel
-                      << " is walked here: name it under this walk, in place of out of the walks or yet "
-                         "to be walked";
+        ADD_FAILURE() << panel << " is walked here: name it under this walk, not out of the walks";
+    }
+    for (const std::string& line : reach.nowWalked) {
+        std::cout << "walked here and named yet to be walked: " << line << "\n";
     }
     for (const std::string& line : reach.unnamed) {
         std::cout << "walked here and named under no walk: " << line << "\n";

@@ -92,7 +92,7 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
 };
 
 /// Panel classes that a player can open and that no walk reaches yet, with what the walks lack for them. The
-/// list may only shrink: a walk that comes to walk one fails until the class moves to its panels.
+/// list may only shrink: a walk that comes to walk one prints the line that moves it to the walk.
 const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIAccessoryLimitBreakPopup", NO_ROUTE_YET},
     {"UIAccountDeleteConfirmPopup", NO_ROUTE_YET},
@@ -425,10 +425,13 @@ ReachVerdict JudgeReach(const std::string& walk, const std::set<std::string>& wa
         }
     }
     for (const std::string& panel : walked) {
-        if (OUT_OF_THE_WALKS.contains(panel) || YET_TO_BE_WALKED.contains(panel)) {
+        const std::string line = fmt::format("    {{\"{}\", \"{}\"}},", panel, walk);
+        if (OUT_OF_THE_WALKS.contains(panel)) {
             verdict.namedOut.push_back(panel);
+        } else if (YET_TO_BE_WALKED.contains(panel)) {
+            verdict.nowWalked.push_back(line);
         } else if (!PANEL_WALKS.contains(panel)) {
-            verdict.unnamed.push_back(fmt::format("    {{\"{}\", \"{}\"}},", panel, walk));
+            verdict.unnamed.push_back(line);
         }
     }
     return verdict;

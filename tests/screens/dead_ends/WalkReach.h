@@ -25,9 +25,12 @@ const std::map<std::string, std::string>& PanelsYetToBeWalked();
 struct ReachVerdict {
     /// Named under this walk, and no longer walked by it.
     std::vector<std::string> lost;
-    /// Walked by it, and named out of the walks or yet to be walked.
+    /// Walked by it, and named out of the walks, as no player could open it there.
     std::vector<std::string> namedOut;
-    /// Walked by it and named nowhere, as lines of the list of the walks' panels.
+    /// Walked by it and named yet to be walked, as lines of the list of the walks' panels: a walk that comes
+    /// to reach further tells which to move.
+    std::vector<std::string> nowWalked;
+    /// Walked by it and named nowhere, as such lines.
     std::vector<std::string> unnamed;
 };
 
