@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/async/Time.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
 #include "tests/screens/dead_ends/CountControlWalk.h"
 #include "tests/screens/dead_ends/GestureWalk.h"
 #include "tests/screens/dead_ends/LateAnswerWalk.h"
@@ -70,6 +72,20 @@ ScreenRoute MenuWithoutGroupedEntries() {
     return {QUICK_MENU, {OPEN_QUICK_MENU}, "", {grouped, false}};
 }
 
+/// How many of each consumable the walk of the items gives: more than one, so that a use leaves some over.
+constexpr int64_t CONSUMABLES_GIVEN = 3;
+
+/// The first consumable of each use, a few of each, so that the consumables' tab lists them and their popups
+/// offer their use buttons.
+void GiveConsumablesOfEveryUse() {
+    std::set<ItemLinkType> given;
+    for (const ItemInfoData& item : TableManager::ItemInfoTable().Values()) {
+        if (item.Type == ItemType::CONSUMABLE && given.insert(item.LinkType).second) {
+            RefusalWorld::GiveCounted(item.Id, CONSUMABLES_GIVEN);
+        }
+    }
+}
+
 const std::vector<ScreenGroup> GROUPS = {
     {"main",
      {
@@ -91,7 +107,8 @@ const std::vector<ScreenGroup> GROUPS = {
          {"materials", {"tap tabItem", "tap text=Materials"}},
          {"manufacture", {"tap tabItem", "tap text=Manufacture"}},
          {"runes", {"tap tabItem", "tap text=Runes"}},
-     }},
+     },
+     GiveConsumablesOfEveryUse},
     {"skills", {{"skills", {"tap tabSkill"}}}},
     {"dolls",
      {
