@@ -38,16 +38,148 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
      "fireMap/boss/troopFlags/ViewShockTroopFlag/flag#0 shows nothing"},
     {"new_main",
      "On UIBattleFieldMonsterDetailPanel, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIBattleFieldMonsterDetailPanel/Row/_buttonRanking#0 "
-     "(/battlefield/1/rank?battlefieldIds=%5b19%5d), refused"},
+     "MainScene/UICanvas/popupLayer/UIBattleFieldMonsterDetailPanel/Row/_buttonRanking#0"},
     {"new_main",
      "On UIWorldBattleFieldMonsterDetailPanel, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIWorldBattleFieldMonsterDetailPanel/Row/_buttonRanking#0 "
-     "(/world-battlefield/1/rank?worldBattlefieldIds=%5b23%5d), refused"},
+     "MainScene/UICanvas/popupLayer/UIWorldBattleFieldMonsterDetailPanel/Row/_buttonRanking#0"},
+    {"new_items",
+     "On UISummonPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0"},
     {"new_skills",
      "On UISkillInfoPopup, after a tap on "
      "MainScene/UICanvas/popupLayer/UISkillInfoPopup/Row/AutoUseToggleBtn#0, "},
+    {"new_menu",
+     "On UIWorldBattleFieldPanel, a tap on "
+     "MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/_scrollRect/scrollContent/"
+     "Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/flag#0 shows nothing"},
+    {"new_menu",
+     "On quick menu, the answer to a tap on "
+     "MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
+     "BtnListView/scrollContent/ButtonMenu#12"},
+    {"new_menu",
+     "On UIFriendInvitePanel, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIFriendInvitePanel/windowArea/windowBody/Stack/_goWrap/ButtonRow/"
+     "_buttonMail#0"},
+    {"new_menu",
+     "On UIInputFriendCodePopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIInputFriendCodePopup/ButtonRow/_startBtn#0"},
+    {"new_menu",
+     "On UIBattleFieldMonsterDetailPanel, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIBattleFieldMonsterDetailPanel/Row/_buttonRanking#0"},
+    {"new_menu",
+     "On UIWorldBattleFieldMonsterDetailPanel, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIWorldBattleFieldMonsterDetailPanel/Row/_buttonRanking#0"},
     {"new_menu_mail", "On UIMissionInfoPanel, after the option under it, "},
+    {"new_menu_rankings", "On quick menu, after the drop under it, "},
+    {"new_menu_options",
+     "On UIOptionPopup, a tap on "
+     "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
+     "SelectLeftBtn#1 shows nothing"},
+    {"new_menu_options",
+     "On UIOptionPopup, a tap on "
+     "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
+     "SelectRightBtn#7 shows nothing"},
+    {"new_menu_options",
+     "On UIWebViewPopup, a tap on "
+     "MainScene/UICanvas/popupLayer/UIWebViewPopup/Box/_pageScroll/scrollContent/_pageRoot#0 shows nothing"},
+    {"new_menu_options",
+     "On UIOptionPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SingleBtnObj/"
+     "SingleBtn#1"},
+    {"new_menu_options",
+     "On UIOptionPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SingleBtnObj/"
+     "SingleBtn#2"},
+    {"late_main",
+     "On UIWorldBattleFieldPanel, a tap on "
+     "MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/_scrollRect/scrollContent/"
+     "Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/flag#0 shows nothing"},
+    {"late_skills",
+     "On UISkillInfoPopup, after a tap on "
+     "MainScene/UICanvas/popupLayer/UISkillInfoPopup/Row/AutoUseToggleBtn#0, "},
+    {"late_menu",
+     "On UIBattleFieldPanel, a tap on "
+     "MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/_scrollRect/scrollContent/Stack/"
+     "earthMap/boss/troopFlags/ViewShockTroopFlag/flag#0 shows nothing"},
+    {"late_menu",
+     "On UIWorldBattleFieldPanel, a tap on "
+     "MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/_scrollRect/scrollContent/"
+     "Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/flag#0 shows nothing"},
+    {"late_menu",
+     "On quick menu, the answer to a tap on "
+     "MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
+     "BtnListView/scrollContent/ButtonMenu#11"},
+    {"late_menu",
+     "On UIFriendInvitePanel, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIFriendInvitePanel/windowArea/windowBody/Stack/_goWrap/ButtonRow/"
+     "_buttonMail#0"},
+    {"late_menu",
+     "On UIInputFriendCodePopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIInputFriendCodePopup/ButtonRow/_startBtn#0"},
+    {"late_menu_mail", "On UIMissionInfoPanel, after the spend under it, "},
+    {"late_menu_alchemy",
+     "On UIPresetPopup, a drag of "
+     "MainScene/UICanvas/popupLayer/UIPresetPopup/_goPresetWrap/Column/Box/skills/UIBattleSkillSlotDraggable "
+     "shows nothing"},
+    {"late_menu_alchemy",
+     "On UIPresetPopup, a hold of "
+     "MainScene/UICanvas/popupLayer/UIPresetPopup/_goPresetWrap/Column/Box/skills/UIBattleSkillSlotDraggable/"
+     "SlotButton shows nothing"},
+    {"late_menu_alchemy",
+     "On UIPresetSettingPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIPresetSettingPopup/_settingReuseScrollView/scrollContent/"
+     "UIPresetSettingPopupSlot/Column/UIButtonChanage#0"},
+    {"late_menu_alchemy",
+     "On UIPresetSettingDetailPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIPresetSettingDetailPopup/ButtonRow/_buttonSave#0"},
+    {"late_menu_options",
+     "On UIOptionPopup, a tap on "
+     "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
+     "SelectLeftBtn#1 shows nothing"},
+    {"late_menu_options",
+     "On UIOptionPopup, a tap on "
+     "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
+     "SelectRightBtn#7 shows nothing"},
+    {"late_menu_options",
+     "On UIWebViewPopup, a tap on "
+     "MainScene/UICanvas/popupLayer/UIWebViewPopup/Box/_pageScroll/scrollContent/_pageRoot#0 shows nothing"},
+    {"late_menu_options",
+     "On UIOptionPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SingleBtnObj/"
+     "SingleBtn#1"},
+    {"late_menu_options",
+     "On UIOptionPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SingleBtnObj/"
+     "SingleBtn#2"},
+    {"new_founded_guild",
+     "On UISelectGuildMarkPopup, a tap on "
+     "MainScene/UICanvas/popupLayer/UISelectGuildMarkPopup/rows/scrollContent/background/parts/"
+     "UIGuildMarkIcon#5 shows nothing"},
+    {"new_founded_guild",
+     "On UISelectGuildMarkColorPopup, a tap on "
+     "MainScene/UICanvas/popupLayer/UISelectGuildMarkColorPopup/colors/UIGuildMarkIcon#4 shows nothing"},
+    {"new_founded_guild",
+     "On own guild, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/Tab#0"},
+    {"new_founded_guild",
+     "On own guild, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/raidTab#0"},
+    {"new_founded_guild",
+     "On own guild, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/infoPage/Column/Row/"
+     "translateButton#0"},
+    {"new_founded_guild",
+     "On own guild, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/infoPage/ButtonRow/"
+     "memberButton#0"},
+    {"new_founded_guild",
+     "On UISelectGuildMarkPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UISelectGuildMarkPopup/ButtonRow/PrimaryButton#0"},
+    {"new_founded_guild",
+     "On UIGuildDonationPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIGuildDonationPopup/blueGem/Column/_goCollective/_buttonCollective#0"},
+    {"new_founded_guild",
+     "On UIGuildDonationPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIGuildDonationPopup/redGem/Column/_goCollective/_buttonCollective#0"},
 };
 
 /// The newly found faults that the walk met.
