@@ -140,8 +140,9 @@ Sight Changes(const Sight& before, const Sight& after) {
 
 /// What a fresh opening, or one after the game started again from its save, may show otherwise without a
 /// fault, left out of the comparison:
-/// - a text that shows a time span or a clock, which runs on while the panel is opened again;
-const std::regex RUNNING_TIME(R"(\d+\s*[dhms]\b|\d+:\d\d)");
+/// - a text that shows a time span or a clock, which runs on while the panel is opened again, as the minutes
+///   played that a mission counts;
+const std::regex RUNNING_TIME(R"(\d+\s*(?:[dhms]|min)\b|\d+:\d\d)");
 /// - a sprite animation, as an avatar's idle frames, whose frame depends on when it started;
 /// - a flash that the tap lent to mark what it changed, which goes by itself a moment later;
 /// - these nodes, by the end of their paths, with why.
