@@ -68,7 +68,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
     {"new_menu",
      "On UIWorldBattleFieldMonsterDetailPanel, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIWorldBattleFieldMonsterDetailPanel/Row/_buttonRanking#0"},
-    {"new_menu_mail", "On UIMissionInfoPanel, after the option under it, "},
     {"new_menu_rankings", "On quick menu, after the drop under it, "},
     {"new_menu_options",
      "On UIOptionPopup, a tap on "
@@ -89,10 +88,19 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
      "On UIOptionPopup, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SingleBtnObj/"
      "SingleBtn#2"},
+    {"new_built_town",
+     "On UIDemonTownInvadeListPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage/leftButton#0"},
     {"late_main",
      "On UIWorldBattleFieldPanel, a tap on "
      "MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/_scrollRect/scrollContent/"
      "Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/flag#0 shows nothing"},
+    {"late_items",
+     "On UIRuneInfoPopup, a hold of "
+     "MainScene/UICanvas/popupLayer/UIRuneInfoPopup/InheritPage/Row/Column/Rect/InheritRuneSlot shows "
+     "nothing"},
+    {"late_items",
+     "On UISummonPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0"},
     {"late_skills",
      "On UISkillInfoPopup, after a tap on "
      "MainScene/UICanvas/popupLayer/UISkillInfoPopup/Row/AutoUseToggleBtn#0, "},
@@ -115,7 +123,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
     {"late_menu",
      "On UIInputFriendCodePopup, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIInputFriendCodePopup/ButtonRow/_startBtn#0"},
-    {"late_menu_mail", "On UIMissionInfoPanel, after the spend under it, "},
     {"late_menu_alchemy",
      "On UIPresetPopup, a drag of "
      "MainScene/UICanvas/popupLayer/UIPresetPopup/_goPresetWrap/Column/Box/skills/UIBattleSkillSlotDraggable "
