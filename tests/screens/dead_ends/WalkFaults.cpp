@@ -56,10 +56,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
      "MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
      "BtnListView/scrollContent/ButtonMenu#12"},
     {"new_menu",
-     "On UIFriendInvitePanel, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIFriendInvitePanel/windowArea/windowBody/Stack/_goWrap/ButtonRow/"
-     "_buttonMail#0"},
-    {"new_menu",
      "On UIInputFriendCodePopup, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIInputFriendCodePopup/ButtonRow/_startBtn#0"},
     {"new_menu",
@@ -116,10 +112,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
      "On quick menu, the answer to a tap on "
      "MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
      "BtnListView/scrollContent/ButtonMenu#11"},
-    {"late_menu",
-     "On UIFriendInvitePanel, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIFriendInvitePanel/windowArea/windowBody/Stack/_goWrap/ButtonRow/"
-     "_buttonMail#0"},
     {"late_menu",
      "On UIInputFriendCodePopup, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIInputFriendCodePopup/ButtonRow/_startBtn#0"},
