@@ -58,6 +58,11 @@ constexpr const char* MILL_STOCK =
     "MainScene/UICanvas/popupLayer/UIDemonTownLumberMillPopup/_reuseScrollView/scrollContent/"
     "ViewDemonTownLumberMillSlot/Column";
 
+/// The bird that crosses the fight once its time has come while a stage plays: on the game clock, whatever
+/// was tapped, so it may set off in any tap's wait.
+constexpr const char* AD_BIRD =
+    "MainScene/UICanvas/viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/ADbird";
+
 /// The chat's requests: its stream opens again and reloads its history on a clock of its own, so one of them
 /// can fall into any tap's wait. They are left out of what a tap sent.
 constexpr const char* CHAT_REQUESTS = "/chat/";
@@ -349,7 +354,7 @@ void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& c
         restless.insert(left.begin(), left.end());
     }
     if (const std::string change =
-            FirstChange(expected, refused, restless, {NOTICE_LAYER, CHAT_LINE, MILL_STOCK});
+            FirstChange(expected, refused, restless, {NOTICE_LAYER, CHAT_LINE, MILL_STOCK, AD_BIRD});
         !change.empty()) {
         verdict.fault += (verdict.fault.empty() ? "" : "; ") + std::string("the screen changed: ") + change;
     }
