@@ -76,14 +76,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
     {"new_menu_options",
      "On UIWebViewPopup, a tap on "
      "MainScene/UICanvas/popupLayer/UIWebViewPopup/Box/_pageScroll/scrollContent/_pageRoot#0 shows nothing"},
-    {"new_menu_options",
-     "On UIOptionPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SingleBtnObj/"
-     "SingleBtn#1"},
-    {"new_menu_options",
-     "On UIOptionPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SingleBtnObj/"
-     "SingleBtn#2"},
     {"new_built_town",
      "On UIDemonTownInvadeListPopup, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage/leftButton#0"},
@@ -141,14 +133,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
     {"late_menu_options",
      "On UIWebViewPopup, a tap on "
      "MainScene/UICanvas/popupLayer/UIWebViewPopup/Box/_pageScroll/scrollContent/_pageRoot#0 shows nothing"},
-    {"late_menu_options",
-     "On UIOptionPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SingleBtnObj/"
-     "SingleBtn#1"},
-    {"late_menu_options",
-     "On UIOptionPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SingleBtnObj/"
-     "SingleBtn#2"},
     {"new_founded_guild",
      "On UISelectGuildMarkPopup, a tap on "
      "MainScene/UICanvas/popupLayer/UISelectGuildMarkPopup/rows/scrollContent/background/parts/"
