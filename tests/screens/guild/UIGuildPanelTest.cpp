@@ -11,6 +11,7 @@
 #include "screens/guild/UICreateGuildPopup.h"
 #include "screens/guild/UIGuildBossRaidPanel.h"
 #include "screens/guild/UIGuildListPopup.h"
+#include "screens/guild/UIGuildMemberListPopup.h"
 #include "screens/guild/UIGuildStoreSlot.h"
 #include "screens/guild/UISelectGuildMarkPopup.h"
 #include "screens/guild/ViewGuildLIstSlot.h"
@@ -90,6 +91,22 @@ TEST_F(UIGuildPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
         EXPECT_EQ(QXVantelManager::Instance().GuildId(), GUILD_ID);
         PopPanel();
     }
+}
+
+TEST_F(UIGuildPanelTest, ARefusedReloadSaysSoAndKeepsTheGuildWithNoMemberList) {
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Open();
+    Answer(MY_GUILD, R"({"successCode":1000})");
+    Click("infoPage/memberButton");
+    StepSeconds(1);
+
+    EXPECT_TRUE(UITest::IsTextShown("That did not go through. Please try again."));
+    EXPECT_TRUE(IsShown("infoPage"));
+    EXPECT_FALSE(IsShown("selectPage"));
+    EXPECT_EQ(TextOf("infoPage/nameText"), "Ashen Pact");
+    EXPECT_TRUE(QXVantelManager::Instance().HasGuild());
+    const Ref<UIGuildMemberListPopup> members = UIManagedPanel::Get<UIGuildMemberListPopup>();
+    EXPECT_FALSE(members && members->GetNode().ActiveInHierarchy());
 }
 
 TEST_F(UIGuildPanelTest, AGuildAtTheTopLevelShowsItsGaugeFullInGroupedFigures) {
