@@ -27,6 +27,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/PanelOpening.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 #include "ui/tweens/TweenBase.h"
@@ -320,12 +321,19 @@ Task<> UIFriendInvitePanel::PostLinkFriend(std::string code) {
         co_return;
     }
     IsProcessingInputCode = true;
+    const Ref<UIInputFriendCodePopup> asker = UIManagedPanel::Get<UIInputFriendCodePopup>();
+    const PanelOpening opening = asker ? PanelOpening(*asker) : PanelOpening();
     vantel::ResponseSuccessCodeBase answer;
     try {
         answer = co_await Calls().AsyncRequestLinkFriend(code);
     } catch (...) {
         IsProcessingInputCode = false;
         throw;
+    }
+    IsProcessingInputCode = false;
+    // A player who left the code's popup meanwhile hears nothing of it: the panel asks afresh when opened.
+    if (!opening.Holds()) {
+        co_return;
     }
     const auto notice = static_cast<size_t>(answer.successCode);
     const bool isKnown = answer.successCode >= 0 && notice < std::size(LINK_NOTICES);
@@ -335,7 +343,6 @@ Task<> UIFriendInvitePanel::PostLinkFriend(std::string code) {
             popup->CloseWithAbove();
         }
     }
-    IsProcessingInputCode = false;
     co_await CheckStatusAndInit();
 }
 

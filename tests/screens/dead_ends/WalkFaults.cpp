@@ -56,9 +56,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
      "MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
      "BtnListView/scrollContent/ButtonMenu#12"},
     {"new_menu",
-     "On UIInputFriendCodePopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIInputFriendCodePopup/ButtonRow/_startBtn#0"},
-    {"new_menu",
      "On UIBattleFieldMonsterDetailPanel, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIBattleFieldMonsterDetailPanel/Row/_buttonRanking#0"},
     {"new_menu",
@@ -104,9 +101,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
      "On quick menu, the answer to a tap on "
      "MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
      "BtnListView/scrollContent/ButtonMenu#11"},
-    {"late_menu",
-     "On UIInputFriendCodePopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIInputFriendCodePopup/ButtonRow/_startBtn#0"},
     {"late_menu_alchemy",
      "On UIPresetPopup, a drag of "
      "MainScene/UICanvas/popupLayer/UIPresetPopup/_goPresetWrap/Column/Box/skills/UIBattleSkillSlotDraggable "

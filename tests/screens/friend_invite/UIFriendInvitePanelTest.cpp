@@ -263,6 +263,19 @@ TEST_F(UIFriendInvitePanelTest, EachAnswerToALinkHasItsNotice) {
     }
 }
 
+TEST_F(UIFriendInvitePanelTest, AnAnswerToALinkAfterItsPopupWasLeftSaysNothing) {
+    Open({});
+    network->Answer(LINK_URL, R"({"successCode": 4})");
+    Popup().OnClickInputFriendCode();
+    Step();
+    Popup().PostLinkFriend("EMBER000042");
+    UIPanelStackManager::Instance().PopPanel();
+    StepSeconds(0.5);
+
+    EXPECT_NE(LastNotice(), Localization::Dev(NO_SUCH_CODE_TEXT));
+    EXPECT_EQ(SentTo(LINK_URL), 1U);
+}
+
 TEST_F(UIFriendInvitePanelTest, ALinkClosesThePopupAndHidesTheEntryButTheOwnCodeIsNeverSent) {
     Open({});
     for (const std::string& own : {std::string(OWN_CODE), ToLower(OWN_CODE)}) {
