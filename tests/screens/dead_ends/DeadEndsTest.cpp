@@ -164,6 +164,10 @@ const ScreenGroup CARRIAGE_GROUP = {
 const ScreenGroup FOUNDED_GUILD_GROUP = {
     "founded_guild", {{"own guild", {"open UIGuildPanel", "wait 2"}}}, RefusalWorld::FoundAGuild};
 
+/// The troop's own pages, its members and storage among them, for a player who has founded one.
+const ScreenGroup FOUNDED_TROOP_GROUP = {
+    "founded_troop", {{"own troop", {"open UIShockTroopPanel", "wait 2"}}}, RefusalWorld::FoundATroop};
+
 constexpr const char* SHOWN_FOR_ITSELF = "it shows what the popup is about, and its screen gives it no tap";
 constexpr const char* COMPANION_SOCKET =
     "a socket of a companion not held, or beyond its orb count, is drawn empty or closed";
@@ -188,6 +192,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIDollInfoPopup/Row/DollSlot", SHOWN_FOR_ITSELF},
     {"UIItemInfoPopup/Box/InfoPage/ItemSlot", SHOWN_FOR_ITSELF},
     {"UIManufactureInfoPopup/Row/ItemSlot", SHOWN_FOR_ITSELF},
+    {"UIRuneInfoPopup/InheritPage/Row/Column/Rect/InheritRuneSlot", SHOWN_FOR_ITSELF},
     {"UIEquipmentInfoPopup/Row/DefaultPage/DefaultItemSlot", SHOWN_FOR_ITSELF},
     {"UIDropInfoPopup/ItemListView/scrollContent/ListRow/ItemSlot", "a stage's drops are listed with no tap"},
     {"UIDarkPowerAcquirePopup/PassiveSlot", SHOWN_FOR_ITSELF},
@@ -332,6 +337,7 @@ std::vector<WalkCase> AllCases() {
     }
     cases.push_back({Player::RIDER, &CARRIAGE_GROUP});
     cases.push_back({Player::NEW, &FOUNDED_GUILD_GROUP});
+    cases.push_back({Player::NEW, &FOUNDED_TROOP_GROUP});
     return cases;
 }
 

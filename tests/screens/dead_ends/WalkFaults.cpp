@@ -81,10 +81,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
      "MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/_scrollRect/scrollContent/"
      "Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/flag#0 shows nothing"},
     {"late_items",
-     "On UIRuneInfoPopup, a hold of "
-     "MainScene/UICanvas/popupLayer/UIRuneInfoPopup/InheritPage/Row/Column/Rect/InheritRuneSlot shows "
-     "nothing"},
-    {"late_items",
      "On UISummonPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0"},
     {"late_skills",
      "On UISkillInfoPopup, after a tap on "
