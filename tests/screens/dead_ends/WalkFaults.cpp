@@ -145,9 +145,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
      "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/infoPage/ButtonRow/"
      "memberButton#0"},
     {"new_founded_guild",
-     "On UISelectGuildMarkPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UISelectGuildMarkPopup/ButtonRow/PrimaryButton#0"},
-    {"new_founded_guild",
      "On UIGuildDonationPopup, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIGuildDonationPopup/blueGem/Column/_goCollective/_buttonCollective#0"},
     {"new_founded_guild",

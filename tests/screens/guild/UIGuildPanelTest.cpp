@@ -669,6 +669,24 @@ TEST_F(UIGuildPanelTest, TheMarkEditorSendsItsPlacesOnceAndLeavesThePanelOpen) {
     EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
 }
 
+TEST_F(UIGuildPanelTest, ARefusedMarkSaysSoAndKeepsTheEditorOpenOnTheChoice) {
+    constexpr const char* MARK = "/guild/7/change/mark/";
+    constexpr int DECO = 1;
+    constexpr int NEW_COLOR = 3;
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Answer(MARK, R"({"successCode": 6})");
+    Open();
+    Click("infoPage/markEditButton");
+    UISelectGuildMarkPopup& editor = *UIManagedPanel::Get<UISelectGuildMarkPopup>();
+    editor.RefreshColorUI(DECO, NEW_COLOR);
+    editor.OnConfirmBtnClick();
+    StepSeconds(ANSWER_SECONDS);
+
+    EXPECT_TRUE(UITest::IsTextShown("That did not go through. Please try again."));
+    ASSERT_TRUE(editor.GetNode().ActiveInHierarchy());
+    EXPECT_EQ(editor.ColorIndexs()[DECO], NEW_COLOR);
+}
+
 TEST_F(UIGuildPanelTest, AMarkSavesLateAnswerLeavesTheEditorOpenedSinceAlone) {
     constexpr const char* MARK = "/guild/7/change/mark/";
     constexpr int DECO = 1;
