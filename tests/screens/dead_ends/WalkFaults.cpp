@@ -65,14 +65,7 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
     {"new_menu_options",
      "On UIOptionPopup, a tap on "
      "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
-     "SelectLeftBtn#1 shows nothing"},
-    {"new_menu_options",
-     "On UIOptionPopup, a tap on "
-     "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
      "SelectRightBtn#7 shows nothing"},
-    {"new_menu_options",
-     "On UIWebViewPopup, a tap on "
-     "MainScene/UICanvas/popupLayer/UIWebViewPopup/Box/_pageScroll/scrollContent/_pageRoot#0 shows nothing"},
     {"new_built_town",
      "On UIDemonTownInvadeListPopup, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage/leftButton#0"},
@@ -115,14 +108,7 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
     {"late_menu_options",
      "On UIOptionPopup, a tap on "
      "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
-     "SelectLeftBtn#1 shows nothing"},
-    {"late_menu_options",
-     "On UIOptionPopup, a tap on "
-     "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
      "SelectRightBtn#7 shows nothing"},
-    {"late_menu_options",
-     "On UIWebViewPopup, a tap on "
-     "MainScene/UICanvas/popupLayer/UIWebViewPopup/Box/_pageScroll/scrollContent/_pageRoot#0 shows nothing"},
     {"new_founded_guild",
      "On UISelectGuildMarkPopup, a tap on "
      "MainScene/UICanvas/popupLayer/UISelectGuildMarkPopup/rows/scrollContent/background/parts/"
