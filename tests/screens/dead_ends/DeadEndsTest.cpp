@@ -288,6 +288,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"laboratoryPanel/Box/tree/scrollContent/ViewLaboratoryNodeWrap/nodes/n1/node/_buttonAbility#0",
      ALREADY_SO},
     {"laboratoryPanel/Column/Row/_viewlaboratoryNode/_buttonAbility", "the chosen node is drawn with no tap"},
+    {"boss/troopFlags/ViewShockTroopFlag/flag",
+     "a boss's flags show the first troops of its ranking with no tap; its ranking button lists them"},
     {"UIBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/_buttonMoveFlagInfo",
      "it jumps to the flags the player's troop holds; the walk's player holds none"},
     {"UIWorldBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/_buttonMoveFlagInfo",

@@ -29,14 +29,6 @@ struct NewlyFoundFault {
 
 const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
     {"new_main",
-     "On UIWorldBattleFieldPanel, a tap on "
-     "MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/_scrollRect/scrollContent/"
-     "Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/flag#0 shows nothing"},
-    {"new_main",
-     "On UIBattleFieldPanel, a tap on "
-     "MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/_scrollRect/scrollContent/Stack/"
-     "fireMap/boss/troopFlags/ViewShockTroopFlag/flag#0 shows nothing"},
-    {"new_main",
      "On UIBattleFieldMonsterDetailPanel, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIBattleFieldMonsterDetailPanel/Row/_buttonRanking#0"},
     {"new_main",
@@ -47,10 +39,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
     {"new_skills",
      "On UISkillInfoPopup, after a tap on "
      "MainScene/UICanvas/popupLayer/UISkillInfoPopup/Row/AutoUseToggleBtn#0, "},
-    {"new_menu",
-     "On UIWorldBattleFieldPanel, a tap on "
-     "MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/_scrollRect/scrollContent/"
-     "Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/flag#0 shows nothing"},
     {"new_menu",
      "On quick menu, the answer to a tap on "
      "MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
@@ -69,23 +57,11 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
     {"new_built_town",
      "On UIDemonTownInvadeListPopup, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage/leftButton#0"},
-    {"late_main",
-     "On UIWorldBattleFieldPanel, a tap on "
-     "MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/_scrollRect/scrollContent/"
-     "Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/flag#0 shows nothing"},
     {"late_items",
      "On UISummonPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0"},
     {"late_skills",
      "On UISkillInfoPopup, after a tap on "
      "MainScene/UICanvas/popupLayer/UISkillInfoPopup/Row/AutoUseToggleBtn#0, "},
-    {"late_menu",
-     "On UIBattleFieldPanel, a tap on "
-     "MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/_scrollRect/scrollContent/Stack/"
-     "earthMap/boss/troopFlags/ViewShockTroopFlag/flag#0 shows nothing"},
-    {"late_menu",
-     "On UIWorldBattleFieldPanel, a tap on "
-     "MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/_scrollRect/scrollContent/"
-     "Stack/earthMap/boss/troopFlags/ViewShockTroopFlag/flag#0 shows nothing"},
     {"late_menu",
      "On quick menu, the answer to a tap on "
      "MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
