@@ -74,13 +74,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
      "On UIPresetPopup, a hold of "
      "MainScene/UICanvas/popupLayer/UIPresetPopup/_goPresetWrap/Column/Box/skills/UIBattleSkillSlotDraggable/"
      "SlotButton shows nothing"},
-    {"late_menu_alchemy",
-     "On UIPresetSettingPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIPresetSettingPopup/_settingReuseScrollView/scrollContent/"
-     "UIPresetSettingPopupSlot/Column/UIButtonChanage#0"},
-    {"late_menu_alchemy",
-     "On UIPresetSettingDetailPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIPresetSettingDetailPopup/ButtonRow/_buttonSave#0"},
     {"late_menu_options",
      "On UIOptionPopup, a tap on "
      "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
