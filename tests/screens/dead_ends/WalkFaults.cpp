@@ -79,13 +79,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
      "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
      "SelectRightBtn#7 shows nothing"},
     {"new_founded_guild",
-     "On UISelectGuildMarkPopup, a tap on "
-     "MainScene/UICanvas/popupLayer/UISelectGuildMarkPopup/rows/scrollContent/background/parts/"
-     "UIGuildMarkIcon#5 shows nothing"},
-    {"new_founded_guild",
-     "On UISelectGuildMarkColorPopup, a tap on "
-     "MainScene/UICanvas/popupLayer/UISelectGuildMarkColorPopup/colors/UIGuildMarkIcon#4 shows nothing"},
-    {"new_founded_guild",
      "On own guild, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/Tab#0"},
     {"new_founded_guild",
