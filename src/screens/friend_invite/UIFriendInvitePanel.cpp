@@ -200,9 +200,16 @@ Task<> UIFriendInvitePanel::CheckStatusAndInit() {
     IsProcessingCheckStatus = false;
 
     if (!CachedFriendInvite || CachedFriendInvite->successCode != 0) {
-        // A refresh after a link fails as an opening does, not on a blank panel; the notice tells the wait
-        // from a refusal.
+        if (!ActiveInHierarchy()) {
+            co_return;
+        }
         UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        // Refused before this opening showed anything, the panel goes back to where the player came from.
+        if (_inviteCode.empty()) {
+            CloseWithAbove();
+            co_return;
+        }
+        // A refresh after a link shows the wait again rather than what may no longer hold.
         _goLoading->SetActive(true);
         _goWrap->SetActive(false);
         co_return;

@@ -40,10 +40,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
      "On UISkillInfoPopup, after a tap on "
      "MainScene/UICanvas/popupLayer/UISkillInfoPopup/Row/AutoUseToggleBtn#0, "},
     {"new_menu",
-     "On quick menu, the answer to a tap on "
-     "MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
-     "BtnListView/scrollContent/ButtonMenu#12"},
-    {"new_menu",
      "On UIBattleFieldMonsterDetailPanel, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIBattleFieldMonsterDetailPanel/Row/_buttonRanking#0"},
     {"new_menu",
@@ -62,10 +58,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
     {"late_skills",
      "On UISkillInfoPopup, after a tap on "
      "MainScene/UICanvas/popupLayer/UISkillInfoPopup/Row/AutoUseToggleBtn#0, "},
-    {"late_menu",
-     "On quick menu, the answer to a tap on "
-     "MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
-     "BtnListView/scrollContent/ButtonMenu#11"},
     {"late_menu_alchemy",
      "On UIPresetPopup, a drag of "
      "MainScene/UICanvas/popupLayer/UIPresetPopup/_goPresetWrap/Column/Box/skills/UIBattleSkillSlotDraggable "
@@ -80,18 +72,11 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
      "SelectRightBtn#7 shows nothing"},
     {"new_founded_guild",
      "On own guild, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/Tab#0"},
-    {"new_founded_guild",
-     "On own guild, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/raidTab#0"},
     {"new_founded_guild",
      "On own guild, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/infoPage/Column/Row/"
      "translateButton#0"},
-    {"new_founded_guild",
-     "On own guild, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/infoPage/ButtonRow/"
-     "memberButton#0"},
     {"new_founded_guild",
      "On UIGuildDonationPopup, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIGuildDonationPopup/blueGem/Column/_goCollective/_buttonCollective#0"},
