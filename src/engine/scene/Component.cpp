@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Resettable.h"
+#include "engine/scene/RegisteredComponents.h"
 #include "engine/scene/SceneRegistry.h"
 
 namespace ember {
@@ -122,6 +123,14 @@ bool ComponentType::Register(ComponentType type) {
 const ComponentType* ComponentType::Find(std::string_view name) {
     const auto found = RegisteredTypes().find(name);
     return found == RegisteredTypes().end() ? nullptr : &found->second;
+}
+
+std::vector<std::string_view> RegisteredComponentNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, type] : RegisteredTypes()) {
+        names.push_back(name);
+    }
+    return names;
 }
 
 Component& RoutineHost() {

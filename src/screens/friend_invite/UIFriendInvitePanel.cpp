@@ -28,6 +28,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/PanelOpening.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 #include "ui/tweens/TweenBase.h"
@@ -196,9 +197,16 @@ Task<> UIFriendInvitePanel::CheckStatusAndInit() {
     }
 
     if (!CachedFriendInvite || CachedFriendInvite->successCode != 0) {
-        // A refresh after a link fails as an opening does, not on a blank panel; the notice tells the wait
-        // from a refusal.
+        if (!ActiveInHierarchy()) {
+            co_return;
+        }
         UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        // Refused before this opening showed anything, the panel goes back to where the player came from.
+        if (_inviteCode.empty()) {
+            CloseWithAbove();
+            co_return;
+        }
+        // A refresh after a link shows the wait again rather than what may no longer hold.
         _goLoading->SetActive(true);
         _goWrap->SetActive(false);
         co_return;
@@ -317,12 +325,19 @@ Task<> UIFriendInvitePanel::PostLinkFriend(std::string code) {
         co_return;
     }
     IsProcessingInputCode = true;
+    const Ref<UIInputFriendCodePopup> asker = UIManagedPanel::Get<UIInputFriendCodePopup>();
+    const PanelOpening opening = asker ? PanelOpening(*asker) : PanelOpening();
     vantel::ResponseSuccessCodeBase answer;
     try {
         answer = co_await Calls().AsyncRequestLinkFriend(code);
     } catch (...) {
         IsProcessingInputCode = false;
         throw;
+    }
+    IsProcessingInputCode = false;
+    // A player who left the code's popup meanwhile hears nothing of it: the panel asks afresh when opened.
+    if (!opening.Holds()) {
+        co_return;
     }
     const auto notice = static_cast<size_t>(answer.successCode);
     const bool isKnown = answer.successCode >= 0 && notice < std::size(LINK_NOTICES);
@@ -332,7 +347,6 @@ Task<> UIFriendInvitePanel::PostLinkFriend(std::string code) {
             popup->CloseWithAbove();
         }
     }
-    IsProcessingInputCode = false;
     co_await CheckStatusAndInit();
 }
 

@@ -61,6 +61,7 @@ constexpr TextId GUILD_FULL_TEXT{12158};
 constexpr TextId HELP_TITLE_TEXT{12168};
 constexpr TextId HELP_TEXT{12167};
 constexpr TextId ENTER_A_NAME_TEXT{10702};
+constexpr TextId REFUSED_TEXT{11375};
 
 constexpr const char* LEVEL_FORMAT = "Lv.{0}";
 constexpr const char* DONATION_POPUP = "UIGuildDonationPopup";
@@ -145,7 +146,16 @@ void UIGuildPanel::BindButtons() {
 }
 
 Task<> UIGuildPanel::AsyncRefreshUI(TabType tabIndex) {
+    co_await AsyncReloadGuild(tabIndex);
+}
+
+Task<bool> UIGuildPanel::AsyncReloadGuild(TabType tabIndex) {
     const vantel::ResponseMyGuildDto answer = co_await Guild().AsyncGetMyGuildInfo();
+    if (!answer.IsSuccess()) {
+        // The panel stays on what it last heard, and the player may ask again.
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return false;
+    }
     myGuildDto = answer.info;
     // The store's locks read the level too, and a tab other than the info page may be the first shown.
     UpdateGuildLevel();
@@ -157,6 +167,7 @@ Task<> UIGuildPanel::AsyncRefreshUI(TabType tabIndex) {
         curTabType = TabType::SEARCH;
         RefreshUI();
     }
+    co_return true;
 }
 
 void UIGuildPanel::OnTabBtnClick(int index) {
@@ -317,9 +328,9 @@ void UIGuildPanel::OnClickMemberInfo() {
 }
 
 Task<> UIGuildPanel::AsyncOpenMemberList() {
-    co_await AsyncRefreshUI(curTabType);
+    const bool isHeard = co_await AsyncReloadGuild(curTabType);
     // A window closed while the guild was asked for takes its member list with it.
-    if (QXVantelManager::Instance().HasGuild() && ActiveInHierarchy()) {
+    if (isHeard && QXVantelManager::Instance().HasGuild() && ActiveInHierarchy()) {
         PushPanel<UIGuildMemberListPopup>();
     }
 }

@@ -76,6 +76,8 @@ private:
     void Init();
     void BindButtons();
     Task<> AsyncRefreshUI(TabType tabIndex) override;
+    /// Asks for the guild again and shows the tab; false, said so, when the server refused.
+    Task<bool> AsyncReloadGuild(TabType tabIndex);
     void SetActiveTranslate(bool shown) override;
     std::string StoredNotice() const override;
     void ShowPages(bool select, bool info, bool store);

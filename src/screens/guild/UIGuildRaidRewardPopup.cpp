@@ -133,7 +133,11 @@ void UIGuildRaidRewardPopup::RefreshUI() {
 
 Task<> UIGuildRaidRewardPopup::AsyncRefreshUI() {
     const InputLock lock(true);
-    co_await Guild().AsyncGetRaidReward(MyGuildId());
+    const vantel::ResponseGuildRaidReward answer = co_await Guild().AsyncGetRaidReward(MyGuildId());
+    if (!answer.IsSuccess()) {
+        // The boxes stay as last heard, and the next look asks again.
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    }
     SetBoxUI();
 }
 

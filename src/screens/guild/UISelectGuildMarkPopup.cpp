@@ -8,9 +8,15 @@
 #include "session/QXVantelManager.h"
 #include "session/guild/GuildCalls.h"
 #include "tables/wording/Icons.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
+namespace {
+
+constexpr TextId REFUSED_TEXT{11375};
+
+}  // namespace
 
 REGISTER_COMPONENT(UISelectGuildMarkPopup);
 
@@ -62,9 +68,15 @@ Task<> UISelectGuildMarkPopup::AsyncModifyInfoGuild() {
     GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
     const std::vector<int> marks(markIndexs.begin(), markIndexs.end());
     const std::vector<int> colors(colorIndexs.begin(), colorIndexs.end());
+    vantel::ResponseBase answer;
     {
         const Sending sending(*this);
-        co_await guild.AsyncChangeGuildMark(guild.GuildId(), marks, colors);
+        answer = co_await guild.AsyncChangeGuildMark(guild.GuildId(), marks, colors);
+    }
+    // A refused mark keeps the editor open on the player's choice, to confirm again or close.
+    if (!answer.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
     }
     CloseWithAbove();
     if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {

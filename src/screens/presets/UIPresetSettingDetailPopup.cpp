@@ -31,6 +31,7 @@ constexpr int NO_GRADE = 0;
 constexpr int NO_STARS = -1;
 
 constexpr TextId SAVED_TEXT{20858};
+constexpr TextId REFUSED_TEXT{11375};
 
 /// Held and open, in the kind's order: every key descending, ties as the model lists them.
 template <class Cache, class Held, class Keys>
@@ -305,11 +306,14 @@ void UIPresetSettingDetailPopup::OnClickSave() {
 Task<> UIPresetSettingDetailPopup::AsyncSave() {
     const InputLock lock(true);
     const vantel::ResponsePresetUpdateList reply = co_await SendCopy();
-    if (reply.IsSuccess()) {
-        TakeCopy();
-        Player::Preset::OnChangePreset();
-        UINoticeManager::ShowDefaultNotice(SAVED_TEXT);
+    // A refused save keeps the popup on the player's choice, to save again or leave.
+    if (!reply.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
     }
+    TakeCopy();
+    Player::Preset::OnChangePreset();
+    UINoticeManager::ShowDefaultNotice(SAVED_TEXT);
     OnBackBtnClick();
 }
 

@@ -27,6 +27,7 @@ constexpr TextId TRANSPORT_TEXT{20838};
 constexpr TextId IN_USE_TEXT{20833};
 constexpr TextId CHANGE_TEXT{20842};
 constexpr TextId SAVED_TEXT{20858};
+constexpr TextId REFUSED_TEXT{11375};
 
 void OpenRename(int kind, int objectId, int order) {
     if (const Ref<UIChangePresetNamePopup> popup = UIManagedPanel::Get<UIChangePresetNamePopup>()) {
@@ -150,6 +151,7 @@ Task<> UIPresetSettingPopup::AsyncEquip(Task<vantel::ResponsePresetUpdateList> r
     const InputLock lock(true);
     const vantel::ResponsePresetUpdateList reply = co_await std::move(request);
     if (!reply.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }
     takeOrder();

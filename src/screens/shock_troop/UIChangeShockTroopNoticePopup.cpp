@@ -8,6 +8,8 @@
 namespace ember {
 namespace {
 
+constexpr TextId REFUSED_TEXT{11375};
+
 ShockTroopCalls& ShockTroops() {
     return QXVantelManager::Instance().Of<ShockTroopCalls>();
 }
@@ -31,7 +33,7 @@ Task<vantel::ResponseBase> ShockTroopNoticeSource::AsyncSendNotice(std::string n
 
 template <>
 std::optional<TextId> ShockTroopNoticeSource::RefusalNotice() {
-    return std::nullopt;
+    return REFUSED_TEXT;
 }
 
 template <>

@@ -82,8 +82,6 @@ void UISelectShockTroopMarkPopup::OnConfirmBtnClick() {
     (void)AsyncModifyInfoShockTroop();
 }
 
-// Either way the panel shows the mark that the server holds; a refusal also says that the new one was not
-// taken.
 Task<> UISelectShockTroopMarkPopup::AsyncModifyInfoShockTroop() {
     if (IsSending()) {
         co_return;
@@ -97,8 +95,10 @@ Task<> UISelectShockTroopMarkPopup::AsyncModifyInfoShockTroop() {
         const Sending sending(*this);
         answer = co_await troops.AsyncChangeShockTroopMark(shockTroopId, marks, colors);
     }
+    // A refused mark keeps the editor open on the player's choice, to confirm again or close.
     if (!answer.IsSuccess()) {
         UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
     }
     CloseWithAbove();
     if (_uIShockTroopPanel) {

@@ -133,10 +133,14 @@ void UIShockTroopPanel::OnClickHelp() const {
 }
 
 Task<> UIShockTroopPanel::AsyncRefreshUI(int tabIndex) {
+    co_await AsyncReloadTroop(tabIndex);
+}
+
+Task<bool> UIShockTroopPanel::AsyncReloadTroop(int tabIndex) {
     const vantel::ResponseMyShockTroopDto answer = co_await ShockTroops().AsyncGetMyShockTroop();
     if (!answer.IsSuccess()) {
         SayRefused();
-        co_return;
+        co_return false;
     }
     isTroopKnown = true;
     // An answer without a record reads as no troop.
@@ -149,6 +153,7 @@ Task<> UIShockTroopPanel::AsyncRefreshUI(int tabIndex) {
         curTabType = TabType::SEARCH;
         RefreshUI();
     }
+    co_return true;
 }
 
 /// A refusal says nothing of the troop: the panel keeps what it showed, or, with nothing shown yet in this
@@ -164,6 +169,9 @@ void UIShockTroopPanel::SayRefused() {
 }
 
 void UIShockTroopPanel::OnTabBtnClick(int index) {
+    if (curTabType != static_cast<TabType>(index)) {
+        tabBefore = curTabType;
+    }
     curTabType = static_cast<TabType>(index);
     UITabButton::Choose(_tabBtnList, index);
     RefreshUI();
@@ -263,9 +271,9 @@ void UIShockTroopPanel::OnClickMemberInfo() {
 }
 
 Task<> UIShockTroopPanel::AsyncOpenMemberList() {
-    co_await AsyncRefreshUI(static_cast<int>(curTabType));
+    const bool isHeard = co_await AsyncReloadTroop(static_cast<int>(curTabType));
     // A window closed while the troop was asked for takes its member list with it.
-    if (ShockTroops().HasShockTroop() && ActiveInHierarchy()) {
+    if (isHeard && ShockTroops().HasShockTroop() && ActiveInHierarchy()) {
         PushPanel<UIShockTroopMemberListPopup>();
     }
 }

@@ -93,6 +93,8 @@ private:
     void BindDivisionButtons();
     void SetShockTroopMarkData();
     Task<> AsyncRefreshUI(int tabIndex) override;
+    /// Asks for the troop again and shows the tab; false, said so, when the server refused.
+    Task<bool> AsyncReloadTroop(int tabIndex);
     void SayRefused();
     void SetActiveTranslate(bool shown) override;
     std::string StoredNotice() const override;
@@ -146,6 +148,8 @@ private:
     Ref<UIShockTroopManagementPopup> _uIShockTroopManagementPopup;
 
     TabType curTabType = TabType::INFO;
+    /// The tab shown before the one chosen last, to which a refused storage goes back.
+    TabType tabBefore = TabType::INFO;
     vantel::ShockTroopUnitDto myShockTroopDto;
     std::vector<vantel::ShockTroopUnitDto> shockTroopSearchList;
     int _lastShockTroopCount = -1;

@@ -128,7 +128,16 @@ void UIShockTroopPanel::ShowMergeButton() {
 }
 
 Task<> UIShockTroopPanel::AsyncRefreshStorageItemSlots() {
-    co_await Player::ShockTroop::AsyncGetShockTroopStorageList();
+    const vantel::ResponseGetShockTroopStorageList answer =
+        co_await Player::ShockTroop::AsyncGetShockTroopStorageList();
+    // A refused storage says so and goes back to the tab before it, as nothing of the storage was heard.
+    if (!answer.IsSuccess() && curTabType == TabType::STORAGE) {
+        SayRefused();
+        if (ActiveInHierarchy()) {
+            OnTabBtnClick(static_cast<int>(tabBefore));
+        }
+        co_return;
+    }
     ChangeOrder(curOrderType);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/web_view/UIWebViewPopup.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/log/DebugWrapper.h"
@@ -20,6 +21,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/PanelOpening.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -107,6 +109,13 @@ std::string PicturePage(const std::string& url) {
            R"("></body></html>)";
 }
 
+/// The opening of the panel in front, or none over the main screen.
+std::optional<PanelOpening> OpeningInFront() {
+    const UIPanelStackManager* stack = UIPanelStackManager::Find();
+    const UIManagedPanel* front = stack ? stack->FrontPanel() : nullptr;
+    return front ? std::optional(PanelOpening(*front)) : std::nullopt;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UIWebViewPopup);
@@ -129,9 +138,11 @@ Task<> UIWebViewPopup::Show(WebViewRequest request) {
     if (!popup || popup->isLoading) {
         co_return;
     }
+    // The page opens over the screen that asked for it: a player who went on meanwhile stays where they went.
+    const std::optional<PanelOpening> asker = OpeningInFront();
     const std::string url = request.url;
     WebViewRequest previous = std::exchange(popup->request, std::move(request));
-    if (!co_await popup->Load(url)) {
+    if (!co_await popup->Load(url) || OpeningInFront() != asker) {
         popup->request = std::move(previous);
         co_return;
     }

@@ -22,7 +22,8 @@ class UIWebViewPopup : public UIManagedPanel {
 public:
     /// Whether the address is a page of the game's own site.
     static bool IsOwnPage(const std::string& url);
-    /// Opens the popup once the request's page has arrived.
+    /// Opens the popup once the request's page has arrived, over the screen that asked for it if it is still
+    /// in front.
     static Task<> Show(WebViewRequest request);
 
     void OnClickBack();

@@ -104,6 +104,10 @@ void GuildCalls::SetGuildStoreItemCount(
 
 Task<vantel::ResponseMyGuildDto> GuildCalls::AsyncGetMyGuildInfo() {
     vantel::ResponseMyGuildDto answer = co_await Cloud<GuildRequests>().GetMyGuild(Token());
+    // A refusal tells nothing of the guild: the player is still in the one last heard.
+    if (!answer.IsSuccess()) {
+        co_return answer;
+    }
     myGuildDto = answer.info;
     remainRaidTryCount = answer.remainRaidTryCount;
     SetNextRaidCountResetTime(answer.nextRaidCountResetTime);

@@ -66,11 +66,13 @@ bool GuildCalls::IsRaidRedDot() const {
 
 Task<ResponseGuildRaidReward> GuildCalls::AsyncGetRaidReward(int guildId) {
     ResponseGuildRaidReward answer = co_await Cloud<GuildRaidRequests>().GetRaidReward(guildId, Token());
+    // A refusal tells nothing of the boxes, which stay as last heard.
+    if (!answer.IsSuccess()) {
+        co_return answer;
+    }
     auto boxes = std::make_shared<RaidRewardBoxMap>();
-    if (answer.IsSuccess()) {
-        for (const GuildRaidRewardBoxUnitDto& box : answer.receivableRaidRewards) {
-            (*boxes)[static_cast<GuildRaidBoxType>(box.rewardId)] = box;
-        }
+    for (const GuildRaidRewardBoxUnitDto& box : answer.receivableRaidRewards) {
+        (*boxes)[static_cast<GuildRaidBoxType>(box.rewardId)] = box;
     }
     guildRaidRwardBoxMap = std::move(boxes);
     co_return answer;

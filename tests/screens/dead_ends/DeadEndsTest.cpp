@@ -12,13 +12,17 @@
 #include <vector>
 
 #include "engine/async/Time.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
 #include "tests/screens/dead_ends/CountControlWalk.h"
 #include "tests/screens/dead_ends/GestureWalk.h"
 #include "tests/screens/dead_ends/LateAnswerWalk.h"
 #include "tests/screens/dead_ends/ScreenWalk.h"
 #include "tests/screens/dead_ends/StateChangeWalk.h"
 #include "tests/screens/dead_ends/WalkFaults.h"
+#include "tests/screens/dead_ends/WalkReach.h"
 #include "tests/screens/refusals/RefusalWorld.h"
+#include "tests/support/EngineTest.h"
 
 namespace ember {
 namespace {
@@ -68,6 +72,20 @@ ScreenRoute MenuWithoutGroupedEntries() {
     return {QUICK_MENU, {OPEN_QUICK_MENU}, "", {grouped, false}};
 }
 
+/// How many of each consumable the walk of the items gives: more than one, so that a use leaves some over.
+constexpr int64_t CONSUMABLES_GIVEN = 3;
+
+/// The first consumable of each use, a few of each, so that the consumables' tab lists them and their popups
+/// offer their use buttons.
+void GiveConsumablesOfEveryUse() {
+    std::set<ItemLinkType> given;
+    for (const ItemInfoData& item : TableManager::ItemInfoTable().Values()) {
+        if (item.Type == ItemType::CONSUMABLE && given.insert(item.LinkType).second) {
+            RefusalWorld::GiveCounted(item.Id, CONSUMABLES_GIVEN);
+        }
+    }
+}
+
 const std::vector<ScreenGroup> GROUPS = {
     {"main",
      {
@@ -89,7 +107,8 @@ const std::vector<ScreenGroup> GROUPS = {
          {"materials", {"tap tabItem", "tap text=Materials"}},
          {"manufacture", {"tap tabItem", "tap text=Manufacture"}},
          {"runes", {"tap tabItem", "tap text=Runes"}},
-     }},
+     },
+     GiveConsumablesOfEveryUse},
     {"skills", {{"skills", {"tap tabSkill"}}}},
     {"dolls",
      {
@@ -141,6 +160,14 @@ const ScreenGroup CARRIAGE_GROUP = {
         {"beast demons", {"tap tabMenu", "tap text=Carriage", "tap \"text=Beast Demons\""}},
     }};
 
+/// The guild's own pages, its members among them, for a player who has founded one.
+const ScreenGroup FOUNDED_GUILD_GROUP = {
+    "founded_guild", {{"own guild", {"open UIGuildPanel", "wait 2"}}}, RefusalWorld::FoundAGuild};
+
+/// The troop's own pages, its members and storage among them, for a player who has founded one.
+const ScreenGroup FOUNDED_TROOP_GROUP = {
+    "founded_troop", {{"own troop", {"open UIShockTroopPanel", "wait 2"}}}, RefusalWorld::FoundATroop};
+
 constexpr const char* SHOWN_FOR_ITSELF = "it shows what the popup is about, and its screen gives it no tap";
 constexpr const char* COMPANION_SOCKET =
     "a socket of a companion not held, or beyond its orb count, is drawn empty or closed";
@@ -165,6 +192,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIDollInfoPopup/Row/DollSlot", SHOWN_FOR_ITSELF},
     {"UIItemInfoPopup/Box/InfoPage/ItemSlot", SHOWN_FOR_ITSELF},
     {"UIManufactureInfoPopup/Row/ItemSlot", SHOWN_FOR_ITSELF},
+    {"UIRuneInfoPopup/InheritPage/Row/Column/Rect/InheritRuneSlot", SHOWN_FOR_ITSELF},
     {"UIEquipmentInfoPopup/Row/DefaultPage/DefaultItemSlot", SHOWN_FOR_ITSELF},
     {"UIDropInfoPopup/ItemListView/scrollContent/ListRow/ItemSlot", "a stage's drops are listed with no tap"},
     {"UIDarkPowerAcquirePopup/PassiveSlot", SHOWN_FOR_ITSELF},
@@ -230,6 +258,13 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"_trsBigCategory/ViewAlchemyBigCategorySlot/_buttonSelect#0", ALREADY_SO},
     {"TrsCategoryListHolder/ViewAlchemyMiddleCategorySlot#0", ALREADY_SO},
     {"UIResetStatConfirmPopupSlot#0", ALREADY_SO},
+    {"UIOptionPopupSlot/SelectObj/SelectLeftBtn#1", ALREADY_SO},
+    {"UISelectGuildMarkPopup/rows/scrollContent/background/parts/UIGuildMarkIcon#5", ALREADY_SO},
+    {"UISelectGuildMarkColorPopup/colors/UIGuildMarkIcon#4", ALREADY_SO},
+    {"UISelectShockTroopMarkPopup/rows/scrollContent/background/parts/UIGuildMarkIcon#3", ALREADY_SO},
+    {"UISelectShockTroopMarkColorPopup/colors/UIGuildMarkIcon#4", ALREADY_SO},
+    {"UIWebViewPopup/Box/_pageScroll/scrollContent/_pageRoot",
+     "a tap on a page away from its links does nothing, as in a browser"},
     {"UISelectInquiryPopup/_uIReuseScrollView/scrollContent/ListRow/_buttonSelect#0", ALREADY_SO},
     {"UIItemViewManufactureTab/tab#0", ALREADY_SO},
     {"UIPresetSettingDetailPopup/_goDemonSetting/ViewPresetObjectSlot#0", ALREADY_SO},
@@ -257,6 +292,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"laboratoryPanel/Box/tree/scrollContent/ViewLaboratoryNodeWrap/nodes/n1/node/_buttonAbility#0",
      ALREADY_SO},
     {"laboratoryPanel/Column/Row/_viewlaboratoryNode/_buttonAbility", "the chosen node is drawn with no tap"},
+    {"boss/troopFlags/ViewShockTroopFlag/flag",
+     "a boss's flags show the first troops of its ranking with no tap; its ranking button lists them"},
     {"UIBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/_buttonMoveFlagInfo",
      "it jumps to the flags the player's troop holds; the walk's player holds none"},
     {"UIWorldBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/_buttonMoveFlagInfo",
@@ -308,6 +345,8 @@ std::vector<WalkCase> AllCases() {
         }
     }
     cases.push_back({Player::RIDER, &CARRIAGE_GROUP});
+    cases.push_back({Player::NEW, &FOUNDED_GUILD_GROUP});
+    cases.push_back({Player::NEW, &FOUNDED_TROOP_GROUP});
     return cases;
 }
 
@@ -366,8 +405,8 @@ void JudgeHeldAnswers(RefusalWorld& world, ScreenWalk& walk) {
         if (IsKnownAnswerFault(verdict)) {
             ++known;
         } else {
-            ADD_FAILURE() << fmt::format("On {}, the answer to a tap on {} ({}), {}: {}", verdict.screen,
-                                         verdict.control, verdict.requests, verdict.how, verdict.fault);
+            FailUnlessNewlyFound(fmt::format("On {}, the answer to a tap on {} ({}), {}: {}", verdict.screen,
+                                             verdict.control, verdict.requests, verdict.how, verdict.fault));
         }
     }
     for (const std::string& tap : answers.Unreached()) {
@@ -463,6 +502,43 @@ constexpr const char* LEFT_OUT_OF_COMPARISONS =
     "that no icon in view shows, equipment, options other than the red dots and the number format, timers "
     "over a week; and each change after which the route opens the screen on another state, as listed";
 
+/// Fails each panel class that the lists leave to this walk and that it no longer walks, and each that it
+/// walks and that they name out of the walks; prints those that it walks and that they name nowhere.
+void JudgeReachOf(const std::string& name, const ScreenWalk& walk) {
+    const ReachVerdict reach = JudgeReach(name, walk.PanelsOpened());
+    for (const std::string& panel : reach.lost) {
+        ADD_FAILURE() << panel
+                      << " is no longer walked here: leave it to the walk that reaches it, or name it "
+                         "out of the walks with why";
+    }
+    for (const std::string& panel : reach.namedOut) {
+        ADD_FAILURE() << panel << " is walked here: name it under this walk, not out of the walks";
+    }
+    for (const std::string& line : reach.nowWalked) {
+        std::cout << "walked here and named yet to be walked: " << line << "\n";
+    }
+    for (const std::string& line : reach.unnamed) {
+        std::cout << "walked here and named under no walk: " << line << "\n";
+    }
+}
+
+/// How many of the game's panel classes the walk tapped on, compared afresh after a change and compared
+/// after a restart.
+void PrintPanelCounts(const ScreenWalk& walk) {
+    const std::set<std::string> panels = GamePanelClasses();
+    const auto counted = [&](const std::set<std::string>& reached) {
+        return std::ranges::count_if(reached,
+                                     [&](const std::string& panel) { return panels.contains(panel); });
+    };
+    std::cout << fmt::format(
+        "panel classes: {} tapped, {} compared after a change, {} compared after a restart, of {} in the "
+        "game\n",
+        counted(walk.PanelsTapped()), counted(walk.PanelsCompared()), counted(walk.PanelsRestarted()),
+        panels.size());
+}
+
+class DeadEndsReachTest : public EngineTest {};
+
 class DeadEndsTest : public testing::TestWithParam<WalkCase> {
 protected:
     void SetUp() override {
@@ -501,7 +577,7 @@ protected:
                 }
             }
             if (!isKnown) {
-                ADD_FAILURE() << line;
+                FailUnlessNewlyFound(line);
                 continue;
             }
             std::cout << "known stale: " << line << "\n";
@@ -543,15 +619,15 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
         const bool isDead = tap.seen.empty() && !tap.isChosenTab;
         std::cout << fmt::format("{} | {} | {}\n", tap.screen, tap.control, Outcome(tap, isDead));
         if (isDead && !IsAccepted(tap.control)) {
-            ADD_FAILURE() << "On " << tap.screen << ", a tap on " << tap.control << " shows nothing";
+            FailUnlessNewlyFound(fmt::format("On {}, a tap on {} shows nothing", tap.screen, tap.control));
         }
     }
     for (const TapVerdict& tap : walk.Unstoppable()) {
-        ADD_FAILURE() << "On " << tap.screen << ", after a tap on " << tap.control << ", " << tap.seen;
+        FailUnlessNewlyFound(fmt::format("On {}, after a tap on {}, {}", tap.screen, tap.control, tap.seen));
     }
     for (const TapVerdict& tap : walk.HiddenDots()) {
-        ADD_FAILURE() << "On " << tap.screen << ", after a tap on " << tap.control << ", the red dot "
-                      << tap.seen << " is on but its node is off";
+        FailUnlessNewlyFound(fmt::format("On {}, after a tap on {}, the red dot {} is on but its node is off",
+                                         tap.screen, tap.control, tap.seen));
     }
     JudgeRedraws(walk.Rebuilds(), "opened afresh");
     JudgeRedraws(walk.Restarts(), RESTARTED);
@@ -562,6 +638,7 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
     std::cout << fmt::format("panel classes compared afresh: {}\n", fmt::join(walk.PanelsReopened(), " "));
     std::cout << fmt::format("panel classes compared after a restart: {}\n",
                              fmt::join(walk.PanelsRestarted(), " "));
+    JudgeReachOf(GetParam().Name(), walk);
 
     GestureWalk gestures(world, walk);
     gestures.Walk();
@@ -573,8 +650,9 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
         std::cout << fmt::format("back on {} ({}): {}\n", back.screen, back.front,
                                  back.isClosed ? "closed" : "stayed");
         const bool backToMap = BACK_TO_THE_MAP.contains(back.screen);
-        EXPECT_TRUE(back.front.empty() || back.isClosed || backToMap)
-            << "The back key leaves " << back.front << " open";
+        if (!back.front.empty() && !back.isClosed && !backToMap) {
+            FailUnlessNewlyFound("The back key leaves " + back.front + " open");
+        }
     }
     JudgeHeldAnswers(world, walk);
 
@@ -586,6 +664,38 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
     JudgeRedraws(changes.Differences(), "opened afresh");
     std::cout << fmt::format("in {:.0f} s: ", took.count()) << changes.Summary() << "\n"
               << LEFT_OUT_OF_COMPARISONS << "\n";
+    PrintPanelCounts(walk);
+    ExpectNewlyFoundStillFound();
+}
+
+TEST_F(DeadEndsReachTest, EveryPanelClassIsWalkedOrNamedWhyNot) {
+    const std::set<std::string> panels = GamePanelClasses();
+    for (const std::string& panel : panels) {
+        const int named = static_cast<int>(PanelWalks().contains(panel)) +
+                          static_cast<int>(PanelsOutOfTheWalks().contains(panel)) +
+                          static_cast<int>(PanelsYetToBeWalked().contains(panel));
+        EXPECT_GT(named, 0)
+            << panel
+            << " is reached by no walk: walk it, or name it out of the walks with why a player "
+               "cannot open it there, or yet to be walked with what the walks lack";
+        EXPECT_LT(named, 2) << panel << " is named in more than one of the lists";
+    }
+    std::cout << fmt::format(
+        "{} panel classes walked, {} out of the walks, {} yet to be walked, of {} in the game\n",
+        PanelWalks().size(), PanelsOutOfTheWalks().size(), PanelsYetToBeWalked().size(), panels.size());
+    std::set<std::string> walks;
+    for (const WalkCase& walk : AllCases()) {
+        walks.insert(walk.Name());
+    }
+    for (const auto& [panel, walk] : PanelWalks()) {
+        EXPECT_TRUE(panels.contains(panel)) << panel << " is no panel class of the game";
+        EXPECT_TRUE(walks.contains(walk)) << panel << " is left to " << walk << ", which is no walk";
+    }
+    for (const auto* named : {&PanelsOutOfTheWalks(), &PanelsYetToBeWalked()}) {
+        for (const auto& [panel, why] : *named) {
+            EXPECT_TRUE(panels.contains(panel)) << panel << " is no panel class of the game";
+        }
+    }
 }
 
 // A shared popup whose group is misnamed would be left out by every part of the menu.

@@ -47,4 +47,8 @@ void HoldAt(Driver& driver, Vector2 point, double seconds) {
     driver.Send({EventType::PointerUp, Screen::CanvasToScreen(point)});
 }
 
+void WheelAt(Driver& driver, Vector2 point, float notches) {
+    driver.Send({.type = EventType::Wheel, .position = Screen::CanvasToScreen(point), .wheel = {0, notches}});
+}
+
 }  // namespace ember

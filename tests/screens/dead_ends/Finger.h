@@ -18,5 +18,8 @@ void TapAt(Driver& driver, Vector2 point);
 void SwipeFrom(Driver& driver, Vector2 start, Vector2 distance);
 /// Presses and lifts the finger there after the seconds.
 void HoldAt(Driver& driver, Vector2 point, double seconds);
+/// Turns the wheel there by so many notches, towards the top for more than 0, as a list a page further
+/// down is reached.
+void WheelAt(Driver& driver, Vector2 point, float notches);
 
 }  // namespace ember

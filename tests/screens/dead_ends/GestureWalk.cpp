@@ -14,6 +14,7 @@
 #include "engine/widgets/Scrollbar.h"
 #include "engine/widgets/Slider.h"
 #include "tests/screens/dead_ends/Finger.h"
+#include "tests/screens/dead_ends/ListFrames.h"
 #include "tools/drive/NodeQuery.h"
 #include "tools/drive/Reach.h"
 #include "ui/controls/UIButton.h"
@@ -21,11 +22,6 @@
 namespace ember {
 namespace {
 
-/// How far past its frame a list's content must run to count as longer than it, in canvas units: less is
-/// the play of a layout's rounding.
-constexpr float LONGER_BY = 4;
-/// How near its frame's edge the end of a list must come, in canvas units.
-constexpr float END_TOLERANCE = 4;
 /// A swipe covers this share of the frame, as a thumb does.
 constexpr float SWIPE_SHARE = 0.6f;
 /// Enough for the longest list of the walks, a swipe's fling aside.
@@ -38,38 +34,6 @@ constexpr double HOLD_SECONDS = 1;
 constexpr Vector2 DRAG_DISTANCE{0, 150};
 /// Where to try for a finger on a row, as shares of the frame's sides.
 constexpr std::array TRIED_SHARES{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
-
-enum class Way {
-    DOWN,
-    ACROSS
-};
-
-const char* Named(Way way) {
-    return way == Way::DOWN ? "down" : "across";
-}
-
-Rect FrameOf(const ScrollView& list) {
-    return UnmaskedRect(list.GetNode()).Intersection(CanvasRect());
-}
-
-Rect ContentRect(const ScrollView& list) {
-    return list.Content().WorldRect();
-}
-
-/// How far the content still runs past the frame's end, the bottom or the right.
-float Remaining(const ScrollView& list, Way way) {
-    const Rect frame = list.Viewport().WorldRect();
-    const Rect content = ContentRect(list);
-    return way == Way::DOWN ? frame.YMin() - content.YMin() : content.XMax() - frame.XMax();
-}
-
-bool IsLonger(const ScrollView& list, Way way) {
-    const Rect frame = list.Viewport().WorldRect();
-    const Rect content = ContentRect(list);
-    const bool scrolls = way == Way::DOWN ? list.IsVertical() : list.IsHorizontal();
-    const float excess = way == Way::DOWN ? content.height - frame.height : content.width - frame.width;
-    return scrolls && excess > LONGER_BY;
-}
 
 /// A point in the frame where a press lands on a row, not on the list's empty space.
 std::optional<Vector2> PointOnARow(const ScrollView& list) {
@@ -151,7 +115,7 @@ bool ShowsItsLastRow(const ScrollView& list, Way way) {
 }
 
 Vector2 PositionOf(const ScrollView& list) {
-    return ContentRect(list).Min();
+    return list.Content().WorldRect().Min();
 }
 
 ScrollView* FindList(const std::string& path) {

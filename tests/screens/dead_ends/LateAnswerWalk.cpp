@@ -95,6 +95,11 @@ constexpr const char* MILL_STOCK =
     "MainScene/UICanvas/popupLayer/UIDemonTownLumberMillPopup/_reuseScrollView/scrollContent/"
     "ViewDemonTownLumberMillSlot/Column";
 
+/// The bird that crosses the fight once its time has come while a stage plays: on the game clock, whatever
+/// was tapped, so it may set off in any tap's wait.
+constexpr const char* AD_BIRD =
+    "MainScene/UICanvas/viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/ADbird";
+
 /// The chat's requests: its stream opens again and reloads its history on a clock of its own, so one of them
 /// can fall into any tap's wait. They are left out of what a tap sent.
 constexpr const char* CHAT_REQUESTS = "/chat/";
@@ -241,9 +246,10 @@ void LateAnswerWalk::Walk() {
     bool hasGoneOn = false;
     std::set<std::string> judged;
     for (const TapVerdict& tap : walk.Taps()) {
-        const auto route = std::ranges::find(walk.Screens(), tap.screen, &ScreenRoute::name);
+        // As the tap was made: with the scroll that brought its control in reach.
+        const ScreenRoute route{tap.screen, tap.steps};
         const bool isInFight = tap.control.find(FIGHT_VIEW) != std::string::npos;
-        if (tap.requests <= 0 || route == walk.Screens().end() || !judged.insert(tap.control).second) {
+        if (tap.requests <= 0 || !judged.insert(tap.control).second) {
             continue;
         }
         if (isInFight) {
@@ -251,12 +257,12 @@ void LateAnswerWalk::Walk() {
             continue;
         }
         try {
-            JudgeLate(*route, tap.control, Leaving::AGAIN);
+            JudgeLate(route, tap.control, Leaving::AGAIN);
             if (!hasGoneOn) {
-                JudgeLate(*route, tap.control, Leaving::ON);
+                JudgeLate(route, tap.control, Leaving::ON);
                 hasGoneOn = true;
             }
-            JudgeRefusal(*route, tap.control);
+            JudgeRefusal(route, tap.control);
         } catch (const InvalidOperationError& error) {
             // The game left its main scene on the way back to the main view, as after a summon.
             unreached.push_back(fmt::format("{} {}: {}", tap.screen, tap.control, error.what()));
@@ -491,7 +497,7 @@ void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& c
         restless.insert(left.begin(), left.end());
     }
     if (const std::string change =
-            FirstChange(expected, refused, restless, {NOTICE_LAYER, CHAT_LINE, MILL_STOCK});
+            FirstChange(expected, refused, restless, {NOTICE_LAYER, CHAT_LINE, MILL_STOCK, AD_BIRD});
         !change.empty()) {
         verdict.fault += (verdict.fault.empty() ? "" : "; ") + std::string("the screen changed: ") + change;
     }

@@ -21,6 +21,8 @@
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/NodeWidgets.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
@@ -33,6 +35,7 @@
 #include "screens/tutorial/UITutorialPanel.h"
 #include "session/save/SaveNames.h"
 #include "tests/screens/dead_ends/Finger.h"
+#include "tests/screens/dead_ends/ListFrames.h"
 #include "tools/drive/AutoModes.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/HiddenRedDots.h"
@@ -51,6 +54,9 @@ namespace ember {
 namespace {
 
 constexpr std::string_view CONTROL_STEP = "control ";
+/// A step of a route that turns the wheel over a list, by its key: `scroll KEY NOTCHES`, towards its end for
+/// fewer than 0.
+constexpr std::string_view SCROLL_STEP = "scroll ";
 constexpr std::string_view MAIN_SCENE = "MainScene";
 /// The longest that a toast stays.
 constexpr double NOTICE_PATIENCE_SECONDS = 10;
@@ -58,6 +64,16 @@ constexpr double NOTICE_PATIENCE_SECONDS = 10;
 constexpr std::string_view FIGHT_VIEW = "/GamePanelRt/";
 /// How many panels deep the walk follows what the taps open.
 constexpr size_t MOST_STEPS = 5;
+/// How many shapes of one panel class the walk walks: an item's popup with use buttons and one without, a
+/// confirmation with one button and with two. More are the same controls on other rows.
+constexpr int MOST_SHAPES = 3;
+/// How many pages past its frame the walk scrolls a list: enough for a menu's entries and a short list's
+/// rows, where a longer list repeats the kinds of row that the first pages show.
+constexpr int MOST_PAGES = 4;
+/// A page moves the list by this share of its frame, so that a row cut by the frame's edge comes in whole.
+constexpr float PAGE_SHARE = 0.8f;
+/// Where to try for a point over a list, as shares of its frame's sides.
+constexpr std::array TRIED_SHARES{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
 
 /// What a player sees of a node.
 std::string Describe(const Node& node) {
@@ -125,8 +141,9 @@ Sight Changes(const Sight& before, const Sight& after) {
 
 /// What a fresh opening, or one after the game started again from its save, may show otherwise without a
 /// fault, left out of the comparison:
-/// - a text that shows a time span or a clock, which runs on while the panel is opened again;
-const std::regex RUNNING_TIME(R"(\d+\s*[dhms]\b|\d+:\d\d)");
+/// - a text that shows a time span or a clock, which runs on while the panel is opened again, as the minutes
+///   played that a mission counts;
+const std::regex RUNNING_TIME(R"(\d+\s*(?:[dhms]|min)\b|\d+:\d\d)");
 /// - a sprite animation, as an avatar's idle frames, whose frame depends on when it started;
 /// - a flash that the tap lent to mark what it changed, which goes by itself a moment later;
 /// - these nodes, by the end of their paths, with why.
@@ -392,6 +409,94 @@ void QuietTheMiniChat() {
     }
 }
 
+/// The panel in front by its class and the kinds of control that a finger can reach on it, each a path
+/// without which of its like it is: an item's popup with use buttons is another shape than one without.
+std::string FrontPanelShape() {
+    const UIManagedPanel* panel = TopPanel();
+    if (!panel) {
+        return "";
+    }
+    const std::string path = panel->GetNode().Path() + "/";
+    std::set<std::string> kinds;
+    for (const std::string& control : TappableControls()) {
+        if (control.starts_with(path)) {
+            kinds.insert(control.substr(path.size(), control.rfind('#') - path.size()));
+        }
+    }
+    return fmt::format("{} {}", TypeName(typeid(*panel)), fmt::join(kinds, " "));
+}
+
+/// A point over the list where the wheel turns that list, not one that lies in it.
+std::optional<Vector2> PointOverList(const ScrollView& list) {
+    const Rect frame = FrameOf(list);
+    if (frame.IsEmpty()) {
+        return std::nullopt;
+    }
+    for (const float y : TRIED_SHARES) {
+        for (const float x : TRIED_SHARES) {
+            const Vector2 point = frame.Min() + frame.Size() * Vector2{x, y};
+            const Node* hit = TopHit(point);
+            if (hit && hit->GetComponentInParent<ScrollView>() == &list) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+ScrollView* ListOf(const std::string& key) {
+    Node* node = FindControl(key);
+    return node ? node->GetComponent<ScrollView>() : nullptr;
+}
+
+/// The lists of the screen in front that run past their frames, down or (for one that scrolls only across)
+/// across, and that the wheel can turn, by their keys.
+std::vector<std::string> LongListsInFront() {
+    const std::string front = FrontScreenPath();
+    std::vector<std::string> lists;
+    for (const auto& [key, node] : KeyedNodes()) {
+        const auto* list = node->GetComponent<ScrollView>();
+        const bool isInFront = !front.empty() && key.starts_with(front + "/");
+        const bool isLong =
+            list && (IsLonger(*list, Way::DOWN) || (!list->IsVertical() && IsLonger(*list, Way::ACROSS)));
+        if (isInFront && isLong && PointOverList(*list)) {
+            lists.push_back(key);
+        }
+    }
+    return lists;
+}
+
+float RemainingOf(const ScrollView& list) {
+    return list.IsVertical() ? Remaining(list, Way::DOWN) : Remaining(list, Way::ACROSS);
+}
+
+/// How far the list lies from its start, along the way that it scrolls.
+float ScrolledOf(const ScrollView& list) {
+    const Rect frame = list.Viewport().WorldRect();
+    const Rect content = list.Content().WorldRect();
+    return list.IsVertical() ? content.YMax() - frame.YMax() : frame.XMin() - content.XMin();
+}
+
+/// A control by its kind, its path without which of its like it is, and the words of the list's row that it
+/// lies in: a row further down is another to the walk when it reads otherwise, as a menu's entries and an
+/// option's rows do, and not when it is one more of the same, as the hundredth rune of a bag.
+std::string KindAndWords(const std::string& control, const ScrollView& list) {
+    std::string shown = control.substr(0, control.rfind('#'));
+    const Node* content = &list.Content().GetNode();
+    Node* row = FindControl(control);
+    while (row && row->Parent() && row->Parent() != content) {
+        row = row->Parent();
+    }
+    if (row) {
+        for (const Node* part : VisibleSubtree(*row)) {
+            if (const std::string words = WordsOf(*part); !words.empty()) {
+                shown += " " + words;
+            }
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 Sight LookAtScreen() {
@@ -466,18 +571,98 @@ void ScreenWalk::WalkScreen(const ScreenRoute& route) {
         return;
     }
     walked.push_back(route);
-    panelsSeen.insert(TopPanelName());
     if (const std::string panel = TopPanelName(); !panel.empty()) {
         panelsOpened.insert(panel);
+        MarkShapeWalked(panel);
     }
     for (const std::string& control : TappableControls()) {
-        const bool isLeftToMainView = !isMainViewJudged && control.find(FIGHT_VIEW) != std::string::npos;
-        if (!IsJudgedThere(route, control) || isLeftToMainView) {
-            continue;
-        }
-        if (controlsJudged.insert(control).second) {
+        if (IsWalkedHere(route, control) && controlsJudged.insert(control).second) {
             JudgeTap(route, control);
         }
+    }
+    WalkBelowTheFrames(route);
+}
+
+bool ScreenWalk::IsWalkedHere(const ScreenRoute& route, const std::string& control) const {
+    const bool isLeftToMainView = !isMainViewJudged && control.find(FIGHT_VIEW) != std::string::npos;
+    return IsJudgedThere(route, control) && !isLeftToMainView;
+}
+
+void ScreenWalk::WalkBelowTheFrames(const ScreenRoute& route) {
+    if (!Open(route)) {
+        return;
+    }
+    for (const std::string& list : LongListsInFront()) {
+        for (const auto& [scroll, control] : RowsBelowTheFrame(route, list)) {
+            if (controlsJudged.insert(scroll + " " + control).second) {
+                ScreenRoute scrolled = route;
+                scrolled.steps.push_back(scroll);
+                JudgeTap(scrolled, control);
+            }
+        }
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> ScreenWalk::RowsBelowTheFrame(const ScreenRoute& route,
+                                                                               const std::string& list) {
+    std::vector<std::pair<std::string, std::string>> found;
+    std::set<std::string> shown;
+    const auto lookAtRows = [&](const std::string& scroll) {
+        const std::string rows = list.substr(0, list.rfind('#')) + "/";
+        const ScrollView* view = ListOf(list);
+        for (const std::string& control : TappableControls()) {
+            const bool isRow = view && control.starts_with(rows) && IsWalkedHere(route, control);
+            if (isRow && shown.insert(KindAndWords(control, *view)).second && !scroll.empty()) {
+                found.emplace_back(scroll, control);
+            }
+        }
+    };
+    // Each page is a turn of the wheel from the last, so that one opening shows them all; a route's step
+    // then turns it as far at once.
+    const auto turn = [&](float notches) {
+        const ScrollView* view = ListOf(list);
+        const std::optional<Vector2> point = view ? PointOverList(*view) : std::nullopt;
+        if (point) {
+            WheelAt(world.GetDriver(), *point, notches);
+            world.Settle();
+        }
+        return point ? ListOf(list) : nullptr;
+    };
+    const ScrollView* view = Open(route) ? ListOf(list) : nullptr;
+    if (!view) {
+        return found;
+    }
+    lookAtRows("");
+    const float start = ScrolledOf(*view);
+    view = turn(-1);
+    // How far one notch moves it, as the list takes the wheel.
+    const float notch = view ? ScrolledOf(*view) - start : 0;
+    if (notch <= 0) {
+        return found;
+    }
+    const Rect frame = view->Viewport().WorldRect();
+    const float length = view->IsVertical() ? frame.height : frame.width;
+    const float pageNotches = std::max(1.0f, std::floor(length * PAGE_SHARE / notch));
+    float turned = 1;
+    for (int page = 1; page <= MOST_PAGES && view && RemainingOf(*view) > END_TOLERANCE; ++page) {
+        view = turn(-(page * pageNotches - turned));
+        turned = page * pageNotches;
+        if (view) {
+            lookAtRows(fmt::format("{}{} {}", SCROLL_STEP, list, -turned));
+        }
+    }
+    return found;
+}
+
+bool ScreenWalk::IsNewShape(const std::string& panel) const {
+    const auto shapes = shapesOfPanel.find(panel);
+    const bool isFull = shapes != shapesOfPanel.end() && shapes->second >= MOST_SHAPES;
+    return !panelsLeftOut.contains(panel) && !isFull && !shapesSeen.contains(FrontPanelShape());
+}
+
+void ScreenWalk::MarkShapeWalked(const std::string& panel) {
+    if (shapesSeen.insert(FrontPanelShape()).second) {
+        ++shapesOfPanel[panel];
     }
 }
 
@@ -497,6 +682,9 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
     }
 
     const UIManagedPanel* top = TopPanel();
+    if (top) {
+        panelsTapped.insert(TypeName(typeid(*top)));
+    }
     const bool isChosenTab = IsChosenTab(control);
     const bool isTab = IsTab(control);
     const std::string stateBefore = SavedState();
@@ -509,7 +697,8 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
                        RefusalWorld::LastNotice(),
                        DescribeListeners(control),
                        isChosenTab,
-                       world.GetDriver().Answers().SentCount() - sentBefore};
+                       world.GetDriver().Answers().SentCount() - sentBefore,
+                       route.steps};
     for (const auto& [key, change] : Changes(before, Look())) {
         if (!restless.contains(key)) {
             verdict.seen = key + " " + change;
@@ -531,9 +720,9 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
         restlessKeys.insert(key);
     }
     const std::string panel = TopPanelName();
-    const bool isNewPanel = TopPanel() != top && !panel.empty() && !panelsSeen.contains(panel);
+    const bool isNewPanel = TopPanel() != top && !panel.empty() && IsNewShape(panel);
     if (isNewPanel && route.steps.size() < MOST_STEPS) {
-        panelsSeen.insert(panel);
+        MarkShapeWalked(panel);
         ScreenRoute next{panel, route.steps, ""};
         next.steps.push_back(std::string(CONTROL_STEP) + control);
         pending.push_back(next);
@@ -607,6 +796,7 @@ bool ScreenWalk::CompareAfresh(const ScreenRoute& route, const std::string& cont
     }
     // A node that comes or goes is a difference too: a stale screen shows what it should hide.
     for (const auto& [path, content] : before) {
+        panelsCompared.insert(ScreenName(path));
         for (auto& [key, change] : Changes(content, PanelContent(path, restless))) {
             found.push_back({route.name, control, cause, ScreenName(path), key, std::move(change)});
         }
@@ -704,12 +894,26 @@ bool ScreenWalk::Open(const ScreenRoute& route) {
                 return false;
             }
             TapAt(world.GetDriver(), *point);
+        } else if (step.starts_with(SCROLL_STEP)) {
+            if (!Scroll(step.substr(SCROLL_STEP.size()))) {
+                return false;
+            }
         } else {
             world.Run(step);
         }
         world.Settle();
     }
     return true;
+}
+
+bool ScreenWalk::Scroll(const std::string& listAndNotches) {
+    const size_t space = listAndNotches.rfind(' ');
+    const ScrollView* list = ListOf(listAndNotches.substr(0, space));
+    const std::optional<Vector2> point = list ? PointOverList(*list) : std::nullopt;
+    if (point) {
+        WheelAt(world.GetDriver(), *point, std::stof(listAndNotches.substr(space + 1)));
+    }
+    return point.has_value();
 }
 
 bool ScreenWalk::TapAgain(const std::string& control) {

@@ -43,6 +43,8 @@ struct TapVerdict {
     bool isChosenTab = false;
     /// How many requests to the backend the tap sent.
     int requests = 0;
+    /// The route's steps to the control, with the scroll that brought it in reach.
+    std::vector<std::string> steps;
 };
 
 /// What the player sees and what the game handed to the device, by a key that stays the same when the screen
@@ -101,7 +103,9 @@ public:
     /// walk.
     void Walk(const std::vector<ScreenRoute>& routes, bool isMainViewJudged);
     /// Panels that another walk judges: a tap that opens one is judged, and the panel is not walked.
-    void LeaveOut(const std::vector<std::string>& panels) { panelsSeen.insert(panels.begin(), panels.end()); }
+    void LeaveOut(const std::vector<std::string>& panels) {
+        panelsLeftOut.insert(panels.begin(), panels.end());
+    }
     /// What the back key did on every screen walked: on the panels that taps opened, as soon as each opened;
     /// on the screens of the table, each freshly opened.
     std::vector<BackVerdict> WalkBackKeys();
@@ -143,9 +147,13 @@ public:
     const std::vector<RedrawVerdict>& Restarts() const { return restarts; }
     /// How many panels were compared with themselves opened after a restart.
     int RestartsCompared() const { return restartsCompared; }
-    /// The panel classes that the walk opened, and those compared afresh and after a restart.
+    /// The panel classes that the walk opened to walk, those on which it tapped, those compared afresh after
+    /// a tap, those compared afresh after any change (a tap, or one that another walk made under them), and
+    /// those compared after a restart.
     const std::set<std::string>& PanelsOpened() const { return panelsOpened; }
+    const std::set<std::string>& PanelsTapped() const { return panelsTapped; }
     const std::set<std::string>& PanelsReopened() const { return panelsReopened; }
+    const std::set<std::string>& PanelsCompared() const { return panelsCompared; }
     const std::set<std::string>& PanelsRestarted() const { return panelsRestarted; }
 
     /// For the walks that build on this one: opens a screen of the walk afresh, and taps a control there as
@@ -157,6 +165,22 @@ public:
 
 private:
     void WalkScreen(const ScreenRoute& route);
+    /// Scrolls each list of the screen in front that runs past its frame, a page at a time, and judges the
+    /// controls that each page brings in reach.
+    void WalkBelowTheFrames(const ScreenRoute& route);
+    /// The controls of the list that its pages below the frame bring in reach and that read otherwise than
+    /// those above, each with the route's step that scrolls to it.
+    std::vector<std::pair<std::string, std::string>> RowsBelowTheFrame(const ScreenRoute& route,
+                                                                       const std::string& list);
+    /// Whether the panel in front, by its class and the controls that it offers, is one that the walk has
+    /// not walked yet, and may walk.
+    bool IsNewShape(const std::string& panel) const;
+    void MarkShapeWalked(const std::string& panel);
+    /// Whether the walk of that route judges the control, as the route's focus and labels and the fight's
+    /// walk leave it.
+    bool IsWalkedHere(const ScreenRoute& route, const std::string& control) const;
+    /// Turns the wheel over a list, as a route's step `scroll KEY NOTCHES` says; false where it is gone.
+    bool Scroll(const std::string& listAndNotches);
     void JudgeTap(const ScreenRoute& route, const std::string& control);
     /// After a tap that changed the state, the panel that stands in front, or the main tab's view with none.
     void JudgeRedraw(const ScreenRoute& route, const std::string& control, const UIManagedPanel* tapped,
@@ -189,7 +213,10 @@ private:
     bool isMainViewJudged = false;
     /// The controls of the bare main view.
     std::vector<std::string> ground;
-    std::set<std::string> panelsSeen;
+    /// The panels that the walk walked, by their class and the kinds of control in reach on them.
+    std::set<std::string> shapesSeen;
+    std::map<std::string, int> shapesOfPanel;
+    std::set<std::string> panelsLeftOut;
     std::set<std::string> controlsJudged;
     std::vector<TapVerdict> taps;
     std::vector<BackVerdict> backs;
@@ -199,7 +226,9 @@ private:
     std::set<std::string> hiddenDotsSeen;
     std::vector<RedrawVerdict> restarts;
     std::set<std::string> panelsOpened;
+    std::set<std::string> panelsTapped;
     std::set<std::string> panelsReopened;
+    std::set<std::string> panelsCompared;
     std::set<std::string> panelsRestarted;
     int reopened = 0;
     int restartsCompared = 0;

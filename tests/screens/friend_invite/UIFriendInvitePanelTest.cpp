@@ -138,13 +138,12 @@ TEST_F(UIFriendInvitePanelTest, TheCodeEntryGoesWhenTheDeadlinePassesWithThePane
     EXPECT_FALSE(IsShown("_buttonInputFriendCode"));
 }
 
-TEST_F(UIFriendInvitePanelTest, AFailedStatusSaysSoAndLeavesTheLoadingInView) {
+TEST_F(UIFriendInvitePanelTest, AFailedFirstStatusSaysSoAndGoesBack) {
     network->Answer(STATUS_URL, R"({"successCode": 1})");
     UIFriendInvitePanel::Open();
     StepSeconds(0.5);
     EXPECT_EQ(LastNotice(), Localization::Dev(REFUSED_TEXT));
-    EXPECT_TRUE(IsShown("_goLoading"));
-    EXPECT_FALSE(IsShown("_goWrap"));
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
 }
 
 // The panel asks for the status again after every link; a refusal then looks as a refused opening does.
@@ -261,6 +260,19 @@ TEST_F(UIFriendInvitePanelTest, EachAnswerToALinkHasItsNotice) {
         UIPanelStackManager::Instance().PopPanel();
         Step();
     }
+}
+
+TEST_F(UIFriendInvitePanelTest, AnAnswerToALinkAfterItsPopupWasLeftSaysNothing) {
+    Open({});
+    network->Answer(LINK_URL, R"({"successCode": 4})");
+    Popup().OnClickInputFriendCode();
+    Step();
+    Popup().PostLinkFriend("EMBER000042");
+    UIPanelStackManager::Instance().PopPanel();
+    StepSeconds(0.5);
+
+    EXPECT_NE(LastNotice(), Localization::Dev(NO_SUCH_CODE_TEXT));
+    EXPECT_EQ(SentTo(LINK_URL), 1U);
 }
 
 TEST_F(UIFriendInvitePanelTest, ALinkClosesThePopupAndHidesTheEntryButTheOwnCodeIsNeverSent) {

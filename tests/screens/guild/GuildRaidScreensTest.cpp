@@ -166,6 +166,17 @@ TEST_F(GuildRaidRewardPopupTest, TheOpenPopupFollowsTheBoxesThatTheServerGives) 
     EXPECT_EQ(TextOf("_viewNormalGuildRaidRewardBoxSlot/_textAmount"), "5 to open");
 }
 
+TEST_F(GuildRaidRewardPopupTest, ARefusedLookAtTheBoxesSaysSoAndKeepsThoseLastHeard) {
+    Open(R"({"receivableRaidRewards":[{"rewardId":101,"count":3}]})");
+    network->Answer(REWARD_URL, R"({"successCode":1000})");
+    (void)Popup().AsyncRefreshUI();
+    StepSeconds(0.5);
+
+    EXPECT_TRUE(UITest::IsTextShown("That did not go through. Please try again."));
+    EXPECT_EQ(TextOf("_viewNormalGuildRaidRewardBoxSlot/_textAmount"), "3 to open");
+    EXPECT_TRUE(Guild().HasReceivableRaidBox());
+}
+
 TEST_F(GuildRaidRewardPopupTest, HeapsOfBoxesAreGrouped) {
     network->Answer(MY_GUILD_URL, R"({"info":{"id":3,"guildUuid":"g"},"remainRaidTryCount":2,
         "nextRaidCountResetTime":"2999-01-01T00:00:00Z",

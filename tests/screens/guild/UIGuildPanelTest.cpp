@@ -11,6 +11,7 @@
 #include "screens/guild/UICreateGuildPopup.h"
 #include "screens/guild/UIGuildBossRaidPanel.h"
 #include "screens/guild/UIGuildListPopup.h"
+#include "screens/guild/UIGuildMemberListPopup.h"
 #include "screens/guild/UIGuildStoreSlot.h"
 #include "screens/guild/UISelectGuildMarkPopup.h"
 #include "screens/guild/ViewGuildLIstSlot.h"
@@ -90,6 +91,22 @@ TEST_F(UIGuildPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
         EXPECT_EQ(QXVantelManager::Instance().GuildId(), GUILD_ID);
         PopPanel();
     }
+}
+
+TEST_F(UIGuildPanelTest, ARefusedReloadSaysSoAndKeepsTheGuildWithNoMemberList) {
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Open();
+    Answer(MY_GUILD, R"({"successCode":1000})");
+    Click("infoPage/memberButton");
+    StepSeconds(1);
+
+    EXPECT_TRUE(UITest::IsTextShown("That did not go through. Please try again."));
+    EXPECT_TRUE(IsShown("infoPage"));
+    EXPECT_FALSE(IsShown("selectPage"));
+    EXPECT_EQ(TextOf("infoPage/nameText"), "Ashen Pact");
+    EXPECT_TRUE(QXVantelManager::Instance().HasGuild());
+    const Ref<UIGuildMemberListPopup> members = UIManagedPanel::Get<UIGuildMemberListPopup>();
+    EXPECT_FALSE(members && members->GetNode().ActiveInHierarchy());
 }
 
 TEST_F(UIGuildPanelTest, AGuildAtTheTopLevelShowsItsGaugeFullInGroupedFigures) {
@@ -650,6 +667,24 @@ TEST_F(UIGuildPanelTest, TheMarkEditorSendsItsPlacesOnceAndLeavesThePanelOpen) {
     EXPECT_NE(body.find(R"("markIds":[1,0,3],"colorIds":[2,2,1])"), std::string::npos) << body;
     EXPECT_FALSE(editor.GetNode().ActiveInHierarchy());
     EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UIGuildPanelTest, ARefusedMarkSaysSoAndKeepsTheEditorOpenOnTheChoice) {
+    constexpr const char* MARK = "/guild/7/change/mark/";
+    constexpr int DECO = 1;
+    constexpr int NEW_COLOR = 3;
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Answer(MARK, R"({"successCode": 6})");
+    Open();
+    Click("infoPage/markEditButton");
+    UISelectGuildMarkPopup& editor = *UIManagedPanel::Get<UISelectGuildMarkPopup>();
+    editor.RefreshColorUI(DECO, NEW_COLOR);
+    editor.OnConfirmBtnClick();
+    StepSeconds(ANSWER_SECONDS);
+
+    EXPECT_TRUE(UITest::IsTextShown("That did not go through. Please try again."));
+    ASSERT_TRUE(editor.GetNode().ActiveInHierarchy());
+    EXPECT_EQ(editor.ColorIndexs()[DECO], NEW_COLOR);
 }
 
 TEST_F(UIGuildPanelTest, AMarkSavesLateAnswerLeavesTheEditorOpenedSinceAlone) {

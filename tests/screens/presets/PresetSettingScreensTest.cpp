@@ -129,6 +129,7 @@ TEST_F(PresetSettingScreensTest, UsingAnotherSettingMovesTheInUseMarkOnlyOnceThe
     network->Answer(DEMON_EQUIP_URL, REFUSED);
     Click(*Rows()[1]->UIButtonChanage);
     EXPECT_EQ(second->PresetDemonSettingOrder(), 0);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 
     network->Answer(DEMON_EQUIP_URL, SUCCESS);
     Click(*Rows()[1]->UIButtonChanage);
@@ -231,7 +232,7 @@ TEST_F(PresetSettingScreensTest, TheOpenPickerListsASoulThatTheCharacterGainsMea
         });
 }
 
-TEST_F(PresetSettingScreensTest, ARefusedSaveKeepsTheLiveSettingAndClosesThePopup) {
+TEST_F(PresetSettingScreensTest, ARefusedSaveSaysSoAndKeepsTheLiveSettingAndThePopupOnTheChoice) {
     const Ref<UIPresetSettingDetailPopup> popup = UIManagedPanel::Get<UIPresetSettingDetailPopup>();
     popup->Open(PresetSettingType::Soul, Demon(0));
     Step();
@@ -239,6 +240,12 @@ TEST_F(PresetSettingScreensTest, ARefusedSaveKeepsTheLiveSettingAndClosesThePopu
     network->Answer(DEMON_DETAIL_URL, REFUSED);
     Click(*popup->GetNode().FindDescendant("_buttonSave")->GetComponent<UIButton>());
     EXPECT_EQ(Demon(0)->SoulId(), 0);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    ASSERT_TRUE(popup->GetNode().ActiveInHierarchy());
+
+    network->Answer(DEMON_DETAIL_URL, SUCCESS);
+    Click(*popup->GetNode().FindDescendant("_buttonSave")->GetComponent<UIButton>());
+    EXPECT_NE(Demon(0)->SoulId(), 0) << "the choice kept is saved at the next try";
     EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
 }
 

@@ -29,8 +29,10 @@
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
+#include "tables/ports/SharedData.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/ShockTroopRows.h"
 #include "tables/shared/SpecialAppearanceRows.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/NodeQuery.h"
@@ -325,6 +327,17 @@ void RefusalWorld::FoundAGuild() {
     for (const char* step : {"open UIGuildPanel", "wait 1", "tap selectPage/createButton",
                              "type UICreateGuildPopup/nameField Embers", "tap UICreateGuildPopup/foundButton",
                              "tap UIConfirmPopup/first", "wait 2"}) {
+        current->Run(step);
+    }
+    current->CloseAll();
+}
+
+void RefusalWorld::FoundATroop() {
+    const vantel::ShockTroopsConstData& price = *SharedData().shockTroopsConstData;
+    GiveCounted(price.makeCostId, price.makeCostValue);
+    for (const char* step : {"open UIShockTroopPanel", "wait 1", "tap selectPage/createButton",
+                             "type UICreateShockTroopPopup/nameField Cinders",
+                             "tap UICreateShockTroopPopup/foundButton", "wait 2"}) {
         current->Run(step);
     }
     current->CloseAll();

@@ -82,6 +82,9 @@ public:
     /// The player founds a guild by taps, paying its red gems, and stands on the main view again; the guild
     /// panel then opens on the guild's own pages.
     static void FoundAGuild();
+    /// The player founds a shock troop by taps, paying its price, and stands on the main view again; the
+    /// troop's panel then opens on the troop's own pages.
+    static void FoundATroop();
     /// The invasions that the player has started, as the backend counts them.
     static int InvadesStarted();
     /// These records of the save, in the form in which they are uploaded.

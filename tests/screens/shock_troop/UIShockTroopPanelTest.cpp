@@ -7,6 +7,7 @@
 #include "screens/shock_troop/UIChangeShockTroopNoticePopup.h"
 #include "screens/shock_troop/UICreateShockTroopPopup.h"
 #include "screens/shock_troop/UISelectShockTroopMarkPopup.h"
+#include "screens/shock_troop/UIShockTroopMemberListPopup.h"
 #include "screens/shock_troop/UIShockTroopSearchInfoSlot.h"
 #include "screens/shock_troop/ViewShockTroopFlag.h"
 #include "tests/screens/shock_troop/ShockTroopTest.h"
@@ -115,6 +116,23 @@ TEST_F(UIShockTroopPanelTest, TheInfoPageFollowsTheTroopAsAnotherScreenAsksForIt
             (void)Troops().AsyncGetMyShockTroop();
         },
         [this] { StepSeconds(ANSWER_SECONDS); });
+}
+
+TEST_F(UIShockTroopPanelTest, ARefusedStorageOrMemberListSaysSoAndLeavesTheInfoPageInView) {
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    Open();
+    Answer(STORAGE, R"({"successCode": 1})");
+    Popup().OnTabBtnClick(static_cast<int>(ShockTroopTabType::STORAGE));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(Popup().CurTabType(), ShockTroopTabType::INFO);
+    EXPECT_TRUE(IsShown("infoPage"));
+
+    Answer(MY_TROOP, R"({"successCode": 1})");
+    Click("infoPage/memberButton");
+    const Ref<UIShockTroopMemberListPopup> members = UIManagedPanel::Get<UIShockTroopMemberListPopup>();
+    EXPECT_FALSE(members && members->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(IsShown("infoPage"));
 }
 
 TEST_F(UIShockTroopPanelTest, TheManagementMenuGoesWithTheInfoPage) {
@@ -333,13 +351,17 @@ TEST_F(UIShockTroopPanelTest, TheRenameAndTheNoticeSendTheTroopsIdAndKeepItsJoin
     EXPECT_TRUE(IsShown("infoPage/translateButton"));
 }
 
-TEST_F(UIShockTroopPanelTest, ANoticeRefusedForABannedWordStaysOpenAndAnyOtherAnswerReloads) {
+TEST_F(UIShockTroopPanelTest, ARefusedNoticeStaysOpenAndSaysSoAndATakenOneReloads) {
     ServeMyTroop({{.characterId = ME, .position = 4}});
     Open();
     const struct {
         int code;
         bool staysOpen;
-    } cases[] = {{5, true}, {6, false}, {1, false}};
+        const char* notice;
+    } cases[] = {{5, true, nullptr},
+                 {6, true, "That did not go through. Please try again."},
+                 {1, true, "That did not go through. Please try again."},
+                 {0, false, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         Answer(MODIFY, R"({"successCode": )" + std::to_string(c.code) + "}");
@@ -354,6 +376,9 @@ TEST_F(UIShockTroopPanelTest, ANoticeRefusedForABannedWordStaysOpenAndAnyOtherAn
             UIManagedPanel::Get<UIChangeShockTroopNoticePopup>()->GetNode().ActiveInHierarchy();
         EXPECT_EQ(isOpen, c.staysOpen);
         EXPECT_EQ(TroopLoads() > reloads, !c.staysOpen);
+        if (c.notice) {
+            EXPECT_EQ(LastNotice(), c.notice);
+        }
         if (isOpen) {
             PopPanel();
         }
@@ -383,8 +408,9 @@ TEST_F(UIShockTroopPanelTest, TheMarkEditorStartsFromTheStoredMarkAndSendsOnlyWh
     ASSERT_EQ(network->Sent(MARK).size(), 1u);
     const std::string body = network->Sent(MARK)[0].body;
     EXPECT_NE(body.find(R"("markIds":[1,0,3],"colorIds":[2,0,0])"), std::string::npos) << body;
-    // A refusal closes too: the panel shows the mark that the server holds.
-    EXPECT_FALSE(editor.GetNode().ActiveInHierarchy());
+    // A refusal keeps the editor on the choice; closed and opened again, it starts from the stored mark.
+    ASSERT_TRUE(editor.GetNode().ActiveInHierarchy());
+    EXPECT_EQ(editor.ColorIndexs(), (Layers{2, 0, 0}));
     PopPanel();
     Click("infoPage/markEditButton");
     EXPECT_EQ(editor.ColorIndexs(), (Layers{2, 0, 1}));
@@ -405,7 +431,7 @@ TEST_F(UIShockTroopPanelTest, TheMarkEditorSendsOnceHoweverOftenItsSaveIsTappedA
 
     EXPECT_EQ(network->Sent(MARK).size(), 1u);
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
-    EXPECT_FALSE(editor.GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(editor.GetNode().ActiveInHierarchy());
     EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
 }
 

@@ -14,6 +14,7 @@
 #include "tests/support/FakeTransport.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
 namespace {
@@ -142,6 +143,36 @@ TEST_F(UIWebViewPopupTest, APageThatCannotBeShownIsReportedAndChangesNothing) {
     Open("/broken");
     ASSERT_TRUE(IsOpen());
     EXPECT_EQ(Title(), "Terms");
+}
+
+TEST_F(UIWebViewPopupTest, APageThatArrivesAfterThePlayerWentOnOpensNothing) {
+    UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    const std::string terms = std::string(SITE) + "/terms-of-service";
+
+    // Asked for from the main screen, then another screen opened before the page came.
+    Common::ShowWebView(terms);
+    Ref<UIConfirmPopup> popup = PushPanel<UIConfirmPopup>();
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(stack.FrontPanel(), popup.Get());
+
+    // Asked for from a popup that was closed, and from one closed and opened again.
+    Common::ShowWebView(terms);
+    stack.ClosePanel(*popup);
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen());
+
+    popup = PushPanel<UIConfirmPopup>();
+    Common::ShowWebView(terms);
+    stack.ClosePanel(*popup);
+    popup = PushPanel<UIConfirmPopup>();
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(stack.FrontPanel(), popup.Get());
+
+    // Asked for from the screen that is still in front, it opens over it.
+    Open("/terms-of-service");
+    EXPECT_TRUE(IsOpen());
 }
 
 TEST_F(UIWebViewPopupTest, APicturesAddressShowsThePictureAsABrowserDoes) {

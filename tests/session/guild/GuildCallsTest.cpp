@@ -121,6 +121,18 @@ TEST_F(GuildCallsTest, AnInfoWithoutAKeyOrAResetTimeKeepsNoGuildAndTheTimeHeld) 
     EXPECT_EQ(guild.MyGuildMemberRoleType(), GuildMemberRole::Undefined);
 }
 
+TEST_F(GuildCallsTest, ARefusedGuildInfoKeepsTheGuildLastHeard) {
+    network->Answer("/guild/7/", MY_GUILD);
+    Await(guild.AsyncGetMyGuildInfo());
+    network->Answer("/guild/7/", R"({"successCode":1000})");
+    Await(guild.AsyncGetMyGuildInfo());
+
+    EXPECT_EQ(session.GuildId(), 12);
+    EXPECT_EQ(guild.MyGuildDto()->name, "Ashfall");
+    EXPECT_EQ(guild.RemainRaidTryCount(), 2);
+    EXPECT_EQ(user.Store().GetBuyStoreItemCount(501), 3);
+}
+
 TEST_F(GuildCallsTest, AGuildIdOfZeroIsNoGuild) {
     session.SetGuildId(0);
     EXPECT_FALSE(guild.HasGuild());
