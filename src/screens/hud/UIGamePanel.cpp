@@ -15,6 +15,7 @@
 #include "core/ports/Panels.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
+#include "engine/async/Time.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -494,6 +495,8 @@ void UIGamePanel::SetBlack() {
 void UIGamePanel::ShowStartStageText() {
     if (IsUnderPanel()) {
         startStageTextRoutine.StopAndClear();
+        // Else the last stage's name would come out from under the popup.
+        StartStageNameText->SetActive(false);
         return;
     }
     RestartRoutine(startStageTextRoutine, StartStageText());
@@ -503,9 +506,15 @@ Routine UIGamePanel::StartStageText() {
     if (!StageCover::ShowStageName(*StartStageNameText, *FadingImage, curStageId)) {
         co_return;
     }
+    const double shownAt = Time::UnscaledTime();
     fadeInOutRoutine.StopAndClear();
     co_await WaitSeconds(StageCover::NAME_SECONDS);
     RestartRoutine(fadeInOutRoutine, Fade(false, StageCover::NAME_FADE_SECONDS));
+    // The name's tweens fade it out, but stand still where they are while its room is off, as a battle
+    // field has it: so it goes at the end of its time, whatever they did.
+    const double shownFor = Time::UnscaledTime() - shownAt;
+    co_await WaitSecondsRealtime(std::max(StageCover::StageNameSeconds(*StartStageNameText) - shownFor, 0.0));
+    StartStageNameText->SetActive(false);
 }
 
 void UIGamePanel::SetStageBtn(bool active) {

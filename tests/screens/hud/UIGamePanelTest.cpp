@@ -7,6 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/events/EventServices.h"
 #include "player/rules/missions/QuestRules.h"
@@ -143,6 +144,37 @@ TEST_F(UIGamePanelTest, ABattleFieldFightHasTheRaidLayoutWithoutTheSideButtons) 
     panel->SetUI(101);
     panel->SetUI(1501);
     EXPECT_TRUE(IsShown("GamePanelNormalSideUI"));
+}
+
+// A battle field switches the banner's room off at its start, and a fight may end while the banner is up:
+// either way the name goes, and the adventure's side buttons come back without it.
+TEST_F(UIGamePanelTest, AStageNameWhoseRoomWentOffLeavesWithIt) {
+    GameManager::Instance().SetActive(false);
+    constexpr auto BATTLE_FIELD = static_cast<int64_t>(BattleField);
+    PutRows(TableManager::ThemeInfoTable(), {{.Id = BATTLE_FIELD, .ThemeContentsType = BattleField}});
+    PutRows(TableManager::StageInfoTable(),
+            {{.Id = BATTLE_FIELD, .ThemeId = BATTLE_FIELD, .StageNo = 1, .Name = TextId{917001}}});
+    constexpr double BANNER_OVER_SECONDS = 5;
+    const auto isNameSeen = [this] {
+        const Node& banner = *panel->GetNode().FindDescendant("StartStageNameText");
+        return banner.ActiveInHierarchy() && banner.GetComponent<Text>()->Alpha() > 0;
+    };
+    const struct {
+        int64_t named;
+        int64_t after;
+        const char* what;
+    } cases[] = {{BATTLE_FIELD, 101, "named with its room off"}, {101, BATTLE_FIELD, "its room off midway"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        panel->SetUI(each.named);
+        panel->ShowStartStageText();
+        StepSeconds(1);
+        panel->SetUI(each.after);
+        StepSeconds(BANNER_OVER_SECONDS);
+        panel->SetUI(101);
+        Step();
+        EXPECT_FALSE(isNameSeen());
+    }
 }
 
 TEST_F(UIGamePanelTest, TheSkillBarTakesTheCompactListsEquipModeAway) {
