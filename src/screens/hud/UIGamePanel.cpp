@@ -118,9 +118,15 @@ bool IsBossRaid(ThemeContentsType type) {
     return type == BOSS_RAID || type == GUILDBOSS_RAID;
 }
 
-/// The fights whose gauges and score come in with the boss's entrance, a few seconds after the start.
-bool BringsRaidBlocksWithItsBoss(ThemeContentsType type) {
+/// The fights whose score comes in with the boss's entrance, a few seconds after the start.
+bool BringsScoreWithItsBoss(ThemeContentsType type) {
     return IsBossRaid(type) || type == EVENT_DUNGEON;
+}
+
+/// The fights whose gauges come in with the boss's entrance: those with a score, and the battle field, which
+/// ranks its score beside the fight instead.
+bool BringsGaugesWithItsBoss(ThemeContentsType type) {
+    return BringsScoreWithItsBoss(type) || type == BattleField;
 }
 
 /// Events may come before the main scene has its player, as they do on the screens' own test benches.
@@ -325,7 +331,7 @@ void UIGamePanel::ShowBattleUI() {
     if (!type) {
         return;
     }
-    ShowRaidBlock(*RaidGaugeObj, false);
+    ShowRaidGaugeBlock(false);
     if (BossRaidGauge::IsRaidStyleContents(*type)) {
         if (*type == BattleField) {
             // A battle field fight takes the whole screen; buttons beside it would cover its fighters and lie
@@ -347,16 +353,25 @@ void UIGamePanel::ShowBattleUI() {
         DefaultGaugeObj->SetActive(true);
         RootCompleteObj->SetActive(true);
     }
-    ShowRaidBlock(*RaidDamageObj, false);
+    ShowRaidScoreBlock(false);
     RaidComboText->SetActive(false);
-    viewBattleFieldRanking->SetActive(false);
+    SetActiveBattleFieldRanking(false);
 }
 
-void UIGamePanel::ShowRaidBlock(Node& block, bool isShown) {
+void UIGamePanel::ShowRaidGaugeBlock(bool isShown) {
     const std::optional<ThemeContentsType> type = CurContentsType();
-    // Hidden until the boss brings it, it keeps its room: else Give up and the side buttons below it would
-    // slide down as it comes in.
-    block.SetActive(isShown || (type && BringsRaidBlocksWithItsBoss(*type)));
+    ShowHoldingRoom(*RaidGaugeObj, isShown, type && BringsGaugesWithItsBoss(*type));
+}
+
+void UIGamePanel::ShowRaidScoreBlock(bool isShown) {
+    const std::optional<ThemeContentsType> type = CurContentsType();
+    ShowHoldingRoom(*RaidDamageObj, isShown, type && BringsScoreWithItsBoss(*type));
+}
+
+// Hidden until the boss brings it, a block keeps its room: else Give up, the effect icons and the quest bar
+// below it would slide down as it comes in.
+void UIGamePanel::ShowHoldingRoom(Node& block, bool isShown, bool holdsRoom) {
+    block.SetActive(isShown || holdsRoom);
     block.GetComponent<CanvasGroup>()->SetAlpha(isShown ? 1 : 0);
 }
 

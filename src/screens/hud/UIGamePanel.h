@@ -155,7 +155,9 @@ public:
 
 private:
     /// A block of a raid's display: its gauges or its score.
-    void ShowRaidBlock(Node& block, bool isShown);
+    void ShowRaidGaugeBlock(bool isShown);
+    void ShowRaidScoreBlock(bool isShown);
+    static void ShowHoldingRoom(Node& block, bool isShown, bool holdsRoom);
     void OnCreate() override;
     void BindSideButtons(Bindings& b);
     void BindRaidScore(Bindings& b);
@@ -240,6 +242,8 @@ private:
     Ref<Text> RaidComboText;
     std::vector<Ref<TweenBase>> RaidComboTextTweenerList;
     Ref<ViewBattleFieldBattleRankingList> viewBattleFieldRanking;
+    /// The room that the ranking keeps for all its rows, however many it shows.
+    Ref<Node> rankingRoom;
     Ref<Node> OfflineRewardObj;
 
     Ref<UIGaugeBarDefault> LifeTimeGauge;

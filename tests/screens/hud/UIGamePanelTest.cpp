@@ -322,6 +322,33 @@ TEST_F(UIGamePanelTest, GiveUpAndTheSideButtonsStandStillAsARaidsGaugesAndScoreC
     }
 }
 
+// A battle field's gauges and live ranking come in as its boss lands, and the ranking fills row by
+// row: the effect icons and the quest bar below them stand where they stood on the fight's first frame.
+TEST_F(UIGamePanelTest, TheEffectIconsStandStillAsABattleFieldsGaugesAndRankingComeIn) {
+    constexpr auto BATTLE_FIELD = static_cast<int64_t>(BattleField);
+    PutRows(TableManager::ThemeInfoTable(), {{.Id = BATTLE_FIELD, .ThemeContentsType = BattleField}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = BATTLE_FIELD, .ThemeId = BATTLE_FIELD, .StageNo = 1}});
+    const auto rectsNow = [this] {
+        std::vector<Rect> rects;
+        for (std::string_view name : {"effectRow", "questLine"}) {
+            rects.push_back(RectTransform::Of(*panel->GetNode().FindDescendant(name)).WorldRect());
+        }
+        return rects;
+    };
+    panel->SetUI(BATTLE_FIELD);
+    const std::vector<Rect> firstFrame = rectsNow();
+    EXPECT_FALSE(IsSeen("rankingRoom") && IsShown("ViewBattleFieldBattleRanking"));
+
+    panel->ShowRaidGauge();
+    panel->SetActiveBattleFieldRanking(true);
+    EXPECT_EQ(rectsNow(), firstFrame);
+    EXPECT_TRUE(IsSeen("rankingRoom") && IsShown("ViewBattleFieldBattleRanking"));
+    for (std::string_view row : {"row1", "row2", "row3", "row4", "row5"}) {
+        panel->GetNode().FindDescendant(row)->SetActive(true);
+        EXPECT_EQ(rectsNow(), firstFrame) << row;
+    }
+}
+
 // Boss and guild raids run at normal speed, so their Give up column offers no speed mode.
 TEST_F(UIGamePanelTest, SpeedModeIsOfferedOnlyWhereTheFightRunsFaster) {
     PutRows(TableManager::ThemeInfoTable(), {{.Id = BOSS_RAID_THEME, .ThemeContentsType = BOSS_RAID}});
