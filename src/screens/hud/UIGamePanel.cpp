@@ -118,6 +118,20 @@ bool IsBossRaid(ThemeContentsType type) {
     return type == BOSS_RAID || type == GUILDBOSS_RAID;
 }
 
+/// A stage button that was shown stays where it stands, unseen and out of a finger's reach.
+void HoldPlaceUnseen(Node& button) {
+    auto& fade = *button.GetComponent<CanvasGroup>();
+    fade.SetAlpha(0);
+    fade.SetBlocksHits(false);
+}
+
+void Offer(Node& button, bool isOffered) {
+    button.SetActive(isOffered);
+    auto& fade = *button.GetComponent<CanvasGroup>();
+    fade.SetAlpha(1);
+    fade.SetBlocksHits(true);
+}
+
 /// The fights whose score comes in with the boss's entrance, a few seconds after the start.
 bool BringsScoreWithItsBoss(ThemeContentsType type) {
     return IsBossRaid(type) || type == EVENT_DUNGEON;
@@ -532,24 +546,29 @@ Routine UIGamePanel::StartStageText() {
     StartStageNameText->SetActive(false);
 }
 
+// While a stage is prepared its buttons are out of sight and reach, but keep their places: over a tab they
+// stand in a row, which would close up around them at every stage start and move what lies beside it.
 void UIGamePanel::SetStageBtn(bool active) {
-    _buttonSpeedMode->SetActive(false);
+    Node* const buttons[] = {&_buttonSpeedMode->GetNode(), StageBossBtn.Get(), SurrenderBtn.Get()};
     if (!active) {
-        StageBossBtn->SetActive(false);
-        SurrenderBtn->SetActive(false);
+        for (Node* button : buttons) {
+            HoldPlaceUnseen(*button);
+        }
         return;
     }
     const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(curStageId);
     if (!rows) {
         DebugWrapper::LogWarning("테이블에 데이터 없음");
-        StageBossBtn->SetActive(false);
-        SurrenderBtn->SetActive(false);
+        for (Node* button : buttons) {
+            Offer(*button, false);
+        }
         return;
     }
-    _buttonSpeedMode->SetActive(User().SpeedMode().CanSpeedMode() && !SharedData().contentsLock->speedMode);
+    Offer(_buttonSpeedMode->GetNode(),
+          User().SpeedMode().CanSpeedMode() && !SharedData().contentsLock->speedMode);
     const bool isChallenge = rows->ContentsType() == ADVENTURE && !rows->stage.IsBossStage;
-    StageBossBtn->SetActive(isChallenge);
-    SurrenderBtn->SetActive(!isChallenge);
+    Offer(*StageBossBtn, isChallenge);
+    Offer(*SurrenderBtn, !isChallenge);
 }
 
 void UIGamePanel::OnAdventureBossBtnClick() {

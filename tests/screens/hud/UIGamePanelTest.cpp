@@ -16,6 +16,7 @@
 #include "player/rules/spirit_blessing/SpiritBlessingServices.h"
 #include "player/rules/stages/StageRules.h"
 #include "player/services/PlayerServices.h"
+#include "screens/hud/UICompactHud.h"
 #include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UITrainingMissionInfo.h"
@@ -111,6 +112,31 @@ protected:
             user->Stages().CheatAddClearStage(id);
         }
         panel->OnAdventureBossBtnClick();
+    }
+
+    /// Over an open tab's view, where the battle area is short.
+    void PutOverATab() {
+        GameManager::Instance().SetActive(false);
+        panel->GetNode().SetParent(Show(R"(<Rect anchor="top-edge" height="880"/>)"));
+        Step();
+        ASSERT_TRUE(panel->GetNode().GetComponent<UICompactHud>()->IsCompact());
+    }
+
+    /// Where they stand; a rectangle read is laid out first.
+    std::vector<Rect> RectsOf(std::initializer_list<std::string_view> names) {
+        Step();
+        std::vector<Rect> rects;
+        for (std::string_view name : names) {
+            rects.push_back(RectTransform::Of(*panel->GetNode().FindDescendant(name)).WorldRect());
+        }
+        return rects;
+    }
+
+    /// In sight, and a finger's to tap.
+    bool IsOffered(std::string_view name) {
+        const Node& node = *panel->GetNode().FindDescendant(name);
+        const CanvasGroup* fade = node.GetComponent<CanvasGroup>();
+        return node.ActiveInHierarchy() && (!fade || (fade->Alpha() > 0 && fade->BlocksHits()));
     }
 
     UserInfoManager* user = nullptr;
@@ -257,16 +283,16 @@ TEST_F(UIGamePanelTest, RepeatedThemeBossesEndOnTheirResultsOnceNoneIsBack) {
 TEST_F(UIGamePanelTest, AFarmedStageOffersTheBossAndABossStageTheSurrender) {
     panel->SetUI(101);
     panel->SetStageBtn(true);
-    EXPECT_TRUE(IsShown("StageBossBtn"));
-    EXPECT_FALSE(IsShown("SurrenderBtn"));
+    EXPECT_TRUE(IsOffered("StageBossBtn"));
+    EXPECT_FALSE(IsOffered("SurrenderBtn"));
 
     panel->SetUI(103);
     panel->SetStageBtn(true);
-    EXPECT_FALSE(IsShown("StageBossBtn"));
-    EXPECT_TRUE(IsShown("SurrenderBtn"));
+    EXPECT_FALSE(IsOffered("StageBossBtn"));
+    EXPECT_TRUE(IsOffered("SurrenderBtn"));
 
     panel->SetStageBtn(false);
-    EXPECT_FALSE(IsShown("SurrenderBtn"));
+    EXPECT_FALSE(IsOffered("SurrenderBtn"));
 }
 
 // A raid's fight is given up as the others are, by the same button in the stage buttons' column; its
@@ -346,6 +372,49 @@ TEST_F(UIGamePanelTest, TheEffectIconsStandStillAsABattleFieldsGaugesAndRankingC
     for (std::string_view row : {"row1", "row2", "row3", "row4", "row5"}) {
         panel->GetNode().FindDescendant(row)->SetActive(true);
         EXPECT_EQ(rectsNow(), firstFrame) << row;
+    }
+}
+
+// Over a tab the stage buttons stand in a row beside the monsters' gauge. Each stage start takes Give up away
+// until the fight begins: Stop, the quest bar and the side buttons stay where they are, and Give up comes
+// back to its own place.
+TEST_F(UIGamePanelTest, OverATabAStageStartMovesNothingBesideTheStageButtons) {
+    PutOverATab();
+    GameManager::Instance().SetAutoStageBossMode(true);
+    const auto rectsNow = [this] {
+        return RectsOf({"stopAutoBtn", "SurrenderBtn", "questBox", "sideButtons"});
+    };
+    panel->SetUI(103);
+    panel->SetStageBtn(true);
+    ASSERT_TRUE(IsOffered("stopAutoBtn"));
+    ASSERT_TRUE(IsOffered("SurrenderBtn"));
+    StepSeconds(1);
+    const std::vector<Rect> fight = rectsNow();
+
+    panel->SetStageBtn(false);
+    EXPECT_EQ(rectsNow(), fight);
+    EXPECT_FALSE(IsOffered("SurrenderBtn"));
+    panel->SetUI(103);
+    panel->SetStageBtn(true);
+    EXPECT_EQ(rectsNow(), fight);
+    EXPECT_TRUE(IsOffered("SurrenderBtn"));
+}
+
+// Over a tab too, a raid's gauges and score come in with its boss without moving Give up or the side
+// buttons.
+TEST_F(UIGamePanelTest, OverATabARaidsGaugesAndScoreMoveNoButton) {
+    PutRaidStages();
+    PutOverATab();
+    for (const int64_t raid : {1301, 1501}) {
+        SCOPED_TRACE(raid);
+        panel->SetStageBtn(false);
+        panel->SetUI(raid);
+        panel->SetStageBtn(true);
+        const std::vector<Rect> firstFrame = RectsOf({"SurrenderBtn", "sideButtons", "questBox"});
+        panel->ShowRaidGauge();
+        EXPECT_EQ(RectsOf({"SurrenderBtn", "sideButtons", "questBox"}), firstFrame);
+        panel->SetActiveRaidDamageText(true);
+        EXPECT_EQ(RectsOf({"SurrenderBtn", "sideButtons", "questBox"}), firstFrame);
     }
 }
 
