@@ -220,9 +220,12 @@ void AddOverlaps(const std::vector<Sight::Drawn>& lowers, const std::vector<Sigh
     }
 }
 
+bool HidesInPart(const Sight::Drawn& lower, const Sight::Drawn& upper, int cells) {
+    return cells < HIDDEN_SHARE * static_cast<float>(lower.cells) && !AreComposed(*lower.node, *upper.node);
+}
+
 bool CoversInPart(const Sight::Drawn& lower, const Sight::Drawn& upper, int cells) {
-    return cells < HIDDEN_SHARE * static_cast<float>(lower.cells) &&
-           !IsLayerInFront(*lower.node, *upper.node) && !AreComposed(*lower.node, *upper.node);
+    return HidesInPart(lower, upper, cells) && !IsLayerInFront(*lower.node, *upper.node);
 }
 
 }  // namespace
@@ -253,9 +256,11 @@ void AddSeenFaults(std::vector<std::string>& faults) {
     AddOverlaps(
         sight.Controls(), graphics, sight.ImageOverControl(),
         [](const auto& control, const auto& image, int cells) {
-            // What no finger can get at, behind a popup's backdrop, does not need to be tapped.
+            // What no finger can get at, behind a popup's backdrop, does not need to be tapped. What a finger
+            // can, a layer in front covers in part all the same, as a bar's counter over a window's button:
+            // a tap aimed at what shows of it may land on the cover.
             const bool isReachable = ReachablePoint(*control.node).has_value();
-            return !isReachable || !CoversInPart(control, image, cells)
+            return !isReachable || !HidesInPart(control, image, cells)
                        ? ""
                        : "control covered in part: " + control.node->Path() + " under " + image.node->Path();
         },
