@@ -6,7 +6,10 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UITopStatusBar.h"
 #include "screens/hud/UIViewController.h"
+#include "screens/top_bar/UITopBar.h"
 
 namespace ember {
 
@@ -30,7 +33,31 @@ std::vector<Band> WordBands(const UIViewController& views) {
     return bands;
 }
 
+/// Where a bar over the panels ends below, as it is shown now.
+std::optional<float> FootOf(Node* bar) {
+    if (!bar || !bar->ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    return RectTransform::Of(*bar).WorldRect().YMin();
+}
+
 }  // namespace
+
+std::optional<float> FootOfTheBarsOnTop() {
+    std::optional<float> foot;
+    const auto lowest = [&foot](std::optional<float> barFoot) {
+        if (barFoot && (!foot || *barFoot < *foot)) {
+            foot = barFoot;
+        }
+    };
+    if (UIGamePanel* hud = UIGamePanel::Find()) {
+        lowest(FootOf(&hud->PopupTopStatusBar().GetNode()));
+    }
+    if (UITopBar* topBar = UITopBar::Find()) {
+        lowest(FootOf(topBar->ShownBar()));
+    }
+    return foot;
+}
 
 std::optional<Band> FreeBandOfHud() {
     const UIViewController* views = UIViewController::Find();

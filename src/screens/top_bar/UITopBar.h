@@ -96,6 +96,8 @@ public:
     /// Shown in ascending order of item id, whatever order they come in.
     void SetResValues(std::vector<int64_t> ids);
     void Hide();
+    /// The bar itself while it shows, over the top of the window; null while it is hidden.
+    Node* ShownBar() const { return RootObj && RootObj->ActiveInHierarchy() ? RootObj.Get() : nullptr; }
 
     void Bind(Bindings& b) override;
 

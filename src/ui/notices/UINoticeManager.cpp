@@ -110,7 +110,7 @@ bool UINoticeManager::PlaceStack() {
 UINoticeManager::StackPlace UINoticeManager::FindStackPlace() const {
     // The root lies at the middle of the manager's rectangle.
     const float middle = RectTransform::Of(GetNode()).WorldRect().Center().y;
-    const float screenTop = Canvas::SafeArea().YMax();
+    const float screenTop = CeilingOfNotices();
     if (const std::optional<float> foot = FootBesideTopPopup(TALLEST_NOTICE)) {
         return {{restingFoot.x, *foot - middle}, screenTop};
     }

@@ -19,4 +19,9 @@ struct Band {
 /// is shown.
 std::optional<Band> FreeBandOfHud();
 
+/// The foot of the bars that lie over the top of the panels, the popup's status bar and the top bar, where
+/// they show, in world units: what stands at the top of the screen stands below it. None while neither
+/// shows.
+std::optional<float> FootOfTheBarsOnTop();
+
 }  // namespace ember
