@@ -92,6 +92,7 @@ void UISideButtonColumns::Bind(Bindings& b) {
 // The room is no child of this group, so a change of its height does not have the width measured anew by
 // itself; the columns would then spill out of the group.
 void UISideButtonColumns::Update() {
+    HoldLaterRoom();
     if (HoldsPlaces()) {
         SortButtons();
     }
@@ -435,7 +436,22 @@ float UISideButtonColumns::RoomHeight() const {
     return height - Padding().Total().y;
 }
 
+void UISideButtonColumns::HoldLaterRoom() {
+    const float room = RoomHeight();
+    const float live = LiveLaterRoomHeight();
+    const bool isRoomChanged = std::abs(room - heldForRoom) > ROOM_TOLERANCE;
+    if (!heldLaterRoom || isRoomChanged || live < *heldLaterRoom - ROOM_TOLERANCE) {
+        heldLaterRoom = live;
+        heldForRoom = room;
+    }
+}
+
 float UISideButtonColumns::LaterRoomHeight() const {
+    const float live = LiveLaterRoomHeight();
+    return heldLaterRoom ? std::min(live, *heldLaterRoom) : live;
+}
+
+float UISideButtonColumns::LiveLaterRoomHeight() const {
     const float room = RoomHeight();
     if (!Floor) {
         return room;

@@ -37,6 +37,9 @@ public:
     /// Opens the drawer of the folded buttons, or closes it.
     void ToggleDrawer();
     bool IsDrawerOpen() const { return isDrawerOpen; }
+    /// Lays the buttons out anew for the room above the floor as it is now. Until then a floor that sinks
+    /// leaves them where they stand; one that rises moves them at once.
+    void TakeTheRoom() { heldLaterRoom.reset(); }
 
 protected:
     float ContentWidth(const Items& items) const override;
@@ -99,8 +102,13 @@ private:
     float WidthOf(const std::vector<Column>& columns) const;
     /// The height that the room leaves inside its padding, as it was last laid out.
     float RoomHeight() const;
-    /// The height that the columns after the first have: down to the floor, within the room.
+    /// The height that the columns after the first have: down to the floor, within the room, as the buttons
+    /// were laid out for it.
     float LaterRoomHeight() const;
+    /// The same as the floor stands now.
+    float LiveLaterRoomHeight() const;
+    /// Keeps the room that the buttons were laid out for while the floor only sinks.
+    void HoldLaterRoom();
 
     /// The rectangle whose height bounds the columns; without one, they make a single column.
     Ref<RectTransform> Room;
@@ -136,6 +144,9 @@ private:
     /// The empty places, kept for the next that a button leaves.
     std::vector<Ref<Node>> holes;
     bool isDrawerOpen = false;
+    /// The room above the floor that the buttons were last laid out for, and the room that held it then.
+    std::optional<float> heldLaterRoom;
+    float heldForRoom = 0;
     /// The rooms' heights and the number of columns when the width was last measured.
     mutable float measuredRoomHeight = 0;
     mutable float measuredLaterRoomHeight = 0;
