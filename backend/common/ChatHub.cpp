@@ -240,6 +240,31 @@ void ChatHub::SetTroop(Database& db, int characterId, int troopId) {
     SetGroup(db, characterId, &ChatReader::troop, troopId);
 }
 
+std::vector<int> ChatHub::ListeningAccounts(const Database& db) {
+    Streams& streams = AllStreams();
+    const std::lock_guard lock(streams.mutex);
+    std::vector<int> accounts;
+    for (const std::shared_ptr<Stream>& stream : streams.OpenOf(db)) {
+        accounts.push_back(stream->OwnerLocked().account);
+    }
+    std::ranges::sort(accounts);
+    const auto [first, last] = std::ranges::unique(accounts);
+    accounts.erase(first, last);
+    return accounts;
+}
+
+void ChatHub::EndStreamsOf(Database& db, int accountId) {
+    db.AfterCommit([&db, accountId] {
+        Streams& streams = AllStreams();
+        const std::lock_guard lock(streams.mutex);
+        for (const std::shared_ptr<Stream>& stream : streams.OpenOf(db)) {
+            if (stream->OwnerLocked().account == accountId) {
+                stream->CloseLocked();
+            }
+        }
+    });
+}
+
 void ChatHub::Close(const Database& db) {
     Streams& streams = AllStreams();
     const std::lock_guard lock(streams.mutex);

@@ -76,6 +76,11 @@ void SetGuild(Database& db, int characterId, int guildId);
 /// The same for the shock troop, -1 for none.
 void SetTroop(Database& db, int characterId, int troopId);
 
+/// The accounts that hold open streams.
+std::vector<int> ListeningAccounts(const Database& db);
+/// Ends the account's open streams, as for one shut out.
+void EndStreamsOf(Database& db, int accountId);
+
 /// Ends the streams of a backend that stops.
 void Close(const Database& db);
 

@@ -33,6 +33,7 @@ using enum HttpMethod;
 /// The field of a save that holds the player's key to the account.
 constexpr const char* AUTH_KEY = "AuthKey";
 constexpr const char* SUB_DATA_TABLE = "sub_data";
+constexpr const char* STAT_TABLE = "stat";
 /// Starts a character written by its number, as any letter of a key may be.
 constexpr std::string_view JSON_ESCAPE = "\\u";
 /// The content for which the game asks another player's view.
@@ -138,7 +139,20 @@ constexpr BriefField BRIEFED[] = {
     {SUB_DATA_TABLE, {"BestBossRaidScore5"}},
     {SUB_DATA_TABLE, {"BestBossRaidScore6"}},
     {"achievement", {MAX_STAGE_ACHIEVEMENT, "AchievementValue"}},
-    {"stat", {"UserStatInfo", "AppearanceType"}},
+    {STAT_TABLE, {"UserStatInfo", "AppearanceType"}},
+};
+
+/// What a character's saved stats show of it: the look that picks its figure and portrait.
+struct SavedStat {
+    struct Info {
+        int appearanceType = 0;
+
+        void Describe(Fields& f) { f("AppearanceType", appearanceType); }
+    };
+
+    Info info;
+
+    void Describe(Fields& f) { f("UserStatInfo", info); }
 };
 
 const Schema SCHEMA{"saves",
@@ -732,6 +746,10 @@ std::optional<std::string> Saves::ShownBriefOf(Context& context, int characterId
     const std::shared_ptr<const WorldSave> save = WorldSaveOf(context, characterId);
     const JsonValue* brief = save ? WorldViewOf(save).briefs.Find(key) : nullptr;
     return brief ? std::optional(brief->AsString()) : std::nullopt;
+}
+
+int Saves::AppearanceOf(Context& context, int characterId) {
+    return Parse<SavedStat>(ShownBriefOf(context, characterId, STAT_TABLE)).info.appearanceType;
 }
 
 }  // namespace ember::backend

@@ -61,6 +61,9 @@ std::optional<std::string> BriefOf(Context& context, int characterId, const std:
 /// As others see it: a generated character's is that of the save of the step that it has reached.
 std::optional<std::string> ShownBriefOf(Context& context, int characterId, const std::string& key);
 
+/// The look that picks the character's figure and portrait, as others see it; 0 for one that never saved it.
+int AppearanceOf(Context& context, int characterId);
+
 /// Every table of the character as plain JSON, by its key: a player's own, or the save of the step that a
 /// generated character has reached, under its name. Neither holds the key that signs in.
 JsonObject ExportedTablesOf(Context& context, int characterId);

@@ -1,7 +1,10 @@
 #include "backend/common/Server.h"
 
+#include "backend/common/InvitationCodes.h"
+#include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "engine/platform/Settings.h"
 #include "sdk/cloud/account/AccountRecords.h"
 
 namespace ember::backend {
@@ -11,6 +14,7 @@ using namespace vantel;
 using enum HttpMethod;
 
 constexpr const char* NAME = "local";
+constexpr const char* INVITATION_QUERY = "invitation";
 
 const Schema SCHEMA{"server", {R"(
     CREATE TABLE server (
@@ -20,14 +24,23 @@ const Schema SCHEMA{"server", {R"(
     ) STRICT
 )"}};
 
+/// An invited link's configuration also hands the friend's game the keys that it signs and unscrambles with:
+/// every game that joins holds them, so they are no secret of the operator's, and a game needs nothing but
+/// the link.
 ResponseConfig GetConfig(Call& call) {
     const std::string& url = call.baseUrl;
-    return {
+    ResponseConfig config{
         .gameWebServices = {{NAME, url, NAME, url, url}},
         .authWebServer = {url},
         .purchaseWebServer = {url},
         .sharedStorage = {NAME, url, url},
     };
+    const auto invitation = call.request.query.find(INVITATION_QUERY);
+    if (invitation != call.request.query.end() && InvitationCodes::InvitationOf(call, invitation->second)) {
+        config.sdkKey = call.settings.sdkKey;
+        config.fileKey = call.settings.fileKey;
+    }
+    return config;
 }
 
 ResponseGetGameStatusData GetGameStatus(Call& call) {

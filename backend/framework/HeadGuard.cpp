@@ -3,25 +3,33 @@
 #include <httplib.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace ember::backend {
 namespace {
 
 using HeadGuard::BODY_GRACE;
+using HeadGuard::FIRST_BYTES_DEADLINE;
 using HeadGuard::FIRST_BYTES_WAIT;
 using HeadGuard::HEAD_DEADLINE;
 using HeadGuard::LONG_ARRIVAL;
 using HeadGuard::MAX_ARRIVING_CONNECTIONS;
+using HeadGuard::MAX_WAITING_CONNECTIONS;
 using HeadGuard::MIN_BODY_BYTES_PER_SECOND;
 
 using SteadyClock = std::chrono::steady_clock;
@@ -64,6 +72,150 @@ void AddressOf(socket_t socket, AddressGetter get, std::string& ip, int& port) {
         port = std::atoi(service);
     }
 }
+
+/// Bytes that came and that the connection's thread has not read yet: a busy machine may keep the thread
+/// waiting, but the request is there, so the connection is no slow one to make way.
+bool HasUnreadBytes(socket_t socket) {
+    char byte = 0;
+    return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
+/// What wakes the waiting room's thread when a connection comes in, or the room stops.
+int MakeWakeHandle() {
+    const int handle = eventfd(0, EFD_CLOEXEC);
+    if (handle < 0) {
+        throw std::system_error(errno, std::generic_category(),
+                                "The backend could not make its waiting room");
+    }
+    return handle;
+}
+
+void CloseSocket(socket_t socket) {
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+}
+
+/// The connections that have sent nothing yet, each waiting for its first bytes on one thread of their own
+/// rather than on a thread of the server's: a silent client holds only its socket, and a game whose request
+/// comes some milliseconds after it connected is still served. A connection whose bytes come, or whose
+/// client hangs up, goes on to be served; one that waits past the deadline, or is the oldest when a newcomer
+/// finds the room full, is closed.
+class WaitingRoom {
+public:
+    using Serve = std::function<void(socket_t)>;
+
+    explicit WaitingRoom(Serve serve) : serve(std::move(serve)), thread([this] { Run(); }) {}
+
+    ~WaitingRoom() {
+        {
+            const std::lock_guard lock(mutex);
+            isStopping = true;
+        }
+        Wake();
+        thread.join();
+        close(wakeHandle);
+    }
+
+    WaitingRoom(const WaitingRoom&) = delete;
+    WaitingRoom& operator=(const WaitingRoom&) = delete;
+
+    void Admit(socket_t socket) {
+        {
+            const std::lock_guard lock(mutex);
+            waiting.push_back({.socket = socket, .since = SteadyClock::now()});
+        }
+        Wake();
+    }
+
+private:
+    struct Waiting {
+        socket_t socket;
+        SteadyClock::time_point since;
+    };
+
+    /// What one look at the room found.
+    struct Found {
+        std::vector<socket_t> arrived;
+        std::vector<socket_t> closed;
+    };
+
+    void Wake() const {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wakeHandle, &one, sizeof one);
+    }
+
+    void Run() {
+        while (true) {
+            std::vector<pollfd> watched{{.fd = wakeHandle, .events = POLLIN, .revents = 0}};
+            int timeout = -1;
+            {
+                const std::lock_guard lock(mutex);
+                if (isStopping) {
+                    break;
+                }
+                for (const Waiting& entry : waiting) {
+                    watched.push_back({.fd = entry.socket, .events = POLLIN | POLLRDHUP, .revents = 0});
+                }
+                if (!waiting.empty()) {
+                    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                        waiting.front().since + FIRST_BYTES_DEADLINE - SteadyClock::now());
+                    timeout = std::max(NO_WAIT, static_cast<int>(left.count()));
+                }
+            }
+            if (poll(watched.data(), watched.size(), timeout) < 0 && errno != EINTR) {
+                break;
+            }
+            if (watched.front().revents != 0) {
+                uint64_t count = 0;
+                [[maybe_unused]] const ssize_t taken = read(wakeHandle, &count, sizeof count);
+            }
+            const Found found = Look(watched);
+            for (const socket_t socket : found.closed) {
+                CloseSocket(socket);
+            }
+            for (const socket_t socket : found.arrived) {
+                serve(socket);
+            }
+        }
+        const std::lock_guard lock(mutex);
+        for (const Waiting& entry : waiting) {
+            CloseSocket(entry.socket);
+        }
+        waiting.clear();
+    }
+
+    /// Takes out of the room what has arrived, what has waited too long and, beyond the room's size, the
+    /// oldest. Only this thread closes a waiting socket, so none that it watches is closed and reused under
+    /// it.
+    Found Look(const std::vector<pollfd>& watched) {
+        Found found;
+        const std::lock_guard lock(mutex);
+        for (const pollfd& entry : watched) {
+            if (entry.fd == wakeHandle || entry.revents == 0) {
+                continue;
+            }
+            const auto arrived = std::ranges::find(waiting, entry.fd, &Waiting::socket);
+            if (arrived != waiting.end()) {
+                found.arrived.push_back(arrived->socket);
+                waiting.erase(arrived);
+            }
+        }
+        const SteadyClock::time_point now = SteadyClock::now();
+        while (!waiting.empty() && (waiting.size() > MAX_WAITING_CONNECTIONS ||
+                                    waiting.front().since + FIRST_BYTES_DEADLINE <= now)) {
+            found.closed.push_back(waiting.front().socket);
+            waiting.pop_front();
+        }
+        return found;
+    }
+
+    Serve serve;
+    const int wakeHandle = MakeWakeHandle();
+    std::mutex mutex;
+    std::deque<Waiting> waiting;
+    bool isStopping = false;
+    std::thread thread;
+};
 
 /// The connections whose requests are still arriving, oldest first. When they are at the cap, a newcomer
 /// shuts the oldest one's socket, which wakes its thread to end the connection, or is refused.
@@ -113,13 +265,6 @@ private:
     /// A connection younger than this may be between reading its head and seeing it whole.
     static bool IsPastFirstBytes(const Arrival& arrival) {
         return SteadyClock::now() - arrival.since >= FIRST_BYTES_WAIT;
-    }
-
-    /// Bytes that came and that the connection's thread has not read yet: a busy machine may keep the thread
-    /// waiting, but the request is there, so the connection is no slow one to make way.
-    static bool HasUnreadBytes(socket_t socket) {
-        char byte = 0;
-        return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
     }
 
     size_t Count() {
@@ -338,14 +483,64 @@ private:
 /// The stream of the request that this thread serves, for `NoteArrived`.
 thread_local HeadGuardedStream* servedStream = nullptr;
 
+/// The server's threads, with the room where silent connections wait for their first bytes beside them. The
+/// room stops before the threads do, so that it hands them no connection once they are gone.
+class GuardedPool : public httplib::TaskQueue {
+public:
+    GuardedPool(size_t threadCount, const std::function<void(socket_t)>& serveAndClose)
+        : threads(threadCount), room(std::make_unique<WaitingRoom>([this, serveAndClose](socket_t socket) {
+              threads.enqueue([serveAndClose, socket] { serveAndClose(socket); });
+          })) {}
+
+    void enqueue(std::function<void()> fn) override { threads.enqueue(std::move(fn)); }
+
+    void shutdown() override {
+        std::unique_ptr<WaitingRoom> stopping;
+        {
+            const std::lock_guard lock(roomMutex);
+            stopping = std::move(room);
+        }
+        stopping.reset();
+        threads.shutdown();
+    }
+
+    /// Lets a connection that has sent nothing wait in the room; false once the pool is shutting down.
+    bool Admit(socket_t socket) {
+        const std::lock_guard lock(roomMutex);
+        if (!room) {
+            return false;
+        }
+        room->Admit(socket);
+        return true;
+    }
+
+private:
+    httplib::ThreadPool threads;
+    std::mutex roomMutex;
+    std::unique_ptr<WaitingRoom> room;
+};
+
 class HeadGuardedServer : public httplib::Server {
+public:
+    explicit HeadGuardedServer(size_t threadCount) {
+        new_task_queue = [this, threadCount] {
+            auto* made = new GuardedPool(threadCount, [this](socket_t socket) { ServeAndClose(socket); });
+            pool = made;
+            return made;
+        };
+    }
+
 private:
     bool process_and_close_socket(socket_t socket) override;
+
+    void ServeAndClose(socket_t socket);
 
     /// Serves the connection's requests, as many as keep-alive allows.
     void Serve(socket_t socket);
 
     Arrivals arrivals;
+    /// The pool of the server's listening, which makes and ends it.
+    std::atomic<GuardedPool*> pool = nullptr;
 };
 
 /// What a client sent that nobody read, after its answer: closed with it unread, the socket would reset the
@@ -368,11 +563,18 @@ void DropUnread(socket_t socket) {
 }
 
 bool HeadGuardedServer::process_and_close_socket(socket_t socket) {
+    GuardedPool* const current = pool;
+    if (!HasUnreadBytes(socket) && current && current->Admit(socket)) {
+        return true;
+    }
+    ServeAndClose(socket);
+    return true;
+}
+
+void HeadGuardedServer::ServeAndClose(socket_t socket) {
     Serve(socket);
     DropUnread(socket);
-    shutdown(socket, SHUT_RDWR);
-    close(socket);
-    return true;
+    CloseSocket(socket);
 }
 
 void HeadGuardedServer::Serve(socket_t socket) {
@@ -410,8 +612,8 @@ void HeadGuardedServer::Serve(socket_t socket) {
 
 }  // namespace
 
-std::unique_ptr<httplib::Server> HeadGuard::MakeServer() {
-    return std::make_unique<HeadGuardedServer>();
+std::unique_ptr<httplib::Server> HeadGuard::MakeServer(size_t threadCount) {
+    return std::make_unique<HeadGuardedServer>(threadCount);
 }
 
 void HeadGuard::NoteArrived() {

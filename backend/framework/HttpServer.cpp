@@ -193,7 +193,7 @@ httplib::Server::HandlerWithContentReader AdaptWithBody(HttpMethod method, const
 }  // namespace
 
 struct HttpServer::Parts {
-    std::unique_ptr<httplib::Server> server = HeadGuard::MakeServer();
+    std::unique_ptr<httplib::Server> server = HeadGuard::MakeServer(THREAD_COUNT);
     std::future<void> listening;
     /// The listening socket, once bound.
     socket_t socket = INVALID_SOCKET;
@@ -211,7 +211,6 @@ struct HttpServer::Parts {
 
 HttpServer::HttpServer(Handler handler, TimeSpan clockAhead) : parts(std::make_unique<Parts>()) {
     httplib::Server& server = *parts->server;
-    server.new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
     server.set_socket_options([&parts = *parts](socket_t socket) {
         AllowQuickRebind(socket);
         parts.socket = socket;

@@ -1,6 +1,7 @@
 #include "backend/routes/Accounts.h"
 
 #include "backend/common/Characters.h"
+#include "backend/common/ChatHub.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
@@ -349,6 +350,9 @@ bool Accounts::IsBanned(Context& context, int accountId) {
 
 void Accounts::SetBanned(Context& context, int accountId, bool isBanned) {
     context.db.Run("UPDATE accounts SET is_banned = ? WHERE id = ?", {isBanned, accountId});
+    if (isBanned) {
+        ChatHub::EndStreamsOf(context.db, accountId);
+    }
 }
 
 std::optional<std::string> Accounts::InstallationOf(Context& context, int accountId) {

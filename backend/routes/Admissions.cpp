@@ -1,25 +1,17 @@
 #include "backend/routes/Admissions.h"
 
 #include "backend/common/Characters.h"
+#include "backend/common/InvitationCodes.h"
 #include "backend/framework/Refusal.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/Accounts.h"
 #include "backend/world/World.h"
-#include "engine/base/Format.h"
-#include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Crypto.h"
-#include "engine/platform/Encoding.h"
 #include "engine/platform/Settings.h"
 
 namespace ember::backend {
 namespace {
-
-/// A code is the invitation's id and a mark that only this data folder's key makes, so that a made-up code
-/// is refused before the sign-up reads anything, and the database keeps no code at all.
-constexpr char CODE_SEPARATOR = '-';
-/// 96 bits, which no flood of guesses comes near.
-constexpr size_t MARK_DIGITS = 24;
 
 const Schema SCHEMA{"admissions", {R"(
     CREATE TABLE sign_up_invitations (
@@ -33,29 +25,6 @@ const Schema SCHEMA{"admissions", {R"(
     ) STRICT;
     CREATE INDEX sign_up_invitations_account ON sign_up_invitations (account) WHERE account IS NOT NULL
 )"}};
-
-std::string MarkOf(const Context& context, int invitationId) {
-    const std::string marked = Format("sign-up invitation {0} {1}", invitationId, context.settings.tokenKey);
-    return Encoding::ToHex(Crypto::Sha256(marked)).substr(0, MARK_DIGITS);
-}
-
-std::string CodeOf(const Context& context, int invitationId) {
-    return Format("{0}{1}{2}", invitationId, CODE_SEPARATOR, MarkOf(context, invitationId));
-}
-
-/// Absent for a code that this data folder's key did not make.
-std::optional<int> InvitationOfCode(const Context& context, std::string_view code) {
-    const size_t separator = code.find(CODE_SEPARATOR);
-    if (separator == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::optional<int> id = TryParseInt(code.substr(0, separator));
-    if (!id) {
-        return std::nullopt;
-    }
-    const bool isMarked = Crypto::SecretsEqual(code.substr(separator + 1), MarkOf(context, *id));
-    return isMarked ? id : std::nullopt;
-}
 
 [[noreturn]] void RefuseUninvited(const std::string& reason) {
     throw Refusal(Status::Forbidden, reason);
@@ -75,7 +44,7 @@ Admissions::Invitation Admissions::Invite(Context& context, TimeSpan lifetime, c
             .One("INSERT INTO sign_up_invitations (label, made, expires) VALUES (?, ?, ?) RETURNING id",
                  {label, context.now, expires})
             .Int("id");
-    return {.id = id, .code = CodeOf(context, id), .expires = expires};
+    return {.id = id, .code = InvitationCodes::CodeOf(context, id), .expires = expires};
 }
 
 std::optional<int> Admissions::Screen(const Context& context, const Request& request,
@@ -91,7 +60,7 @@ std::optional<int> Admissions::Screen(const Context& context, const Request& req
         case SignUps::Invited:
             break;
     }
-    const std::optional<int> id = InvitationOfCode(context, invitation);
+    const std::optional<int> id = InvitationCodes::InvitationOf(context, invitation);
     if (!id) {
         RefuseUninvited("A sign-up needs an invitation of this backend's operator");
     }

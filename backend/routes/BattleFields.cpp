@@ -10,6 +10,7 @@
 #include "backend/common/PairedFights.h"
 #include "backend/common/Progress.h"
 #include "backend/common/ReportedActions.h"
+#include "backend/common/Saves.h"
 #include "backend/framework/Call.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
@@ -286,6 +287,7 @@ std::vector<int> IdsOf(Call& call) {
 
 BattleFieldRankingData EntryOf(Context& context, int characterId, int score, int rank) {
     BattleFieldRankingData entry(score, rank, characterId, Nicknames::Of(context, characterId).name);
+    entry.appearanceType = Saves::AppearanceOf(context, characterId);
     entry.shockTroopId = ShockTroops::NONE;
     return entry;
 }
@@ -302,7 +304,18 @@ BattleFieldRankingData TroopEntryOf(Context& context, int troopId, int score, in
     return entry;
 }
 
-/// The monster's players in order, and the caller's own place; a score of 0 is no place.
+/// The caller's score on a monster's list of one troop's members, as it fought for it, and its place there.
+OwnPlace OwnPlaceAmongMembers(Call& call, int monster, int troop) {
+    const std::optional<Row> own = call.db.First(
+        "SELECT score, (SELECT count(*) FROM battle_field_scores o WHERE o.monster = s.monster AND o.troop = "
+        "s.troop AND (o.score > s.score OR (o.score = s.score AND o.character < s.character))) AS place FROM "
+        "battle_field_scores s WHERE monster = ? AND character = ? AND troop = ?",
+        {monster, call.characterId, troop});
+    return own ? OwnPlace{own->Int("score"), own->Int("place")} : OwnPlace{};
+}
+
+/// The monster's players, or those of one troop, in order, and the caller's own place on that list; a score
+/// of 0 is no place.
 BattleFieldRankingDto CharacterBoard(Call& call, const Row& monster, std::optional<int> troop) {
     BattleFieldRankingDto board;
     board.battlefieldId = monster.Int("id");
@@ -320,15 +333,10 @@ BattleFieldRankingDto CharacterBoard(Call& call, const Row& monster, std::option
         board.rankings.push_back(
             EntryOf(call, rows[place].Int("character"), rows[place].Int("score"), static_cast<int>(place)));
     }
-    board.myRanking = EntryOf(call, call.characterId, 0, -1);
-    const std::optional<Row> own =
-        call.db.First("SELECT score FROM battle_field_scores WHERE monster = ? AND character = ?",
-                      {board.battlefieldId, call.characterId});
-    if (own) {
-        board.myRanking->score = own->Int("score");
-        board.myRanking->rank =
-            FieldRules::RankOf<Field::SCORES>(call, board.battlefieldId, call.characterId, own->Int("score"));
-    }
+    const OwnPlace own =
+        troop ? OwnPlaceAmongMembers(call, board.battlefieldId, *troop)
+              : FieldRules::OwnPlaceAmongAll<Field::SCORES>(call, board.battlefieldId, call.characterId);
+    board.myRanking = EntryOf(call, call.characterId, own.score, own.place);
     return board;
 }
 

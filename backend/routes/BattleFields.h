@@ -38,6 +38,15 @@ vantel::BattleFieldStatusDto StatusOf(Context& context, int characterId);
 /// The status answer: the day's counters and the next Korean midnight.
 vantel::ResponseGetBattleFieldStatus StatusAnswer(Context& context, int characterId);
 
+/// A character's score on one of a monster's rankings and its place there, counted from 0; unranked when it
+/// is not on that ranking. The world battle field's are alike.
+struct OwnPlace {
+    static constexpr int NO_PLACE = -1;
+
+    int score = 0;
+    int place = NO_PLACE;
+};
+
 /// The seconds and entries that an active battle pass adds, and its score bonus in percent.
 struct PassEffects {
     int entries = 0;

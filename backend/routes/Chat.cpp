@@ -199,6 +199,16 @@ std::string ReadableLine(const std::string& lineJson) {
     return Json::Write(line);
 }
 
+/// The operator shuts an account out from a process of its own, which reaches no stream: a listener whose
+/// account is shut out hears no more lines.
+void EndShutOutStreams(Context& context) {
+    for (const int account : ChatHub::ListeningAccounts(context.db)) {
+        if (Accounts::IsBanned(context, account)) {
+            ChatHub::EndStreamsOf(context.db, account);
+        }
+    }
+}
+
 void Store(Context& context, const ChatAudience& audience, ChatDto line) {
     KeepReadable(line);
     const std::string json = Json::Write(line);
@@ -207,6 +217,7 @@ void Store(Context& context, const ChatAudience& audience, ChatDto line) {
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
         {audience.server, static_cast<int>(audience.type), audience.sender, audience.addressee,
          audience.guild, audience.troop, audience.isBlock, json});
+    EndShutOutStreams(context);
     ChatHub::Publish(context.db, audience, json);
 }
 

@@ -55,10 +55,12 @@ constexpr int TOO_EARLY = 13;
 /// limit the listing takes no tries of that account for this long, then starts afresh. So a guesser closes it
 /// to itself alone and never to the buyer who was given the password.
 constexpr TimeSpan CLOSED_TO_TRIES = TimeSpan::FromHours(1);
-/// They are counted by the listing as well, whoever types them, and once they reach this many the listing
-/// takes nobody's tries for `CLOSED_TO_TRIES`, while its seller keeps it on sale: so however many accounts
-/// its operator invited, guessers together try some 240 of the million passwords in a private listing's
-/// day. Two accounts' worth at the table's limit of five, which a buyer who mistypes never reaches.
+/// They are counted by the listing as well, whoever types them, and once they reach this many the listing is
+/// guarded until `CLOSED_TO_TRIES` after the last of them: while it is, an account that typed a wrong
+/// password within that time has no tries left, and one that typed none tries as always. So however many
+/// accounts its operator invited, each guesses one password an hour at a listing under a flood, and the buyer
+/// who was given the password is never kept out by the guesses of others. Two accounts' worth at the table's
+/// limit of five.
 constexpr int MOST_LISTING_FAILS = 10;
 
 /// What the search and its count read: the listings of a server on sale now, each filter empty or met.
@@ -157,6 +159,12 @@ const Schema SCHEMA{"commerce",
         fails INTEGER NOT NULL,
         closed_until INTEGER NOT NULL
     ) STRICT
+)",
+                     // The guesses of others never close a listing to its buyer: past the listing's count,
+                     // only the accounts that typed a wrong password of late wait.
+                     R"(
+    ALTER TABLE commerce_password_tries ADD COLUMN last INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE commerce_listing_tries RENAME COLUMN closed_until TO guarded_until
 )"}};
 
 struct ExchangeBody {
@@ -357,6 +365,8 @@ std::string HashOf(const std::string& salt, const std::string& password) {
 struct Attempts {
     int fails = 0;
     DateTime next;
+    /// The account's last wrong password.
+    DateTime last;
 };
 
 bool ReachesLimit(Context& context, int fails) {
@@ -367,35 +377,46 @@ bool ReachesLimit(Context& context, int fails) {
 /// The caller's account's wrong passwords for a listing since it last opened to them; once the time that
 /// closed it to them is over, they start afresh.
 Attempts AttemptsOf(Call& call, int listingId) {
-    const std::optional<Row> row =
-        call.db.First("SELECT fails, next FROM commerce_password_tries WHERE listing = ? AND account = ?",
-                      {listingId, call.accountId});
+    const std::optional<Row> row = call.db.First(
+        "SELECT fails, next, last FROM commerce_password_tries WHERE listing = ? AND account = ?",
+        {listingId, call.accountId});
     if (!row) {
         return {};
     }
-    const Attempts attempts{row->Int("fails"), row->Time("next")};
+    const Attempts attempts{row->Int("fails"), row->Time("next"), row->Time("last")};
     if (ReachesLimit(call, attempts.fails) && attempts.next <= call.now) {
         return {};
     }
     return attempts;
 }
 
-/// The end of the time in which the listing takes nobody's tries; none when it takes them.
-DateTime ListingClosedUntil(Call& call, int listingId) {
+/// The end of the listing's guard against a flood of guessers; none when it has none.
+DateTime GuardedUntil(Call& call, int listingId) {
     const std::optional<Row> row =
-        call.db.First("SELECT closed_until FROM commerce_listing_tries WHERE listing = ?", {listingId});
-    return row ? row->Time("closed_until") : DateTime();
+        call.db.First("SELECT guarded_until FROM commerce_listing_tries WHERE listing = ?", {listingId});
+    return row ? row->Time("guarded_until") : DateTime();
 }
 
-/// Counts a failure by the listing, whose count starts afresh once it has opened again after its limit.
+/// While the listing is guarded, an account that typed a wrong password there of late waits until
+/// `CLOSED_TO_TRIES` after it; an account that typed none never waits for it.
+DateTime HeldBackUntil(Call& call, int listingId, const Attempts& attempts) {
+    const DateTime heldUntil = attempts.last + CLOSED_TO_TRIES;
+    if (attempts.fails == 0 || heldUntil <= call.now || GuardedUntil(call, listingId) <= call.now) {
+        return DateTime();
+    }
+    return heldUntil;
+}
+
+/// Counts a failure by the listing; past its limit each failure guards it for a while, and its count starts
+/// afresh once the guard is over.
 void CountListingFailure(Call& call, int listingId) {
     const std::optional<Row> row = call.db.First(
-        "SELECT fails, closed_until FROM commerce_listing_tries WHERE listing = ?", {listingId});
+        "SELECT fails, guarded_until FROM commerce_listing_tries WHERE listing = ?", {listingId});
     const bool isFresh =
-        !row || (row->Int("fails") >= MOST_LISTING_FAILS && row->Time("closed_until") <= call.now);
+        !row || (row->Int("fails") >= MOST_LISTING_FAILS && row->Time("guarded_until") <= call.now);
     const int fails = (isFresh ? 0 : row->Int("fails")) + 1;
-    const DateTime closedUntil = fails >= MOST_LISTING_FAILS ? call.now + CLOSED_TO_TRIES : DateTime();
-    call.db.Run("REPLACE INTO commerce_listing_tries VALUES (?, ?, ?)", {listingId, fails, closedUntil});
+    const DateTime guardedUntil = fails >= MOST_LISTING_FAILS ? call.now + CLOSED_TO_TRIES : DateTime();
+    call.db.Run("REPLACE INTO commerce_listing_tries VALUES (?, ?, ?)", {listingId, fails, guardedUntil});
 }
 
 /// Each failure waits longer, by the table's steps, the last of which repeats; the failure that reaches the
@@ -412,10 +433,10 @@ DateTime NextTryAfter(Context& context, int fails) {
     return context.now + TimeSpan::FromSeconds(steps[step]);
 }
 
-/// What the trier is shown: its own failures, and its next try no sooner than the listing takes tries again.
+/// What the trier is shown: its own failures, and its next try no sooner than the listing's guard lets it.
 Attempts ShownAttemptsOf(Call& call, int listingId) {
     Attempts attempts = AttemptsOf(call, listingId);
-    attempts.next = std::max(attempts.next, ListingClosedUntil(call, listingId));
+    attempts.next = std::max(attempts.next, HeldBackUntil(call, listingId, attempts));
     return attempts;
 }
 
@@ -426,15 +447,15 @@ ResponseValidationInfo ValidationOf(Context& context, const Attempts& attempts) 
 }
 
 /// Checks a password against a private listing and counts a failure, which is kept whatever the call goes on
-/// to do. A listing that must wait for the trier, or is closed to it or to all, is not checked. Answers the
-/// envelope's code: 0 for the right password.
+/// to do. A listing that must wait for the trier, or is closed to it, is not checked. Answers the envelope's
+/// code: 0 for the right password.
 int CheckPassword(Call& call, const Row& listing, const std::string& password) {
     const int listingId = listing.Int("id");
     Attempts attempts = AttemptsOf(call, listingId);
     if (attempts.next > call.now) {
         return ReachesLimit(call, attempts.fails) ? NO_TRIES_LEFT : TOO_EARLY;
     }
-    if (ListingClosedUntil(call, listingId) > call.now) {
+    if (HeldBackUntil(call, listingId, attempts) > call.now) {
         return NO_TRIES_LEFT;
     }
     const std::string tried = HashOf(listing.Text("password_salt"), password);
@@ -443,8 +464,9 @@ int CheckPassword(Call& call, const Row& listing, const std::string& password) {
     }
     ++attempts.fails;
     attempts.next = NextTryAfter(call, attempts.fails);
-    call.db.Run("REPLACE INTO commerce_password_tries VALUES (?, ?, ?, ?)",
-                {listingId, call.accountId, attempts.fails, attempts.next});
+    call.db.Run(
+        "REPLACE INTO commerce_password_tries (listing, account, fails, next, last) VALUES (?, ?, ?, ?, ?)",
+        {listingId, call.accountId, attempts.fails, attempts.next, call.now});
     CountListingFailure(call, listingId);
     return WRONG_PASSWORD;
 }

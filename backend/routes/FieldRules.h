@@ -67,6 +67,19 @@ int RankOf(Context& context, int monster, int characterId, int score) {
         .Int("n");
 }
 
+/// The character's score among all the monster's fighters on the scores table, and its place there.
+template <SqlPart SCORES>
+BattleFields::OwnPlace OwnPlaceAmongAll(Context& context, int monster, int characterId) {
+    const std::optional<Row> own =
+        context.db.First(JOINED_SQL<"SELECT score FROM ", SCORES, " WHERE monster = ? AND character = ?">,
+                         {monster, characterId});
+    if (!own) {
+        return {};
+    }
+    const int score = own->Int("score");
+    return {score, RankOf<SCORES>(context, monster, characterId, score)};
+}
+
 /// Adds to what the character used of today's entries and seconds on the days table.
 template <SqlPart DAYS>
 void UseDay(Context& context, int characterId, int entries, int seconds) {

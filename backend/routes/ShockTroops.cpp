@@ -49,7 +49,6 @@ constexpr size_t MARK_LAYERS = 3;
 constexpr int MAX_PAGE = 100;
 /// A character may wait on this many troops at once.
 constexpr int MAX_PENDING_REQUESTS = 10;
-constexpr const char* STAT_TABLE = "stat";
 
 // Each table's columns after those that refer to a troop, which the rebuild below names anew.
 constexpr SqlPart TROOP_COLUMNS{R"(
@@ -203,19 +202,6 @@ struct TargetsBody {
         f.Required("shockTroopId", shockTroopId);
         f.Required("targetCharacterIds", targetCharacterIds);
     }
-};
-
-/// What the members' records show of a character's saved stats: the look that picks its portrait.
-struct SavedStat {
-    struct Info {
-        int appearanceType = 0;
-
-        void Describe(Fields& f) { f("AppearanceType", appearanceType); }
-    };
-
-    Info info;
-
-    void Describe(Fields& f) { f("UserStatInfo", info); }
 };
 
 const ShockTroopsConstData& Rules(Context& context) {
@@ -747,13 +733,12 @@ ShockTroopMemberUnitDto ShockTroops::ProfileOf(Context& context, int characterId
     const std::optional<Row> character =
         context.db.First("SELECT updated FROM characters WHERE id = ?", {characterId});
     const std::optional<Guilds::Membership> guild = Guilds::Of(context, characterId);
-    ShockTroopMemberUnitDto profile{GroupMemberUnitDto{
-        .characterId = characterId,
-        .appearanceType = Saves::Parse<SavedStat>(Saves::ShownBriefOf(context, characterId, STAT_TABLE))
-                              .info.appearanceType,
-        .lastUpdateTime = character ? character->IsoTime("updated") : "",
-        .characterNickname = Nicknames::Of(context, characterId).name,
-        .stage = Progress::StageOf(context, characterId)}};
+    ShockTroopMemberUnitDto profile{
+        GroupMemberUnitDto{.characterId = characterId,
+                           .appearanceType = Saves::AppearanceOf(context, characterId),
+                           .lastUpdateTime = character ? character->IsoTime("updated") : "",
+                           .characterNickname = Nicknames::Of(context, characterId).name,
+                           .stage = Progress::StageOf(context, characterId)}};
     profile.guildName = guild ? Guilds::NameOf(context, guild->guildId).value_or("") : "";
     return profile;
 }

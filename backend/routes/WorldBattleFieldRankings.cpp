@@ -2,6 +2,7 @@
 
 #include "backend/common/Contenders.h"
 #include "backend/common/Nicknames.h"
+#include "backend/common/Saves.h"
 #include "backend/framework/Route.h"
 #include "backend/routes/BattleFields.h"
 #include "backend/routes/FlagBattles.h"
@@ -74,10 +75,17 @@ WorldBattleFieldRankingData ServerEntryOf(int server, int score, int rank) {
     return entry;
 }
 
+/// A character's entry shows its look; a troop's or a server's has none.
+void AddLook(Context& context, WorldBattleFieldRankingData& entry) {
+    if (entry.characterId != 0) {
+        entry.appearanceType = Saves::AppearanceOf(context, entry.characterId);
+    }
+}
+
 /// A board of items already in order; the caller's own entry is the one that `isOwn` picks, or `own`
-/// unranked.
+/// unranked. Only the rows shown and the caller's own read their looks.
 template <class Item, class Make, class IsOwn>
-WorldBattleFieldRankingDto BoardOf(const std::vector<Item>& items, Make make, IsOwn isOwn,
+WorldBattleFieldRankingDto BoardOf(Context& context, const std::vector<Item>& items, Make make, IsOwn isOwn,
                                    WorldBattleFieldRankingData own) {
     WorldBattleFieldRankingDto board;
     board.myRanking = std::move(own);
@@ -87,9 +95,11 @@ WorldBattleFieldRankingDto BoardOf(const std::vector<Item>& items, Make make, Is
             board.myRanking = entry;
         }
         if (place < RANKING_ROWS) {
+            AddLook(context, entry);
             board.rankings.push_back(std::move(entry));
         }
     }
+    AddLook(context, *board.myRanking);
     return board;
 }
 
@@ -98,12 +108,24 @@ WorldBattleFieldRankingDto BoardOf(const std::vector<Item>& items, Make make, Is
 WorldBattleFieldRankingDto TroopBoardOf(Call& call, const std::vector<Row>& rows) {
     const int own = ShockTroops::TroopOf(call, call.characterId);
     return BoardOf(
-        rows, [&](const Row& row, int place) { return TroopEntryOf(call, row, place); },
+        call, rows, [&](const Row& row, int place) { return TroopEntryOf(call, row, place); },
         [&](const WorldBattleFieldRankingData& entry) { return entry.shockTroopId == own; },
         TroopEntryOf(call, own, ServerOf(call, call.characterId), 0, NO_PLACE));
 }
 
-/// The monster's characters, or those of one troop, in order, and the caller's own place.
+/// On a monster's list of one troop's members.
+BattleFields::OwnPlace OwnPlaceAmongMembers(Call& call, const Row& monster, int troop) {
+    const std::optional<Row> own = call.db.First(
+        "SELECT s.score, (SELECT count(*) FROM world_battle_field_scores o JOIN world_battle_field_seasons u "
+        "ON u.character = o.character AND u.season = t.season WHERE o.monster = s.monster AND u.troop = "
+        "t.troop AND (o.score > s.score OR (o.score = s.score AND o.character < s.character))) AS place "
+        "FROM world_battle_field_scores s JOIN world_battle_field_seasons t ON t.character = s.character AND "
+        "t.season = ? WHERE s.monster = ? AND s.character = ? AND t.troop = ?",
+        {monster.Int("season"), monster.Int("id"), call.characterId, troop});
+    return own ? BattleFields::OwnPlace{own->Int("score"), own->Int("place")} : BattleFields::OwnPlace{};
+}
+
+/// The monster's characters, or those of one troop, in order, and the caller's own place on that list.
 WorldBattleFieldRankingDto CharacterBoard(Call& call, const Row& monster, std::optional<int> troop) {
     const int id = monster.Int("id");
     const std::vector<Row> rows =
@@ -117,20 +139,15 @@ WorldBattleFieldRankingDto CharacterBoard(Call& call, const Row& monster, std::o
                     "SELECT character, score FROM world_battle_field_scores WHERE "
                     "monster = ? ORDER BY score DESC, character LIMIT ?",
                     {id, RANKING_ROWS});
+    const BattleFields::OwnPlace own =
+        troop ? OwnPlaceAmongMembers(call, monster, *troop) : OwnPlaceOf(call, id, call.characterId);
     WorldBattleFieldRankingDto board = BoardOf(
-        rows,
+        call, rows,
         [&](const Row& row, int place) {
             return EntryOf(call, row.Int("character"), row.Int("score"), place);
         },
         [&](const WorldBattleFieldRankingData&) { return false; },
-        EntryOf(call, call.characterId, 0, NO_PLACE));
-    const std::optional<Row> own =
-        call.db.First("SELECT score FROM world_battle_field_scores WHERE monster = ? AND character = ?",
-                      {id, call.characterId});
-    if (own) {
-        board.myRanking->score = own->Int("score");
-        board.myRanking->rank = RankOf(call, id, call.characterId, own->Int("score"));
-    }
+        EntryOf(call, call.characterId, own.score, own.place));
     board.worldBattlefieldId = id;
     board.monster = MonsterOf(call, monster, call.characterId);
     return board;
@@ -202,7 +219,7 @@ WorldBattleFieldRankingDto SeasonCharacterBoard(Call& call, std::optional<int> s
                       "group_id = ? AND score > 0 ORDER BY score DESC, character",
                       {season, group});
     return BoardOf(
-        rows,
+        call, rows,
         [&](const Row& row, int place) {
             return EntryOf(call, row.Int("character"), row.Int("score"), place);
         },
@@ -243,7 +260,7 @@ WorldBattleFieldRankingDto GetSeasonServers(Call& call) {
         {ShownSeason(call), QueryGroup(call)});
     const int own = ServerOf(call, call.characterId);
     return BoardOf(
-        rows,
+        call, rows,
         [&](const Row& row, int place) {
             return ServerEntryOf(row.Int("server"), BoardScore(static_cast<double>(row.Int64("total"))),
                                  place);
@@ -258,7 +275,7 @@ WorldBattleFieldRankingDto GetFlagBoard(Call& call) {
     const int group = QueryGroup(call);
     const std::vector<FlagBattles::Standing> standings = FlagStandings(call, group, ShownSeason(call), SIDE);
     return BoardOf(
-        standings,
+        call, standings,
         [&](const FlagBattles::Standing& standing, int place) {
             return EntryOf(call, standing.characterId, standing.score, place);
         },

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/framework/Call.h"
+#include "backend/routes/BattleFields.h"
 #include "backend/routes/FlagBattles.h"
 #include "sdk/cloud/world_battle_field/WorldBattleFieldRecords.h"
 
@@ -55,6 +56,8 @@ vantel::WorldBattleFieldMonsterDto MonsterOf(Context& context, const Row& row, i
 
 /// The character's place among the monster's fighters, counted from 0.
 int RankOf(Context& context, int monster, int characterId, int score);
+/// The character's score among all the monster's fighters and its place there.
+BattleFields::OwnPlace OwnPlaceOf(Context& context, int monster, int characterId);
 /// A score as the boards show it, within what an int holds.
 int BoardScore(double score);
 

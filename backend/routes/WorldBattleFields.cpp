@@ -446,6 +446,10 @@ int WorldBattleFields::RankOf(Context& context, int monster, int characterId, in
     return FieldRules::RankOf<Field::SCORES>(context, monster, characterId, score);
 }
 
+BattleFields::OwnPlace WorldBattleFields::OwnPlaceOf(Context& context, int monster, int characterId) {
+    return FieldRules::OwnPlaceAmongAll<Field::SCORES>(context, monster, characterId);
+}
+
 void WorldBattleFields::Advance(Context& context, int group) {
     PlayMap(context, group);
 }

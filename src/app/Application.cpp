@@ -73,6 +73,7 @@ void Application::ChooseBackend(const StartOptions& options) {
     Settings& settings = Settings::Current();
     if (!options.configUrl.empty()) {
         settings.UseBackendAt(options.configUrl);
+        settings.UseJoinedKeys();
     } else if (settings.env == Env::Local) {
         // No other player shares this backend: it keeps the free store, and admits this installation alone,
         // so that a local process that finds its port can make no account there.

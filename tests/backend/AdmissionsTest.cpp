@@ -6,9 +6,13 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "engine/json/Json.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Settings.h"
 #include "sdk/auth/VantelLogin.h"
+#include "sdk/web/ConfigRecords.h"
+#include "sdk/web/VantelManager.h"
 #include "sdk/web/VantelSettings.h"
 #include "sdk/web/Wire.h"
 #include "tests/support/BackendTest.h"
@@ -171,6 +175,42 @@ TEST_F(BackendAdmissionsTest, TheOperatorTakesBackOnlyAnInvitationThatIsOpen) {
     EXPECT_FALSE(revoke(open.id + 1)) << "never made";
     EXPECT_EQ(SignUpWith(open.code).status, 403);
     EXPECT_EQ(StatusOfRead("/character/list", ann.accessToken), 200);
+}
+
+// A friend's game holds keys of its own and needs nothing but the link: the invited link's configuration
+// hands it the backend's, which it keeps for that backend and uses again on a later run by the plain URL.
+TEST_F(BackendAdmissionsTest, TheInvitedLinkHandsAFriendsGameTheBackendsKeysWhichItKeeps) {
+    const Settings backendSettings = Settings::Load(DataFolder::Path());
+    Settings& game = Settings::Current();
+    const std::string plainUrl = backend->ConfigUrl();
+    const auto giveOwnKeys = [&game] {
+        game.sdkKey = "a friend's own sdk key";
+        game.fileKey = "a friend's own file key";
+    };
+    giveOwnKeys();
+    for (const char* query : {"", "?invitation=1-000000000000000000000000"}) {
+        const auto config = Json::Parse<ResponseConfig>(Read(Format("/config.json{0}", query), "").body);
+        EXPECT_TRUE(config.sdkKey.empty()) << "no true invitation: " << query;
+        EXPECT_TRUE(config.fileKey.empty()) << query;
+    }
+
+    InviteThisGame(*backend);
+    Await(VantelManager::Get().LoadConfigAsync({}));
+    EXPECT_EQ(game.sdkKey, backendSettings.sdkKey);
+    EXPECT_EQ(game.fileKey, backendSettings.fileKey);
+    EXPECT_FALSE(Await(VantelLogin::Get().QXCreateUserAsync(LoginProviderKey::Guest, "friend", "")).error);
+    const Settings kept = Settings::Load(DataFolder::Path());
+    EXPECT_EQ(kept.sdkKey, backendSettings.sdkKey) << "the installation's own keys stay";
+    ASSERT_TRUE(kept.joinedBackends.contains(plainUrl));
+    EXPECT_EQ(kept.joinedBackends.at(plainUrl).sdkKey, backendSettings.sdkKey);
+    EXPECT_EQ(kept.joinedBackends.at(plainUrl).fileKey, backendSettings.fileKey);
+
+    giveOwnKeys();
+    game.joinedBackends = kept.joinedBackends;
+    game.UseBackendAt(plainUrl);
+    game.UseJoinedKeys();
+    EXPECT_EQ(game.sdkKey, backendSettings.sdkKey) << "a later run by the plain URL";
+    EXPECT_EQ(game.fileKey, backendSettings.fileKey);
 }
 
 TEST_F(BackendAdmissionsTest, AnAccountShutOutKeepsItsSavesAndPlaysAgainOnceLetIn) {

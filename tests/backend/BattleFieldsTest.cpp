@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "backend/routes/FieldRules.h"
+#include "core/save/Compresson.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/battle_field/BattleFieldRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
+#include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/cloud/shock_troop/ShockTroopRequests.h"
 #include "tests/support/BackendTest.h"
 
@@ -474,6 +476,55 @@ TEST_F(BackendBattleFieldTest, EachPlayerOfATroopFindsItsOwnTroopsPlaceOnABosses
         EXPECT_EQ(board.details.front().myRanking->shockTroopId, troop);
         EXPECT_GE(board.details.front().myRanking->rank, 0);
     }
+}
+
+// A troop's list of a boss's fighters places the caller among that troop's members, and under another troop's
+// list the caller has no place; every character on a list shows its saved look.
+TEST_F(BackendBattleFieldTest, ATroopsMemberListPlacesTheCallerAmongItsMembersAndShowsTheirLooks) {
+    constexpr int ANNS_LOOK = 5;
+    constexpr int ANNS_SCORE = 500'000;
+    constexpr int OTHER_TROOP = 777;
+    constexpr int ANNS_TROOP = 778;
+    constexpr int NO_PLACE = -1;
+    const std::string stat =
+        Compresson::CompressString(R"({"AbilityMap":{},"UserStatInfo":{"Level":9,"AppearanceType":5}})");
+    ASSERT_FALSE(Await(CloudOf(ann).Save().RequestPutUserDataString({"stat"}, {stat}, {})).error);
+    const int boss = BossOf(ann).id;
+    const auto score = [&](int characterId, int troop, int points) {
+        backend->Operate([&](Context& context) {
+            context.db.Run(
+                "INSERT INTO battle_field_scores (monster, character, troop, score, created) VALUES "
+                "(?, ?, ?, ?, ?)",
+                {boss, characterId, troop, points, context.now});
+        });
+    };
+    // Another troop fights harder, so that ann stands fourth among all the boss's fighters.
+    const std::vector<TestPlayer> others{bob, SignUp("cat"), SignUp("dan")};
+    for (size_t other = 0; other < others.size(); ++other) {
+        score(others[other].characterId, OTHER_TROOP, 2 * ANNS_SCORE - static_cast<int>(other));
+    }
+    score(ann.characterId, ANNS_TROOP, ANNS_SCORE);
+    score(SignUp("eve").characterId, ANNS_TROOP, 1);
+    const auto members = [&](int troop) {
+        return Await(Field(ann).GetBattleFieldShockTroopMemberRank(boss, troop, {}));
+    };
+
+    const BattleFieldRankingDto own = members(ANNS_TROOP);
+    ASSERT_EQ(own.rankings.size(), 2U);
+    EXPECT_EQ(own.rankings[0].characterId, ann.characterId);
+    EXPECT_EQ(own.rankings[0].appearanceType, ANNS_LOOK);
+    EXPECT_EQ(own.rankings[1].appearanceType, 0) << "no save, no look";
+    ASSERT_TRUE(own.myRanking);
+    EXPECT_EQ(own.myRanking->rank, 0) << "first of the troop's list";
+    EXPECT_EQ(own.myRanking->score, ANNS_SCORE);
+    EXPECT_EQ(own.myRanking->appearanceType, ANNS_LOOK);
+
+    const BattleFieldRankingDto other = members(OTHER_TROOP);
+    ASSERT_EQ(other.rankings.size(), 3U);
+    ASSERT_TRUE(other.myRanking);
+    EXPECT_EQ(other.myRanking->rank, NO_PLACE) << "not on another troop's list";
+    EXPECT_EQ(other.myRanking->score, 0);
+    EXPECT_EQ(BoardOf(ann, boss).myRanking->rank, 3);
 }
 
 TEST_F(BackendBattleFieldTest, AnEventRunsFromTheFirstToTheLastSecondOfItsKoreanTimes) {

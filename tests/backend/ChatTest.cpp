@@ -5,10 +5,12 @@
 #include <optional>
 #include <thread>
 
+#include "backend/OperatorCommands.h"
 #include "backend/common/ChatHub.h"
 #include "backend/common/Nicknames.h"
 #include "backend/framework/Database.h"
 #include "backend/framework/HttpServer.h"
+#include "backend/routes/Admissions.h"
 #include "backend/routes/Chat.h"
 #include "backend/world/World.h"
 #include "engine/async/MainThread.h"
@@ -16,6 +18,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Unicode.h"
 #include "engine/json/Json.h"
+#include "engine/platform/DataFolder.h"
 #include "sdk/cloud/chat/ChatRecords.h"
 #include "sdk/cloud/chat/ChatRequests.h"
 #include "sdk/cloud/guild/GuildRequests.h"
@@ -367,6 +370,25 @@ TEST_F(BackendChatTest, AStoppingBackendEndsItsStreamsAtOnce) {
 
     backend.reset();
     EXPECT_TRUE(WaitFor([&] { return annEar.isDisconnected; }));
+}
+
+// An account shut out hears no more lines, whether the operator acts in the backend's process or, as the
+// operator's commands do, over the data folder from a process of its own.
+TEST_F(BackendChatTest, ShuttingOutAnAccountEndsItsOpenStreams) {
+    Ear annEar, bobEar, eveEar;
+    Open(annEar, ann);
+    Open(bobEar, bob);
+    Open(eveEar, eve);
+
+    backend->Operate([&](Context& context) { Admissions::ShutOut(context, bob.accountId, true); });
+    EXPECT_TRUE(WaitFor([&] { return bobEar.isDisconnected; }));
+    OperatorCommands::OperateOn(DataFolder::Path(), TimeSpan(),
+                                [&](Context& context) { Admissions::ShutOut(context, eve.accountId, true); });
+    Send(ann, ChatType::Server, "after the shut-out");
+    EXPECT_TRUE(WaitFor([&] { return !annEar.heard.empty(); }));
+    EXPECT_TRUE(WaitFor([&] { return eveEar.isDisconnected; }));
+    EXPECT_THAT(TextsOf(bobEar), IsEmpty());
+    EXPECT_THAT(TextsOf(eveEar), IsEmpty());
 }
 
 /// A line of a kind whose text is its parameters, as the game builds it.

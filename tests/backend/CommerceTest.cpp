@@ -307,10 +307,10 @@ TEST_F(BackendCommerceTest, PasswordTriesCloseAListingOnlyToTheirTrier) {
     EXPECT_EQ(Balance(carl, TICKET), 1);
 }
 
-// Issue 68: accounts that cost nothing each had the limit's tries, and together tried every password in a
-// day. The listing counts the failures of all its triers too, and past its own limit takes nobody's tries for
-// an hour, while its seller keeps it on sale.
-TEST_F(BackendCommerceTest, ManyAccountsTogetherTryOnlyTheListingsOwnLimitOfPasswordsAnHour) {
+// Accounts that cost nothing each have the limit's tries. The listing counts the failures of all its triers
+// too, and past its own limit each account that typed a wrong password waits an hour after it, while an
+// account that typed none, as the buyer who was given the password, tries at once.
+TEST_F(BackendCommerceTest, AFloodOfGuessersHoldsBackOnlyThoseWhoGuessedWrong) {
     constexpr int TABLE_LIMIT = 2;
     constexpr int LISTING_LIMIT = 10;
     constexpr int FIRST_WRONG_PASSWORD = 100'000;
@@ -321,6 +321,9 @@ TEST_F(BackendCommerceTest, ManyAccountsTogetherTryOnlyTheListingsOwnLimitOfPass
     const auto tryWith = [&](const TestPlayer& trier, const std::string& password) {
         return Await(Market(trier).RequestGetCommerceValidatePassword(uuid, password, {}));
     };
+    const auto hoursUntil = [](const ResponseValidationInfo& answer) {
+        return (DateTime::Parse(answer.nextCanValidationTime) - Clock::UtcNow()).TotalHours();
+    };
     for (int guesser = 0; guesser < LISTING_LIMIT / TABLE_LIMIT; ++guesser) {
         const TestPlayer account = SignUp(Format("guesser {0}", guesser));
         for (int guess = 0; guess < TABLE_LIMIT; ++guess) {
@@ -330,16 +333,29 @@ TEST_F(BackendCommerceTest, ManyAccountsTogetherTryOnlyTheListingsOwnLimitOfPass
         }
     }
 
-    const ResponseValidationInfo closed = tryWith(bob, "190909");
-    EXPECT_EQ(closed.successCode, 11) << "closed to every trier, the buyer too";
-    EXPECT_EQ(closed.validationFailCount, 0);
-    EXPECT_NEAR((DateTime::Parse(closed.nextCanValidationTime) - Clock::UtcNow()).TotalHours(), 1, 0.01);
-    EXPECT_THAT(Await(Market(ann).RequestGetCommerceMyRegisteredProduct({})).objects, SizeIs(1));
-
-    WallClock().Advance(TimeSpan::FromHours(1));
-    EXPECT_EQ(tryWith(bob, "654321").successCode, 8) << "open again, its count afresh";
+    // Under the flood a fresh guesser has one try, and then waits an hour, short of the table's limit.
+    const TestPlayer late = SignUp("late guesser");
+    EXPECT_EQ(tryWith(late, "222222").successCode, 8);
     WallClock().Advance(TimeSpan::FromSeconds(11));
+    const ResponseValidationInfo heldBack = tryWith(late, "333333");
+    EXPECT_EQ(heldBack.successCode, 11);
+    EXPECT_EQ(heldBack.validationFailCount, 1);
+    EXPECT_NEAR(hoursUntil(heldBack), 1, 0.01);
+
+    // Another fresh guesser keeps the flood on; the first one's hour over, it has one try again.
+    WallClock().Advance(TimeSpan::FromMinutes(30));
+    EXPECT_EQ(tryWith(SignUp("later guesser"), "444444").successCode, 8);
+    WallClock().Advance(TimeSpan::FromMinutes(30) - TimeSpan::FromSeconds(11));
+    EXPECT_EQ(tryWith(late, "555555").successCode, 8);
+    WallClock().Advance(TimeSpan::FromSeconds(11));
+    EXPECT_EQ(tryWith(late, "666666").successCode, 11);
+
+    const ResponseValidationInfo buyer = tryWith(bob, "190909");
+    EXPECT_EQ(buyer.successCode, 0) << "the buyer typed nothing wrong";
+    EXPECT_EQ(buyer.validationFailCount, 0);
+    EXPECT_TRUE(buyer.nextCanValidationTime.empty());
     EXPECT_TRUE(Await(Market(bob).RequestCommercePurchaseByPassword(uuid, "190909", {})).IsSuccess());
+    EXPECT_EQ(Balance(bob, TICKET), 1);
 }
 
 TEST_F(BackendCommerceTest, PrivateTradesADayAreThoseOfTheHeldVipLevel) {

@@ -193,66 +193,87 @@ TEST(HttpServerTest, SilentClientsThatKeepConnectingNeverDropAnHonestCall) {
     EXPECT_EQ(answered, HONEST_CALLS);
 }
 
-/// How one try of a call that has just begun went, among silent newcomers beyond the cap.
-struct BegunCallTry {
-    /// Whether the cap's worth of closings came while the call was still short of a long arrival, so that
-    /// the server had to judge it as just begun; a slower try tells nothing.
-    bool isJudged = false;
-    bool isAnswered = false;
-};
-
-/// Fifteen silent connections, a call whose head comes in two pieces, then sixteen more silent ones: each
-/// newcomer beyond the cap closes one connection, itself or one older than the call.
-BegunCallTry TryACallAmongSilentNewcomers() {
-    constexpr size_t CAP = HeadGuard::MAX_ARRIVING_CONNECTIONS;
+/// A game on a busy machine may write its request some milliseconds after it has connected. Beside a flood
+/// of silent connections, which connect again as soon as they are dropped, such calls are all answered: the
+/// silent ones wait for their first bytes without a thread, and only they make way.
+TEST(HttpServerTest, CallsThatWriteAMomentAfterConnectingAreAnsweredBesideAFloodOfSilentClients) {
+    constexpr size_t SILENT_CLIENTS = 300;
+    constexpr int HONEST_CLIENTS = 8;
+    constexpr int CALLS_EACH = 10;
+    constexpr auto LATE_WRITE = std::chrono::milliseconds(30);
     HttpServer server(Answer);
     const int port = server.Bind(HttpServer::ANY_PORT).value();
     server.Start();
 
-    std::vector<std::unique_ptr<RawClient>> silent;
-    for (size_t i = 0; i + 1 < CAP; ++i) {
-        silent.push_back(std::make_unique<RawClient>(port));
+    std::atomic<bool> isAttacking = true;
+    std::thread storm([&] {
+        std::vector<std::unique_ptr<RawClient>> silent;
+        for (size_t i = 0; i < SILENT_CLIENTS; ++i) {
+            silent.push_back(std::make_unique<RawClient>(port));
+        }
+        while (isAttacking) {
+            for (std::unique_ptr<RawClient>& client : silent) {
+                if (client->HasClosed(0)) {
+                    client = std::make_unique<RawClient>(port);
+                }
+            }
+        }
+    });
+
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> honest;
+    for (int client = 0; client < HONEST_CLIENTS; ++client) {
+        honest.emplace_back([&] {
+            for (int call = 0; call < CALLS_EACH; ++call) {
+                RawClient late(port);
+                std::this_thread::sleep_for(LATE_WRITE);
+                late.Write("GET /prompt HTTP/1.1\r\nHost: here\r\n\r\n");
+                answered += late.ReadAll().starts_with(ANSWERED) ? 1 : 0;
+            }
+        });
     }
-    const auto begun = std::chrono::steady_clock::now();
-    RawClient honest(port);
-    honest.Write("GET /prompt HTTP/1.1\r\n");
-    for (size_t i = 0; i < CAP; ++i) {
-        silent.push_back(std::make_unique<RawClient>(port));
+    for (std::thread& client : honest) {
+        client.join();
     }
-    const auto closedCount = [&] {
-        const auto closed =
-            std::ranges::count_if(silent, [](const auto& client) { return client->HasClosed(0); });
-        return static_cast<size_t>(closed) + (honest.HasClosed(0) ? 1 : 0);
-    };
-    // A guard only, and shorter than the call's own head deadline.
-    constexpr int LOOKS = 100;
-    constexpr auto LOOK_PAUSE = std::chrono::milliseconds(1);
-    for (int look = 0; look < LOOKS && closedCount() < CAP; ++look) {
-        std::this_thread::sleep_for(LOOK_PAUSE);
-    }
-    if (closedCount() < CAP || std::chrono::steady_clock::now() - begun >= HeadGuard::LONG_ARRIVAL) {
-        return {};
-    }
-    if (honest.HasClosed(0)) {
-        return {.isJudged = true};
-    }
-    honest.Write("Host: here\r\n\r\n");
-    return {.isJudged = true, .isAnswered = honest.ReadAll().starts_with(ANSWERED)};
+    isAttacking = false;
+    storm.join();
+    EXPECT_EQ(answered, HONEST_CLIENTS * CALLS_EACH);
 }
 
-/// A connection that has only just begun makes way for no silent newcomer, so a call whose head comes in two
-/// pieces is served though more of them connect between the pieces than the cap holds. Only a try quick
-/// enough for the call to count as just begun is judged, so the test holds at any speed.
-TEST(HttpServerTest, SilentNewcomersBeyondTheCapNeverDropACallThatHasJustBegun) {
-    constexpr int MOST_TRIES = 20;
-    for (int attempt = 0; attempt < MOST_TRIES; ++attempt) {
-        const BegunCallTry tried = TryACallAmongSilentNewcomers();
-        if (tried.isJudged) {
-            EXPECT_TRUE(tried.isAnswered);
-            return;
-        }
+/// A call whose head comes in two pieces is served though more silent newcomers connect between the pieces
+/// than the cap of arriving connections holds: they wait for their first bytes apart, and close none.
+TEST(HttpServerTest, SilentNewcomersNeverDropACallThatHasBegun) {
+    constexpr size_t NEWCOMERS = 2 * HeadGuard::MAX_ARRIVING_CONNECTIONS;
+    HttpServer server(Answer);
+    const int port = server.Bind(HttpServer::ANY_PORT).value();
+    server.Start();
+
+    RawClient honest(port);
+    honest.Write("GET /prompt HTTP/1.1\r\n");
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (size_t i = 0; i < NEWCOMERS; ++i) {
+        silent.push_back(std::make_unique<RawClient>(port));
     }
-    GTEST_SKIP() << "No try was quick enough for its call to count as just begun";
+    std::this_thread::sleep_for(std::chrono::milliseconds(TRICKLE_PAUSE_MILLISECONDS));
+    honest.Write("Host: here\r\n\r\n");
+    EXPECT_TRUE(honest.ReadAll().starts_with(ANSWERED));
+    for (const std::unique_ptr<RawClient>& client : silent) {
+        EXPECT_FALSE(client->HasClosed(0)) << "a silent newcomer waits its time";
+    }
+}
+
+/// Silent connections wait their time for their first bytes, and then are closed.
+TEST(HttpServerTest, AConnectionThatSendsNothingIsClosedAtItsFirstBytesDeadline) {
+    HttpServer server(Answer);
+    const int port = server.Bind(HttpServer::ANY_PORT).value();
+    server.Start();
+
+    RawClient silent(port);
+    const auto connected = std::chrono::steady_clock::now();
+    EXPECT_FALSE(silent.HasClosed(TRICKLE_PAUSE_MILLISECONDS));
+    EXPECT_TRUE(silent.HasClosed(static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(2 * HeadGuard::FIRST_BYTES_DEADLINE).count())));
+    EXPECT_GE(std::chrono::steady_clock::now() - connected, HeadGuard::FIRST_BYTES_DEADLINE);
 }
 
 /// Any local process may connect from any loopback address, so all of them count as one client.

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "backend/routes/ShockTroops.h"
+#include "core/save/Compresson.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/mail/MailRequests.h"
+#include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/cloud/shock_troop/ShockTroopRequests.h"
 #include "sdk/cloud/world_battle_field/WorldBattleFieldRequests.h"
 #include "tests/support/BackendTest.h"
@@ -386,6 +388,61 @@ TEST_F(BackendWorldBattleFieldTest, TheTroopBoardsNameTheCallersOwnTroopWherever
         EXPECT_EQ(board.myRanking->rank, NO_PLACE) << kind;
         EXPECT_EQ(board.myRanking->score, 0) << kind;
     }
+}
+
+// A troop's list of a boss's fighters places the caller among that troop's members, and under another troop's
+// list the caller has no place; every character on a list shows its saved look.
+TEST_F(BackendWorldBattleFieldTest, ATroopsMemberListPlacesTheCallerAmongItsMembersAndShowsTheirLooks) {
+    constexpr int ANNS_LOOK = 5;
+    constexpr int ANNS_SCORE = 500'000;
+    IntoTheSeason();
+    const std::string stat =
+        Compresson::CompressString(R"({"AbilityMap":{},"UserStatInfo":{"Level":9,"AppearanceType":5}})");
+    ASSERT_FALSE(Await(CloudOf(ann).Save().RequestPutUserDataString({"stat"}, {stat}, {})).error);
+    const int season = SeasonOf(ann);
+    const int group = GroupOf(ann);
+    const int boss = BossOf(ann).id;
+    const int annTroop = Found(ann, "Hellwardens");
+    const int bobTroop = Found(bob, "Ashguard");
+    // Bob's troop fights harder, so that ann stands fourth among all the boss's fighters.
+    const std::vector<TestPlayer> others{bob, SignUp("cat"), SignUp("dan")};
+    for (size_t other = 0; other < others.size(); ++other) {
+        ScoreSeason(season, group, others[other].characterId, bobTroop, 1);
+        ScoreMonster(boss, others[other].characterId, 2 * ANNS_SCORE - static_cast<int>(other));
+    }
+    ScoreSeason(season, group, ann.characterId, annTroop, 1);
+    ScoreMonster(boss, ann.characterId, ANNS_SCORE);
+    const TestPlayer eve = SignUp("eve");
+    ScoreSeason(season, group, eve.characterId, annTroop, 1);
+    ScoreMonster(boss, eve.characterId, 1);
+    const auto members = [&](int troop) {
+        return Await(Field(ann).GetWorldBattleFieldShockTroopMemberRank(boss, troop, {}));
+    };
+
+    const WorldBattleFieldRankingDto own = members(annTroop);
+    ASSERT_EQ(own.rankings.size(), 2U);
+    EXPECT_EQ(own.rankings[0].characterId, ann.characterId);
+    EXPECT_EQ(own.rankings[0].appearanceType, ANNS_LOOK);
+    EXPECT_EQ(own.rankings[1].appearanceType, 0) << "no save, no look";
+    ASSERT_TRUE(own.myRanking);
+    EXPECT_EQ(own.myRanking->rank, 0) << "first of the troop's list";
+    EXPECT_EQ(own.myRanking->score, ANNS_SCORE);
+    EXPECT_EQ(own.myRanking->appearanceType, ANNS_LOOK);
+
+    const WorldBattleFieldRankingDto other = members(bobTroop);
+    ASSERT_EQ(other.rankings.size(), 3U);
+    ASSERT_TRUE(other.myRanking);
+    EXPECT_EQ(other.myRanking->rank, NO_PLACE) << "not on another troop's list";
+    EXPECT_EQ(other.myRanking->score, 0);
+
+    const ResponseGetWorldBattleFieldRank all = Await(Field(ann).GetWorldBattleFieldRank({boss}, {}));
+    ASSERT_EQ(all.details.size(), 1U);
+    ASSERT_TRUE(all.details[0].myRanking);
+    EXPECT_EQ(all.details[0].myRanking->rank, 3);
+    const WorldBattleFieldRankingDto seasonBoard =
+        Await(Field(ann).GetGroupCharacterWorldBattleFieldRank(WHOLE_START, WHOLE_STOP, group, {}));
+    ASSERT_TRUE(seasonBoard.myRanking);
+    EXPECT_EQ(seasonBoard.myRanking->appearanceType, ANNS_LOOK);
 }
 
 TEST_F(BackendWorldBattleFieldTest, ABoardShowsItsFirstHundredRowsAndTheCallersPlaceBeyondThem) {

@@ -43,8 +43,8 @@ void CoverWithAWindow(TestEngine& engine, const std::function<void()>& whileCove
     node->SetActive(false);
     UIManagedPanel& window = *node->AddComponent<UIManagedPanel>();
     window.Type = PanelType::Window;
-    PushPanel(window, {}, {.onClose = [] { PopupStatusBar::Hide(); }});
-    PopupStatusBar::Show({GameVariables::GoldItemId});
+    PushPanel(window, {}, {.onClose = [&window] { PopupStatusBar::Hide(window); }});
+    PopupStatusBar::Show(window, {GameVariables::GoldItemId});
     engine.Step();
     whileCovered();
     PopPanel();
@@ -52,6 +52,18 @@ void CoverWithAWindow(TestEngine& engine, const std::function<void()>& whileCove
 }
 
 }  // namespace
+
+std::vector<int64_t> CurrenciesOfThePopupBar() {
+    const Node& bar = UIGamePanel::Instance().PopupTopStatusBar().GetNode();
+    std::vector<int64_t> ids;
+    if (!bar.ActiveInHierarchy()) {
+        return ids;
+    }
+    for (const UIResValue* value : bar.GetComponentsInChildren<UIResValue>()) {
+        ids.push_back(value->ItemId);
+    }
+    return ids;
+}
 
 std::string LookOfPanel(Node& panel) {
     std::string seen;

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ember {
 
 class Node;
 class TestEngine;
 class UIManagedPanel;
+
+/// The item ids that the game panel's popup bar counts, in their order; none while the bar is hidden.
+std::vector<int64_t> CurrenciesOfThePopupBar();
 
 /// What the panel shows, node by node, as a fresh opening of it is compared by.
 std::string LookOfPanel(Node& panel);

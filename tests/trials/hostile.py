@@ -60,6 +60,9 @@ SIGN_UP_FLOOD = 300
 # As many as the stream places, without a login.
 STRANGER_STREAMS = 64
 IDLE_CONNECTIONS = 200
+# A busy machine keeps a game from writing its request for a moment after it has connected.
+LATE_WRITE_SECONDS = 0.03
+FLOOD_THREADS = 4
 UNSIGNED_CLIENTS = 100
 HUGE_BODY_BYTES = 32 * 1024 * 1024
 HUGE_BODY_CLIENTS = 4
@@ -402,16 +405,34 @@ class Attacks:
                           HUGE_UPLOAD_CLIENTS)
 
     def idle_connections(self):
+        """The stranger holds idle connections and keeps opening new ones, beside a game on a busy machine
+        that writes each request a moment after it has connected, and must have every one answered."""
         sockets = []
         for _ in range(IDLE_CONNECTIONS):
             try:
                 sockets.append(socket.create_connection((HOST, self.backend.port)))
             except OSError:
                 break
-        time.sleep(self.seconds)
+
+        def flood_or_call_late(index):
+            if index > 0:
+                try:
+                    socket.create_connection((HOST, self.backend.port)).close()
+                except OSError:
+                    pass
+                return "flood"
+            with socket.create_connection((HOST, self.backend.port), timeout=CALL_TIMEOUT_SECONDS) as late:
+                time.sleep(LATE_WRITE_SECONDS)
+                late.sendall(f"GET /game-status HTTP/1.1\r\nHost: {HOST}\r\n\r\n".encode())
+                return "answered" if late.recv(16).startswith(b"HTTP/1.1 200") else "unanswered"
+
+        outcomes = self.tally_until(flood_or_call_late, FLOOD_THREADS + 1)
         for held in sockets:
             held.close()
-        return [f"{len(sockets)} held"]
+        late_calls = sum(count for outcome, count in outcomes.items() if outcome != "flood")
+        if outcomes.get("answered", 0) != late_calls:
+            raise Fault(f"calls written a moment after connecting went unanswered: {outcomes}")
+        return [f"{len(sockets)} held, {outcomes.get('flood', 0)} more opened, {late_calls} late calls answered"]
 
     def sign_up_flood(self):
         """The stranger signs up again and again, with no invitation and with made-up ones, and the invited
@@ -545,12 +566,18 @@ class Attacks:
         codes = self.tally_until(guess, len(self.invited))
         if "0" in codes:
             raise Fault("a guessed password opened the listing")
+        # The guesses of others never keep out the buyer who was given the password.
+        buyer = invited(self.backend)
+        checked = buyer.call("POST", f"/commerce/{buyer.character}/validate/password/",
+                             {"exchangeUuid": uuid_of, "password": password})[1] or {}
+        if checked.get("successCode", 0) != 0:
+            raise Fault(f"the guessers kept the buyer out: {checked}")
         mine = seller.call("GET", f"/commerce/{seller.character}/object/me/")[1] or {}
         if uuid_of not in [each.get("exchangeUuid") for each in mine.get("objects", [])]:
             raise Fault("the guessers took the listing off sale")
         wrong = codes.get(str(WRONG_PASSWORD), 0)
         return [f"{sum(codes.values())} tries, {wrong} passwords checked and wrong, the rest refused {codes}, "
-                f"still on sale"]
+                f"still on sale, the buyer let in"]
 
     def chat_quests(self):
         """Every character says a line on the chat and takes the beast demon event's quests, of which one

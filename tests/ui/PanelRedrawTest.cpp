@@ -1,5 +1,7 @@
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/states/StateChanges.h"
 #include "tests/support/UITest.h"
@@ -134,15 +136,43 @@ TEST_F(PanelRedrawTest, APanelUnderAWindowIsLeftAloneAndRedrawnWhenItShowsAgain)
 TEST_F(PanelRedrawTest, AnOpeningDrawsAndAClosedPanelIsNotCalled) {
     ChangeTheState();
     PushPanel(a);
-    PushPanel(p);
-    PopPanel();
     Step();
     EXPECT_EQ(a.redraws, 0);
 
+    PushPanel(p);
+    PopPanel();
     ChangeTheState();
     Step();
     EXPECT_EQ(a.redraws, 1);
     EXPECT_EQ(p.redraws, 0);
+}
+
+// The bars over the panels are the front one's: once the popup over it closes, the window sets its own again.
+TEST_F(PanelRedrawTest, APanelInFrontAgainIsRedrawnOnceThoughNothingChanged) {
+    PushPanel(a);
+    PushPanel(p);
+    Step();
+    PopPanel();
+    Step(3);
+    EXPECT_EQ(a.redraws, 1);
+}
+
+// Made in the other order, the window under the popup still draws first, and the popup in front last.
+TEST_F(PanelRedrawTest, ThePassGoesUpTheStackSoThePanelInFrontDrawsLast) {
+    FollowingPanel& top = Popup("top");
+    FollowingPanel& bottom = Window("bottom");
+    FollowingPart& hud = Part("hud");
+    std::vector<std::string> order;
+    for (FollowingPanel* panel : {&top, &bottom}) {
+        panel->whenRedrawn = [&order, panel] { order.push_back(panel->GetNode().Name()); };
+    }
+    PushPanel(bottom);
+    PushPanel(top);
+    Step();
+    ChangeTheState();
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"bottom", "top"}));
+    EXPECT_EQ(hud.drawn, *shownState);
 }
 
 TEST_F(PanelRedrawTest, APanelThatAnEarlierRedrawClosedIsNotRedrawn) {

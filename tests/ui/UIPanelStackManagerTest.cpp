@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Input.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/PanelOpening.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/shortcuts/UIShortcutManager.h"
@@ -105,8 +106,9 @@ TEST_F(UIPanelStackManagerTest, AWindowHidesWhatIsUnderItUntilItIsPopped) {
     EXPECT_EQ(Told(), "p:min a:min w:open ");
     EXPECT_FALSE(a.ActiveSelf() || p.ActiveSelf() || backdrop->ActiveSelf());
 
+    // Bottom first, so that the popup in front sets the bars over the panels last.
     PopPanel();
-    EXPECT_EQ(Told(), "w:close p:max a:max ");
+    EXPECT_EQ(Told(), "w:close a:max p:max ");
     EXPECT_TRUE(IsOnBackdrop(p));
 
     PopPanel();
@@ -144,7 +146,7 @@ TEST_F(UIPanelStackManagerTest, APopupPushedAgainFromAWindowShowsWhatTheWindowHi
     PushAll({&a, &q, &p, &w});
 
     PushPanel(p);
-    EXPECT_EQ(Told(), "w:close q:max a:max p:open ");
+    EXPECT_EQ(Told(), "w:close a:max q:max p:open ");
     EXPECT_TRUE(a.ActiveSelf() && q.ActiveSelf());
     EXPECT_TRUE(IsOnBackdrop(p));
 }
@@ -317,7 +319,7 @@ TEST_F(UIPanelStackManagerTest, APanelThatClosesByItselfClosesWhatStandsAboveIt)
         {{&a, &p, &q}, &UIManagedPanel::CloseWithAbove, "q:close p:close ", &a},
         {{&a, &p, &q}, &UIManagedPanel::OnBackBtnClick, "q:close p:close ", &a},
         {{&a, &p, &w}, &UIManagedPanel::CloseWithAbove, "w:close p:close a:max ", &a},
-        {{&a, &q, &p, &w}, &UIManagedPanel::CloseWithAbove, "w:close p:close q:max a:max ", &q},
+        {{&a, &q, &p, &w}, &UIManagedPanel::CloseWithAbove, "w:close p:close a:max q:max ", &q},
     };
     for (const auto& c : cases) {
         for (NotingPanel* panel : c.stacked) {
@@ -360,6 +362,35 @@ TEST_F(UIPanelStackManagerTest, APanelThatIsNotOpenClosesNothingByItself) {
     p.OnBackBtnClick();
     EXPECT_EQ(Told(), "");
     EXPECT_EQ(stack.GetLastPanel(), &q);
+}
+
+TEST_F(UIPanelStackManagerTest, AnOpeningHoldsUntilThePanelClosesOrOpensAgain) {
+    NotingPanel& p = Popup("p");
+    NotingPanel& q = Popup("q");
+    EXPECT_FALSE(PanelOpening(p).Holds()) << "a closed panel is in no opening";
+
+    PushPanel(p);
+    const PanelOpening first(p);
+    EXPECT_TRUE(first.Holds());
+    // A popup over it leaves it in the same opening.
+    PushPanel(q);
+    PopPanel();
+    EXPECT_TRUE(first.Holds());
+
+    PushPanel(p);
+    EXPECT_FALSE(first.Holds()) << "opened again in place";
+    const PanelOpening second(p);
+    PopPanel();
+    EXPECT_FALSE(second.Holds());
+    PushPanel(p);
+    EXPECT_FALSE(second.Holds()) << "closed and opened afresh";
+    EXPECT_TRUE(PanelOpening(p).Holds());
+
+    const PanelOpening last(p);
+    p.GetNode().Destroy();
+    Step();
+    EXPECT_FALSE(last.Holds());
+    EXPECT_FALSE(PanelOpening().Holds());
 }
 
 TEST_F(UIPanelStackManagerTest, APanelWithoutATemplateIsAbsent) {

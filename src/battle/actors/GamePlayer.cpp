@@ -303,10 +303,15 @@ void GamePlayer::OnDestroy() {
 
 void GamePlayer::OnUpdatePlayerEffectEvent(const UpdatePlayerEffectEventData& data) {
     for (const EffectData& effect : data.EffectList) {
-        if (CurState != PlayerState::STUN && effect.EffectType == EffectType::STUN) {
+        if (IsStunnedBy(effect)) {
             SetState(PlayerState::STUN);
         }
     }
+}
+
+bool GamePlayer::IsStunnedBy(const EffectData& effect) const {
+    // A stun outlives the fighter that it held, and every later change of the effects lists it again.
+    return effect.EffectType == EffectType::STUN && CurState != PlayerState::STUN && !IsDead();
 }
 
 void GamePlayer::Update() {

@@ -24,6 +24,7 @@ class GameActor;
 class PlayerState;
 class GameDoll;
 class GameMonster;
+struct EffectData;
 struct SummonDollEventData;
 struct SummonOffDollEventData;
 enum class BossDollType;
@@ -198,6 +199,8 @@ protected:
     bool UsesSkillsByItself() const;
     /// The blow of an attack skill at whatever it fights.
     virtual void StrikeWithSkill(int64_t skillId);
+    /// Whether this effect starts a stun: a stun, of a fighter that stands and is not stunned yet.
+    bool IsStunnedBy(const EffectData& effect) const;
     /// A buff of its own skills on its own player.
     virtual void AddSkillEffect(int64_t effectId, int level, float seconds);
     /// The player on the other side, whose stats lengthen its cool times; none against monsters.

@@ -87,8 +87,7 @@ void GamePlayerUser::OnUpdatePlayerEffectEvent(const UpdatePlayerEffectEventData
         return;
     }
     for (const EffectData& effect : data.EffectList) {
-        if (effect.IsEnemy == isEnemy && effect.EffectType == EffectType::STUN &&
-            CurState != PlayerState::STUN) {
+        if (effect.IsEnemy == isEnemy && IsStunnedBy(effect)) {
             SetState(PlayerState::STUN);
         }
     }

@@ -25,6 +25,7 @@ void UIDropItemAlarm::Bind(Bindings& b) {
     b.Optional("TopMargin", TopMargin);
     b.Optional("Ceiling", Ceiling);
     b.Optional("Floor", Floor);
+    b.Optional("Wall", Wall);
 }
 
 void UIDropItemAlarm::AddItem(int64_t itemId, Decimal count, Vector3 worldPos) {
@@ -71,9 +72,8 @@ void UIDropItemAlarm::Release() {
         ceiling = CeilingY(*canvas);
         // Beside the demon also where the camera has drawn back and the demon stands nearer the middle.
         if (auto* lines = Pos->GetComponent<RectTransform>()) {
-            const float leftEdge = EDGE_MARGIN - canvas->Rt().Size().x / 2;
             lines->SetAnchoredPosition(
-                {std::max(pickUp.x + BESIDE_PICK_UP, leftEdge), lines->AnchoredPosition().y});
+                {std::max(pickUp.x + BESIDE_PICK_UP, LeftEdgeX(*canvas)), lines->AnchoredPosition().y});
         }
     }
     PushLinesUp(ceiling);
@@ -86,6 +86,15 @@ float UIDropItemAlarm::CeilingY(const UICanvas& canvas) const {
         return Ceiling->WorldRect().YMin() - middle;
     }
     return middle - TopMargin;
+}
+
+float UIDropItemAlarm::LeftEdgeX(const UICanvas& canvas) const {
+    const float middle = canvas.Rt().Size().x / 2;
+    const float screenEdge = EDGE_MARGIN - middle;
+    if (!Wall || !Wall->ActiveInHierarchy()) {
+        return screenEdge;
+    }
+    return std::max(screenEdge, Wall->WorldRect().XMax() + EDGE_MARGIN - middle);
 }
 
 float UIDropItemAlarm::FloorY(const UICanvas& canvas) const {

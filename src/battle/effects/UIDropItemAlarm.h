@@ -51,6 +51,9 @@ public:
     /// Where given, a line starts no lower than over it: the display under the fight, whose words it would
     /// lie under.
     Ref<RectTransform> Floor;
+    /// Where given, the lines hang no further left than right of it: the side buttons beside the fight, over
+    /// which the lines of a demon still walking in would pile.
+    Ref<RectTransform> Wall;
 
 private:
     void Update() override;
@@ -60,6 +63,8 @@ private:
     float CeilingY(const UICanvas& canvas) const;
     /// The lowest height, from the middle of the canvas, at which a new line stands.
     float FloorY(const UICanvas& canvas) const;
+    /// The leftmost place of the lines, from the middle of the canvas.
+    float LeftEdgeX(const UICanvas& canvas) const;
 
     std::deque<DropItemData> dropItemQueue;
     std::vector<Ref<UIDropItemAlarmSlot>> slotList;

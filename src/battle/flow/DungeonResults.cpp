@@ -21,13 +21,14 @@
 #include "ui/panels/UIPanelStackManager.h"
 
 // The end of a soul tower floor or an ego dungeon level: the clear is posted through its model, and an
-// automatic run goes on to the next floor or level.
+// automatic run goes on to the next floor or level; a refused clear ends the run.
 
 namespace ember {
 namespace {
 
 constexpr TextId NO_LEVEL_LEFT_TEXT{15715};
 constexpr TextId SERVER_TOO_YOUNG_TEXT{15716};
+constexpr TextId CLEAR_REFUSED_TEXT{11375};
 constexpr int SOUL_TOWER_ENTRY_ITEM = 20130;
 constexpr float NEXT_STAGE_FADE_SECONDS = 1;
 constexpr size_t PLAY_KINDS = 3;
@@ -63,6 +64,42 @@ void EndAutomaticRun(GameManager& game) {
     game.Ending().GoToNormalStage();
 }
 
+/// A clear that the server refused counts for nothing and cannot be played on: the player is told, and the
+/// run ends there, back on the farming stage, as a refused guild raid does.
+void LeaveRefusedClear(const vantel::ResponseBase& answer) {
+    if (answer.IsSuccess()) {
+        return;
+    }
+    UINoticeManager::ShowDefaultNotice(CLEAR_REFUSED_TEXT);
+    EndAutomaticRun(GameManager::Instance());
+}
+
+void AfterSoulTowerClear() {
+    GameManager& game = GameManager::Instance();
+    if (game.AutoStageBossMode()) {
+        game.GoToNextSoulDungeonStage();
+    } else {
+        game.Ending().GoToNormalStage();
+    }
+}
+
+void AfterEgoDungeonClear() {
+    GameManager& game = GameManager::Instance();
+    if (game.AutoStageBossMode()) {
+        game.GoToNextEgoDungeonStage();
+    } else {
+        EndAutomaticRun(game);
+    }
+}
+
+Task<> ClearSoulTowerFloor(std::vector<int> playCount) {
+    LeaveRefusedClear(co_await Player::Soul::AsyncDungeonClear(std::move(playCount), AfterSoulTowerClear));
+}
+
+Task<> ClearEgoDungeonLevel() {
+    LeaveRefusedClear(co_await Player::Ego::AsyncEgoDungeonClear(AfterEgoDungeonClear));
+}
+
 }  // namespace
 
 void GameManager::ShowSoulTowerResultPopup() {
@@ -72,25 +109,11 @@ void GameManager::ShowSoulTowerResultPopup() {
     }
     std::vector<int> playCount(PLAY_KINDS, 0);
     playCount[type] = 1;
-    Player::Soul::AsyncDungeonClear(std::move(playCount), [] {
-        GameManager& game = GameManager::Instance();
-        if (game.AutoStageBossMode()) {
-            game.GoToNextSoulDungeonStage();
-        } else {
-            game.Ending().GoToNormalStage();
-        }
-    });
+    (void)ClearSoulTowerFloor(std::move(playCount));
 }
 
 void GameManager::ShowEgoDungeonResultPopup() {
-    Player::Ego::AsyncEgoDungeonClear([] {
-        GameManager& game = GameManager::Instance();
-        if (game.AutoStageBossMode()) {
-            game.GoToNextEgoDungeonStage();
-        } else {
-            EndAutomaticRun(game);
-        }
-    });
+    (void)ClearEgoDungeonLevel();
 }
 
 void GameManager::GoToNextSoulDungeonStage() {

@@ -56,7 +56,17 @@ Settings ReadFile(const std::string& path) {
     }
 }
 
+/// A backend by its configuration's URL, whatever invitation the query carries.
+std::string BackendOf(const std::string& configUrl) {
+    return configUrl.substr(0, configUrl.find('?'));
+}
+
 }  // namespace
+
+void BackendKeys::Describe(Fields& f) {
+    f("sdkKey", sdkKey);
+    f("fileKey", fileKey);
+}
 
 Settings& Settings::Current() {
     return DataFolder::OpenSettings();
@@ -119,6 +129,29 @@ void Settings::UseBackendAt(const std::string& configUrl) {
     }
 }
 
+void Settings::UseJoinedKeys() {
+    const std::optional<std::string> url = ConfigUrl();
+    const auto joined = url ? joinedBackends.find(BackendOf(*url)) : joinedBackends.end();
+    if (joined != joinedBackends.end()) {
+        sdkKey = joined->second.sdkKey;
+        fileKey = joined->second.fileKey;
+    }
+}
+
+void Settings::KeepJoinedKeys(const std::string& folder, const BackendKeys& keys) {
+    const std::optional<std::string> url = ConfigUrl();
+    if (!url) {
+        return;
+    }
+    sdkKey = keys.sdkKey;
+    fileKey = keys.fileKey;
+    joinedBackends[BackendOf(*url)] = keys;
+    // The file keeps the installation's own keys; only the joined backend's are added.
+    Settings kept = Load(folder);
+    kept.joinedBackends[BackendOf(*url)] = keys;
+    Files::Write(Files::PathInside(folder, FILE_NAME), Json::Write(kept), SECRET_FILE);
+}
+
 void Settings::Describe(Fields& f) {
     f("projectCode", projectCode);
     f("sdkKey", sdkKey);
@@ -139,6 +172,7 @@ void Settings::Describe(Fields& f) {
     f("fileNameIv", fileNameIv);
     f("tokenKey", tokenKey);
     f("deviceId", deviceId);
+    f("joinedBackends", joinedBackends);
 }
 
 }  // namespace ember

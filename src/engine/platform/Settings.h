@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,14 @@ enum class Env {
     Live = 0,
     Sandbox = 1,
     Local = 2,
+};
+
+/// What a backend that the game joined by its operator's invited link signs and scrambles with.
+struct BackendKeys {
+    std::string sdkKey;
+    std::string fileKey;
+
+    void Describe(Fields& f);
 };
 
 /// An installation's settings.json: which backend it uses, and its keys. No key ships with the game: any
@@ -47,6 +56,9 @@ struct Settings {
     /// Seals the login tokens that are kept in the preferences.
     std::string tokenKey;
     std::string deviceId;
+    /// The keys that the backends joined by an invited link handed over, by their configuration's URL without
+    /// its query. The installation's own keys above stay for its own backend.
+    std::map<std::string, BackendKeys> joinedBackends;
 
     /// Those of the open data folder. Changes last for this run only.
     static Settings& Current();
@@ -66,6 +78,13 @@ struct Settings {
     /// Selects `Local` with that configuration. Unless `contentUrl` and `webSiteUrl` are set, the content and
     /// the web pages lie beside it.
     void UseBackendAt(const std::string& configUrl);
+
+    /// Uses the keys that the selected backend handed over when the game joined it, if it did.
+    void UseJoinedKeys();
+
+    /// Uses the keys that the selected backend's configuration handed over, and keeps them for it in the
+    /// folder's file, so that later runs by its plain URL have them too.
+    void KeepJoinedKeys(const std::string& folder, const BackendKeys& keys);
 
     void Describe(Fields& f);
 };

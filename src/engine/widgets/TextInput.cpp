@@ -69,6 +69,13 @@ void TextInput::SetCharacterLimit(int limit) {
     }
 }
 
+void TextInput::SetContent(InputContent value) {
+    content = value;
+    if (label) {
+        ShowText();
+    }
+}
+
 bool TextInput::IsFocused() const {
     return focused->Get() == this;
 }

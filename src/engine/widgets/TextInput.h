@@ -38,7 +38,8 @@ public:
     /// In UTF-16 units; 0 for no limit.
     int CharacterLimit() const { return characterLimit; }
     void SetCharacterLimit(int limit);
-    void SetContent(InputContent value) { content = value; }
+    /// Shows the text afresh in the new form at once, as dots or as it stands.
+    void SetContent(InputContent value);
 
     Text& Label() const { return *label; }
     Text* Placeholder() const { return placeholder; }

@@ -18,10 +18,14 @@ Task<vantel::ResponseBase> RequestItemConsume(int64_t paidItemId, int count, int
 /// that has an id of its own, as a store's receipt, is sent under it; any other under a new one.
 Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id, std::string grantId = {});
 
-/// As `RequestCurrencyGrant`, for goods that the server delivers for a store's receipt: true once the server
-/// has taken it. A refusal or a lost answer is false, and the purchase is to be completed again later; the
-/// receipt has the server count it once.
-Task<bool> RequestStoreDelivery(vantel::CurrencyGrantSource source, int64_t id, std::string receipt);
+/// As `RequestCurrencyGrant`, for goods that the server delivers for a store's receipt: the balances that the
+/// server counts once it has taken it. A refusal, a lost answer or a game signed in to no character is none,
+/// and the purchase is to be completed again later; the receipt has the server count it once.
+Task<std::optional<vantel::ServerDataCurrency>> RequestStoreDelivery(vantel::CurrencyGrantSource source,
+                                                                     int64_t id, std::string receipt);
+
+/// Whether the game has signed in to a character, for which the server counts what it delivers.
+bool CountsAtTheServer();
 
 /// The session's `OpenStorePurchaseAsync`: the id of the purchase that the server opened for what the
 /// source's row sells, which the store's transaction is to carry, or none when the server refused it. Empty

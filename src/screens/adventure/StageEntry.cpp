@@ -115,8 +115,8 @@ void StageEntry::ScrollToLastStartable(UIReuseScrollView& view,
     view.MoveTo(static_cast<float>(last) / static_cast<float>(stages.size()));
 }
 
-void StageEntry::ShowStatusBar() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+void StageEntry::ShowStatusBar(const Component& owner) {
+    PopupStatusBar::Show(owner, STATUS_BAR_ITEMS);
 }
 
 std::string StageEntry::BossPortrait(const MonsterInfoData& boss) {

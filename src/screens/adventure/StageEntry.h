@@ -51,7 +51,7 @@ int LastStartableIndex(const std::vector<const StageInfoData*>& stages);
 void ScrollToLastStartable(UIReuseScrollView& view, const std::vector<const StageInfoData*>& stages);
 
 /// The status bar of the stage popups while one is on top: the keys and tickets that they spend.
-void ShowStatusBar();
+void ShowStatusBar(const Component& owner);
 
 /// The model stage of the scene, though it is hidden; null when the scene has none.
 UIModeling* FindModeling();

@@ -80,6 +80,18 @@ const ThemeInfoData* LastAdventureTheme() {
     return stage ? TableManager::ThemeInfoTable().TryGetValue(stage->ThemeId) : nullptr;
 }
 
+/// The tab that the player left the map on, or the adventure tab; a stored number out of the tabs' range is
+/// taken as none.
+Tab StoredTab() {
+    if (!SecuredPrefs::HasKey(UIAdventurePanel::TAB_PREF_KEY)) {
+        return Tab::ADVENTURE;
+    }
+    const int stored = SecuredPrefs::GetInt(UIAdventurePanel::TAB_PREF_KEY);
+    const bool isTab =
+        stored >= static_cast<int>(Tab::ADVENTURE) && stored <= static_cast<int>(Tab::CHALLENGE);
+    return isTab ? static_cast<Tab>(stored) : Tab::ADVENTURE;
+}
+
 /// The difficulties, map keys and themes that a red dot marks.
 struct ReddotSets {
     OrderedSet<int> difficulties;
@@ -136,7 +148,7 @@ void UIAdventurePanel::OnCreate() {
             themeIdMap[GetThemeMapKey(tab, theme.Difficulty)].push_back(id);
         }
     }
-    curTabType = Tab::ADVENTURE;
+    curTabType = StoredTab();
     if (SecuredPrefs::HasKey(DIFFICULTY_PREF_KEY)) {
         curDifficulty = SecuredPrefs::GetInt(DIFFICULTY_PREF_KEY);
     } else {
@@ -202,6 +214,7 @@ void UIAdventurePanel::SetViewDifficulty() {
 
 void UIAdventurePanel::SetTabType(Tab tabType, bool refreshMap) {
     curTabType = curDifficultyPageIndex == 0 ? tabType : Tab::ADVENTURE;
+    SecuredPrefs::SetInt(TAB_PREF_KEY, static_cast<int>(curTabType));
     for (size_t i = 0; i < TabBtnList.size(); ++i) {
         const bool isChosen = static_cast<int>(i) == static_cast<int>(curTabType);
         TabBtnList[i]->DoClick(isChosen);

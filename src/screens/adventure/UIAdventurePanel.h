@@ -33,6 +33,8 @@ public:
     static constexpr int DIFFICULTIES_PER_PAGE = 9;
     static constexpr int LAST_PAGE = 3;
     static constexpr const char* DIFFICULTY_PREF_KEY = "adventure_panel_difficulty";
+    /// The tab is kept with the difficulty, so that the map opens where the player left it after a start too.
+    static constexpr const char* TAB_PREF_KEY = "adventure_panel_tab";
 
     /// A full refresh, as on opening.
     void SetUI();

@@ -325,19 +325,19 @@ Routine UIAutoPlayConfirmPopup::StartAutoClearRoutine() {
 }
 
 void UIAutoPlayConfirmPopup::OnOpen() {
-    StageEntry::ShowStatusBar();
+    StageEntry::ShowStatusBar(*this);
 }
 
 void UIAutoPlayConfirmPopup::OnMaximize() {
-    StageEntry::ShowStatusBar();
+    StageEntry::ShowStatusBar(*this);
 }
 
 void UIAutoPlayConfirmPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIAutoPlayConfirmPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 }  // namespace ember

@@ -100,7 +100,7 @@ void UIChallengeBossInfoPopup::OnCreate() {
 }
 
 void UIChallengeBossInfoPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
     StageEntry::HideBoss();
 }
 
@@ -142,15 +142,15 @@ void UIChallengeBossInfoPopup::OnStageStart(int64_t stageId) {
 }
 
 void UIChallengeBossInfoPopup::OnOpen() {
-    StageEntry::ShowStatusBar();
+    StageEntry::ShowStatusBar(*this);
 }
 
 void UIChallengeBossInfoPopup::OnMaximize() {
-    StageEntry::ShowStatusBar();
+    StageEntry::ShowStatusBar(*this);
 }
 
 void UIChallengeBossInfoPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 }  // namespace ember

@@ -184,19 +184,19 @@ void UIDefaultStageSelectPopup::OnStartStage(int64_t stageId) {
 }
 
 void UIDefaultStageSelectPopup::OnOpen() {
-    StageEntry::ShowStatusBar();
+    StageEntry::ShowStatusBar(*this);
 }
 
 void UIDefaultStageSelectPopup::OnMaximize() {
-    StageEntry::ShowStatusBar();
+    StageEntry::ShowStatusBar(*this);
 }
 
 void UIDefaultStageSelectPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIDefaultStageSelectPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 }  // namespace ember

@@ -141,20 +141,20 @@ void UIDragonDungeonPopup::OnDropInfoClick() {
 }
 
 void UIDragonDungeonPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
     StageEntry::HideBoss();
 }
 
 void UIDragonDungeonPopup::OnOpen() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    PopupStatusBar::Show(*this, STATUS_BAR_ITEMS);
 }
 
 void UIDragonDungeonPopup::OnMaximize() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    PopupStatusBar::Show(*this, STATUS_BAR_ITEMS);
 }
 
 void UIDragonDungeonPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 }  // namespace ember

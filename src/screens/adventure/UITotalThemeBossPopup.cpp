@@ -125,7 +125,7 @@ void UITotalThemeBossPopup::OnCreate() {
 
 void UITotalThemeBossPopup::OnOpen() {
     RefreshUI(true);
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    PopupStatusBar::Show(*this, STATUS_BAR_ITEMS);
 }
 
 void UITotalThemeBossPopup::OnUpdateItem(int index, UITotalThemeBossPopupSlot& slot) {
@@ -242,15 +242,15 @@ void UITotalThemeBossPopup::AutoClearThemeBoss(int maxCount) {
 }
 
 void UITotalThemeBossPopup::OnMaximize() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    PopupStatusBar::Show(*this, STATUS_BAR_ITEMS);
 }
 
 void UITotalThemeBossPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UITotalThemeBossPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 }  // namespace ember

@@ -132,15 +132,15 @@ void UIArtifactInfoPopup::OnOpen() {
 }
 
 void UIArtifactInfoPopup::OnMaximize() {
-    PopupStatusBar::Show({GameVariables::GoldItemId, GameVariables::UpgradeArtifactCostId});
+    PopupStatusBar::Show(*this, {GameVariables::GoldItemId, GameVariables::UpgradeArtifactCostId});
 }
 
 void UIArtifactInfoPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIArtifactInfoPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIArtifactInfoPopup::SetEquipUI(int64_t aideId, int slotIndex, int64_t artifactId,

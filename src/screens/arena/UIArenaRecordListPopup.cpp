@@ -1,5 +1,7 @@
 #include "screens/arena/UIArenaRecordListPopup.h"
 
+#include <optional>
+
 #include "core/input/InputManager.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeLeft.h"
@@ -20,6 +22,7 @@
 #include "tables/types/PromotionType.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/PanelOpening.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -131,30 +134,37 @@ void UIArenaRecordListPopup::RedrawShownRows() {
 
 Task<> UIArenaRecordListPopup::AsyncRefreshUI(bool isServerArena) {
     const InputLock lock(true);
+    const PanelOpening opening(*this);
+    std::optional<std::vector<vantel::ArenaBattleRecordDto>> records;
     if (isServerArena) {
         const vantel::ResponseGetServerArenaBattleRecord answer =
             co_await Player::Arena::AsyncGetServerArenaBattleRecord(RECORD_COUNT, FIRST_PAGE);
         if (answer.IsSuccess()) {
-            _battleRecordUnitDtos = answer.record;
-        } else {
-            SayRefused();
+            records = answer.record;
         }
     } else {
         const vantel::ResponseGetArenaBattleRecord answer =
             co_await Player::Arena::AsyncGetArenaBattleRecord(RECORD_COUNT, FIRST_PAGE);
         if (answer.IsSuccess()) {
-            _battleRecordUnitDtos = answer.records;
-        } else {
-            SayRefused();
+            records = answer.records;
         }
     }
+    // Records of an opening that was left, or of the other arena opened since, are not this one's.
+    if (!opening.Holds()) {
+        co_return;
+    }
+    if (!records) {
+        CloseRefused();
+        co_return;
+    }
+    _battleRecordUnitDtos = std::move(*records);
     RefreshUI();
 }
 
-void UIArenaRecordListPopup::SayRefused() const {
-    if (ActiveInHierarchy()) {
-        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
-    }
+void UIArenaRecordListPopup::CloseRefused() {
+    // The rows of a former visit, or none, would pass for the player's records.
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    CloseWithAbove();
 }
 
 void UIArenaRecordListPopup::RefreshUI() {

@@ -52,8 +52,8 @@ private:
     Ref<Button> _buttonClose;
     Ref<Node> _goEmptyGuide;
 
-    /// Tells the player that the records did not come, where the popup is still in view.
-    void SayRefused() const;
+    /// Tells the player that the records did not come, and closes.
+    void CloseRefused();
 
     int lastCount = -1;
     bool _init = false;

@@ -162,7 +162,7 @@ Task<> UIBagExpansionPopup::ExpandRoutine() {
 }
 
 void UIBagExpansionPopup::ShowStatusBar() const {
-    PopupStatusBar::Show({GameVariables::DemonGemItemId});
+    PopupStatusBar::Show(*this, {GameVariables::DemonGemItemId});
 }
 
 void UIBagExpansionPopup::OnOpen() {
@@ -174,7 +174,7 @@ void UIBagExpansionPopup::OnMaximize() {
 }
 
 void UIBagExpansionPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 }  // namespace ember

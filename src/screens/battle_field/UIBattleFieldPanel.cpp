@@ -271,16 +271,17 @@ void UIBattleFieldPanel::OnClickFlagRecord() {
 }
 
 void UIBattleFieldPanel::Open(bool isOpen, bool isDetail) {
-    Init();
-    SetUI();
-    OpenAndClose(isOpen, isDetail);
+    (void)Opening(isOpen, isDetail);
 }
 
-Task<> UIBattleFieldPanel::OpenAndClose(bool isOpen, bool isDetail) {
+Task<bool> UIBattleFieldPanel::Opening(bool isOpen, bool isDetail) {
+    Init();
     const InputLock lock(true);
+    SetUI();
     co_await TryOpen(isOpen, isDetail);
     AfterOpen();
     UserInfoManager::Instance().Flags().SetIsDailyBattleFieldReddot(true);
+    co_return UIPanelStackManager::Instance().Contains(*this);
 }
 
 void UIBattleFieldPanel::SetUI() {
@@ -293,13 +294,19 @@ void UIBattleFieldPanel::SetUI() {
 
 Task<> UIBattleFieldPanel::TryOpen(bool isOpen, bool isDetail) {
     const InputLock lock(true);
-    if (!co_await EnsureRunning()) {
+    if (look.showsBattlePass && !GoesOn(co_await Player::BattlePass::Init(), isOpen)) {
         co_return;
     }
-    co_await LoadAllDetail();
+    if (!co_await EnsureRunning() || !GoesOn(co_await LoadAllDetail(), isOpen)) {
+        co_return;
+    }
     SetMonsterCount();
-    co_await LoadFlags();
-    co_await AsyncRefreshUI();
+    if (!GoesOn(co_await LoadFlags(), isOpen)) {
+        co_return;
+    }
+    if (!GoesOn(co_await AsyncRefreshUI(), isOpen)) {
+        co_return;
+    }
     if (isOpen) {
         PushPanel(*this);
     }
@@ -307,8 +314,20 @@ Task<> UIBattleFieldPanel::TryOpen(bool isOpen, bool isDetail) {
     RefreshMap();
 }
 
+bool UIBattleFieldPanel::Heard(bool answered) {
+    if (!answered) {
+        UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);
+    }
+    return answered;
+}
+
+bool UIBattleFieldPanel::GoesOn(bool answered, bool isOpen) const {
+    // A map in view draws what the model still holds; one that was to open stays closed, so that the
+    // screen the player came from stays theirs.
+    return Heard(answered) || !isOpen || UIPanelStackManager::Instance().Contains(*this);
+}
+
 Task<bool> UIBattleFieldPanel::EnsureRunning() {
-    co_await Player::BattlePass::Init();
     if (Status().IsCalculate() || Status().LeftTimeUntilCalculate() < TimeSpan::Zero()) {
         co_await BattleField::AsyncGetBattleFieldStatus();
         if (!Status().CanOpenUi()) {
@@ -323,18 +342,16 @@ Task<bool> UIBattleFieldPanel::EnsureRunning() {
     co_return true;
 }
 
-Task<> UIBattleFieldPanel::LoadAllDetail() {
-    co_await BattleField::AsyncGetBattleFieldAllDetail();
+Task<bool> UIBattleFieldPanel::LoadAllDetail() {
+    co_return (co_await BattleField::AsyncGetBattleFieldAllDetail()).IsSuccess();
 }
 
-Task<> UIBattleFieldPanel::LoadFlags() {
-    co_await BattleField::AsyncGetBattleFieldFlagDetailAll();
+Task<bool> UIBattleFieldPanel::LoadFlags() {
+    co_return (co_await BattleField::AsyncGetBattleFieldFlagDetailAll()).IsSuccess();
 }
 
-Task<> UIBattleFieldPanel::LoadRegion() {
-    if (!co_await BattleField::TryOpenBattleFieldAsync(static_cast<int>(curTabType), nullptr)) {
-        UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);
-    }
+Task<bool> UIBattleFieldPanel::LoadRegion() {
+    co_return co_await BattleField::TryOpenBattleFieldAsync(static_cast<int>(curTabType), nullptr);
 }
 
 void UIBattleFieldPanel::OpenDetailAfter(bool isDetail) {
@@ -354,9 +371,9 @@ void UIBattleFieldPanel::AfterOpen() {
     ShowBattlePassHint();
 }
 
-Task<> UIBattleFieldPanel::AsyncRefreshUI() {
+Task<bool> UIBattleFieldPanel::AsyncRefreshUI() {
     const InputLock lock(true);
-    co_await LoadRegion();
+    co_return co_await LoadRegion();
 }
 
 void UIBattleFieldPanel::ShowBattlePassHint() {
@@ -380,7 +397,7 @@ void UIBattleFieldPanel::SetTabType(BattleFieldType tabType, bool refreshMap) {
 }
 
 Task<> UIBattleFieldPanel::RefreshTab() {
-    co_await AsyncRefreshUI();
+    Heard(co_await AsyncRefreshUI());
     RefreshMap();
 }
 
@@ -705,7 +722,7 @@ Task<> UIBattleFieldPanel::Timer(CancellationToken token) {
 
 Task<> UIBattleFieldPanel::ReloadMonsters(CancellationToken token) {
     const BattleFieldType region = curTabType;
-    co_await LoadRegion();
+    Heard(co_await LoadRegion());
     // A newer drawing, another region or a close has taken over meanwhile.
     if (!token.IsCancellationRequested() && region == curTabType) {
         SetMonster();
@@ -791,7 +808,8 @@ Task<> UIBattleFieldPanel::InvokeUpdateViewRoutine(CancellationToken token) {
 }
 
 Task<> UIBattleFieldPanel::InvokeUpdateFlagRoutine(CancellationToken /*token*/) {
-    co_await LoadFlags();
+    // A refused reload leaves the flags that the model holds.
+    (void)co_await LoadFlags();
     flagReload.End();
     // A map closed meanwhile draws nothing.
     if (UIPanelStackManager::Instance().Contains(*this)) {

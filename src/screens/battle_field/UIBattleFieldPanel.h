@@ -83,6 +83,9 @@ public:
 
     /// Loads and, with `isOpen`, pushes the map; with `isDetail` it also opens the last fought monster.
     void Open(bool isOpen, bool isDetail);
+    /// As `Open`, ending with whether the map then stands on the stack: a refused load keeps a map that was
+    /// not shown closed.
+    Task<bool> Opening(bool isOpen, bool isDetail);
     void OnTabBtnClick(int index);
     void SetTabType(BattleFieldType tabType, bool refreshMap);
     void RefreshMap();
@@ -115,9 +118,10 @@ protected:
     virtual void InitContent();
     /// Whether the content runs now, having asked the server again where the held status says not.
     virtual Task<bool> EnsureRunning();
-    virtual Task<> LoadAllDetail();
-    virtual Task<> LoadFlags();
-    virtual Task<> LoadRegion();
+    // Each load ends with whether the server answered it.
+    virtual Task<bool> LoadAllDetail();
+    virtual Task<bool> LoadFlags();
+    virtual Task<bool> LoadRegion();
     /// After the map opened: the detail of the monster last fought, when asked for.
     virtual void OpenDetailAfter(bool isDetail);
     virtual void AfterOpen();
@@ -143,9 +147,12 @@ protected:
 private:
     void Init();
     void SetUI();
-    Task<> OpenAndClose(bool isOpen, bool isDetail);
     Task<> TryOpen(bool isOpen, bool isDetail);
-    Task<> AsyncRefreshUI();
+    /// Says that a load was refused; returns whether it was answered.
+    static bool Heard(bool answered);
+    /// Whether the opening goes on after a load: a refusal stops only a map that is not shown yet.
+    bool GoesOn(bool answered, bool isOpen) const;
+    Task<bool> AsyncRefreshUI();
     Task<> RefreshTab();
     void ShowBattlePassHint();
     void SetMonsterCount();

@@ -19,6 +19,7 @@
 #include "screens/hud/UICharacterIcon.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -27,6 +28,7 @@ namespace {
 using Player::BattleField;
 using Player::WorldBattleField;
 
+constexpr TextId REFUSED_TEXT{11375};
 constexpr const char* HP_FORMAT = "{0}%";
 constexpr float FULL_HP = 100;
 
@@ -60,8 +62,9 @@ Task<> UIFlagBattleRecordListPopup::OpenAsync(int region, bool isWorldBattleFiel
     _region = region;
     _isWorldBattleField = isWorldBattleField;
     Init();
-    co_await AsyncRefreshUI();
-    UIPanelStackManager::Instance().PushPanel(this);
+    if (co_await AsyncRefreshUI()) {
+        UIPanelStackManager::Instance().PushPanel(this);
+    }
 }
 
 void UIFlagBattleRecordListPopup::Init() {
@@ -78,15 +81,20 @@ void UIFlagBattleRecordListPopup::OnClickClose() {
     OnBackBtnClick();
 }
 
-Task<> UIFlagBattleRecordListPopup::AsyncRefreshUI() {
+Task<bool> UIFlagBattleRecordListPopup::AsyncRefreshUI() {
     const InputLock lock(true);
     const vantel::ResponseGetFlagBattleRecord answer =
         _isWorldBattleField
             ? co_await WorldBattleField::AsyncGetWorldBattleFieldFlagBattleRecord(_region, RECORD_COUNT,
                                                                                   FIRST_PAGE)
             : co_await BattleField::AsyncGetBattleFieldFlagBattleRecord(_region, RECORD_COUNT, FIRST_PAGE);
-    // A failed load keeps what was shown.
-    ShowRecords(answer.IsSuccess() ? answer.records : _battleRecordUnitDtos);
+    if (!answer.IsSuccess()) {
+        // The battles of a former opening, or none, would pass for these.
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return false;
+    }
+    ShowRecords(answer.records);
+    co_return true;
 }
 
 void UIFlagBattleRecordListPopup::ShowRecords(std::vector<vantel::FlagBattleRecordDto> records) {

@@ -21,10 +21,11 @@ public:
     static constexpr int RECORD_COUNT = 30;
     static constexpr int FIRST_PAGE = 1;
 
-    /// Loads the records and pushes the popup, also when the load fails.
+    /// Loads the records and pushes the popup; a refused load says so and opens nothing.
     static void Open(int region, bool isWorldBattleField);
 
-    Task<> AsyncRefreshUI();
+    /// Ends with whether the server gave the records.
+    Task<bool> AsyncRefreshUI();
     void RefreshUI();
     /// Shows records already in hand.
     void ShowRecords(std::vector<vantel::FlagBattleRecordDto> records);

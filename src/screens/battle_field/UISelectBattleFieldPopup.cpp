@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/ports/BattleHud.h"
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Wait.h"
@@ -24,6 +23,7 @@
 #include "screens/battle_field/UIServerBattleFieldRankingListPopup.h"
 #include "screens/battle_field/ViewBattleFieldEnterSlot.h"
 #include "screens/widgets/CountGauge.h"
+#include "screens/world_battle_field/UIWorldBattleFieldPanel.h"
 #include "screens/world_battle_field/WorldBattleFieldScreens.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/types/ContentsLockType.h"
@@ -116,8 +116,12 @@ void UISelectBattleFieldPopup::OnClose() {
 
 Task<> UISelectBattleFieldPopup::TryOpen(bool isOpen) {
     const InputLock lock(SHOW_LOADING);
-    co_await BattleField::AsyncGetBattleFieldStatus();
-    co_await WorldBattleField::AsyncGetWorldBattleFieldStatus();
+    // Statuses of an earlier load, or none, would pass for today's: a refusal says so and shows nothing new.
+    if (!(co_await BattleField::AsyncGetBattleFieldStatus()).IsSuccess() ||
+        !(co_await WorldBattleField::AsyncGetWorldBattleFieldStatus()).IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);
+        co_return;
+    }
     const WorldBattleField::StatusCache& world = WorldBattleField::Status();
     if (world.IsCalculate() && !world.CanOpenUi()) {
         UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);
@@ -167,12 +171,7 @@ void UISelectBattleFieldPopup::SetBattleFieldSlot() {
     _viewBattleFieldEnterSlot->SetTextAttackCount(CountGauge::Pair(left, max))
         .SetTextRemainTime(PlayableTimeText(seconds))
         .SetOnClickRecord([] { PushPanel<UIBattleFieldRecordListPopup>(); })
-        .SetOnClickEnter([] {
-            if (const Ref<UIBattleFieldPanel> map = UIManagedPanel::Get<UIBattleFieldPanel>()) {
-                map->Open(OPEN_MAP, NOT_DETAIL);
-            }
-            PopPanel();
-        })
+        .SetOnClickEnter([this] { EnterMap(UIManagedPanel::Get<UIBattleFieldPanel>()); })
         .SetActiveInfo(true)
         .SetActiveLock(false)
         .SetActive(true);
@@ -201,8 +200,17 @@ void UISelectBattleFieldPopup::OnClickWorldBattleFieldEnter(bool isSeasonOn) {
         UINoticeManager::ShowDefaultNotice(SEASON_NOT_OPEN_TEXT);
         return;
     }
-    BattleHud::OpenWorldBattleFieldPanel(OPEN_MAP, NOT_DETAIL);
-    PopPanel();
+    EnterMap(UIManagedPanel::Get<UIWorldBattleFieldPanel>());
+}
+
+Task<> UISelectBattleFieldPopup::EnterMap(Ref<UIBattleFieldPanel> map) {
+    if (!map) {
+        co_return;
+    }
+    // The selection gives way once the map stands over it; a map that could not open leaves it to the player.
+    if (co_await map->Opening(OPEN_MAP, NOT_DETAIL)) {
+        UIPanelStackManager::Instance().ClosePanel(*this);
+    }
 }
 
 Task<> UISelectBattleFieldPopup::BattleFieldTimer(CancellationToken token) {

@@ -10,6 +10,7 @@ namespace ember {
 
 class Button;
 class RectTransform;
+class UIBattleFieldPanel;
 class ViewBattleFieldEnterSlot;
 
 /// The entry to the battle field and the world battle field: each with its attacks and time left today,
@@ -18,7 +19,8 @@ class UISelectBattleFieldPopup : public UIManagedPanel {
 public:
     /// The quick menu's and the world battle field icon's way in.
     void Open();
-    /// Loads both statuses, claims a waiting season reward and fills the popup; pushes it with `isOpen`.
+    /// Loads both statuses, claims a waiting season reward and fills the popup; pushes it with `isOpen`. A
+    /// refused status says so and leaves the popup as it was, closed or open.
     Task<> TryOpen(bool isOpen);
     void SetUI();
     /// Counts the season down, and loads again once it has ended.
@@ -40,6 +42,7 @@ private:
     /// Returns whether the season is open to the player.
     bool SetWorldBattleFieldSlot();
     void OnClickWorldBattleFieldEnter(bool isSeasonOn);
+    Task<> EnterMap(Ref<UIBattleFieldPanel> map);
 
     Ref<Button> _buttonClose;
     Ref<ViewBattleFieldEnterSlot> _viewBattleFieldEnterSlot;

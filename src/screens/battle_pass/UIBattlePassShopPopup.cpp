@@ -168,15 +168,15 @@ void UIBattlePassShopPopup::OnOpen() {
 }
 
 void UIBattlePassShopPopup::OnMaximize() {
-    PopupStatusBar::Show({GameVariables::GemItemId});
+    PopupStatusBar::Show(*this, {GameVariables::GemItemId});
 }
 
 void UIBattlePassShopPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIBattlePassShopPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIBattlePassShopPopup::OnClickClose() {

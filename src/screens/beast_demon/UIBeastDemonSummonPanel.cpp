@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/input/InputManager.h"
+#include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
@@ -33,6 +34,8 @@ namespace ember {
 namespace {
 
 constexpr int64_t SUMMON_TICKET_ID = 20231;
+/// The exclusion of the daily summon, kept as the summon popup keeps its automatic repeat.
+constexpr const char* EXCLUDE_PREF_KEY = "beast_demon_summon_exclude_daily";
 constexpr int DAILY_BASIC_SUMMON_TYPE = 0;
 constexpr int TICKET_SUMMON_TYPE = 1;
 constexpr int SINGLE_DRAW = 1;
@@ -94,10 +97,10 @@ void UIBeastDemonSummonPanel::Bind(Bindings& b) {
 
 void UIBeastDemonSummonPanel::Open(bool isEvent) {
     _isEvent = isEvent;
-    // Not kept anywhere else: the mark says what the player chose last.
+    Init();
+    // The mark says what the player chose last.
     _isExclude = _goExcludeCheck->ActiveSelf();
     Player::BeastDemonEvent::CreateEvent();
-    Init();
     Task<> opening = OpenRoutine();
 }
 
@@ -106,6 +109,9 @@ void UIBeastDemonSummonPanel::Init() {
         return;
     }
     _isInitialized = true;
+    // A game started again shows the mark as the player left it.
+    _goExcludeCheck->SetActive(SecuredPrefs::HasKey(EXCLUDE_PREF_KEY) &&
+                               SecuredPrefs::GetBool(EXCLUDE_PREF_KEY));
     _summonOneButton->TextTitle()->SetText(ONE_DRAW_TEXT);
     _summonFiveButton->TextTitle()->SetText(FIVE_DRAWS_TEXT);
     _summonOneButton->ButtonSummon()->TargetButton()->SetOnClick(this,
@@ -237,6 +243,7 @@ void UIBeastDemonSummonPanel::OnClickChance() {
 void UIBeastDemonSummonPanel::OnClickExclude() {
     _isExclude = !_isExclude;
     _goExcludeCheck->SetActive(_isExclude);
+    SecuredPrefs::SetBool(EXCLUDE_PREF_KEY, _isExclude);
     RefreshUI(false);
 }
 

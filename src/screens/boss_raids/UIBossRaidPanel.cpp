@@ -391,7 +391,7 @@ void UIBossRaidStorePopup::Redraw() {
 
 void UIBossRaidStorePopup::ShowCurrencies() const {
     if (const RaidScreen* screen = ScreenOf(curBossRaidType)) {
-        PopupStatusBar::Show(screen->currencies);
+        PopupStatusBar::Show(*this, screen->currencies);
     }
 }
 
@@ -415,11 +415,11 @@ void UIBossRaidStorePopup::OnMaximize() {
 }
 
 void UIBossRaidStorePopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIBossRaidStorePopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 }  // namespace ember

@@ -244,19 +244,19 @@ void UIResetStatConfirmPopup::BuyReset() {
 }
 
 void UIResetStatConfirmPopup::OnOpen() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    PopupStatusBar::Show(*this, STATUS_BAR_ITEMS);
 }
 
 void UIResetStatConfirmPopup::OnMaximize() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    PopupStatusBar::Show(*this, STATUS_BAR_ITEMS);
 }
 
 void UIResetStatConfirmPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIResetStatConfirmPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 }  // namespace ember

@@ -9,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Unicode.h"
 #include "engine/graphics/Screen.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
@@ -63,6 +64,19 @@ constexpr TextId NO_WHISPER_TARGET_TEXT{11820};
 constexpr TextId WHISPER_TO_SELF_TEXT{11821};
 constexpr TextId NO_GUILD_TEXT{12088};
 constexpr TextId NO_SHOCK_TROOP_TEXT{13791};
+constexpr TextId NOT_SENT_TEXT{946125};
+
+/// Marks a line of the player's as on its way, until its answer comes or the wait ends otherwise.
+class LineOnItsWay {
+public:
+    explicit LineOnItsWay(bool& flag) : flag(flag) { flag = true; }
+    ~LineOnItsWay() { flag = false; }
+    LineOnItsWay(const LineOnItsWay&) = delete;
+    LineOnItsWay& operator=(const LineOnItsWay&) = delete;
+
+private:
+    bool& flag;
+};
 
 constexpr int WHISPER_NICKNAME_LIMIT = 12;
 constexpr int MAXIMIZED_SCROLL_ROWS = 16;
@@ -451,6 +465,10 @@ void UIChatDetailPanel::SetWhisperNickname(std::string_view text) {
 }
 
 void UIChatDetailPanel::OnClickSend() {
+    // The field still holds the line on its way; a second press would send it twice.
+    if (isSendingLine) {
+        return;
+    }
     switch (ChatSendLimits::Instance().Press(Clock::UtcNow())) {
         case ChatSendLimits::Verdict::Ignored:
             return;
@@ -474,9 +492,30 @@ void UIChatDetailPanel::OnClickSend() {
         UINoticeManager::ShowDefaultNotice(EMPTY_MESSAGE_TEXT);
         return;
     }
-    [[maybe_unused]] const Task<> posting = PostChatMessage(BuildOwnLine(*channel, filtered));
+    // Without a network the line would wait in the request queue, with the player told nothing.
+    if (!Device::Current().IsNetworkReachable()) {
+        UINoticeManager::ShowDefaultNotice(NOT_SENT_TEXT);
+        return;
+    }
+    [[maybe_unused]] const Task<> sending = SendOwnLine(BuildOwnLine(*channel, filtered));
     ChatSendLimits::Instance().CountSend();
-    _messageField->SetTextWithoutNotify("");
+}
+
+Task<> UIChatDetailPanel::SendOwnLine(ChatDto line) {
+    const std::string typed = _messageField->GetText();
+    bool isSent = false;
+    {
+        const LineOnItsWay onItsWay(isSendingLine);
+        isSent = co_await PostChatMessage(std::move(line));
+    }
+    if (!isSent) {
+        // The line stays in the field, to be sent again.
+        UINoticeManager::ShowDefaultNotice(NOT_SENT_TEXT);
+        co_return;
+    }
+    if (_messageField->GetText() == typed) {
+        _messageField->SetTextWithoutNotify("");
+    }
 }
 
 std::optional<std::string> UIChatDetailPanel::AcceptedText() {
@@ -531,19 +570,21 @@ ChatDto UIChatDetailPanel::BuildOwnLine(ChatType channel, std::string text) cons
             .isBlock = PhotonChatManager::Instance().isChatBanUser()};
 }
 
-Task<> UIChatDetailPanel::PostChatMessage(ChatDto dto) {
+Task<bool> UIChatDetailPanel::PostChatMessage(ChatDto dto) {
     PhotonChatManager::Instance().MigrationByChatDto(dto);
     if (!ChatLines::IsFromMe(dto)) {
         Deliver(std::move(dto), Instance().IsOpen());
         CountChatInputForBeastDemonEvent();
-        co_return;
+        co_return true;
     }
     const vantel::ResponseChatSaveDtoWrap answer =
         co_await QXVantelManager::Instance().Of<ChatCalls>().PostSendChatMessage(dto);
-    if (answer.successCode == 0) {
+    const bool isSent = answer.successCode == 0;
+    if (isSent) {
         Deliver(std::move(dto), Instance().IsOpen());
     }
     CountChatInputForBeastDemonEvent();
+    co_return isSent;
 }
 
 void UIChatDetailPanel::Deliver(ChatDto line, bool isOpen) {
@@ -562,7 +603,7 @@ void UIChatDetailPanel::SendSystemMessage(vantel::VantelSummonItemType summonTyp
 }
 
 void UIChatDetailPanel::ProcessServerMessage(ChatDto line) {
-    [[maybe_unused]] const Task<> posting = PostChatMessage(std::move(line));
+    [[maybe_unused]] const Task<bool> posting = PostChatMessage(std::move(line));
 }
 
 void UIChatDetailPanel::ChargeMessageAmount() {

@@ -74,7 +74,8 @@ public:
     void ChargeMessageAmount();
     void RemoveWarningStack();
     /// Sends a line of the player's, or delivers another's, and counts a chat input for the event quests.
-    Task<> PostChatMessage(vantel::ChatDto dto);
+    /// Answers whether the line went through.
+    Task<bool> PostChatMessage(vantel::ChatDto dto);
     const ArrayQueue<vantel::ChatDto>* MessageQueue() const;
     /// An acquisition line at the pace of the send button: none within its enter delay.
     void SendSystemMessage(vantel::VantelSummonItemType summonType, int64_t id, int upgrade);
@@ -131,6 +132,9 @@ private:
     std::optional<std::string> AcceptedText();
     std::optional<vantel::ChatType> AcceptedChannel();
     vantel::ChatDto BuildOwnLine(vantel::ChatType channel, std::string text) const;
+    /// The typed line leaves the field once the server has taken it; one that fails stays, and the player is
+    /// told.
+    Task<> SendOwnLine(vantel::ChatDto line);
     static void Deliver(vantel::ChatDto line, bool isOpen);
     void OnUpdateBlockRow(int index, UIChatBlockSlot& row);
     int OnGetBlockRowCount() const;
@@ -168,6 +172,7 @@ private:
     bool isSetUp = false;
     bool isOpen = false;
     bool isMaximum = false;
+    bool isSendingLine = false;
     ChatDetailPanelCategory currentCategory = ChatDetailPanelCategory::Chatting;
     ChatPanelType _chatPanelType = ChatPanelType::Lobby;
     Subscription messageSubscription = Subscription::NONE;

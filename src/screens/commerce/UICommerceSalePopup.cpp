@@ -127,6 +127,15 @@ int WholeNumberOf(const std::string& text) {
     }
 }
 
+/// Writes a figure back into its field. A field that the player has emptied to type afresh stays empty while
+/// it has the keyboard, so that it holds just what they type; the end of the edit then writes the figure.
+void ShowFigureIn(TextInput& input, int figure) {
+    if (input.IsFocused() && input.GetText().empty()) {
+        return;
+    }
+    input.SetTextWithoutNotify(std::to_string(figure));
+}
+
 const vantel::CommerceConstData& Settings() {
     return *SharedData().commerceConstData;
 }
@@ -286,7 +295,7 @@ int UICommerceSalePopup::ChargedFee(int price, float discount) {
 
 void UICommerceSalePopup::RefreshUI(const std::string& priceText) {
     _price = WholeNumberOf(priceText);
-    _inputPrice->SetTextWithoutNotify(std::to_string(_price));
+    ShowFigureIn(*_inputPrice, _price);
     const int share = SellerShare(_price);
     _textPrice->SetText(Format(PRICE_FORMAT, _price));
     _textCommission->SetText(Format(PRICE_FORMAT, _price - share));
@@ -315,7 +324,7 @@ void UICommerceSalePopup::RefreshCountUI(const std::string& amountText) {
         _textSinglePrice->SetText(Format(PRICE_FORMAT, static_cast<double>(_price) / _amount));
         CommerceGoods::ShowCurrencyIn(*_itemSlot, _itemData.ItemId, Decimal(_amount));
     }
-    _inputAmount->SetTextWithoutNotify(std::to_string(_amount));
+    ShowFigureIn(*_inputAmount, _amount);
 }
 
 void UICommerceSalePopup::TryMinus() {
@@ -397,8 +406,11 @@ void UICommerceSalePopup::TryRegisterOrbProduct() {
     TryRegisterCurrencyProduct();
 }
 
-/// What both kinds check before a registration; an orb has checked its trades first.
+/// What both kinds check before a registration; an orb has checked its trades first. A field still being
+/// typed in gives up the keyboard first, so that it shows the figure that the sale lists.
 void UICommerceSalePopup::TryRegisterCurrencyProduct() {
+    _inputPrice->Blur();
+    _inputAmount->Blur();
     if (_price < MIN_PRICE) {
         UINoticeManager::ShowDefaultNotice(Localization::Dev(PRICE_TOO_LOW_TEXT, MIN_PRICE));
         return;

@@ -51,7 +51,6 @@ void UICommerceSetPasswordPopup::KeepDigits(const std::string& typed) {
 void UICommerceSetPasswordPopup::ChangeViewMode(bool masked) {
     inputPassworldMode = masked;
     passwordInput->SetContent(masked ? InputContent::Password : InputContent::Digits);
-    passwordInput->SetTextWithoutNotify(passwordInput->GetText());
     viewImage->SetColor(masked ? BRIGHT : DIMMED);
 }
 

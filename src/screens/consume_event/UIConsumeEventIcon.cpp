@@ -32,6 +32,12 @@ void UIConsumeEventIcon::SetActiveIcon(bool active, EventType kind, bool needRed
     StartTimer();
 }
 
+void UIConsumeEventIcon::OnEnable() {
+    if (HasInit()) {
+        StartTimer();
+    }
+}
+
 void UIConsumeEventIcon::Redraw() {
     const Player::ConsumeEventInfo* info = ConsumeEvent::GetEventInfo(eventType);
     SetActiveRedDot(info && info->GetReddotState());

@@ -20,6 +20,8 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
+    /// No countdown runs while the main screen is hidden, so it starts again when the icon comes back.
+    void OnEnable() override;
     /// The dot that the event's model gives the icon: a first look, or a mission waiting for its reward.
     void Redraw() override;
 

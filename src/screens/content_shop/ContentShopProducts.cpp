@@ -8,6 +8,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "session/mail/MailRedDot.h"
 #include "tables/wording/LackOfResource.h"
 #include "ui/notices/UINoticeManager.h"
 
@@ -98,6 +99,8 @@ Task<bool> AsyncBuy(vantel::ShopType shopType, std::shared_ptr<const Product> pr
         UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
         co_return false;
     }
+    // The server mails what it sold: the mail buttons' red dots show that it waits there.
+    MailRedDot::NeedRedDot = true;
     co_return true;
 }
 

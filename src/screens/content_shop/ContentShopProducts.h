@@ -33,8 +33,8 @@ int MaxUnits(const Player::ContentShopProductCache& product, int64_t owned);
 /// The product as its confirmation shows it, under that name: its price, its limit and every good it sells.
 CommonProductDto ConfirmationOf(const Player::ContentShopProductCache& product, std::string name);
 
-/// Buys the units at the server once the player can pay for them; false, after telling the player why,
-/// when the purchase did not happen.
+/// Buys the units at the server once the player can pay for them, which mails them; false, after telling the
+/// player why, when the purchase did not happen.
 Task<bool> AsyncBuy(vantel::ShopType shopType, std::shared_ptr<const Player::ContentShopProductCache> product,
                     int count);
 

@@ -48,6 +48,7 @@ constexpr TextId SALE_ENDS_TEXT{8228};
 constexpr TextId SOLD_OUT_TEXT{10804};
 constexpr TextId LEVEL_NEEDED_TEXT{11809};
 constexpr TextId PURCHASED_TITLE_TEXT{10356};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
 constexpr int MIN_UNITS = 1;
 constexpr float TICK_SECONDS = 1;
@@ -270,16 +271,16 @@ void UIContentShopPopup::OnNewDay() {
 }
 
 void UIContentShopPopup::OnMaximize() {
-    PopupStatusBar::Show(topBarCostIdList);
+    PopupStatusBar::Show(*this, topBarCostIdList);
 }
 
 void UIContentShopPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIContentShopPopup::OnClose() {
     loading.Cancel();
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
     _redgemProductSlotsScrollView->ResetPosition();
     if (_callback) {
         _callback();
@@ -294,16 +295,29 @@ void UIContentShopPopup::OnClickMail() {
     PushPanel<UIMailInfoPopup>();
 }
 
-/// The list is the model's, whatever the answer: a refused fetch shows what an earlier one left.
+/// The list is the model's: a refused fetch at the opening says so and goes back, for the shop has nothing of
+/// its own to show; one at the day's turn says so and shows what the earlier fetch left.
 Task<> UIContentShopPopup::Init(bool keepPlace) {
     const CancellationToken opening = loading.Restart();
     _goEmptyGuide->SetActive(false);
     _goLoading->SetActive(true);
     _goWrap->SetActive(false);
     _buttonClose->GetNode().SetActive(false);
-    co_await Player::Shop::AsyncGetContentShopProduct(_shopType);
+    bool isHeard = false;
+    try {
+        isHeard = (co_await Player::Shop::AsyncGetContentShopProduct(_shopType)).IsSuccess();
+    } catch (const Error&) {
+        isHeard = false;
+    }
     if (opening.IsCancellationRequested()) {
         co_return;
+    }
+    if (!isHeard) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        if (!keepPlace) {
+            CloseWithAbove();
+            co_return;
+        }
     }
     RebuildCaches();
     _goWrap->SetActive(true);
@@ -317,7 +331,7 @@ Task<> UIContentShopPopup::Init(bool keepPlace) {
             topBarCostIdList.push_back(product->CostKey());
         }
     }
-    PopupStatusBar::Show(topBarCostIdList);
+    PopupStatusBar::Show(*this, topBarCostIdList);
     _redgemProductSlotsScrollView->Refresh(!keepPlace);
 }
 

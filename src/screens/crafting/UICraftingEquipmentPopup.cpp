@@ -315,6 +315,8 @@ void UICraftingEquipmentPopup::ConfirmAndCraft() {
 }
 
 void UICraftingEquipmentPopup::OpenMonsterEyeStore() {
+    // A hold would offer the store again at each repeat, one offer over the other.
+    CraftingBtn->StopHolding();
     UICommonPopupManager::ShowNormalStoreConfirmPopup(GameVariables::MonsterEyeId,
                                                       Callback(this, &UICraftingEquipmentPopup::RefreshUI));
 }
@@ -529,19 +531,19 @@ void UICraftingEquipmentPopup::ShowCraftingLook() {
 }
 
 void UICraftingEquipmentPopup::OnOpen() {
-    PopupStatusBar::Show({GameVariables::MonsterEyeId});
+    PopupStatusBar::Show(*this, {GameVariables::MonsterEyeId});
 }
 
 void UICraftingEquipmentPopup::OnMaximize() {
-    PopupStatusBar::Show({GameVariables::MonsterEyeId});
+    PopupStatusBar::Show(*this, {GameVariables::MonsterEyeId});
 }
 
 void UICraftingEquipmentPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UICraftingEquipmentPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
     if (doCrafting) {
         UploadItems(ALWAYS);
     }

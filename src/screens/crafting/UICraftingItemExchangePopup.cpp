@@ -181,20 +181,20 @@ void UICraftingItemExchangePopup::CraftAuto(Decimal paid, Decimal value) {
 }
 
 void UICraftingItemExchangePopup::OnOpen() {
-    PopupStatusBar::Show({GameVariables::GoldItemId});
+    PopupStatusBar::Show(*this, {GameVariables::GoldItemId});
 }
 
 void UICraftingItemExchangePopup::OnMaximize() {
-    PopupStatusBar::Show({GameVariables::GoldItemId});
+    PopupStatusBar::Show(*this, {GameVariables::GoldItemId});
     ExchangeCancel();
 }
 
 void UICraftingItemExchangePopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UICraftingItemExchangePopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 namespace CraftingScreens {

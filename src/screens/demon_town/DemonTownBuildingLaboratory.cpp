@@ -152,6 +152,22 @@ void HideAll(const Views& views) {
     }
 }
 
+/// True when the speed-up was refused, which is then said.
+Task<bool> AnswerAccelerationRefusal(vantel::ResponseBase res, bool paidWithTickets) {
+    if (paidWithTickets) {
+        co_return co_await AnswerSpeedUpRefusal(std::move(res));
+    }
+    const bool success = res.IsSuccess();
+    if (co_await AnswerTownRefusal(std::move(res))) {
+        co_return true;
+    }
+    // The day's free and advertised turns are the server's count.
+    if (!success) {
+        UINoticeManager::ShowDefaultNotice(NO_SPEED_UP_LEFT_TEXT);
+    }
+    co_return !success;
+}
+
 }  // namespace
 
 void DemonTownBuildingLaboratory::Bind(Bindings& b) {
@@ -241,7 +257,7 @@ Task<> DemonTownBuildingLaboratory::ShowAsync(int buildingId) {
 
 void DemonTownBuildingLaboratory::Hide() {
     GetNode().SetActive(false);
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void DemonTownBuildingLaboratory::Close() {
@@ -293,7 +309,7 @@ void DemonTownBuildingLaboratory::SetUI(bool isMove) {
 void DemonTownBuildingLaboratory::SetBuildingInfo(const Player::DemonTownBuildingCache& building) {
     _UIReddotBuilding->Show(CanUpgradeLaboratory(building));
     if (GetNode().ActiveInHierarchy()) {
-        PopupStatusBar::Show(STATUS_BAR_ITEMS);
+        PopupStatusBar::Show(*this, STATUS_BAR_ITEMS);
     }
     _textBuildingName->SetText(Format(BUILDING_NAME_FORMAT, building.Level(), building.Name()));
 }
@@ -647,7 +663,7 @@ Task<> DemonTownBuildingLaboratory::TryAccelerationAsync(int useCount, int type)
     const std::shared_ptr<DemonTownLaboratoryCache> node = selected->shared_from_this();
     const vantel::ResponseLaboratoryResearch res =
         co_await node->AsyncDemonTownLaboratoryResearchAcceleration(useCount, type);
-    if (!co_await AnswerTownRefusal(res) && res.IsSuccess()) {
+    if (!co_await AnswerAccelerationRefusal(res, type == TICKETS)) {
         *Laboratory::AdCount = res.adCount;
         *Laboratory::AdLimitCount = res.adLimitCount;
         *Laboratory::FreeCount = res.freeCount;

@@ -6,6 +6,7 @@
 #include "screens/demon_town/DemonTownNeighbours.h"
 #include "sdk/cloud/demon_town/DemonTownRecords.h"
 #include "tables/wording/LackOfResource.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
@@ -13,6 +14,7 @@ namespace ember {
 namespace {
 
 constexpr TextId TOWN_INVADED_TEXT{21775};
+constexpr TextId ALREADY_FINISHED_TEXT{21062};
 
 }  // namespace
 
@@ -37,6 +39,17 @@ Task<bool> AnswerTownRefusal(vantel::ResponseBase res, std::function<void()> onI
         }
     }
     co_return true;
+}
+
+Task<bool> AnswerSpeedUpRefusal(vantel::ResponseBase res, std::function<void()> onInvadeStatus) {
+    const bool success = res.IsSuccess();
+    if (co_await AnswerTownRefusal(std::move(res), std::move(onInvadeStatus))) {
+        co_return true;
+    }
+    if (!success) {
+        UINoticeManager::ShowDefaultNotice(ALREADY_FINISHED_TEXT);
+    }
+    co_return !success;
 }
 
 }  // namespace ember

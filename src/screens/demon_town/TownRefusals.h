@@ -12,4 +12,8 @@ namespace ember {
 /// was such a refusal; `onInvadeStatus` runs after the status is opened from the confirm.
 Task<bool> AnswerTownRefusal(vantel::ResponseBase res, std::function<void()> onInvadeStatus = {});
 
+/// The same for the speed-up of a build, an upgrade or a research; any other refusal is the server's for a
+/// speed-up of what has already ended, which is said. True when the speed-up was refused.
+Task<bool> AnswerSpeedUpRefusal(vantel::ResponseBase res, std::function<void()> onInvadeStatus = {});
+
 }  // namespace ember

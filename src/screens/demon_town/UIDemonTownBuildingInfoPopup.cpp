@@ -50,12 +50,20 @@ constexpr TextId UPGRADE_HEADING_TEXT{21030};
 constexpr TextId BUILD_HEADING_TEXT{21354};
 constexpr TextId UPGRADE_TEXT{21002};
 constexpr TextId UPGRADING_TEXT{21061};
+constexpr TextId BUILDING_TEXT{21063};
 constexpr TextId CONDITION_TEXT{21019};
 constexpr TextId USER_LEVEL_TEXT{21020};
 constexpr TextId MINE_FLOOR_TEXT{21021};
 constexpr std::string_view UPGRADE_SOUND = "Heal_10";
 constexpr double TIMER_SECONDS = 0.1;
 constexpr double ASK_AGAIN_SECONDS = 1.0;
+
+TextId CaptionOf(bool upgrading, bool built) {
+    if (upgrading) {
+        return built ? UPGRADING_TEXT : BUILDING_TEXT;
+    }
+    return built ? UPGRADE_TEXT : BUILD_HEADING_TEXT;
+}
 
 std::string BuildingName(int buildingId) {
     const DemonTownBuildingCache* building =
@@ -159,7 +167,7 @@ void UIDemonTownBuildingInfoPopup::OnOpen() {
 
 void UIDemonTownBuildingInfoPopup::OnClose() {
     _timerCts.Cancel();
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIDemonTownBuildingInfoPopup::Init() {
@@ -250,7 +258,7 @@ void UIDemonTownBuildingInfoPopup::SetCosts() {
     }
     _goMaterialEmpty->SetActive(ids.empty());
     if (ActiveInHierarchy()) {
-        PopupStatusBar::Show(std::vector<int64_t>(ids.begin(), ids.end()));
+        PopupStatusBar::Show(*this, std::vector<int64_t>(ids.begin(), ids.end()));
     }
 }
 
@@ -318,17 +326,19 @@ void UIDemonTownBuildingInfoPopup::SetHoldingRows(const DemonTownBuildingUpgrade
 
 void UIDemonTownBuildingInfoPopup::SetUpgradeArea(const DemonTownBuildingCache& building) {
     const bool upgrading = building.Status() == vantel::ServerDataBuilding::STATUS_UPGRADING;
+    // A building not built yet is built, in the heading, the caption and on the button alike.
+    const bool built = building.Level() >= 1;
     _buttonUpgrade->DoClick(HasNextLevel() && _upgradeCache.CheckUpgradeCondition() &&
                             _upgradeCache.CheckUpgradeCurrency());
-    _textButtonRemainTime->SetActive(HasNextLevel());
-    // Set in both states: while upgrading it is the running upgrade's, never the last building's shown.
+    _buttonUpgrade->SetBtnText(built ? UPGRADE_TEXT : BUILD_HEADING_TEXT);
+    // The duration belongs to the button: while the work runs, its gauge alone tells the time.
+    _textButtonRemainTime->SetActive(HasNextLevel() && !upgrading);
     _textButtonRemainTime->SetText(
         CommonUI::TimeToStringHHMMSS(TimeSpan::FromSeconds(_upgradeCache.UpgradeSeconds())));
-    _textTopUpgrade->SetText(
-        Localization::Dev(building.Level() < 1 ? BUILD_HEADING_TEXT : UPGRADE_HEADING_TEXT));
+    _textTopUpgrade->SetText(Localization::Dev(built ? UPGRADE_HEADING_TEXT : BUILD_HEADING_TEXT));
     _goMaxLevelText->SetActive(!HasNextLevel());
     _textUpgrade->SetActive(HasNextLevel());
-    _textUpgrade->SetText(Localization::Dev(upgrading ? UPGRADING_TEXT : UPGRADE_TEXT));
+    _textUpgrade->SetText(Localization::Dev(CaptionOf(upgrading, built)));
     _goRemainTimeWrap->SetActive(upgrading);
     _buttonUpgrade->SetActive(!upgrading);
 }
@@ -468,7 +478,7 @@ Task<> UIDemonTownBuildingInfoPopup::TryAccelerationAsync(int useCount) {
     if (DemonTownBuildingCache* building = Building()) {
         const vantel::ResponseDemonTownBuildingUpgrade res =
             co_await building->AsyncDemonTownBuildingUpgradeAcceleration(useCount);
-        if (res.IsSuccess() && !res.isCustomException) {
+        if (!co_await AnswerSpeedUpRefusal(res, Callback(this, [this] { OnBackBtnClick(); }))) {
             // The speed-up is the building's own spend, not a research's.
             UserInfoManager::Instance().Items().UseItem(GameVariables::SpeedUpTicketItemId, res.usedAmount,
                                                         LogSourceType::demon_town_building_acceleration);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Parse.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
@@ -21,6 +22,7 @@
 #include "tables/wording/DurationTexts.h"
 #include "tables/wording/LackOfResource.h"
 #include "tables/wording/NameTexts.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -36,6 +38,8 @@ constexpr TextId USE_CONFIRM_TEXT{22050};
 constexpr TextId SPEED_UP_TIME_TEXT{21058};
 constexpr TextId SPEED_UP_MAX_TIME_TEXT{21059};
 constexpr TextId SPEED_UP_CONFIRM_TEXT{21060};
+constexpr TextId ALREADY_FINISHED_TEXT{21062};
+constexpr double COUNT_DOWN_SECONDS = 0.25;
 
 bool InItemTable(int itemId) {
     return TableManager::ItemInfoTable().TryGetValue(itemId) != nullptr;
@@ -78,12 +82,22 @@ void TimeItemCountPopup::Fill(int itemId, int maxSeconds, TextId timeText_, Text
     _timeLocalizeKey = timeText_;
     _maxTimeLocalizeKey = maxTimeText_;
     _callback = std::move(callback);
+    _endsAt.reset();
+    countDown.StopAndClear();
     PushPanel(*this);
     _uIItemSlot->SetUI(itemId, Held(itemId), OpenSlotItemInfo);
-    if (ActiveInHierarchy()) {
-        PopupStatusBar::Show({itemId});
-    }
+    ShowStatusBar();
     RefreshUI("1");
+}
+
+void TimeItemCountPopup::ShowStatusBar() const {
+    if (ActiveInHierarchy()) {
+        PopupStatusBar::Show(*this, {_itemId});
+    }
+}
+
+void TimeItemCountPopup::OnMaximize() {
+    ShowStatusBar();
 }
 
 void TimeItemCountPopup::Redraw() {
@@ -95,7 +109,35 @@ void TimeItemCountPopup::Redraw() {
 }
 
 void TimeItemCountPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
+}
+
+void TimeItemCountPopup::CountDownTo(DateTime end) {
+    _endsAt = end;
+    _maxSeconds = SecondsLeft();
+    RefreshUI(std::to_string(_currentCount));
+    RestartRoutine(countDown, CountDown());
+}
+
+int TimeItemCountPopup::SecondsLeft() const {
+    if (!_endsAt) {
+        return _maxSeconds;
+    }
+    const double left = (*_endsAt - TimeManager::ServerTimeKstNow()).TotalSeconds();
+    return left > 0 ? static_cast<int>(std::ceil(left)) : 0;
+}
+
+Routine TimeItemCountPopup::CountDown() {
+    while (SecondsLeft() > 0) {
+        co_await WaitSecondsRealtime(COUNT_DOWN_SECONDS);
+        if (const int left = SecondsLeft(); left != _maxSeconds) {
+            _maxSeconds = left;
+            RefreshUI(std::to_string(_currentCount));
+        }
+    }
+    // What it was to speed up has ended under it: a use now would be refused.
+    UINoticeManager::ShowDefaultNotice(ALREADY_FINISHED_TEXT);
+    CloseWithAbove();
 }
 
 double TimeItemCountPopup::AmountPerItem() const {
@@ -190,8 +232,10 @@ void UIUseSpeedUpTicketPopup::Bind(Bindings& b) {
 }
 
 void UIUseSpeedUpTicketPopup::Open(int maxSpeedUpSeconds, OnUse callback) {
+    const DateTime opened = TimeManager::ServerTimeKstNow();
     Fill(GameVariables::SpeedUpTicketItemId, maxSpeedUpSeconds, SPEED_UP_TIME_TEXT, SPEED_UP_MAX_TIME_TEXT,
          std::move(callback));
+    CountDownTo(opened + TimeSpan::FromSeconds(maxSpeedUpSeconds));
 }
 
 void UIUseSpeedUpTicketPopup::Confirm() {

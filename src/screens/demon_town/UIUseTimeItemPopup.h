@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/base/DateTime.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
@@ -30,8 +32,13 @@ public:
 
 protected:
     void Fill(int itemId, int maxSeconds, TextId timeText, TextId maxTimeText, OnUse callback);
+    /// The remaining amount is the time until `end`: the time left and the largest count follow the clock,
+    /// and once it has run out there is nothing left to spend against, so the popup says so and closes.
+    void CountDownTo(DateTime end);
     void BindCount(Bindings& b, std::string_view timeName, std::string_view maxTimeName);
     void OnClose() override;
+    /// In front again once a popup over it closed, as the store that a lack of items offers.
+    void OnMaximize() override;
     /// The count held and the largest count it allows; the count typed stays within it.
     void Redraw() override;
     void HandToCaller();
@@ -44,6 +51,10 @@ private:
     /// What one item removes.
     double AmountPerItem() const;
     void SetCount(int count);
+    void ShowStatusBar() const;
+    Routine CountDown();
+    /// Whole seconds until the end, rounded up, never below 0.
+    int SecondsLeft() const;
 
     Ref<Text> timeText;
     Ref<Text> maxTimeText;
@@ -56,6 +67,8 @@ private:
     int _itemId = 0;
     TextId _timeLocalizeKey;
     TextId _maxTimeLocalizeKey;
+    std::optional<DateTime> _endsAt;
+    RoutineSlot countDown;
 };
 
 /// Any item that the caller names, such as the labyrinth's elixir or the expedition's stamina item.

@@ -809,22 +809,22 @@ void UIBulkEnchantPopup::CancelUpgrading(bool showNotice) {
 // Opening and closing
 
 void UIBulkEnchantPopup::OnOpen() {
-    PopupStatusBar::Show({GameVariables::GoldItemId, GameVariables::MystericPowderId});
+    PopupStatusBar::Show(*this, {GameVariables::GoldItemId, GameVariables::MystericPowderId});
 }
 
 void UIBulkEnchantPopup::OnMaximize() {
     if (isUpgrading) {
         CancelUpgrading(false);
     }
-    PopupStatusBar::Show({GameVariables::GoldItemId, GameVariables::MystericPowderId});
+    PopupStatusBar::Show(*this, {GameVariables::GoldItemId, GameVariables::MystericPowderId});
 }
 
 void UIBulkEnchantPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIBulkEnchantPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIBulkEnchantPopup::OnDisable() {

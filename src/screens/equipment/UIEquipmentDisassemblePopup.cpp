@@ -128,7 +128,7 @@ void UIEquipmentDisassemblePopup::OnCreate() {
 void UIEquipmentDisassemblePopup::OnOpen() {
     ShowSelectOptionView(false);
     RefreshUI(true);
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    PopupStatusBar::Show(*this, STATUS_BAR_ITEMS);
 }
 
 void UIEquipmentDisassemblePopup::Redraw() {
@@ -348,15 +348,15 @@ void UIEquipmentDisassemblePopup::DisassembleEquipment() {
 }
 
 void UIEquipmentDisassemblePopup::OnMaximize() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    PopupStatusBar::Show(*this, STATUS_BAR_ITEMS);
 }
 
 void UIEquipmentDisassemblePopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIEquipmentDisassemblePopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 }  // namespace ember

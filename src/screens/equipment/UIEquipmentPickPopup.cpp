@@ -139,19 +139,19 @@ void UIEquipmentPickPopup::OnUpdateStat(int index, UIEquipmentInfoPopupStatSlot&
 }
 
 void UIEquipmentPickPopup::OnOpen() {
-    PopupStatusBar::Show({StatusItemId()});
+    PopupStatusBar::Show(*this, {StatusItemId()});
 }
 
 void UIEquipmentPickPopup::OnMaximize() {
-    PopupStatusBar::Show({StatusItemId()});
+    PopupStatusBar::Show(*this, {StatusItemId()});
 }
 
 void UIEquipmentPickPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIEquipmentPickPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 }  // namespace ember

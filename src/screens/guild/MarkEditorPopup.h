@@ -8,6 +8,7 @@
 #include "engine/async/Task.h"
 #include "screens/guild/GuildMarkPicture.h"
 #include "sdk/cloud/guild/GuildMarkUnitDto.h"
+#include "ui/panels/PanelOpening.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
@@ -40,20 +41,30 @@ protected:
     /// Starts from the stored mark: the background's row open and the preview drawn.
     void StartFrom(const std::vector<vantel::GuildMarkUnitDto>& marks);
 
-    /// Holds the editor as sending for as long as it lives. A confirm while a send is on its way sends
-    /// nothing: it would send the mark again and close the window below the editor too.
+    /// Holds this opening of the editor as sending for as long as it lives. A confirm while a send of the
+    /// same opening is on its way sends nothing: it would send the mark again. Its answer acts only while
+    /// that opening lasts: an editor left, or opened again since, holds the player's next choice.
     class Sending {
     public:
-        explicit Sending(MarkEditorPopup& editor) : editor(editor) { editor.isSending = true; }
-        ~Sending() { editor.isSending = false; }
+        explicit Sending(MarkEditorPopup& editor) : editor(editor), opening(editor) {
+            editor.sending = opening;
+        }
+        ~Sending() {
+            if (editor.sending == opening) {
+                editor.sending = {};
+            }
+        }
         Sending(const Sending&) = delete;
         Sending& operator=(const Sending&) = delete;
 
+        bool IsOpeningHeld() const { return opening.Holds(); }
+
     private:
         MarkEditorPopup& editor;
+        PanelOpening opening;
     };
 
-    bool IsSending() const { return isSending; }
+    bool IsSending() const { return sending.Holds(); }
 
     /// Reads the group's mark table, and fetches what the editor opens; once, at the first opening.
     virtual void InitOnce() = 0;
@@ -77,7 +88,8 @@ private:
     Ref<Node> selectMarkFxObj;
     Ref<Node> _trsMainScrollView;
     bool isInitialized = false;
-    bool isSending = false;
+    /// The opening whose send is on its way.
+    PanelOpening sending;
 };
 
 }  // namespace ember

@@ -65,6 +65,9 @@ Task<> UISelectGuildMarkPopup::AsyncModifyInfoGuild() {
     {
         const Sending sending(*this);
         co_await guild.AsyncChangeGuildMark(guild.GuildId(), marks, colors);
+        if (!sending.IsOpeningHeld()) {
+            co_return;
+        }
     }
     CloseWithAbove();
     if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {

@@ -10,6 +10,10 @@ namespace ember::PopupStatusBar {
 
 namespace {
 
+UIManagedPanel* PanelOf(const Component& owner) {
+    return owner.GetNode().GetComponentInParent<UIManagedPanel>();
+}
+
 UITopStatusBar* Bar() {
     UIGamePanel* panel = UIGamePanel::Find();
     return panel ? &panel->PopupTopStatusBar() : nullptr;
@@ -37,34 +41,50 @@ void LiftAboveWindows(UIGamePanel& panel) {
     frame->SetAsLastSibling();
 }
 
+void HideBar(UITopStatusBar& bar) {
+    bar.Hide();
+    bar.SetShownFor(nullptr);
+}
+
 }  // namespace
 
-void Show(const std::vector<int64_t>& itemIds) {
+void Show(const Component& owner, const std::vector<int64_t>& itemIds) {
     UIGamePanel* panel = UIGamePanel::Find();
-    if (!panel) {
+    if (!panel || !IsInFront(owner)) {
         return;
     }
-    panel->PopupTopStatusBar().SetUI(nullptr, /*moveToLast=*/true, itemIds);
+    UITopStatusBar& bar = panel->PopupTopStatusBar();
+    bar.SetUI(nullptr, /*moveToLast=*/true, itemIds);
+    bar.SetShownFor(PanelOf(owner));
     LiftAboveWindows(*panel);
     CoverMainBar(*panel);
 }
 
-void ShowCurrency(int64_t itemId) {
-    if (itemId < 1) {
-        Hide();
+void ShowCurrency(const Component& owner, int64_t itemId) {
+    if (itemId >= 1) {
+        Show(owner, {itemId});
         return;
     }
-    Show({itemId});
-}
-
-void Hide() {
-    if (UITopStatusBar* bar = Bar()) {
-        bar->Hide();
+    if (IsInFront(owner)) {
+        Hide(owner);
     }
 }
 
-bool IsInFront(const UIManagedPanel& popup) {
-    return UIPanelStackManager::Instance().GetLastPanel() == &popup;
+void Hide(const Component& owner) {
+    UITopStatusBar* bar = Bar();
+    if (!bar) {
+        return;
+    }
+    const UIManagedPanel* shownFor = bar->ShownFor();
+    if (!shownFor || shownFor == PanelOf(owner) || IsInFront(owner)) {
+        HideBar(*bar);
+    }
+}
+
+bool IsInFront(const Component& owner) {
+    const UIManagedPanel* panel = PanelOf(owner);
+    const UIPanelStackManager* stack = UIPanelStackManager::Find();
+    return !panel || !stack || stack->FrontPanel() == panel;
 }
 
 }  // namespace ember::PopupStatusBar

@@ -28,11 +28,17 @@ float Ratio(double cur, double max) {
     return static_cast<float>(cur / max);
 }
 
+/// A value as a whole number; one above 0 reads at least 1, as a weakened boss of a strong player's dungeon
+/// may have less than one hit point, and would read "0/" while it stands.
+std::string WholeWords(double value) {
+    return Format(GROUPED, value > 0 ? std::max(value, 1.0) : value);
+}
+
 /// The whole current value, a slash, and the whole maximum, which is left out when it is 0. Both are grouped:
 /// a boss's hit points run to six figures, and the counts of a wave then read apart from them.
 std::string GaugeWords(double cur, double max) {
-    const std::string maxWords = std::llround(max) == 0 ? "" : Format(GROUPED, max);
-    return Format(GROUPED, cur) + "/" + maxWords;
+    const std::string maxWords = max > 0 ? WholeWords(max) : "";
+    return WholeWords(cur) + "/" + maxWords;
 }
 
 void SetAlpha(Image& image, float alpha) {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/panels/UIStateFollower.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -24,6 +24,9 @@ public:
                const std::vector<int64_t>& resIds);
     /// The counters keep their items and callbacks, and stop listening while hidden.
     void Hide();
+    /// The panel whose counters a bar that panels share shows; null for none or one that is gone.
+    void SetShownFor(UIManagedPanel* panel) { shownFor = panel; }
+    UIManagedPanel* ShownFor() const { return shownFor.Get(); }
     /// What a tap on the counters does; with none they are only a picture.
     void SetOnResValuesClick(std::function<void()> onClick);
     void OnResValuesClick();
@@ -55,6 +58,7 @@ private:
     std::function<void()> onCharacterIconClick;
     std::function<void()> onResValuesClick;
     bool _isEffect = false;
+    Ref<UIManagedPanel> shownFor;
 };
 
 }  // namespace ember

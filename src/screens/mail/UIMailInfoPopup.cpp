@@ -31,6 +31,7 @@ constexpr TextId NO_MAIL_TEXT{10548};
 constexpr TextId BAG_FULL_TEXT{15546};
 constexpr TextId RESULT_TITLE_TEXT{10812};
 constexpr TextId RESULT_DESC_TEXT{9460};
+constexpr TextId REFUSED_TEXT{11375};
 
 constexpr float RESULT_DELAY_SECONDS = 0.1F;
 
@@ -106,11 +107,21 @@ Task<> UIMailInfoPopup::AsyncRefreshUI(bool reset) {
     std::optional<vantel::ResponseMailUnitListDto> reply =
         co_await Calls().AsyncGetMailList(MailReceipts::MAILBOX_AMOUNT);
     if (!reply || reply->successCode != 0) {
+        GoBackRefused();
         co_return;
     }
     GameExtensions::ConvertMailGroupDtoToUserMailInfoList(*reply, sortedMailList);
     SettleOpenReceipt();
     ShowList(reset);
+}
+
+void UIMailInfoPopup::GoBackRefused() {
+    // Without the server's list the mailbox can show nothing of what waits, nor take it: the player goes
+    // back to where they were, and the dots keep what they said.
+    if (ActiveInHierarchy()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        CloseWithAbove();
+    }
 }
 
 void UIMailInfoPopup::SettleOpenReceipt() const {

@@ -37,6 +37,8 @@ protected:
 private:
     void OnUpdateItem(int index, UIMailInfoPopupSlot& slot);
     void ShowList(bool reset);
+    /// A refused list says so and closes the mailbox.
+    void GoBackRefused();
     /// Grants what a receive whose answer was lost handed over.
     void SettleOpenReceipt() const;
     bool IsOrbBagFull(const UserMailInfo& mail) const;

@@ -1,6 +1,7 @@
 #include "screens/missions/UIMissionInfoPanelSlot.h"
 
 #include "core/texts/Localization.h"
+#include "engine/base/TimeSpan.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
@@ -46,8 +47,8 @@ constexpr TextId REMAIN_TIME_TEXT{10495};
 constexpr double TIMER_SECONDS = 1;
 /// Play time is counted in ticks and shown in minutes.
 constexpr int64_t TICKS_PER_MINUTE = 600'000'000;
-/// The additional reward's bar runs over a day, though the reward lasts an hour.
-constexpr double ADDITIONAL_GAUGE_TICKS = 864'000'000'000.0;
+/// The additional reward's bar runs down over the hour that the reward lasts.
+constexpr double ADDITIONAL_GAUGE_TICKS = TimeSpan::TICKS_PER_HOUR;
 constexpr const char* GAUGE_COLOR = "good";
 constexpr const char* AD_GAUGE_COLOR = "faint";
 
@@ -78,6 +79,13 @@ void UIMissionInfoPanelSlot::Bind(Bindings& b) {
 
 void UIMissionInfoPanelSlot::SetKeys(MissionType day, AchievementType achievement, int64_t achievementId,
                                      int64_t dbKey) {
+    // A row that the list fills for another goal leaves the effect of the last behind; a redraw of the same
+    // goal lets it run.
+    const bool isSameGoal =
+        day == curDayMissionType && achievement == curAchievementType && dbKey == missionDBKey;
+    if (!isSameGoal) {
+        CommonUI::DropFlashFx(GetNode(), flash);
+    }
     curDayMissionType = day;
     curAchievementType = achievement;
     achievementMissionId = achievementId;
@@ -264,7 +272,7 @@ void UIMissionInfoPanelSlot::OnRewardBtnClick() {
 }
 
 void UIMissionInfoPanelSlot::ShowFx() {
-    CommonUI::AddRectangeFx(Color::White(), &GetNode());
+    CommonUI::FlashRectangeFx(Color::White(), GetNode(), flash);
 }
 
 }  // namespace ember

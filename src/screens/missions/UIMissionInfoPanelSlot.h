@@ -63,6 +63,8 @@ private:
     SlotCallback onRefreshList;
     SlotCallback onReward;
     RoutineSlot timerRoutine;
+    /// The receipt's effect on this row, which passes by itself.
+    Ref<Node> flash;
 };
 
 }  // namespace ember

@@ -569,15 +569,15 @@ void UIMonsterRelationshipStorePopup::OnOpen() {
 
 void UIMonsterRelationshipStorePopup::OnMaximize() {
     PopupStatusBar::Show(
-        {GameVariables::BlueGemItemId, GameVariables::GlassOfBloodItemId, GameVariables::AmethystId});
+        *this, {GameVariables::BlueGemItemId, GameVariables::GlassOfBloodItemId, GameVariables::AmethystId});
 }
 
 void UIMonsterRelationshipStorePopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIMonsterRelationshipStorePopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 namespace MonsterRelationshipScreens {

@@ -166,7 +166,7 @@ void UICraftingOrbPopup::OnInfoBtnClick() {
 
 void UICraftingOrbPopup::ShowStatusBar() const {
     const vantel::OrbCraftingData* row = _orbCache ? CraftingRow() : nullptr;
-    PopupStatusBar::ShowCurrency(row ? row->priceCurrencyId : 0);
+    PopupStatusBar::ShowCurrency(*this, row ? row->priceCurrencyId : 0);
 }
 
 void UICraftingOrbPopup::OnOpen() {
@@ -178,7 +178,7 @@ void UICraftingOrbPopup::OnMaximize() {
 }
 
 void UICraftingOrbPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIOrbCraftingChanceInfoPopup::Bind(Bindings& b) {

@@ -172,7 +172,7 @@ Task<> UIOrbEnchantPopup::TryEnchant() {
 }
 
 void UIOrbEnchantPopup::ShowStatusBar() const {
-    PopupStatusBar::ShowCurrency(_orbCache ? _orbCache->PriceCurrencyId() : 0);
+    PopupStatusBar::ShowCurrency(*this, _orbCache ? _orbCache->PriceCurrencyId() : 0);
 }
 
 void UIOrbEnchantPopup::OnOpen() {
@@ -184,7 +184,7 @@ void UIOrbEnchantPopup::OnMaximize() {
 }
 
 void UIOrbEnchantPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 }  // namespace ember

@@ -121,16 +121,8 @@ void UIUseOrbScrollPopup::SetUI() {
 }
 
 void UIUseOrbScrollPopup::PointAtTheMissingChoice() {
-    if (equipmentSlotFxObj) {
-        equipmentSlotFxObj->SetActive(false);
-        equipmentSlotFxObj->SetActive(_curOrbScrollPopupType == OrbScrollPopupType::NONE);
-    }
-    if (_curOrbScrollPopupType == OrbScrollPopupType::NONE) {
-        Highlight(*_uIItemSlotScroll);
-    }
-    if (!_curOrbCache) {
-        Highlight(*_uIItemSlotOrb);
-    }
+    Ring(*_uIItemSlotScroll, scrollSlotFxObj, _curOrbScrollPopupType == OrbScrollPopupType::NONE);
+    Ring(*_uIItemSlotOrb, equipmentSlotFxObj, !_curOrbCache);
 }
 
 void UIUseOrbScrollPopup::Redraw() {
@@ -175,10 +167,22 @@ void UIUseOrbScrollPopup::RefreshOrbSlot() {
     _textSlectItem->SetText(Localization::Dev(CHOOSE_ORB_TEXT));
 }
 
-void UIUseOrbScrollPopup::Highlight(UIItemSlot& slot) {
-    equipmentSlotFxObj = CommonUI::AddRectangeFx(SLOT_EFFECT, SLOT_EFFECT_COLOR, &slot.GetNode());
-    if (equipmentSlotFxObj) {
-        equipmentSlotFxObj->SetActive(true);
+/// A slot wears one ring while it is empty, and none once it is filled. A ring that was let go belongs to the
+/// effect pool, which may have moved it elsewhere, so only one still on the slot is kept or taken off.
+void UIUseOrbScrollPopup::Ring(UIItemSlot& slot, Ref<Node>& ring, bool isEmpty) {
+    const bool isWorn = ring && ring->Parent() == &slot.GetNode() && ring->ActiveSelf();
+    if (!isEmpty) {
+        if (isWorn) {
+            ring->SetActive(false);
+        }
+        ring = nullptr;
+        return;
+    }
+    if (!isWorn) {
+        ring = CommonUI::AddRectangeFx(SLOT_EFFECT, SLOT_EFFECT_COLOR, &slot.GetNode());
+    }
+    if (ring) {
+        ring->SetActive(true);
     }
 }
 

@@ -60,7 +60,7 @@ private:
     void RefreshScrollSlot();
     void RefreshOrbSlot();
     void RefreshEffect();
-    void Highlight(UIItemSlot& slot);
+    static void Ring(UIItemSlot& slot, Ref<Node>& ring, bool isEmpty);
     void OpenScrollPicker();
     void OpenOrbPicker();
     void OnPickScroll(int64_t scrollItemId);
@@ -77,6 +77,8 @@ private:
     Ref<RectTransform> _rectTransform;
     Ref<Text> _textSlectItem;
     Ref<Node> _goEffectWrap;
+    /// The pulsing rings that point at the scroll's and the orb's slot while it is empty.
+    Ref<Node> scrollSlotFxObj;
     Ref<Node> equipmentSlotFxObj;
 
     std::shared_ptr<Player::OrbCache> _curOrbCache;

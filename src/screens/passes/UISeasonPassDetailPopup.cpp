@@ -163,15 +163,15 @@ void UISeasonPassDetailPopup::OnOpen() {
 }
 
 void UISeasonPassDetailPopup::OnMaximize() {
-    PopupStatusBar::Show({GameVariables::GemItemId});
+    PopupStatusBar::Show(*this, {GameVariables::GemItemId});
 }
 
 void UISeasonPassDetailPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UISeasonPassDetailPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
     CachedDailyRewardDtos.reset();
     if (_curPassType == PassType::SEASON_PASS) {
         _scrollViewDailyReward->ResetPosition();

@@ -1,6 +1,7 @@
 #include "screens/passes/UISeasonPassPopup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
@@ -132,6 +133,7 @@ void UISeasonPassPopup::Open(std::function<void()> callback, TabType tabType) {
 }
 
 void UISeasonPassPopup::OnOpen() {
+    _isOpening = true;
     SetCurTabType(_curTabType);
     RefreshUI();
 }
@@ -202,7 +204,9 @@ Task<> UISeasonPassPopup::AsyncSeasonPassInit() {
     const InputLock lock(true);
     const std::optional<vantel::ResponseGetMySeasonPass> passes =
         co_await Player::SeasonPass::AsyncGetMySeasonPass();
-    SayIfRefused(passes && passes->IsSuccess());
+    if (!IsHeard(passes && passes->IsSuccess())) {
+        co_return;
+    }
     if (!Player::BattlePass::GetBattlePassEndTime(vantel::BattlePassType::BattleField)) {
         co_await Player::BattlePass::Init();
     }
@@ -225,15 +229,23 @@ Task<> UISeasonPassPopup::AsyncMissionPassInit() {
     const InputLock lock(true);
     const std::optional<vantel::ResponseGetMyMissionPass> passes =
         co_await Player::MissionPass::AsyncGetMyMissionPass();
-    SayIfRefused(passes && passes->IsSuccess());
-    ShowMissionPasses();
+    if (IsHeard(passes && passes->IsSuccess())) {
+        ShowMissionPasses();
+    }
 }
 
-void UISeasonPassPopup::SayIfRefused(bool answered) const {
-    // The tab keeps the passes it had; a build while the popup is hidden has no one to tell.
-    if (!answered && GetNode().ActiveInHierarchy()) {
-        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+bool UISeasonPassPopup::IsHeard(bool answered) {
+    const bool wasOpening = std::exchange(_isOpening, false);
+    // A build while the popup is hidden has no one to tell; a later one keeps the passes the tab had.
+    if (answered || !GetNode().ActiveInHierarchy()) {
+        return true;
     }
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    if (wasOpening) {
+        CloseWithAbove();
+        return false;
+    }
+    return true;
 }
 
 void UISeasonPassPopup::ShowMissionPasses() {

@@ -67,7 +67,9 @@ private:
     void Init();
     void ShowSeasonPasses();
     void ShowMissionPasses();
-    void SayIfRefused(bool answered) const;
+    /// Whether to show the passes: a refusal says so, and at the opening, with nothing heard yet, closes the
+    /// popup and what it opened above it.
+    bool IsHeard(bool answered);
     void FindSeasonPassIcon();
     Task<> AsyncReceiveReward();
 
@@ -96,6 +98,7 @@ private:
     Ref<UIReddot> _uIReddotMission;
 
     bool _hasInitOnce = false;
+    bool _isOpening = false;
     bool _hasSeasonPasses = false;
     bool _hasMissionPasses = false;
     std::vector<std::shared_ptr<Player::SeasonPassCache>> _seasonPassCaches;

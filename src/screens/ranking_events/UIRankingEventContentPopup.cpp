@@ -68,7 +68,7 @@ Task<> UIRankingEventContentPopup::Init(vantel::RankingEventDto targetEventDto, 
 
 void UIRankingEventContentPopup::OnClose() {
     RankingEventPopupBase::OnClose();
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIRankingEventContentPopup::OnMaximize() {
@@ -78,7 +78,7 @@ void UIRankingEventContentPopup::OnMaximize() {
 
 void UIRankingEventContentPopup::OnMinimize() {
     RankingEventPopupBase::OnMinimize();
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIRankingEventContentPopup::OnStartOpening(const vantel::RankingEventData& event) {
@@ -88,9 +88,9 @@ void UIRankingEventContentPopup::OnStartOpening(const vantel::RankingEventData& 
 
 void UIRankingEventContentPopup::ShowStatusBar() const {
     if (hasRedGemProduct) {
-        PopupStatusBar::Show({GameVariables::GemItemId});
+        PopupStatusBar::Show(*this, {GameVariables::GemItemId});
     } else {
-        PopupStatusBar::Hide();
+        PopupStatusBar::Hide(*this);
     }
 }
 

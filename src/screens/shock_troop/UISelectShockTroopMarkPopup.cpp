@@ -96,6 +96,9 @@ Task<> UISelectShockTroopMarkPopup::AsyncModifyInfoShockTroop() {
     {
         const Sending sending(*this);
         answer = co_await troops.AsyncChangeShockTroopMark(shockTroopId, marks, colors);
+        if (!sending.IsOpeningHeld()) {
+            co_return;
+        }
     }
     if (!answer.IsSuccess()) {
         UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);

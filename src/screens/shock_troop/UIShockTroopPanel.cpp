@@ -86,6 +86,7 @@ void UIShockTroopPanel::SetShockTroopMarkData() {
 }
 
 void UIShockTroopPanel::OnOpen() {
+    isTroopKnown = false;
     ShowTopBar();
     Init();
     SetUI(static_cast<int>(TabType::INFO));
@@ -133,6 +134,11 @@ void UIShockTroopPanel::OnClickHelp() const {
 
 Task<> UIShockTroopPanel::AsyncRefreshUI(int tabIndex) {
     const vantel::ResponseMyShockTroopDto answer = co_await ShockTroops().AsyncGetMyShockTroop();
+    if (!answer.IsSuccess()) {
+        SayRefused();
+        co_return;
+    }
+    isTroopKnown = true;
     // An answer without a record reads as no troop.
     myShockTroopDto = answer.info.value_or(vantel::ShockTroopUnitDto{});
     if (myShockTroopDto.shockTroopUuid) {
@@ -142,6 +148,18 @@ Task<> UIShockTroopPanel::AsyncRefreshUI(int tabIndex) {
         ShockTroops().SetShockTroopId(ShockTroopCalls::NO_SHOCK_TROOP);
         curTabType = TabType::SEARCH;
         RefreshUI();
+    }
+}
+
+/// A refusal says nothing of the troop: the panel keeps what it showed, or, with nothing shown yet in this
+/// opening, goes back.
+void UIShockTroopPanel::SayRefused() {
+    if (!ActiveInHierarchy()) {
+        return;
+    }
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    if (!isTroopKnown) {
+        CloseWithAbove();
     }
 }
 

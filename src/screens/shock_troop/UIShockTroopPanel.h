@@ -93,6 +93,7 @@ private:
     void BindDivisionButtons();
     void SetShockTroopMarkData();
     Task<> AsyncRefreshUI(int tabIndex) override;
+    void SayRefused();
     void SetActiveTranslate(bool shown) override;
     std::string StoredNotice() const override;
     void ShowPages(bool select, bool info, bool storage, bool division);
@@ -161,6 +162,8 @@ private:
     /// Every unit of the entry is assigned.
     bool _canDivision = false;
     bool isInitialized = false;
+    // Whether this opening heard of the troop yet; a refusal before it leaves nothing to show.
+    bool isTroopKnown = false;
 };
 
 }  // namespace ember

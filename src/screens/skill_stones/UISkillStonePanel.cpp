@@ -573,19 +573,19 @@ void UISkillStoneStorePopup::OnStoreSlotClick(UIStoreViewSlot& slot) {
 }
 
 void UISkillStoneStorePopup::OnOpen() {
-    PopupStatusBar::Show(STORE_CURRENCIES);
+    PopupStatusBar::Show(*this, STORE_CURRENCIES);
 }
 
 void UISkillStoneStorePopup::OnMaximize() {
-    PopupStatusBar::Show(STORE_CURRENCIES);
+    PopupStatusBar::Show(*this, STORE_CURRENCIES);
 }
 
 void UISkillStoneStorePopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UISkillStoneStorePopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 }  // namespace ember

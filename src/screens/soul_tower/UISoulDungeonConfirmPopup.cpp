@@ -65,19 +65,19 @@ void UISoulDungeonConfirmPopup::Bind(Bindings& b) {
 }
 
 void UISoulDungeonConfirmPopup::OnOpen() {
-    PopupStatusBar::Show({SoulTowerSweeps::KEY_ITEM_ID});
+    PopupStatusBar::Show(*this, {SoulTowerSweeps::KEY_ITEM_ID});
 }
 
 void UISoulDungeonConfirmPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UISoulDungeonConfirmPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UISoulDungeonConfirmPopup::OnMaximize() {
-    PopupStatusBar::Show({SoulTowerSweeps::KEY_ITEM_ID});
+    PopupStatusBar::Show(*this, {SoulTowerSweeps::KEY_ITEM_ID});
 }
 
 void UISoulDungeonConfirmPopup::Init() {

@@ -55,19 +55,19 @@ void UISoulTowerConfirmPopup::Bind(Bindings& b) {
 }
 
 void UISoulTowerConfirmPopup::OnOpen() {
-    PopupStatusBar::Show({SOUL_ENTRY_ITEM_ID});
+    PopupStatusBar::Show(*this, {SOUL_ENTRY_ITEM_ID});
 }
 
 void UISoulTowerConfirmPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UISoulTowerConfirmPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UISoulTowerConfirmPopup::OnMaximize() {
-    PopupStatusBar::Show({SOUL_ENTRY_ITEM_ID});
+    PopupStatusBar::Show(*this, {SOUL_ENTRY_ITEM_ID});
 }
 
 void UISoulTowerConfirmPopup::Open() {

@@ -335,19 +335,19 @@ void UISpecialEquipmentInfoPopup::Redraw() {
 }
 
 void UISpecialEquipmentInfoPopup::OnOpen() {
-    PopupStatusBar::Show({GameVariables::GoldItemId});
+    PopupStatusBar::Show(*this, {GameVariables::GoldItemId});
 }
 
 void UISpecialEquipmentInfoPopup::OnMaximize() {
-    PopupStatusBar::Show({GameVariables::GoldItemId});
+    PopupStatusBar::Show(*this, {GameVariables::GoldItemId});
 }
 
 void UISpecialEquipmentInfoPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UISpecialEquipmentInfoPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 }  // namespace ember

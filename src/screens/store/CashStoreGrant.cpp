@@ -1,10 +1,12 @@
 #include "screens/store/CashStoreGrant.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/log/DebugWrapper.h"
 #include "player/UserInfoManager.h"
+#include "player/models/currency/ServerBalances.h"
 #include "player/models/starter_package/StarterPackage.h"
 #include "player/models/vip/Vip.h"
 #include "player/ports/ItemSpending.h"
@@ -49,14 +51,50 @@ const vantel::VipData* FindVipLevel(const std::string& productId) {
     return data.Shared().vipData.Find(&vantel::VipData::productId, productId);
 }
 
-/// Has the server deliver what the store sold, once for the receipt; a refusal keeps the purchase pending.
-Task<bool> Delivered(vantel::CurrencyGrantSource source, int64_t id, ProductDto record, std::string what) {
-    if (co_await RequestStoreDelivery(source, id, record.transactionID)) {
-        co_return true;
+/// Has the server deliver what the store sold, once for the receipt: the balances that it counts then. A
+/// refusal keeps the purchase pending.
+Task<std::optional<vantel::ServerDataCurrency>> Delivered(vantel::CurrencyGrantSource source, int64_t id,
+                                                          ProductDto record, std::string what) {
+    std::optional<vantel::ServerDataCurrency> balances =
+        co_await RequestStoreDelivery(source, id, record.transactionID);
+    if (!balances) {
+        DebugWrapper::LogWarningFormat("The server did not take the {0} of {1}; it stays pending", what,
+                                       record.id);
     }
-    DebugWrapper::LogWarningFormat("The server did not take the {0} of {1}; it stays pending", what,
-                                   record.id);
-    co_return false;
+    co_return balances;
+}
+
+/// The goods of a store row, as the game holds them, and then the server's count of the currencies that it
+/// holds, so that a receipt delivered again, as after a lost answer, adds nothing twice. Signed in to no
+/// character, the game has no count to take.
+void GrantStoreGoods(const StoreInfoData& row, const std::optional<vantel::ServerDataCurrency>& counted) {
+    ItemRules& items = UserInfoManager::Instance().Items();
+    if (row.Id == GameVariables::MonthlyPassStoreId) {
+        items.GrantPass(GameVariables::TorchPassId);
+    } else if (row.Id == GameVariables::AdPassStoreId) {
+        items.GrantPass(GameVariables::AdPassId);
+    } else {
+        items.AddItemCount(row.SellItemId, Decimal(row.SellItemCount), LogSourceType::store);
+    }
+    if (counted) {
+        Player::TakeServerBalances(*counted);
+    }
+}
+
+/// The server counts the goods in the currencies that it holds from the same row, and holds a pass, once for
+/// the receipt; the game grants them only once it has.
+Task<QXIAPManager::GrantResult> DeliverStoreGoods(const StoreInfoData* row, ProductDto record) {
+    std::optional<vantel::ServerDataCurrency> counted;
+    if (CountsAtTheServer()) {
+        counted = co_await Delivered(vantel::CurrencyGrantSource::StorePurchase, row->Id, record, "goods");
+        if (!counted) {
+            co_return QXIAPManager::GrantResult::NOT_YET;
+        }
+    }
+    GrantStoreGoods(*row, counted);
+    DebugWrapper::LogFormat("The goods of {0} were granted", record.id);
+    SaveLoadManager::SaveChangedDataToServer(100, {LocalSaveDataType::SUB_DATA, LocalSaveDataType::ITEM});
+    co_return QXIAPManager::GrantResult::GRANTED;
 }
 
 /// The server raises the VIP level, without its price in gems, and mails the level's first-purchase rewards.
@@ -107,20 +145,7 @@ Task<QXIAPManager::GrantResult> CashStoreGrant::Grant(ProductDto record) {
     if (!row) {
         co_return QXIAPManager::GrantResult::NOT_SOLD;
     }
-    if (row->Id == GameVariables::MonthlyPassStoreId) {
-        UserInfoManager::Instance().Items().GrantPass(GameVariables::TorchPassId);
-    } else if (row->Id == GameVariables::AdPassStoreId) {
-        UserInfoManager::Instance().Items().GrantPass(GameVariables::AdPassId);
-    } else {
-        UserInfoManager::Instance().Items().AddItemCount(row->SellItemId, Decimal(row->SellItemCount),
-                                                         LogSourceType::store);
-    }
-    // The server counts the goods in the currencies that it holds from the same row, and holds a pass, once
-    // for the receipt.
-    RequestCurrencyGrant(vantel::CurrencyGrantSource::StorePurchase, row->Id, record.transactionID);
-    DebugWrapper::LogFormat("The goods of {0} were granted", record.id);
-    SaveLoadManager::SaveChangedDataToServer(100, {LocalSaveDataType::SUB_DATA, LocalSaveDataType::ITEM});
-    co_return QXIAPManager::GrantResult::GRANTED;
+    co_return co_await DeliverStoreGoods(row, std::move(record));
 }
 
 Task<std::optional<std::string>> CashStoreGrant::Open(std::string productId) {

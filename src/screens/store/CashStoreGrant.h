@@ -17,8 +17,8 @@ struct ProductDto;
 /// made now or one left pending by an earlier run.
 namespace CashStoreGrant {
 
-/// Not sold for a product that no offer of the store sells. An event package is granted once the server has
-/// taken its delivery; one that it refused, as when the event ended meanwhile, stays pending.
+/// Not sold for a product that no offer of the store sells. Each is granted once the server has taken its
+/// delivery; one that it refused, as when the event ended meanwhile, stays pending.
 Task<QXIAPManager::GrantResult> Grant(ProductDto record);
 /// Opens the purchase of what the product sells at the server, which pays its grant only against it: the
 /// purchase's id, empty for a product that `Grant` does not deliver, none when the server refused.

@@ -80,7 +80,7 @@ void UIPurchaseConfirmPopup::RefreshUI() {
     if (!item) {
         return;
     }
-    PopupStatusBar::ShowCurrency(paidItemId);
+    PopupStatusBar::ShowCurrency(*this, paidItemId);
 
     ResourceManager::SetSprite(IconImage, ResourceType::ATLAS_PUBLIC, item->ResName);
     TitleText->SetText(Localization::Dev(item->Name));
@@ -185,11 +185,11 @@ void UIShowADRemove::OnClickShowADRemove() {
 }
 
 void UIPurchaseConfirmPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIPurchaseConfirmPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 }  // namespace ember

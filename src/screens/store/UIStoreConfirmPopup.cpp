@@ -172,13 +172,13 @@ void UIStoreConfirmPopup::OnPurchaseOnOtherPage(int64_t storeItemId, int instant
 
 void UIStoreConfirmPopup::OnClose() {
     UIManagedPanel::OnClose();
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
     timerRoutine.StopAndClear();
 }
 
 void UIStoreConfirmPopup::OnMinimize() {
     UIManagedPanel::OnMinimize();
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIStoreConfirmPopup::OnMaximize() {
@@ -200,7 +200,7 @@ void UIStoreConfirmPopup::RefreshUI() {
     if (!row) {
         return;
     }
-    PopupStatusBar::ShowCurrency(row->PaidItemId);
+    PopupStatusBar::ShowCurrency(*this, row->PaidItemId);
 
     ResourceManager::SetSprite(IconImage, ResourceType::ATLAS_PUBLIC, row->ResName);
     ContentsRt->SetAnchoredPosition(Vector2());

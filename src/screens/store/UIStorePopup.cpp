@@ -118,7 +118,7 @@ void UIStorePopup::Refill(bool reset) {
 
 void UIStorePopup::RefreshUI(bool reset) {
     SlotListView->Refresh(reset);
-    PopupStatusBar::Show(topBarCostIdList);
+    PopupStatusBar::Show(*this, topBarCostIdList);
     MailBtn->SetActive(HasMailPopup());
 }
 
@@ -141,11 +141,11 @@ void UIStorePopup::OnMailBtnClick() {
 }
 
 void UIStorePopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIStorePopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 }  // namespace ember

@@ -61,15 +61,15 @@ void UIGachaSoulStoneConfirmPopup::SetUI(int64_t soldierId) {
 }
 
 void UIGachaSoulStoneConfirmPopup::ShowCostBar() {
-    PopupStatusBar::Show({COST_ID});
+    PopupStatusBar::Show(*this, {COST_ID});
 }
 
 void UIGachaSoulStoneConfirmPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIGachaSoulStoneConfirmPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 int UIGachaSoulStoneConfirmPopup::GetMaxGachaCount() const {

@@ -48,6 +48,8 @@ constexpr std::string_view REVEAL_SOUND = "Low_Heal_01";
 
 constexpr TextId SKILL_STONE_STORAGE_FULL_TEXT{9644};
 constexpr TextId LARGE_DRAW_TEXT{14066};
+/// The fixed buttons' own question before a large draw, apart from that of a draw again.
+constexpr TextId LARGE_FIXED_DRAW_TEXT{933040};
 constexpr TextId AUTO_GACHA_STOPPED_TEXT{9546};
 
 constexpr float EFFECT_END_SECONDS = 0.45f;
@@ -421,7 +423,7 @@ void UISummonPopup::LeftSummonBtn() {
         AfterSummonBtnClick(leftSummonCount, true);
         return;
     }
-    ConfirmLargeDraw(leftSummonCount, Format("{0} 뽑기를 진행하시겠습니까?", leftSummonCount));
+    ConfirmLargeDraw(leftSummonCount, Localization::Dev(LARGE_FIXED_DRAW_TEXT, leftSummonCount));
 }
 
 void UISummonPopup::RightSummonBtn() {
@@ -429,7 +431,7 @@ void UISummonPopup::RightSummonBtn() {
         AfterSummonBtnClick(rightSummonCount, true);
         return;
     }
-    ConfirmLargeDraw(rightSummonCount, Format("{0} 뽑기를 진행하시겠습니까?", rightSummonCount));
+    ConfirmLargeDraw(rightSummonCount, Localization::Dev(LARGE_FIXED_DRAW_TEXT, rightSummonCount));
 }
 
 void UISummonPopup::ConfirmLargeDraw(int count, const std::string& message) {

@@ -272,6 +272,10 @@ void UISummonEventPanel::OnClose() {
     HideTopBar();
 }
 
+void UISummonEventPanel::OnMaximize() {
+    SetTopBar();
+}
+
 void UISummonEventPanel::Redraw() {
     ISummonEventPanel* page =
         GetSummonEventContentByType(static_cast<SummonEventContentType>(CurrentFocusedContentIndex));
@@ -295,12 +299,12 @@ void UISummonEventPanel::OnUpdateCostValue(const UpdateCostValueEventData& data)
 
 void UISummonEventPanel::SetTopBar() const {
     if (!TargetTopBarIds.empty()) {
-        PopupStatusBar::Show(TargetTopBarIds);
+        PopupStatusBar::Show(*this, TargetTopBarIds);
     }
 }
 
 void UISummonEventPanel::HideTopBar() const {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UISummonEventPanel::ResetAllPanel() {

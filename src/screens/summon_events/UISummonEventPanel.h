@@ -69,6 +69,8 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    /// In front again once a popup over it closed: the bar counts its currencies again.
+    void OnMaximize() override;
     /// The page in view, with its tab and its lists kept.
     void Redraw() override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/input/InputManager.h"
+#include "core/ports/Session.h"
 #include "core/texts/LanguageTexts.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
@@ -30,6 +31,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "session/QXVantelManager.h"
+#include "session/mail/MailRedDot.h"
 #include "session/time_deal/TimeDealCalls.h"
 #include "tables/GameVariables.h"
 #include "tables/wording/DurationTexts.h"
@@ -157,6 +159,7 @@ void UITimedealPopup::OnOpen() {
         followsDays = true;
         TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &UITimedealPopup::OnNewDay);
     }
+    ShowMailDot();
     (void)Init();
 }
 
@@ -169,12 +172,13 @@ void UITimedealPopup::OnNewDay() {
 }
 
 void UITimedealPopup::OnMaximize() {
-    PopupStatusBar::Show(topBarCostIdList);
+    PopupStatusBar::Show(*this, topBarCostIdList);
 }
 
 void UITimedealPopup::OnClose() {
     UIManagedPanel::OnClose();
-    PopupStatusBar::Hide();
+    loading.Cancel();
+    PopupStatusBar::Hide(*this);
     if (!_cachedTimeDealProductDtos.empty() && _redgemProductSlotsScrollView->IsInit()) {
         _redgemProductSlotsScrollView->MoveTo(0);
     }
@@ -182,7 +186,14 @@ void UITimedealPopup::OnClose() {
     _goTabWrap->SetActive(false);
 }
 
+void UITimedealPopup::ShowMailDot() {
+    const bool isMailWaiting = *MailRedDot::NeedRedDot;
+    _mailRedDot->SetActive(isMailWaiting);
+    _mailRedDot->Show(isMailWaiting);
+}
+
 void UITimedealPopup::Redraw() {
+    ShowMailDot();
     // While the deals load, the list waits for them.
     if (_goWrap->ActiveSelf() && _redgemProductSlotsScrollView->IsInit()) {
         _redgemProductSlotsScrollView->Refresh(/*resetPosition=*/false);
@@ -209,7 +220,8 @@ void UITimedealPopup::ShowLoading() {
     _buttonClose->SetActive(false);
 }
 
-/// A failed fetch never traps the player: the popup can be closed, or the fetch tried again.
+/// A failed fetch at the day's turn never traps the player: the popup can be closed, or the fetch tried
+/// again.
 void UITimedealPopup::ShowLoadFailed() {
     _goLoading->SetActive(false);
     _buttonClose->SetActive(true);
@@ -218,6 +230,7 @@ void UITimedealPopup::ShowLoadFailed() {
 }
 
 Task<> UITimedealPopup::Init(std::optional<int> keptTab) {
+    const CancellationToken opening = loading.Restart();
     ShowLoading();
     std::optional<vantel::ResponseGetTimeDealProduct> answer;
     try {
@@ -225,8 +238,16 @@ Task<> UITimedealPopup::Init(std::optional<int> keptTab) {
     } catch (const Error&) {
         answer.reset();
     }
+    if (opening.IsCancellationRequested()) {
+        co_return;
+    }
     if (!answer || answer->successCode != 0) {
-        ShowLoadFailed();
+        if (keptTab) {
+            ShowLoadFailed();
+        } else {
+            UINoticeManager::ShowDefaultNotice(LOAD_FAILED_TEXT);
+            CloseWithAbove();
+        }
         co_return;
     }
     _cachedTimeDealProductDtos.clear();
@@ -238,6 +259,11 @@ Task<> UITimedealPopup::Init(std::optional<int> keptTab) {
         currentTabId = *keptTab;
     }
     BuildTabs();
+    // The main view looks for mail only now and then, and not yet just after a start of the game: once the
+    // deals are in view, the mail dot asks too.
+    if (!*MailRedDot::NeedRedDot) {
+        CheckMailIfLoaded();
+    }
 }
 
 void UITimedealPopup::GroupProducts() {
@@ -335,7 +361,7 @@ void UITimedealPopup::SortingTimeDealProduct() {
             topBarCostIdList.push_back(cost);
         }
     }
-    PopupStatusBar::Show(topBarCostIdList);
+    PopupStatusBar::Show(*this, topBarCostIdList);
 }
 
 int UITimedealPopup::OnGetTimeDealCount() const {
@@ -455,9 +481,9 @@ Task<std::optional<ResponsePurchaseTimeDealProduct>> UITimedealPopup::AsyncPurch
 
     UINoticeManager::ShowDefaultNotice(BOUGHT_TEXT);
     targetDto->currentPurchasedCount += amount;
-    // The template keeps the dot's node off until a purchase has sent something to the mailbox.
-    _mailRedDot->SetActive(true);
-    _mailRedDot->Show(true);
+    // The goods wait in the mailbox, as a check of the mail would find after a start of the game too.
+    MailRedDot::NeedRedDot = true;
+    ShowMailDot();
     SortingTimeDealProduct();
     _redgemProductSlotsScrollView->Refresh(false);
     const std::string tab = GameExtensions::GetLocalizedStringOnArray(targetDto->localizedTabNames, KOREAN);

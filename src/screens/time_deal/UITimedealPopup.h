@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/base/OrderedMap.h"
 #include "sdk/cloud/time_deal/TimeDealRecords.h"
@@ -33,7 +34,8 @@ public:
     using Product = vantel::TimeDealProductDto;
     using ProductList = std::shared_ptr<std::vector<std::shared_ptr<Product>>>;
 
-    /// Fetches the deals and shows them, on the first tab unless `keptTab` is still there.
+    /// Fetches the deals and shows them, on the first tab unless `keptTab` is still there. A refusal says so;
+    /// the opening's own then closes the popup, which has nothing to show.
     Task<> Init(std::optional<int> keptTab = std::nullopt);
     void OnUpdateTabId(int tabId);
     void SortingTimeDealProduct();
@@ -69,6 +71,8 @@ private:
 
     void OnNewDay();
     void ShowLoading();
+    /// Lit while mail waits, as the mailbox's own red dot is.
+    void ShowMailDot();
     void ShowLoadFailed();
     void GroupProducts();
     void BuildTabs();
@@ -82,6 +86,7 @@ private:
     std::optional<OrderedMap<int, TabDto>> LastTabDtoDic;
     int currentTabId = 0;
     bool followsDays = false;
+    CancellationSource loading;
     std::vector<Ref<UITimedealTabSlot>> tabSlots;
     std::vector<int64_t> topBarCostIdList;
 

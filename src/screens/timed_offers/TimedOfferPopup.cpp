@@ -47,15 +47,15 @@ void TimedOfferPopup::OnOpen() {
 }
 
 void TimedOfferPopup::OnMaximize() {
-    PopupStatusBar::Show({GameVariables::GemItemId});
+    PopupStatusBar::Show(*this, {GameVariables::GemItemId});
 }
 
 void TimedOfferPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void TimedOfferPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
     _remainTimeRoutine.StopAndClear();
     OnOfferClosed();
 }

@@ -1,5 +1,6 @@
 #include "screens/world_battle_field/UIWorldBattleFieldIcon.h"
 
+#include "core/save/SecuredPrefs.h"
 #include "core/singletons/CoroutineManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeLeft.h"
@@ -21,6 +22,12 @@ using Player::WorldBattleField;
 
 constexpr TextId CONTENT_NAME_TEXT{15495};
 constexpr double TICK_SECONDS = 1;
+/// The first use is kept, so that the red dot does not come back each time the game starts.
+constexpr const char* USED_PREF_KEY = "world_battle_field_icon_used";
+
+bool IsUsed() {
+    return SecuredPrefs::HasKey(USED_PREF_KEY) && SecuredPrefs::GetBool(USED_PREF_KEY);
+}
 
 }  // namespace
 
@@ -42,7 +49,7 @@ void UIWorldBattleFieldIcon::Init() {
     }
     if (!_hasInit) {
         SetOnClick(this, &UIWorldBattleFieldIcon::OnClick);
-        _redDotFlag = true;
+        _redDotFlag = !IsUsed();
         _hasInit = true;
     }
     if (WorldBattleField::Status().LeftTimeUntilReset() < TimeSpan::Zero()) {
@@ -85,6 +92,8 @@ void UIWorldBattleFieldIcon::OnClick() {
         selection->Open();
     }
     _redDotFlag = false;
+    SecuredPrefs::SetBool(USED_PREF_KEY, true);
+    UpdateRedDot();
 }
 
 }  // namespace ember

@@ -94,17 +94,17 @@ Task<bool> UIWorldBattleFieldPanel::EnsureRunning() {
 }
 
 // Each load reads the group when it starts: a status loaded in between moves the next one.
-Task<> UIWorldBattleFieldPanel::LoadAllDetail() {
-    co_await WorldBattleField::AsyncGetWorldBattleFieldAllDetail(GroupId());
+Task<bool> UIWorldBattleFieldPanel::LoadAllDetail() {
+    co_return (co_await WorldBattleField::AsyncGetWorldBattleFieldAllDetail(GroupId())).IsSuccess();
 }
 
-Task<> UIWorldBattleFieldPanel::LoadFlags() {
-    co_await WorldBattleField::AsyncGetWorldBattleFieldFlagDetailAll(GroupId());
+Task<bool> UIWorldBattleFieldPanel::LoadFlags() {
+    co_return (co_await WorldBattleField::AsyncGetWorldBattleFieldFlagDetailAll(GroupId())).IsSuccess();
 }
 
-Task<> UIWorldBattleFieldPanel::LoadRegion() {
-    co_await WorldBattleField::TryOpenWorldBattleFieldAsync(GroupId(), static_cast<int>(CurTabType()),
-                                                            nullptr);
+Task<bool> UIWorldBattleFieldPanel::LoadRegion() {
+    co_return co_await WorldBattleField::TryOpenWorldBattleFieldAsync(
+        GroupId(), static_cast<int>(CurTabType()), nullptr);
 }
 
 UIBattleFieldPanel::MapStatus UIWorldBattleFieldPanel::StatusNow() const {

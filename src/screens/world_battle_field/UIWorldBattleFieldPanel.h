@@ -23,9 +23,9 @@ public:
 protected:
     void InitContent() override;
     Task<bool> EnsureRunning() override;
-    Task<> LoadAllDetail() override;
-    Task<> LoadFlags() override;
-    Task<> LoadRegion() override;
+    Task<bool> LoadAllDetail() override;
+    Task<bool> LoadFlags() override;
+    Task<bool> LoadRegion() override;
     /// The map alone: a fight's return opens no monster detail here.
     void OpenDetailAfter(bool /*isDetail*/) override {}
     void AfterOpen() override {}

@@ -32,6 +32,8 @@ void ResponseConfig::Describe(Fields& f) {
     f("authWebServer", authWebServer);
     f("purchaseWebServer", purchaseWebServer);
     f("sharedStorage", sharedStorage);
+    f("sdkKey", sdkKey);
+    f("fileKey", fileKey);
 }
 
 void ResponseGetGameStatusData::Describe(Fields& f) {

@@ -57,6 +57,10 @@ struct ResponseConfig {
     AuthWebServerData authWebServer;
     PurchaseWebServerData purchaseWebServer;
     SharedStorageData sharedStorage;
+    /// What the game signs and unscrambles with for this backend, handed over with an invited link's
+    /// configuration alone; empty otherwise.
+    std::string sdkKey;
+    std::string fileKey;
 
     void Describe(Fields& f);
 };

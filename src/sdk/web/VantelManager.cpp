@@ -2,6 +2,7 @@
 
 #include "engine/base/Resettable.h"
 #include "engine/json/Json.h"
+#include "engine/platform/DataFolder.h"
 #include "sdk/web/Req.h"
 #include "sdk/web/VantelSettings.h"
 
@@ -18,7 +19,13 @@ VantelManager& VantelManager::Get() {
 
 Task<> VantelManager::LoadConfigAsync(CancellationToken token) {
     const std::string body = co_await Req().GetBuffer(token, VantelSettings::Get().CurrentEnvConfigUrl());
-    SetConfig(Json::Parse<ResponseConfig>(body));
+    ResponseConfig loaded = Json::Parse<ResponseConfig>(body);
+    // A backend that a friend's game joins by its invited link hands over the keys of its requests and files.
+    if (!loaded.sdkKey.empty() && !loaded.fileKey.empty()) {
+        Settings::Current().KeepJoinedKeys(DataFolder::Path(),
+                                           {.sdkKey = loaded.sdkKey, .fileKey = loaded.fileKey});
+    }
+    SetConfig(std::move(loaded));
 }
 
 Task<ResponseGetGameStatusData> VantelManager::RequestGetGameStatusData(ServerKey serverKey,

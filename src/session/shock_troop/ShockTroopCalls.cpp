@@ -70,7 +70,10 @@ void ShockTroopCalls::UpdateShockTroopData(const vantel::ResponseMyShockTroopDto
 
 Task<vantel::ResponseMyShockTroopDto> ShockTroopCalls::AsyncGetMyShockTroop() {
     vantel::ResponseMyShockTroopDto res = co_await Cloud<ShockTroopRequests>().GetMyShockTroop(Token());
-    UpdateShockTroopData(res);
+    // A refusal says nothing of the troop: it is not read as leaving it.
+    if (res.IsSuccess()) {
+        UpdateShockTroopData(res);
+    }
     co_return res;
 }
 

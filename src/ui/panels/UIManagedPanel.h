@@ -73,22 +73,29 @@ protected:
 
     /// A window is about to hide it.
     virtual void OnMinimize() {}
-    /// It is in view again. A popup also hears this when another popup above it closes.
+    /// It is in view again. A popup also hears this when another popup above it closes. The panels under it
+    /// hear it first, so that the one in front sets the bars over the panels last.
     virtual void OnMaximize() {}
 
     /// How a panel follows the state: it draws again all that it shows from the state as it is now, so that
     /// it equals itself opened afresh, yet keeps its own choices (tab, selection, scroll, typed text) and
     /// leaves an animation in flight alone. `RedrawThoseInView` calls it at most once a frame, after any
     /// change, while the panel is in view, and once it shows again after one. A redraw's own changes of the
-    /// state call for no other. A panel that does not override it draws only when its opener tells it to.
+    /// state call for no other. Once the panels above it close, the new top is redrawn in the next pass even
+    /// without a change, so that it sets its bars again. A panel that does not override it draws only when
+    /// its opener tells it to.
     void Redraw() override {}
 
 private:
     friend class UIPanelStackManager;
+    friend class PanelOpening;
 
     virtual void OpenWith(const std::any& /*attachment*/) { OnOpen(); }
 
     std::function<void()> onClose;
+    /// How often it has opened, and the number of the opening that lasts now, 0 while it is closed.
+    uint64_t openings = 0;
+    uint64_t currentOpening = 0;
 };
 
 /// A panel that is opened with a value, such as the tab to show. `PushPanel` checks its type when it is

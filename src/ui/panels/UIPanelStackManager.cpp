@@ -104,6 +104,7 @@ void UIPanelStackManager::Present(const Opening& opening) {
     RunOn(panel, [&](UIManagedPanel& opened) {
         opened.GetNode().SetAsLastSibling();
         opened.CountAsDrawn();
+        opened.currentOpening = ++opened.openings;
         opened.OpenWith(opening.attachment);
     });
     if (panel) {
@@ -152,6 +153,10 @@ void UIPanelStackManager::ShowTheNewTop(bool closedAWindow) {
     } else if (!IsEmpty() && panelStack.back().type == PanelType::Popup) {
         MaximizePanel(panelStack.back().panel);
     }
+    // The bars of the panels that closed were theirs: the panel in front again sets its own in its redraw.
+    if (UIManagedPanel* top = GetLastPanel()) {
+        top->RedrawAtTheNextPass();
+    }
     SetPopupBackObj();
 }
 
@@ -193,6 +198,9 @@ void UIPanelStackManager::Close(Entry entry) {
         return;
     }
 
+    if (entry.panel) {
+        entry.panel->currentOpening = 0;
+    }
     RunOn(entry.panel, &UIManagedPanel::InvokeCloseHandler);
     // Its close handler may have opened it again.
     if (!Holds(entry)) {
@@ -219,17 +227,15 @@ void UIPanelStackManager::CloseAbove(const Entry& entry) {
 }
 
 void UIPanelStackManager::MaximizeBelow(const Entry& entry) {
-    const std::vector<Entry> fromTheTop = FromTheTop();
-    auto below = std::ranges::find(fromTheTop, entry.panel, &Entry::panel);
-    if (below == fromTheTop.end()) {
+    std::vector<Entry> fromTheTop = FromTheTop();
+    const auto own = std::ranges::find(fromTheTop, entry.panel, &Entry::panel);
+    if (own == fromTheTop.end()) {
         return;
     }
-    for (++below; below != fromTheTop.end(); ++below) {
-        if (Holds(*below)) {
-            MaximizePanel(below->panel);
-        }
-        if (below->type == PanelType::Window) {
-            return;
+    fromTheTop.erase(fromTheTop.begin(), std::next(own));
+    for (const Entry& below : DownToWindowBottomFirst(std::move(fromTheTop))) {
+        if (Holds(below)) {
+            MaximizePanel(below.panel);
         }
     }
 }
@@ -249,12 +255,9 @@ void UIPanelStackManager::MinimizeDownToWindow() {
 }
 
 void UIPanelStackManager::MaximizeDownToWindow() {
-    for (const Entry& entry : FromTheTop()) {
+    for (const Entry& entry : DownToWindowBottomFirst(FromTheTop())) {
         if (Holds(entry)) {
             MaximizePanel(entry.panel);
-        }
-        if (entry.type == PanelType::Window) {
-            return;
         }
     }
 }
@@ -355,8 +358,28 @@ UIManagedPanel* UIPanelStackManager::GetLastPanel() const {
     return IsEmpty() ? nullptr : panelStack.back().panel.Get();
 }
 
+UIManagedPanel* UIPanelStackManager::FrontPanel() const {
+    return presenting ? presenting.Get() : GetLastPanel();
+}
+
+int UIPanelStackManager::IndexOf(const UIManagedPanel& panel) const {
+    const auto own =
+        std::ranges::find(panelStack, &panel, [](const Entry& entry) { return entry.panel.Get(); });
+    return own == panelStack.end() ? -1 : static_cast<int>(own - panelStack.begin());
+}
+
 std::vector<UIPanelStackManager::Entry> UIPanelStackManager::FromTheTop() const {
     return {panelStack.rbegin(), panelStack.rend()};
+}
+
+std::vector<UIPanelStackManager::Entry> UIPanelStackManager::DownToWindowBottomFirst(
+    std::vector<Entry> fromTheTop) {
+    const auto window = std::ranges::find(fromTheTop, PanelType::Window, &Entry::type);
+    if (window != fromTheTop.end()) {
+        fromTheTop.erase(std::next(window), fromTheTop.end());
+    }
+    std::ranges::reverse(fromTheTop);
+    return fromTheTop;
 }
 
 bool UIPanelStackManager::Holds(const Entry& entry) const {

@@ -51,6 +51,10 @@ public:
     bool Contains(const UIManagedPanel& panel) const;
     /// Null when the stack is empty.
     UIManagedPanel* GetLastPanel() const;
+    /// The panel in front, whose are the bars over the panels: the one opening, else the top one.
+    UIManagedPanel* FrontPanel() const;
+    /// Its place counting from the bottom, or -1 when it is not on the stack.
+    int IndexOf(const UIManagedPanel& panel) const;
 
     /// The handler hears of every window that opens, reopens or closes, for as long as its owner lives.
     template <class Owner, class Function>
@@ -95,8 +99,9 @@ private:
     void Close(Entry entry);
     void CloseAbove(const Entry& entry);
     /// After panels on top were closed: a window had hidden all down to the next window, a popup nothing.
+    /// The new top is in front again, and is redrawn so that it sets its bars.
     void ShowTheNewTop(bool closedAWindow);
-    /// Down to the nearest window.
+    /// Down to the nearest window, bottom first, so that the panel in front sets its bars last.
     void MaximizeBelow(const Entry& entry);
 
     void MinimizeDownToWindow();
@@ -111,6 +116,8 @@ private:
 
     /// A copy, top first, for walks whose callbacks may change the stack.
     std::vector<Entry> FromTheTop() const;
+    /// The entries of a walk from the top, down to the nearest window, listed bottom first.
+    static std::vector<Entry> DownToWindowBottomFirst(std::vector<Entry> fromTheTop);
     bool Holds(const Entry& entry) const;
     bool Remove(const Entry& entry);
 

@@ -2,6 +2,7 @@
 
 #include "core/states/StateChanges.h"
 #include "engine/scene/Engine.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 
@@ -15,6 +16,31 @@ std::vector<UIStateFollower*>& LiveFollowers() {
 }
 
 const FrameSystem REDRAW_PASS{FramePhase::REDRAW, UIStateFollower::RedrawThoseInView};
+
+/// Where the follower's panel stands on the stack, counting from 1 at the bottom; 0 for what no panel on the
+/// stack holds, as the main view and the HUD, which lie under every panel.
+int StackPlace(const UIStateFollower& follower, const UIPanelStackManager& stack) {
+    const auto* panel = follower.GetNode().GetComponentInParent<UIManagedPanel>();
+    return panel ? stack.IndexOf(*panel) + 1 : 0;
+}
+
+/// Bottom up, so that the panel in front draws last: a panel below that still wrote into a bar of the one in
+/// front would be overwritten in the same pass.
+void InStackOrder(std::vector<Ref<UIStateFollower>>& followers) {
+    const UIPanelStackManager* stack = UIPanelStackManager::Find();
+    if (!stack || stack->IsEmpty() || followers.size() < 2) {
+        return;
+    }
+    std::vector<std::pair<int, Ref<UIStateFollower>>> placed;
+    placed.reserve(followers.size());
+    for (const Ref<UIStateFollower>& follower : followers) {
+        placed.emplace_back(StackPlace(*follower, *stack), follower);
+    }
+    std::ranges::stable_sort(placed, {}, &std::pair<int, Ref<UIStateFollower>>::first);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        followers[i] = placed[i].second;
+    }
+}
 
 }  // namespace
 
@@ -34,6 +60,7 @@ void UIStateFollower::RedrawThoseInView() {
             outOfDate.emplace_back(follower);
         }
     }
+    InStackOrder(outOfDate);
     std::vector<Ref<UIStateFollower>> redrawn;
     for (const Ref<UIStateFollower>& follower : outOfDate) {
         if (follower && follower->IsOutOfDate()) {
@@ -50,6 +77,10 @@ void UIStateFollower::RedrawThoseInView() {
 
 void UIStateFollower::CountAsDrawn() {
     drawnAtChange = StateChanges::Count();
+}
+
+void UIStateFollower::RedrawAtTheNextPass() {
+    drawnAtChange = StateChanges::Count() - 1;
 }
 
 bool UIStateFollower::IsOutOfDate() const {

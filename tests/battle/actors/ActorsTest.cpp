@@ -247,6 +247,17 @@ TEST_F(ActorsTest, AStunHoldsTheDemonOnlyWhileThePlayerHasIt) {
     EXPECT_EQ(player.State(), PlayerState::MOVE);
 }
 
+// A stun that still runs when the demon falls is in every later change of its effects: none may stand the
+// corpse up.
+TEST_F(ActorsTest, AStunLeavesAFallenDemonWhereItFell) {
+    CountingPlayer& player = AddPlayer();
+    player.CurHp = 0;
+    player.SetState(PlayerState::DIE);
+    const std::vector<EffectData> effects{{EffectType::STUN, 0, 1, false, 0}};
+    player.OnUpdatePlayerEffectEvent({effects});
+    EXPECT_EQ(player.State(), PlayerState::DIE);
+}
+
 TEST_F(ActorsTest, AMonsterFlinchesFlashesAndFalls) {
     CountingMonster& monster = AddMonster(1);
     SpriteRenderer& model = *monster.Actor->ModelRenderer;

@@ -116,6 +116,20 @@ TEST_F(DropItemAlarmTest, LinesOfADemonStillWalkingInStayOnTheScreen) {
                     leftEdge + UIDropItemAlarm::EDGE_MARGIN);
 }
 
+// The side buttons stand at the screen's left: the lines of a demon walking in hang right of them, not over.
+TEST_F(DropItemAlarmTest, LinesOfADemonWalkingInHangRightOfTheSideButtons) {
+    Make<Camera>();
+    Show(R"(<Rect name="wall" anchor="left" x="0" size="400 600"/>)");
+    alarm->Wall = UITest::Shown("wall").GetComponent<RectTransform>();
+    alarm->AddItem(GOLD, 1, {-100, 0, 0});
+    ASSERT_TRUE(StepUntil([&] { return alarm->QueuedCount() == 0; }));
+
+    const float middle = UICanvas::Instance().Rt().Size().x / 2;
+    const float wallRight = alarm->Wall->WorldRect().XMax() - middle;
+    EXPECT_FLOAT_EQ(alarm->Pos->GetComponent<RectTransform>()->AnchoredPosition().x,
+                    wallRight + UIDropItemAlarm::EDGE_MARGIN);
+}
+
 TEST_F(DropItemAlarmTest, ALineNamesTheItemWithItsCountAboveOne) {
     const std::vector<std::pair<Decimal, std::string>> cases = {
         {Decimal(1), GoldName()},

@@ -344,6 +344,16 @@ TEST_F(FighterSkillsTest, AStunReachesOnlyTheSideItIsAimedAt) {
     EXPECT_NE(mine->State(), GamePlayer::PlayerState::STUN);
 }
 
+TEST_F(FighterSkillsTest, AStunLeavesAFallenFighterWhereItFell) {
+    PlayerEffectRules& effects = game->EnemyData().Effects();
+    effects.AddPlayerEffect(static_cast<int64_t>(EffectType::STUN), 1, 2, *theirs, 0);
+    theirs->CurHp = 0;
+    theirs->SetState(GamePlayer::PlayerState::DIE);
+
+    theirs->OnUpdatePlayerEffectEvent({effects.GetPlayerEffectList()});
+    EXPECT_EQ(theirs->State(), GamePlayer::PlayerState::DIE);
+}
+
 TEST_F(PlayerUserFighterTest, AFightStageClearsTheFieldAndCountsOneOpponent) {
     game->CreatePVPStage(FIGHT_STAGE);
     EXPECT_EQ(game->CurStageId(), 0);

@@ -5,6 +5,8 @@
 
 #include "battle/actors/GamePlayer.h"
 #include "battle/flow/StageSelection.h"
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -25,6 +27,9 @@
 #include "tables/types/ThemeContentsType.h"
 #include "tests/screens/profiles/SheetTest.h"
 #include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -36,6 +41,8 @@ constexpr const char* CLEAR_EGO = "/ego/7/dungeon/clear/";
 constexpr const char* EGO_RECORD = "/ego/7/dungeon/";
 constexpr const char* EGO_DAILY_ONCE = "/ego/7/dungeon/receive/reward/";
 constexpr const char* NOTHING_RECEIVED = R"({"receivedBundles":[]})";
+constexpr const char* REFUSED = R"({"successCode":3})";
+constexpr TextId CLEAR_REFUSED_TEXT{11375};
 /// Longer than the shipped countdown of the soul tower's result.
 constexpr double PAST_THE_COUNTDOWN = 6;
 /// Enough for the server's answer to arrive.
@@ -286,6 +293,48 @@ TEST_F(DungeonClearTest, ALostEgoRunBringsBackTheTowersPanel) {
               UIManagedPanel::Get<UISoulTowerDungeonPanel>().Get());
     EXPECT_FALSE(game->AutoStageBossMode());
     EXPECT_FALSE(game->EndPanelOn);
+}
+
+// A clear that the server refuses ends the run where it stands: the player is told, and the game goes back to
+// farming rather than waiting on the finished floor.
+TEST_F(DungeonClearTest, ARefusedClearSaysSoAndGoesBackToFarming) {
+    int selections = 0;
+    UIEventManager::Register(UIEventType::EVENT_STAGE_SELECT, game,
+                             [&](const StageSelectEventData&) { ++selections; });
+    network->Answer(CLEAR_MANY, REFUSED);
+    network->Answer(CLEAR_EGO, REFUSED);
+    *Player::Ego::CurentDungeonData = SharedData().egoDungeonData[0];
+    const struct {
+        const char* what;
+        ThemeContentsType tower;
+        std::function<void()> clear;
+    } cases[] = {
+        {"soul tower", ThemeContentsType::SoulTower, [&] { game->ShowSoulTowerResultPopup(); }},
+        {"ego dungeon", ThemeContentsType::EgoDungeon, [&] { game->ShowEgoDungeonResultPopup(); }},
+    };
+    for (const auto& c : cases) {
+        for (const bool automatic : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (automatic ? ", automatic" : ", by hand"));
+            const std::vector<const StageInfoData*>& floors =
+                CommonGame::StagesOfTheme(static_cast<int64_t>(c.tower));
+            ASSERT_FALSE(floors.empty());
+            game->SetCurStageId(floors[0]->Id);
+            game->SetAutoStageBossMode(automatic);
+            game->EndPanelOn = true;
+            selections = 0;
+            ASSERT_FALSE(UITest::IsTextShown(Localization::Dev(CLEAR_REFUSED_TEXT)));
+
+            c.clear();
+            StepSeconds(ANSWER_SECONDS);
+
+            EXPECT_TRUE(UITest::IsTextShown(Localization::Dev(CLEAR_REFUSED_TEXT)));
+            EXPECT_EQ(selections, 1) << "back to farming";
+            EXPECT_FALSE(game->AutoStageBossMode());
+            EXPECT_FALSE(game->EndPanelOn);
+            EXPECT_FALSE(InputManager::IsLocked());
+            StepSeconds(PAST_THE_COUNTDOWN);
+        }
+    }
 }
 
 TEST_F(DungeonClearTest, ADailyRewardOfOneKindReadsTheRecordAgainEvenWhenRefused) {

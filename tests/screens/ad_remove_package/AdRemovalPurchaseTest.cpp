@@ -36,6 +36,8 @@ constexpr const char* GRANT_URL = "/currency/7/grant";
 constexpr const char* SPEND_URL = "/consume/redgem";
 constexpr const char* AD_REMOVAL = "zr_adremove";
 constexpr int PRICE = 4900;
+/// Enough for the server's answer to arrive.
+constexpr double ANSWER_SECONDS = 0.5;
 
 /// The shipped Ad Pass, sold for red gems or in a store whose sheet the test answers.
 class AdRemovalPurchaseTest : public PanelSessionTest<UISeasonPassDetailPopup> {
@@ -69,11 +71,13 @@ protected:
         }
         return grants;
     }
-    static void Replay(const std::string& productId, const std::string& transactionId) {
+    /// The goods come with the server's answer.
+    void Replay(const std::string& productId, const std::string& transactionId) {
         PurchasePendingManager& pending = PurchasePendingManager::Instance();
         pending.AddPendingPurchase(PurchasePendingManager::ToProduct(
             {.id = productId, .type = "Consumable", .transactionID = transactionId}));
         pending.ProcessPendingPurchases();
+        StepSeconds(ANSWER_SECONDS);
     }
 
     std::vector<std::string> asked;

@@ -336,6 +336,28 @@ TEST_F(AdventureScreensTest, TheDifficultyStaysWithinItsBoundsAndIsKept) {
     EXPECT_EQ(UIAdventurePanel::GetThemeMapKey(AdventurePanelTabType::CHALLENGE, 7), 307);
 }
 
+// A game started again opens the map on the tab and difficulty that the player left it on, as a map reopened
+// while the game runs does.
+TEST_F(AdventureScreensTest, TheChosenTabOutlastsAStartOfTheGame) {
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    map->ChangeDifficulty(1);
+    map->OnTabBtnClick(static_cast<int>(AdventurePanelTabType::SIEGE));
+    PopPanel();
+    map->GetNode().Destroy();
+    Step();
+    ASSERT_FALSE(map);
+
+    Ref<UIAdventurePanel> started = PushPanel<UIAdventurePanel>();
+    EXPECT_EQ(started->CurTabType(), AdventurePanelTabType::SIEGE);
+    EXPECT_EQ(started->CurDifficulty(), 2);
+}
+
+// A stored tab out of the tabs' range opens the adventure tab.
+TEST_F(AdventureScreensTest, AStoredTabOutOfRangeOpensTheAdventureTab) {
+    SecuredPrefs::SetInt(UIAdventurePanel::TAB_PREF_KEY, 7);
+    EXPECT_EQ(PushPanel<UIAdventurePanel>()->CurTabType(), AdventurePanelTabType::ADVENTURE);
+}
+
 TEST_F(AdventureScreensTest, TheDifficultyArrowsLookOffAtTheFirstAndLastDifficulty) {
     // The stages whose clear opens the difficulties from 4 to 9.
     for (const int64_t stage : {10280151, 10380301, 10480301, 10560451, 10640451, 10720451}) {

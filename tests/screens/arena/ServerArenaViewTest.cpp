@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ constexpr const char* ALREADY_SHARED = "You have already shared this fight there
 constexpr const char* SHARED = "The fight was shared.";
 constexpr const char* NOT_SHARED = "The fight could not be shared.";
 constexpr const char* REFUSED = "That did not go through. Please try again.";
+constexpr const char* NO_RECORDS = "No records yet.";
 constexpr const char* CHAT_SEND_URL = "/chat/7/send";
 constexpr double ANSWER_SECONDS = 1;
 
@@ -317,6 +319,36 @@ TEST_F(ServerArenaViewTest, ADefenceLostShowsTheOpponentLeftAsWinnerAndARowShare
     EXPECT_FALSE(row->IsServerSharing) << "a rebound row can share again";
 }
 
+/// Each side's points read green with a plus from nothing up, red below, and only a change wears an arrow.
+TEST_F(ServerArenaViewTest, EachSidesPointsWearTheColourAndTheArrowOfTheirChange) {
+    std::string rows;
+    for (const int change : {-12, 0, 7}) {
+        rows += (rows.empty() ? "" : ",") + std::string(R"({"isAttacker": true, "startTime": ")") +
+                Hours(-1) + R"(", "myProfile": {"pointChange": )" + std::to_string(change) +
+                R"(}, "opponentProfile": {"nickName": "Wolf5", "pointChange": )" + std::to_string(-change) +
+                "}}";
+    }
+    network->Answer(RECORD_URL, R"({"record": [)" + rows + "]}");
+    PushPanel<UIArenaRecordListPopup>()->SetUI(true);
+    StepSeconds(ANSWER_SECONDS);
+
+    // The score, then whether the up and the down arrow show, of each side.
+    std::set<std::string> sides;
+    for (const ViewArenaRecordSlot* row : Node::FindComponents<ViewArenaRecordSlot>()) {
+        const Node& node = row->GetNode();
+        for (const std::string side : {"Left", "Right"}) {
+            sides.insert(node.FindDescendant("_text" + side + "Score")->GetComponent<Text>()->GetText() +
+                         " " + (node.FindDescendant("_go" + side + "UpImage")->ActiveSelf() ? "up" : "-") +
+                         " " +
+                         (node.FindDescendant("_go" + side + "DownImage")->ActiveSelf() ? "down" : "-"));
+        }
+    }
+    EXPECT_EQ(sides,
+              (std::set<std::string>{"<color=#D55F63>(-12)</color> - down", "<color=#06EC72>(+0)</color> - -",
+                                     "<color=#06EC72>(+7)</color> up -", "<color=#D55F63>(-7)</color> - down",
+                                     "<color=#06EC72>(+12)</color> up -"}));
+}
+
 /// The one popup lists both arenas' records: the server arena's fights never pass for the world arena's.
 TEST_F(ServerArenaViewTest, RefusedWorldArenaRecordsSaySoAndShowNoServerArenaFight) {
     OpenRecordsOfAWin();
@@ -331,6 +363,24 @@ TEST_F(ServerArenaViewTest, RefusedWorldArenaRecordsSaySoAndShowNoServerArenaFig
     StepSeconds(ANSWER_SECONDS);
     EXPECT_FALSE(UITest::IsTextShown("Wolf5"));
     EXPECT_TRUE(UITest::IsTextShown(REFUSED));
+    // Rows it never got would read as a player without fights: it closes, as the battle field's lists do.
+    EXPECT_FALSE(UITest::IsTextShown(NO_RECORDS));
+    EXPECT_FALSE(IsPanelOpen(popup.Get()));
+}
+
+/// Records asked for by an opening that was left come to nothing in the next one.
+TEST_F(ServerArenaViewTest, RecordsThatComeAfterTheListWasLeftStayOutOfItsNextOpening) {
+    network->Answer(WORLD_RECORD_URL, R"({"records": [{"isWin": true, "isAttacker": true, "startTime": ")" +
+                                          Hours(-1) + R"(", "opponentProfile": {"nickName": "Wolf5"}}]})");
+    Ref<UIArenaRecordListPopup> popup = PushPanel<UIArenaRecordListPopup>();
+    popup->SetUI(false);
+    PopPanel();
+    network->Answer(RECORD_URL, R"({"successCode": 5})");
+    PushPanel<UIArenaRecordListPopup>()->SetUI(true);
+    StepSeconds(ANSWER_SECONDS);
+
+    EXPECT_TRUE(popup->Records().empty());
+    EXPECT_FALSE(UITest::IsTextShown("Wolf5"));
 }
 
 /// Attacks of one arena fought `ages` ago, as its records answer them.

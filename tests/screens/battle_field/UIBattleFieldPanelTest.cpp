@@ -47,6 +47,12 @@ constexpr Color RED{1, 0, 0, 1};
 constexpr Color WHITE{1, 1, 1, 1};
 constexpr Color BLACK{0, 0, 0, 1};
 
+/// Long enough for a notice to have left the screen.
+constexpr double NOTICE_GONE_SECONDS = 5;
+/// The pass, the regions' counts, the flags and the region, in the order of the opening.
+constexpr const char* OPENING_LOADS[] = {"/battle-pass/7", "/battlefield/7/detail/all",
+                                         "/battlefield-flag/7/detail/all", "/battlefield/7/detail?region"};
+
 std::shared_ptr<BattleField::BattleFieldMonsterCache> Monster(int position, bool attacked = false,
                                                               const char* leaves = FAR_AHEAD, int grade = 1) {
     vantel::BattleFieldMonsterDto dto;
@@ -60,11 +66,14 @@ std::shared_ptr<BattleField::BattleFieldMonsterCache> Monster(int position, bool
 }
 
 /// The map drawn from what the model holds: seven attacks a day of which three are left, 400 seconds of
-/// which 250 are left, and a region's monsters.
+/// which 250 are left, and a region's monsters. Each load of the opening is answered, with nothing in it.
 class UIBattleFieldPanelTest : public PanelSessionTest<UIBattleFieldPanel> {
 protected:
     explicit UIBattleFieldPanelTest(vantel::ShippedSharedTables::JsonByKey sharedTables = {})
         : PanelSessionTest(std::move(sharedTables)) {
+        for (const char* load : OPENING_LOADS) {
+            network->Answer(load, "{}");
+        }
         BattleField::LastStatusCache = std::make_shared<BattleField::StatusCache>();
         SetStatus({.dailyMaxPlayableCount = 7,
                    .dailyMaxPlayableSeconds = 400,
@@ -273,6 +282,22 @@ TEST_F(UIBattleFieldPanelTest, AStatusThatCannotBeHadKeepsTheMapClosedWithANotic
     EXPECT_EQ(LastNotice(), "The battlefield is being settled. Come back after the reset.");
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
     EXPECT_TRUE(network->Sent("/detail/all").empty()) << "nothing more is asked";
+}
+
+TEST_F(UIBattleFieldPanelTest, ALoadThatTheServerRefusesKeepsTheMapClosedAndSaysSo) {
+    for (const char* load : OPENING_LOADS) {
+        StepSeconds(NOTICE_GONE_SECONDS);
+        ASSERT_EQ(LastNotice(), "");
+        network->Answer(load, R"({"successCode": 1})");
+        Popup().Open(true, false);
+        StepSeconds(1);
+        EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.") << load;
+        EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup())) << load;
+        network->Answer(load, "{}");
+    }
+    Popup().Open(true, false);
+    StepSeconds(1);
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup())) << "once all is answered";
 }
 
 TEST_F(UIBattleFieldPanelTest, ARegionThatTheServerRefusesSaysSo) {

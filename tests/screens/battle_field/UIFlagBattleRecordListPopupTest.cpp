@@ -10,6 +10,7 @@
 #include "session/QXVantelManager.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
@@ -83,16 +84,19 @@ TEST_F(UIFlagBattleRecordListPopupTest, EachBattleShowsBothFightersTheWinnerAndH
     EXPECT_TRUE(RowShows(1, "_goRightWin"));
 }
 
-TEST_F(UIFlagBattleRecordListPopupTest, WithoutRecordsOrWithAFailedLoadTheEmptyGuideShows) {
+TEST_F(UIFlagBattleRecordListPopupTest,
+       WithoutRecordsTheEmptyGuideShowsAndARefusedLoadSaysSoAndOpensNothing) {
     OpenRecords("");
     EXPECT_TRUE(IsShown("_goEmptyGuide"));
     Popup().OnClickClose();
     Step();
-    network->Answer(WORLD_RECORD_URL, R"({"successCode": 1})");
-    UIFlagBattleRecordListPopup::Open(0, true);
-    StepSeconds(0.5);
-    EXPECT_TRUE(Popup().ActiveInHierarchy()) << "a failed load still opens";
-    EXPECT_TRUE(IsShown("_goEmptyGuide"));
+    for (const bool isWorld : {false, true}) {
+        network->Answer(isWorld ? WORLD_RECORD_URL : RECORD_URL, R"({"successCode": 1})");
+        UIFlagBattleRecordListPopup::Open(0, isWorld);
+        StepSeconds(0.5);
+        EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup())) << isWorld;
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << isWorld;
+    }
 }
 
 TEST_F(UIFlagBattleRecordListPopupTest, ABattleWhoseStartCannotBeReadIsLeftOutOfTheList) {

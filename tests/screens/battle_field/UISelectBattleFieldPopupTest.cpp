@@ -16,6 +16,7 @@ namespace ember {
 namespace {
 
 constexpr const char* STATUS_URL = "/battlefield/7";
+constexpr const char* WORLD_STATUS_URL = "/world-battlefield/7/season";
 /// Two of three entries and an hour, two minutes and five seconds of play left.
 constexpr const char* STATUS = R"({"userStatus": {"dailyMaxPlayableCount": 3, "dailyPlayableCount": 2,
     "dailyPlayableSeconds": 3725}, "nextResetTime": "2099-01-01T00:00:00Z"})";
@@ -23,6 +24,8 @@ constexpr const char* STATUS = R"({"userStatus": {"dailyMaxPlayableCount": 3, "d
 /// The selection over a scripted server; the world battle field has no season for this server.
 class UISelectBattleFieldPopupTest : public PanelSessionTest<UISelectBattleFieldPopup> {
 protected:
+    UISelectBattleFieldPopupTest() { network->Answer(WORLD_STATUS_URL, "{}"); }
+
     void Open() {
         network->Answer(STATUS_URL, STATUS);
         Popup().Open();
@@ -53,6 +56,15 @@ TEST_F(UISelectBattleFieldPopupTest, TheBattleFieldSlotShowsTheDayLeftWithoutIts
     EXPECT_TRUE(IsTop(*UIManagedPanel::Get<UIBattleFieldRecordListPopup>()));
 }
 
+// Without the season's state the popup could not tell which field may be entered: it says so and stays shut.
+TEST_F(UISelectBattleFieldPopupTest, ARefusedStatusSaysSoAndOpensNothing) {
+    network->Answer(STATUS_URL, R"({"successCode": 1})");
+    Popup().Open();
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.");
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
 TEST_F(UISelectBattleFieldPopupTest, AHeapOfEntriesIsGrouped) {
     network->Answer(STATUS_URL, R"({"userStatus": {"dailyMaxPlayableCount": 2000, "dailyPlayableCount": 1500,
         "dailyPlayableSeconds": 3725}, "nextResetTime": "2099-01-01T00:00:00Z"})");
@@ -75,9 +87,33 @@ TEST_F(UISelectBattleFieldPopupTest, AWorldBattleFieldWithoutAGroupIsLockedAndIt
 
 TEST_F(UISelectBattleFieldPopupTest, EnteringTheBattleFieldLeavesTheSelectionForTheMap) {
     Open();
+    for (const char* load : {"/battle-pass/7", "/battlefield/7/detail", "/battlefield-flag/7/detail/all"}) {
+        network->Answer(load, "{}");
+    }
     Tap("_viewBattleFieldEnterSlot/_buttonEnter");
     StepSeconds(1);
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_TRUE(IsTop(*UIManagedPanel::Get<UIBattleFieldPanel>()));
+}
+
+TEST_F(UISelectBattleFieldPopupTest, AStatusThatTheServerRefusesSaysSoAndOpensNothing) {
+    for (const char* status : {STATUS_URL, WORLD_STATUS_URL}) {
+        network->Answer(STATUS_URL, STATUS);
+        network->Answer(status, R"({"successCode": 1})");
+        Popup().Open();
+        StepSeconds(0.5);
+        EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup())) << status;
+        EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.") << status;
+    }
+}
+
+TEST_F(UISelectBattleFieldPopupTest, AMapThatTheServerWillNotLoadLeavesTheSelectionInFrontAndSaysSo) {
+    Open();
+    network->Answer("/battle-pass/7", R"({"successCode": 1})");
+    Tap("_viewBattleFieldEnterSlot/_buttonEnter");
+    StepSeconds(1);
+    EXPECT_TRUE(IsTop(Popup()));
+    EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.");
 }
 
 TEST_F(UISelectBattleFieldPopupTest, TheOpenSelectionFollowsTheStatusThatTheServerGives) {

@@ -80,6 +80,11 @@ protected:
 
     ItemRules& Items() { return user->Items(); }
 
+    void TapExclude(const UIBeastDemonSummonPanel& panel) {
+        panel.GetNode().FindDescendant("_buttonExclude")->GetComponent<Button>()->clicked.Emit();
+        Step();
+    }
+
     /// The results popup after a single draw from the panel, its buttons back.
     Ref<UIBeastDemonSummonPopup> OpenResults() {
         network->Answer(SUMMON_URL, R"({"receivedBeastDemonIds":[0]})");
@@ -139,6 +144,24 @@ TEST_F(UIBeastDemonSummonPanelTest, ASingleDrawTakesTheDailySummonUntilExcludedO
         UIManagedPanel::Get<UIBeastDemonSummonPopup>()->OnBackBtnClick();
         StepSeconds(0.3);
     }
+}
+
+// The daily summon that the player excluded stays excluded once the game starts again: the single draw still
+// asks for a ticket.
+TEST_F(UIBeastDemonSummonPanelTest, TheExclusionOutlastsAStartOfTheGame) {
+    Status(0, 10);
+    Items().SetItem(TICKET, 1);
+    TapExclude(Open());
+    PopPanel();
+    UIManagedPanel::Get<UIBeastDemonSummonPanel>()->GetNode().Destroy();
+    StepSeconds(0.1);
+
+    UIBeastDemonSummonPanel& started = Open();
+    EXPECT_TRUE(started.IsExclude());
+    EXPECT_TRUE(started.GetNode().FindDescendant("_goExcludeCheck")->ActiveSelf());
+    EXPECT_TRUE(IsTextShown("1/1"));
+    TapExclude(started);
+    EXPECT_FALSE(SecuredPrefs::GetBool("beast_demon_summon_exclude_daily"));
 }
 
 TEST_F(UIBeastDemonSummonPanelTest, TheDailySummonShowsAndSpendsTheSharedTablesPrice) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "engine/platform/VirtualDevice.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -106,6 +109,34 @@ TEST_F(UIChatDetailPanelTest, ALongMessageIsSentCutToTheLimitAndTheFieldIsCleare
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_THAT(posted[0].body, testing::HasSubstr(std::string(MAX_LENGTH, 'a')));
     EXPECT_THAT(posted[0].body, testing::Not(testing::HasSubstr(std::string(MAX_LENGTH + 1, 'a'))));
+    EXPECT_EQ(Field("_messageField").GetText(), "");
+}
+
+TEST_F(UIChatDetailPanelTest, ALineThatDoesNotGoThroughSaysSoAndStaysInTheField) {
+    VirtualDevice& device = Device::Install<VirtualDevice>();
+    const struct {
+        const char* what;
+        std::function<void()> serve;
+        size_t posts;
+    } cases[] = {
+        {"refused", [&] { network->Answer(SEND_URL, R"({"successCode":1})"); }, 1},
+        {"lost on the way", [&] { network->Drop(SEND_URL); }, 2},
+        {"no network", [&] { device.isNetworkReachable = false; }, 2},
+    };
+    for (const auto& c : cases) {
+        c.serve();
+        Send(SERVER, "", "hello all");
+        EXPECT_TRUE(IsTextShown("Your message was not sent.")) << c.what;
+        EXPECT_EQ(Field("_messageField").GetText(), "hello all") << c.what;
+        EXPECT_EQ(Posted().size(), c.posts) << c.what;
+        StepSeconds(5);
+    }
+
+    // Once it goes through, the field is free for the next line.
+    device.isNetworkReachable = true;
+    network->Answer(SEND_URL, R"({"successCode":0,"message":"{}"})");
+    Send(SERVER, "", "hello all");
+    EXPECT_EQ(Posted().size(), 3u);
     EXPECT_EQ(Field("_messageField").GetText(), "");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Input.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/models/commerce/Commerce.h"
@@ -69,6 +70,18 @@ protected:
     }
 
     static TextInput& Input(std::string_view name) { return *Below(name)->GetComponent<TextInput>(); }
+
+    /// As a player does: taps the field, empties it key by key and types the text in one go, as a paste.
+    void Retype(std::string_view name, std::string typed) {
+        TextInput& input = Input(name);
+        input.Focus();
+        for (size_t left = input.GetText().size(); left > 0; --left) {
+            ember::Input::InjectKey(ember::Input::Key::Backspace);
+        }
+        Step();
+        ember::Input::InjectText(std::move(typed));
+        Step();
+    }
     double Count(int itemId) const { return user->Items().GetItemCount(itemId).ToDouble(); }
 
     int sales = 0;
@@ -123,6 +136,44 @@ TEST_F(UICommerceSalePopupTest, ARefusedListingSpendsNoFeeYetClosesAndReloadsThe
     EXPECT_EQ(Count(TICKET), 50) << "the held count stays as it was";
     EXPECT_EQ(sales, 1) << "the sale tab reloads all the same";
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
+TEST_F(UICommerceSalePopupTest, AFieldEmptiedToRetypeHoldsJustWhatIsTypedAndListsIt) {
+    user->Items().AddItemCount(GOLD, Decimal(100'000), LogSourceType::none);
+    OpenTickets(50);
+    Retype("_inputAmount", "5");
+    EXPECT_EQ(Input("_inputAmount").GetText(), "5");
+    Retype("_inputPrice", "123456");
+    EXPECT_EQ(Input("_inputPrice").GetText(), "123456") << "a six-digit price pasted whole";
+    EXPECT_EQ(TextOf("_textSinglePrice"), "24,691.2");
+
+    Retype("_inputAmount", "");
+    user->Items().AddItemCount(GOLD, Decimal(1), LogSourceType::none);
+    Step();
+    EXPECT_EQ(Input("_inputAmount").GetText(), "") << "a redraw leaves the field that is being typed in";
+    EXPECT_EQ(TextOf("_textSinglePrice"), "123,456") << "an empty amount counts as the least, 1";
+
+    network->Answer(REGISTRATION, R"({"currencyKey": 20203, "currentAmount": 49})");
+    Popup().TryRegisterCurrencyProduct();
+    Step();
+    EXPECT_EQ(Input("_inputAmount").GetText(), "1") << "the field shows what is listed before it is asked";
+    const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(confirm);
+    confirm->GetNode().FindDescendant("first")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(1);
+    EXPECT_EQ(network->Sent(REGISTRATION).back().body,
+              R"({"objectType":1,"objectKey":20203,"price":123456,"amount":1,"secretFlag":0,"password":""})");
+}
+
+TEST_F(UICommerceSalePopupTest, AnEmptiedFieldGetsItsFigureBackWhenTheKeyboardLeavesIt) {
+    OpenTickets(5);
+    Retype("_inputPrice", "");
+    EXPECT_EQ(Input("_inputPrice").GetText(), "");
+    Input("_inputPrice").Blur();
+    EXPECT_EQ(Input("_inputPrice").GetText(), "0");
+    Popup().TryRegisterCurrencyProduct();
+    Step();
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup()) << "0 is below the least price";
 }
 
 TEST_F(UICommerceSalePopupTest, AHoldingAboveAnyIntIsBoundOnlyByTheTable) {
@@ -304,6 +355,21 @@ TEST_F(UICommerceSalePopupTest, ThePasswordTakesSixDigitsAndNothingElse) {
     input.SetText("123456");
     popup->OnClickConfirm();
     EXPECT_EQ(given, "123456");
+}
+
+TEST_F(UICommerceSalePopupTest, ThePasswordsViewButtonShowsTheDigitsOrTheDotsAtOnce) {
+    Ref<UICommerceSetPasswordPopup> popup = PushPanel<UICommerceSetPasswordPopup>();
+    popup->SetUI([](std::string) {});
+    Step();
+    const Node& node = popup->GetNode();
+    TextInput& input = *node.FindDescendant("passwordInput")->GetComponent<TextInput>();
+    Button& view = *node.FindDescendant("viewButton")->GetComponent<Button>();
+    input.SetText("1234");
+    EXPECT_EQ(input.Label().GetText(), "••••");
+    view.clicked.Emit();
+    EXPECT_EQ(input.Label().GetText(), "1234");
+    view.clicked.Emit();
+    EXPECT_EQ(input.Label().GetText(), "••••");
 }
 
 TEST_F(UICommerceSalePopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterTheFeesCurrencyDrops) {

@@ -335,5 +335,22 @@ TEST_F(UIConsumeEventPopupTest, TheIconsRedDotFollowsAMissionWaitingForItsReward
     EXPECT_FALSE(dot.ActiveSelf()) << "the reward was taken elsewhere";
 }
 
+// The event is set up while the main screen is hidden, as behind a tab: once it shows, the icon counts down.
+TEST_F(UIConsumeEventPopupTest, TheIconSetUpWhileTheMainScreenIsHiddenCountsDownOnceItShows) {
+    Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL, Record(hour, day * 6, {{1, 1, false, false}}));
+    Popup().OnBackBtnClick();
+    Step();
+    Node& hud = *Node::Create("hud", &UIPanelStackManager::Instance().GetNode());
+    Node& icon = *Build(R"(<ShortcutButton class="UIConsumeEventIcon" icon="ui_icon_consume_event"/>)", &hud);
+    const Text& timeLeft = *icon.FindDescendant("textLeftTime")->GetComponent<Text>();
+    hud.SetActive(false);
+    icon.GetComponent<UIConsumeEventIcon>()->SetActiveIcon(true, EventType::SevenDayConsumeEvent, false);
+    Step();
+
+    hud.SetActive(true);
+    Step();
+    EXPECT_EQ(timeLeft.GetText(), "5d 23h");
+}
+
 }  // namespace
 }  // namespace ember

@@ -9,6 +9,7 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 
 namespace ember {
@@ -126,6 +127,17 @@ TEST_F(UIContentShopPopupScreenTest, AListThatComesAfterTheShopWasLeftLeavesTheN
     PopPanel();
     Step();
     EXPECT_FALSE(bar.ActiveSelf());
+}
+
+// The shop has nothing of its own to show: a refused list says so and leaves the player where they opened it.
+TEST_F(UIContentShopPopupScreenTest, ARefusedListSaysSoAndGoesBack) {
+    for (const int status : {500, 200}) {
+        network->Answer("/product?", R"({"successCode": 1})", status);
+        Popup().Open(ARENA_SHOP_TEXT, vantel::ShopType::Arena, static_cast<int>(LogSourceType::Arena), {});
+        Step();
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << status;
+        EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup())) << status;
+    }
 }
 
 TEST_F(UIContentShopPopupScreenTest, TheOpenShopFollowsThePlayersLevel) {

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/options/SavedOptions.h"
@@ -27,6 +28,7 @@
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
 namespace {
@@ -191,6 +193,20 @@ TEST_F(UICraftingEquipmentPopupTest, RefusalsSpendNothingAndKeepTheSockets) {
         }
         PressBack();
     }
+}
+
+TEST_F(UICraftingEquipmentPopupTest, AHoldWithTooFewEyesOffersTheStoreOnce) {
+    constexpr double HELD_SECONDS = 3;
+    const int64_t piece = Own(3);
+    player->Items().SetItem(EYES, Cost() - 1);
+    Open(piece);
+
+    Point(TouchPhase::Began, RectTransform::Of(Shown("CraftingBtn")).WorldRect().Center());
+    StepSeconds(HELD_SECONDS);
+    Release();
+
+    EXPECT_EQ(Node::FindComponents<UIConfirmPopup>().size(), 1U);
+    EXPECT_EQ(Eyes(), Cost() - 1);
 }
 
 TEST_F(UICraftingEquipmentPopupTest, ASecondTapOverAWishedResultAsksInsteadOfCrafting) {

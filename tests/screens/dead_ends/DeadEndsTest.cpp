@@ -340,20 +340,6 @@ struct KnownAnswerFault {
 
 /// The list may only shrink: a mended fault leaves it, and a new one fails the walk.
 const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
-    {"MainScene/UICanvas/panelLayer/UIBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/"
-     "_buttonFlagRecord#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIBeastDemonSummonPanel/windowArea/windowBody/Row/_buttonStore#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
-    {"MainScene/UICanvas/panelLayer/UICovenantofBloodPanel/windowArea/windowBody/_goMainPage/actions/"
-     "_buttonStore#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
     {"MainScene/UICanvas/panelLayer/UIDemonTownPanel/windowArea/windowBody/_goWrap/map/Row/laboratory/"
      "_buttonBuilding#0",
      "refused",
@@ -406,39 +392,14 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
      "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
-    {"MainScene/UICanvas/panelLayer/UISoulPanel/windowArea/windowBody/_buttonStore#0", "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
     {"MainScene/UICanvas/panelLayer/UIThanksGivingEventPanel/windowArea/windowHeader/headerButtons/"
      "closeButton#0",
      "refused", "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/"
-     "_buttonFlagRecord#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/tabs/Tab#0", "refused",
-     "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/tabs/Tab#1", "refused",
-     "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/tabs/Tab#2", "refused",
-     "nothing said that it was refused"},
-    {"MainScene/UICanvas/panelLayer/UIWorldBattleFieldPanel/windowArea/windowBody/tabs/Tab#3", "refused",
-     "nothing said that it was refused"},
     {"MainScene/UICanvas/popupLayer/UIAbilityInfoPopup/ButtonRow/ResetBtn#0", "refused",
      "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIConfirmPopup#0 "
      "new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UIBattlePassShopPopup/Row/_buttonMail#0", "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
-     "new \"\" frame_popup FFFFFFFF"},
-    // The refused list reads as an empty mailbox, and the mail's dot under it goes out as for one.
-    {"MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0", "refused",
-     "the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new \"\"  050307B8"},
     {"MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0", "refused",
      "the screen changed: MainScene/UICanvas/popupLayer/UIConfirmPopup#0 gone"},
-    {"MainScene/UICanvas/popupLayer/UIContentShopPopup/ButtonRow/_buttonMail#0", "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
-     "new \"\" frame_popup FFFFFFFF"},
     {"MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/Row/_goServerWrap/_subTabButtons/Tab#0",
      "refused",
      "nothing said that it was refused; the screen changed: "
@@ -474,56 +435,12 @@ const KnownAnswerFault KNOWN_ANSWER_FAULTS[] = {
     {"MainScene/UICanvas/popupLayer/UIDemonTownLumberMillPopup/ButtonRow/_buttonInvade#0", "refused",
      "nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup#0 new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/Row/_buttonMail#0", "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
-     "new \"\" frame_popup FFFFFFFF"},
     {"MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/closeButton#0", "refused",
      "the screen changed: MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 gone"},
-    {"MainScene/UICanvas/popupLayer/UISeasonPassPopup/Row/_buttonMail#0", "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
-     "new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/_viewBattleFieldEnterSlot/"
-     "_buttonEnter#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
-    {"MainScene/UICanvas/popupLayer/UISelectBattleFieldPopup/_rectTransformContent/"
-     "_viewWorldBattleFieldEnterSlot/_buttonEnter#0",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
-    {"MainScene/UICanvas/popupLayer/UISpeedModePopup/_goPassGuide/_buttonPurchasePass#0", "refused",
-     "the screen changed: MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar#0 new \"\"  120D16FF"},
-    {"MainScene/UICanvas/popupLayer/UIStorePopup/ButtonRow/MailBtn#0", "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
-     "new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0", "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 gone"},
     // The summon's own result comes in its wait only when the machine is slow; the refused time deal check
     // after it says nothing either way.
-    {"MainScene/UICanvas/popupLayer/UITimedealPopup/ButtonRow/_buttonMail#0", "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/UIMailInfoPopup#0 "
-     "new \"\" frame_popup FFFFFFFF"},
-    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
-     "BtnListView/scrollContent/ButtonMenu#1",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
-     "BtnListView/scrollContent/ButtonMenu#10",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
-    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
-     "BtnListView/scrollContent/ButtonMenu#8",
-     "refused",
-     "nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj#0 new \"\""},
-    {"MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
-     "BtnListView/scrollContent/ButtonMenu#8",
-     "refused",
-     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new "
-     "\"\"  050307B8"},
+    {"MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0", "refused",
+     "nothing said that it was refused; the screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 gone"},
 };
 
 bool IsKnownAnswerFault(const AnswerVerdict& verdict) {
@@ -592,44 +509,32 @@ constexpr const char* PRINT_STALE_NODES = "EMBER_PRINT_STALE_NODES";
 /// an item that no icon in view shows, a piece of equipment, an option other than the red dots and the number
 /// format, a timer longer than a week; and a change after which the route opens the screen on another state,
 /// as a new day's first opening may, which the walk lists as left out.
-const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {
-    // The map keeps its tab while the game runs and opens on the adventure tab after a start: it stores only
-    // the difficulty.
-    {"late_main", "UIAdventurePanel", "restart", "worldButtons/UINewAdventureStageBtn"},
-    {"late_main", "UIAdventurePanel", "restart", "windowBody/Row/Column/DescText"},
-    {"late_main", "UIAdventurePanel", "restart", "windowBody/Row/Column/_textMapName"},
-    {"late_main", "UIAdventurePanel", "restart", "windowBody/tabs/Tab/label"},
-    {"late_map", "UIAdventurePanel", "restart", "worldButtons/UINewAdventureStageBtn"},
-    {"late_map", "UIAdventurePanel", "restart", "windowBody/Row/Column/DescText"},
-    {"late_map", "UIAdventurePanel", "restart", "windowBody/Row/Column/_textMapName"},
-    {"late_map", "UIAdventurePanel", "restart", "windowBody/tabs/Tab/label"},
-    // The mail's red dot of a bought deal is gone once the game starts again.
-    {"late_main", "UITimedealPopup", "restart", "ButtonRow/_buttonMail/_mailRedDot"},
-    // A summon paid with a ticket, started again from the save, asks for gems and drops the exclusion.
-    {"rider_carriage", "UIBeastDemonSummonPanel", "restart", "Row/_buttonExclude/Box/_goExcludeCheck"},
-    {"rider_carriage", "UIBeastDemonSummonPanel", "restart",
-     "_summonOneButton/_buttonSummon/Column/Row/_imageCost"},
-    {"rider_carriage", "UIBeastDemonSummonPanel", "restart",
-     "_summonOneButton/_buttonSummon/Column/Row/_textCost"},
-    // The battle field's red dot on the main view differs from a start from the save.
-    {"late_main", "main view", "restart",
-     "viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/GamePanelNormalSideUI/"
-     "sideButtons/worldBattleFieldIcon/goWrap/button/goRedDot"},
-    // The package's rewards and title after the day are not those its route opens afresh.
-    {"new_shop", "UIVantelPackageConfirmPopup", "day",
-     "_rectContent/_scrollViewReward/scrollContent/UIItemSlot/GradeImage"},
-    {"new_shop", "UIVantelPackageConfirmPopup", "day",
-     "_rectContent/_scrollViewReward/scrollContent/UIItemSlot/SlotContent/CountText"},
-    {"new_shop", "UIVantelPackageConfirmPopup", "day",
-     "_rectContent/_scrollViewReward/scrollContent/UIItemSlot/SlotContent/IconImage"},
-    {"new_shop", "UIVantelPackageConfirmPopup", "day", "titlePlate/titleText"},
-    // Yet to be mended: the item popup after the day, which its route then opens on another item.
-    {"new_shop", "UIItemInfoPopup", "day", "Box/InfoPage/ItemSlot/GradeImage"},
-    {"new_shop", "UIItemInfoPopup", "day", "Box/InfoPage/ItemSlot/SlotContent/CountText"},
-    {"new_shop", "UIItemInfoPopup", "day", "Box/InfoPage/ItemSlot/SlotContent/IconImage"},
-    {"new_shop", "UIItemInfoPopup", "day", "ContentsRt/scrollContent/DescText"},
-    {"new_shop", "UIItemInfoPopup", "day", "titlePlate/titleText"},
+const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {};
+
+/// A change after which a walk's route opens its screen on another subject, while the screen that stayed open
+/// rightly keeps the one that the player chose: in a walk, a panel after a change, left out with why.
+struct AnotherSubject {
+    const char* walk;
+    const char* panel;
+    const char* change;
+    const char* why;
 };
+
+constexpr const char* DEALS_SORTED_AGAIN =
+    "the time deals put those sold out today last, so at the day's turn the list under it puts another deal "
+    "where the route taps, while the open popup keeps the deal, or the deal's reward, that the player chose";
+
+const std::vector<AnotherSubject> ROUTES_TO_ANOTHER_SUBJECT = {
+    {"new_shop", "UIVantelPackageConfirmPopup", "day", DEALS_SORTED_AGAIN},
+    {"new_shop", "UIItemInfoPopup", "day", DEALS_SORTED_AGAIN},
+};
+
+const AnotherSubject* FindAnotherSubject(const std::string& walk, const RedrawVerdict& redraw) {
+    const auto found = std::ranges::find_if(ROUTES_TO_ANOTHER_SUBJECT, [&](const AnotherSubject& left) {
+        return left.walk == walk && left.panel == redraw.panel && left.change == redraw.cause;
+    });
+    return found == ROUTES_TO_ANOTHER_SUBJECT.end() ? nullptr : &*found;
+}
 
 /// The node's path below the screen that it lies in, without its ordinal, as the list names it.
 std::string NodeWithinScreen(const RedrawVerdict& redraw) {
@@ -676,14 +581,18 @@ protected:
     void JudgeRedraws(const std::vector<RedrawVerdict>& redraws, const char* opening) {
         const std::string walk = GetParam().Name();
         for (const RedrawVerdict& redraw : redraws) {
-            staleLines.insert(fmt::format("    {{\"{}\", \"{}\", \"{}\", \"{}\"}},", walk, redraw.panel,
-                                          redraw.cause, NodeWithinScreen(redraw)));
             const std::string after = redraw.cause == "tap" || redraw.cause == "restart"
                                           ? "a tap on " + redraw.control
                                           : "the " + redraw.cause + " under it";
             const char* compared = redraw.panel == MAIN_VIEW ? RESTARTED : opening;
             const std::string line = fmt::format("On {}, after {}, {} of {}: {}, {}", redraw.screen, after,
                                                  redraw.node, redraw.panel, redraw.change, compared);
+            if (const AnotherSubject* left = FindAnotherSubject(walk, redraw)) {
+                std::cout << fmt::format("left out, as {}: {}\n", left->why, line);
+                continue;
+            }
+            staleLines.insert(fmt::format("    {{\"{}\", \"{}\", \"{}\", \"{}\"}},", walk, redraw.panel,
+                                          redraw.cause, NodeWithinScreen(redraw)));
             // One node may answer to several entries, as a button and the label on it do.
             bool isKnown = false;
             for (const KnownStaleNode& known : KNOWN_STALE_NODES) {

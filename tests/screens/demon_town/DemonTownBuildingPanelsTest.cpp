@@ -22,10 +22,14 @@
 #include "screens/demon_town/GolemViews.h"
 #include "screens/demon_town/LaboratoryViews.h"
 #include "screens/demon_town/UIDemonTownLumberMillPopup.h"
+#include "screens/hud/UIGamePanel.h"
+#include "tables/GameVariables.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -583,6 +587,34 @@ TEST_F(DemonTownBuildingPanelsTest, AChangeBehindTheMagicLaboratoryInFrontOfTheT
     user->Items().AddItemCount(GOLD, Decimal(1), LogSourceType::adventure);
     Step();
     EXPECT_TRUE(Shows(lab, "_goEvolutionEffect"));
+}
+
+// A fight behind the town drops gold every second, and the laboratory under the tickets redraws with it.
+TEST_F(DemonTownBuildingPanelsTest,
+       TheTicketPopupOverTheLaboratoryKeepsItsBarAndTheLaboratoryThenTakesItsOwn) {
+    constexpr int KST_HOURS = 9;
+    constexpr int TICKET = GameVariables::SpeedUpTicketItemId;
+    const std::vector<int64_t> laboratoryBar{GOLD, 20194, 20196};
+    Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+    const std::string running = Format(
+        R"([{{"nodeId":1,"currLevel":0,"status":2,"researchEndTime":"{0}"}}])",
+        TimeManager::ServerTimeKstNow().AddHours(1 - KST_HOURS).WithKind(DateTimeKind::Utc).ToString("o"));
+    Hold(TICKET, 5);
+    DemonTownBuildingLaboratory& lab = ShowLaboratoryInTown(1, running);
+    EXPECT_EQ(CurrenciesOfThePopupBar(), laboratoryBar);
+
+    lab.GetNode().FindDescendant("_uIButtonAcceleration")->GetComponent<Button>()->clicked.Emit();
+    Step();
+    EXPECT_EQ(CurrenciesOfThePopupBar(), std::vector<int64_t>{TICKET});
+    for (int drop = 0; drop < 3; ++drop) {
+        user->Items().AddItemCount(GOLD, Decimal(7), LogSourceType::adventure);
+        StepSeconds(1);
+        EXPECT_EQ(CurrenciesOfThePopupBar(), std::vector<int64_t>{TICKET}) << drop;
+    }
+
+    PopPanel();
+    Step();
+    EXPECT_EQ(CurrenciesOfThePopupBar(), laboratoryBar);
 }
 
 }  // namespace

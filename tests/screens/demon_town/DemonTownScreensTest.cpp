@@ -20,6 +20,7 @@
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/demon_town/UIUseTimeItemPopup.h"
 #include "screens/demon_town/ViewDemonTownBuilding.h"
+#include "screens/hud/UIGamePanel.h"
 #include "screens/top_bar/UITopBar.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
@@ -29,6 +30,7 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "tools/drive/HiddenRedDots.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -54,6 +56,7 @@ constexpr const char* LEVELS = R"([
     {"id": 3, "buildingId": 0, "level": 2}])";
 // One ticket takes 600 seconds off.
 constexpr const char* CURRENCIES = R"([{"id": 1, "key": 20203, "isSync": true, "obtainParams": [600]}])";
+constexpr TextId ALREADY_FINISHED_TEXT{21062};
 
 std::string Words(TextId id) {
     return Localization::Dev(id);
@@ -88,6 +91,27 @@ protected:
     }
 
     void Hold(int item, int count) { user.Items().SetItem(item, Decimal(count)); }
+
+    /// The game panel under the popups, whose popup bar counts what the popup in front spends.
+    void BuildPopupBar() {
+        Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+    }
+
+    /// The mine's upgrade under way with an hour left, and its ticket popup opened from its building popup.
+    UIUseSpeedUpTicketPopup& OpenTicketsOverTheMine() {
+        InitMine(0, vantel::ServerDataBuilding::STATUS_UPGRADING, 3600);
+        OpenMine().OnClickAcceleration();
+        Step();
+        return *UIManagedPanel::Get<UIUseSpeedUpTicketPopup>();
+    }
+
+    static std::string WordsIn(const Component& panel, std::string_view name) {
+        return panel.GetNode().FindDescendant(name)->GetComponent<Text>()->PlainText();
+    }
+
+    static std::string TimeLeft(const UIUseSpeedUpTicketPopup& popup) {
+        return popup.GetNode().FindDescendant("_textMaxSpeedUpTime")->GetComponent<Text>()->PlainText();
+    }
 
     int Held(int item) const { return user.Items().GetItemCount(item).ToInt(); }
 
@@ -144,7 +168,8 @@ TEST_F(DemonTownScreensTest, AnUpgradeIsRefusedBeforeAnyRequestWithTheFirstUnmet
     }
 }
 
-TEST_F(DemonTownScreensTest, ASpeedUpSpendsTheTicketsTheServerUsedAndARefusalSpendsNone) {
+// The server refuses a speed-up of what has ended under it: that is said.
+TEST_F(DemonTownScreensTest, ASpeedUpSpendsTheTicketsTheServerUsedAndARefusalSpendsNoneAndSaysSo) {
     InitMine(0, vantel::ServerDataBuilding::STATUS_UPGRADING, 3000);
     Hold(TICKET, 5);
     UIDemonTownBuildingInfoPopup& popup = OpenMine();
@@ -152,6 +177,7 @@ TEST_F(DemonTownScreensTest, ASpeedUpSpendsTheTicketsTheServerUsedAndARefusalSpe
     network->Answer(ACCELERATE_URL, R"({"successCode": 3})");
     Await(popup.TryAccelerationAsync(2));
     EXPECT_EQ(Held(TICKET), 5);
+    EXPECT_EQ(LastNotice(), Words(ALREADY_FINISHED_TEXT));
     EXPECT_EQ(callbacks, 1);  // the map reloads after a failure too
 
     network->Answer(ACCELERATE_URL, R"({"building": {"buildingId": 0, "level": 1}, "usedAmount": 3})");
@@ -581,6 +607,75 @@ TEST_F(DemonTownScreensTest, TheOpenMapFollowsTheTownTheServerTellsAgain) {
     PopPanel();
     open();
     EXPECT_EQ(mine(), followed);
+}
+
+// A fight behind the town drops gold every second, and the building popup under the tickets redraws with it.
+TEST_F(DemonTownScreensTest, TheTicketPopupsBarCountsTicketsWhileTheBuildingUnderItFollowsTheDrops) {
+    BuildPopupBar();
+    Hold(TICKET, 5);
+    Hold(GOLD, 10);
+    OpenTicketsOverTheMine();
+    EXPECT_EQ(CurrenciesOfThePopupBar(), std::vector<int64_t>{TICKET});
+    for (int drop = 0; drop < 3; ++drop) {
+        user.Items().AddItemCount(GOLD, Decimal(7), LogSourceType::adventure);
+        StepSeconds(1);
+        EXPECT_EQ(CurrenciesOfThePopupBar(), std::vector<int64_t>{TICKET}) << drop;
+    }
+
+    PopPanel();
+    Step();
+    EXPECT_EQ(CurrenciesOfThePopupBar(), std::vector<int64_t>{GOLD})
+        << "the building's own once it is in front";
+}
+
+TEST_F(DemonTownScreensTest, TheTicketPopupCountsDownAndClosesSayingSoOnceTheUpgradeHasEnded) {
+    Hold(TICKET, 20);
+    UIUseSpeedUpTicketPopup& popup = OpenTicketsOverTheMine();
+    popup.TryMax();
+    EXPECT_EQ(TimeLeft(popup), "Time left: 00:59:59");
+    EXPECT_EQ(popup.CurrentCount(), 6);
+
+    // About 2,098 seconds are left, which four tickets cover.
+    WallClock().Advance(TimeSpan::FromSeconds(1500));
+    StepSeconds(1);
+    EXPECT_THAT(TimeLeft(popup), testing::AnyOf("Time left: 00:34:58", "Time left: 00:34:59"));
+    EXPECT_EQ(popup.GetMaxCount(), 4);
+    EXPECT_EQ(popup.CurrentCount(), 4);
+
+    WallClock().Advance(TimeSpan::FromSeconds(2100));
+    StepSeconds(1);
+    EXPECT_FALSE(popup.GetNode().ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), Words(ALREADY_FINISHED_TEXT));
+    EXPECT_TRUE(network->Sent(ACCELERATE_URL).empty());
+}
+
+// The heading, the caption and the button name one step; while it runs, its gauge alone tells the time, and
+// the frame with its close stays where it was before.
+TEST_F(DemonTownScreensTest, ABuildReadsBuildThroughoutAndItsFrameStaysPutWhileItRuns) {
+    const struct {
+        int level;
+        const char* step;
+        const char* running;
+    } cases[] = {{0, "Build", "Under construction"}, {1, "Upgrade", "Upgrading"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        std::optional<Rect> close;
+        for (const int status : {0, vantel::ServerDataBuilding::STATUS_UPGRADING}) {
+            const bool running = status != 0;
+            InitMine(c.level, status, running ? 600 : 0);
+            UIDemonTownBuildingInfoPopup& popup = OpenMine();
+            EXPECT_EQ(WordsIn(popup, "_textTopUpgrade"), c.step);
+            EXPECT_EQ(WordsIn(popup, "_textUpgrade"), running ? c.running : c.step);
+            const Node& button = *popup.GetNode().FindDescendant("_buttonUpgrade");
+            EXPECT_EQ(button.FindDescendant("label")->GetComponent<Text>()->PlainText(), c.step);
+            EXPECT_EQ(popup.GetNode().FindDescendant("_textButtonRemainTime")->ActiveInHierarchy(), !running);
+            const Rect shown = RectTransform::Of(*popup.GetNode().FindDescendant("closeButton")).WorldRect();
+            EXPECT_EQ(shown, close.value_or(shown)) << running;
+            close = shown;
+            popup.OnBackBtnClick();
+            Step();
+        }
+    }
 }
 
 }  // namespace

@@ -652,6 +652,34 @@ TEST_F(UIGuildPanelTest, TheMarkEditorSendsItsPlacesOnceAndLeavesThePanelOpen) {
     EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
 }
 
+TEST_F(UIGuildPanelTest, AMarkSavesLateAnswerLeavesTheEditorOpenedSinceAlone) {
+    constexpr const char* MARK = "/guild/7/change/mark/";
+    constexpr int DECO = 1;
+    constexpr int NEW_COLOR = 3;
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Answer(MARK, "{}");
+    Open();
+    Click("infoPage/markEditButton");
+    UISelectGuildMarkPopup& editor = *UIManagedPanel::Get<UISelectGuildMarkPopup>();
+
+    // Saved, left and opened again before the answer comes.
+    editor.OnConfirmBtnClick();
+    PopPanel();
+    PushPanel<UISelectGuildMarkPopup>();
+    editor.RefreshColorUI(DECO, NEW_COLOR);
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_TRUE(editor.GetNode().ActiveInHierarchy()) << "the first save's answer closed the new editor";
+    EXPECT_EQ(editor.ColorIndexs()[DECO], NEW_COLOR);
+
+    // The new opening saves its own choice.
+    editor.OnConfirmBtnClick();
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(network->Sent(MARK).size(), 2u);
+    const std::string body = network->Sent(MARK)[1].body;
+    EXPECT_NE(body.find(R"("colorIds":[2,3,1])"), std::string::npos) << body;
+    EXPECT_FALSE(editor.GetNode().ActiveInHierarchy());
+}
+
 /// The options of a layer row that wear the selection frame in view.
 std::vector<int> FramedOptions(const Node& row) {
     std::vector<int> framed;

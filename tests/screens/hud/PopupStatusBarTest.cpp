@@ -1,3 +1,5 @@
+#include <string>
+
 #include "core/save/SecuredPrefs.h"
 #include "engine/widgets/Button.h"
 #include "player/UserInfoManager.h"
@@ -43,13 +45,23 @@ protected:
     bool IsSecondCounterShown() const { return bar->FindDescendant("resValue2")->ActiveSelf(); }
 
     /// A full-screen panel, which covers the popups under it.
-    void PushWindow() {
+    UIManagedPanel& PushWindow() {
         Node* node = Node::Create("window", UICanvas::Instance().GetLayerData(CanvasLayerType::PANEL));
         node->SetActive(false);
         UIManagedPanel& window = *node->AddComponent<UIManagedPanel>();
         window.Type = PanelType::Window;
         PushPanel(window);
         Step();
+        return window;
+    }
+
+    /// A popup that shows nothing of its own.
+    static UIManagedPanel& MakePopup(std::string name) {
+        Node* node = Node::Create(std::move(name), UICanvas::Instance().GetLayerData(CanvasLayerType::POPUP));
+        node->SetActive(false);
+        UIManagedPanel& popup = *node->AddComponent<UIManagedPanel>();
+        popup.Type = PanelType::Popup;
+        return popup;
     }
 
     UserInfoManager& user = *Make<UserInfoManager>();
@@ -57,9 +69,9 @@ protected:
 };
 
 TEST_F(PopupStatusBarTest, WithoutTheGamePanelNothingIsShownAndThePopupStillOpens) {
-    EXPECT_NO_THROW(PopupStatusBar::Show({GOLD}));
-    EXPECT_NO_THROW(PopupStatusBar::ShowCurrency(GOLD));
-    EXPECT_NO_THROW(PopupStatusBar::Hide());
+    EXPECT_NO_THROW(PopupStatusBar::Show(user, {GOLD}));
+    EXPECT_NO_THROW(PopupStatusBar::ShowCurrency(user, GOLD));
+    EXPECT_NO_THROW(PopupStatusBar::Hide(user));
     PushPanel<UIEquipmentDisassemblePopup>();
     Step();
     EXPECT_TRUE(Shown("DisassembleBtn").ActiveInHierarchy());
@@ -68,21 +80,21 @@ TEST_F(PopupStatusBarTest, WithoutTheGamePanelNothingIsShownAndThePopupStillOpen
 TEST_F(PopupStatusBarTest, ShowsTheGivenCurrenciesInFrontAndHides) {
     ShowGamePanel();
     user.Items().SetItem(GOLD, 1234);
-    PopupStatusBar::Show({GOLD, GEM});
+    PopupStatusBar::Show(user, {GOLD, GEM});
     EXPECT_TRUE(IsBarShown());
     EXPECT_EQ(FirstCounter(), CommonUI::GetCostText(1234));
     EXPECT_TRUE(IsSecondCounterShown());
     EXPECT_EQ(bar->SiblingIndex() + 1, bar->Parent()->ChildCount());
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(user);
     EXPECT_FALSE(IsBarShown());
 }
 
 TEST_F(PopupStatusBarTest, APriceShowsItsCurrencyAloneAndAFreeOneHidesTheBar) {
     ShowGamePanel();
-    PopupStatusBar::ShowCurrency(GEM);
+    PopupStatusBar::ShowCurrency(user, GEM);
     EXPECT_TRUE(IsBarShown());
     EXPECT_FALSE(IsSecondCounterShown());
-    PopupStatusBar::ShowCurrency(0);
+    PopupStatusBar::ShowCurrency(user, 0);
     EXPECT_FALSE(IsBarShown());
 }
 
@@ -108,18 +120,41 @@ TEST_F(PopupStatusBarTest, APopupShowsTheBarWhileItIsOnTop) {
 
 TEST_F(PopupStatusBarTest, TheBarLiesOverTheWindowsAndStaysThere) {
     ShowGamePanel();
-    PushWindow();
-    PopupStatusBar::Show({GOLD});
+    const UIManagedPanel& window = PushWindow();
+    PopupStatusBar::Show(window, {GOLD});
     const UICanvas& canvas = UICanvas::Instance();
     EXPECT_TRUE(bar->IsChildOf(canvas.GetLayerData(CanvasLayerType::OVER_PANEL)));
     EXPECT_TRUE(bar->ActiveInHierarchy());
     // In front of a window a finger reaches the portrait, which has nothing to open there.
     EXPECT_FALSE(bar->FindDescendant("CharacterIcon")->GetComponent<Button>()->Interactable());
 
-    PopupStatusBar::Hide();
-    PopupStatusBar::Show({GEM});
+    PopupStatusBar::Hide(window);
+    PopupStatusBar::Show(window, {GEM});
     EXPECT_TRUE(bar->IsChildOf(canvas.GetLayerData(CanvasLayerType::OVER_PANEL)));
     EXPECT_TRUE(IsBarShown());
+}
+
+// A popup below the one in front that asks, as from its redraw, changes nothing; nor does its closing.
+TEST_F(PopupStatusBarTest, TheBarIsThePanelInFrontsAndAPanelBelowNeitherSetsNorHidesIt) {
+    ShowGamePanel();
+    user.Items().SetItem(GEM, 5);
+    UIManagedPanel& below = MakePopup("below");
+    UIManagedPanel& front = MakePopup("front");
+    PushPanel(below);
+    PopupStatusBar::Show(below, {GOLD});
+    PushPanel(front);
+    PopupStatusBar::Show(front, {GEM});
+    PopupStatusBar::Show(below, {GOLD});
+    PopupStatusBar::ShowCurrency(below, 0);
+    EXPECT_EQ(FirstCounter(), "5");
+
+    UIPanelStackManager::Instance().ClosePanel(below);
+    PopupStatusBar::Hide(below);
+    EXPECT_TRUE(IsBarShown());
+    EXPECT_EQ(FirstCounter(), "5");
+
+    PopupStatusBar::Hide(front);
+    EXPECT_FALSE(IsBarShown());
 }
 
 }  // namespace

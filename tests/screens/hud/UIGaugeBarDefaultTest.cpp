@@ -28,7 +28,9 @@ TEST_F(UIGaugeBarDefaultTest, TheTextShowsWholeGroupedValuesAndNoNegativeOnes) {
         const char* words;
     };
     for (const Case& c : {Case{12.4, 30, "12/30"}, Case{-5, 30, "0/30"}, Case{7, 0, "7/"},
-                          Case{0, 264156, "0/264,156"}, Case{4532.6, 4533, "4,533/4,533"}}) {
+                          Case{0, 264156, "0/264,156"}, Case{4532.6, 4533, "4,533/4,533"},
+                          // A weakened boss with less than one hit point, standing and fallen.
+                          Case{0.3, 0.3, "1/1"}, Case{0, 0.3, "0/1"}}) {
         gauge->SetUI(c.cur, c.max);
         EXPECT_EQ(WordsOf("GaugeText"), c.words);
     }

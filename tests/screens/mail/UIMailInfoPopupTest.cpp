@@ -8,6 +8,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/mail/MailRedDot.h"
 #include "tables/GameVariables.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/panels/UICanvas.h"
@@ -156,18 +157,17 @@ TEST_F(UIMailInfoPopupTest, TakingTheLastMailPutsOutTheRedDotWhileTheMailboxIsOp
     EXPECT_FALSE(*MailRedDot::NeedRedDot) << "the screens under the mailbox show no mail waiting";
 }
 
-TEST_F(UIMailInfoPopupTest, ARefusedListIsNotShownAsAnEmptyMailboxAndKeepsTheRedDot) {
+TEST_F(UIMailInfoPopupTest, ARefusedListSaysSoAndGoesBackKeepingTheRedDot) {
     // A failed envelope comes with an error status or with a plain one.
     for (const int status : {500, 200}) {
         MailRedDot::NeedRedDot = true;
         network->Answer(LIST_URL, R"({"successCode":1})", status);
-        Ref<UIMailInfoPopup> popup = Open();
-        EXPECT_THROW(Named("EmptyMailText"), InvalidOperationError) << "the server never said it is empty";
-        EXPECT_TRUE(*MailRedDot::NeedRedDot) << status;
-
-        popup->OnBackBtnClick();
-        StepSeconds(0.5);
-        EXPECT_TRUE(*MailRedDot::NeedRedDot) << status;
+        const Ref<UIMailInfoPopup> popup = Open();
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << status;
+        EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*popup))
+            << "the player is back where they were";
+        EXPECT_FALSE(InputManager::IsLocked()) << status;
+        EXPECT_TRUE(*MailRedDot::NeedRedDot) << "the server never said it is empty: " << status;
     }
 }
 

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "core/input/InputManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
@@ -18,9 +21,11 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
+#include "tests/support/ButtonLooks.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -69,6 +74,8 @@ protected:
         return types;
     }
 
+    static size_t HighlightedRows() { return HighlightedDayMissions().size(); }
+
     static constexpr int64_t LEVEL_MISSION_GOAL = 100;
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };
@@ -103,6 +110,28 @@ TEST_F(UIMissionInfoPanelTest, TheReceiptsEffectPlaysOnTheMissionTakenAfterTheLi
     EXPECT_EQ(HighlightedDayMissions(), std::vector<MissionType>{MissionType::PLAY_TIME});
 }
 
+TEST_F(UIMissionInfoPanelTest, TheReceiptsEffectPassesAndNeverFollowsARowToAnotherMission) {
+    constexpr double LONGER_THAN_A_FLASH = 3;
+    Complete(MissionType::PLAY_TIME);
+    Complete(MissionType::CLEAR_STAGE);
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+
+    Tap("RewardBtn");
+    ASSERT_EQ(HighlightedDayMissions(), std::vector<MissionType>{MissionType::PLAY_TIME});
+    // The rows are filled for the achievements at once: none of them carries the daily mission's effect.
+    Tap("achievementTab");
+    EXPECT_EQ(HighlightedRows(), 0U);
+    Tap("dayTab");
+    EXPECT_EQ(HighlightedRows(), 0U);
+
+    // Taken and left to run, it ends by itself.
+    Tap("RewardBtn");
+    ASSERT_EQ(HighlightedDayMissions(), std::vector<MissionType>{MissionType::CLEAR_STAGE});
+    StepSeconds(LONGER_THAN_A_FLASH);
+    EXPECT_EQ(HighlightedRows(), 0U);
+}
+
 TEST_F(UIMissionInfoPanelTest, ThePlayTimeCountsInMinutesAsItsTitleDoes) {
     constexpr int SECONDS_PLAYED = 76;
     user->DayMissions().SetDayMission(MissionType::PLAY_TIME, SECONDS_PLAYED);
@@ -111,6 +140,44 @@ TEST_F(UIMissionInfoPanelTest, ThePlayTimeCountsInMinutesAsItsTitleDoes) {
 
     const std::string gauge = Format("1/{0} min", Row(MissionType::PLAY_TIME).Value / 60);
     EXPECT_TRUE(IsTextShown(gauge)) << gauge;
+}
+
+TEST_F(UIMissionInfoPanelTest, ARowsButtonLightsOnceItsGoalIsReachedExactly) {
+    const auto buttonOf = [](MissionType type) -> UIButton& {
+        for (UIMissionInfoPanelSlot* slot : Node::FindComponents<UIMissionInfoPanelSlot>()) {
+            if (slot->CurDayMissionType() == type) {
+                return *slot->GetNode().FindDescendant("RewardBtn")->GetComponent<UIButton>();
+            }
+        }
+        throw std::runtime_error("no row of the mission");
+    };
+    user->DayMissions().SetDayMission(MissionType::KILL_MONSTER, Row(MissionType::KILL_MONSTER).Value - 1);
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+    EXPECT_FALSE(LooksOn(buttonOf(MissionType::KILL_MONSTER)));
+
+    Complete(MissionType::KILL_MONSTER);
+    Step();
+    EXPECT_TRUE(LooksOn(buttonOf(MissionType::KILL_MONSTER)));
+}
+
+TEST_F(UIMissionInfoPanelTest, ThePlayTimeAchievementCountsInWholeMinutes) {
+    constexpr int64_t TICKS_PER_MINUTE = TimeSpan::TICKS_PER_MINUTE;
+    ReplaceRows(TableManager::AchievementInfoTable(), {});
+    PutRows(TableManager::AchievementInfoTable(), {{.Id = 1,
+                                                    .Level = 1,
+                                                    .AchievementType = AchievementType::ACC_USER_PLAY_TIME,
+                                                    .TargetValue = 120 * TICKS_PER_MINUTE,
+                                                    .RewardId = GameVariables::BlueGemItemId,
+                                                    .RewardCount = 1}});
+    user->Achievements().RefreshAchievementValue();
+    user->Achievements().SetAchievementValue(AchievementType::ACC_USER_PLAY_TIME, 150 * TICKS_PER_MINUTE);
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+    Tap("achievementTab");
+
+    // Ready, so listed first; its count stops at the goal.
+    EXPECT_TRUE(IsTextShown("120/120"));
 }
 
 TEST_F(UIMissionInfoPanelTest, ALevelMissionsCountIsGrouped) {
@@ -172,6 +239,19 @@ TEST_F(UIMissionInfoPanelTest, ACompletedMissionWithoutItsBonusShowsItsOwnCount)
     OpenLevelTab();
 
     EXPECT_TRUE(IsTextShown(Format("{0}/{1}", SAVED_COUNT, LEVEL_MISSION_GOAL)));
+}
+
+TEST_F(UIMissionInfoPanelTest, TheBonusBarRunsDownOverTheBonusHour) {
+    constexpr float HALF = 0.5F;
+    constexpr float TOLERANCE = 0.01F;
+    const int64_t dbKey = StartLevelMission();
+    UserLevelMissionInfo& saved = user->Records().levelMissionGroupInfo.ActiveMissionMap.At(dbKey);
+    saved.CurMissionValue = LEVEL_MISSION_GOAL;
+    saved.CompleteTime = TimeManager::ServerTimeTick() - TimeSpan::TICKS_PER_HOUR / 2;
+    ASSERT_TRUE(user->LevelMissions().CanReceiveAdditionalLevelMissionReward(dbKey));
+    OpenLevelTab();
+
+    EXPECT_NEAR(Shown("FrontGaugeImage").GetComponent<Image>()->FillAmount(), HALF, TOLERANCE);
 }
 
 TEST_F(UIMissionInfoPanelTest, ReceiveAllTakesEveryFinishedMissionButNotAnUnfinishedOne) {

@@ -14,6 +14,7 @@
 #include "screens/new_user_guide/ViewDayTabSlot.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
+#include "session/mail/MailRedDot.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
@@ -151,6 +152,33 @@ TEST_F(UINewUserGuideEventPopupTest, AProductOffersWhatABalancePast32BitsPaysFor
     const Ref<UIVantelPackageConfirmPopup> confirm = UIManagedPanel::Get<UIVantelPackageConfirmPopup>();
     ASSERT_TRUE(confirm && confirm->IsOpen());
     EXPECT_EQ(confirm->MaxQuantity(), 3);
+}
+
+TEST_F(UINewUserGuideEventPopupTest, APackBoughtWaitsInTheMailboxUnderTheMailButtonsRedDot) {
+    constexpr int GOLD = 100;
+    constexpr const char* PURCHASE = "/product/purchase";
+    network->Answer("/content-shop/", R"({"purchasableProducts": [{"id": 1, "costKey": 100, "costValue": 1,
+        "isService": true, "purchaseResetType": 1, "maxPurchaseCount": 3, "mailBundleId": 114,
+        "shopType": 9, "nameLmk": 953000}]})");
+    user->Items().SetItem(GOLD, Decimal(10));
+    Open();
+    Tap("tabs/packageTab");
+    StepSeconds(OPEN_SECONDS);
+    const auto buyOne = [&](const char* answer) {
+        const std::vector<UIContentShopProductSlot*> rows =
+            Below("_reuseScrollViewPackage")->GetComponentsInChildren<UIContentShopProductSlot>();
+        ASSERT_FALSE(rows.empty());
+        rows.front()->OnClickPurchase();
+        Step();
+        network->Answer(PURCHASE, answer);
+        UIManagedPanel::Get<UIVantelPackageConfirmPopup>()->OnClickBuy();
+        StepSeconds(OPEN_SECONDS);
+    };
+    buyOne(R"({"successCode": 1})");
+    EXPECT_FALSE(*MailRedDot::NeedRedDot) << "a refused purchase mails nothing";
+    buyOne(R"({"successCode": 0})");
+    ASSERT_EQ(network->Sent(PURCHASE).size(), 2u);
+    EXPECT_TRUE(*MailRedDot::NeedRedDot) << "what was bought waits in the mailbox";
 }
 
 TEST_F(UINewUserGuideEventPopupTest, TheOpenPopupFollowsTheQuestsClearedInTheFightBehindIt) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/input/InputManager.h"
+#include "core/resources/ResourceManager.h"
 #include "core/states/StateChanges.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
@@ -30,6 +31,7 @@
 #include "tests/support/SharedTables.h"
 #include "tools/drive/ScreenReport.h"
 #include "ui/controls/UIButton.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -119,6 +121,11 @@ protected:
 
     static bool IsOpen() { return Popup().GetNode().ActiveInHierarchy(); }
 
+    /// The "choose here" rings in view on the slot.
+    static size_t RingsOn(const char* slot) {
+        return Popup().GetNode().FindDescendant(slot)->GetComponentsInChildren<UIFxRectangle>().size();
+    }
+
     UserInfoManager& user = *Make<UserInfoManager>();
 };
 
@@ -140,6 +147,30 @@ TEST_F(UIUseOrbScrollPopupTest, EachMissingChoiceIsPromptedAndRefused) {
     StepSeconds(0.2);
     EXPECT_EQ(LastNotice(), "Choose an orb.");
     EXPECT_TRUE(network->Sent(SCROLL_URL).empty());
+}
+
+TEST_F(UIUseOrbScrollPopupTest, OnlyAnEmptySlotWearsTheChooseHereRingAndOneAtATime) {
+    Make<ResourceManager>();
+    Hold(1);
+    const auto orb = Own(OrbRecord(1, 0, 0, 1));
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        UIUseOrbScrollPopup& popup = OpenWithOrb(orb);
+        EXPECT_EQ(RingsOn("_uIItemSlotScroll"), 1u);
+        EXPECT_EQ(RingsOn("_uIItemSlotOrb"), 0u);
+        popup.SetUI();
+        Step();
+        EXPECT_EQ(RingsOn("_uIItemSlotScroll"), 1u) << "drawn again after a pick";
+        popup.SetOrbScrollPopupType(SCROLL);
+        popup.SetUI();
+        Step();
+        EXPECT_EQ(RingsOn("_uIItemSlotScroll"), 0u) << "the scroll is chosen";
+        PressBack();
+    }
+    OrbActionPopups::OpenUseOrbScrollPopupWithScroll(SCROLL);
+    Step();
+    EXPECT_EQ(RingsOn("_uIItemSlotScroll"), 0u);
+    EXPECT_EQ(RingsOn("_uIItemSlotOrb"), 1u);
 }
 
 TEST_F(UIUseOrbScrollPopupTest, TheTriesShowBeforeAndAfterUpToTheRowsOwnTop) {

@@ -124,6 +124,15 @@ TEST_F(UISeasonPassPopupTest, ARefusedTabSaysSoAndKeepsThePassesItHad) {
     EXPECT_EQ(Rows(), rows);
 }
 
+// A refusal at the opening leaves nothing heard to show: the popup says so and goes back, with the pass
+// that its opener put above it.
+TEST_F(UISeasonPassPopupTest, ARefusalAtTheOpeningSaysSoAndGoesBack) {
+    network->Answer(SEASON_URL, R"({"successCode": 5})");
+    Open();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
 TEST_F(UISeasonPassPopupTest, TheDailyButtonSendsNothingWhenNothingWaitsAndTakesItWhenItDoes) {
     Open();
     Below("_buttonReceiveReward")->GetComponent<Button>()->clicked.Emit();

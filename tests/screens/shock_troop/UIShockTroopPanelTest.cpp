@@ -60,6 +60,24 @@ TEST_F(UIShockTroopPanelTest, WithoutATroopTheSearchShowsAndListsAtMostTen) {
     EXPECT_FALSE(Troops().HasShockTroop());
 }
 
+// A refused answer says nothing of the troop: before anything was shown the panel says so and goes back;
+// after, it says so and keeps the page it showed.
+TEST_F(UIShockTroopPanelTest, ARefusedTroopSaysSoAndGoesBackOrKeepsWhatItShowed) {
+    Answer(MY_TROOP, R"({"successCode": 1})");
+    Open();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    Open();
+    Answer(MY_TROOP, R"({"successCode": 1})");
+    Popup().SetUI(static_cast<int>(ShockTroopTabType::INFO));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_TRUE(IsShown("infoPage"));
+    EXPECT_TRUE(Troops().HasShockTroop());
+}
+
 TEST_F(UIShockTroopPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
     const struct {
         int position;

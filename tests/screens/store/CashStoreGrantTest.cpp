@@ -4,13 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
 #include "engine/json/Json.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/items/PendingCurrencyCalls.h"
+#include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/store/CashStoreGrant.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"
 #include "services/store/LocalStore.h"
 #include "services/store/PurchasePendingManager.h"
 #include "services/store/QXIAPManager.h"
+#include "tables/GameVariables.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 
 namespace ember {
@@ -22,6 +29,12 @@ constexpr const char* OPENED = R"({"purchaseId": "opened-1"})";
 constexpr const char* TAKEN = R"({"currency": {}})";
 /// As the server answers a package that is no longer sold: the event ended, or the package was bought.
 constexpr const char* REFUSED = R"({"successCode": 1})";
+/// The store's thousand red gems, and the row that sells them.
+constexpr const char* GEMS_PRODUCT = "zr_red_1000";
+constexpr int64_t GEMS_ROW = 2010;
+constexpr int64_t GEMS_SOLD = 1000;
+constexpr int64_t GEMS_BEFORE = 50;
+constexpr TextId PURCHASE_FAILED_TEXT{9535};
 
 struct ServerDelivery {
     const char* name;
@@ -37,13 +50,13 @@ const ServerDelivery SERVER_DELIVERIES[] = {
      vantel::CurrencyGrantSource::BeastDemonEventPackagePurchase, 0},
     {"StarterPackage", "zr_starter_1", vantel::CurrencyGrantSource::StarterPackagePurchase, 1},
     {"VipLevel", "zr_vip_1", vantel::CurrencyGrantSource::VipPurchase, 1},
+    {"Gems", GEMS_PRODUCT, vantel::CurrencyGrantSource::StorePurchase, GEMS_ROW},
 };
 
-/// The shipped packages that the store sells for money and the server mails, over a scripted server.
-class CashStoreGrantTest : public PanelSessionTest<UIStoreConfirmPopup>,
-                           public testing::WithParamInterface<ServerDelivery> {
+/// The shipped offers that the store sells for money, over a scripted server.
+class CashStoreDeliveryTest : public PanelSessionTest<UIStoreConfirmPopup> {
 protected:
-    CashStoreGrantTest() {
+    CashStoreDeliveryTest() {
         QXIAPManager::InstallStore(std::make_unique<LocalStore>(
             [](const StoreProduct&, std::function<void(bool)> answer) { answer(true); }));
         CashStoreGrant::Install();
@@ -53,10 +66,10 @@ protected:
     }
 
     /// What the store reported and the game kept, completed as at a later start.
-    void Replay(const std::string& transactionId) {
+    void Replay(const std::string& productId, const std::string& transactionId) {
         PurchasePendingManager& pending = PurchasePendingManager::Instance();
         pending.AddPendingPurchase(PurchasePendingManager::ToProduct(
-            {.id = GetParam().productId, .type = "Consumable", .transactionID = transactionId}));
+            {.id = productId, .type = "Consumable", .transactionID = transactionId}));
         pending.ProcessPendingPurchases();
         Step();
     }
@@ -71,6 +84,10 @@ protected:
 
     static size_t Pending() { return PurchasePendingManager::Instance().PendingPurchases().size(); }
 };
+
+/// The packages that the server mails, and the gems that it counts.
+class CashStoreGrantTest : public CashStoreDeliveryTest,
+                           public testing::WithParamInterface<ServerDelivery> {};
 
 TEST_P(CashStoreGrantTest, ThePurchaseIsBoughtOnceTheServerMailsItAndARefusalKeepsItPending) {
     bool heard = false;
@@ -107,8 +124,8 @@ TEST_P(CashStoreGrantTest, ThePurchaseIsBoughtOnceTheServerMailsItAndARefusalKee
 
 TEST_P(CashStoreGrantTest, APurchaseLeftPendingIsDeliveredOnceForItsReceipt) {
     network->Answer(GRANT_URL, TAKEN);
-    Replay("t-1");
-    Replay("t-1");
+    Replay(GetParam().productId, "t-1");
+    Replay(GetParam().productId, "t-1");
 
     EXPECT_EQ(Grants().size(), 1U);
     EXPECT_EQ(Pending(), 0U);
@@ -124,6 +141,71 @@ TEST_P(CashStoreGrantTest, APurchaseThatTheServerDoesNotOpenNeverReachesTheStore
     EXPECT_EQ(heard, std::vector<bool>{false});
     EXPECT_EQ(Pending(), 0U) << "the store took nothing";
     EXPECT_TRUE(Grants().empty());
+}
+
+/// The gems are the server's to count: the game shows them once it has, and from its count.
+class CashGemsGrantTest : public CashStoreDeliveryTest {
+protected:
+    CashGemsGrantTest() { user->Items().SetItem(GameVariables::GemItemId, GEMS_BEFORE); }
+
+    static std::string Counted(int64_t gems) {
+        return R"({"currency":{"list":[{"key":102,"value":)" + std::to_string(gems) + "}]}}";
+    }
+    Decimal Gems() const { return user->Items().GetItemCount(GameVariables::GemItemId); }
+};
+
+TEST_F(CashGemsGrantTest, RefusedGemsAreNeitherShownNorLost) {
+    std::vector<bool> heard;
+    network->Answer(GRANT_URL, REFUSED);
+    QXIAPManager::Instance().TryBuyProduct(GEMS_PRODUCT, false,
+                                           [&](bool success) { heard.push_back(success); });
+    StepSeconds(0.5);
+    EXPECT_EQ(heard, std::vector<bool>{false}) << "no \"Purchase Complete\" for gems the server refused";
+    EXPECT_EQ(Gems(), Decimal(GEMS_BEFORE));
+    EXPECT_EQ(Pending(), 1U) << "paid for, so kept for a later try";
+
+    network->Answer(GRANT_URL, Counted(GEMS_BEFORE + GEMS_SOLD));
+    PurchasePendingManager::Instance().ProcessPendingPurchases();
+    StepSeconds(0.5);
+    EXPECT_EQ(Gems(), Decimal(GEMS_BEFORE + GEMS_SOLD));
+    EXPECT_EQ(Pending(), 0U);
+}
+
+TEST_F(CashGemsGrantTest, TheStoreSaysARefusedDeliveryDidNotGoThrough) {
+    network->Answer(GRANT_URL, REFUSED);
+    Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>();
+    popup->SetUI(GEMS_ROW);
+    Step();
+    popup->OnConfirmBtnClick();
+    StepSeconds(0.5);
+
+    EXPECT_EQ(LastNotice(), Localization::Dev(PURCHASE_FAILED_TEXT));
+    EXPECT_EQ(Node::FindComponent<UIBulkGridResultPopup>(), nullptr) << "no goods shown";
+    EXPECT_EQ(Gems(), Decimal(GEMS_BEFORE));
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+// The delivery's answer is lost as the game closes; the next start sends it again and then completes the
+// store's purchase, which the server answers as seen: the gems come once, from the server's count.
+TEST_F(CashGemsGrantTest, GemsWhoseAnswerWasLostComeOnceAtTheNextStart) {
+    std::vector<bool> heard;
+    network->Drop(GRANT_URL);
+    QXIAPManager::Instance().TryBuyProduct(GEMS_PRODUCT, false,
+                                           [&](bool success) { heard.push_back(success); });
+    StepSeconds(0.5);
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    ASSERT_EQ(PendingCurrencyCalls::Grants().size(), 1U);
+
+    network->Answer(GRANT_URL, Counted(GEMS_BEFORE + GEMS_SOLD));
+    (void)PendingCurrencyCalls::Settle();
+    StepSeconds(0.5);
+    EXPECT_EQ(Gems(), Decimal(GEMS_BEFORE + GEMS_SOLD)) << "the balances of the grant sent again";
+    EXPECT_TRUE(PendingCurrencyCalls::Grants().empty());
+
+    PurchasePendingManager::Instance().ProcessPendingPurchases();
+    StepSeconds(0.5);
+    EXPECT_EQ(Gems(), Decimal(GEMS_BEFORE + GEMS_SOLD));
+    EXPECT_EQ(Pending(), 0U);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CashStoreGrantTest, testing::ValuesIn(SERVER_DELIVERIES),

@@ -20,7 +20,6 @@
 #include "screens/store/UIStoreView.h"
 #include "screens/store/UIStoreViewGachaSlot.h"
 #include "screens/store/UIStoreViewSlot.h"
-#include "screens/time_deal/UITimedealPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StoreRows.h"
@@ -475,10 +474,11 @@ TEST_F(UIStoreViewTest, TheGemStoreOfferedForALackOfRedGemsStaysOpenThroughItsOw
 TEST_F(UIStoreViewTest, TheGemStoreClosesOnlyThePurchaseBeneathItAndLeavesWhatStandsAboveThatOpen) {
     constexpr int64_t BLUE_GEMS_FOR_RED_ROW = 3010;
     view->Hide();
-    // A purchase short of blue gems offered the time deals, and a deal there short of red gems the gem store.
+    // A purchase short of blue gems offered another screen, and that one, short of red gems, the gem store.
+    // The time deals, which would be it, close without a server to list them.
     Ref<UIStoreConfirmPopup> confirm = PushPanel<UIStoreConfirmPopup>();
     confirm->SetUI(BLUE_GEMS_FOR_RED_ROW);
-    Ref<UITimedealPopup> deals = PushPanel<UITimedealPopup>();
+    Ref<UIConfirmPopup> deals = PushPanel<UIConfirmPopup>();
     UICommonPopupManager::ShowStorePopup(StoreItemType::GEM);
     Step();
     UIPanelStackManager& stack = UIPanelStackManager::Instance();

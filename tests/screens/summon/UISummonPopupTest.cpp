@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <functional>
 
 #include "core/resources/ResourceManager.h"
@@ -131,6 +133,27 @@ TEST_F(UISummonPopupTest, DrawsAgainThatGiveNothingCostNothing) {
     EXPECT_FALSE(popup->AfterSummonBtnClick(11, true));
     EXPECT_EQ(Held(GEMS), 1000);
     EXPECT_TRUE(Shown("RootSummonBtn").ActiveInHierarchy());
+}
+
+TEST_F(UISummonPopupTest, AFixedButtonsLargeDrawAsksInThePlayersLanguage) {
+    Node& node = *Build(R"(<UISummonPopup leftSummonCount="36" rightSummonCount="110"/>)",
+                        UICanvas::Instance().GetLayerData(CanvasLayerType::POPUP));
+    UISummonPopup& popup = *node.GetComponent<UISummonPopup>();
+    const auto question = [] {
+        std::string words;
+        for (const Text* text :
+             UIConfirmPopupManager::GetNowConfirmPopup()->GetNode().GetComponentsInChildren<Text>()) {
+            words += text->PlainText() + " ";
+        }
+        return words;
+    };
+    popup.LeftSummonBtn();
+    Step();
+    EXPECT_THAT(question(), testing::HasSubstr("Go ahead with 36 draws?"));
+    PopPanel();
+    popup.RightSummonBtn();
+    Step();
+    EXPECT_THAT(question(), testing::HasSubstr("Go ahead with 110 draws?"));
 }
 
 TEST_F(UISummonPopupTest, TheBackKeyWaitsForTheReveal) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/options/OptionManager.h"
+#include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -13,8 +14,11 @@
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "screens/time_deal/UITimedealPopup.h"
 #include "screens/time_deal/UITimedealTabSlot.h"
+#include "sdk/web/Req.h"
+#include "session/mail/MailRedDot.h"
 #include "tables/GameVariables.h"
 #include "tests/support/FollowsTheState.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -134,6 +138,18 @@ TEST_F(UITimedealPopupTest, ABoughtDealCountsAndRaisesTheMailDot) {
     EXPECT_TRUE(IsShown("_mailRedDot")) << "the goods wait in the mailbox";
 }
 
+// The mail button's dot tells whether mail waits, as after a start of the game, and goes once the mailbox is
+// emptied elsewhere.
+TEST_F(UITimedealPopupTest, TheMailDotShowsWhetherMailWaits) {
+    MailRedDot::NeedRedDot = true;
+    Open();
+    EXPECT_TRUE(IsShown("_mailRedDot"));
+    MailRedDot::NeedRedDot = false;
+    StateChanges::Note();
+    Step();
+    EXPECT_FALSE(IsShown("_mailRedDot"));
+}
+
 TEST_F(UITimedealPopupTest, ATabOfDealsNotYetLookedAtShowsItsDotUntilOpened) {
     Open(Deal(1, "Daily") + "," + Deal(2, "Weekly"));
     EXPECT_EQ(TabDots(), (std::vector<bool>{false, true})) << "the first tab is open";
@@ -172,6 +188,31 @@ TEST_F(UITimedealPopupTest, AtTheDaysTurnTheOpenPopupShowsTheNewDaysDealsOnTheTa
     StepSeconds(6);
     EXPECT_EQ(Popup().CurrentTabId(), Popup().TabDtoDic().Values()[1].id) << "the tab chosen stays";
     EXPECT_EQ(TextOf("_textPurchaseCondition"), "Daily 2/2");
+}
+
+// With no deals to show, a refused list says so and leaves the player where they opened the popup.
+TEST_F(UITimedealPopupTest, ARefusedListSaysSoAndGoesBack) {
+    for (const int status : {500, 200}) {
+        network->Answer(DEALS_URL, R"({"successCode": 1})", status);
+        PushPanel<UITimedealPopup>();
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_EQ(LastNotice(), "The deals could not be loaded.") << status;
+        EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup())) << status;
+    }
+}
+
+// A refusal that comes after the popup was closed and opened again leaves the new opening alone.
+TEST_F(UITimedealPopupTest, ARefusalForAnEarlierOpeningLeavesTheNewOneAsItIs) {
+    network->Stall(DEALS_URL);
+    PushPanel<UITimedealPopup>();
+    Step();
+    PopPanel();
+    Step();
+    Open();
+    StepSeconds(vantel::Req::TIMEOUT_SECONDS);
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_TRUE(IsShown("_goWrap"));
+    EXPECT_FALSE(IsShown("_buttonRetry"));
 }
 
 TEST_F(UITimedealPopupTest, TheLastDealsStayHiddenWhileTheNewOnesLoad) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/resources/ResourceManager.h"
+#include "core/save/SecuredPrefs.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
@@ -102,6 +103,30 @@ TEST_F(UIWorldBattleFieldIconTest, ALockedContentHidesTheIconAndATapOutsideItOpe
     Step();
     EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), nullptr);
     EXPECT_TRUE(icon->HasRedDot());
+}
+
+// The first use takes the red dot off at once, and for good: an icon made again, as after a start of the
+// game, has none.
+TEST_F(UIWorldBattleFieldIconTest, TheFirstUseTakesTheRedDotOffAlsoForTheNextStart) {
+    SecuredPrefs::Init();
+    SeasonEndsIn(TimeSpan::FromHours(1));
+    icon->SetActiveIcon(true);
+    Step();
+    const Node& dot = *icon->GetNode().FindDescendant("goRedDot");
+    ASSERT_TRUE(dot.ActiveInHierarchy());
+    icon->OnClick();
+    Step();
+    // No server stands behind this fixture, so the selection that the tap opens fails to load.
+    ExpectError("QXVantelManager");
+    EXPECT_FALSE(dot.ActiveInHierarchy());
+
+    UIWorldBattleFieldIcon& started = *Show(R"(<ShortcutButton class="UIWorldBattleFieldIcon"
+        icon="ui_icon_world_battle_field" goWrap.active="false"/>)")
+                                           ->GetComponentInChildren<UIWorldBattleFieldIcon>();
+    started.SetActiveIcon(true);
+    Step();
+    EXPECT_FALSE(started.HasRedDot());
+    EXPECT_FALSE(started.GetNode().FindDescendant("goRedDot")->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ constexpr const char* FAR_AHEAD = "2099-01-01T00:00:00Z";
 constexpr int GROUP = 4;
 constexpr const char* STATUS = "/world-battlefield/7/season";
 constexpr const char* ALL_DETAIL = "/world-battlefield/7/detail/all?groupId=";
+/// The regions' counts and a region's monsters; then the flags.
+constexpr const char* REGION_LOADS = "/world-battlefield/7/detail";
+constexpr const char* FLAG_LOADS = "/world-battlefield-flag/7/detail/all";
 
 /// A server time as the server writes it: UTC, this far from now.
 std::string ServerTimeIn(TimeSpan span) {
@@ -54,6 +57,9 @@ class UIWorldBattleFieldPanelTest : public PanelSessionTest<UIWorldBattleFieldPa
 protected:
     explicit UIWorldBattleFieldPanelTest(vantel::ShippedSharedTables::JsonByKey sharedTables = {})
         : PanelSessionTest(std::move(sharedTables)) {
+        for (const char* load : {REGION_LOADS, FLAG_LOADS}) {
+            network->Answer(load, "{}");
+        }
         SetSeason(ServerTimeIn(-TimeSpan::FromDays(1)), ServerTimeIn(SEASON_LEFT));
     }
 
@@ -147,6 +153,22 @@ TEST_F(UIWorldBattleFieldPanelTest, OutsideTheSeasonTheMapAsksAgainThenTellsWhyA
     EXPECT_EQ(LastNotice(), "The battlefield is being settled. Come back after the reset.");
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
     EXPECT_TRUE(network->Sent(ALL_DETAIL).empty());
+}
+
+TEST_F(UIWorldBattleFieldPanelTest, ARegionThatTheServerRefusesSaysSo) {
+    Draw({});
+    network->Answer("/world-battlefield/7/detail?groupId", R"({"successCode": 1})");
+    Popup().OnTabBtnClick(1);
+    StepSeconds(1);
+    EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.");
+}
+
+TEST_F(UIWorldBattleFieldPanelTest, ALoadThatTheServerRefusesKeepsTheMapClosedAndSaysSo) {
+    network->Answer(FLAG_LOADS, R"({"successCode": 1})");
+    OpenFromSelection();
+    EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.");
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_TRUE(network->Sent("/world-battlefield/7/detail?groupId").empty()) << "nothing more is asked";
 }
 
 /// One region, whose attribute lies past the end of the attribute table.

@@ -55,6 +55,34 @@ bool IsSlotIndex(int slotIndex) {
     return slotIndex >= 0 && slotIndex < static_cast<int>(GameVariables::AideSlotOpenLevels.size());
 }
 
+// The game always saves five slots, but a save it never wrote may list fewer: a slot that the list leaves out
+// is an empty one, and the list grows to it once an artifact goes in.
+
+/// The slots of an aide: the five, and any that a damaged save holds past them.
+int SlotCountOf(const UserAideInfoData& aide) {
+    return std::max(static_cast<int>(aide.ArtifactSlotDataList.size()), SLOT_COUNT);
+}
+
+bool HasSlot(const UserAideInfoData& aide, int position) {
+    return position >= 0 && position < SlotCountOf(aide);
+}
+
+/// 0 for an empty slot, and for one that the saved list leaves out.
+int64_t ArtifactIn(const UserAideInfoData& aide, int position) {
+    const std::vector<UserArtifactSlotData>& slots = aide.ArtifactSlotDataList;
+    return position >= 0 && position < static_cast<int>(slots.size()) ? slots[position].EquippedArtifactId
+                                                                      : 0;
+}
+
+/// The slot at a position that `HasSlot`, added with the empty ones before it when the list left it out.
+UserArtifactSlotData& SlotAt(UserAideInfoData& aide, int position) {
+    std::vector<UserArtifactSlotData>& slots = aide.ArtifactSlotDataList;
+    while (static_cast<int>(slots.size()) <= position) {
+        slots.push_back({.SlotIndex = static_cast<int>(slots.size())});
+    }
+    return slots[position];
+}
+
 /// One stat of an artifact: its base, what its levels add, and polishing's square of ten percent a level.
 StatData ArtifactStat(StatType type, double value, double addValue, int levelSteps, int polishing) {
     if (type == StatType::NONE) {
@@ -206,18 +234,13 @@ bool AideRules::IsArtifactSlotLocked(int aideLevel, int slotIndex) {
 
 std::vector<EquippedArtifactData> AideRules::GetEquippedArtifactList(int64_t aideId) const {
     const int level = GetAideLevel(aideId);
+    const UserAideInfoData* aide = GetUserInfoAide(aideId);
     std::vector<EquippedArtifactData> slots;
-    if (const UserAideInfoData* aide = GetUserInfoAide(aideId)) {
-        for (int position = 0; position < static_cast<int>(aide->ArtifactSlotDataList.size()); ++position) {
-            // Every rule finds a slot by its position, so a saved index that differs would open another.
-            const UserArtifactSlotData& slot = aide->ArtifactSlotDataList[position];
-            slots.push_back({slot.EquippedArtifactId, position, IsArtifactSlotLocked(level, position)});
-        }
-        return slots;
-    }
-
-    for (int slotIndex = 0; slotIndex < SLOT_COUNT; ++slotIndex) {
-        slots.push_back({0, slotIndex, IsArtifactSlotLocked(level, slotIndex)});
+    // Every rule finds a slot by its position, so a saved index that differs would open another. Only the
+    // five slots are shown, as only they count.
+    for (int position = 0; position < SLOT_COUNT; ++position) {
+        const int64_t artifactId = aide ? ArtifactIn(*aide, position) : 0;
+        slots.push_back({artifactId, position, IsArtifactSlotLocked(level, position)});
     }
     return slots;
 }
@@ -244,10 +267,7 @@ bool AideRules::IsEquippedArtifact(int64_t artifactId, int64_t& aideId) const {
 
 int64_t AideRules::GetEquippedArtifactId(int64_t aideId, int slotIndex) const {
     const UserAideInfoData* aide = GetUserInfoAide(aideId);
-    if (!aide || slotIndex < 0 || slotIndex >= static_cast<int>(aide->ArtifactSlotDataList.size())) {
-        return 0;
-    }
-    return aide->ArtifactSlotDataList[slotIndex].EquippedArtifactId;
+    return aide ? ArtifactIn(*aide, slotIndex) : 0;
 }
 
 bool AideRules::CanEquipArtifactToAide(int64_t artifactId, int64_t aideId, int slotIndex,
@@ -279,7 +299,7 @@ bool AideRules::EquipArtifactToAide(int64_t artifactId, int64_t aideId, int slot
         return false;
     }
     UserAideInfoData& aide = *GetUserInfoAide(aideId);
-    if (slotIndex < 0 || slotIndex >= static_cast<int>(aide.ArtifactSlotDataList.size())) {
+    if (!HasSlot(aide, slotIndex)) {
         return Refuse(error, EquipArtifactErrorType::UNKOWN_ERROR);
     }
 
@@ -290,7 +310,7 @@ bool AideRules::EquipArtifactToAide(int64_t artifactId, int64_t aideId, int slot
     }
 
     UnequipArtifactErrorType unequipError{};
-    if (aide.ArtifactSlotDataList[slotIndex].EquippedArtifactId > 0) {
+    if (ArtifactIn(aide, slotIndex) > 0) {
         UnEquipArtifactFromAide(aideId, slotIndex, unequipError);
     }
     if (const int64_t* stillHeld = equippedArtifactInfoMap.Find(artifactId)) {
@@ -300,7 +320,7 @@ bool AideRules::EquipArtifactToAide(int64_t artifactId, int64_t aideId, int slot
         }
     }
 
-    aide.ArtifactSlotDataList[slotIndex].EquippedArtifactId = artifactId;
+    SlotAt(aide, slotIndex).EquippedArtifactId = artifactId;
     if (equippedArtifactInfoMap.Contains(artifactId)) {
         DebugWrapper::LogErrorFormat("{0} 에 해당하는 아티팩트가 장착되어 있다는 것은 버그와 다름 없음",
                                      artifactId);
@@ -347,10 +367,10 @@ int AideRules::SlotWearing(int64_t aideId, int64_t artifactId) const {
 bool AideRules::CanUnequipArtifactFromAide(int64_t aideId, int slotIndex,
                                            UnequipArtifactErrorType& error) const {
     const UserAideInfoData* aide = GetUserInfoAide(aideId);
-    if (!aide || slotIndex < 0 || slotIndex >= static_cast<int>(aide->ArtifactSlotDataList.size())) {
+    if (!aide || !HasSlot(*aide, slotIndex)) {
         return Refuse(error, UnequipArtifactErrorType::UNKOWN_ERROR);
     }
-    if (aide->ArtifactSlotDataList[slotIndex].EquippedArtifactId == 0) {
+    if (ArtifactIn(*aide, slotIndex) == 0) {
         return Refuse(error, UnequipArtifactErrorType::IS_NOT_EQUIPPED);
     }
     return Allow(error);
@@ -462,10 +482,9 @@ void AideRules::EquipLeftovers(const std::vector<int64_t>& aideIds) {
         if (!aide || !RowOf(aideId)) {
             continue;
         }
-        for (int slot = 0;
-             slot < static_cast<int>(aide->ArtifactSlotDataList.size()) && next != leftovers.end(); ++slot) {
+        for (int slot = 0; slot < SlotCountOf(*aide) && next != leftovers.end(); ++slot) {
             EquipArtifactErrorType error{};
-            if (aide->ArtifactSlotDataList[slot].EquippedArtifactId == 0 &&
+            if (ArtifactIn(*aide, slot) == 0 &&
                 EquipArtifactToAide(*next, aideId, slot, error, false, false)) {
                 ++next;
             }

@@ -47,13 +47,14 @@ Task<vantel::ResponseBase> RequestItemConsume(int64_t paidItemId, int count, int
 
 namespace {
 
-/// True when the server has taken the grant.
-Task<bool> SendGrant(vantel::CurrencyGrantSource source, int64_t id, std::string grantId) {
-    // Nothing counts for a game that has not signed in to a character.
-    QXVantelManager* session = QXVantelManager::Find();
-    if (!session || session->CharacterId() == NO_CHARACTER) {
-        co_return false;
+/// The server's answer to the grant; none when it was lost, or when nothing counts, for a game that has not
+/// signed in to a character.
+Task<std::optional<vantel::ResponseCurrencyGrant>> SendGrant(vantel::CurrencyGrantSource source, int64_t id,
+                                                             std::string grantId) {
+    if (!CountsAtTheServer()) {
+        co_return std::nullopt;
     }
+    QXVantelManager* session = QXVantelManager::Find();
     const vantel::PendingGrant grant{.grantId = grantId.empty() ? Encoding::NewUuid() : std::move(grantId),
                                      .characterId = session->CharacterId(),
                                      .source = source,
@@ -63,11 +64,11 @@ Task<bool> SendGrant(vantel::CurrencyGrantSource source, int64_t id, std::string
     PendingCurrencyCalls::Sending sending(grant.grantId);
     const vantel::ResponseCurrencyGrant answer = co_await session->Of<CurrencyCalls>().GrantAsync(grant);
     if (!PendingCurrencyCalls::IsAnswered(answer)) {
-        co_return false;
+        co_return std::nullopt;
     }
     sending.Answered();
     PendingCurrencyCalls::ForgetGrant(grant.grantId);
-    co_return answer.IsSuccess();
+    co_return answer;
 }
 
 /// The one-time rewards whose conditions the server reads from the stage that the saves have shown it.
@@ -92,10 +93,10 @@ Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id, std:
 
 Task<std::optional<std::string>> OpenStorePurchase(vantel::CurrencyGrantSource source, int64_t id) {
     // A game that has signed in to no character reports no grant either, so it has nothing to open.
-    QXVantelManager* session = QXVantelManager::Find();
-    if (!session || session->CharacterId() == NO_CHARACTER) {
+    if (!CountsAtTheServer()) {
         co_return std::string();
     }
+    QXVantelManager* session = QXVantelManager::Find();
     const vantel::ResponseOpenStorePurchase answer =
         co_await session->Of<CurrencyCalls>().OpenStorePurchaseAsync(source, id);
     if (!answer.IsSuccess() || answer.purchaseId.empty()) {
@@ -104,8 +105,19 @@ Task<std::optional<std::string>> OpenStorePurchase(vantel::CurrencyGrantSource s
     co_return answer.purchaseId;
 }
 
-Task<bool> RequestStoreDelivery(vantel::CurrencyGrantSource source, int64_t id, std::string receipt) {
-    co_return co_await SendGrant(source, id, std::move(receipt));
+Task<std::optional<vantel::ServerDataCurrency>> RequestStoreDelivery(vantel::CurrencyGrantSource source,
+                                                                     int64_t id, std::string receipt) {
+    const std::optional<vantel::ResponseCurrencyGrant> answer =
+        co_await SendGrant(source, id, std::move(receipt));
+    if (!answer || !answer->IsSuccess()) {
+        co_return std::nullopt;
+    }
+    co_return answer->currency;
+}
+
+bool CountsAtTheServer() {
+    const QXVantelManager* session = QXVantelManager::Find();
+    return session && session->CharacterId() != NO_CHARACTER;
 }
 
 }  // namespace ember

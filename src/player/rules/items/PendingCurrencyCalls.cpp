@@ -100,9 +100,15 @@ Task<> GiveBack(CurrencyCalls* calls, vantel::PendingSpend spend) {
     }
 }
 
+/// The server counts a lost grant now, or counted it when it came first; either way its answer holds the
+/// balances with the grant in them, which the load before it did not.
 Task<> SendAgain(CurrencyCalls* calls, vantel::PendingGrant grant) {
     Sending sending(grant.grantId);
-    if (IsAnswered(co_await calls->GrantAsync(grant))) {
+    const vantel::ResponseCurrencyGrant answer = co_await calls->GrantAsync(grant);
+    if (answer.IsSuccess()) {
+        Player::TakeServerBalances(answer.currency);
+    }
+    if (IsAnswered(answer)) {
         sending.Answered();
         ForgetGrant(grant.grantId);
     }

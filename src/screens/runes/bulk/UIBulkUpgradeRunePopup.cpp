@@ -446,22 +446,22 @@ void UIBulkUpgradeRunePopup::StopUpgrading() {
 // Opening and closing
 
 void UIBulkUpgradeRunePopup::OnOpen() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    PopupStatusBar::Show(*this, STATUS_BAR_ITEMS);
 }
 
 void UIBulkUpgradeRunePopup::OnMaximize() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    PopupStatusBar::Show(*this, STATUS_BAR_ITEMS);
 }
 
 void UIBulkUpgradeRunePopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIBulkUpgradeRunePopup::OnClose() {
     if (totalUpgradeCount > TRIES_WORTH_AN_UPLOAD) {
         SaveLoadManager::SaveChangedDataToServer(ALWAYS, {LocalSaveDataType::ITEM, LocalSaveDataType::RUNE});
     }
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIBulkUpgradeRunePopup::OnBackBtnClick() {

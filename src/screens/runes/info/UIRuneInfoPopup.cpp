@@ -686,19 +686,19 @@ void UIRuneInfoPopup::OnRuneStatInfoPopupBtnClick() {
 // Opening and closing
 
 void UIRuneInfoPopup::OnOpen() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    PopupStatusBar::Show(*this, STATUS_BAR_ITEMS);
 }
 
 void UIRuneInfoPopup::OnMaximize() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    PopupStatusBar::Show(*this, STATUS_BAR_ITEMS);
 }
 
 void UIRuneInfoPopup::OnMinimize() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
 }
 
 void UIRuneInfoPopup::OnClose() {
-    PopupStatusBar::Hide();
+    PopupStatusBar::Hide(*this);
     if (doUpgrade && hasEnoughGold) {
         UploadRunes(ALWAYS);
     }

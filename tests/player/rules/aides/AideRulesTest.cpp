@@ -259,6 +259,50 @@ TEST_F(AideRulesTest, ASavedArtifactCountsItsMainStatsOnceAndOnlyInTheFiveSlots)
     EXPECT_FALSE(aides.IsArtifactSynergeActivated(1)) << "one artifact of the group is not five";
 }
 
+// A save that the game never writes can hold fewer slots than five: the ones it leaves out are empty slots,
+// open as the aide's level opens them, that take an artifact and complete the synergy, by hand or by the
+// automatic equip.
+TEST_F(AideRulesTest, ASlotThatTheSaveLeavesOutIsAnEmptyOpenSlot) {
+    constexpr size_t SAVED_SLOTS = 2;
+    RaiseAide(1, MAX_LEVEL);
+    Own({11, 12, 13, 14, 15});
+    std::vector<UserArtifactSlotData>& saved = records.aideMap.At(1).ArtifactSlotDataList;
+
+    saved.resize(SAVED_SLOTS);
+    const std::vector<EquippedArtifactData> viewed = aides.GetEquippedArtifactList(1);
+    ASSERT_EQ(viewed.size(), static_cast<size_t>(GameVariables::ArtifactSlotCountPerAide));
+    for (int position = 0; position < GameVariables::ArtifactSlotCountPerAide; ++position) {
+        EXPECT_THAT(viewed[position], FieldsAre(0, position, false)) << position;
+    }
+    RaiseAide(1, 7);
+    EXPECT_TRUE(aides.GetEquippedArtifactList(1)[3].IsLocked) << "still locked below its level";
+    RaiseAide(1, MAX_LEVEL);
+    UnequipArtifactErrorType unequipError{};
+    EXPECT_FALSE(aides.CanUnequipArtifactFromAide(1, 4, unequipError));
+    EXPECT_EQ(unequipError, UnequipArtifactErrorType::IS_NOT_EQUIPPED);
+
+    for (const int outside : {-1, GameVariables::ArtifactSlotCountPerAide}) {
+        ExpectNoChange([&] { EXPECT_FALSE(aides.EquipArtifactToAide(11, 1, outside, equipError)); });
+        EXPECT_EQ(equipError, EquipArtifactErrorType::UNKOWN_ERROR) << outside;
+        EXPECT_EQ(saved.size(), SAVED_SLOTS) << "no slot is made past the five";
+    }
+
+    for (int slot = 0; slot < GameVariables::ArtifactSlotCountPerAide; ++slot) {
+        ASSERT_TRUE(aides.EquipArtifactToAide(11 + slot, 1, slot, equipError)) << EnumName(equipError);
+    }
+    EXPECT_EQ(aides.GetEquippedArtifactId(1, 4), 15);
+    EXPECT_TRUE(aides.IsArtifactSynergeActivated(1));
+    EXPECT_EQ(Stat(ADD_HP), 5 * 10 + 500);
+
+    for (int slot = 0; slot < GameVariables::ArtifactSlotCountPerAide; ++slot) {
+        ASSERT_TRUE(aides.UnEquipArtifactFromAide(1, slot, unequipError));
+    }
+    saved.resize(SAVED_SLOTS);
+    aides.AutoEquip();
+    EXPECT_EQ(aides.GetEquippedArtifactId(1, 4), 11);
+    EXPECT_TRUE(aides.IsArtifactSynergeActivated(1));
+}
+
 TEST_F(AideRulesTest, ArtifactStatsGrowWithLevelAndPolishing) {
     std::vector<StatData> main;
     std::vector<StatData> endowment;
