@@ -167,6 +167,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIManufactureInfoPopup/Row/ItemSlot", SHOWN_FOR_ITSELF},
     {"UIEquipmentInfoPopup/Row/DefaultPage/DefaultItemSlot", SHOWN_FOR_ITSELF},
     {"UIDropInfoPopup/ItemListView/scrollContent/ListRow/ItemSlot", "a stage's drops are listed with no tap"},
+    {"UIMissionInfoPanelSlot/ItemSlot", "a mission's reward is drawn with no tap; its button receives it"},
     {"UIDarkPowerAcquirePopup/PassiveSlot", SHOWN_FOR_ITSELF},
     {"UIUserPassiveInfoPopupSlot/slot", "a passive's row only describes it"},
     {"UICharacterInfoPopup/wornRow/UIEquipmentSlot", "the pieces worn are drawn with no tap"},

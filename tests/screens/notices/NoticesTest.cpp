@@ -179,7 +179,7 @@ TEST_F(NoticesTest, TheToastsBesideAPopupKeepClearOfItsStatusBar) {
                           Format(R"(<Popup class="StandingPopup" title="Words"><Rect height="{0}"/></Popup>)",
                                  contentHeight));
         const Ref<StandingPopup> popup = PushPanel<StandingPopup>();
-        PopupStatusBar::Show({COIN_ID});
+        PopupStatusBar::Show(*popup, {COIN_ID});
         ShowABurst();
         Step();
         const Rect bar = RectTransform::Of(Shown("PopupTopStatusBar")).WorldRect();
@@ -187,7 +187,7 @@ TEST_F(NoticesTest, TheToastsBesideAPopupKeepClearOfItsStatusBar) {
         EXPECT_FALSE(AnyOverlaps(Places(), popup->GetComponent<RectTransform>()->WorldRect()))
             << contentHeight;
 
-        PopupStatusBar::Hide();
+        PopupStatusBar::Hide(*popup);
         UIPanelStackManager::Instance().PopPanel();
         StepSeconds(DISPLAY_SECONDS);
         UIManagedPanel::Get<StandingPopup>()->GetNode().Destroy();
