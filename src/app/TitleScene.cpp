@@ -10,7 +10,6 @@
 #include "core/texts/LocalizationReader.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeLeft.h"
-#include "core/time/TimeManager.h"
 #include "core/web/WebPages.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
@@ -47,7 +46,6 @@
 #include "screens/title/UITermsOfUsePopup.h"
 #include "screens/title/UITitleScenePanel.h"
 #include "sdk/static_data/VantelStaticData.h"
-#include "sdk/web/Req.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsKinds.h"
 #include "services/analytics/FirebaseLogger.h"
@@ -157,8 +155,6 @@ Routine TitleScene::Opening() {
     LogInflow(LogUserInflowType::localized_load);
     ManagerObject->SetActive(true);
     ManagerObject->SetPersistent();
-    vantel::Req::OnGetServerTime().Subscribe(this, &TitleScene::OnServerTime);
-    vantel::Req::OnChangeBearerToken().Subscribe(this, &TitleScene::OnBearerTokenChanged);
     Screen::SetTargetFrameRate(TARGET_FRAME_RATE);
     TableManager::Instance().Loader().gaveUp.Subscribe(this, &TitleScene::OnTablesGaveUp);
     co_await TableLoad();
@@ -166,16 +162,6 @@ Routine TitleScene::Opening() {
     UserInfoManager::Instance().SetLoadFromTitle(true);
     LogInflow(LogUserInflowType::app_start);
     SetState(State::LOAD_VANTEL_AND_STATICDATA);
-}
-
-void TitleScene::OnServerTime(const std::string& utcText) {
-    if (!utcText.empty()) {
-        TimeManager::SetServerTickByDateTime(utcText);
-    }
-}
-
-void TitleScene::OnBearerTokenChanged() {
-    UserInfoManager::Instance().ServerData().InvokeLastUserLoginEvent();
 }
 
 void TitleScene::Update() {

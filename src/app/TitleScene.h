@@ -110,8 +110,6 @@ private:
     void OnApplicationQuit() override;
 
     Routine Opening();
-    void OnServerTime(const std::string& utcText);
-    void OnBearerTokenChanged();
     void UpdateState();
     /// Re-enters the current state on the next frame.
     void RerunState();

@@ -3,12 +3,14 @@
 #include "core/input/InputManager.h"
 #include "core/log/DebugWrapper.h"
 #include "core/texts/StorageTexts.h"
+#include "core/time/TimeManager.h"
 #include "engine/async/Wait.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Bindings.h"
 #include "sdk/cloud/VantelCloud.h"
 #include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "sdk/web/Req.h"
 #include "sdk/web/RequestHandler.h"
 #include "session/login/QXVantelLogin.h"
 #include "session/ports/ExitScene.h"
@@ -45,6 +47,9 @@ void QXVantelManager::OnCreate() {
     // The uploads of the save are not told here: the save scheduler tries them again.
     vantel::Req::OnServerError().Subscribe(this, &QXVantelManager::OnServerError);
     vantel::SaveRequests::OnConflict().Subscribe(this, &QXVantelManager::OnSaveConflict);
+    // Play needs these as much as the title does, so they live as long as the session.
+    vantel::Req::OnGetServerTime().Subscribe(this, &QXVantelManager::OnServerTime);
+    vantel::Req::OnChangeBearerToken().Subscribe(this, &QXVantelManager::OnBearerTokenChanged);
 }
 
 void QXVantelManager::OnDestroy() {
@@ -118,6 +123,17 @@ void QXVantelManager::OnServerError() {
         Lock();
         SaveAndLeave();
     }
+}
+
+void QXVantelManager::OnServerTime(const std::string& utcText) {
+    // An answer without a date leaves the clock as it was.
+    if (!utcText.empty()) {
+        TimeManager::SetServerTickByDateTime(utcText);
+    }
+}
+
+void QXVantelManager::OnBearerTokenChanged() {
+    InvokeLastUserLoginEvent();
 }
 
 void QXVantelManager::OnSaveConflict() {

@@ -168,6 +168,10 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
+    /// Every successful answer's date moves the server clock and the last connection.
+    void OnServerTime(const std::string& utcText);
+    /// The login is another's now.
+    void OnBearerTokenChanged();
     void OnSaveConflict();
     Task<> SaveAndLeave();
 

@@ -8,6 +8,9 @@
 #include "core/save/Compresson.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Version.h"
 #include "engine/json/Json.h"
@@ -18,7 +21,9 @@
 #include "player/records/UserSubInfo.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "sdk/web/Req.h"
 #include "services/store/PurchasePendingManager.h"
 #include "services/store/StoreService.h"
 #include "tables/TableManager.h"
@@ -337,6 +342,29 @@ TEST_F(TitleSceneTest, APaidPurchaseKeptForGoodsThatNoTableSellsIsToldBeforeTheM
     Run("tap UIConfirmPopup/first");
     ASSERT_TRUE(Reaches("mainView", LONG_PATIENCE_SECONDS));
     EXPECT_EQ(PurchasePendingManager::Instance().PendingPurchases().size(), 1u);
+}
+
+// Only time away is paid: the answers of play keep the last connection up to date once the title is gone.
+TEST_F(TitleSceneTest, MinutesPlayedAreNotPaidAgainAsTimeAway) {
+    constexpr double PLAYED_SECONDS = 10 * 60;
+    Run("enter");
+    Run(fmt::format("wait {}", PLAYED_SECONDS));
+
+    Run("restart");
+    ASSERT_TRUE(Reaches("mainView", LONG_PATIENCE_SECONDS));
+    EXPECT_EQ(UserInfoManager::Instance().OfflineRewards().GetTotalOfflineTimeMin(), 0);
+}
+
+// A device clock changed in play moves the game's time only until the next answer.
+TEST_F(TitleSceneTest, TheServerTimeFollowsTheDateOfEveryAnswerOfPlay) {
+    Run("enter");
+    const DateTime serverUtc = Clock::UtcNow().AddHours(1);
+    vantel::Req::OnGetServerTime().Emit(serverUtc.ToString("r"));
+
+    const TimeSpan off = TimeManager::ServerTimeKstNow() - GameExtensions::ConvertUtcToKST(serverUtc);
+    EXPECT_LT(std::abs(off.TotalSeconds()), 1.0);
+    EXPECT_EQ(UserInfoManager::Instance().Records().userSubDataInfo.LastConnectedGameTime,
+              TimeManager::ServerTimeTick());
 }
 
 }  // namespace

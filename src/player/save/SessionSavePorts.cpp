@@ -3,6 +3,7 @@
 #include "player/records/PlayerRecords.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
+#include "player/rules/server_data/ServerDataRules.h"
 #include "player/save/SaveCodec.h"
 #include "session/ports/PlayerSave.h"
 
@@ -16,6 +17,12 @@ void SaveDataAllToList(std::vector<std::string>& keys, std::vector<std::string>&
 
 void SetUserName(std::string userName) {
     UserInfoManager::Instance().Account().SetUserName(std::move(userName));
+}
+
+void InvokeLastUserLoginEvent() {
+    if (UserInfoManager* user = UserInfoManager::Find()) {
+        user->ServerData().InvokeLastUserLoginEvent();
+    }
 }
 
 bool IsCharacterOffIn(std::string_view subDataJson) {

@@ -206,6 +206,10 @@ Task<> UIMailInfoPopup::AsyncReceiveMailList(std::vector<int> ids, bool reset) {
     std::optional<vantel::ResponseReceiveMailUnitListDto> reply =
         co_await Calls().AsyncReceiveMailList(ids, MailReceipts::MAILBOX_AMOUNT);
     if (!reply || reply->successCode != 0) {
+        // The mails stay listed, to be taken again.
+        if (ActiveInHierarchy()) {
+            UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        }
         co_return;
     }
 

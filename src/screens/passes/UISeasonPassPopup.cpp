@@ -143,6 +143,8 @@ void UISeasonPassPopup::OnMaximize() {
 }
 
 void UISeasonPassPopup::OnClose() {
+    // The next opening starts on the season passes, as after a restart, unless its caller names a tab.
+    _curTabType = TabType::SEASON_PASS;
     if (_callback) {
         _callback();
     }
@@ -175,15 +177,19 @@ void UISeasonPassPopup::CheckMissionPass() {
 }
 
 void UISeasonPassPopup::RefreshUI() {
-    const bool isMission = _curTabType == TabType::MISSION_PASS;
-    _goMissionPassWrap->SetActive(isMission);
-    _goSeasonPassWrap->SetActive(!isMission);
-    _textTitle->SetText(Localization::Dev(isMission ? MISSION_PASS_TITLE_TEXT : SEASON_PASS_TITLE_TEXT));
-    if (isMission) {
+    ShowTabFrame();
+    if (_curTabType == TabType::MISSION_PASS) {
         CheckMissionPass();
     } else {
         CheckSeasonPass();
     }
+}
+
+void UISeasonPassPopup::ShowTabFrame() {
+    const bool isMission = _curTabType == TabType::MISSION_PASS;
+    _goMissionPassWrap->SetActive(isMission);
+    _goSeasonPassWrap->SetActive(!isMission);
+    _textTitle->SetText(Localization::Dev(isMission ? MISSION_PASS_TITLE_TEXT : SEASON_PASS_TITLE_TEXT));
 }
 
 void UISeasonPassPopup::SetCurTabType(TabType tabType) {
@@ -207,6 +213,7 @@ Task<> UISeasonPassPopup::AsyncSeasonPassInit() {
     if (!IsHeard(passes && passes->IsSuccess())) {
         co_return;
     }
+    Heard(TabType::SEASON_PASS);
     if (!Player::BattlePass::GetBattlePassEndTime(vantel::BattlePassType::BattleField)) {
         co_await Player::BattlePass::Init();
     }
@@ -230,7 +237,15 @@ Task<> UISeasonPassPopup::AsyncMissionPassInit() {
     const std::optional<vantel::ResponseGetMyMissionPass> passes =
         co_await Player::MissionPass::AsyncGetMyMissionPass();
     if (IsHeard(passes && passes->IsSuccess())) {
+        Heard(TabType::MISSION_PASS);
         ShowMissionPasses();
+    }
+}
+
+void UISeasonPassPopup::Heard(TabType tabType) {
+    // A redraw shows a tab's passes again while its fetch is on its way, so only an answer counts.
+    if (_curTabType == tabType) {
+        _heardTabType = tabType;
     }
 }
 
@@ -245,7 +260,10 @@ bool UISeasonPassPopup::IsHeard(bool answered) {
         CloseWithAbove();
         return false;
     }
-    return true;
+    // The tab that was refused has nothing heard to show: the one before it stays.
+    SetCurTabType(_heardTabType);
+    ShowTabFrame();
+    return false;
 }
 
 void UISeasonPassPopup::ShowMissionPasses() {
@@ -386,6 +404,8 @@ void UISeasonPassPopup::OnClickReceiveReward() {
 
 Task<> UISeasonPassPopup::AsyncReceiveReward() {
     if (!co_await Player::SeasonPass::AsyncReceiveSeasonPassDailyReward()) {
+        // The reward stays waiting, and the button with it, for another try.
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }
     UINoticeManager::ShowDefaultNotice(RECEIVED_NOTICE_TEXT);

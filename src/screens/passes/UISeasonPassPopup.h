@@ -42,6 +42,8 @@ public:
     Task<> AsyncSeasonPassInit();
     Task<> AsyncMissionPassInit();
     void RefreshUI();
+    /// The chosen tab's page and title, as they stand before its passes are heard.
+    void ShowTabFrame();
     void SetCurTabType(TabType tabType);
     void OnTabBtnClick(int index);
     void SetRedDot();
@@ -67,9 +69,11 @@ private:
     void Init();
     void ShowSeasonPasses();
     void ShowMissionPasses();
-    /// Whether to show the passes: a refusal says so, and at the opening, with nothing heard yet, closes the
-    /// popup and what it opened above it.
+    /// Whether to show the passes: a refusal says so and goes back to the tab last heard, and at the opening,
+    /// with nothing heard yet, closes the popup and what it opened above it.
     bool IsHeard(bool answered);
+    /// The tab's passes are on show as the server gave them, if it is still the chosen one.
+    void Heard(TabType tabType);
     void FindSeasonPassIcon();
     Task<> AsyncReceiveReward();
 
@@ -105,6 +109,8 @@ private:
     std::vector<std::shared_ptr<Player::MissionPassCache>> _missionPassCaches;
     std::function<void()> _callback;
     TabType _curTabType = TabType::SEASON_PASS;
+    /// The tab whose passes are on show.
+    TabType _heardTabType = TabType::SEASON_PASS;
 };
 
 }  // namespace ember

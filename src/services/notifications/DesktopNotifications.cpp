@@ -5,21 +5,16 @@
 #include "engine/base/Clock.h"
 
 namespace ember {
-namespace {
-
-bool FiresEarlier(const Notification& a, const Notification& b) {
-    return a.fireTime < b.fireTime;
-}
-
-}  // namespace
 
 DesktopNotifications::DesktopNotifications(Poster post)
     : post(std::move(post)), ticking(FramePhase::INPUT, [this] { PostDue(Clock::Now()); }) {}
 
 void DesktopNotifications::Schedule(const Notification& notification, const std::string& channelId) {
     LocalNotifications::Schedule(notification, channelId);
-    waiting.insert(std::upper_bound(waiting.begin(), waiting.end(), notification, FiresEarlier),
-                   notification);
+    const auto firesLater = [&notification](const Waiting& other) {
+        return other.notification.fireTime > notification.fireTime;
+    };
+    waiting.insert(std::find_if(waiting.begin(), waiting.end(), firesLater), {notification, channelId});
 }
 
 void DesktopNotifications::CancelAll() {
@@ -27,14 +22,18 @@ void DesktopNotifications::CancelAll() {
     waiting.clear();
 }
 
+void DesktopNotifications::CancelChannel(const std::string& channelId) {
+    LocalNotifications::CancelChannel(channelId);
+    std::erase_if(waiting, [&channelId](const Waiting& other) { return other.channelId == channelId; });
+}
+
 void DesktopNotifications::PostDue(DateTime now) {
-    const auto due = std::find_if(waiting.begin(), waiting.end(), [now](const Notification& notification) {
-        return notification.fireTime > now;
-    });
-    const std::vector<Notification> posted(waiting.begin(), due);
+    const auto due = std::find_if(waiting.begin(), waiting.end(),
+                                  [now](const Waiting& other) { return other.notification.fireTime > now; });
+    const std::vector<Waiting> posted(waiting.begin(), due);
     waiting.erase(waiting.begin(), due);
-    for (const Notification& notification : posted) {
-        post(notification.title, notification.text);
+    for (const Waiting& shown : posted) {
+        post(shown.notification.title, shown.notification.text);
     }
 }
 

@@ -21,15 +21,21 @@ public:
 
     void Schedule(const Notification& notification, const std::string& channelId) override;
     void CancelAll() override;
+    void CancelChannel(const std::string& channelId) override;
 
     /// Shows, oldest first, those whose local time has come by then, each once.
     void PostDue(DateTime now);
     size_t WaitingCount() const { return waiting.size(); }
 
 private:
+    struct Waiting {
+        Notification notification;
+        std::string channelId;
+    };
+
     Poster post;
     /// By fire time.
-    std::vector<Notification> waiting;
+    std::vector<Waiting> waiting;
     FrameSystem ticking;
 };
 

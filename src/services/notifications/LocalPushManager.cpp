@@ -36,6 +36,11 @@ struct Statics {
 
 Resettable<Statics> statics;
 
+/// Its moment came while the game ran: a phone would show it at once, long after the fact.
+bool IsPast(const Notification& push, DateTime now) {
+    return push.fireTime <= now;
+}
+
 float NotificationOption() {
     return OptionManager::GetOption(OptionType::NOTIFICATION);
 }
@@ -181,11 +186,28 @@ void LocalPushManager::CreateLocalPush(const std::string& localPushType, DateTim
                                              .showInForeground = false});
 }
 
+void LocalPushManager::RemoveLocalPush(const std::string& localPushType) {
+    androidLocalPusheMap.Remove(localPushType);
+}
+
+void LocalPushManager::RemoveLocalPushSeries(std::string_view localPushType) {
+    const std::string prefix = std::string(localPushType) + "_";
+    for (const std::string& key : androidLocalPusheMap.Keys()) {
+        if (key.starts_with(prefix)) {
+            androidLocalPusheMap.Remove(key);
+        }
+    }
+}
+
 void LocalPushManager::SendNotifications() {
     if (!IsOn()) {
         return;
     }
+    const DateTime now = Clock::Now();
     for (const Notification& push : androidLocalPushes) {
+        if (IsPast(push, now)) {
+            continue;
+        }
         DebugWrapper::LogFormat("로컬 푸시 설정 - 푸시 시간 : {0}, 푸시 제목 : {1}",
                                 GameExtensions::ToIsoString(push.fireTime), push.title);
         Service().Schedule(push, channelId);
@@ -196,7 +218,11 @@ void LocalPushManager::SendCustomNotifications() {
     if (!IsOn()) {
         return;
     }
+    const DateTime now = Clock::Now();
     for (const auto& [type, push] : androidLocalPusheMap) {
+        if (IsPast(push, now)) {
+            continue;
+        }
         DebugWrapper::LogFormat("커스텀 로컬 푸시 설정 - 푸시 시간 : {0}, 푸시 타입 : {1}",
                                 GameExtensions::ToIsoString(push.fireTime), type);
         Service().Schedule(push, channelId);
@@ -204,7 +230,12 @@ void LocalPushManager::SendCustomNotifications() {
 }
 
 void LocalPushManager::SendAllNotifications() {
+    // A quit after a pause leaves again: what the first leave sent goes, so that none is out twice.
+    Service().CancelChannel(channelId);
+    // What was planned in play may have come about or changed since: it is reckoned again from now.
+    RefreshLocalPushes();
     SetArenaLocalPush();
+    SetPlayerLocalPushes();
     SendNotifications();
     SendCustomNotifications();
 }
@@ -289,6 +320,8 @@ void LocalNotificationManager::RegisterNotification() {
     }
     const std::optional<DateTime> fireTime =
         ReminderTime(Clock::Now(), GameVariables::MaxOfflineRewardTimeMin, AccumulatedOfflineMinutes());
+    // Only the latest reckoning is out.
+    LocalPushManager::Service().CancelChannel(channelId);
     if (fireTime && NotificationOption() == OPTION_ON) {
         LocalPushManager::Service().Schedule({.title = Localization::Dev(OFFLINE_REWARD_TITLE_TEXT),
                                               .text = Localization::Dev(OFFLINE_REWARD_TEXT),

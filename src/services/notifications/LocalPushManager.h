@@ -16,8 +16,9 @@ class Fields;
 
 /// The reminders that the phone shows while the game is in the background: those of the server's push rows,
 /// and those that features compute as they run, such as a building that finishes. They are all scheduled
-/// when the app goes to the background and cancelled when it comes back. It also asks, once per
-/// installation, whether the game may post notifications.
+/// when the app goes to the background and cancelled when it comes back; a feature that keeps one here
+/// reckons it again at each leave (`SetPlayerLocalPushes`), so that none is out for a state gone by. It also
+/// asks, once per installation, whether the game may post notifications.
 class LocalPushManager : public SingletonObject<LocalPushManager> {
 public:
     static constexpr const char* channelId = "Android_Channel";
@@ -39,8 +40,14 @@ public:
     /// Replaces what was kept under the key, such as "CovenantOfBloodMax" or "ArenaCanChallenge_2".
     void CreateLocalPush(const std::string& localPushType, DateTime fireTime, const std::string& title,
                          const std::string& desc, const std::string& smallIcon, const std::string& largeIcon);
+    /// Takes back what was kept under the key: the state that it reminded of has changed.
+    void RemoveLocalPush(const std::string& localPushType);
+    /// Takes back a series kept under the type's name and "_" with an index, such as "ArenaCanChallenge_2".
+    void RemoveLocalPushSeries(std::string_view localPushType);
     void SendNotifications();
     void SendCustomNotifications();
+    /// At each leave: the reminders are reckoned again from the state as it is and sent afresh, each once,
+    /// none for a moment past.
     void SendAllNotifications();
     void CancelNotifications();
 

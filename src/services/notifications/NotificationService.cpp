@@ -28,6 +28,10 @@ void LocalNotifications::CancelAll() {
     ServiceLog::Write(SERVICE, "cancel_all");
 }
 
+void LocalNotifications::CancelChannel(const std::string& channelId) {
+    ServiceLog::Write(SERVICE, "cancel_channel", {{"channel", channelId}});
+}
+
 std::optional<std::string> LocalPush::GetToken() {
     return KeptInstallationId(TOKEN_KEY, TOKEN_PREFIX);
 }

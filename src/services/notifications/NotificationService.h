@@ -39,6 +39,8 @@ public:
     virtual void Schedule(const Notification& notification, const std::string& channelId) = 0;
     /// The scheduled ones and those on show.
     virtual void CancelAll() = 0;
+    /// Those of one channel alone, so that one manager can send its own afresh.
+    virtual void CancelChannel(const std::string& channelId) = 0;
     virtual bool IsPermissionGranted() const = 0;
     virtual void RequestPermission(std::function<void(PermissionAnswer)> onAnswer) = 0;
 };
@@ -53,6 +55,7 @@ public:
                          int importance) override;
     void Schedule(const Notification& notification, const std::string& channelId) override;
     void CancelAll() override;
+    void CancelChannel(const std::string& channelId) override;
     bool IsPermissionGranted() const override { return true; }
     void RequestPermission(std::function<void(PermissionAnswer)> onAnswer) override {
         onAnswer(PermissionAnswer::Granted);

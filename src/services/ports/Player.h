@@ -25,4 +25,8 @@ int AccumulatedOfflineMinutes();
 /// Has the arena model schedule its ticket reminders again.
 void SetArenaLocalPush();
 
+/// Has the player's other models reckon their reminders again from their state as it is: each sets its own,
+/// or takes it back when nothing is left to remind of.
+void SetPlayerLocalPushes();
+
 }  // namespace ember

@@ -64,14 +64,16 @@ void CovenantCalls::SetStoreItemCount(
 }
 
 void CovenantCalls::UpdateLocalPush() {
-    if (!myCovenant) {
+    LocalPushManager* pushes = LocalPushManager::Find();
+    if (!myCovenant || !pushes) {
         return;
     }
     const vantel::SharedStaticDataWrapper& shared = session.Static().Shared();
     const vantel::LocalPush* row =
         shared.localPush.Find(&vantel::LocalPush::type, vantel::LocalPushType::CovenantOfBloodMax);
-    LocalPushManager* pushes = LocalPushManager::Find();
-    if (!row || !row->isActivated || !pushes) {
+    // The server may have turned it off since it was planned.
+    pushes->RemoveLocalPush(LOCAL_PUSH_NAME);
+    if (!row || !row->isActivated) {
         return;
     }
     const std::string title = GameExtensions::GetTitle(*row);

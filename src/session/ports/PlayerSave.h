@@ -20,6 +20,9 @@ void SaveDataAllToList(std::vector<std::string>& keys, std::vector<std::string>&
 /// The user state's `SetUserName`, which saves the sub data.
 void SetUserName(std::string userName);
 
+/// The user state's `InvokeLastUserLoginEvent`, which starts the game again. Nothing without a user state.
+void InvokeLastUserLoginEvent();
+
 /// Whether a character's sub-data record, as JSON, says that its player has deleted it. Throws `ParseError`
 /// for a record that cannot be read.
 bool IsCharacterOffIn(std::string_view subDataJson);

@@ -23,6 +23,7 @@
 #include "engine/widgets/NodeWidgets.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/save/SaveCodec.h"
 #include "screens/chat/UIChatMiniPanel.h"
 #include "screens/hud/IViewBase.h"
@@ -238,10 +239,13 @@ std::string SavedState() {
     if (!user) {
         return "";
     }
+    // Every answer moves the last connection to the server's time, whatever was tapped.
+    PlayerRecords records = user->Records();
+    records.userSubDataInfo.LastConnectedGameTime = 0;
     std::string state;
     for (const LocalSaveDataType type : SaveNames::AllTypes()) {
         if (!TICKING_RECORDS.contains(type)) {
-            state += SaveCodec::Write(user->Records(), type) + "\n";
+            state += SaveCodec::Write(records, type) + "\n";
         }
     }
     return state;

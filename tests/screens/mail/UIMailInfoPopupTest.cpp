@@ -81,15 +81,20 @@ TEST_F(UIMailInfoPopupTest, AMailIsTakenOnceAndTheListComesBackFromTheServer) {
     EXPECT_TRUE(*MailRedDot::NeedRedDot);
 }
 
-TEST_F(UIMailInfoPopupTest, ARefusalGrantsNothingAndUnlocksTheInput) {
-    network->Answer(LIST_URL, TWO_MAILS);
-    network->Answer(RECEIVE_URL, R"({"successCode":1})", 500);
-    Open();
-    const Decimal before = Gold();
+TEST_F(UIMailInfoPopupTest, ARefusalSaysSoGrantsNothingAndKeepsTheMailToTakeAgain) {
+    for (const int status : {500, 200}) {
+        network->Answer(LIST_URL, TWO_MAILS);
+        network->Answer(RECEIVE_URL, R"({"successCode":1})", status);
+        const Ref<UIMailInfoPopup> popup = Open();
+        const Decimal before = Gold();
 
-    Tap("RecvBtn");
-    EXPECT_EQ(Gold(), before);
-    EXPECT_FALSE(InputManager::IsLocked());
+        Tap("RecvBtn");
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << status;
+        EXPECT_EQ(Gold(), before) << status;
+        EXPECT_FALSE(InputManager::IsLocked()) << status;
+        EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*popup)) << status;
+        PopPanel();
+    }
 }
 
 TEST_F(UIMailInfoPopupTest, AReceiveAfterALostAnswerGrantsWhatTheLostOneTookOnce) {

@@ -120,6 +120,8 @@ TEST_F(UISeasonPassPopupTest, ARefusedTabSaysSoAndKeepsThePassesItHad) {
         Popup().OnTabBtnClick(tab);
         StepSeconds(ANSWER_SECONDS);
         EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_EQ(TextOf("titlePlate/titleText"), "Passes") << "the tab heard last stays chosen";
+        EXPECT_TRUE(Below("_goSeasonPassWrap")->ActiveSelf());
     }
     EXPECT_EQ(Rows(), rows);
 }
@@ -151,6 +153,30 @@ TEST_F(UISeasonPassPopupTest, TheDailyButtonSendsNothingWhenNothingWaitsAndTakes
     EXPECT_EQ(network->Sent(DAILY_URL).size(), 1U);
     EXPECT_EQ(TextOf("_buttonReceiveReward/label"), "Claimed");
     EXPECT_NE(Rows().find("Claimed"), std::string::npos) << "the free row reads as taken at once";
+}
+
+TEST_F(UISeasonPassPopupTest, ARefusedDailyRewardSaysSoAndStaysToBeClaimed) {
+    network->Answer(SEASON_URL, SeasonAnswer(true));
+    network->Answer(DAILY_URL, R"({"successCode": 5})");
+    Open();
+    Below("_buttonReceiveReward")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(DAILY_URL).size(), 1U);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(TextOf("_buttonReceiveReward/label"), "Claim");
+}
+
+// The popup is kept between openings: the tab that the player last chose must not carry over.
+TEST_F(UISeasonPassPopupTest, EachOpeningStartsOnTheSeasonPassesAsAFreshStartWould) {
+    Open();
+    Popup().OnTabBtnClick(1);
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(TextOf("titlePlate/titleText"), "Mission Pass");
+    PopPanel();
+    StepSeconds(ANSWER_SECONDS);
+    Open();
+    EXPECT_EQ(TextOf("titlePlate/titleText"), "Passes");
+    EXPECT_TRUE(Below("_goSeasonPassWrap")->ActiveSelf());
 }
 
 TEST_F(UISeasonPassPopupTest, RedGemsAreSpentOnlyOnceTheServerHasSoldThePass) {

@@ -1,21 +1,28 @@
+#include <gmock/gmock.h>
+
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/options/OptionManager.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "player/UserInfoManager.h"
 #include "player/models/notifications/FirebaseCloudMessaging.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/account/AccountRules.h"
+#include "player/rules/offline_rewards/OfflineRewardRules.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "services/log/ServiceLog.h"
 #include "services/notifications/DesktopNotifications.h"
 #include "services/notifications/LocalPushManager.h"
 #include "services/ports/Player.h"
 #include "tables/GameVariables.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 
 namespace ember {
@@ -29,10 +36,17 @@ public:
     void RegisterChannel(const std::string& id, const std::string&, const std::string&, int) override {
         channels.push_back(id);
     }
-    void Schedule(const Notification& notification, const std::string&) override {
+    void Schedule(const Notification& notification, const std::string& channel) override {
         scheduled.push_back(notification);
+        out.emplace_back(channel, notification);
     }
-    void CancelAll() override { ++cancels; }
+    void CancelAll() override {
+        ++cancels;
+        out.clear();
+    }
+    void CancelChannel(const std::string& channel) override {
+        std::erase_if(out, [&channel](const auto& sent) { return sent.first == channel; });
+    }
     bool IsPermissionGranted() const override { return granted; }
     void RequestPermission(std::function<void(PermissionAnswer)> onAnswer) override {
         ++questions;
@@ -41,6 +55,8 @@ public:
 
     std::vector<std::string> channels;
     std::vector<Notification> scheduled;
+    /// What is still to be shown, by channel.
+    std::vector<std::pair<std::string, Notification>> out;
     int cancels = 0;
     bool granted = false;
     int questions = 0;
@@ -70,6 +86,24 @@ protected:
         row.isActivated = true;
         return row;
     }
+
+    /// The titles of what is out, with the minutes from the leave until each fires.
+    std::vector<std::pair<std::string, long>> Out() const {
+        std::vector<std::pair<std::string, long>> titles;
+        for (const auto& [channel, notification] : service->out) {
+            titles.emplace_back(notification.title,
+                                std::lround((notification.fireTime - leftAt).TotalMinutes()));
+        }
+        return titles;
+    }
+
+    void LeaveTheGame() {
+        leftAt = Clock::Now();
+        Engine::SetPaused(true);
+        Step();
+    }
+
+    DateTime leftAt;
 
     NotedNotifications* service = nullptr;
 };
@@ -161,6 +195,70 @@ TEST_F(NotificationsTest, EverythingIsScheduledInTheBackgroundAndCancelledOnRetu
     OptionManager::SetOption(OptionType::NOTIFICATION, 0);
     pushes.SendAllNotifications();
     EXPECT_EQ(service->scheduled.size(), 2u);
+}
+
+// A quit after a pause, or the quit popup's own sending before the quit, sends nothing twice; a reminder
+// whose moment passed in play is not sent, and a delay runs from the leave.
+TEST_F(NotificationsTest, EachLeaveSendsTheRemindersAsTheyStandOnceEach) {
+    vantel::VantelStaticData::Get().SetShared(SharedTables(
+        {{"localPush", R"([{"type": 1, "isActivated": true, "hour": 1, "minute": 30, "title": "Back"}])"}}));
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    Step();
+    pushes.RefreshLocalPushes();
+    pushes.CreateLocalPush("BuildingUpgradeComplete_3", Clock::Now().AddHours(1), "Built", "", "", "");
+    pushes.CreateLocalPush("ResearchComplete_4", Clock::Now().AddHours(3), "Researched", "", "", "");
+
+    WallClock().SetUtcNow(Clock::UtcNow().AddHours(2));
+    LeaveTheGame();
+    pushes.SendAllNotifications();
+    EXPECT_THAT(Out(),
+                testing::UnorderedElementsAre(testing::Pair("Back", 90), testing::Pair("Researched", 60)));
+}
+
+// Taking the reward empties the hoard: the leave reminds of it when the time away fills it again.
+TEST_F(NotificationsTest, TheFullHoardIsRemindedOfFromTheMinutesStoredAtTheLeave) {
+    constexpr int STORED = 590;
+    constexpr int SLACK_MINUTES = 2;
+    vantel::VantelStaticData::Get().SetShared(
+        SharedTables({{"localPush", R"([{"type": 6, "isActivated": true, "title": "Full"}])"}}));
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    UserInfoManager& user = *Make<UserInfoManager>();
+    Step();
+    user.OfflineRewards().AddTotalOfflineTimeMin(STORED);
+    user.OfflineRewards().ClearTotalOfflineTimeMin();
+
+    WallClock().SetUtcNow(Clock::UtcNow().AddMinutes(30));
+    LeaveTheGame();
+    EXPECT_THAT(Out(), testing::ElementsAre(
+                           testing::Pair("Full", GameVariables::MaxOfflineRewardTimeMin + SLACK_MINUTES)));
+    EXPECT_EQ(pushes.CustomPushes().size(), 1u);
+}
+
+// Losing focus reminds of the offline reward tomorrow at noon, once however often it is reckoned, and only a
+// named player who has notifications on.
+TEST_F(NotificationsTest, LosingFocusRemindsOfTheOfflineRewardOnce) {
+    Make<TimeManager>();
+    UserInfoManager& user = *Make<UserInfoManager>();
+    LocalNotificationManager& reminders = *Make<LocalNotificationManager>();
+    Step();
+    const DateTime tomorrowNoon =
+        Clock::Now().Date().AddDays(1).AddHours(LocalNotificationManager::REMINDER_HOUR);
+    for (const auto& [name, option, expected] : {std::tuple{"Ash", 1, 1u}, std::tuple{"", 1, 0u},
+                                                 std::tuple{"Ash", 0, 0u}, std::tuple{"Ash", 2, 0u}}) {
+        service->out.clear();
+        user.Account().SetUserName(name);
+        OptionManager::SetOption(OptionType::NOTIFICATION, static_cast<float>(option));
+        Engine::SetFocused(false);
+        Step();
+        reminders.RegisterNotification();
+        ASSERT_EQ(service->out.size(), expected) << name << option;
+        if (expected > 0) {
+            EXPECT_EQ(service->out[0].first, LocalNotificationManager::channelId);
+            EXPECT_EQ(service->out[0].second.fireTime, tomorrowNoon);
+        }
+        Engine::SetFocused(true);
+        Step();
+    }
 }
 
 TEST_F(NotificationsTest, TheFirstManagersLastForTheRunAndATitleLoadedAgainKeepsThem) {

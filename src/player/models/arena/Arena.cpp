@@ -26,6 +26,8 @@ namespace {
 
 constexpr TextId REWARD_TITLE_TEXT{14007};
 constexpr TextId REWARD_DESC_TEXT{12219};
+/// The key of each ticket reminder is this, "_" and its index in the series.
+constexpr const char* ARENA_PUSH_TYPE = "ArenaCanChallenge";
 
 ArenaCalls& Calls() {
     return QXVantelManager::Instance().Of<ArenaCalls>();
@@ -192,6 +194,12 @@ void Arena::InitDailyTime(const std::optional<vantel::ServerArenaSeasonStatusDto
 }
 
 void Arena::SetArenaLocalPush() {
+    LocalPushManager* pushes = LocalPushManager::Find();
+    if (!pushes) {
+        return;
+    }
+    // The tickets may have been used up since the last leave, or the reminder turned off.
+    pushes->RemoveLocalPushSeries(ARENA_PUSH_TYPE);
     UserInfoManager* user = UserInfoManager::Find();
     if (!user || !user->Contents().CheckContentsActivate(ContentsLockType::SERVER_ARENA, false)) {
         return;
@@ -206,8 +214,7 @@ void Arena::SetArenaLocalPush() {
     }
     const vantel::LocalPush* row =
         SharedData().localPush.Find(&vantel::LocalPush::type, vantel::LocalPushType::ArenaCanChallenge);
-    LocalPushManager* pushes = LocalPushManager::Find();
-    if (!row || !row->isActivated || !pushes) {
+    if (!row || !row->isActivated) {
         return;
     }
     const std::string title = GameExtensions::GetTitle(*row);
@@ -217,7 +224,7 @@ void Arena::SetArenaLocalPush() {
         const std::optional<DateTime> fireTime =
             LocalPushManager::FireTimeAfter(TimeSpan::FromMinutes(static_cast<double>(row->timeStep[index])));
         if (fireTime) {
-            pushes->CreateLocalPush(Format("{0}_{1}", "ArenaCanChallenge", index), *fireTime, title, text,
+            pushes->CreateLocalPush(Format("{0}_{1}", ARENA_PUSH_TYPE, index), *fireTime, title, text,
                                     row->smallIcon, row->largeIcon);
         }
     }

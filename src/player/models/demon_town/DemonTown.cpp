@@ -73,6 +73,15 @@ void DemonTown::InitBuildingList() {
     }
 }
 
+void DemonTown::UpdateLocalPushes() {
+    for (const std::shared_ptr<DemonTownBuildingCache>& building : *DemonTownBuildingCaches) {
+        building->UpdateLocalPush();
+        for (const auto& [currencyKey, production] : building->DemonTownProductionCurrencyKeyMap()) {
+            production->UpdateLocalPush();
+        }
+    }
+}
+
 void DemonTown::UpdateBuildList(const std::vector<vantel::ServerDataBuilding>& buildings) {
     for (const std::shared_ptr<DemonTownBuildingCache>& building : *DemonTownBuildingCaches) {
         const auto found =

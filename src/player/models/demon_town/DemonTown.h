@@ -40,6 +40,8 @@ public:
     static void InitBuildingList();
     /// A building that the list lacks is level 0 and idle.
     static void UpdateBuildList(const std::vector<vantel::ServerDataBuilding>& buildings);
+    /// Each building's and each store's reminder, reckoned again from the town as it is.
+    static void UpdateLocalPushes();
 
     static DemonTownBuildingCache* GetDemonTownBuildingCacheByBuildingId(int buildingId);
     /// Empty for a building without rows.

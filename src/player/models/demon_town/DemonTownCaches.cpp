@@ -359,11 +359,12 @@ Task<> ProductionCurrencyChache::ProductionLoop(std::weak_ptr<ProductionCurrency
 }
 
 void ProductionCurrencyChache::UpdateLocalPush() const {
-    if (CurrencyKey() != PICKAXE || Amount() >= LimitAmount()) {
+    if (CurrencyKey() != PICKAXE) {
         return;
     }
     const vantel::LocalPush* row = TownNotices::ActiveLocalPush(vantel::LocalPushType::PickaxMax);
-    if (!row) {
+    if (!row || Amount() >= LimitAmount()) {
+        TownNotices::RemoveLocalPush(vantel::LocalPushType::PickaxMax, CurrencyKey());
         return;
     }
     const int64_t missing = std::clamp<int64_t>(LimitAmount() - Amount(), 0, LimitAmount());
@@ -447,17 +448,15 @@ void DemonTownBuildingCache::UpdateBuildingData(const vantel::ResponseDemonTownB
 }
 
 void DemonTownBuildingCache::UpdateLocalPush() const {
-    if (!serverData.IsUpgrading()) {
-        return;
-    }
+    using enum vantel::LocalPushType;
+    const vantel::LocalPushType type = Level() == 0 ? BuildingBuildComplete : BuildingUpgradeComplete;
+    // A building that finished, or went from building to upgrading, is no longer reminded of as it was.
+    TownNotices::RemoveLocalPush(
+        type == BuildingBuildComplete ? BuildingUpgradeComplete : BuildingBuildComplete, Id());
     // The notification waits for the first row of the building's kind; a table without one has none.
-    if (!TownNotices::ActiveLocalPush(vantel::LocalPushType::BuildingBuildComplete)) {
-        return;
-    }
-    const vantel::LocalPushType type = Level() == 0 ? vantel::LocalPushType::BuildingBuildComplete
-                                                    : vantel::LocalPushType::BuildingUpgradeComplete;
     const vantel::LocalPush* row = TownNotices::ActiveLocalPush(type);
-    if (!row) {
+    if (!serverData.IsUpgrading() || !TownNotices::ActiveLocalPush(BuildingBuildComplete) || !row) {
+        TownNotices::RemoveLocalPush(type, Id());
         return;
     }
     TownNotices::CreateLocalPush(

@@ -165,19 +165,23 @@ void DemonTownLaboratoryCache::UpdateData(const vantel::ResponseLaboratoryResear
 }
 
 void DemonTownLaboratoryCache::UpdateLocalPush() const {
-    if (!serverData.IsResearching()) {
+    const vantel::LocalPush* row = TownNotices::ActiveLocalPush(vantel::LocalPushType::ResearchComplete);
+    if (!row || !serverData.IsResearching()) {
+        TownNotices::RemoveLocalPush(vantel::LocalPushType::ResearchComplete, NodeId());
         return;
     }
-    const vantel::LocalPush* row = TownNotices::ActiveLocalPush(vantel::LocalPushType::ResearchComplete);
     const DemonTownLaboratoryAbilityCache* ability =
         Laboratory::GetDemonTownLaboratoryAbilityCacheByAbilityId(serverData.abilityId);
-    if (!row) {
-        return;
-    }
     const std::string title = ability ? ability->Title() : std::string();
     TownNotices::CreateLocalPush(
         *row, vantel::LocalPushType::ResearchComplete, NodeId(), ResearchEndTime(),
         Localization::Dev(row->descLmk, TownNotices::UserName(), serverData.currLevel + 1, title));
+}
+
+void Laboratory::UpdateLocalPushes() {
+    for (const std::shared_ptr<DemonTownLaboratoryCache>& node : *DemonTownLaboratoryCaches) {
+        node->UpdateLocalPush();
+    }
 }
 
 void Laboratory::Init(const vantel::ResponseGetDemonTownBuildingLaboratory& res) {

@@ -39,6 +39,8 @@ public:
 
     static void Init(const vantel::ResponseGetDemonTownBuildingLaboratory& res);
     static void UpdateNodeList(const std::vector<vantel::ServerDataLaboratory>& researches);
+    /// Each node's reminder, reckoned again from its record.
+    static void UpdateLocalPushes();
     static DemonTownLaboratoryCache* GetDemonTownLaboratoryCacheByNodeId(int nodeId);
     static NodeList GetDemonTownLaboratoryCacheByPosY(int posY);
     static UpgradeList GetDemonTownLaboratoryUpgradeCacheByNodeId(int nodeId);

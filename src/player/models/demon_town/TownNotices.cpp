@@ -17,12 +17,25 @@ const vantel::LocalPush* ActiveLocalPush(vantel::LocalPushType type) {
     return row && row->isActivated ? row : nullptr;
 }
 
+namespace {
+
+std::string KeyOf(vantel::LocalPushType type, int id) {
+    return Format("{0}_{1}", EnumName(type), id);
+}
+
+}  // namespace
+
 void CreateLocalPush(const vantel::LocalPush& row, vantel::LocalPushType type, int id, DateTime fireKst,
                      const std::string& body) {
     if (LocalPushManager* manager = LocalPushManager::Find()) {
-        manager->CreateLocalPush(Format("{0}_{1}", EnumName(type), id),
-                                 GameExtensions::ConvertKSTToLocal(fireKst), GameExtensions::GetTitle(row),
-                                 body, row.smallIcon, row.largeIcon);
+        manager->CreateLocalPush(KeyOf(type, id), GameExtensions::ConvertKSTToLocal(fireKst),
+                                 GameExtensions::GetTitle(row), body, row.smallIcon, row.largeIcon);
+    }
+}
+
+void RemoveLocalPush(vantel::LocalPushType type, int id) {
+    if (LocalPushManager* manager = LocalPushManager::Find()) {
+        manager->RemoveLocalPush(KeyOf(type, id));
     }
 }
 

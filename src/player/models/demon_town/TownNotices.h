@@ -16,6 +16,9 @@ const vantel::LocalPush* ActiveLocalPush(vantel::LocalPushType type);
 void CreateLocalPush(const vantel::LocalPush& row, vantel::LocalPushType type, int id, DateTime fireKst,
                      const std::string& body);
 
+/// Takes back what was kept under the key of the type and `id`: the state that it reminded of has changed.
+void RemoveLocalPush(vantel::LocalPushType type, int id);
+
 /// The player's name, which every body of the town's notifications opens with.
 std::string UserName();
 

@@ -1,11 +1,17 @@
 #include "core/texts/Localization.h"
 #include "engine/base/Enum.h"
+#include "player/UserInfoManager.h"
+#include "player/models/demon_town/DemonTown.h"
+#include "player/models/demon_town/Laboratory.h"
 #include "player/models/devices/SingularXsolla.h"
 #include "player/models/notifications/FirebaseCloudMessaging.h"
 #include "player/ports/Notifications.h"
 #include "player/ports/StartUpFeatures.h"
+#include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "services/notifications/LocalPushManager.h"
 #include "services/ports/Player.h"
+#include "session/QXVantelManager.h"
+#include "session/covenant/CovenantCalls.h"
 #include "session/ports/LocalPushes.h"
 #include "tables/shared/NotificationRows.h"
 #include "tables/wording/SharedRowTexts.h"
@@ -34,6 +40,23 @@ void ScheduleLocalPush(const vantel::LocalPush& row, TimeSpan delay) {
         row.descLmk.value >= 1 ? Localization::Dev(row.descLmk, PlayerNickname()) : row.detail;
     pushes->CreateLocalPush(std::string(EnumName(row.type)), *fireTime, GameExtensions::GetTitle(row), body,
                             row.smallIcon, row.largeIcon);
+}
+
+void WithdrawLocalPush(vantel::LocalPushType type) {
+    if (LocalPushManager* pushes = LocalPushManager::Find()) {
+        pushes->RemoveLocalPush(std::string(EnumName(type)));
+    }
+}
+
+void SetPlayerLocalPushes() {
+    if (UserInfoManager* user = UserInfoManager::Find()) {
+        user->OfflineRewards().RefreshFullReminder();
+    }
+    Player::DemonTown::UpdateLocalPushes();
+    Player::Laboratory::UpdateLocalPushes();
+    if (QXVantelManager* session = QXVantelManager::Find()) {
+        session->Of<CovenantCalls>().UpdateLocalPush();
+    }
 }
 
 void RefreshLocalPushes() {

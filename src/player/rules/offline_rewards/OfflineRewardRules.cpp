@@ -92,9 +92,11 @@ void OfflineRewardRules::ScheduleFullReminder() {
     const auto row =
         std::ranges::find(rows, vantel::LocalPushType::OffLineRewardMax, &vantel::LocalPush::type);
     if (row == rows.end() || !row->isActivated) {
+        services.Of<OfflineRewardServices>().WithdrawReminder();
         return;
     }
 
+    isReminderPlanned = true;
     const int remaining = GameVariables::MaxOfflineRewardTimeMin - GetTotalOfflineTimeMin();
     TimeSpan delay = TimeSpan::FromMinutes(remaining + REMINDER_SLACK_MINUTES);
     if (remaining < 1) {
@@ -107,6 +109,12 @@ void OfflineRewardRules::ScheduleFullReminder() {
         delay = fire - now;
     }
     services.Of<OfflineRewardServices>().ScheduleReminder(*row, delay);
+}
+
+void OfflineRewardRules::RefreshFullReminder() {
+    if (isReminderPlanned) {
+        ScheduleFullReminder();
+    }
 }
 
 int OfflineRewardRules::GetTotalOfflineTimeMin() const {

@@ -37,6 +37,9 @@ public:
     void AddTotalOfflineTimeMin(int minute);
     int GetTotalOfflineTimeMin() const;
     void ClearTotalOfflineTimeMin();
+    /// At a leave: the reminder that this run planned is reckoned again from the minutes stored now, which
+    /// the reward or an item may have emptied since.
+    void RefreshFullReminder();
 
     int GetOffineMonsterKillCount(int offlineMin) const;
     void AddOfflineRewardToMap(DropItemMap& dropItemMap, const std::vector<const DropInfoData*>& dropList,
@@ -70,6 +73,7 @@ private:
     void ScheduleFullReminder();
 
     bool refreshOfflineReward = false;
+    bool isReminderPlanned = false;
 };
 
 }  // namespace ember

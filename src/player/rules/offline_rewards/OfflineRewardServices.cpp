@@ -4,6 +4,7 @@
 #include "player/UserInfoManager.h"
 #include "player/ports/Notifications.h"
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
+#include "tables/shared/NotificationRows.h"
 
 namespace ember {
 namespace {
@@ -13,6 +14,7 @@ public:
     void ScheduleReminder(const vantel::LocalPush& row, TimeSpan delay) override {
         ScheduleLocalPush(row, delay);
     }
+    void WithdrawReminder() override { WithdrawLocalPush(vantel::LocalPushType::OffLineRewardMax); }
 };
 
 }  // namespace

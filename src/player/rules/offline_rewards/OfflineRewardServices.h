@@ -16,6 +16,8 @@ public:
 
     /// Reminds the player, in that much time, that the offline time is full.
     virtual void ScheduleReminder(const vantel::LocalPush& /*row*/, TimeSpan /*delay*/) {}
+    /// Takes the reminder back: the server has turned it off.
+    virtual void WithdrawReminder() {}
 };
 
 }  // namespace ember

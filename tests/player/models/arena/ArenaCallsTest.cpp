@@ -114,5 +114,24 @@ TEST_F(ArenaCallsTest, AReminderDueAfterTheLastDateIsSkippedAndTheOthersAreSched
     EXPECT_EQ(custom.At("ArenaCanChallenge_2").fireTime, Clock::Now().AddHours(4));
 }
 
+TEST_F(ArenaCallsTest, TicketsUsedUpSinceTheLastLeaveAreNoLongerRemindedOf) {
+    constexpr int LAST_TRAINING_MISSION = 36000;
+    LoadShippedTables();
+    user.TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    Step();
+    network->Answer("/server-arena/7/recommend", R"({"dailyFreeTryCount": 4, "dailyFreeTryCountLimit": 5,
+                                                     "adTicketCount": 3, "adTicketCountLimit": 3})");
+    Await(Arena::AsyncGetServerArenaRecommend());
+    pushes.SendAllNotifications();
+    ASSERT_TRUE(pushes.CustomPushes().Contains("ArenaCanChallenge_0"));
+
+    network->Answer("/server-arena/7/recommend", R"({"dailyFreeTryCount": 5, "dailyFreeTryCountLimit": 5,
+                                                     "adTicketCount": 3, "adTicketCountLimit": 3})");
+    Await(Arena::AsyncGetServerArenaRecommend());
+    pushes.SendAllNotifications();
+    EXPECT_TRUE(pushes.CustomPushes().empty());
+}
+
 }  // namespace
 }  // namespace ember::Player

@@ -45,6 +45,7 @@ constexpr const char* LEVELS = R"([
     {"id": 3, "buildingId": 3, "level": 0, "etcConditions": [3], "minStageId": 0, "minUserLevel": 0}])";
 constexpr const char* PUSHES = R"([{"type": 2, "isActivated": true, "title": "Built"},
                                    {"type": 3, "isActivated": true, "title": "Upgraded"},
+                                   {"type": 4, "isActivated": true, "title": "Researched"},
                                    {"type": 5, "isActivated": true, "title": "Full"}])";
 
 /// The town's models over the user state, with a mine and a forge.
@@ -236,6 +237,26 @@ TEST_F(DemonTownModelTest, AStockRecordSchedulesTheFullStoreFromTheAmountItBring
     }
 }
 
+// The leave reminds of the town as it stands: a building finished in play, by its time or by an acceleration,
+// and a store that became full are no longer reminded of, and a building still at work is.
+TEST_F(DemonTownModelTest, TheLeaveRemindsOfTheTownAsItStands) {
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    Step();
+    const std::string inAnHour = "2026-03-02T02:00:00Z";
+    InitTown({Building(MINE, 0, vantel::ServerDataBuilding::STATUS_UPGRADING, inAnHour),
+              Building(FORGE, 1, vantel::ServerDataBuilding::STATUS_UPGRADING, inAnHour)});
+    ASSERT_TRUE(pushes.CustomPushes().Contains("BuildingBuildComplete_0"));
+
+    InitTown({Building(MINE, 1), Building(FORGE, 1, vantel::ServerDataBuilding::STATUS_UPGRADING, inAnHour)});
+    DemonTownBuildingCache& mine = *DemonTown::GetDemonTownBuildingCacheByBuildingId(MINE);
+    mine.UpdateProductionCurrency({{.currencyKey = PICKAXE, .amount = 25, .lastChargedTime = UtcAgo(0)}});
+    ASSERT_TRUE(pushes.CustomPushes().Contains("PickaxMax_20197"));
+    user.Items().SetItem(PICKAXE, Decimal(30));
+
+    pushes.SendAllNotifications();
+    EXPECT_THAT(pushes.CustomPushes().Keys(), ElementsAre("BuildingUpgradeComplete_3"));
+}
+
 /// The shipped tables lacked the town's notification rows; a town without them schedules nothing.
 class DemonTownWithoutPushesTest : public DemonTownModelTest {
 protected:
@@ -375,6 +396,23 @@ TEST_F(DemonTownCompletionTest, EachBuildingsLevelIsAnnouncedOnce) {
 }
 
 // Two nodes of one ability share what was announced: the second one's end at the same level goes unsaid.
+TEST_F(DemonTownCompletionTest, AResearchEndedEarlyIsNotRemindedOfAtTheLeave) {
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    Step();
+    vantel::ResponseGetDemonTownBuildingLaboratory laboratory;
+    laboratory.researches = {Research(4, -3600)};
+    Laboratory::Init(laboratory);
+    ASSERT_TRUE(pushes.CustomPushes().Contains("ResearchComplete_4"));
+
+    vantel::ServerDataLaboratory researched;
+    researched.nodeId = 4;
+    researched.currLevel = 1;
+    laboratory.researches = {researched};
+    Laboratory::Init(laboratory);
+    pushes.SendAllNotifications();
+    EXPECT_FALSE(pushes.CustomPushes().Contains("ResearchComplete_4"));
+}
+
 TEST_F(DemonTownCompletionTest, AResearchThatHasEndedIsAnnouncedOnceForItsAbilityAndLevel) {
     InitTown({});
     vantel::ResponseGetDemonTownBuildingLaboratory laboratory;
